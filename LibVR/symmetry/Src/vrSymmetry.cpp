@@ -1986,6 +1986,12 @@ void vrSymm_Imp::ComposeClasses()
     // the atoms standing alone were numbered after the classes.
     const uint32_t numClasses = static_cast<uint32_t>(m_atomClasses.Count());
     const int* const classNumbers = m_atomClassNumbers.data();
+    // With at most 256 atoms the class numbers fit a byte and the ripple sum two, so a record's
+    // significant bytes, in the order they compare, fit one word: sorted as numbers, the words
+    // keep the records' order.
+    const bool compact = m_numAtoms <= 256;
+    thread_local std::vector<std::pair<uint64_t, int>> compactRecords;
+    compactRecords.clear();
     recorded.ForEachMember([&](int b) __attribute__((always_inline)) {
         const vrBond* bond = m_mol.GetBond(b);
         const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
@@ -1995,10 +2001,16 @@ void vrSymm_Imp::ComposeClasses()
             return;
         const uint32_t ripples = static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a1, a2)) +
             static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a2, a1));
-        records.push_back(
-            {ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples, ringCodes[static_cast<size_t>(b)]), b});
+        const uint32_t ring = ringCodes[static_cast<size_t>(b)];
+        if (compact)
+            compactRecords.push_back({(static_cast<uint64_t>(std::max(c1, c2)) << 56) |
+                                          (static_cast<uint64_t>(std::min(c1, c2)) << 48) |
+                                          (static_cast<uint64_t>(ripples & 0xFF) << 40) |
+                                          (static_cast<uint64_t>(ripples >> 8) << 32) | __builtin_bswap32(ring),
+                                      b});
+        else
+            records.push_back({ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples, ring), b});
     });
-    std::sort(records.begin(), records.end());
     if (ringCodes.capacity() > 4096)
         std::vector<unsigned>().swap(ringCodes);
     auto addBondClass = [&](const vrSet& members) {
@@ -2009,32 +2021,39 @@ void vrSymm_Imp::ComposeClasses()
             m_bondClassNumbers[static_cast<size_t>(b)] = number;
     };
     // Runs of two or more equal records are the classes, laid out at once and filled in place.
-    int runs = 0;
-    for (size_t i = 0; i < records.size();) {
-        size_t j = i + 1;
-        while (j < records.size() && records[j].first == records[i].first)
-            ++j;
-        runs += j - i >= 2;
-        i = j;
-    }
-    m_bondClasses.Resize(runs, m_numBonds, true);
-    int number = 0;
-    for (size_t i = 0; i < records.size();) {
-        size_t j = i + 1;
-        while (j < records.size() && records[j].first == records[i].first)
-            ++j;
-        if (j - i >= 2) {
-            vrSet& members = m_bondClasses[number];
-            for (size_t k = i; k < j; ++k) {
-                const int b = records[k].second;
-                members.SetMem(b);
-                m_allEquivalentBonds.SetMem(b);
-                m_bondClassNumbers[static_cast<size_t>(b)] = number;
-            }
-            ++number;
+    const auto layOut = [&](auto& list) {
+        std::sort(list.begin(), list.end());
+        int runs = 0;
+        for (size_t i = 0; i < list.size();) {
+            size_t j = i + 1;
+            while (j < list.size() && list[j].first == list[i].first)
+                ++j;
+            runs += j - i >= 2;
+            i = j;
         }
-        i = j;
-    }
+        m_bondClasses.Resize(runs, m_numBonds, true);
+        int number = 0;
+        for (size_t i = 0; i < list.size();) {
+            size_t j = i + 1;
+            while (j < list.size() && list[j].first == list[i].first)
+                ++j;
+            if (j - i >= 2) {
+                vrSet& members = m_bondClasses[number];
+                for (size_t k = i; k < j; ++k) {
+                    const int b = list[k].second;
+                    members.SetMem(b);
+                    m_allEquivalentBonds.SetMem(b);
+                    m_bondClassNumbers[static_cast<size_t>(b)] = number;
+                }
+                ++number;
+            }
+            i = j;
+        }
+    };
+    if (compact)
+        layOut(compactRecords);
+    else
+        layOut(records);
     int nextBond = m_bondClasses.Count();
     for (int c = firstHydrogenClass; c < m_atomClasses.Count(); ++c) {
         const vrSet& members = m_atomClasses[c];
