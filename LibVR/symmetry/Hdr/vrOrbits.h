@@ -38,6 +38,8 @@ public:
     void SplitOffFirst(int position);
     // Splits the classes of the handles (null: all) by medley, groups in increasing medley order.
     void RepartitionFromMedleys_Soft(const std::vector<uint64_t>& medleys, const vrSet* handles);
+    // The same over a soft pass's words, whose top four bits (the arrival count) are not compared.
+    void RepartitionFromPassWords(const std::vector<uint64_t>& words, const vrSet* handles);
     // As the soft one over lists of entries; entries after the first are sorted in place first.
     void RepartitionFromMedleys_Hard(std::vector<std::vector<uint32_t>>& medleys, const vrSet* handles);
     // Splits the neighbours of atoms standing alone by class and bond code; answers the

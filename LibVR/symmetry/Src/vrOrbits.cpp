@@ -398,6 +398,12 @@ void vrOrbits::RepartitionFromMedleys_Soft(const std::vector<uint64_t>& medleys,
     Repartition(medleys, handles, [](uint64_t x, uint64_t y) { return x < y; });
 }
 
+void vrOrbits::RepartitionFromPassWords(const std::vector<uint64_t>& words, const vrSet* handles)
+{
+    // Shifted left the count leaves, and the entries compare as they would alone.
+    Repartition(words, handles, [](uint64_t x, uint64_t y) { return (x << 4) < (y << 4); });
+}
+
 void vrOrbits::RepartitionFromMedleys_Hard(std::vector<std::vector<uint32_t>>& medleys, const vrSet* handles)
 {
     const int countAtEntry = m_count;
@@ -1002,6 +1008,9 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     // Counted here and added once: the global counter, of the medleys' own type, could not stay
     // in a register across the medley writes.
     uint64_t rippleOps = 0;
+    // The classes of the reached atoms that could split.
+    const int before = m_orbits.NumOrbits();
+    vrSet handles(std::max(before, 1));
     // Neighbours outside the molecule are passed over; a pool whose neighbours all lie within
     // it (as built from the connection table) is sent without the check.
     const auto send = [&]<bool kChecked>() {
@@ -1024,9 +1033,13 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
                     uint64_t& word = words[static_cast<size_t>(r.atom)];
                     const int n = static_cast<int>(word >> kCountShift);
                     if (n == 0) {
-                        // First reach: the first entry goes in as it is.
+                        // First reach: the first entry goes in as it is, and the atom's class is
+                        // listed for the repartition unless it stands alone (atoms standing
+                        // alone for good among them), which the repartition would pass over.
                         hit[numReached++] = r.atom;
                         word = e | (uint64_t(1) << kCountShift);
+                        if (const int h = m_orbits.GetAtomHandle(r.atom); h >= 0 && m_orbits.CellSize(h) >= 2)
+                            handles.SetMem(h);
                         continue;
                     }
                     const uint64_t medley = word & kEntries;
@@ -1059,18 +1072,7 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     else
         send.template operator()<true>();
     gvrSym_numRippleOps_soft.current += rippleOps;
-    const int before = m_orbits.NumOrbits();
-    // The classes of the reached atoms that could split: a class of one member (atoms standing
-    // alone for good among them) is passed over by the repartition, so it is not listed.
-    vrSet handles(std::max(before, 1));
-    for (size_t i = 0; i < numReached; ++i) {
-        const int a = hit[i];
-        // The counts leave before the medleys are compared.
-        words[static_cast<size_t>(a)] &= kEntries;
-        if (const int h = m_orbits.GetAtomHandle(a); h >= 0 && m_orbits.CellSize(h) >= 2)
-            handles.SetMem(h);
-    }
-    m_orbits.RepartitionFromMedleys_Soft(medleys, &handles);
+    m_orbits.RepartitionFromPassWords(medleys, &handles);
     return m_orbits.NumOrbits() > before;
 }
 
