@@ -1992,25 +1992,39 @@ void vrSymm_Imp::ComposeClasses()
     const bool compact = m_numAtoms <= 256;
     thread_local std::vector<std::pair<uint64_t, int>> compactRecords;
     compactRecords.clear();
-    recorded.ForEachMember([&](int b) __attribute__((always_inline)) {
-        const vrBond* bond = m_mol.GetBond(b);
-        const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
-        const uint32_t c1 = static_cast<uint32_t>(classNumbers[a1]);
-        const uint32_t c2 = static_cast<uint32_t>(classNumbers[a2]);
-        if (c1 >= numClasses && c2 >= numClasses)
-            return;
-        const uint32_t ripples = static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a1, a2)) +
-            static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a2, a1));
-        const uint32_t ring = ringCodes[static_cast<size_t>(b)];
-        if (compact)
-            compactRecords.push_back({(static_cast<uint64_t>(std::max(c1, c2)) << 56) |
-                                          (static_cast<uint64_t>(std::min(c1, c2)) << 48) |
-                                          (static_cast<uint64_t>(ripples & 0xFF) << 40) |
-                                          (static_cast<uint64_t>(ripples >> 8) << 32) | __builtin_bswap32(ring),
-                                      b});
-        else
-            records.push_back({ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples, ring), b});
-    });
+    // The ends of a reduced bond are atoms of the molecule, each with a list in the pool: the
+    // first ripple to the other end is read without the pool's checks (0 when there is none).
+    const auto codeTo = [this](int atom, int neighbour) {
+        for (const vrRipplePool::Ripple& r : m_ripples.RipplesOf(atom))
+            if (r.atom == neighbour)
+                return static_cast<uint32_t>(r.code);
+        return uint32_t(0);
+    };
+    // Made apart for the small and the large records.
+    const auto record = [&]<bool kCompact>() {
+        recorded.ForEachMember([&](int b) __attribute__((always_inline)) {
+            const vrBond* bond = m_mol.GetBond(b);
+            const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
+            const uint32_t c1 = static_cast<uint32_t>(classNumbers[a1]);
+            const uint32_t c2 = static_cast<uint32_t>(classNumbers[a2]);
+            if (c1 >= numClasses && c2 >= numClasses)
+                return;
+            const uint32_t ripples = codeTo(a1, a2) + codeTo(a2, a1);
+            const uint32_t ring = ringCodes[static_cast<size_t>(b)];
+            if (kCompact)
+                compactRecords.push_back({(static_cast<uint64_t>(std::max(c1, c2)) << 56) |
+                                              (static_cast<uint64_t>(std::min(c1, c2)) << 48) |
+                                              (static_cast<uint64_t>(ripples & 0xFF) << 40) |
+                                              (static_cast<uint64_t>(ripples >> 8) << 32) | __builtin_bswap32(ring),
+                                          b});
+            else
+                records.push_back({ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples, ring), b});
+        });
+    };
+    if (compact)
+        record.template operator()<true>();
+    else
+        record.template operator()<false>();
     if (ringCodes.capacity() > 4096)
         std::vector<unsigned>().swap(ringCodes);
     auto addBondClass = [&](const vrSet& members) {
