@@ -105,6 +105,8 @@ private:
     // Moves off the runs of equal keys of the class with the handle, its members sorted by key.
     template <class Key, class Same>
     void SplitOffRuns(const std::vector<int>& members, const std::vector<Key>& medleys, int h, Same same);
+    // The same given where each run after the first begins (the members' count is appended).
+    void LayOutRuns(const std::vector<int>& members, std::vector<size_t>& starts, int h);
 
     const vrMolecule* m_mol = nullptr;
     vrSet m_atoms{0};

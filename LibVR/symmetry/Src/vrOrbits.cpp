@@ -121,9 +121,6 @@ void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes
         return;
     // Scratch kept between calls.
     // Only the class's atoms (the subset's) are read, so only theirs are written.
-    thread_local std::vector<uint64_t> medleys;
-    if (medleys.size() < m_atomToHandle.size())
-        medleys.resize(m_atomToHandle.size());
     // One class of every atom: sorting (code, atom) pairs as one word each gives the order the
     // general repartition reaches (codes increasing, atoms in order within a code) with less work.
     thread_local std::vector<uint64_t> keyed;
@@ -134,7 +131,6 @@ void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes
     for (int i = 0; i < size; ++i) {
         const size_t a = static_cast<size_t>(cell[i]);
         const uint64_t code = a < codes.size() ? static_cast<uint32_t>(codes[a]) : 0;
-        medleys[a] = code;
         keyed[static_cast<size_t>(i)] = (code << 32) | static_cast<uint32_t>(cell[i]);
     }
     std::sort(keyed.begin(), keyed.end());
@@ -142,7 +138,14 @@ void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes
     for (int i = 0; i < size; ++i)
         members[static_cast<size_t>(i)] = static_cast<int>(keyed[static_cast<size_t>(i)] & 0xFFFFFFFFu);
     m_touched.clear();
-    SplitOffRuns(members, medleys, 0, [](uint64_t x, uint64_t y) { return x == y; });
+    // The runs of equal codes, read from the sorted words.
+    thread_local std::vector<size_t> starts;
+    starts.clear();
+    for (int i = 1; i < size; ++i)
+        if ((keyed[static_cast<size_t>(i)] >> 32) != (keyed[static_cast<size_t>(i) - 1] >> 32))
+            starts.push_back(static_cast<size_t>(i));
+    if (!starts.empty())
+        LayOutRuns(members, starts, 0);
 }
 
 void vrOrbits::SplitOrbit(const vrSet& atoms, int position)
@@ -255,6 +258,11 @@ void vrOrbits::SplitOffRuns(const std::vector<int>& members, const std::vector<K
             starts.push_back(k);
     if (starts.empty())
         return;
+    LayOutRuns(members, starts, h);
+}
+
+void vrOrbits::LayOutRuns(const std::vector<int>& members, std::vector<size_t>& starts, int h)
+{
     // All runs move off at once, ending as one move per run would leave them (the last run
     // first, each landing right after the class): run j (1 = the second) takes handle
     // m_count + runs - j and position + j. Each is a proper part of the class by construction.
