@@ -466,18 +466,37 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
         int size;
         int id;
     };
-    thread_local std::vector<Group> groups;
-    thread_local std::vector<int> groupOf, neighbours, part;
+    // Per source, its attachments' groups, neighbours and the group of each: in place for an
+    // atom of a few attachments, else in scratch kept between calls.
+    constexpr int kFew = 8;
+    Group fewGroups[kFew];
+    int fewNeighbours[kFew], fewGroupOf[kFew], fewPart[kFew];
+    thread_local std::vector<Group> manyGroups;
+    thread_local std::vector<int> manyNeighbours, manyGroupOf, manyPart;
     for (size_t head = 0; head < queue.size(); ++head) {
         const int s = queue[head];
         m_spentSingletons.SetMem(s);
         if (sources)
             sources->SetMem(s);
-        groups.clear();
-        groupOf.clear();
-        neighbours.clear();
         const vrAdj::Atchs& at = adj.GetAtchs(s);
-        for (int k = 0; k < at.Count(); ++k) {
+        const int count = at.Count();
+        Group* groups = fewGroups;
+        int* neighbours = fewNeighbours;
+        int* groupOf = fewGroupOf;
+        int* part = fewPart;
+        if (count > kFew) {
+            manyGroups.resize(static_cast<size_t>(count));
+            manyNeighbours.resize(static_cast<size_t>(count));
+            manyGroupOf.resize(static_cast<size_t>(count));
+            manyPart.resize(static_cast<size_t>(count));
+            groups = manyGroups.data();
+            neighbours = manyNeighbours.data();
+            groupOf = manyGroupOf.data();
+            part = manyPart.data();
+        }
+        int numGroups = 0;
+        int numNeighbours = 0;
+        for (int k = 0; k < count; ++k) {
             const int n = at.Atom(k);
             const int b = at.Bond(k);
             if (m_spentSingletons.IsMem(n) || (!m_allBonds && !m_bonds.IsMem(b)))
@@ -490,34 +509,33 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
                 continue;
             const unsigned char code =
                 static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : 0;
-            int g = static_cast<int>(groups.size()) - 1;
-            while (g >= 0 &&
-                   !(groups[static_cast<size_t>(g)].handle == handle && groups[static_cast<size_t>(g)].code == code))
+            int g = numGroups - 1;
+            while (g >= 0 && !(groups[g].handle == handle && groups[g].code == code))
                 --g;
             if (g < 0) {
-                g = static_cast<int>(groups.size());
-                groups.push_back(Group{handle, code, 0, g});
+                g = numGroups++;
+                groups[g] = Group{handle, code, 0, g};
             }
-            ++groups[static_cast<size_t>(g)].size;
-            neighbours.push_back(n);
-            groupOf.push_back(g);
+            ++groups[g].size;
+            neighbours[numNeighbours] = n;
+            groupOf[numNeighbours++] = g;
         }
         // Groups of one class split it in the order of their bond codes: in the order they were
         // met, the classes split off would follow the connection table's numbering.
         // A stable insertion sort: an atom has few groups, and the library's stable sort takes a
         // buffer from the heap each time.
-        for (size_t i = 1; i < groups.size(); ++i) {
+        for (int i = 1; i < numGroups; ++i) {
             const Group g = groups[i];
-            size_t j = i;
+            int j = i;
             for (; j > 0 &&
                  (groups[j - 1].handle != g.handle ? g.handle < groups[j - 1].handle : g.code < groups[j - 1].code);
                  --j)
                 groups[j] = groups[j - 1];
             groups[j] = g;
         }
-        for (size_t g = 0; g < groups.size(); ++g) {
+        for (int g = 0; g < numGroups; ++g) {
             int firstMember = -1;
-            for (size_t k = 0; k < neighbours.size() && firstMember < 0; ++k)
+            for (int k = 0; k < numNeighbours && firstMember < 0; ++k)
                 if (groupOf[k] == groups[g].id)
                     firstMember = neighbours[k];
             const int handle = m_atomToHandle[static_cast<size_t>(firstMember)];
@@ -527,18 +545,22 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
             if (m <= 1 || size >= m)
                 continue;
             // The group's atoms in increasing order (an atom is a neighbour once per bond).
-            part.clear();
-            for (size_t k = 0; k < neighbours.size(); ++k) {
+            int partSize = 0;
+            for (int k = 0; k < numNeighbours; ++k) {
                 if (groupOf[k] != groups[g].id)
                     continue;
                 const int n = neighbours[k];
-                size_t j = part.size();
-                part.push_back(n);
+                int j = partSize;
                 for (; j > 0 && n < part[j - 1]; --j)
                     part[j] = part[j - 1];
+                if (j > 0 && part[j - 1] == n) {
+                    // Already listed: the shifted ones move back.
+                    for (; j < partSize; ++j)
+                        part[j] = part[j + 1];
+                    continue;
+                }
                 part[j] = n;
-                if (j > 0 && part[j - 1] == n)
-                    part.erase(part.begin() + static_cast<std::ptrdiff_t>(j));
+                ++partSize;
             }
             if (size == 1)
                 queue.push_back(firstMember);
@@ -546,15 +568,15 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
                 // The first atom of the class outside the part: both lists are increasing.
                 const int* const cell = CellBegin(handle);
                 int i = 0;
-                size_t j = 0;
-                while (i < m && j < part.size() && cell[i] == part[j]) {
+                int j = 0;
+                while (i < m && j < partSize && cell[i] == part[j]) {
                     ++i;
                     ++j;
                 }
                 queue.push_back(i < m ? cell[i] : -1);
             }
             // The group's atoms are a proper part of their class by construction.
-            MoveOff(part.data(), static_cast<int>(part.size()), position);
+            MoveOff(part, partSize, position);
             ++splits;
         }
     }
