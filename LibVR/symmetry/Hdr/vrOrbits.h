@@ -106,7 +106,7 @@ private:
     template <class Key, class Same>
     void SplitOffRuns(const std::vector<int>& members, const std::vector<Key>& medleys, int h, Same same);
     // The same given where each run after the first begins (the members' count is appended).
-    void LayOutRuns(const std::vector<int>& members, std::vector<size_t>& starts, int h);
+    void LayOutRuns(const int* members, size_t count, std::vector<size_t>& starts, int h);
 
     const vrMolecule* m_mol = nullptr;
     vrSet m_atoms{0};

@@ -127,25 +127,30 @@ void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes
     thread_local std::vector<int> members;
     const int* const cell = CellBegin(0);
     const int size = CellSize(0);
-    keyed.resize(static_cast<size_t>(size));
+    // The scratch only grows (a resize to each molecule's size cost more than its writes).
+    if (keyed.size() < static_cast<size_t>(size)) {
+        keyed.resize(static_cast<size_t>(size));
+        members.resize(static_cast<size_t>(size));
+    }
+    uint64_t* const words = keyed.data();
     for (int i = 0; i < size; ++i) {
         const size_t a = static_cast<size_t>(cell[i]);
         const uint64_t code = a < codes.size() ? static_cast<uint32_t>(codes[a]) : 0;
-        keyed[static_cast<size_t>(i)] = (code << 32) | static_cast<uint32_t>(cell[i]);
+        words[i] = (code << 32) | static_cast<uint32_t>(cell[i]);
     }
-    std::sort(keyed.begin(), keyed.end());
-    members.resize(static_cast<size_t>(size));
+    std::sort(words, words + size);
+    int* const sorted = members.data();
     for (int i = 0; i < size; ++i)
-        members[static_cast<size_t>(i)] = static_cast<int>(keyed[static_cast<size_t>(i)] & 0xFFFFFFFFu);
+        sorted[i] = static_cast<int>(words[i] & 0xFFFFFFFFu);
     m_touched.clear();
     // The runs of equal codes, read from the sorted words.
     thread_local std::vector<size_t> starts;
     starts.clear();
     for (int i = 1; i < size; ++i)
-        if ((keyed[static_cast<size_t>(i)] >> 32) != (keyed[static_cast<size_t>(i) - 1] >> 32))
+        if ((words[i] >> 32) != (words[i - 1] >> 32))
             starts.push_back(static_cast<size_t>(i));
     if (!starts.empty())
-        LayOutRuns(members, starts, 0);
+        LayOutRuns(sorted, static_cast<size_t>(size), starts, 0);
 }
 
 void vrOrbits::SplitOrbit(const vrSet& atoms, int position)
@@ -258,22 +263,22 @@ void vrOrbits::SplitOffRuns(const std::vector<int>& members, const std::vector<K
             starts.push_back(k);
     if (starts.empty())
         return;
-    LayOutRuns(members, starts, h);
+    LayOutRuns(members.data(), members.size(), starts, h);
 }
 
-void vrOrbits::LayOutRuns(const std::vector<int>& members, std::vector<size_t>& starts, int h)
+void vrOrbits::LayOutRuns(const int* members, size_t count, std::vector<size_t>& starts, int h)
 {
     // All runs move off at once, ending as one move per run would leave them (the last run
     // first, each landing right after the class): run j (1 = the second) takes handle
     // m_count + runs - j and position + j. Each is a proper part of the class by construction.
     const int position = GetPosition(h);
     const int runs = static_cast<int>(starts.size());
-    starts.push_back(members.size());
+    starts.push_back(count);
     ReserveClasses();
     // The members, sorted by key and by atom within a key, are the cell's new layout: each run
     // a cell of its own.
     const int cellStart = m_cells[static_cast<size_t>(h)].start;
-    std::copy(members.begin(), members.end(), m_cellAtoms.begin() + cellStart);
+    std::copy(members, members + count, m_cellAtoms.begin() + cellStart);
     m_cells[static_cast<size_t>(h)].size = static_cast<int>(starts[0]);
     for (int j = runs; j >= 1; --j)
         m_cells.push_back(Cell{cellStart + static_cast<int>(starts[static_cast<size_t>(j - 1)]),
