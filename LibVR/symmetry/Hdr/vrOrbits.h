@@ -38,8 +38,9 @@ public:
     void SplitOffFirst(int position);
     // Splits the classes of the handles (null: all) by medley, groups in increasing medley order.
     void RepartitionFromMedleys_Soft(const std::vector<uint64_t>& medleys, const vrSet* handles);
-    // The same over a soft pass's words, whose top four bits (the arrival count) are not compared.
-    void RepartitionFromPassWords(const std::vector<uint64_t>& words, const vrSet* handles);
+    // The same over a soft pass's words, whose top four bits (the arrival count) are not compared,
+    // for the handles marked in a list of bit words.
+    void RepartitionFromPassWords(const std::vector<uint64_t>& words, const uint64_t* marks, size_t numMarks);
     // As the soft one over lists of entries; entries after the first are sorted in place first.
     void RepartitionFromMedleys_Hard(std::vector<std::vector<uint32_t>>& medleys, const vrSet* handles);
     // Splits the neighbours of atoms standing alone by class and bond code; answers the
@@ -100,8 +101,9 @@ private:
     // A class split off the one at the position takes the place after it; the old class and the
     // new one are touched.
     void PlaceNewClass(int oldHandle, int newHandle, int position);
-    template <class Key, class Less>
-    void Repartition(const std::vector<Key>& medleys, const vrSet* handles, Less less);
+    // nextHandle(h) gives the handle to repartition after h (-1 to begin), or -1 at the end.
+    template <class Key, class Next, class Less>
+    void Repartition(const std::vector<Key>& medleys, Next nextHandle, Less less);
     // Moves off the runs of equal keys of the class with the handle, its members sorted by key.
     template <class Key, class Same>
     void SplitOffRuns(const std::vector<int>& members, const std::vector<Key>& medleys, int h, Same same);

@@ -7,6 +7,7 @@
 #include "vrRingInfo.h"
 
 #include <algorithm>
+#include <bit>
 
 vrSymCounter gvrSym_numPasses_soft, gvrSym_numPasses_hard, gvrSym_numRippleOps_soft, gvrSym_numRippleOps_hard,
     gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed, gvrSym_numHardPassesNotActed;
@@ -305,8 +306,18 @@ void vrOrbits::LayOutRuns(const int* members, size_t count, std::vector<size_t>&
     m_count += runs;
 }
 
-template <class Key, class Less>
-void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles, Less less)
+namespace {
+
+// The handles of a set in increasing order (null: every handle).
+auto HandlesOf(const vrSet* handles)
+{
+    return [handles](int h) { return handles ? handles->NextMem(h) : h + 1; };
+}
+
+}  // namespace
+
+template <class Key, class Next, class Less>
+void vrOrbits::Repartition(const std::vector<Key>& medleys, Next nextHandle, Less less)
 {
     m_touched.clear();
     const int countAtEntry = m_count;
@@ -319,8 +330,7 @@ void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles
     // counting; more go through a sort.
     constexpr size_t kFewGroups = 16;
     constexpr int kSmallClass = 24;
-    for (int h = handles ? handles->NextMem(-1) : 0; h >= 0 && h < countAtEntry;
-         h = handles ? handles->NextMem(h) : h + 1) {
+    for (int h = nextHandle(-1); h >= 0 && h < countAtEntry; h = nextHandle(h)) {
         const int* const cell = CellBegin(h);
         const int size = CellSize(h);
         if (size < 2)
@@ -408,13 +418,27 @@ void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles
 
 void vrOrbits::RepartitionFromMedleys_Soft(const std::vector<uint64_t>& medleys, const vrSet* handles)
 {
-    Repartition(medleys, handles, [](uint64_t x, uint64_t y) { return x < y; });
+    Repartition(medleys, HandlesOf(handles), [](uint64_t x, uint64_t y) { return x < y; });
 }
 
-void vrOrbits::RepartitionFromPassWords(const std::vector<uint64_t>& words, const vrSet* handles)
+void vrOrbits::RepartitionFromPassWords(const std::vector<uint64_t>& words, const uint64_t* marks, size_t numMarks)
 {
+    // The marked handles in increasing order.
+    const auto marked = [marks, numMarks](int h) {
+        const int start = h + 1;
+        size_t w = static_cast<size_t>(start) >> 6;
+        if (w >= numMarks)
+            return -1;
+        uint64_t bits = marks[w] & (~uint64_t(0) << (start & 63));
+        while (bits == 0) {
+            if (++w >= numMarks)
+                return -1;
+            bits = marks[w];
+        }
+        return static_cast<int>(w * 64) + std::countr_zero(bits);
+    };
     // Shifted left the count leaves, and the entries compare as they would alone.
-    Repartition(words, handles, [](uint64_t x, uint64_t y) { return (x << 4) < (y << 4); });
+    Repartition(words, marked, [](uint64_t x, uint64_t y) { return (x << 4) < (y << 4); });
 }
 
 void vrOrbits::RepartitionFromMedleys_Hard(std::vector<std::vector<uint32_t>>& medleys, const vrSet* handles)
@@ -430,7 +454,7 @@ void vrOrbits::RepartitionFromMedleys_Hard(std::vector<std::vector<uint32_t>>& m
                 std::sort(medley.begin() + 1, medley.end());
         }
     }
-    Repartition(medleys, handles,
+    Repartition(medleys, HandlesOf(handles),
                 [](const std::vector<uint32_t>& x, const std::vector<uint32_t>& y) { return CompareHard(x, y) < 0; });
 }
 
@@ -1043,9 +1067,19 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     // Counted here and added once: the global counter, of the medleys' own type, could not stay
     // in a register across the medley writes.
     uint64_t rippleOps = 0;
-    // The classes of the reached atoms that could split.
+    // The classes of the reached atoms that could split, marked in a bit list kept with the
+    // thread (all zero between passes, like the medleys).
     const int before = m_orbits.NumOrbits();
-    vrSet handles(std::max(before, 1));
+    const size_t numMarks = (static_cast<size_t>(before) + 63) / 64;
+    thread_local std::vector<uint64_t> handleMarks;
+    if (handleMarks.size() < numMarks)
+        handleMarks.resize(numMarks, 0);
+    uint64_t* const marks = handleMarks.data();
+    struct ClearMarks {
+        uint64_t* marks;
+        size_t count;
+        ~ClearMarks() { std::fill(marks, marks + count, uint64_t(0)); }
+    } clearMarks{marks, numMarks};
     // Neighbours outside the molecule are passed over; a pool whose neighbours all lie within
     // it (as built from the connection table) is sent without the check.
     const auto send = [&]<bool kChecked>() {
@@ -1074,7 +1108,7 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
                         hit[numReached++] = r.atom;
                         word = e | (uint64_t(1) << kCountShift);
                         if (const int h = m_orbits.GetAtomHandle(r.atom); h >= 0 && m_orbits.CellSize(h) >= 2)
-                            handles.SetMem(h);
+                            marks[static_cast<unsigned>(h) >> 6] |= uint64_t(1) << (h & 63);
                         continue;
                     }
                     const uint64_t medley = word & kEntries;
@@ -1107,7 +1141,7 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     else
         send.template operator()<true>();
     gvrSym_numRippleOps_soft.current += rippleOps;
-    m_orbits.RepartitionFromPassWords(medleys, &handles);
+    m_orbits.RepartitionFromPassWords(medleys, marks, numMarks);
     return m_orbits.NumOrbits() > before;
 }
 
