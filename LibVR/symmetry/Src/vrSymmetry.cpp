@@ -1726,7 +1726,11 @@ void vrSymm_Imp::InitialColours()
                 if (type == vrEnhancedStereo::Or || type == vrEnhancedStereo::And)
                     join(atomCategories, 2, type, a, m_numAtoms);
             }
-            if (labels) {
+            // Every labelled generic type lies at or above "A": plain elements are passed over
+            // with one test.
+            static_assert(vrGenericTypes::AnyAtomOrH > vrGenericTypes::AnyNonH &&
+                          vrGenericTypes::ConnectionPoint > vrGenericTypes::AnyNonH);
+            if (labels && element >= vrGenericTypes::AnyNonH) {
                 const char letter = element == vrGenericTypes::AnyNonH ? 'A'
                     : element == vrGenericTypes::AnyAtomOrH            ? 'R'
                     : element == vrGenericTypes::ConnectionPoint       ? 'I'
