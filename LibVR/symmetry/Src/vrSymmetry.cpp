@@ -535,9 +535,13 @@ bool vrSymm_Imp::Pipeline()
 
     m_bondCodes.assign(static_cast<size_t>(m_numBonds), 0);
     const vrSet* alternating = nullptr;
-    m_reducedBonds.ForEachMember([&](int b) {
-        m_bondCodes[static_cast<size_t>(b)] = SymmetryBondCode(m_mol, b, m_criteria, m_tautomers, alternating);
-    });
+    // Read once: the byte writes could alias the members.
+    unsigned char* const bondCodes = m_bondCodes.data();
+    const vrMolecule& mol = m_mol;
+    const unsigned criteria = m_criteria;
+    const vrTautomerAnalysis* const tautomers = m_tautomers;
+    m_reducedBonds.ForEachMember(
+        [&](int b) { bondCodes[static_cast<size_t>(b)] = SymmetryBondCode(mol, b, criteria, tautomers, alternating); });
     if (m_version >= 24 && m_numReducedAtoms > 100)
         m_partition.PartitionFromSingletons(m_mol, false, m_bondCodes, nullptr);
     m_partition.PartitionFromRingMembership(m_mol);
