@@ -14,10 +14,19 @@ vrSymCounter gvrSym_numPasses_soft, gvrSym_numPasses_hard, gvrSym_numRippleOps_s
 
 namespace {
 
-vrSymCounter* const kCounters[] = {&gvrSym_numPasses_soft,           &gvrSym_numPasses_hard,
-                                   &gvrSym_numRippleOps_soft,        &gvrSym_numRippleOps_hard,
-                                   &gvrSym_numSingletonDepartitions, &gvrSym_numHardPassesActed,
-                                   &gvrSym_numHardPassesNotActed};
+// Each counter in turn, named rather than read from a list of pointers: every perception
+// starts and sums them.
+template <class F>
+void ForEachCounter(F f)
+{
+    f(gvrSym_numPasses_soft);
+    f(gvrSym_numPasses_hard);
+    f(gvrSym_numRippleOps_soft);
+    f(gvrSym_numRippleOps_hard);
+    f(gvrSym_numSingletonDepartitions);
+    f(gvrSym_numHardPassesActed);
+    f(gvrSym_numHardPassesNotActed);
+}
 
 // Hard medleys compare as byte strings, each entry least significant byte first, so that the
 // order does not depend on the host.
@@ -997,17 +1006,16 @@ vrIterativePartition::Scratch& vrIterativePartition::ThreadScratch()
 
 void vrIterativePartition::InitializeCounters()
 {
-    for (vrSymCounter* c : kCounters)
-        c->current = 0;
+    ForEachCounter([](vrSymCounter& c) { c.current = 0; });
 }
 
 void vrIterativePartition::AccumulateCounters(bool reset)
 {
-    for (vrSymCounter* c : kCounters) {
-        c->total += c->current;
+    ForEachCounter([reset](vrSymCounter& c) {
+        c.total += c.current;
         if (reset)
-            c->current = 0;
-    }
+            c.current = 0;
+    });
 }
 
 bool vrIterativePartition::PartitionFromSingletons(bool touchedOnly)
