@@ -334,7 +334,12 @@ void vrOrbits::Repartition(const std::vector<Key>& medleys, Next nextHandle, Les
     // Scratch kept between calls: the members of one class (at the end sorted by key, atoms in
     // order within a key), the group of each, the first member of each group, the groups in
     // key order and where each group's run begins.
-    thread_local std::vector<int> members, sorted, groupOf, firsts, order, rank, next;
+    // One object, so that a call looks the thread's scratch up once.
+    struct Scratch {
+        std::vector<int> members, sorted, groupOf, firsts, order, rank, next;
+    };
+    thread_local Scratch scratch;
+    auto& [members, sorted, groupOf, firsts, order, rank, next] = scratch;
     // Up to this many groups an atom finds its group by search, and the runs are laid out by
     // counting; more go through a sort.
     constexpr size_t kFewGroups = 16;
