@@ -635,65 +635,73 @@ void vrSymm_Imp::AnalyzeStereochemistry()
     // unreasonable double bonds: taken off in place rather than through the sets the drawn
     // stereo makes for every call.
     const vrSet& drawnUnspecified = stereo.Bonds().m_unspecified;
-    m_candidateDb = stereo.Bonds().m_specified;
-    m_candidateDb += drawnUnspecified;
-    m_candidateDb &= m_reducedBonds;
-    m_candidateDb -= stereo.GetHydrogenSymmetryBonds();
-    m_candidateDb -= stereo.GetUnreasonableDoubleBonds();
-    m_candidateDb -= m_mol.GetCyclicallyAlternatingBonds(true);
-    if (m_criteria & vrEquivalence::kUnspecifiedDbd)
-        m_candidateDb -= drawnUnspecified;
-    m_candidateDb.Resize(m_numBonds);
-    if (!m_noSubset)
-        for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b)) {
-            const vrBond* bond = m_mol.GetBond(b);
-            if (!m_bondSubset.Contains(m_mol.Alpha_AB(bond->GetAtom1()) + m_mol.Alpha_AB(bond->GetAtom2())))
-                m_candidateDb.SetMem(b, false);
-        }
-
-    if (m_criteria & vrEquivalence::kBondStereo) {
-        m_falseStereoDoubleBonds = m_candidateDb;
-    } else {
-        // Ends of elements outside the first short period, unless uncharged and meant for four
-        // bonds at most, and ends with four or more neighbours cannot carry double-bond stereo.
-        const vrVal& val = *m_mol.GetValenceInfo();
-        const vrAdj& adj = *m_adj;
-        auto unusual = [&](int a) {
-            const vrAtom* atom = m_mol.GetAtom(a);
-            const int element = atom->GetElement();
-            if (adj.GetAtchs(a).Count() >= 4)
-                return true;
-            if (element >= 3 && element <= 10)
-                return false;
-            return atom->GetCharge() != 0 || kvrPTable.GetIntendedValence(element, val.ValenceInUse(a)) > 4;
-        };
-        for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b)) {
-            const vrBond* bond = m_mol.GetBond(b);
-            if (unusual(bond->GetAtom1()) || unusual(bond->GetAtom2())) {
-                m_falseStereoDoubleBonds.SetMem(b);
-                m_candidateDb.SetMem(b, false);
+    // Without drawn double bonds every set below stays as emptied above.
+    if (!stereo.Bonds().m_specified.IsEmpty() || !drawnUnspecified.IsEmpty()) {
+        m_candidateDb = stereo.Bonds().m_specified;
+        m_candidateDb += drawnUnspecified;
+        m_candidateDb &= m_reducedBonds;
+        m_candidateDb -= stereo.GetHydrogenSymmetryBonds();
+        m_candidateDb -= stereo.GetUnreasonableDoubleBonds();
+        m_candidateDb -= m_mol.GetCyclicallyAlternatingBonds(true);
+        if (m_criteria & vrEquivalence::kUnspecifiedDbd)
+            m_candidateDb -= drawnUnspecified;
+        m_candidateDb.Resize(m_numBonds);
+        if (!m_noSubset)
+            for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b)) {
+                const vrBond* bond = m_mol.GetBond(b);
+                if (!m_bondSubset.Contains(m_mol.Alpha_AB(bond->GetAtom1()) + m_mol.Alpha_AB(bond->GetAtom2())))
+                    m_candidateDb.SetMem(b, false);
             }
+
+        if (m_criteria & vrEquivalence::kBondStereo) {
+            m_falseStereoDoubleBonds = m_candidateDb;
+        } else {
+            // Ends of elements outside the first short period, unless uncharged and meant for four
+            // bonds at most, and ends with four or more neighbours cannot carry double-bond stereo.
+            const vrVal& val = *m_mol.GetValenceInfo();
+            const vrAdj& adj = *m_adj;
+            auto unusual = [&](int a) {
+                const vrAtom* atom = m_mol.GetAtom(a);
+                const int element = atom->GetElement();
+                if (adj.GetAtchs(a).Count() >= 4)
+                    return true;
+                if (element >= 3 && element <= 10)
+                    return false;
+                return atom->GetCharge() != 0 || kvrPTable.GetIntendedValence(element, val.ValenceInUse(a)) > 4;
+            };
+            for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b)) {
+                const vrBond* bond = m_mol.GetBond(b);
+                if (unusual(bond->GetAtom1()) || unusual(bond->GetAtom2())) {
+                    m_falseStereoDoubleBonds.SetMem(b);
+                    m_candidateDb.SetMem(b, false);
+                }
+            }
+            m_dbToClassify = m_candidateDb;
+            for (int b = m_dbToClassify.NextMem(-1); b >= 0; b = m_dbToClassify.NextMem(b))
+                if (drawnUnspecified.IsMem(b) && m_mol.GetBond(b)->GetCode() == vrBondCodes::Double)
+                    m_eitherDb.SetMem(b);
+            m_rippleDb = m_candidateDb - m_tautomericBonds;
+            vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+            for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b))
+                if (rings && MoreRingsHold(*rings, b, 1, &vrRingInfo::vrRing::bonds))
+                    m_dbToClassify.SetMem(b, false);
         }
-        m_dbToClassify = m_candidateDb;
-        for (int b = m_dbToClassify.NextMem(-1); b >= 0; b = m_dbToClassify.NextMem(b))
-            if (drawnUnspecified.IsMem(b) && m_mol.GetBond(b)->GetCode() == vrBondCodes::Double)
-                m_eitherDb.SetMem(b);
-        m_rippleDb = m_candidateDb - m_tautomericBonds;
-        vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
-        for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b))
-            if (rings && MoreRingsHold(*rings, b, 1, &vrRingInfo::vrRing::bonds))
-                m_dbToClassify.SetMem(b, false);
     }
 
     // The high-level centres: the drawn ones less those of hydrogen symmetry.
-    m_specifiedCentres = stereo.Atoms().m_specified;
-    m_specifiedCentres &= m_reducedAtoms;
-    m_specifiedCentres -= stereo.GetHydrogenSymmetryAtoms();
-    m_unspecifiedCentres = stereo.Atoms().m_unspecified;
-    m_unspecifiedCentres &= m_reducedAtoms;
-    m_unspecifiedCentres -= stereo.GetHydrogenSymmetryAtoms();
-    m_specifiedCentres.Resize(m_numAtoms);
-    m_unspecifiedCentres.Resize(m_numAtoms);
+    // (Each stays as emptied above when the drawn stereo has none.)
+    if (!stereo.Atoms().m_specified.IsEmpty()) {
+        m_specifiedCentres = stereo.Atoms().m_specified;
+        m_specifiedCentres &= m_reducedAtoms;
+        m_specifiedCentres -= stereo.GetHydrogenSymmetryAtoms();
+        m_specifiedCentres.Resize(m_numAtoms);
+    }
+    if (!stereo.Atoms().m_unspecified.IsEmpty()) {
+        m_unspecifiedCentres = stereo.Atoms().m_unspecified;
+        m_unspecifiedCentres &= m_reducedAtoms;
+        m_unspecifiedCentres -= stereo.GetHydrogenSymmetryAtoms();
+        m_unspecifiedCentres.Resize(m_numAtoms);
+    }
     ExcludeIncapableStereocenters(m_specifiedCentres);
     ExcludeIncapableStereocenters(m_unspecifiedCentres);
     if (m_criteria & vrEquivalence::kAtomStereo) {
