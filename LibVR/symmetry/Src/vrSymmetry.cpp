@@ -1664,9 +1664,12 @@ void vrSymm_Imp::StereoSteps()
     vrSet alike(m_numBonds);
     EliminateEitherDb(alike);
     std::vector<int> partners;
-    MakeForcedDistinct_EitherDb(m_eitherDb - m_tautomericBonds, -1, alike, partners);
+    // Without "either" bonds no partners are forced, and no bond is left to classify apart.
+    if (!m_eitherDb.IsEmpty())
+        MakeForcedDistinct_EitherDb(m_eitherDb - m_tautomericBonds, -1, alike, partners);
     IdentifyNonStereoAtoms();
-    IdentifyNonStereoDb(partners);
+    if (!m_dbToClassify.IsEmpty())
+        IdentifyNonStereoDb(partners);
     RestoreSaved();
     if (m_candidateDb.IsEmpty() && m_specifiedCentres.IsEmpty())
         return;
