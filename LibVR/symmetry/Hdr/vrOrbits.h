@@ -38,6 +38,9 @@ public:
     void SplitOffFirst(int position);
     // Splits the classes of the handles (null: all) by medley, groups in increasing medley order.
     void RepartitionFromMedleys_Soft(const std::vector<uint64_t>& medleys, const vrSet* handles);
+    // The same over a soft pass's words, whose top four bits (the arrival count) are not compared,
+    // for the handles marked in a list of bit words.
+    void RepartitionFromPassWords(const std::vector<uint64_t>& words, const uint64_t* marks, size_t numMarks);
     // As the soft one over lists of entries; entries after the first are sorted in place first.
     void RepartitionFromMedleys_Hard(std::vector<std::vector<uint32_t>>& medleys, const vrSet* handles);
     // Splits the neighbours of atoms standing alone by class and bond code; answers the
@@ -91,17 +94,21 @@ public:
 
 private:
     size_t Handle(int position) const { return static_cast<size_t>(m_positionToHandle[static_cast<size_t>(position)]); }
-    // Moves a proper, non-empty part of the class at the position into a new class after it.
-    void MoveOff(vrSet&& part, int position);
+    // Moves a proper, non-empty part of the class at the position into a new class after it:
+    // the part's atoms in increasing order, in a list of the caller's (not a cell's).
+    void MoveOff(const int* part, int count, int position);
     void ReserveClasses();
     // A class split off the one at the position takes the place after it; the old class and the
     // new one are touched.
     void PlaceNewClass(int oldHandle, int newHandle, int position);
-    template <class Key, class Less>
-    void Repartition(const std::vector<Key>& medleys, const vrSet* handles, Less less);
+    // nextHandle(h) gives the handle to repartition after h (-1 to begin), or -1 at the end.
+    template <class Key, class Next, class Less>
+    void Repartition(const std::vector<Key>& medleys, Next nextHandle, Less less);
     // Moves off the runs of equal keys of the class with the handle, its members sorted by key.
     template <class Key, class Same>
     void SplitOffRuns(const std::vector<int>& members, const std::vector<Key>& medleys, int h, Same same);
+    // The same given where each run after the first begins (the members' count is appended).
+    void LayOutRuns(const int* members, size_t count, std::vector<size_t>& starts, int h);
 
     const vrMolecule* m_mol = nullptr;
     vrSet m_atoms{0};
@@ -233,8 +240,6 @@ private:
     vrPooledVector<Span> m_spans;
     vrPooledVector<Ripple> m_buffer;
     const vrMolecule* m_mol = nullptr;
-    vrSet m_atoms{0};
-    vrSet m_bonds{0};
     bool m_bondSubsetComplete = true;
     uint64_t m_neighbourLimit = 0;
     void NoteNeighbour(int neighbour)
@@ -266,8 +271,8 @@ private:
     const vrMolecule& m_mol;
     vrOrbits& m_orbits;
     vrRipplePool& m_ripples;
-    vrSet m_atoms;
-    vrSet m_bonds;
+    // The atoms of the subset refined (every atom without one).
+    int m_numAtoms;
     uint16_t m_version;
     // Medleys per atom, shared by the refinements of one thread: a pass leaves the soft ones
     // all zero and writes every hard one it reads, so no pass sees another's. Kept between

@@ -149,59 +149,77 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
     const vrSet& hydrogenBonds = val.HydrogenBonds();
     // With every bond counted and none to a hydrogen, an atom's bond count is its attachments'.
     const bool everyBond = hydrogenBonds.IsEmpty() && bonds.Count() == nb && (nb == 0 || bonds.NextMem(nb - 1) < 0);
-    for (int i = atoms.NextMem(-1); i >= 0 && i < na; i = atoms.NextMem(i)) {
-        const vrAtom* atom = mol.GetAtom(i);
-        if (!atom)
-            continue;
-        const bool isFocal = tautomeric && focal.IsMem(i);
-        unsigned long code = 0;
-        if (!(modes & vrEquivalence::kAtomType))
-            code |= Field(atom->GetElement(), 8, 24);
-        if (!(modes & vrEquivalence::kCharge) && !isFocal) {
-            const int q = atom->GetCharge();
-            if (q == 4095)
-                code |= 0x30ul << 18;
-            else if (q != 4094)
-                code |= Field(std::clamp(q, -15, 15), 6, 18);
-        }
-        if (!(modes & vrEquivalence::kRadical) && !isFocal)
-            code |= Field(atom->GetRadical(), 2, 16);
-        if (!(modes & vrEquivalence::kNoConnectivity)) {
-            const int bondCount = everyBond ? adj.GetAtchs(i).Count() : BondCount(adj, i, bonds, hydrogenBonds);
-            code |= Field(std::min(bondCount, 7), 3, 13);
-            if (!(modes & (vrEquivalence::kAtomType | vrEquivalence::kNoConnectivity | vrEquivalence::kBondType)) &&
-                !isFocal) {
-                int h = 0;
-                if (modes & vrEquivalence::kTautomeric) {
-                    h = tautomericTotal[static_cast<size_t>(i)];
-                } else {
-                    h = val.NumHydrogenNeighbours(i);
-                    // Without implicit hydrogens the valence question cannot change the count.
-                    if (const int implicit = val.NumImplicitHydrogens(i);
-                        implicit != 0 && !val.AtomHasIndeterminateValence(i))
-                        h += implicit;
+    // A subset holding every atom of its size is counted rather than searched.
+    const int limit = std::min(na, atoms.Size());
+    const bool everyAtom = atoms.Count() == atoms.Size();
+    // Made apart for codes with every field (no mode turns one off, no tautomeric end points)
+    // and for the others: the mode tests then leave the walk.
+    const auto fill = [&]<bool kEvery>() {
+        for (int i = 0; i < limit; ++i) {
+            if (!everyAtom && !atoms.IsMem(i))
+                continue;
+            const vrAtom* atom = mol.GetAtom(i);
+            if (!atom)
+                continue;
+            const bool isFocal = !kEvery && tautomeric && focal.IsMem(i);
+            unsigned long code = 0;
+            if (kEvery || !(modes & vrEquivalence::kAtomType))
+                code |= Field(atom->GetElement(), 8, 24);
+            if (kEvery || (!(modes & vrEquivalence::kCharge) && !isFocal)) {
+                const int q = atom->GetCharge();
+                if (q == 4095)
+                    code |= 0x30ul << 18;
+                else if (q != 4094)
+                    code |= Field(std::clamp(q, -15, 15), 6, 18);
+            }
+            if (kEvery || (!(modes & vrEquivalence::kRadical) && !isFocal))
+                code |= Field(atom->GetRadical(), 2, 16);
+            if (kEvery || !(modes & vrEquivalence::kNoConnectivity)) {
+                const int bondCount = everyBond ? adj.GetAtchs(i).Count() : BondCount(adj, i, bonds, hydrogenBonds);
+                code |= Field(std::min(bondCount, 7), 3, 13);
+                if (kEvery ||
+                    (!(modes &
+                       (vrEquivalence::kAtomType | vrEquivalence::kNoConnectivity | vrEquivalence::kBondType)) &&
+                     !isFocal)) {
+                    int h = 0;
+                    if (!kEvery && (modes & vrEquivalence::kTautomeric)) {
+                        h = tautomericTotal[static_cast<size_t>(i)];
+                    } else {
+                        h = val.NumHydrogenNeighbours(i);
+                        // Without implicit hydrogens the valence question cannot change the count.
+                        if (const int implicit = val.NumImplicitHydrogens(i);
+                            implicit != 0 && !val.AtomHasIndeterminateValence(i))
+                            h += implicit;
+                    }
+                    code |= Field(std::min(h, 15), 4, 9);
                 }
-                code |= Field(std::min(h, 15), 4, 9);
             }
-        }
-        if (!(modes & vrEquivalence::kIsotopy)) {
-            const uint32_t w = atom->GetIsotope();
-            const unsigned high = w >> 16;
-            if (w & 0xFFFFu) {
-                code |= Field(std::clamp(vrGetMassDiff(*atom), -16, 15), 5, 4);
-                code |= Field(high ? high : 3, 3, 1);
-            } else if (high) {
-                code |= Field(high, 3, 1);
+            if (kEvery || !(modes & vrEquivalence::kIsotopy)) {
+                const uint32_t w = atom->GetIsotope();
+                const unsigned high = w >> 16;
+                if (w & 0xFFFFu) {
+                    code |= Field(std::clamp(vrGetMassDiff(*atom), -16, 15), 5, 4);
+                    code |= Field(high ? high : 3, 3, 1);
+                } else if (high) {
+                    code |= Field(high, 3, 1);
+                }
             }
+            // The reaction-centre bit: only a reaction component has centres to be in.
+            if (reaction && keepCentreBit &&
+                !((modes & vrEquivalence::kReactionCentersButAnyAtom) &&
+                  atom->GetElement() == vrGenericTypes::AnyAtomOrH) &&
+                reaction->IsAtomInReactionCenter(&mol, i))
+                code |= 1;
+            codes[static_cast<size_t>(i)] = code;
         }
-        // The reaction-centre bit: only a reaction component has centres to be in.
-        if (reaction && keepCentreBit &&
-            !((modes & vrEquivalence::kReactionCentersButAnyAtom) &&
-              atom->GetElement() == vrGenericTypes::AnyAtomOrH) &&
-            reaction->IsAtomInReactionCenter(&mol, i))
-            code |= 1;
-        codes[static_cast<size_t>(i)] = code;
-    }
+    };
+    constexpr unsigned kFieldModes = vrEquivalence::kAtomType | vrEquivalence::kCharge | vrEquivalence::kRadical |
+        vrEquivalence::kNoConnectivity | vrEquivalence::kBondType | vrEquivalence::kTautomeric |
+        vrEquivalence::kIsotopy;
+    if (!(modes & kFieldModes))
+        fill.template operator()<true>();
+    else
+        fill.template operator()<false>();
 }
 
 unsigned char vrMakeBondOrderMask(const vrMolecule& mol, int bond, vrBondCodeOption option)

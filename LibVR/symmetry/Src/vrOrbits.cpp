@@ -7,16 +7,26 @@
 #include "vrRingInfo.h"
 
 #include <algorithm>
+#include <bit>
 
 vrSymCounter gvrSym_numPasses_soft, gvrSym_numPasses_hard, gvrSym_numRippleOps_soft, gvrSym_numRippleOps_hard,
     gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed, gvrSym_numHardPassesNotActed;
 
 namespace {
 
-vrSymCounter* const kCounters[] = {&gvrSym_numPasses_soft,           &gvrSym_numPasses_hard,
-                                   &gvrSym_numRippleOps_soft,        &gvrSym_numRippleOps_hard,
-                                   &gvrSym_numSingletonDepartitions, &gvrSym_numHardPassesActed,
-                                   &gvrSym_numHardPassesNotActed};
+// Each counter in turn, named rather than read from a list of pointers: every perception
+// starts and sums them.
+template <class F>
+void ForEachCounter(F f)
+{
+    f(gvrSym_numPasses_soft);
+    f(gvrSym_numPasses_hard);
+    f(gvrSym_numRippleOps_soft);
+    f(gvrSym_numRippleOps_hard);
+    f(gvrSym_numSingletonDepartitions);
+    f(gvrSym_numHardPassesActed);
+    f(gvrSym_numHardPassesNotActed);
+}
 
 // Hard medleys compare as byte strings, each entry least significant byte first, so that the
 // order does not depend on the host.
@@ -121,28 +131,36 @@ void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes
         return;
     // Scratch kept between calls.
     // Only the class's atoms (the subset's) are read, so only theirs are written.
-    thread_local std::vector<uint64_t> medleys;
-    if (medleys.size() < m_atomToHandle.size())
-        medleys.resize(m_atomToHandle.size());
     // One class of every atom: sorting (code, atom) pairs as one word each gives the order the
     // general repartition reaches (codes increasing, atoms in order within a code) with less work.
     thread_local std::vector<uint64_t> keyed;
     thread_local std::vector<int> members;
     const int* const cell = CellBegin(0);
     const int size = CellSize(0);
-    keyed.resize(static_cast<size_t>(size));
+    // The scratch only grows (a resize to each molecule's size cost more than its writes).
+    if (keyed.size() < static_cast<size_t>(size)) {
+        keyed.resize(static_cast<size_t>(size));
+        members.resize(static_cast<size_t>(size));
+    }
+    uint64_t* const words = keyed.data();
     for (int i = 0; i < size; ++i) {
         const size_t a = static_cast<size_t>(cell[i]);
         const uint64_t code = a < codes.size() ? static_cast<uint32_t>(codes[a]) : 0;
-        medleys[a] = code;
-        keyed[static_cast<size_t>(i)] = (code << 32) | static_cast<uint32_t>(cell[i]);
+        words[i] = (code << 32) | static_cast<uint32_t>(cell[i]);
     }
-    std::sort(keyed.begin(), keyed.end());
-    members.resize(static_cast<size_t>(size));
+    std::sort(words, words + size);
+    int* const sorted = members.data();
     for (int i = 0; i < size; ++i)
-        members[static_cast<size_t>(i)] = static_cast<int>(keyed[static_cast<size_t>(i)] & 0xFFFFFFFFu);
+        sorted[i] = static_cast<int>(words[i] & 0xFFFFFFFFu);
     m_touched.clear();
-    SplitOffRuns(members, medleys, 0, [](uint64_t x, uint64_t y) { return x == y; });
+    // The runs of equal codes, read from the sorted words.
+    thread_local std::vector<size_t> starts;
+    starts.clear();
+    for (int i = 1; i < size; ++i)
+        if ((words[i] >> 32) != (words[i - 1] >> 32))
+            starts.push_back(static_cast<size_t>(i));
+    if (!starts.empty())
+        LayOutRuns(sorted, static_cast<size_t>(size), starts, 0);
 }
 
 void vrOrbits::SplitOrbit(const vrSet& atoms, int position)
@@ -161,16 +179,15 @@ void vrOrbits::SplitOrbit(const vrSet& atoms, int position)
     // Only members of the class move, so a stray atom cannot break the partition.
     const int* const cell = CellBegin(oldHandle);
     const int size = CellSize(oldHandle);
-    vrSet part(static_cast<int>(m_atomToHandle.size()));
-    int partCount = 0;
+    // Scratch kept between calls: the cell is rewritten by the move.
+    thread_local std::vector<int> part;
+    part.clear();
     for (int i = 0; i < size; ++i)
-        if (atoms.IsMem(cell[i])) {
-            part.SetMem(cell[i]);
-            ++partCount;
-        }
-    if (partCount == 0 || partCount == size)
+        if (atoms.IsMem(cell[i]))
+            part.push_back(cell[i]);
+    if (part.empty() || static_cast<int>(part.size()) == size)
         return;
-    MoveOff(std::move(part), position);
+    MoveOff(part.data(), static_cast<int>(part.size()), position);
 }
 
 void vrOrbits::SplitOffFirst(int position)
@@ -204,12 +221,12 @@ void vrOrbits::ReserveClasses()
         m_cells.reserve(std::max(2 * m_cells.size(), static_cast<size_t>(m_numSubsetAtoms)));
 }
 
-void vrOrbits::MoveOff(vrSet&& part, int position)
+void vrOrbits::MoveOff(const int* part, int count, int position)
 {
     const int oldHandle = GetHandle(position);
     const int newHandle = m_count;
-    for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
-        m_atomToHandle[static_cast<size_t>(a)] = newHandle;
+    for (int k = 0; k < count; ++k)
+        m_atomToHandle[static_cast<size_t>(part[k])] = newHandle;
     ReserveClasses();
     // The cell keeps the rest in front and the part behind it, each in increasing order.
     {
@@ -219,10 +236,7 @@ void vrOrbits::MoveOff(vrSet&& part, int position)
         for (int i = 0; i < cell.size; ++i)
             if (m_atomToHandle[static_cast<size_t>(atoms[i])] != newHandle)
                 atoms[kept++] = atoms[i];
-        // The part's atoms are those of the set, in the same order.
-        int k = kept;
-        for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
-            atoms[k++] = a;
+        std::copy(part, part + count, atoms + kept);
         const Cell moved{cell.start + kept, cell.size - kept};
         cell.size = kept;
         m_cells.push_back(moved);
@@ -259,17 +273,22 @@ void vrOrbits::SplitOffRuns(const std::vector<int>& members, const std::vector<K
             starts.push_back(k);
     if (starts.empty())
         return;
+    LayOutRuns(members.data(), members.size(), starts, h);
+}
+
+void vrOrbits::LayOutRuns(const int* members, size_t count, std::vector<size_t>& starts, int h)
+{
     // All runs move off at once, ending as one move per run would leave them (the last run
     // first, each landing right after the class): run j (1 = the second) takes handle
     // m_count + runs - j and position + j. Each is a proper part of the class by construction.
     const int position = GetPosition(h);
     const int runs = static_cast<int>(starts.size());
-    starts.push_back(members.size());
+    starts.push_back(count);
     ReserveClasses();
     // The members, sorted by key and by atom within a key, are the cell's new layout: each run
     // a cell of its own.
     const int cellStart = m_cells[static_cast<size_t>(h)].start;
-    std::copy(members.begin(), members.end(), m_cellAtoms.begin() + cellStart);
+    std::copy(members, members + count, m_cellAtoms.begin() + cellStart);
     m_cells[static_cast<size_t>(h)].size = static_cast<int>(starts[0]);
     for (int j = runs; j >= 1; --j)
         m_cells.push_back(Cell{cellStart + static_cast<int>(starts[static_cast<size_t>(j - 1)]),
@@ -296,8 +315,18 @@ void vrOrbits::SplitOffRuns(const std::vector<int>& members, const std::vector<K
     m_count += runs;
 }
 
-template <class Key, class Less>
-void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles, Less less)
+namespace {
+
+// The handles of a set in increasing order (null: every handle).
+auto HandlesOf(const vrSet* handles)
+{
+    return [handles](int h) { return handles ? handles->NextMem(h) : h + 1; };
+}
+
+}  // namespace
+
+template <class Key, class Next, class Less>
+void vrOrbits::Repartition(const std::vector<Key>& medleys, Next nextHandle, Less less)
 {
     m_touched.clear();
     const int countAtEntry = m_count;
@@ -305,13 +334,17 @@ void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles
     // Scratch kept between calls: the members of one class (at the end sorted by key, atoms in
     // order within a key), the group of each, the first member of each group, the groups in
     // key order and where each group's run begins.
-    thread_local std::vector<int> members, sorted, groupOf, firsts, order, rank, next;
+    // One object, so that a call looks the thread's scratch up once.
+    struct Scratch {
+        std::vector<int> members, sorted, groupOf, firsts, order, rank, next;
+    };
+    thread_local Scratch scratch;
+    auto& [members, sorted, groupOf, firsts, order, rank, next] = scratch;
     // Up to this many groups an atom finds its group by search, and the runs are laid out by
     // counting; more go through a sort.
     constexpr size_t kFewGroups = 16;
     constexpr int kSmallClass = 24;
-    for (int h = handles ? handles->NextMem(-1) : 0; h >= 0 && h < countAtEntry;
-         h = handles ? handles->NextMem(h) : h + 1) {
+    for (int h = nextHandle(-1); h >= 0 && h < countAtEntry; h = nextHandle(h)) {
         const int* const cell = CellBegin(h);
         const int size = CellSize(h);
         if (size < 2)
@@ -399,7 +432,27 @@ void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles
 
 void vrOrbits::RepartitionFromMedleys_Soft(const std::vector<uint64_t>& medleys, const vrSet* handles)
 {
-    Repartition(medleys, handles, [](uint64_t x, uint64_t y) { return x < y; });
+    Repartition(medleys, HandlesOf(handles), [](uint64_t x, uint64_t y) { return x < y; });
+}
+
+void vrOrbits::RepartitionFromPassWords(const std::vector<uint64_t>& words, const uint64_t* marks, size_t numMarks)
+{
+    // The marked handles in increasing order.
+    const auto marked = [marks, numMarks](int h) {
+        const int start = h + 1;
+        size_t w = static_cast<size_t>(start) >> 6;
+        if (w >= numMarks)
+            return -1;
+        uint64_t bits = marks[w] & (~uint64_t(0) << (start & 63));
+        while (bits == 0) {
+            if (++w >= numMarks)
+                return -1;
+            bits = marks[w];
+        }
+        return static_cast<int>(w * 64) + std::countr_zero(bits);
+    };
+    // Shifted left the count leaves, and the entries compare as they would alone.
+    Repartition(words, marked, [](uint64_t x, uint64_t y) { return (x << 4) < (y << 4); });
 }
 
 void vrOrbits::RepartitionFromMedleys_Hard(std::vector<std::vector<uint32_t>>& medleys, const vrSet* handles)
@@ -415,7 +468,7 @@ void vrOrbits::RepartitionFromMedleys_Hard(std::vector<std::vector<uint32_t>>& m
                 std::sort(medley.begin() + 1, medley.end());
         }
     }
-    Repartition(medleys, handles,
+    Repartition(medleys, HandlesOf(handles),
                 [](const std::vector<uint32_t>& x, const std::vector<uint32_t>& y) { return CompareHard(x, y) < 0; });
 }
 
@@ -448,7 +501,6 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
     if (queue.empty())
         return 0;
     const vrAdj& adj = *mol.GetAdjInfo();
-    const int na = mol.GetNA();
     int splits = 0;
     // Groups of one source's neighbours by (handle, bond code), in creation order.
     struct Group {
@@ -457,18 +509,37 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
         int size;
         int id;
     };
-    thread_local std::vector<Group> groups;
-    thread_local std::vector<int> groupOf, neighbours;
+    // Per source, its attachments' groups, neighbours and the group of each: in place for an
+    // atom of a few attachments, else in scratch kept between calls.
+    constexpr int kFew = 8;
+    Group fewGroups[kFew];
+    int fewNeighbours[kFew], fewGroupOf[kFew], fewPart[kFew];
+    thread_local std::vector<Group> manyGroups;
+    thread_local std::vector<int> manyNeighbours, manyGroupOf, manyPart;
     for (size_t head = 0; head < queue.size(); ++head) {
         const int s = queue[head];
         m_spentSingletons.SetMem(s);
         if (sources)
             sources->SetMem(s);
-        groups.clear();
-        groupOf.clear();
-        neighbours.clear();
         const vrAdj::Atchs& at = adj.GetAtchs(s);
-        for (int k = 0; k < at.Count(); ++k) {
+        const int count = at.Count();
+        Group* groups = fewGroups;
+        int* neighbours = fewNeighbours;
+        int* groupOf = fewGroupOf;
+        int* part = fewPart;
+        if (count > kFew) {
+            manyGroups.resize(static_cast<size_t>(count));
+            manyNeighbours.resize(static_cast<size_t>(count));
+            manyGroupOf.resize(static_cast<size_t>(count));
+            manyPart.resize(static_cast<size_t>(count));
+            groups = manyGroups.data();
+            neighbours = manyNeighbours.data();
+            groupOf = manyGroupOf.data();
+            part = manyPart.data();
+        }
+        int numGroups = 0;
+        int numNeighbours = 0;
+        for (int k = 0; k < count; ++k) {
             const int n = at.Atom(k);
             const int b = at.Bond(k);
             if (m_spentSingletons.IsMem(n) || (!m_allBonds && !m_bonds.IsMem(b)))
@@ -481,34 +552,33 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
                 continue;
             const unsigned char code =
                 static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : 0;
-            int g = static_cast<int>(groups.size()) - 1;
-            while (g >= 0 &&
-                   !(groups[static_cast<size_t>(g)].handle == handle && groups[static_cast<size_t>(g)].code == code))
+            int g = numGroups - 1;
+            while (g >= 0 && !(groups[g].handle == handle && groups[g].code == code))
                 --g;
             if (g < 0) {
-                g = static_cast<int>(groups.size());
-                groups.push_back(Group{handle, code, 0, g});
+                g = numGroups++;
+                groups[g] = Group{handle, code, 0, g};
             }
-            ++groups[static_cast<size_t>(g)].size;
-            neighbours.push_back(n);
-            groupOf.push_back(g);
+            ++groups[g].size;
+            neighbours[numNeighbours] = n;
+            groupOf[numNeighbours++] = g;
         }
         // Groups of one class split it in the order of their bond codes: in the order they were
         // met, the classes split off would follow the connection table's numbering.
         // A stable insertion sort: an atom has few groups, and the library's stable sort takes a
         // buffer from the heap each time.
-        for (size_t i = 1; i < groups.size(); ++i) {
+        for (int i = 1; i < numGroups; ++i) {
             const Group g = groups[i];
-            size_t j = i;
+            int j = i;
             for (; j > 0 &&
                  (groups[j - 1].handle != g.handle ? g.handle < groups[j - 1].handle : g.code < groups[j - 1].code);
                  --j)
                 groups[j] = groups[j - 1];
             groups[j] = g;
         }
-        for (size_t g = 0; g < groups.size(); ++g) {
+        for (int g = 0; g < numGroups; ++g) {
             int firstMember = -1;
-            for (size_t k = 0; k < neighbours.size() && firstMember < 0; ++k)
+            for (int k = 0; k < numNeighbours && firstMember < 0; ++k)
                 if (groupOf[k] == groups[g].id)
                     firstMember = neighbours[k];
             const int handle = m_atomToHandle[static_cast<size_t>(firstMember)];
@@ -517,21 +587,39 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
             const int size = groups[g].size;
             if (m <= 1 || size >= m)
                 continue;
-            vrSet part(na);
-            for (size_t k = 0; k < neighbours.size(); ++k)
-                if (groupOf[k] == groups[g].id)
-                    part.SetMem(neighbours[k]);
+            // The group's atoms in increasing order (an atom is a neighbour once per bond).
+            int partSize = 0;
+            for (int k = 0; k < numNeighbours; ++k) {
+                if (groupOf[k] != groups[g].id)
+                    continue;
+                const int n = neighbours[k];
+                int j = partSize;
+                for (; j > 0 && n < part[j - 1]; --j)
+                    part[j] = part[j - 1];
+                if (j > 0 && part[j - 1] == n) {
+                    // Already listed: the shifted ones move back.
+                    for (; j < partSize; ++j)
+                        part[j] = part[j + 1];
+                    continue;
+                }
+                part[j] = n;
+                ++partSize;
+            }
             if (size == 1)
                 queue.push_back(firstMember);
             if (m == size + 1) {
+                // The first atom of the class outside the part: both lists are increasing.
                 const int* const cell = CellBegin(handle);
                 int i = 0;
-                while (i < m && part.IsMem(cell[i]))
+                int j = 0;
+                while (i < m && j < partSize && cell[i] == part[j]) {
                     ++i;
+                    ++j;
+                }
                 queue.push_back(i < m ? cell[i] : -1);
             }
             // The group's atoms are a proper part of their class by construction.
-            MoveOff(std::move(part), position);
+            MoveOff(part, partSize, position);
             ++splits;
         }
     }
@@ -564,6 +652,7 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
     // the groups end in increasing code order after what was not considered.
     // (position, code) packed in one word, which orders as the pair does.
     thread_local std::vector<std::pair<uint64_t, int>> keyed;
+    thread_local std::vector<int> part;
     keyed.clear();
     for (int a = considered.NextMem(-1); a >= 0; a = considered.NextMem(a))
         keyed.push_back({(static_cast<uint64_t>(GetPosition(m_atomToHandle[static_cast<size_t>(a)])) << 32) |
@@ -572,7 +661,6 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
     std::sort(keyed.begin(), keyed.end(), [](const std::pair<uint64_t, int>& x, const std::pair<uint64_t, int>& y) {
         return x.first != y.first ? x.first < y.first : x.second < y.second;
     });
-    const int na = mol.GetNA();
     for (size_t end = keyed.size(); end > 0;) {
         size_t begin = end - 1;
         while (begin > 0 && keyed[begin - 1].first == keyed[end - 1].first)
@@ -581,10 +669,11 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
         // off unless it is the whole class.
         const int position = static_cast<int>(keyed[end - 1].first >> 32);
         if (static_cast<int>(end - begin) < GetOrbitSize(position)) {
-            vrSet part(na);
+            // The group's atoms come in increasing order.
+            part.clear();
             for (size_t i = begin; i < end; ++i)
-                part.SetMem(keyed[i].second);
-            MoveOff(std::move(part), position);
+                part.push_back(keyed[i].second);
+            MoveOff(part.data(), static_cast<int>(part.size()), position);
         }
         end = begin;
     }
@@ -719,25 +808,27 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     m_buffer.clear();
     m_neighbourLimit = 0;
     m_mol = &mol;
-    m_atoms.EmptyAndResize(na);
-    m_bonds.EmptyAndResize(nb);
-    if (atoms)
-        m_atoms = *atoms;
-    else if (na > 0)
-        m_atoms.Fill(na);
-    if (bonds)
-        m_bonds = *bonds;
-    else if (nb > 0)
-        m_bonds.Fill(nb);
-    m_bondSubsetComplete = !bonds || bonds->Count() >= nb || bonds->Contains(mol.Alpha_AB(m_atoms));
+    // The subsets are read in place; only a missing atom subset is made.
+    vrSet every(atoms ? 0 : na);
+    if (!atoms && na > 0)
+        every.Fill(na);
+    const vrSet& inAtoms = atoms ? *atoms : every;
+    m_bondSubsetComplete = !bonds || bonds->Count() >= nb || bonds->Contains(mol.Alpha_AB(inAtoms));
     if (na == 0)
         return;
     const vrAdj& adj = *mol.GetAdjInfo();
-    // Each list gets room for its bonds and two more (the stereo steps add a few).
-    size_t total = 0;
-    for (int a = 0; a < na; ++a)
-        total += static_cast<size_t>(adj.GetAtchs(a).Count()) + 2;
+    // Each list gets room for its bonds and two more (the stereo steps add a few); the spans
+    // are laid out in the same walk.
+    Span* const spans = m_spans.data();
+    uint32_t total = 0;
+    for (int a = 0; a < na; ++a) {
+        const uint32_t room = static_cast<uint32_t>(adj.GetAtchs(a).Count()) + 2;
+        spans[a].offset = total;
+        spans[a].room = room;
+        total += room;
+    }
     m_buffer.resize(total);
+    Ripple* const buffer = m_buffer.data();
     // Bond and neighbour of each attachment, in bond order; left uninitialized, as each use
     // writes what it reads.
     struct Attachment {
@@ -746,7 +837,6 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     };
     Attachment attached[64];
     std::vector<Attachment> many;
-    uint32_t offset = 0;
     // A bond subset that holds every bond is not asked per attachment.
     const vrSet* const only =
         bonds && !(bonds->Count() == nb && (nb == 0 || bonds->NextMem(nb - 1) < 0)) ? bonds : nullptr;
@@ -760,72 +850,80 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         padded.resize(static_cast<size_t>(nb), 0);
         codes = padded.data();
     }
+    // One more than the largest neighbour, a negative one reading as large.
     uint64_t limit = 0;
-    const auto note = [&limit](int neighbour) {
-        limit = std::max(limit, static_cast<uint64_t>(static_cast<uint32_t>(neighbour)) + 1);
-    };
-    for (int a = 0; a < na; ++a) {
-        Span& span = m_spans[static_cast<size_t>(a)];
-        const vrAdj::Atchs& at = adj.GetAtchs(a);
-        span.offset = offset;
-        span.room = static_cast<uint32_t>(at.Count()) + 2;
-        offset += span.room;
-        if (!m_atoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
-            continue;
-        const auto code = [&](int b) { return codes[static_cast<size_t>(b)]; };
-        // Attachments usually come in increasing bond order already: then they are written as
-        // they are read, without the sort.
-        {
-            Ripple* out = Begin(a);
-            int n = 0;
-            int last = -1;
-            bool inOrder = true;
-            for (int k = 0; k < at.Count() && inOrder; ++k) {
-                const int b = at.Bond(k);
-                if (only && !only->IsMem(b))
-                    continue;
-                inOrder = b > last;
-                last = b;
-                note(at.Atom(k));
-                out[n++] = Ripple{at.Atom(k), code(b)};
-            }
-            if (inOrder) {
-                span.count = span.built = static_cast<uint32_t>(n);
+    // The lists of the reduced atoms, made apart for a bond subset to be asked and for none.
+    const auto build = [&]<bool kOnly>() {
+        for (int a = 0; a < na; ++a) {
+            if (!inAtoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
                 continue;
+            const vrAdj::Atchs& at = adj.GetAtchs(a);
+            const int count = at.Count();
+            const int* const neighbours = at.Atoms();
+            const int* const attachedBonds = at.Bonds();
+            Ripple* const out = buffer + spans[a].offset;
+            // Attachments usually come in increasing bond order already: then they are written
+            // as they are read, without the sort.
+            {
+                int n = 0;
+                int last = -1;
+                bool inOrder = true;
+                for (int k = 0; k < count; ++k) {
+                    const int b = attachedBonds[k];
+                    if (kOnly && !only->IsMem(b))
+                        continue;
+                    if (b <= last) {
+                        inOrder = false;
+                        break;
+                    }
+                    last = b;
+                    const int nbr = neighbours[k];
+                    limit = std::max(limit, static_cast<uint64_t>(static_cast<uint32_t>(nbr)) + 1);
+                    out[n].atom = nbr;
+                    out[n].code = codes[static_cast<size_t>(b)];
+                    ++n;
+                }
+                if (inOrder) {
+                    spans[a].count = spans[a].built = static_cast<uint32_t>(n);
+                    continue;
+                }
             }
-        }
-        Attachment* list = attached;
-        if (at.Count() > 64) {
-            many.resize(static_cast<size_t>(at.Count()));
-            list = many.data();
-        }
-        int n = 0;
-        for (int k = 0; k < at.Count(); ++k)
-            if (!only || only->IsMem(at.Bond(k)))
-                list[n++] = {at.Bond(k), at.Atom(k)};
-        const auto before = [](const Attachment& x, const Attachment& y) {
-            return x.bond != y.bond ? x.bond < y.bond : x.neighbour < y.neighbour;
-        };
-        if (n <= 16) {
-            // Few attachments: insertion, without the general sort's set-up.
-            for (int i = 1; i < n; ++i) {
-                const Attachment x = list[i];
-                int j = i;
-                for (; j > 0 && before(x, list[j - 1]); --j)
-                    list[j] = list[j - 1];
-                list[j] = x;
+            Attachment* list = attached;
+            if (count > 64) {
+                many.resize(static_cast<size_t>(count));
+                list = many.data();
             }
-        } else {
-            std::sort(list, list + n, before);
+            int n = 0;
+            for (int k = 0; k < count; ++k)
+                if (!kOnly || only->IsMem(attachedBonds[k]))
+                    list[n++] = {attachedBonds[k], neighbours[k]};
+            const auto before = [](const Attachment& x, const Attachment& y) {
+                return x.bond != y.bond ? x.bond < y.bond : x.neighbour < y.neighbour;
+            };
+            if (n <= 16) {
+                // Few attachments: insertion, without the general sort's set-up.
+                for (int i = 1; i < n; ++i) {
+                    const Attachment x = list[i];
+                    int j = i;
+                    for (; j > 0 && before(x, list[j - 1]); --j)
+                        list[j] = list[j - 1];
+                    list[j] = x;
+                }
+            } else {
+                std::sort(list, list + n, before);
+            }
+            for (int k = 0; k < n; ++k) {
+                const auto [b, nbr] = list[k];
+                limit = std::max(limit, static_cast<uint64_t>(static_cast<uint32_t>(nbr)) + 1);
+                out[k] = Ripple{nbr, codes[static_cast<size_t>(b)]};
+            }
+            spans[a].count = spans[a].built = static_cast<uint32_t>(n);
         }
-        Ripple* out = Begin(a);
-        for (int k = 0; k < n; ++k) {
-            const auto [b, nbr] = list[k];
-            note(nbr);
-            out[k] = Ripple{nbr, code(b)};
-        }
-        span.count = span.built = static_cast<uint32_t>(n);
-    }
+    };
+    if (only)
+        build.template operator()<true>();
+    else
+        build.template operator()<false>();
     m_neighbourLimit = limit;
 }
 
@@ -891,26 +989,18 @@ void vrRipplePool::SetBondCodeByAtom(int atom, int neighbour, uint8_t code)
 // ---------------------------------------------------------------------------------------------
 // vrIterativePartition
 
-vrIterativePartition::vrIterativePartition(const vrMolecule& mol, const vrSet* atoms, const vrSet* bonds,
+vrIterativePartition::vrIterativePartition(const vrMolecule& mol, const vrSet* atoms, const vrSet*,
                                            vrRipplePool& ripples, vrOrbits& orbits,
                                            const std::vector<unsigned char>& bondCodes, uint16_t version)
     : m_mol(mol)
     , m_orbits(orbits)
     , m_ripples(ripples)
-    , m_atoms(mol.GetNA())
-    , m_bonds(mol.GetNB())
+    , m_numAtoms(atoms ? atoms->Count() : mol.GetNA())
     , m_version(version)
     , m_scratch(ThreadScratch())
     , m_bondCodes(bondCodes)
 {
-    if (atoms)
-        m_atoms = *atoms;
-    else if (mol.GetNA() > 0)
-        m_atoms.Fill(mol.GetNA());
-    if (bonds)
-        m_bonds = *bonds;
-    else if (mol.GetNB() > 0)
-        m_bonds.Fill(mol.GetNB());
+    // The bond subset is the partition's and the pool's: refinement reads it through them.
 }
 
 vrIterativePartition::Scratch& vrIterativePartition::ThreadScratch()
@@ -921,22 +1011,21 @@ vrIterativePartition::Scratch& vrIterativePartition::ThreadScratch()
 
 void vrIterativePartition::InitializeCounters()
 {
-    for (vrSymCounter* c : kCounters)
-        c->current = 0;
+    ForEachCounter([](vrSymCounter& c) { c.current = 0; });
 }
 
 void vrIterativePartition::AccumulateCounters(bool reset)
 {
-    for (vrSymCounter* c : kCounters) {
-        c->total += c->current;
+    ForEachCounter([reset](vrSymCounter& c) {
+        c.total += c.current;
         if (reset)
-            c->current = 0;
-    }
+            c.current = 0;
+    });
 }
 
 bool vrIterativePartition::PartitionFromSingletons(bool touchedOnly)
 {
-    if (m_version <= 23 || (!touchedOnly && m_atoms.Count() <= 100))
+    if (m_version <= 23 || (!touchedOnly && m_numAtoms <= 100))
         return false;
     const int splits = m_orbits.PartitionFromSingletons(m_mol, touchedOnly, m_bondCodes, nullptr);
     gvrSym_numSingletonDepartitions.current += static_cast<uint64_t>(splits);
@@ -991,6 +1080,19 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     // Counted here and added once: the global counter, of the medleys' own type, could not stay
     // in a register across the medley writes.
     uint64_t rippleOps = 0;
+    // The classes of the reached atoms that could split, marked in a bit list kept with the
+    // thread (all zero between passes, like the medleys).
+    const int before = m_orbits.NumOrbits();
+    const size_t numMarks = (static_cast<size_t>(before) + 63) / 64;
+    thread_local std::vector<uint64_t> handleMarks;
+    if (handleMarks.size() < numMarks)
+        handleMarks.resize(numMarks, 0);
+    uint64_t* const marks = handleMarks.data();
+    struct ClearMarks {
+        uint64_t* marks;
+        size_t count;
+        ~ClearMarks() { std::fill(marks, marks + count, uint64_t(0)); }
+    } clearMarks{marks, numMarks};
     // Neighbours outside the molecule are passed over; a pool whose neighbours all lie within
     // it (as built from the connection table) is sent without the check.
     const auto send = [&]<bool kChecked>() {
@@ -1013,9 +1115,13 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
                     uint64_t& word = words[static_cast<size_t>(r.atom)];
                     const int n = static_cast<int>(word >> kCountShift);
                     if (n == 0) {
-                        // First reach: the first entry goes in as it is.
+                        // First reach: the first entry goes in as it is, and the atom's class is
+                        // listed for the repartition unless it stands alone (atoms standing
+                        // alone for good among them), which the repartition would pass over.
                         hit[numReached++] = r.atom;
                         word = e | (uint64_t(1) << kCountShift);
+                        if (const int h = m_orbits.GetAtomHandle(r.atom); h >= 0 && m_orbits.CellSize(h) >= 2)
+                            marks[static_cast<unsigned>(h) >> 6] |= uint64_t(1) << (h & 63);
                         continue;
                     }
                     const uint64_t medley = word & kEntries;
@@ -1048,18 +1154,7 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     else
         send.template operator()<true>();
     gvrSym_numRippleOps_soft.current += rippleOps;
-    const int before = m_orbits.NumOrbits();
-    // The classes of the reached atoms that could split: a class of one member (atoms standing
-    // alone for good among them) is passed over by the repartition, so it is not listed.
-    vrSet handles(std::max(before, 1));
-    for (size_t i = 0; i < numReached; ++i) {
-        const int a = hit[i];
-        // The counts leave before the medleys are compared.
-        words[static_cast<size_t>(a)] &= kEntries;
-        if (const int h = m_orbits.GetAtomHandle(a); h >= 0 && m_orbits.CellSize(h) >= 2)
-            handles.SetMem(h);
-    }
-    m_orbits.RepartitionFromMedleys_Soft(medleys, &handles);
+    m_orbits.RepartitionFromPassWords(medleys, marks, numMarks);
     return m_orbits.NumOrbits() > before;
 }
 

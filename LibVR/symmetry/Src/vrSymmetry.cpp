@@ -321,7 +321,7 @@ public:
     std::optional<vrOrbits> m_savedPartition;
     vrSet m_atomSubset, m_bondSubset;
     bool m_noSubset;
-    vrSet m_candidateDb, m_rippleDb, m_alternating, m_dbToClassify, m_eitherDb;
+    vrSet m_candidateDb, m_rippleDb, m_dbToClassify, m_eitherDb;
     // Under tautomeric criteria the analysis and its bonds, which count as delocalized and
     // carry no double-bond stereo; else null and empty.
     const vrTautomerAnalysis* m_tautomers = nullptr;
@@ -399,7 +399,6 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     , m_noSubset(!atoms && !bonds)
     , m_candidateDb(mol.GetNB())
     , m_rippleDb(mol.GetNB())
-    , m_alternating(mol.GetNB())
     , m_dbToClassify(mol.GetNB())
     , m_eitherDb(mol.GetNB())
     , m_tautomericBonds(mol.GetNB())
@@ -536,9 +535,13 @@ bool vrSymm_Imp::Pipeline()
 
     m_bondCodes.assign(static_cast<size_t>(m_numBonds), 0);
     const vrSet* alternating = nullptr;
-    m_reducedBonds.ForEachMember([&](int b) {
-        m_bondCodes[static_cast<size_t>(b)] = SymmetryBondCode(m_mol, b, m_criteria, m_tautomers, alternating);
-    });
+    // Read once: the byte writes could alias the members.
+    unsigned char* const bondCodes = m_bondCodes.data();
+    const vrMolecule& mol = m_mol;
+    const unsigned criteria = m_criteria;
+    const vrTautomerAnalysis* const tautomers = m_tautomers;
+    m_reducedBonds.ForEachMember(
+        [&](int b) { bondCodes[static_cast<size_t>(b)] = SymmetryBondCode(mol, b, criteria, tautomers, alternating); });
     if (m_version >= 24 && m_numReducedAtoms > 100)
         m_partition.PartitionFromSingletons(m_mol, false, m_bondCodes, nullptr);
     m_partition.PartitionFromRingMembership(m_mol);
@@ -565,21 +568,31 @@ void vrSymm_Imp::BuildReducedStructure()
     m_tautomericBonds = m_tautomers ? m_tautomers->AllTautomericBonds() : vrSet(m_numBonds);
     if (m_numAtoms == 0)
         return;
-    // Explicit hydrogens that carry no information leave, each with its first bond.
+    // Explicit hydrogens that carry no information leave, each with its first bond. They are
+    // looked for among the hydrogen atoms of the valence data (made with the perception), so a
+    // molecule without any has none.
     const vrAdj& adj = *m_adj;
-    unsigned options = (m_criteria & vrEquivalence::kCharge) ? 1u : 25u;
-    if (!(m_criteria & vrEquivalence::kIsotopy))
-        options += 32;
-    const vrSet none(m_numAtoms);
-    const vrSet featureless =
-        vrFindFeaturelessHydrogens(m_mol, options, (m_criteria & vrEquivalence::kReactionCenters) ? &none : nullptr);
-    for (int h = featureless.NextMem(-1); h >= 0; h = featureless.NextMem(h)) {
-        if (h >= m_numAtoms || !m_reducedAtoms.IsMem(h) || adj.GetAtchs(h).Count() == 0)
-            continue;
-        m_reducedAtoms.SetMem(h, false);
-        m_reducedBonds.SetMem(adj.GetAtchs(h).Bond(0), false);
+    if (!m_mol.GetValenceInfo()->HydrogenAtoms().IsEmpty()) {
+        unsigned options = (m_criteria & vrEquivalence::kCharge) ? 1u : 25u;
+        if (!(m_criteria & vrEquivalence::kIsotopy))
+            options += 32;
+        const vrSet none(m_numAtoms);
+        const vrSet featureless = vrFindFeaturelessHydrogens(
+            m_mol, options, (m_criteria & vrEquivalence::kReactionCenters) ? &none : nullptr);
+        for (int h = featureless.NextMem(-1); h >= 0; h = featureless.NextMem(h)) {
+            if (h >= m_numAtoms || !m_reducedAtoms.IsMem(h) || adj.GetAtchs(h).Count() == 0)
+                continue;
+            m_reducedAtoms.SetMem(h, false);
+            m_reducedBonds.SetMem(adj.GetAtchs(h).Bond(0), false);
+        }
     }
-    for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
+    // Counted rather than searched when every atom is still reduced (taking an atom off does not
+    // change the membership of those after it).
+    const int limit = m_reducedAtoms.Size();
+    const bool everyAtom = m_reducedAtoms.Count() == limit;
+    for (int a = 0; a < limit; ++a) {
+        if (!everyAtom && !m_reducedAtoms.IsMem(a))
+            continue;
         const vrAtom* atom = m_mol.GetAtom(a);
         if (!atom || atom->GetElement() != vrGenericTypes::Text)
             continue;
@@ -617,71 +630,78 @@ void vrSymm_Imp::AnalyzeStereochemistry()
         return;
     const vrGraphicalStereo& stereo = *m_mol.GetGraphicalStereo();
     m_stereo = &stereo;
-    m_alternating = m_mol.GetCyclicallyAlternatingBonds(true);
 
     // Of the drawn units, the high-level incapable ones are those of hydrogen symmetry and the
     // unreasonable double bonds: taken off in place rather than through the sets the drawn
     // stereo makes for every call.
     const vrSet& drawnUnspecified = stereo.Bonds().m_unspecified;
-    m_candidateDb = stereo.Bonds().m_specified;
-    m_candidateDb += drawnUnspecified;
-    m_candidateDb &= m_reducedBonds;
-    m_candidateDb -= stereo.GetHydrogenSymmetryBonds();
-    m_candidateDb -= stereo.GetUnreasonableDoubleBonds();
-    m_candidateDb -= m_alternating;
-    if (m_criteria & vrEquivalence::kUnspecifiedDbd)
-        m_candidateDb -= drawnUnspecified;
-    m_candidateDb.Resize(m_numBonds);
-    if (!m_noSubset)
-        for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b)) {
-            const vrBond* bond = m_mol.GetBond(b);
-            if (!m_bondSubset.Contains(m_mol.Alpha_AB(bond->GetAtom1()) + m_mol.Alpha_AB(bond->GetAtom2())))
-                m_candidateDb.SetMem(b, false);
-        }
-
-    if (m_criteria & vrEquivalence::kBondStereo) {
-        m_falseStereoDoubleBonds = m_candidateDb;
-    } else {
-        // Ends of elements outside the first short period, unless uncharged and meant for four
-        // bonds at most, and ends with four or more neighbours cannot carry double-bond stereo.
-        const vrVal& val = *m_mol.GetValenceInfo();
-        const vrAdj& adj = *m_adj;
-        auto unusual = [&](int a) {
-            const vrAtom* atom = m_mol.GetAtom(a);
-            const int element = atom->GetElement();
-            if (adj.GetAtchs(a).Count() >= 4)
-                return true;
-            if (element >= 3 && element <= 10)
-                return false;
-            return atom->GetCharge() != 0 || kvrPTable.GetIntendedValence(element, val.ValenceInUse(a)) > 4;
-        };
-        for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b)) {
-            const vrBond* bond = m_mol.GetBond(b);
-            if (unusual(bond->GetAtom1()) || unusual(bond->GetAtom2())) {
-                m_falseStereoDoubleBonds.SetMem(b);
-                m_candidateDb.SetMem(b, false);
+    // Without drawn double bonds every set below stays as emptied above.
+    if (!stereo.Bonds().m_specified.IsEmpty() || !drawnUnspecified.IsEmpty()) {
+        m_candidateDb = stereo.Bonds().m_specified;
+        m_candidateDb += drawnUnspecified;
+        m_candidateDb &= m_reducedBonds;
+        m_candidateDb -= stereo.GetHydrogenSymmetryBonds();
+        m_candidateDb -= stereo.GetUnreasonableDoubleBonds();
+        m_candidateDb -= m_mol.GetCyclicallyAlternatingBonds(true);
+        if (m_criteria & vrEquivalence::kUnspecifiedDbd)
+            m_candidateDb -= drawnUnspecified;
+        m_candidateDb.Resize(m_numBonds);
+        if (!m_noSubset)
+            for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b)) {
+                const vrBond* bond = m_mol.GetBond(b);
+                if (!m_bondSubset.Contains(m_mol.Alpha_AB(bond->GetAtom1()) + m_mol.Alpha_AB(bond->GetAtom2())))
+                    m_candidateDb.SetMem(b, false);
             }
+
+        if (m_criteria & vrEquivalence::kBondStereo) {
+            m_falseStereoDoubleBonds = m_candidateDb;
+        } else {
+            // Ends of elements outside the first short period, unless uncharged and meant for four
+            // bonds at most, and ends with four or more neighbours cannot carry double-bond stereo.
+            const vrVal& val = *m_mol.GetValenceInfo();
+            const vrAdj& adj = *m_adj;
+            auto unusual = [&](int a) {
+                const vrAtom* atom = m_mol.GetAtom(a);
+                const int element = atom->GetElement();
+                if (adj.GetAtchs(a).Count() >= 4)
+                    return true;
+                if (element >= 3 && element <= 10)
+                    return false;
+                return atom->GetCharge() != 0 || kvrPTable.GetIntendedValence(element, val.ValenceInUse(a)) > 4;
+            };
+            for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b)) {
+                const vrBond* bond = m_mol.GetBond(b);
+                if (unusual(bond->GetAtom1()) || unusual(bond->GetAtom2())) {
+                    m_falseStereoDoubleBonds.SetMem(b);
+                    m_candidateDb.SetMem(b, false);
+                }
+            }
+            m_dbToClassify = m_candidateDb;
+            for (int b = m_dbToClassify.NextMem(-1); b >= 0; b = m_dbToClassify.NextMem(b))
+                if (drawnUnspecified.IsMem(b) && m_mol.GetBond(b)->GetCode() == vrBondCodes::Double)
+                    m_eitherDb.SetMem(b);
+            m_rippleDb = m_candidateDb - m_tautomericBonds;
+            vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+            for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b))
+                if (rings && MoreRingsHold(*rings, b, 1, &vrRingInfo::vrRing::bonds))
+                    m_dbToClassify.SetMem(b, false);
         }
-        m_dbToClassify = m_candidateDb;
-        for (int b = m_dbToClassify.NextMem(-1); b >= 0; b = m_dbToClassify.NextMem(b))
-            if (drawnUnspecified.IsMem(b) && m_mol.GetBond(b)->GetCode() == vrBondCodes::Double)
-                m_eitherDb.SetMem(b);
-        m_rippleDb = m_candidateDb - m_tautomericBonds;
-        vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
-        for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b))
-            if (rings && MoreRingsHold(*rings, b, 1, &vrRingInfo::vrRing::bonds))
-                m_dbToClassify.SetMem(b, false);
     }
 
     // The high-level centres: the drawn ones less those of hydrogen symmetry.
-    m_specifiedCentres = stereo.Atoms().m_specified;
-    m_specifiedCentres &= m_reducedAtoms;
-    m_specifiedCentres -= stereo.GetHydrogenSymmetryAtoms();
-    m_unspecifiedCentres = stereo.Atoms().m_unspecified;
-    m_unspecifiedCentres &= m_reducedAtoms;
-    m_unspecifiedCentres -= stereo.GetHydrogenSymmetryAtoms();
-    m_specifiedCentres.Resize(m_numAtoms);
-    m_unspecifiedCentres.Resize(m_numAtoms);
+    // (Each stays as emptied above when the drawn stereo has none.)
+    if (!stereo.Atoms().m_specified.IsEmpty()) {
+        m_specifiedCentres = stereo.Atoms().m_specified;
+        m_specifiedCentres &= m_reducedAtoms;
+        m_specifiedCentres -= stereo.GetHydrogenSymmetryAtoms();
+        m_specifiedCentres.Resize(m_numAtoms);
+    }
+    if (!stereo.Atoms().m_unspecified.IsEmpty()) {
+        m_unspecifiedCentres = stereo.Atoms().m_unspecified;
+        m_unspecifiedCentres &= m_reducedAtoms;
+        m_unspecifiedCentres -= stereo.GetHydrogenSymmetryAtoms();
+        m_unspecifiedCentres.Resize(m_numAtoms);
+    }
     ExcludeIncapableStereocenters(m_specifiedCentres);
     ExcludeIncapableStereocenters(m_unspecifiedCentres);
     if (m_criteria & vrEquivalence::kAtomStereo) {
@@ -1644,9 +1664,12 @@ void vrSymm_Imp::StereoSteps()
     vrSet alike(m_numBonds);
     EliminateEitherDb(alike);
     std::vector<int> partners;
-    MakeForcedDistinct_EitherDb(m_eitherDb - m_tautomericBonds, -1, alike, partners);
+    // Without "either" bonds no partners are forced, and no bond is left to classify apart.
+    if (!m_eitherDb.IsEmpty())
+        MakeForcedDistinct_EitherDb(m_eitherDb - m_tautomericBonds, -1, alike, partners);
     IdentifyNonStereoAtoms();
-    IdentifyNonStereoDb(partners);
+    if (!m_dbToClassify.IsEmpty())
+        IdentifyNonStereoDb(partners);
     RestoreSaved();
     if (m_candidateDb.IsEmpty() && m_specifiedCentres.IsEmpty())
         return;
@@ -1682,7 +1705,12 @@ void vrSymm_Imp::InitialColours()
     std::map<std::string, vrSet> byLabel;
     if (generics || enhanced || labels) {
         const vrSet& variableTypes = vrGlob().m_variableAtomTypes;
-        for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
+        // Usually every atom is reduced: then the atoms are counted rather than searched for.
+        const int limit = m_reducedAtoms.Size();
+        const bool everyAtom = m_reducedAtoms.Count() == limit;
+        for (int a = 0; a < limit; ++a) {
+            if (!everyAtom && !m_reducedAtoms.IsMem(a))
+                continue;
             const vrAtom* atom = m_mol.GetAtom(a);
             const int element = atom->GetElement();
             if (generics) {
@@ -1713,7 +1741,11 @@ void vrSymm_Imp::InitialColours()
                 if (type == vrEnhancedStereo::Or || type == vrEnhancedStereo::And)
                     join(atomCategories, 2, type, a, m_numAtoms);
             }
-            if (labels) {
+            // Every labelled generic type lies at or above "A": plain elements are passed over
+            // with one test.
+            static_assert(vrGenericTypes::AnyAtomOrH > vrGenericTypes::AnyNonH &&
+                          vrGenericTypes::ConnectionPoint > vrGenericTypes::AnyNonH);
+            if (labels && element >= vrGenericTypes::AnyNonH) {
                 const char letter = element == vrGenericTypes::AnyNonH ? 'A'
                     : element == vrGenericTypes::AnyAtomOrH            ? 'R'
                     : element == vrGenericTypes::ConnectionPoint       ? 'I'
@@ -1969,19 +2001,49 @@ void vrSymm_Imp::ComposeClasses()
     // The body is inlined in both of the walk's loops: left to the compiler, it became a call
     // per bond.
     const vrSet& recorded = m_allEquivalentAtoms.IsEmpty() ? vrSet::kNullSet : m_reducedBonds;
-    recorded.ForEachMember([&](int b) __attribute__((always_inline)) {
-        const vrBond* bond = m_mol.GetBond(b);
-        const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
-        if (!m_allEquivalentAtoms.IsMem(a1) && !m_allEquivalentAtoms.IsMem(a2))
-            return;
-        const uint32_t c1 = static_cast<uint32_t>(m_atomClassNumbers[static_cast<size_t>(a1)]);
-        const uint32_t c2 = static_cast<uint32_t>(m_atomClassNumbers[static_cast<size_t>(a2)]);
-        const uint32_t ripples = static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a1, a2)) +
-            static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a2, a1));
-        records.push_back(
-            {ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples, ringCodes[static_cast<size_t>(b)]), b});
-    });
-    std::sort(records.begin(), records.end());
+    // A reduced atom is among the equivalent ones exactly when its number is that of a class:
+    // the atoms standing alone were numbered after the classes.
+    const uint32_t numClasses = static_cast<uint32_t>(m_atomClasses.Count());
+    const int* const classNumbers = m_atomClassNumbers.data();
+    // With at most 256 atoms the class numbers fit a byte and the ripple sum two, so a record's
+    // significant bytes, in the order they compare, fit one word: sorted as numbers, the words
+    // keep the records' order.
+    const bool compact = m_numAtoms <= 256;
+    thread_local std::vector<std::pair<uint64_t, int>> compactRecords;
+    compactRecords.clear();
+    // The ends of a reduced bond are atoms of the molecule, each with a list in the pool: the
+    // first ripple to the other end is read without the pool's checks (0 when there is none).
+    const auto codeTo = [this](int atom, int neighbour) {
+        for (const vrRipplePool::Ripple& r : m_ripples.RipplesOf(atom))
+            if (r.atom == neighbour)
+                return static_cast<uint32_t>(r.code);
+        return uint32_t(0);
+    };
+    // Made apart for the small and the large records.
+    const auto record = [&]<bool kCompact>() {
+        recorded.ForEachMember([&](int b) __attribute__((always_inline)) {
+            const vrBond* bond = m_mol.GetBond(b);
+            const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
+            const uint32_t c1 = static_cast<uint32_t>(classNumbers[a1]);
+            const uint32_t c2 = static_cast<uint32_t>(classNumbers[a2]);
+            if (c1 >= numClasses && c2 >= numClasses)
+                return;
+            const uint32_t ripples = codeTo(a1, a2) + codeTo(a2, a1);
+            const uint32_t ring = ringCodes[static_cast<size_t>(b)];
+            if (kCompact)
+                compactRecords.push_back({(static_cast<uint64_t>(std::max(c1, c2)) << 56) |
+                                              (static_cast<uint64_t>(std::min(c1, c2)) << 48) |
+                                              (static_cast<uint64_t>(ripples & 0xFF) << 40) |
+                                              (static_cast<uint64_t>(ripples >> 8) << 32) | __builtin_bswap32(ring),
+                                          b});
+            else
+                records.push_back({ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples, ring), b});
+        });
+    };
+    if (compact)
+        record.template operator()<true>();
+    else
+        record.template operator()<false>();
     if (ringCodes.capacity() > 4096)
         std::vector<unsigned>().swap(ringCodes);
     auto addBondClass = [&](const vrSet& members) {
@@ -1992,32 +2054,39 @@ void vrSymm_Imp::ComposeClasses()
             m_bondClassNumbers[static_cast<size_t>(b)] = number;
     };
     // Runs of two or more equal records are the classes, laid out at once and filled in place.
-    int runs = 0;
-    for (size_t i = 0; i < records.size();) {
-        size_t j = i + 1;
-        while (j < records.size() && records[j].first == records[i].first)
-            ++j;
-        runs += j - i >= 2;
-        i = j;
-    }
-    m_bondClasses.Resize(runs, m_numBonds, true);
-    int number = 0;
-    for (size_t i = 0; i < records.size();) {
-        size_t j = i + 1;
-        while (j < records.size() && records[j].first == records[i].first)
-            ++j;
-        if (j - i >= 2) {
-            vrSet& members = m_bondClasses[number];
-            for (size_t k = i; k < j; ++k) {
-                const int b = records[k].second;
-                members.SetMem(b);
-                m_allEquivalentBonds.SetMem(b);
-                m_bondClassNumbers[static_cast<size_t>(b)] = number;
-            }
-            ++number;
+    const auto layOut = [&](auto& list) {
+        std::sort(list.begin(), list.end());
+        int runs = 0;
+        for (size_t i = 0; i < list.size();) {
+            size_t j = i + 1;
+            while (j < list.size() && list[j].first == list[i].first)
+                ++j;
+            runs += j - i >= 2;
+            i = j;
         }
-        i = j;
-    }
+        m_bondClasses.Resize(runs, m_numBonds, true);
+        int number = 0;
+        for (size_t i = 0; i < list.size();) {
+            size_t j = i + 1;
+            while (j < list.size() && list[j].first == list[i].first)
+                ++j;
+            if (j - i >= 2) {
+                vrSet& members = m_bondClasses[number];
+                for (size_t k = i; k < j; ++k) {
+                    const int b = list[k].second;
+                    members.SetMem(b);
+                    m_allEquivalentBonds.SetMem(b);
+                    m_bondClassNumbers[static_cast<size_t>(b)] = number;
+                }
+                ++number;
+            }
+            i = j;
+        }
+    };
+    if (compact)
+        layOut(compactRecords);
+    else
+        layOut(records);
     int nextBond = m_bondClasses.Count();
     for (int c = firstHydrogenClass; c < m_atomClasses.Count(); ++c) {
         const vrSet& members = m_atomClasses[c];
