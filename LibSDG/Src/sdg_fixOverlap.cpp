@@ -11,7 +11,6 @@
 #include "vrAdj.h"
 #include "vrAlf.h"
 #include "vrBond.h"
-#include "vrFragInfo.h"
 #include "vrMolecule.h"
 #include "vrOutput.h"
 #include "vrRingInfo.h"
@@ -32,50 +31,6 @@ vrPoint2D XY(const vrMolecule& mol, int atom)
 }
 
 char Letter(bool b) { return b ? 'T' : 'F'; }
-
-// The shortest path vrAdj::FindPath_AA finds with no atom forbidden: the atoms' distances from
-// the start by a breadth-first walk, then back from the end the first (lowest-numbered) atom of
-// the list next to the atom after it one step nearer. One queue and one distance table per
-// thread instead of a list per layer, and the walk stops once the end is reached (the distances
-// below the end's are all known by then).
-void ShortestPath(const vrAdj& adj, int from, int to, std::vector<int>& path)
-{
-    path.clear();
-    const int n = adj.GetNumAtoms();
-    if (from < 0 || from >= n || to < 0 || to >= n || !adj.GetFragInfo()->GetAtomsInAtomsFrag(from).IsMem(to))
-        return;
-    thread_local std::vector<int> distance;
-    thread_local std::vector<int> queue;
-    distance.assign(static_cast<size_t>(n), -1);
-    queue.clear();
-    queue.push_back(from);
-    distance[static_cast<size_t>(from)] = 0;
-    for (size_t head = 0; distance[static_cast<size_t>(to)] < 0; ++head) {
-        if (head == queue.size())
-            return;
-        const int a = queue[head];
-        const int next = distance[static_cast<size_t>(a)] + 1;
-        const vrAdj::Atchs& list = adj.GetAtchs(a);
-        for (int k = 0; k < list.Count(); ++k) {
-            const int m = list.Atom(k);
-            if (distance[static_cast<size_t>(m)] >= 0)
-                continue;
-            distance[static_cast<size_t>(m)] = next;
-            queue.push_back(m);
-        }
-    }
-    const int length = distance[static_cast<size_t>(to)] + 1;
-    path.assign(static_cast<size_t>(length), from);
-    path[static_cast<size_t>(length - 1)] = to;
-    for (int k = length - 2; k >= 1; --k) {
-        const vrAdj::Atchs& list = adj.GetAtchs(path[static_cast<size_t>(k + 1)]);
-        for (int j = 0; j < list.Count(); ++j)
-            if (distance[static_cast<size_t>(list.Atom(j))] == k) {
-                path[static_cast<size_t>(k)] = list.Atom(j);
-                break;
-            }
-    }
-}
 
 }  // namespace
 
@@ -105,7 +60,7 @@ void SDG::OverlapRepresentatives(const OverlapPacket& packet, int& a1, int& a2) 
         if (known != m_pathEnds.end())
             return known->second;
         thread_local std::vector<int> path;
-        ShortestPath(*m_adj, from, to, path);
+        m_adj->FindPath_AA(from, to, path, nullptr);
         PathEnds ends;
         ends.size = path.size();
         if (path.size() >= 2) {
@@ -375,7 +330,7 @@ vrSet CFixO::Side(int from, int notPassing) const
 int CFixO::PathLength(int a, int b) const
 {
     thread_local std::vector<int> path;
-    ShortestPath(*m_adj, a, b, path);
+    m_adj->FindPath_AA(a, b, path, nullptr);
     return static_cast<int>(path.size());
 }
 
@@ -513,7 +468,7 @@ void CFixO::InitializeTerminii(int a1, int a2, const OverlapPacket& packet)
         mf_firstPair = false;
     }
     m_vPath.clear();
-    ShortestPath(*m_adj, a1, a2, m_vPath);
+    m_adj->FindPath_AA(a1, a2, m_vPath, nullptr);
     if (m_vPath.empty())
         m_vPath = {a1};
     int n = static_cast<int>(m_vPath.size());
