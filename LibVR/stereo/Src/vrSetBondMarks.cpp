@@ -47,9 +47,21 @@ public:
         for (int slot = 0; slot < 4; ++slot)
             if (model->GetBond(slot) >= 0 && model->GetAtom(slot) >= 0)
                 SetSlotAtom(model->GetBond(slot), model->GetAtom(slot));
-        for (int k = 0; k < m_slotCount; ++k)
-            if (!Spoken(m_slotAtoms[k]) && !m_avoided.IsMem(m_slotBonds[k]) && Single(m_slotBonds[k]))
-                m_cleanAlternative = true;
+        FindCleanAlternative();
+    }
+    // A plain centre: its model's slots are its first four neighbours, read here in place.
+    PoorStereoBondCandidate(const vrMolecule& mol, const vrSet& requestedUnspecified, const vrSet& targets,
+                            const vrSet& unspecified, const vrSet& avoided, const vrAdj::Atchs& list)
+        : m_mol(mol)
+        , m_requestedUnspecified(requestedUnspecified)
+        , m_targets(targets)
+        , m_unspecified(unspecified)
+        , m_avoided(avoided)
+    {
+        for (int k = 0; k < 4 && k < list.Count(); ++k)
+            if (list.Bond(k) >= 0 && list.Atom(k) >= 0)
+                SetSlotAtom(list.Bond(k), list.Atom(k));
+        FindCleanAlternative();
     }
 
     bool operator()(int bond) const
@@ -63,6 +75,12 @@ public:
     }
 
 private:
+    void FindCleanAlternative()
+    {
+        for (int k = 0; k < m_slotCount; ++k)
+            if (!Spoken(m_slotAtoms[k]) && !m_avoided.IsMem(m_slotBonds[k]) && Single(m_slotBonds[k]))
+                m_cleanAlternative = true;
+    }
     // An atom that has a configuration of its own to show (or hide).
     bool Spoken(int atom) const
     {
@@ -1007,13 +1025,18 @@ void BondMarker::Assign()
         }
         if (stacked)
             continue;
-        const PoorStereoBondCandidate poor(m_mol, m_requestedUnspecified, m_targets, m_unspecified, m_avoided,
-                                           m_drawn.GetTetModelForAtom(w));
+        // Only an axis has a model of its own to ask; a plain centre's model would hold its
+        // first four neighbours, which are read in place.
         int v = -1, t = -1;
-        if (m_drawn.IsNonSp3Tetrahedral(w))
+        if (m_drawn.IsNonSp3Tetrahedral(w)) {
+            const PoorStereoBondCandidate poor(m_mol, m_requestedUnspecified, m_targets, m_unspecified, m_avoided,
+                                               m_drawn.GetTetModelForAtom(w));
             ChooseAxial(w, poor, v, t);
-        else
+        } else {
+            const PoorStereoBondCandidate poor(m_mol, m_requestedUnspecified, m_targets, m_unspecified, m_avoided,
+                                               list);
             ChooseTetrahedral(w, poor, v, t);
+        }
         DoBond(v, true, w);
         DoBond(t, true, w);
         if (v < 0 || t < 0 || !m_requested || Index(w) >= m_requested->size())
@@ -1031,13 +1054,20 @@ void BondMarker::Assign()
     // Pass 2: marks left at a centre from before that this run did not draw. A schematic dash
     // is a drawing style, not a stereo mark, and stays as it was kept on entry.
     for (int a = m_targets.NextMem(-1); a >= 0; a = m_targets.NextMem(a)) {
-        const vrStereoModel_Tet* model = m_drawn.GetTetModelForAtom(a);
-        for (int k = 0; model && k < 4; ++k) {
-            const int b = model->GetBond(k);
+        int slotBonds[4] = {-1, -1, -1, -1};
+        if (m_drawn.IsNonSp3Tetrahedral(a)) {
+            if (const vrStereoModel_Tet* model = m_drawn.GetTetModelForAtom(a))
+                for (int k = 0; k < 4; ++k)
+                    slotBonds[k] = model->GetBond(k);
+        } else {
+            const vrAdj::Atchs& list = Neighbours(a);
+            for (int k = 0; k < 4 && k < list.Count(); ++k)
+                slotBonds[k] = list.Bond(k);
+        }
+        for (const int b : slotBonds)
             if (b >= 0 && !m_handled.IsMem(b) && Bond(b).GetCode() == vrBondCodes::Single && Bond(b).GetAtom1() == a &&
                 Bond(b).GetGStereo() != vrGStereo::SchematicDash)
                 SetMark(b, vrGStereo::NoStereo, -1);
-        }
     }
 
     // Pass 3: open centres get a wavy bond, or say so in their non-graphical code.
