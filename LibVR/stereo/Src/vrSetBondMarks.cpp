@@ -758,9 +758,10 @@ void BondMarker::ChooseTetrahedral(int w, const PoorStereoBondCandidate& poor, i
         return v >= 0;
     };
 
-    // Loading resets the whole order; keeping one per thread keeps its entries' storage.
+    // Loading resets the whole order; keeping one per thread keeps its entries' storage. It is
+    // loaded only once the centre is past the tests that need no angles.
     static thread_local vrCircularlyOrderedSubstituents order;
-    order.Initialize(m_mol, w, qk::CW_Clockwise);
+    auto load = [&] { order.Initialize(m_mol, w, qk::CW_Clockwise); };
     auto s = [&](int k) { return order.Entry(((k % n) + n) % n).atom; };
     auto bondTo = [&](int atom) { return list.FindBond(atom); };
     auto gap = [&](int k) {
@@ -772,9 +773,15 @@ void BondMarker::ChooseTetrahedral(int w, const PoorStereoBondCandidate& poor, i
     auto spanOf = [&](int atom) { return span(order.Find(atom)); };
 
     if (n == 3) {
+        // Two ring bonds of three: the fallback, whatever the gaps.
+        if (r == 2) {
+            fallback();
+            return;
+        }
+        load();
         double gaps[3] = {gap(0), gap(1), gap(2)};
         const double largest = std::max({gaps[0], gaps[1], gaps[2]});
-        if (r == 2 || (gaps[0] > 90 && gaps[1] > 90 && gaps[2] > 90) || largest < 150) {
+        if ((gaps[0] > 90 && gaps[1] > 90 && gaps[2] > 90) || largest < 150) {
             fallback();
             return;
         }
@@ -807,6 +814,7 @@ void BondMarker::ChooseTetrahedral(int w, const PoorStereoBondCandidate& poor, i
         fallback();
         return;
     }
+    load();
     if (r == 2) {
         // Two ring and two other neighbours of four.
         int exo[4], ringNeighbours[4], nExo = 0, nRing = 0;
