@@ -203,6 +203,45 @@ bool MarkingCanChange(const vrMolecule& mol, const vrSet* atoms, unsigned int op
     return false;
 }
 
+// The per-atom and per-bond lists of a marking run, kept per thread so that their storage is
+// reused from run to run (every run lays their contents anew). A run started while another
+// holds them uses lists of its own.
+struct MarkerLists {
+    std::vector<vrStereoCodeNG> codes;
+    std::vector<vrGStereoCode> desired;
+    std::vector<int> scores;
+    bool inUse = false;
+};
+
+class MarkerListsLease {
+public:
+    MarkerListsLease()
+        : m_lists(Take())
+    {
+    }
+    ~MarkerListsLease()
+    {
+        if (&m_lists != &m_own)
+            m_lists.inUse = false;
+    }
+    MarkerListsLease(const MarkerListsLease&) = delete;
+    MarkerListsLease& operator=(const MarkerListsLease&) = delete;
+    MarkerLists& Lists() { return m_lists; }
+
+private:
+    MarkerLists& Take()
+    {
+        static thread_local MarkerLists lists;
+        if (lists.inUse)
+            return m_own;
+        lists.inUse = true;
+        return lists;
+    }
+
+    MarkerLists m_own;
+    MarkerLists& m_lists;
+};
+
 class BondMarker {
 public:
     BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options, const std::vector<vrStereoCodeNG>* codes,
@@ -259,8 +298,10 @@ private:
     bool m_keepAgreeing;
     bool m_alwaysWavy;
     bool m_incapableDrawnAsUnspecified;
-    std::vector<vrStereoCodeNG> m_codes;
-    std::vector<vrGStereoCode> m_desired;
+    MarkerListsLease m_lists;
+    std::vector<vrStereoCodeNG>& m_codes;
+    std::vector<vrGStereoCode>& m_desired;
+    std::vector<int>& m_scores;
     vrSet m_candidates;
     vrSet m_enteringMarks;
     vrSet m_unspecified;
@@ -270,7 +311,6 @@ private:
     vrSet m_nonDirectionalAtoms;
     vrSet m_bondsAtNonDirectional;
     vrSet m_bondsAtDirectional;
-    std::vector<int> m_scores;
     vrSet m_requestedUnspecified;
     vrSet m_handled;
     vrSet m_contradicted;
@@ -303,7 +343,9 @@ BondMarker::BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options
     , m_keepAgreeing((options & kvrBondMarksKeepAgreeing) != 0)
     , m_alwaysWavy((options & kvrBondMarksAlwaysWavy) != 0)
     , m_incapableDrawnAsUnspecified((options & kvrBondMarksIncapableDrawnAsUnspecified) != 0)
-    , m_codes(Index(mol.GetNA()), 0)
+    , m_codes(m_lists.Lists().codes)
+    , m_desired(m_lists.Lists().desired)
+    , m_scores(m_lists.Lists().scores)
     , m_candidates(mol.GetNB())
     , m_enteringMarks(mol.GetNB())
     , m_unspecified(mol.GetNA())
@@ -317,6 +359,10 @@ BondMarker::BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options
     , m_handled(mol.GetNB())
     , m_contradicted(mol.GetNB())
 {
+    m_codes.assign(Index(mol.GetNA()), 0);
+    // Laid by PrepareScoring, before which nothing reads them.
+    m_desired.clear();
+    m_scores.clear();
     if (atoms && atoms->Size() == NumAtoms()) {
         m_targets = *atoms;  // no member can lie beyond the atoms
     } else if (atoms) {
