@@ -12,23 +12,41 @@ vrCommonStereoAnalysis_Packet::vrCommonStereoAnalysis_Packet(int count)
 
 void vrCommonStereoAnalysis_Packet::DeriveConvenienceSets()
 {
-    // All four in one pass, without temporaries for the complements.
+    // All four in one pass, without temporaries for the complements. Most atoms and bonds are
+    // incapable, so each run of one kind is filled at once instead of member by member.
     const int n = Count();
     m_unspecified.EmptyAndResize(n);
     m_incapable.EmptyAndResize(n);
     m_capable.EmptyAndResize(n);
     m_specified.EmptyAndResize(n);
-    for (int i = 0; i < n; ++i) {
-        const vrStereoCode code = m_codes[static_cast<size_t>(i)];
-        if (code == vrStereoCodes::Incapable) {
-            m_incapable.SetMem(i);
-            continue;
-        }
-        m_capable.SetMem(i);
-        if (code == vrStereoCodes::Unspecified)
-            m_unspecified.SetMem(i);
+    auto incapable = [&](int i) { return m_codes[static_cast<size_t>(i)] == vrStereoCodes::Incapable; };
+    auto unspecified = [&](int i) { return m_codes[static_cast<size_t>(i)] == vrStereoCodes::Unspecified; };
+    // A lone member is set in place: the range fill only pays for a longer run.
+    auto fill = [](vrSet& set, int from, int to) {
+        if (from == to)
+            set.SetMem(from);
         else
-            m_specified.SetMem(i);
+            set.FillRange(from, to);
+    };
+    for (int i = 0; i < n;) {
+        const bool none = incapable(i);
+        int end = i + 1;
+        while (end < n && incapable(end) == none)
+            ++end;
+        if (none) {
+            fill(m_incapable, i, end - 1);
+        } else {
+            fill(m_capable, i, end - 1);
+            for (int k = i; k < end;) {
+                const bool open = unspecified(k);
+                int stop = k + 1;
+                while (stop < end && unspecified(stop) == open)
+                    ++stop;
+                fill(open ? m_unspecified : m_specified, k, stop - 1);
+                k = stop;
+            }
+        }
+        i = end;
     }
 }
 

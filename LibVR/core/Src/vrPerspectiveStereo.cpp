@@ -42,6 +42,45 @@ struct Vertical {
     double weight;
 };
 
+// Whether the ring of four to eight atoms is drawn strictly convex: every other ring atom lies
+// clearly on one side of each ring bond. Its walk (counter-clockwise from the lowest atom) then
+// measures more than 180 degrees at every corner, so no corner is bent inward and the reading
+// below passes the ring over; this says so without making the walk.
+bool StrictlyConvex(const vrMolecule& mol, const vrRingInfo::vrRing& ring)
+{
+    int atoms[8];
+    int n = 0;
+    for (int a = ring.atoms.NextMem(-1); a >= 0; a = ring.atoms.NextMem(a)) {
+        if (n == 8)
+            return false;
+        atoms[n++] = a;
+    }
+    int edges = 0;
+    for (int b = ring.bonds.NextMem(-1); b >= 0; b = ring.bonds.NextMem(b)) {
+        const vrBond& bond = *mol.GetBond(b);
+        const vrPoint3D& p = mol.GetAtom(bond.GetAtom1())->GetPos();
+        const vrPoint3D& q = mol.GetAtom(bond.GetAtom2())->GetPos();
+        const double ex = q.x - p.x, ey = q.y - p.y;
+        // A point within a millionth of a bond length of the bond's line counts as on it.
+        const double margin = 1e-6 * (ex * ex + ey * ey);
+        if (!(margin > 0.0))
+            return false;
+        int side = 0;
+        for (int k = 0; k < n; ++k) {
+            if (atoms[k] == bond.GetAtom1() || atoms[k] == bond.GetAtom2())
+                continue;
+            const vrPoint3D& r = mol.GetAtom(atoms[k])->GetPos();
+            const double cross = ex * (r.y - p.y) - ey * (r.x - p.x);
+            const int s = cross > margin ? 1 : cross < -margin ? -1 : 0;
+            if (s == 0 || (side != 0 && s != side))
+                return false;
+            side = s;
+        }
+        ++edges;
+    }
+    return edges == n;
+}
+
 }  // namespace
 
 void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
@@ -75,7 +114,8 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
 
     for (int r = 0; r < numRings; ++r) {
         const vrRingInfo::vrRing& ring = ri.GetRing(r);
-        if (aromatic.Contains(ring.bonds) || ring.Size() < 4 || ring.Size() > 8 || !mayTakeCode(ring))
+        if (aromatic.Contains(ring.bonds) || ring.Size() < 4 || ring.Size() > 8 || !mayTakeCode(ring) ||
+            StrictlyConvex(mol, ring))
             continue;
         const vrRingTransit_WithAngles* walk = GetRingTransitWithAngles(r);
         if (!walk)

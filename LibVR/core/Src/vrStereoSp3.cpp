@@ -347,6 +347,17 @@ public:
     const int* end() const { return m_atoms + m_count; }
     int front() const { return m_atoms[0]; }
     int operator[](int i) const { return m_atoms[i]; }
+    // Into increasing order: at most four distinct atoms, sorted in place without a call.
+    void Sort()
+    {
+        for (int i = 1; i < m_count; ++i) {
+            const int atom = m_atoms[i];
+            int j = i;
+            for (; j > 0 && m_atoms[j - 1] > atom; --j)
+                m_atoms[j] = m_atoms[j - 1];
+            m_atoms[j] = atom;
+        }
+    }
 
 private:
     int m_atoms[4] = {-1, -1, -1, -1};
@@ -575,7 +586,7 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
     for (int i = 0; i < 4; ++i)
         if (m_atoms[i] >= 0 && !up.IsMem(m_atoms[i]) && !down.IsMem(m_atoms[i]))
             plain.push_back(m_atoms[i]);
-    std::sort(plain.begin(), plain.end());
+    plain.Sort();
     int nUp = up.Count();
     int nDown = down.Count();
 
@@ -595,7 +606,7 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
             plain.clear();
             for (int a = three.NextMem(-1); a >= 0; a = three.NextMem(a))
                 plain.push_back(a);
-            std::sort(plain.begin(), plain.end());
+            plain.Sort();
             three.clear();
             other.clear();
             other.SetMem(fourth);
@@ -814,7 +825,7 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
         for (int i = 0; i < 4; ++i)
             if (m_atoms[i] >= 0 && !up.IsMem(m_atoms[i]) && !down.IsMem(m_atoms[i]))
                 plain.push_back(m_atoms[i]);
-        std::sort(plain.begin(), plain.end());
+        plain.Sort();
     }
 
     if ((nUp == 2 && nDown == 0) || (nDown == 2 && nUp == 0)) {

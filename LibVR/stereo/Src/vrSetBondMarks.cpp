@@ -47,9 +47,21 @@ public:
         for (int slot = 0; slot < 4; ++slot)
             if (model->GetBond(slot) >= 0 && model->GetAtom(slot) >= 0)
                 SetSlotAtom(model->GetBond(slot), model->GetAtom(slot));
-        for (int k = 0; k < m_slotCount; ++k)
-            if (!Spoken(m_slotAtoms[k]) && !m_avoided.IsMem(m_slotBonds[k]) && Single(m_slotBonds[k]))
-                m_cleanAlternative = true;
+        FindCleanAlternative();
+    }
+    // A plain centre: its model's slots are its first four neighbours, read here in place.
+    PoorStereoBondCandidate(const vrMolecule& mol, const vrSet& requestedUnspecified, const vrSet& targets,
+                            const vrSet& unspecified, const vrSet& avoided, const vrAdj::Atchs& list)
+        : m_mol(mol)
+        , m_requestedUnspecified(requestedUnspecified)
+        , m_targets(targets)
+        , m_unspecified(unspecified)
+        , m_avoided(avoided)
+    {
+        for (int k = 0; k < 4 && k < list.Count(); ++k)
+            if (list.Bond(k) >= 0 && list.Atom(k) >= 0)
+                SetSlotAtom(list.Bond(k), list.Atom(k));
+        FindCleanAlternative();
     }
 
     bool operator()(int bond) const
@@ -63,6 +75,12 @@ public:
     }
 
 private:
+    void FindCleanAlternative()
+    {
+        for (int k = 0; k < m_slotCount; ++k)
+            if (!Spoken(m_slotAtoms[k]) && !m_avoided.IsMem(m_slotBonds[k]) && Single(m_slotBonds[k]))
+                m_cleanAlternative = true;
+    }
     // An atom that has a configuration of its own to show (or hide).
     bool Spoken(int atom) const
     {
@@ -185,6 +203,45 @@ bool MarkingCanChange(const vrMolecule& mol, const vrSet* atoms, unsigned int op
     return false;
 }
 
+// The per-atom and per-bond lists of a marking run, kept per thread so that their storage is
+// reused from run to run (every run lays their contents anew). A run started while another
+// holds them uses lists of its own.
+struct MarkerLists {
+    std::vector<vrStereoCodeNG> codes;
+    std::vector<vrGStereoCode> desired;
+    std::vector<int> scores;
+    bool inUse = false;
+};
+
+class MarkerListsLease {
+public:
+    MarkerListsLease()
+        : m_lists(Take())
+    {
+    }
+    ~MarkerListsLease()
+    {
+        if (&m_lists != &m_own)
+            m_lists.inUse = false;
+    }
+    MarkerListsLease(const MarkerListsLease&) = delete;
+    MarkerListsLease& operator=(const MarkerListsLease&) = delete;
+    MarkerLists& Lists() { return m_lists; }
+
+private:
+    MarkerLists& Take()
+    {
+        static thread_local MarkerLists lists;
+        if (lists.inUse)
+            return m_own;
+        lists.inUse = true;
+        return lists;
+    }
+
+    MarkerLists m_own;
+    MarkerLists& m_lists;
+};
+
 class BondMarker {
 public:
     BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options, const std::vector<vrStereoCodeNG>* codes,
@@ -241,8 +298,10 @@ private:
     bool m_keepAgreeing;
     bool m_alwaysWavy;
     bool m_incapableDrawnAsUnspecified;
-    std::vector<vrStereoCodeNG> m_codes;
-    std::vector<vrGStereoCode> m_desired;
+    MarkerListsLease m_lists;
+    std::vector<vrStereoCodeNG>& m_codes;
+    std::vector<vrGStereoCode>& m_desired;
+    std::vector<int>& m_scores;
     vrSet m_candidates;
     vrSet m_enteringMarks;
     vrSet m_unspecified;
@@ -252,7 +311,6 @@ private:
     vrSet m_nonDirectionalAtoms;
     vrSet m_bondsAtNonDirectional;
     vrSet m_bondsAtDirectional;
-    std::vector<int> m_scores;
     vrSet m_requestedUnspecified;
     vrSet m_handled;
     vrSet m_contradicted;
@@ -285,7 +343,9 @@ BondMarker::BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options
     , m_keepAgreeing((options & kvrBondMarksKeepAgreeing) != 0)
     , m_alwaysWavy((options & kvrBondMarksAlwaysWavy) != 0)
     , m_incapableDrawnAsUnspecified((options & kvrBondMarksIncapableDrawnAsUnspecified) != 0)
-    , m_codes(Index(mol.GetNA()), 0)
+    , m_codes(m_lists.Lists().codes)
+    , m_desired(m_lists.Lists().desired)
+    , m_scores(m_lists.Lists().scores)
     , m_candidates(mol.GetNB())
     , m_enteringMarks(mol.GetNB())
     , m_unspecified(mol.GetNA())
@@ -299,6 +359,10 @@ BondMarker::BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options
     , m_handled(mol.GetNB())
     , m_contradicted(mol.GetNB())
 {
+    m_codes.assign(Index(mol.GetNA()), 0);
+    // Laid by PrepareScoring, before which nothing reads them.
+    m_desired.clear();
+    m_scores.clear();
     if (atoms && atoms->Size() == NumAtoms()) {
         m_targets = *atoms;  // no member can lie beyond the atoms
     } else if (atoms) {
@@ -740,9 +804,10 @@ void BondMarker::ChooseTetrahedral(int w, const PoorStereoBondCandidate& poor, i
         return v >= 0;
     };
 
-    // Loading resets the whole order; keeping one per thread keeps its entries' storage.
+    // Loading resets the whole order; keeping one per thread keeps its entries' storage. It is
+    // loaded only once the centre is past the tests that need no angles.
     static thread_local vrCircularlyOrderedSubstituents order;
-    order.Initialize(m_mol, w, qk::CW_Clockwise);
+    auto load = [&] { order.Initialize(m_mol, w, qk::CW_Clockwise); };
     auto s = [&](int k) { return order.Entry(((k % n) + n) % n).atom; };
     auto bondTo = [&](int atom) { return list.FindBond(atom); };
     auto gap = [&](int k) {
@@ -754,9 +819,15 @@ void BondMarker::ChooseTetrahedral(int w, const PoorStereoBondCandidate& poor, i
     auto spanOf = [&](int atom) { return span(order.Find(atom)); };
 
     if (n == 3) {
+        // Two ring bonds of three: the fallback, whatever the gaps.
+        if (r == 2) {
+            fallback();
+            return;
+        }
+        load();
         double gaps[3] = {gap(0), gap(1), gap(2)};
         const double largest = std::max({gaps[0], gaps[1], gaps[2]});
-        if (r == 2 || (gaps[0] > 90 && gaps[1] > 90 && gaps[2] > 90) || largest < 150) {
+        if ((gaps[0] > 90 && gaps[1] > 90 && gaps[2] > 90) || largest < 150) {
             fallback();
             return;
         }
@@ -789,6 +860,7 @@ void BondMarker::ChooseTetrahedral(int w, const PoorStereoBondCandidate& poor, i
         fallback();
         return;
     }
+    load();
     if (r == 2) {
         // Two ring and two other neighbours of four.
         int exo[4], ringNeighbours[4], nExo = 0, nRing = 0;
@@ -1007,13 +1079,18 @@ void BondMarker::Assign()
         }
         if (stacked)
             continue;
-        const PoorStereoBondCandidate poor(m_mol, m_requestedUnspecified, m_targets, m_unspecified, m_avoided,
-                                           m_drawn.GetTetModelForAtom(w));
+        // Only an axis has a model of its own to ask; a plain centre's model would hold its
+        // first four neighbours, which are read in place.
         int v = -1, t = -1;
-        if (m_drawn.IsNonSp3Tetrahedral(w))
+        if (m_drawn.IsNonSp3Tetrahedral(w)) {
+            const PoorStereoBondCandidate poor(m_mol, m_requestedUnspecified, m_targets, m_unspecified, m_avoided,
+                                               m_drawn.GetTetModelForAtom(w));
             ChooseAxial(w, poor, v, t);
-        else
+        } else {
+            const PoorStereoBondCandidate poor(m_mol, m_requestedUnspecified, m_targets, m_unspecified, m_avoided,
+                                               list);
             ChooseTetrahedral(w, poor, v, t);
+        }
         DoBond(v, true, w);
         DoBond(t, true, w);
         if (v < 0 || t < 0 || !m_requested || Index(w) >= m_requested->size())
@@ -1031,13 +1108,20 @@ void BondMarker::Assign()
     // Pass 2: marks left at a centre from before that this run did not draw. A schematic dash
     // is a drawing style, not a stereo mark, and stays as it was kept on entry.
     for (int a = m_targets.NextMem(-1); a >= 0; a = m_targets.NextMem(a)) {
-        const vrStereoModel_Tet* model = m_drawn.GetTetModelForAtom(a);
-        for (int k = 0; model && k < 4; ++k) {
-            const int b = model->GetBond(k);
+        int slotBonds[4] = {-1, -1, -1, -1};
+        if (m_drawn.IsNonSp3Tetrahedral(a)) {
+            if (const vrStereoModel_Tet* model = m_drawn.GetTetModelForAtom(a))
+                for (int k = 0; k < 4; ++k)
+                    slotBonds[k] = model->GetBond(k);
+        } else {
+            const vrAdj::Atchs& list = Neighbours(a);
+            for (int k = 0; k < 4 && k < list.Count(); ++k)
+                slotBonds[k] = list.Bond(k);
+        }
+        for (const int b : slotBonds)
             if (b >= 0 && !m_handled.IsMem(b) && Bond(b).GetCode() == vrBondCodes::Single && Bond(b).GetAtom1() == a &&
                 Bond(b).GetGStereo() != vrGStereo::SchematicDash)
                 SetMark(b, vrGStereo::NoStereo, -1);
-        }
     }
 
     // Pass 3: open centres get a wavy bond, or say so in their non-graphical code.
