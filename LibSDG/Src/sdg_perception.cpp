@@ -203,7 +203,10 @@ void SDG::Initialize()
 
     // A bond in no ring keeps the -1 it starts with. A ring bond takes the block of the first
     // smallest-set ring through it: one walk over those rings' bonds in ring order gives every
-    // bond its block, where asking per bond searches the rings again for each.
+    // bond its block, where asking per bond searches the rings again for each. Without rings
+    // every bond keeps its -1.
+    if (m_ringInfo->GetNumRings() == 0)
+        return;
     const vrSet& ringBonds = m_ringInfo->RingBonds();
     const vrSet sssr = m_ringInfo->RingsOfType(vrRingInfo::kSSSR);
     vrSet seen(m_nBonds);
@@ -675,7 +678,9 @@ void SDG::AssignAtomPriorities()
             }
             // A short chain beside ring systems with a six-membered ring leaves the seed to
             // the rings.
-            if (chains.ChainLength(e) <= 4 && m_ringInfo->RingsOfType(vrRingInfo::kSSSR).Count() >= 2) {
+            // The smallest set is a subset of the rings: fewer than two rings need not make it.
+            if (chains.ChainLength(e) <= 4 && m_ringInfo->GetNumRings() >= 2 &&
+                m_ringInfo->RingsOfType(vrRingInfo::kSSSR).Count() >= 2) {
                 const vrSet r = s & ringAtoms & placeable;
                 const vrSet rings = m_ringInfo->GetAtomsRings(r, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
                 bool six = false;
