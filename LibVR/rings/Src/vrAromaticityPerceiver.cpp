@@ -835,12 +835,13 @@ bool NoRingCanBeAromatic(const vrMolecule& mol, const vrAdj& adj, const vrSet& d
     if (na >= 40 || nb >= 255 || !drawnDeloc.IsEmpty())
         return false;
     const vrVal& val = *mol.GetValenceInfo();
-    // A forest of the bonds between the other atoms, joined by union-find.
+    // A forest of the bonds between the other atoms, joined by union-find. An atom with fewer
+    // than two neighbours lies on no cycle: its bond is passed over without judging it.
     int parent[40];
     bool blocked[40];
     for (int a = 0; a < na; ++a) {
         parent[a] = a;
-        blocked[a] = ContributesToNoRing(mol, adj, val, a);
+        blocked[a] = adj.GetAtchs(a).Count() < 2 || ContributesToNoRing(mol, adj, val, a);
     }
     auto root = [&parent](int a) {
         while (parent[a] != a)
