@@ -725,15 +725,18 @@ void SDG::AssignAtomPriorities()
                         const vrSet& atoms = m_ringInfo->GetRing(ring).atoms;
                         if (atoms.Count() != 6 || !atoms.Intersects(s) || !atoms.Intersects(placeable))
                             continue;
-                        const vrSet outside = m_alf->Alpha_AA(atoms) - atoms;
+                        // The neighbours are thinned in place and those beyond are read from
+                        // their rows, without a new set for either.
+                        vrSet outside = m_alf->Alpha_AA(atoms);
+                        outside -= atoms;
                         const int h = outside.Count();
                         if (h < u)
                             continue;
                         int kk = 0;
                         for (int o = outside.NextMem(-1); o >= 0; o = outside.NextMem(o)) {
-                            const vrSet beyond = m_alf->AtomsOfAtoms()[o] - ringAtoms;
-                            for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
-                                if (IsVerticallyDesiringCarbonylHeteroatom(y)) {
+                            const vrSet& row = m_alf->AtomsOfAtoms()[o];
+                            for (int y = row.NextMem(-1); y >= 0; y = row.NextMem(y))
+                                if (!ringAtoms.IsMem(y) && IsVerticallyDesiringCarbonylHeteroatom(y)) {
                                     ++kk;
                                     break;
                                 }
