@@ -681,7 +681,8 @@ void SDG::AssignAtomPriorities()
             // The smallest set is a subset of the rings: fewer than two rings need not make it.
             if (chains.ChainLength(e) <= 4 && m_ringInfo->GetNumRings() >= 2 &&
                 m_ringInfo->RingsOfType(vrRingInfo::kSSSR).Count() >= 2) {
-                const vrSet r = s & ringAtoms & placeable;
+                vrSet r = s & ringAtoms;
+                r &= placeable;
                 const vrSet rings = m_ringInfo->GetAtomsRings(r, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
                 bool six = false;
                 for (int ring = rings.NextMem(-1); ring >= 0 && !six; ring = rings.NextMem(ring))
@@ -691,13 +692,13 @@ void SDG::AssignAtomPriorities()
             }
         }
         if (c.IsEmpty()) {
-            if ((s - ringAtoms).IsEmpty()) {
+            const vrSet acyclic = s - ringAtoms;
+            if (acyclic.IsEmpty()) {
                 byValueOnly = true;
             } else {
                 // Ring seeds: hub atoms first, then ring atoms, preferring a six-membered ring
                 // with the most substituents.
                 vrSet hubs(m_nAtoms);
-                const vrSet acyclic = s - ringAtoms;
                 for (int a = acyclic.NextMem(-1); a >= 0; a = acyclic.NextMem(a)) {
                     const vrAdj::Atchs& around = m_adj->GetAtchs(a);
                     if (around.Count() < 4)
