@@ -388,14 +388,34 @@ void SDG::MakeRingTransDB()
         return;
     }
     m_arom->FindAromaticSystems();
-    // Only a bond whose stored code is 1 or 2 is marked: without one there are no candidates to
-    // gather.
-    if (std::none_of(m_bondStereoNG_W.begin(), m_bondStereoNG_W.end(), [](int c) { return c == 1 || c == 2; })) {
+    const vrSet& aromatic = m_arom->GetAromaticBonds();
+    // Only a candidate whose stored code is 1 or 2 is marked, and every candidate is a ring bond,
+    // double and not aromatic or aromatic in a large ring (any ring that large will do here):
+    // without such a bond there are no candidates to gather.
+    const vrSet& ringBonds = m_ringInfo->RingBonds();
+    int largeRings = -1;
+    bool anyMarkable = false;
+    for (size_t b = 0; b < m_bondStereoNG_W.size() && !anyMarkable; ++b) {
+        const int code = m_bondStereoNG_W[b];
+        const int bond = static_cast<int>(b);
+        if ((code != 1 && code != 2) || !ringBonds.IsMem(bond))
+            continue;
+        if (!aromatic.IsMem(bond)) {
+            anyMarkable = m_percep->doubleBonds.IsMem(bond);
+            continue;
+        }
+        if (largeRings < 0) {
+            largeRings = 0;
+            for (int r = 0; r < m_ringInfo->GetNumRings() && largeRings == 0; ++r)
+                largeRings = m_ringInfo->GetRing(r).Size() > LargeRingLimit() ? 1 : 0;
+        }
+        anyMarkable = largeRings == 1;
+    }
+    if (!anyMarkable) {
         if (TraceOn())
             m_bsRingTransDB_W.Dump("m_bsRingTransDB_W", 12);
         return;
     }
-    const vrSet& aromatic = m_arom->GetAromaticBonds();
     const vrSet incapable = m_stereo->GetIncapableBonds();
     vrSet candidates = (m_ringInfo->RingBonds() & m_percep->doubleBonds) - incapable - aromatic;
     const vrSet sssr = m_ringInfo->RingsOfType(vrRingInfo::kSSSR);
