@@ -284,8 +284,13 @@ void SDG::FindMetalFusions()
     m_metalFusions.clear();
     const vrSet fusionAtoms = m_ringInfo->FusionAtoms();
     const vrSet& fusionBonds = m_ringInfo->FusionBonds();
-    // Without fusion atoms no block has a candidate.
-    const int blocks = fusionAtoms.IsEmpty() ? 0 : m_ringInfo->GetNumRBlocks();
+    // Only a fusion atom of element 11 or above is taken: without one no block has a candidate.
+    bool anyTaken = false;
+    for (int d = fusionAtoms.NextMem(-1); d >= 0 && !anyTaken; d = fusionAtoms.NextMem(d)) {
+        const vrAtom* atom = m_mol->GetAtom(d);
+        anyTaken = atom && atom->GetElement() >= 11;
+    }
+    const int blocks = anyTaken ? m_ringInfo->GetNumRBlocks() : 0;
     for (int block = 0; block < blocks; ++block) {
         const vrSet blockBonds = m_ringInfo->GetRBlocksBonds(block);
         const vrSet blockFusion = fusionBonds & blockBonds;
