@@ -484,10 +484,19 @@ void SDG::NoteZigZags()
 
 void SDG::AdjustRingBondsToRedraw()
 {
+    const vrSet& built = m_ringInfo->PerceivedRings();
+    // Only a ring partly placed leaves bonds incomplete: without one (as when everything is
+    // placed) the rings need not be gathered.
+    bool anyPartial = false;
+    for (int r = built.NextMem(-1); r >= 0 && !anyPartial; r = built.NextMem(r)) {
+        const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(r);
+        anyPartial = !m_bondsToPlace_W.Contains(ring.bonds) && ring.bonds.Intersects(m_bondsToPlace_W);
+    }
+    if (!anyPartial)
+        return;
     vrSet completeAtoms(m_nAtoms);
     vrSet completeBonds(m_nBonds);
     vrSet partialBonds(m_nBonds);
-    const vrSet& built = m_ringInfo->PerceivedRings();
     for (int r = built.NextMem(-1); r >= 0; r = built.NextMem(r)) {
         const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(r);
         if (m_bondsToPlace_W.Contains(ring.bonds)) {
