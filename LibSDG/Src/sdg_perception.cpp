@@ -203,7 +203,10 @@ void SDG::Initialize()
 
     // A bond in no ring keeps the -1 it starts with. A ring bond takes the block of the first
     // smallest-set ring through it: one walk over those rings' bonds in ring order gives every
-    // bond its block, where asking per bond searches the rings again for each.
+    // bond its block, where asking per bond searches the rings again for each. Without rings
+    // every bond keeps its -1.
+    if (m_ringInfo->GetNumRings() == 0)
+        return;
     const vrSet& ringBonds = m_ringInfo->RingBonds();
     const vrSet sssr = m_ringInfo->RingsOfType(vrRingInfo::kSSSR);
     vrSet seen(m_nBonds);
@@ -281,8 +284,13 @@ void SDG::FindMetalFusions()
     m_metalFusions.clear();
     const vrSet fusionAtoms = m_ringInfo->FusionAtoms();
     const vrSet& fusionBonds = m_ringInfo->FusionBonds();
-    // Without fusion atoms no block has a candidate.
-    const int blocks = fusionAtoms.IsEmpty() ? 0 : m_ringInfo->GetNumRBlocks();
+    // Only a fusion atom of element 11 or above is taken: without one no block has a candidate.
+    bool anyTaken = false;
+    for (int d = fusionAtoms.NextMem(-1); d >= 0 && !anyTaken; d = fusionAtoms.NextMem(d)) {
+        const vrAtom* atom = m_mol->GetAtom(d);
+        anyTaken = atom && atom->GetElement() >= 11;
+    }
+    const int blocks = anyTaken ? m_ringInfo->GetNumRBlocks() : 0;
     for (int block = 0; block < blocks; ++block) {
         const vrSet blockBonds = m_ringInfo->GetRBlocksBonds(block);
         const vrSet blockFusion = fusionBonds & blockBonds;
@@ -385,14 +393,34 @@ void SDG::MakeRingTransDB()
         return;
     }
     m_arom->FindAromaticSystems();
-    // Only a bond whose stored code is 1 or 2 is marked: without one there are no candidates to
-    // gather.
-    if (std::none_of(m_bondStereoNG_W.begin(), m_bondStereoNG_W.end(), [](int c) { return c == 1 || c == 2; })) {
+    const vrSet& aromatic = m_arom->GetAromaticBonds();
+    // Only a candidate whose stored code is 1 or 2 is marked, and every candidate is a ring bond,
+    // double and not aromatic or aromatic in a large ring (any ring that large will do here):
+    // without such a bond there are no candidates to gather.
+    const vrSet& ringBonds = m_ringInfo->RingBonds();
+    int largeRings = -1;
+    bool anyMarkable = false;
+    for (size_t b = 0; b < m_bondStereoNG_W.size() && !anyMarkable; ++b) {
+        const int code = m_bondStereoNG_W[b];
+        const int bond = static_cast<int>(b);
+        if ((code != 1 && code != 2) || !ringBonds.IsMem(bond))
+            continue;
+        if (!aromatic.IsMem(bond)) {
+            anyMarkable = m_percep->doubleBonds.IsMem(bond);
+            continue;
+        }
+        if (largeRings < 0) {
+            largeRings = 0;
+            for (int r = 0; r < m_ringInfo->GetNumRings() && largeRings == 0; ++r)
+                largeRings = m_ringInfo->GetRing(r).Size() > LargeRingLimit() ? 1 : 0;
+        }
+        anyMarkable = largeRings == 1;
+    }
+    if (!anyMarkable) {
         if (TraceOn())
             m_bsRingTransDB_W.Dump("m_bsRingTransDB_W", 12);
         return;
     }
-    const vrSet& aromatic = m_arom->GetAromaticBonds();
     const vrSet incapable = m_stereo->GetIncapableBonds();
     vrSet candidates = (m_ringInfo->RingBonds() & m_percep->doubleBonds) - incapable - aromatic;
     const vrSet sssr = m_ringInfo->RingsOfType(vrRingInfo::kSSSR);
@@ -456,10 +484,19 @@ void SDG::NoteZigZags()
 
 void SDG::AdjustRingBondsToRedraw()
 {
+    const vrSet& built = m_ringInfo->PerceivedRings();
+    // Only a ring partly placed leaves bonds incomplete: without one (as when everything is
+    // placed) the rings need not be gathered.
+    bool anyPartial = false;
+    for (int r = built.NextMem(-1); r >= 0 && !anyPartial; r = built.NextMem(r)) {
+        const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(r);
+        anyPartial = !m_bondsToPlace_W.Contains(ring.bonds) && ring.bonds.Intersects(m_bondsToPlace_W);
+    }
+    if (!anyPartial)
+        return;
     vrSet completeAtoms(m_nAtoms);
     vrSet completeBonds(m_nBonds);
     vrSet partialBonds(m_nBonds);
-    const vrSet& built = m_ringInfo->PerceivedRings();
     for (int r = built.NextMem(-1); r >= 0; r = built.NextMem(r)) {
         const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(r);
         if (m_bondsToPlace_W.Contains(ring.bonds)) {
@@ -675,8 +712,11 @@ void SDG::AssignAtomPriorities()
             }
             // A short chain beside ring systems with a six-membered ring leaves the seed to
             // the rings.
-            if (chains.ChainLength(e) <= 4 && m_ringInfo->RingsOfType(vrRingInfo::kSSSR).Count() >= 2) {
-                const vrSet r = s & ringAtoms & placeable;
+            // The smallest set is a subset of the rings: fewer than two rings need not make it.
+            if (chains.ChainLength(e) <= 4 && m_ringInfo->GetNumRings() >= 2 &&
+                m_ringInfo->RingsOfType(vrRingInfo::kSSSR).Count() >= 2) {
+                vrSet r = s & ringAtoms;
+                r &= placeable;
                 const vrSet rings = m_ringInfo->GetAtomsRings(r, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
                 bool six = false;
                 for (int ring = rings.NextMem(-1); ring >= 0 && !six; ring = rings.NextMem(ring))
@@ -686,13 +726,13 @@ void SDG::AssignAtomPriorities()
             }
         }
         if (c.IsEmpty()) {
-            if ((s - ringAtoms).IsEmpty()) {
+            const vrSet acyclic = s - ringAtoms;
+            if (acyclic.IsEmpty()) {
                 byValueOnly = true;
             } else {
                 // Ring seeds: hub atoms first, then ring atoms, preferring a six-membered ring
                 // with the most substituents.
                 vrSet hubs(m_nAtoms);
-                const vrSet acyclic = s - ringAtoms;
                 for (int a = acyclic.NextMem(-1); a >= 0; a = acyclic.NextMem(a)) {
                     const vrAdj::Atchs& around = m_adj->GetAtchs(a);
                     if (around.Count() < 4)
@@ -720,15 +760,18 @@ void SDG::AssignAtomPriorities()
                         const vrSet& atoms = m_ringInfo->GetRing(ring).atoms;
                         if (atoms.Count() != 6 || !atoms.Intersects(s) || !atoms.Intersects(placeable))
                             continue;
-                        const vrSet outside = m_alf->Alpha_AA(atoms) - atoms;
+                        // The neighbours are thinned in place and those beyond are read from
+                        // their rows, without a new set for either.
+                        vrSet outside = m_alf->Alpha_AA(atoms);
+                        outside -= atoms;
                         const int h = outside.Count();
                         if (h < u)
                             continue;
                         int kk = 0;
                         for (int o = outside.NextMem(-1); o >= 0; o = outside.NextMem(o)) {
-                            const vrSet beyond = m_alf->AtomsOfAtoms()[o] - ringAtoms;
-                            for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
-                                if (IsVerticallyDesiringCarbonylHeteroatom(y)) {
+                            const vrSet& row = m_alf->AtomsOfAtoms()[o];
+                            for (int y = row.NextMem(-1); y >= 0; y = row.NextMem(y))
+                                if (!ringAtoms.IsMem(y) && IsVerticallyDesiringCarbonylHeteroatom(y)) {
                                     ++kk;
                                     break;
                                 }

@@ -797,11 +797,85 @@ void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrS
     }
 }
 
+namespace {
+
+// Whether an atom gives no electron count to any ring, whatever the candidate bonds:
+// ContributionOfClass refuses a carbon-like class of standard valence whose bonds are all
+// plain singles, none drawn delocalized, once it has three or more neighbours and hydrogens (the
+// candidate bonds only decide whether it is refused earlier).
+bool ContributesToNoRing(const vrMolecule& mol, const vrAdj& adj, const vrVal& val, int atom)
+{
+    const vrAtom* a = mol.GetAtom(atom);
+    if (!a)
+        return false;
+    const int z = a->GetElement();
+    const int c = a->GetCharge();
+    const int cls = z < 87 ? z - (IsVariableCharge(c) ? 0 : c) : z;
+    if (cls != 6 && cls != 14 && cls != 32)
+        return false;
+    const vrAdj::Atchs& at = adj.GetAtchs(atom);
+    for (int k = 0; k < at.Count(); ++k) {
+        const vrBond* bond = mol.GetBond(at.Bond(k));
+        if (!bond || bond->GetCode() != vrBondCodes::Single)
+            return false;
+    }
+    if (at.Count() < 3 && at.Count() + val.NumImplicitHydrogens(atom) < 3)
+        return false;
+    return !val.AtomsWithNonStandardValence().IsMem(atom);
+}
+
+// Whether every cycle of the molecule passes through an atom that contributes to no ring. The
+// search then accepts nothing: a ring is accepted only through its atoms' electron count (no
+// bond is drawn delocalized), and a system is taken whole at its path limit only when it is
+// large, which the bounds on the counts rule out.
+bool NoRingCanBeAromatic(const vrMolecule& mol, const vrAdj& adj, const vrSet& drawnDeloc)
+{
+    const int na = adj.GetNumAtoms();
+    const int nb = adj.GetNumBonds();
+    if (na >= 40 || nb >= 255 || !drawnDeloc.IsEmpty())
+        return false;
+    const vrVal& val = *mol.GetValenceInfo();
+    // A forest of the bonds between the other atoms, joined by union-find. An atom with fewer
+    // than two neighbours lies on no cycle: its bond is passed over without judging it.
+    int parent[40];
+    bool blocked[40];
+    for (int a = 0; a < na; ++a) {
+        parent[a] = a;
+        blocked[a] = adj.GetAtchs(a).Count() < 2 || ContributesToNoRing(mol, adj, val, a);
+    }
+    auto root = [&parent](int a) {
+        while (parent[a] != a)
+            a = parent[a] = parent[parent[a]];
+        return a;
+    };
+    for (int b = 0; b < nb; ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (!bond)
+            return false;
+        const int p = bond->GetAtom1();
+        const int q = bond->GetAtom2();
+        if (p < 0 || q < 0 || p >= na || q >= na)
+            return false;
+        if (blocked[p] || blocked[q])
+            continue;
+        const int rp = root(p);
+        const int rq = root(q);
+        if (rp == rq)
+            return false;
+        parent[rp] = rq;
+    }
+    return true;
+}
+
+}  // namespace
+
 void vrFindAromaticOrAntiaromaticSystems(const vrMolecule& mol, vrSet& result, bool antiaromatic,
                                          const vrSet& drawnDeloc)
 {
-    vrAromaticityPerceiver p(mol, drawnDeloc, false, antiaromatic);
     const vrAdj* adj = mol.GetAdjInfo();
+    if (NoRingCanBeAromatic(mol, *adj, drawnDeloc))
+        return;
+    vrAromaticityPerceiver p(mol, drawnDeloc, false, antiaromatic);
     vrSet atoms(adj->GetNumAtoms()), bonds(adj->GetNumBonds());
     atoms.Fill();
     bonds.Fill();
