@@ -620,81 +620,76 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
         attachments.push_back(at);
     }
     const int passes = sCount + f.Count() > 1 ? 2 : 1;
-    // The second pass (the mirror image) turns by the same angles: the first pass keeps its sines
-    // and cosines for it.
-    std::vector<double> tDirections;
+    thread_local std::vector<double> tDirections;
+    tDirections.clear();
     for (int a = t.NextMem(-1); a >= 0; a = t.NextMem(a))
         if (m_cfsDefined[static_cast<size_t>(a)])
             tDirections.push_back(direction(a));
     const bool bridgeheads = f.Count() == 2;
-    // Per turn: the bridgehead axis's sine, then the threshold bits of each direction.
-    const size_t perTurn = tDirections.size() + attachments.size();
-    thread_local std::vector<double> axis;
-    thread_local std::vector<unsigned char> trig;
-    axis.resize(static_cast<size_t>(n));
-    trig.resize(perTurn * static_cast<size_t>(n));
+    // The second pass (the mirror image) turns by the same angles and differs only where right and
+    // left are read: its scores are summed with the first pass's and compared after all of them,
+    // in the same order as before.
+    thread_local std::vector<std::array<int, 7>> mirrored;
+    mirrored.resize(static_cast<size_t>(n));
     const TrigArcs& arcs = Arcs();
     std::array<int, 7> best{};
     bool haveBest = false;
     int bestPass = 0;
     int bestJ = 0;
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int j = 0; j < n; ++j) {
-            const unsigned char* cached = trig.data() + perTurn * static_cast<size_t>(j);
-            if (pass == 0) {
-                const double phi = j * kTwoPi / n + b;
-                axis[static_cast<size_t>(j)] = bridgeheads ? std::sin(alpha + phi) : 0.0;
-                unsigned char* out = trig.data() + perTurn * static_cast<size_t>(j);
-                for (double d : tDirections) {
-                    const double beta = d + phi;
-                    unsigned bits = 0;
-                    if (!arcs.Read(beta, bits))
-                        bits = SinBits(std::sin(beta));
-                    *out++ = static_cast<unsigned char>(bits);
-                }
-                for (const Attachment& at : attachments) {
-                    const double beta = at.direction + phi;
-                    unsigned bits = 0;
-                    if (!arcs.Read(beta, bits))
-                        bits = TrigBits(std::cos(beta), std::sin(beta));
-                    *out++ = static_cast<unsigned char>(bits);
-                }
-            }
-            int A = 0, H = 0, U = 0, Q = 0, V = 0, C = 0, W = 0;
-            if (bridgeheads && std::fabs(axis[static_cast<size_t>(j)]) > 0.95)
-                A = 12;
-            for (size_t k = 0; k < tDirections.size(); ++k) {
-                const unsigned bits = *cached++;
-                V += (bits & kSinUp) ? 1 : ((bits & kSinDown) ? -1 : 0);
-            }
-            for (const Attachment& at : attachments) {
-                const unsigned bits = *cached++;
-                const int w = (bits & kCosWide) ? 1 : -1;
-                if (at.spiro)
-                    A += (bits & kCosNarrow) ? 6 * w : 12 * w;
-                if (at.outside == 0)
-                    continue;
-                const bool right = (bits & (pass == 0 ? kCosRight : kCosLeft)) != 0;
-                const bool left = (bits & (pass == 0 ? kCosLeft : kCosRight)) != 0;
-                const bool up = (bits & kSinUp) != 0;
-                const bool down = (bits & kSinDown) != 0;
-                A += w * at.weight;
-                H += at.outside * (right ? 1 : (left ? -1 : 0));
-                V += at.outside * (up ? 1 : (down ? -1 : 0));
-                Q += at.outside * ((up && right) || (down && left) ? 1 : -1);
-                C -= w * at.carbonyls;
-                U += at.branchedCarbonyls * (up ? 10 : -10) + at.unbranched * (up ? 1 : -1);
-                W += at.branchedCarbonyls * (right ? 10 : -10) + at.unbranched * (right ? 1 : -1);
-            }
-            const std::array<int, 7> score{A, H, U, Q, V, C, W};
-            if (!haveBest || score > best) {
-                best = score;
-                haveBest = true;
-                bestPass = pass;
-                bestJ = j;
-            }
+    const auto consider = [&](const std::array<int, 7>& score, int pass, int j) {
+        if (!haveBest || score > best) {
+            best = score;
+            haveBest = true;
+            bestPass = pass;
+            bestJ = j;
         }
+    };
+    for (int j = 0; j < n; ++j) {
+        const double phi = j * kTwoPi / n + b;
+        int A = 0, H = 0, U = 0, Q = 0, V = 0, C = 0, W = 0;
+        int mH = 0, mQ = 0, mW = 0;
+        if (bridgeheads && std::fabs(std::sin(alpha + phi)) > 0.95)
+            A = 12;
+        for (double d : tDirections) {
+            const double beta = d + phi;
+            unsigned bits = 0;
+            if (!arcs.Read(beta, bits))
+                bits = SinBits(std::sin(beta));
+            V += (bits & kSinUp) ? 1 : ((bits & kSinDown) ? -1 : 0);
+        }
+        for (const Attachment& at : attachments) {
+            const double beta = at.direction + phi;
+            unsigned bits = 0;
+            if (!arcs.Read(beta, bits))
+                bits = TrigBits(std::cos(beta), std::sin(beta));
+            const int w = (bits & kCosWide) ? 1 : -1;
+            if (at.spiro)
+                A += (bits & kCosNarrow) ? 6 * w : 12 * w;
+            if (at.outside == 0)
+                continue;
+            // Right and left as the first pass reads them; the second swaps them.
+            const bool right = (bits & kCosRight) != 0;
+            const bool left = (bits & kCosLeft) != 0;
+            const bool up = (bits & kSinUp) != 0;
+            const bool down = (bits & kSinDown) != 0;
+            const int beside = at.branchedCarbonyls * 10 + at.unbranched;
+            A += w * at.weight;
+            H += at.outside * (right ? 1 : (left ? -1 : 0));
+            mH += at.outside * (left ? 1 : (right ? -1 : 0));
+            V += at.outside * (up ? 1 : (down ? -1 : 0));
+            Q += at.outside * ((up && right) || (down && left) ? 1 : -1);
+            mQ += at.outside * ((up && left) || (down && right) ? 1 : -1);
+            C -= w * at.carbonyls;
+            U += up ? beside : -beside;
+            W += right ? beside : -beside;
+            mW += left ? beside : -beside;
+        }
+        consider({A, H, U, Q, V, C, W}, 0, j);
+        mirrored[static_cast<size_t>(j)] = {A, mH, U, mQ, V, C, mW};
     }
+    if (passes == 2)
+        for (int j = 0; j < n; ++j)
+            consider(mirrored[static_cast<size_t>(j)], 1, j);
 
     bool moved = false;
     const double angle = b + bestJ * kTwoPi / n;
