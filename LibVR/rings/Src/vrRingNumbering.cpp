@@ -189,10 +189,42 @@ void OuterAtomsList::DetermineHeteroAtomPriority()
     if (!heteroMaskKey.empty() || !heteroPriorityKey.empty())
         return;
     (void)candidates.at(0);
+    KeepFusionAtoms();
+    // A system of carbons only: every candidate reads a zero for each of its atoms but the fusion
+    // atoms, so the longest such readings win, and no hetero atom lies inside.
+    bool carbons = true;
+    for (int a = systemAtoms.NextMem(-1); a >= 0 && carbons; a = systemAtoms.NextMem(a))
+        carbons = IsCarbon(molecule, a);
+    if (carbons) {
+        std::vector<int>& lengths = Scratch().current;
+        lengths.clear();
+        size_t longest = 0;
+        for (size_t i = 0; i < candidates.size() && carbons; ++i) {
+            int length = 0;
+            for (int a : candidates[i].atoms) {
+                if (!IsCarbon(molecule, a)) {
+                    carbons = false;
+                    break;
+                }
+                length += IsFusionAtomKnown(a) ? 0 : 1;
+            }
+            lengths.push_back(length);
+            longest = std::max(longest, static_cast<size_t>(length));
+        }
+        if (carbons) {
+            std::vector<char>& keep = Scratch().keep;
+            keep.assign(candidates.size(), 0);
+            for (size_t i = 0; i < candidates.size(); ++i)
+                keep[i] = static_cast<size_t>(lengths[i]) == longest;
+            KeepMarked(candidates, keep);
+            heteroMaskKey.assign(longest, false);
+            heteroPriorityKey.assign(longest, 0);
+            return;
+        }
+    }
     // Fusion carbons are passed over; kSkip marks them.
     constexpr int kSkip = AtomValues::kUnknown + 1;
     AtomValues priority(molecule.GetNA());
-    KeepFusionAtoms();
     const auto compute = [this](int a) {
         return IsCarbon(molecule, a) && IsFusionAtomKnown(a) ? kSkip : vrHeteroPriority(ElementOf(molecule, a));
     };
@@ -376,7 +408,23 @@ void OuterAtomsList::DetermineTwoRingFusionOrientation()
         KeepMarked(candidates, nonSix);
         return;
     }
+    // The candidates left by the fusion-carbon rule tie on it; when none of their fusion atoms is
+    // a hetero atom they read the same for the rule of any fusion atom, which keeps them all.
+    const bool fresh = fusionCarbonKey.empty() && fusionAtomKey.empty();
     DetermineSharedAtomsPriority(false);
+    if (fresh) {
+        bool heteroFusion = false;
+        for (size_t i = 0; i < candidates.size() && !heteroFusion; ++i)
+            for (int a : candidates[i].atoms)
+                if (!IsCarbon(molecule, a) && IsFusionAtomKnown(a)) {
+                    heteroFusion = true;
+                    break;
+                }
+        if (!heteroFusion) {
+            fusionAtomKey = fusionCarbonKey;
+            return;
+        }
+    }
     DetermineSharedAtomsPriority(true);
 }
 
