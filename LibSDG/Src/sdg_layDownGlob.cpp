@@ -80,13 +80,14 @@ public:
         // A bucket of the turn answers at once when no edge lies within a bucket's width (and the
         // hair) of it: an angle put in a neighbouring bucket by rounding still lies in its arc.
         const double width = kTwoPi / kBuckets;
+        size_t k = 0;
         for (size_t i = 0; i < kBuckets; ++i) {
             const double lo = static_cast<double>(i) * width - width - kHair;
             const double hi = static_cast<double>(i + 1) * width + width + kHair;
-            m_buckets[i] = kMixed;
-            for (size_t k = 0; k < kArcs; ++k)
-                if ((k == 0 || m_edges[k] < lo) && (k + 1 == kArcs || m_edges[k + 1] > hi))
-                    m_buckets[i] = m_bits[k];
+            while (k + 1 < kArcs && m_edges[k + 1] <= lo)
+                ++k;
+            const bool inside = (k == 0 || m_edges[k] < lo) && (k + 1 == kArcs || m_edges[k + 1] > hi);
+            m_buckets[i] = inside ? m_bits[k] : kMixed;
         }
     }
     // The bits of the angle, or false where they must be computed.
