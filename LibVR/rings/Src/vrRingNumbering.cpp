@@ -180,8 +180,32 @@ void OuterAtomsList::KeepFusionAtoms()
     // Fusion depends on the system's rings, which a caller may change between rules.
     if (m_fusionKnown.size() == static_cast<size_t>(molecule.GetNA()) && m_fusionRings == systemRings)
         return;
-    m_fusionKnown.assign(static_cast<size_t>(molecule.GetNA()), -1);
     m_fusionRings = systemRings;
+    // The rules ask about most atoms of the system: all are found in one pass over the system
+    // rings' bonds, counting for each atom the rings with a bond at it, as IsFusionAtom does.
+    const size_t atoms = static_cast<size_t>(molecule.GetNA());
+    m_fusionKnown.assign(atoms, 0);
+    thread_local std::vector<int> lastRing;
+    lastRing.assign(atoms, -1);
+    const vrRingInfo& info = RingInfo();
+    const auto count = [&](int atom, int ring) {
+        if (atom < 0 || static_cast<size_t>(atom) >= atoms || lastRing[static_cast<size_t>(atom)] == ring)
+            return;
+        lastRing[static_cast<size_t>(atom)] = ring;
+        signed char& rings = m_fusionKnown[static_cast<size_t>(atom)];
+        if (rings < 2)
+            ++rings;
+    };
+    for (int r = systemRings.NextMem(-1); r >= 0 && r < info.GetNumRings(); r = systemRings.NextMem(r)) {
+        const vrSet& ringBonds = info.GetRing(r).bonds;
+        for (int b = ringBonds.NextMem(-1); b >= 0; b = ringBonds.NextMem(b)) {
+            const vrBond* bond = molecule.GetBond(b);
+            count(bond->GetAtom1(), r);
+            count(bond->GetAtom2(), r);
+        }
+    }
+    for (signed char& known : m_fusionKnown)
+        known = known >= 2 ? 1 : 0;
 }
 
 void OuterAtomsList::DetermineHeteroAtomPriority()
