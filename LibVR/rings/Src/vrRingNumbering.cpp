@@ -16,7 +16,6 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
-#include <map>
 #include <numbers>
 #include <utility>
 
@@ -754,26 +753,44 @@ double OuterAtomsList::GetSpecialAlignmentRotation() const
     const double steroid = GetSteroidRotation();
     if (steroid != 0)
         return steroid;
-    // Only fusion bonds (in two system rings or more) count: the rings are counted in place,
-    // without a ring set per bond.
+    // Only fusion bonds (in two system rings or more) count: the system rings are counted per bond
+    // in one pass over their bonds.
     const vrRingInfo& info = RingInfo();
-    const auto inTwoRings = [&](int bond) {
-        int rings = 0;
-        for (int r = systemRings.NextMem(-1); r >= 0 && rings < 2; r = systemRings.NextMem(r))
-            if (r < info.GetNumRings() && info.GetRing(r).bonds.IsMem(bond))
-                ++rings;
-        return rings >= 2;
-    };
-    std::map<long, std::vector<std::pair<int, double>>> groups;
+    thread_local std::vector<signed char> ringsAtBond;
+    ringsAtBond.assign(static_cast<size_t>(molecule.GetNB()), 0);
+    for (int r = systemRings.NextMem(-1); r >= 0 && r < info.GetNumRings(); r = systemRings.NextMem(r)) {
+        const vrSet& ringBonds = info.GetRing(r).bonds;
+        for (int b = ringBonds.NextMem(-1); b >= 0; b = ringBonds.NextMem(b))
+            if (static_cast<size_t>(b) < ringsAtBond.size() && ringsAtBond[static_cast<size_t>(b)] < 2)
+                ++ringsAtBond[static_cast<size_t>(b)];
+    }
+    // The near-upright fusion bonds in bond order with their whole degrees: the lowest degree
+    // shared by two of them gives the turn of the first of them.
+    thread_local std::vector<std::pair<long, double>> upright;
+    upright.clear();
     for (int b = systemBonds.NextMem(-1); b >= 0; b = systemBonds.NextMem(b)) {
-        if (!inTwoRings(b))
+        if (static_cast<size_t>(b) >= ringsAtBond.size() || ringsAtBond[static_cast<size_t>(b)] < 2)
             continue;
         const double a = GetBondAngleWithMatrix(b);
         if (std::fabs(std::sin(a)) > 0.9659258262890683)
-            groups[std::lround(a * 57.29577951308232)].emplace_back(b, a);
+            upright.emplace_back(std::lround(a * 57.29577951308232), a);
     }
-    for (const auto& [degrees, bonds] : groups)
-        if (bonds.size() >= 2)
-            return std::numbers::pi / 2 - bonds.front().second;
+    const std::pair<long, double>* chosen = nullptr;
+    for (size_t i = 0; i < upright.size(); ++i) {
+        if (chosen && upright[i].first >= chosen->first)
+            continue;
+        bool first = true;
+        bool shared = false;
+        for (size_t k = 0; k < upright.size(); ++k)
+            if (k != i && upright[k].first == upright[i].first) {
+                shared = true;
+                if (k < i)
+                    first = false;
+            }
+        if (shared && first)
+            chosen = &upright[i];
+    }
+    if (chosen)
+        return std::numbers::pi / 2 - chosen->second;
     return 0;
 }
