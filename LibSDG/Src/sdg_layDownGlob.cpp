@@ -16,6 +16,7 @@
 #include "vrRingInfo.h"
 #include "vrRingTransit.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -34,6 +35,99 @@ int DegreeOf(const vrAdj& adj, int atom) { return adj.GetAtchs(atom).Count(); }
 vrSector Turned(const vrSector& s, double theta)
 {
     return vrSector(vrAngle::Normalize(s.Start().Value() + theta), vrAngle::Normalize(s.End().Value() + theta));
+}
+
+// The turn scores of a free ring glob read an angle's cosine and sine only against a few
+// thresholds. Between the angles where a threshold is met the answers are the same, so they are
+// read from a table of those arcs; an angle within a hair of an edge (far more than the error of
+// the reduction or of the library's sine and cosine) or far out has its sine and cosine computed,
+// so every answer is the one the computed values give.
+enum TrigBit : unsigned {
+    kCosWide = 1,  // |cos| >= 0.7071067811865476
+    kCosRight = 2,  // cos > 0.05
+    kCosLeft = 4,  // cos < -0.05
+    kSinUp = 8,  // sin > 0.05
+    kSinDown = 16,  // sin < -0.05
+    kCosNarrow = 32,  // |cos| <= 0.9
+};
+
+unsigned SinBits(double s) { return (s > 0.05 ? kSinUp : 0u) | (s < -0.05 ? kSinDown : 0u); }
+
+unsigned TrigBits(double c, double s)
+{
+    return (std::fabs(c) >= 0.7071067811865476 ? kCosWide : 0u) | (c > 0.05 ? kCosRight : 0u) |
+        (c < -0.05 ? kCosLeft : 0u) | (std::fabs(c) <= 0.9 ? kCosNarrow : 0u) | SinBits(s);
+}
+
+class TrigArcs {
+public:
+    TrigArcs()
+    {
+        const double c = std::acos(0.05);
+        const double s = std::asin(0.05);
+        const double q = std::acos(0.9);
+        std::array<double, 16> inner{s,          q,           kPi / 4,    c,         kPi - c,     3 * kPi / 4,
+                                     kPi - q,    kPi - s,     kPi + s,    kPi + q,   5 * kPi / 4, kPi + c,
+                                     kTwoPi - c, 7 * kPi / 4, kTwoPi - q, kTwoPi - s};
+        std::sort(inner.begin(), inner.end());
+        m_edges[0] = 0.0;
+        std::copy(inner.begin(), inner.end(), m_edges.begin() + 1);
+        m_edges[kArcs] = kTwoPi;
+        for (size_t k = 0; k < kArcs; ++k) {
+            const double mid = (m_edges[k] + m_edges[k + 1]) / 2.0;
+            m_bits[k] = static_cast<unsigned char>(TrigBits(std::cos(mid), std::sin(mid)));
+        }
+        // A bucket of the turn answers at once when no edge lies within a bucket's width (and the
+        // hair) of it: an angle put in a neighbouring bucket by rounding still lies in its arc.
+        const double width = kTwoPi / kBuckets;
+        size_t k = 0;
+        for (size_t i = 0; i < kBuckets; ++i) {
+            const double lo = static_cast<double>(i) * width - width - kHair;
+            const double hi = static_cast<double>(i + 1) * width + width + kHair;
+            while (k + 1 < kArcs && m_edges[k + 1] <= lo)
+                ++k;
+            const bool inside = (k == 0 || m_edges[k] < lo) && (k + 1 == kArcs || m_edges[k + 1] > hi);
+            m_buckets[i] = inside ? m_bits[k] : kMixed;
+        }
+    }
+    // The bits of the angle, or false where they must be computed.
+    bool Read(double angle, unsigned& bits) const
+    {
+        if (!(angle > -8 * kPi && angle < 8 * kPi))
+            return false;
+        double r = angle;
+        while (r < 0.0)
+            r += kTwoPi;
+        while (r >= kTwoPi)
+            r -= kTwoPi;
+        const size_t i = static_cast<size_t>(r * (kBuckets / kTwoPi));
+        if (i < kBuckets && m_buckets[i] != kMixed) {
+            bits = m_buckets[i];
+            return true;
+        }
+        const size_t k =
+            static_cast<size_t>(std::upper_bound(m_edges.begin() + 1, m_edges.begin() + kArcs, r) - m_edges.begin()) -
+            1;
+        if ((k > 0 && r - m_edges[k] < kHair) || (k + 1 < kArcs && m_edges[k + 1] - r < kHair))
+            return false;
+        bits = m_bits[k];
+        return true;
+    }
+
+private:
+    static constexpr double kHair = 1e-9;
+    static constexpr size_t kArcs = 17;
+    static constexpr size_t kBuckets = 256;
+    static constexpr unsigned char kMixed = 0xff;
+    std::array<double, kArcs + 1> m_edges{};
+    std::array<unsigned char, kArcs> m_bits{};
+    std::array<unsigned char, kBuckets> m_buckets{};
+};
+
+const TrigArcs& Arcs()
+{
+    static const TrigArcs arcs;
+    return arcs;
 }
 
 }  // namespace
@@ -465,7 +559,6 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
             }
     }
 
-    const auto vsign = [](double x) { return x > 0.05 ? 1 : (x < -0.05 ? -1 : 0); };
     const auto direction = [this](int u) {
         const vrSector& c = m_cfs[static_cast<size_t>(u)];
         return vrSector::Bisector(c.Start().Value(), c.End().Value(), vrSector::kCounterclockwise);
@@ -528,70 +621,76 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
         attachments.push_back(at);
     }
     const int passes = sCount + f.Count() > 1 ? 2 : 1;
-    // The second pass (the mirror image) turns by the same angles: the first pass keeps its sines
-    // and cosines for it.
-    std::vector<double> tDirections;
+    thread_local std::vector<double> tDirections;
+    tDirections.clear();
     for (int a = t.NextMem(-1); a >= 0; a = t.NextMem(a))
         if (m_cfsDefined[static_cast<size_t>(a)])
             tDirections.push_back(direction(a));
     const bool bridgeheads = f.Count() == 2;
-    const size_t perTurn = 1 + tDirections.size() + 2 * attachments.size();
-    thread_local std::vector<double> trig;
-    trig.resize(perTurn * static_cast<size_t>(n));
+    // The second pass (the mirror image) turns by the same angles and differs only where right and
+    // left are read: its scores are summed with the first pass's and compared after all of them,
+    // in the same order as before.
+    thread_local std::vector<std::array<int, 7>> mirrored;
+    mirrored.resize(static_cast<size_t>(n));
+    const TrigArcs& arcs = Arcs();
     std::array<int, 7> best{};
     bool haveBest = false;
     int bestPass = 0;
     int bestJ = 0;
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int j = 0; j < n; ++j) {
-            double* cached = trig.data() + perTurn * static_cast<size_t>(j);
-            if (pass == 0) {
-                const double phi = j * kTwoPi / n + b;
-                double* out = cached;
-                *out++ = bridgeheads ? std::sin(alpha + phi) : 0.0;
-                for (double d : tDirections)
-                    *out++ = std::sin(d + phi);
-                for (const Attachment& at : attachments) {
-                    const double beta = at.direction + phi;
-                    *out++ = std::cos(beta);
-                    *out++ = std::sin(beta);
-                }
-            }
-            int A = 0, H = 0, U = 0, Q = 0, V = 0, C = 0, W = 0;
-            if (bridgeheads && std::fabs(*cached) > 0.95)
-                A = 12;
-            ++cached;
-            for (size_t k = 0; k < tDirections.size(); ++k)
-                V += vsign(*cached++);
-            for (const Attachment& at : attachments) {
-                const double c = *cached++;
-                const double sn = *cached++;
-                const int w = std::fabs(c) >= 0.7071067811865476 ? 1 : -1;
-                if (at.spiro)
-                    A += std::fabs(c) <= 0.9 ? 6 * w : 12 * w;
-                if (at.outside == 0)
-                    continue;
-                const bool right = pass == 0 ? c > 0.05 : c < -0.05;
-                const bool left = pass == 0 ? c < -0.05 : c > 0.05;
-                const bool up = sn > 0.05;
-                const bool down = sn < -0.05;
-                A += w * at.weight;
-                H += at.outside * (right ? 1 : (left ? -1 : 0));
-                V += at.outside * vsign(sn);
-                Q += at.outside * ((up && right) || (down && left) ? 1 : -1);
-                C -= w * at.carbonyls;
-                U += at.branchedCarbonyls * (up ? 10 : -10) + at.unbranched * (up ? 1 : -1);
-                W += at.branchedCarbonyls * (right ? 10 : -10) + at.unbranched * (right ? 1 : -1);
-            }
-            const std::array<int, 7> score{A, H, U, Q, V, C, W};
-            if (!haveBest || score > best) {
-                best = score;
-                haveBest = true;
-                bestPass = pass;
-                bestJ = j;
-            }
+    const auto consider = [&](const std::array<int, 7>& score, int pass, int j) {
+        if (!haveBest || score > best) {
+            best = score;
+            haveBest = true;
+            bestPass = pass;
+            bestJ = j;
         }
+    };
+    for (int j = 0; j < n; ++j) {
+        const double phi = j * kTwoPi / n + b;
+        int A = 0, H = 0, U = 0, Q = 0, V = 0, C = 0, W = 0;
+        int mH = 0, mQ = 0, mW = 0;
+        if (bridgeheads && std::fabs(std::sin(alpha + phi)) > 0.95)
+            A = 12;
+        for (double d : tDirections) {
+            const double beta = d + phi;
+            unsigned bits = 0;
+            if (!arcs.Read(beta, bits))
+                bits = SinBits(std::sin(beta));
+            V += (bits & kSinUp) ? 1 : ((bits & kSinDown) ? -1 : 0);
+        }
+        for (const Attachment& at : attachments) {
+            const double beta = at.direction + phi;
+            unsigned bits = 0;
+            if (!arcs.Read(beta, bits))
+                bits = TrigBits(std::cos(beta), std::sin(beta));
+            const int w = (bits & kCosWide) ? 1 : -1;
+            if (at.spiro)
+                A += (bits & kCosNarrow) ? 6 * w : 12 * w;
+            if (at.outside == 0)
+                continue;
+            // Right and left as the first pass reads them; the second swaps them.
+            const bool right = (bits & kCosRight) != 0;
+            const bool left = (bits & kCosLeft) != 0;
+            const bool up = (bits & kSinUp) != 0;
+            const bool down = (bits & kSinDown) != 0;
+            const int beside = at.branchedCarbonyls * 10 + at.unbranched;
+            A += w * at.weight;
+            H += at.outside * (right ? 1 : (left ? -1 : 0));
+            mH += at.outside * (left ? 1 : (right ? -1 : 0));
+            V += at.outside * (up ? 1 : (down ? -1 : 0));
+            Q += at.outside * ((up && right) || (down && left) ? 1 : -1);
+            mQ += at.outside * ((up && left) || (down && right) ? 1 : -1);
+            C -= w * at.carbonyls;
+            U += up ? beside : -beside;
+            W += right ? beside : -beside;
+            mW += left ? beside : -beside;
+        }
+        consider({A, H, U, Q, V, C, W}, 0, j);
+        mirrored[static_cast<size_t>(j)] = {A, mH, U, mQ, V, C, mW};
     }
+    if (passes == 2)
+        for (int j = 0; j < n; ++j)
+            consider(mirrored[static_cast<size_t>(j)], 1, j);
 
     bool moved = false;
     const double angle = b + bestJ * kTwoPi / n;

@@ -16,7 +16,6 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
-#include <map>
 #include <numbers>
 #include <utility>
 
@@ -180,8 +179,32 @@ void OuterAtomsList::KeepFusionAtoms()
     // Fusion depends on the system's rings, which a caller may change between rules.
     if (m_fusionKnown.size() == static_cast<size_t>(molecule.GetNA()) && m_fusionRings == systemRings)
         return;
-    m_fusionKnown.assign(static_cast<size_t>(molecule.GetNA()), -1);
     m_fusionRings = systemRings;
+    // The rules ask about most atoms of the system: all are found in one pass over the system
+    // rings' bonds, counting for each atom the rings with a bond at it, as IsFusionAtom does.
+    const size_t atoms = static_cast<size_t>(molecule.GetNA());
+    m_fusionKnown.assign(atoms, 0);
+    thread_local std::vector<int> lastRing;
+    lastRing.assign(atoms, -1);
+    const vrRingInfo& info = RingInfo();
+    const auto count = [&](int atom, int ring) {
+        if (atom < 0 || static_cast<size_t>(atom) >= atoms || lastRing[static_cast<size_t>(atom)] == ring)
+            return;
+        lastRing[static_cast<size_t>(atom)] = ring;
+        signed char& rings = m_fusionKnown[static_cast<size_t>(atom)];
+        if (rings < 2)
+            ++rings;
+    };
+    for (int r = systemRings.NextMem(-1); r >= 0 && r < info.GetNumRings(); r = systemRings.NextMem(r)) {
+        const vrSet& ringBonds = info.GetRing(r).bonds;
+        for (int b = ringBonds.NextMem(-1); b >= 0; b = ringBonds.NextMem(b)) {
+            const vrBond* bond = molecule.GetBond(b);
+            count(bond->GetAtom1(), r);
+            count(bond->GetAtom2(), r);
+        }
+    }
+    for (signed char& known : m_fusionKnown)
+        known = known >= 2 ? 1 : 0;
 }
 
 void OuterAtomsList::DetermineHeteroAtomPriority()
@@ -189,10 +212,42 @@ void OuterAtomsList::DetermineHeteroAtomPriority()
     if (!heteroMaskKey.empty() || !heteroPriorityKey.empty())
         return;
     (void)candidates.at(0);
+    KeepFusionAtoms();
+    // A system of carbons only: every candidate reads a zero for each of its atoms but the fusion
+    // atoms, so the longest such readings win, and no hetero atom lies inside.
+    bool carbons = true;
+    for (int a = systemAtoms.NextMem(-1); a >= 0 && carbons; a = systemAtoms.NextMem(a))
+        carbons = IsCarbon(molecule, a);
+    if (carbons) {
+        std::vector<int>& lengths = Scratch().current;
+        lengths.clear();
+        size_t longest = 0;
+        for (size_t i = 0; i < candidates.size() && carbons; ++i) {
+            int length = 0;
+            for (int a : candidates[i].atoms) {
+                if (!IsCarbon(molecule, a)) {
+                    carbons = false;
+                    break;
+                }
+                length += IsFusionAtomKnown(a) ? 0 : 1;
+            }
+            lengths.push_back(length);
+            longest = std::max(longest, static_cast<size_t>(length));
+        }
+        if (carbons) {
+            std::vector<char>& keep = Scratch().keep;
+            keep.assign(candidates.size(), 0);
+            for (size_t i = 0; i < candidates.size(); ++i)
+                keep[i] = static_cast<size_t>(lengths[i]) == longest;
+            KeepMarked(candidates, keep);
+            heteroMaskKey.assign(longest, false);
+            heteroPriorityKey.assign(longest, 0);
+            return;
+        }
+    }
     // Fusion carbons are passed over; kSkip marks them.
     constexpr int kSkip = AtomValues::kUnknown + 1;
     AtomValues priority(molecule.GetNA());
-    KeepFusionAtoms();
     const auto compute = [this](int a) {
         return IsCarbon(molecule, a) && IsFusionAtomKnown(a) ? kSkip : vrHeteroPriority(ElementOf(molecule, a));
     };
@@ -376,7 +431,23 @@ void OuterAtomsList::DetermineTwoRingFusionOrientation()
         KeepMarked(candidates, nonSix);
         return;
     }
+    // The candidates left by the fusion-carbon rule tie on it; when none of their fusion atoms is
+    // a hetero atom they read the same for the rule of any fusion atom, which keeps them all.
+    const bool fresh = fusionCarbonKey.empty() && fusionAtomKey.empty();
     DetermineSharedAtomsPriority(false);
+    if (fresh) {
+        bool heteroFusion = false;
+        for (size_t i = 0; i < candidates.size() && !heteroFusion; ++i)
+            for (int a : candidates[i].atoms)
+                if (!IsCarbon(molecule, a) && IsFusionAtomKnown(a)) {
+                    heteroFusion = true;
+                    break;
+                }
+        if (!heteroFusion) {
+            fusionAtomKey = fusionCarbonKey;
+            return;
+        }
+    }
     DetermineSharedAtomsPriority(true);
 }
 
@@ -682,26 +753,44 @@ double OuterAtomsList::GetSpecialAlignmentRotation() const
     const double steroid = GetSteroidRotation();
     if (steroid != 0)
         return steroid;
-    // Only fusion bonds (in two system rings or more) count: the rings are counted in place,
-    // without a ring set per bond.
+    // Only fusion bonds (in two system rings or more) count: the system rings are counted per bond
+    // in one pass over their bonds.
     const vrRingInfo& info = RingInfo();
-    const auto inTwoRings = [&](int bond) {
-        int rings = 0;
-        for (int r = systemRings.NextMem(-1); r >= 0 && rings < 2; r = systemRings.NextMem(r))
-            if (r < info.GetNumRings() && info.GetRing(r).bonds.IsMem(bond))
-                ++rings;
-        return rings >= 2;
-    };
-    std::map<long, std::vector<std::pair<int, double>>> groups;
+    thread_local std::vector<signed char> ringsAtBond;
+    ringsAtBond.assign(static_cast<size_t>(molecule.GetNB()), 0);
+    for (int r = systemRings.NextMem(-1); r >= 0 && r < info.GetNumRings(); r = systemRings.NextMem(r)) {
+        const vrSet& ringBonds = info.GetRing(r).bonds;
+        for (int b = ringBonds.NextMem(-1); b >= 0; b = ringBonds.NextMem(b))
+            if (static_cast<size_t>(b) < ringsAtBond.size() && ringsAtBond[static_cast<size_t>(b)] < 2)
+                ++ringsAtBond[static_cast<size_t>(b)];
+    }
+    // The near-upright fusion bonds in bond order with their whole degrees: the lowest degree
+    // shared by two of them gives the turn of the first of them.
+    thread_local std::vector<std::pair<long, double>> upright;
+    upright.clear();
     for (int b = systemBonds.NextMem(-1); b >= 0; b = systemBonds.NextMem(b)) {
-        if (!inTwoRings(b))
+        if (static_cast<size_t>(b) >= ringsAtBond.size() || ringsAtBond[static_cast<size_t>(b)] < 2)
             continue;
         const double a = GetBondAngleWithMatrix(b);
         if (std::fabs(std::sin(a)) > 0.9659258262890683)
-            groups[std::lround(a * 57.29577951308232)].emplace_back(b, a);
+            upright.emplace_back(std::lround(a * 57.29577951308232), a);
     }
-    for (const auto& [degrees, bonds] : groups)
-        if (bonds.size() >= 2)
-            return std::numbers::pi / 2 - bonds.front().second;
+    const std::pair<long, double>* chosen = nullptr;
+    for (size_t i = 0; i < upright.size(); ++i) {
+        if (chosen && upright[i].first >= chosen->first)
+            continue;
+        bool first = true;
+        bool shared = false;
+        for (size_t k = 0; k < upright.size(); ++k)
+            if (k != i && upright[k].first == upright[i].first) {
+                shared = true;
+                if (k < i)
+                    first = false;
+            }
+        if (shared && first)
+            chosen = &upright[i];
+    }
+    if (chosen)
+        return std::numbers::pi / 2 - chosen->second;
     return 0;
 }
