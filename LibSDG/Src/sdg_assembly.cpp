@@ -240,6 +240,9 @@ void SDG::Assemble()
                     mf_repairBailedOut = true;
             }
         }
+        // A seed that had one neighbour to place has none or that one left: it is not queued again.
+        if (n < 2)
+            continue;
         const int left = unplacedNeighbours(m_aSeedAtom);
         if (left > 0 && left < n)
             m_placeQueue.push_front(m_aSeedAtom);
