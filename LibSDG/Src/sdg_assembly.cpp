@@ -348,10 +348,23 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     const bool ringSeed = ringAtoms.IsMem(a);
     sdgChainMgr& chains = *m_pChainMgr;
 
+    // The neighbours still to order. The others (placed, or ordered already: each pick moves one
+    // out of u) are the seed's neighbours outside u, so they need no set of their own.
     vrSet u(m_nAtoms);
-    vrSet p(m_nAtoms);
-    for (int k = 0; k < around.Count(); ++k)
-        (m_asAlreadyPlaced_F.IsMem(around.Atom(k)) ? p : u).SetMem(around.Atom(k));
+    bool anyPlaced = false;
+    for (int k = 0; k < around.Count(); ++k) {
+        const int x = around.Atom(k);
+        if (m_asAlreadyPlaced_F.IsMem(x))
+            anyPlaced = true;
+        else
+            u.SetMem(x);
+    }
+    const auto isNeighbour = [&around](int x) {
+        for (int k = 0; k < around.Count(); ++k)
+            if (around.Atom(k) == x)
+                return true;
+        return false;
+    };
     // Whether the seed keeps its drawing is set before the layout starts; it is read once.
     const bool keptSeed = m_asFrozenOrig_W.IsMem(a);
     const bool keeps = keptSeed && !(m_mode & kIgnoreCoordinates);
@@ -380,13 +393,17 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     const bool keptT = m_asFrozenOrig_W.IsMem(t);
     const bool walksDrawnOrder = (m_mode & kPreserveZigZags) || keptSeed;
     const bool globSeed = m_globs.m_asGlobAtoms.IsMem(a);
+    const bool fNear = f != -1 && isNeighbour(f);
+    const bool tNear = t != -1 && isNeighbour(t);
+    const auto passedF = [&] { return fNear && !u.IsMem(f); };
+    const auto passedT = [&] { return tNear && !u.IsMem(t); };
     while (!u.IsEmpty()) {
         int h = -1;
-        if (prev != -1 && prev == f && t != -1 && !p.IsMem(t)) {
+        if (prev != -1 && prev == f && t != -1 && !passedT()) {
             h = t;  // the chain goes on through the seed
-        } else if (f != -1 && t != -1 && keptF != keptT && !p.IsMem(keptF ? f : t)) {
+        } else if (f != -1 && t != -1 && keptF != keptT && !(keptF ? passedF() : passedT())) {
             h = keptF ? f : t;
-        } else if (p.IsEmpty()) {
+        } else if (!anyPlaced && order.empty()) {
             h = f == -1 ? LowestCongestionAtom(a, u) : f;
         } else if (walksDrawnOrder) {
             // Walk the drawn order of the neighbours.
@@ -396,23 +413,30 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
                     std::reverse(ccw.begin(), ccw.end());
                     reversed = true;
                 }
-                const auto at = std::find(ccw.begin(), ccw.end(), p.NextMem(-1));
+                int lowest = -1;
+                for (int k = 0; k < around.Count(); ++k) {
+                    const int x = around.Atom(k);
+                    if (!u.IsMem(x) && (lowest < 0 || x < lowest))
+                        lowest = x;
+                }
+                const auto at = std::find(ccw.begin(), ccw.end(), lowest);
                 walkAt = at == ccw.end() ? 0 : static_cast<int>(at - ccw.begin());
                 walking = true;
             }
             for (int step = 1; step <= size; ++step) {
                 const int pos = (walkAt + step) % size;
-                if (!p.IsMem(ccw[static_cast<size_t>(pos)])) {
+                const int y = ccw[static_cast<size_t>(pos)];
+                if (!(isNeighbour(y) && !u.IsMem(y))) {
                     h = ccw[static_cast<size_t>(pos)];
                     walkAt = pos;
                     break;
                 }
             }
-            if (h != -1 && h == t && f != -1 && !p.IsMem(f))
+            if (h != -1 && h == t && f != -1 && !passedF())
                 h = f;
-        } else if (f != -1 && !p.IsMem(f)) {
+        } else if (f != -1 && !passedF()) {
             h = f;
-        } else if (t != -1 && !p.IsMem(t)) {
+        } else if (t != -1 && !passedT()) {
             h = t;
         } else {
             h = LowestCongestionAtom(a, u);
@@ -435,7 +459,6 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
                 const vrBond* gb = m_mol->GetBond(g);
                 const int c = gb->GetAtom1() == a ? gb->GetAtom2() : gb->GetAtom1();
                 u.SetMem(c, false);
-                p.SetMem(c);
                 if (g > opening && m_cfsV[static_cast<size_t>(a)].End() == AtoA_AngleV(a, c)) {
                     opening = g;
                     h = c;
@@ -444,7 +467,6 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
         }
         order.push_back(h);
         u.SetMem(h, false);
-        p.SetMem(h);
         prev = h;
     }
     if (t != -1 && m_asAlreadyPlaced_F.IsMem(t) && order.size() >= 2)
