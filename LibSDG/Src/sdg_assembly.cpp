@@ -182,7 +182,6 @@ void SDG::Assemble()
         m_aSeedAtom = m_placeQueue.front();
         m_placeQueue.pop_front();
         const size_t seed = static_cast<size_t>(m_aSeedAtom);
-        const bool ring = m_ringInfo->RingAtoms().IsMem(m_aSeedAtom);
         vrPoint3D& pos = m_mol->GetAtom(m_aSeedAtom)->GetPos();
         if (mf_firstAtomOfPass) {
             m_asAlreadyPlaced_F.SetMem(m_aSeedAtom);
@@ -215,7 +214,7 @@ void SDG::Assemble()
             continue;
 
         m_asPlacedThisPass.clear();
-        if (ring)
+        if (m_ringInfo->RingAtoms().IsMem(m_aSeedAtom))
             DoRingAtom();
         else if (m_pChainMgr->mas_chainCoreAtoms.IsMem(m_aSeedAtom))
             DoChainAtom();
