@@ -1531,7 +1531,10 @@ bool SDG::PlaceOneAtom(int x)
                 const vrPoint2D& q = m_vxy[static_cast<size_t>(gb->GetAtom2())];
                 lengths.push_back((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
             }
-            std::sort(lengths.begin(), lengths.end());
+            // Only the middle entry of the sorted list is read.
+            if (!lengths.empty())
+                std::nth_element(lengths.begin(), lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() / 2),
+                                 lengths.end());
             const double median = lengths.empty() ? 0.0 : lengths[lengths.size() / 2];
             if (median != 0.0)
                 length *= std::sqrt(h / median);
