@@ -1075,7 +1075,9 @@ void SDG::DoRingAtom()
                 ++nExo;
             }
         }
-        if (all && nExo == 1)
+        // Only a double bond can be repaired: the repair reads the bond's code after its
+        // neighbourhood, and any other code leaves it at once.
+        if (all && nExo == 1 && m_mol->GetBond(exocyclic)->GetCode() == vrBondCodes::Double)
             Sp2StereoFix(exocyclic);
     }
 
