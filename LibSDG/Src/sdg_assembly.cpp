@@ -50,6 +50,19 @@ namespace {
 
 int DegreeOf(const vrAdj& adj, int atom) { return atom >= 0 ? adj.GetAtchs(atom).Count() : 0; }
 
+// The bond joining a to b, the first in a's neighbour list as the table's lookup finds it, read in
+// place: the placement asks for one or two per atom it places.
+int BondBetween(const vrAdj& adj, int a, int b)
+{
+    if (a < 0 || a >= adj.GetNumAtoms())
+        return -1;
+    const vrAdj::Atchs& around = adj.GetAtchs(a);
+    for (int k = 0; k < around.Count(); ++k)
+        if (around.Atom(k) == b)
+            return around.Bond(k);
+    return -1;
+}
+
 double StartOf(const std::vector<vrSector>& cfs, int a) { return cfs[static_cast<size_t>(a)].Start().Value(); }
 
 void SetStart(std::vector<vrSector>& cfs, int a, double start)
@@ -95,7 +108,7 @@ double SDG::GetChainAngle(int atom) const
         const auto widened = [&](int other, ChainTurn otherTurn) {
             if (other < 0 || p.turn != otherTurn || m_asLinearAtoms.IsMem(other))
                 return false;
-            const int bond = m_adj->FindBond(atom, other);
+            const int bond = BondBetween(*m_adj, atom, other);
             return bond >= 0 && m_mol->GetBond(bond)->GetCode() == vrBondCodes::Double &&
                 DegreeOf(*m_adj, other) == 2 && DegreeOf(*m_adj, atom) == 2;
         };
@@ -445,7 +458,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
 
         // A glob on the seed is listed once, by the neighbour that opens its free sector.
         const bool globPair = globSeed && m_globs.m_asGlobAtoms.IsMem(h);
-        const int bond = globPair ? m_adj->FindBond(a, h) : -1;
+        const int bond = globPair ? BondBetween(*m_adj, a, h) : -1;
         if (globPair && m_globs.m_bsGlobBonds.IsMem(bond)) {
             // The seed's bonds in the glob, read from its neighbour list; of the neighbours that
             // open the free sector, the one of the highest bond number is listed.
@@ -497,7 +510,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
         return;
     }
 
-    const auto bondCode = [this, a](int x) { return m_mol->GetBond(m_adj->FindBond(a, x))->GetCode(); };
+    const auto bondCode = [this, a](int x) { return m_mol->GetBond(BondBetween(*m_adj, a, x))->GetCode(); };
     const auto deg = [this, &order](int i) { return DegreeOf(*m_adj, order[static_cast<size_t>(i)]); };
     const auto setSteps = [&steps](std::initializer_list<double> degrees) {
         size_t k = 0;
@@ -865,7 +878,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
         for (int k = 0; k < around.Count(); ++k)
             if (m_asAlreadyPlaced_F.IsMem(around.Atom(k)) && (pl < 0 || around.Atom(k) < pl))
                 pl = around.Atom(k);
-        if (pl >= 0 && !IsStereoDoubleBond(*m_stereo, m_adj->FindBond(a, pl))) {
+        if (pl >= 0 && !IsStereoDoubleBond(*m_stereo, BondBetween(*m_adj, a, pl))) {
             const double start = StartOf(m_cfs, a);
             double sum = 0.0;
             for (size_t k = 0; k < order.size(); ++k)
@@ -1020,7 +1033,7 @@ void SDG::DoRingAtom()
     if (mf_firstAtomOfPass && static_cast<int>(order.size()) < around.Count() - 1) {
         nonRing = true;
         for (int x : order)
-            if (ringBonds.IsMem(m_adj->FindBond(seed, x))) {
+            if (ringBonds.IsMem(BondBetween(*m_adj, seed, x))) {
                 nonRing = false;
                 break;
             }
@@ -1031,7 +1044,7 @@ void SDG::DoRingAtom()
     for (int x : order) {
         if (m_asAlreadyPlaced_F.IsMem(x))
             continue;
-        const int b = m_adj->FindBond(seed, x);
+        const int b = BondBetween(*m_adj, seed, x);
         if (spiro || (mf_firstAtomOfPass && !nonRing)) {
             if (spiro && ringBonds.IsMem(b))
                 m_spiros.DownloadSpiro(seed, m_globs.GetGlobIndex(b));
@@ -1091,7 +1104,7 @@ void SDG::DoRingAtom()
     // A branch along an axis is never mirrored: that is known before the branch is walked.
     const double theta = AtoA_Angle(z, seed);
     const double tanTheta = std::fabs(std::tan(theta));
-    const int zBond = m_adj->FindBond(z, seed);
+    const int zBond = BondBetween(*m_adj, z, seed);
     if (tanTheta > 20 || tanTheta < 0.05 || spiro || zBond < 0 || IsStereoDoubleBond(*m_stereo, zBond))
         return;
     const vrSet& ringAtoms = m_ringInfo->RingAtoms();
@@ -1350,7 +1363,7 @@ void SDG::DoNonRingAtom()
             const double step = k < steps.size() ? steps[k] : 0.0;
             const double start = StartOf(m_cfs, seed);
             double d = 0.0;
-            const bool singleToX = m_percep->singleBonds.IsMem(m_adj->FindBond(seed, x));
+            const bool singleToX = m_percep->singleBonds.IsMem(BondBetween(*m_adj, seed, x));
             if (twoSided && ((m_mode & kPreserveZigZags) || (onStereoBond && singleToX))) {
                 d = Reduce(start - step);
                 if ((m_mode & kPreserveZigZags) && m_zigZagNeighbor[si] != o)
@@ -1394,7 +1407,7 @@ bool SDG::PlaceOneAtom(int x)
     const int s = m_aSeedAtom;
     const size_t si = static_cast<size_t>(s);
     const size_t xi = static_cast<size_t>(x);
-    const int b = m_adj->FindBond(s, x);
+    const int b = BondBetween(*m_adj, s, x);
     const bool glob = m_globs.m_bsGlobBonds.IsMem(b);
     const bool frozenBond = m_bsFrozen_F.IsMem(b);
     // The bond's glob is looked up once for its loading and its laying down.
