@@ -878,11 +878,15 @@ void sdgChainMgr::SelectCandidates()
 {
     SDG& sdg = *m_sdg;
     const vrSet& ringAtoms = sdg.m_ringInfo->RingAtoms();
-    mas_chainCoreAtoms = (sdg.m_asFrag_F - sdg.m_asFringe_F) & (sdg.m_percep->atomsDegree2Plus - ringAtoms);
+    // Worked out in place, without the four intermediate sets.
+    mas_chainCoreAtoms = sdg.m_asFrag_F;
+    mas_chainCoreAtoms -= sdg.m_asFringe_F;
+    mas_chainCoreAtoms &= sdg.m_percep->atomsDegree2Plus;
+    mas_chainCoreAtoms -= ringAtoms;
     mas_chainCoreAtoms.Resize(sdg.m_nAtoms);
     const vrSet& kept = sdg.m_asFrozenOrig_W;
-    const vrSet candidates = mas_chainCoreAtoms;
-    for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
+    // Only the atom at hand is taken out, which leaves the walk to the next one as it was.
+    for (int a = mas_chainCoreAtoms.NextMem(-1); a >= 0; a = mas_chainCoreAtoms.NextMem(a)) {
         const vrAdj::Atchs& around = sdg.m_adj->GetAtchs(a);
         int ringNeighbours = 0;
         int keptNeighbours = 0;
@@ -979,8 +983,8 @@ void sdgChainMgr::Analyze()
     if (sdg.m_mode & kPreserveChainStyle) {
         ClassifyDrawingStyle();
     } else {
-        const vrSet candidates = mas_chainCoreAtoms;
-        for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
+        // Only the atom at hand is taken out, which leaves the walk to the next one as it was.
+        for (int a = mas_chainCoreAtoms.NextMem(-1); a >= 0; a = mas_chainCoreAtoms.NextMem(a)) {
             const vrAdj::Atchs& around = sdg.m_adj->GetAtchs(a);
             if (around.Count() > 4) {
                 mas_chainCoreAtoms.SetMem(a, false);
