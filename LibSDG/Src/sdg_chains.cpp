@@ -786,9 +786,12 @@ void sdgChain::Finalize()
     for (int a : m_atoms)
         if (a >= 0)
             mas_chainAtoms.SetMem(a);
-    m_drawnTurns.assign(static_cast<size_t>(n), kTurnUndecided);
     const bool zigZags = (m_sdg->m_mode & kPreserveZigZags) != 0;
+    // Without a drawing to read every drawn turn is undecided, which the readers take from an
+    // empty list as well, so none is made.
+    m_drawnTurns.clear();
     if (zigZags || !m_sdg->m_asFrozenOrig_W.IsEmpty()) {
+        m_drawnTurns.assign(static_cast<size_t>(n), kTurnUndecided);
         for (int k = 1; k <= n - 2; ++k) {
             const int atom = m_atoms[static_cast<size_t>(k)];
             if (!zigZags && !m_sdg->m_asFrozenOrig_W.IsMem(atom))
@@ -855,7 +858,7 @@ void sdgChain::Dump(int index) const
     };
     vrOut << "\n  turns: ";
     turns(m_turns);
-    if (!m_drawnTurns.empty()) {
+    if (mf_finalized || !m_drawnTurns.empty()) {
         vrOut << "\n OrgTrns:";
         turns(m_drawnTurns);
     }
