@@ -1049,10 +1049,12 @@ void sdgChainMgr::Analyze()
                 const int e = chain.m_atoms.back();
                 sdgChain reverse(m_sdg);
                 reverse.mf_isAbsolute = absolute;
-                reverse.m_atoms.reserve(static_cast<size_t>(w.Count()) + 3);
-                reverse.m_turns.reserve(static_cast<size_t>(w.Count()) + 3);
+                const size_t room = static_cast<size_t>(w.Count()) + 3;
+                reverse.m_atoms.reserve(room);
                 w.SetMem(e, false);
+                // Only a growth gives the reverse turns, so only a growth makes room for them.
                 const auto grow = [&] {
+                    reverse.m_turns.reserve(room);
                     reverse.Append(-1);
                     reverse.Append(e);
                     reverse.LongestCoreLength(w);
