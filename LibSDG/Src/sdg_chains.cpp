@@ -1040,9 +1040,14 @@ void sdgChainMgr::Analyze()
         const bool unbranched = chain.LongestCoreLength(w);
 
         if (chain.Size() >= 3) {
-            vrSet others = sdg.m_alf->AtomsOfAtoms()[s];
-            others.SetMem(chain.m_atoms[2], false);
-            if (!others.Intersects(mas_chainCoreAtoms) && !others.Intersects(mas_terminalCoreAtoms)) {
+            // Whether the start's other neighbours touch a chain core, read off its row.
+            const vrAdj::Atchs& sAround = sdg.m_adj->GetAtchs(s);
+            bool touches = false;
+            for (int k = 0; k < sAround.Count() && !touches; ++k) {
+                const int x = sAround.Atom(k);
+                touches = x != chain.m_atoms[2] && (mas_chainCoreAtoms.IsMem(x) || mas_terminalCoreAtoms.IsMem(x));
+            }
+            if (!touches) {
                 // The start may lie inside the longest run: try growing from the other end.
                 const vrSet saved = w;
                 w.SetMem(s);
