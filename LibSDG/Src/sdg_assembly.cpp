@@ -50,6 +50,19 @@ namespace {
 
 int DegreeOf(const vrAdj& adj, int atom) { return atom >= 0 ? adj.GetAtchs(atom).Count() : 0; }
 
+// The bond joining a to b, the first in a's neighbour list as the table's lookup finds it, read in
+// place: the placement asks for one or two per atom it places.
+int BondBetween(const vrAdj& adj, int a, int b)
+{
+    if (a < 0 || a >= adj.GetNumAtoms())
+        return -1;
+    const vrAdj::Atchs& around = adj.GetAtchs(a);
+    for (int k = 0; k < around.Count(); ++k)
+        if (around.Atom(k) == b)
+            return around.Bond(k);
+    return -1;
+}
+
 double StartOf(const std::vector<vrSector>& cfs, int a) { return cfs[static_cast<size_t>(a)].Start().Value(); }
 
 void SetStart(std::vector<vrSector>& cfs, int a, double start)
@@ -95,7 +108,7 @@ double SDG::GetChainAngle(int atom) const
         const auto widened = [&](int other, ChainTurn otherTurn) {
             if (other < 0 || p.turn != otherTurn || m_asLinearAtoms.IsMem(other))
                 return false;
-            const int bond = m_adj->FindBond(atom, other);
+            const int bond = BondBetween(*m_adj, atom, other);
             return bond >= 0 && m_mol->GetBond(bond)->GetCode() == vrBondCodes::Double &&
                 DegreeOf(*m_adj, other) == 2 && DegreeOf(*m_adj, atom) == 2;
         };
@@ -182,7 +195,6 @@ void SDG::Assemble()
         m_aSeedAtom = m_placeQueue.front();
         m_placeQueue.pop_front();
         const size_t seed = static_cast<size_t>(m_aSeedAtom);
-        const bool ring = m_ringInfo->RingAtoms().IsMem(m_aSeedAtom);
         vrPoint3D& pos = m_mol->GetAtom(m_aSeedAtom)->GetPos();
         if (mf_firstAtomOfPass) {
             m_asAlreadyPlaced_F.SetMem(m_aSeedAtom);
@@ -215,7 +227,7 @@ void SDG::Assemble()
             continue;
 
         m_asPlacedThisPass.clear();
-        if (ring)
+        if (m_ringInfo->RingAtoms().IsMem(m_aSeedAtom))
             DoRingAtom();
         else if (m_pChainMgr->mas_chainCoreAtoms.IsMem(m_aSeedAtom))
             DoChainAtom();
@@ -240,6 +252,9 @@ void SDG::Assemble()
                     mf_repairBailedOut = true;
             }
         }
+        // A seed that had one neighbour to place has none or that one left: it is not queued again.
+        if (n < 2)
+            continue;
         const int left = unplacedNeighbours(m_aSeedAtom);
         if (left > 0 && left < n)
             m_placeQueue.push_front(m_aSeedAtom);
@@ -345,10 +360,23 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     const bool ringSeed = ringAtoms.IsMem(a);
     sdgChainMgr& chains = *m_pChainMgr;
 
+    // The neighbours still to order. The others (placed, or ordered already: each pick moves one
+    // out of u) are the seed's neighbours outside u, so they need no set of their own.
     vrSet u(m_nAtoms);
-    vrSet p(m_nAtoms);
-    for (int k = 0; k < around.Count(); ++k)
-        (m_asAlreadyPlaced_F.IsMem(around.Atom(k)) ? p : u).SetMem(around.Atom(k));
+    bool anyPlaced = false;
+    for (int k = 0; k < around.Count(); ++k) {
+        const int x = around.Atom(k);
+        if (m_asAlreadyPlaced_F.IsMem(x))
+            anyPlaced = true;
+        else
+            u.SetMem(x);
+    }
+    const auto isNeighbour = [&around](int x) {
+        for (int k = 0; k < around.Count(); ++k)
+            if (around.Atom(k) == x)
+                return true;
+        return false;
+    };
     // Whether the seed keeps its drawing is set before the layout starts; it is read once.
     const bool keptSeed = m_asFrozenOrig_W.IsMem(a);
     const bool keeps = keptSeed && !(m_mode & kIgnoreCoordinates);
@@ -377,13 +405,17 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     const bool keptT = m_asFrozenOrig_W.IsMem(t);
     const bool walksDrawnOrder = (m_mode & kPreserveZigZags) || keptSeed;
     const bool globSeed = m_globs.m_asGlobAtoms.IsMem(a);
+    const bool fNear = f != -1 && isNeighbour(f);
+    const bool tNear = t != -1 && isNeighbour(t);
+    const auto passedF = [&] { return fNear && !u.IsMem(f); };
+    const auto passedT = [&] { return tNear && !u.IsMem(t); };
     while (!u.IsEmpty()) {
         int h = -1;
-        if (prev != -1 && prev == f && t != -1 && !p.IsMem(t)) {
+        if (prev != -1 && prev == f && t != -1 && !passedT()) {
             h = t;  // the chain goes on through the seed
-        } else if (f != -1 && t != -1 && keptF != keptT && !p.IsMem(keptF ? f : t)) {
+        } else if (f != -1 && t != -1 && keptF != keptT && !(keptF ? passedF() : passedT())) {
             h = keptF ? f : t;
-        } else if (p.IsEmpty()) {
+        } else if (!anyPlaced && order.empty()) {
             h = f == -1 ? LowestCongestionAtom(a, u) : f;
         } else if (walksDrawnOrder) {
             // Walk the drawn order of the neighbours.
@@ -393,23 +425,30 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
                     std::reverse(ccw.begin(), ccw.end());
                     reversed = true;
                 }
-                const auto at = std::find(ccw.begin(), ccw.end(), p.NextMem(-1));
+                int lowest = -1;
+                for (int k = 0; k < around.Count(); ++k) {
+                    const int x = around.Atom(k);
+                    if (!u.IsMem(x) && (lowest < 0 || x < lowest))
+                        lowest = x;
+                }
+                const auto at = std::find(ccw.begin(), ccw.end(), lowest);
                 walkAt = at == ccw.end() ? 0 : static_cast<int>(at - ccw.begin());
                 walking = true;
             }
             for (int step = 1; step <= size; ++step) {
                 const int pos = (walkAt + step) % size;
-                if (!p.IsMem(ccw[static_cast<size_t>(pos)])) {
+                const int y = ccw[static_cast<size_t>(pos)];
+                if (!(isNeighbour(y) && !u.IsMem(y))) {
                     h = ccw[static_cast<size_t>(pos)];
                     walkAt = pos;
                     break;
                 }
             }
-            if (h != -1 && h == t && f != -1 && !p.IsMem(f))
+            if (h != -1 && h == t && f != -1 && !passedF())
                 h = f;
-        } else if (f != -1 && !p.IsMem(f)) {
+        } else if (f != -1 && !passedF()) {
             h = f;
-        } else if (t != -1 && !p.IsMem(t)) {
+        } else if (t != -1 && !passedT()) {
             h = t;
         } else {
             h = LowestCongestionAtom(a, u);
@@ -419,7 +458,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
 
         // A glob on the seed is listed once, by the neighbour that opens its free sector.
         const bool globPair = globSeed && m_globs.m_asGlobAtoms.IsMem(h);
-        const int bond = globPair ? m_adj->FindBond(a, h) : -1;
+        const int bond = globPair ? BondBetween(*m_adj, a, h) : -1;
         if (globPair && m_globs.m_bsGlobBonds.IsMem(bond)) {
             // The seed's bonds in the glob, read from its neighbour list; of the neighbours that
             // open the free sector, the one of the highest bond number is listed.
@@ -432,7 +471,6 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
                 const vrBond* gb = m_mol->GetBond(g);
                 const int c = gb->GetAtom1() == a ? gb->GetAtom2() : gb->GetAtom1();
                 u.SetMem(c, false);
-                p.SetMem(c);
                 if (g > opening && m_cfsV[static_cast<size_t>(a)].End() == AtoA_AngleV(a, c)) {
                     opening = g;
                     h = c;
@@ -441,7 +479,6 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
         }
         order.push_back(h);
         u.SetMem(h, false);
-        p.SetMem(h);
         prev = h;
     }
     if (t != -1 && m_asAlreadyPlaced_F.IsMem(t) && order.size() >= 2)
@@ -473,7 +510,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
         return;
     }
 
-    const auto bondCode = [this, a](int x) { return m_mol->GetBond(m_adj->FindBond(a, x))->GetCode(); };
+    const auto bondCode = [this, a](int x) { return m_mol->GetBond(BondBetween(*m_adj, a, x))->GetCode(); };
     const auto deg = [this, &order](int i) { return DegreeOf(*m_adj, order[static_cast<size_t>(i)]); };
     const auto setSteps = [&steps](std::initializer_list<double> degrees) {
         size_t k = 0;
@@ -841,7 +878,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
         for (int k = 0; k < around.Count(); ++k)
             if (m_asAlreadyPlaced_F.IsMem(around.Atom(k)) && (pl < 0 || around.Atom(k) < pl))
                 pl = around.Atom(k);
-        if (pl >= 0 && !IsStereoDoubleBond(*m_stereo, m_adj->FindBond(a, pl))) {
+        if (pl >= 0 && !IsStereoDoubleBond(*m_stereo, BondBetween(*m_adj, a, pl))) {
             const double start = StartOf(m_cfs, a);
             double sum = 0.0;
             for (size_t k = 0; k < order.size(); ++k)
@@ -996,7 +1033,7 @@ void SDG::DoRingAtom()
     if (mf_firstAtomOfPass && static_cast<int>(order.size()) < around.Count() - 1) {
         nonRing = true;
         for (int x : order)
-            if (ringBonds.IsMem(m_adj->FindBond(seed, x))) {
+            if (ringBonds.IsMem(BondBetween(*m_adj, seed, x))) {
                 nonRing = false;
                 break;
             }
@@ -1007,7 +1044,7 @@ void SDG::DoRingAtom()
     for (int x : order) {
         if (m_asAlreadyPlaced_F.IsMem(x))
             continue;
-        const int b = m_adj->FindBond(seed, x);
+        const int b = BondBetween(*m_adj, seed, x);
         if (spiro || (mf_firstAtomOfPass && !nonRing)) {
             if (spiro && ringBonds.IsMem(b))
                 m_spiros.DownloadSpiro(seed, m_globs.GetGlobIndex(b));
@@ -1051,7 +1088,9 @@ void SDG::DoRingAtom()
                 ++nExo;
             }
         }
-        if (all && nExo == 1)
+        // Only a double bond can be repaired: the repair reads the bond's code after its
+        // neighbourhood, and any other code leaves it at once.
+        if (all && nExo == 1 && m_mol->GetBond(exocyclic)->GetCode() == vrBondCodes::Double)
             Sp2StereoFix(exocyclic);
     }
 
@@ -1065,7 +1104,7 @@ void SDG::DoRingAtom()
     // A branch along an axis is never mirrored: that is known before the branch is walked.
     const double theta = AtoA_Angle(z, seed);
     const double tanTheta = std::fabs(std::tan(theta));
-    const int zBond = m_adj->FindBond(z, seed);
+    const int zBond = BondBetween(*m_adj, z, seed);
     if (tanTheta > 20 || tanTheta < 0.05 || spiro || zBond < 0 || IsStereoDoubleBond(*m_stereo, zBond))
         return;
     const vrSet& ringAtoms = m_ringInfo->RingAtoms();
@@ -1324,7 +1363,7 @@ void SDG::DoNonRingAtom()
             const double step = k < steps.size() ? steps[k] : 0.0;
             const double start = StartOf(m_cfs, seed);
             double d = 0.0;
-            const bool singleToX = m_percep->singleBonds.IsMem(m_adj->FindBond(seed, x));
+            const bool singleToX = m_percep->singleBonds.IsMem(BondBetween(*m_adj, seed, x));
             if (twoSided && ((m_mode & kPreserveZigZags) || (onStereoBond && singleToX))) {
                 d = Reduce(start - step);
                 if ((m_mode & kPreserveZigZags) && m_zigZagNeighbor[si] != o)
@@ -1368,7 +1407,7 @@ bool SDG::PlaceOneAtom(int x)
     const int s = m_aSeedAtom;
     const size_t si = static_cast<size_t>(s);
     const size_t xi = static_cast<size_t>(x);
-    const int b = m_adj->FindBond(s, x);
+    const int b = BondBetween(*m_adj, s, x);
     const bool glob = m_globs.m_bsGlobBonds.IsMem(b);
     const bool frozenBond = m_bsFrozen_F.IsMem(b);
     // The bond's glob is looked up once for its loading and its laying down.
@@ -1507,7 +1546,10 @@ bool SDG::PlaceOneAtom(int x)
                 const vrPoint2D& q = m_vxy[static_cast<size_t>(gb->GetAtom2())];
                 lengths.push_back((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
             }
-            std::sort(lengths.begin(), lengths.end());
+            // Only the middle entry of the sorted list is read.
+            if (!lengths.empty())
+                std::nth_element(lengths.begin(), lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() / 2),
+                                 lengths.end());
             const double median = lengths.empty() ? 0.0 : lengths[lengths.size() / 2];
             if (median != 0.0)
                 length *= std::sqrt(h / median);

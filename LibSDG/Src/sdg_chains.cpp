@@ -786,9 +786,12 @@ void sdgChain::Finalize()
     for (int a : m_atoms)
         if (a >= 0)
             mas_chainAtoms.SetMem(a);
-    m_drawnTurns.assign(static_cast<size_t>(n), kTurnUndecided);
     const bool zigZags = (m_sdg->m_mode & kPreserveZigZags) != 0;
+    // Without a drawing to read every drawn turn is undecided, which the readers take from an
+    // empty list as well, so none is made.
+    m_drawnTurns.clear();
     if (zigZags || !m_sdg->m_asFrozenOrig_W.IsEmpty()) {
+        m_drawnTurns.assign(static_cast<size_t>(n), kTurnUndecided);
         for (int k = 1; k <= n - 2; ++k) {
             const int atom = m_atoms[static_cast<size_t>(k)];
             if (!zigZags && !m_sdg->m_asFrozenOrig_W.IsMem(atom))
@@ -855,7 +858,7 @@ void sdgChain::Dump(int index) const
     };
     vrOut << "\n  turns: ";
     turns(m_turns);
-    if (!m_drawnTurns.empty()) {
+    if (mf_finalized || !m_drawnTurns.empty()) {
         vrOut << "\n OrgTrns:";
         turns(m_drawnTurns);
     }
@@ -878,11 +881,15 @@ void sdgChainMgr::SelectCandidates()
 {
     SDG& sdg = *m_sdg;
     const vrSet& ringAtoms = sdg.m_ringInfo->RingAtoms();
-    mas_chainCoreAtoms = (sdg.m_asFrag_F - sdg.m_asFringe_F) & (sdg.m_percep->atomsDegree2Plus - ringAtoms);
+    // Worked out in place, without the four intermediate sets.
+    mas_chainCoreAtoms = sdg.m_asFrag_F;
+    mas_chainCoreAtoms -= sdg.m_asFringe_F;
+    mas_chainCoreAtoms &= sdg.m_percep->atomsDegree2Plus;
+    mas_chainCoreAtoms -= ringAtoms;
     mas_chainCoreAtoms.Resize(sdg.m_nAtoms);
     const vrSet& kept = sdg.m_asFrozenOrig_W;
-    const vrSet candidates = mas_chainCoreAtoms;
-    for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
+    // Only the atom at hand is taken out, which leaves the walk to the next one as it was.
+    for (int a = mas_chainCoreAtoms.NextMem(-1); a >= 0; a = mas_chainCoreAtoms.NextMem(a)) {
         const vrAdj::Atchs& around = sdg.m_adj->GetAtchs(a);
         int ringNeighbours = 0;
         int keptNeighbours = 0;
@@ -979,8 +986,8 @@ void sdgChainMgr::Analyze()
     if (sdg.m_mode & kPreserveChainStyle) {
         ClassifyDrawingStyle();
     } else {
-        const vrSet candidates = mas_chainCoreAtoms;
-        for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
+        // Only the atom at hand is taken out, which leaves the walk to the next one as it was.
+        for (int a = mas_chainCoreAtoms.NextMem(-1); a >= 0; a = mas_chainCoreAtoms.NextMem(a)) {
             const vrAdj::Atchs& around = sdg.m_adj->GetAtchs(a);
             if (around.Count() > 4) {
                 mas_chainCoreAtoms.SetMem(a, false);
@@ -1033,19 +1040,26 @@ void sdgChainMgr::Analyze()
         const bool unbranched = chain.LongestCoreLength(w);
 
         if (chain.Size() >= 3) {
-            vrSet others = sdg.m_alf->AtomsOfAtoms()[s];
-            others.SetMem(chain.m_atoms[2], false);
-            if (!others.Intersects(mas_chainCoreAtoms) && !others.Intersects(mas_terminalCoreAtoms)) {
+            // Whether the start's other neighbours touch a chain core, read off its row.
+            const vrAdj::Atchs& sAround = sdg.m_adj->GetAtchs(s);
+            bool touches = false;
+            for (int k = 0; k < sAround.Count() && !touches; ++k) {
+                const int x = sAround.Atom(k);
+                touches = x != chain.m_atoms[2] && (mas_chainCoreAtoms.IsMem(x) || mas_terminalCoreAtoms.IsMem(x));
+            }
+            if (!touches) {
                 // The start may lie inside the longest run: try growing from the other end.
                 const vrSet saved = w;
                 w.SetMem(s);
                 const int e = chain.m_atoms.back();
                 sdgChain reverse(m_sdg);
                 reverse.mf_isAbsolute = absolute;
-                reverse.m_atoms.reserve(static_cast<size_t>(w.Count()) + 3);
-                reverse.m_turns.reserve(static_cast<size_t>(w.Count()) + 3);
+                const size_t room = static_cast<size_t>(w.Count()) + 3;
+                reverse.m_atoms.reserve(room);
                 w.SetMem(e, false);
+                // Only a growth gives the reverse turns, so only a growth makes room for them.
                 const auto grow = [&] {
+                    reverse.m_turns.reserve(room);
                     reverse.Append(-1);
                     reverse.Append(e);
                     reverse.LongestCoreLength(w);

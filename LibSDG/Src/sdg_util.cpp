@@ -228,7 +228,13 @@ bool SDG::AllNeighborsHaveCoords(int atom) const
         return true;
     if (m_bondsToPlace_W.Count() >= m_nAtoms)
         return false;
-    return !m_alf->BondsOfAtoms()[atom].Intersects(m_bondsToPlace_W);
+    // The atom's bonds read from its neighbour row: in a layout from scratch the first one is
+    // still to place.
+    const vrAdj::Atchs& around = m_adj->GetAtchs(atom);
+    for (int k = 0; k < around.Count(); ++k)
+        if (m_bondsToPlace_W.IsMem(around.Bond(k)))
+            return false;
+    return true;
 }
 
 void SDG::Rotate_Z(const vrPoint2D& centre, double angle, const vrSet& atoms)
