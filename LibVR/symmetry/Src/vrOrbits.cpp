@@ -658,9 +658,21 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
         keyed.push_back({(static_cast<uint64_t>(GetPosition(m_atomToHandle[static_cast<size_t>(a)])) << 32) |
                              codes[static_cast<size_t>(a)],
                          a});
-    std::sort(keyed.begin(), keyed.end(), [](const std::pair<uint64_t, int>& x, const std::pair<uint64_t, int>& y) {
-        return x.first != y.first ? x.first < y.first : x.second < y.second;
-    });
+    // The atoms come in increasing order, so keeping equal keys in arrival order sorts the pairs:
+    // a few are put in place one by one, without the general sort's set-up.
+    if (keyed.size() <= 32) {
+        for (size_t i = 1; i < keyed.size(); ++i) {
+            const std::pair<uint64_t, int> x = keyed[i];
+            size_t j = i;
+            for (; j > 0 && x.first < keyed[j - 1].first; --j)
+                keyed[j] = keyed[j - 1];
+            keyed[j] = x;
+        }
+    } else {
+        std::sort(keyed.begin(), keyed.end(), [](const std::pair<uint64_t, int>& x, const std::pair<uint64_t, int>& y) {
+            return x.first != y.first ? x.first < y.first : x.second < y.second;
+        });
+    }
     for (size_t end = keyed.size(); end > 0;) {
         size_t begin = end - 1;
         while (begin > 0 && keyed[begin - 1].first == keyed[end - 1].first)
