@@ -1186,22 +1186,27 @@ bool vrIterativePartition::Execute_OneHardPass()
         for (int i = 0; i < m_orbits.CellSize(handle); ++i)
             medleys[static_cast<size_t>(cell[i])].assign(1, static_cast<uint32_t>(j) & 0xFFFF);
     }
-    vrSet marked(static_cast<int>(na));
+    // The classes of the reached atoms, atoms standing alone for good left out, are marked as
+    // the atoms are reached.
+    vrSet handles(std::max(count, 1));
+    const vrSet& spent = m_orbits.SpentSingletons();
     for (int j = 0; j < count; ++j) {
         const int handle = m_orbits.GetHandle(j);
         const int* const cell = m_orbits.CellBegin(handle);
         for (int i = 0; i < m_orbits.CellSize(handle); ++i)
             for (const vrRipplePool::Ripple& r : m_ripples.GetRipples(cell[i])) {
                 ++gvrSym_numRippleOps_hard.current;
-                if (r.atom < 0 || static_cast<size_t>(r.atom) >= na || m_orbits.GetAtomHandle(r.atom) < 0)
+                if (r.atom < 0 || static_cast<size_t>(r.atom) >= na)
+                    continue;
+                const int reached = m_orbits.GetAtomHandle(r.atom);
+                if (reached < 0)
                     continue;
                 medleys[static_cast<size_t>(r.atom)].push_back((static_cast<uint32_t>(j) & 0xFFFF) |
                                                                (static_cast<uint32_t>(r.code) << 16));
-                marked.SetMem(r.atom);
+                if (!spent.IsMem(r.atom))
+                    handles.SetMem(reached);
             }
     }
-    marked -= m_orbits.SpentSingletons();
-    const vrSet handles = m_orbits.GetOrbitHandlesContainingAtoms(marked);
     m_orbits.RepartitionFromMedleys_Hard(medleys, &handles);
     return m_orbits.NumOrbits() > count;
 }
