@@ -865,9 +865,9 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     // One more than the largest neighbour, a negative one reading as large.
     uint64_t limit = 0;
     // The lists of the reduced atoms, made apart for a bond subset to be asked and for none.
-    const auto build = [&]<bool kOnly>() {
+    const auto build = [&]<bool kOnly, bool kEvery>() {
         for (int a = 0; a < na; ++a) {
-            if (!inAtoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
+            if (!kEvery && (!inAtoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a))))
                 continue;
             const vrAdj::Atchs& at = adj.GetAtchs(a);
             const int count = at.Count();
@@ -932,10 +932,12 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
             spans[a].count = spans[a].built = static_cast<uint32_t>(n);
         }
     };
+    // Usually every atom is in and none is left out: then the atoms are counted, not asked.
+    const bool allIn = inAtoms.Count() == na && inAtoms.NextMem(na - 1) < 0 && (!leaveOut || leaveOut->IsEmpty());
     if (only)
-        build.template operator()<true>();
+        allIn ? build.template operator()<true, true>() : build.template operator()<true, false>();
     else
-        build.template operator()<false>();
+        allIn ? build.template operator()<false, true>() : build.template operator()<false, false>();
     m_neighbourLimit = limit;
 }
 
