@@ -542,13 +542,14 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
         for (int k = 0; k < count; ++k) {
             const int n = at.Atom(k);
             const int b = at.Bond(k);
-            if (m_spentSingletons.IsMem(n) || (!m_allBonds && !m_bonds.IsMem(b)))
-                continue;
             const int handle = m_atomToHandle[static_cast<size_t>(n)];
             // A neighbour standing alone has nothing to split off: its group would be passed
             // over below (splits of other groups only shrink classes), and groups sort by
-            // (handle, code) whatever else is among them.
+            // (handle, code) whatever else is among them. Asked first, as most neighbours
+            // come to stand alone; every test here only passes the neighbour over.
             if (handle < 0 || CellSize(handle) <= 1)
+                continue;
+            if (m_spentSingletons.IsMem(n) || (!m_allBonds && !m_bonds.IsMem(b)))
                 continue;
             const unsigned char code =
                 static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : 0;
