@@ -542,13 +542,14 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
         for (int k = 0; k < count; ++k) {
             const int n = at.Atom(k);
             const int b = at.Bond(k);
-            if (m_spentSingletons.IsMem(n) || (!m_allBonds && !m_bonds.IsMem(b)))
-                continue;
             const int handle = m_atomToHandle[static_cast<size_t>(n)];
             // A neighbour standing alone has nothing to split off: its group would be passed
             // over below (splits of other groups only shrink classes), and groups sort by
-            // (handle, code) whatever else is among them.
+            // (handle, code) whatever else is among them. Asked first, as most neighbours
+            // come to stand alone; every test here only passes the neighbour over.
             if (handle < 0 || CellSize(handle) <= 1)
+                continue;
+            if (m_spentSingletons.IsMem(n) || (!m_allBonds && !m_bonds.IsMem(b)))
                 continue;
             const unsigned char code =
                 static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : 0;
@@ -658,9 +659,21 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
         keyed.push_back({(static_cast<uint64_t>(GetPosition(m_atomToHandle[static_cast<size_t>(a)])) << 32) |
                              codes[static_cast<size_t>(a)],
                          a});
-    std::sort(keyed.begin(), keyed.end(), [](const std::pair<uint64_t, int>& x, const std::pair<uint64_t, int>& y) {
-        return x.first != y.first ? x.first < y.first : x.second < y.second;
-    });
+    // The atoms come in increasing order, so keeping equal keys in arrival order sorts the pairs:
+    // a few are put in place one by one, without the general sort's set-up.
+    if (keyed.size() <= 32) {
+        for (size_t i = 1; i < keyed.size(); ++i) {
+            const std::pair<uint64_t, int> x = keyed[i];
+            size_t j = i;
+            for (; j > 0 && x.first < keyed[j - 1].first; --j)
+                keyed[j] = keyed[j - 1];
+            keyed[j] = x;
+        }
+    } else {
+        std::sort(keyed.begin(), keyed.end(), [](const std::pair<uint64_t, int>& x, const std::pair<uint64_t, int>& y) {
+            return x.first != y.first ? x.first < y.first : x.second < y.second;
+        });
+    }
     for (size_t end = keyed.size(); end > 0;) {
         size_t begin = end - 1;
         while (begin > 0 && keyed[begin - 1].first == keyed[end - 1].first)
@@ -853,9 +866,9 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     // One more than the largest neighbour, a negative one reading as large.
     uint64_t limit = 0;
     // The lists of the reduced atoms, made apart for a bond subset to be asked and for none.
-    const auto build = [&]<bool kOnly>() {
+    const auto build = [&]<bool kOnly, bool kEvery>() {
         for (int a = 0; a < na; ++a) {
-            if (!inAtoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
+            if (!kEvery && (!inAtoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a))))
                 continue;
             const vrAdj::Atchs& at = adj.GetAtchs(a);
             const int count = at.Count();
@@ -920,10 +933,12 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
             spans[a].count = spans[a].built = static_cast<uint32_t>(n);
         }
     };
+    // Usually every atom is in and none is left out: then the atoms are counted, not asked.
+    const bool allIn = inAtoms.Count() == na && inAtoms.NextMem(na - 1) < 0 && (!leaveOut || leaveOut->IsEmpty());
     if (only)
-        build.template operator()<true>();
+        allIn ? build.template operator()<true, true>() : build.template operator()<true, false>();
     else
-        build.template operator()<false>();
+        allIn ? build.template operator()<false, true>() : build.template operator()<false, false>();
     m_neighbourLimit = limit;
 }
 
@@ -1174,22 +1189,27 @@ bool vrIterativePartition::Execute_OneHardPass()
         for (int i = 0; i < m_orbits.CellSize(handle); ++i)
             medleys[static_cast<size_t>(cell[i])].assign(1, static_cast<uint32_t>(j) & 0xFFFF);
     }
-    vrSet marked(static_cast<int>(na));
+    // The classes of the reached atoms, atoms standing alone for good left out, are marked as
+    // the atoms are reached.
+    vrSet handles(std::max(count, 1));
+    const vrSet& spent = m_orbits.SpentSingletons();
     for (int j = 0; j < count; ++j) {
         const int handle = m_orbits.GetHandle(j);
         const int* const cell = m_orbits.CellBegin(handle);
         for (int i = 0; i < m_orbits.CellSize(handle); ++i)
             for (const vrRipplePool::Ripple& r : m_ripples.GetRipples(cell[i])) {
                 ++gvrSym_numRippleOps_hard.current;
-                if (r.atom < 0 || static_cast<size_t>(r.atom) >= na || m_orbits.GetAtomHandle(r.atom) < 0)
+                if (r.atom < 0 || static_cast<size_t>(r.atom) >= na)
+                    continue;
+                const int reached = m_orbits.GetAtomHandle(r.atom);
+                if (reached < 0)
                     continue;
                 medleys[static_cast<size_t>(r.atom)].push_back((static_cast<uint32_t>(j) & 0xFFFF) |
                                                                (static_cast<uint32_t>(r.code) << 16));
-                marked.SetMem(r.atom);
+                if (!spent.IsMem(r.atom))
+                    handles.SetMem(reached);
             }
     }
-    marked -= m_orbits.SpentSingletons();
-    const vrSet handles = m_orbits.GetOrbitHandlesContainingAtoms(marked);
     m_orbits.RepartitionFromMedleys_Hard(medleys, &handles);
     return m_orbits.NumOrbits() > count;
 }

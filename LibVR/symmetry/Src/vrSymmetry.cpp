@@ -315,7 +315,12 @@ public:
     vrSet m_falseStereoDoubleBonds, m_falseTetStereoAtoms, m_unspecifiedButCapableAtoms;
     vrSet m_singleRemovedHydrogens;
     vrColoringData m_atomColouring, m_bondColouring;
-    vrPooledVector<int> m_atomClassNumbers, m_bondClassNumbers;
+    // The atoms' class numbers, then the bonds': one list, taken and kept back once.
+    vrPooledVector<int> m_classNumbers;
+    int* AtomClassNumbers() { return m_classNumbers.data(); }
+    const int* AtomClassNumbers() const { return m_classNumbers.data(); }
+    int* BondClassNumbers() { return m_classNumbers.data() + m_numAtoms; }
+    const int* BondClassNumbers() const { return m_classNumbers.data() + m_numAtoms; }
     vrOrbits m_partition;
     // Made only when a stereo step first moves the partition from it.
     std::optional<vrOrbits> m_savedPartition;
@@ -392,8 +397,7 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     , m_falseTetStereoAtoms(mol.GetNA())
     , m_unspecifiedButCapableAtoms(mol.GetNA())
     , m_singleRemovedHydrogens(mol.GetNA())
-    , m_atomClassNumbers(static_cast<size_t>(mol.GetNA()), -1)
-    , m_bondClassNumbers(static_cast<size_t>(mol.GetNB()), -1)
+    , m_classNumbers(static_cast<size_t>(mol.GetNA()) + static_cast<size_t>(mol.GetNB()), -1)
     , m_atomSubset(mol.GetNA())
     , m_bondSubset(mol.GetNB())
     , m_noSubset(!atoms && !bonds)
@@ -1929,7 +1933,7 @@ void vrSymm_Imp::ComposeClasses()
         m_atomClasses.Insert(number, members);
         m_allEquivalentAtoms += members;
         for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
-            m_atomClassNumbers[static_cast<size_t>(a)] = number;
+            AtomClassNumbers()[static_cast<size_t>(a)] = number;
     };
     // The classes of the partition are laid out at once and filled in place: no set is made
     // and copied per class.
@@ -1941,7 +1945,7 @@ void vrSymm_Imp::ComposeClasses()
         for (int i = 0; i < m_partition.CellSize(handle); ++i) {
             members.SetMem(cell[i]);
             m_allEquivalentAtoms.SetMem(cell[i]);
-            m_atomClassNumbers[static_cast<size_t>(cell[i])] = static_cast<int>(c);
+            AtomClassNumbers()[static_cast<size_t>(cell[i])] = static_cast<int>(c);
         }
     }
 
@@ -1968,11 +1972,11 @@ void vrSymm_Imp::ComposeClasses()
                 continue;
             const vrSet neighbours = m_mol.Alpha_AA(a) & removedH;
             for (int h = neighbours.NextMem(-1); h >= 0; h = neighbours.NextMem(h)) {
-                const int number = m_atomClassNumbers[static_cast<size_t>(a)];
+                const int number = AtomClassNumbers()[static_cast<size_t>(a)];
                 if (number >= 0) {
                     m_atomClasses[number].SetMem(h);
                     m_allEquivalentAtoms.SetMem(h);
-                    m_atomClassNumbers[static_cast<size_t>(h)] = number;
+                    AtomClassNumbers()[static_cast<size_t>(h)] = number;
                 } else {
                     vrSet pair(m_numAtoms);
                     pair.SetMem(a);
@@ -1984,12 +1988,12 @@ void vrSymm_Imp::ComposeClasses()
     }
     int next = m_atomClasses.Count();
     m_reducedAtoms.ForEachMember([&](int a) {
-        if (m_atomClassNumbers[static_cast<size_t>(a)] < 0)
-            m_atomClassNumbers[static_cast<size_t>(a)] = next++;
+        if (AtomClassNumbers()[static_cast<size_t>(a)] < 0)
+            AtomClassNumbers()[static_cast<size_t>(a)] = next++;
     });
     for (int h = removedH.NextMem(-1); h >= 0; h = removedH.NextMem(h))
-        if (m_atomClassNumbers[static_cast<size_t>(h)] < 0 && !m_singleRemovedHydrogens.IsMem(h))
-            m_atomClassNumbers[static_cast<size_t>(h)] = next++;
+        if (AtomClassNumbers()[static_cast<size_t>(h)] < 0 && !m_singleRemovedHydrogens.IsMem(h))
+            AtomClassNumbers()[static_cast<size_t>(h)] = next++;
 
     // Bond classes: bonds between equivalent atoms with equal end classes, ripple codes and
     // ring codes.
@@ -2004,7 +2008,7 @@ void vrSymm_Imp::ComposeClasses()
     // A reduced atom is among the equivalent ones exactly when its number is that of a class:
     // the atoms standing alone were numbered after the classes.
     const uint32_t numClasses = static_cast<uint32_t>(m_atomClasses.Count());
-    const int* const classNumbers = m_atomClassNumbers.data();
+    const int* const classNumbers = AtomClassNumbers();
     // With at most 256 atoms the class numbers fit a byte and the ripple sum two, so a record's
     // significant bytes, in the order they compare, fit one word: sorted as numbers, the words
     // keep the records' order.
@@ -2051,7 +2055,7 @@ void vrSymm_Imp::ComposeClasses()
         m_bondClasses.Insert(number, members);
         m_allEquivalentBonds += members;
         for (int b = members.NextMem(-1); b >= 0; b = members.NextMem(b))
-            m_bondClassNumbers[static_cast<size_t>(b)] = number;
+            BondClassNumbers()[static_cast<size_t>(b)] = number;
     };
     // Runs of two or more equal records are the classes, laid out at once and filled in place.
     const auto layOut = [&](auto& list) {
@@ -2076,7 +2080,7 @@ void vrSymm_Imp::ComposeClasses()
                     const int b = list[k].second;
                     members.SetMem(b);
                     m_allEquivalentBonds.SetMem(b);
-                    m_bondClassNumbers[static_cast<size_t>(b)] = number;
+                    BondClassNumbers()[static_cast<size_t>(b)] = number;
                 }
                 ++number;
             }
@@ -2098,20 +2102,20 @@ void vrSymm_Imp::ComposeClasses()
             nextBond = m_bondClasses.Count();
         } else {
             for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
-                m_bondClassNumbers[static_cast<size_t>(b)] = nextBond;
+                BondClassNumbers()[static_cast<size_t>(b)] = nextBond;
             ++nextBond;
         }
     }
     m_reducedBonds.ForEachMember([&](int b) {
-        if (m_bondClassNumbers[static_cast<size_t>(b)] < 0)
-            m_bondClassNumbers[static_cast<size_t>(b)] = nextBond++;
+        if (BondClassNumbers()[static_cast<size_t>(b)] < 0)
+            BondClassNumbers()[static_cast<size_t>(b)] = nextBond++;
     });
     if (!removedH.IsEmpty()) {
         const vrSet hydrogens = (removedH & m_atomSubset) - m_singleRemovedHydrogens;
         const vrSet bonds = m_mol.Alpha_AB(hydrogens);
         for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
-            if (!m_reducedBonds.IsMem(b) && m_bondClassNumbers[static_cast<size_t>(b)] < 0)
-                m_bondClassNumbers[static_cast<size_t>(b)] = nextBond++;
+            if (!m_reducedBonds.IsMem(b) && BondClassNumbers()[static_cast<size_t>(b)] < 0)
+                BondClassNumbers()[static_cast<size_t>(b)] = nextBond++;
     }
 }
 
@@ -2407,14 +2411,14 @@ int vrSymmetry::AtomsOrbitNumber(int atom) const
 {
     if (atom < 0 || atom >= m_imp->m_numAtoms)
         return -1;
-    return m_imp->m_atomClassNumbers[static_cast<size_t>(atom)];
+    return m_imp->AtomClassNumbers()[static_cast<size_t>(atom)];
 }
 
 int vrSymmetry::BondsOrbitNumber(int bond) const
 {
     if (bond < 0 || bond >= m_imp->m_numBonds)
         return -1;
-    return m_imp->m_bondClassNumbers[static_cast<size_t>(bond)];
+    return m_imp->BondClassNumbers()[static_cast<size_t>(bond)];
 }
 
 const vrSetArray& vrSymmetry::EquivalentAtoms() const { return m_imp->m_atomClasses; }
