@@ -134,16 +134,23 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     ++m_timesComputed;
     m_canonicalized = true;
 
+    // Usually every atom is reduced: then no atom or bond end needs the membership test.
+    const bool everyAtom = n == na && (na == 0 || reduced.LastMem() == na - 1);
     m_atomMap.assign(static_cast<size_t>(na), -1);
     int next = n;
     for (int a = 0; a < na; ++a) {
-        if (reduced.IsMem(a) && positions[static_cast<size_t>(a)] >= 0)
+        if ((everyAtom || reduced.IsMem(a)) && positions[static_cast<size_t>(a)] >= 0)
             m_atomMap[static_cast<size_t>(a)] = positions[static_cast<size_t>(a)];
         else
             m_atomMap[static_cast<size_t>(a)] = next++;
     }
     m_atomOrder.assign(static_cast<size_t>(n), -1);
-    reduced.ForEachMember([&](int a) { m_atomOrder[static_cast<size_t>(m_atomMap[static_cast<size_t>(a)])] = a; });
+    if (everyAtom) {
+        for (int a = 0; a < na; ++a)
+            m_atomOrder[static_cast<size_t>(m_atomMap[static_cast<size_t>(a)])] = a;
+    } else {
+        reduced.ForEachMember([&](int a) { m_atomOrder[static_cast<size_t>(m_atomMap[static_cast<size_t>(a)])] = a; });
+    }
 
     // A bond scores by the ranks of its two atoms, the larger weighing most; a bond whose lower
     // atom is outside the reduced atoms (or an undefined bond) scores 0. Higher scores first,
@@ -158,7 +165,7 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
         int score = 0;
         if (const vrBond* bond = mol.GetBond(b)) {
             const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
-            if (reduced.IsMem(std::min(a1, a2))) {
+            if (everyAtom || reduced.IsMem(std::min(a1, a2))) {
                 const int r1 = m_atomMap[static_cast<size_t>(a1)], r2 = m_atomMap[static_cast<size_t>(a2)];
                 score = std::max(r1, r2) * n + std::min(r1, r2);
             }
