@@ -161,7 +161,7 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     std::vector<uint64_t>& keys = *keyList;
     keys.resize(static_cast<size_t>(reducedBonds.Count()));
     uint64_t* key = keys.data();
-    reducedBonds.ForEachMember([&](int b) {
+    const auto keyBond = [&](int b) {
         int score = 0;
         if (const vrBond* bond = mol.GetBond(b)) {
             const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
@@ -172,7 +172,15 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
         }
         const uint32_t descending = ~(static_cast<uint32_t>(score) ^ 0x80000000u);
         *key++ = (static_cast<uint64_t>(descending) << 32) | static_cast<uint32_t>(b);
-    });
+    };
+    // Every bond reduced, as is usual: a plain count, and no bond is left to number after.
+    const bool everyBond = static_cast<int>(keys.size()) == nb && (nb == 0 || reducedBonds.LastMem() == nb - 1);
+    if (everyBond) {
+        for (int b = 0; b < nb; ++b)
+            keyBond(b);
+    } else {
+        reducedBonds.ForEachMember(keyBond);
+    }
     std::sort(keys.begin(), keys.end());
     m_bondOrder.resize(keys.size());
     m_bondMap.assign(static_cast<size_t>(nb), -1);
@@ -181,10 +189,12 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
         m_bondOrder[k] = b;
         m_bondMap[static_cast<size_t>(b)] = static_cast<int>(k);
     }
-    int nextBond = static_cast<int>(keys.size());
-    for (int b = 0; b < nb; ++b)
-        if (m_bondMap[static_cast<size_t>(b)] < 0)
-            m_bondMap[static_cast<size_t>(b)] = nextBond++;
+    if (!everyBond) {
+        int nextBond = static_cast<int>(keys.size());
+        for (int b = 0; b < nb; ++b)
+            if (m_bondMap[static_cast<size_t>(b)] < 0)
+                m_bondMap[static_cast<size_t>(b)] = nextBond++;
+    }
     // An owned symmetry goes with this order; a kept one serves the molecule's next code.
     if (!m_ownedSymmetry)
         symmetry.KeepOrder({m_atomMap, m_atomOrder, m_bondOrder, m_bondMap});
