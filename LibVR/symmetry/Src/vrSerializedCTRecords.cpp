@@ -384,9 +384,12 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
         MI_WriteOriginalAbNum_NonCanonical(fromMol, packer, path, na);
 
     vrSet smeared(mol.GetNB());
+    // The records write to the packer only: the placements' length is read once.
     const auto& placements = path.Placements();
-    for (size_t l = 0; l < placements.size(); ++l) {
-        const auto& entry = placements[l];
+    const vrPathThroughStructure::PlacementEntry* const placed = placements.data();
+    const size_t placedCount = placements.size();
+    for (size_t l = 0; l < placedCount; ++l) {
+        const auto& entry = placed[l];
         if (l > 0) {
             if (packer._Boolean(entry.bond < 0 || entry.attachment >= 0))
                 packer._KnownCeiling(static_cast<uint32_t>(entry.bond < 0 ? static_cast<int>(l) : entry.attachment),
