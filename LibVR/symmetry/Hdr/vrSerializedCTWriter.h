@@ -427,6 +427,11 @@ protected:
         const vrMolecule* mol = nullptr;
         const vrVal* val = nullptr;
         const vrAdj* adj = nullptr;
+        // The valence data's rare sets and its open-valence answer, asked per atom record.
+        const vrSet* nonStandard = nullptr;
+        const vrSet* indeterminate = nullptr;
+        bool openValences = false;
+        bool HasIndeterminateValence(int atom) const { return openValences || indeterminate->IsMem(atom); }
     };
     const AtomFacts& FactsOf(const vrMolecule& mol) const
     {

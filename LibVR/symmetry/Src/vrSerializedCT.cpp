@@ -429,6 +429,10 @@ void cSerCtiOut::FetchFacts(const vrMolecule& mol) const
     m_facts.mol = &mol;
     m_facts.val = mol.GetValenceInfo();
     m_facts.adj = mol.GetAdjInfo();
+    m_facts.nonStandard = &m_facts.val->AtomsWithNonStandardValence();
+    m_facts.indeterminate = &m_facts.val->GetIndeterminateAtoms();
+    // No atom is -1: the answer for it is the molecule's open-valence flag alone.
+    m_facts.openValences = m_facts.val->AtomHasIndeterminateValence(-1);
 }
 
 const cSerCtiOut::FromMol* cSerCtiOut::GetFromMol(const vrMolecule& mol) const

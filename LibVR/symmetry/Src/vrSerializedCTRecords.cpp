@@ -149,10 +149,10 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     if (element < 1 || element > 112)
         return !hasHydrogens();
     static const HeavyMetals kHeavyMetals;
-    const bool nonStandard = val.AtomsWithNonStandardValence().IsMem(index);
+    const bool nonStandard = facts.nonStandard->IsMem(index);
     if (kHeavyMetals.of[element])
         return !hasHydrogens() && !(atom.GetValenceOverride() != 0 && nonStandard);
-    if (val.AtomHasIndeterminateValence(index) || m_hasOpenValences || nonStandard)
+    if (facts.HasIndeterminateValence(index) || m_hasOpenValences || nonStandard)
         return false;
     const int isovalent = val.GetIsovalentType(index, nullptr, nullptr);
     // Carbon, oxygen and sulfur are never the hetero atoms that question asks about.
@@ -465,7 +465,7 @@ void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, in
                     if (adj.IsExplicitHydrogen(at.Atom(k)) && !fromMol.GetAtoms().IsMem(at.Atom(k)))
                         ++count;
             }
-            if (!val.AtomHasIndeterminateValence(index))
+            if (!facts.HasIndeterminateValence(index))
                 count += val.NumImplicitHydrogens(index);
             if (GetVersion() < 15)
                 packer.Append_Word(3, static_cast<uint8_t>(std::min(count, 7)));
