@@ -27,6 +27,16 @@ namespace {
 
 bool Is(unsigned criteria, unsigned bit) { return (criteria & bit) != 0; }
 
+// The first bond of the list to the neighbour, as the table's search finds it; here, with the
+// list in hand, without its two calls.
+inline int BondTo(const vrAdj::Atchs& at, int atom)
+{
+    for (int k = 0; k < at.Count(); ++k)
+        if (at.Atom(k) == atom)
+            return at.Bond(k);
+    return -1;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -287,7 +297,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
                 entry.bond = previousBond;
             } else if (!placedIndices.empty()) {
                 entry.attachment = placedIndices.front();
-                entry.bond = adj.FindBond(g, path.Atoms()[static_cast<size_t>(entry.attachment)]);
+                entry.bond = BondTo(at, path.Atoms()[static_cast<size_t>(entry.attachment)]);
                 placedIndices.erase(placedIndices.begin());
             } else {
                 // Not bonded to anything placed: a new piece.
@@ -332,8 +342,8 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         vrPathThroughStructure::RingClosureEntry closure;
         closure.earlier = it->first;
         closure.later = it->second;
-        closure.bond =
-            adj.FindBond(path.Atoms()[static_cast<size_t>(it->first)], path.Atoms()[static_cast<size_t>(it->second)]);
+        closure.bond = BondTo(adj.GetAtchs(path.Atoms()[static_cast<size_t>(it->first)]),
+                              path.Atoms()[static_cast<size_t>(it->second)]);
         path.AddRingClosure(closure);
         numberBond(closure.bond);
     }
