@@ -303,13 +303,13 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
                 // Not bonded to anything placed: a new piece.
                 entry.attachment = gIndex;
             }
-            path.Place(entry);
+            path.PlaceMoleculeAtom(entry);
             if (entry.bond >= 0)
                 numberBond(entry.bond);
             for (int p : placedIndices)
                 closures.emplace_back(p, gIndex);
         } else {
-            path.Place(entry);
+            path.PlaceMoleculeAtom(entry);
         }
 
         const int count = static_cast<int>(sorted.size());
