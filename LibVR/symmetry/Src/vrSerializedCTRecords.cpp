@@ -199,7 +199,8 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     const int n = fragment.atoms.Count();
     if (n == 0)
         return;
-    const vrAdj& adj = *mol.GetAdjInfo();
+    // The atom records ask the same facts next: one table lookup serves both.
+    const vrAdj& adj = *FactsOf(mol).adj;
 
     bool full;
     if (fragment.bonds.IsEmpty()) {
