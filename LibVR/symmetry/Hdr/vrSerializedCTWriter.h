@@ -104,6 +104,18 @@ public:
         }
         m_placements->push_back(entry);
     }
+    // The same for an atom of the molecule and, when it has one, a bond of the molecule: their
+    // index lists were sized for the molecule at construction, so no room check is needed.
+    [[gnu::always_inline]] void PlaceMoleculeAtom(const PlacementEntry& entry)
+    {
+        (*m_atomToPath)[static_cast<size_t>(entry.atom)] = static_cast<int>(m_atoms->size());
+        m_atoms->push_back(entry.atom);
+        if (entry.bond >= 0) {
+            (*m_bondToPath)[static_cast<size_t>(entry.bond)] = static_cast<int>(m_placements->size()) - 1;
+            m_bonds->push_back(entry.bond);
+        }
+        m_placements->push_back(entry);
+    }
     void AddRingClosure(const RingClosureEntry& entry);
 
 private:
@@ -427,6 +439,11 @@ protected:
         const vrMolecule* mol = nullptr;
         const vrVal* val = nullptr;
         const vrAdj* adj = nullptr;
+        // The valence data's rare sets and its open-valence answer, asked per atom record.
+        const vrSet* nonStandard = nullptr;
+        const vrSet* indeterminate = nullptr;
+        bool openValences = false;
+        bool HasIndeterminateValence(int atom) const { return openValences || indeterminate->IsMem(atom); }
     };
     const AtomFacts& FactsOf(const vrMolecule& mol) const
     {

@@ -134,16 +134,23 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     ++m_timesComputed;
     m_canonicalized = true;
 
+    // Usually every atom is reduced: then no atom or bond end needs the membership test.
+    const bool everyAtom = n == na && (na == 0 || reduced.LastMem() == na - 1);
     m_atomMap.assign(static_cast<size_t>(na), -1);
     int next = n;
     for (int a = 0; a < na; ++a) {
-        if (reduced.IsMem(a) && positions[static_cast<size_t>(a)] >= 0)
+        if ((everyAtom || reduced.IsMem(a)) && positions[static_cast<size_t>(a)] >= 0)
             m_atomMap[static_cast<size_t>(a)] = positions[static_cast<size_t>(a)];
         else
             m_atomMap[static_cast<size_t>(a)] = next++;
     }
     m_atomOrder.assign(static_cast<size_t>(n), -1);
-    reduced.ForEachMember([&](int a) { m_atomOrder[static_cast<size_t>(m_atomMap[static_cast<size_t>(a)])] = a; });
+    if (everyAtom) {
+        for (int a = 0; a < na; ++a)
+            m_atomOrder[static_cast<size_t>(m_atomMap[static_cast<size_t>(a)])] = a;
+    } else {
+        reduced.ForEachMember([&](int a) { m_atomOrder[static_cast<size_t>(m_atomMap[static_cast<size_t>(a)])] = a; });
+    }
 
     // A bond scores by the ranks of its two atoms, the larger weighing most; a bond whose lower
     // atom is outside the reduced atoms (or an undefined bond) scores 0. Higher scores first,
@@ -154,18 +161,26 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     std::vector<uint64_t>& keys = *keyList;
     keys.resize(static_cast<size_t>(reducedBonds.Count()));
     uint64_t* key = keys.data();
-    reducedBonds.ForEachMember([&](int b) {
+    const auto keyBond = [&](int b) {
         int score = 0;
         if (const vrBond* bond = mol.GetBond(b)) {
             const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
-            if (reduced.IsMem(std::min(a1, a2))) {
+            if (everyAtom || reduced.IsMem(std::min(a1, a2))) {
                 const int r1 = m_atomMap[static_cast<size_t>(a1)], r2 = m_atomMap[static_cast<size_t>(a2)];
                 score = std::max(r1, r2) * n + std::min(r1, r2);
             }
         }
         const uint32_t descending = ~(static_cast<uint32_t>(score) ^ 0x80000000u);
         *key++ = (static_cast<uint64_t>(descending) << 32) | static_cast<uint32_t>(b);
-    });
+    };
+    // Every bond reduced, as is usual: a plain count, and no bond is left to number after.
+    const bool everyBond = static_cast<int>(keys.size()) == nb && (nb == 0 || reducedBonds.LastMem() == nb - 1);
+    if (everyBond) {
+        for (int b = 0; b < nb; ++b)
+            keyBond(b);
+    } else {
+        reducedBonds.ForEachMember(keyBond);
+    }
     std::sort(keys.begin(), keys.end());
     m_bondOrder.resize(keys.size());
     m_bondMap.assign(static_cast<size_t>(nb), -1);
@@ -174,10 +189,12 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
         m_bondOrder[k] = b;
         m_bondMap[static_cast<size_t>(b)] = static_cast<int>(k);
     }
-    int nextBond = static_cast<int>(keys.size());
-    for (int b = 0; b < nb; ++b)
-        if (m_bondMap[static_cast<size_t>(b)] < 0)
-            m_bondMap[static_cast<size_t>(b)] = nextBond++;
+    if (!everyBond) {
+        int nextBond = static_cast<int>(keys.size());
+        for (int b = 0; b < nb; ++b)
+            if (m_bondMap[static_cast<size_t>(b)] < 0)
+                m_bondMap[static_cast<size_t>(b)] = nextBond++;
+    }
     // An owned symmetry goes with this order; a kept one serves the molecule's next code.
     if (!m_ownedSymmetry)
         symmetry.KeepOrder({m_atomMap, m_atomOrder, m_bondOrder, m_bondMap});

@@ -26,6 +26,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -429,6 +431,10 @@ void cSerCtiOut::FetchFacts(const vrMolecule& mol) const
     m_facts.mol = &mol;
     m_facts.val = mol.GetValenceInfo();
     m_facts.adj = mol.GetAdjInfo();
+    m_facts.nonStandard = &m_facts.val->AtomsWithNonStandardValence();
+    m_facts.indeterminate = &m_facts.val->GetIndeterminateAtoms();
+    // No atom is -1: the answer for it is the molecule's open-valence flag alone.
+    m_facts.openValences = m_facts.val->AtomHasIndeterminateValence(-1);
 }
 
 const cSerCtiOut::FromMol* cSerCtiOut::GetFromMol(const vrMolecule& mol) const
@@ -461,7 +467,20 @@ void FillCapable(vrSet& s, const vrCommonStereoAnalysis_Packet& packet, int coun
 {
     const int n = std::min(count, packet.Count());
     const auto* codes = packet.m_codes.data();
-    for (int i = 0; i < n; ++i)
+    static_assert(sizeof(*codes) == 4, "two codes to a word");
+    int i = 0;
+    // Most codes are 0: four at a time are passed over with one test.
+    for (; i + 4 <= n; i += 4) {
+        uint64_t low, high;
+        std::memcpy(&low, codes + i, sizeof low);
+        std::memcpy(&high, codes + i + 2, sizeof high);
+        if ((low | high) == 0)
+            continue;
+        for (int k = i; k < i + 4; ++k)
+            if (codes[k] != 0)
+                s.SetMem(k);
+    }
+    for (; i < n; ++i)
         if (codes[i] != 0)
             s.SetMem(i);
 }

@@ -27,6 +27,16 @@ namespace {
 
 bool Is(unsigned criteria, unsigned bit) { return (criteria & bit) != 0; }
 
+// The first bond of the list to the neighbour, as the table's search finds it; here, with the
+// list in hand, without its two calls.
+inline int BondTo(const vrAdj::Atchs& at, int atom)
+{
+    for (int k = 0; k < at.Count(); ++k)
+        if (at.Atom(k) == atom)
+            return at.Bond(k);
+    return -1;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -149,10 +159,10 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     if (element < 1 || element > 112)
         return !hasHydrogens();
     static const HeavyMetals kHeavyMetals;
-    const bool nonStandard = val.AtomsWithNonStandardValence().IsMem(index);
+    const bool nonStandard = facts.nonStandard->IsMem(index);
     if (kHeavyMetals.of[element])
         return !hasHydrogens() && !(atom.GetValenceOverride() != 0 && nonStandard);
-    if (val.AtomHasIndeterminateValence(index) || m_hasOpenValences || nonStandard)
+    if (facts.HasIndeterminateValence(index) || m_hasOpenValences || nonStandard)
         return false;
     const int isovalent = val.GetIsovalentType(index, nullptr, nullptr);
     // Carbon, oxygen and sulfur are never the hetero atoms that question asks about.
@@ -189,7 +199,8 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     const int n = fragment.atoms.Count();
     if (n == 0)
         return;
-    const vrAdj& adj = *mol.GetAdjInfo();
+    // The atom records ask the same facts next: one table lookup serves both.
+    const vrAdj& adj = *FactsOf(mol).adj;
 
     bool full;
     if (fragment.bonds.IsEmpty()) {
@@ -287,19 +298,19 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
                 entry.bond = previousBond;
             } else if (!placedIndices.empty()) {
                 entry.attachment = placedIndices.front();
-                entry.bond = adj.FindBond(g, path.Atoms()[static_cast<size_t>(entry.attachment)]);
+                entry.bond = BondTo(at, path.Atoms()[static_cast<size_t>(entry.attachment)]);
                 placedIndices.erase(placedIndices.begin());
             } else {
                 // Not bonded to anything placed: a new piece.
                 entry.attachment = gIndex;
             }
-            path.Place(entry);
+            path.PlaceMoleculeAtom(entry);
             if (entry.bond >= 0)
                 numberBond(entry.bond);
             for (int p : placedIndices)
                 closures.emplace_back(p, gIndex);
         } else {
-            path.Place(entry);
+            path.PlaceMoleculeAtom(entry);
         }
 
         const int count = static_cast<int>(sorted.size());
@@ -332,8 +343,8 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         vrPathThroughStructure::RingClosureEntry closure;
         closure.earlier = it->first;
         closure.later = it->second;
-        closure.bond =
-            adj.FindBond(path.Atoms()[static_cast<size_t>(it->first)], path.Atoms()[static_cast<size_t>(it->second)]);
+        closure.bond = BondTo(adj.GetAtchs(path.Atoms()[static_cast<size_t>(it->first)]),
+                              path.Atoms()[static_cast<size_t>(it->second)]);
         path.AddRingClosure(closure);
         numberBond(closure.bond);
     }
@@ -384,9 +395,12 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
         MI_WriteOriginalAbNum_NonCanonical(fromMol, packer, path, na);
 
     vrSet smeared(mol.GetNB());
+    // The records write to the packer only: the placements' length is read once.
     const auto& placements = path.Placements();
-    for (size_t l = 0; l < placements.size(); ++l) {
-        const auto& entry = placements[l];
+    const vrPathThroughStructure::PlacementEntry* const placed = placements.data();
+    const size_t placedCount = placements.size();
+    for (size_t l = 0; l < placedCount; ++l) {
+        const auto& entry = placed[l];
         if (l > 0) {
             if (packer._Boolean(entry.bond < 0 || entry.attachment >= 0))
                 packer._KnownCeiling(static_cast<uint32_t>(entry.bond < 0 ? static_cast<int>(l) : entry.attachment),
@@ -462,7 +476,7 @@ void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, in
                     if (adj.IsExplicitHydrogen(at.Atom(k)) && !fromMol.GetAtoms().IsMem(at.Atom(k)))
                         ++count;
             }
-            if (!val.AtomHasIndeterminateValence(index))
+            if (!facts.HasIndeterminateValence(index))
                 count += val.NumImplicitHydrogens(index);
             if (GetVersion() < 15)
                 packer.Append_Word(3, static_cast<uint8_t>(std::min(count, 7)));
