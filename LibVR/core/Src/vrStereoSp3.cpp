@@ -243,6 +243,62 @@ private:
 
 int FirstMember(const SlotAtomSet& s) { return s.NextMem(-1); }
 
+// How a drawn mark at a centre reads: false when the mark does not count; else whether it points
+// up and whether it tells a direction, as seen from its narrow end.
+bool ReadMark(const vrAdj& adj, const vrMolecule& mol, const vrBond& sb, vrGStereoCode g, bool narrowAtInner, bool& up,
+              bool& directional)
+{
+    up = true;
+    directional = true;
+    switch (g) {
+    case vrGStereo::Up:
+    case vrGStereo::WedgeHollow:
+        return true;
+    case vrGStereo::RectangHash:
+    case vrGStereo::LineDash:
+        up = false;
+        directional = false;
+        return true;
+    case vrGStereo::RectangSolid:
+        directional = false;
+        return true;
+    case vrGStereo::Down:
+        up = false;
+        if (!narrowAtInner) {
+            // Read from its wide end, a hash to a terminal group is only a drawing habit.
+            int heavy = 0;
+            const vrAdj::Atchs& list = adj.GetAtchs(sb.GetAtom1());
+            for (int k = 0; k < list.Count(); ++k) {
+                const vrAtom* n = mol.GetAtom(list.Atom(k));
+                if (n && !n->IsSimpleHydrogen())
+                    ++heavy;
+            }
+            directional = heavy > 2;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Files a counted mark's slot atom in the reading's sets; a directional mark read from its wide
+// end points the other way.
+template <class Set>
+void FileMark(int slotAtom, bool up, bool directional, bool narrowAtInner, Set& all, Set& ups, Set& downs, Set& normal,
+              Set& reversed, Set& directionalSet)
+{
+    all.SetMem(slotAtom);
+    if (directional)
+        directionalSet.SetMem(slotAtom);
+    if (narrowAtInner || !directional) {
+        normal.SetMem(slotAtom);
+    } else {
+        reversed.SetMem(slotAtom);
+        up = !up;
+    }
+    (up ? ups : downs).SetMem(slotAtom);
+}
+
 // The drawn marks round a centre as vrSp3GraphicalStereoEnvironment reads them for a centre's
 // model (which looks through no neighbour), in small lists: taken from the model's environment
 // when it holds one, else read from the slot bonds without making one.
@@ -290,48 +346,11 @@ struct SlotMarks {
             const bool narrowAtInner = sb->GetAtom1() == inner;
             if (suppressWide && !narrowAtInner)
                 continue;
-            bool isDirectional = true;
             bool isUp = true;
-            switch (g) {
-            case vrGStereo::Up:
-            case vrGStereo::WedgeHollow:
-                break;
-            case vrGStereo::RectangHash:
-            case vrGStereo::LineDash:
-                isUp = false;
-                isDirectional = false;
-                break;
-            case vrGStereo::RectangSolid:
-                isDirectional = false;
-                break;
-            case vrGStereo::Down:
-                isUp = false;
-                if (!narrowAtInner) {
-                    // Read from its wide end, a hash to a terminal group is only a drawing habit.
-                    const int narrow = sb->GetAtom1();
-                    int heavy = 0;
-                    const vrAdj::Atchs& list = mol.GetAdjInfo()->GetAtchs(narrow);
-                    for (int k = 0; k < list.Count(); ++k) {
-                        const vrAtom* n = mol.GetAtom(list.Atom(k));
-                        if (n && !n->IsSimpleHydrogen())
-                            ++heavy;
-                    }
-                    isDirectional = heavy > 2;
-                }
-                break;
-            default:
+            bool isDirectional = true;
+            if (!ReadMark(*mol.GetAdjInfo(), mol, *sb, g, narrowAtInner, isUp, isDirectional))
                 continue;
-            }
-            all.SetMem(slotAtom);
-            if (isDirectional)
-                directional.SetMem(slotAtom);
-            if (narrowAtInner || !isDirectional) {
-                normal.SetMem(slotAtom);
-            } else {
-                reversed.SetMem(slotAtom);
-                isUp = !isUp;
-            }
-            (isUp ? up : down).SetMem(slotAtom);
+            FileMark(slotAtom, isUp, isDirectional, narrowAtInner, all, up, down, normal, reversed, directional);
         }
     }
 };
@@ -420,48 +439,12 @@ vrSp3GraphicalStereoEnvironment::vrSp3GraphicalStereoEnvironment(const vrMolecul
         const bool narrowAtInner = sb.GetAtom1() == inner;
         if (suppressWide && !narrowAtInner)
             continue;
-        bool directional = true;
         bool up = true;
-        switch (g) {
-        case vrGStereo::Up:
-        case vrGStereo::WedgeHollow:
-            break;
-        case vrGStereo::RectangHash:
-        case vrGStereo::LineDash:
-            up = false;
-            directional = false;
-            break;
-        case vrGStereo::RectangSolid:
-            directional = false;
-            break;
-        case vrGStereo::Down:
-            up = false;
-            if (!narrowAtInner) {
-                // Read from its wide end, a hash to a terminal group is only a drawing habit.
-                const int narrow = sb.GetAtom1();
-                int heavy = 0;
-                const vrAdj::Atchs& list = m_adj->GetAtchs(narrow);
-                for (int k = 0; k < list.Count(); ++k) {
-                    const vrAtom* n = mol.GetAtom(list.Atom(k));
-                    if (n && !n->IsSimpleHydrogen())
-                        ++heavy;
-                }
-                directional = heavy > 2;
-            }
-            break;
-        default:
+        bool directional = true;
+        if (!ReadMark(*m_adj, mol, sb, g, narrowAtInner, up, directional))
             continue;
-        }
-        m_allMarked.SetMem(slotAtom);
-        if (directional)
-            m_directional.SetMem(slotAtom);
-        if (narrowAtInner || !directional) {
-            m_normal.SetMem(slotAtom);
-        } else {
-            m_reversed.SetMem(slotAtom);
-            up = !up;
-        }
-        (up ? m_up : m_down).SetMem(slotAtom);
+        FileMark(slotAtom, up, directional, narrowAtInner, m_allMarked, m_up, m_down, m_normal, m_reversed,
+                 m_directional);
     }
 }
 
