@@ -143,7 +143,7 @@ void GlobOrganizer::Store(const vrSet& atoms, const vrSet& bonds, bool keepScale
     if (m_packets.capacity() == 0)
         m_packets.reserve(4);
     // The sets are copied as the packet is made, rather than made at the default size first.
-    m_packets.emplace_back(std::vector<vrSector>(), std::vector<vrPoint2D>(), bonds, atoms);
+    m_packets.push_back(GlobPacket{std::vector<vrSector>(), std::vector<vrPoint2D>(), bonds, atoms});
     GlobPacket& packet = m_packets.back();
 
     // Kept parts keep the drawing's scale; other units come out at the fragment's bond length.

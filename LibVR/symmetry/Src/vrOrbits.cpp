@@ -399,9 +399,11 @@ void vrOrbits::Repartition(const std::vector<Key>& medleys, Next nextHandle, Les
             order.resize(firsts.size());
             for (size_t g = 0; g < order.size(); ++g)
                 order[g] = static_cast<int>(g);
+            // A named reference: a lambda may not name a structured binding in every compiler.
+            const std::vector<int>& groupFirsts = firsts;
             std::sort(order.begin(), order.end(), [&](int x, int y) {
-                return less(medleys[static_cast<size_t>(firsts[static_cast<size_t>(x)])],
-                            medleys[static_cast<size_t>(firsts[static_cast<size_t>(y)])]);
+                return less(medleys[static_cast<size_t>(groupFirsts[static_cast<size_t>(x)])],
+                            medleys[static_cast<size_t>(groupFirsts[static_cast<size_t>(y)])]);
             });
             rank.resize(order.size());
             for (size_t d = 0; d < order.size(); ++d)
