@@ -915,6 +915,7 @@ bool EverySystemIsDrawnDeloc(const vrMolecule& mol, const vrAdj& adj, const vrAr
             return false;
     }
     const vrVal& val = *mol.GetValenceInfo();
+    const vrSet& nonStandard = val.AtomsWithNonStandardValence();
     for (int a = 0; a < na; ++a) {
         const vrAdj::Atchs& at = adj.GetAtchs(a);
         const int d = inDeloc[static_cast<size_t>(a)];
@@ -930,8 +931,7 @@ bool EverySystemIsDrawnDeloc(const vrMolecule& mol, const vrAdj& adj, const vrAr
             return false;
         // A plain carbon with two delocalized bonds, the rest single, and three or more
         // neighbours and hydrogens counts one electron.
-        if (atom->GetElement() == 6 && atom->GetCharge() == 0 && d == 2 &&
-            !val.AtomsWithNonStandardValence().IsMem(a) &&
+        if (atom->GetElement() == 6 && atom->GetCharge() == 0 && d == 2 && !nonStandard.IsMem(a) &&
             (at.Count() >= 3 || at.Count() + val.NumImplicitHydrogens(a) >= 3))
             continue;
         if (p.ElectronContributionOfAtom(atom->GetElement(), atom->GetCharge(), a, drawnDeloc) == -1)
