@@ -867,6 +867,79 @@ bool NoRingCanBeAromatic(const vrMolecule& mol, const vrAdj& adj, const vrSet& d
     return true;
 }
 
+// Whether the pruning would leave exactly the drawn-delocalized bonds, so that the search takes
+// each of their systems whole. It holds when every bond is a plain single or a delocalized one,
+// each drawn-delocalized atom has two such bonds and gives an electron count, and every other
+// bond has an end that gives none:
+// - The chain pass never removes a delocalized atom: it keeps its two delocalized bonds, and a
+//   walk reaches it only over a single bond, with three neighbours, so the walk stops there. With
+//   no double bond no ring atom is stripped for an exocyclic one.
+// - The pass by type refuses each remaining other atom of two or more neighbours whatever the
+//   candidates (ContributesToNoRing); those of fewer left in the chain pass. A delocalized atom's
+//   count depends on the candidates only through their number (two or more) and through double
+//   or triple bonds outside them, of which there are none, so it is judged here as the pass
+//   would judge it, and the chain walks the pass starts stop at it as above.
+// - What remains are the delocalized bonds, each system of them wholly drawn delocalized, which
+//   the search accepts as it finds it.
+bool EverySystemIsDrawnDeloc(const vrMolecule& mol, const vrAdj& adj, const vrAromaticityPerceiver& p,
+                             const vrSet& drawnDeloc)
+{
+    const int na = adj.GetNumAtoms();
+    const int nb = adj.GetNumBonds();
+    if (drawnDeloc.IsEmpty() || drawnDeloc.LastMem() >= nb)
+        return false;
+    // Delocalized bonds per atom.
+    thread_local std::vector<int> inDeloc;
+    inDeloc.assign(static_cast<size_t>(na), 0);
+    for (int b = 0; b < nb; ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (!bond)
+            return false;
+        const int code = bond->GetCode();
+        if (code == vrBondCodes::Deloc ? !drawnDeloc.IsMem(b) : code != vrBondCodes::Single || drawnDeloc.IsMem(b))
+            return false;
+        const int p1 = bond->GetAtom1();
+        const int p2 = bond->GetAtom2();
+        if (p1 < 0 || p2 < 0 || p1 >= na || p2 >= na)
+            return false;
+        if (code == vrBondCodes::Deloc) {
+            ++inDeloc[static_cast<size_t>(p1)];
+            ++inDeloc[static_cast<size_t>(p2)];
+        }
+    }
+    // A single bond between two delocalized atoms would stay a candidate.
+    for (int b = 0; b < nb; ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (bond->GetCode() == vrBondCodes::Single && inDeloc[static_cast<size_t>(bond->GetAtom1())] > 0 &&
+            inDeloc[static_cast<size_t>(bond->GetAtom2())] > 0)
+            return false;
+    }
+    const vrVal& val = *mol.GetValenceInfo();
+    const vrSet& nonStandard = val.AtomsWithNonStandardValence();
+    for (int a = 0; a < na; ++a) {
+        const vrAdj::Atchs& at = adj.GetAtchs(a);
+        const int d = inDeloc[static_cast<size_t>(a)];
+        if (d == 0) {
+            if (at.Count() >= 2 && !ContributesToNoRing(mol, adj, val, a))
+                return false;
+            continue;
+        }
+        if (d < 2)
+            return false;
+        const vrAtom* atom = mol.GetAtom(a);
+        if (!atom)
+            return false;
+        // A plain carbon with two delocalized bonds, the rest single, and three or more
+        // neighbours and hydrogens counts one electron.
+        if (atom->GetElement() == 6 && atom->GetCharge() == 0 && d == 2 && !nonStandard.IsMem(a) &&
+            (at.Count() >= 3 || at.Count() + val.NumImplicitHydrogens(a) >= 3))
+            continue;
+        if (p.ElectronContributionOfAtom(atom->GetElement(), atom->GetCharge(), a, drawnDeloc) == -1)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void vrFindAromaticOrAntiaromaticSystems(const vrMolecule& mol, vrSet& result, bool antiaromatic,
@@ -876,6 +949,10 @@ void vrFindAromaticOrAntiaromaticSystems(const vrMolecule& mol, vrSet& result, b
     if (NoRingCanBeAromatic(mol, *adj, drawnDeloc))
         return;
     vrAromaticityPerceiver p(mol, drawnDeloc, false, antiaromatic);
+    if (!antiaromatic && EverySystemIsDrawnDeloc(mol, *adj, p, drawnDeloc)) {
+        result += drawnDeloc;
+        return;
+    }
     vrSet atoms(adj->GetNumAtoms()), bonds(adj->GetNumBonds());
     atoms.Fill();
     bonds.Fill();

@@ -124,7 +124,11 @@ void vrPerceivedAromaticity::FindAromaticSystems() const
         vrFindAromaticOrAntiaromaticSystems(*GetMolecule(), bonds, false, m_graphicallyDeloc);
     m_aromaticAtoms = m_alf->Alpha_BA(bonds);
     m_aromaticOrDelocBonds = m_graphicallyDeloc + bonds;
-    m_aromaticOrDelocAtoms = m_alf->Alpha_BA(m_aromaticOrDelocBonds);
+    // Drawn-delocalized bonds that are all aromatic (or none at all) add no atoms.
+    if (m_aromaticOrDelocBonds == bonds)
+        m_aromaticOrDelocAtoms = m_aromaticAtoms;
+    else
+        m_aromaticOrDelocAtoms = m_alf->Alpha_BA(m_aromaticOrDelocBonds);
     m_aromaticBonds = std::move(bonds);
     m_aromaticKnown = true;
 }
