@@ -75,6 +75,15 @@ TEST_F(AromaticityTest, AromaticBondCountsOfKekuleAndDelocalizedInput)
         {"caffeine", "CN1C=NC2=C1C(=O)N(C)C(=O)N2C", 5, 15},
         {"1H-phosphole", "C1=C[PH]C=C1", 0, 5},
         {"benzene, delocalized", "c1ccccc1", 6, 6},
+        // Drawn delocalized rings joined only through saturated atoms, and rings that are not.
+        {"tetraphenylmethane, delocalized", "C(c1ccccc1)(c1ccccc1)(c1ccccc1)c1ccccc1", 24, 28},
+        {"tetralin, delocalized", "c1ccc2CCCCc2c1", 6, 11},
+        {"pyrrole, delocalized", "c1cc[nH]c1", 5, 5},
+        {"biphenyl, delocalized", "c1ccc(cc1)-c1ccccc1", 12, 13},
+        {"anisole, delocalized", "COc1ccccc1", 6, 8},
+        {"cyclohexane", "C1CCCCC1", 0, 6},
+        {"beta-D-glucopyranose", "OC[C@H]1O[C@@H](O)[C@H](O)[C@@H](O)[C@@H]1O", 0, 12},
+        {"decalin", "C1CCC2CCCCC2C1", 0, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
