@@ -371,6 +371,9 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     m_leadGlob = vrVecWithBitCount();
     m_trailGlob = vrVecWithBitCount();
     m_records.clear();
+    m_uncutTable = nullptr;
+    m_partEnds->clear();
+    m_unwrittenTable.clear();
     m_headerBits = 0;
     m_groups.clear();
     m_molData.clear();
@@ -572,10 +575,7 @@ void cSerCtiOut::WriteMolecule(const vrMolecule& mol)
 {
     MI_GenerateFragmentsOfMolecule(mol);
     ComputeTotals();
-    WriteLeadGlob();
-    WriteRecords();
-    WriteTrailGlob();
-    IB_Intermediary_to_Binary();
+    WriteTable();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -900,10 +900,7 @@ void cSerCtiOut::MI_GenerateFragmentsOfReaction()
     MI_NumberMoleculesAcrossGroups();
 
     ComputeTotals();
-    WriteLeadGlob();
-    WriteRecords();
-    WriteTrailGlob();
-    IB_Intermediary_to_Binary();
+    WriteTable();
 }
 
 void cSerCtiOut::MI_DescribeSteps(const vrReaction& rxn, const std::vector<FromUnit>& units, bool reordered)
@@ -1022,9 +1019,8 @@ void cSerCtiOut::WriteReactionFields(vrStreamPacker& p)
 // ---------------------------------------------------------------------------------------------
 // Globs, header and assembly
 
-void cSerCtiOut::WriteLeadGlob()
+void cSerCtiOut::WriteLeadGlob(vrStreamPacker& p)
 {
-    vrStreamPacker p;
     if (GetVersion() < 15) {
         p._Compactly(static_cast<uint32_t>(m_totalAtoms), 31, 2);
         p._Compactly(static_cast<uint32_t>(m_totalBonds), static_cast<uint32_t>(m_totalAtoms + 12), 1);
@@ -1050,24 +1046,18 @@ void cSerCtiOut::WriteLeadGlob()
         if (p._Boolean(!text.empty()))
             p._AsciiString(text, 31, 2);
     }
-    p.DataAsVectorWithBitCount(m_leadGlob, true);
 }
 
-void cSerCtiOut::WriteRecords()
+void cSerCtiOut::WriteRecords(vrStreamPacker& p)
 {
     ResetRunningNumbers();
-    m_records.reserve(static_cast<size_t>(NumFragments()));
     int n = 0;
     for (FragmentGroup& g : m_groups)
         for (FromFragment& f : g) {
             if (!f.fromMol)
                 continue;
-            vrStreamPacker p;
-            // A record takes two or three bytes an atom: room for that spares its regrowth.
-            p.Reserve(16 + 3 * static_cast<size_t>(f.atoms.Count()));
             MI_EncodeFragment(f, n++, p);
-            m_records.emplace_back();
-            p.DataAsVectorWithBitCount(m_records.back(), true);
+            m_partEnds->push_back(p.GetPosition());
         }
 }
 
@@ -1251,9 +1241,8 @@ bool HasRGroupAtoms(const vrMoleculeOrReaction& structure)
 
 }  // namespace
 
-void cSerCtiOut::WriteTrailGlob()
+void cSerCtiOut::WriteTrailGlob(vrStreamPacker& p)
 {
-    vrStreamPacker p;
     if (m_isReaction && !m_canonical)
         MI_Write_ReactionInfo(p);
     if (GetVersion() < 31 || (!m_canonical && m_hasCrossFragmentData))
@@ -1263,7 +1252,6 @@ void cSerCtiOut::WriteTrailGlob()
         if (p._Boolean(table && table->NumRGroups() > 0))
             MI_WriteRGroupTable(p);
     }
-    p.DataAsVectorWithBitCount(m_trailGlob, true);
 }
 
 void cSerCtiOut::OS_WriteCommonHeader(vrStreamPacker& p)
@@ -1293,28 +1281,62 @@ void cSerCtiOut::OS_WriteCommonHeader(vrStreamPacker& p)
     p._Compactly(static_cast<uint32_t>(NumFragments()), m_isReaction ? 7 : 3, 3);
 }
 
-void cSerCtiOut::IB_Intermediary_to_Binary()
+void cSerCtiOut::WriteTable()
 {
-    if (m_records.empty() || m_failed)
-        return;
+    // The parts go straight into the table: packed apart, each was copied in bit by bit.
     vrStreamPacker p;
-    // The whole table in one block: the header is a few bytes.
-    size_t bytes = 8 + m_leadGlob.bytes.size() + m_trailGlob.bytes.size();
-    for (const vrVecWithBitCount& r : m_records)
-        bytes += r.bytes.size();
-    p.Reserve(bytes);
+    // Two or three bytes an atom, and a few for the header and globs.
+    p.Reserve(32 + 3 * static_cast<size_t>(std::max(m_totalAtoms, 0)));
+    std::vector<int>& ends = *m_partEnds;
+    ends.clear();
     OS_WriteCommonHeader(p);
     m_headerBits = p.GetPosition();
-    auto append = [&](const vrVecWithBitCount& v) { p.Append_Var(v.BitCount(), v.bytes.data()); };
-    append(m_leadGlob);
-    for (const vrVecWithBitCount& r : m_records)
-        append(r);
-    if (!m_trailGlob.IsEmpty())
-        append(m_trailGlob);
-    // The packer's bytes become the output as they are, without a copy.
+    ends.push_back(m_headerBits);
+    WriteLeadGlob(p);
+    ends.push_back(p.GetPosition());
+    WriteRecords(p);
+    WriteTrailGlob(p);
+    ends.push_back(p.GetPosition());
     vrVecWithBitCount whole;
     p.DataAsVectorWithBitCount(whole, true);
-    m_output.swap(whole.bytes);
+    // A table without records, or with a part that could not be written, is no output.
+    if (ends.size() == 3 || m_failed) {
+        m_unwrittenTable.swap(whole.bytes);
+        m_uncutTable = &m_unwrittenTable;
+        m_headerBits = 0;
+    } else {
+        m_output.swap(whole.bytes);
+        m_uncutTable = &m_output;
+    }
+}
+
+namespace {
+
+// Bits [begin, end) of a table as a part of their own, padded with zeros.
+void CutBits(const std::vector<uint8_t>& table, int begin, int end, vrVecWithBitCount& out)
+{
+    const int n = end - begin;
+    out.bytes.assign(static_cast<size_t>((n + 7) / 8), 0);
+    out.bitsInLastByte = n == 0 ? 0 : ((n + 7) % 8) + 1;
+    for (int k = 0; k < n; ++k) {
+        const int at = begin + k;
+        if ((table[static_cast<size_t>(at / 8)] >> (7 - at % 8)) & 1)
+            out.bytes[static_cast<size_t>(k / 8)] |= static_cast<uint8_t>(0x80u >> (k % 8));
+    }
+}
+
+}  // namespace
+
+void cSerCtiBase::CutPartsOut() const
+{
+    const std::vector<uint8_t>& table = *m_uncutTable;
+    const std::vector<int>& ends = *m_partEnds;
+    m_uncutTable = nullptr;
+    CutBits(table, ends[0], ends[1], m_leadGlob);
+    m_records.resize(ends.size() - 3);
+    for (size_t r = 0; r < m_records.size(); ++r)
+        CutBits(table, ends[r + 1], ends[r + 2], m_records[r]);
+    CutBits(table, ends[ends.size() - 2], ends.back(), m_trailGlob);
 }
 
 // ---------------------------------------------------------------------------------------------
