@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <new>
 #include <set>
 
 // ---------------------------------------------------------------------------------------------
@@ -36,13 +37,15 @@
 
 vrSerCtOut::vrSerCtOut(unsigned short version, unsigned criteria, bool withHeader, bool extras, bool canonical)
 {
+    static_assert(sizeof(cSerCtiOutCanonical) <= kWriterRoom && alignof(cSerCtiOutCanonical) <= 16);
+    static_assert(sizeof(cSerCtiOut) <= kWriterRoom && alignof(cSerCtiOut) <= 16);
     if (canonical)
-        m_writer = std::make_unique<cSerCtiOutCanonical>(version, criteria, withHeader);
+        m_writer = new (m_writerRoom) cSerCtiOutCanonical(version, criteria, withHeader);
     else
-        m_writer = std::make_unique<cSerCtiOut>(version, criteria, withHeader, extras);
+        m_writer = new (m_writerRoom) cSerCtiOut(version, criteria, withHeader, extras);
 }
 
-vrSerCtOut::~vrSerCtOut() = default;
+vrSerCtOut::~vrSerCtOut() { m_writer->~cSerCtiOut(); }
 
 void vrSerCtOut::SetStructure(const vrMolecule& mol, const vrSet& reducedAtoms, const vrSet& reducedBonds,
                               const std::vector<int>& atomOrder, const std::vector<int>& bondOrder,
