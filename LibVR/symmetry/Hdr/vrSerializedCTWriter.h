@@ -484,7 +484,19 @@ protected:
     // The table of a structure that could not be written, kept for its parts.
     std::vector<uint8_t> m_unwrittenTable;
     bool m_failed = false;
+    // The first molecule's data has a slot of its own, the others' (a reaction's) a map:
+    // a one-molecule structure then takes no map node, and its look-ups no search.
+    const vrMolecule* m_soleMol = nullptr;
+    MolData m_soleData;
     std::map<const vrMolecule*, MolData> m_molData;
+    // Null for a molecule without data.
+    const MolData* FindData(const vrMolecule& mol) const
+    {
+        if (&mol == m_soleMol)
+            return &m_soleData;
+        const auto it = m_molData.find(&mol);
+        return it == m_molData.end() ? nullptr : &it->second;
+    }
     // The entry last asked for: records ask per atom and bond, mostly of one molecule (map
     // entries stay where they are until the map is cleared).
     const vrMolecule* m_lastDataOf = nullptr;

@@ -380,6 +380,15 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     m_headerBits = 0;
     m_groups.clear();
     m_molData.clear();
+    // A writer used again: the slot as new (a new writer's is).
+    if (m_soleMol) {
+        m_soleMol = nullptr;
+        m_soleData.incapableAtoms = vrSet(0);
+        m_soleData.incapableBonds = vrSet(0);
+        m_soleData.fromMol.reset();
+        m_soleData.stereoCentres.reset();
+        m_soleData.stereoBonds.reset();
+    }
     m_lastDataOf = nullptr;
     m_lastData = nullptr;
     m_positionsWritten = false;
@@ -405,7 +414,7 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     m_hasOpenValences = structure.GetFlags().IsSet(vrMolFlags::HasOpenValences);
     m_hasCrossFragmentData = false;
     for (const vrMolecule* mol = structure.GetNextComponent(nullptr); mol; mol = structure.GetNextComponent(mol)) {
-        MolData& d = m_molData[mol];
+        MolData& d = DataOf(*mol);
         d.atomPositions->assign(static_cast<size_t>(mol->GetNA()), -1);
         d.bondPositions->assign(static_cast<size_t>(mol->GetNB()), -1);
         if (!m_hasCrossFragmentData) {
@@ -420,7 +429,9 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
 cSerCtiOut::MolData& cSerCtiOut::DataOf(const vrMolecule& mol)
 {
     if (m_lastDataOf != &mol) {
-        m_lastData = &m_molData[&mol];
+        if (!m_soleMol)
+            m_soleMol = &mol;
+        m_lastData = &mol == m_soleMol ? &m_soleData : &m_molData[&mol];
         m_lastDataOf = &mol;
     }
     return *m_lastData;
@@ -445,24 +456,24 @@ void cSerCtiOut::FetchFacts(const vrMolecule& mol) const
 
 const cSerCtiOut::FromMol* cSerCtiOut::GetFromMol(const vrMolecule& mol) const
 {
-    const auto it = m_molData.find(&mol);
-    return it == m_molData.end() ? nullptr : it->second.fromMol.get();
+    const MolData* d = FindData(mol);
+    return d ? d->fromMol.get() : nullptr;
 }
 
 const vrSet& cSerCtiOut::IncapableStereoAtoms(const vrMolecule& mol) const
 {
     if (m_lastDataOf == &mol)
         return m_lastData->incapableAtoms;
-    const auto it = m_molData.find(&mol);
-    return it == m_molData.end() ? vrSet::kNullSet : it->second.incapableAtoms;
+    const MolData* d = FindData(mol);
+    return d ? d->incapableAtoms : vrSet::kNullSet;
 }
 
 const vrSet& cSerCtiOut::IncapableStereoBonds(const vrMolecule& mol) const
 {
     if (m_lastDataOf == &mol)
         return m_lastData->incapableBonds;
-    const auto it = m_molData.find(&mol);
-    return it == m_molData.end() ? vrSet::kNullSet : it->second.incapableBonds;
+    const MolData* d = FindData(mol);
+    return d ? d->incapableBonds : vrSet::kNullSet;
 }
 
 namespace {
@@ -705,10 +716,13 @@ void cSerCtiOut::ResetRunningNumbers()
     m_atomsWritten = m_bondsWritten = 0;
     // Only a path writes them, and the table starts cleared.
     if (m_positionsWritten) {
-        for (auto& [mol, d] : m_molData) {
+        const auto clear = [](MolData& d) {
             std::fill(d.atomPositions->begin(), d.atomPositions->end(), -1);
             std::fill(d.bondPositions->begin(), d.bondPositions->end(), -1);
-        }
+        };
+        clear(m_soleData);
+        for (auto& [mol, d] : m_molData)
+            clear(d);
         m_positionsWritten = false;
     }
     m_geom3dAtoms.clear();
@@ -1375,15 +1389,15 @@ vrSet WrittenIndices(const vrSet& items, int ceiling, Convert convert)
 int cSerCtiOut::MI_ComponentAtom_to_CanonicalIndex_W_or_F(const vrMolecule& mol, int atom,
                                                           const vrPathThroughStructure* path) const
 {
-    const auto it = m_molData.find(&mol);
-    return WrittenIndex(mol, atom, path, false, it == m_molData.end() ? nullptr : &*it->second.atomPositions);
+    const MolData* d = FindData(mol);
+    return WrittenIndex(mol, atom, path, false, d ? &*d->atomPositions : nullptr);
 }
 
 int cSerCtiOut::MI_ComponentBond_to_CanonicalIndex_W_or_F(const vrMolecule& mol, int bond,
                                                           const vrPathThroughStructure* path) const
 {
-    const auto it = m_molData.find(&mol);
-    return WrittenIndex(mol, bond, path, true, it == m_molData.end() ? nullptr : &*it->second.bondPositions);
+    const MolData* d = FindData(mol);
+    return WrittenIndex(mol, bond, path, true, d ? &*d->bondPositions : nullptr);
 }
 
 vrSet cSerCtiOut::MI_ComponentAtom_to_CanonicalIndex_W_or_F(const vrMolecule& mol, const vrSet& atoms,
