@@ -44,7 +44,7 @@ public:
     const cSerCtiOut& GetWriter() const { return *m_writer; }
 
     // Room for either writer (checked where they are made).
-    static constexpr std::size_t kWriterRoom = 1280;
+    static constexpr std::size_t kWriterRoom = 1536;
 
 private:
     // The writer is made in the object: a code lives as long as its writer, and a block of

@@ -417,7 +417,15 @@ protected:
     struct MolData {
         vrSet incapableAtoms{0};
         vrSet incapableBonds{0};
-        std::unique_ptr<FromMol> fromMol;
+        // The molecule's wrapper, and the same when the data own it (the canonical writer
+        // keeps a molecule it is handed with its orders in place).
+        FromMol* fromMol = nullptr;
+        std::unique_ptr<FromMol> ownFromMol;
+        void Adopt(std::unique_ptr<FromMol> wrapper)
+        {
+            ownFromMol = std::move(wrapper);
+            fromMol = ownFromMol.get();
+        }
         // Lent per thread: a writer lives for one code, and these lists for one molecule.
         struct AtomPositionsTag;
         struct BondPositionsTag;
@@ -556,6 +564,11 @@ public:
         std::vector<int>& m_atomRank = *m_atomRankList;
     };
 
+private:
+    // The molecule handed with its orders: in place, not a block per code.
+    std::optional<FromMolCanonical> m_fromMolInPlace;
+
+public:
     cSerCtiOutCanonical(unsigned short version, unsigned criteria, bool withHeader);
 
     void SetStructure(const vrMolecule& mol, const vrSet& reducedAtoms, const vrSet& reducedBonds,

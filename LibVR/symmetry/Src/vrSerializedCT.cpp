@@ -385,7 +385,7 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
         m_soleMol = nullptr;
         m_soleData.incapableAtoms = vrSet(0);
         m_soleData.incapableBonds = vrSet(0);
-        m_soleData.fromMol.reset();
+        m_soleData.Adopt(nullptr);
         m_soleData.stereoCentres.reset();
         m_soleData.stereoBonds.reset();
     }
@@ -457,7 +457,7 @@ void cSerCtiOut::FetchFacts(const vrMolecule& mol) const
 const cSerCtiOut::FromMol* cSerCtiOut::GetFromMol(const vrMolecule& mol) const
 {
     const MolData* d = FindData(mol);
-    return d ? d->fromMol.get() : nullptr;
+    return d ? d->fromMol : nullptr;
 }
 
 const vrSet& cSerCtiOut::IncapableStereoAtoms(const vrMolecule& mol) const
@@ -570,7 +570,7 @@ void cSerCtiOut::SetStructure(const vrMoleculeOrReaction& structure,
         m_failed = true;
         return;
     }
-    DataOf(*mol).fromMol = std::move(fromMol);
+    DataOf(*mol).Adopt(std::move(fromMol));
     WriteMolecule(*mol);
 }
 
@@ -579,7 +579,7 @@ void cSerCtiOutCanonical::SetStructure(const vrMolecule& mol, const vrSet& reduc
                                        const vrSetArray* colouring)
 {
     Reinitialize(mol);
-    DataOf(mol).fromMol = std::make_unique<FromMolCanonical>(mol, reducedAtoms, reducedBonds, atomOrder, bondOrder);
+    DataOf(mol).fromMol = &m_fromMolInPlace.emplace(mol, reducedAtoms, reducedBonds, atomOrder, bondOrder);
     if (colouring)
         m_colourings = std::make_unique<std::map<const vrMolecule*, const vrSetArray*>>();
     WriteMolecule(mol);
@@ -851,7 +851,7 @@ void cSerCtiOut::MI_GenerateFragmentsOfReaction()
             m_failed = true;
             return;
         }
-        DataOf(mol).fromMol = std::move(fromMol);
+        DataOf(mol).Adopt(std::move(fromMol));
     }
     const unsigned short version = GetVersion();
     const bool linear = rxn->IsLinearReaction();
