@@ -343,12 +343,45 @@ cSerCtiBase::cSerCtiBase(unsigned short version, unsigned criteria, bool withHea
 
 cSerCtiBase::~cSerCtiBase() = default;
 
+namespace {
+
+// The room of a code's group list and of its first group, kept per thread between codes: a
+// code lays out one group of a few fragments, and the two lists took a block each per code.
+// Room grown large is let go, as with lent lists.
+struct GroupRoom {
+    std::vector<cSerCtiOut::FragmentGroup> groups;
+    cSerCtiOut::FragmentGroup first;
+};
+GroupRoom& SpareGroupRoom()
+{
+    thread_local GroupRoom room;
+    return room;
+}
+#ifdef VR_LENT_VECTOR_KEEPS_NOTHING
+constexpr size_t kKeepGroups = 0;
+#else
+constexpr size_t kKeepGroups = 64;
+#endif
+
+}  // namespace
+
 cSerCtiOut::cSerCtiOut(unsigned short version, unsigned criteria, bool withHeader, bool extras)
     : cSerCtiBase(version, criteria, withHeader, extras, false)
 {
+    m_groups.swap(SpareGroupRoom().groups);
 }
 
-cSerCtiOut::~cSerCtiOut() = default;
+cSerCtiOut::~cSerCtiOut()
+{
+    GroupRoom& room = SpareGroupRoom();
+    if (!m_groups.empty() && room.first.capacity() == 0 && m_groups.front().capacity() <= kKeepGroups) {
+        m_groups.front().clear();
+        room.first.swap(m_groups.front());
+    }
+    m_groups.clear();
+    if (room.groups.capacity() == 0 && m_groups.capacity() <= kKeepGroups)
+        room.groups.swap(m_groups);
+}
 
 cSerCtiOutCanonical::cSerCtiOutCanonical(unsigned short version, unsigned criteria, bool withHeader)
     : cSerCtiOut(version, criteria, withHeader, false)
@@ -704,7 +737,8 @@ void cSerCtiOut::MI_GenerateFragmentsOfComponent(const FromMol& fromMol, Fragmen
 
 void cSerCtiOut::MI_GenerateFragmentsOfMolecule(const vrMolecule& mol)
 {
-    m_groups.emplace_back();
+    // The group takes the room a code before this one left (none when another writer has it).
+    m_groups.emplace_back(std::move(SpareGroupRoom().first));
     FragmentGroup& group = m_groups.back();
     MI_GenerateFragmentsOfComponent(*DataOf(mol).fromMol, group);
     if (m_canonical && group.size() > 1)
