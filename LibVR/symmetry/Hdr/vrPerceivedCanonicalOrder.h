@@ -3,8 +3,9 @@
 // discrete partition (see vrCanonicalOrder for what the vectors hold).
 
 #include "vrCanonicalOrder.h"
+#include "vrSymmetry.h"
 
-#include <memory>
+#include <optional>
 
 class vrMolecule;
 class vrSet;
@@ -25,7 +26,8 @@ public:
 private:
     bool ComputeVectors();
 
-    std::unique_ptr<vrSymmetry> m_ownedSymmetry;
+    // In place: an order made for one code took a block for its symmetry each time.
+    std::optional<vrSymmetry> m_ownedSymmetry;
 };
 
 // Fills the canonical-order slot of vrServices. Call it at start-up next to the symmetry

@@ -7,6 +7,7 @@
 
 #include "vrObject.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,6 +43,12 @@ public:
     cSerCtiOut& GetWriter() { return *m_writer; }
     const cSerCtiOut& GetWriter() const { return *m_writer; }
 
+    // Room for either writer (checked where they are made).
+    static constexpr std::size_t kWriterRoom = 1536;
+
 private:
-    std::unique_ptr<cSerCtiOut> m_writer;
+    // The writer is made in the object: a code lives as long as its writer, and a block of
+    // its own cost an allocation per code.
+    alignas(16) unsigned char m_writerRoom[kWriterRoom];
+    cSerCtiOut* m_writer;
 };

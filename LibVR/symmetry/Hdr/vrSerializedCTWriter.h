@@ -179,9 +179,21 @@ public:
     const std::vector<std::vector<int>>& GetStepRecords() const { return m_stepRecords; }
     const vrSet& GetEquilibriumSteps() const { return m_equilibriumSteps; }
     const vrSet& GetNoGoSteps() const { return m_noGoSteps; }
-    const vrVecWithBitCount& GetLeadGlob() const { return m_leadGlob; }
-    const vrVecWithBitCount& GetTrailGlob() const { return m_trailGlob; }
-    const std::vector<vrVecWithBitCount>& GetRecords() const { return m_records; }
+    const vrVecWithBitCount& GetLeadGlob() const
+    {
+        CutParts();
+        return m_leadGlob;
+    }
+    const vrVecWithBitCount& GetTrailGlob() const
+    {
+        CutParts();
+        return m_trailGlob;
+    }
+    const std::vector<vrVecWithBitCount>& GetRecords() const
+    {
+        CutParts();
+        return m_records;
+    }
 
     static constexpr unsigned short kDefaultVersion = vrSymCanVers::kDefaultVersion;
 
@@ -195,9 +207,21 @@ protected:
     bool m_nonLinearReaction = false;
     bool m_hasOpenValences = false;
     bool m_hasCrossFragmentData = false;
-    vrVecWithBitCount m_leadGlob;
-    vrVecWithBitCount m_trailGlob;
-    std::vector<vrVecWithBitCount> m_records;
+    // The table is written in one piece; its parts are cut out of it only when asked for.
+    mutable vrVecWithBitCount m_leadGlob;
+    mutable vrVecWithBitCount m_trailGlob;
+    mutable std::vector<vrVecWithBitCount> m_records;
+    // The table the parts are still to be cut from (null once cut, or before a table), and
+    // where they end in it, in bits: the header, the lead glob, each record, the trail glob.
+    mutable const std::vector<uint8_t>* m_uncutTable = nullptr;
+    struct PartEndsTag;
+    vrLentVector<int, PartEndsTag> m_partEnds;
+    void CutParts() const
+    {
+        if (m_uncutTable)
+            CutPartsOut();
+    }
+    void CutPartsOut() const;
     int m_headerBits = 0;
     int m_moleculeCount = -1;
     // Reaction steps (reactant, above-arrow, below-arrow, product unit numbers).
@@ -393,7 +417,15 @@ protected:
     struct MolData {
         vrSet incapableAtoms{0};
         vrSet incapableBonds{0};
-        std::unique_ptr<FromMol> fromMol;
+        // The molecule's wrapper, and the same when the data own it (the canonical writer
+        // keeps a molecule it is handed with its orders in place).
+        FromMol* fromMol = nullptr;
+        std::unique_ptr<FromMol> ownFromMol;
+        void Adopt(std::unique_ptr<FromMol> wrapper)
+        {
+            ownFromMol = std::move(wrapper);
+            fromMol = ownFromMol.get();
+        }
         // Lent per thread: a writer lives for one code, and these lists for one molecule.
         struct AtomPositionsTag;
         struct BondPositionsTag;
@@ -424,11 +456,12 @@ protected:
     void SetCanonicalBits(FromFragment& fragment);
     bool FragmentsAreLinked(const vrMolecule& mol, const FromFragment& a, const FromFragment& b) const;
     void ComputeTotals();
-    void WriteLeadGlob();
-    void WriteRecords();
-    void WriteTrailGlob();
+    // Header, lead glob, records and trail glob, in one packer, after the totals.
+    void WriteTable();
+    void WriteLeadGlob(vrStreamPacker& packer);
+    void WriteRecords(vrStreamPacker& packer);
+    void WriteTrailGlob(vrStreamPacker& packer);
     void OS_WriteCommonHeader(vrStreamPacker& packer);
-    void IB_Intermediary_to_Binary();
     void ResetRunningNumbers();
     // Stereo analysis: the atoms and bonds that symmetry makes incapable of stereo.
     void MarkIncapableBySymmetry(const vrMolecule& mol, const vrSymmetry& symmetry, MolData& data);
@@ -456,8 +489,22 @@ protected:
 
     const vrMoleculeOrReaction* m_structure = nullptr;
     std::vector<uint8_t> m_output;
+    // The table of a structure that could not be written, kept for its parts.
+    std::vector<uint8_t> m_unwrittenTable;
     bool m_failed = false;
+    // The first molecule's data has a slot of its own, the others' (a reaction's) a map:
+    // a one-molecule structure then takes no map node, and its look-ups no search.
+    const vrMolecule* m_soleMol = nullptr;
+    MolData m_soleData;
     std::map<const vrMolecule*, MolData> m_molData;
+    // Null for a molecule without data.
+    const MolData* FindData(const vrMolecule& mol) const
+    {
+        if (&mol == m_soleMol)
+            return &m_soleData;
+        const auto it = m_molData.find(&mol);
+        return it == m_molData.end() ? nullptr : &it->second;
+    }
     // The entry last asked for: records ask per atom and bond, mostly of one molecule (map
     // entries stay where they are until the map is cleared).
     const vrMolecule* m_lastDataOf = nullptr;
@@ -517,6 +564,11 @@ public:
         std::vector<int>& m_atomRank = *m_atomRankList;
     };
 
+private:
+    // The molecule handed with its orders: in place, not a block per code.
+    std::optional<FromMolCanonical> m_fromMolInPlace;
+
+public:
     cSerCtiOutCanonical(unsigned short version, unsigned criteria, bool withHeader);
 
     void SetStructure(const vrMolecule& mol, const vrSet& reducedAtoms, const vrSet& reducedBonds,

@@ -39,10 +39,9 @@ constexpr size_t kKeep = 4096;
 
 vrPerceivedCanonicalOrder::vrPerceivedCanonicalOrder(const vrMolecule& mol, unsigned criteria, const vrSet* atoms,
                                                      const vrSet* bonds, unsigned short version, bool canonicalizeNow)
-    : m_ownedSymmetry(std::make_unique<vrSymmetry>(mol, criteria, atoms, bonds, version,
-                                                   static_cast<const vrSetArray*>(nullptr), nullptr))
 {
-    m_symmetry = m_ownedSymmetry.get();
+    m_symmetry = &m_ownedSymmetry.emplace(mol, criteria, atoms, bonds, version, static_cast<const vrSetArray*>(nullptr),
+                                          nullptr);
     // Nobody else asks this symmetry for its partition: tie-breaking need not copy it.
     m_ownedSymmetry->LetTieBreakingUseThePartition();
     if (canonicalizeNow)

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <new>
 #include <set>
 
 // ---------------------------------------------------------------------------------------------
@@ -36,13 +37,15 @@
 
 vrSerCtOut::vrSerCtOut(unsigned short version, unsigned criteria, bool withHeader, bool extras, bool canonical)
 {
+    static_assert(sizeof(cSerCtiOutCanonical) <= kWriterRoom && alignof(cSerCtiOutCanonical) <= 16);
+    static_assert(sizeof(cSerCtiOut) <= kWriterRoom && alignof(cSerCtiOut) <= 16);
     if (canonical)
-        m_writer = std::make_unique<cSerCtiOutCanonical>(version, criteria, withHeader);
+        m_writer = new (m_writerRoom) cSerCtiOutCanonical(version, criteria, withHeader);
     else
-        m_writer = std::make_unique<cSerCtiOut>(version, criteria, withHeader, extras);
+        m_writer = new (m_writerRoom) cSerCtiOut(version, criteria, withHeader, extras);
 }
 
-vrSerCtOut::~vrSerCtOut() = default;
+vrSerCtOut::~vrSerCtOut() { m_writer->~cSerCtiOut(); }
 
 void vrSerCtOut::SetStructure(const vrMolecule& mol, const vrSet& reducedAtoms, const vrSet& reducedBonds,
                               const std::vector<int>& atomOrder, const std::vector<int>& bondOrder,
@@ -340,12 +343,45 @@ cSerCtiBase::cSerCtiBase(unsigned short version, unsigned criteria, bool withHea
 
 cSerCtiBase::~cSerCtiBase() = default;
 
+namespace {
+
+// The room of a code's group list and of its first group, kept per thread between codes: a
+// code lays out one group of a few fragments, and the two lists took a block each per code.
+// Room grown large is let go, as with lent lists.
+struct GroupRoom {
+    std::vector<cSerCtiOut::FragmentGroup> groups;
+    cSerCtiOut::FragmentGroup first;
+};
+GroupRoom& SpareGroupRoom()
+{
+    thread_local GroupRoom room;
+    return room;
+}
+#ifdef VR_LENT_VECTOR_KEEPS_NOTHING
+constexpr size_t kKeepGroups = 0;
+#else
+constexpr size_t kKeepGroups = 64;
+#endif
+
+}  // namespace
+
 cSerCtiOut::cSerCtiOut(unsigned short version, unsigned criteria, bool withHeader, bool extras)
     : cSerCtiBase(version, criteria, withHeader, extras, false)
 {
+    m_groups.swap(SpareGroupRoom().groups);
 }
 
-cSerCtiOut::~cSerCtiOut() = default;
+cSerCtiOut::~cSerCtiOut()
+{
+    GroupRoom& room = SpareGroupRoom();
+    if (!m_groups.empty() && room.first.capacity() == 0 && m_groups.front().capacity() <= kKeepGroups) {
+        m_groups.front().clear();
+        room.first.swap(m_groups.front());
+    }
+    m_groups.clear();
+    if (room.groups.capacity() == 0 && m_groups.capacity() <= kKeepGroups)
+        room.groups.swap(m_groups);
+}
 
 cSerCtiOutCanonical::cSerCtiOutCanonical(unsigned short version, unsigned criteria, bool withHeader)
     : cSerCtiOut(version, criteria, withHeader, false)
@@ -371,9 +407,21 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     m_leadGlob = vrVecWithBitCount();
     m_trailGlob = vrVecWithBitCount();
     m_records.clear();
+    m_uncutTable = nullptr;
+    m_partEnds->clear();
+    m_unwrittenTable.clear();
     m_headerBits = 0;
     m_groups.clear();
     m_molData.clear();
+    // A writer used again: the slot as new (a new writer's is).
+    if (m_soleMol) {
+        m_soleMol = nullptr;
+        m_soleData.incapableAtoms = vrSet(0);
+        m_soleData.incapableBonds = vrSet(0);
+        m_soleData.Adopt(nullptr);
+        m_soleData.stereoCentres.reset();
+        m_soleData.stereoBonds.reset();
+    }
     m_lastDataOf = nullptr;
     m_lastData = nullptr;
     m_positionsWritten = false;
@@ -399,7 +447,7 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     m_hasOpenValences = structure.GetFlags().IsSet(vrMolFlags::HasOpenValences);
     m_hasCrossFragmentData = false;
     for (const vrMolecule* mol = structure.GetNextComponent(nullptr); mol; mol = structure.GetNextComponent(mol)) {
-        MolData& d = m_molData[mol];
+        MolData& d = DataOf(*mol);
         d.atomPositions->assign(static_cast<size_t>(mol->GetNA()), -1);
         d.bondPositions->assign(static_cast<size_t>(mol->GetNB()), -1);
         if (!m_hasCrossFragmentData) {
@@ -414,7 +462,9 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
 cSerCtiOut::MolData& cSerCtiOut::DataOf(const vrMolecule& mol)
 {
     if (m_lastDataOf != &mol) {
-        m_lastData = &m_molData[&mol];
+        if (!m_soleMol)
+            m_soleMol = &mol;
+        m_lastData = &mol == m_soleMol ? &m_soleData : &m_molData[&mol];
         m_lastDataOf = &mol;
     }
     return *m_lastData;
@@ -439,24 +489,24 @@ void cSerCtiOut::FetchFacts(const vrMolecule& mol) const
 
 const cSerCtiOut::FromMol* cSerCtiOut::GetFromMol(const vrMolecule& mol) const
 {
-    const auto it = m_molData.find(&mol);
-    return it == m_molData.end() ? nullptr : it->second.fromMol.get();
+    const MolData* d = FindData(mol);
+    return d ? d->fromMol : nullptr;
 }
 
 const vrSet& cSerCtiOut::IncapableStereoAtoms(const vrMolecule& mol) const
 {
     if (m_lastDataOf == &mol)
         return m_lastData->incapableAtoms;
-    const auto it = m_molData.find(&mol);
-    return it == m_molData.end() ? vrSet::kNullSet : it->second.incapableAtoms;
+    const MolData* d = FindData(mol);
+    return d ? d->incapableAtoms : vrSet::kNullSet;
 }
 
 const vrSet& cSerCtiOut::IncapableStereoBonds(const vrMolecule& mol) const
 {
     if (m_lastDataOf == &mol)
         return m_lastData->incapableBonds;
-    const auto it = m_molData.find(&mol);
-    return it == m_molData.end() ? vrSet::kNullSet : it->second.incapableBonds;
+    const MolData* d = FindData(mol);
+    return d ? d->incapableBonds : vrSet::kNullSet;
 }
 
 namespace {
@@ -553,7 +603,7 @@ void cSerCtiOut::SetStructure(const vrMoleculeOrReaction& structure,
         m_failed = true;
         return;
     }
-    DataOf(*mol).fromMol = std::move(fromMol);
+    DataOf(*mol).Adopt(std::move(fromMol));
     WriteMolecule(*mol);
 }
 
@@ -562,7 +612,7 @@ void cSerCtiOutCanonical::SetStructure(const vrMolecule& mol, const vrSet& reduc
                                        const vrSetArray* colouring)
 {
     Reinitialize(mol);
-    DataOf(mol).fromMol = std::make_unique<FromMolCanonical>(mol, reducedAtoms, reducedBonds, atomOrder, bondOrder);
+    DataOf(mol).fromMol = &m_fromMolInPlace.emplace(mol, reducedAtoms, reducedBonds, atomOrder, bondOrder);
     if (colouring)
         m_colourings = std::make_unique<std::map<const vrMolecule*, const vrSetArray*>>();
     WriteMolecule(mol);
@@ -572,10 +622,7 @@ void cSerCtiOut::WriteMolecule(const vrMolecule& mol)
 {
     MI_GenerateFragmentsOfMolecule(mol);
     ComputeTotals();
-    WriteLeadGlob();
-    WriteRecords();
-    WriteTrailGlob();
-    IB_Intermediary_to_Binary();
+    WriteTable();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -690,7 +737,8 @@ void cSerCtiOut::MI_GenerateFragmentsOfComponent(const FromMol& fromMol, Fragmen
 
 void cSerCtiOut::MI_GenerateFragmentsOfMolecule(const vrMolecule& mol)
 {
-    m_groups.emplace_back();
+    // The group takes the room a code before this one left (none when another writer has it).
+    m_groups.emplace_back(std::move(SpareGroupRoom().first));
     FragmentGroup& group = m_groups.back();
     MI_GenerateFragmentsOfComponent(*DataOf(mol).fromMol, group);
     if (m_canonical && group.size() > 1)
@@ -702,10 +750,13 @@ void cSerCtiOut::ResetRunningNumbers()
     m_atomsWritten = m_bondsWritten = 0;
     // Only a path writes them, and the table starts cleared.
     if (m_positionsWritten) {
-        for (auto& [mol, d] : m_molData) {
+        const auto clear = [](MolData& d) {
             std::fill(d.atomPositions->begin(), d.atomPositions->end(), -1);
             std::fill(d.bondPositions->begin(), d.bondPositions->end(), -1);
-        }
+        };
+        clear(m_soleData);
+        for (auto& [mol, d] : m_molData)
+            clear(d);
         m_positionsWritten = false;
     }
     m_geom3dAtoms.clear();
@@ -834,7 +885,7 @@ void cSerCtiOut::MI_GenerateFragmentsOfReaction()
             m_failed = true;
             return;
         }
-        DataOf(mol).fromMol = std::move(fromMol);
+        DataOf(mol).Adopt(std::move(fromMol));
     }
     const unsigned short version = GetVersion();
     const bool linear = rxn->IsLinearReaction();
@@ -900,10 +951,7 @@ void cSerCtiOut::MI_GenerateFragmentsOfReaction()
     MI_NumberMoleculesAcrossGroups();
 
     ComputeTotals();
-    WriteLeadGlob();
-    WriteRecords();
-    WriteTrailGlob();
-    IB_Intermediary_to_Binary();
+    WriteTable();
 }
 
 void cSerCtiOut::MI_DescribeSteps(const vrReaction& rxn, const std::vector<FromUnit>& units, bool reordered)
@@ -1022,9 +1070,8 @@ void cSerCtiOut::WriteReactionFields(vrStreamPacker& p)
 // ---------------------------------------------------------------------------------------------
 // Globs, header and assembly
 
-void cSerCtiOut::WriteLeadGlob()
+void cSerCtiOut::WriteLeadGlob(vrStreamPacker& p)
 {
-    vrStreamPacker p;
     if (GetVersion() < 15) {
         p._Compactly(static_cast<uint32_t>(m_totalAtoms), 31, 2);
         p._Compactly(static_cast<uint32_t>(m_totalBonds), static_cast<uint32_t>(m_totalAtoms + 12), 1);
@@ -1050,24 +1097,18 @@ void cSerCtiOut::WriteLeadGlob()
         if (p._Boolean(!text.empty()))
             p._AsciiString(text, 31, 2);
     }
-    p.DataAsVectorWithBitCount(m_leadGlob, true);
 }
 
-void cSerCtiOut::WriteRecords()
+void cSerCtiOut::WriteRecords(vrStreamPacker& p)
 {
     ResetRunningNumbers();
-    m_records.reserve(static_cast<size_t>(NumFragments()));
     int n = 0;
     for (FragmentGroup& g : m_groups)
         for (FromFragment& f : g) {
             if (!f.fromMol)
                 continue;
-            vrStreamPacker p;
-            // A record takes two or three bytes an atom: room for that spares its regrowth.
-            p.Reserve(16 + 3 * static_cast<size_t>(f.atoms.Count()));
             MI_EncodeFragment(f, n++, p);
-            m_records.emplace_back();
-            p.DataAsVectorWithBitCount(m_records.back(), true);
+            m_partEnds->push_back(p.GetPosition());
         }
 }
 
@@ -1251,9 +1292,8 @@ bool HasRGroupAtoms(const vrMoleculeOrReaction& structure)
 
 }  // namespace
 
-void cSerCtiOut::WriteTrailGlob()
+void cSerCtiOut::WriteTrailGlob(vrStreamPacker& p)
 {
-    vrStreamPacker p;
     if (m_isReaction && !m_canonical)
         MI_Write_ReactionInfo(p);
     if (GetVersion() < 31 || (!m_canonical && m_hasCrossFragmentData))
@@ -1263,7 +1303,6 @@ void cSerCtiOut::WriteTrailGlob()
         if (p._Boolean(table && table->NumRGroups() > 0))
             MI_WriteRGroupTable(p);
     }
-    p.DataAsVectorWithBitCount(m_trailGlob, true);
 }
 
 void cSerCtiOut::OS_WriteCommonHeader(vrStreamPacker& p)
@@ -1293,28 +1332,62 @@ void cSerCtiOut::OS_WriteCommonHeader(vrStreamPacker& p)
     p._Compactly(static_cast<uint32_t>(NumFragments()), m_isReaction ? 7 : 3, 3);
 }
 
-void cSerCtiOut::IB_Intermediary_to_Binary()
+void cSerCtiOut::WriteTable()
 {
-    if (m_records.empty() || m_failed)
-        return;
+    // The parts go straight into the table: packed apart, each was copied in bit by bit.
     vrStreamPacker p;
-    // The whole table in one block: the header is a few bytes.
-    size_t bytes = 8 + m_leadGlob.bytes.size() + m_trailGlob.bytes.size();
-    for (const vrVecWithBitCount& r : m_records)
-        bytes += r.bytes.size();
-    p.Reserve(bytes);
+    // Two or three bytes an atom, and a few for the header and globs.
+    p.Reserve(32 + 3 * static_cast<size_t>(std::max(m_totalAtoms, 0)));
+    std::vector<int>& ends = *m_partEnds;
+    ends.clear();
     OS_WriteCommonHeader(p);
     m_headerBits = p.GetPosition();
-    auto append = [&](const vrVecWithBitCount& v) { p.Append_Var(v.BitCount(), v.bytes.data()); };
-    append(m_leadGlob);
-    for (const vrVecWithBitCount& r : m_records)
-        append(r);
-    if (!m_trailGlob.IsEmpty())
-        append(m_trailGlob);
-    // The packer's bytes become the output as they are, without a copy.
+    ends.push_back(m_headerBits);
+    WriteLeadGlob(p);
+    ends.push_back(p.GetPosition());
+    WriteRecords(p);
+    WriteTrailGlob(p);
+    ends.push_back(p.GetPosition());
     vrVecWithBitCount whole;
     p.DataAsVectorWithBitCount(whole, true);
-    m_output.swap(whole.bytes);
+    // A table without records, or with a part that could not be written, is no output.
+    if (ends.size() == 3 || m_failed) {
+        m_unwrittenTable.swap(whole.bytes);
+        m_uncutTable = &m_unwrittenTable;
+        m_headerBits = 0;
+    } else {
+        m_output.swap(whole.bytes);
+        m_uncutTable = &m_output;
+    }
+}
+
+namespace {
+
+// Bits [begin, end) of a table as a part of their own, padded with zeros.
+void CutBits(const std::vector<uint8_t>& table, int begin, int end, vrVecWithBitCount& out)
+{
+    const int n = end - begin;
+    out.bytes.assign(static_cast<size_t>((n + 7) / 8), 0);
+    out.bitsInLastByte = n == 0 ? 0 : ((n + 7) % 8) + 1;
+    for (int k = 0; k < n; ++k) {
+        const int at = begin + k;
+        if ((table[static_cast<size_t>(at / 8)] >> (7 - at % 8)) & 1)
+            out.bytes[static_cast<size_t>(k / 8)] |= static_cast<uint8_t>(0x80u >> (k % 8));
+    }
+}
+
+}  // namespace
+
+void cSerCtiBase::CutPartsOut() const
+{
+    const std::vector<uint8_t>& table = *m_uncutTable;
+    const std::vector<int>& ends = *m_partEnds;
+    m_uncutTable = nullptr;
+    CutBits(table, ends[0], ends[1], m_leadGlob);
+    m_records.resize(ends.size() - 3);
+    for (size_t r = 0; r < m_records.size(); ++r)
+        CutBits(table, ends[r + 1], ends[r + 2], m_records[r]);
+    CutBits(table, ends[ends.size() - 2], ends.back(), m_trailGlob);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1350,15 +1423,15 @@ vrSet WrittenIndices(const vrSet& items, int ceiling, Convert convert)
 int cSerCtiOut::MI_ComponentAtom_to_CanonicalIndex_W_or_F(const vrMolecule& mol, int atom,
                                                           const vrPathThroughStructure* path) const
 {
-    const auto it = m_molData.find(&mol);
-    return WrittenIndex(mol, atom, path, false, it == m_molData.end() ? nullptr : &*it->second.atomPositions);
+    const MolData* d = FindData(mol);
+    return WrittenIndex(mol, atom, path, false, d ? &*d->atomPositions : nullptr);
 }
 
 int cSerCtiOut::MI_ComponentBond_to_CanonicalIndex_W_or_F(const vrMolecule& mol, int bond,
                                                           const vrPathThroughStructure* path) const
 {
-    const auto it = m_molData.find(&mol);
-    return WrittenIndex(mol, bond, path, true, it == m_molData.end() ? nullptr : &*it->second.bondPositions);
+    const MolData* d = FindData(mol);
+    return WrittenIndex(mol, bond, path, true, d ? &*d->bondPositions : nullptr);
 }
 
 vrSet cSerCtiOut::MI_ComponentAtom_to_CanonicalIndex_W_or_F(const vrMolecule& mol, const vrSet& atoms,
