@@ -335,10 +335,9 @@ sdgNeighbourOrders::List sdgNeighbourOrders::Open(size_t atom)
 {
     int* first = m_buffer.data() + m_start[atom];
     const int room = m_start[atom + 1] - m_start[atom];
-    if (m_length[atom] != room) {
-        std::fill(first, first + room, -1);
-        m_length[atom] = room;
-    }
+    // A list not opened since the reset holds the reset's -1s: only a list opened at full length
+    // is written, so there is nothing to fill.
+    m_length[atom] = room;
     return List(first, first + room);
 }
 
