@@ -547,12 +547,24 @@ void SDG::Reposition(const vrSet* repoFrags)
             break;
         const vrSet fAtoms = cinfo.AtomsOfFrags()[f];
         const vrSet gAtoms = cinfo.AtomsOfFrags()[g];
+        // The opposing charge of the atom's neighbours, each counted once, read from its row
+        // without a set of them (the sum is of integers, so its order does not matter).
         const auto opposing = [&](int atom) {
-            vrSet around(copy.GetNA());
+            const bool positive = copy.GetAtom(atom)->GetCharge() > 0;
             const vrAdj::Atchs& at = cadj.GetAtchs(atom);
-            for (int k = 0; k < at.Count(); ++k)
-                around.SetMem(at.Atom(k));
-            return TotalOpposingCharge(copy, atom, around);
+            int total = 0;
+            for (int k = 0; k < at.Count(); ++k) {
+                const int n = at.Atom(k);
+                bool seen = false;
+                for (int j = 0; j < k && !seen; ++j)
+                    seen = at.Atom(j) == n;
+                if (seen)
+                    continue;
+                const int c = copy.GetAtom(n)->GetCharge();
+                if (c < kvrFlexibleCharge && (positive ? c <= 0 : c > 0))
+                    total += c;
+            }
+            return total;
         };
         int h = -1;
         for (int a = fAtoms.NextMem(-1); a >= 0; a = fAtoms.NextMem(a)) {
