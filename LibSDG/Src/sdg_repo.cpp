@@ -545,8 +545,9 @@ void SDG::Reposition(const vrSet* repoFrags)
                 }
         if (f < 0)
             break;
-        const vrSet fAtoms = cinfo.AtomsOfFrags()[f];
-        const vrSet gAtoms = cinfo.AtomsOfFrags()[g];
+        // Read in place: charges change below, the table only when the bond is added at the end.
+        const vrSet& fAtoms = cinfo.AtomsOfFrags()[f];
+        const vrSet& gAtoms = cinfo.AtomsOfFrags()[g];
         // The opposing charge of the atom's neighbours, each counted once, read from its row
         // without a set of them (the sum is of integers, so its order does not matter).
         const auto opposing = [&](int atom) {
