@@ -523,26 +523,42 @@ void SDG::Reposition(const vrSet* repoFrags)
         const int nFrags = cinfo.GetNumFrags();
         if (nFrags < 2)
             break;
-        std::vector<int> positive;
-        std::vector<int> negative;
-        for (int f = 0; f < nFrags; ++f) {
-            const int q = TotalCharge(copy, cinfo.AtomsOfFrags()[f]);
-            if (q > 0)
-                positive.push_back(f);
-            else if (q < 0)
-                negative.push_back(f);
-            if (!hasProperties && !positive.empty() && !negative.empty())
-                break;
-        }
         int f = -1;
         int g = -1;
-        for (size_t i = 0; i < positive.size() && f < 0; ++i)
-            for (int n : negative)
-                if (!hasProperties || FragsAreInSameProperty(copy, positive[i], n)) {
-                    f = positive[i];
-                    g = n;
-                    break;
-                }
+        if (!hasProperties) {
+            // Without properties the first positive and the first negative fragment pair up:
+            // no list of either is needed.
+            int p = -1;
+            int m = -1;
+            for (int fr = 0; fr < nFrags && (p < 0 || m < 0); ++fr) {
+                const int q = TotalCharge(copy, cinfo.AtomsOfFrags()[fr]);
+                if (q > 0 && p < 0)
+                    p = fr;
+                else if (q < 0 && m < 0)
+                    m = fr;
+            }
+            if (p >= 0 && m >= 0) {
+                f = p;
+                g = m;
+            }
+        } else {
+            std::vector<int> positive;
+            std::vector<int> negative;
+            for (int fr = 0; fr < nFrags; ++fr) {
+                const int q = TotalCharge(copy, cinfo.AtomsOfFrags()[fr]);
+                if (q > 0)
+                    positive.push_back(fr);
+                else if (q < 0)
+                    negative.push_back(fr);
+            }
+            for (size_t i = 0; i < positive.size() && f < 0; ++i)
+                for (int n : negative)
+                    if (FragsAreInSameProperty(copy, positive[i], n)) {
+                        f = positive[i];
+                        g = n;
+                        break;
+                    }
+        }
         if (f < 0)
             break;
         // Read in place: charges change below, the table only when the bond is added at the end.
