@@ -335,10 +335,9 @@ sdgNeighbourOrders::List sdgNeighbourOrders::Open(size_t atom)
 {
     int* first = m_buffer.data() + m_start[atom];
     const int room = m_start[atom + 1] - m_start[atom];
-    if (m_length[atom] != room) {
-        std::fill(first, first + room, -1);
-        m_length[atom] = room;
-    }
+    // A list not opened since the reset holds the reset's -1s: only a list opened at full length
+    // is written, so there is nothing to fill.
+    m_length[atom] = room;
     return List(first, first + room);
 }
 
@@ -589,8 +588,9 @@ namespace {
 
 // Extended connectivity: five rounds of 3 v(a) + the neighbours' v, into v (one value per atom).
 // Atoms outside the set keep 0 in both buffers, so the rounds swap them without copying.
-// The member list and the second buffer are kept on the thread between calls.
-void ExtendedConnectivity(const vrAdj& adj, int nAtoms, const vrSet& atoms, std::vector<int64_t>& v)
+// The member list and the second buffer are kept on the thread between calls; the members, in
+// ascending order, are returned for the caller to read before the next call.
+const std::vector<int>& ExtendedConnectivity(const vrAdj& adj, int nAtoms, const vrSet& atoms, std::vector<int64_t>& v)
 {
     thread_local std::vector<int> members;
     thread_local std::vector<int64_t> next;
@@ -611,6 +611,7 @@ void ExtendedConnectivity(const vrAdj& adj, int nAtoms, const vrSet& atoms, std:
         }
         v.swap(next);
     }
+    return members;
 }
 
 }  // namespace
@@ -629,13 +630,14 @@ void SDG::AssignAtomPriorities()
     const vrSet& ringAtoms = m_ringInfo->RingAtoms();
     // The values' room is kept on the thread between runs; nothing here re-enters.
     thread_local std::vector<int64_t> connectivity;
-    ExtendedConnectivity(*m_adj, m_nAtoms, s, connectivity);
+    const std::vector<int>& members = ExtendedConnectivity(*m_adj, m_nAtoms, s, connectivity);
     const std::vector<int64_t>& v = connectivity;
     const auto V = [&v](int a) { return v[static_cast<size_t>(a)]; };
 
     if (m_atomPriority.size() != static_cast<size_t>(m_nAtoms))
         m_atomPriority.assign(static_cast<size_t>(m_nAtoms), 0);
-    vrSetToVector(s, m_atomsByPriority);
+    // The fragment's atoms in ascending order, as the connectivity pass listed them.
+    m_atomsByPriority.assign(members.begin(), members.end());
 
     vrSet c = m_asPrimaryRBlock & placeable;
     c.Resize(m_nAtoms);

@@ -523,36 +523,65 @@ void SDG::Reposition(const vrSet* repoFrags)
         const int nFrags = cinfo.GetNumFrags();
         if (nFrags < 2)
             break;
-        std::vector<int> positive;
-        std::vector<int> negative;
-        for (int f = 0; f < nFrags; ++f) {
-            const int q = TotalCharge(copy, cinfo.AtomsOfFrags()[f]);
-            if (q > 0)
-                positive.push_back(f);
-            else if (q < 0)
-                negative.push_back(f);
-            if (!hasProperties && !positive.empty() && !negative.empty())
-                break;
-        }
         int f = -1;
         int g = -1;
-        for (size_t i = 0; i < positive.size() && f < 0; ++i)
-            for (int n : negative)
-                if (!hasProperties || FragsAreInSameProperty(copy, positive[i], n)) {
-                    f = positive[i];
-                    g = n;
-                    break;
-                }
+        if (!hasProperties) {
+            // Without properties the first positive and the first negative fragment pair up:
+            // no list of either is needed.
+            int p = -1;
+            int m = -1;
+            for (int fr = 0; fr < nFrags && (p < 0 || m < 0); ++fr) {
+                const int q = TotalCharge(copy, cinfo.AtomsOfFrags()[fr]);
+                if (q > 0 && p < 0)
+                    p = fr;
+                else if (q < 0 && m < 0)
+                    m = fr;
+            }
+            if (p >= 0 && m >= 0) {
+                f = p;
+                g = m;
+            }
+        } else {
+            std::vector<int> positive;
+            std::vector<int> negative;
+            for (int fr = 0; fr < nFrags; ++fr) {
+                const int q = TotalCharge(copy, cinfo.AtomsOfFrags()[fr]);
+                if (q > 0)
+                    positive.push_back(fr);
+                else if (q < 0)
+                    negative.push_back(fr);
+            }
+            for (size_t i = 0; i < positive.size() && f < 0; ++i)
+                for (int n : negative)
+                    if (FragsAreInSameProperty(copy, positive[i], n)) {
+                        f = positive[i];
+                        g = n;
+                        break;
+                    }
+        }
         if (f < 0)
             break;
-        const vrSet fAtoms = cinfo.AtomsOfFrags()[f];
-        const vrSet gAtoms = cinfo.AtomsOfFrags()[g];
+        // Read in place: charges change below, the table only when the bond is added at the end.
+        const vrSet& fAtoms = cinfo.AtomsOfFrags()[f];
+        const vrSet& gAtoms = cinfo.AtomsOfFrags()[g];
+        // The opposing charge of the atom's neighbours, each counted once, read from its row
+        // without a set of them (the sum is of integers, so its order does not matter).
         const auto opposing = [&](int atom) {
-            vrSet around(copy.GetNA());
+            const bool positive = copy.GetAtom(atom)->GetCharge() > 0;
             const vrAdj::Atchs& at = cadj.GetAtchs(atom);
-            for (int k = 0; k < at.Count(); ++k)
-                around.SetMem(at.Atom(k));
-            return TotalOpposingCharge(copy, atom, around);
+            int total = 0;
+            for (int k = 0; k < at.Count(); ++k) {
+                const int n = at.Atom(k);
+                bool seen = false;
+                for (int j = 0; j < k && !seen; ++j)
+                    seen = at.Atom(j) == n;
+                if (seen)
+                    continue;
+                const int c = copy.GetAtom(n)->GetCharge();
+                if (c < kvrFlexibleCharge && (positive ? c <= 0 : c > 0))
+                    total += c;
+            }
+            return total;
         };
         int h = -1;
         for (int a = fAtoms.NextMem(-1); a >= 0; a = fAtoms.NextMem(a)) {
