@@ -351,7 +351,12 @@ namespace {
 struct GroupRoom {
     std::vector<cSerCtiOut::FragmentGroup> groups;
     cSerCtiOut::FragmentGroup first;
+    ~GroupRoom();
 };
+// Set once the thread's room is gone (a writer may outlive it at the thread's end); a plain
+// flag stays readable after that.
+thread_local bool tGroupRoomGone = false;
+GroupRoom::~GroupRoom() { tGroupRoomGone = true; }
 GroupRoom& SpareGroupRoom()
 {
     thread_local GroupRoom room;
@@ -368,11 +373,14 @@ constexpr size_t kKeepGroups = 64;
 cSerCtiOut::cSerCtiOut(unsigned short version, unsigned criteria, bool withHeader, bool extras)
     : cSerCtiBase(version, criteria, withHeader, extras, false)
 {
-    m_groups.swap(SpareGroupRoom().groups);
+    if (!tGroupRoomGone)
+        m_groups.swap(SpareGroupRoom().groups);
 }
 
 cSerCtiOut::~cSerCtiOut()
 {
+    if (tGroupRoomGone)
+        return;
     GroupRoom& room = SpareGroupRoom();
     if (!m_groups.empty() && room.first.capacity() == 0 && m_groups.front().capacity() <= kKeepGroups) {
         m_groups.front().clear();
@@ -738,7 +746,10 @@ void cSerCtiOut::MI_GenerateFragmentsOfComponent(const FromMol& fromMol, Fragmen
 void cSerCtiOut::MI_GenerateFragmentsOfMolecule(const vrMolecule& mol)
 {
     // The group takes the room a code before this one left (none when another writer has it).
-    m_groups.emplace_back(std::move(SpareGroupRoom().first));
+    if (tGroupRoomGone)
+        m_groups.emplace_back();
+    else
+        m_groups.emplace_back(std::move(SpareGroupRoom().first));
     FragmentGroup& group = m_groups.back();
     MI_GenerateFragmentsOfComponent(*DataOf(mol).fromMol, group);
     if (m_canonical && group.size() > 1)
