@@ -11,9 +11,11 @@
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrPerceivedAromaticity.h"
+#include "vrPerceivedCanonicalOrder.h"
 #include "vrPerceivedStereo.h"
 #include "vrPeriodicTable.h"
 #include "vrRingInfo.h"
+#include "vrSerializedCT.h"
 #include "vrServices.h"
 #include "vrSmilesToMol.h"
 #include "vrStereo.h"
@@ -141,6 +143,47 @@ void CanonicalCodeOwnSymmetry(benchmark::State& state, Subset subset)
     PerMoleculeCounters(state, molecules.size());
 }
 
+// The first code of a molecule whose stereo perception made its symmetry: tie-breaking on a copy
+// of that symmetry's classes, then the writer. The symmetries are made afresh, untimed, before
+// each pass (the kept one would answer from the order of the last pass), as the reference's
+// sanitization is not timed before its ranking.
+void CanonicalCodeFirst(benchmark::State& state, Subset subset)
+{
+    const auto molecules = Molecules(subset);
+    const auto fresh = [&molecules](std::vector<std::unique_ptr<vrSymmetry>>& symmetries) {
+        for (size_t i = 0; i < molecules.size(); ++i)
+            symmetries[i] = vrServices::Symmetry()(*molecules[i], 0, vrSymCanVers::kDefaultVersion);
+    };
+    // A code of the default version with its header, ordered from the symmetry.
+    const auto write = [](vrSymmetry& symmetry, vrSerCtOut& out) {
+        const vrPerceivedCanonicalOrder order(symmetry, true);
+        out.SetStructure(symmetry.GetStructure(), symmetry.ReducedAtoms(), symmetry.ReducedBonds(),
+                         order.GetAtomOrder(), order.GetBondOrder(), nullptr);
+    };
+    std::vector<std::unique_ptr<vrSymmetry>> symmetries(molecules.size());
+    fresh(symmetries);
+    for (size_t i = 0; i < molecules.size(); ++i) {
+        vrSerCtOut out(vrSymCanVers::kDefaultVersion, 0, true, false, true);
+        write(*symmetries[i], out);
+        if (out.BinaryRepresentation() !=
+            vrCanonicalCode(*molecules[i], 0, nullptr, nullptr, 31, nullptr, true).BinaryRepresentation()) {
+            state.SkipWithError("a first code differs from the molecule's code");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        fresh(symmetries);
+        state.ResumeTiming();
+        for (const auto& symmetry : symmetries) {
+            vrSerCtOut out(vrSymCanVers::kDefaultVersion, 0, true, false, true);
+            write(*symmetry, out);
+            benchmark::DoNotOptimize(out.BinaryRepresentation().data());
+        }
+    }
+    PerMoleculeCounters(state, molecules.size());
+}
+
 // Every descriptor, as the editor asks for them.
 void CIP(benchmark::State& state, Subset subset)
 {
@@ -217,6 +260,7 @@ void HeldMolecules(benchmark::State& state)
 
 BENCHMARK_CAPTURE(Symmetry, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CanonicalCode, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CanonicalCodeFirst, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CanonicalCodeOwnSymmetry, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CIP, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CIP, with_stereo_units, Subset::kWithUnits)->Unit(benchmark::kMicrosecond);
