@@ -143,8 +143,6 @@ private:
     bool IsAtom(int i) const { return i >= 0 && i < m_numAtoms; }
     bool IsBond(int i) const { return i >= 0 && i < m_numBonds; }
     vrSet Grow(const vrSet& start, const vrSet* excludedAtoms, const vrSet* excludedBonds) const;
-    void FollowUnbranchingChain_AA(int a, int from, vrSet& result, vrSet& frontier, int& lowest,
-                                   const vrSet* excludedAtoms, const vrSet* excludedBonds) const;
 
     const vrMolecule* m_mol;
     int m_numAtoms = 0;

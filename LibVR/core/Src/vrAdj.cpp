@@ -716,40 +716,6 @@ vrSet vrAdj::Grow(const vrSet& start, const vrSet* excludedAtoms, const vrSet* e
     return result;
 }
 
-void vrAdj::FollowUnbranchingChain_AA(int a, int from, vrSet& result, vrSet& frontier, int& lowest,
-                                      const vrSet* excludedAtoms, const vrSet* excludedBonds) const
-{
-    if (m_atchs[static_cast<size_t>(a)].Count() > 2)
-        return;
-    int current = a;
-    int previous = from;
-    // Every step moves along a chain of atoms with at most two neighbours; the bound only
-    // guards against lists that no sound construction makes.
-    for (int steps = 2 * m_numAtoms + 2; steps > 0; --steps) {
-        result.SetMem(current);
-        const Atchs& list = m_atchs[static_cast<size_t>(current)];
-        int next = -1;
-        int bond = -1;
-        for (int k = 0; k < list.Count(); ++k)
-            if (list.Atom(k) != previous) {
-                next = list.Atom(k);
-                bond = list.Bond(k);
-                break;
-            }
-        if (next < 0 || next == a)
-            return;
-        if ((excludedAtoms && excludedAtoms->IsMem(next)) || (excludedBonds && excludedBonds->IsMem(bond)))
-            return;
-        if (m_atchs[static_cast<size_t>(next)].Count() > 2) {
-            frontier.SetMem(next);
-            lowest = std::min(lowest, next);
-            return;
-        }
-        previous = current;
-        current = next;
-    }
-}
-
 vrSet vrAdj::Path_BB(int bond, const vrSet& excludedBonds) const
 {
     static const vrSet noAtoms(0);
