@@ -6,6 +6,7 @@
 // argument is the atom count asked for; "atoms" is the count built, "per_atom" the time per atom,
 // which stays flat for linear growth and grows slowly for n log n.
 
+#include "BenchFirstCode.h"
 #include "BenchSupport.h"
 
 #include "vrAdj.h"
@@ -139,6 +140,30 @@ void CanonicalCode(benchmark::State& state, Maker make)
     state.counters["valid"] = valid;
 }
 
+// The first code: ordered from a symmetry made afresh (untimed) before each iteration, as the
+// molecule's first code orders from the symmetry its perception made; the code above reads the
+// order kept from the last one.
+void FirstCode(benchmark::State& state, Maker make)
+{
+    const vrMolecule& mol = Molecule(make, static_cast<int>(state.range(0)));
+    bool valid = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<vrSymmetry> symmetry = vrServices::Symmetry()(mol, 0, vrSymCanVers::kDefaultVersion);
+        state.ResumeTiming();
+        {
+            vrSerCtOut out(vrSymCanVers::kDefaultVersion, 0, true, false, true);
+            WriteFirstCode(*symmetry, out);
+            valid = valid && out.IsValid();
+        }
+        state.PauseTiming();
+        symmetry.reset();
+        state.ResumeTiming();
+    }
+    Counters(state, mol);
+    state.counters["valid"] = valid;
+}
+
 void CIP(benchmark::State& state, Maker make)
 {
     const vrMolecule& mol = Molecule(make, static_cast<int>(state.range(0)));
@@ -160,4 +185,5 @@ void CIP(benchmark::State& state, Maker make)
 SCALING(Rings);
 SCALING(Symmetry);
 SCALING(CanonicalCode);
+SCALING(FirstCode);
 SCALING(CIP);

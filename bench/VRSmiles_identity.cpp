@@ -4,6 +4,7 @@
 // aromaticity and stereo perceptions are kept warm; each timed step builds its own object.
 // tools/fixtures/time_rdkit_identity.py times the reference toolkit's same work on the same file.
 
+#include "BenchFirstCode.h"
 #include "BenchSupport.h"
 
 #include "vrAdj.h"
@@ -11,11 +12,9 @@
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrPerceivedAromaticity.h"
-#include "vrPerceivedCanonicalOrder.h"
 #include "vrPerceivedStereo.h"
 #include "vrPeriodicTable.h"
 #include "vrRingInfo.h"
-#include "vrSerializedCT.h"
 #include "vrServices.h"
 #include "vrSmilesToMol.h"
 #include "vrStereo.h"
@@ -154,17 +153,11 @@ void CanonicalCodeFirst(benchmark::State& state, Subset subset)
         for (size_t i = 0; i < molecules.size(); ++i)
             symmetries[i] = vrServices::Symmetry()(*molecules[i], 0, vrSymCanVers::kDefaultVersion);
     };
-    // A code of the default version with its header, ordered from the symmetry.
-    const auto write = [](vrSymmetry& symmetry, vrSerCtOut& out) {
-        const vrPerceivedCanonicalOrder order(symmetry, true);
-        out.SetStructure(symmetry.GetStructure(), symmetry.ReducedAtoms(), symmetry.ReducedBonds(),
-                         order.GetAtomOrder(), order.GetBondOrder(), nullptr);
-    };
     std::vector<std::unique_ptr<vrSymmetry>> symmetries(molecules.size());
     fresh(symmetries);
     for (size_t i = 0; i < molecules.size(); ++i) {
         vrSerCtOut out(vrSymCanVers::kDefaultVersion, 0, true, false, true);
-        write(*symmetries[i], out);
+        WriteFirstCode(*symmetries[i], out);
         if (out.BinaryRepresentation() !=
             vrCanonicalCode(*molecules[i], 0, nullptr, nullptr, 31, nullptr, true).BinaryRepresentation()) {
             state.SkipWithError("a first code differs from the molecule's code");
@@ -177,7 +170,7 @@ void CanonicalCodeFirst(benchmark::State& state, Subset subset)
         state.ResumeTiming();
         for (const auto& symmetry : symmetries) {
             vrSerCtOut out(vrSymCanVers::kDefaultVersion, 0, true, false, true);
-            write(*symmetry, out);
+            WriteFirstCode(*symmetry, out);
             benchmark::DoNotOptimize(out.BinaryRepresentation().data());
         }
     }
