@@ -96,14 +96,17 @@ public:
     // The canonical order last read from the cells above (atom map, atom order, bond order and
     // bond map), kept with them: a symmetry kept with its molecule is asked for it again for
     // every code. Null until kept, and while the cells are not at hand.
+    // The four lists lie one after another in one block: one allocation per kept order.
     struct KeptOrder {
-        std::vector<int> atomMap;
-        std::vector<int> atomOrder;
-        std::vector<int> bondOrder;
-        std::vector<int> bondMap;
+        enum List { kAtomMap, kAtomOrder, kBondOrder, kBondMap };
+        std::vector<int> lists;
+        size_t ends[4] = {};
+        const int* Begin(List k) const { return lists.data() + (k == kAtomMap ? 0 : ends[k - 1]); }
+        const int* End(List k) const { return lists.data() + ends[k]; }
     };
     const KeptOrder* GetKeptOrder() const;
-    void KeepOrder(KeptOrder order);
+    void KeepOrder(const std::vector<int>& atomMap, const std::vector<int>& atomOrder,
+                   const std::vector<int>& bondOrder, const std::vector<int>& bondMap);
 
 private:
     std::unique_ptr<vrSymm_Imp> m_imp;

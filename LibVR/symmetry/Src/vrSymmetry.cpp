@@ -405,7 +405,7 @@ public:
     // The number of canonical cells once computed (-1: not yet).
     int m_canonicalCells = -1;
     // The order read from those cells, kept for the next order asked of them.
-    std::unique_ptr<vrSymmetry::KeptOrder> m_keptOrder;
+    std::optional<vrSymmetry::KeptOrder> m_keptOrder;
     // Tie-breaking works on m_partition itself; then it is discrete afterwards. Without a copy
     // aside (a symmetry made for one order) a time limit that stops it spoils it.
     bool m_tieBreakInPlace = false;
@@ -2514,7 +2514,18 @@ const vrSymmetry::KeptOrder* vrSymmetry::GetKeptOrder() const
     return &*imp.m_keptOrder;
 }
 
-void vrSymmetry::KeepOrder(KeptOrder order) { m_imp->m_keptOrder = std::make_unique<KeptOrder>(std::move(order)); }
+void vrSymmetry::KeepOrder(const std::vector<int>& atomMap, const std::vector<int>& atomOrder,
+                           const std::vector<int>& bondOrder, const std::vector<int>& bondMap)
+{
+    KeptOrder& kept = m_imp->m_keptOrder.emplace();
+    const std::vector<int>* const lists[4] = {&atomMap, &atomOrder, &bondOrder, &bondMap};
+    size_t end = 0;
+    for (int k = 0; k < 4; ++k)
+        kept.ends[k] = end += lists[k]->size();
+    kept.lists.reserve(end);
+    for (const std::vector<int>* list : lists)
+        kept.lists.insert(kept.lists.end(), list->begin(), list->end());
+}
 void vrSymmetry::LetTieBreakingUseThePartition() { m_imp->m_tieBreakInPlace = true; }
 
 void vrInstallSymmetryPerception()
