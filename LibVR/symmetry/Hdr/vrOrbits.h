@@ -63,6 +63,12 @@ public:
     vrSet ConvertOrbitHandlesToOrbits(const vrSet& handles) const;
     vrSet GetOrbitHandlesContainingAtoms(const vrSet& atoms) const;
 
+    // Takes the classes of another partition (cells, positions, handles, colours, atoms standing
+    // alone for good and touched classes), leaving the subset and molecule as they are: for a
+    // copy kept only to put a partition's classes back after work on it, which never changes the
+    // subset. Colours are copied only where either side has any.
+    void AssignClasses(const vrOrbits& other);
+
     int NumOrbits() const { return m_count; }
     bool IsDiscrete() const { return m_count == m_numSubsetAtoms; }
     // Valid until the partition changes or is assigned.

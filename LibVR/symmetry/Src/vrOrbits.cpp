@@ -767,6 +767,24 @@ bool vrOrbits::ApplyColor(const vrMolecule& mol)
     return split;
 }
 
+void vrOrbits::AssignClasses(const vrOrbits& other)
+{
+    if (this == &other)
+        return;
+    m_memberCache = other.m_memberCache;
+    m_handleToPosition = other.m_handleToPosition;
+    m_positionToHandle = other.m_positionToHandle;
+    m_atomToHandle = other.m_atomToHandle;
+    m_cellAtoms = other.m_cellAtoms;
+    m_cells = other.m_cells;
+    m_count = other.m_count;
+    // Without colour data on either side both managers answer alike.
+    if (other.m_colors.HasColorData() || m_colors.HasColorData())
+        m_colors = other.m_colors;
+    m_spentSingletons = other.m_spentSingletons;
+    m_touched = other.m_touched;
+}
+
 vrSet vrOrbits::ConvertOrbitHandlesToOrbits(const vrSet& handles) const
 {
     vrSet positions(std::max(m_count, 1));

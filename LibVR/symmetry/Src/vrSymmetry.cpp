@@ -2204,7 +2204,7 @@ bool vrSymm_Imp::TieBroken()
     vrOrbits* untied = nullptr;
     if (kept && !kept->inUse) {
         kept->inUse = true;
-        kept->partition = m_partition;
+        kept->partition.AssignClasses(m_partition);
         untied = &kept->partition;
     } else if (!m_tieBreakInPlace) {
         untied = &own.emplace(m_partition);
@@ -2223,7 +2223,7 @@ bool vrSymm_Imp::TieBroken()
         BreakTies();
     } catch (...) {
         if (untied) {
-            m_partition = *untied;
+            m_partition.AssignClasses(*untied);
             m_partitionSpoiled = false;
         }
         throw;
