@@ -793,15 +793,6 @@ vrSet vrOrbits::ConvertOrbitHandlesToOrbits(const vrSet& handles) const
     return positions;
 }
 
-vrSet vrOrbits::GetOrbitHandlesContainingAtoms(const vrSet& atoms) const
-{
-    vrSet handles(std::max(m_count, 1));
-    for (int a = atoms.NextMem(-1); a >= 0 && static_cast<size_t>(a) < m_atomToHandle.size(); a = atoms.NextMem(a))
-        if (m_atomToHandle[static_cast<size_t>(a)] >= 0)
-            handles.SetMem(m_atomToHandle[static_cast<size_t>(a)]);
-    return handles;
-}
-
 const vrSet& vrOrbits::Members(int handle) const
 {
     // Room for as many sets as there can be classes is taken at once, so that a reference
@@ -840,7 +831,6 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     m_spans.assign(static_cast<size_t>(na), Span{});
     m_buffer.clear();
     m_neighbourLimit = 0;
-    m_mol = &mol;
     // The subsets are read in place; only a missing atom subset is made.
     vrSet every(atoms ? 0 : na);
     if (!atoms && na > 0)
