@@ -2266,10 +2266,15 @@ void vrSymm_Imp::BreakTies()
             if (m_partition.IsDiscrete())
                 break;
         }
+        // The last largest class; its size is kept rather than asked again for every class.
+        const int count = m_partition.NumOrbits();
         int pick = 0;
-        for (int p = 1; p < m_partition.NumOrbits(); ++p)
-            if (m_partition.GetOrbitSize(p) >= m_partition.GetOrbitSize(pick))
+        int largest = m_partition.CellSize(m_partition.GetHandle(0));
+        for (int p = 1; p < count; ++p)
+            if (const int size = m_partition.CellSize(m_partition.GetHandle(p)); size >= largest) {
                 pick = p;
+                largest = size;
+            }
         m_partition.SplitOffFirst(pick);
     }
 }
