@@ -88,9 +88,10 @@ public:
     // The same discrete partition as positions: per atom the position of its cell, -1 for an
     // atom outside the partition; returns the number of cells. The object's classes stay.
     int CanonicalPositions(std::vector<int>& positions);
-    // For a symmetry made for one canonical order and dropped with it: tie-breaking then works
-    // on the classes' own partition instead of a copy, and later questions for the discrete
-    // partition or its cells read what it left. A time limit that stops it there leaves no
+    // Tie-breaking works on the classes' own partition, and later questions for the discrete
+    // partition or its cells read what it left. A kept symmetry sets a copy of the classes aside
+    // so that a time limit that stops tie-breaking can put them back; one made for one canonical
+    // order and dropped with it calls this to keep none, and such a time limit then leaves it no
     // cells to answer.
     void LetTieBreakingUseThePartition();
     // The canonical order last read from the cells above (atom map, atom order, bond order and
