@@ -61,7 +61,12 @@ public:
         return position < 0 || position >= m_count ? 0 : CellSize(GetHandle(position));
     }
     vrSet ConvertOrbitHandlesToOrbits(const vrSet& handles) const;
-    vrSet GetOrbitHandlesContainingAtoms(const vrSet& atoms) const;
+
+    // Takes the classes of another partition (cells, positions, handles, colours, atoms standing
+    // alone for good and touched classes), leaving the subset and molecule as they are: for a
+    // copy kept only to put a partition's classes back after work on it, which never changes the
+    // subset. Colours are copied only where either side has any.
+    void AssignClasses(const vrOrbits& other);
 
     int NumOrbits() const { return m_count; }
     bool IsDiscrete() const { return m_count == m_numSubsetAtoms; }
@@ -239,7 +244,6 @@ private:
 
     vrPooledVector<Span> m_spans;
     vrPooledVector<Ripple> m_buffer;
-    const vrMolecule* m_mol = nullptr;
     bool m_bondSubsetComplete = true;
     uint64_t m_neighbourLimit = 0;
     void NoteNeighbour(int neighbour)

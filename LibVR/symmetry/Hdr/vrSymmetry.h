@@ -88,22 +88,26 @@ public:
     // The same discrete partition as positions: per atom the position of its cell, -1 for an
     // atom outside the partition; returns the number of cells. The object's classes stay.
     int CanonicalPositions(std::vector<int>& positions);
-    // For a symmetry made for one canonical order and dropped with it: tie-breaking then works
-    // on the classes' own partition instead of a copy, and later questions for the discrete
-    // partition or its cells read what it left. A time limit that stops it there leaves no
+    // Tie-breaking works on the classes' own partition, and later questions for the discrete
+    // partition or its cells read what it left. A kept symmetry sets a copy of the classes aside
+    // so that a time limit that stops tie-breaking can put them back; one made for one canonical
+    // order and dropped with it calls this to keep none, and such a time limit then leaves it no
     // cells to answer.
     void LetTieBreakingUseThePartition();
     // The canonical order last read from the cells above (atom map, atom order, bond order and
     // bond map), kept with them: a symmetry kept with its molecule is asked for it again for
     // every code. Null until kept, and while the cells are not at hand.
+    // The four lists lie one after another in one block: one allocation per kept order.
     struct KeptOrder {
-        std::vector<int> atomMap;
-        std::vector<int> atomOrder;
-        std::vector<int> bondOrder;
-        std::vector<int> bondMap;
+        enum List { kAtomMap, kAtomOrder, kBondOrder, kBondMap };
+        std::vector<int> lists;
+        size_t ends[4] = {};
+        const int* Begin(List k) const { return lists.data() + (k == kAtomMap ? 0 : ends[k - 1]); }
+        const int* End(List k) const { return lists.data() + ends[k]; }
     };
     const KeptOrder* GetKeptOrder() const;
-    void KeepOrder(KeptOrder order);
+    void KeepOrder(const std::vector<int>& atomMap, const std::vector<int>& atomOrder,
+                   const std::vector<int>& bondOrder, const std::vector<int>& bondMap);
 
 private:
     std::unique_ptr<vrSymm_Imp> m_imp;

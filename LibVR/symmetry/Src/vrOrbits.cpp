@@ -767,21 +767,30 @@ bool vrOrbits::ApplyColor(const vrMolecule& mol)
     return split;
 }
 
+void vrOrbits::AssignClasses(const vrOrbits& other)
+{
+    if (this == &other)
+        return;
+    m_memberCache = other.m_memberCache;
+    m_handleToPosition = other.m_handleToPosition;
+    m_positionToHandle = other.m_positionToHandle;
+    m_atomToHandle = other.m_atomToHandle;
+    m_cellAtoms = other.m_cellAtoms;
+    m_cells = other.m_cells;
+    m_count = other.m_count;
+    // Without colour data on either side both managers answer alike.
+    if (other.m_colors.HasColorData() || m_colors.HasColorData())
+        m_colors = other.m_colors;
+    m_spentSingletons = other.m_spentSingletons;
+    m_touched = other.m_touched;
+}
+
 vrSet vrOrbits::ConvertOrbitHandlesToOrbits(const vrSet& handles) const
 {
     vrSet positions(std::max(m_count, 1));
     for (int h = handles.NextMem(-1); h >= 0 && h < m_count; h = handles.NextMem(h))
         positions.SetMem(GetPosition(h));
     return positions;
-}
-
-vrSet vrOrbits::GetOrbitHandlesContainingAtoms(const vrSet& atoms) const
-{
-    vrSet handles(std::max(m_count, 1));
-    for (int a = atoms.NextMem(-1); a >= 0 && static_cast<size_t>(a) < m_atomToHandle.size(); a = atoms.NextMem(a))
-        if (m_atomToHandle[static_cast<size_t>(a)] >= 0)
-            handles.SetMem(m_atomToHandle[static_cast<size_t>(a)]);
-    return handles;
 }
 
 const vrSet& vrOrbits::Members(int handle) const
@@ -822,7 +831,6 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     m_spans.assign(static_cast<size_t>(na), Span{});
     m_buffer.clear();
     m_neighbourLimit = 0;
-    m_mol = &mol;
     // The subsets are read in place; only a missing atom subset is made.
     vrSet every(atoms ? 0 : na);
     if (!atoms && na > 0)

@@ -114,10 +114,11 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     if (const vrSymmetry::KeptOrder* kept = m_ownedSymmetry ? nullptr : symmetry.GetKeptOrder()) {
         ++m_timesComputed;
         m_canonicalized = true;
-        m_atomMap = kept->atomMap;
-        m_atomOrder = kept->atomOrder;
-        m_bondOrder = kept->bondOrder;
-        m_bondMap = kept->bondMap;
+        using L = vrSymmetry::KeptOrder;
+        m_atomMap.assign(kept->Begin(L::kAtomMap), kept->End(L::kAtomMap));
+        m_atomOrder.assign(kept->Begin(L::kAtomOrder), kept->End(L::kAtomOrder));
+        m_bondOrder.assign(kept->Begin(L::kBondOrder), kept->End(L::kBondOrder));
+        m_bondMap.assign(kept->Begin(L::kBondMap), kept->End(L::kBondMap));
         return true;
     }
     const vrMolecule& mol = symmetry.GetStructure();
@@ -196,7 +197,7 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     }
     // An owned symmetry goes with this order; a kept one serves the molecule's next code.
     if (!m_ownedSymmetry)
-        symmetry.KeepOrder({m_atomMap, m_atomOrder, m_bondOrder, m_bondMap});
+        symmetry.KeepOrder(m_atomMap, m_atomOrder, m_bondOrder, m_bondMap);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "vrSymmetry.h"
 
 #include "qkKekuleMatching.h"
-#include "qkSaveAndRestore.h"
 #include "qkTimer.h"
 #include "vrAdj.h"
 #include "vrAtomCodes.h"
@@ -164,6 +163,34 @@ KeptLimit* ThreadKeptLimit()
     return &kept;
 }
 
+// Room for the classes' partition while a kept symmetry breaks its ties, kept per thread: a copy
+// into room already taken allocates nothing. A tie-breaking within another on the same thread
+// makes its own.
+struct UntiedPartition {
+    vrOrbits partition;
+    bool inUse = false;
+    UntiedPartition() = default;
+    UntiedPartition(const UntiedPartition&) = delete;
+    UntiedPartition& operator=(const UntiedPartition&) = delete;
+    ~UntiedPartition();
+};
+
+bool& UntiedPartitionGone() noexcept
+{
+    thread_local bool gone = false;
+    return gone;
+}
+
+UntiedPartition::~UntiedPartition() { UntiedPartitionGone() = true; }
+
+UntiedPartition* ThreadUntiedPartition()
+{
+    if (UntiedPartitionGone())
+        return nullptr;
+    thread_local UntiedPartition kept;
+    return &kept;
+}
+
 }  // namespace
 
 namespace {
@@ -296,6 +323,11 @@ public:
     void ComposeClasses();
     void Poll() const;
     void CanonicalizeBySymmetry(vrOrbits& out);
+    // Leaves the discrete partition in m_partition: tie-breaking from the same classes gives
+    // the same cells each time, and after perception nothing else reads the classes'
+    // partition, so the first answer stays there for every later question. False when there is
+    // none (not perceived, or spoiled by a time limit on a symmetry made for one order).
+    bool TieBroken();
     // Breaks the ties of m_partition in place (fragment lifting, then the lowest atom of the last
     // largest class, refined, until discrete).
     void BreakTies();
@@ -370,13 +402,12 @@ public:
     static constexpr int kKeptCentres = 8;
     CentreSlots m_centreSlots[kKeptCentres];
     int m_numCentreSlots = 0;
-    // The canonical cells once computed (-1: not yet).
-    std::vector<int> m_canonicalPositions;
+    // The number of canonical cells once computed (-1: not yet).
     int m_canonicalCells = -1;
     // The order read from those cells, kept for the next order asked of them.
-    std::unique_ptr<vrSymmetry::KeptOrder> m_keptOrder;
-    // Tie-breaking may work on m_partition itself; then it is discrete afterwards, or spoiled
-    // when the time limit stopped it.
+    std::optional<vrSymmetry::KeptOrder> m_keptOrder;
+    // Tie-breaking works on m_partition itself; then it is discrete afterwards. Without a copy
+    // aside (a symmetry made for one order) a time limit that stops it spoils it.
     bool m_tieBreakInPlace = false;
     bool m_partitionTieBroken = false;
     bool m_partitionSpoiled = false;
@@ -508,6 +539,10 @@ bool vrSymm_Imp::Perceive()
 bool vrSymm_Imp::Pipeline()
 {
     m_clockRead = false;
+    // A perception run again after a time limit starts from new classes.
+    m_partitionTieBroken = m_partitionSpoiled = false;
+    m_canonicalCells = -1;
+    m_keptOrder.reset();
     m_atomClasses.Resize(0, m_numAtoms, true);
     m_bondClasses.Resize(0, m_numBonds, true);
     m_allEquivalentAtoms.EmptyAndResize(m_numAtoms);
@@ -2147,20 +2182,56 @@ const vrSet& vrSymm_Imp::ComputeRedundantAtoms(bool overall)
 
 void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
 {
-    if (!m_iterative || m_partitionSpoiled)
-        return;
-    if (m_partitionTieBroken) {
+    if (TieBroken())
         out = m_partition;
-        return;
+}
+
+bool vrSymm_Imp::TieBroken()
+{
+    if (!m_iterative || m_partitionSpoiled)
+        return false;
+    if (m_partitionTieBroken)
+        return true;
+    // A partition already discrete needs neither fragment lifting nor tie-breaking.
+    if (m_partition.NumOrbits() >= m_numReducedAtoms) {
+        m_partitionTieBroken = true;
+        return true;
     }
-    {
-        // The partition is worked on in place and handed over at the end; the saved one is put
-        // back, also when the time limit ends the work.
-        qk::SaveAndRestore<vrOrbits> keep(m_partition);
+    // The classes' partition is copied aside only so that an error or a time limit that stops
+    // the work can put it back (a symmetry made for one order has no use for it then).
+    UntiedPartition* kept = m_tieBreakInPlace ? nullptr : ThreadUntiedPartition();
+    std::optional<vrOrbits> own;
+    vrOrbits* untied = nullptr;
+    if (kept && !kept->inUse) {
+        kept->inUse = true;
+        kept->partition.AssignClasses(m_partition);
+        untied = &kept->partition;
+    } else if (!m_tieBreakInPlace) {
+        untied = &own.emplace(m_partition);
+    }
+    struct Release {
+        UntiedPartition* kept;
+        vrOrbits* untied;
+        ~Release()
+        {
+            if (kept && untied == &kept->partition)
+                kept->inUse = false;
+        }
+    } release{kept, untied};
+    m_partitionSpoiled = true;
+    try {
         BreakTies();
-        out = std::move(m_partition);
+    } catch (...) {
+        if (untied) {
+            m_partition.AssignClasses(*untied);
+            m_partitionSpoiled = false;
+        }
+        throw;
     }
+    m_partitionSpoiled = false;
+    m_partitionTieBroken = true;
     m_iterative->FreeExtraMemory();
+    return true;
 }
 
 void vrSymm_Imp::BreakTies()
@@ -2195,10 +2266,15 @@ void vrSymm_Imp::BreakTies()
             if (m_partition.IsDiscrete())
                 break;
         }
+        // The last largest class; its size is kept rather than asked again for every class.
+        const int count = m_partition.NumOrbits();
         int pick = 0;
-        for (int p = 1; p < m_partition.NumOrbits(); ++p)
-            if (m_partition.GetOrbitSize(p) >= m_partition.GetOrbitSize(pick))
+        int largest = m_partition.CellSize(m_partition.GetHandle(0));
+        for (int p = 1; p < count; ++p)
+            if (const int size = m_partition.CellSize(m_partition.GetHandle(p)); size >= largest) {
                 pick = p;
+                largest = size;
+            }
         m_partition.SplitOffFirst(pick);
     }
 }
@@ -2206,37 +2282,12 @@ void vrSymm_Imp::BreakTies()
 int vrSymm_Imp::CanonicalPositions(std::vector<int>& positions)
 {
     positions.assign(static_cast<size_t>(m_numAtoms), -1);
-    auto read = [&](const vrOrbits& partition) {
-        for (int a = 0; a < m_numAtoms; ++a)
-            if (const int h = partition.GetAtomHandle(a); h >= 0)
-                positions[static_cast<size_t>(a)] = partition.GetPosition(h);
-        return partition.NumOrbits();
-    };
-    if (!m_iterative || m_partitionSpoiled)
+    if (!TieBroken())
         return 0;
-    // Tie-breaking gives the same cells each time from the same classes: a symmetry kept with
-    // the molecule is asked again for every code, so the first answer is kept.
-    if (m_canonicalCells >= 0) {
-        positions = m_canonicalPositions;
-        return m_canonicalCells;
-    }
-    // A partition already discrete needs neither fragment lifting nor tie-breaking: it is read
-    // in place rather than copied out and back.
-    if (m_partition.NumOrbits() >= m_numReducedAtoms) {
-        m_canonicalCells = read(m_partition);
-    } else if (m_tieBreakInPlace) {
-        m_partitionSpoiled = true;
-        BreakTies();
-        m_partitionSpoiled = false;
-        m_partitionTieBroken = true;
-        m_iterative->FreeExtraMemory();
-        m_canonicalCells = read(m_partition);
-    } else {
-        vrOrbits out;
-        CanonicalizeBySymmetry(out);
-        m_canonicalCells = read(out);
-    }
-    m_canonicalPositions = positions;
+    for (int a = 0; a < m_numAtoms; ++a)
+        if (const int h = m_partition.GetAtomHandle(a); h >= 0)
+            positions[static_cast<size_t>(a)] = m_partition.GetPosition(h);
+    m_canonicalCells = m_partition.NumOrbits();
     return m_canonicalCells;
 }
 
@@ -2468,7 +2519,18 @@ const vrSymmetry::KeptOrder* vrSymmetry::GetKeptOrder() const
     return &*imp.m_keptOrder;
 }
 
-void vrSymmetry::KeepOrder(KeptOrder order) { m_imp->m_keptOrder = std::make_unique<KeptOrder>(std::move(order)); }
+void vrSymmetry::KeepOrder(const std::vector<int>& atomMap, const std::vector<int>& atomOrder,
+                           const std::vector<int>& bondOrder, const std::vector<int>& bondMap)
+{
+    KeptOrder& kept = m_imp->m_keptOrder.emplace();
+    const std::vector<int>* const lists[4] = {&atomMap, &atomOrder, &bondOrder, &bondMap};
+    size_t end = 0;
+    for (int k = 0; k < 4; ++k)
+        kept.ends[k] = end += lists[k]->size();
+    kept.lists.reserve(end);
+    for (const std::vector<int>* list : lists)
+        kept.lists.insert(kept.lists.end(), list->begin(), list->end());
+}
 void vrSymmetry::LetTieBreakingUseThePartition() { m_imp->m_tieBreakInPlace = true; }
 
 void vrInstallSymmetryPerception()
