@@ -14,4 +14,3 @@ inline void WriteFirstCode(vrSymmetry& symmetry, vrSerCtOut& out)
     out.SetStructure(symmetry.GetStructure(), symmetry.ReducedAtoms(), symmetry.ReducedBonds(), order.GetAtomOrder(),
                      order.GetBondOrder(), nullptr);
 }
-

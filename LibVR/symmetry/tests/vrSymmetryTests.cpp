@@ -352,6 +352,38 @@ TEST_F(Symmetry, TieBreakingInPlaceGivesTheCellsOfACopy)
     }
 }
 
+// A kept symmetry breaks its ties in its own partition; a time limit that stops it there puts the
+// classes back, so that asking again without the limit gives a fresh symmetry's answer.
+TEST_F(Symmetry, ATimeLimitInTieBreakingLeavesTheClasses)
+{
+    for (const char* line : {"OC1CCC(O)CC1", "C1CC1.C1CC1", "CC(C)(C)CC(C)(C)C", "C[C@H]1CC[C@@H](C)CC1"}) {
+        SCOPED_TRACE(line);
+        auto mol = MolFromLine(line);
+        auto fresh = Perceived(*mol);
+        std::vector<int> expected;
+        const int cells = fresh->CanonicalPositions(expected);
+        auto stopped = Perceived(*mol);
+        const auto classes = OrbitNumbers(*stopped);
+        compat::SetTickCountForTesting(1000);
+        qkTimeout limit(10, false);
+        compat::SetTickCountForTesting(100000);
+        std::vector<int> positions;
+        {
+            vrMoleculeOrReaction::InstallTimeout guard;
+            guard.Install(mol.get(), &limit, true);
+            EXPECT_THROW(stopped->CanonicalPositions(positions), qkTimer::Timeout);
+        }
+        compat::SetTickCountForTesting(std::nullopt);
+        EXPECT_EQ(classes, OrbitNumbers(*stopped));
+        EXPECT_EQ(cells, stopped->CanonicalPositions(positions));
+        EXPECT_EQ(expected, positions);
+        vrOrbits out;
+        stopped->CanonicalizeBySymmetry(out);
+        ASSERT_TRUE(out.IsDiscrete());
+        EXPECT_EQ(classes, OrbitNumbers(*stopped));
+    }
+}
+
 TEST_F(Symmetry, FeaturelessHydrogensLeaveAndGetClassesOfTheirOwn)
 {
     auto ethane = MolFromLine("[CH3][CH3]");
