@@ -593,12 +593,12 @@ int vrVal::GetIsovalentType(int atom, int* defaultValence, int* isoElement) cons
     if (!m_tacitDativeIdentified)
         IdentifyTacitDativeBonds();
     const size_t i = Index(atom);
-    const int s = m_sumOfBondOrders[i];
     int q = ChargeOf(*a);
     if (m_dativeInfo)
         q += m_dativeInfo->m_given[i] - m_dativeInfo->m_received[i];
     const int f = a->GetElement();
-    if (!IsoCompatible(f, q, s))
+    // Every uncharged atom is compatible: most atoms skip the test.
+    if (q != 0 && !IsoCompatible(f, q, m_sumOfBondOrders[i]))
         return -1;
     int x = f - q;
     if (isoElement)
