@@ -104,18 +104,21 @@ public:
         }
         m_placements->push_back(entry);
     }
-    // The same for an atom of the molecule and, when it has one, a bond of the molecule: their
-    // index lists were sized for the molecule at construction, so no room check is needed.
-    [[gnu::always_inline]] void PlaceMoleculeAtom(const PlacementEntry& entry)
+    // The same for an atom of the molecule and, when it has one, a bond of the molecule, in a
+    // walk that counts the path itself (index: the atom's path index, the placements before it).
+    // Their index lists were sized for the molecule at construction: no room check is needed.
+    [[gnu::always_inline]] void PlaceMoleculeAtom(const PlacementEntry& entry, int index)
     {
-        (*m_atomToPath)[static_cast<size_t>(entry.atom)] = static_cast<int>(m_atoms->size());
+        (*m_atomToPath)[static_cast<size_t>(entry.atom)] = index;
         m_atoms->push_back(entry.atom);
         if (entry.bond >= 0) {
-            (*m_bondToPath)[static_cast<size_t>(entry.bond)] = static_cast<int>(m_placements->size()) - 1;
+            (*m_bondToPath)[static_cast<size_t>(entry.bond)] = index - 1;
             m_bonds->push_back(entry.bond);
         }
         m_placements->push_back(entry);
     }
+    // The path index by atom, for an atom of the molecule: a walk reads it for every neighbour.
+    const int* PathIndicesOfMoleculeAtoms() const { return m_atomToPath->data(); }
     void AddRingClosure(const RingClosureEntry& entry);
 
 private:

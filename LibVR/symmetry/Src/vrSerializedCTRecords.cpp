@@ -219,110 +219,136 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     struct ClosuresTag;
     struct SortedTag;
     struct PlacedTag;
+    struct UnplacedTag;
     struct OnStackTag;
     vrLentVector<int, StackTag> stackList;
     vrLentVector<std::pair<int, int>, ClosuresTag> closureList;  // (earlier, later) path indices, in queue order
     vrLentVector<int, SortedTag> sortedList;
     vrLentVector<int, PlacedTag> placedList;
+    vrLentVector<int, UnplacedTag> unplacedLent;
     vrLentVector<unsigned char, OnStackTag> onStackList;
-    std::vector<int>& stack = *stackList;
     std::vector<std::pair<int, int>>& closures = *closureList;
     std::vector<int>& sorted = *sortedList;
-    std::vector<int>& placedIndices = *placedList;
-    std::vector<unsigned char>& onStack = *onStackList;
-    onStack.assign(static_cast<size_t>(std::max(mol.GetNA(), 0)), 0);
-    // Each atom is on the stack at most once at a time; most have four neighbours or fewer.
-    stack.reserve(static_cast<size_t>(n));
+    std::vector<int>& placedList_ = *placedList;
+    std::vector<int>& unplacedList = *unplacedLent;
+    std::vector<unsigned char>& onStackFlags = *onStackList;
+    onStackFlags.assign(static_cast<size_t>(std::max(mol.GetNA(), 0)), 0);
+    unsigned char* const onStack = onStackFlags.data();
+    // Each atom of the fragment is on the stack at most once at a time: room for all of them
+    // spares a room check per push.
+    std::vector<int>& stackRoom = *stackList;
+    stackRoom.resize(static_cast<size_t>(n));
+    int* const stack = stackRoom.data();
+    int stackSize = 0;
     const auto push = [&](int atom) {
         if (atom < 0)
             return;
-        unsigned char& flag = onStack[static_cast<size_t>(atom)];
+        unsigned char& flag = onStack[atom];
         if (flag)
             return;
-        stack.push_back(atom);
+        stack[stackSize++] = atom;
         flag = 1;
     };
     // Running numbers by atom and bond, written as atoms and bonds join the path.
     m_positionsWritten = true;
     int* const atomPositions = data.atomPositions->data();
     int* const bondPositions = data.bondPositions->data();
-    const auto numberBond = [&](int bond) {
-        bondPositions[bond] = m_bondsWritten + static_cast<int>(path.Bonds().size()) - 1;
-    };
+    const int atomsWritten = m_atomsWritten;
+    const int bondsWritten0 = m_bondsWritten;
+    int pathBonds = 0;
+    const auto numberBond = [&](int bond) { bondPositions[bond] = bondsWritten0 + pathBonds++; };
     int placedCount = 0;
     const bool canonicalOrder = fromMol.OrderAtomsCanonically();
     const vrSet& bondsWritten = fromMol.GetBonds();
     // A fragment of every atom (the usual molecule) needs no membership test per neighbour.
     const bool everyAtom = n == mol.GetNA();
+    const bool testMembers = !everyAtom || !full;
+    // The walk writes no path index but its own atom's, after reading its neighbours'.
+    const int* const pathIndexOf = path.PathIndicesOfMoleculeAtoms();
     push(fromMol.HighestPriorityAtomOf(fragment.atoms));
     int previous = -1;
-    while (!stack.empty()) {
-        const int g = stack.back();
-        stack.pop_back();
-        onStack[static_cast<size_t>(g)] = 0;
+    while (stackSize > 0) {
+        const int g = stack[--stackSize];
+        onStack[g] = 0;
         const int gIndex = placedCount++;
-        atomPositions[g] = m_atomsWritten + gIndex;
+        atomPositions[g] = atomsWritten + gIndex;
         // One walk of the neighbours inside the fragment: those placed give the bond to the
         // path and the ring closures, the others (each once, g aside) are pushed after it.
-        placedIndices.clear();
-        sorted.clear();
-        int previousBond = -1;
         const vrAdj::Atchs& at = adj.GetAtchs(g);
-        for (int k = 0; k < at.Count(); ++k) {
-            const int x = at.Atom(k), b = at.Bond(k);
-            if ((!everyAtom && !fragment.atoms.IsMem(x)) || (!full && !bondsWritten.IsMem(b)))
+        const int degree = at.Count();
+        const int* const neighbours = at.Atoms();
+        const int* const neighbourBonds = at.Bonds();
+        // Neighbour lists on the stack; an atom of more neighbours takes the lent lists' room.
+        int unplacedHere[8], placedHere[8];
+        int* unplaced = unplacedHere;
+        int* placedIndices = placedHere;
+        if (degree > 8) {
+            if (unplacedList.size() < static_cast<size_t>(degree)) {
+                unplacedList.resize(static_cast<size_t>(degree));
+                placedList_.resize(static_cast<size_t>(degree));
+            }
+            unplaced = unplacedList.data();
+            placedIndices = placedList_.data();
+        }
+        int unplacedCount = 0;
+        int placedIndexCount = 0;
+        int previousBond = -1;
+        for (int k = 0; k < degree; ++k) {
+            const int x = neighbours[k], b = neighbourBonds[k];
+            if (testMembers && ((!everyAtom && !fragment.atoms.IsMem(x)) || (!full && !bondsWritten.IsMem(b))))
                 continue;
-            const int xIndex = path.PathIndexOfMoleculeAtom(x);
+            const int xIndex = pathIndexOf[x];
             if (xIndex >= 0) {
                 if (previous < 0)
                     continue;
                 if (x == previous && (full || fragment.bonds.IsMem(b)))
                     previousBond = b;
                 else
-                    placedIndices.push_back(xIndex);
+                    placedIndices[placedIndexCount++] = xIndex;
             } else if (x != g) {
                 // A plain walk: the list holds a few atoms, fewer than an unrolled search's step.
                 bool listed = false;
-                for (const int y : sorted)
-                    listed = listed || y == x;
+                for (int j = 0; j < unplacedCount; ++j)
+                    listed = listed || unplaced[j] == x;
                 if (!listed)
-                    sorted.push_back(x);
+                    unplaced[unplacedCount++] = x;
             }
         }
         vrPathThroughStructure::PlacementEntry entry;
         entry.atom = g;
         if (previous >= 0) {
-            if (placedIndices.size() > 1)
-                std::sort(placedIndices.begin(), placedIndices.end());
+            int firstClosure = 0;
+            if (placedIndexCount > 1)
+                std::sort(placedIndices, placedIndices + placedIndexCount);
             if (previousBond >= 0) {
                 entry.bond = previousBond;
-            } else if (!placedIndices.empty()) {
-                entry.attachment = placedIndices.front();
+            } else if (placedIndexCount > 0) {
+                entry.attachment = placedIndices[0];
                 entry.bond = BondTo(at, path.Atoms()[static_cast<size_t>(entry.attachment)]);
-                placedIndices.erase(placedIndices.begin());
+                firstClosure = 1;
             } else {
                 // Not bonded to anything placed: a new piece.
                 entry.attachment = gIndex;
             }
-            path.PlaceMoleculeAtom(entry);
+            path.PlaceMoleculeAtom(entry, gIndex);
             if (entry.bond >= 0)
                 numberBond(entry.bond);
-            for (int p : placedIndices)
-                closures.emplace_back(p, gIndex);
+            for (int p = firstClosure; p < placedIndexCount; ++p)
+                closures.emplace_back(placedIndices[p], gIndex);
         } else {
-            path.PlaceMoleculeAtom(entry);
+            path.PlaceMoleculeAtom(entry, gIndex);
         }
 
-        const int count = static_cast<int>(sorted.size());
-        if (count == 1) {
-            push(sorted.front());
-        } else if (count > 1) {
+        if (unplacedCount == 1) {
+            push(unplaced[0]);
+        } else if (unplacedCount > 1) {
+            sorted.assign(unplaced, unplaced + unplacedCount);
             if (canonicalOrder) {
                 if (!fromMol.SortFewByPriority(sorted)) {
-                    vrSet unplaced(mol.GetNA());
+                    vrSet unplacedSet(mol.GetNA());
                     for (int a : sorted)
-                        unplaced.SetMem(a);
-                    fromMol.SortAtomsByPriority(unplaced, sorted);
+                        unplacedSet.SetMem(a);
+                    fromMol.SortAtomsByPriority(unplacedSet, sorted);
                 }
             } else {
                 std::sort(sorted.begin(), sorted.end());
@@ -331,7 +357,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
                 push(*it);
         }
         previous = g;
-        if (stack.empty() && placedCount < n) {
+        if (stackSize == 0 && placedCount < n) {
             vrSet rest = fragment.atoms;
             for (int a : path.Atoms())
                 rest.SetMem(a, false);
