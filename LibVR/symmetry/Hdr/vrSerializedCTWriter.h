@@ -391,8 +391,12 @@ public:
     // plainAtom: the atom is known to be of the plain atom type, so no link node.
     bool HCountCanBeOmitted(const vrMolecule& mol, int index, const vrAtom& atom, bool plainAtom = false) const;
     void MI_PerceiveAtom(const FromMol& fromMol, int atom, AtomInfo& info);
-    // The same into an info that holds the defaults already.
+    // The same into an info that holds the defaults already. kPlain: a canonical code of a
+    // version above 15 without colourings, outside a reaction, whose criteria clear none of
+    // the atom's fields (PlainAtomsOf says when), so those tests are left out.
+    template <bool kPlain = false>
     void PerceiveAtomInto(const FromMol& fromMol, int atom, AtomInfo& info);
+    bool PlainAtomsOf(const vrMolecule& mol) const;
 
     // Stereo lists, tautomeric information and coordinates of one record
     // (vrSerializedCTStereo.cpp). smeared: the bonds whose record reported smeared or

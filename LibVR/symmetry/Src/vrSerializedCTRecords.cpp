@@ -42,36 +42,45 @@ inline int BondTo(const vrAdj::Atchs& at, int atom)
 // ---------------------------------------------------------------------------------------------
 // Atoms as the table sees them
 
+bool cSerCtiOut::PlainAtomsOf(const vrMolecule& mol) const
+{
+    return m_canonical && (m_criteria & (0x1u | 0x2u | 0x4u | 0x8u | 0x40u | 0x1000u)) == 0 && GetVersion() > 15 &&
+        !m_colourings && !mol.GetOwningReaction();
+}
+
+template <bool kPlain>
 [[gnu::always_inline]] inline void cSerCtiOut::PerceiveAtomInto(const FromMol& fromMol, int index, AtomInfo& info)
 {
     const vrMolecule& mol = fromMol.GetMolecule();
     const vrAtom& atom = *mol.GetAtom(index);
+    const auto is = [this](unsigned bit) { return !kPlain && Is(m_criteria, bit); };
+    const bool canonical = kPlain || m_canonical;
     info.objectType = atom.ObjType();
     // Without query data a query atom is written, and compared, as a plain atom.
-    if (info.objectType == 2 && Is(m_criteria, 0x1000))
+    if (info.objectType == 2 && is(0x1000))
         info.objectType = 1;
     info.element = atom.GetElement();
     const uint32_t isotope = atom.GetIsotope();
     info.isotopeMass = static_cast<int>(isotope & 0xFFFFu);
     info.highIsotopeBits = (isotope >> 16) != 0;
-    if (m_canonical && info.element == 1 && !info.highIsotopeBits && (info.isotopeMass == 2 || info.isotopeMass == 3)) {
+    if (canonical && info.element == 1 && !info.highIsotopeBits && (info.isotopeMass == 2 || info.isotopeMass == 3)) {
         info.element = info.isotopeMass == 2 ? vrGenericTypes::Deuterium : vrGenericTypes::Tritium;
         info.isotopeMass = 0;
-    } else if (!m_canonical && !m_extras &&
+    } else if (!canonical && !m_extras &&
                (info.element == vrGenericTypes::Deuterium || info.element == vrGenericTypes::Tritium)) {
         info.isotopeMass = info.element == vrGenericTypes::Deuterium ? 2 : 3;
         info.element = 1;
     }
-    if (Is(m_criteria, 0x1))
+    if (is(0x1))
         info.element = 6;
-    info.charge = Is(m_criteria, 0x2) ? 0 : atom.GetCharge();
-    info.radical = Is(m_criteria, 0x4) ? 0 : atom.GetRadical();
-    if (Is(m_criteria, 0x8)) {
+    info.charge = is(0x2) ? 0 : atom.GetCharge();
+    info.radical = is(0x4) ? 0 : atom.GetRadical();
+    if (is(0x8)) {
         info.isotopeMass = 0;
         info.highIsotopeBits = false;
     }
-    if (!Is(m_criteria, 0x40) && GetVersion() > 15) {
-        if (m_canonical || !m_extras) {
+    if (!is(0x40) && (kPlain || GetVersion() > 15)) {
+        if (canonical || !m_extras) {
             // Only capable centres carry a mark: the reading of the atom's mark waits for one.
             const int type = StereoCentres(mol).IsMem(index) ? vrGetRelativeStereoForAtom(mol, index, 0, 0) : 0;
             if (type != 0) {
@@ -88,18 +97,18 @@ inline int BondTo(const vrAdj::Atchs& at, int atom)
             info.enhancedGroup = atom.GetEnhancedStereoGroup();
         }
     }
-    if (m_colourings) {
+    if (!kPlain && m_colourings) {
         const auto it = m_colourings->find(&mol);
         if (it != m_colourings->end() && it->second) {
             const int k = it->second->LocateElement(index);
             info.colourClass = k < 0 ? 0 : k + 1;
         }
     }
-    if (mol.GetOwningReaction()) {
+    if (!kPlain && mol.GetOwningReaction()) {
         info.rxnStereo = static_cast<int>((atom.GetFlags().GetWord() >> 14) & 0x3u);
         info.hasRxnStereo = info.rxnStereo != 0;
     }
-    if (m_canonical) {
+    if (canonical) {
         info.plain = true;
     } else {
         info.hasValenceOverride = atom.GetValenceOverride() != 0;
@@ -400,10 +409,19 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
         return info.charge == 0 && info.IsFeaturelessOtherThanCharge();
     };
     bool allFeatureless = true;
-    for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
-        AtomInfo& info = (*m_atomInfo)[static_cast<size_t>(a)];
-        PerceiveAtomInto(fromMol, a, info);
-        allFeatureless = allFeatureless && (clearTautomeric || featureless(info));
+    AtomInfo* const infos = m_atomInfo->data();
+    if (PlainAtomsOf(mol)) {
+        for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
+            AtomInfo& info = infos[a];
+            PerceiveAtomInto<true>(fromMol, a, info);
+            allFeatureless = allFeatureless && (clearTautomeric || featureless(info));
+        }
+    } else {
+        for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
+            AtomInfo& info = infos[a];
+            PerceiveAtomInto(fromMol, a, info);
+            allFeatureless = allFeatureless && (clearTautomeric || featureless(info));
+        }
     }
     if (clearTautomeric) {
         MI_ClearTautomericChargesAndRadicals(fragment);
