@@ -108,8 +108,9 @@ private:
     // Bits go into a word first and out to the bytes when it fills: a field is a shift and an
     // or, and the bytes are written seven at a time. Whatever reads the bytes settles them
     // first, so that they read as if written byte by byte: every byte but the last begun one
-    // out, that one in hand even when whole, until the next write or the end.
-    void AppendBits(int n, uint32_t value)
+    // out, that one in hand even when whole, until the next write or the end. Always inline:
+    // out of line, the call costs as much as the field.
+    [[gnu::always_inline]] void AppendBits(int n, uint32_t value)
     {
         if (static_cast<unsigned>(n - 1) >= 32u) {
             AppendWide(n, value);
