@@ -255,6 +255,9 @@ public:
         // The few distinct atoms put in priority order in place, where that needs no set; false
         // (the atoms untouched) where SortAtomsByPriority must decide.
         virtual bool SortFewByPriority(std::vector<int>&) const { return false; }
+        // The rank by atom that SortFewByPriority orders by (-1 outside the order), or null when
+        // it orders none: the path walk orders a branch point's few neighbours itself.
+        virtual const std::vector<int>* AtomRanks() const { return nullptr; }
         virtual int FragmentPriorityCompare(const vrSet& a, const vrSet& b) const;
 
         const vrMolecule& GetMolecule() const { return *m_mol; }
@@ -559,6 +562,7 @@ public:
         int HighestPriorityBondOf(const vrSet& bonds) const override;
         void SortAtomsByPriority(const vrSet& atoms, std::vector<int>& out) const override;
         bool SortFewByPriority(std::vector<int>& atoms) const override;
+        const std::vector<int>* AtomRanks() const override { return &m_atomRank; }
         int FragmentPriorityCompare(const vrSet& a, const vrSet& b) const override;
 
     private:

@@ -268,6 +268,29 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     const auto numberBond = [&](int bond) { bondPositions[bond] = bondsWritten0 + pathBonds++; };
     int placedCount = 0;
     const bool canonicalOrder = fromMol.OrderAtomsCanonically();
+    // A branch point's few neighbours, each ranked, are put in rank order here, as
+    // SortFewByPriority would: fewer than half the written atoms, every one of them ranked.
+    const std::vector<int>* const ranks = canonicalOrder ? fromMol.AtomRanks() : nullptr;
+    const int* const rankOf = ranks ? ranks->data() : nullptr;
+    const size_t rankedCount = ranks ? ranks->size() : 0;
+    const int writtenCount = ranks ? fromMol.GetAtoms().Count() : 0;
+    const auto sortByRank = [&](int* list, int count) {
+        if (2 * count >= writtenCount)
+            return false;
+        for (int k = 0; k < count; ++k)
+            if (static_cast<size_t>(list[k]) >= rankedCount || rankOf[list[k]] < 0)
+                return false;
+        // Insertion sort: a handful of neighbours, and the ranks are distinct.
+        for (int i = 1; i < count; ++i) {
+            const int a = list[i];
+            const int rank = rankOf[a];
+            int j = i;
+            for (; j > 0 && rankOf[list[j - 1]] > rank; --j)
+                list[j] = list[j - 1];
+            list[j] = a;
+        }
+        return true;
+    };
     const vrSet& bondsWritten = fromMol.GetBonds();
     // A fragment of every atom (the usual molecule) needs no membership test per neighbour.
     const bool everyAtom = n == mol.GetNA();
@@ -350,6 +373,9 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
 
         if (unplacedCount == 1) {
             push(unplaced[0]);
+        } else if (unplacedCount > 1 && rankOf && sortByRank(unplaced, unplacedCount)) {
+            for (int k = unplacedCount; k-- > 0;)
+                push(unplaced[k]);
         } else if (unplacedCount > 1) {
             sorted.assign(unplaced, unplaced + unplacedCount);
             if (canonicalOrder) {
