@@ -486,7 +486,14 @@ protected:
         const vrSet* nonStandard = nullptr;
         const vrSet* indeterminate = nullptr;
         bool openValences = false;
-        bool HasIndeterminateValence(int atom) const { return openValences || indeterminate->IsMem(atom); }
+        // Whether the rare sets have members at all: most molecules have none.
+        bool anyNonStandard = false;
+        bool anyIndeterminate = false;
+        bool HasIndeterminateValence(int atom) const
+        {
+            return openValences || (anyIndeterminate && indeterminate->IsMem(atom));
+        }
+        bool HasNonStandardValence(int atom) const { return anyNonStandard && nonStandard->IsMem(atom); }
     };
     const AtomFacts& FactsOf(const vrMolecule& mol) const
     {

@@ -491,6 +491,8 @@ void cSerCtiOut::FetchFacts(const vrMolecule& mol) const
     m_facts.adj = mol.GetAdjInfo();
     m_facts.nonStandard = &m_facts.val->AtomsWithNonStandardValence();
     m_facts.indeterminate = &m_facts.val->GetIndeterminateAtoms();
+    m_facts.anyNonStandard = !m_facts.nonStandard->IsEmpty();
+    m_facts.anyIndeterminate = !m_facts.indeterminate->IsEmpty();
     // No atom is -1: the answer for it is the molecule's open-valence flag alone.
     m_facts.openValences = m_facts.val->AtomHasIndeterminateValence(-1);
 }

@@ -168,7 +168,7 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     if (element < 1 || element > 112)
         return !hasHydrogens();
     static const HeavyMetals kHeavyMetals;
-    const bool nonStandard = facts.nonStandard->IsMem(index);
+    const bool nonStandard = facts.HasNonStandardValence(index);
     if (kHeavyMetals.of[element])
         return !hasHydrogens() && !(atom.GetValenceOverride() != 0 && nonStandard);
     if (facts.HasIndeterminateValence(index) || m_hasOpenValences || nonStandard)
