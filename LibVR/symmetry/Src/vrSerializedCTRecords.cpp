@@ -428,24 +428,33 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
     const int na = fragment.atoms.Count();
     const int nb = fragment.bonds.Count();
 
-    m_atomInfo->assign(static_cast<size_t>(mol.GetNA()), AtomInfo());
     // Without tautomeric clearing the atoms are judged as they are perceived.
     const bool clearTautomeric = version > 22 && Is(m_criteria, 0x10000);
     const auto featureless = [](const AtomInfo& info) {
         return info.charge == 0 && info.IsFeaturelessOtherThanCharge();
     };
     bool allFeatureless = true;
-    AtomInfo* const infos = m_atomInfo->data();
-    if (PlainAtomsOf(mol)) {
-        for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
-            AtomInfo& info = infos[a];
+    std::vector<AtomInfo>& infoList = *m_atomInfo;
+    const int molAtoms = mol.GetNA();
+    const bool plainAtoms = PlainAtomsOf(mol);
+    if (plainAtoms && na == molAtoms) {
+        // Every atom, in order: each info is made as it is read, with no fill before.
+        infoList.clear();
+        infoList.reserve(static_cast<size_t>(molAtoms));
+        for (int a = 0; a < molAtoms; ++a) {
+            AtomInfo& info = infoList.emplace_back();
             PerceiveAtomInto<true>(fromMol, a, info);
             allFeatureless = allFeatureless && (clearTautomeric || featureless(info));
         }
     } else {
+        infoList.assign(static_cast<size_t>(molAtoms), AtomInfo());
+        AtomInfo* const infos = infoList.data();
         for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
             AtomInfo& info = infos[a];
-            PerceiveAtomInto(fromMol, a, info);
+            if (plainAtoms)
+                PerceiveAtomInto<true>(fromMol, a, info);
+            else
+                PerceiveAtomInto(fromMol, a, info);
             allFeatureless = allFeatureless && (clearTautomeric || featureless(info));
         }
     }
