@@ -181,31 +181,45 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
     } else if (version < 15 && Is(m_criteria, 0x400)) {
         packer._Boolean(false);
     } else {
-        vrSet candidates = !fromPerception ? vrSet(mol.GetNB())
-            : nb == mol.GetNB()            ? StereoDoubleBonds(mol)
-                                           : StereoDoubleBonds(mol) & fragment.bonds;
-        if (fromPerception) {
-            if (!smeared.IsEmpty())
-                candidates -= smeared;
+        // (path index, bond) in path order.
+        struct OrderTag;
+        vrLentVector<std::pair<int, int>, OrderTag> orderList;
+        std::vector<std::pair<int, int>>& order = *orderList;
+        if (fromPerception && nb == mol.GetNB() && !Is(m_criteria, 0x10000)) {
+            // Every bond of the molecule: the capable ones (a perceived code other than
+            // incapable) less the smeared and, in a canonical code, the incapable ones, read
+            // from the codes as they are, with no set of them made.
+            const vrCommonStereoAnalysis_Packet& packet = mol.GetStereo()->Bonds();
+            const int count = std::min(mol.GetNB(), packet.Count());
+            const vrStereoCode* const codes = packet.m_codes.data();
+            const vrSet* const incapable = m_canonical ? &IncapableStereoBonds(mol) : nullptr;
+            for (int b = 0; b < count; ++b)
+                if (codes[b] != 0 && !smeared.IsMem(b) && !(incapable && incapable->IsMem(b)))
+                    order.emplace_back(path.FindPathIndexOfBond(b), b);
         } else {
-            for (int b = fragment.bonds.NextMem(-1); b >= 0; b = fragment.bonds.NextMem(b))
-                if (mol.GetBond(b)->GetFlags().GetStereoNG() != 0 && BondCode(mol, b) != vrStereoCodes::Incapable)
-                    candidates.SetMem(b);
+            vrSet candidates = !fromPerception ? vrSet(mol.GetNB())
+                : nb == mol.GetNB()            ? StereoDoubleBonds(mol)
+                                               : StereoDoubleBonds(mol) & fragment.bonds;
+            if (fromPerception) {
+                if (!smeared.IsEmpty())
+                    candidates -= smeared;
+            } else {
+                for (int b = fragment.bonds.NextMem(-1); b >= 0; b = fragment.bonds.NextMem(b))
+                    if (mol.GetBond(b)->GetFlags().GetStereoNG() != 0 && BondCode(mol, b) != vrStereoCodes::Incapable)
+                        candidates.SetMem(b);
+            }
+            if (Is(m_criteria, 0x10000))
+                candidates -= mol.GetTautomerAnalysis(true)->GetStereoFreeBonds();
+            if (m_canonical)
+                candidates -= IncapableStereoBonds(mol);
+            for (int b = candidates.NextMem(-1); b >= 0; b = candidates.NextMem(b))
+                order.emplace_back(path.FindPathIndexOfBond(b), b);
         }
-        if (Is(m_criteria, 0x10000))
-            candidates -= mol.GetTautomerAnalysis(true)->GetStereoFreeBonds();
-        if (m_canonical)
-            candidates -= IncapableStereoBonds(mol);
-        if (packer._Boolean(!candidates.IsEmpty())) {
-            packer._KnownCeiling(static_cast<uint32_t>(candidates.Count() - 1), static_cast<uint32_t>(nb - 1));
+        if (packer._Boolean(!order.empty())) {
+            packer._KnownCeiling(static_cast<uint32_t>(order.size() - 1), static_cast<uint32_t>(nb - 1));
             // A fragment of several pieces leaves bond indices unused where a piece starts, so
             // its indices may reach beyond the bond count: the field must hold the largest.
             const int ceiling = std::max(nb, path.NumBondSlots()) - 1;
-            struct OrderTag;
-            vrLentVector<std::pair<int, int>, OrderTag> orderList;
-            std::vector<std::pair<int, int>>& order = *orderList;
-            for (int b = candidates.NextMem(-1); b >= 0; b = candidates.NextMem(b))
-                order.emplace_back(path.FindPathIndexOfBond(b), b);
             std::sort(order.begin(), order.end());
             for (const auto& [index, bond] : order) {
                 vrStereoCode t = BondCode(mol, bond);
