@@ -64,7 +64,7 @@ public:
     // the field by step bits. Answers the number of bits written.
     int _Compactly(uint32_t value, uint32_t ceiling, int step);
     // The value in as many bits as the ceiling needs (1 bit for ceiling 0).
-    void _KnownCeiling(uint32_t value, uint32_t ceiling)
+    [[gnu::always_inline]] void _KnownCeiling(uint32_t value, uint32_t ceiling)
     {
         AppendBits(ceiling == 0 ? 1 : static_cast<int>(std::bit_width(ceiling)), value);
     }
@@ -77,7 +77,7 @@ public:
     {
         _AsciiString(text.data(), static_cast<int>(text.size()), ceiling, step);
     }
-    bool _Boolean(bool value)
+    [[gnu::always_inline]] bool _Boolean(bool value)
     {
         AppendBits(1, value ? 1u : 0u);
         return value;
