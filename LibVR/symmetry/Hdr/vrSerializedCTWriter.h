@@ -11,6 +11,7 @@
 // vrSerializedCTCross.cpp. A reaction's fragments are grouped by unit, with role codes and
 // step descriptions in the lead glob (vrSerializedCT.cpp).
 
+#include "vrCodes.h"
 #include "vrLentVector.h"
 #include "vrSet.h"
 #include "vrStatistics.h"
@@ -400,6 +401,9 @@ public:
     template <bool kPlain = false>
     void PerceiveAtomInto(const FromMol& fromMol, int atom, AtomInfo& info);
     bool PlainAtomsOf(const vrMolecule& mol) const;
+    // The perceived centre codes the plain atom reading tells capable centres by (set before it).
+    const vrStereoCode* m_plainCentreCodes = nullptr;
+    int m_plainCentreCount = 0;
 
     // Stereo lists, tautomeric information and coordinates of one record
     // (vrSerializedCTStereo.cpp). smeared: the bonds whose record reported smeared or

@@ -82,7 +82,9 @@ template <bool kPlain>
     if (!is(0x40) && (kPlain || GetVersion() > 15)) {
         if (canonical || !m_extras) {
             // Only capable centres carry a mark: the reading of the atom's mark waits for one.
-            const int type = StereoCentres(mol).IsMem(index) ? vrGetRelativeStereoForAtom(mol, index, 0, 0) : 0;
+            const bool capable =
+                kPlain ? index < m_plainCentreCount && m_plainCentreCodes[index] != 0 : StereoCentres(mol).IsMem(index);
+            const int type = capable ? vrGetRelativeStereoForAtom(mol, index, 0, 0) : 0;
             if (type != 0) {
                 std::map<int, int>& renumbering = m_enhancedStereo[type];
                 const int group = atom.GetEnhancedStereoGroup();
@@ -437,6 +439,12 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
     std::vector<AtomInfo>& infoList = *m_atomInfo;
     const int molAtoms = mol.GetNA();
     const bool plainAtoms = PlainAtomsOf(mol);
+    if (plainAtoms) {
+        // Capable centres are those of a perceived code other than incapable.
+        const vrCommonStereoAnalysis_Packet& centres = mol.GetStereo()->Atoms();
+        m_plainCentreCodes = centres.m_codes.data();
+        m_plainCentreCount = std::min(molAtoms, centres.Count());
+    }
     if (plainAtoms && na == molAtoms) {
         // Every atom, in order: each info is made as it is read, with no fill before.
         infoList.clear();

@@ -117,33 +117,43 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
         if (version <= 14)
             packer._Boolean(false);
     } else {
-        // A fragment of every atom (the usual molecule) takes the centres as they are.
-        vrSet candidates = !fromPerception ? vrSet(mol.GetNA())
-            : na == mol.GetNA()            ? StereoCentres(mol)
-                                           : StereoCentres(mol) & fragment.atoms;
-        if (!fromPerception) {
-            for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
-                const vrAtom& atom = *mol.GetAtom(a);
-                const bool drawnCode =
-                    atom.GetFlags().GetStereoNG() != 0 && AtomCode(mol, a) != vrStereoCodes::Incapable;
-                const bool enhanced = version > 15 && !Is(m_criteria, 0x40) &&
-                    atom.GetEnhancedStereoType() != vrEnhancedStereo::Unspecified;
-                if (drawnCode || enhanced)
-                    candidates.SetMem(a);
+        // (path index, atom) in path order, and the parities.
+        struct OrderTag;
+        struct CodesTag;
+        vrLentVector<std::pair<int, int>, OrderTag> orderList;
+        vrLentVector<vrStereoCode, CodesTag> codesList;
+        std::vector<std::pair<int, int>>& order = *orderList;
+        if (fromPerception && na == mol.GetNA()) {
+            // Every atom of the molecule: the capable centres (a perceived code other than
+            // incapable) less, in a canonical code, the incapable ones, read from the codes as
+            // they are, with no set of them made.
+            const vrCommonStereoAnalysis_Packet& packet = mol.GetStereo()->Atoms();
+            const int count = std::min(mol.GetNA(), packet.Count());
+            const vrStereoCode* const perceived = packet.m_codes.data();
+            const vrSet* const incapable = m_canonical ? &IncapableStereoAtoms(mol) : nullptr;
+            for (int a = 0; a < count; ++a)
+                if (perceived[a] != 0 && !(incapable && incapable->IsMem(a)))
+                    order.emplace_back(path.FindPathIndexOfAtom(a), a);
+        } else {
+            vrSet candidates = !fromPerception ? vrSet(mol.GetNA()) : StereoCentres(mol) & fragment.atoms;
+            if (!fromPerception) {
+                for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
+                    const vrAtom& atom = *mol.GetAtom(a);
+                    const bool drawnCode =
+                        atom.GetFlags().GetStereoNG() != 0 && AtomCode(mol, a) != vrStereoCodes::Incapable;
+                    const bool enhanced = version > 15 && !Is(m_criteria, 0x40) &&
+                        atom.GetEnhancedStereoType() != vrEnhancedStereo::Unspecified;
+                    if (drawnCode || enhanced)
+                        candidates.SetMem(a);
+                }
             }
-        }
-        if (m_canonical)
-            candidates -= IncapableStereoAtoms(mol);
-        if (packer._Boolean(!candidates.IsEmpty())) {
-            packer._KnownCeiling(static_cast<uint32_t>(candidates.Count() - 1), static_cast<uint32_t>(na - 1));
-            // (path index, atom, parity) in path order.
-            struct OrderTag;
-            struct CodesTag;
-            vrLentVector<std::pair<int, int>, OrderTag> orderList;
-            vrLentVector<vrStereoCode, CodesTag> codesList;
-            std::vector<std::pair<int, int>>& order = *orderList;
+            if (m_canonical)
+                candidates -= IncapableStereoAtoms(mol);
             for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a))
                 order.emplace_back(path.FindPathIndexOfAtom(a), a);
+        }
+        if (packer._Boolean(!order.empty())) {
+            packer._KnownCeiling(static_cast<uint32_t>(order.size() - 1), static_cast<uint32_t>(na - 1));
             std::sort(order.begin(), order.end());
             std::vector<vrStereoCode>& codes = *codesList;
             for (const auto& [index, atom] : order) {
