@@ -22,6 +22,7 @@
 #include "qkPeriodicTable.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -218,8 +219,10 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         full = true;
         for (int a = fragment.atoms.NextMem(-1); a >= 0 && full; a = fragment.atoms.NextMem(a))
             full = adj.GetAtchs(a).Count() == 0;
-    } else if (const int nb = adj.GetNumBonds(); fragment.bonds.Count() == nb && fragment.bonds.LastMem() == nb - 1) {
-        // Every bond of the table: whatever bonds the atoms have, the fragment holds them.
+    } else if (const int nb = adj.GetNumBonds();
+               fragment.bonds.Count() == nb && (fragment.bonds.Size() == nb || fragment.bonds.LastMem() == nb - 1)) {
+        // Every bond of the table: whatever bonds the atoms have, the fragment holds them. (As
+        // many members as a set of that size has places are every one of its places.)
         full = true;
     } else {
         full = fragment.bonds.Contains(mol.Alpha_AB(mol.Alpha_BA(fragment.bonds)));
@@ -229,19 +232,16 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     struct StackTag;
     struct ClosuresTag;
     struct SortedTag;
-    struct PlacedTag;
-    struct UnplacedTag;
+    struct WideTag;
     struct OnStackTag;
     vrLentVector<int, StackTag> stackList;
     vrLentVector<std::pair<int, int>, ClosuresTag> closureList;  // (earlier, later) path indices, in queue order
-    vrLentVector<int, SortedTag> sortedList;
-    vrLentVector<int, PlacedTag> placedList;
-    vrLentVector<int, UnplacedTag> unplacedLent;
     vrLentVector<unsigned char, OnStackTag> onStackList;
+    // Made when first needed: most molecules need neither (a list the sorts of the molecule
+    // take, the neighbour lists of an atom of more than eight neighbours).
+    std::optional<vrLentVector<int, SortedTag>> sortedList;
+    std::optional<vrLentVector<int, WideTag>> wideList;
     std::vector<std::pair<int, int>>& closures = *closureList;
-    std::vector<int>& sorted = *sortedList;
-    std::vector<int>& placedList_ = *placedList;
-    std::vector<int>& unplacedList = *unplacedLent;
     std::vector<unsigned char>& onStackFlags = *onStackList;
     onStackFlags.assign(static_cast<size_t>(std::max(mol.GetNA(), 0)), 0);
     unsigned char* const onStack = onStackFlags.data();
@@ -317,12 +317,13 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         int* unplaced = unplacedHere;
         int* placedIndices = placedHere;
         if (degree > 8) {
-            if (unplacedList.size() < static_cast<size_t>(degree)) {
-                unplacedList.resize(static_cast<size_t>(degree));
-                placedList_.resize(static_cast<size_t>(degree));
-            }
-            unplaced = unplacedList.data();
-            placedIndices = placedList_.data();
+            if (!wideList)
+                wideList.emplace();
+            std::vector<int>& wide = **wideList;
+            if (wide.size() < 2 * static_cast<size_t>(degree))
+                wide.resize(2 * static_cast<size_t>(degree));
+            unplaced = wide.data();
+            placedIndices = wide.data() + degree;
         }
         int unplacedCount = 0;
         int placedIndexCount = 0;
@@ -379,6 +380,9 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
             for (int k = unplacedCount; k-- > 0;)
                 push(unplaced[k]);
         } else if (unplacedCount > 1) {
+            if (!sortedList)
+                sortedList.emplace();
+            std::vector<int>& sorted = **sortedList;
             sorted.assign(unplaced, unplaced + unplacedCount);
             if (canonicalOrder) {
                 if (!fromMol.SortFewByPriority(sorted)) {
