@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -328,27 +329,36 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         int unplacedCount = 0;
         int placedIndexCount = 0;
         int previousBond = -1;
-        for (int k = 0; k < degree; ++k) {
-            const int x = neighbours[k], b = neighbourBonds[k];
-            if (testMembers && ((!everyAtom && !fragment.atoms.IsMem(x)) || (!full && !bondsWritten.IsMem(b))))
-                continue;
-            const int xIndex = pathIndexOf[x];
-            if (xIndex >= 0) {
-                if (previous < 0)
+        // Made twice: without the membership tests (every atom and bond in, the usual case)
+        // the walk keeps fewer values at hand.
+        const auto scan = [&](auto testing) {
+            constexpr bool kTest = decltype(testing)::value;
+            for (int k = 0; k < degree; ++k) {
+                const int x = neighbours[k], b = neighbourBonds[k];
+                if (kTest && ((!everyAtom && !fragment.atoms.IsMem(x)) || (!full && !bondsWritten.IsMem(b))))
                     continue;
-                if (x == previous && (full || fragment.bonds.IsMem(b)))
-                    previousBond = b;
-                else
-                    placedIndices[placedIndexCount++] = xIndex;
-            } else if (x != g) {
-                // A plain walk: the list holds a few atoms, fewer than an unrolled search's step.
-                bool listed = false;
-                for (int j = 0; j < unplacedCount; ++j)
-                    listed = listed || unplaced[j] == x;
-                if (!listed)
-                    unplaced[unplacedCount++] = x;
+                const int xIndex = pathIndexOf[x];
+                if (xIndex >= 0) {
+                    if (previous < 0)
+                        continue;
+                    if (x == previous && (!kTest || full || fragment.bonds.IsMem(b)))
+                        previousBond = b;
+                    else
+                        placedIndices[placedIndexCount++] = xIndex;
+                } else if (x != g) {
+                    // A plain walk: the list holds a few atoms, fewer than an unrolled search's step.
+                    bool listed = false;
+                    for (int j = 0; j < unplacedCount; ++j)
+                        listed = listed || unplaced[j] == x;
+                    if (!listed)
+                        unplaced[unplacedCount++] = x;
+                }
             }
-        }
+        };
+        if (testMembers)
+            scan(std::true_type{});
+        else
+            scan(std::false_type{});
         vrPathThroughStructure::PlacementEntry entry;
         entry.atom = g;
         if (previous >= 0) {
