@@ -404,6 +404,9 @@ public:
     // The perceived centre codes the plain atom reading tells capable centres by (set before it).
     const vrStereoCode* m_plainCentreCodes = nullptr;
     int m_plainCentreCount = 0;
+    // A molecule whose every atom the records read, none of them of a generic type: it holds
+    // no R-group atom, and the trailing record need not look.
+    const vrMolecule* m_rGroupFreeMol = nullptr;
 
     // Stereo lists, tautomeric information and coordinates of one record
     // (vrSerializedCTStereo.cpp). smeared: the bonds whose record reported smeared or

@@ -432,6 +432,7 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     }
     m_lastDataOf = nullptr;
     m_lastData = nullptr;
+    m_rGroupFreeMol = nullptr;
     m_positionsWritten = false;
     m_atomInfo->clear();
     m_alternatingOf = nullptr;
@@ -1311,7 +1312,10 @@ void cSerCtiOut::WriteTrailGlob(vrStreamPacker& p)
         MI_Write_ReactionInfo(p);
     if (GetVersion() < 31 || (!m_canonical && m_hasCrossFragmentData))
         MI_Write_CrossFragmentProperties(p, nullptr, nullptr);
-    if (HasRGroupAtoms(*m_structure)) {
+    // A lone molecule known to hold no generic atom needs no search.
+    const vrMolecule* const first = m_structure->GetNextComponent(nullptr);
+    const bool noRGroupAtoms = first && first == m_rGroupFreeMol && !m_structure->GetNextComponent(first);
+    if (!noRGroupAtoms && HasRGroupAtoms(*m_structure)) {
         const vrRGroupTable* table = m_structure->PeekRGroupTable();
         if (p._Boolean(table && table->NumRGroups() > 0))
             MI_WriteRGroupTable(p);

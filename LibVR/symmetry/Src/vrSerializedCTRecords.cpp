@@ -463,11 +463,15 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
         // Every atom, in order: each info is made as it is read, with no fill before.
         infoList.clear();
         infoList.reserve(static_cast<size_t>(molAtoms));
+        bool generic = false;
         for (int a = 0; a < molAtoms; ++a) {
             AtomInfo& info = infoList.emplace_back();
             PerceiveAtomInto<true>(fromMol, a, info);
             allFeatureless = allFeatureless && (clearTautomeric || featureless(info));
+            generic = generic || info.element > 112;
         }
+        if (!generic)
+            m_rGroupFreeMol = &mol;
     } else {
         infoList.assign(static_cast<size_t>(molAtoms), AtomInfo());
         AtomInfo* const infos = infoList.data();
