@@ -453,7 +453,9 @@ protected:
     };
 
     void Reinitialize(const vrMoleculeOrReaction& structure);
-    MolData& DataOf(const vrMolecule& mol);
+    // Inline for the molecule last asked (nearly every call), out of line for another.
+    MolData& DataOf(const vrMolecule& mol) { return m_lastDataOf == &mol ? *m_lastData : DataOfAnother(mol); }
+    MolData& DataOfAnother(const vrMolecule& mol);
     const vrSet& FindStereoCentres(const vrMolecule& mol);
     // Header flags, fragments, totals, globs, records and assembly for a molecule whose
     // FromMol is in place.

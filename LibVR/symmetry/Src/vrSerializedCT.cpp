@@ -468,14 +468,12 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     }
 }
 
-cSerCtiOut::MolData& cSerCtiOut::DataOf(const vrMolecule& mol)
+cSerCtiOut::MolData& cSerCtiOut::DataOfAnother(const vrMolecule& mol)
 {
-    if (m_lastDataOf != &mol) {
-        if (!m_soleMol)
-            m_soleMol = &mol;
-        m_lastData = &mol == m_soleMol ? &m_soleData : &m_molData[&mol];
-        m_lastDataOf = &mol;
-    }
+    if (!m_soleMol)
+        m_soleMol = &mol;
+    m_lastData = &mol == m_soleMol ? &m_soleData : &m_molData[&mol];
+    m_lastDataOf = &mol;
     return *m_lastData;
 }
 
