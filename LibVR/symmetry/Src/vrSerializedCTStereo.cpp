@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -120,9 +121,13 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
         // (path index, atom) in path order, and the parities.
         struct OrderTag;
         struct CodesTag;
-        vrLentVector<std::pair<int, int>, OrderTag> orderList;
-        vrLentVector<vrStereoCode, CodesTag> codesList;
-        std::vector<std::pair<int, int>>& order = *orderList;
+        // Borrowed at the first entry: a molecule without any borrows nothing.
+        std::optional<vrLentVector<std::pair<int, int>, OrderTag>> orderList;
+        const auto add = [&](int index, int atom) {
+            if (!orderList)
+                orderList.emplace();
+            (*orderList)->emplace_back(index, atom);
+        };
         if (fromPerception && na == mol.GetNA()) {
             // Every atom of the molecule: the capable centres (a perceived code other than
             // incapable) less, in a canonical code, the incapable ones, read from the codes as
@@ -133,7 +138,7 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
             const vrSet* const incapable = m_canonical ? &IncapableStereoAtoms(mol) : nullptr;
             for (int a = 0; a < count; ++a)
                 if (perceived[a] != 0 && !(incapable && incapable->IsMem(a)))
-                    order.emplace_back(path.FindPathIndexOfAtom(a), a);
+                    add(path.FindPathIndexOfAtom(a), a);
         } else {
             vrSet candidates = !fromPerception ? vrSet(mol.GetNA()) : StereoCentres(mol) & fragment.atoms;
             if (!fromPerception) {
@@ -150,11 +155,13 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
             if (m_canonical)
                 candidates -= IncapableStereoAtoms(mol);
             for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a))
-                order.emplace_back(path.FindPathIndexOfAtom(a), a);
+                add(path.FindPathIndexOfAtom(a), a);
         }
-        if (packer._Boolean(!order.empty())) {
+        if (packer._Boolean(orderList.has_value())) {
+            std::vector<std::pair<int, int>>& order = **orderList;
             packer._KnownCeiling(static_cast<uint32_t>(order.size() - 1), static_cast<uint32_t>(na - 1));
             std::sort(order.begin(), order.end());
+            vrLentVector<vrStereoCode, CodesTag> codesList;
             std::vector<vrStereoCode>& codes = *codesList;
             for (const auto& [index, atom] : order) {
                 vrStereoCode t = AtomCode(mol, atom);
@@ -193,8 +200,13 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
     } else {
         // (path index, bond) in path order.
         struct OrderTag;
-        vrLentVector<std::pair<int, int>, OrderTag> orderList;
-        std::vector<std::pair<int, int>>& order = *orderList;
+        // Borrowed at the first entry: a molecule without any borrows nothing.
+        std::optional<vrLentVector<std::pair<int, int>, OrderTag>> orderList;
+        const auto add = [&](int index, int bond) {
+            if (!orderList)
+                orderList.emplace();
+            (*orderList)->emplace_back(index, bond);
+        };
         if (fromPerception && nb == mol.GetNB() && !Is(m_criteria, 0x10000)) {
             // Every bond of the molecule: the capable ones (a perceived code other than
             // incapable) less the smeared and, in a canonical code, the incapable ones, read
@@ -205,7 +217,7 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
             const vrSet* const incapable = m_canonical ? &IncapableStereoBonds(mol) : nullptr;
             for (int b = 0; b < count; ++b)
                 if (codes[b] != 0 && !smeared.IsMem(b) && !(incapable && incapable->IsMem(b)))
-                    order.emplace_back(path.FindPathIndexOfBond(b), b);
+                    add(path.FindPathIndexOfBond(b), b);
         } else {
             vrSet candidates = !fromPerception ? vrSet(mol.GetNB())
                 : nb == mol.GetNB()            ? StereoDoubleBonds(mol)
@@ -223,9 +235,10 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
             if (m_canonical)
                 candidates -= IncapableStereoBonds(mol);
             for (int b = candidates.NextMem(-1); b >= 0; b = candidates.NextMem(b))
-                order.emplace_back(path.FindPathIndexOfBond(b), b);
+                add(path.FindPathIndexOfBond(b), b);
         }
-        if (packer._Boolean(!order.empty())) {
+        if (packer._Boolean(orderList.has_value())) {
+            std::vector<std::pair<int, int>>& order = **orderList;
             packer._KnownCeiling(static_cast<uint32_t>(order.size() - 1), static_cast<uint32_t>(nb - 1));
             // A fragment of several pieces leaves bond indices unused where a piece starts, so
             // its indices may reach beyond the bond count: the field must hold the largest.
