@@ -152,6 +152,10 @@ struct HeavyMetals {
     }
 };
 
+// Made at start-up (the metal test is plain arithmetic): asked for every atom record, a
+// function-local table paid its guard each time.
+const HeavyMetals kHeavyMetals;
+
 }  // namespace
 
 bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) const
@@ -171,7 +175,6 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     auto hasHydrogens = [&] { return val.NumImplicitHydrogens(index) > 0 || val.NumHydrogenNeighbours(index) > 0; };
     if (element < 1 || element > 112)
         return !hasHydrogens();
-    static const HeavyMetals kHeavyMetals;
     const bool nonStandard = facts.HasNonStandardValence(index);
     if (kHeavyMetals.of[element])
         return !hasHydrogens() && !(atom.GetValenceOverride() != 0 && nonStandard);
