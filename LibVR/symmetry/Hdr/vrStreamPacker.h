@@ -62,7 +62,17 @@ public:
 
     // A value up to the ceiling costs 1 + bit length of the ceiling; each prefix 0 bit grows
     // the field by step bits. Answers the number of bits written.
-    int _Compactly(uint32_t value, uint32_t ceiling, int step);
+    int _Compactly(uint32_t value, uint32_t ceiling, int step)
+    {
+        // A value up to the ceiling (the usual case) takes no prefix: the marker bit and the
+        // value in one write, inline.
+        if (value <= ceiling && ceiling < 0x80000000u) {
+            const int w = ceiling == 0 ? 1 : static_cast<int>(std::bit_width(ceiling));
+            AppendBits(1 + w, (1u << w) | value);
+            return 1 + w;
+        }
+        return CompactlyBeyond(value, ceiling, step);
+    }
     // The value in as many bits as the ceiling needs (1 bit for ceiling 0).
     [[gnu::always_inline]] void _KnownCeiling(uint32_t value, uint32_t ceiling)
     {
@@ -123,6 +133,8 @@ private:
         m_position += n;
     }
     void AppendWide(int n, uint32_t value);
+    // _Compactly of a value beyond its ceiling (or of a ceiling of 32 bits).
+    int CompactlyBeyond(uint32_t value, uint32_t ceiling, int step);
     // Puts out every whole byte of the word but the last begun one.
     void Settle() const
     {
