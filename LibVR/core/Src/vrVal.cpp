@@ -583,27 +583,18 @@ bool vrVal::AtomIsHeteroWithAdjacentDelocalizedBond(int atom) const
     return false;
 }
 
-int vrVal::GetIsovalentType(int atom, int* defaultValence, int* isoElement) const
+namespace {
+
+// The element with as many electrons as an atom of element f, charge q (its dative bonds
+// counted) and bond order sum s, its radical taken into account; -1 when there is none.
+// Out of line: the common case below then saves no registers.
+[[gnu::noinline]] int IsovalentElement(int f, int q, int s, vrRadicalCode radical, int* defaultValence, int* isoElement)
 {
-    const vrAtom* a = Atom(atom);
-    if (!a)
-        return -1;
-    // Called per atom by the code writer and the symmetry: the dative counts are read in
-    // place once the tacit bonds are known, not through the checked getters.
-    if (!m_tacitDativeIdentified)
-        IdentifyTacitDativeBonds();
-    const size_t i = Index(atom);
-    const int s = m_sumOfBondOrders[i];
-    int q = ChargeOf(*a);
-    if (m_dativeInfo)
-        q += m_dativeInfo->m_given[i] - m_dativeInfo->m_received[i];
-    const int f = a->GetElement();
     if (!IsoCompatible(f, q, s))
         return -1;
     int x = f - q;
     if (isoElement)
         *isoElement = x;
-    const vrRadicalCode radical = a->GetRadical();
     if (radical >= vrRadical::Doublet && radical <= vrRadical::Triplet) {
         const int g = radical == vrRadical::Doublet ? 1 : 2;
         x = IsAlkali(x) || IsAlkalineEarth(x) ? x - g : x + g;
@@ -611,6 +602,31 @@ int vrVal::GetIsovalentType(int atom, int* defaultValence, int* isoElement) cons
     if (defaultValence)
         *defaultValence = qk::qkPeriodicTable::DefaultValence(x);
     return x;
+}
+
+}  // namespace
+
+int vrVal::GetIsovalentType(int atom, int* defaultValence, int* isoElement) const
+{
+    const vrAtom* a = Atom(atom);
+    if (!a)
+        return -1;
+    // Called per atom by the code writer and the symmetry: the dative counts are read in
+    // place once the tacit bonds are known, not through the checked getters.
+    if (__builtin_expect(!m_tacitDativeIdentified, 0)) {
+        IdentifyTacitDativeBonds();
+        return GetIsovalentType(atom, defaultValence, isoElement);
+    }
+    const size_t i = Index(atom);
+    int q = ChargeOf(*a);
+    if (m_dativeInfo)
+        q += m_dativeInfo->m_given[i] - m_dativeInfo->m_received[i];
+    const int f = a->GetElement();
+    const vrRadicalCode radical = a->GetRadical();
+    // Most atoms: uncharged, no radical, nothing else asked; the element itself.
+    if (q == 0 && !defaultValence && !isoElement && !(radical >= vrRadical::Doublet && radical <= vrRadical::Triplet))
+        return f;
+    return IsovalentElement(f, q, m_sumOfBondOrders[i], radical, defaultValence, isoElement);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 // vrSerializedCTCross.cpp. A reaction's fragments are grouped by unit, with role codes and
 // step descriptions in the lead glob (vrSerializedCT.cpp).
 
+#include "vrCodes.h"
 #include "vrLentVector.h"
 #include "vrSet.h"
 #include "vrStatistics.h"
@@ -104,18 +105,21 @@ public:
         }
         m_placements->push_back(entry);
     }
-    // The same for an atom of the molecule and, when it has one, a bond of the molecule: their
-    // index lists were sized for the molecule at construction, so no room check is needed.
-    [[gnu::always_inline]] void PlaceMoleculeAtom(const PlacementEntry& entry)
+    // The same for an atom of the molecule and, when it has one, a bond of the molecule, in a
+    // walk that counts the path itself (index: the atom's path index, the placements before it).
+    // Their index lists were sized for the molecule at construction: no room check is needed.
+    [[gnu::always_inline]] void PlaceMoleculeAtom(const PlacementEntry& entry, int index)
     {
-        (*m_atomToPath)[static_cast<size_t>(entry.atom)] = static_cast<int>(m_atoms->size());
+        (*m_atomToPath)[static_cast<size_t>(entry.atom)] = index;
         m_atoms->push_back(entry.atom);
         if (entry.bond >= 0) {
-            (*m_bondToPath)[static_cast<size_t>(entry.bond)] = static_cast<int>(m_placements->size()) - 1;
+            (*m_bondToPath)[static_cast<size_t>(entry.bond)] = index - 1;
             m_bonds->push_back(entry.bond);
         }
         m_placements->push_back(entry);
     }
+    // The path index by atom, for an atom of the molecule: a walk reads it for every neighbour.
+    const int* PathIndicesOfMoleculeAtoms() const { return m_atomToPath->data(); }
     void AddRingClosure(const RingClosureEntry& entry);
 
 private:
@@ -252,6 +256,9 @@ public:
         // The few distinct atoms put in priority order in place, where that needs no set; false
         // (the atoms untouched) where SortAtomsByPriority must decide.
         virtual bool SortFewByPriority(std::vector<int>&) const { return false; }
+        // The rank by atom that SortFewByPriority orders by (-1 outside the order), or null when
+        // it orders none: the path walk orders a branch point's few neighbours itself.
+        virtual const std::vector<int>* AtomRanks() const { return nullptr; }
         virtual int FragmentPriorityCompare(const vrSet& a, const vrSet& b) const;
 
         const vrMolecule& GetMolecule() const { return *m_mol; }
@@ -388,8 +395,18 @@ public:
     // plainAtom: the atom is known to be of the plain atom type, so no link node.
     bool HCountCanBeOmitted(const vrMolecule& mol, int index, const vrAtom& atom, bool plainAtom = false) const;
     void MI_PerceiveAtom(const FromMol& fromMol, int atom, AtomInfo& info);
-    // The same into an info that holds the defaults already.
+    // The same into an info that holds the defaults already. kPlain: a canonical code of a
+    // version above 15 without colourings, outside a reaction, whose criteria clear none of
+    // the atom's fields (PlainAtomsOf says when), so those tests are left out.
+    template <bool kPlain = false>
     void PerceiveAtomInto(const FromMol& fromMol, int atom, AtomInfo& info);
+    bool PlainAtomsOf(const vrMolecule& mol) const;
+    // The perceived centre codes the plain atom reading tells capable centres by (set before it).
+    const vrStereoCode* m_plainCentreCodes = nullptr;
+    int m_plainCentreCount = 0;
+    // A molecule whose every atom the records read, none of them of a generic type: it holds
+    // no R-group atom, and the trailing record need not look.
+    const vrMolecule* m_rGroupFreeMol = nullptr;
 
     // Stereo lists, tautomeric information and coordinates of one record
     // (vrSerializedCTStereo.cpp). smeared: the bonds whose record reported smeared or
@@ -436,7 +453,9 @@ protected:
     };
 
     void Reinitialize(const vrMoleculeOrReaction& structure);
-    MolData& DataOf(const vrMolecule& mol);
+    // Inline for the molecule last asked (nearly every call), out of line for another.
+    MolData& DataOf(const vrMolecule& mol) { return m_lastDataOf == &mol ? *m_lastData : DataOfAnother(mol); }
+    MolData& DataOfAnother(const vrMolecule& mol);
     const vrSet& FindStereoCentres(const vrMolecule& mol);
     // Header flags, fragments, totals, globs, records and assembly for a molecule whose
     // FromMol is in place.
@@ -476,7 +495,14 @@ protected:
         const vrSet* nonStandard = nullptr;
         const vrSet* indeterminate = nullptr;
         bool openValences = false;
-        bool HasIndeterminateValence(int atom) const { return openValences || indeterminate->IsMem(atom); }
+        // Whether the rare sets have members at all: most molecules have none.
+        bool anyNonStandard = false;
+        bool anyIndeterminate = false;
+        bool HasIndeterminateValence(int atom) const
+        {
+            return openValences || (anyIndeterminate && indeterminate->IsMem(atom));
+        }
+        bool HasNonStandardValence(int atom) const { return anyNonStandard && nonStandard->IsMem(atom); }
     };
     const AtomFacts& FactsOf(const vrMolecule& mol) const
     {
@@ -552,6 +578,7 @@ public:
         int HighestPriorityBondOf(const vrSet& bonds) const override;
         void SortAtomsByPriority(const vrSet& atoms, std::vector<int>& out) const override;
         bool SortFewByPriority(std::vector<int>& atoms) const override;
+        const std::vector<int>* AtomRanks() const override { return &m_atomRank; }
         int FragmentPriorityCompare(const vrSet& a, const vrSet& b) const override;
 
     private:

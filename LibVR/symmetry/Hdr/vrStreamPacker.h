@@ -62,9 +62,19 @@ public:
 
     // A value up to the ceiling costs 1 + bit length of the ceiling; each prefix 0 bit grows
     // the field by step bits. Answers the number of bits written.
-    int _Compactly(uint32_t value, uint32_t ceiling, int step);
+    int _Compactly(uint32_t value, uint32_t ceiling, int step)
+    {
+        // A value up to the ceiling (the usual case) takes no prefix: the marker bit and the
+        // value in one write, inline.
+        if (value <= ceiling && ceiling < 0x80000000u) {
+            const int w = ceiling == 0 ? 1 : static_cast<int>(std::bit_width(ceiling));
+            AppendBits(1 + w, (1u << w) | value);
+            return 1 + w;
+        }
+        return CompactlyBeyond(value, ceiling, step);
+    }
     // The value in as many bits as the ceiling needs (1 bit for ceiling 0).
-    void _KnownCeiling(uint32_t value, uint32_t ceiling)
+    [[gnu::always_inline]] void _KnownCeiling(uint32_t value, uint32_t ceiling)
     {
         AppendBits(ceiling == 0 ? 1 : static_cast<int>(std::bit_width(ceiling)), value);
     }
@@ -77,7 +87,7 @@ public:
     {
         _AsciiString(text.data(), static_cast<int>(text.size()), ceiling, step);
     }
-    bool _Boolean(bool value)
+    [[gnu::always_inline]] bool _Boolean(bool value)
     {
         AppendBits(1, value ? 1u : 0u);
         return value;
@@ -108,8 +118,9 @@ private:
     // Bits go into a word first and out to the bytes when it fills: a field is a shift and an
     // or, and the bytes are written seven at a time. Whatever reads the bytes settles them
     // first, so that they read as if written byte by byte: every byte but the last begun one
-    // out, that one in hand even when whole, until the next write or the end.
-    void AppendBits(int n, uint32_t value)
+    // out, that one in hand even when whole, until the next write or the end. Always inline:
+    // out of line, the call costs as much as the field.
+    [[gnu::always_inline]] void AppendBits(int n, uint32_t value)
     {
         if (static_cast<unsigned>(n - 1) >= 32u) {
             AppendWide(n, value);
@@ -122,6 +133,8 @@ private:
         m_position += n;
     }
     void AppendWide(int n, uint32_t value);
+    // _Compactly of a value beyond its ceiling (or of a ceiling of 32 bits).
+    int CompactlyBeyond(uint32_t value, uint32_t ceiling, int step);
     // Puts out every whole byte of the word but the last begun one.
     void Settle() const
     {

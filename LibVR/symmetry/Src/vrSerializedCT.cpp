@@ -432,6 +432,7 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     }
     m_lastDataOf = nullptr;
     m_lastData = nullptr;
+    m_rGroupFreeMol = nullptr;
     m_positionsWritten = false;
     m_atomInfo->clear();
     m_alternatingOf = nullptr;
@@ -467,14 +468,12 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     }
 }
 
-cSerCtiOut::MolData& cSerCtiOut::DataOf(const vrMolecule& mol)
+cSerCtiOut::MolData& cSerCtiOut::DataOfAnother(const vrMolecule& mol)
 {
-    if (m_lastDataOf != &mol) {
-        if (!m_soleMol)
-            m_soleMol = &mol;
-        m_lastData = &mol == m_soleMol ? &m_soleData : &m_molData[&mol];
-        m_lastDataOf = &mol;
-    }
+    if (!m_soleMol)
+        m_soleMol = &mol;
+    m_lastData = &mol == m_soleMol ? &m_soleData : &m_molData[&mol];
+    m_lastDataOf = &mol;
     return *m_lastData;
 }
 
@@ -491,6 +490,8 @@ void cSerCtiOut::FetchFacts(const vrMolecule& mol) const
     m_facts.adj = mol.GetAdjInfo();
     m_facts.nonStandard = &m_facts.val->AtomsWithNonStandardValence();
     m_facts.indeterminate = &m_facts.val->GetIndeterminateAtoms();
+    m_facts.anyNonStandard = !m_facts.nonStandard->IsEmpty();
+    m_facts.anyIndeterminate = !m_facts.indeterminate->IsEmpty();
     // No atom is -1: the answer for it is the molecule's open-valence flag alone.
     m_facts.openValences = m_facts.val->AtomHasIndeterminateValence(-1);
 }
@@ -1309,7 +1310,10 @@ void cSerCtiOut::WriteTrailGlob(vrStreamPacker& p)
         MI_Write_ReactionInfo(p);
     if (GetVersion() < 31 || (!m_canonical && m_hasCrossFragmentData))
         MI_Write_CrossFragmentProperties(p, nullptr, nullptr);
-    if (HasRGroupAtoms(*m_structure)) {
+    // A lone molecule known to hold no generic atom needs no search.
+    const vrMolecule* const first = m_structure->GetNextComponent(nullptr);
+    const bool noRGroupAtoms = first && first == m_rGroupFreeMol && !m_structure->GetNextComponent(first);
+    if (!noRGroupAtoms && HasRGroupAtoms(*m_structure)) {
         const vrRGroupTable* table = m_structure->PeekRGroupTable();
         if (p._Boolean(table && table->NumRGroups() > 0))
             MI_WriteRGroupTable(p);

@@ -22,6 +22,8 @@
 #include "qkPeriodicTable.h"
 
 #include <algorithm>
+#include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -42,38 +44,49 @@ inline int BondTo(const vrAdj::Atchs& at, int atom)
 // ---------------------------------------------------------------------------------------------
 // Atoms as the table sees them
 
+bool cSerCtiOut::PlainAtomsOf(const vrMolecule& mol) const
+{
+    return m_canonical && (m_criteria & (0x1u | 0x2u | 0x4u | 0x8u | 0x40u | 0x1000u)) == 0 && GetVersion() > 15 &&
+        !m_colourings && !mol.GetOwningReaction();
+}
+
+template <bool kPlain>
 [[gnu::always_inline]] inline void cSerCtiOut::PerceiveAtomInto(const FromMol& fromMol, int index, AtomInfo& info)
 {
     const vrMolecule& mol = fromMol.GetMolecule();
     const vrAtom& atom = *mol.GetAtom(index);
+    const auto is = [this](unsigned bit) { return !kPlain && Is(m_criteria, bit); };
+    const bool canonical = kPlain || m_canonical;
     info.objectType = atom.ObjType();
     // Without query data a query atom is written, and compared, as a plain atom.
-    if (info.objectType == 2 && Is(m_criteria, 0x1000))
+    if (info.objectType == 2 && is(0x1000))
         info.objectType = 1;
     info.element = atom.GetElement();
     const uint32_t isotope = atom.GetIsotope();
     info.isotopeMass = static_cast<int>(isotope & 0xFFFFu);
     info.highIsotopeBits = (isotope >> 16) != 0;
-    if (m_canonical && info.element == 1 && !info.highIsotopeBits && (info.isotopeMass == 2 || info.isotopeMass == 3)) {
+    if (canonical && info.element == 1 && !info.highIsotopeBits && (info.isotopeMass == 2 || info.isotopeMass == 3)) {
         info.element = info.isotopeMass == 2 ? vrGenericTypes::Deuterium : vrGenericTypes::Tritium;
         info.isotopeMass = 0;
-    } else if (!m_canonical && !m_extras &&
+    } else if (!canonical && !m_extras &&
                (info.element == vrGenericTypes::Deuterium || info.element == vrGenericTypes::Tritium)) {
         info.isotopeMass = info.element == vrGenericTypes::Deuterium ? 2 : 3;
         info.element = 1;
     }
-    if (Is(m_criteria, 0x1))
+    if (is(0x1))
         info.element = 6;
-    info.charge = Is(m_criteria, 0x2) ? 0 : atom.GetCharge();
-    info.radical = Is(m_criteria, 0x4) ? 0 : atom.GetRadical();
-    if (Is(m_criteria, 0x8)) {
+    info.charge = is(0x2) ? 0 : atom.GetCharge();
+    info.radical = is(0x4) ? 0 : atom.GetRadical();
+    if (is(0x8)) {
         info.isotopeMass = 0;
         info.highIsotopeBits = false;
     }
-    if (!Is(m_criteria, 0x40) && GetVersion() > 15) {
-        if (m_canonical || !m_extras) {
+    if (!is(0x40) && (kPlain || GetVersion() > 15)) {
+        if (canonical || !m_extras) {
             // Only capable centres carry a mark: the reading of the atom's mark waits for one.
-            const int type = StereoCentres(mol).IsMem(index) ? vrGetRelativeStereoForAtom(mol, index, 0, 0) : 0;
+            const bool capable =
+                kPlain ? index < m_plainCentreCount && m_plainCentreCodes[index] != 0 : StereoCentres(mol).IsMem(index);
+            const int type = capable ? vrGetRelativeStereoForAtom(mol, index, 0, 0) : 0;
             if (type != 0) {
                 std::map<int, int>& renumbering = m_enhancedStereo[type];
                 const int group = atom.GetEnhancedStereoGroup();
@@ -88,18 +101,18 @@ inline int BondTo(const vrAdj::Atchs& at, int atom)
             info.enhancedGroup = atom.GetEnhancedStereoGroup();
         }
     }
-    if (m_colourings) {
+    if (!kPlain && m_colourings) {
         const auto it = m_colourings->find(&mol);
         if (it != m_colourings->end() && it->second) {
             const int k = it->second->LocateElement(index);
             info.colourClass = k < 0 ? 0 : k + 1;
         }
     }
-    if (mol.GetOwningReaction()) {
+    if (!kPlain && mol.GetOwningReaction()) {
         info.rxnStereo = static_cast<int>((atom.GetFlags().GetWord() >> 14) & 0x3u);
         info.hasRxnStereo = info.rxnStereo != 0;
     }
-    if (m_canonical) {
+    if (canonical) {
         info.plain = true;
     } else {
         info.hasValenceOverride = atom.GetValenceOverride() != 0;
@@ -139,6 +152,10 @@ struct HeavyMetals {
     }
 };
 
+// Made at start-up (the metal test is plain arithmetic): asked for every atom record, a
+// function-local table paid its guard each time.
+const HeavyMetals kHeavyMetals;
+
 }  // namespace
 
 bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) const
@@ -158,8 +175,7 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     auto hasHydrogens = [&] { return val.NumImplicitHydrogens(index) > 0 || val.NumHydrogenNeighbours(index) > 0; };
     if (element < 1 || element > 112)
         return !hasHydrogens();
-    static const HeavyMetals kHeavyMetals;
-    const bool nonStandard = facts.nonStandard->IsMem(index);
+    const bool nonStandard = facts.HasNonStandardValence(index);
     if (kHeavyMetals.of[element])
         return !hasHydrogens() && !(atom.GetValenceOverride() != 0 && nonStandard);
     if (facts.HasIndeterminateValence(index) || m_hasOpenValences || nonStandard)
@@ -207,8 +223,10 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         full = true;
         for (int a = fragment.atoms.NextMem(-1); a >= 0 && full; a = fragment.atoms.NextMem(a))
             full = adj.GetAtchs(a).Count() == 0;
-    } else if (const int nb = adj.GetNumBonds(); fragment.bonds.Count() == nb && fragment.bonds.LastMem() == nb - 1) {
-        // Every bond of the table: whatever bonds the atoms have, the fragment holds them.
+    } else if (const int nb = adj.GetNumBonds();
+               fragment.bonds.Count() == nb && (fragment.bonds.Size() == nb || fragment.bonds.LastMem() == nb - 1)) {
+        // Every bond of the table: whatever bonds the atoms have, the fragment holds them. (As
+        // many members as a set of that size has places are every one of its places.)
         full = true;
     } else {
         full = fragment.bonds.Contains(mol.Alpha_AB(mol.Alpha_BA(fragment.bonds)));
@@ -218,111 +236,173 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     struct StackTag;
     struct ClosuresTag;
     struct SortedTag;
-    struct PlacedTag;
+    struct WideTag;
     struct OnStackTag;
     vrLentVector<int, StackTag> stackList;
     vrLentVector<std::pair<int, int>, ClosuresTag> closureList;  // (earlier, later) path indices, in queue order
-    vrLentVector<int, SortedTag> sortedList;
-    vrLentVector<int, PlacedTag> placedList;
     vrLentVector<unsigned char, OnStackTag> onStackList;
-    std::vector<int>& stack = *stackList;
+    // Made when first needed: most molecules need neither (a list the sorts of the molecule
+    // take, the neighbour lists of an atom of more than eight neighbours).
+    std::optional<vrLentVector<int, SortedTag>> sortedList;
+    std::optional<vrLentVector<int, WideTag>> wideList;
     std::vector<std::pair<int, int>>& closures = *closureList;
-    std::vector<int>& sorted = *sortedList;
-    std::vector<int>& placedIndices = *placedList;
-    std::vector<unsigned char>& onStack = *onStackList;
-    onStack.assign(static_cast<size_t>(std::max(mol.GetNA(), 0)), 0);
-    // Each atom is on the stack at most once at a time; most have four neighbours or fewer.
-    stack.reserve(static_cast<size_t>(n));
+    std::vector<unsigned char>& onStackFlags = *onStackList;
+    onStackFlags.assign(static_cast<size_t>(std::max(mol.GetNA(), 0)), 0);
+    unsigned char* const onStack = onStackFlags.data();
+    // Each atom of the fragment is on the stack at most once at a time: room for all of them
+    // spares a room check per push.
+    std::vector<int>& stackRoom = *stackList;
+    stackRoom.resize(static_cast<size_t>(n));
+    int* const stack = stackRoom.data();
+    int stackSize = 0;
     const auto push = [&](int atom) {
         if (atom < 0)
             return;
-        unsigned char& flag = onStack[static_cast<size_t>(atom)];
+        unsigned char& flag = onStack[atom];
         if (flag)
             return;
-        stack.push_back(atom);
+        stack[stackSize++] = atom;
         flag = 1;
     };
     // Running numbers by atom and bond, written as atoms and bonds join the path.
     m_positionsWritten = true;
     int* const atomPositions = data.atomPositions->data();
     int* const bondPositions = data.bondPositions->data();
-    const auto numberBond = [&](int bond) {
-        bondPositions[bond] = m_bondsWritten + static_cast<int>(path.Bonds().size()) - 1;
-    };
+    const int atomsWritten = m_atomsWritten;
+    const int bondsWritten0 = m_bondsWritten;
+    int pathBonds = 0;
+    const auto numberBond = [&](int bond) { bondPositions[bond] = bondsWritten0 + pathBonds++; };
     int placedCount = 0;
     const bool canonicalOrder = fromMol.OrderAtomsCanonically();
+    // A branch point's few neighbours, each ranked, are put in rank order here, as
+    // SortFewByPriority would: fewer than half the written atoms, every one of them ranked.
+    const std::vector<int>* const ranks = canonicalOrder ? fromMol.AtomRanks() : nullptr;
+    const int* const rankOf = ranks ? ranks->data() : nullptr;
+    const size_t rankedCount = ranks ? ranks->size() : 0;
+    const int writtenCount = ranks ? fromMol.GetAtoms().Count() : 0;
+    const auto sortByRank = [&](int* list, int count) {
+        if (2 * count >= writtenCount)
+            return false;
+        for (int k = 0; k < count; ++k)
+            if (static_cast<size_t>(list[k]) >= rankedCount || rankOf[list[k]] < 0)
+                return false;
+        // Insertion sort: a handful of neighbours, and the ranks are distinct.
+        for (int i = 1; i < count; ++i) {
+            const int a = list[i];
+            const int rank = rankOf[a];
+            int j = i;
+            for (; j > 0 && rankOf[list[j - 1]] > rank; --j)
+                list[j] = list[j - 1];
+            list[j] = a;
+        }
+        return true;
+    };
     const vrSet& bondsWritten = fromMol.GetBonds();
     // A fragment of every atom (the usual molecule) needs no membership test per neighbour.
     const bool everyAtom = n == mol.GetNA();
+    const bool testMembers = !everyAtom || !full;
+    // The walk writes no path index but its own atom's, after reading its neighbours'.
+    const int* const pathIndexOf = path.PathIndicesOfMoleculeAtoms();
     push(fromMol.HighestPriorityAtomOf(fragment.atoms));
     int previous = -1;
-    while (!stack.empty()) {
-        const int g = stack.back();
-        stack.pop_back();
-        onStack[static_cast<size_t>(g)] = 0;
+    while (stackSize > 0) {
+        const int g = stack[--stackSize];
+        onStack[g] = 0;
         const int gIndex = placedCount++;
-        atomPositions[g] = m_atomsWritten + gIndex;
+        atomPositions[g] = atomsWritten + gIndex;
         // One walk of the neighbours inside the fragment: those placed give the bond to the
         // path and the ring closures, the others (each once, g aside) are pushed after it.
-        placedIndices.clear();
-        sorted.clear();
-        int previousBond = -1;
         const vrAdj::Atchs& at = adj.GetAtchs(g);
-        for (int k = 0; k < at.Count(); ++k) {
-            const int x = at.Atom(k), b = at.Bond(k);
-            if ((!everyAtom && !fragment.atoms.IsMem(x)) || (!full && !bondsWritten.IsMem(b)))
-                continue;
-            const int xIndex = path.PathIndexOfMoleculeAtom(x);
-            if (xIndex >= 0) {
-                if (previous < 0)
-                    continue;
-                if (x == previous && (full || fragment.bonds.IsMem(b)))
-                    previousBond = b;
-                else
-                    placedIndices.push_back(xIndex);
-            } else if (x != g) {
-                // A plain walk: the list holds a few atoms, fewer than an unrolled search's step.
-                bool listed = false;
-                for (const int y : sorted)
-                    listed = listed || y == x;
-                if (!listed)
-                    sorted.push_back(x);
-            }
+        const int degree = at.Count();
+        const int* const neighbours = at.Atoms();
+        const int* const neighbourBonds = at.Bonds();
+        // Neighbour lists on the stack; an atom of more neighbours takes the lent lists' room.
+        int unplacedHere[8], placedHere[8];
+        int* unplaced = unplacedHere;
+        int* placedIndices = placedHere;
+        if (degree > 8) {
+            if (!wideList)
+                wideList.emplace();
+            std::vector<int>& wide = **wideList;
+            if (wide.size() < 2 * static_cast<size_t>(degree))
+                wide.resize(2 * static_cast<size_t>(degree));
+            unplaced = wide.data();
+            placedIndices = wide.data() + degree;
         }
+        int unplacedCount = 0;
+        int placedIndexCount = 0;
+        int previousBond = -1;
+        // Made twice: without the membership tests (every atom and bond in, the usual case)
+        // the walk keeps fewer values at hand.
+        const auto scan = [&](auto testing) {
+            constexpr bool kTest = decltype(testing)::value;
+            for (int k = 0; k < degree; ++k) {
+                const int x = neighbours[k], b = neighbourBonds[k];
+                if (kTest && ((!everyAtom && !fragment.atoms.IsMem(x)) || (!full && !bondsWritten.IsMem(b))))
+                    continue;
+                const int xIndex = pathIndexOf[x];
+                if (xIndex >= 0) {
+                    if (previous < 0)
+                        continue;
+                    if (x == previous && (!kTest || full || fragment.bonds.IsMem(b)))
+                        previousBond = b;
+                    else
+                        placedIndices[placedIndexCount++] = xIndex;
+                } else if (x != g) {
+                    // A plain walk: the list holds a few atoms, fewer than an unrolled search's step.
+                    bool listed = false;
+                    for (int j = 0; j < unplacedCount; ++j)
+                        listed = listed || unplaced[j] == x;
+                    if (!listed)
+                        unplaced[unplacedCount++] = x;
+                }
+            }
+        };
+        if (testMembers)
+            scan(std::true_type{});
+        else
+            scan(std::false_type{});
         vrPathThroughStructure::PlacementEntry entry;
         entry.atom = g;
         if (previous >= 0) {
-            if (placedIndices.size() > 1)
-                std::sort(placedIndices.begin(), placedIndices.end());
+            int firstClosure = 0;
+            if (placedIndexCount > 1)
+                std::sort(placedIndices, placedIndices + placedIndexCount);
             if (previousBond >= 0) {
                 entry.bond = previousBond;
-            } else if (!placedIndices.empty()) {
-                entry.attachment = placedIndices.front();
+            } else if (placedIndexCount > 0) {
+                entry.attachment = placedIndices[0];
                 entry.bond = BondTo(at, path.Atoms()[static_cast<size_t>(entry.attachment)]);
-                placedIndices.erase(placedIndices.begin());
+                firstClosure = 1;
             } else {
                 // Not bonded to anything placed: a new piece.
                 entry.attachment = gIndex;
             }
-            path.PlaceMoleculeAtom(entry);
+            path.PlaceMoleculeAtom(entry, gIndex);
             if (entry.bond >= 0)
                 numberBond(entry.bond);
-            for (int p : placedIndices)
-                closures.emplace_back(p, gIndex);
+            for (int p = firstClosure; p < placedIndexCount; ++p)
+                closures.emplace_back(placedIndices[p], gIndex);
         } else {
-            path.PlaceMoleculeAtom(entry);
+            path.PlaceMoleculeAtom(entry, gIndex);
         }
 
-        const int count = static_cast<int>(sorted.size());
-        if (count == 1) {
-            push(sorted.front());
-        } else if (count > 1) {
+        if (unplacedCount == 1) {
+            push(unplaced[0]);
+        } else if (unplacedCount > 1 && rankOf && sortByRank(unplaced, unplacedCount)) {
+            for (int k = unplacedCount; k-- > 0;)
+                push(unplaced[k]);
+        } else if (unplacedCount > 1) {
+            if (!sortedList)
+                sortedList.emplace();
+            std::vector<int>& sorted = **sortedList;
+            sorted.assign(unplaced, unplaced + unplacedCount);
             if (canonicalOrder) {
                 if (!fromMol.SortFewByPriority(sorted)) {
-                    vrSet unplaced(mol.GetNA());
+                    vrSet unplacedSet(mol.GetNA());
                     for (int a : sorted)
-                        unplaced.SetMem(a);
-                    fromMol.SortAtomsByPriority(unplaced, sorted);
+                        unplacedSet.SetMem(a);
+                    fromMol.SortAtomsByPriority(unplacedSet, sorted);
                 }
             } else {
                 std::sort(sorted.begin(), sorted.end());
@@ -331,7 +411,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
                 push(*it);
         }
         previous = g;
-        if (stack.empty() && placedCount < n) {
+        if (stackSize == 0 && placedCount < n) {
             vrSet rest = fragment.atoms;
             for (int a : path.Atoms())
                 rest.SetMem(a, false);
@@ -367,17 +447,45 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
     const int na = fragment.atoms.Count();
     const int nb = fragment.bonds.Count();
 
-    m_atomInfo->assign(static_cast<size_t>(mol.GetNA()), AtomInfo());
     // Without tautomeric clearing the atoms are judged as they are perceived.
     const bool clearTautomeric = version > 22 && Is(m_criteria, 0x10000);
     const auto featureless = [](const AtomInfo& info) {
         return info.charge == 0 && info.IsFeaturelessOtherThanCharge();
     };
     bool allFeatureless = true;
-    for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
-        AtomInfo& info = (*m_atomInfo)[static_cast<size_t>(a)];
-        PerceiveAtomInto(fromMol, a, info);
-        allFeatureless = allFeatureless && (clearTautomeric || featureless(info));
+    std::vector<AtomInfo>& infoList = *m_atomInfo;
+    const int molAtoms = mol.GetNA();
+    const bool plainAtoms = PlainAtomsOf(mol);
+    if (plainAtoms) {
+        // Capable centres are those of a perceived code other than incapable.
+        const vrCommonStereoAnalysis_Packet& centres = mol.GetStereo()->Atoms();
+        m_plainCentreCodes = centres.m_codes.data();
+        m_plainCentreCount = std::min(molAtoms, centres.Count());
+    }
+    if (plainAtoms && na == molAtoms) {
+        // Every atom, in order: each info is made as it is read, with no fill before.
+        infoList.clear();
+        infoList.reserve(static_cast<size_t>(molAtoms));
+        bool generic = false;
+        for (int a = 0; a < molAtoms; ++a) {
+            AtomInfo& info = infoList.emplace_back();
+            PerceiveAtomInto<true>(fromMol, a, info);
+            allFeatureless = allFeatureless && (clearTautomeric || featureless(info));
+            generic = generic || info.element > 112;
+        }
+        if (!generic)
+            m_rGroupFreeMol = &mol;
+    } else {
+        infoList.assign(static_cast<size_t>(molAtoms), AtomInfo());
+        AtomInfo* const infos = infoList.data();
+        for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
+            AtomInfo& info = infos[a];
+            if (plainAtoms)
+                PerceiveAtomInto<true>(fromMol, a, info);
+            else
+                PerceiveAtomInto(fromMol, a, info);
+            allFeatureless = allFeatureless && (clearTautomeric || featureless(info));
+        }
     }
     if (clearTautomeric) {
         MI_ClearTautomericChargesAndRadicals(fragment);

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -117,34 +118,50 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
         if (version <= 14)
             packer._Boolean(false);
     } else {
-        // A fragment of every atom (the usual molecule) takes the centres as they are.
-        vrSet candidates = !fromPerception ? vrSet(mol.GetNA())
-            : na == mol.GetNA()            ? StereoCentres(mol)
-                                           : StereoCentres(mol) & fragment.atoms;
-        if (!fromPerception) {
-            for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
-                const vrAtom& atom = *mol.GetAtom(a);
-                const bool drawnCode =
-                    atom.GetFlags().GetStereoNG() != 0 && AtomCode(mol, a) != vrStereoCodes::Incapable;
-                const bool enhanced = version > 15 && !Is(m_criteria, 0x40) &&
-                    atom.GetEnhancedStereoType() != vrEnhancedStereo::Unspecified;
-                if (drawnCode || enhanced)
-                    candidates.SetMem(a);
+        // (path index, atom) in path order, and the parities.
+        struct OrderTag;
+        struct CodesTag;
+        // Borrowed at the first entry: a molecule without any borrows nothing.
+        std::optional<vrLentVector<std::pair<int, int>, OrderTag>> orderList;
+        const auto add = [&](int index, int atom) {
+            if (!orderList)
+                orderList.emplace();
+            (*orderList)->emplace_back(index, atom);
+        };
+        if (fromPerception && na == mol.GetNA()) {
+            // Every atom of the molecule: the capable centres (a perceived code other than
+            // incapable) less, in a canonical code, the incapable ones, read from the codes as
+            // they are, with no set of them made.
+            const vrCommonStereoAnalysis_Packet& packet = mol.GetStereo()->Atoms();
+            const int count = std::min(mol.GetNA(), packet.Count());
+            const vrStereoCode* const perceived = packet.m_codes.data();
+            const vrSet* const incapable = m_canonical ? &IncapableStereoAtoms(mol) : nullptr;
+            for (int a = 0; a < count; ++a)
+                if (perceived[a] != 0 && !(incapable && incapable->IsMem(a)))
+                    add(path.FindPathIndexOfAtom(a), a);
+        } else {
+            vrSet candidates = !fromPerception ? vrSet(mol.GetNA()) : StereoCentres(mol) & fragment.atoms;
+            if (!fromPerception) {
+                for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
+                    const vrAtom& atom = *mol.GetAtom(a);
+                    const bool drawnCode =
+                        atom.GetFlags().GetStereoNG() != 0 && AtomCode(mol, a) != vrStereoCodes::Incapable;
+                    const bool enhanced = version > 15 && !Is(m_criteria, 0x40) &&
+                        atom.GetEnhancedStereoType() != vrEnhancedStereo::Unspecified;
+                    if (drawnCode || enhanced)
+                        candidates.SetMem(a);
+                }
             }
-        }
-        if (m_canonical)
-            candidates -= IncapableStereoAtoms(mol);
-        if (packer._Boolean(!candidates.IsEmpty())) {
-            packer._KnownCeiling(static_cast<uint32_t>(candidates.Count() - 1), static_cast<uint32_t>(na - 1));
-            // (path index, atom, parity) in path order.
-            struct OrderTag;
-            struct CodesTag;
-            vrLentVector<std::pair<int, int>, OrderTag> orderList;
-            vrLentVector<vrStereoCode, CodesTag> codesList;
-            std::vector<std::pair<int, int>>& order = *orderList;
+            if (m_canonical)
+                candidates -= IncapableStereoAtoms(mol);
             for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a))
-                order.emplace_back(path.FindPathIndexOfAtom(a), a);
+                add(path.FindPathIndexOfAtom(a), a);
+        }
+        if (packer._Boolean(orderList.has_value())) {
+            std::vector<std::pair<int, int>>& order = **orderList;
+            packer._KnownCeiling(static_cast<uint32_t>(order.size() - 1), static_cast<uint32_t>(na - 1));
             std::sort(order.begin(), order.end());
+            vrLentVector<vrStereoCode, CodesTag> codesList;
             std::vector<vrStereoCode>& codes = *codesList;
             for (const auto& [index, atom] : order) {
                 vrStereoCode t = AtomCode(mol, atom);
@@ -181,31 +198,51 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
     } else if (version < 15 && Is(m_criteria, 0x400)) {
         packer._Boolean(false);
     } else {
-        vrSet candidates = !fromPerception ? vrSet(mol.GetNB())
-            : nb == mol.GetNB()            ? StereoDoubleBonds(mol)
-                                           : StereoDoubleBonds(mol) & fragment.bonds;
-        if (fromPerception) {
-            if (!smeared.IsEmpty())
-                candidates -= smeared;
+        // (path index, bond) in path order.
+        struct OrderTag;
+        // Borrowed at the first entry: a molecule without any borrows nothing.
+        std::optional<vrLentVector<std::pair<int, int>, OrderTag>> orderList;
+        const auto add = [&](int index, int bond) {
+            if (!orderList)
+                orderList.emplace();
+            (*orderList)->emplace_back(index, bond);
+        };
+        if (fromPerception && nb == mol.GetNB() && !Is(m_criteria, 0x10000)) {
+            // Every bond of the molecule: the capable ones (a perceived code other than
+            // incapable) less the smeared and, in a canonical code, the incapable ones, read
+            // from the codes as they are, with no set of them made.
+            const vrCommonStereoAnalysis_Packet& packet = mol.GetStereo()->Bonds();
+            const int count = std::min(mol.GetNB(), packet.Count());
+            const vrStereoCode* const codes = packet.m_codes.data();
+            const vrSet* const incapable = m_canonical ? &IncapableStereoBonds(mol) : nullptr;
+            for (int b = 0; b < count; ++b)
+                if (codes[b] != 0 && !smeared.IsMem(b) && !(incapable && incapable->IsMem(b)))
+                    add(path.FindPathIndexOfBond(b), b);
         } else {
-            for (int b = fragment.bonds.NextMem(-1); b >= 0; b = fragment.bonds.NextMem(b))
-                if (mol.GetBond(b)->GetFlags().GetStereoNG() != 0 && BondCode(mol, b) != vrStereoCodes::Incapable)
-                    candidates.SetMem(b);
+            vrSet candidates = !fromPerception ? vrSet(mol.GetNB())
+                : nb == mol.GetNB()            ? StereoDoubleBonds(mol)
+                                               : StereoDoubleBonds(mol) & fragment.bonds;
+            if (fromPerception) {
+                if (!smeared.IsEmpty())
+                    candidates -= smeared;
+            } else {
+                for (int b = fragment.bonds.NextMem(-1); b >= 0; b = fragment.bonds.NextMem(b))
+                    if (mol.GetBond(b)->GetFlags().GetStereoNG() != 0 && BondCode(mol, b) != vrStereoCodes::Incapable)
+                        candidates.SetMem(b);
+            }
+            if (Is(m_criteria, 0x10000))
+                candidates -= mol.GetTautomerAnalysis(true)->GetStereoFreeBonds();
+            if (m_canonical)
+                candidates -= IncapableStereoBonds(mol);
+            for (int b = candidates.NextMem(-1); b >= 0; b = candidates.NextMem(b))
+                add(path.FindPathIndexOfBond(b), b);
         }
-        if (Is(m_criteria, 0x10000))
-            candidates -= mol.GetTautomerAnalysis(true)->GetStereoFreeBonds();
-        if (m_canonical)
-            candidates -= IncapableStereoBonds(mol);
-        if (packer._Boolean(!candidates.IsEmpty())) {
-            packer._KnownCeiling(static_cast<uint32_t>(candidates.Count() - 1), static_cast<uint32_t>(nb - 1));
+        if (packer._Boolean(orderList.has_value())) {
+            std::vector<std::pair<int, int>>& order = **orderList;
+            packer._KnownCeiling(static_cast<uint32_t>(order.size() - 1), static_cast<uint32_t>(nb - 1));
             // A fragment of several pieces leaves bond indices unused where a piece starts, so
             // its indices may reach beyond the bond count: the field must hold the largest.
             const int ceiling = std::max(nb, path.NumBondSlots()) - 1;
-            struct OrderTag;
-            vrLentVector<std::pair<int, int>, OrderTag> orderList;
-            std::vector<std::pair<int, int>>& order = *orderList;
-            for (int b = candidates.NextMem(-1); b >= 0; b = candidates.NextMem(b))
-                order.emplace_back(path.FindPathIndexOfBond(b), b);
             std::sort(order.begin(), order.end());
             for (const auto& [index, bond] : order) {
                 vrStereoCode t = BondCode(mol, bond);

@@ -139,7 +139,7 @@ void vrStreamPacker::Append_Var(int n, const uint8_t* bytes)
         AppendBits(rest, static_cast<uint32_t>(bytes[whole] >> (8 - rest)));
 }
 
-int vrStreamPacker::_Compactly(uint32_t value, uint32_t ceiling, int step)
+int vrStreamPacker::CompactlyBeyond(uint32_t value, uint32_t ceiling, int step)
 {
     const int target = std::max(1, BitLength(value));
     int width = std::max(1, BitLength(ceiling));
