@@ -492,6 +492,17 @@ bool CornerRunEndsAt(const std::vector<double>& d, long j)
 // Inserts the value before position (0 .. size), the ring's cyclic order kept.
 void InsertAt(std::vector<double>& d, long position, double value) { d.insert(d.begin() + position, value); }
 
+// Growing makes one outline per corner run of each outline, so a very large ring (a crafted name
+// asks for crowns of hundreds of atoms) would make hundreds of thousands of them, gigabytes of
+// turns. The grown outlines are kept in the order they are made up to about this many turns in
+// all; rings of drug-like and natural-product sizes stay far below it.
+constexpr size_t kGrownTurnsKept = size_t{4} << 20;
+
+bool GrownListFull(const std::vector<SDGMacrocycle>& shapes, size_t turns)
+{
+    return shapes.size() >= std::max<size_t>(64, kGrownTurnsKept / std::max<size_t>(turns, 1));
+}
+
 // Every outline of the list grown by two atoms at each corner run.
 void GrowByTwo(std::vector<SDGMacrocycle>& shapes, double v)
 {
@@ -503,6 +514,8 @@ void GrowByTwo(std::vector<SDGMacrocycle>& shapes, double v)
         for (long j = m; j >= 1; --j) {
             if (!CornerRunEndsAt(d, j))
                 continue;
+            if (GrownListFull(shapes, d.size() + 2))
+                return;
             std::vector<double> g = d;
             const size_t before = Wrap(j - 2, g.size());
             g[before] -= 120.0 * kDegToRad * v;
@@ -526,6 +539,8 @@ void GrowByOne(std::vector<SDGMacrocycle>& shapes, double v)
         for (long q = c - 1; q >= 0; --q) {
             if (!CornerRunEndsAt(d, q + 1))
                 continue;
+            if (GrownListFull(shapes, d.size() + 1))
+                return;
             std::vector<double> g = d;
             const size_t before = Wrap(q - 1, g.size());
             g[before] -= 99.0 * kDegToRad * v;

@@ -158,6 +158,23 @@ TEST_F(SdgShapes, LargerRingsGrowAndEndWithTheirSpecialShapes)
         }
 }
 
+TEST_F(SdgShapes, VeryLargeRingsKeepABoundedListOfOutlines)
+{
+    // A 185-atom ring grows its lattice outlines by three atoms, one new outline per corner run at
+    // each step: over half a million outlines, gigabytes of turns, if none were left out.
+    auto mol = Smiles(Ring(185));
+    std::vector<SDGMacrocycle> shapes;
+    MakeRingOutlines(*mol->GetRingInfo(0), LargestRing(*mol), 0.0, vrSet(mol->GetNB()), false, qk::CW_CounterClockwise,
+                     shapes);
+    ASSERT_GT(shapes.size(), 1000u);
+    size_t turns = 0;
+    for (const SDGMacrocycle& s : shapes) {
+        EXPECT_EQ(185u, s.directions.size());
+        turns += s.directions.size();
+    }
+    EXPECT_LE(turns, size_t{5} << 20);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The checker
 
