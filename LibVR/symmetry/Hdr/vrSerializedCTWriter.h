@@ -120,7 +120,19 @@ public:
     }
     // The path index by atom, for an atom of the molecule: a walk reads it for every neighbour.
     const int* PathIndicesOfMoleculeAtoms() const { return m_atomToPath->data(); }
+    // The same list for the walk that places the atoms, which marks there the atoms it has
+    // stacked (kStacked) until it places them.
+    static constexpr int kStacked = -2;
+    int* PathIndicesForWalk() { return m_atomToPath->data(); }
     void AddRingClosure(const RingClosureEntry& entry);
+    // The same for a bond of the molecule: its index list was sized for it at construction.
+    void AddMoleculeRingClosure(const RingClosureEntry& entry)
+    {
+        (*m_bondToPath)[static_cast<size_t>(entry.bond)] =
+            static_cast<int>(m_placements->size()) - 1 + static_cast<int>(m_closures->size());
+        m_bonds->push_back(entry.bond);
+        m_closures->push_back(entry);
+    }
 
 private:
     static int Lookup(const std::vector<int>& index, int key)

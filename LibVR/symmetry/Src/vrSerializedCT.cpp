@@ -71,8 +71,14 @@ vrPathThroughStructure::vrPathThroughStructure(const vrMolecule& mol, double coe
     : m_mol(&mol)
     , m_coefficient(coefficient)
 {
-    m_atomToPath->assign(static_cast<size_t>(std::max(mol.GetNA(), 0)), -1);
-    m_bondToPath->assign(static_cast<size_t>(std::max(mol.GetNB(), 0)), -1);
+    // All bits set is -1 in every int: one byte fill, where assign stores one int at a time.
+    const auto unplaced = [](std::vector<int>& index, int count) {
+        index.resize(static_cast<size_t>(std::max(count, 0)));
+        if (!index.empty())
+            std::memset(index.data(), 0xff, index.size() * sizeof(int));
+    };
+    unplaced(*m_atomToPath, mol.GetNA());
+    unplaced(*m_bondToPath, mol.GetNB());
     // A path holds at most every atom and bond once: room for them at the start spares the
     // growing steps of each list.
     m_placements->reserve(m_atomToPath->size());

@@ -237,32 +237,30 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     struct ClosuresTag;
     struct SortedTag;
     struct WideTag;
-    struct OnStackTag;
     vrLentVector<int, StackTag> stackList;
     vrLentVector<std::pair<int, int>, ClosuresTag> closureList;  // (earlier, later) path indices, in queue order
-    vrLentVector<unsigned char, OnStackTag> onStackList;
     // Made when first needed: most molecules need neither (a list the sorts of the molecule
     // take, the neighbour lists of an atom of more than eight neighbours).
     std::optional<vrLentVector<int, SortedTag>> sortedList;
     std::optional<vrLentVector<int, WideTag>> wideList;
     std::vector<std::pair<int, int>>& closures = *closureList;
-    std::vector<unsigned char>& onStackFlags = *onStackList;
-    onStackFlags.assign(static_cast<size_t>(std::max(mol.GetNA(), 0)), 0);
-    unsigned char* const onStack = onStackFlags.data();
     // Each atom of the fragment is on the stack at most once at a time: room for all of them
     // spares a room check per push.
     std::vector<int>& stackRoom = *stackList;
     stackRoom.resize(static_cast<size_t>(n));
     int* const stack = stackRoom.data();
     int stackSize = 0;
+    // A stacked atom is marked in the path's index list, which its placing overwrites: every
+    // stacked atom is placed before the walk ends.
+    int* const pathIndexOf = path.PathIndicesForWalk();
     const auto push = [&](int atom) {
         if (atom < 0)
             return;
-        unsigned char& flag = onStack[atom];
-        if (flag)
+        int& mark = pathIndexOf[atom];
+        if (mark == vrPathThroughStructure::kStacked)
             return;
         stack[stackSize++] = atom;
-        flag = 1;
+        mark = vrPathThroughStructure::kStacked;
     };
     // Running numbers by atom and bond, written as atoms and bonds join the path.
     m_positionsWritten = true;
@@ -301,13 +299,10 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     // A fragment of every atom (the usual molecule) needs no membership test per neighbour.
     const bool everyAtom = n == mol.GetNA();
     const bool testMembers = !everyAtom || !full;
-    // The walk writes no path index but its own atom's, after reading its neighbours'.
-    const int* const pathIndexOf = path.PathIndicesOfMoleculeAtoms();
     push(fromMol.HighestPriorityAtomOf(fragment.atoms));
     int previous = -1;
     while (stackSize > 0) {
         const int g = stack[--stackSize];
-        onStack[g] = 0;
         const int gIndex = placedCount++;
         atomPositions[g] = atomsWritten + gIndex;
         // One walk of the neighbours inside the fragment: those placed give the bond to the
@@ -425,7 +420,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         closure.later = it->second;
         closure.bond = BondTo(adj.GetAtchs(path.Atoms()[static_cast<size_t>(it->first)]),
                               path.Atoms()[static_cast<size_t>(it->second)]);
-        path.AddRingClosure(closure);
+        path.AddMoleculeRingClosure(closure);
         numberBond(closure.bond);
     }
 }
