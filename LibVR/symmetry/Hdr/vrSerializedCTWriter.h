@@ -75,6 +75,9 @@ public:
     };
 
     vrPathThroughStructure(const vrMolecule& mol, double coefficient);
+    ~vrPathThroughStructure();
+    vrPathThroughStructure(const vrPathThroughStructure&) = delete;
+    vrPathThroughStructure& operator=(const vrPathThroughStructure&) = delete;
 
     const vrMolecule& GetMolecule() const { return *m_mol; }
     double GetCoefficient() const { return m_coefficient; }
@@ -151,19 +154,28 @@ private:
 
     const vrMolecule* m_mol;
     double m_coefficient;
-    // Lent lists: a code traces one path per fragment, and their room stays with the thread.
-    struct AtomsTag;
-    struct BondsTag;
-    struct AtomToPathTag;
-    struct BondToPathTag;
-    vrLentVector<PlacementEntry> m_placements;
-    vrLentVector<RingClosureEntry> m_closures;
-    vrLentVector<int, AtomsTag> m_atoms;
-    vrLentVector<int, BondsTag> m_bonds;
-    // Path index by atom (bond) index, -1 for those not on the path: dense, since a path
-    // usually covers its whole fragment.
-    vrLentVector<int, AtomToPathTag> m_atomToPath;
-    vrLentVector<int, BondToPathTag> m_bondToPath;
+    // The lists, kept with the thread between paths: a code traces one path per fragment. One
+    // block for the six spares is borrowed at once (a path made while another is alive on its
+    // thread gets its own).
+    struct Lists {
+        std::vector<PlacementEntry> placements;
+        std::vector<RingClosureEntry> closures;
+        std::vector<int> atoms;
+        std::vector<int> bonds;
+        // Path index by atom (bond) index, -1 for those not on the path: dense, since a path
+        // usually covers its whole fragment.
+        std::vector<int> atomToPath;
+        std::vector<int> bondToPath;
+        bool lent = false;
+    };
+    std::unique_ptr<Lists> m_ownLists;
+    Lists* m_lists;
+    std::vector<PlacementEntry>* m_placements;
+    std::vector<RingClosureEntry>* m_closures;
+    std::vector<int>* m_atoms;
+    std::vector<int>* m_bonds;
+    std::vector<int>* m_atomToPath;
+    std::vector<int>* m_bondToPath;
 };
 
 class cSerCtiBase {
