@@ -128,6 +128,9 @@ public:
     static constexpr int kStacked = -2;
     int* PathIndicesForWalk() { return m_atomToPath->data(); }
     void AddRingClosure(const RingClosureEntry& entry);
+    // Room for the walk that places the atoms, kept with the path's lists.
+    std::vector<int>& WalkStack() { return m_lists->stack; }
+    std::vector<std::pair<int, int>>& WalkClosures() { return m_lists->closurePairs; }
     // The same for a bond of the molecule: its index list was sized for it at construction.
     void AddMoleculeRingClosure(const RingClosureEntry& entry)
     {
@@ -166,6 +169,9 @@ private:
         // usually covers its whole fragment.
         std::vector<int> atomToPath;
         std::vector<int> bondToPath;
+        // The walk's own lists: its stack and the ring closures it finds, in its order.
+        std::vector<int> stack;
+        std::vector<std::pair<int, int>> closurePairs;
         bool lent = false;
     };
     std::unique_ptr<Lists> m_ownLists;

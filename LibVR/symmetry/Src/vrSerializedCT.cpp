@@ -133,6 +133,8 @@ vrPathThroughStructure::~vrPathThroughStructure()
     trim(m_lists->bonds);
     trim(m_lists->atomToPath);
     trim(m_lists->bondToPath);
+    trim(m_lists->stack);
+    trim(m_lists->closurePairs);
     m_lists->lent = false;
 }
 

@@ -233,20 +233,17 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     }
     // An atom is placed once it has a path index. Flags per atom, lent per thread like the
     // lists: a set's bookkeeping (member count, highest word) cost more than the walk itself.
-    struct StackTag;
-    struct ClosuresTag;
     struct SortedTag;
     struct WideTag;
-    vrLentVector<int, StackTag> stackList;
-    vrLentVector<std::pair<int, int>, ClosuresTag> closureList;  // (earlier, later) path indices, in queue order
     // Made when first needed: most molecules need neither (a list the sorts of the molecule
     // take, the neighbour lists of an atom of more than eight neighbours).
     std::optional<vrLentVector<int, SortedTag>> sortedList;
     std::optional<vrLentVector<int, WideTag>> wideList;
-    std::vector<std::pair<int, int>>& closures = *closureList;
+    std::vector<std::pair<int, int>>& closures = path.WalkClosures();  // (earlier, later) path indices
+    closures.clear();
     // Each atom of the fragment is on the stack at most once at a time: room for all of them
     // spares a room check per push.
-    std::vector<int>& stackRoom = *stackList;
+    std::vector<int>& stackRoom = path.WalkStack();
     stackRoom.resize(static_cast<size_t>(n));
     int* const stack = stackRoom.data();
     int stackSize = 0;
