@@ -250,23 +250,25 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     // A stacked atom is marked in the path's index list, which its placing overwrites: every
     // stacked atom is placed before the walk ends.
     int* const pathIndexOf = path.PathIndicesForWalk();
-    const auto push = [&](int atom) {
-        if (atom < 0)
-            return;
+    // For an atom of the molecule: the neighbours the walk lists are.
+    const auto pushAtom = [&](int atom) {
         int& mark = pathIndexOf[atom];
         if (mark == vrPathThroughStructure::kStacked)
             return;
         stack[stackSize++] = atom;
         mark = vrPathThroughStructure::kStacked;
     };
+    const auto push = [&](int atom) {
+        if (atom >= 0)
+            pushAtom(atom);
+    };
     // Running numbers by atom and bond, written as atoms and bonds join the path.
     m_positionsWritten = true;
     int* const atomPositions = data.atomPositions->data();
     int* const bondPositions = data.bondPositions->data();
     const int atomsWritten = m_atomsWritten;
-    const int bondsWritten0 = m_bondsWritten;
-    int pathBonds = 0;
-    const auto numberBond = [&](int bond) { bondPositions[bond] = bondsWritten0 + pathBonds++; };
+    int nextBondNumber = m_bondsWritten;
+    const auto numberBond = [&](int bond) { bondPositions[bond] = nextBondNumber++; };
     int placedCount = 0;
     const bool canonicalOrder = fromMol.OrderAtomsCanonically();
     // A branch point's few neighbours, each ranked, are put in rank order here, as
@@ -380,10 +382,10 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         }
 
         if (unplacedCount == 1) {
-            push(unplaced[0]);
+            pushAtom(unplaced[0]);
         } else if (unplacedCount > 1 && rankOf && sortByRank(unplaced, unplacedCount)) {
             for (int k = unplacedCount; k-- > 0;)
-                push(unplaced[k]);
+                pushAtom(unplaced[k]);
         } else if (unplacedCount > 1) {
             if (!sortedList)
                 sortedList.emplace();
