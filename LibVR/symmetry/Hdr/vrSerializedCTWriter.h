@@ -121,6 +121,28 @@ public:
         }
         m_placements->push_back(entry);
     }
+    // For the walk that places a fragment's atoms on a path made for it: the lists, sized for
+    // every atom and bond of the molecule, are written in place (no room check per atom), and
+    // EndWalk cuts them to the atoms and bonds placed.
+    struct WalkLists {
+        PlacementEntry* placements;
+        int* atoms;
+        int* bonds;
+        int* bondToPath;
+    };
+    WalkLists BeginWalk()
+    {
+        m_placements->resize(m_atomToPath->size());
+        m_atoms->resize(m_atomToPath->size());
+        m_bonds->resize(m_bondToPath->size());
+        return {m_placements->data(), m_atoms->data(), m_bonds->data(), m_bondToPath->data()};
+    }
+    void EndWalk(int atoms, int bonds)
+    {
+        m_placements->resize(static_cast<size_t>(atoms));
+        m_atoms->resize(static_cast<size_t>(atoms));
+        m_bonds->resize(static_cast<size_t>(bonds));
+    }
     // The path index by atom, for an atom of the molecule: a walk reads it for every neighbour.
     const int* PathIndicesOfMoleculeAtoms() const { return m_atomToPath->data(); }
     // The same list for the walk that places the atoms, which marks there the atoms it has

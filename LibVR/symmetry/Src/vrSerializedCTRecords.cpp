@@ -250,6 +250,13 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     // A stacked atom is marked in the path's index list, which its placing overwrites: every
     // stacked atom is placed before the walk ends.
     int* const pathIndexOf = path.PathIndicesForWalk();
+    const vrPathThroughStructure::WalkLists placedLists = path.BeginWalk();
+    int placedBonds = 0;
+    const auto place = [&](const vrPathThroughStructure::PlacementEntry& entry, int index) {
+        pathIndexOf[entry.atom] = index;
+        placedLists.atoms[index] = entry.atom;
+        placedLists.placements[index] = entry;
+    };
     // For an atom of the molecule: the neighbours the walk lists are.
     const auto pushAtom = [&](int atom) {
         int& mark = pathIndexOf[atom];
@@ -366,19 +373,22 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
                 entry.bond = previousBond;
             } else if (placedIndexCount > 0) {
                 entry.attachment = placedIndices[0];
-                entry.bond = BondTo(at, path.Atoms()[static_cast<size_t>(entry.attachment)]);
+                entry.bond = BondTo(at, placedLists.atoms[entry.attachment]);
                 firstClosure = 1;
             } else {
                 // Not bonded to anything placed: a new piece.
                 entry.attachment = gIndex;
             }
-            path.PlaceMoleculeAtom(entry, gIndex);
-            if (entry.bond >= 0)
+            place(entry, gIndex);
+            if (entry.bond >= 0) {
+                placedLists.bondToPath[entry.bond] = gIndex - 1;
+                placedLists.bonds[placedBonds++] = entry.bond;
                 numberBond(entry.bond);
+            }
             for (int p = firstClosure; p < placedIndexCount; ++p)
                 closures.emplace_back(placedIndices[p], gIndex);
         } else {
-            path.PlaceMoleculeAtom(entry, gIndex);
+            place(entry, gIndex);
         }
 
         if (unplacedCount == 1) {
@@ -407,12 +417,13 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         previous = g;
         if (stackSize == 0 && placedCount < n) {
             vrSet rest = fragment.atoms;
-            for (int a : path.Atoms())
-                rest.SetMem(a, false);
+            for (int k = 0; k < placedCount; ++k)
+                rest.SetMem(placedLists.atoms[k], false);
             push(fromMol.HighestPriorityAtomOf(rest));
             previous = -1;
         }
     }
+    path.EndWalk(placedCount, placedBonds);
     for (auto it = closures.rbegin(); it != closures.rend(); ++it) {
         vrPathThroughStructure::RingClosureEntry closure;
         closure.earlier = it->first;
