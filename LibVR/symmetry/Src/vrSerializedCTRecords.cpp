@@ -287,12 +287,14 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     const auto sortByRank = [&](int* list, int count) {
         if (2 * count >= writtenCount)
             return false;
-        for (int k = 0; k < count; ++k)
-            if (static_cast<size_t>(list[k]) >= rankedCount || rankOf[list[k]] < 0)
-                return false;
-        // Insertion sort: a handful of neighbours, and the ranks are distinct.
+        if (static_cast<size_t>(list[0]) >= rankedCount || rankOf[list[0]] < 0)
+            return false;
+        // Insertion sort: a handful of neighbours, and the ranks are distinct. An unranked one
+        // ends it part done, which changes nothing: the sort taken then orders a set.
         for (int i = 1; i < count; ++i) {
             const int a = list[i];
+            if (static_cast<size_t>(a) >= rankedCount || rankOf[a] < 0)
+                return false;
             const int rank = rankOf[a];
             int j = i;
             for (; j > 0 && rankOf[list[j - 1]] > rank; --j)
