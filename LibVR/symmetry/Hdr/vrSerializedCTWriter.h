@@ -75,6 +75,9 @@ public:
     };
 
     vrPathThroughStructure(const vrMolecule& mol, double coefficient);
+    ~vrPathThroughStructure();
+    vrPathThroughStructure(const vrPathThroughStructure&) = delete;
+    vrPathThroughStructure& operator=(const vrPathThroughStructure&) = delete;
 
     const vrMolecule& GetMolecule() const { return *m_mol; }
     double GetCoefficient() const { return m_coefficient; }
@@ -118,9 +121,46 @@ public:
         }
         m_placements->push_back(entry);
     }
+    // For the walk that places a fragment's atoms on a path made for it: the lists, sized for
+    // every atom and bond of the molecule, are written in place (no room check per atom), and
+    // EndWalk cuts them to the atoms and bonds placed.
+    struct WalkLists {
+        PlacementEntry* placements;
+        int* atoms;
+        int* bonds;
+        int* bondToPath;
+    };
+    WalkLists BeginWalk()
+    {
+        m_placements->resize(m_atomToPath->size());
+        m_atoms->resize(m_atomToPath->size());
+        m_bonds->resize(m_bondToPath->size());
+        return {m_placements->data(), m_atoms->data(), m_bonds->data(), m_bondToPath->data()};
+    }
+    void EndWalk(int atoms, int bonds)
+    {
+        m_placements->resize(static_cast<size_t>(atoms));
+        m_atoms->resize(static_cast<size_t>(atoms));
+        m_bonds->resize(static_cast<size_t>(bonds));
+    }
     // The path index by atom, for an atom of the molecule: a walk reads it for every neighbour.
     const int* PathIndicesOfMoleculeAtoms() const { return m_atomToPath->data(); }
+    // The same list for the walk that places the atoms, which marks there the atoms it has
+    // stacked (kStacked) until it places them.
+    static constexpr int kStacked = -2;
+    int* PathIndicesForWalk() { return m_atomToPath->data(); }
     void AddRingClosure(const RingClosureEntry& entry);
+    // Room for the walk that places the atoms, kept with the path's lists.
+    std::vector<int>& WalkStack() { return m_lists->stack; }
+    std::vector<std::pair<int, int>>& WalkClosures() { return m_lists->closurePairs; }
+    // The same for a bond of the molecule: its index list was sized for it at construction.
+    void AddMoleculeRingClosure(const RingClosureEntry& entry)
+    {
+        (*m_bondToPath)[static_cast<size_t>(entry.bond)] =
+            static_cast<int>(m_placements->size()) - 1 + static_cast<int>(m_closures->size());
+        m_bonds->push_back(entry.bond);
+        m_closures->push_back(entry);
+    }
 
 private:
     static int Lookup(const std::vector<int>& index, int key)
@@ -139,19 +179,31 @@ private:
 
     const vrMolecule* m_mol;
     double m_coefficient;
-    // Lent lists: a code traces one path per fragment, and their room stays with the thread.
-    struct AtomsTag;
-    struct BondsTag;
-    struct AtomToPathTag;
-    struct BondToPathTag;
-    vrLentVector<PlacementEntry> m_placements;
-    vrLentVector<RingClosureEntry> m_closures;
-    vrLentVector<int, AtomsTag> m_atoms;
-    vrLentVector<int, BondsTag> m_bonds;
-    // Path index by atom (bond) index, -1 for those not on the path: dense, since a path
-    // usually covers its whole fragment.
-    vrLentVector<int, AtomToPathTag> m_atomToPath;
-    vrLentVector<int, BondToPathTag> m_bondToPath;
+    // The lists, kept with the thread between paths: a code traces one path per fragment. One
+    // block for the six spares is borrowed at once (a path made while another is alive on its
+    // thread gets its own).
+    struct Lists {
+        std::vector<PlacementEntry> placements;
+        std::vector<RingClosureEntry> closures;
+        std::vector<int> atoms;
+        std::vector<int> bonds;
+        // Path index by atom (bond) index, -1 for those not on the path: dense, since a path
+        // usually covers its whole fragment.
+        std::vector<int> atomToPath;
+        std::vector<int> bondToPath;
+        // The walk's own lists: its stack and the ring closures it finds, in its order.
+        std::vector<int> stack;
+        std::vector<std::pair<int, int>> closurePairs;
+        bool lent = false;
+    };
+    std::unique_ptr<Lists> m_ownLists;
+    Lists* m_lists;
+    std::vector<PlacementEntry>* m_placements;
+    std::vector<RingClosureEntry>* m_closures;
+    std::vector<int>* m_atoms;
+    std::vector<int>* m_bonds;
+    std::vector<int>* m_atomToPath;
+    std::vector<int>* m_bondToPath;
 };
 
 class cSerCtiBase {

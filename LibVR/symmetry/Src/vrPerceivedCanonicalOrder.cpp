@@ -136,19 +136,28 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
 
     // Usually every atom is reduced: then no atom or bond end needs the membership test.
     const bool everyAtom = n == na && (na == 0 || reduced.LastMem() == na - 1);
-    m_atomMap.assign(static_cast<size_t>(na), -1);
     int next = n;
-    for (int a = 0; a < na; ++a) {
-        if ((everyAtom || reduced.IsMem(a)) && positions[static_cast<size_t>(a)] >= 0)
-            m_atomMap[static_cast<size_t>(a)] = positions[static_cast<size_t>(a)];
-        else
-            m_atomMap[static_cast<size_t>(a)] = next++;
-    }
     m_atomOrder.assign(static_cast<size_t>(n), -1);
     if (everyAtom) {
-        for (int a = 0; a < na; ++a)
-            m_atomOrder[static_cast<size_t>(m_atomMap[static_cast<size_t>(a)])] = a;
+        // Each atom stands alone in its cell: map and order in one walk, every map entry written.
+        m_atomMap.resize(static_cast<size_t>(na));
+        int* const map = m_atomMap.data();
+        int* const order = m_atomOrder.data();
+        const int* const position = positions.data();
+        for (int a = 0; a < na; ++a) {
+            const int p = position[a] >= 0 ? position[a] : next++;
+            map[a] = p;
+            if (p < n)
+                order[p] = a;
+        }
     } else {
+        m_atomMap.assign(static_cast<size_t>(na), -1);
+        for (int a = 0; a < na; ++a) {
+            if (reduced.IsMem(a) && positions[static_cast<size_t>(a)] >= 0)
+                m_atomMap[static_cast<size_t>(a)] = positions[static_cast<size_t>(a)];
+            else
+                m_atomMap[static_cast<size_t>(a)] = next++;
+        }
         reduced.ForEachMember([&](int a) { m_atomOrder[static_cast<size_t>(m_atomMap[static_cast<size_t>(a)])] = a; });
     }
 

@@ -67,12 +67,47 @@ bool vrSerCtOut::IsValid() const { return !m_writer->GetOutput().empty(); }
 // ---------------------------------------------------------------------------------------------
 // The path
 
+namespace {
+
+#ifdef VR_LENT_VECTOR_KEEPS_NOTHING
+constexpr size_t kKeepPathLists = 0;
+#else
+constexpr size_t kKeepPathLists = 4096;
+#endif
+
+}  // namespace
+
 vrPathThroughStructure::vrPathThroughStructure(const vrMolecule& mol, double coefficient)
     : m_mol(&mol)
     , m_coefficient(coefficient)
 {
-    m_atomToPath->assign(static_cast<size_t>(std::max(mol.GetNA(), 0)), -1);
-    m_bondToPath->assign(static_cast<size_t>(std::max(mol.GetNB(), 0)), -1);
+    thread_local Lists spare;
+    if (kKeepPathLists > 0 && !spare.lent) {
+        spare.lent = true;
+        m_lists = &spare;
+        spare.placements.clear();
+        spare.closures.clear();
+        spare.atoms.clear();
+        spare.bonds.clear();
+    } else {
+        m_ownLists = std::make_unique<Lists>();
+        m_lists = m_ownLists.get();
+    }
+    m_placements = &m_lists->placements;
+    m_closures = &m_lists->closures;
+    m_atoms = &m_lists->atoms;
+    m_bonds = &m_lists->bonds;
+    m_atomToPath = &m_lists->atomToPath;
+    m_bondToPath = &m_lists->bondToPath;
+    // All bits set is -1 in every int: one byte fill, where assign stores one int at a time. The
+    // index lists are filled whole, so what the last path left in them needs no clearing.
+    const auto unplaced = [](std::vector<int>& index, int count) {
+        index.resize(static_cast<size_t>(std::max(count, 0)));
+        if (!index.empty())
+            std::memset(index.data(), 0xff, index.size() * sizeof(int));
+    };
+    unplaced(*m_atomToPath, mol.GetNA());
+    unplaced(*m_bondToPath, mol.GetNB());
     // A path holds at most every atom and bond once: room for them at the start spares the
     // growing steps of each list.
     m_placements->reserve(m_atomToPath->size());
@@ -81,6 +116,26 @@ vrPathThroughStructure::vrPathThroughStructure(const vrMolecule& mol, double coe
     // Ring closures: one per ring of a connected structure, so bonds less atoms plus one.
     if (mol.GetNB() >= mol.GetNA())
         m_closures->reserve(static_cast<size_t>(mol.GetNB() - mol.GetNA() + 1));
+}
+
+vrPathThroughStructure::~vrPathThroughStructure()
+{
+    if (m_ownLists)
+        return;
+    // Lists grown past the limit go, so that one large molecule does not pin its memory.
+    const auto trim = [](auto& list) {
+        if (list.capacity() > kKeepPathLists)
+            std::remove_reference_t<decltype(list)>().swap(list);
+    };
+    trim(m_lists->placements);
+    trim(m_lists->closures);
+    trim(m_lists->atoms);
+    trim(m_lists->bonds);
+    trim(m_lists->atomToPath);
+    trim(m_lists->bondToPath);
+    trim(m_lists->stack);
+    trim(m_lists->closurePairs);
+    m_lists->lent = false;
 }
 
 void vrPathThroughStructure::Grow(std::vector<int>& index, int key) { index.resize(static_cast<size_t>(key) + 1, -1); }

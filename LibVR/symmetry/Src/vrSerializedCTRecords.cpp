@@ -233,45 +233,49 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     }
     // An atom is placed once it has a path index. Flags per atom, lent per thread like the
     // lists: a set's bookkeeping (member count, highest word) cost more than the walk itself.
-    struct StackTag;
-    struct ClosuresTag;
     struct SortedTag;
     struct WideTag;
-    struct OnStackTag;
-    vrLentVector<int, StackTag> stackList;
-    vrLentVector<std::pair<int, int>, ClosuresTag> closureList;  // (earlier, later) path indices, in queue order
-    vrLentVector<unsigned char, OnStackTag> onStackList;
     // Made when first needed: most molecules need neither (a list the sorts of the molecule
     // take, the neighbour lists of an atom of more than eight neighbours).
     std::optional<vrLentVector<int, SortedTag>> sortedList;
     std::optional<vrLentVector<int, WideTag>> wideList;
-    std::vector<std::pair<int, int>>& closures = *closureList;
-    std::vector<unsigned char>& onStackFlags = *onStackList;
-    onStackFlags.assign(static_cast<size_t>(std::max(mol.GetNA(), 0)), 0);
-    unsigned char* const onStack = onStackFlags.data();
+    std::vector<std::pair<int, int>>& closures = path.WalkClosures();  // (earlier, later) path indices
+    closures.clear();
     // Each atom of the fragment is on the stack at most once at a time: room for all of them
     // spares a room check per push.
-    std::vector<int>& stackRoom = *stackList;
+    std::vector<int>& stackRoom = path.WalkStack();
     stackRoom.resize(static_cast<size_t>(n));
     int* const stack = stackRoom.data();
     int stackSize = 0;
-    const auto push = [&](int atom) {
-        if (atom < 0)
-            return;
-        unsigned char& flag = onStack[atom];
-        if (flag)
+    // A stacked atom is marked in the path's index list, which its placing overwrites: every
+    // stacked atom is placed before the walk ends.
+    int* const pathIndexOf = path.PathIndicesForWalk();
+    const vrPathThroughStructure::WalkLists placedLists = path.BeginWalk();
+    int placedBonds = 0;
+    const auto place = [&](const vrPathThroughStructure::PlacementEntry& entry, int index) {
+        pathIndexOf[entry.atom] = index;
+        placedLists.atoms[index] = entry.atom;
+        placedLists.placements[index] = entry;
+    };
+    // For an atom of the molecule: the neighbours the walk lists are.
+    const auto pushAtom = [&](int atom) {
+        int& mark = pathIndexOf[atom];
+        if (mark == vrPathThroughStructure::kStacked)
             return;
         stack[stackSize++] = atom;
-        flag = 1;
+        mark = vrPathThroughStructure::kStacked;
+    };
+    const auto push = [&](int atom) {
+        if (atom >= 0)
+            pushAtom(atom);
     };
     // Running numbers by atom and bond, written as atoms and bonds join the path.
     m_positionsWritten = true;
     int* const atomPositions = data.atomPositions->data();
     int* const bondPositions = data.bondPositions->data();
     const int atomsWritten = m_atomsWritten;
-    const int bondsWritten0 = m_bondsWritten;
-    int pathBonds = 0;
-    const auto numberBond = [&](int bond) { bondPositions[bond] = bondsWritten0 + pathBonds++; };
+    int nextBondNumber = m_bondsWritten;
+    const auto numberBond = [&](int bond) { bondPositions[bond] = nextBondNumber++; };
     int placedCount = 0;
     const bool canonicalOrder = fromMol.OrderAtomsCanonically();
     // A branch point's few neighbours, each ranked, are put in rank order here, as
@@ -283,12 +287,14 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     const auto sortByRank = [&](int* list, int count) {
         if (2 * count >= writtenCount)
             return false;
-        for (int k = 0; k < count; ++k)
-            if (static_cast<size_t>(list[k]) >= rankedCount || rankOf[list[k]] < 0)
-                return false;
-        // Insertion sort: a handful of neighbours, and the ranks are distinct.
+        if (static_cast<size_t>(list[0]) >= rankedCount || rankOf[list[0]] < 0)
+            return false;
+        // Insertion sort: a handful of neighbours, and the ranks are distinct. An unranked one
+        // ends it part done, which changes nothing: the sort taken then orders a set.
         for (int i = 1; i < count; ++i) {
             const int a = list[i];
+            if (static_cast<size_t>(a) >= rankedCount || rankOf[a] < 0)
+                return false;
             const int rank = rankOf[a];
             int j = i;
             for (; j > 0 && rankOf[list[j - 1]] > rank; --j)
@@ -301,13 +307,10 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     // A fragment of every atom (the usual molecule) needs no membership test per neighbour.
     const bool everyAtom = n == mol.GetNA();
     const bool testMembers = !everyAtom || !full;
-    // The walk writes no path index but its own atom's, after reading its neighbours'.
-    const int* const pathIndexOf = path.PathIndicesOfMoleculeAtoms();
     push(fromMol.HighestPriorityAtomOf(fragment.atoms));
     int previous = -1;
     while (stackSize > 0) {
         const int g = stack[--stackSize];
-        onStack[g] = 0;
         const int gIndex = placedCount++;
         atomPositions[g] = atomsWritten + gIndex;
         // One walk of the neighbours inside the fragment: those placed give the bond to the
@@ -372,26 +375,29 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
                 entry.bond = previousBond;
             } else if (placedIndexCount > 0) {
                 entry.attachment = placedIndices[0];
-                entry.bond = BondTo(at, path.Atoms()[static_cast<size_t>(entry.attachment)]);
+                entry.bond = BondTo(at, placedLists.atoms[entry.attachment]);
                 firstClosure = 1;
             } else {
                 // Not bonded to anything placed: a new piece.
                 entry.attachment = gIndex;
             }
-            path.PlaceMoleculeAtom(entry, gIndex);
-            if (entry.bond >= 0)
+            place(entry, gIndex);
+            if (entry.bond >= 0) {
+                placedLists.bondToPath[entry.bond] = gIndex - 1;
+                placedLists.bonds[placedBonds++] = entry.bond;
                 numberBond(entry.bond);
+            }
             for (int p = firstClosure; p < placedIndexCount; ++p)
                 closures.emplace_back(placedIndices[p], gIndex);
         } else {
-            path.PlaceMoleculeAtom(entry, gIndex);
+            place(entry, gIndex);
         }
 
         if (unplacedCount == 1) {
-            push(unplaced[0]);
+            pushAtom(unplaced[0]);
         } else if (unplacedCount > 1 && rankOf && sortByRank(unplaced, unplacedCount)) {
             for (int k = unplacedCount; k-- > 0;)
-                push(unplaced[k]);
+                pushAtom(unplaced[k]);
         } else if (unplacedCount > 1) {
             if (!sortedList)
                 sortedList.emplace();
@@ -413,19 +419,20 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         previous = g;
         if (stackSize == 0 && placedCount < n) {
             vrSet rest = fragment.atoms;
-            for (int a : path.Atoms())
-                rest.SetMem(a, false);
+            for (int k = 0; k < placedCount; ++k)
+                rest.SetMem(placedLists.atoms[k], false);
             push(fromMol.HighestPriorityAtomOf(rest));
             previous = -1;
         }
     }
+    path.EndWalk(placedCount, placedBonds);
     for (auto it = closures.rbegin(); it != closures.rend(); ++it) {
         vrPathThroughStructure::RingClosureEntry closure;
         closure.earlier = it->first;
         closure.later = it->second;
         closure.bond = BondTo(adj.GetAtchs(path.Atoms()[static_cast<size_t>(it->first)]),
                               path.Atoms()[static_cast<size_t>(it->second)]);
-        path.AddRingClosure(closure);
+        path.AddMoleculeRingClosure(closure);
         numberBond(closure.bond);
     }
 }
