@@ -154,7 +154,13 @@ public:
     // the two sinks; every other getter asks for it with kvrErrThrow and kvrErrDiscard, so a
     // molecule that makes no sense throws. A table that cannot be built gives null.
     vrAdj* GetAdjInfo(vrErr** errors = kvrErrThrow, vrErr** warnings = kvrErrDiscard, CtOptions options = 0,
-                      bool* changed = nullptr) const;
+                      bool* changed = nullptr) const
+    {
+        // Asked per atom and bond on the identity roads: a built table comes back in line.
+        if (m_adj) [[likely]]
+            return m_adj.get();
+        return BuildAdjInfo(errors, warnings, options, changed);
+    }
     // The connection table when it is built, else null; builds nothing.
     const vrAdj* PeekAdjInfo() const { return m_adj.get(); }
     // The other derived data as held, else null; build nothing (used by the text dump).
@@ -303,6 +309,8 @@ private:
     // Drops what was perceived from the bonds (valences, aromaticity, perception, stereo,
     // tautomers, the identity form); the connection table itself stays.
     void DropBondingPerception();
+    // Builds the connection table GetAdjInfo gives (reports as it says).
+    vrAdj* BuildAdjInfo(vrErr** errors, vrErr** warnings, CtOptions options, bool* changed) const;
 
     // The derived data are a cache: the read-only getters fill them.
     mutable std::unique_ptr<vrAdj> m_adj;

@@ -89,11 +89,8 @@ void vrMolecule::OnChangeCoords()
 // ---------------------------------------------------------------------------------------------
 // Getters
 
-vrAdj* vrMolecule::GetAdjInfo(vrErr** errors, vrErr** warnings, CtOptions options, bool* changed) const
+vrAdj* vrMolecule::BuildAdjInfo(vrErr** errors, vrErr** warnings, CtOptions options, bool* changed) const
 {
-    if (m_adj)
-        return m_adj.get();
-
     bool localChanged = false;
     vrErr* error = nullptr;
     vrErr* warning = nullptr;

@@ -492,8 +492,6 @@ int vrVal::ComputeExpectedValence(int i)
 
 int vrVal::ExpectedValence(int atom) const { return static_cast<signed char>((m_valence[Index(atom)] >> 8) & 0xFF); }
 
-int vrVal::ValenceInUse(int atom) const { return static_cast<signed char>(m_valence[Index(atom)] & 0xFF); }
-
 int vrVal::CoordinationNumber(int atom) const { return NumImplicitHydrogens(atom) + m_adj->GetAtchs(atom).Count(); }
 
 const vrSet& vrVal::HydrogenAtoms() const
