@@ -130,6 +130,8 @@ private:
     vrVal(const vrVal& source, const vrAdj& adj);
     static size_t Index(int i) { return static_cast<size_t>(i); }
     const vrAtom* Atom(int i) const;
+    // GetIsovalentType for an atom with dative counts or asked for more than the type.
+    int IsovalentTypeInFull(const vrAtom& atom, int index, int* defaultValence, int* isoElement) const;
     vrValRareInfo& Rare();
     vrValDativeInfo& Dative() const;
     void CountDrawnDativeBonds(int atom);
