@@ -59,25 +59,41 @@ private:
         Store() { lists.reserve(kMaxKept); }
         Store(const Store&) = delete;
         Store& operator=(const Store&) = delete;
-        ~Store() { Gone() = true; }
         std::vector<std::vector<T>> lists;
     };
 
-    // Set once the thread's store is destroyed; trivially destructible, so still readable while
-    // other thread-local objects go.
-    static bool& Gone() noexcept
-    {
-        thread_local bool gone = false;
-        return gone;
-    }
+    // Owns the thread's store; going, it tells later calls that the store is gone.
+    struct Owner {
+        Store store;
+        ~Owner()
+        {
+            t_store = nullptr;
+            t_gone = true;
+        }
+    };
+
+    // Plain, constant-initialised thread-locals: the common call reads the store's address with
+    // no guard and no wrapper; only the first call of a thread makes the store.
+    static inline constinit thread_local Store* t_store = nullptr;
+    static inline constinit thread_local bool t_gone = false;
 
     static Store* Get() noexcept
     {
-        if (kMaxRoom == 0 || Gone())
+        if constexpr (kMaxRoom == 0)
+            return nullptr;
+        if (Store* store = t_store) [[likely]]
+            return store;
+        return Make();
+    }
+
+    [[gnu::noinline]] static Store* Make() noexcept
+    {
+        if (t_gone)
             return nullptr;
         try {
-            thread_local Store store;
-            return &store;
+            thread_local Owner owner;
+            t_store = &owner.store;
+            return t_store;
         } catch (...) {
             return nullptr;
         }

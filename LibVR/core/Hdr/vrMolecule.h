@@ -154,7 +154,12 @@ public:
     // the two sinks; every other getter asks for it with kvrErrThrow and kvrErrDiscard, so a
     // molecule that makes no sense throws. A table that cannot be built gives null.
     vrAdj* GetAdjInfo(vrErr** errors = kvrErrThrow, vrErr** warnings = kvrErrDiscard, CtOptions options = 0,
-                      bool* changed = nullptr) const;
+                      bool* changed = nullptr) const
+    {
+        if (m_adj) [[likely]]
+            return m_adj.get();
+        return BuildAdjInfo(errors, warnings, options, changed);
+    }
     // The connection table when it is built, else null; builds nothing.
     const vrAdj* PeekAdjInfo() const { return m_adj.get(); }
     // The other derived data as held, else null; build nothing (used by the text dump).
@@ -172,15 +177,21 @@ public:
     vrAlf* GetAlphaInfo(bool expanded) const;
     vrAlf* GetAlphaSets() const { return GetAlphaInfo(false); }
     bool HasAlphaInfo() const;
-    vrVal* GetValenceInfo() const;
+    vrVal* GetValenceInfo() const { return m_val ? m_val.get() : BuildValenceInfo(); }
     vrPercep* GetPD() const;
-    vrGraphicalStereo* GetGraphicalStereo() const;
+    vrGraphicalStereo* GetGraphicalStereo() const
+    {
+        return m_graphicalStereo ? m_graphicalStereo.get() : BuildGraphicalStereo();
+    }
     // A request made while the datum is being built throws error 2020.
-    vrAromaticityInfo* GetAromaticityInfo() const;
+    vrAromaticityInfo* GetAromaticityInfo() const
+    {
+        return m_aromaticity ? m_aromaticity.get() : BuildAromaticityInfo();
+    }
     // As GetAromaticityInfo, but an error goes to the sink and the answer is null.
     vrAromaticityInfo* GetAromaticityInfo_Safe(vrErr** errors) const;
     // Builds the drawn-stereo perception first.
-    vrStereo* GetStereo() const;
+    vrStereo* GetStereo() const { return m_stereo ? m_stereo.get() : BuildStereo(); }
     vrSymmetry* GetSymmetry(unsigned options, unsigned short version) const;
     // The slot of the form in which symmetry, canonical order and CIP perceive the molecule
     // (vrIdentityForm, vrSymmetry.h, fills it): derived data like the rest, dropped by every
@@ -303,6 +314,14 @@ private:
     // Drops what was perceived from the bonds (valences, aromaticity, perception, stereo,
     // tautomers, the identity form); the connection table itself stays.
     void DropBondingPerception();
+    // Builds the connection table GetAdjInfo gives (reports as it says).
+    vrAdj* BuildAdjInfo(vrErr** errors, vrErr** warnings, CtOptions options, bool* changed) const;
+    // Build what the getters of the same names give once it is not held (the held datum comes
+    // back in line: the identity roads ask for it per atom and bond).
+    vrVal* BuildValenceInfo() const;
+    vrGraphicalStereo* BuildGraphicalStereo() const;
+    vrAromaticityInfo* BuildAromaticityInfo() const;
+    vrStereo* BuildStereo() const;
 
     // The derived data are a cache: the read-only getters fill them.
     mutable std::unique_ptr<vrAdj> m_adj;

@@ -77,7 +77,7 @@ public:
     int SumOfBondOrders(int atom) const { return m_sumOfBondOrders[Index(atom)]; }
     int ExpectedValence(int atom) const;
     // The valence that fixes the hydrogen count: the override when the atom has one.
-    int ValenceInUse(int atom) const;
+    int ValenceInUse(int atom) const { return static_cast<signed char>(m_valence[Index(atom)] & 0xFF); }
     unsigned long GetValenceWord(int atom) const { return m_valence[Index(atom)]; }
     // Bits 0-3: neighbours that are hydrogen atoms; bits 4-7: implicit hydrogens.
     unsigned char GetHydrogenByte(int atom) const { return m_hydrogens[Index(atom)]; }
@@ -130,6 +130,8 @@ private:
     vrVal(const vrVal& source, const vrAdj& adj);
     static size_t Index(int i) { return static_cast<size_t>(i); }
     const vrAtom* Atom(int i) const;
+    // GetIsovalentType for an atom with dative counts or asked for more than the type.
+    int IsovalentTypeInFull(const vrAtom& atom, int index, int* defaultValence, int* isoElement) const;
     vrValRareInfo& Rare();
     vrValDativeInfo& Dative() const;
     void CountDrawnDativeBonds(int atom);

@@ -89,11 +89,8 @@ void vrMolecule::OnChangeCoords()
 // ---------------------------------------------------------------------------------------------
 // Getters
 
-vrAdj* vrMolecule::GetAdjInfo(vrErr** errors, vrErr** warnings, CtOptions options, bool* changed) const
+vrAdj* vrMolecule::BuildAdjInfo(vrErr** errors, vrErr** warnings, CtOptions options, bool* changed) const
 {
-    if (m_adj)
-        return m_adj.get();
-
     bool localChanged = false;
     vrErr* error = nullptr;
     vrErr* warning = nullptr;
@@ -177,12 +174,10 @@ vrAlf* vrMolecule::GetAlphaInfo(bool expanded) const { return GetAdjInfo()->GetA
 
 bool vrMolecule::HasAlphaInfo() const { return m_adj && m_adj->HasAlphaInfo(); }
 
-vrVal* vrMolecule::GetValenceInfo() const
+vrVal* vrMolecule::BuildValenceInfo() const
 {
-    if (!m_val) {
-        const vrAdj* adj = GetAdjInfo();
-        m_val = std::make_unique<vrVal>(*adj);
-    }
+    const vrAdj* adj = GetAdjInfo();
+    m_val = std::make_unique<vrVal>(*adj);
     return m_val.get();
 }
 
@@ -193,21 +188,17 @@ vrPercep* vrMolecule::GetPD() const
     return m_percep.get();
 }
 
-vrGraphicalStereo* vrMolecule::GetGraphicalStereo() const
+vrGraphicalStereo* vrMolecule::BuildGraphicalStereo() const
 {
-    if (!m_graphicalStereo) {
-        std::unique_ptr<vrGraphicalStereo> built = vrServices::GraphicalStereo()(*this);
-        if (!built)
-            vrErr::Throw(2210, "(No drawn-stereo perception)");
-        m_graphicalStereo = std::move(built);
-    }
+    std::unique_ptr<vrGraphicalStereo> built = vrServices::GraphicalStereo()(*this);
+    if (!built)
+        vrErr::Throw(2210, "(No drawn-stereo perception)");
+    m_graphicalStereo = std::move(built);
     return m_graphicalStereo.get();
 }
 
-vrAromaticityInfo* vrMolecule::GetAromaticityInfo() const
+vrAromaticityInfo* vrMolecule::BuildAromaticityInfo() const
 {
-    if (m_aromaticity)
-        return m_aromaticity.get();
     BuildGuard guard(m_buildingAromaticity, "aromaticity");
     const vrAdj* adj = GetAdjInfo();
     std::unique_ptr<vrAromaticityInfo> built = vrServices::Aromaticity()(*adj);
@@ -227,10 +218,8 @@ vrAromaticityInfo* vrMolecule::GetAromaticityInfo_Safe(vrErr** errors) const
     }
 }
 
-vrStereo* vrMolecule::GetStereo() const
+vrStereo* vrMolecule::BuildStereo() const
 {
-    if (m_stereo)
-        return m_stereo.get();
     BuildGuard guard(m_buildingStereo, "stereo");
     GetGraphicalStereo();
     std::unique_ptr<vrStereo> built = vrServices::Stereo()(*this);

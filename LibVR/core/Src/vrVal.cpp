@@ -492,8 +492,6 @@ int vrVal::ComputeExpectedValence(int i)
 
 int vrVal::ExpectedValence(int atom) const { return static_cast<signed char>((m_valence[Index(atom)] >> 8) & 0xFF); }
 
-int vrVal::ValenceInUse(int atom) const { return static_cast<signed char>(m_valence[Index(atom)] & 0xFF); }
-
 int vrVal::CoordinationNumber(int atom) const { return NumImplicitHydrogens(atom) + m_adj->GetAtchs(atom).Count(); }
 
 const vrSet& vrVal::HydrogenAtoms() const
@@ -611,19 +609,28 @@ int vrVal::GetIsovalentType(int atom, int* defaultValence, int* isoElement) cons
     const vrAtom* a = Atom(atom);
     if (!a)
         return -1;
-    // Called per atom by the code writer and the symmetry: the dative counts are read in
-    // place once the tacit bonds are known, not through the checked getters.
-    if (__builtin_expect(!m_tacitDativeIdentified, 0)) {
-        IdentifyTacitDativeBonds();
-        return GetIsovalentType(atom, defaultValence, isoElement);
-    }
+    // Called per atom by the code writer and the symmetry: most atoms (no dative counts,
+    // uncharged, no radical, nothing else asked) are the element itself, answered without the
+    // general path's frame.
+    if (__builtin_expect(!m_tacitDativeIdentified || m_dativeInfo || defaultValence || isoElement, 0))
+        return IsovalentTypeInFull(*a, atom, defaultValence, isoElement);
+    const vrRadicalCode radical = a->GetRadical();
+    if (ChargeOf(*a) == 0 && !(radical >= vrRadical::Doublet && radical <= vrRadical::Triplet))
+        return a->GetElement();
+    return IsovalentElement(a->GetElement(), ChargeOf(*a), m_sumOfBondOrders[Index(atom)], radical, nullptr, nullptr);
+}
+
+[[gnu::noinline]] int vrVal::IsovalentTypeInFull(const vrAtom& a, int atom, int* defaultValence, int* isoElement) const
+{
+    // The dative counts are read in place once the tacit bonds are known, not through the
+    // checked getters.
+    IdentifyTacitDativeBonds();
     const size_t i = Index(atom);
-    int q = ChargeOf(*a);
+    int q = ChargeOf(a);
     if (m_dativeInfo)
         q += m_dativeInfo->m_given[i] - m_dativeInfo->m_received[i];
-    const int f = a->GetElement();
-    const vrRadicalCode radical = a->GetRadical();
-    // Most atoms: uncharged, no radical, nothing else asked; the element itself.
+    const int f = a.GetElement();
+    const vrRadicalCode radical = a.GetRadical();
     if (q == 0 && !defaultValence && !isoElement && !(radical >= vrRadical::Doublet && radical <= vrRadical::Triplet))
         return f;
     return IsovalentElement(f, q, m_sumOfBondOrders[i], radical, defaultValence, isoElement);
