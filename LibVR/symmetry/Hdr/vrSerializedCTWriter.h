@@ -25,6 +25,31 @@
 #include <utility>
 #include <vector>
 
+// Puts the few atoms of a list (fewer than half of the written ones) in increasing rank when each
+// has one (below ranked, not negative); false otherwise, the list then perhaps part sorted, which
+// a caller that goes on to order the atoms as a set may ignore. An insertion sort: a branch point
+// has a handful of neighbours, and the ranks are distinct.
+inline bool vrSortFewByRank(int* list, size_t count, const int* rankOf, size_t ranked, int written)
+{
+    if (2 * static_cast<long>(count) >= written)
+        return false;
+    if (count == 0)
+        return true;
+    if (static_cast<size_t>(list[0]) >= ranked || rankOf[list[0]] < 0)
+        return false;
+    for (size_t i = 1; i < count; ++i) {
+        const int a = list[i];
+        if (static_cast<size_t>(a) >= ranked || rankOf[a] < 0)
+            return false;
+        const int rank = rankOf[a];
+        size_t j = i;
+        for (; j > 0 && rankOf[list[j - 1]] > rank; --j)
+            list[j] = list[j - 1];
+        list[j] = a;
+    }
+    return true;
+}
+
 class vrAdj;
 class vrAtom;
 class vrBond;
@@ -306,7 +331,7 @@ public:
         virtual int HighestPriorityBondOf(const vrSet& bonds) const;
         virtual void SortAtomsByPriority(const vrSet& atoms, std::vector<int>& out) const;
         // The few distinct atoms put in priority order in place, where that needs no set; false
-        // (the atoms untouched) where SortAtomsByPriority must decide.
+        // (the atoms perhaps part sorted) where SortAtomsByPriority must decide.
         virtual bool SortFewByPriority(std::vector<int>&) const { return false; }
         // The rank by atom that SortFewByPriority orders by (-1 outside the order), or null when
         // it orders none: the path walk orders a branch point's few neighbours itself.

@@ -292,25 +292,7 @@ void cSerCtiOutCanonical::FromMolCanonical::SortAtomsByPriority(const vrSet& ato
 bool cSerCtiOutCanonical::FromMolCanonical::SortFewByPriority(std::vector<int>& atoms) const
 {
     // As SortAtomsByPriority orders a set this small when every member has a rank: by rank.
-    if (2 * static_cast<int>(atoms.size()) >= m_atoms.Count())
-        return false;
-    const int* const rankOf = m_atomRank.data();
-    const size_t ranked = m_atomRank.size();
-    for (int a : atoms)
-        if (static_cast<size_t>(a) >= ranked || rankOf[a] < 0)
-            return false;
-    // Insertion sort: a branch point has a handful of neighbours, and the ranks are distinct.
-    int* const list = atoms.data();
-    const size_t count = atoms.size();
-    for (size_t i = 1; i < count; ++i) {
-        const int a = list[i];
-        const int rank = rankOf[a];
-        size_t j = i;
-        for (; j > 0 && rankOf[list[j - 1]] > rank; --j)
-            list[j] = list[j - 1];
-        list[j] = a;
-    }
-    return true;
+    return vrSortFewByRank(atoms.data(), atoms.size(), m_atomRank.data(), m_atomRank.size(), m_atoms.Count());
 }
 
 int cSerCtiOutCanonical::FromMolCanonical::FragmentPriorityCompare(const vrSet& a, const vrSet& b) const

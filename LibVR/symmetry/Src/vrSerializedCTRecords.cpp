@@ -285,23 +285,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     const size_t rankedCount = ranks ? ranks->size() : 0;
     const int writtenCount = ranks ? fromMol.GetAtoms().Count() : 0;
     const auto sortByRank = [&](int* list, int count) {
-        if (2 * count >= writtenCount)
-            return false;
-        if (static_cast<size_t>(list[0]) >= rankedCount || rankOf[list[0]] < 0)
-            return false;
-        // Insertion sort: a handful of neighbours, and the ranks are distinct. An unranked one
-        // ends it part done, which changes nothing: the sort taken then orders a set.
-        for (int i = 1; i < count; ++i) {
-            const int a = list[i];
-            if (static_cast<size_t>(a) >= rankedCount || rankOf[a] < 0)
-                return false;
-            const int rank = rankOf[a];
-            int j = i;
-            for (; j > 0 && rankOf[list[j - 1]] > rank; --j)
-                list[j] = list[j - 1];
-            list[j] = a;
-        }
-        return true;
+        return vrSortFewByRank(list, static_cast<size_t>(count), rankOf, rankedCount, writtenCount);
     };
     const vrSet& bondsWritten = fromMol.GetBonds();
     // A fragment of every atom (the usual molecule) needs no membership test per neighbour.

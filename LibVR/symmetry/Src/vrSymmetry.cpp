@@ -135,61 +135,44 @@ ImpBlocks* ThreadImpBlocks() noexcept
 }
 #endif
 
-// The 30 s limit of a perception without a limit of its own: the thread keeps one and sets it
-// up again for each perception, as a new one would be, sparing its timer's block. A perception
-// within another on the same thread makes its own.
-struct KeptLimit {
-    qkTimeout limit{30000, false};
+// One object of a kind kept with the thread for the work that borrows it (inUse), so that its
+// room is taken once; a work nested in another on the same thread makes its own. Null once the
+// thread's object is gone (a borrower may run while the thread's objects go).
+template <class T>
+struct ThreadKept {
+    T value;
     bool inUse = false;
-    KeptLimit() = default;
-    KeptLimit(const KeptLimit&) = delete;
-    KeptLimit& operator=(const KeptLimit&) = delete;
-    ~KeptLimit();
+    ThreadKept() = default;
+    ThreadKept(const ThreadKept&) = delete;
+    ThreadKept& operator=(const ThreadKept&) = delete;
+    ~ThreadKept() { Gone() = true; }
+    static bool& Gone() noexcept
+    {
+        thread_local bool gone = false;
+        return gone;
+    }
+    static ThreadKept* Get()
+    {
+        if (Gone())
+            return nullptr;
+        thread_local ThreadKept kept;
+        return &kept;
+    }
 };
 
-bool& KeptLimitGone() noexcept
-{
-    thread_local bool gone = false;
-    return gone;
-}
-
-KeptLimit::~KeptLimit() { KeptLimitGone() = true; }
-
-KeptLimit* ThreadKeptLimit()
-{
-    if (KeptLimitGone())
-        return nullptr;
-    thread_local KeptLimit kept;
-    return &kept;
-}
-
-// Room for the classes' partition while a kept symmetry breaks its ties, kept per thread: a copy
-// into room already taken allocates nothing. A tie-breaking within another on the same thread
-// makes its own.
-struct UntiedPartition {
-    vrOrbits partition;
-    bool inUse = false;
-    UntiedPartition() = default;
-    UntiedPartition(const UntiedPartition&) = delete;
-    UntiedPartition& operator=(const UntiedPartition&) = delete;
-    ~UntiedPartition();
+// The 30 s limit of a perception without a limit of its own, set up again for each perception as
+// a new one would be, sparing its timer's block.
+struct DefaultLimit : qkTimeout {
+    DefaultLimit()
+        : qkTimeout(30000, false)
+    {
+    }
 };
+using KeptLimit = ThreadKept<DefaultLimit>;
 
-bool& UntiedPartitionGone() noexcept
-{
-    thread_local bool gone = false;
-    return gone;
-}
-
-UntiedPartition::~UntiedPartition() { UntiedPartitionGone() = true; }
-
-UntiedPartition* ThreadUntiedPartition()
-{
-    if (UntiedPartitionGone())
-        return nullptr;
-    thread_local UntiedPartition kept;
-    return &kept;
-}
+// Room for the classes' partition while a kept symmetry breaks its ties: a copy into room already
+// taken allocates nothing.
+using UntiedPartition = ThreadKept<vrOrbits>;
 
 }  // namespace
 
@@ -498,11 +481,11 @@ bool vrSymm_Imp::Perceive()
     KeptLimit* kept = nullptr;
     const qkTimeout_Base* current = m_mol.GetTimeout();
     if (!current || !(current->IsActive() || current->GetCallback())) {
-        kept = ThreadKeptLimit();
+        kept = KeptLimit::Get();
         if (kept && !kept->inUse) {
             kept->inUse = true;
-            kept->limit.Construct(30000, false, 0, nullptr, nullptr);
-            ownLimit = &kept->limit;
+            kept->value.Construct(30000, false, 0, nullptr, nullptr);
+            ownLimit = &kept->value;
         } else {
             kept = nullptr;
             ownLimit = &own.emplace(30000, false);
@@ -2199,13 +2182,13 @@ bool vrSymm_Imp::TieBroken()
     }
     // The classes' partition is copied aside only so that an error or a time limit that stops
     // the work can put it back (a symmetry made for one order has no use for it then).
-    UntiedPartition* kept = m_tieBreakInPlace ? nullptr : ThreadUntiedPartition();
+    UntiedPartition* kept = m_tieBreakInPlace ? nullptr : UntiedPartition::Get();
     std::optional<vrOrbits> own;
     vrOrbits* untied = nullptr;
     if (kept && !kept->inUse) {
         kept->inUse = true;
-        kept->partition.AssignClasses(m_partition);
-        untied = &kept->partition;
+        kept->value.AssignClasses(m_partition);
+        untied = &kept->value;
     } else if (!m_tieBreakInPlace) {
         untied = &own.emplace(m_partition);
     }
@@ -2214,7 +2197,7 @@ bool vrSymm_Imp::TieBroken()
         vrOrbits* untied;
         ~Release()
         {
-            if (kept && untied == &kept->partition)
+            if (kept && untied == &kept->value)
                 kept->inUse = false;
         }
     } release{kept, untied};
