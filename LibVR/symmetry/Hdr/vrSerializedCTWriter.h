@@ -118,34 +118,7 @@ public:
     // -1 when the atom (bond) is not on the path.
     int FindPathIndexOfAtom(int atom) const { return Lookup(*m_atomToPath, atom); }
     int FindPathIndexOfBond(int bond) const { return Lookup(*m_bondToPath, bond); }
-    bool HasAtom(int atom) const { return FindPathIndexOfAtom(atom) >= 0; }
-    // For an atom of the molecule (0 <= atom < its atom count): no bounds check.
-    int PathIndexOfMoleculeAtom(int atom) const { return (*m_atomToPath)[static_cast<size_t>(atom)]; }
 
-    // Inline: the path places every atom of every code.
-    [[gnu::always_inline]] void Place(const PlacementEntry& entry)
-    {
-        Enter(*m_atomToPath, entry.atom, static_cast<int>(m_atoms->size()));
-        m_atoms->push_back(entry.atom);
-        if (entry.bond >= 0) {
-            Enter(*m_bondToPath, entry.bond, static_cast<int>(m_placements->size()) - 1);
-            m_bonds->push_back(entry.bond);
-        }
-        m_placements->push_back(entry);
-    }
-    // The same for an atom of the molecule and, when it has one, a bond of the molecule, in a
-    // walk that counts the path itself (index: the atom's path index, the placements before it).
-    // Their index lists were sized for the molecule at construction: no room check is needed.
-    [[gnu::always_inline]] void PlaceMoleculeAtom(const PlacementEntry& entry, int index)
-    {
-        (*m_atomToPath)[static_cast<size_t>(entry.atom)] = index;
-        m_atoms->push_back(entry.atom);
-        if (entry.bond >= 0) {
-            (*m_bondToPath)[static_cast<size_t>(entry.bond)] = index - 1;
-            m_bonds->push_back(entry.bond);
-        }
-        m_placements->push_back(entry);
-    }
     // For the walk that places a fragment's atoms on a path made for it: the lists, sized for
     // every atom and bond of the molecule, are written in place (no room check per atom), and
     // EndWalk cuts them to the atoms and bonds placed.
@@ -168,17 +141,15 @@ public:
         m_atoms->resize(static_cast<size_t>(atoms));
         m_bonds->resize(static_cast<size_t>(bonds));
     }
-    // The path index by atom, for an atom of the molecule: a walk reads it for every neighbour.
-    const int* PathIndicesOfMoleculeAtoms() const { return m_atomToPath->data(); }
-    // The same list for the walk that places the atoms, which marks there the atoms it has
-    // stacked (kStacked) until it places them.
+    // The path index by atom, for the walk that places the atoms, which marks there the atoms it
+    // has stacked (kStacked) until it places them.
     static constexpr int kStacked = -2;
     int* PathIndicesForWalk() { return m_atomToPath->data(); }
-    void AddRingClosure(const RingClosureEntry& entry);
     // Room for the walk that places the atoms, kept with the path's lists.
     std::vector<int>& WalkStack() { return m_lists->stack; }
     std::vector<std::pair<int, int>>& WalkClosures() { return m_lists->closurePairs; }
-    // The same for a bond of the molecule: its index list was sized for it at construction.
+    // A ring closure of the walk, for a bond of the molecule: its index list was sized for it at
+    // construction.
     void AddMoleculeRingClosure(const RingClosureEntry& entry)
     {
         (*m_bondToPath)[static_cast<size_t>(entry.bond)] =
@@ -192,15 +163,6 @@ private:
     {
         return key >= 0 && static_cast<size_t>(key) < index.size() ? index[static_cast<size_t>(key)] : -1;
     }
-    static void Enter(std::vector<int>& index, int key, int value)
-    {
-        if (key < 0)
-            return;
-        if (static_cast<size_t>(key) >= index.size())
-            Grow(index, key);
-        index[static_cast<size_t>(key)] = value;
-    }
-    static void Grow(std::vector<int>& index, int key);
 
     const vrMolecule* m_mol;
     double m_coefficient;

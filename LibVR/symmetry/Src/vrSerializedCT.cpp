@@ -138,18 +138,9 @@ vrPathThroughStructure::~vrPathThroughStructure()
     m_lists->lent = false;
 }
 
-void vrPathThroughStructure::Grow(std::vector<int>& index, int key) { index.resize(static_cast<size_t>(key) + 1, -1); }
-
 int vrPathThroughStructure::NumBondSlots() const
 {
     return std::max(NumAtoms() - 1, 0) + static_cast<int>(m_closures->size());
-}
-
-void vrPathThroughStructure::AddRingClosure(const RingClosureEntry& entry)
-{
-    Enter(*m_bondToPath, entry.bond, static_cast<int>(m_placements->size()) - 1 + static_cast<int>(m_closures->size()));
-    m_bonds->push_back(entry.bond);
-    m_closures->push_back(entry);
 }
 
 // ---------------------------------------------------------------------------------------------
