@@ -41,6 +41,11 @@ public:
     // The same over a soft pass's words, whose top four bits (the arrival count) are not compared,
     // for the handles marked in a list of bit words.
     void RepartitionFromPassWords(const std::vector<uint64_t>& words, const uint64_t* marks, size_t numMarks);
+    // The same where only some members of each marked class were reached: the reached ones,
+    // as (handle << 32 | atom) in increasing order, carry their words, and every other member
+    // of a class carries the class's rest word (by handle).
+    void RepartitionFromReachedWords(const std::vector<uint64_t>& words, const uint64_t* reached, size_t numReached,
+                                     const uint64_t* restWords);
     // As the soft one over lists of entries; entries after the first are sorted in place first.
     void RepartitionFromMedleys_Hard(std::vector<std::vector<uint32_t>>& medleys, const vrSet* handles);
     // Splits the neighbours of atoms standing alone by class and bond code; answers the
@@ -97,11 +102,37 @@ public:
     const vrSet& SpentSingletons() const { return m_spentSingletons; }
     vrSet& TouchedHandles() { return m_touched; }
 
+    // Each class's origin: the handle of the class that held its atoms when StartLineage was
+    // last called (a class already there then is its own origin).
+    void StartLineage() { ++m_lineageEpoch; }
+    int OriginOf(int handle) const
+    {
+        const uint64_t entry = m_lineage[static_cast<size_t>(handle)];
+        return (entry >> 32) == m_lineageEpoch ? static_cast<int>(entry & 0xFFFFFFFFu) : handle;
+    }
+
 private:
     size_t Handle(int position) const { return static_cast<size_t>(m_positionToHandle[static_cast<size_t>(position)]); }
     // Moves a proper, non-empty part of the class at the position into a new class after it:
     // the part's atoms in increasing order, in a list of the caller's (not a cell's).
     void MoveOff(const int* part, int count, int position);
+    // The same from the class with the handle (its position is not read while places wait).
+    void MoveOffFrom(const int* part, int count, int oldHandle, int position);
+    // While one lives, new classes are listed after the class they come from and positions are
+    // worked out once when it goes, rather than every later class moving up at each split.
+    // Positions are not to be read meanwhile (those of classes older than it stay right).
+    class WaitingPlaces {
+    public:
+        explicit WaitingPlaces(vrOrbits& orbits);
+        ~WaitingPlaces();
+        WaitingPlaces(const WaitingPlaces&) = delete;
+        WaitingPlaces& operator=(const WaitingPlaces&) = delete;
+
+    private:
+        vrOrbits& m_orbits;
+        bool m_active;
+    };
+    void PlaceWaiting();
     void ReserveClasses();
     // A class split off the one at the position takes the place after it; the old class and the
     // new one are touched.
@@ -150,6 +181,18 @@ private:
     };
     vrPooledVector<int> m_cellAtoms;
     vrPooledVector<Cell> m_cells;
+    // While places wait: the class count when they began (else -1), and each new class as
+    // (the handle it lands after << 32) | its handle, in the order they were made.
+    int m_deferFrom = -1;
+    std::vector<uint64_t> m_placedAfter;
+    // Per handle, (epoch << 32) | origin, the epoch being the lineage's when the class was made.
+    vrPooledVector<uint64_t> m_lineage;
+    uint64_t m_lineageEpoch = 1;
+    void NoteNewClasses(int parent, int count)
+    {
+        const uint64_t entry = (m_lineageEpoch << 32) | static_cast<uint32_t>(OriginOf(parent));
+        m_lineage.insert(m_lineage.end(), static_cast<size_t>(count), entry);
+    }
     int m_count = 0;
     vrColorManager m_colors;
     vrSet m_spentSingletons{0};
@@ -270,8 +313,13 @@ public:
     bool Execute_OneHardPass();
     void FreeExtraMemory();
     bool TimedOut() const { return m_timedOut; }
+    // Refinements of fewer atoms send from every touched class in full; tests lower the bound
+    // to run the leaner passes on small molecules.
+    static void SetIncrementalFrom(int atoms);
 
 private:
+    static int s_incrementalFrom;
+    bool RipplesMirroredAndFew() const;
     const vrMolecule& m_mol;
     vrOrbits& m_orbits;
     vrRipplePool& m_ripples;
@@ -289,6 +337,12 @@ private:
     Scratch& m_scratch;
     const std::vector<unsigned char>& m_bondCodes;
     bool m_timedOut = false;
+    // Whether the ripples allow passes that leave classes out, checked as a refinement begins;
+    // and whether the partition is equitable towards every class it had when the last soft
+    // pass began (each atom of a class hears the same from it), as every exact pass that
+    // followed a full one leaves it.
+    bool m_incrementalGraph = false;
+    bool m_equitable = false;
     // The touched classes before a pass, kept here so that each pass does not make a set.
     vrSet m_keptTouched{0};
 };

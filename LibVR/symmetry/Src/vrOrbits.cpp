@@ -90,6 +90,7 @@ void vrOrbits::Initialize(const vrMolecule& mol, const vrSet* atoms, const vrSet
     m_handleToPosition.reserve(static_cast<size_t>(m_numSubsetAtoms));
     m_positionToHandle.reserve(static_cast<size_t>(m_numSubsetAtoms));
     m_cells.reserve(static_cast<size_t>(m_numSubsetAtoms));
+    m_lineage.reserve(static_cast<size_t>(m_numSubsetAtoms));
     PlaceAllAtomsInOneOrbit();
 }
 
@@ -102,6 +103,7 @@ void vrOrbits::PlaceAllAtomsInOneOrbit()
     m_count = 0;
     m_atomToHandle.assign(static_cast<size_t>(na), -1);
     m_cells.clear();
+    m_lineage.clear();
     std::fill(m_memberCache.valid.begin(), m_memberCache.valid.end(), uint8_t(0));
     if (m_atoms.IsEmpty()) {
         m_cellAtoms.clear();
@@ -109,6 +111,7 @@ void vrOrbits::PlaceAllAtomsInOneOrbit()
     }
     m_handleToPosition.push_back(0);
     m_positionToHandle.push_back(0);
+    m_lineage.push_back(0);
     m_count = 1;
     m_cellAtoms.resize(static_cast<size_t>(m_atoms.Count()));
     size_t k = 0;
@@ -223,7 +226,11 @@ void vrOrbits::ReserveClasses()
 
 void vrOrbits::MoveOff(const int* part, int count, int position)
 {
-    const int oldHandle = GetHandle(position);
+    MoveOffFrom(part, count, GetHandle(position), position);
+}
+
+void vrOrbits::MoveOffFrom(const int* part, int count, int oldHandle, int position)
+{
     const int newHandle = m_count;
     for (int k = 0; k < count; ++k)
         m_atomToHandle[static_cast<size_t>(part[k])] = newHandle;
@@ -244,9 +251,65 @@ void vrOrbits::MoveOff(const int* part, int count, int position)
     PlaceNewClass(oldHandle, newHandle, position);
 }
 
+vrOrbits::WaitingPlaces::WaitingPlaces(vrOrbits& orbits)
+    : m_orbits(orbits)
+    , m_active(orbits.m_deferFrom < 0)
+{
+    if (m_active)
+        m_orbits.m_deferFrom = m_orbits.m_count;
+}
+
+vrOrbits::WaitingPlaces::~WaitingPlaces()
+{
+    if (m_active)
+        m_orbits.PlaceWaiting();
+}
+
+void vrOrbits::PlaceWaiting()
+{
+    const int from = m_deferFrom;
+    m_deferFrom = -1;
+    if (m_placedAfter.empty())
+        return;
+    // The order as a list from the first position a new class went after: the classes there
+    // before, then each new one linked in after its class as it came.
+    int first = from;
+    for (const uint64_t x : m_placedAfter)
+        if (const int after = static_cast<int>(x >> 32); after < from)
+            first = std::min(first, m_handleToPosition[static_cast<size_t>(after)]);
+    thread_local std::vector<int> next;
+    if (next.size() < static_cast<size_t>(m_count))
+        next.resize(static_cast<size_t>(m_count));
+    for (int p = first; p < from; ++p)
+        next[static_cast<size_t>(m_positionToHandle[static_cast<size_t>(p)])] =
+            p + 1 < from ? m_positionToHandle[static_cast<size_t>(p + 1)] : -1;
+    for (const uint64_t x : m_placedAfter) {
+        const size_t after = static_cast<size_t>(x >> 32);
+        const int placed = static_cast<int>(x & 0xFFFFFFFFu);
+        next[static_cast<size_t>(placed)] = next[after];
+        next[after] = placed;
+    }
+    m_placedAfter.clear();
+    int p = first;
+    for (int h = m_positionToHandle[static_cast<size_t>(first)]; h >= 0; h = next[static_cast<size_t>(h)]) {
+        m_positionToHandle[static_cast<size_t>(p)] = h;
+        m_handleToPosition[static_cast<size_t>(h)] = p++;
+    }
+}
+
 void vrOrbits::PlaceNewClass(int oldHandle, int newHandle, int position)
 {
     m_memberCache.Forget(oldHandle);
+    NoteNewClasses(oldHandle, 1);
+    if (m_deferFrom >= 0) {
+        m_positionToHandle.push_back(-1);
+        m_handleToPosition.push_back(-1);
+        m_placedAfter.push_back((static_cast<uint64_t>(oldHandle) << 32) | static_cast<uint32_t>(newHandle));
+        ++m_count;
+        m_touched.SetMem(oldHandle);
+        m_touched.SetMem(newHandle);
+        return;
+    }
     // The classes after the position move up one, their handles learning the new positions in
     // the same walk.
     m_positionToHandle.push_back(newHandle);
@@ -281,7 +344,7 @@ void vrOrbits::LayOutRuns(const int* members, size_t count, std::vector<size_t>&
     // All runs move off at once, ending as one move per run would leave them (the last run
     // first, each landing right after the class): run j (1 = the second) takes handle
     // m_count + runs - j and position + j. Each is a proper part of the class by construction.
-    const int position = GetPosition(h);
+    const int position = m_deferFrom >= 0 ? -1 : GetPosition(h);
     const int runs = static_cast<int>(starts.size());
     starts.push_back(count);
     ReserveClasses();
@@ -302,6 +365,17 @@ void vrOrbits::LayOutRuns(const int* members, size_t count, std::vector<size_t>&
     }
     m_touched.SetMem(h);
     m_memberCache.Forget(h);
+    NoteNewClasses(h, runs);
+    if (m_deferFrom >= 0) {
+        // Run j lands after run j - 1 (the class itself for the first).
+        m_positionToHandle.resize(static_cast<size_t>(m_count + runs), -1);
+        for (int j = 1; j <= runs; ++j) {
+            const int after = j == 1 ? h : m_count + runs - j + 1;
+            m_placedAfter.push_back((static_cast<uint64_t>(after) << 32) | static_cast<uint32_t>(m_count + runs - j));
+        }
+        m_count += runs;
+        return;
+    }
     // The classes after the position move up by the runs, their handles learning the new
     // positions in the same walk; the runs take the places opened.
     m_positionToHandle.resize(static_cast<size_t>(m_count + runs));
@@ -329,6 +403,7 @@ template <class Key, class Next, class Less>
 void vrOrbits::Repartition(const std::vector<Key>& medleys, Next nextHandle, Less less)
 {
     m_touched.clear();
+    const WaitingPlaces waiting(*this);
     const int countAtEntry = m_count;
     auto same = [&](const Key& x, const Key& y) { return !less(x, y) && !less(y, x); };
     // Scratch kept between calls: the members of one class (at the end sorted by key, atoms in
@@ -457,6 +532,95 @@ void vrOrbits::RepartitionFromPassWords(const std::vector<uint64_t>& words, cons
     Repartition(words, marked, [](uint64_t x, uint64_t y) { return (x << 4) < (y << 4); });
 }
 
+void vrOrbits::RepartitionFromReachedWords(const std::vector<uint64_t>& words, const uint64_t* reached,
+                                           size_t numReached, const uint64_t* restWords)
+{
+    m_touched.clear();
+    const WaitingPlaces waiting(*this);
+    const int countAtEntry = m_count;
+    // Scratch kept between calls: one class's reached members keyed as the pass words compare
+    // (the arrival count shifted out), its new layout and where each run after the first begins.
+    thread_local std::vector<std::pair<uint64_t, int>> keyed;
+    thread_local std::vector<int> members, merged;
+    thread_local std::vector<size_t> starts;
+    for (size_t i = 0; i < numReached;) {
+        const int h = static_cast<int>(reached[i] >> 32);
+        size_t end = i + 1;
+        while (end < numReached && static_cast<int>(reached[end] >> 32) == h)
+            ++end;
+        const uint64_t* const first = reached + i;
+        const size_t numHit = end - i;
+        i = end;
+        if (h < 0 || h >= countAtEntry)
+            continue;
+        const int size = CellSize(h);
+        if (size < 2 || numHit > static_cast<size_t>(size))
+            continue;
+        const size_t rest = static_cast<size_t>(size) - numHit;
+        keyed.clear();
+        for (size_t k = 0; k < numHit; ++k) {
+            const int atom = static_cast<int>(first[k] & 0xFFFFFFFFu);
+            keyed.push_back({words[static_cast<size_t>(atom)] << 4, atom});
+        }
+        std::sort(keyed.begin(), keyed.end());
+        const uint64_t restKey = rest ? restWords[h] << 4 : 0;
+        if (rest == 0 ? keyed.front().first == keyed.back().first
+                      : keyed.front().first == restKey && keyed.back().first == restKey)
+            continue;
+        // The members the pass did not reach, in increasing order: the cell without the reached
+        // ones (both lists increasing), copied a stretch at a time.
+        const int* const cell = CellBegin(h);
+        const auto appendRest = [&](std::vector<int>& out) {
+            const int* from = cell;
+            const int* const stop = cell + size;
+            for (size_t k = 0; k < numHit; ++k) {
+                const int atom = static_cast<int>(first[k] & 0xFFFFFFFFu);
+                const int* at = std::lower_bound(from, stop, atom);
+                out.insert(out.end(), from, at);
+                from = at < stop && *at == atom ? at + 1 : at;
+            }
+            out.insert(out.end(), from, stop);
+        };
+        members.clear();
+        starts.clear();
+        bool restPlaced = rest == 0;
+        for (size_t k = 0; k < keyed.size();) {
+            size_t next = k + 1;
+            while (next < keyed.size() && keyed[next].first == keyed[k].first)
+                ++next;
+            if (!restPlaced && restKey <= keyed[k].first) {
+                if (!members.empty())
+                    starts.push_back(members.size());
+                restPlaced = true;
+                if (restKey == keyed[k].first) {
+                    // Reached members with the rest's word join its run, in atom order.
+                    merged.clear();
+                    appendRest(merged);
+                    for (size_t j = k; j < next; ++j)
+                        merged.push_back(keyed[j].second);
+                    std::inplace_merge(merged.begin(), merged.end() - static_cast<std::ptrdiff_t>(next - k),
+                                       merged.end());
+                    members.insert(members.end(), merged.begin(), merged.end());
+                    k = next;
+                    continue;
+                }
+                appendRest(members);
+            }
+            if (!members.empty())
+                starts.push_back(members.size());
+            for (size_t j = k; j < next; ++j)
+                members.push_back(keyed[j].second);
+            k = next;
+        }
+        if (!restPlaced) {
+            starts.push_back(members.size());
+            appendRest(members);
+        }
+        if (!starts.empty())
+            LayOutRuns(members.data(), members.size(), starts, h);
+    }
+}
+
 void vrOrbits::RepartitionFromMedleys_Hard(std::vector<std::vector<uint32_t>>& medleys, const vrSet* handles)
 {
     const int countAtEntry = m_count;
@@ -502,6 +666,7 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
     }
     if (queue.empty())
         return 0;
+    const WaitingPlaces waiting(*this);
     const vrAdj& adj = *mol.GetAdjInfo();
     int splits = 0;
     // Groups of one source's neighbours by (handle, bond code), in creation order.
@@ -585,7 +750,6 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
                 if (groupOf[k] == groups[g].id)
                     firstMember = neighbours[k];
             const int handle = m_atomToHandle[static_cast<size_t>(firstMember)];
-            const int position = GetPosition(handle);
             const int m = CellSize(handle);
             const int size = groups[g].size;
             if (m <= 1 || size >= m)
@@ -622,7 +786,7 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
                 queue.push_back(i < m ? cell[i] : -1);
             }
             // The group's atoms are a proper part of their class by construction.
-            MoveOff(part, partSize, position);
+            MoveOffFrom(part, partSize, handle, -1);
             ++splits;
         }
     }
@@ -676,6 +840,8 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
             return x.first != y.first ? x.first < y.first : x.second < y.second;
         });
     }
+    // Positions are read only for classes older than the splits.
+    const WaitingPlaces waiting(*this);
     for (size_t end = keyed.size(); end > 0;) {
         size_t begin = end - 1;
         while (begin > 0 && keyed[begin - 1].first == keyed[end - 1].first)
@@ -777,6 +943,8 @@ void vrOrbits::AssignClasses(const vrOrbits& other)
     m_atomToHandle = other.m_atomToHandle;
     m_cellAtoms = other.m_cellAtoms;
     m_cells = other.m_cells;
+    m_lineage = other.m_lineage;
+    m_lineageEpoch = other.m_lineageEpoch;
     m_count = other.m_count;
     // Without colour data on either side both managers answer alike.
     if (other.m_colors.HasColorData() || m_colors.HasColorData())
@@ -1028,6 +1196,41 @@ vrIterativePartition::vrIterativePartition(const vrMolecule& mol, const vrSet* a
     // The bond subset is the partition's and the pool's: refinement reads it through them.
 }
 
+int vrIterativePartition::s_incrementalFrom = 48;
+
+void vrIterativePartition::SetIncrementalFrom(int atoms)
+{
+    s_incrementalFrom = atoms;
+}
+
+bool vrIterativePartition::RipplesMirroredAndFew() const
+{
+    // Within the refined atoms every ripple must have its mirror (same code, as often), and no
+    // atom may hear more than five, so that a medley never drops an entry.
+    const int na = m_mol.GetNA();
+    for (int a = 0; a < na; ++a) {
+        if (m_orbits.GetAtomHandle(a) < 0)
+            continue;
+        const vrRipplePool::List list = m_ripples.GetRipples(a);
+        int heard = 0;
+        for (const vrRipplePool::Ripple& r : list) {
+            if (r.atom < 0 || r.atom >= na || m_orbits.GetAtomHandle(r.atom) < 0)
+                continue;
+            if (++heard > 5)
+                return false;
+            int here = 0;
+            for (const vrRipplePool::Ripple& q : list)
+                here += q.atom == r.atom && q.code == r.code;
+            int there = 0;
+            for (const vrRipplePool::Ripple& q : m_ripples.GetRipples(r.atom))
+                there += q.atom == a && q.code == r.code;
+            if (here != there)
+                return false;
+        }
+    }
+    return true;
+}
+
 vrIterativePartition::Scratch& vrIterativePartition::ThreadScratch()
 {
     thread_local Scratch scratch;
@@ -1076,6 +1279,54 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
         return false;
     ++gvrSym_numPasses_soft.current;
     const size_t na = static_cast<size_t>(m_mol.GetNA());
+    // A pass from the touched classes of a partition that is equitable towards every class it
+    // had when the pass before began (see ExecuteToCompletion) need not hear the largest part of
+    // each such class: what that part would send to an atom is what the whole class sends to
+    // the atom's class, less what the other parts send. Every class the pass leaves out keeps
+    // its rank in the medleys, where its entries are added from each reached atom's own
+    // ripples; the members nobody else reached all read alike, and their word is worked out
+    // once per class. So a pass costs what the small parts send, not the molecule's size.
+    const bool equitableBefore = m_equitable;
+    m_equitable = false;
+    const bool incremental = touchedOnly && exact && equitableBefore && m_incrementalGraph;
+    // Per handle, the rank of a class left out (-1 for one that sends); all -1 between passes.
+    thread_local std::vector<int> leftOut;
+    thread_local std::vector<int> leftOutHandles;
+    struct ClearLeftOut {
+        ~ClearLeftOut()
+        {
+            for (const int h : leftOutHandles)
+                leftOut[static_cast<size_t>(h)] = -1;
+            leftOutHandles.clear();
+        }
+    } clearLeftOut;
+    if (incremental) {
+        if (leftOut.size() < static_cast<size_t>(numOrbits))
+            leftOut.resize(static_cast<size_t>(numOrbits), -1);
+        // Per origin, the source of the largest part met so far (all -1 between passes).
+        thread_local std::vector<int> largestOf;
+        thread_local std::vector<int> origins;
+        if (largestOf.size() < static_cast<size_t>(numOrbits))
+            largestOf.resize(static_cast<size_t>(numOrbits), -1);
+        origins.clear();
+        for (size_t k = 0; k < numSources; ++k) {
+            const int h = m_orbits.GetHandle(sources[k]);
+            const int origin = m_orbits.OriginOf(h);
+            int& largest = largestOf[static_cast<size_t>(origin)];
+            if (largest < 0)
+                origins.push_back(origin);
+            if (largest < 0 ||
+                m_orbits.CellSize(h) > m_orbits.CellSize(m_orbits.GetHandle(sources[static_cast<size_t>(largest)])))
+                largest = static_cast<int>(k);
+        }
+        for (const int origin : origins) {
+            int& largest = largestOf[static_cast<size_t>(origin)];
+            const int h = m_orbits.GetHandle(sources[static_cast<size_t>(largest)]);
+            leftOut[static_cast<size_t>(h)] = largest;
+            leftOutHandles.push_back(h);
+            largest = -1;
+        }
+    }
     // The medleys are all zero between passes; a pass clears only the atoms it reached, so that
     // a pass costs what its sources send rather than the molecule's size. Each word holds the
     // sorted entries (five 12-bit digits, lowest first) and, in its top four bits, how many
@@ -1120,11 +1371,13 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     } clearMarks{marks, numMarks};
     // Neighbours outside the molecule are passed over; a pool whose neighbours all lie within
     // it (as built from the connection table) is sent without the check.
-    const auto send = [&]<bool kChecked>() {
+    const auto send = [&]<bool kChecked, bool kLeaveOut>() {
         const int* const positions = sources.data();
         for (size_t k = 0; k < numSources; ++k) {
             const int p = touchedOnly ? positions[k] : static_cast<int>(k);
             const int handle = m_orbits.GetHandle(p);
+            if (kLeaveOut && leftOut[static_cast<size_t>(handle)] >= 0)
+                continue;
             const int* const cell = m_orbits.CellBegin(handle);
             const int size = m_orbits.CellSize(handle);
             const uint64_t classPart = (k % 256) << 4;
@@ -1174,17 +1427,84 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
             }
         }
     };
-    if (m_ripples.NeighbourLimit() <= na)
-        send.template operator()<false>();
+    const bool checked = m_ripples.NeighbourLimit() > na;
+    if (incremental)
+        checked ? send.template operator()<true, true>() : send.template operator()<false, true>();
     else
-        send.template operator()<true>();
+        checked ? send.template operator()<true, false>() : send.template operator()<false, false>();
     gvrSym_numRippleOps_soft.current += rippleOps;
-    m_orbits.RepartitionFromPassWords(medleys, marks, numMarks);
+    if (!incremental) {
+        m_orbits.StartLineage();
+        m_orbits.RepartitionFromPassWords(medleys, marks, numMarks);
+    } else {
+        // What the classes left out send to an atom, added to its word (never more than five
+        // entries: the graph was checked for that).
+        const auto addLeftOut = [&](uint64_t word, int atom) {
+            for (const vrRipplePool::Ripple& r : m_ripples.GetRipples(atom)) {
+                if (static_cast<size_t>(static_cast<unsigned>(r.atom)) >= na)
+                    continue;
+                const int h = m_orbits.GetAtomHandle(r.atom);
+                if (h < 0)
+                    continue;
+                const int rank = leftOut[static_cast<size_t>(h)];
+                if (rank < 0)
+                    continue;
+                const uint64_t e = (static_cast<uint64_t>(r.code) + 1) | (static_cast<uint64_t>(rank % 256) << 4);
+                const int n = static_cast<int>(word >> kCountShift);
+                int slot = n;
+                while (slot > 0 && ((word >> (12 * (slot - 1))) & 0xFFF) > e)
+                    --slot;
+                const uint64_t medley = word & kEntries;
+                const uint64_t low = slot == 0 ? 0 : medley & ((uint64_t(1) << (12 * slot)) - 1);
+                const uint64_t high = (medley >> (12 * slot)) << (12 * (slot + 1));
+                word = ((low | (e << (12 * slot)) | high) & kEntries) | (static_cast<uint64_t>(n + 1) << kCountShift);
+            }
+            return word;
+        };
+        // The reached members of classes that could split, by class, and each such class's word
+        // for its members nobody reached.
+        thread_local std::vector<uint64_t> reachedKeys;
+        thread_local std::vector<uint64_t> restWords;
+        reachedKeys.clear();
+        if (restWords.size() < static_cast<size_t>(before))
+            restWords.resize(static_cast<size_t>(before));
+        for (size_t i = 0; i < numReached; ++i) {
+            const int a = hit[i];
+            const int h = m_orbits.GetAtomHandle(a);
+            if (h < 0 || m_orbits.CellSize(h) < 2)
+                continue;
+            reachedKeys.push_back((static_cast<uint64_t>(h) << 32) | static_cast<uint32_t>(a));
+        }
+        std::sort(reachedKeys.begin(), reachedKeys.end());
+        for (size_t i = 0; i < reachedKeys.size();) {
+            const int h = static_cast<int>(reachedKeys[i] >> 32);
+            size_t end = i + 1;
+            while (end < reachedKeys.size() && static_cast<int>(reachedKeys[end] >> 32) == h)
+                ++end;
+            const int* const cell = m_orbits.CellBegin(h);
+            const int size = m_orbits.CellSize(h);
+            if (end - i < static_cast<size_t>(size)) {
+                int j = 0;
+                while (words[static_cast<size_t>(cell[j])] != 0)
+                    ++j;
+                restWords[static_cast<size_t>(h)] = addLeftOut(0, cell[j]);
+            }
+            i = end;
+        }
+        for (const uint64_t key : reachedKeys) {
+            const size_t a = key & 0xFFFFFFFFu;
+            words[a] = addLeftOut(words[a], static_cast<int>(a));
+        }
+        m_orbits.StartLineage();
+        m_orbits.RepartitionFromReachedWords(medleys, reachedKeys.data(), reachedKeys.size(), restWords.data());
+    }
+    m_equitable = m_incrementalGraph && exact && (!touchedOnly || equitableBefore);
     return m_orbits.NumOrbits() > before;
 }
 
 bool vrIterativePartition::Execute_OneHardPass()
 {
+    m_equitable = false;
     if (m_orbits.IsDiscrete())
         return false;
     ++gvrSym_numPasses_hard.current;
@@ -1227,8 +1547,10 @@ bool vrIterativePartition::Execute_OneHardPass()
 bool vrIterativePartition::ExecuteToCompletion(PassType type)
 {
     m_timedOut = false;
+    m_equitable = false;
     if (m_orbits.IsDiscrete())
         return false;
+    m_incrementalGraph = m_numAtoms >= s_incrementalFrom && RipplesMirroredAndFew();
     const int before = m_orbits.NumOrbits();
     qkTimeout_Base* limit = m_mol.GetTimeout();
     bool touchedOnly = false;
