@@ -264,6 +264,9 @@ public:
         return atom >= 0 && static_cast<size_t>(atom) < m_spans.size() ? m_spans[static_cast<size_t>(atom)].built : 0;
     }
     bool BondSubsetHoldsAllAttached() const { return m_bondSubsetComplete; }
+    // Counts the pool's changes (a build is one), so that what depends on the ripples alone can
+    // be worked out once.
+    uint64_t Generation() const { return m_generation; }
     // One more than the largest neighbour any ripple was given (a negative one counting as
     // large); removing ripples does not lower it.
     uint64_t NeighbourLimit() const { return m_neighbourLimit; }
@@ -289,6 +292,7 @@ private:
     vrPooledVector<Ripple> m_buffer;
     bool m_bondSubsetComplete = true;
     uint64_t m_neighbourLimit = 0;
+    uint64_t m_generation = 0;
     void NoteNeighbour(int neighbour)
     {
         m_neighbourLimit = std::max(m_neighbourLimit, static_cast<uint64_t>(static_cast<uint32_t>(neighbour)) + 1);
@@ -342,6 +346,7 @@ private:
     // pass began (each atom of a class hears the same from it), as every exact pass that
     // followed a full one leaves it.
     bool m_incrementalGraph = false;
+    uint64_t m_checkedGeneration = ~uint64_t(0);
     bool m_equitable = false;
     // The touched classes before a pass, kept here so that each pass does not make a set.
     vrSet m_keptTouched{0};
@@ -353,4 +358,6 @@ struct vrSymCounter {
     uint64_t total = 0;
 };
 extern vrSymCounter gvrSym_numPasses_soft, gvrSym_numPasses_hard, gvrSym_numRippleOps_soft, gvrSym_numRippleOps_hard,
-    gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed, gvrSym_numHardPassesNotActed;
+    gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed, gvrSym_numHardPassesNotActed,
+    // Soft passes that left the largest part of each split class out.
+    gvrSym_numPasses_lean;

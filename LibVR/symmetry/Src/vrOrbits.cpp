@@ -10,7 +10,7 @@
 #include <bit>
 
 vrSymCounter gvrSym_numPasses_soft, gvrSym_numPasses_hard, gvrSym_numRippleOps_soft, gvrSym_numRippleOps_hard,
-    gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed, gvrSym_numHardPassesNotActed;
+    gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed, gvrSym_numHardPassesNotActed, gvrSym_numPasses_lean;
 
 namespace {
 
@@ -26,6 +26,7 @@ void ForEachCounter(F f)
     f(gvrSym_numSingletonDepartitions);
     f(gvrSym_numHardPassesActed);
     f(gvrSym_numHardPassesNotActed);
+    f(gvrSym_numPasses_lean);
 }
 
 // Hard medleys compare as byte strings, each entry least significant byte first, so that the
@@ -994,6 +995,7 @@ const vrSet& vrOrbits::Members(int handle) const
 void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned char>& bondCodes, const vrSet* atoms,
                              const vrSet* bonds, const vrSet* leaveOut)
 {
+    ++m_generation;
     const int na = mol.GetNA();
     const int nb = mol.GetNB();
     m_spans.assign(static_cast<size_t>(na), Span{});
@@ -1122,6 +1124,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
 
 void vrRipplePool::AddRipple(int atom, int neighbour, uint8_t code, int index)
 {
+    ++m_generation;
     if (atom < 0)
         return;
     if (static_cast<size_t>(atom) >= m_spans.size())
@@ -1147,6 +1150,7 @@ void vrRipplePool::AddRipple(int atom, int neighbour, uint8_t code, int index)
 
 void vrRipplePool::RemoveRippleByIndex(int atom, int index)
 {
+    ++m_generation;
     if (atom < 0 || static_cast<size_t>(atom) >= m_spans.size())
         return;
     Span& span = m_spans[static_cast<size_t>(atom)];
@@ -1159,6 +1163,7 @@ void vrRipplePool::RemoveRippleByIndex(int atom, int index)
 
 void vrRipplePool::SetBondCodeByIndex(int atom, int index, uint8_t code)
 {
+    ++m_generation;
     if (atom < 0 || static_cast<size_t>(atom) >= m_spans.size())
         return;
     if (index >= 0 && static_cast<uint32_t>(index) < m_spans[static_cast<size_t>(atom)].count)
@@ -1167,6 +1172,7 @@ void vrRipplePool::SetBondCodeByIndex(int atom, int index, uint8_t code)
 
 void vrRipplePool::RemoveRippleByAtom(int atom, int neighbour)
 {
+    ++m_generation;
     const int k = FindByAtom(atom, neighbour);
     if (k >= 0)
         RemoveRippleByIndex(atom, k);
@@ -1174,6 +1180,7 @@ void vrRipplePool::RemoveRippleByAtom(int atom, int neighbour)
 
 void vrRipplePool::SetBondCodeByAtom(int atom, int neighbour, uint8_t code)
 {
+    ++m_generation;
     const int k = FindByAtom(atom, neighbour);
     if (k >= 0)
         SetBondCodeByIndex(atom, k, code);
@@ -1198,10 +1205,7 @@ vrIterativePartition::vrIterativePartition(const vrMolecule& mol, const vrSet* a
 
 int vrIterativePartition::s_incrementalFrom = 48;
 
-void vrIterativePartition::SetIncrementalFrom(int atoms)
-{
-    s_incrementalFrom = atoms;
-}
+void vrIterativePartition::SetIncrementalFrom(int atoms) { s_incrementalFrom = atoms; }
 
 bool vrIterativePartition::RipplesMirroredAndFew() const
 {
@@ -1495,6 +1499,7 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
             const size_t a = key & 0xFFFFFFFFu;
             words[a] = addLeftOut(words[a], static_cast<int>(a));
         }
+        ++gvrSym_numPasses_lean.current;
         m_orbits.StartLineage();
         m_orbits.RepartitionFromReachedWords(medleys, reachedKeys.data(), reachedKeys.size(), restWords.data());
     }
@@ -1550,7 +1555,12 @@ bool vrIterativePartition::ExecuteToCompletion(PassType type)
     m_equitable = false;
     if (m_orbits.IsDiscrete())
         return false;
-    m_incrementalGraph = m_numAtoms >= s_incrementalFrom && RipplesMirroredAndFew();
+    if (m_numAtoms < s_incrementalFrom) {
+        m_incrementalGraph = false;
+    } else if (m_checkedGeneration != m_ripples.Generation()) {
+        m_incrementalGraph = RipplesMirroredAndFew();
+        m_checkedGeneration = m_ripples.Generation();
+    }
     const int before = m_orbits.NumOrbits();
     qkTimeout_Base* limit = m_mol.GetTimeout();
     bool touchedOnly = false;
