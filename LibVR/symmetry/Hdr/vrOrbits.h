@@ -81,14 +81,18 @@ public:
     int GetHandle(int position) const { return m_positionToHandle[static_cast<size_t>(position)]; }
     int GetPosition(int handle) const { return m_handleToPosition[static_cast<size_t>(handle)]; }
     // The handle of the atom's class, -1 outside the subset.
-    int GetAtomHandle(int atom) const { return m_atomToHandle[static_cast<size_t>(atom)]; }
+    int GetAtomHandle(int atom) const
+    {
+        const int label = m_atomToLabel[static_cast<size_t>(atom)];
+        return label < 0 || !m_relabelled ? label : m_labelToHandle[static_cast<size_t>(label)];
+    }
     // Inline: the stereo steps ask it for every substituent they sequence.
     int GetAtomsOrbit(int atom) const
     {
-        if (atom < 0 || static_cast<size_t>(atom) >= m_atomToHandle.size() ||
-            m_atomToHandle[static_cast<size_t>(atom)] < 0)
+        if (atom < 0 || static_cast<size_t>(atom) >= m_atomToLabel.size() ||
+            m_atomToLabel[static_cast<size_t>(atom)] < 0)
             return -1;
-        return GetPosition(m_atomToHandle[static_cast<size_t>(atom)]);
+        return GetPosition(GetAtomHandle(atom));
     }
     // The class's atoms in increasing order, valid until the partition changes.
     const int* CellBegin(int handle) const { return m_cellAtoms.data() + m_cells[static_cast<size_t>(handle)].start; }
@@ -105,6 +109,8 @@ public:
     // Each class's origin: the handle of the class that held its atoms when StartLineage was
     // last called (a class already there then is its own origin).
     void StartLineage() { ++m_lineageEpoch; }
+    // Puts every cell a lean pass left out of order back in increasing order.
+    void SortCells();
     int OriginOf(int handle) const
     {
         const uint64_t entry = m_lineage[static_cast<size_t>(handle)];
@@ -133,6 +139,7 @@ private:
         bool m_active;
     };
     void PlaceWaiting();
+    bool WaitingPlacesActive() const { return m_deferFrom >= 0; }
     void ReserveClasses();
     // A class split off the one at the position takes the place after it; the old class and the
     // new one are touched.
@@ -144,7 +151,9 @@ private:
     template <class Key, class Same>
     void SplitOffRuns(const std::vector<int>& members, const std::vector<Key>& medleys, int h, Same same);
     // The same given where each run after the first begins (the members' count is appended).
-    void LayOutRuns(const int* members, size_t count, std::vector<size_t>& starts, int h);
+    // The first kept members stay where they are in the cell (the first run holds them all);
+    // members lists those after them.
+    void LayOutRuns(const int* members, size_t count, std::vector<size_t>& starts, int h, size_t kept = 0);
 
     const vrMolecule* m_mol = nullptr;
     vrSet m_atoms{0};
@@ -173,7 +182,20 @@ private:
     mutable MemberCache m_memberCache;
     vrPooledVector<int> m_handleToPosition;
     vrPooledVector<int> m_positionToHandle;
-    vrPooledVector<int> m_atomToHandle;
+    // Per atom, the label of its class: the class's handle, until a lean pass moved a class of
+    // many atoms to a new handle without rewriting them; from then on labels name handles
+    // through m_labelToHandle (and each handle's atoms carry m_handleToLabel's label).
+    vrPooledVector<int> m_atomToLabel;
+    vrPooledVector<int> m_labelToHandle;
+    vrPooledVector<int> m_handleToLabel;
+    bool m_relabelled = false;
+    int LabelOf(int handle) const { return m_relabelled ? m_handleToLabel[static_cast<size_t>(handle)] : handle; }
+    // The label a class about to be made (handle m_count or later) will carry.
+    int NewLabel(int handle) const
+    {
+        return m_relabelled ? static_cast<int>(m_labelToHandle.size()) + (handle - m_count) : handle;
+    }
+    void StartRelabelling();
     // Cells: the atoms of each class in a range of m_cellAtoms, in increasing order.
     struct Cell {
         int start;
@@ -192,7 +214,21 @@ private:
     {
         const uint64_t entry = (m_lineageEpoch << 32) | static_cast<uint32_t>(OriginOf(parent));
         m_lineage.insert(m_lineage.end(), static_cast<size_t>(count), entry);
+        m_unsorted.insert(m_unsorted.end(), static_cast<size_t>(count), m_unsorted[static_cast<size_t>(parent)]);
+        if (m_relabelled)
+            for (int i = 0; i < count; ++i) {
+                m_handleToLabel.push_back(static_cast<int>(m_labelToHandle.size()));
+                m_labelToHandle.push_back(m_count + i);
+            }
     }
+    // Per atom, where it lies in m_cellAtoms (-1 outside the subset).
+    vrPooledVector<int> m_cellIndex;
+    // Per handle, whether the cell may be out of order: only lean passes leave cells so, and
+    // SortCells puts them back before anyone outside refinement reads them. A class made from
+    // such a cell is counted as such too.
+    vrPooledVector<uint8_t> m_unsorted;
+    bool m_anyUnsorted = false;
+    void SortCell(int handle);
     int m_count = 0;
     vrColorManager m_colors;
     vrSet m_spentSingletons{0};

@@ -102,9 +102,15 @@ void vrOrbits::PlaceAllAtomsInOneOrbit()
     m_positionToHandle.clear();
     m_touched.EmptyAndResize(std::max(na, 1));
     m_count = 0;
-    m_atomToHandle.assign(static_cast<size_t>(na), -1);
+    m_atomToLabel.assign(static_cast<size_t>(na), -1);
+    m_relabelled = false;
+    m_labelToHandle.clear();
+    m_handleToLabel.clear();
     m_cells.clear();
     m_lineage.clear();
+    m_unsorted.clear();
+    m_anyUnsorted = false;
+    m_cellIndex.assign(static_cast<size_t>(na), -1);
     std::fill(m_memberCache.valid.begin(), m_memberCache.valid.end(), uint8_t(0));
     if (m_atoms.IsEmpty()) {
         m_cellAtoms.clear();
@@ -113,11 +119,13 @@ void vrOrbits::PlaceAllAtomsInOneOrbit()
     m_handleToPosition.push_back(0);
     m_positionToHandle.push_back(0);
     m_lineage.push_back(0);
+    m_unsorted.push_back(0);
     m_count = 1;
     m_cellAtoms.resize(static_cast<size_t>(m_atoms.Count()));
     size_t k = 0;
     m_atoms.ForEachMember([&](int a) {
-        m_atomToHandle[static_cast<size_t>(a)] = 0;
+        m_atomToLabel[static_cast<size_t>(a)] = 0;
+        m_cellIndex[static_cast<size_t>(a)] = static_cast<int>(k);
         m_cellAtoms[k++] = a;
     });
     m_cells.push_back(Cell{0, static_cast<int>(k)});
@@ -173,9 +181,9 @@ void vrOrbits::SplitOrbit(const vrSet& atoms, int position)
         return;
     if (position < 0) {
         const int first = atoms.NextMem(-1);
-        if (static_cast<size_t>(first) >= m_atomToHandle.size() || m_atomToHandle[static_cast<size_t>(first)] < 0)
+        if (static_cast<size_t>(first) >= m_atomToLabel.size() || m_atomToLabel[static_cast<size_t>(first)] < 0)
             return;
-        position = GetPosition(m_atomToHandle[static_cast<size_t>(first)]);
+        position = GetPosition(GetAtomHandle(first));
     }
     if (position >= m_count)
         return;
@@ -204,12 +212,15 @@ void vrOrbits::SplitOffFirst(int position)
         return;
     // What MoveOff does with a part of the cell's first atom alone, without a set: the rest
     // moves up by one and the atom goes behind it.
+    SortCell(oldHandle);
     const int newHandle = m_count;
     int* const atoms = m_cellAtoms.data() + cell.start;
     const int first = atoms[0];
-    m_atomToHandle[static_cast<size_t>(first)] = newHandle;
+    m_atomToLabel[static_cast<size_t>(first)] = NewLabel(newHandle);
     std::copy(atoms + 1, atoms + cell.size, atoms);
     atoms[cell.size - 1] = first;
+    for (int i = 0; i < cell.size; ++i)
+        m_cellIndex[static_cast<size_t>(atoms[i])] = cell.start + i;
     --cell.size;
     const Cell moved{cell.start + cell.size, 1};
     ReserveClasses();
@@ -233,8 +244,9 @@ void vrOrbits::MoveOff(const int* part, int count, int position)
 void vrOrbits::MoveOffFrom(const int* part, int count, int oldHandle, int position)
 {
     const int newHandle = m_count;
+    const int newLabel = NewLabel(newHandle);
     for (int k = 0; k < count; ++k)
-        m_atomToHandle[static_cast<size_t>(part[k])] = newHandle;
+        m_atomToLabel[static_cast<size_t>(part[k])] = newLabel;
     ReserveClasses();
     // The cell keeps the rest in front and the part behind it, each in increasing order.
     {
@@ -242,14 +254,49 @@ void vrOrbits::MoveOffFrom(const int* part, int count, int oldHandle, int positi
         int* const atoms = m_cellAtoms.data() + cell.start;
         int kept = 0;
         for (int i = 0; i < cell.size; ++i)
-            if (m_atomToHandle[static_cast<size_t>(atoms[i])] != newHandle)
+            if (m_atomToLabel[static_cast<size_t>(atoms[i])] != newLabel) {
+                m_cellIndex[static_cast<size_t>(atoms[i])] = cell.start + kept;
                 atoms[kept++] = atoms[i];
+            }
         std::copy(part, part + count, atoms + kept);
+        for (int k = 0; k < count; ++k)
+            m_cellIndex[static_cast<size_t>(part[k])] = cell.start + kept + k;
         const Cell moved{cell.start + kept, cell.size - kept};
         cell.size = kept;
         m_cells.push_back(moved);
     }
     PlaceNewClass(oldHandle, newHandle, position);
+}
+
+void vrOrbits::StartRelabelling()
+{
+    // Until now every label was its class's handle.
+    m_relabelled = true;
+    m_labelToHandle.resize(static_cast<size_t>(m_count));
+    m_handleToLabel.resize(static_cast<size_t>(m_count));
+    for (int h = 0; h < m_count; ++h)
+        m_labelToHandle[static_cast<size_t>(h)] = m_handleToLabel[static_cast<size_t>(h)] = h;
+}
+
+void vrOrbits::SortCell(int handle)
+{
+    if (!m_unsorted[static_cast<size_t>(handle)])
+        return;
+    m_unsorted[static_cast<size_t>(handle)] = 0;
+    const Cell& cell = m_cells[static_cast<size_t>(handle)];
+    int* const atoms = m_cellAtoms.data() + cell.start;
+    std::sort(atoms, atoms + cell.size);
+    for (int i = 0; i < cell.size; ++i)
+        m_cellIndex[static_cast<size_t>(atoms[i])] = cell.start + i;
+}
+
+void vrOrbits::SortCells()
+{
+    if (!m_anyUnsorted)
+        return;
+    m_anyUnsorted = false;
+    for (int h = 0; h < m_count; ++h)
+        SortCell(h);
 }
 
 vrOrbits::WaitingPlaces::WaitingPlaces(vrOrbits& orbits)
@@ -340,7 +387,7 @@ void vrOrbits::SplitOffRuns(const std::vector<int>& members, const std::vector<K
     LayOutRuns(members.data(), members.size(), starts, h);
 }
 
-void vrOrbits::LayOutRuns(const int* members, size_t count, std::vector<size_t>& starts, int h)
+void vrOrbits::LayOutRuns(const int* members, size_t count, std::vector<size_t>& starts, int h, size_t kept)
 {
     // All runs move off at once, ending as one move per run would leave them (the last run
     // first, each landing right after the class): run j (1 = the second) takes handle
@@ -352,15 +399,18 @@ void vrOrbits::LayOutRuns(const int* members, size_t count, std::vector<size_t>&
     // The members, sorted by key and by atom within a key, are the cell's new layout: each run
     // a cell of its own.
     const int cellStart = m_cells[static_cast<size_t>(h)].start;
-    std::copy(members, members + count, m_cellAtoms.begin() + cellStart);
+    std::copy(members, members + (count - kept), m_cellAtoms.begin() + cellStart + static_cast<int>(kept));
+    for (size_t k = kept; k < count; ++k)
+        m_cellIndex[static_cast<size_t>(members[k - kept])] = cellStart + static_cast<int>(k);
     m_cells[static_cast<size_t>(h)].size = static_cast<int>(starts[0]);
     for (int j = runs; j >= 1; --j)
         m_cells.push_back(Cell{cellStart + static_cast<int>(starts[static_cast<size_t>(j - 1)]),
                                static_cast<int>(starts[static_cast<size_t>(j)] - starts[static_cast<size_t>(j - 1)])});
     for (int j = runs; j >= 1; --j) {
         const int handle = m_count + runs - j;
+        const int label = NewLabel(handle);
         for (size_t k = starts[static_cast<size_t>(j - 1)]; k < starts[static_cast<size_t>(j)]; ++k)
-            m_atomToHandle[static_cast<size_t>(members[k])] = handle;
+            m_atomToLabel[static_cast<size_t>(members[k - kept])] = label;
         m_handleToPosition.push_back(position + j);
         m_touched.SetMem(handle);
     }
@@ -544,6 +594,7 @@ void vrOrbits::RepartitionFromReachedWords(const std::vector<uint64_t>& words, c
     thread_local std::vector<std::pair<uint64_t, int>> keyed;
     thread_local std::vector<int> members, merged;
     thread_local std::vector<size_t> starts;
+    thread_local std::vector<Cell> runCells;
     for (size_t i = 0; i < numReached;) {
         const int h = static_cast<int>(reached[i] >> 32);
         size_t end = i + 1;
@@ -568,10 +619,108 @@ void vrOrbits::RepartitionFromReachedWords(const std::vector<uint64_t>& words, c
         if (rest == 0 ? keyed.front().first == keyed.back().first
                       : keyed.front().first == restKey && keyed.back().first == restKey)
             continue;
+        if (rest > 0 && WaitingPlacesActive() &&
+            !std::binary_search(keyed.begin(), keyed.end(), std::pair<uint64_t, int>(restKey, -1),
+                                [](const std::pair<uint64_t, int>& x, const std::pair<uint64_t, int>& y) {
+                                    return x.first < y.first;
+                                })) {
+            // The members nobody reached stay where they are: the reached ones swap places with
+            // the last of the others, so that the rest fills the front of the cell (now out of
+            // order) and the runs of reached members, in key order, its tail. The runs take
+            // handles and places as LayOutRuns gives them; should the rest not be the first run,
+            // its atoms keep their label, which is pointed at its new handle, and the few atoms
+            // of the first run take a new label for the old handle.
+            const int start = m_cells[static_cast<size_t>(h)].start;
+            int tail = start + size;
+            for (size_t k = 0; k < numHit; ++k) {
+                const int atom = static_cast<int>(first[k] & 0xFFFFFFFFu);
+                const int at = m_cellIndex[static_cast<size_t>(atom)];
+                const int other = m_cellAtoms[static_cast<size_t>(--tail)];
+                m_cellAtoms[static_cast<size_t>(at)] = other;
+                m_cellIndex[static_cast<size_t>(other)] = at;
+                m_cellAtoms[static_cast<size_t>(tail)] = atom;
+                m_cellIndex[static_cast<size_t>(atom)] = tail;
+            }
+            // The runs in key order as (cell start, size), the rest's among them.
+            runCells.clear();
+            int restRun = -1;
+            int at = tail;
+            for (size_t k = 0; k < keyed.size();) {
+                size_t next = k + 1;
+                while (next < keyed.size() && keyed[next].first == keyed[k].first)
+                    ++next;
+                if (restRun < 0 && restKey < keyed[k].first) {
+                    restRun = static_cast<int>(runCells.size());
+                    runCells.push_back(Cell{start, static_cast<int>(rest)});
+                }
+                runCells.push_back(Cell{at, static_cast<int>(next - k)});
+                for (; k < next; ++k) {
+                    m_cellAtoms[static_cast<size_t>(at)] = keyed[k].second;
+                    m_cellIndex[static_cast<size_t>(keyed[k].second)] = at++;
+                }
+            }
+            if (restRun < 0) {
+                restRun = static_cast<int>(runCells.size());
+                runCells.push_back(Cell{start, static_cast<int>(rest)});
+            }
+            const int runs = static_cast<int>(runCells.size()) - 1;
+            if (restRun > 0 && !m_relabelled)
+                StartRelabelling();
+            ReserveClasses();
+            // Run j (1 = the second) takes handle m_count + runs - j, as in LayOutRuns.
+            m_cells[static_cast<size_t>(h)] = runCells[0];
+            for (int j = runs; j >= 1; --j)
+                m_cells.push_back(runCells[static_cast<size_t>(j)]);
+            const int keptLabel = LabelOf(h);
+            NoteNewClasses(h, runs);
+            for (int j = 0; j <= runs; ++j) {
+                const int handle = j == 0 ? h : m_count + runs - j;
+                if (j == restRun) {
+                    if (j > 0) {
+                        m_labelToHandle[static_cast<size_t>(keptLabel)] = handle;
+                        m_handleToLabel[static_cast<size_t>(handle)] = keptLabel;
+                    }
+                    continue;
+                }
+                int label = LabelOf(handle);
+                if (j == 0) {
+                    // The old handle's atoms went with the rest: the first run takes a new label.
+                    label = static_cast<int>(m_labelToHandle.size());
+                    m_labelToHandle.push_back(h);
+                    m_handleToLabel[static_cast<size_t>(h)] = label;
+                }
+                const Cell& run = runCells[static_cast<size_t>(j)];
+                for (int k = run.start; k < run.start + run.size; ++k)
+                    m_atomToLabel[static_cast<size_t>(m_cellAtoms[static_cast<size_t>(k)])] = label;
+            }
+            for (int j = 0; j <= runs; ++j)
+                m_unsorted[static_cast<size_t>(j == 0 ? h : m_count + runs - j)] = j == restRun && rest > 1;
+            m_anyUnsorted = m_anyUnsorted || rest > 1;
+            m_handleToPosition.resize(static_cast<size_t>(m_count + runs), -1);
+            m_positionToHandle.resize(static_cast<size_t>(m_count + runs), -1);
+            for (int j = 1; j <= runs; ++j) {
+                const int after = j == 1 ? h : m_count + runs - j + 1;
+                m_placedAfter.push_back((static_cast<uint64_t>(after) << 32) |
+                                        static_cast<uint32_t>(m_count + runs - j));
+                m_touched.SetMem(m_count + runs - j);
+            }
+            m_touched.SetMem(h);
+            m_memberCache.Forget(h);
+            m_count += runs;
+            continue;
+        }
         // The members the pass did not reach, in increasing order: the cell without the reached
-        // ones (both lists increasing), copied a stretch at a time.
+        // ones (both lists increasing), copied a stretch at a time; from a cell out of order, the
+        // members without a word, in its order.
         const int* const cell = CellBegin(h);
+        const bool inOrder = !m_unsorted[static_cast<size_t>(h)];
         const auto appendRest = [&](std::vector<int>& out) {
+            if (!inOrder) {
+                for (int k = 0; k < size; ++k)
+                    if (words[static_cast<size_t>(cell[k])] == 0)
+                        out.push_back(cell[k]);
+                return;
+            }
             const int* from = cell;
             const int* const stop = cell + size;
             for (size_t k = 0; k < numHit; ++k) {
@@ -710,7 +859,7 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
         for (int k = 0; k < count; ++k) {
             const int n = at.Atom(k);
             const int b = at.Bond(k);
-            const int handle = m_atomToHandle[static_cast<size_t>(n)];
+            const int handle = GetAtomHandle(n);
             // A neighbour standing alone has nothing to split off: its group would be passed
             // over below (splits of other groups only shrink classes), and groups sort by
             // (handle, code) whatever else is among them. Asked first, as most neighbours
@@ -750,7 +899,7 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
             for (int k = 0; k < numNeighbours && firstMember < 0; ++k)
                 if (groupOf[k] == groups[g].id)
                     firstMember = neighbours[k];
-            const int handle = m_atomToHandle[static_cast<size_t>(firstMember)];
+            const int handle = GetAtomHandle(firstMember);
             const int m = CellSize(handle);
             const int size = groups[g].size;
             if (m <= 1 || size >= m)
@@ -776,14 +925,12 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
             if (size == 1)
                 queue.push_back(firstMember);
             if (m == size + 1) {
-                // The first atom of the class outside the part: both lists are increasing.
+                // The one atom of the class outside the part (the part is increasing; the cell
+                // may not be, after a lean pass).
                 const int* const cell = CellBegin(handle);
                 int i = 0;
-                int j = 0;
-                while (i < m && j < partSize && cell[i] == part[j]) {
+                while (i < m && std::binary_search(part, part + partSize, cell[i]))
                     ++i;
-                    ++j;
-                }
                 queue.push_back(i < m ? cell[i] : -1);
             }
             // The group's atoms are a proper part of their class by construction.
@@ -803,7 +950,7 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
     const vrSet considered = (rings->RingAtoms() & m_atoms) - m_spentSingletons;
     // Scratch kept between calls.
     thread_local std::vector<uint32_t> codes;
-    codes.assign(m_atomToHandle.size(), 0);
+    codes.assign(m_atomToLabel.size(), 0);
     const vrSet& perceived = rings->PerceivedRings();
     for (int r = perceived.NextMem(-1); r >= 0 && r < rings->GetNumRings(); r = perceived.NextMem(r)) {
         const vrRingInfo::vrRing& ring = rings->GetRing(r);
@@ -823,9 +970,8 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
     thread_local std::vector<int> part;
     keyed.clear();
     for (int a = considered.NextMem(-1); a >= 0; a = considered.NextMem(a))
-        keyed.push_back({(static_cast<uint64_t>(GetPosition(m_atomToHandle[static_cast<size_t>(a)])) << 32) |
-                             codes[static_cast<size_t>(a)],
-                         a});
+        keyed.push_back(
+            {(static_cast<uint64_t>(GetPosition(GetAtomHandle(a))) << 32) | codes[static_cast<size_t>(a)], a});
     // The atoms come in increasing order, so keeping equal keys in arrival order sorts the pairs:
     // a few are put in place one by one, without the general sort's set-up.
     if (keyed.size() <= 32) {
@@ -873,7 +1019,7 @@ bool vrOrbits::ForceDistinct(const std::vector<int>& partners)
     if (partners.empty())
         return false;
     bool met = false;
-    const int na = static_cast<int>(m_atomToHandle.size());
+    const int na = static_cast<int>(m_atomToLabel.size());
     for (int i = 0; i < m_count; ++i) {
         std::vector<int> concerned;
         const vrSet& members = GetOrbit(i);
@@ -903,7 +1049,7 @@ bool vrOrbits::ApplyColor(const vrMolecule& mol)
     m_colors.PrepareToApply(mol);
     if (!m_colors.HasColorData())
         return false;
-    const int na = static_cast<int>(m_atomToHandle.size());
+    const int na = static_cast<int>(m_atomToLabel.size());
     const vrSet all = m_colors.AllWorkingMembers(na);
     bool split = false;
     const int n = m_count;
@@ -941,11 +1087,17 @@ void vrOrbits::AssignClasses(const vrOrbits& other)
     m_memberCache = other.m_memberCache;
     m_handleToPosition = other.m_handleToPosition;
     m_positionToHandle = other.m_positionToHandle;
-    m_atomToHandle = other.m_atomToHandle;
+    m_atomToLabel = other.m_atomToLabel;
+    m_labelToHandle = other.m_labelToHandle;
+    m_handleToLabel = other.m_handleToLabel;
+    m_relabelled = other.m_relabelled;
     m_cellAtoms = other.m_cellAtoms;
     m_cells = other.m_cells;
     m_lineage = other.m_lineage;
     m_lineageEpoch = other.m_lineageEpoch;
+    m_cellIndex = other.m_cellIndex;
+    m_unsorted = other.m_unsorted;
+    m_anyUnsorted = other.m_anyUnsorted;
     m_count = other.m_count;
     // Without colour data on either side both managers answer alike.
     if (other.m_colors.HasColorData() || m_colors.HasColorData())
@@ -968,7 +1120,7 @@ const vrSet& vrOrbits::Members(int handle) const
     // handed out stays valid while other classes' sets are made.
     MemberCache& cache = m_memberCache;
     const size_t h = static_cast<size_t>(handle);
-    const int na = static_cast<int>(m_atomToHandle.size());
+    const int na = static_cast<int>(m_atomToLabel.size());
     if (cache.sets.size() <= h) {
         cache.sets.reserve(static_cast<size_t>(std::max({m_numSubsetAtoms, m_count, handle + 1})));
         while (cache.sets.size() <= h)
@@ -1555,6 +1707,11 @@ bool vrIterativePartition::ExecuteToCompletion(PassType type)
     m_equitable = false;
     if (m_orbits.IsDiscrete())
         return false;
+    // Lean passes may leave cells out of order; whoever reads them next expects them in order.
+    struct SortAtEnd {
+        vrOrbits& orbits;
+        ~SortAtEnd() { orbits.SortCells(); }
+    } sortAtEnd{m_orbits};
     if (m_numAtoms < s_incrementalFrom) {
         m_incrementalGraph = false;
     } else if (m_checkedGeneration != m_ripples.Generation()) {
