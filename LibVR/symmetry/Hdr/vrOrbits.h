@@ -81,11 +81,18 @@ public:
     int GetHandle(int position) const { return m_positionToHandle[static_cast<size_t>(position)]; }
     int GetPosition(int handle) const { return m_handleToPosition[static_cast<size_t>(handle)]; }
     // The handle of the atom's class, -1 outside the subset.
-    int GetAtomHandle(int atom) const
+    // Outside refinement (see EndRefinement) an atom's label is its class's handle.
+    int GetAtomHandle(int atom) const { return m_atomToLabel[static_cast<size_t>(atom)]; }
+    // The same within a refinement, where a lean pass may have given labels their own meaning.
+    int HandleOfAtom(int atom) const
     {
         const int label = m_atomToLabel[static_cast<size_t>(atom)];
         return label < 0 || !m_relabelled ? label : m_labelToHandle[static_cast<size_t>(label)];
     }
+    // For loops that ask for many atoms' handles: each atom's label, and (when labels are not
+    // all handles) what each label names.
+    const int* AtomLabels() const { return m_atomToLabel.data(); }
+    const int* LabelHandles() const { return m_relabelled ? m_labelToHandle.data() : nullptr; }
     // Inline: the stereo steps ask it for every substituent they sequence.
     int GetAtomsOrbit(int atom) const
     {
@@ -109,8 +116,14 @@ public:
     // Each class's origin: the handle of the class that held its atoms when StartLineage was
     // last called (a class already there then is its own origin).
     void StartLineage() { ++m_lineageEpoch; }
-    // Puts every cell a lean pass left out of order back in increasing order.
-    void SortCells();
+    // Ends a refinement: every cell a lean pass left out of order goes back in increasing order,
+    // and every atom's label is made its class's handle again.
+    void EndRefinement();
+    // Whether the partition keeps what lean passes need (origins, where each atom lies, cells
+    // out of order, waiting places): only for subsets of at least s_leanFrom atoms, so that a
+    // small molecule pays for none of it.
+    bool Lean() const { return m_lean; }
+    static int s_leanFrom;
     int OriginOf(int handle) const
     {
         const uint64_t entry = m_lineage[static_cast<size_t>(handle)];
@@ -151,9 +164,7 @@ private:
     template <class Key, class Same>
     void SplitOffRuns(const std::vector<int>& members, const std::vector<Key>& medleys, int h, Same same);
     // The same given where each run after the first begins (the members' count is appended).
-    // The first kept members stay where they are in the cell (the first run holds them all);
-    // members lists those after them.
-    void LayOutRuns(const int* members, size_t count, std::vector<size_t>& starts, int h, size_t kept = 0);
+    void LayOutRuns(const int* members, size_t count, std::vector<size_t>& starts, int h);
 
     const vrMolecule* m_mol = nullptr;
     vrSet m_atoms{0};
@@ -186,8 +197,8 @@ private:
     // many atoms to a new handle without rewriting them; from then on labels name handles
     // through m_labelToHandle (and each handle's atoms carry m_handleToLabel's label).
     vrPooledVector<int> m_atomToLabel;
-    vrPooledVector<int> m_labelToHandle;
-    vrPooledVector<int> m_handleToLabel;
+    std::vector<int> m_labelToHandle;
+    std::vector<int> m_handleToLabel;
     bool m_relabelled = false;
     int LabelOf(int handle) const { return m_relabelled ? m_handleToLabel[static_cast<size_t>(handle)] : handle; }
     // The label a class about to be made (handle m_count or later) will carry.
@@ -207,11 +218,14 @@ private:
     // (the handle it lands after << 32) | its handle, in the order they were made.
     int m_deferFrom = -1;
     std::vector<uint64_t> m_placedAfter;
+    // What lean passes keep (plain vectors: a small molecule's partition leaves them empty).
     // Per handle, (epoch << 32) | origin, the epoch being the lineage's when the class was made.
-    vrPooledVector<uint64_t> m_lineage;
+    std::vector<uint64_t> m_lineage;
     uint64_t m_lineageEpoch = 1;
     void NoteNewClasses(int parent, int count)
     {
+        if (!m_lean)
+            return;
         const uint64_t entry = (m_lineageEpoch << 32) | static_cast<uint32_t>(OriginOf(parent));
         m_lineage.insert(m_lineage.end(), static_cast<size_t>(count), entry);
         m_unsorted.insert(m_unsorted.end(), static_cast<size_t>(count), m_unsorted[static_cast<size_t>(parent)]);
@@ -222,11 +236,11 @@ private:
             }
     }
     // Per atom, where it lies in m_cellAtoms (-1 outside the subset).
-    vrPooledVector<int> m_cellIndex;
+    std::vector<int> m_cellIndex;
     // Per handle, whether the cell may be out of order: only lean passes leave cells so, and
     // SortCells puts them back before anyone outside refinement reads them. A class made from
     // such a cell is counted as such too.
-    vrPooledVector<uint8_t> m_unsorted;
+    std::vector<uint8_t> m_unsorted;
     bool m_anyUnsorted = false;
     void SortCell(int handle);
     int m_count = 0;
@@ -234,6 +248,7 @@ private:
     vrSet m_spentSingletons{0};
     vrSet m_touched{0};
     int m_numSubsetAtoms = 0;
+    bool m_lean = false;
 };
 
 // Per atom, the (neighbour, bond code) pairs it sends in a pass. The lists lie in one buffer,
@@ -358,7 +373,6 @@ public:
     static void SetIncrementalFrom(int atoms);
 
 private:
-    static int s_incrementalFrom;
     bool RipplesMirroredAndFew() const;
     const vrMolecule& m_mol;
     vrOrbits& m_orbits;
@@ -372,6 +386,11 @@ private:
     struct Scratch {
         std::vector<uint64_t> softMedleys;
         std::vector<std::vector<uint32_t>> hardMedleys;
+        // For lean passes: per handle, the rank of a class left out (all -1 between passes)
+        // and the largest part per origin (the same); the handles left out and the origins
+        // met; the reached members by class, and each class's word for the rest.
+        std::vector<int> leftOut, largestOf, leftOutHandles, origins;
+        std::vector<uint64_t> reachedKeys, restWords;
     };
     static Scratch& ThreadScratch();
     Scratch& m_scratch;

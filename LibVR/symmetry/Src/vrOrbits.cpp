@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 vrSymCounter gvrSym_numPasses_soft, gvrSym_numPasses_hard, gvrSym_numRippleOps_soft, gvrSym_numRippleOps_hard,
     gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed, gvrSym_numHardPassesNotActed, gvrSym_numPasses_lean;
@@ -86,12 +87,14 @@ void vrOrbits::Initialize(const vrMolecule& mol, const vrSet* atoms, const vrSet
         m_allBonds = m_bonds.Count() == nb;
     }
     m_numSubsetAtoms = m_atoms.Count();
+    m_lean = m_numSubsetAtoms >= s_leanFrom;
     m_colors.Empty();
     m_spentSingletons.EmptyAndResize(na);
     m_handleToPosition.reserve(static_cast<size_t>(m_numSubsetAtoms));
     m_positionToHandle.reserve(static_cast<size_t>(m_numSubsetAtoms));
     m_cells.reserve(static_cast<size_t>(m_numSubsetAtoms));
-    m_lineage.reserve(static_cast<size_t>(m_numSubsetAtoms));
+    if (m_lean)
+        m_lineage.reserve(static_cast<size_t>(m_numSubsetAtoms));
     PlaceAllAtomsInOneOrbit();
 }
 
@@ -110,7 +113,10 @@ void vrOrbits::PlaceAllAtomsInOneOrbit()
     m_lineage.clear();
     m_unsorted.clear();
     m_anyUnsorted = false;
-    m_cellIndex.assign(static_cast<size_t>(na), -1);
+    if (m_lean)
+        m_cellIndex.assign(static_cast<size_t>(na), -1);
+    else
+        m_cellIndex.clear();
     std::fill(m_memberCache.valid.begin(), m_memberCache.valid.end(), uint8_t(0));
     if (m_atoms.IsEmpty()) {
         m_cellAtoms.clear();
@@ -118,16 +124,20 @@ void vrOrbits::PlaceAllAtomsInOneOrbit()
     }
     m_handleToPosition.push_back(0);
     m_positionToHandle.push_back(0);
-    m_lineage.push_back(0);
-    m_unsorted.push_back(0);
+    if (m_lean) {
+        m_lineage.push_back(0);
+        m_unsorted.push_back(0);
+    }
     m_count = 1;
     m_cellAtoms.resize(static_cast<size_t>(m_atoms.Count()));
     size_t k = 0;
     m_atoms.ForEachMember([&](int a) {
         m_atomToLabel[static_cast<size_t>(a)] = 0;
-        m_cellIndex[static_cast<size_t>(a)] = static_cast<int>(k);
         m_cellAtoms[k++] = a;
     });
+    if (m_lean)
+        for (size_t i = 0; i < k; ++i)
+            m_cellIndex[static_cast<size_t>(m_cellAtoms[i])] = static_cast<int>(i);
     m_cells.push_back(Cell{0, static_cast<int>(k)});
 }
 
@@ -183,7 +193,7 @@ void vrOrbits::SplitOrbit(const vrSet& atoms, int position)
         const int first = atoms.NextMem(-1);
         if (static_cast<size_t>(first) >= m_atomToLabel.size() || m_atomToLabel[static_cast<size_t>(first)] < 0)
             return;
-        position = GetPosition(GetAtomHandle(first));
+        position = GetPosition(HandleOfAtom(first));
     }
     if (position >= m_count)
         return;
@@ -212,15 +222,17 @@ void vrOrbits::SplitOffFirst(int position)
         return;
     // What MoveOff does with a part of the cell's first atom alone, without a set: the rest
     // moves up by one and the atom goes behind it.
-    SortCell(oldHandle);
+    if (m_anyUnsorted)
+        SortCell(oldHandle);
     const int newHandle = m_count;
     int* const atoms = m_cellAtoms.data() + cell.start;
     const int first = atoms[0];
     m_atomToLabel[static_cast<size_t>(first)] = NewLabel(newHandle);
     std::copy(atoms + 1, atoms + cell.size, atoms);
     atoms[cell.size - 1] = first;
-    for (int i = 0; i < cell.size; ++i)
-        m_cellIndex[static_cast<size_t>(atoms[i])] = cell.start + i;
+    if (m_lean)
+        for (int i = 0; i < cell.size; ++i)
+            m_cellIndex[static_cast<size_t>(atoms[i])] = cell.start + i;
     --cell.size;
     const Cell moved{cell.start + cell.size, 1};
     ReserveClasses();
@@ -254,13 +266,12 @@ void vrOrbits::MoveOffFrom(const int* part, int count, int oldHandle, int positi
         int* const atoms = m_cellAtoms.data() + cell.start;
         int kept = 0;
         for (int i = 0; i < cell.size; ++i)
-            if (m_atomToLabel[static_cast<size_t>(atoms[i])] != newLabel) {
-                m_cellIndex[static_cast<size_t>(atoms[i])] = cell.start + kept;
+            if (m_atomToLabel[static_cast<size_t>(atoms[i])] != newLabel)
                 atoms[kept++] = atoms[i];
-            }
         std::copy(part, part + count, atoms + kept);
-        for (int k = 0; k < count; ++k)
-            m_cellIndex[static_cast<size_t>(part[k])] = cell.start + kept + k;
+        if (m_lean)
+            for (int i = 0; i < cell.size; ++i)
+                m_cellIndex[static_cast<size_t>(atoms[i])] = cell.start + i;
         const Cell moved{cell.start + kept, cell.size - kept};
         cell.size = kept;
         m_cells.push_back(moved);
@@ -290,18 +301,26 @@ void vrOrbits::SortCell(int handle)
         m_cellIndex[static_cast<size_t>(atoms[i])] = cell.start + i;
 }
 
-void vrOrbits::SortCells()
+void vrOrbits::EndRefinement()
 {
-    if (!m_anyUnsorted)
-        return;
-    m_anyUnsorted = false;
-    for (int h = 0; h < m_count; ++h)
-        SortCell(h);
+    if (m_anyUnsorted) {
+        m_anyUnsorted = false;
+        for (int h = 0; h < m_count; ++h)
+            SortCell(h);
+    }
+    if (m_relabelled) {
+        for (int& label : m_atomToLabel)
+            if (label >= 0)
+                label = m_labelToHandle[static_cast<size_t>(label)];
+        m_relabelled = false;
+        m_labelToHandle.clear();
+        m_handleToLabel.clear();
+    }
 }
 
 vrOrbits::WaitingPlaces::WaitingPlaces(vrOrbits& orbits)
     : m_orbits(orbits)
-    , m_active(orbits.m_deferFrom < 0)
+    , m_active(orbits.m_lean && orbits.m_deferFrom < 0)
 {
     if (m_active)
         m_orbits.m_deferFrom = m_orbits.m_count;
@@ -387,7 +406,7 @@ void vrOrbits::SplitOffRuns(const std::vector<int>& members, const std::vector<K
     LayOutRuns(members.data(), members.size(), starts, h);
 }
 
-void vrOrbits::LayOutRuns(const int* members, size_t count, std::vector<size_t>& starts, int h, size_t kept)
+void vrOrbits::LayOutRuns(const int* members, size_t count, std::vector<size_t>& starts, int h)
 {
     // All runs move off at once, ending as one move per run would leave them (the last run
     // first, each landing right after the class): run j (1 = the second) takes handle
@@ -399,9 +418,10 @@ void vrOrbits::LayOutRuns(const int* members, size_t count, std::vector<size_t>&
     // The members, sorted by key and by atom within a key, are the cell's new layout: each run
     // a cell of its own.
     const int cellStart = m_cells[static_cast<size_t>(h)].start;
-    std::copy(members, members + (count - kept), m_cellAtoms.begin() + cellStart + static_cast<int>(kept));
-    for (size_t k = kept; k < count; ++k)
-        m_cellIndex[static_cast<size_t>(members[k - kept])] = cellStart + static_cast<int>(k);
+    std::copy(members, members + count, m_cellAtoms.begin() + cellStart);
+    if (m_lean)
+        for (size_t k = 0; k < count; ++k)
+            m_cellIndex[static_cast<size_t>(members[k])] = cellStart + static_cast<int>(k);
     m_cells[static_cast<size_t>(h)].size = static_cast<int>(starts[0]);
     for (int j = runs; j >= 1; --j)
         m_cells.push_back(Cell{cellStart + static_cast<int>(starts[static_cast<size_t>(j - 1)]),
@@ -410,7 +430,7 @@ void vrOrbits::LayOutRuns(const int* members, size_t count, std::vector<size_t>&
         const int handle = m_count + runs - j;
         const int label = NewLabel(handle);
         for (size_t k = starts[static_cast<size_t>(j - 1)]; k < starts[static_cast<size_t>(j)]; ++k)
-            m_atomToLabel[static_cast<size_t>(members[k - kept])] = label;
+            m_atomToLabel[static_cast<size_t>(members[k])] = label;
         m_handleToPosition.push_back(position + j);
         m_touched.SetMem(handle);
     }
@@ -833,6 +853,13 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
     int fewNeighbours[kFew], fewGroupOf[kFew], fewPart[kFew];
     thread_local std::vector<Group> manyGroups;
     thread_local std::vector<int> manyNeighbours, manyGroupOf, manyPart;
+    // Whether labels name handles through the table (only a lean pass makes it so); the table
+    // itself grows with the classes made here.
+    const bool relabelled = m_relabelled;
+    const auto handleOf = [&](int atom) {
+        const int label = m_atomToLabel[static_cast<size_t>(atom)];
+        return relabelled && label >= 0 ? m_labelToHandle[static_cast<size_t>(label)] : label;
+    };
     for (size_t head = 0; head < queue.size(); ++head) {
         const int s = queue[head];
         m_spentSingletons.SetMem(s);
@@ -859,7 +886,7 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
         for (int k = 0; k < count; ++k) {
             const int n = at.Atom(k);
             const int b = at.Bond(k);
-            const int handle = GetAtomHandle(n);
+            const int handle = handleOf(n);
             // A neighbour standing alone has nothing to split off: its group would be passed
             // over below (splits of other groups only shrink classes), and groups sort by
             // (handle, code) whatever else is among them. Asked first, as most neighbours
@@ -899,7 +926,7 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
             for (int k = 0; k < numNeighbours && firstMember < 0; ++k)
                 if (groupOf[k] == groups[g].id)
                     firstMember = neighbours[k];
-            const int handle = GetAtomHandle(firstMember);
+            const int handle = handleOf(firstMember);
             const int m = CellSize(handle);
             const int size = groups[g].size;
             if (m <= 1 || size >= m)
@@ -929,12 +956,21 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
                 // may not be, after a lean pass).
                 const int* const cell = CellBegin(handle);
                 int i = 0;
-                while (i < m && std::binary_search(part, part + partSize, cell[i]))
-                    ++i;
+                if (!m_anyUnsorted) {
+                    // Both lists increasing.
+                    int j = 0;
+                    while (i < m && j < partSize && cell[i] == part[j]) {
+                        ++i;
+                        ++j;
+                    }
+                } else {
+                    while (i < m && std::binary_search(part, part + partSize, cell[i]))
+                        ++i;
+                }
                 queue.push_back(i < m ? cell[i] : -1);
             }
             // The group's atoms are a proper part of their class by construction.
-            MoveOffFrom(part, partSize, handle, -1);
+            MoveOffFrom(part, partSize, handle, m_deferFrom >= 0 ? -1 : GetPosition(handle));
             ++splits;
         }
     }
@@ -971,7 +1007,7 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
     keyed.clear();
     for (int a = considered.NextMem(-1); a >= 0; a = considered.NextMem(a))
         keyed.push_back(
-            {(static_cast<uint64_t>(GetPosition(GetAtomHandle(a))) << 32) | codes[static_cast<size_t>(a)], a});
+            {(static_cast<uint64_t>(GetPosition(HandleOfAtom(a))) << 32) | codes[static_cast<size_t>(a)], a});
     // The atoms come in increasing order, so keeping equal keys in arrival order sorts the pairs:
     // a few are put in place one by one, without the general sort's set-up.
     if (keyed.size() <= 32) {
@@ -1096,6 +1132,7 @@ void vrOrbits::AssignClasses(const vrOrbits& other)
     m_lineage = other.m_lineage;
     m_lineageEpoch = other.m_lineageEpoch;
     m_cellIndex = other.m_cellIndex;
+    m_lean = other.m_lean;
     m_unsorted = other.m_unsorted;
     m_anyUnsorted = other.m_anyUnsorted;
     m_count = other.m_count;
@@ -1355,9 +1392,9 @@ vrIterativePartition::vrIterativePartition(const vrMolecule& mol, const vrSet* a
     // The bond subset is the partition's and the pool's: refinement reads it through them.
 }
 
-int vrIterativePartition::s_incrementalFrom = 48;
+int vrOrbits::s_leanFrom = 48;
 
-void vrIterativePartition::SetIncrementalFrom(int atoms) { s_incrementalFrom = atoms; }
+void vrIterativePartition::SetIncrementalFrom(int atoms) { vrOrbits::s_leanFrom = atoms; }
 
 bool vrIterativePartition::RipplesMirroredAndFew() const
 {
@@ -1365,12 +1402,12 @@ bool vrIterativePartition::RipplesMirroredAndFew() const
     // atom may hear more than five, so that a medley never drops an entry.
     const int na = m_mol.GetNA();
     for (int a = 0; a < na; ++a) {
-        if (m_orbits.GetAtomHandle(a) < 0)
+        if (m_orbits.HandleOfAtom(a) < 0)
             continue;
         const vrRipplePool::List list = m_ripples.GetRipples(a);
         int heard = 0;
         for (const vrRipplePool::Ripple& r : list) {
-            if (r.atom < 0 || r.atom >= na || m_orbits.GetAtomHandle(r.atom) < 0)
+            if (r.atom < 0 || r.atom >= na || m_orbits.HandleOfAtom(r.atom) < 0)
                 continue;
             if (++heard > 5)
                 return false;
@@ -1446,22 +1483,26 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     m_equitable = false;
     const bool incremental = touchedOnly && exact && equitableBefore && m_incrementalGraph;
     // Per handle, the rank of a class left out (-1 for one that sends); all -1 between passes.
-    thread_local std::vector<int> leftOut;
-    thread_local std::vector<int> leftOutHandles;
+    std::vector<int>& leftOut = m_scratch.leftOut;
+    std::vector<int>& leftOutHandles = m_scratch.leftOutHandles;
     struct ClearLeftOut {
+        std::vector<int>& leftOut;
+        std::vector<int>& handles;
         ~ClearLeftOut()
         {
-            for (const int h : leftOutHandles)
+            for (const int h : handles)
                 leftOut[static_cast<size_t>(h)] = -1;
-            leftOutHandles.clear();
+            handles.clear();
         }
-    } clearLeftOut;
+    };
+    std::optional<ClearLeftOut> clearLeftOut;
     if (incremental) {
+        clearLeftOut.emplace(ClearLeftOut{leftOut, leftOutHandles});
         if (leftOut.size() < static_cast<size_t>(numOrbits))
             leftOut.resize(static_cast<size_t>(numOrbits), -1);
         // Per origin, the source of the largest part met so far (all -1 between passes).
-        thread_local std::vector<int> largestOf;
-        thread_local std::vector<int> origins;
+        std::vector<int>& largestOf = m_scratch.largestOf;
+        std::vector<int>& origins = m_scratch.origins;
         if (largestOf.size() < static_cast<size_t>(numOrbits))
             largestOf.resize(static_cast<size_t>(numOrbits), -1);
         origins.clear();
@@ -1527,12 +1568,15 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     } clearMarks{marks, numMarks};
     // Neighbours outside the molecule are passed over; a pool whose neighbours all lie within
     // it (as built from the connection table) is sent without the check.
-    const auto send = [&]<bool kChecked, bool kLeaveOut>() {
+    // kLean: classes may be left out, and labels may name handles through the table.
+    const auto send = [&]<bool kChecked, bool kLean>() {
         const int* const positions = sources.data();
+        const int* const labels = m_orbits.AtomLabels();
+        const int* const labelHandles = kLean ? m_orbits.LabelHandles() : nullptr;
         for (size_t k = 0; k < numSources; ++k) {
             const int p = touchedOnly ? positions[k] : static_cast<int>(k);
             const int handle = m_orbits.GetHandle(p);
-            if (kLeaveOut && leftOut[static_cast<size_t>(handle)] >= 0)
+            if (kLean && incremental && leftOut[static_cast<size_t>(handle)] >= 0)
                 continue;
             const int* const cell = m_orbits.CellBegin(handle);
             const int size = m_orbits.CellSize(handle);
@@ -1554,7 +1598,10 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
                         // alone for good among them), which the repartition would pass over.
                         hit[numReached++] = r.atom;
                         word = e | (uint64_t(1) << kCountShift);
-                        if (const int h = m_orbits.GetAtomHandle(r.atom); h >= 0 && m_orbits.CellSize(h) >= 2)
+                        int h = labels[static_cast<size_t>(r.atom)];
+                        if (kLean && labelHandles && h >= 0)
+                            h = labelHandles[static_cast<size_t>(h)];
+                        if (h >= 0 && m_orbits.CellSize(h) >= 2)
                             marks[static_cast<unsigned>(h) >> 6] |= uint64_t(1) << (h & 63);
                         continue;
                     }
@@ -1584,7 +1631,7 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
         }
     };
     const bool checked = m_ripples.NeighbourLimit() > na;
-    if (incremental)
+    if (m_orbits.Lean())
         checked ? send.template operator()<true, true>() : send.template operator()<false, true>();
     else
         checked ? send.template operator()<true, false>() : send.template operator()<false, false>();
@@ -1599,7 +1646,7 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
             for (const vrRipplePool::Ripple& r : m_ripples.GetRipples(atom)) {
                 if (static_cast<size_t>(static_cast<unsigned>(r.atom)) >= na)
                     continue;
-                const int h = m_orbits.GetAtomHandle(r.atom);
+                const int h = m_orbits.HandleOfAtom(r.atom);
                 if (h < 0)
                     continue;
                 const int rank = leftOut[static_cast<size_t>(h)];
@@ -1619,14 +1666,14 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
         };
         // The reached members of classes that could split, by class, and each such class's word
         // for its members nobody reached.
-        thread_local std::vector<uint64_t> reachedKeys;
-        thread_local std::vector<uint64_t> restWords;
+        std::vector<uint64_t>& reachedKeys = m_scratch.reachedKeys;
+        std::vector<uint64_t>& restWords = m_scratch.restWords;
         reachedKeys.clear();
         if (restWords.size() < static_cast<size_t>(before))
             restWords.resize(static_cast<size_t>(before));
         for (size_t i = 0; i < numReached; ++i) {
             const int a = hit[i];
-            const int h = m_orbits.GetAtomHandle(a);
+            const int h = m_orbits.HandleOfAtom(a);
             if (h < 0 || m_orbits.CellSize(h) < 2)
                 continue;
             reachedKeys.push_back((static_cast<uint64_t>(h) << 32) | static_cast<uint32_t>(a));
@@ -1688,7 +1735,7 @@ bool vrIterativePartition::Execute_OneHardPass()
                 ++gvrSym_numRippleOps_hard.current;
                 if (r.atom < 0 || static_cast<size_t>(r.atom) >= na)
                     continue;
-                const int reached = m_orbits.GetAtomHandle(r.atom);
+                const int reached = m_orbits.HandleOfAtom(r.atom);
                 if (reached < 0)
                     continue;
                 medleys[static_cast<size_t>(r.atom)].push_back((static_cast<uint32_t>(j) & 0xFFFF) |
@@ -1710,9 +1757,9 @@ bool vrIterativePartition::ExecuteToCompletion(PassType type)
     // Lean passes may leave cells out of order; whoever reads them next expects them in order.
     struct SortAtEnd {
         vrOrbits& orbits;
-        ~SortAtEnd() { orbits.SortCells(); }
+        ~SortAtEnd() { orbits.EndRefinement(); }
     } sortAtEnd{m_orbits};
-    if (m_numAtoms < s_incrementalFrom) {
+    if (!m_orbits.Lean()) {
         m_incrementalGraph = false;
     } else if (m_checkedGeneration != m_ripples.Generation()) {
         m_incrementalGraph = RipplesMirroredAndFew();
