@@ -1,0 +1,436 @@
+// Soft passes that leave the largest part of each split class out must refine exactly as passes
+// from every touched class do: the same classes in the same order under the same handles, so
+// the same symmetry classes, canonical order and code. Each molecule is perceived with the lean
+// passes allowed wherever the ripples permit them and with them never taken, each time on a
+// fresh molecule so that nothing perceived is shared.
+
+#include "vrOrbits.h"
+
+#include "vrAtom.h"
+#include "vrAtomCodes.h"
+#include "vrBond.h"
+#include "vrCanonicalCode.h"
+#include "vrCanonicalTestSupport.h"
+#include "vrSmilesTestSupport.h"
+#include "vrSymmetry.h"
+#include "vrTestSupport.h"
+#include "vrVal.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kDefaultIncrementalFrom = 48;
+
+// Puts the default size bound back however the test ends.
+class IncrementalFromRestored {
+public:
+    IncrementalFromRestored() = default;
+    ~IncrementalFromRestored() { vrIterativePartition::SetIncrementalFrom(kDefaultIncrementalFrom); }
+    IncrementalFromRestored(const IncrementalFromRestored&) = delete;
+    IncrementalFromRestored& operator=(const IncrementalFromRestored&) = delete;
+};
+
+class LeanPass : public ::testing::Test {
+protected:
+    LeanPass() { vrEnsureElementTable(); }
+    CodePerceptionsInstalled m_installed;
+    IncrementalFromRestored m_restored;
+};
+
+using Maker = std::function<std::unique_ptr<vrMolecule>()>;
+
+struct Case {
+    std::string name;
+    Maker make;
+};
+
+std::string Repeat(const std::string& s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+Maker FromSmiles(const std::string& smiles)
+{
+    return [smiles] { return vrMoleculeFromSmiles(smiles); };
+}
+
+// Two rows of carbons joined at every position; closed, the rows become two rings (a prism).
+std::unique_ptr<vrMolecule> Ladder(int atoms, bool closed = false, int tail = 0)
+{
+    const int k = atoms / 2 - 1;
+    auto mol = std::make_unique<vrMolecule>();
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i <= k; ++i)
+            mol->AddAtom(vrMolecule::MakeAtom(6, 1.5 * i, row == 0 ? 0.0 : 1.5, 0.0));
+    const auto top = [](int i) { return i; };
+    const auto bottom = [k](int i) { return k + 1 + i; };
+    for (int i = 0; i < k; ++i) {
+        mol->AddBond(vrMolecule::MakeBond(top(i), top(i + 1), vrBondCodes::Single));
+        mol->AddBond(vrMolecule::MakeBond(bottom(i), bottom(i + 1), vrBondCodes::Single));
+    }
+    if (closed) {
+        mol->AddBond(vrMolecule::MakeBond(top(k), top(0), vrBondCodes::Single));
+        mol->AddBond(vrMolecule::MakeBond(bottom(k), bottom(0), vrBondCodes::Single));
+    }
+    for (int i = 0; i <= k; ++i)
+        mol->AddBond(vrMolecule::MakeBond(top(i), bottom(i), vrBondCodes::Single));
+    // A chain on each of two opposite corners: the rungs differ from their neighbours, in
+    // pairs.
+    for (const int corner : {top(0), bottom(k)}) {
+        int last = corner;
+        for (int t = 0; t < tail; ++t) {
+            const int a = mol->AddAtom(vrMolecule::MakeAtom(t + 1 == tail ? 8 : 6, -1.5 * (t + 1), 0.0, 0.0));
+            mol->AddBond(vrMolecule::MakeBond(last, a, vrBondCodes::Single));
+            last = a;
+        }
+    }
+    mol->Modified();
+    return mol;
+}
+
+// k = (atoms - 2) / 4 fused hexagons, every bond delocalized; when asked, a substituent on each
+// end ring, the two related by a half turn.
+std::unique_ptr<vrMolecule> Acene(int atoms, int substituent = 0)
+{
+    const int k = (atoms - 2) / 4;
+    const int row = 2 * k + 1;
+    auto mol = std::make_unique<vrMolecule>();
+    for (int side = 0; side < 2; ++side)
+        for (int j = 0; j < row; ++j) {
+            const double y = (j % 2 == 1 ? 1.5 : 0.75) * (side == 0 ? 1 : -1);
+            mol->AddAtom(vrMolecule::MakeAtom(6, 1.299 * j, y, 0.0));
+        }
+    for (int side = 0; side < 2; ++side)
+        for (int j = 0; j + 1 < row; ++j)
+            mol->AddBond(vrMolecule::MakeBond(side * row + j, side * row + j + 1, vrBondCodes::Deloc));
+    for (int j = 0; j < row; j += 2)
+        mol->AddBond(vrMolecule::MakeBond(j, row + j, vrBondCodes::Deloc));
+    if (substituent)
+        for (const int ring : {1, 2 * row - 2}) {
+            const int a = mol->AddAtom(vrMolecule::MakeAtom(substituent, 0.0, 3.0, 0.0));
+            mol->AddBond(vrMolecule::MakeBond(ring, a, vrBondCodes::Single));
+        }
+    mol->Modified();
+    return mol;
+}
+
+// A tree of carbons: each atom of a level gets `branches` children, down to `depth` levels.
+std::unique_ptr<vrMolecule> Dendrimer(int branches, int depth)
+{
+    auto mol = std::make_unique<vrMolecule>();
+    std::vector<int> level{mol->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0))};
+    for (int d = 1; d <= depth; ++d) {
+        std::vector<int> next;
+        for (const int parent : level)
+            for (int b = 0; b < branches; ++b) {
+                const int a = mol->AddAtom(vrMolecule::MakeAtom(6, next.size(), d, 0.0));
+                mol->AddBond(vrMolecule::MakeBond(parent, a, vrBondCodes::Single));
+                next.push_back(a);
+            }
+        level = next;
+    }
+    mol->Modified();
+    return mol;
+}
+
+// A random tree of carbons, no atom with more than four neighbours, a few oxygens among them.
+std::unique_ptr<vrMolecule> RandomTree(int atoms, unsigned seed)
+{
+    std::mt19937 random(seed);
+    auto mol = std::make_unique<vrMolecule>();
+    std::vector<int> room;
+    for (int i = 0; i < atoms; ++i) {
+        const bool oxygen = i % 37 == 36;
+        mol->AddAtom(vrMolecule::MakeAtom(oxygen ? 8 : 6, i, 0.0, 0.0));
+        room.push_back(oxygen ? 2 : 4);
+        if (i == 0)
+            continue;
+        int parent;
+        do
+            parent = static_cast<int>(random() % static_cast<unsigned>(i));
+        while (room[static_cast<size_t>(parent)] == 0);
+        mol->AddBond(vrMolecule::MakeBond(parent, i, vrBondCodes::Single));
+        --room[static_cast<size_t>(parent)];
+        --room[static_cast<size_t>(i)];
+    }
+    mol->Modified();
+    return mol;
+}
+
+// Two molecules in one.
+Maker Together(Maker a, Maker b)
+{
+    return [a, b] {
+        auto mol = a();
+        const auto other = b();
+        const int offset = mol->GetNA();
+        for (int i = 0; i < other->GetNA(); ++i)
+            mol->AddAtom(other->GetAtom(i)->Clone());
+        for (int j = 0; j < other->GetNB(); ++j) {
+            const vrBond* bond = other->GetBond(j);
+            mol->AddBond(vrMolecule::MakeBond(bond->GetAtom1() + offset, bond->GetAtom2() + offset, bond->GetCode()));
+        }
+        mol->Modified();
+        return mol;
+    };
+}
+
+std::vector<Case> Table()
+{
+    std::vector<Case> cases;
+    const auto add = [&cases](std::string name, Maker make) {
+        cases.push_back(Case{std::move(name), std::move(make)});
+    };
+    for (int n : {100, 250, 400}) {
+        add("ladder " + std::to_string(n), [n] { return Ladder(n); });
+        add("acene " + std::to_string(n), [n] { return Acene(n); });
+    }
+    add("ladder with tails", [] { return Ladder(200, false, 3); });
+    add("prism", [] { return Ladder(36, true); });
+    add("prism with tails", [] { return Ladder(36, true, 2); });
+    add("acene with fluorines", [] { return Acene(202, 9); });
+    add("acene with methyls", [] { return Acene(302, 6); });
+
+    add("chain", FromSmiles(Repeat("C", 200)));
+    add("chain marked off centre", FromSmiles(Repeat("C", 70) + "N" + Repeat("C", 90)));
+    add("dendrimer", [] { return Dendrimer(3, 4); });
+    add("binary tree", [] { return Dendrimer(2, 6); });
+    add("random tree", [] { return RandomTree(220, 7); });
+    add("random tree 2", [] { return RandomTree(150, 11); });
+    add("branched chain", FromSmiles("C" + Repeat("C(C)(C)C", 30)));
+
+    add("cubane", [] { return Build(Cubane()); });
+    add("cuneane", [] { return Build(Cuneane()); });
+    add("adamantane", [] { return Build(Adamantane()); });
+    add("paracyclophane", [] { return Build(Paracyclophane()); });
+    add("C60", [] { return Build(Fullerene60()); });
+    add("ring", FromSmiles("C1" + Repeat("C", 119) + "1"));
+    add("ring with two marks", FromSmiles("C1" + Repeat("C", 40) + "N" + Repeat("C", 57) + "O1"));
+    add("phenylene chain", FromSmiles(Repeat("c1ccc(cc1)", 20) + "C"));
+    add("rings in a chain", FromSmiles("C1CC(CC1)" + Repeat("CC2CCC(CC2)", 20) + "CC1CCCC1"));
+
+    add("stereo centres", FromSmiles("OC" + Repeat("[C@H](O)", 20) + "CO"));
+    add("meso centres", FromSmiles("C" + Repeat("[C@@H](O)", 12) + Repeat("[C@H](O)", 12) + "C"));
+    add("ring of stereo centres", FromSmiles("C[C@H]1CC[C@@H](CC1)" + Repeat("C", 50) + "[C@@H]1CC[C@H](C)CC1"));
+    add("centres without a configuration", FromSmiles("C" + Repeat("C(O)", 30) + "C"));
+    add("polyene", FromSmiles("C" + Repeat("/C=C", 30) + "/C"));
+    add("mixed polyene", FromSmiles("OC" + Repeat("/C=C/C=C\\C", 12) + "O"));
+    add("double bonds between alike ends", FromSmiles(Repeat("C", 30) + "/C=C/" + Repeat("C", 30)));
+
+    add("fragments", Together([] { return Ladder(120); }, [] { return Ladder(120); }));
+    add("unlike fragments", Together([] { return Acene(102); }, FromSmiles("O" + Repeat("C", 80))));
+    add("small fragments", FromSmiles("C1CC1.C1CC1.C1CCCCC1.CCO.CCO." + Repeat("C", 60)));
+    add("charges", FromSmiles("[O-]C(=O)" + Repeat("C", 40) + "[N+](C)(C)" + Repeat("C", 40) + "C(=O)[O-]"));
+    add("symmetric dication", FromSmiles("C[N+](C)(C)" + Repeat("C", 70) + "[N+](C)(C)C"));
+    add("nitro and salt", FromSmiles("[O-][N+](=O)c1ccc(cc1)" + Repeat("C", 50) + "C(=O)[O-].[Na+]"));
+    add("isotopes at the ends", FromSmiles("[13CH3]" + Repeat("C", 80) + "[13CH3]"));
+    add("isotope in the middle", FromSmiles(Repeat("C", 45) + "[13CH2]" + Repeat("C", 45)));
+    add("deuterium", FromSmiles("[2H]OC" + Repeat("C", 60) + "O"));
+    return cases;
+}
+
+// What a perception gives: the classes of atoms and bonds, the canonical positions, the
+// discrete partition's handles, the canonical code, and the lean passes it took.
+struct Outcome {
+    std::vector<int> atomClasses, bondClasses, positions, handles;
+    int cells = -1;
+    bool codeValid = false;
+    std::vector<uint8_t> code;
+    uint64_t leanPasses = 0;
+};
+
+Outcome Perceive(const Maker& make, int incrementalFrom)
+{
+    vrIterativePartition::SetIncrementalFrom(incrementalFrom);
+    Outcome out;
+    const uint64_t leanBefore = gvrSym_numPasses_lean.total;
+    {
+        const auto mol = make();
+        vrSymmetry sym(*mol, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+        EXPECT_TRUE(sym.Perceive());
+        for (int a = 0; a < mol->GetNA(); ++a)
+            out.atomClasses.push_back(sym.AtomsOrbitNumber(a));
+        for (int b = 0; b < mol->GetNB(); ++b)
+            out.bondClasses.push_back(sym.BondsOrbitNumber(b));
+        out.cells = sym.CanonicalPositions(out.positions);
+        vrOrbits discrete;
+        sym.CanonicalizeBySymmetry(discrete);
+        for (int a = 0; a < mol->GetNA(); ++a)
+            out.handles.push_back(discrete.GetAtomHandle(a));
+    }
+    {
+        const auto mol = make();
+        const vrCanonicalCode code(*mol, 0, nullptr, nullptr, 0, nullptr, true);
+        out.codeValid = code.IsValid();
+        out.code = code.BinaryRepresentation();
+    }
+    out.leanPasses = gvrSym_numPasses_lean.total - leanBefore;
+    return out;
+}
+
+// Bond codes as symmetry perception gives plain bonds: order + 4, delocalized 4.
+std::vector<unsigned char> SimpleBondCodes(const vrMolecule& mol)
+{
+    std::vector<unsigned char> codes;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const int order = mol.GetBond(b)->GetCode();
+        codes.push_back(static_cast<unsigned char>(order == 6 ? 4 : order + 4));
+    }
+    return codes;
+}
+
+// A refinement from atom codes over the heavy atoms, as symmetry perception sets it up.
+struct Refinement {
+    explicit Refinement(const vrMolecule& m)
+        : mol(m)
+        , codes(SimpleBondCodes(m))
+    {
+        std::vector<unsigned long> atomCodes;
+        vrCreateAtomCodes_32(mol, 0, atomCodes);
+        const vrVal& val = *mol.GetValenceInfo();
+        atoms = vrSet(mol.GetNA());
+        if (mol.GetNA() > 0)
+            atoms.Fill(mol.GetNA());
+        atoms -= val.HydrogenAtoms();
+        bonds = vrSet(mol.GetNB());
+        if (mol.GetNB() > 0)
+            bonds.Fill(mol.GetNB());
+        bonds -= val.HydrogenBonds();
+        orbits.Initialize(mol, &atoms, &bonds);
+        orbits.CreateOrbitsFromAtomCodes(atomCodes);
+        pool.Construct(mol, codes, &atoms, &bonds, nullptr);
+        partition = std::make_unique<vrIterativePartition>(mol, &atoms, &bonds, pool, orbits, codes,
+                                                           vrSymCanVers::kDefaultVersion);
+    }
+
+    const vrMolecule& mol;
+    std::vector<unsigned char> codes;
+    vrSet atoms{0}, bonds{0};
+    vrOrbits orbits;
+    vrRipplePool pool;
+    std::unique_ptr<vrIterativePartition> partition;
+};
+
+// The partition as it stands: per position the class's handle, then its atoms.
+std::vector<int> Layout(const vrOrbits& orbits)
+{
+    std::vector<int> layout;
+    for (int p = 0; p < orbits.NumOrbits(); ++p) {
+        const int h = orbits.GetHandle(p);
+        layout.push_back(-1 - h);
+        layout.insert(layout.end(), orbits.CellBegin(h), orbits.CellBegin(h) + orbits.CellSize(h));
+    }
+    return layout;
+}
+
+// The refinement from atom codes, then again each time the first atom of the first class of
+// several is split off, as tie-breaking does, down to single atoms: the layout after each
+// refinement, and the lean passes taken.
+std::vector<std::vector<int>> Refined(const vrMolecule& mol, int incrementalFrom, uint64_t& leanPasses)
+{
+    vrIterativePartition::SetIncrementalFrom(incrementalFrom);
+    vrIterativePartition::InitializeCounters();
+    Refinement r(mol);
+    std::vector<std::vector<int>> steps;
+    for (;;) {
+        r.partition->ExecuteToCompletion(vrIterativePartition::kSoftAndHard);
+        steps.push_back(Layout(r.orbits));
+        int p = 0;
+        while (p < r.orbits.NumOrbits() && r.orbits.GetOrbitSize(p) < 2)
+            ++p;
+        if (p == r.orbits.NumOrbits())
+            break;
+        r.orbits.SplitOrbit(MakeSet(mol.GetNA(), {r.orbits.CellBegin(r.orbits.GetHandle(p))[0]}), p);
+    }
+    leanPasses = gvrSym_numPasses_lean.current;
+    return steps;
+}
+
+void ExpectSameBothWays(const Case& c, uint64_t& leanPasses)
+{
+    SCOPED_TRACE(c.name);
+    const Outcome lean = Perceive(c.make, 0);
+    const Outcome full = Perceive(c.make, INT_MAX);
+    EXPECT_EQ(0u, full.leanPasses);
+    EXPECT_EQ(full.atomClasses, lean.atomClasses);
+    EXPECT_EQ(full.bondClasses, lean.bondClasses);
+    EXPECT_EQ(full.cells, lean.cells);
+    EXPECT_EQ(full.positions, lean.positions);
+    EXPECT_EQ(full.handles, lean.handles);
+    EXPECT_EQ(full.codeValid, lean.codeValid);
+    EXPECT_EQ(full.code, lean.code);
+    leanPasses += lean.leanPasses;
+
+    const auto mol = c.make();
+    uint64_t refinedLean = 0, refinedFull = 0;
+    const auto leanSteps = Refined(*mol, 0, refinedLean);
+    const auto fullSteps = Refined(*mol, INT_MAX, refinedFull);
+    EXPECT_EQ(0u, refinedFull);
+    ASSERT_EQ(fullSteps.size(), leanSteps.size());
+    for (size_t s = 0; s < fullSteps.size(); ++s)
+        EXPECT_EQ(fullSteps[s], leanSteps[s]) << "after tie " << s;
+    leanPasses += refinedLean;
+}
+
+TEST_F(LeanPass, BuiltMoleculesRefineAsWithFullPasses)
+{
+    uint64_t leanPasses = 0;
+    for (const Case& c : Table())
+        ExpectSameBothWays(c, leanPasses);
+    EXPECT_LT(0u, leanPasses);
+}
+
+TEST_F(LeanPass, DrugLikeSetRefinesAsWithFullPasses)
+{
+    std::ifstream in(std::string(TOLVARINE_TEST_DATA) + "/../../../bench/data/smiles_set.smi");
+    ASSERT_TRUE(in);
+    uint64_t leanPasses = 0;
+    int read = 0;
+    for (std::string line; std::getline(in, line);) {
+        const std::string text = line.substr(0, line.find_first_of(" \t"));
+        if (text.empty())
+            continue;
+        ExpectSameBothWays(Case{text, FromSmiles(text)}, leanPasses);
+        ++read;
+    }
+    EXPECT_LT(200, read);
+    EXPECT_LT(0u, leanPasses);
+}
+
+// An atom that hears six ripples would drop one from its medley, which the left-out classes'
+// entries could not be worked out against: such a refinement never leaves a class out, and
+// still agrees.
+TEST_F(LeanPass, SixNeighboursKeepEveryPassFull)
+{
+    const std::vector<Case> cases = {
+        {"sulfur pentafluoride chain", FromSmiles("FS(F)(F)(F)(F)" + Repeat("C", 60) + "O")},
+        {"six ligands", FromSmiles("O" + Repeat("C", 50) + "[Fe](NCC)(NCCC)(NC)(NCCCC)N")},
+    };
+    uint64_t leanPasses = 0;
+    for (const Case& c : cases) {
+        ExpectSameBothWays(c, leanPasses);
+        SCOPED_TRACE(c.name);
+        const auto mol = c.make();
+        uint64_t refinedLean = 0;
+        Refined(*mol, 0, refinedLean);
+        EXPECT_EQ(0u, refinedLean);
+    }
+    // The same chain with a carbon of four neighbours in place of the sulfur takes them.
+    const auto control = vrMoleculeFromSmiles("FC(F)(F)" + Repeat("C", 60) + "O");
+    uint64_t refinedLean = 0;
+    Refined(*control, 0, refinedLean);
+    EXPECT_LT(0u, refinedLean);
+}
+
+}  // namespace
