@@ -118,7 +118,11 @@ public:
     void StartLineage() { ++m_lineageEpoch; }
     // Ends a refinement: every cell a lean pass left out of order goes back in increasing order,
     // and every atom's label is made its class's handle again.
-    void EndRefinement();
+    void EndRefinement()
+    {
+        if (m_anyUnsorted || m_relabelled)
+            SettleCellsAndLabels();
+    }
     // Whether the partition keeps what lean passes need (origins, where each atom lies, cells
     // out of order, waiting places): only for subsets of at least s_leanFrom atoms, so that a
     // small molecule pays for none of it.
@@ -142,8 +146,18 @@ private:
     // Positions are not to be read meanwhile (those of classes older than it stay right).
     class WaitingPlaces {
     public:
-        explicit WaitingPlaces(vrOrbits& orbits);
-        ~WaitingPlaces();
+        explicit WaitingPlaces(vrOrbits& orbits)
+            : m_orbits(orbits)
+            , m_active(orbits.m_lean && orbits.m_deferFrom < 0)
+        {
+            if (m_active)
+                m_orbits.m_deferFrom = m_orbits.m_count;
+        }
+        ~WaitingPlaces()
+        {
+            if (m_active)
+                m_orbits.PlaceWaiting();
+        }
         WaitingPlaces(const WaitingPlaces&) = delete;
         WaitingPlaces& operator=(const WaitingPlaces&) = delete;
 
@@ -243,6 +257,7 @@ private:
     std::vector<uint8_t> m_unsorted;
     bool m_anyUnsorted = false;
     void SortCell(int handle);
+    void SettleCellsAndLabels();
     int m_count = 0;
     vrColorManager m_colors;
     vrSet m_spentSingletons{0};

@@ -301,7 +301,7 @@ void vrOrbits::SortCell(int handle)
         m_cellIndex[static_cast<size_t>(atoms[i])] = cell.start + i;
 }
 
-void vrOrbits::EndRefinement()
+void vrOrbits::SettleCellsAndLabels()
 {
     if (m_anyUnsorted) {
         m_anyUnsorted = false;
@@ -316,20 +316,6 @@ void vrOrbits::EndRefinement()
         m_labelToHandle.clear();
         m_handleToLabel.clear();
     }
-}
-
-vrOrbits::WaitingPlaces::WaitingPlaces(vrOrbits& orbits)
-    : m_orbits(orbits)
-    , m_active(orbits.m_lean && orbits.m_deferFrom < 0)
-{
-    if (m_active)
-        m_orbits.m_deferFrom = m_orbits.m_count;
-}
-
-vrOrbits::WaitingPlaces::~WaitingPlaces()
-{
-    if (m_active)
-        m_orbits.PlaceWaiting();
 }
 
 void vrOrbits::PlaceWaiting()
@@ -1124,16 +1110,19 @@ void vrOrbits::AssignClasses(const vrOrbits& other)
     m_handleToPosition = other.m_handleToPosition;
     m_positionToHandle = other.m_positionToHandle;
     m_atomToLabel = other.m_atomToLabel;
-    m_labelToHandle = other.m_labelToHandle;
-    m_handleToLabel = other.m_handleToLabel;
-    m_relabelled = other.m_relabelled;
     m_cellAtoms = other.m_cellAtoms;
     m_cells = other.m_cells;
-    m_lineage = other.m_lineage;
-    m_lineageEpoch = other.m_lineageEpoch;
-    m_cellIndex = other.m_cellIndex;
-    m_lean = other.m_lean;
-    m_unsorted = other.m_unsorted;
+    // What lean passes keep is empty on both sides of a small molecule's copy.
+    if (m_lean || other.m_lean) {
+        m_labelToHandle = other.m_labelToHandle;
+        m_handleToLabel = other.m_handleToLabel;
+        m_relabelled = other.m_relabelled;
+        m_lineage = other.m_lineage;
+        m_lineageEpoch = other.m_lineageEpoch;
+        m_cellIndex = other.m_cellIndex;
+        m_unsorted = other.m_unsorted;
+        m_lean = other.m_lean;
+    }
     m_anyUnsorted = other.m_anyUnsorted;
     m_count = other.m_count;
     // Without colour data on either side both managers answer alike.
