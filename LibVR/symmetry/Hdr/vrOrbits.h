@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class vrMolecule;
@@ -87,12 +88,12 @@ public:
     int HandleOfAtom(int atom) const
     {
         const int label = m_atomToLabel[static_cast<size_t>(atom)];
-        return label < 0 || !m_relabelled ? label : m_labelToHandle[static_cast<size_t>(label)];
+        return label < 0 || !m_relabelled ? label : m_leanState->labelToHandle[static_cast<size_t>(label)];
     }
     // For loops that ask for many atoms' handles: each atom's label, and (when labels are not
     // all handles) what each label names.
     const int* AtomLabels() const { return m_atomToLabel.data(); }
-    const int* LabelHandles() const { return m_relabelled ? m_labelToHandle.data() : nullptr; }
+    const int* LabelHandles() const { return m_relabelled ? m_leanState->labelToHandle.data() : nullptr; }
     // Inline: the stereo steps ask it for every substituent they sequence.
     int GetAtomsOrbit(int atom) const
     {
@@ -115,7 +116,11 @@ public:
 
     // Each class's origin: the handle of the class that held its atoms when StartLineage was
     // last called (a class already there then is its own origin).
-    void StartLineage() { ++m_lineageEpoch; }
+    void StartLineage()
+    {
+        if (m_lean)
+            ++m_leanState->lineageEpoch;
+    }
     // Ends a refinement: every cell a lean pass left out of order goes back in increasing order,
     // and every atom's label is made its class's handle again.
     void EndRefinement()
@@ -130,8 +135,8 @@ public:
     static int s_leanFrom;
     int OriginOf(int handle) const
     {
-        const uint64_t entry = m_lineage[static_cast<size_t>(handle)];
-        return (entry >> 32) == m_lineageEpoch ? static_cast<int>(entry & 0xFFFFFFFFu) : handle;
+        const uint64_t entry = m_leanState->lineage[static_cast<size_t>(handle)];
+        return (entry >> 32) == m_leanState->lineageEpoch ? static_cast<int>(entry & 0xFFFFFFFFu) : handle;
     }
 
 private:
@@ -208,17 +213,19 @@ private:
     vrPooledVector<int> m_handleToPosition;
     vrPooledVector<int> m_positionToHandle;
     // Per atom, the label of its class: the class's handle, until a lean pass moved a class of
-    // many atoms to a new handle without rewriting them; from then on labels name handles
-    // through m_labelToHandle (and each handle's atoms carry m_handleToLabel's label).
+    // many atoms to a new handle without rewriting them; from then on (m_relabelled) labels
+    // name handles through the lean state's labelToHandle, and each handle's atoms carry its
+    // handleToLabel.
     vrPooledVector<int> m_atomToLabel;
-    std::vector<int> m_labelToHandle;
-    std::vector<int> m_handleToLabel;
     bool m_relabelled = false;
-    int LabelOf(int handle) const { return m_relabelled ? m_handleToLabel[static_cast<size_t>(handle)] : handle; }
+    int LabelOf(int handle) const
+    {
+        return m_relabelled ? m_leanState->handleToLabel[static_cast<size_t>(handle)] : handle;
+    }
     // The label a class about to be made (handle m_count or later) will carry.
     int NewLabel(int handle) const
     {
-        return m_relabelled ? static_cast<int>(m_labelToHandle.size()) + (handle - m_count) : handle;
+        return m_relabelled ? static_cast<int>(m_leanState->labelToHandle.size()) + (handle - m_count) : handle;
     }
     void StartRelabelling();
     // Cells: the atoms of each class in a range of m_cellAtoms, in increasing order.
@@ -228,33 +235,74 @@ private:
     };
     vrPooledVector<int> m_cellAtoms;
     vrPooledVector<Cell> m_cells;
-    // While places wait: the class count when they began (else -1), and each new class as
-    // (the handle it lands after << 32) | its handle, in the order they were made.
+    // What lean passes keep, made only for a partition of at least s_leanFrom atoms (m_lean),
+    // so that a small molecule's partition copies none of it.
+    struct LeanState {
+        // Per handle, (epoch << 32) | origin, the epoch being the lineage's when it was made.
+        std::vector<uint64_t> lineage;
+        uint64_t lineageEpoch = 1;
+        // Per atom, where it lies in m_cellAtoms (-1 outside the subset).
+        std::vector<int> cellIndex;
+        // Per handle, whether the cell may be out of order: only lean passes leave cells so,
+        // and EndRefinement puts them back before anyone outside refinement reads them. A class
+        // made from such a cell counts as such too.
+        std::vector<uint8_t> unsorted;
+        std::vector<int> labelToHandle, handleToLabel;
+        // While places wait, each new class as (the handle it lands after << 32) | its handle,
+        // in the order they were made.
+        std::vector<uint64_t> placedAfter;
+    };
+    // Owns the lean state and copies it with the partition.
+    class LeanHolder {
+    public:
+        LeanHolder() = default;
+        LeanHolder(const LeanHolder& other)
+            : m_state(other.m_state ? std::make_unique<LeanState>(*other.m_state) : nullptr)
+        {
+        }
+        LeanHolder& operator=(const LeanHolder& other)
+        {
+            if (!other.m_state)
+                m_state.reset();
+            else if (m_state)
+                *m_state = *other.m_state;
+            else
+                m_state = std::make_unique<LeanState>(*other.m_state);
+            return *this;
+        }
+        LeanHolder(LeanHolder&&) = default;
+        LeanHolder& operator=(LeanHolder&&) = default;
+        LeanState* operator->() const { return m_state.get(); }
+        LeanState& operator*() const { return *m_state; }
+        void Make(bool wanted)
+        {
+            if (!wanted)
+                m_state.reset();
+            else if (!m_state)
+                m_state = std::make_unique<LeanState>();
+        }
+
+    private:
+        std::unique_ptr<LeanState> m_state;
+    };
+    LeanHolder m_leanState;
+    // While places wait, the class count when they began (else -1).
     int m_deferFrom = -1;
-    std::vector<uint64_t> m_placedAfter;
-    // What lean passes keep (plain vectors: a small molecule's partition leaves them empty).
-    // Per handle, (epoch << 32) | origin, the epoch being the lineage's when the class was made.
-    std::vector<uint64_t> m_lineage;
-    uint64_t m_lineageEpoch = 1;
     void NoteNewClasses(int parent, int count)
     {
         if (!m_lean)
             return;
-        const uint64_t entry = (m_lineageEpoch << 32) | static_cast<uint32_t>(OriginOf(parent));
-        m_lineage.insert(m_lineage.end(), static_cast<size_t>(count), entry);
-        m_unsorted.insert(m_unsorted.end(), static_cast<size_t>(count), m_unsorted[static_cast<size_t>(parent)]);
+        LeanState& lean = *m_leanState;
+        const uint64_t entry = (lean.lineageEpoch << 32) | static_cast<uint32_t>(OriginOf(parent));
+        lean.lineage.insert(lean.lineage.end(), static_cast<size_t>(count), entry);
+        lean.unsorted.insert(lean.unsorted.end(), static_cast<size_t>(count),
+                             lean.unsorted[static_cast<size_t>(parent)]);
         if (m_relabelled)
             for (int i = 0; i < count; ++i) {
-                m_handleToLabel.push_back(static_cast<int>(m_labelToHandle.size()));
-                m_labelToHandle.push_back(m_count + i);
+                lean.handleToLabel.push_back(static_cast<int>(lean.labelToHandle.size()));
+                lean.labelToHandle.push_back(m_count + i);
             }
     }
-    // Per atom, where it lies in m_cellAtoms (-1 outside the subset).
-    std::vector<int> m_cellIndex;
-    // Per handle, whether the cell may be out of order: only lean passes leave cells so, and
-    // SortCells puts them back before anyone outside refinement reads them. A class made from
-    // such a cell is counted as such too.
-    std::vector<uint8_t> m_unsorted;
     bool m_anyUnsorted = false;
     void SortCell(int handle);
     void SettleCellsAndLabels();

@@ -88,13 +88,14 @@ void vrOrbits::Initialize(const vrMolecule& mol, const vrSet* atoms, const vrSet
     }
     m_numSubsetAtoms = m_atoms.Count();
     m_lean = m_numSubsetAtoms >= s_leanFrom;
+    m_leanState.Make(m_lean);
     m_colors.Empty();
     m_spentSingletons.EmptyAndResize(na);
     m_handleToPosition.reserve(static_cast<size_t>(m_numSubsetAtoms));
     m_positionToHandle.reserve(static_cast<size_t>(m_numSubsetAtoms));
     m_cells.reserve(static_cast<size_t>(m_numSubsetAtoms));
     if (m_lean)
-        m_lineage.reserve(static_cast<size_t>(m_numSubsetAtoms));
+        m_leanState->lineage.reserve(static_cast<size_t>(m_numSubsetAtoms));
     PlaceAllAtomsInOneOrbit();
 }
 
@@ -107,16 +108,15 @@ void vrOrbits::PlaceAllAtomsInOneOrbit()
     m_count = 0;
     m_atomToLabel.assign(static_cast<size_t>(na), -1);
     m_relabelled = false;
-    m_labelToHandle.clear();
-    m_handleToLabel.clear();
     m_cells.clear();
-    m_lineage.clear();
-    m_unsorted.clear();
     m_anyUnsorted = false;
-    if (m_lean)
-        m_cellIndex.assign(static_cast<size_t>(na), -1);
-    else
-        m_cellIndex.clear();
+    if (m_lean) {
+        m_leanState->labelToHandle.clear();
+        m_leanState->handleToLabel.clear();
+        m_leanState->lineage.clear();
+        m_leanState->unsorted.clear();
+        m_leanState->cellIndex.assign(static_cast<size_t>(na), -1);
+    }
     std::fill(m_memberCache.valid.begin(), m_memberCache.valid.end(), uint8_t(0));
     if (m_atoms.IsEmpty()) {
         m_cellAtoms.clear();
@@ -125,8 +125,8 @@ void vrOrbits::PlaceAllAtomsInOneOrbit()
     m_handleToPosition.push_back(0);
     m_positionToHandle.push_back(0);
     if (m_lean) {
-        m_lineage.push_back(0);
-        m_unsorted.push_back(0);
+        m_leanState->lineage.push_back(0);
+        m_leanState->unsorted.push_back(0);
     }
     m_count = 1;
     m_cellAtoms.resize(static_cast<size_t>(m_atoms.Count()));
@@ -137,7 +137,7 @@ void vrOrbits::PlaceAllAtomsInOneOrbit()
     });
     if (m_lean)
         for (size_t i = 0; i < k; ++i)
-            m_cellIndex[static_cast<size_t>(m_cellAtoms[i])] = static_cast<int>(i);
+            m_leanState->cellIndex[static_cast<size_t>(m_cellAtoms[i])] = static_cast<int>(i);
     m_cells.push_back(Cell{0, static_cast<int>(k)});
 }
 
@@ -232,7 +232,7 @@ void vrOrbits::SplitOffFirst(int position)
     atoms[cell.size - 1] = first;
     if (m_lean)
         for (int i = 0; i < cell.size; ++i)
-            m_cellIndex[static_cast<size_t>(atoms[i])] = cell.start + i;
+            m_leanState->cellIndex[static_cast<size_t>(atoms[i])] = cell.start + i;
     --cell.size;
     const Cell moved{cell.start + cell.size, 1};
     ReserveClasses();
@@ -271,7 +271,7 @@ void vrOrbits::MoveOffFrom(const int* part, int count, int oldHandle, int positi
         std::copy(part, part + count, atoms + kept);
         if (m_lean)
             for (int i = 0; i < cell.size; ++i)
-                m_cellIndex[static_cast<size_t>(atoms[i])] = cell.start + i;
+                m_leanState->cellIndex[static_cast<size_t>(atoms[i])] = cell.start + i;
         const Cell moved{cell.start + kept, cell.size - kept};
         cell.size = kept;
         m_cells.push_back(moved);
@@ -283,22 +283,22 @@ void vrOrbits::StartRelabelling()
 {
     // Until now every label was its class's handle.
     m_relabelled = true;
-    m_labelToHandle.resize(static_cast<size_t>(m_count));
-    m_handleToLabel.resize(static_cast<size_t>(m_count));
+    m_leanState->labelToHandle.resize(static_cast<size_t>(m_count));
+    m_leanState->handleToLabel.resize(static_cast<size_t>(m_count));
     for (int h = 0; h < m_count; ++h)
-        m_labelToHandle[static_cast<size_t>(h)] = m_handleToLabel[static_cast<size_t>(h)] = h;
+        m_leanState->labelToHandle[static_cast<size_t>(h)] = m_leanState->handleToLabel[static_cast<size_t>(h)] = h;
 }
 
 void vrOrbits::SortCell(int handle)
 {
-    if (!m_unsorted[static_cast<size_t>(handle)])
+    if (!m_leanState->unsorted[static_cast<size_t>(handle)])
         return;
-    m_unsorted[static_cast<size_t>(handle)] = 0;
+    m_leanState->unsorted[static_cast<size_t>(handle)] = 0;
     const Cell& cell = m_cells[static_cast<size_t>(handle)];
     int* const atoms = m_cellAtoms.data() + cell.start;
     std::sort(atoms, atoms + cell.size);
     for (int i = 0; i < cell.size; ++i)
-        m_cellIndex[static_cast<size_t>(atoms[i])] = cell.start + i;
+        m_leanState->cellIndex[static_cast<size_t>(atoms[i])] = cell.start + i;
 }
 
 void vrOrbits::SettleCellsAndLabels()
@@ -311,10 +311,10 @@ void vrOrbits::SettleCellsAndLabels()
     if (m_relabelled) {
         for (int& label : m_atomToLabel)
             if (label >= 0)
-                label = m_labelToHandle[static_cast<size_t>(label)];
+                label = m_leanState->labelToHandle[static_cast<size_t>(label)];
         m_relabelled = false;
-        m_labelToHandle.clear();
-        m_handleToLabel.clear();
+        m_leanState->labelToHandle.clear();
+        m_leanState->handleToLabel.clear();
     }
 }
 
@@ -322,12 +322,12 @@ void vrOrbits::PlaceWaiting()
 {
     const int from = m_deferFrom;
     m_deferFrom = -1;
-    if (m_placedAfter.empty())
+    if (m_leanState->placedAfter.empty())
         return;
     // The order as a list from the first position a new class went after: the classes there
     // before, then each new one linked in after its class as it came.
     int first = from;
-    for (const uint64_t x : m_placedAfter)
+    for (const uint64_t x : m_leanState->placedAfter)
         if (const int after = static_cast<int>(x >> 32); after < from)
             first = std::min(first, m_handleToPosition[static_cast<size_t>(after)]);
     thread_local std::vector<int> next;
@@ -336,13 +336,13 @@ void vrOrbits::PlaceWaiting()
     for (int p = first; p < from; ++p)
         next[static_cast<size_t>(m_positionToHandle[static_cast<size_t>(p)])] =
             p + 1 < from ? m_positionToHandle[static_cast<size_t>(p + 1)] : -1;
-    for (const uint64_t x : m_placedAfter) {
+    for (const uint64_t x : m_leanState->placedAfter) {
         const size_t after = static_cast<size_t>(x >> 32);
         const int placed = static_cast<int>(x & 0xFFFFFFFFu);
         next[static_cast<size_t>(placed)] = next[after];
         next[after] = placed;
     }
-    m_placedAfter.clear();
+    m_leanState->placedAfter.clear();
     int p = first;
     for (int h = m_positionToHandle[static_cast<size_t>(first)]; h >= 0; h = next[static_cast<size_t>(h)]) {
         m_positionToHandle[static_cast<size_t>(p)] = h;
@@ -357,7 +357,7 @@ void vrOrbits::PlaceNewClass(int oldHandle, int newHandle, int position)
     if (m_deferFrom >= 0) {
         m_positionToHandle.push_back(-1);
         m_handleToPosition.push_back(-1);
-        m_placedAfter.push_back((static_cast<uint64_t>(oldHandle) << 32) | static_cast<uint32_t>(newHandle));
+        m_leanState->placedAfter.push_back((static_cast<uint64_t>(oldHandle) << 32) | static_cast<uint32_t>(newHandle));
         ++m_count;
         m_touched.SetMem(oldHandle);
         m_touched.SetMem(newHandle);
@@ -407,7 +407,7 @@ void vrOrbits::LayOutRuns(const int* members, size_t count, std::vector<size_t>&
     std::copy(members, members + count, m_cellAtoms.begin() + cellStart);
     if (m_lean)
         for (size_t k = 0; k < count; ++k)
-            m_cellIndex[static_cast<size_t>(members[k])] = cellStart + static_cast<int>(k);
+            m_leanState->cellIndex[static_cast<size_t>(members[k])] = cellStart + static_cast<int>(k);
     m_cells[static_cast<size_t>(h)].size = static_cast<int>(starts[0]);
     for (int j = runs; j >= 1; --j)
         m_cells.push_back(Cell{cellStart + static_cast<int>(starts[static_cast<size_t>(j - 1)]),
@@ -428,7 +428,8 @@ void vrOrbits::LayOutRuns(const int* members, size_t count, std::vector<size_t>&
         m_positionToHandle.resize(static_cast<size_t>(m_count + runs), -1);
         for (int j = 1; j <= runs; ++j) {
             const int after = j == 1 ? h : m_count + runs - j + 1;
-            m_placedAfter.push_back((static_cast<uint64_t>(after) << 32) | static_cast<uint32_t>(m_count + runs - j));
+            m_leanState->placedAfter.push_back((static_cast<uint64_t>(after) << 32) |
+                                               static_cast<uint32_t>(m_count + runs - j));
         }
         m_count += runs;
         return;
@@ -640,12 +641,12 @@ void vrOrbits::RepartitionFromReachedWords(const std::vector<uint64_t>& words, c
             int tail = start + size;
             for (size_t k = 0; k < numHit; ++k) {
                 const int atom = static_cast<int>(first[k] & 0xFFFFFFFFu);
-                const int at = m_cellIndex[static_cast<size_t>(atom)];
+                const int at = m_leanState->cellIndex[static_cast<size_t>(atom)];
                 const int other = m_cellAtoms[static_cast<size_t>(--tail)];
                 m_cellAtoms[static_cast<size_t>(at)] = other;
-                m_cellIndex[static_cast<size_t>(other)] = at;
+                m_leanState->cellIndex[static_cast<size_t>(other)] = at;
                 m_cellAtoms[static_cast<size_t>(tail)] = atom;
-                m_cellIndex[static_cast<size_t>(atom)] = tail;
+                m_leanState->cellIndex[static_cast<size_t>(atom)] = tail;
             }
             // The runs in key order as (cell start, size), the rest's among them.
             runCells.clear();
@@ -662,7 +663,7 @@ void vrOrbits::RepartitionFromReachedWords(const std::vector<uint64_t>& words, c
                 runCells.push_back(Cell{at, static_cast<int>(next - k)});
                 for (; k < next; ++k) {
                     m_cellAtoms[static_cast<size_t>(at)] = keyed[k].second;
-                    m_cellIndex[static_cast<size_t>(keyed[k].second)] = at++;
+                    m_leanState->cellIndex[static_cast<size_t>(keyed[k].second)] = at++;
                 }
             }
             if (restRun < 0) {
@@ -683,31 +684,31 @@ void vrOrbits::RepartitionFromReachedWords(const std::vector<uint64_t>& words, c
                 const int handle = j == 0 ? h : m_count + runs - j;
                 if (j == restRun) {
                     if (j > 0) {
-                        m_labelToHandle[static_cast<size_t>(keptLabel)] = handle;
-                        m_handleToLabel[static_cast<size_t>(handle)] = keptLabel;
+                        m_leanState->labelToHandle[static_cast<size_t>(keptLabel)] = handle;
+                        m_leanState->handleToLabel[static_cast<size_t>(handle)] = keptLabel;
                     }
                     continue;
                 }
                 int label = LabelOf(handle);
                 if (j == 0) {
                     // The old handle's atoms went with the rest: the first run takes a new label.
-                    label = static_cast<int>(m_labelToHandle.size());
-                    m_labelToHandle.push_back(h);
-                    m_handleToLabel[static_cast<size_t>(h)] = label;
+                    label = static_cast<int>(m_leanState->labelToHandle.size());
+                    m_leanState->labelToHandle.push_back(h);
+                    m_leanState->handleToLabel[static_cast<size_t>(h)] = label;
                 }
                 const Cell& run = runCells[static_cast<size_t>(j)];
                 for (int k = run.start; k < run.start + run.size; ++k)
                     m_atomToLabel[static_cast<size_t>(m_cellAtoms[static_cast<size_t>(k)])] = label;
             }
             for (int j = 0; j <= runs; ++j)
-                m_unsorted[static_cast<size_t>(j == 0 ? h : m_count + runs - j)] = j == restRun && rest > 1;
+                m_leanState->unsorted[static_cast<size_t>(j == 0 ? h : m_count + runs - j)] = j == restRun && rest > 1;
             m_anyUnsorted = m_anyUnsorted || rest > 1;
             m_handleToPosition.resize(static_cast<size_t>(m_count + runs), -1);
             m_positionToHandle.resize(static_cast<size_t>(m_count + runs), -1);
             for (int j = 1; j <= runs; ++j) {
                 const int after = j == 1 ? h : m_count + runs - j + 1;
-                m_placedAfter.push_back((static_cast<uint64_t>(after) << 32) |
-                                        static_cast<uint32_t>(m_count + runs - j));
+                m_leanState->placedAfter.push_back((static_cast<uint64_t>(after) << 32) |
+                                                   static_cast<uint32_t>(m_count + runs - j));
                 m_touched.SetMem(m_count + runs - j);
             }
             m_touched.SetMem(h);
@@ -719,7 +720,7 @@ void vrOrbits::RepartitionFromReachedWords(const std::vector<uint64_t>& words, c
         // ones (both lists increasing), copied a stretch at a time; from a cell out of order, the
         // members without a word, in its order.
         const int* const cell = CellBegin(h);
-        const bool inOrder = !m_unsorted[static_cast<size_t>(h)];
+        const bool inOrder = !m_leanState->unsorted[static_cast<size_t>(h)];
         const auto appendRest = [&](std::vector<int>& out) {
             if (!inOrder) {
                 for (int k = 0; k < size; ++k)
@@ -844,7 +845,7 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
     const bool relabelled = m_relabelled;
     const auto handleOf = [&](int atom) {
         const int label = m_atomToLabel[static_cast<size_t>(atom)];
-        return relabelled && label >= 0 ? m_labelToHandle[static_cast<size_t>(label)] : label;
+        return relabelled && label >= 0 ? m_leanState->labelToHandle[static_cast<size_t>(label)] : label;
     };
     for (size_t head = 0; head < queue.size(); ++head) {
         const int s = queue[head];
@@ -1112,15 +1113,10 @@ void vrOrbits::AssignClasses(const vrOrbits& other)
     m_atomToLabel = other.m_atomToLabel;
     m_cellAtoms = other.m_cellAtoms;
     m_cells = other.m_cells;
-    // What lean passes keep is empty on both sides of a small molecule's copy.
+    // A small molecule's partitions have no lean state to copy.
     if (m_lean || other.m_lean) {
-        m_labelToHandle = other.m_labelToHandle;
-        m_handleToLabel = other.m_handleToLabel;
+        m_leanState = other.m_leanState;
         m_relabelled = other.m_relabelled;
-        m_lineage = other.m_lineage;
-        m_lineageEpoch = other.m_lineageEpoch;
-        m_cellIndex = other.m_cellIndex;
-        m_unsorted = other.m_unsorted;
         m_lean = other.m_lean;
     }
     m_anyUnsorted = other.m_anyUnsorted;
