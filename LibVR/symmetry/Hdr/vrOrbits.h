@@ -9,9 +9,10 @@
 // split-off atoms in a new class right after it. Canonical ordering relies on this order, so
 // every order below (groups, splits, queue pops) is part of the result.
 //
-// Each class is a cell: a range of one array of atoms, in increasing order within the cell.
-// Refinement walks and rewrites cells; a class's member set is made only when a caller asks
-// for it (keeping a bit set per class up to date on every split cost more than the splits).
+// Each class is a cell: a range of one array of atoms, in increasing order within the cell
+// (a lean pass may leave a cell out of order until its refinement ends). Refinement walks and
+// rewrites cells; a class's member set is made only when a caller asks for it (keeping a bit
+// set per class up to date on every split cost more than the splits).
 
 #include "vrColorManager.h"
 #include "vrPooledVector.h"
