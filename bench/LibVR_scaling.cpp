@@ -164,6 +164,28 @@ void FirstCode(benchmark::State& state, Maker make)
     state.counters["valid"] = valid;
 }
 
+// What a molecule read from a file is given before it is used: rings, aromaticity and both
+// stereo perceptions, on a fresh copy of the molecule made untimed before each iteration.
+void Perception(benchmark::State& state, Maker make)
+{
+    const int atoms = static_cast<int>(state.range(0));
+    Molecule(make, atoms);
+    std::unique_ptr<vrMolecule> mol;
+    for (auto _ : state) {
+        state.PauseTiming();
+        mol = make(atoms);
+        state.ResumeTiming();
+        mol->GetRingInfo(vrRingInfo::kPerceiveAll);
+        mol->GetCyclicallyAlternatingBonds(true);
+        mol->GetGraphicalStereo();
+        mol->GetStereo();
+        state.PauseTiming();
+        mol.reset();
+        state.ResumeTiming();
+    }
+    Counters(state, Molecule(make, atoms));
+}
+
 void CIP(benchmark::State& state, Maker make)
 {
     const vrMolecule& mol = Molecule(make, static_cast<int>(state.range(0)));
@@ -187,3 +209,4 @@ SCALING(Symmetry);
 SCALING(CanonicalCode);
 SCALING(FirstCode);
 SCALING(CIP);
+SCALING(Perception);

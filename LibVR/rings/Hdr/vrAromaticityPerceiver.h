@@ -38,8 +38,14 @@ public:
     int GetElectronCountOfRing(const vrSet& atoms, const vrSet& bonds, const vrSet* unused, bool& flag) const;
     bool AcceptablyAlternatingSingleAndDouble(const vrSet& bonds) const;
 
+    // Where the search for a ring's start atom may begin, for one system while the found bonds
+    // only grow: an atom passed over once (too few of its bonds left unfound) stays passed over.
+    struct StartCursor {
+        int many = -1;
+        int any = -1;
+    };
     int TryToFindAnAromaticRing(const vrSet& sysAtoms, const vrSet& sysBonds, const vrSet& found, int pathLimit,
-                                vrSet& out) const;
+                                vrSet& out, StartCursor& cursor) const;
     int TryToFindAnAromaticRing(int start, int pathLimit, const vrSet& sysBonds, const vrSet& found, vrSet& out) const;
 
     // Consumes the candidates; accepted ring bonds are added to result.

@@ -12,6 +12,7 @@
 #include "vrSetArray.h"
 #include "vrVal.h"
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -637,7 +638,7 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(int start, int pathLimit, co
 }
 
 int vrAromaticityPerceiver::TryToFindAnAromaticRing(const vrSet& sysAtoms, const vrSet& sysBonds, const vrSet& found,
-                                                    int pathLimit, vrSet& out) const
+                                                    int pathLimit, vrSet& out, StartCursor& cursor) const
 {
     if (!m_alternation && !m_antiaromatic && m_deloc->Contains(sysBonds)) {
         out = sysBonds;
@@ -650,15 +651,32 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(const vrSet& sysAtoms, const
         bool flag = false;
         return ModeAccepts(GetElectronCountOfRing(sysAtoms, sysBonds, nullptr, flag)) ? kAccepted : kNothing;
     }
+    // Start at the first atom with more than two of the system's bonds not yet found, else at
+    // the first with any; counted from the atom's own bonds, as a whole-set test per atom made
+    // the search grow with the cube of a large fused system.
+    const auto unfound = [&](int a) {
+        const vrAdj::Atchs& at = m_adj->GetAtchs(a);
+        int count = 0;
+        for (int k = 0; k < at.Count(); ++k)
+            count += sysBonds.IsMem(at.Bond(k)) && !found.IsMem(at.Bond(k)) ? 1 : 0;
+        return count;
+    };
+    // The counts only fall as bonds are found, so each scan goes on from where the last ended.
     int start = -1;
-    for (int a = sysAtoms.NextMem(-1); a >= 0 && start < 0; a = sysAtoms.NextMem(a)) {
-        const vrSet& ab = m_alf->BondsOfAtoms()[a];
-        if (ab.IntersectionSize(sysBonds) - (ab & sysBonds).IntersectionSize(found) > 2)
-            start = a;
+    if (cursor.many != INT_MAX) {
+        int a = cursor.many < 0 ? sysAtoms.NextMem(-1) : cursor.many;
+        while (a >= 0 && unfound(a) <= 2)
+            a = sysAtoms.NextMem(a);
+        cursor.many = a >= 0 ? a : INT_MAX;
+        start = a;
     }
-    for (int a = sysAtoms.NextMem(-1); a >= 0 && start < 0; a = sysAtoms.NextMem(a))
-        if (!found.Contains(m_alf->BondsOfAtoms()[a] & sysBonds))
-            start = a;
+    if (start < 0 && cursor.any != INT_MAX) {
+        int a = cursor.any < 0 ? sysAtoms.NextMem(-1) : cursor.any;
+        while (a >= 0 && unfound(a) == 0)
+            a = sysAtoms.NextMem(a);
+        cursor.any = a >= 0 ? a : INT_MAX;
+        start = a;
+    }
     if (start < 0) {
         out = sysBonds;
         return kNothing;
@@ -703,10 +721,11 @@ void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrS
                 limit = 18;
         }
         bool searchAgain = true;
+        StartCursor cursor;
         while (searchAgain && !result.Contains(sysBonds)) {
             searchAgain = false;
             vrSet out(bonds.Size());
-            const int r = TryToFindAnAromaticRing(sysAtoms, sysBonds, result, limit, out);
+            const int r = TryToFindAnAromaticRing(sysAtoms, sysBonds, result, limit, out, cursor);
             if (r == kAccepted) {
                 result += out;
                 if (result.Contains(sysBonds))
