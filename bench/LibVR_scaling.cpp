@@ -2,9 +2,10 @@
 // rings, all single bonds) and acenes (linearly fused six-membered rings, drawn delocalized as a
 // line notation gives them) of about 1,000, 2,000 and 5,000 atoms. Each operation runs on a
 // molecule whose other derived data are kept: ring perception over a kept connection table
-// (message passing at these sizes), symmetry, canonical code and the CIP descriptors. The
-// argument is the atom count asked for; "atoms" is the count built, "per_atom" the time per atom,
-// which stays flat for linear growth and grows slowly for n log n.
+// (message passing at these sizes), symmetry, canonical code and the CIP descriptors; and the
+// perceptions a molecule read from a file is given, on a fresh copy of it. The argument is the
+// atom count asked for; "atoms" is the count built, "per_atom" the time per atom, which stays
+// flat for linear growth and grows slowly for n log n.
 
 #include "BenchFirstCode.h"
 #include "BenchSupport.h"
