@@ -1,6 +1,7 @@
 // MDL records into the chemistry core through the exchange tree, per record of the MDL set
 // (bench/data/mdl_set.sdf, 247 V2000 records): the record read into a tree, the tree read into a
-// core molecule, and the whole road with the molecule's rings, aromaticity and stereo perceived.
+// core molecule, and the whole road with the molecule's rings, aromaticity and stereo perceived;
+// and the whole road for a generated ladder and acene of 1,000 to 5,000 atoms, to show its growth.
 // tools/fixtures/time_rdkit_identity.py times the reference toolkit's default read of the same
 // records.
 
@@ -24,12 +25,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstdio>
 #include <fstream>
 #include <istream>
 #include <memory>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -131,8 +135,92 @@ void RecordToPerceivedCore(benchmark::State& state)
     PerItemCounters(state, "record", records.size());
 }
 
+// Large records for the road's growth: a ladder (a row of four-membered rings) and an acene
+// drawn with alternating single and double bonds, as a file gives it, of about 1,000, 2,000 and
+// 5,000 atoms, written as V3000 (a V2000 count line stops at 999).
+struct Drawn {
+    std::vector<std::pair<double, double>> atoms;
+    std::vector<std::array<int, 3>> bonds;  // first atom, second atom (from 1), order
+};
+
+Drawn LadderDrawing(int atoms)
+{
+    const int k = atoms / 2 - 1;
+    Drawn d;
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i <= k; ++i)
+            d.atoms.emplace_back(1.5 * i, row == 0 ? 0.0 : 1.5);
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < k; ++i)
+            d.bonds.push_back({row * (k + 1) + i + 1, row * (k + 1) + i + 2, 1});
+    for (int i = 0; i <= k; ++i)
+        d.bonds.push_back({i + 1, k + 1 + i + 1, 1});
+    return d;
+}
+
+// Rows of 2k + 1 atoms above and below, joined at every even position; the first rung and
+// every second row bond after it double, which gives each atom one double bond.
+Drawn AceneDrawing(int atoms)
+{
+    const int k = (atoms - 2) / 4;
+    const int row = 2 * k + 1;
+    Drawn d;
+    for (int side = 0; side < 2; ++side)
+        for (int j = 0; j < row; ++j)
+            d.atoms.emplace_back(1.299 * j, (j % 2 == 1 ? 1.5 : 0.75) * (side == 0 ? 1 : -1));
+    for (int side = 0; side < 2; ++side)
+        for (int j = 0; j + 1 < row; ++j)
+            d.bonds.push_back({side * row + j + 1, side * row + j + 2, j % 2 == 1 ? 2 : 1});
+    for (int j = 0; j < row; j += 2)
+        d.bonds.push_back({j + 1, row + j + 1, j == 0 ? 2 : 1});
+    return d;
+}
+
+std::string V3000Record(const Drawn& d)
+{
+    std::string t = "\n  bench\n\n  0  0  0     0  0            999 V3000\nM  V30 BEGIN CTAB\n";
+    t += "M  V30 COUNTS " + std::to_string(d.atoms.size()) + " " + std::to_string(d.bonds.size()) + " 0 0 0\n";
+    t += "M  V30 BEGIN ATOM\n";
+    char line[96];
+    for (size_t i = 0; i < d.atoms.size(); ++i) {
+        std::snprintf(line, sizeof line, "M  V30 %zu C %.4f %.4f 0 0\n", i + 1, d.atoms[i].first, d.atoms[i].second);
+        t += line;
+    }
+    t += "M  V30 END ATOM\nM  V30 BEGIN BOND\n";
+    for (size_t i = 0; i < d.bonds.size(); ++i) {
+        std::snprintf(line, sizeof line, "M  V30 %zu %d %d %d\n", i + 1, d.bonds[i][2], d.bonds[i][0], d.bonds[i][1]);
+        t += line;
+    }
+    return t + "M  V30 END BOND\nM  V30 END CTAB\nM  END\n";
+}
+
+void LargeRecordToPerceivedCore(benchmark::State& state, Drawn (*draw)(int))
+{
+    Records();
+    const std::string record = V3000Record(draw(static_cast<int>(state.range(0))));
+    int atoms = 0;
+    for (auto _ : state) {
+        const std::unique_ptr<vrMolecule> mol = Core(*Tree(record));
+        mol->GetRingInfo(vrRingInfo::kPerceiveAll);
+        mol->GetCyclicallyAlternatingBonds(true);
+        benchmark::DoNotOptimize(mol->GetStereo());
+        atoms = mol->GetNA();
+    }
+    PerItemCounters(state, "atom", static_cast<std::size_t>(atoms));
+}
+
 }  // namespace
 
 BENCHMARK(RecordToTree)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TreeToCore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RecordToPerceivedCore)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LargeRecordToPerceivedCore, ladder, &LadderDrawing)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargeRecordToPerceivedCore, kekule_acene, &AceneDrawing)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);

@@ -711,12 +711,21 @@ void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrS
         const int candidatesBefore = bonds.Count();
         int limit = 255;
         if (sysAtoms.Count() >= 40) {
+            // Counted from each atom's own attachments (sorted by neighbour, each bond once), as
+            // whole-set tests per atom cost the square of a large system each time it is met.
             int three = 0, threeNeighbours = 0;
-            for (int a = sysAtoms.NextMem(-1); a >= 0; a = sysAtoms.NextMem(a))
-                if (bondsOf[a].IntersectionSize(sysBonds) == 3) {
-                    ++three;
-                    threeNeighbours += m_alf->AtomsOfAtoms()[a].IntersectionSize(sysAtoms) == 3 ? 1 : 0;
+            for (int a = sysAtoms.NextMem(-1); a >= 0; a = sysAtoms.NextMem(a)) {
+                const vrAdj::Atchs& at = m_adj->GetAtchs(a);
+                int inSystem = 0, neighbours = 0;
+                for (int k = 0; k < at.Count(); ++k) {
+                    inSystem += sysBonds.IsMem(at.Bond(k)) ? 1 : 0;
+                    neighbours += (k == 0 || at.Atom(k) != at.Atom(k - 1)) && sysAtoms.IsMem(at.Atom(k)) ? 1 : 0;
                 }
+                if (inSystem == 3) {
+                    ++three;
+                    threeNeighbours += neighbours == 3 ? 1 : 0;
+                }
+            }
             if (three >= 40 && threeNeighbours > 39)
                 limit = 18;
         }
@@ -731,7 +740,17 @@ void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrS
                 if (result.Contains(sysBonds))
                     break;
                 const vrSet ringAtoms = m_alf->Alpha_BA(out);
-                const vrSet exits = (m_alf->Alpha_BB(out) & sysBonds) - out;
+                // The system's bonds at the ring's atoms and not in the ring, read from the atoms'
+                // attachments: a union of whole rows per ring bond cost the molecule's size per bond.
+                vrSet exits(m_adj->GetNumBonds());
+                for (int a = ringAtoms.NextMem(-1); a >= 0; a = ringAtoms.NextMem(a)) {
+                    if (a >= m_adj->GetNumAtoms())
+                        continue;
+                    const vrAdj::Atchs& at = m_adj->GetAtchs(a);
+                    for (int k = 0; k < at.Count(); ++k)
+                        if (sysBonds.IsMem(at.Bond(k)) && !out.IsMem(at.Bond(k)))
+                            exits.SetMem(at.Bond(k));
+                }
                 const int nExits = exits.Count();
                 vrSet collected(atoms.Size());
                 if (nExits == 1) {
