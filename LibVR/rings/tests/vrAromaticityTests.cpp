@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 struct Case {
@@ -59,6 +61,10 @@ TEST_F(AromaticityTest, AromaticBondCountsOfKekuleAndDelocalizedInput)
         {"naphthalene", "C1=CC=C2C=CC=CC2=C1", 11, 11},
         {"naphthalene, other form", "C1=CC2=CC=CC=C2C=C1", 11, 11},
         {"naphthalene, delocalized", "c1ccc2ccccc2c1", 11, 11},
+        {"anthracene", "C1=CC=C2C=C3C=CC=CC3=CC2=C1", 16, 16},
+        {"phenanthrene", "C1=CC=C2C(=C1)C=CC3=CC=CC=C23", 16, 16},
+        {"pyrene", "C1=CC2=C3C(=C1)C=CC4=CC=CC(=C43)C=C2", 19, 19},
+        {"coronene", "C1=CC2=C3C4=C1C=CC5=C4C6=C(C=C5)C=CC7=C6C3=C(C=C2)C=C7", 30, 30},
         {"indole", "C1=CC=C2C(=C1)C=C[NH]2", 10, 10},
         {"purine", "C1=C2C(=NC=N1)N=C[NH]2", 10, 10},
         {"biphenylene", "C1=CC=C2C(=C1)C3=CC=CC=C23", 12, 14},
@@ -91,6 +97,38 @@ TEST_F(AromaticityTest, AromaticBondCountsOfKekuleAndDelocalizedInput)
         const vrSet& bonds = mol->GetAromaticityInfo()->GetAromaticBonds();
         EXPECT_EQ(bonds.Count(), c.aromatic);
         EXPECT_EQ(HeavyBondCount(*mol), c.heavyBonds);
+    }
+}
+
+// A linear acene of n rings drawn with alternating bonds: rows of 2n + 1 carbons above and
+// below joined at every even place, the first rung and every second row bond after it double.
+std::unique_ptr<vrMolecule> KekuleAcene(int n)
+{
+    const int row = 2 * n + 1;
+    auto mol = std::make_unique<vrMolecule>();
+    for (int side = 0; side < 2; ++side)
+        for (int j = 0; j < row; ++j)
+            mol->AddAtom(vrMolecule::MakeAtom(6, 1.3 * j, (j % 2 == 1 ? 1.5 : 0.75) * (side == 0 ? 1 : -1), 0.0));
+    for (int side = 0; side < 2; ++side)
+        for (int j = 0; j + 1 < row; ++j)
+            mol->AddBond(vrMolecule::MakeBond(side * row + j, side * row + j + 1,
+                                              j % 2 == 1 ? vrBondCodes::Double : vrBondCodes::Single));
+    for (int j = 0; j < row; j += 2)
+        mol->AddBond(vrMolecule::MakeBond(j, row + j, j == 0 ? vrBondCodes::Double : vrBondCodes::Single));
+    mol->Modified();
+    return mol;
+}
+
+// Long fused systems are searched ring by ring (from 21 rings on under the search's shorter
+// path limit); every bond of an acene is aromatic however long it is.
+TEST_F(AromaticityTest, LongKekuleAcenesAreAromaticThroughout)
+{
+    for (int n : {3, 12, 25, 60}) {
+        SCOPED_TRACE(n);
+        auto mol = KekuleAcene(n);
+        ASSERT_EQ(mol->GetNB(), 5 * n + 1);
+        EXPECT_EQ(mol->GetAromaticityInfo()->GetAromaticBonds().Count(), 5 * n + 1);
+        EXPECT_EQ(mol->GetCyclicallyAlternatingBonds(true).Count(), 5 * n + 1);
     }
 }
 
