@@ -5,6 +5,7 @@
 // fresh molecule so that nothing perceived is shared.
 
 #include "vrOrbits.h"
+#include "vrRefinementFixture.h"
 
 #include "vrAtom.h"
 #include "vrAtomCodes.h"
@@ -278,49 +279,6 @@ Outcome Perceive(const Maker& make, int incrementalFrom)
     out.leanPasses = gvrSym_numPasses_lean.total - leanBefore;
     return out;
 }
-
-// Bond codes as symmetry perception gives plain bonds: order + 4, delocalized 4.
-std::vector<unsigned char> SimpleBondCodes(const vrMolecule& mol)
-{
-    std::vector<unsigned char> codes;
-    for (int b = 0; b < mol.GetNB(); ++b) {
-        const int order = mol.GetBond(b)->GetCode();
-        codes.push_back(static_cast<unsigned char>(order == 6 ? 4 : order + 4));
-    }
-    return codes;
-}
-
-// A refinement from atom codes over the heavy atoms, as symmetry perception sets it up.
-struct Refinement {
-    explicit Refinement(const vrMolecule& m)
-        : mol(m)
-        , codes(SimpleBondCodes(m))
-    {
-        std::vector<unsigned long> atomCodes;
-        vrCreateAtomCodes_32(mol, 0, atomCodes);
-        const vrVal& val = *mol.GetValenceInfo();
-        atoms = vrSet(mol.GetNA());
-        if (mol.GetNA() > 0)
-            atoms.Fill(mol.GetNA());
-        atoms -= val.HydrogenAtoms();
-        bonds = vrSet(mol.GetNB());
-        if (mol.GetNB() > 0)
-            bonds.Fill(mol.GetNB());
-        bonds -= val.HydrogenBonds();
-        orbits.Initialize(mol, &atoms, &bonds);
-        orbits.CreateOrbitsFromAtomCodes(atomCodes);
-        pool.Construct(mol, codes, &atoms, &bonds, nullptr);
-        partition = std::make_unique<vrIterativePartition>(mol, &atoms, &bonds, pool, orbits, codes,
-                                                           vrSymCanVers::kDefaultVersion);
-    }
-
-    const vrMolecule& mol;
-    std::vector<unsigned char> codes;
-    vrSet atoms{0}, bonds{0};
-    vrOrbits orbits;
-    vrRipplePool pool;
-    std::unique_ptr<vrIterativePartition> partition;
-};
 
 // The partition as it stands: per position the class's handle, then its atoms.
 std::vector<int> Layout(const vrOrbits& orbits)

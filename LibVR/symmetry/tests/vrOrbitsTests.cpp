@@ -1,4 +1,5 @@
 #include "vrOrbits.h"
+#include "vrRefinementFixture.h"
 
 #include "vrAtomCodes.h"
 #include "vrSmilesTestMolecule.h"
@@ -26,48 +27,6 @@ std::vector<std::vector<int>> Classes(const vrOrbits& orbits)
 }
 
 using ClassList = std::vector<std::vector<int>>;
-
-// Bond codes as symmetry perception gives plain bonds: order + 4, delocalized 4.
-std::vector<unsigned char> SimpleBondCodes(const vrMolecule& mol)
-{
-    std::vector<unsigned char> codes;
-    for (int b = 0; b < mol.GetNB(); ++b) {
-        const int order = mol.GetBond(b)->GetCode();
-        codes.push_back(static_cast<unsigned char>(order == 6 ? 4 : order + 4));
-    }
-    return codes;
-}
-
-// A refinement from atom codes over all heavy atoms, as symmetry perception sets it up.
-struct Refinement {
-    explicit Refinement(const vrMolecule& m, uint16_t version = 31)
-        : mol(m)
-        , codes(SimpleBondCodes(m))
-    {
-        std::vector<unsigned long> atomCodes;
-        vrCreateAtomCodes_32(mol, 0, atomCodes);
-        const vrVal& val = *mol.GetValenceInfo();
-        atoms = vrSet(mol.GetNA());
-        if (mol.GetNA() > 0)
-            atoms.Fill(mol.GetNA());
-        atoms -= val.HydrogenAtoms();
-        bonds = vrSet(mol.GetNB());
-        if (mol.GetNB() > 0)
-            bonds.Fill(mol.GetNB());
-        bonds -= val.HydrogenBonds();
-        orbits.Initialize(mol, &atoms, &bonds);
-        orbits.CreateOrbitsFromAtomCodes(atomCodes);
-        pool.Construct(mol, codes, &atoms, &bonds, nullptr);
-        partition = std::make_unique<vrIterativePartition>(mol, &atoms, &bonds, pool, orbits, codes, version);
-    }
-
-    const vrMolecule& mol;
-    std::vector<unsigned char> codes;
-    vrSet atoms{0}, bonds{0};
-    vrOrbits orbits;
-    vrRipplePool pool;
-    std::unique_ptr<vrIterativePartition> partition;
-};
 
 std::unique_ptr<vrMolecule> Unbonded(int n)
 {
