@@ -13,6 +13,7 @@
 #include "vrAdj.h"
 #include "vrCanonicalCode.h"
 #include "vrGraphicalStereo.h"
+#include "vrLongMolecules.h"
 #include "vrMolecule.h"
 #include "vrPerceivedAromaticity.h"
 #include "vrPerceivedStereo.h"
@@ -31,46 +32,9 @@
 
 namespace {
 
-// Two rows of carbons joined at every position: k = atoms / 2 - 1 squares.
-std::unique_ptr<vrMolecule> Ladder(int atoms)
-{
-    const int k = atoms / 2 - 1;
-    auto mol = std::make_unique<vrMolecule>();
-    for (int row = 0; row < 2; ++row)
-        for (int i = 0; i <= k; ++i)
-            mol->AddAtom(vrMolecule::MakeAtom(6, 1.5 * i, row == 0 ? 0.0 : 1.5, 0.0));
-    const auto top = [](int i) { return i; };
-    const auto bottom = [k](int i) { return k + 1 + i; };
-    for (int i = 0; i < k; ++i) {
-        mol->AddBond(vrMolecule::MakeBond(top(i), top(i + 1), vrBondCodes::Single));
-        mol->AddBond(vrMolecule::MakeBond(bottom(i), bottom(i + 1), vrBondCodes::Single));
-    }
-    for (int i = 0; i <= k; ++i)
-        mol->AddBond(vrMolecule::MakeBond(top(i), bottom(i), vrBondCodes::Single));
-    mol->Modified();
-    return mol;
-}
+std::unique_ptr<vrMolecule> Ladder(int atoms) { return LadderMolecule(atoms); }
 
-// k = (atoms - 2) / 4 fused hexagons: rows of 2k + 1 atoms above and below, joined at every
-// even position, every bond delocalized.
-std::unique_ptr<vrMolecule> Acene(int atoms)
-{
-    const int k = (atoms - 2) / 4;
-    const int row = 2 * k + 1;
-    auto mol = std::make_unique<vrMolecule>();
-    for (int side = 0; side < 2; ++side)
-        for (int j = 0; j < row; ++j) {
-            const double y = (j % 2 == 1 ? 1.5 : 0.75) * (side == 0 ? 1 : -1);
-            mol->AddAtom(vrMolecule::MakeAtom(6, 1.299 * j, y, 0.0));
-        }
-    for (int side = 0; side < 2; ++side)
-        for (int j = 0; j + 1 < row; ++j)
-            mol->AddBond(vrMolecule::MakeBond(side * row + j, side * row + j + 1, vrBondCodes::Deloc));
-    for (int j = 0; j < row; j += 2)
-        mol->AddBond(vrMolecule::MakeBond(j, row + j, vrBondCodes::Deloc));
-    mol->Modified();
-    return mol;
-}
+std::unique_ptr<vrMolecule> Acene(int atoms) { return AceneMolecule(atoms); }
 
 using Maker = std::unique_ptr<vrMolecule> (*)(int);
 

@@ -3,6 +3,7 @@
 #include "vrDelocAtom.h"
 #include "vrErr.h"
 #include "vrJsonMolecule.h"
+#include "vrLongMolecules.h"
 #include "vrPerceivedAromaticity.h"
 #include "vrPercep.h"
 #include "vrQueryAtom.h"
@@ -14,8 +15,6 @@
 #include "qkTimer.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -100,32 +99,13 @@ TEST_F(AromaticityTest, AromaticBondCountsOfKekuleAndDelocalizedInput)
     }
 }
 
-// A linear acene of n rings drawn with alternating bonds: rows of 2n + 1 carbons above and
-// below joined at every even place, the first rung and every second row bond after it double.
-std::unique_ptr<vrMolecule> KekuleAcene(int n)
-{
-    const int row = 2 * n + 1;
-    auto mol = std::make_unique<vrMolecule>();
-    for (int side = 0; side < 2; ++side)
-        for (int j = 0; j < row; ++j)
-            mol->AddAtom(vrMolecule::MakeAtom(6, 1.3 * j, (j % 2 == 1 ? 1.5 : 0.75) * (side == 0 ? 1 : -1), 0.0));
-    for (int side = 0; side < 2; ++side)
-        for (int j = 0; j + 1 < row; ++j)
-            mol->AddBond(vrMolecule::MakeBond(side * row + j, side * row + j + 1,
-                                              j % 2 == 1 ? vrBondCodes::Double : vrBondCodes::Single));
-    for (int j = 0; j < row; j += 2)
-        mol->AddBond(vrMolecule::MakeBond(j, row + j, j == 0 ? vrBondCodes::Double : vrBondCodes::Single));
-    mol->Modified();
-    return mol;
-}
-
 // Long fused systems are searched ring by ring (from 21 rings on under the search's shorter
 // path limit); every bond of an acene is aromatic however long it is.
 TEST_F(AromaticityTest, LongKekuleAcenesAreAromaticThroughout)
 {
     for (int n : {3, 12, 25, 60}) {
         SCOPED_TRACE(n);
-        auto mol = KekuleAcene(n);
+        auto mol = AceneMolecule(4 * n + 2, 0, true);
         ASSERT_EQ(mol->GetNB(), 5 * n + 1);
         EXPECT_EQ(mol->GetAromaticityInfo()->GetAromaticBonds().Count(), 5 * n + 1);
         EXPECT_EQ(mol->GetCyclicallyAlternatingBonds(true).Count(), 5 * n + 1);
