@@ -19,6 +19,17 @@ namespace {
 
 bool IsVariableCharge(int c) { return c == 4094 || c == 4095; }
 
+// How many of the atom's bonds lie in the set (and not in the other, when given), read from its
+// attachments (each bond once): whole-set tests per atom cost the molecule's width each.
+int BondsIn(const vrAdj& adj, int atom, const vrSet& in, const vrSet* notIn = nullptr)
+{
+    const vrAdj::Atchs& at = adj.GetAtchs(atom);
+    int count = 0;
+    for (int k = 0; k < at.Count(); ++k)
+        count += in.IsMem(at.Bond(k)) && !(notIn && notIn->IsMem(at.Bond(k))) ? 1 : 0;
+    return count;
+}
+
 // Whether a query list bond allows the code; plain bonds allow nothing here.
 bool Allows(const vrBond* bond, int code)
 {
@@ -654,13 +665,7 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(const vrSet& sysAtoms, const
     // Start at the first atom with more than two of the system's bonds not yet found, else at
     // the first with any; counted from the atom's own bonds, as a whole-set test per atom made
     // the search grow with the cube of a large fused system.
-    const auto unfound = [&](int a) {
-        const vrAdj::Atchs& at = m_adj->GetAtchs(a);
-        int count = 0;
-        for (int k = 0; k < at.Count(); ++k)
-            count += sysBonds.IsMem(at.Bond(k)) && !found.IsMem(at.Bond(k)) ? 1 : 0;
-        return count;
-    };
+    const auto unfound = [&](int a) { return BondsIn(*m_adj, a, sysBonds, &found); };
     // The counts only fall as bonds are found, so each scan goes on from where the last ended.
     int start = -1;
     if (cursor.many != INT_MAX) {
@@ -711,20 +716,18 @@ void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrS
         const int candidatesBefore = bonds.Count();
         int limit = 255;
         if (sysAtoms.Count() >= 40) {
-            // Counted from each atom's own attachments (sorted by neighbour, each bond once), as
-            // whole-set tests per atom cost the square of a large system each time it is met.
+            // Counted from each atom's own attachments (sorted by neighbour), as whole-set tests
+            // per atom cost the square of a large system each time it is met.
             int three = 0, threeNeighbours = 0;
             for (int a = sysAtoms.NextMem(-1); a >= 0; a = sysAtoms.NextMem(a)) {
+                if (BondsIn(*m_adj, a, sysBonds) != 3)
+                    continue;
+                ++three;
                 const vrAdj::Atchs& at = m_adj->GetAtchs(a);
-                int inSystem = 0, neighbours = 0;
-                for (int k = 0; k < at.Count(); ++k) {
-                    inSystem += sysBonds.IsMem(at.Bond(k)) ? 1 : 0;
+                int neighbours = 0;
+                for (int k = 0; k < at.Count(); ++k)
                     neighbours += (k == 0 || at.Atom(k) != at.Atom(k - 1)) && sysAtoms.IsMem(at.Atom(k)) ? 1 : 0;
-                }
-                if (inSystem == 3) {
-                    ++three;
-                    threeNeighbours += neighbours == 3 ? 1 : 0;
-                }
+                threeNeighbours += neighbours == 3 ? 1 : 0;
             }
             if (three >= 40 && threeNeighbours > 39)
                 limit = 18;

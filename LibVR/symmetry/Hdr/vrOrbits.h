@@ -172,6 +172,9 @@ private:
         bool m_active;
     };
     void PlaceWaiting();
+    // Lists the runs just split off the class (handles m_count + runs - 1 down to m_count, run j
+    // taking m_count + runs - j) to be placed after it, each after the one before.
+    void WaitRunsAfter(int h, int runs);
     bool WaitingPlacesActive() const { return m_deferFrom >= 0; }
     void ReserveClasses();
     // A class split off the one at the position takes the place after it; the old class and the

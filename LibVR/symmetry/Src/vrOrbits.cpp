@@ -350,6 +350,15 @@ void vrOrbits::PlaceWaiting()
     }
 }
 
+void vrOrbits::WaitRunsAfter(int h, int runs)
+{
+    for (int j = 1; j <= runs; ++j) {
+        const int after = j == 1 ? h : m_count + runs - j + 1;
+        m_leanState->placedAfter.push_back((static_cast<uint64_t>(after) << 32) |
+                                           static_cast<uint32_t>(m_count + runs - j));
+    }
+}
+
 void vrOrbits::PlaceNewClass(int oldHandle, int newHandle, int position)
 {
     m_memberCache.Forget(oldHandle);
@@ -426,11 +435,7 @@ void vrOrbits::LayOutRuns(const int* members, size_t count, std::vector<size_t>&
     if (m_deferFrom >= 0) {
         // Run j lands after run j - 1 (the class itself for the first).
         m_positionToHandle.resize(static_cast<size_t>(m_count + runs), -1);
-        for (int j = 1; j <= runs; ++j) {
-            const int after = j == 1 ? h : m_count + runs - j + 1;
-            m_leanState->placedAfter.push_back((static_cast<uint64_t>(after) << 32) |
-                                               static_cast<uint32_t>(m_count + runs - j));
-        }
+        WaitRunsAfter(h, runs);
         m_count += runs;
         return;
     }
@@ -705,12 +710,9 @@ void vrOrbits::RepartitionFromReachedWords(const std::vector<uint64_t>& words, c
             m_anyUnsorted = m_anyUnsorted || rest > 1;
             m_handleToPosition.resize(static_cast<size_t>(m_count + runs), -1);
             m_positionToHandle.resize(static_cast<size_t>(m_count + runs), -1);
-            for (int j = 1; j <= runs; ++j) {
-                const int after = j == 1 ? h : m_count + runs - j + 1;
-                m_leanState->placedAfter.push_back((static_cast<uint64_t>(after) << 32) |
-                                                   static_cast<uint32_t>(m_count + runs - j));
+            WaitRunsAfter(h, runs);
+            for (int j = 1; j <= runs; ++j)
                 m_touched.SetMem(m_count + runs - j);
-            }
             m_touched.SetMem(h);
             m_memberCache.Forget(h);
             m_count += runs;
