@@ -38,9 +38,10 @@
 
 namespace {
 
-const std::vector<std::string>& Records()
+// The element tables and the perceptions a read molecule is given, installed once.
+void InstallPerceptions()
 {
-    static const std::vector<std::string> records = [] {
+    static const bool installed = [] {
         qk::qkPeriodicTable::m_defaultTable.LoadDefault();
         vrEnsureElementTable();
         vrInstallRingPerception();
@@ -48,6 +49,15 @@ const std::vector<std::string>& Records()
         vrInstallDrawnStereoPerception();
         vrInstallSymmetryPerception();
         vrInstallStereoPerception();
+        return true;
+    }();
+    (void)installed;
+}
+
+const std::vector<std::string>& Records()
+{
+    static const std::vector<std::string> records = [] {
+        InstallPerceptions();
         std::ifstream in = OpenSourceFile("bench/data/mdl_set.sdf");
         std::vector<std::string> out;
         std::string record;
@@ -196,7 +206,7 @@ std::string V3000Record(const Drawn& d)
 
 void LargeRecordToPerceivedCore(benchmark::State& state, Drawn (*draw)(int))
 {
-    Records();
+    InstallPerceptions();
     const std::string record = V3000Record(draw(static_cast<int>(state.range(0))));
     int atoms = 0;
     for (auto _ : state) {
