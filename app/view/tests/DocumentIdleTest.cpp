@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -67,6 +69,15 @@ class Autosave : public ::testing::Test {
 protected:
     Autosave()
     {
+        // A temporary folder of this test's own: with the shared one, a test run at the same
+        // time could take the name an untitled document's file had, once it is deleted.
+        runtime = (std::filesystem::temp_directory_path() / ("tolvarine-autosave-run-" + std::to_string(::getpid())))
+                      .string();
+        std::filesystem::create_directories(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        if (const char* before = std::getenv("XDG_RUNTIME_DIR"))
+            runtimeBefore = before;
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         shell->undoAside = &selections->aside;
         services.preferences->values["autoSave"] = ZVVariant(true);
         services.preferences->values["autoSaveMinutes"] = ZVVariant(5);
@@ -81,6 +92,11 @@ protected:
         document.reset();
         std::error_code ignored;
         std::filesystem::remove(own, ignored);
+        std::filesystem::remove_all(runtime, ignored);
+        if (runtimeBefore)
+            ::setenv("XDG_RUNTIME_DIR", runtimeBefore->c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
     }
     void PassAt(double seconds)
     {
@@ -109,6 +125,8 @@ protected:
     std::unique_ptr<TestDocument> document = std::make_unique<TestDocument>();
     Page* page = nullptr;
     std::string own;
+    std::string runtime;
+    std::optional<std::string> runtimeBefore;
 };
 
 TEST_F(Autosave, OncePerIntervalAfterAFullIntervalModified)
