@@ -12,6 +12,7 @@
 #include "vrSetArray.h"
 #include "vrVal.h"
 
+#include <array>
 #include <climits>
 #include <memory>
 
@@ -711,27 +712,30 @@ void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrS
 
     const vrSetArray& bondsOf = m_alf->BondsOfAtoms();
     while (!bonds.IsEmpty()) {
-        const vrSet sysBonds = m_adj->Path_BB(bonds.NextMem(-1), ~bonds);
+        vrSet sysBonds = m_adj->Path_BB(bonds.NextMem(-1), ~bonds);
         const vrSet sysAtoms = m_alf->Alpha_BA(sysBonds);
-        const int candidatesBefore = bonds.Count();
-        int limit = 255;
-        if (sysAtoms.Count() >= 40) {
-            // Counted from each atom's own attachments (sorted by neighbour), as whole-set tests
-            // per atom cost the square of a large system each time it is met.
-            int three = 0, threeNeighbours = 0;
-            for (int a = sysAtoms.NextMem(-1); a >= 0; a = sysAtoms.NextMem(a)) {
-                if (BondsIn(*m_adj, a, sysBonds) != 3)
-                    continue;
-                ++three;
-                const vrAdj::Atchs& at = m_adj->GetAtchs(a);
-                int neighbours = 0;
-                for (int k = 0; k < at.Count(); ++k)
-                    neighbours += (k == 0 || at.Atom(k) != at.Atom(k - 1)) && sysAtoms.IsMem(at.Atom(k)) ? 1 : 0;
-                threeNeighbours += neighbours == 3 ? 1 : 0;
-            }
-            if (three >= 40 && threeNeighbours > 39)
-                limit = 18;
-        }
+        int candidatesBefore = bonds.Count();
+        // A large system whose atoms mostly have three bonds with three neighbours is searched
+        // with a shorter path limit. Counted from each atom's own attachments (sorted by
+        // neighbour), as whole-set tests per atom cost the square of a large system each time it
+        // is met; kept per atom, so that losing a bond recounts only its two atoms.
+        const bool large = sysAtoms.Count() >= 40;
+        int three = 0, threeNeighbours = 0;
+        const auto count = [&](int a, int sign) {
+            if (BondsIn(*m_adj, a, sysBonds) != 3)
+                return;
+            three += sign;
+            const vrAdj::Atchs& at = m_adj->GetAtchs(a);
+            int neighbours = 0;
+            for (int k = 0; k < at.Count(); ++k)
+                neighbours += (k == 0 || at.Atom(k) != at.Atom(k - 1)) && sysAtoms.IsMem(at.Atom(k)) ? 1 : 0;
+            threeNeighbours += neighbours == 3 ? sign : 0;
+        };
+        if (large)
+            for (int a = sysAtoms.NextMem(-1); a >= 0; a = sysAtoms.NextMem(a))
+                count(a, 1);
+        const auto pathLimit = [&] { return large && three >= 40 && threeNeighbours > 39 ? 18 : 255; };
+        int limit = pathLimit();
         bool searchAgain = true;
         StartCursor cursor;
         while (searchAgain && !result.Contains(sysBonds)) {
@@ -797,21 +801,51 @@ void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrS
                         ringSingles.push_back(single);
                     }
                     if (special) {
+                        const int atomsBefore = atoms.Count(), bondsBefore = bonds.Count();
+                        int removed = -1, removedCount = 0;
+                        std::array<int, 2> removedEnds{};
                         for (size_t i = 0; i < ringEnds.size(); ++i) {
                             const int b = ringSingles[i];
                             if (!bonds.IsMem(b))
                                 continue;
                             bonds.SetMem(b, false);
+                            removed = b;
+                            ++removedCount;
                             const vrSet ends = m_alf->AtomsOfBonds()[b];
                             int other = ends.NextMem(-1);
                             if (other == ringEnds[i])
                                 other = ends.NextMem(other);
+                            removedEnds = {other, ringEnds[i]};
                             for (int a : {other, ringEnds[i]})
                                 if (bondsOf[a].IntersectionSize(bonds) <= 1)
                                     RemoveChainsFromOneStartingAtom(a, atoms, bonds, collected);
                             RemoveChains(collected, atoms, bonds);
                         }
-                        break;
+                        // One ring bond gone and nothing else: the system is the same less that
+                        // bond, as the rest of the ring still joins its atoms. When all its other
+                        // bonds are still candidates and it still comes first, the search goes on
+                        // in it rather than finding it again: a fused chain drawn with
+                        // alternating bonds loses one bond per ring here, and finding the system
+                        // again cost its whole size per ring.
+                        if (removedCount != 1 || atoms.Count() != atomsBefore || bonds.Count() != bondsBefore - 1 ||
+                            !sysBonds.IsMem(bonds.NextMem(-1)))
+                            break;
+                        bonds.SetMem(removed);
+                        const bool whole = bonds.Contains(sysBonds);
+                        bonds.SetMem(removed, false);
+                        if (!whole)
+                            break;
+                        if (large)
+                            for (int a : removedEnds)
+                                count(a, -1);
+                        sysBonds.SetMem(removed, false);
+                        if (large)
+                            for (int a : removedEnds)
+                                count(a, 1);
+                        limit = pathLimit();
+                        candidatesBefore = bonds.Count();
+                        searchAgain = true;
+                        continue;
                     }
                 }
                 searchAgain = true;
