@@ -1,6 +1,6 @@
 #pragma once
 // A small line-notation reader for the tests: organic-subset and bracket atoms (element, charge,
-// hydrogen count made explicit as hydrogen atoms), "=", "#", ":" bonds, branches and one-digit
+// hydrogen count made explicit as hydrogen atoms), "=", "#", ":", "~" (any) bonds, branches and one-digit
 // ring closures. Lower-case atoms are joined by delocalized (code 6) bonds.
 
 #include "vrMolBuilder.h"
@@ -73,6 +73,9 @@ inline std::unique_ptr<vrMolecule> MolFromLine(const std::string& s)
             explicitCode = true;
         } else if (c == ':') {
             code = 6;
+            explicitCode = true;
+        } else if (c == '~') {
+            code = 0;
             explicitCode = true;
         } else if (c == '-') {
             code = 1;

@@ -10,6 +10,7 @@
 
 class qkTimeout_Base;
 class vrAdj;
+struct vrAromaticStretches;
 class vrAlf;
 class vrMolecule;
 class vrVal;
@@ -44,9 +45,22 @@ public:
         int many = -1;
         int any = -1;
     };
+    // A ring accepted from a path: its atoms, and those of them that it did not take within a
+    // stretch (only these can have the system's other bonds), when stretches were used.
+    struct FoundRing {
+        vrSet atoms;
+        std::vector<int> corners;
+        bool known = false;
+    };
     int TryToFindAnAromaticRing(const vrSet& sysAtoms, const vrSet& sysBonds, const vrSet& found, int pathLimit,
-                                vrSet& out, StartCursor& cursor) const;
-    int TryToFindAnAromaticRing(int start, int pathLimit, const vrSet& sysBonds, const vrSet& found, vrSet& out) const;
+                                vrSet& out, StartCursor& cursor, const vrAromaticStretches* stretches = nullptr,
+                                FoundRing* ring = nullptr) const;
+    int TryToFindAnAromaticRing(int start, int pathLimit, const vrSet& sysBonds, const vrSet& found, vrSet& out,
+                                const vrAromaticStretches* stretches = nullptr, FoundRing* ring = nullptr) const;
+
+    // Systems of at least this many atoms are searched through their stretches (see the source);
+    // tests lower it to compare both ways.
+    static inline int s_stretchesFrom = 64;
 
     // Consumes the candidates; accepted ring bonds are added to result.
     void FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrSet& result) const;
@@ -58,6 +72,15 @@ public:
     const vrSet& DrawnDeloc() const { return *m_deloc; }
 
 private:
+    // One atom's electrons in a ring of these bonds (-1: none possible), and whether its count
+    // may be one lower (a nitrogen between bonds drawn as either).
+    int AtomShare(int atom, const vrSet& bonds, bool& ambiguous) const;
+    // 2 for a plain double bond, 1 for a plain single, 0 otherwise (drawn delocalized included).
+    int PlainKind(int bond) const;
+    bool Alternates(int bonds, int doubles, int singles) const;
+    int CountFromShares(int total, int ambiguous) const;
+    void MakeStretches(const vrSet& sysAtoms, const vrSet& sysBonds, vrAromaticStretches& st) const;
+    void StretchAfterLoss(int atom, const vrSet& sysBonds, vrAromaticStretches& st) const;
     int ContributionOfClass(int cls, int atom, const vrSet& bonds) const;
     int Contribution(int element, int charge, int atom, const vrSet& bonds) const;
     bool ModeAccepts(int count) const;

@@ -40,41 +40,178 @@ bool Allows(const vrBond* bond, int code)
     return code < allowed.Size() && allowed.IsMem(code);
 }
 
+}  // namespace
+
+// Stretches of a large system: runs of atoms with exactly two of the system's bonds, between two
+// end atoms. A path that walks into one from an end has no choice until the other end, so it
+// takes the stretch whole, with the stretch's counts: walked atom by atom, a fused chain drawn
+// with alternating bonds has its whole perimeter walked and counted once per ring. An inner
+// atom's two bonds are in every ring through it and its others in none, so its share is known
+// before any ring is.
+struct vrAromaticStretches {
+    // Past this many inner atoms a stretch keeps its members as sets, so that a path takes it a
+    // word at a time.
+    static constexpr int kWide = 64;
+
+    struct Stretch {
+        std::array<int, 2> ends{};
+        std::array<int, 2> endBonds{};
+        // The inner atoms, and every bond with the two end bonds: listed while few, else as sets.
+        std::vector<int> atoms, bonds;
+        vrSet atomSet, bondSet;
+        bool wide = false;
+        int inner = 0;
+        int doubles = 0, singles = 0, electrons = 0, ambiguous = 0;
+        bool refused = false;
+
+        void AddAtom(int a)
+        {
+            ++inner;
+            if (wide)
+                atomSet.SetMem(a);
+            else
+                atoms.push_back(a);
+        }
+        void AddBond(int b)
+        {
+            if (wide)
+                bondSet.SetMem(b);
+            else
+                bonds.push_back(b);
+        }
+        template <class F>
+        void ForAtoms(F&& f) const
+        {
+            ForEach(atomSet, atoms, f);
+        }
+        template <class F>
+        void ForBonds(F&& f) const
+        {
+            ForEach(bondSet, bonds, f);
+        }
+        template <class F>
+        void ForEach(const vrSet& set, const std::vector<int>& list, F&& f) const
+        {
+            if (wide)
+                for (int m = set.NextMem(-1); m >= 0; m = set.NextMem(m))
+                    f(m);
+            else
+                for (const int m : list)
+                    f(m);
+        }
+        void Widen(int numAtoms, int numBonds)
+        {
+            if (wide || inner < kWide)
+                return;
+            atomSet = vrSet(numAtoms);
+            bondSet = vrSet(numBonds);
+            for (const int a : atoms)
+                atomSet.SetMem(a);
+            for (const int b : bonds)
+                bondSet.SetMem(b);
+            atoms = {};
+            bonds = {};
+            wide = true;
+        }
+        void TakeInto(vrSet& pathAtoms, vrSet& pathBonds) const
+        {
+            if (wide) {
+                pathAtoms += atomSet;
+                pathBonds += bondSet;
+                return;
+            }
+            for (const int a : atoms)
+                pathAtoms.SetMem(a);
+            for (const int b : bonds)
+                pathBonds.SetMem(b);
+        }
+    };
+    std::vector<int> of;  // per atom: the stretch it is inside, or -1
+    std::vector<Stretch> stretches;
+};
+
+namespace {
+
 // One growing simple path from a start atom.
 struct vrAtomPath {
     int start, end, lastBond;
     vrSet atoms, bonds;
+    // Through stretches: the atoms and bonds taken one by one, and the stretches' counts.
+    const vrAromaticStretches* stretches = nullptr;
+    std::vector<int> corners, walked;
+    int doubles = 0, singles = 0, electrons = 0, ambiguous = 0;
+    bool refused = false;
+    bool stepped = true;  // the end and its bond were the last taken one by one
 
-    vrAtomPath(int s, int firstBond, int next, int na, int nb)
+    vrAtomPath(int s, int firstBond, int next, int na, int nb, const vrAromaticStretches* st)
         : start(s)
         , end(next)
         , lastBond(firstBond)
         , atoms(na)
         , bonds(nb)
+        , stretches(st)
     {
         atoms.SetMem(s);
         atoms.SetMem(next);
         bonds.SetMem(firstBond);
+        if (stretches) {
+            corners = {s, next};
+            walked = {firstBond};
+        }
     }
 
     // 0 closed on the start, 1 ran into itself, 3 extended.
-    int Extend(int atom, int bond)
+    [[gnu::always_inline]] int Extend(int atom, int bond, bool oneByOne = true)
     {
         bonds.SetMem(bond);
+        if (stretches && oneByOne)
+            walked.push_back(bond);
         if (atom == start)
             return 0;
         if (atoms.IsMem(atom))
             return 1;
         atoms.SetMem(atom);
+        if (stretches)
+            corners.push_back(atom);
         end = atom;
         lastBond = bond;
+        stepped = oneByOne;
         return 3;
+    }
+
+    // At the first inner atom of a stretch, entered from one of its ends and with the start
+    // outside it: takes the stretch and steps to its other end, as the walk atom by atom would
+    // (no inner atom can be on the path yet, as only the ends lead in). -1 when not there.
+    int TakeStretch()
+    {
+        const int id = stretches->of[end];
+        if (id < 0 || !stepped || stretches->of[start] == id)
+            return -1;
+        const vrAromaticStretches::Stretch& st = stretches->stretches[id];
+        const int side = st.endBonds[0] == lastBond ? 0 : st.endBonds[1] == lastBond ? 1 : -1;
+        if (side < 0)
+            return -1;
+        // The inner atom and its bond were taken one by one; the stretch counts them.
+        corners.pop_back();
+        walked.pop_back();
+        st.TakeInto(atoms, bonds);
+        doubles += st.doubles;
+        singles += st.singles;
+        electrons += st.electrons;
+        ambiguous += st.ambiguous;
+        refused = refused || st.refused;
+        return Extend(st.ends[1 - side], st.endBonds[1 - side], false);
     }
 
     // Walks on while the way is forced: 0 closed, 1 dead end, 2 branch point.
     int Extend(const vrMolecule& mol, const vrAdj& adj, const vrSet& sys, const vrSet& deloc)
     {
         for (;;) {
+            if (stretches) {
+                const int r = TakeStretch();
+                if (r >= 0 && r != 3)
+                    return r;
+            }
             const vrAdj::Atchs& at = adj.GetAtchs(end);
             int inSys = 0;
             for (int k = 0; k < at.Count(); ++k)
@@ -538,24 +675,37 @@ int vrAromaticityPerceiver::GetElectronCountOfRing(const vrSet& atoms, const vrS
     flag = false;
     int total = 0, ambiguous = 0;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-        const vrAtom* atom = m_mol->GetAtom(a);
-        const int e = Contribution(atom->GetElement(), atom->GetCharge(), a, bonds);
+        bool either = false;
+        const int e = AtomShare(a, bonds, either);
         if (e == -1)
             return -1;
         total += e;
-        if (atom->GetElement() != 7 || e != 2 || m_adj->GetAtchs(a).Count() != 2)
-            continue;
-        const vrAdj::Atchs& at = m_adj->GetAtchs(a);
-        for (int k = 0; k < at.Count(); ++k) {
-            const vrBond* bond = m_mol->GetBond(at.Bond(k));
-            const int code = bond->GetCode();
-            if (((code == 1 || code == 2) && m_deloc->IsMem(at.Bond(k))) || code == vrBondCodes::Any ||
-                (code == vrBondCodes::List && (Allows(bond, 0) || (Allows(bond, 1) && Allows(bond, 2))))) {
-                ++ambiguous;
-                break;
-            }
-        }
+        ambiguous += either ? 1 : 0;
     }
+    return CountFromShares(total, ambiguous);
+}
+
+[[gnu::always_inline]] inline int vrAromaticityPerceiver::AtomShare(int a, const vrSet& bonds, bool& ambiguous) const
+{
+    const vrAtom* atom = m_mol->GetAtom(a);
+    const int e = Contribution(atom->GetElement(), atom->GetCharge(), a, bonds);
+    ambiguous = false;
+    if (e != 2 || atom->GetElement() != 7 || m_adj->GetAtchs(a).Count() != 2)
+        return e;
+    const vrAdj::Atchs& at = m_adj->GetAtchs(a);
+    for (int k = 0; k < at.Count() && !ambiguous; ++k) {
+        const vrBond* bond = m_mol->GetBond(at.Bond(k));
+        const int code = bond->GetCode();
+        ambiguous = ((code == 1 || code == 2) && m_deloc->IsMem(at.Bond(k))) || code == vrBondCodes::Any ||
+            (code == vrBondCodes::List && (Allows(bond, 0) || (Allows(bond, 1) && Allows(bond, 2))));
+    }
+    return e;
+}
+
+// The count the ring is taken at: the lowest that the mode accepts down to one per ambiguous
+// atom below the total, else the total.
+int vrAromaticityPerceiver::CountFromShares(int total, int ambiguous) const
+{
     for (int count = total - ambiguous; count < total; ++count)
         if (ModeAccepts(count))
             return count;
@@ -571,13 +721,25 @@ bool vrAromaticityPerceiver::AcceptablyAlternatingSingleAndDouble(const vrSet& b
         return false;
     int doubles = 0, singles = 0;
     for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
-        if (m_deloc->IsMem(b))
-            continue;
-        const int code = m_mol->GetBond(b)->GetCode();
-        doubles += code == vrBondCodes::Double ? 1 : 0;
-        singles += code == vrBondCodes::Single ? 1 : 0;
+        const int kind = PlainKind(b);
+        doubles += kind == 2 ? 1 : 0;
+        singles += kind == 1 ? 1 : 0;
     }
-    return doubles <= n / 2 && singles <= n / 2;
+    return Alternates(n, doubles, singles);
+}
+
+int vrAromaticityPerceiver::PlainKind(int b) const
+{
+    if (m_deloc->IsMem(b))
+        return 0;
+    const int code = m_mol->GetBond(b)->GetCode();
+    return code == vrBondCodes::Double ? 2 : code == vrBondCodes::Single ? 1 : 0;
+}
+
+// Neither plain doubles nor plain singles are more than half of an even ring.
+bool vrAromaticityPerceiver::Alternates(int n, int doubles, int singles) const
+{
+    return !m_alternation || (n % 2 == 0 && doubles <= n / 2 && singles <= n / 2);
 }
 
 bool vrAromaticityPerceiver::RingPasses(const vrSet& atoms, const vrSet& bonds) const
@@ -589,17 +751,53 @@ bool vrAromaticityPerceiver::RingPasses(const vrSet& atoms, const vrSet& bonds) 
 }
 
 int vrAromaticityPerceiver::TryToFindAnAromaticRing(int start, int pathLimit, const vrSet& sys, const vrSet& found,
-                                                    vrSet& out) const
+                                                    vrSet& out, const vrAromaticStretches* stretches,
+                                                    FoundRing* ring) const
 {
     const int na = m_adj->GetNumAtoms(), nb = m_adj->GetNumBonds();
     vrAtomPaths paths;
     const vrAdj::Atchs& at = m_adj->GetAtchs(start);
     for (int k = 0; k < at.Count(); ++k)
         if (sys.IsMem(at.Bond(k)) && !found.IsMem(at.Bond(k)))
-            paths.push_back(std::make_unique<vrAtomPath>(start, at.Bond(k), at.Atom(k), na, nb));
+            paths.push_back(std::make_unique<vrAtomPath>(start, at.Bond(k), at.Atom(k), na, nb, stretches));
 
+    // Through stretches the counts are the stretches' plus those of what was taken one by one.
+    auto passesThroughStretches = [&](const vrAtomPath& p) {
+        int doubles = p.doubles, singles = p.singles;
+        for (const int b : p.walked) {
+            const int kind = PlainKind(b);
+            doubles += kind == 2 ? 1 : 0;
+            singles += kind == 1 ? 1 : 0;
+        }
+        if (!Alternates(p.bonds.Count(), doubles, singles))
+            return false;
+        if (!m_antiaromatic && m_deloc->Contains(p.bonds))
+            return true;
+        if (p.refused)
+            return false;
+        int total = p.electrons, ambiguous = p.ambiguous;
+        for (const int a : p.corners) {
+            bool either = false;
+            const int e = AtomShare(a, p.bonds, either);
+            if (e == -1)
+                return false;
+            total += e;
+            ambiguous += either ? 1 : 0;
+        }
+        return ModeAccepts(CountFromShares(total, ambiguous));
+    };
     auto accepts = [&](const vrAtomPath& p) {
-        return AcceptablyAlternatingSingleAndDouble(p.bonds) && RingPasses(p.atoms, p.bonds);
+        return stretches ? passesThroughStretches(p)
+                         : AcceptablyAlternatingSingleAndDouble(p.bonds) && RingPasses(p.atoms, p.bonds);
+    };
+    auto accept = [&](const vrAtomPath& p) {
+        out = p.bonds;
+        if (ring && stretches) {
+            ring->atoms = p.atoms;
+            ring->corners = p.corners;
+            ring->known = true;
+        }
+        return kAccepted;
     };
     // Made once for the search: each generation and branch point reuses their room.
     vrAtomPaths nextGen;
@@ -619,10 +817,8 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(int start, int pathLimit, co
             if (r == 1)
                 continue;
             if (r == 0) {
-                if (accepts(*path)) {
-                    out = path->bonds;
-                    return kAccepted;
-                }
+                if (accepts(*path))
+                    return accept(*path);
                 continue;
             }
             const vrAdj::Atchs& e = m_adj->GetAtchs(path->end);
@@ -640,8 +836,7 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(int start, int pathLimit, co
                 if (rb == 3) {
                     nextGen.push_back(std::move(branch));
                 } else if (rb == 0 && accepts(*branch)) {
-                    out = branch->bonds;
-                    return kAccepted;
+                    return accept(*branch);
                 }
             }
         }
@@ -650,7 +845,8 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(int start, int pathLimit, co
 }
 
 int vrAromaticityPerceiver::TryToFindAnAromaticRing(const vrSet& sysAtoms, const vrSet& sysBonds, const vrSet& found,
-                                                    int pathLimit, vrSet& out, StartCursor& cursor) const
+                                                    int pathLimit, vrSet& out, StartCursor& cursor,
+                                                    const vrAromaticStretches* stretches, FoundRing* ring) const
 {
     if (!m_alternation && !m_antiaromatic && m_deloc->Contains(sysBonds)) {
         out = sysBonds;
@@ -687,7 +883,7 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(const vrSet& sysAtoms, const
         out = sysBonds;
         return kNothing;
     }
-    const int r = TryToFindAnAromaticRing(start, pathLimit, sysBonds, found, out);
+    const int r = TryToFindAnAromaticRing(start, pathLimit, sysBonds, found, out, stretches, ring);
     if (r != kPathLimit)
         return r;
     if (m_antiaromatic)
@@ -695,6 +891,173 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(const vrSet& sysAtoms, const
     // A system too large to search is accepted whole.
     out = sysBonds;
     return kAccepted;
+}
+
+namespace {
+
+// The system's bond at an atom with two of them that is not the one given.
+int OtherSystemBond(const vrAdj& adj, int atom, int bond, const vrSet& sysBonds)
+{
+    const vrAdj::Atchs& at = adj.GetAtchs(atom);
+    for (int k = 0; k < at.Count(); ++k)
+        if (sysBonds.IsMem(at.Bond(k)) && at.Bond(k) != bond)
+            return at.Bond(k);
+    return -1;
+}
+
+int OtherAtom(const vrMolecule& mol, int bond, int atom)
+{
+    const vrBond* b = mol.GetBond(bond);
+    return b->GetAtom1() == atom ? b->GetAtom2() : b->GetAtom1();
+}
+
+}  // namespace
+
+void vrAromaticityPerceiver::MakeStretches(const vrSet& sysAtoms, const vrSet& sysBonds, vrAromaticStretches& st) const
+{
+    st.of.assign(static_cast<size_t>(m_adj->GetNumAtoms()), -1);
+    st.stretches.clear();
+    const auto inner = [&](int a) { return BondsIn(*m_adj, a, sysBonds) == 2; };
+    for (int a = sysAtoms.NextMem(-1); a >= 0; a = sysAtoms.NextMem(a)) {
+        if (st.of[a] != -1 || !inner(a))
+            continue;
+        const int id = static_cast<int>(st.stretches.size());
+        vrAromaticStretches::Stretch stretch;
+        stretch.AddAtom(a);
+        st.of[a] = id;
+        // Out to each end in turn, along the bond not yet taken.
+        bool closed = false;
+        int firstBond = -1;
+        for (int side = 0; side < 2 && !closed; ++side) {
+            int at = a;
+            int bond =
+                side == 0 ? OtherSystemBond(*m_adj, a, -1, sysBonds) : OtherSystemBond(*m_adj, a, firstBond, sysBonds);
+            if (side == 0)
+                firstBond = bond;
+            for (;;) {
+                stretch.AddBond(bond);
+                const int next = OtherAtom(*m_mol, bond, at);
+                if (next == a || st.of[next] == id) {
+                    closed = true;
+                    break;
+                }
+                if (!inner(next)) {
+                    stretch.ends[side] = next;
+                    stretch.endBonds[side] = bond;
+                    break;
+                }
+                stretch.AddAtom(next);
+                st.of[next] = id;
+                at = next;
+                bond = OtherSystemBond(*m_adj, next, bond, sysBonds);
+            }
+        }
+        if (closed) {
+            // A ring of such atoms alone is walked atom by atom.
+            for (const int m : stretch.atoms)
+                st.of[m] = -2;
+            continue;
+        }
+        for (const int b : stretch.bonds) {
+            const int kind = PlainKind(b);
+            stretch.doubles += kind == 2 ? 1 : 0;
+            stretch.singles += kind == 1 ? 1 : 0;
+        }
+        for (const int m : stretch.atoms) {
+            bool either = false;
+            const int e = AtomShare(m, sysBonds, either);
+            stretch.refused = stretch.refused || e == -1;
+            stretch.electrons += e == -1 ? 0 : e;
+            stretch.ambiguous += either ? 1 : 0;
+        }
+        stretch.Widen(m_adj->GetNumAtoms(), m_adj->GetNumBonds());
+        st.stretches.push_back(std::move(stretch));
+    }
+    for (int& id : st.of)
+        id = id == -2 ? -1 : id;
+}
+
+// An atom lost one of the system's bonds. A stretch it was inside is no longer one and is walked
+// atom by atom; left with two bonds, it joins what lies on either side into one stretch.
+void vrAromaticityPerceiver::StretchAfterLoss(int w, const vrSet& sysBonds, vrAromaticStretches& st) const
+{
+    using Stretch = vrAromaticStretches::Stretch;
+    const auto drop = [&](int id) {
+        st.stretches[id].ForAtoms([&](int m) { st.of[m] = -1; });
+        st.stretches[id] = Stretch();
+    };
+    if (st.of[w] >= 0) {
+        drop(st.of[w]);
+        return;
+    }
+    if (BondsIn(*m_adj, w, sysBonds) != 2)
+        return;
+    const int first = OtherSystemBond(*m_adj, w, -1, sysBonds);
+    const std::array<int, 2> bondsAt{first, OtherSystemBond(*m_adj, w, first, sysBonds)};
+    // Each side: the stretch that ends at the atom by that bond (and which of its ends), or none.
+    std::array<int, 2> sideOf{-1, -1}, endOf{-1, -1};
+    for (int i = 0; i < 2; ++i) {
+        const int id = st.of[OtherAtom(*m_mol, bondsAt[i], w)];
+        if (id < 0)
+            continue;
+        for (int e = 0; e < 2; ++e)
+            if (st.stretches[id].ends[e] == w && st.stretches[id].endBonds[e] == bondsAt[i])
+                endOf[i] = e;
+        sideOf[i] = endOf[i] >= 0 ? id : -1;
+    }
+    if (sideOf[0] >= 0 && sideOf[0] == sideOf[1]) {
+        drop(sideOf[0]);  // a ring of such atoms alone
+        return;
+    }
+    // The new ends are the sides' far ends, or the neighbours themselves.
+    std::array<int, 2> ends{}, endBonds{};
+    for (int i = 0; i < 2; ++i) {
+        ends[i] = sideOf[i] < 0 ? OtherAtom(*m_mol, bondsAt[i], w) : st.stretches[sideOf[i]].ends[1 - endOf[i]];
+        endBonds[i] = sideOf[i] < 0 ? bondsAt[i] : st.stretches[sideOf[i]].endBonds[1 - endOf[i]];
+    }
+    // The larger side keeps its number and members; the smaller side's join it.
+    const auto inner = [&](int id) { return id < 0 ? -1 : st.stretches[id].inner; };
+    const int big = inner(sideOf[0]) >= inner(sideOf[1]) ? 0 : 1;
+    int id = sideOf[big];
+    Stretch merged;
+    if (id >= 0) {
+        merged = std::move(st.stretches[id]);
+    } else {
+        id = static_cast<int>(st.stretches.size());
+        st.stretches.emplace_back();
+    }
+    if (const int small = sideOf[1 - big]; small >= 0) {
+        const Stretch& side = st.stretches[small];
+        side.ForAtoms([&](int m) {
+            merged.AddAtom(m);
+            st.of[m] = id;
+        });
+        side.ForBonds([&](int b) { merged.AddBond(b); });
+        merged.doubles += side.doubles;
+        merged.singles += side.singles;
+        merged.electrons += side.electrons;
+        merged.ambiguous += side.ambiguous;
+        merged.refused = merged.refused || side.refused;
+        st.stretches[small] = Stretch();
+    }
+    for (int i = 0; i < 2; ++i)
+        if (sideOf[i] < 0) {
+            merged.AddBond(bondsAt[i]);
+            const int kind = PlainKind(bondsAt[i]);
+            merged.doubles += kind == 2 ? 1 : 0;
+            merged.singles += kind == 1 ? 1 : 0;
+        }
+    bool either = false;
+    const int e = AtomShare(w, sysBonds, either);
+    merged.refused = merged.refused || e == -1;
+    merged.electrons += e == -1 ? 0 : e;
+    merged.ambiguous += either ? 1 : 0;
+    merged.AddAtom(w);
+    st.of[w] = id;
+    merged.ends = ends;
+    merged.endBonds = endBonds;
+    merged.Widen(m_adj->GetNumAtoms(), m_adj->GetNumBonds());
+    st.stretches[id] = std::move(merged);
 }
 
 void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrSet& result) const
@@ -736,28 +1099,42 @@ void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrS
                 count(a, 1);
         const auto pathLimit = [&] { return large && three >= 40 && threeNeighbours > 39 ? 18 : 255; };
         int limit = pathLimit();
+        const bool throughStretches = sysAtoms.Count() >= s_stretchesFrom;
+        vrAromaticStretches stretches;
+        if (throughStretches)
+            MakeStretches(sysAtoms, sysBonds, stretches);
         bool searchAgain = true;
         StartCursor cursor;
+        FoundRing ring;
         while (searchAgain && !result.Contains(sysBonds)) {
             searchAgain = false;
             vrSet out(bonds.Size());
-            const int r = TryToFindAnAromaticRing(sysAtoms, sysBonds, result, limit, out, cursor);
+            ring.known = false;
+            const int r = TryToFindAnAromaticRing(sysAtoms, sysBonds, result, limit, out, cursor,
+                                                  throughStretches ? &stretches : nullptr, &ring);
             if (r == kAccepted) {
                 result += out;
                 if (result.Contains(sysBonds))
                     break;
-                const vrSet ringAtoms = m_alf->Alpha_BA(out);
+                const vrSet ringAtoms = ring.known ? std::move(ring.atoms) : m_alf->Alpha_BA(out);
                 // The system's bonds at the ring's atoms and not in the ring, read from the atoms'
                 // attachments: a union of whole rows per ring bond cost the molecule's size per bond.
+                // Atoms taken within a stretch have none.
                 vrSet exits(m_adj->GetNumBonds());
-                for (int a = ringAtoms.NextMem(-1); a >= 0; a = ringAtoms.NextMem(a)) {
+                const auto exitsAt = [&](int a) {
                     if (a >= m_adj->GetNumAtoms())
-                        continue;
+                        return;
                     const vrAdj::Atchs& at = m_adj->GetAtchs(a);
                     for (int k = 0; k < at.Count(); ++k)
                         if (sysBonds.IsMem(at.Bond(k)) && !out.IsMem(at.Bond(k)))
                             exits.SetMem(at.Bond(k));
-                }
+                };
+                if (ring.known)
+                    for (const int a : ring.corners)
+                        exitsAt(a);
+                else
+                    for (int a = ringAtoms.NextMem(-1); a >= 0; a = ringAtoms.NextMem(a))
+                        exitsAt(a);
                 const int nExits = exits.Count();
                 vrSet collected(atoms.Size());
                 if (nExits == 1) {
@@ -842,6 +1219,9 @@ void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrS
                         if (large)
                             for (int a : removedEnds)
                                 count(a, 1);
+                        if (throughStretches)
+                            for (int a : removedEnds)
+                                StretchAfterLoss(a, sysBonds, stretches);
                         limit = pathLimit();
                         candidatesBefore = bonds.Count();
                         searchAgain = true;

@@ -16,6 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <climits>
+#include <functional>
+#include <vector>
+
 namespace {
 
 struct Case {
@@ -110,6 +115,63 @@ TEST_F(AromaticityTest, LongKekuleAcenesAreAromaticThroughout)
         EXPECT_EQ(mol->GetAromaticityInfo()->GetAromaticBonds().Count(), 5 * n + 1);
         EXPECT_EQ(mol->GetCyclicallyAlternatingBonds(true).Count(), 5 * n + 1);
     }
+}
+
+// Large systems are searched through their runs of atoms with two of the system's bonds, each
+// taken whole with its counts; searched that way from the smallest system up, every molecule
+// must come out as the walk atom by atom finds it.
+TEST_F(AromaticityTest, SearchingThroughStretchesFindsWhatTheWalkAtomByAtomFinds)
+{
+    const std::vector<std::function<std::unique_ptr<vrMolecule>()>> makers = [] {
+        std::vector<std::function<std::unique_ptr<vrMolecule>()>> m;
+        for (const char* line : {
+                 "C1=CC=C2C=C3C=CC=CC3=CC2=C1",  // anthracene
+                 "C1=CC=C2C(=C1)C=CC1=CC=CC=C12",  // phenanthrene
+                 "C1=CC2=CC=C3C=CC=C4C=CC(=C1)C2=C34",  // pyrene
+                 "C1=CC=C2C=CC=C2C=C1",  // azulene
+                 "C1=CC2=C(C=C1)C1=CC=CC=C21",  // biphenylene
+                 "C1=CC2=CC3=CC=C(N3)C=C3C=CC(=N3)C=C3C=CC(=N3)C=C1N2",  // porphine
+                 "C1=CC=C2N=C3C=CC=CC3=CC2=C1",  // acridine
+                 "C1=CC=CC=CC=CC=CC=CC=CC=CC=C1",  // [18]annulene
+                 "O=C1C=CC(=O)C2=CC=CC=C12",  // naphthoquinone
+                 "C1=CC=C2C=C3C=C4C=CC=CC4=CC3=CC2=C1",  // tetracene
+                 "c1ccc2cc3ccccc3cc2c1",  // anthracene, delocalized
+                 "C1=CC2=C3C(=C1)C=CC1=CC=CC(=C13)C=C2",  // pyrene, other bonds
+                 "C1CC2=CC=CC3=CC=CC1=C23",  // acenaphthene
+                 "NC1=CC2=C3C=CC=CC3=CC=C2C2=CC=CC=C12",  // searches start inside runs
+                 "Cc1nc2ccccn2c1",  // imidazopyridine, delocalized
+                 "C1~C~C~C2~C~C~N~C~C2~C1",  // any bonds: the nitrogen may give one or two
+                 // an atom inside a run that no ring through it can take
+                 "NC1=CC=CC2=C3C=COC=C3C3=C4NC=CC=C4C4=CC=CN=C4C3=C12",
+             })
+            m.push_back([line] { return MolFromLine(line); });
+        for (int rings : {3, 12, 25, 60})
+            for (int substituent : {0, 7, 8})
+                m.push_back([=] { return AceneMolecule(4 * rings + 2, substituent, true); });
+        return m;
+    }();
+    const auto members = [](const vrSet& set) {
+        std::vector<int> m;
+        for (int i = set.NextMem(-1); i >= 0; i = set.NextMem(i))
+            m.push_back(i);
+        return m;
+    };
+    const auto perceive = [&](const vrMolecule& mol) {
+        return std::array{members(mol.GetAromaticityInfo()->GetAromaticBonds()),
+                          members(mol.GetCyclicallyAlternatingBonds(true)),
+                          members(mol.GetCyclicallyAlternatingBonds(false))};
+    };
+    const int from = vrAromaticityPerceiver::s_stretchesFrom;
+    for (size_t i = 0; i < makers.size(); ++i) {
+        SCOPED_TRACE(i);
+        vrAromaticityPerceiver::s_stretchesFrom = INT_MAX;
+        const auto byAtom = perceive(*makers[i]());
+        vrAromaticityPerceiver::s_stretchesFrom = 0;
+        const auto byStretch = perceive(*makers[i]());
+        EXPECT_EQ(byStretch, byAtom);
+        EXPECT_FALSE(byAtom[0].empty() && byAtom[2].empty());
+    }
+    vrAromaticityPerceiver::s_stretchesFrom = from;
 }
 
 struct Contribution {
