@@ -58,9 +58,11 @@ public:
     int TryToFindAnAromaticRing(int start, int pathLimit, const vrSet& sysBonds, const vrSet& found, vrSet& out,
                                 const vrAromaticStretches* stretches = nullptr, FoundRing* ring = nullptr) const;
 
-    // Systems of at least this many atoms are searched through their stretches (see the source);
-    // tests lower it to compare both ways.
+    // Systems of at least this many atoms are searched through their stretches (see the source)
+    // once the search goes on in the same system; tests lower it, and have them made before the
+    // first search, to compare both ways.
     static inline int s_stretchesFrom = 64;
+    static inline bool s_stretchesFirst = false;
 
     // Consumes the candidates; accepted ring bonds are added to result.
     void FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrSet& result) const;

@@ -1099,7 +1099,9 @@ void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrS
                 count(a, 1);
         const auto pathLimit = [&] { return large && three >= 40 && threeNeighbours > 39 ? 18 : 255; };
         int limit = pathLimit();
-        const bool throughStretches = sysAtoms.Count() >= s_stretchesFrom;
+        // Made when the search first goes on in the same system (below): only there do the paths
+        // walk the same long runs again and again, and the counts they carry cost each copy.
+        bool throughStretches = s_stretchesFirst && sysAtoms.Count() >= s_stretchesFrom;
         vrAromaticStretches stretches;
         if (throughStretches)
             MakeStretches(sysAtoms, sysBonds, stretches);
@@ -1219,9 +1221,13 @@ void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrS
                         if (large)
                             for (int a : removedEnds)
                                 count(a, 1);
-                        if (throughStretches)
+                        if (throughStretches) {
                             for (int a : removedEnds)
                                 StretchAfterLoss(a, sysBonds, stretches);
+                        } else if (sysAtoms.Count() >= s_stretchesFrom) {
+                            MakeStretches(sysAtoms, sysBonds, stretches);
+                            throughStretches = true;
+                        }
                         limit = pathLimit();
                         candidatesBefore = bonds.Count();
                         searchAgain = true;

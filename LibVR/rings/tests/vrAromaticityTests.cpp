@@ -118,8 +118,9 @@ TEST_F(AromaticityTest, LongKekuleAcenesAreAromaticThroughout)
 }
 
 // Large systems are searched through their runs of atoms with two of the system's bonds, each
-// taken whole with its counts; searched that way from the smallest system up, every molecule
-// must come out as the walk atom by atom finds it.
+// taken whole with its counts, once the search goes on in the same system; searched that way
+// from the smallest system up, and from the first search too, every molecule must come out as
+// the walk atom by atom finds it.
 TEST_F(AromaticityTest, SearchingThroughStretchesFindsWhatTheWalkAtomByAtomFinds)
 {
     const std::vector<std::function<std::unique_ptr<vrMolecule>()>> makers = [] {
@@ -166,10 +167,14 @@ TEST_F(AromaticityTest, SearchingThroughStretchesFindsWhatTheWalkAtomByAtomFinds
         SCOPED_TRACE(i);
         vrAromaticityPerceiver::s_stretchesFrom = INT_MAX;
         const auto byAtom = perceive(*makers[i]());
-        vrAromaticityPerceiver::s_stretchesFrom = 0;
-        const auto byStretch = perceive(*makers[i]());
-        EXPECT_EQ(byStretch, byAtom);
         EXPECT_FALSE(byAtom[0].empty() && byAtom[2].empty());
+        vrAromaticityPerceiver::s_stretchesFrom = 0;
+        for (const bool first : {false, true}) {
+            SCOPED_TRACE(first ? "made before the first search" : "made when the search goes on");
+            vrAromaticityPerceiver::s_stretchesFirst = first;
+            EXPECT_EQ(perceive(*makers[i]()), byAtom);
+        }
+        vrAromaticityPerceiver::s_stretchesFirst = false;
     }
     vrAromaticityPerceiver::s_stretchesFrom = from;
 }
