@@ -53,6 +53,34 @@ struct vrAromaticStretches {
     // word at a time.
     static constexpr int kWide = 64;
 
+    // What a part of a ring gives it: plain doubles and singles, electrons, nitrogens that may
+    // give one fewer, and whether an atom can give none.
+    struct Tally {
+        int doubles = 0, singles = 0, electrons = 0, ambiguous = 0;
+        bool refused = false;
+
+        void AddKind(int kind)
+        {
+            doubles += kind == 2 ? 1 : 0;
+            singles += kind == 1 ? 1 : 0;
+        }
+        void AddShare(int e, bool either)
+        {
+            refused = refused || e == -1;
+            electrons += e == -1 ? 0 : e;
+            ambiguous += either ? 1 : 0;
+        }
+        Tally& operator+=(const Tally& t)
+        {
+            doubles += t.doubles;
+            singles += t.singles;
+            electrons += t.electrons;
+            ambiguous += t.ambiguous;
+            refused = refused || t.refused;
+            return *this;
+        }
+    };
+
     struct Stretch {
         std::array<int, 2> ends{};
         std::array<int, 2> endBonds{};
@@ -61,8 +89,7 @@ struct vrAromaticStretches {
         vrSet atomSet, bondSet;
         bool wide = false;
         int inner = 0;
-        int doubles = 0, singles = 0, electrons = 0, ambiguous = 0;
-        bool refused = false;
+        Tally tally;
 
         void AddAtom(int a)
         {
@@ -120,10 +147,8 @@ struct vrAromaticStretches {
                 pathBonds += bondSet;
                 return;
             }
-            for (const int a : atoms)
-                pathAtoms.SetMem(a);
-            for (const int b : bonds)
-                pathBonds.SetMem(b);
+            ForAtoms([&](int a) { pathAtoms.SetMem(a); });
+            ForBonds([&](int b) { pathBonds.SetMem(b); });
         }
     };
     std::vector<int> of;  // per atom: the stretch it is inside, or -1
@@ -139,8 +164,7 @@ struct vrAtomPath {
     // Through stretches: the atoms and bonds taken one by one, and the stretches' counts.
     const vrAromaticStretches* stretches = nullptr;
     std::vector<int> corners, walked;
-    int doubles = 0, singles = 0, electrons = 0, ambiguous = 0;
-    bool refused = false;
+    vrAromaticStretches::Tally tally;
     bool stepped = true;  // the end and its bond were the last taken one by one
 
     vrAtomPath(int s, int firstBond, int next, int na, int nb, const vrAromaticStretches* st)
@@ -195,11 +219,7 @@ struct vrAtomPath {
         corners.pop_back();
         walked.pop_back();
         st.TakeInto(atoms, bonds);
-        doubles += st.doubles;
-        singles += st.singles;
-        electrons += st.electrons;
-        ambiguous += st.ambiguous;
-        refused = refused || st.refused;
+        tally += st.tally;
         return Extend(st.ends[1 - side], st.endBonds[1 - side], false);
     }
 
@@ -719,13 +739,10 @@ bool vrAromaticityPerceiver::AcceptablyAlternatingSingleAndDouble(const vrSet& b
     const int n = bonds.Count();
     if (n % 2 != 0)
         return false;
-    int doubles = 0, singles = 0;
-    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
-        const int kind = PlainKind(b);
-        doubles += kind == 2 ? 1 : 0;
-        singles += kind == 1 ? 1 : 0;
-    }
-    return Alternates(n, doubles, singles);
+    vrAromaticStretches::Tally t;
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+        t.AddKind(PlainKind(b));
+    return Alternates(n, t.doubles, t.singles);
 }
 
 int vrAromaticityPerceiver::PlainKind(int b) const
@@ -763,28 +780,20 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(int start, int pathLimit, co
 
     // Through stretches the counts are the stretches' plus those of what was taken one by one.
     auto passesThroughStretches = [&](const vrAtomPath& p) {
-        int doubles = p.doubles, singles = p.singles;
-        for (const int b : p.walked) {
-            const int kind = PlainKind(b);
-            doubles += kind == 2 ? 1 : 0;
-            singles += kind == 1 ? 1 : 0;
-        }
-        if (!Alternates(p.bonds.Count(), doubles, singles))
+        vrAromaticStretches::Tally t = p.tally;
+        if (m_alternation)
+            for (const int b : p.walked)
+                t.AddKind(PlainKind(b));
+        if (!Alternates(p.bonds.Count(), t.doubles, t.singles))
             return false;
         if (!m_antiaromatic && m_deloc->Contains(p.bonds))
             return true;
-        if (p.refused)
-            return false;
-        int total = p.electrons, ambiguous = p.ambiguous;
-        for (const int a : p.corners) {
+        for (size_t i = 0; i < p.corners.size() && !t.refused; ++i) {
             bool either = false;
-            const int e = AtomShare(a, p.bonds, either);
-            if (e == -1)
-                return false;
-            total += e;
-            ambiguous += either ? 1 : 0;
+            const int e = AtomShare(p.corners[i], p.bonds, either);
+            t.AddShare(e, either);
         }
-        return ModeAccepts(CountFromShares(total, ambiguous));
+        return !t.refused && ModeAccepts(CountFromShares(t.electrons, t.ambiguous));
     };
     auto accepts = [&](const vrAtomPath& p) {
         return stretches ? passesThroughStretches(p)
@@ -930,8 +939,7 @@ void vrAromaticityPerceiver::MakeStretches(const vrSet& sysAtoms, const vrSet& s
         int firstBond = -1;
         for (int side = 0; side < 2 && !closed; ++side) {
             int at = a;
-            int bond =
-                side == 0 ? OtherSystemBond(*m_adj, a, -1, sysBonds) : OtherSystemBond(*m_adj, a, firstBond, sysBonds);
+            int bond = OtherSystemBond(*m_adj, a, side == 0 ? -1 : firstBond, sysBonds);
             if (side == 0)
                 firstBond = bond;
             for (;;) {
@@ -958,17 +966,12 @@ void vrAromaticityPerceiver::MakeStretches(const vrSet& sysAtoms, const vrSet& s
                 st.of[m] = -2;
             continue;
         }
-        for (const int b : stretch.bonds) {
-            const int kind = PlainKind(b);
-            stretch.doubles += kind == 2 ? 1 : 0;
-            stretch.singles += kind == 1 ? 1 : 0;
-        }
+        for (const int b : stretch.bonds)
+            stretch.tally.AddKind(PlainKind(b));
         for (const int m : stretch.atoms) {
             bool either = false;
             const int e = AtomShare(m, sysBonds, either);
-            stretch.refused = stretch.refused || e == -1;
-            stretch.electrons += e == -1 ? 0 : e;
-            stretch.ambiguous += either ? 1 : 0;
+            stretch.tally.AddShare(e, either);
         }
         stretch.Widen(m_adj->GetNumAtoms(), m_adj->GetNumBonds());
         st.stretches.push_back(std::move(stretch));
@@ -1033,25 +1036,17 @@ void vrAromaticityPerceiver::StretchAfterLoss(int w, const vrSet& sysBonds, vrAr
             st.of[m] = id;
         });
         side.ForBonds([&](int b) { merged.AddBond(b); });
-        merged.doubles += side.doubles;
-        merged.singles += side.singles;
-        merged.electrons += side.electrons;
-        merged.ambiguous += side.ambiguous;
-        merged.refused = merged.refused || side.refused;
+        merged.tally += side.tally;
         st.stretches[small] = Stretch();
     }
     for (int i = 0; i < 2; ++i)
         if (sideOf[i] < 0) {
             merged.AddBond(bondsAt[i]);
-            const int kind = PlainKind(bondsAt[i]);
-            merged.doubles += kind == 2 ? 1 : 0;
-            merged.singles += kind == 1 ? 1 : 0;
+            merged.tally.AddKind(PlainKind(bondsAt[i]));
         }
     bool either = false;
     const int e = AtomShare(w, sysBonds, either);
-    merged.refused = merged.refused || e == -1;
-    merged.electrons += e == -1 ? 0 : e;
-    merged.ambiguous += either ? 1 : 0;
+    merged.tally.AddShare(e, either);
     merged.AddAtom(w);
     st.of[w] = id;
     merged.ends = ends;
