@@ -177,6 +177,25 @@ void CanonicalCodeFirst(benchmark::State& state, Subset subset)
     PerMoleculeCounters(state, molecules.size());
 }
 
+// The whole job from a line, nothing perceived beforehand: the line read, then its molecule's
+// canonical code, which perceives the rings, aromaticity, stereo and symmetry it rests on. The
+// line read alone is timed too, so that the code's own share shows.
+void ReadLine(benchmark::State& state, bool withCode)
+{
+    InstallPerceptions();
+    const auto& lines = Lines();
+    for (auto _ : state)
+        for (const std::string& line : lines) {
+            const std::unique_ptr<vrMolecule> mol = Read(line);
+            if (withCode) {
+                const vrCanonicalCode code(*mol, 0, nullptr, nullptr, 31, nullptr, true);
+                benchmark::DoNotOptimize(code.BinaryRepresentation().data());
+            }
+            benchmark::DoNotOptimize(mol.get());
+        }
+    PerMoleculeCounters(state, lines.size());
+}
+
 // Every descriptor, as the editor asks for them.
 void CIP(benchmark::State& state, Subset subset)
 {
@@ -255,6 +274,8 @@ BENCHMARK_CAPTURE(Symmetry, drug_like, Subset::kAll)->Unit(benchmark::kMicroseco
 BENCHMARK_CAPTURE(CanonicalCode, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CanonicalCodeFirst, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CanonicalCodeOwnSymmetry, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadLine, alone, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadLine, and_its_code, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CIP, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CIP, with_stereo_units, Subset::kWithUnits)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CIP, without_stereo_units, Subset::kWithoutUnits)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,7 @@
 #include "qkKekuleMatching.h"
 
 #include <algorithm>
-#include <deque>
+#include <vector>
 
 namespace qk {
 
@@ -47,6 +47,7 @@ public:
         , m_used(graph.size())
         , m_blossom(graph.size())
     {
+        m_queue.reserve(graph.size());
         const int n = static_cast<int>(graph.size());
         // A greedy start leaves few vertices to augment from.
         for (int v = 0; v < n; ++v)
@@ -55,8 +56,10 @@ public:
                     m_match[static_cast<size_t>(v)] = u;
                     m_match[static_cast<size_t>(u)] = v;
                 }
+        // A vertex without edges has no path to search (callers size the graph by the whole
+        // molecule, so many vertices are such).
         for (int v = 0; v < n; ++v)
-            if (m_match[static_cast<size_t>(v)] < 0)
+            if (m_match[static_cast<size_t>(v)] < 0 && !graph[static_cast<size_t>(v)].empty())
                 Augment(FindPath(v));
     }
 
@@ -102,10 +105,11 @@ private:
         for (size_t i = 0; i < n; ++i)
             m_base[i] = static_cast<int>(i);
         m_used[static_cast<size_t>(root)] = true;
-        std::deque<int> queue{root};
-        while (!queue.empty()) {
-            const int v = queue.front();
-            queue.pop_front();
+        // First in, first out, in one list kept for every search.
+        std::vector<int>& queue = m_queue;
+        queue.assign(1, root);
+        for (size_t head = 0; head < queue.size(); ++head) {
+            const int v = queue[head];
             for (int to : m_graph[static_cast<size_t>(v)]) {
                 if (m_base[static_cast<size_t>(v)] == m_base[static_cast<size_t>(to)] ||
                     m_match[static_cast<size_t>(v)] == to)
@@ -155,6 +159,7 @@ private:
     std::vector<int> m_base;
     std::vector<bool> m_used;
     std::vector<bool> m_blossom;
+    std::vector<int> m_queue;
 };
 
 }  // namespace

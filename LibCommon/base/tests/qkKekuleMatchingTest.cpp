@@ -59,6 +59,9 @@ TEST(KekuleMatching, MaximumMatchingThroughOddCycles)
         // Two triangles joined by a bond.
         {6, {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {2, 3}}, 3},
         {4, {}, 0},
+        // The five-ring with a tail among vertices without edges, as a graph sized by a whole
+        // molecule has them.
+        {9, {{1, 3}, {3, 4}, {4, 5}, {5, 7}, {7, 1}, {1, 8}}, 3},
     };
     for (const Case& c : cases) {
         const auto graph = Graph(c.n, c.edges);

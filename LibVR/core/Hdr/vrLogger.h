@@ -42,6 +42,10 @@ public:
     void Warning(const char* format, ...) VR_PRINTF_FORMAT(2, 3);
     void Information(const char* format, ...) VR_PRINTF_FORMAT(2, 3);
     void Message(vrErr* err);
+    // Whether a message handed over is kept or shown anywhere. It is not, so a caller on a hot
+    // path (a warning per double bond of every molecule read without coordinates) may leave
+    // building it out.
+    static constexpr bool KeepsMessages() { return false; }
 };
 
 extern vrLoggerClass vrLogger;

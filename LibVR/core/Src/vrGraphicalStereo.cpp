@@ -308,10 +308,12 @@ bool vrGraphicalStereo::AbsorbOneDoubleBondStereocenter(const vrStereoModel_Dbd&
         m_hSymBonds.SetMem(b);
     if (model.IsDrawnAmbiguously() && c != vrStereoCodes::Incapable) {
         m_ambiguousBonds.SetMem(b);
-        vrErr warning(2058, "", std::to_string(b).c_str(), "has");
-        vrLogger.Message(&warning);
+        if (vrLoggerClass::KeepsMessages()) {
+            vrErr warning(2058, "", std::to_string(b).c_str(), "has");
+            vrLogger.Message(&warning);
+        }
     }
-    if (model.GeminalCollinear()) {
+    if (model.GeminalCollinear() && vrLoggerClass::KeepsMessages()) {
         vrErr warning(2059, "", std::to_string(b).c_str(), "is");
         vrLogger.Message(&warning);
     }

@@ -38,6 +38,27 @@ vrSetArray& vrSetArray::operator=(const vrSetArray& other)
 {
     if (this == &other)
         return *this;
+    if (m_storage.empty()) {
+        // A new array copies each set whole instead of making it empty first and then
+        // assigning it (connection tables copied for a molecule's Kekule form).
+        CheckCount(other.m_count);
+        CheckCount(other.m_setSize);
+        m_storage.reserve(static_cast<size_t>(other.m_count));
+        for (int i = 0; i < other.m_count; ++i) {
+            const vrSet& s = other.m_storage[static_cast<size_t>(i)];
+            if (s.m_size == other.m_setSize) {
+                m_storage.emplace_back(s);
+            } else {
+                m_storage.emplace_back(other.m_setSize);
+                m_storage.back().m_fixedSize = true;
+                m_storage.back() = s;
+            }
+            m_storage.back().m_fixedSize = true;
+        }
+        m_count = other.m_count;
+        m_setSize = other.m_setSize;
+        return *this;
+    }
     Resize(other.m_count, other.m_setSize, true);
     for (int i = 0; i < m_count; ++i) {
         m_storage[static_cast<size_t>(i)] = other.m_storage[static_cast<size_t>(i)];

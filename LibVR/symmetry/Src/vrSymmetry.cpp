@@ -2343,6 +2343,10 @@ std::unique_ptr<vrMolecule> vrKekuleFormForIdentity(const vrMolecule& mol)
         needs[static_cast<size_t>(a)] = qk::AtomNeedsDoubleBond(atom.GetElement(), atom.GetCharge(), used);
     }
     std::vector<std::vector<int>> graph(static_cast<size_t>(na));
+    // Room for every neighbour at once: a row grown edge by edge costs a block per edge.
+    for (int a = 0; a < na; ++a)
+        if (needs[static_cast<size_t>(a)])
+            graph[static_cast<size_t>(a)].reserve(static_cast<size_t>(adj.GetAtchs(a).Count()));
     for (int b = deloc.NextMem(-1); b >= 0; b = deloc.NextMem(b)) {
         const int a1 = mol.GetBond(b)->GetAtom1();
         const int a2 = mol.GetBond(b)->GetAtom2();
@@ -2380,7 +2384,11 @@ std::unique_ptr<vrMolecule> vrKekuleFormForIdentity(const vrMolecule& mol)
         if (!complete)
             continue;
         if (!form) {
-            form = std::make_unique<vrMolecule>(mol);
+            // The connection table, its neighbour sets and any rings found hold no bond orders,
+            // so the form takes copies of the molecule's instead of building its own (the
+            // molecule's aromaticity needs the neighbour sets anyway).
+            mol.GetAlphaSets();
+            form.reset(mol.Clone(vrMolecule::kCloneConnectionTable));
             form->SetOwningReaction(mol.GetOwningReaction());
         }
         for (int b : bonds) {

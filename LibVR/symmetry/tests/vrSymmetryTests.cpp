@@ -1,9 +1,11 @@
 #include "vrSymmetry.h"
 
+#include "vrAlf.h"
 #include "vrAtomCodes.h"
 #include "vrColorManager.h"
 #include "vrJsonMolecule.h"
 #include "vrOrbits.h"
+#include "vrRingInfo.h"
 #include "vrSetArray.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrStereoTestSupport.h"
@@ -178,12 +180,29 @@ TEST_F(Symmetry, DelocalizedSystemsArePerceivedInTheirKekuleForm)
     };
     for (const auto& [text, expected] : cases) {
         auto mol = MolFromLine(text);
+        mol->GetRingInfo(vrRingInfo::kPerceiveAll);
         const std::unique_ptr<vrMolecule> form = vrKekuleFormForIdentity(*mol);
         if (std::string(expected).empty()) {
             EXPECT_EQ(nullptr, form) << text;
             continue;
         }
         ASSERT_NE(nullptr, form) << text;
+        // The form starts from copies of the molecule's connection table, neighbour sets and
+        // rings: they are what it would have built for itself.
+        {
+            const vrMolecule fresh(*form);
+            ASSERT_EQ(nullptr, fresh.PeekAdjInfo());
+            for (int a = 0; a < mol->GetNA(); ++a) {
+                EXPECT_EQ(fresh.GetAlphaSets()->AtomsOfAtoms()[a], form->GetAlphaSets()->AtomsOfAtoms()[a]) << text;
+                EXPECT_EQ(fresh.GetAlphaSets()->BondsOfAtoms()[a], form->GetAlphaSets()->BondsOfAtoms()[a]) << text;
+            }
+            const vrRingInfo& own = *fresh.GetRingInfo(vrRingInfo::kPerceiveAll);
+            const vrRingInfo& copied = *form->GetRingInfo(vrRingInfo::kPerceiveAll);
+            ASSERT_EQ(own.GetNumRings(), copied.GetNumRings()) << text;
+            for (int r = 0; r < own.GetNumRings(); ++r)
+                EXPECT_EQ(own.GetRing(r).bonds, copied.GetRing(r).bonds) << text << " ring " << r;
+            EXPECT_EQ(own.PerceivedRings(), copied.PerceivedRings()) << text;
+        }
         if (std::string(expected) != "any") {
             EXPECT_EQ(expected, codes(*form)) << text;
         }
