@@ -114,7 +114,7 @@ void FirstCode(benchmark::State& state, Maker make)
     bool valid = true;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<vrSymmetry> symmetry = vrServices::Symmetry()(mol, 0, vrSymCanVers::kDefaultVersion);
+        std::unique_ptr<vrSymmetry> symmetry = FreshSymmetry(mol);
         state.ResumeTiming();
         {
             vrSerCtOut out(vrSymCanVers::kDefaultVersion, 0, true, false, true);

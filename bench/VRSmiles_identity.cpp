@@ -151,7 +151,7 @@ void CanonicalCodeFirst(benchmark::State& state, Subset subset)
     const auto molecules = Molecules(subset);
     const auto fresh = [&molecules](std::vector<std::unique_ptr<vrSymmetry>>& symmetries) {
         for (size_t i = 0; i < molecules.size(); ++i)
-            symmetries[i] = vrServices::Symmetry()(*molecules[i], 0, vrSymCanVers::kDefaultVersion);
+            symmetries[i] = FreshSymmetry(*molecules[i]);
     };
     std::vector<std::unique_ptr<vrSymmetry>> symmetries(molecules.size());
     fresh(symmetries);

@@ -56,6 +56,12 @@ public:
     vrSymmetry& operator=(const vrSymmetry&) = delete;
     ~vrSymmetry() override;
 
+    // The perceived symmetry a molecule keeps for these criteria and version (what the service
+    // gives). A molecule with a Kekule form shares the one the form keeps, since every step of
+    // the perception reads the form alone: the form's own stereo perception, which the code
+    // writer asks for, then finds it made instead of perceiving it again.
+    static std::unique_ptr<vrSymmetry> KeptFor(const vrMolecule& mol, unsigned criteria, unsigned short version);
+
     // True when perceived; false past the time limit (TimedOut tells) or on incomplete rings. A
     // core error (an empty service slot among them) is thrown to the caller.
     bool Perceive(bool unused = false) const;
@@ -110,7 +116,13 @@ public:
                    const std::vector<int>& bondOrder, const std::vector<int>& bondMap);
 
 private:
-    std::unique_ptr<vrSymm_Imp> m_imp;
+    vrSymmetry(std::shared_ptr<vrSymm_Imp> imp, std::shared_ptr<const vrMolecule> form, const vrMolecule& mol);
+
+    // A symmetry shared with a Kekule form keeps the form alive while it reads it, and runs the
+    // molecule's time limit on the form when it is perceived again.
+    std::shared_ptr<const vrMolecule> m_form;
+    const vrMolecule* m_limitOf = nullptr;
+    std::shared_ptr<vrSymm_Imp> m_imp;
 };
 
 // Fills the symmetry slot of vrServices: objects perceived at once, as the molecule caches

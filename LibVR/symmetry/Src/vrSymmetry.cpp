@@ -2440,9 +2440,40 @@ vrSymmetry::vrSymmetry(const vrMolecule& mol, const unsigned& criteria, const vr
     TakeColouring(m_imp->m_bondColouring, bondColours, mol.GetNB());
 }
 
+vrSymmetry::vrSymmetry(std::shared_ptr<vrSymm_Imp> imp, std::shared_ptr<const vrMolecule> form, const vrMolecule& mol)
+    : m_form(std::move(form))
+    , m_limitOf(&mol)
+    , m_imp(std::move(imp))
+{
+}
+
 vrSymmetry::~vrSymmetry() = default;
 
-bool vrSymmetry::Perceive(bool) const { return m_imp->Perceive(); }
+std::unique_ptr<vrSymmetry> vrSymmetry::KeptFor(const vrMolecule& mol, unsigned criteria, unsigned short version)
+{
+    if (std::shared_ptr<const vrMolecule> form = vrIdentityForm(mol)) {
+        // The molecule's own perception would run under its limit on the form.
+        vrMoleculeOrReaction::InstallTimeout running;
+        if (mol.GetTimeout())
+            running.Install(form.get(), mol.GetTimeout(), false);
+        if (const vrSymmetry* kept = form->GetSymmetry(criteria, version))
+            return std::unique_ptr<vrSymmetry>(new vrSymmetry(kept->m_imp, std::move(form), mol));
+    }
+    auto symmetry = std::make_unique<vrSymmetry>(mol, criteria, nullptr, nullptr, version,
+                                                 static_cast<const vrColoringData*>(nullptr), nullptr);
+    symmetry->Perceive(false);
+    return symmetry;
+}
+
+bool vrSymmetry::Perceive(bool) const
+{
+    if (m_limitOf && m_limitOf->GetTimeout() && !m_imp->m_perceived) {
+        vrMoleculeOrReaction::InstallTimeout running;
+        running.Install(&m_imp->m_mol, m_limitOf->GetTimeout(), false);
+        return m_imp->Perceive();
+    }
+    return m_imp->Perceive();
+}
 bool vrSymmetry::IsPerceived() const { return m_imp->m_perceived; }
 bool vrSymmetry::TimedOut() const { return m_imp->m_timedOut; }
 const vrMolecule& vrSymmetry::GetStructure() const { return m_imp->m_mol; }
@@ -2526,11 +2557,7 @@ void vrSymmetry::LetTieBreakingUseThePartition() { m_imp->m_tieBreakInPlace = tr
 
 void vrInstallSymmetryPerception()
 {
-    vrServices::Symmetry().Install(
-        [](const vrMolecule& mol, unsigned options, unsigned short version) -> std::unique_ptr<vrSymmetry> {
-            auto symmetry = std::make_unique<vrSymmetry>(mol, options, nullptr, nullptr, version,
-                                                         static_cast<const vrColoringData*>(nullptr), nullptr);
-            symmetry->Perceive(false);
-            return symmetry;
-        });
+    vrServices::Symmetry().Install([](const vrMolecule& mol, unsigned options, unsigned short version) {
+        return vrSymmetry::KeptFor(mol, options, version);
+    });
 }

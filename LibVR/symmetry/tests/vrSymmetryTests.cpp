@@ -530,7 +530,8 @@ TEST_F(Symmetry, IncompleteRingsGiveNoClasses)
 
 namespace {
 
-// The molecule's cache, with a factory that counts what it builds.
+// The molecule's cache, with a factory that counts what it builds for each molecule (a Kekule
+// form asks for its own).
 class SymmetryCache : public ::testing::Test {
 protected:
     SymmetryCache()
@@ -539,15 +540,17 @@ protected:
         vrInstallSymmetryPerception();
         auto real = vrServices::Symmetry().Install(nullptr);
         vrServices::Symmetry().Install([this, real](const vrMolecule& mol, unsigned options, unsigned short version) {
-            ++m_built;
+            ++m_built[&mol];
             return real(mol, options, version);
         });
     }
     ~SymmetryCache() override { vrServices::Symmetry().Install(std::move(m_previous)); }
 
+    int Built(const vrMolecule& mol) { return m_built[&mol]; }
+
     PerceptionsInstalled m_installed;
     vrService<std::unique_ptr<vrSymmetry>(const vrMolecule&, unsigned, unsigned short)>::Factory m_previous;
-    int m_built = 0;
+    std::map<const vrMolecule*, int> m_built;
 };
 
 TEST_F(SymmetryCache, OneObjectPerKeyUntilTheCoordinatesChange)
@@ -559,15 +562,23 @@ TEST_F(SymmetryCache, OneObjectPerKeyUntilTheCoordinatesChange)
     EXPECT_EQ((std::vector<int>{2, 3, 0, 1, 4, 1, 0}), OrbitNumbers(*sym));
     // Reaction centres do not count outside a reaction: the same object.
     EXPECT_EQ(sym, mol->GetSymmetry(vrEquivalence::kReactionCenters, 0));
-    EXPECT_EQ(1, m_built);
+    EXPECT_EQ(1, Built(*mol));
+    // The ring is perceived in its Kekule form, whose own kept symmetry is the same perception:
+    // the form's stereo perception and the molecule's code share it.
+    const std::shared_ptr<const vrMolecule> form = vrIdentityForm(*mol);
+    ASSERT_NE(nullptr, form);
+    EXPECT_EQ(&sym->EquivalentAtoms(), &form->GetSymmetry(0, 0)->EquivalentAtoms());
+    EXPECT_EQ(1, Built(*form));
     mol->GetSymmetry(vrEquivalence::kBondType, 0);
-    EXPECT_EQ(2, m_built);
+    EXPECT_EQ(2, Built(*mol));
+    EXPECT_EQ(2, Built(*form));
 
     const vrAromaticityInfo* aromaticity = mol->GetAromaticityInfo();
     const vrSet* aromatic = &mol->GetAromaticBonds();
     mol->OnChangeCoords();
     EXPECT_TRUE(mol->GetSymmetry(0, 0)->IsAvailable());
-    EXPECT_EQ(3, m_built);
+    EXPECT_EQ(3, Built(*mol));
+    EXPECT_NE(form, vrIdentityForm(*mol));
     EXPECT_EQ(aromaticity, mol->GetAromaticityInfo());
     EXPECT_EQ(aromatic, &mol->GetAromaticBonds());
 }
@@ -582,7 +593,7 @@ TEST_F(SymmetryCache, TimedOutPerceptionsAreCachedAndMissingServicesReportedEach
         EXPECT_EQ(2210, e.code);
         EXPECT_EQ("Program error: tautomer analysis is not available", e.text);
     }
-    EXPECT_EQ(2, m_built);
+    EXPECT_EQ(2, Built(*tautomeric));
 
     // Under a limit that has run out the object times out, and stays.
     auto mol = MolFromLine("Cc1ccccc1");
@@ -601,7 +612,9 @@ TEST_F(SymmetryCache, TimedOutPerceptionsAreCachedAndMissingServicesReportedEach
     EXPECT_TRUE(timedOut->TimedOut());
     EXPECT_FALSE(timedOut->IsAvailable());
     EXPECT_EQ(timedOut, mol->GetSymmetry(0, 0));
-    EXPECT_EQ(3, m_built);
+    EXPECT_EQ(1, Built(*mol));
+    // The limit ran on the Kekule form, whose kept object is the one that timed out.
+    EXPECT_TRUE(vrIdentityForm(*mol)->GetSymmetry(0, 0)->TimedOut());
 }
 
 }  // namespace
