@@ -606,6 +606,9 @@ TEST_F(SymmetryCache, TimedOutPerceptionsAreCachedAndMissingServicesReportedEach
         vrMoleculeOrReaction::InstallTimeout guard;
         guard.Install(mol.get(), &limit, true);
         timedOut = mol->GetSymmetry(0, 0);
+        // Asked again under the molecule's limit, the shared perception runs under it on the form.
+        ASSERT_NE(nullptr, timedOut);
+        EXPECT_FALSE(timedOut->Perceive());
     }
     compat::SetTickCountForTesting(std::nullopt);
     ASSERT_NE(nullptr, timedOut);
