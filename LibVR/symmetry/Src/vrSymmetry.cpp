@@ -2467,11 +2467,9 @@ std::unique_ptr<vrSymmetry> vrSymmetry::KeptFor(const vrMolecule& mol, unsigned 
 
 bool vrSymmetry::Perceive(bool) const
 {
-    if (m_limitOf && m_limitOf->GetTimeout() && !m_imp->m_perceived) {
-        vrMoleculeOrReaction::InstallTimeout running;
+    vrMoleculeOrReaction::InstallTimeout running;
+    if (m_limitOf && m_limitOf->GetTimeout() && !m_imp->m_perceived)
         running.Install(&m_imp->m_mol, m_limitOf->GetTimeout(), false);
-        return m_imp->Perceive();
-    }
     return m_imp->Perceive();
 }
 bool vrSymmetry::IsPerceived() const { return m_imp->m_perceived; }
