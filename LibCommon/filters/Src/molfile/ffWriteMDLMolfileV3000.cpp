@@ -217,10 +217,11 @@ std::string SGroupLine(const MDLConnTabSGroup& group)
         line += " QUERYOP=";
         AddV3000String(line, group.queryOp);
     }
-    if (!group.fieldData.empty()) {
-        std::string data;
-        for (const std::string& piece : group.fieldData)
-            data += piece;
+    // An empty quoted value ends the reader's keywords, and would take the rest of the line with it.
+    std::string data;
+    for (const std::string& piece : group.fieldData)
+        data += piece;
+    if (!data.empty()) {
         line += " FIELDDATA=";
         AddV3000String(line, data);
     }

@@ -585,6 +585,27 @@ TEST_F(TableText, V3000AtomTypesReadBack)
     }
 }
 
+// Field data that is only empty lines (an empty V2000 "SED" line) writes no keyword, so the
+// keywords after it still read back.
+TEST_F(TableText, V3000EmptyFieldDataReadsBack)
+{
+    MDLConnTab table = Carbons(1);
+    MDLConnTabSGroup sup(1, "SUP");
+    sup.atoms = {1};
+    sup.fieldData = {"", ""};
+    sup.sgroupClass = "AA";
+    sup.attachmentPoints = {{1, 2, "Al"}};
+    sup.bracketStyle = 1;
+    table.sgroups = {sup};
+    const std::string text = table.ConnTabV3000ToString(0);
+    EXPECT_EQ(text.find("FIELDDATA"), std::string::npos);
+    const MDLConnTab read = ReadV3000Table(text);
+    ASSERT_EQ(read.sgroups.size(), 1u);
+    EXPECT_EQ(read.sgroups[0].attachmentPoints.size(), 1u);
+    EXPECT_EQ(read.sgroups[0].bracketStyle, 1);
+    EXPECT_EQ(read.ConnTabV3000ToString(0), text);
+}
+
 MDLMolFile WithRGroups()
 {
     MDLMolFile molfile;
