@@ -600,9 +600,11 @@ void MDLConnTab::ParseConnTabV3000(istreamTracker& in, MDLRecordBudget* budget)
         }
         if (!StartsWith(line, "M  V30 "))
             Fail(in, kNotAMolfile);
-        if (StartsWith(line, "M  V30 END CTAB"))
-            break;
+        // A continued line is text of the line before it, even where it reads "END CTAB" (a long
+        // quoted value may be cut there).
         if (logical.empty()) {
+            if (StartsWith(line, "M  V30 END CTAB"))
+                break;
             if (line.compare(7, 6, "BEGIN ") == 0) {
                 block = line.size() > 13 ? line.substr(13, 4) : std::string();
                 continue;

@@ -70,6 +70,26 @@ TEST(MDLV3000Tokens, KeyValuePairs)
     EXPECT_EQ("", ReadSpaceDelimString("M  V30 COUNTS", position));
 }
 
+// A continued line belongs to the line before it, whatever it begins with.
+TEST_F(MDLV3000, ContinuedLineThatReadsLikeTheTableEnd)
+{
+    RecordingConnTab& t = Read(Table(
+        {
+            "BEGIN ATOM",
+            "1 C 0 0 0 0",
+            "END ATOM",
+            "BEGIN SGROUP",
+            "1 DAT 0 ATOMS=(1 1) FIELDNAME=note FIELDDATA=\"a -",
+            "END CTAB b\"",
+            "2 DAT 0 ATOMS=(1 1) FIELDNAME=next",
+            "END SGROUP",
+        },
+        "COUNTS 1 0 2 0 0"));
+    ASSERT_EQ(2u, t.sgroups.size());
+    EXPECT_EQ(std::vector<std::string>{"a END CTAB b"}, t.sgroups[0].fieldData);
+    EXPECT_EQ("next", t.sgroups[1].fieldName);
+}
+
 TEST_F(MDLV3000, Atoms)
 {
     RecordingConnTab& t = Read(Table({

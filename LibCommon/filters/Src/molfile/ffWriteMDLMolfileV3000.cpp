@@ -2,6 +2,7 @@
 // logical line split with continuation marks; and the V3000 R-group blocks.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <type_traits>
@@ -154,6 +155,17 @@ std::string BondLine(const MDLConnTabBond& bond)
     return line;
 }
 
+// An attachment point's id as one entry of its list. A V2000 id comes padded to its two columns,
+// and a blank or a closing parenthesis would end the entry or the whole list.
+std::string ListEntry(const std::string& id)
+{
+    std::string entry;
+    for (const char c : id)
+        if (c != ')' && std::isspace(static_cast<unsigned char>(c)) == 0)
+            entry += c;
+    return entry;
+}
+
 std::string SGroupLine(const MDLConnTabSGroup& group)
 {
     std::string line = N(group.number) + " " + group.GetTypeAsText() + " " + N(group.externalIndex);
@@ -208,7 +220,7 @@ std::string SGroupLine(const MDLConnTabSGroup& group)
         AddV3000String(line, group.fieldName);
     }
     if (group.type == kSGroupData)
-        line += " FIELDDISP=\"" + DisplayLine(group) + "\"";
+        line += " FIELDDISP=" + QuotedV3000(DisplayLine(group));
     if (!group.queryType.empty()) {
         line += " QUERYTYPE=";
         AddV3000String(line, group.queryType);
@@ -227,7 +239,7 @@ std::string SGroupLine(const MDLConnTabSGroup& group)
     }
     if (!group.sgroupClass.empty())
         for (const MDLSuperatomAttachmentPoint& point : group.attachmentPoints)
-            line += " SAP=(3 " + N(point.atom) + " " + N(point.leavingAtom) + " " + point.id + ")";
+            line += " SAP=(3 " + N(point.atom) + " " + N(point.leavingAtom) + " " + ListEntry(point.id) + ")";
     if (group.bracketStyle == 1)
         line += " BRKTYP=PAREN";
     return line;

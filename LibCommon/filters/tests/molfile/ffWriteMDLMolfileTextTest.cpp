@@ -585,24 +585,36 @@ TEST_F(TableText, V3000AtomTypesReadBack)
     }
 }
 
-// Field data that is only empty lines (an empty V2000 "SED" line) writes no keyword, so the
-// keywords after it still read back.
-TEST_F(TableText, V3000EmptyFieldDataReadsBack)
+// Strings read from V2000 columns write V3000 text that reads back whole: field data that is only
+// empty lines writes no keyword (an empty value would end the line's keywords), and attachment
+// point ids lose the blanks that pad their columns and the parenthesis that would end the list, and
+// a quote in the display line is doubled.
+TEST_F(TableText, V3000SGroupStringsReadBack)
 {
     MDLConnTab table = Carbons(1);
     MDLConnTabSGroup sup(1, "SUP");
     sup.atoms = {1};
     sup.fieldData = {"", ""};
     sup.sgroupClass = "AA";
-    sup.attachmentPoints = {{1, 2, "Al"}};
+    sup.attachmentPoints = {{1, 2, "A "}, {1, 3, "  "}, {1, 4, "B)"}};
     sup.bracketStyle = 1;
-    table.sgroups = {sup};
+    MDLConnTabSGroup dat(2, "DAT");
+    dat.atoms = {1};
+    dat.fieldName = "tag";
+    dat.tagChar = '"';
+    dat.displayPosition = 'C';
+    table.sgroups = {sup, dat};
     const std::string text = table.ConnTabV3000ToString(0);
     EXPECT_EQ(text.find("FIELDDATA"), std::string::npos);
+    EXPECT_NE(text.find("SAP=(3 1 2 A) SAP=(3 1 3 ) SAP=(3 1 4 B)"), std::string::npos) << text;
     const MDLConnTab read = ReadV3000Table(text);
-    ASSERT_EQ(read.sgroups.size(), 1u);
-    EXPECT_EQ(read.sgroups[0].attachmentPoints.size(), 1u);
+    ASSERT_EQ(read.sgroups.size(), 2u);
+    ASSERT_EQ(read.sgroups[0].attachmentPoints.size(), 3u);
+    EXPECT_EQ(read.sgroups[0].attachmentPoints[0].id, "A");
+    EXPECT_EQ(read.sgroups[0].attachmentPoints[1].id, "");
     EXPECT_EQ(read.sgroups[0].bracketStyle, 1);
+    EXPECT_EQ(read.sgroups[1].tagChar, '"');
+    EXPECT_EQ(read.sgroups[1].displayPosition, 'C');
     EXPECT_EQ(read.ConnTabV3000ToString(0), text);
 }
 
