@@ -156,13 +156,17 @@ std::string BondLine(const MDLConnTabBond& bond)
 }
 
 // An attachment point's id as one entry of its list. A V2000 id comes padded to its two columns,
-// and a blank or a closing parenthesis would end the entry or the whole list.
+// and a blank or a closing parenthesis would end the entry or the whole list; a quote is doubled,
+// as the reader halves doubled quotes in every value.
 std::string ListEntry(const std::string& id)
 {
     std::string entry;
-    for (const char c : id)
+    for (const char c : id) {
+        if (c == '"')
+            entry += c;
         if (c != ')' && std::isspace(static_cast<unsigned char>(c)) == 0)
             entry += c;
+    }
     return entry;
 }
 

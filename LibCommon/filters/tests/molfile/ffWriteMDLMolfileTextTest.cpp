@@ -588,7 +588,7 @@ TEST_F(TableText, V3000AtomTypesReadBack)
 // Strings read from V2000 columns write V3000 text that reads back whole: field data that is only
 // empty lines writes no keyword (an empty value would end the line's keywords), and attachment
 // point ids lose the blanks that pad their columns and the parenthesis that would end the list, and
-// a quote in the display line is doubled.
+// quotes in ids and in the display line are doubled.
 TEST_F(TableText, V3000SGroupStringsReadBack)
 {
     MDLConnTab table = Carbons(1);
@@ -596,7 +596,7 @@ TEST_F(TableText, V3000SGroupStringsReadBack)
     sup.atoms = {1};
     sup.fieldData = {"", ""};
     sup.sgroupClass = "AA";
-    sup.attachmentPoints = {{1, 2, "A "}, {1, 3, "  "}, {1, 4, "B)"}};
+    sup.attachmentPoints = {{1, 2, "A "}, {1, 3, "  "}, {1, 4, "B)"}, {1, 5, "\"\""}};
     sup.bracketStyle = 1;
     MDLConnTabSGroup dat(2, "DAT");
     dat.atoms = {1};
@@ -609,9 +609,10 @@ TEST_F(TableText, V3000SGroupStringsReadBack)
     EXPECT_NE(text.find("SAP=(3 1 2 A) SAP=(3 1 3 ) SAP=(3 1 4 B)"), std::string::npos) << text;
     const MDLConnTab read = ReadV3000Table(text);
     ASSERT_EQ(read.sgroups.size(), 2u);
-    ASSERT_EQ(read.sgroups[0].attachmentPoints.size(), 3u);
+    ASSERT_EQ(read.sgroups[0].attachmentPoints.size(), 4u);
     EXPECT_EQ(read.sgroups[0].attachmentPoints[0].id, "A");
     EXPECT_EQ(read.sgroups[0].attachmentPoints[1].id, "");
+    EXPECT_EQ(read.sgroups[0].attachmentPoints[3].id, "\"\"");
     EXPECT_EQ(read.sgroups[0].bracketStyle, 1);
     EXPECT_EQ(read.sgroups[1].tagChar, '"');
     EXPECT_EQ(read.sgroups[1].displayPosition, 'C');
