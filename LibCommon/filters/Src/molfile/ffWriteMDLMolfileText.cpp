@@ -159,7 +159,7 @@ void SGroupLines(std::string& out, const MDLConnTab& table, const std::string& e
             const std::vector<MDLSuperatomAttachmentPoint>& points = group.attachmentPoints;
             for (std::size_t first = 0; first < points.size(); first += 6) {
                 const std::size_t count = std::min<std::size_t>(6, points.size() - first);
-                out += "M  SAP " + I3(group.number) + I3(static_cast<int>(count));
+                out += "M  SAP " + sss + I3(static_cast<int>(count));
                 for (std::size_t i = first; i < first + count; ++i) {
                     const std::string& id = points[i].id;
                     out += " " + I3(points[i].atom) + " " + I3(points[i].leavingAtom) + " " +

@@ -361,17 +361,22 @@ TEST_F(TableText, SGroupLines)
     named.fieldType = 'N';
     named.fieldUnits = std::string(25, 'u');
     named.fieldData = {"only"};
-    table.sgroups = {sup, sru, dat, named};
+    // Every line of a group names it by its place in the list, whatever number it was read with.
+    MDLConnTabSGroup renumbered(1, "SUP");
+    renumbered.sgroupClass = "AA";
+    renumbered.attachmentPoints = {{1, 2, "Al"}, {3, 4, "Br"}};
+    table.sgroups = {sup, sru, dat, named, renumbered};
     const std::string text = table.ConnTabToString(0x5F);
     const auto sal = Starting(text, "M  SAL   1");
     ASSERT_EQ(sal.size(), 2u);
     EXPECT_EQ(sal[0].substr(0, 13), "M  SAL   1 15");
     EXPECT_EQ(sal[1], "M  SAL   1  1  16");
-    const auto sap = Starting(text, "M  SAP");
+    const auto sap = Starting(text, "M  SAP   1");
     ASSERT_EQ(sap.size(), 2u);
     EXPECT_EQ(sap[0].substr(0, 29), "M  SAP   1  6   1   0 Al   2 ");
     EXPECT_EQ(sap[0].substr(29, 10), "  0 x    3");
     EXPECT_EQ(sap[1], "M  SAP   1  1   7   0   ");
+    EXPECT_EQ(Starting(text, "M  SAP   5"), std::vector<std::string>{"M  SAP   5  2   1   2 Al   3   4 Br"});
     EXPECT_EQ(Starting(text, "M  SPL"), std::vector<std::string>{"M  SPL  1   1   2"});
     EXPECT_EQ(Starting(text, "M  SCN"), std::vector<std::string>{"M  SCN  1   2 HH "});
     EXPECT_TRUE(Starting(text, "M  SDT   3").empty());
