@@ -24,8 +24,9 @@ TEST_F(CountedFusionPrefixTest, EachCopyFusesOntoTheSideItsGroupNames)
          "[O-][N+](=O)C1=CC=CC2=C1C(=O)C3=C(OC4=C3C5=CC=CC=C5C=C4)C2=O"},
     };
     Check(std::begin(cases), std::end(cases));
-    // One group for two copies, or two copies on one side, is no fusion.
-    for (const char* name : {"dinaphtho[2,1-b]furan", "dinaphtho[2,1-b:1',2'-b]furan", "dinaphtho[2,1-b:1',2'-c]furan"})
+    // One group for two copies, two copies on one side, or no descriptor at all, is no fusion.
+    for (const char* name : {"dinaphtho[2,1-b]furan", "dinaphtho[2,1-b:1',2'-b]furan", "dinaphtho[2,1-b:1',2'-c]furan",
+                             "dinaphtho[]furan-8,13-dione"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

@@ -616,8 +616,11 @@ void Segment::DoOrthoPeri()
             left = p->prev;
         }
         if (IsMultiplyingPrefix(p->prev) &&
-            !(p->type == kTypeBenzo && IsLocantToken(p->prev->prev) && Primes(p->prev->prev->name) > 0))
+            !(p->type == kTypeBenzo && IsLocantToken(p->prev->prev) && Primes(p->prev->prev->name) > 0)) {
             MaybeExpandOnePrefix(p, false);
+            // The multiplier it took is gone from the list.
+            left = p->prev;
+        }
         // Heteroatom prefixes of a component belong to it before it is fused.
         if (b->prev && b->prev->type == kTypeReplacement) {
             b = MaybeMergeReplacementsForOneCore(b);
