@@ -19,6 +19,9 @@ constexpr std::size_t kMinimumPDF = 100;
 constexpr std::size_t npos = std::string_view::npos;
 // Sections chained by "Prev" are followed no deeper than this, so a looping chain ends.
 constexpr int kMaxSections = 64;
+// The largest object number readers are asked to handle; the header of a new object numbered
+// past it would not even fit where the object reader looks for "obj".
+constexpr long long kMaxObjectNumber = 8388607;
 // Dictionaries and arrays nested deeper than this are not read: the parser recurses per level.
 constexpr int kMaxNesting = 32;
 // More inflated metadata than this is not read.
@@ -846,8 +849,8 @@ bool PDFExtender::AddXMLDataWithVendorID(std::string_view xml, std::string_view 
     const PDFDictionary trailer = TrailerDictionary(x, m_data.size());
     const PDFValue* size = Entry(trailer, "Size");
     const PDFValue* root = Entry(trailer, "Root");
-    if (!size || size->kind != PDFValue::Kind::Integer || size->integer <= 0 || !root ||
-        root->kind != PDFValue::Kind::Reference)
+    if (!size || size->kind != PDFValue::Kind::Integer || size->integer <= 0 || size->integer > kMaxObjectNumber ||
+        !root || root->kind != PDFValue::Kind::Reference)
         return false;
     const long long s = size->integer;
     const std::optional<PDFExtractedObject> catalog = ExtractObjectOfType("/Catalog");

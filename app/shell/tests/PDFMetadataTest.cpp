@@ -231,6 +231,24 @@ TEST(PDFExtender, TheReaderTakesTheStreamTheCatalogNames)
         EXPECT_EQ(FindExtendedPDFXMLData(c.pdf), c.found) << c.what;
 }
 
+// A trailer whose size is past any object number leaves the file as it was: the new stream would
+// take a number no reader finds again.
+TEST(PDFExtender, ATrailerSizePastEveryObjectNumberIsNotExtended)
+{
+    const std::string plain =
+        BuildPDF({{1, "<< /Type /Catalog /Pages 2 0 R >>"}, {2, "<< /Type /Pages /Kids [] /Count 0 >>"}});
+    const std::string xml = "<?xml version=\"1.0\"?><ZVXML/>";
+    for (const char* size : {"8388607", "8388608", "666666666666666666666"}) {
+        std::string pdf = plain;
+        pdf.replace(pdf.find("/Size 3"), 7, std::string("/Size ") + size);
+        const std::string extended = ExtendPDFWithXMLData(pdf, xml, kPDFVendorID);
+        if (std::string(size) == "8388607")
+            EXPECT_EQ(PDFExtender(extended).ExtractCatalogMetadataStream(), xml);
+        else
+            EXPECT_EQ(extended, pdf) << size;
+    }
+}
+
 // A hostile table can send thousands of entries (or a catalog's references) into one unclosed
 // dictionary or string far from its end; each would be scanned to the end of the file.
 TEST(PDFExtender, EntriesIntoUnclosedObjectsAreNotEachScannedToTheEnd)
