@@ -19,8 +19,9 @@ constexpr std::size_t kMinimumPDF = 100;
 constexpr std::size_t npos = std::string_view::npos;
 // Sections chained by "Prev" are followed no deeper than this, so a looping chain ends.
 constexpr int kMaxSections = 64;
-// The largest object number readers are asked to handle; the header of a new object numbered
-// past it would not even fit where the object reader looks for "obj".
+// The largest object number readers are asked to handle. A trailer size past it counts no real
+// file's objects, and a new object numbered from a long one would not read back (its "obj" would
+// lie beyond where the object reader looks).
 constexpr long long kMaxObjectNumber = 8388607;
 // Dictionaries and arrays nested deeper than this are not read: the parser recurses per level.
 constexpr int kMaxNesting = 32;
