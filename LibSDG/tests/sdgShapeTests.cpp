@@ -268,9 +268,11 @@ TEST_F(SdgChecker, SmallRingWithThreeInwardAtomsIsRefusedUnlessItHasATransBond)
     const vrSet none(mol->GetNB());
     vrSet trans(mol->GetNB());
     trans.SetMem(mol->GetAdjInfo()->FindBond(4, 5));
+    // The checker keeps the sets it is given: each outlives it.
+    const vrSet noAtoms(mol->GetNA());
     for (const vrSet* t : {static_cast<const vrSet*>(&none), static_cast<const vrSet*>(&trans)}) {
         ConfigurationChecker c(*mol, LargestRing(*mol), vrPoint2D(0, 0), vrPoint2D(1, 0), qk::CW_CounterClockwise, true,
-                               none, *t, vrSet(mol->GetNA()));
+                               none, *t, noAtoms);
         c.m_noBestYet = 0;
         c.m_bestMismatches = 0;
         c.m_bestClashes = 0;
@@ -313,8 +315,9 @@ TEST_F(SdgChecker, OutlinesTestedAsReachedAreTheOnesThatClose)
         auto mol = Smiles(smiles);
         const int ring = LargestRing(*mol);
         const vrSet none(mol->GetNB());
+        const vrSet noAtoms(mol->GetNA());
         ConfigurationChecker c(*mol, ring, vrPoint2D(0, 0), vrPoint2D(1, 0), qk::CW_CounterClockwise, true, none, none,
-                               vrSet(mol->GetNA()), false);
+                               noAtoms, false);
         std::vector<int> order;
         vrCCW_Ring(*mol, ring, order, kvrAtoms, qk::CW_CounterClockwise);
         std::vector<vrPoint2D> points(order.size());

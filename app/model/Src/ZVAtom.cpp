@@ -55,8 +55,13 @@ ZVAtom::~ZVAtom()
 {
     if (Page* page = GetPage(); page != nullptr && page->GetLastLabelledAtom() == this)
         page->SetLastLabelledAtom(nullptr);
-    if (GetLabel() != nullptr && !GetLabel()->IsDeleted())
-        delete m_label;
+    if (ZVText* label = GetLabel(); label != nullptr) {
+        if (!label->IsDeleted())
+            delete label;
+        else if (label->GetLabelAtom() == this)
+            // A deleted label belongs to the undo step that holds it, which may outlive this atom.
+            label->SetLabelAtom(nullptr);
+    }
 }
 
 bool ZVAtom::IsLabeled() const { return GetLabel() != nullptr && !GetLabel()->GetText().empty(); }

@@ -105,6 +105,9 @@ struct PageReadStepsTest : AtomPageTest {
     TestFontConversion fonts;
     ZVXAtomMap atoms;
 
+    // The page's properties came from this test's analysis service, which goes first.
+    ~PageReadStepsTest() override { page.KillAllObjects(); }
+
     std::shared_ptr<ZVXReader> Reader(const ZVXReader::Matrix& label = {}, bool labelUnchanged = true)
     {
         return ZVXReader::SCreate(&page, fonts, nullptr, {}, true, label, labelUnchanged, 0, atoms, {});

@@ -6,6 +6,7 @@
 // bed's preferences (the base port reads "displayAntialiased" when made).
 
 #include "CwPortBase.h"
+#include "GraphicPrimitive.h"
 
 #include <string>
 #include <vector>

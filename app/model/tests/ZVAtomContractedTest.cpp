@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace testbed;
 
@@ -104,10 +105,14 @@ TEST_F(ContractedTest, ANicknameIsReadAndFoldedIntoTheLabel)
     EXPECT_EQ(services.labels->styledResidues, std::vector<const ZVText*>{atom->GetLabel()});
     EXPECT_EQ(LabelOf(atom)->editable, 0);
 
-    // Undoing the folding puts the hidden objects back on the page.
+    // Undoing the folding puts the hidden objects back on the page. Each step records one more
+    // as it is performed, so the steps are listed first.
+    std::vector<UndoCommand*> removals;
     for (const auto& step : document.undoSteps)
         if (dynamic_cast<UndoRemoveObj*>(step.get()) != nullptr)
-            step->Perform();
+            removals.push_back(step.get());
+    for (UndoCommand* step : removals)
+        step->Perform();
     for (ZVObject* hidden : parser->objects)
         EXPECT_EQ(page.GetObjects().count(hidden), 1u);
     parser->owned = false;  // the page has them again

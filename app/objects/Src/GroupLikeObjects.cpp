@@ -295,7 +295,10 @@ void ZVFragmentObject::InsertObject(ZVObject* object)
 
 void ZVFragmentObject::RemoveObject(ZVObject* object)
 {
+    // The last member's leaving deletes the fragment, which may free it, so it is not read
+    // afterwards; its deletion invalidates the analyzer itself.
+    const bool last = GetMemberCount() == 1 && GetMembers().count(object) != 0;
     GroupLikeOf::RemoveObject(object);
-    if (!IsDeleted())
+    if (!last && !IsDeleted())
         InvalidateFragmentationAnalyzer();
 }

@@ -421,9 +421,12 @@ std::int16_t ExpandContractedLabel(ZVText& text, bool addResidueLabel)
             for (ZVBond* other : *near)
                 if (other != bond)
                     bond->CrossCheck(other);
+    // Without undo a spent connection is freed as it is deleted, with the point it took along:
+    // the restored objects still in use are those still on the page, found by address alone.
+    const ZVOrderedObjects& onPage = page->GetObjects();
     ZVObjectSet<ZVObject*> expanded;
     for (ZVObject* object : restoring)
-        if (!object->IsDeleted())
+        if (std::find(onPage.begin(), onPage.end(), object) != onPage.end())
             expanded.insert(object);
     if (addResidueLabel && (terminus || (expanded.size() >= 3 && residueLike)))
         if (ZVChemicalProperty* residue = CreateResidueLabel(atom))

@@ -148,8 +148,12 @@ public:
     }
     ~UndoDeleteTitle() override
     {
-        if (m_owned)
-            delete m_text;
+        if (!m_owned)
+            return;
+        // An atom that still names this label must not read it once it is freed.
+        if (auto* atom = static_cast<ZVAtom*>(m_text->GetLabelAtom()); atom != nullptr && atom->GetLabel() == m_text)
+            atom->AdoptLabel(nullptr);
+        delete m_text;
     }
     void Perform() override
     {

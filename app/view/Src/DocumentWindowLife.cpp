@@ -386,6 +386,11 @@ std::int16_t MaybeSaveCurDocument(Document* document, int alertId, std::uint32_t
             }
         }
     }
+    // A save asked to close may have closed the document already: nothing of it is read then.
+    if (saved && closeAfterSaving && gDocumentList.count(document) == 0) {
+        ZvServices::Shell()->App_InvalMenus();
+        return status;
+    }
     if (document->IsTemplate() && !asked && ZvServices::Templates()->HandleDocumentClosedNoSave(*document))
         return status;
     if (const CwPrint* print = document->GetPrintRecord(); print && print->GetCurSession()) {

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
+
 namespace {
 
 using namespace testbed;
@@ -87,6 +89,10 @@ protected:
     ScopedService<ZvModelService> modelSlot{ZvServices::Model(), std::make_shared<QuietModel>()};
     TestDocument document;
     Page* page = nullptr;
+    // Scratch documents of queued tasks, kept until the destructor has finished the tasks that
+    // still point at their pages.
+    std::list<TestDocument> scratches;
+    TestDocument& Scratch() { return scratches.emplace_back(); }
 };
 
 TEST_F(IdlePass, TheStatusBarStopsEverything)
@@ -102,7 +108,7 @@ TEST_F(IdlePass, TheStatusBarStopsEverything)
 TEST_F(IdlePass, WithoutAFrontDocumentOnlyTheTurnsAndTheTaskRun)
 {
     lValidateObjects = true;
-    TestDocument scratch;
+    TestDocument& scratch = Scratch();
     Page& scratchPage = scratch.NewPage();
     for (int i = 0; i < 2; ++i)
         Make<TestAtom>(scratchPage);
@@ -152,7 +158,7 @@ TEST_F(IdlePass, OnlyOtherThanTemplateDocumentsIndexBondsFiveAPass)
 
 TEST_F(IdlePass, ASliceEndsOnWaitingEventsButNeverBeforeTheFirstObject)
 {
-    TestDocument scratch;
+    TestDocument& scratch = Scratch();
     Page& scratchPage = scratch.NewPage();
     for (int i = 0; i < 3; ++i)
         Make<TestAtom>(scratchPage);
@@ -172,7 +178,8 @@ TEST_F(IdlePass, ASliceEndsOnWaitingEventsButNeverBeforeTheFirstObject)
 
 TEST_F(IdlePass, ASecondCopyDestroysTheFirstUnfinishedTaskAndItsScratchDocument)
 {
-    TestDocument first, second;
+    TestDocument& first = Scratch();
+    TestDocument& second = Scratch();
     Page& p1 = first.NewPage();
     Page& p2 = second.NewPage();
     Make<TestAtom>(p1);
@@ -186,7 +193,7 @@ TEST_F(IdlePass, ASecondCopyDestroysTheFirstUnfinishedTaskAndItsScratchDocument)
 
 TEST_F(IdlePass, AnEmptySelectionCompletesOnItsFirstSlice)
 {
-    TestDocument scratch;
+    TestDocument& scratch = Scratch();
     Page& scratchPage = scratch.NewPage();
     auto offer = Queue(scratchPage);
     DoDrawTask(1);
@@ -197,7 +204,7 @@ TEST_F(IdlePass, AnEmptySelectionCompletesOnItsFirstSlice)
 
 TEST_F(IdlePass, AskingForThePictureFinishesTheDrawingAndDeliversIt)
 {
-    TestDocument scratch;
+    TestDocument& scratch = Scratch();
     Page& scratchPage = scratch.NewPage();
     for (int i = 0; i < 3; ++i)
         Make<TestAtom>(scratchPage);

@@ -8,6 +8,7 @@
 #include "ToolState.h"
 #include "ZvTextObjectService.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -112,7 +113,11 @@ TEST_F(ResidueAttachments, JoiningTwoChainsReplacesTheirTermini)
     // From Gly (C-terminal residue) to Ser (N-terminal residue).
     ZVBond* drawn = Draw(gly, ser);
     EXPECT_EQ(undo->undos, 1);
-    EXPECT_TRUE(drawn == nullptr || drawn->IsDeleted() || !page.IsOnPage(drawn));
+    // A bond that left the page may be freed: it is looked for by address and read only while
+    // on the page.
+    const auto& objects = page.GetObjects();
+    const bool drawnOnPage = drawn != nullptr && std::find(objects.begin(), objects.end(), drawn) != objects.end();
+    EXPECT_TRUE(!drawnOnPage || drawn->IsDeleted());
     EXPECT_TRUE(editor->asked.empty());
 
     // Gly's hydroxyl and Ser's hydrogen are gone; one bond joins the residues.

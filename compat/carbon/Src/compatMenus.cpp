@@ -7,11 +7,13 @@ namespace compat {
 
 namespace {
 
-// Every live menu, oldest first (GetMenuHandle finds the newest of an id).
+// Every live menu, oldest first (GetMenuHandle finds the newest of an id). Never destroyed:
+// menus held by other statics are released while the program exits, after a list of ours would
+// have gone.
 std::vector<Menu*>& LiveMenus()
 {
-    static std::vector<Menu*> menus;
-    return menus;
+    static auto* const menus = new std::vector<Menu*>;
+    return *menus;
 }
 
 bool IsLive(MenuRef menu)

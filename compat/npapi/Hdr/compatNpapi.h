@@ -182,7 +182,8 @@ enum NPEventModel { NPEventModelCarbon = 0, NPEventModelCocoa = 1 };
 
 // The event records of the Cocoa event model. Texts are null-terminated UTF-16, owned by the
 // browser for the length of the call.
-enum NPCocoaEventType {
+// Of int, as the host passes it: a type from a newer host is a value like any other, to be ignored.
+enum NPCocoaEventType : int {
     NPCocoaEventDrawRect = 1,
     NPCocoaEventMouseDown = 2,
     NPCocoaEventMouseUp = 3,
