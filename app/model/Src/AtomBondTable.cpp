@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <vector>
 
 bool IsChemicalLabel(const ZVText* label)
 {
@@ -431,7 +432,12 @@ private:
         int group = 0;
         for (const ZVAtom* atom : m_selection.RefreshCachedAtoms())
             group = std::max<int>(group, atom->GetQueryFields().enhancedStereoGroup);
-        for (const ZVSymbol* symbol : symbols) {
+        // Numbered in id order, so that the groups written do not follow the symbols' places in
+        // memory.
+        std::vector<const ZVSymbol*> ordered(symbols.begin(), symbols.end());
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const ZVSymbol* a, const ZVSymbol* b) { return a->GetID() < b->GetID(); });
+        for (const ZVSymbol* symbol : ordered) {
             const std::int32_t kind = symbol->GetSymbolType();
             ZVGroupLikeThing* owner = symbol->GetOwnGroup();
             if ((kind != 10 && kind != 12) || owner == nullptr)

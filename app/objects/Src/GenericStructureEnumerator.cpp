@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -157,7 +158,11 @@ CombiEnumerator::CombiEnumerator(const ZvSelection& selection, const NamedGroupM
     }
     source->AllObjects().GetAnalyzer();
 
-    for (ZVAtom* atom : selection.RefreshCachedAtoms()) {
+    // In the drawing's id order, so that the variables, and the order of the members they make,
+    // do not follow where the atoms happen to lie in memory.
+    std::vector<ZVAtom*> atoms(selection.RefreshCachedAtoms().begin(), selection.RefreshCachedAtoms().end());
+    std::sort(atoms.begin(), atoms.end(), [](const ZVAtom* a, const ZVAtom* b) { return a->GetID() < b->GetID(); });
+    for (ZVAtom* atom : atoms) {
         auto* copy = dynamic_cast<ZVAtom*>(source->GetObjectByID(atom->GetID()));
         if (copy == nullptr)
             continue;
@@ -291,10 +296,13 @@ bool CombiEnumerator::EnumerateNext()
     if (!added.empty() && ZvServices::Preferences()->GetPrefBool(kPrefExpandClean))
         for (ZVObject* object : added)
             cleanUp.insert(object);
+    // A later variable may have freed what an earlier one listed (undo is off), so the list is
+    // only matched against the page by address and nothing in it is read until found there.
     ZVObjectSet<ZVObject*> live;
-    for (ZVObject* object : cleanUp)
-        if (!object->IsDeleted() && work->IsOnPage(object))
-            live.insert(object);
+    if (!cleanUp.empty())
+        for (ZVObject* object : work->GetObjects())
+            if (cleanUp.count(object) != 0 && !object->IsDeleted())
+                live.insert(object);
     if (!live.empty())
         CleanUp(ZvSetSelection(work, live, false), kOrdinaryCleanUp, false, nullptr, nullptr, true);
     return true;

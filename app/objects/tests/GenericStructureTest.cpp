@@ -680,4 +680,52 @@ TEST_F(GenericStructure, AVariableAttachmentSitsOnEachOfItsAtomsInTurn)
     node->SetMultiCenterNode(nullptr);
 }
 
+TEST_F(GenericStructure, ALinkNodeThatVanishesBeforeAVariableAttachmentLeavesNothingStaleToLayOut)
+{
+    // Propane with a node that may sit on the first or the middle carbon, bearing -(CH2)0-1-Cl.
+    // The link node comes first; at its count of none it joins the node to the chlorine and hands
+    // the node's structure to the clean-up, and then the attachment deletes the node.
+    ZVAtom* t1 = AtomAt(1000, 1000);
+    ZVAtom* link = Labelled(1150, 1800, "(CH2)0-1", t1->GetOwnGroup());
+    ZVAtom* t2 = AtomAt(1300, 1170, t1->GetOwnGroup());
+    ZVAtom* t3 = AtomAt(1600, 1000, t1->GetOwnGroup());
+    Bond(t1, t2);
+    Bond(t2, t3);
+    ZVAtom* node = AtomAt(1150, 1400, t1->GetOwnGroup());
+    node->StoreAtomType(kAtomMultiCenter);
+    TestMultiCenterNode multi(tools->alive, node);
+    multi.kind = 1;
+    multi.variable = true;
+    multi.attached = {t1, t2};
+    node->SetMultiCenterNode(&multi);
+    ZVAtom* chlorine = Labelled(1150, 2200, "Cl", t1->GetOwnGroup());
+    Bond(node, link);
+    Bond(link, chlorine);
+    {
+        UndoDisabler noUndo(&document);
+        std::vector<CaptionStyleElement> runs = link->GetLabel()->GetStyles();
+        ASSERT_FALSE(runs.empty());
+        CaptionStyleElement range = runs.front();
+        range.start = 5;
+        range.face |= 32;
+        runs.resize(1);
+        runs.push_back(range);
+        link->GetLabel()->SetStyles(runs);
+    }
+    ParseAll();
+    const NamedGroupMap none;
+    {
+        CombiEnumerator enumerator(page.AllObjects(), none);
+        ASSERT_EQ(enumerator.Variables().size(), 2u);
+        ASSERT_NE(dynamic_cast<CombiLinkNode*>(enumerator.Variables().front()), nullptr);
+        EXPECT_EQ(enumerator.CountCombinations(), 4);
+        ASSERT_EQ(enumerator.Enumerate(), 1);
+        std::multiset<std::string> members;
+        for (const ZVObjectSet<ZVObject*>& result : enumerator.Results())
+            members.insert(SmilesOf(result, enumerator.ResultDocument()->GetMainPage()));
+        EXPECT_EQ(members, Canonical({"CCCCl", "CC(C)Cl", "CCCCCl", "CC(C)CCl"}));
+    }
+    node->SetMultiCenterNode(nullptr);
+}
+
 }  // namespace

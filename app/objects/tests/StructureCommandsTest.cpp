@@ -13,13 +13,13 @@
 #include "ZVGraphic.h"
 #include "ZVSpline.h"
 #include "ZvSelection.h"
+#include "compatHeadless.h"
+#include "compatPlatform.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 using namespace testbed;
 
@@ -34,11 +34,14 @@ struct StructureCommands : AtomPageTest {
         InstallGraphicObjectServices();
         InstallUndoServices();
         services.preferences->values["tolerance"] = ZVVariant(std::int32_t(3));
+        // Lasso times come from the virtual clock, which an earlier headless test in the same
+        // process would otherwise have left standing.
+        compat::UseHeadlessBackend();
     }
     ~StructureCommands() override { ZvServices::Graphics().Install(previous); }
 
     // Lasso times tick in sixtieths of a second: a pause makes the next lasso the later one.
-    static void Tick() { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
+    static void Tick() { compat::GetHeadless().Advance(2.0 / 60.0); }
     static double Length(const ZVBond* b)
     {
         const Point p = b->GetAtom1()->GetPos(), q = b->GetAtom2()->GetPos();

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -39,8 +40,12 @@ Page* PageOf(const ZvSelection& selection)
 // The selected atoms in the selection's order.
 std::vector<ZVAtom*> SelectedAtoms(const ZvSelection& selection)
 {
+    // In id order: the node's list, and the file written from it, must not follow the atoms'
+    // places in memory.
     const ZVObjectSet<ZVAtom*>& atoms = selection.RefreshCachedAtoms();
-    return std::vector<ZVAtom*>(atoms.begin(), atoms.end());
+    std::vector<ZVAtom*> ordered(atoms.begin(), atoms.end());
+    std::sort(ordered.begin(), ordered.end(), [](const ZVAtom* a, const ZVAtom* b) { return a->GetID() < b->GetID(); });
+    return ordered;
 }
 
 }  // namespace
