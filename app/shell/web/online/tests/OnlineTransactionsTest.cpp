@@ -184,9 +184,13 @@ TEST_F(OnlineTransactions, ALookUpAnswerStartsTheFollowUpForItsStructure)
     ASSERT_EQ(alerts->shown.size(), 1u);
     EXPECT_EQ(alerts->shown[0].first, kNoRecordsFoundString);
 
-    const std::size_t kept = CountOnlineListeners();
+    // The first follow-up also lets go of listeners earlier tests left finished; the second is
+    // counted against a list that holds only live ones.
     TransactionMap found = none;
     found["WebServiceReplyKey"] = std::string("1234");
+    EXPECT_EQ(listener.Accept(found), 1);
+    const std::size_t kept = CountOnlineListeners();
+    EXPECT_GE(kept, 1u);
     EXPECT_EQ(listener.Accept(found), 1);
     EXPECT_EQ(CountOnlineListeners(), kept + 1);
     EXPECT_EQ(alerts->shown.size(), 1u);
@@ -195,6 +199,17 @@ TEST_F(OnlineTransactions, ALookUpAnswerStartsTheFollowUpForItsStructure)
     gDocumentList.erase(&document);
     EXPECT_EQ(listener.Accept(none), 1);
     EXPECT_EQ(alerts->shown.size(), 1u);
+}
+
+TEST_F(OnlineTransactions, AListenerThatOutlivesItsRunnerLetsGoWithoutTouchingIt)
+{
+    // As a kept follow-up does at exit when its runner's static went first.
+    auto own = std::make_unique<WebServiceRunner>();
+    auto listener = std::make_unique<OnlineTransactionListener>(*own);
+    ASSERT_EQ(listener->Broadcasters().size(), 1u);
+    own.reset();
+    EXPECT_TRUE(listener->Broadcasters().empty());
+    listener.reset();
 }
 
 TEST_F(OnlineTransactions, OnlyWebPagesAreOpened)
