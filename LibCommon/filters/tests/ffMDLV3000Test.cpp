@@ -150,14 +150,21 @@ TEST_F(MDLV3000, Atoms)
 }
 
 // Unquoted, "NOT" begins an excluded-element list; quoted, it is the atom's own symbol, as the
-// writer quotes it.
+// writer quotes it. The elements are known, as in the program.
 TEST_F(MDLV3000, NotBeginsAListOnlyUnquoted)
 {
+    qk::qkPeriodicTable elements;
+    elements.LoadDefault();
+    qk::qkPeriodicTable* const before = qk::qkPeriodicTable::SetPTable(elements);
     RecordingConnTab& t =
         Read(Table({"BEGIN ATOM", "1 NOT [N,O] 0 0 0 0", "2 \"NOT\" 1 0 0 0", "END ATOM"}, "COUNTS 2 0 0 0 0"));
+    qk::qkPeriodicTable::SetPTable(*before);
     ASSERT_EQ(2u, t.atoms.size());
-    EXPECT_EQ("NOT [N,O]", t.atoms[0].symbol);
+    EXPECT_EQ("L", t.atoms[0].symbol);
+    EXPECT_EQ((std::vector<int>{7, 8}), t.atoms[0].atomList.value_or(std::vector<int>{}));
+    EXPECT_TRUE(t.atoms[0].atomListNot);
     EXPECT_EQ("NOT", t.atoms[1].symbol);
+    EXPECT_FALSE(t.atoms[1].atomList.has_value());
     EXPECT_NE(std::string::npos, t.ConnTabV3000ToString(0).find("M  V30 2 \"NOT\" 1.000000 "));
 }
 

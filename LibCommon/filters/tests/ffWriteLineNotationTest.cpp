@@ -20,8 +20,11 @@ protected:
     {
         static qk::qkPeriodicTable table;
         table.LoadDefault();
-        qk::qkPeriodicTable::SetPTable(table);
+        s_previous = qk::qkPeriodicTable::SetPTable(table);
     }
+    // The suites after this one find the table they had.
+    static void TearDownTestSuite() { qk::qkPeriodicTable::SetPTable(*s_previous); }
+    static inline qk::qkPeriodicTable* s_previous = nullptr;
 };
 
 // A molecule built atom by atom. Valences and hydrogen counts follow what the tree reader gives:

@@ -29,8 +29,11 @@ protected:
     {
         static qk::qkPeriodicTable table;
         table.LoadDefault();
-        qk::qkPeriodicTable::SetPTable(table);
+        s_previous = qk::qkPeriodicTable::SetPTable(table);
     }
+    // The suites after this one find the table they had.
+    static void TearDownTestSuite() { qk::qkPeriodicTable::SetPTable(*s_previous); }
+    static inline qk::qkPeriodicTable* s_previous = nullptr;
 
     TreeToLineNotation()
         : doc(new ZVXDocument(0))
