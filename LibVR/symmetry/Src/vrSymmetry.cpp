@@ -283,7 +283,20 @@ public:
         int relation = 0;
     };
     void StereoSteps();
-    bool OrderTetrahedral(vrSet& centres);
+    // Also tells (through reachesClass) whether a ripple it changed reaches an atom of a class of
+    // two or more.
+    bool OrderTetrahedral(vrSet& centres, bool* reachesClass = nullptr);
+    // Whether the atom lies outside the partition or has a class to itself.
+    bool StandsAlone(int atom) const
+    {
+        const int h = m_partition.GetAtomHandle(atom);
+        return h < 0 || m_partition.CellSize(h) < 2;
+    }
+    // Whether refining the saved partition would split nothing: what an atom hears decides only
+    // how its own class splits, so ripples changed since the saved partition was refined, all
+    // heard by atoms standing alone in it, leave every class as it was. (The partition is then
+    // the saved one, whose classes the plain ripples leave as they are.)
+    bool SavedStaysPut(bool centresReachClass);
     // The centres of initial no longer in left (those ordered since) get their plain codes back.
     void ResetCentreRipples(const vrSet& initial, const vrSet& left);
     DbEnds DbSubstituents(int bond) const;
@@ -364,11 +377,17 @@ public:
     // The connection table, made with the object (for a molecule of atoms) and asked for by
     // every stereo step: the molecule does not change while it is perceived.
     const vrAdj* m_adj = nullptr;
-    // The partition is the saved one; the ripples are those it was refined with.
+    // The partition is the saved one.
     bool m_atSaved = false;
     // Some refinement of this perception has read the clock.
     bool m_clockRead = false;
+    // The saved partition is stable under the ripples as they are (centre ripples, which every
+    // trial resets, aside): those it was refined with, or ones that a refinement from it found
+    // to split nothing.
     bool m_poolAsSaved = true;
+    // The atoms that may hear ripples other than those the pool was built with, through the
+    // double-bond steps (kept as they come; a centre's ripples are judged as it is ordered).
+    vrSet m_dbHearers{0};
     // The saved partition is still the partition itself (not copied yet).
     bool m_savedPending = false;
     // Double bonds' substituents as read so far.
@@ -577,6 +596,7 @@ bool vrSymm_Imp::Pipeline()
     m_savedPending = true;
     m_atSaved = true;
     m_poolAsSaved = true;
+    m_dbHearers.EmptyAndResize(m_numAtoms);
     StereoSteps();
     ComposeClasses();
     return true;
@@ -1114,7 +1134,7 @@ void vrSymm_Imp::SetBondRippleCode(int atom, int neighbour, uint8_t code)
         m_ripples.SetBondCodeByIndex(atom, k, code);
 }
 
-bool vrSymm_Imp::OrderTetrahedral(vrSet& centres)
+bool vrSymm_Imp::OrderTetrahedral(vrSet& centres, bool* reachesClass)
 {
     // A centre's sequence reads the classes, never the ripples, so each ordered centre gives
     // its ripples at once rather than after the others are seen.
@@ -1124,10 +1144,26 @@ bool vrSymm_Imp::OrderTetrahedral(vrSet& centres)
         if (centre.m_degeneracy > 1)
             continue;
         centres.SetMem(c, false);
+        if (reachesClass && !*reachesClass)
+            for (const int s : centre.m_sequence)
+                if (s >= 0 && !StandsAlone(s))
+                    *reachesClass = true;
         centre.CreateRipples();
         any = true;
     }
     return any;
+}
+
+bool vrSymm_Imp::SavedStaysPut(bool centresReachClass)
+{
+    if (!m_atSaved || centresReachClass)
+        return false;
+    if (!m_poolAsSaved)
+        for (int a = m_dbHearers.NextMem(-1); a >= 0; a = m_dbHearers.NextMem(a))
+            if (!StandsAlone(a))
+                return false;
+    // A colouring may split a class by itself once the passes split nothing.
+    return !m_partition.GetColorManager().HasColorData();
 }
 
 // Centres ordered in a trial get their plain bond codes back.
@@ -1253,6 +1289,10 @@ void vrSymm_Imp::AddDbStereoToRipples()
         const int other = c ^ 3;
         auto code = [&](size_t i, size_t j) { return static_cast<uint8_t>(c == 0 ? 2 : i == j ? c - 1 : other - 1); };
         m_poolAsSaved = false;
+        for (const int a : s1)
+            m_dbHearers.SetMem(a);
+        for (const int a : s2)
+            m_dbHearers.SetMem(a);
         for (size_t j = 0; j < s2.size(); ++j)
             for (size_t i = 0; i < s1.size(); ++i)
                 m_ripples.AddRipple(s2[j], s1[i], code(i, j));
@@ -1330,6 +1370,7 @@ void vrSymm_Imp::CreateOneStereoEntryForDb(int a, int b, uint8_t code)
         if (k >= 0) {
             m_ripples.SetBondCodeByIndex(from, k, code);
             m_poolAsSaved = false;
+            m_dbHearers.SetMem(to);
         }
     }
 }
@@ -1367,6 +1408,7 @@ void vrSymm_Imp::RemoveDbStereoFromRipples(int bond)
                 if (k >= 0) {
                     m_ripples.RemoveRippleByIndex(from, k);
                     m_poolAsSaved = false;
+                    m_dbHearers.SetMem(to);
                 }
             }
 }
@@ -1857,13 +1899,16 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
     // Only a reset needs the centres as they came.
     const vrSet initial = keep ? vrSet(0) : centres;
     for (;;) {
-        const bool ordered = OrderTetrahedral(centres);
+        bool reachesClass = false;
+        const bool fromSaved = m_atSaved;
+        const bool ordered = OrderTetrahedral(centres, fromSaved ? &reachesClass : nullptr);
         // The saved partition is stable under the ripples it was refined with: with nothing
         // new to tell atoms apart, refinement would give it back.
-        if (!ordered && m_atSaved && m_poolAsSaved)
+        if ((!ordered && m_atSaved && m_poolAsSaved) || SavedStaysPut(reachesClass))
             break;
         KeepSaved();
         m_atSaved = false;
+        const int before = m_partition.NumOrbits();
         while (m_iterative->ExecuteToCompletion(type) && OrderTetrahedral(centres)) { }
         // The refinement reads the clock itself and stops when the limit has passed; only one
         // that leaves the partition discrete may have read none, so the clock is read here
@@ -1876,8 +1921,16 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
             else
                 m_clockRead = true;
         }
-        if (m_partition.IsDiscrete() || !m_partition.SplitAColorGroup())
+        if (m_partition.IsDiscrete() || !m_partition.SplitAColorGroup()) {
+            // The saved partition refined with the ripples as they are (no centre ordered) came
+            // back as it was: it is stable under them, and later trials from it skip the same
+            // refinement.
+            if (fromSaved && !ordered && m_partition.NumOrbits() == before) {
+                m_atSaved = true;
+                m_poolAsSaved = true;
+            }
             break;
+        }
     }
     if (!keep)
         ResetCentreRipples(initial, centres);
