@@ -316,7 +316,17 @@ public:
     int BondRipple(int atom, int neighbour) const;
     int StereoRipple(int atom, int neighbour) const;
     void SetBondRippleCode(int atom, int neighbour, uint8_t code);
+    // The atom classes; the bond classes wait until asked for (few callers read them), or
+    // until tie-breaking is to change the ripples they read.
     void ComposeClasses();
+    void ComposeBondClasses();
+    void BondClassesAtHand()
+    {
+        if (m_bondClassesPending)
+            ComposeBondClasses();
+    }
+    // The explicit hydrogens left out of the reduced structure.
+    vrSet RemovedHydrogens() const;
     void Poll() const;
     void CanonicalizeBySymmetry(vrOrbits& out);
     // Leaves the discrete partition in m_partition: tie-breaking from the same classes gives
@@ -339,6 +349,10 @@ public:
     unsigned m_criteria;
     unsigned short m_version;
     vrSet m_allEquivalentAtoms, m_allEquivalentBonds;
+    // The atom classes are composed and the bond classes not yet; the first class of removed
+    // hydrogens.
+    bool m_bondClassesPending = false;
+    int m_firstHydrogenClass = 0;
     vrSetArray m_atomClasses, m_bondClasses;
     vrSet m_falseStereoDoubleBonds, m_falseTetStereoAtoms, m_unspecifiedButCapableAtoms;
     vrSet m_singleRemovedHydrogens;
@@ -543,6 +557,7 @@ bool vrSymm_Imp::Pipeline()
     m_clockRead = false;
     // A perception run again after a time limit starts from new classes.
     m_partitionTieBroken = m_partitionSpoiled = false;
+    m_bondClassesPending = false;
     m_canonicalCells = -1;
     m_keptOrder.reset();
     m_atomClasses.Resize(0, m_numAtoms, true);
@@ -1987,18 +2002,15 @@ void vrSymm_Imp::ComposeClasses()
 {
     // Classes of two or more, numbered in the order of their lowest atom.
     // Orbits are disjoint, so their lowest atoms order them without ties.
-    // Scratch kept between calls: classes as (lowest atom, orbit) and bond records.
+    // Scratch kept between calls: classes as (lowest atom, orbit).
     thread_local std::vector<std::pair<int, int>> classes;
-    thread_local std::vector<std::pair<BondRecord, int>> records;
     classes.clear();
-    records.clear();
     for (int p = 0; p < m_partition.NumOrbits(); ++p)
         if (m_partition.GetOrbitSize(p) >= 2)
             classes.emplace_back(m_partition.CellBegin(m_partition.GetHandle(p))[0], p);
     std::sort(classes.begin(), classes.end());
     // Hydrogen classes may follow, about one per class.
     m_atomClasses.Reserve(2 * static_cast<int>(classes.size()));
-    m_bondClasses.Reserve(2 * static_cast<int>(classes.size()));
     auto addAtomClass = [&](const vrSet& members) {
         const int number = m_atomClasses.Count();
         m_atomClasses.Insert(number, members);
@@ -2021,13 +2033,8 @@ void vrSymm_Imp::ComposeClasses()
     }
 
     const vrAdj& adj = *m_adj;
-    vrSet removedH(m_numAtoms);
-    // Usually every atom is in the reduced structure, and then none was removed.
-    if (m_numReducedAtoms < m_numAtoms)
-        for (int a = 0; a < m_numAtoms; ++a)
-            if (m_mol.GetAtom(a) && m_mol.GetAtom(a)->GetElement() == 1 && !m_reducedAtoms.IsMem(a))
-                removedH.SetMem(a);
-    const int firstHydrogenClass = m_atomClasses.Count();
+    const vrSet removedH = RemovedHydrogens();
+    m_firstHydrogenClass = m_atomClasses.Count();
     if (!removedH.IsEmpty()) {
         for (int c = 0; c < m_atomClasses.Count(); ++c) {
             const vrSet hydrogens = m_mol.Alpha_AA(m_atomClasses[c]) & removedH;
@@ -2065,6 +2072,28 @@ void vrSymm_Imp::ComposeClasses()
     for (int h = removedH.NextMem(-1); h >= 0; h = removedH.NextMem(h))
         if (AtomClassNumbers()[static_cast<size_t>(h)] < 0 && !m_singleRemovedHydrogens.IsMem(h))
             AtomClassNumbers()[static_cast<size_t>(h)] = next++;
+    m_bondClassesPending = true;
+}
+
+vrSet vrSymm_Imp::RemovedHydrogens() const
+{
+    vrSet removedH(m_numAtoms);
+    // Usually every atom is in the reduced structure, and then none was removed.
+    if (m_numReducedAtoms < m_numAtoms)
+        for (int a = 0; a < m_numAtoms; ++a)
+            if (m_mol.GetAtom(a) && m_mol.GetAtom(a)->GetElement() == 1 && !m_reducedAtoms.IsMem(a))
+                removedH.SetMem(a);
+    return removedH;
+}
+
+void vrSymm_Imp::ComposeBondClasses()
+{
+    m_bondClassesPending = false;
+    const vrSet removedH = RemovedHydrogens();
+    // Scratch kept between calls: the bond records.
+    thread_local std::vector<std::pair<BondRecord, int>> records;
+    records.clear();
+    m_bondClasses.Reserve(2 * m_firstHydrogenClass);
 
     // Bond classes: bonds between equivalent atoms with equal end classes, ripple codes and
     // ring codes.
@@ -2163,7 +2192,7 @@ void vrSymm_Imp::ComposeClasses()
     else
         layOut(records);
     int nextBond = m_bondClasses.Count();
-    for (int c = firstHydrogenClass; c < m_atomClasses.Count(); ++c) {
+    for (int c = m_firstHydrogenClass; c < m_atomClasses.Count(); ++c) {
         const vrSet& members = m_atomClasses[c];
         if (!members.Intersects(removedH))
             continue;
@@ -2254,6 +2283,8 @@ bool vrSymm_Imp::TieBroken()
                 kept->inUse = false;
         }
     } release{kept, untied};
+    // Tie-breaking orders centres again, with ripples the bond classes must not read.
+    BondClassesAtHand();
     m_partitionSpoiled = true;
     try {
         BreakTies();
@@ -2542,13 +2573,22 @@ int vrSymmetry::BondsOrbitNumber(int bond) const
 {
     if (bond < 0 || bond >= m_imp->m_numBonds)
         return -1;
+    m_imp->BondClassesAtHand();
     return m_imp->BondClassNumbers()[static_cast<size_t>(bond)];
 }
 
 const vrSetArray& vrSymmetry::EquivalentAtoms() const { return m_imp->m_atomClasses; }
-const vrSetArray& vrSymmetry::EquivalentBonds() const { return m_imp->m_bondClasses; }
+const vrSetArray& vrSymmetry::EquivalentBonds() const
+{
+    m_imp->BondClassesAtHand();
+    return m_imp->m_bondClasses;
+}
 const vrSet& vrSymmetry::AllEquivalentAtoms() const { return m_imp->m_allEquivalentAtoms; }
-const vrSet& vrSymmetry::AllEquivalentBonds() const { return m_imp->m_allEquivalentBonds; }
+const vrSet& vrSymmetry::AllEquivalentBonds() const
+{
+    m_imp->BondClassesAtHand();
+    return m_imp->m_allEquivalentBonds;
+}
 
 const vrSet& vrSymmetry::AtomsEquivalentTo(int atom) const
 {
