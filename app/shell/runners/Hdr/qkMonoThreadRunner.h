@@ -65,6 +65,11 @@ public:
 
     const std::list<qkTransactionBroadcaster*>& Broadcasters() const { return m_broadcasters; }
 
+protected:
+    // Leaves the broadcasters still alive (one that died first has already let go). A derived
+    // listener calls it first in its destructor, so that no transaction reaches half of it.
+    void LeaveBroadcasters();
+
 private:
     std::list<qkTransactionBroadcaster*> m_broadcasters;
 };

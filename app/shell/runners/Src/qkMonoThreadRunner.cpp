@@ -108,7 +108,9 @@ void qkTransactionBroadcaster::RemoveListener(qkTransactionListener* listener)
     }
 }
 
-qkTransactionListener::~qkTransactionListener()
+qkTransactionListener::~qkTransactionListener() { LeaveBroadcasters(); }
+
+void qkTransactionListener::LeaveBroadcasters()
 {
     while (!m_broadcasters.empty()) {
         qkTransactionBroadcaster* broadcaster = m_broadcasters.front();

@@ -191,7 +191,7 @@ DBWebServiceThread::DBWebServiceThread(DatabaseGatewayToolBar* palette)
     WebServiceRunner::SAddListener(this);
 }
 
-DBWebServiceThread::~DBWebServiceThread() { WebServiceRunner::SRemoveListener(this); }
+DBWebServiceThread::~DBWebServiceThread() { LeaveBroadcasters(); }
 
 std::string DBWebServiceThread::SGetPreferencePath() { return std::string("ToolBars:") + kHotlinkPaletteName + ":"; }
 

@@ -337,7 +337,7 @@ public:
         WebServiceRunner::SHandleStartup();
         WebServiceRunner::SAddListener(this);
     }
-    ~BrowserFetch() override { WebServiceRunner::SRemoveListener(this); }
+    ~BrowserFetch() override { LeaveBroadcasters(); }
     void Fetch(const std::string& url)
     {
         m_id = GetNextTransactionID();

@@ -21,10 +21,8 @@
 #include <boost/thread/lock_guard.hpp>
 #include <boost/thread/mutex.hpp>
 
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
-#include <list>
 #include <map>
 #include <vector>
 
@@ -110,14 +108,7 @@ OnlineTransactionListener::OnlineTransactionListener(WebServiceRunner& runner)
     m_runner->AddListener(this);
 }
 
-OnlineTransactionListener::~OnlineTransactionListener()
-{
-    // Told before this part goes, so the runner never hands a transaction to half a listener; a
-    // runner that died first has already let go, and is not there to be told.
-    const std::list<qkTransactionBroadcaster*>& from = Broadcasters();
-    if (std::find(from.begin(), from.end(), m_runner) != from.end())
-        m_runner->RemoveListener(this);
-}
+OnlineTransactionListener::~OnlineTransactionListener() { LeaveBroadcasters(); }
 
 TransactionMap MakeOnlineTransaction(const std::string& url, const std::string& body, long long id, int step,
                                      Document* document, const std::string& launchURL,
