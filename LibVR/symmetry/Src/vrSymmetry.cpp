@@ -29,6 +29,7 @@
 #include <map>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -317,13 +318,18 @@ public:
     int StereoRipple(int atom, int neighbour) const;
     void SetBondRippleCode(int atom, int neighbour, uint8_t code);
     // The atom classes; the bond classes wait until asked for (few callers read them), or
-    // until tie-breaking is to change the ripples they read.
+    // until tie-breaking is to change the ripples they read. A symmetry made for one order
+    // (tie-breaking in place) is never asked, so it does not compose them then, and refuses
+    // to later rather than read the changed ripples.
     void ComposeClasses();
     void ComposeBondClasses();
     void BondClassesAtHand()
     {
-        if (m_bondClassesPending)
+        if (m_bondClassesPending) {
+            if (m_bondClassesLost)
+                throw std::logic_error("Bond classes of a symmetry that broke its ties in place");
             ComposeBondClasses();
+        }
     }
     // The explicit hydrogens left out of the reduced structure.
     vrSet RemovedHydrogens() const;
@@ -352,6 +358,7 @@ public:
     // The atom classes are composed and the bond classes not yet; the first class of removed
     // hydrogens.
     bool m_bondClassesPending = false;
+    bool m_bondClassesLost = false;
     int m_firstHydrogenClass = 0;
     vrSetArray m_atomClasses, m_bondClasses;
     vrSet m_falseStereoDoubleBonds, m_falseTetStereoAtoms, m_unspecifiedButCapableAtoms;
@@ -557,7 +564,7 @@ bool vrSymm_Imp::Pipeline()
     m_clockRead = false;
     // A perception run again after a time limit starts from new classes.
     m_partitionTieBroken = m_partitionSpoiled = false;
-    m_bondClassesPending = false;
+    m_bondClassesPending = m_bondClassesLost = false;
     m_canonicalCells = -1;
     m_keptOrder.reset();
     m_atomClasses.Resize(0, m_numAtoms, true);
@@ -2284,7 +2291,10 @@ bool vrSymm_Imp::TieBroken()
         }
     } release{kept, untied};
     // Tie-breaking orders centres again, with ripples the bond classes must not read.
-    BondClassesAtHand();
+    if (m_tieBreakInPlace)
+        m_bondClassesLost = m_bondClassesPending;
+    else
+        BondClassesAtHand();
     m_partitionSpoiled = true;
     try {
         BreakTies();

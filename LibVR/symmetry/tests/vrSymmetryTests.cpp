@@ -369,6 +369,21 @@ TEST_F(Symmetry, TieBreakingInPlaceGivesTheCellsOfACopy)
                       out.GetAtomHandle(a) >= 0 ? out.GetPosition(out.GetAtomHandle(a)) : -1);
         EXPECT_EQ(OrbitNumbers(*copying), OrbitNumbers(*inPlace));
     }
+    // Bond classes come from the ripples as perceived: a copying symmetry still gives a fresh
+    // one's after tie-breaking, while one that broke its ties in place refuses them.
+    auto mol = MolFromLine("C1CC1.C1CC1");
+    auto fresh = Perceived(*mol);
+    auto copying = Perceived(*mol);
+    auto inPlace = Perceived(*mol);
+    inPlace->LetTieBreakingUseThePartition();
+    std::vector<int> positions;
+    copying->CanonicalPositions(positions);
+    inPlace->CanonicalPositions(positions);
+    for (int b = 0; b < mol->GetNB(); ++b)
+        EXPECT_EQ(fresh->BondsOrbitNumber(b), copying->BondsOrbitNumber(b)) << b;
+    EXPECT_EQ(fresh->AllEquivalentBonds().Count(), 6);
+    EXPECT_THROW(inPlace->EquivalentBonds(), std::logic_error);
+    EXPECT_EQ(OrbitNumbers(*fresh), OrbitNumbers(*inPlace));
 }
 
 // A kept symmetry breaks its ties in its own partition; a time limit that stops it there puts the
