@@ -50,6 +50,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -161,6 +162,39 @@ protected:
         label->SetText(text, false);
         return atom;
     }
+    // The label's text from the given character on in subscript, as a link node's range is.
+    void SubscriptFrom(ZVAtom* atom, int start)
+    {
+        UndoDisabler noUndo(&document);
+        std::vector<CaptionStyleElement> runs = atom->GetLabel()->GetStyles();
+        ASSERT_FALSE(runs.empty());
+        CaptionStyleElement range = runs.front();
+        range.start = start;
+        range.face |= 32;
+        runs.resize(1);
+        runs.push_back(range);
+        atom->GetLabel()->SetStyles(runs);
+    }
+    // Propane with a node that may sit on its first or middle carbon, returned. A link node
+    // asked for is drawn before the node, so that its variable comes first.
+    ZVAtom* PropaneWithNode(ZVAtom** link = nullptr)
+    {
+        ZVAtom* t1 = AtomAt(1000, 1000);
+        if (link != nullptr)
+            *link = Labelled(1150, 1800, "(CH2)0-1", t1->GetOwnGroup());
+        ZVAtom* t2 = AtomAt(1300, 1170, t1->GetOwnGroup());
+        ZVAtom* t3 = AtomAt(1600, 1000, t1->GetOwnGroup());
+        Bond(t1, t2);
+        Bond(t2, t3);
+        ZVAtom* node = AtomAt(1150, 1400, t1->GetOwnGroup());
+        node->StoreAtomType(kAtomMultiCenter);
+        TestMultiCenterNode& multi = multiCentre.emplace(tools->alive, node);
+        multi.kind = 1;
+        multi.variable = true;
+        multi.attached = {t1, t2};
+        node->SetMultiCenterNode(&multi);
+        return node;
+    }
     void ParseAll()
     {
         for (ZVAtom* atom : page.Atoms())
@@ -235,6 +269,14 @@ protected:
         }
         return out;
     }
+    // The members made, as canonical SMILES.
+    std::multiset<std::string> MemberSmiles(const CombiEnumerator& enumerator)
+    {
+        std::multiset<std::string> members;
+        for (const ZVObjectSet<ZVObject*>& result : enumerator.Results())
+            members.insert(SmilesOf(result, enumerator.ResultDocument()->GetMainPage()));
+        return members;
+    }
     static std::multiset<std::string> Canonical(std::initializer_list<const char*> smiles)
     {
         std::multiset<std::string> out;
@@ -249,6 +291,7 @@ protected:
     ScopedService<ZvSelectionService> selections{ZvServices::Selection(), std::make_shared<QuietSelections>()};
     std::shared_ptr<NodeTools> tools = std::make_shared<NodeTools>();
     ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), tools};
+    std::optional<TestMultiCenterNode> multiCentre;
     ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
     ScopedService<ZvDocumentIOService> io{ZvServices::DocumentIO(), MakeDocumentWriter()};
     ScopedService<ZvAnalysisService> analysis{ZvServices::Analysis(), std::make_shared<CoreAnalysis>()};
@@ -273,10 +316,7 @@ TEST_F(GenericStructure, AnElementListGivesOneMemberPerElementAndCarbonLeavesAPl
         EXPECT_EQ(texts, (std::vector<std::string>{"C", "N", "O"}));  // by element number
         EXPECT_EQ(enumerator.Enumerate(), 1);
         ASSERT_EQ(enumerator.Results().size(), 3u);
-        std::multiset<std::string> members;
-        for (const ZVObjectSet<ZVObject*>& result : enumerator.Results())
-            members.insert(SmilesOf(result, enumerator.ResultDocument()->GetMainPage()));
-        EXPECT_EQ(members, Canonical({"CCC", "CCN", "CCO"}));
+        EXPECT_EQ(MemberSmiles(enumerator), Canonical({"CCC", "CCN", "CCO"}));
         // Three small structures fit one row of the page.
         std::vector<Rect> boxes;
         for (const ZVObjectSet<ZVObject*>& result : enumerator.Results())
@@ -572,17 +612,7 @@ TEST_F(GenericStructure, ALinkNodeStandsForItsStemRepeatedOverItsRange)
     ZVAtom* b = AtomAt(1800, 1000, a->GetOwnGroup());
     Bond(a, link);
     Bond(link, b);
-    {
-        UndoDisabler noUndo(&document);
-        std::vector<CaptionStyleElement> runs = link->GetLabel()->GetStyles();
-        ASSERT_FALSE(runs.empty());
-        CaptionStyleElement range = runs.front();
-        range.start = 5;
-        range.face |= 32;
-        runs.resize(1);
-        runs.push_back(range);
-        link->GetLabel()->SetStyles(runs);
-    }
+    SubscriptFrom(link, 5);
     ParseAll();
     ASSERT_EQ(link->GetLabel()->GetParser()->Classify(), kNodeLinkNode);
     const NamedGroupMap none;
@@ -650,19 +680,8 @@ TEST_F(GenericStructure, ARepeatUnitBetweenTwoBracketsRepeatsOverItsRange)
 TEST_F(GenericStructure, AVariableAttachmentSitsOnEachOfItsAtomsInTurn)
 {
     // Propane with a chlorine on a node that may sit on the first or the middle carbon.
-    ZVAtom* t1 = AtomAt(1000, 1000);
-    ZVAtom* t2 = AtomAt(1300, 1170, t1->GetOwnGroup());
-    ZVAtom* t3 = AtomAt(1600, 1000, t1->GetOwnGroup());
-    Bond(t1, t2);
-    Bond(t2, t3);
-    ZVAtom* node = AtomAt(1150, 1400, t1->GetOwnGroup());
-    node->StoreAtomType(kAtomMultiCenter);
-    TestMultiCenterNode multi(tools->alive, node);
-    multi.kind = 1;
-    multi.variable = true;
-    multi.attached = {t1, t2};
-    node->SetMultiCenterNode(&multi);
-    ZVAtom* chlorine = Labelled(1150, 1800, "Cl", t1->GetOwnGroup());
+    ZVAtom* node = PropaneWithNode();
+    ZVAtom* chlorine = Labelled(1150, 1800, "Cl", node->GetOwnGroup());
     Bond(node, chlorine);
     ParseAll();
     const NamedGroupMap none;
@@ -672,10 +691,7 @@ TEST_F(GenericStructure, AVariableAttachmentSitsOnEachOfItsAtomsInTurn)
         EXPECT_NE(dynamic_cast<CombiVariableAttachment*>(enumerator.Variables().front()), nullptr);
         EXPECT_EQ(enumerator.CountCombinations(), 2);
         ASSERT_EQ(enumerator.Enumerate(), 1);
-        std::multiset<std::string> members;
-        for (const ZVObjectSet<ZVObject*>& result : enumerator.Results())
-            members.insert(SmilesOf(result, enumerator.ResultDocument()->GetMainPage()));
-        EXPECT_EQ(members, Canonical({"CCCCl", "CC(C)Cl"}));
+        EXPECT_EQ(MemberSmiles(enumerator), Canonical({"CCCCl", "CC(C)Cl"}));
     }
     node->SetMultiCenterNode(nullptr);
 }
@@ -685,33 +701,12 @@ TEST_F(GenericStructure, ALinkNodeThatVanishesBeforeAVariableAttachmentLeavesNot
     // Propane with a node that may sit on the first or the middle carbon, bearing -(CH2)0-1-Cl.
     // The link node comes first; at its count of none it joins the node to the chlorine and hands
     // the node's structure to the clean-up, and then the attachment deletes the node.
-    ZVAtom* t1 = AtomAt(1000, 1000);
-    ZVAtom* link = Labelled(1150, 1800, "(CH2)0-1", t1->GetOwnGroup());
-    ZVAtom* t2 = AtomAt(1300, 1170, t1->GetOwnGroup());
-    ZVAtom* t3 = AtomAt(1600, 1000, t1->GetOwnGroup());
-    Bond(t1, t2);
-    Bond(t2, t3);
-    ZVAtom* node = AtomAt(1150, 1400, t1->GetOwnGroup());
-    node->StoreAtomType(kAtomMultiCenter);
-    TestMultiCenterNode multi(tools->alive, node);
-    multi.kind = 1;
-    multi.variable = true;
-    multi.attached = {t1, t2};
-    node->SetMultiCenterNode(&multi);
-    ZVAtom* chlorine = Labelled(1150, 2200, "Cl", t1->GetOwnGroup());
+    ZVAtom* link = nullptr;
+    ZVAtom* node = PropaneWithNode(&link);
+    ZVAtom* chlorine = Labelled(1150, 2200, "Cl", node->GetOwnGroup());
     Bond(node, link);
     Bond(link, chlorine);
-    {
-        UndoDisabler noUndo(&document);
-        std::vector<CaptionStyleElement> runs = link->GetLabel()->GetStyles();
-        ASSERT_FALSE(runs.empty());
-        CaptionStyleElement range = runs.front();
-        range.start = 5;
-        range.face |= 32;
-        runs.resize(1);
-        runs.push_back(range);
-        link->GetLabel()->SetStyles(runs);
-    }
+    SubscriptFrom(link, 5);
     ParseAll();
     const NamedGroupMap none;
     {
@@ -720,10 +715,7 @@ TEST_F(GenericStructure, ALinkNodeThatVanishesBeforeAVariableAttachmentLeavesNot
         ASSERT_NE(dynamic_cast<CombiLinkNode*>(enumerator.Variables().front()), nullptr);
         EXPECT_EQ(enumerator.CountCombinations(), 4);
         ASSERT_EQ(enumerator.Enumerate(), 1);
-        std::multiset<std::string> members;
-        for (const ZVObjectSet<ZVObject*>& result : enumerator.Results())
-            members.insert(SmilesOf(result, enumerator.ResultDocument()->GetMainPage()));
-        EXPECT_EQ(members, Canonical({"CCCCl", "CC(C)Cl", "CCCCCl", "CC(C)CCl"}));
+        EXPECT_EQ(MemberSmiles(enumerator), Canonical({"CCCCl", "CC(C)Cl", "CCCCCl", "CC(C)CCl"}));
     }
     node->SetMultiCenterNode(nullptr);
 }
