@@ -98,7 +98,8 @@ public:
     // partition or its cells read what it left. A kept symmetry sets a copy of the classes aside
     // so that a time limit that stops tie-breaking can put them back; one made for one canonical
     // order and dropped with it calls this to keep none, and such a time limit then leaves it no
-    // cells to answer.
+    // cells to answer. Such a symmetry reads its classes from that partition only when asked,
+    // and refuses them once its ties are broken.
     void LetTieBreakingUseThePartition();
     // The canonical order last read from the cells above (atom map, atom order, bond order and
     // bond map), kept with them: a symmetry kept with its molecule is asked for it again for

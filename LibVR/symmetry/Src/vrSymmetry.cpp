@@ -320,11 +320,22 @@ public:
     // The atom classes; the bond classes wait until asked for (few callers read them), or
     // until tie-breaking is to change the ripples they read. A symmetry made for one order
     // (tie-breaking in place) is never asked, so it does not compose them then, and refuses
-    // to later rather than read the changed ripples.
+    // to later rather than read the changed ripples. Such a symmetry leaves its atom classes
+    // to the first question too: tie-breaking in place takes the partition they are read from.
     void ComposeClasses();
     void ComposeBondClasses();
+    void AtomClassesAtHand()
+    {
+        if (m_atomClassesPending) {
+            if (m_atomClassesLost)
+                throw std::logic_error("Atom classes of a symmetry that broke its ties in place");
+            m_atomClassesPending = false;
+            ComposeClasses();
+        }
+    }
     void BondClassesAtHand()
     {
+        AtomClassesAtHand();
         if (m_bondClassesPending) {
             if (m_bondClassesLost)
                 throw std::logic_error("Bond classes of a symmetry that broke its ties in place");
@@ -359,6 +370,8 @@ public:
     // hydrogens.
     bool m_bondClassesPending = false;
     bool m_bondClassesLost = false;
+    bool m_atomClassesPending = false;
+    bool m_atomClassesLost = false;
     int m_firstHydrogenClass = 0;
     vrSetArray m_atomClasses, m_bondClasses;
     vrSet m_falseStereoDoubleBonds, m_falseTetStereoAtoms, m_unspecifiedButCapableAtoms;
@@ -565,6 +578,7 @@ bool vrSymm_Imp::Pipeline()
     // A perception run again after a time limit starts from new classes.
     m_partitionTieBroken = m_partitionSpoiled = false;
     m_bondClassesPending = m_bondClassesLost = false;
+    m_atomClassesPending = m_atomClassesLost = false;
     m_canonicalCells = -1;
     m_keptOrder.reset();
     m_atomClasses.Resize(0, m_numAtoms, true);
@@ -620,7 +634,10 @@ bool vrSymm_Imp::Pipeline()
     m_poolAsSaved = true;
     m_dbHearers.EmptyAndResize(m_numAtoms);
     StereoSteps();
-    ComposeClasses();
+    if (m_tieBreakInPlace)
+        m_atomClassesPending = true;
+    else
+        ComposeClasses();
     return true;
 }
 
@@ -2231,6 +2248,7 @@ const vrSet& vrSymm_Imp::ComputeRedundantAtoms(bool overall)
     std::unique_ptr<vrSet>& cached = overall ? m_redundantOverall : m_redundantInFragments;
     if (cached)
         return *cached;
+    AtomClassesAtHand();
     cached = std::make_unique<vrSet>(m_numAtoms);
     for (int c = 0; c < m_atomClasses.Count(); ++c) {
         const vrSet& members = m_atomClasses[c];
@@ -2291,10 +2309,12 @@ bool vrSymm_Imp::TieBroken()
         }
     } release{kept, untied};
     // Tie-breaking orders centres again, with ripples the bond classes must not read.
-    if (m_tieBreakInPlace)
+    if (m_tieBreakInPlace) {
+        m_atomClassesLost = m_atomClassesPending;
         m_bondClassesLost = m_bondClassesPending;
-    else
+    } else {
         BondClassesAtHand();
+    }
     m_partitionSpoiled = true;
     try {
         BreakTies();
@@ -2576,6 +2596,7 @@ int vrSymmetry::AtomsOrbitNumber(int atom) const
 {
     if (atom < 0 || atom >= m_imp->m_numAtoms)
         return -1;
+    m_imp->AtomClassesAtHand();
     return m_imp->AtomClassNumbers()[static_cast<size_t>(atom)];
 }
 
@@ -2587,13 +2608,21 @@ int vrSymmetry::BondsOrbitNumber(int bond) const
     return m_imp->BondClassNumbers()[static_cast<size_t>(bond)];
 }
 
-const vrSetArray& vrSymmetry::EquivalentAtoms() const { return m_imp->m_atomClasses; }
+const vrSetArray& vrSymmetry::EquivalentAtoms() const
+{
+    m_imp->AtomClassesAtHand();
+    return m_imp->m_atomClasses;
+}
 const vrSetArray& vrSymmetry::EquivalentBonds() const
 {
     m_imp->BondClassesAtHand();
     return m_imp->m_bondClasses;
 }
-const vrSet& vrSymmetry::AllEquivalentAtoms() const { return m_imp->m_allEquivalentAtoms; }
+const vrSet& vrSymmetry::AllEquivalentAtoms() const
+{
+    m_imp->AtomClassesAtHand();
+    return m_imp->m_allEquivalentAtoms;
+}
 const vrSet& vrSymmetry::AllEquivalentBonds() const
 {
     m_imp->BondClassesAtHand();
@@ -2618,6 +2647,7 @@ const vrSet& vrSymmetry::BondsEquivalentTo(int bond) const
 
 vrSet vrSymmetry::UniqueAtoms() const
 {
+    m_imp->AtomClassesAtHand();
     vrSet unique(m_imp->m_numAtoms);
     if (m_imp->m_numAtoms > 0)
         unique.Fill(m_imp->m_numAtoms);

@@ -384,6 +384,27 @@ TEST_F(Symmetry, TieBreakingInPlaceGivesTheCellsOfACopy)
     EXPECT_EQ(fresh->AllEquivalentBonds().Count(), 6);
     EXPECT_THROW(inPlace->EquivalentBonds(), std::logic_error);
     EXPECT_EQ(OrbitNumbers(*fresh), OrbitNumbers(*inPlace));
+    // Told before it is perceived, as an order tells the symmetry it owns, it reads its atom
+    // classes from the partition only when asked: before tie-breaking they are a fresh one's,
+    // after it they are refused.
+    for (const bool askFirst : {true, false}) {
+        SCOPED_TRACE(askFirst);
+        vrSymmetry told(*mol, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+        told.LetTieBreakingUseThePartition();
+        ASSERT_TRUE(told.Perceive());
+        if (askFirst) {
+            EXPECT_EQ(OrbitNumbers(*fresh), OrbitNumbers(told));
+        }
+        told.CanonicalPositions(positions);
+        if (askFirst) {
+            EXPECT_EQ(OrbitNumbers(*fresh), OrbitNumbers(told));
+            EXPECT_EQ(fresh->AllEquivalentAtoms().Count(), told.AllEquivalentAtoms().Count());
+        } else {
+            EXPECT_THROW(told.EquivalentAtoms(), std::logic_error);
+            EXPECT_THROW(told.AtomsOrbitNumber(0), std::logic_error);
+        }
+        EXPECT_THROW(told.EquivalentBonds(), std::logic_error);
+    }
 }
 
 // A kept symmetry breaks its ties in its own partition; a time limit that stops it there puts the
