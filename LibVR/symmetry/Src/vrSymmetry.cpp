@@ -366,8 +366,8 @@ public:
     unsigned m_criteria;
     unsigned short m_version;
     vrSet m_allEquivalentAtoms, m_allEquivalentBonds;
-    // The atom classes are composed and the bond classes not yet; the first class of removed
-    // hydrogens.
+    // Classes waiting for their first question, and those that tie-breaking in place took the
+    // means of composing from; the first class of removed hydrogens.
     bool m_bondClassesPending = false;
     bool m_bondClassesLost = false;
     bool m_atomClassesPending = false;

@@ -5,9 +5,11 @@
 
 #include "qkRectTemplate.h"
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <set>
+#include <vector>
 
 template <class T>
 class ZVObjectSet : public std::set<T> {
@@ -32,6 +34,13 @@ public:
         return rect;
     }
 
+    // The members in id order: where a result must not follow their places in memory.
+    std::vector<T> InIDOrder() const
+    {
+        std::vector<T> ordered(this->begin(), this->end());
+        std::sort(ordered.begin(), ordered.end(), [](const T& a, const T& b) { return a->GetID() < b->GetID(); });
+        return ordered;
+    }
     // Takes in every member of the other set.
     void Union(const ZVObjectSet& other) { this->insert(other.begin(), other.end()); }
     // Keeps only the members that the other set also holds.

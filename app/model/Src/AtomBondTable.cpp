@@ -23,7 +23,6 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
-#include <vector>
 
 bool IsChemicalLabel(const ZVText* label)
 {
@@ -434,10 +433,7 @@ private:
             group = std::max<int>(group, atom->GetQueryFields().enhancedStereoGroup);
         // Numbered in id order, so that the groups written do not follow the symbols' places in
         // memory.
-        std::vector<const ZVSymbol*> ordered(symbols.begin(), symbols.end());
-        std::sort(ordered.begin(), ordered.end(),
-                  [](const ZVSymbol* a, const ZVSymbol* b) { return a->GetID() < b->GetID(); });
-        for (const ZVSymbol* symbol : ordered) {
+        for (const ZVSymbol* symbol : symbols.InIDOrder()) {
             const std::int32_t kind = symbol->GetSymbolType();
             ZVGroupLikeThing* owner = symbol->GetOwnGroup();
             if ((kind != 10 && kind != 12) || owner == nullptr)

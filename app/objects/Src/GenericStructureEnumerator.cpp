@@ -38,7 +38,6 @@
 #include <algorithm>
 #include <limits>
 #include <set>
-#include <vector>
 
 namespace {
 
@@ -160,9 +159,7 @@ CombiEnumerator::CombiEnumerator(const ZvSelection& selection, const NamedGroupM
 
     // In the drawing's id order, so that the variables, and the order of the members they make,
     // do not follow where the atoms happen to lie in memory.
-    std::vector<ZVAtom*> atoms(selection.RefreshCachedAtoms().begin(), selection.RefreshCachedAtoms().end());
-    std::sort(atoms.begin(), atoms.end(), [](const ZVAtom* a, const ZVAtom* b) { return a->GetID() < b->GetID(); });
-    for (ZVAtom* atom : atoms) {
+    for (ZVAtom* atom : selection.RefreshCachedAtoms().InIDOrder()) {
         auto* copy = dynamic_cast<ZVAtom*>(source->GetObjectByID(atom->GetID()));
         if (copy == nullptr)
             continue;

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -37,16 +36,9 @@ Page* PageOf(const ZvSelection& selection)
     return page != nullptr ? page : selection.GetPage();
 }
 
-// The selected atoms in the selection's order.
-std::vector<ZVAtom*> SelectedAtoms(const ZvSelection& selection)
-{
-    // In id order: the node's list, and the file written from it, must not follow the atoms'
-    // places in memory.
-    const ZVObjectSet<ZVAtom*>& atoms = selection.RefreshCachedAtoms();
-    std::vector<ZVAtom*> ordered(atoms.begin(), atoms.end());
-    std::sort(ordered.begin(), ordered.end(), [](const ZVAtom* a, const ZVAtom* b) { return a->GetID() < b->GetID(); });
-    return ordered;
-}
+// The selected atoms in id order: the node's list, and the file written from it, must not follow
+// the atoms' places in memory.
+std::vector<ZVAtom*> SelectedAtoms(const ZvSelection& selection) { return selection.RefreshCachedAtoms().InIDOrder(); }
 
 }  // namespace
 

@@ -23,7 +23,6 @@ public:
     static WebServiceRunner& Instance();
 
     static void SAddListener(qkTransactionListener* listener);
-    static void SRemoveListener(qkTransactionListener* listener);
     static void SAddTransaction(const TransactionMap& transaction, bool replace);
     static void SHandleStartup();
     // A new globally unique identifier; any thread.

@@ -105,8 +105,6 @@ WebServiceRunner& WebServiceRunner::Instance()
 
 void WebServiceRunner::SAddListener(qkTransactionListener* listener) { Instance().AddListener(listener); }
 
-void WebServiceRunner::SRemoveListener(qkTransactionListener* listener) { Instance().RemoveListener(listener); }
-
 void WebServiceRunner::SAddTransaction(const TransactionMap& transaction, bool replace)
 {
     Instance().AddWebTransaction(transaction, replace);
