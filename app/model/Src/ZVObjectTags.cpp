@@ -124,8 +124,12 @@ void ZVObject::SetTag(const std::string& kind, ZVObjectTag* tag, bool add)
         if (tag == nullptr && kind == "number" && (document == nullptr || !document->IsReplayingUndo()))
             if (auto* atom = dynamic_cast<ZVAtom*>(this); atom && GetDrawSetting(kZVXProp_ShowAtomNumber).AsBool())
                 atom->SetAtomNum(std::string());
-        if (!record)
+        // Ownerless, as RemoveTag leaves it: a tag still naming its owner deletes itself only
+        // while the owner lists it, and leaves the owner's own values alone.
+        if (!record) {
+            old->SetOwner(nullptr);
             old->Delete();
+        }
         Invalidate();
         InvalidateSelectableObjects(m_page);
     }
