@@ -94,6 +94,8 @@ private:
     std::set<int> chiralityFirst;
     // Bonds made aromatic only because both atoms are (no ":" written).
     std::vector<bool> implicitAromatic;
+    // Bonds marked "/" or "\" between two aromatic atoms.
+    std::vector<bool> markedAromatic;
 };
 
 // Makes the nodes and bonds of one fragment from a line-notation molecule. It

@@ -355,6 +355,8 @@ void SMILESParser::NewToken()
             AddBond(bond);
             implicitAromatic.resize(mol->bonds.size(), false);
             implicitAromatic[static_cast<size_t>(bond.index)] = implicit;
+            markedAromatic.resize(mol->bonds.size(), false);
+            markedAromatic[static_cast<size_t>(bond.index)] = current.aromatic && pendingAromatic && IsMark(bond.type);
         }
         ++atomCounter;
         Level& top = levels.back();
@@ -542,7 +544,9 @@ void SMILESParser::Branching(int ringNumber)
             (top.written && closing == LineNotationBond::kSingle);
         bool implicit = false;
         if (seed.aromatic) {
-            if (top.aromatic && !explicitSingle) {
+            // A "/" or "\" on either side stays a marked single bond, as between aromatic atoms
+            // in a chain: the mark is the configuration of an exocyclic double bond.
+            if (top.aromatic && !explicitSingle && !IsMark(opening) && !IsMark(closing)) {
                 implicit = opening == LineNotationBond::kSingle && closing == LineNotationBond::kSingle;
                 opening = LineNotationBond::kAromatic;
             }
@@ -570,6 +574,8 @@ void SMILESParser::Branching(int ringNumber)
         mol->atoms[static_cast<size_t>(top.atom)].bonds.push_back(bond.index);
         implicitAromatic.resize(mol->bonds.size(), false);
         implicitAromatic[static_cast<size_t>(bond.index)] = implicit && bond.type == LineNotationBond::kAromatic;
+        markedAromatic.resize(mol->bonds.size(), false);
+        markedAromatic[static_cast<size_t>(bond.index)] = seed.aromatic && top.aromatic && IsMark(bond.type);
         top.bondType = LineNotationBond::kSingle;
         top.topology = LineNotationBond::kTopologyUnspecified;
         top.written = false;
@@ -888,7 +894,9 @@ void SMILESParser::SetChiralityOrderings()
 
 // A bond between two aromatic atoms written without a symbol is aromatic only inside a ring of
 // aromatic bonds: one joining two rings or a ring and a chain (a biaryl bond) is single, and so
-// is one whose rings all pass through an aliphatic atom (the 9-10 bond of fluorene).
+// is one whose rings all pass through an aliphatic atom (the 9-10 bond of fluorene). A ring bond
+// between aromatic atoms marked "/" or "\" for an exocyclic stereo double bond stays single but
+// still closes its ring: the ring's other bonds remain aromatic.
 void SMILESParser::SetChainBondsBetweenAromaticAtomsSingle()
 {
     if (std::find(implicitAromatic.begin(), implicitAromatic.end(), true) == implicitAromatic.end())
@@ -912,7 +920,8 @@ void SMILESParser::SetChainBondsBetweenAromaticAtomsSingle()
             if (k < bonds.size()) {
                 const int b = bonds[k++];
                 if (b < 0 || b == parentBond[static_cast<size_t>(a)] ||
-                    mol->bonds[static_cast<size_t>(b)].type != LineNotationBond::kAromatic)
+                    (mol->bonds[static_cast<size_t>(b)].type != LineNotationBond::kAromatic &&
+                     !(static_cast<size_t>(b) < markedAromatic.size() && markedAromatic[static_cast<size_t>(b)])))
                     continue;
                 const int t = OtherAtom(mol->bonds[static_cast<size_t>(b)], a);
                 if (order[static_cast<size_t>(t)] < 0) {

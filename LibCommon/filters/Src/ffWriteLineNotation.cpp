@@ -959,6 +959,12 @@ void Linearizer::SetStereoOfBond(LinearFragBond& piece)
         std::swap(u, v);
         std::swap(w, x);
     }
+    // Only a single bond can carry a mark: an aromatic or double neighbour chosen above would
+    // leave the configuration unwritten while the other neighbour could state it.
+    if (v != -1 && !plain(u) && plain(v))
+        std::swap(u, v);
+    if (x != -1 && !plain(w) && plain(x))
+        std::swap(w, x);
     const int e = u;
     const int g = w;
 

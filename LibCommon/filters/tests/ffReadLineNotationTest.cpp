@@ -112,6 +112,23 @@ TEST_F(LineNotationParse, AromaticBonds)
         EXPECT_EQ(Parse(c.text).bonds.back().type, c.type) << c.text;
     // Two rings joined through a dot and a ring number: the joining bond lies in no ring.
     EXPECT_EQ(Parse("c12ccccc1.c2").bonds[6].type, LineNotationBond::kSingle);
+    // A ring bond marked for an exocyclic stereo double bond (as writers mark the ring bond next
+    // to the imine of a 2-iminopyridine) stays marked, and the ring's other bonds stay aromatic,
+    // whether the mark stands on a chain bond or on the ring closure.
+    for (const char* text : {"C/N=c1\\ccccn1C", "C/N=c1ccccn(C)/1", "C/N=c1/ccccn1C"}) {
+        SCOPED_TRACE(text);
+        const LineNotationMol imine = Parse(text);
+        int marked = 0;
+        for (const LineNotationBond& b : imine.bonds) {
+            if (b.atom1 < 2 || b.atom2 < 2 || b.atom1 == 8 || b.atom2 == 8)
+                continue;  // the imine and the two methyls
+            if (b.type == LineNotationBond::kUp || b.type == LineNotationBond::kDown)
+                ++marked;
+            else
+                EXPECT_EQ(b.type, LineNotationBond::kAromatic) << b.atom1 << "-" << b.atom2;
+        }
+        EXPECT_EQ(marked, 1);
+    }
 }
 
 TEST_F(LineNotationParse, BracketAtoms)

@@ -271,6 +271,10 @@ TEST_F(SmilesTest, RoundTripKeepsFormulaChargesIsotopesAndStereo)
         "CC(=O)[O-].[Na+]",
         "c1ccccc1O",
         "c1cc[nH]c1",
+        // Exocyclic imines on aromatic rings, marked on a ring bond or on the ring closure.
+        "C/N=c1\\ccccn1C",
+        "C/N=c1ccccn/1C",
+        "C/N=c1/ssc(=O)n1C",
         "C1=CC=CB=C1",
         "[Fe+2].[Cl-].[Cl-]",
         "*CC[Foo]",
