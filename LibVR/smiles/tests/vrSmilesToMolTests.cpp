@@ -237,14 +237,17 @@ TEST_F(SmilesTest, HydrogenCountsTheTextFixes)
         {"ClC", 0, 0},      {"CI", 1, 0},        {"[C]", 0, 0},    {"[CH2]=C", 0, 2},
         {"[NH4+]", 0, 4},   {"CN(C)(C)C", 1, 1}, {"CN(C)C", 1, 0}, {"c1cc[nH]c1", 3, 1},
         {"c1ccccc1", 0, 1}, {"[OH-]", 0, 1},     {"C=C=C", 1, 0},  {"C=C=C", 0, 2},
-        // The ring bond marked for the imine's configuration leaves the ring aromatic.
-        {"C/N=c1\\ccccn1C", 3, 1}, {"C/N=c1\\ccccn1C", 5, 1},
     };
     for (const auto& [text, atom, count] : cases) {
         mol = ReadMol(text);
         ASSERT_TRUE(mol) << text;
         EXPECT_EQ(count, ImplicitH(*mol, atom)) << text << " atom " << atom;
     }
+    // The ring bond marked for the imine's configuration leaves the 2-iminopyridine aromatic.
+    mol = ReadMol("C/N=c1\\ccccn1C");
+    ASSERT_TRUE(mol);
+    for (int atom : {3, 4, 5, 6})
+        EXPECT_EQ(1, ImplicitH(*mol, atom)) << atom;
 }
 
 TEST_F(SmilesTest, EveryNegativeHydrogenCountIsUnstated)
