@@ -34,7 +34,7 @@ std::shared_ptr<vrMolecule> MakeEmptyCoreMolecule();
 // bond has no drawing bond) and sets the geometry to tetrahedral; nothing for an index of -1 or
 // an atom that is no tetrahedral centre. Data errors of the molecule are ignored.
 void GetAtomGeometryFromVrMolecule(std::vector<const ZVBond*>& bonds, ZVXAtomGeometry& geometry,
-                                   const vrMolecule* molecule, DerivedAtomBondTable& table, const int& atom);
+                                   const vrMolecule* molecule, const DerivedAtomBondTable& table, const int& atom);
 // The drawn atom's geometry (unknown or tetrahedral) with its bonds in model order; only atoms
 // with three or more bonds, or two multiple bonds (a cumulated centre), are looked up.
 ZVXAtomGeometry GetAtomGeometry(const ZVAtom* atom, std::vector<const ZVBond*>& bonds);

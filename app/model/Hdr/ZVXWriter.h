@@ -150,11 +150,6 @@ void WriteZVXAtomGeometry(const ZvSelection& selection, ZVXNode* node, const ZVA
 // The atom's query and reaction properties.
 void WriteZVXAtomQueryProperties(ZVXNode* node, const ZVAtom* atom);
 
-// The geometry of an atom and its bonds in geometric order (0 for unknown). Until the drawing
-// objects provide it nothing is written for geometry.
-using AtomGeometryFunction = int (*)(const ZVAtom& atom, std::vector<const ZVBond*>& order);
-void SetAtomGeometryFunction(AtomGeometryFunction function);
-
 // The text's attributes on the node, or on a new node with the text's id when none is given.
 std::unique_ptr<ZVXText> WriteZVXTitle(const ZvSelection& selection, std::int32_t& nextID, const ZVText& text);
 void WriteZVXTitle(const ZvSelection& selection, std::int32_t& nextID, const ZVText& text, ZVXText& node);

@@ -16,7 +16,7 @@
 #include "ZvServices.h"
 
 void GetAtomGeometryFromVrMolecule(std::vector<const ZVBond*>& bonds, ZVXAtomGeometry& geometry,
-                                   const vrMolecule* molecule, DerivedAtomBondTable& table, const int& atom)
+                                   const vrMolecule* molecule, const DerivedAtomBondTable& table, const int& atom)
 {
     if (atom == -1 || molecule == nullptr)
         return;
@@ -80,9 +80,8 @@ ZVXAtomGeometry GetAtomGeometry(const ZVAtom* atom, std::vector<const ZVBond*>& 
     const DerivedAtomBondTable* groupTable = nullptr;
     if (!GroupChemistry(atom, molecule, groupTable))
         return kZVXAtomGeometry_Unknown;
-    DerivedAtomBondTable table(*groupTable);
     ZVXAtomGeometry geometry = kZVXAtomGeometry_Unknown;
-    GetAtomGeometryFromVrMolecule(bonds, geometry, molecule, table, table.atomMap[atom]);
+    GetAtomGeometryFromVrMolecule(bonds, geometry, molecule, *groupTable, groupTable->atomMap[atom]);
     return geometry;
 }
 

@@ -3,6 +3,7 @@
 
 #include "ZVXWriter.h"
 
+#include "AtomGeometry.h"
 #include "CwPict.h"
 #include "EditStructureCommands.h"
 #include "LabelParser.h"
@@ -30,12 +31,6 @@
 #include <cmath>
 
 namespace {
-
-AtomGeometryFunction& GeometryFunction()
-{
-    static AtomGeometryFunction function = nullptr;
-    return function;
-}
 
 // External connection kinds listed in a fragment's connection order: unspecified, diamond, star
 // and wavy (a polymer bead never).
@@ -123,8 +118,6 @@ ZVXRadical RadicalFromCount(int count)
     return count == 1 ? kZVXRadical_Doublet : kZVXRadical_Singlet;
 }
 
-void SetAtomGeometryFunction(AtomGeometryFunction function) { GeometryFunction() = function; }
-
 std::unique_ptr<ZVXFragment> WriteZVXMolecule(const ZvSelection& selection, std::int32_t& nextID,
                                               const ZVObjectSet<ZVObject*>& members, std::int32_t id,
                                               bool withBoundingBox)
@@ -184,14 +177,11 @@ void WriteZVXAtomTabEntry(ZVXNode* node, const LabelAtomEntry& entry)
 
 void WriteZVXAtomGeometry(const ZvSelection& selection, ZVXNode* node, const ZVAtom* atom)
 {
-    const AtomGeometryFunction geometry = GeometryFunction();
-    if (geometry == nullptr)
-        return;
     std::vector<const ZVBond*> order;
-    const int g = geometry(*atom, order);
-    if (g == 0)
+    const ZVXAtomGeometry g = GetAtomGeometry(atom, order);
+    if (g == kZVXAtomGeometry_Unknown)
         return;
-    node->Geometry = static_cast<ZVXAtomGeometry>(g);
+    node->Geometry = g;
     node->BondOrdering = std::make_unique<std::vector<std::int32_t>>();
     for (const ZVBond* bond : order)
         node->BondOrdering->push_back(bond != nullptr && selection.Contains(bond) ? bond->GetID() : 0);
