@@ -9,6 +9,7 @@
 #include "LabelParser.h"
 #include "OpenFile.h"
 #include "Page.h"
+#include "SaveSpecifiedType.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZVChemicalProperty.h"
@@ -51,6 +52,11 @@ public:
     std::int16_t ZVOpenFile(Document& document, CwFile& file, bool keepName, std::uint32_t type, bool) override
     {
         return ::ZVOpenFile(&document, &file, keepName, type);
+    }
+    std::int16_t SaveSpecifiedType(const ZvSelection& selection, std::uint32_t type, CwFile* file, int warn, double r1,
+                                   double r2, bool copy) override
+    {
+        return ::SaveSpecifiedType(selection, type, file, warn, r1, r2, copy);
     }
     bool CheckZelvaneByExt(const CwFile& file) override { return ::CheckZelvaneByExt(const_cast<CwFile*>(&file)); }
     bool CheckJCamp(CwFile& file) override { return ::CheckJCamp(&file); }
