@@ -53,13 +53,13 @@ public:
     {
         return ::ZVOpenFile(&document, &file, keepName, type);
     }
+    bool CheckZelvaneByExt(const CwFile& file) override { return ::CheckZelvaneByExt(const_cast<CwFile*>(&file)); }
+    bool CheckJCamp(CwFile& file) override { return ::CheckJCamp(&file); }
     std::int16_t SaveSpecifiedType(const ZvSelection& selection, std::uint32_t type, CwFile* file, int warn, double r1,
                                    double r2, bool copy) override
     {
         return ::SaveSpecifiedType(selection, type, file, warn, r1, r2, copy);
     }
-    bool CheckZelvaneByExt(const CwFile& file) override { return ::CheckZelvaneByExt(const_cast<CwFile*>(&file)); }
-    bool CheckJCamp(CwFile& file) override { return ::CheckJCamp(&file); }
     const ZVXDocument* GetZVXDocumentObject(const ZvSelection& selection) override
     {
         return selection.GetZVXDocumentObject();
