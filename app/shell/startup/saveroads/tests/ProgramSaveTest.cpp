@@ -17,8 +17,10 @@
 #include "compatEvents.h"
 #include "compatFileDialogs.h"
 #include "compatHeadless.h"
+#include "compatInput.h"
 #include "compatPlatform.h"
 #include "compatResources.h"
+#include "compatWindows.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -33,6 +35,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -144,7 +147,10 @@ protected:
     void SetUp() override
     {
         fs::create_directories(folder);
-        compat::PushOpenDialogReply({true, {kFixture.string()}, 0});
+        // A copy of the fixture, so that a save in place never reaches the source tree.
+        fs::create_directories(source.parent_path());
+        fs::copy_file(kFixture, source, fs::copy_options::overwrite_existing);
+        compat::PushOpenDialogReply({true, {source.string()}, 0});
         SendCommand(kOpenDocumentCommand);
         ASSERT_NE(Front(), nullptr);
         ASSERT_NE(Front()->GetCurFile(), nullptr);
@@ -160,6 +166,7 @@ protected:
             SendCommand(kCloseDocumentCommand);
         }
         fs::remove_all(folder);
+        fs::remove_all(source.parent_path());
     }
 
     // Save As through the sheet, choosing the format by its place in the sheet's list; the
@@ -183,6 +190,14 @@ protected:
         for (const compat::ShownAlert& alert : compat::ShownAlerts())
             texts += alert.message + " " + alert.explanation + "\n";
         return texts;
+    }
+
+    bool SheetUp() const
+    {
+        for (compat::WindowRef window : compat::GetWindowList())
+            if (window->IsVisible() && compat::GetSheetParent(window) == opened->GetWindow())
+                return true;
+        return false;
     }
 
     static int ObjectCount(const Document& document)
@@ -209,6 +224,7 @@ protected:
     }
 
     fs::path folder = Profile() / "saved";
+    fs::path source = Profile() / "opened" / kFixture.filename();
     Document* opened = nullptr;
     int objects = 0;
 };
@@ -364,7 +380,47 @@ TEST_F(ProgramSave, AReactionFileOfAStructureWithoutReactionSaysSoAndWritesNothi
         EXPECT_FALSE(fs::exists(target));
         ASSERT_EQ(compat::ShownAlerts().size(), 1u) << AlertTexts();
         EXPECT_NE(AlertTexts().find("reaction"), std::string::npos) << AlertTexts();
+        // The alert is a sheet on the window; Return dismisses it.
+        EXPECT_TRUE(compat::ShownAlerts().front().sheet);
+        ASSERT_TRUE(SheetUp());
+        compat::GetHeadless().TypeKey(compat::kKeyCodeReturn, "\r");
+        compat::ProcessPendingEvents();
+        EXPECT_FALSE(SheetUp());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Save (not Save As) of a document that came from a molfile asks whether to keep that format.
+TEST_F(ProgramSave, SavingADocumentFromAMolfileAsksWhetherToKeepItsFormat)
+{
+    const std::string before = ReadAll(source);
+    // Keep the format: the molfile is written again in place. (Save wants a changed document;
+    // what changed does not matter here.)
+    opened->SetModified();
+    compat::GetHeadless().PushAnswer(1);
+    SendCommand(kSaveDocumentCommand);
+    EXPECT_EQ(compat::GetHeadless().TakeAnswer(), std::nullopt) << "the question was asked";
+    EXPECT_EQ(AlertTexts(), "");
+    const std::string kept = ReadAll(source);
+    EXPECT_NE(kept.find("V2000"), std::string::npos) << kept;
+    EXPECT_NE(kept, before) << "written by the program";
+    if (Have("obabel")) {
+        EXPECT_EQ(ReferenceInChI("mol", source), ReferenceInChI("mol", kFixture));
+    }
+
+    // Save in the program's own format: a document file beside it becomes the window's file.
+    opened->SetModified();
+    compat::GetHeadless().PushAnswer(3);
+    SendCommand(kSaveDocumentCommand);
+    EXPECT_EQ(compat::GetHeadless().TakeAnswer(), std::nullopt);
+    const fs::path native = fs::path(source).replace_extension("zvx");
+    EXPECT_TRUE(StartsWith(ReadAll(native), "VjZV0100"));
+    ASSERT_NE(opened->GetCurFile(), nullptr);
+    EXPECT_EQ(opened->GetCurFile()->GetName(), native.filename().string());
+    EXPECT_EQ(ReadAll(source), kept) << "the molfile stays as it was";
 }
 
 }  // namespace
