@@ -55,7 +55,7 @@ std::string ReadAll(const fs::path& file)
 }
 
 // A command's standard output, with the error stream dropped.
-std::string Run(const std::string& command)
+std::string Shell(const std::string& command)
 {
     std::string output;
     if (FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r")) {
@@ -68,14 +68,14 @@ std::string Run(const std::string& command)
     return output;
 }
 
-bool Have(const char* program) { return !Run(std::string("command -v ") + program).empty(); }
+bool Have(const char* program) { return !Shell(std::string("command -v ") + program).empty(); }
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 // The reference toolkit's InChI of a file in one of its input formats; empty when it reads none.
 std::string ReferenceInChI(const std::string& format, const fs::path& file)
 {
-    std::string text = Run("obabel -i" + format + " " + Quoted(file) + " -oinchi");
+    std::string text = Shell("obabel -i" + format + " " + Quoted(file) + " -oinchi");
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
     return text;
@@ -240,8 +240,7 @@ struct Expected {
 
 bool StartsWith(const std::string& bytes, const std::string& prefix) { return bytes.rfind(prefix, 0) == 0; }
 
-// What each format's file must look like; the chemistry formats read back in the reference
-// toolkit to the opened structure's InChI.
+// What each format's file must look like.
 std::vector<Expected> ExpectedFormats()
 {
     const auto magic = [](std::string prefix) {
@@ -254,53 +253,30 @@ std::vector<Expected> ExpectedFormats()
             EXPECT_NE(bytes.find(within), std::string::npos) << bytes.substr(0, 200);
         };
     };
-    const auto sameStructure = [](std::string format, std::string within) {
-        return [format, within](const fs::path& file, const std::string& bytes) {
-            EXPECT_NE(bytes.find(within), std::string::npos) << bytes.substr(0, 200);
-            if (!Have("obabel"))
-                return;
-            const std::string expected = ReferenceInChI("mol", kFixture);
-            ASSERT_FALSE(expected.empty());
-            EXPECT_EQ(ReferenceInChI(format, file), expected) << bytes;
-        };
-    };
     return {
         {"Zelvane", FileTypeCode("ZVTS"), "zvx", magic("VjZV0100"), true},
         {"Zelvane XML", FileTypeCode("ZvxM"), "zvxml", magic("<?xml"), true},
         {"Zvt", FileTypeCode("ZT35"), "zvt", magic("V"), true},
-        {"CML", FileTypeCode("CML "), "cml", sameStructure("cml", "<molecule"), true},
+        {"CML", FileTypeCode("CML "), "cml", text("<molecule"), true},
         {"Connection Table", FileTypeCode("ZvCt"), "ct", text("10 10"), true},
-        {"MDL Molfile", FileTypeCode("mMOL"), "mol", sameStructure("mol", "V2000"), true},
-        {"MDL Molfile V3000", FileTypeCode("m300"), "mol", sameStructure("mol", "V3000"), true},
-        {"MDL SD File", FileTypeCode("mSDF"), "sdf", sameStructure("sdf", "$$$$"), true},
+        {"MDL Molfile", FileTypeCode("mMOL"), "mol", text("V2000"), true},
+        {"MDL Molfile V3000", FileTypeCode("m300"), "mol", text("V3000"), true},
+        {"MDL SD File", FileTypeCode("mSDF"), "sdf", text("$$$$"), true},
         {"MDL ISIS Sketch", FileTypeCode("mSKC"), "skc", nullptr, true},
         {"MDL TGF", FileTypeCode("mTGF"), "tgf", text("$Version"), true},
         {"ChemNote", FileTypeCode("msiM"), "msm", magic("! Polygen"), true},
         {"SMD", FileTypeCode("cSmd"), "smd", magic(">STRT")},
-        {"SMILES", FileTypeCode("SMI~"), "smi", sameStructure("smi", "O")},
+        {"SMILES", FileTypeCode("SMI~"), "smi", text("O")},
         {"SLN", FileTypeCode("SLN~"), "sln", text("C")},
-        {"InChI", FileTypeCode("InCh"), "inchi",
-         [](const fs::path&, const std::string& bytes) {
-             EXPECT_TRUE(StartsWith(bytes, "InChI=1S/C8H12O2/")) << bytes;
-             if (Have("obabel")) {
-                 EXPECT_TRUE(StartsWith(bytes, ReferenceInChI("mol", kFixture))) << bytes;
-             }
-         }},
-        {"InChIKey", FileTypeCode("InCK"), "inchikey",
-         [](const fs::path&, const std::string& bytes) {
-             if (!Have("obabel"))
-                 return;
-             std::string key = Run("obabel -imol " + Quoted(kFixture) + " -oinchikey");
-             key = key.substr(0, key.find_first_of("\r\n"));
-             EXPECT_NE(bytes.find(key), std::string::npos) << bytes << " / " << key;
-         }},
+        {"InChI", FileTypeCode("InCh"), "inchi", magic("InChI=1S/C8H12O2/")},
+        {"InChIKey", FileTypeCode("InCK"), "inchikey", text("-")},
         {"PDF", FileTypeCode("PDF "), "pdf",
          [](const fs::path& file, const std::string& bytes) {
              EXPECT_TRUE(StartsWith(bytes, "%PDF-")) << bytes.substr(0, 20);
              if (!Have("pdftoppm"))
                  return;
              const fs::path page = file.parent_path() / "page";
-             Run("pdftoppm -png -r 72 -singlefile " + Quoted(file) + " " + Quoted(page));
+             Shell("pdftoppm -png -r 72 -singlefile " + Quoted(file) + " " + Quoted(page));
              EXPECT_GT(InkedPixels(page.string() + ".png"), 50) << "the drawing is on the rendered page";
          },
          true},
@@ -310,7 +286,7 @@ std::vector<Expected> ExpectedFormats()
              if (!Have("gs"))
                  return;
              const std::string out =
-                 Run("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=nullpage " + Quoted(file) + " && echo read");
+                 Shell("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=nullpage " + Quoted(file) + " && echo read");
              EXPECT_EQ(out, "read\n") << "ghostscript reads it without an error";
          }},
         {"PNG", FileTypeCode("PNGf"), "png",
@@ -362,6 +338,42 @@ TEST_F(ProgramSave, TheSheetOffersEveryFormatAndEachWritesItsFile)
             EXPECT_EQ(entry.path().filename().string().rfind("ZV_Temp.", 0), std::string::npos);
         fs::remove_all(folder);
         fs::create_directories(folder);
+    }
+}
+
+// The chemistry formats, read by the reference toolkit, give the InChI (and key) of the opened
+// molfile.
+TEST_F(ProgramSave, TheChemistryFormatsReadBackToTheOpenedStructure)
+{
+    if (!Have("obabel"))
+        GTEST_SKIP() << "obabel is not installed";
+    const std::string inchi = ReferenceInChI("mol", kFixture);
+    ASSERT_TRUE(StartsWith(inchi, "InChI=1S/C8H12O2/")) << inchi;
+    std::string key = Shell("obabel -imol " + Quoted(kFixture) + " -oinchikey");
+    key = key.substr(0, key.find_first_of("\r\n"));
+    ASSERT_EQ(key.size(), 27u) << key;
+
+    compat::PushSaveSheetReply({});
+    SendCommand(kSaveDocumentAsCommand);
+    const std::vector<std::string> formats = compat::LastSaveSheetRequest().formats;
+    // Sheet name, extension, how the toolkit reads it (empty: the text is compared).
+    const std::vector<std::array<std::string, 3>> table = {
+        {"MDL Molfile", "mol", "mol"}, {"MDL Molfile V3000", "mol", "mol"},
+        {"MDL SD File", "sdf", "sdf"}, {"SMILES", "smi", "smi"},
+        {"CML", "cml", "cml"},         {"InChI", "inchi", ""},
+        {"InChIKey", "inchikey", ""},
+    };
+    for (const auto& [name, extension, format] : table) {
+        SCOPED_TRACE(name);
+        const auto found = std::find(formats.begin(), formats.end(), name);
+        ASSERT_NE(found, formats.end());
+        const fs::path target = folder / ("saved." + extension);
+        SaveAs(static_cast<int>(found - formats.begin()), target);
+        const std::string bytes = ReadAll(target);
+        if (!format.empty())
+            EXPECT_EQ(ReferenceInChI(format, target), inchi) << bytes;
+        else
+            EXPECT_EQ(bytes.substr(0, bytes.find_first_of("\r\n")), name == "InChI" ? inchi : key) << bytes;
     }
 }
 
