@@ -89,8 +89,9 @@ std::string InstallLocationForAdmin(bool allUsers)
     if (allUsers) {
         base = "/usr/local/share";
     } else {
+        // A relative data folder is no place to install to: the default stands in for it.
         const char* data = std::getenv("XDG_DATA_HOME");
-        base = data && *data ? data : Home() + "/.local/share";
+        base = data && data[0] == '/' ? data : Home() + "/.local/share";
     }
     return (fs::path(base) / "Brevantis" / "QK Marquell 2014").string();
 }
