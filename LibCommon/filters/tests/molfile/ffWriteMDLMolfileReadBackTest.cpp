@@ -127,7 +127,7 @@ TEST_F(ReadBack, QueryAndUnmatchableAromaticBondsStayAromatic)
 TEST_F(ReadBack, UnusualValencesAreWritten)
 {
     // Atoms the default valences would give a hydrogen (or more) that they do not have; the
-    // ordinary atoms beside them keep the default.
+    // ordinary atoms beside them keep the default. The adamantyl radical (C10H15) would gain one.
     struct Case {
         const char* smiles;
         int atom;  // 1-based
@@ -141,7 +141,7 @@ TEST_F(ReadBack, UnusualValencesAreWritten)
             EXPECT_EQ(atom.valence, atom.number == c.atom ? c.valence : 0) << c.smiles << " atom " << atom.number;
     }
     ExpectReadersAgree({"NC[S](=O)=O", "c1ccc(cc1)[I]c1ccccc1", "Cl[I]Cl", "F[P](F)(F)(F)(F)F", "I[I]I",
-                        "CC(C)(C)c1ccc(cc1)[I]c1ccc(cc1)C(C)(C)C", "[CH3]"});
+                        "CC(C)(C)c1ccc(cc1)[I]c1ccc(cc1)C(C)(C)C", "[CH3]", "[C]12CC3CC(CC(C3)C1)C2"});
 }
 
 TEST_F(ReadBack, StructureWithoutCoordinatesNeedsTheLayout)
