@@ -50,6 +50,7 @@
 #include "OnlineQueryWindow.h"
 #include "PaletteCommands.h"
 #include "PlasmidDialogs.h"
+#include "PlatformHooks.h"
 #include "PlatformServices.h"
 #include "PreferenceItems.h"
 #include "PreferenceStore.h"
@@ -336,7 +337,11 @@ void InstallApplicationServices()
     // Its Reinstall button runs the first-run window again.
     SetReinstallRunner([] { return TryReinstall(); });
     RegisterGelRangeCommand();
-    InstallContextMenus();
+    // The plug-in's context menus keep the program's own commands (NMR prediction) hidden.
+    if (IsPluginVersion())
+        InstallPluginContextMenus();
+    else
+        InstallContextMenus();
     InstallSavePanel();
 }
 
