@@ -63,6 +63,23 @@ TEST_F(FlpEndToEnd, EverydayStructuresComeOutNearTheirMeasuredLogP)
     }
 }
 
+// Halogens on one carbon shield each other's dipoles more with each halogen added, so logP
+// rises steeply from CH2Cl2 to CCl4. Measured values: J. Sangster, J. Phys. Chem. Ref. Data 18
+// (1989) 1111 (octanol-water partition coefficients of simple organic compounds).
+TEST_F(FlpEndToEnd, PolyhalomethanesRiseWithEachHalogenAsMeasured)
+{
+    const struct {
+        const char* smiles;
+        float measured;
+    } rows[] = {{"ClCCl", 1.25F},     {"ClC(Cl)Cl", 1.97F}, {"ClC(Cl)(Cl)Cl", 2.83F},
+                {"BrC(Br)Br", 2.40F}, {"BrCBr", 1.70F},     {"FC(Cl)(Cl)Cl", 2.53F}};
+    for (const auto& row : rows) {
+        const auto [value, level] = LogP(row.smiles);
+        EXPECT_LE(level, 59) << row.smiles;
+        EXPECT_NEAR(value, row.measured, 0.3F) << row.smiles;
+    }
+}
+
 TEST_F(FlpEndToEnd, AMissingFragmentIsCalculatedAndADisconnectedStructureUsesItsLargestPart)
 {
     // The hydroxamic acid fragment is not in the database: its value is calculated (level 59),
