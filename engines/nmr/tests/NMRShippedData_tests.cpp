@@ -134,10 +134,7 @@ const Case kCases[] = {
      {2, 3, 4},
      {2, 3, 4}},
     // Beyond the fifteen: two substituents on one ring, branching, nitrogen and chlorine.
-    {"2-butanone",
-     "CC(=O)CC",
-     {{1, 29.5}, {2, 209.6}, {4, 36.9}, {5, 7.9}},
-     {{1, 2.14}, {4, 2.45}, {5, 1.06}}},
+    {"2-butanone", "CC(=O)CC", {{1, 29.5}, {2, 209.6}, {4, 36.9}, {5, 7.9}}, {{1, 2.14}, {4, 2.45}, {5, 1.06}}},
     {"p-xylene", "Cc1ccc(C)cc1", {{1, 21.0}, {2, 134.7}, {3, 129.1}}, {{1, 2.30}, {3, 7.07}}},
     {"tert-butanol", "CC(C)(C)O", {{1, 31.3}, {2, 69.2}}, {{1, 1.28}}},
     {"triethylamine", "CCN(CC)CC", {{1, 11.6}, {2, 46.3}}, {{1, 1.03}, {2, 2.53}}},
@@ -202,8 +199,8 @@ TEST_F(NMRShippedData, CommonMoleculesComeOutNearTheirTextbookShifts)
                 const double error = std::fabs(found[k] - atoms[k].second);
                 std::printf("%-3s %-14s %2d %8.2f %8.2f\n", carbon ? "13C" : "1H", c.name, atoms[k].first, found[k],
                             atoms[k].second);
-                EXPECT_LE(error, carbon ? 6.0 : 0.5) << c.name << " atom " << atoms[k].first << ": " << found[k]
-                                                      << " for " << atoms[k].second;
+                EXPECT_LE(error, carbon ? 6.0 : 0.5)
+                    << c.name << " atom " << atoms[k].first << ": " << found[k] << " for " << atoms[k].second;
                 sum += error;
                 ++count;
                 const auto& parents = carbon ? c.carbonParents : c.protonParents;
