@@ -34,6 +34,7 @@
 #include "ZvSelectionService.h"
 #include "vrStartup.h"
 
+#include "compatCFBundle.h"
 #include "compatHeadless.h"
 #include "compatPlatform.h"
 #include "compatResources.h"
@@ -42,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -650,12 +652,17 @@ TEST_F(NMRPrediction, UnreadableSelectionsLeaveTheCommandsDisabled)
 
 TEST_F(NMRPrediction, TheShippedDataPredictADrawnStructure)
 {
-    // The engine itself on the data folder the program ships, from the command down to the
-    // result document: toluene drawn with alternating double bonds and its methyl.
+    // The engine itself on the data folder the program ships, found as the program finds it,
+    // from the command down to the result document: toluene drawn with alternating double
+    // bonds and its methyl.
     const bool optionKeyDown = optionKey;
+    compat::SetMainBundleFolderForTesting(std::filesystem::path(TOLVARINE_STAGED_DATA));
+    struct Restore {
+        ~Restore() { compat::SetMainBundleFolderForTesting(std::nullopt); }
+    } restore;
     ResetSpinquillForTesting();
     SpinquillHooks& hooks = GetSpinquillHooks();
-    hooks.dataFolder = [] { return std::string(TOLVARINE_STAGED_DATA) + "/SpecialPurpose/NMR Data/"; };
+    ASSERT_EQ(std::filesystem::path(hooks.dataFolder()).parent_path().filename(), "NMR Data");
     hooks.optionKeyDown = [optionKeyDown] { return optionKeyDown; };
     const std::vector<ZVAtom*> ring = Benzene();
     Bond(ring[0], AtomAt(2000 + 1200, 2000, ring[0]->GetOwnGroup()));
