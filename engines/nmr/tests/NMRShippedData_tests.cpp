@@ -216,3 +216,38 @@ TEST_F(NMRShippedData, CommonMoleculesComeOutNearTheirTextbookShifts)
         EXPECT_LT(independentMae, carbon ? 4.0 : 0.3);
     }
 }
+
+TEST_F(NMRShippedData, TheSolventSetsDifferInTheExchangeableProtons)
+{
+    // Ethanol's hydroxy proton: about 1.3 ppm in CDCl3 and 4.3 in DMSO-d6; its methylene the
+    // same in both sets. Solvent index 1 is DMSO; 0 goes back to CDCl3.
+    ASSERT_TRUE(loaded);
+    auto hydroxyAndMethylene = [](int solvent) {
+        Smiles ethanol("CCO");
+        Spinquill::Results results;
+        EXPECT_EQ(CalcNMR(&ethanol.molecule, 0, &results, 400.0, solvent, true, false, 0.0, 0.0, 2001, 1.0), "");
+        return std::make_pair(results.shifts[ethanol.ids[2]].shift1, results.shifts[ethanol.ids[1]].shift1);
+    };
+    const auto dmso = hydroxyAndMethylene(1);
+    const auto chloroform = hydroxyAndMethylene(0);
+    EXPECT_NEAR(chloroform.first, 1.3, 0.01);
+    EXPECT_NEAR(dmso.first, 4.3, 0.01);
+    EXPECT_DOUBLE_EQ(dmso.second, chloroform.second);
+}
+
+TEST_F(NMRShippedData, TheCouplingTableGivesTheEthylGroupItsSplitting)
+{
+    // Ethyl acetate: the O-CH2 couples with its methyl by 7.0 Hz, a quartet 3 x 7 Hz wide (plus
+    // the 10 Hz the peak list adds); the acetyl methyl has no partner and no peak.
+    ASSERT_TRUE(loaded);
+    Smiles ester("CC(=O)OCC");
+    Spinquill::Results results;
+    ASSERT_EQ(CalcNMR(&ester.molecule, 0, &results, 400.0, 0, true, false, 0.0, 0.0, 4001, 1.0), "");
+    ASSERT_NE(results.plot, nullptr);
+    std::map<int, double> ranges;
+    for (int k = 0; k < results.plot->nPeaks; ++k)
+        ranges[results.plot->peakIds[k]] = results.plot->peakRanges[k];
+    EXPECT_DOUBLE_EQ(ranges[ester.ids[4]], 7.0 * 3 + 10);
+    EXPECT_DOUBLE_EQ(ranges[ester.ids[5]], 7.0 * 2 + 10);
+    EXPECT_EQ(ranges.count(ester.ids[0]), 0u);
+}
