@@ -107,14 +107,17 @@ bool LooksLikeZVXML(const std::string& head)
          Holds(head, "\0<\0Z\0V\0X\0M\0"sv));
 }
 
-// One word: no white space is followed by anything else.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// One line: a SMILES file's record is the word, and after blanks the structure's title; nothing
+// but white space follows the line.
 bool LooksLikeSMILES(const std::string& head)
 {
-    bool spaceSeen = false;
+    bool lineEnded = false;
     for (char c : head) {
-        if (IsSpace(c))
-            spaceSeen = true;
-        else if (spaceSeen)
+        if (c == '\n' || c == '\r')
+            lineEnded = true;
+        else if (lineEnded && !IsSpace(c))
             return false;
     }
     return true;
@@ -371,8 +374,15 @@ std::string Attempt(std::istream& in, const std::string& head, Format format, st
         istreamTracker lines(in, eol);
         std::string word = lines.getline();
         word.erase(std::find_if(word.rbegin(), word.rend(), IsNotSpace).base(), word.end());
+        std::string title;
+        if (const auto blank = std::find_if(word.begin(), word.end(), IsBlank); blank != word.end()) {
+            title.assign(std::find_if_not(blank, word.end(), IsBlank), word.end());
+            word.erase(blank, word.end());
+        }
         const LineNotationMol molecule(word, SMILES);
-        tree = molecule.MakeDocument();
+        std::unique_ptr<ZVXDocument> document = molecule.MakeDocument();
+        document->name = ZVXString(title);
+        tree = std::move(document);
         return CanonicalType(Format::SMILES);
     }
     case Format::CML: {

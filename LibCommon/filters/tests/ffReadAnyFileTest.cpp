@@ -289,15 +289,48 @@ TEST_F(ReadAnyFile, MolfileEdgeCases)
     EXPECT_EQ(nothing.error, "The data was not recognised as any of: chemical/x-mdl-molfile.");
 }
 
-TEST_F(ReadAnyFile, SMILESIsOneWord)
+// One line, as a SMILES file holds it: the word, then after blanks the structure's title.
+TEST_F(ReadAnyFile, SMILESIsOneLineWithItsTitle)
 {
-    for (const char* text : {"CCO\n", "  CCO  \r\n", "CCO", "\tCCO\t\n\n", "\n\r\nCCO"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CCO\n", ""},
+        {"  CCO  \r\n", ""},
+        {"CCO", ""},
+        {"\tCCO\t\n\n", ""},
+        {"\n\r\nCCO", ""},
+        {"CCO ethanol\n", "ethanol"},
+        {"CCO\t \tethyl alcohol \r\n\n", "ethyl alcohol"},
+    };
+    for (const auto& [text, title] : cases) {
         SCOPED_TRACE(text);
         const Outcome outcome = Read(text, "chemical/x-daylight-smiles");
         EXPECT_EQ(outcome.type, "chemical/x-daylight-smiles");
         EXPECT_EQ(Elements(outcome.tree.get()), kEthanol);
+        const auto* document = dynamic_cast<const ZVXDocument*>(outcome.tree.get());
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(document->name.Text(), title);
     }
-    for (const char* text : {"CC O", "CCO\nCCN\n"}) {
+    // Read by content among the other formats, as a file of unknown type is.
+    const std::vector<std::string> openRoadTypes = {"chemical/x-zelvane",
+                                                    "chemical/x-zvx",
+                                                    "chemical/x-zvxml",
+                                                    "text/xml",
+                                                    "chemical/x-mdl-molfile",
+                                                    "chemical/x-mdl-molfile-v3000",
+                                                    "chemical/x-mdl-rxn",
+                                                    "chemical/x-mdl-rxn-v3000",
+                                                    "chemical/x-msi-molfile",
+                                                    "chemical/x-smd",
+                                                    "chemical/x-ct",
+                                                    "chemical/x-cml",
+                                                    "chemical/x-daylight-smiles",
+                                                    "chemical/x-inchi",
+                                                    "chemical/x-mdl-tgf",
+                                                    "chemical/x-mdl-isis"};
+    const Outcome titled = Read("CCO ethanol\n", "", openRoadTypes);
+    EXPECT_EQ(titled.type, "chemical/x-daylight-smiles");
+    EXPECT_EQ(Elements(titled.tree.get()), kEthanol);
+    for (const char* text : {"CCO\nCCN\n", "CCO ethanol\nCCN propylamine\n"}) {
         SCOPED_TRACE(text);
         const Outcome outcome = Read(text, "chemical/x-daylight-smiles");
         EXPECT_EQ(outcome.type, "");

@@ -11,6 +11,7 @@
 #include "Page.h"
 #include "PasteAtomBondTable.h"
 #include "ResidueProtection.h"
+#include "StructureCleanUp.h"
 #include "Ter.h"
 #include "TextStyleCommands.h"
 #include "TextStyles.h"
@@ -18,6 +19,7 @@
 #include "TextTyping.h"
 #include "TextUndo.h"
 #include "ZVAltGroup.h"
+#include "ZVAtom.h"
 #include "ZVRLogic.h"
 #include "ZVTextObject.h"
 #include "ZvAnalysisService.h"
@@ -57,6 +59,82 @@ LabelParser* Attach(ZVText& text, std::unique_ptr<LabelParser> parser)
         return own->SetParser(std::move(parser));
     text.SwapParser(parser);
     return text.GetParser();
+}
+
+// A residue label's runs: a "D-" prefix in small type, a Greek alpha or beta prefix in the Symbol
+// font, the rest in the label's own run; no sub- or superscript and no wrapping.
+void StyleAminoAcidLabel(ZVText& text)
+{
+    constexpr std::int16_t kSymbolFont = 23;
+    constexpr std::int16_t kScriptFaces = 32 | 64;
+    if (const auto* atom = dynamic_cast<const ZVAtom*>(text.GetLabelAtom()); atom && !atom->IsResidue())
+        return;
+    const bool undo = !text.IsUndoDisabled();
+    const auto labelFont = static_cast<std::int16_t>(text.GetDrawSetting(kZVXProp_LabelStyleFont).AsInt());
+    CaptionStyleElement base;
+    if (text.GetStyles().empty()) {
+        base.font = labelFont;
+        base.face = static_cast<std::int16_t>(text.GetDrawSetting(kZVXProp_LabelStyleFace).AsInt());
+        base.size = text.GetDrawSetting(kZVXProp_LabelStyleSize).AsDouble();
+        base.color = text.GetColor();
+    } else {
+        base = text.GetStyles().back();
+    }
+    base.start = 0;
+    bool isShort = text.GetText().size() < 4;
+    if (base.font == kSymbolFont && labelFont != kSymbolFont) {
+        base.font = labelFont;
+        isShort = false;
+    }
+    bool recorded = false;
+    bool changed = false;
+    auto record = [&] {
+        if (!recorded && undo)
+            text.UndoByObject(std::make_unique<UndoTitleStyle>(&text));
+        recorded = true;
+    };
+    auto runAt = [&base](std::size_t start) {
+        CaptionStyleElement run = base;
+        run.start = static_cast<std::int16_t>(start);
+        return run;
+    };
+    if (base.face & kScriptFaces) {
+        record();
+        base.face = static_cast<std::int16_t>(base.face & ~kScriptFaces);
+        text.SetStyles({base});
+        changed = true;
+    }
+    text.SetWrapWidth(0);
+    if (!isShort) {
+        const std::string label = text.GetText();
+        std::size_t p = 0;
+        if (label.rfind("D-", 0) == 0) {
+            record();
+            CaptionStyleElement small = base;
+            small.size = base.size * 0.7;
+            text.SetStyles({small});
+            changed = true;
+            text.InsertStyle(runAt(1), 255);
+            p = 2;
+        }
+        if (p < label.size() && (label[p] == 'a' || label[p] == 'b')) {
+            if (!changed) {
+                record();
+                text.SetStyles({base});
+                changed = true;
+            }
+            CaptionStyleElement greek = runAt(p);
+            greek.font = kSymbolFont;
+            text.InsertStyle(greek, 255);
+            ++p;
+        }
+        if (p > 0)
+            text.InsertStyle(runAt(p), 255);
+    }
+    if (isShort && !changed && text.GetStyles().size() != 1) {
+        record();
+        text.SetStyles({base});
+    }
 }
 
 class TextObjectServices : public ZvTextObjectService {
@@ -267,6 +345,15 @@ public:
     void SetTextJust(ZVText& text, int justification) override
     {
         ::SetTextJust(&text, static_cast<std::int16_t>(justification));
+    }
+    void SetStylesForAminoAcids(ZVText& text) override { StyleAminoAcidLabel(text); }
+    // The reader's clean-up of atoms read without positions, among others.
+    void CleanUp(const ZvSelection& selection, std::int32_t mode, bool interactive, const std::map<ZVAtom*, int>& atoms,
+                 const std::map<ZVBond*, int>& bonds, bool setUndoLabel) override
+    {
+        std::map<ZVAtom*, int> atomCodes = atoms;
+        std::map<ZVBond*, int> bondCodes = bonds;
+        ::CleanUp(selection, static_cast<std::uint32_t>(mode), interactive, &atomCodes, &bondCodes, setUndoLabel);
     }
 };
 
