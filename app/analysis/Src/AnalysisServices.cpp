@@ -20,6 +20,11 @@ namespace {
 class AnalysisServices : public ZvAnalysisService {
 public:
     void Abt2vrMol(const AtomBondTable& table, vrMolecule& molecule) override { ::Abt2vrMol(table, molecule); }
+    bool AskUserToMakeEditable(ZVText& text) override
+    {
+        ZVChemicalPropertyObject* property = GetChemicalProperty(text);
+        return property != nullptr && property->AskUserToMakeEditable();
+    }
     std::int16_t SDGCleanUp(AtomBondTable& table, std::uint32_t mode, std::int16_t bondLength,
                             std::int16_t chainAngle) override
     {

@@ -9,6 +9,7 @@
 #include "LabelParser.h"
 #include "OpenFile.h"
 #include "Page.h"
+#include "SaveSpecifiedType.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZVChemicalProperty.h"
@@ -54,6 +55,11 @@ public:
     }
     bool CheckZelvaneByExt(const CwFile& file) override { return ::CheckZelvaneByExt(const_cast<CwFile*>(&file)); }
     bool CheckJCamp(CwFile& file) override { return ::CheckJCamp(&file); }
+    std::int16_t SaveSpecifiedType(const ZvSelection& selection, std::uint32_t type, CwFile* file, int warn, double r1,
+                                   double r2, bool copy) override
+    {
+        return ::SaveSpecifiedType(selection, type, file, warn, r1, r2, copy);
+    }
     const ZVXDocument* GetZVXDocumentObject(const ZvSelection& selection) override
     {
         return selection.GetZVXDocumentObject();

@@ -7,8 +7,10 @@
 #include "GroupLikeObjects.h"
 #include "ObjectTagObject.h"
 #include "SymbolObject.h"
+#include "ZVCrossReference.h"
 #include "ZVObjectSet.h"
 #include "ZVSpline.h"
+#include "ZVTextObject.h"
 #include "ZvGraphicService.h"
 #include "ZvSelection.h"
 
@@ -18,6 +20,10 @@ class GraphicObjectServices : public ZvGraphicService {
 public:
     std::unique_ptr<ZVFragment> MakeFragment(Page* page) override { return std::make_unique<ZVFragmentObject>(page); }
     std::unique_ptr<ZVGroup> MakeGroup(Page* page) override { return std::make_unique<ZVGroupObject>(page); }
+    std::unique_ptr<ZVCrossReference> MakeCrossReference(Page* page) override
+    {
+        return std::make_unique<ZVTextObjectOf<ZVCrossReference>>(page);
+    }
     // The group's own cached chemistry.
     const vrMolecule* GetVrMolecule(const ZVGroupLikeThing& group) override { return group.GetVrMolecule(); }
     const DerivedAtomBondTable* GetDerivedAtomBondTable(const ZVGroupLikeThing& group) override

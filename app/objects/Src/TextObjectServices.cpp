@@ -17,11 +17,14 @@
 #include "TextStyles.h"
 #include "TextToolTracker.h"
 #include "TextTyping.h"
+#include "TextUndo.h"
 #include "ZVAltGroup.h"
 #include "ZVAtom.h"
 #include "ZVRLogic.h"
 #include "ZVTextObject.h"
+#include "ZvAnalysisService.h"
 #include "ZvSelection.h"
+#include "ZvServices.h"
 #include "ZvTextObjectService.h"
 
 #include <algorithm>
@@ -143,6 +146,14 @@ public:
         ter.Draw(target);
     }
     std::int16_t GetGenericFile() override { return ::GetGenericFile(); }
+    // A zoom while a caption is edited: the editor follows the new scale.
+    void RescaleEditor(Ter& ter) override { ter.Rescale(); }
+    std::unique_ptr<UndoCommand> MakeUndoLineHeight(ZVText& text) override
+    {
+        return std::make_unique<UndoLineHeight>(&text);
+    }
+    // Property texts live in the analysis layer above.
+    bool AskUserToMakeEditable(ZVText& text) override { return ZvServices::Analysis()->AskUserToMakeEditable(text); }
     std::unique_ptr<ZVText> MakeCaptionText(Page* page, const ZVText* model) override
     {
         return std::make_unique<ZVTextObject>(page, model, true);

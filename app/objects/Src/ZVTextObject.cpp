@@ -1,4 +1,6 @@
 #include "ZVTextObject.h"
+#include "ZVCrossReference.h"
+#include "ZVSequence.h"
 
 #include "AltGroupObject.h"
 
@@ -832,3 +834,5 @@ template class ZVTextObjectOf<ZVObjectTag>;
 template class ZVTextObjectOf<ZVAltGroup>;
 template class ZVTextObjectOf<ZVRLogic>;
 template class ZVTextObjectOf<ZVPlasmidMarker>;
+template class ZVTextObjectOf<ZVSequence>;
+template class ZVTextObjectOf<ZVCrossReference>;

@@ -1,6 +1,8 @@
 // Where a text sits and how it follows moves, scaling and flips; the defaults a new caption or
 // label takes; starting to edit a text in place.
 
+#include "ZVCrossReference.h"
+#include "ZVSequence.h"
 #include "ZVTextObject.h"
 
 #include "ZVAltGroup.h"
@@ -376,3 +378,5 @@ template class ZVTextObjectOf<ZVObjectTag>;
 template class ZVTextObjectOf<ZVAltGroup>;
 template class ZVTextObjectOf<ZVRLogic>;
 template class ZVTextObjectOf<ZVPlasmidMarker>;
+template class ZVTextObjectOf<ZVSequence>;
+template class ZVTextObjectOf<ZVCrossReference>;

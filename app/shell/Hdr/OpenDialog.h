@@ -16,5 +16,8 @@ OpenDialogItem OpenDialogItemFor(const std::string& path, bool folder, FinderFil
 // The dialog of type list 1: the chosen files open as documents, or with insert set go into the
 // target; 0 (cancelling is silent, a failure is reported inside).
 std::int16_t DoOpen(Document* target, bool insert);
+// The dialog of type list 2: the settings of the first chosen file are applied to the document's
+// lassoed objects (toObjects) and to the document (toDocument); 0 (reported inside).
+std::int16_t DoGetParams(Document& document, bool toObjects, bool toDocument);
 // The dialog of type list 3: the first chosen file becomes the plate items' custom picture.
 void DoGetPlateItemsCustomPict(Page& page, const std::vector<PlateItemBase*>& items);

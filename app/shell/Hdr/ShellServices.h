@@ -2,6 +2,10 @@
 // The application shell's provider of the registry's shell slot: what the layers below it ask of
 // the shell (so far marking the menus for an update).
 
+#include <cstdint>
+#include <memory>
+
+class CwFile;
 class Document;
 
 // The folder menus open and apply documents through the start-up's commands, and the menu titles
@@ -13,6 +17,8 @@ struct FolderMenuBuilders {
     void (*buildScripts)() = nullptr;
     void (*setMenus)(Document*, bool) = nullptr;
     bool (*greetingWindowUp)() = nullptr;
+    // The style sheet file a folder menu's command names (GetSettingsForMenuItem), or null.
+    std::shared_ptr<CwFile> (*settingsFileForCommand)(std::uint32_t) = nullptr;
 };
 
 // Fills ZvServices::Shell(); the program's start-up calls it.

@@ -3,12 +3,16 @@
 #include "Cursors.h"
 #include "CwAlert.h"
 #include "CwFile.h"
+#include "DocSettings.h"
+#include "Document.h"
 #include "DocumentsDirectory.h"
 #include "ErrorReporting.h"
 #include "FileReference.h"
 #include "NavigationHandler.h"
+#include "Page.h"
 #include "ZvDocumentIOService.h"
 #include "ZvPreferenceService.h"
+#include "ZvSelection.h"
 
 #include "compatCarbonTypes.h"
 #include "compatFileDialogs.h"
@@ -20,6 +24,7 @@
 namespace {
 
 constexpr std::int16_t kOpenTypeList = 1;
+constexpr std::int16_t kSettingsTypeList = 2;
 constexpr std::int16_t kCustomPictTypeList = 3;
 
 }  // namespace
@@ -139,7 +144,51 @@ private:
     std::vector<PlateItemBase*> m_items;
 };
 
+// The settings commands' dialog: the first chosen style sheet's settings go to the document.
+class GetParamsHandler : public MyNavGetHandler {
+public:
+    GetParamsHandler(Document& document, bool toObjects, bool toDocument)
+        : MyNavGetHandler(kSettingsTypeList)
+        , m_document(document)
+        , m_toObjects(toObjects)
+        , m_toDocument(toDocument)
+    {
+    }
+    void DoUserOpenCallback(const FileInfoTypeList& files) override
+    {
+        if (files.empty() || !files.front().file)
+            return;
+        LastType() = files.front().type;
+        DocSettings settings;
+        std::int16_t status = GetParams(files.front().file.get(), &settings);
+        if (status == 0)
+            if (const ZvLassoedOnly* lasso = m_document.LassoedOnly())
+                status = m_document.ApplyParams(*lasso, &settings, {}, m_toObjects, m_toDocument, 0, 0);
+        DisposeParams(&settings);
+        ErrCheck(kStopAlert, status, &m_document);
+    }
+    static FinderFileType& LastType()
+    {
+        static FinderFileType type = 0;
+        return type;
+    }
+
+private:
+    Document& m_document;
+    bool m_toObjects;
+    bool m_toDocument;
+};
+
 }  // namespace
+
+std::int16_t DoGetParams(Document& document, bool toObjects, bool toDocument)
+{
+    if (Page* page = document.GetMainPage())
+        page->EndEditing();
+    Cursor_InitCursor();
+    GetParamsHandler(document, toObjects, toDocument).DoShowGetDialog(GetParamsHandler::LastType());
+    return 0;
+}
 
 std::int16_t DoOpen(Document* target, bool insert)
 {

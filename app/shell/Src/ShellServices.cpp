@@ -4,7 +4,9 @@
 #include "ClosingRoad.h"
 #include "CwDocument.h"
 #include "CwPortBase.h"
+#include "DocSettings.h"
 #include "DocWindowUpdate.h"
+#include "Document.h"
 #include "DocumentFileTracking.h"
 #include "ErrorReporting.h"
 #include "HotkeyActions.h"
@@ -14,7 +16,11 @@
 #include "SaveRoad.h"
 #include "SpecialFolders.h"
 #include "ZVRects.h"
+#include "ZVXDrawingSettings.h"
+#include "ZvSelection.h"
 #include "ZvShellService.h"
+
+#include "compatCarbonTypes.h"
 
 #include <cmath>
 #include <memory>
@@ -26,6 +32,15 @@ qk::RectTemplate<long> Union(const qk::RectTemplate<long>& a, const qk::RectTemp
 {
     return IsEmptyRect(a) ? b : UnionRect(a, b);
 }
+
+// The commands that ask for a style sheet in the open dialog.
+constexpr std::uint32_t kGrabObjectSettingsCommand = 272;
+constexpr std::uint32_t kGrabDocumentSettingsCommand = 274;
+// A style sheet chosen from a menu never changes what the document shows of atoms and bonds.
+constexpr ZVXDatumID kDisplayIndicatorSettings[] = {
+    kZVXProp_ShowAtomQuery,  kZVXProp_ShowAtomStereo, kZVXProp_ShowAtomEnhancedStereo,
+    kZVXProp_ShowAtomNumber, kZVXProp_ShowBondQuery,  kZVXProp_ShowBondStereo,
+    kZVXProp_ShowBondRxn};
 
 class ShellServices : public ZvShellService {
 public:
@@ -104,6 +119,29 @@ public:
     void MRU_AddItem(const CwFile& file) override { ::MRU_AddItem(file); }
     bool IsGreetingWindowUp() override { return m_builders.greetingWindowUp && m_builders.greetingWindowUp(); }
     std::int16_t DoOpen(Document* target, bool insert) override { return ::DoOpen(target, insert); }
+    // The two "grab settings" commands ask for a file; any other number is a style sheet of a
+    // folder menu.
+    std::int16_t DoGetParams(Document& document, bool toObjects, bool toDocument, std::uint32_t command) override
+    {
+        if (command == kGrabObjectSettingsCommand || command == kGrabDocumentSettingsCommand)
+            return ::DoGetParams(document, toObjects, toDocument);
+        const std::shared_ptr<CwFile> file =
+            m_builders.settingsFileForCommand ? m_builders.settingsFileForCommand(command) : nullptr;
+        if (!file)
+            return static_cast<std::int16_t>(compat::fnfErr);
+        DocSettings settings;
+        std::int16_t status = GetParams(file.get(), &settings);
+        if (status == 0) {
+            for (const ZVXDatumID indicator : kDisplayIndicatorSettings)
+                settings.settings.erase(indicator);
+            if (const ZvLassoedOnly* lasso = document.LassoedOnly(); lasso && toObjects)
+                status = document.ApplyParams(*lasso, &settings, {}, true, toDocument, 0, 0);
+            else if (const ZvAllObjects* all = document.AllObjects())
+                status = document.ApplyParams(*all, &settings, {}, toObjects, toDocument, 0, 0);
+        }
+        DisposeParams(&settings);
+        return status;
+    }
     std::int16_t SaveDocumentChemicalProperties(Document& document) override
     {
         return DoSaveDocumentChemicalPropertiesCocoa(document);

@@ -141,6 +141,25 @@ public:
     }
     void App_IdleTasks(bool flag) override { ::App_IdleTasks(flag); }
     void NeedToValidateObjects() override { ::NeedToValidateObjects(); }
+    // An attachment rank number: in the colour (invert 1) or in the background colour, by the
+    // text mode where the port cannot blend.
+    void DrawRankIndicator(CwPortBase* port, int invert, const ZVColor& colour, const std::string& text,
+                           const qk::PointTemplate3D<double>& origin) override
+    {
+        if (port == nullptr)
+            return;
+        const ZVColor fore = invert == 1 ? colour : ZVColor(kColorMethodBackground);
+        if (port->CanAntiAlias()) {
+            port->SetForeColor(fore);
+            port->DrawText(text, origin, 0);
+            return;
+        }
+        const DrawMode mode = port->GetTextMode();
+        port->SetTextMode(invert == 1 ? 9 : 11);
+        port->SetForeColor(fore);
+        port->DrawText(text, origin, 0);
+        port->SetTextMode(mode);
+    }
     void OnIdle(Document& document, bool force) override { DocumentOnIdle(document, force); }
     std::int16_t PrintDocument(Document& document, bool sheet) override { return ::PrintDocument(document, sheet); }
     std::int16_t MyPrValidate(Document& document, bool always) override { return ::MyPrValidate(document, always); }
@@ -188,6 +207,7 @@ public:
     {
         CwDocument::SMoveDocumentWindowToLocation(&document, h, v);
     }
+    void SetMySize(Document& document) override { document.SetMySize(); }
     void SetMySize(Document& document, long width, long height) override { document.SetMySize(width, height); }
     void CheckDataChange(Document& document, bool force) override { document.CheckDataChange(force); }
     // Outside in-place embedding the notification has no receiver on this platform.

@@ -17,6 +17,7 @@
 #include "ToolState.h"
 #include "ToolTrackers.h"
 #include "ToolTrackersB.h"
+#include "TrackingHandler.h"
 #include "ZvFrontEndService.h"
 #include "ZvGraphicService.h"
 #include "ZvServices.h"
@@ -24,10 +25,12 @@
 
 #include "Page.h"
 #include "ZVAtom.h"
+#include "ZVSpline.h"
 #include "ZvSelection.h"
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -249,6 +252,25 @@ public:
     {
         const ZvSetSelection selection(&page, objects, false);
         ::CenterStructure(selection);
+    }
+    // The current curve's handles, as its own hover drawing shows them.
+    void DrawAdjustmentPoints(ZVSpline& curve, const ObjectHighlighterBase& highlighter) override
+    {
+        curve.DrawAdjustmentPoints(highlighter, false, false);
+    }
+    void ScrAutoScrollRect(Page& page, const qk::PointTemplate3D<long>& point,
+                           const qk::RectTemplate<long>& pixels) override
+    {
+        ::ScrAutoScrollRect(point, pixels, nullptr, true, page.AllObjects());
+    }
+    void CopyStructure(const ZvSelection& selection, const qk::PointTemplate3D<double>& start,
+                       const qk::PointTemplate3D<double>& end, Page* target, bool copy) override
+    {
+        Page* page = target ? target : selection.GetPage();
+        if (page == nullptr)
+            return;
+        if (const std::int16_t status = ::CopyStructure(selection, start, end, *page, copy); status != 0)
+            throw std::runtime_error("the structure could not be copied (error " + std::to_string(status) + ")");
     }
     // Align and distribute sit above the view, with the graphic objects.
     void DistributePictLikeThingsVertically(Page& page, const std::vector<ZVObject*>& objects) override

@@ -74,6 +74,9 @@ public:
     {
         throw MissingService(kName, "ZVChemicalProperty::UpdateOnEditText");
     }
+    // ZVText::GetChemicalProperty, AskUserToMakeEditable: whether the text, when it shows a
+    // chemical property, may be edited after the property asked the user; false for other texts.
+    virtual bool AskUserToMakeEditable(ZVText&) { throw MissingService(kName, "AskUserToMakeEditable"); }
     // IsNameToStructAvailable: name to structure can be used (false while it is not installed).
     virtual bool IsNameToStructAvailable() { return false; }
     // Page::MakeZVChemicalProperty: a property of the kinds on the page, shown by a copy of the

@@ -170,6 +170,9 @@ public:
     }
     std::string Nicknames_chooseNickname() override { return Next().Nicknames_chooseNickname(); }
 
+    // The provider this one hands its other members to (null: the slot's own answers).
+    const std::shared_ptr<ZvDialogService>& NextProvider() const { return m_next; }
+
 protected:
     ZvDialogService& Next() { return m_next ? *m_next : m_none; }
 

@@ -11,7 +11,9 @@
 #include "PlateTracking.h"
 #include "SequenceEditor.h"
 #include "UndoCommand.h"
+#include "ZVSequence.h"
 #include "ZVText.h"
+#include "ZVTextObject.h"
 #include "ZvBioObjectService.h"
 
 namespace {
@@ -81,6 +83,15 @@ public:
 
     // ---- plasmid maps ----
     std::unique_ptr<ZVPlasmidMap> MakePlasmidMap(Page* page) override { return NewPlasmidMap(page); }
+    std::unique_ptr<ZVSequence> MakeSequence(Page* page) override
+    {
+        return std::make_unique<ZVTextObjectOf<ZVSequence>>(page);
+    }
+    // Plate items keep no picture of their own yet: the command says so instead of failing.
+    void LoadCustomPictFromFile(Page&, CwFile&, const std::vector<PlateItemBase*>&) override
+    {
+        throw NotBuilt("a custom picture for plate spots and bands");
+    }
     std::shared_ptr<TrackingHandlerBase> TrackPlasmidMap(Page* page, ZVPlasmidMap* map, const Point& point, int clicks,
                                                          bool shift, bool option, bool command, bool stillDown,
                                                          bool& handled) override

@@ -1,6 +1,7 @@
 #include "ToolSelection.h"
 
 #include "AppGlobals.h"
+#include "CarbonMenus.h"
 #include "CwDocument.h"
 #include "Document.h"
 #include "GuiTools.h"
@@ -22,6 +23,7 @@
 #include "ZvToolService.h"
 #include "ZvViewService.h"
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -93,6 +95,18 @@ public:
     {
         if (m_closeGreeting)
             m_closeGreeting();
+    }
+    // A pop-up's wrapper is built and enabled through every level before it shows.
+    std::shared_ptr<void> BuildPopUpMenu(compat::Menu& menu,
+                                         const std::shared_ptr<ToolbarContext::XMLMenu>& description,
+                                         GUIVisitor* visitor) override
+    {
+        auto wrapper = std::make_shared<ToolbarContext::CarbonMenuWrapper>(&menu, description, 0, false);
+        auto* enabler = dynamic_cast<EnableVisitor*>(visitor);
+        wrapper->Build(enabler);
+        if (enabler)
+            wrapper->Accept(*enabler, INT_MAX);
+        return wrapper;
     }
     std::shared_ptr<void> StCurrentToolRestorer(std::int32_t tool, std::int16_t subType) override
     {

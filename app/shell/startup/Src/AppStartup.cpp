@@ -201,6 +201,14 @@ void RunLoop()
     }
 }
 
+// The style sheet a folder menu's item stands for.
+std::shared_ptr<CwFile> StyleSheetOfMenuItem(std::uint32_t command)
+{
+    const auto& entries = GetMenuWindowsMap();
+    const auto found = entries.find(command);
+    return found == entries.end() ? nullptr : found->second.file;
+}
+
 }  // namespace
 
 StartupOptions ParseStartupOptions(const std::vector<std::string>& arguments)
@@ -236,7 +244,8 @@ void InstallApplicationServices()
     InstallModelServices();
     InstallUndoServices();
     InstallDocumentWriter();
-    InstallShellServices({BuildSamplesMenu, BuildScriptsMenu, App_SetMenus, palettes::IsGreetingWindowUp});
+    InstallShellServices(
+        {BuildSamplesMenu, BuildScriptsMenu, App_SetMenus, palettes::IsGreetingWindowUp, StyleSheetOfMenuItem});
     InstallPreferenceServices();
     InstallFileTypeServices();
     InstallTextLayoutServices();
@@ -339,6 +348,12 @@ static void InstallScripting()
     host.newDocument = [] { return OSErr(DoNew(0)); };
     host.quit = [](std::uint32_t option) { return OSErr(DoQuit(option, true)); };
     host.documentWindowOrSheetUp = [] { return FrontDocWindow() != nullptr; };
+    host.showPreferences = [] { return OSErr(PrefDialog()); };
+    // The first document of a print event shows the print dialog; the others print with it.
+    host.printDocument = [](Document& document, bool showDialog) {
+        return OSErr(showDialog ? ZvServices::View()->PrintDocument(document, false)
+                                : ZvServices::View()->DoPrint(document));
+    };
     SetScriptingHost(std::move(host));
     SetGreetingWindowTest(&palettes::IsWindowTheGreetingWindow);
     ErrCheck(kStopAlert, InstallAEHandlers(), nullptr);
