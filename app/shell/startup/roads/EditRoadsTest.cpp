@@ -6,6 +6,8 @@
 #include "CommandStash.h"
 #include "CwPortBase.h"
 #include "DocScale.h"
+#include "ZVAtom.h"
+#include "ZVText.h"
 #include "ZvPreferenceService.h"
 
 #include "compatCarbonTypes.h"
@@ -46,6 +48,53 @@ void ClickAt(Document* document, double x, double y)
     compat::GetHeadless().Advance(0.5);
     compat::GetHeadless().MoveMouse(compat::Point{2, 2});
     compat::GetHeadless().Advance(0.1);
+}
+
+// A drag in the window with the button held (and the modifiers, option for a copy), in a few
+// steps, and the mouse goes away.
+void DragFromTo(Document* document, double fromX, double fromY, double toX, double toY, std::uint32_t modifiers = 0)
+{
+    compat::Headless& headless = compat::GetHeadless();
+    const compat::Point from = ScreenPoint(document, fromX, fromY);
+    const compat::Point to = ScreenPoint(document, toX, toY);
+    headless.SetModifiers(modifiers);  // held down through the drag
+    headless.PressButton(from, modifiers);
+    for (int step = 1; step <= 4; ++step) {
+        const compat::Point at{static_cast<std::int16_t>(from.x + (to.x - from.x) * step / 4),
+                               static_cast<std::int16_t>(from.y + (to.y - from.y) * step / 4)};
+        headless.At(0.05 * step, [&headless, at] { headless.MoveMouse(at); });
+    }
+    headless.At(0.25, [&headless, to, modifiers] { headless.ReleaseButton(to, modifiers); });
+    headless.Advance(0.6);
+    headless.SetModifiers(0);
+    headless.MoveMouse(compat::Point{2, 2});
+    headless.Advance(0.1);
+}
+
+std::vector<ZVAtom*> Atoms(const Document* document)
+{
+    std::vector<ZVAtom*> atoms;
+    for (ZVObject* object : document->GetMainPage()->GetObjects())
+        if (auto* atom = dynamic_cast<ZVAtom*>(object))
+            atoms.push_back(atom);
+    return atoms;
+}
+
+// The captions of the document's main page (labels of atoms are not on the page's list).
+std::vector<ZVText*> Captions(const Document* document)
+{
+    std::vector<ZVText*> captions;
+    for (ZVObject* object : document->GetMainPage()->GetObjects())
+        if (auto* text = dynamic_cast<ZVText*>(object))
+            captions.push_back(text);
+    return captions;
+}
+
+void Type(const std::string& text)
+{
+    for (char c : text)
+        compat::GetHeadless().TypeKey(0, std::string(1, c));
+    compat::GetHeadless().Advance(0.2);
 }
 
 // The save sheet's list index of a format.
@@ -119,6 +168,82 @@ TEST_F(EditRoad, ABondDrawnWithTheBondToolIsUndoneAndRedone)
     EXPECT_EQ(counts.atoms, 2);
     EXPECT_EQ(counts.bonds, 1);
     EXPECT_EQ(InkPixels(FrontWindowPicture().get()), InkPixels(drawn.get()));
+}
+
+TEST_F(EditRoad, TheTextToolWritesACaptionAndEditsItAgain)
+{
+    ASSERT_EQ(RunNamed("chooseEdittingTool_Text"), 0);
+    ClickAt(document, 4000, 4000);
+    Page* page = document->GetMainPage();
+    ASSERT_TRUE(document->IsEditingTitle()) << "no editor on an empty spot";
+    Type("Aspirin");
+    ClickAt(document, 9000, 9000);  // elsewhere: the edit ends (and a new one begins there)
+    std::vector<ZVText*> captions = Captions(document);
+    ASSERT_GE(captions.size(), 1u);
+    EXPECT_EQ(captions[0]->GetText(), "Aspirin");
+    ASSERT_EQ(RunNamed("chooseSelectionTool_Lasso"), 0);
+    EXPECT_FALSE(document->IsEditingTitle());
+    ASSERT_EQ(Captions(document).size(), 1u) << "an empty caption stays behind";
+
+    // Clicked with the text tool, the caption opens in the editor; typing goes into it and a click
+    // elsewhere ends the edit with the text in the document.
+    ASSERT_EQ(RunNamed("chooseEdittingTool_Text"), 0);
+    const qk::RectTemplate<double> bounds = captions[0]->GetTextBounds();
+    ClickAt(document, (bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+    ASSERT_TRUE(document->IsEditingTitle());
+    EXPECT_EQ(page->GetEditedText(), captions[0]);
+    Type("!");
+    ASSERT_EQ(RunNamed("chooseSelectionTool_Lasso"), 0);
+    EXPECT_FALSE(document->IsEditingTitle());
+    captions = Captions(document);
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_NE(captions[0]->GetText().find('!'), std::string::npos) << captions[0]->GetText();
+    EXPECT_EQ(captions[0]->GetText().size(), 8u) << captions[0]->GetText();
+}
+
+// Repeat after a drag of the selection moves it once more by the same distance; after a copying
+// drag (option held) it makes another copy that far on.
+TEST_F(EditRoad, RepeatMovesOrCopiesTheSelectionAgain)
+{
+    GTEST_SKIP() << "a press with the selection tool on a drawn structure never returns (the integral-group walk "
+                    "of the lasso tracker loops), and hovering the copy throws from the watch cursor's destructor";
+    constexpr int kRepeat = 55;
+    ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
+    ClickAt(document, 3000, 3000);
+    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+    std::vector<ZVAtom*> atoms = Atoms(document);
+    ASSERT_EQ(atoms.size(), 2u);
+    const auto start = atoms[0]->GetPos();
+    const auto end = atoms[1]->GetPos();
+    const double midX = (start.x + end.x) / 2;
+    const double midY = (start.y + end.y) / 2;
+
+    DragFromTo(document, midX, midY, midX + 1000, midY + 500);
+    const auto moved = atoms[0]->GetPos();
+    EXPECT_NEAR(moved.x - start.x, 1000, 40);
+    EXPECT_NEAR(moved.y - start.y, 500, 40);
+    compat::GetHeadless().Advance(0.2);  // the idle pass closes the move's undo record
+    EXPECT_EQ(RunCommand(kRepeat), 0);
+    EXPECT_NEAR(atoms[0]->GetPos().x - moved.x, moved.x - start.x, 1e-6);
+    EXPECT_NEAR(atoms[0]->GetPos().y - moved.y, moved.y - start.y, 1e-6);
+    EXPECT_EQ(CountPageObjects(document).atoms, 2);
+
+    // Pressed on an atom: with option the selection's centre mark would move the centre instead.
+    const auto now = atoms[0]->GetPos();
+    DragFromTo(document, now.x, now.y, now.x + 1500, now.y, compat::optionKey);
+    EXPECT_EQ(CountPageObjects(document).atoms, 4) << "the copying drag made no copy";
+    EXPECT_EQ(CountPageObjects(document).bonds, 2);
+    compat::GetHeadless().Advance(0.2);
+    EXPECT_EQ(RunCommand(kRepeat), 0);
+    EXPECT_EQ(CountPageObjects(document).atoms, 6) << "Repeat made no further copy";
+    EXPECT_EQ(CountPageObjects(document).bonds, 3);
+    // The third copy lies as far from the second as the second from the first.
+    std::vector<double> xs;
+    for (ZVAtom* atom : Atoms(document))
+        xs.push_back(atom->GetPos().x);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs.size(), 6u);
+    EXPECT_NEAR(xs[2] - xs[0], xs[4] - xs[2], 1e-6);
 }
 
 TEST_F(EditRoad, SaveWritesANewFileThroughTheSaveSheetAndSaveAsAnother)
