@@ -11,6 +11,10 @@ inline constexpr double kAbsoluteTimeEpochOffset = 978307200.0;
 
 double AbsoluteTimeNow();
 
+// Makes AbsoluteTimeNow answer the given time (a virtual clock moves it); std::nullopt returns to
+// the system clock.
+void SetAbsoluteTimeForTesting(std::optional<double> now);
+
 struct GregorianDate {
     int year = 2001;
     int month = 1;  // 1 to 12

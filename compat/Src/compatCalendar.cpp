@@ -1,5 +1,6 @@
 #include "compatCalendar.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -7,8 +8,21 @@
 
 namespace compat {
 
+namespace {
+// NaN means "not fixed"; otherwise the time answered.
+std::atomic<double> gFixedNow{std::numeric_limits<double>::quiet_NaN()};
+}  // namespace
+
+void SetAbsoluteTimeForTesting(std::optional<double> now)
+{
+    gFixedNow.store(now ? *now : std::numeric_limits<double>::quiet_NaN(), std::memory_order_relaxed);
+}
+
 double AbsoluteTimeNow()
 {
+    const double fixed = gFixedNow.load(std::memory_order_relaxed);
+    if (!std::isnan(fixed))
+        return fixed;
     const auto sinceUnixEpoch = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration<double>(sinceUnixEpoch).count() - kAbsoluteTimeEpochOffset;
 }

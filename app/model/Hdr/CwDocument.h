@@ -201,9 +201,6 @@ public:
 
     const qk::RectTemplate<long>& GetChangedArea() const { return m_changedArea; }
     void SetChangedArea(const qk::RectTemplate<long>& rect) { m_changedArea = rect; }
-    // The changed area of the undo step being recorded (the step redraws it when performed).
-    const qk::RectTemplate<long>& GetUndoStepChangedArea() const { return m_undoStepChangedArea; }
-    void SetUndoStepChangedArea(const qk::RectTemplate<long>& rect) { m_undoStepChangedArea = rect; }
     const qk::RectTemplate<long>& GetOffscreenChangedArea() const { return m_offscreenChangedArea; }
     void SetOffscreenChangedArea(const qk::RectTemplate<long>& rect) { m_offscreenChangedArea = rect; }
 
@@ -329,7 +326,6 @@ private:
     std::int32_t m_refCon;
     qk::RectTemplate<long> m_changedArea;
     qk::RectTemplate<long> m_offscreenChangedArea;
-    qk::RectTemplate<long> m_undoStepChangedArea;
     bool m_viewOnly;
     CwPortBase* m_port = nullptr;
     CwPortBase* m_offscreenPort = nullptr;

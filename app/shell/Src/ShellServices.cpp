@@ -87,9 +87,12 @@ public:
         if (!CwDocument::SIsDocumentVisible(&document))
             return;
         document.SetChangedArea(Union(document.GetChangedArea(), rect));
-        // While an undo step is performed its own area is final.
-        if (!document.IsReplayingUndo())
-            document.SetUndoStepChangedArea(Union(document.GetUndoStepChangedArea(), document.GetChangedArea()));
+        // The undo area is what an undo of the step redraws, and the offscreen image is drawn again
+        // where it changed; while a step is performed its area is final and reported after it.
+        if (!document.IsReplayingUndo()) {
+            document.AddToUndoArea(document.GetChangedArea());
+            document.SetOffscreenChangedArea(Union(document.GetOffscreenChangedArea(), rect));
+        }
         if (CwPortBase* port = document.GetPort())
             port->InvalRect(rect);
     }

@@ -17,9 +17,10 @@ std::string Text(const qk::RectTemplate<long>& r)
         std::to_string(r.right);
 }
 
-// Marking a rectangle grows the document's changed area and, outside an undo step, the open undo
-// step's; while a step is performed only the document's.
-TEST(ShellServices, ModifiedRectGrowsTheUndoStepOnlyOutsideUndo)
+// Marking a rectangle grows the document's changed area and, outside an undo step, its undo area
+// (what an undo redraws) and the offscreen image's stale area; while a step is performed only the
+// changed area.
+TEST(ShellServices, ModifiedRectGrowsTheUndoAreaOnlyOutsideUndo)
 {
     testbed::TestServices services;
     const auto previous = ZvServices::Shell().Install(nullptr);
@@ -30,13 +31,15 @@ TEST(ShellServices, ModifiedRectGrowsTheUndoStepOnlyOutsideUndo)
     ZvServices::Shell()->ModifiedRect(document, {10, 10, 20, 20});
     EXPECT_EQ(document.modifications, 1);
     EXPECT_EQ(Text(document.GetChangedArea()), "10 10 20 20");
-    EXPECT_EQ(Text(document.GetUndoStepChangedArea()), "10 10 20 20");
+    EXPECT_EQ(Text(document.GetUndoArea()), "10 10 20 20");
+    EXPECT_EQ(Text(document.GetOffscreenChangedArea()), "10 10 20 20");
 
     document.SetReplayingUndo(true);
     ZvServices::Shell()->ModifiedRect(document, {0, 0, 5, 5});
     document.SetReplayingUndo(false);
     EXPECT_EQ(Text(document.GetChangedArea()), "0 0 20 20");
-    EXPECT_EQ(Text(document.GetUndoStepChangedArea()), "10 10 20 20");
+    EXPECT_EQ(Text(document.GetUndoArea()), "10 10 20 20");
+    EXPECT_EQ(Text(document.GetOffscreenChangedArea()), "10 10 20 20");
 
     // A document that is not shown is only marked modified.
     testbed::TestDocument hidden;

@@ -53,29 +53,11 @@ CloseObjectMap FindCloseObjects(const ZVObjectSet<ZVObject*>& moving);
 // left and joined have their label hydrogens adjusted.
 void UpdateCloseObjects(const CloseObjectMap& close);
 
-// What Repeat needs of the last move, copy or resize.
-struct FakeMoveParameters {
-    double dx = 0;
-    double dy = 0;
-};
-struct FakeCopyParameters {
-    Page* sourcePage = nullptr;
-    qk::PointTemplate3D<double> start;
-    qk::PointTemplate3D<double> end;
-    Page* targetPage = nullptr;
-    bool copy = false;
-};
-struct FakeResizeParameters {
-    double horizontal = 1;
-    double vertical = 1;
-    qk::PointTemplate3D<double> anchor;
-};
+// The last move, copy or resize is recorded as these commands, its parameters in the gLastParam
+// globals that Repeat reads (CommandDispatch.h).
 inline constexpr std::uint32_t kFakeCopyCommand = 704;
 inline constexpr std::uint32_t kFakeMoveCommand = 705;
 inline constexpr std::uint32_t kFakeResizeCommand = 706;
-FakeMoveParameters& FakeMove();
-FakeCopyParameters& FakeCopy();
-FakeResizeParameters& FakeResize();
 
 class DragOrResizeBase : public TrackingHandler {
 public:

@@ -1,6 +1,7 @@
 #include "DragTrackers.h"
 #include "StructureMoves.h"
 
+#include "CommandDispatch.h"
 #include "CommandStash.h"
 #include "CwFile.h"
 #include "CwOverlayDrawer.h"
@@ -88,10 +89,6 @@ bool BasisMeets(const ZVChemicalProperty& property, const ZVObjectSet<ZVObject*>
                        [&property](const ZVObject* object) { return property.HasBasisObject(object); });
 }
 
-FakeMoveParameters gFakeMove;
-FakeCopyParameters gFakeCopy;
-FakeResizeParameters gFakeResize;
-
 }  // namespace
 
 Page& PageUnderPixel(Page& page, const qk::PointTemplate3D<long>& pixel, Point& point)
@@ -133,12 +130,6 @@ bool IsInTableOn(const Page& cell, const Page& page)
     }
     return false;
 }
-
-FakeMoveParameters& FakeMove() { return gFakeMove; }
-
-FakeCopyParameters& FakeCopy() { return gFakeCopy; }
-
-FakeResizeParameters& FakeResize() { return gFakeResize; }
 
 void GetMovingAtomSets(const ZvSelection& selection, ZVObjectSet<ZVBond*>* moved, ZVObjectSet<ZVBond*>* stretched,
                        ZVObjectSet<ZVAtom*>* atoms)
@@ -497,7 +488,9 @@ std::int16_t ResizeTracker::FinishTracking()
         Page& page = *GetPage();
         const ResizeFactors end = FinalResizeFactors(m_handle, m_factors);
         Point anchor = GetAnchorPoint();
-        FakeResize() = {end.effectiveHorizontal, end.effectiveVertical, anchor};
+        gLastParam1 = end.effectiveHorizontal;
+        gLastParam2 = end.effectiveVertical;
+        gLastParam4 = anchor;
         CommandHandler::SSetLastCommand(kFakeResizeCommand);
         KeepRemovedCrossings();
         ZvServices::Tools()->ResizeStructure(page.LassoedOnly(), end.effectiveHorizontal, end.effectiveVertical, false,
@@ -760,7 +753,10 @@ void DragTrackingHandler::FinishDragLasso(bool stayOnThisPage, bool apply)
     ++gDeferUpdate;
     const ZvLassoedOnly& lassoed = page.LassoedOnly();
     if (m_copy || target != &page) {
-        FakeCopy() = {&page, s, end, target, m_copy};
+        gLastParam4 = s;
+        gLastParam5 = end;
+        gLastParam6 = target;
+        gLastParam7 = m_copy;
         CommandHandler::SSetLastCommand(kFakeCopyCommand);
         CopyStructure(lassoed, s, end, *target, m_copy);
         m_outline = m_redraw;
@@ -771,7 +767,8 @@ void DragTrackingHandler::FinishDragLasso(bool stayOnThisPage, bool apply)
         else if (document)
             document->SetUndoLabel(kUndoMove);
     } else {
-        FakeMove() = {dx, dy};
+        gLastParam1 = dx;
+        gLastParam2 = dy;
         CommandHandler::SSetLastCommand(kFakeMoveCommand);
         MouseSelectionTrackingStatistics::SUpdateDistanceAndAngle(s, p);
         KeepRemovedCrossings();

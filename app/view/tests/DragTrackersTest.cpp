@@ -7,6 +7,7 @@
 #include "PasteTestKit.h"
 #include "RecordingPort.h"
 
+#include "CommandDispatch.h"
 #include "CommandStash.h"
 #include "CwFile.h"
 #include "CwOverlayDrawer.h"
@@ -168,8 +169,8 @@ TEST_F(DragTrackers, AMoveOnThePageTranslatesTheObjectsAsOneMoveStep)
     EXPECT_DOUBLE_EQ(a.position.y, 1100);
     EXPECT_EQ(document.UndoLabel(), 203);
     EXPECT_EQ(CommandHandler::SLastCommand(), kFakeMoveCommand);
-    EXPECT_DOUBLE_EQ(FakeMove().dx, 200);
-    EXPECT_DOUBLE_EQ(FakeMove().dy, 100);
+    EXPECT_DOUBLE_EQ(gLastParam1, 200);
+    EXPECT_DOUBLE_EQ(gLastParam2, 100);
     EXPECT_EQ(tools->finishedMoves, 1);
 }
 
@@ -293,7 +294,7 @@ TEST_F(DragTrackers, ObjectsDroppedOnATableCellStayAndCellObjectsDroppedOutsideL
     drag.SetNewPoint(Point{-1000, -1000, 0});  // main page point 1000, 1000
     drag.FinishTracking();
     EXPECT_EQ(CommandHandler::SLastCommand(), kFakeCopyCommand);
-    EXPECT_EQ(FakeCopy().targetPage, page);
+    EXPECT_EQ(gLastParam6, page);
     EXPECT_TRUE(cell.AllObjects().RefreshCachedAtoms().empty());
     const auto& moved = page->AllObjects().RefreshCachedAtoms();
     ASSERT_EQ(moved.size(), 1u);

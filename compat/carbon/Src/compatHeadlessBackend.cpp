@@ -1,6 +1,7 @@
 // The headless backend: a virtual clock, scripted screens and input, and windows that exist only
 // as their surfaces.
 #include "compatBackend.h"
+#include "compatCalendar.h"
 #include "compatDragImpl.h"
 #include "compatHeadless.h"
 #include "compatTicks.h"
@@ -81,6 +82,11 @@ public:
     {
         m_screens.push_back(Screen{Rect{0, 0, 1024, 1280}, Rect{0, 0, 1024, 1280}});
         SetTickCountForTesting(0u);
+        // The date and time of day follow the virtual clock from the moment the backend starts, so
+        // that what counts in them (autosave's interval) sees the time the script moves on.
+        SetAbsoluteTimeForTesting(std::nullopt);
+        m_absoluteStart = AbsoluteTimeNow();
+        SetAbsoluteTimeForTesting(m_absoluteStart);
         gHeadless = this;
     }
 
@@ -91,6 +97,7 @@ public:
             return;
         gHeadless = nullptr;
         SetTickCountForTesting(std::nullopt);
+        SetAbsoluteTimeForTesting(std::nullopt);
     }
 
     // Backend
@@ -454,9 +461,11 @@ private:
         // Ticks of 1/60 s follow the virtual clock; the small margin keeps 0.7 s at 42 ticks
         // despite rounding in the sum of intervals.
         SetTickCountForTesting(static_cast<std::uint32_t>(std::floor(now * 60.0 + 1e-6)));
+        SetAbsoluteTimeForTesting(m_absoluteStart + now);
     }
 
     double m_now = 0;
+    double m_absoluteStart = 0;
     std::optional<double> m_advanceTo;
     std::vector<Screen> m_screens;
     int m_titleBar = 22;

@@ -1,4 +1,5 @@
 // The loop, timers, modal loops and the queue, on the headless backend's virtual clock.
+#include "compatCalendar.h"
 #include "compatEvents.h"
 #include "compatHeadless.h"
 #include "compatPlatform.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -92,6 +95,18 @@ TEST_F(EventLoopTest, TickCountFollowsTheVirtualClock)
     EXPECT_EQ(TickCount(), 102u);
     headless.Advance(0.5);
     EXPECT_EQ(TickCount(), 132u);
+}
+
+// The time of day stands still with the virtual clock and moves with it, from the wall-clock time
+// at which the backend started.
+TEST_F(EventLoopTest, AbsoluteTimeFollowsTheVirtualClock)
+{
+    const double start = AbsoluteTimeNow();
+    EXPECT_NEAR(start, static_cast<double>(std::time(nullptr)) - kAbsoluteTimeEpochOffset, 5.0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(AbsoluteTimeNow(), start);
+    headless.Advance(90.0);
+    EXPECT_DOUBLE_EQ(AbsoluteTimeNow(), start + 90.0);
 }
 
 TEST_F(EventLoopTest, WaitsThatNeedMoreTimeThanTheTestGaveFailInsteadOfHanging)
