@@ -56,12 +56,12 @@ TEST(ProgramPicture, TheEmptyDocumentDrawsNothing)
     EXPECT_EQ(InkPixels(ReadPicture(empty.picture).get()), 0);
 }
 
-class OpenRoad : public ::testing::TestWithParam<Format> {
+class OpenFormat : public ::testing::TestWithParam<Format> {
 protected:
     void TearDown() override { EXPECT_TRUE(CloseAllDocuments()); }
 };
 
-TEST_P(OpenRoad, OpensWithTheStructureOnThePageAndInTheWindow)
+TEST_P(OpenFormat, OpensWithTheStructureOnThePageAndInTheWindow)
 {
     const Format& format = GetParam();
     if (format.skip)
@@ -73,6 +73,7 @@ TEST_P(OpenRoad, OpensWithTheStructureOnThePageAndInTheWindow)
     EXPECT_EQ(opened.alerts, std::vector<std::string>{});
     ASSERT_NE(opened.document, nullptr);
     EXPECT_EQ(FrontDocument(), opened.document);
+    EXPECT_FALSE(opened.document->IsModified()) << "a file just opened has no changes";
     const Counts counts = CountPageObjects(opened.document);
     EXPECT_EQ(counts.atoms, format.atoms);
     EXPECT_EQ(counts.bonds, format.bonds);
@@ -83,7 +84,7 @@ TEST_P(OpenRoad, OpensWithTheStructureOnThePageAndInTheWindow)
     EXPECT_GT(InkPixels(picture.get()), kDrawn) << "nothing drawn in the window " << png;
 }
 
-TEST_P(OpenRoad, TheProgramDrawsTheFileHeadless)
+TEST_P(OpenFormat, TheProgramDrawsTheFileHeadless)
 {
     const Format& format = GetParam();
     if (format.skip)
@@ -97,7 +98,7 @@ TEST_P(OpenRoad, TheProgramDrawsTheFileHeadless)
 }
 
 // JCAMP-DX holds a spectrum: it opens as one spectrum object, drawn, and no atoms.
-TEST(OpenRoadSpectrum, JCAMPDXOpensAsASpectrum)
+TEST(OpenSpectrum, JCAMPDXOpensAsASpectrum)
 {
     const Opened opened = OpenThroughProgram(Fixture("spectrum.jdx"));
     EXPECT_EQ(opened.error, "");
@@ -118,7 +119,7 @@ TEST(OpenRoadSpectrum, JCAMPDXOpensAsASpectrum)
     EXPECT_GT(InkPixels(ReadPicture(run.picture).get()), kDrawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, OpenRoad, ::testing::ValuesIn(Formats()),
+INSTANTIATE_TEST_SUITE_P(Formats, OpenFormat, ::testing::ValuesIn(Formats()),
                          [](const ::testing::TestParamInfo<Format>& info) { return std::string(info.param.name); });
 
 }  // namespace
