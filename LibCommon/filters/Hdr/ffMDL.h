@@ -164,6 +164,9 @@ struct MDLConnTabAtomData {
     int linLow = -1, linHigh = -1;
     std::optional<std::vector<int>> varAttach;
     std::optional<std::vector<int>> atomDeloc;
+    // Writer only, never written: the hydrogens the drawing states on the atom, -1 when they are
+    // left to its valence. They decide the Kekule structure and whether the valence is written.
+    int drawnHydrogens = -1;
 };
 
 // One atom. Copying copies every member but the bond list: a copied atom starts with an empty
@@ -485,6 +488,13 @@ public:
     void ReadDataSGroup(MDLConnTabSGroup& group, const ZVXChemicalProperty* property, const ZVXText* text) const;
     // Oppositely charged atoms joined by a single bond become a neutral double bond.
     void CollapseZwitterions();
+    // Aromatic bonds become the alternating single and double bonds of a Kekule structure,
+    // since readers take bond type 4 for a query; a system that has none, or that carries query
+    // atoms or bonds, keeps type 4 (ffWriteMDLMolfileKekule.cpp).
+    void KekulizeAromaticBonds();
+    // Atoms whose drawn hydrogens differ from what the format's default valences give them get
+    // their valence written (15 for zero).
+    void StateUnusualValences();
 
     // Text (ffWriteMDLMolfileText.cpp, ffWriteMDLMolfileV3000.cpp), each line ended by
     // lineEnding: the V2000 table from its counts line to "M  END" with the optional fields and

@@ -1,5 +1,6 @@
 #include "vrStartup.h"
 
+#include "ZvxTreeLayout.h"
 #include "vrAAMapper.h"
 #include "vrFormula.h"
 #include "vrGraphicalStereo.h"
@@ -24,4 +25,6 @@ void vrInstallCoreServices()
     vrInstallFormulaBuilder();
     vrInstallSmilesWriter();
     vrInstallAtomMapper();
+    // The MDL writers lay out structures drawn without coordinates.
+    vrInstallTreeLayout();
 }

@@ -207,8 +207,10 @@ void CalculateRUdeD(const ZvSelection& selection, std::string* rudedText, std::s
     float value = 0;
     if (rudedText != nullptr && calcLogP(smiles.c_str(), &value, nullptr) == 0)
         *rudedText = StreamText(value);
+    // The engine's refractivity is in tens of cm3/mol (ethanol 1.26), a tenth of the property
+    // engine's MR beside it, so the text says so.
     if (cmrText != nullptr && calcCMR(smiles.c_str(), &value) == 0)
-        *cmrText = StreamText(value);
+        *cmrText = StreamText(value) + " [10 cm3/mol]";
 }
 
 namespace {

@@ -236,7 +236,7 @@ TEST_F(FragmentLogPSelectionTest, SetUpOnTheDataFolderOnceThenTheSelectionsValue
     gStandIn.value = 1.09F;
     EXPECT_EQ(dialogs.CalculateRUdeD(page.AllObjects(), false), "1.09");
     EXPECT_EQ(gStandIn.read, "CC");
-    EXPECT_EQ(dialogs.CalculateRUdeD(page.AllObjects(), true), "11.09");
+    EXPECT_EQ(dialogs.CalculateRUdeD(page.AllObjects(), true), "11.09 [10 cm3/mol]");
     // A level the host rejects leaves the text empty; one it keeps with -99.99 shows that.
     gStandIn.level = 61;
     EXPECT_EQ(dialogs.CalculateRUdeD(page.AllObjects(), false), "");
@@ -264,7 +264,11 @@ TEST_F(FragmentLogPSelectionTest, TheRealEngineOnTheShippedDataGivesTheDrawnStru
     const std::string logP = dialogs.CalculateRUdeD(page.AllObjects(), false);
     ASSERT_FALSE(logP.empty());
     EXPECT_NEAR(std::stod(logP), 1.81, 0.15);
-    EXPECT_FALSE(dialogs.CalculateRUdeD(page.AllObjects(), true).empty());
+    // Molar refractivity, in tens of cm3/mol: ethane 1.14 (Lorentz-Lorenz, 11.4 cm3/mol).
+    const std::string cmr = dialogs.CalculateRUdeD(page.AllObjects(), true);
+    ASSERT_FALSE(cmr.empty());
+    EXPECT_NEAR(std::stod(cmr), 1.14, 0.05);
+    EXPECT_EQ(cmr.substr(cmr.find(' ')), " [10 cm3/mol]");
 }
 
 TEST_F(FragmentLogPSelectionTest, AFailedSetUpMakesTheEngineUnavailable)

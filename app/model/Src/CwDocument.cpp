@@ -300,7 +300,8 @@ bool CwDocument::OffscreenValid()
 {
     if (!m_offscreenPort || m_offscreenChangedArea.bottom != 0)
         return false;
-    return UpdateOffscreen(false);
+    // Remade for a moved or resized pane, the map is blank until drawn.
+    return UpdateOffscreen(false) && m_offscreenChangedArea.bottom == 0;
 }
 
 bool CwDocument::UpdateOffscreen(bool allocate)
@@ -318,6 +319,8 @@ bool CwDocument::UpdateOffscreen(bool allocate)
             CwPortBase* old = m_offscreenPort;
             m_offscreenPort = new CwOffscreenPort(parent, wanted);
             delete old;
+            // A new map holds no drawing yet: all of it is to be drawn before it is copied.
+            m_offscreenChangedArea = wanted;
         }
         m_offscreenMapRect = wanted;
         result = true;

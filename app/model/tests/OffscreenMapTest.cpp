@@ -47,6 +47,15 @@ TEST(OffscreenMap, FollowsTheWantedRectangleAndIsMadeOnlyWhenAsked)
     EXPECT_TRUE(document.UpdateOffscreen(false));
     EXPECT_TRUE(Same(document.GetStoredOffscreenMapRect(), qk::RectTemplate<long>(10, 0, 60, 50)));
 
+    // A map made anew holds no drawing: all of it waits to be drawn, even when nothing was
+    // changed before (a window sized after it was first drawn).
+    document.SetOffscreenChangedArea({});
+    services.view->drawingPane = qk::RectTemplate<long>(0, 0, 80, 90);
+    EXPECT_FALSE(document.OffscreenValid());
+    EXPECT_TRUE(Same(document.GetOffscreenChangedArea(), qk::RectTemplate<long>(0, 0, 80, 90)));
+    document.SetOffscreenChangedArea({});
+    EXPECT_TRUE(document.OffscreenValid());  // drawn
+
     // The whole document: the page rectangle in pixels of the main page's scale.
     document.SetWholePageOffscreen(true);
     const qk::RectTemplate<long> page = document.GetMainPage()->GetScale()->InternToCurRect(document.GetPageRect());

@@ -34,6 +34,7 @@
 #include "ZvSelectionService.h"
 #include "vrStartup.h"
 
+#include "compatCFBundle.h"
 #include "compatHeadless.h"
 #include "compatPlatform.h"
 #include "compatResources.h"
@@ -42,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -647,3 +649,50 @@ TEST_F(NMRPrediction, UnreadableSelectionsLeaveTheCommandsDisabled)
 }
 
 }  // namespace
+
+TEST_F(NMRPrediction, TheShippedDataPredictADrawnStructure)
+{
+    // The engine itself on the data folder the program ships, found as the program finds it,
+    // from the command down to the result document: toluene drawn with alternating double
+    // bonds and its methyl.
+    const bool optionKeyDown = optionKey;
+    compat::SetMainBundleFolderForTesting(std::filesystem::path(TOLVARINE_STAGED_DATA));
+    struct Restore {
+        ~Restore() { compat::SetMainBundleFolderForTesting(std::nullopt); }
+    } restore;
+    ResetSpinquillForTesting();
+    SpinquillHooks& hooks = GetSpinquillHooks();
+    ASSERT_EQ(std::filesystem::path(hooks.dataFolder()).parent_path().filename(), "NMR Data");
+    hooks.optionKeyDown = [optionKeyDown] { return optionKeyDown; };
+    const std::vector<ZVAtom*> ring = Benzene();
+    Bond(ring[0], AtomAt(2000 + 1200, 2000, ring[0]->GetOwnGroup()));
+    ASSERT_EQ(Run(kPredict13CCommand), 0);
+    std::set<Document*> fresh = NewDocuments();
+    ASSERT_EQ(fresh.size(), 1u);
+    const ShownResult carbon((*fresh.begin())->GetMainPage());
+    ASSERT_EQ(carbon.tags.count("C"), 1u);
+    // Five kinds of carbon, by symmetry seven tags; textbook 21.5, 125.3, 128.3, 129.1, 137.9.
+    std::vector<double> shifts;
+    for (const std::string& text : carbon.tags.at("C"))
+        shifts.push_back(std::stod(text));
+    std::sort(shifts.begin(), shifts.end());
+    ASSERT_EQ(shifts.size(), 7u);
+    EXPECT_NEAR(shifts.front(), 21.5, 2.0);
+    EXPECT_NEAR(shifts.back(), 137.9, 2.0);
+    CloseDocWindow(*fresh.begin());
+
+    ASSERT_EQ(Run(kPredict1HCommand), 0);
+    fresh = NewDocuments();
+    ASSERT_EQ(fresh.size(), 1u);
+    const ShownResult proton((*fresh.begin())->GetMainPage());
+    ASSERT_NE(proton.spectrum, nullptr);
+    // Methyl 2.36 and ring protons near 7.2.
+    std::vector<double> found;
+    for (const auto& [label, texts] : proton.tags)
+        for (const std::string& text : texts)
+            found.push_back(std::stod(text));
+    std::sort(found.begin(), found.end());
+    ASSERT_FALSE(found.empty());
+    EXPECT_NEAR(found.front(), 2.36, 0.2);
+    EXPECT_NEAR(found.back(), 7.2, 0.3);
+}

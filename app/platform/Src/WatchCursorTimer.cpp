@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "Cursors.h"
 #include "InputPolling.h"
+#include "LaterErrors.h"
 #include "ZvModelService.h"
 #include "ZvServices.h"
 #include "ZvViewService.h"
@@ -61,8 +62,15 @@ WatchCursorTimer::~WatchCursorTimer()
     lWatchCursorTimer = nullptr;
     StopWatch();
     --numTimers;
-    if (gRestoreWatchCursor && numTimers == 0 && !gSuspended)
-        RestoreCursor();
+    if (gRestoreWatchCursor && numTimers == 0 && !gSuspended) {
+        // The timer often ends while an error unwinds the slow work; choosing the cursor may fail
+        // too, and must not end the program.
+        try {
+            RestoreCursor();
+        } catch (...) {
+            ReportCurrentErrorLater();
+        }
+    }
 }
 
 void WatchCursorTimer::ShowWatchCursor()

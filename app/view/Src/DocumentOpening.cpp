@@ -169,6 +169,10 @@ std::int16_t App_OpenDocument(Document** out, CwFile* file, int viewType, std::u
             CloseDocWindow(document);
         return status;
     }
+    // The new window was sized after its view was first laid out: the scroll bars and the page's
+    // origin follow its size now, so that what is read is placed in the pane the user will see.
+    if (viewType != kDocViewHidden)
+        document->SetMySize();
     try {
         DeferredUpdates defer;
         status = ZvServices::DocumentIO()->ZVOpenFile(*document, *file, false, fileType, true);

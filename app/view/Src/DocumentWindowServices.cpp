@@ -1,4 +1,5 @@
 #include "AppGlobals.h"
+#include "AssignmentFlags.h"
 #include "AttributedString.h"
 #include "CwPict.h"
 #include "Document.h"
@@ -182,6 +183,11 @@ public:
     void UpdateObjectHit(Document& document, ZVObject* object, bool shift, bool option) override
     {
         ::UpdateObjectHit(document, object, shift, option);
+    }
+    void DrawObjectAssignmentFlag(Document&, const ObjectHighlighterBase& highlighter, ZVObject* object,
+                                  bool erase) override
+    {
+        ::DrawObjectAssignmentFlag(highlighter, object, erase);
     }
     void DocWindow_AdjustCursor(Document& document, const qk::PointTemplate3D<short>& point, bool shift, bool option,
                                 bool command, bool shift2) override

@@ -107,17 +107,31 @@ void UpdateObjectHit(Document& document, ZVObject* object, bool shift, bool opti
         return;  // the same object and part: its highlight stays, nothing is redrawn
     }
     if (hovered) {
-        const SubIndex current = hovered->GetSubIndexesOfHit();
+        // Also when leaving fails, the object is left: it gets its own hit part back and is no
+        // longer recorded, so that no later hover finds it half left.
+        struct Left {
+            Document& document;
+            ZVObject* hovered;
+            SubIndex current;
+            ~Left()
+            {
+                hovered->SetSubIndexOfHit(current);
+                document.SetObjectHit(nullptr, -1);
+            }
+        } left{document, hovered, hovered->GetSubIndexesOfHit()};
         hovered->SetSubIndexOfHit(SubIndex(document.GetObjectHitSubIndex()));
         hovered->OnExit(highlight(), false, false, false);
-        hovered->SetSubIndexOfHit(current);
-        document.SetObjectHit(nullptr, -1);
     }
     if (object) {
         if (CwPortBase* port = document.GetPort())
             port->SetPage(object->GetPage());
+        // Recorded even when entering fails, so that its highlight is taken down when it is left.
+        struct Entered {
+            Document& document;
+            ZVObject* object;
+            ~Entered() { document.SetObjectHit(object, object->GetSubIndexOfHit()); }
+        } entered{document, object};
         object->OnEnter(highlight(), shift, option, false);
-        document.SetObjectHit(object, object->GetSubIndexOfHit());
     }
 }
 

@@ -22,12 +22,16 @@
 
 namespace {
 
-// The object, its group or any group around that one is integral.
+// The object, its group or any group around that one is integral. The walk goes through the
+// holders themselves: a group's own GetGroup(false) answers the group, not the one around it.
 bool InIntegralGroup(const ZVObject* object)
 {
     if (const auto* group = dynamic_cast<const ZVGroupLikeThing*>(object); group != nullptr && group->IsIntegral())
         return true;
-    for (const ZVGroupLikeThing* group = object->GetGroup(false); group != nullptr; group = group->GetGroup(false))
+    // Membership cannot loop, but a corrupted chain must not hang the window either.
+    int depth = 0;
+    for (const ZVGroupLikeThing* group = object->GetOwnGroup(); group != nullptr && depth < 1000;
+         group = group->GetOwnGroup(), ++depth)
         if (group->IsIntegral())
             return true;
     return false;

@@ -2,6 +2,7 @@
 
 #include "CwPortBase.h"
 #include "DocScale.h"
+#include "LaterErrors.h"
 #include "Page.h"
 #include "PageLasso.h"
 #include "ZVRects.h"
@@ -45,18 +46,25 @@ ObjectHighlighter::~ObjectHighlighter()
 {
     if (m_list.size() == 1 && m_list.front().operation == GraphicPrimitive::kPushScale)
         m_list.clear();
-    if (m_port && !m_invalid.empty())
-        m_port->InvalidateRects(m_invalid);
-    if (m_collect) {
-        m_collect->insert(m_collect->end(), m_list.begin(), m_list.end());
-        return;
+    // The highlighter often ends while an error unwinds the drawing step; drawing may fail too,
+    // and must not end the program.
+    try {
+        if (m_port && !m_invalid.empty())
+            m_port->InvalidateRects(m_invalid);
+        if (m_collect) {
+            m_collect->insert(m_collect->end(), m_list.begin(), m_list.end());
+            return;
+        }
+        if (!m_port || !m_drawOnDestruct || (m_list.empty() && m_unchanged))
+            return;
+        // An empty list drawn this way clears the highlights of ports that keep a highlight layer.
+        const qk::RectTemplate<long> pageRect =
+            m_page && !m_list.empty() ? m_page->GetCurRect() : qk::RectTemplate<long>{};
+        qk::RectTemplate<long> clip = Intersection(pageRect, m_port->GetVisibleClipRect());
+        m_port->ClipAndHighlightPrimitives(m_list, clip, ShouldObliterateOtherHighlights());
+    } catch (...) {
+        ReportCurrentErrorLater();
     }
-    if (!m_port || !m_drawOnDestruct || (m_list.empty() && m_unchanged))
-        return;
-    // An empty list drawn this way clears the highlights of ports that keep a highlight layer.
-    const qk::RectTemplate<long> pageRect = m_page && !m_list.empty() ? m_page->GetCurRect() : qk::RectTemplate<long>{};
-    qk::RectTemplate<long> clip = Intersection(pageRect, m_port->GetVisibleClipRect());
-    m_port->ClipAndHighlightPrimitives(m_list, clip, ShouldObliterateOtherHighlights());
 }
 
 const DocScale* ObjectHighlighter::GetScale() const

@@ -81,6 +81,7 @@ public:
     }
     int Resizing(Page& page, const qk::PointTemplate3D<long>& point) override { return PageResizing(page, point); }
     std::int32_t GetCurrentTool() override { return ::GetCurrentTool(); }
+    short GetCurrentCursor() override { return ::GetCurrentCursor(); }
     int GetRingCode() override { return ::GetRingCode(); }
     bool AddCircleToRing(const std::vector<ZVAtom*>& atoms, bool check) override
     {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 
@@ -283,9 +285,19 @@ bool RunPostedWork()
         const std::lock_guard<std::mutex> lock(gPostedMutex);
         work.swap(gPosted);
     }
-    for (auto& item : work)
-        if (item)
-            item();
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        if (!work[i])
+            continue;
+        try {
+            work[i]();
+        } catch (...) {
+            // What was posted after the failing item still runs, at the next pass and first.
+            const std::lock_guard<std::mutex> lock(gPostedMutex);
+            gPosted.insert(gPosted.begin(), std::make_move_iterator(work.begin() + static_cast<std::ptrdiff_t>(i) + 1),
+                           std::make_move_iterator(work.end()));
+            throw;
+        }
+    }
     return !work.empty();
 }
 
@@ -403,7 +415,9 @@ void RunApplicationEventLoop()
         ~Done()
         {
             detail::State().appLoopRunning = false;
-            detail::State().appQuitPending = false;
+            // A quit asked for in the pass that an error left stays asked for.
+            if (std::uncaught_exceptions() == 0)
+                detail::State().appQuitPending = false;
         }
     } done;
     detail::RunLoop(detail::kForever, [] { return detail::State().appQuitPending; });

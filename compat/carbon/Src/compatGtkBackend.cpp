@@ -559,6 +559,8 @@ GtkWidget* MakeTitledMenuItem(const std::string& title, cairo_surface_t* picture
     } else {
         gtk_container_add(GTK_CONTAINER(item), text);
     }
+    // The menus show their items one by one (gtk_widget_show), which leaves the content hidden.
+    gtk_widget_show_all(gtk_bin_get_child(GTK_BIN(item)));
     if (mark != kNoMark) {
         gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), TRUE);
         gtk_check_menu_item_set_inconsistent(GTK_CHECK_MENU_ITEM(item), mark == kDashMark);

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -121,6 +122,24 @@ TEST_F(EventLoopTest, WaitsThatNeedMoreTimeThanTheTestGaveFailInsteadOfHanging)
     // A wait with a time-out but nothing to wake it simply runs out, outside Advance as well.
     EXPECT_EQ(ReceiveNextEvent({}, 0.5, true, event), eventLoopTimedOutErr);
     EXPECT_DOUBLE_EQ(headless.Now(), 1.5);
+}
+
+TEST_F(EventLoopTest, AnErrorLeavingTheLoopKeepsTheQuitAndThePostedWorkAfterIt)
+{
+    // A quit asked for in the pass that an error ends is still asked for.
+    headless.At(1.0, [] { QuitApplicationEventLoop(); });
+    headless.At(1.0, [] { throw std::runtime_error("failed"); });
+    EXPECT_THROW(RunApplicationEventLoop(), std::runtime_error);
+    RunApplicationEventLoop();
+    EXPECT_DOUBLE_EQ(headless.Now(), 1.0);
+
+    std::vector<int> ran;
+    PostToMainThread([&] { ran.push_back(1); });
+    PostToMainThread([] { throw std::runtime_error("failed"); });
+    PostToMainThread([&] { ran.push_back(3); });
+    EXPECT_THROW(ProcessPendingEvents(), std::runtime_error);
+    ProcessPendingEvents();
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
 }
 
 TEST_F(EventLoopTest, ApplicationLoopRunsUntilQuitAndAQuitAskedBeforeEndsItAtOnce)

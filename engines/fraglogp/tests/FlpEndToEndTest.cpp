@@ -63,6 +63,42 @@ TEST_F(FlpEndToEnd, EverydayStructuresComeOutNearTheirMeasuredLogP)
     }
 }
 
+// Halogens on one carbon shield each other's dipoles more with each halogen added, so logP
+// rises steeply from CH2Cl2 to CCl4. Measured values: J. Sangster, J. Phys. Chem. Ref. Data 18
+// (1989) 1111 (octanol-water partition coefficients of simple organic compounds).
+TEST_F(FlpEndToEnd, PolyhalomethanesRiseWithEachHalogenAsMeasured)
+{
+    const struct {
+        const char* smiles;
+        float measured;
+    } rows[] = {{"ClCCl", 1.25F},     {"ClC(Cl)Cl", 1.97F}, {"ClC(Cl)(Cl)Cl", 2.83F},
+                {"BrC(Br)Br", 2.40F}, {"BrCBr", 1.70F},     {"FC(Cl)(Cl)Cl", 2.53F}};
+    for (const auto& row : rows) {
+        const auto [value, level] = LogP(row.smiles);
+        EXPECT_LE(level, 59) << row.smiles;
+        EXPECT_NEAR(value, row.measured, 0.3F) << row.smiles;
+    }
+}
+
+// Structures outside the table the shipped values were checked on. Measured values: J. Sangster,
+// J. Phys. Chem. Ref. Data 18 (1989) 1111.
+TEST_F(FlpEndToEnd, FurtherStructuresComeOutNearTheirMeasuredLogP)
+{
+    const struct {
+        const char* smiles;
+        float measured;
+    } rows[] = {{"CCCO", 0.25F},           {"CCCCO", 0.88F},          {"CCC(C)=O", 0.29F},
+                {"O=Cc1ccccc1", 1.48F},    {"CC(=O)c1ccccc1", 1.58F}, {"CCc1ccccc1", 3.15F},
+                {"c1ccc2ccccc2c1", 3.30F}, {"Brc1ccccc1", 2.99F},     {"COC(=O)c1ccccc1", 2.12F},
+                {"OCc1ccccc1", 1.10F},     {"OC1CCCCC1", 1.23F},      {"CC#N", -0.34F},
+                {"N#Cc1ccccc1", 1.56F},    {"CCC(=O)O", 0.33F},       {"Cc1ccc(C)cc1", 3.15F}};
+    for (const auto& row : rows) {
+        const auto [value, level] = LogP(row.smiles);
+        EXPECT_LE(level, 59) << row.smiles;
+        EXPECT_NEAR(value, row.measured, 0.3F) << row.smiles;
+    }
+}
+
 TEST_F(FlpEndToEnd, AMissingFragmentIsCalculatedAndADisconnectedStructureUsesItsLargestPart)
 {
     // The hydroxamic acid fragment is not in the database: its value is calculated (level 59),

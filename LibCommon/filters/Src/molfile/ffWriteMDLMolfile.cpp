@@ -21,6 +21,7 @@
 #include "ZVXTreeUtilities.h"
 #include "ffMDL.h"
 #include "ffMDLWriterInternal.h"
+#include "ffTreeLayout.h"
 #include "ffUtils.h"
 #include "ffWriteMDLMolfile.h"
 #include "qkPeriodicTable.h"
@@ -159,6 +160,11 @@ int mdlwrite::NewRGroupNumber(const MDLIdNumbers& altGroupNumbers, std::vector<M
 MDLMolFile::MDLMolFile(const ZVXObject* tree, const qkDateTimeRec* when)
     : MDLConnTab(true)
 {
+    // A structure without a drawing is written from a layout of it, which keeps its
+    // configurations.
+    const std::unique_ptr<ZVXDocument> laidOut = ffLaidOutIfUndrawn(tree);
+    if (laidOut)
+        tree = laidOut.get();
     const TreePage first = FirstPageOf(tree);
     const ZVXObject* page = first.page;
     if (page == nullptr)
@@ -186,6 +192,13 @@ MDLMolFile::MDLMolFile(const ZVXObject* tree, const qkDateTimeRec* when)
     ReadAltGroups(page, altGroupNumbers, hideAtomNumbers);
     ReconnectBondsBetweenSGroups(bondNumbers, crossingAtoms);
     ReadPageExtras(*this, page, bondNumbers, PropertiesOf(page), false);
+    KekulizeAromaticBonds();
+    StateUnusualValences();
+    for (MDLConnTabRGroup& rgroup : rgroups)
+        for (MDLConnTab& member : rgroup.members) {
+            member.KekulizeAromaticBonds();
+            member.StateUnusualValences();
+        }
     CleanRacRelCollectionNames();
     Rescale(tree);
     if (document != nullptr)
@@ -430,6 +443,8 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
             }
             atom.unsaturated = node->UnsaturatedBonds == kZVXUnsaturation_MustBePresent;
             atom.noImplicitH = node->ImplicitHydrogens;
+            if (node->NumHydrogens != ZVXNode::kNoHydrogenCount)
+                atom.drawnHydrogens = node->NumHydrogens;
             switch (node->RingBondCount) {
             case kZVXRingBondCount_NoRingBonds:
                 atom.ringBondCount = -1;

@@ -98,6 +98,8 @@ MDLRxnFile::MDLRxnFile(const ZVXObject* tree, const qkDateTimeRec* when)
                                hideAtomNumbers);
         table.ReconnectBondsBetweenSGroups(bondNumbers, crossingAtoms);
         ReadPageExtras(table, page, bondNumbers, properties, true);
+        table.KekulizeAromaticBonds();
+        table.StateUnusualValences();
         table.CleanRacRelCollectionNames();
         table.Rescale(tree);
         for (const auto& [nodeID, atom] : table.objectAtoms) {

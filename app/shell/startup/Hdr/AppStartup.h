@@ -54,6 +54,10 @@ StartupOptions ParseStartupOptions(const std::vector<std::string>& arguments);
 
 // The whole program: 0 after a normal quit, 1 after MyExit or a set-up failure.
 int TolvarineMain(int argc, char** argv);
+// Runs the application's event loop until the quit command ends it. An error that escapes a
+// handler or timer is shown as a stop alert and the loop goes on with the documents as they are;
+// ExitRequest passes through.
+void RunApplicationLoop();
 
 // Brings every layer up in order; 1 when done. Throws StartupFailure for an installation it cannot
 // use (after the alert) and ExitRequest through MyExit.

@@ -35,6 +35,7 @@
 #include "GuiContext.h"
 #include "GuiModelServices.h"
 #include "IdleTimer.h"
+#include "MacError.h"
 #include "MacXMLToolbar.h"
 #include "MagnificationDialog.h"
 #include "MassFragmentation.h"
@@ -50,6 +51,7 @@
 #include "OnlineQueryWindow.h"
 #include "PaletteCommands.h"
 #include "PlasmidDialogs.h"
+#include "PlatformHooks.h"
 #include "PlatformServices.h"
 #include "PreferenceItems.h"
 #include "PreferenceStore.h"
@@ -100,6 +102,7 @@
 #include "compatAlerts.h"
 #include "compatCFBundle.h"
 #include "compatDataTree.h"
+#include "compatHeadless.h"
 #include "compatPlatform.h"
 #include "compatResources.h"
 
@@ -108,8 +111,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 #include <iostream>
-#include <set>
+#include <map>
+#include <new>
 
 const char* const kInvalidFoldersMessage =
     "Zelvane is unable to run without valid Zelvane Items and Toolbars folders. Please check the locations of "
@@ -183,21 +188,29 @@ void OpenFileArguments(const std::vector<std::string>& files)
     }
 }
 
-// Runs the loop; a failure that escapes a handler or timer is reported once and the loop goes on,
-// so that one missing service does not take the user's open documents down with it.
-void RunLoop()
+// What an error that escaped a handler is reported as: its status, and the text that tells one
+// error from another.
+struct EscapedError {
+    std::int16_t status = 0;
+    std::string key;
+};
+
+EscapedError DescribeEscapedError(const std::exception_ptr& error)
 {
-    std::set<std::string> reported;
-    for (;;) {
-        try {
-            compat::RunApplicationEventLoop();
-            return;
-        } catch (const std::exception& error) {
-            if (reported.insert(error.what()).second)
-                std::cerr << "tolvarine: " << error.what() << "\n";
-        }
-        if (gQuit)
-            return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const MacError& failure) {
+        return {failure.GetCode(), std::to_string(failure.GetCode())};
+    } catch (const std::bad_alloc&) {
+        constexpr std::int16_t kOutOfMemory = -108;
+        return {kOutOfMemory, std::to_string(kOutOfMemory)};
+    } catch (const std::exception& failure) {
+        return {AppStringErr(failure.what()), failure.what()};
+    } catch (std::int16_t code) {
+        return {code, std::to_string(code)};
+    } catch (...) {
+        const std::string text = "An unexpected error stopped the last action.";
+        return {AppStringErr(text), text};
     }
 }
 
@@ -210,6 +223,50 @@ std::shared_ptr<CwFile> StyleSheetOfMenuItem(std::uint32_t command)
 }
 
 }  // namespace
+
+void RunApplicationLoop()
+{
+    // An error that comes back at once after its alert (a redraw that fails each time) is not
+    // shown again until it has been quiet for a while, so the loop cannot turn into alerts only.
+    constexpr double kQuietSeconds = 3;
+    std::map<std::string, double> answeredAt;
+    std::exception_ptr pending;
+    for (;;) {
+        if (!pending) {
+            try {
+                compat::RunApplicationEventLoop();
+                return;
+            } catch (const ExitRequest&) {
+                throw;
+            } catch (const compat::HeadlessStall&) {
+                throw;  // a scripted run that waits for nothing is the script's fault
+            } catch (...) {
+                pending = std::current_exception();
+            }
+        }
+        if (gQuit)
+            return;
+        const EscapedError escaped = DescribeEscapedError(pending);
+        pending = nullptr;
+        const auto last = answeredAt.find(escaped.key);
+        if (last != answeredAt.end() && compat::GetCurrentEventTime() - last->second < kQuietSeconds) {
+            last->second = compat::GetCurrentEventTime();
+            continue;
+        }
+        // The alert runs a loop of its own, whose handlers may fail in turn: that error is the
+        // next one to report.
+        try {
+            ErrCheck(kStopAlert, escaped.status, nullptr);
+        } catch (const ExitRequest&) {
+            throw;
+        } catch (const compat::HeadlessStall&) {
+            throw;
+        } catch (...) {
+            pending = std::current_exception();
+        }
+        answeredAt[escaped.key] = compat::GetCurrentEventTime();
+    }
+}
 
 StartupOptions ParseStartupOptions(const std::vector<std::string>& arguments)
 {
@@ -336,7 +393,11 @@ void InstallApplicationServices()
     // Its Reinstall button runs the first-run window again.
     SetReinstallRunner([] { return TryReinstall(); });
     RegisterGelRangeCommand();
-    InstallContextMenus();
+    // The plug-in's context menus keep the program's own commands (NMR prediction) hidden.
+    if (IsPluginVersion())
+        InstallPluginContextMenus();
+    else
+        InstallContextMenus();
     InstallSavePanel();
 }
 
@@ -455,7 +516,7 @@ int TolvarineMain(int argc, char** argv)
                 return 1;
             }
         }
-        RunLoop();
+        RunApplicationLoop();
         App_Exit();
         return 0;
     } catch (const ExitRequest&) {

@@ -2,6 +2,7 @@
 
 #include "CwAlert.h"
 #include "CwFile.h"
+#include "FileReference.h"
 #include "PreferenceStore.h"
 #include "ResourceStrings.h"
 #include "SpecialFolders.h"
@@ -15,7 +16,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <pwd.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -26,10 +29,14 @@ constexpr const char* kInstallTypeKey = "Installation Kind";
 constexpr const char* kInstallFolderKey = "Installation Folder";
 constexpr std::int16_t kItemsFolderNameString = 17;
 
+// An absolute folder: a HOME that is unset or relative gives way to the account's own.
 std::string Home()
 {
     const char* home = std::getenv("HOME");
-    return home ? home : "";
+    if (home && home[0] == '/')
+        return home;
+    const passwd* user = ::getpwuid(::geteuid());
+    return user && user->pw_dir ? user->pw_dir : "";
 }
 
 CwFile FolderFile(const fs::path& path)
@@ -68,8 +75,11 @@ void WriteInstallationRecord(const InstallationRecord& record)
 
 std::string DocumentsTolvarinePath()
 {
-    const std::shared_ptr<FileReference> documents = GetUserDocumentDirectory(false);
-    const std::string base = documents ? CwFile(documents).GetFullPathNameForExternC() : Home() + "/Documents";
+    // The Documents folder may not exist yet (the copy creates it), so its path is taken as named,
+    // never from the disk: the destination is always absolute.
+    std::string base = MacFileReference::SGetFSRef(GetUserDocumentDirectory(false)).path;
+    if (base.empty() || base.front() != '/')
+        base = Home() + "/Documents";
     return (fs::path(base) / "Tolvarine").string();
 }
 
@@ -79,8 +89,9 @@ std::string InstallLocationForAdmin(bool allUsers)
     if (allUsers) {
         base = "/usr/local/share";
     } else {
+        // A relative data folder is no place to install to: the default stands in for it.
         const char* data = std::getenv("XDG_DATA_HOME");
-        base = data && *data ? data : Home() + "/.local/share";
+        base = data && data[0] == '/' ? data : Home() + "/.local/share";
     }
     return (fs::path(base) / "Brevantis" / "QK Marquell 2014").string();
 }

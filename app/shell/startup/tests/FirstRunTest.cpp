@@ -72,6 +72,21 @@ TEST_F(FirstRun, ACopyIntoDocumentsRecordsTheKindAndPointsThePathThere)
     EXPECT_EQ(StoredPath(), (std::vector<std::string>{Real(documents / "Tolvarine")}));
 }
 
+TEST_F(FirstRun, WithoutADocumentsFolderTheCopyMakesItWithoutAdministratorRights)
+{
+    fs::remove_all(documents);
+    FirstRunController controller;
+    const std::string destination = controller.DestinationForKind();
+    EXPECT_EQ(destination, (documents / "Tolvarine").string());
+    EXPECT_FALSE(SpecialFoldersInstaller::DoesDestinationRequireAuthorizationAtPath(destination));
+    EXPECT_TRUE(controller.StartInstallingAtPath(destination));
+    controller.JoinCopyForTesting();
+    compat::ProcessPendingEvents();
+    EXPECT_FALSE(controller.IsInstalling());
+    EXPECT_TRUE(fs::exists(documents / "Tolvarine" / "Zelvane Items" / "Elements.txt"));
+    EXPECT_EQ(ReadInstallationRecord().kind, kInstallInDocuments);
+}
+
 TEST_F(FirstRun, ACustomLocationPutsItsFoldersOnThePathInOrder)
 {
     const fs::path custom = sandbox.Root() / "Lab Items";

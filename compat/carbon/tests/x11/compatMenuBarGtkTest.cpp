@@ -163,6 +163,13 @@ TEST(MenuBarGtk, ADocumentWindowShowsTheBarAndItsEnabledItemsSendTheirCommands)
     const std::vector<GtkWidget*> items = Children(menu);
     EXPECT_TRUE(gtk_widget_get_sensitive(items[0]));
     EXPECT_FALSE(gtk_widget_get_sensitive(items[1])) << "the populate handler's state shows";
+    // The titles show, not only the items that hold them.
+    PumpUntil([&] { return gtk_widget_get_allocated_height(items[1]) > 1; });
+    for (GtkWidget* item : items) {
+        auto* label = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(item), "compat-label"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(gtk_widget_get_mapped(label)) << gtk_label_get_text(GTK_LABEL(label));
+    }
     // Let the menu settle under the pointer before the clicks on its items.
     PumpUntil([&] { return gtk_widget_get_allocated_height(items[1]) > 1; });
 

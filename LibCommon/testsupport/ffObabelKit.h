@@ -64,6 +64,26 @@ inline std::string Obabel(const Scratch& scratch, const std::string& input, cons
     return Slurp(scratch.File("out"));
 }
 
+// Whether obabel reads each SMILES the same from its own drawn V3000 text as from its own V2000
+// text: its V3000 reader leaves out some fields (the valence and the either-way mark of double
+// bonds among them), so a V3000 file is judged by it only where it reads its own.
+inline std::vector<bool> ObabelReadsItsV3000(const Scratch& scratch, const std::vector<std::string>& smiles)
+{
+    std::string joined;
+    for (const std::string& text : smiles)
+        joined += text + "\n";
+    const std::vector<std::string> v2000 =
+        LinesOf(Obabel(scratch, Obabel(scratch, joined, "smi", "--gen2D -osdf"), "sdf", "-oinchi"));
+    const std::vector<std::string> v3000 =
+        LinesOf(Obabel(scratch, Obabel(scratch, joined, "smi", "--gen2D -osdf -x3"), "sdf", "-oinchi"));
+    std::vector<bool> alike(smiles.size(), false);
+    EXPECT_EQ(v2000.size(), smiles.size());
+    EXPECT_EQ(v3000.size(), smiles.size());
+    for (std::size_t i = 0; i < smiles.size() && i < v2000.size() && i < v3000.size(); ++i)
+        alike[i] = v2000[i] == v3000[i];
+    return alike;
+}
+
 // Fails the test when obabel is missing.
 inline void RequireObabel()
 {

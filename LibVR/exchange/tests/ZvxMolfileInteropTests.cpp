@@ -1,0 +1,107 @@
+// Molfiles written from structures read as SMILES, which carry no drawing: with the core's
+// start-up the writer lays them out, so that the configurations reach the file as wedges and
+// double-bond geometry. Our reader and obabel (Debian openbabel, installed by
+// scripts/setup.sh) read every file, V2000 and V3000, back to the InChI the core gives the
+// SMILES.
+
+#include "ZvxReaderTestKit.h"
+
+#include "ElementTableFixture.h"
+#include "ZVXDocument.h"
+#include "ffLineNotation.h"
+#include "ffMDL.h"
+#include "ffObabelKit.h"
+#include "ffTreeLayout.h"
+#include "ffWriteInChI.h"
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace obabeltest;
+
+std::string InChIOfText(const std::string& text)
+{
+    std::istringstream stream(text);
+    const MDLMolFile molfile(stream, true, '\n');
+    const std::unique_ptr<ZVXDocument> tree = molfile.MakeDocument();
+    return GetInChI(tree.get());
+}
+
+class MolfileFromSmiles : public WithDefaultElementTable {
+protected:
+    // Writes each SMILES as a molfile in both versions; our reader and obabel must read every
+    // file to the InChI of the SMILES.
+    void ExpectReadBack(const std::vector<std::string>& smiles)
+    {
+        RequireObabel();
+        ASSERT_TRUE(ffTreeLayoutInstalled());
+        const std::vector<bool> readsV3000 = ObabelReadsItsV3000(scratch, smiles);
+        for (const MDLConnTabVersion version : {kMDLVersionV2000, kMDLVersionV3000}) {
+            const char* name = version == kMDLVersionV3000 ? "V3000" : "V2000";
+            std::vector<std::string> expected;
+            std::string joined;
+            for (const std::string& text : smiles) {
+                const std::unique_ptr<ZVXDocument> tree = LineNotationMol(text, SMILES).MakeDocument();
+                expected.push_back(GetInChI(tree.get()));
+                MDLMolFile molfile(tree.get());
+                molfile.SetVersion(version);
+                const std::string written = molfile.str(0x5F);
+                EXPECT_EQ(InChIOfText(written), expected.back()) << name << " " << text << "\n" << written;
+                joined += written + "$$$$\n";
+            }
+            const std::vector<std::string> theirs = LinesOf(Obabel(scratch, joined, "sdf", "-oinchi"));
+            ASSERT_EQ(theirs.size(), smiles.size()) << name;
+            for (std::size_t i = 0; i < smiles.size(); ++i) {
+                if (version == kMDLVersionV2000 || readsV3000[i]) {
+                    EXPECT_EQ(theirs[i], expected[i]) << name << " " << smiles[i];
+                }
+            }
+        }
+    }
+    Scratch scratch;
+};
+
+TEST_F(MolfileFromSmiles, ConfigurationsReachTheFile)
+{
+    // Both enantiomers, ring centres, both double-bond isomers, a centre beside an unspecified
+    // double bond, a centre given by an explicit hydrogen and an aromatic stereo compound.
+    const std::vector<std::string> smiles{"N[C@@H](C)C(=O)O",      "N[C@H](C)C(=O)O",
+                                          "C[C@@H]1CC[C@H](O)CC1", "C[C@@H]1CC[C@@H](O)CC1",
+                                          "C/C=C/C(=O)O",          "C/C=C\\C(=O)O",
+                                          "CC=C[C@H](O)CC",        "[H][C@](F)(Cl)Br",
+                                          "F/C=C/c1ccccc1",        "OC[C@H]1O[C@@H](O)[C@H](O)[C@@H](O)[C@@H]1O"};
+    ExpectReadBack(smiles);
+
+    // The file is a drawing: a 2D header and atoms that are not all at the origin.
+    const std::unique_ptr<ZVXDocument> tree = LineNotationMol(smiles[0], SMILES).MakeDocument();
+    const MDLMolFile molfile(tree.get());
+    EXPECT_NE(molfile.programLine.find("2D"), std::string::npos) << molfile.programLine;
+    double spread = 0;
+    for (const MDLConnTabAtom& atom : molfile.atoms)
+        spread += std::abs(atom.x) + std::abs(atom.y);
+    EXPECT_GT(spread, 1.0);
+    int wedges = 0;
+    for (const MDLConnTabBond& bond : molfile.bonds)
+        wedges += bond.stereo == 1 || bond.stereo == 6 ? 1 : 0;
+    EXPECT_EQ(wedges, 1);
+}
+
+TEST_F(MolfileFromSmiles, DrugLikeSetReadsBack)
+{
+    std::ifstream in(std::string(TOLVARINE_TEST_DATA) + "/../../../bench/data/smiles_set.smi");
+    ASSERT_TRUE(in);
+    std::vector<std::string> smiles;
+    for (std::string line; std::getline(in, line);)
+        if (const std::string text = line.substr(0, line.find_first_of(" \t")); !text.empty())
+            smiles.push_back(text);
+    ASSERT_EQ(smiles.size(), 247u);
+    ExpectReadBack(smiles);
+}
+
+}  // namespace
