@@ -206,8 +206,6 @@ TEST_F(EditRoad, TheTextToolWritesACaptionAndEditsItAgain)
 // drag (option held) it makes another copy that far on.
 TEST_F(EditRoad, RepeatMovesOrCopiesTheSelectionAgain)
 {
-    GTEST_SKIP() << "a press with the selection tool on a drawn structure never returns (the integral-group walk "
-                    "of the lasso tracker loops), and hovering the copy throws from the watch cursor's destructor";
     constexpr int kRepeat = 55;
     ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
     ClickAt(document, 3000, 3000);
