@@ -10,12 +10,23 @@ void StartIdleTimer();
 void StopIdleTimer();
 bool IsIdleTimerRunning();
 
-// Stops the idle timer for a scope (a dialog or alert) and starts it again however the scope is
-// left.
+// Stops the idle timer for a scope (a dialog or alert) and, when it ran before, starts it again
+// however the scope is left.
 class StIdleTimerPause {
 public:
-    StIdleTimerPause() { StopIdleTimer(); }
-    ~StIdleTimerPause() { StartIdleTimer(); }
+    StIdleTimerPause()
+        : m_wasRunning(IsIdleTimerRunning())
+    {
+        StopIdleTimer();
+    }
+    ~StIdleTimerPause()
+    {
+        if (m_wasRunning)
+            StartIdleTimer();
+    }
     StIdleTimerPause(const StIdleTimerPause&) = delete;
     StIdleTimerPause& operator=(const StIdleTimerPause&) = delete;
+
+private:
+    bool m_wasRunning;
 };

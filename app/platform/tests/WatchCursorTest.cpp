@@ -132,6 +132,21 @@ TEST_F(WatchTest, TheIdleTimerFiresAtOnceThenEveryTenthOfASecond)
     EXPECT_EQ(view->idleTimes.size(), 4u);
 }
 
+// A dialog's pause gives the timer back as it found it: running again, or still stopped.
+TEST_F(WatchTest, APauseRestartsTheIdleTimerOnlyWhenItRan)
+{
+    {
+        const StIdleTimerPause pause;
+    }
+    EXPECT_FALSE(IsIdleTimerRunning());
+    StartIdleTimer();
+    {
+        const StIdleTimerPause pause;
+        EXPECT_FALSE(IsIdleTimerRunning());
+    }
+    EXPECT_TRUE(IsIdleTimerRunning());
+}
+
 TEST_F(WatchTest, OnlyTheOuterTimersDelayCountsAndTheLastOneRestoresTheCursor)
 {
     compat::WindowRef window = compat::CreateNewWindow(compat::WindowClass::Document, 0, compat::Rect{0, 0, 400, 400});

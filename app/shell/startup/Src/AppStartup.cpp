@@ -451,6 +451,10 @@ int SetUp(bool headless)
         ShowStartingXMLToolbars();
         // The template palettes open where they were at the last quit.
         ZvServices::Templates()->CreateTemplateManager();
+    } else {
+        // A batch run serves no menus or palettes, but its documents still do their idle work:
+        // undo steps closed, chemistry and property texts brought up to date, autosave.
+        StartIdleTimer();
     }
     if (const std::int16_t status = CheckElementsTable(); status != 0) {
         ReportError(kStopAlert, status, nullptr);

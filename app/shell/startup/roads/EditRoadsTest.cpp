@@ -45,7 +45,8 @@ compat::Point ScreenPoint(Document* document, double x, double y)
 void ClickAt(Document* document, double x, double y)
 {
     compat::GetHeadless().Click(ScreenPoint(document, x, y));
-    compat::GetHeadless().Advance(0.5);
+    // Past the wait for a second click.
+    compat::GetHeadless().Advance(1.0);
     compat::GetHeadless().MoveMouse(compat::Point{2, 2});
     compat::GetHeadless().Advance(0.1);
 }
@@ -205,8 +206,6 @@ TEST_F(EditRoad, TheTextToolWritesACaptionAndEditsItAgain)
 // drag (option held) it makes another copy that far on.
 TEST_F(EditRoad, RepeatMovesOrCopiesTheSelectionAgain)
 {
-    GTEST_SKIP() << "a press with the selection tool on a drawn structure never returns (the integral-group walk "
-                    "of the lasso tracker loops), and hovering the copy throws from the watch cursor's destructor";
     constexpr int kRepeat = 55;
     ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
     ClickAt(document, 3000, 3000);
@@ -244,6 +243,89 @@ TEST_F(EditRoad, RepeatMovesOrCopiesTheSelectionAgain)
     std::sort(xs.begin(), xs.end());
     ASSERT_EQ(xs.size(), 6u);
     EXPECT_NEAR(xs[2] - xs[0], xs[4] - xs[2], 1e-6);
+}
+
+// Copied in one document and pasted into another, the structure arrives whole, and the first
+// document keeps its own.
+TEST_F(EditRoad, CopyAndPasteCarryAStructureIntoAnotherDocument)
+{
+    ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
+    ClickAt(document, 3000, 3000);
+    ClickAt(document, 3000, 6000);
+    ASSERT_EQ(CountPageObjects(document).bonds, 2);
+    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+    EXPECT_EQ(RunCommand(CommandCode("copy")), 0);
+
+    ASSERT_EQ(RunNamed("newDocument"), 0);
+    Document* second = FrontDocument();
+    ASSERT_NE(second, document);
+    ASSERT_EQ(CountPageObjects(second).atoms, 0);
+    EXPECT_EQ(RunCommand(CommandCode("past")), 0);
+    Counts counts = CountPageObjects(second);
+    EXPECT_EQ(counts.atoms, 4);
+    EXPECT_EQ(counts.bonds, 2);
+    EXPECT_EQ(counts.others, CountPageObjects(document).others);  // the structures' fragments
+    EXPECT_TRUE(second->IsModified());
+    // Pasted again: a second copy beside the first.
+    EXPECT_EQ(RunCommand(CommandCode("past")), 0);
+    counts = CountPageObjects(second);
+    EXPECT_EQ(counts.atoms, 8);
+    EXPECT_EQ(counts.bonds, 4);
+    counts = CountPageObjects(document);
+    EXPECT_EQ(counts.atoms, 4);
+    EXPECT_EQ(counts.bonds, 2);
+}
+
+// The lines of the page's captions, in page order.
+std::vector<std::string> PageTextLines(const Document* document)
+{
+    std::vector<std::string> lines;
+    for (ZVText* caption : Captions(document)) {
+        std::string line;
+        for (char c : caption->GetText() + "\r")
+            if (c == '\r' || c == '\n') {
+                if (!line.empty())
+                    lines.push_back(line);
+                line.clear();
+            } else {
+                line += c;
+            }
+    }
+    return lines;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The analysis commands of the Structure menu put a text below an opened molecule, each adding its
+// line to the structure's text; the values are computed at the page's next chemistry pass. The
+// formula and masses are the reference toolkit's for the file (C9H8O4, 180.1574, 180.0422587), the
+// name IUPAC's.
+TEST_F(EditRoad, TheAnalysisCommandsWriteFormulaMassesAndNameBelowAspirin)
+{
+    const Opened opened = OpenThroughProgram(Fixture("aspirin_obabel.mol"));
+    ASSERT_NE(opened.document, nullptr);
+    Document* aspirin = opened.document;
+    ASSERT_EQ(CountPageObjects(aspirin).atoms, 13);
+    const struct {
+        const char* command;
+        const char* line;
+    } rows[] = {
+        {"insertChemicalFormula", "Chemical Formula: C9H8O4"},
+        {"insertMolecularWeight", "Molecular Weight: 180.16"},
+        {"insertExactMass", "Exact Mass: 180.04"},
+        {"convertStructureToName", "2-(acetyloxy)benzoic acid"},
+    };
+    for (const auto& row : rows) {
+        ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+        EXPECT_EQ(RunNamed(row.command), 0) << row.command;
+        compat::GetHeadless().Advance(0.5);
+        const std::vector<std::string> lines = PageTextLines(aspirin);
+        EXPECT_TRUE(HasLine(lines, row.line)) << row.command << ": " << ::testing::PrintToString(lines);
+    }
+    EXPECT_EQ(CountPageObjects(aspirin).atoms, 13);
 }
 
 TEST_F(EditRoad, SaveWritesANewFileThroughTheSaveSheetAndSaveAsAnother)
