@@ -666,6 +666,10 @@ void ZVTextObjectOf<Base>::Delete()
 template <class Base>
 void ZVTextObjectOf<Base>::RemoveTitleFromPage()
 {
+    // Taken off already (a label goes with its atom as well as on its own): the step that took it
+    // owns it, and a second one would free it twice.
+    if (this->IsDeleted())
+        return;
     const bool undo = !IsUndoDisabled();
     if (undo)
         UndoByObject(std::make_unique<UndoDeleteTitle>(this));

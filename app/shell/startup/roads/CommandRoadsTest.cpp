@@ -15,8 +15,6 @@ constexpr CommandNumber kClear = compat::FourCC("clea");
 
 TEST(CommandRoad, ClearingEverythingLeavesAnEmptyChangedPageAndDontSaveClosesIt)
 {
-    GTEST_SKIP() << "crashes: closing the cleared document without saving frees its undo stack, and "
-                    "~UndoDeleteTitle reads a label whose atom is already freed (ZVTextObject.cpp)";
     const Opened opened = OpenThroughProgram(Fixture("aspirin_obabel.mol"));
     ASSERT_EQ(opened.status, 0);
     ASSERT_EQ(CountPageObjects(opened.document).atoms, 13);
