@@ -109,15 +109,19 @@ bool LooksLikeZVXML(const std::string& head)
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// One line: a SMILES file's record is the word, and after blanks the structure's title; nothing
-// but white space follows the line.
-bool LooksLikeSMILES(const std::string& head)
+// One word: no white space is followed by anything else. Data given as SMILES may be one line of
+// a SMILES file instead: the word, and after blanks the structure's title (by content alone,
+// "no chemistry" would be taken for a molecule).
+bool LooksLikeSMILES(const std::string& head, bool withTitle)
 {
+    bool spaceSeen = false;
     bool lineEnded = false;
     for (char c : head) {
         if (c == '\n' || c == '\r')
             lineEnded = true;
-        else if (lineEnded && !IsSpace(c))
+        if (IsSpace(c))
+            spaceSeen = true;
+        else if (withTitle ? lineEnded : spaceSeen)
             return false;
     }
     return true;
@@ -366,7 +370,7 @@ std::string Attempt(std::istream& in, const std::string& head, Format format, st
     case Format::RXN:
         return StartsWith(head, "$RXN") ? Reaction(in, eol, options, limits, tree) : std::string();
     case Format::SMILES: {
-        if (!LooksLikeSMILES(head))
+        if (!LooksLikeSMILES(head, firstAttempt))
             return std::string();
         // The content test passed over white space (blank lines, tabs) around the word: so
         // does the reader, which takes the first line.

@@ -289,8 +289,9 @@ TEST_F(ReadAnyFile, MolfileEdgeCases)
     EXPECT_EQ(nothing.error, "The data was not recognised as any of: chemical/x-mdl-molfile.");
 }
 
-// One line, as a SMILES file holds it: the word, then after blanks the structure's title.
-TEST_F(ReadAnyFile, SMILESIsOneLineWithItsTitle)
+// One word; asked for as SMILES, one line as a SMILES file holds it: the word, then after blanks
+// the structure's title.
+TEST_F(ReadAnyFile, SMILESIsOneWordOrALineWithItsTitle)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"CCO\n", ""},
@@ -310,26 +311,10 @@ TEST_F(ReadAnyFile, SMILESIsOneLineWithItsTitle)
         ASSERT_NE(document, nullptr);
         EXPECT_EQ(document->name.Text(), title);
     }
-    // Read by content among the other formats, as a file of unknown type is.
-    const std::vector<std::string> openRoadTypes = {"chemical/x-zelvane",
-                                                    "chemical/x-zvx",
-                                                    "chemical/x-zvxml",
-                                                    "text/xml",
-                                                    "chemical/x-mdl-molfile",
-                                                    "chemical/x-mdl-molfile-v3000",
-                                                    "chemical/x-mdl-rxn",
-                                                    "chemical/x-mdl-rxn-v3000",
-                                                    "chemical/x-msi-molfile",
-                                                    "chemical/x-smd",
-                                                    "chemical/x-ct",
-                                                    "chemical/x-cml",
-                                                    "chemical/x-daylight-smiles",
-                                                    "chemical/x-inchi",
-                                                    "chemical/x-mdl-tgf",
-                                                    "chemical/x-mdl-isis"};
-    const Outcome titled = Read("CCO ethanol\n", "", openRoadTypes);
-    EXPECT_EQ(titled.type, "chemical/x-daylight-smiles");
-    EXPECT_EQ(Elements(titled.tree.get()), kEthanol);
+    // By content alone a text of several words is no SMILES ("no" would read as N-O).
+    const Outcome byContent = Read("no chemistry\n", "chemical/x-cml", {"chemical/x-daylight-smiles"});
+    EXPECT_EQ(byContent.type, "");
+    EXPECT_EQ(byContent.tree, nullptr);
     for (const char* text : {"CCO\nCCN\n", "CCO ethanol\nCCN propylamine\n"}) {
         SCOPED_TRACE(text);
         const Outcome outcome = Read(text, "chemical/x-daylight-smiles");

@@ -26,6 +26,7 @@
 #include "ZVXDocument.h"
 #include "ffReadAnyFile.h"
 
+#include <cctype>
 #include <cmath>
 #include <exception>
 #include <iterator>
@@ -74,8 +75,22 @@ void PlaceAtContextClick(Page& page, const ZVObjectSet<ZVObject*>& before)
     page.ModifiedRect(selection.GetAllSelectableObjectsRect());
 }
 
-std::int16_t PasteByFormatReaders(Page* page, std::istream& in, FinderFileType type, bool lasso,
-                                  PastePreference preference, FinderFileType* detected, bool strict)
+// A file of no known type named as a SMILES file (".smi", ".smiles"): its lines carry the
+// structure's title after the SMILES, which only a read asked for as SMILES takes.
+bool IsSMILESFileName(FinderFileType type, const std::string& name)
+{
+    const std::size_t dot = name.find_last_of('.');
+    if ((type != 0 && type != FileTypeCode("TEXT")) || dot == std::string::npos ||
+        name.find('/', dot) != std::string::npos)
+        return false;
+    std::string extension = name.substr(dot + 1);
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == "smi" || extension == "smiles";
+}
+
+std::int16_t PasteByFormatReaders(Page* page, std::istream& in, const std::string& name, FinderFileType type,
+                                  bool lasso, PastePreference preference, FinderFileType* detected, bool strict)
 {
     char head[2] = {0, 0};
     const std::streampos start = in.tellg();
@@ -86,7 +101,9 @@ std::int16_t PasteByFormatReaders(Page* page, std::istream& in, FinderFileType t
 
     const ZVObjectSet<ZVObject*> before = page->AllObjects().GetObjects();
     const bool reopenable = IsReopenableFileType(type);
-    const std::string requested = reopenable ? FinderFileTypeToMimeType(type) : std::string();
+    std::string requested = reopenable ? FinderFileTypeToMimeType(type) : std::string();
+    if (requested.empty() && IsSMILESFileName(type, name))
+        requested = FinderFileTypeToMimeType(FileTypeCode("SMI~"));
     std::unique_ptr<ZVXObject> tree;
     std::string errorText;
     const std::string mime =
@@ -221,7 +238,7 @@ std::int16_t PasteFrom(Page* page, std::istream& in, const std::string& name, Fi
     case FileTypeCode("nAme"):
         return PasteName(page, in);
     default:
-        return PasteByFormatReaders(page, in, type, lasso, preference, detected, strict);
+        return PasteByFormatReaders(page, in, name, type, lasso, preference, detected, strict);
     }
 }
 

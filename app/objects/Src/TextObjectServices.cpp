@@ -26,6 +26,7 @@
 #include "ZvSelection.h"
 #include "ZvServices.h"
 #include "ZvTextObjectService.h"
+#include "ZvToolService.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -135,6 +136,23 @@ void StyleAminoAcidLabel(ZVText& text)
         record();
         text.SetStyles({base});
     }
+}
+
+// Atoms read without positions are laid out about the page's origin: what falls above or left of
+// the page comes down and right onto it, half a bond length in from its edges.
+void KeepOnPage(const ZvSelection& selection)
+{
+    Page* page = selection.GetPage();
+    Document* document = page ? page->GetDocument() : nullptr;
+    if (!document || selection.GetObjects().empty())
+        return;
+    const qk::RectTemplate<double> bounds = selection.GetAllSelectableObjectsRect();
+    const qk::RectTemplate<double>& sheet = document->GetPageRect();
+    const double margin = page->GetDrawSetting(kZVXProp_BondLength).AsDouble() / 2;
+    const double dx = std::max(0.0, sheet.left + margin - bounds.left);
+    const double dy = std::max(0.0, sheet.top + margin - bounds.top);
+    if (dx > 0 || dy > 0)
+        ZvServices::Tools()->MoveStructure(selection.GetObjects(), dx, dy, true);
 }
 
 class TextObjectServices : public ZvTextObjectService {
@@ -354,6 +372,8 @@ public:
         std::map<ZVAtom*, int> atomCodes = atoms;
         std::map<ZVBond*, int> bondCodes = bonds;
         ::CleanUp(selection, static_cast<std::uint32_t>(mode), interactive, &atomCodes, &bondCodes, setUndoLabel);
+        if (static_cast<std::uint32_t>(mode) == cleanupmode::kN2S)
+            KeepOnPage(selection);
     }
 };
 

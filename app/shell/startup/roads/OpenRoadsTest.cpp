@@ -2,6 +2,7 @@
 // road into a shown window, with the atoms and bonds on the page and drawn in the window; and the
 // program binary itself, headless on the same file, leaving a picture with the structure in it.
 #include "ProgramRoads.h"
+#include "ZVSpectrum.h"
 
 #include <gtest/gtest.h>
 
@@ -55,12 +56,12 @@ TEST(ProgramPicture, TheEmptyDocumentDrawsNothing)
     EXPECT_EQ(InkPixels(ReadPicture(empty.picture).get()), 0);
 }
 
-class OpenRoad : public ::testing::TestWithParam<Format> {
+class OpenFormat : public ::testing::TestWithParam<Format> {
 protected:
     void TearDown() override { EXPECT_TRUE(CloseAllDocuments()); }
 };
 
-TEST_P(OpenRoad, OpensWithTheStructureOnThePageAndInTheWindow)
+TEST_P(OpenFormat, OpensWithTheStructureOnThePageAndInTheWindow)
 {
     const Format& format = GetParam();
     if (format.skip)
@@ -72,15 +73,18 @@ TEST_P(OpenRoad, OpensWithTheStructureOnThePageAndInTheWindow)
     EXPECT_EQ(opened.alerts, std::vector<std::string>{});
     ASSERT_NE(opened.document, nullptr);
     EXPECT_EQ(FrontDocument(), opened.document);
+    EXPECT_FALSE(opened.document->IsModified()) << "a file just opened has no changes";
     const Counts counts = CountPageObjects(opened.document);
     EXPECT_EQ(counts.atoms, format.atoms);
     EXPECT_EQ(counts.bonds, format.bonds);
     const compat::SurfacePtr picture = FrontWindowPicture();
     ASSERT_TRUE(picture);
-    EXPECT_GT(InkPixels(picture.get()), kDrawn) << "nothing drawn in the window";
+    const fs::path png = ScratchFolder() / (std::string(format.name) + "-window.png");
+    cairo_surface_write_to_png(picture.get(), png.c_str());
+    EXPECT_GT(InkPixels(picture.get()), kDrawn) << "nothing drawn in the window " << png;
 }
 
-TEST_P(OpenRoad, TheProgramDrawsTheFileHeadless)
+TEST_P(OpenFormat, TheProgramDrawsTheFileHeadless)
 {
     const Format& format = GetParam();
     if (format.skip)
@@ -93,7 +97,29 @@ TEST_P(OpenRoad, TheProgramDrawsTheFileHeadless)
     EXPECT_GT(InkPixels(picture.get()), kDrawn) << "nothing drawn in " << run.picture;
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, OpenRoad, ::testing::ValuesIn(Formats()),
+// JCAMP-DX holds a spectrum: it opens as one spectrum object, drawn, and no atoms.
+TEST(OpenSpectrum, JCAMPDXOpensAsASpectrum)
+{
+    const Opened opened = OpenThroughProgram(Fixture("spectrum.jdx"));
+    EXPECT_EQ(opened.error, "");
+    EXPECT_EQ(opened.status, 0);
+    EXPECT_EQ(opened.alerts, std::vector<std::string>{});
+    ASSERT_NE(opened.document, nullptr);
+    int spectra = 0;
+    for (ZVObject* object : opened.document->GetMainPage()->GetObjects())
+        spectra += dynamic_cast<ZVSpectrum*>(object) != nullptr;
+    EXPECT_EQ(spectra, 1);
+    EXPECT_EQ(CountPageObjects(opened.document).atoms, 0);
+    EXPECT_GT(InkPixels(FrontWindowPicture().get()), kDrawn);
+    EXPECT_TRUE(CloseAllDocuments());
+
+    const ProgramRun run = RunProgramHeadless("JCAMPDX", {Fixture("spectrum.jdx")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_GT(InkPixels(ReadPicture(run.picture).get()), kDrawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, OpenFormat, ::testing::ValuesIn(Formats()),
                          [](const ::testing::TestParamInfo<Format>& info) { return std::string(info.param.name); });
 
 }  // namespace

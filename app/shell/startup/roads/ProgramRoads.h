@@ -31,6 +31,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -134,15 +135,26 @@ inline void AnswerNextSaveSheet(const fs::path& path, int formatIndex)
     reply.formatIndex = formatIndex;
     compat::PushSaveSheetReply(std::move(reply));
 }
-// The button the next alert or dialog takes (1 the default button, 2 cancel, 3 the other one).
-inline void AnswerNextAlert(int item) { compat::GetHeadless().PushAnswer(item); }
+// The buttons the next alerts and dialogs take, in order (1 the default button, 2 cancel, 3 the
+// other one), while it lives. The program's batch mode answers every alert with its default
+// button on the error stream; meanwhile an alert without a scripted answer stalls instead.
+class ScriptedAnswers {
+public:
+    explicit ScriptedAnswers(std::initializer_list<int> items)
+    {
+        compat::SetAlertsToStandardError(false);
+        for (int item : items)
+            compat::GetHeadless().PushAnswer(item);
+    }
+    ~ScriptedAnswers() { compat::SetAlertsToStandardError(true); }
+    ScriptedAnswers(const ScriptedAnswers&) = delete;
+    ScriptedAnswers& operator=(const ScriptedAnswers&) = delete;
+};
 
-// Closes every document without saving, as a headless quit does; true when none is left.
+// Closes every document with the Close All command; true when none is left. A document with
+// changes would ask to save them: answer with ScriptedAnswers and AnswerNextSaveSheet first.
 inline bool CloseAllDocuments()
 {
-    for (Document* document : std::vector<Document*>(gDocumentList.begin(), gDocumentList.end()))
-        if (gDocumentList.count(document) && document->GetPort())
-            document->ClearModified();
     RunCommand(kCloseAllDocumentsCommand);
     return gDocumentList.empty();
 }
