@@ -56,14 +56,15 @@ protected:
     DialogTest() { compat::ClearShownAlerts(); }
 
     // Runs the call inside the headless loop (so that input scheduled with headless.At reaches
-    // it) and notes whether the idle timer was started again afterwards; the idle timer is then
-    // stopped, since the tests have no documents to idle.
+    // it), with the idle timer running as in the program, and notes whether the idle timer runs
+    // again afterwards; the idle timer is then stopped, since the tests have no documents to idle.
     template <typename Call>
     short RunModal(Call call, double seconds = 5)
     {
         short result = -999;
         compat::Headless& script = compat::GetHeadless();  // the backend may have been replaced
         script.At(0, [&] {
+            StartIdleTimer();
             result = call();
             idleRestarted = IsIdleTimerRunning();
             StopIdleTimer();

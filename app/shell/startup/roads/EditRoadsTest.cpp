@@ -127,6 +127,24 @@ Counts Reopened(const fs::path& path)
     return CountPageObjects(opened.document);
 }
 
+// Closes every document, answering "don't save" for each one with changes (each question closes
+// its document when it is answered); true when none is left.
+bool CloseAllWithoutSaving()
+{
+    compat::SetAlertsToStandardError(false);
+    for (std::size_t round = 0; round < 20 && !gDocumentList.empty(); ++round) {
+        const bool changed = std::any_of(gDocumentList.begin(), gDocumentList.end(),
+                                         [](const Document* each) { return each->IsModified(); });
+        if (changed)
+            compat::GetHeadless().PushAnswer(compat::kAlertStdAlertOtherButton);
+        CloseAllDocuments();
+        compat::GetHeadless().Advance(0.1);
+        while (compat::GetHeadless().TakeAnswer()) { }
+    }
+    compat::SetAlertsToStandardError(true);
+    return gDocumentList.empty();
+}
+
 class EditRoad : public ::testing::Test {
 protected:
     void SetUp() override
@@ -140,7 +158,7 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(AlertsSince(alertsBefore), std::vector<std::string>{});
-        EXPECT_TRUE(CloseAllDocuments());
+        EXPECT_TRUE(CloseAllWithoutSaving());
     }
     std::size_t alertsBefore = 0;
     Document* document = nullptr;
@@ -351,7 +369,7 @@ TEST_F(EditRoad, SaveWritesANewFileThroughTheSaveSheetAndSaveAsAnother)
     EXPECT_FALSE(document->IsModified());
     EXPECT_EQ(document->GetCurFile()->GetFullPathName(), (folder / "two.zvxml").string());
 
-    ASSERT_TRUE(CloseAllDocuments());
+    ASSERT_TRUE(CloseAllWithoutSaving());
     Counts counts = Reopened(folder / "one.zvx");
     EXPECT_EQ(counts.atoms, 2);
     EXPECT_EQ(counts.bonds, 1);
@@ -371,9 +389,11 @@ TEST_F(EditRoad, RevertTakesTheDocumentBackToTheSavedFile)
     ClickAt(document, 6000, 6000);
     ClickAt(document, 6000, 9000);
     ASSERT_EQ(CountPageObjects(document).bonds, 3);
-    AnswerNextAlert(1);  // revert
     const std::size_t before = compat::ShownAlerts().size();
-    EXPECT_EQ(RunNamed("revertDocument"), 0);
+    {
+        const ScriptedAnswers revert{1};
+        EXPECT_EQ(RunNamed("revertDocument"), 0);
+    }
     EXPECT_EQ(AlertsSince(before),
               std::vector<std::string>{"Revert \u201csaved.zvx\u201d to the version last saved? The "
                                        "changes made since then will be lost."});
@@ -415,7 +435,8 @@ TEST_F(EditRoad, AutosaveWritesAnUntitledDocumentToItsOwnFileAfterTheInterval)
 
     const fs::path copy = TestFolder("autosave") / "autosaved.zvx";
     fs::copy_file(autosaved, copy);
-    ASSERT_TRUE(CloseAllDocuments());
+    ASSERT_TRUE(CloseAllWithoutSaving());  // asks about the changes: autosave saved none for the user
+    alertsBefore = compat::ShownAlerts().size();
     EXPECT_FALSE(fs::exists(autosaved)) << "the autosave file outlives its document";
     const Counts counts = Reopened(copy);
     EXPECT_EQ(counts.atoms, 2);
