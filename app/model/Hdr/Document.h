@@ -282,6 +282,19 @@ public:
     // ---- what the objects read and write ----
 
     ZVObjectSet<ZVObject*>& NewObjects() { return m_newObjects; }
+    // Whoever keeps pointers to objects of the document's pages for a while (a read keeps maps of
+    // what it made) hears of each object as it is destroyed; the object is past use by then, so
+    // only its address may be compared.
+    class DestructionWatch {
+    public:
+        virtual void ObjectDestroyed(const ZVObject* object) = 0;
+
+    protected:
+        ~DestructionWatch() = default;
+    };
+    void AddDestructionWatch(DestructionWatch* watch) { m_destructionWatches.push_back(watch); }
+    void RemoveDestructionWatch(DestructionWatch* watch);
+    void NoteObjectDestroyed(const ZVObject* object) const;
     ZVObject* GetObjectHit() const { return m_objectHit; }
     int GetObjectHitSubIndex() const { return m_objectHitSubIndex; }
     // The object under the mouse and its sub-object (null and -1 for none).
@@ -385,6 +398,7 @@ private:
     void InvalidateBelowTemplatePane(CwPortBase* port) const;
 
     std::map<long, std::function<void(Document*)>> m_dataChangeCallbacks;
+    std::vector<DestructionWatch*> m_destructionWatches;
     double m_notificationTime;
     qk::RectTemplate<double> m_pageRect;
     qk::PointTemplate3D<double> m_xHairPoint;

@@ -8,6 +8,7 @@
 // Positions are document units (20 to the point); tree values are 16.16 points. Statuses are
 // 16-bit codes: 0 success, negative platform codes, positive alert codes.
 
+#include "Document.h"
 #include "RxnScheme.h"
 #include "ZVColor.h"
 #include "ZVObjectSet.h"
@@ -104,7 +105,7 @@ inline constexpr int kMaxInnerStructureDepth = 16;
 // The largest template grid a document read makes pages for (rows times columns).
 inline constexpr int kMaxTemplateGridCells = 256;
 
-class ZVXReader {
+class ZVXReader : private Document::DestructionWatch {
 public:
     using Matrix = qk::MatrixTemplate2D<double>;
     using Point = qk::PointTemplate3D<double>;
@@ -274,6 +275,13 @@ public:
     int innerStructureDepth = 0;
 
 private:
+    // An object destroyed while the read goes on (a group emptied by its last member leaving the
+    // page, a caption turned into a label) leaves every record of the read.
+    void ObjectDestroyed(const ZVObject* object) override;
+
+    // The document whose objects the records point to.
+    Document* m_document;
+
     // The steps of the page pass (PageRead.cpp).
     void ReadPageColors(const ZVXPage* tree, Page* page, bool pasting);
     void ReadPageLayout(const ZVXPage* tree, Page* page);

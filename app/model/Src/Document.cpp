@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -83,6 +84,19 @@ void Document::InitFromDefaults()
     SetModificationTime(now);
     m_notificationTime = now;
     m_sequenceHandler.reset(ZvServices::BioObjects()->MakeSequenceHandler(this));
+}
+
+void Document::RemoveDestructionWatch(DestructionWatch* watch)
+{
+    const auto found = std::find(m_destructionWatches.rbegin(), m_destructionWatches.rend(), watch);
+    if (found != m_destructionWatches.rend())
+        m_destructionWatches.erase(std::next(found).base());
+}
+
+void Document::NoteObjectDestroyed(const ZVObject* object) const
+{
+    for (DestructionWatch* watch : m_destructionWatches)
+        watch->ObjectDestroyed(object);
 }
 
 Document::~Document()

@@ -175,7 +175,12 @@ void Page::FileIndexed(ZVObject* object, bool onPage, bool registered)
         m_registry.insert(object);
 }
 
-void Page::Unregister(ZVObject* object) { m_registry.erase(object); }
+void Page::Unregister(ZVObject* object)
+{
+    m_registry.erase(object);
+    if (m_document != nullptr)
+        m_document->NoteObjectDestroyed(object);
+}
 
 bool Page::IsOnPage(const ZVObject* object) const { return m_objects.count(const_cast<ZVObject*>(object)) != 0; }
 

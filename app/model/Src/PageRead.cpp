@@ -8,6 +8,7 @@
 #include "ZVArrow.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVGroupLikeThing.h"
 #include "ZVText.h"
 #include "ZvPreferenceService.h"
 #include "ZvReactionService.h"
@@ -86,6 +87,19 @@ std::vector<RxnScheme> BuildReactionSchemes(ZVXReader& reader, const ZVXPage* tr
     if (!ownSteps.empty())
         build(ownSteps);
     return needArranging;
+}
+
+// The object an entry of a map or a set names.
+template <class Key, class Value>
+Key KeyOf(const std::pair<const Key, Value>& entry)
+{
+    return entry.first;
+}
+
+template <class Key>
+Key KeyOf(Key key)
+{
+    return key;
 }
 
 }  // namespace
@@ -304,7 +318,8 @@ void ZVXReader::LayOutUnplacedAtoms(Page* page)
 void ZVXReader::ChooseBestLabelPositions()
 {
     for (ZVAtom* atom : bestLabelAtoms)
-        atom->SetType(atom->GetBestLabelPosition(), atom->GetExternalConnectionType());
+        if (atom)
+            atom->SetType(atom->GetBestLabelPosition(), atom->GetExternalConnectionType());
 }
 
 void ZVXReader::LayOutAltGroupSets(Page* page)
@@ -365,6 +380,51 @@ void ZVXReader::AddSplitters(const ZVXPage* tree, Page* page, bool placed)
         page->SetSplitters(kept);
         page->AddSplitter(made);
     }
+}
+
+void ZVXReader::ObjectDestroyed(const ZVObject* object)
+{
+    const auto dropValue = [object](auto& map) {
+        for (auto entry = map.begin(); entry != map.end();) {
+            if (static_cast<const ZVObject*>(entry->second) == object)
+                entry = map.erase(entry);
+            else
+                ++entry;
+        }
+    };
+    dropValue(objectsByID);
+    dropValue(*atoms);
+    dropValue(bonds);
+    dropValue(texts);
+    dropValue(groups);
+    dropValue(superseded);
+    dropValue(zOrder);
+    // The object's own class is gone by now: keys are compared as objects, never cast down.
+    const auto dropKey = [object](auto& container) {
+        for (auto entry = container.begin(); entry != container.end();) {
+            if (static_cast<const ZVObject*>(KeyOf(*entry)) == object)
+                entry = container.erase(entry);
+            else
+                ++entry;
+        }
+    };
+    dropKey(bondOrderings);
+    dropKey(circularOrderings);
+    dropKey(unplacedAtoms);
+    dropKey(labelsToResize);
+    dropKey(textsWithSizes);
+    for (ZVObjectSet<ZVObject*>& set : altGroupSets)
+        dropKey(set);
+    // The lists may be walked while an object dies: their entries are cleared, not removed.
+    for (ZVAtom*& atom : bestLabelAtoms)
+        if (atom == object)
+            atom = nullptr;
+    for (AtomInfoHolder& holder : pendingLabels)
+        if (holder.atom == object)
+            holder.atom = nullptr;
+    for (auto& [label, connections] : nicknameConnections)
+        if (label == object)
+            label = nullptr;
 }
 
 void ZVXReader::TranslateArrowReferences(Page* page)

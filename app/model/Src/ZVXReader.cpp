@@ -246,14 +246,21 @@ ZVXReader::ZVXReader(Page* page, FontConversionTable& fonts, const std::vector<Z
     , offset(offset)
     , firstNewObjectIndex(static_cast<std::int32_t>(page->GetObjects().size()))
     , fonts(&fonts)
+    , m_document(page->GetDocument())
 {
+    if (m_document)
+        m_document->AddDestructionWatch(this);
     if (colors) {
         for (std::size_t i = 0; i < colors->size() && i <= 0xFFFF; ++i)
             colorTable[static_cast<std::uint16_t>(i)] = (*colors)[i];
     }
 }
 
-ZVXReader::~ZVXReader() = default;
+ZVXReader::~ZVXReader()
+{
+    if (m_document)
+        m_document->RemoveDestructionWatch(this);
+}
 
 ZVXReader::Point ZVXReader::ApplyMatrix(const Point& point, bool placed, bool labelTransform) const
 {

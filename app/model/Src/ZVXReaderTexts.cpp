@@ -226,7 +226,7 @@ void ZVXReader::CreateZVTitlesFromScratch(const ZVXObject*, const ZVObjectSet<ZV
     std::map<ZVGroupLikeThing*, std::vector<AtomInfoHolder>> filed;
     std::vector<ZVGroupLikeThing*> order;
     for (const AtomInfoHolder& holder : pendingLabels) {
-        if (holder.atom->GetLabel())
+        if (!holder.atom || holder.atom->GetLabel())
             continue;
         if (only && !only->count(holder.atom)) {
             kept.push_back(holder);

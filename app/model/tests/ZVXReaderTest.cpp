@@ -229,6 +229,38 @@ TEST_F(ReaderTest, ForgettingAnIndexRemovesOnlyThatObjectsEntry)
     EXPECT_TRUE(reader->zSeen);
 }
 
+// An object destroyed in the middle of a read (a group that its last member leaves deletes
+// itself) leaves the read's records: later steps, the arrow references among them, must not
+// meet it there.
+TEST_F(ReaderTest, AnObjectDestroyedDuringTheReadLeavesEveryRecord)
+{
+    auto reader = MakeReader();
+    TestAtom* kept = Make<TestAtom>(page);
+    TestAtom* gone = Make<TestAtom>(page);
+    reader->objectsByID = {{7, kept}, {8, gone}};
+    atoms = {{7, kept}, {8, gone}};
+    reader->NoteZOrder(1, gone);
+    reader->unplacedAtoms.insert(gone);
+    reader->bestLabelAtoms = {gone, kept};
+    reader->bondOrderings[gone] = {1, 2};
+
+    page.RemoveObject(gone);
+    delete gone;
+
+    EXPECT_EQ(reader->objectsByID, (std::map<std::int32_t, ZVObject*>{{7, kept}}));
+    EXPECT_EQ(atoms, (ZVXAtomMap{{7, kept}}));
+    EXPECT_TRUE(reader->zOrder.empty());
+    EXPECT_TRUE(reader->unplacedAtoms.empty());
+    EXPECT_TRUE(reader->bondOrderings.empty());
+    EXPECT_EQ(reader->bestLabelAtoms, (std::vector<ZVAtom*>{nullptr, kept}));
+
+    // A reader that is gone hears of nothing.
+    reader.reset();
+    page.RemoveObject(kept);
+    delete kept;
+    EXPECT_EQ(atoms, (ZVXAtomMap{{7, kept}}));
+}
+
 TEST_F(ReaderTest, ColoursComeFromTheTableOrTheDocumentsForeground)
 {
     const auto reader = MakeReader();

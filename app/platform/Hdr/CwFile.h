@@ -174,7 +174,9 @@ public:
     // target's mode, the two swap names atomically (renameat2 RENAME_EXCHANGE, else a rename over
     // the target), the file at the target's name gets Finder type `type`, the old contents are
     // deleted (busy: retried 20 more times, 50 ms apart) and both objects name the new file.
-    // Between file systems the bytes are first copied beside the target.
+    // Between file systems the bytes are first copied beside the target. A target that does not
+    // exist yet gets this file under its name in one rename (never over a file that appeared
+    // there meanwhile), with the mode a new file there would have.
     OSErr Exchange(CwFile& target);
     // A new empty file "ZV_Temp.<n>" (the first free n) in the user's private temporary folder,
     // reserved there (created with O_EXCL) so no other process can take the name.

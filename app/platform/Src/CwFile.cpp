@@ -1126,17 +1126,40 @@ OSErr CwFile::Exchange(CwFile& target)
     OSErr status = GetFileFSRef(&mine);
     if (status != compat::noErr)
         return status;
+    // A target that does not exist yet is named by its folder and name: the new file takes that
+    // name in one rename, so the name never shows a half-written file.
+    bool targetExists = true;
     status = target.GetFileFSRef(&theirs);
-    if (status != compat::noErr)
+    if (status == compat::fnfErr) {
+        FSRef folder;
+        const auto name = FileTextToBytes(target.m_name);
+        if (!name || target.GetParentFSRef(&folder) != compat::noErr)
+            return status;
+        theirs = FSRef{};
+        theirs.path = Join(folder.path, *name);
+        targetExists = false;
+    } else if (status != compat::noErr) {
         return status;
+    }
     if (mine == theirs)
         return compat::paramErr;
 
     // The new file takes the target's place: its bytes are on the disk first, and it gets the
-    // target's mode (and owner, where that is allowed).
+    // target's mode (and owner, where that is allowed); a new name gets the mode a file created
+    // there would have.
     struct stat targetInfo { };
-    if (::stat(theirs.path.c_str(), &targetInfo) != 0)
-        return FileStatusFromErrno(errno);
+    if (targetExists) {
+        if (::stat(theirs.path.c_str(), &targetInfo) != 0)
+            return FileStatusFromErrno(errno);
+    } else {
+        if (::stat(ParentOf(theirs.path).c_str(), &targetInfo) != 0)
+            return FileStatusFromErrno(errno);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        targetInfo.st_mode = 0666 & ~mask;
+        targetInfo.st_uid = ::geteuid();
+        targetInfo.st_gid = ::getegid();
+    }
     std::string source = mine.path;
     std::string copied;  // the copy beside the target when the two lie on different file systems
     struct stat sourceInfo { };
@@ -1167,7 +1190,20 @@ OSErr CwFile::Exchange(CwFile& target)
     // Swap the two names in one step; where the file system cannot, the new file replaces the
     // target in one rename (the old contents then need no deletion).
     bool oldContentsGone = false;
-    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, theirs.path.c_str(), RENAME_EXCHANGE) != 0) {
+    if (!targetExists) {
+        // A file that appeared under the name meanwhile is someone else's: it is not replaced.
+        int renamed = ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, theirs.path.c_str(), RENAME_NOREPLACE);
+        if (renamed != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP))
+            renamed = ::access(theirs.path.c_str(), F_OK) == 0 ? (errno = EEXIST, -1)
+                                                               : ::rename(source.c_str(), theirs.path.c_str());
+        if (renamed != 0) {
+            const OSErr failed = FileStatusFromErrno(errno);
+            if (!copied.empty())
+                ::unlink(copied.c_str());
+            return failed;
+        }
+        oldContentsGone = true;
+    } else if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, theirs.path.c_str(), RENAME_EXCHANGE) != 0) {
         if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
             const OSErr failed = FileStatusFromErrno(errno);
             if (!copied.empty())

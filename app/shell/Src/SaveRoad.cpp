@@ -25,6 +25,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +54,8 @@ constexpr std::int16_t kTemplateGridId = 0;
 struct SafeSaveState {
     std::unique_ptr<CwFile> realFile;
     bool usingTemp = false;
+    // A descriptor holding the lock on the temporary file, -1 for none.
+    int tempLock = -1;
     std::unique_ptr<CwFile> origFile;
     bool wasUntitled = false;
 };
@@ -57,6 +64,65 @@ SafeSaveState& State()
 {
     static SafeSaveState state;
     return state;
+}
+
+// The lock that marks a temporary file as in use by a save that is going on; -1 when it cannot be
+// taken (the save goes on unmarked).
+int LockTemporaryFile(const CwFile& file)
+{
+    FSRef ref;
+    if (file.GetFileFSRef(&ref) != 0)
+        return -1;
+    const int fd = ::open(ref.path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void ReleaseTemporaryFile(SafeSaveState& state)
+{
+    if (state.tempLock >= 0)
+        ::close(state.tempLock);
+    state.tempLock = -1;
+}
+
+bool IsTemporaryFileName(const std::string& name)
+{
+    static const std::string prefix = "ZV_Temp.";
+    return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+        name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
+// Removes the temporary files beside the saved file that no save holds: plain files of this user
+// named as the safe save names them, with their resource files.
+void RemoveAbandonedTemporaryFiles(const CwFile& saved)
+{
+    FSRef folder;
+    if (saved.GetParentFSRef(&folder) != 0)
+        return;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!IsTemporaryFileName(name))
+            continue;
+        const std::string path = entry.path().string();
+        struct stat info { };
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        // A save in progress (of this program or another instance) holds its file locked.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(path.c_str());
+            ::unlink((entry.path().parent_path() / ("." + name + ".rsrc")).c_str());
+        }
+        ::close(fd);
+    }
 }
 
 SavePanelPresenter& Presenter()
@@ -129,24 +195,27 @@ OSErr SafeOpen(Document& document, CwFile& file)
     }
     state.realFile = std::make_unique<CwFile>(file);
     state.usingTemp = false;
-    if (file.TestExist() == 0) {
-        // The temporary name is reserved (created exclusively) in the target's folder, so no
-        // other file can take it between the choice and the write.
-        FSRef folder;
-        OSErr status = file.GetParentFSRef(&folder);
-        if (status == 0)
-            status = CwFile::GetTempFileIn(folder, file);
-        if (status != 0) {
-            file = *state.realFile;
-            state.realFile.reset();
-            return status;
-        }
-        state.usingTemp = true;
+    // A new name is written through a temporary file too, so that a save cut short never leaves
+    // a truncated file under the user's name. The temporary name is reserved (created
+    // exclusively) in the target's folder, so no other file can take it between the choice and
+    // the write; the lock held on it tells other saves in that folder that it is in use.
+    FSRef folder;
+    OSErr status = file.GetParentFSRef(&folder);
+    if (status == 0)
+        status = CwFile::GetTempFileIn(folder, file);
+    if (status != 0) {
+        file = *state.realFile;
+        state.realFile.reset();
+        return status;
     }
+    state.usingTemp = true;
+    state.tempLock = LockTemporaryFile(file);
     file.SetForWriting(true);
     const OSErr opened = file.Open(kCreator);
-    if (opened != 0 && state.usingTemp)
+    if (opened != 0) {
         file.DeleteFile();
+        ReleaseTemporaryFile(state);
+    }
     return opened;
 }
 
@@ -171,6 +240,11 @@ OSErr ExchangeTempFile(OSErr status, CwFile& file)
         file = *state.realFile;
         file.type = type;
     }
+    ReleaseTemporaryFile(state);
+    // Temporary files that an earlier save cut short left beside the document go with this
+    // save's success.
+    if (status == 0)
+        RemoveAbandonedTemporaryFiles(*state.realFile);
     state.realFile.reset();
     state.usingTemp = false;
     return status;
@@ -279,6 +353,7 @@ bool WritePictFile(Document& document, CwFile& file, bool, CwFile*, OSErr& statu
 void ResetSafeSaveForTesting()
 {
     SafeSaveState& state = State();
+    ReleaseTemporaryFile(state);
     state.realFile.reset();
     state.origFile.reset();
     state.usingTemp = false;

@@ -28,6 +28,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using platformtest::ReadFile;
@@ -117,7 +122,10 @@ protected:
 TEST_F(SaveRoadTest, SavingOverAFileLeavesOneFileWithTheNewBytes)
 {
     WriteFile(folder / "drawing.zvx", "old contents");
-    WriteFile(folder / "ZV_Temp.0", "someone else's");  // taken: the next free number is used
+    // Left by a save that was cut short: taken, so the next free number is used, and removed
+    // once this save has succeeded.
+    WriteFile(folder / "ZV_Temp.0", "an earlier crash's");
+    WriteFile(folder / ".ZV_Temp.0.rsrc", "its resources");
     document.SetCurFile(platformtest::FileAt(folder / "drawing.zvx"));
     document.SetFileType(compat::FourCC("ZVTS"));
     document.SetModifiedFlag(true);
@@ -126,7 +134,7 @@ TEST_F(SaveRoadTest, SavingOverAFileLeavesOneFileWithTheNewBytes)
     ASSERT_EQ(writer->written.size(), 1u);
     EXPECT_EQ(std::filesystem::path(writer->written[0]).filename(), "ZV_Temp.1");
     EXPECT_EQ(ReadFile(folder / "drawing.zvx"), "new contents");
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"ZV_Temp.0", "drawing.zvx"}));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"drawing.zvx"}));
     EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(document.GetParentType(), 2);
     // Reopened for reading (ClearModified closes it again) and at the head of the recent files.
@@ -149,6 +157,32 @@ TEST_F(SaveRoadTest, AFailedWriteKeepsTheOldBytesAndLeavesNoTemporaryFile)
     EXPECT_TRUE(document.IsModified());
     EXPECT_TRUE(GetMRUFiles().empty());
     if (document.GetCurFile()->IsDataForkOpen())
+        document.GetCurFile()->Close();
+}
+
+// A first save under a new name goes through a temporary file as well: a save cut short never
+// leaves a truncated file under the user's name. A temporary file that another save holds
+// (locked) stays.
+TEST_F(SaveRoadTest, AFirstSaveToANewNameWritesATemporaryFileAndRenamesIt)
+{
+    WriteFile(folder / "ZV_Temp.0", "another save's");
+    const int held = ::open((folder / "ZV_Temp.0").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    SaveRequest request;
+    request.document = &document;
+    EXPECT_EQ(CompleteSave(request, (folder / "new.zvx").string(), compat::FourCC("ZVTS")), 0);
+    ASSERT_EQ(writer->written.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(writer->written[0]).filename(), "ZV_Temp.1");
+    EXPECT_EQ(ReadFile(folder / "new.zvx"), "new contents");
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"ZV_Temp.0", "new.zvx"}));
+    // Like a file made there: the user's umask decides, not the temporary file's private mode.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(std::filesystem::status(folder / "new.zvx").permissions(),
+              static_cast<std::filesystem::perms>(0666 & ~mask));
+    ::close(held);
+    if (document.GetCurFile() && document.GetCurFile()->IsDataForkOpen())
         document.GetCurFile()->Close();
 }
 

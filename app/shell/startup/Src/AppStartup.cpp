@@ -172,8 +172,11 @@ void WriteHeadlessDump(const char* path)
         std::cerr << "tolvarine: could not write " << path << ": " << cairo_status_to_string(status) << "\n";
 }
 
-void OpenFileArguments(const std::vector<std::string>& files)
+// Opens each file of the command line; a failure is alerted with its reason. Answers the number
+// of files that did not open.
+int OpenFileArguments(const std::vector<std::string>& files)
 {
+    int failed = 0;
     for (const std::string& path : files) {
         CwFile file;
         file.SetFullPathName(path);
@@ -185,7 +188,12 @@ void OpenFileArguments(const std::vector<std::string>& files)
         if (status == -1)
             status = compat::fnfErr;
         ErrCheck(kStopAlert, status, nullptr);
+        if (status != 0) {
+            ++failed;
+            std::cerr << "tolvarine: " << path << " did not open (status " << status << ")\n";
+        }
     }
+    return failed;
 }
 
 // What an error that escaped a handler is reported as: its status, and the text that tells one
@@ -502,7 +510,7 @@ int TolvarineMain(int argc, char** argv)
         // A batch run has nobody to answer: alerts go to the error stream.
         compat::SetAlertsToStandardError(options.headless);
         SetUp(options.headless);
-        OpenFileArguments(options.files);
+        const int unopened = OpenFileArguments(options.files);
         if (options.headless) {
             if (const char* dump = std::getenv("TOLVARINE_HEADLESS_PICTURE"); dump && *dump)
                 WriteHeadlessDump(dump);
@@ -512,6 +520,11 @@ int TolvarineMain(int argc, char** argv)
                 DoQuit(kSaveOptionNo, false);
             if (!gQuit) {
                 std::cerr << "tolvarine: the documents could not be closed\n";
+                App_Exit();
+                return 1;
+            }
+            // A batch run whose file did not open has failed, whatever else it did.
+            if (unopened != 0) {
                 App_Exit();
                 return 1;
             }
