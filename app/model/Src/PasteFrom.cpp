@@ -55,6 +55,19 @@ ZVObjectSet<ZVObject*> NewSince(Page& page, const ZVObjectSet<ZVObject*>& before
     return now;
 }
 
+// The same for objects made after the page's drawing-order index reached `last`: a new object
+// always takes an index above every index the page has given, so only the top of the page's
+// order is walked, and a paste costs what it makes, not what the page holds.
+ZVObjectSet<ZVObject*> NewSince(Page& page, const ZVObjectSet<ZVObject*>& before, std::int32_t last)
+{
+    ZVObjectSet<ZVObject*> made;
+    const ZVOrderedObjects& objects = page.GetObjects();
+    for (auto it = objects.rbegin(); it != objects.rend() && *it && (*it)->GetIndex() > last; ++it)
+        if (before.count(*it) == 0)
+            made.insert(made.begin(), *it);
+    return made;
+}
+
 // The objects moved so that the centre of their bounds lies on the context-click point.
 void PlaceAtContextClick(Page& page, const ZVObjectSet<ZVObject*>& before)
 {
@@ -239,10 +252,11 @@ std::int16_t PasteCenterZVX(Page* page, const ZVXDocument* tree, const ZVObjectS
     const bool keep = (preference & 2) != 0;
     document->NothingLassoed();
     const bool asDocument = preference == 1 || preference == 3;
+    const std::int32_t last = page->GetMaxIndex().Get();
     const std::int16_t status = ReadZVX(page, tree, asDocument ? kZVXReadDocument : kZVXReadInsert,
                                         asDocument ? 3 : (preference == 4 ? 4 : 2), nullptr, {0, 0, 0});
 
-    const ZVObjectSet<ZVObject*> made = NewSince(*page, before);
+    const ZVObjectSet<ZVObject*> made = NewSince(*page, before, last);
     if (lasso)
         for (ZVObject* object : made)
             object->SetLassoed(true);
@@ -262,7 +276,7 @@ std::int16_t PasteCenterZVX(Page* page, const ZVXDocument* tree, const ZVObjectS
         document->NothingLassoed();
     if (convertRings)
         ConvertDashedRings(selection);
-    document->NewObjects() = NewSince(*page, before);
+    document->NewObjects() = NewSince(*page, before, last);
     return status;
 }
 

@@ -71,6 +71,18 @@ ZVObjectSet<ZVObject*> NewSince(const Page& page, const ZVObjectSet<ZVObject*>& 
     return now;
 }
 
+// The objects made after the page's drawing-order index reached `last`: a new object always
+// takes an index above every index the page has given, so a record costs what it makes, not what
+// the page already holds.
+ZVObjectSet<ZVObject*> MadeAfter(const Page& page, std::int32_t last)
+{
+    ZVObjectSet<ZVObject*> made;
+    const ZVOrderedObjects& objects = page.GetObjects();
+    for (auto it = objects.rbegin(); it != objects.rend() && *it && (*it)->GetIndex() > last; ++it)
+        made.insert(*it);
+    return made;
+}
+
 bool HasNoArea(const qk::RectTemplate<double>& rect)
 {
     return std::abs(rect.right - rect.left) <= 1e-10 || std::abs(rect.bottom - rect.top) <= 1e-10;
@@ -199,12 +211,13 @@ std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreferenc
             }
             latest.clear();
             if (const auto* tree = dynamic_cast<const ZVXDocument*>(reader.GetLastZVX())) {
-                const ZVObjectSet<ZVObject*> present = page.AllObjects().GetObjects();
+                const std::int32_t last = page.GetMaxIndex().Get();
                 {
                     const QuietPlacement quiet;
-                    PasteCenterZVX(&page, tree, present, lasso, preference, true);
+                    // The paste tells its own objects by their indexes: no copy of the page.
+                    PasteCenterZVX(&page, tree, {}, lasso, preference, true);
                 }
-                latest = NewSince(page, present);
+                latest = MadeAfter(page, last);
                 if (!latest.empty())
                     PlaceBelow(latest, bondLength, previous);
             }

@@ -155,23 +155,26 @@ void GetMovingAtomSets(const ZvSelection& selection, ZVObjectSet<ZVBond*>* moved
     const Page* page = selection.GetPage();
     if (!page)
         return;
-    const ZVObjectSet<ZVAtom*>& all = page->AllObjects().RefreshCachedAtoms();
-    if (all.empty())
+    // A moving atom on the page shows that the page has atoms; only without one are they counted.
+    const bool atomsOnPage = std::any_of(atoms->begin(), atoms->end(),
+                                         [page](const ZVAtom* atom) { return atom && page->IsOnPage(atom); }) ||
+        !page->AllObjects().RefreshCachedAtoms().empty();
+    if (!atomsOnPage)
         return;
-    ZVObjectSet<ZVAtom*> unmoved = all;
-    unmoved.Subtract(*atoms);
-    ZVObjectSet<ZVBond*> fixedBonds = Alpha_AB(unmoved);
     BondsAdjacentToAtomSet(*atoms, *moved);
     if (moved->empty()) {
         stretched->clear();
         return;
     }
-    if (!fixedBonds.empty()) {
-        for (ZVBond* bond : fixedBonds)
-            if (moved->count(bond))
-                stretched->insert(bond);
-        moved->Subtract(*stretched);
-    }
+    // A moving bond stretches when one of its ends is an atom of the page that stays: only the
+    // moving bonds are looked at, so a move costs what it moves, not what the page holds.
+    const auto stays = [&](const ZVAtom* end) {
+        return end && atoms->count(const_cast<ZVAtom*>(end)) == 0 && page->IsOnPage(end);
+    };
+    for (ZVBond* bond : *moved)
+        if (stays(bond->GetAtom1()) || stays(bond->GetAtom2()))
+            stretched->insert(bond);
+    moved->Subtract(*stretched);
 }
 
 void TrackRulerBox(Document& document, const qk::RectTemplate<long>& box)

@@ -1,0 +1,120 @@
+// Opening SD files of 1,000 and 10,000 records through the program's own open road, with every
+// service installed as the headless program's start-up installs them: each iteration opens the
+// file as a new document and closes it again. The time per record ("items per second") is
+// reported; the goal is 10,000 records per second or better, and a file ten times longer taking
+// about ten times as long.
+
+#include "AbtBridge.h"
+#include "AppStartup.h"
+#include "CwFile.h"
+#include "Document.h"
+#include "PreferenceItems.h"
+#include "ZvViewService.h"
+
+#include "compatAlerts.h"
+#include "compatDataTree.h"
+#include "compatPlatform.h"
+#include "compatResources.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// Four small structures with a data item each, repeated.
+const char* const kRecords[] = {
+    "phenol\n  bench\n\n  7  7  0  0  0  0  0  0  0  0999 V2000\n"
+    "   -0.8660   -0.5000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "   -1.7321    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "   -1.7321    1.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "   -0.8660    1.5000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.0000    1.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.8660   -0.5000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "  1  6  2  0\n  1  2  1  0\n  2  3  2  0\n  3  4  1  0\n  4  5  2  0\n  5  6  1  0\n  6  7  1  0\n"
+    "M  END\n",
+    "triethylamine\n  bench\n\n  7  6  0  0  0  0  0  0  0  0999 V2000\n"
+    "    0.0000    0.0000    0.0000 N   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.8660    0.5000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    1.7321    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "   -0.8660    0.5000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "   -1.7321    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.0000   -1.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.0000   -2.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "  1  2  1  0\n  2  3  1  0\n  1  4  1  0\n  4  5  1  0\n  1  6  1  0\n  6  7  1  0\n"
+    "M  END\n",
+    "ethanol\n  bench\n\n  3  2  0  0  0  0  0  0  0  0999 V2000\n"
+    "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.8660    0.5000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    1.7321    0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "  1  2  1  0\n  2  3  1  0\n"
+    "M  END\n",
+    "cyclohexylamine\n  bench\n\n  7  7  0  0  0  0  0  0  0  0999 V2000\n"
+    "   -0.8660   -0.5000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "   -1.7321    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "   -1.7321    1.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "   -0.8660    1.5000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.0000    1.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "    0.8660   -0.5000    0.0000 N   0  0  0  0  0  0  0  0  0  0  0  0\n"
+    "  1  6  1  0\n  1  2  1  0\n  2  3  1  0\n  3  4  1  0\n  4  5  1  0\n  5  6  1  0\n  6  7  1  0\n"
+    "M  END\n",
+};
+
+std::filesystem::path Scratch() { return std::filesystem::temp_directory_path() / "tolvarine-bench-sd-open"; }
+
+// The program as its headless start-up leaves it, once per process, in a profile of its own.
+void StartProgram()
+{
+    static const bool started = [] {
+        const std::filesystem::path profile = Scratch() / "profile";
+        std::filesystem::create_directories(profile);
+        setenv("HOME", profile.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (profile / ".config").c_str(), 1);
+        setenv("XDG_DOCUMENTS_DIR", (profile / "Documents").c_str(), 1);
+        compat::StartPlatform({"bench", "--headless"});
+        compat::OpenApplicationResourceFile(compat::DataTreeDirectory());
+        compat::SetAlertsToStandardError(true);
+        SetUp(true);
+        return true;
+    }();
+    (void)started;
+}
+
+std::filesystem::path WriteSDFile(int records)
+{
+    const std::filesystem::path path = Scratch() / ("records-" + std::to_string(records) + ".sdf");
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < records; ++i)
+        out << kRecords[i % 4] << ">  <ID>\n" << i << "\n\n$$$$\n";
+    return path;
+}
+
+void BM_OpenSDFile(benchmark::State& state)
+{
+    StartProgram();
+    const int records = static_cast<int>(state.range(0));
+    const std::filesystem::path path = WriteSDFile(records);
+    for (auto _ : state) {
+        CwFile file;
+        file.SetFullPathName(path.string());
+        Document* document = nullptr;
+        const std::int16_t status = ZvServices::View()->App_OpenDocument(&document, &file, 0, 0);
+        if (status != 0 || !document) {
+            state.SkipWithError("the SD file did not open");
+            break;
+        }
+        state.PauseTiming();
+        FileMenu(document, kCloseDocumentCommand);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * records);
+}
+
+}  // namespace
+
+BENCHMARK(BM_OpenSDFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
