@@ -5,9 +5,9 @@
 // a state its own clean-up cannot take down.
 #include "AppStartup.h"
 #include "Document.h"
+#include "OpenFile.h"
 #include "Page.h"
 #include "PasteFrom.h"
-#include "OpenFile.h"
 #include "ZVXReader.h"
 #include "ZvServices.h"
 
