@@ -5,9 +5,9 @@
 // a state its own clean-up cannot take down.
 #include "AppStartup.h"
 #include "Document.h"
+#include "OpenFile.h"
 #include "Page.h"
 #include "PasteFrom.h"
-#include "OpenFile.h"
 #include "ZVXReader.h"
 #include "ZvServices.h"
 
@@ -17,6 +17,8 @@
 #include "compatAlerts.h"
 #include "compatPlatform.h"
 #include "compatResources.h"
+
+#include <sanitizer/lsan_interface.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -43,12 +45,18 @@ bool StartProgram()
     compat::OpenApplicationResourceFile(TOLVARINE_DATA_DIR);
     compat::SetAlertsToStandardError(true);
     // The program's own start-up: every slot filled, the element table, nicknames and generic
-    // groups read.
+    // groups read. What it keeps for the life of the process (its untitled window among it) is
+    // no input's leak.
+    __lsan_disable();
     SetUp(true);
+    __lsan_enable();
     return true;
 }
 
 }  // namespace
+
+// fontconfig keeps the blocks of its font cache to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -62,6 +62,8 @@ run_fuzzer() {
   # Each run of the database target rebuilds and writes the whole fragment database image.
   local runs="${FUZZ_RUNS:-20000}"
   [[ ${name#fuzz_} == FragLogP_database ]] && runs=$((runs / 5))
+  # Each run of the page-read target lays out a whole drawing with the program's own services.
+  [[ ${name#fuzz_} == AppStartup_page_read ]] && runs=$((runs / 10))
   "$fuzzer" -runs="$runs" -seed=1 -max_len=4096 "${limits[@]}" "${dirs[@]}" >"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     { tail -n 60 "$log"; echo "$name failed (exit $status)"; } >&2
