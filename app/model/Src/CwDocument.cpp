@@ -319,12 +319,8 @@ bool CwDocument::UpdateOffscreen(bool allocate)
             CwPortBase* old = m_offscreenPort;
             m_offscreenPort = new CwOffscreenPort(parent, wanted);
             delete old;
-            // A new map holds no drawing: the page is to be drawn into it before it is copied
-            // (outside the page the map stays clear).
-            if (auto* document = dynamic_cast<Document*>(this); document && document->GetMainPage())
-                document->OffscreenInvalidate();
-            if (m_offscreenChangedArea.bottom == 0)
-                m_offscreenChangedArea = wanted;
+            // A new map holds no drawing yet: all of it is to be drawn before it is copied.
+            m_offscreenChangedArea = wanted;
         }
         m_offscreenMapRect = wanted;
         result = true;

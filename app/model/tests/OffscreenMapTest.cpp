@@ -47,12 +47,12 @@ TEST(OffscreenMap, FollowsTheWantedRectangleAndIsMadeOnlyWhenAsked)
     EXPECT_TRUE(document.UpdateOffscreen(false));
     EXPECT_TRUE(Same(document.GetStoredOffscreenMapRect(), qk::RectTemplate<long>(10, 0, 60, 50)));
 
-    // A map made anew holds no drawing: the page waits to be drawn into it, even when nothing was
+    // A map made anew holds no drawing: all of it waits to be drawn, even when nothing was
     // changed before (a window sized after it was first drawn).
     document.SetOffscreenChangedArea({});
     services.view->drawingPane = qk::RectTemplate<long>(0, 0, 80, 90);
     EXPECT_FALSE(document.OffscreenValid());
-    EXPECT_NE(document.GetOffscreenChangedArea().bottom, 0);
+    EXPECT_TRUE(Same(document.GetOffscreenChangedArea(), qk::RectTemplate<long>(0, 0, 80, 90)));
     document.SetOffscreenChangedArea({});
     EXPECT_TRUE(document.OffscreenValid());  // drawn
 
