@@ -104,6 +104,11 @@ void RemoveAbandonedTemporaryFiles(const CwFile& saved)
     FSRef folder;
     if (saved.GetParentFSRef(&folder) != 0)
         return;
+    // An autosave file is itself named as a temporary file, among the autosaves of the other
+    // open documents: none of those is abandoned.
+    const std::filesystem::path savedPath = saved.GetFullPathName();
+    if (IsTemporaryFileName(savedPath.filename().string()))
+        return;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path, error)) {
         const std::string name = entry.path().filename().string();

@@ -127,24 +127,6 @@ Counts Reopened(const fs::path& path)
     return CountPageObjects(opened.document);
 }
 
-// Closes every document, answering "don't save" for each one with changes (each question closes
-// its document when it is answered); true when none is left.
-bool CloseAllWithoutSaving()
-{
-    compat::SetAlertsToStandardError(false);
-    for (std::size_t round = 0; round < 20 && !gDocumentList.empty(); ++round) {
-        const bool changed = std::any_of(gDocumentList.begin(), gDocumentList.end(),
-                                         [](const Document* each) { return each->IsModified(); });
-        if (changed)
-            compat::GetHeadless().PushAnswer(compat::kAlertStdAlertOtherButton);
-        CloseAllDocuments();
-        compat::GetHeadless().Advance(0.1);
-        while (compat::GetHeadless().TakeAnswer()) { }
-    }
-    compat::SetAlertsToStandardError(true);
-    return gDocumentList.empty();
-}
-
 class EditRoad : public ::testing::Test {
 protected:
     void SetUp() override

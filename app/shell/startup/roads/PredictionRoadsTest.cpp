@@ -35,7 +35,7 @@ TEST(PredictionRoad, NMRPredictionsOfAnOpenedStructureMakeResultDocuments)
         EXPECT_GT(CountPageObjects(result).others, 0) << command;
     }
     EXPECT_EQ(AlertsSince(alertsBefore), std::vector<std::string>{});
-    EXPECT_TRUE(CloseAllDocuments());
+    EXPECT_TRUE(CloseAllWithoutSaving());
 }
 
 }  // namespace

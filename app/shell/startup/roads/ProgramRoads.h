@@ -26,6 +26,7 @@
 #include <cairo.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -156,6 +157,24 @@ public:
 inline bool CloseAllDocuments()
 {
     RunCommand(kCloseAllDocumentsCommand);
+    return gDocumentList.empty();
+}
+
+// Closes every document, answering each question about changes with Don't Save, as a user who
+// keeps nothing would; true when none is left.
+inline bool CloseAllWithoutSaving()
+{
+    compat::SetAlertsToStandardError(false);
+    for (std::size_t round = 0; round < 20 && !gDocumentList.empty(); ++round) {
+        const bool changed = std::any_of(gDocumentList.begin(), gDocumentList.end(),
+                                         [](const Document* each) { return each->IsModified(); });
+        if (changed)
+            compat::GetHeadless().PushAnswer(compat::kAlertStdAlertOtherButton);
+        CloseAllDocuments();
+        compat::GetHeadless().Advance(0.1);
+        while (compat::GetHeadless().TakeAnswer()) { }
+    }
+    compat::SetAlertsToStandardError(true);
     return gDocumentList.empty();
 }
 

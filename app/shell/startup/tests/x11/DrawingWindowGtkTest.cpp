@@ -3,6 +3,8 @@
 // the order typed on the keyboard and a bond-tool click, and a marquee selection can be dragged.
 // The drawing is read from the window's pixels; no run may abort, hang or write to the error
 // stream.
+#include "ProgramUnderX.h"
+
 #include "../../../../platform/tests/x11/PixelCompare.h"
 
 #include <cairo.h>
@@ -40,11 +42,7 @@ using namespace std::chrono_literals;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using underx::ReadAll;
 
 // One run of the program on a fresh profile, with the error stream in a file.
 class Program {
@@ -54,11 +52,7 @@ public:
         , m_profile(fs::temp_directory_path() / ("tolvarine-draw-" + name + "-" + std::to_string(getpid())))
     {
         fs::remove_all(m_profile);
-        fs::create_directories(m_profile / ".config" / "tolvarine");
-        std::ofstream(m_profile / ".config" / "tolvarine" / "org.tolvarine.Tolvarine.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-               "\t<key>Installation Kind</key>\n\t<integer>1</integer>\n"
-               "\t<key>Installation Folder</key>\n\t<string></string>\n</dict>\n</plist>\n";
+        underx::WriteInstalledPreferences(m_profile);
         m_errors = m_profile / "errors.txt";
         m_before = RootChildrenSet();
         m_files = files;
@@ -81,33 +75,11 @@ public:
     // Starts the program on the profile's files and waits for the window of that title.
     bool Start(const std::string& title)
     {
-        std::vector<std::string> environment;
-        for (char** entry = environ; *entry; ++entry) {
-            const std::string text = *entry;
-            if (text.rfind("HOME=", 0) != 0 && text.rfind("XDG_CONFIG_HOME=", 0) != 0 &&
-                text.rfind("XDG_DOCUMENTS_DIR=", 0) != 0 && text.rfind("TOLVARINE_HEADLESS_PICTURE=", 0) != 0)
-                environment.push_back(text);
-        }
-        environment.push_back("HOME=" + m_profile.string());
-        environment.push_back("XDG_CONFIG_HOME=" + (m_profile / ".config").string());
-        environment.push_back("XDG_DOCUMENTS_DIR=" + (m_profile / "Documents").string());
-        std::vector<std::string> arguments{TOLVARINE_PROGRAM};
+        std::vector<std::string> arguments;
         for (const std::string& file : m_files)
             arguments.push_back(Path(file).string());
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& entry : environment)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, m_errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int spawned = posix_spawn(&m_pid, TOLVARINE_PROGRAM, &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
+        m_pid = underx::Spawn(arguments, underx::ProfileEnvironment(m_profile), m_errors);
+        if (m_pid <= 0) {
             m_pid = -1;
             return false;
         }

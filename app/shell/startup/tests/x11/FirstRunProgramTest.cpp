@@ -2,6 +2,8 @@
 // the special folders comes up, Return takes its default choice, and the folders land in the
 // user's own Documents/Tolvarine (made for it) without administrator rights; Ctrl+Q then quits
 // with status 0, the installation recorded.
+#include "ProgramUnderX.h"
+
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -28,51 +30,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using underx::ReadAll;
+using underx::WaitFor;
 
 // The program with HOME at the profile and no other folder of the user named; its error stream
 // goes to the file.
 pid_t Start(const fs::path& profile, const fs::path& errors)
 {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        if (text.rfind("HOME=", 0) != 0 && text.rfind("XDG_", 0) != 0 && text.rfind("TOLVARINE_", 0) != 0)
-            environment.push_back(text);
-    }
-    environment.push_back("HOME=" + profile.string());
-    std::vector<char*> envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(TOLVARINE_PROGRAM), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, TOLVARINE_PROGRAM, &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? pid : -1;
-}
-
-// The exit status, or -1 when the program still runs after the time (it is then killed).
-int WaitFor(pid_t pid, std::chrono::milliseconds limit)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (std::chrono::steady_clock::now() < end) {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-        std::this_thread::sleep_for(50ms);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return -1;
+    return underx::Spawn({}, underx::Environment({"HOME=", "XDG_", "TOLVARINE_"}, {"HOME=" + profile.string()}),
+                         errors);
 }
 
 // The first viewable top-level window of that title, waiting up to the time for it; 0 for none.

@@ -2,6 +2,7 @@
 // shows one window titled with the untitled name, drawn as the headless run draws it, and Ctrl+Q
 // quits it with status 0 after writing the preferences.
 #include "../../../../platform/tests/x11/PixelCompare.h"
+#include "ProgramUnderX.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using underx::ReadAll;
+using underx::WaitFor;
 
 constexpr const char* kUntitledTitle = "Untitled-1";
 
@@ -41,11 +44,7 @@ fs::path FreshProfile(const std::string& name)
 {
     const fs::path profile = fs::temp_directory_path() / ("tolvarine-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(profile);
-    fs::create_directories(profile / ".config" / "tolvarine");
-    std::ofstream(profile / ".config" / "tolvarine" / "org.tolvarine.Tolvarine.plist")
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-           "\t<key>Installation Kind</key>\n\t<integer>1</integer>\n"
-           "\t<key>Installation Folder</key>\n\t<string></string>\n</dict>\n</plist>\n";
+    underx::WriteInstalledPreferences(profile);
     return profile;
 }
 
@@ -53,49 +52,7 @@ fs::path FreshProfile(const std::string& name)
 pid_t Start(const std::vector<std::string>& arguments, const fs::path& profile, const std::string& picture = {},
             const fs::path& errors = {})
 {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        if (text.rfind("HOME=", 0) != 0 && text.rfind("XDG_CONFIG_HOME=", 0) != 0 &&
-            text.rfind("XDG_DOCUMENTS_DIR=", 0) != 0 && text.rfind("TOLVARINE_HEADLESS_PICTURE=", 0) != 0)
-            environment.push_back(text);
-    }
-    environment.push_back("HOME=" + profile.string());
-    environment.push_back("XDG_CONFIG_HOME=" + (profile / ".config").string());
-    environment.push_back("XDG_DOCUMENTS_DIR=" + (profile / "Documents").string());
-    if (!picture.empty())
-        environment.push_back("TOLVARINE_HEADLESS_PICTURE=" + picture);
-    std::vector<char*> argv{const_cast<char*>(TOLVARINE_PROGRAM)};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!errors.empty())
-        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, TOLVARINE_PROGRAM, &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? pid : -1;
-}
-
-// The exit status, or -1 when the program is still running after the time (it is then killed).
-int WaitFor(pid_t pid, std::chrono::milliseconds limit)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (std::chrono::steady_clock::now() < end) {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-        std::this_thread::sleep_for(50ms);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return -1;
+    return underx::Spawn(arguments, underx::ProfileEnvironment(profile, picture), errors);
 }
 
 // The viewable top-level windows of that title.
@@ -121,12 +78,6 @@ std::vector<Window> WindowsTitled(Display* display, const std::string& title)
     if (children)
         XFree(children);
     return found;
-}
-
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
