@@ -4,6 +4,7 @@
 // side chains, cross-links and rings.
 
 #include "SequenceHandler.h"
+#include "ShortestBondPath.h"
 #include "ZVObjectSet.h"
 #include "ZvPreferenceService.h"
 
@@ -69,10 +70,6 @@ void GetTermini(ZVAtom* atom, const ZVAtom* internal, std::vector<ZVAtom*>& pair
 bool CompareObjectSets(const ZVObjectSet<ZVObject*>& a, const ZVObjectSet<ZVObject*>& b);
 int NumAdjacentBondsInSet(const ZVAtom* atom, const ZVObjectSet<ZVBond*>& bonds);
 bool CompareAtomsByTopLeft(const ZVAtom* a, const ZVAtom* b);
-// Breadth-first shortest path over bonds, optionally kept inside an atom set; empty when the
-// atoms are not joined.
-void FindShortestPathBetweenAtoms(ZVAtom* from, ZVAtom* to, const ZVObjectSet<ZVAtom*>* within,
-                                  std::vector<ZVAtom*>& atoms, std::vector<ZVBond*>& bonds);
 
 // Inverts the stereo bonds among the objects (hashed wedges and wedges trade places, hollow
 // wedges become wedges); true when any bond changed.
@@ -165,7 +162,7 @@ public:
     std::vector<ZVAtom*> FindTermini(const ZVObjectSet<ZVObject*>& objects) const;
     void GetBackboneAtomsAndBonds(const ZVObjectSet<ZVBond*>& bridgedOrCyclic, const ZVObjectSet<ZVObject*>& objects,
                                   std::vector<ZVAtom*>& atoms, std::vector<ZVBond*>& bonds) const;
-    void FindShortestPathBetweenTermini(const ZVObjectSet<ZVObject*>& objects, const ZVObjectSet<ZVAtom*>* within,
+    void FindShortestPathBetweenTermini(const ZVObjectSet<ZVObject*>& objects, const ZVObjectSet<ZVAtom*>* avoid,
                                         std::vector<ZVAtom*>& atoms, std::vector<ZVBond*>& bonds) const;
     void GetDisconnectedSequenceSections(const ZVObjectSet<ZVObject*>& objects,
                                          std::vector<ZVObjectSet<ZVObject*>>& sections) const;

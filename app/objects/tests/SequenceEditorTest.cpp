@@ -171,6 +171,66 @@ TEST_F(SequenceTest, TheBackboneOfALinearPeptideRunsFromTerminusToTerminus)
     EXPECT_TRUE(bonds.empty());
 }
 
+// The shortest bond path never takes the bond joining its two atoms, nor an avoided atom, a bridge
+// or a ring closure of a sequence; it appends, and leaves its outputs alone when there is no path.
+TEST_F(SequenceTest, TheShortestBondPathGoesAroundTheDirectBondAndAppends)
+{
+    std::vector<ZVAtom*> ring;
+    for (int i = 0; i < 6; ++i)
+        ring.push_back(AtomAt(600 * std::cos(i * M_PI / 3), 600 * std::sin(i * M_PI / 3)));
+    std::vector<ZVBond*> ringBonds;
+    for (int i = 0; i < 6; ++i)
+        ringBonds.push_back(Bond(ring[i], ring[(i + 1) % 6]));
+    ZVAtom* tail = AtomAt(1500, 0);
+    Bond(ring[0], tail);
+
+    const std::vector<ZVAtom*> sentinelAtoms{tail};
+    std::vector<ZVAtom*> atoms = sentinelAtoms;
+    std::vector<ZVBond*> bonds;
+    FindShortestPathBetweenAtoms(ring[0], ring[1], nullptr, atoms, bonds);
+    // The long way round: six atoms and five bonds, after what was already there.
+    ASSERT_EQ(atoms.size(), 7u);
+    EXPECT_EQ(atoms[1], ring[0]);
+    EXPECT_EQ(atoms.back(), ring[1]);
+    ASSERT_EQ(bonds.size(), 5u);
+    EXPECT_EQ(std::count(bonds.begin(), bonds.end(), ringBonds[0]), 0);
+    for (std::size_t i = 2; i < atoms.size(); ++i)
+        EXPECT_EQ(bonds[i - 2], BondBetween(atoms[i - 1], atoms[i], -1, -1));
+
+    struct NoPath {
+        const char* why;
+        ZVAtom* from;
+        ZVAtom* to;
+        ZVObjectSet<ZVAtom*> avoid;
+    };
+    const NoPath noPaths[] = {
+        {"joined only directly", ring[0], tail, {}},
+        {"only through an avoided atom", ring[0], ring[1], {ring[3]}},
+    };
+    for (const NoPath& c : noPaths) {
+        atoms = sentinelAtoms;
+        bonds.clear();
+        FindShortestPathBetweenAtoms(c.from, c.to, &c.avoid, atoms, bonds);
+        EXPECT_EQ(atoms, sentinelAtoms) << c.why;
+        EXPECT_TRUE(bonds.empty()) << c.why;
+    }
+
+    // The same atom twice: that atom alone.
+    atoms.clear();
+    FindShortestPathBetweenAtoms(ring[2], ring[2], nullptr, atoms, bonds);
+    EXPECT_EQ(atoms, std::vector<ZVAtom*>{ring[2]});
+    EXPECT_TRUE(bonds.empty());
+
+    // A bridge and a ring closure of a sequence are no road.
+    for (const std::int32_t role : {kConnectivityBridged, kConnectivityCyclic}) {
+        ringBonds[3]->SetConnectivity(role);
+        atoms.clear();
+        FindShortestPathBetweenAtoms(ring[0], ring[1], nullptr, atoms, bonds);
+        EXPECT_TRUE(atoms.empty()) << role;
+        ringBonds[3]->SetConnectivity(kConnectivityUnspecified);
+    }
+}
+
 TEST_F(SequenceTest, AResidueWithTwoBondsStandsAloneAndAPlainChainStopsAtResidues)
 {
     const std::vector<ZVAtom*> chain = Chain({"Ala", "Gly"});

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <map>
 
 namespace {
@@ -105,40 +104,6 @@ bool CompareObjectSets(const ZVObjectSet<ZVObject*>& a, const ZVObjectSet<ZVObje
     const auto ra = a.GetRect();
     const auto rb = b.GetRect();
     return (ra.top + ra.bottom) / 2 < (rb.top + rb.bottom) / 2;
-}
-
-void FindShortestPathBetweenAtoms(ZVAtom* from, ZVAtom* to, const ZVObjectSet<ZVAtom*>* within,
-                                  std::vector<ZVAtom*>& atoms, std::vector<ZVBond*>& bonds)
-{
-    atoms.clear();
-    bonds.clear();
-    if (from == nullptr || to == nullptr)
-        return;
-    std::map<ZVAtom*, ZVBond*> reachedBy{{from, nullptr}};
-    std::deque<ZVAtom*> queue{from};
-    while (!queue.empty() && reachedBy.count(to) == 0) {
-        ZVAtom* atom = queue.front();
-        queue.pop_front();
-        for (ZVBond* bond : atom->GetBonds()) {
-            ZVAtom* next = bond->OtherAtom(atom);
-            if (next == nullptr || reachedBy.count(next) != 0 || (within != nullptr && !Has(*within, next)))
-                continue;
-            reachedBy[next] = bond;
-            queue.push_back(next);
-        }
-    }
-    if (reachedBy.count(to) == 0)
-        return;
-    for (ZVAtom* atom = to; atom != nullptr;) {
-        atoms.push_back(atom);
-        ZVBond* bond = reachedBy[atom];
-        if (bond == nullptr)
-            break;
-        bonds.push_back(bond);
-        atom = bond->OtherAtom(atom);
-    }
-    std::reverse(atoms.begin(), atoms.end());
-    std::reverse(bonds.begin(), bonds.end());
 }
 
 void GetTermini(ZVAtom* atom, const ZVAtom* internal, std::vector<ZVAtom*>& pair)
@@ -309,14 +274,14 @@ void SequenceEditor::GetBackboneAtomsAndBonds(const ZVObjectSet<ZVBond*>& bridge
 }
 
 void SequenceEditor::FindShortestPathBetweenTermini(const ZVObjectSet<ZVObject*>& objects,
-                                                    const ZVObjectSet<ZVAtom*>* within, std::vector<ZVAtom*>& atoms,
+                                                    const ZVObjectSet<ZVAtom*>* avoid, std::vector<ZVAtom*>& atoms,
                                                     std::vector<ZVBond*>& bonds) const
 {
     atoms.clear();
     bonds.clear();
     const std::vector<ZVAtom*> pair = FindTermini(objects);
     if (pair.size() == 2 && pair[0] != nullptr && pair[1] != nullptr)
-        FindShortestPathBetweenAtoms(pair[0], pair[1], within, atoms, bonds);
+        FindShortestPathBetweenAtoms(pair[0], pair[1], avoid, atoms, bonds);
 }
 
 ZVObjectSet<ZVBond*> SequenceEditor::GetBridgedOrCyclicBonds(const ZVObjectSet<ZVObject*>& objects)
