@@ -90,6 +90,7 @@
 #include "ToolServices.h"
 #include "TransformDialogs.h"
 #include "ViewServices.h"
+#include "ViewToggles.h"
 #include "WatchCursorTimer.h"
 #include "WindowUtilities.h"
 #include "ZVXWriter.h"
@@ -371,6 +372,7 @@ void InstallApplicationServices()
     RegisterEditStructureCommands();
     RegisterCleanUpCommands();
     RegisterStructureCommands();
+    RegisterViewToggleCommands();
     RegisterAlignCommands();
     RegisterStereoDisplayCommands();
     RegisterAnalysisCommands();
