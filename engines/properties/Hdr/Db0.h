@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+class CDBVector;
+
 namespace PropertyEngine {
 
 // The fixed-width field of N bytes at `at` of a record.
@@ -138,11 +140,24 @@ public:
     // What one sub-item of a numeric record adds: temperature, deviation, literature or note
     // lines, left in the Db1 state.
     void Outputsubitemvalue(char const* slot, char const* structure);
+    // The measured-data step of the query road: the block of Outputdataforstructure for the
+    // formula, the weight and the items 2, 4, 6 and 13 (under the query road's headings), and one
+    // property record appended to vector for every stored record of those items.
+    bool Outputdataforstructure_qk(int16_t lookup, CMolUnit const& molecule, int16_t n, int16_t structureno,
+                                   EngineSet const& outputset, char* report, CDBVector& vector);
 
     // Decoded kind of an item structure or value record (bytes 2..3 after the two characters).
     static int16_t Decodedkind(char const* kindField);
 
 private:
+    // The banner, formula and weight of a block; the not-found banner and false when the
+    // structure is not stored.
+    bool Blockhead(int16_t lookup, CMolUnit const& molecule, int16_t n, int16_t& structureno, char* report,
+                   std::string& formula, double& weight);
+    // The stored value of a numeric record as the report prints it, converted into unit (0: as
+    // stored), leaving Db1's value and units set.
+    std::string Valuetext(ItemValue const& values, int16_t unit, bool solubility, double weight) const;
+
     std::string File(std::string const& extension) const;
     bool Dai_record(int32_t recordno, int16_t& structure, int16_t& item, int32_t& offset);
     void Refuse();

@@ -39,5 +39,8 @@ int32_t Moleculeindatabase(PropertyEngine::CMolUnit& m, int16_t n);
 // The measured-data block of a structure number found before; nothing without a database.
 void Outputdataforstructure(PropertyEngine::CMolUnit& m, int32_t index, PropertyEngine::EngineSet const& items,
                             char* report);
+// The same block on the query road, with a property record per measured value appended to vector.
+void Outputdataforstructure_qk(PropertyEngine::CMolUnit& m, int32_t index, PropertyEngine::EngineSet const& items,
+                               char* report, CDBVector& vector);
 
 }  // namespace Dunprop4

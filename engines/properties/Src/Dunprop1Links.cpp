@@ -18,7 +18,6 @@ bool Henry_constant(PropertyEngine::CMolUnit& m, char* report)
     Wm340::Physchem_henry_constant_calculation(m, report);
     return true;
 }
-void No_measured_records(PropertyEngine::CMolUnit&, int32_t, PropertyEngine::EngineSet const&, char*, CDBVector&) { }
 
 }  // namespace
 
@@ -37,7 +36,7 @@ Molecule_routines Engine_routines()
     r.Calculation_of_thermodynamics_properties = &Wm370::Calculation_of_thermodynamics_properties;
     r.Moleculeindatabase = &Dunprop4::Moleculeindatabase;
     r.Outputdataforstructure = &Dunprop4::Outputdataforstructure;
-    r.Outputdataforstructure_qk = &No_measured_records;
+    r.Outputdataforstructure_qk = &Dunprop4::Outputdataforstructure_qk;
     return r;
 }
 

@@ -86,6 +86,13 @@ void Outputdataforstructure(PropertyEngine::CMolUnit& m, int32_t index, Property
         Database->Outputdataforstructure(0, m, 0, static_cast<int16_t>(index), items, report);
 }
 
+void Outputdataforstructure_qk(PropertyEngine::CMolUnit& m, int32_t index, PropertyEngine::EngineSet const& items,
+                               char* report, CDBVector& vector)
+{
+    if (Database != nullptr && index >= 0 && index <= INT16_MAX)
+        Database->Outputdataforstructure_qk(0, m, 0, static_cast<int16_t>(index), items, report, vector);
+}
+
 void Logp_methodsfalse() { Clear_flags(1, 4); }
 void Mr_methodsfalse() { Clear_flags(5, 6); }
 void Henry_methodsfalse() { Clear_flags(7, 8); }

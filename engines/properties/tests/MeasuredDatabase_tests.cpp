@@ -1,3 +1,4 @@
+#include "CDBVector.h"
 #include "Db0.h"
 #include "Db1.h"
 #include "Db2.h"
@@ -461,6 +462,105 @@ TEST_F(MeasuredDatabase, MeasuredDataBlock)
     EXPECT_EQ(std::string(report.data()),
               "\r" + stars + "\r   " + std::string(9, ' ') + "Structure was not found in the database\r" + stars +
                   "\r");
+    db.Destroy();
+    Ownmenu::Disposemessages();
+    Wm01::Startpath = savedStart;
+    Wm01::Temporaryfilepath = savedTemporary;
+}
+
+// The query road's measured step: the same block for formula, weight and four items, and a
+// property record per stored record of them, carrying its value, unit, condition and texts.
+TEST_F(MeasuredDatabase, MeasuredRecordsOfTheQueryRoad)
+{
+    DatabaseFiles files("records");
+    files.Codes({CodeOf(kEthanol)});
+    std::vector<Subitem> const literatureLast = {
+        {7, 0, "Temperature"}, {7, 0, "Standard deviation"}, {7, 0, "Unit"}, {10, 0, "Literature"}};
+    std::vector<Subitem> const unitLast = {
+        {7, 0, "Temperature"}, {8, 10, "Standard deviation"}, {10, 0, "Literature"}, {7, 0, "Unit"}};
+    auto logp = [](char const* value, char const* temperature, char const* deviation, int text) {
+        return Pad(value, 10, '\0') + Pad(temperature, 10, '\0') + Pad(deviation, 10, '\0') + Pad("0", 10, '\0') +
+            Num(text, 6);
+    };
+    auto united = [](char const* value, int text, int unit) {
+        return Pad(value, 10, '\0') + Pad("", 10, '\0') + Pad("", 10, '\0') + Num(text, 6) +
+            Pad(Num(unit, 6), 10, '\0');
+    };
+    files.Data({{8, 20, {}},
+                {7, 0, literatureLast},
+                {},
+                {},
+                {},
+                {7, 0, unitLast},
+                {7, 0, unitLast},
+                {},
+                {},
+                {},
+                {},
+                {},
+                {7, 0, unitLast}},
+               {{0, 1, Pad("ethanol", 20, '\0')},
+                {0, 2, logp("-0.31", "25.0", "0.0500", 1)},
+                {0, 2, logp("-0.30", "20", "1.2E-3", 2)},
+                {0, 6, united("5.0", 1, 3)},
+                {0, 7, united("7870", 3, 6)},
+                {0, 13, united("-56.1", 3, 9)}});
+    files.Write("LIT", std::string("\5l.idx\0Smith 1990\nJ. Chem. 12\n\0UNPUBLISHED DATA\n\0  \nNote XXXX\n", 61));
+    std::string const savedStart = Wm01::Startpath, savedTemporary = Wm01::Temporaryfilepath;
+    Wm01::Startpath = Wm01::Temporaryfilepath = files.Folder() + "/";
+    Ownmenu::Assignmessages();
+    CDBBaseProc db;
+    ASSERT_TRUE(db.Create(files.Folder(), "newdb"));
+    EngineSet items;
+    for (int i : {1, 2, 3, 6, 7, 13})
+        items.Include(i);
+    std::vector<char> report(Strunit::Report_size + 1, '\0');
+    CDBVector vector;
+    vector.Create();
+    EXPECT_TRUE(db.Outputdataforstructure_qk(0, *m, 0, 0, items, report.data(), vector));
+
+    ASSERT_EQ(vector.Count, 4);
+    const struct {
+        int32_t type;
+        double value;
+        double error;
+        const char* unit;
+        const char* condition;
+        const char* references;
+    } expected[] = {
+        {1, -0.31, 0.05, "", "25 [C]", "Smith 1990J. Chem. 12"},
+        // A deviation written with an exponent is no number: the previous record's stays.
+        {1, -0.30, 0.05, "", "20 [C]", "Unpublished data"},
+        // The literature sub-item is followed by another, which leaves the references empty.
+        {3, 5.0, 0.05, "", "", ""},
+        {9, -56.1, 0.05, "[kcal/mol]", "", ""},
+    };
+    for (int16_t i = 1; i <= 4; ++i) {
+        const auto& e = expected[i - 1];
+        EXPECT_EQ(vector.Getproptype(i), e.type) << i;
+        EXPECT_EQ(vector.Getpropmethod(i), 10) << i;
+        EXPECT_NEAR(vector.Getpropvalue(i), e.value, 1e-6) << i;
+        EXPECT_NEAR(vector.Getstandarderror(i), e.error, 1e-6) << i;
+        EXPECT_EQ(vector.Getpropertyunit(i), e.unit) << i;
+        EXPECT_EQ(vector.Getpropertycondition(i), e.condition) << i;
+        EXPECT_EQ(vector.Getpropertyreferences(i), e.references) << i;
+    }
+    EXPECT_EQ(vector.Getpropertyname(1), "Log(Partition coefficient n-octanol/water)");
+    EXPECT_EQ(vector.Getpropertyname(3), "Henry`s Law constant");
+
+    std::string const text = report.data();
+    EXPECT_EQ(text.find("<Name of molecule>"), std::string::npos);
+    EXPECT_EQ(text.find("Vapor"), std::string::npos) << "items outside the four give no text";
+    EXPECT_NE(text.find("   <Molecular formula>\r         C2 H6 O\r"), std::string::npos);
+    EXPECT_NE(text.find("\r   <Log(Partition coefficient n-octanol/water)>\r         -0.31 +-0.05 at 25 C\r"),
+              std::string::npos);
+    EXPECT_NE(text.find("         -0.30 at 20 C (Unpublished data)\r"), std::string::npos);
+    EXPECT_NE(text.find("\r   <Heat of Formation>\r         -56.1"), std::string::npos);
+
+    // Not stored: the banner and nothing appended.
+    vector.Create();
+    EXPECT_FALSE(db.Outputdataforstructure_qk(0, *m, 0, -1, items, report.data(), vector));
+    EXPECT_EQ(vector.Count, 0);
     db.Destroy();
     Ownmenu::Disposemessages();
     Wm01::Startpath = savedStart;
