@@ -41,7 +41,9 @@ TEST_F(ParseTest, NamesAreCutIntoLexiconTokens)
         // "ane", "an" and "ol" are first read as ring stems (type 20), which the passes re-read as the
         // suffix when no heteroatom prefix stands before them.
         {"2-methylpropane", "2:1:(- meth:3:aa yl:4:aa prop:3:aa ane:20:a-"},
-        {"cyclohexanol", "cyclo:10:(a hex:3:aa an:20:aa ol:20:a-"},
+        // "hex" is first read as the multiplier of a suffix ("benzenehexol"), which the passes
+        // re-read as the chain stem when it leads nowhere.
+        {"cyclohexanol", "cyclo:10:(a hex:6:aa an:20:aa ol:20:a-"},
         {"benzene", "benzene:3:(-"},
         {"2,3-dichlorobutane", "2:1:(- 3:1:a- di:6:aa chloro:3:aa but:3:aa ane:20:a-"},
         {"sodium chloride", "sodium:3:(- chloride:14: -"},

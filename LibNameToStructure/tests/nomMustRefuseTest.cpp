@@ -1,0 +1,50 @@
+// Names that must give their own structure or a refusal, never another structure: the worst
+// answer a name reader can give is a wrong molecule without a word.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <string>
+
+namespace {
+
+class MultipliedSuffixTest : public nomkit::NameTest<NameToStruct> { };
+
+// From five on the multiplier loses its "a" before a suffix, and the suffix goes on the parent
+// before it: benzenehexol is six OH on benzene, not a phenylhexanol.
+TEST_F(MultipliedSuffixTest, ElidedMultipliersCountTheSuffixOnTheParent)
+{
+    const Case cases[] = {
+        {"benzenehexol", "Oc1c(O)c(O)c(O)c(O)c1O"},
+        {"benzenepentol", "Oc1cc(O)c(O)c(O)c1O"},
+        {"cyclohexane-1,2,3,4,5,6-hexol", "OC1C(O)C(O)C(O)C(O)C1O"},
+        {"hexane-1,2,3,4,5,6-hexol", "OCC(O)C(O)C(O)C(O)CO"},
+        {"cyclohexanehexone", "O=C1C(=O)C(=O)C(=O)C(=O)C1=O"},
+        {"naphthalene-1,2,3,4,5,6,7,8-octol", "Oc1c(O)c(O)c2c(O)c(O)c(O)c(O)c2c1O"},
+        // The stems keep their chain readings.
+        {"cyclohexanol", "OC1CCCCC1"},
+        {"hexane-1,6-diol", "OCCCCCCO"},
+        {"benzenehexanol", "OCCCCCCc1ccccc1"},
+        {"octanoic acid", "CCCCCCCC(=O)O"},
+        {"pentachlorophenol", "Oc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Each gives the structure its words plainly mean, or a refusal.
+TEST_F(MultipliedSuffixTest, NamesReadEitherRightOrNotAtAll)
+{
+    const Case cases[] = {
+        {"benzenehexamine", "Nc1c(N)c(N)c(N)c(N)c1N"},
+        {"hexamine", "C1N2CN3CN1CN(C2)C3"},
+        {"platinum(VI) chloride", "[Pt+6].[Cl-].[Cl-].[Cl-].[Cl-].[Cl-].[Cl-]"},
+        {"2-thioethanol", "OCCS"},
+        {"2-Thioethanol", "OCCS"},
+    };
+    for (const Case& c : cases) {
+        const std::string got = Smiles(c.name);
+        if (got.empty() || got[0] != '!')
+            EXPECT_EQ(got, Expected(c.smiles)) << c.name;
+    }
+}
+
+}  // namespace
