@@ -47,4 +47,17 @@ TEST_F(MultipliedSuffixTest, NamesReadEitherRightOrNotAtAll)
     }
 }
 
+// Parent words in common use beside their systematic spellings.
+TEST_F(MultipliedSuffixTest, OlderAndHydrideSpellingsOfParents)
+{
+    const Case cases[] = {
+        {"eicosane", "CCCCCCCCCCCCCCCCCCCC"},
+        {"eicosanoic acid", "CCCCCCCCCCCCCCCCCCCC(=O)O"},
+        {"oxidane", "O"},
+        {"acenaphthene", "C1Cc2cccc3cccc1c23"},
+        {"acenaphthylene", "C1=Cc2cccc3cccc1c23"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
