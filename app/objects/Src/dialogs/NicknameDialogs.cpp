@@ -6,6 +6,7 @@
 #include "AppGlobals.h"
 #include "CommandDispatch.h"
 #include "CwAlert.h"
+#include "CwPict.h"
 #include "CwPortBase.h"
 #include "LabelParser.h"
 #include "Page.h"
@@ -296,14 +297,25 @@ void NicknamesPicker::DoItemDrawProc(int item, CwPortBase& port)
     const std::optional<NicknamePreview>& preview = Preview();
     if (!preview)
         return;
-    // The picture's frame, scaled into the item.
+    // The picture at its own size, centred; one larger than the item is scaled down to fit.
     const double side = std::min(area.right - area.left, area.bottom - area.top);
-    const double scale = side / kPreviewSide;
+    const double scale = std::min(1.0, side / std::max(preview->width, preview->height));
     const long w = static_cast<long>(preview->width * scale);
     const long h = static_cast<long>(preview->height * scale);
     const long cx = (area.left + area.right) / 2;
     const long cy = (area.top + area.bottom) / 2;
-    port.FrameRect(LongRect(cy - h / 2, cx - w / 2, cy + h / 2, cx + w / 2));
+    const LongRect frame(cy - h / 2, cx - w / 2, cy + h / 2, cx + w / 2);
+    if (preview->pdf.empty()) {
+        port.FrameRect(frame);
+        return;
+    }
+    CwPict picture;
+    const compat::CFRef<compat::CFDataRef> pdf(compat::CFDataCreate(preview->pdf));
+    picture.SetPDF(pdf.get());
+    picture.Draw(&port,
+                 qk::RectTemplate<short>(static_cast<short>(frame.top), static_cast<short>(frame.left),
+                                         static_cast<short>(frame.bottom), static_cast<short>(frame.right)),
+                 0);
 }
 
 std::string Nicknames_openNicknamesDialog(ZVNicknameDialogMode)
