@@ -1251,7 +1251,7 @@ private:
     static bool FetchIncoming(FlavorType type, std::string& bytes)
     {
         for (const std::string& target : detail::FlavorTargets(type))
-            if (FetchTarget(target, bytes))
+            if (FetchTarget(target, bytes) && detail::FlavorBytes(target, type, bytes))
                 return true;
         return false;
     }
@@ -1729,7 +1729,7 @@ public:
                 bytes.assign(reinterpret_cast<const char*>(gtk_selection_data_get_data(data)),
                              static_cast<std::size_t>(length));
             gtk_selection_data_free(data);
-            if (length >= 0)
+            if (length >= 0 && detail::FlavorBytes(target, type, bytes))
                 return true;
         }
         return false;
@@ -1821,13 +1821,22 @@ public:
 private:
     static GtkClipboard* Clipboard() { return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD); }
 
+    static std::string TargetName(GtkSelectionData* selection)
+    {
+        gchar* name = gdk_atom_name(gtk_selection_data_get_target(selection));
+        std::string target = name ? name : "";
+        g_free(name);
+        return target;
+    }
+
     static void ScrapGet(GtkClipboard*, GtkSelectionData* selection, guint info, gpointer owner)
     {
         auto* self = static_cast<GtkBackend*>(g_object_get_data(G_OBJECT(owner), "compat-backend"));
         if (!self || info >= self->m_claimTypes.size())
             return;
         std::string bytes;
-        if (detail::OwnScrapData(self->m_claimTypes[info], bytes))
+        const ScrapFlavorType type = self->m_claimTypes[info];
+        if (detail::OwnScrapData(type, bytes) && detail::TargetBytes(TargetName(selection), type, bytes))
             gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), 8,
                                    reinterpret_cast<const guchar*>(bytes.data()), static_cast<gint>(bytes.size()));
     }
@@ -1845,9 +1854,7 @@ private:
     static void OnDragDataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* selection, guint, guint, gpointer data)
     {
         auto* outgoing = static_cast<OutgoingDrag*>(data);
-        gchar* name = gdk_atom_name(gtk_selection_data_get_target(selection));
-        const std::string target = name;
-        g_free(name);
+        const std::string target = TargetName(selection);
         const FourCharCode requested = detail::TargetFlavor(target);
         for (const DragItem& item : outgoing->drag->items)
             for (const DragFlavor& flavour : item.flavours) {
@@ -1855,7 +1862,8 @@ private:
                 if (std::find(names.begin(), names.end(), target) == names.end() && flavour.type != requested)
                     continue;
                 std::string bytes;
-                if (GetFlavorData(outgoing->drag, item.reference, flavour.type, bytes) == noErr) {
+                if (GetFlavorData(outgoing->drag, item.reference, flavour.type, bytes) == noErr &&
+                    detail::TargetBytes(target, flavour.type, bytes)) {
                     gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), 8,
                                            reinterpret_cast<const guchar*>(bytes.data()),
                                            static_cast<gint>(bytes.size()));
