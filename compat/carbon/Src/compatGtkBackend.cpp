@@ -933,14 +933,18 @@ public:
         gtk_window_set_decorated(top, !plain);
         gtk_window_set_resizable(top, (m_window.Attributes() & kWindowResizableAttribute) != 0);
         gtk_window_set_deletable(top, (m_window.Attributes() & kWindowCloseBoxAttribute) != 0);
-        gtk_window_set_keep_above(top, m_window.IsFloating());
+        const bool dialog = windowClass == WindowClass::Modal || windowClass == WindowClass::MovableModal ||
+            windowClass == WindowClass::Alert || windowClass == WindowClass::MovableAlert ||
+            windowClass == WindowClass::Sheet;
+        // Palettes float above the documents, dialogs and alerts above the palettes: both in the
+        // window manager's upper layer, where the dialog, shown later, comes on top.
+        gtk_window_set_keep_above(top, m_window.IsFloating() || dialog);
         gtk_window_set_accept_focus(top, (m_window.Attributes() & kWindowNoActivatesAttribute) == 0);
         gtk_window_set_modal(top, m_window.Modality() != WindowModality::None);
         GdkWindowTypeHint hint = GDK_WINDOW_TYPE_HINT_NORMAL;
         if (m_window.IsFloating())
             hint = GDK_WINDOW_TYPE_HINT_UTILITY;
-        else if (windowClass == WindowClass::Modal || windowClass == WindowClass::MovableModal ||
-                 windowClass == WindowClass::Alert || windowClass == WindowClass::MovableAlert)
+        else if (dialog && windowClass != WindowClass::Sheet)
             hint = GDK_WINDOW_TYPE_HINT_DIALOG;
         if (!gtk_widget_get_realized(m_top))
             gtk_window_set_type_hint(top, hint);
@@ -1803,6 +1807,7 @@ public:
             gtk_file_chooser_dialog_new(prompt.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Cancel",
                                         GTK_RESPONSE_CANCEL, "_Choose", GTK_RESPONSE_ACCEPT, nullptr);
         gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+        gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);  // above the palettes
         if (!startFolder.empty())
             gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), startFolder.c_str());
         std::optional<std::string> folder;

@@ -6,7 +6,7 @@
 
 // After the test framework: Xlib's macros (None, Bool) clash with its names.
 #include "ClipboardUnderX.h"
-#include "ProgramUnderX.h"
+#include "RunningProgram.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -96,101 +96,6 @@ long DarkPixels(const std::string& png)
     return dark;
 }
 
-// One run of the program on a profile of its own, with the error stream in a file.
-class Program {
-public:
-    Program(Display* display, const std::string& name)
-        : m_display(display)
-        , m_profile(fs::temp_directory_path() / ("tolvarine-clip-" + name + "-" + std::to_string(getpid())))
-    {
-        fs::remove_all(m_profile);
-        underx::WriteInstalledPreferences(m_profile);
-    }
-    ~Program()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            int status = 0;
-            waitpid(m_pid, &status, 0);
-        }
-        fs::remove_all(m_profile);
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    fs::path Path(const std::string& name) const { return m_profile / name; }
-    void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
-
-    // Starts the program on the files and waits for the window of that title.
-    bool Start(const std::vector<std::string>& files, const std::string& title)
-    {
-        std::vector<std::string> arguments;
-        for (const std::string& file : files)
-            arguments.push_back(Path(file).string());
-        m_pid = underx::Spawn(arguments, underx::ProfileEnvironment(m_profile), Path("errors.txt"));
-        for (int i = 0; i < 400 && m_pid > 0 && !m_window; ++i) {
-            std::this_thread::sleep_for(50ms);
-            m_window = Titled(title);
-        }
-        // The greeting window stays two seconds over the windows at start-up.
-        std::this_thread::sleep_for(3s);
-        return m_window && Running();
-    }
-    bool Running()
-    {
-        int status = 0;
-        if (m_pid > 0 && waitpid(m_pid, &status, WNOHANG) == m_pid)
-            m_pid = -1;
-        return m_pid > 0;
-    }
-    std::string Errors() const { return underx::ReadAll(m_profile / "errors.txt"); }
-
-    // A key with Control held, typed into the document window.
-    void ControlKey(KeySym symbol) const
-    {
-        XSetInputFocus(m_display, m_window, RevertToParent, CurrentTime);
-        XSync(m_display, False);
-        std::this_thread::sleep_for(100ms);
-        const KeyCode control = XKeysymToKeycode(m_display, XK_Control_L);
-        const KeyCode key = XKeysymToKeycode(m_display, symbol);
-        XTestFakeKeyEvent(m_display, control, True, 0);
-        XTestFakeKeyEvent(m_display, key, True, 0);
-        XTestFakeKeyEvent(m_display, key, False, 0);
-        XTestFakeKeyEvent(m_display, control, False, 0);
-        XFlush(m_display);
-        std::this_thread::sleep_for(700ms);
-    }
-
-private:
-    Window Titled(const std::string& title) const
-    {
-        Window found = 0;
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
-            return 0;
-        for (unsigned int i = 0; i < count && !found; ++i) {
-            XWindowAttributes attributes;
-            char* name = nullptr;
-            if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.map_state == IsViewable &&
-                XFetchName(m_display, children[i], &name) && name) {
-                if (title == name)
-                    found = children[i];
-                XFree(name);
-            }
-        }
-        if (children)
-            XFree(children);
-        return found;
-    }
-
-    Display* m_display;
-    fs::path m_profile;
-    pid_t m_pid = -1;
-    Window m_window = 0;
-};
-
 // The bytes of a target once the program offers it (a copy may take a moment).
 underx::Converted WaitForTarget(underx::ClipboardReader& reader, const std::string& target)
 {
@@ -233,7 +138,7 @@ protected:
 
 TEST_F(ClipboardGtk, ACopyOffersAPDFAndTheMolfileOtherProgramsRead)
 {
-    Program program(m_display, "copy");
+    underx::RunningProgram program(m_display, "copy");
     program.Write("nicotinic.mol", kNicotinicAcid);
     ASSERT_TRUE(program.Start({"nicotinic.mol"}, "nicotinic.mol")) << program.Errors();
     program.ControlKey(XK_a);
@@ -274,7 +179,7 @@ TEST_F(ClipboardGtk, ACopyOffersAPDFAndTheMolfileOtherProgramsRead)
 
 TEST_F(ClipboardGtk, AMolfileAnotherProgramOffersPastesAsTheStructure)
 {
-    Program program(m_display, "paste");
+    underx::RunningProgram program(m_display, "paste");
     ASSERT_TRUE(program.Start({}, "Untitled-1")) << program.Errors();
     {
         underx::ClipboardOwner other(std::map<std::string, std::string>{{"chemical/x-mdl-molfile", kNicotinicAcid}});
