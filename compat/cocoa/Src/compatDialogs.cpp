@@ -18,6 +18,8 @@ namespace {
 struct DialogRegistry {
     std::map<WindowRef, DialogRef> byWindow;
     std::map<WindowRef, WindowRef> sheetParents;
+    // Per parent window with sheets: the handler that takes its sheets away when it goes.
+    std::map<WindowRef, EventHandlerRef> parentWatches;
     std::array<std::string, 4> paramTexts;
 };
 
@@ -31,6 +33,26 @@ bool WindowExists(WindowRef window)
 {
     const auto windows = GetWindowList();
     return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+// The sheet's parent forgotten, and the parent's watch removed when it has no sheet left.
+void ForgetSheet(WindowRef sheet)
+{
+    auto& registry = Registry();
+    const auto found = registry.sheetParents.find(sheet);
+    if (found == registry.sheetParents.end())
+        return;
+    const WindowRef parent = found->second;
+    registry.sheetParents.erase(found);
+    for (const auto& [other, otherParent] : registry.sheetParents)
+        if (otherParent == parent)
+            return;
+    if (const auto watch = registry.parentWatches.find(parent); watch != registry.parentWatches.end()) {
+        // A window gone takes its handlers with it.
+        if (WindowExists(parent))
+            RemoveEventHandler(watch->second);
+        registry.parentWatches.erase(watch);
+    }
 }
 
 bool TakesClicks(FourCharCode kind)
@@ -213,7 +235,7 @@ Dialog::Dialog(WindowRef window, const std::vector<DialogItemTemplate>& items)
 Dialog::~Dialog()
 {
     Registry().byWindow.erase(m_window);
-    Registry().sheetParents.erase(m_window);
+    ForgetSheet(m_window);
     if (WindowExists(m_window))
         DisposeWindow(m_window);
 }
@@ -740,15 +762,36 @@ void ShowSheetWindow(WindowRef sheet, WindowRef parent)
     const Rect content = parent->Bounds(WindowRegion::Content);
     const Rect own = sheet->Bounds(WindowRegion::Content);
     sheet->Move(static_cast<std::int16_t>(content.left + (content.Width() - own.Width()) / 2), content.top);
+    ForgetSheet(sheet);
     Registry().sheetParents[sheet] = parent;
+    // A sheet goes with its window: left shown, it would be taken for a sheet of a later window made
+    // where this one was, and keep that window from saving.
+    if (!Registry().parentWatches.count(parent))
+        Registry().parentWatches[parent] = InstallEventHandler(
+            parent->Target(), {{kEventClassWindow, kEventWindowDispose}}, [parent](EventHandlerCallRef, Event&) {
+                auto& registry = Registry();
+                registry.parentWatches.erase(parent);  // the handler goes with the window
+                for (auto it = registry.sheetParents.begin(); it != registry.sheetParents.end();) {
+                    if (it->second != parent) {
+                        ++it;
+                        continue;
+                    }
+                    WindowRef sheet = it->first;
+                    it = registry.sheetParents.erase(it);
+                    if (WindowExists(sheet))
+                        sheet->Hide();
+                }
+                return eventNotHandledErr;
+            });
     sheet->Show();
     SelectWindow(sheet);
 }
 
 void HideSheetWindow(WindowRef sheet)
 {
-    if (!sheet || !Registry().sheetParents.erase(sheet))
+    if (!sheet || !Registry().sheetParents.count(sheet))
         return;
+    ForgetSheet(sheet);
     sheet->Hide();
 }
 

@@ -4,6 +4,7 @@
 #include "ProgramRoads.h"
 
 #include "CommandStash.h"
+#include "CwAlert.h"
 #include "CwPortBase.h"
 #include "DocScale.h"
 #include "ZVAtom.h"
@@ -11,6 +12,7 @@
 #include "ZvPreferenceService.h"
 
 #include "compatCarbonTypes.h"
+#include "compatDialogs.h"
 #include "compatScrap.h"
 
 #include <algorithm>
@@ -431,6 +433,39 @@ TEST_F(EditRoad, SaveWritesANewFileThroughTheSaveSheetAndSaveAsAnother)
     counts = Reopened(folder / "two.zvxml");
     EXPECT_EQ(counts.atoms, 4);
     EXPECT_EQ(counts.bonds, 2);
+}
+
+// The visible windows that are some window's sheet.
+std::vector<compat::WindowRef> ShownSheets()
+{
+    std::vector<compat::WindowRef> sheets;
+    for (compat::WindowRef window : compat::GetWindowList())
+        if (window->IsVisible() && compat::GetSheetParent(window) != nullptr)
+            sheets.push_back(window);
+    return sheets;
+}
+
+// An alert sheet left unanswered goes with its document's window, and the next document saves.
+TEST_F(EditRoad, AnAlertSheetGoesWithItsClosedWindow)
+{
+    EXPECT_EQ(StringAlert(kNoteAlert, "A note on this document.", document), -128) << "shown as a sheet";
+    ASSERT_EQ(ShownSheets().size(), 1u);
+    EXPECT_EQ(compat::GetSheetParent(ShownSheets()[0]), document->GetWindow());
+    alertsBefore = compat::ShownAlerts().size();
+    ASSERT_TRUE(CloseAllWithoutSaving());
+    EXPECT_EQ(ShownSheets(), std::vector<compat::WindowRef>{}) << "no sheet outlives its window";
+
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(RunNamed("newDocument"), 0);
+        document = FrontDocument();
+        ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
+        ClickAt(document, 3000, 3000);
+        const fs::path file = TestFolder("after-sheet") / "saved.zvx";
+        AnswerNextSaveSheet(file, FormatIndex("ZVTS"));
+        EXPECT_EQ(RunNamed("saveDocument"), 0);
+        EXPECT_TRUE(fs::exists(file)) << "round " << round;
+        ASSERT_TRUE(CloseAllWithoutSaving());
+    }
 }
 
 TEST_F(EditRoad, RevertTakesTheDocumentBackToTheSavedFile)
