@@ -3,12 +3,14 @@
 // clipboard text as a caption or, by its paste kind, as structure data through the typed paste
 // road. Main thread only.
 
+#include "CaptionStyleElement.h"
 #include "ScrapData.h"
 
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Page;
 class ZvSelection;
@@ -29,17 +31,26 @@ enum TextPasteType : int {
 
 class ZvTextScrapData;
 
-// The platform half of styled text: here the clipboard carries neither legacy style records nor
-// RTF beside the text, so there are none to read or put.
+// The platform half of styled text: the owner's style records ('styl' in points, 'Csty' in
+// document units) and RTF, made on a copy and put beside the text. Reading them back is not done
+// here: pasted text takes the caption's default style.
 class ZvTextScrapDataImpl {
 public:
     static std::shared_ptr<ZvTextScrapDataImpl> SCreate(ZvTextScrapData& owner);
+    explicit ZvTextScrapDataImpl(ZvTextScrapData& owner)
+        : m_owner(&owner)
+    {
+    }
     virtual ~ZvTextScrapDataImpl() = default;
     virtual bool GetRtfFromClipboard(std::string& rtf) const;
     virtual bool GetStylesFromClipboard(std::string& records, const std::string& rtf) const;
     virtual void ConvertSizeToScreenStyle(std::string& records) const;
-    virtual void DoCopyDirectTo(const ZvSelection& selection, const std::string& text) const;
+    virtual void DoCopyDirectTo(const ZvSelection& selection, const std::vector<CaptionStyleElement>& runs,
+                                const std::string& text) const;
     virtual std::int16_t DoPutOnClipboard(const ZvTextScrapData& owner) const;
+
+private:
+    ZvTextScrapData* m_owner;
 };
 
 // Texts longer than this ask before they are pasted as a caption.
@@ -67,8 +78,11 @@ public:
     std::int16_t PasteDirectFrom(Page* page, std::istream& in, PastePreference preference) const override;
 
 private:
+    friend class ZvTextScrapDataImpl;
+
     std::string m_text;
     std::string m_styles;
+    std::string m_unitStyles;  // 'Csty': the style record in document units
     std::string m_rtf;
     std::string m_screenStyles;
     bool m_hasStyles = false;

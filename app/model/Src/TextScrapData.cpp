@@ -11,6 +11,7 @@
 #include "ZvContextMenuService.h"
 #include "ZvFileTypeService.h"
 #include "ZvSelection.h"
+#include "ZvTextLayoutService.h"
 #include "ZvViewService.h"
 
 #include "ZVXDrawingSettings.h"
@@ -71,16 +72,50 @@ const char* FailureMessage(TextPasteType kind, std::int16_t status)
 
 }  // namespace
 
-std::shared_ptr<ZvTextScrapDataImpl> ZvTextScrapDataImpl::SCreate(ZvTextScrapData&)
+std::shared_ptr<ZvTextScrapDataImpl> ZvTextScrapDataImpl::SCreate(ZvTextScrapData& owner)
 {
-    return std::make_shared<ZvTextScrapDataImpl>();
+    return std::make_shared<ZvTextScrapDataImpl>(owner);
 }
 
 bool ZvTextScrapDataImpl::GetRtfFromClipboard(std::string&) const { return false; }
 bool ZvTextScrapDataImpl::GetStylesFromClipboard(std::string&, const std::string&) const { return false; }
 void ZvTextScrapDataImpl::ConvertSizeToScreenStyle(std::string&) const { }
-void ZvTextScrapDataImpl::DoCopyDirectTo(const ZvSelection&, const std::string&) const { }
-std::int16_t ZvTextScrapDataImpl::DoPutOnClipboard(const ZvTextScrapData&) const { return 0; }
+
+void ZvTextScrapDataImpl::DoCopyDirectTo(const ZvSelection& selection, const std::vector<CaptionStyleElement>& runs,
+                                         const std::string& text) const
+{
+    Page* page = selection.GetPage();
+    if (!page || !page->GetScale())
+        return;
+    // The text without the zero byte that ends the plain flavour.
+    const std::string plain = text.substr(0, text.find('\0'));
+    std::string points;
+    std::string units;
+    std::string rtf;
+    if (!ZvServices::TextLayout()->MakeClipboardTextStyles(*page->GetScale(), plain, runs, points, units, rtf))
+        return;
+    m_owner->m_styles = std::move(points);
+    m_owner->m_unitStyles = std::move(units);
+    m_owner->m_hasStyles = true;
+    m_owner->m_rtf = std::move(rtf);
+    m_owner->m_hasRtf = !m_owner->m_rtf.empty();
+}
+
+std::int16_t ZvTextScrapDataImpl::DoPutOnClipboard(const ZvTextScrapData& owner) const
+{
+    std::int16_t status = 0;
+    const auto put = [&status](const std::string& bytes, const char(&flavour)[5]) {
+        status =
+            ZvServices::FileTypes()->ClpBd_Put(static_cast<long>(bytes.size()), FileTypeCode(flavour), bytes.data());
+    };
+    if (owner.m_hasStyles) {
+        put(owner.m_styles, "styl");
+        put(owner.m_unitStyles, "Csty");
+    }
+    if (owner.m_hasRtf)
+        put(owner.m_rtf, "RTF ");
+    return status;
+}
 
 ZvTextScrapData::ZvTextScrapData(TextPasteType kind)
     : m_kind(kind)
@@ -128,7 +163,7 @@ std::int16_t ZvTextScrapData::CopyDirectTo(std::ostream& out, const ZvSelection&
     text.push_back('\0');
     SetString(text);
     m_text = text;
-    m_impl->DoCopyDirectTo(selection, text);
+    m_impl->DoCopyDirectTo(selection, source->GetStyles(), text);
     out << text;
     return 0;
 }

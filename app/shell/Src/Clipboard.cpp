@@ -2,12 +2,14 @@
 
 #include "CwPict.h"
 #include "FinderFileType.h"
+#include "ScrapTextStyle.h"
 
 #include "compatCFBase.h"
 #include "compatHandles.h"
 #include "compatScrap.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -15,6 +17,7 @@ constexpr long kNoData = -108;
 constexpr FinderFileType kFlavourPICT = FileTypeCode("PICT");
 constexpr FinderFileType kFlavourPDF = FileTypeCode("PDF ");
 constexpr FinderFileType kFlavourTIFF = FileTypeCode("TIFF");
+constexpr FinderFileType kFlavourCsty = FileTypeCode("Csty");
 
 }  // namespace
 
@@ -25,10 +28,16 @@ std::int16_t ClpBd_Put(long length, FinderFileType flavour, const void* bytes)
     compat::ScrapRef scrap = nullptr;
     if (const compat::OSStatus got = compat::GetCurrentScrap(scrap); got != 0)
         return static_cast<std::int16_t>(got);
-    if (length <= 0)
+    if (length <= 0) {
         compat::PutScrapFlavor(scrap, flavour, compat::kScrapFlavorMaskNone, compat::kScrapFlavorSizeUnknown, nullptr);
-    else
+    } else if (flavour == kFlavourCsty) {
+        // The program's own style record travels big-endian; the caller's copy stays as it was.
+        std::string record(static_cast<const char*>(bytes), static_cast<std::size_t>(length));
+        ConvertInternalClipboardStylesEndianess(record.data(), record.size(), true);
+        compat::PutScrapFlavor(scrap, flavour, compat::kScrapFlavorMaskNone, length, record.data());
+    } else {
         compat::PutScrapFlavor(scrap, flavour, compat::kScrapFlavorMaskNone, length, bytes);
+    }
     return 0;
 }
 
@@ -52,6 +61,8 @@ std::string ClpBd_Get(FinderFileType flavour, long& length)
     if (compat::GetCurrentScrap(scrap) != 0 || compat::GetScrapFlavorData(scrap, flavour, bytes) != 0)
         return {};
     length = static_cast<long>(bytes.size());
+    if (flavour == kFlavourCsty)
+        ConvertInternalClipboardStylesEndianess(bytes.data(), bytes.size(), false);
     return bytes;
 }
 

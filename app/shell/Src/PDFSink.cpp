@@ -49,8 +49,9 @@ PDFSink::PDFSink(const compat::CGRect& rect, compat::CGContextRef context)
     m_context = compat::CGContextCreateForSurface(m_surface, height, true);
     m_pageOrigin[0] = static_cast<float>(rect.origin.x);
     m_pageOrigin[1] = static_cast<float>(rect.origin.y);
+    // No translation by the origin here: each page starts from a fresh state and StartPage lays
+    // its own rectangle's corner at the page's corner (kept, it would move the drawing off again).
     m_creationHeight = height;
-    compat::CGContextTranslateCTM(m_context, rect.origin.x, rect.origin.y);
 }
 
 PDFSink::~PDFSink()

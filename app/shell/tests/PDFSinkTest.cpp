@@ -22,7 +22,9 @@ std::string MakePdf(const qk::RectTemplate<long>& page, Draw draw)
 {
     std::shared_ptr<std::string> pdf;
     {
-        PDFSink sink(compat::CGRectMake(0, 0, static_cast<double>(page.right - page.left),
+        // As the PDF of a selection makes it: the sink's rectangle is the page's, origin and all.
+        PDFSink sink(compat::CGRectMake(static_cast<double>(page.left), static_cast<double>(page.top),
+                                        static_cast<double>(page.right - page.left),
                                         static_cast<double>(page.bottom - page.top)),
                      nullptr);
         sink.StartPage(page, 1.0f / 20);
@@ -56,28 +58,31 @@ TEST(PDFSink, MediaBoxesFollowThePageRectangles)
 
 TEST(PDFSink, FillsRunDownwardInDocumentUnits)
 {
-    // A red square in the top left quarter of a 100 x 100 point page, drawn in document units.
-    const std::string pdf = MakePdf({0, 0, 101, 100}, [](PDFSink& sink) {
-        sink.PSnum(65535);
-        sink.PSnum(0);
-        sink.PSnum(0);
-        sink.PSstrn(33);
-        sink.PSstrn(17);
-        sink.PSnum(0);
-        sink.PSnum(0);
-        sink.PSstrn(18);
-        for (const auto& [x, y] : {std::pair{1000, 0}, {1000, 1000}, {0, 1000}}) {
-            sink.PSnum(x);
-            sink.PSnum(y);
-            sink.PSstrn(19);
-        }
-        sink.PSstrn(20);
-        sink.PSstrn(36);
-    });
-    const auto page = PdfReadBack(pdf).Render(1);
-    EXPECT_EQ(page.At(20, 20), 0xFF0000u);
-    EXPECT_EQ(page.At(70, 20), 0xFFFFFFu);
-    EXPECT_EQ(page.At(20, 70), 0xFFFFFFu);
+    // A red square in the top left quarter of a 100 x 100 point page, drawn in document units; the
+    // page anywhere on the drawing (a selection's PDF starts where the selection does).
+    for (const auto& [left, top] : {std::pair{0L, 0L}, {250L, 400L}}) {
+        const std::string pdf = MakePdf({top, left, top + 101, left + 100}, [&](PDFSink& sink) {
+            sink.PSnum(65535);
+            sink.PSnum(0);
+            sink.PSnum(0);
+            sink.PSstrn(33);
+            sink.PSstrn(17);
+            sink.PSnum(left * 20);
+            sink.PSnum(top * 20);
+            sink.PSstrn(18);
+            for (const auto& [x, y] : {std::pair{1000, 0}, {1000, 1000}, {0, 1000}}) {
+                sink.PSnum(left * 20 + x);
+                sink.PSnum(top * 20 + y);
+                sink.PSstrn(19);
+            }
+            sink.PSstrn(20);
+            sink.PSstrn(36);
+        });
+        const auto page = PdfReadBack(pdf).Render(1);
+        EXPECT_EQ(page.At(20, 20), 0xFF0000u) << left << "," << top;
+        EXPECT_EQ(page.At(70, 20), 0xFFFFFFu) << left << "," << top;
+        EXPECT_EQ(page.At(20, 70), 0xFFFFFFu) << left << "," << top;
+    }
 }
 
 TEST(PDFSink, BadOperandsDrawNothingAndNeverThrow)

@@ -11,10 +11,12 @@
 #include "PlatformGlue.h"
 #include "ScrapTextStyle.h"
 #include "Ter.h"
+#include "TitleDrawer.h"
 #include "ZVText.h"
 #include "ZvServices.h"
 #include "ZvStatusStyleRecord.h"
 #include "ZvTextLayoutService.h"
+#include "compatHandles.h"
 #include "compatTextEncoding.h"
 
 namespace {
@@ -111,6 +113,26 @@ public:
         if (ter.hasSavedPosition)
             position = ter.savedPosition;
         return ter.hasSavedPosition;
+    }
+    bool MakeClipboardTextStyles(const DocScale& scale, const std::string& text,
+                                 const std::vector<CaptionStyleElement>& runs, std::string& points, std::string& units,
+                                 std::string& rtf) override
+    {
+        const std::vector<ScrapTextStyle> styles = CaptionStyleToScrapTextStyle(scale, runs);
+        compat::Handle record = ScrapTextStyleToScrapTextStyleHandle(styles);
+        if (!record)
+            return false;
+        units.assign(*record, compat::GetHandleSize(record));
+        InternToScreenStyleScrap(record);
+        points.assign(*record, compat::GetHandleSize(record));
+        compat::DisposeHandle(record);
+        std::vector<std::uint8_t> kinds;
+        CalcCharPositions(text, runs, kinds);
+        if (compat::Handle made = StrapTextStyleToRTFHandle(text, styles, kinds)) {
+            rtf.assign(*made, compat::GetHandleSize(made));
+            compat::DisposeHandle(made);
+        }
+        return true;
     }
     bool GetEditorStyles(Ter& ter, std::vector<CaptionStyleElement>& styles) override
     {

@@ -6,7 +6,9 @@
 // After ClearCurrentScrap the program owns the system clipboard and offers its flavours there:
 // under GTK each flavour as the target "application/x-tolvarine-scrap-" + the type's eight hex
 // digits, text ('TEXT' and 'utf8', UTF-8 here) also as UTF8_STRING, "text/plain;charset=utf-8"
-// and "text/plain", 'PNGf' also as "image/png" and 'RTF ' also as "text/rtf". When another program takes the clipboard,
+// and "text/plain", 'PNGf' also as "image/png", 'RTF ' also as "text/rtf", 'PDF ' also as
+// "application/pdf", and 'swsC' as plain text with line feeds under "chemical/x-mdl-molfile" (a
+// molecule) or "chemical/x-mdl-rxnfile" (a reaction). When another program takes the clipboard,
 // GetCurrentScrap gives a new scrap with the flavours it offers (read on request); a scrap got
 // before a clear or a change of owner is stale (badScrapRefErr). Headless, the clipboard is in
 // memory and a test plays the other program with Headless::SetForeignScrap.
@@ -43,6 +45,9 @@ inline constexpr ScrapFlavorType kScrapFlavorTypeText = FourCC("TEXT");
 inline constexpr ScrapFlavorType kScrapFlavorTypeUTF8Text = FourCC("utf8");
 inline constexpr ScrapFlavorType kScrapFlavorTypePNG = FourCC("PNGf");
 inline constexpr ScrapFlavorType kScrapFlavorTypeRTF = FourCC("RTF ");
+inline constexpr ScrapFlavorType kScrapFlavorTypePDF = FourCC("PDF ");
+// MDL molfile or RXN text, each line one count byte and its characters.
+inline constexpr ScrapFlavorType kScrapFlavorTypeMolfile = FourCC("swsC");
 
 class Scrap;
 using ScrapRef = Scrap*;

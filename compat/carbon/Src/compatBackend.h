@@ -221,6 +221,10 @@ void ResetDrags();
 // target name stands for (0 for none).
 std::vector<std::string> FlavorTargets(FourCharCode type);
 FourCharCode TargetFlavor(const std::string& target);
+// A flavour's bytes as a target carries them, in place; false when that target cannot carry these.
+bool TargetBytes(const std::string& target, FourCharCode type, std::string& bytes);
+// What a target carried as the bytes of its flavour, in place; false when they do not fit it.
+bool FlavorBytes(const std::string& target, FourCharCode type, std::string& bytes);
 
 }  // namespace detail
 }  // namespace compat

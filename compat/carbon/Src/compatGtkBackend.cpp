@@ -933,14 +933,18 @@ public:
         gtk_window_set_decorated(top, !plain);
         gtk_window_set_resizable(top, (m_window.Attributes() & kWindowResizableAttribute) != 0);
         gtk_window_set_deletable(top, (m_window.Attributes() & kWindowCloseBoxAttribute) != 0);
-        gtk_window_set_keep_above(top, m_window.IsFloating());
+        const bool dialog = windowClass == WindowClass::Modal || windowClass == WindowClass::MovableModal ||
+            windowClass == WindowClass::Alert || windowClass == WindowClass::MovableAlert ||
+            windowClass == WindowClass::Sheet;
+        // Palettes float above the documents, dialogs and alerts above the palettes: both in the
+        // window manager's upper layer, where the dialog, shown later, comes on top.
+        gtk_window_set_keep_above(top, m_window.IsFloating() || dialog);
         gtk_window_set_accept_focus(top, (m_window.Attributes() & kWindowNoActivatesAttribute) == 0);
         gtk_window_set_modal(top, m_window.Modality() != WindowModality::None);
         GdkWindowTypeHint hint = GDK_WINDOW_TYPE_HINT_NORMAL;
         if (m_window.IsFloating())
             hint = GDK_WINDOW_TYPE_HINT_UTILITY;
-        else if (windowClass == WindowClass::Modal || windowClass == WindowClass::MovableModal ||
-                 windowClass == WindowClass::Alert || windowClass == WindowClass::MovableAlert)
+        else if (dialog && windowClass != WindowClass::Sheet)
             hint = GDK_WINDOW_TYPE_HINT_DIALOG;
         if (!gtk_widget_get_realized(m_top))
             gtk_window_set_type_hint(top, hint);
@@ -1251,7 +1255,7 @@ private:
     static bool FetchIncoming(FlavorType type, std::string& bytes)
     {
         for (const std::string& target : detail::FlavorTargets(type))
-            if (FetchTarget(target, bytes))
+            if (FetchTarget(target, bytes) && detail::FlavorBytes(target, type, bytes))
                 return true;
         return false;
     }
@@ -1729,7 +1733,7 @@ public:
                 bytes.assign(reinterpret_cast<const char*>(gtk_selection_data_get_data(data)),
                              static_cast<std::size_t>(length));
             gtk_selection_data_free(data);
-            if (length >= 0)
+            if (length >= 0 && detail::FlavorBytes(target, type, bytes))
                 return true;
         }
         return false;
@@ -1803,6 +1807,7 @@ public:
             gtk_file_chooser_dialog_new(prompt.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Cancel",
                                         GTK_RESPONSE_CANCEL, "_Choose", GTK_RESPONSE_ACCEPT, nullptr);
         gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+        gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);  // above the palettes
         if (!startFolder.empty())
             gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), startFolder.c_str());
         std::optional<std::string> folder;
@@ -1821,13 +1826,22 @@ public:
 private:
     static GtkClipboard* Clipboard() { return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD); }
 
+    static std::string TargetName(GtkSelectionData* selection)
+    {
+        gchar* name = gdk_atom_name(gtk_selection_data_get_target(selection));
+        std::string target = name ? name : "";
+        g_free(name);
+        return target;
+    }
+
     static void ScrapGet(GtkClipboard*, GtkSelectionData* selection, guint info, gpointer owner)
     {
         auto* self = static_cast<GtkBackend*>(g_object_get_data(G_OBJECT(owner), "compat-backend"));
         if (!self || info >= self->m_claimTypes.size())
             return;
         std::string bytes;
-        if (detail::OwnScrapData(self->m_claimTypes[info], bytes))
+        const ScrapFlavorType type = self->m_claimTypes[info];
+        if (detail::OwnScrapData(type, bytes) && detail::TargetBytes(TargetName(selection), type, bytes))
             gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), 8,
                                    reinterpret_cast<const guchar*>(bytes.data()), static_cast<gint>(bytes.size()));
     }
@@ -1845,9 +1859,7 @@ private:
     static void OnDragDataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* selection, guint, guint, gpointer data)
     {
         auto* outgoing = static_cast<OutgoingDrag*>(data);
-        gchar* name = gdk_atom_name(gtk_selection_data_get_target(selection));
-        const std::string target = name;
-        g_free(name);
+        const std::string target = TargetName(selection);
         const FourCharCode requested = detail::TargetFlavor(target);
         for (const DragItem& item : outgoing->drag->items)
             for (const DragFlavor& flavour : item.flavours) {
@@ -1855,7 +1867,8 @@ private:
                 if (std::find(names.begin(), names.end(), target) == names.end() && flavour.type != requested)
                     continue;
                 std::string bytes;
-                if (GetFlavorData(outgoing->drag, item.reference, flavour.type, bytes) == noErr) {
+                if (GetFlavorData(outgoing->drag, item.reference, flavour.type, bytes) == noErr &&
+                    detail::TargetBytes(target, flavour.type, bytes)) {
                     gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), 8,
                                            reinterpret_cast<const guchar*>(bytes.data()),
                                            static_cast<gint>(bytes.size()));

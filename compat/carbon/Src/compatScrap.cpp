@@ -252,6 +252,8 @@ void ResetScrap()
 namespace {
 
 constexpr const char* kTargetPrefix = "application/x-tolvarine-scrap-";
+constexpr const char* kMolfileTarget = "chemical/x-mdl-molfile";
+constexpr const char* kRxnfileTarget = "chemical/x-mdl-rxnfile";
 
 bool IsText(FourCharCode type) { return type == kScrapFlavorTypeText || type == kScrapFlavorTypeUTF8Text; }
 
@@ -270,8 +272,65 @@ std::vector<std::string> FlavorTargets(FourCharCode type)
         targets.push_back("image/png");
     } else if (type == kScrapFlavorTypeRTF) {
         targets.push_back("text/rtf");
+    } else if (type == kScrapFlavorTypePDF) {
+        targets.push_back("application/pdf");
+    } else if (type == kScrapFlavorTypeMolfile) {
+        targets.push_back(kMolfileTarget);
+        targets.push_back(kRxnfileTarget);
     }
     return targets;
+}
+
+bool TargetBytes(const std::string& target, FourCharCode type, std::string& bytes)
+{
+    // The program's text ends with a zero byte; other programs' text has none.
+    if (IsText(type) && target.rfind(kTargetPrefix, 0) != 0) {
+        while (!bytes.empty() && bytes.back() == '\0')
+            bytes.pop_back();
+        return true;
+    }
+    if (type != kScrapFlavorTypeMolfile || (target != kMolfileTarget && target != kRxnfileTarget))
+        return true;
+    // The flavour holds its lines count-prefixed; other programs read plain text with line feeds.
+    std::string text;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t count = static_cast<unsigned char>(bytes[at]);
+        const std::size_t start = at + 1;
+        const std::size_t length = std::min(count, bytes.size() - std::min(start, bytes.size()));
+        text.append(bytes, std::min(start, bytes.size()), length);
+        text += '\n';
+        at = start + count;
+    }
+    // One of the two targets only: a reaction is no molfile, a molecule no RXN file.
+    if ((text.rfind("$RXN", 0) == 0) != (target == kRxnfileTarget))
+        return false;
+    bytes = std::move(text);
+    return true;
+}
+
+bool FlavorBytes(const std::string& target, FourCharCode type, std::string& bytes)
+{
+    if (type != kScrapFlavorTypeMolfile || (target != kMolfileTarget && target != kRxnfileTarget))
+        return true;
+    // Plain text lines, ended by line feeds or carriage returns or both, become count-prefixed.
+    std::string lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        const std::size_t stop = end == std::string::npos ? bytes.size() : end;
+        // A count takes one byte: no MDL line is that long.
+        if (stop - start > 255)
+            return false;
+        lines += static_cast<char>(stop - start);
+        lines.append(bytes, start, stop - start);
+        if (end == std::string::npos)
+            break;
+        if (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    bytes = std::move(lines);
+    return true;
 }
 
 FourCharCode TargetFlavor(const std::string& target)
@@ -300,6 +359,10 @@ FourCharCode TargetFlavor(const std::string& target)
         return kScrapFlavorTypePNG;
     if (target == "text/rtf")
         return kScrapFlavorTypeRTF;
+    if (target == "application/pdf")
+        return kScrapFlavorTypePDF;
+    if (target == kMolfileTarget || target == kRxnfileTarget)
+        return kScrapFlavorTypeMolfile;
     return 0;
 }
 

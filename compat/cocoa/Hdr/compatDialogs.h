@@ -217,6 +217,15 @@ void HideSheetWindow(WindowRef sheet);
 // The window a shown sheet belongs to, or null.
 WindowRef GetSheetParent(WindowRef sheet);
 
+// Static texts are drawn in this font size and line height, wrapped at their item's width.
+inline constexpr double kDialogTextSize = 11;
+inline constexpr std::int16_t kDialogTextLineHeight = 14;
+// The width of a line of text in the dialogs' font, in pixels.
+double DialogTextWidth(const std::string& text);
+// The text's lines as a static text of that width shows them: broken at line ends, then between
+// words (a word wider than the item between its characters).
+std::vector<std::string> WrapDialogText(const std::string& text, double width);
+
 // Headless: when an answer is scripted (Headless::PushAnswer), posts the hit of that item to the
 // dialog's window, so that a modal loop about to run gets it. False when none was scripted or
 // the backend is not headless.

@@ -1,16 +1,31 @@
 #include "compatAlerts.h"
 
+#include "compatDialogs.h"
+
 #include "compatHeadless.h"
 #include "compatPlatform.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace compat {
 
 namespace {
 
-constexpr std::int16_t kAlertWidth = 420;
-constexpr std::int16_t kAlertHeight = 136;
+// The alert's narrowest and widest frame, its margins, the texts' left edge (room for the icon)
+// and its buttons.
+constexpr int kAlertWidth = 420;
+constexpr int kAlertMaxWidth = 640;
+constexpr int kAlertMinHeight = 136;
+constexpr int kAlertMargin = 20;
+constexpr int kAlertTextLeft = 70;
+constexpr int kAlertTop = 16;
+constexpr int kAlertButtonHeight = 20;
+constexpr int kAlertButtonWidth = 90;
+constexpr int kAlertButtonGap = 12;
+
+std::int16_t To16(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
 
 bool sAlertsToStandardError = false;
 
@@ -33,32 +48,60 @@ DialogRef MakeAlert(AlertType type, const std::string& message, const std::strin
     shown.cancelButton = params.cancelButton;
     shown.sheet = sheet;
 
+    // As wide as the longest paragraph asks (between the narrowest and the widest frame), as tall as
+    // the wrapped texts and the buttons need: no text is cut.
+    double widest = 0;
+    for (const std::string& textOfAlert : {message, explanation})
+        for (const std::string& line : WrapDialogText(textOfAlert, 1e9))
+            widest = std::max(widest, DialogTextWidth(line));
+    const int width = std::clamp(static_cast<int>(std::ceil(widest)) + kAlertTextLeft + kAlertMargin + 2, kAlertWidth,
+                                 kAlertMaxWidth);
+    const int column = width - kAlertTextLeft - kAlertMargin;
+    const auto linesHeight = [column](const std::string& textOfAlert) {
+        return static_cast<int>(WrapDialogText(textOfAlert, column).size()) * kDialogTextLineHeight;
+    };
+    const int messageHeight = std::max<int>(kDialogTextLineHeight, linesHeight(message));
+    const int explanationTop = kAlertTop + messageHeight + 8;
+    const int explanationHeight = linesHeight(explanation);
+    const int buttonsTop = std::max(explanationTop + explanationHeight + 16, kAlertMinHeight - 36);
+    const int height = buttonsTop + kAlertButtonHeight + 16;
+
     DialogTemplate frame;
     const Rect main = GetScreens().empty() ? Rect{0, 0, 768, 1024} : GetScreens().front().visibleFrame;
-    const auto left = static_cast<std::int16_t>(main.left + (main.Width() - kAlertWidth) / 2);
-    const auto top = static_cast<std::int16_t>(main.top + (main.Height() - kAlertHeight) / 3);
-    frame.bounds =
-        Rect{top, left, static_cast<std::int16_t>(top + kAlertHeight), static_cast<std::int16_t>(left + kAlertWidth)};
-    auto button = [&](std::int16_t right, const std::string& title) {
+    const int left = main.left + (main.Width() - width) / 2;
+    const int top = std::max<int>(main.top, main.top + (main.Height() - height) / 3);
+    frame.bounds = Rect{To16(top), To16(left), To16(top + height), To16(left + width)};
+    // Buttons as wide as their titles: the default at the right, cancel before it, the other one at
+    // the left.
+    const auto buttonWidth = [](const std::string& title) {
+        return std::max(kAlertButtonWidth, static_cast<int>(std::ceil(DialogTextWidth(title))) + 24);
+    };
+    auto button = [&](int right, const std::string& title) {
         DialogItemTemplate item;
         item.kind = FourCC("push");
-        item.bounds = Rect{100, static_cast<std::int16_t>(right - 90), 120, right};
+        item.bounds = Rect{To16(buttonsTop), To16(right - buttonWidth(title)), To16(buttonsTop + kAlertButtonHeight),
+                           To16(right)};
         item.title = title;
         item.visible = !title.empty();
         return item;
     };
-    auto text = [](std::int16_t top, std::int16_t bottom, const std::string& title) {
+    auto text = [&](int textTop, int textHeight, const std::string& title) {
         DialogItemTemplate item;
         item.kind = FourCC("stxt");
-        item.bounds = Rect{top, 70, bottom, 400};
+        item.bounds =
+            Rect{To16(textTop), To16(kAlertTextLeft), To16(textTop + textHeight), To16(kAlertTextLeft + column)};
         item.title = title;
         return item;
     };
-    const DialogRef dialog =
-        NewDialogFromTemplates(frame,
-                               {button(400, shown.buttons[0]), button(300, shown.buttons[1]),
-                                button(160, shown.buttons[2]), text(16, 48, message), text(52, 84, explanation)},
-                               sheet ? WindowClass::Sheet : WindowClass::MovableAlert);
+    const int defaultRight = width - kAlertMargin;
+    const int cancelRight = defaultRight - buttonWidth(shown.buttons[0]) - kAlertButtonGap;
+    const int otherRight = kAlertMargin + buttonWidth(shown.buttons[2]);
+    const DialogRef dialog = NewDialogFromTemplates(
+        frame,
+        {button(defaultRight, shown.buttons[0]), button(cancelRight, shown.buttons[1]),
+         button(otherRight, shown.buttons[2]), text(kAlertTop, messageHeight, message),
+         text(explanationTop, std::max(explanationHeight, int{kDialogTextLineHeight}), explanation)},
+        sheet ? WindowClass::Sheet : WindowClass::MovableAlert);
     dialog->Item(1)->SetCommand(kHICommandOK);
     dialog->Item(2)->SetCommand(kHICommandCancel);
     dialog->Item(3)->SetCommand(kHICommandOther);

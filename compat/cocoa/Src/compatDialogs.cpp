@@ -18,6 +18,8 @@ namespace {
 struct DialogRegistry {
     std::map<WindowRef, DialogRef> byWindow;
     std::map<WindowRef, WindowRef> sheetParents;
+    // Per parent window with sheets: the handler that takes its sheets away when it goes.
+    std::map<WindowRef, EventHandlerRef> parentWatches;
     std::array<std::string, 4> paramTexts;
 };
 
@@ -31,6 +33,26 @@ bool WindowExists(WindowRef window)
 {
     const auto windows = GetWindowList();
     return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+// The sheet's parent forgotten, and the parent's watch removed when it has no sheet left.
+void ForgetSheet(WindowRef sheet)
+{
+    auto& registry = Registry();
+    const auto found = registry.sheetParents.find(sheet);
+    if (found == registry.sheetParents.end())
+        return;
+    const WindowRef parent = found->second;
+    registry.sheetParents.erase(found);
+    for (const auto& [other, otherParent] : registry.sheetParents)
+        if (otherParent == parent)
+            return;
+    if (const auto watch = registry.parentWatches.find(parent); watch != registry.parentWatches.end()) {
+        // A window gone takes its handlers with it.
+        if (WindowExists(parent))
+            RemoveEventHandler(watch->second);
+        registry.parentWatches.erase(watch);
+    }
 }
 
 bool TakesClicks(FourCharCode kind)
@@ -213,7 +235,7 @@ Dialog::Dialog(WindowRef window, const std::vector<DialogItemTemplate>& items)
 Dialog::~Dialog()
 {
     Registry().byWindow.erase(m_window);
-    Registry().sheetParents.erase(m_window);
+    ForgetSheet(m_window);
     if (WindowExists(m_window))
         DisposeWindow(m_window);
 }
@@ -532,7 +554,11 @@ void Dialog::DrawOne(cairo_t* cr, DialogItem& item)
             frame(x + 1, y + 1, w - 2, h - 2);
         text(item.Text(), x + 3, baseline);
     } else if (kind == FourCC("stxt")) {
-        text(item.Owner()->DisplayText(item.Number()), x, y + 11);
+        double top = y + 11;
+        for (const std::string& line : WrapDialogText(item.Owner()->DisplayText(item.Number()), w)) {
+            text(line, x, top);
+            top += kDialogTextLineHeight;
+        }
     } else if (kind == FourCC("lbox")) {
         frame(x, y, w, h);
         for (std::size_t row = 0; row < item.Rows().size(); ++row) {
@@ -577,6 +603,77 @@ void Dialog::DrawOne(cairo_t* cr, DialogItem& item)
             text(title, x + 8, y + 10);
     }
     cairo_restore(cr);
+}
+
+// ---- text ------------------------------------------------------------------------------------
+
+double DialogTextWidth(const std::string& text)
+{
+    // One measuring context for the process: the toy font API measures as it draws.
+    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    static cairo_t* cr = [] {
+        cairo_t* made = cairo_create(surface);
+        cairo_select_font_face(made, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(made, kDialogTextSize);
+        return made;
+    }();
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    return extents.x_advance;
+}
+
+std::vector<std::string> WrapDialogText(const std::string& text, double width)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        const std::string paragraph = text.substr(start, end - start);
+        std::string line;
+        std::size_t at = 0;
+        while (at < paragraph.size()) {
+            std::size_t next = paragraph.find(' ', at);
+            next = next == std::string::npos ? paragraph.size() : next + 1;
+            const std::string word = paragraph.substr(at, next - at);
+            at = next;
+            std::string joined = line + word;
+            while (!joined.empty() && joined.back() == ' ')
+                joined.pop_back();
+            if (line.empty() || DialogTextWidth(joined) <= width) {
+                line += word;
+            } else {
+                while (!line.empty() && line.back() == ' ')
+                    line.pop_back();
+                lines.push_back(line);
+                line = word;
+            }
+            // A word wider than the item breaks between characters (never inside one's bytes).
+            const auto trimmedWidth = [](std::string shown) {
+                while (!shown.empty() && shown.back() == ' ')
+                    shown.pop_back();
+                return DialogTextWidth(shown);
+            };
+            while (trimmedWidth(line) > width && line.size() > 1) {
+                std::size_t cut = line.size() - 1;
+                while (cut > 1 && DialogTextWidth(line.substr(0, cut)) > width)
+                    --cut;
+                while (cut > 1 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+                    --cut;
+                lines.push_back(line.substr(0, cut));
+                line = line.substr(cut);
+            }
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        lines.push_back(line);
+        if (end >= text.size())
+            break;
+        // A carriage return and line feed together end one line.
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
 }
 
 // ---- creation --------------------------------------------------------------------------------
@@ -665,15 +762,36 @@ void ShowSheetWindow(WindowRef sheet, WindowRef parent)
     const Rect content = parent->Bounds(WindowRegion::Content);
     const Rect own = sheet->Bounds(WindowRegion::Content);
     sheet->Move(static_cast<std::int16_t>(content.left + (content.Width() - own.Width()) / 2), content.top);
+    ForgetSheet(sheet);
     Registry().sheetParents[sheet] = parent;
+    // A sheet goes with its window: left shown, it would be taken for a sheet of a later window made
+    // where this one was, and keep that window from saving.
+    if (!Registry().parentWatches.count(parent))
+        Registry().parentWatches[parent] = InstallEventHandler(
+            parent->Target(), {{kEventClassWindow, kEventWindowDispose}}, [parent](EventHandlerCallRef, Event&) {
+                auto& registry = Registry();
+                registry.parentWatches.erase(parent);  // the handler goes with the window
+                for (auto it = registry.sheetParents.begin(); it != registry.sheetParents.end();) {
+                    if (it->second != parent) {
+                        ++it;
+                        continue;
+                    }
+                    WindowRef sheet = it->first;
+                    it = registry.sheetParents.erase(it);
+                    if (WindowExists(sheet))
+                        sheet->Hide();
+                }
+                return eventNotHandledErr;
+            });
     sheet->Show();
     SelectWindow(sheet);
 }
 
 void HideSheetWindow(WindowRef sheet)
 {
-    if (!sheet || !Registry().sheetParents.erase(sheet))
+    if (!sheet || !Registry().sheetParents.count(sheet))
         return;
+    ForgetSheet(sheet);
     sheet->Hide();
 }
 

@@ -93,6 +93,8 @@ OpenDialogReply RunOpenDialog(const OpenDialogRequest& request)
     run.dialog = gtk_file_chooser_dialog_new(request.title.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
                                              GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
     gtk_window_set_modal(GTK_WINDOW(run.dialog), TRUE);
+    // Above the palettes, as every dialog is.
+    gtk_window_set_keep_above(GTK_WINDOW(run.dialog), TRUE);
     gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(run.dialog), TRUE);
     if (!request.startFolder.empty())
         gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(run.dialog), request.startFolder.c_str());
@@ -353,6 +355,8 @@ void RunSaveSheet(WindowRef parent, const SaveSheetRequest& request, SaveSheetDo
                                                     "_Save", GTK_RESPONSE_ACCEPT, nullptr);
     // A sheet: it stays with its document window and leaves the other windows usable.
     gtk_window_set_modal(GTK_WINDOW(dialog), FALSE);
+    // Above the palettes, as every dialog is.
+    gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
     gtk_window_set_destroy_with_parent(GTK_WINDOW(dialog), TRUE);
     gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(dialog), TRUE);
     if (!request.folder.empty())

@@ -99,6 +99,8 @@ void RunOpenSheet(WindowRef parent, const OpenSheetRequest& request, OpenSheetDo
                                     "_Cancel", GTK_RESPONSE_CANCEL, "_Choose", GTK_RESPONSE_ACCEPT, nullptr);
     // Attached to its window and modal to it, not to the whole program.
     gtk_window_set_modal(GTK_WINDOW(dialog), toplevel ? TRUE : FALSE);
+    // Above the palettes, as every dialog is.
+    gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
     gtk_window_set_destroy_with_parent(GTK_WINDOW(dialog), TRUE);
     gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(dialog), FALSE);
     gtk_file_chooser_set_create_folders(GTK_FILE_CHOOSER(dialog), request.canCreateFolders ? TRUE : FALSE);

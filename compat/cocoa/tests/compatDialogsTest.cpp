@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace compat {
 namespace {
 
@@ -185,6 +187,63 @@ TEST_F(DialogsTest, StandardAlertsTakeScriptedAnswers)
     EXPECT_EQ(ShownAlerts()[0].explanation, "Really.");
     EXPECT_EQ(headless.Alerts().back(), "Go?");
     EXPECT_EQ(CreateStandardAlert(kAlertNoteAlert, "", "", nullptr, nullptr), paramErr);
+}
+
+TEST(DialogText, WrapsAtLineEndsThenBetweenWordsThenInsideAWordTooWide)
+{
+    EXPECT_EQ(WrapDialogText("One\rTwo\r\nThree\nFour", 500),
+              (std::vector<std::string>{"One", "Two", "Three", "Four"}));
+    EXPECT_EQ(WrapDialogText("", 500), std::vector<std::string>{});
+    const double width = std::max(DialogTextWidth("alpha beta"), DialogTextWidth("gamma delta")) + 1;
+    EXPECT_EQ(WrapDialogText("alpha beta gamma delta", width), (std::vector<std::string>{"alpha beta", "gamma delta"}));
+    const std::vector<std::string> pieces = WrapDialogText(std::string(200, 'W') + " \xC3\xA9\xC3\xA9", 100);
+    ASSERT_GT(pieces.size(), 3u);
+    std::string joined;
+    for (const std::string& piece : pieces) {
+        EXPECT_LE(DialogTextWidth(piece), 100) << piece;
+        for (char c : piece)
+            if (c != ' ')
+                joined += c;
+    }
+    EXPECT_EQ(joined, std::string(200, 'W') + "\xC3\xA9\xC3\xA9") << "nothing lost, no character split";
+}
+
+// Every line of an alert's texts lies inside its item, and the items and buttons inside the alert.
+TEST_F(DialogsTest, AnAlertIsAsLargeAsItsTextsNeed)
+{
+    const std::string path = "/home/chemist/Documents/Tolvarine/Very long folder name/" + std::string(60, 'x') + ".mol";
+    const std::string explanation = "The file could not be read because its connection table ends before its "
+                                    "last bond. Open the file in a text editor and look at the lines after the "
+                                    "counts line, or ask whoever wrote it for a complete copy. " +
+        path;
+    struct Case {
+        std::string message;
+        std::string explanation;
+        bool large;
+    };
+    for (const Case& c :
+         {Case{"Go?", "Really.", false}, Case{"The document could not be opened: " + path, explanation, true}}) {
+        DialogRef alert = nullptr;
+        ASSERT_EQ(CreateStandardAlert(kAlertStopAlert, c.message, c.explanation, nullptr, &alert), noErr);
+        const Rect frame = alert->Window()->Bounds(WindowRegion::Content);
+        if (c.large) {
+            EXPECT_GT(frame.Width(), 420);
+            EXPECT_GT(frame.Height(), 136);
+        } else {
+            EXPECT_EQ(frame.Width(), 420);
+            EXPECT_EQ(frame.Height(), 136);
+        }
+        for (const int number : {4, 5}) {
+            const Rect item = alert->Item(number)->Bounds();
+            const std::vector<std::string> lines = WrapDialogText(alert->Item(number)->Text(), item.Width());
+            EXPECT_LE(static_cast<int>(lines.size()) * kDialogTextLineHeight, item.Height()) << number;
+            EXPECT_LE(item.right, frame.Width());
+        }
+        const Rect button = alert->Item(1)->Bounds();
+        EXPECT_GE(button.top, alert->Item(5)->Bounds().bottom) << "the buttons below the texts";
+        EXPECT_LE(button.bottom, frame.Height());
+        DisposeDialog(alert);
+    }
 }
 
 }  // namespace

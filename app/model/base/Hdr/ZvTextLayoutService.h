@@ -18,6 +18,7 @@
 class LabelParser;
 class Ter;
 class CwFontMeasurerBase;
+class DocScale;
 class FontConversionTable;
 class FontMetricRec;
 class Page;
@@ -167,6 +168,15 @@ public:
     virtual bool GetEditorSavedPosition(Ter&, qk::PointTemplate3D<double>&)
     {
         throw MissingService(kName, "Ter::savedPosition");
+    }
+    // A caption's text and style runs as the clipboard carries them beside its plain text
+    // (ZvTextScrapDataImpl::DoCopyDirectTo): the classic style record with its sizes in points, the
+    // same record in document units at the scale, and the RTF; false when none could be made.
+    virtual bool MakeClipboardTextStyles(const DocScale&, const std::string& /*text*/,
+                                         const std::vector<CaptionStyleElement>& /*runs*/, std::string& /*points*/,
+                                         std::string& /*units*/, std::string& /*rtf*/)
+    {
+        throw MissingService(kName, "ZvTextScrapDataImpl::DoCopyDirectTo");
     }
     // The editor's style runs as caption styles (ScrpStyleToCaptionStyle); false when it holds none.
     virtual bool GetEditorStyles(Ter&, std::vector<CaptionStyleElement>&)

@@ -2,7 +2,13 @@
 // question a changed document asks when it is closed.
 #include "ProgramRoads.h"
 
+#include "GuiStatusBroadcaster.h"
+#include "ZvTemplateService.h"
+
 #include "compatCarbonTypes.h"
+#include "compatWindows.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +37,34 @@ TEST(CommandRoad, ClearingEverythingLeavesAnEmptyChangedPageAndDontSaveClosesIt)
         EXPECT_TRUE(CloseAllDocuments());
     }
     EXPECT_EQ(compat::ShownAlerts().size(), before + 1) << "the close asks about the changes once";
+}
+
+// The Templates menu lists the shipped template documents (the program's own items here; the
+// first run copies them into the user's Templates folder, which the window test of the first run
+// checks); an entry's command shows the palette of its templates.
+TEST(CommandRoad, TheShippedTemplatesAreListedInTheTemplatesMenu)
+{
+    ZvServices::Templates()->SUpdateTemplatesMenuIfNeeded();
+    using ToolbarContext::StatusBroadcaster;
+    const auto& listed = StatusBroadcaster::SGetSourcedStringArray(
+        StatusBroadcaster::SGetDataSourceFromTag("availableTemplateToolbars"));
+    std::vector<std::string> names;
+    for (const auto& entry : listed)
+        names.push_back(entry.text);
+    for (const char* name : {"Rings", "Groups"})
+        EXPECT_NE(std::find_if(names.begin(), names.end(),
+                               [name](const std::string& text) { return text.find(name) != std::string::npos; }),
+                  names.end())
+            << name << " in " << ::testing::PrintToString(names);
+
+    // The Rings entry's command opens the template document as a palette of twelve templates.
+    const auto rings = std::find_if(listed.begin(), listed.end(),
+                                    [](const auto& entry) { return entry.text.find("Rings") != std::string::npos; });
+    ASSERT_NE(rings, listed.end());
+    const std::size_t windowsBefore = compat::GetWindowList().size();
+    EXPECT_EQ(RunCommand(rings->command), compat::noErr);
+    EXPECT_GT(compat::GetWindowList().size(), windowsBefore) << "the palette window";
+    RunCommand(rings->command);  // hidden again
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ProgramRoads.h"
 
 #include "CommandStash.h"
+#include "CwAlert.h"
 #include "CwPortBase.h"
 #include "DocScale.h"
 #include "ZVAtom.h"
@@ -11,8 +12,12 @@
 #include "ZvPreferenceService.h"
 
 #include "compatCarbonTypes.h"
+#include "compatDialogs.h"
+#include "compatScrap.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -299,6 +304,76 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& line)
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+// The flavours a copy leaves on the clipboard, in order, with their bytes.
+std::vector<std::pair<std::string, std::string>> ClipboardFlavours()
+{
+    std::vector<std::pair<std::string, std::string>> flavours;
+    compat::ScrapRef scrap = nullptr;
+    compat::GetCurrentScrap(scrap);
+    std::vector<compat::ScrapFlavorInfo> infos;
+    compat::GetScrapFlavorInfoList(scrap, infos);
+    for (const compat::ScrapFlavorInfo& info : infos) {
+        std::string bytes;
+        EXPECT_EQ(compat::GetScrapFlavorData(scrap, info.type, bytes), compat::noErr);
+        const std::string name{static_cast<char>(info.type >> 24), static_cast<char>(info.type >> 16),
+                               static_cast<char>(info.type >> 8), static_cast<char>(info.type)};
+        flavours.emplace_back(name, bytes);
+    }
+    return flavours;
+}
+
+std::vector<std::string> Names(const std::vector<std::pair<std::string, std::string>>& flavours)
+{
+    std::vector<std::string> names;
+    for (const auto& flavour : flavours)
+        names.push_back(flavour.first);
+    return names;
+}
+
+// A copy of one caption puts the picture, the program's flavours and the molfile, then the
+// caption's text, styles and RTF; with a bond beside it the text stays off, and the picture shows
+// the drawing (not an empty page).
+TEST_F(EditRoad, ACopyPutsADrawnPictureTheMolfileAndTheTextOfOneCaption)
+{
+    ASSERT_EQ(RunNamed("chooseEdittingTool_Text"), 0);
+    ClickAt(document, 8000, 8000);
+    Type("Benzene");
+    ASSERT_EQ(RunNamed("chooseSelectionTool_Lasso"), 0);
+    ASSERT_EQ(Captions(document).size(), 1u);
+    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+    ASSERT_EQ(RunCommand(CommandCode("copy")), 0);
+    auto flavours = ClipboardFlavours();
+    const std::vector<std::string> names = Names(flavours);
+    ASSERT_EQ(names.size(), 8u) << ::testing::PrintToString(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"PDF ", "ZVIF", "swsD", "swsC", "TEXT", "styl", "Csty", "RTF "}));
+    EXPECT_EQ(flavours[4].second, std::string("Benzene\0", 8)) << "the text and its ending zero byte";
+    // 'Csty' is big-endian: one run, its count 1 in the first two bytes.
+    ASSERT_GE(flavours[6].second.size(), 22u);
+    EXPECT_EQ(flavours[6].second.substr(0, 2), std::string("\0\1", 2));
+    EXPECT_EQ(flavours[5].second.size(), flavours[6].second.size());
+    EXPECT_EQ(flavours[7].second.rfind("{\\rtf", 0), 0u) << flavours[7].second;
+    EXPECT_NE(flavours[7].second.find("Benzene"), std::string::npos);
+
+    ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
+    ClickAt(document, 3000, 3000);
+    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+    ASSERT_EQ(RunCommand(CommandCode("copy")), 0);
+    flavours = ClipboardFlavours();
+    EXPECT_EQ(Names(flavours), (std::vector<std::string>{"PDF ", "ZVIF", "swsD", "swsC"}));
+    ASSERT_FALSE(flavours.empty());
+    ASSERT_EQ(flavours[0].second.rfind("%PDF-", 0), 0u);
+    const fs::path pdf = TestFolder("copy-picture") / "copy.pdf";
+    std::ofstream(pdf, std::ios::binary) << flavours[0].second;
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") == 0) {
+        const fs::path png = pdf.parent_path() / "copy";
+        ASSERT_EQ(
+            std::system(("pdftoppm -r 72 -png -singlefile '" + pdf.string() + "' '" + png.string() + "'").c_str()), 0);
+        const compat::SurfacePtr picture = ReadPicture(png.string() + ".png");
+        ASSERT_TRUE(picture);
+        EXPECT_GT(InkPixels(picture.get()), 10) << "the bond and the caption are on the picture's page";
+    }
+}
+
 // The analysis commands of the Structure menu put a text below an opened molecule, each adding its
 // line to the structure's text; the values are computed at the page's next chemistry pass. The
 // formula and masses are the reference toolkit's for the file (C9H8O4, 180.1574, 180.0422587), the
@@ -358,6 +433,39 @@ TEST_F(EditRoad, SaveWritesANewFileThroughTheSaveSheetAndSaveAsAnother)
     counts = Reopened(folder / "two.zvxml");
     EXPECT_EQ(counts.atoms, 4);
     EXPECT_EQ(counts.bonds, 2);
+}
+
+// The visible windows that are some window's sheet.
+std::vector<compat::WindowRef> ShownSheets()
+{
+    std::vector<compat::WindowRef> sheets;
+    for (compat::WindowRef window : compat::GetWindowList())
+        if (window->IsVisible() && compat::GetSheetParent(window) != nullptr)
+            sheets.push_back(window);
+    return sheets;
+}
+
+// An alert sheet left unanswered goes with its document's window, and the next document saves.
+TEST_F(EditRoad, AnAlertSheetGoesWithItsClosedWindow)
+{
+    EXPECT_EQ(StringAlert(kNoteAlert, "A note on this document.", document), -128) << "shown as a sheet";
+    ASSERT_EQ(ShownSheets().size(), 1u);
+    EXPECT_EQ(compat::GetSheetParent(ShownSheets()[0]), document->GetWindow());
+    alertsBefore = compat::ShownAlerts().size();
+    ASSERT_TRUE(CloseAllWithoutSaving());
+    EXPECT_EQ(ShownSheets(), std::vector<compat::WindowRef>{}) << "no sheet outlives its window";
+
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(RunNamed("newDocument"), 0);
+        document = FrontDocument();
+        ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
+        ClickAt(document, 3000, 3000);
+        const fs::path file = TestFolder("after-sheet") / "saved.zvx";
+        AnswerNextSaveSheet(file, FormatIndex("ZVTS"));
+        EXPECT_EQ(RunNamed("saveDocument"), 0);
+        EXPECT_TRUE(fs::exists(file)) << "round " << round;
+        ASSERT_TRUE(CloseAllWithoutSaving());
+    }
 }
 
 TEST_F(EditRoad, RevertTakesTheDocumentBackToTheSavedFile)

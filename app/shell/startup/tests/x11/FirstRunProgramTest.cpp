@@ -1,7 +1,7 @@
 // The program's first run under X, for a user without a Documents folder: the window that installs
 // the special folders comes up, Return takes its default choice, and the folders land in the
-// user's own Documents/Tolvarine (made for it) without administrator rights; Ctrl+Q then quits
-// with status 0, the installation recorded.
+// user's own Documents/Tolvarine (made for it), the shipped templates among them, without
+// administrator rights; Ctrl+Q then quits with status 0, the installation recorded.
 #include "ProgramUnderX.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +108,10 @@ TEST(FirstRunProgram, WithoutADocumentsFolderTheDefaultChoiceInstallsIntoTheUser
     EXPECT_TRUE(fs::exists(installed / "Zelvane Items" / "Elements.txt")) << ReadAll(errors);
     for (const char* name : {"Templates", "Stationery", "Samples", "Scripts", "Nicknames"})
         EXPECT_TRUE(fs::is_directory(installed / name)) << name;
+    // The templates of the common rings and groups come with it.
+    for (const char* name : {"Rings.zwp", "Groups.zwp"})
+        EXPECT_GT(fs::exists(installed / "Templates" / name) ? fs::file_size(installed / "Templates" / name) : 0, 1000u)
+            << name;
 
     const Window untitled = WaitForWindow(display, "Untitled-1", 20s);
     ASSERT_NE(untitled, 0u) << ReadAll(errors);
