@@ -387,6 +387,7 @@ public:
     // Empty stages until the stereo preservation lands (sdg_stereoFix.cpp).
     void ApplySp3Stereochemistry();
     bool VerifyStereochemistry();
+    void TurnOverCentresDrawnInverted();
     // Read for every placed unit in each pass of the final check: inline.
     int WantedAtomCode(int atom) const
     {

@@ -416,6 +416,7 @@ bool SDG::VerifyStereochemistry()
         return true;
 
     m_mol->OnChangeCoords();
+    TurnOverCentresDrawnInverted();
     // The whole molecule goes back: a lost bond may lie in any fragment, not only the last one.
     const auto restoreAll = [this] { *m_mol = *m_molOrig; };
     const vrAromaticityInfo* aromaticity = m_mol->GetAromaticityInfo_Safe(nullptr);
@@ -491,6 +492,38 @@ bool SDG::VerifyStereochemistry()
         }
     }
     return true;
+}
+
+// A stored code overrides what the drawing shows when the drawing is perceived, so a centre
+// drawn with the wrong configuration would pass the check while the drawing, which is what
+// files and the clipboard take, says the opposite. Each wanted centre is read from the drawing
+// alone, and one drawn inverted has its wedge turned over; the stored codes then go back for
+// the check as it always was.
+void SDG::TurnOverCentresDrawnInverted()
+{
+    std::vector<std::pair<int, vrStereoCodeNG>> stored;
+    for (size_t d = 0; d < m_atomStereoNG_W.size(); ++d) {
+        const int atom = static_cast<int>(d);
+        if (!IsConfiguration(m_atomStereoNG_W[d]) || !m_atomsToPlace_W.IsMem(atom))
+            continue;
+        vrAtom* a = m_mol->GetAtom(atom);
+        if (a && a->GetFlags().GetStereoNG() != 0) {
+            stored.emplace_back(atom, a->GetFlags().GetStereoNG());
+            a->GetFlags().SetStereoNG(0);
+        }
+    }
+    if (stored.empty())
+        return;
+    m_mol->OnChangeCoords();
+    for (const auto& [atom, code] : stored) {
+        const vrGraphicalStereo* drawing = m_mol->GetGraphicalStereo();
+        const int drawn = drawing ? drawing->Atoms().GetCode(atom) : 0;
+        if (IsConfiguration(drawn) && drawn != WantedAtomCode(atom) && vrToggleTetStereo(*m_mol, atom))
+            m_mol->OnChangeCoords();
+    }
+    for (const auto& [atom, code] : stored)
+        m_mol->GetAtom(atom)->GetFlags().SetStereoNG(code);
+    m_mol->OnChangeCoords();
 }
 
 bool SDG::WantsUnspecifiedUnit(const vrSet& unread) const

@@ -47,6 +47,12 @@ TEST_F(SdgStereoKept, ConfigurationsSurviveInTheDrawingAlone)
              "OC[C@H]1O[C@@H](O)[C@H](O)[C@@H](O)[C@@H]1O",  // beta-D-glucopyranose
              "CN1CC[C@]23c4c5ccc(O)c4O[C@H]2[C@@H](O)C=C[C@H]3[C@H]1C5",  // morphine
              "Nc1ncnc2c1ncn2[C@@H]1O[C@H](COP(=O)(O)OP(=O)(O)OP(=O)(O)O)[C@@H](O)[C@H]1O",  // ATP
+             // brucine, and two of its and one of strychnine's stereoisomers whose cage centre the
+             // wedge choice once drew inverted while the stored code still read right
+             "COC1=C(C=C2C(=C1)[C@]34CCN5[C@H]3C[C@@H]6[C@@H]7[C@@H]4N2C(=O)C[C@@H]7OCC=C6C5)OC",
+             "COC1=C(C=C2C(=C1)[C@]34CCN5[C@H]3C[C@@H]6[C@@H]7[C@H]4N2C(=O)C[C@@H]7OCC=C6C5)OC",
+             "COC1=C(C=C2C(=C1)[C@@]34CCN5[C@@H]3C[C@@H]6[C@@H]7[C@H]4N2C(=O)C[C@@H]7OCC=C6C5)OC",
+             "C1CN2CC3=CCO[C@H]4CC(=O)N5[C@@H]6[C@H]4[C@H]3C[C@H]2[C@@]61C7=CC=CC=C75",
          }) {
         auto mol = Smiles(smiles);
         const SdgStereoCodes wanted = SdgPerceivedCodes(*mol);

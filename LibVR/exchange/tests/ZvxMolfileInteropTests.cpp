@@ -105,3 +105,34 @@ TEST_F(MolfileFromSmiles, DrugLikeSetReadsBack)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MolfileFromSmiles, CrowdedCentresKeepTheirConfigurationsThroughTheLayout)
+{
+    // Brucine and strychnine (six ring centres in a cage) with stereoisomers whose cage centre
+    // the layout once drew inverted, and phosphorus centres: a phosphine oxide, a phosphine with
+    // its lone pair, phosphonates, cyclophosphamide, a phosphoramidate beside five carbon
+    // centres (sofosbuvir) and both configurations of each.
+    const std::vector<std::string> smiles{
+        "COC1=C(C=C2C(=C1)[C@]34CCN5[C@H]3C[C@@H]6[C@@H]7[C@@H]4N2C(=O)C[C@@H]7OCC=C6C5)OC",
+        "COC1=C(C=C2C(=C1)[C@]34CCN5[C@H]3C[C@@H]6[C@@H]7[C@H]4N2C(=O)C[C@@H]7OCC=C6C5)OC",
+        "COC1=C(C=C2C(=C1)[C@@]34CCN5[C@@H]3C[C@@H]6[C@@H]7[C@H]4N2C(=O)C[C@@H]7OCC=C6C5)OC",
+        "C1CN2CC3=CCO[C@H]4CC(=O)N5[C@H]6[C@H]4[C@H]3C[C@H]2[C@@]61C7=CC=CC=C75",
+        "C1CN2CC3=CCO[C@H]4CC(=O)N5[C@@H]6[C@H]4[C@H]3C[C@H]2[C@@]61C7=CC=CC=C75",
+        "C1CN2CC3=CCO[C@H]4CC(=O)N5[C@@H]6[C@H]4[C@H]3C[C@@H]2[C@]61C7=CC=CC=C75",
+        "CC(C)OC(=O)[C@H](C)N[P@](=O)(OC[C@@H]1[C@H]([C@@](C)([C@@H](O1)N2C=CC(=O)NC2=O)F)O)OC3=CC=CC=C3",
+        "CC(C)OC(=O)[C@H](C)N[P@@](=O)(OC[C@@H]1[C@H]([C@@](C)([C@@H](O1)N2C=CC(=O)NC2=O)F)O)OC3=CC=CC=C3",
+        "C[P@@](=O)(OC)c1ccccc1",
+        "C[P@@](CC)c1ccccc1",
+        "C[P@](=O)(OC)c1ccccc1",
+        "C[P@](CC)c1ccccc1",
+        "CC[P@@](=O)(OC)Oc1ccc(cc1)[N+](=O)[O-]",
+        "ClCCN(CCCl)[P@]1(=O)NCCCO1",
+        "CC(C)O[P@@](C)(=O)F",
+        "C[P@@](=S)(Oc1ccccc1)N",
+    };
+    ExpectReadBack(smiles);
+}
+
+}  // namespace

@@ -73,6 +73,8 @@ public:
     void MakeCorrespondenceLists();
     void AssignLeftoverPartialFragments();
     void ExtendMapToAdjacentIsotopes();
+    void MapLeavingAtoms();
+    void PreferChangesAtUnsaturatedCarbons();
 
     // The path's reactant-to-product vector at full reactant length.
     std::vector<int> MapVector(const vrAAMapper_Path& path) const;

@@ -2,6 +2,7 @@
 
 #include "vrAdj.h"
 #include "vrAtom.h"
+#include "vrBond.h"
 #include "vrFragInfo.h"
 #include "vrMoleculeProperty.h"
 #include "vrReaction.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 // ---------------------------------------------------------------------------------------------
 // Best packet
@@ -124,7 +126,91 @@ void AaMapper_Impl::TranslateMaps()
         (vrAAMapDirectives::kExtendMapToAdjacentIsotopes_1 | vrAAMapDirectives::kExtendMapToAdjacentIsotopes_2 |
          vrAAMapDirectives::kExtendMapToAdjacentIsotopes_all))
         ExtendMapToAdjacentIsotopes();
+    MapLeavingAtoms();
+    PreferChangesAtUnsaturatedCarbons();
     m_mapsTranslated = true;
+}
+
+// A product with one heavy atom that the common-substructure search left out is what a
+// reactant gave off (a halide, the water of a condensation): it takes an unmapped reactant
+// atom of its element.
+void AaMapper_Impl::MapLeavingAtoms()
+{
+    const vrReactionUnit* products = m_step->GetProducts();
+    if (!products)
+        return;
+    std::set<vrComponentAtom> mapped;
+    for (const auto& pair : m_finalPairs) {
+        mapped.insert(pair.m_reactant);
+        mapped.insert(pair.m_product);
+    }
+    auto heavyAtoms = [](const vrMolecule& mol) {
+        std::vector<int> atoms;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (mol.GetAtom(a) && mol.GetAtom(a)->GetElement() != 1)
+                atoms.push_back(a);
+        return atoms;
+    };
+    for (const vrMolecule* product : products->GetMolecules()) {
+        if (!product)
+            continue;
+        const std::vector<int> heavy = heavyAtoms(*product);
+        if (heavy.size() != 1)
+            continue;
+        bool touched = false;
+        for (int a = 0; a < product->GetNA() && !touched; ++a)
+            touched = mapped.count(vrComponentAtom{product, a}) > 0;
+        if (touched)
+            continue;
+        const int element = product->GetAtom(heavy[0])->GetElement();
+        bool done = false;
+        for (const vrReactionUnit* unit :
+             {m_step->GetReactants(), m_step->GetMoleculesAboveArrow(), m_step->GetMoleculesBelowArrow()}) {
+            if (!unit || done)
+                continue;
+            for (const vrMolecule* mol : unit->GetMolecules()) {
+                if (!mol || products->Contains(mol) || done)
+                    continue;
+                for (int a = 0; a < mol->GetNA() && !done; ++a) {
+                    const vrComponentAtom reactant{mol, a};
+                    if (mol->GetAtom(a) && mol->GetAtom(a)->GetElement() == element &&
+                        mol->GetAtom(a)->GetMassNumber() == product->GetAtom(heavy[0])->GetMassNumber() &&
+                        !mapped.count(reactant)) {
+                        const vrComponentAtom target{product, heavy[0]};
+                        m_finalPairs.push_back(vrSimpleAtomPair{reactant, target});
+                        mapped.insert(reactant);
+                        mapped.insert(target);
+                        done = true;
+                    }
+                }
+            }
+        }
+    }
+
+    // An element left with one unmapped atom on each side (the carbon a Grignard reagent
+    // gives): those two are one atom, unless an isotope label tells them apart.
+    std::map<int, std::vector<vrComponentAtom>> leftReactant, leftProduct;
+    for (const vrReactionUnit* unit :
+         {m_step->GetReactants(), m_step->GetMoleculesAboveArrow(), m_step->GetMoleculesBelowArrow()}) {
+        if (!unit)
+            continue;
+        for (const vrMolecule* mol : unit->GetMolecules())
+            if (mol && !products->Contains(mol))
+                for (int a : heavyAtoms(*mol))
+                    if (!mapped.count(vrComponentAtom{mol, a}))
+                        leftReactant[mol->GetAtom(a)->GetElement()].push_back(vrComponentAtom{mol, a});
+    }
+    for (const vrMolecule* product : products->GetMolecules())
+        if (product)
+            for (int a : heavyAtoms(*product))
+                if (!mapped.count(vrComponentAtom{product, a}))
+                    leftProduct[product->GetAtom(a)->GetElement()].push_back(vrComponentAtom{product, a});
+    for (const auto& [element, atoms] : leftReactant) {
+        const auto found = leftProduct.find(element);
+        if (atoms.size() == 1 && found != leftProduct.end() && found->second.size() == 1 &&
+            atoms[0].GetAtom()->GetMassNumber() == found->second[0].GetAtom()->GetMassNumber())
+            m_finalPairs.push_back(vrSimpleAtomPair{atoms[0], found->second[0]});
+    }
 }
 
 void AaMapper_Impl::UpdateReactionWithFoundMap(vrReaction& reaction)
@@ -330,6 +416,97 @@ void AaMapper_Impl::ExtendMapToAdjacentIsotopes()
                     for (int k = 0; k < atchs.Count(); ++k)
                         if (open.IsMem(atchs.Atom(k)))
                             queue.SetMem(atchs.Atom(k));
+                }
+            }
+        }
+    }
+}
+
+// Two heteroatoms of one element may trade partners when the map then makes and breaks as
+// many bonds and fewer of them at saturated carbons: an ester forms and splits at its acyl
+// bond, so the alcohol's oxygen stays on its carbon and the acid's hydroxyl leaves as water.
+void AaMapper_Impl::PreferChangesAtUnsaturatedCarbons()
+{
+    const vrReactionUnit* products = m_step->GetProducts();
+    if (!products || m_finalPairs.size() < 2 || m_finalPairs.size() > 400)
+        return;
+    std::vector<const vrMolecule*> reactantSide;
+    for (const vrReactionUnit* unit :
+         {m_step->GetReactants(), m_step->GetMoleculesAboveArrow(), m_step->GetMoleculesBelowArrow()})
+        if (unit)
+            for (const vrMolecule* mol : unit->GetMolecules())
+                if (mol && !products->Contains(mol))
+                    reactantSide.push_back(mol);
+    auto saturatedCarbon = [](const vrComponentAtom& atom) {
+        const vrMolecule& mol = *atom.m_mol;
+        if (mol.GetAtom(atom.m_index)->GetElement() != 6)
+            return false;
+        const vrAdj::Atchs& at = mol.GetAdjInfo()->GetAtchs(atom.m_index);
+        for (int k = 0; k < at.Count(); ++k)
+            if (mol.GetBond(at.Bond(k))->GetCode() != vrBondCodes::Single)
+                return false;
+        return true;
+    };
+    // Bonds made or broken by the pairs, and how many of them end at a saturated carbon of the
+    // reactant side.
+    auto changes = [&](const std::vector<vrSimpleAtomPair>& pairs) {
+        std::map<vrComponentAtom, vrComponentAtom> forward, backward;
+        for (const auto& pair : pairs)
+            if (pair.m_reactant.IsLegal() && pair.m_product.IsLegal()) {
+                forward[pair.m_reactant] = pair.m_product;
+                backward[pair.m_product] = pair.m_reactant;
+            }
+        auto bonded = [](const vrComponentAtom& a, const vrComponentAtom& b) {
+            return a.m_mol == b.m_mol && a.m_mol->GetAdjInfo()->FindBond(a.m_index, b.m_index) >= 0;
+        };
+        std::pair<int, int> count{0, 0};
+        auto add = [&](const vrComponentAtom& a, const vrComponentAtom& b) {
+            ++count.first;
+            count.second += (saturatedCarbon(a) ? 1 : 0) + (saturatedCarbon(b) ? 1 : 0);
+        };
+        for (const vrMolecule* mol : reactantSide)
+            for (int k = 0; k < mol->GetNB(); ++k) {
+                const vrComponentAtom a{mol, mol->GetBond(k)->GetAtom1()}, b{mol, mol->GetBond(k)->GetAtom2()};
+                const auto fa = forward.find(a), fb = forward.find(b);
+                if (fa != forward.end() && fb != forward.end() && !bonded(fa->second, fb->second))
+                    add(a, b);
+            }
+        for (const vrMolecule* mol : products->GetMolecules())
+            for (int k = 0; mol && k < mol->GetNB(); ++k) {
+                const vrComponentAtom a{mol, mol->GetBond(k)->GetAtom1()}, b{mol, mol->GetBond(k)->GetAtom2()};
+                const auto ba = backward.find(a), bb = backward.find(b);
+                if (ba != backward.end() && bb != backward.end() && !bonded(ba->second, bb->second))
+                    add(ba->second, bb->second);
+            }
+        return count;
+    };
+    auto heteroatom = [](const vrComponentAtom& atom) {
+        const int z = atom.m_mol->GetAtom(atom.m_index)->GetElement();
+        return z == 7 || z == 8 || z == 16;
+    };
+    // Pairs the reaction came with (drawn by hand) stay as they are.
+    auto movable = [&](const vrSimpleAtomPair& pair) {
+        return pair.m_reactant.IsLegal() && pair.m_product.IsLegal() && heteroatom(pair.m_reactant) &&
+            std::find(m_data->m_kpmByRxn.begin(), m_data->m_kpmByRxn.end(), pair) == m_data->m_kpmByRxn.end();
+    };
+    for (bool improved = true; improved;) {
+        improved = false;
+        const std::pair<int, int> now = changes(m_finalPairs);
+        for (size_t i = 0; i < m_finalPairs.size() && !improved; ++i) {
+            const vrComponentAtom& ri = m_finalPairs[i].m_reactant;
+            if (!movable(m_finalPairs[i]))
+                continue;
+            for (size_t j = i + 1; j < m_finalPairs.size() && !improved; ++j) {
+                const vrComponentAtom& rj = m_finalPairs[j].m_reactant;
+                if (!movable(m_finalPairs[j]) ||
+                    rj.m_mol->GetAtom(rj.m_index)->GetElement() != ri.m_mol->GetAtom(ri.m_index)->GetElement())
+                    continue;
+                std::vector<vrSimpleAtomPair> swapped = m_finalPairs;
+                std::swap(swapped[i].m_product, swapped[j].m_product);
+                const std::pair<int, int> then = changes(swapped);
+                if (then.first == now.first && then.second < now.second) {
+                    m_finalPairs = std::move(swapped);
+                    improved = true;
                 }
             }
         }

@@ -67,6 +67,7 @@ private:
     void ReleaseCopy();
     void RecordRegion(vrTautomericRegion& region, int b1, int b2, bool merge);
     void CloseOverAlternatingRings();
+    void SpreadHydrogenEndsAroundRings();
 };
 
 // The atoms on bonds of order code 2, 3 or 6 among the bonds (less the excluded), halved.

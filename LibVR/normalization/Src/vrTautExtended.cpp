@@ -86,6 +86,9 @@ private:
     vrSet& m_collected;
 
     vrSet m_link, m_unsaturated, m_start, m_linkAtoms, m_regionAtoms, m_hydrogenFocal;
+    // Saturated carbons with hydrogens next to an unsaturated atom: the far end of a vinylogous
+    // keto-enol shift (an enone and its dienol, a 2,5-cyclohexadienone and its phenol).
+    vrSet m_carbonEnds;
     bool m_cationMode = false;
     bool m_found = false;
     qkTimeout_Base* m_limit = nullptr;
@@ -153,6 +156,19 @@ void ExtendedSearch::BuildSets()
         if (HasBondIn(c, m_link) || Hydrogens(m_mol, c) > 0)
             m_linkAtoms.SetMem(c);
     }
+    m_carbonEnds = vrSet(na);
+    for (int a = 0; a < na; ++a) {
+        const vrAtom* atom = m_mol.GetAtom(a);
+        if (!atom || atom->GetElement() != 6 || Charge(m_mol, a) != 0 || Hydrogens(m_mol, a) == 0 ||
+            m_pd.atomsInNonSingleBonds.IsMem(a) || m_pd.metalAtoms.IsMem(a))
+            continue;
+        const vrAdj::Atchs& at = m_adj.GetAtchs(a);
+        for (int k = 0; k < at.Count(); ++k)
+            if (HasBondIn(at.Atom(k), m_unsaturated)) {
+                m_carbonEnds.SetMem(a);
+                break;
+            }
+    }
 }
 
 bool ExtendedSearch::Run()
@@ -162,7 +178,7 @@ bool ExtendedSearch::Run()
     m_limit = guard.Install(&m_mol, vrTaut_Imp::kExtendedLimitMs, true);
     if (m_start.IsEmpty())
         return false;
-    if (!m_cationMode && (m_linkAtoms.IsEmpty() || (m_start + m_linkAtoms).Count() < 2))
+    if (!m_cationMode && ((m_linkAtoms + m_carbonEnds).IsEmpty() || (m_start + m_linkAtoms + m_carbonEnds).Count() < 2))
         return false;
     m_hydrogenFocal = vrSet(m_mol.GetNA());
     for (const vrTautomericRegion& r : m_imp.m_regions)
@@ -255,8 +271,8 @@ ExtendedSearch::Outcome ExtendedSearch::SearchFrom(Path start)
                 const int p = mt.Atom(j), z = mt.Bond(j);
                 if (p == k || onPath(mm) || onPath(p))
                     continue;
-                bool canEnd =
-                    IsExtendedEnd(m_mol.GetAtom(p)->GetElement()) && m_imp.CanIncreaseOrder(z, mm, p, s, m_collected);
+                const bool end = IsExtendedEnd(m_mol.GetAtom(p)->GetElement()) || (s == 0 && m_carbonEnds.IsMem(p));
+                bool canEnd = end && m_imp.CanIncreaseOrder(z, mm, p, s, m_collected);
                 bool goOn = false;
                 if (m_link.IsMem(z)) {
                     goOn = Degree(p) > 1 && !(Degree(p) == 2 && s == 0 && m_start.IsMem(p));

@@ -124,8 +124,10 @@ void vrTaut_Imp::IdentifyTautomericRegions()
                 break;
         }
         m_asAllFocal += collected;
-        if (!m_bsAllTautomeric.IsEmpty())
+        if (!m_bsAllTautomeric.IsEmpty()) {
             CloseOverAlternatingRings();
+            SpreadHydrogenEndsAroundRings();
+        }
         if (!FinishTRs() || passes >= cap)
             break;
     }
@@ -157,6 +159,49 @@ void vrTaut_Imp::CloseOverAlternatingRings()
         }
         if (added)
             MergeOverlappingRegions();
+    }
+}
+
+// A hydrogen that reaches a ring carbon of a region can go on round the ring, two atoms at a
+// step, to every ring carbon that has a hydrogen (phenol's para carbon, a 1,5 shift, as well as
+// its ortho carbons). The extended search never walks a ring the region already holds whole.
+void vrTaut_Imp::SpreadHydrogenEndsAroundRings()
+{
+    const vrMolecule& mol = *m_pTautMolecule;
+    const vrRingInfo* info = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+    if (!info)
+        return;
+    const vrAdj& adj = *mol.GetAdjInfo();
+    for (vrTautomericRegion& region : m_regions) {
+        for (int r = 0; r < info->GetNumRings(); ++r) {
+            const vrRingInfo::vrRing& ring = info->GetRing(r);
+            if (!region.m_bsDelocalized.Contains(ring.bonds) || !m_bsCyclicallyAlternating.Contains(ring.bonds))
+                continue;
+            bool grown = true;
+            while (grown) {
+                grown = false;
+                const vrSet ends = region.m_asFocalH & ring.atoms;
+                for (int f = ends.NextMem(-1); f >= 0; f = ends.NextMem(f)) {
+                    const vrAdj::Atchs& ft = adj.GetAtchs(f);
+                    for (int i = 0; i < ft.Count(); ++i) {
+                        if (!ring.bonds.IsMem(ft.Bond(i)))
+                            continue;
+                        const vrAdj::Atchs& xt = adj.GetAtchs(ft.Atom(i));
+                        for (int j = 0; j < xt.Count(); ++j) {
+                            const int y = xt.Atom(j);
+                            if (y == f || !ring.bonds.IsMem(xt.Bond(j)) || region.m_asFocal.IsMem(y) ||
+                                mol.GetAtom(y)->GetElement() != 6 || Charge(mol, y) != 0 || Hydrogens(mol, y) == 0)
+                                continue;
+                            region.m_asFocal.SetMem(y);
+                            region.m_asFocalH.SetMem(y);
+                            region.m_asNonHyflips.SetMem(y, false);
+                            m_asAllFocal.SetMem(y);
+                            grown = true;
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -79,6 +79,11 @@ TEST_F(TautomerTest, RegionsOfKnownTautomers)
         // guanine: amino, ring nitrogens and the carbonyl oxygen
         {"NC1=NC2=C(N=CN2)C(=O)N1", "[4,8,3/12,9]=[Db,Sb,Mig/Bd,EndPt] Deloc bds = 0-11; Endpts= 0,2-5,7-10\n"},
         {"Nc1nc2[nH]cnc2c(=O)[nH]1", "[4,8,3/12,9]=[Db,Sb,Mig/Bd,EndPt] Deloc bds = 0-3,5-11,13; Endpts= 0,2-4,7-11\n"},
+        // phenol and its 2,5-dienone: the hydrogen reaches the para carbon too (a 1,5 shift); an
+        // enal with a gamma hydrogen and its dienol
+        {"OC1=CC=CC=C1", "[3,4,1/7,4]=[Db,Sb,Mig/Bd,EndPt] Deloc bds = 0-6; Endpts= 0,2,4,6\n"},
+        {"O=C1C=CCC=C1", "[3,4,1/7,4]=[Db,Sb,Mig/Bd,EndPt] Deloc bds = 0-6; Endpts= 0,2,4,6\n"},
+        {"O=CC=CC", "[2,2,1/4,3]=[Db,Sb,Mig/Bd,EndPt] Deloc bds = 0-3; Endpts= 0,2,4\n"},
         // furan has no hydrogen or charge to move
         {"o1cccc1", ""},
     };
@@ -320,6 +325,9 @@ TEST_F(TautomerTest, TautomersShareTheTautomerInsensitiveCode)
         {"O=C1C=CC=CN1", "OC1=NC=CC=C1"},  // 2-pyridone, 2-hydroxypyridine
         {"CC(=O)CC(C)=O", "CC(=O)C=C(C)O"},  // acetylacetone, keto and enol
         {"NC1=NC2=C(N=CN2)C(=O)N1", "NC1=NC(O)=C2N=CNC2=N1"},  // guanine, lactam and lactim
+        {"OC1=CC=CC=C1", "O=C1C=CC=CC1"},  // phenol, cyclohexa-2,4-dien-1-one (a 1,3 shift)
+        {"OC1=CC=CC=C1", "O=C1C=CCC=C1"},  // phenol, cyclohexa-2,5-dien-1-one (a 1,5 shift through the ring)
+        {"Oc1ccccc1", "O=C1C=CCC=C1"},
     };
     for (const auto& [first, second] : pairs) {
         auto a = MolFromLine(first);

@@ -244,7 +244,11 @@ protected:
     bool IsAtomIndex(int atom) const { return atom >= 0 && atom < m_numAtoms; }
     bool IsBondIndex(int bond) const { return bond >= 0 && bond < m_numBonds; }
 
+    // What the search reads: the loaded molecule, or its Kekule form when it has delocalized
+    // bonds, so that an aromatic and a Kekule spelling of one molecule read alike.
     const vrMolecule* m_molecule = nullptr;
+    const vrMolecule* m_loaded = nullptr;
+    std::shared_ptr<const vrMolecule> m_kekuleForm;
     bool m_isRxn = false;
     bool m_ownsMolecule = false;
     const vrAdj* m_adj = nullptr;

@@ -283,9 +283,11 @@ vrMolSource::~vrMolSource() { DeallocateLastMol(); }
 
 void vrMolSource::DeallocateLastMol()
 {
+    m_kekuleForm.reset();
     if (m_ownsMolecule)
-        delete m_molecule;
+        delete m_loaded;
     m_molecule = nullptr;
+    m_loaded = nullptr;
     m_ownsMolecule = false;
     m_isRxn = false;
     m_adj = nullptr;
@@ -315,13 +317,17 @@ void vrMolSource::UseMol(const vrMoleculeOrReaction& object, bool useInPlace, co
             merged->Merge(*component, 0);
             offset += component->GetNA();
         }
-        m_molecule = merged.release();
+        m_loaded = merged.release();
     } else {
         const auto& mol = dynamic_cast<const vrMolecule&>(object);
         m_ownsMolecule = !useInPlace;
-        m_molecule = useInPlace ? &mol : mol.Clone(0);
+        m_loaded = useInPlace ? &mol : mol.Clone(0);
         m_componentAtoms.Resize(0, 0, true);
     }
+    // Data versions before 48 read delocalized bonds as aromatic, whatever their ring.
+    if (version >= 48)
+        m_kekuleForm = vrIdentityForm(*m_loaded);
+    m_molecule = m_kekuleForm ? m_kekuleForm.get() : m_loaded;
 
     m_molecule->GetStereo();
     m_isRxn = reaction != nullptr;
@@ -655,7 +661,7 @@ vrSet vrMolSource::GetAtomsInAtomsComponent(int atom) const
     return k < 0 ? vrSet::kNullSet : m_componentAtoms[k];
 }
 
-const vrMoleculeOrReaction* vrMolSource::ProduceMoleculeOrReaction() const { return m_molecule; }
+const vrMoleculeOrReaction* vrMolSource::ProduceMoleculeOrReaction() const { return m_loaded; }
 
 int vrMolSource::TotalNumHydrogens(int atom) const
 {

@@ -171,15 +171,17 @@ TEST_F(RxnEsterification, MappingTheStepMapsTheCarbonSkeletonOntoItselfWithAutom
         EXPECT_EQ(Number(reactant), Number(product));
     }
     EXPECT_EQ(List().NumManual(), 0);
-    // The mapper takes the acid's hydroxyl oxygen into the ester: the ethyl group's bond to its
-    // oxygen breaks and the ester's O-CH2 bond is made (2 "MakeOrBreak"); bonds that stay as
-    // they were keep no mark.
-    EXPECT_EQ(Number(acid[2]), Number(ester[2]));
-    EXPECT_EQ(Number(ethanol[2]), -1);
-    EXPECT_EQ(BondBetween(ethanol[1], ethanol[2])->GetReactionParticipation(), 2);
-    EXPECT_EQ(BondBetween(ester[2], ester[3])->GetReactionParticipation(), 2);
+    // The ethanol oxygen becomes the ester oxygen and the acid's hydroxyl leaves as the water:
+    // the acyl C-O bond breaks and the ester's C(=O)-O bond is made (2 "MakeOrBreak"); bonds
+    // that stay as they were keep no mark.
+    EXPECT_EQ(Number(ethanol[2]), Number(ester[2]));
+    EXPECT_GT(Number(acid[2]), 0);
+    EXPECT_EQ(Number(acid[2]), Number(water));
+    EXPECT_EQ(BondBetween(acid[1], acid[2])->GetReactionParticipation(), 2);
+    EXPECT_EQ(BondBetween(ester[1], ester[2])->GetReactionParticipation(), 2);
     EXPECT_EQ(BondBetween(ethanol[0], ethanol[1])->GetReactionParticipation(), 0);
-    EXPECT_EQ(BondBetween(acid[1], acid[2])->GetReactionParticipation(), 0);
+    EXPECT_EQ(BondBetween(ethanol[1], ethanol[2])->GetReactionParticipation(), 0);
+    EXPECT_EQ(BondBetween(ester[2], ester[3])->GetReactionParticipation(), 0);
 }
 
 TEST_F(RxnEsterification, AMapDrawnByHandIsKeptAsDrawnAndComesFirst)
