@@ -2,6 +2,7 @@
 
 #include "ZVXTextEOL.h"
 
+#include <cstddef>
 #include <deque>
 #include <istream>
 #include <map>
@@ -75,6 +76,9 @@ public:
     // than the readers allow, the document is cleared and the result is false; malformed text
     // and nesting set the error text "Error: [line:N] " and the reason.
     bool Open(std::istream& stream);
+    // The same with at most maxElements elements (0: no limit): more fails like malformed text,
+    // so that a large file cannot cost more memory than its reader allows.
+    bool Open(std::istream& stream, std::size_t maxElements);
     // Deletes the tree and empties the instructions and comments.
     void Clear();
     // False without a root (the lines before it are written all the same).
@@ -105,7 +109,7 @@ private:
 // Builds a CXmlDoc from parser events.
 class CXmlParser : public expatpp {
 public:
-    explicit CXmlParser(CXmlDoc* document);
+    explicit CXmlParser(CXmlDoc* document, std::size_t maxElements = 0);
 
     void startElement(const XML_Char* name, const XML_Char** attributes) override;
     void endElement(const XML_Char* name) override;
@@ -120,5 +124,7 @@ public:
 private:
     int m_depth = 0;
     CXmlDoc* m_document;
+    std::size_t m_maxElements;
+    std::size_t m_elements = 0;
     std::deque<CXmlNode*> m_open;
 };

@@ -306,9 +306,11 @@ std::string CXmlDoc::GetNthNonComm(int n) const
     return m_declarations[static_cast<std::size_t>(n)];
 }
 
-bool CXmlDoc::Open(std::istream& stream)
+bool CXmlDoc::Open(std::istream& stream) { return Open(stream, 0); }
+
+bool CXmlDoc::Open(std::istream& stream, std::size_t maxElements)
 {
-    CXmlParser parser(this);
+    CXmlParser parser(this, maxElements);
     const auto fail = [&](const std::string& reason) {
         m_error = "Error: [line:" + std::to_string(parser.XML_GetCurrentLineNumber()) + "] " + reason;
         Clear();
@@ -355,8 +357,9 @@ bool CXmlDoc::Store(std::ostream& stream, EOLIndex eolIndex) const
 
 // ---- CXmlParser ----
 
-CXmlParser::CXmlParser(CXmlDoc* document)
+CXmlParser::CXmlParser(CXmlDoc* document, std::size_t maxElements)
     : m_document(document)
+    , m_maxElements(maxElements)
 {
 }
 
@@ -367,6 +370,9 @@ void CXmlParser::startElement(const XML_Char* name, const XML_Char** attributes)
     // The trees are written recursively: their depth stays within what the readers allow.
     if (m_open.size() >= kMaxDepth)
         throw std::runtime_error("elements nested too deeply");
+    if (m_maxElements != 0 && ++m_elements > m_maxElements)
+        throw std::runtime_error("the document is too large: it holds more than " + std::to_string(m_maxElements) +
+                                 " elements");
     CXmlNode* node = m_open.empty() ? m_document->CreateRootNode(name) : m_open.back()->CreateChild(name);
     for (const XML_Char** a = attributes; *a; a += 2)
         node->AddAttribute(a[0], UnicodeToString(a[1]));

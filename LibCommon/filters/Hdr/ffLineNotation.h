@@ -19,6 +19,10 @@ class ZVXPage;
 
 enum LineNotationType { SMILES = 0, SLN = 1 };
 
+// The atoms and bonds one parse may make unless its caller says otherwise: far more than any
+// real structure, few enough that a long line cannot exhaust memory.
+constexpr long kLineNotationDefaultRecordBudget = 1000000;
+
 class LineNotationAtom {
 public:
     LineNotationAtom() { Init(); }
@@ -99,6 +103,8 @@ public:
     // Reads one line of the stream (ending with eol) and parses it.
     LineNotationMol(std::istream& stream, LineNotationType type, char eol);
     LineNotationMol(const std::string& text, LineNotationType type);
+    // A parse that refuses, as too large, a text holding more than recordBudget atoms and bonds.
+    LineNotationMol(const std::string& text, LineNotationType type, long recordBudget);
     // Reads an exchange tree (document, page or fragment); keeps nothing of it.
     explicit LineNotationMol(const ZVXObject* tree);
 
@@ -142,4 +148,6 @@ public:
     int productBondStart = -1;
     std::vector<int> componentAtomStarts;  // 0, the count at each "." and ">", the total
     std::vector<int> componentBondStarts;
+    // The atoms and bonds a parse may make; the parse fails beyond it.
+    long recordBudget = kLineNotationDefaultRecordBudget;
 };

@@ -22,7 +22,9 @@ public:
     using NodeMap = std::map<std::int32_t, ZVXNode*>;
 
     // Parses the whole stream. Malformed XML does not throw here: the conversion reports it.
-    explicit CMLFile(std::istream& in);
+    // The conversion makes at most recordBudget atoms, bonds and other items, and the parse
+    // keeps no more elements than such a document needs: a larger one is refused as too large.
+    explicit CMLFile(std::istream& in, long recordBudget = kDefaultRecordBudget);
     // Builds the CML element tree of the structures on the document's first page; the tree
     // passed stays the caller's and is not changed.
     explicit CMLFile(const ZVXObject* object);
@@ -56,6 +58,14 @@ public:
     // The length, in points, at which a CML distance of 1.523 is drawn.
     double bondLength;
 
+    // Far more than real files hold.
+    static constexpr long kDefaultRecordBudget = 1000000;
+    long recordBudget = kDefaultRecordBudget;
+
 private:
+    // Draws on the budget for count more atoms or bonds of one conversion.
+    void Spend(long count) const;
+
     std::unique_ptr<CXmlDoc> mDocument;
+    mutable long mRecords = 0;
 };

@@ -49,6 +49,7 @@ private:
 
     char Peek(size_t ahead = 0) const;
     void NewToken();
+    void SpendRecord() const;
     void MoveUp();
     void MoveDown(bool advance);
     void ParseBond();

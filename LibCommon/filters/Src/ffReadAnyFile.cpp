@@ -136,10 +136,11 @@ bool StartsWithByteOrderMark(const std::string& head)
 
 constexpr std::size_t kXMLChunk = 262144;
 
-std::unique_ptr<ZVXObject> ReadZVXML(std::istream& in, std::string* errorText, bool& ok)
+std::unique_ptr<ZVXObject> ReadZVXML(std::istream& in, std::string* errorText, bool& ok, long objectBudget)
 {
     std::vector<char> buffer(kXMLChunk, '\0');
     ZVXMLParser parser;
+    parser.SetObjectLimit(static_cast<std::size_t>(objectBudget));
     while (!in.eof()) {
         in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         const std::streamsize count = in.gcount();
@@ -170,9 +171,10 @@ std::unique_ptr<ZVXObject> ReadZvt(std::istream& in)
     return document.MakeDocument();
 }
 
-std::unique_ptr<ZVXObject> ReadZVX(std::istream& in)
+std::unique_ptr<ZVXObject> ReadZVX(std::istream& in, long objectBudget)
 {
     ZVXistream source(in);
+    source.SetObjectLimit(static_cast<std::size_t>(objectBudget));
     source.SetBigEndian(false);
     return ZVXReadDocFromStorage(source, true);
 }
@@ -208,8 +210,9 @@ std::optional<std::string> FindEmbeddedData(std::istream& in, std::string_view p
 
 // Reads the document embedded further on in the stream (see FindEmbeddedData) with the given
 // reader; false when there is none.
-bool ReadEmbedded(std::istream& in, std::string_view pattern, std::size_t prefix,
-                  std::unique_ptr<ZVXObject> (*read)(std::istream&), std::unique_ptr<ZVXObject>& tree)
+template <class Read>
+bool ReadEmbedded(std::istream& in, std::string_view pattern, std::size_t prefix, Read read,
+                  std::unique_ptr<ZVXObject>& tree)
 {
     const std::optional<std::string> data = FindEmbeddedData(in, pattern, prefix);
     if (!data)
@@ -234,16 +237,18 @@ std::string LegacyZvt(std::istream& in, const std::string& head, bool firstAttem
     return CanonicalType(Format::Zvt);
 }
 
-std::string BinaryZVX(std::istream& in, const std::string& head, bool firstAttempt, std::unique_ptr<ZVXObject>& tree)
+std::string BinaryZVX(std::istream& in, const std::string& head, bool firstAttempt, long objectBudget,
+                      std::unique_ptr<ZVXObject>& tree)
 {
+    const auto read = [objectBudget](std::istream& data) { return ReadZVX(data, objectBudget); };
     std::size_t signature = 0;
     if (StartsWith(head, "ZVIF\0"sv)) {
         in.ignore(5);
         signature = 5;
     }
     if (head.size() >= signature + 4 && head.compare(signature, 4, "VjZV") == 0) {
-        tree = ReadZVX(in);
-    } else if (!firstAttempt || !ReadEmbedded(in, "ZVIF\0VjZV0100"sv, 5, ReadZVX, tree)) {
+        tree = read(in);
+    } else if (!firstAttempt || !ReadEmbedded(in, "ZVIF\0VjZV0100"sv, 5, read, tree)) {
         // Only the first attempt looks further on for an embedded document.
         return std::string();
     }
@@ -341,7 +346,7 @@ std::string Attempt(std::istream& in, const std::string& head, Format format, st
     case Format::Zvt:
         return text ? std::string() : LegacyZvt(in, head, firstAttempt, tree);
     case Format::ZVX:
-        return text ? std::string() : BinaryZVX(in, head, firstAttempt, tree);
+        return text ? std::string() : BinaryZVX(in, head, firstAttempt, RecordBudget(limits), tree);
     case Format::Sketch:
         return text ? std::string() : Sketch(in, tree);
     default:
@@ -354,7 +359,7 @@ std::string Attempt(std::istream& in, const std::string& head, Format format, st
         if (!LooksLikeZVXML(head))
             return std::string();
         bool ok = false;
-        tree = ReadZVXML(in, errorText, ok);
+        tree = ReadZVXML(in, errorText, ok, RecordBudget(limits));
         return ok ? CanonicalType(Format::ZVXML) : std::string();
     }
     case Format::Molfile:
@@ -383,7 +388,7 @@ std::string Attempt(std::istream& in, const std::string& head, Format format, st
             title.assign(std::find_if_not(blank, word.end(), IsBlank), word.end());
             word.erase(blank, word.end());
         }
-        const LineNotationMol molecule(word, SMILES);
+        const LineNotationMol molecule(word, SMILES, RecordBudget(limits));
         std::unique_ptr<ZVXDocument> document = molecule.MakeDocument();
         document->name = ZVXString(title);
         tree = std::move(document);
@@ -392,7 +397,7 @@ std::string Attempt(std::istream& in, const std::string& head, Format format, st
     case Format::CML: {
         if (!Holds(head, "<cml") && !Holds(head, "<molecule"))
             return std::string();
-        const CMLFile file(in);
+        const CMLFile file(in, RecordBudget(limits));
         tree = file.MakeDocument();
         return CanonicalType(Format::CML);
     }

@@ -26,12 +26,24 @@ std::int32_t MakeID(std::int64_t& counter)
     return static_cast<std::int32_t>(counter);
 }
 
-std::vector<std::string> SplitWords(const std::string& text)
+[[noreturn]] void RefuseTooLarge(long budget)
+{
+    throw ffTextError("The CML data is too large: it holds more than " + std::to_string(budget) +
+                          " atoms, bonds and other items.",
+                      -1, "");
+}
+
+// The words of a list from the file; a list longer than the budget is refused before its words
+// cost memory.
+std::vector<std::string> SplitWords(const std::string& text, long budget)
 {
     std::vector<std::string> words;
     std::istringstream in(text);
-    for (std::string word; in >> word;)
+    for (std::string word; in >> word;) {
+        if (static_cast<long>(words.size()) >= budget)
+            RefuseTooLarge(budget);
         words.push_back(word);
+    }
     return words;
 }
 
@@ -96,7 +108,7 @@ bool AllDigits(const std::string& text)
 
 // Gives every id text below the start element its exchange id. Numeric ids keep their numbers,
 // and made ids then start above the largest of them, so that no two objects share an id.
-void MakeIDMap(const CXmlNode* start, CMLFile::IDMap& ids, std::int64_t& counter)
+void MakeIDMap(const CXmlNode* start, CMLFile::IDMap& ids, std::int64_t& counter, long budget)
 {
     static const std::set<std::string> kIDBuiltins = {"id", "atomId", "bondId", "ID", "atomID", "bondID", "Id"};
     std::set<std::string> pieces;
@@ -117,8 +129,10 @@ void MakeIDMap(const CXmlNode* start, CMLFile::IDMap& ids, std::int64_t& counter
             for (const char* name : {"atomId", "atomID", "bondId", "bondID"})
                 if (text = element->GetAttribute(name); !text.empty())
                     break;
-        for (std::string& piece : SplitWords(text))
+        for (std::string& piece : SplitWords(text, budget))
             pieces.insert(std::move(piece));
+        if (static_cast<long>(pieces.size()) > budget)
+            RefuseTooLarge(budget);
     }
     if (std::all_of(pieces.begin(), pieces.end(), AllDigits)) {
         for (const std::string& piece : pieces) {
@@ -189,8 +203,9 @@ bool HasLabel(const ZVXNode* node) { return !node->ContainedObjects(kZVXObj_Text
 
 }  // namespace
 
-CMLFile::CMLFile(std::istream& in)
+CMLFile::CMLFile(std::istream& in, long budget)
     : bondLength(ffPreferredZVXBondLength)
+    , recordBudget(budget)
     , mDocument(std::make_unique<CXmlDoc>())
 {
     // The parser counts text without any element as malformed; a stream with no start tag at
@@ -203,7 +218,20 @@ CMLFile::CMLFile(std::istream& in)
     if (!hasElement)
         return;
     std::istringstream xml(text);
-    mDocument->Open(xml);
+    // An atom or bond element carries a few value elements in the older form.
+    constexpr long kElementsPerItem = 4;
+    constexpr long kOtherElements = 1000;
+    mDocument->Open(xml,
+                    static_cast<std::size_t>(std::min(recordBudget, (LONG_MAX - kOtherElements) / kElementsPerItem) *
+                                                 kElementsPerItem +
+                                             kOtherElements));
+}
+
+void CMLFile::Spend(long count) const
+{
+    if (count > recordBudget - mRecords)
+        RefuseTooLarge(recordBudget);
+    mRecords += count;
 }
 
 CMLFile::~CMLFile() = default;
@@ -214,6 +242,7 @@ std::unique_ptr<ZVXDocument> CMLFile::MakeDocument() const
         return nullptr;
     if (!mDocument->ErrorText().empty())
         throw ffTextError(mDocument->ErrorText(), -1, "");
+    mRecords = 0;
     auto document = std::make_unique<ZVXDocument>(0);
     document->settings.bondLength.Set(static_cast<std::int32_t>(std::trunc(bondLength * 65536)));
     auto* page = document->AddChild(std::make_unique<ZVXPage>(0));
@@ -230,7 +259,7 @@ void CMLFile::GenerateZVXTree(ZVXObject* page, std::int64_t& counter) const
     IDMap ids;
     NodeMap nodes;
     if (root->m_name == "molecule") {
-        MakeIDMap(root, ids, counter);
+        MakeIDMap(root, ids, counter, recordBudget);
         page->AddChild(BuildZVXFragment(root, ids, nodes, counter));
         return;
     }
@@ -239,7 +268,7 @@ void CMLFile::GenerateZVXTree(ZVXObject* page, std::int64_t& counter) const
         cml = (*child)->GetFirstChild("cml", nullptr, nullptr);
     if (!cml)
         return;
-    MakeIDMap(cml, ids, counter);
+    MakeIDMap(cml, ids, counter, recordBudget);
     for (const CXmlNode* child : cml->m_children)
         if (child->m_name == "molecule")
             page->AddChild(BuildZVXFragment(child, ids, nodes, counter));
@@ -255,11 +284,12 @@ std::unique_ptr<ZVXFragment> CMLFile::BuildZVXFragment(const CXmlNode* molecule,
     if (const CXmlNode* atomArray = molecule->GetFirstChild("atomArray", nullptr, nullptr)) {
         std::vector<const CXmlNode*> atoms;
         if (atomArray->GetChildNodes("atom", atoms) > 0) {
+            Spend(static_cast<long>(atoms.size()));
             for (const CXmlNode* atom : atoms)
                 fragment->AddChild(BuildZVXNode(atom, ids, nodes, counter));
         } else {
             const auto list = [&](std::initializer_list<const char*> names) {
-                return SplitWords(FirstNonEmpty(atomArray, names));
+                return SplitWords(FirstNonEmpty(atomArray, names), recordBudget);
             };
             const std::vector<std::vector<std::string>> lists = {list({"id", "Id", "ID", "atomId", "atomID"}),
                                                                  list({"elementType"}),
@@ -272,6 +302,7 @@ std::unique_ptr<ZVXFragment> CMLFile::BuildZVXFragment(const CXmlNode* molecule,
                                                                  list({"y3"}),
                                                                  list({"z3"})};
             enum { kID, kType, kHydrogens, kCharge, kIsotope, kX2, kY2, kX3, kY3, kZ3 };
+            Spend(static_cast<long>(lists[kType].size()));
             static const std::string kNone;
             for (std::size_t n = 0; n < lists[kType].size(); ++n) {
                 const auto entry = [&](int which) -> const std::string& {
@@ -293,6 +324,7 @@ std::unique_ptr<ZVXFragment> CMLFile::BuildZVXFragment(const CXmlNode* molecule,
         };
         std::vector<const CXmlNode*> bonds;
         if (bondArray->GetChildNodes("bond", bonds) > 0) {
+            Spend(static_cast<long>(bonds.size()));
             for (const CXmlNode* bond : bonds) {
                 const std::string& bondID = bond->GetAttribute("id");
                 const std::int32_t id = bondID.empty() ? MakeID(counter) : Lookup(ids, bondID);
@@ -301,7 +333,8 @@ std::unique_ptr<ZVXFragment> CMLFile::BuildZVXFragment(const CXmlNode* molecule,
                     if (child->GetAttribute("builtin") == "atomRef")
                         ends[ends[0] == 0 ? 0 : 1] = Lookup(ids, child->m_text);
                 if (ends[0] == 0 || ends[1] == 0) {
-                    const std::vector<std::string> refs = SplitWords(GetAttributeOrBuiltin(bond, "atomRefs2"));
+                    const std::vector<std::string> refs =
+                        SplitWords(GetAttributeOrBuiltin(bond, "atomRefs2"), recordBudget);
                     if (!refs.empty()) {
                         ends[0] = Lookup(ids, refs[0]);
                         ends[1] = refs.size() > 1 ? Lookup(ids, refs[1]) : Lookup(ids, "");
@@ -323,23 +356,25 @@ std::unique_ptr<ZVXFragment> CMLFile::BuildZVXFragment(const CXmlNode* molecule,
             }
         } else {
             const std::vector<std::string> bondIDs =
-                SplitWords(FirstNonEmpty(bondArray, {"id", "Id", "ID", "bondId", "bondID"}));
+                SplitWords(FirstNonEmpty(bondArray, {"id", "Id", "ID", "bondId", "bondID"}), recordBudget);
             std::vector<std::string> firstEnds, secondEnds;
             if (!GetAttributeOrBuiltin(bondArray, "atomRef").empty()) {
-                firstEnds = SplitWords(GetAttributeOrBuiltin(bondArray, "atomRef"));
-                secondEnds = SplitWords(GetAttributeOrBuiltin(bondArray, "atomRef", 1));
+                firstEnds = SplitWords(GetAttributeOrBuiltin(bondArray, "atomRef"), recordBudget);
+                secondEnds = SplitWords(GetAttributeOrBuiltin(bondArray, "atomRef", 1), recordBudget);
             } else {
-                firstEnds = SplitWords(FirstNonEmpty(bondArray, {"atomRefs", "atomRef1", "atomRefs1"}));
-                secondEnds = SplitWords(GetAttributeOrBuiltin(bondArray, "atomRefs", 1));
+                firstEnds = SplitWords(FirstNonEmpty(bondArray, {"atomRefs", "atomRef1", "atomRefs1"}), recordBudget);
+                secondEnds = SplitWords(GetAttributeOrBuiltin(bondArray, "atomRefs", 1), recordBudget);
                 if (secondEnds.empty())
-                    secondEnds = SplitWords(FirstNonEmpty(bondArray, {"atomRef2", "atomRefs2"}));
+                    secondEnds = SplitWords(FirstNonEmpty(bondArray, {"atomRef2", "atomRefs2"}), recordBudget);
             }
-            const std::vector<std::string> orders = SplitWords(GetAttributeOrBuiltin(bondArray, "order"));
-            const std::vector<std::string> stereos = SplitWords(GetAttributeOrBuiltin(bondArray, "stereo"));
+            const std::vector<std::string> orders = SplitWords(GetAttributeOrBuiltin(bondArray, "order"), recordBudget);
+            const std::vector<std::string> stereos =
+                SplitWords(GetAttributeOrBuiltin(bondArray, "stereo"), recordBudget);
             static const std::string kNone;
             const auto entry = [](const std::vector<std::string>& values, std::size_t n) -> const std::string& {
                 return n < values.size() ? values[n] : kNone;
             };
+            Spend(static_cast<long>(firstEnds.size()));
             for (std::size_t n = 0; n < firstEnds.size(); ++n) {
                 const std::string& id = entry(bondIDs, n);
                 const std::int32_t made = id.empty() ? MakeID(counter) : Lookup(ids, id);
@@ -382,7 +417,7 @@ std::unique_ptr<ZVXNode> CMLFile::BuildZVXNode(const CXmlNode* atom, IDMap& ids,
     const std::int32_t id = atomID.empty() ? MakeID(counter) : Lookup(ids, atomID);
     std::string x2 = GetAttributeOrBuiltin(atom, "x2"), y2 = GetAttributeOrBuiltin(atom, "y2");
     if (x2.empty() || y2.empty()) {
-        const std::vector<std::string> xy = SplitWords(GetAttributeOrBuiltin(atom, "xy2"));
+        const std::vector<std::string> xy = SplitWords(GetAttributeOrBuiltin(atom, "xy2"), recordBudget);
         if (xy.size() > 0)
             x2 = xy[0];
         if (xy.size() > 1)
@@ -391,7 +426,7 @@ std::unique_ptr<ZVXNode> CMLFile::BuildZVXNode(const CXmlNode* atom, IDMap& ids,
     std::string x3 = GetAttributeOrBuiltin(atom, "x3"), y3 = GetAttributeOrBuiltin(atom, "y3"),
                 z3 = GetAttributeOrBuiltin(atom, "z3");
     if (x3.empty() || y3.empty() || z3.empty()) {
-        const std::vector<std::string> xyz = SplitWords(GetAttributeOrBuiltin(atom, "xyz3"));
+        const std::vector<std::string> xyz = SplitWords(GetAttributeOrBuiltin(atom, "xyz3"), recordBudget);
         if (xyz.size() > 0)
             x3 = xyz[0];
         if (xyz.size() > 1)

@@ -90,6 +90,12 @@ LineNotationMol::LineNotationMol(std::istream& stream, LineNotationType type, ch
 
 LineNotationMol::LineNotationMol(const std::string& text, LineNotationType type) { Init(text, type); }
 
+LineNotationMol::LineNotationMol(const std::string& text, LineNotationType type, long budget)
+    : recordBudget(budget)
+{
+    Init(text, type);
+}
+
 void LineNotationMol::Init(const std::string& text, LineNotationType type)
 {
     if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) {
@@ -332,9 +338,18 @@ void SMILESParser::ReactionSeparator()
     }
 }
 
+// Every atom and bond drawn on the budget; the text is refused before it costs more.
+void SMILESParser::SpendRecord() const
+{
+    if (static_cast<long>(mol->atoms.size() + mol->bonds.size()) >= mol->recordBudget)
+        throw ffSMILESError("the SMILES string is too large: it holds more than " + std::to_string(mol->recordBudget) +
+                            " atoms and bonds");
+}
+
 void SMILESParser::NewToken()
 {
     if (pending.element >= 0) {
+        SpendRecord();
         pending.index = static_cast<int>(mol->atoms.size());
         mol->atoms.push_back(pending);
         if (current.atom >= 0) {
@@ -379,6 +394,7 @@ void SMILESParser::RecordPair(int atom1, int atom2)
 
 void SMILESParser::AddBond(LineNotationBond& bond)
 {
+    SpendRecord();
     RecordPair(bond.atom1, bond.atom2);
     bond.index = static_cast<int>(mol->bonds.size());
     mol->bonds.push_back(bond);

@@ -638,6 +638,50 @@ TEST_F(ReadAnyFile, TheCallersLimits)
               "The data holds more than 6 objects.");
 }
 
+// The other readers draw on the same budget while they read, so a large file stops in its reader,
+// with its reader's words, before it costs what it asks for. Five objects allow ethanol's three
+// atoms and two bonds, not the exchange documents' seven objects.
+TEST_F(ReadAnyFile, EveryReaderStopsAtTheCallersObjectBudget)
+{
+    const std::unique_ptr<ZVXObject> ethanol = FromSMILES("CCO");
+    const std::string cmlArrays = "<molecule><atomArray atomID=\"a1 a2\" elementType=\"C C C C C C\"/></molecule>";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string type;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"SMILES", "CCOC", "chemical/x-daylight-smiles",
+         "Sorry, an error occurred while parsing SMILES string: the SMILES string is too large: it holds more than 5 "
+         "atoms and bonds."},
+        {"CML arrays of unequal length", cmlArrays, "chemical/x-cml",
+         "Problem reading file:\n\n\n\nThe CML data is too large: it holds more than 5 atoms, bonds and other items."},
+        {"ZVXML", AsZVXML(*ethanol), "text/xml", "The document is too large: it holds more than 5 objects."},
+        {"ZVX", AsZVX(*ethanol), "chemical/x-zvx",
+         "The document is too large: it holds more than 5 objects. (tag 0x8005 at byte offset 88)"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.bytes);
+        std::unique_ptr<ZVXObject> tree;
+        std::string error;
+        EXPECT_EQ(ffReadAnyFile(&in, c.type, {}, tree, 0, &error, {.maxObjects = 5}), c.error.empty() ? c.type : "")
+            << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+    }
+    // The CML parse keeps a few elements per item allowed: more fail as the XML's own error.
+    std::istringstream elements("<cml>" + std::string(1000, ' ') + [] {
+        std::string many;
+        for (int i = 0; i < 1100; ++i)
+            many += "<a/>";
+        return many;
+    }() + "</cml>");
+    std::unique_ptr<ZVXObject> tree;
+    std::string error;
+    EXPECT_EQ(ffReadAnyFile(&elements, "chemical/x-cml", {}, tree, 0, &error, {.maxObjects = 5}), "");
+    EXPECT_NE(error.find("the document is too large: it holds more than 1020 elements"), std::string::npos) << error;
+}
+
 TEST_F(ReadAnyFile, ResultIsReplacedOnlyBySuccess)
 {
     const std::unique_ptr<ZVXObject> ethanol = FromSMILES("CCO");

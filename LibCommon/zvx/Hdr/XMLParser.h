@@ -80,6 +80,10 @@ public:
     virtual std::uint16_t getAttributeID(const XML_Char* name) const = 0;
     virtual bool IgnoreTag(std::uint16_t tag, const ZVXObject* object) const;
 
+    // The objects the parse may make (kZVXDefaultReadObjectBudget unless set); one more is
+    // refused with std::runtime_error.
+    void SetObjectLimit(std::size_t limit) { m_objectLimit = limit; }
+
     // Takes ownership of the handler and makes it the innermost.
     void PushHandler(XMLElementHandler* handler);
     // The innermost open object, or null.
@@ -97,4 +101,6 @@ protected:
     // The first object made; owned until handed over.
     std::unique_ptr<ZVXObject> m_root;
     const XMLObjectIDTranslator* m_translator;
+    std::size_t m_objectLimit;
+    std::size_t m_objectCount = 0;
 };

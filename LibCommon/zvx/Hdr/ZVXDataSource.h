@@ -9,6 +9,10 @@
 
 class ZVXObject;
 
+// Objects one read of a document makes unless its caller allows another number: far more than
+// real documents hold, few enough that a small record per object cannot exhaust memory.
+inline constexpr std::size_t kZVXDefaultReadObjectBudget = 1000000;
+
 // Binary input of the exchange format. Integers are little-endian unless the big-endian flag is
 // set (by the document reader, after the header); 8-byte floats and raw bytes are never swapped.
 class ZVXDataSource {
@@ -35,6 +39,11 @@ public:
     // "(tag 0x0200 at byte offset 58)", or what was being read when no tag was: the header, or
     // a tag that could not be read whole.
     std::string ReadingPlace() const;
+
+    // The objects a read from this source may make (kZVXDefaultReadObjectBudget unless
+    // set); CountObject, called for each object read, refuses one more.
+    void SetObjectLimit(std::size_t limit) { m_objectLimit = limit; }
+    void CountObject();
 
     bool IsBigEndian() const { return m_bigEndian; }
     void SetBigEndian(bool bigEndian) { m_bigEndian = bigEndian; }
@@ -63,6 +72,8 @@ private:
     void ReadBounded(Buffer& buffer, std::size_t length);
 
     bool m_bigEndian = false;
+    std::size_t m_objectLimit = kZVXDefaultReadObjectBudget;
+    std::size_t m_objects = 0;
     enum class TagState { None, Reading, Read } m_tagState = TagState::None;
     std::uint16_t m_tag = 0;
     std::optional<std::uint64_t> m_tagOffset;

@@ -109,6 +109,8 @@ class ZVXObject {
 public:
     // Deepest nesting of object records a reader accepts.
     static constexpr unsigned kMaxReadDepth = 512;
+    // The refusal of a read that would make more objects than limit.
+    [[noreturn]] static void ThrowTooManyObjects(std::size_t limit);
 
     static const ZVXObjectsByTag kEmptyContents;
     static const ZVXObjectsByID kEmptyContentsByID;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ZVXDataSource.h"
 #include "ZVXDocument.h"
 #include "ZVXNumberText.h"
 #include "ZVXObject.h"
@@ -45,6 +46,7 @@ void ZVXMLStringHandler::endElement(const XML_Char*)
 
 XMLParser::XMLParser(const XMLObjectIDTranslator* translator)
     : m_translator(translator)
+    , m_objectLimit(kZVXDefaultReadObjectBudget)
 {
 }
 
@@ -85,6 +87,9 @@ void XMLParser::startZVXObject(std::uint16_t tag, const XML_Char** attributes)
     // The trees are deleted, copied and written recursively: their depth stays bounded.
     if (m_objects.size() >= ZVXObject::kMaxReadDepth)
         throw std::runtime_error("ZVX objects nested too deeply");
+    if (m_objectCount >= m_objectLimit)
+        ZVXObject::ThrowTooManyObjects(m_objectLimit);
+    ++m_objectCount;
 
     std::int32_t id = 0;
     for (const XML_Char** a = attributes; *a; a += 2) {

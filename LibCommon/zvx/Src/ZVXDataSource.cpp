@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "ZVXObject.h"
 #include "invalid_zvx_error.h"
 
 namespace {
@@ -16,6 +17,13 @@ constexpr std::size_t kDirectReadLimit = 0x10000;
 }  // namespace
 
 ZVXDataSource::~ZVXDataSource() = default;
+
+void ZVXDataSource::CountObject()
+{
+    if (m_objects >= m_objectLimit)
+        ZVXObject::ThrowTooManyObjects(m_objectLimit);
+    ++m_objects;
+}
 
 bool ZVXDataSource::IgnoreTag(std::uint16_t, const ZVXObject*) const { return false; }
 

@@ -384,6 +384,11 @@ std::uint32_t ZVXObject::ReadAttributeLength(ZVXDataSource& source)
 
 void ZVXObject::ReadFrom(ZVXDataSource& source, const ZVXObjectFactory& factory) { ReadContent(source, factory, 1); }
 
+void ZVXObject::ThrowTooManyObjects(std::size_t limit)
+{
+    throw std::runtime_error("The document is too large: it holds more than " + std::to_string(limit) + " objects.");
+}
+
 void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& factory, unsigned depth)
 {
     if (depth > kMaxReadDepth)
@@ -398,6 +403,7 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
         }
         if (ZVXIsObjectTag(tag)) {
             const auto id = static_cast<std::int32_t>(source.GetUINT32());
+            source.CountObject();
             std::unique_ptr<ZVXObject> child = factory.AllocateObject(id, tag);
             child->ReadContent(source, factory, depth + 1);
             child->FinishReading();

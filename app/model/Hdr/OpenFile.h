@@ -18,6 +18,9 @@ class Page;
 
 // Files above this size are refused before they are read (the whole file goes into memory).
 inline constexpr std::uint64_t kMaxOpenFileSize = std::uint64_t(256) << 20;
+// The objects one open or paste may read: each costs about 2 KB once on a page, so a file asking
+// for more is refused by its reader before the page pays for it.
+inline constexpr long kMaxOpenObjects = 500000;
 
 // The type code the first bytes name (EPS, PDF, JPEG, GIF, PNG, TIFF signatures, first match
 // wins); 0 when none matches. Nothing past the end of the bytes is read.

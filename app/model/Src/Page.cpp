@@ -207,14 +207,23 @@ void Page::AddObject(ZVObject* object, std::int32_t askedID)
     // What SetIndex does for an object that is not filed yet; the new index is the largest, so
     // the object goes at the end of both ordered sets.
     object->m_index = ObjectIndex(index);
-    m_objects.insert(m_objects.end(), object);
-    m_idMap.insert_or_assign(m_idMap.end(), object->m_id, object);
-    m_registry.insert(m_registry.end(), object);
-    m_allObjects->Invalidate();
-    ZvServices::View()->NeedToValidateObjects();
-    if (!m_document->IsUndoDisabled()) {
-        object->UndoByObject(std::make_unique<UndoCreateObject>(object));
-        m_document->AddNewObject(object);
+    // An object that fails to file is freed by its maker, whose destructor takes it out of the
+    // id map and the registry but not out of the drawing order: it leaves that here, or the
+    // page would keep a dangling entry to stumble on when it is placed or torn down.
+    const auto filed = m_objects.insert(m_objects.end(), object);
+    try {
+        m_idMap.insert_or_assign(m_idMap.end(), object->m_id, object);
+        m_registry.insert(m_registry.end(), object);
+        m_allObjects->Invalidate();
+        ZvServices::View()->NeedToValidateObjects();
+        if (!m_document->IsUndoDisabled()) {
+            object->UndoByObject(std::make_unique<UndoCreateObject>(object));
+            m_document->AddNewObject(object);
+        }
+    } catch (...) {
+        m_objects.erase(filed);
+        m_allObjects->Invalidate();
+        throw;
     }
     m_document->SetModified();
 }

@@ -3,6 +3,7 @@
 #include "BondGeometry.h"
 #include "Document.h"
 #include "DocumentLayout.h"
+#include "ErrorReporting.h"
 #include "Page.h"
 #include "UndoCommand.h"
 #include "ZVArrow.h"
@@ -309,8 +310,22 @@ void ZVXReader::LayOutUnplacedAtoms(Page* page)
             if (unplacedAtoms.count(bond->GetAtom1()) || unplacedAtoms.count(bond->GetAtom2()))
                 layOut.insert(bond);
         }
-        ZvServices::TextObjects()->CleanUp(ZvSetSelection(page, layOut, false), kUnplacedAtomsCleanUp, false, atomCodes,
-                                           bondCodes, false);
+        try {
+            ZvServices::TextObjects()->CleanUp(ZvSetSelection(page, layOut, false), kUnplacedAtomsCleanUp, false,
+                                               atomCodes, bondCodes, false);
+        } catch (const MissingService&) {
+            throw;
+        } catch (const NotBuilt&) {
+            throw;
+        } catch (const std::exception& failure) {
+            // Atoms piled where they were made are no drawing: the read fails, with the reason
+            // (a structure larger than the layout places, most often) instead of a bare status.
+            const std::size_t count = std::count_if(layOut.begin(), layOut.end(), [](const ZVObject* object) {
+                return dynamic_cast<const ZVAtom*>(object);
+            });
+            throw AppStringErr("The structure could not be laid out: " + std::to_string(count) +
+                               " atoms have no coordinates (" + failure.what() + ").");
+        }
     }
     unplacedAtoms.clear();
 }

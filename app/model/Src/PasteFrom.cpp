@@ -119,8 +119,8 @@ std::int16_t PasteByFormatReaders(Page* page, std::istream& in, const std::strin
         requested = FinderFileTypeToMimeType(FileTypeCode("SMI~"));
     std::unique_ptr<ZVXObject> tree;
     std::string errorText;
-    const std::string mime =
-        ffReadAnyFile(&in, requested, PasteAcceptedMimeTypes(), tree, 0, &errorText, ffReadLimits{kMaxOpenFileSize, 0});
+    const std::string mime = ffReadAnyFile(&in, requested, PasteAcceptedMimeTypes(), tree, 0, &errorText,
+                                           ffReadLimits{kMaxOpenFileSize, kMaxOpenObjects});
     FinderFileType recognised = mime.empty() ? 0 : MimeTypeToFinderFileType(mime);
 
     PastePreference inForce = preference;
