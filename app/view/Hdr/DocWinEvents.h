@@ -51,10 +51,12 @@ struct ClickWait {
     bool buttonDown = true;  // no mouse-up came during the wait
 };
 
-// Waits up to the double-click time after the press (event clock, seconds) for more clicks:
-// mouse-downs count, a mouse-up is taken, a move beyond half the tolerance ends the wait. Only
-// those mouse events are taken from the queue; every other event stays queued in its order and
-// is dispatched after the click, and a key after the mouse-up ends the wait.
+// Waits while the button is down, up to the double-click time after the press (event clock,
+// seconds), for the click to end: mouse-downs count, a mouse-up is taken, a move beyond half the
+// tolerance ends the wait. Once the button is up only the clicks already queued are counted: a
+// later press of a multiple click comes as its own mouse-down, with the system's click count.
+// Only those mouse events are taken from the queue; every other event stays queued in its order
+// and is dispatched after the click, and a key after the mouse-up ends the wait.
 ClickWait WaitForFurtherClicks(compat::Point press, double pressTime, int tolerance);
 
 // The window size that shows the whole page: the page rectangle's right and bottom over the main
@@ -62,10 +64,10 @@ ClickWait WaitForFurtherClicks(compat::Point press, double pressTime, int tolera
 compat::Point DocumentIdealSize(const Document& document);
 
 // A click: context menu with the secondary button or Control, else the wait for further clicks
-// and the current tool's tracker. Global point, modifiers, button (1 primary) and the event time
-// in ticks; 0.
+// and the current tool's tracker. Global point, modifiers, button (1 primary), the event time in
+// ticks and the clicks of the same multiple click before this press; 0.
 compat::OSStatus MouseDownEvent(Document* document, const qk::PointTemplate3D<short>& global, std::uint32_t modifiers,
-                                std::uint16_t button, std::uint32_t ticks);
+                                std::uint16_t button, std::uint32_t ticks, int earlierClicks = 0);
 
 // The handler of every document window event.
 compat::OSStatus DocWinEventHandler(compat::EventHandlerCallRef next, compat::Event& event, compat::Window* window);

@@ -144,7 +144,8 @@ OSStatus HandleClickContent(Document& document, const Event& event)
         }
     }
     if (InContentArea(document.GetContentArea(), local))
-        return MouseDownEvent(&document, global, event.modifiers, button, ticks);
+        return MouseDownEvent(&document, global, event.modifiers, button, ticks,
+                              event.clickCount > 1 ? static_cast<int>(event.clickCount) - 1 : 0);
     HandleScrollbarClick(document, local, *port);
     return kEventNotHandled;
 }
@@ -369,8 +370,10 @@ ClickWait WaitForFurtherClicks(compat::Point press, double pressTime, int tolera
     afterUp.push_back({kEventClassKeyboard, kEventRawKeyRepeat});
     afterUp.push_back({kEventClassTextInput, kEventTextInputUnicodeForKeyEvent});
     for (;;) {
-        const double left = deadline - GetCurrentEventTime();
-        if (left <= 0)
+        // With the button up the click is over: a wait for a second one would hold back the
+        // first click's work by the double-click time.
+        const double left = wait.buttonDown ? deadline - GetCurrentEventTime() : kEventDurationNoWait;
+        if (wait.buttonDown && left <= 0)
             break;
         Event next;
         // Only the click's own events are looked for: everything else (keys typed meanwhile
@@ -408,7 +411,7 @@ compat::Point DocumentIdealSize(const Document& document)
 }
 
 OSStatus MouseDownEvent(Document* document, const qk::PointTemplate3D<short>& global, std::uint32_t modifiers,
-                        std::uint16_t button, std::uint32_t ticks)
+                        std::uint16_t button, std::uint32_t ticks, int earlierClicks)
 {
     if (!document)
         return compat::noErr;
@@ -427,7 +430,8 @@ OSStatus MouseDownEvent(Document* document, const qk::PointTemplate3D<short>& gl
     }
     if (button != 1)
         return compat::noErr;
-    const ClickWait wait = WaitForFurtherClicks({global.x, global.y}, ticks / 60.0, Tolerance());
+    ClickWait wait = WaitForFurtherClicks({global.x, global.y}, ticks / 60.0, Tolerance());
+    wait.clickCount += earlierClicks;
     CwPortBase* port = document->GetPort();
     if (!port)
         return compat::noErr;

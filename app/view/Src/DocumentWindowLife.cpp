@@ -313,6 +313,18 @@ qk::RectTemplate<long> DocumentWindowStandardRect(const Document* document, comp
             std::min(available.right, available.left + size.x)};
 }
 
+namespace {
+
+// The height of a window's own band above its content: the menu bar this desktop puts in each
+// window, and a window manager's title bar once one framed it.
+long BandAboveContent(compat::Window& window)
+{
+    return std::max<long>(
+        0, window.Bounds(compat::WindowRegion::Content).top - window.Bounds(compat::WindowRegion::Structure).top);
+}
+
+}  // namespace
+
 void Doc_SetStandardState(Document* document, const qk::RectTemplate<short>* area)
 {
     compat::Window* window = document ? document->GetWindow() : nullptr;
@@ -321,10 +333,27 @@ void Doc_SetStandardState(Document* document, const qk::RectTemplate<short>* are
     const qk::RectTemplate<short> screen = Screen_GetRectWithinDockedToolBars();
     const qk::RectTemplate<long> available{screen.top, screen.left, screen.bottom, screen.right};
     const qk::RectTemplate<long> s = DocumentWindowStandardRect(document, window);
-    std::vector<long> tops;
+    // This desktop has no menu bar of the screen (height 0, which would stack new windows exactly
+    // on each other): each window carries its own above its content. So the cascade steps by that
+    // band (never less than a screen menu bar's usual 20 pixels), and it compares the windows by
+    // their outer tops, as the content of a window placed at the screen's top is pushed below
+    // its band.
+    // A window not shown yet has no title bar: the shown ones tell how high it will be.
+    constexpr long kUsualMenuBar = 20;
+    std::vector<compat::Window*> others;
+    long band = BandAboveContent(*window);
     for (compat::Window* other : compat::GetWindowList())
-        if (other != window && other->IsVisible() && other->Kind() == kDocumentWindowKind)
-            tops.push_back(other->Bounds(compat::WindowRegion::Content).top);
+        if (other != window && other->IsVisible() && other->Kind() == kDocumentWindowKind) {
+            others.push_back(other);
+            band = std::max(band, BandAboveContent(*other));
+        }
+    const long step = std::max({static_cast<long>(GetMenuBarHeight()), band, kUsualMenuBar});
+    // The window's size stays the standard one; only its place moves below the band.
+    const qk::RectTemplate<long> placed{s.top + band, s.left, s.bottom + band, s.right};
+    const qk::RectTemplate<long> room{available.top + band, available.left, available.bottom + band, available.right};
+    std::vector<long> tops;
+    for (compat::Window* other : others)
+        tops.push_back(other->Bounds(compat::WindowRegion::Structure).top + band);
     const Page* main = document->GetMainPage();
     const double scale = main && main->GetScale()->scale != 0 ? main->GetScale()->scale : 1;
     const qk::RectTemplate<double>& page = document->GetPageRect();
@@ -333,7 +362,7 @@ void Doc_SetStandardState(Document* document, const qk::RectTemplate<short>* are
     const qk::RectTemplate<long> a =
         area ? qk::RectTemplate<long>{area->top, area->left, area->bottom, area->right} : qk::RectTemplate<long>{};
     const qk::RectTemplate<long> r =
-        StandardStatePlace(s, area ? &a : nullptr, GetMenuBarHeight(), tops, available, pageWidth, pageHeight);
+        StandardStatePlace(placed, area ? &a : nullptr, step, tops, room, pageWidth, pageHeight);
     const auto toShort = [](long v) { return static_cast<std::int16_t>(std::clamp<long>(v, -32768, 32767)); };
     window->SetStandardState({toShort(s.top), toShort(s.left), toShort(s.bottom), toShort(s.right)});
     window->SetUserState({toShort(r.top), toShort(r.left), toShort(r.bottom), toShort(r.right)});

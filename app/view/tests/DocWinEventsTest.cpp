@@ -232,6 +232,17 @@ TEST_F(ClickWaitTest, CountsClicksAndSeesTheButtonGoUp)
     EXPECT_FALSE(wait.buttonDown);
 }
 
+TEST_F(ClickWaitTest, AClickWhoseButtonWentUpIsNotHeldForASecondOne)
+{
+    const double start = compat::GetCurrentEventTime();
+    headless.ReleaseButton(press);
+    const ClickWait wait = WaitForFurtherClicks(press, start, 5);
+    EXPECT_FALSE(wait.buttonDown);
+    EXPECT_EQ(wait.clickCount, 0);
+    // Far less than the double-click time (0.5 s): the click's work follows its release.
+    EXPECT_LT(compat::GetCurrentEventTime() - start, 0.1);
+}
+
 TEST_F(ClickWaitTest, AMoveOfHalfTheToleranceKeepsWaitingOnePixelMoreEndsIt)
 {
     headless.MoveMouse({103, 97});  // tolerance 7: half is 3
@@ -272,13 +283,15 @@ public:
 
 class ClickTools : public TestTools {
 public:
-    std::shared_ptr<TrackingHandlerBase> TrackWindow(Document&, const qk::PointTemplate3D<long>& at, int, bool, bool,
-                                                     bool, bool) override
+    std::shared_ptr<TrackingHandlerBase> TrackWindow(Document&, const qk::PointTemplate3D<long>& at, int clickCount,
+                                                     bool, bool, bool, bool) override
     {
         tracked.push_back(at);
+        clicks.push_back(clickCount);
         return nullptr;
     }
     std::vector<qk::PointTemplate3D<long>> tracked;
+    std::vector<int> clicks;
 };
 
 class UndoNone : public TestSelections {
@@ -331,6 +344,18 @@ protected:
     Document* document = nullptr;
     compat::Window* window = nullptr;
 };
+
+TEST_F(WindowHandler, TheSecondPressOfADoubleClickTracksAsADoubleClick)
+{
+    const qk::RectTemplate<long> area = document->GetContentArea();
+    compat::Event first = Click(area.left + 50, area.top + 50);
+    first.clickCount = 1;
+    compat::Event second = first;
+    second.clickCount = 2;
+    Send(first);
+    Send(second);
+    EXPECT_EQ(tools->clicks, (std::vector<int>{0, 1}));
+}
 
 TEST_F(WindowHandler, ClicksInTheContentAreaTrackLeftAndTopInclusiveRightAndBottomExclusive)
 {

@@ -879,6 +879,8 @@ public:
 
     ~GtkNativeWindow() override
     {
+        if (m_settle)
+            g_source_remove(m_settle);
         g_signal_handlers_disconnect_by_data(m_area, this);
         g_signal_handlers_disconnect_by_data(m_top, this);
         gtk_widget_destroy(m_top);
@@ -920,6 +922,12 @@ public:
         const int bar = BarHeight();
         gtk_window_resize(GTK_WINDOW(m_top), width, height + bar);
         gtk_window_move(GTK_WINDOW(m_top), content.left + origin.x, content.top - bar + origin.y);
+        // A window manager may place the window elsewhere (a title bar kept on the screen) and say
+        // so in an event that looks like a late answer to an earlier request: once the request
+        // has had time to be granted, the window's real place is taken.
+        if (m_settle)
+            g_source_remove(m_settle);
+        m_settle = g_timeout_add(kSettleMilliseconds, OnSettle, this);
     }
 
     void SetTitle(const std::string& title) override { gtk_window_set_title(GTK_WINDOW(m_top), title.c_str()); }
@@ -1042,7 +1050,7 @@ private:
             return TRUE;
         auto* self = static_cast<GtkNativeWindow*>(data);
         const EventKind kind = event->type == GDK_BUTTON_PRESS ? kEventMouseDown : kEventMouseUp;
-        detail::DeliverMouse(kind, &self->m_window, ToGlobal(event->x_root, event->y_root), ButtonFrom(event->button),
+        detail::DeliverMouse(kind, &self->m_window, self->EventPoint(event->x, event->y), ButtonFrom(event->button),
                              ModifiersFrom(event->state));
         return TRUE;
     }
@@ -1052,7 +1060,7 @@ private:
         auto* self = static_cast<GtkNativeWindow*>(data);
         const bool dragging = event->state & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK);
         detail::DeliverMouse(dragging ? kEventMouseDragged : kEventMouseMoved, &self->m_window,
-                             ToGlobal(event->x_root, event->y_root), 0, ModifiersFrom(event->state));
+                             self->EventPoint(event->x, event->y), 0, ModifiersFrom(event->state));
         return TRUE;
     }
 
@@ -1079,7 +1087,7 @@ private:
         default:
             return TRUE;
         }
-        detail::DeliverWheel(&self->m_window, ToGlobal(event->x_root, event->y_root), delta, axis,
+        detail::DeliverWheel(&self->m_window, self->EventPoint(event->x, event->y), delta, axis,
                              ModifiersFrom(event->state));
         return TRUE;
     }
@@ -1134,41 +1142,71 @@ private:
         return TRUE;  // the program decides whether the window goes
     }
 
-    static gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure*, gpointer data)
+    static gboolean OnConfigure(GtkWidget*, GdkEventConfigure*, gpointer data)
+    {
+        static_cast<GtkNativeWindow*>(data)->FollowServer(false);
+        return FALSE;
+    }
+
+    static gboolean OnSettle(gpointer data)
     {
         auto* self = static_cast<GtkNativeWindow*>(data);
-        GdkWindow* gdkWindow = gtk_widget_get_window(widget);
+        self->m_settle = 0;
+        if (gtk_widget_get_mapped(self->m_top))
+            self->FollowServer(true);
+        return G_SOURCE_REMOVE;
+    }
+
+    // The window's content where the server has it now, as the program's bounds; a change that
+    // is not the program's own request is told as the user's move or resize.
+    void FollowServer(bool settled)
+    {
+        GdkWindow* gdkWindow = gtk_widget_get_window(m_top);
         if (!gdkWindow)
-            return FALSE;
+            return;
         int x = 0;
         int y = 0;
         gdk_window_get_origin(gdkWindow, &x, &y);
-        const int bar = self->BarHeight();
+        const int bar = BarHeight();
         const GdkRectangle now{x, y + bar, gdk_window_get_width(gdkWindow), gdk_window_get_height(gdkWindow) - bar};
         const Rect bounds = ToGlobal(now);
-        // Until the server has granted the program's own last request (or a second has passed,
-        // when a window manager changed it), configure events only report that request's way.
-        if (self->m_requested) {
-            if (bounds == *self->m_requested || SteadySeconds() - self->m_requestTime > 1.0)
-                self->m_requested.reset();
-            return FALSE;
+        // Until the server has granted the program's own last request (or it has had the time
+        // to), configure events only report that request's way.
+        if (m_requested) {
+            if (bounds == *m_requested || settled || SteadySeconds() - m_requestTime > 1.0)
+                m_requested.reset();
+            if (!settled)
+                return;
         }
-        const Rect previous = self->m_window.Bounds(WindowRegion::Content);
+        const Rect previous = m_window.Bounds(WindowRegion::Content);
         if (bounds == previous)
-            return FALSE;
+            return;
         std::uint32_t attributes = kWindowBoundsChangeUserDrag;
         if (bounds.Width() != previous.Width() || bounds.Height() != previous.Height())
             attributes = kWindowBoundsChangeUserResize | kWindowBoundsChangeSizeChanged;
         if (bounds.left != previous.left || bounds.top != previous.top)
             attributes |= kWindowBoundsChangeOriginChanged;
-        self->m_window.SetBounds(bounds);
-        self->m_requested.reset();  // what the user did is not a request to wait for
-        Event event = detail::NewEvent(kEventClassWindow, kEventWindowBoundsChanged, &self->m_window);
+        m_window.SetBounds(bounds);
+        m_requested.reset();  // what the user did is not a request to wait for
+        if (m_settle) {
+            // The program's bounds now are the server's: nothing left to settle.
+            g_source_remove(m_settle);
+            m_settle = 0;
+        }
+        // A move comes through the bounds-changing road, as a user's drag does, so that the
+        // window's handler takes it for one rather than undoing it.
+        if (attributes & kWindowBoundsChangeOriginChanged) {
+            Event changing = detail::NewEvent(kEventClassWindow, kEventWindowBoundsChanging, &m_window);
+            changing.previousBounds = previous;
+            changing.currentBounds = bounds;
+            changing.attributes = attributes;
+            PostEventToQueue(std::move(changing));
+        }
+        Event event = detail::NewEvent(kEventClassWindow, kEventWindowBoundsChanged, &m_window);
         event.previousBounds = previous;
         event.currentBounds = bounds;
         event.attributes = attributes;
         PostEventToQueue(std::move(event));
-        return FALSE;
     }
 
     static void OnRealize(GtkWidget*, gpointer data) { static_cast<GtkNativeWindow*>(data)->CursorChanged(); }
@@ -1189,6 +1227,14 @@ private:
         const GdkRectangle area{hot.left, hot.top, hot.Width(), hot.Height()};
         gtk_tooltip_set_tip_area(tooltip, &area);
         return TRUE;
+    }
+
+    // The global point of a pointer event at (x, y) in the drawing area: taken from the content's
+    // own origin, so that the program's local point is the pointer's even while the window's
+    // place on the screen is not yet known.
+    Point EventPoint(double x, double y) const
+    {
+        return GlobalPoint(static_cast<gint>(std::floor(x)), static_cast<gint>(std::floor(y)));
     }
 
     // The global point of a position in the drawing area.
@@ -1377,6 +1423,8 @@ private:
     bool m_focused = false;
     std::optional<Rect> m_requested;
     double m_requestTime = 0;
+    guint m_settle = 0;
+    static constexpr guint kSettleMilliseconds = 300;
     bool m_down[128] = {};
 };
 

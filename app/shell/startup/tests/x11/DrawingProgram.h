@@ -1,0 +1,464 @@
+#pragma once
+// The program's drawing window under X for window tests: one run of the program on a fresh profile
+// driven through XTest (pointer, buttons, keys), its windows found by title, their pixels read back,
+// and the drawing's ink measured in them.
+#include "ProgramUnderX.h"
+
+#include "../../../../platform/tests/x11/PixelCompare.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <set>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace drawx {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+using underx::ReadAll;
+
+// One run of the program on a fresh profile, with the error stream in a file.
+class Program {
+public:
+    Program(Display* display, const std::string& name, const std::vector<std::string>& files)
+        : m_display(display)
+        , m_profile(fs::temp_directory_path() / ("tolvarine-draw-" + name + "-" + std::to_string(getpid())))
+    {
+        fs::remove_all(m_profile);
+        underx::WriteInstalledPreferences(m_profile);
+        m_errors = m_profile / "errors.txt";
+        m_before = RootChildrenSet();
+        m_files = files;
+    }
+    ~Program()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            int status = 0;
+            waitpid(m_pid, &status, 0);
+        }
+        fs::remove_all(m_profile);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    fs::path Path(const std::string& name) const { return m_profile / name; }
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
+
+    // Starts the program on the profile's files and waits for the window of that title.
+    bool Start(const std::string& title)
+    {
+        std::vector<std::string> arguments;
+        for (const std::string& file : m_files)
+            arguments.push_back(Path(file).string());
+        m_pid = underx::Spawn(arguments, underx::ProfileEnvironment(m_profile), m_errors);
+        if (m_pid <= 0) {
+            m_pid = -1;
+            return false;
+        }
+        for (int i = 0; i < 400 && !m_window; ++i) {
+            std::this_thread::sleep_for(50ms);
+            m_window = Titled(title);
+        }
+        if (!m_window)
+            return false;
+        // The greeting window stays two seconds over the windows at start-up.
+        std::this_thread::sleep_for(3s);
+        return Running();
+    }
+
+    bool Running()
+    {
+        if (m_pid <= 0)
+            return false;
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_pid = -1;
+            m_exit = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+            return false;
+        }
+        return true;
+    }
+    std::optional<int> ExitStatus() const { return m_exit; }
+    std::string Errors() const { return ReadAll(m_errors); }
+
+    Window Main() const { return m_window; }
+
+    // The viewable top-level window of that title (inside its frame under a window manager), or 0.
+    Window Titled(const std::string& title) const
+    {
+        for (Window child : RootChildren()) {
+            char* name = nullptr;
+            if (XFetchName(m_display, child, &name) && name) {
+                const bool same = title == name;
+                XFree(name);
+                if (same)
+                    return child;
+            }
+        }
+        return 0;
+    }
+
+    // The viewable top-level windows that were not there before the program started.
+    std::vector<Window> NewWindows() const
+    {
+        std::vector<Window> found;
+        for (Window child : RootChildren())
+            if (!m_before.count(child))
+                found.push_back(child);
+        return found;
+    }
+
+    // A point of a window in root coordinates.
+    std::pair<int, int> OnScreen(Window window, int x, int y) const
+    {
+        int rootX = 0;
+        int rootY = 0;
+        Window child = 0;
+        XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), x, y, &rootX, &rootY, &child);
+        return {rootX, rootY};
+    }
+
+    void MoveTo(Window window, int x, int y) const
+    {
+        const auto [rootX, rootY] = OnScreen(window, x, y);
+        XTestFakeMotionEvent(m_display, -1, rootX, rootY, CurrentTime);
+        XFlush(m_display);
+        std::this_thread::sleep_for(150ms);
+    }
+    void Click(Window window, int x, int y) const
+    {
+        MoveTo(window, x, y);
+        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+        XFlush(m_display);
+        std::this_thread::sleep_for(100ms);
+        XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+        XFlush(m_display);
+        std::this_thread::sleep_for(500ms);
+    }
+    // A press, a drag in steps and a release.
+    void Drag(Window window, int x0, int y0, int x1, int y1) const
+    {
+        MoveTo(window, x0, y0);
+        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+        XFlush(m_display);
+        std::this_thread::sleep_for(150ms);
+        constexpr int kSteps = 10;
+        for (int i = 1; i <= kSteps; ++i) {
+            const auto [rootX, rootY] = OnScreen(window, x0 + (x1 - x0) * i / kSteps, y0 + (y1 - y0) * i / kSteps);
+            XTestFakeMotionEvent(m_display, -1, rootX, rootY, CurrentTime);
+            XFlush(m_display);
+            std::this_thread::sleep_for(40ms);
+        }
+        std::this_thread::sleep_for(150ms);
+        XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+        XFlush(m_display);
+        std::this_thread::sleep_for(500ms);
+    }
+    void Key(KeySym symbol, bool control = false) const
+    {
+        XSetInputFocus(m_display, m_window, RevertToParent, CurrentTime);
+        XSync(m_display, False);
+        std::this_thread::sleep_for(100ms);
+        const KeyCode controlKey = XKeysymToKeycode(m_display, XK_Control_L);
+        const KeyCode key = XKeysymToKeycode(m_display, symbol);
+        if (control)
+            XTestFakeKeyEvent(m_display, controlKey, True, 0);
+        XTestFakeKeyEvent(m_display, key, True, 0);
+        XTestFakeKeyEvent(m_display, key, False, 0);
+        if (control)
+            XTestFakeKeyEvent(m_display, controlKey, False, 0);
+        XFlush(m_display);
+        std::this_thread::sleep_for(500ms);
+    }
+
+    // The window's pixels.
+    Surface Capture(Window window) const
+    {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(m_display, window, &attributes);
+        Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, attributes.width, attributes.height),
+                        cairo_surface_destroy);
+        XImage* image = XGetImage(m_display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+        if (!image)
+            return surface;
+        cairo_surface_flush(surface.get());
+        unsigned char* data = cairo_image_surface_get_data(surface.get());
+        const int stride = cairo_image_surface_get_stride(surface.get());
+        for (int y = 0; y < attributes.height; ++y)
+            for (int x = 0; x < attributes.width; ++x)
+                reinterpret_cast<std::uint32_t*>(data + y * stride)[x] =
+                    static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu;
+        cairo_surface_mark_dirty(surface.get());
+        XDestroyImage(image);
+        if (std::getenv("TOLVARINE_KEEP_SCREENSHOTS"))
+            cairo_surface_write_to_png(
+                surface.get(), (fs::temp_directory_path() / ("draw-" + std::to_string(++m_shots) + ".png")).c_str());
+        return surface;
+    }
+
+private:
+    std::set<Window> RootChildrenSet() const
+    {
+        const std::vector<Window> children = RootChildren();
+        return {children.begin(), children.end()};
+    }
+    // The viewable windows that the program (or another client) made at the top: a window manager's
+    // frame stands for the named window inside it.
+    std::vector<Window> RootChildren() const
+    {
+        std::vector<Window> found;
+        for (Window child : ViewableChildren(DefaultRootWindow(m_display)))
+            found.push_back(NamedWithin(child, 3));
+        return found;
+    }
+    std::vector<Window> ViewableChildren(Window window) const
+    {
+        std::vector<Window> found;
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, window, &root, &parent, &children, &count))
+            return found;
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.map_state == IsViewable)
+                found.push_back(children[i]);
+        }
+        if (children)
+            XFree(children);
+        return found;
+    }
+    // The window itself when it has a name, else the first named one among its descendants.
+    Window NamedWithin(Window window, int depth) const
+    {
+        char* name = nullptr;
+        if (XFetchName(m_display, window, &name) && name) {
+            XFree(name);
+            return window;
+        }
+        if (depth > 0)
+            for (Window child : ViewableChildren(window))
+                if (const Window named = NamedWithin(child, depth - 1); named != child || HasName(child))
+                    return named;
+        return window;
+    }
+    bool HasName(Window window) const
+    {
+        char* name = nullptr;
+        if (!XFetchName(m_display, window, &name) || !name)
+            return false;
+        XFree(name);
+        return true;
+    }
+
+    Display* m_display;
+    fs::path m_profile;
+    fs::path m_errors;
+    std::vector<std::string> m_files;
+    std::set<Window> m_before;
+    pid_t m_pid = -1;
+    Window m_window = 0;
+    std::optional<int> m_exit;
+    mutable int m_shots = 0;
+};
+
+// Grey and black pixels: text and drawn lines (antialiased lines one pixel wide are mid grey).
+struct Ink {
+    int count = 0;
+    int left = 1 << 30;
+    int top = 1 << 30;
+    int right = -1;
+    int bottom = -1;
+};
+
+inline Ink DarkPixels(cairo_surface_t* surface, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1)
+{
+    Ink ink;
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    x1 = x1 < 0 ? width : std::min(x1, width);
+    y1 = y1 < 0 ? height : std::min(y1, height);
+    for (int y = std::max(0, y0); y < y1; ++y)
+        for (int x = std::max(0, x0); x < x1; ++x) {
+            const std::uint32_t p = pixelcompare::PixelAt(surface, x, y);
+            const int r = (p >> 16) & 0xFF;
+            const int g = (p >> 8) & 0xFF;
+            const int b = p & 0xFF;
+            const int luminance = (r * 30 + g * 59 + b * 11) / 100;
+            // Grey to black only: the coloured highlights are not the drawing.
+            if (luminance < 180 && std::abs(r - g) < 40 && std::abs(g - b) < 40) {
+                ++ink.count;
+                ink.left = std::min(ink.left, x);
+                ink.top = std::min(ink.top, y);
+                ink.right = std::max(ink.right, x);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+    return ink;
+}
+
+// The tool palette's buttons, in its vertical layout (rows and columns of the horizontal one
+// swapped): row and column from 1. A floating palette keeps a grab band above its items.
+inline std::pair<int, int> ToolButton(Display* display, Window palette, int row, int column)
+{
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, palette, &attributes);
+    constexpr int kRows = 11;
+    constexpr int kColumns = 4;
+    constexpr int kGrabBand = 15;
+    const int items = attributes.height - kGrabBand;
+    return {(2 * column - 1) * attributes.width / (2 * kColumns), kGrabBand + (2 * row - 1) * items / (2 * kRows)};
+}
+
+// A window manager on the display for the length of a test suite, as a chemist's desktop has one:
+// it frames the windows with title bars and places them itself. The one already running is used;
+// otherwise openbox is started and ended with the suite.
+class WindowManager {
+public:
+    explicit WindowManager(Display* display)
+        : m_display(display)
+    {
+        if (Running())
+            return;
+        std::string program = "openbox";
+        char* argv[] = {program.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&m_pid, program.c_str(), &actions, nullptr, argv, environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        for (int i = 0; i < 100 && m_pid > 0 && !Running(); ++i)
+            std::this_thread::sleep_for(50ms);
+    }
+    ~WindowManager()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            int status = 0;
+            waitpid(m_pid, &status, 0);
+        }
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // A window manager has announced itself on the root window.
+    bool Running() const
+    {
+        const Atom check = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        const bool found = XGetWindowProperty(m_display, DefaultRootWindow(m_display), check, 0, 1, False, XA_WINDOW,
+                                              &type, &format, &count, &after, &data) == Success &&
+            count == 1;
+        if (data)
+            XFree(data);
+        return found;
+    }
+
+private:
+    Display* m_display;
+    pid_t m_pid = -1;
+};
+
+class DrawingWindowTest : public ::testing::Test {
+protected:
+    // One connection for all the runs: the server resets when its last client leaves, and a
+    // connection made during the reset fails.
+    static void SetUpTestSuite()
+    {
+        sDisplay = XOpenDisplay(nullptr);
+        // A window of the program may go while it is looked at (a menu closing, the program ending).
+        if (sDisplay)
+            XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    }
+    static void TearDownTestSuite()
+    {
+        if (sDisplay)
+            XCloseDisplay(sDisplay);
+        sDisplay = nullptr;
+    }
+    void SetUp() override
+    {
+        m_display = sDisplay;
+        if (!m_display) {
+            if (std::getenv("TOLVARINE_REQUIRE_DISPLAY"))
+                ADD_FAILURE() << "no X display could be opened";
+            GTEST_SKIP() << "no X display";
+        }
+    }
+
+    // The drawing's ink in the window below the menu bar, away from the scroll bars.
+    Ink DrawingInk(Program& program, int x0 = 30, int y0 = 50, int x1 = 520, int y1 = 700)
+    {
+        const Surface shot = program.Capture(program.Main());
+        return DarkPixels(shot.get(), x0, y0, x1, y1);
+    }
+    void ChooseTool(Program& program, int row, int column)
+    {
+        const Window palette = program.Titled("Tools");
+        ASSERT_NE(palette, 0u) << "the tool palette is shown";
+        const auto [x, y] = ToolButton(m_display, palette, row, column);
+        program.Click(palette, x, y);
+    }
+    // A horizontal bond drawn with the bond tool (current at start); its ink.
+    Ink DrawBond(Program& program)
+    {
+        program.Drag(program.Main(), 200, 300, 260, 300);
+        program.MoveTo(program.Main(), 450, 650);
+        Ink bond;
+        InkBecomes(
+            program, [](const Ink& ink) { return ink.count > 10; }, bond);
+        return bond;
+    }
+    // Waits (bounded) until the drawing's ink satisfies the test.
+    bool InkBecomes(Program& program, const std::function<bool(const Ink&)>& test, Ink& last,
+                    std::chrono::milliseconds limit = 10s)
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        do {
+            last = DrawingInk(program);
+            if (test(last))
+                return true;
+            std::this_thread::sleep_for(200ms);
+        } while (std::chrono::steady_clock::now() < end && program.Running());
+        return false;
+    }
+
+    Display* m_display = nullptr;
+    static inline Display* sDisplay = nullptr;
+};
+
+}  // namespace drawx
