@@ -32,8 +32,10 @@
 #include "GenericStructure.h"
 #include "GeometryDialogs.h"
 #include "GraphicObjectServices.h"
+#include "GuiCommands.h"
 #include "GuiContext.h"
 #include "GuiModelServices.h"
+#include "GuiXml.h"
 #include "IdleTimer.h"
 #include "MacError.h"
 #include "MacXMLToolbar.h"
@@ -109,6 +111,7 @@
 
 #include <cairo.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -223,9 +226,21 @@ EscapedError DescribeEscapedError(const std::exception_ptr& error)
     }
 }
 
-// The style sheet a folder menu's item stands for.
+// The style sheet a menu item stands for: the file its command's data names (with the type the
+// data give), else the window menu's file of that number.
 std::shared_ptr<CwFile> StyleSheetOfMenuItem(std::uint32_t command)
 {
+    if (const std::shared_ptr<AuxData> data = ToolbarContext::Command::SGetAuxDataForCommand(command)) {
+        auto file = data->GetFile() ? std::make_shared<CwFile>(data->GetFile()) : std::make_shared<CwFile>();
+        const std::string type = data->GetProperty("filesType", {});
+        FinderFileType parsed = 0;
+        if (!type.empty()) {
+            const auto [end, error] = std::from_chars(type.data(), type.data() + type.size(), parsed);
+            if (error == std::errc() && end == type.data() + type.size())
+                file->type = parsed;
+        }
+        return file;
+    }
     const auto& entries = GetMenuWindowsMap();
     const auto found = entries.find(command);
     return found == entries.end() ? nullptr : found->second.file;

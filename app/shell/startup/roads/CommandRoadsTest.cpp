@@ -2,7 +2,16 @@
 // question a changed document asks when it is closed.
 #include "ProgramRoads.h"
 
+#include "CommandStash.h"
+#include "EnableVisitor.h"
+#include "FileTypes.h"
+#include "FolderMenus.h"
 #include "GuiStatusBroadcaster.h"
+#include "SettingsCommands.h"
+#include "ZVXDataSink.h"
+#include "ZVXDocument.h"
+#include "ZVXDocumentStorage.h"
+#include "ZVXDrawingSettings.h"
 #include "ZvTemplateService.h"
 
 #include "compatCarbonTypes.h"
@@ -65,6 +74,45 @@ TEST(CommandRoad, TheShippedTemplatesAreListedInTheTemplatesMenu)
     EXPECT_EQ(RunCommand(rings->command), compat::noErr);
     EXPECT_GT(compat::GetWindowList().size(), windowsBefore) << "the palette window";
     RunCommand(rings->command);  // hidden again
+}
+
+EnableStatus Enabled(EnableVisitor*) { return kEnabled; }
+
+// A style sheet listed in the document-settings menu gives an empty document its settings: the
+// menu's command names its file in the command's data.
+TEST(CommandRoad, AStyleSheetFromTheDocumentSettingsMenuGivesTheDocumentItsSettings)
+{
+    const std::size_t before = compat::ShownAlerts().size();
+    ASSERT_EQ(RunCommand(GetCommandForName("newDocument")), 0);
+    Document* document = FrontDocument();
+    ASSERT_NE(document, nullptr);
+    // The sheet's 40 points, in document units.
+    constexpr double kSheetBondLength = 40 * 20;
+    ASSERT_NE(document->GetDrawSetting(kZVXProp_BondLength).AsDouble(), kSheetBondLength);
+
+    // A style sheet as the program saves one: a binary document whose bonds are 40 points long.
+    const fs::path path = ScratchFolder() / "long bonds.zvx";
+    {
+        ZVXDocument tree(1);
+        tree.settings.bondLength.Set(40 * 65536);
+        std::ofstream out(path, std::ios::binary);
+        ZVXostream sink(out);
+        ZVXWriteDocToStorage(&tree, sink);
+    }
+    auto sheet = std::make_shared<CwFile>();
+    sheet->SetFullPathName(path.string());
+    sheet->type = ExtensionMap(sheet->GetName()).fileType;
+    SetArrayOfCommands(kDocumentSettingsSourcesTag, ApplyDocMenu, Enabled, {sheet});
+    const std::uint32_t source = ToolbarContext::StatusBroadcaster::SGetDataSourceFromTag(kDocumentSettingsSourcesTag);
+    ASSERT_NE(source, 0u);
+    const auto& entries = ToolbarContext::StatusBroadcaster::SGetSourcedStringArray(source);
+    ASSERT_EQ(entries.size(), 1u);
+
+    EXPECT_EQ(RunCommand(entries[0].command), compat::noErr);
+    EXPECT_DOUBLE_EQ(document->GetDrawSetting(kZVXProp_BondLength).AsDouble(), kSheetBondLength);
+    EXPECT_EQ(AlertsSince(before), std::vector<std::string>{});
+    CleanFileCommands(kDocumentSettingsSourcesTag);
+    EXPECT_TRUE(CloseAllWithoutSaving());
 }
 
 }  // namespace

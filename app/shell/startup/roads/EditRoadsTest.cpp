@@ -7,6 +7,8 @@
 #include "CwAlert.h"
 #include "CwPortBase.h"
 #include "DocScale.h"
+#include "GuiContext.h"
+#include "GuiMenus.h"
 #include "ZVAtom.h"
 #include "ZVText.h"
 #include "ZvPreferenceService.h"
@@ -207,11 +209,28 @@ TEST_F(EditRoad, TheTextToolWritesACaptionAndEditsItAgain)
     EXPECT_EQ(captions[0]->GetText().size(), 8u) << captions[0]->GetText();
 }
 
-// Repeat after a drag of the selection moves it once more by the same distance; after a copying
-// drag (option held) it makes another copy that far on.
+// The item of the menu bar's menu that runs the command, or null.
+std::shared_ptr<ToolbarContext::TextMenuItem> MenuItemFor(const std::string& menuID, CommandNumber command)
+{
+    const auto set = ToolbarContext::Context::SGetMenuSet();
+    const auto bar = set ? set->GetMenuBar("mainMenuBar") : nullptr;
+    if (!bar)
+        return nullptr;
+    for (const auto& menu : bar->GetMenus())
+        if (menu->GetSharedMenuID() == menuID || menu->GetUniqueID() == menuID)
+            for (const auto& item : menu->GetItems())
+                if (!item->IsSeparator() && item->GetCommandNumber(0) == command)
+                    return item;
+    return nullptr;
+}
+
+// Repeat after a drag of the selection moves it once more by the same distance (chosen from the
+// Edit menu); after a copying drag (option held) it makes another copy that far on.
 TEST_F(EditRoad, RepeatMovesOrCopiesTheSelectionAgain)
 {
     constexpr int kRepeat = 55;
+    const auto repeatItem = MenuItemFor("EditMenuID", kRepeat);
+    ASSERT_TRUE(repeatItem) << "the Edit menu has no Repeat item";
     ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
     ClickAt(document, 3000, 3000);
     ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
@@ -227,7 +246,8 @@ TEST_F(EditRoad, RepeatMovesOrCopiesTheSelectionAgain)
     EXPECT_NEAR(moved.x - start.x, 1000, 40);
     EXPECT_NEAR(moved.y - start.y, 500, 40);
     compat::GetHeadless().Advance(0.2);  // the idle pass closes the move's undo record
-    EXPECT_EQ(RunCommand(kRepeat), 0);
+    EXPECT_TRUE(repeatItem->FireCommand(""));
+    compat::ProcessPendingEvents();
     EXPECT_NEAR(atoms[0]->GetPos().x - moved.x, moved.x - start.x, 1e-6);
     EXPECT_NEAR(atoms[0]->GetPos().y - moved.y, moved.y - start.y, 1e-6);
     EXPECT_EQ(CountPageObjects(document).atoms, 2);
