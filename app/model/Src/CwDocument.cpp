@@ -312,9 +312,14 @@ bool CwDocument::UpdateOffscreen(bool allocate)
     const auto same = [](const qk::RectTemplate<long>& a, const qk::RectTemplate<long>& b) {
         return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
     };
+    // A map made while the window had no drawing context (outside its events) has no pixels and
+    // takes no drawing: it is made again once the window can give it its layer.
+    const auto* current = dynamic_cast<const CwOffscreenPort*>(m_offscreenPort);
+    auto* window = dynamic_cast<CwPortMacCarbon*>(m_port);
+    const bool blank = current != nullptr && !current->HasLayer() && window != nullptr && window->GetQuartzContext();
     bool result = false;
     if (m_offscreenPort || allocate) {
-        if (!m_offscreenPort || !same(m_offscreenPort->GetRect(), wanted)) {
+        if (!m_offscreenPort || blank || !same(m_offscreenPort->GetRect(), wanted)) {
             CwPortBase* parent = m_port;
             CwPortBase* old = m_offscreenPort;
             m_offscreenPort = new CwOffscreenPort(parent, wanted);

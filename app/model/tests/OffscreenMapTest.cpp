@@ -1,8 +1,11 @@
 #include "AppModelTestBed.h"
 
+#include "CwOffscreenPort.h"
 #include "CwPortBase.h"
+#include "CwPortMacCarbon.h"
 #include "Page.h"
 #include "compatPlatform.h"
+#include "compatWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -60,4 +63,36 @@ TEST(OffscreenMap, FollowsTheWantedRectangleAndIsMadeOnlyWhenAsked)
     document.SetWholePageOffscreen(true);
     const qk::RectTemplate<long> page = document.GetMainPage()->GetScale()->InternToCurRect(document.GetPageRect());
     EXPECT_TRUE(Same(document.GetOffscreenMapRect(), page));
+}
+
+TEST(OffscreenMap, AMapMadeWithoutTheWindowsContextIsMadeAgainOnceItHasOne)
+{
+    compat::UseHeadlessBackend();
+    TestServices services;
+    Document document;
+    services.view->drawingPane = qk::RectTemplate<long>(0, 0, 100, 200);
+    compat::Window* window = compat::CreateNewWindow(compat::WindowClass::Document, 0, {40, 40, 240, 140});
+    CwPortBase* port = CwPortMacCarbon::SCreate(window);
+    document.SetPort(port);
+    ASSERT_TRUE(document.AllocateOffscreenMap());
+    auto* first = dynamic_cast<CwOffscreenPort*>(document.GetOffscreenWorld());
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->HasLayer()) << "made outside the window's events: nothing to draw with";
+    document.SetOffscreenChangedArea({});
+    EXPECT_TRUE(document.OffscreenValid()) << "no context yet: the map stays as it is";
+
+    auto* carbon = dynamic_cast<CwPortMacCarbon*>(port);
+    ASSERT_NE(carbon, nullptr);
+    compat::CGContextRef context = carbon->CreateCGContext();
+    ASSERT_NE(context, nullptr);
+    {
+        StQuartzContextSetter setter(carbon, context);
+        EXPECT_FALSE(document.OffscreenValid()) << "the blank map is no drawing to copy";
+        auto* second = dynamic_cast<CwOffscreenPort*>(document.GetOffscreenWorld());
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(second->HasLayer());
+        EXPECT_TRUE(Same(document.GetOffscreenChangedArea(), services.view->drawingPane)) << "all of it to draw";
+    }
+    document.SetPort(nullptr);
+    compat::DisposeWindow(window);
 }

@@ -194,3 +194,97 @@ TEST_F(PointerAndRedraw, ABondIsOnTheScreenSoonAfterTheClick)
     std::fflush(stdout);
     EXPECT_EQ(program.Errors(), "");
 }
+
+namespace {
+
+// Asks the window manager to maximize the window (or to restore it).
+void Maximize(Display* display, Window window, bool on)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = on ? 1 : 0;
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    event.xclient.data.l[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    event.xclient.data.l[3] = 1;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+}
+
+// The share of white pixels in the part of the picture: the page is white, the window's own
+// background grey.
+double WhiteShare(cairo_surface_t* surface, int x0, int y0, int x1, int y1)
+{
+    long white = 0;
+    long all = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            ++all;
+            white += (pixelcompare::PixelAt(surface, x, y) & 0xFFFFFFu) == 0xFFFFFFu;
+        }
+    return all ? static_cast<double>(white) / all : 0;
+}
+
+// The dark pixels of the part of the picture that lie in no long line across it: a short bond,
+// not the page guides (dashed lines across the window) nor a window lying over it.
+Ink ShortInk(cairo_surface_t* surface, int x0, int y0, int x1, int y1)
+{
+    constexpr int kLong = 150;
+    const auto dark = [surface](int x, int y) { return drawx::DarkPixels(surface, x, y, x + 1, y + 1).count > 0; };
+    std::vector<int> rows(static_cast<std::size_t>(std::max(0, y1 - y0)));
+    std::vector<int> columns(static_cast<std::size_t>(std::max(0, x1 - x0)));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (dark(x, y)) {
+                ++rows[y - y0];
+                ++columns[x - x0];
+            }
+    Ink ink;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (rows[y - y0] < kLong && columns[x - x0] < kLong && dark(x, y)) {
+                ++ink.count;
+                ink.left = std::min(ink.left, x);
+                ink.top = std::min(ink.top, y);
+                ink.right = std::max(ink.right, x);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+    return ink;
+}
+
+TEST_F(PointerAndRedraw, AMaximizedWindowShowsItsDrawingAtOnce)
+{
+    Program program(m_display, "maximize", {});
+    ASSERT_TRUE(program.Start("Untitled-1")) << program.Errors();
+    ASSERT_GT(DrawBond(program).count, 10);
+    const Ink bond = ShortInk(program.Capture(program.Main()).get(), 0, 40, 520, 700);
+    ASSERT_GT(bond.count, 10);
+    XWindowAttributes before;
+    XGetWindowAttributes(m_display, program.Main(), &before);
+    Maximize(m_display, program.Main(), true);
+    XWindowAttributes after = before;
+    for (int i = 0; i < 40 && after.height <= before.height; ++i) {
+        std::this_thread::sleep_for(100ms);
+        XGetWindowAttributes(m_display, program.Main(), &after);
+    }
+    ASSERT_GT(after.height, before.height) << "the window manager maximized the window";
+    std::this_thread::sleep_for(1s);
+    // The page is in the middle of the larger window, with the bond on it; the Tools palette
+    // lies over the window's top right.
+    const drawx::Surface shot = program.Capture(program.Main());
+    const int middle = after.width / 2;
+    EXPECT_GT(WhiteShare(shot.get(), middle - 150, after.height / 2, middle + 150, after.height / 2 + 200), 0.9)
+        << "the page is drawn, not the grey background";
+    const Ink ink = ShortInk(shot.get(), 0, 40, middle, after.height - 30);
+    // Its pixels may fall otherwise on the grid (one row or two), never its length.
+    EXPECT_GE(ink.count, bond.count / 2) << "with its bond";
+    EXPECT_NEAR(ink.right - ink.left, bond.right - bond.left, 2) << "the bond, as long as before";
+    EXPECT_LE(ink.bottom - ink.top, 3) << "and nothing else: " << ink.left << "," << ink.top << " - " << ink.right
+                                       << "," << ink.bottom;
+    EXPECT_TRUE(program.Running()) << "exit " << program.ExitStatus().value_or(0) << ": " << program.Errors();
+    EXPECT_EQ(program.Errors(), "");
+}
+
+}  // namespace
