@@ -1,5 +1,8 @@
 // One molecule has one identity: a search gives the same hits whether the query and the target
-// are written with aromatic or with Kekule bonds.
+// are written with aromatic or with Kekule bonds. Aromatic here is the search's own convention,
+// the bonds of rings that alternate in the Kekule structure: a C=C query finds the C=C bonds of a
+// thiophene, a pyridone or benzofuran's furan ring in either spelling, where Open Babel, which
+// perceives those rings aromatic, finds none.
 
 #include "ABAS.h"
 
