@@ -14,6 +14,7 @@
 #include "ffTreeLayout.h"
 #include "ffWriteInChI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -90,6 +91,47 @@ TEST_F(MolfileFromSmiles, ConfigurationsReachTheFile)
     for (const MDLConnTabBond& bond : molfile.bonds)
         wedges += bond.stereo == 1 || bond.stereo == 6 ? 1 : 0;
     EXPECT_EQ(wedges, 1);
+}
+
+// A reaction without a drawing: each component is laid out on its own, left to right, and keeps
+// its configuration in the RXN file (our reader and obabel read the same InChI).
+TEST_F(MolfileFromSmiles, ReactionComponentsAreLaidOutWithTheirConfigurations)
+{
+    RequireObabel();
+    const std::string reaction = "N[C@@H](C)C(=O)O.CO>>N[C@@H](C)C(=O)OC.O";
+    const std::unique_ptr<ZVXDocument> tree = LineNotationMol(reaction, SMILES).MakeDocument();
+    const MDLRxnFile rxn(tree.get());
+    ASSERT_EQ(rxn.reactants.size(), 2u);
+    ASSERT_EQ(rxn.products.size(), 2u);
+    std::vector<std::string> ours;
+    for (const auto* side : {&rxn.reactants, &rxn.products})
+        for (const MDLMolFile& component : *side) {
+            if (component.atoms.size() > 1) {
+                double spread = 0;
+                for (const MDLConnTabAtom& atom : component.atoms)
+                    spread += std::abs(atom.x - component.atoms[0].x) + std::abs(atom.y - component.atoms[0].y);
+                EXPECT_GT(spread, 0.5) << "a drawing, not every atom on one point";
+            }
+            ours.push_back(InChIOfText(component.str(0x5F)));
+        }
+    const std::string expectedAcid = GetInChI(LineNotationMol("N[C@@H](C)C(=O)O", SMILES).MakeDocument().get());
+    const std::string expectedEster = GetInChI(LineNotationMol("N[C@@H](C)C(=O)OC", SMILES).MakeDocument().get());
+    EXPECT_EQ(ours[0], expectedAcid);
+    EXPECT_EQ(ours[2], expectedEster);
+
+    // obabel reads the RXN file; its reaction SMILES, component by component, gives the same
+    // InChI for the acid and the ester.
+    const std::vector<std::string> theirs = LinesOf(Obabel(scratch, rxn.str(false), "rxn", "-osmi"));
+    ASSERT_EQ(theirs.size(), 1u);
+    std::string lines;
+    for (const char c : theirs[0].substr(0, theirs[0].find_first_of(" \t")))
+        if (c != '>' && c != '.')
+            lines += c;
+        else if (!lines.empty() && lines.back() != '\n')
+            lines += '\n';
+    const std::vector<std::string> components = LinesOf(Obabel(scratch, lines, "smi", "-oinchi"));
+    EXPECT_NE(std::find(components.begin(), components.end(), expectedAcid), components.end()) << theirs[0];
+    EXPECT_NE(std::find(components.begin(), components.end(), expectedEster), components.end()) << theirs[0];
 }
 
 TEST_F(MolfileFromSmiles, DrugLikeSetReadsBack)

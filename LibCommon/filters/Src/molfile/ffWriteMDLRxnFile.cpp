@@ -12,6 +12,7 @@
 #include "ZVXReactionStep.h"
 #include "ffMDL.h"
 #include "ffMDLWriterInternal.h"
+#include "ffTreeLayout.h"
 #include "ffUtils.h"
 
 using namespace mdlwrite;
@@ -38,6 +39,11 @@ std::vector<const ZVXObject*> FragmentsOf(const ZVXObject* object)
 MDLRxnFile::MDLRxnFile(const ZVXObject* tree, const qkDateTimeRec* when)
     : MDLRxnFile()
 {
+    // A reaction without a drawing is written from a layout of its components, which keeps their
+    // configurations.
+    const std::unique_ptr<ZVXDocument> laidOut = ffLaidOutIfUndrawn(tree);
+    if (laidOut)
+        tree = laidOut.get();
     const TreePage first = FirstPageOf(tree);
     const ZVXObject* page = first.page;
     if (page == nullptr)
