@@ -51,11 +51,8 @@ TEST_F(MultipliedSuffixTest, NamesReadEitherRightOrNotAtAll)
 TEST_F(MultipliedSuffixTest, OlderAndHydrideSpellingsOfParents)
 {
     const Case cases[] = {
-        {"eicosane", "CCCCCCCCCCCCCCCCCCCC"},
-        {"eicosanoic acid", "CCCCCCCCCCCCCCCCCCCC(=O)O"},
-        {"oxidane", "O"},
-        {"acenaphthene", "C1Cc2cccc3cccc1c23"},
-        {"acenaphthylene", "C1=Cc2cccc3cccc1c23"},
+        {"eicosane", "CCCCCCCCCCCCCCCCCCCC"},   {"eicosanoic acid", "CCCCCCCCCCCCCCCCCCCC(=O)O"}, {"oxidane", "O"},
+        {"acenaphthene", "C1Cc2cccc3cccc1c23"}, {"acenaphthylene", "C1=Cc2cccc3cccc1c23"},
     };
     Check(std::begin(cases), std::end(cases));
 }
