@@ -10,6 +10,7 @@
 #include <vector>
 
 class NumericScale;
+class ZVPictDesc;
 
 class PlateItemBase {
 public:
@@ -17,6 +18,10 @@ public:
     virtual std::int32_t GetID() const = 0;
     // A spot's or band's distance from the plate's base line (a fraction of the run).
     virtual void SetDistanceToBase(double distance) = 0;
+    // The picture drawn in place of the item's shape, or null.
+    virtual ZVPictDesc* GetCustomPict() const = 0;
+    // The item takes the picture over (null removes its picture), with undo.
+    virtual void SetCustomPict(ZVPictDesc* picture) = 0;
 };
 
 // A band of a gel lane, which also has a size.

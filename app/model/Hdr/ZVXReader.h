@@ -60,6 +60,7 @@ class ZVXTLCPlate;
 class ZVXGEPPlate;
 class ZVXPlasmidMap;
 class ZVXPlateBase;
+class ZVPlateBase;
 class ZVXText;
 class CwPict;
 class ZVArrow;
@@ -206,6 +207,8 @@ public:
     ZVObject* BuildZVRLogic(const ZVXRLogic* tree, Page* page, bool placed);
     // The corners, colour, z-order, tags and the plate's own reading.
     void ReadPlate(const ZVXPlateBase* tree, ZVObject* plate, Page* page, bool placed);
+    void ReadPlateItemPictures(const ZVXPlateBase* tree, ZVPlateBase& plate, std::size_t firstLane, Page* page,
+                               bool placed);
     // Applies the step's atom maps; true when the step needs an arrow of its own, and the
     // record was filled with its roles and a new arrow.
     bool BuildZVReactionStep(const ZVXReactionStep* step, Page* page, RxnReactionStep& record);

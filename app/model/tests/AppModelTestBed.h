@@ -2326,8 +2326,11 @@ public:
     }
     std::int32_t GetID() const override { return id; }
     void SetDistanceToBase(double distance) override { distanceToBase = distance; }
+    ZVPictDesc* GetCustomPict() const override { return customPict; }
+    void SetCustomPict(ZVPictDesc* picture) override { customPict = picture; }
     std::int32_t id;
     double distanceToBase = -1;
+    ZVPictDesc* customPict = nullptr;  // not owned: the tests keep their pictures
 };
 
 // A gel band that keeps its distance and size.
@@ -2339,7 +2342,10 @@ public:
     }
     std::int32_t GetID() const override { return id; }
     void SetDistanceToBase(double distance) override { distanceToBase = distance; }
+    ZVPictDesc* GetCustomPict() const override { return customPict; }
+    void SetCustomPict(ZVPictDesc* picture) override { customPict = picture; }
     void SetSize(double value) override { size = value; }
+    ZVPictDesc* customPict = nullptr;  // not owned: the tests keep their pictures
     std::int32_t id;
     double distanceToBase = -1;
     double size = -1;

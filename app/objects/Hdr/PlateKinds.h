@@ -37,6 +37,8 @@ public:
 
     PlateItemBase& Face() override { return *this; }
     std::int32_t GetID() const override { return ItemID(); }
+    ZVPictDesc* GetCustomPict() const override { return PlateItem::GetCustomPict(); }
+    void SetCustomPict(ZVPictDesc* picture) override { PlateItem::SetCustomPict(picture); }
     // Refuses an Rf outside 0 to 1 with an alert.
     void SetDistanceToBase(double distance) override { SetDistance(distance); }
     void SetDistance(double distance) override;
@@ -172,6 +174,8 @@ public:
 
     PlateItemBase& Face() override { return *this; }
     std::int32_t GetID() const override { return ItemID(); }
+    ZVPictDesc* GetCustomPict() const override { return PlateItem::GetCustomPict(); }
+    void SetCustomPict(ZVPictDesc* picture) override { PlateItem::SetCustomPict(picture); }
     void SetDistanceToBase(double distance) override { SetDistance(distance); }
     void SetDistance(double distance) override;
     // The band's molecular weight in kDa.

@@ -28,6 +28,7 @@
 
 class NumericScale;
 class SXPlateView;
+class ZVPictDesc;
 class ZVXPlateBase;
 class ZVXPlateItemBase;
 
@@ -105,9 +106,14 @@ public:
     // Only the flag (the value label is drawn by the item kind that has one).
     void SetShowValue(bool show);
     void Delete();
+    // The picture drawn in place of the shape, owned by the item; null removes it. With undo.
+    ZVPictDesc* GetCustomPict() const { return m_customPict.get(); }
+    void SetCustomPict(ZVPictDesc* picture);
 
     // The drawn shape after validation, or null.
     const ZVObject* GetDisplay() const;
+    // After validation, the custom picture when there is one, else the drawn shape.
+    const ZVObject* GetCustomPictOrDisplay() const;
     Point GetItemCenter() const;
     Point GetItemCenter(const Point& base) const;
     Point GetActualCenter() const;
@@ -127,6 +133,9 @@ protected:
     void StoreDistance(double distance) { m_distance = distance; }
     bool IsItemValid() const { return m_valid; }
     void SetItemValid(bool valid) const { m_valid = valid; }
+    // The custom picture takes the drawn shape's frame (before the shape is turned with the plate)
+    // and the plate's angle.
+    void FrameCustomPict(double angle) const;
     mutable std::unique_ptr<ZVObject> m_display;
 
 private:
@@ -147,6 +156,7 @@ private:
     std::optional<ZVColor> m_color;
     bool m_visible = true;
     bool m_showValue = false;
+    std::unique_ptr<ZVPictDesc> m_customPict;
 };
 
 // A lane: its items in order, visibility, and the plate it belongs to.
@@ -568,6 +578,18 @@ public:
 private:
     PlateItem* m_item;
     ZVColor m_color;
+};
+
+// The item's previous custom picture (owned until the step is performed).
+class UndoPlateCustomPict : public UndoCommand {
+public:
+    UndoPlateCustomPict(PlateItem& item, std::unique_ptr<ZVPictDesc> previous);
+    ~UndoPlateCustomPict() override;
+    void Perform() override;
+
+private:
+    PlateItem* m_item;
+    std::unique_ptr<ZVPictDesc> m_picture;
 };
 
 class UndoShowItemValue : public UndoCommand {

@@ -11,6 +11,9 @@
 #include "RecordingPort.h"
 #include "ZVXTestKit.h"
 
+#include "CwPict.h"
+#include "ZVPictDesc.h"
+
 #include "ZVXDocument.h"
 #include "ZVXGEPPlate.h"
 #include "ZVXTLCPlate.h"
@@ -168,6 +171,38 @@ TEST_F(Plates, DashingAFilledDoubledItemClearsBothWithOneStepEach)
     EXPECT_FALSE(spot.IsDashed());
     EXPECT_TRUE(spot.IsFilled());
     EXPECT_EQ(spot.GetSpacing(), 2);
+}
+
+// A custom picture belongs to its item: one undo step per change, a copy for a cloned item, and the
+// drawn shape's frame.
+TEST_F(Plates, ACustomPictureIsOwnedCopiedFramedAndUndone)
+{
+    Page& page = NewPage();
+    auto& plate = Make<ZVTLCPlateObject>(page, 1000, 2000, 1);
+    PlateItem& spot = *plate.Lanes()[0]->Items()[0];
+    TestDocument& document = DocumentOf(page);
+    document.undoSteps.clear();
+    auto* picture = new ZVPictDesc(&page);
+    picture->SetPicture(std::make_unique<CwPict>());
+    spot.SetCustomPict(picture);
+    spot.SetCustomPict(picture);
+    EXPECT_EQ(document.UndoLabels(), (std::vector<std::int32_t>{207})) << "the same picture again records nothing";
+
+    ASSERT_EQ(spot.GetCustomPictOrDisplay(), picture);
+    const ZVObject::Rect frame = picture->GetInternalRect();
+    const ZVObject::Rect shape = spot.GetDisplay()->GetBounds();
+    EXPECT_NEAR(frame.left, shape.left, 1e-9);
+    EXPECT_NEAR(frame.bottom, shape.bottom, 1e-9);
+    EXPECT_GT(frame.right - frame.left, 0);
+
+    const std::unique_ptr<PlateItem> clone = spot.CloneItem();
+    ASSERT_NE(clone->GetCustomPict(), nullptr);
+    EXPECT_NE(clone->GetCustomPict(), picture);
+    ASSERT_NE(clone->GetCustomPict()->GetPicture(), nullptr);
+
+    document.PerformUndoSteps();
+    EXPECT_EQ(spot.GetCustomPict(), nullptr);
+    EXPECT_EQ(spot.GetCustomPictOrDisplay(), spot.GetDisplay());
 }
 
 TEST_F(Plates, MovesFlipsAndLaneRemovalUndo)

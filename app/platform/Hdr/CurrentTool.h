@@ -33,6 +33,8 @@ std::int8_t GetLastLassoSubtype();
 
 // The ring tool's ring size and whether it draws aromatic rings.
 std::int16_t GetRingCode();
+// Sets the ring code without choosing the ring tool (a hot key fuses one ring of its own size).
+void SetRingCode(std::int16_t code);
 bool GetDoAromatic();
 // The cursors (and the ring tool's ring) of a tool with its subtype become current.
 void ChooseToolCursors(ToolID tool, std::int16_t subType);

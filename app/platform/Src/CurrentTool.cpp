@@ -42,6 +42,8 @@ std::int16_t GetLastSubType() { return gLastSubType; }
 void SetLastLassoSubtype(std::int8_t subType) { lLastLassoSubtype = subType; }
 std::int8_t GetLastLassoSubtype() { return lLastLassoSubtype; }
 std::int16_t GetRingCode() { return gRingCode; }
+
+void SetRingCode(std::int16_t code) { gRingCode = code; }
 bool GetDoAromatic() { return gDoAromatic; }
 
 void ChooseToolCursors(ToolID tool, std::int16_t subType)

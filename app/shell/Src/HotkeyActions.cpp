@@ -2,7 +2,9 @@
 
 #include "AtomProperties.h"
 #include "CHotkeyXMLParser.h"
+#include "CurrentTool.h"
 #include "Document.h"
+#include "GuiCommands.h"
 #include "ObjectDeletion.h"
 #include "Page.h"
 #include "UndoTitleText.h"
@@ -32,8 +34,8 @@ namespace {
 
 using Point = qk::PointTemplate3D<double>;
 
-constexpr const char* kTools = "editing tools and mouse tracking";
-constexpr const char* kGui = "XML-configured GUI model";
+// The bond tool's dative display code, before it is turned to point at the acceptor.
+constexpr std::int8_t kDativeBond = 12;
 constexpr std::int32_t kPlainAtom = 1;
 constexpr std::int32_t kAutoLabel = 15;
 constexpr std::int32_t kUndoLabelChangeAtom = 210;
@@ -640,8 +642,7 @@ std::int16_t Hotkey_SetBondDisplay(ZVBond& bond, const std::string& display)
     else if (display == "TAUTOMERIC")
         SetDisplay(bond, k | 0x04, 2);
     else if (display == "DATIVE")
-        // The dative direction is guessed by the bond tool, which has no entry at this level.
-        throw MissingService(kTools, "GuessDativeDirection");
+        SetDisplay(bond, ZvServices::Tools()->GuessDativeDirection(bond, kDativeBond), 1);
     return 0;
 }
 
@@ -668,11 +669,18 @@ std::int16_t Hotkey_ApplyBondHotkey(ZVBond& bond, const CHotkey* hotkey)
         return Hotkey_SetDoubleBondAlignment(bond, value);
     if (name == "BONDPOSITION") {
         if (value == "FRONT")
-            throw MissingService(kTools, "BringBondToFront");
+            ZvServices::Tools()->BringBondToFront(bond);
         return 0;
     }
-    if (name == "FUSERING")
-        throw MissingService(kTools, "FuseRing");
+    if (name == "FUSERING") {
+        // The ring tool's own code comes back however the fusing ends.
+        struct RingCodeRestorer {
+            std::int16_t saved = GetRingCode();
+            ~RingCodeRestorer() { SetRingCode(saved); }
+        } restore;
+        SetRingCode(static_cast<std::int16_t>(Decimal(value)));
+        return ZvServices::Tools()->FuseRing(bond, false, false);
+    }
     return 0;
 }
 
@@ -687,10 +695,13 @@ std::int16_t Hotkey_SelectTool(const std::string& name)
     }
     const ToolRow& row = found->second;
     if (row.subtype == -1) {
-        // Firing a palette's command belongs to the GUI description's commands, not reachable here.
-        if (ZvServices::GuiModel()->SGetDataSourceFromTag(row.paletteTag) == 0)
+        // The palette's own command, fired as its button fires it.
+        const std::uint32_t source = ZvServices::GuiModel()->SGetDataSourceFromTag(row.paletteTag);
+        if (source == 0)
             return 0;
-        throw MissingService(kGui, "Command::SFire");
+        if (const ToolbarContext::Command* command = ToolbarContext::Command::SGetCommandForSource(source))
+            ToolbarContext::Command::SFire(command->GetCommandNumber(), std::string(), 0, nullptr);
+        return 0;
     }
     ZvServices::FrontEnd()->SelectNewTool(ZvServices::View()->FrontDocument(), row.tool, row.subtype, false);
     return 0;

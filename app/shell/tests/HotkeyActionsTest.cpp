@@ -121,8 +121,8 @@ TEST_F(HotkeyActions, BondDisplaysOrdersAndAlignments)
     EXPECT_EQ(Hotkey_ApplyAtomHotkey(*bond->GetAtom1(), nullptr, ""), -50);
 }
 
-// Ring fusion, bringing to front and dative directions belong to the bond tool: until it offers
-// them here, the key reports what is missing and changes nothing.
+// Ring fusion, bringing to front and dative directions belong to the bond tool, reached through the
+// tools slot: where no provider offers them, the key names the missing member and changes nothing.
 TEST_F(HotkeyActions, BondToolActionsNameWhatIsMissing)
 {
     struct Case {

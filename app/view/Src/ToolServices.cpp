@@ -83,6 +83,12 @@ public:
     std::int32_t GetCurrentTool() override { return ::GetCurrentTool(); }
     short GetCurrentCursor() override { return ::GetCurrentCursor(); }
     int GetRingCode() override { return ::GetRingCode(); }
+    void BringBondToFront(ZVBond& bond) override { ::BringBondToFront(bond); }
+    std::int16_t FuseRing(ZVBond& bond, bool shift, bool command) override { return ::FuseRing(bond, shift, command); }
+    std::int8_t GuessDativeDirection(const ZVBond& bond, std::int8_t type) override
+    {
+        return ::GuessDativeDirection(bond, type);
+    }
     bool AddCircleToRing(const std::vector<ZVAtom*>& atoms, bool check) override
     {
         return ::AddCircleToRing(atoms, check) != nullptr;

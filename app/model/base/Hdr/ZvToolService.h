@@ -85,6 +85,20 @@ public:
     // gRingCode: the ring the ring tool draws (8 or less a plain ring size code, 9 and 10 the
     // chair forms).
     virtual int GetRingCode() { throw MissingService(kName, "gRingCode"); }
+    // BringBondToFront: the bond and its atoms above the bonds it crosses, with undo.
+    virtual void BringBondToFront(ZVBond&) { throw MissingService(kName, "BringBondToFront"); }
+    // FuseRing: the ring of the current ring code fused onto the bond (shift, command as the ring
+    // tool's click); a status.
+    virtual std::int16_t FuseRing(ZVBond&, bool /*shift*/, bool /*command*/)
+    {
+        throw MissingService(kName, "FuseRing");
+    }
+    // GuessDativeDirection: the dative display code pointing from the donor to the acceptor of the
+    // bond (12 or 13), or the code unchanged.
+    virtual std::int8_t GuessDativeDirection(const ZVBond&, std::int8_t)
+    {
+        throw MissingService(kName, "GuessDativeDirection");
+    }
     // GetCurrentCursor: the current tool's own cursor.
     virtual short GetCurrentCursor() { throw MissingService(kName, "GetCurrentCursor"); }
     // SplineHit: what of a curve the curve tools would act on at the point (0, 1 nothing of a

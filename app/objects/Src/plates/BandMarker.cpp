@@ -329,7 +329,7 @@ ZVObject::Rect BandMarker::GetParentBounds() const
     if (m_band == nullptr)
         return {};
     m_band->Validate();
-    const ZVObject* shape = m_band->GetDisplay();
+    const ZVObject* shape = m_band->GetCustomPictOrDisplay();
     return shape != nullptr ? shape->GetBounds() : Rect();
 }
 

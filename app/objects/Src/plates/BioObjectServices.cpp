@@ -1,9 +1,22 @@
 #include "BioObjectServices.h"
 
+#include "AppGlobals.h"
 #include "BandMarker.h"
 #include "BioShapeTracking.h"
 #include "BioShapes.h"
+#include "CwAlert.h"
+#include "CwDocument.h"
+#include "CwFile.h"
+#include "CwPict.h"
+#include "DocSettings.h"
+#include "Document.h"
+#include "DocumentWindowLife.h"
+#include "ErrorReporting.h"
 #include "GenericShapes.h"
+#include "OpenFile.h"
+#include "Page.h"
+#include "ScrapDataList.h"
+#include "ZVPictDesc.h"
 
 #include "PlasmidMap.h"
 #include "PlasmidTracking.h"
@@ -15,6 +28,11 @@
 #include "ZVText.h"
 #include "ZVTextObject.h"
 #include "ZvBioObjectService.h"
+#include "ZvFileTypeService.h"
+#include "ZvSelection.h"
+#include "ZvShellService.h"
+
+#include <optional>
 
 namespace {
 
@@ -87,10 +105,9 @@ public:
     {
         return std::make_unique<ZVTextObjectOf<ZVSequence>>(page);
     }
-    // Plate items keep no picture of their own yet: the command says so instead of failing.
-    void LoadCustomPictFromFile(Page&, CwFile&, const std::vector<PlateItemBase*>&) override
+    void LoadCustomPictFromFile(Page& page, CwFile& file, const std::vector<PlateItemBase*>& items) override
     {
-        throw NotBuilt("a custom picture for plate spots and bands");
+        ::LoadCustomPictFromFile(page, file, items);
     }
     std::shared_ptr<TrackingHandlerBase> TrackPlasmidMap(Page* page, ZVPlasmidMap* map, const Point& point, int clicks,
                                                          bool shift, bool option, bool command, bool stillDown,
@@ -159,5 +176,70 @@ private:
 };
 
 }  // namespace
+
+void LoadCustomPictFromFile(Page& page, CwFile& file, const std::vector<PlateItemBase*>& items)
+{
+    // Opened the way a script opens a file, and kept off the recent files. Alerts are silent while
+    // a script's event is handled, so the failure is reported after the quiet ends.
+    struct Quiet {
+        Quiet()
+        {
+            ++gInHighLevelEvent;
+            ZvServices::Shell()->SetMRUDisabled(true);
+        }
+        ~Quiet()
+        {
+            ZvServices::Shell()->SetMRUDisabled(false);
+            --gInHighLevelEvent;
+        }
+    };
+    std::optional<Quiet> quiet(std::in_place);
+
+    DocSettings settings;
+    GetSettingsFrom(page.GetDocument(), &settings);
+    Document* scratch = nullptr;
+    std::int16_t status = NewDocWindow(&scratch, nullptr, kInvisibleDocumentKind, kDocViewHidden, settings, 0);
+    std::unique_ptr<ZVPictDesc> model;
+    try {
+        if (status == 0)
+            status = ZVOpenFile(scratch, &file, false, file.type);
+        const Page* opened = status == 0 && scratch ? scratch->GetMainPage() : nullptr;
+        if (opened) {
+            const auto& objects = opened->GetObjects();
+            const auto* only = objects.size() == 1 ? dynamic_cast<const ZVPictDesc*>(*objects.begin()) : nullptr;
+            std::unique_ptr<CwPict> picture;
+            if (only && only->GetPicture()) {
+                picture = std::make_unique<CwPict>(*only->GetPicture());
+            } else if (const ZvAllObjects* all = scratch->AllObjects()) {
+                ZvScrapDataList list;
+                status = ZvServices::FileTypes()->MakePICT(*all, picture, list, false, 0, false);
+            }
+            if (status == 0 && picture) {
+                model = std::make_unique<ZVPictDesc>(&page);
+                model->SetPicture(std::move(picture));
+            }
+        }
+    } catch (...) {
+        if (scratch)
+            CloseDocWindow(scratch);
+        throw;
+    }
+    if (model) {
+        for (PlateItemBase* face : items) {
+            face->SetCustomPict(new ZVPictDesc(*model));
+            const auto* item = dynamic_cast<const PlateItem*>(face);
+            PlateCore* plate = item ? item->GetPlate() : nullptr;
+            if (!plate)
+                continue;
+            plate->Plate().ModifiedBounds();
+            if (plate->Plate().IsAnythingLassoed())
+                page.ModifiedLasso();
+        }
+    }
+    if (scratch)
+        CloseDocWindow(scratch);
+    quiet.reset();
+    ErrCheck(kStopAlert, status, nullptr);
+}
 
 void InstallBioObjectServices() { ZvServices::BioObjects().Install(std::make_shared<BioObjectServices>()); }

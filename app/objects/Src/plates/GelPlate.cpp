@@ -325,6 +325,7 @@ void GelBand::Validate() const
     shape->SetCenter(c);
     shape->SetMajorAxis({GetActualWidth() / 2, 0, 0});
     shape->SetMinorAxis({0, GetActualHeight() / 2, 0});
+    FrameCustomPict(plate->PlateAngle());
     TurnAbout(*m_display, c, plate->PlateAngle());
     PlateItem::Validate();
 }

@@ -9,6 +9,7 @@
 #include "SXPlateView.h"
 #include "ZVAtomUndo.h"
 #include "ZVObjectTag.h"
+#include "ZVPictDesc.h"
 #include "ZVXWriter.h"
 
 #include "ZVXDrawingSettings.h"
@@ -192,7 +193,7 @@ PlateItem* PlateCore::ItemFromSubIndex(int s) const
 const ZVObject* PlateCore::GetDisplayObjectFromSubIndex(int s) const
 {
     const PlateItem* item = ItemFromSubIndex(s);
-    return item ? item->GetDisplay() : nullptr;
+    return item ? item->GetCustomPictOrDisplay() : nullptr;
 }
 
 bool PlateCore::IsPlateItem(const SubIndex& set) const
@@ -950,6 +951,8 @@ void PlateCore::SetPlateItemProperties(ZVXPlateItemBase& node, const PlateItem& 
         ++nextID;
         node.AddChild(item.GetValueLabel()->WriteZVX(selection, nextID));
     }
+    if (const ZVPictDesc* picture = item.GetCustomPict())
+        node.AddChild(picture->WriteZVX(selection, nextID));
 }
 
 void PlateCore::ReadItemProperties(const ZVXPlateItemBase& node, PlateItem& item) const

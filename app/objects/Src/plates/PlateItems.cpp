@@ -1,8 +1,10 @@
 #include "PlateObjects.h"
 
+#include "CwPict.h"
 #include "Document.h"
 #include "Page.h"
 #include "ZVObjectTag.h"
+#include "ZVPictDesc.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,6 +18,7 @@ constexpr std::int32_t kLabelItemDisplay = 211;
 constexpr std::int32_t kLabelItemColor = 222;
 constexpr std::int32_t kLabelShowValue = 250;
 constexpr std::int32_t kLabelSort = 203;
+constexpr std::int32_t kLabelCustomPict = 207;
 
 double PlaneLength(const Point& v) { return std::hypot(v.x, v.y); }
 
@@ -53,6 +56,7 @@ PlateItem::PlateItem(const PlateItem& other)
     , m_color(other.m_color)
     , m_visible(other.m_visible)
     , m_showValue(other.m_showValue)
+    , m_customPict(other.m_customPict ? std::make_unique<ZVPictDesc>(*other.m_customPict) : nullptr)
 {
 }
 
@@ -84,7 +88,9 @@ void PlateItem::DrawGraphics(CwPortBase*& port, PostScriptSink* sink, const Poin
     if (!m_visible)
         return;
     Validate();
-    if (m_display)
+    if (m_customPict)
+        m_customPict->Draw(port, sink);
+    else if (m_display)
         m_display->Draw(port, sink);
 }
 
@@ -269,6 +275,31 @@ const ZVObject* PlateItem::GetDisplay() const
 {
     Validate();
     return m_display.get();
+}
+
+const ZVObject* PlateItem::GetCustomPictOrDisplay() const
+{
+    Validate();
+    return m_customPict ? static_cast<const ZVObject*>(m_customPict.get()) : m_display.get();
+}
+
+void PlateItem::SetCustomPict(ZVPictDesc* picture)
+{
+    if (picture == m_customPict.get())
+        return;
+    std::unique_ptr<ZVPictDesc> previous = std::move(m_customPict);
+    m_customPict.reset(picture);
+    if (PlateCore* plate = GetPlate())
+        RecordPlateUndo(*plate, std::make_unique<UndoPlateCustomPict>(*this, std::move(previous)));
+    InvalidatePlate(*this);
+}
+
+void PlateItem::FrameCustomPict(double angle) const
+{
+    if (!m_customPict || !m_display)
+        return;
+    m_customPict->SetInternalRect(m_display->GetBounds());
+    m_customPict->SetRotationAngle(angle);
 }
 
 Point PlateItem::GetItemCenter(const Point& base) const
@@ -653,6 +684,18 @@ UndoColorPlateItem::UndoColorPlateItem(PlateItem& item)
 }
 
 void UndoColorPlateItem::Perform() { m_item->SetColor(m_color); }
+
+UndoPlateCustomPict::UndoPlateCustomPict(PlateItem& item, std::unique_ptr<ZVPictDesc> previous)
+    : UndoCommand(PlateDocument(item.GetPlate()), kLabelCustomPict)
+    , m_item(&item)
+    , m_picture(std::move(previous))
+{
+}
+
+UndoPlateCustomPict::~UndoPlateCustomPict() = default;
+
+// Setting the held picture records the step that gives the current one back.
+void UndoPlateCustomPict::Perform() { m_item->SetCustomPict(m_picture.release()); }
 
 UndoShowItemValue::UndoShowItemValue(PlateItem& item)
     : UndoCommand(PlateDocument(item.GetPlate()), kLabelShowValue)

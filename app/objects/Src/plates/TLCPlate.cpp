@@ -204,6 +204,7 @@ void TLCSpot::Validate() const
         }
         spline->SetControlPoints(points);
     }
+    FrameCustomPict(plate->PlateAngle());
     TurnByPlate(*m_display, plate->PlateAngle());
     PlateItem::Validate();
 }

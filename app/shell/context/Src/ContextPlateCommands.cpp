@@ -443,8 +443,10 @@ void ContextPlateItemMenu(CommandNumber command, Page* page, const std::vector<P
         case kItemDelete:
             item->Delete();
             break;
+        case kItemRemoveCustom:
+            item->SetCustomPict(nullptr);
+            break;
         default:
-            // Items carry no custom picture here, so there is none to remove.
             break;
         }
     }
@@ -632,7 +634,27 @@ EnableStatus EnableIfPlateLaneIsOnlySelection(EnableVisitor* visitor)
     return kEnabled;
 }
 
-// Plate items carry no custom picture in this program, so none is ever selected.
-EnableStatus EnableIfCustomPlateItemSelected(EnableVisitor*) { return kDisabled; }
+// Sub-selected lanes do not count: only sub-selected items, or every item of a plate without a
+// sub-selection.
+EnableStatus EnableIfCustomPlateItemSelected(EnableVisitor* visitor)
+{
+    const ZvSelection* selection = Active(visitor);
+    if (selection == nullptr)
+        return kDisabled;
+    for (const PlateCore* plate : GetZVPlateBaseSet(*selection)) {
+        const SubIndex& selected = plate->Plate().GetSelectedSet();
+        if (selected.HasNumbers()) {
+            for (const int s : selected.Numbers())
+                if (const PlateItem* item = plate->ItemFromSubIndex(s); item && item->GetCustomPict())
+                    return kEnabled;
+            continue;
+        }
+        for (const PlateLaneBase* lane : plate->Lanes())
+            for (const PlateItem* item : lane->Items())
+                if (item->GetCustomPict())
+                    return kEnabled;
+    }
+    return kDisabled;
+}
 
 }  // namespace contextmenu

@@ -4,12 +4,18 @@
 #include "ProgramRoads.h"
 
 #include "CommandStash.h"
+#include "CurrentTool.h"
 #include "CwAlert.h"
+#include "CwPict.h"
 #include "CwPortBase.h"
 #include "DocScale.h"
 #include "GuiContext.h"
 #include "GuiMenus.h"
+#include "PreferenceStore.h"
+#include "SpecialFolders.h"
 #include "ZVAtom.h"
+#include "ZVPictDesc.h"
+#include "ZVPlateBase.h"
 #include "ZVText.h"
 #include "ZvPreferenceService.h"
 
@@ -551,6 +557,233 @@ TEST_F(EditRoad, AutosaveWritesAnUntitledDocumentToItsOwnFileAfterTheInterval)
     const Counts counts = Reopened(copy);
     EXPECT_EQ(counts.atoms, 2);
     EXPECT_EQ(counts.bonds, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Puts a folder of the test's own holding a hotkeys file first on the items search path while it
+// lives (in memory only, as start-up takes the stored path).
+class HotkeysFile {
+public:
+    HotkeysFile(const fs::path& folder, const std::string& bondKeys)
+        : m_path(folder / "hotkeys.xml")
+        , m_saved(GetZVItemsSearchPath())
+    {
+        std::ofstream(m_path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Objects><Object type=\"Bond\"><Hotkeys>"
+                              << bondKeys << "</Hotkeys></Object></Objects>\n";
+        CwFile first;
+        first.SetFullPathName(folder.string());
+        std::vector<CwFile> path{first};
+        path.insert(path.end(), m_saved.begin(), m_saved.end());
+        ReplaceZVItemsSearchPath(path);
+    }
+    ~HotkeysFile() { ReplaceZVItemsSearchPath(m_saved); }
+    HotkeysFile(const HotkeysFile&) = delete;
+    HotkeysFile& operator=(const HotkeysFile&) = delete;
+
+private:
+    fs::path m_path;
+    std::vector<CwFile> m_saved;
+};
+
+std::vector<ZVBond*> Bonds(const Document* document)
+{
+    std::vector<ZVBond*> bonds;
+    for (ZVObject* object : document->GetMainPage()->GetObjects())
+        if (auto* bond = dynamic_cast<ZVBond*>(object))
+            bonds.push_back(bond);
+    return bonds;
+}
+
+// The key typed with the mouse resting on the bond's middle.
+void TypeOnBond(Document* document, const ZVBond& bond, char key)
+{
+    const auto a = bond.GetAtom1()->GetPos();
+    const auto b = bond.GetAtom2()->GetPos();
+    const compat::Point middle = ScreenPoint(document, (a.x + b.x) / 2, (a.y + b.y) / 2);
+    compat::GetHeadless().MoveMouse(middle);
+    compat::GetHeadless().Advance(0.1);
+    compat::GetHeadless().MoveMouse(compat::Point{static_cast<std::int16_t>(middle.x + 1), middle.y});
+    compat::GetHeadless().Advance(0.1);
+    compat::GetHeadless().TypeKey(0, std::string(1, key));
+    compat::GetHeadless().Advance(0.2);
+}
+
+// The bond keys that reach the bond tool's own actions: a ring fused onto the hovered bond, the
+// bond brought above the ring's bonds, and the bond made dative.
+TEST_F(EditRoad, HotKeysOnAHoveredBondFuseARingBringItToFrontAndMakeItDative)
+{
+    const HotkeysFile keys(TestFolder("hotkeys"),
+                           R"(<Hotkey key="u" command="FUSERING" value="6" description="Fuse a six-ring"/>)"
+                           R"(<Hotkey key="t" command="BONDPOSITION" value="FRONT" description="To front"/>)"
+                           R"(<Hotkey key="v" command="BONDDISPLAY" value="DATIVE" description="Dative"/>)");
+    ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
+    ClickAt(document, 3000, 3000);
+    std::vector<ZVBond*> bonds = Bonds(document);
+    ASSERT_EQ(bonds.size(), 1u);
+    ZVBond* first = bonds[0];
+    const int ringCode = GetRingCode();
+
+    TypeOnBond(document, *first, 'u');
+    EXPECT_EQ(CountPageObjects(document).atoms, 6) << "no ring was fused onto the bond";
+    EXPECT_EQ(CountPageObjects(document).bonds, 6);
+    EXPECT_EQ(GetRingCode(), ringCode) << "the ring tool's own ring changed";
+
+    bonds = Bonds(document);
+    ASSERT_EQ(bonds.size(), 6u);
+    auto highest = [&] {
+        return *std::max_element(bonds.begin(), bonds.end(),
+                                 [](const ZVBond* a, const ZVBond* b) { return a->GetIndex() < b->GetIndex(); });
+    };
+    ASSERT_NE(highest(), first) << "the fused ring's bonds lie above the first bond";
+    TypeOnBond(document, *first, 't');
+    EXPECT_EQ(highest(), first) << "the bond was not brought to the front";
+
+    TypeOnBond(document, *first, 'v');
+    EXPECT_EQ(first->GetOrder(), 1);
+    EXPECT_TRUE(first->GetType() == 12 || first->GetType() == 13) << int(first->GetType());
+}
+
+}  // namespace
+
+namespace {
+
+// The pixels of the picture close to the colour (each channel within 40).
+long PixelsOfColour(cairo_surface_t* picture, unsigned char red, unsigned char green, unsigned char blue)
+{
+    if (!picture)
+        return -1;
+    cairo_surface_flush(picture);
+    const int width = cairo_image_surface_get_width(picture);
+    const int height = cairo_image_surface_get_height(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    long count = 0;
+    auto near = [](int a, int b) { return a - b < 40 && b - a < 40; };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = data + static_cast<std::ptrdiff_t>(y) * stride + 4 * x;
+            count += near(p[2], red) && near(p[1], green) && near(p[0], blue);
+        }
+    return count;
+}
+
+// A small opaque square of one colour, as a PNG file.
+void WriteSquarePNG(const fs::path& path, double red, double green, double blue)
+{
+    compat::SurfacePtr square(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 32, 32));
+    cairo_t* cr = cairo_create(square.get());
+    cairo_set_source_rgb(cr, red, green, blue);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    ASSERT_EQ(cairo_surface_write_to_png(square.get(), path.c_str()), CAIRO_STATUS_SUCCESS);
+}
+
+// The items of the page's first plate, lane by lane.
+std::vector<PlateItemBase*> PlateItems(const Document* document)
+{
+    std::vector<PlateItemBase*> items;
+    for (ZVObject* object : document->GetMainPage()->GetObjects())
+        if (auto* plate = dynamic_cast<ZVPlateBase*>(object)) {
+            for (const PlateLane* lane : plate->GetLanes())
+                items.insert(items.end(), lane->GetItems().begin(), lane->GetItems().end());
+            break;
+        }
+    return items;
+}
+
+// A PNG chosen with the plate's "custom picture" command becomes the picture of its spots: drawn
+// in their place, taken back by undo, and kept by a saved document that is opened again.
+TEST_F(EditRoad, APictureFileBecomesTheCustomPictureOfTheSelectedSpots)
+{
+    constexpr CommandNumber kSetCustomPicture = 1179;  // "setPlateItemCustomItem"
+    constexpr CommandNumber kUndo = compat::FourCC("undo");
+    const fs::path folder = TestFolder("custom-picture");
+    WriteSquarePNG(folder / "green.png", 0, 0.8, 0);
+    const Opened opened = OpenThroughProgram(Fixture("tlc_plate.zvxml"));
+    ASSERT_EQ(opened.status, 0);
+    ASSERT_EQ(opened.alerts, std::vector<std::string>{});
+    Document* plateDocument = opened.document;
+    std::vector<PlateItemBase*> items = PlateItems(plateDocument);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(PixelsOfColour(FrontWindowPicture().get(), 0, 204, 0), 0);
+
+    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+    // The pop-up's first type is PNG, its last all files.
+    constexpr int kPNG = 0;
+    constexpr int kAllFiles = 6;
+    auto choose = [](const fs::path& file, int type) {
+        compat::OpenDialogReply reply;
+        reply.accepted = true;
+        reply.paths = {file.string()};
+        reply.popupIndex = type;
+        compat::PushOpenDialogReply(reply);
+    };
+
+    // A file that does not read: an alert says so and no spot changes.
+    std::ofstream(folder / "broken.zvx") << "no drawing here";
+    choose(folder / "broken.zvx", kAllFiles);
+    RunCommand(kSetCustomPicture);
+    EXPECT_EQ(compat::ShownAlerts().size(), alertsBefore + 1);
+    alertsBefore = compat::ShownAlerts().size();
+    for (const PlateItemBase* item : items)
+        EXPECT_EQ(item->GetCustomPict(), nullptr);
+
+    choose(folder / "green.png", kPNG);
+    EXPECT_EQ(RunCommand(kSetCustomPicture), 0);
+    for (const PlateItemBase* item : items)
+        EXPECT_NE(item->GetCustomPict(), nullptr);
+    ASSERT_NE(items[0]->GetCustomPict(), items[1]->GetCustomPict()) << "each spot has its own copy";
+    const compat::SurfacePtr drawn = FrontWindowPicture();
+    cairo_surface_write_to_png(drawn.get(), (folder / "drawn.png").c_str());
+    const long green = PixelsOfColour(drawn.get(), 0, 204, 0);
+    EXPECT_GT(green, 100) << "the pictures are not drawn";
+
+    compat::GetHeadless().Advance(0.2);
+    EXPECT_EQ(RunCommand(kUndo), 0);
+    for (const PlateItemBase* item : items)
+        EXPECT_EQ(item->GetCustomPict(), nullptr);
+    EXPECT_EQ(PixelsOfColour(FrontWindowPicture().get(), 0, 204, 0), 0);
+    EXPECT_EQ(RunCommand(compat::FourCC("redo")), 0);
+    for (const PlateItemBase* item : items)
+        EXPECT_NE(item->GetCustomPict(), nullptr);
+
+    // Both of the program's own formats carry the pictures.
+    const struct {
+        char type[5];
+        const char* name;
+    } formats[] = {{"ZVTS", "spots.zvx"}, {"ZvxM", "spots.zvxml"}};
+    for (const auto& [type, name] : formats) {
+        const fs::path saved = folder / name;
+        AnswerNextSaveSheet(saved, FormatIndex(type));
+        EXPECT_EQ(RunNamed("saveDocumentAs"), 0) << type;
+        ASSERT_TRUE(fs::exists(saved)) << type;
+        const Opened again = OpenThroughProgram(saved);
+        ASSERT_EQ(again.status, 0) << type;
+        EXPECT_EQ(again.alerts, std::vector<std::string>{}) << type;
+        const std::vector<PlateItemBase*> read = PlateItems(again.document);
+        ASSERT_EQ(read.size(), 2u) << type;
+        for (const PlateItemBase* item : read)
+            EXPECT_NE(item->GetCustomPict(), nullptr) << type;
+        EXPECT_GT(PixelsOfColour(FrontWindowPicture().get(), 0, 204, 0), green / 2) << type;
+        EXPECT_EQ(CountPageObjects(again.document).others, 1) << type << ": the pictures stay off the page";
+    }
+
+    // A drawing becomes a picture of the whole drawing.
+    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+    const std::vector<PlateItemBase*> front = PlateItems(FrontDocument());
+    ASSERT_EQ(front.size(), 2u);
+    const ZVPictDesc* before = front[0]->GetCustomPict();
+    choose(Fixture("aspirin_obabel.mol"), kAllFiles);
+    EXPECT_EQ(RunCommand(kSetCustomPicture), 0);
+    for (const PlateItemBase* item : front) {
+        ASSERT_NE(item->GetCustomPict(), nullptr);
+        EXPECT_NE(item->GetCustomPict(), before);
+        ASSERT_NE(item->GetCustomPict()->GetPicture(), nullptr);
+        EXPECT_NE(item->GetCustomPict()->GetPicture()->GetPDF(), nullptr) << "no picture of the drawing";
+    }
 }
 
 }  // namespace
