@@ -162,6 +162,9 @@ public:
     // GetObjects holds as many objects as the page's own all-objects selection.
     virtual bool ContainsAllObjects() const;
     virtual bool TreatAsIsolated() const { return false; }
+    // True when Contains holds exactly for the objects GetObjects gives: nothing outside them,
+    // such as a tag of a held object, counts as held.
+    virtual bool HoldsOnlyItsObjects() const { return false; }
     virtual const std::vector<Page*>& RefreshCachedPages() const;
     virtual const ZVObjectSet<ZVAtom*>& RefreshCachedAtoms() const;
     virtual const ZVObjectSet<ZVBond*>& RefreshCachedBonds() const;
@@ -522,6 +525,7 @@ public:
 
     const ZVObjectSet<ZVObject*>& GetObjects() const override { return m_set; }
     bool Contains(const ZVObject* object) const override;
+    bool HoldsOnlyItsObjects() const override { return true; }
     Rect GetActualObjectsRect() const override;
     bool TreatAsIsolated() const override { return m_treatAsIsolated; }
     const ZVObjectSet<ZVAtom*>& RefreshCachedAtoms() const override;

@@ -314,13 +314,23 @@ void ZVXReader::CheckCrossings(Page* page)
         if (tools.IsCrossCheckDeferred())
             return;
         page->AddBondsToTreeFromSet(page->BondsAwaitingIndex(), 0);
-        const std::vector<ZVBond*> pageBonds = page->Bonds();
-        for (ZVBond* bond : pageBonds) {
+        // Only pairs with a bond this read made can cross unrecorded: the page's other bonds were
+        // checked against each other when they were made or last moved, and a check only adds
+        // crossings. Each such pair is checked from both ends, as a walk over every bond of the
+        // page would, so a read costs what it makes rather than what the page holds.
+        // A table's cell page is built whole by the read, from its first object on.
+        const int first = page->GetContainingTable() != nullptr ? 0 : firstNewObjectIndex;
+        const ZvSetSelection added(page, first, static_cast<int>(page->GetObjects().size()), false);
+        const ZVObjectSet<ZVBond*> made = added.RefreshCachedBonds();
+        for (ZVBond* bond : made) {
             const std::unique_ptr<ZVObjectSet<ZVBond*>> near = page->BuildHitSet(bond);
             if (!near)
                 continue;
-            for (ZVBond* other : *near)
+            for (ZVBond* other : *near) {
                 bond->CrossCheck(other);
+                if (made.count(other) == 0)
+                    other->CrossCheck(bond);
+            }
         }
     } catch (const MissingService&) {
         // Without the tools' crossing test the bonds are drawn uncrossed until they are edited.

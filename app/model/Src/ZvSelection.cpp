@@ -220,7 +220,12 @@ Page* ZvSelection::GetObjectsPage() const { return m_page; }
 
 bool ZvSelection::ContainsAllObjects() const
 {
-    return m_page != nullptr && GetObjects().size() == m_page->AllObjects().GetObjects().size();
+    if (m_page == nullptr)
+        return false;
+    // The page's all-objects selection holds at least the page's own objects: a selection of
+    // fewer is answered without rebuilding it, which after every added object costs the page.
+    const std::size_t held = GetObjects().size();
+    return held >= m_page->GetObjects().size() && held == m_page->AllObjects().GetObjects().size();
 }
 
 // ---- pages and tables ----
@@ -486,12 +491,16 @@ const ZVObjectSet<ZVObject*>& ZvSelection::RefreshCachedAllSelectableObjects() c
     // Validation may make or move tags, so the objects are read again after it.
     ValidateAllObjects();
     auto selectable = std::make_unique<ZVObjectSet<ZVObject*>>(GetObjects());
-    const std::vector<Page*> pages = RefreshCachedPages();
-    for (const Page* page : pages)
-        for (const ZVObject* object : page->GetObjects())
-            for (ZVObjectTag* tag : object->GetTags())
-                if (Contains(tag))
-                    selectable->insert(tag);
+    // The tags held beside the objects; a selection that holds only its objects has them all
+    // already, and the walk over every object of its pages is spared.
+    if (!HoldsOnlyItsObjects()) {
+        const std::vector<Page*> pages = RefreshCachedPages();
+        for (const Page* page : pages)
+            for (const ZVObject* object : page->GetObjects())
+                for (ZVObjectTag* tag : object->GetTags())
+                    if (Contains(tag))
+                        selectable->insert(tag);
+    }
     m_allSelectable = std::move(selectable);
     return *m_allSelectable;
 }

@@ -385,6 +385,30 @@ TEST_F(PageReadStepsTest, CrossingBondsAreFoundWithLivePropertiesHeldOffMeanwhil
     page.ChemicalProperties().clear();
 }
 
+// A paste checks its own bonds against everything on the page, from both ends, but never
+// checks the page's earlier bonds against each other again: a read costs what it makes.
+TEST_F(PageReadStepsTest, APastedBondIsCrossCheckedAgainstTheBondsAlreadyThere)
+{
+    Build(*Reader(),
+          "<fragment id=\"2\"><n id=\"3\" p=\"0 0\"/><n id=\"4\" p=\"30 30\"/>"
+          "<n id=\"5\" p=\"60 0\"/><n id=\"6\" p=\"90 30\"/>"
+          "<b id=\"7\" B=\"3\" E=\"4\"/><b id=\"8\" B=\"5\" E=\"6\"/></fragment>");
+    ASSERT_EQ(page.Bonds().size(), 2u);
+    ZVBond* old = page.Bonds()[0];
+    const int before = tools->crossTests;
+    Build(*Reader(),
+          "<fragment id=\"12\"><n id=\"13\" p=\"0 30\"/><n id=\"14\" p=\"30 0\"/>"
+          "<b id=\"15\" B=\"13\" E=\"14\"/></fragment>");
+    ASSERT_EQ(page.Bonds().size(), 3u);
+    ZVBond* pasted = page.Bonds()[2];
+    EXPECT_EQ(old->GetCrossings().count(pasted), 1u);
+    EXPECT_EQ(pasted->GetCrossings().count(old), 1u);
+    EXPECT_TRUE(page.Bonds()[1]->GetCrossings().empty());
+    // At most the pasted bond against each of the two, from both ends.
+    EXPECT_LE(tools->crossTests - before, 4);
+    EXPECT_GT(tools->crossTests - before, 0);
+}
+
 TEST_F(PageReadStepsTest, DeferredCrossChecksLeaveTheBondsUncrossed)
 {
     tools->deferCrossCheck = true;

@@ -8,6 +8,7 @@
 #include <unicode/utf8.h>
 
 #include <array>
+#include <cstdlib>
 #include <locale>
 #include <memory>
 
@@ -145,8 +146,29 @@ int IU_stricmp(const std::string& a, const std::string& b)
     return 0;
 }
 
-char IU_GetIntlChar(short kind)
+namespace {
+
+struct Separators {
+    char decimal;
+    char thousands;
+};
+
+// The user locale's number separators. Building a locale reads the locale files, and labels ask
+// for the decimal point once per character they lay out: the answer is kept while the variables
+// that choose the locale stay as they were.
+const Separators& UserSeparators()
 {
+    static std::string chosenBy;
+    static Separators separators{'.', ','};
+    static bool known = false;
+    std::string key;
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(name);
+        key += value ? value : "";
+        key += '\0';
+    }
+    if (known && key == chosenBy)
+        return separators;
     // A separator the locale gives as something other than one printable ASCII byte keeps the
     // default.
     auto ascii = [](char c, char fallback) { return c > ' ' && c < 0x7F ? c : fallback; };
@@ -157,11 +179,21 @@ char IU_GetIntlChar(short kind)
         user = std::locale::classic();  // the environment names a locale that is not installed
     }
     const auto& numbers = std::use_facet<std::numpunct<char>>(user);
+    separators = {ascii(numbers.decimal_point(), '.'), ascii(numbers.thousands_sep(), ',')};
+    chosenBy = std::move(key);
+    known = true;
+    return separators;
+}
+
+}  // namespace
+
+char IU_GetIntlChar(short kind)
+{
     switch (kind) {
     case 0:
-        return ascii(numbers.decimal_point(), '.');
+        return UserSeparators().decimal;
     case 1:
-        return ascii(numbers.thousands_sep(), ',');
+        return UserSeparators().thousands;
     case 2:
         return ';';
     default:

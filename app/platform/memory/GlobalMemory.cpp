@@ -3,6 +3,16 @@
 #include <cstdlib>
 #include <new>
 
+// The thread sanitizer's run time brings operators of its own, which must see every block: in
+// such a build the program's stand aside.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TOLVARINE_OWN_RUNTIME_OPERATORS 1
+#endif
+#endif
+
+#ifndef TOLVARINE_OWN_RUNTIME_OPERATORS
+
 void* operator new(std::size_t size)
 {
     // malloc(0) may return null; a zero-byte request still needs its own address.
@@ -19,3 +29,5 @@ void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+
+#endif
