@@ -85,9 +85,23 @@ public:
     bool IsNameToStructAvailable() override { return true; }
 };
 
+// The clipboard forms of a caption's styles, fixed texts that name the caption's text and runs.
+class StyledLayout : public PasteLayout {
+public:
+    bool MakeClipboardTextStyles(const DocScale&, const std::string& text, const std::vector<CaptionStyleElement>& runs,
+                                 std::string& points, std::string& units, std::string& rtf) override
+    {
+        points = "points " + std::to_string(runs.size());
+        units = "units " + std::to_string(runs.size());
+        rtf = "{\\rtf1 " + text + "}";
+        return true;
+    }
+};
+
 struct ClipboardTest : AtomPageTest {
     std::shared_ptr<ClipboardFileTypes> clipboard = std::make_shared<ClipboardFileTypes>();
     PasteServices paste;
+    ScopedService<ZvTextLayoutService> stylesSlot{ZvServices::TextLayout(), std::make_shared<StyledLayout>()};
     std::shared_ptr<PasteView>& view = paste.view;
     std::shared_ptr<UndoSelections> undo = std::make_shared<UndoSelections>();
     ScopedService<ZvFileTypeService> clipboardSlot{ZvServices::FileTypes(), clipboard};
@@ -172,9 +186,16 @@ TEST_F(ClipboardTest, ACopiedCaptionIsItsTextAndOneZeroByte)
     ZvTextScrapData data(kTextPastePlain);
     ASSERT_EQ(data.CopyFromDocument(page.AllObjects()), 0);
     ASSERT_EQ(data.PutOnClipboard(false), 0);
-    ASSERT_EQ(clipboard->flavours.size(), 1u);
+    // The text with its zero byte, then its style records and RTF, made without the zero byte.
+    ASSERT_EQ(clipboard->flavours.size(), 4u);
     EXPECT_EQ(clipboard->flavours[0].first, FileTypeCode("TEXT"));
     EXPECT_EQ(clipboard->flavours[0].second, std::string("ethanol\0", 8));
+    EXPECT_EQ(
+        clipboard->flavours[1],
+        std::make_pair(FileTypeCode("styl"), std::string("points ") + std::to_string(caption->GetStyles().size())));
+    EXPECT_EQ(clipboard->flavours[2].first, FileTypeCode("Csty"));
+    EXPECT_EQ(clipboard->flavours[2].second.rfind("units ", 0), 0u);
+    EXPECT_EQ(clipboard->flavours[3], std::make_pair(FileTypeCode("RTF "), std::string("{\\rtf1 ethanol}")));
 
     Make<TestText>(page)->text = "second";
     ZvTextScrapData two(kTextPastePlain);

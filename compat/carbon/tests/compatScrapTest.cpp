@@ -1,11 +1,13 @@
 // The clipboard of typed flavours, headless: bytes, promises, stale scraps and another program's
 // clipboard.
 #include "compatScrap.h"
+#include "../Src/compatBackend.h"
 #include "compatHeadless.h"
 #include "compatPlatform.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,58 @@ TEST_F(ScrapTest, AnotherProgramsClipboard)
     std::vector<ScrapFlavorInfo> list{{1, 1}};
     EXPECT_EQ(GetScrapFlavorInfoList(back, list), noErr);
     EXPECT_TRUE(list.empty());
+}
+
+// What other programs read and give under the public targets: the molfile's count-prefixed lines
+// as plain lines, a reaction only as an RXN file, text without the program's zero byte.
+TEST(ScrapTargets, PublicTargetsCarryTheirFormatsPlain)
+{
+    struct Case {
+        const char* target;
+        ScrapFlavorType type;
+        std::string own;
+        bool carried;
+        std::string other;
+    };
+    const std::string molfile("\x03"
+                              "ABC"
+                              "\x02"
+                              "DE",
+                              7);
+    const std::string reaction("\x04"
+                               "$RXN"
+                               "\x00",
+                               6);
+    for (const Case& c : {
+             Case{"chemical/x-mdl-molfile", kScrapFlavorTypeMolfile, molfile, true, "ABC\nDE\n"},
+             Case{"chemical/x-mdl-rxnfile", kScrapFlavorTypeMolfile, molfile, false, ""},
+             Case{"chemical/x-mdl-rxnfile", kScrapFlavorTypeMolfile, reaction, true, "$RXN\n\n"},
+             Case{"chemical/x-mdl-molfile", kScrapFlavorTypeMolfile, reaction, false, ""},
+             Case{"UTF8_STRING", kScrapFlavorTypeUTF8Text, std::string("Benzene\0", 8), true, "Benzene"},
+             Case{"application/x-tolvarine-scrap-75746638", kScrapFlavorTypeUTF8Text, std::string("Benzene\0", 8), true,
+                  std::string("Benzene\0", 8)},
+             Case{"application/pdf", kScrapFlavorTypePDF, "%PDF-1.5", true, "%PDF-1.5"},
+         }) {
+        std::string bytes = c.own;
+        EXPECT_EQ(detail::TargetBytes(c.target, c.type, bytes), c.carried) << c.target;
+        if (c.carried)
+            EXPECT_EQ(bytes, c.other) << c.target;
+    }
+    for (const char* target : {"application/pdf", "chemical/x-mdl-molfile", "chemical/x-mdl-rxnfile"}) {
+        const ScrapFlavorType type = detail::TargetFlavor(target);
+        const std::vector<std::string> targets = detail::FlavorTargets(type);
+        EXPECT_NE(std::find(targets.begin(), targets.end(), target), targets.end()) << target;
+    }
+
+    // Another program's molfile, whatever its line ends, becomes count-prefixed lines; a line no
+    // count byte can hold is refused.
+    for (const std::string& lines : {std::string("ABC\r\nDE\n"), std::string("ABC\rDE"), std::string("ABC\nDE")}) {
+        std::string bytes = lines;
+        ASSERT_TRUE(detail::FlavorBytes("chemical/x-mdl-molfile", kScrapFlavorTypeMolfile, bytes));
+        EXPECT_EQ(bytes, molfile);
+    }
+    std::string tooLong(256, 'x');
+    EXPECT_FALSE(detail::FlavorBytes("chemical/x-mdl-molfile", kScrapFlavorTypeMolfile, tooLong));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The clipboard of the program itself under X, read and filled as another program does it: a copy
-// offers a PDF that renders and the molfile under the targets other programs ask for, and a molfile
-// another program offers pastes as the structure.
+// offers a PDF that renders and the molfile under the targets other programs ask for, a molfile
+// another program offers pastes as the structure, and its text as a caption.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -201,6 +201,36 @@ TEST_F(ClipboardGtk, AMolfileAnotherProgramOffersPastesAsTheStructure)
     if (Have("obabel")) {
         EXPECT_EQ(InChIOf(program.Path("pasted.mol")), kNicotinicAcidInChI);
     }
+    EXPECT_TRUE(program.Running());
+    EXPECT_EQ(program.Errors(), "");
+}
+
+// Plain text from another program pastes as a caption; copied again, the caption's text goes out
+// as plain text (without the zero byte that ends the program's own) and as RTF.
+TEST_F(ClipboardGtk, TextAnotherProgramOffersPastesAsACaptionThatCopiesBackAsTextAndRTF)
+{
+    underx::RunningProgram program(m_display, "text");
+    ASSERT_TRUE(program.Start({}, "Untitled-1")) << program.Errors();
+    {
+        underx::ClipboardOwner other(std::map<std::string, std::string>{{"UTF8_STRING", "Aspirin tablets"}});
+        ASSERT_TRUE(other.Owned());
+        std::this_thread::sleep_for(300ms);
+        program.ControlKey(XK_v);
+        for (int i = 0; i < 20 && other.Requests() == 0; ++i)
+            std::this_thread::sleep_for(250ms);
+        EXPECT_GT(other.Requests(), 0) << "the program read the text";
+        std::this_thread::sleep_for(500ms);
+    }
+    program.ControlKey(XK_a);
+    program.ControlKey(XK_c);
+    underx::ClipboardReader reader;
+    const underx::Converted text = WaitForTarget(reader, "UTF8_STRING");
+    ASSERT_TRUE(text.ok) << "the caption copies as text";
+    EXPECT_EQ(text.bytes, "Aspirin tablets");
+    const underx::Converted rtf = reader.Convert("text/rtf");
+    ASSERT_TRUE(rtf.ok);
+    EXPECT_EQ(rtf.bytes.rfind("{\\rtf", 0), 0u) << rtf.bytes;
+    EXPECT_NE(rtf.bytes.find("Aspirin tablets"), std::string::npos) << rtf.bytes;
     EXPECT_TRUE(program.Running());
     EXPECT_EQ(program.Errors(), "");
 }
