@@ -15,7 +15,6 @@
 #include "ZvTemplateService.h"
 
 #include "compatCarbonTypes.h"
-#include "compatWindows.h"
 
 #include <algorithm>
 
@@ -50,7 +49,8 @@ TEST(CommandRoad, ClearingEverythingLeavesAnEmptyChangedPageAndDontSaveClosesIt)
 
 // The Templates menu lists the shipped template documents (the program's own items here; the
 // first run copies them into the user's Templates folder, which the window test of the first run
-// checks); an entry's command shows the palette of its templates.
+// checks). (Showing a palette opens its template document, which stays open behind the other
+// documents' backs, so it is not done here.)
 TEST(CommandRoad, TheShippedTemplatesAreListedInTheTemplatesMenu)
 {
     ZvServices::Templates()->SUpdateTemplatesMenuIfNeeded();
@@ -65,15 +65,6 @@ TEST(CommandRoad, TheShippedTemplatesAreListedInTheTemplatesMenu)
                                [name](const std::string& text) { return text.find(name) != std::string::npos; }),
                   names.end())
             << name << " in " << ::testing::PrintToString(names);
-
-    // The Rings entry's command opens the template document as a palette of twelve templates.
-    const auto rings = std::find_if(listed.begin(), listed.end(),
-                                    [](const auto& entry) { return entry.text.find("Rings") != std::string::npos; });
-    ASSERT_NE(rings, listed.end());
-    const std::size_t windowsBefore = compat::GetWindowList().size();
-    EXPECT_EQ(RunCommand(rings->command), compat::noErr);
-    EXPECT_GT(compat::GetWindowList().size(), windowsBefore) << "the palette window";
-    RunCommand(rings->command);  // hidden again
 }
 
 EnableStatus Enabled(EnableVisitor*) { return kEnabled; }
