@@ -142,10 +142,68 @@ function(tolvarine_program target)
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
-# Test programs are compiled without optimisation and debug info: each test source pulls in most
-# of the headers above it, and the libraries they test keep the program's flags.
+# Test programs cost most of the build: each test source pulls in most of the headers above it.
+# They are compiled without optimisation and debug info (the libraries they test keep the
+# program's flags), and their sources are compiled several to a unit, so that the headers are
+# read once per unit rather than once per source. A source listed in TOLVARINE_UNITY_ALONE
+# (cmake/UnityAlone.cmake) is compiled on its own: for file-local names that clash with another
+# test source's. A test source that fails only in a unit ("In file included from ..._units/
+# unit_N.cpp") goes on that list.
+set(TOLVARINE_UNITY_BATCH 8 CACHE STRING "Test sources per compiled unit (1: each on its own)")
+include(UnityAlone)
+
 function(tolvarine_test_program target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0;-g0>)
+  # The sanitizer build compiles only a few test programs, each source on its own.
+  if(TOLVARINE_UNITY_BATCH LESS 2 OR TOLVARINE_SANITIZE)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(sourceDir ${target} SOURCE_DIR)
+  get_target_property(binaryDir ${target} BINARY_DIR)
+  # Units are cut from all the sources in order, and a source compiled on its own leaves only its
+  # own unit: putting one on the list changes no other unit.
+  set(unit 0)
+  set(size 0)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$" OR source MATCHES "^\\$<")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${sourceDir} NORMALIZE OUTPUT_VARIABLE path)
+    file(RELATIVE_PATH fromTop ${PROJECT_SOURCE_DIR} ${path})
+    if(fromTop MATCHES "^\\.\\./")
+      continue()
+    endif()
+    if(NOT fromTop IN_LIST TOLVARINE_UNITY_ALONE)
+      list(APPEND unit_${unit} ${path})
+    endif()
+    math(EXPR size "${size} + 1")
+    if(size EQUAL TOLVARINE_UNITY_BATCH)
+      math(EXPR unit "${unit} + 1")
+      set(size 0)
+    endif()
+  endforeach()
+  set(unitDir ${binaryDir}/${target}_units)
+  foreach(index RANGE ${unit})
+    list(LENGTH unit_${index} count)
+    if(count LESS 2)
+      continue()
+    endif()
+    # Included by paths relative to the unit, so that the unit reads the same in every checkout
+    # and the compiler cache serves them all.
+    set(text "// Test sources of ${target}, compiled as one unit.\n")
+    foreach(path IN LISTS unit_${index})
+      file(RELATIVE_PATH relative ${unitDir} ${path})
+      string(APPEND text "#include \"${relative}\"\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${unitDir}/unit_${index}.cpp CONTENT "${text}" @ONLY)
+    set_source_files_properties(${unit_${index}} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+    # g++ takes an included source for a header and warns of its fixtures in the anonymous
+    # namespace, which are right in a source.
+    set_source_files_properties(${unitDir}/unit_${index}.cpp TARGET_DIRECTORY ${target} PROPERTIES
+      COMPILE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    target_sources(${target} PRIVATE ${unitDir}/unit_${index}.cpp)
+  endforeach()
 endfunction()
 
 # A path of this checkout compiled into an object (a definition such as TOLVARINE_TEST_DATA="/...")
