@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ gcc clang make pkg-config python3-minimal
-  libclang-rt-14-dev clang-format
+  libclang-rt-14-dev clang-format lld
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libicu-dev libeigen3-dev libexpat1-dev libinchi-dev
   nlohmann-json3-dev uuid-dev libhunspell-dev hunspell-en-us

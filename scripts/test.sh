@@ -5,20 +5,66 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
 source scripts/logging.sh
-bash scripts/setup.sh
+
+# Each stage's wall time and CPU time (user and system, of everything it started), and at the
+# end, failed or not, the total against CI's limit of 90 minutes.
+stage_names=()
+stage_walls=()
+stage_cpus=()
+started=$SECONDS
+times_file=$(mktemp)
+child_cpu() {
+  # The second line of "times" (run in this shell, not a subshell): user and system time of the
+  # finished children, in CPU_SECONDS.
+  times >"$times_file"
+  CPU_SECONDS=$(awk 'NR == 2 { n = split($0, t, " "); s = 0
+    for (i = 1; i <= n; i++) { split(t[i], p, "m"); s += p[1] * 60 + p[2] }
+    printf "%d", s }' "$times_file")
+}
+timed() {
+  local name=$1 start=$SECONDS cpu
+  shift
+  child_cpu
+  cpu=$CPU_SECONDS
+  "$@"
+  child_cpu
+  stage_names+=("$name")
+  stage_walls+=($((SECONDS - start)))
+  stage_cpus+=($((CPU_SECONDS - cpu)))
+}
+summary() {
+  local i total=$((SECONDS - started)) left
+  echo "---- stages (wall time, CPU time):"
+  for i in "${!stage_names[@]}"; do
+    printf '%-22s %3dm%02ds %7d CPU-s\n' "${stage_names[$i]}" $((stage_walls[i] / 60)) \
+      $((stage_walls[i] % 60)) "${stage_cpus[$i]}"
+  done
+  child_cpu
+  printf '%-22s %3dm%02ds %7d CPU-s\n' total $((total / 60)) $((total % 60)) "$CPU_SECONDS"
+  rm -f "$times_file"
+  left=$((90 * 60 - total))
+  if [ "$left" -ge 0 ]; then
+    echo "$((left / 60))m$((left % 60))s of CI's 90 minutes left"
+  else
+    echo "$((-left / 60))m$((-left % 60))s over CI's 90 minutes"
+  fi
+}
+trap summary EXIT
+
+timed setup bash scripts/setup.sh
 # Every C++ source follows .clang-format (scripts/check_format.sh --fix rewrites).
-bash scripts/check_format.sh
-bash scripts/build.sh default
+timed "format check" bash scripts/check_format.sh
+timed "default build" bash scripts/build.sh default
 # The targets form a one-way stack: no cycle, no include of a header from a target above.
 python3 scripts/check_levels.py build/default
 # Every numbered alert the program can show has its text.
 python3 scripts/check_alert_texts.py
-ctest --preset default --parallel "$jobs" --label-exclude X11
+timed "unit tests" ctest --preset default --parallel "$jobs" --label-exclude X11
 print_skipped_tests build/default
 # Tests of real windows: one X server for all, one test at a time (they share its screen). A test
 # that fails is run once more and its first failure stays in the log: the dialog smoke test has
 # crashed once in about forty runs here, not yet reproduced under a debugger.
-xvfb-run -a -s "-screen 0 1280x1024x24" env TOLVARINE_REQUIRE_DISPLAY=1 NO_AT_BRIDGE=1 \
+timed "window tests" xvfb-run -a -s "-screen 0 1280x1024x24" env TOLVARINE_REQUIRE_DISPLAY=1 NO_AT_BRIDGE=1 \
   ctest --preset default --label-regex X11 --repeat until-pass:2
 print_skipped_tests build/default
 
@@ -27,25 +73,30 @@ if [ "$(LC_ALL=de_DE.UTF-8 locale decimal_point 2>/dev/null)" != "," ]; then
   echo "the locale de_DE.UTF-8 is missing: run scripts/setup.sh as root" >&2
   exit 1
 fi
-LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ctest --preset default --parallel "$jobs" --label-regex '^locale$'
+timed "locale tests" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ctest --preset default --parallel "$jobs" --label-regex '^locale$'
 print_skipped_tests build/default
 
 # The sanitizer build (clang, address and undefined-behaviour sanitizers): the fuzz targets, and
 # the unit tests of the libraries that read and write outside data (files, exchange trees) once
 # more, each test program in one process so the sanitizers start once per program.
 sanitized=(LibCommon/base/LibCommon_tests LibCommon/zvx/ZVX_tests LibCommon/filters/FileFilters_tests)
-bash scripts/build.sh sanitize --target fuzz_all "${sanitized[@]##*/}"
+timed "sanitize build" bash scripts/build.sh sanitize --target fuzz_all "${sanitized[@]##*/}"
 python3 scripts/check_levels.py build/sanitize
-pids=()
-for program in "${sanitized[@]}"; do
-  (cd "build/sanitize/$(dirname "$program")" && "./$(basename "$program")" --gtest_brief=1) &
-  pids+=($!)
-done
-for pid in "${pids[@]}"; do
-  wait "$pid" || { echo "a sanitized unit test failed" >&2; exit 1; }
-done
+sanitized_tests() {
+  local program pid pids=()
+  for program in "${sanitized[@]}"; do
+    (cd "build/sanitize/$(dirname "$program")" && "./$(basename "$program")" --gtest_brief=1) &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || { echo "a sanitized unit test failed" >&2; exit 1; }
+  done
+}
+timed "sanitized tests" sanitized_tests
 
-# Fuzz targets: a fixed number of runs each, several at once.
+# Fuzz targets, several at once: each runs every seed of its corpus, then new inputs for a few
+# seconds (FUZZ_SECONDS) or up to a number of runs (FUZZ_RUNS), whichever ends first, so that a
+# slow target costs seconds, not minutes.
 run_fuzzer() {
   local fuzzer=$1 name corpus work log status=0
   name=$(basename "$fuzzer")
@@ -64,7 +115,7 @@ run_fuzzer() {
   [[ ${name#fuzz_} == FragLogP_database ]] && runs=$((runs / 5))
   # Each run of the page-read target lays out a whole drawing with the program's own services.
   [[ ${name#fuzz_} == AppStartup_page_read ]] && runs=$((runs / 10))
-  "$fuzzer" -runs="$runs" -seed=1 -max_len=4096 "${limits[@]}" "${dirs[@]}" >"$log" 2>&1 || status=$?
+  "$fuzzer" -runs="$runs" -max_total_time="${FUZZ_SECONDS:-5}" -seed=1 -max_len=4096 "${limits[@]}" "${dirs[@]}" >"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     { tail -n 60 "$log"; echo "$name failed (exit $status)"; } >&2
   else
@@ -78,8 +129,10 @@ fuzzers=()
 for fuzzer in build/sanitize/fuzz/fuzz_*; do
   [ -x "$fuzzer" ] && [ -f "$fuzzer" ] && fuzzers+=("$fuzzer")
 done
-if [ "${#fuzzers[@]}" -gt 0 ]; then
+run_fuzzers() {
+  [ "${#fuzzers[@]}" -gt 0 ] || return 0
   printf '%s\n' "${fuzzers[@]}" | xargs -P "$jobs" -I{} bash -c 'run_fuzzer "$1"' _ {} \
     || { echo "a fuzz target failed" >&2; exit 1; }
-fi
+}
+timed "fuzz runs" run_fuzzers
 echo "all tests passed"

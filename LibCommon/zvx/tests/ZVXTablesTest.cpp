@@ -65,7 +65,7 @@ TEST(Tables, NewColorTableWritesWhiteAndBlack)
     ZVXColorTable table;
     EXPECT_EQ(ToHex(Binary(table)), "00 03 0E 00 02 00 FF FF FF FF FF FF 00 00 00 00 00 00");
     table.Append({0x8080, 0, 0x0101});
-    EXPECT_EQ(XML(table), ReadFile(TOLVARINE_TEST_DATA "/colortable.xml"));
+    EXPECT_EQ(XML(table), ReadFile(std::string(TOLVARINE_TEST_DATA) + "/colortable.xml"));
 
     ZVXColorTable reread;
     reread.Truncate(2);

@@ -151,7 +151,7 @@ TEST_F(RealFontsTest, InkBelowTheBaseline)
 // Reference values from the fonts' own tables (tools/data/make_font_metrics.py).
 TEST_F(RealFontsTest, MetricsAgreeWithTheFontTables)
 {
-    std::ifstream in(TOLVARINE_TEST_DATA "/font_metrics.txt");
+    std::ifstream in(std::string(TOLVARINE_TEST_DATA) + "/font_metrics.txt");
     ASSERT_TRUE(in) << "font_metrics.txt";
     std::string line;
     int families = 0;

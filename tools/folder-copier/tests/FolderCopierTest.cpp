@@ -44,7 +44,7 @@ struct ToolRun {
 
 ToolRun RunVintrell(const std::vector<std::string>& arguments)
 {
-    std::string command = "'" TOLVARINE_VINTRELL "'";
+    std::string command = "'" + std::string(TOLVARINE_VINTRELL) + "'";
     for (const std::string& argument : arguments)
         command += " '" + argument + "'";
     ToolRun run;
