@@ -29,6 +29,7 @@ set(TOLVARINE_UNITY_ALONE
   LibCommon/zvx/tests/ZVXObjectTagTest.cpp
   LibCommon/zvx/tests/ZVXObjectTest.cpp
   LibNameToStructure/tests/nomHeterocycleTest.cpp
+  LibNameToStructure/tests/nomPlacementTest.cpp
   LibSDG/tests/sdgAcyclicTests.cpp
   LibSDG/tests/sdgGeometryTests.cpp
   LibSDG/tests/sdgGlobTests.cpp
@@ -51,6 +52,7 @@ set(TOLVARINE_UNITY_ALONE
   LibVR/rings/tests/vrRingAlignTests.cpp
   LibVR/rings/tests/vrRingInfoTests.cpp
   LibVR/search/tests/ABASCountsTests.cpp
+  LibVR/search/tests/ABASSpellingTests.cpp
   LibVR/search/tests/AbasQueryTests.cpp
   LibVR/search/tests/vrMolSourceTests.cpp
   LibVR/symmetry/tests/vrOrbitsTests.cpp
