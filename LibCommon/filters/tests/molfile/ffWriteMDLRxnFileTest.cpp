@@ -215,8 +215,11 @@ TEST_F(Reaction, TableErrorsPassOut)
     auto* label = fragment->AddChild(std::make_unique<ZVXNode>(101));
     label->NodeType = kZVXNodeType_Nickname;
     label->AddChild(std::make_unique<ZVXText>(102, "Ph"));
+    // Drawn, so that the writer asks for no layout.
+    label->position2D.Set({0, 0});
     auto* point = fragment->AddChild(std::make_unique<ZVXNode>(103));
     point->NodeType = kZVXNodeType_ExternalConnectionPoint;
+    point->position2D.Set({30 * kPt, 0});
     auto* bond = fragment->AddChild(std::make_unique<ZVXBond>(104));
     bond->Connects(label, point);
     Step(page, 10, {100}, {});
