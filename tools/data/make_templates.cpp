@@ -121,11 +121,11 @@ int CountAtoms(const Page* page)
 }
 
 // The template document of the entries: the drawing of each on a page of its own.
-bool MakeTemplateFile(const TemplateFile& spec, const fs::path& scratch, const fs::path& out)
+bool MakeTemplateFile(const TemplateFile& wanted, const fs::path& scratch, const fs::path& out)
 {
     std::vector<std::string> drawings;
     std::vector<int> atomCounts;
-    for (const Entry& entry : spec.entries) {
+    for (const Entry& entry : wanted.entries) {
         const fs::path line = scratch / (std::string(entry.name) + ".smi");
         std::ofstream(line) << entry.smiles << " " << entry.name << "\n";
         Document* drawn = OpenThroughProgram(line);
@@ -147,13 +147,13 @@ bool MakeTemplateFile(const TemplateFile& spec, const fs::path& scratch, const f
     Document* document = ZvServices::View()->FrontDocument();
     if (!document)
         return false;
-    const auto count = static_cast<std::int16_t>(spec.entries.size());
-    const auto columns = static_cast<std::int16_t>(spec.columns);
+    const auto count = static_cast<std::int16_t>(wanted.entries.size());
+    const auto columns = static_cast<std::int16_t>(wanted.columns);
     const auto rows = static_cast<std::int16_t>((count + columns - 1) / columns);
     document->SetTemplatePaneHeight(static_cast<std::int16_t>(rows * 50 + 5));
     document->SetTemplateGrid(rows, columns, 50, 50);
     Page* first = document->GetMainPage();
-    while (document->GetTopLevelPages().size() < spec.entries.size()) {
+    while (document->GetTopLevelPages().size() < wanted.entries.size()) {
         auto extra = std::make_unique<Page>(document, nullptr);
         extra->SetInternRect(first->GetPageInternRectInContainingCoords());
         document->AddPage(std::move(extra));
@@ -161,7 +161,7 @@ bool MakeTemplateFile(const TemplateFile& spec, const fs::path& scratch, const f
     for (std::size_t i = 0; i < drawings.size(); ++i) {
         std::istringstream in(drawings[i]);
         if (ReadZVX(document->GetTopLevelPages()[i], &in, kZVXReadInsert, 0, nullptr, {0, 0, 0}) != 0) {
-            std::cerr << "make_templates: " << spec.entries[i].name << " was not placed\n";
+            std::cerr << "make_templates: " << wanted.entries[i].name << " was not placed\n";
             return false;
         }
     }
@@ -177,14 +177,14 @@ bool MakeTemplateFile(const TemplateFile& spec, const fs::path& scratch, const f
 
     // Read again through the program: a template document with every template drawn.
     Document* reread = OpenThroughProgram(out);
-    if (!reread || !reread->IsTemplate() || reread->GetTopLevelPages().size() < spec.entries.size()) {
+    if (!reread || !reread->IsTemplate() || reread->GetTopLevelPages().size() < wanted.entries.size()) {
         std::cerr << "make_templates: " << out << " does not open as a template document of " << count
                   << " templates\n";
         return false;
     }
-    for (std::size_t i = 0; i < spec.entries.size(); ++i)
+    for (std::size_t i = 0; i < wanted.entries.size(); ++i)
         if (CountAtoms(reread->GetTopLevelPages()[i]) != atomCounts[i]) {
-            std::cerr << "make_templates: template " << spec.entries[i].name << " reads back with "
+            std::cerr << "make_templates: template " << wanted.entries[i].name << " reads back with "
                       << CountAtoms(reread->GetTopLevelPages()[i]) << " atoms, not " << atomCounts[i] << "\n";
             return false;
         }
