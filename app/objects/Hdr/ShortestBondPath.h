@@ -5,6 +5,7 @@
 #include "ZVObjectSet.h"
 
 #include <climits>
+#include <memory>
 #include <vector>
 
 class ZVAtom;
@@ -28,10 +29,10 @@ struct Edge {
 // Nodes of equal distance come out in no particular order.
 bool CompareNodes(const Node* a, const Node* b);
 
-// Owns every node and edge handed to it; they go with the search.
+// Owns every node and edge it made; they go with the search.
 class Dijkstras {
 public:
-    virtual ~Dijkstras();
+    virtual ~Dijkstras() = default;
     Node* AddNode();
     void AddEdge(Node* first, Node* second, int weight);
     void Run();
@@ -42,8 +43,8 @@ public:
 
 private:
     bool Remaining(const Node* node) const;
-    std::vector<Node*> m_nodes;  // all, for their deletion
-    std::vector<Edge*> m_edges;
+    std::vector<std::unique_ptr<Node>> m_nodes;
+    std::vector<std::unique_ptr<Edge>> m_edges;
     std::vector<Node*> m_remaining;
 };
 

@@ -12,6 +12,7 @@
 #include "StructureCleanUp.h"
 #include "ToolState.h"
 #include "ZvPreferenceService.h"
+#include "ZvSelectionService.h"
 #include "ZvServices.h"
 #include "ZvViewService.h"
 
@@ -28,10 +29,7 @@ bool InvertPreference(const char* key)
     return on;
 }
 
-EnableStatus EnableIfDocOpen(EnableVisitor* visitor)
-{
-    return visitor != nullptr && visitor->GetDocument() != nullptr ? kEnabled : kDisabled;
-}
+EnableStatus EnableIfDocOpen(EnableVisitor* visitor) { return ZvServices::Selection()->EnableIfDocOpen(visitor); }
 
 EnableStatus EnableAlways(EnableVisitor*) { return kEnabled; }
 

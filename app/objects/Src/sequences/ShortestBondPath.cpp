@@ -15,22 +15,12 @@ namespace bondpath {
 
 bool CompareNodes(const Node* a, const Node* b) { return a->distance < b->distance; }
 
-Dijkstras::~Dijkstras()
-{
-    for (Edge* edge : m_edges)
-        delete edge;
-    for (Node* node : m_nodes)
-        delete node;
-}
-
 Node* Dijkstras::AddNode()
 {
-    auto node = std::make_unique<Node>();
-    m_nodes.reserve(m_nodes.size() + 1);
     m_remaining.reserve(m_remaining.size() + 1);
-    m_nodes.push_back(node.get());
-    m_remaining.push_back(node.get());
-    return node.release();
+    m_nodes.push_back(std::make_unique<Node>());
+    m_remaining.push_back(m_nodes.back().get());
+    return m_nodes.back().get();
 }
 
 void Dijkstras::AddEdge(Node* first, Node* second, int weight)
@@ -39,8 +29,7 @@ void Dijkstras::AddEdge(Node* first, Node* second, int weight)
     edge->first = first;
     edge->second = second;
     edge->weight = weight;
-    m_edges.push_back(edge.get());
-    edge.release();
+    m_edges.push_back(std::move(edge));
 }
 
 Node* Dijkstras::ExtractSmallest(std::vector<Node*>& remaining)
@@ -61,7 +50,7 @@ bool Dijkstras::Remaining(const Node* node) const
 std::vector<Node*> Dijkstras::AdjacentRemainingNodes(const Node* node) const
 {
     std::vector<Node*> adjacent;
-    for (const Edge* edge : m_edges) {
+    for (const auto& edge : m_edges) {
         Node* other = edge->first == node ? edge->second : edge->second == node ? edge->first : nullptr;
         if (other != nullptr && Remaining(other))
             adjacent.push_back(other);
@@ -73,7 +62,7 @@ int Dijkstras::Distance(const Node* a, const Node* b) const
 {
     if (unweighted)
         return 1;
-    for (const Edge* edge : m_edges)
+    for (const auto& edge : m_edges)
         if ((edge->first == a && edge->second == b) || (edge->first == b && edge->second == a))
             return edge->weight;
     return -1;
