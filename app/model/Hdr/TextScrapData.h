@@ -32,8 +32,8 @@ enum TextPasteType : int {
 class ZvTextScrapData;
 
 // The platform half of styled text: the owner's style records ('styl' in points, 'Csty' in
-// document units) and RTF, made on a copy and put beside the text. Reading them back is not done
-// here: pasted text takes the caption's default style.
+// document units) and RTF, made on a copy and put beside the text, and read back on a paste:
+// the RTF unless our own record is there, else the 'styl' record.
 class ZvTextScrapDataImpl {
 public:
     static std::shared_ptr<ZvTextScrapDataImpl> SCreate(ZvTextScrapData& owner);

@@ -77,9 +77,33 @@ std::shared_ptr<ZvTextScrapDataImpl> ZvTextScrapDataImpl::SCreate(ZvTextScrapDat
     return std::make_shared<ZvTextScrapDataImpl>(owner);
 }
 
-bool ZvTextScrapDataImpl::GetRtfFromClipboard(std::string&) const { return false; }
-bool ZvTextScrapDataImpl::GetStylesFromClipboard(std::string&, const std::string&) const { return false; }
-void ZvTextScrapDataImpl::ConvertSizeToScreenStyle(std::string&) const { }
+// Our own copy puts 'Csty' beside its RTF: then the style record says more than the RTF does.
+bool ZvTextScrapDataImpl::GetRtfFromClipboard(std::string& rtf) const
+{
+    if (ZvServices::FileTypes()->ClpBd_IsAvailable(FileTypeCode("Csty")))
+        return false;
+    std::string bytes = ZvServices::FileTypes()->ClpBd_Get(FileTypeCode("RTF "));
+    if (bytes.empty())
+        return false;
+    rtf = std::move(bytes);
+    return true;
+}
+
+bool ZvTextScrapDataImpl::GetStylesFromClipboard(std::string& records, const std::string& rtf) const
+{
+    if (!rtf.empty())
+        return false;
+    std::string bytes = ZvServices::FileTypes()->ClpBd_Get(FileTypeCode("styl"));
+    if (bytes.empty())
+        return false;
+    records = std::move(bytes);
+    return true;
+}
+
+void ZvTextScrapDataImpl::ConvertSizeToScreenStyle(std::string& records) const
+{
+    ZvServices::TextLayout()->ClipboardStylesToDocumentUnits(records);
+}
 
 void ZvTextScrapDataImpl::DoCopyDirectTo(const ZvSelection& selection, const std::vector<CaptionStyleElement>& runs,
                                          const std::string& text) const

@@ -19,6 +19,8 @@
 #include "compatHandles.h"
 #include "compatTextEncoding.h"
 
+#include <cstring>
+
 namespace {
 
 // The attributes the drawing ports hold: the text layer's own.
@@ -133,6 +135,17 @@ public:
             compat::DisposeHandle(made);
         }
         return true;
+    }
+    void ClipboardStylesToDocumentUnits(std::string& records) override
+    {
+        compat::Handle record = compat::NewHandle(records.size());
+        if (!record)
+            return;
+        if (!records.empty())
+            std::memcpy(*record, records.data(), records.size());
+        ScreenToInternStyleScrap(record);
+        records.assign(*record, compat::GetHandleSize(record));
+        compat::DisposeHandle(record);
     }
     bool GetEditorStyles(Ter& ter, std::vector<CaptionStyleElement>& styles) override
     {

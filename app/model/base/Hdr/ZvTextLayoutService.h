@@ -178,6 +178,12 @@ public:
     {
         throw MissingService(kName, "ZvTextScrapDataImpl::DoCopyDirectTo");
     }
+    // A classic style record read from the clipboard, its sizes from points to document units in
+    // place (ZvTextScrapDataImpl::ConvertSizeToScreenStyle).
+    virtual void ClipboardStylesToDocumentUnits(std::string& /*records*/)
+    {
+        throw MissingService(kName, "ZvTextScrapDataImpl::ConvertSizeToScreenStyle");
+    }
     // The editor's style runs as caption styles (ScrpStyleToCaptionStyle); false when it holds none.
     virtual bool GetEditorStyles(Ter&, std::vector<CaptionStyleElement>&)
     {

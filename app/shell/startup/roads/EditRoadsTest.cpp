@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -397,6 +398,73 @@ TEST_F(EditRoad, ACopyPutsADrawnPictureTheMolfileAndTheTextOfOneCaption)
         const compat::SurfacePtr picture = ReadPicture(png.string() + ".png");
         ASSERT_TRUE(picture);
         EXPECT_GT(InkPixels(picture.get()), 10) << "the bond and the caption are on the picture's page";
+    }
+}
+
+// Text that reaches the clipboard without the program's structure flavours pastes as a caption
+// with its runs: from the style record when our own 'Csty' says the record is ours, else from the
+// RTF another program put, else in the caption's default style.
+TEST_F(EditRoad, PastedTextKeepsTheRunsOfItsStyleRecordOrItsRtf)
+{
+    ASSERT_EQ(RunNamed("chooseEdittingTool_Text"), 0);
+    ClickAt(document, 8000, 8000);
+    Type("Benzene");
+    ASSERT_EQ(RunNamed("chooseSelectionTool_Lasso"), 0);
+    const std::vector<ZVText*> typed = Captions(document);
+    ASSERT_EQ(typed.size(), 1u);
+    std::vector<CaptionStyleElement> runs = typed[0]->GetStyles();
+    ASSERT_EQ(runs.size(), 1u);
+    CaptionStyleElement bold = runs[0];
+    bold.start = 3;
+    bold.face = 1;
+    bold.size = 360;  // 18 points
+    runs.push_back(bold);
+    typed[0]->SetStyles(runs);
+    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+    ASSERT_EQ(RunCommand(CommandCode("copy")), 0);
+    std::map<std::string, std::string> copied;
+    for (const auto& flavour : ClipboardFlavours())
+        copied[flavour.first] = flavour.second;
+    ASSERT_EQ(copied.count("styl") + copied.count("Csty") + copied.count("RTF "), 3u);
+
+    const auto pasteOnly = [&](std::initializer_list<const char*> names) {
+        compat::ClearCurrentScrap();
+        compat::ScrapRef scrap = nullptr;
+        compat::GetCurrentScrap(scrap);
+        for (const char* name : names) {
+            const std::string& bytes = copied[name];
+            const FinderFileType type = (std::uint32_t(std::uint8_t(name[0])) << 24) |
+                (std::uint32_t(std::uint8_t(name[1])) << 16) | (std::uint32_t(std::uint8_t(name[2])) << 8) |
+                std::uint8_t(name[3]);
+            compat::PutScrapFlavor(scrap, type, compat::kScrapFlavorMaskNone, static_cast<long>(bytes.size()),
+                                   bytes.data());
+        }
+        EXPECT_EQ(RunNamed("newDocument"), 0);
+        Document* pasted = FrontDocument();
+        EXPECT_EQ(RunCommand(CommandCode("past")), 0);
+        const std::vector<ZVText*> captions = Captions(pasted);
+        EXPECT_EQ(captions.size(), 1u);
+        return captions.empty() ? std::vector<CaptionStyleElement>{} : captions[0]->GetStyles();
+    };
+    struct Row {
+        std::initializer_list<const char*> flavours;
+        std::size_t runs;
+    };
+    const Row rows[] = {
+        {{"TEXT", "styl", "Csty", "RTF "}, 2},  // our own text: the style record
+        {{"TEXT", "RTF "}, 2},  // another program's rich text
+        {{"TEXT"}, 1},  // plain text: the default style
+    };
+    for (const Row& row : rows) {
+        const std::vector<CaptionStyleElement> got = pasteOnly(row.flavours);
+        ASSERT_EQ(got.size(), row.runs) << *row.flavours.begin() << " + " << row.flavours.size() - 1;
+        if (row.runs == 2) {
+            EXPECT_EQ(got[1].start, 3);
+            EXPECT_EQ(got[1].face, 1);
+            EXPECT_EQ(got[1].size, 360);
+            EXPECT_EQ(got[0].face, 0);
+            EXPECT_EQ(got[0].size, runs[0].size);
+        }
     }
 }
 

@@ -101,9 +101,11 @@ TEST(ViewToggleRoad, EveryMenuItemRunsACommandAndTheObjectMenuOffersTheToggles)
     for (const auto& [title, command] : expected)
         EXPECT_EQ(items[title], command) << title;
     for (const DescribedMenu& menu : menus)
-        for (const DescribedMenuItem& item : menu.items)
-            if (!item.separator)
+        for (const DescribedMenuItem& item : menu.items) {
+            if (!item.separator) {
                 EXPECT_TRUE(CommandStash::Instance().HasHandler(item.command)) << menu.title << " / " << item.title;
+            }
+        }
 }
 
 }  // namespace
