@@ -43,6 +43,16 @@ public:
     // The edge whose line is nearest to the point within the pick tolerance, -1 for none.
     virtual int HittingRowLine(const qk::PointTemplate3D<double>&) const { throw NotBuilt("ZVTable::HittingRowLine"); }
     virtual int HittingColLine(const qk::PointTemplate3D<double>&) const { throw NotBuilt("ZVTable::HittingColLine"); }
+    // The cell under the point (document units), -1 for none.
+    virtual int HittingCell(const qk::PointTemplate3D<double>&) const { throw NotBuilt("ZVTable::HittingCell"); }
+    // Selects the cells of a row or column; extend adds them, toggle flips them.
+    virtual void SelectRow(int, bool /*extend*/, bool /*toggle*/) { throw NotBuilt("ZVTable::SelectRow"); }
+    virtual void SelectCol(int, bool /*extend*/, bool /*toggle*/) { throw NotBuilt("ZVTable::SelectCol"); }
+    // A point of the table's page in the coordinates of a cell page.
+    virtual qk::PointTemplate3D<double> ConvertToCellCoords(int, const qk::PointTemplate3D<double>&) const
+    {
+        throw NotBuilt("ZVTable::ConvertToCellCoords");
+    }
     // Scales the edges so that the bounds become the rectangle.
     virtual void Rescale(const qk::RectTemplate<double>&) { throw NotBuilt("ZVTable::Rescale"); }
     // The undo step that gives back the edges and bounds the table has now.

@@ -90,13 +90,13 @@ public:
     double GetColumnWidth(int column) const;
     bool ContainsPage(const Page* page) const;
     // A point of the table's page in the internal coordinates of a cell page.
-    Point ConvertToCellCoords(int cell, const Point& point) const;
+    Point ConvertToCellCoords(int cell, const Point& point) const override;
     void NothingLassoed();
     // The cell rectangle in the table page's coordinates, from the edges.
     Rect CellRect(int cell) const;
 
     // ---- hit tests ----
-    int HittingCell(const Point& point) const;
+    int HittingCell(const Point& point) const override;
     int HittingRow(const Point& point, bool useSelection) const;
     int HittingCol(const Point& point, bool useSelection) const;
     // The selected cells, or all cells when none is selected or the whole table is.
@@ -117,8 +117,8 @@ public:
     std::vector<Page*> TakeColPages(int column);
     // Empties the selected cells (all cells when none is selected).
     void ClearContents();
-    void SelectRow(int row, bool extend, bool toggle);
-    void SelectCol(int column, bool extend, bool toggle);
+    void SelectRow(int row, bool extend, bool toggle) override;
+    void SelectCol(int column, bool extend, bool toggle) override;
     // Whether the other table touches this one along a whole side with matching lines; with
     // `join` it is then absorbed into this one and deleted.
     bool CanJoin(ZVTableObject* other, bool join);

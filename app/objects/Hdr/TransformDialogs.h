@@ -91,3 +91,5 @@ void RegisterScaleCommand();
 // Command 243: the rotate dialog, for a selection that can turn (or one atom label).
 EnableStatus EnableIfSelectionCanRotate(EnableVisitor* visitor);
 void RegisterRotateDialogCommand();
+// The scale and rotate dialogs in the dialogs slot; every other dialog goes to the providers before.
+void InstallTransformDialogs();

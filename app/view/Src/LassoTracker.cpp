@@ -3,6 +3,8 @@
 
 #include "ToolTrackersB.h"
 
+#include "ToolTrackers.h"
+
 #include "CwPoly.h"
 #include "CwPortBase.h"
 #include "Document.h"
@@ -14,6 +16,9 @@
 #include "ZVBond.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObjectTag.h"
+#include "ZVStoichiometryGrid.h"
+#include "ZVTable.h"
+#include "ZvDialogService.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
 #include "ZvToolService.h"
@@ -242,20 +247,79 @@ void CleanupAfterLassoingDrag(CwPortBase*& /*port*/, Page* page, bool stillDown,
     }
 }
 
+namespace {
+
+// A shift-click in a table selected as a whole: the selection becomes every cell but the one
+// clicked (and a cell already among the selected ones goes out of it).
+void ToggleTableCell(ZVTable& table, int cell)
+{
+    if (table.GetSelectedSet().IsAll()) {
+        const int rows = static_cast<int>(table.GetRowEdges().size()) - 1;
+        const int columns = static_cast<int>(table.GetColumnEdges().size()) - 1;
+        table.ClearSelected();
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                table.AddSelected(column + row * columns);
+    }
+    if (table.IsSubObjectLassoed(cell))
+        table.RemoveSelected(cell);
+    else
+        table.AddSelected(cell);
+}
+
+}  // namespace
+
 TrackerHandle TrackLasso(Page* page, const qk::PointTemplate3D<long>& window, int clicks, bool shift, bool option,
                          bool command, bool stillDown, bool copyDrag)
 {
     const DocScale* scale = page->GetScale();
-    const TrackPoint p(scale->CurToInternXCoord(window.x), scale->CurToInternYCoord(window.y), 0);
+    TrackPoint p(scale->CurToInternXCoord(window.x), scale->CurToInternYCoord(window.y), 0);
+
+    // Tables: their row and column headers select rows and columns; a click in a cell goes to the
+    // cell's own page unless the cell is selected.
+    if (ZVTable* table = page->FindTable(p)) {
+        const SubIndex& cells = table->GetSelectedSet();
+        if (!table->IsAnythingLassoed() || cells.HasNumbers()) {
+            if (const int row = table->HittingRow(p); row >= 0) {
+                table->SelectRow(row, shift, command);
+                return {};
+            }
+            if (const int column = table->HittingCol(p); column >= 0) {
+                table->SelectCol(column, shift, command);
+                return {};
+            }
+        } else if (cells.IsAll() && shift && table->HittingRowLine(p) == -1 && table->HittingColLine(p) == -1) {
+            if (const int cell = table->HittingCell(p); cell >= 0) {
+                ToggleTableCell(*table, cell);
+                if (Page* owner = table->GetPage())
+                    owner->ModifiedLasso();
+            }
+            return {};
+        }
+        if (!table->IsCellSelected(p)) {
+            const int cell = table->HittingCell(p);
+            const std::vector<Page*>& pages = table->GetCellPages();
+            if (cell >= 0 && static_cast<std::size_t>(cell) < pages.size() && pages[cell] != nullptr &&
+                pages[cell]->GetScale() != nullptr) {
+                p = table->ConvertToCellCoords(cell, p);
+                page = pages[cell];
+            }
+        }
+    }
+
     Document* document = page->GetDocument();
     ZvToolService& tools = ZvServices::Tools().Get();
     const bool writable = document != nullptr && document->Writable();
 
     const int handle = tools.Resizing(*page, window);
     if (handle >= 101 && handle <= 108) {
-        if (writable && clicks == 0)
-            return tools.MakeResizeTracker(*page, p, nullptr);
-        return {};
+        if (!writable)
+            return {};
+        if (clicks != 0) {
+            ZvServices::Dialogs()->ScaleSelection(page->LassoedOnly());
+            return {};
+        }
+        return tools.MakeResizeTracker(*page, p, nullptr);
     }
     if (handle == 3) {
         if (!writable)
@@ -267,8 +331,12 @@ TrackerHandle TrackLasso(Page* page, const qk::PointTemplate3D<long>& window, in
         if (option)
             return TrackCentroid(page, p);
     } else if (handle == 2) {
-        if (!writable || clicks != 0)
+        if (!writable)
             return {};
+        if (clicks != 0) {
+            ZvServices::Dialogs()->RotateSelection(page->LassoedOnly());
+            return {};
+        }
         ZvLassoedOnly& lasso = page->LassoedOnly();
         TrackPoint pivot = lasso.GetCentroid();
         const ZVObjectSet<ZVObject*>& lassoed = lasso.RefreshCachedObjects();
@@ -277,12 +345,21 @@ TrackerHandle TrackLasso(Page* page, const qk::PointTemplate3D<long>& window, in
                 tag != nullptr && tag->GetName() == "lanelabel")
                 pivot = GetRotationAngle(tag);
         const bool given = pivot.x != 0 || pivot.y != 0 || pivot.z != 0;
-        return TrackRotate(lasso, p, given, pivot);
+        TrackerHandle rotate = TrackRotate(lasso, p, given, pivot);
+        lasso.InvalidateLassoRect();
+        return rotate;
     }
 
     ZVObject* object = page->FindObjectOrTag(p, nullptr);
     if (auto* tag = dynamic_cast<ZVObjectTag*>(object); tag != nullptr && clicks != 0 && tag->GetOwner() != nullptr)
         object = tag->GetOwner();
+    if (auto* grid = dynamic_cast<ZVStoichiometryGrid*>(object);
+        grid != nullptr && clicks == 0 && !stillDown && (!grid->IsAnythingLassoed() || grid->GetNumSubselected() > 0)) {
+        bool handled = false;
+        TrackerHandle tracker = TrackStoichiometryGrid(page, grid, p, 0, shift, option, command, false, handled);
+        if (tracker || handled)
+            return tracker;
+    }
     bool wasLassoed = false;
     if (object != nullptr) {
         SubIndex hit(object->GetSubObjectHit(p));

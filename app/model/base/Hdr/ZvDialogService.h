@@ -106,6 +106,10 @@ public:
     }
     // Nicknames_chooseNickname: the nickname the user picked in the chooser; empty when cancelled.
     virtual std::string Nicknames_chooseNickname() { throw MissingService(kName, "Nicknames_chooseNickname"); }
+    // Scale: the scale dialog for the selection; false on a document that cannot be changed.
+    virtual bool ScaleSelection(const ZvSelection&) { throw MissingService(kName, "Scale"); }
+    // DoRotateDialog: the rotate dialog for the selection; its closing item.
+    virtual int RotateSelection(const ZvSelection&) { throw MissingService(kName, "DoRotateDialog"); }
 };
 
 // A provider that fills some members of the dialogs slot and hands every other member to the
@@ -169,6 +173,8 @@ public:
         Next().GetPlateItemsCustomPict(page, items);
     }
     std::string Nicknames_chooseNickname() override { return Next().Nicknames_chooseNickname(); }
+    bool ScaleSelection(const ZvSelection& selection) override { return Next().ScaleSelection(selection); }
+    int RotateSelection(const ZvSelection& selection) override { return Next().RotateSelection(selection); }
 
     // The provider this one hands its other members to (null: the slot's own answers).
     const std::shared_ptr<ZvDialogService>& NextProvider() const { return m_next; }

@@ -9,6 +9,7 @@
 #include "TextEnabling.h"
 #include "UnitText.h"
 #include "ZVObject.h"
+#include "ZvDialogService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
 #include "ZvToolService.h"
@@ -17,6 +18,7 @@
 #include "qkSaveAndRestore.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -278,4 +280,22 @@ void RegisterScaleCommand()
     new VoidCommandHandlerWhichobj(
         kScaleCommand, "showScaleDialog", [](const ZvSelection& selection) { Scale(selection); },
         EnableIfSelectionScaleable, nullptr);
+}
+
+namespace {
+
+// The double-clicks on the selection's handles, which the lasso tool below this library makes.
+class TransformDialogServices : public ForwardingDialogService {
+public:
+    using ForwardingDialogService::ForwardingDialogService;
+    bool ScaleSelection(const ZvSelection& selection) override { return Scale(selection); }
+    int RotateSelection(const ZvSelection& selection) override { return DoRotateDialog(selection); }
+};
+
+}  // namespace
+
+void InstallTransformDialogs()
+{
+    auto& slot = ZvServices::Dialogs();
+    slot.Install(std::make_shared<TransformDialogServices>(slot.Install(nullptr)));
 }

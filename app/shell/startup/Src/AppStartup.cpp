@@ -372,6 +372,8 @@ void InstallApplicationServices()
     InstallTextPlacementDialogs();
     // The nickname dialogs hand every other dialog to those before.
     InstallNicknameDialogs();
+    // The transform dialogs, which the lasso tool opens, likewise.
+    InstallTransformDialogs();
     // After the dialog services: the print dialogs hand every other dialog to them.
     InstallPrintingServices();
     InstallFragmentLogPServices();

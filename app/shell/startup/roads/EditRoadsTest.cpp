@@ -13,11 +13,15 @@
 #include "GuiMenus.h"
 #include "PreferenceStore.h"
 #include "SpecialFolders.h"
+#include "TableObject.h"
+#include "UndoCommand.h"
 #include "ZVAtom.h"
 #include "ZVPictDesc.h"
 #include "ZVPlateBase.h"
 #include "ZVText.h"
 #include "ZvPreferenceService.h"
+#include "ZvSelection.h"
+#include "ZvToolService.h"
 
 #include "compatCarbonTypes.h"
 #include "compatDialogs.h"
@@ -27,6 +31,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -466,6 +472,106 @@ TEST_F(EditRoad, PastedTextKeepsTheRunsOfItsStyleRecordOrItsRtf)
             EXPECT_EQ(got[0].size, runs[0].size);
         }
     }
+}
+
+// A table of three columns and two rows on the main page, with its top left corner at the point.
+ZVTableObject& PlaceTable(Document* document, double x, double y)
+{
+    Page* page = document->GetMainPage();
+    auto& table = dynamic_cast<ZVTableObject&>(*page->MakeZVTable(-1));
+    {
+        UndoDisabler noUndo(&table);
+        while (table.Columns() < 3)
+            table.AddCol(table.Columns(), -1);
+    }
+    table.SetEdges({0, 1000, 2000, 3000}, {0, 600, 1200});
+    table.SetPos({x, y, 0});
+    table.SetLassoed(false);  // a new object comes selected
+    page->ModifiedLasso();
+    return table;
+}
+
+std::set<int> SelectedCells(const ZVTable& table) { return table.GetSelectedSet().Numbers(); }
+
+// With the lasso, a click on a row or column header selects the row or column (shift adds), a
+// shift-click in a table selected as a whole leaves every cell but that one, and a click in a cell
+// of a table not selected goes to the cell's own page and leaves the table as it was.
+TEST_F(EditRoad, LassoClicksOnATableSelectItsRowsColumnsAndCells)
+{
+    ASSERT_EQ(RunNamed("chooseSelectionTool_Lasso"), 0);
+    ZVTableObject& table = PlaceTable(document, 2000, 2000);
+
+    ClickAt(document, 3500, 2900);  // inside cell 4, the table not selected
+    EXPECT_FALSE(table.IsAnythingLassoed());
+
+    ClickAt(document, 2000, 2900);  // the header of row 1
+    EXPECT_EQ(SelectedCells(table), (std::set<int>{3, 4, 5}));
+    compat::GetHeadless().Click(ScreenPoint(document, 2000, 2300), compat::shiftKey);  // row 0 added
+    compat::GetHeadless().Advance(1.0);
+    EXPECT_EQ(SelectedCells(table), (std::set<int>{0, 1, 2, 3, 4, 5}));
+    ClickAt(document, 4500, 2000);  // the header of column 2 alone
+    EXPECT_EQ(SelectedCells(table), (std::set<int>{2, 5}));
+
+    document->GetMainPage()->NothingLassoed();
+    table.SetLassoed(true);
+    ASSERT_TRUE(table.GetSelectedSet().IsAll());
+    compat::GetHeadless().Click(ScreenPoint(document, 3500, 2900), compat::shiftKey);
+    compat::GetHeadless().Advance(1.0);
+    EXPECT_FALSE(table.GetSelectedSet().IsAll());
+    EXPECT_EQ(SelectedCells(table), (std::set<int>{0, 1, 2, 3, 5}));
+}
+
+// The window point of the first handle of the kind (101 stands for all resize handles) that the
+// tool finds around the selection, as it finds them.
+std::optional<compat::Point> HandlePoint(Document* document, int kind)
+{
+    Page* page = document->GetMainPage();
+    const DocScale& scale = *page->GetScale();
+    const qk::RectTemplate<double> box = page->LassoedOnly().GetLassoRect();
+    for (long y = scale.InternToCurYCoord(box.top) - 40; y <= scale.InternToCurYCoord(box.bottom) + 40; ++y)
+        for (long x = scale.InternToCurXCoord(box.left) - 40; x <= scale.InternToCurXCoord(box.right) + 40; ++x) {
+            const int handle = ZvServices::Tools()->Resizing(*page, {x, y, 0});
+            if ((handle >= 101 && handle <= 108 ? 101 : handle) == kind) {
+                const CwPortBase::ShortPoint global = document->GetPort()->CurToGlobalPoint({x, y, 0});
+                return compat::Point{global.x, global.y};
+            }
+        }
+    return std::nullopt;
+}
+
+// A double-click on the rotation knob of the selection opens the rotate dialog; one on a resize
+// handle the scale dialog (each answered here with Cancel, which leaves the drawing as it was).
+TEST_F(EditRoad, ADoubleClickOnAHandleOpensTheRotateOrScaleDialog)
+{
+    ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
+    ClickAt(document, 3000, 3000);
+    ASSERT_EQ(RunNamed("chooseSelectionTool_Lasso"), 0);
+    ZVTableObject& table = PlaceTable(document, 6000, 6000);
+    const qk::RectTemplate<double> tableBounds = table.GetBounds();
+    const auto doubleClick = [&](int kind) {
+        const std::optional<compat::Point> at = HandlePoint(document, kind);
+        ASSERT_TRUE(at.has_value()) << "no handle of kind " << kind;
+        compat::GetHeadless().PushAnswer(2);
+        compat::GetHeadless().Click(*at);
+        compat::GetHeadless().Advance(0.05);
+        compat::GetHeadless().Click(*at);
+        compat::GetHeadless().Advance(1.0);
+        EXPECT_FALSE(compat::GetHeadless().TakeAnswer().has_value()) << "no dialog took the answer: " << kind;
+    };
+
+    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+    table.SetLassoed(false);
+    document->GetMainPage()->ModifiedLasso();
+    doubleClick(2);
+    EXPECT_EQ(CountPageObjects(document).bonds, 1);
+
+    document->GetMainPage()->NothingLassoed();
+    table.SetLassoed(true);
+    document->GetMainPage()->ModifiedLasso();
+    doubleClick(101);
+    const qk::RectTemplate<double> after = table.GetBounds();
+    EXPECT_EQ(std::vector<double>({after.left, after.top, after.right, after.bottom}),
+              std::vector<double>({tableBounds.left, tableBounds.top, tableBounds.right, tableBounds.bottom}));
 }
 
 // The analysis commands of the Structure menu put a text below an opened molecule, each adding its
