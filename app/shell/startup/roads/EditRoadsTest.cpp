@@ -407,7 +407,8 @@ TEST_F(EditRoad, ACopyPutsADrawnPictureTheMolfileAndTheTextOfOneCaption)
     }
 }
 
-// Text that reaches the clipboard without the program's structure flavours pastes as a caption
+// A styled caption copied pastes with its runs: through its drawing, and text that reaches the
+// clipboard without the program's structure flavours pastes as a caption
 // with its runs: from the style record when our own 'Csty' says the record is ours, else from the
 // RTF another program put, else in the caption's default style.
 TEST_F(EditRoad, PastedTextKeepsTheRunsOfItsStyleRecordOrItsRtf)
@@ -431,7 +432,7 @@ TEST_F(EditRoad, PastedTextKeepsTheRunsOfItsStyleRecordOrItsRtf)
     std::map<std::string, std::string> copied;
     for (const auto& flavour : ClipboardFlavours())
         copied[flavour.first] = flavour.second;
-    ASSERT_EQ(copied.count("styl") + copied.count("Csty") + copied.count("RTF "), 3u);
+    ASSERT_EQ(copied.size(), 8u);
 
     const auto pasteOnly = [&](std::initializer_list<const char*> names) {
         compat::ClearCurrentScrap();
@@ -457,6 +458,7 @@ TEST_F(EditRoad, PastedTextKeepsTheRunsOfItsStyleRecordOrItsRtf)
         std::size_t runs;
     };
     const Row rows[] = {
+        {{"PDF ", "ZVIF", "swsD", "swsC", "TEXT", "styl", "Csty", "RTF "}, 2},  // the whole copy: its drawing
         {{"TEXT", "styl", "Csty", "RTF "}, 2},  // our own text: the style record
         {{"TEXT", "RTF "}, 2},  // another program's rich text
         {{"TEXT"}, 1},  // plain text: the default style
