@@ -407,10 +407,10 @@ TEST_F(EditRoad, ACopyPutsADrawnPictureTheMolfileAndTheTextOfOneCaption)
     }
 }
 
-// A styled caption copied pastes with its runs: through its drawing, and text that reaches the
-// clipboard without the program's structure flavours pastes as a caption
-// with its runs: from the style record when our own 'Csty' says the record is ours, else from the
-// RTF another program put, else in the caption's default style.
+// A styled caption copied pastes with its runs through its drawing. Text that reaches the
+// clipboard without the program's structure flavours pastes as a caption with its runs too: from
+// the style record when our own 'Csty' says the record is ours, else from the RTF another program
+// put, else in the caption's default style.
 TEST_F(EditRoad, PastedTextKeepsTheRunsOfItsStyleRecordOrItsRtf)
 {
     ASSERT_EQ(RunNamed("chooseEdittingTool_Text"), 0);
