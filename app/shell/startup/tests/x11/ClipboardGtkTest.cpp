@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -231,6 +232,44 @@ TEST_F(ClipboardGtk, TextAnotherProgramOffersPastesAsACaptionThatCopiesBackAsTex
     ASSERT_TRUE(rtf.ok);
     EXPECT_EQ(rtf.bytes.rfind("{\\rtf", 0), 0u) << rtf.bytes;
     EXPECT_NE(rtf.bytes.find("Aspirin tablets"), std::string::npos) << rtf.bytes;
+    EXPECT_TRUE(program.Running());
+    EXPECT_EQ(program.Errors(), "");
+}
+
+// Rich text from another program pastes as a caption with its runs: copied again, its RTF still
+// makes the second word bold.
+TEST_F(ClipboardGtk, RichTextAnotherProgramOffersPastesWithItsRuns)
+{
+    underx::RunningProgram program(m_display, "rtf");
+    ASSERT_TRUE(program.Start({}, "Untitled-1")) << program.Errors();
+    const std::string rtf = "{\\rtf1\\ansi{\\fonttbl\\f0\\fswiss Helvetica;}\\f0\\fs24 Aspirin \\b tablets\\b0}";
+    {
+        underx::ClipboardOwner other(
+            std::map<std::string, std::string>{{"UTF8_STRING", "Aspirin tablets"}, {"text/rtf", rtf}});
+        ASSERT_TRUE(other.Owned());
+        std::this_thread::sleep_for(300ms);
+        program.ControlKey(XK_v);
+        for (int i = 0; i < 20 && other.Requests() < 2; ++i)
+            std::this_thread::sleep_for(250ms);
+        EXPECT_GE(other.Requests(), 2) << "the program read the text and its RTF";
+        std::this_thread::sleep_for(500ms);
+    }
+    program.ControlKey(XK_a);
+    program.ControlKey(XK_c);
+    underx::ClipboardReader reader;
+    const underx::Converted text = WaitForTarget(reader, "UTF8_STRING");
+    ASSERT_TRUE(text.ok) << "the caption copies as text";
+    EXPECT_EQ(text.bytes, "Aspirin tablets");
+    const underx::Converted copied = reader.Convert("text/rtf");
+    ASSERT_TRUE(copied.ok);
+    // The bold control word, not the \blue of the colour table.
+    std::size_t bold = copied.bytes.find("\\b");
+    while (bold != std::string::npos && bold + 2 < copied.bytes.size() &&
+           std::isalpha(static_cast<unsigned char>(copied.bytes[bold + 2])))
+        bold = copied.bytes.find("\\b", bold + 2);
+    ASSERT_NE(bold, std::string::npos) << copied.bytes;
+    EXPECT_LT(copied.bytes.find("Aspirin"), bold) << copied.bytes;
+    EXPECT_GT(copied.bytes.find("tablets"), bold) << copied.bytes;
     EXPECT_TRUE(program.Running());
     EXPECT_EQ(program.Errors(), "");
 }
