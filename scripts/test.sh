@@ -59,6 +59,8 @@ timed "default build" bash scripts/build.sh default
 python3 scripts/check_levels.py build/default
 # Every numbered alert the program can show has its text.
 python3 scripts/check_alert_texts.py
+# No catch-all outside the tests swallows a failure without a word of why.
+python3 scripts/check_catches.py
 timed "unit tests" ctest --preset default --parallel "$jobs" --label-exclude X11
 print_skipped_tests build/default
 # Tests of real windows: one X server for all, one test at a time (they share its screen). A test

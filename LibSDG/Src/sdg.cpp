@@ -178,6 +178,7 @@ bool SDG_CleanUp(vrMolecule* mol, unsigned mode, const vrSet* atoms, const vrSet
     } catch (const std::exception& e) {
         record.emplace(sdgException::kOtherError, e.what());
     } catch (...) {
+        // Not a std::exception: it has no text to pass on.
         record.emplace(sdgException::kOtherError, "");
     }
     if (!record || record->type == sdgException::kNoError)

@@ -131,6 +131,10 @@ bool CFixO::BondIsParallelToOverlapBeingTreated(int a, int b) const
     return m_packet.type == OverlapPacket::kBondBond && m_packet.id1 >= 0 && parallelTo(m_packet.id1);
 }
 
+// Lengthens (or shortens) acyclic bonds of the overlap's path one at a time until the pair no
+// longer touches. It is first aid: phenyls crowded on one chain centre (tritylamines,
+// triphenylacetophenone) part only when a chain bond grows, and the relaxation after the repair
+// puts a bond left more than 5 % off back to length, turning or mirroring substituents instead.
 bool CFixO::StretchOrScrunch(bool fSym, bool fStretch)
 {
     mf_changed = false;

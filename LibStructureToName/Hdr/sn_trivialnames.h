@@ -64,6 +64,7 @@ public:
                                                   const vrMolecule& secondMolecule, const vrSet& firstAttachments,
                                                   const vrSet& secondAttachments) const;
     const std::vector<SNTrivialNameSpec>& GetEntries() const { return m_entries; }
+    void Clear() { m_entries.clear(); }
 
 private:
     std::vector<SNTrivialNameSpec> m_entries;

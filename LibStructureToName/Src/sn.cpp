@@ -49,6 +49,7 @@ std::string StructureToName_GetName(const vrMolecule& mol)
     } catch (const std::exception& e) {
         return std::string("%Failure% (std::exception): ") + e.what();
     } catch (...) {
+        // Not a std::exception: it has no text to pass on.
         return "%Failure% (other): Unknown error in GetName()";
     }
 }

@@ -524,6 +524,10 @@ const StructName::QueryList& StructName::GetRingFusionParentStructureQueries()
         try {
             LoadRingFusionParentStructures();
         } catch (...) {
+            // Naming rings without the parents that did load would give wrong names: this name
+            // fails with the loader's error, and the next one loads the whole table again.
+            m_fusionParents.clear();
+            throw;
         }
     }
     return m_fusionParents;
@@ -543,6 +547,7 @@ std::string StructName::GetErrorString(int code)
         try {
             LoadErrorCodes();
         } catch (...) {
+            // Asked while another failure is reported: the code alone still names it.
         }
     }
     const auto found = m_errorTable.find(code);

@@ -194,6 +194,12 @@ SNTrivialNameGenerator* StructName::GetTrivialNameGenerator(trivialNameType kind
         try {
             LoadTrivialNameSpecifications();
         } catch (...) {
+            // A half-loaded table would miss trivial names silently: this name fails with the
+            // loader's error, and the next one loads the whole table again.
+            m_trivialNameGenerators.clear();
+            m_acidOnlyTrivialNames.Clear();
+            m_trivialNameQueries.clear();
+            throw;
         }
     }
     if (!m_config.useGlobalTrivialNames && kind == acid)

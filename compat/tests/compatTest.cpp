@@ -1,14 +1,18 @@
 #include "MgcFit.h"
 #include "compatCalendar.h"
 #include "compatDateTimeText.h"
+#include "compatErrorLog.h"
 #include "compatTicks.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,6 +27,26 @@ TEST(TickCountTest, FollowsTheHookAndThenTheClockAgain)
     const std::uint32_t a = compat::TickCount();
     const std::uint32_t b = compat::TickCount();
     EXPECT_LE(b - a, 1u);  // a tick is 1/60 s: two reads in a row are at most one apart
+}
+
+TEST(ErrorLogTest, TheCurrentErrorsTextAndOneLineInTheLog)
+{
+    EXPECT_EQ(compat::CurrentErrorText(), "");
+    const auto logged = [](auto thrown) {
+        testing::internal::CaptureStderr();
+        std::string text;
+        try {
+            throw thrown;
+        } catch (...) {
+            text = compat::CurrentErrorText();
+            compat::LogCurrentError("reading a file");
+        }
+        return std::make_pair(text, testing::internal::GetCapturedStderr());
+    };
+    EXPECT_EQ(logged(std::runtime_error("no such atom")),
+              std::make_pair(std::string("no such atom"), std::string("tolvarine: reading a file: no such atom\n")));
+    // A code thrown as a number has no text of its own.
+    EXPECT_EQ(logged(std::int16_t{-50}).first, "an unknown error");
 }
 
 TEST(CalendarTest, AbsoluteTimeAndLocalDates)

@@ -3,6 +3,7 @@
 #include "CocoaNetscapePlugin.h"
 #include "PluginMenus.h"
 #include "PluginViewOnly.h"
+#include "compatErrorLog.h"
 
 #include "PluginArguments.h"
 #include "PluginGlobals.h"
@@ -629,6 +630,7 @@ void SetupResourceMaps()
         try {
             gResFile = compat::OpenApplicationResourceFile(compat::DataTreeDirectory());
         } catch (const std::exception&) {
+            compat::LogCurrentError("opening the resource file");
             gResFile = -1;
             PlayMacAlertSound(11);
         }

@@ -95,6 +95,7 @@ private:
             t_store = &owner.store;
             return t_store;
         } catch (...) {
+            // No memory for the thread's pool: the caller allocates without one.
             return nullptr;
         }
     }

@@ -65,7 +65,7 @@ char GetDecimalPoint()
         try {
             return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
         } catch (const std::exception&) {
-            return '.';
+            return '.';  // no such locale installed
         }
     }();
     return point;

@@ -355,7 +355,7 @@ bool qkPeriodicTable::LoadElementsTable(const std::string& text, int& outNumber,
         try {
             accepted = LoadLine(line, currentElement);
         } catch (...) {
-            accepted = false;
+            accepted = false;  // reported below with the line that failed
         }
         if (!accepted) {
             errorText = line;

@@ -946,6 +946,7 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
     } catch (const std::exception& e) {
         message = verbose ? std::string("An unexpected error occurred: ") + e.what() : "failure";
     } catch (...) {
+        // Not a std::exception: it has no text to pass on.
         message = verbose ? "Crash" : "failure";
     }
     if (!accepted && !caught)

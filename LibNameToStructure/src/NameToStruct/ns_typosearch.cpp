@@ -133,6 +133,7 @@ vrMolecule* nomManager::NameToMoleculeCorrectingTypos(const std::string& name, s
         message = bestMessage;
         return kept.release();
     } catch (...) {
+        // A correction that does not parse is no correction: the caller reports the name as given.
         return nullptr;
     }
 }

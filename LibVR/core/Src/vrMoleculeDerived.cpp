@@ -130,6 +130,7 @@ vrAdj* vrMolecule::BuildAdjInfo(vrErr** errors, vrErr** warnings, CtOptions opti
             return nullptr;
         }
     } catch (...) {
+        // Whatever broke the build, the caller is told its connection table is unusable.
         adj.reset();
         error = error ? error->Chain(".e.Bad connection table") : new vrErr(".e.Bad connection table");
     }

@@ -255,6 +255,7 @@ std::string vrMolecule::GetSMILES(unsigned options, vrErr** errors) const
         // The writer's text may quote outside data: it is an argument, never a format.
         SetFRE(errors, std::string(e.what()));
     } catch (...) {
+        // Not a std::exception: it has no text to pass on.
         SetFRE(errors, new vrErr("Unknown smiles error"));
     }
     return std::string();

@@ -69,6 +69,7 @@ vrOutput::~vrOutput()
     try {
         Disconnect(false);
     } catch (...) {
+        // A destructor must not throw: the stream is gone either way.
     }
 }
 

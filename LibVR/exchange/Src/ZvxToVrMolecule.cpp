@@ -368,6 +368,7 @@ vrMoleculeOrReaction* ZvxToVrMolecule(const ZVXDocument* document, vrZvxAtomMap*
         err->SetKeyMessage(true, 1);
         SetFRE(error, err->Chain("Incomprehensible ZVX"));
     } catch (...) {
+        // Not a std::exception: it has no text to pass on.
         vrErr* err = new vrErr("Unknown ZVX reading error");
         err->SetKeyMessage(true, 1);
         SetFRE(error, err->Chain("Incomprehensible ZVX"));

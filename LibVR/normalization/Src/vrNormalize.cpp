@@ -1,5 +1,6 @@
 #include "vrNormalize.h"
 
+#include "compatErrorLog.h"
 #include "vrFormula.h"
 #include "vrGlobals.h"
 #include "vrMolecule.h"
@@ -154,7 +155,8 @@ bool vrNormalize(vrNormalizationInfo& info, vrErr** err)
             vrErr* chain = e.ReleaseErr();
             return Fail(info, err, chain ? chain->Chain("Normalization failed.") : new vrErr("Normalization failed."));
         } catch (...) {
-            return Fail(info, err, new vrErr("Normalization failed."));
+            vrErr* cause = new vrErr("%s", compat::CurrentErrorText().c_str());
+            return Fail(info, err, cause->Chain("Normalization failed."));
         }
         if (cycle == kMaxCycles)
             return Fail(info, err, new vrErr("Normalization failed"));

@@ -325,12 +325,9 @@ TEST_F(NormalizeTest, ExceptionsInACycleFailKeepingTheChanges)
         EXPECT_FALSE(vrNormalize(info, &err));
         ASSERT_NE(nullptr, err);
         EXPECT_EQ("Normalization failed.", err->GetText());
-        if (coreError) {
-            ASSERT_NE(nullptr, err->GetNext());
-            EXPECT_EQ("Bond 1 is odd", err->GetNext()->GetText());
-        } else {
-            EXPECT_EQ(nullptr, err->GetNext());
-        }
+        // Either failure's own text follows the summary.
+        ASSERT_NE(nullptr, err->GetNext());
+        EXPECT_EQ(coreError ? "Bond 1 is odd" : "Time limit", err->GetNext()->GetText());
         delete err;
         EXPECT_EQ(2, mol->GetNA());
         EXPECT_FALSE(mol->GetFlags().IsSet(vrMolFlags::Normalized));

@@ -165,6 +165,7 @@ void Abt2vrMol(const AtomBondTable& table, vrMolecule& molecule, SdgStyles* styl
         if (changed)
             molecule.Modified();
     } catch (...) {
+        // The drawn hydrogen counts are a hint: without them the core counts its own.
     }
 }
 

@@ -19,6 +19,7 @@
 #include "ZvSelection.h"
 #include "ZvServices.h"
 #include "ZvTextObjectService.h"
+#include "compatErrorLog.h"
 
 #include "ZVXDrawingSettings.h"
 
@@ -254,6 +255,7 @@ ZVChemicalPropertyObject* MakeZVChemicalProperty(Page& page, const PropertyKinds
     } catch (const NotBuilt&) {
         throw;
     } catch (const std::exception&) {
+        compat::LogCurrentError("making a chemical property text");
         return nullptr;
     }
     page.ChemicalProperties().push_back(property);

@@ -7,6 +7,7 @@
 #include "ZvFileTypeService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
+#include "compatErrorLog.h"
 
 #include "FlpCanon.h"
 #include "FlpCorrections2.h"
@@ -58,6 +59,7 @@ bool Recovering(F&& call)
         call();
         return true;
     } catch (const std::exception&) {
+        compat::LogCurrentError("the fragment logP engine");
         return false;
     }
 }

@@ -287,6 +287,7 @@ CommandStatus InsertStructByName(Document* document)
     } catch (const std::exception& error) {
         return AppStringErr(error.what());
     } catch (...) {
+        // Not a std::exception: it has no text to pass on.
         return -50;
     }
 }

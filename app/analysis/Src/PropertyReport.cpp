@@ -18,6 +18,7 @@
 #include "ZvSelection.h"
 #include "ZvServices.h"
 #include "ZvViewService.h"
+#include "compatErrorLog.h"
 
 #include "Dunprop1.h"
 
@@ -189,6 +190,7 @@ std::int16_t GeneratePropertyReport(bool lookup, char* buffer, const ZvSelection
     } catch (const NotBuilt&) {
         throw;
     } catch (...) {
+        compat::LogCurrentError("the property report");
         return 1;
     }
 }
@@ -300,6 +302,7 @@ std::int16_t PropertiesDialogModel::GenerateReport(bool lookup, Document* docume
     } catch (const NotBuilt&) {
         throw;
     } catch (...) {
+        compat::LogCurrentError("the property report");
         result = 1;
     }
     RemoveScratchText();

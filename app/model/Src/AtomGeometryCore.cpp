@@ -44,6 +44,7 @@ Result ReadOr(Reading reading, Result fallback)
         if (error.GetErr() != nullptr && error.GetErr()->GetCode() == 2210)
             throw;
     } catch (const std::exception&) {
+        // A structure the core cannot read has no figure to give: the fallback stands for it.
     }
     return fallback;
 }

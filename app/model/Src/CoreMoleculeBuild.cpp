@@ -26,6 +26,7 @@ std::shared_ptr<vrMolecule> CheckedCoreMolecule(const std::function<std::shared_
         if (error.GetErr() != nullptr && error.GetErr()->GetCode() == kMissingPerception)
             throw;
     } catch (const std::exception&) {
+        // A table the core cannot take has no core molecule: callers treat null as that.
     }
     return nullptr;
 }

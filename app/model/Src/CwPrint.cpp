@@ -3,6 +3,7 @@
 #include "ErrorReporting.h"
 #include "ResourceStrings.h"
 #include "ZvPlatformService.h"
+#include "compatErrorLog.h"
 
 #include <cmath>
 #include <exception>
@@ -146,6 +147,7 @@ std::int16_t CwPrint::MyPrOpen()
                 return AppStringErr(Rsrc_GetString(kPrintErrorMessage, Rsrc_GetString(kPrintErrorHeading), description,
                                                    "", std::to_string(error)));
             } catch (...) {
+                compat::LogCurrentError("composing the printing error " + std::to_string(error));
                 return kComposeFailed;
             }
         }

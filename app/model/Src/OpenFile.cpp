@@ -17,6 +17,7 @@
 #include "ZvTableService.h"
 #include "ZvTextObjectService.h"
 #include "ZvToolService.h"
+#include "compatErrorLog.h"
 
 #include <algorithm>
 #include <cctype>
@@ -182,7 +183,7 @@ std::int16_t ReadFileBuffer(CwFile* file, std::string& bytes, std::uint64_t limi
             bytes.clear();
             bytes.resize(static_cast<std::size_t>(size), '\0');
         } catch (const std::exception&) {
-            grown = false;
+            grown = false;  // no memory for it: reported below as a file too large
         }
     }
     if (!grown) {
@@ -274,6 +275,7 @@ std::int16_t ZVOpenFile(Document* document, CwFile* file, bool keepName, FinderF
         } catch (const NotBuilt&) {
             throw;
         } catch (...) {
+            compat::LogCurrentError("reading " + file->GetFullPathName());
             result = 535;
         }
     }

@@ -160,6 +160,7 @@ std::int16_t PasteName(Page* page, std::istream& in)
     } catch (const std::exception& error) {
         return AppStringErr(error.what());
     } catch (...) {
+        // Not a std::exception: it has no text to pass on.
         return -50;
     }
     return 0;

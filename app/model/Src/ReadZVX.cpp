@@ -9,6 +9,7 @@
 #include "ZvPlatformService.h"
 #include "ZvShellService.h"
 #include "ZvTextLayoutService.h"
+#include "compatErrorLog.h"
 
 #include "DocScale.h"
 #include "ErrorReporting.h"
@@ -347,6 +348,7 @@ std::int16_t ReadZVX(Page* page, const ZVXDocument* tree, ZVXReadType readType, 
     } catch (const NotBuilt&) {
         throw;
     } catch (const std::exception&) {
+        compat::LogCurrentError("showing a document read");
         return kParamErr;
     }
 }

@@ -217,6 +217,7 @@ std::int16_t CwDocument::AskForComment()
     } catch (const std::exception& error) {
         return AppStringErr(error.what());
     } catch (...) {
+        // Not a std::exception: it has no text to pass on.
         return -50;
     }
 }

@@ -22,6 +22,7 @@
 #include "ZvSelection.h"
 #include "ZvServices.h"
 #include "ZvTextLayoutService.h"
+#include "compatErrorLog.h"
 
 #include "CwPortBase.h"
 #include "WindowUtilities.h"
@@ -559,6 +560,7 @@ std::int16_t WriteZVX(const ZvSelection& selection, std::unique_ptr<ZVXDocument>
     } catch (std::int16_t status) {
         return status;
     } catch (...) {
+        compat::LogCurrentError("writing an exchange tree");
         return kParamErr;
     }
 }

@@ -8,6 +8,7 @@
 #include "ZVXWriterSupport.h"
 #include "ZvQueryService.h"
 #include "ZvServices.h"
+#include "compatErrorLog.h"
 
 #include "ZVXNamedAlternativeGroup.h"
 #include "ZVXText.h"
@@ -39,6 +40,7 @@ std::int16_t FragmentZVXWriter::operator()(const ZVObjectSet<ZVObject*>& fragmen
     } catch (const NotBuilt&) {
         throw;
     } catch (...) {
+        compat::LogCurrentError("writing an alternative group");
         return kMemFullErr;
     }
 }

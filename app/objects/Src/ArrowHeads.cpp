@@ -88,6 +88,8 @@ void ZVArrowObject::ComputeHeadPoly() const
 
     if (a == 0) {
         const double len = PlaneDistance(m_head, m_end);
+        // On a short arrow the head shrinks, its centre with it, to two thirds of the length, so
+        // that some shaft still shows.
         if (len > 0 && length > 2 * len / 3) {
             centre = centre * (2 * len / 3) / length;
             length = 2 * len / 3;

@@ -313,6 +313,7 @@ std::int16_t ContractLabel(const ZvSelection& selection)
     } catch (const std::exception& error) {
         return AppStringErr(error.what());
     } catch (...) {
+        // Not a std::exception: it has no text to pass on.
         return -50;
     }
 }

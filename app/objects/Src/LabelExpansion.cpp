@@ -5,6 +5,7 @@
 #include "DeferralGuards.h"
 #include "Document.h"
 #include "EnableVisitor.h"
+#include "ErrorReporting.h"
 #include "LabelContraction.h"
 #include "LabelParserText.h"
 #include "MoleculeAnalyzer.h"
@@ -26,6 +27,7 @@
 #include "ZvTextObjectService.h"
 #include "ZvToolService.h"
 #include "ZvViewService.h"
+#include "compatErrorLog.h"
 
 #include <algorithm>
 #include <optional>
@@ -268,8 +270,12 @@ std::int16_t LabelCleanUp(const ZvSelection& selection)
             throw;
         } catch (const NotBuilt&) {
             throw;
+        } catch (const std::exception& error) {
+            // What was expanded before the failure stays, undoable; the user hears why it stopped.
+            status = AppStringErr(error.what());
         } catch (...) {
-            status = 0;
+            compat::LogCurrentError("expanding labels");
+            status = -50;
         }
     }
     if (status == -128)

@@ -1,6 +1,7 @@
 #include "LabelParserText.h"
 
 #include "ContractedLabelParser.h"
+#include "compatErrorLog.h"
 
 #include "Document.h"
 #include "GenericGroups.h"
@@ -586,6 +587,7 @@ int LabelParserText::ParsePortion(unsigned long start, unsigned long length)
         dropUnfilled();
         throw;
     } catch (...) {
+        compat::LogCurrentError("parsing a label");
         status = -50;
     }
     dropUnfilled();
@@ -998,6 +1000,7 @@ int LabelParserText::ClassifyOnce()
         classified = false;
         throw;
     } catch (...) {
+        compat::LogCurrentError("classifying a label");
         return 0;
     }
 }

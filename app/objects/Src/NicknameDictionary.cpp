@@ -1,6 +1,7 @@
 #include "NicknameDictionary.h"
 
 #include "LabelGroups.h"
+#include "compatErrorLog.h"
 
 #include "CwFile.h"
 #include "Document.h"
@@ -382,6 +383,7 @@ ZVXDocument* LoadZVXMLData(CwFile* file)
             return doc;
         }
     } catch (const std::exception&) {
+        compat::LogCurrentError("reading a nickname document");
     }
     return nullptr;
 }

@@ -15,6 +15,7 @@
 #include "ZvSelectionService.h"
 #include "ZvServices.h"
 #include "ZvToolService.h"
+#include "compatErrorLog.h"
 
 #include "MoleculeAnalyzer.h"
 #include "ZVXDocument.h"
@@ -288,6 +289,7 @@ std::int16_t Nicknames_addNicknameFromSelection(const ZvSelection& selection)
     } catch (const NotBuilt&) {
         throw;
     } catch (...) {
+        compat::LogCurrentError("defining a nickname");
         return -108;
     }
 }

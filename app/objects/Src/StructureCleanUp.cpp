@@ -23,6 +23,7 @@
 #include "ZvSelectionService.h"
 #include "ZvServices.h"
 #include "ZvToolService.h"
+#include "compatErrorLog.h"
 #include "qkMatrixTemplate.h"
 
 #include <cmath>
@@ -335,6 +336,7 @@ std::int16_t CleanUpReaction(const ZvSelection& selection)
     } catch (const MissingService&) {
         throw;
     } catch (...) {
+        compat::LogCurrentError("cleaning up a reaction");
         return -50;
     }
     return 0;

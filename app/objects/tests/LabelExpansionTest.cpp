@@ -11,6 +11,7 @@
 #include "CommandStash.h"
 #include "Document.h"
 #include "EnableVisitor.h"
+#include "ErrorReporting.h"
 #include "LabelContraction.h"
 #include "LabelExpansion.h"
 #include "LabelParser.h"
@@ -37,6 +38,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -82,10 +84,13 @@ public:
                             const std::map<int, int>& atomCodes, const std::map<int, int>& bondCodes) override
     {
         ++layouts;
+        if (!failWith.empty())
+            throw std::runtime_error(failWith);
         return ::SDGCleanUp(table, mode, &atoms, &bonds, bondLength, chainAngle, &atomCodes, &bondCodes);
     }
     void CalculateCIPStereochemistry(const ZVObjectSet<ZVObject*>&) override { }
     int layouts = 0;
+    std::string failWith;
 };
 
 // Moves what it is given by the offset, as the structure mover does.
@@ -268,6 +273,18 @@ TEST_F(LabelExpansion, TheCommandNamesItsUndoStepAndStopsWhereTheUserAskedToSeeA
     EXPECT_EQ(LabelCleanUp(Selecting({chain, methoxy})), 0);
     EXPECT_EQ(document.UndoLabel(), kUndoLabelExpandLabel);
     EXPECT_EQ(Elements(), (std::map<char, int>{{'C', 2}, {'O', 1}, {'Q', 1}}));
+}
+
+TEST_F(LabelExpansion, AFailureOfTheExpansionIsTheCommandsFailureInItsOwnWords)
+{
+    ZVAtom* chain = AtomAt(1000, 1000);
+    ZVAtom* methoxy = Labelled(1600, 1000, "OMe");
+    Bond(chain, methoxy);
+    Parse(methoxy);
+    analysis->failWith = "the layout gave up";
+    EXPECT_EQ(LabelCleanUp(Selecting({chain, methoxy})), kOneStringError);
+    EXPECT_GT(analysis->layouts, 0);
+    EXPECT_EQ(GetOneStringError(), "the layout gave up");
 }
 
 TEST_F(LabelExpansion, ContractingARingLeavesTheChainAndExpandingGivesTheSameAtomsBack)

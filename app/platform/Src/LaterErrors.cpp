@@ -17,6 +17,7 @@ void ReportErrorLater(std::exception_ptr error) noexcept
         } catch (const std::exception& failure) {
             std::cerr << "tolvarine: " << failure.what() << "\n";
         } catch (...) {
+            // Not a std::exception: it has no text to pass on.
             std::cerr << "tolvarine: an unknown error\n";
         }
     }

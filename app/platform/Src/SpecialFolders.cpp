@@ -4,6 +4,7 @@
 #include "FileNameText.h"
 #include "PreferenceStore.h"
 #include "ResourceStrings.h"
+#include "compatErrorLog.h"
 
 #include "MacError.h"
 #include "ZvTextObjectService.h"
@@ -332,6 +333,7 @@ OSErr ReadZelvaneFolderTextFile(std::int16_t stringId, bool& changed, TimeRec& l
     } catch (std::int16_t status) {
         return status;
     } catch (...) {
+        compat::LogCurrentError("reading a special folder's file");
         return compat::memFullErr;
     }
 }

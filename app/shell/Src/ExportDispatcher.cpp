@@ -290,6 +290,7 @@ std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::o
         // A format's refusal (too many atoms for it, say) reaches the user in its own words.
         return AppStringErr(error.what());
     } catch (...) {
+        // Not a std::exception: it has no text to pass on.
         return kNotHandled;
     }
     ZvServices::Platform()->TickStatusBar(0);

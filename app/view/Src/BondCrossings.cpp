@@ -62,6 +62,7 @@ void CrossCheckBond(ZVBond& bond)
         for (ZVBond* other : *near)
             bond.CrossCheck(other);
     } catch (...) {
+        // See above: the crossings are marks of the drawing, never a reason to fail the edit.
     }
 }
 

@@ -181,6 +181,7 @@ std::int16_t App_OpenDocument(Document** out, CwFile* file, int viewType, std::u
         try {
             CloseDocWindow(document);
         } catch (...) {
+            // The read's failure, rethrown below, is the one the user needs.
         }
         throw;
     }

@@ -59,7 +59,7 @@ CFBundleRef CFBundleGetMainBundle()
             try {
                 folder = DataTreeDirectory();
             } catch (const std::exception&) {
-                return nullptr;
+                return nullptr;  // no data tree installed: no main bundle, which callers check for
             }
         }
         main.bundle.reset(new CFBundle(folder));

@@ -31,7 +31,7 @@ struct OpenDialogRun {
     GtkWidget* dialog = nullptr;
     std::exception_ptr failure;
 
-    void Fail()
+    void FailWithCurrentError()
     {
         if (!failure)
             failure = std::current_exception();
@@ -48,7 +48,7 @@ gboolean FilterItem(const GtkFileFilterInfo* info, gpointer data)
         const bool folder = g_file_test(info->filename, G_FILE_TEST_IS_DIR);
         return run->request.filter ? run->request.filter(info->filename, folder) : TRUE;
     } catch (...) {
-        run->Fail();
+        run->FailWithCurrentError();
         return FALSE;
     }
 }
@@ -69,7 +69,7 @@ void OnPopupChanged(GtkComboBox* combo, gpointer data)
         if (run->request.popupChanged)
             run->request.popupChanged(gtk_combo_box_get_active(combo));
     } catch (...) {
-        run->Fail();
+        run->FailWithCurrentError();
         return;
     }
     InstallFilter(*run);

@@ -463,7 +463,7 @@ int EstimateParameters(Spinquill::Molecule* molecule, Spinquill::Results* result
     } catch (short failure) {
         code = failure == -100 ? -100 : failWith(failure);
     } catch (...) {
-        code = -1;
+        code = -1;  // the engine's interface is a code: any other failure is its general one
     }
     shiftMolecule.reset();
     lines.clear();

@@ -180,7 +180,7 @@ bool ResourceManager::LoadData(const std::string& systemFolder, const std::strin
         Load_SimData(userFolder, 1, &simUser1H, false);
         return true;
     } catch (...) {
-        return false;
+        return false;  // data missing or unreadable: the engine reports itself unavailable
     }
 }
 

@@ -101,11 +101,13 @@ int16_t Guarded(Work work)
     try {
         result = work();
     } catch (...) {
+        // Nothing may cross the engine's C interface: its failure is the result code.
         result = Result_failure;
     }
     try {
         Empty_working_molecule();
     } catch (...) {
+        // Clearing up after the work must not hide the work's result.
     }
     return result;
 }
@@ -290,7 +292,7 @@ extern "C" int16_t Halcot_DLLInitDB(char const* path)
         Ownmenu::Assignmessages();
         return Result_ok;
     } catch (...) {
-        return Result_failure;
+        return Result_failure;  // nothing may cross the engine's C interface
     }
 }
 
@@ -308,6 +310,7 @@ extern "C" void Halcot_DLLDestroyDB()
             Dbvector = nullptr;
         }
     } catch (...) {
+        // Releasing at the end: nothing may cross the C interface, and nobody is left to tell.
     }
 }
 

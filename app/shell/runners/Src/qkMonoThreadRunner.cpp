@@ -19,7 +19,7 @@ namespace {
 
 // Runners never let an exception out of an operation: it is written to standard output and the
 // program goes on. Thread errors add the system's error number.
-void ReportIgnored(const char* what)
+void ReportIgnoredCurrentError(const char* what)
 {
     std::string line = what;
     try {
@@ -29,6 +29,7 @@ void ReportIgnored(const char* what)
     } catch (const std::exception& e) {
         line += e.what();
     } catch (...) {
+        // Not a std::exception: the line says where it was caught.
     }
     std::cout << line << std::endl;
 }
@@ -66,7 +67,7 @@ qkTransactionBroadcaster::~qkTransactionBroadcaster()
             }
             listener->RemoveBroadcaster(this, false);
         } catch (...) {
-            ReportIgnored("~qkTransactionBroadcaster(): MonoThread ignored exception: ");
+            ReportIgnoredCurrentError("~qkTransactionBroadcaster(): MonoThread ignored exception: ");
         }
     }
 }
@@ -85,7 +86,7 @@ void qkTransactionBroadcaster::AddListener(qkTransactionListener* listener)
         if (added)
             listener->AddBroadcaster(this);
     } catch (...) {
-        ReportIgnored("AddListener(): MonoThread ignored exception: ");
+        ReportIgnoredCurrentError("AddListener(): MonoThread ignored exception: ");
     }
 }
 
@@ -104,7 +105,7 @@ void qkTransactionBroadcaster::RemoveListener(qkTransactionListener* listener)
         if (removed)
             listener->RemoveBroadcaster(this, false);
     } catch (...) {
-        ReportIgnored("RemoveListener(): MonoThread ignored exception: ");
+        ReportIgnoredCurrentError("RemoveListener(): MonoThread ignored exception: ");
     }
 }
 
@@ -192,7 +193,7 @@ void qkMonoThreadRunner::AddTransaction(const TransactionMap& transaction, bool 
         }
         m_condition.notify_one();
     } catch (...) {
-        ReportIgnored("AddTransaction(): MonoThread ignored exception: ");
+        ReportIgnoredCurrentError("AddTransaction(): MonoThread ignored exception: ");
     }
 }
 
@@ -235,11 +236,11 @@ void qkMonoThreadRunner::run()
             } catch (const boost::thread_exception&) {
                 throw;
             } catch (...) {
-                ReportIgnored("run(): MonoThread ignored exception: ");
+                ReportIgnoredCurrentError("run(): MonoThread ignored exception: ");
             }
         }
     } catch (...) {
-        ReportIgnored("run(): MonoThread dying: ");
+        ReportIgnoredCurrentError("run(): MonoThread dying: ");
         // Still leave the list, so that the quit wait does not wait for this worker.
         RemoveFromRunnerList();
         return;
@@ -270,7 +271,7 @@ void qkMonoThreadRunner::TimerTick()
             if (Contains(m_listeners, listener))
                 listener->AcceptTransaction(transaction);
     } catch (...) {
-        ReportIgnored("TimerTick(): MonoThread ignored exception: ");
+        ReportIgnoredCurrentError("TimerTick(): MonoThread ignored exception: ");
     }
 }
 
@@ -290,7 +291,7 @@ void qkMonoThreadRunner::AddToRunnerList()
         if (!m_quit && !Contains(sRunners, this))
             sRunners.push_back(this);
     } catch (...) {
-        ReportIgnored("AddToRunnerList(): MonoThread ignored exception: ");
+        ReportIgnoredCurrentError("AddToRunnerList(): MonoThread ignored exception: ");
     }
 }
 
@@ -305,7 +306,7 @@ void qkMonoThreadRunner::RemoveFromRunnerList()
         }
         sRunnersListCondition.notify_all();
     } catch (...) {
-        ReportIgnored("RemoveFromRunnerList(): MonoThread ignored exception: ");
+        ReportIgnoredCurrentError("RemoveFromRunnerList(): MonoThread ignored exception: ");
     }
 }
 
@@ -317,7 +318,7 @@ bool qkMonoThreadRunner::SMulticastSimpleMessage(long message)
             runner->AddSimpleMessage(message);
         return !sRunners.empty();
     } catch (...) {
-        ReportIgnored("SMulticastSimpleMessage(): MonoThread ignored exception: ");
+        ReportIgnoredCurrentError("SMulticastSimpleMessage(): MonoThread ignored exception: ");
     }
     return true;
 }
@@ -335,7 +336,7 @@ void qkMonoThreadRunner::SQuitAllRunners()
             if (sRunners.empty())
                 boost::this_thread::yield();
         } catch (...) {
-            ReportIgnored("SQuitAllRunners(): MonoThread ignored exception: ");
+            ReportIgnoredCurrentError("SQuitAllRunners(): MonoThread ignored exception: ");
         }
     }
 }

@@ -221,6 +221,7 @@ EscapedError DescribeEscapedError(const std::exception_ptr& error)
     } catch (std::int16_t code) {
         return {code, std::to_string(code)};
     } catch (...) {
+        // Not a std::exception: it has no text to pass on.
         const std::string text = "An unexpected error stopped the last action.";
         return {AppStringErr(text), text};
     }

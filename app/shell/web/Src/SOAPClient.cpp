@@ -3,6 +3,7 @@
 #include "PlatformGlue.h"
 #include "WindowUtilities.h"
 #include "ZvPreferenceService.h"
+#include "compatErrorLog.h"
 #include "qkBase64.h"
 #include "qkStringUtils.h"
 #include "qkTokenizer.h"
@@ -376,6 +377,8 @@ void SendDetached(HttpRequest request)
             while (!connection.IsFinished() && std::chrono::steady_clock::now() < deadline)
                 connection.RunFor(limits.slice);
         } catch (...) {
+            // Nothing may leave the thread (it would end the program): the log keeps the failure.
+            compat::LogCurrentError("a web request");
         }
     }).detach();
 }

@@ -481,6 +481,7 @@ int beregn(const SpinSystem& sys, double ratio, double amin, std::vector<CalcLin
         }
         return 0;
     } catch (...) {
+        // The simulator's report says so, and its code reaches the caller.
         typeln("Data error.\n");
         return -1001;
     }

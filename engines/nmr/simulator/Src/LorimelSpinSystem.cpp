@@ -424,6 +424,7 @@ int input(SpinSystem& sys, char observed, char irradiated, double machineFrequen
             }
         }
     } catch (...) {
+        // The simulator's report says so, and its code reaches the caller.
         typeln("Data error.\n");
         return -1001;
     }

@@ -347,6 +347,7 @@ int Ossen_FixDim(const std::vector<std::string>& lines, Ossen_Plot& out)
                 code = commands(*run, out);
         }
     } catch (...) {
+        // The simulator's report says so, and its code reaches the caller.
         typeln("Data error.\n");
         code = -1001;
     }

@@ -430,6 +430,7 @@ CommandStatus OnlineMenu(Document* document, CommandNumber number)
     } catch (const std::exception& error) {
         return AppStringErr(error.what());
     } catch (...) {
+        // Not a std::exception: it has no text to pass on.
         return kCommandParamErr;
     }
     return 0;
