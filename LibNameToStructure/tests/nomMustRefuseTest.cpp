@@ -42,9 +42,30 @@ TEST_F(MultipliedSuffixTest, NamesReadEitherRightOrNotAtAll)
     };
     for (const Case& c : cases) {
         const std::string got = Smiles(c.name);
-        if (got.empty() || got[0] != '!')
+        if (got.empty() || got[0] != '!') {
             EXPECT_EQ(got, Expected(c.smiles)) << c.name;
+        }
     }
+}
+
+// Ester letters: "O" names the oxygen an ester group sits on and is never the ortho locant it
+// reads as in lower case; an "S" the acid word has no place for is refused, never dropped as a
+// stereodescriptor with the group put on an oxygen.
+TEST_F(MultipliedSuffixTest, EsterLettersPlaceTheirGroupOrRefuse)
+{
+    const Case cases[] = {
+        {"O,O-diethyl O-(4-nitrophenyl) phosphorothioate", "CCOP(=S)(OCC)Oc1ccc(cc1)[N+]([O-])=O"},
+        {"O,O,O-triethyl phosphorothioate", "CCOP(=S)(OCC)OCC"},
+        {"O-(4-nitrophenyl) phosphate", "OP(O)(=O)Oc1ccc(cc1)[N+]([O-])=O"},
+        {"O-phenyl phosphorothioate", "OP(O)(=S)Oc1ccccc1"},
+        // Ortho in lower case before a substituted group keeps its meaning.
+        {"o-nitrophenyl phosphate", "OP(O)(=O)Oc1ccccc1[N+]([O-])=O"},
+        {"tri-o-tolyl phosphate", "Cc1ccccc1OP(=O)(Oc1ccccc1C)Oc1ccccc1C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"O,O-diethyl S-methyl phosphorothioate", "S-methyl phosphorothioate",
+                             "O-ethyl O-methyl ethanethioate", "O-(4-nitrophenyl) O-ethyl ethanethioate"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
 // Parent words in common use beside their systematic spellings.

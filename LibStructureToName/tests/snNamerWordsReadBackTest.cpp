@@ -131,4 +131,28 @@ TEST_F(SNNamerWordsReadBackTest, RetainedFusedParentsReadBack)
     });
 }
 
+// Acids of phosphorus, sulfur and carbon and their amides and esters, and porphyrin.
+TEST_F(SNNamerWordsReadBackTest, InorganicAcidWordsAndPorphyrinReadBack)
+{
+    ExpectReadBack({
+        "c1cc2cc3ccc(cc4ccc(cc5ccc(cc1n2)[nH]5)n4)[nH]3",
+        "OP(O)(F)=O",
+        "CCOP(=O)(Cl)OCC",
+        "ClP(Cl)(=O)Oc1ccccc1",
+        "NS(N)(=O)=O",
+        "CCNS(=O)(=O)NCC",
+        "NS(=O)(=O)O",
+        "CNS(=O)(=O)O",
+        "NP(O)(O)=O",
+        "O=P(Nc1ccccc1)(Nc1ccccc1)Nc1ccccc1",
+        "S=P(NC)(NC)NC",
+        "NNS(=O)(=O)c1ccccc1",
+        "CCOP(=S)(OCC)OCC",
+        "CCOP(=S)(OCC)Oc1ccc(cc1)[N+]([O-])=O",
+        "CCOP(O)OCC",
+        "CSC(=S)SC",
+        "NC(=O)C(N)=O",
+    });
+}
+
 }  // namespace

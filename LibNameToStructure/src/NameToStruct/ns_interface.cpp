@@ -60,11 +60,15 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
                 working.erase(begin - 1, 1);
         }
     }
-    // "carbon dioxide", "nitric oxide", "carbonyl chloride": one word where the lexicon has the
-    // joined form; the first word alone reads as something else (an acid stem, a metal ligand).
-    for (const std::string head : {"carbon ", "carbonyl ", "nitric ", "nitrous ", "nitrogen "}) {
+    // "carbon dioxide", "nitric oxide", "carbonyl chloride", "sulfuric diamide": one word where
+    // the lexicon has the joined form; the first word alone reads as something else (an acid
+    // stem, a metal ligand).
+    for (const std::string head :
+         {"carbon ", "carbonyl ", "nitric ", "nitrous ", "nitrogen ", "sulfuric ", "phosphoric ", "phosphorothioic "}) {
         for (size_t p = working.find(head); p != std::string::npos; p = working.find(head, p + 1)) {
-            if (p > 0 && working[p - 1] != ' ')
+            // The acid words take their groups as prefixes ("N,N'-diethylsulfuric diamide").
+            const bool prefixed = head.rfind("sulfuric", 0) == 0 || head.rfind("phosphor", 0) == 0;
+            if (p > 0 && working[p - 1] != ' ' && !prefixed)
                 continue;
             size_t end = p + head.size();
             while (end < working.size() && std::isalpha(static_cast<unsigned char>(working[end])))
@@ -95,6 +99,20 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
 }
 
 }  // namespace
+
+// A phosphorothioate ester with a group on its sulfur ("O,O-diethyl S-methyl
+// phosphorothioate"): the anion word holds the sulfur doubly bonded, and the letter "S" would
+// otherwise be taken for a stereodescriptor and the group put on an oxygen.
+bool nomHasSulfurEsterLetter(const std::string& working)
+{
+    if (working.find("phosphorothioate") == std::string::npos)
+        return false;
+    for (size_t i = 0; i + 1 < working.size(); ++i)
+        if (working[i] == 's' && (i == 0 || working[i - 1] == ' ' || working[i - 1] == ',') &&
+            (working[i + 1] == '-' || working[i + 1] == ',' || working[i + 1] == '\''))
+            return true;
+    return false;
+}
 
 NameToStruct::NameToStruct()
     : mManager(std::make_unique<nomManager>())
@@ -134,6 +152,10 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     std::string working = name;
     for (char& c : working)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (nomHasSulfurEsterLetter(working)) {
+        message = "Parse error: S-esters of phosphorothioic acid are not read";
+        return nullptr;
+    }
     FixTypos(working, cleanedName);
     FixTypoLikeStrings(working);
     Uninvert(working);
