@@ -47,6 +47,22 @@ TEST_F(AcidWordsTest, AmidesOfInorganicAcidsAndTheirNitrogenLetters)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Links of multiplicative names: a sulfonyl alone in brackets is the SO2 link, and the ester
+// groups of a bis(phosphonate) go two to each phosphorus, which holds the link. Without its ester
+// groups the bis(phosphonate) is refused: read, it put the link on an oxygen.
+TEST_F(AcidWordsTest, SulfonylAndPhosphonateLinks)
+{
+    const Case cases[] = {
+        {"1,1'-(ethane-1,2-diylbis(sulfonyl))dibenzene", "O=S(=O)(CCS(=O)(=O)c1ccccc1)c1ccccc1"},
+        {"1,1'-[methylenebis(sulfonyl)]dibenzene", "O=S(=O)(CS(=O)(=O)c1ccccc1)c1ccccc1"},
+        {"tetraethyl ethane-1,2-diylbis(phosphonate)", "CCOP(=O)(OCC)CCP(=O)(OCC)OCC"},
+        {"tetrakis(2-chloroethyl) methylenebis(phosphonate)", "ClCCOP(=O)(OCCCl)CP(=O)(OCCCl)OCCCl"},
+        {"(methylsulfonyl)benzene", "CS(=O)(=O)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    EXPECT_EQ(Smiles("ethane-1,2-diylbis(phosphonate)").substr(0, 1), "!");
+}
+
 // Porphyrin as its 21H,23H tautomer, numbered round the periphery.
 TEST_F(AcidWordsTest, PorphyrinAndItsMesoPositions)
 {

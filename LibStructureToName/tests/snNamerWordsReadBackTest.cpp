@@ -152,6 +152,9 @@ TEST_F(SNNamerWordsReadBackTest, InorganicAcidWordsAndPorphyrinReadBack)
         "CCOP(O)OCC",
         "CSC(=S)SC",
         "NC(=O)C(N)=O",
+        "CCOP(=O)(OCC)CCP(=O)(OCC)OCC",
+        "CCOP(=O)(OCC)CCCCCCP(=O)(OCC)OCC",
+        "O=S(=O)(CCS(=O)(=O)c1ccccc1)c1ccccc1",
     });
 }
 

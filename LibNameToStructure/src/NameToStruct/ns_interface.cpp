@@ -114,6 +114,25 @@ bool nomHasSulfurEsterLetter(const std::string& working)
     return false;
 }
 
+bool nomRewriteBisPhosphonate(std::string& working)
+{
+    const std::string tail = "bis(phosphonate)";
+    if (working.size() < tail.size() || working.compare(working.size() - tail.size(), tail.size(), tail) != 0)
+        return working.find(tail) == std::string::npos;
+    const size_t space = working.find(' ');
+    if (space == std::string::npos || working.find(' ', space + 1) != std::string::npos)
+        return false;
+    std::string esters = working.substr(0, space);
+    if (esters.rfind("tetrakis(", 0) == 0)
+        esters = "bis(" + esters.substr(9);
+    else if (esters.rfind("tetra", 0) == 0 && esters.size() > 5 && std::isalpha(static_cast<unsigned char>(esters[5])))
+        esters = "di" + esters.substr(5);
+    else
+        return false;
+    working = working.substr(space + 1, working.size() - space - 1 - tail.size()) + "bis(" + esters + " phosphonate)";
+    return true;
+}
+
 NameToStruct::NameToStruct()
     : mManager(std::make_unique<nomManager>())
 {
@@ -154,6 +173,10 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (nomHasSulfurEsterLetter(working)) {
         message = "Parse error: S-esters of phosphorothioic acid are not read";
+        return nullptr;
+    }
+    if (!nomRewriteBisPhosphonate(working)) {
+        message = "Parse error: a bis(phosphonate) is read only with its four ester groups";
         return nullptr;
     }
     FixTypos(working, cleanedName);
