@@ -20,6 +20,10 @@ TEST_F(MultipliedSuffixTest, ElidedMultipliersCountTheSuffixOnTheParent)
         {"hexane-1,2,3,4,5,6-hexol", "OCC(O)C(O)C(O)C(O)CO"},
         {"cyclohexanehexone", "O=C1C(=O)C(=O)C(=O)C(=O)C1=O"},
         {"naphthalene-1,2,3,4,5,6,7,8-octol", "Oc1c(O)c(O)c2c(O)c(O)c(O)c(O)c2c1O"},
+        // Endings with a centre of their own that fill every free ring atom need no locants.
+        {"benzenehexacarboxylic acid", "OC(=O)c1c(C(O)=O)c(C(O)=O)c(C(O)=O)c(C(O)=O)c1C(O)=O"},
+        {"benzenehexacarbonitrile", "N#Cc1c(C#N)c(C#N)c(C#N)c(C#N)c1C#N"},
+        {"pyridinepentacarboxylic acid", "OC(=O)c1nc(C(O)=O)c(C(O)=O)c(C(O)=O)c1C(O)=O"},
         // The stems keep their chain readings.
         {"cyclohexanol", "OC1CCCCC1"},
         {"hexane-1,6-diol", "OCCCCCCO"},
@@ -40,6 +44,9 @@ TEST_F(MultipliedSuffixTest, NamesReadEitherRightOrNotAtAll)
         {"2-thioethanol", "OCCS"},
         {"2-Thioethanol", "OCCS"},
     };
+    // Fewer copies than free atoms leave the places open: refused, never a guess.
+    for (const char* name : {"benzenedicarboxylic acid", "benzenetricarboxylic acid"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
     for (const Case& c : cases) {
         const std::string got = Smiles(c.name);
         if (got.empty() || got[0] != '!') {

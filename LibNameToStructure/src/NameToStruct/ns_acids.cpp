@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -602,6 +603,28 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
     if (p->multiplier >= 2 && t->multiplier == p->multiplier)
         t->multiplier = 1;
 
+    // Copies of an ending that fill every free atom of a ring parent need no locants
+    // ("benzenehexacarboxylic acid"): each goes to the next of those atoms, by its locant.
+    std::vector<std::string> filled;
+    if (t->multiplier >= 2 && !(t->prev && t->prev->IsUnknownOrOrdinal()) &&
+        !(p->prev && p->prev->IsUnknownOrOrdinal()) && p->NumAtoms() > 0 && p->IsInRing(0) &&
+        p->subtype != kSubSteroid && OwnAcidCentre(*t) >= 0) {
+        for (int x = 0; x < p->NumAtoms(); ++x)
+            if ((p->rootAtoms.IsEmpty() || p->rootAtoms.IsMem(x)) && p->FreeValences(x, true, true) > 0) {
+                std::string text;
+                for (const auto& [locant, atom] : p->locants)
+                    if (atom == x && !locant.empty() && locant[0] >= '1' && locant[0] <= '9' &&
+                        (text.empty() || locant.size() < text.size()))
+                        text = locant;
+                filled.push_back(text);
+            }
+        bool named = static_cast<int>(filled.size()) == t->multiplier;
+        for (const std::string& text : filled)
+            named = named && !text.empty();
+        if (!named)
+            filled.clear();
+    }
+
     while (t->multiplier >= 1) {
         LigandNode* l1 = nullptr;
         if (t->prev && t->prev->IsUnknownOrOrdinal()) {
@@ -654,7 +677,8 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
                 return nomReRead(list, t)->next;
         }
         list.MergeAmbig(t, false, true);
-        int r = p->TryToAddAcid(*t, centres, l1 ? l1->name : std::string(), l2 ? ring : std::string(), false);
+        const std::string place = l1 ? l1->name : filled.empty() ? std::string() : filled[filled.size() - t->multiplier];
+        int r = p->TryToAddAcid(*t, centres, place, l2 ? ring : std::string(), false);
         if (r != -1 && l2) {
             t->name = "-" + l2->name + "-" + t->name;
             list.DeleteNode(l2, true);
