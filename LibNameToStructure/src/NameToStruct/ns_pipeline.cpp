@@ -84,7 +84,6 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     BuildSugars();
     ModifyNaturals();
     BuildCyanics();
-    nomPending(*this, "Segment::BuildHydroLocants", {kTypeDehydro});
     BuildHydroLocants();
     ReplaceThio();
     nomLinkDisulfanyls(*this);
