@@ -488,6 +488,8 @@ public:
     // "per" groups on every free valence of the parent after them.
     void PrepPermult();
     void BuildHydroLocants();
+    // Primes the locants of the token each run of primed locants refers to.
+    void FixPrimes();
     void DoAromaticHydros();
     // Added hydrogen written before a suffix ("2(1H)-one") on the parent the suffix goes to;
     // extra is the suffix's locant, whose atom takes it as well. True when any was attached.

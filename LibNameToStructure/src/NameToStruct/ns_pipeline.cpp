@@ -112,6 +112,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     AttachOxychlorides();
     AttachAcids();
     DoBasics();
+    FixPrimes();
     AttachReplacementChargegivers();
     DoReplacements();
     AttachChargegivers();
