@@ -75,6 +75,19 @@ TEST_F(MultipliedSuffixTest, EsterLettersPlaceTheirGroupOrRefuse)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+// "tricyclo" and "bicyclo" start a ring skeleton only with its bracketed descriptor; without
+// one the count goes on the cyclo group that follows.
+TEST_F(MultipliedSuffixTest, CountWordsBeforeCycloWithoutADescriptor)
+{
+    const Case cases[] = {
+        {"tricyclohexylphosphine", "C1CCC(CC1)P(C1CCCCC1)C1CCCCC1"},
+        {"bicyclohexyl", "C1CCC(CC1)C1CCCCC1"},
+        {"tricyclo[5.2.1.0~2,6~]decane", "C1CC2C3CC(CC3)C2C1"},
+        {"bicyclo[2.2.2]octane", "C1CC2CCC1CC2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Parent words in common use beside their systematic spellings.
 TEST_F(MultipliedSuffixTest, OlderAndHydrideSpellingsOfParents)
 {

@@ -155,6 +155,7 @@ TEST_F(SNNamerWordsReadBackTest, InorganicAcidWordsAndPorphyrinReadBack)
         "CCOP(=O)(OCC)CCP(=O)(OCC)OCC",
         "CCOP(=O)(OCC)CCCCCCP(=O)(OCC)OCC",
         "O=S(=O)(CCS(=O)(=O)c1ccccc1)c1ccccc1",
+        "S=P(NC1CCCCC1)(NC2CCCCC2)NC3CCCCC3",
     });
 }
 
