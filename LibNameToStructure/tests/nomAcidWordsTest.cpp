@@ -21,6 +21,10 @@ TEST_F(AcidWordsTest, HalidicThioAndHydrogenAnionWords)
         {"dimethyl hydrogen phosphite", "COP(O)OC"},
         {"methyl dihydrogen phosphite", "COP(O)O"},
         {"dimethyl carbonotrithioate", "CSC(=S)SC"},
+        // The groups before phosphinic and phosphonous acid go on the phosphorus.
+        {"bis(4-nitrophenyl)phosphinic acid", "OP(=O)(c1ccc(cc1)[N+]([O-])=O)c1ccc(cc1)[N+]([O-])=O"},
+        {"methylphosphinic acid", "CP(O)=O"},
+        {"(4-aminophenyl)phosphonous acid", "Nc1ccc(cc1)P(O)O"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -156,6 +156,8 @@ TEST_F(SNNamerWordsReadBackTest, InorganicAcidWordsAndPorphyrinReadBack)
         "CCOP(=O)(OCC)CCCCCCP(=O)(OCC)OCC",
         "O=S(=O)(CCS(=O)(=O)c1ccccc1)c1ccccc1",
         "S=P(NC1CCCCC1)(NC2CCCCC2)NC3CCCCC3",
+        "OP(=O)(C1=CC=C(C=C1)[N+]([O-])=O)C2=CC=C(C=C2)[N+]([O-])=O",
+        "NC1=CC=C(C=C1)P(O)O",
     });
 }
 
