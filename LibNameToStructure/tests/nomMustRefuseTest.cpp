@@ -71,7 +71,10 @@ TEST_F(MultipliedSuffixTest, EsterLettersPlaceTheirGroupOrRefuse)
     };
     Check(std::begin(cases), std::end(cases));
     for (const char* name : {"O,O-diethyl S-methyl phosphorothioate", "S-methyl phosphorothioate",
-                             "O-ethyl O-methyl ethanethioate", "O-(4-nitrophenyl) O-ethyl ethanethioate"})
+                             // More groups than the acid's centre takes: the extra one went on
+                             // a hydroxy oxygen as an ester the name does not say.
+                             "diphenylphosphonic acid", "diphenylboronic acid", "O-ethyl O-methyl ethanethioate",
+                             "O-(4-nitrophenyl) O-ethyl ethanethioate"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
