@@ -159,6 +159,17 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
             }
     if (c < 0)
         return -1;
+    // The Greek letters count from the atom next to the acid carbon ("alpha-chloropropanoic
+    // acid"); a stem that has them already keeps them unless they start at the acid carbon.
+    if (acid.subtype != kSubLactone && c + 1 < na) {
+        const int alpha = LocantToAtomNum("alpha", false, false, nullptr);
+        if (alpha == -1 || (alpha == c && LocantToAtomNum("beta", false, false, nullptr) != -1)) {
+            const int start = ElementAt(*this, c + 1) == 7 ? c + 2 : c + 1;
+            ClearGreekLocants();
+            if (start < na)
+                AssignAlphabeticLocants(start, 9999, std::string());
+        }
+    }
     // A sulfonic or carbo- ending brings its own centre: it takes one bond of the parent, on a
     // ring atom as on a chain ("butane-1,4-dicarboxylic acid" is adipic acid).
     const int ownCentre = OwnAcidCentre(acid);
