@@ -688,7 +688,9 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
                 return nomReRead(list, t)->next;
         }
         list.MergeAmbig(t, false, true);
-        const std::string place = l1 ? l1->name : filled.empty() ? std::string() : filled[filled.size() - t->multiplier];
+        const std::string place = l1 ? l1->name
+            : filled.empty()         ? std::string()
+                                     : filled[filled.size() - t->multiplier];
         int r = p->TryToAddAcid(*t, centres, place, l2 ? ring : std::string(), false);
         if (r != -1 && l2) {
             t->name = "-" + l2->name + "-" + t->name;
