@@ -91,6 +91,24 @@ TEST_F(MultipliedSuffixTest, CountWordsBeforeCycloWithoutADescriptor)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A located E/Z descriptor before an ester's anion word names the anion's double bond; its
+// number is no further locant of the word.
+TEST_F(MultipliedSuffixTest, LocatedDescriptorsOfEsterAnionWords)
+{
+    const Case cases[] = {
+        {"ethyl (2E)-but-2-enoate", "CCOC(=O)/C=C/C"},
+        {"sodium (2E)-but-2-enoate", "[Na+].[O-]C(=O)/C=C/C"},
+        {"ethyl (9Z,12Z)-octadeca-9,12-dienoate", "CCOC(=O)CCCCCCC/C=C\\C/C=C\\CCCCC"},
+        {"ethyl (E)-but-2-enoate", "CCOC(=O)/C=C/C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A group of several bonds before the word "ester" names several copies of the acid; bonded
+    // to the one it left radicals.
+    for (const char* name :
+         {"9,12-octadecadienoic acid (9Z,12Z)-, 1,2,3-propanetriyl ester", "acetic acid 1,2-ethanediyl ester"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 // Parent words in common use beside their systematic spellings.
 TEST_F(MultipliedSuffixTest, OlderAndHydrideSpellingsOfParents)
 {
