@@ -113,8 +113,13 @@ TEST_F(MultipliedSuffixTest, LocatedDescriptorsOfEsterAnionWords)
 TEST_F(MultipliedSuffixTest, OlderAndHydrideSpellingsOfParents)
 {
     const Case cases[] = {
-        {"eicosane", "CCCCCCCCCCCCCCCCCCCC"},   {"eicosanoic acid", "CCCCCCCCCCCCCCCCCCCC(=O)O"}, {"oxidane", "O"},
-        {"acenaphthene", "C1Cc2cccc3cccc1c23"}, {"acenaphthylene", "C1=Cc2cccc3cccc1c23"},
+        {"eicosane", "CCCCCCCCCCCCCCCCCCCC"},
+        {"eicosanoic acid", "CCCCCCCCCCCCCCCCCCCC(=O)O"},
+        {"oxidane", "O"},
+        {"acenaphthene", "C1Cc2cccc3cccc1c23"},
+        {"acenaphthylene", "C1=Cc2cccc3cccc1c23"},
+        {"hydrogen oxide", "O"},
+        {"hydrogen selenide", "[SeH2]"},
     };
     Check(std::begin(cases), std::end(cases));
 }
