@@ -120,6 +120,11 @@ TEST_F(MultipliedSuffixTest, OlderAndHydrideSpellingsOfParents)
         {"acenaphthylene", "C1=Cc2cccc3cccc1c23"},
         {"hydrogen oxide", "O"},
         {"hydrogen selenide", "[SeH2]"},
+        // Its four centres as the systematic name gives them (InChIKey RSWGJHLUYNHPMX-ONCXSQPRSA-N).
+        {"abietic acid", "CC(C)C(CC[C@@H]1[C@](C)2CCC3)=CC1=CC[C@H]2[C@]3(C)C(=O)O"},
+        {"(1R,4aR,4bR,10aR)-1,4a-dimethyl-7-(propan-2-yl)-1,2,3,4,4a,4b,5,6,10,10a-decahydrophenanthrene-1-"
+         "carboxylic acid",
+         "CC(C)C(CC[C@@H]1[C@](C)2CCC3)=CC1=CC[C@H]2[C@]3(C)C(=O)O"},
     };
     Check(std::begin(cases), std::end(cases));
 }
