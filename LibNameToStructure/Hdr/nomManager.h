@@ -61,5 +61,13 @@ private:
 // the top, bottom, left and right of the main ring block, and polygonsOnly keeps every ring a
 // plain polygon.
 bool InvokeSdg(vrMolecule& molecule, int s1, int s2, int s3, int s4, bool polygonsOnly);
+
+// A phosphorothioate name with a group on the sulfur ("S-methyl"), which the reader refuses.
+bool nomHasSulfurEsterLetter(const std::string& lowerCaseName);
+
+// "tetraethyl ethane-1,2-diylbis(phosphonate)" is written as "ethane-1,2-diylbis(diethyl
+// phosphonate)", whose ester groups the reader places on each phosphonate; false for a
+// bis(phosphonate) without its four ester groups, which the reader refuses.
+bool nomRewriteBisPhosphonate(std::string& lowerCaseName);
 int LCM(int a, int b);
 void AdjustSetForDeletedMember(vrSet& set, int deleted);

@@ -150,6 +150,12 @@ public:
     void MigrateLocants(int from, int to);
     void ActivateAcidLocants();
     void ClearNonNumericLocants();
+    // Erases both forms of the six Greek-letter locants ("a"/"alpha" ... "zeta").
+    void ClearGreekLocants();
+    // Gives up to six atoms the Greek-letter locants in order, from the atom first: along its
+    // numbering when it has a numeric locant, else the atoms first to last by index; each also
+    // with the suffix appended when it is not empty.
+    void AssignAlphabeticLocants(int first, int last, const std::string& suffix);
     void ClearNumericLocants();
     void AssignOmegaLocants(int atom);
     void RemoveOmegaLocants();
@@ -488,6 +494,8 @@ public:
     // "per" groups on every free valence of the parent after them.
     void PrepPermult();
     void BuildHydroLocants();
+    // Primes the locants of the token each run of primed locants refers to.
+    void FixPrimes();
     void DoAromaticHydros();
     // Added hydrogen written before a suffix ("2(1H)-one") on the parent the suffix goes to;
     // extra is the suffix's locant, whose atom takes it as well. True when any was attached.

@@ -20,6 +20,10 @@ TEST_F(MultipliedSuffixTest, ElidedMultipliersCountTheSuffixOnTheParent)
         {"hexane-1,2,3,4,5,6-hexol", "OCC(O)C(O)C(O)C(O)CO"},
         {"cyclohexanehexone", "O=C1C(=O)C(=O)C(=O)C(=O)C1=O"},
         {"naphthalene-1,2,3,4,5,6,7,8-octol", "Oc1c(O)c(O)c2c(O)c(O)c(O)c(O)c2c1O"},
+        // Endings with a centre of their own that fill every free ring atom need no locants.
+        {"benzenehexacarboxylic acid", "OC(=O)c1c(C(O)=O)c(C(O)=O)c(C(O)=O)c(C(O)=O)c1C(O)=O"},
+        {"benzenehexacarbonitrile", "N#Cc1c(C#N)c(C#N)c(C#N)c(C#N)c1C#N"},
+        {"pyridinepentacarboxylic acid", "OC(=O)c1nc(C(O)=O)c(C(O)=O)c(C(O)=O)c1C(O)=O"},
         // The stems keep their chain readings.
         {"cyclohexanol", "OC1CCCCC1"},
         {"hexane-1,6-diol", "OCCCCCCO"},
@@ -40,19 +44,87 @@ TEST_F(MultipliedSuffixTest, NamesReadEitherRightOrNotAtAll)
         {"2-thioethanol", "OCCS"},
         {"2-Thioethanol", "OCCS"},
     };
+    // Fewer copies than free atoms leave the places open: refused, never a guess.
+    for (const char* name : {"benzenedicarboxylic acid", "benzenetricarboxylic acid"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
     for (const Case& c : cases) {
         const std::string got = Smiles(c.name);
-        if (got.empty() || got[0] != '!')
+        if (got.empty() || got[0] != '!') {
             EXPECT_EQ(got, Expected(c.smiles)) << c.name;
+        }
     }
+}
+
+// Ester letters: "O" names the oxygen an ester group sits on and is never the ortho locant it
+// reads as in lower case; an "S" the acid word has no place for is refused, never dropped as a
+// stereodescriptor with the group put on an oxygen.
+TEST_F(MultipliedSuffixTest, EsterLettersPlaceTheirGroupOrRefuse)
+{
+    const Case cases[] = {
+        {"O,O-diethyl O-(4-nitrophenyl) phosphorothioate", "CCOP(=S)(OCC)Oc1ccc(cc1)[N+]([O-])=O"},
+        {"O,O,O-triethyl phosphorothioate", "CCOP(=S)(OCC)OCC"},
+        {"O-(4-nitrophenyl) phosphate", "OP(O)(=O)Oc1ccc(cc1)[N+]([O-])=O"},
+        {"O-phenyl phosphorothioate", "OP(O)(=S)Oc1ccccc1"},
+        // Ortho in lower case before a substituted group keeps its meaning.
+        {"o-nitrophenyl phosphate", "OP(O)(=O)Oc1ccccc1[N+]([O-])=O"},
+        {"tri-o-tolyl phosphate", "Cc1ccccc1OP(=O)(Oc1ccccc1C)Oc1ccccc1C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"O,O-diethyl S-methyl phosphorothioate", "S-methyl phosphorothioate",
+                             // More groups than the acid's centre takes: the extra one went on
+                             // a hydroxy oxygen as an ester the name does not say.
+                             "diphenylphosphonic acid", "diphenylboronic acid", "O-ethyl O-methyl ethanethioate",
+                             "O-(4-nitrophenyl) O-ethyl ethanethioate"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+// "tricyclo" and "bicyclo" start a ring skeleton only with its bracketed descriptor; without
+// one the count goes on the cyclo group that follows.
+TEST_F(MultipliedSuffixTest, CountWordsBeforeCycloWithoutADescriptor)
+{
+    const Case cases[] = {
+        {"tricyclohexylphosphine", "C1CCC(CC1)P(C1CCCCC1)C1CCCCC1"},
+        {"bicyclohexyl", "C1CCC(CC1)C1CCCCC1"},
+        {"tricyclo[5.2.1.0~2,6~]decane", "C1CC2C3CC(CC3)C2C1"},
+        {"bicyclo[2.2.2]octane", "C1CC2CCC1CC2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A located E/Z descriptor before an ester's anion word names the anion's double bond; its
+// number is no further locant of the word.
+TEST_F(MultipliedSuffixTest, LocatedDescriptorsOfEsterAnionWords)
+{
+    const Case cases[] = {
+        {"ethyl (2E)-but-2-enoate", "CCOC(=O)/C=C/C"},
+        {"sodium (2E)-but-2-enoate", "[Na+].[O-]C(=O)/C=C/C"},
+        {"ethyl (9Z,12Z)-octadeca-9,12-dienoate", "CCOC(=O)CCCCCCC/C=C\\C/C=C\\CCCCC"},
+        {"ethyl (E)-but-2-enoate", "CCOC(=O)/C=C/C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A group of several bonds before the word "ester" names several copies of the acid; bonded
+    // to the one it left radicals.
+    for (const char* name :
+         {"9,12-octadecadienoic acid (9Z,12Z)-, 1,2,3-propanetriyl ester", "acetic acid 1,2-ethanediyl ester"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
 // Parent words in common use beside their systematic spellings.
 TEST_F(MultipliedSuffixTest, OlderAndHydrideSpellingsOfParents)
 {
     const Case cases[] = {
-        {"eicosane", "CCCCCCCCCCCCCCCCCCCC"},   {"eicosanoic acid", "CCCCCCCCCCCCCCCCCCCC(=O)O"}, {"oxidane", "O"},
-        {"acenaphthene", "C1Cc2cccc3cccc1c23"}, {"acenaphthylene", "C1=Cc2cccc3cccc1c23"},
+        {"eicosane", "CCCCCCCCCCCCCCCCCCCC"},
+        {"eicosanoic acid", "CCCCCCCCCCCCCCCCCCCC(=O)O"},
+        {"oxidane", "O"},
+        {"acenaphthene", "C1Cc2cccc3cccc1c23"},
+        {"acenaphthylene", "C1=Cc2cccc3cccc1c23"},
+        {"hydrogen oxide", "O"},
+        {"hydrogen selenide", "[SeH2]"},
+        // Its four centres as the systematic name gives them (InChIKey RSWGJHLUYNHPMX-ONCXSQPRSA-N).
+        {"abietic acid", "CC(C)C(CC[C@@H]1[C@](C)2CCC3)=CC1=CC[C@H]2[C@]3(C)C(=O)O"},
+        {"(1R,4aR,4bR,10aR)-1,4a-dimethyl-7-(propan-2-yl)-1,2,3,4,4a,4b,5,6,10,10a-decahydrophenanthrene-1-"
+         "carboxylic acid",
+         "CC(C)C(CC[C@@H]1[C@](C)2CCC3)=CC1=CC[C@H]2[C@]3(C)C(=O)O"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -131,4 +131,34 @@ TEST_F(SNNamerWordsReadBackTest, RetainedFusedParentsReadBack)
     });
 }
 
+// Acids of phosphorus, sulfur and carbon and their amides and esters, and porphyrin.
+TEST_F(SNNamerWordsReadBackTest, InorganicAcidWordsAndPorphyrinReadBack)
+{
+    ExpectReadBack({
+        "c1cc2cc3ccc(cc4ccc(cc5ccc(cc1n2)[nH]5)n4)[nH]3",
+        "OP(O)(F)=O",
+        "CCOP(=O)(Cl)OCC",
+        "ClP(Cl)(=O)Oc1ccccc1",
+        "NS(N)(=O)=O",
+        "CCNS(=O)(=O)NCC",
+        "NS(=O)(=O)O",
+        "CNS(=O)(=O)O",
+        "NP(O)(O)=O",
+        "O=P(Nc1ccccc1)(Nc1ccccc1)Nc1ccccc1",
+        "S=P(NC)(NC)NC",
+        "NNS(=O)(=O)c1ccccc1",
+        "CCOP(=S)(OCC)OCC",
+        "CCOP(=S)(OCC)Oc1ccc(cc1)[N+]([O-])=O",
+        "CCOP(O)OCC",
+        "CSC(=S)SC",
+        "NC(=O)C(N)=O",
+        "CCOP(=O)(OCC)CCP(=O)(OCC)OCC",
+        "CCOP(=O)(OCC)CCCCCCP(=O)(OCC)OCC",
+        "O=S(=O)(CCS(=O)(=O)c1ccccc1)c1ccccc1",
+        "S=P(NC1CCCCC1)(NC2CCCCC2)NC3CCCCC3",
+        "OP(=O)(C1=CC=C(C=C1)[N+]([O-])=O)C2=CC=C(C=C2)[N+]([O-])=O",
+        "NC1=CC=C(C=C1)P(O)O",
+    });
+}
+
 }  // namespace

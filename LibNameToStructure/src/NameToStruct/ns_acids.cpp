@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,6 +159,17 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
             }
     if (c < 0)
         return -1;
+    // The Greek letters count from the atom next to the acid carbon ("alpha-chloropropanoic
+    // acid"); a stem that has them already keeps them unless they start at the acid carbon.
+    if (acid.subtype != kSubLactone && c + 1 < na) {
+        const int alpha = LocantToAtomNum("alpha", false, false, nullptr);
+        if (alpha == -1 || (alpha == c && LocantToAtomNum("beta", false, false, nullptr) != -1)) {
+            const int start = ElementAt(*this, c + 1) == 7 ? c + 2 : c + 1;
+            ClearGreekLocants();
+            if (start < na)
+                AssignAlphabeticLocants(start, 9999, std::string());
+        }
+    }
     // A sulfonic or carbo- ending brings its own centre: it takes one bond of the parent, on a
     // ring atom as on a chain ("butane-1,4-dicarboxylic acid" is adipic acid).
     const int ownCentre = OwnAcidCentre(acid);
@@ -602,6 +614,28 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
     if (p->multiplier >= 2 && t->multiplier == p->multiplier)
         t->multiplier = 1;
 
+    // Copies of an ending that fill every free atom of a ring parent need no locants
+    // ("benzenehexacarboxylic acid"): each goes to the next of those atoms, by its locant.
+    std::vector<std::string> filled;
+    if (t->multiplier >= 2 && !(t->prev && t->prev->IsUnknownOrOrdinal()) &&
+        !(p->prev && p->prev->IsUnknownOrOrdinal()) && p->NumAtoms() > 0 && p->IsInRing(0) &&
+        p->subtype != kSubSteroid && OwnAcidCentre(*t) >= 0) {
+        for (int x = 0; x < p->NumAtoms(); ++x)
+            if ((p->rootAtoms.IsEmpty() || p->rootAtoms.IsMem(x)) && p->FreeValences(x, true, true) > 0) {
+                std::string text;
+                for (const auto& [locant, atom] : p->locants)
+                    if (atom == x && !locant.empty() && locant[0] >= '1' && locant[0] <= '9' &&
+                        (text.empty() || locant.size() < text.size()))
+                        text = locant;
+                filled.push_back(text);
+            }
+        bool named = static_cast<int>(filled.size()) == t->multiplier;
+        for (const std::string& text : filled)
+            named = named && !text.empty();
+        if (!named)
+            filled.clear();
+    }
+
     while (t->multiplier >= 1) {
         LigandNode* l1 = nullptr;
         if (t->prev && t->prev->IsUnknownOrOrdinal()) {
@@ -654,7 +688,10 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
                 return nomReRead(list, t)->next;
         }
         list.MergeAmbig(t, false, true);
-        int r = p->TryToAddAcid(*t, centres, l1 ? l1->name : std::string(), l2 ? ring : std::string(), false);
+        const std::string place = l1 ? l1->name
+            : filled.empty()         ? std::string()
+                                     : filled[filled.size() - t->multiplier];
+        int r = p->TryToAddAcid(*t, centres, place, l2 ? ring : std::string(), false);
         if (r != -1 && l2) {
             t->name = "-" + l2->name + "-" + t->name;
             list.DeleteNode(l2, true);

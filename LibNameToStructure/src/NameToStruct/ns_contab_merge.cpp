@@ -739,6 +739,13 @@ void nomToken::MergeLigand(nomToken& ligand, const std::string& locant, bool sea
             }
         if (target != -1 && attachIn.Erase(target))
             OrderTwoInToOne(attachIn);
+        // A carbon group named without a locant never takes an acid's hydroxy hydrogen: that
+        // ester is named with a word of its own, and "diphenylphosphonic acid" names more groups
+        // than its centre takes.
+        if (target >= 0 && target < mol.GetNA() && (Element(*this, target) == 8 || Element(*this, target) == 16) &&
+            Natch(target) == 1 && l >= 0 && l < ligand.NumAtoms() && Element(ligand, l) == 6 &&
+            FindAcids().IsMem(Aatch(target, 0)))
+            throw ChemNameExceptionVerbose("Could not place the group on the acid: its centre has no room left", 1);
         if (olLike && !IsGroup14(Element(*this, target))) {
             bool carbonRoot = false;
             for (int a = rootAtoms.NextMem(-1); a >= 0 && !carbonRoot; a = rootAtoms.NextMem(a))

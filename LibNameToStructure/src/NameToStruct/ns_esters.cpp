@@ -45,7 +45,9 @@ void Segment::JoinEsters()
         for (LigandNode* g : groups) {
             LigandNode* m = IsPlainMultiplier(g->prev) && g->prev != acid ? g->prev : nullptr;
             const int count = m ? m->value : g->multiplier;
-            if (static_cast<int>(acid->attachIn.size()) < count)
+            // A group of several bonds ("1,2,3-propanetriyl ester") names one copy of the acid on
+            // each; bonded to the one acid it would leave its other bonds as radicals.
+            if (static_cast<int>(acid->attachIn.size()) < count || g->TotalAttachOut() > 1)
                 throw ChemNameExceptionVerbose("Could not merge multiple ester: (" + g->name + ")", 1);
             if (!acid->AtomsAreEquivalent(acid->attachIn, count, 1))
                 acid->ambiguous = true;

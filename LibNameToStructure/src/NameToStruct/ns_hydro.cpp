@@ -10,6 +10,7 @@
 #include "vrAtom.h"
 #include "vrBond.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -79,10 +80,90 @@ std::vector<int> FindHydroCandidates(const nomToken& t)
 }
 
 // The nearest hydro root before n, over other words but not over a multiplier.
+bool IsDehydro(const LigandNode* n) { return n && n->type == kTypeDehydro; }
+
+// The dehydro word with its k locants before it: single bonds between the named atoms become
+// delocalised, double or delocalised ones triple, and atoms named twice make a triple bond of a
+// single one ("1,2-didehydrobenzene", "2,3-didehydropyridine").
+void ApplyDehydro(Segment& list, LigandNode* r, nomToken& t, int k)
+{
+    vrSet named;
+    vrSet twice;
+    LigandNode* l = r->prev;
+    for (int i = 0; i < k; ++i, l = l->prev) {
+        const int a = l && l->IsUnknownOrOrdinal() ? t.LocantToAtomNum(l->name, false, false, nullptr) : -1;
+        if (a == -1)
+            throw ChemNameExceptionVerbose("Could not identify dehydro atom '" + (l ? l->name : std::string()) + "'",
+                                           1);
+        if (twice.IsMem(a))
+            throw ChemNameExceptionVerbose("Could not build polydehydro atom '" + l->name + "'", 1);
+        (named.IsMem(a) ? twice : named).SetMem(a);
+    }
+    auto joining = [&t](const vrSet& atoms) {
+        std::vector<int> bonds;
+        for (int b = 0; b < t.mol.GetNB(); ++b) {
+            const vrBond* bond = t.mol.GetBond(b);
+            if (atoms.IsMem(bond->GetAtom1()) && atoms.IsMem(bond->GetAtom2()))
+                bonds.push_back(b);
+        }
+        return bonds;
+    };
+    auto covers = [&t](const std::vector<int>& bonds, const vrSet& atoms) {
+        vrSet on;
+        for (int b : bonds) {
+            on.SetMem(t.mol.GetBond(b)->GetAtom1());
+            on.SetMem(t.mol.GetBond(b)->GetAtom2());
+        }
+        return on.Contains(atoms);
+    };
+    std::vector<int> bonds = joining(named);
+    if (!covers(bonds, named))
+        throw ChemNameExceptionVerbose("Could not process isolated dehydro atom", 1);
+    for (int a = named.NextMem(-1); a >= 0; a = named.NextMem(a))
+        t.indicatedHydrogens.SetMem(a, false);
+    if (!twice.IsEmpty()) {
+        const std::vector<int> triples = joining(twice);
+        if (!covers(triples, twice))
+            throw ChemNameExceptionVerbose("Could not process isolated dehydro atom", 1);
+        for (int b : triples) {
+            if (t.BondOrder(b) != 1)
+                throw ChemNameExceptionVerbose("Could not build polydehydro atom", 1);
+            t.SetBondOrder(b, 3);
+            t.SetAtomStereo(t.mol.GetBond(b)->GetAtom1(), 0);
+            t.SetAtomStereo(t.mol.GetBond(b)->GetAtom2(), 0);
+            bonds.erase(std::find(bonds.begin(), bonds.end(), b));
+        }
+    }
+    for (int b : bonds) {
+        const int a1 = t.mol.GetBond(b)->GetAtom1();
+        const int a2 = t.mol.GetBond(b)->GetAtom2();
+        const int order = t.BondOrder(b);
+        if (order == 1) {
+            t.SetBondOrder(b, 6);
+        } else if (order == 2 || order == 6) {
+            t.SetBondOrder(b, 3);
+            for (int x = 0; x < t.mol.GetNB(); ++x)
+                if (x != b && t.BondOrder(x) == 6 &&
+                    (t.mol.GetBond(x)->GetAtom1() == a1 || t.mol.GetBond(x)->GetAtom2() == a1 ||
+                     t.mol.GetBond(x)->GetAtom1() == a2 || t.mol.GetBond(x)->GetAtom2() == a2))
+                    t.SetBondOrder(x, 1);
+        } else {
+            throw ChemNameExceptionVerbose("Could not build polydehydro atom", 1);
+        }
+        t.SetAtomStereo(a1, 0);
+        t.SetAtomStereo(a2, 0);
+    }
+    for (int i = 0; i < k; ++i) {
+        LigandNode* o = r->prev;
+        t.name = o->name + "-" + r->name + "-" + t.name;
+        list.DeleteNode(o, true);
+    }
+}
+
 LigandNode* PrevHydroRoot(LigandNode* n)
 {
     for (LigandNode* c = n ? n->prev : nullptr; c; c = c->prev) {
-        if (IsHydroRoot(c))
+        if (IsHydroRoot(c) || IsDehydro(c))
             return c;
         if (c->type == kTypePrefix && c->subtype != kSubPermult && c->subtype != kSubRingmult)
             return nullptr;
@@ -109,8 +190,8 @@ void Segment::MergeHydroGroups()
     // A multiplier in front of a hydro word counts its hydrogens.
     for (LigandNode* n = first; n; n = n->next) {
         LigandNode* m = n->prev;
-        if (IsHydroRoot(n) && n->multiplier == 1 && !n->explicitMultiplier && m && m->IsNonMultiplyingPrefix() &&
-            !m->HasAtoms() && m->value >= 1) {
+        if ((IsHydroRoot(n) || IsDehydro(n)) && n->multiplier == 1 && !n->explicitMultiplier && m &&
+            m->IsNonMultiplyingPrefix() && !m->HasAtoms() && m->value >= 1) {
             n->multiplier = m->value;
             n->explicitMultiplier = true;
             n->name = m->name + n->name;
@@ -139,6 +220,26 @@ void Segment::MergeHydroGroups()
                 if (!r)
                     break;
                 const int k = r->multiplier;
+                if (IsDehydro(r)) {
+                    LigandNode* t = nullptr;
+                    if (r->next && r->next->IsRootLike() && CheckPrevOrdinals(k, r, *r->next, 0))
+                        t = r->next;
+                    else if (CheckPrevOrdinals(k, r, *p, 0))
+                        t = p;
+                    if (!t) {
+                        if (IsLocant(r->prev))
+                            throw ChemNameExceptionVerbose("Could not identify polydehydro atoms", 1);
+                        n = r->prev;
+                        if (!n)
+                            break;
+                        continue;
+                    }
+                    p = t;
+                    ApplyDehydro(*this, r, *t, k);
+                    n = r->next;
+                    DeleteNode(r, true);
+                    continue;
+                }
                 // Perhydro: a count that covers the aromatic system, without locants.
                 if (!IsLocant(r->prev) && k >= 2 && std::abs(k - CountAromAtoms(*p, true)) <= 1) {
                     Saturate(*p);

@@ -60,11 +60,15 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
                 working.erase(begin - 1, 1);
         }
     }
-    // "carbon dioxide", "nitric oxide", "carbonyl chloride": one word where the lexicon has the
-    // joined form; the first word alone reads as something else (an acid stem, a metal ligand).
-    for (const std::string head : {"carbon ", "carbonyl ", "nitric ", "nitrous ", "nitrogen "}) {
+    // "carbon dioxide", "nitric oxide", "carbonyl chloride", "sulfuric diamide": one word where
+    // the lexicon has the joined form; the first word alone reads as something else (an acid
+    // stem, a metal ligand).
+    for (const std::string head :
+         {"carbon ", "carbonyl ", "nitric ", "nitrous ", "nitrogen ", "sulfuric ", "phosphoric ", "phosphorothioic "}) {
         for (size_t p = working.find(head); p != std::string::npos; p = working.find(head, p + 1)) {
-            if (p > 0 && working[p - 1] != ' ')
+            // The acid words take their groups as prefixes ("N,N'-diethylsulfuric diamide").
+            const bool prefixed = head.rfind("sulfuric", 0) == 0 || head.rfind("phosphor", 0) == 0;
+            if (p > 0 && working[p - 1] != ' ' && !prefixed)
                 continue;
             size_t end = p + head.size();
             while (end < working.size() && std::isalpha(static_cast<unsigned char>(working[end])))
@@ -95,6 +99,39 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
 }
 
 }  // namespace
+
+// A phosphorothioate ester with a group on its sulfur ("O,O-diethyl S-methyl
+// phosphorothioate"): the anion word holds the sulfur doubly bonded, and the letter "S" would
+// otherwise be taken for a stereodescriptor and the group put on an oxygen.
+bool nomHasSulfurEsterLetter(const std::string& working)
+{
+    if (working.find("phosphorothioate") == std::string::npos)
+        return false;
+    for (size_t i = 0; i + 1 < working.size(); ++i)
+        if (working[i] == 's' && (i == 0 || working[i - 1] == ' ' || working[i - 1] == ',') &&
+            (working[i + 1] == '-' || working[i + 1] == ',' || working[i + 1] == '\''))
+            return true;
+    return false;
+}
+
+bool nomRewriteBisPhosphonate(std::string& working)
+{
+    const std::string tail = "bis(phosphonate)";
+    if (working.size() < tail.size() || working.compare(working.size() - tail.size(), tail.size(), tail) != 0)
+        return working.find(tail) == std::string::npos;
+    const size_t space = working.find(' ');
+    if (space == std::string::npos || working.find(' ', space + 1) != std::string::npos)
+        return false;
+    std::string esters = working.substr(0, space);
+    if (esters.rfind("tetrakis(", 0) == 0)
+        esters = "bis(" + esters.substr(9);
+    else if (esters.rfind("tetra", 0) == 0 && esters.size() > 5 && std::isalpha(static_cast<unsigned char>(esters[5])))
+        esters = "di" + esters.substr(5);
+    else
+        return false;
+    working = working.substr(space + 1, working.size() - space - 1 - tail.size()) + "bis(" + esters + " phosphonate)";
+    return true;
+}
 
 NameToStruct::NameToStruct()
     : mManager(std::make_unique<nomManager>())
@@ -134,6 +171,14 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     std::string working = name;
     for (char& c : working)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (nomHasSulfurEsterLetter(working)) {
+        message = "Parse error: S-esters of phosphorothioic acid are not read";
+        return nullptr;
+    }
+    if (!nomRewriteBisPhosphonate(working)) {
+        message = "Parse error: a bis(phosphonate) is read only with its four ester groups";
+        return nullptr;
+    }
     FixTypos(working, cleanedName);
     FixTypoLikeStrings(working);
     Uninvert(working);

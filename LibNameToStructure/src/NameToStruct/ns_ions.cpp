@@ -19,6 +19,18 @@
 
 namespace {
 
+// The element of an ester locant ("O", "S", "Se", "Te" with primes, read in lower case), 0 for any
+// other text.
+int LetterElement(const std::string& text)
+{
+    std::string h = text;
+    while (!h.empty() && h.back() == '\'')
+        h.pop_back();
+    return h == "o" ? 8 : h == "s" ? 16 : h == "se" ? 34 : h == "te" ? 52 : 0;
+}
+
+bool IsElementLetter(const std::string& text) { return LetterElement(text) != 0; }
+
 bool IsCounterion(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
 
 bool IsOneAtomHydrogen(const nomToken* t) { return t && t->NumAtoms() == 1 && t->mol.GetAtom(0)->GetElement() == 1; }
@@ -548,6 +560,7 @@ bool Segment::MergeEsterGroupWords(LigandNode* n)
         LigandNode* group;
         LigandNode* count;
         int copies;
+        std::vector<LigandNode*> letters;
     };
     std::vector<GroupWord> words;
     int total = 0;
@@ -557,14 +570,24 @@ bool Segment::MergeEsterGroupWords(LigandNode* n)
         LigandNode* m = g->prev;
         const bool countWord = m && g->delimBefore != ' ' && m->type == kTypePrefix && m->subtype != kSubPermult &&
             m->subtype != kSubRingmult && m->value >= 1;
-        const LigandNode* start = countWord ? m : g;
+        LigandNode* start = countWord ? m : g;
+        // Element letters before the group ("O,O-diethyl", "O-(4-nitrophenyl)") name the atoms of
+        // the anion that take it.
+        std::vector<LigandNode*> letters;
+        while (n->subtype == kSubIonable && !n->attachOut.empty() && start->prev && start->delimBefore != ' ' &&
+               start->prev->IsUnknownOrOrdinal() && IsElementLetter(start->prev->name)) {
+            start = start->prev;
+            letters.push_back(start);
+        }
         // A group that is only the end of a longer word is not a word of its own.
         if (start->prev && start->delimBefore != ' ')
             return false;
         // A count built into the group's own word or brackets ("bis(2-chloroethyl)") counts too.
         const bool ownCount = g->multiplier >= 2 && (g->explicitMultiplier || g->subtype == kSubClosed);
         const int copies = countWord ? m->value : (ownCount ? g->multiplier : 1);
-        words.push_back({g, countWord ? m : nullptr, copies});
+        if (!letters.empty() && static_cast<int>(letters.size()) != copies)
+            throw ChemNameException(("Ester locants do not match their groups before \"" + n->name + "\"").c_str(), 0);
+        words.push_back({g, countWord ? m : nullptr, copies, letters});
         total += copies;
         g = start->prev;
     }
@@ -573,9 +596,28 @@ bool Segment::MergeEsterGroupWords(LigandNode* n)
     // merged into one another they would make a longer chain.
     if (words.size() >= 2 && total > sites)
         throw ChemNameException(("Too many ester groups for \"" + n->name + "\"").c_str(), 0);
+    // Where every site is one element, the letters only restate it; a letter naming another
+    // element asks for an isomer ("S-methyl" on an oxygen acid) that is not built here.
+    for (const GroupWord& w : words)
+        for (const LigandNode* letter : w.letters)
+            for (const auto& site : n->attachOut)
+                if (site.first < 0 || site.first >= n->mol.GetNA() ||
+                    n->mol.GetAtom(site.first)->GetElement() != LetterElement(letter->name))
+                    throw ChemNameException(
+                        ("Ester locant \"" + letter->name + "\" names no site of \"" + n->name + "\"").c_str(), 0);
     // One counted word that fills every site is the plain counted ester, built by the caller.
-    if (words.empty() || total > sites || (words.size() == 1 && total == sites))
+    if (words.empty() || total > sites || (words.size() == 1 && total == sites)) {
+        // The letters go only where nothing stands before them: a word before would be merged
+        // into the ester group.
+        if (!words.empty() && total <= sites && !g && n->subtype == kSubIonable)
+            for (LigandNode* letter : words.front().letters) {
+                if (letter == words.front().letters.back())
+                    (words.front().count ? words.front().count : words.front().group)->delimBefore =
+                        letter->delimBefore;
+                DeleteNode(letter, false);
+            }
         return false;
+    }
     const bool cation = g && (g->IsMetal() || g->TotalCharge() > 0);
     if ((words.size() > 1 || total < sites) && !n->AtomsAreEquivalent(n->attachOut, total, 1))
         n->ambiguous = true;
@@ -594,6 +636,11 @@ bool Segment::MergeEsterGroupWords(LigandNode* n)
         name += (w->count ? w->count->name : std::string()) + group->name + " ";
         if (w->count)
             DeleteNode(w->count, false);
+        for (LigandNode* letter : w->letters) {
+            if (w == words.rbegin())
+                delim = letter->delimBefore;
+            DeleteNode(letter, false);
+        }
         DeleteNode(group, false);
     }
     // Sites no group took are the half ester's hydroxy groups, or its anion after a cation.

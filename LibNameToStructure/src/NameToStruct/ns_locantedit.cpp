@@ -119,3 +119,45 @@ void nomToken::PrimifyLocants()
             locants.emplace(text.substr(0, text.size() - 1) + "'" + text.back(), atom);
     }
 }
+
+namespace {
+
+// The Greek-letter locants, short and long form; zeta has no one-letter form.
+const char* const kGreekLocants[][2] = {{"a", "alpha"}, {"b", "beta"},    {"g", "gamma"},
+                                        {"d", "delta"}, {"e", "epsilon"}, {"", "zeta"}};
+
+}  // namespace
+
+void nomToken::ClearGreekLocants()
+{
+    for (const auto& row : kGreekLocants)
+        for (const char* text : row)
+            locants.erase(text);
+}
+
+void nomToken::AssignAlphabeticLocants(int first, int last, const std::string& suffix)
+{
+    auto assign = [this, &suffix](int row, int atom) {
+        for (const char* text : kGreekLocants[row]) {
+            locants[text] = atom;
+            if (!suffix.empty())
+                locants[std::string(text) + suffix] = atom;
+        }
+    };
+    const int na = mol.GetNA();
+    if (first < 0 || first >= na)
+        return;
+    const int number = AtomNumToNumericLocant(first);
+    if (number < 0) {
+        for (int row = 0; row < 6 && first + row <= last && first + row < na; ++row)
+            assign(row, first + row);
+        return;
+    }
+    assign(0, first);
+    for (int row = 1; row < 6; ++row) {
+        const int atom = LocantToAtomNum(std::to_string(number + row), false, false, nullptr);
+        if (atom == -1)
+            break;
+        assign(row, atom);
+    }
+}

@@ -2,6 +2,7 @@
 // and the passes of that order this build does not hold yet, which fail with the engine's error
 // as soon as the list holds a word they would act on.
 #include "ChemNameException.h"
+#include "nomAcidSteps.h"
 #include "nomLexicon.h"
 #include "nomPending.h"
 #include "nomToken.h"
@@ -63,6 +64,10 @@ bool IsHandledWord(const LigandNode* n)
 
 void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
 {
+    // A group ending alone in brackets ("ethane-1,2-diylbis(sulfonyl)") has no parent to end: it
+    // is the linking group of its next reading.
+    if (first && !first->next && first->type == kTypeAcid && first->subtype == kSubMakefree)
+        nomReRead(*this, first);
     if (first && !first->next && first->type == kTypeRoot && first->subtype == kSubRoot) {
         MergeAmbig(first, false, true);
         return;
@@ -79,7 +84,6 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     BuildSugars();
     ModifyNaturals();
     BuildCyanics();
-    nomPending(*this, "Segment::BuildHydroLocants", {kTypeDehydro});
     BuildHydroLocants();
     ReplaceThio();
     nomLinkDisulfanyls(*this);
@@ -108,6 +112,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     AttachOxychlorides();
     AttachAcids();
     DoBasics();
+    FixPrimes();
     AttachReplacementChargegivers();
     DoReplacements();
     AttachChargegivers();

@@ -1,6 +1,7 @@
 // Chain and ring skeletons: number words used as chain stems, chains of one or two alternating
 // elements, and the rings that "cyclo", "bicyclo" and their kin close on a chain.
 #include "ChemNameException.h"
+#include "nomLexicon.h"
 #include "nomToken.h"
 
 #include "qkStringUtils.h"
@@ -289,6 +290,27 @@ void Segment::MakeCycles()
                 DoLambda(after, true);
             n = after;
             continue;
+        }
+
+        // Without a descriptor "tricyclohexyl" is three cyclohexyl groups and "bicyclohexyl" the
+        // ring assembly: the count word and "cyclo" read apart.
+        int first = 0;
+        if (n->next && !qk::IsInteger(Unprimed(n->next), &first) && lexicon) {
+            const std::string count = n->name.substr(0, n->name.size() - 5);
+            const nomToken* counted = lexicon->LookForFirstLigand(count);
+            const nomToken* cyclo = lexicon->LookForFirstLigand("cyclo");
+            if (n->name.size() > 5 && n->name.compare(n->name.size() - 5, 5, "cyclo") == 0 && counted && cyclo &&
+                counted->type == kTypePrefix && cyclo->type == kTypeCyclo) {
+                auto* ring = new LigandNode(*cyclo);
+                ring->delimBefore = 'a';
+                InsertNodeAfter(ring, n);
+                auto* word = new LigandNode(*counted);
+                word->delimBefore = n->delimBefore;
+                InsertNodeAfter(word, n);
+                DeleteNode(n, false);
+                n = ring;
+                continue;
+            }
         }
 
         // A von Baeyer descriptor: three main bridges, then a length and two bridgeheads for each

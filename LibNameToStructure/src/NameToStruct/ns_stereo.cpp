@@ -1049,6 +1049,10 @@ void Segment::RemoveDefiniteStereo()
             const std::string& l = d.locant;
             if (!DigitLed(l)) {
                 keep = false;
+            } else if (n && n->type == kTypeCounterion && n->locants.count(l)) {
+                // An anion word built with its own locants ("ethyl (2E)-but-2-enoate") takes the
+                // descriptor; its number names the anion's atom, not a further locant.
+                keep = false;
             } else if (!n || n->IsSuffixlike()) {
                 keep = true;
             } else if (n->HasAttachOut() && n->locants.count(l) && d.kind != StereoObj::kEndo &&

@@ -155,6 +155,11 @@ void Segment::BuildToluene()
             }
         }
 
+        // "1,4-xylene": the 1 names the methyl the word holds, the other locant the second one.
+        if (l1 && n->name == "xylene" && l1->BeginsWithDigit() && IsLocant(l1->prev) && l1->prev->name == "1" &&
+            l1->name != "1" && !IsLocant(l1->prev->prev))
+            DeleteNode(l1->prev, true);
+
         LigandNode* l2 = nullptr;
         if (xylidine && l1) {
             l2 = CheckPrevOrdinal(l1, *n, 0, false);

@@ -65,6 +65,8 @@ vrMolecule* nomManager::NameToMoleculeCorrectingTypos(const std::string& name, s
     for (char& c : working)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string uncorrected = working;
+    if (nomHasSulfurEsterLetter(working) || working.find("bis(phosphonate)") != std::string::npos)
+        return nullptr;
 
     std::string local;
     {

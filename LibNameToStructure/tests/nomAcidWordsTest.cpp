@@ -1,0 +1,81 @@
+// The words of the acids of phosphorus, sulfur and carbon that the structure namer writes: each
+// reads to the acid, amide or ester it names.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <string>
+
+namespace {
+
+class AcidWordsTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(AcidWordsTest, HalidicThioAndHydrogenAnionWords)
+{
+    const Case cases[] = {
+        {"phosphorofluoridic acid", "OP(O)(F)=O"},
+        {"phosphorodichloridic acid", "OP(Cl)(Cl)=O"},
+        {"diethyl phosphorochloridate", "CCOP(=O)(Cl)OCC"},
+        {"phenyl phosphorodichloridate", "ClP(Cl)(=O)Oc1ccccc1"},
+        {"phosphorothioic acid", "OP(O)(O)=S"},
+        {"triethyl phosphorothioate", "CCOP(=S)(OCC)OCC"},
+        {"dimethyl hydrogen phosphite", "COP(O)OC"},
+        {"methyl dihydrogen phosphite", "COP(O)O"},
+        {"dimethyl carbonotrithioate", "CSC(=S)SC"},
+        // The groups before phosphinic and phosphonous acid go on the phosphorus.
+        {"bis(4-nitrophenyl)phosphinic acid", "OP(=O)(c1ccc(cc1)[N+]([O-])=O)c1ccc(cc1)[N+]([O-])=O"},
+        {"methylphosphinic acid", "CP(O)=O"},
+        {"(4-aminophenyl)phosphonous acid", "Nc1ccc(cc1)P(O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Each nitrogen of an amide of an inorganic acid takes its own letter (N, N', N'').
+TEST_F(AcidWordsTest, AmidesOfInorganicAcidsAndTheirNitrogenLetters)
+{
+    const Case cases[] = {
+        {"sulfuric diamide", "NS(N)(=O)=O"},
+        {"N,N'-diethylsulfuric diamide", "CCNS(=O)(=O)NCC"},
+        {"N,N-dimethylsulfuric diamide", "CN(C)S(N)(=O)=O"},
+        {"sulfamic acid", "NS(=O)(=O)O"},
+        {"N-methylsulfamic acid", "CNS(=O)(=O)O"},
+        {"phosphoramidic acid", "NP(O)(O)=O"},
+        {"phosphoric triamide", "NP(N)(N)=O"},
+        {"N,N',N''-triphenylphosphoric triamide", "O=P(Nc1ccccc1)(Nc1ccccc1)Nc1ccccc1"},
+        {"N,N',N''-trimethylphosphorothioic triamide", "S=P(NC)(NC)NC"},
+        {"hexamethylphosphoric triamide", "CN(C)P(=O)(N(C)C)N(C)C"},
+        {"benzenesulfonohydrazide", "NNS(=O)(=O)c1ccccc1"},
+        {"N'-phenylbenzenesulfonohydrazide", "O=S(=O)(NNc1ccccc1)c1ccccc1"},
+        {"N,N'-dimethyloxamide", "CNC(=O)C(=O)NC"},
+        {"oxamide", "NC(=O)C(N)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Links of multiplicative names: a sulfonyl alone in brackets is the SO2 link, and the ester
+// groups of a bis(phosphonate) go two to each phosphorus, which holds the link. Without its ester
+// groups the bis(phosphonate) is refused: read, it put the link on an oxygen.
+TEST_F(AcidWordsTest, SulfonylAndPhosphonateLinks)
+{
+    const Case cases[] = {
+        {"1,1'-(ethane-1,2-diylbis(sulfonyl))dibenzene", "O=S(=O)(CCS(=O)(=O)c1ccccc1)c1ccccc1"},
+        {"1,1'-[methylenebis(sulfonyl)]dibenzene", "O=S(=O)(CS(=O)(=O)c1ccccc1)c1ccccc1"},
+        {"tetraethyl ethane-1,2-diylbis(phosphonate)", "CCOP(=O)(OCC)CCP(=O)(OCC)OCC"},
+        {"tetrakis(2-chloroethyl) methylenebis(phosphonate)", "ClCCOP(=O)(OCCCl)CP(=O)(OCCCl)OCCCl"},
+        {"(methylsulfonyl)benzene", "CS(=O)(=O)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    EXPECT_EQ(Smiles("ethane-1,2-diylbis(phosphonate)").substr(0, 1), "!");
+}
+
+// Porphyrin as its 21H,23H tautomer, numbered round the periphery.
+TEST_F(AcidWordsTest, PorphyrinAndItsMesoPositions)
+{
+    const Case cases[] = {
+        {"porphyrin", "C1=CC2=NC1=CC1=CC=C(N1)C=C1C=CC(=N1)C=C1C=CC(N1)=C2"},
+        {"5,10,15,20-tetraphenylporphyrin",
+         "C1=CC2=NC1=C(c1ccccc1)C1=CC=C(N1)C(c1ccccc1)=C1C=CC(=N1)C(c1ccccc1)=C1C=CC(N1)=C2c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace

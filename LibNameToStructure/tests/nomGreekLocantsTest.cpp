@@ -1,0 +1,66 @@
+// Greek-letter locants: given to a token along its numbering or by atom index, cleared in both
+// forms, and read from names whose acid ending sets them on a chain.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+#include "nomToken.h"
+
+#include <string>
+
+namespace {
+
+nomToken Chain(int atoms, bool numbered)
+{
+    nomToken t("chain", kTypeRoot, kSubAlkane);
+    for (int i = 0; i < atoms; ++i) {
+        t.mol.AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+        if (i > 0)
+            t.CreateBond(i - 1, i, 1, false);
+        if (numbered)
+            t.AddLocant(std::to_string(i + 1), i);
+    }
+    return t;
+}
+
+class GreekLocantsTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(GreekLocantsTest, AssignedAlongTheNumberingOrByIndexAndClearedInBothForms)
+{
+    // Without numbers: six atoms at most, the sixth with "zeta" and the empty short form.
+    nomToken bare = Chain(8, false);
+    bare.AssignAlphabeticLocants(0, 9999, std::string());
+    EXPECT_EQ(bare.locants.at("alpha"), 0);
+    EXPECT_EQ(bare.locants.at("e"), 4);
+    EXPECT_EQ(bare.locants.at("zeta"), 5);
+    EXPECT_EQ(bare.locants.at(""), 5);
+    EXPECT_EQ(bare.locants.size(), 12u);
+
+    // Along the numbering from the atom of locant 2, with the suffix forms; the run stops where
+    // the numbers do.
+    nomToken numbered = Chain(4, true);
+    numbered.AssignAlphabeticLocants(1, 0, "'");
+    EXPECT_EQ(numbered.locants.at("alpha"), 1);
+    EXPECT_EQ(numbered.locants.at("b'"), 2);
+    EXPECT_EQ(numbered.locants.at("gamma"), 3);
+    EXPECT_EQ(numbered.locants.count("delta"), 0u);
+
+    numbered.ClearGreekLocants();
+    EXPECT_EQ(numbered.locants.count("alpha") + numbered.locants.count("g"), 0u);
+    EXPECT_EQ(numbered.locants.at("2"), 1) << "numbers stay";
+    EXPECT_EQ(numbered.locants.at("b'"), 2) << "suffix forms are not Greek locants of the table";
+}
+
+TEST_F(GreekLocantsTest, AnAcidEndingLettersTheChainFromTheAtomNextToIt)
+{
+    const Case cases[] = {
+        {"alpha-chloropropanoic acid", "CC(Cl)C(O)=O"},
+        {"beta-chloropropanoic acid", "ClCCC(O)=O"},
+        {"alpha-methylhexanoic acid", "CCCCC(C)C(O)=O"},
+        {"alpha-hydroxypropanoic acid", "CC(O)C(O)=O"},
+        // Stems that carry their own letters keep them.
+        {"gamma-aminobutyric acid", "NCCCC(O)=O"},
+        {"alpha-methylbenzeneacetic acid", "CC(C(O)=O)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
