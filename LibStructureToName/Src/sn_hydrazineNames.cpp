@@ -49,7 +49,7 @@ bool FindUnit(const vrMolecule& mol, int (*partnerOf)(const vrMolecule&, int), s
     if (units == 0 || SNHydrazineIsPrefix(mol))
         return false;
     if (units > 1)
-        ThrowSNException("This structure cannot be named yet; too complex");
+        ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     return true;
 }
 
@@ -246,7 +246,7 @@ bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
         return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (a != ends[0] && a != ends[1] && SNHydrazinePartner(mol, a) >= 0)
-            ThrowSNException("This structure cannot be named yet; too complex");
+            ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     vrSet core;
     core.SetMem(ends[0]);
     core.SetMem(ends[1]);
@@ -284,7 +284,7 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
     for (int a = 0; a < prepared.GetNA(); ++a) {
         const vrCIPAtomType code = cip.GetAtomStereo(a, true);
         if (code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
-            ThrowSNException("This structure cannot be named yet; too complex");
+            ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     }
     int elements = 0;
     char letter = 0;
@@ -305,11 +305,11 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
             (ElementOf(prepared, a2) == 7 &&
              (SNHydrazinePartner(prepared, a2) >= 0 || SNDiazenePartner(prepared, a2) >= 0));
         if (!unitBond || letter)
-            ThrowSNException("This structure cannot be named yet; too complex");
+            ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
         letter = code == vrCIPBondTypes::E ? 'E' : 'Z';
     }
     if (!letter || elements != 1)
-        ThrowSNException("This structure cannot be named yet; too complex");
+        ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     name = std::string("(<i>") + letter + "</i>)-" + flatName;
     return true;
 }
@@ -333,9 +333,9 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
         return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (SNHydrazinePartner(mol, a) >= 0 || (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
-            ThrowSNException("This structure cannot be named yet; too complex");
+            ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     if (units > 1 || SNHydrazineIsPrefix(mol))
-        ThrowSNException("This structure cannot be named yet; too complex");
+        ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     vrSet core;
     core.SetMem(n);
     core.SetMem(o);
@@ -385,9 +385,9 @@ bool SNNameTriazene(const vrMolecule& prepared, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (SNHydrazinePartner(mol, a) >= 0 || HydroxylamineOxygen(mol, a) >= 0 ||
             (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
-            ThrowSNException("This structure cannot be named yet; too complex");
+            ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     if (units > 1 || SNHydrazineIsPrefix(mol))
-        ThrowSNException("This structure cannot be named yet; too complex");
+        ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     vrSet core;
     core.SetMem(ends[0]);
     core.SetMem(middle);

@@ -16,6 +16,7 @@
 #include "sn_text.h"
 #include "sn_trivialnames.h"
 
+#include "qkPeriodicTable.h"
 #include "qkTimer.h"
 #include "vrAtom.h"
 #include "vrBond.h"
@@ -284,7 +285,8 @@ CandidateRank RankCandidate(const SNParentHydride& parent, int attachment)
     return rank;
 }
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "this combination of parent and groups";
 
 }  // namespace
 
@@ -412,9 +414,30 @@ bool SNNamedObject::TakesTrivialNames() const { return true; }
 
 std::string SNNamedObject::GetSimpleTrivialName() const
 {
-    // One carbon carrying three halogens of one element and a hydrogen: the haloforms.
     const vrMolecule& mol = m_ownMolecule;
-    if (IsSubstituent() || mol.GetNA() != 4)
+    if (IsSubstituent())
+        return {};
+    if (mol.GetNA() == 1) {
+        const int element = mol.GetAtom(0)->GetElement();
+        const int charge = mol.GetAtom(0)->GetCharge();
+        const int hydrogens = snatoms::HydrogenCount(mol, 0);
+        if (charge > 0)
+            return element == 1 && hydrogens == 0 ? "hydrogen cation" : "";
+        if (hydrogens == 1 && charge == 0 && element == 1)
+            return "dihydrogen";
+        if (hydrogens == 1 && charge == 0 && IsHalogenElement(element) && element != 85)
+            return "hydrogen " + GetHalogenFunctionalClassName(element);
+        if (hydrogens == 2 && element == 8)
+            return "water";
+        if (hydrogens == 2 && (element == 16 || element == 34 || element == 52 || element == 84))
+            return "hydrogen " + GetChalcogenFunctionalClassName(element);
+        // The whole-molecule form of azane.
+        if (hydrogens == 3 && charge == 0 && element == 7)
+            return "ammonia";
+        return {};
+    }
+    // One carbon carrying three halogens of one element and a hydrogen: the haloforms.
+    if (mol.GetNA() != 4)
         return {};
     int carbon = -1;
     int halogen = 0;
@@ -568,7 +591,7 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
                 // A fused system says why it has no name (a triple bond, cumulated bonds).
                 if (kind == baseTypeFusedRing)
                     SNRefuseUnnamedFusedBlock(mol, atoms);
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             }
         }
         bool spiro = false;
@@ -584,7 +607,7 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
             polycyclic.erase(polycyclic.begin() + static_cast<std::ptrdiff_t>(i));
         }
         if (spiro && several)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         monocycles.push_back(atoms);
         polycyclic.push_back(several);
     }
@@ -674,7 +697,7 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
             if (bestPattern.empty())
                 bestPattern = marked(bestAtoms);
             if (marked(atoms) == bestPattern)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported("alike ring units that call for a multiplicative name");
         }
     }
     return best.release();
@@ -705,7 +728,7 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     if (const std::vector<vrSet> heterochains = GetSeniorHeterochains(mol); !heterochains.empty())
         return ChooseAmong(heterochains, -1, false);
     if (CarbonAtoms(mol).Count() == 0)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     if (SNParentHydride* carrier = ChoosePrincipalParent())
         return carrier;
     // Rings are senior to chains.
@@ -755,20 +778,20 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         std::string a, b, c;
         std::string phane = parent.GetName(retained, unsaturated, a, b, c);
         if (IsSubstituent() || phane.empty())
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         std::string ending;
         if (unsaturated) {
             // The final "e" goes before a vowel: "...cyclohexaphan-2-ene", "...phane-2,5-diene".
             ending = GetUnsaturationEnding(phane, open, close);
             if (ending.empty())
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
         }
         m_baseName = parent.GetDehydroPrefix() + phane + ending;
         return m_baseName;
     }
     if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain && !fused &&
         !bridged)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
 
     std::string stem, stemPrefix, ending, bondingSuffix;
     bool endingFlag = true;
@@ -792,10 +815,10 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         if (IsBenzene() || parent.IsBenzeneAssembly()) {
             endingFlag = false;
             if (parent.IsBenzeneAssembly())
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             if (IsSubstituent()) {
                 if (GetActualFreeValencesCount() != 1)
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
                 stem = "phenyl";
             } else {
                 stem = "benzene";
@@ -1015,7 +1038,7 @@ std::string SNNamedObject::GetNamePrefix()
     std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
     parent.LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
     if (!bridging.empty() || !outFront.empty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     std::string prefix, forwardLocants, forwardMultipliers;
     bool first = true;
     NameOrderedSubstituentGroup(ordinary, prefix, forwardLocants, forwardMultipliers, first);
@@ -1186,8 +1209,10 @@ void RefuseUnsupported(SNNamedObject& root)
 {
     const vrMolecule& mol = root.GetMolecule();
     // Several components, counted ones and polymer brackets take whole-molecule name forms.
-    if (mol.GetNA() == 0 || !mol.GetProperties().empty())
-        ThrowSNException(kUnsupported);
+    if (mol.GetNA() == 0)
+        ThrowSNUnsupported("an empty structure");
+    if (!mol.GetProperties().empty())
+        ThrowSNUnsupported("counted or repeated units in this form");
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
@@ -1201,18 +1226,32 @@ void RefuseUnsupported(SNNamedObject& root)
         // The terminal carbon of an isocyano group, judged with its nitrogen below.
         const bool isocyanoCarbon = element == 6 && atom->GetCharge() == -1 && valence == 3 && vrNatch(mol, a) == 1 &&
             mol.GetAtom(vrAatch(mol, a, 0))->GetElement() == 7 && mol.GetAtom(vrAatch(mol, a, 0))->GetCharge() == 1;
-        if ((element != 6 && !IsHalogenAtom(element) && !ringHeteroatom && !groupAtom) ||
-            (atom->GetCharge() != 0 && !groupAtom && !ringCation && !isocyanoCarbon) || atom->GetMassNumber() != 0 ||
-            atom->GetRadical() != 0)
-            ThrowSNException(kUnsupported);
+        if (element != 6 && !IsHalogenAtom(element) && !ringHeteroatom && !groupAtom) {
+            // A metal on carbon is an organometallic compound; other elements are named only
+            // where a road above knows their groups.
+            if (qk::qkPeriodicTable::IsMetal(element)) {
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (mol.GetAtom(vrAatch(mol, a, k))->GetElement() == 6)
+                        ThrowSNException(1039);
+                ThrowSNUnsupported(GetElementName(element) + " bound in this way");
+            }
+            ThrowSNUnsupported(GetElementName(element) +
+                               (vrIsAtomInRing(mol, a) ? " in this ring" : " in this chain or group"));
+        }
+        if (atom->GetCharge() != 0 && !groupAtom && !ringCation && !isocyanoCarbon)
+            ThrowSNUnsupported("a charged " + GetElementName(element) + " atom in this position");
+        if (atom->GetMassNumber() != 0)
+            ThrowSNUnsupported("an isotope label in this position");
+        if (atom->GetRadical() != 0)
+            ThrowSNException(1053);
         if ((element == 6 && valence != 4 && !isocyanoCarbon) || (IsHalogenAtom(element) && valence != 1) ||
             (ringHeteroatom && !ringCation && valence != GetHeteroatomStandardBondingNumber(element)))
-            ThrowSNException(kUnsupported);
+            ThrowSNException(1036);
     }
     // Oxygen, nitrogen and sulfur only in the characteristic groups that are named.
     SNRefuseUnnamedGroups(mol);
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported("several components in this combination");
 }
 
 }  // namespace
@@ -1227,7 +1266,7 @@ void RefuseCationsOutsideParent(SNNamedObject& root)
     const vrSet covered = parent.GetChainAtoms() + parent.GetAllPrincipalAtoms();
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() > 0 && !covered.IsMem(a) && !SNInChargeSeparatedGroup(mol, a))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
 }
 
 void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
@@ -1250,6 +1289,15 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
         return attempt;
+    }
+    // A lone atom with its hydrogens: water, hydrogen sulfide, hydrogen chloride, ammonia.
+    if (prepared.GetNA() == 1 && prepared.GetProperties().empty() && Options().useTrivialNames) {
+        if (std::string simple = root.GetSimpleTrivialName(); !simple.empty()) {
+            if (prepared.GetAtom(0)->GetMassNumber() != 0)
+                ThrowSNException(1033);
+            attempt.name = std::move(simple);
+            return checked();
+        }
     }
     // Oximes carry their own C=N descriptors over to the name of the carbonyl compound.
     if (SNNameOxime(prepared, attempt.name))
@@ -1324,7 +1372,7 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         }
     }
     if (tie)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     return attempt;
 }
 

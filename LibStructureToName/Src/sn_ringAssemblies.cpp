@@ -19,7 +19,8 @@
 
 namespace {
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "a ring assembly that is branched, closed or of unlike rings";
 
 // The component name of a monocycle that assemblies of it are named from, empty when such
 // assemblies are not named here (rings with indicated hydrogen, partly hydrogenated rings,
@@ -49,7 +50,21 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring)
     if (hetero == 0 && size == 6 && doubles == 3)
         return "phenyl";
     if (hetero == 0 && doubles == 0 && size >= 3)
-        return "cyclo" + (size == 4 ? std::string("buta") : GetMultiplicityPrefix(size, false)) + "ne";
+        return "cyclo" +
+            (size == 3       ? std::string("propa")
+                 : size == 4 ? std::string("buta")
+                             : GetMultiplicityPrefix(size, false)) +
+            "ne";
+    // Saturated rings of three to six members with one O, S or N: their Hantzsch-Widman names,
+    // numbered from the heteroatom.
+    if (hetero == 1 && doubles == 0 && size >= 3 && size <= 6) {
+        static const char* const kNames[3][4] = {{"oxirane", "oxetane", "oxolane", "oxane"},
+                                                 {"thiirane", "thietane", "thiolane", "thiane"},
+                                                 {"aziridine", "azetidine", "pyrrolidine", "piperidine"}};
+        const int row = element == 8 ? 0 : element == 16 ? 1 : element == 7 ? 2 : -1;
+        if (row >= 0)
+            return kNames[row][size - 3];
+    }
     if (hetero == 1 && size == 6 && doubles == 3 && element == 7)
         return "pyridine";
     if (hetero == 1 && size == 5 && doubles == 2 && element == 16)
@@ -105,7 +120,7 @@ std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, cons
         }
         // A branched assembly or a closed loop of rings needs other name forms.
         if (group.size() > 1 && (!chain || group.size() > 13))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         vrSet atoms;
         for (size_t k : group)
             atoms += rings[k];
@@ -123,7 +138,7 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     const int count = blocks.Count();
     const std::string component = ComponentName(mol, rings->GetRBlocksAtoms(blocks.NextMem(-1)));
     if (component.empty() || count < 2)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     // The junction locants, paired across each joining bond: 1,1' and 1,1':4',1''.
     std::vector<std::pair<SNLocant, int>> junctions;
     const vrSet& atoms = parent.GetChainAtoms();

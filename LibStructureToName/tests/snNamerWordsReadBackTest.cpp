@@ -132,3 +132,27 @@ TEST_F(SNNamerWordsReadBackTest, RetainedFusedParentsReadBack)
 }
 
 }  // namespace
+
+// Lone atoms with their hydrogens take their whole-molecule names, and assemblies of a saturated
+// ring with one heteroatom are named from it; each name and each reading agree.
+TEST_F(SNNamerWordsReadBackTest, LoneHydridesAndSaturatedHeteroringAssembliesReadBack)
+{
+    const snkit::NameCase cases[] = {
+        {"O", "water"},
+        {"S", "hydrogen sulfide"},
+        {"N", "ammonia"},
+        {"Cl", "hydrogen chloride"},
+        {"C1OC1C1CO1", "2,2'-bioxirane"},
+        {"C1CCOC1C1CCCO1", "2,2'-bioxolane"},
+        {"C1CCNCC1C1CNCCC1", "3,3'-bipiperidine"},
+        {"C1CC1C1CC1", "1,1'-bi(cyclopropane)"},
+        {"CC1OC1C1OC1C", "3,3'-dimethyl-2,2'-bioxirane"},
+        {"OC1CCOC1C1CCCO1", "[2,2'-bioxolan]-3-ol"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O", "S", "N", "Cl", "C1OC1C1CO1", "C1CCOC1C1CCCO1", "C1CCNCC1C1CNCCC1", "C1CCNC1C1CCCN1C",
+                    "CC1OC1C1OC1C", "OC1CCOC1C1CCCO1"});
+    // Two waters are no water, and a labelled one is refused as the trivial names with isotopes are.
+    EXPECT_EQ(Name("O.O").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("[18OH2]"), snkit::Failure("Unable to name trivial named structures with isotopes; failed"));
+}
