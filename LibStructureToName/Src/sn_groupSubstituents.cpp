@@ -318,7 +318,8 @@ bool IsIsocyanatoAtom(const vrMolecule& mol, int a)
         for (int k = 0; k < 2; ++k)
             n = ElementOf(mol, vrAatch(mol, a, k)) == 7 ? vrAatch(mol, a, k) : n;
     else if (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1)
-        return IsIsocyanatoAtom(mol, vrAatch(mol, a, 0)) && ElementOf(mol, vrAatch(mol, a, 0)) == 6;
+        // The carbon is tested first: an oxygen on an oxygen (hydrogen peroxide) must not recurse.
+        return ElementOf(mol, vrAatch(mol, a, 0)) == 6 && IsIsocyanatoAtom(mol, vrAatch(mol, a, 0));
     if (n < 0 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrNatch(mol, n) != 2)
         return false;
     int carbon = -1, centre = -1;

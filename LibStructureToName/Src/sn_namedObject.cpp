@@ -412,6 +412,52 @@ int SNNamedObject::GetSubstituentCount(bool recursive) const
 
 bool SNNamedObject::TakesTrivialNames() const { return true; }
 
+namespace {
+
+// The names of a few molecules of two atoms joined by one bond: the elements themselves
+// (dichlorine, dioxygen), interchalcogen and interhalogen compounds, the peroxides and nitrosyl
+// hydride; "" for any other.
+std::string TwoAtomTrivialName(const vrMolecule& mol)
+{
+    if (mol.GetNB() != 1)
+        return {};
+    const int order = SNBondOrder(mol, 0);
+    const bool swap = mol.GetAtom(1)->GetElement() < mol.GetAtom(0)->GetElement();
+    const int l = swap ? 1 : 0, h = 1 - l;
+    const int eL = mol.GetAtom(l)->GetElement(), eH = mol.GetAtom(h)->GetElement();
+    const int qL = mol.GetAtom(l)->GetCharge(), qH = mol.GetAtom(h)->GetCharge();
+    const int hL = snatoms::HydrogenCount(mol, l), hH = snatoms::HydrogenCount(mol, h);
+    const bool neutral = qL == 0 && qH == 0;
+    const bool bare = hL == 0 && hH == 0;
+    const bool chalcogens = IsChalcogenElement(eL) && IsChalcogenElement(eH);
+    const bool halogens = IsHalogenElement(eL) && IsHalogenElement(eH);
+    if ((chalcogens || halogens) && neutral && eL == eH && bare &&
+        ((order == 1 && halogens) || (order == 2 && chalcogens)))
+        return "di" + GetElementName(eH);
+    if (chalcogens && neutral && eL != eH && bare && order == 2) {
+        const std::string& kind = GetChalcogenFunctionalClassName(eL);
+        const bool vowel = !kind.empty() && std::strchr("aeiouAEIOU", kind[0]) != nullptr;
+        return GetElementName(eH) + " " + (vowel ? "mon" : "mono") + kind;
+    }
+    if (halogens && neutral && order == 1 && bare && eL != eH)
+        return GetElementName(eH) + " " + GetHalogenFunctionalClassName(eL);
+    if (order == 1 && eL == 8 && eH == 8) {
+        if (neutral && hL == 1 && hH == 1)
+            return "hydrogen peroxide";
+        if ((qL == -1 && hL == 0 && qH == 0 && hH == 1) || (qH == -1 && hH == 0 && qL == 0 && hL == 1))
+            return "hydroperoxide";
+        if (qL == -1 && qH == -1 && bare)
+            return "peroxide";
+    }
+    if (order == 1 && eL == 1 && eH == 1 && neutral && bare)
+        return "dihydrogen";
+    if (order == 2 && eL == 7 && IsChalcogenElement(eH) && neutral && hL == 1 && hH == 0)
+        return GetChalcogenBaseName(eH) + "nitrosyl hydride";
+    return {};
+}
+
+}  // namespace
+
 std::string SNNamedObject::GetSimpleTrivialName() const
 {
     const vrMolecule& mol = m_ownMolecule;
@@ -436,6 +482,8 @@ std::string SNNamedObject::GetSimpleTrivialName() const
             return "ammonia";
         return {};
     }
+    if (mol.GetNA() == 2)
+        return TwoAtomTrivialName(mol);
     // One carbon carrying three halogens of one element and a hydrogen: the haloforms.
     if (mol.GetNA() != 4)
         return {};
@@ -1290,11 +1338,13 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             root.MakePlainText(attempt.name);
         return attempt;
     }
-    // A lone atom with its hydrogens: water, hydrogen sulfide, hydrogen chloride, ammonia.
-    if (prepared.GetNA() == 1 && prepared.GetProperties().empty() && Options().useTrivialNames) {
+    // A lone atom with its hydrogens (water, hydrogen sulfide, ammonia) and a few pairs of atoms
+    // (hydrogen peroxide, dioxygen) have names of their own.
+    if (prepared.GetNA() <= 2 && prepared.GetProperties().empty() && Options().useTrivialNames) {
         if (std::string simple = root.GetSimpleTrivialName(); !simple.empty()) {
-            if (prepared.GetAtom(0)->GetMassNumber() != 0)
-                ThrowSNException(1033);
+            for (int a = 0; a < prepared.GetNA(); ++a)
+                if (prepared.GetAtom(a)->GetMassNumber() != 0)
+                    ThrowSNException(1033);
             attempt.name = std::move(simple);
             return checked();
         }

@@ -142,6 +142,11 @@ TEST_F(SNNamerWordsReadBackTest, LoneHydridesAndSaturatedHeteroringAssembliesRea
         {"S", "hydrogen sulfide"},
         {"N", "ammonia"},
         {"Cl", "hydrogen chloride"},
+        {"OO", "hydrogen peroxide"},
+        {"O=O", "dioxygen"},
+        {"S=O", "sulfur monoxide"},
+        {"FCl", "chlorine fluoride"},
+        {"N=S", "thionitrosyl hydride"},
         {"C1OC1C1CO1", "2,2'-bioxirane"},
         {"C1CCOC1C1CCCO1", "2,2'-bioxolane"},
         {"C1CCNCC1C1CNCCC1", "3,3'-bipiperidine"},
@@ -150,7 +155,7 @@ TEST_F(SNNamerWordsReadBackTest, LoneHydridesAndSaturatedHeteroringAssembliesRea
         {"OC1CCOC1C1CCCO1", "[2,2'-bioxolan]-3-ol"},
     };
     Expect(cases);
-    ExpectReadBack({"O", "S", "N", "Cl", "C1OC1C1CO1", "C1CCOC1C1CCCO1", "C1CCNCC1C1CNCCC1", "C1CCNC1C1CCCN1C",
+    ExpectReadBack({"O", "S", "N", "Cl", "OO", "C1OC1C1CO1", "C1CCOC1C1CCCO1", "C1CCNCC1C1CNCCC1", "C1CCNC1C1CCCN1C",
                     "CC1OC1C1OC1C", "OC1CCOC1C1CCCO1"});
     // Two waters are no water, and a labelled one is refused as the trivial names with isotopes are.
     EXPECT_EQ(Name("O.O").rfind("%Failure%", 0), 0u);
