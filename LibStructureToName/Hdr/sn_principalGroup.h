@@ -140,6 +140,11 @@ bool SNNameNSubstitutedDiamine(const vrMolecule& prepared, std::string& name);
 // molecule holds no such acid. Throws 9999 when other groups stand in it.
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name);
 
+// The functional class name of a peroxide or hydroperoxide with plain alkyl or aryl groups, or of
+// a diacyl peroxide ("di-tert-butyl peroxide", "dibenzoyl peroxide", "tert-butyl hydroperoxide");
+// false when the molecule holds no O-O bond. Throws 9999 for other groups on the oxygens.
+bool SNNamePeroxide(const vrMolecule& prepared, std::string& name);
+
 // The name of a whole molecule whose principal groups are thiols on carbon
 // ("4-methylbenzene-1-thiol"); false when it holds none or a senior group stands beside them.
 // Throws 9999 when groups other than amines, ethers, sulfides, nitro and halogens stand beside.

@@ -161,3 +161,23 @@ TEST_F(SNNamerWordsReadBackTest, LoneHydridesAndSaturatedHeteroringAssembliesRea
     EXPECT_EQ(Name("O.O").rfind("%Failure%", 0), 0u);
     EXPECT_EQ(Name("[18OH2]"), snkit::Failure("Unable to name trivial named structures with isotopes; failed"));
 }
+
+// Peroxides take their functional class names: the groups in alphabetical order, alike ones
+// multiplied; a peroxy ester needs the acid family's name and is refused for it.
+TEST_F(SNNamerWordsReadBackTest, PeroxidesAndHydroperoxidesReadBack)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(C)(C)OOC(C)(C)C", "di-<i>tert</i>-butyl peroxide"},
+        {"CCOOC(C)(C)C", "<i>tert</i>-butyl ethyl peroxide"},
+        {"O=C(OOC(=O)c1ccccc1)c1ccccc1", "dibenzoyl peroxide"},
+        {"Clc1ccc(cc1)C(=O)OOC(=O)c1ccc(Cl)cc1", "bis(4-chlorobenzoyl) peroxide"},
+        {"CC(=O)OOC(=O)c1ccccc1", "acetyl benzoyl peroxide"},
+        {"OOC(C)(C)c1ccccc1", "2-phenylpropan-2-yl hydroperoxide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(C)(C)OOC(C)(C)C", "CCOOC(C)(C)C", "O=C(OOC(=O)c1ccccc1)c1ccccc1",
+                    "Clc1ccc(cc1)C(=O)OOC(=O)c1ccc(Cl)cc1", "CC(=O)OOC(=O)c1ccccc1", "OOC(C)(C)c1ccccc1", "ClCCOOCCCl",
+                    "c1ccccc1OOc1ccccc1"});
+    EXPECT_EQ(Name("CC(C)(C)OOC(=O)c1ccccc1"),
+              snkit::Failure("This structure cannot be named yet: a peroxy acid or peroxy ester"));
+}

@@ -21,7 +21,7 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
         {"NP(N)(=O)c1ccccc1",
          snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex")},
         {"CCCCCCCCCC[Se]C#N", NotYet("selenium in this chain or group")},
-        {"CC(C)(C)OOC(C)(C)C", NotYet("a peroxide in this position")},
+        {"OCCOOCCO", NotYet("a peroxide with these groups")},
         {"Clc1ccc(Cl)c(SSc2cc(Cl)ccc2Cl)c1", NotYet("alike ring units that call for a multiplicative name")},
     };
     for (const auto& [smiles, refusal] : cases)

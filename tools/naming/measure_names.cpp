@@ -5,6 +5,11 @@
 // tools/naming/summarize_names.py turns the lines into figures.
 //
 //   measure_names <lexicon.dat> <file.smi> > names.tsv
+//
+// With --read, each line of the file is a name instead, and the line written holds the name, the
+// SMILES the reader makes of it (empty when it makes none) and the reader's message.
+//
+//   measure_names <lexicon.dat> --read <names.txt>
 
 #include "NameToStruct.h"
 #include "sn.h"
@@ -45,8 +50,9 @@ std::string OneLine(std::string text)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: measure_names <lexicon.dat> <file.smi>\n";
+    const bool readNames = argc == 4 && std::string(argv[2]) == "--read";
+    if (argc != 3 && !readNames) {
+        std::cerr << "usage: measure_names <lexicon.dat> <file.smi> | measure_names <lexicon.dat> --read <names.txt>\n";
         return 2;
     }
     vrEnsureElementTable();
@@ -61,12 +67,23 @@ int main(int argc, char** argv)
         std::cerr << "cannot load the lexicon " << argv[1] << "\n";
         return 1;
     }
-    std::ifstream in(argv[2]);
+    std::ifstream in(argv[readNames ? 3 : 2]);
     if (!in) {
-        std::cerr << "cannot read " << argv[2] << "\n";
+        std::cerr << "cannot read " << argv[readNames ? 3 : 2] << "\n";
         return 1;
     }
     std::string line;
+    if (readNames) {
+        while (std::getline(in, line)) {
+            std::string cleaned, message;
+            bool ambiguous = false;
+            std::unique_ptr<vrMolecule> read(
+                reader.NameToMolecule(line, cleaned, message, true, false, false, &ambiguous));
+            std::cout << line << '\t' << (read ? vrGetSmilesForMolecule_Priv(read.get(), nullptr, 0) : "") << '\t'
+                      << OneLine(message) << '\n';
+        }
+        return 0;
+    }
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
