@@ -171,9 +171,11 @@ std::array<int, 2> TriazeneEnds(const vrMolecule& mol, int middle)
 bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
-    // Hydrazine itself, which carries no group for the unit search to find.
+    // Hydrazine itself, which carries no group for the unit search to find; N=N and N#N are
+    // diazene and dinitrogen, not it.
     if (mol.GetNA() == 2 && vrNumFrags(mol) == 1 && mol.GetProperties().empty() && IsPlainHydrazineEnd(mol, 0) &&
-        IsPlainHydrazineEnd(mol, 1) && vrNatch(mol, 0) == 1 && vrNatch(mol, 1) == 1) {
+        IsPlainHydrazineEnd(mol, 1) && vrNatch(mol, 0) == 1 && vrNatch(mol, 1) == 1 && mol.GetNB() == 1 &&
+        SNBondOrder(mol, 0) == 1) {
         name = "hydrazine";
         return true;
     }
@@ -241,6 +243,13 @@ bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
     // Diazene as the parent: the group on each nitrogen, alphabetical, the second in marks when
     // they differ ("diphenyldiazene", "methyl(phenyl)diazene").
     const vrMolecule& mol = prepared;
+    // Diazene itself, HN=NH, has no group for the unit search to find.
+    if (mol.GetNA() == 2 && mol.GetNB() == 1 && mol.GetProperties().empty() && ElementOf(mol, 0) == 7 &&
+        ElementOf(mol, 1) == 7 && SNBondOrder(mol, 0) == 2 && mol.GetAtom(0)->GetCharge() == 0 &&
+        mol.GetAtom(1)->GetCharge() == 0 && vrValence(mol, 0) == 3 && vrValence(mol, 1) == 3) {
+        name = "diazene";
+        return true;
+    }
     std::array<int, 2> ends{-1, -1};
     if (!FindUnit(mol, SNDiazenePartner, ends))
         return false;

@@ -159,6 +159,10 @@ TEST_F(SNNamerWordsReadBackTest, LoneHydridesAndSaturatedHeteroringAssembliesRea
                     "CC1OC1C1OC1C", "OC1CCOC1C1CCCO1"});
     // Two waters are no water, and a labelled one is refused as the trivial names with isotopes are.
     EXPECT_EQ(Name("O.O").rfind("%Failure%", 0), 0u);
+    // N=N is diazene, and dinitrogen no hydrazine.
+    EXPECT_EQ(Name("NN"), "hydrazine");
+    EXPECT_EQ(Name("N=N"), "diazene");
+    EXPECT_EQ(Name("N#N").rfind("%Failure%", 0), 0u) << Name("N#N");
     EXPECT_EQ(Name("[18OH2]"), snkit::Failure("Unable to name trivial named structures with isotopes; failed"));
 }
 
