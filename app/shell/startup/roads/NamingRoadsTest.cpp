@@ -1,5 +1,5 @@
 // The Structure menu's name command on structures opened through the program: the name is the
-// caption put below the structure, and a structure the engine cannot name gets none.
+// caption put below the structure (its italics are a style of the caption's text).
 #include "ProgramRoads.h"
 
 #include "CommandStash.h"
@@ -42,7 +42,7 @@ std::vector<std::string> NameCaptionLines(const Document* document)
     return lines;
 }
 
-TEST(NamingRoad, TheNameCommandNamesLoneHydridesAndHeteroringAssemblies)
+TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesAndPeroxides)
 {
     const CommandNumber name = GetCommandForName("convertStructureToName");
     ASSERT_NE(name, 0u);
@@ -53,6 +53,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesAndHeteroringAssemblies)
     } rows[] = {
         {"water.smi", "O", "water"},
         {"bioxirane.smi", "C1OC1C1CO1", "2,2'-bioxirane"},
+        {"peroxide.smi", "CC(C)(C)OOC(C)(C)C", "di-tert-butyl peroxide"},
+        // A structure the engine refuses gets the caption that says so.
+        {"organomercury.smi", "CC[Hg]Cl", "A name could not be generated for this structure."},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
