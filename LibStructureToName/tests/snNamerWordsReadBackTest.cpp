@@ -133,8 +133,8 @@ TEST_F(SNNamerWordsReadBackTest, RetainedFusedParentsReadBack)
 
 }  // namespace
 
-// Lone atoms with their hydrogens take their whole-molecule names, and assemblies of a saturated
-// ring with one heteroatom are named from it; each name and each reading agree.
+// Lone atoms with their hydrogens take their whole-molecule names, and assemblies of alike
+// heteromonocycles are named from them; each name and each reading agree.
 TEST_F(SNNamerWordsReadBackTest, LoneHydridesAndSaturatedHeteroringAssembliesReadBack)
 {
     const snkit::NameCase cases[] = {
@@ -153,8 +153,16 @@ TEST_F(SNNamerWordsReadBackTest, LoneHydridesAndSaturatedHeteroringAssembliesRea
         {"C1CC1C1CC1", "1,1'-bi(cyclopropane)"},
         {"CC1OC1C1OC1C", "3,3'-dimethyl-2,2'-bioxirane"},
         {"OC1CCOC1C1CCCO1", "[2,2'-bioxolan]-3-ol"},
+        // Rings of several heteroatoms take the name of the ring alone, enclosed where it has
+        // locants.
+        {"c1cnc(nc1)-c1ncccn1", "2,2'-bipyrimidine"},
+        {"Cc1ncc(s1)-c1cnc(C)s1", "2,2'-dimethyl-5,5'-bithiazole"},
+        {"C1OCC(O1)C1COCO1", "4,4'-bi(1,3-dioxolane)"},
+        {"Nc1nc(N)nc(n1)-c1nc(N)nc(N)n1", "[2,2'-bi(1,3,5-triazine)]-4,4',6,6'-tetraamine"},
     };
     Expect(cases);
+    ExpectReadBack({"c1cnc(nc1)-c1ncccn1", "Cc1ncc(s1)-c1cnc(C)s1", "C1OCC(O1)C1COCO1", "OC(=O)C1OCOC1C1COCO1",
+                    "Nc1nc(N)nc(n1)-c1nc(N)nc(N)n1", "c1ccnnc1-c1cccnn1"});
     ExpectReadBack({"O", "S", "N", "Cl", "OO", "C1OC1C1CO1", "C1CCOC1C1CCCO1", "C1CCNCC1C1CNCCC1", "C1CCNC1C1CCCN1C",
                     "CC1OC1C1OC1C", "OC1CCOC1C1CCCO1"});
     // Two waters are no water, and a labelled one is refused as the trivial names with isotopes are.
