@@ -456,6 +456,47 @@ std::string TwoAtomTrivialName(const vrMolecule& mol)
     return {};
 }
 
+// The names of a few molecules of three atoms in a chain: the fulminates, hydrogen azide and the
+// azide ion, ozone; "" for any other. A cyanamide drawn as an anion throws 1013.
+std::string ThreeAtomTrivialName(const vrMolecule& mol)
+{
+    if (mol.GetNB() != 2)
+        return {};
+    const int t = vrNatch(mol, 0) == 2 ? 1 : 0;
+    if (vrNatch(mol, t) != 1)
+        return {};
+    const int m = vrAatch(mol, t, 0);
+    if (vrNatch(mol, m) != 2)
+        return {};
+    const int u = vrAatch(mol, m, vrAatch(mol, m, 0) == t ? 1 : 0);
+    auto element = [&](int a) { return mol.GetAtom(a)->GetElement(); };
+    auto charge = [&](int a) { return mol.GetAtom(a)->GetCharge(); };
+    const bool swap = element(u) < element(t) || (element(u) == element(t) && charge(u) < charge(t));
+    const int t1 = swap ? u : t, t2 = swap ? t : u;
+    const int q1 = charge(t1), q2 = charge(t2), qM = charge(m);
+    const int h1 = snatoms::HydrogenCount(mol, t1), h2 = snatoms::HydrogenCount(mol, t2);
+    const int x = SNBondOrder(mol, SNFindBond(mol, t1, m)), w = SNBondOrder(mol, SNFindBond(mol, m, t2));
+    const int e1 = element(t1), eM = element(m), e2 = element(t2);
+    if (e1 == 6 && eM == 7 && IsChalcogenElement(e2) && q1 == -1 && qM == 1 && x == 3 && w == 1) {
+        if (q2 == -1 && h2 == 0)
+            return GetChalcogenBaseName(e2) + "fulminate";
+        if (q2 == 0 && h2 == 1)
+            return GetChalcogenBaseName(e2) + "fulminic acid";
+    }
+    if (e1 == 7 && eM == 7 && e2 == 7 && qM == 1 && x == 2 && w == 2) {
+        if (q1 == -1 && q2 == -1)
+            return "azide";
+        if ((q1 == -1 && q2 == 0 && h2 == 1) || (q1 == 0 && h1 == 1 && q2 == -1))
+            return "hydrogen azide";
+    }
+    if (e1 == 8 && eM == 8 && e2 == 8 && q1 == -1 && qM == 1 && q2 == 0 && x == 1 && w == 2)
+        return "ozone";
+    if (e1 == 7 && eM == 6 && e2 == 7 && qM == 0 && ((q1 < 0 && q2 <= 0) || (q2 < 0 && q1 <= 0)) &&
+        ((x == 3 && w == 1) || (x == 1 && w == 3)))
+        ThrowSNException(1013);
+    return {};
+}
+
 }  // namespace
 
 std::string SNNamedObject::GetSimpleTrivialName() const
@@ -484,11 +525,13 @@ std::string SNNamedObject::GetSimpleTrivialName() const
     }
     if (mol.GetNA() == 2)
         return TwoAtomTrivialName(mol);
-    // One carbon carrying three halogens of one element and a hydrogen: the haloforms.
+    if (mol.GetNA() == 3)
+        return ThreeAtomTrivialName(mol);
+    // One carbon with halogens of one element on single bonds: three make the haloforms, two
+    // chlorines beside a doubly bonded chalcogen phosgene and its analogues.
     if (mol.GetNA() != 4)
         return {};
-    int carbon = -1;
-    int halogen = 0;
+    int carbon = -1, halogen = 0, halogens = 0, chalcogen = -1;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int element = mol.GetAtom(a)->GetElement();
         if (element == 6) {
@@ -497,16 +540,27 @@ std::string SNNamedObject::GetSimpleTrivialName() const
             carbon = a;
         } else if (IsHalogenElement(element) && (halogen == 0 || halogen == element)) {
             halogen = element;
+            ++halogens;
+        } else if (element == 8 || element == 16 || element == 34 || element == 52) {
+            if (chalcogen >= 0)
+                return {};
+            chalcogen = a;
         } else {
             return {};
         }
     }
-    if (carbon < 0 || halogen == 0 || halogen == 85 || vrNatch(mol, carbon) != 3)
+    if (carbon < 0 || halogen == 0 || halogen == 85)
         return {};
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (a != carbon && SNBondOrder(mol, SNFindBond(mol, carbon, a)) != 1)
+        if (a != carbon && a != chalcogen &&
+            (SNFindBond(mol, carbon, a) < 0 || SNBondOrder(mol, SNFindBond(mol, carbon, a)) != 1))
             return {};
-    return GetHalogenSubstitutionName(halogen) + "form";
+    if (halogens == 3 && chalcogen < 0)
+        return GetHalogenSubstitutionName(halogen) + "form";
+    if (halogens == 2 && halogen == 17 && chalcogen >= 0 && SNFindBond(mol, carbon, chalcogen) >= 0 &&
+        SNBondOrder(mol, SNFindBond(mol, carbon, chalcogen)) == 2)
+        return GetChalcogenBaseName(mol.GetAtom(chalcogen)->GetElement()) + "phosgene";
+    return {};
 }
 
 std::string SNNamedObject::FindWholeTrivialName() const
@@ -1338,9 +1392,9 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             root.MakePlainText(attempt.name);
         return attempt;
     }
-    // A lone atom with its hydrogens (water, hydrogen sulfide, ammonia) and a few pairs of atoms
-    // (hydrogen peroxide, dioxygen) have names of their own.
-    if (prepared.GetNA() <= 2 && prepared.GetProperties().empty() && Options().useTrivialNames) {
+    // A lone atom with its hydrogens (water, hydrogen sulfide, ammonia) and a few molecules of two
+    // to four atoms (hydrogen peroxide, ozone, hydrogen azide, chloroform) have names of their own.
+    if (prepared.GetNA() <= 4 && prepared.GetProperties().empty() && Options().useTrivialNames) {
         if (std::string simple = root.GetSimpleTrivialName(); !simple.empty()) {
             for (int a = 0; a < prepared.GetNA(); ++a)
                 if (prepared.GetAtom(a)->GetMassNumber() != 0)
