@@ -619,6 +619,30 @@ bool UnitTakesBis(const std::string& unitName, int baseType)
     return true;
 }
 
+// A quick test before the unit is named: whether it holds an atom of a group that could outrank
+// the link's groups of kind `junior` (an oxo or cyano carbon, an oxo sulfur or phosphorus, and
+// below the alcohols a hydroxy oxygen).
+bool MayHoldSeniorGroup(const vrMolecule& mol, const vrSet& piece, int junior)
+{
+    for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (e != 6 && e != 16 && e != 15 && e != 8)
+            continue;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if ((e == 6 && order == 2 && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16)) ||
+                (e == 6 && order == 3 && ElementOf(mol, x) == 7) ||
+                ((e == 16 || e == 15) && order == 2 && ElementOf(mol, x) == 8))
+                return true;
+        }
+        if (e == 8 && junior > baseTypeAlcohol && vrNatch(mol, a) == 1 && vrValence(mol, a) == 2 &&
+            mol.GetAtom(a)->GetCharge() == 0)
+            return true;
+    }
+    return false;
+}
+
 bool NameMultiplied(const vrMolecule& mol, std::string& name)
 {
     MultipliedLayout layout;
@@ -626,6 +650,8 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name)
     if (!FindLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
         return false;
     const size_t count = layout.pieces.size();
+    if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior))
+        return false;
     // The units must be identical with their groups and the place of the link.
     const int marker = MarkerElement(mol, layout.pieces[0]);
     if (marker == 0)
