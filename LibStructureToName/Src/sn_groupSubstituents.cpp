@@ -63,7 +63,9 @@ bool IsNitroNitrogen(const vrMolecule& mol, int n)
             ++oxygens;
             doubles += Order(mol, n, x) == 2 ? 1 : 0;
             oxides += Order(mol, n, x) == 1 && mol.GetAtom(x)->GetCharge() == -1 ? 1 : 0;
-        } else if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 1) {
+        } else if ((ElementOf(mol, x) == 6 || (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0)) &&
+                   Order(mol, n, x) == 1) {
+            // On a carbon, or on an amine nitrogen as the nitroso group may be ("N-nitroaniline").
             ++carbons;
         }
     }

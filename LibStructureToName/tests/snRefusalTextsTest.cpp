@@ -28,4 +28,16 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
         EXPECT_EQ(Name(smiles), refusal) << smiles;
 }
 
+// A nitro group on a ring nitrogen is a prefix as on carbon; on a chain amine it is refused.
+TEST_F(SNRefusalTextsTest, NitroGroupsOnRingNitrogens)
+{
+    const snkit::NameCase cases[] = {
+        {"[O-][N+](=O)N1C(=O)CCC1=O", "1-nitropyrrolidine-2,5-dione"},
+        {"C1CN(CCN1[N+]([O-])=O)[N+]([O-])=O", "1,4-dinitropiperazine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"[O-][N+](=O)N1C(=O)CCC1=O", "C1CN(CCN1[N+]([O-])=O)[N+]([O-])=O"});
+    EXPECT_EQ(Name("CN(C)[N+]([O-])=O"), NotYet("a nitrogen that is neither amino, imino nor cyano here"));
+}
+
 }  // namespace
