@@ -187,6 +187,10 @@ bool SNNameTriazene(const vrMolecule& prepared, std::string& name);
 int SNDiazenePartner(const vrMolecule& mol, int n);
 // Azo compounds where diazene is the parent ("diphenyldiazene", "methyl(phenyl)diazene").
 bool SNNameDiazene(const vrMolecule& prepared, std::string& name);
+// An azoxy compound with alike groups on its two nitrogens: the diazene's name and the class
+// word "oxide" ("diphenyldiazene oxide"); false where the molecule is none. Unlike groups would
+// need the locant of the oxidized nitrogen and are refused.
+bool SNNameAzoxy(const vrMolecule& prepared, std::string& name);
 // Hydrazine and diazene parents whose one stereo element is the unit's C=N or N=N, cited in front.
 bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& name);
 

@@ -13,6 +13,7 @@
 #include "sn_text.h"
 
 #include "vrAtom.h"
+#include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 
 #include <algorithm>
@@ -276,6 +277,65 @@ bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
     else
         name = groups[0].second + (groups[1].second[0] == '(' ? groups[1].second : "(" + groups[1].second + ")") +
             "diazene";
+    return true;
+}
+
+bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    // The oxidized nitrogen: N+ with an oxide and a double bond to an uncharged nitrogen outside
+    // rings.
+    int oxidized = -1, other = -1, oxide = -1;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 1 || vrIsAtomInRing(mol, n) ||
+            vrNatch(mol, n) != 3)
+            continue;
+        int o = -1, partner = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, n, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            if (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == -1)
+                o = x;
+            else if (ElementOf(mol, x) == 7 && order == 2 && mol.GetAtom(x)->GetCharge() == 0 &&
+                     !vrIsAtomInRing(mol, x))
+                partner = x;
+        }
+        if (o < 0 || partner < 0)
+            continue;
+        if (oxidized >= 0)
+            ThrowSNUnsupported("an azoxy compound in this arrangement");
+        oxidized = n;
+        other = partner;
+        oxide = o;
+    }
+    if (oxidized < 0)
+        return false;
+    // The two sides, each with its own nitrogen, must be alike.
+    vrSet core;
+    core.SetMem(oxidized);
+    core.SetMem(other);
+    auto side = [&](int n) {
+        vrSet atoms;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            if (!core.IsMem(x) && x != oxide)
+                atoms += vrPath_AA(mol, x, core);
+        }
+        atoms.SetMem(n);
+        return vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, atoms, {{n, 7}}).get(), nullptr, kvrSmilesCanonical);
+    };
+    if (side(oxidized) != side(other))
+        ThrowSNUnsupported("an azoxy compound with unlike groups");
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept.SetMem(oxide, false);
+    const std::unique_ptr<vrMolecule> diazene = SNChangedCopy(mol, kept, {{oxidized, 7}});
+    std::string diazeneName;
+    if (!SNNameDiazene(*diazene, diazeneName))
+        ThrowSNUnsupported("an azoxy compound in this arrangement");
+    name = diazeneName + " oxide";
     return true;
 }
 

@@ -1419,7 +1419,8 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             SNNameAcyloxyAcid(mol, name) || SNNameSulfinylOrSulfonylHydride(mol, name) ||
             SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) || SNNameHydrazide(mol, name) ||
             SNNameCarbodiimide(mol, name) || SNNameHydrazine(mol, name) || SNNameHydroxylamine(mol, name) ||
-            SNNameTriazene(mol, name) || SNNameDiazene(mol, name) || SNNameInnerSalt(mol, name);
+            SNNameTriazene(mol, name) || SNNameDiazene(mol, name) || SNNameAzoxy(mol, name) ||
+            SNNameInnerSalt(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
     if (!hasStereo &&

@@ -380,4 +380,17 @@ TEST_F(SNNitrogenRichGroupsTest, NamesReadBackToTheirStructures)
                     "[N-]=[N+]=NCCCC(=O)NC"});
 }
 
+// An azoxy compound with alike groups is its diazene's oxide; unlike groups would need the locant
+// of the oxidized nitrogen.
+TEST_F(SNNitrogenRichGroupsTest, AzoxyCompoundsAreDiazeneOxides)
+{
+    const Case cases[] = {
+        {"[O-][N+](=Nc1ccccc1)c1ccccc1", "diphenyldiazene oxide"},
+        {"[O-][N+](=O)c1ccc(cc1)N=[N+]([O-])c1ccc(cc1)[N+]([O-])=O", "bis(4-nitrophenyl)diazene oxide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"[O-][N+](=Nc1ccccc1)c1ccccc1", "[O-][N+](=O)c1ccc(cc1)N=[N+]([O-])c1ccc(cc1)[N+]([O-])=O"});
+    EXPECT_EQ(Name("[O-][N+](=Nc1ccccc1)C"), Refused("an azoxy compound with unlike groups"));
+}
+
 }  // namespace
