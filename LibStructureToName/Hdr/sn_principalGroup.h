@@ -141,7 +141,8 @@ bool SNNameNSubstitutedDiamine(const vrMolecule& prepared, std::string& name);
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name);
 
 // The functional class name of a peroxide or hydroperoxide with plain alkyl or aryl groups, or of
-// a diacyl peroxide ("di-tert-butyl peroxide", "dibenzoyl peroxide", "tert-butyl hydroperoxide");
+// a diacyl peroxide ("di-tert-butyl peroxide", "tert-butyl hydroperoxide", "benzoic
+// peroxyanhydride");
 // false when the molecule holds no O-O bond. Throws 9999 for other groups on the oxygens.
 bool SNNamePeroxide(const vrMolecule& prepared, std::string& name);
 

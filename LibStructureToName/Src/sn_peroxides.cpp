@@ -1,6 +1,7 @@
 // Peroxides and hydroperoxides by their functional class names: the groups on the two oxygens
-// cited in alphabetical order before "peroxide" ("di-tert-butyl peroxide", "dibenzoyl peroxide"),
-// or the one group before "hydroperoxide" ("tert-butyl hydroperoxide").
+// cited in alphabetical order before "peroxide" ("di-tert-butyl peroxide"), the one group before
+// "hydroperoxide" ("tert-butyl hydroperoxide"); a diacyl peroxide is the peroxyanhydride of its
+// acids ("benzoic peroxyanhydride").
 
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
@@ -67,21 +68,6 @@ bool IsAcylCarbon(const vrMolecule& mol, int c, int peroxy)
     return oxo == 1 && carbons <= 1;
 }
 
-// A word cited with a multiplier: its own outer parentheses go, "bis" puts them back.
-std::string Unenclosed(const std::string& word)
-{
-    if (word.size() > 2 && word.front() == '(' && word.back() == ')') {
-        int depth = 0;
-        for (size_t i = 0; i < word.size(); ++i) {
-            depth += word[i] == '(' ? 1 : word[i] == ')' ? -1 : 0;
-            if (depth == 0 && i + 1 < word.size())
-                return word;
-        }
-        return word.substr(1, word.size() - 2);
-    }
-    return word;
-}
-
 }  // namespace
 
 bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
@@ -140,10 +126,26 @@ bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
     int acyls = 0;
     for (const auto& [o, c] : ends) {
         if (IsAcylCarbon(mol, c, o)) {
+            // A diacyl peroxide is the peroxyanhydride of its acids: each acid is its oxygen with
+            // everything on its carbon's side, named alone, and cited without "acid".
             ++acyls;
-            const std::string acyl = SNAcylWord(mol, c, o);
-            const std::string bare = Unenclosed(acyl);
-            words.push_back({SNCitationOrderKey(bare), bare, bare != acyl});
+            vrSet other = peroxy;
+            other.SetMem(o, false);
+            const vrSet part = vrPath_AA(mol, o, other);
+            // A second acid group in the part would be read as the anhydride's own.
+            for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
+                if (a != c && ElementOf(mol, a) == 6)
+                    for (int k = 0; k < vrNatch(mol, a); ++k)
+                        if (ElementOf(mol, vrAatch(mol, a, k)) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 2)
+                            ThrowSNUnsupported(kUnsupported);
+            const std::string acid = SNNameCopy(*SNChangedCopy(mol, part), true);
+            const size_t space = acid.rfind(' ');
+            if (acid.size() < 4 || space == std::string::npos || !snatoms::EndsWith(acid, "acid"))
+                ThrowSNUnsupported(kUnsupported);
+            std::string stem = acid.substr(0, space);
+            if (stem.find(' ') != std::string::npos)
+                stem = "(" + stem + ")";
+            words.push_back({SNCitationOrderKey(stem), stem, false});
             continue;
         }
         if (!IsPlainGroup(mol, vrPath_AA(mol, c, peroxy)))
@@ -159,6 +161,16 @@ bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
     // A peroxy acid or peroxy ester takes a name of the acid family, which is not written here.
     if (acyls > 0 && (acyls != 2 || words.size() != 2))
         ThrowSNUnsupported("a peroxy acid or peroxy ester");
+    if (acyls == 2) {
+        if (words[0].text == words[1].text) {
+            name = words[0].text + " peroxyanhydride";
+            return true;
+        }
+        if (words[1].key < words[0].key)
+            std::swap(words[0], words[1]);
+        name = words[0].text + " " + words[1].text + " peroxyanhydride";
+        return true;
+    }
     // The class word follows the group words as an ester's does: no marks around a single group
     // ("propan-2-yl hydroperoxide"), "di" or "bis" before two alike ones.
     if (words.size() == 1) {

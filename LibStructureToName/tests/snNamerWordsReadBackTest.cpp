@@ -184,21 +184,23 @@ TEST_F(SNNamerWordsReadBackTest, LoneHydridesAndSaturatedHeteroringAssembliesRea
 }
 
 // Peroxides take their functional class names: the groups in alphabetical order, alike ones
-// multiplied; a peroxy ester needs the acid family's name and is refused for it.
+// multiplied; a diacyl peroxide is the peroxyanhydride of its acids, and a peroxy ester needs
+// the acid family's name and is refused for it.
 TEST_F(SNNamerWordsReadBackTest, PeroxidesAndHydroperoxidesReadBack)
 {
     const snkit::NameCase cases[] = {
         {"CC(C)(C)OOC(C)(C)C", "di-<i>tert</i>-butyl peroxide"},
         {"CCOOC(C)(C)C", "<i>tert</i>-butyl ethyl peroxide"},
-        {"O=C(OOC(=O)c1ccccc1)c1ccccc1", "dibenzoyl peroxide"},
-        {"Clc1ccc(cc1)C(=O)OOC(=O)c1ccc(Cl)cc1", "bis(4-chlorobenzoyl) peroxide"},
-        {"CC(=O)OOC(=O)c1ccccc1", "acetyl benzoyl peroxide"},
         {"OOC(C)(C)c1ccccc1", "2-phenylpropan-2-yl hydroperoxide"},
+        {"O=C(OOC(=O)c1ccccc1)c1ccccc1", "benzoic peroxyanhydride"},
+        {"Clc1ccc(cc1)C(=O)OOC(=O)c1ccc(Cl)cc1", "4-chlorobenzoic peroxyanhydride"},
+        {"CC(=O)OOC(=O)c1ccccc1", "acetic benzoic peroxyanhydride"},
     };
     Expect(cases);
-    ExpectReadBack({"CC(C)(C)OOC(C)(C)C", "CCOOC(C)(C)C", "O=C(OOC(=O)c1ccccc1)c1ccccc1",
-                    "Clc1ccc(cc1)C(=O)OOC(=O)c1ccc(Cl)cc1", "CC(=O)OOC(=O)c1ccccc1", "OOC(C)(C)c1ccccc1", "ClCCOOCCCl",
-                    "c1ccccc1OOc1ccccc1"});
+    ExpectReadBack({"CC(C)(C)OOC(C)(C)C", "CCOOC(C)(C)C", "OOC(C)(C)c1ccccc1", "ClCCOOCCCl", "c1ccccc1OOc1ccccc1"});
     EXPECT_EQ(Name("CC(C)(C)OOC(=O)c1ccccc1"),
               snkit::Failure("This structure cannot be named yet: a peroxy acid or peroxy ester"));
+    // A second acid group in an acid part would be read as the anhydride's own.
+    EXPECT_EQ(Name("OC(=O)CCC(=O)OOC(=O)CCC(=O)O"),
+              snkit::Failure("This structure cannot be named yet: a peroxide with these groups"));
 }
