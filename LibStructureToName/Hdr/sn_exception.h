@@ -26,6 +26,9 @@ inline constexpr int kSNFreeTextError = 9999;
 [[noreturn]] void ThrowSNException(int code);
 // Throws code 9999 with the text as it stands.
 [[noreturn]] void ThrowSNException(const char* text);
+// Throws code 9999 saying what the engine cannot name yet: "This structure cannot be named yet: "
+// followed by what stopped it (the group, the element or the rule).
+[[noreturn]] void ThrowSNUnsupported(const std::string& what);
 
 // Writes to standard error and flushes it while the options' debugOutput is on.
 void DebugPrint(const SNConfig* config, const char* format, ...) __attribute__((format(printf, 2, 3)));

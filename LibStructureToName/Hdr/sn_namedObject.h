@@ -145,6 +145,10 @@ public:
     // The locants of the parent's principal groups, lowest first.
     static std::list<SNLocant> GetPrincipalLocants(const SNParentHydride& parent);
 
+    // The built-in name of a few small molecules (a lone atom with its hydrogens, the
+    // haloforms), or "".
+    std::string GetSimpleTrivialName() const;
+
 protected:
     // Drops the name texts built so far, so the next request builds them again.
     void ClearNameParts();
@@ -161,8 +165,6 @@ protected:
     // Whether retained names of the whole object are looked for: a substituent takes them only
     // when it hangs on one parent atom by a single bond.
     virtual bool TakesTrivialNames() const;
-    // The built-in name of a few small molecules (the haloforms), or "".
-    std::string GetSimpleTrivialName() const;
     // The retained name of the whole object, or "".
     std::string FindWholeTrivialName() const;
     // The lowest-locant rules in their order, applied to the chosen base chain.

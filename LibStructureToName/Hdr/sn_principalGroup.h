@@ -140,6 +140,12 @@ bool SNNameNSubstitutedDiamine(const vrMolecule& prepared, std::string& name);
 // molecule holds no such acid. Throws 9999 when other groups stand in it.
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name);
 
+// The functional class name of a peroxide or hydroperoxide with plain alkyl or aryl groups, or of
+// a diacyl peroxide ("di-tert-butyl peroxide", "tert-butyl hydroperoxide", "benzoic
+// peroxyanhydride");
+// false when the molecule holds no O-O bond. Throws 9999 for other groups on the oxygens.
+bool SNNamePeroxide(const vrMolecule& prepared, std::string& name);
+
 // The name of a whole molecule whose principal groups are thiols on carbon
 // ("4-methylbenzene-1-thiol"); false when it holds none or a senior group stands beside them.
 // Throws 9999 when groups other than amines, ethers, sulfides, nitro and halogens stand beside.
@@ -182,6 +188,10 @@ bool SNNameTriazene(const vrMolecule& prepared, std::string& name);
 int SNDiazenePartner(const vrMolecule& mol, int n);
 // Azo compounds where diazene is the parent ("diphenyldiazene", "methyl(phenyl)diazene").
 bool SNNameDiazene(const vrMolecule& prepared, std::string& name);
+// An azoxy compound with alike groups on its two nitrogens: the diazene's name and the class
+// word "oxide" ("diphenyldiazene oxide"); false where the molecule is none. Unlike groups would
+// need the locant of the oxidized nitrogen and are refused.
+bool SNNameAzoxy(const vrMolecule& prepared, std::string& name);
 // Hydrazine and diazene parents whose one stereo element is the unit's C=N or N=N, cited in front.
 bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& name);
 

@@ -41,7 +41,8 @@ using snatoms::ChargeOf;
 using snatoms::ElementOf;
 using snatoms::EndsWith;
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "an ester, anhydride, amide or acid halide in this arrangement";
 
 enum class Kind { Ester, Anion, Halide, Amide, Anhydride };
 
@@ -95,7 +96,7 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                 const int beyond = vrAatch(mol, x, vrAatch(mol, x, 0) == c ? 1 : 0);
                 int beyondArms = 0;
                 if (ElementOf(mol, beyond) != 6)
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
                 const int beyondOxo = AcylOxo(mol, beyond, beyondArms);
                 acyls.push_back({c, oxo, x, beyondOxo >= 0 ? Kind::Anhydride : Kind::Ester});
             } else if (IsHalogen(e) && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0) {
@@ -116,12 +117,12 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                           ElementOf(mol, vrAatch(mol, y, vrAatch(mol, y, 0) == x ? 1 : 0)) == 6)))
                         continue;
                     if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
-                        ThrowSNException(kUnsupported);
+                        ThrowSNUnsupported(kUnsupported);
                     if (y != c && AcylOxo(mol, y, yArms) >= 0)
                         ++otherAcyls;
                 }
                 if (otherAcyls > 1)
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
                 acyls.push_back({c, oxo, x, Kind::Amide});
             }
         }
@@ -185,7 +186,7 @@ std::string AcidWord(const vrMolecule& acid, Kind kind)
     if (word.empty())
         word = DerivedWord(SNNameCopy(acid, false), kind);
     if (word.empty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     return word;
 }
 
@@ -367,18 +368,18 @@ std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int
         if (x == c || ElementOf(mol, x) == 1)
             continue;
         if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, far, k)) != 1)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         vrSet stop;
         stop.SetMem(far);
         const vrSet group = Reach(mol, x, stop);
         for (int a = group.NextMem(-1); a >= 0 && hydrocarbonOnly; a = group.NextMem(a))
             if (ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)))
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, x, barrier, SNFindBond(mol, far, x)));
         const std::string groupName = built->GetStructureName();
         if (groupName.empty() || groupName[0] == '%')
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         ++groups[{SNLettersOfCompoundPrefix(groupName), Enclosed(groupName)}];
     }
     std::string word;
@@ -480,7 +481,7 @@ std::string JoinCitedPrefixes(std::vector<std::pair<std::string, std::string>> e
         }
         std::string merged;
         if (!MergeSharedPrefix(entries[i - 1].second, entries[i].second, merged))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         entries[i - 1].second = merged;
         entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -506,7 +507,7 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
         std::vector<int> toAcid;
         const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, hydroxy, &toAcid);
         if (AcidHasPrefixes(*acid) || acyls[0].link == acyls[1].link)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         acidWord = AcidWord(*acid, Kind::Amide);
         SNNamedObject root(*acid, acid.get(), nullptr);
         root.GetStructureName(false, nullptr, nullptr, nullptr);
@@ -522,12 +523,12 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
             }
             const std::string text = atom >= 0 ? root.GetAtomLocant(atom).Get() : std::string();
             if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             locants[i] = std::stoi(text);
         }
     }
     if (locants[0] == locants[1])
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     // Whether the diacid reads alike from either group: then both numberings are open.
     auto marked = [&](size_t i) {
         const auto copy = SNChangedCopy(mol, acidAtoms, {{acyls[i].link, 15}, {acyls[1 - i].link, 8}});
@@ -552,7 +553,7 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
                 SNParentHydride::BuildSubstituentFromAtom(&whole, x, barrier, SNFindBond(mol, link, x)));
             const std::string word = built->GetStructureName();
             if (word.empty() || word[0] == '%')
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             // A group with groups of its own is enclosed, so that its multiplier is "bis".
             const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(built.get());
             const bool compound = named && named->HasSubstituents();
@@ -577,7 +578,7 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
     for (auto& [key, values] : cited) {
         // One word on both nitrogens with another between them in order is not written here.
         if (!text.empty() && key.first == previousKey)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         previousKey = key.first;
         std::sort(values.begin(), values.end());
         std::string locantText;
@@ -736,7 +737,7 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
         substituted = group->HasSubstituents();
     }
     if (linkName.empty() || linkName[0] == '%')
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     std::string locants;
     for (int i = 0; i < links.Count(); ++i)
         locants += std::string(i ? "," : "") + "<i>N</i>" + std::string(static_cast<size_t>(i), '\'');
@@ -766,16 +767,16 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
         name.find_first_of("[]", name.find(']') + 1) == std::string::npos && name.find(' ') == std::string::npos;
     if (name.empty() || name[0] == '%' || !EndsWith(name, ending) ||
         (!assembly && name.find_first_of(" []") != std::string::npos))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     const std::string head = name.substr(0, name.size() - ending.size());
     const size_t dash = head.rfind('-');
     if (dash == std::string::npos)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     const std::string locants = head.substr(dash + 1), stem = head.substr(0, dash);
     if (locants.find_first_not_of(assembly ? "0123456789,'" : "0123456789,") != std::string::npos ||
         static_cast<int>(std::count(locants.begin(), locants.end(), ',')) != count - 1 || stem.empty() ||
         !(std::isalpha(static_cast<unsigned char>(stem.back())) || (assembly && stem.back() == ']')))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     // Benzene's two-valent group is phenylene, cited after the ring's prefixes.
     if (count == 2 && EndsWith(stem, "benzene")) {
         const std::string prefixes = stem.substr(0, stem.size() - 7);
@@ -798,11 +799,11 @@ std::string PolyolGroupName(const vrMolecule& mol, const SNParentOwner& owner, c
             SNParentHydride::BuildSubstituentFromAtom(&owner, start, links, SNFindBond(mol, start, first)));
         auto* polyol = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
         if (!polyol || polyol->GetFreeValenceCount() != links.Count())
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         groupName = polyol->GetStructureName(false, nullptr, nullptr, nullptr);
     }
     if (groupName.empty() || groupName[0] == '%')
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     return groupName;
 }
 
@@ -1009,12 +1010,12 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
     }
     for (const auto& acid : acids)
         if (AcidHasPrefixes(*acid))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     size_t senior = 0;
     if (amides[0] != amides[1] || acylWords[0] != acylWords[1]) {
         const int chosen = SeniorAcid({acids[0].get(), acids[1].get()});
         if (chosen < 0)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         senior = static_cast<size_t>(chosen);
     }
     // An acyl word built on a ring's name is enclosed: "N-(cyclohexanecarbonyl)".
@@ -1029,14 +1030,14 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
         vrSet barrier = nitrogen;
         const vrSet group = Reach(mol, b, barrier);
         if (group.Intersects(covered))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         covered += group;
         std::unique_ptr<SNParentSubstituent> substituent(
             SNParentHydride::BuildSubstituentFromAtom(&root, b, covered - group, SNFindBond(mol, n, b)));
         words.push_back(Enclosed(substituent->GetStructureName()));
     }
     if (covered.Count() != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     std::sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
         return SNLettersOfCompoundPrefix(a) < SNLettersOfCompoundPrefix(b);
     });
@@ -1079,11 +1080,11 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a) {
         int arms = 0;
         if (ChargeOf(mol, a) != 0)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         if (a == centre || AcylOxo(mol, a, arms) < 0)
             continue;
         if (vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) - 1 != arms)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     }
     vrSet barrier;
     barrier.SetMem(centre);
@@ -1100,17 +1101,17 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
         const int b = vrAatch(mol, o, vrAatch(mol, o, 0) == centre ? 1 : 0);
         const vrSet group = Reach(mol, b, barrier);
         if (ElementOf(mol, b) != 6 || group.Intersects(covered))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         covered += group;
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, b, barrier, SNFindBond(mol, o, b)));
         const std::string word = built->GetStructureName();
         if (word.empty() || word[0] == '%')
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         words.push_back(word);
     }
     if (covered.Count() != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     if (!halogens.empty()) {
         static const std::map<int, std::string> halides = {
             {9, "fluoridate"}, {17, "chloridate"}, {35, "bromidate"}, {53, "iodidate"}};
@@ -1126,7 +1127,7 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
         return SNLettersOfCompoundPrefix(x) < SNLettersOfCompoundPrefix(y);
     });
     if (SNLettersOfCompoundPrefix(words[0]) == SNLettersOfCompoundPrefix(words[1]))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     name = words[0] + " " + words[1] + " carbonate";
     return true;
 }
@@ -1176,7 +1177,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     vrSet metals;
     std::map<int, int> metalCounts;
     if (mol.HasNonStoichiometryMoleculeProperty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     const vrAdj& adj = *mol.GetAdjInfo();
     for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f) {
         const vrSet& atoms = adj.GetAtomsInFrag(f);
@@ -1185,7 +1186,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         const bool metal = atoms.Count() == 1 && CationName(mol, a) && ChargeOf(mol, a) == 1;
         const int copies = count > 1 ? static_cast<int>(count) : 1;
         if ((count > 1 && (!metal || copies != count || copies > 9)))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         if (metal) {
             metals.SetMem(a);
             metalCounts[a] = copies;
@@ -1215,17 +1216,17 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
                 if (x != acyl.carbon &&
                     (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, acyl.link, k)) != 1 ||
                      AcylOxo(mol, x, arms) >= 0))
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
             }
         }
         if (std::any_of(kept.begin(), kept.end(), [&](const Acyl& a) { return a.kind != seniorKind; }))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         acyls = kept;
     }
     const Kind kind = acyls.front().kind;
     for (const Acyl& acyl : acyls)
         if (acyl.kind != kind)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     // A free acid is senior to its derivatives, which it would cite as prefixes: the assembly
     // cites acylamino groups as amido prefixes and amides as carbamoyl or amino and oxo
     // prefixes, the others are not written.
@@ -1249,7 +1250,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
                     // Esters beside the acid are its acyloxy and alkoxycarbonyl prefixes.
                     if (acylaminoOnly || prefixesBesideAcid)
                         return false;
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
                 }
             }
     }
@@ -1270,19 +1271,19 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
             }())
             return false;
         if (!carboxylate)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         ++anions;
     }
     if (metalTotal != 0 && metalTotal != anions)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
 
     // Anhydrides and imides are named from two copies, neither of which holds every descriptor.
     if (carryStereo && acyls.size() == 2 && acyls[0].link == acyls[1].link)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     if (kind == Kind::Anhydride) {
         // One anhydride oxygen joining two acids, nothing else.
         if (acyls.size() != 2 || acyls[0].link != acyls[1].link)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         std::vector<std::string> acids;
         for (int i = 0; i < 2; ++i) {
             vrSet barrier;
@@ -1291,7 +1292,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
                 AcidWord(*SNChangedCopy(mol, Reach(mol, acyls[static_cast<size_t>(i)].carbon, barrier)), kind));
         }
         if (vrPath_AA(mol, acyls[0].carbon, vrSet()).Count() != mol.GetNA())
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         std::sort(acids.begin(), acids.end());
         name = (acids[0] == acids[1] ? acids[0] : acids[0] + " " + acids[1]) + " anhydride";
         return true;
@@ -1330,7 +1331,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         }
         // The polyol's group is named on the molecule, whose descriptors it may not keep.
         if (polyol && carryStereo)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         if (polyol)
             return true;
     }
@@ -1351,11 +1352,11 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         const vrSet group = Reach(mol, b, acidAtoms);
         if ((vrAlpha_AA(mol, group) & acidAtoms).Count() != 1 || (group & beyond).Count() != 1 ||
             group.Intersects(acidAtoms))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         covered += group.Count();
     }
     if (covered != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
 
     // The acid: each link turned into the hydroxy oxygen of a free acid.
     SNElementChanges hydroxy;
@@ -1369,7 +1370,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         // The acid's descriptors are the molecule's only where it keeps every stereo element
         // (an ester group's own centre, or one whose CIP rank the group decides, is lost).
         if (!SNCopyKeepsStereo(mol, *acid, molToAcid))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         // A retained amino acid carries its configuration in its D or L; other retained acids
         // (fumaric, cinnamic) would cite a descriptor their name already implies.
         acidWord = DerivedWord(SNNameCopy(*acid, true), kind);
@@ -1399,12 +1400,12 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         if (systematic)
             acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
         if (acidWord.empty())
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         // The descriptors of an amide stand in front of its N-prefixes: "(E)-N,N-diethyl...".
         if (kind == Kind::Amide && acidWord.front() == '(') {
             const size_t close = acidWord.find(")-");
             if (close == std::string::npos)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             stereo = acidWord.substr(0, close + 2);
             acidWord.erase(0, close + 2);
         }
@@ -1442,7 +1443,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
                 return true;
             }
             if (acyls.size() != 1)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             std::vector<std::pair<std::string, std::string>> entries;
             if (AcidHasPrefixes(*acid)) {
                 // The prefixes are read from the acid named the way its word was.
@@ -1455,12 +1456,12 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
                     // ("2-amino-N-methylethanamide", not an N-methylglycinamide that leaves
                     // open which nitrogen carries the group).
                     if (carryStereo || systematic || !EndsWith(acidWord, "inamide"))
-                        ThrowSNException(kUnsupported);
+                        ThrowSNUnsupported(kUnsupported);
                     const SNRetainedNamesOff off;
                     acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
                     entries.clear();
                     if (acidWord.empty() || !SplitAcidPrefixes(*acid, acidWord, entries, parentWord))
-                        ThrowSNException(kUnsupported);
+                        ThrowSNUnsupported(kUnsupported);
                 }
             }
             // Alphabetical by the letters of the bare words; a carbamoyl word comes enclosed.
@@ -1497,7 +1498,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     // An anion without counter-ions is named alone; an ester or salt needs a group for every
     // oxygen (a half ester keeps the "hydrogen" word, which is not written yet).
     if (!cited.empty() && static_cast<int>(cited.size()) != static_cast<int>(acyls.size()))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     name = (cited.empty() ? std::string() : CiteWords(cited, " ") + " ") + acidWord;
     return true;
 }
@@ -1520,17 +1521,17 @@ std::string StandInAcidWord(const vrMolecule& mol, const vrSet& kept, int nitrog
         const bool link = p.size() > 9 && p.rfind("(chloro", 0) == 0 && p.back() == ')' &&
             std::all_of(p.begin() + 7, p.end() - 1, [](char c) { return c >= 'a' && c <= 'z'; });
         if (!link || AcidHasPrefixesBeside(*acid, p))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         onLink = true;
     }
     std::string word = AcidWord(*acid, Kind::Anion);
     at = word.find("chloro");
     if (at == std::string::npos || word.find("chloro", at + 1) != std::string::npos)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     if (onLink) {
         const size_t close = word.find(')', at);
         if (at == 0 || word[at - 1] != '(' || close == std::string::npos)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         word[at - 1] = '[';
         word[close] = ']';
     }
@@ -1552,24 +1553,24 @@ bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int ca
     for (int k = 0; k < vrNatch(mol, nitrogen); ++k)
         if (!vrIsBondInRing(mol, vrBatch(mol, nitrogen, k))) {
             if (link >= 0)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             link = vrAatch(mol, nitrogen, k);
         }
     if (link < 0 || ElementOf(mol, link) != 6 || SNBondOrder(mol, SNFindBond(mol, nitrogen, link)) != 1)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     vrSet stop;
     stop.SetMem(link);
     vrSet ring = Reach(mol, nitrogen, stop);
     ring.SetMem(nitrogen);
     if (ring.IsMem(carbon))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     // Hydrocarbon groups on the ring are prefixes of the prefix; other groups are not written.
     // Which nitrogen of an amidinium ring carries the charge is not settled for a prefix.
     if (!SNAmidiniumForms(mol).empty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
         if (ElementOf(mol, a) != 6 && !IsParentHeteroatom(mol, a))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= ring;
@@ -1586,7 +1587,7 @@ bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int ca
     // goes before it: "pyridin-1-yl" becomes "pyridin-1-ium-1-yl".
     const size_t dash = prefix.size() > 3 ? prefix.rfind('-', prefix.size() - 4) : std::string::npos;
     if (!EndsWith(prefix, "-yl") || dash == std::string::npos || prefix.find("ium") != std::string::npos)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     const std::string locant = prefix.substr(dash, prefix.size() - 3 - dash);
     prefix = prefix.substr(0, prefix.size() - 3) + "-ium" + locant + "-yl";
     name = word.substr(0, at) + Enclosed(prefix) + word.substr(at + 6);
@@ -1633,7 +1634,7 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     // From here on the molecule is a zwitterion: what is not written is refused.
     for (int a = 0; a < mol.GetNA(); ++a)
         if (IsHalogen(ElementOf(mol, a)))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     if (vrIsAtomInRing(mol, nitrogen))
         return RingCationInnerSalt(mol, nitrogen, oxygen, carbon, name);
     // The nitrogen's one arm towards the anion joins it to the acid; its other arms are the
@@ -1646,7 +1647,7 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
         const int x = vrAatch(mol, nitrogen, k);
         if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, nitrogen, k)) != 1)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         const vrSet reach = Reach(mol, x, stop);
         if (reach.IsMem(carbon)) {
             ++links;
@@ -1654,12 +1655,12 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
         }
         for (int a = reach.NextMem(-1); a >= 0; a = reach.NextMem(a))
             if (ElementOf(mol, a) != 6)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
         groupAtoms += reach;
         groups.push_back(x);
     }
     if (links != 1)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
 
     // The stand-in: the acid with a chlorine for the ammonio group, numbered and chosen alike
     // since it is the one prefix there.
@@ -1753,7 +1754,7 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
         SNParentHydride::BuildSubstituentFromAtom(&root, carbon, Only(ether), SNFindBond(mol, ether, carbon)));
     const std::string groupName = built ? built->GetStructureName() : std::string();
     if (groupName.empty() || groupName[0] == '%')
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     name = groupName + " " + bareName + "-" + locant + "-carboxylate";
     return true;
 }
@@ -1768,7 +1769,7 @@ namespace {
 bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int, 3>>& carbamates, std::string& name)
 {
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     vrSet links, sides;
     for (const auto& [c, n, o] : carbamates)
         links.SetMem(o);
@@ -1781,12 +1782,12 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
             int arms = 0;
             if ((a != n && ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0 ||
                 (a != n && AcylOxo(mol, a, arms) >= 0))
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
         }
         std::string unit = CarbamoylWord(mol, root, c, n);
         unit.replace(unit.size() - std::string("carbamoyl").size(), std::string::npos, "carbamate");
         if (!word.empty() && unit != word)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         word = unit;
         sides += side;
         covered += side.Count() + 2;
@@ -1794,20 +1795,20 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
     const int first = carbamates.front()[2];
     const int start = vrAatch(mol, first, 0) == carbamates.front()[0] ? vrAatch(mol, first, 1) : vrAatch(mol, first, 0);
     if (ElementOf(mol, start) != 6)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     const vrSet group = Reach(mol, start, links);
     bool onRing = false;
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
         if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         for (int k = 0; k < vrNatch(mol, a); ++k)
             onRing = onRing || (vrIsAtomInRing(mol, a) && links.IsMem(vrAatch(mol, a, k)));
     }
     if (group.Intersects(sides) || covered + group.Count() + links.Count() != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
         if ((vrAlpha_AA(mol, OneAtom(l)) & group).Count() != 1)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     const std::string groupName = PolyolGroupName(mol, root, group, links, onRing, start, first);
     const int count = links.Count();
     name = groupName + " " +
@@ -1854,33 +1855,33 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     if (SNIsCarbamatePrefixBesideAcid(mol, centre))
         return false;
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     // The ester's group holds no group senior to the carbamate: besides carbon and halogens only
     // hydroxy and ether oxygens, amines and nitriles, which its own name cites as prefixes
     // ("2-cyanoethyl", "1-(dimethylamino)propan-2-yl").
     const int carbon = vrAatch(mol, ether, 0) == centre ? vrAatch(mol, ether, 1) : vrAatch(mol, ether, 0);
     if (ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, ether, carbon)) != 1)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     vrSet stop;
     stop.SetMem(ether);
     const vrSet group = Reach(mol, carbon, stop);
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
         const int e = ElementOf(mol, a);
         if ((e != 6 && e != 7 && e != 8 && !IsHalogen(e)) || ChargeOf(mol, a) != 0)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int x = vrAatch(mol, a, k), order = SNBondOrder(mol, vrBatch(mol, a, k));
             const int ex = ElementOf(mol, x);
             const bool nitrile = order == 3 && ((e == 7 && ex == 6) || (e == 6 && ex == 7));
             // Heteroatoms sit between carbons on single bonds, or end a nitrile.
             if ((e == 7 || e == 8) && x != ether && ex != 6)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             if ((e != 6 || ex != 6) && order != 1 && !nitrile)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
         }
     }
     if (group.IsMem(centre) || group.IsMem(nitrogen))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
 
     SNNamedObject root(mol, &mol, nullptr);
     // The nitrogen's groups before "carbamate", as in the carbamoyl word; they too hold carbon and
@@ -1894,7 +1895,7 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
         int arms = 0;
         if (vrAatch(mol, nitrogen, k) != centre && AcylOxo(mol, vrAatch(mol, nitrogen, k), arms) >= 0)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     }
     for (int a = nSide.NextMem(-1); a >= 0; a = nSide.NextMem(a)) {
         hydrocarbon = hydrocarbon && (a == nitrogen || ElementOf(mol, a) == 6 || IsHalogen(ElementOf(mol, a)));
@@ -1904,7 +1905,7 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
                 const int x = vrAatch(mol, a, k);
                 if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
                     (snatoms::HydrogenCount(mol, x) == 1 || ChargeOf(mol, x) < 0))
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
             }
         if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a))
             continue;
@@ -1922,19 +1923,19 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     if (!hydrocarbon) {
         const std::string amine = SNNameCopy(*SNChangedCopy(mol, nSide), true);
         if (amine.empty() || amine[0] == '%')
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     }
     std::string word = CarbamoylWord(mol, root, centre, nitrogen, false);
     word.replace(word.size() - std::string("carbamoyl").size(), std::string::npos, "carbamate");
     vrSet nStop;
     nStop.SetMem(centre);
     if (Reach(mol, nitrogen, nStop).Count() + group.Count() + 3 != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     std::unique_ptr<SNParentSubstituent> built(
         SNParentHydride::BuildSubstituentFromAtom(&root, carbon, stop, SNFindBond(mol, ether, carbon)));
     const std::string ester = built->GetStructureName();
     if (ester.empty() || ester[0] == '%')
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     name = ester + " " + word;
     return true;
 }
@@ -1961,7 +1962,7 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
     if (!plain || AcidHasPrefixes(*acid)) {
         std::string acyl = SNAcylWord(mol, carbon, nitrogen);
         if (acyl.empty() || acyl.front() != '(')
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         return "(" + acyl + "amino)";
     }
     std::string amido = AcidWord(*acid, Kind::Amide);
@@ -1995,13 +1996,13 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base)
         const bool prefixAtom = (e == 7 || e == 8) && !oxo;
         heteroatoms = heteroatoms || (prefixAtom && !vrIsAtomInRing(mol, a));
         if ((e != 6 && e != 1 && !oxo && !halogen && !prefixAtom && !vrIsAtomInRing(mol, a)) || ChargeOf(mol, a) != 0)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     }
     if (heteroatoms)
         for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
             int arms = 0;
             if (a != carbon && AcylOxo(mol, a, arms) >= 0)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
         }
     acidAtoms.SetMem(base);
     const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}});
@@ -2085,17 +2086,17 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
             if (code < vrCIPAtomTypes::R || code > vrCIPAtomTypes::s)
                 continue;
             if (a != restCarbon)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             for (int k = 0; k < vrNatch(mol, a); ++k) {
                 const int x = vrAatch(mol, a, k);
                 if (x != nitrogen && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
             }
         }
         for (int b = 0; b < mol.GetNB(); ++b) {
             const vrCIPBondType code = cip.GetBondStereo(b, true);
             if ((code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b))
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
         }
     }
 
@@ -2144,7 +2145,7 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
     if (name.empty())
         name = attempt(false);
     if (name.empty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     return true;
 }
 
@@ -2233,6 +2234,6 @@ std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word
 {
     std::string parentWord = word;
     if (!tail.empty() && !SNSplitCitedPrefixes(tail, word, entries, parentWord))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     return SNPrefixedName(JoinCitedPrefixes(std::move(entries)), parentWord);
 }

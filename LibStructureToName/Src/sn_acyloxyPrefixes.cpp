@@ -24,7 +24,8 @@ namespace {
 using snatoms::ElementOf;
 using snatoms::HeavyNeighbourCount;
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "an acyloxy group in this arrangement";
 
 // The lone oxo oxygen of a carbon, or -1.
 int OxoOf(const vrMolecule& mol, int c)
@@ -149,7 +150,7 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name)
         // An anhydride is another class; several esters are the assembly's acyloxy and
         // alkoxycarbonyl prefixes.
         if (acylA && acylB)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         if (link >= 0)
             return false;
         link = o;

@@ -23,7 +23,8 @@ namespace {
 
 using snatoms::ElementOf;
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "a carbodiimide in this arrangement";
 
 // Only carbon, hydrogen and halogens: a group with a characteristic group of its own would
 // outrank or join the imines.
@@ -77,14 +78,14 @@ bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name)
     SNNamedObject root(mol, &mol, nullptr);
     for (const int n : nitrogens) {
         if (vrValence(mol, n) != 3)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         for (int k = 0; k < vrNatch(mol, n); ++k) {
             const int b = vrAatch(mol, n, k);
             if (b == centre || ElementOf(mol, b) == 1)
                 continue;
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 ||
                 !IsPlainGroup(mol, vrPath_AA(mol, b, core)))
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
             const auto* named = dynamic_cast<const SNNamedObject*>(group.get());

@@ -26,7 +26,8 @@ namespace {
 
 using snatoms::ElementOf;
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "a urea, thiourea, guanidine or semicarbazide with these substituents";
 
 const char* ChalcogenWord(int element)
 {
@@ -315,7 +316,7 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
                 continue;
             }
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             // A cyano group on a nitrogen ("2-cyanoguanidine").
             if (vrNatch(mol, b) == 2 && mol.GetAtom(b)->GetCharge() == 0) {
                 const int end = vrOtherAtom(mol, b, n, nullptr);
@@ -339,7 +340,7 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
                 (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide))
                 return false;
             if (!IsJuniorGroup(mol, groupAtoms))
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
             prefixes.push_back({group->GetAlphabetizationName(), group->GetStructureName(), n});
@@ -348,7 +349,7 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
     if (prefixes.empty())
         return false;
     if (amino.size() != 2)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
 
     // Locants: the imino nitrogen is 2; of the amino nitrogens, the one FirstNitrogen picks is 1.
     const int first = FirstNitrogen({amino[0], amino[1]}, prefixes);
@@ -453,7 +454,7 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
         const int n4 = e0 >= 0 ? nitrogens[1] : nitrogens[0];
         if (!IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 ||
             vrValence(mol, n4) != 3)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         vrSet core;
         for (const int a : {c, chalcogen, n1, n2, n4})
             core.SetMem(a);
@@ -470,7 +471,7 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
                 // semicarbazone), to a chain carbon or to a carbon of a ring without other double
                 // bonds, whose ylidene name needs no added hydrogen ("cyclohexylidene").
                 if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && (n != n1 || !IsPlainYlideneCarbon(mol, b))))
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
                 // No multiple bond from a group carbon to a heteroatom but the ring's own and the
                 // semicarbazone's C=N.
                 vrSet barrier;
@@ -487,7 +488,7 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
                                  ElementOf(mol, q > 0 ? y : a) == 8);
                         }
                         if (!partner)
-                            ThrowSNException(kUnsupported);
+                            ThrowSNUnsupported(kUnsupported);
                     }
                     if (ElementOf(mol, a) != 6)
                         continue;
@@ -495,7 +496,7 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
                         const int y = vrAatch(mol, a, j);
                         if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
                             SNBondOrder(mol, vrBatch(mol, a, j)) != 1)
-                            ThrowSNException(kUnsupported);
+                            ThrowSNUnsupported(kUnsupported);
                     }
                 }
                 std::unique_ptr<SNParentSubstituent> group(
@@ -625,7 +626,7 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
             SNParentHydride::BuildSubstituentFromAtom(&root, x, barrier, SNFindBond(mol, amideN, x)));
         const std::string groupName = group ? group->GetStructureName() : std::string();
         if (groupName.empty() || groupName[0] == '%')
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos;
         ++counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
     }
@@ -681,12 +682,12 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
             if (b == centre || ElementOf(mol, b) == 1)
                 continue;
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, at, k)) != 1)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             vrSet barrier;
             barrier.SetMem(at);
             const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
             if (groupAtoms.Intersects(core))
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             // Carbon groups with halogens, ring heteroatoms and nitro groups only.
             for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a)) {
                 const int e = ElementOf(mol, a);
@@ -695,11 +696,11 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                 if (mol.GetAtom(a)->GetCharge() != 0 ||
                     (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&
                      !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
                 for (int j = 0; e == 6 && j < vrNatch(mol, a); ++j)
                     if (ElementOf(mol, vrAatch(mol, a, j)) != 6 && !IsParentHeteroatom(mol, vrAatch(mol, a, j)) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1)
-                        ThrowSNException(kUnsupported);
+                        ThrowSNUnsupported(kUnsupported);
             }
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, at, k)));
@@ -716,7 +717,7 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
     const bool clear = (onNitrogen[0].empty() && onNitrogen[1].empty()) || onNitrogen[1].size() == 2 ||
         (onNitrogen[0].size() == 1 && onNitrogen[1].size() == 1 && onNitrogen[0][0] == onNitrogen[1][0]);
     if (onSulfur != 1 || !clear)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     std::map<int, int> locant{{sulfur, 2}};
     const int first = FirstNitrogen({imino, amino}, prefixes);
     locant[first] = 1;

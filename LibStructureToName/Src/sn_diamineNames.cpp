@@ -33,7 +33,8 @@ namespace {
 using snatoms::ElementOf;
 using snatoms::EndsWith;
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "an N-substituted diamine in this arrangement";
 
 // An uncharged amine nitrogen outside rings with single bonds to carbons only.
 bool AmineNitrogen(const vrMolecule& mol, int a)
@@ -110,7 +111,7 @@ bool NameDiamine(const vrMolecule& mol, std::string& name)
     if (groupRoots.empty() || parentSide[0] < 0 || parentSide[1] < 0)
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
 
     // The bare diamine, which must carry no prefix of its own to be alphabetized with the groups.
     vrSet kept;
@@ -127,14 +128,14 @@ bool NameDiamine(const vrMolecule& mol, std::string& name)
     for (int i = 0; i < 2; ++i) {
         const int c = toCopy[static_cast<size_t>(parentSide[static_cast<size_t>(i)])];
         if (!root.GetParentBaseChain().GetChainAtoms().IsMem(c))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         locants[static_cast<size_t>(i)] = root.GetAtomLocant(c).Get();
         if (locants[static_cast<size_t>(i)].empty() ||
             locants[static_cast<size_t>(i)].find_first_not_of("0123456789") != std::string::npos)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     }
     if (locants[0] == locants[1])
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     // Whether the parent reads alike from either nitrogen: then both numberings are open.
     auto marked = [&](int i) {
         auto copy = SNChangedCopy(mol, kept, {{nitrogens[static_cast<size_t>(i)], 15}});
@@ -152,7 +153,7 @@ bool NameDiamine(const vrMolecule& mol, std::string& name)
         std::unique_ptr<SNParentSubstituent> group(
             SNParentHydride::BuildSubstituentFromAtom(&whole, start, barrier, SNFindBond(mol, n, start)));
         if (!group)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         const std::string word = group->GetStructureName();
         prefixes.push_back({SNLettersOfCompoundPrefix(word), Enclosed(word), i});
     }
@@ -182,7 +183,7 @@ bool NameDiamine(const vrMolecule& mol, std::string& name)
     std::string previousKey;
     for (auto& [key, values] : cited) {
         if (!text.empty() && key.first == previousKey)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         previousKey = key.first;
         std::sort(values.begin(), values.end());
         std::string locantText;

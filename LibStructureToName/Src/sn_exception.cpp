@@ -12,6 +12,11 @@ void ThrowSNException(int code) { throw SNException(code, StructName::Instance()
 
 void ThrowSNException(const char* text) { throw SNException(kSNFreeTextError, text ? text : ""); }
 
+void ThrowSNUnsupported(const std::string& what)
+{
+    throw SNException(kSNFreeTextError, "This structure cannot be named yet: " + what);
+}
+
 void DebugPrint(const SNConfig* config, const char* format, ...)
 {
     if (!config || !config->debugOutput)

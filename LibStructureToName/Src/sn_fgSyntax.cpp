@@ -366,8 +366,9 @@ std::string SNFGAcid::GetAcidName(const SNNamedObject& named, const SNFunctional
                                   std::string& stem, std::string& ending) const
 {
     const int element = ElementOf(named.GetMolecule(), FirstMatch(matches).centralAtom);
+    // Acids of other central elements are named by their own roads before this class is asked.
     if (element != 6 && element != 0)
-        ThrowSNException("This structure cannot be named yet; too complex");
+        ThrowSNException(1183);
     // A carbon centre: no element stem, the higher ending.
     stem.clear();
     ending = IsEster() ? "ate" : "ic";

@@ -76,7 +76,7 @@ void SNFunctionalGroup::FindSubstituents(const SNParentHydride& parent) const
             const vrSet outside = vrAlpha_AA(mol, m) - excluded;
             if (hydrogens && (outside - hydrogenAtoms).Count() == 0)
                 // Hydrogen substituents of esters belong to another kind of name.
-                ThrowSNException("This structure cannot be named yet; too complex");
+                ThrowSNUnsupported("a characteristic group in this arrangement");
             for (int e = outside.NextMem(-1); e >= 0; e = outside.NextMem(e)) {
                 if (taken.IsMem(e))
                     continue;
@@ -177,7 +177,7 @@ std::string SNFunctionalGroup::GetName(const SNNamedObject& named)
     if (!substituents.empty() &&
         ((baseType != baseTypeAmine && baseType != baseTypeAmmonium && baseType != baseTypeImine) ||
          (matches.size() > 1 && baseType == baseTypeImine)))
-        ThrowSNException("This structure cannot be named yet; too complex");
+        ThrowSNUnsupported("a characteristic group in this arrangement");
     name = GetBaseName(named);
     return name;
 }

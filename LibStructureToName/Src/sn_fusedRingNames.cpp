@@ -19,10 +19,10 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
 {
     const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&GetParentBaseChain());
     if (!fused || fused->GetRetainedName().empty() || !fused->IsNameable() || fused->IsRingAssembly())
-        ThrowSNException("This structure cannot be named yet; too complex");
+        ThrowSNUnsupported("a fused ring system of this kind");
     // Ring ketones outside the suffix are oxo prefixes only on a parent analysed for them.
     if (!fused->KetonesArePrefixes() && !(fused->GetKetoneOxygens() - fused->GetAllPrincipalAtoms()).IsEmpty())
-        ThrowSNException("This structure cannot be named yet; too complex");
+        ThrowSNUnsupported("a fused ring system of this kind");
     std::string stem = fused->GetSaturatedName().empty() ? fused->GetRetainedName() : fused->GetSaturatedName();
     // Locants that belong to the name itself ("1,3-benzoxazole") stand in front, where
     // alphabetization skips them.
@@ -75,7 +75,7 @@ std::string SNNamedObject::GetBridgedFusedStem(std::string& front)
 {
     auto* parent = dynamic_cast<SNParentHydrideBridgedFusedRing*>(&GetParentBaseChain());
     if (!parent || !parent->IsNameable() || parent->IsRingAssembly())
-        ThrowSNException("This structure cannot be named yet; too complex");
+        ThrowSNUnsupported("a fused ring system of this kind");
     bool retained = false, flag = false;
     std::string a, b, c;
     std::string stem = parent->GetName(retained, flag, a, b, c);
@@ -111,7 +111,7 @@ std::string SNNamedObject::GetPolycyclicStem(std::string& front)
 {
     SNParentHydride& parent = GetParentBaseChain();
     if (parent.IsRingAssembly())
-        ThrowSNException("This structure cannot be named yet; too complex");
+        ThrowSNUnsupported("a fused ring system of this kind");
     // The ending cites a bond between the first and the last atom the way a monocycle's closing
     // bond is cited, which would be wrong here; such bridgehead double bonds are refused.
     const vrMolecule& mol = m_ownMolecule;
@@ -121,14 +121,14 @@ std::string SNNamedObject::GetPolycyclicStem(std::string& front)
             const SNLocant one = GetAtomLocant(mol.GetBond(b)->GetAtom1());
             const SNLocant two = GetAtomLocant(mol.GetBond(b)->GetAtom2());
             if ((one == 1 && two == n) || (one == n && two == 1))
-                ThrowSNException("This structure cannot be named yet; too complex");
+                ThrowSNUnsupported("a fused ring system of this kind");
         }
     bool retained = false, flag = false;
     std::string a, b, c;
     std::string descriptor = parent.GetName(retained, flag, a, b, c);
     if (parent.GetBaseType() == baseTypeSpiro) {
         if (descriptor.empty())
-            ThrowSNException("This structure cannot be named yet; too complex");
+            ThrowSNUnsupported("a fused ring system of this kind");
         // "spiro[4.5]", "dispiro[4.2.4<sup>8</sup>.2<sup>5</sup>]".
         const int spiroAtoms = parent.GetSpiroAtoms(true).Count();
         descriptor =

@@ -30,7 +30,8 @@
 
 namespace {
 
-const char* const kTooComplex = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kTooComplex = "a fused ring system of these components";
 
 // Beyond this many rings the component search is not attempted.
 constexpr int kMaxRings = 12;
@@ -187,7 +188,7 @@ std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order, 
                     locants += (locants.empty() ? "" : ",") + std::to_string(i + 1);
             const std::string& word = GetHeteroatomReplacementName(element);
             if (word.empty() || word[0] == '%')
-                ThrowSNException(kTooComplex);
+                ThrowSNUnsupported(kTooComplex);
             const int count = counts[element];
             text += "[" + locants + "]" + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + word;
         }
@@ -199,7 +200,7 @@ std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order, 
     for (int element : elements) {
         const std::string& word = GetHeteroatomReplacementName(element);
         if (word.empty() || word[0] == '%')
-            ThrowSNException(kTooComplex);
+            ThrowSNUnsupported(kTooComplex);
         const int count = counts[element];
         prefixes = Join(prefixes, (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + word);
     }
@@ -507,7 +508,7 @@ std::string BenzoName(const vrMolecule& mol, const Ring& hetero, const vrSet& ju
         if (!junction.IsMem(a) && (vrAlpha_AA(mol, a) & junction).Count() > 0)
             start = a;
     if (start < 0)
-        ThrowSNException(kTooComplex);
+        ThrowSNUnsupported(kTooComplex);
     std::vector<int> order = {start};
     for (;;) {
         const vrSet next = vrAlpha_AA(mol, order.back()) & hetero.atoms;
@@ -520,7 +521,7 @@ std::string BenzoName(const vrMolecule& mol, const Ring& hetero, const vrSet& ju
         order.push_back(step);
     }
     if (static_cast<int>(order.size()) != n)
-        ThrowSNException(kTooComplex);
+        ThrowSNUnsupported(kTooComplex);
     std::map<int, std::pair<std::vector<int>, std::vector<int>>> groups;  // seniority -> forward, backward
     std::vector<int> forward, backward;
     for (int j = 1; j <= n; ++j) {
@@ -1505,10 +1506,10 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
     const vrRingInfo* info = vrGetRingInfo(mol);
     const int first = atoms.NextMem(-1);
     if (first < 0)
-        ThrowSNException(kTooComplex);
+        ThrowSNUnsupported(kTooComplex);
     const int block = info->GetAtomsRBlock(first);
     if (block < 0 || info->GetRBlocksAtoms(block) != atoms)
-        ThrowSNException(kTooComplex);
+        ThrowSNUnsupported(kTooComplex);
     const vrSet ringSet = info->GetRBlocksRings(block, vrRingInfo::kSSSR);
     std::vector<Ring> rings;
     for (int r = ringSet.NextMem(-1); r >= 0; r = ringSet.NextMem(r)) {
@@ -1523,14 +1524,14 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
     }
     const int count = static_cast<int>(rings.size());
     if (count < 2 || count > kMaxRings)
-        ThrowSNException(kTooComplex);
+        ThrowSNUnsupported(kTooComplex);
     // Two rings share at most one bond; an atom lies on at most three rings.
     std::vector<std::vector<bool>> adjacent(static_cast<size_t>(count), std::vector<bool>(static_cast<size_t>(count)));
     for (int i = 0; i < count; ++i)
         for (int j = i + 1; j < count; ++j) {
             const int shared = (rings[static_cast<size_t>(i)].bonds & rings[static_cast<size_t>(j)].bonds).Count();
             if (shared > 1)
-                ThrowSNException(kTooComplex);
+                ThrowSNUnsupported(kTooComplex);
             adjacent[static_cast<size_t>(i)][static_cast<size_t>(j)] =
                 adjacent[static_cast<size_t>(j)][static_cast<size_t>(i)] = shared == 1;
         }
@@ -1539,7 +1540,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         for (const Ring& ring : rings)
             on += ring.atoms.IsMem(a) ? 1 : 0;
         if (on > 3)
-            ThrowSNException(kTooComplex);
+            ThrowSNUnsupported(kTooComplex);
     }
     // Contiguous multiple bonds, then triple bonds, have no mancude parent.
     vrSet triple;

@@ -5,6 +5,7 @@
 #include "sn_atomHelpers.h"
 #include "sn_principalGroup.h"
 
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
 #include "sn_namedObjectSubstituent.h"
@@ -26,7 +27,8 @@ namespace {
 using snatoms::ElementOf;
 using snatoms::HydrogenCount;
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "a characteristic group that has no prefix name here";
 
 // Neighbours other than hydrogen.
 vrSet HeavyNeighbours(const vrMolecule& mol, int atom)
@@ -61,7 +63,9 @@ bool IsNitroNitrogen(const vrMolecule& mol, int n)
             ++oxygens;
             doubles += Order(mol, n, x) == 2 ? 1 : 0;
             oxides += Order(mol, n, x) == 1 && mol.GetAtom(x)->GetCharge() == -1 ? 1 : 0;
-        } else if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 1) {
+        } else if ((ElementOf(mol, x) == 6 || (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0)) &&
+                   Order(mol, n, x) == 1) {
+            // On a carbon, or on an amine nitrogen as the nitroso group may be ("N-nitroaniline").
             ++carbons;
         }
     }
@@ -316,7 +320,8 @@ bool IsIsocyanatoAtom(const vrMolecule& mol, int a)
         for (int k = 0; k < 2; ++k)
             n = ElementOf(mol, vrAatch(mol, a, k)) == 7 ? vrAatch(mol, a, k) : n;
     else if (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1)
-        return IsIsocyanatoAtom(mol, vrAatch(mol, a, 0)) && ElementOf(mol, vrAatch(mol, a, 0)) == 6;
+        // The carbon is tested first: an oxygen on an oxygen (hydrogen peroxide) must not recurse.
+        return ElementOf(mol, vrAatch(mol, a, 0)) == 6 && IsIsocyanatoAtom(mol, vrAatch(mol, a, 0));
     if (n < 0 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrNatch(mol, n) != 2)
         return false;
     int carbon = -1, centre = -1;
@@ -717,12 +722,12 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
         vrSet stop;
         stop.SetMem(n);
         if (!IsHydrocarbonGroup(mol, vrPath_AA(mol, x, stop)))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, n, x)));
         auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
         if (!group)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
         const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
         ++groups[{groupName, enclose ? "(" + groupName + ")" : groupName}];
@@ -800,7 +805,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         if (element == 8) {
             // A charged oxygen belongs to a nitro group only.
             if (heavy.Count() == 0)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             const int first = heavy.NextMem(-1);
             if (heavy.Count() == 1 && Order(mol, a, first) == 2 && charge == 0 && SulfinylOrSulfonylLink(mol, first))
                 continue;
@@ -816,15 +821,17 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 SNIsAcylAminoPrefixNitrogen(mol, first) && freeAcid)
                 continue;
             if (charge != 0)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported("a charged oxygen outside a nitro group");
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                 if (ElementOf(mol, x) != 6)
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(ElementOf(mol, x) == 8 ? std::string("a peroxide in this position")
+                                                              : "oxygen bound to " + GetElementName(ElementOf(mol, x)) +
+                                               " in this position");
             const bool carbonyl = heavy.Count() == 1 && Order(mol, a, first) == 2;
             const bool hydroxy = heavy.Count() == 1 && Order(mol, a, first) == 1 && HydrogenCount(mol, a) == 1;
             const bool ether = heavy.Count() == 2 && vrValence(mol, a) == 2;
             if (!carbonyl && !hydroxy && !ether)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported("an oxygen that is neither oxo, hydroxy nor ether");
         } else if (element == 7) {
             if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a) ||
                 (SNIsAcylAminoPrefixNitrogen(mol, a) && freeAcid))
@@ -848,7 +855,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     }
                 if (onCarbonOrAmine)
                     continue;
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             }
             const int first = heavy.Count() == 1 ? heavy.NextMem(-1) : -1;
             const bool nitrile = first >= 0 && charge == 0 && ElementOf(mol, first) == 6 && Order(mol, a, first) == 3;
@@ -901,7 +908,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     !OnLoneHeteroRing(mol, x))
                     imine = false;
             if (!nitrile && !amine && !imine)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
             continue;
         } else if (element == 6 && IsCarbamimidoylCarbon(mol, a)) {
@@ -940,19 +947,19 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 }
             }
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported("a thio acid, thioester or thioamide carbon in this position");
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
                 // On a ring nitrogen it is a carbamic acid ("pyrrolidine-1-carboxylic acid"),
                 // which is not named here.
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                     if (ElementOf(mol, x) == 7)
-                        ThrowSNException(kUnsupported);
+                        ThrowSNUnsupported(kUnsupported);
                 // The second oxygen must be a hydroxy: esters and anhydrides are other classes.
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                     if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 &&
                         (HydrogenCount(mol, x) != 1 || carbons > 1) && !esterPrefix(a, x))
-                        ThrowSNException(kUnsupported);
+                        ThrowSNUnsupported(kUnsupported);
                 continue;
             }
             // A urea beside a senior group is cited as carbamoylamino.
@@ -996,10 +1003,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                         mol.GetAtom(x)->GetCharge() == 0 && HydrogenCount(mol, x) == 1;
             ethers = ethers || hydroxyOnly;
             if ((oxygens + nitrogens > 1 && !ethers) || (carbonyls > 0 && halogens > 0))
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported("a carbon with these heteroatoms as a prefix");
             // A nitrile with no carbon on its carbon is hydrogen cyanide.
             if (nitrogens == 1 && carbons == 0 && heavy.Count() == 1 && Order(mol, a, heavy.NextMem(-1)) == 3)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported("a cyano group on a heteroatom");
         } else if (element == 16) {
             // Sulfur is named as a thione on a carbon with no other heteroatom (thioaldehydes
             // take suffixes of their own), as a sulfide between carbons, and as a thiol beside a
@@ -1015,9 +1022,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             if (first < 0 || heavy.Count() != 1 || charge != 0 || ElementOf(mol, first) != 6 ||
                 Order(mol, a, first) != 2 || HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported("a sulfur group in this position");
         } else if (element != 9 && element != 17 && element != 35 && element != 53) {
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(GetElementName(element) + " in a characteristic group");
         }
     }
 }
@@ -1100,7 +1107,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         // ("(phenylimino)"); always a compound prefix. An isocyanate's nitrogen is never cited
         // as an imine of its carbon.
         if (IsIsocyanatoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         const int carbon = vrAatch(mol, at, 0);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(this, carbon, Set1(at), SNFindBond(mol, at, carbon)));
@@ -1262,7 +1269,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 std::string acid;
                 if (!SNNameSulfurAcid(*SNChangedCopy(mol, vrPath_AA(mol, x, barrier) + Set1(at), {{at, 8}}), acid) ||
                     !snatoms::EndsWith(acid, "ic acid"))
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
                 const std::string groupName = acid.substr(0, acid.size() - 7) + "yl";
                 ++groups[{SNLettersOfCompoundPrefix(groupName) + " " + groupName, "(" + groupName + ")"}];
                 continue;
@@ -1281,7 +1288,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 continue;
             }
             if (ElementOf(mol, x) != 6 || Order(mol, at, x) != 1)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             std::string groupName;
             bool enclose = false;
             if (IsUreaCarbon(mol, x)) {
@@ -1351,7 +1358,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 return false;
             name = group->GetStructureName(false, nullptr, nullptr, nullptr);
             if (name.empty() || name[0] == '%')
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             name = (group->HasSubstituents() ? "(" + name + ")" : name) + "carbonyl";
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
@@ -1373,7 +1380,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 return false;
             const std::string word = alkoxy->GetStructureName(false, nullptr, nullptr, nullptr);
             if (word.size() < 3 || word.compare(word.size() - 3, 3, "oxy") != 0)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             const bool enclose = word.find_first_of("-0123456789( ") != std::string::npos || alkoxy->HasSubstituents();
             name = (enclose ? "(" + word + ")" : word) + "carbonyl";
             m_baseChain = std::make_unique<SNParentHydride>(this);
@@ -1415,7 +1422,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 m_baseChain->SetHasSubstituentsMark();
             }
         } else if (oxo >= 0 && HasDoubleOxygen(mol, at)) {
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         } else {
             return false;
         }
@@ -1479,7 +1486,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         std::string acid;
         if (!SNNameSulfurAcid(*SNChangedCopy(whole, acidAtoms, {{base, 8}}), acid) ||
             !snatoms::EndsWith(acid, "ic acid"))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         name = acid.substr(0, acid.size() - 7) + "yl";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();

@@ -26,7 +26,8 @@
 
 namespace {
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "heteroatoms in this arrangement";
 
 bool IsNameVowel(char c) { return c != '\0' && std::strchr("aeiouyAEIOUY", c) != nullptr; }
 
@@ -50,7 +51,7 @@ std::vector<int> RingOrder(const SNParentHydride& parent)
 {
     const SNNumberingChoices& choices = parent.GetNumberingChoices();
     if (choices.empty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     return choices.front().GetAtomOrder();
 }
 
@@ -113,7 +114,7 @@ int SNNamedObject::GetIndicatedHydrogenAtom() const
             continue;
         // Two saturated atoms in a mancude ring cannot happen; guard against a miscount.
         if (found >= 0)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         found = atom;
     }
     return found;
@@ -546,7 +547,7 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
 {
     SNParentHydride& parent = GetParentBaseChain();
     if (parent.IsRingAssembly() || parent.GetNumRingBlocks() > 1)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     const vrMolecule& mol = m_ownMolecule;
     const vrSet& ringAtoms = parent.GetChainAtoms();
     const vrSet& ringBonds = parent.GetChainBonds();
@@ -577,7 +578,7 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     // (2,3-dihydrofuran, 1,3-dihydro-2H-imidazol-2-one).
     const MonocycleHydro hydro = saturated || mancude ? MonocycleHydro() : GetMonocycleHydro();
     if (!saturated && !mancude && !hydro.usable)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     // A ring ketone cited as an oxo prefix would be a hydro position itself, which is not
     // written yet.
     if (hydro.usable) {
@@ -587,7 +588,7 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
             for (int i = 0; i < vrNatch(mol, a) && !cited; ++i)
                 cited = principal.IsMem(vrAatch(mol, a, i)) && !ringAtoms.IsMem(vrAatch(mol, a, i));
             if (!cited)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
         }
     }
     // Hydro prefixes stand next to the parent, after the alphabetized prefixes, as on fused
@@ -616,7 +617,7 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     if (n > 10) {
         // Replacement names: "1,4,7,10-tetraoxacyclododecane".
         if (!saturated)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         vrSet atoms = ringAtoms;
         const std::string prefixes = NameHeteroatoms(atoms, true, true, endingFlag, false);
         std::string stem = prefixes + "cyclo" + GetMultiplicityPrefix(n, false);
@@ -768,7 +769,7 @@ std::string SNNamedObject::NameHeteroatoms(vrSet& atoms, bool useReplacementName
         if (!ringCation &&
             ((atom->GetCharge() != 0 && !acceptChargedAtoms) || atom->GetRadical() != 0 ||
              vrValence(mol, a) != GetHeteroatomStandardBondingNumber(element)))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         std::string word;
         if (useReplacementNames || IsHalogenElement(element))
             word = GetHeteroatomReplacementName(element, IsSubstituent());
@@ -832,7 +833,7 @@ std::string SNNamedObject::GetHeterochainStem(bool& endingFlag)
         return text;
     }
     if (!IsAcyclicParentElement(element))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     if (element == 5)
         ThrowSNException(1198);
     std::string text = GetMultiplicityPrefix(n, false) + GetHeteroatomSubstitutionName(element, IsSubstituent());
@@ -950,19 +951,19 @@ std::string SNNamedObject::GetAlternatingChainStem() const
     for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
         ++counts[mol.GetAtom(a)->GetElement()];
     if (counts.size() != 2 || chain.Count() % 2 == 0)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     auto terminal = counts.begin();
     auto inner = std::next(terminal);
     if (AlternatingHeteroPriority(terminal->first) < AlternatingHeteroPriority(inner->first))
         std::swap(terminal, inner);
     if (inner->first == 7 || terminal->first == 7 || AlternatingHeteroPriority(inner->first) == 0 ||
         terminal->second != inner->second + 1)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     const vrSet& bonds = parent.GetChainBonds();
     for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
         const vrBond* bond = mol.GetBond(b);
         if (mol.GetAtom(bond->GetAtom1())->GetElement() == mol.GetAtom(bond->GetAtom2())->GetElement())
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     }
     std::string t = GetHeteroatomReplacementName(terminal->first, IsSubstituent());
     const std::string i = GetHeteroatomReplacementName(inner->first, IsSubstituent());

@@ -13,6 +13,7 @@
 #include "sn_text.h"
 
 #include "vrAtom.h"
+#include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ bool FindUnit(const vrMolecule& mol, int (*partnerOf)(const vrMolecule&, int), s
     if (units == 0 || SNHydrazineIsPrefix(mol))
         return false;
     if (units > 1)
-        ThrowSNException("This structure cannot be named yet; too complex");
+        ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     return true;
 }
 
@@ -171,9 +172,11 @@ std::array<int, 2> TriazeneEnds(const vrMolecule& mol, int middle)
 bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
-    // Hydrazine itself, which carries no group for the unit search to find.
+    // Hydrazine itself, which carries no group for the unit search to find; N=N and N#N are
+    // diazene and dinitrogen, not it.
     if (mol.GetNA() == 2 && vrNumFrags(mol) == 1 && mol.GetProperties().empty() && IsPlainHydrazineEnd(mol, 0) &&
-        IsPlainHydrazineEnd(mol, 1) && vrNatch(mol, 0) == 1 && vrNatch(mol, 1) == 1) {
+        IsPlainHydrazineEnd(mol, 1) && vrNatch(mol, 0) == 1 && vrNatch(mol, 1) == 1 && mol.GetNB() == 1 &&
+        SNBondOrder(mol, 0) == 1) {
         name = "hydrazine";
         return true;
     }
@@ -241,12 +244,19 @@ bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
     // Diazene as the parent: the group on each nitrogen, alphabetical, the second in marks when
     // they differ ("diphenyldiazene", "methyl(phenyl)diazene").
     const vrMolecule& mol = prepared;
+    // Diazene itself, HN=NH, has no group for the unit search to find.
+    if (mol.GetNA() == 2 && mol.GetNB() == 1 && mol.GetProperties().empty() && ElementOf(mol, 0) == 7 &&
+        ElementOf(mol, 1) == 7 && SNBondOrder(mol, 0) == 2 && mol.GetAtom(0)->GetCharge() == 0 &&
+        mol.GetAtom(1)->GetCharge() == 0 && vrValence(mol, 0) == 3 && vrValence(mol, 1) == 3) {
+        name = "diazene";
+        return true;
+    }
     std::array<int, 2> ends{-1, -1};
     if (!FindUnit(mol, SNDiazenePartner, ends))
         return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (a != ends[0] && a != ends[1] && SNHydrazinePartner(mol, a) >= 0)
-            ThrowSNException("This structure cannot be named yet; too complex");
+            ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     vrSet core;
     core.SetMem(ends[0]);
     core.SetMem(ends[1]);
@@ -270,6 +280,65 @@ bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+bool SNNameAzoxy(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    // The oxidized nitrogen: N+ with an oxide and a double bond to an uncharged nitrogen outside
+    // rings.
+    int oxidized = -1, other = -1, oxide = -1;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 1 || vrIsAtomInRing(mol, n) ||
+            vrNatch(mol, n) != 3)
+            continue;
+        int o = -1, partner = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, n, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            if (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == -1)
+                o = x;
+            else if (ElementOf(mol, x) == 7 && order == 2 && mol.GetAtom(x)->GetCharge() == 0 &&
+                     !vrIsAtomInRing(mol, x))
+                partner = x;
+        }
+        if (o < 0 || partner < 0)
+            continue;
+        if (oxidized >= 0)
+            ThrowSNUnsupported("an azoxy compound in this arrangement");
+        oxidized = n;
+        other = partner;
+        oxide = o;
+    }
+    if (oxidized < 0)
+        return false;
+    // The two sides, each with its own nitrogen, must be alike.
+    vrSet core;
+    core.SetMem(oxidized);
+    core.SetMem(other);
+    auto side = [&](int n) {
+        vrSet atoms;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            if (!core.IsMem(x) && x != oxide)
+                atoms += vrPath_AA(mol, x, core);
+        }
+        atoms.SetMem(n);
+        return vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, atoms, {{n, 7}}).get(), nullptr, kvrSmilesCanonical);
+    };
+    if (side(oxidized) != side(other))
+        ThrowSNUnsupported("an azoxy compound with unlike groups");
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept.SetMem(oxide, false);
+    const std::unique_ptr<vrMolecule> diazene = SNChangedCopy(mol, kept, {{oxidized, 7}});
+    std::string diazeneName;
+    if (!SNNameDiazene(*diazene, diazeneName))
+        ThrowSNUnsupported("an azoxy compound in this arrangement");
+    name = diazeneName + " oxide";
+    return true;
+}
+
 bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& name)
 {
     // The one stereo element of a hydrazone's C=N or an azo group's N=N is cited in front of the
@@ -284,7 +353,7 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
     for (int a = 0; a < prepared.GetNA(); ++a) {
         const vrCIPAtomType code = cip.GetAtomStereo(a, true);
         if (code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
-            ThrowSNException("This structure cannot be named yet; too complex");
+            ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     }
     int elements = 0;
     char letter = 0;
@@ -305,11 +374,11 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
             (ElementOf(prepared, a2) == 7 &&
              (SNHydrazinePartner(prepared, a2) >= 0 || SNDiazenePartner(prepared, a2) >= 0));
         if (!unitBond || letter)
-            ThrowSNException("This structure cannot be named yet; too complex");
+            ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
         letter = code == vrCIPBondTypes::E ? 'E' : 'Z';
     }
     if (!letter || elements != 1)
-        ThrowSNException("This structure cannot be named yet; too complex");
+        ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     name = std::string("(<i>") + letter + "</i>)-" + flatName;
     return true;
 }
@@ -333,9 +402,9 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
         return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (SNHydrazinePartner(mol, a) >= 0 || (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
-            ThrowSNException("This structure cannot be named yet; too complex");
+            ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     if (units > 1 || SNHydrazineIsPrefix(mol))
-        ThrowSNException("This structure cannot be named yet; too complex");
+        ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     vrSet core;
     core.SetMem(n);
     core.SetMem(o);
@@ -385,9 +454,9 @@ bool SNNameTriazene(const vrMolecule& prepared, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (SNHydrazinePartner(mol, a) >= 0 || HydroxylamineOxygen(mol, a) >= 0 ||
             (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
-            ThrowSNException("This structure cannot be named yet; too complex");
+            ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     if (units > 1 || SNHydrazineIsPrefix(mol))
-        ThrowSNException("This structure cannot be named yet; too complex");
+        ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     vrSet core;
     core.SetMem(ends[0]);
     core.SetMem(middle);

@@ -35,7 +35,8 @@ using snatoms::ElementOf;
 using snatoms::HeavyNeighbourCount;
 using snatoms::HydrogenCount;
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "an ester of this inorganic acid";
 
 bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53; }
 
@@ -232,7 +233,7 @@ std::string GroupName(SNNamedObject& root, const vrMolecule& mol, int start, con
     std::unique_ptr<SNParentSubstituent> group(
         SNParentHydride::BuildSubstituentFromAtom(&root, start, barrier, SNFindBond(mol, from, start)));
     if (!group)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     const std::string name = group->GetStructureName();
     if (compound) {
         const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(group.get());
@@ -290,7 +291,7 @@ bool NameThiophosphateOrTriamide(const vrMolecule& mol, std::string& name)
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     vrSet acid;
     acid.SetMem(centre);
     acid += vrAlpha_AA(mol, centre);
@@ -303,20 +304,20 @@ bool NameThiophosphateOrTriamide(const vrMolecule& mol, std::string& name)
             if (const int y = vrAatch(mol, link, k); y != centre && ElementOf(mol, y) != 1)
                 carbon = SNBondOrder(mol, vrBatch(mol, link, k)) == 1 && ElementOf(mol, y) == 6 ? y : -2;
         if (carbon < 0)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         const vrSet group = vrPath_AA(mol, carbon, acid);
         if (group.Intersects(covered) || !IsPlainGroup(mol, group))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         covered += group;
         bool compound = false;
         const std::string word = GroupName(root, mol, carbon, acid, link, &compound);
         words.emplace_back(word, compound);
     }
     if (covered.Count() != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     if (triamide) {
         if (words[1].first != words[0].first || words[2].first != words[0].first)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         const auto& [word, compound] = words[0];
         const std::string multiplied = compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(3) + Enclosed(word)
                                                                     : GetMultiplicityPrefix(3, false) + word;
@@ -556,7 +557,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 1 && centre.esterOxygens.size() != 2)
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
 
     vrSet acid;
     acid.SetMem(centre.atom);
@@ -579,7 +580,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         const vrSet& atoms = adj.GetAtomsInFrag(f);
         if (atoms.IsMem(centre.atom)) {
             if (adj.GetStoichiometryOfFrag(f) > 1)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             continue;
         }
         const int a = atoms.NextMem(-1);
@@ -587,14 +588,14 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         const int copies = count > 1 ? static_cast<int>(count) : 1;
         const char* word = atoms.Count() == 1 ? SNLoneCationWord(mol, a) : nullptr;
         if (!word || copies != (count > 1 ? count : 1) || copies > 3)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         for (int i = 0; i < copies; ++i)
             cations.emplace_back(word);
         positive += copies;
         covered += atoms;
     }
     if (positive != centre.anionic)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
 
     SNNamedObject root(mol, &mol, nullptr);
     covered += acid;
@@ -606,7 +607,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
                 carbon = vrAatch(mol, o, k);
         const vrSet group = vrPath_AA(mol, carbon, acid);
         if (group.Intersects(covered) || !IsPlainGroup(mol, group))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         covered += group;
         esters.push_back(GroupName(root, mol, carbon, acid, o));
     }
@@ -617,7 +618,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     if (centre.carbon >= 0) {
         const vrSet group = vrPath_AA(mol, centre.carbon, acid);
         if (group.Intersects(covered) || !IsPlainGroup(mol, group))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         covered += group;
         bool compound = false;
         const std::string word = GroupName(root, mol, centre.carbon, acid, centre.atom, &compound);
@@ -628,7 +629,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             const vrSet more = vrPath_AA(mol, c, acid);
             if (more.Intersects(covered) || !IsPlainGroup(mol, more) ||
                 GroupName(root, mol, c, acid, centre.atom) != word)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             covered += more;
         }
         if (!centre.moreCarbons.empty()) {
@@ -643,10 +644,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             if (x == centre.atom || ElementOf(mol, x) == 1)
                 continue;
             if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, centre.nitrogen, k)) != 1)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             const vrSet group = vrPath_AA(mol, x, acid);
             if (group.Intersects(covered) || !IsPlainGroup(mol, group))
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             covered += group;
             bool compound = false;
             const std::string word = GroupName(root, mol, x, acid, centre.nitrogen, &compound);
@@ -671,7 +672,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     }
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
 
     const int e = ElementOf(mol, centre.atom);
     const bool lower = (e == 16 || e == 15) && centre.oxo == (e == 16 ? 1 : 0);

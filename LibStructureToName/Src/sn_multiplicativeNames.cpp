@@ -13,6 +13,7 @@
 #include "sn_atomHelpers.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -250,7 +251,10 @@ bool MethyleneEnds(const vrMolecule& mol, const MultipliedLayout& layout)
 // Carbons, halogens and ether oxygens between carbons, or a sulfur group alone or between two
 // methylene groups: nothing in the linking group can be a principal group, which would make it
 // the parent.
-bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout)
+// Whether the linking group holds no characteristic group but, where `junior` is given, hydroxy,
+// oxo and amino groups on its carbons: they are its prefixes as long as the units carry a group
+// senior to each, and `junior` becomes the most senior of their kinds (else it stays as it was).
+bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, int* junior = nullptr)
 {
     const vrSet& linker = layout.linker;
     if (linker.Count() == 1 && ElementOf(mol, linker.NextMem(-1)) == 8)
@@ -272,6 +276,22 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout)
         const int element = ElementOf(mol, a);
         if (element == 6 || IsHalogenElement(element))
             continue;
+        if (junior && (element == 8 || element == 7) && vrNatch(mol, a) == 1 && mol.GetAtom(a)->GetCharge() == 0 &&
+            ElementOf(mol, vrAatch(mol, a, 0)) == 6) {
+            const int order = SNBondOrder(mol, vrBatch(mol, a, 0));
+            const int valence = vrValence(mol, a);
+            int kind = 0;
+            if (element == 8 && order == 1 && valence == 2)
+                kind = baseTypeAlcohol;
+            else if (element == 8 && order == 2 && valence == 2)
+                kind = baseTypeKetone;
+            else if (element == 7 && order == 1 && valence == 3)
+                kind = baseTypeAmine;
+            if (kind != 0) {
+                *junior = std::min(*junior, kind);
+                continue;
+            }
+        }
         if (element != 8 || vrNatch(mol, a) != 2 || vrValence(mol, a) != 2)
             return false;
         for (int i = 0; i < vrNatch(mol, a); ++i)
@@ -375,6 +395,11 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     bool substituted = false;
     if (!NameCarbonGroup(mol, layout.linkAtoms[0], layout.unitAtoms[0], units, count, text, substituted))
         return false;
+    // A lone carbon with its oxo group is the "carbonyl" link.
+    if (text == "oxomethylene") {
+        linkerName = "carbonyl";
+        return true;
+    }
     linkerName = substituted || text.find_first_of("-0123456789()") != std::string::npos ? Enclosed(text) : text;
     return true;
 }
@@ -455,8 +480,9 @@ std::string Enclosed(const std::string& text)
 // The multiplied unit's name without the marker, the linked atom's locant and whether the unit
 // carries prefixes; false where the copy cannot stand for the multiplied parent.
 bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord, std::string& unitName,
-              std::string& locant, bool& substituted, int& baseType, int& primeStep)
+              std::string& locant, bool& substituted, int& baseType, int& primeStep, int& principalKind)
 {
+    principalKind = baseTypeNone;
     SNNamedObject plain(unit, &unit, nullptr);
     SNRefuseUnsupported(plain);
     if (SNHasStereoDescriptors(plain))
@@ -497,6 +523,8 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
         heteroatoms = heteroatoms || ElementOf(unit, a) != 6;
     const SNPrincipalGroup* group = plainParent.GetPrincipalGroup();
+    if (const auto* functional = dynamic_cast<const SNFunctionalGroup*>(group))
+        principalKind = functional->GetBaseType();
     bool groupOnLink = true;
     if (group)
         for (int m = 0; m < group->GetNumMatches(); ++m)
@@ -591,12 +619,39 @@ bool UnitTakesBis(const std::string& unitName, int baseType)
     return true;
 }
 
+// A quick test before the unit is named: whether it holds an atom of a group that could outrank
+// the link's groups of kind `junior` (an oxo or cyano carbon, an oxo sulfur or phosphorus, and
+// below the alcohols a hydroxy oxygen).
+bool MayHoldSeniorGroup(const vrMolecule& mol, const vrSet& piece, int junior)
+{
+    for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (e != 6 && e != 16 && e != 15 && e != 8)
+            continue;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if ((e == 6 && order == 2 && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16)) ||
+                (e == 6 && order == 3 && ElementOf(mol, x) == 7) ||
+                ((e == 16 || e == 15) && order == 2 && ElementOf(mol, x) == 8))
+                return true;
+        }
+        if (e == 8 && junior > baseTypeAlcohol && vrNatch(mol, a) == 1 && vrValence(mol, a) == 2 &&
+            mol.GetAtom(a)->GetCharge() == 0)
+            return true;
+    }
+    return false;
+}
+
 bool NameMultiplied(const vrMolecule& mol, std::string& name)
 {
     MultipliedLayout layout;
-    if (!FindLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout))
+    int junior = baseTypeNone;
+    if (!FindLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
         return false;
     const size_t count = layout.pieces.size();
+    if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior))
+        return false;
     // The units must be identical with their groups and the place of the link.
     const int marker = MarkerElement(mol, layout.pieces[0]);
     if (marker == 0)
@@ -612,9 +667,13 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name)
     const int linked = molToCopy[static_cast<size_t>(layout.unitAtoms[0])];
     std::string unitName, locant;
     bool substituted = false;
-    int baseType = 0, primeStep = 1;
-    if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType,
-                  primeStep))
+    int baseType = 0, primeStep = 1, principalKind = baseTypeNone;
+    if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType, primeStep,
+                  principalKind))
+        return false;
+    // A group on the linking group is its prefix only beside a senior group on the units
+    // ("4,4',4''-(hydroxymethanetriyl)tribenzonitrile"); otherwise that group makes the parent.
+    if (junior != baseTypeNone && principalKind >= junior)
         return false;
 
     std::string linkerName, stereo;

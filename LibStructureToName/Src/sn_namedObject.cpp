@@ -16,6 +16,7 @@
 #include "sn_text.h"
 #include "sn_trivialnames.h"
 
+#include "qkPeriodicTable.h"
 #include "qkTimer.h"
 #include "vrAtom.h"
 #include "vrBond.h"
@@ -284,7 +285,8 @@ CandidateRank RankCandidate(const SNParentHydride& parent, int attachment)
     return rank;
 }
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "this combination of parent and groups";
 
 }  // namespace
 
@@ -410,14 +412,126 @@ int SNNamedObject::GetSubstituentCount(bool recursive) const
 
 bool SNNamedObject::TakesTrivialNames() const { return true; }
 
+namespace {
+
+// The names of a few molecules of two atoms joined by one bond: the elements themselves
+// (dichlorine, dioxygen), interchalcogen and interhalogen compounds, the peroxides and nitrosyl
+// hydride; "" for any other.
+std::string TwoAtomTrivialName(const vrMolecule& mol)
+{
+    if (mol.GetNB() != 1)
+        return {};
+    const int order = SNBondOrder(mol, 0);
+    const bool swap = mol.GetAtom(1)->GetElement() < mol.GetAtom(0)->GetElement();
+    const int l = swap ? 1 : 0, h = 1 - l;
+    const int eL = mol.GetAtom(l)->GetElement(), eH = mol.GetAtom(h)->GetElement();
+    const int qL = mol.GetAtom(l)->GetCharge(), qH = mol.GetAtom(h)->GetCharge();
+    const int hL = snatoms::HydrogenCount(mol, l), hH = snatoms::HydrogenCount(mol, h);
+    const bool neutral = qL == 0 && qH == 0;
+    const bool bare = hL == 0 && hH == 0;
+    const bool chalcogens = IsChalcogenElement(eL) && IsChalcogenElement(eH);
+    const bool halogens = IsHalogenElement(eL) && IsHalogenElement(eH);
+    if ((chalcogens || halogens) && neutral && eL == eH && bare &&
+        ((order == 1 && halogens) || (order == 2 && chalcogens)))
+        return "di" + GetElementName(eH);
+    if (chalcogens && neutral && eL != eH && bare && order == 2) {
+        const std::string& kind = GetChalcogenFunctionalClassName(eL);
+        const bool vowel = !kind.empty() && std::strchr("aeiouAEIOU", kind[0]) != nullptr;
+        return GetElementName(eH) + " " + (vowel ? "mon" : "mono") + kind;
+    }
+    if (halogens && neutral && order == 1 && bare && eL != eH)
+        return GetElementName(eH) + " " + GetHalogenFunctionalClassName(eL);
+    if (order == 1 && eL == 8 && eH == 8) {
+        if (neutral && hL == 1 && hH == 1)
+            return "hydrogen peroxide";
+        if ((qL == -1 && hL == 0 && qH == 0 && hH == 1) || (qH == -1 && hH == 0 && qL == 0 && hL == 1))
+            return "hydroperoxide";
+        if (qL == -1 && qH == -1 && bare)
+            return "peroxide";
+    }
+    if (order == 1 && eL == 1 && eH == 1 && neutral && bare)
+        return "dihydrogen";
+    if (order == 2 && eL == 7 && IsChalcogenElement(eH) && neutral && hL == 1 && hH == 0)
+        return GetChalcogenBaseName(eH) + "nitrosyl hydride";
+    return {};
+}
+
+// The names of a few molecules of three atoms in a chain: the fulminates, hydrogen azide and the
+// azide ion, ozone; "" for any other. A cyanamide drawn as an anion throws 1013.
+std::string ThreeAtomTrivialName(const vrMolecule& mol)
+{
+    if (mol.GetNB() != 2)
+        return {};
+    const int t = vrNatch(mol, 0) == 2 ? 1 : 0;
+    if (vrNatch(mol, t) != 1)
+        return {};
+    const int m = vrAatch(mol, t, 0);
+    if (vrNatch(mol, m) != 2)
+        return {};
+    const int u = vrAatch(mol, m, vrAatch(mol, m, 0) == t ? 1 : 0);
+    auto element = [&](int a) { return mol.GetAtom(a)->GetElement(); };
+    auto charge = [&](int a) { return mol.GetAtom(a)->GetCharge(); };
+    const bool swap = element(u) < element(t) || (element(u) == element(t) && charge(u) < charge(t));
+    const int t1 = swap ? u : t, t2 = swap ? t : u;
+    const int q1 = charge(t1), q2 = charge(t2), qM = charge(m);
+    const int h1 = snatoms::HydrogenCount(mol, t1), h2 = snatoms::HydrogenCount(mol, t2);
+    const int x = SNBondOrder(mol, SNFindBond(mol, t1, m)), w = SNBondOrder(mol, SNFindBond(mol, m, t2));
+    const int e1 = element(t1), eM = element(m), e2 = element(t2);
+    if (e1 == 6 && eM == 7 && IsChalcogenElement(e2) && q1 == -1 && qM == 1 && x == 3 && w == 1) {
+        if (q2 == -1 && h2 == 0)
+            return GetChalcogenBaseName(e2) + "fulminate";
+        if (q2 == 0 && h2 == 1)
+            return GetChalcogenBaseName(e2) + "fulminic acid";
+    }
+    if (e1 == 7 && eM == 7 && e2 == 7 && qM == 1 && x == 2 && w == 2) {
+        if (q1 == -1 && q2 == -1)
+            return "azide";
+        if ((q1 == -1 && q2 == 0 && h2 == 1) || (q1 == 0 && h1 == 1 && q2 == -1))
+            return "hydrogen azide";
+    }
+    if (e1 == 8 && eM == 8 && e2 == 8 && q1 == -1 && qM == 1 && q2 == 0 && x == 1 && w == 2)
+        return "ozone";
+    if (e1 == 7 && eM == 6 && e2 == 7 && qM == 0 && ((q1 < 0 && q2 <= 0) || (q2 < 0 && q1 <= 0)) &&
+        ((x == 3 && w == 1) || (x == 1 && w == 3)))
+        ThrowSNException(1013);
+    return {};
+}
+
+}  // namespace
+
 std::string SNNamedObject::GetSimpleTrivialName() const
 {
-    // One carbon carrying three halogens of one element and a hydrogen: the haloforms.
     const vrMolecule& mol = m_ownMolecule;
-    if (IsSubstituent() || mol.GetNA() != 4)
+    if (IsSubstituent())
         return {};
-    int carbon = -1;
-    int halogen = 0;
+    if (mol.GetNA() == 1) {
+        const int element = mol.GetAtom(0)->GetElement();
+        const int charge = mol.GetAtom(0)->GetCharge();
+        const int hydrogens = snatoms::HydrogenCount(mol, 0);
+        if (charge > 0)
+            return element == 1 && hydrogens == 0 ? "hydrogen cation" : "";
+        if (hydrogens == 1 && charge == 0 && element == 1)
+            return "dihydrogen";
+        if (hydrogens == 1 && charge == 0 && IsHalogenElement(element) && element != 85)
+            return "hydrogen " + GetHalogenFunctionalClassName(element);
+        if (hydrogens == 2 && element == 8)
+            return "water";
+        if (hydrogens == 2 && (element == 16 || element == 34 || element == 52 || element == 84))
+            return "hydrogen " + GetChalcogenFunctionalClassName(element);
+        // The whole-molecule form of azane.
+        if (hydrogens == 3 && charge == 0 && element == 7)
+            return "ammonia";
+        return {};
+    }
+    if (mol.GetNA() == 2)
+        return TwoAtomTrivialName(mol);
+    if (mol.GetNA() == 3)
+        return ThreeAtomTrivialName(mol);
+    // One carbon with halogens of one element on single bonds: three make the haloforms, two
+    // chlorines beside a doubly bonded chalcogen phosgene and its analogues.
+    if (mol.GetNA() != 4)
+        return {};
+    int carbon = -1, halogen = 0, halogens = 0, chalcogen = -1;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int element = mol.GetAtom(a)->GetElement();
         if (element == 6) {
@@ -426,16 +540,27 @@ std::string SNNamedObject::GetSimpleTrivialName() const
             carbon = a;
         } else if (IsHalogenElement(element) && (halogen == 0 || halogen == element)) {
             halogen = element;
+            ++halogens;
+        } else if (element == 8 || element == 16 || element == 34 || element == 52) {
+            if (chalcogen >= 0)
+                return {};
+            chalcogen = a;
         } else {
             return {};
         }
     }
-    if (carbon < 0 || halogen == 0 || halogen == 85 || vrNatch(mol, carbon) != 3)
+    if (carbon < 0 || halogen == 0 || halogen == 85)
         return {};
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (a != carbon && SNBondOrder(mol, SNFindBond(mol, carbon, a)) != 1)
+        if (a != carbon && a != chalcogen &&
+            (SNFindBond(mol, carbon, a) < 0 || SNBondOrder(mol, SNFindBond(mol, carbon, a)) != 1))
             return {};
-    return GetHalogenSubstitutionName(halogen) + "form";
+    if (halogens == 3 && chalcogen < 0)
+        return GetHalogenSubstitutionName(halogen) + "form";
+    if (halogens == 2 && halogen == 17 && chalcogen >= 0 && SNFindBond(mol, carbon, chalcogen) >= 0 &&
+        SNBondOrder(mol, SNFindBond(mol, carbon, chalcogen)) == 2)
+        return GetChalcogenBaseName(mol.GetAtom(chalcogen)->GetElement()) + "phosgene";
+    return {};
 }
 
 std::string SNNamedObject::FindWholeTrivialName() const
@@ -568,7 +693,7 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
                 // A fused system says why it has no name (a triple bond, cumulated bonds).
                 if (kind == baseTypeFusedRing)
                     SNRefuseUnnamedFusedBlock(mol, atoms);
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             }
         }
         bool spiro = false;
@@ -584,7 +709,7 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
             polycyclic.erase(polycyclic.begin() + static_cast<std::ptrdiff_t>(i));
         }
         if (spiro && several)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         monocycles.push_back(atoms);
         polycyclic.push_back(several);
     }
@@ -674,7 +799,7 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
             if (bestPattern.empty())
                 bestPattern = marked(bestAtoms);
             if (marked(atoms) == bestPattern)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported("alike ring units that call for a multiplicative name");
         }
     }
     return best.release();
@@ -705,7 +830,7 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     if (const std::vector<vrSet> heterochains = GetSeniorHeterochains(mol); !heterochains.empty())
         return ChooseAmong(heterochains, -1, false);
     if (CarbonAtoms(mol).Count() == 0)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     if (SNParentHydride* carrier = ChoosePrincipalParent())
         return carrier;
     // Rings are senior to chains.
@@ -755,20 +880,20 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         std::string a, b, c;
         std::string phane = parent.GetName(retained, unsaturated, a, b, c);
         if (IsSubstituent() || phane.empty())
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         std::string ending;
         if (unsaturated) {
             // The final "e" goes before a vowel: "...cyclohexaphan-2-ene", "...phane-2,5-diene".
             ending = GetUnsaturationEnding(phane, open, close);
             if (ending.empty())
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
         }
         m_baseName = parent.GetDehydroPrefix() + phane + ending;
         return m_baseName;
     }
     if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain && !fused &&
         !bridged)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
 
     std::string stem, stemPrefix, ending, bondingSuffix;
     bool endingFlag = true;
@@ -792,10 +917,10 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         if (IsBenzene() || parent.IsBenzeneAssembly()) {
             endingFlag = false;
             if (parent.IsBenzeneAssembly())
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             if (IsSubstituent()) {
                 if (GetActualFreeValencesCount() != 1)
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
                 stem = "phenyl";
             } else {
                 stem = "benzene";
@@ -1015,7 +1140,7 @@ std::string SNNamedObject::GetNamePrefix()
     std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
     parent.LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
     if (!bridging.empty() || !outFront.empty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     std::string prefix, forwardLocants, forwardMultipliers;
     bool first = true;
     NameOrderedSubstituentGroup(ordinary, prefix, forwardLocants, forwardMultipliers, first);
@@ -1186,8 +1311,10 @@ void RefuseUnsupported(SNNamedObject& root)
 {
     const vrMolecule& mol = root.GetMolecule();
     // Several components, counted ones and polymer brackets take whole-molecule name forms.
-    if (mol.GetNA() == 0 || !mol.GetProperties().empty())
-        ThrowSNException(kUnsupported);
+    if (mol.GetNA() == 0)
+        ThrowSNUnsupported("an empty structure");
+    if (!mol.GetProperties().empty())
+        ThrowSNUnsupported("counted or repeated units in this form");
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
@@ -1201,18 +1328,32 @@ void RefuseUnsupported(SNNamedObject& root)
         // The terminal carbon of an isocyano group, judged with its nitrogen below.
         const bool isocyanoCarbon = element == 6 && atom->GetCharge() == -1 && valence == 3 && vrNatch(mol, a) == 1 &&
             mol.GetAtom(vrAatch(mol, a, 0))->GetElement() == 7 && mol.GetAtom(vrAatch(mol, a, 0))->GetCharge() == 1;
-        if ((element != 6 && !IsHalogenAtom(element) && !ringHeteroatom && !groupAtom) ||
-            (atom->GetCharge() != 0 && !groupAtom && !ringCation && !isocyanoCarbon) || atom->GetMassNumber() != 0 ||
-            atom->GetRadical() != 0)
-            ThrowSNException(kUnsupported);
+        if (element != 6 && !IsHalogenAtom(element) && !ringHeteroatom && !groupAtom) {
+            // A metal on carbon is an organometallic compound; other elements are named only
+            // where a road above knows their groups.
+            if (qk::qkPeriodicTable::IsMetal(element)) {
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (mol.GetAtom(vrAatch(mol, a, k))->GetElement() == 6)
+                        ThrowSNException(1039);
+                ThrowSNUnsupported(GetElementName(element) + " bound in this way");
+            }
+            ThrowSNUnsupported(GetElementName(element) +
+                               (vrIsAtomInRing(mol, a) ? " in this ring" : " in this chain or group"));
+        }
+        if (atom->GetCharge() != 0 && !groupAtom && !ringCation && !isocyanoCarbon)
+            ThrowSNUnsupported("a charged " + GetElementName(element) + " atom in this position");
+        if (atom->GetMassNumber() != 0)
+            ThrowSNUnsupported("an isotope label in this position");
+        if (atom->GetRadical() != 0)
+            ThrowSNException(1053);
         if ((element == 6 && valence != 4 && !isocyanoCarbon) || (IsHalogenAtom(element) && valence != 1) ||
             (ringHeteroatom && !ringCation && valence != GetHeteroatomStandardBondingNumber(element)))
-            ThrowSNException(kUnsupported);
+            ThrowSNException(1036);
     }
     // Oxygen, nitrogen and sulfur only in the characteristic groups that are named.
     SNRefuseUnnamedGroups(mol);
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported("several components in this combination");
 }
 
 }  // namespace
@@ -1227,7 +1368,7 @@ void RefuseCationsOutsideParent(SNNamedObject& root)
     const vrSet covered = parent.GetChainAtoms() + parent.GetAllPrincipalAtoms();
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() > 0 && !covered.IsMem(a) && !SNInChargeSeparatedGroup(mol, a))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
 }
 
 void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
@@ -1251,6 +1392,17 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             root.MakePlainText(attempt.name);
         return attempt;
     }
+    // A lone atom with its hydrogens (water, hydrogen sulfide, ammonia) and a few molecules of two
+    // to four atoms (hydrogen peroxide, ozone, hydrogen azide, chloroform) have names of their own.
+    if (prepared.GetNA() <= 4 && prepared.GetProperties().empty() && Options().useTrivialNames) {
+        if (std::string simple = root.GetSimpleTrivialName(); !simple.empty()) {
+            for (int a = 0; a < prepared.GetNA(); ++a)
+                if (prepared.GetAtom(a)->GetMassNumber() != 0)
+                    ThrowSNException(1033);
+            attempt.name = std::move(simple);
+            return checked();
+        }
+    }
     // Oximes carry their own C=N descriptors over to the name of the carbonyl compound.
     if (SNNameOxime(prepared, attempt.name))
         return checked();
@@ -1260,13 +1412,14 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     // The derivative names come from changed copies, whose descriptors may differ from the
     // molecule's: they are named only without stereo.
     auto roadsBeforeAcidDerivatives = [](const vrMolecule& mol, std::string& name) {
-        return SNNameSimpleSalt(mol, name) || SNNameCarbamate(mol, name) || SNNameThiocarbamate(mol, name) ||
-            SNNameCarbonAmideParent(mol, name) || SNNameSulfurAcid(mol, name) || SNNameThiol(mol, name) ||
-            SNNameInorganicEster(mol, name) || SNNameRingSulfurOxide(mol, name) || SNNameRingNitrogenOxide(mol, name) ||
-            SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
-            SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) ||
-            SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) || SNNameHydrazine(mol, name) ||
-            SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) || SNNameDiazene(mol, name) ||
+        return SNNameSimpleSalt(mol, name) || SNNamePeroxide(mol, name) || SNNameCarbamate(mol, name) ||
+            SNNameThiocarbamate(mol, name) || SNNameCarbonAmideParent(mol, name) || SNNameSulfurAcid(mol, name) ||
+            SNNameThiol(mol, name) || SNNameInorganicEster(mol, name) || SNNameRingSulfurOxide(mol, name) ||
+            SNNameRingNitrogenOxide(mol, name) || SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) ||
+            SNNameAcyloxyAcid(mol, name) || SNNameSulfinylOrSulfonylHydride(mol, name) ||
+            SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) || SNNameHydrazide(mol, name) ||
+            SNNameCarbodiimide(mol, name) || SNNameHydrazine(mol, name) || SNNameHydroxylamine(mol, name) ||
+            SNNameTriazene(mol, name) || SNNameDiazene(mol, name) || SNNameAzoxy(mol, name) ||
             SNNameInnerSalt(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
@@ -1324,7 +1477,7 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         }
     }
     if (tie)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     return attempt;
 }
 

@@ -23,7 +23,8 @@
 
 namespace {
 
-const char* const kTooComplex = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kTooComplex = "a bridged fused ring system of this kind";
 
 using Bridge = SNParentHydrideBridgedFusedRing::BFRS_BRIDGE;
 using Candidate = SNParentHydrideBridgedFusedRing::FRS_AND_BRIDGES;
@@ -248,7 +249,7 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
             info->RemoveCompositeRings();
     }
     if (rings.size() > 16)
-        ThrowSNException(kTooComplex);
+        ThrowSNUnsupported(kTooComplex);
     vrSet blockAtoms, blockBonds;
     for (const auto& ring : rings) {
         blockAtoms += ring.atoms;
@@ -529,7 +530,7 @@ std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) c
         const vrSet attached = vrAlpha_BA(mol, f.attachmentBonds) & f.atoms;
         if (!(f.kind & kOneRing) || f.atoms.Count() != 6 || (f.atoms - heteroatoms).Count() != 6 || doubles != 3 ||
             attached.Count() != 2 || f.attachmentBonds.Count() != 2)
-            ThrowSNException(kTooComplex);
+            ThrowSNUnsupported(kTooComplex);
         const std::vector<int> ring = RingCycle(mol, f.atoms, attached.NextMem(-1));
         const int other = attached.NextMem(attached.NextMem(-1));
         const int at = static_cast<int>(std::find(ring.begin(), ring.end(), other) - ring.begin());
@@ -545,7 +546,7 @@ std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) c
         static const char* const stems[] = {"",    "meth", "eth", "prop", "but", "pent",
                                             "hex", "hept", "oct", "non",  "dec"};
         if (n > 10)
-            ThrowSNException(kTooComplex);
+            ThrowSNUnsupported(kTooComplex);
         if (multiple == 0)
             return std::string(stems[n]) + "ane";
         // The chain in order, to place its multiple bonds.
@@ -603,7 +604,7 @@ std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) c
     if (multiple > 0) {
         if (element == 7 && n == 2)
             return "azo";
-        ThrowSNException(kTooComplex);
+        ThrowSNUnsupported(kTooComplex);
     }
     const std::string count = n > 1 ? GetMultiplicityPrefix(n, false) : std::string();
     switch (element) {
@@ -622,7 +623,7 @@ std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) c
     default:
         break;
     }
-    ThrowSNException(kTooComplex);
+    ThrowSNUnsupported(kTooComplex);
 }
 
 void SNParentHydrideBridgedFusedRing::MakeCorrectBridgeName(const Bridge& f, const std::string& given, bool hetero,

@@ -18,7 +18,8 @@
 
 namespace {
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "this set of principal characteristic groups";
 
 bool StartsWithVowel(const std::string& text) { return !text.empty() && std::strchr("AEIOUaeiou", text[0]) != nullptr; }
 
@@ -130,7 +131,7 @@ void SNNamedObject::RefuseAddedHydrogen(const SNFunctionalGroup& group) const
                 if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent);
                     fused && (fused->GetIndicatedHydrogenAtom() == a || !fused->GetHydroAtoms().IsMem(a)))
                     continue;
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             }
     }
 }
@@ -205,7 +206,7 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
             return m.firstAtom >= 0 && vrIsAtomInRing(m_ownMolecule, m.firstAtom);
         });
     if (!IsNamedKind(kind) && !ringCations)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     m_principalKind = kind;
     m_principalMatches = matches;
 
@@ -253,7 +254,7 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     for (const Candidate& c : candidates)
         most = std::max(most, c.groups);
     if (most == 0)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     const bool ringCarries = std::any_of(candidates.begin(), candidates.end(),
                                          [&](const Candidate& c) { return c.ring && c.groups == most; });
     int longest = 0;
@@ -342,7 +343,7 @@ SNLocant SNNamedObject::GetGroupAtomLocant(int atom) const
 {
     const int element = m_ownMolecule.GetAtom(atom)->GetElement();
     if (element != 7)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     // An amine nitrogen: its substituents are cited as N-methyl, N,N-dimethyl; with several
     // amine nitrogens each takes the locant of its parent atom as a superscript
     // ("N<sup>4</sup>-phenyl...-4,6-diamine").
@@ -354,10 +355,10 @@ SNLocant SNNamedObject::GetGroupAtomLocant(int atom) const
                 const int carrier = group->GetMatchParentAtom(static_cast<int>(m));
                 const std::string locant = carrier >= 0 ? parent.GetAtomLocant(carrier).Get() : std::string();
                 if (locant.empty())
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
                 return SNLocant(-1, "<i>N</i><sup>" + locant + "</sup>");
             }
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     }
     return SNLocant(-1, "<i>N</i>");
 }
@@ -382,7 +383,7 @@ std::string SNNamedObject::GetPrincipalBaseName()
         std::string ionLocants;
         const std::string ending = ion->GetName(*this, ionLocants);
         if (ending.empty())
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         return JoinSuffix(GetHydrideBaseName("-", "-"), ionLocants.empty() ? "" : "-" + ionLocants + "-", ending,
                           parent.IsRingAssembly());
     }
@@ -425,7 +426,7 @@ std::string SNNamedObject::GetPrincipalBaseName()
         if (added.Count() > 0 &&
             (locantText.empty() || (m_principalKind != baseTypeKetone && m_principalKind != baseTypeImine) ||
              ketoneAtoms.Count() != added.Count()))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     }
     if (added.Count() > 0) {
         // The added hydrogen follows the suffix locants, in ascending order: "-2,4(1H,3H)-".

@@ -6,6 +6,7 @@
 #include "sn_exception.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
+#include "sn_principalGroup.h"
 #include "sn_structutils.h"
 #include "vrAtom.h"
 #include "vrBond.h"
@@ -13,13 +14,15 @@
 #include "vrRingInfo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "a ring assembly that is branched, closed or of unlike rings";
 
 // The component name of a monocycle that assemblies of it are named from, empty when such
 // assemblies are not named here (rings with indicated hydrogen, partly hydrogenated rings,
@@ -49,14 +52,64 @@ std::string ComponentName(const vrMolecule& mol, const vrSet& ring)
     if (hetero == 0 && size == 6 && doubles == 3)
         return "phenyl";
     if (hetero == 0 && doubles == 0 && size >= 3)
-        return "cyclo" + (size == 4 ? std::string("buta") : GetMultiplicityPrefix(size, false)) + "ne";
+        return "cyclo" +
+            (size == 3       ? std::string("propa")
+                 : size == 4 ? std::string("buta")
+                             : GetMultiplicityPrefix(size, false)) +
+            "ne";
+    // Saturated rings of three to six members with one O, S or N: their Hantzsch-Widman names,
+    // numbered from the heteroatom.
+    if (hetero == 1 && doubles == 0 && size >= 3 && size <= 6) {
+        static const char* const kNames[3][4] = {{"oxirane", "oxetane", "oxolane", "oxane"},
+                                                 {"thiirane", "thietane", "thiolane", "thiane"},
+                                                 {"aziridine", "azetidine", "pyrrolidine", "piperidine"}};
+        const int row = element == 8 ? 0 : element == 16 ? 1 : element == 7 ? 2 : -1;
+        if (row >= 0)
+            return kNames[row][size - 3];
+    }
     if (hetero == 1 && size == 6 && doubles == 3 && element == 7)
         return "pyridine";
     if (hetero == 1 && size == 5 && doubles == 2 && element == 16)
         return "thiophene";
     if (hetero == 1 && size == 5 && doubles == 2 && element == 8)
         return "furan";
+    // Other five- and six-membered rings with two or three heteroatoms (pyrimidine, 1,3-thiazole,
+    // 1,3-dioxolane) take the name the engine gives the ring alone, as long as it needs no
+    // indicated or added hydrogen: the assembly numbers each ring as that name does.
+    if (hetero >= 2 && hetero <= 3 && (size == 5 || size == 6)) {
+        std::string name;
+        try {
+            name = SNNameCopy(*SNChangedCopy(mol, ring), true);
+        } catch (const SNException&) {
+            return {};
+        }
+        for (const char c : name)
+            if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+                  c == ',' || c == '-'))
+                return {};
+        if (name.empty() || name.find("hydro") != std::string::npos)
+            return {};
+        return name;
+    }
     return {};
+}
+
+// A cheap key of a ring: its size, elements and multiple bonds; rings with different keys never
+// form one assembly, so only rings that share a key with a bonded ring are named.
+std::string RingKey(const vrMolecule& mol, const vrSet& ring)
+{
+    std::string key = std::to_string(ring.Count()) + ":";
+    std::vector<int> elements;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        elements.push_back(mol.GetAtom(a)->GetElement());
+    std::sort(elements.begin(), elements.end());
+    for (const int e : elements)
+        key += std::to_string(e) + ",";
+    int doubles = 0;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (ring.IsMem(mol.GetBond(b)->GetAtom1()) && ring.IsMem(mol.GetBond(b)->GetAtom2()) && SNBondOrder(mol, b) > 1)
+            ++doubles;
+    return key + std::to_string(doubles);
 }
 
 }  // namespace
@@ -65,9 +118,16 @@ std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, cons
 {
     // Rings of one component name joined by single bonds, each pair by one bond, in a chain.
     const size_t n = rings.size();
-    std::vector<std::string> names(n);
+    std::vector<std::string> keys(n), names(n);
     for (size_t i = 0; i < n; ++i)
-        names[i] = ComponentName(mol, rings[i]);
+        keys[i] = RingKey(mol, rings[i]);
+    for (size_t i = 0; i < n; ++i) {
+        bool partner = false;
+        for (size_t j = 0; j < n && !partner; ++j)
+            partner = j != i && keys[j] == keys[i] && vrAlpha_AA(mol, rings[i]).Intersects(rings[j]);
+        if (partner)
+            names[i] = ComponentName(mol, rings[i]);
+    }
     std::vector<std::vector<size_t>> joined(n);
     for (size_t i = 0; i < n; ++i)
         for (size_t j = i + 1; j < n; ++j) {
@@ -105,7 +165,7 @@ std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, cons
         }
         // A branched assembly or a closed loop of rings needs other name forms.
         if (group.size() > 1 && (!chain || group.size() > 13))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         vrSet atoms;
         for (size_t k : group)
             atoms += rings[k];
@@ -123,7 +183,7 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     const int count = blocks.Count();
     const std::string component = ComponentName(mol, rings->GetRBlocksAtoms(blocks.NextMem(-1)));
     if (component.empty() || count < 2)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     // The junction locants, paired across each joining bond: 1,1' and 1,1':4',1''.
     std::vector<std::pair<SNLocant, int>> junctions;
     const vrSet& atoms = parent.GetChainAtoms();
@@ -156,6 +216,9 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
         stem.pop_back();
     // "bi(cyclohexane)": the parentheses keep "bicyclo" from being read as a von Baeyer prefix.
     if (stem.rfind("cyclo", 0) == 0 && multiplier == "bi")
+        stem = "(" + stem + ")";
+    // A component with its own locants is enclosed: "4,4'-bi(1,3-dioxolane)".
+    if (std::isdigit(static_cast<unsigned char>(stem[0])))
         stem = "(" + stem + ")";
     const std::string assembly = locants + "-" + multiplier + stem;
     if (!substituent) {

@@ -22,7 +22,8 @@ namespace {
 using snatoms::ElementOf;
 using snatoms::HeavyNeighbourCount;
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "a ring N-oxide or S-oxide in this arrangement";
 
 // The ring system of a ring atom: the atoms it reaches through ring bonds.
 vrSet RingSystemOf(const vrMolecule& mol, int start)
@@ -66,7 +67,7 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
         if (oxo.Count() == 0)
             continue;
         if (sulfur >= 0)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         sulfur = a;
         oxygens = oxo;
     }
@@ -76,10 +77,10 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     // aromatic bonds at the sulfur would need other forms.
     if (ringSulfurs != 1 || mol.GetAtom(sulfur)->GetCharge() != 0 || vrNatch(mol, sulfur) != 2 + oxygens.Count() ||
         mol.HasNonStoichiometryMoleculeProperty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     for (int k = 0; k < vrNatch(mol, sulfur); ++k)
         if (!oxygens.IsMem(vrAatch(mol, sulfur, k)) && SNBondOrder(mol, vrBatch(mol, sulfur, k)) != 1)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
 
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
@@ -89,14 +90,14 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     const std::string base = SNNameCopy(*copy, true);
     // The oxide term follows a name of one word, numbered by the ordinary assembly.
     if (base.empty() || base[0] == '%' || base.find(' ') != std::string::npos)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(*copy, copy.get(), nullptr);
     const int s = toCopy[static_cast<size_t>(sulfur)];
     if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base || !root.GetAtoms().IsMem(s))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     const std::string locant = root.GetAtomLocant(s).Get();
     if (locant.empty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     name = base + " " + locant + (oxygens.Count() == 2 ? "," + locant + "-dioxide" : "-oxide");
     return true;
 }
@@ -124,7 +125,7 @@ bool SNNameAmineOxide(const vrMolecule& prepared, std::string& name)
         if (carbons != 3 || oxide < 0)
             continue;
         if (nitrogen >= 0)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         nitrogen = a;
         oxygen = oxide;
     }
@@ -134,9 +135,9 @@ bool SNNameAmineOxide(const vrMolecule& prepared, std::string& name)
     // would need an ion form.
     for (int a = 0; a < mol.GetNA(); ++a)
         if (a != nitrogen && a != oxygen && mol.GetAtom(a)->GetCharge() != 0)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     if (acyclicNitrogens != 1 || mol.HasNonStoichiometryMoleculeProperty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept.SetMem(oxygen, false);
@@ -147,7 +148,7 @@ bool SNNameAmineOxide(const vrMolecule& prepared, std::string& name)
     // The class word follows a name of one word whose suffix is the amine.
     if (amine.empty() || amine[0] == '%' || amine.find(' ') != std::string::npos ||
         !(snatoms::EndsWith(amine, "amine") || snatoms::EndsWith(amine, "aniline")))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     name = amine + " oxide";
     return true;
 }
@@ -172,7 +173,7 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
     vrSet oxidised, oxygens;
     for (const auto& [n, o] : oxides) {
         if (oxidised.IsMem(n))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         oxidised.SetMem(n);
         oxygens.SetMem(o);
     }
@@ -185,12 +186,12 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
         // A nitro group is a prefix of the copy as well.
         if (mol.GetAtom(a)->GetCharge() != 0 && !oxidised.IsMem(a) && !oxygens.IsMem(a) &&
             !snatoms::IsChargedNitroAtom(mol, a))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         if (ElementOf(mol, a) == 7 && vrIsAtomInRing(mol, a) && !oxidised.IsMem(a) && oxidisedSystems.IsMem(a))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     }
     if (mol.HasNonStoichiometryMoleculeProperty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= oxygens;
@@ -203,15 +204,15 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
     // The oxide term follows a name of one word, numbered by the ordinary assembly, whose parent
     // holds the oxidised nitrogens.
     if (base.empty() || base[0] == '%' || base.find(' ') != std::string::npos)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(*copy, copy.get(), nullptr);
     if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     std::vector<SNLocant> locants;
     for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n)) {
         const int c = toCopy[static_cast<size_t>(n)];
         if (!root.GetAtoms().IsMem(c) || root.GetAtomLocant(c).Get().empty())
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         locants.push_back(root.GetAtomLocant(c));
     }
     std::sort(locants.begin(), locants.end());

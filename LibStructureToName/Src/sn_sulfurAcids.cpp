@@ -34,7 +34,8 @@ using snatoms::EndsWith;
 using snatoms::HeavyNeighbourCount;
 using snatoms::HydrogenCount;
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "a sulfonic, sulfinic or sulfuric acid group in this arrangement";
 
 bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53; }
 
@@ -289,7 +290,7 @@ std::string SplitTrailingLocants(std::string& stem)
         return {};
     const size_t open = stem.rfind('-', stem.size() - 2);
     if (open == std::string::npos)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     std::string locants = stem.substr(open);
     stem.resize(open);
     return locants;
@@ -301,7 +302,7 @@ std::string SplitTrailingLocants(std::string& stem)
 std::string SuffixInPlaceOfOl(const std::string& alcoholName, size_t groups, const std::string& suffix)
 {
     if (!EndsWith(alcoholName, "ol"))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     std::string stem = alcoholName.substr(0, alcoholName.size() - 2);
     std::string multiplier;
     for (const char* m : {"tetra", "tri", "di"})
@@ -311,7 +312,7 @@ std::string SuffixInPlaceOfOl(const std::string& alcoholName, size_t groups, con
             break;
         }
     if (groups > 1 && multiplier.empty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     std::string locants = SplitTrailingLocants(stem);
     if (EndsWith(stem, "phen") && locants.empty()) {
         // Benzene took the phenol stem; with prefixes beside it the suffix cites its locant.
@@ -388,7 +389,7 @@ bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& 
 bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
 {
     if (mol.HasNonStoichiometryMoleculeProperty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     if (NamePolyolSulfonate(mol, groups, name))
         return true;
     vrSet acidAtoms;
@@ -399,10 +400,10 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
     int anions = 0;
     for (const SulfurGroup& g : groups) {
         if (g.oxo != 2 || (!g.anion && g.esterCarbon < 0))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         const int link = g.link;
         if (link < 0)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         links.SetMem(link);
         hydroxy.emplace_back(link, 8);
         if (g.anion) {
@@ -414,7 +415,7 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
             const vrSet group = vrPath_AA(mol, g.esterCarbon, stop);
             for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
                 if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e))
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
             acidAtoms -= group;
         }
     }
@@ -425,27 +426,27 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
             continue;
         const char* word = SNLoneCationWord(mol, a);
         if (!word)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         cations.emplace_back(word);
         acidAtoms.SetMem(a, false);
     }
     const vrAdj& adj = *mol.GetAdjInfo();
     for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f)
         if (adj.GetStoichiometryOfFrag(f) > 1)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     // A lone anion is named without counter-ions ("2-(morpholin-4-yl)ethane-1-sulfonate").
     if (static_cast<int>(cations.size()) != anions && !(cations.empty() && esters.empty()))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     const std::string acid = SNNameChangedCopy(mol, acidAtoms, hydroxy, false);
     if (!EndsWith(acid, "sulfonic acid"))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<std::string> words = cations;
     for (const auto& [oxygen, carbon] : esters) {
         std::unique_ptr<SNParentSubstituent> group(
             SNParentHydride::BuildSubstituentFromAtom(&root, carbon, acidAtoms, SNFindBond(mol, oxygen, carbon)));
         if (!group)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         words.push_back(group->GetStructureName());
     }
     // Cations before ester groups, each kind in its own alphabetical run.
@@ -472,7 +473,7 @@ std::string NitrogenPrefixes(const vrMolecule& mol, const SulfurGroup& group, co
             SNParentHydride::BuildSubstituentFromAtom(&root, c, barrier, SNFindBond(mol, group.link, c)));
         auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
         if (!named)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         const std::string word = named->GetStructureName();
         const bool enclose = named->HasSubstituents() || word.find_first_of("-0123456789()[]") != std::string::npos;
         ++counts[{SNLettersOfCompoundPrefix(word), enclose ? "(" + word + ")" : word}];
@@ -529,7 +530,7 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
         if (copyName[i] == '<') {
             const size_t close = copyName.find('>', i);
             if (close == std::string::npos)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             i = close;
             plain += ' ';
             continue;
@@ -565,9 +566,9 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
                 break;
             }
         if (word.rfind("iodo", 0) == 0 && depth > 0)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         if (word > "hydroxy" && word < "iodo")
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         i = end;
     }
     std::string name = copyName;
@@ -719,7 +720,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     for (const SulfurGroup& g : groups)
         if (g.oxo != groups[0].oxo || g.amide != groups[0].amide || g.halogen != groups[0].halogen ||
             g.hydrazide != groups[0].hydrazide)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     bool derived = false;
     for (const SulfurGroup& g : groups)
         derived = derived || g.anion || g.esterCarbon >= 0;
@@ -747,7 +748,7 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
         if (!g.substituted)
             continue;
         if (groups.size() != 1)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         for (int k = 0; k < vrNatch(mol, g.link); ++k) {
             const int c = vrAatch(mol, g.link, k);
             if (c == g.sulfur || ElementOf(mol, c) == 1)
@@ -756,11 +757,11 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
             stop.SetMem(g.link);
             const vrSet part = vrPath_AA(mol, c, stop);
             if (part.IsMem(g.sulfur) || part.Intersects(nGroups))
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
                 if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e) &&
                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a))
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
             nGroups += part;
             nStarts.push_back(c);
         }
@@ -770,14 +771,14 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
     if (hydroxyOxygens.Count() > 0) {
         for (int a = 0; a < mol.GetNA(); ++a)
             if (ElementOf(mol, a) == 53)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
         if (!nStarts.empty())
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         taken += hydroxyOxygens;
     }
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, taken) ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
 
     // The copy: each sulfur becomes the oxygen of a hydroxy group, its own atoms dropped.
     vrSet kept;
@@ -795,7 +796,7 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
     if (hydroxyOxygens.Count() > 0)
         alcoholName = HydroxyInPlaceOfIodo(alcoholName);
     if (!EndsWith(alcoholName, "ol"))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
 
     std::string classWord;
     const std::string suffix = SulfurAcidSuffix(groups, classWord);
@@ -858,7 +859,7 @@ std::string SuffixInPlaceOfAminium(const std::string& cationName, size_t groups,
 {
     if (!EndsWith(cationName, "aminium") || cationName.find("aminium") != cationName.size() - 7 ||
         cationName.find("ammonio") != std::string::npos || cationName.find("ium") != cationName.size() - 3)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     std::string stem = cationName.substr(0, cationName.size() - 7);
     std::string multiplier;
     for (const char* m : {"tetra", "tri", "di"})
@@ -868,7 +869,7 @@ std::string SuffixInPlaceOfAminium(const std::string& cationName, size_t groups,
             break;
         }
     if ((groups > 1) != !multiplier.empty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     std::string locants = SplitTrailingLocants(stem);
     if (EndsWith(stem, "benzen") && locants.empty()) {
         stem += "e";
@@ -876,7 +877,7 @@ std::string SuffixInPlaceOfAminium(const std::string& cationName, size_t groups,
             locants = "-1-";
     } else if (locants.empty() && groups == 1 && !EndsWith(stem, "methan")) {
         // Only benzene and methane cite no locant of their one group.
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     } else if (!EndsWith(stem, "furan") && !EndsWith(stem, "pyran") && !EndsWith(stem, "]") && !EndsWith(stem, ")") &&
                !EndsWith(stem, "e")) {
         stem += "e";
@@ -954,7 +955,7 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
     if (carbons.size() != 2 || oxo.Count() == 0 || oxo.Count() > 2)
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     // Only hydrocarbon groups beside it: where the prefix stands alone the ether copy chooses the
     // parent. With other groups the ordinary assembly cites it as a prefix.
     for (int a = 0; a < mol.GetNA(); ++a) {
@@ -992,7 +993,7 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
         vrSet acidAtoms = prefixAtoms + only + oxo;
         acidAtoms.SetMem(parentCarbon);
         if (!SNNameSulfurAcid(*SNChangedCopy(mol, acidAtoms, {{parentCarbon, 8}}), acid) || !EndsWith(acid, "ic acid"))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         name = locants + "(" + acid.substr(0, acid.size() - 7) + "yl)" + hydride;
         return true;
     }
@@ -1043,7 +1044,7 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, thiols) ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     // The alcohol with oxygen for each thiol sulfur numbers as the thiol does: both groups outrank
     // every group allowed beside them.
     vrSet kept;

@@ -29,7 +29,8 @@ using snatoms::EndsWith;
 using snatoms::HeavyNeighbourCount;
 using snatoms::HydrogenCount;
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "a thio acid, hydrazide or amidine in this arrangement";
 
 enum class Kind { Acid, Amide, Aldehyde };
 
@@ -141,10 +142,10 @@ int AcidFamilyRank(const vrMolecule& mol, int c)
 std::string ChainStem(const std::string& name, const std::string& ending)
 {
     if (!EndsWith(name, ending))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     const std::string stem = name.substr(0, name.size() - ending.size());
     if (!EndsWith(stem, "n"))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     return stem + "e";
 }
 
@@ -182,7 +183,7 @@ std::string Rewrite(std::string oxygenName, const Group& group)
             return oxygenName.substr(0, oxygenName.size() - std::string("carbaldehyde").size()) + "carbothialdehyde";
         return ChainStem(oxygenName, "al") + "thial";
     }
-    ThrowSNException(kUnsupported);
+    ThrowSNUnsupported(kUnsupported);
 }
 
 // An ester or anion of a thio acid: an acyclic carbon with one carbon or hydrogen arm, a doubly
@@ -234,7 +235,7 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
     if (found == 0)
         return false;
     if (found > 1)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     std::vector<int> toCopy;
@@ -252,7 +253,7 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
     std::string words = space == std::string::npos ? std::string() : oxygenName.substr(0, space + 1);
     std::string acid = space == std::string::npos ? oxygenName : oxygenName.substr(space + 1);
     if (acid.rfind("%Failure%", 0) == 0 || words.find("hydrogen") != std::string::npos)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     const std::string infix = oxygens.size() == 2 ? "dithio" : "thio";
     if (EndsWith(acid, "benzoate")) {
         const std::string prefixes = acid.substr(0, acid.size() - std::string("benzoate").size());
@@ -265,7 +266,7 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
     // One carbon group before the anion word; a second word would be another ester or a salt.
     if (!anion) {
         if (words.empty() || words.find(' ') != words.size() - 1)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         // A group word with locants of its own stands in marks behind the letter.
         const std::string group = words.substr(0, words.size() - 1);
         const bool marks = group.find_first_of("0123456789-,'") != std::string::npos && group.front() != '(';
@@ -286,11 +287,11 @@ bool ThioamidePair(const vrMolecule& mol, const std::vector<Group>& groups, std:
             return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0 ||
             (a != groups[0].carbon && a != groups[1].carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     SNElementChanges oxygens;
     for (const Group& g : groups)
         oxygens.emplace_back(g.sulfurs.NextMem(-1), 8);
@@ -299,13 +300,13 @@ bool ThioamidePair(const vrMolecule& mol, const std::vector<Group>& groups, std:
     const std::string oxygenName = SNNameChangedCopy(mol, all, oxygens, false);
     // N-substituted pairs (superscript N locants) are not written as thioamides here.
     if (oxygenName.find("<sup>") != std::string::npos)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     if (EndsWith(oxygenName, "dicarboxamide"))
         name = oxygenName.substr(0, oxygenName.size() - std::string("dicarboxamide").size()) + "bis(carbothioamide)";
     else if (EndsWith(oxygenName, "diamide") && !EndsWith(oxygenName, "-diamide"))
         name = oxygenName.substr(0, oxygenName.size() - std::string("diamide").size()) + "bis(thioamide)";
     else
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     return true;
 }
 
@@ -463,7 +464,7 @@ std::string WithAmideSuffix(const std::string& amide, const std::string& carboSu
         return amide.substr(0, amide.size() - std::string("carboxamide").size()) + carboSuffix;
     if (EndsWith(amide, "anamide") || EndsWith(amide, "enamide") || EndsWith(amide, "ynamide"))
         return amide.substr(0, amide.size() - std::string("amide").size()) + chainSuffix;
-    ThrowSNException(kUnsupported);
+    ThrowSNUnsupported(kUnsupported);
 }
 
 // Several bare hydrazide groups: the amide copy without their outer nitrogens multiplies the
@@ -485,15 +486,15 @@ bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
             if (ElementOf(mol, x) == 1)
                 kept.SetMem(x, false);
             else if (ElementOf(mol, x) != 7)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             else if (HasCarbonGroup(mol, x, c))
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
         }
     }
     for (int a = 0; a < mol.GetNA(); ++a)
         if ((mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) ||
             (!carbons.IsMem(a) && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     const std::string amide = SNNameChangedCopy(mol, kept, {}, true);
     const std::string multiplier = GetMultiplicityPrefix(carbons.Count(), false);
     for (const auto& [from, to] : {std::pair<std::string, std::string>{"carboxamide", "carbohydrazide"},
@@ -504,7 +505,7 @@ bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
             return true;
         }
     }
-    ThrowSNException(kUnsupported);
+    ThrowSNUnsupported(kUnsupported);
 }
 
 }  // namespace
@@ -526,13 +527,13 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     if (found > 1)
         return NameMultipleHydrazide(mol, name);
     for (int a = 0; a < mol.GetNA(); ++a)
         if ((mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) ||
             (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     int inner = -1;
     for (int k = 0; k < vrNatch(mol, outer); ++k)
         if (ElementOf(mol, vrAatch(mol, outer, k)) == 7)
@@ -556,7 +557,7 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
     std::vector<std::pair<std::string, std::string>> words;  // (copy's word, the group's word)
     if (!moved.empty()) {
         if (HasCarbonGroup(mol, inner, carbon))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         std::vector<int> toCopy;
         auto copy = SNChangedCopy(mol, kept, {}, &toCopy);
         const int copyInner = toCopy[static_cast<size_t>(inner)];
@@ -585,7 +586,7 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
         amide = SNNameCopy(*copy, true);
         const std::string n = "<i>N</i>";
         if (Occurrences(amide, n) != static_cast<int>(moved.size()))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         for (const auto& [standWord, word] : words) {
             // The word must be found once, after its locant. An ylidene's word replaces the copy's
             // only where it extends the copy's letters ("benzyl", "benzylidene"), so that no other
@@ -594,7 +595,7 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
             if (at == std::string::npos || Occurrences(amide, standWord) != 1 ||
                 amide.rfind(n, at) == std::string::npos ||
                 SNLettersOfCompoundPrefix(word).rfind(SNLettersOfCompoundPrefix(standWord), 0) != 0)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             size_t length = standWord.size();
             // The copy's marks around its word give way to those the group's word needs.
             if (at > 0 && amide[at - 1] == '(' && at + length < amide.size() && amide[at + length] == ')') {
@@ -647,14 +648,14 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         return false;
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     // Acids, their derivatives and amides beside it outrank it: it is their carbamimidoyl prefix.
     for (int a = 0; a < mol.GetNA(); ++a)
         if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
             return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     std::string amide;
@@ -678,7 +679,7 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         const std::string n = "<i>N</i>";
         const size_t at = amide.find(n);
         if (at == std::string::npos || amide.find(n, at + 1) != std::string::npos)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         amide.insert(at + n.size(), "'");
     }
     if (EndsWith(amide, "benzamide")) {
@@ -715,10 +716,10 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     // takes other names.
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0 || (a != group.carbon && AcidFamilyRank(mol, a) <= Rank(group.kind)))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     SNElementChanges oxygens;
     for (int s = group.sulfurs.NextMem(-1); s >= 0; s = group.sulfurs.NextMem(s))
         oxygens.emplace_back(s, 8);
@@ -735,21 +736,21 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
             for (int k = 0; k < vrNatch(mol, c); ++k)
                 if (ElementOf(mol, vrAatch(mol, c, k)) != 6 && SNBondOrder(mol, vrBatch(mol, c, k)) > 1 &&
                     !IsParentHeteroatom(mol, vrAatch(mol, c, k)))
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
         }
         std::string stem = oxygenName.substr(0, oxygenName.size() - 3);
         std::string locant;
         if (EndsWith(stem, "-")) {
             const size_t open = stem.rfind('-', stem.size() - 2);
             if (open == std::string::npos)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             locant = stem.substr(open);
             stem.resize(open);
             if (locant.find_first_not_of("-0123456789") != std::string::npos)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
         }
         if (!EndsWith(stem, "n"))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         name = stem + "e" + locant + "thione";
         return true;
     }

@@ -29,7 +29,8 @@ namespace {
 using snatoms::ElementOf;
 using snatoms::EndsWith;
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+// What stops this road, for the refusal text.
+const char* const kUnsupported = "a thiocarbamate in this arrangement";
 
 bool IsChalcogen(int e) { return e == 8 || e == 16; }
 
@@ -98,7 +99,7 @@ bool NameDithiocarbamicAcid(const vrMolecule& mol, std::string& name)
         }
         if (n >= 0 && thione == 1 && thiol == 1) {
             if (centre >= 0)
-                ThrowSNException(kUnsupported);
+                ThrowSNUnsupported(kUnsupported);
             centre = c;
             nitrogen = n;
         }
@@ -107,7 +108,7 @@ bool NameDithiocarbamicAcid(const vrMolecule& mol, std::string& name)
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     vrSet core;
     core.SetMem(centre);
     core.SetMem(nitrogen);
@@ -115,7 +116,7 @@ bool NameDithiocarbamicAcid(const vrMolecule& mol, std::string& name)
         core.SetMem(vrAatch(mol, centre, k));
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!core.IsMem(a) && ((ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1) || mol.GetAtom(a)->GetCharge() != 0))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(mol, &mol, nullptr);
     std::map<std::pair<std::string, std::string>, int> groups;  // (letters, name) and count
     for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
@@ -123,15 +124,15 @@ bool NameDithiocarbamicAcid(const vrMolecule& mol, std::string& name)
         if (x == centre || ElementOf(mol, x) == 1)
             continue;
         if (SNBondOrder(mol, vrBatch(mol, nitrogen, k)) != 1)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, x, core, vrBatch(mol, nitrogen, k)));
         auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
         if (!group)
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
         if (groupName.empty() || groupName[0] == '%')
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         ++groups[{group->GetAlphabetizationName(), groupName}];
     }
     std::string word;
@@ -277,7 +278,7 @@ bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
         return NameDithiocarbamicAcid(mol, name);
     // The carbamate road refuses what it cannot name (other groups, a second carbamate).
     if (found > 1)
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     SNElementChanges oxygens;
     for (const int x : {centre.doubled, centre.single})
         if (ElementOf(mol, x) == 16)
@@ -286,10 +287,10 @@ bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
     all.FillRange(0, mol.GetNA() - 1);
     std::string carbamate;
     if (!SNNameCarbamate(*SNChangedCopy(mol, all, oxygens), carbamate))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     const size_t space = carbamate.rfind(' ');
     if (space == std::string::npos || !EndsWith(carbamate, "carbamate"))
-        ThrowSNException(kUnsupported);
+        ThrowSNUnsupported(kUnsupported);
     std::string ester = carbamate.substr(0, space);
     const std::string word = carbamate.substr(space + 1, carbamate.size() - space - 1 - std::string("ate").size());
     if (oxygens.size() == 2) {

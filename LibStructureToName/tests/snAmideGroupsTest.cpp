@@ -82,7 +82,9 @@ TEST_F(SNAmideGroupsTest, CarbamatesAndSulfonamidesOnAnAminoPrefix)
     };
     Expect(cases);
     // A carbamic acid on a ring nitrogen is no ketone with a hydroxy group; it is refused.
-    EXPECT_EQ(Name("OC(=O)N1CCCC1"), snkit::Failure("This structure cannot be named yet; too complex"));
+    EXPECT_EQ(
+        Name("OC(=O)N1CCCC1"),
+        snkit::Failure("This structure cannot be named yet: a characteristic group that has no prefix name here"));
 }
 
 TEST_F(SNAmideGroupsTest, SeveralAmides)
@@ -120,7 +122,8 @@ TEST_F(SNAmideGroupsTest, SeveralAmides)
     };
     Expect(cases);
     EXPECT_EQ(Name("O=C(NCCNC(=O)c1ccncc1)c1ccccc1"),
-              snkit::Failure("This structure cannot be named yet; too complex"));
+              snkit::Failure(
+                  "This structure cannot be named yet: an ester, anhydride, amide or acid halide in this arrangement"));
 }
 
 TEST_F(SNAmideGroupsTest, UreasOnARingNitrogenAreItsCarboxamides)
@@ -134,7 +137,8 @@ TEST_F(SNAmideGroupsTest, UreasOnARingNitrogenAreItsCarboxamides)
         {"NC(=O)N1CCc2ccccc21", "indoline-1-carboxamide"},
     };
     Expect(cases);
-    EXPECT_EQ(Name("O=C(Nc1ccccc1)N1CCN(C)CC1"), snkit::Failure("This structure cannot be named yet; too complex"));
+    EXPECT_EQ(Name("O=C(Nc1ccccc1)N1CCN(C)CC1"),
+              snkit::Failure("This structure cannot be named yet: a carbon with these heteroatoms as a prefix"));
 }
 
 TEST_F(SNAmideGroupsTest, DiamidesWithGroupsOnTheirNitrogens)

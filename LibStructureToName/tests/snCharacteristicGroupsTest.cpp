@@ -272,7 +272,6 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "N=C1C=CCCC1",  // imine on an unsaturated carbocycle
         "CC(=O)N(C)N=O",  // N-nitroso amide
         "CC(O)OC",  // hemiacetal
-        "COOC",  // peroxide
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

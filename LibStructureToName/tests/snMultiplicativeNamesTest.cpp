@@ -262,3 +262,21 @@ TEST_F(SNMultiplicativeNamesTest, NamesReadBackToTheirStructures)
 }
 
 }  // namespace
+
+// Hydroxy, oxo and amino groups on the linking group are its prefixes when the units carry a
+// senior group; beside a junior one (or none) they make the parent themselves.
+TEST_F(SNMultiplicativeNamesTest, GroupsOnTheLinkBesideASeniorGroupOfTheUnits)
+{
+    const snkit::NameCase cases[] = {
+        {"OC(c1ccc(C#N)cc1)(c1ccc(C#N)cc1)c1ccc(C#N)cc1", "4,4',4''-(hydroxymethanetriyl)tribenzonitrile"},
+        {"O=C(c1ccc(C(=O)O)cc1)c1ccc(C(=O)O)cc1", "4,4'-carbonyldibenzoic acid"},
+        {"NC(c1ccc(O)cc1)c1ccc(O)cc1", "4,4'-(aminomethylene)diphenol"},
+        {"OCC(c1ccc(C#N)cc1)c1ccc(C#N)cc1", "4,4'-(2-hydroxyethane-1,1-diyl)dibenzonitrile"},
+        {"OC(c1ccc(N)cc1)c1ccc(N)cc1", "bis(4-aminophenyl)methanol"},
+        {"O=C(c1ccc(O)cc1)c1ccc(O)cc1", "bis(4-hydroxyphenyl)methanone"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC(c1ccc(C#N)cc1)(c1ccc(C#N)cc1)c1ccc(C#N)cc1", "O=C(c1ccc(C(=O)O)cc1)c1ccc(C(=O)O)cc1",
+                    "NC(c1ccc(O)cc1)c1ccc(O)cc1", "OCC(c1ccc(C#N)cc1)c1ccc(C#N)cc1",
+                    "O=C(Cc1ccc(C(=O)O)cc1)Cc1ccc(C(=O)O)cc1"});
+}

@@ -162,3 +162,75 @@ TEST_F(SNNamerWordsReadBackTest, InorganicAcidWordsAndPorphyrinReadBack)
 }
 
 }  // namespace
+
+// Lone atoms with their hydrogens take their whole-molecule names, and assemblies of alike
+// heteromonocycles are named from them; each name and each reading agree.
+TEST_F(SNNamerWordsReadBackTest, LoneHydridesAndSaturatedHeteroringAssembliesReadBack)
+{
+    const snkit::NameCase cases[] = {
+        {"O", "water"},
+        {"S", "hydrogen sulfide"},
+        {"N", "ammonia"},
+        {"Cl", "hydrogen chloride"},
+        {"OO", "hydrogen peroxide"},
+        {"O=O", "dioxygen"},
+        {"S=O", "sulfur monoxide"},
+        {"FCl", "chlorine fluoride"},
+        {"N=S", "thionitrosyl hydride"},
+        {"[O-][O+]=O", "ozone"},
+        {"[N-]=[N+]=[N-]", "azide"},
+        {"N=[N+]=[N-]", "hydrogen azide"},
+        {"[C-]#[N+]O", "fulminic acid"},
+        {"ClC(Cl)=O", "phosgene"},
+        {"ClC(Cl)=S", "thiophosgene"},
+        {"C1OC1C1CO1", "2,2'-bioxirane"},
+        {"C1CCOC1C1CCCO1", "2,2'-bioxolane"},
+        {"C1CCNCC1C1CNCCC1", "3,3'-bipiperidine"},
+        {"C1CC1C1CC1", "1,1'-bi(cyclopropane)"},
+        {"CC1OC1C1OC1C", "3,3'-dimethyl-2,2'-bioxirane"},
+        {"OC1CCOC1C1CCCO1", "[2,2'-bioxolan]-3-ol"},
+        // Rings of several heteroatoms take the name of the ring alone, enclosed where it has
+        // locants.
+        {"c1cnc(nc1)-c1ncccn1", "2,2'-bipyrimidine"},
+        {"Cc1ncc(s1)-c1cnc(C)s1", "2,2'-dimethyl-5,5'-bithiazole"},
+        {"C1OCC(O1)C1COCO1", "4,4'-bi(1,3-dioxolane)"},
+        {"Nc1nc(N)nc(n1)-c1nc(N)nc(N)n1", "[2,2'-bi(1,3,5-triazine)]-4,4',6,6'-tetraamine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"c1cnc(nc1)-c1ncccn1", "Cc1ncc(s1)-c1cnc(C)s1", "C1OCC(O1)C1COCO1", "OC(=O)C1OCOC1C1COCO1",
+                    "Nc1nc(N)nc(n1)-c1nc(N)nc(N)n1", "c1ccnnc1-c1cccnn1"});
+    ExpectReadBack({"[O-][O+]=O", "[N-]=[N+]=[N-]", "ClC(Cl)=O", "ClC(Cl)=S", "ClC(Cl)Cl"});
+    ExpectReadBack({"O", "S", "N", "Cl", "OO", "C1OC1C1CO1", "C1CCOC1C1CCCO1", "C1CCNCC1C1CNCCC1", "C1CCNC1C1CCCN1C",
+                    "CC1OC1C1OC1C", "OC1CCOC1C1CCCO1"});
+    // Two waters are no water, and a labelled one is refused as the trivial names with isotopes are.
+    EXPECT_EQ(Name("O.O").rfind("%Failure%", 0), 0u);
+    // N=N is diazene, and dinitrogen no hydrazine.
+    EXPECT_EQ(Name("NN"), "hydrazine");
+    EXPECT_EQ(Name("N=N"), "diazene");
+    EXPECT_EQ(Name("N#N").rfind("%Failure%", 0), 0u) << Name("N#N");
+    // A cyanamide drawn as an anion is refused for its charges.
+    EXPECT_EQ(Name("N#C[NH-]"), snkit::Failure("Unsupported charge; failed"));
+    EXPECT_EQ(Name("[18OH2]"), snkit::Failure("Unable to name trivial named structures with isotopes; failed"));
+}
+
+// Peroxides take their functional class names: the groups in alphabetical order, alike ones
+// multiplied; a diacyl peroxide is the peroxyanhydride of its acids, and a peroxy ester needs
+// the acid family's name and is refused for it.
+TEST_F(SNNamerWordsReadBackTest, PeroxidesAndHydroperoxidesReadBack)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(C)(C)OOC(C)(C)C", "di-<i>tert</i>-butyl peroxide"},
+        {"CCOOC(C)(C)C", "<i>tert</i>-butyl ethyl peroxide"},
+        {"OOC(C)(C)c1ccccc1", "2-phenylpropan-2-yl hydroperoxide"},
+        {"O=C(OOC(=O)c1ccccc1)c1ccccc1", "benzoic peroxyanhydride"},
+        {"Clc1ccc(cc1)C(=O)OOC(=O)c1ccc(Cl)cc1", "4-chlorobenzoic peroxyanhydride"},
+        {"CC(=O)OOC(=O)c1ccccc1", "acetic benzoic peroxyanhydride"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(C)(C)OOC(C)(C)C", "CCOOC(C)(C)C", "OOC(C)(C)c1ccccc1", "ClCCOOCCCl", "c1ccccc1OOc1ccccc1"});
+    EXPECT_EQ(Name("CC(C)(C)OOC(=O)c1ccccc1"),
+              snkit::Failure("This structure cannot be named yet: a peroxy acid or peroxy ester"));
+    // A second acid group in an acid part would be read as the anhydride's own.
+    EXPECT_EQ(Name("OC(=O)CCC(=O)OOC(=O)CCC(=O)O"),
+              snkit::Failure("This structure cannot be named yet: a peroxide with these groups"));
+}

@@ -6,6 +6,7 @@
 #include "snTestKit.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -15,7 +16,8 @@ using Case = snkit::NameCase;
 
 class SNNitrogenRichGroupsTest : public snkit::AssembledNames { };
 
-const char* const kTooComplex = "This structure cannot be named yet; too complex";
+// The refusal of a structure that one naming road stops at, saying what stopped it.
+std::string Refused(const std::string& what) { return snkit::Failure("This structure cannot be named yet: " + what); }
 
 TEST_F(SNNitrogenRichGroupsTest, AzidoGroupsArePrefixes)
 {
@@ -161,7 +163,7 @@ TEST_F(SNNitrogenRichGroupsTest, AmidinesTakeTheImidamideSuffix)
     };
     Expect(cases);
     // Groups on both nitrogens would need N and N' told apart in the amide copy: refused.
-    EXPECT_EQ(Name("CC(=NC)NC"), snkit::Failure(kTooComplex));
+    EXPECT_EQ(Name("CC(=NC)NC"), Refused("a carbon with these heteroatoms as a prefix"));
 }
 
 TEST_F(SNNitrogenRichGroupsTest, AmidinesBesideSeniorGroupsAreCarbamimidoylPrefixes)
@@ -205,9 +207,15 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazidesTakeTheEndingOfTheirAmide)
     Expect(cases);
     // A senior acid beside it, groups on both nitrogens, an acyl group on N', and an ylidene whose
     // word would take another place among the prefixes than the copy's alkyl word are refused.
-    for (const char* smiles : {"NNC(=O)c1ccc(cc1)C(=O)O", "O=C(N(C)N=Cc1ccccc1)c1ccccc1",
-                               "c1ccccc1C(=O)NNC(=O)c1ccccc1", "O=C(NN=C(C)C)c1ccc(Cl)cc1"})
-        EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
+    const char* const hydrazide = "a thio acid, hydrazide or amidine in this arrangement";
+    const std::pair<const char*, const char*> refused[] = {
+        {"NNC(=O)c1ccc(cc1)C(=O)O", hydrazide},
+        {"O=C(N(C)N=Cc1ccccc1)c1ccccc1", hydrazide},
+        {"c1ccccc1C(=O)NNC(=O)c1ccccc1", "an ester, anhydride, amide or acid halide in this arrangement"},
+        {"O=C(NN=C(C)C)c1ccc(Cl)cc1", hydrazide},
+    };
+    for (const auto& [smiles, what] : refused)
+        EXPECT_EQ(Name(smiles), Refused(what)) << smiles;
 }
 
 TEST_F(SNNitrogenRichGroupsTest, NitroGroupsOnGuanidineNitrogens)
@@ -249,7 +257,7 @@ TEST_F(SNNitrogenRichGroupsTest, TheOneDescriptorOfAHydrazoneOrAzoParentStandsIn
     };
     Expect(cases);
     // Another double bond that could take a descriptor would need locants: refused.
-    EXPECT_EQ(Name("C/C=C/C=N/N"), snkit::Failure(kTooComplex));
+    EXPECT_EQ(Name("C/C=C/C=N/N"), Refused("a hydrazine or hydrazide in this arrangement"));
 }
 
 TEST_F(SNNitrogenRichGroupsTest, SemicarbazidesNumberTheirNitrogensOneTwoAndFour)
@@ -266,7 +274,8 @@ TEST_F(SNNitrogenRichGroupsTest, SemicarbazidesNumberTheirNitrogensOneTwoAndFour
     Expect(cases);
     // An acyl group or a charged ring on a nitrogen needs another parent.
     for (const char* smiles : {"NC(=O)NNC(=O)C", "NC(=O)NN=Cc1cccc[n+]1C"})
-        EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
+        EXPECT_EQ(Name(smiles), Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"))
+            << smiles;
 }
 
 TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)
@@ -284,8 +293,8 @@ TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)
     };
     Expect(cases);
     // A characteristic group in the O-substituent, and oximes substituted unlike, are refused.
-    for (const char* smiles : {"CC(=NOCC(=O)O)C", "CC(=NO)C(C)=NOC"})
-        EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
+    EXPECT_EQ(Name("CC(=NOCC(=O)O)C"), Refused("a nitrogen that is neither amino, imino nor cyano here"));
+    EXPECT_EQ(Name("CC(=NO)C(C)=NOC"), Refused("an oxime in this arrangement"));
 }
 
 TEST_F(SNNitrogenRichGroupsTest, CarbodiimidesAreMethanediimines)
@@ -301,7 +310,7 @@ TEST_F(SNNitrogenRichGroupsTest, CarbodiimidesAreMethanediimines)
     };
     Expect(cases);
     // An amine on a group outranks the imines.
-    EXPECT_EQ(Name("CCN=C=NCCCN(C)C"), snkit::Failure(kTooComplex));
+    EXPECT_EQ(Name("CCN=C=NCCCN(C)C"), Refused("a carbodiimide in this arrangement"));
 }
 
 TEST_F(SNNitrogenRichGroupsTest, ChargeSeparatedGroupsBesideEstersAndAmides)
@@ -369,6 +378,19 @@ TEST_F(SNNitrogenRichGroupsTest, NamesReadBackToTheirStructures)
                     "CCOC(=O)c1ccc(cc1)[N+](=O)[O-]",
                     "NC(=O)c1ccc(cc1)[N+](=O)[O-]",
                     "[N-]=[N+]=NCCCC(=O)NC"});
+}
+
+// An azoxy compound with alike groups is its diazene's oxide; unlike groups would need the locant
+// of the oxidized nitrogen.
+TEST_F(SNNitrogenRichGroupsTest, AzoxyCompoundsAreDiazeneOxides)
+{
+    const Case cases[] = {
+        {"[O-][N+](=Nc1ccccc1)c1ccccc1", "diphenyldiazene oxide"},
+        {"[O-][N+](=O)c1ccc(cc1)N=[N+]([O-])c1ccc(cc1)[N+]([O-])=O", "bis(4-nitrophenyl)diazene oxide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"[O-][N+](=Nc1ccccc1)c1ccccc1", "[O-][N+](=O)c1ccc(cc1)N=[N+]([O-])c1ccc(cc1)[N+]([O-])=O"});
+    EXPECT_EQ(Name("[O-][N+](=Nc1ccccc1)C"), Refused("an azoxy compound with unlike groups"));
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// A structure the engine cannot name is refused with a text that says what stopped it: the
+// group, the element or the rule, with the error table's text where one fits.
+
+#include "snTestKit.h"
+
+#include <utility>
+
+namespace {
+
+class SNRefusalTextsTest : public snkit::AssembledNames { };
+
+std::string NotYet(const std::string& what) { return snkit::Failure("This structure cannot be named yet: " + what); }
+
+TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        // A metal bound to carbon is an organometallic compound.
+        {"CC[Hg]Cl", snkit::Failure("Unable to name organometallic compounds; failed")},
+        {"c1ccccc1[Bi](c1ccccc1)c1ccccc1", snkit::Failure("Unable to name organometallic compounds; failed")},
+        // Phosphorus with five bonds in a chain.
+        {"NP(N)(=O)c1ccccc1",
+         snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex")},
+        {"CCCCCCCCCC[Se]C#N", NotYet("selenium in this chain or group")},
+        {"OCCOOCCO", NotYet("a peroxide with these groups")},
+        {"Clc1ccc(Cl)c(SSc2cc(Cl)ccc2Cl)c1", NotYet("alike ring units that call for a multiplicative name")},
+    };
+    for (const auto& [smiles, refusal] : cases)
+        EXPECT_EQ(Name(smiles), refusal) << smiles;
+}
+
+// A nitro group on a ring nitrogen is a prefix as on carbon; on a chain amine it is refused.
+TEST_F(SNRefusalTextsTest, NitroGroupsOnRingNitrogens)
+{
+    const snkit::NameCase cases[] = {
+        {"[O-][N+](=O)N1C(=O)CCC1=O", "1-nitropyrrolidine-2,5-dione"},
+        {"C1CN(CCN1[N+]([O-])=O)[N+]([O-])=O", "1,4-dinitropiperazine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"[O-][N+](=O)N1C(=O)CCC1=O", "C1CN(CCN1[N+]([O-])=O)[N+]([O-])=O"});
+    EXPECT_EQ(Name("CN(C)[N+]([O-])=O"), NotYet("a nitrogen that is neither amino, imino nor cyano here"));
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// The Structure menu's name command on structures opened through the program: the name is the
+// caption put below the structure (its italics are a style of the caption's text).
+#include "ProgramRoads.h"
+
+#include "CommandStash.h"
+#include "GuiMenus.h"
+#include "ZVText.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace roads;
+
+fs::path WriteNamingFile(const std::string& name, const std::string& bytes)
+{
+    const fs::path path = ScratchFolder() / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+// The lines of the main page's captions (atom labels are not on the page's list).
+std::vector<std::string> NameCaptionLines(const Document* document)
+{
+    std::vector<std::string> lines;
+    for (ZVObject* object : document->GetMainPage()->GetObjects())
+        if (auto* text = dynamic_cast<ZVText*>(object)) {
+            std::string line;
+            for (char c : text->GetText() + "\r")
+                if (c == '\r' || c == '\n') {
+                    if (!line.empty())
+                        lines.push_back(line);
+                    line.clear();
+                } else {
+                    line += c;
+                }
+        }
+    return lines;
+}
+
+TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesAndPeroxides)
+{
+    const CommandNumber name = GetCommandForName("convertStructureToName");
+    ASSERT_NE(name, 0u);
+    const struct {
+        const char* file;
+        const char* smiles;
+        const char* name;
+    } rows[] = {
+        {"water.smi", "O", "water"},
+        {"bioxirane.smi", "C1OC1C1CO1", "2,2'-bioxirane"},
+        {"peroxide.smi", "CC(C)(C)OOC(C)(C)C", "di-tert-butyl peroxide"},
+        // A structure the engine refuses gets the caption that says so.
+        {"organomercury.smi", "CC[Hg]Cl", "A name could not be generated for this structure."},
+    };
+    for (const auto& row : rows) {
+        const std::size_t alertsBefore = compat::ShownAlerts().size();
+        const Opened opened = OpenThroughProgram(WriteNamingFile(row.file, std::string(row.smiles) + "\n"));
+        ASSERT_NE(opened.document, nullptr) << row.file << ": " << opened.error;
+        ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+        EXPECT_EQ(RunCommand(name), 0) << row.file;
+        compat::GetHeadless().Advance(0.5);
+        const std::vector<std::string> lines = NameCaptionLines(opened.document);
+        EXPECT_EQ(lines, std::vector<std::string>{row.name}) << row.file;
+        EXPECT_EQ(AlertsSince(alertsBefore), std::vector<std::string>{}) << row.file;
+        EXPECT_TRUE(CloseAllWithoutSaving());
+    }
+}
+
+}  // namespace
