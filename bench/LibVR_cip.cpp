@@ -1,9 +1,10 @@
 // CIP descriptors as the editor asks for them (every item computed) per molecule of the committed
 // fixture sets: the calculation is made afresh each time over a molecule whose stereo
 // perception is kept. Then the same over the NCI set (/usr/share/RDKit/Data/NCI/first_5K.smi,
-// its readable lines): all of it, the molecules with and without a stereo unit (an atom or bond
-// that could carry a descriptor), and those whose line gives a configuration (stereoisomers).
-// tools/fixtures/time_rdkit_cip.py times the reference on the same set and subsets.
+// its readable lines): all of it, and the molecules with and without a stereo unit (an atom or
+// bond that could carry a descriptor); and bench/data/nci_stereoisomers.smi, one stereoisomer of
+// each NCI molecule with an open unit. bench/time_rdkit_cip.py times the reference on the same
+// files.
 
 #include "BenchSupport.h"
 #include "vrJsonMolecule.h"
@@ -57,52 +58,43 @@ bool NoStereoUnit(const vrMolecule& mol)
     return stereo->Atoms().m_capable.IsEmpty() && stereo->Bonds().m_capable.IsEmpty();
 }
 
-struct NciMolecule {
-    std::unique_ptr<vrMolecule> mol;
-    bool configured;  // the line gives a configuration
-};
-
-// The NCI set read once, its perceptions warm.
-const std::vector<NciMolecule>& NciSet()
+// The file's readable lines, read once, their perceptions warm.
+std::vector<std::unique_ptr<vrMolecule>> ReadSet(const std::string& path)
 {
-    static const std::vector<NciMolecule> all = [] {
-        vrEnsureElementTable();
-        vrInstallRingPerception();
-        vrInstallAromaticityPerception();
-        vrInstallDrawnStereoPerception();
-        vrInstallSymmetryPerception();
-        vrInstallStereoPerception();
-        std::vector<NciMolecule> out;
-        std::ifstream in("/usr/share/RDKit/Data/NCI/first_5K.smi");
-        for (std::string line; std::getline(in, line);) {
-            const std::string smiles = line.substr(0, line.find_first_of(" \t"));
-            vrErr* errors = nullptr;
-            std::unique_ptr<vrMoleculeOrReaction> s(vrSmilesToMol(smiles, 0, nullptr, nullptr, &errors));
-            delete errors;
-            if (!s || s->IsRxn())
-                continue;
-            auto mol = std::unique_ptr<vrMolecule>(static_cast<vrMolecule*>(s.release()));
-            mol->GetRingInfo(vrRingInfo::kPerceiveAll);
-            mol->GetCyclicallyAlternatingBonds(true);
-            mol->GetGraphicalStereo();
-            mol->GetStereo();
-            out.push_back({std::move(mol), smiles.find_first_of("@/\\") != std::string::npos});
-        }
-        return out;
-    }();
-    return all;
+    vrEnsureElementTable();
+    vrInstallRingPerception();
+    vrInstallAromaticityPerception();
+    vrInstallDrawnStereoPerception();
+    vrInstallSymmetryPerception();
+    vrInstallStereoPerception();
+    std::vector<std::unique_ptr<vrMolecule>> out;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        const std::string smiles = line.substr(0, line.find_first_of(" \t"));
+        vrErr* errors = nullptr;
+        std::unique_ptr<vrMoleculeOrReaction> s(vrSmilesToMol(smiles, 0, nullptr, nullptr, &errors));
+        delete errors;
+        if (!s || s->IsRxn())
+            continue;
+        auto mol = std::unique_ptr<vrMolecule>(static_cast<vrMolecule*>(s.release()));
+        mol->GetRingInfo(vrRingInfo::kPerceiveAll);
+        mol->GetCyclicallyAlternatingBonds(true);
+        mol->GetGraphicalStereo();
+        mol->GetStereo();
+        out.push_back(std::move(mol));
+    }
+    return out;
 }
 
 void NciDescriptors(benchmark::State& state, Subset subset)
 {
+    static const auto nci = ReadSet("/usr/share/RDKit/Data/NCI/first_5K.smi");
+    static const auto isomers = ReadSet(SourceFile("bench/data/nci_stereoisomers.smi"));
     std::vector<const vrMolecule*> molecules;
-    for (const NciMolecule& m : NciSet()) {
-        const bool keep = subset == Subset::kAll || (subset == Subset::kStereoisomers && m.configured) ||
-            (subset == Subset::kWithUnits && !NoStereoUnit(*m.mol)) ||
-            (subset == Subset::kWithoutUnits && NoStereoUnit(*m.mol));
-        if (keep)
-            molecules.push_back(m.mol.get());
-    }
+    for (const auto& mol : subset == Subset::kStereoisomers ? isomers : nci)
+        if (subset == Subset::kAll || subset == Subset::kStereoisomers ||
+            NoStereoUnit(*mol) == (subset == Subset::kWithoutUnits))
+            molecules.push_back(mol.get());
     if (molecules.empty()) {
         state.SkipWithError("no molecules (the NCI set is /usr/share/RDKit/Data/NCI/first_5K.smi)");
         return;
