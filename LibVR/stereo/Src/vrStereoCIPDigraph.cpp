@@ -309,12 +309,23 @@ void hierarchicalDigraph::UpdateChildrenOrdering()
             std::swap(m_children[j], m_children[j - 1]);
         }
     }
-    m_spheres.resize(1);
+    // The spheres are filled again in the new order; each is sized once and keeps its room
+    // from the last ordering, since every rule orders the children anew.
+    size_t depth = 1;
+    for (const Node* c : m_children)
+        depth = std::max(depth, c->m_spheres.size() + 1);
+    m_spheres.resize(depth);
+    for (size_t k = 1; k < depth; ++k) {
+        size_t size = 0;
+        for (const Node* c : m_children)
+            if (k - 1 < c->m_spheres.size())
+                size += c->m_spheres[k - 1].size();
+        m_spheres[k].clear();
+        m_spheres[k].reserve(size);
+    }
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
         const std::vector<Sphere>& theirs = (*it)->m_spheres;
         for (size_t k = 0; k < theirs.size(); ++k) {
-            if (m_spheres.size() < k + 2)
-                m_spheres.emplace_back();
             Sphere& mine = m_spheres[k + 1];
             mine.insert(mine.end(), theirs[k].begin(), theirs[k].end());
         }
