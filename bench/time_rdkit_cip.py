@@ -8,9 +8,10 @@ hand from the top of the checkout with Debian's /usr/bin/python3 and python3-rdk
   stereoisomers   bench/data/nci_stereoisomers.smi
 
 Each timing is AssignStereochemistry(cleanIt=True, force=True) and, apart,
-rdCIPLabeler.AssignCIPLabels, on a fresh copy of the molecule (both change the molecule), the
-copy included, as our side's calculation includes all its own set-up; the copy alone is shown
-too. The median of five repetitions, in microseconds per molecule.
+rdCIPLabeler.AssignCIPLabels, called on the molecule as it stands: both compute their labels
+afresh each time (as our side makes a fresh calculation over a molecule whose perceptions are
+kept), so no copy is made and none is subtracted. The Python call is included. The median of
+five repetitions, in microseconds per molecule.
 
 --make-stereoisomers writes bench/data/nci_stereoisomers.smi: for each NCI molecule with a
 potential stereo unit left open, its first stereoisomer (EnumerateStereoisomers, only the open
@@ -58,7 +59,7 @@ def per_molecule_us(molecules, work):
     start = time.perf_counter()
     for _ in range(ROUNDS):
         for mol in molecules:
-            work(Chem.Mol(mol))
+            work(mol)
     return 1e6 * (time.perf_counter() - start) / (ROUNDS * len(molecules))
 
 
@@ -85,7 +86,7 @@ def main():
     results = {}
     for _ in range(REPETITIONS):
         for name, molecules in sets.items():
-            for kind, work in (("copy", lambda m: None), ("legacy", legacy), ("labeler", labeler)):
+            for kind, work in (("legacy", legacy), ("labeler", labeler)):
                 results.setdefault((name, kind), []).append(per_molecule_us(molecules, work))
     for (name, kind), times in results.items():
         print(f"{name:20s} {kind:8s} {len(sets[name]):5d} molecules  {statistics.median(times):7.2f} us")
