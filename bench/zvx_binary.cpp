@@ -1,14 +1,36 @@
-// Binary exchange trees: writing and reading a page of fragments with raw node attributes.
+// Binary exchange trees: writing and reading a page of fragments with raw node attributes. Then
+// whole documents as the program writes them, in both forms: 800 molecules of the NCI set (its
+// first 800 readable lines, each laid out and put beside the others in a grid) and a ladder of
+// 13,000 atoms. Bytes per second are those of the binary or the XML text; the XML read ends with
+// the document tree, as the binary one does.
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "VrMoleculeToZvx.h"
+#include "XMLDataSink.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
+#include "ZVXDocument.h"
+#include "ZVXDocumentStorage.h"
+#include "ZVXMLNames.h"
+#include "ZVXMLParser.h"
 #include "ZVXObjectFactory.h"
 #include "ZVXUnknownObject.h"
+#include "sdgCleanUp.h"
+#include "sdgModes.h"
+#include "vrGraphicalStereo.h"
+#include "vrLongMolecules.h"
+#include "vrMolecule.h"
+#include "vrPerceivedAromaticity.h"
+#include "vrPerceivedStereo.h"
+#include "vrPeriodicTable.h"
+#include "vrRingInfo.h"
+#include "vrSmilesToMol.h"
+#include "vrSymmetry.h"
 
 namespace {
 
@@ -58,4 +80,162 @@ void BM_ReadTree(benchmark::State& state)
 }
 BENCHMARK(BM_ReadTree)->Arg(10)->Arg(100);
 
+// ---- Whole documents ----
+
+std::unique_ptr<vrMolecule> ReadSmiles(const std::string& text)
+{
+    vrErr* errors = nullptr;
+    std::unique_ptr<vrMoleculeOrReaction> s(vrSmilesToMol(text, 0, nullptr, nullptr, &errors));
+    delete errors;
+    if (!s || s->IsRxn())
+        return nullptr;
+    return std::unique_ptr<vrMolecule>(static_cast<vrMolecule*>(s.release()));
+}
+
+void InstallPerceptions()
+{
+    vrEnsureElementTable();
+    vrInstallRingPerception();
+    vrInstallAromaticityPerception();
+    vrInstallDrawnStereoPerception();
+    vrInstallSymmetryPerception();
+    vrInstallStereoPerception();
+}
+
+// The first 800 readable lines of the NCI set, each laid out, side by side in rows of 20.
+std::unique_ptr<vrMolecule> NciMolecules()
+{
+    InstallPerceptions();
+    std::ifstream in("/usr/share/RDKit/Data/NCI/first_5K.smi");
+    if (!in)
+        return nullptr;
+    auto all = std::make_unique<vrMolecule>();
+    int placed = 0;
+    for (std::string line; placed < 800 && std::getline(in, line);) {
+        const std::string smiles = line.substr(0, line.find_first_of(" \t"));
+        std::unique_ptr<vrMolecule> mol = ReadSmiles(smiles);
+        if (!mol || mol->GetNA() == 0)
+            continue;
+        if (!SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.523, nullptr, nullptr, nullptr))
+            continue;
+        const double dx = 40.0 * (placed % 20), dy = -40.0 * (placed / 20);
+        for (int a = 0; a < mol->GetNA(); ++a)
+            if (vrAtom* atom = mol->GetAtom(a)) {
+                const vrPoint3D p = atom->GetPos();
+                atom->SetPos(vrPoint3D(p.x + dx, p.y + dy, 0.0));
+            }
+        all->Merge(*mol, vrMolecule::kMoveAtoms);
+        ++placed;
+    }
+    return all;
+}
+
+std::unique_ptr<ZVXDocument> Document(const vrMolecule& mol)
+{
+    InstallPerceptions();
+    return VrMoleculeToZvx(mol, nullptr, nullptr, nullptr, 0, true, nullptr, nullptr);
+}
+
+const ZVXDocument* NciDocument()
+{
+    static const std::unique_ptr<ZVXDocument> document = [] {
+        const std::unique_ptr<vrMolecule> mol = NciMolecules();
+        return mol ? Document(*mol) : nullptr;
+    }();
+    return document.get();
+}
+
+const ZVXDocument* LadderDocument()
+{
+    static const std::unique_ptr<ZVXDocument> document = Document(*LadderMolecule(13000));
+    return document.get();
+}
+
+using DocumentMaker = const ZVXDocument* (*)();
+
+std::string WriteBinary(const ZVXDocument& document)
+{
+    std::ostringstream out;
+    ZVXostream sink(out);
+    ZVXWriteDocToStorage(&document, sink);
+    return out.str();
+}
+
+std::string WriteXML(const ZVXDocument& document)
+{
+    std::ostringstream out;
+    XMLDataSink sink(out);
+    ZVXMLWriteDocument(sink, document);
+    return out.str();
+}
+
+void WriteDocument(benchmark::State& state, DocumentMaker make, bool xml)
+{
+    const ZVXDocument* document = make();
+    if (!document) {
+        state.SkipWithError("no document (the NCI set is /usr/share/RDKit/Data/NCI/first_5K.smi)");
+        return;
+    }
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const std::string bytes = xml ? WriteXML(*document) : WriteBinary(*document);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+    state.counters["bytes"] = static_cast<double>(size);
+}
+
+void ReadDocument(benchmark::State& state, DocumentMaker make, bool xml)
+{
+    const ZVXDocument* document = make();
+    if (!document) {
+        state.SkipWithError("no document (the NCI set is /usr/share/RDKit/Data/NCI/first_5K.smi)");
+        return;
+    }
+    const std::string bytes = xml ? WriteXML(*document) : WriteBinary(*document);
+    // What is read writes the same records again (the reader gives the document itself id 0:
+    // its id stands in the header, which the check skips).
+    {
+        const std::string binary = WriteBinary(*document);
+        ZVXMemorySource source(binary.data(), binary.size());
+        const std::unique_ptr<ZVXDocument> read = ZVXReadDocFromStorage(source, true);
+        constexpr std::size_t kHeader = 28;
+        if (!read || WriteBinary(*read).compare(kHeader, std::string::npos, binary, kHeader) != 0) {
+            state.SkipWithError("the document read back differs");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        std::unique_ptr<ZVXObject> read;
+        if (xml) {
+            ZVXMLParser parser;
+            if (parser.parseString(bytes.c_str()) != 1) {
+                state.SkipWithError("the XML read failed");
+                return;
+            }
+            read = parser.ReleaseDocument();
+        } else {
+            ZVXMemorySource source(bytes.data(), bytes.size());
+            read = ZVXReadDocFromStorage(source, true);
+        }
+        benchmark::DoNotOptimize(read.get());
+        // Freeing the tree is not part of the read.
+        state.PauseTiming();
+        read.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
 }  // namespace
+
+BENCHMARK_CAPTURE(WriteDocument, nci800_binary, NciDocument, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadDocument, nci800_binary, NciDocument, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WriteDocument, nci800_xml, NciDocument, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadDocument, nci800_xml, NciDocument, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WriteDocument, ladder13000_binary, LadderDocument, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadDocument, ladder13000_binary, LadderDocument, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WriteDocument, ladder13000_xml, LadderDocument, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadDocument, ladder13000_xml, LadderDocument, true)->Unit(benchmark::kMillisecond);

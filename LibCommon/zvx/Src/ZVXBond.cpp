@@ -1,8 +1,9 @@
 #include "ZVXBond.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "XMLDataSink.h"
 #include "XMLPutEnum.h"
@@ -439,29 +440,118 @@ ZVXNode* ZVXBond::OtherNode(const ZVXNode* node) const
     return nullptr;
 }
 
+namespace {
+
+// The nodes among an object's children by id, as FindByID answers (the first child with an id,
+// when that child is a node), without building the object's own id map and with one walk over
+// the nodes alone: a fragment's ids are nearly always one dense run, so a table indexed by id
+// serves; otherwise a sorted list.
+class NodeIndex {
+public:
+    explicit NodeIndex(const ZVXObject& object)
+    {
+        const ZVXObjectsByTag& children = object.Children();
+        const auto [first, last] = children.equal_range(kZVXObj_Node);
+        std::vector<std::pair<std::int32_t, ZVXNode*>> nodes;
+        for (auto it = first; it != last; ++it)
+            if (const std::int32_t id = it->second->GetID(); id != 0)
+                nodes.emplace_back(id, dynamic_cast<ZVXNode*>(it->second));
+        if (nodes.empty())
+            return;
+        const auto [low, high] = std::minmax_element(nodes.begin(), nodes.end(),
+                                                     [](const auto& a, const auto& b) { return a.first < b.first; });
+        m_low = low->first;
+        const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(high->first) - m_low) + 1;
+        if (span <= 4 * static_cast<std::uint64_t>(nodes.size()) + 64) {
+            m_dense = true;
+            m_slots.assign(static_cast<std::size_t>(span), Slot{});
+            for (const auto& [id, node] : nodes) {
+                Slot& slot = m_slots[static_cast<std::size_t>(id - m_low)];
+                if (!slot.taken)
+                    slot = Slot{node, true};
+            }
+        } else {
+            std::stable_sort(nodes.begin(), nodes.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [id, node] : nodes) {
+                if (!m_ids.empty() && m_ids.back() == id)
+                    continue;
+                m_ids.push_back(id);
+                m_slots.push_back(Slot{node, true});
+            }
+        }
+        // A child of a lower tag comes first, so its id hides a node's.
+        for (auto it = children.begin(); it != first; ++it)
+            if (const std::ptrdiff_t slot = Find(it->second->GetID()); slot >= 0)
+                m_slots[static_cast<std::size_t>(slot)].node = nullptr;
+    }
+
+    std::size_t Size() const { return m_slots.size(); }
+    ZVXNode* Node(std::ptrdiff_t slot) const
+    {
+        return slot < 0 ? nullptr : m_slots[static_cast<std::size_t>(slot)].node;
+    }
+
+    // The slot of the node that the id names, or -1.
+    std::ptrdiff_t Find(std::int32_t id) const
+    {
+        if (m_dense) {
+            const std::int64_t offset = static_cast<std::int64_t>(id) - m_low;
+            if (offset < 0 || offset >= static_cast<std::int64_t>(m_slots.size()) ||
+                m_slots[static_cast<std::size_t>(offset)].node == nullptr)
+                return -1;
+            return static_cast<std::ptrdiff_t>(offset);
+        }
+        auto it = std::lower_bound(m_ids.begin(), m_ids.end(), id);
+        if (it == m_ids.end() || *it != id || m_slots[static_cast<std::size_t>(it - m_ids.begin())].node == nullptr)
+            return -1;
+        return it - m_ids.begin();
+    }
+
+private:
+    struct Slot {
+        ZVXNode* node = nullptr;
+        bool taken = false;
+    };
+    bool m_dense = false;
+    std::int64_t m_low = 0;
+    std::vector<Slot> m_slots;
+    std::vector<std::int32_t> m_ids;  // ascending, with the sorted list's slots
+};
+
+}  // namespace
+
 void ZVXBond::ConnectBonds(ZVXObject& object)
 {
     const ZVXObjectsRange bonds = object.ContainedObjects(static_cast<ZVXDatumID>(kTag));
     if (bonds.empty())
         return;
+    const NodeIndex index(object);
+    struct Ends {
+        ZVXBond* bond;
+        std::ptrdiff_t begin, end;
+    };
+    std::vector<Ends> ends;
     // Each node's lists grow once, to the number of bond ends that name it.
-    std::map<std::int32_t, std::size_t> ends;
-    for (const auto& entry : bonds) {
-        const ZVXBond& bond = AsBond(entry.second);
-        ++ends[bond.B];
-        ++ends[bond.E];
-    }
-    for (const auto& [id, count] : ends) {
-        if (auto* node = dynamic_cast<ZVXNode*>(object.FindByID(id))) {
-            node->connectedNodes.reserve(node->connectedNodes.size() + count);
-            node->connectedBonds.reserve(node->connectedBonds.size() + count);
-        }
-    }
+    std::vector<std::uint32_t> counts(index.Size(), 0);
     for (const auto& entry : bonds) {
         ZVXBond& bond = AsBond(entry.second);
-        auto* begin = dynamic_cast<ZVXNode*>(object.FindByID(bond.B));
-        auto* end = dynamic_cast<ZVXNode*>(object.FindByID(bond.E));
+        const Ends found{&bond, index.Find(bond.B), index.Find(bond.E)};
+        for (const std::ptrdiff_t slot : {found.begin, found.end})
+            if (slot >= 0)
+                ++counts[static_cast<std::size_t>(slot)];
+        ends.push_back(found);
+    }
+    for (std::size_t slot = 0; slot < index.Size(); ++slot)
+        if (counts[slot] != 0) {
+            ZVXNode* node = index.Node(static_cast<std::ptrdiff_t>(slot));
+            node->connectedNodes.reserve(node->connectedNodes.size() + counts[slot]);
+            node->connectedBonds.reserve(node->connectedBonds.size() + counts[slot]);
+        }
+    for (const Ends& found : ends) {
+        ZVXNode* begin = index.Node(found.begin);
+        ZVXNode* end = index.Node(found.end);
         if (begin != nullptr && end != nullptr)
-            bond.Connects(begin, end);
+            found.bond->Connects(begin, end);
     }
 }

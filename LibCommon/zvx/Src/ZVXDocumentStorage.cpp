@@ -41,6 +41,56 @@ private:
     bool m_wrote = false;
 };
 
+// Gathers the many small puts of a record tree (a tag here, two bytes there) into large ones:
+// each put of a stream costs far more than copying its bytes. What was gathered reaches the
+// target when the buffer fills, at Flush and, should a writer throw, when the sink goes.
+class GatheringSink : public ZVXDataSink {
+public:
+    explicit GatheringSink(ZVXDataSink& target)
+        : m_target(target)
+        , m_buffer(new std::uint8_t[kCapacity])
+    {
+    }
+    ~GatheringSink() override
+    {
+        try {
+            Flush();
+        } catch (...) {
+            // The writer's own error is on its way; this one would end the program.
+        }
+    }
+
+    using ZVXDataSink::Put;
+    void Put(const void* bytes, std::size_t count) override
+    {
+        if (count > kCapacity - m_used) {
+            Flush();
+            if (count >= kCapacity) {
+                m_target.Put(bytes, count);
+                return;
+            }
+        }
+        if (count != 0)
+            std::memcpy(m_buffer.get() + m_used, bytes, count);
+        m_used += count;
+    }
+
+    void Flush()
+    {
+        if (m_used == 0)
+            return;
+        const std::size_t used = m_used;
+        m_used = 0;
+        m_target.Put(m_buffer.get(), used);
+    }
+
+private:
+    static constexpr std::size_t kCapacity = 64 * 1024;
+    ZVXDataSink& m_target;
+    std::unique_ptr<std::uint8_t[]> m_buffer;
+    std::size_t m_used = 0;
+};
+
 }  // namespace
 
 std::unique_ptr<ZVXDocument> ZVXReadDocFromStorage(ZVXDataSource& source, bool rethrow)
@@ -69,10 +119,10 @@ std::unique_ptr<ZVXDocument> ZVXReadDocFromStorage(ZVXDataSource& source, bool r
     }
 }
 
-void ZVXWriteDocToStorage(const ZVXDocument* document, ZVXDataSink& sink)
+namespace {
+
+void WriteDocument(const ZVXDocument* document, ZVXDataSink& sink)
 {
-    if (!document)
-        return;
     ZVXWriteHeader(sink);
     // The document's record as its own writer frames it, with a guard on its first entry.
     sink.Put(document->GetTag());
@@ -87,4 +137,15 @@ void ZVXWriteDocToStorage(const ZVXDocument* document, ZVXDataSink& sink)
     document->Children().WriteTo(sink);
     sink.Put(std::uint16_t(0));
     sink.Put(std::uint16_t(0));
+}
+
+}  // namespace
+
+void ZVXWriteDocToStorage(const ZVXDocument* document, ZVXDataSink& target)
+{
+    if (!document)
+        return;
+    GatheringSink sink(target);
+    WriteDocument(document, sink);
+    sink.Flush();
 }

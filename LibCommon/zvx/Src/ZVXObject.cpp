@@ -423,6 +423,16 @@ void ZVXObject::ReadOneAttribute(ZVXDataSource& source, std::uint16_t tag)
     }
     // The class reader sees exactly the declared bytes, so it can neither read into the next
     // record nor leave part of its value behind.
+    // Most values are a few bytes: those go through a buffer on the stack, not a block of their
+    // own.
+    constexpr std::uint32_t kSmallValue = 256;
+    if (length <= kSmallValue) {
+        std::uint8_t value[kSmallValue];
+        source.GetBytes(value, length);
+        ZVXAttributeSource valueSource(value, length, source.IsBigEndian(), m_id, GetTag(), tag);
+        StoreAttribute(valueSource, tag, length);
+        return;
+    }
     const std::vector<std::uint8_t> value = source.GetByteVector(length);
     ZVXAttributeSource valueSource(value.data(), value.size(), source.IsBigEndian(), m_id, GetTag(), tag);
     StoreAttribute(valueSource, tag, length);

@@ -86,6 +86,48 @@ TEST(ZVXFragment, BondsWithoutTwoNodeChildrenStayUnconnected)
     EXPECT_TRUE(NodeOf(*read.FindByID(30), 4).connectedBonds.empty());
 }
 
+// Each bond end is the child that FindByID gives for its id, when that child is a node: ids
+// close together or far apart, an id given twice (the first child keeps it), and an id that a
+// child of another tag holds too (the child first in tag order keeps it).
+TEST(ZVXFragment, BondEndsAreTheNodesFindByIDFinds)
+{
+    const std::string group = Record(ZVXGroup::kTag, 2, "");
+    const struct {
+        const char* name;
+        std::string children;
+    } cases[] = {
+        {"dense", NodeRecord(1) + NodeRecord(2) + NodeRecord(3) + BondRecord(11, 1, 2) + BondRecord(12, 3, 2)},
+        {"far apart",
+         NodeRecord(-7) + NodeRecord(1) + NodeRecord(5000000) + BondRecord(11, -7, 5000000) +
+             BondRecord(12, 1, 5000000) + BondRecord(13, 1, 4)},
+        {"twice", NodeRecord(1) + NodeRecord(2) + NodeRecord(2) + BondRecord(11, 1, 2) + BondRecord(12, 2, 1)},
+        {"twice, far apart", NodeRecord(1) + NodeRecord(9000000) + NodeRecord(9000000) + BondRecord(11, 1, 9000000)},
+        {"hidden by a group",
+         NodeRecord(1) + NodeRecord(2) + NodeRecord(3) + group + BondRecord(11, 1, 2) + BondRecord(12, 1, 3)},
+        {"after a text", NodeRecord(1) + NodeRecord(2) + Record(0x8006, 2, "") + BondRecord(11, 1, 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto page = ReadBinary(Record(ZVXPage::kTag, 20, Record(ZVXFragment::kTag, 10, c.children)));
+        const ZVXObject& read = *page->FindByID(10);
+        std::vector<std::size_t> ends;  // per node, in child order
+        int connected = 0;
+        for (const auto& entry : read.ContainedObjects(static_cast<ZVXDatumID>(ZVXBond::kTag))) {
+            const auto& bond = dynamic_cast<const ZVXBond&>(*entry.second);
+            auto* begin = dynamic_cast<ZVXNode*>(read.FindByID(bond.B));
+            auto* end = dynamic_cast<ZVXNode*>(read.FindByID(bond.E));
+            const bool both = begin != nullptr && end != nullptr;
+            EXPECT_EQ(bond.beginNode, both ? begin : nullptr) << bond.GetID();
+            EXPECT_EQ(bond.endNode, both ? end : nullptr) << bond.GetID();
+            connected += both ? 1 : 0;
+        }
+        std::size_t listed = 0;
+        for (const auto& entry : read.ContainedObjects(static_cast<ZVXDatumID>(ZVXNode::kTag)))
+            listed += dynamic_cast<const ZVXNode&>(*entry.second).connectedBonds.size();
+        EXPECT_EQ(listed, 2u * static_cast<std::size_t>(connected));
+    }
+}
+
 TEST(ZVXPage, ConnectsItsOwnBonds)
 {
     const auto page = ReadBinary(

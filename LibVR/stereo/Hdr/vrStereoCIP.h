@@ -13,6 +13,7 @@
 #include "vrCodes.h"
 #include "vrSet.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -104,6 +105,11 @@ public:
     hierarchicalDigraph(const hierarchicalDigraph& other);
     hierarchicalDigraph& operator=(const hierarchicalDigraph&) = delete;
     virtual ~hierarchicalDigraph();
+
+    // Nodes come from a per-thread list of freed ones: a calculation makes and frees thousands,
+    // and each was a block of the C library's of its own.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     virtual int GetDuplicatedDistance() const { return m_duplicatedDistance; }
     // A tie that a later rule could break.

@@ -767,7 +767,8 @@ const vrHDComp* vrHDCompTable::Find(uint64_t key) const
 
 void vrHDCompTable::Grow()
 {
-    std::vector<Slot> old(std::max<size_t>(64, 2 * m_slots.size()));
+    // Room for the comparisons of a typical calculation at once (most stop below a few hundred).
+    std::vector<Slot> old(std::max<size_t>(512, 2 * m_slots.size()));
     old.swap(m_slots);
     for (const Slot& slot : old)
         if (slot.used)

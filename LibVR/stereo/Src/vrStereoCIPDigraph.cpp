@@ -14,10 +14,54 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VR_DIGRAPH_POOL_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VR_DIGRAPH_POOL_OFF 1
+#endif
+#endif
 
 namespace {
 
 using Node = hierarchicalDigraph;
+
+#ifndef VR_DIGRAPH_POOL_OFF
+// Freed nodes by size (a node or a leaf, in steps of 16 bytes), per thread, up to a bound.
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kLargest = 512;
+constexpr std::size_t kKeptBytes = std::size_t{2} << 20;
+
+struct FreeNode {
+    FreeNode* next;
+};
+
+// Trivial, so that it can still be read after the thread's destructors ran.
+struct NodePool {
+    FreeNode* heads[kLargest / kGrain];
+    std::size_t keptBytes;
+    bool registered;
+    bool closed;
+};
+
+constinit thread_local NodePool tPool{};
+
+struct NodePoolRelease {
+    ~NodePoolRelease()
+    {
+        for (FreeNode*& head : tPool.heads)
+            while (FreeNode* block = head) {
+                head = block->next;
+                std::free(block);
+            }
+        tPool.keptBytes = 0;
+        tPool.closed = true;
+    }
+};
+#endif
 
 // Hydrogen, the noble gases, the alkali metals and the halogens carry no phantoms.
 bool NoPhantoms(int code)
@@ -115,6 +159,51 @@ hierarchicalDigraph* hierarchicalDigraph::Adopt(std::unique_ptr<hierarchicalDigr
     }
     m_made.push_back(std::move(child));
     return m_made.back().get();
+}
+
+void* hierarchicalDigraph::operator new(std::size_t size)
+{
+#ifndef VR_DIGRAPH_POOL_OFF
+    if (size != 0 && size <= kLargest) {
+        const std::size_t k = (size - 1) / kGrain;
+        if (FreeNode* block = tPool.heads[k]) {
+            tPool.heads[k] = block->next;
+            tPool.keptBytes -= (k + 1) * kGrain;
+            return block;
+        }
+        size = (k + 1) * kGrain;
+    }
+#endif
+    if (void* block = std::malloc(size != 0 ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+
+void hierarchicalDigraph::operator delete(void* block, std::size_t size) noexcept
+{
+    if (!block)
+        return;
+#ifndef VR_DIGRAPH_POOL_OFF
+    if (size != 0 && size <= kLargest) {
+        const std::size_t k = (size - 1) / kGrain;
+        const std::size_t bytes = (k + 1) * kGrain;
+        if (!tPool.closed && tPool.keptBytes + bytes <= kKeptBytes) {
+            if (!tPool.registered) {
+                tPool.registered = true;
+                thread_local NodePoolRelease release;
+                static_cast<void>(release);
+            }
+            auto* freed = static_cast<FreeNode*>(block);
+            freed->next = tPool.heads[k];
+            tPool.heads[k] = freed;
+            tPool.keptBytes += bytes;
+            return;
+        }
+    }
+#else
+    static_cast<void>(size);
+#endif
+    std::free(block);
 }
 
 digraphLeaf::digraphLeaf(vrStereoCIP& calc, const vrMolecule& mol, int atom, bool expand, double value,
@@ -309,12 +398,23 @@ void hierarchicalDigraph::UpdateChildrenOrdering()
             std::swap(m_children[j], m_children[j - 1]);
         }
     }
-    m_spheres.resize(1);
+    // The spheres are filled again in the new order; each is sized once and keeps its room
+    // from the last ordering, since every rule orders the children anew.
+    size_t depth = 1;
+    for (const Node* c : m_children)
+        depth = std::max(depth, c->m_spheres.size() + 1);
+    m_spheres.resize(depth);
+    for (size_t k = 1; k < depth; ++k) {
+        size_t size = 0;
+        for (const Node* c : m_children)
+            if (k - 1 < c->m_spheres.size())
+                size += c->m_spheres[k - 1].size();
+        m_spheres[k].clear();
+        m_spheres[k].reserve(size);
+    }
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
         const std::vector<Sphere>& theirs = (*it)->m_spheres;
         for (size_t k = 0; k < theirs.size(); ++k) {
-            if (m_spheres.size() < k + 2)
-                m_spheres.emplace_back();
             Sphere& mine = m_spheres[k + 1];
             mine.insert(mine.end(), theirs[k].begin(), theirs[k].end());
         }
