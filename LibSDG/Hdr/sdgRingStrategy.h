@@ -30,16 +30,20 @@ struct RING_STRATEGY {
     std::vector<vrSet> ringGroups;
 };
 
-// The peeling state of one unit, rebuilt after every peel.
+// The peeling state of one unit, brought up to date after every peel.
 class RA_Peel {
 public:
     explicit RA_Peel(SDG& sdg);
 
     void Perceive();
-    void Reperceive();
+    // After the ring was peeled.
+    void Reperceive(int peeled);
     // The ring to peel next, or -1.
     int SuggestRingToPeel_Fused();
     int SuggestRingToPeel_Bridged();
+    // One ring's shared bonds and bridged neighbours against the rings in play; left is the
+    // count of unassigned rings.
+    void PerceiveRing(int ring, int left);
 
     std::vector<vrSet> m_sharedBonds;  // per ring: its bonds shared with rings in play
     vrSet m_rsSimple;  // unassigned rings simple on their own

@@ -191,6 +191,7 @@ void SDG::RA_AnalyzeRingSystem(int ring)
     m_rsUnassigned = m_rsSystemToDesign & m_rsToDesign_F;
     m_asUnassigned = m_ringInfo->GetAtoms(m_rsUnassigned);
     m_bsUnassigned = m_ringInfo->GetBonds(m_rsUnassigned);
+    mf_unassignedStale = false;
     m_rsOutsideCore = m_rsSystemToDesign - m_rsToDesign_F;
     // A step per ring at most, and one for the rings outside the core: room for them at once.
     RING_STRATEGY& unit = m_rdus.back();
@@ -245,8 +246,19 @@ void SDG::RA_AssignRingStep(const vrSet& group, int unit, R_STRATEGY code)
     m_rsAssigned += rings;
     m_rsAssignedInSystem += rings;
     m_rsUnassigned -= rings;
-    // The atoms and bonds of the rings left, gathered in place (the unit's analysis filled both
-    // from the ring perception, at its sizes).
+    // Few steps read the atoms and bonds left: gathering them after every peel would cost each
+    // ring once per peel.
+    mf_unassignedStale = true;
+    if (code == CORE_TOUGH)
+        m_rsTough += rings;
+}
+
+void SDG::RA_GatherUnassigned()
+{
+    if (!mf_unassignedStale)
+        return;
+    mf_unassignedStale = false;
+    // Gathered in place (the unit's analysis filled both from the ring perception, at its sizes).
     m_asUnassigned.clear();
     m_bsUnassigned.clear();
     for (int r = m_rsUnassigned.NextMem(-1); r >= 0 && r < m_ringInfo->GetNumRings(); r = m_rsUnassigned.NextMem(r)) {
@@ -254,8 +266,6 @@ void SDG::RA_AssignRingStep(const vrSet& group, int unit, R_STRATEGY code)
         m_asUnassigned += left.atoms;
         m_bsUnassigned += left.bonds;
     }
-    if (code == CORE_TOUGH)
-        m_rsTough += rings;
 }
 
 void SDG::RA_InnerLoop(int unit)
@@ -266,6 +276,8 @@ void SDG::RA_InnerLoop(int unit)
     while (!m_rsUnassigned.IsEmpty()) {
         if (m_rsUnassigned.Count() + m_rsOutsideCore.Count() == 1) {
             R_STRATEGY code = CORE_TOUGH;
+            if (!mf_deNovo_F)
+                RA_GatherUnassigned();
             if (mf_deNovo_F || RA_IsSimpleRingSystem(true, m_rsUnassigned, m_asUnassigned, m_bsUnassigned))
                 code = CORE_POLYGON;
             else if (m_mode & kRing_Dynamic)
@@ -284,7 +296,7 @@ void SDG::RA_InnerLoop(int unit)
                 r = -1;  // a fused ring is peeled instead
             if (r >= 0) {
                 RA_AssignRingStep(vrMakeSet(r), unit, PEELED_BRIDGED);
-                peel.Reperceive();
+                peel.Reperceive(r);
                 if (m_primaryRBlock != -1 && m_primaryRBlock == m_ringInfo->GetRingsRBlock(r)) {
                     if (m_rsPrimaryRBlock.IsEmpty())
                         m_rsPrimaryRBlock =
@@ -304,12 +316,13 @@ void SDG::RA_InnerLoop(int unit)
         if (shared && !((m_mode & kSdgRingAnalysisBit) && shared->Count() >= 4)) {
             R_STRATEGY code = PEELED_POLYGON;
             if (m_ringInfo->MultiFusionBonds().Intersects(*shared)) {
+                RA_GatherUnassigned();
                 const vrSet around = (m_alf->Alpha_BB(*shared) - m_ringInfo->GetRing(r).bonds) & m_bsUnassigned;
                 if (around.Count() >= 4)
                     code = PEELED_BRIDGED;
             }
             RA_AssignRingStep(vrMakeSet(r), unit, code);
-            peel.Reperceive();
+            peel.Reperceive(r);
             continue;
         }
         // Nothing can be peeled: the rings left are the core.
@@ -401,44 +414,57 @@ void RA_Peel::Perceive()
 {
     SDG& s = *m_sdg;
     const vrSet& unassigned = s.m_rsUnassigned;
-    for (int a = unassigned.NextMem(-1); a >= 0; a = unassigned.NextMem(a)) {
-        const vrSet& bondsA = m_ringInfo->GetRing(a).bonds;
-        const auto it = s.m_ringNeighbors.find(a);
-        if (it != s.m_ringNeighbors.end()) {
-            const vrSet neighbours = it->second - s.m_rsAssignedInSystem;
-            for (int c = neighbours.NextMem(-1); c >= 0; c = neighbours.NextMem(c)) {
-                if (c < a && unassigned.IsMem(c))
-                    continue;  // done from c
-                const vrSet& bondsC = m_ringInfo->GetRing(c).bonds;
-                m_sharedBonds[static_cast<size_t>(a)] += bondsC;
-                m_sharedBonds[static_cast<size_t>(c)] += bondsA;
-                if (bondsA.IntersectionSize(bondsC) >= 2) {
-                    if (s.m_rsToDesign_F.IsMem(a))
-                        m_rsBridged.SetMem(a);
-                    if (s.m_rsToDesign_F.IsMem(c))
-                        m_rsBridged.SetMem(c);
-                    m_bridgedNeighbours[static_cast<size_t>(a)].SetMem(c);
-                    m_bridgedNeighbours[static_cast<size_t>(c)].SetMem(a);
-                }
-            }
-        }
-        vrSet& shared = m_sharedBonds[static_cast<size_t>(a)];
-        shared &= bondsA;
-        if (shared.IsEmpty() && unassigned.Count() >= 2)
-            throw sdgException(sdgException::kOtherError, "Could not perceive ring to peel");
-    }
+    const int left = unassigned.Count();
+    for (int a = unassigned.NextMem(-1); a >= 0; a = unassigned.NextMem(a))
+        PerceiveRing(a, left);
     m_rsBridged &= unassigned;
 }
 
-void RA_Peel::Reperceive()
+void RA_Peel::PerceiveRing(int a, int left)
 {
-    const vrSet& unassigned = m_sdg->m_rsUnassigned;
-    for (int r = unassigned.NextMem(-1); r >= 0; r = unassigned.NextMem(r)) {
-        m_sharedBonds[static_cast<size_t>(r)].clear();
-        m_bridgedNeighbours[static_cast<size_t>(r)].clear();
+    SDG& s = *m_sdg;
+    const size_t ai = static_cast<size_t>(a);
+    const vrSet& bondsA = m_ringInfo->GetRing(a).bonds;
+    vrSet& shared = m_sharedBonds[ai];
+    shared.clear();
+    m_bridgedNeighbours[ai].clear();
+    const auto it = s.m_ringNeighbors.find(a);
+    if (it != s.m_ringNeighbors.end()) {
+        const vrSet neighbours = it->second - s.m_rsAssignedInSystem;
+        for (int c = neighbours.NextMem(-1); c >= 0; c = neighbours.NextMem(c)) {
+            const vrSet& bondsC = m_ringInfo->GetRing(c).bonds;
+            shared += bondsC;
+            if (bondsA.IntersectionSize(bondsC) >= 2) {
+                if (s.m_rsToDesign_F.IsMem(a))
+                    m_rsBridged.SetMem(a);
+                if (s.m_rsToDesign_F.IsMem(c))
+                    m_rsBridged.SetMem(c);
+                m_bridgedNeighbours[ai].SetMem(c);
+                m_bridgedNeighbours[static_cast<size_t>(c)].SetMem(a);
+            }
+        }
     }
-    m_rsBridged.clear();
-    Perceive();
+    shared &= bondsA;
+    if (shared.IsEmpty() && left >= 2)
+        throw sdgException(sdgException::kOtherError, "Could not perceive ring to peel");
+}
+
+void RA_Peel::Reperceive(int peeled)
+{
+    // Only the neighbours of the peeled ring lose a ring in play; every other ring keeps what it
+    // shares, and the neighbours in rising order meet the same failure first.
+    SDG& s = *m_sdg;
+    const vrSet& unassigned = s.m_rsUnassigned;
+    const int left = unassigned.Count();
+    const auto it = s.m_ringNeighbors.find(peeled);
+    if (it != s.m_ringNeighbors.end()) {
+        const vrSet touched = it->second & unassigned;
+        for (int a = touched.NextMem(-1); a >= 0; a = touched.NextMem(a)) {
+            m_rsBridged.SetMem(a, false);
+            PerceiveRing(a, left);
+        }
+    }
+    m_rsBridged &= unassigned;
 }
 
 int RA_Peel::SuggestRingToPeel_Fused()
@@ -446,12 +472,13 @@ int RA_Peel::SuggestRingToPeel_Fused()
     const SDG& s = *m_sdg;
     const bool anyBridgedLeft = s.m_rsUnassigned.Intersects(m_ringInfo->BridgedRings());
     const vrSet inPlay = RingsInPlay(s);
-    const vrSet central = CentralRingContext(s);
+    // Every candidate is judged against the same rings: one pass finds the central ones.
+    const vrSet central = m_ringInfo->CentralRings(CentralRingContext(s));
     bool haveBest = false;
     FusionPeelRater best(*s.m_mol, *m_ringInfo, -1);
     for (int m = s.m_rsUnassigned.NextMem(-1); m >= 0; m = s.m_rsUnassigned.NextMem(m)) {
         const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(m);
-        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_rsBridged.IsMem(m) || m_ringInfo->IsCentralRing(m, &central))
+        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_rsBridged.IsMem(m) || central.IsMem(m))
             continue;
         if ((s.m_mode & kPreserveZigZags) && !(s.m_mode & kRing_Dynamic) && ring.Size() > 10)
             continue;
@@ -490,13 +517,13 @@ int RA_Peel::SuggestRingToPeel_Bridged()
 {
     const SDG& s = *m_sdg;
     const vrSet inPlay = RingsInPlay(s);
-    const vrSet central = CentralRingContext(s);
+    const vrSet central = m_rsBridged.IsEmpty() ? vrSet() : m_ringInfo->CentralRings(CentralRingContext(s));
     std::vector<int> holding;
     bool haveBest = false;
     BridgePeelRater best(s, -1);
     for (int m = m_rsBridged.NextMem(-1); m >= 0; m = m_rsBridged.NextMem(m)) {
         const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(m);
-        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_ringInfo->IsCentralRing(m, &central))
+        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || central.IsMem(m))
             continue;
         if ((s.m_mode & kPreserveZigZags) && !(s.m_mode & kRing_Dynamic) && ring.Size() > 10)
             continue;

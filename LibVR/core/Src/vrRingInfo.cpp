@@ -1077,6 +1077,95 @@ bool vrRingInfo::IsCentralRing(int ring, const vrSet* rings) const
     return group.Count() < n - 1;
 }
 
+vrSet vrRingInfo::CentralRings(const vrSet& rings) const
+{
+    vrSet result(GetNumRings());
+    std::vector<int> members;
+    for (int r = rings.NextMem(-1); r >= 0 && r < GetNumRings(); r = rings.NextMem(r))
+        members.push_back(r);
+    const int n = static_cast<int>(members.size());
+    if (n < 3)
+        return result;
+    std::vector<int> local(static_cast<size_t>(GetNumRings()), -1);
+    for (int i = 0; i < n; ++i)
+        local[static_cast<size_t>(members[static_cast<size_t>(i)])] = i;
+
+    // The bond-sharing graph of the members (a pair sharing several bonds is listed as often).
+    IndexRings();
+    std::vector<int> first(static_cast<size_t>(n) + 1, 0);
+    std::vector<int> next;
+    for (int i = 0; i < n; ++i) {
+        const vrSet& bonds = m_rings[static_cast<size_t>(members[static_cast<size_t>(i)])]->bonds;
+        for (int b = bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = bonds.NextMem(b))
+            for (int q : m_ringsOfBond[static_cast<size_t>(b)]) {
+                const int j = local[static_cast<size_t>(q)];
+                if (j >= 0 && j != i)
+                    next.push_back(j);
+            }
+        first[static_cast<size_t>(i) + 1] = static_cast<int>(next.size());
+    }
+
+    // Cut vertices and components by one depth-first walk per component, without recursion.
+    std::vector<int> order(static_cast<size_t>(n), -1), low(static_cast<size_t>(n), 0);
+    std::vector<int> parent(static_cast<size_t>(n), -1), edge(static_cast<size_t>(n), 0);
+    std::vector<int> component(static_cast<size_t>(n), -1), componentSize;
+    std::vector<char> cut(static_cast<size_t>(n), 0);
+    std::vector<int> stack;
+    int visited = 0;
+    for (int root = 0; root < n; ++root) {
+        if (order[static_cast<size_t>(root)] >= 0)
+            continue;
+        const int c = static_cast<int>(componentSize.size());
+        componentSize.push_back(0);
+        int rootChildren = 0;
+        stack.assign(1, root);
+        order[static_cast<size_t>(root)] = low[static_cast<size_t>(root)] = visited++;
+        edge[static_cast<size_t>(root)] = first[static_cast<size_t>(root)];
+        while (!stack.empty()) {
+            const size_t v = static_cast<size_t>(stack.back());
+            if (component[v] < 0) {
+                component[v] = c;
+                ++componentSize[static_cast<size_t>(c)];
+            }
+            if (edge[v] < first[v + 1]) {
+                const size_t w = static_cast<size_t>(next[static_cast<size_t>(edge[v]++)]);
+                if (static_cast<int>(w) == parent[v])
+                    continue;
+                if (order[w] >= 0) {
+                    low[v] = std::min(low[v], order[w]);
+                    continue;
+                }
+                parent[w] = static_cast<int>(v);
+                order[w] = low[w] = visited++;
+                edge[w] = first[w];
+                stack.push_back(static_cast<int>(w));
+                continue;
+            }
+            stack.pop_back();
+            const int p = parent[v];
+            if (p < 0)
+                continue;
+            low[static_cast<size_t>(p)] = std::min(low[static_cast<size_t>(p)], low[v]);
+            if (p == root)
+                ++rootChildren;
+            else if (low[v] >= order[static_cast<size_t>(p)])
+                cut[static_cast<size_t>(p)] = 1;
+        }
+        if (rootChildren >= 2)
+            cut[static_cast<size_t>(root)] = 1;
+    }
+
+    // Without the ring, the others fall apart when two or more pieces are left.
+    const int components = static_cast<int>(componentSize.size());
+    for (int i = 0; i < n; ++i) {
+        const size_t v = static_cast<size_t>(i);
+        const int pieces = componentSize[static_cast<size_t>(component[v])] == 1 ? 0 : cut[v] ? 2 : 1;
+        if (components - 1 + pieces >= 2)
+            result.SetMem(members[v]);
+    }
+    return result;
+}
+
 void vrRingInfo::PartitionAdjacentRings(const vrSet& rings, vrSetArray& groups, AtomsOrBonds share) const
 {
     std::vector<int> list;
