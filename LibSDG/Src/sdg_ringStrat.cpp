@@ -81,20 +81,32 @@ void SDG::RA_AssignRingStrategies()
     if (TraceOn() && !frozenBefore.IsEmpty())
         frozenBefore.WSNZ("Rings previously frozen", 12);
 
-    for (int a = m_rsToDesign_F.NextMem(-1); a >= 0; a = m_rsToDesign_F.NextMem(a))
-        for (int b = m_rsToDesign_F.NextMem(-1); b >= 0 && b < a; b = m_rsToDesign_F.NextMem(b)) {
-            if (m_ringInfo->GetRingsRBlock(a) != m_ringInfo->GetRingsRBlock(b) ||
-                !m_ringInfo->GetRing(a).bonds.Intersects(m_ringInfo->GetRing(b).bonds))
-                continue;
-            auto entry = [this](int r) -> vrSet& {
-                auto it = m_ringNeighbors.find(r);
-                if (it == m_ringNeighbors.end())
-                    it = m_ringNeighbors.emplace(r, vrSet(m_nRings)).first;
-                return it->second;
-            };
-            entry(a).SetMem(b);
-            entry(b).SetMem(a);
+    // Neighbours are rings of one block sharing a bond: found through the rings of each bond,
+    // not by testing every pair.
+    std::vector<std::vector<int>> holding(static_cast<size_t>(m_nBonds));
+    for (int a = m_rsToDesign_F.NextMem(-1); a >= 0; a = m_rsToDesign_F.NextMem(a)) {
+        const vrSet& bonds = m_ringInfo->GetRing(a).bonds;
+        for (int e = bonds.NextMem(-1); e >= 0 && e < m_nBonds; e = bonds.NextMem(e))
+            holding[static_cast<size_t>(e)].push_back(a);
+    }
+    for (int a = m_rsToDesign_F.NextMem(-1); a >= 0; a = m_rsToDesign_F.NextMem(a)) {
+        const vrSet& bonds = m_ringInfo->GetRing(a).bonds;
+        const int block = m_ringInfo->GetRingsRBlock(a);
+        vrSet* entry = nullptr;
+        for (int e = bonds.NextMem(-1); e >= 0 && e < m_nBonds; e = bonds.NextMem(e)) {
+            for (int b : holding[static_cast<size_t>(e)]) {
+                if (b == a || m_ringInfo->GetRingsRBlock(b) != block)
+                    continue;
+                if (!entry) {
+                    auto it = m_ringNeighbors.find(a);
+                    if (it == m_ringNeighbors.end())
+                        it = m_ringNeighbors.emplace(a, vrSet(m_nRings)).first;
+                    entry = &it->second;
+                }
+                entry->SetMem(b);
+            }
         }
+    }
 
     m_rsAssigned.EmptyAndResize(m_nRings);
     m_rsTough.EmptyAndResize(m_nRings);
@@ -465,6 +477,171 @@ void RA_Peel::Reperceive(int peeled)
         }
     }
     m_rsBridged &= unassigned;
+    m_central.Remove(peeled);
+}
+
+const RA_CentralRings& RA_Peel::CentralRings()
+{
+    const vrSet context = CentralRingContext(*m_sdg);
+    if (!m_central.IsBuilt() || !(m_central.Rings() == context))
+        m_central.Build(*m_ringInfo, context);
+    return m_central;
+}
+
+void RA_CentralRings::Build(const vrRingInfo& info, const vrSet& rings)
+{
+    m_built = true;
+    const size_t n = static_cast<size_t>(info.GetNumRings());
+    m_rings = rings;
+    m_in.assign(n, 0);
+    m_adjacent.assign(n, {});
+    m_blocks.clear();
+    m_blocksOf.assign(n, {});
+    m_order.assign(n, -1);
+    m_low.assign(n, 0);
+    m_edge.assign(n, 0);
+    m_parent.assign(n, -1);
+    m_mark.assign(n, 0);
+    std::vector<int> members;
+    int maxBond = -1;
+    for (int r = rings.NextMem(-1); r >= 0 && r < info.GetNumRings(); r = rings.NextMem(r)) {
+        members.push_back(r);
+        m_in[static_cast<size_t>(r)] = 1;
+        maxBond = std::max(maxBond, info.GetRing(r).bonds.LastMem());
+    }
+    m_count = static_cast<int>(members.size());
+    std::vector<std::vector<int>> holding(static_cast<size_t>(maxBond + 1));
+    for (int r : members) {
+        const vrSet& bonds = info.GetRing(r).bonds;
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+            holding[static_cast<size_t>(b)].push_back(r);
+    }
+    for (int r : members) {
+        std::vector<int>& adjacent = m_adjacent[static_cast<size_t>(r)];
+        const vrSet& bonds = info.GetRing(r).bonds;
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+            for (int q : holding[static_cast<size_t>(b)])
+                if (q != r)
+                    adjacent.push_back(q);
+        std::sort(adjacent.begin(), adjacent.end());
+        adjacent.erase(std::unique(adjacent.begin(), adjacent.end()), adjacent.end());
+    }
+    // Components: rings with no neighbour count alone, the others by their blocks' union.
+    std::vector<int> root(n);
+    for (size_t r = 0; r < n; ++r)
+        root[r] = static_cast<int>(r);
+    const auto find = [&root](int r) {
+        while (root[static_cast<size_t>(r)] != r)
+            r = root[static_cast<size_t>(r)] = root[static_cast<size_t>(root[static_cast<size_t>(r)])];
+        return r;
+    };
+    m_components = m_count;
+    for (int r : members)
+        for (int q : m_adjacent[static_cast<size_t>(r)]) {
+            const int a = find(r), b = find(q);
+            if (a != b) {
+                root[static_cast<size_t>(a)] = b;
+                --m_components;
+            }
+        }
+    FindBlocks(members);
+}
+
+bool RA_CentralRings::IsCentral(int ring) const
+{
+    if (m_count < 3 || ring < 0 || static_cast<size_t>(ring) >= m_in.size() || !m_in[static_cast<size_t>(ring)])
+        return false;
+    const size_t blocks = m_blocksOf[static_cast<size_t>(ring)].size();
+    const int pieces = blocks == 0 ? 0 : blocks == 1 ? 1 : 2;
+    return m_components - 1 + pieces >= 2;
+}
+
+void RA_CentralRings::Remove(int ring)
+{
+    if (!m_built || ring < 0 || static_cast<size_t>(ring) >= m_in.size() || !m_in[static_cast<size_t>(ring)])
+        return;
+    const size_t v = static_cast<size_t>(ring);
+    m_in[v] = 0;
+    m_rings.SetMem(ring, false);
+    --m_count;
+    // The ring's place in its component is taken by one piece per block it was in.
+    const std::vector<int> blocks = m_blocksOf[v];
+    m_components += static_cast<int>(blocks.size()) - 1;
+    m_blocksOf[v].clear();
+    for (int id : blocks) {
+        std::vector<int> members;
+        members.swap(m_blocks[static_cast<size_t>(id)]);
+        for (int u : members) {
+            std::vector<int>& of = m_blocksOf[static_cast<size_t>(u)];
+            of.erase(std::remove(of.begin(), of.end(), id), of.end());
+        }
+        // Two blocks share a ring at most, so the block's own rings carry all its edges.
+        members.erase(std::remove(members.begin(), members.end(), ring), members.end());
+        FindBlocks(members);
+    }
+}
+
+void RA_CentralRings::FindBlocks(const std::vector<int>& rings)
+{
+    for (int r : rings) {
+        m_mark[static_cast<size_t>(r)] = 1;
+        m_order[static_cast<size_t>(r)] = -1;
+    }
+    const auto inWalk = [this](int r) { return m_mark[static_cast<size_t>(r)] && m_in[static_cast<size_t>(r)]; };
+    int visited = 0;
+    std::vector<int> path, held;
+    for (int start : rings) {
+        if (!inWalk(start) || m_order[static_cast<size_t>(start)] >= 0)
+            continue;
+        path.assign(1, start);
+        held.assign(1, start);
+        m_order[static_cast<size_t>(start)] = m_low[static_cast<size_t>(start)] = visited++;
+        m_edge[static_cast<size_t>(start)] = 0;
+        m_parent[static_cast<size_t>(start)] = -1;
+        while (!path.empty()) {
+            const int v = path.back();
+            const size_t vi = static_cast<size_t>(v);
+            const std::vector<int>& adjacent = m_adjacent[vi];
+            if (m_edge[vi] < static_cast<int>(adjacent.size())) {
+                const int w = adjacent[static_cast<size_t>(m_edge[vi]++)];
+                const size_t wi = static_cast<size_t>(w);
+                if (!inWalk(w) || w == m_parent[vi])
+                    continue;
+                if (m_order[wi] >= 0) {
+                    m_low[vi] = std::min(m_low[vi], m_order[wi]);
+                    continue;
+                }
+                m_order[wi] = m_low[wi] = visited++;
+                m_edge[wi] = 0;
+                m_parent[wi] = v;
+                path.push_back(w);
+                held.push_back(w);
+                continue;
+            }
+            path.pop_back();
+            const int p = m_parent[vi];
+            if (p < 0)
+                continue;
+            const size_t pi = static_cast<size_t>(p);
+            m_low[pi] = std::min(m_low[pi], m_low[vi]);
+            if (m_low[vi] >= m_order[pi]) {
+                // The rings held since v, and p, form a block.
+                const int id = static_cast<int>(m_blocks.size());
+                std::vector<int> block;
+                for (int u = -1; u != v;) {
+                    u = held.back();
+                    held.pop_back();
+                    block.push_back(u);
+                }
+                block.push_back(p);
+                for (int u : block)
+                    m_blocksOf[static_cast<size_t>(u)].push_back(id);
+                m_blocks.push_back(std::move(block));
+            }
+        }
+    }
+    for (int r : rings)
+        m_mark[static_cast<size_t>(r)] = 0;
 }
 
 int RA_Peel::SuggestRingToPeel_Fused()
@@ -473,12 +650,12 @@ int RA_Peel::SuggestRingToPeel_Fused()
     const bool anyBridgedLeft = s.m_rsUnassigned.Intersects(m_ringInfo->BridgedRings());
     const vrSet inPlay = RingsInPlay(s);
     // Every candidate is judged against the same rings: one pass finds the central ones.
-    const vrSet central = m_ringInfo->CentralRings(CentralRingContext(s));
+    const RA_CentralRings& central = CentralRings();
     bool haveBest = false;
     FusionPeelRater best(*s.m_mol, *m_ringInfo, -1);
     for (int m = s.m_rsUnassigned.NextMem(-1); m >= 0; m = s.m_rsUnassigned.NextMem(m)) {
         const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(m);
-        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_rsBridged.IsMem(m) || central.IsMem(m))
+        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_rsBridged.IsMem(m) || central.IsCentral(m))
             continue;
         if ((s.m_mode & kPreserveZigZags) && !(s.m_mode & kRing_Dynamic) && ring.Size() > 10)
             continue;
@@ -517,13 +694,12 @@ int RA_Peel::SuggestRingToPeel_Bridged()
 {
     const SDG& s = *m_sdg;
     const vrSet inPlay = RingsInPlay(s);
-    const vrSet central = m_rsBridged.IsEmpty() ? vrSet() : m_ringInfo->CentralRings(CentralRingContext(s));
     std::vector<int> holding;
     bool haveBest = false;
     BridgePeelRater best(s, -1);
     for (int m = m_rsBridged.NextMem(-1); m >= 0; m = m_rsBridged.NextMem(m)) {
         const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(m);
-        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || central.IsMem(m))
+        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || CentralRings().IsCentral(m))
             continue;
         if ((s.m_mode & kPreserveZigZags) && !(s.m_mode & kRing_Dynamic) && ring.Size() > 10)
             continue;

@@ -118,9 +118,6 @@ public:
     vrSet GetAtomsRBlocks(int atom) const;
     vrSet GetAdjacentRings(int ring, int type, AtomsOrBonds share, bool sameBlock) const;
     bool IsCentralRing(int ring, const vrSet* rings) const;
-    // The members of rings that IsCentralRing(member, &rings) finds central, all in one pass
-    // over the rings' bonds (cut rings of the bond-sharing graph) instead of one walk per ring.
-    vrSet CentralRings(const vrSet& rings) const;
     void PartitionAdjacentRings(const vrSet& rings, vrSetArray& groups, AtomsOrBonds share) const;
     bool GroupFormsSingleRing(const vrSet& bonds) const;
     int LargestRing(const vrSet& rings) const;

@@ -292,46 +292,6 @@ TEST_F(RingInfo, Queries)
     EXPECT_EQ(1, groups.Count());
 }
 
-// The one-pass answer agrees with asking ring by ring, on every subset of small systems (split
-// subsets and lone rings among them) and on a spread of subsets of the fullerene.
-TEST_F(RingInfo, CentralRingsAgreeWithOneByOne)
-{
-    for (const RingFixture& f :
-         {Anthracene(), Phenanthrene(), Cubane(), Adamantane(), Cuneane(), Paracyclophane(), Fullerene60()}) {
-        const vrRingInfo& info = Rings(f);
-        const int n = info.GetNumRings();
-        std::vector<vrSet> subsets;
-        if (n <= 10) {
-            for (unsigned bits = 0; bits < (1u << n); ++bits) {
-                vrSet s(n);
-                for (int r = 0; r < n; ++r)
-                    if (bits & (1u << r))
-                        s.SetMem(r);
-                subsets.push_back(s);
-            }
-        } else {
-            unsigned seed = 12345;
-            for (int k = 0; k < 300; ++k) {
-                vrSet s(n);
-                const unsigned keep = 1 + k % 7;  // from every ring down to a scattered few
-                for (int r = 0; r < n; ++r) {
-                    seed = seed * 1103515245u + 12345u;
-                    if ((seed >> 16) % keep == 0)
-                        s.SetMem(r);
-                }
-                subsets.push_back(s);
-            }
-        }
-        for (const vrSet& s : subsets) {
-            vrSet expected(n);
-            for (int r = s.NextMem(-1); r >= 0; r = s.NextMem(r))
-                if (info.IsCentralRing(r, &s))
-                    expected.SetMem(r);
-            EXPECT_EQ(Members(expected), Members(info.CentralRings(s))) << f.name << " rings " << s.SetToText();
-        }
-    }
-}
-
 TEST_F(RingInfo, SingleRingTestRejectsSplitAndOpenGroups)
 {
     const vrRingInfo& info = Rings(Naphthalene());
