@@ -293,6 +293,8 @@ public:
     bool RA_IsSimpleRingSystem(bool checkContent, const vrSet& rings, const vrSet& atoms, const vrSet& bonds) const;
     void RA_InnerLoop(int unit);
     void RA_AssignRingStep(const vrSet& rings, int unit, R_STRATEGY code);
+    // m_asUnassigned and m_bsUnassigned, gathered again from the rings left when a step changed them.
+    void RA_GatherUnassigned();
     bool RA_IsCentralRing(int ring) const;
     bool RD_IsRingFullyFused(int ring) const;
     // The drawn ring turns both ways (it has a concave corner).
@@ -577,6 +579,7 @@ public:
     vrSet m_rsAssignedInSystem;
     vrSet m_asUnassigned;
     vrSet m_bsUnassigned;
+    bool mf_unassignedStale = false;  // a step was assigned since they were gathered
     vrSet m_rsOutsideCore;
     vrSet m_rsSystemToDesign;
     vrSet m_rsTough;

@@ -30,21 +30,59 @@ struct RING_STRATEGY {
     std::vector<vrSet> ringGroups;
 };
 
-// The peeling state of one unit, rebuilt after every peel.
+// The central rings of a shrinking set of rings: those whose removal leaves the others apart
+// when rings sharing a bond count as joined (as vrRingInfo::IsCentralRing judges one ring).
+// Peeling removes one ring at a time, so the blocks of the bond-sharing graph are kept and a
+// removal walks only the block it leaves, not every ring.
+class RA_CentralRings {
+public:
+    void Build(const vrRingInfo& info, const vrSet& rings);
+    // The ring leaves the set; a ring not in the set changes nothing.
+    void Remove(int ring);
+    bool IsCentral(int ring) const;
+    // The set the answers are for.
+    const vrSet& Rings() const { return m_rings; }
+    bool IsBuilt() const { return m_built; }
+
+private:
+    // The blocks of the graph on the given rings still in the set, appended.
+    void FindBlocks(const std::vector<int>& rings);
+
+    bool m_built = false;
+    vrSet m_rings;
+    int m_count = 0;
+    int m_components = 0;
+    std::vector<std::vector<int>> m_adjacent;  // per ring: its neighbours when built
+    std::vector<char> m_in;  // per ring: in the set
+    std::vector<std::vector<int>> m_blocks;  // members per block; emptied when a removal splits it
+    std::vector<std::vector<int>> m_blocksOf;  // per ring: the blocks holding it
+    // The walk's scratch, per ring.
+    std::vector<int> m_order, m_low, m_edge, m_parent;
+    std::vector<char> m_mark;
+};
+
+// The peeling state of one unit, brought up to date after every peel.
 class RA_Peel {
 public:
     explicit RA_Peel(SDG& sdg);
 
     void Perceive();
-    void Reperceive();
+    // After the ring was peeled.
+    void Reperceive(int peeled);
     // The ring to peel next, or -1.
     int SuggestRingToPeel_Fused();
+    // The central rings brought up to the rings a suggestion judges against.
+    const RA_CentralRings& CentralRings();
     int SuggestRingToPeel_Bridged();
+    // One ring's shared bonds and bridged neighbours against the rings in play; left is the
+    // count of unassigned rings.
+    void PerceiveRing(int ring, int left);
 
     std::vector<vrSet> m_sharedBonds;  // per ring: its bonds shared with rings in play
     vrSet m_rsSimple;  // unassigned rings simple on their own
     vrSet m_rsBridged;  // unassigned candidates sharing two or more bonds with a ring in play
     std::vector<vrSet> m_bridgedNeighbours;  // per ring: the rings sharing two or more bonds with it
+    RA_CentralRings m_central;  // over the unassigned rings and those outside the core
     SDG* m_sdg;
     const vrRingInfo* m_ringInfo;
 };

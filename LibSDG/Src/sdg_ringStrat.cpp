@@ -81,20 +81,32 @@ void SDG::RA_AssignRingStrategies()
     if (TraceOn() && !frozenBefore.IsEmpty())
         frozenBefore.WSNZ("Rings previously frozen", 12);
 
-    for (int a = m_rsToDesign_F.NextMem(-1); a >= 0; a = m_rsToDesign_F.NextMem(a))
-        for (int b = m_rsToDesign_F.NextMem(-1); b >= 0 && b < a; b = m_rsToDesign_F.NextMem(b)) {
-            if (m_ringInfo->GetRingsRBlock(a) != m_ringInfo->GetRingsRBlock(b) ||
-                !m_ringInfo->GetRing(a).bonds.Intersects(m_ringInfo->GetRing(b).bonds))
-                continue;
-            auto entry = [this](int r) -> vrSet& {
-                auto it = m_ringNeighbors.find(r);
-                if (it == m_ringNeighbors.end())
-                    it = m_ringNeighbors.emplace(r, vrSet(m_nRings)).first;
-                return it->second;
-            };
-            entry(a).SetMem(b);
-            entry(b).SetMem(a);
+    // Neighbours are rings of one block sharing a bond: found through the rings of each bond,
+    // not by testing every pair.
+    std::vector<std::vector<int>> holding(static_cast<size_t>(m_nBonds));
+    for (int a = m_rsToDesign_F.NextMem(-1); a >= 0; a = m_rsToDesign_F.NextMem(a)) {
+        const vrSet& bonds = m_ringInfo->GetRing(a).bonds;
+        for (int e = bonds.NextMem(-1); e >= 0 && e < m_nBonds; e = bonds.NextMem(e))
+            holding[static_cast<size_t>(e)].push_back(a);
+    }
+    for (int a = m_rsToDesign_F.NextMem(-1); a >= 0; a = m_rsToDesign_F.NextMem(a)) {
+        const vrSet& bonds = m_ringInfo->GetRing(a).bonds;
+        const int block = m_ringInfo->GetRingsRBlock(a);
+        vrSet* entry = nullptr;
+        for (int e = bonds.NextMem(-1); e >= 0 && e < m_nBonds; e = bonds.NextMem(e)) {
+            for (int b : holding[static_cast<size_t>(e)]) {
+                if (b == a || m_ringInfo->GetRingsRBlock(b) != block)
+                    continue;
+                if (!entry) {
+                    auto it = m_ringNeighbors.find(a);
+                    if (it == m_ringNeighbors.end())
+                        it = m_ringNeighbors.emplace(a, vrSet(m_nRings)).first;
+                    entry = &it->second;
+                }
+                entry->SetMem(b);
+            }
         }
+    }
 
     m_rsAssigned.EmptyAndResize(m_nRings);
     m_rsTough.EmptyAndResize(m_nRings);
@@ -191,6 +203,7 @@ void SDG::RA_AnalyzeRingSystem(int ring)
     m_rsUnassigned = m_rsSystemToDesign & m_rsToDesign_F;
     m_asUnassigned = m_ringInfo->GetAtoms(m_rsUnassigned);
     m_bsUnassigned = m_ringInfo->GetBonds(m_rsUnassigned);
+    mf_unassignedStale = false;
     m_rsOutsideCore = m_rsSystemToDesign - m_rsToDesign_F;
     // A step per ring at most, and one for the rings outside the core: room for them at once.
     RING_STRATEGY& unit = m_rdus.back();
@@ -245,8 +258,19 @@ void SDG::RA_AssignRingStep(const vrSet& group, int unit, R_STRATEGY code)
     m_rsAssigned += rings;
     m_rsAssignedInSystem += rings;
     m_rsUnassigned -= rings;
-    // The atoms and bonds of the rings left, gathered in place (the unit's analysis filled both
-    // from the ring perception, at its sizes).
+    // Few steps read the atoms and bonds left: gathering them after every peel would cost each
+    // ring once per peel.
+    mf_unassignedStale = true;
+    if (code == CORE_TOUGH)
+        m_rsTough += rings;
+}
+
+void SDG::RA_GatherUnassigned()
+{
+    if (!mf_unassignedStale)
+        return;
+    mf_unassignedStale = false;
+    // Gathered in place (the unit's analysis filled both from the ring perception, at its sizes).
     m_asUnassigned.clear();
     m_bsUnassigned.clear();
     for (int r = m_rsUnassigned.NextMem(-1); r >= 0 && r < m_ringInfo->GetNumRings(); r = m_rsUnassigned.NextMem(r)) {
@@ -254,8 +278,6 @@ void SDG::RA_AssignRingStep(const vrSet& group, int unit, R_STRATEGY code)
         m_asUnassigned += left.atoms;
         m_bsUnassigned += left.bonds;
     }
-    if (code == CORE_TOUGH)
-        m_rsTough += rings;
 }
 
 void SDG::RA_InnerLoop(int unit)
@@ -266,6 +288,8 @@ void SDG::RA_InnerLoop(int unit)
     while (!m_rsUnassigned.IsEmpty()) {
         if (m_rsUnassigned.Count() + m_rsOutsideCore.Count() == 1) {
             R_STRATEGY code = CORE_TOUGH;
+            if (!mf_deNovo_F)
+                RA_GatherUnassigned();
             if (mf_deNovo_F || RA_IsSimpleRingSystem(true, m_rsUnassigned, m_asUnassigned, m_bsUnassigned))
                 code = CORE_POLYGON;
             else if (m_mode & kRing_Dynamic)
@@ -284,7 +308,7 @@ void SDG::RA_InnerLoop(int unit)
                 r = -1;  // a fused ring is peeled instead
             if (r >= 0) {
                 RA_AssignRingStep(vrMakeSet(r), unit, PEELED_BRIDGED);
-                peel.Reperceive();
+                peel.Reperceive(r);
                 if (m_primaryRBlock != -1 && m_primaryRBlock == m_ringInfo->GetRingsRBlock(r)) {
                     if (m_rsPrimaryRBlock.IsEmpty())
                         m_rsPrimaryRBlock =
@@ -304,12 +328,13 @@ void SDG::RA_InnerLoop(int unit)
         if (shared && !((m_mode & kSdgRingAnalysisBit) && shared->Count() >= 4)) {
             R_STRATEGY code = PEELED_POLYGON;
             if (m_ringInfo->MultiFusionBonds().Intersects(*shared)) {
+                RA_GatherUnassigned();
                 const vrSet around = (m_alf->Alpha_BB(*shared) - m_ringInfo->GetRing(r).bonds) & m_bsUnassigned;
                 if (around.Count() >= 4)
                     code = PEELED_BRIDGED;
             }
             RA_AssignRingStep(vrMakeSet(r), unit, code);
-            peel.Reperceive();
+            peel.Reperceive(r);
             continue;
         }
         // Nothing can be peeled: the rings left are the core.
@@ -401,44 +426,222 @@ void RA_Peel::Perceive()
 {
     SDG& s = *m_sdg;
     const vrSet& unassigned = s.m_rsUnassigned;
-    for (int a = unassigned.NextMem(-1); a >= 0; a = unassigned.NextMem(a)) {
-        const vrSet& bondsA = m_ringInfo->GetRing(a).bonds;
-        const auto it = s.m_ringNeighbors.find(a);
-        if (it != s.m_ringNeighbors.end()) {
-            const vrSet neighbours = it->second - s.m_rsAssignedInSystem;
-            for (int c = neighbours.NextMem(-1); c >= 0; c = neighbours.NextMem(c)) {
-                if (c < a && unassigned.IsMem(c))
-                    continue;  // done from c
-                const vrSet& bondsC = m_ringInfo->GetRing(c).bonds;
-                m_sharedBonds[static_cast<size_t>(a)] += bondsC;
-                m_sharedBonds[static_cast<size_t>(c)] += bondsA;
-                if (bondsA.IntersectionSize(bondsC) >= 2) {
-                    if (s.m_rsToDesign_F.IsMem(a))
-                        m_rsBridged.SetMem(a);
-                    if (s.m_rsToDesign_F.IsMem(c))
-                        m_rsBridged.SetMem(c);
-                    m_bridgedNeighbours[static_cast<size_t>(a)].SetMem(c);
-                    m_bridgedNeighbours[static_cast<size_t>(c)].SetMem(a);
-                }
-            }
-        }
-        vrSet& shared = m_sharedBonds[static_cast<size_t>(a)];
-        shared &= bondsA;
-        if (shared.IsEmpty() && unassigned.Count() >= 2)
-            throw sdgException(sdgException::kOtherError, "Could not perceive ring to peel");
-    }
+    const int left = unassigned.Count();
+    for (int a = unassigned.NextMem(-1); a >= 0; a = unassigned.NextMem(a))
+        PerceiveRing(a, left);
     m_rsBridged &= unassigned;
 }
 
-void RA_Peel::Reperceive()
+void RA_Peel::PerceiveRing(int a, int left)
 {
-    const vrSet& unassigned = m_sdg->m_rsUnassigned;
-    for (int r = unassigned.NextMem(-1); r >= 0; r = unassigned.NextMem(r)) {
-        m_sharedBonds[static_cast<size_t>(r)].clear();
-        m_bridgedNeighbours[static_cast<size_t>(r)].clear();
+    SDG& s = *m_sdg;
+    const size_t ai = static_cast<size_t>(a);
+    const vrSet& bondsA = m_ringInfo->GetRing(a).bonds;
+    vrSet& shared = m_sharedBonds[ai];
+    shared.clear();
+    m_bridgedNeighbours[ai].clear();
+    const auto it = s.m_ringNeighbors.find(a);
+    if (it != s.m_ringNeighbors.end()) {
+        const vrSet neighbours = it->second - s.m_rsAssignedInSystem;
+        for (int c = neighbours.NextMem(-1); c >= 0; c = neighbours.NextMem(c)) {
+            const vrSet& bondsC = m_ringInfo->GetRing(c).bonds;
+            shared += bondsC;
+            if (bondsA.IntersectionSize(bondsC) >= 2) {
+                if (s.m_rsToDesign_F.IsMem(a))
+                    m_rsBridged.SetMem(a);
+                if (s.m_rsToDesign_F.IsMem(c))
+                    m_rsBridged.SetMem(c);
+                m_bridgedNeighbours[ai].SetMem(c);
+                m_bridgedNeighbours[static_cast<size_t>(c)].SetMem(a);
+            }
+        }
     }
-    m_rsBridged.clear();
-    Perceive();
+    shared &= bondsA;
+    if (shared.IsEmpty() && left >= 2)
+        throw sdgException(sdgException::kOtherError, "Could not perceive ring to peel");
+}
+
+void RA_Peel::Reperceive(int peeled)
+{
+    // Only the neighbours of the peeled ring lose a ring in play; every other ring keeps what it
+    // shares, and the neighbours in rising order meet the same failure first.
+    SDG& s = *m_sdg;
+    const vrSet& unassigned = s.m_rsUnassigned;
+    const int left = unassigned.Count();
+    const auto it = s.m_ringNeighbors.find(peeled);
+    if (it != s.m_ringNeighbors.end()) {
+        const vrSet touched = it->second & unassigned;
+        for (int a = touched.NextMem(-1); a >= 0; a = touched.NextMem(a)) {
+            m_rsBridged.SetMem(a, false);
+            PerceiveRing(a, left);
+        }
+    }
+    m_rsBridged &= unassigned;
+    m_central.Remove(peeled);
+}
+
+const RA_CentralRings& RA_Peel::CentralRings()
+{
+    const vrSet context = CentralRingContext(*m_sdg);
+    if (!m_central.IsBuilt() || !(m_central.Rings() == context))
+        m_central.Build(*m_ringInfo, context);
+    return m_central;
+}
+
+void RA_CentralRings::Build(const vrRingInfo& info, const vrSet& rings)
+{
+    m_built = true;
+    const size_t n = static_cast<size_t>(info.GetNumRings());
+    m_rings = rings;
+    m_in.assign(n, 0);
+    m_adjacent.assign(n, {});
+    m_blocks.clear();
+    m_blocksOf.assign(n, {});
+    m_order.assign(n, -1);
+    m_low.assign(n, 0);
+    m_edge.assign(n, 0);
+    m_parent.assign(n, -1);
+    m_mark.assign(n, 0);
+    std::vector<int> members;
+    int maxBond = -1;
+    for (int r = rings.NextMem(-1); r >= 0 && r < info.GetNumRings(); r = rings.NextMem(r)) {
+        members.push_back(r);
+        m_in[static_cast<size_t>(r)] = 1;
+        maxBond = std::max(maxBond, info.GetRing(r).bonds.LastMem());
+    }
+    m_count = static_cast<int>(members.size());
+    std::vector<std::vector<int>> holding(static_cast<size_t>(maxBond + 1));
+    for (int r : members) {
+        const vrSet& bonds = info.GetRing(r).bonds;
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+            holding[static_cast<size_t>(b)].push_back(r);
+    }
+    for (int r : members) {
+        std::vector<int>& adjacent = m_adjacent[static_cast<size_t>(r)];
+        const vrSet& bonds = info.GetRing(r).bonds;
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+            for (int q : holding[static_cast<size_t>(b)])
+                if (q != r)
+                    adjacent.push_back(q);
+        std::sort(adjacent.begin(), adjacent.end());
+        adjacent.erase(std::unique(adjacent.begin(), adjacent.end()), adjacent.end());
+    }
+    // Components: rings with no neighbour count alone, the others by their blocks' union.
+    std::vector<int> root(n);
+    for (size_t r = 0; r < n; ++r)
+        root[r] = static_cast<int>(r);
+    const auto find = [&root](int r) {
+        while (root[static_cast<size_t>(r)] != r)
+            r = root[static_cast<size_t>(r)] = root[static_cast<size_t>(root[static_cast<size_t>(r)])];
+        return r;
+    };
+    m_components = m_count;
+    for (int r : members)
+        for (int q : m_adjacent[static_cast<size_t>(r)]) {
+            const int a = find(r), b = find(q);
+            if (a != b) {
+                root[static_cast<size_t>(a)] = b;
+                --m_components;
+            }
+        }
+    FindBlocks(members);
+}
+
+bool RA_CentralRings::IsCentral(int ring) const
+{
+    if (m_count < 3 || ring < 0 || static_cast<size_t>(ring) >= m_in.size() || !m_in[static_cast<size_t>(ring)])
+        return false;
+    const size_t blocks = m_blocksOf[static_cast<size_t>(ring)].size();
+    const int pieces = blocks == 0 ? 0 : blocks == 1 ? 1 : 2;
+    return m_components - 1 + pieces >= 2;
+}
+
+void RA_CentralRings::Remove(int ring)
+{
+    if (!m_built || ring < 0 || static_cast<size_t>(ring) >= m_in.size() || !m_in[static_cast<size_t>(ring)])
+        return;
+    const size_t v = static_cast<size_t>(ring);
+    m_in[v] = 0;
+    m_rings.SetMem(ring, false);
+    --m_count;
+    // The ring's place in its component is taken by one piece per block it was in.
+    const std::vector<int> blocks = m_blocksOf[v];
+    m_components += static_cast<int>(blocks.size()) - 1;
+    m_blocksOf[v].clear();
+    for (int id : blocks) {
+        std::vector<int> members;
+        members.swap(m_blocks[static_cast<size_t>(id)]);
+        for (int u : members) {
+            std::vector<int>& of = m_blocksOf[static_cast<size_t>(u)];
+            of.erase(std::remove(of.begin(), of.end(), id), of.end());
+        }
+        // Two blocks share a ring at most, so the block's own rings carry all its edges.
+        members.erase(std::remove(members.begin(), members.end(), ring), members.end());
+        FindBlocks(members);
+    }
+}
+
+void RA_CentralRings::FindBlocks(const std::vector<int>& rings)
+{
+    for (int r : rings) {
+        m_mark[static_cast<size_t>(r)] = 1;
+        m_order[static_cast<size_t>(r)] = -1;
+    }
+    const auto inWalk = [this](int r) { return m_mark[static_cast<size_t>(r)] && m_in[static_cast<size_t>(r)]; };
+    int visited = 0;
+    std::vector<int> path, held;
+    for (int start : rings) {
+        if (!inWalk(start) || m_order[static_cast<size_t>(start)] >= 0)
+            continue;
+        path.assign(1, start);
+        held.assign(1, start);
+        m_order[static_cast<size_t>(start)] = m_low[static_cast<size_t>(start)] = visited++;
+        m_edge[static_cast<size_t>(start)] = 0;
+        m_parent[static_cast<size_t>(start)] = -1;
+        while (!path.empty()) {
+            const int v = path.back();
+            const size_t vi = static_cast<size_t>(v);
+            const std::vector<int>& adjacent = m_adjacent[vi];
+            if (m_edge[vi] < static_cast<int>(adjacent.size())) {
+                const int w = adjacent[static_cast<size_t>(m_edge[vi]++)];
+                const size_t wi = static_cast<size_t>(w);
+                if (!inWalk(w) || w == m_parent[vi])
+                    continue;
+                if (m_order[wi] >= 0) {
+                    m_low[vi] = std::min(m_low[vi], m_order[wi]);
+                    continue;
+                }
+                m_order[wi] = m_low[wi] = visited++;
+                m_edge[wi] = 0;
+                m_parent[wi] = v;
+                path.push_back(w);
+                held.push_back(w);
+                continue;
+            }
+            path.pop_back();
+            const int p = m_parent[vi];
+            if (p < 0)
+                continue;
+            const size_t pi = static_cast<size_t>(p);
+            m_low[pi] = std::min(m_low[pi], m_low[vi]);
+            if (m_low[vi] >= m_order[pi]) {
+                // The rings held since v, and p, form a block.
+                const int id = static_cast<int>(m_blocks.size());
+                std::vector<int> block;
+                for (int u = -1; u != v;) {
+                    u = held.back();
+                    held.pop_back();
+                    block.push_back(u);
+                }
+                block.push_back(p);
+                for (int u : block)
+                    m_blocksOf[static_cast<size_t>(u)].push_back(id);
+                m_blocks.push_back(std::move(block));
+            }
+        }
+    }
+    for (int r : rings)
+        m_mark[static_cast<size_t>(r)] = 0;
 }
 
 int RA_Peel::SuggestRingToPeel_Fused()
@@ -446,12 +649,13 @@ int RA_Peel::SuggestRingToPeel_Fused()
     const SDG& s = *m_sdg;
     const bool anyBridgedLeft = s.m_rsUnassigned.Intersects(m_ringInfo->BridgedRings());
     const vrSet inPlay = RingsInPlay(s);
-    const vrSet central = CentralRingContext(s);
+    // Every candidate is judged against the same rings: one pass finds the central ones.
+    const RA_CentralRings& central = CentralRings();
     bool haveBest = false;
     FusionPeelRater best(*s.m_mol, *m_ringInfo, -1);
     for (int m = s.m_rsUnassigned.NextMem(-1); m >= 0; m = s.m_rsUnassigned.NextMem(m)) {
         const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(m);
-        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_rsBridged.IsMem(m) || m_ringInfo->IsCentralRing(m, &central))
+        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_rsBridged.IsMem(m) || central.IsCentral(m))
             continue;
         if ((s.m_mode & kPreserveZigZags) && !(s.m_mode & kRing_Dynamic) && ring.Size() > 10)
             continue;
@@ -490,13 +694,12 @@ int RA_Peel::SuggestRingToPeel_Bridged()
 {
     const SDG& s = *m_sdg;
     const vrSet inPlay = RingsInPlay(s);
-    const vrSet central = CentralRingContext(s);
     std::vector<int> holding;
     bool haveBest = false;
     BridgePeelRater best(s, -1);
     for (int m = m_rsBridged.NextMem(-1); m >= 0; m = m_rsBridged.NextMem(m)) {
         const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(m);
-        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_ringInfo->IsCentralRing(m, &central))
+        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || CentralRings().IsCentral(m))
             continue;
         if ((s.m_mode & kPreserveZigZags) && !(s.m_mode & kRing_Dynamic) && ring.Size() > 10)
             continue;

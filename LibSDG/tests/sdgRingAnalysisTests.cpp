@@ -288,3 +288,42 @@ TEST_F(SdgRings, RingStagesTrace)
           "\n    V X:", "\n   Hash:", "LayDownGlob: bOrigin=", "Placed atom"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }
+
+// The kept central rings agree with asking ring by ring after every removal: of a ring at the
+// edge, as peeling removes them, or of a central one, which splits its system.
+TEST_F(SdgRings, CentralRingsFollowRemovals)
+{
+    const char* systems[] = {
+        "c1ccc2c(c1)ccc1ccccc12",  // phenanthrene
+        "c1ccc2c(c1)c1ccccc1c1ccccc21",  // triphenylene
+        "c1cc2ccc3ccc4ccc5ccc6ccc1c1c2c3c4c5c61",  // coronene: a ring of rings round the core
+        "C1C2CC3CC1CC(C2)C3",  // adamantane
+        "C12C3C4C1C5C2C3C45",  // cubane
+        "c1ccc2ccccc2c1.c1ccc2cc3ccccc3cc2c1",  // two systems
+        "C1CC2(C1)CCC1(CC1)C2",  // spiro rings, sharing atoms but no bond
+    };
+    for (const char* smiles : systems) {
+        auto mol = Smiles(smiles);
+        const vrRingInfo& info = *mol->GetRingInfo(vrRingInfo::kPerceiveAll);
+        for (const bool edgeFirst : {true, false}) {
+            vrSet rings(info.GetNumRings());
+            rings.Fill();
+            RA_CentralRings central;
+            central.Build(info, rings);
+            while (!rings.IsEmpty()) {
+                int next = -1;
+                for (int r = rings.NextMem(-1); r >= 0; r = rings.NextMem(r)) {
+                    const bool expected = info.IsCentralRing(r, &rings);
+                    EXPECT_EQ(expected, central.IsCentral(r)) << smiles << " ring " << r << " of " << rings.SetToText();
+                    if (next < 0 && expected != edgeFirst)
+                        next = r;
+                }
+                if (next < 0)
+                    next = rings.NextMem(-1);
+                rings.SetMem(next, false);
+                central.Remove(next);
+                EXPECT_TRUE(central.Rings() == rings) << smiles;
+            }
+        }
+    }
+}

@@ -244,6 +244,9 @@ const vrRingInfo& OuterAtomsList::RingInfo() const { return *m_rings; }
 vrSet OuterAtomsList::GetBondsRings(int bond) const
 {
     const vrRingInfo& info = RingInfo();
+    // Perceived rings are found through the ring perception's index of each bond's rings.
+    if (info.PerceivedRings().Contains(systemRings))
+        return info.GetBondsRings(bond, vrRingInfo::kSSSRAndExtended) & systemRings;
     vrSet out(info.GetNumRings());
     for (int r = systemRings.NextMem(-1); r >= 0; r = systemRings.NextMem(r))
         if (r < info.GetNumRings() && info.GetRing(r).bonds.IsMem(bond))
@@ -493,7 +496,16 @@ int OuterAtomsList::FindTopRightRing(const vrSet& row, const vrSet& available, s
     vrSet rest = available - row;
     vrSet touching(available.Size());
     const double minX = cx[static_cast<size_t>(minRing)];
-    for (int r = available.NextMem(-1); r >= 0; r = available.NextMem(r)) {
+    // The rings beside the row, through the index of each bond's rings when every one is a
+    // perceived ring: testing every ring at every step of a long chain of rings costs its square.
+    vrSet beside = available;
+    if (info.PerceivedRings().Contains(available)) {
+        beside.EmptyAndResize(available.Size());
+        for (int b = rowBonds.NextMem(-1); b >= 0; b = rowBonds.NextMem(b))
+            beside += info.GetBondsRings(b, vrRingInfo::kSSSRAndExtended);
+        beside &= available;
+    }
+    for (int r = beside.NextMem(-1); r >= 0; r = beside.NextMem(r)) {
         if (row.IsMem(r) || !info.GetRing(r).bonds.Intersects(rowBonds))
             continue;
         touching.SetMem(r);
