@@ -42,7 +42,7 @@ struct SNMoleculeHolder {
 }  // namespace sn_detail
 
 class SNNamedObject : private sn_detail::SNMoleculeHolder, public SNStructure, public SNParentOwner {
-    friend void SNCheckStereoCited(const SNNamedObject& outermost);
+    friend void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover);
 
 public:
     SNNamedObject(const vrMolecule& mol, const vrMolecule* outermost, const std::map<int, vrCIPBondType>* bondStereo);
@@ -304,5 +304,9 @@ bool SNHasStereoDescriptors(SNNamedObject& named);
 // stereocentres (or two or more stereogenic double bonds), specified or not, one of them
 // specified. A lone stereo element is cited in front of the whole name.
 bool SNEmbedsStereo(const SNNamedObject& outermost);
-// Throws when a descriptor of the outermost object was cited by no marker of its name.
-void SNCheckStereoCited(const SNNamedObject& outermost);
+// The marker of a molecule whose stereo elements need no locants (one centre, one double bond,
+// or one of each, all specified), as it stands in front of the whole name; empty otherwise.
+std::string SNLoneStereoMarker(const vrMolecule& mol);
+// Throws when a descriptor of the outermost object was cited by no marker of its name; with
+// `cover`, only those of elements outside it (an atom outside, a bond with an end outside).
+void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover = nullptr);

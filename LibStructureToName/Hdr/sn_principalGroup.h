@@ -30,7 +30,9 @@ std::string SNNameCopy(const vrMolecule& copy, bool retainedNames);
 // Whether a stand-in copy (molToCopy from SNChangedCopy) has the molecule's stereo elements, given
 // or merely possible, at the same atoms and bonds with the same descriptors, and no other: only
 // then are the descriptors the copy's name cites the molecule's own.
-bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std::vector<int>& molToCopy);
+// With `within`, only the elements of those atoms of the molecule count (a bond: both its ends).
+bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std::vector<int>& molToCopy,
+                       const vrSet* within = nullptr);
 
 // The molecule with every given configuration cleared.
 std::unique_ptr<vrMolecule> SNWithoutStereo(const vrMolecule& mol);

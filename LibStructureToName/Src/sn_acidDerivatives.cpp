@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -1366,9 +1367,10 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     std::string acidWord, stereo;
     bool systematic = false;
     if (carryStereo) {
-        // The acid's descriptors are the molecule's only where it keeps every stereo element
-        // (an ester group's own centre, or one whose CIP rank the group decides, is lost).
-        if (!SNCopyKeepsStereo(mol, *acid, molToAcid))
+        // The acid's descriptors are the molecule's only where it keeps every stereo element of
+        // its atoms (one whose CIP rank the ester group decides is lost); the groups beyond the
+        // links cite their own.
+        if (!SNCopyKeepsStereo(mol, *acid, molToAcid, &acidAtoms))
             ThrowSNException(kUnsupported);
         // A retained amino acid carries its configuration in its D or L; other retained acids
         // (fumaric, cinnamic) would cite a descriptor their name already implies.
@@ -1431,6 +1433,20 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         words.push_back(group->GetStructureName());
         if (named && named->HasSubstituents())
             compoundWords.insert(words.back());
+    }
+    if (carryStereo) {
+        SNCheckStereoCited(root, &acidAtoms);
+        // Words that differ only by their descriptors would leave open which link carries which.
+        auto bare = [](std::string w) {
+            for (const char* d : {"<i>R</i>", "<i>S</i>", "<i>r</i>", "<i>s</i>", "<i>E</i>", "<i>Z</i>"})
+                for (size_t at = w.find(d); at != std::string::npos; at = w.find(d))
+                    w.erase(at, std::strlen(d));
+            return w;
+        };
+        for (size_t i = 0; i < words.size(); ++i)
+            for (size_t j = i + 1; j < words.size(); ++j)
+                if (words[i] != words[j] && bare(words[i]) == bare(words[j]))
+                    ThrowSNException(kUnsupported);
     }
 
     if (kind == Kind::Amide) {

@@ -77,7 +77,8 @@ int BondKind(const vrMolecule& mol, int bond, vrCIPBondType code)
 
 }  // namespace
 
-bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std::vector<int>& molToCopy)
+bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std::vector<int>& molToCopy,
+                       const vrSet* within)
 {
     const SNNamedObject molRoot(mol, &mol, nullptr);
     const SNNamedObject copyRoot(copy, &copy, nullptr);
@@ -88,6 +89,8 @@ bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std:
     };
     // Every atom of the copy comes from the molecule, so comparing the molecule's atoms covers both.
     for (int a = 0; a < mol.GetNA(); ++a) {
+        if (within && !within->IsMem(a))
+            continue;
         const int kind = AtomKind(molCIP.GetAtomStereo(a, true));
         const int c = mapped(a);
         if (c < 0 ? kind != 0 : kind != AtomKind(copyCIP.GetAtomStereo(c, true)))
@@ -96,6 +99,8 @@ bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std:
     for (int b = 0; b < mol.GetNB(); ++b) {
         const int kind = BondKind(mol, b, molCIP.GetBondStereo(b, true));
         const vrBond* bond = mol.GetBond(b);
+        if (within && !(within->IsMem(bond->GetAtom1()) && within->IsMem(bond->GetAtom2())))
+            continue;
         const int from = mapped(bond->GetAtom1()), to = mapped(bond->GetAtom2());
         const int c = from >= 0 && to >= 0 ? SNFindBond(copy, from, to) : -1;
         if (c < 0 ? kind != 0 : kind != BondKind(copy, c, copyCIP.GetBondStereo(c, true)))

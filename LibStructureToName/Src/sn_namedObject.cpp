@@ -1232,7 +1232,9 @@ void RefuseCationsOutsideParent(SNNamedObject& root)
 
 void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
 
-SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
+namespace {
+
+SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared)
 {
     SNNamingAttempt attempt;
     SNNamedObject root(prepared, &prepared, nullptr);
@@ -1326,6 +1328,33 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     if (tie)
         ThrowSNException(kUnsupported);
     return attempt;
+}
+
+}  // namespace
+
+SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
+{
+    try {
+        return AssembleAsDrawn(prepared);
+    } catch (const SNException& e) {
+        // A lone stereo element is cited in front of the whole name wherever it lies, so a road
+        // that cannot carry descriptors through its copies still names the structure: without
+        // its stereo, the one marker in front.
+        if (e.m_code == 1240)
+            throw;
+        std::string marker = SNLoneStereoMarker(prepared);
+        if (marker.empty())
+            throw;
+        const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+        SNNamedObject flatRoot(*flat, flat.get(), nullptr);
+        if (SNHasStereoDescriptors(flatRoot))
+            throw;
+        SNNamingAttempt attempt = AssembleAsDrawn(*flat);
+        if (!Options().symbolFontMarkup)
+            flatRoot.MakePlainText(marker);
+        attempt.name = marker + attempt.name;
+        return attempt;
+    }
 }
 
 bool IsParentHeteroatom(const vrMolecule& mol, int atom)

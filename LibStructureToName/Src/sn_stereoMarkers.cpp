@@ -84,6 +84,37 @@ bool SNHasStereoDescriptors(SNNamedObject& named)
     return false;
 }
 
+std::string SNLoneStereoMarker(const vrMolecule& mol)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    vrStereoCIP& cip = root.GetOrigCIP();
+    std::string atomText, bondText;
+    int atoms = 0, bonds = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+        if (IsPotential(code) || IsDescriptor(code))
+            ++atoms;
+        // A lone pseudo-asymmetric centre cannot be: its r or s needs a partner element.
+        if (code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S)
+            atomText = GetAtomStereoString(code);
+    }
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        if (!SNBondTakesDescriptor(mol, b))
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) {
+            ++bonds;
+            bondText = GetBondStereoString(code);
+        } else if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding)
+            ++bonds;
+    }
+    // Only fully specified lone elements: one centre, one double bond, or one of each.
+    if (atoms > 1 || bonds > 1 || (atoms == 1 && atomText.empty()) || (bonds == 1 && bondText.empty()) ||
+        atoms + bonds == 0)
+        return {};
+    return "(" + atomText + (atomText.empty() || bondText.empty() ? "" : ",") + bondText + ")-";
+}
+
 bool SNEmbedsStereo(const SNNamedObject& outermost)
 {
     const vrMolecule& mol = outermost.GetMolecule();
@@ -105,17 +136,18 @@ bool SNEmbedsStereo(const SNNamedObject& outermost)
     return (atoms > 0 && atoms + potentialAtoms >= 2) || (bonds > 0 && bonds + potentialBonds >= 2);
 }
 
-void SNCheckStereoCited(const SNNamedObject& outermost)
+void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover)
 {
     const vrMolecule& mol = outermost.GetMolecule();
     vrStereoCIP& cip = outermost.GetOrigCIP();
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (IsDescriptor(cip.GetAtomStereo(a, true)) && !outermost.m_citedStereoAtoms.IsMem(a))
+        if (IsDescriptor(cip.GetAtomStereo(a, true)) && !outermost.m_citedStereoAtoms.IsMem(a) &&
+            !(cover && cover->IsMem(a)))
             ThrowSNException(kUnsupported);
     for (int b = 0; b < mol.GetNB(); ++b) {
         const vrCIPBondType code = cip.GetBondStereo(b, true);
         if ((code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b) &&
-            !outermost.m_citedStereoBonds.IsMem(b))
+            !outermost.m_citedStereoBonds.IsMem(b) && !(cover && cover->Contains(vrAlpha_BA(mol, b))))
             ThrowSNException(kUnsupported);
     }
 }
@@ -139,14 +171,33 @@ std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAt
                 if (mol.GetAtom(vrAatch(mol, c, j))->GetElement() == 7)
                     alpha = c;
         }
-    // Only the alpha centre is written as D or L; threonine's and isoleucine's second centre
-    // (the allo forms) and other descriptors are not.
+    const std::string& name = m_baseName;
+    const bool threonine = name.find("threon") != std::string::npos;
+    const bool isoleucine = !threonine && name.find("isoleuc") != std::string::npos;
+    auto isRS = [](vrCIPAtomType code) { return code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S; };
     const auto at = atoms.find(alpha);
-    if (at == atoms.end() || atoms.size() != 1 || !bonds.empty() ||
-        (at->second != vrCIPAtomTypes::R && at->second != vrCIPAtomTypes::S))
+    if (at == atoms.end() || !bonds.empty() || !isRS(at->second))
+        ThrowSNException(kUnsupported);
+    if (threonine || isoleucine) {
+        // The second centre, on the beta carbon, is part of the name: the allo forms have it
+        // turned round. Both centres must be given.
+        int beta = -1;
+        for (int j = 0; j < vrNatch(mol, alpha); ++j) {
+            const int c = vrAatch(mol, alpha, j);
+            if (mol.GetAtom(c)->GetElement() == 6 && atoms.count(c))
+                beta = c;
+        }
+        if (beta < 0 || atoms.size() != 2 || !isRS(atoms.at(beta)))
+            ThrowSNException(kUnsupported);
+        const bool alphaS = at->second == vrCIPAtomTypes::S;
+        const bool betaS = atoms.at(beta) == vrCIPAtomTypes::S;
+        // L-threonine is (2S,3R), L-isoleucine (2S,3S).
+        const bool allo = threonine ? alphaS == betaS : alphaS != betaS;
+        return (alphaS ? "<i>L</i>-" : "<i>D</i>-") + std::string(allo ? "allo" : "");
+    }
+    if (atoms.size() != 1)
         ThrowSNException(kUnsupported);
     // Cysteine's sulfur turns the priorities round: L-cysteine is R.
-    const std::string& name = m_baseName;
     const bool inverted = name.find("cystein") != std::string::npos && name.find("homocystein") == std::string::npos;
     const bool isS = at->second == vrCIPAtomTypes::S;
     return (isS != inverted ? "<i>L</i>" : "<i>D</i>") + std::string("-");

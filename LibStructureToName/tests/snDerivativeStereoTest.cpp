@@ -42,17 +42,33 @@ TEST_F(SNDerivativeStereoTest, DescriptorsOfTheAcidCarryOver)
                     "COC(=O)[C@@H]1CCCN1", "CCN(CC)C(=O)/C=C/c1ccccc1", "CC(C)NC(=O)/C=C/C", "CN(C)C(=O)[C@H](C)O"});
 }
 
-TEST_F(SNDerivativeStereoTest, RefusedWhereTheCopyLosesAStereoElement)
+TEST_F(SNDerivativeStereoTest, EsterGroupsCiteTheirOwnDescriptors)
+{
+    // The group on the ester oxygen is named with the whole molecule's descriptors, each word
+    // with its own; a lone stereo element, wherever it lies, stands in front of the whole name.
+    const snkit::NameCase cases[] = {
+        {"CC[C@H](C)OC(=O)C", "(<i>S</i>)-<i>sec</i>-butyl acetate"},
+        {"CCC(C)OC(=O)/C=C/C", "<i>sec</i>-butyl (<i>E</i>)-but-2-enoate"},
+        {"CCCCCC[C@H](C)OC(=O)[C@H](C)O", "(<i>S</i>)-octan-2-yl (<i>S</i>)-2-hydroxypropanoate"},
+        {"C[C@@H](CC)OC(=O)[C@@H](C)CC", "(<i>S</i>)-<i>sec</i>-butyl (<i>S</i>)-2-methylbutanoate"},
+        {"CC(C)C[C@H](N)C(=O)O[C@H](C)CC", "(<i>R</i>)-<i>sec</i>-butyl <i>L</i>-leucinate"},
+        {"CCCC[C@H](CC)CC[C@@H](OC(=O)CSC#N)[C@H](C)CC",
+         "(3<i>R</i>,4<i>R</i>,7<i>S</i>)-7-ethyl-3-methylundecan-4-yl 2-thiocyanatoethanoate"},
+        // An imide comes from two copies; its one double bond stands in front.
+        {"C/C=C/C(=O)NC(=O)C", "(<i>E</i>)-<i>N</i>-acetylbut-2-enamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC[C@H](C)OC(=O)C", "CCC(C)OC(=O)/C=C/C", "CCCCCC[C@H](C)OC(=O)[C@H](C)O",
+                    "C[C@@H](CC)OC(=O)[C@@H](C)CC", "CCCC[C@H](CC)CC[C@@H](OC(=O)CSC#N)[C@H](C)CC"});
+}
+
+TEST_F(SNDerivativeStereoTest, RefusedWhereTheWordsLeaveTheLinksOpen)
 {
     const char* refused[] = {
-        // The ester group's own centre, given or merely possible, is not in the acid.
-        "CC[C@H](C)OC(=O)C",
-        "CCC(C)OC(=O)/C=C/C",
-        // A centre made by two different ester groups alone is none in the acid.
-        "CC(C)[C@H](C(=O)OC)C(=O)OCC",
-        // Anhydrides and imides come from two copies.
+        // Three alike groups that differ only by their descriptors on three unlike oxygens.
+        "CC(C)C[C@@H](C)OC(=O)C/C(=C/C(=O)O[C@@H](C)CC(C)C)C(=O)O[C@H](C)CC(C)C",
+        // Anhydrides come from two copies, and two double bonds need locants.
         "C/C=C/C(=O)OC(=O)/C=C/C",
-        "C/C=C/C(=O)NC(=O)C",
     };
     for (const char* smiles : refused) {
         const std::string name = Name(smiles);
