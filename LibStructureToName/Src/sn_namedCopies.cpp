@@ -114,8 +114,12 @@ std::unique_ptr<vrMolecule> SNWithoutStereo(const vrMolecule& mol)
     auto flat = std::make_unique<vrMolecule>(mol);
     for (int a = 0; a < flat->GetNA(); ++a)
         flat->GetAtom(a)->GetFlags().SetStereoNG(0);
-    for (int b = 0; b < flat->GetNB(); ++b)
-        flat->GetBond(b)->GetFlags().SetStereoNG(0);
+    // Drawn wedges go, and a drawn double bond gives its geometry up as a crossed one does.
+    for (int b = 0; b < flat->GetNB(); ++b) {
+        vrBond* bond = flat->GetBond(b);
+        bond->GetFlags().SetStereoNG(0);
+        bond->SetGStereo(SNBondOrder(*flat, b) == 2 ? vrGStereo::Either : vrGStereo::NoStereo);
+    }
     flat->Modified();
     return flat;
 }
