@@ -34,6 +34,21 @@ std::string SNNameCopy(const vrMolecule& copy, bool retainedNames);
 bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std::vector<int>& molToCopy,
                        const vrSet* within = nullptr);
 
+// While one lives, descriptors come from the guarded molecule only: a changed copy of it is
+// named only where it keeps every stereo element (SNCopyKeepsStereo), so that the descriptors its
+// name cites are the molecule's, and a CIP calculation of any other molecule refuses the naming.
+class SNStereoCopies {
+public:
+    explicit SNStereoCopies(const vrMolecule* guarded);
+    ~SNStereoCopies();
+    SNStereoCopies(const SNStereoCopies&) = delete;
+    SNStereoCopies& operator=(const SNStereoCopies&) = delete;
+    static const vrMolecule* Guarded();
+
+private:
+    const vrMolecule* m_before;
+};
+
 // The molecule with every given configuration cleared.
 std::unique_ptr<vrMolecule> SNWithoutStereo(const vrMolecule& mol);
 

@@ -1,6 +1,7 @@
 // Stand-in copies: the naming roads for derivatives name a changed copy of the molecule that the
 // assembly already numbers the same way, and rewrite its words.
 
+#include "sn_exception.h"
 #include "sn_namedObject.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
@@ -44,10 +45,34 @@ std::string SNNameCopy(const vrMolecule& copy, bool retainedNames)
     return SNAssembleName(copy).name;
 }
 
+namespace {
+
+// Naming runs on the main thread only; this is its state.
+const vrMolecule* g_guarded = nullptr;
+
+}  // namespace
+
+SNStereoCopies::SNStereoCopies(const vrMolecule* guarded)
+    : m_before(g_guarded)
+{
+    g_guarded = guarded;
+}
+
+SNStereoCopies::~SNStereoCopies() { g_guarded = m_before; }
+
+const vrMolecule* SNStereoCopies::Guarded() { return g_guarded; }
+
 std::string SNNameChangedCopy(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,
                               bool retainedNames)
 {
-    return SNNameCopy(*SNChangedCopy(mol, kept, changes), retainedNames);
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &molToCopy);
+    const bool guarded = g_guarded != nullptr;
+    // The copy is a molecule of its own, named as any other.
+    const SNStereoCopies free(nullptr);
+    if (guarded && !SNCopyKeepsStereo(mol, *copy, molToCopy))
+        ThrowSNException("This structure cannot be named yet; too complex");
+    return SNNameCopy(*copy, retainedNames);
 }
 
 namespace {

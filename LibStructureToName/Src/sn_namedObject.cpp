@@ -367,6 +367,8 @@ void SNNamedObject::CheckTimeout() const
 
 vrStereoCIP& SNNamedObject::GetOrigCIP() const
 {
+    if (const vrMolecule* guarded = SNStereoCopies::Guarded(); guarded && m_outermost != guarded)
+        ThrowSNException(kUnsupported);
     if (!m_cip)
         m_cip = std::make_unique<vrStereoCIP>(m_ownMolecule, vrStereoCIP::kUnspecifiedButNoBonds, true, true, true);
     return *m_cip;
@@ -1289,6 +1291,20 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared)
         if (!SNHasStereoDescriptors(flatRoot) && !roadsBeforeAcidDerivatives(*flat, unused) &&
             SNNameAcidDerivative(prepared, attempt.name, true))
             return checked();
+    }
+    // The other roads before the general assembly name changed copies too: with descriptors a
+    // copy is named only where it keeps every stereo element, and the name must cite them all.
+    if (hasStereo) {
+        const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+        SNNamedObject flatRoot(*flat, flat.get(), nullptr);
+        std::string unused;
+        if (!SNHasStereoDescriptors(flatRoot) && roadsBeforeAcidDerivatives(*flat, unused)) {
+            const SNStereoCopies guard(&prepared);
+            if (roadsBeforeAcidDerivatives(prepared, attempt.name) &&
+                SNNameCitesEveryDescriptor(prepared, attempt.name))
+                return checked();
+            ThrowSNException(kUnsupported);
+        }
     }
     // A cation named as drawn beside its counter-ions keeps its descriptors: the ions change none.
     if (hasStereo && SNNameAmmoniumCation(prepared, attempt.name, true))

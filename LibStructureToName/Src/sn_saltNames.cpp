@@ -474,9 +474,9 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
             }
             if (!onePerBase && !(inorganic && anionCharge + baseCount == 0))
                 acids.clear();
-            // A base named as an alcohol beside an anion word reads as an ester
+            // A base named as an alcohol beside a carboxylate word reads as an ester
             // ("quinolin-8-ol benzoate"): such pairs are adducts too.
-            for (const Fragment* f : bases)
+            for (const Fragment* f : inorganic ? std::vector<Fragment*>() : bases)
                 for (int a = f->atoms.NextMem(-1); a >= 0; a = f->atoms.NextMem(a))
                     if (mol.GetAtom(a)->GetElement() == 8 && mol.GetAtom(a)->GetCharge() == 0 && vrNatch(mol, a) == 1 &&
                         vrValence(mol, a) == 2 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 1)

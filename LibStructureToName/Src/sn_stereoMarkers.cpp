@@ -19,6 +19,7 @@
 #include "vrRingInfo.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -113,6 +114,38 @@ std::string SNLoneStereoMarker(const vrMolecule& mol)
         atoms + bonds == 0)
         return {};
     return "(" + atomText + (atomText.empty() || bondText.empty() ? "" : ",") + bondText + ")-";
+}
+
+bool SNNameCitesEveryDescriptor(const vrMolecule& mol, const std::string& name)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    vrStereoCIP& cip = root.GetOrigCIP();
+    int elements = 0;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        elements += IsDescriptor(cip.GetAtomStereo(a, true));
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        elements += (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b);
+    }
+    // A descriptor stands in a marker's list, before a comma or its closing mark; an italic S
+    // before a hyphen is a locant.
+    int cited = 0;
+    for (const char* letter : {"R", "S", "r", "s", "E", "Z"}) {
+        const std::string token = std::string("<i>") + letter + "</i>";
+        for (size_t at = name.find(token); at != std::string::npos; at = name.find(token, at + 1)) {
+            const size_t next = at + token.size();
+            cited += next < name.size() && (name[next] == ',' || name[next] == ')');
+        }
+    }
+    for (const char* token : {"<i>L</i>-", "<i>D</i>-"})
+        for (size_t at = name.find(token); at != std::string::npos; at = name.find(token, at + 1)) {
+            const std::string rest = name.substr(at + std::strlen(token), 12);
+            cited += rest.rfind("allothreon", 0) == 0 || rest.rfind("threon", 0) == 0 ||
+                    rest.rfind("alloisoleuc", 0) == 0 || rest.rfind("isoleuc", 0) == 0
+                ? 2
+                : 1;
+        }
+    return cited == elements;
 }
 
 bool SNEmbedsStereo(const SNNamedObject& outermost)

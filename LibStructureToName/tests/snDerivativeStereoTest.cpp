@@ -62,6 +62,27 @@ TEST_F(SNDerivativeStereoTest, EsterGroupsCiteTheirOwnDescriptors)
                     "C[C@@H](CC)OC(=O)[C@@H](C)CC", "CCCC[C@H](CC)CC[C@@H](OC(=O)CSC#N)[C@H](C)CC"});
 }
 
+TEST_F(SNDerivativeStereoTest, RoadsOfChangedCopiesKeepTheMoleculesDescriptors)
+{
+    // The thiol is named from the alcohol, the semicarbazide from its copy: each copy keeps every
+    // stereo element, so its descriptors and locants are the molecule's.
+    const snkit::NameCase cases[] = {
+        {"CC1(C)[C@@H]2CC[C@@]1(C)[C@@H](S)C2",
+         "(1<i>R</i>,2<i>S</i>,4<i>R</i>)-1,7,7-trimethylbicyclo[2.2.1]heptane-2-thiol"},
+        {"NC(=S)NN=C1[C@@H](O)[C@H](O)C(O)[C@@H](O)[C@H]1O",
+         "1-((2<i>R</i>,3<i>S</i>,5<i>S</i>,6<i>S</i>)-2,3,4,5,6-pentahydroxycyclohexylidene)thiosemicarbazide"},
+        {"O=P(O)(OC[C@H](Br)CBr)OC[C@@H](Br)CBr",
+         "(<i>R</i>)-2,3-dibromopropyl (<i>S</i>)-2,3-dibromopropyl hydrogen phosphate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC1(C)[C@@H]2CC[C@@]1(C)[C@@H](S)C2", "NC(=S)NN=C1[C@@H](O)[C@H](O)C(O)[C@@H](O)[C@H]1O",
+                    "O=P(O)(OC[C@H](Br)CBr)OC[C@@H](Br)CBr"});
+    // A road whose copy changes a descriptor (the sulfonic acid's carbon ranks its sulfur first)
+    // refuses with descriptors rather than cite the copy's.
+    const std::string name = Name("O=C(c1ccccc1)[C@@H](F)S(=O)(=O)O");
+    EXPECT_TRUE(name.rfind("%Failure%", 0) == 0 || name.find("(<i>S</i>)") != std::string::npos) << name;
+}
+
 TEST_F(SNDerivativeStereoTest, RefusedWhereTheWordsLeaveTheLinksOpen)
 {
     const char* refused[] = {
