@@ -310,6 +310,9 @@ std::string SNLoneStereoMarker(const vrMolecule& mol);
 // Whether the name cites as many descriptors as the molecule has stereo elements with one: R,
 // S, r, s, E and Z in the markers, a D or L for each centre it stands for.
 bool SNNameCitesEveryDescriptor(const vrMolecule& mol, const std::string& name);
+// Whether the name cites a descriptor twice (a prefix word named from a copy of its own beside
+// the marker of the whole name).
+bool SNNameCitesTooManyDescriptors(const vrMolecule& mol, const std::string& name);
 // Throws when a descriptor of the outermost object was cited by no marker of its name; with
 // `cover`, only those of elements outside it (an atom outside, a bond with an end outside).
 void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover = nullptr);

@@ -1351,7 +1351,10 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared)
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
     try {
-        return AssembleAsDrawn(prepared);
+        SNNamingAttempt attempt = AssembleAsDrawn(prepared);
+        if (SNNameCitesTooManyDescriptors(prepared, attempt.name))
+            ThrowSNException(kUnsupported);
+        return attempt;
     } catch (const SNException& e) {
         // A lone stereo element is cited in front of the whole name wherever it lies, so a road
         // that cannot carry descriptors through its copies still names the structure: without

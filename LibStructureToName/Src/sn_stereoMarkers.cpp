@@ -19,9 +19,11 @@
 #include "vrRingInfo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -116,7 +118,10 @@ std::string SNLoneStereoMarker(const vrMolecule& mol)
     return "(" + atomText + (atomText.empty() || bondText.empty() ? "" : ",") + bondText + ")-";
 }
 
-bool SNNameCitesEveryDescriptor(const vrMolecule& mol, const std::string& name)
+namespace {
+
+// The molecule's stereo elements with a descriptor, and the descriptors the name cites.
+std::pair<int, int> DescriptorCounts(const vrMolecule& mol, const std::string& name)
 {
     SNNamedObject root(mol, &mol, nullptr);
     vrStereoCIP& cip = root.GetOrigCIP();
@@ -127,15 +132,28 @@ bool SNNameCitesEveryDescriptor(const vrMolecule& mol, const std::string& name)
         const vrCIPBondType code = cip.GetBondStereo(b, true);
         elements += (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b);
     }
-    // A descriptor stands in a marker's list, before a comma or its closing mark; an italic S
-    // before a hyphen is a locant.
+    // Descriptors stand in markers: "(", locants and descriptors between commas, then ")-". An
+    // italic S elsewhere is a locant ("S,S-dimethyl").
     int cited = 0;
-    for (const char* letter : {"R", "S", "r", "s", "E", "Z"}) {
-        const std::string token = std::string("<i>") + letter + "</i>";
-        for (size_t at = name.find(token); at != std::string::npos; at = name.find(token, at + 1)) {
-            const size_t next = at + token.size();
-            cited += next < name.size() && (name[next] == ',' || name[next] == ')');
+    for (size_t open = name.find('('); open != std::string::npos; open = name.find('(', open + 1)) {
+        int here = 0;
+        size_t at = open + 1;
+        bool marker = false;
+        while (at < name.size()) {
+            if (at + 8 <= name.size() && name.compare(at, 3, "<i>") == 0 && name.compare(at + 4, 4, "</i>") == 0 &&
+                name[at + 3] != '\0' && std::strchr("RSrsEZ", name[at + 3])) {
+                ++here;
+                at += 8;
+            } else if (std::isdigit(static_cast<unsigned char>(name[at])) || name[at] == ',' || name[at] == '\'' ||
+                       (name[at] >= 'a' && name[at] <= 'z')) {
+                ++at;
+            } else {
+                marker = name.compare(at, 2, ")-") == 0 && here > 0;
+                break;
+            }
         }
+        if (marker)
+            cited += here;
     }
     for (const char* token : {"<i>L</i>-", "<i>D</i>-"})
         for (size_t at = name.find(token); at != std::string::npos; at = name.find(token, at + 1)) {
@@ -145,7 +163,23 @@ bool SNNameCitesEveryDescriptor(const vrMolecule& mol, const std::string& name)
                 ? 2
                 : 1;
         }
+    return {elements, cited};
+}
+
+}  // namespace
+
+bool SNNameCitesEveryDescriptor(const vrMolecule& mol, const std::string& name)
+{
+    const auto [elements, cited] = DescriptorCounts(mol, name);
     return cited == elements;
+}
+
+bool SNNameCitesTooManyDescriptors(const vrMolecule& mol, const std::string& name)
+{
+    if (name.find("<i>") == std::string::npos)
+        return false;
+    const auto [elements, cited] = DescriptorCounts(mol, name);
+    return cited > elements;
 }
 
 bool SNEmbedsStereo(const SNNamedObject& outermost)

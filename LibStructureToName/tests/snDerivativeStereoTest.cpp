@@ -83,6 +83,18 @@ TEST_F(SNDerivativeStereoTest, RoadsOfChangedCopiesKeepTheMoleculesDescriptors)
     EXPECT_TRUE(name.rfind("%Failure%", 0) == 0 || name.find("(<i>S</i>)") != std::string::npos) << name;
 }
 
+TEST_F(SNDerivativeStereoTest, APrefixWordFromItsOwnCopyDoesNotCiteTheDescriptorAgain)
+{
+    // Acyl and sulfonyl words are named from copies of their own, whose lone descriptor the
+    // marker of the whole name already cites.
+    const snkit::NameCase cases[] = {
+        {"O=S(=O)(C[C@@H](Br)CCl)c1ccccc1", "(<i>R</i>)-(2-bromo-3-chloropropane-1-sulfonyl)benzene"},
+        {"C[C@H](N)C(=O)NCC(O)=O", "(<i>S</i>)-2-((2-aminopropanoyl)amino)ethanoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=S(=O)(C[C@@H](Br)CCl)c1ccccc1", "C[C@H](N)C(=O)NCC(O)=O"});
+}
+
 TEST_F(SNDerivativeStereoTest, RefusedWhereTheWordsLeaveTheLinksOpen)
 {
     const char* refused[] = {
