@@ -1319,6 +1319,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     if (kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0) {
         bool polyol = false;
         try {
+            // With descriptors, only those of the molecule itself may be cited.
+            const SNStereoCopies guard(carryStereo ? &mol : SNStereoCopies::Guarded());
             polyol = PolyolEsterName(mol, acyls, name);
         } catch (const SNException& e) {
             // An open-chain polyol no one multivalent group can name (an ether between its ester
@@ -1329,8 +1331,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
                 throw;
             acyls = {acyls.front()};
         }
-        // The polyol's group is named on the molecule, whose descriptors it may not keep.
-        if (polyol && carryStereo)
+        // The polyol's group and the acyl words must cite every descriptor between them.
+        if (polyol && carryStereo && !SNNameCitesEveryDescriptor(mol, name))
             ThrowSNException(kUnsupported);
         if (polyol)
             return true;

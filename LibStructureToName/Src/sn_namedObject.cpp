@@ -367,10 +367,22 @@ void SNNamedObject::CheckTimeout() const
 
 vrStereoCIP& SNNamedObject::GetOrigCIP() const
 {
-    if (const vrMolecule* guarded = SNStereoCopies::Guarded(); guarded && m_outermost != guarded)
-        ThrowSNException(kUnsupported);
-    if (!m_cip)
+    if (!m_cip) {
         m_cip = std::make_unique<vrStereoCIP>(m_ownMolecule, vrStereoCIP::kUnspecifiedButNoBonds, true, true, true);
+        // Under a guard, another molecule's calculation may give no descriptor a name could cite.
+        if (const vrMolecule* guarded = SNStereoCopies::Guarded(); guarded && m_outermost != guarded) {
+            for (int a = 0; a < m_ownMolecule.GetNA(); ++a) {
+                const vrCIPAtomType code = m_cip->GetAtomStereo(a, true);
+                if (code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+                    ThrowSNException(kUnsupported);
+            }
+            for (int b = 0; b < m_ownMolecule.GetNB(); ++b) {
+                const vrCIPBondType code = m_cip->GetBondStereo(b, true);
+                if ((code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(m_ownMolecule, b))
+                    ThrowSNException(kUnsupported);
+            }
+        }
+    }
     return *m_cip;
 }
 

@@ -95,6 +95,18 @@ TEST_F(SNDerivativeStereoTest, APrefixWordFromItsOwnCopyDoesNotCiteTheDescriptor
     ExpectReadBack({"O=S(=O)(C[C@@H](Br)CCl)c1ccccc1", "C[C@H](N)C(=O)NCC(O)=O"});
 }
 
+TEST_F(SNDerivativeStereoTest, APolyolGroupCitesItsCentres)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)OC[C@H](OC(C)=O)[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@@H](COC(C)=O)OC(C)=O",
+         "(2<i>S</i>,3<i>R</i>,4<i>R</i>,5<i>R</i>)-hexane-1,2,3,4,5,6-hexayl hexaacetate"},
+        {"CC(=O)O[C@](C)(C#N)[C@](C)(C#N)OC(C)=O", "(2<i>R</i>,3<i>S</i>)-2,3-dicyanobutane-2,3-diyl diacetate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)OC[C@H](OC(C)=O)[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@@H](COC(C)=O)OC(C)=O",
+                    "CC(=O)O[C@](C)(C#N)[C@](C)(C#N)OC(C)=O"});
+}
+
 TEST_F(SNDerivativeStereoTest, RefusedWhereTheWordsLeaveTheLinksOpen)
 {
     const char* refused[] = {
