@@ -43,6 +43,8 @@ struct SNMoleculeHolder {
 
 class SNNamedObject : private sn_detail::SNMoleculeHolder, public SNStructure, public SNParentOwner {
     friend void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover);
+    friend void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, const vrMolecule& copy,
+                                       const std::vector<int>& parentToCopy);
 
 public:
     SNNamedObject(const vrMolecule& mol, const vrMolecule* outermost, const std::map<int, vrCIPBondType>* bondStereo);
@@ -313,6 +315,12 @@ bool SNNameCitesEveryDescriptor(const vrMolecule& mol, const std::string& name);
 // Whether the name cites a descriptor twice (a prefix word named from a copy of its own beside
 // the marker of the whole name).
 bool SNNameCitesTooManyDescriptors(const vrMolecule& mol, const std::string& name);
+// A prefix word named from a copy of some of its parent's atoms (an acyl or sulfonyl word)
+// cites the copy's descriptors: where the outermost object's substituents cite their own, each
+// of those atoms must have the outermost molecule's descriptor in the copy, and is recorded as
+// cited; otherwise the copy may have none, the outermost marker citing them. Throws otherwise.
+void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, const vrMolecule& copy,
+                            const std::vector<int>& parentToCopy);
 // Throws when a descriptor of the outermost object was cited by no marker of its name; with
 // `cover`, only those of elements outside it (an atom outside, a bond with an end outside).
 void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover = nullptr);

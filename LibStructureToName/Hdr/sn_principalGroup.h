@@ -261,7 +261,10 @@ bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needA
 // The acyl prefix of the group whose acyl carbon `carbon` is bonded to the parent atom `base`
 // ("acetyl", "benzoyl", "(cyclohexanecarbonyl)"); throws 9999 where its acid has prefixes or
 // other groups of its own.
-std::string SNAcylWord(const vrMolecule& mol, int carbon, int base);
+// With `acidCopy`, the copy the word was named from (the base atom its hydroxy oxygen) and the
+// map of the molecule's atoms onto it.
+std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_ptr<vrMolecule>* acidCopy = nullptr,
+                       std::vector<int>* molToCopy = nullptr);
 // The carbamoyl prefix of the carbonyl carbon `carbon` with its nitrogen `nitrogen`, whose groups
 // hold carbon and halogens only ("carbamoyl", "(phenylcarbamoyl)" is written "phenylcarbamoyl").
 std::string SNCarbamoylWord(const vrMolecule& mol, int carbon, int nitrogen);

@@ -1995,7 +1995,8 @@ std::string SNCarbamoylWord(const vrMolecule& mol, int carbon, int nitrogen)
     return CarbamoylWord(mol, root, carbon, nitrogen);
 }
 
-std::string SNAcylWord(const vrMolecule& mol, int carbon, int base)
+std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_ptr<vrMolecule>* acidCopy,
+                       std::vector<int>* molToCopy)
 {
     // Named from its acid with the parent's atom as the hydroxy oxygen. Oxygen and nitrogen
     // outside rings are prefixes of that acid ("(2-hydroxy-2-phenylacetyl)") as long as no other
@@ -2022,12 +2023,13 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base)
                 ThrowSNException(kUnsupported);
         }
     acidAtoms.SetMem(base);
-    const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}});
+    std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}}, molToCopy);
     const std::string acyl = AcidWord(*acid, Kind::Halide);
     // The acid's own prefixes stay inside the word, which is then a compound prefix.
-    if ((EndsWith(acyl, "carbonyl") && acyl != "carbonyl") || AcidHasPrefixes(*acid))
-        return "(" + acyl + ")";
-    return Enclosed(acyl);
+    const bool compound = (EndsWith(acyl, "carbonyl") && acyl != "carbonyl") || AcidHasPrefixes(*acid);
+    if (acidCopy)
+        *acidCopy = std::move(acid);
+    return compound ? "(" + acyl + ")" : Enclosed(acyl);
 }
 
 bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)

@@ -1244,6 +1244,13 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         if (acyl >= 0 && hydrogens == 1 && ElementOf(mol, acyl) == 6 && HasDoubleOxygen(mol, acyl) &&
             IsAcylCarbonOfAmide(mol, acyl, at)) {
             name = SNAmidoWord(mol, acyl, at);
+            {
+                // The word is named from the acid's copy, as the stereo check sees it.
+                std::vector<int> toAcid;
+                const std::unique_ptr<vrMolecule> acid =
+                    SNChangedCopy(mol, vrPath_AA(mol, acyl, barrier) + Set1(at), {{at, 8}}, &toAcid);
+                SNCitePrefixCopyStereo(*this, vrPath_AA(mol, acyl, barrier), *acid, toAcid);
+            }
             // A word built on a ring's or chain's name is a compound prefix, enclosed where cited.
             if (name[0] == '(') {
                 name = name.substr(1, name.size() - 2);
@@ -1275,7 +1282,14 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             }
             if (ElementOf(mol, x) == 6 && Order(mol, at, x) == 1 && HasDoubleOxygen(mol, x) &&
                 IsAcylCarbonOfAmide(mol, x, at)) {
-                const std::string acylWord = SNAcylWord(mol, x, at);
+                std::unique_ptr<vrMolecule> acid;
+                std::vector<int> toAcid;
+                const std::string acylWord = SNAcylWord(mol, x, at, &acid, &toAcid);
+                vrSet acylAtoms;
+                for (size_t a = 0; a < toAcid.size(); ++a)
+                    if (toAcid[a] >= 0 && static_cast<int>(a) != at)
+                        acylAtoms.SetMem(static_cast<int>(a));
+                SNCitePrefixCopyStereo(*this, acylAtoms, *acid, toAcid);
                 ++groups[{acylWord[0] == '(' ? SNLettersOfCompoundPrefix(acylWord) + " " + acylWord : acylWord,
                           acylWord}];
                 continue;
@@ -1407,8 +1421,14 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         } else if (oxo >= 0 && HasDoubleOxygen(mol, at) && heavy.Count() <= 2) {
             // Acyl prefixes (acetyl, benzoyl) are named from their acids; one built on a ring's
             // name is a compound prefix, enclosed where cited ("(cyclohexanecarbonyl)").
+            std::unique_ptr<vrMolecule> acid;
+            std::vector<int> toAcid;
             name = SNAcylWord(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
-                              GetParentAttachmentAtoms().NextMem(-1));
+                              GetParentAttachmentAtoms().NextMem(-1), &acid, &toAcid);
+            vrSet acylAtoms;
+            for (int i = 0; i < mol.GetNA(); ++i)
+                acylAtoms.SetMem(GetSubToMoleculeAtoms()[static_cast<size_t>(i)]);
+            SNCitePrefixCopyStereo(*m_parent, acylAtoms, *acid, toAcid);
             if (name[0] == '(') {
                 name = name.substr(1, name.size() - 2);
                 m_baseChain = std::make_unique<SNParentHydride>(this);
@@ -1477,8 +1497,12 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const int base = GetParentAttachmentAtoms().NextMem(-1);
         acidAtoms.SetMem(base);
         std::string acid;
-        if (!SNNameSulfurAcid(*SNChangedCopy(whole, acidAtoms, {{base, 8}}), acid) ||
-            !snatoms::EndsWith(acid, "ic acid"))
+        std::vector<int> toCopy;
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(whole, acidAtoms, {{base, 8}}, &toCopy);
+        vrSet ownAtoms = acidAtoms;
+        ownAtoms.SetMem(base, false);
+        SNCitePrefixCopyStereo(*m_parent, ownAtoms, *copy, toCopy);
+        if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid"))
             ThrowSNException(kUnsupported);
         name = acid.substr(0, acid.size() - 7) + "yl";
         m_baseChain = std::make_unique<SNParentHydride>(this);

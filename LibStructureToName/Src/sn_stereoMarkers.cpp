@@ -87,6 +87,52 @@ bool SNHasStereoDescriptors(SNNamedObject& named)
     return false;
 }
 
+void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, const vrMolecule& copy,
+                            const std::vector<int>& parentToCopy)
+{
+    const SNNamedObject& outermost = Outermost(parent);
+    vrStereoCIP& cip = outermost.GetOrigCIP();
+    SNNamedObject copyRoot(copy, &copy, nullptr);
+    vrStereoCIP& copyCIP = copyRoot.GetOrigCIP();
+    const bool embedded = SNEmbedsStereo(outermost);
+    auto mapped = [&](int atom) {
+        return atom >= 0 && static_cast<size_t>(atom) < parentToCopy.size() ? parentToCopy[static_cast<size_t>(atom)]
+                                                                            : -1;
+    };
+    const vrMolecule& parentMol = parent.GetMolecule();
+    vrSet cited;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int c = mapped(a), orig = OutermostNumber(parent, a, false);
+        const vrCIPAtomType own = c >= 0 ? copyCIP.GetAtomStereo(c, true) : vrCIPAtomTypes::None;
+        const vrCIPAtomType whole = orig >= 0 ? cip.GetAtomStereo(orig, true) : vrCIPAtomTypes::None;
+        if (!IsDescriptor(own) && !IsDescriptor(whole))
+            continue;
+        if (!embedded || own != whole || orig < 0)
+            ThrowSNException(kUnsupported);
+        cited.SetMem(orig);
+    }
+    // Double bonds within the word: the copy's descriptors must be the molecule's too.
+    for (int b = 0; b < parentMol.GetNB(); ++b) {
+        const vrBond* bond = parentMol.GetBond(b);
+        if (!atoms.IsMem(bond->GetAtom1()) || !atoms.IsMem(bond->GetAtom2()))
+            continue;
+        const int from = mapped(bond->GetAtom1()), to = mapped(bond->GetAtom2());
+        const int cb = from >= 0 && to >= 0 ? SNFindBond(copy, from, to) : -1;
+        const int orig = OutermostNumber(parent, b, true);
+        const bool own = cb >= 0 && SNBondTakesDescriptor(copy, cb) &&
+            (copyCIP.GetBondStereo(cb, true) == vrCIPBondTypes::E ||
+             copyCIP.GetBondStereo(cb, true) == vrCIPBondTypes::Z);
+        const bool whole = orig >= 0 && SNBondTakesDescriptor(outermost.GetMolecule(), orig) &&
+            (cip.GetBondStereo(orig, true) == vrCIPBondTypes::E || cip.GetBondStereo(orig, true) == vrCIPBondTypes::Z);
+        if (!own && !whole)
+            continue;
+        if (!embedded || !own || !whole || copyCIP.GetBondStereo(cb, true) != cip.GetBondStereo(orig, true))
+            ThrowSNException(kUnsupported);
+        outermost.m_citedStereoBonds.SetMem(orig);
+    }
+    outermost.m_citedStereoAtoms += cited;
+}
+
 std::string SNLoneStereoMarker(const vrMolecule& mol)
 {
     SNNamedObject root(mol, &mol, nullptr);

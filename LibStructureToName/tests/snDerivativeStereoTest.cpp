@@ -95,6 +95,19 @@ TEST_F(SNDerivativeStereoTest, APrefixWordFromItsOwnCopyDoesNotCiteTheDescriptor
     ExpectReadBack({"O=S(=O)(C[C@@H](Br)CCl)c1ccccc1", "C[C@H](N)C(=O)NCC(O)=O"});
 }
 
+TEST_F(SNDerivativeStereoTest, AcylAndSulfonylWordsCiteTheirCentresBesideTheParents)
+{
+    // Named from copies of their acids, which keep the molecule's descriptors here.
+    const snkit::NameCase cases[] = {
+        {"C[C@H]([C@@H](C)Br)S(=O)(=O)c1ccccc1", "((2<i>R</i>,3<i>R</i>)-3-bromobutane-2-sulfonyl)benzene"},
+        {"C[C@H](CC)C(=O)N[C@@H](C)C(O)=O", "(<i>S</i>)-2-(((<i>R</i>)-2-methylbutanoyl)amino)propanoic acid"},
+        {"C[C@H](N)C(=O)N[C@@H](C)C(O)=O", "(<i>S</i>)-2-(((<i>S</i>)-2-aminopropanoyl)amino)propanoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"C[C@H]([C@@H](C)Br)S(=O)(=O)c1ccccc1", "C[C@H](CC)C(=O)N[C@@H](C)C(O)=O", "C[C@H](N)C(=O)N[C@@H](C)C(O)=O"});
+}
+
 TEST_F(SNDerivativeStereoTest, APolyolGroupCitesItsCentres)
 {
     const snkit::NameCase cases[] = {
