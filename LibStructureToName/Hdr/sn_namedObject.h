@@ -44,7 +44,7 @@ struct SNMoleculeHolder {
 class SNNamedObject : private sn_detail::SNMoleculeHolder, public SNStructure, public SNParentOwner {
     friend void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover);
     friend void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, const vrMolecule& copy,
-                                       const std::vector<int>& parentToCopy);
+                                       const std::vector<int>& parentToCopy, int restated);
 
 public:
     SNNamedObject(const vrMolecule& mol, const vrMolecule* outermost, const std::map<int, vrCIPBondType>* bondStereo);
@@ -315,12 +315,17 @@ bool SNNameCitesEveryDescriptor(const vrMolecule& mol, const std::string& name);
 // Whether the name cites a descriptor twice (a prefix word named from a copy of its own beside
 // the marker of the whole name).
 bool SNNameCitesTooManyDescriptors(const vrMolecule& mol, const std::string& name);
+// Whether the name leaves a descriptor out.
+bool SNNameCitesTooFewDescriptors(const vrMolecule& mol, const std::string& name);
 // A prefix word named from a copy of some of its parent's atoms (an acyl or sulfonyl word)
 // cites the copy's descriptors: where the outermost object's substituents cite their own, each
 // of those atoms must have the outermost molecule's descriptor in the copy, and is recorded as
 // cited; otherwise the copy may have none, the outermost marker citing them. Throws otherwise.
+// `restated`: an atom whose descriptor the caller writes from the molecule, whatever the copy's.
 void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, const vrMolecule& copy,
-                            const std::vector<int>& parentToCopy);
+                            const std::vector<int>& parentToCopy, int restated = -1);
+// The descriptor of a parent's atom in the outermost molecule (its CIP code).
+vrCIPAtomType SNOutermostAtomStereo(const SNNamedObject& parent, int atom);
 // Throws when a descriptor of the outermost object was cited by no marker of its name; with
 // `cover`, only those of elements outside it (an atom outside, a bond with an end outside).
 void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover = nullptr);

@@ -1501,9 +1501,37 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const std::unique_ptr<vrMolecule> copy = SNChangedCopy(whole, acidAtoms, {{base, 8}}, &toCopy);
         vrSet ownAtoms = acidAtoms;
         ownAtoms.SetMem(base, false);
-        SNCitePrefixCopyStereo(*m_parent, ownAtoms, *copy, toCopy);
+        // A sulfinyl sulfur ranks its stand-in hydroxy oxygen apart from the parent's carbon:
+        // where it is the acid's one stereo element, its descriptor is restated from the molecule.
+        const int sulfur = GetSubToMoleculeAtoms()[static_cast<size_t>(at)];
+        const vrCIPAtomType wholeSulfur = SNOutermostAtomStereo(*m_parent, sulfur);
+        std::string restate;
+        if (wholeSulfur == vrCIPAtomTypes::R || wholeSulfur == vrCIPAtomTypes::S) {
+            const SNNamedObject copyRoot(*copy, copy.get(), nullptr);
+            vrStereoCIP& copyCIP = copyRoot.GetOrigCIP();
+            const int copySulfur = toCopy[static_cast<size_t>(sulfur)];
+            int elements = 0;
+            for (int a = 0; a < copy->GetNA(); ++a) {
+                const vrCIPAtomType code = copyCIP.GetAtomStereo(a, true);
+                elements += code != vrCIPAtomTypes::None && code != vrCIPAtomTypes::Undetermined;
+            }
+            if (elements == 1 && copyCIP.GetAtomStereo(copySulfur, true) != wholeSulfur &&
+                (copyCIP.GetAtomStereo(copySulfur, true) == vrCIPAtomTypes::R ||
+                 copyCIP.GetAtomStereo(copySulfur, true) == vrCIPAtomTypes::S))
+                restate = GetAtomStereoString(wholeSulfur);
+        }
+        SNCitePrefixCopyStereo(*m_parent, ownAtoms, *copy, toCopy, restate.empty() ? -1 : sulfur);
         if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid"))
             ThrowSNException(kUnsupported);
+        if (!restate.empty()) {
+            // The acid's name cites the sulfur alone, or nothing where its road drops it.
+            if (acid.rfind("(<i>", 0) == 0) {
+                if (acid.find(")-") != 9)
+                    ThrowSNException(kUnsupported);
+                acid.erase(0, 11);
+            }
+            acid = "(" + restate + ")-" + acid;
+        }
         name = acid.substr(0, acid.size() - 7) + "yl";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();

@@ -1364,7 +1364,8 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
     try {
         SNNamingAttempt attempt = AssembleAsDrawn(prepared);
-        if (SNNameCitesTooManyDescriptors(prepared, attempt.name))
+        if (SNNameCitesTooManyDescriptors(prepared, attempt.name) ||
+            (Options().symbolFontMarkup && SNNameCitesTooFewDescriptors(prepared, attempt.name)))
             ThrowSNException(kUnsupported);
         return attempt;
     } catch (const SNException& e) {

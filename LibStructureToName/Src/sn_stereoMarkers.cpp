@@ -87,8 +87,14 @@ bool SNHasStereoDescriptors(SNNamedObject& named)
     return false;
 }
 
+vrCIPAtomType SNOutermostAtomStereo(const SNNamedObject& parent, int atom)
+{
+    const int orig = OutermostNumber(parent, atom, false);
+    return orig >= 0 ? Outermost(parent).GetOrigCIP().GetAtomStereo(orig, true) : vrCIPAtomTypes::None;
+}
+
 void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, const vrMolecule& copy,
-                            const std::vector<int>& parentToCopy)
+                            const std::vector<int>& parentToCopy, int restated)
 {
     const SNNamedObject& outermost = Outermost(parent);
     vrStereoCIP& cip = outermost.GetOrigCIP();
@@ -107,7 +113,7 @@ void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, con
         const vrCIPAtomType whole = orig >= 0 ? cip.GetAtomStereo(orig, true) : vrCIPAtomTypes::None;
         if (!IsDescriptor(own) && !IsDescriptor(whole))
             continue;
-        if (!embedded || own != whole || orig < 0)
+        if (!embedded || (own != whole && a != restated) || orig < 0)
             ThrowSNException(kUnsupported);
         cited.SetMem(orig);
     }
@@ -198,8 +204,37 @@ std::pair<int, int> DescriptorCounts(const vrMolecule& mol, const std::string& n
                 break;
             }
         }
+        // A multiplied group's marker stands once for each of its copies, at every enclosing
+        // level ("di((E)-prop-1-en-1-yl)", "bis(((R)-2-chloropropyl)amino)").
+        int copies = 1;
+        int depth = 0;
+        for (size_t at = open; marker && at-- > 0;) {
+            const char c = name[at];
+            if (c == ')' || c == ']' || c == '}')
+                ++depth;
+            else if ((c == '(' || c == '[' || c == '{') && depth > 0)
+                --depth;
+            else if (c == '(' || c == '[' || c == '{') {
+                int count = 1;
+                for (const auto& [word, n] : {std::pair<const char*, int>{"di", 2},
+                                              {"bis", 2},
+                                              {"tri", 3},
+                                              {"tris", 3},
+                                              {"tetra", 4},
+                                              {"tetrakis", 4},
+                                              {"penta", 5},
+                                              {"pentakis", 5},
+                                              {"hexa", 6},
+                                              {"hexakis", 6}}) {
+                    const size_t length = std::strlen(word);
+                    if (at >= length && name.compare(at - length, length, word) == 0)
+                        count = std::max(count, n);
+                }
+                copies *= count;
+            }
+        }
         if (marker)
-            cited += here;
+            cited += here * copies;
     }
     for (const char* token : {"<i>L</i>-", "<i>D</i>-"})
         for (size_t at = name.find(token); at != std::string::npos; at = name.find(token, at + 1)) {
@@ -226,6 +261,12 @@ bool SNNameCitesTooManyDescriptors(const vrMolecule& mol, const std::string& nam
         return false;
     const auto [elements, cited] = DescriptorCounts(mol, name);
     return cited > elements;
+}
+
+bool SNNameCitesTooFewDescriptors(const vrMolecule& mol, const std::string& name)
+{
+    const auto [elements, cited] = DescriptorCounts(mol, name);
+    return cited < elements;
 }
 
 bool SNEmbedsStereo(const SNNamedObject& outermost)

@@ -108,6 +108,22 @@ TEST_F(SNDerivativeStereoTest, AcylAndSulfonylWordsCiteTheirCentresBesideThePare
         {"C[C@H]([C@@H](C)Br)S(=O)(=O)c1ccccc1", "C[C@H](CC)C(=O)N[C@@H](C)C(O)=O", "C[C@H](N)C(=O)N[C@@H](C)C(O)=O"});
 }
 
+TEST_F(SNDerivativeStereoTest, SulfoxideCentresBesideOthers)
+{
+    // The sulfinyl word is named from its sulfinic acid, whose hydroxy oxygen ranks apart from
+    // the parent's carbon: the sulfur's descriptor is the molecule's.
+    const snkit::NameCase cases[] = {
+        {"CC[S@](=O)C[C@H](C)O", "(<i>S</i>)-1-((<i>S</i>)-ethanesulfinyl)propan-2-ol"},
+        {"CC[S@@](=O)C[C@H](C)O", "(<i>S</i>)-1-((<i>R</i>)-ethanesulfinyl)propan-2-ol"},
+        {"C[S@@](=O)CC[C@H](N)C(=O)O", "(<i>S</i>)-2-amino-4-((<i>R</i>)-methanesulfinyl)butanoic acid"},
+        // Esters of inorganic acids: each group's word cites its own.
+        {"CC(C)C[C@H](C)OB(O[C@@H](C)CC(C)C)O[C@@H](C)CC(C)C", "tris[(<i>S</i>)-4-methylpentan-2-yl] borate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC[S@](=O)C[C@H](C)O", "CC[S@@](=O)C[C@H](C)O", "C[S@@](=O)CC[C@H](N)C(=O)O",
+                    "CC(C)C[C@H](C)OB(O[C@@H](C)CC(C)C)O[C@@H](C)CC(C)C"});
+}
+
 TEST_F(SNDerivativeStereoTest, APolyolGroupCitesItsCentres)
 {
     const snkit::NameCase cases[] = {
