@@ -1248,8 +1248,11 @@ void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
 
 namespace {
 
-SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared)
+// `hasStereo` tells the caller whether the molecule has descriptors, where it was asked: 1 or 0,
+// and -1 for the roads that come first and see to their descriptors themselves.
+SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
 {
+    hasStereoOut = -1;
     SNNamingAttempt attempt;
     SNNamedObject root(prepared, &prepared, nullptr);
     // A name from one of the roads before the general assembly: its characters checked, and the
@@ -1286,6 +1289,7 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared)
             SNNameInnerSalt(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
+    hasStereoOut = hasStereo ? 1 : 0;
     if (!hasStereo &&
         (roadsBeforeAcidDerivatives(prepared, attempt.name) || SNNameAcidDerivative(prepared, attempt.name) ||
          SNNameAmmoniumCation(prepared, attempt.name)))
@@ -1363,9 +1367,11 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared)
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
     try {
-        SNNamingAttempt attempt = AssembleAsDrawn(prepared);
-        if (SNNameCitesTooManyDescriptors(prepared, attempt.name) ||
-            (Options().symbolFontMarkup && SNNameCitesTooFewDescriptors(prepared, attempt.name)))
+        int hasStereo = -1;
+        SNNamingAttempt attempt = AssembleAsDrawn(prepared, hasStereo);
+        if (hasStereo != 0 && SNNameCitesTooManyDescriptors(prepared, attempt.name))
+            ThrowSNException(kUnsupported);
+        if (hasStereo == 1 && Options().symbolFontMarkup && SNNameCitesTooFewDescriptors(prepared, attempt.name))
             ThrowSNException(kUnsupported);
         return attempt;
     } catch (const SNException& e) {
@@ -1381,7 +1387,8 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         SNNamedObject flatRoot(*flat, flat.get(), nullptr);
         if (SNHasStereoDescriptors(flatRoot))
             throw;
-        SNNamingAttempt attempt = AssembleAsDrawn(*flat);
+        int flatStereo = -1;
+        SNNamingAttempt attempt = AssembleAsDrawn(*flat, flatStereo);
         if (!Options().symbolFontMarkup)
             flatRoot.MakePlainText(marker);
         attempt.name = marker + attempt.name;
