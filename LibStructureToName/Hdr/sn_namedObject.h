@@ -42,7 +42,9 @@ struct SNMoleculeHolder {
 }  // namespace sn_detail
 
 class SNNamedObject : private sn_detail::SNMoleculeHolder, public SNStructure, public SNParentOwner {
-    friend void SNCheckStereoCited(const SNNamedObject& outermost);
+    friend void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover);
+    friend void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, const vrMolecule& copy,
+                                       const std::vector<int>& parentToCopy, int restated);
 
 public:
     SNNamedObject(const vrMolecule& mol, const vrMolecule* outermost, const std::map<int, vrCIPBondType>* bondStereo);
@@ -306,5 +308,26 @@ bool SNHasStereoDescriptors(SNNamedObject& named);
 // stereocentres (or two or more stereogenic double bonds), specified or not, one of them
 // specified. A lone stereo element is cited in front of the whole name.
 bool SNEmbedsStereo(const SNNamedObject& outermost);
-// Throws when a descriptor of the outermost object was cited by no marker of its name.
-void SNCheckStereoCited(const SNNamedObject& outermost);
+// The marker of a molecule whose stereo elements need no locants (one centre, one double bond,
+// or one of each, all specified), as it stands in front of the whole name; empty otherwise.
+std::string SNLoneStereoMarker(const vrMolecule& mol);
+// Whether the name cites as many descriptors as the molecule has stereo elements with one: R,
+// S, r, s, E and Z in the markers, a D or L for each centre it stands for.
+bool SNNameCitesEveryDescriptor(const vrMolecule& mol, const std::string& name);
+// Whether the name cites a descriptor twice (a prefix word named from a copy of its own beside
+// the marker of the whole name).
+bool SNNameCitesTooManyDescriptors(const vrMolecule& mol, const std::string& name);
+// Whether the name leaves a descriptor out.
+bool SNNameCitesTooFewDescriptors(const vrMolecule& mol, const std::string& name);
+// A prefix word named from a copy of some of its parent's atoms (an acyl or sulfonyl word)
+// cites the copy's descriptors: where the outermost object's substituents cite their own, each
+// of those atoms must have the outermost molecule's descriptor in the copy, and is recorded as
+// cited; otherwise the copy may have none, the outermost marker citing them. Throws otherwise.
+// `restated`: an atom whose descriptor the caller writes from the molecule, whatever the copy's.
+void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, const vrMolecule& copy,
+                            const std::vector<int>& parentToCopy, int restated = -1);
+// The descriptor of a parent's atom in the outermost molecule (its CIP code).
+vrCIPAtomType SNOutermostAtomStereo(const SNNamedObject& parent, int atom);
+// Throws when a descriptor of the outermost object was cited by no marker of its name; with
+// `cover`, only those of elements outside it (an atom outside, a bond with an end outside).
+void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover = nullptr);

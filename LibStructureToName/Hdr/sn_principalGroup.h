@@ -30,7 +30,24 @@ std::string SNNameCopy(const vrMolecule& copy, bool retainedNames);
 // Whether a stand-in copy (molToCopy from SNChangedCopy) has the molecule's stereo elements, given
 // or merely possible, at the same atoms and bonds with the same descriptors, and no other: only
 // then are the descriptors the copy's name cites the molecule's own.
-bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std::vector<int>& molToCopy);
+// With `within`, only the elements of those atoms of the molecule count (a bond: both its ends).
+bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std::vector<int>& molToCopy,
+                       const vrSet* within = nullptr);
+
+// While one lives, descriptors come from the guarded molecule only: a changed copy of it is
+// named only where it keeps every stereo element (SNCopyKeepsStereo), so that the descriptors its
+// name cites are the molecule's, and a CIP calculation of any other molecule refuses the naming.
+class SNStereoCopies {
+public:
+    explicit SNStereoCopies(const vrMolecule* guarded);
+    ~SNStereoCopies();
+    SNStereoCopies(const SNStereoCopies&) = delete;
+    SNStereoCopies& operator=(const SNStereoCopies&) = delete;
+    static const vrMolecule* Guarded();
+
+private:
+    const vrMolecule* m_before;
+};
 
 // The molecule with every given configuration cleared.
 std::unique_ptr<vrMolecule> SNWithoutStereo(const vrMolecule& mol);
@@ -254,7 +271,10 @@ bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needA
 // The acyl prefix of the group whose acyl carbon `carbon` is bonded to the parent atom `base`
 // ("acetyl", "benzoyl", "(cyclohexanecarbonyl)"); throws 9999 where its acid has prefixes or
 // other groups of its own.
-std::string SNAcylWord(const vrMolecule& mol, int carbon, int base);
+// With `acidCopy`, the copy the word was named from (the base atom its hydroxy oxygen) and the
+// map of the molecule's atoms onto it.
+std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_ptr<vrMolecule>* acidCopy = nullptr,
+                       std::vector<int>* molToCopy = nullptr);
 // The carbamoyl prefix of the carbonyl carbon `carbon` with its nitrogen `nitrogen`, whose groups
 // hold carbon and halogens only ("carbamoyl", "(phenylcarbamoyl)" is written "phenylcarbamoyl").
 std::string SNCarbamoylWord(const vrMolecule& mol, int carbon, int nitrogen);

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -1319,6 +1320,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     if (kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0) {
         bool polyol = false;
         try {
+            // With descriptors, only those of the molecule itself may be cited.
+            const SNStereoCopies guard(carryStereo ? &mol : SNStereoCopies::Guarded());
             polyol = PolyolEsterName(mol, acyls, name);
         } catch (const SNException& e) {
             // An open-chain polyol no one multivalent group can name (an ether between its ester
@@ -1329,8 +1332,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
                 throw;
             acyls = {acyls.front()};
         }
-        // The polyol's group is named on the molecule, whose descriptors it may not keep.
-        if (polyol && carryStereo)
+        // The polyol's group and the acyl words must cite every descriptor between them.
+        if (polyol && carryStereo && !SNNameCitesEveryDescriptor(mol, name))
             ThrowSNUnsupported(kUnsupported);
         if (polyol)
             return true;
@@ -1367,9 +1370,10 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     std::string acidWord, stereo;
     bool systematic = false;
     if (carryStereo) {
-        // The acid's descriptors are the molecule's only where it keeps every stereo element
-        // (an ester group's own centre, or one whose CIP rank the group decides, is lost).
-        if (!SNCopyKeepsStereo(mol, *acid, molToAcid))
+        // The acid's descriptors are the molecule's only where it keeps every stereo element of
+        // its atoms (one whose CIP rank the ester group decides is lost); the groups beyond the
+        // links cite their own.
+        if (!SNCopyKeepsStereo(mol, *acid, molToAcid, &acidAtoms))
             ThrowSNUnsupported(kUnsupported);
         // A retained amino acid carries its configuration in its D or L; other retained acids
         // (fumaric, cinnamic) would cite a descriptor their name already implies.
@@ -1432,6 +1436,20 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         words.push_back(group->GetStructureName());
         if (named && named->HasSubstituents())
             compoundWords.insert(words.back());
+    }
+    if (carryStereo) {
+        SNCheckStereoCited(root, &acidAtoms);
+        // Words that differ only by their descriptors would leave open which link carries which.
+        auto bare = [](std::string w) {
+            for (const char* d : {"<i>R</i>", "<i>S</i>", "<i>r</i>", "<i>s</i>", "<i>E</i>", "<i>Z</i>"})
+                for (size_t at = w.find(d); at != std::string::npos; at = w.find(d))
+                    w.erase(at, std::strlen(d));
+            return w;
+        };
+        for (size_t i = 0; i < words.size(); ++i)
+            for (size_t j = i + 1; j < words.size(); ++j)
+                if (words[i] != words[j] && bare(words[i]) == bare(words[j]))
+                    ThrowSNUnsupported(kUnsupported);
     }
 
     if (kind == Kind::Amide) {
@@ -1978,7 +1996,8 @@ std::string SNCarbamoylWord(const vrMolecule& mol, int carbon, int nitrogen)
     return CarbamoylWord(mol, root, carbon, nitrogen);
 }
 
-std::string SNAcylWord(const vrMolecule& mol, int carbon, int base)
+std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_ptr<vrMolecule>* acidCopy,
+                       std::vector<int>* molToCopy)
 {
     // Named from its acid with the parent's atom as the hydroxy oxygen. Oxygen and nitrogen
     // outside rings are prefixes of that acid ("(2-hydroxy-2-phenylacetyl)") as long as no other
@@ -2005,12 +2024,13 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base)
                 ThrowSNUnsupported(kUnsupported);
         }
     acidAtoms.SetMem(base);
-    const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}});
+    std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}}, molToCopy);
     const std::string acyl = AcidWord(*acid, Kind::Halide);
     // The acid's own prefixes stay inside the word, which is then a compound prefix.
-    if ((EndsWith(acyl, "carbonyl") && acyl != "carbonyl") || AcidHasPrefixes(*acid))
-        return "(" + acyl + ")";
-    return Enclosed(acyl);
+    const bool compound = (EndsWith(acyl, "carbonyl") && acyl != "carbonyl") || AcidHasPrefixes(*acid);
+    if (acidCopy)
+        *acidCopy = std::move(acid);
+    return compound ? "(" + acyl + ")" : Enclosed(acyl);
 }
 
 bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)

@@ -1251,6 +1251,13 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         if (acyl >= 0 && hydrogens == 1 && ElementOf(mol, acyl) == 6 && HasDoubleOxygen(mol, acyl) &&
             IsAcylCarbonOfAmide(mol, acyl, at)) {
             name = SNAmidoWord(mol, acyl, at);
+            {
+                // The word is named from the acid's copy, as the stereo check sees it.
+                std::vector<int> toAcid;
+                const std::unique_ptr<vrMolecule> acid =
+                    SNChangedCopy(mol, vrPath_AA(mol, acyl, barrier) + Set1(at), {{at, 8}}, &toAcid);
+                SNCitePrefixCopyStereo(*this, vrPath_AA(mol, acyl, barrier), *acid, toAcid);
+            }
             // A word built on a ring's or chain's name is a compound prefix, enclosed where cited.
             if (name[0] == '(') {
                 name = name.substr(1, name.size() - 2);
@@ -1282,7 +1289,14 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             }
             if (ElementOf(mol, x) == 6 && Order(mol, at, x) == 1 && HasDoubleOxygen(mol, x) &&
                 IsAcylCarbonOfAmide(mol, x, at)) {
-                const std::string acylWord = SNAcylWord(mol, x, at);
+                std::unique_ptr<vrMolecule> acid;
+                std::vector<int> toAcid;
+                const std::string acylWord = SNAcylWord(mol, x, at, &acid, &toAcid);
+                vrSet acylAtoms;
+                for (size_t a = 0; a < toAcid.size(); ++a)
+                    if (toAcid[a] >= 0 && static_cast<int>(a) != at)
+                        acylAtoms.SetMem(static_cast<int>(a));
+                SNCitePrefixCopyStereo(*this, acylAtoms, *acid, toAcid);
                 ++groups[{acylWord[0] == '(' ? SNLettersOfCompoundPrefix(acylWord) + " " + acylWord : acylWord,
                           acylWord}];
                 continue;
@@ -1414,8 +1428,14 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         } else if (oxo >= 0 && HasDoubleOxygen(mol, at) && heavy.Count() <= 2) {
             // Acyl prefixes (acetyl, benzoyl) are named from their acids; one built on a ring's
             // name is a compound prefix, enclosed where cited ("(cyclohexanecarbonyl)").
+            std::unique_ptr<vrMolecule> acid;
+            std::vector<int> toAcid;
             name = SNAcylWord(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
-                              GetParentAttachmentAtoms().NextMem(-1));
+                              GetParentAttachmentAtoms().NextMem(-1), &acid, &toAcid);
+            vrSet acylAtoms;
+            for (int i = 0; i < mol.GetNA(); ++i)
+                acylAtoms.SetMem(GetSubToMoleculeAtoms()[static_cast<size_t>(i)]);
+            SNCitePrefixCopyStereo(*m_parent, acylAtoms, *acid, toAcid);
             if (name[0] == '(') {
                 name = name.substr(1, name.size() - 2);
                 m_baseChain = std::make_unique<SNParentHydride>(this);
@@ -1484,9 +1504,41 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const int base = GetParentAttachmentAtoms().NextMem(-1);
         acidAtoms.SetMem(base);
         std::string acid;
-        if (!SNNameSulfurAcid(*SNChangedCopy(whole, acidAtoms, {{base, 8}}), acid) ||
-            !snatoms::EndsWith(acid, "ic acid"))
+        std::vector<int> toCopy;
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(whole, acidAtoms, {{base, 8}}, &toCopy);
+        vrSet ownAtoms = acidAtoms;
+        ownAtoms.SetMem(base, false);
+        // A sulfinyl sulfur ranks its stand-in hydroxy oxygen apart from the parent's carbon:
+        // where it is the acid's one stereo element, its descriptor is restated from the molecule.
+        const int sulfur = GetSubToMoleculeAtoms()[static_cast<size_t>(at)];
+        const vrCIPAtomType wholeSulfur = SNOutermostAtomStereo(*m_parent, sulfur);
+        std::string restate;
+        if (wholeSulfur == vrCIPAtomTypes::R || wholeSulfur == vrCIPAtomTypes::S) {
+            const SNNamedObject copyRoot(*copy, copy.get(), nullptr);
+            vrStereoCIP& copyCIP = copyRoot.GetOrigCIP();
+            const int copySulfur = toCopy[static_cast<size_t>(sulfur)];
+            int elements = 0;
+            for (int a = 0; a < copy->GetNA(); ++a) {
+                const vrCIPAtomType code = copyCIP.GetAtomStereo(a, true);
+                elements += code != vrCIPAtomTypes::None && code != vrCIPAtomTypes::Undetermined;
+            }
+            if (elements == 1 && copyCIP.GetAtomStereo(copySulfur, true) != wholeSulfur &&
+                (copyCIP.GetAtomStereo(copySulfur, true) == vrCIPAtomTypes::R ||
+                 copyCIP.GetAtomStereo(copySulfur, true) == vrCIPAtomTypes::S))
+                restate = GetAtomStereoString(wholeSulfur);
+        }
+        SNCitePrefixCopyStereo(*m_parent, ownAtoms, *copy, toCopy, restate.empty() ? -1 : sulfur);
+        if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid"))
             ThrowSNUnsupported(kUnsupported);
+        if (!restate.empty()) {
+            // The acid's name cites the sulfur alone, or nothing where its road drops it.
+            if (acid.rfind("(<i>", 0) == 0) {
+                if (acid.find(")-") != 9)
+                    ThrowSNUnsupported(kUnsupported);
+                acid.erase(0, 11);
+            }
+            acid = "(" + restate + ")-" + acid;
+        }
         name = acid.substr(0, acid.size() - 7) + "yl";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();

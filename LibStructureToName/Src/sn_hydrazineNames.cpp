@@ -357,6 +357,7 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
     }
     int elements = 0;
     char letter = 0;
+    std::vector<std::pair<int, char>> unitBonds;  // (nitrogen, descriptor)
     for (int b = 0; b < prepared.GetNB(); ++b) {
         if (!SNBondTakesDescriptor(prepared, b))
             continue;
@@ -373,14 +374,27 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
                                (SNHydrazinePartner(prepared, a1) >= 0 || SNDiazenePartner(prepared, a1) >= 0)) ||
             (ElementOf(prepared, a2) == 7 &&
              (SNHydrazinePartner(prepared, a2) >= 0 || SNDiazenePartner(prepared, a2) >= 0));
-        if (!unitBond || letter)
+        if (!unitBond)
             ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
         letter = code == vrCIPBondTypes::E ? 'E' : 'Z';
+        unitBonds.emplace_back(ElementOf(prepared, a1) == 7 ? a1 : a2, letter);
     }
-    if (!letter || elements != 1)
-        ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
-    name = std::string("(<i>") + letter + "</i>)-" + flatName;
-    return true;
+    if (unitBonds.size() == 1 && elements == 1) {
+        name = std::string("(<i>") + letter + "</i>)-" + flatName;
+        return true;
+    }
+    // An azine: one alike ylidene group on each nitrogen of the hydrazine, their double bonds
+    // located by the nitrogens' locants; where the two differ, Z takes the lower one.
+    const bool alike = flatName.rfind("1,2-bis(", 0) == 0 || flatName.rfind("1,2-di", 0) == 0;
+    if (unitBonds.size() == 2 && elements == 2 && alike && unitBonds[0].first != unitBonds[1].first &&
+        SNHydrazinePartner(prepared, unitBonds[0].first) == unitBonds[1].first) {
+        char first = unitBonds[0].second, second = unitBonds[1].second;
+        if (first == 'E' && second == 'Z')
+            std::swap(first, second);
+        name = std::string("(1<i>") + first + "</i>,2<i>" + second + "</i>)-" + flatName;
+        return true;
+    }
+    ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
 }
 
 bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)

@@ -1,6 +1,7 @@
 // Stand-in copies: the naming roads for derivatives name a changed copy of the molecule that the
 // assembly already numbers the same way, and rewrite its words.
 
+#include "sn_exception.h"
 #include "sn_namedObject.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
@@ -44,10 +45,34 @@ std::string SNNameCopy(const vrMolecule& copy, bool retainedNames)
     return SNAssembleName(copy).name;
 }
 
+namespace {
+
+// Naming runs on the main thread only; this is its state.
+const vrMolecule* g_guarded = nullptr;
+
+}  // namespace
+
+SNStereoCopies::SNStereoCopies(const vrMolecule* guarded)
+    : m_before(g_guarded)
+{
+    g_guarded = guarded;
+}
+
+SNStereoCopies::~SNStereoCopies() { g_guarded = m_before; }
+
+const vrMolecule* SNStereoCopies::Guarded() { return g_guarded; }
+
 std::string SNNameChangedCopy(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,
                               bool retainedNames)
 {
-    return SNNameCopy(*SNChangedCopy(mol, kept, changes), retainedNames);
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &molToCopy);
+    const bool guarded = g_guarded != nullptr;
+    // The copy is a molecule of its own, named as any other.
+    const SNStereoCopies free(nullptr);
+    if (guarded && !SNCopyKeepsStereo(mol, *copy, molToCopy))
+        ThrowSNException("This structure cannot be named yet; too complex");
+    return SNNameCopy(*copy, retainedNames);
 }
 
 namespace {
@@ -77,7 +102,8 @@ int BondKind(const vrMolecule& mol, int bond, vrCIPBondType code)
 
 }  // namespace
 
-bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std::vector<int>& molToCopy)
+bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std::vector<int>& molToCopy,
+                       const vrSet* within)
 {
     const SNNamedObject molRoot(mol, &mol, nullptr);
     const SNNamedObject copyRoot(copy, &copy, nullptr);
@@ -88,6 +114,8 @@ bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std:
     };
     // Every atom of the copy comes from the molecule, so comparing the molecule's atoms covers both.
     for (int a = 0; a < mol.GetNA(); ++a) {
+        if (within && !within->IsMem(a))
+            continue;
         const int kind = AtomKind(molCIP.GetAtomStereo(a, true));
         const int c = mapped(a);
         if (c < 0 ? kind != 0 : kind != AtomKind(copyCIP.GetAtomStereo(c, true)))
@@ -96,6 +124,8 @@ bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std:
     for (int b = 0; b < mol.GetNB(); ++b) {
         const int kind = BondKind(mol, b, molCIP.GetBondStereo(b, true));
         const vrBond* bond = mol.GetBond(b);
+        if (within && !(within->IsMem(bond->GetAtom1()) && within->IsMem(bond->GetAtom2())))
+            continue;
         const int from = mapped(bond->GetAtom1()), to = mapped(bond->GetAtom2());
         const int c = from >= 0 && to >= 0 ? SNFindBond(copy, from, to) : -1;
         if (c < 0 ? kind != 0 : kind != BondKind(copy, c, copyCIP.GetBondStereo(c, true)))
@@ -109,8 +139,12 @@ std::unique_ptr<vrMolecule> SNWithoutStereo(const vrMolecule& mol)
     auto flat = std::make_unique<vrMolecule>(mol);
     for (int a = 0; a < flat->GetNA(); ++a)
         flat->GetAtom(a)->GetFlags().SetStereoNG(0);
-    for (int b = 0; b < flat->GetNB(); ++b)
-        flat->GetBond(b)->GetFlags().SetStereoNG(0);
+    // Drawn wedges go, and a drawn double bond gives its geometry up as a crossed one does.
+    for (int b = 0; b < flat->GetNB(); ++b) {
+        vrBond* bond = flat->GetBond(b);
+        bond->GetFlags().SetStereoNG(0);
+        bond->SetGStereo(SNBondOrder(*flat, b) == 2 ? vrGStereo::Either : vrGStereo::NoStereo);
+    }
     flat->Modified();
     return flat;
 }

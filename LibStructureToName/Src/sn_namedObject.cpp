@@ -369,8 +369,22 @@ void SNNamedObject::CheckTimeout() const
 
 vrStereoCIP& SNNamedObject::GetOrigCIP() const
 {
-    if (!m_cip)
+    if (!m_cip) {
         m_cip = std::make_unique<vrStereoCIP>(m_ownMolecule, vrStereoCIP::kUnspecifiedButNoBonds, true, true, true);
+        // Under a guard, another molecule's calculation may give no descriptor a name could cite.
+        if (const vrMolecule* guarded = SNStereoCopies::Guarded(); guarded && m_outermost != guarded) {
+            for (int a = 0; a < m_ownMolecule.GetNA(); ++a) {
+                const vrCIPAtomType code = m_cip->GetAtomStereo(a, true);
+                if (code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+                    ThrowSNException(kUnsupported);
+            }
+            for (int b = 0; b < m_ownMolecule.GetNB(); ++b) {
+                const vrCIPBondType code = m_cip->GetBondStereo(b, true);
+                if ((code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(m_ownMolecule, b))
+                    ThrowSNException(kUnsupported);
+            }
+        }
+    }
     return *m_cip;
 }
 
@@ -1373,8 +1387,13 @@ void RefuseCationsOutsideParent(SNNamedObject& root)
 
 void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
 
-SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
+namespace {
+
+// `hasStereo` tells the caller whether the molecule has descriptors, where it was asked: 1 or 0,
+// and -1 for the roads that come first and see to their descriptors themselves.
+SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
 {
+    hasStereoOut = -1;
     SNNamingAttempt attempt;
     SNNamedObject root(prepared, &prepared, nullptr);
     // A name from one of the roads before the general assembly: its characters checked, and the
@@ -1423,6 +1442,7 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             SNNameInnerSalt(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
+    hasStereoOut = hasStereo ? 1 : 0;
     if (!hasStereo &&
         (roadsBeforeAcidDerivatives(prepared, attempt.name) || SNNameAcidDerivative(prepared, attempt.name) ||
          SNNameAmmoniumCation(prepared, attempt.name)))
@@ -1440,6 +1460,20 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         if (!SNHasStereoDescriptors(flatRoot) && !roadsBeforeAcidDerivatives(*flat, unused) &&
             SNNameAcidDerivative(prepared, attempt.name, true))
             return checked();
+    }
+    // The other roads before the general assembly name changed copies too: with descriptors a
+    // copy is named only where it keeps every stereo element, and the name must cite them all.
+    if (hasStereo) {
+        const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+        SNNamedObject flatRoot(*flat, flat.get(), nullptr);
+        std::string unused;
+        if (!SNHasStereoDescriptors(flatRoot) && roadsBeforeAcidDerivatives(*flat, unused)) {
+            const SNStereoCopies guard(&prepared);
+            if (roadsBeforeAcidDerivatives(prepared, attempt.name) &&
+                SNNameCitesEveryDescriptor(prepared, attempt.name))
+                return checked();
+            ThrowSNException(kUnsupported);
+        }
     }
     // A cation named as drawn beside its counter-ions keeps its descriptors: the ions change none.
     if (hasStereo && SNNameAmmoniumCation(prepared, attempt.name, true))
@@ -1479,6 +1513,40 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     if (tie)
         ThrowSNUnsupported(kUnsupported);
     return attempt;
+}
+
+}  // namespace
+
+SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
+{
+    try {
+        int hasStereo = -1;
+        SNNamingAttempt attempt = AssembleAsDrawn(prepared, hasStereo);
+        if (hasStereo != 0 && SNNameCitesTooManyDescriptors(prepared, attempt.name))
+            ThrowSNException(kUnsupported);
+        if (hasStereo == 1 && Options().symbolFontMarkup && SNNameCitesTooFewDescriptors(prepared, attempt.name))
+            ThrowSNException(kUnsupported);
+        return attempt;
+    } catch (const SNException& e) {
+        // A lone stereo element is cited in front of the whole name wherever it lies, so a road
+        // that cannot carry descriptors through its copies still names the structure: without
+        // its stereo, the one marker in front.
+        if (e.m_code == 1240)
+            throw;
+        std::string marker = SNLoneStereoMarker(prepared);
+        if (marker.empty())
+            throw;
+        const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+        SNNamedObject flatRoot(*flat, flat.get(), nullptr);
+        if (SNHasStereoDescriptors(flatRoot))
+            throw;
+        int flatStereo = -1;
+        SNNamingAttempt attempt = AssembleAsDrawn(*flat, flatStereo);
+        if (!Options().symbolFontMarkup)
+            flatRoot.MakePlainText(marker);
+        attempt.name = marker + attempt.name;
+        return attempt;
+    }
 }
 
 bool IsParentHeteroatom(const vrMolecule& mol, int atom)

@@ -23,6 +23,54 @@
 
 namespace {
 
+// Whether the atoms pair up along bonds between them, each atom in one pair.
+bool PairsAlongBonds(const vrMolecule& mol, const vrSet& atoms)
+{
+    const int first = atoms.NextMem(-1);
+    if (first < 0)
+        return true;
+    const vrSet partners = vrAlpha_AA(mol, first) & atoms;
+    for (int p = partners.NextMem(-1); p >= 0; p = partners.NextMem(p)) {
+        vrSet rest = atoms;
+        rest.SetMem(first, false);
+        rest.SetMem(p, false);
+        if (PairsAlongBonds(mol, rest))
+            return true;
+    }
+    return false;
+}
+
+// A carbon of the fused system that a bridge joins beside three ring bonds has four bonds in the
+// bridged parent and carries no double bond in its mancude state: it is no position for hydro
+// prefixes or indicated hydrogen (4a,1-(epoxymethano)phenanthrene has thirteen). False when
+// such a carbon carries a double bond, which the parent then cannot hold.
+bool BlockBridgeheads(const vrMolecule& mol, const vrSet& blockAtoms, SNFusedSubsystem& system)
+{
+    vrSet blocked;
+    for (int a = system.carriers.NextMem(-1); a >= 0; a = system.carriers.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() == 6 && (vrAlpha_AA(mol, a) & blockAtoms).Count() >= 4)
+            blocked.SetMem(a);
+    if (blocked.Count() == 0)
+        return true;
+    if (!system.saturated.Contains(blocked))
+        return false;
+    system.carriers -= blocked;
+    system.saturated -= blocked;
+    system.indicatedCandidates.clear();
+    if (system.carriers.Count() % 2 == 0) {
+        system.nameable = system.nameable && PairsAlongBonds(mol, system.carriers - system.saturated);
+        return true;
+    }
+    for (int a = system.saturated.NextMem(-1); a >= 0; a = system.saturated.NextMem(a)) {
+        vrSet rest = system.carriers;
+        rest.SetMem(a, false);
+        if (PairsAlongBonds(mol, rest))
+            system.indicatedCandidates.SetMem(a);
+    }
+    system.nameable = system.nameable && system.indicatedCandidates.Count() > 0;
+    return true;
+}
+
 // What stops this road, for the refusal text.
 const char* const kTooComplex = "a bridged fused ring system of this kind";
 
@@ -316,7 +364,7 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
             if (((vrJoiningBonds(mol, c.fusedAtoms) & blockBonds) - bonds).Count() > 0)
                 continue;
             std::optional<SNFusedSubsystem> system = SNNameFusedSubsystem(mol, c.fusedAtoms);
-            if (!system)
+            if (!system || !BlockBridgeheads(mol, blockAtoms, *system))
                 continue;
             c.fusedSystem = std::make_shared<const SNFusedSubsystem>(std::move(*system));
             working.push_back(std::move(c));

@@ -289,9 +289,24 @@ std::string CountedWords(const std::map<std::string, double>& words, bool multip
     return text;
 }
 
-// Turns the acid into its anion. An inorganic oxoacid paired with fewer bases than it has
-// acidic hydrogens gives up one proton per base: one amine to one sulfuric acid is the hydrogen
-// sulfate, not the sulfate. Carboxylic acids give up all, as their salt names say.
+// Turns the acid into its anion. An inorganic oxoacid (carbonic acid among them) paired with
+// fewer bases than it has acidic hydrogens gives up one proton per base: one amine to one
+// sulfuric acid is the hydrogen sulfate, not the sulfate. Carboxylic acids give up all, as their
+// salt names say.
+// An oxygen on the central atom of an inorganic oxoacid: not on carbon, but for carbonic acid's.
+bool IsOxoacidOxygen(const vrMolecule& mol, int atom)
+{
+    if (mol.GetAtom(atom)->GetElement() != 8 || vrNatch(mol, atom) != 1)
+        return false;
+    const int centre = vrAatch(mol, atom, 0);
+    if (mol.GetAtom(centre)->GetElement() != 6)
+        return true;
+    for (int k = 0; k < vrNatch(mol, centre); ++k)
+        if (mol.GetAtom(vrAatch(mol, centre, k))->GetElement() != 8)
+            return false;
+    return true;
+}
+
 void ConvertAcidForBases(vrMolecule& mol, const vrSet& atoms, double protons)
 {
     std::vector<int> neutral;
@@ -302,7 +317,7 @@ void ConvertAcidForBases(vrMolecule& mol, const vrSet& atoms, double protons)
     std::vector<int> charged;
     for (const int a : neutral)
         if (mol.GetAtom(a)->GetCharge() == -1) {
-            if (vrNatch(mol, a) != 1 || mol.GetAtom(vrAatch(mol, a, 0))->GetElement() == 6)
+            if (!IsOxoacidOxygen(mol, a))
                 return;
             charged.push_back(a);
         }
@@ -439,6 +454,33 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
                 baseCount += f->count;
             for (const Fragment* f : acids)
                 acidCount += f->count;
+            // A salt name tells the ratio by one base to each acid that gives up one proton
+            // ("pyridine hydrogen sulfate", "N,N-diethylethanamine acetate"), or by the charge
+            // of an inorganic anion, one proton to each base ("pyridine sulfate"); any other
+            // ratio is an adduct with its counts ("... compound with malonic acid (2:1)").
+            vrMolecule trial(mol);
+            bool onePerBase = baseCount == acidCount, inorganic = true;
+            double anionCharge = 0;
+            for (const Fragment* f : acids) {
+                ConvertAcidForBases(trial, f->atoms, baseCount / acidCount);
+                int charge = 0;
+                for (int a = f->atoms.NextMem(-1); a >= 0; a = f->atoms.NextMem(a))
+                    if (trial.GetAtom(a)->GetCharge() != 0) {
+                        charge += trial.GetAtom(a)->GetCharge();
+                        inorganic = inorganic && IsOxoacidOxygen(trial, a);
+                    }
+                onePerBase = onePerBase && charge == -1;
+                anionCharge += f->count * charge;
+            }
+            if (!onePerBase && !(inorganic && anionCharge + baseCount == 0))
+                acids.clear();
+            // A base named as an alcohol beside a carboxylate word reads as an ester
+            // ("quinolin-8-ol benzoate"): such pairs are adducts too.
+            for (const Fragment* f : inorganic ? std::vector<Fragment*>() : bases)
+                for (int a = f->atoms.NextMem(-1); a >= 0; a = f->atoms.NextMem(a))
+                    if (mol.GetAtom(a)->GetElement() == 8 && mol.GetAtom(a)->GetCharge() == 0 && vrNatch(mol, a) == 1 &&
+                        vrValence(mol, a) == 2 && SNBondOrder(mol, vrBatch(mol, a, 0)) == 1)
+                        acids.clear();
             for (Fragment* f : acids) {
                 ConvertAcidForBases(mol, f->atoms, baseCount / acidCount);
                 f->part = Part::Anion;
@@ -446,10 +488,12 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
             }
             mol.Modified();
             for (Fragment* f : bases) {
+                if (acidAnions.empty())
+                    break;
                 f->part = Part::Cation;
                 baseCations.push_back(f);
             }
-            paired = true;
+            paired = !acidAnions.empty();
         }
     } else {
         // Amino acids count as bases.

@@ -19,8 +19,11 @@
 #include "vrRingInfo.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,6 +87,188 @@ bool SNHasStereoDescriptors(SNNamedObject& named)
     return false;
 }
 
+vrCIPAtomType SNOutermostAtomStereo(const SNNamedObject& parent, int atom)
+{
+    const int orig = OutermostNumber(parent, atom, false);
+    return orig >= 0 ? Outermost(parent).GetOrigCIP().GetAtomStereo(orig, true) : vrCIPAtomTypes::None;
+}
+
+void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, const vrMolecule& copy,
+                            const std::vector<int>& parentToCopy, int restated)
+{
+    const SNNamedObject& outermost = Outermost(parent);
+    vrStereoCIP& cip = outermost.GetOrigCIP();
+    SNNamedObject copyRoot(copy, &copy, nullptr);
+    vrStereoCIP& copyCIP = copyRoot.GetOrigCIP();
+    const bool embedded = SNEmbedsStereo(outermost);
+    auto mapped = [&](int atom) {
+        return atom >= 0 && static_cast<size_t>(atom) < parentToCopy.size() ? parentToCopy[static_cast<size_t>(atom)]
+                                                                            : -1;
+    };
+    const vrMolecule& parentMol = parent.GetMolecule();
+    vrSet cited;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int c = mapped(a), orig = OutermostNumber(parent, a, false);
+        const vrCIPAtomType own = c >= 0 ? copyCIP.GetAtomStereo(c, true) : vrCIPAtomTypes::None;
+        const vrCIPAtomType whole = orig >= 0 ? cip.GetAtomStereo(orig, true) : vrCIPAtomTypes::None;
+        if (!IsDescriptor(own) && !IsDescriptor(whole))
+            continue;
+        if (!embedded || (own != whole && a != restated) || orig < 0)
+            ThrowSNException(kUnsupported);
+        cited.SetMem(orig);
+    }
+    // Double bonds within the word: the copy's descriptors must be the molecule's too.
+    for (int b = 0; b < parentMol.GetNB(); ++b) {
+        const vrBond* bond = parentMol.GetBond(b);
+        if (!atoms.IsMem(bond->GetAtom1()) || !atoms.IsMem(bond->GetAtom2()))
+            continue;
+        const int from = mapped(bond->GetAtom1()), to = mapped(bond->GetAtom2());
+        const int cb = from >= 0 && to >= 0 ? SNFindBond(copy, from, to) : -1;
+        const int orig = OutermostNumber(parent, b, true);
+        const bool own = cb >= 0 && SNBondTakesDescriptor(copy, cb) &&
+            (copyCIP.GetBondStereo(cb, true) == vrCIPBondTypes::E ||
+             copyCIP.GetBondStereo(cb, true) == vrCIPBondTypes::Z);
+        const bool whole = orig >= 0 && SNBondTakesDescriptor(outermost.GetMolecule(), orig) &&
+            (cip.GetBondStereo(orig, true) == vrCIPBondTypes::E || cip.GetBondStereo(orig, true) == vrCIPBondTypes::Z);
+        if (!own && !whole)
+            continue;
+        if (!embedded || !own || !whole || copyCIP.GetBondStereo(cb, true) != cip.GetBondStereo(orig, true))
+            ThrowSNException(kUnsupported);
+        outermost.m_citedStereoBonds.SetMem(orig);
+    }
+    outermost.m_citedStereoAtoms += cited;
+}
+
+std::string SNLoneStereoMarker(const vrMolecule& mol)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    vrStereoCIP& cip = root.GetOrigCIP();
+    std::string atomText, bondText;
+    int atoms = 0, bonds = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+        if (IsPotential(code) || IsDescriptor(code))
+            ++atoms;
+        // A lone pseudo-asymmetric centre cannot be: its r or s needs a partner element.
+        if (code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S)
+            atomText = GetAtomStereoString(code);
+    }
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        if (!SNBondTakesDescriptor(mol, b))
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) {
+            ++bonds;
+            bondText = GetBondStereoString(code);
+        } else if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding)
+            ++bonds;
+    }
+    // Only fully specified lone elements: one centre, one double bond, or one of each.
+    if (atoms > 1 || bonds > 1 || (atoms == 1 && atomText.empty()) || (bonds == 1 && bondText.empty()) ||
+        atoms + bonds == 0)
+        return {};
+    return "(" + atomText + (atomText.empty() || bondText.empty() ? "" : ",") + bondText + ")-";
+}
+
+namespace {
+
+// The molecule's stereo elements with a descriptor, and the descriptors the name cites.
+std::pair<int, int> DescriptorCounts(const vrMolecule& mol, const std::string& name)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    vrStereoCIP& cip = root.GetOrigCIP();
+    int elements = 0;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        elements += IsDescriptor(cip.GetAtomStereo(a, true));
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        elements += (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b);
+    }
+    // Descriptors stand in markers: "(", locants and descriptors between commas, then ")-". An
+    // italic S elsewhere is a locant ("S,S-dimethyl").
+    int cited = 0;
+    for (size_t open = name.find('('); open != std::string::npos; open = name.find('(', open + 1)) {
+        int here = 0;
+        size_t at = open + 1;
+        bool marker = false;
+        while (at < name.size()) {
+            if (at + 8 <= name.size() && name.compare(at, 3, "<i>") == 0 && name.compare(at + 4, 4, "</i>") == 0 &&
+                name[at + 3] != '\0' && std::strchr("RSrsEZ", name[at + 3])) {
+                ++here;
+                at += 8;
+            } else if (std::isdigit(static_cast<unsigned char>(name[at])) || name[at] == ',' || name[at] == '\'' ||
+                       (name[at] >= 'a' && name[at] <= 'z')) {
+                ++at;
+            } else {
+                marker = name.compare(at, 2, ")-") == 0 && here > 0;
+                break;
+            }
+        }
+        // A multiplied group's marker stands once for each of its copies, at every enclosing
+        // level ("di((E)-prop-1-en-1-yl)", "bis(((R)-2-chloropropyl)amino)").
+        int copies = 1;
+        int depth = 0;
+        for (size_t at = open; marker && at-- > 0;) {
+            const char c = name[at];
+            if (c == ')' || c == ']' || c == '}')
+                ++depth;
+            else if ((c == '(' || c == '[' || c == '{') && depth > 0)
+                --depth;
+            else if (c == '(' || c == '[' || c == '{') {
+                int count = 1;
+                for (const auto& [word, n] : {std::pair<const char*, int>{"di", 2},
+                                              {"bis", 2},
+                                              {"tri", 3},
+                                              {"tris", 3},
+                                              {"tetra", 4},
+                                              {"tetrakis", 4},
+                                              {"penta", 5},
+                                              {"pentakis", 5},
+                                              {"hexa", 6},
+                                              {"hexakis", 6}}) {
+                    const size_t length = std::strlen(word);
+                    if (at >= length && name.compare(at - length, length, word) == 0)
+                        count = std::max(count, n);
+                }
+                copies *= count;
+            }
+        }
+        if (marker)
+            cited += here * copies;
+    }
+    for (const char* token : {"<i>L</i>-", "<i>D</i>-"})
+        for (size_t at = name.find(token); at != std::string::npos; at = name.find(token, at + 1)) {
+            const std::string rest = name.substr(at + std::strlen(token), 12);
+            cited += rest.rfind("allothreon", 0) == 0 || rest.rfind("threon", 0) == 0 ||
+                    rest.rfind("alloisoleuc", 0) == 0 || rest.rfind("isoleuc", 0) == 0
+                ? 2
+                : 1;
+        }
+    return {elements, cited};
+}
+
+}  // namespace
+
+bool SNNameCitesEveryDescriptor(const vrMolecule& mol, const std::string& name)
+{
+    const auto [elements, cited] = DescriptorCounts(mol, name);
+    return cited == elements;
+}
+
+bool SNNameCitesTooManyDescriptors(const vrMolecule& mol, const std::string& name)
+{
+    if (name.find("<i>") == std::string::npos)
+        return false;
+    const auto [elements, cited] = DescriptorCounts(mol, name);
+    return cited > elements;
+}
+
+bool SNNameCitesTooFewDescriptors(const vrMolecule& mol, const std::string& name)
+{
+    const auto [elements, cited] = DescriptorCounts(mol, name);
+    return cited < elements;
+}
+
 bool SNEmbedsStereo(const SNNamedObject& outermost)
 {
     const vrMolecule& mol = outermost.GetMolecule();
@@ -105,17 +290,18 @@ bool SNEmbedsStereo(const SNNamedObject& outermost)
     return (atoms > 0 && atoms + potentialAtoms >= 2) || (bonds > 0 && bonds + potentialBonds >= 2);
 }
 
-void SNCheckStereoCited(const SNNamedObject& outermost)
+void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover)
 {
     const vrMolecule& mol = outermost.GetMolecule();
     vrStereoCIP& cip = outermost.GetOrigCIP();
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (IsDescriptor(cip.GetAtomStereo(a, true)) && !outermost.m_citedStereoAtoms.IsMem(a))
+        if (IsDescriptor(cip.GetAtomStereo(a, true)) && !outermost.m_citedStereoAtoms.IsMem(a) &&
+            !(cover && cover->IsMem(a)))
             ThrowSNException(kUnsupported);
     for (int b = 0; b < mol.GetNB(); ++b) {
         const vrCIPBondType code = cip.GetBondStereo(b, true);
         if ((code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b) &&
-            !outermost.m_citedStereoBonds.IsMem(b))
+            !outermost.m_citedStereoBonds.IsMem(b) && !(cover && cover->Contains(vrAlpha_BA(mol, b))))
             ThrowSNException(kUnsupported);
     }
 }
@@ -139,14 +325,33 @@ std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAt
                 if (mol.GetAtom(vrAatch(mol, c, j))->GetElement() == 7)
                     alpha = c;
         }
-    // Only the alpha centre is written as D or L; threonine's and isoleucine's second centre
-    // (the allo forms) and other descriptors are not.
+    const std::string& name = m_baseName;
+    const bool threonine = name.find("threon") != std::string::npos;
+    const bool isoleucine = !threonine && name.find("isoleuc") != std::string::npos;
+    auto isRS = [](vrCIPAtomType code) { return code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S; };
     const auto at = atoms.find(alpha);
-    if (at == atoms.end() || atoms.size() != 1 || !bonds.empty() ||
-        (at->second != vrCIPAtomTypes::R && at->second != vrCIPAtomTypes::S))
+    if (at == atoms.end() || !bonds.empty() || !isRS(at->second))
+        ThrowSNException(kUnsupported);
+    if (threonine || isoleucine) {
+        // The second centre, on the beta carbon, is part of the name: the allo forms have it
+        // turned round. Both centres must be given.
+        int beta = -1;
+        for (int j = 0; j < vrNatch(mol, alpha); ++j) {
+            const int c = vrAatch(mol, alpha, j);
+            if (mol.GetAtom(c)->GetElement() == 6 && atoms.count(c))
+                beta = c;
+        }
+        if (beta < 0 || atoms.size() != 2 || !isRS(atoms.at(beta)))
+            ThrowSNException(kUnsupported);
+        const bool alphaS = at->second == vrCIPAtomTypes::S;
+        const bool betaS = atoms.at(beta) == vrCIPAtomTypes::S;
+        // L-threonine is (2S,3R), L-isoleucine (2S,3S).
+        const bool allo = threonine ? alphaS == betaS : alphaS != betaS;
+        return (alphaS ? "<i>L</i>-" : "<i>D</i>-") + std::string(allo ? "allo" : "");
+    }
+    if (atoms.size() != 1)
         ThrowSNException(kUnsupported);
     // Cysteine's sulfur turns the priorities round: L-cysteine is R.
-    const std::string& name = m_baseName;
     const bool inverted = name.find("cystein") != std::string::npos && name.find("homocystein") == std::string::npos;
     const bool isS = at->second == vrCIPAtomTypes::S;
     return (isS != inverted ? "<i>L</i>" : "<i>D</i>") + std::string("-");

@@ -88,6 +88,11 @@ const Case kNames[] = {
     {"C1=CC2CC1c1ccncc12", "5,8-dihydro-5,8-methanoisoquinoline"},
     // Equal ring atoms: the base with more double bonds keeps them (not an etheno bridge).
     {"C1=CC2CCC1c1ccccc12", "1,4-dihydro-1,4-ethanonaphthalene"},
+    // A fusion atom a bridge joins has four bonds: no position for a double bond, so no hydro
+    // prefix either; an odd number of positions left takes indicated hydrogen.
+    {"C1=CC23C=CC=CC2(C=C1)CC3", "4a,8a-ethanonaphthalene"},
+    {"CC(C)C1CCC2(C)C(CCC3C4(C)CCCC32OC4=O)C1",
+     "1,4b-dimethyl-7-(propan-2-yl)dodecahydro-2<i>H</i>-4a,1-(epoxymethano)phenanthren-12-one", false},
 };
 
 TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)

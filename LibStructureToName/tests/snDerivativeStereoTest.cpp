@@ -42,17 +42,107 @@ TEST_F(SNDerivativeStereoTest, DescriptorsOfTheAcidCarryOver)
                     "COC(=O)[C@@H]1CCCN1", "CCN(CC)C(=O)/C=C/c1ccccc1", "CC(C)NC(=O)/C=C/C", "CN(C)C(=O)[C@H](C)O"});
 }
 
-TEST_F(SNDerivativeStereoTest, RefusedWhereTheCopyLosesAStereoElement)
+TEST_F(SNDerivativeStereoTest, EsterGroupsCiteTheirOwnDescriptors)
+{
+    // The group on the ester oxygen is named with the whole molecule's descriptors, each word
+    // with its own; a lone stereo element, wherever it lies, stands in front of the whole name.
+    const snkit::NameCase cases[] = {
+        {"CC[C@H](C)OC(=O)C", "(<i>S</i>)-<i>sec</i>-butyl acetate"},
+        {"CCC(C)OC(=O)/C=C/C", "<i>sec</i>-butyl (<i>E</i>)-but-2-enoate"},
+        {"CCCCCC[C@H](C)OC(=O)[C@H](C)O", "(<i>S</i>)-octan-2-yl (<i>S</i>)-2-hydroxypropanoate"},
+        {"C[C@@H](CC)OC(=O)[C@@H](C)CC", "(<i>S</i>)-<i>sec</i>-butyl (<i>S</i>)-2-methylbutanoate"},
+        {"CC(C)C[C@H](N)C(=O)O[C@H](C)CC", "(<i>R</i>)-<i>sec</i>-butyl <i>L</i>-leucinate"},
+        {"CCCC[C@H](CC)CC[C@@H](OC(=O)CSC#N)[C@H](C)CC",
+         "(3<i>R</i>,4<i>R</i>,7<i>S</i>)-7-ethyl-3-methylundecan-4-yl 2-thiocyanatoethanoate"},
+        // An imide comes from two copies; its one double bond stands in front.
+        {"C/C=C/C(=O)NC(=O)C", "(<i>E</i>)-<i>N</i>-acetylbut-2-enamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC[C@H](C)OC(=O)C", "CCC(C)OC(=O)/C=C/C", "CCCCCC[C@H](C)OC(=O)[C@H](C)O",
+                    "C[C@@H](CC)OC(=O)[C@@H](C)CC", "CCCC[C@H](CC)CC[C@@H](OC(=O)CSC#N)[C@H](C)CC"});
+}
+
+TEST_F(SNDerivativeStereoTest, RoadsOfChangedCopiesKeepTheMoleculesDescriptors)
+{
+    // The thiol is named from the alcohol, the semicarbazide from its copy: each copy keeps every
+    // stereo element, so its descriptors and locants are the molecule's.
+    const snkit::NameCase cases[] = {
+        {"CC1(C)[C@@H]2CC[C@@]1(C)[C@@H](S)C2",
+         "(1<i>R</i>,2<i>S</i>,4<i>R</i>)-1,7,7-trimethylbicyclo[2.2.1]heptane-2-thiol"},
+        {"NC(=S)NN=C1[C@@H](O)[C@H](O)C(O)[C@@H](O)[C@H]1O",
+         "1-((2<i>R</i>,3<i>S</i>,5<i>S</i>,6<i>S</i>)-2,3,4,5,6-pentahydroxycyclohexylidene)thiosemicarbazide"},
+        {"O=P(O)(OC[C@H](Br)CBr)OC[C@@H](Br)CBr",
+         "(<i>R</i>)-2,3-dibromopropyl (<i>S</i>)-2,3-dibromopropyl hydrogen phosphate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC1(C)[C@@H]2CC[C@@]1(C)[C@@H](S)C2", "NC(=S)NN=C1[C@@H](O)[C@H](O)C(O)[C@@H](O)[C@H]1O",
+                    "O=P(O)(OC[C@H](Br)CBr)OC[C@@H](Br)CBr"});
+    // A road whose copy changes a descriptor (the sulfonic acid's carbon ranks its sulfur first)
+    // refuses with descriptors rather than cite the copy's.
+    const std::string name = Name("O=C(c1ccccc1)[C@@H](F)S(=O)(=O)O");
+    EXPECT_TRUE(name.rfind("%Failure%", 0) == 0 || name.find("(<i>S</i>)") != std::string::npos) << name;
+}
+
+TEST_F(SNDerivativeStereoTest, APrefixWordFromItsOwnCopyDoesNotCiteTheDescriptorAgain)
+{
+    // Acyl and sulfonyl words are named from copies of their own, whose lone descriptor the
+    // marker of the whole name already cites.
+    const snkit::NameCase cases[] = {
+        {"O=S(=O)(C[C@@H](Br)CCl)c1ccccc1", "(<i>R</i>)-(2-bromo-3-chloropropane-1-sulfonyl)benzene"},
+        {"C[C@H](N)C(=O)NCC(O)=O", "(<i>S</i>)-2-((2-aminopropanoyl)amino)ethanoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=S(=O)(C[C@@H](Br)CCl)c1ccccc1", "C[C@H](N)C(=O)NCC(O)=O"});
+}
+
+TEST_F(SNDerivativeStereoTest, AcylAndSulfonylWordsCiteTheirCentresBesideTheParents)
+{
+    // Named from copies of their acids, which keep the molecule's descriptors here.
+    const snkit::NameCase cases[] = {
+        {"C[C@H]([C@@H](C)Br)S(=O)(=O)c1ccccc1", "((2<i>R</i>,3<i>R</i>)-3-bromobutane-2-sulfonyl)benzene"},
+        {"C[C@H](CC)C(=O)N[C@@H](C)C(O)=O", "(<i>S</i>)-2-(((<i>R</i>)-2-methylbutanoyl)amino)propanoic acid"},
+        {"C[C@H](N)C(=O)N[C@@H](C)C(O)=O", "(<i>S</i>)-2-(((<i>S</i>)-2-aminopropanoyl)amino)propanoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"C[C@H]([C@@H](C)Br)S(=O)(=O)c1ccccc1", "C[C@H](CC)C(=O)N[C@@H](C)C(O)=O", "C[C@H](N)C(=O)N[C@@H](C)C(O)=O"});
+}
+
+TEST_F(SNDerivativeStereoTest, SulfoxideCentresBesideOthers)
+{
+    // The sulfinyl word is named from its sulfinic acid, whose hydroxy oxygen ranks apart from
+    // the parent's carbon: the sulfur's descriptor is the molecule's.
+    const snkit::NameCase cases[] = {
+        {"CC[S@](=O)C[C@H](C)O", "(<i>S</i>)-1-((<i>S</i>)-ethanesulfinyl)propan-2-ol"},
+        {"CC[S@@](=O)C[C@H](C)O", "(<i>S</i>)-1-((<i>R</i>)-ethanesulfinyl)propan-2-ol"},
+        {"C[S@@](=O)CC[C@H](N)C(=O)O", "(<i>S</i>)-2-amino-4-((<i>R</i>)-methanesulfinyl)butanoic acid"},
+        // Esters of inorganic acids: each group's word cites its own.
+        {"CC(C)C[C@H](C)OB(O[C@@H](C)CC(C)C)O[C@@H](C)CC(C)C", "tris[(<i>S</i>)-4-methylpentan-2-yl] borate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC[S@](=O)C[C@H](C)O", "CC[S@@](=O)C[C@H](C)O", "C[S@@](=O)CC[C@H](N)C(=O)O",
+                    "CC(C)C[C@H](C)OB(O[C@@H](C)CC(C)C)O[C@@H](C)CC(C)C"});
+}
+
+TEST_F(SNDerivativeStereoTest, APolyolGroupCitesItsCentres)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)OC[C@H](OC(C)=O)[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@@H](COC(C)=O)OC(C)=O",
+         "(2<i>S</i>,3<i>R</i>,4<i>R</i>,5<i>R</i>)-hexane-1,2,3,4,5,6-hexayl hexaacetate"},
+        {"CC(=O)O[C@](C)(C#N)[C@](C)(C#N)OC(C)=O", "(2<i>R</i>,3<i>S</i>)-2,3-dicyanobutane-2,3-diyl diacetate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)OC[C@H](OC(C)=O)[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@@H](COC(C)=O)OC(C)=O",
+                    "CC(=O)O[C@](C)(C#N)[C@](C)(C#N)OC(C)=O"});
+}
+
+TEST_F(SNDerivativeStereoTest, RefusedWhereTheWordsLeaveTheLinksOpen)
 {
     const char* refused[] = {
-        // The ester group's own centre, given or merely possible, is not in the acid.
-        "CC[C@H](C)OC(=O)C",
-        "CCC(C)OC(=O)/C=C/C",
-        // A centre made by two different ester groups alone is none in the acid.
-        "CC(C)[C@H](C(=O)OC)C(=O)OCC",
-        // Anhydrides and imides come from two copies.
+        // Three alike groups that differ only by their descriptors on three unlike oxygens.
+        "CC(C)C[C@@H](C)OC(=O)C/C(=C/C(=O)O[C@@H](C)CC(C)C)C(=O)O[C@H](C)CC(C)C",
+        // Anhydrides come from two copies, and two double bonds need locants.
         "C/C=C/C(=O)OC(=O)/C=C/C",
-        "C/C=C/C(=O)NC(=O)C",
     };
     for (const char* smiles : refused) {
         const std::string name = Name(smiles);

@@ -157,9 +157,32 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, OneBaseToSulfuricAcidIsTheHydrogenSulfate)
         {"Cc1cc(N)ccc1N.OS(O)(=O)=O", "2-methylbenzene-1,4-diamine hydrogen sulfate"},
         // A monoprotic acid and a carboxylic diacid give up every proton, as before.
         {"CN(C)C(N)=N.O[N+]([O-])=O", "1,1-dimethylguanidine nitrate"},
-        {"Nc1ccccc1.OC(=O)CCC(O)=O", "benzenamine succinate"},
+        // One base to a diacid that gives up both is no salt of one proton to each base.
+        {"Nc1ccccc1.OC(=O)CCC(O)=O", "benzenamine compound with succinic acid (1:1)"},
     };
     Expect(cases);
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, AcidsAndBasesDrawnApartSayTheirRatio)
+{
+    // A salt name tells the ratio by one base to each acid giving up one proton, or by the
+    // charge of an inorganic anion with one proton to each base; every other ratio, and a base
+    // that is an alcohol (whose name beside an anion word reads as an ester), is an adduct with
+    // its counts.
+    const snkit::NameCase cases[] = {
+        {"NC(N)=N.OC(O)=O", "guanidine hydrogen carbonate"},
+        {"NC(N)=N.NC(N)=N.OC(O)=O", "guanidine carbonate"},
+        {"c1ccncc1.c1ccncc1.OS(=O)(=O)O", "pyridine sulfate"},
+        {"CCN(CC)CC.OC(=O)C", "<i>N</i>,<i>N</i>-diethylethanamine acetate"},
+        {"CCN(CC)CC.CCN(CC)CC.OC(=O)C", "<i>N</i>,<i>N</i>-diethylethanamine compound with acetic acid (2:1)"},
+        {"CCN(CC)CC.CCN(CC)CC.OC(=O)CC(O)=O", "<i>N</i>,<i>N</i>-diethylethanamine compound with malonic acid (2:1)"},
+        {"Oc1cccc2cccnc12.OC(=O)c1ccccc1", "benzoic acid compound with quinolin-8-ol (1:1)"},
+        {"NCCO.OC(=O)c1ccccc1", "2-aminoethan-1-ol compound with benzoic acid (1:1)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NC(N)=N.OC(O)=O", "NC(N)=N.NC(N)=N.OC(O)=O", "c1ccncc1.c1ccncc1.OS(=O)(=O)O", "CCN(CC)CC.OC(=O)C",
+                    "CCN(CC)CC.CCN(CC)CC.OC(=O)C", "CCN(CC)CC.CCN(CC)CC.OC(=O)CC(O)=O",
+                    "Oc1cccc2cccnc12.OC(=O)c1ccccc1", "NCCO.OC(=O)c1ccccc1", "Nc1ccccc1.OC(=O)CCC(O)=O"});
 }
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, FullySubstitutedHeteroringsCitePrefixLocantsBesideTheSuffix)

@@ -106,8 +106,10 @@ TEST_F(SNImineAndGuanidineGroupsTest, AzinesAreHydrazinesWithTwoYlideneGroups)
         {"CC(=NN=C(C)C1=CC=C(Cl)C=C1)C2=CC=C(Cl)C=C2", "1,2-bis(1-(4-chlorophenyl)ethylidene)hydrazine"},
     };
     Expect(cases);
-    // Two C=N descriptors would need locants.
-    EXPECT_EQ(Name("c1ccccc1/C=N/N=C/c1ccccc1").rfind("%Failure%", 0), 0u);
+    // Two C=N descriptors take the nitrogens' locants where the ylidene groups are alike; two
+    // unlike groups would need the numbering that orders them.
+    EXPECT_EQ(Name("c1ccccc1/C=N/N=C/c1ccccc1"), "(1<i>E</i>,2<i>E</i>)-1,2-dibenzylidenehydrazine");
+    EXPECT_EQ(Name("C/C=N/N=C/c1ccccc1").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNImineAndGuanidineGroupsTest, RingsOnADoubleBondAreYlidenePrefixes)

@@ -260,6 +260,19 @@ TEST_F(SNNitrogenRichGroupsTest, TheOneDescriptorOfAHydrazoneOrAzoParentStandsIn
     EXPECT_EQ(Name("C/C=C/C=N/N"), Refused("a hydrazine or hydrazide in this arrangement"));
 }
 
+TEST_F(SNNitrogenRichGroupsTest, AnAzineLocatesItsTwoDescriptorsByTheNitrogens)
+{
+    // Alike ylidene groups on both nitrogens: Z takes the lower locant where the two differ.
+    const Case cases[] = {
+        {"C(=N\\N=C/c1ccccc1)\\c1ccccc1", "(1<i>Z</i>,2<i>Z</i>)-1,2-dibenzylidenehydrazine"},
+        {"c1ccc(cc1)/C=N/N=C/c1ccccc1", "(1<i>E</i>,2<i>E</i>)-1,2-dibenzylidenehydrazine"},
+        {"Clc1ccc(/C=N\\N=C\\c2ccc(Cl)cc2)cc1", "(1<i>Z</i>,2<i>E</i>)-1,2-bis(4-chlorobenzylidene)hydrazine"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"C(=N\\N=C/c1ccccc1)\\c1ccccc1", "c1ccc(cc1)/C=N/N=C/c1ccccc1", "Clc1ccc(/C=N\\N=C\\c2ccc(Cl)cc2)cc1"});
+}
+
 TEST_F(SNNitrogenRichGroupsTest, SemicarbazidesNumberTheirNitrogensOneTwoAndFour)
 {
     // A semicarbazone's carbonyl compound is an ylidene group on nitrogen 1.

@@ -138,11 +138,26 @@ TEST_F(SNStereoMarkersTest, AminoAcidsWriteTheirAlphaCarbonDOrL)
         {"C[C@H](O)C(O)=O", "(<i>S</i>)-2-hydroxypropanoic acid"},
     };
     Expect(cases);
-    // The allo forms of threonine and isoleucine are not written.
-    for (const char* smiles : {"C[C@@H](O)[C@H](N)C(O)=O", "CC[C@H](C)[C@H](N)C(O)=O"}) {
-        const std::string name = Name(smiles);
-        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
-    }
+}
+
+TEST_F(SNStereoMarkersTest, ThreonineAndIsoleucineNameTheirSecondCentre)
+{
+    // The beta centre turned round from the natural form makes the allo acid; with it left
+    // open, the retained name would claim a configuration the drawing does not give.
+    StructureToName_GetConfig()->useTrivialNames = true;
+    const Case cases[] = {
+        {"C[C@@H](O)[C@H](N)C(O)=O", "<i>L</i>-threonine"},
+        {"C[C@H](O)[C@@H](N)C(O)=O", "<i>D</i>-threonine"},
+        {"C[C@H](O)[C@H](N)C(O)=O", "<i>L</i>-allothreonine"},
+        {"C[C@@H](O)[C@@H](N)C(O)=O", "<i>D</i>-allothreonine"},
+        {"CC[C@H](C)[C@H](N)C(O)=O", "<i>L</i>-isoleucine"},
+        {"CC[C@@H](C)[C@@H](N)C(O)=O", "<i>D</i>-isoleucine"},
+        {"CC[C@@H](C)[C@H](N)C(O)=O", "<i>L</i>-alloisoleucine"},
+        {"C[C@@H](O)[C@H](N)C(=O)OC", "methyl <i>L</i>-threoninate"},
+    };
+    Expect(cases);
+    const std::string name = Name("C[C@@H](O)C(N)C(O)=O");
+    EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << name;
 }
 
 TEST_F(SNStereoMarkersTest, PlainTextAndRefusals)
@@ -152,16 +167,10 @@ TEST_F(SNStereoMarkersTest, PlainTextAndRefusals)
     // Esters and salts cite the descriptors of their acid's copy, which keeps them all here.
     EXPECT_EQ(Name("C[C@H](Cl)CC(=O)OC"), "methyl (S)-3-chlorobutanoate");
     EXPECT_EQ(Name("C[C@H](N)C(=O)[O-].[Na+]"), "sodium (S)-2-aminopropanoate");
-    const char* unsupported[] = {
-        // The acid's copy loses the ester group's own centre, or the centre the two ester
-        // groups alone make.
-        "CC[C@H](C)OC(=O)/C=C/C",
-        "CC(C)[C@H](C(=O)OC)C(=O)OCC",
-    };
-    for (const char* smiles : unsupported) {
-        const std::string name = Name(smiles);
-        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
-    }
+    // Lone stereo elements the acid's copy loses (the ester group's own centre, the centre the
+    // two ester groups alone make) stand in front of the whole name.
+    EXPECT_EQ(Name("CC[C@H](C)OC(=O)/C=C/C"), "(S,E)-butan-2-yl but-2-enoate");
+    EXPECT_EQ(Name("CC(C)[C@H](C(=O)OC)C(=O)OCC"), "(R)-ethyl methyl 2-(propan-2-yl)propanedioate");
 }
 
 }  // namespace

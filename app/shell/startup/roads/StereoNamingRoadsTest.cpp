@@ -1,0 +1,148 @@
+// Stereo descriptors in the names the running program writes: a structure opened from a file,
+// selected, and named with the Structure menu's command, the name read from the caption it puts
+// below the structure.
+#include "ProgramRoads.h"
+
+#include "GuiMenus.h"
+#include "ZVText.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace roads;
+
+// A molfile with a wedge: the ester group's own centre, (S).
+const char* const kWedgedSecButylAcetate = R"(
+ from a judge's 2D layout
+
+  8  7  0  0  1  0  0  0  0  0999 V2000
+    3.4641   -1.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    3.4641   -0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    2.5981    0.5000    0.0000 C   0  0  2  0  0  0  0  0  0  0  0  0
+    2.5981    1.5000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    1.7321   -0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0
+    0.8660    0.5000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    0.8660    1.5000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+   -0.0000   -0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0
+  1  2  1  0  0  0  0
+  2  3  1  0  0  0  0
+  3  4  1  1  0  0  0
+  3  5  1  0  0  0  0
+  5  6  1  0  0  0  0
+  6  7  1  0  0  0  0
+  6  8  2  0  0  0  0
+M  END
+)";
+
+// A molfile whose C=N is Z by its drawing alone.
+const char* const kDrawnZThiosemicarbazone = R"(
+ from a judge's 2D layout
+
+ 12 12  0  0  0  0  0  0  0  0999 V2000
+    3.4641   -3.0000    0.0000 N   0  0  0  0  0  0  0  0  0  0  0  0
+    3.4641   -2.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    4.3301   -1.5000    0.0000 S   0  0  0  0  0  0  0  0  0  0  0  0
+    2.5981   -1.5000    0.0000 N   0  0  0  0  0  0  0  0  0  0  0  0
+    1.7321   -2.0000    0.0000 N   0  0  0  0  0  0  0  0  0  0  0  0
+    0.8660   -1.5000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    0.8660   -0.5000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    1.7321   -0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    1.7321    1.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    0.8660    1.5000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    0.0000    1.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0
+  1  2  1  0  0  0  0
+  2  3  2  0  0  0  0
+  2  4  1  0  0  0  0
+  4  5  1  0  0  0  0
+  5  6  2  0  0  0  0
+  6  7  1  0  0  0  0
+  7 12  2  0  0  0  0
+  7  8  1  0  0  0  0
+  8  9  2  0  0  0  0
+  9 10  1  0  0  0  0
+ 10 11  2  0  0  0  0
+ 11 12  1  0  0  0  0
+M  END
+)";
+
+// The lines of the page's captions.
+std::vector<std::string> CaptionLines(const Document* document)
+{
+    std::vector<std::string> lines;
+    for (ZVObject* object : document->GetMainPage()->GetObjects())
+        if (auto* text = dynamic_cast<ZVText*>(object)) {
+            std::string line;
+            for (char c : text->GetText() + "\r")
+                if (c == '\r' || c == '\n') {
+                    if (!line.empty())
+                        lines.push_back(line);
+                    line.clear();
+                } else {
+                    line += c;
+                }
+        }
+    return lines;
+}
+
+class StereoNamingRoad : public ::testing::Test {
+protected:
+    void SetUp() override { alertsBefore = compat::ShownAlerts().size(); }
+    void TearDown() override
+    {
+        EXPECT_EQ(AlertsSince(alertsBefore), std::vector<std::string>{});
+        EXPECT_TRUE(CloseAllWithoutSaving());
+    }
+    // The caption lines after the structure in the file is opened and named.
+    static std::vector<std::string> NamedLines(const std::string& file, const std::string& contents)
+    {
+        const fs::path folder = ScratchFolder() / "stereo-naming";
+        fs::create_directories(folder);
+        const fs::path path = folder / file;
+        std::ofstream(path, std::ios::binary) << contents;
+        const Opened opened = OpenThroughProgram(path);
+        if (!opened.document) {
+            ADD_FAILURE() << "not opened: " << file;
+            return {};
+        }
+        EXPECT_EQ(RunCommand(CommandCode("sall")), 0);
+        EXPECT_EQ(RunCommand(GetCommandForName("convertStructureToName")), 0);
+        compat::GetHeadless().Advance(0.5);
+        return CaptionLines(opened.document);
+    }
+    std::size_t alertsBefore = 0;
+};
+
+TEST_F(StereoNamingRoad, TheNameCarriesTheDescriptorsOfTheDrawing)
+{
+    const struct {
+        const char* file;
+        const char* contents;
+        const char* name;
+    } rows[] = {
+        // A centre on the oxygen side of an ester, by its wedge.
+        {"wedged.mol", kWedgedSecButylAcetate, "(S)-sec-butyl acetate"},
+        // A C=N by its drawing.
+        {"drawn.mol", kDrawnZThiosemicarbazone, "(Z)-1-benzylidenethiosemicarbazide"},
+        // Centres on both sides of an ester, each in its own word.
+        {"lactate.smi", "CCCCCC[C@H](C)OC(=O)[C@H](C)O\n", "(S)-octan-2-yl (S)-2-hydroxypropanoate"},
+        // An amino acid whose second centre makes the allo form.
+        {"threonine.smi", "C[C@@H](O)[C@H](N)C(O)=O\n", "L-threonine"},
+        {"allo.smi", "C[C@H](O)[C@H](N)C(O)=O\n", "L-allothreonine"},
+    };
+    for (const auto& row : rows) {
+        const std::vector<std::string> lines = NamedLines(row.file, row.contents);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), row.name), lines.end())
+            << row.file << ": " << ::testing::PrintToString(lines);
+        EXPECT_EQ(AlertsSince(alertsBefore), std::vector<std::string>{}) << row.file;
+        // The caption made the document modified: its save question is no alert of naming.
+        EXPECT_TRUE(CloseAllWithoutSaving());
+        alertsBefore = compat::ShownAlerts().size();
+    }
+}
+
+}  // namespace
