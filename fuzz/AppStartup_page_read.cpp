@@ -70,8 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<ZVXObject> tree;
     std::string errorText;
     try {
+        // The open road's own limits: an input past them is refused by its reader, as it is there.
         ffReadAnyFile(&in, std::string(), PasteAcceptedMimeTypes(), tree, 0, &errorText,
-                      ffReadLimits{kMaxOpenFileSize, 0});
+                      ffReadLimits{kMaxOpenFileSize, kMaxOpenObjects});
     } catch (const std::exception&) {
         return 0;
     }

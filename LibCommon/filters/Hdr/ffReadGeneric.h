@@ -20,6 +20,9 @@ class ZVXObject;
 
 enum GenericType { kGenericChemNote = 0, kGenericConnTab = 1, kGenericSMD = 2 };
 
+// The atom and bond records one read makes at most, unless its caller gives a budget of its own.
+inline constexpr long kGenericDefaultRecordBudget = 1000000;
+
 // One atom record. Coordinates are in ångström.
 struct GenericAtom {
     GenericAtom() = default;
@@ -61,9 +64,10 @@ struct ffBondRecordFields<GenericBond> {
 class GenericMol {
 public:
     GenericMol();
-    // Reads one molecule in the format; eol is the line end ffCheckEOL found. Throws ffTextError.
-    // A type outside the three formats reads nothing.
-    GenericMol(std::istream& in, GenericType type, char eol);
+    // Reads one molecule in the format; eol is the line end ffCheckEOL found. Throws ffTextError,
+    // also for more atom and bond records than the budget. A type outside the three formats reads
+    // nothing.
+    GenericMol(std::istream& in, GenericType type, char eol, long budget = kGenericDefaultRecordBudget);
 
     void ParseConnTab(istreamTracker& tracker);
     void ParseSMD(istreamTracker& tracker);
@@ -96,4 +100,10 @@ public:
     int bondCount = 0;
     std::vector<GenericAtom> atoms;
     std::vector<GenericBond> bonds;
+
+private:
+    // Refuses a read that would hold more than the budget of records with `more` added.
+    void CheckBudget(const istreamTracker& tracker, long more) const;
+
+    long m_budget = kGenericDefaultRecordBudget;
 };

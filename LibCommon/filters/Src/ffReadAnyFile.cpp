@@ -310,9 +310,10 @@ std::string Molfile(std::istream& in, const std::string& head, char eol, int opt
     return CanonicalType(Format::Molfile);
 }
 
-std::string Generic(std::istream& in, GenericType kind, Format format, char eol, std::unique_ptr<ZVXObject>& tree)
+std::string Generic(std::istream& in, GenericType kind, Format format, char eol, long budget,
+                    std::unique_ptr<ZVXObject>& tree)
 {
-    const GenericMol molecule(in, kind, eol);
+    const GenericMol molecule(in, kind, eol, budget);
     if (molecule.atoms.empty())
         return std::string();
     tree = molecule.MakeDocument();
@@ -329,9 +330,23 @@ std::string Sketch(std::istream& in, std::unique_ptr<ZVXObject>& tree)
     return CanonicalType(Format::Sketch);
 }
 
+// The library reads at most 1023 atoms, whose InChI takes some ten thousand characters; it spends
+// seconds on every megabyte of a longer text only to refuse it.
+constexpr std::size_t kMaxInChIBytes = 1 << 16;
+
 std::string InChI(std::istream& in, std::unique_ptr<ZVXObject>& tree)
 {
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Only the first line is read as the InChI, and a longer one is refused before the library
+    // sees it.
+    in >> std::ws;
+    std::string text;
+    for (int c = in.get(); c != std::char_traits<char>::eof() && c != '\r' && c != '\n'; c = in.get()) {
+        if (text.size() == kMaxInChIBytes)
+            throw ffTextError("The InChI text is too large: it is longer than " + std::to_string(kMaxInChIBytes) +
+                                  " characters.",
+                              -1, "");
+        text += static_cast<char>(c);
+    }
     tree = InChIToStructure(text);
     return tree ? CanonicalType(Format::InChI) : std::string();
 }
@@ -402,11 +417,13 @@ std::string Attempt(std::istream& in, const std::string& head, Format format, st
         return CanonicalType(Format::CML);
     }
     case Format::ChemNote:
-        return StartsWith(head, "! Polygen") ? Generic(in, kGenericChemNote, format, eol, tree) : std::string();
+        return StartsWith(head, "! Polygen") ? Generic(in, kGenericChemNote, format, eol, RecordBudget(limits), tree)
+                                             : std::string();
     case Format::SMD:
-        return StartsWith(head, ">STRT") ? Generic(in, kGenericSMD, format, eol, tree) : std::string();
+        return StartsWith(head, ">STRT") ? Generic(in, kGenericSMD, format, eol, RecordBudget(limits), tree)
+                                         : std::string();
     case Format::ConnTab:
-        return Generic(in, kGenericConnTab, format, eol, tree);
+        return Generic(in, kGenericConnTab, format, eol, RecordBudget(limits), tree);
     case Format::InChI:
         return StartsWith(head, "InChI=") ? InChI(in, tree) : std::string();
     default:

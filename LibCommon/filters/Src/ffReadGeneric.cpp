@@ -336,7 +336,8 @@ GenericBond::GenericBond(GenericType format, istreamTracker& tracker, int record
 
 GenericMol::GenericMol() = default;
 
-GenericMol::GenericMol(std::istream& in, GenericType type, char eol)
+GenericMol::GenericMol(std::istream& in, GenericType type, char eol, long budget)
+    : m_budget(budget)
 {
     istreamTracker tracker(in, eol);
     switch (type) {
@@ -355,12 +356,22 @@ GenericMol::GenericMol(std::istream& in, GenericType type, char eol)
     CumuleneLabeler<GenericAtom, GenericBond>()(atoms, bonds);
 }
 
+void GenericMol::CheckBudget(const istreamTracker& tracker, long more) const
+{
+    const auto held = static_cast<long>(atoms.size() + bonds.size());
+    if (more > m_budget - held)
+        throw ffTextError("The connection table is too large: it holds more than " + std::to_string(m_budget) +
+                              " atoms and bonds.",
+                          tracker.lineNumber, tracker.line);
+}
+
 void GenericMol::ParseConnTab(istreamTracker& tracker)
 {
     name = tracker.getline();
     if (AtEnd(tracker))
         Fail(kEndOfFile, tracker);
     ReadCounts(tracker, *this);
+    CheckBudget(tracker, static_cast<long>(atomCount) + bondCount);
     ReadBlocks(tracker, kGenericConnTab, atomCount, bondCount, atoms, bonds);
 }
 
@@ -394,6 +405,8 @@ void GenericMol::ParseSMD(istreamTracker& tracker)
                 key = line.substr(0, 3);
             if (key == ">CT") {
                 ReadCounts(tracker, *this);
+                // The records of every earlier table stay: the budget counts them all.
+                CheckBudget(tracker, static_cast<long>(atomCount) + bondCount);
                 offset = static_cast<int>(atoms.size());
                 std::vector<GenericAtom> recordAtomList;
                 std::vector<GenericBond> recordBondList;
@@ -458,18 +471,22 @@ void GenericMol::ParseChemNote(istreamTracker& tracker)
             break;
     }
     // The number of lines up to the next one that begins with "*", read again afterwards.
+    // A block larger than the budget is refused at its heading line.
     const auto countBlock = [&] {
         const std::streampos start = tracker.stream->tellg();
         const int startLine = tracker.lineNumber;
+        const std::string heading = tracker.line;
         int count = 0;
         while (!AtEnd(tracker) && !BeginsWith(tracker.getline(), "*"))
             ++count;
         tracker.stream->clear();
         tracker.stream->seekg(start);
         tracker.lineNumber = startLine;
+        tracker.line = heading;
         return count;
     };
     atomCount = countBlock();
+    CheckBudget(tracker, atomCount);
     tracker.spareCount = atomCount;
     GenericReader<GenericAtom> readAtom(tracker, kGenericChemNote);
     for (int i = 0; i < atomCount; ++i)
@@ -477,6 +494,7 @@ void GenericMol::ParseChemNote(istreamTracker& tracker)
     tracker.getline();
     tracker.getline();
     const int expected = countBlock();
+    CheckBudget(tracker, expected);
     GenericReader<GenericBond> readBond(tracker, kGenericChemNote);
     for (int i = 0; i < expected && !AtEnd(tracker); ++i)
         bonds.push_back(readBond());

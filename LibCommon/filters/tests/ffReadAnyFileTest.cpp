@@ -660,6 +660,16 @@ TEST_F(ReadAnyFile, EveryReaderStopsAtTheCallersObjectBudget)
         {"ZVXML", AsZVXML(*ethanol), "text/xml", "The document is too large: it holds more than 5 objects."},
         {"ZVX", AsZVX(*ethanol), "chemical/x-zvx",
          "The document is too large: it holds more than 5 objects. (tag 0x8005 at byte offset 88)"},
+        {"connection table", "t\n4 3\n", "chemical/x-ct",
+         "Problem reading file at line 2:\n\n4 3\n\nThe connection table is too large: it holds more than 5 atoms and "
+         "bonds."},
+        // Each table of an SMD file fits; the second one's records with the first's do not.
+        {"SMD", ">STRT x\n>CT 1\n2 1\nC\nC\n1 2 1 0\n>CT 2\n2 1\nC\nC\n1 2 1 0\n", "chemical/x-smd",
+         "Problem reading file at line 8:\n\n2 1\n\nThe connection table is too large: it holds more than 5 atoms and "
+         "bonds."},
+        {"ChemNote", "! Polygen\n* Atom#\n" + std::string(6, '\n') + "*\n", "chemical/x-msi-molfile",
+         "Problem reading file at line 2:\n\n* Atom#\n\nThe connection table is too large: it holds more than 5 atoms "
+         "and bonds."},
     };
     for (const Case& c : cases) {
         std::istringstream in(c.bytes);
@@ -680,6 +690,23 @@ TEST_F(ReadAnyFile, EveryReaderStopsAtTheCallersObjectBudget)
     std::string error;
     EXPECT_EQ(ffReadAnyFile(&elements, "chemical/x-cml", {}, tree, 0, &error, {.maxObjects = 5}), "");
     EXPECT_NE(error.find("the document is too large: it holds more than 1020 elements"), std::string::npos) << error;
+}
+
+// No InChI the library reads is longer than a few ten thousand characters: a longer first line
+// is refused before the library spends seconds on it; later lines are never read.
+TEST_F(ReadAnyFile, AnInChILongerThanTheLibraryReadsIsRefusedUnread)
+{
+    const std::string ethanol = "InChI=1S/C2H6O/c1-2-3/h3H,2H2,1H3";
+    const std::string longLine = ethanol + "/b" + std::string(1 << 16, '1');
+    std::unique_ptr<ZVXObject> tree;
+    std::string error;
+    std::istringstream refused(longLine + "\n");
+    EXPECT_EQ(ffReadAnyFile(&refused, "chemical/x-inchi", {}, tree, 0, &error), "");
+    EXPECT_EQ(tree, nullptr);
+    EXPECT_EQ(error, "Problem reading file:\n\n\n\nThe InChI text is too large: it is longer than 65536 characters.");
+    std::istringstream read("  " + ethanol + "\r\n" + longLine + "\n");
+    EXPECT_EQ(ffReadAnyFile(&read, "chemical/x-inchi", {}, tree, 0, &error), "chemical/x-inchi");
+    EXPECT_NE(tree, nullptr);
 }
 
 TEST_F(ReadAnyFile, ResultIsReplacedOnlyBySuccess)

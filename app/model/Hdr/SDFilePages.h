@@ -13,9 +13,12 @@ class Page;
 class ZvSelection;
 
 // 0; -128 when the user declines a long file; 941 after three failed records in a row ("Unknown
-// error while parsing SDfile"), leaving what was placed before. lasso and preference go to every
+// error while parsing SDfile"), or once the structures placed hold more objects than the open
+// budget (kMaxOpenObjects), leaving what was placed before. lasso and preference go to every
 // structure's placement unchanged.
 std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreference preference);
+// The same with a budget of objects of its own.
+std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreference preference, long objectBudget);
 
 // The SD text of the selection; empty when it holds no group or fragment.
 std::string WriteSDFile(const ZvSelection& selection);

@@ -88,18 +88,27 @@ void PlaceAtContextClick(Page& page, const ZVObjectSet<ZVObject*>& before)
     page.ModifiedRect(selection.GetAllSelectableObjectsRect());
 }
 
-// A file of no known type named as a SMILES file (".smi", ".smiles"): its lines carry the
-// structure's title after the SMILES, which only a read asked for as SMILES takes.
-bool IsSMILESFileName(FinderFileType type, const std::string& name)
+// The text format a file of no known type ("TEXT") is named for: a SMILES file (".smi",
+// ".smiles"), whose lines carry the structure's title after the SMILES, which only a read asked
+// for as SMILES takes; and InChI (".inchi"), SMD (".smd"), connection-table (".ct") and ChemNote
+// (".msm") files, whose readers' own complaint (a syntax error, too large a file) then reaches the
+// user. 0 for any other.
+FinderFileType TextFormatOfFileName(FinderFileType type, const std::string& name)
 {
     const std::size_t dot = name.find_last_of('.');
     if ((type != 0 && type != FileTypeCode("TEXT")) || dot == std::string::npos ||
         name.find('/', dot) != std::string::npos)
-        return false;
+        return 0;
     std::string extension = name.substr(dot + 1);
     for (char& c : extension)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return extension == "smi" || extension == "smiles";
+    if (extension == "smi" || extension == "smiles")
+        return FileTypeCode("SMI~");
+    if (extension == "inchi")
+        return FileTypeCode("InCh");
+    if (extension == "smd" || extension == "ct" || extension == "msm")
+        return ExtensionMap(extension).formatType;
+    return 0;
 }
 
 std::int16_t PasteByFormatReaders(Page* page, std::istream& in, const std::string& name, FinderFileType type,
@@ -115,8 +124,8 @@ std::int16_t PasteByFormatReaders(Page* page, std::istream& in, const std::strin
     const ZVObjectSet<ZVObject*> before = page->AllObjects().GetObjects();
     const bool reopenable = IsReopenableFileType(type);
     std::string requested = reopenable ? FinderFileTypeToMimeType(type) : std::string();
-    if (requested.empty() && IsSMILESFileName(type, name))
-        requested = FinderFileTypeToMimeType(FileTypeCode("SMI~"));
+    if (const FinderFileType named = TextFormatOfFileName(type, name); requested.empty() && named != 0)
+        requested = FinderFileTypeToMimeType(named);
     std::unique_ptr<ZVXObject> tree;
     std::string errorText;
     const std::string mime = ffReadAnyFile(&in, requested, PasteAcceptedMimeTypes(), tree, 0, &errorText,

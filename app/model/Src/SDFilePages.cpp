@@ -1,6 +1,7 @@
 #include "SDFilePages.h"
 
 #include "Document.h"
+#include "OpenFile.h"
 #include "Page.h"
 #include "PasteFrom.h"
 #include "SaveSpecifiedType.h"
@@ -170,6 +171,11 @@ std::map<std::string, std::string> RecordData(const ZVObjectSet<ZVObject*>& obje
 
 std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreference preference)
 {
+    return ReadSDFile(page, in, lasso, preference, kMaxOpenObjects);
+}
+
+std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreference preference, long objectBudget)
+{
     const ProgressWindow progress;
     const ZVObjectSet<ZVObject*> before = page.AllObjects().GetObjects();
     MDLSDFileReader reader(in, true);
@@ -188,6 +194,8 @@ std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreferenc
     ZVObjectSet<ZVObject*> latest;
     int failedRecords = 0;
     bool inFailedRecord = false;
+    // Every record keeps to the readers' budget; the page adds them all up.
+    long made = 0;
     int percentShown = 0;
     for (bool reading = true; reading;) {
         const int code = reader.ReadNext();
@@ -218,6 +226,10 @@ std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreferenc
                     PasteCenterZVX(&page, tree, {}, lasso, preference, true);
                 }
                 latest = MadeAfter(page, last);
+                made += static_cast<long>(latest.size());
+                if (made > objectBudget)
+                    return AppStringErr("The SD file is too large: its structures hold more than " +
+                                        std::to_string(objectBudget) + " objects.");
                 if (!latest.empty())
                     PlaceBelow(latest, bondLength, previous);
             }

@@ -127,6 +127,20 @@ TEST_F(SDFileTest, ThreeFailedRecordsInARowStopTheRead)
     EXPECT_EQ(Fragments().size(), 1u);  // what came before stays
 }
 
+TEST_F(SDFileTest, TheStructuresStopAtTheObjectBudget)
+{
+    const auto read = [this](const std::string& text, long budget) {
+        std::istringstream in(text);
+        return ReadSDFile(page, in, false, 0, budget);
+    };
+    // A record of ethane makes its two atoms, its bond and its fragment.
+    ASSERT_EQ(read(Record() + Record(), 8), 0);
+    EXPECT_EQ(Fragments().size(), 2u);
+    page.KillAllObjects();
+    EXPECT_EQ(read(Record() + Record() + Record(), 8), 941);
+    EXPECT_EQ(GetOneStringError(), "The SD file is too large: its structures hold more than 8 objects.");
+}
+
 struct SDWriteTest : AtomPageTest {
     ScopedService<ZvFileTypeService> fileTypes{ZvServices::FileTypes(), std::make_shared<AtomCountMolfiles>()};
 

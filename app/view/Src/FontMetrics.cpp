@@ -20,6 +20,25 @@ std::map<std::string, std::map<FontMetricRec, double>>& WidthCache()
 
 long gLinesTypeset = 0;
 
+// What measuring a short string in one font gives: its ink box, typographic width and ascent,
+// and the width of its trailing white space. Labels measure the same few strings over and over
+// (every record of a structure file, every move of a structure), and typesetting is the cost.
+struct LineMeasure {
+    compat::CGRect ink;
+    double width = 0;
+    double ascent = 0;
+    double trailing = 0;
+};
+
+constexpr std::size_t kMeasuredTextBytes = 32;
+constexpr std::size_t kMeasureCacheEntries = 16384;
+
+std::map<std::pair<FontMetricRec, std::string>, LineMeasure>& MeasureCache()
+{
+    static std::map<std::pair<FontMetricRec, std::string>, LineMeasure> cache;
+    return cache;
+}
+
 // A size read from a file may be NaN or infinite; it must not key an ordered cache.
 double CleanSize(double size) { return std::isfinite(size) ? size : 0.0; }
 
@@ -40,6 +59,7 @@ double RecordedSize(double size)
     AddFontCacheResetHook([] {
         MetricCache().clear();
         WidthCache().clear();
+        MeasureCache().clear();
     });
     return true;
 }();
@@ -172,14 +192,31 @@ Rect CwFontMeasurerCarbon::MeasureText(const std::string& text, bool withTrailin
                                        bool fromOrigin)
 {
     Rect box;
-    const compat::text::TextLine* line = UpdateLineRefForString(text);
-    if (!line)
-        return box;
-    const compat::CGRect ink = line->GetImageBounds(nullptr);
-    const compat::text::TypographicBounds bounds = line->GetTypographicBounds();
-    const double T = bounds.width;
-    const double A = bounds.ascent;
-    const double S = TrailingWhitespace(*line, T);
+    LineMeasure measure;
+    const bool cached = text.size() <= kMeasuredTextBytes;
+    auto& cache = MeasureCache();
+    const auto found = cached ? cache.find({m_record, text}) : cache.end();
+    if (found != cache.end()) {
+        measure = found->second;
+    } else {
+        const compat::text::TextLine* line = UpdateLineRefForString(text);
+        if (!line)
+            return box;
+        measure.ink = line->GetImageBounds(nullptr);
+        const compat::text::TypographicBounds bounds = line->GetTypographicBounds();
+        measure.width = bounds.width;
+        measure.ascent = bounds.ascent;
+        measure.trailing = TrailingWhitespace(*line, bounds.width);
+        if (cached) {
+            if (cache.size() >= kMeasureCacheEntries)
+                cache.clear();
+            cache.emplace(std::make_pair(m_record, text), measure);
+        }
+    }
+    const compat::CGRect& ink = measure.ink;
+    const double T = measure.width;
+    const double A = measure.ascent;
+    const double S = measure.trailing;
     if (ink.size.width <= 0 || ink.size.height <= 0) {
         box.top = A;
         box.bottom = A;

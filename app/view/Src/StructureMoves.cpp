@@ -298,13 +298,17 @@ void MoveStructure2Dor3D(const ZvSelection& selection, const Matrix2D* m2, const
     Page* page = selection.GetPage();
     if (!page)
         return;
+    // Where the objects lay and lie matters to a shown window only: one not shown yet (a file
+    // being opened) is drawn whole when it shows, and its document is marked changed all the same.
+    const bool shown = CwDocument::SIsDocumentVisible(page->GetDocument());
+    const auto modified = [&] { page->ModifiedRect(shown ? selection.GetActualObjectsRect() : Rect()); };
     page->ModifiedLasso();
-    page->ModifiedRect(selection.GetActualObjectsRect());
+    modified();
     if (selection.ContainsAllObjects())
         MoveAll(selection, *page, m2, m3);
     else
         MovePart(selection, *page, m2, m3, closeObjects);
-    page->ModifiedRect(selection.GetActualObjectsRect());
+    modified();
 }
 
 void MoveStructure(const ZvSelection& selection, const Matrix2D& m, bool closeObjects)

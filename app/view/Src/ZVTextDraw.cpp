@@ -10,8 +10,13 @@
 #include "ZVTextImpl.h"
 #include "ZvFileTypeService.h"
 
+#include "FontManager.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
+#include <unordered_map>
 
 namespace {
 
@@ -20,24 +25,132 @@ constexpr short kCommentGroupEnd = 141;
 
 bool Wider(const qk::RectTemplate<double>& r) { return r.right - r.left > 0; }
 
-// A one-byte label of the same character, rotation and first run's font, face and size that is
-// validated and has a bitmap.
-const ZVText* SharableLabel(const ZVText& text, const TitleDrawer& drawer)
+// ---- drawn bitmaps ----
+
+// A label's bitmap and character boxes, kept by everything they are drawn from, with places
+// taken from the bitmap's top left. Labels are drawn again after every move of their structure
+// and the same few labels recur in every structure of a file: a copy costs far less than
+// typesetting and drawing once more.
+struct DrawnTitle {
+    std::shared_ptr<RasterImage> raster;
+    std::vector<qk::RectTemplate<double>> upper;
+    std::vector<qk::RectTemplate<double>> full;
+};
+
+constexpr std::size_t kDrawnTitleBytes = 64;
+constexpr std::size_t kDrawnTitles = 1024;
+
+std::unordered_map<std::string, DrawnTitle>& DrawnTitles()
 {
-    const Page* page = text.GetPage();
-    if (page == nullptr || text.GetStyles().empty())
-        return nullptr;
-    const CaptionStyleElement& run = text.GetStyles().front();
-    for (const ZVAtom* atom : const_cast<Page*>(page)->Atoms()) {
-        const ZVText* other = atom->GetLabel();
-        if (other == nullptr || other == &text || other->GetText() != text.GetText() || !other->IsValid() ||
-            other->GetRotation() != drawer.angle || other->GetStyles().empty() || !other->HasBits())
-            continue;
-        const CaptionStyleElement& o = other->GetStyles().front();
-        if (o.font == run.font && o.face == run.face && o.size == run.size)
-            return other;
+    static auto* titles = [] {
+        auto* made = new std::unordered_map<std::string, DrawnTitle>;
+        // The pixels belong to the fonts they were drawn with.
+        AddFontCacheResetHook([made] { made->clear(); });
+        return made;
+    }();
+    return *titles;
+}
+
+class TitleKey {
+public:
+    template <class T>
+    void Put(const T& value)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        m_key.append(bytes, sizeof(T));
     }
-    return nullptr;
+    // Places and sizes to a millionth of a unit: a move leaves the last bits of a difference
+    // unequal, and nothing drawn depends on them.
+    void Put(double value) { Put<long long>(std::llround(value * 1e6)); }
+    void Put(const qk::RectTemplate<double>& r)
+    {
+        Put(r.top);
+        Put(r.left);
+        Put(r.bottom);
+        Put(r.right);
+    }
+    void Put(const ZVColor& c)
+    {
+        Put<std::int32_t>(c.method);
+        Put(c.red);
+        Put(c.green);
+        Put(c.blue);
+        Put(c.alpha);
+    }
+    void Put(const std::string& bytes)
+    {
+        Put<std::size_t>(bytes.size());
+        m_key += bytes;
+    }
+    template <class T>
+    void Put(const std::vector<T>& values)
+    {
+        Put<std::size_t>(values.size());
+        for (const T& value : values)
+            Put(value);
+    }
+    const std::string& Get() const { return m_key; }
+
+private:
+    std::string m_key;
+};
+
+// Everything the bitmap road draws from: the laid-out text, its runs, lines and boxes, its place
+// from the bitmap's top left, the pixels, the scale and the colours the port resolves.
+std::string DrawnTitleKey(const ZVText& text, const TitleDrawer& d, const CwPortBase& port, const DocScale& scale,
+                          const qk::RectTemplate<long>& pixels, const TitleDrawer::Point& origin)
+{
+    TitleKey key;
+    key.Put(text.GetText());
+    key.Put(d.string);
+    key.Put(d.charKinds);
+    key.Put(d.charBytes);
+    key.Put(d.charMap);
+    key.Put(d.lineEnds);
+    key.Put(d.lineWidths);
+    key.Put(d.charBoxes);
+    key.Put<std::size_t>(d.runs.size());
+    for (const CaptionStyleElement& run : d.runs) {
+        key.Put(run.start);
+        key.Put(run.font);
+        key.Put(run.size);
+        key.Put(run.face);
+        key.Put(run.color);
+    }
+    key.Put(d.maxLineWidth);
+    key.Put(d.justification);
+    key.Put(text.GetJustificationSetting());
+    for (const HeightAscent& line : text.LineHeights()) {
+        key.Put(line.height);
+        key.Put(line.ascent);
+    }
+    key.Put(d.angle);
+    key.Put(d.rotateInPort);
+    key.Put(gAlwaysDraw);
+    key.Put<double>(scale.scale);
+    key.Put(pixels.top);
+    key.Put(pixels.left);
+    key.Put(pixels.bottom);
+    key.Put(pixels.right);
+    const TitleDrawer::Point p = text.GetPos();
+    key.Put(p.x - origin.x);
+    key.Put(p.y - origin.y);
+    key.Put(port.GetDefaultFGColor());
+    key.Put(port.GetDefaultBGColor());
+    return key.Get();
+}
+
+std::vector<qk::RectTemplate<double>> Shifted(std::vector<qk::RectTemplate<double>> rects, double dx, double dy)
+{
+    for (qk::RectTemplate<double>& r : rects) {
+        r.left += dx;
+        r.right += dx;
+        r.top += dy;
+        r.bottom += dy;
+    }
+    return rects;
 }
 
 }  // namespace
@@ -70,6 +183,19 @@ void CreateTitleBitMap(const ZVText& text, TitleDrawer* drawer, CwPortBase*& por
     const double dy = bounds.top - scale->CurToInternYCoord(0);
     text.OffsetLayout(-dx, -dy);
     const qk::RectTemplate<long> pixels = scale->InternToCurRect(text.GetTextBounds());
+    const TitleDrawer::Point origin(scale->CurToInternXCoord(0), scale->CurToInternYCoord(0), 0);
+    const bool kept = text.GetText().size() <= kDrawnTitleBytes && !text.IsSelected();
+    const std::string key = kept ? DrawnTitleKey(text, *drawer, *port, *scale, pixels, origin) : std::string();
+    auto& titles = DrawnTitles();
+    if (const auto found = kept ? titles.find(key) : titles.end(); found != titles.end()) {
+        text.SetRasterImage(RasterImage::SClone(found->second.raster));
+        if (const std::shared_ptr<RasterImage>& raster = text.GetRasterImage())
+            raster->SetInternalRect(scale->CurToInternRect(pixels));
+        text.CharRects() = Shifted(found->second.upper, origin.x, origin.y);
+        text.LineCharRects() = Shifted(found->second.full, origin.x, origin.y);
+        text.OffsetLayout(dx, dy);
+        return;
+    }
     if (const std::shared_ptr<RasterImage> raster = text.UpdateRasterImage(pixels)) {
         const std::shared_ptr<CwPortBase> target = raster->GetPort();
         target->DoAntiAliasing(false);
@@ -78,6 +204,13 @@ void CreateTitleBitMap(const ZVText& text, TitleDrawer* drawer, CwPortBase*& por
         drawer->DrawTitleInPlace(target.get(), nullptr, false);
         target->FlushBuffer();
         raster->SetInternalRect(scale->CurToInternRect(pixels));
+        if (kept) {
+            if (titles.size() >= kDrawnTitles)
+                titles.clear();
+            titles.emplace(key,
+                           DrawnTitle{raster->Clone(), Shifted(text.CharRects(), -origin.x, -origin.y),
+                                      Shifted(text.LineCharRects(), -origin.x, -origin.y)});
+        }
     }
     text.OffsetLayout(dx, dy);
 }
@@ -133,20 +266,6 @@ void DrawTitle(const ZVText& text, CwPortBase*& port, bool validating, bool forc
     const bool done = [&] {
         if (!makesBitmap)
             return false;
-        if (label && bytes.size() == 1 && !text.HasBits())
-            if (const ZVText* other = SharableLabel(text, *drawer)) {
-                text.SetRawPosition(other->GetPos());
-                text.SetTextBounds(other->GetTextBounds());
-                text.SetRasterImage(RasterImage::SClone(other->GetRasterImage()));
-                text.CharRects() = other->CharRects();
-                text.LineCharRects() = other->LineCharRects();
-                text.LineHeights() = other->LineHeights();
-                text.SetLineStarts(other->GetLineStarts());
-                const auto* atom = static_cast<const ZVAtom*>(text.GetLabelAtom());
-                const auto* otherAtom = static_cast<const ZVAtom*>(other->GetLabelAtom());
-                const TitleDrawer::Point d = atom->GetLabelPoint() - otherAtom->GetLabelPoint();
-                text.OffsetLayout(d.x, d.y);
-            }
         if (!text.HasBits())
             return false;
         if (!validating) {

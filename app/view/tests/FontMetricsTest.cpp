@@ -128,6 +128,24 @@ TEST_F(FakeFontsTest, Boxes)
     EXPECT_DOUBLE_EQ(wide.right, 240);
 }
 
+TEST_F(FakeFontsTest, AShortStringIsTypesetOncePerFont)
+{
+    CwFontMeasurerCarbon first(*Font_GetMetrics(21, 100, 0));
+    const long lines = LinesTypesetForTesting();
+    const Rect box = first.MeasureTextBox("OH");
+    // Another measurer of the same font measures it without typesetting; another size does not.
+    CwFontMeasurerCarbon twin(*Font_GetMetrics(21, 100, 0));
+    const Rect again = twin.MeasureTextBox("OH");
+    EXPECT_EQ(again.top, box.top);
+    EXPECT_EQ(again.bottom, box.bottom);
+    EXPECT_EQ(again.right, box.right);
+    EXPECT_DOUBLE_EQ(twin.GetTopRelativeToBaseline("OH"), first.GetTopRelativeToBaseline("OH"));
+    EXPECT_EQ(LinesTypesetForTesting(), lines + 1);
+    CwFontMeasurerCarbon larger(*Font_GetMetrics(21, 200, 0));
+    EXPECT_DOUBLE_EQ(larger.MeasureTextBox("OH").right, 2 * box.right);
+    EXPECT_EQ(LinesTypesetForTesting(), lines + 2);
+}
+
 TEST_F(FakeFontsTest, OneLineServesTheSameString)
 {
     CwFontMeasurerCarbon measurer(*Font_GetMetrics(21, 100, 0));

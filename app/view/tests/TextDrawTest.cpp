@@ -158,25 +158,45 @@ TEST_F(TextDraw, LabelsAreDrawnThroughTheirBitmaps)
     EXPECT_TRUE(port.ops.empty());
 }
 
-TEST_F(TextDraw, EqualOneLetterLabelsShareTheFirstOnesBitmap)
+std::vector<std::uint32_t> Pixels(RasterImage& raster)
 {
-    ZVAtom* first = Atom(5000, 5000, kAtomLabelLeft);
-    ZVAtom* second = Atom(7000, 6000, kAtomLabelLeft);
-    LaidText& a = Label(first, "O");
-    LaidText& b = Label(second, "O");
-    a.Validate();
-    ASSERT_TRUE(a.HasBits());
-    CwPortBase* p = &port;
-    DrawTitle(b, p, false, false);
-    ASSERT_TRUE(b.HasBits());
-    EXPECT_NE(b.GetRasterImage(), a.GetRasterImage());
-    EXPECT_EQ(b.GetRasterImage()->Width(), a.GetRasterImage()->Width());
-    const Rect ra = a.GetTextBounds();
-    const Rect rb = b.GetTextBounds();
-    EXPECT_DOUBLE_EQ(rb.left - ra.left, 2000);
-    EXPECT_DOUBLE_EQ(rb.top - ra.top, 1000);
-    EXPECT_DOUBLE_EQ(b.CharRects()[0].left - a.CharRects()[0].left, 2000);
-    EXPECT_DOUBLE_EQ(b.GetPos().x - a.GetPos().x, 2000);
+    std::vector<std::uint32_t> pixels;
+    for (long row = 0; row < raster.Height(); ++row)
+        pixels.insert(pixels.end(), raster.GetRowPixels(row), raster.GetRowPixels(row) + raster.Width());
+    return pixels;
+}
+
+TEST_F(TextDraw, EqualLabelsElsewhereGetTheFirstOnesDrawingInTheirOwnPlace)
+{
+    for (const std::string text : {"O", "OH", "NH2"}) {
+        // Apart by a fraction of a pixel too: the copy keeps the first one's pixels, and every
+        // box moves with the label.
+        ZVAtom* first = Atom(5000, 5000, kAtomLabelLeft);
+        ZVAtom* second = Atom(7000.3, 6000.7, kAtomLabelLeft);
+        LaidText& a = Label(first, text);
+        LaidText& b = Label(second, text);
+        a.Validate();
+        ASSERT_TRUE(a.HasBits()) << text;
+        CwPortBase* p = &port;
+        DrawTitle(b, p, false, false);
+        ASSERT_TRUE(b.HasBits()) << text;
+        EXPECT_NE(b.GetRasterImage(), a.GetRasterImage()) << text;
+        EXPECT_EQ(Pixels(*b.GetRasterImage()), Pixels(*a.GetRasterImage())) << text;
+        const Rect ra = a.GetTextBounds();
+        const Rect rb = b.GetTextBounds();
+        EXPECT_NEAR(rb.left - ra.left, 2000.3, 1e-6) << text;
+        EXPECT_NEAR(rb.top - ra.top, 1000.7, 1e-6) << text;
+        EXPECT_NEAR(b.GetPos().x - a.GetPos().x, 2000.3, 1e-6) << text;
+        ASSERT_EQ(b.CharRects().size(), text.size());
+        ASSERT_EQ(b.LineCharRects().size(), text.size());
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            EXPECT_NEAR(b.CharRects()[k].left - a.CharRects()[k].left, 2000.3, 1e-6) << text << k;
+            EXPECT_NEAR(b.LineCharRects()[k].top - a.LineCharRects()[k].top, 1000.7, 1e-6) << text << k;
+        }
+        const Rect internal = b.GetRasterImage()->GetInternalRect();
+        EXPECT_LE(internal.left, rb.left + 1e-6) << text;
+        EXPECT_GE(internal.right, rb.right - 1e-6) << text;
+    }
 }
 
 TEST_F(TextDraw, RectanglesOfALongReversedLabelMapBackToTheirStoredBytes)

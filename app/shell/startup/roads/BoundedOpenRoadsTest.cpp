@@ -1,9 +1,13 @@
 // Files that ask for more than the program holds, opened as a user opens them: each open ends in
-// its reader's own message, no window is left behind, and the program goes on opening files. And
-// files that open to nothing keep their answers: a binary document whose top object is a page
-// pastes nothing, an SD file without a molecule opens empty, three failed records stop the read.
+// its reader's own message, no window is left behind, and the program goes on opening files; the
+// same text pasted as a structure ends in the same message. And files that open to nothing keep
+// their answers: a binary document whose top object is a page pastes nothing, an SD file without a
+// molecule opens empty, three failed records stop the read.
+#include "GuiMenus.h"
 #include "OpenFile.h"
 #include "ProgramRoads.h"
+
+#include "compatScrap.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +67,14 @@ std::vector<TooLarge> TooLargeFiles()
          "The CML data is too large"},
         {"ZVXMLOfTooManyObjects", ".zvxml", [] { return LargeZVXML(std::size_t(kMaxOpenObjects) + 10); },
          "The document is too large: it holds more than " + std::to_string(kMaxOpenObjects) + " objects."},
+        // One atom line more than the budget: refused when the block is counted, before it is read.
+        {"ChemNoteOfTooManyAtoms", ".msm",
+         [] { return "! Polygen\n* Atom#\n" + Repeated("1 C\n", std::size_t(kMaxOpenObjects) + 1) + "*\n"; },
+         "The connection table is too large: it holds more than " + std::to_string(kMaxOpenObjects) +
+             " atoms and bonds."},
+        {"InChIOfAMillionCharacters", ".inchi",
+         [] { return "InChI=1S/C2H6O/c1-2-3/h3H,2H2,1H3/b" + std::string(1 << 20, '1') + "\n"; },
+         "The InChI text is too large: it is longer than 65536 characters."},
     };
 }
 
@@ -94,6 +106,46 @@ TEST_P(OpenTooLarge, EndsInTheReadersMessageAndTheProgramGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(Files, OpenTooLarge, ::testing::ValuesIn(TooLargeFiles()),
                          [](const ::testing::TestParamInfo<TooLarge>& info) { return std::string(info.param.name); });
+
+// Text on the clipboard pasted as a structure goes through the readers with the same budget and
+// says the same; the document stays empty and takes the next paste.
+TEST(PasteTooLarge, EndsInTheReadersMessage)
+{
+    const struct {
+        const char* command;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"pasteAsSMILES", std::string(1 << 20, 'C'),
+         "the SMILES string is too large: it holds more than " + std::to_string(kMaxOpenObjects) + " atoms and bonds"},
+        {"pasteAsInChi", "InChI=1S/C2H6O/c1-2-3/h3H,2H2,1H3/b" + std::string(1 << 20, '1'),
+         "The InChI text is too large: it is longer than 65536 characters."},
+        {"pasteAsZvxml", LargeZVXML(std::size_t(kMaxOpenObjects) + 10),
+         "The document is too large: it holds more than " + std::to_string(kMaxOpenObjects) + " objects."},
+    };
+    const auto putText = [](const std::string& text) {
+        compat::ClearCurrentScrap();
+        compat::ScrapRef scrap = nullptr;
+        compat::GetCurrentScrap(scrap);
+        return compat::PutScrapFlavor(scrap, compat::FourCC("TEXT"), 0, static_cast<long>(text.size()), text.data());
+    };
+    ASSERT_EQ(RunCommand(GetCommandForName("newDocument")), 0);
+    Document* document = FrontDocument();
+    ASSERT_NE(document, nullptr);
+    for (const auto& c : cases) {
+        ASSERT_EQ(putText(c.text), compat::noErr) << c.command;
+        const std::size_t before = compat::ShownAlerts().size();
+        EXPECT_EQ(RunCommand(GetCommandForName(c.command)), 0) << c.command;
+        const std::vector<std::string> alerts = AlertsSince(before);
+        EXPECT_TRUE(AnyAlertSays(alerts, c.message)) << c.command << ::testing::PrintToString(alerts);
+        const Counts counts = CountPageObjects(document);
+        EXPECT_EQ(counts.atoms + counts.bonds + counts.others, 0) << c.command;
+    }
+    ASSERT_EQ(putText("CCO"), compat::noErr);
+    EXPECT_EQ(RunCommand(GetCommandForName("pasteAsSMILES")), 0);
+    EXPECT_EQ(CountPageObjects(document).atoms, 3);
+    EXPECT_TRUE(CloseAllWithoutSaving());
+}
 
 // A structure the readers allow but the 2D layout cannot place: the atoms are built, the layout
 // refuses, and the half-built page is torn down with its document; the message says why.
