@@ -181,23 +181,44 @@ public:
         XFlush(m_display);
         std::this_thread::sleep_for(500ms);
     }
-    void Key(KeySym symbol, bool control = false) const { KeyTo(m_window, symbol, control); }
+    void Key(KeySym symbol, bool control = false, bool shift = false) const { KeyTo(m_window, symbol, control, shift); }
     // A key typed into that window (a dialog of the program, say).
-    void KeyTo(Window window, KeySym symbol, bool control = false) const
+    void KeyTo(Window window, KeySym symbol, bool control = false, bool shift = false) const
     {
         XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
         XSync(m_display, False);
         std::this_thread::sleep_for(100ms);
         const KeyCode controlKey = XKeysymToKeycode(m_display, XK_Control_L);
+        const KeyCode shiftKey = XKeysymToKeycode(m_display, XK_Shift_L);
         const KeyCode key = XKeysymToKeycode(m_display, symbol);
         if (control)
             XTestFakeKeyEvent(m_display, controlKey, True, 0);
+        if (shift)
+            XTestFakeKeyEvent(m_display, shiftKey, True, 0);
         XTestFakeKeyEvent(m_display, key, True, 0);
         XTestFakeKeyEvent(m_display, key, False, 0);
+        if (shift)
+            XTestFakeKeyEvent(m_display, shiftKey, False, 0);
         if (control)
             XTestFakeKeyEvent(m_display, controlKey, False, 0);
         XFlush(m_display);
         std::this_thread::sleep_for(500ms);
+    }
+
+    // A key pressed and released that many times into the window, without waiting between.
+    void Tap(Window window, KeySym symbol, int times = 1) const
+    {
+        XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
+        XSync(m_display, False);
+        std::this_thread::sleep_for(100ms);
+        const KeyCode key = XKeysymToKeycode(m_display, symbol);
+        for (int i = 0; i < times; ++i) {
+            XTestFakeKeyEvent(m_display, key, True, 0);
+            XTestFakeKeyEvent(m_display, key, False, 0);
+            XFlush(m_display);
+            std::this_thread::sleep_for(30ms);
+        }
+        std::this_thread::sleep_for(300ms);
     }
 
     // Letters and digits typed into the document window, as the keys that make them.
