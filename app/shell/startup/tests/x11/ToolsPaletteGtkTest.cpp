@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -383,6 +385,73 @@ TEST_F(ToolsPaletteGtk, ADrawingIsSelectedMovedNudgedRotatedErasedUndoneAndRedon
     EXPECT_TRUE(seen([&](const Ink& ink) { return std::abs(ink.count - erased.count) <= 5; }, redone))
         << redone.count << " dark pixels, " << erased.count << " after erasing";
     ExpectDrawnAsHeadless("redone");
+    EXPECT_TRUE(P().Running()) << "exit " << P().ExitStatus().value_or(0) << ": " << P().Errors();
+    EXPECT_EQ(P().Errors(), "");
+}
+
+// The lasso drawn round a ring selects it, and the templates button shows its menu.
+TEST_F(ToolsPaletteGtk, TheLassoSelectsARingAndTheTemplatesButtonShowsItsMenu)
+{
+    ASSERT_TRUE(StartProgram()) << P().Errors();
+    ChooseTool(P(), 11, 1);  // cyclohexane
+    P().Click(P().Main(), kX, kY);
+    P().MoveTo(P().Main(), 450, 650);
+    Ink ring;
+    ASSERT_TRUE(InkBecomes(
+        P(), [](const Ink& ink) { return ink.count > 60; }, ring));
+
+    ChooseTool(P(), 1, 1);  // lasso
+    const int x0 = ring.left - 20;
+    const int y0 = ring.top - 20;
+    const int x1 = ring.right + 20;
+    const int y1 = ring.bottom + 20;
+    P().MoveTo(P().Main(), x0, y0);
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XFlush(m_display);
+    const int corners[][2] = {{x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+    int x = x0;
+    int y = y0;
+    for (const auto& corner : corners) {
+        for (int i = 1; i <= 8; ++i) {
+            const auto [rx, ry] = P().OnScreen(P().Main(), x + (corner[0] - x) * i / 8, y + (corner[1] - y) * i / 8);
+            XTestFakeMotionEvent(m_display, -1, rx, ry, CurrentTime);
+            XFlush(m_display);
+            std::this_thread::sleep_for(30ms);
+        }
+        x = corner[0];
+        y = corner[1];
+    }
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XFlush(m_display);
+    P().MoveTo(P().Main(), 450, 650);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_GT(Marks(P().Capture(P().Main()).get(), kLeft, kTop, kRight, kBottom).count, 10)
+        << "the lassoed ring is marked";
+
+    // The templates button: its menu pops up while the button is held, Escape closes it.
+    const std::vector<Window> before = P().NewWindows();
+    const Window palette = P().Titled("Tools");
+    ASSERT_NE(palette, 0u);
+    const auto [bx, by] = drawx::ToolButton(m_display, palette, 6, 4);
+    P().MoveTo(palette, bx, by);
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XFlush(m_display);
+    Window menu = 0;
+    for (int i = 0; i < 20 && !menu; ++i) {
+        std::this_thread::sleep_for(100ms);
+        for (Window window : P().NewWindows()) {
+            XWindowAttributes attributes;
+            if (std::find(before.begin(), before.end(), window) == before.end() &&
+                XGetWindowAttributes(m_display, window, &attributes) && attributes.override_redirect &&
+                attributes.height > 40)
+                menu = window;
+        }
+    }
+    EXPECT_NE(menu, 0u) << "the templates menu pops up";
+    P().Tap(P().Main(), XK_Escape);
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XFlush(m_display);
+    std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(P().Running()) << "exit " << P().ExitStatus().value_or(0) << ": " << P().Errors();
     EXPECT_EQ(P().Errors(), "");
 }
