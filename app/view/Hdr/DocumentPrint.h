@@ -5,6 +5,7 @@
 // print dialog) and the print job, which draws every sheet of the page range through the PDF
 // sink onto one page of the job's output each; and the page setup with its undo step.
 
+#include "CommandStash.h"
 #include "PrintSession.h"
 
 #include "compatQuartz.h"
@@ -63,6 +64,10 @@ std::unique_ptr<CwPrint> CreatePrint(const Document& document);
 
 // ---- printing ----
 
+inline constexpr CommandNumber kShowPrintSetupCommand = 24;
+inline constexpr CommandNumber kPrintCommand = 25;
+// The page setup and print commands of the File menu.
+void RegisterPrintCommands();
 // -50 without a document, else PrintDocument with sheets allowed.
 std::int16_t MenuPrint(Document* document);
 // Deselects, makes a record when there is none, validates it and opens the print dialog; the

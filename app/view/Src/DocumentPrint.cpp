@@ -1,10 +1,12 @@
 #include "DocumentPrint.h"
 
 #include "AppGlobals.h"
+#include "CommandStash.h"
 #include "CwAlert.h"
 #include "CwPrint.h"
 #include "Document.h"
 #include "DocumentLayout.h"
+#include "EnableVisitor.h"
 #include "ErrorReporting.h"
 #include "FontMetrics.h"
 #include "HeaderFooter.h"
@@ -674,6 +676,35 @@ void CopyPreferences(Document& document, const CwPrint* record, const qk::RectTe
 // ---- printing ----
 
 std::int16_t MenuPrint(Document* document) { return document ? PrintDocument(*document, true) : -50; }
+
+namespace {
+
+CommandStatus PageSetupCommand(Document* document) { return DoPgSetUp(document, true); }
+CommandStatus PrintCommand(Document* document) { return MenuPrint(document); }
+
+EnableStatus EnableWithDocument(EnableVisitor* visitor)
+{
+    return visitor && visitor->GetDocument() ? kEnabled : kDisabled;
+}
+
+// A page setup or print dialog holds the document's print session open: a second one waits.
+EnableStatus EnableIfFrontDocumentIsNotPrinting(EnableVisitor* visitor)
+{
+    Document* document = visitor ? visitor->GetDocument() : nullptr;
+    const CwPrint* record = document ? document->GetPrintRecord() : nullptr;
+    return record && record->GetOpenCount() > 0 ? kDisabled : kEnabled;
+}
+
+}  // namespace
+
+void RegisterPrintCommands()
+{
+    (new OSErrCommandHandlerDoc(kShowPrintSetupCommand, "showPrintSetup", PageSetupCommand, EnableWithDocument,
+                                nullptr))
+        ->SetOwned(true);
+    (new OSErrCommandHandlerDoc(kPrintCommand, "print", PrintCommand, EnableIfFrontDocumentIsNotPrinting, nullptr))
+        ->SetOwned(true);
+}
 
 std::int16_t PrintDocument(Document& document, bool sheetAllowed)
 {

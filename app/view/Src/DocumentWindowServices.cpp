@@ -244,6 +244,7 @@ void InstallDocumentWindowServices()
 {
     ZvServices::View().Install(std::make_shared<DocumentWindowView>());
     RegisterZoomCommands();
+    RegisterPrintCommands();
     RegisterSpecificStyleCommands();
     InstallOpenDocumentsSource();
 }

@@ -1666,14 +1666,27 @@ public:
             anchor = FrontWindow();
         auto* native = anchor ? dynamic_cast<GtkNativeWindow*>(anchor->Native()) : nullptr;
         GdkWindow* anchorWindow = native ? gtk_widget_get_window(native->Area()) : nullptr;
+        // The press that asked for the menu went through our own event queue, so GTK has no
+        // current event to take the pointer grab from: give it one in its place.
+        GdkEvent* trigger = gtk_get_current_event();
+        if (!trigger) {
+            trigger = gdk_event_new(GDK_BUTTON_PRESS);
+            GdkWindow* eventWindow = anchorWindow ? anchorWindow : gdk_get_default_root_window();
+            trigger->button.window = GDK_WINDOW(g_object_ref(eventWindow));
+            trigger->button.button = 1;
+            trigger->button.time = gtk_get_current_event_time();
+            if (GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(eventWindow)))
+                gdk_event_set_device(trigger, gdk_seat_get_pointer(seat));
+        }
         if (anchorWindow) {
             const Rect content = anchor->Bounds(WindowRegion::Content);
             const GdkRectangle rect{where.x - content.left, where.y - content.top, 1, 1};
             gtk_menu_popup_at_rect(GTK_MENU(popup), anchorWindow, &rect, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST,
-                                   nullptr);
+                                   trigger);
         } else {
-            gtk_menu_popup_at_pointer(GTK_MENU(popup), nullptr);
+            gtk_menu_popup_at_pointer(GTK_MENU(popup), trigger);
         }
+        gdk_event_free(trigger);
         if (underMouse)
             gtk_menu_shell_select_item(GTK_MENU_SHELL(popup), underMouse);
         if (gtk_widget_get_visible(popup)) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 // After the test framework: Xlib's macros (None, Bool) clash with its names.
-#include "RunningProgram.h"
+#include "DrawingProgram.h"
 
 #include <X11/Xatom.h>
 
@@ -73,42 +73,16 @@ int Lines(const std::vector<int>& rows)
     return lines;
 }
 
-class AlertsGtk : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        sDisplay = XOpenDisplay(nullptr);
-        if (sDisplay)
-            XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    }
-    static void TearDownTestSuite()
-    {
-        if (sDisplay)
-            XCloseDisplay(sDisplay);
-        sDisplay = nullptr;
-    }
-    void SetUp() override
-    {
-        m_display = sDisplay;
-        if (!m_display) {
-            if (std::getenv("TOLVARINE_REQUIRE_DISPLAY"))
-                ADD_FAILURE() << "no X display could be opened";
-            GTEST_SKIP() << "no X display";
-        }
-    }
-
-    Display* m_display = nullptr;
-    static inline Display* sDisplay = nullptr;
-};
+using AlertsGtk = drawx::DrawingWindowTest;
 
 TEST_F(AlertsGtk, AnAlertFitsItsTextAndStandsAboveThePalettes)
 {
-    underx::RunningProgram program(m_display, "alert");
     // A file that does not read, with a name long enough to need several lines in the alert.
     const std::string name = "A structure whose file name is long enough to need more than one line of an alert, "
                              "as chemists name their files.mol";
+    drawx::Program program(m_display, "alert", {name});
     program.Write(name, "garbage\nnot a molfile\n");
-    ASSERT_TRUE(program.Start({name}, "Untitled-1")) << program.Errors();
+    ASSERT_TRUE(program.Start("Untitled-1")) << program.Errors();
     Window alert = 0;
     Window tools = 0;
     for (int i = 0; i < 40 && !alert; ++i) {
@@ -136,7 +110,7 @@ TEST_F(AlertsGtk, AnAlertFitsItsTextAndStandsAboveThePalettes)
     // Every line is drawn: the text column (right of the icon's place, left of the right margin)
     // holds more lines than the old fixed boxes showed (one line each for message and explanation),
     // and the last of them ends above the buttons.
-    const auto shot = program.Capture(alert, "alert");
+    const auto shot = program.Capture(alert);
     const std::vector<int> rows = InkedRows(shot.get(), 70, attributes.width - 20);
     ASSERT_FALSE(rows.empty());
     EXPECT_GE(Lines(rows), 4) << "lines of text and the buttons' titles";

@@ -6,7 +6,7 @@
 
 // After the test framework: Xlib's macros (None, Bool) clash with its names.
 #include "ClipboardUnderX.h"
-#include "RunningProgram.h"
+#include "DrawingProgram.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -109,41 +109,15 @@ underx::Converted WaitForTarget(underx::ClipboardReader& reader, const std::stri
     return {};
 }
 
-class ClipboardGtk : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        sDisplay = XOpenDisplay(nullptr);
-        if (sDisplay)
-            XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    }
-    static void TearDownTestSuite()
-    {
-        if (sDisplay)
-            XCloseDisplay(sDisplay);
-        sDisplay = nullptr;
-    }
-    void SetUp() override
-    {
-        m_display = sDisplay;
-        if (!m_display) {
-            if (std::getenv("TOLVARINE_REQUIRE_DISPLAY"))
-                ADD_FAILURE() << "no X display could be opened";
-            GTEST_SKIP() << "no X display";
-        }
-    }
-
-    Display* m_display = nullptr;
-    static inline Display* sDisplay = nullptr;
-};
+using ClipboardGtk = drawx::DrawingWindowTest;
 
 TEST_F(ClipboardGtk, ACopyOffersAPDFAndTheMolfileOtherProgramsRead)
 {
-    underx::RunningProgram program(m_display, "copy");
+    drawx::Program program(m_display, "copy", {"nicotinic.mol"});
     program.Write("nicotinic.mol", kNicotinicAcid);
-    ASSERT_TRUE(program.Start({"nicotinic.mol"}, "nicotinic.mol")) << program.Errors();
-    program.ControlKey(XK_a);
-    program.ControlKey(XK_c);
+    ASSERT_TRUE(program.Start("nicotinic.mol")) << program.Errors();
+    program.Key(XK_a, true);
+    program.Key(XK_c, true);
 
     underx::ClipboardReader reader;
     ASSERT_TRUE(reader.Open());
@@ -180,21 +154,21 @@ TEST_F(ClipboardGtk, ACopyOffersAPDFAndTheMolfileOtherProgramsRead)
 
 TEST_F(ClipboardGtk, AMolfileAnotherProgramOffersPastesAsTheStructure)
 {
-    underx::RunningProgram program(m_display, "paste");
-    ASSERT_TRUE(program.Start({}, "Untitled-1")) << program.Errors();
+    drawx::Program program(m_display, "paste", {});
+    ASSERT_TRUE(program.Start("Untitled-1")) << program.Errors();
     {
         underx::ClipboardOwner other(std::map<std::string, std::string>{{"chemical/x-mdl-molfile", kNicotinicAcid}});
         ASSERT_TRUE(other.Owned());
         std::this_thread::sleep_for(300ms);
-        program.ControlKey(XK_v);
+        program.Key(XK_v, true);
         for (int i = 0; i < 20 && other.Requests() == 0; ++i)
             std::this_thread::sleep_for(250ms);
         EXPECT_GT(other.Requests(), 0) << "the program read the molfile";
         std::this_thread::sleep_for(500ms);
     }
     // What was pasted goes back out through the program's own copy: the same molecule.
-    program.ControlKey(XK_a);
-    program.ControlKey(XK_c);
+    program.Key(XK_a, true);
+    program.Key(XK_c, true);
     underx::ClipboardReader reader;
     const underx::Converted molfile = WaitForTarget(reader, "chemical/x-mdl-molfile");
     ASSERT_TRUE(molfile.ok) << "the pasted structure copies";
@@ -210,20 +184,20 @@ TEST_F(ClipboardGtk, AMolfileAnotherProgramOffersPastesAsTheStructure)
 // as plain text (without the zero byte that ends the program's own) and as RTF.
 TEST_F(ClipboardGtk, TextAnotherProgramOffersPastesAsACaptionThatCopiesBackAsTextAndRTF)
 {
-    underx::RunningProgram program(m_display, "text");
-    ASSERT_TRUE(program.Start({}, "Untitled-1")) << program.Errors();
+    drawx::Program program(m_display, "text", {});
+    ASSERT_TRUE(program.Start("Untitled-1")) << program.Errors();
     {
         underx::ClipboardOwner other(std::map<std::string, std::string>{{"UTF8_STRING", "Aspirin tablets"}});
         ASSERT_TRUE(other.Owned());
         std::this_thread::sleep_for(300ms);
-        program.ControlKey(XK_v);
+        program.Key(XK_v, true);
         for (int i = 0; i < 20 && other.Requests() == 0; ++i)
             std::this_thread::sleep_for(250ms);
         EXPECT_GT(other.Requests(), 0) << "the program read the text";
         std::this_thread::sleep_for(500ms);
     }
-    program.ControlKey(XK_a);
-    program.ControlKey(XK_c);
+    program.Key(XK_a, true);
+    program.Key(XK_c, true);
     underx::ClipboardReader reader;
     const underx::Converted text = WaitForTarget(reader, "UTF8_STRING");
     ASSERT_TRUE(text.ok) << "the caption copies as text";

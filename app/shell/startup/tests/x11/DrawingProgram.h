@@ -181,21 +181,91 @@ public:
         XFlush(m_display);
         std::this_thread::sleep_for(500ms);
     }
-    void Key(KeySym symbol, bool control = false) const
+    void Key(KeySym symbol, bool control = false, bool shift = false) const { KeyTo(m_window, symbol, control, shift); }
+    // A key typed into that window (a dialog of the program, say).
+    void KeyTo(Window window, KeySym symbol, bool control = false, bool shift = false) const
     {
-        XSetInputFocus(m_display, m_window, RevertToParent, CurrentTime);
+        XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
         XSync(m_display, False);
         std::this_thread::sleep_for(100ms);
         const KeyCode controlKey = XKeysymToKeycode(m_display, XK_Control_L);
+        const KeyCode shiftKey = XKeysymToKeycode(m_display, XK_Shift_L);
         const KeyCode key = XKeysymToKeycode(m_display, symbol);
         if (control)
             XTestFakeKeyEvent(m_display, controlKey, True, 0);
+        if (shift)
+            XTestFakeKeyEvent(m_display, shiftKey, True, 0);
         XTestFakeKeyEvent(m_display, key, True, 0);
         XTestFakeKeyEvent(m_display, key, False, 0);
+        if (shift)
+            XTestFakeKeyEvent(m_display, shiftKey, False, 0);
         if (control)
             XTestFakeKeyEvent(m_display, controlKey, False, 0);
         XFlush(m_display);
         std::this_thread::sleep_for(500ms);
+    }
+
+    // A key pressed and released that many times into the window, without waiting between.
+    void Tap(Window window, KeySym symbol, int times = 1) const
+    {
+        XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
+        XSync(m_display, False);
+        std::this_thread::sleep_for(100ms);
+        const KeyCode key = XKeysymToKeycode(m_display, symbol);
+        for (int i = 0; i < times; ++i) {
+            XTestFakeKeyEvent(m_display, key, True, 0);
+            XTestFakeKeyEvent(m_display, key, False, 0);
+            XFlush(m_display);
+            std::this_thread::sleep_for(30ms);
+        }
+        std::this_thread::sleep_for(300ms);
+    }
+
+    // Letters and digits typed into the document window, as the keys that make them.
+    void Type(const std::string& text) const
+    {
+        for (char c : text)
+            Key(XStringToKeysym(std::string(1, c).c_str()));
+    }
+
+    // A new viewable window of the program other than those given, waited for (bounded), or 0.
+    Window WaitForNewWindow(const std::vector<Window>& known, std::chrono::milliseconds limit = 5s) const
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        do {
+            for (Window window : NewWindows())
+                if (std::find(known.begin(), known.end(), window) == known.end() && HasName(window))
+                    return window;
+            std::this_thread::sleep_for(100ms);
+        } while (std::chrono::steady_clock::now() < end);
+        return 0;
+    }
+
+    // Saves the front document: the first time through the save dialog, answered with its proposed
+    // name in the profile, later in place. The saved file, once written, or an empty path.
+    fs::path Save()
+    {
+        const std::vector<Window> before = NewWindows();
+        const auto written = [this] { return m_saved.empty() ? fs::file_time_type{} : fs::last_write_time(m_saved); };
+        const fs::file_time_type previous = fs::exists(m_saved) ? written() : fs::file_time_type{};
+        Key(XK_s, true);
+        if (m_saved.empty()) {
+            const Window dialog = WaitForNewWindow(before);
+            if (!dialog)
+                return {};
+            std::this_thread::sleep_for(500ms);
+            KeyTo(dialog, XK_Return);
+        }
+        for (int i = 0; i < 100; ++i) {
+            if (m_saved.empty())
+                for (const auto& entry : fs::directory_iterator(m_profile))
+                    if (entry.path().extension() == ".zvx")
+                        m_saved = entry.path();
+            if (!m_saved.empty() && fs::exists(m_saved) && fs::file_size(m_saved) > 0 && written() != previous)
+                return m_saved;
+            std::this_thread::sleep_for(100ms);
+        }
+        return {};
     }
 
     // The window's pixels.
@@ -281,6 +351,7 @@ private:
 
     Display* m_display;
     fs::path m_profile;
+    fs::path m_saved;
     fs::path m_errors;
     std::vector<std::string> m_files;
     std::set<Window> m_before;
@@ -323,6 +394,57 @@ inline Ink DarkPixels(cairo_surface_t* surface, int x0 = 0, int y0 = 0, int x1 =
             }
         }
     return ink;
+}
+
+// The program run headless on the document with a fresh profile of its own: the picture of its
+// window (without the menu bar), or an empty surface when the run failed.
+inline Surface HeadlessPicture(const fs::path& document, std::string& errors)
+{
+    const fs::path profile = fs::temp_directory_path() / ("tolvarine-headless-" + std::to_string(getpid()));
+    fs::remove_all(profile);
+    underx::WriteInstalledPreferences(profile);
+    const fs::path picture = profile / "window.png";
+    const pid_t pid = underx::Spawn({"--headless", document.string()},
+                                    underx::ProfileEnvironment(profile, picture.string()), profile / "errors.txt");
+    const int status = pid > 0 ? underx::WaitFor(pid, 60s) : -1;
+    errors = underx::ReadAll(profile / "errors.txt");
+    Surface surface(fs::exists(picture) && status == 0 ? cairo_image_surface_create_from_png(picture.c_str())
+                                                       : cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1),
+                    cairo_surface_destroy);
+    fs::remove_all(profile);
+    return surface;
+}
+
+// The drawing's pixels of one picture that the other does not have within a pixel, both ways: the
+// window's picture is read from the row `top` down (the menu bar lies above the drawing), inside
+// the box of the headless picture's coordinates. Antialiasing and the hover and selection marks
+// (coloured, not ink) make no difference; a missing, extra or shifted line does.
+inline int InkNotInOther(cairo_surface_t* window, int top, cairo_surface_t* headless, int x0, int y0, int x1, int y1)
+{
+    const int width = std::min(cairo_image_surface_get_width(window), cairo_image_surface_get_width(headless));
+    const int height = std::min(cairo_image_surface_get_height(window) - top, cairo_image_surface_get_height(headless));
+    x1 = std::min(x1, width - 1);
+    y1 = std::min(y1, height - 1);
+    const auto dark = [](cairo_surface_t* surface, int x, int y) {
+        return DarkPixels(surface, x, y, x + 1, y + 1).count > 0;
+    };
+    const auto near = [&](cairo_surface_t* surface, int offset, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (x + dx >= 0 && y + dy >= 0 && x + dx < width && y + dy < height &&
+                    dark(surface, x + dx, y + dy + offset))
+                    return true;
+        return false;
+    };
+    int missing = 0;
+    for (int y = std::max(0, y0); y < y1; ++y)
+        for (int x = std::max(0, x0); x < x1; ++x) {
+            if (dark(window, x, y + top) && !near(headless, 0, x, y))
+                ++missing;
+            if (dark(headless, x, y) && !near(window, top, x, y))
+                ++missing;
+        }
+    return missing;
 }
 
 // The tool palette's buttons, in its vertical layout (rows and columns of the horizontal one

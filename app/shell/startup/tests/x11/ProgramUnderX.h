@@ -58,11 +58,15 @@ inline std::vector<std::string> Environment(const std::vector<std::string>& drop
 // The profile's folders for HOME and the two XDG folders the program reads.
 inline std::vector<std::string> ProfileEnvironment(const fs::path& profile, const std::string& picture = {})
 {
+    // GTK's own settings (the file dialogs keep theirs) stay in memory: the test session has no
+    // settings service to write them to, and the user's are left alone.
     std::vector<std::string> added{"HOME=" + profile.string(), "XDG_CONFIG_HOME=" + (profile / ".config").string(),
-                                   "XDG_DOCUMENTS_DIR=" + (profile / "Documents").string()};
+                                   "XDG_DOCUMENTS_DIR=" + (profile / "Documents").string(), "GSETTINGS_BACKEND=memory"};
     if (!picture.empty())
         added.push_back("TOLVARINE_HEADLESS_PICTURE=" + picture);
-    return Environment({"HOME=", "XDG_CONFIG_HOME=", "XDG_DOCUMENTS_DIR=", "TOLVARINE_HEADLESS_PICTURE="}, added);
+    return Environment(
+        {"HOME=", "XDG_CONFIG_HOME=", "XDG_DOCUMENTS_DIR=", "TOLVARINE_HEADLESS_PICTURE=", "GSETTINGS_BACKEND="},
+        added);
 }
 
 // The program with the arguments in that environment; its error stream goes to the file when one

@@ -1,0 +1,459 @@
+// Every tool of the Tools palette driven by the mouse in the program's window under X: a click or
+// a drag draws, the hovered atom takes the label key, and what the window shows is what the
+// program draws headless from the saved document. A drawing made by a tool is then selected,
+// moved, nudged, rotated, erased, undone and redone, each seen on the screen at once.
+#include "DrawingProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using drawx::DarkPixels;
+using drawx::Ink;
+using drawx::Program;
+using drawx::Surface;
+
+// How a tool is used on the empty page.
+enum class Gesture {
+    kClick,  // a click at the point
+    kDrag,  // a drag from the point down to the right
+    kClickOnAtom,  // a click on the first atom of a bond drawn before
+    kTypeText,  // a click at the point, then letters typed
+};
+
+struct ToolCase {
+    const char* name;
+    int row;  // of the palette as shown (vertical), from 1
+    int column;
+    Gesture gesture;
+    bool labelKey = false;  // the hovered atom takes the key "o"
+};
+
+// The palette's buttons; a palette button chooses the first tool of its palette.
+const std::vector<ToolCase>& StructureTools()
+{
+    static const std::vector<ToolCase> tools = {
+        {"solid bond", 3, 1, Gesture::kClick, true},
+        {"dashed bond", 4, 1, Gesture::kClick, true},
+        {"hashed wedged bond", 5, 1, Gesture::kClick, true},
+        {"wedged bond", 6, 1, Gesture::kClick, true},
+        {"bold bond", 3, 2, Gesture::kClick, true},
+        {"wavy bond", 4, 2, Gesture::kClick, true},
+        {"hashed bond", 5, 2, Gesture::kClick, true},
+        {"hollow wedged bond (bonds palette)", 3, 3, Gesture::kClick, true},
+        {"acyclic chain", 7, 1, Gesture::kDrag, true},
+        {"snaking chain", 7, 2, Gesture::kDrag, true},
+        {"cyclopropane", 8, 1, Gesture::kClick, true},
+        {"cyclobutane", 9, 1, Gesture::kClick, true},
+        {"cyclopentane", 10, 1, Gesture::kClick, true},
+        {"cyclohexane", 11, 1, Gesture::kClick, true},
+        {"cycloheptane", 8, 2, Gesture::kClick, true},
+        {"cyclooctane", 9, 2, Gesture::kClick, true},
+        {"cyclopentadiene", 10, 2, Gesture::kClick, true},
+        {"benzene", 11, 2, Gesture::kClick, true},
+        {"chair cyclohexane (rings palette)", 11, 3, Gesture::kClick, true},
+        {"charge (charges palette)", 7, 3, Gesture::kClickOnAtom},
+        {"text", 2, 2, Gesture::kTypeText},
+    };
+    return tools;
+}
+
+const std::vector<ToolCase>& GraphicTools()
+{
+    static const std::vector<ToolCase> tools = {
+        {"pen", 6, 2, Gesture::kDrag},
+        {"arrow (arrows palette)", 4, 3, Gesture::kDrag},
+        {"curved arrow (curved arrows palette)", 5, 3, Gesture::kDrag},
+        {"line (lines palette)", 6, 3, Gesture::kDrag},
+        {"symbol (symbols palette)", 8, 3, Gesture::kClickOnAtom},
+        {"bracket (brackets palette)", 9, 3, Gesture::kDrag},
+        {"query (query palette)", 10, 3, Gesture::kDrag},
+        {"shape (shapes palette)", 1, 4, Gesture::kDrag},
+        {"orbital (orbitals palette)", 2, 4, Gesture::kDrag},
+        {"biological shape (biological palette)", 3, 4, Gesture::kDrag},
+        {"plate (plates palette)", 4, 4, Gesture::kDrag},
+        {"biopolymer (biopolymers palette)", 5, 4, Gesture::kTypeText},
+    };
+    return tools;
+}
+
+// The pixels of the box that differ clearly between two pictures of the window.
+int ChangedPixels(cairo_surface_t* before, cairo_surface_t* after, int x0, int y0, int x1, int y1)
+{
+    const auto luminance = [](std::uint32_t p) -> int {
+        return (((p >> 16) & 0xFF) * 30 + ((p >> 8) & 0xFF) * 59 + (p & 0xFF) * 11) / 100;
+    };
+    int changed = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            changed += std::abs(luminance(pixelcompare::PixelAt(before, x, y)) -
+                                luminance(pixelcompare::PixelAt(after, x, y))) > 60;
+    return changed;
+}
+
+constexpr int kX = 200;
+constexpr int kY = 300;
+
+// Under a window manager, as on a chemist's desktop: it frames, places and focuses the dialogs.
+class ToolsPaletteGtk : public drawx::DrawingWindowTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        DrawingWindowTest::SetUpTestSuite();
+        if (sDisplay)
+            sManager = std::make_unique<drawx::WindowManager>(sDisplay);
+    }
+    static void TearDownTestSuite()
+    {
+        sManager.reset();
+        DrawingWindowTest::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        DrawingWindowTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        ASSERT_TRUE(sManager && sManager->Running()) << "a window manager runs (openbox is installed)";
+    }
+
+    // The page area of the drawing, in the window's coordinates.
+    static constexpr int kLeft = 30;
+    static constexpr int kTop = 50;
+    static constexpr int kRight = 520;
+    static constexpr int kBottom = 700;
+
+    bool StartProgram()
+    {
+        m_program.reset();
+        m_program =
+            std::make_unique<Program>(m_display, "tools-" + std::to_string(++m_runs), std::vector<std::string>{});
+        fs::create_directories(m_program->Path("Documents"));
+        return m_program->Start("Untitled-1");
+    }
+    Program& P() { return *m_program; }
+
+    // The page emptied: everything selected and cleared.
+    bool Clear()
+    {
+        P().Key(XK_a, true);
+        P().Key(XK_Delete);
+        P().MoveTo(P().Main(), 450, 650);
+        Ink ink;
+        return InkBecomes(
+            P(), [](const Ink& seen) { return seen.count == 0; }, ink, 3s);
+    }
+
+    // What the window shows of the saved document differs from the headless drawing of it in
+    // at most a few pixels.
+    void ExpectDrawnAsHeadless(const std::string& what)
+    {
+        const fs::path saved = P().Save();
+        ASSERT_FALSE(saved.empty()) << what << ": the document is saved";
+        std::string errors;
+        const Surface headless = drawx::HeadlessPicture(saved, errors);
+        EXPECT_EQ(errors, "") << what;
+        ASSERT_GT(cairo_image_surface_get_width(headless.get()), 1) << what << ": the headless run drew it";
+        P().MoveTo(P().Main(), 450, 650);
+        std::this_thread::sleep_for(300ms);
+        const Surface shot = P().Capture(P().Main());
+        const int bar = cairo_image_surface_get_height(shot.get()) - cairo_image_surface_get_height(headless.get());
+        ASSERT_GT(bar, 10) << what << ": the menu bar lies above the drawing";
+        const Ink ink = DarkPixels(shot.get(), kLeft, kTop, kRight, kBottom);
+        const int different =
+            drawx::InkNotInOther(shot.get(), bar, headless.get(), kLeft, kTop - bar, kRight, kBottom - bar);
+        EXPECT_LE(different, 10 + ink.count / 50) << what << ": of " << ink.count << " dark pixels";
+        if (different > 10 + ink.count / 50) {
+            const std::string stem = (fs::temp_directory_path() / ("tools-" + std::to_string(m_runs))).string();
+            cairo_surface_write_to_png(shot.get(), (stem + "-x11.png").c_str());
+            cairo_surface_write_to_png(headless.get(), (stem + "-headless.png").c_str());
+        }
+    }
+
+    // A bond drawn with the solid bond tool from the point: its first atom is there.
+    void DrawABond()
+    {
+        ChooseTool(P(), 3, 1);
+        P().Click(P().Main(), kX, kY);
+    }
+
+    void UseTool(const ToolCase& tool)
+    {
+        SCOPED_TRACE(tool.name);
+        if (!P().Running()) {
+            ASSERT_TRUE(StartProgram());
+        }
+        ASSERT_TRUE(Clear()) << "the page is emptied";
+        if (tool.gesture == Gesture::kClickOnAtom)
+            DrawABond();
+        const Surface before = P().Capture(P().Main());
+        ChooseTool(P(), tool.row, tool.column);
+        const std::vector<Window> windows = P().NewWindows();
+        switch (tool.gesture) {
+        case Gesture::kClick:
+        case Gesture::kClickOnAtom:
+            P().Click(P().Main(), kX, kY);
+            break;
+        case Gesture::kDrag:
+            P().Drag(P().Main(), kX, kY, kX + 130, kY + 110);
+            break;
+        case Gesture::kTypeText:
+            P().Click(P().Main(), kX, kY);
+            P().Type("CH");
+            ChooseTool(P(), 2, 1);  // the marquee ends the editing
+            break;
+        }
+        // A tool that asks for its object's settings shows its dialog: its default answer.
+        if (const Window dialog = P().WaitForNewWindow(windows, 1s)) {
+            std::this_thread::sleep_for(300ms);
+            P().KeyTo(dialog, XK_Return);
+        }
+        P().MoveTo(P().Main(), 450, 650);
+        Ink drawn;
+        int changed = 0;
+        for (int i = 0; i < 15 && changed <= 6; ++i) {
+            std::this_thread::sleep_for(200ms);
+            const Surface shot = P().Capture(P().Main());
+            changed = ChangedPixels(before.get(), shot.get(), kLeft, kTop, kRight, kBottom);
+            drawn = DarkPixels(shot.get(), kLeft, kTop, kRight, kBottom);
+        }
+        EXPECT_GT(changed, 6) << "the tool drew";
+        if (tool.labelKey) {
+            // The first atom: where the click or drag began (bonds and chains), else the drawing's
+            // leftmost corner (rings).
+            int x = kX;
+            int y = kY;
+            if (tool.gesture == Gesture::kClick && tool.row >= 8) {
+                const Surface shot = P().Capture(P().Main());
+                x = drawn.left + 1;
+                for (y = drawn.top;
+                     y <= drawn.bottom && DarkPixels(shot.get(), drawn.left, y, drawn.left + 2, y + 1).count == 0;
+                     ++y) { }
+            }
+            const Surface hover = P().Capture(P().Main());
+            P().MoveTo(P().Main(), x, y);
+            P().MoveTo(P().Main(), x + 1, y);
+            P().Key(XK_o);
+            P().MoveTo(P().Main(), 450, 650);
+            changed = 0;
+            for (int i = 0; i < 15 && changed <= 10; ++i) {
+                std::this_thread::sleep_for(200ms);
+                changed = ChangedPixels(hover.get(), P().Capture(P().Main()).get(), x - 8, y - 8, x + 9, y + 9);
+            }
+            EXPECT_GT(changed, 10) << "the atom at " << x << "," << y << " takes the label O";
+        }
+        ExpectDrawnAsHeadless(tool.name);
+        EXPECT_TRUE(P().Running()) << "exit " << P().ExitStatus().value_or(0) << ": " << P().Errors();
+        EXPECT_EQ(P().Errors(), "");
+    }
+
+    std::unique_ptr<Program> m_program;
+    int m_runs = 0;
+    static inline std::unique_ptr<drawx::WindowManager> sManager;
+};
+
+TEST_F(ToolsPaletteGtk, EachStructureToolDrawsWithTheMouseAsTheDocumentIsDrawn)
+{
+    ASSERT_TRUE(StartProgram()) << P().Errors();
+    for (const ToolCase& tool : StructureTools())
+        UseTool(tool);
+}
+
+TEST_F(ToolsPaletteGtk, EachGraphicToolDrawsWithTheMouseAsTheDocumentIsDrawn)
+{
+    ASSERT_TRUE(StartProgram()) << P().Errors();
+    for (const ToolCase& tool : GraphicTools())
+        UseTool(tool);
+}
+
+// The selection's marks: coloured pixels (the drawing is grey to black).
+Ink Marks(cairo_surface_t* surface, int x0, int y0, int x1, int y1)
+{
+    Ink marks;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t p = pixelcompare::PixelAt(surface, x, y);
+            const int r = (p >> 16) & 0xFF;
+            const int g = (p >> 8) & 0xFF;
+            const int b = p & 0xFF;
+            if (std::abs(r - g) >= 40 || std::abs(g - b) >= 40 || std::abs(r - b) >= 40) {
+                ++marks.count;
+                marks.left = std::min(marks.left, x);
+                marks.top = std::min(marks.top, y);
+                marks.right = std::max(marks.right, x);
+                marks.bottom = std::max(marks.bottom, y);
+            }
+        }
+    return marks;
+}
+
+TEST_F(ToolsPaletteGtk, ADrawingIsSelectedMovedNudgedRotatedErasedUndoneAndRedone)
+{
+    ASSERT_TRUE(StartProgram()) << P().Errors();
+    ChooseTool(P(), 11, 1);  // cyclohexane
+    P().Click(P().Main(), kX, kY);
+    P().MoveTo(P().Main(), 450, 650);
+    Ink ring;
+    ASSERT_TRUE(InkBecomes(
+        P(), [](const Ink& ink) { return ink.count > 60; }, ring));
+    const auto seen = [this](const std::function<bool(const Ink&)>& test, Ink& last) {
+        return InkBecomes(P(), test, last, 2s);
+    };
+    const auto width = [](const Ink& ink) { return ink.right - ink.left; };
+    const auto height = [](const Ink& ink) { return ink.bottom - ink.top; };
+
+    ChooseTool(P(), 2, 1);  // marquee
+    P().Drag(P().Main(), ring.left - 20, ring.top - 20, ring.right + 20, ring.bottom + 20);
+    P().MoveTo(P().Main(), 450, 650);
+    std::this_thread::sleep_for(300ms);
+    ASSERT_GT(Marks(P().Capture(P().Main()).get(), kLeft, kTop, kRight, kBottom).count, 10)
+        << "the selection is marked";
+
+    // Dragged by its leftmost corner, an atom.
+    int y = ring.top;
+    {
+        const Surface shot = P().Capture(P().Main());
+        while (y < ring.bottom && DarkPixels(shot.get(), ring.left, y, ring.left + 1, y + 1).count == 0)
+            ++y;
+    }
+    P().Drag(P().Main(), ring.left + 1, y, ring.left + 101, y + 80);
+    P().MoveTo(P().Main(), 450, 650);
+    Ink moved;
+    EXPECT_TRUE(seen([&](const Ink& ink) { return ink.left >= ring.left + 95 && ink.top >= ring.top + 75; }, moved))
+        << "moved to " << moved.left << "," << moved.top << " from " << ring.left << "," << ring.top;
+
+    for (int i = 0; i < 5; ++i)
+        P().Key(XK_Right);
+    Ink nudged;
+    EXPECT_TRUE(seen([&](const Ink& ink) { return ink.left >= moved.left + 3 && ink.top == moved.top; }, nudged))
+        << "nudged to " << nudged.left << " from " << moved.left;
+
+    // The rotation handle (the mark above the middle), turned a quarter round the middle.
+    const Ink marks = Marks(P().Capture(P().Main()).get(), kLeft, kTop, kRight, kBottom);
+    const int cx = (nudged.left + nudged.right) / 2;
+    const int cy = (nudged.top + nudged.bottom) / 2;
+    const int hx = (marks.left + marks.right) / 2;
+    const int hy = marks.top + 2;
+    P().Drag(P().Main(), hx, hy, cx + (cy - hy), cy + (hx - cx));
+    P().MoveTo(P().Main(), 450, 650);
+    Ink rotated;
+    EXPECT_TRUE(seen(
+        [&](const Ink& ink) {
+            return std::abs(width(ink) - height(nudged)) <= 3 && std::abs(height(ink) - width(nudged)) <= 3;
+        },
+        rotated))
+        << "rotated to " << width(rotated) << " by " << height(rotated) << " from " << width(nudged) << " by "
+        << height(nudged);
+    ExpectDrawnAsHeadless("rotated");
+
+    // The eraser on the ring's leftmost atom.
+    ChooseTool(P(), 1, 2);
+    y = rotated.top;
+    {
+        const Surface shot = P().Capture(P().Main());
+        while (y < rotated.bottom && DarkPixels(shot.get(), rotated.left, y, rotated.left + 1, y + 1).count == 0)
+            ++y;
+    }
+    P().Click(P().Main(), rotated.left + 1, y);
+    P().MoveTo(P().Main(), 450, 650);
+    Ink erased;
+    EXPECT_TRUE(seen([&](const Ink& ink) { return ink.count < rotated.count - 20; }, erased))
+        << erased.count << " dark pixels of " << rotated.count;
+
+    P().Key(XK_z, true);
+    Ink undone;
+    EXPECT_TRUE(seen([&](const Ink& ink) { return std::abs(ink.count - rotated.count) <= 5; }, undone))
+        << undone.count << " of " << rotated.count;
+    P().Key(XK_y, true);
+    Ink redone;
+    EXPECT_TRUE(seen([&](const Ink& ink) { return std::abs(ink.count - erased.count) <= 5; }, redone))
+        << redone.count << " dark pixels, " << erased.count << " after erasing";
+    ExpectDrawnAsHeadless("redone");
+    EXPECT_TRUE(P().Running()) << "exit " << P().ExitStatus().value_or(0) << ": " << P().Errors();
+    EXPECT_EQ(P().Errors(), "");
+}
+
+// The lasso drawn round a ring selects it, and the templates button shows its menu.
+TEST_F(ToolsPaletteGtk, TheLassoSelectsARingAndTheTemplatesButtonShowsItsMenu)
+{
+    ASSERT_TRUE(StartProgram()) << P().Errors();
+    ChooseTool(P(), 11, 1);  // cyclohexane
+    P().Click(P().Main(), kX, kY);
+    P().MoveTo(P().Main(), 450, 650);
+    Ink ring;
+    ASSERT_TRUE(InkBecomes(
+        P(), [](const Ink& ink) { return ink.count > 60; }, ring));
+
+    ChooseTool(P(), 1, 1);  // lasso
+    const int x0 = ring.left - 20;
+    const int y0 = ring.top - 20;
+    const int x1 = ring.right + 20;
+    const int y1 = ring.bottom + 20;
+    P().MoveTo(P().Main(), x0, y0);
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XFlush(m_display);
+    const int corners[][2] = {{x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+    int x = x0;
+    int y = y0;
+    for (const auto& corner : corners) {
+        for (int i = 1; i <= 8; ++i) {
+            const auto [rx, ry] = P().OnScreen(P().Main(), x + (corner[0] - x) * i / 8, y + (corner[1] - y) * i / 8);
+            XTestFakeMotionEvent(m_display, -1, rx, ry, CurrentTime);
+            XFlush(m_display);
+            std::this_thread::sleep_for(30ms);
+        }
+        x = corner[0];
+        y = corner[1];
+    }
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XFlush(m_display);
+    P().MoveTo(P().Main(), 450, 650);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_GT(Marks(P().Capture(P().Main()).get(), kLeft, kTop, kRight, kBottom).count, 10)
+        << "the lassoed ring is marked";
+
+    // The templates button: its menu pops up while the button is held, Escape closes it.
+    const std::vector<Window> before = P().NewWindows();
+    const Window palette = P().Titled("Tools");
+    ASSERT_NE(palette, 0u);
+    const auto [bx, by] = drawx::ToolButton(m_display, palette, 6, 4);
+    P().MoveTo(palette, bx, by);
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XFlush(m_display);
+    Window menu = 0;
+    for (int i = 0; i < 20 && !menu; ++i) {
+        std::this_thread::sleep_for(100ms);
+        for (Window window : P().NewWindows()) {
+            XWindowAttributes attributes;
+            if (std::find(before.begin(), before.end(), window) == before.end() &&
+                XGetWindowAttributes(m_display, window, &attributes) && attributes.override_redirect &&
+                attributes.height > 40)
+                menu = window;
+        }
+    }
+    EXPECT_NE(menu, 0u) << "the templates menu pops up";
+    P().Tap(P().Main(), XK_Escape);
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XFlush(m_display);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(P().Running()) << "exit " << P().ExitStatus().value_or(0) << ": " << P().Errors();
+    EXPECT_EQ(P().Errors(), "");
+}
+
+}  // namespace
