@@ -161,8 +161,9 @@ TEST(ScrapTargets, PublicTargetsCarryTheirFormatsPlain)
          }) {
         std::string bytes = c.own;
         EXPECT_EQ(detail::TargetBytes(c.target, c.type, bytes), c.carried) << c.target;
-        if (c.carried)
+        if (c.carried) {
             EXPECT_EQ(bytes, c.other) << c.target;
+        }
     }
     for (const char* target : {"application/pdf", "chemical/x-mdl-molfile", "chemical/x-mdl-rxnfile"}) {
         const ScrapFlavorType type = detail::TargetFlavor(target);

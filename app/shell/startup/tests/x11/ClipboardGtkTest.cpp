@@ -214,22 +214,22 @@ TEST_F(ClipboardGtk, TextAnotherProgramOffersPastesAsACaptionThatCopiesBackAsTex
 // makes the second word bold.
 TEST_F(ClipboardGtk, RichTextAnotherProgramOffersPastesWithItsRuns)
 {
-    underx::RunningProgram program(m_display, "rtf");
-    ASSERT_TRUE(program.Start({}, "Untitled-1")) << program.Errors();
+    drawx::Program program(m_display, "rtf", {});
+    ASSERT_TRUE(program.Start("Untitled-1")) << program.Errors();
     const std::string rtf = "{\\rtf1\\ansi{\\fonttbl\\f0\\fswiss Helvetica;}\\f0\\fs24 Aspirin \\b tablets\\b0}";
     {
         underx::ClipboardOwner other(
             std::map<std::string, std::string>{{"UTF8_STRING", "Aspirin tablets"}, {"text/rtf", rtf}});
         ASSERT_TRUE(other.Owned());
         std::this_thread::sleep_for(300ms);
-        program.ControlKey(XK_v);
+        program.Key(XK_v, true);
         for (int i = 0; i < 20 && other.Requests() < 2; ++i)
             std::this_thread::sleep_for(250ms);
         EXPECT_GE(other.Requests(), 2) << "the program read the text and its RTF";
         std::this_thread::sleep_for(500ms);
     }
-    program.ControlKey(XK_a);
-    program.ControlKey(XK_c);
+    program.Key(XK_a, true);
+    program.Key(XK_c, true);
     underx::ClipboardReader reader;
     const underx::Converted text = WaitForTarget(reader, "UTF8_STRING");
     ASSERT_TRUE(text.ok) << "the caption copies as text";
