@@ -135,10 +135,12 @@ bool ShowsRotationHandle(const ZvLassoedOnly& lasso)
 }
 
 // An object inside a lassoed group is shown by the group.
+// A group answers itself as its own group: only an enclosing group stands in for an object, so a
+// whole structure (its fragment in no group) still shows and takes its own handles.
 bool ShownByItsGroup(const ZvLassoedOnly& lasso, const ZVObject* object)
 {
     const ZVGroupLikeThing* group = object->GetGroup(false);
-    return group && lasso.Contains(group);
+    return group && group != object && lasso.Contains(group);
 }
 
 struct RestorePortPage {

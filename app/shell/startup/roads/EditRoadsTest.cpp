@@ -28,6 +28,7 @@
 #include "compatScrap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -574,6 +575,40 @@ TEST_F(EditRoad, ADoubleClickOnAHandleOpensTheRotateOrScaleDialog)
     const qk::RectTemplate<double> after = table.GetBounds();
     EXPECT_EQ(std::vector<double>({after.left, after.top, after.right, after.bottom}),
               std::vector<double>({tableBounds.left, tableBounds.top, tableBounds.right, tableBounds.bottom}));
+}
+
+// A whole structure selected shows a frame with resize handles: a drag on its top left corner
+// away from it makes the structure larger, and undo gives back its size.
+TEST_F(EditRoad, ADragOnACornerHandleResizesAWholeStructure)
+{
+    ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
+    ClickAt(document, 3000, 3000);
+    ASSERT_EQ(RunNamed("chooseSelectionTool_Lasso"), 0);
+    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+    const std::vector<ZVAtom*> atoms = Atoms(document);
+    ASSERT_EQ(atoms.size(), 2u);
+    const auto length = [&atoms] {
+        const auto a = atoms[0]->GetPos();
+        const auto b = atoms[1]->GetPos();
+        return std::hypot(a.x - b.x, a.y - b.y);
+    };
+    const double before = length();
+    const std::optional<compat::Point> corner = HandlePoint(document, 101);
+    ASSERT_TRUE(corner.has_value()) << "the selected structure has no resize handle";
+
+    compat::Headless& headless = compat::GetHeadless();
+    headless.PressButton(*corner);
+    for (int step = 1; step <= 4; ++step) {
+        const compat::Point at{static_cast<std::int16_t>(corner->x - 10 * step),
+                               static_cast<std::int16_t>(corner->y - 10 * step)};
+        headless.At(0.05 * step, [&headless, at] { headless.MoveMouse(at); });
+    }
+    const compat::Point to{static_cast<std::int16_t>(corner->x - 40), static_cast<std::int16_t>(corner->y - 40)};
+    headless.At(0.25, [&headless, to] { headless.ReleaseButton(to); });
+    headless.Advance(0.6);
+    EXPECT_GT(length(), before * 1.2);
+    ASSERT_EQ(RunCommand(CommandCode("undo")), 0);
+    EXPECT_NEAR(length(), before, 1e-6);
 }
 
 // The analysis commands of the Structure menu put a text below an opened molecule, each adding its

@@ -361,6 +361,9 @@ TEST_F(ToolsPaletteGtk, ADrawingIsSelectedMovedNudgedRotatedErasedUndoneAndRedon
         << "rotated to " << width(rotated) << " by " << height(rotated) << " from " << width(nudged) << " by "
         << height(nudged);
     ExpectDrawnAsHeadless("rotated");
+    // A click on empty paper ends the selection, whose frame would stand left of the ring.
+    P().Click(P().Main(), 450, 650);
+    EXPECT_TRUE(seen([&](const Ink& ink) { return ink.count <= rotated.count; }, rotated));
 
     // The eraser on the ring's leftmost atom.
     ChooseTool(P(), 1, 2);
