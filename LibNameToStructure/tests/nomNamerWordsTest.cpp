@@ -43,6 +43,8 @@ TEST_F(NamerWordsTest, SmallMoleculesAndIonsByTheirWholeNames)
         // The anion, not hydrogen peroxide.
         {"hydroperoxide", "O[O-]"},
         {"hydrogen peroxide", "OO"},
+        {"phenylarsonic acid", "O[As](O)(=O)c1ccccc1"},
+        {"arsonic acid", "O[AsH](O)=O"},
     };
     Check(std::begin(cases), std::end(cases));
 }
