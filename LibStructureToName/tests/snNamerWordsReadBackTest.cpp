@@ -234,3 +234,45 @@ TEST_F(SNNamerWordsReadBackTest, PeroxidesAndHydroperoxidesReadBack)
     EXPECT_EQ(Name("OC(=O)CCC(=O)OOC(=O)CCC(=O)O"),
               snkit::Failure("This structure cannot be named yet: a peroxide with these groups"));
 }
+
+// Salts whose ratio the anion's charge gives, whole-molecule names of small molecules and ions,
+// peroxyanhydrides, the allo amino acids, descriptors after an ester's group word and composite
+// bridges read back to the structures they were written for.
+TEST_F(SNNamerWordsReadBackTest, RatioSaltsSmallMoleculesPeroxyanhydridesAndAlloAcidsReadBack)
+{
+    StructureToName_GetConfig()->useTrivialNames = true;
+    ExpectReadBack({
+        // "pyridine phosphate" is 3:1; the hydrogen salts count one base per proton given up.
+        "c1ccncc1.c1ccncc1.c1ccncc1.OP(O)(O)=O",
+        "c1ccncc1.OP(O)(O)=O",
+        "NC(N)=N.NC(N)=N.OC(O)=O",
+        "NC(N)=N.OC(O)=O",
+        "CCN(CC)CC.CCN(CC)CC.OC(=O)CC(O)=O",
+        "O=O",
+        "ClCl",
+        "S=O",
+        "FCl",
+        "ClI",
+        "[H+]",
+        "[SeH2]",
+        "N=[N+]=[N-]",
+        "N=O",
+        "N=S",
+        "[C-]#[N+][O-]",
+        "[C-]#[N+]O",
+        "[O-][O-]",
+        "O[O-]",
+        "O=C(OOC(=O)c1ccccc1)c1ccccc1",
+        "Clc1ccc(cc1)C(=O)OOC(=O)c1ccc(Cl)cc1",
+        "CC(=O)OOC(=O)c1ccccc1",
+        "C[C@H](O)[C@H](N)C(O)=O",
+        "C[C@@H](O)[C@@H](N)C(O)=O",
+        "CC[C@@H](C)[C@H](N)C(O)=O",
+        "CC[C@H](C)[C@@H](N)C(O)=O",
+        "CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC",
+        "CC(=O)SC[C@H](Br)C(N)=O",
+        "CC(=O)SC[C@@H](Br)C(N)=O",
+        "CC(C)C1CCC2(C)C(CCC3C4(C)CCCC32OC4=O)C1",
+        "C1=CC2OCC1c1ccccc12",
+    });
+}

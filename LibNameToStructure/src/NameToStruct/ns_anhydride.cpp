@@ -57,8 +57,9 @@ bool nomToken::DoAnhydride(nomToken& word, vrSet& centres)
     MergeMolecule(word);
     for (int a = offset; a < NumAtoms(); ++a)
         rootAtoms.SetMem(a);
+    // A peroxyanhydride's word is O-O: the second acid takes its far end.
     CreateBond(c1, offset, 1, false);
-    CreateBond(c2, offset, 1, false);
+    CreateBond(c2, NumAtoms() - 1, 1, false);
     if (word.ambiguous)
         ambiguous = true;
     if (word.attachIn.size() >= 2)
@@ -98,7 +99,16 @@ bool nomBuildMixedAnhydrideHalf(Segment& list, LigandNode* t, LigandNode* p, vrS
     auto* half = new LigandNode(*p);
     half->attachIn.clear();
     half->attachOut.clear();
-    half->CreateAttachOut(o, true, false);
+    int out = o;
+    if (a->NumAtoms() == 2) {
+        // A peroxyanhydride: the half's acyloxy oxygen carries the second oxygen of the link.
+        LigandNode extra(*a);
+        extra.DeleteAtom(1, false);
+        out = half->NumAtoms();
+        half->MergeMolecule(extra);
+        half->CreateBond(o, out, 1, false);
+    }
+    half->CreateAttachOut(out, true, false);
     half->type = kTypePart2acid;
     half->subtype = kSubAcid;
     half->name = p->name + t->name + " " + a->name;

@@ -146,7 +146,7 @@ void nomTakeBaseForEachAcidHydrogen(LigandNode* base, const LigandNode* anion)
 {
     const int sites =
         static_cast<int>(anion->attachOut.size() + anion->attachIn.size()) + std::max(0, -anion->TotalCharge());
-    if (sites != 2 || BaseGroups(*base) != 1)
+    if (sites < 2 || BaseGroups(*base) != 1)
         return;
     // Only the mineral acids (sulfate, carbonate): an amine's maleate, fumarate or oxalate is as
     // often the hydrogen salt, so those stay one to one.
@@ -155,8 +155,12 @@ void nomTakeBaseForEachAcidHydrogen(LigandNode* base, const LigandNode* anion)
             for (int i = 0; i < anion->Natch(a); ++i)
                 if (!IsChalcogen(Element(*anion, anion->Aatch(a, i))))
                     return;
-    nomToken copy(*base);
-    base->MergeIon(copy);
+    // One base for each proton the anion has given up ("pyridine phosphate" is 3:1).
+    const nomToken copy(*base);
+    for (int more = 1; more < sites; ++more) {
+        nomToken again(copy);
+        base->MergeIon(again);
+    }
     base->mol.Modified();
 }
 

@@ -46,16 +46,22 @@ void ReadThioEsterChalcogenLocants(std::string& text)
     const bool carbonAcid = text.find("phosph", lastSpace) == std::string::npos;
     bool oxygenEster = false;
     for (size_t p = 0; p < lastSpace;) {
-        if (text.compare(p, 2, "s-") == 0 && p + 2 < lastSpace && text[p + 2] != ' ') {
-            text.erase(p, 2);
+        // The group's configuration may stand in front ("(R)-S-(2-bromopropyl) ethanethioate").
+        size_t at = p;
+        const size_t close = text[p] == '(' ? text.find(")-", p) : std::string::npos;
+        if (close != std::string::npos && close < lastSpace &&
+            text.find_first_not_of("0123456789rsez,'", p + 1) == close)
+            at = close + 2;
+        if (text.compare(at, 2, "s-") == 0 && at + 2 < lastSpace && text[at + 2] != ' ') {
+            text.erase(at, 2);
             lastSpace -= 2;
             continue;
         }
         // One O-ester group of a monothio acid; counted oxygens ("O,O-diethyl") name another kind
         // of ester.
-        if (!dithio && carbonAcid && !oxygenEster && text.compare(p, 2, "o-") == 0 && p + 2 < lastSpace &&
-            text[p + 2] != ' ' && !ReadsAsOrtho(text, p)) {
-            text.erase(p, 2);
+        if (!dithio && carbonAcid && !oxygenEster && text.compare(at, 2, "o-") == 0 && at + 2 < lastSpace &&
+            text[at + 2] != ' ' && !ReadsAsOrtho(text, at)) {
+            text.erase(at, 2);
             lastSpace -= 2;
             oxygenEster = true;
             continue;
@@ -170,8 +176,61 @@ void nomManager::FixTypos(std::string& working, std::string& cleaned) const
     }
 }
 
+namespace {
+
+// "methyl (R,Z)-12-hydroxyoctadec-9-enoate": a list of descriptors without locants after an
+// ester's group word describes the whole molecule, as it does in front of the name; read after
+// the space, the list would be taken for the anion word's locants.
+void MoveEsterDescriptorListToFront(std::string& text)
+{
+    const size_t space = text.find(' ');
+    if (space == std::string::npos || space == 0 || text.find(' ', space + 1) != std::string::npos || text[0] == '(' ||
+        text.compare(space + 1, 1, "(") != 0)
+        return;
+    const size_t close = text.find(")-", space);
+    if (close == std::string::npos || text.find(',', space) > close ||
+        text.find_first_not_of("rsez,", space + 2) != close)
+        return;
+    const std::string list = text.substr(space + 1, close + 2 - space - 1);
+    text = list + text.substr(0, space + 1) + text.substr(close + 2);
+}
+
+// "4a,1-(epoxymethano)phenanthrene": a composite bridge is enclosed to show its pieces form one
+// bridge; the bridge pass joins pieces that stand side by side, which the brackets would hide.
+void UnbracketCompositeBridges(std::string& text)
+{
+    static const char* const kPieces[] = {"epoxy",   "epithio", "methano", "ethano",
+                                          "propano", "butano",  "metheno", "etheno"};
+    for (size_t open = text.find("-("); open != std::string::npos; open = text.find("-(", open + 1)) {
+        const size_t close = text.find(')', open);
+        if (close == std::string::npos || close + 1 >= text.size() ||
+            !std::isalpha(static_cast<unsigned char>(text[close + 1])))
+            continue;
+        int pieces = 0;
+        size_t at = open + 2;
+        while (at < close) {
+            size_t taken = 0;
+            for (const char* piece : kPieces)
+                if (text.compare(at, std::strlen(piece), piece) == 0)
+                    taken = std::strlen(piece);
+            if (taken == 0)
+                break;
+            at += taken;
+            ++pieces;
+        }
+        if (at != close || pieces < 2)
+            continue;
+        text.erase(close, 1);
+        text.erase(open + 1, 1);
+    }
+}
+
+}  // namespace
+
 void nomManager::FixTypoLikeStrings(std::string& working) const
 {
+    UnbracketCompositeBridges(working);
+    MoveEsterDescriptorListToFront(working);
     ReadThioEsterChalcogenLocants(working);
     size_t p = working.find("<sup>");
     while (p != std::string::npos) {

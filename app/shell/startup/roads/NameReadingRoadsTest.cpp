@@ -104,4 +104,33 @@ TEST_F(NameReadingRoad, AcidAmideAndEsterNamesBecomeTheirStructures)
     }
 }
 
+// A peroxyanhydride, an enclosed composite bridge and a salt whose anion's charge gives three
+// bases (one to one would give 11 atoms).
+TEST_F(NameReadingRoad, PeroxyanhydrideBridgeAndRatioSaltNamesBecomeTheirStructures)
+{
+    const struct {
+        const char* name;
+        int atoms;
+        const char* formula;
+    } rows[] = {
+        {"benzoic peroxyanhydride", 18, "Chemical Formula: C14H10O4"},
+        {"1,4-dihydro-1,4-(epoxymethano)naphthalene", 12, "Chemical Formula: C11H10O"},
+        {"pyridine phosphate", 23, nullptr},
+    };
+    for (const auto& row : rows) {
+        ASSERT_EQ(RunNamed("newDocument"), 0);
+        Document* front = FrontDocument();
+        ConvertName(row.name);
+        EXPECT_EQ(CountPageObjects(front).atoms, row.atoms) << row.name;
+        if (!row.formula)
+            continue;
+        ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+        EXPECT_EQ(RunNamed("insertChemicalFormula"), 0);
+        compat::GetHeadless().Advance(0.5);
+        const std::vector<std::string> lines = PageTextLines(front);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), row.formula), lines.end())
+            << row.name << ": " << ::testing::PrintToString(lines);
+    }
+}
+
 }  // namespace namereadingroad

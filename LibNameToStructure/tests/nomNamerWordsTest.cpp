@@ -1,0 +1,107 @@
+// Words the structure namer writes, typed by hand: salt ratios, small molecules, peroxyanhydrides,
+// the allo amino acids, descriptors around thio esters and ester group words, composite bridges.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <iterator>
+
+namespace {
+
+class NamerWordsTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(NamerWordsTest, SaltsTakeTheRatioTheirWordsGive)
+{
+    const Case cases[] = {
+        {"pyridine compound with phosphoric acid (3:1)", "c1ccncc1.c1ccncc1.c1ccncc1.OP(O)(O)=O"},
+        // One base for each proton the anion gave up.
+        {"pyridine phosphate", "c1ccncc1.c1ccncc1.c1ccncc1.OP(O)(O)=O"},
+        {"pyridine sulfate", "c1ccncc1.c1ccncc1.OS(O)(=O)=O"},
+        {"pyridine dihydrogen phosphate", "c1ccncc1.OP(O)(O)=O"},
+        {"guanidine carbonate", "NC(N)=N.NC(N)=N.OC(O)=O"},
+        {"guanidine hydrogen carbonate", "NC(N)=N.OC(O)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(NamerWordsTest, SmallMoleculesAndIonsByTheirWholeNames)
+{
+    const Case cases[] = {
+        {"dihydrogen", "[HH]"},
+        {"dioxygen", "O=O"},
+        {"dichlorine", "ClCl"},
+        {"diiodine", "II"},
+        {"sulfur monoxide", "O=S"},
+        {"chlorine fluoride", "FCl"},
+        {"iodine chloride", "ClI"},
+        {"hydrogen cation", "[H+]"},
+        {"hydrogen azide", "N=[N+]=[N-]"},
+        {"nitrosyl hydride", "N=O"},
+        {"thionitrosyl hydride", "N=S"},
+        {"fulminate", "[C-]#[N+][O-]"},
+        {"fulminic acid", "[C-]#[N+]O"},
+        {"peroxide", "[O-][O-]"},
+        // The anion, not hydrogen peroxide.
+        {"hydroperoxide", "O[O-]"},
+        {"hydrogen peroxide", "OO"},
+        {"phenylarsonic acid", "O[As](O)(=O)c1ccccc1"},
+        {"arsonic acid", "O[AsH](O)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(NamerWordsTest, PeroxyanhydridesJoinTheirAcidsThroughTwoOxygens)
+{
+    const Case cases[] = {
+        {"benzoic peroxyanhydride", "O=C(OOC(=O)c1ccccc1)c1ccccc1"},
+        {"4-chlorobenzoic peroxyanhydride", "Clc1ccc(cc1)C(=O)OOC(=O)c1ccc(Cl)cc1"},
+        {"acetic benzoic peroxyanhydride", "CC(=O)OOC(=O)c1ccccc1"},
+        {"acetic peroxyanhydride", "CC(=O)OOC(C)=O"},
+        // The plain anhydride keeps its one oxygen.
+        {"acetic benzoic anhydride", "CC(=O)OC(=O)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(NamerWordsTest, AlloAcidsTurnTheSecondCentre)
+{
+    const Case cases[] = {
+        {"L-allothreonine", "C[C@H](O)[C@H](N)C(O)=O"},    {"allothreonine", "C[C@H](O)[C@H](N)C(O)=O"},
+        {"D-allothreonine", "C[C@@H](O)[C@@H](N)C(O)=O"},  {"L-threonine", "C[C@@H](O)[C@H](N)C(O)=O"},
+        {"L-alloisoleucine", "CC[C@@H](C)[C@H](N)C(O)=O"}, {"D-alloisoleucine", "CC[C@H](C)[C@@H](N)C(O)=O"},
+        {"L-isoleucine", "CC[C@H](C)[C@H](N)C(O)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(NamerWordsTest, DescriptorsBesideThioEsterLocantsAndEsterGroupWords)
+{
+    const Case cases[] = {
+        // The "S-" after the configuration is the sulfur the group sits on, not a second descriptor.
+        {"(R)-S-(2-bromopropyl) ethanethioate", "CC(=O)SC[C@@H](C)Br"},
+        {"(S)-S-(2-bromopropyl) ethanethioate", "CC(=O)SC[C@H](C)Br"},
+        {"(R)-S-(3-amino-2-bromo-3-oxopropyl) ethanethioate", "CC(=O)SC[C@H](Br)C(N)=O"},
+        {"(R)-O-(2-bromopropyl) ethanethioate", "CC(=S)OC[C@@H](C)Br"},
+        {"(R)-2-bromopropyl acetate", "CC(=O)OC[C@@H](C)Br"},
+        {"methyl (R,Z)-12-hydroxyoctadec-9-enoate", "CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC"},
+        {"methyl (S,Z)-12-hydroxyoctadec-9-enoate", "CCCCCC[C@H](O)C/C=C\\CCCCCCCC(=O)OC"},
+        {"methyl (Z)-octadec-9-enoate", "CCCCCCCC/C=C\\CCCCCCCC(=O)OC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(NamerWordsTest, EnclosedCompositeBridges)
+{
+    const Case cases[] = {
+        {"1,4-dihydro-1,4-(epoxymethano)naphthalene", "C1=CC2OCC1c1ccccc12"},
+        {"1,4-dihydro-1,4-epoxymethanonaphthalene", "C1=CC2OCC1c1ccccc12"},
+        {"1,4-dihydro-1,4-(epoxyethano)naphthalene", "C1=CC2OCCC1c1ccccc12"},
+        // The oxygen goes on the first locant cited.
+        {"1,4b-dimethyl-7-(propan-2-yl)dodecahydro-2H-4a,1-(epoxymethano)phenanthren-12-one",
+         "CC(C)C1CCC2(C)C(CCC3C4(C)CCCC32OC4=O)C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A group in brackets after locants is no bridge.
+    EXPECT_EQ(Smiles("1-(methoxy)naphthalene"), Expected("COc1cccc2ccccc12"));
+}
+
+}  // namespace
