@@ -12,6 +12,7 @@
 #include <vector>
 
 class SNParentHydride;
+class SNParentHydrideRing;
 
 class SNHydrideNumberingChoice {
 public:
@@ -49,6 +50,13 @@ public:
     const vrSet& GetHydroAtoms() const { return hydroAtoms; }
     const vrSet& GetPrefixIndicatedHydrogenAtoms() const { return prefixIndicatedHydrogenAtoms; }
     const vrSet& GetSuffixIndicatedHydrogenAtoms() const { return suffixIndicatedHydrogenAtoms; }
+
+    // The saturated positions of each ring block of the ring parent under this numbering, split
+    // into those that carry hydrogen and those that take added hydrogen with the suffix.
+    virtual void FigureOutIndicatedHydrogens(const SNParentHydrideRing* parent);
+    // Fills the hydro, prefix and suffix indicated-hydrogen sets once (SNException on failure).
+    virtual void AssignIndicatedHydrogens(const SNParentHydrideRing* parent);
+    bool IndicatedHydrogensAssigned() const { return indicatedHydrogensAssigned; }
 
 protected:
     std::vector<int> atomOrder;

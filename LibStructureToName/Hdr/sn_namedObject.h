@@ -293,6 +293,15 @@ bool IsParentHeteroatom(const vrMolecule& mol, int atom);
 
 // The name assembly the engine calls for a prepared molecule.
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared);
+// The engine's default assembly: SNAssembleName, which also says whether the molecule holds
+// peptide bonds; with bTryToFindPeptides set it names peptides only (no residues: count 0). A
+// refusal of a molecule with peptide bonds comes back in the attempt, so the peptide attempt runs.
+SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared);
+// Whether the molecule has an amide bond from the carboxy group of an alpha amino acid.
+bool SNArePeptidesFound(const vrMolecule& mol);
+// The name of a linear peptide of retained amino acids joined alpha to alpha, from the amino end
+// ("<i>L</i>-alanyl-<i>L</i>-alanine"), with the number of residues; false for anything else.
+bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues);
 // Throws 9999 for what the general assembly does not name (elements, charges, unnamed groups,
 // several components).
 void SNRefuseUnsupported(SNNamedObject& root);

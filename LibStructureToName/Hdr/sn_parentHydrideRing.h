@@ -24,6 +24,8 @@ public:
     bool IsRing() const override { return true; }
     bool MinimizeUnsaturationLocants() const override;
     void FindLowestHydroLocants(std::list<SNLocant>* lowest) override;
+    // Indicated hydrogen of the first numbering.
+    void AssignIndicatedHydrogens() override;
     void FindLowestIndicatedHydrogenLocants(std::list<SNLocant>* lowest) override;
     void FindLowestSuffixIndicatedHydrogenLocants(std::list<SNLocant>* lowest) override;
     bool IsBenzene() const override { return isBenzene; }

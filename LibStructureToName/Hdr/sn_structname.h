@@ -11,6 +11,7 @@
 
 #include "vrSet.h"
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,11 +26,13 @@ class SNQueryGroupConfig;
 class SNQueryGroupConfigOpts;
 
 // What one assembly of a name gives back: the name with its inline markup (a part that failed
-// leaves "%nnnn%" in it), whether peptide chains were found and how many residues they hold.
+// leaves "%nnnn%" in it), whether peptide chains were found and how many residues they hold. A
+// refusal kept for later is rethrown where this attempt is the one chosen.
 struct SNNamingAttempt {
     std::string name;
     bool peptidesFound = false;
     int aminoAcidCount = 0;
+    std::exception_ptr refusal = nullptr;
 };
 
 // The name assembly over a prepared molecule. It is the named-object tree's; until one is

@@ -166,6 +166,13 @@ bool SNParentHydrideRing::MinimizeUnsaturationLocants() const
     return applies && tripleBondCount + doubleBondCount < chainAtoms.Count();
 }
 
+void SNParentHydrideRing::AssignIndicatedHydrogens()
+{
+    GenerateNumberingChoices();
+    if (!numberingChoices.empty())
+        numberingChoices.front().AssignIndicatedHydrogens(this);
+}
+
 bool SNParentHydrideRing::UseIndicatedHydrogen() const { return !(owner && owner->SuppressesIndicatedHydrogen()); }
 
 const vrSet& SNParentHydrideRing::GetPrefixIndicatedHydrogenAtoms() const
@@ -194,10 +201,11 @@ void SNParentHydrideRing::FindLowestChoiceAtomLocants(const vrSet& (SNHydrideNum
     GenerateNumberingChoices();
     if (numberingChoices.size() < 2)
         return;
-    // A parent that uses indicated hydrogen needs each numbering's own placement of it, which
-    // is not computed here yet; without indicated hydrogen every numbering's sets are empty.
+    // Each numbering places its own indicated hydrogen; without it every numbering's sets are
+    // empty.
     if (UseIndicatedHydrogen())
-        ThrowSNException("Indicated hydrogen of ring numberings is not available");
+        for (SNHydrideNumberingChoice& choice : numberingChoices)
+            choice.AssignIndicatedHydrogens(this);
     std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
     for (const SNHydrideNumberingChoice& choice : numberingChoices) {
         const vrSet& atoms = (choice.*atomsOf)();

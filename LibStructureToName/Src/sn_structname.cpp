@@ -38,7 +38,7 @@ std::unique_ptr<StructName> gEngine;
 SNNameAssembler& NameAssemblerSlot()
 {
     // The named-object tree assembles names unless a caller installs another assembly.
-    static SNNameAssembler assembler = SNAssembleName;
+    static SNNameAssembler assembler = SNAssembleWholeName;
     return assembler;
 }
 
@@ -634,6 +634,8 @@ std::string StructName::GetName(const vrMolecule& source) const
         if (peptides.aminoAcidCount > 0)
             attempt = std::move(peptides);
     }
+    if (attempt.refusal)
+        std::rethrow_exception(attempt.refusal);
     if (TimeExceeded(mol))
         ThrowSNException(1240);
     return attempt.name;

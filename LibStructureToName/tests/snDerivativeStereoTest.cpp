@@ -89,10 +89,11 @@ TEST_F(SNDerivativeStereoTest, APrefixWordFromItsOwnCopyDoesNotCiteTheDescriptor
     // marker of the whole name already cites.
     const snkit::NameCase cases[] = {
         {"O=S(=O)(C[C@@H](Br)CCl)c1ccccc1", "(<i>R</i>)-(2-bromo-3-chloropropane-1-sulfonyl)benzene"},
-        {"C[C@H](N)C(=O)NCC(O)=O", "(<i>S</i>)-2-((2-aminopropanoyl)amino)ethanoic acid"},
+        // A beta amino acid on the nitrogen: no peptide name, the acyl word stands.
+        {"C[C@H](N)C(=O)NCCC(O)=O", "(<i>S</i>)-3-((2-aminopropanoyl)amino)propanoic acid"},
     };
     Expect(cases);
-    ExpectReadBack({"O=S(=O)(C[C@@H](Br)CCl)c1ccccc1", "C[C@H](N)C(=O)NCC(O)=O"});
+    ExpectReadBack({"O=S(=O)(C[C@@H](Br)CCl)c1ccccc1", "C[C@H](N)C(=O)NCCC(O)=O"});
 }
 
 TEST_F(SNDerivativeStereoTest, AcylAndSulfonylWordsCiteTheirCentresBesideTheParents)
@@ -101,11 +102,11 @@ TEST_F(SNDerivativeStereoTest, AcylAndSulfonylWordsCiteTheirCentresBesideThePare
     const snkit::NameCase cases[] = {
         {"C[C@H]([C@@H](C)Br)S(=O)(=O)c1ccccc1", "((2<i>R</i>,3<i>R</i>)-3-bromobutane-2-sulfonyl)benzene"},
         {"C[C@H](CC)C(=O)N[C@@H](C)C(O)=O", "(<i>S</i>)-2-(((<i>R</i>)-2-methylbutanoyl)amino)propanoic acid"},
-        {"C[C@H](N)C(=O)N[C@@H](C)C(O)=O", "(<i>S</i>)-2-(((<i>S</i>)-2-aminopropanoyl)amino)propanoic acid"},
+        {"C[C@H](N)C(=O)N[C@@H](C)CC(O)=O", "(<i>S</i>)-3-(((<i>S</i>)-2-aminopropanoyl)amino)butanoic acid"},
     };
     Expect(cases);
     ExpectReadBack(
-        {"C[C@H]([C@@H](C)Br)S(=O)(=O)c1ccccc1", "C[C@H](CC)C(=O)N[C@@H](C)C(O)=O", "C[C@H](N)C(=O)N[C@@H](C)C(O)=O"});
+        {"C[C@H]([C@@H](C)Br)S(=O)(=O)c1ccccc1", "C[C@H](CC)C(=O)N[C@@H](C)C(O)=O", "C[C@H](N)C(=O)N[C@@H](C)CC(O)=O"});
 }
 
 TEST_F(SNDerivativeStereoTest, SulfoxideCentresBesideOthers)

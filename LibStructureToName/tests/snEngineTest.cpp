@@ -178,6 +178,28 @@ TEST_F(SNGetName, APeptideAttemptReplacesTheNameOnlyWhenItFindsResidues)
     }
 }
 
+// A first attempt that refused keeps its refusal unless the peptide attempt names residues.
+TEST_F(SNGetName, AKeptRefusalStandsWhereThePeptideAttemptFindsNoResidues)
+{
+    const auto mol = Smiles("NCC(=O)NCC(=O)NCC(=O)O");
+    for (int residues : {0, 3}) {
+        StructName::InstallNameAssembler([&](const vrMolecule&) {
+            if (bTryToFindPeptides)
+                return SNNamingAttempt{residues ? "glycylglycylglycine" : "", false, residues};
+            SNNamingAttempt refused{"", true, 0};
+            try {
+                ThrowSNException(1031);
+            } catch (const SNException&) {
+                refused.refusal = std::current_exception();
+            }
+            return refused;
+        });
+        EXPECT_EQ(residues ? "glycylglycylglycine"
+                           : Failure("Not all atoms have been accounted for in this name; failed"),
+                  StructureToName_GetName(*mol));
+    }
+}
+
 TEST_F(SNGetName, TheCallersMoleculeIsLeftAsItWas)
 {
     Answer("sodium chloride");

@@ -276,3 +276,32 @@ TEST_F(SNNamerWordsReadBackTest, RatioSaltsSmallMoleculesPeroxyanhydridesAndAllo
         "C1=CC2OCC1c1ccccc12",
     });
 }
+
+// Linear peptides of retained amino acids, joined alpha to alpha, are named residue by residue
+// from the amino end with each residue's configuration; the first attempt's name or refusal stays
+// where a residue is not one (an acylated end, a side-chain link, a glutamyl residue).
+TEST_F(SNNamerWordsReadBackTest, PeptidesOfRetainedAminoAcidsReadBack)
+{
+    const snkit::NameCase cases[] = {
+        {"C[C@H](N)C(=O)N[C@@H](C)C(=O)O", "<i>L</i>-alanyl-<i>L</i>-alanine"},
+        {"C[C@@H](N)C(=O)N[C@H](C)C(=O)O", "<i>D</i>-alanyl-<i>D</i>-alanine"},
+        {"NCC(=O)NCC(=O)O", "glycylglycine"},
+        // Refused on the first attempt: the refusal gives way to the peptide name.
+        {"NCC(=O)NCC(=O)NCC(=O)O", "glycylglycylglycine"},
+        {"N[C@@H](Cc1ccccc1)C(=O)NCC(=O)O", "<i>L</i>-phenylalanylglycine"},
+        {"NCC(=O)N[C@@H](C)C(=O)O", "glycyl-<i>L</i>-alanine"},
+        {"O=C([C@@H]1CCCN1)NCC(=O)O", "<i>L</i>-prolylglycine"},
+        {"N[C@@H](C)C(=O)N1CCC[C@H]1C(=O)O", "<i>L</i>-alanyl-<i>L</i>-proline"},
+        {"N[C@@H](C)C(=O)N[C@@H](CC(=O)O)C(=O)O", "<i>L</i>-alanyl-<i>L</i>-aspartic acid"},
+        {"NCCCC[C@H](N)C(=O)NCC(=O)O", "<i>L</i>-lysylglycine"},
+        // The lysine's side-chain amine is acylated: not a peptide bond between alpha groups.
+        {"NCC(=O)NCCCC[C@H](N)C(=O)O", "(<i>S</i>)-2-amino-6-((2-aminoethanoyl)amino)hexanoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C[C@H](N)C(=O)N[C@@H](C)C(=O)O", "NCC(=O)NCC(=O)NCC(=O)O", "N[C@@H](CS)C(=O)NCC(=O)O",
+                    "N[C@@H](C)C(=O)N1CCC[C@H]1C(=O)O", "N[C@@H](CC(C)C)C(=O)N[C@@H](Cc1ccc(O)cc1)C(=O)O",
+                    "N[C@@H](C)C(=O)N[C@@H](CC(=O)O)C(=O)O"});
+    EXPECT_EQ(Name("CC(=O)NCC(=O)NCC(=O)O"),
+              snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in "
+                             "this arrangement"));
+}

@@ -11,6 +11,7 @@
 #include "vrRingInfo.h"
 #include "vrSymmetry.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -588,3 +589,59 @@ TEST_F(SNParentHydrideTest, FusionLettersAndAssemblyCombinations)
 }
 
 }  // namespace
+
+namespace {
+
+// The locants of a numbering's indicated-hydrogen sets, as "prefix | suffix | hydro".
+std::string IndicatedHydrogenLocants(const char* smiles)
+{
+    const auto mol = snkit::Smiles(smiles);
+    Owner owner(*mol);
+    vrSet ringAtoms;
+    for (int a = 0; a < mol->GetNA(); ++a)
+        if (vrIsAtomInRing(*mol, a))
+            ringAtoms.SetMem(a);
+    std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, ringAtoms, baseTypeNone));
+    auto* ring = dynamic_cast<SNParentHydrideRing*>(parent.get());
+    if (!ring || ring->GetNumberingChoices().empty())
+        return "no ring numbering";
+    SNHydrideNumberingChoice choice = ring->GetNumberingChoices().front();
+    choice.AssignIndicatedHydrogens(ring);
+    std::string text;
+    bool first = true;
+    for (const vrSet* atoms : {&choice.GetPrefixIndicatedHydrogenAtoms(), &choice.GetSuffixIndicatedHydrogenAtoms(),
+                               &choice.GetHydroAtoms()}) {
+        std::vector<SNLocant> locants;
+        for (int a = atoms->NextMem(-1); a >= 0; a = atoms->NextMem(a))
+            locants.push_back(choice.GetAtomLocant(*ring, a));
+        std::sort(locants.begin(), locants.end());
+        if (!first)
+            text += " |";
+        first = false;
+        for (const SNLocant& locant : locants)
+            text += " " + locant.Get();
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST_F(SNParentHydrideTest, EachNumberingPlacesItsIndicatedHydrogen)
+{
+    const struct {
+        const char* smiles;
+        const char* sets;
+    } cases[] = {
+        // One saturated position of a mancude parent: it is the indicated hydrogen.
+        {"C1=CC=C2CC=CC2=C1", " 1 | |"},
+        // Three: the first that still lets the rest be mancude, the others hydro prefixes.
+        {"C1CC2=CC=CC=C2C1", " 1 | | 2 3"},
+        // A CH2 between two ring oxygens is no position of a double bond.
+        {"C1OC2=CC=CC=C2O1", " | |"},
+        {"C1C=CC=CO1", " 2 | |"},
+        // A ring sulfur whose two oxides explain its valence is no position either.
+        {"O=S1(=O)C=CC=C1", " | |"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IndicatedHydrogenLocants(c.smiles), c.sets) << c.smiles;
+}

@@ -88,7 +88,7 @@ protected:
     void SetUp() override
     {
         Engine::SetUp();
-        StructName::InstallNameAssembler(SNAssembleName);
+        StructName::InstallNameAssembler(SNAssembleWholeName);
     }
     static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
     template <size_t N>

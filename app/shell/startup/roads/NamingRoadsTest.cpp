@@ -42,7 +42,7 @@ std::vector<std::string> NameCaptionLines(const Document* document)
     return lines;
 }
 
-TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesAndPeroxides)
+TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAndPeptides)
 {
     const CommandNumber name = GetCommandForName("convertStructureToName");
     ASSERT_NE(name, 0u);
@@ -54,6 +54,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesAndPeroxides
         {"water.smi", "O", "water"},
         {"bioxirane.smi", "C1OC1C1CO1", "2,2'-bioxirane"},
         {"peroxide.smi", "CC(C)(C)OOC(C)(C)C", "di-tert-butyl peroxide"},
+        {"dipeptide.smi", "C[C@H](N)C(=O)N[C@@H](C)C(=O)O", "L-alanyl-L-alanine"},
+        {"tripeptide.smi", "NCC(=O)NCC(=O)NCC(=O)O", "glycylglycylglycine"},
         // A structure the engine refuses gets the caption that says so.
         {"organomercury.smi", "CC[Hg]Cl", "A name could not be generated for this structure."},
     };

@@ -1,0 +1,313 @@
+// Indicated hydrogen of one numbering: which saturated ring positions of the mancude parent are
+// cited as indicated hydrogen (1H), as added hydrogen with the suffix (2(1H)) or as hydro
+// prefixes. The numbering decides, through the order in which positions are tried.
+
+#include "sn_elements.h"
+#include "sn_exception.h"
+#include "sn_hydrideNumberingChoice.h"
+#include "sn_parentHydrideRing.h"
+#include "sn_parentOwner.h"
+#include "sn_structutils.h"
+
+#include "vrAtom.h"
+#include "vrMolecule.h"
+#include "vrRingInfo.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+bool IsChalcogen(int element)
+{
+    return element == 8 || element == 16 || element == 34 || element == 52 || element == 84;
+}
+
+int OrderOf(const vrMolecule& mol, int bond) { return SNBondOrder(mol, bond); }
+
+int CountOrder2(const vrMolecule& mol, const vrSet& bonds)
+{
+    int count = 0;
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+        count += OrderOf(mol, b) == 2 ? 1 : 0;
+    return count;
+}
+
+// The ring parent's view used by both steps: chain-bridge atoms and their bonds, and the parent
+// bonds that are not ring bonds.
+struct ParentView {
+    const vrMolecule& mol;
+    vrSet chainBridgeAtoms;
+    vrSet chainBridgeBonds;
+    vrSet nonRingBonds;
+};
+
+ParentView ViewOf(const SNParentHydrideRing& parent, const SNHydrideNumberingChoice* choice)
+{
+    const vrMolecule& mol = parent.GetMolecule();
+    ParentView view{mol, parent.GetChainBridgeAtoms(choice), vrSet(), vrSet()};
+    view.chainBridgeBonds = vrAlpha_AB(mol, view.chainBridgeAtoms);
+    view.nonRingBonds = parent.GetChainBonds() - vrGetRingInfo(mol)->RingBonds();
+    return view;
+}
+
+// The order of a substituent's attachment atom's bonds to what lies outside the parent.
+int OutsideBondOrder(const SNParentHydrideRing& parent, int atom)
+{
+    const vrMolecule& mol = parent.GetMolecule();
+    int order = 0;
+    for (int k = 0; k < vrNatch(mol, atom); ++k) {
+        const int x = vrAatch(mol, atom, k);
+        if (!parent.GetChainAtoms().IsMem(x) && mol.GetAtom(x)->GetElement() != 1)
+            order += OrderOf(mol, vrBatch(mol, atom, k));
+    }
+    return order;
+}
+
+}  // namespace
+
+void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydrideRing* parent)
+{
+    if (!parent || !parent->UseIndicatedHydrogen() || parent->GetBaseType() == baseTypePhane)
+        return;
+    const ParentView view = ViewOf(*parent, this);
+    const vrMolecule& mol = view.mol;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const vrSet principal = parent->GetAllPrincipalAtoms();
+    const SNParentOwner* owner = parent->GetOwner();
+    const bool substituent = owner && owner->IsSubstituent();
+    const vrSet& blocks = parent->GetRingBlocks();
+    for (int k = blocks.NextMem(-1); k >= 0; k = blocks.NextMem(k)) {
+        if (!parent->UseIndicatedHydrogenInRingBlock(k))
+            continue;
+        const vrSet blockAtoms = rings->GetRBlocksAtoms(k);
+        const vrSet g = blockAtoms - view.chainBridgeAtoms;
+        const vrSet l = rings->GetRBlocksBonds(k) - view.chainBridgeBonds;
+        const vrSet h = blockAtoms & parent->GetHeteroatoms();
+        const int d = CountOrder2(mol, l);
+        vrSet x;
+        vrSet& candidates = indicatedHydrogenCandidates[k];
+        for (int u = g.NextMem(-1); u >= 0; u = g.NextMem(u)) {
+            const int z = mol.GetAtom(u)->GetElement();
+            const int q = mol.GetAtom(u)->GetCharge();
+            const int m = vrValence(mol, u);
+            if (m <= 2)
+                continue;
+            // A ring atom whose expanded valence its oxides explain (a sulfone) is no position.
+            if (GetHeteroatomStandardBondingNumber(z - q) < m && (IsChalcogen(z) || z == 15 || z == 33 || z == 51)) {
+                int oxides = 0;
+                for (int j = 0; j < vrNatch(mol, u); ++j) {
+                    const int y = vrAatch(mol, u, j);
+                    if (!blockAtoms.IsMem(y) && IsChalcogen(mol.GetAtom(y)->GetElement()) &&
+                        OrderOf(mol, vrBatch(mol, u, j)) == 2)
+                        ++oxides;
+                }
+                if (m - 2 * oxides == GetHeteroatomStandardBondingNumber(z))
+                    continue;
+            }
+            const vrSet f = vrAlpha_AB(mol, u) & parent->GetChainBonds();
+            bool multivalentNeighbour = false;
+            const vrSet near = vrAlpha_AA(mol, u) & g;
+            for (int y = near.NextMem(-1); y >= 0 && !multivalentNeighbour; y = near.NextMem(y))
+                multivalentNeighbour = vrValence(mol, y) > 2;
+            if (f.Count() == m)
+                continue;
+            if (multivalentNeighbour)
+                x.SetMem(u);
+            bool doubleInParent = false;
+            for (int b = f.NextMem(-1); b >= 0; b = f.NextMem(b))
+                doubleInParent = doubleInParent || OrderOf(mol, b) == 2;
+            if (!doubleInParent && multivalentNeighbour)
+                candidates.SetMem(u);
+        }
+        // A lone ring nitrogen among an odd count of positions takes the indicated hydrogen
+        // itself (1H-pyrrole), unless it is where a substituent is attached.
+        if (x.Count() == 2 * d + 1 && h.Count() == 1 && mol.GetAtom(h.NextMem(-1))->GetElement() == 7 &&
+            candidates.Count() > 0 && !(substituent && owner->GetAttachmentAtoms() == h)) {
+            indicatedHydrogenChoiceAtoms[k].SetMem(candidates.NextMem(-1));
+            continue;
+        }
+        const vrSet nextToPrincipal = principal.Count() > 0 ? vrAlpha_AA(mol, principal) & g : vrSet();
+        vrSet& added = addedHydrogenCandidates[k];
+        vrSet& carrying = hydrogenCarryingCandidates[k];
+        for (int v = candidates.NextMem(-1); v >= 0; v = candidates.NextMem(v)) {
+            const vrSet bonds = vrAlpha_AB(mol, v);
+            int s = (bonds & l).Count();
+            if (view.chainBridgeBonds.Count() > 0 || view.nonRingBonds.Count() > 0) {
+                const vrSet other = bonds & (view.chainBridgeBonds + view.nonRingBonds);
+                for (int b = other.NextMem(-1); b >= 0; b = other.NextMem(b))
+                    s += OrderOf(mol, b);
+            }
+            int a = 0;
+            if (substituent) {
+                a = owner->GetAttachmentAtoms().IsMem(v) ? OutsideBondOrder(*parent, v) : 0;
+            } else if (nextToPrincipal.IsMem(v)) {
+                for (int j = 0; j < vrNatch(mol, v); ++j) {
+                    const int y = vrAatch(mol, v, j);
+                    if (principal.IsMem(y) && !parent->GetChainBonds().IsMem(vrBatch(mol, v, j)))
+                        a += OrderOf(mol, vrBatch(mol, v, j));
+                }
+            }
+            (s + a == vrValence(mol, v) && a > 0 ? added : carrying).SetMem(v);
+        }
+        const int n = candidates.Count(), mAdded = added.Count();
+        if (n % 2 == 1 || (mAdded > 0 && mAdded < n))
+            indicatedHydrogenChoiceAtoms[k] = candidates;
+    }
+}
+
+void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRing* parent)
+{
+    if (!parent || !parent->UseIndicatedHydrogen() || indicatedHydrogensAssigned)
+        return;
+    FigureOutIndicatedHydrogens(parent);
+    // Phanes place their indicated hydrogen bead by bead.
+    if (parent->GetBaseType() == baseTypePhane)
+        return;
+    const ParentView view = ViewOf(*parent, this);
+    const vrMolecule& mol = view.mol;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const vrSet fusion = parent->GetFusionAtoms(this);
+    const vrSet& blocks = parent->GetRingBlocks();
+    const auto& unsaturated = parent->GetUnsaturatedBonds();
+    const auto doubles = unsaturated.find(2);
+    // Cumulated double bonds leave the parent without indicated hydrogen.
+    bool cumulated = false;
+    if (doubles != unsaturated.end())
+        for (int b = doubles->second.NextMem(-1); b >= 0 && !cumulated; b = doubles->second.NextMem(b)) {
+            const vrSet ends = vrAlpha_BA(mol, b);
+            cumulated = ((vrAlpha_AB(mol, ends) & doubles->second) - vrMakeSet(b)).Count() > 0;
+        }
+    for (int k = blocks.NextMem(-1); k >= 0; k = blocks.NextMem(k)) {
+        const vrSet blockAtoms = rings->GetRBlocksAtoms(k);
+        const vrSet b = rings->GetRBlocksBonds(k) - view.chainBridgeBonds;
+        const vrSet ac = blockAtoms - view.chainBridgeAtoms;
+        const int c = CountOrder2(mol, b);
+        vrSet q;
+        const molecularBaseType kind = parent->GetBaseType();
+        if (kind == baseTypeSpiro || kind == baseTypeBridgedFusedRing) {
+            const SNParentOwner* owner = parent->GetOwner();
+            if (owner && owner->IsSubset() && !owner->IsSubstituent())
+                continue;
+            const vrSet* base = parent->GetBaseRingSet(this);
+            if (!base)
+                ThrowSNException("Cannot find base ring subset for a bridged FRS!");
+            q = *base;
+            if (kind == baseTypeSpiro)
+                q &= rings->GetRBlocksRings(k, vrRingInfo::kAllRings);
+        } else {
+            q = rings->GetBondsRings(b, vrRingInfo::kWithinBonds, vrRingInfo::kSSSRAndExtended);
+        }
+        const vrSet& candidates = indicatedHydrogenCandidates[k];
+        const vrSet& added = addedHydrogenCandidates[k];
+        const vrSet& carrying = hydrogenCarryingCandidates[k];
+        const int t = parent->GetDoubleBondsMaxCount(q, b, ac, nullptr);
+        const int t2 =
+            added.Count() > 0 ? parent->GetDoubleBondsMaxCount(q, b - vrAlpha_AB(mol, added), ac - added, nullptr) : -1;
+        if (t < 0 || cumulated)
+            continue;
+        if (indicatedHydrogenChoiceAtoms[k].Count() == 1) {
+            prefixIndicatedHydrogenAtoms += indicatedHydrogenChoiceAtoms[k];
+            continue;
+        }
+        const int n = candidates.Count(), m = added.Count();
+        const int e = n - 2 * (t - c);
+        int f = 0;
+        if (e == 0 && t2 >= 0)
+            f = t - t2 == m ? m : carrying.Count() + 2 * c - 2 * t2;
+        if (atomOrder.size() < 3)
+            ThrowSNException(1111);
+        // Where the block's atoms start in the numbering: after the blocks before it on the
+        // first ring-block chain that starts where the numbering does.
+        std::vector<int> start;
+        for (int a : atomOrder)
+            if (!rings->SpiroAtoms().IsMem(a) && start.size() < 2)
+                start.push_back(a);
+        parent->GenerateRingBlocksChainNumChoices();
+        size_t offset = 0;
+        for (const auto& chain : parent->GetRingBlockChains()) {
+            if (chain.empty())
+                continue;
+            const vrSet first = rings->GetRBlocksAtoms(chain.front());
+            if (!std::all_of(start.begin(), start.end(), [&](int a) { return first.IsMem(a); }))
+                continue;
+            for (int block : chain) {
+                if (block == k)
+                    break;
+                offset += static_cast<size_t>(rings->GetRBlocksAtoms(block).Count());
+            }
+            break;
+        }
+        std::vector<int> plain, fused, byPosition;
+        for (size_t i = offset; i < atomOrder.size() && i < offset + static_cast<size_t>(blockAtoms.Count()); ++i) {
+            const int a = atomOrder[i];
+            if (!candidates.IsMem(a))
+                continue;
+            byPosition.push_back(a);
+            (fusion.IsMem(a) ? fused : plain).push_back(a);
+        }
+        std::vector<int> order = plain;
+        order.insert(order.end(), fused.begin(), fused.end());
+        auto single = [&](const vrSet& from, int wanted, int target, const std::vector<int>& sequence,
+                          const vrSet& atoms, const vrSet& bonds) {
+            std::vector<vrSet> results;
+            vrSet chosen;
+            parent->TakeCombis(q, chosen, atoms, bonds, from, wanted, target, results, sequence, 0, nullptr);
+            if (results.size() != 1)
+                ThrowSNException("No combis");
+            return results.front();
+        };
+        if (m == 0) {
+            if (n == 2 * (t - c)) {
+                hydroAtoms += candidates;
+                continue;
+            }
+            const vrSet chosen = single(candidates, e, t, order, ac, b);
+            prefixIndicatedHydrogenAtoms += chosen;
+            hydroAtoms += candidates - chosen;
+            continue;
+        }
+        vrSet prefix;
+        int suffixTarget = t2;
+        if (e != 0) {
+            const vrSet chosen = single(candidates, e, t, order, ac, b);
+            prefix = chosen;
+            if (!(n % 2 == 0 && carrying.Count() == e && m + 2 * t2 == 2 * t)) {
+                const vrSet without = added + chosen;
+                const int most = parent->GetDoubleBondsMaxCount(q, b - vrAlpha_AB(mol, without), ac - without, nullptr);
+                const int a = m - (chosen & added).Count();
+                if (a >= 2 && a > t - most) {
+                    f = a - 2 * (a + most - t);
+                    if (a != 0)
+                        suffixTarget = most;
+                } else {
+                    f = most + a - t2;
+                    if (most != t2) {
+                        std::vector<int> front;
+                        for (int atom : order)
+                            if (added.IsMem(atom))
+                                front.push_back(atom);
+                        for (int atom : order)
+                            if (!added.IsMem(atom))
+                                front.push_back(atom);
+                        prefix = single(e >= 2 ? added + chosen : added, e, t, front, ac, b);
+                    }
+                }
+            }
+        }
+        vrSet suffix;
+        if (f != 0) {
+            const vrSet w = carrying - prefix;
+            std::vector<int> sequence;
+            for (int atom : byPosition)
+                if (w.IsMem(atom))
+                    sequence.push_back(atom);
+            const vrSet taken = added + prefix;
+            suffix = single(w, f, suffixTarget, sequence, ac - taken, b - vrAlpha_AB(mol, taken));
+        }
+        hydroAtoms += (carrying - prefix) - suffix;
+        prefixIndicatedHydrogenAtoms += prefix;
+        suffixIndicatedHydrogenAtoms += suffix;
+    }
+    indicatedHydrogensAssigned = true;
+}

@@ -1,0 +1,334 @@
+// Peptides: a linear chain of amino acids joined through their alpha amino and carboxy groups is
+// named residue by residue from the amino end ("L-alanyl-L-alanine", "glycylglycine"). Each
+// residue is named as its own amino acid on a copy whose next amide nitrogen stands as the acid's
+// hydroxy oxygen, so its L/D marker and retained name come from the ordinary assembly.
+
+#include "sn_atomHelpers.h"
+#include "sn_exception.h"
+#include "sn_namedObject.h"
+#include "sn_principalGroup.h"
+#include "sn_structname.h"
+#include "sn_structutils.h"
+
+#include "vrAtom.h"
+#include "vrMolecule.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace snatoms;
+
+namespace {
+
+const SNConfig& Options() { return StructName::Instance()->Config(); }
+
+// A peptide bond: the acyl carbon and the amide nitrogen it is joined to.
+struct PeptideBond {
+    int carbon = -1;
+    int nitrogen = -1;
+    int bond = -1;
+};
+
+int BondOrderBetween(const vrMolecule& mol, int a, int b)
+{
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        if (vrAatch(mol, a, k) == b)
+            return SNBondOrder(mol, vrBatch(mol, a, k));
+    return 0;
+}
+
+// A carbon with one C=O, which is the only oxygen on it.
+bool HasOneOxo(const vrMolecule& mol, int c)
+{
+    int oxo = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2 && ChargeOf(mol, x) == 0 &&
+            vrNatch(mol, x) == 1)
+            ++oxo;
+    }
+    return oxo == 1;
+}
+
+// A carbon bearing a nitrogen by a single bond, other than `except`.
+bool BearsAmino(const vrMolecule& mol, int c, int except)
+{
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x != except && ElementOf(mol, x) == 7 && ChargeOf(mol, x) == 0 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1)
+            return true;
+    }
+    return false;
+}
+
+// The carbon neighbour of an acyl carbon (its alpha carbon), or -1 when it has none or several.
+int AlphaOfAcyl(const vrMolecule& mol, int acyl)
+{
+    int alpha = -1;
+    for (int k = 0; k < vrNatch(mol, acyl); ++k) {
+        const int x = vrAatch(mol, acyl, k);
+        if (ElementOf(mol, x) != 6)
+            continue;
+        if (alpha >= 0)
+            return -1;
+        alpha = x;
+    }
+    return alpha;
+}
+
+// Amide bonds whose acyl part is an alpha amino acid's carboxy group: C(=O) outside rings, one
+// carbon neighbour bearing an amino nitrogen, and a neutral nitrogen with single bonds only.
+std::vector<PeptideBond> FindPeptideBonds(const vrMolecule& mol)
+{
+    std::vector<PeptideBond> found;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || ChargeOf(mol, c) != 0 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3 ||
+            !HasOneOxo(mol, c))
+            continue;
+        const int alpha = AlphaOfAcyl(mol, c);
+        if (alpha < 0)
+            continue;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int n = vrAatch(mol, c, k);
+            if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
+                continue;
+            bool single = true;
+            for (int j = 0; j < vrNatch(mol, n); ++j)
+                single = single && SNBondOrder(mol, vrBatch(mol, n, j)) == 1;
+            if (single && BearsAmino(mol, alpha, n))
+                found.push_back({c, n, vrBatch(mol, c, k)});
+        }
+    }
+    return found;
+}
+
+// The atoms reached from `start` without crossing the cut bonds.
+vrSet ReachWithout(const vrMolecule& mol, int start, const vrSet& cutBonds)
+{
+    vrSet seen;
+    std::vector<int> stack{start};
+    seen.SetMem(start);
+    while (!stack.empty()) {
+        const int a = stack.back();
+        stack.pop_back();
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            if (cutBonds.IsMem(vrBatch(mol, a, k)) || seen.IsMem(x))
+                continue;
+            seen.SetMem(x);
+            stack.push_back(x);
+        }
+    }
+    return seen;
+}
+
+// The acyl words of the amino acids the retained names give, by the acid's name.
+const std::map<std::string, std::string>& AcylWords()
+{
+    static const std::map<std::string, std::string> words = {
+        {"alanine", "alanyl"},         {"arginine", "arginyl"},
+        {"asparagine", "asparaginyl"}, {"cysteine", "cysteinyl"},
+        {"glutamine", "glutaminyl"},   {"glycine", "glycyl"},
+        {"histidine", "histidyl"},     {"homocysteine", "homocysteinyl"},
+        {"homoserine", "homoseryl"},   {"isoleucine", "isoleucyl"},
+        {"leucine", "leucyl"},         {"lysine", "lysyl"},
+        {"methionine", "methionyl"},   {"phenylalanine", "phenylalanyl"},
+        {"proline", "prolyl"},         {"serine", "seryl"},
+        {"threonine", "threonyl"},     {"tryptophan", "tryptophyl"},
+        {"tyrosine", "tyrosyl"},       {"valine", "valyl"},
+    };
+    return words;
+}
+
+// Splits an amino acid's retained name into its configuration marker ("<i>L</i>-", "D-allo") and
+// the acid's word; false when the name is not of that form.
+bool SplitAminoAcidName(const std::string& name, std::string& marker, std::string& word)
+{
+    size_t at = 0;
+    for (const char* token : {"<i>L</i>-", "<i>D</i>-", "L-", "D-"})
+        if (name.compare(0, std::strlen(token), token) == 0) {
+            at = std::strlen(token);
+            break;
+        }
+    if (name.compare(at, 4, "allo") == 0 && at > 0)
+        at += 4;
+    marker = name.substr(0, at);
+    word = name.substr(at);
+    return !word.empty();
+}
+
+bool IsCarboxyCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || !HasOneOxo(mol, c))
+        return false;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 && vrNatch(mol, x) == 1 &&
+            ChargeOf(mol, x) == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SNArePeptidesFound(const vrMolecule& mol) { return !FindPeptideBonds(mol).empty(); }
+
+bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues)
+{
+    residues = 0;
+    const std::vector<PeptideBond> links = FindPeptideBonds(mol);
+    if (links.empty() || links.size() > 20)
+        return false;
+    vrSet cut;
+    for (const PeptideBond& link : links)
+        cut.SetMem(link.bond);
+
+    // The residues: the pieces between peptide bonds, each with at most one bond in (on its amino
+    // nitrogen) and one out (from its carbonyl), in one unbranched chain.
+    std::vector<vrSet> pieces;
+    std::vector<int> pieceOf(static_cast<size_t>(mol.GetNA()), -1);
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (pieceOf[static_cast<size_t>(a)] >= 0 || ElementOf(mol, a) == 1)
+            continue;
+        const vrSet piece = ReachWithout(mol, a, cut);
+        for (int x = piece.NextMem(-1); x >= 0; x = piece.NextMem(x))
+            pieceOf[static_cast<size_t>(x)] = static_cast<int>(pieces.size());
+        pieces.push_back(piece);
+    }
+    if (pieces.size() != links.size() + 1)
+        return false;
+    std::vector<int> out(pieces.size(), -1), in(pieces.size(), -1);
+    for (size_t i = 0; i < links.size(); ++i) {
+        int& o = out[static_cast<size_t>(pieceOf[static_cast<size_t>(links[i].carbon)])];
+        int& n = in[static_cast<size_t>(pieceOf[static_cast<size_t>(links[i].nitrogen)])];
+        if (o >= 0 || n >= 0)
+            return false;
+        o = n = static_cast<int>(i);
+    }
+    int first = -1;
+    for (size_t p = 0; p < pieces.size(); ++p)
+        if (in[p] < 0) {
+            if (first >= 0)
+                return false;
+            first = static_cast<int>(p);
+        }
+    if (first < 0)
+        return false;
+    std::vector<int> order;
+    for (int p = first; p >= 0 && order.size() <= pieces.size();) {
+        order.push_back(p);
+        const int link = out[static_cast<size_t>(p)];
+        p = link < 0 ? -1 : pieceOf[static_cast<size_t>(links[static_cast<size_t>(link)].nitrogen)];
+    }
+    if (order.size() != pieces.size())
+        return false;
+
+    // Each acylated nitrogen is its residue's alpha amino group: on the carbon beside the
+    // residue's own carbonyl, or beside the free carboxy group of the last residue.
+    for (size_t i = 0; i < order.size(); ++i) {
+        const size_t p = static_cast<size_t>(order[i]);
+        if (in[p] < 0)
+            continue;
+        const int n = links[static_cast<size_t>(in[p])].nitrogen;
+        bool alpha = false;
+        for (int k = 0; k < vrNatch(mol, n) && !alpha; ++k) {
+            const int c = vrAatch(mol, n, k);
+            if (ElementOf(mol, c) != 6 || !pieces[p].IsMem(c))
+                continue;
+            if (out[p] >= 0) {
+                alpha = AlphaOfAcyl(mol, links[static_cast<size_t>(out[p])].carbon) == c;
+                continue;
+            }
+            for (int j = 0; j < vrNatch(mol, c) && !alpha; ++j) {
+                const int acid = vrAatch(mol, c, j);
+                alpha = pieces[p].IsMem(acid) && BondOrderBetween(mol, c, acid) == 1 && IsCarboxyCarbon(mol, acid) &&
+                    AlphaOfAcyl(mol, acid) == c;
+            }
+        }
+        if (!alpha)
+            return false;
+    }
+
+    // Each residue named as its amino acid; every name must be a retained amino acid's.
+    std::string text;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const size_t p = static_cast<size_t>(order[i]);
+        vrSet kept = pieces[p];
+        SNElementChanges changes;
+        if (out[p] >= 0) {
+            const int n = links[static_cast<size_t>(out[p])].nitrogen;
+            kept.SetMem(n);
+            changes.emplace_back(n, 8);
+        }
+        std::vector<int> molToCopy;
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &molToCopy);
+        // The residue's descriptors must be the molecule's own at the same atoms.
+        if (!SNCopyKeepsStereo(mol, *copy, molToCopy, &pieces[p]))
+            return false;
+        std::string acid;
+        try {
+            acid = SNAssembleName(*copy).name;
+        } catch (const SNException& e) {
+            // A residue the assembly cannot name leaves the peptide to the ordinary roads.
+            if (e.m_code == 1240)
+                throw;
+            return false;
+        }
+        std::string marker, word;
+        if (!SplitAminoAcidName(acid, marker, word))
+            return false;
+        const bool last = i + 1 == order.size();
+        if (!last) {
+            const auto acyl = AcylWords().find(word);
+            if (acyl == AcylWords().end())
+                return false;
+            word = acyl->second;
+        } else if (AcylWords().count(word) == 0 && word != "aspartic acid" && word != "glutamic acid") {
+            return false;
+        }
+        // A residue's marker is set off by a hyphen from the word before it.
+        if (!text.empty() && !marker.empty())
+            text += "-";
+        text += marker + word;
+    }
+    name = std::move(text);
+    residues = static_cast<int>(order.size());
+    return true;
+}
+
+SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared)
+{
+    if (bTryToFindPeptides) {
+        SNNamingAttempt attempt;
+        if (!SNNamePeptide(prepared, attempt.name, attempt.aminoAcidCount))
+            return attempt;
+        SNNamedObject root(prepared, &prepared, nullptr);
+        if (SNNameCitesTooManyDescriptors(prepared, attempt.name) ||
+            (Options().symbolFontMarkup && SNNameCitesTooFewDescriptors(prepared, attempt.name))) {
+            attempt.aminoAcidCount = 0;
+            return attempt;
+        }
+        root.CheckNameCharacters(attempt.name);
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
+    const bool peptides = SNArePeptidesFound(prepared);
+    try {
+        SNNamingAttempt attempt = SNAssembleName(prepared);
+        attempt.peptidesFound = peptides;
+        return attempt;
+    } catch (const SNException& e) {
+        if (!peptides || e.m_code == 1240)
+            throw;
+        SNNamingAttempt attempt;
+        attempt.peptidesFound = true;
+        attempt.refusal = std::current_exception();
+        return attempt;
+    }
+}
