@@ -208,10 +208,15 @@ void ZVXReader::CleanUpSequences(Page* page)
     if (!handler)
         return;
     const ZvSetSelection added = NewObjects(page, firstNewObjectIndex);
-    const ZVObjectSet<ZVFragment*> fragments = added.RefreshCachedFragments();
-    for (ZVFragment* fragment : fragments)
-        if (fragment && fragment->GetSequenceType() != 0)
-            handler->CleanUpBridges(fragment);
+    // The fragments are taken from the new objects themselves: the selection's fragment list
+    // walks every group of the page, which made each paste cost what the page already held.
+    std::vector<ZVFragment*> sequences;
+    for (ZVObject* object : added.GetObjects())
+        if (auto* fragment = dynamic_cast<ZVFragment*>(object);
+            fragment && fragment->IsFragment() && fragment->GetSequenceType() != 0)
+            sequences.push_back(fragment);
+    for (ZVFragment* fragment : sequences)
+        handler->CleanUpBridges(fragment);
 }
 
 void ZVXReader::BuildChemicalProperties(const ZVXPage* tree, Page* page, bool placed)
