@@ -315,24 +315,6 @@ TEST_F(EditRoad, CopyAndPasteCarryAStructureIntoAnotherDocument)
     EXPECT_EQ(counts.bonds, 2);
 }
 
-// The lines of the page's captions, in page order.
-std::vector<std::string> PageTextLines(const Document* document)
-{
-    std::vector<std::string> lines;
-    for (ZVText* caption : Captions(document)) {
-        std::string line;
-        for (char c : caption->GetText() + "\r")
-            if (c == '\r' || c == '\n') {
-                if (!line.empty())
-                    lines.push_back(line);
-                line.clear();
-            } else {
-                line += c;
-            }
-    }
-    return lines;
-}
-
 bool HasLine(const std::vector<std::string>& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -634,7 +616,7 @@ TEST_F(EditRoad, TheAnalysisCommandsWriteFormulaMassesAndNameBelowAspirin)
         ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
         EXPECT_EQ(RunNamed(row.command), 0) << row.command;
         compat::GetHeadless().Advance(0.5);
-        const std::vector<std::string> lines = PageTextLines(aspirin);
+        const std::vector<std::string> lines = CaptionLines(aspirin);
         EXPECT_TRUE(HasLine(lines, row.line)) << row.command << ": " << ::testing::PrintToString(lines);
     }
     EXPECT_EQ(CountPageObjects(aspirin).atoms, 13);

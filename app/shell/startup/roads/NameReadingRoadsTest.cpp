@@ -21,25 +21,6 @@ using namespace roads;
 
 compat::OSStatus RunNamed(const char* name) { return RunCommand(GetCommandForName(name)); }
 
-// The lines of the page's captions.
-std::vector<std::string> PageTextLines(const Document* document)
-{
-    std::vector<std::string> lines;
-    for (ZVObject* object : document->GetMainPage()->GetObjects())
-        if (auto* text = dynamic_cast<ZVText*>(object)) {
-            std::string line;
-            for (char c : text->GetText() + "\r")
-                if (c == '\r' || c == '\n') {
-                    if (!line.empty())
-                        lines.push_back(line);
-                    line.clear();
-                } else {
-                    line += c;
-                }
-        }
-    return lines;
-}
-
 class NameReadingRoad : public ::testing::Test {
 protected:
     void SetUp() override
@@ -98,7 +79,7 @@ TEST_F(NameReadingRoad, AcidAmideAndEsterNamesBecomeTheirStructures)
         ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
         EXPECT_EQ(RunNamed("insertChemicalFormula"), 0);
         compat::GetHeadless().Advance(0.5);
-        const std::vector<std::string> lines = PageTextLines(front);
+        const std::vector<std::string> lines = CaptionLines(front);
         EXPECT_NE(std::find(lines.begin(), lines.end(), row.formula), lines.end())
             << row.name << ": " << ::testing::PrintToString(lines);
     }
@@ -127,7 +108,7 @@ TEST_F(NameReadingRoad, PeroxyanhydrideBridgeAndRatioSaltNamesBecomeTheirStructu
         ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
         EXPECT_EQ(RunNamed("insertChemicalFormula"), 0);
         compat::GetHeadless().Advance(0.5);
-        const std::vector<std::string> lines = PageTextLines(front);
+        const std::vector<std::string> lines = CaptionLines(front);
         EXPECT_NE(std::find(lines.begin(), lines.end(), row.formula), lines.end())
             << row.name << ": " << ::testing::PrintToString(lines);
     }

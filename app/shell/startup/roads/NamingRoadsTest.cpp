@@ -23,25 +23,6 @@ fs::path WriteNamingFile(const std::string& name, const std::string& bytes)
     return path;
 }
 
-// The lines of the main page's captions (atom labels are not on the page's list).
-std::vector<std::string> NameCaptionLines(const Document* document)
-{
-    std::vector<std::string> lines;
-    for (ZVObject* object : document->GetMainPage()->GetObjects())
-        if (auto* text = dynamic_cast<ZVText*>(object)) {
-            std::string line;
-            for (char c : text->GetText() + "\r")
-                if (c == '\r' || c == '\n') {
-                    if (!line.empty())
-                        lines.push_back(line);
-                    line.clear();
-                } else {
-                    line += c;
-                }
-        }
-    return lines;
-}
-
 TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAndPeptides)
 {
     const CommandNumber name = GetCommandForName("convertStructureToName");
@@ -66,7 +47,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
         EXPECT_EQ(RunCommand(name), 0) << row.file;
         compat::GetHeadless().Advance(0.5);
-        const std::vector<std::string> lines = NameCaptionLines(opened.document);
+        const std::vector<std::string> lines = CaptionLines(opened.document);
         EXPECT_EQ(lines, std::vector<std::string>{row.name}) << row.file;
         EXPECT_EQ(AlertsSince(alertsBefore), std::vector<std::string>{}) << row.file;
         EXPECT_TRUE(CloseAllWithoutSaving());

@@ -14,6 +14,7 @@
 #include "WindowUtilities.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVText.h"
 #include "ZvServices.h"
 #include "ZvViewService.h"
 
@@ -96,6 +97,25 @@ struct Counts {
     int bonds = 0;
     int others = 0;  // every other object of the page
 };
+
+// The lines of the main page's captions, in page order (atom labels are not on the page's list).
+inline std::vector<std::string> CaptionLines(const Document* document)
+{
+    std::vector<std::string> lines;
+    for (ZVObject* object : document->GetMainPage()->GetObjects())
+        if (auto* text = dynamic_cast<ZVText*>(object)) {
+            std::string line;
+            for (char c : text->GetText() + "\r")
+                if (c == '\r' || c == '\n') {
+                    if (!line.empty())
+                        lines.push_back(line);
+                    line.clear();
+                } else {
+                    line += c;
+                }
+        }
+    return lines;
+}
 
 // The objects of the document's main page.
 inline Counts CountPageObjects(const Document* document)

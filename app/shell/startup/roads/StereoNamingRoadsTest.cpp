@@ -70,25 +70,6 @@ const char* const kDrawnZThiosemicarbazone = R"(
 M  END
 )";
 
-// The lines of the page's captions.
-std::vector<std::string> CaptionLines(const Document* document)
-{
-    std::vector<std::string> lines;
-    for (ZVObject* object : document->GetMainPage()->GetObjects())
-        if (auto* text = dynamic_cast<ZVText*>(object)) {
-            std::string line;
-            for (char c : text->GetText() + "\r")
-                if (c == '\r' || c == '\n') {
-                    if (!line.empty())
-                        lines.push_back(line);
-                    line.clear();
-                } else {
-                    line += c;
-                }
-        }
-    return lines;
-}
-
 class StereoNamingRoad : public ::testing::Test {
 protected:
     void SetUp() override { alertsBefore = compat::ShownAlerts().size(); }
