@@ -583,4 +583,30 @@ protected:
     static inline Display* sDisplay = nullptr;
 };
 
+// Under a window manager, as on a chemist's desktop: it frames, places and focuses the windows and
+// dialogs itself.
+class ManagedWindowTest : public DrawingWindowTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        DrawingWindowTest::SetUpTestSuite();
+        if (sDisplay)
+            sManager = std::make_unique<WindowManager>(sDisplay);
+    }
+    static void TearDownTestSuite()
+    {
+        sManager.reset();
+        DrawingWindowTest::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        DrawingWindowTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        ASSERT_TRUE(sManager && sManager->Running()) << "a window manager runs (openbox is installed)";
+    }
+
+    static inline std::unique_ptr<WindowManager> sManager;
+};
+
 }  // namespace drawx

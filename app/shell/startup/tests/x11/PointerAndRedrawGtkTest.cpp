@@ -24,27 +24,8 @@ using drawx::Ink;
 using drawx::Program;
 
 // Under a window manager, which frames and places the windows itself.
-class PointerAndRedraw : public drawx::DrawingWindowTest {
+class PointerAndRedraw : public drawx::ManagedWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        DrawingWindowTest::SetUpTestSuite();
-        if (sDisplay)
-            sManager = std::make_unique<drawx::WindowManager>(sDisplay);
-    }
-    static void TearDownTestSuite()
-    {
-        sManager.reset();
-        DrawingWindowTest::TearDownTestSuite();
-    }
-    void SetUp() override
-    {
-        DrawingWindowTest::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        ASSERT_TRUE(sManager && sManager->Running()) << "a window manager runs (openbox is installed)";
-    }
-
     // The ink of a window's drawing area, away from the menu bar and the scroll bars.
     Ink WindowInk(Program& program, Window window, int x0 = 30, int y0 = 50, int x1 = 520, int y1 = 700)
     {
@@ -61,8 +42,6 @@ protected:
         }
         return 0;
     }
-
-    static inline std::unique_ptr<drawx::WindowManager> sManager;
 };
 
 // A bond-tool click draws a bond from an atom at the click: the ink starts at the pointer and goes

@@ -38,29 +38,7 @@ std::string Output(const std::string& command)
     return text;
 }
 
-class PrintAndExportGtk : public drawx::DrawingWindowTest {
-protected:
-    static void SetUpTestSuite()
-    {
-        DrawingWindowTest::SetUpTestSuite();
-        if (sDisplay)
-            sManager = std::make_unique<drawx::WindowManager>(sDisplay);
-    }
-    static void TearDownTestSuite()
-    {
-        sManager.reset();
-        DrawingWindowTest::TearDownTestSuite();
-    }
-    void SetUp() override
-    {
-        DrawingWindowTest::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        ASSERT_TRUE(sManager && sManager->Running()) << "a window manager runs (openbox is installed)";
-    }
-
-    static inline std::unique_ptr<drawx::WindowManager> sManager;
-};
+using PrintAndExportGtk = drawx::ManagedWindowTest;
 
 TEST_F(PrintAndExportGtk, PrintToAFileFromTheWindowWritesThePageWithTheDrawing)
 {

@@ -112,27 +112,8 @@ constexpr int kX = 200;
 constexpr int kY = 300;
 
 // Under a window manager, as on a chemist's desktop: it frames, places and focuses the dialogs.
-class ToolsPaletteGtk : public drawx::DrawingWindowTest {
+class ToolsPaletteGtk : public drawx::ManagedWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        DrawingWindowTest::SetUpTestSuite();
-        if (sDisplay)
-            sManager = std::make_unique<drawx::WindowManager>(sDisplay);
-    }
-    static void TearDownTestSuite()
-    {
-        sManager.reset();
-        DrawingWindowTest::TearDownTestSuite();
-    }
-    void SetUp() override
-    {
-        DrawingWindowTest::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        ASSERT_TRUE(sManager && sManager->Running()) << "a window manager runs (openbox is installed)";
-    }
-
     // The page area of the drawing, in the window's coordinates.
     static constexpr int kLeft = 30;
     static constexpr int kTop = 50;
@@ -265,7 +246,6 @@ protected:
 
     std::unique_ptr<Program> m_program;
     int m_runs = 0;
-    static inline std::unique_ptr<drawx::WindowManager> sManager;
 };
 
 TEST_F(ToolsPaletteGtk, EachStructureToolDrawsWithTheMouseAsTheDocumentIsDrawn)
