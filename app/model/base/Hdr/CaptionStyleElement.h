@@ -8,7 +8,7 @@
 struct CaptionStyleElement {
     std::int16_t start = 0;  // byte offset of the run
     std::int16_t font = 0;  // font id (23 is the Symbol font)
-    double size = 0;  // points
+    double size = 0;  // document units (20 to the point)
     // 1 bold, 2 italic, 4 underline, 8 outline, 16 shadow, 32 subscript, 64 superscript; 96 the
     // formula face
     std::int16_t face = 0;
