@@ -25,6 +25,7 @@
 
 #include <malloc.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -268,6 +269,74 @@ void HeldMolecules(benchmark::State& state)
     state.counters["heap_per_molecule_B"] = heap / kCount;
 }
 
+// The NCI SMILES that Debian's reference data installs, read and perceived (rings, aromaticity,
+// drawn stereo and stereo) as the reference sanitizes what it reads; unreadable lines are left out.
+const char* NciPath()
+{
+    const char* named = std::getenv("TOLVARINE_NCI_SMILES");
+    return named ? named : "/usr/share/RDKit/Data/NCI/first_5K.smi";
+}
+
+std::vector<std::unique_ptr<vrMolecule>> ReadNci()
+{
+    InstallPerceptions();
+    std::vector<std::unique_ptr<vrMolecule>> out;
+    std::ifstream in(NciPath());
+    for (std::string line; std::getline(in, line);) {
+        vrErr* errors = nullptr;
+        std::unique_ptr<vrMoleculeOrReaction> s(
+            vrSmilesToMol(line.substr(0, line.find_first_of(" \t")), 0, nullptr, nullptr, &errors));
+        delete errors;
+        if (!s || s->IsRxn())
+            continue;
+        auto mol = std::unique_ptr<vrMolecule>(static_cast<vrMolecule*>(s.release()));
+        mol->GetRingInfo(vrRingInfo::kPerceiveAll);
+        mol->GetCyclicallyAlternatingBonds(true);
+        mol->GetGraphicalStereo();
+        mol->GetStereo();
+        out.push_back(std::move(mol));
+    }
+    return out;
+}
+
+// The code of a fresh molecule of the NCI set with its symmetry: the symmetry made and perceived,
+// its ties broken and the table written, all timed (the reference's ranking with ties broken
+// ranks from nothing kept either).
+void NciFirstCode(benchmark::State& state)
+{
+    static const auto nci = ReadNci();
+    if (nci.empty()) {
+        state.SkipWithError("no molecules (the NCI set is TOLVARINE_NCI_SMILES or first_5K.smi)");
+        return;
+    }
+    for (auto _ : state)
+        for (const auto& mol : nci) {
+            const std::unique_ptr<vrSymmetry> symmetry = FreshSymmetry(*mol);
+            vrSerCtOut out(vrSymCanVers::kDefaultVersion, 0, true, false, true);
+            WriteFirstCode(*symmetry, out);
+            benchmark::DoNotOptimize(out.BinaryRepresentation().data());
+        }
+    PerMoleculeCounters(state, nci.size());
+}
+
+// The NCI set read, perceived and held, for /usr/bin/time -v: its peak resident set less that of
+// a run of "Empty" is what the perceived molecules take.
+void NciHeld(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto nci = ReadNci();
+        benchmark::DoNotOptimize(nci.data());
+        state.counters["molecules"] = static_cast<double>(nci.size());
+    }
+}
+
+void Empty(benchmark::State& state)
+{
+    InstallPerceptions();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(state.iterations());
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(Symmetry, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
@@ -281,3 +350,6 @@ BENCHMARK_CAPTURE(CIP, with_stereo_units, Subset::kWithUnits)->Unit(benchmark::k
 BENCHMARK_CAPTURE(CIP, without_stereo_units, Subset::kWithoutUnits)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Rings, without_stereo_units, Subset::kWithoutUnits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeldMolecules)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(NciFirstCode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NciHeld)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Empty)->Iterations(1);

@@ -28,7 +28,14 @@ public:
     // Rows: atoms of atoms, bonds of atoms, atoms of bonds, bonds of bonds.
     const vrSetArray& AtomsOfAtoms() const { return m_aa; }
     const vrSetArray& BondsOfAtoms() const { return m_ab; }
-    const vrSetArray& AtomsOfBonds() const { return m_ba; }
+    // Made on the first question unless pseudo atoms are expanded: the sets of atoms of bonds
+    // answer from the bonds' own ends, and a kept row per bond is memory most molecules never read.
+    const vrSetArray& AtomsOfBonds() const
+    {
+        if (!m_baBuilt)
+            BuildAtomsOfBonds();
+        return m_ba;
+    }
     // Made on the first question: most molecules never ask for bonds of bonds.
     const vrSetArray& BondsOfBonds() const
     {
@@ -53,6 +60,7 @@ public:
 private:
     void ExpandPseudoAtoms();
     void BuildBondsOfBonds() const;
+    void BuildAtomsOfBonds() const;
 
     const vrAdj* m_adj;
     const vrMolecule* m_mol;
@@ -61,7 +69,8 @@ private:
     bool m_expanded;
     vrSetArray m_aa;
     vrSetArray m_ab;
-    vrSetArray m_ba;
+    mutable vrSetArray m_ba;
+    mutable bool m_baBuilt = false;
     mutable vrSetArray m_bb;
     mutable bool m_bbBuilt = false;
 };

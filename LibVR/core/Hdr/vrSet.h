@@ -53,7 +53,7 @@ public:
     vrSet(const vrSet& s)
         : vrObject(s)
     {
-        if (s.m_usedWords <= 8)
+        if (s.UsedWords() <= 8)
             CopyInline(s);
         else
             CopyChecked(s);
@@ -61,7 +61,7 @@ public:
     vrSet(vrSet&& s) noexcept;
     ~vrSet() override
     {
-        if (m_ownsBuffer)
+        if (OwnsBuffer())
             delete[] m_words;
     }
     vrSet& operator=(const vrSet& s)
@@ -82,7 +82,6 @@ public:
         if (static_cast<unsigned>(size) <= 256u && WordsFor(size) <= m_capacityWords) {
             clear();
             m_size = size;
-            m_usedWords = WordsFor(size);
             return;
         }
         EmptyAndResizeChecked(size);
@@ -209,7 +208,7 @@ public:
     void SerializeOccupiedPortion_In(const uint8_t* bytes, int n);
 
     // Storage facts, for callers that care about allocation.
-    bool UsesInlineStorage() const { return !m_ownsBuffer; }
+    bool UsesInlineStorage() const { return !OwnsBuffer(); }
     int CapacityWords() const { return m_capacityWords; }
     bool IsFixedSize() const { return m_fixedSize; }
 
@@ -227,10 +226,8 @@ private:
             w = 0;
         m_words = m_inline;
         m_capacityWords = 8;
-        m_ownsBuffer = false;
         m_fixedSize = false;
         m_size = size;
-        m_usedWords = WordsFor(size);
         m_highestWord = -1;
         m_count = 0;
     }
@@ -242,10 +239,8 @@ private:
             m_inline[w] = s.m_words[w];
         m_words = m_inline;
         m_capacityWords = 8;
-        m_ownsBuffer = false;
         m_fixedSize = false;
         m_size = s.m_size;
-        m_usedWords = s.m_usedWords;
         m_highestWord = s.m_highestWord;
         m_count = s.m_count;
     }
@@ -266,15 +261,19 @@ private:
     void ResetToEmptyInline();
     int HighestBit() const;
 
+    // A heap buffer is the only storage other than the inline words, and the words in use
+    // follow from the size: neither is stored, so that a set takes 72 bytes, not 80 (molecules
+    // keep many per atom and bond).
+    bool OwnsBuffer() const { return m_words != m_inline; }
+    int UsedWords() const { return (m_size + 31) >> 5; }
+
     uint32_t m_inline[8];
-    uint32_t* m_words;
     int32_t m_capacityWords;
-    bool m_ownsBuffer;
-    bool m_fixedSize;
+    uint32_t* m_words;
     int32_t m_size;
-    int32_t m_usedWords;
     int32_t m_highestWord;
     mutable int32_t m_count;
+    bool m_fixedSize;
 };
 
 vrOutput& operator<<(vrOutput& out, const vrSet& s);

@@ -14,7 +14,6 @@ vrAlf::vrAlf(const vrAdj& adj, bool expanded)
     , m_expanded(expanded)
     , m_aa(m_numAtoms, m_numAtoms)
     , m_ab(m_numAtoms, m_numBonds)
-    , m_ba(m_numBonds, m_numAtoms)
 {
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = m_mol->GetBond(b);
@@ -28,11 +27,29 @@ vrAlf::vrAlf(const vrAdj& adj, bool expanded)
         m_aa[q].SetMem(p);
         m_ab[p].SetMem(b);
         m_ab[q].SetMem(b);
-        m_ba[b].SetMem(p);
-        m_ba[b].SetMem(q);
     }
-    if (expanded)
+    if (expanded) {
+        BuildAtomsOfBonds();
         ExpandPseudoAtoms();
+    }
+}
+
+void vrAlf::BuildAtomsOfBonds() const
+{
+    vrSetArray rows(m_numBonds, m_numAtoms);
+    for (int b = 0; b < m_numBonds; ++b) {
+        const vrBond* bond = m_mol->GetBond(b);
+        if (!bond)
+            continue;
+        const int p = bond->GetAtom1();
+        const int q = bond->GetAtom2();
+        if (p < 0 || p >= m_numAtoms || q < 0 || q >= m_numAtoms)
+            continue;
+        rows[b].SetMem(p);
+        rows[b].SetMem(q);
+    }
+    m_ba.swap(rows);
+    m_baBuilt = true;
 }
 
 // Bonds of bonds come from the neighbour lists and are never expanded.
@@ -111,6 +128,7 @@ vrAlf::vrAlf(const vrAlf& other, const vrAdj& adj, const vrMolecule* mol)
     , m_aa(other.m_aa)
     , m_ab(other.m_ab)
     , m_ba(other.m_ba)
+    , m_baBuilt(other.m_baBuilt)
     , m_bb(other.m_bb)
     , m_bbBuilt(other.m_bbBuilt)
 {
@@ -149,7 +167,7 @@ vrSet vrAlf::Alpha_AB(const vrSet& atoms) const
     vrSet result(m_numBonds);
     if (atoms.Count() > m_numAtoms / 2 && m_expanded) {
         for (int b = 0; b < m_numBonds; ++b)
-            if (m_ba[b].Intersects(atoms))
+            if (AtomsOfBonds()[b].Intersects(atoms))
                 result.SetMem(b);
         return result;
     }

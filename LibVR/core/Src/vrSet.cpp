@@ -71,17 +71,14 @@ void vrSet::InitStorage(int size)
     std::memset(m_inline, 0, sizeof m_inline);
     m_fixedSize = false;
     m_size = size;
-    m_usedWords = WordsFor(size);
     m_highestWord = -1;
     m_count = 0;
-    if (m_usedWords <= 8) {
+    if (UsedWords() <= 8) {
         m_words = m_inline;
         m_capacityWords = 8;
-        m_ownsBuffer = false;
     } else {
-        m_words = new uint32_t[static_cast<size_t>(m_usedWords)]();
-        m_capacityWords = m_usedWords;
-        m_ownsBuffer = true;
+        m_words = new uint32_t[static_cast<size_t>(UsedWords())]();
+        m_capacityWords = UsedWords();
     }
 }
 
@@ -99,18 +96,15 @@ void vrSet::CopyChecked(const vrSet& s)
     std::memset(m_inline, 0, sizeof m_inline);
     m_fixedSize = false;
     m_size = s.m_size;
-    m_usedWords = s.m_usedWords;
     m_highestWord = s.m_highestWord;
     m_count = s.m_count;
-    if (m_usedWords <= 8) {
+    if (UsedWords() <= 8) {
         // A small set never touches the heap, whatever storage the source uses.
         m_words = m_inline;
         m_capacityWords = 8;
-        m_ownsBuffer = false;
     } else {
         m_capacityWords = s.m_capacityWords;
         m_words = new uint32_t[static_cast<size_t>(m_capacityWords)]();
-        m_ownsBuffer = true;
     }
     if (m_highestWord >= 0)
         std::memcpy(m_words, s.m_words, sizeof(uint32_t) * static_cast<size_t>(m_highestWord + 1));
@@ -121,20 +115,17 @@ vrSet::vrSet(vrSet&& s) noexcept
 {
     m_fixedSize = false;
     m_size = s.m_size;
-    m_usedWords = s.m_usedWords;
     m_highestWord = s.m_highestWord;
     m_count = s.m_count;
-    if (s.m_ownsBuffer) {
+    if (s.OwnsBuffer()) {
         std::memset(m_inline, 0, sizeof m_inline);
         m_words = s.m_words;
         m_capacityWords = s.m_capacityWords;
-        m_ownsBuffer = true;
         s.ResetToEmptyInline();
     } else {
         std::memcpy(m_inline, s.m_inline, sizeof m_inline);
         m_words = m_inline;
         m_capacityWords = 8;
-        m_ownsBuffer = false;
     }
 }
 
@@ -144,9 +135,7 @@ void vrSet::ResetToEmptyInline()
     std::memset(m_inline, 0, sizeof m_inline);
     m_words = m_inline;
     m_capacityWords = 8;
-    m_ownsBuffer = false;
     m_size = 0;
-    m_usedWords = 0;
     m_highestWord = -1;
     m_count = 0;
 }
@@ -186,19 +175,17 @@ vrSet& vrSet::operator=(vrSet&& s)
 {
     if (this == &s)
         return *this;
-    bool canTake = s.m_ownsBuffer && (!m_fixedSize || m_size == s.m_size) &&
-        (!m_ownsBuffer || m_capacityWords <= s.m_capacityWords);
+    bool canTake = s.OwnsBuffer() && (!m_fixedSize || m_size == s.m_size) &&
+        (!OwnsBuffer() || m_capacityWords <= s.m_capacityWords);
     if (!canTake)
         return *this = s;
-    if (m_ownsBuffer)
+    if (OwnsBuffer())
         delete[] m_words;
     else
         std::memset(m_inline, 0, sizeof m_inline);
     m_words = s.m_words;
     m_capacityWords = s.m_capacityWords;
-    m_ownsBuffer = true;
     m_size = s.m_size;
-    m_usedWords = s.m_usedWords;
     m_highestWord = s.m_highestWord;
     m_count = s.m_count;
     s.ResetToEmptyInline();
@@ -232,16 +219,14 @@ void vrSet::Resize(int size, bool fillNew)
             uint32_t* buffer = new uint32_t[static_cast<size_t>(newWords)]();
             if (m_highestWord >= 0)
                 std::memcpy(buffer, m_words, sizeof(uint32_t) * static_cast<size_t>(m_highestWord + 1));
-            if (m_ownsBuffer)
+            if (OwnsBuffer())
                 delete[] m_words;
             else
                 std::memset(m_inline, 0, sizeof m_inline);
             m_words = buffer;
             m_capacityWords = newWords;
-            m_ownsBuffer = true;
         }
         m_size = size;
-        m_usedWords = newWords;
         if (fillNew) {
             SetBitsInRange(oldSize, size - 1);
             if (m_count >= 0)
@@ -253,7 +238,6 @@ void vrSet::Resize(int size, bool fillNew)
     bool loses = HighestBit() >= size;
     int oldHighest = m_highestWord;
     m_size = size;
-    m_usedWords = newWords;
     if (oldHighest < 0)
         return;
     if (newWords > 0 && newWords - 1 <= oldHighest)
@@ -292,11 +276,11 @@ void vrSet::Fill(int size)
 {
     if (size != -1)
         Resize(size);
-    for (int w = 0; w < m_usedWords; ++w)
+    for (int w = 0; w < UsedWords(); ++w)
         m_words[w] = 0xFFFFFFFFu;
-    if (m_usedWords > 0)
-        m_words[m_usedWords - 1] = LastWordMask(m_size);
-    m_highestWord = m_usedWords - 1;
+    if (UsedWords() > 0)
+        m_words[UsedWords() - 1] = LastWordMask(m_size);
+    m_highestWord = UsedWords() - 1;
     m_count = m_size;
 }
 
@@ -445,7 +429,7 @@ int vrSet::LastMem() const
     if (m_highestWord < 0)
         return -1;
     uint32_t word = m_words[m_highestWord];
-    if (m_highestWord == m_usedWords - 1)
+    if (m_highestWord == UsedWords() - 1)
         word &= LastWordMask(m_size);
     if (word == 0)
         throw std::runtime_error("Prog err (LastMem)");
@@ -458,7 +442,7 @@ int vrSet::FirstClearMem(int i) const
         i = 0;
     if (i >= m_size)
         return -1;
-    for (int w = i >> 5; w < m_usedWords; ++w) {
+    for (int w = i >> 5; w < UsedWords(); ++w) {
         uint32_t free = ~m_words[w];
         if (w == (i >> 5))
             free &= 0xFFFFFFFFu << (i & 31);
@@ -527,12 +511,12 @@ bool vrSet::IsFilled() const
         return true;
     if (m_count >= 0)
         return m_count == m_size;
-    if (m_highestWord != m_usedWords - 1)
+    if (m_highestWord != UsedWords() - 1)
         return false;
-    for (int w = 0; w < m_usedWords - 1; ++w)
+    for (int w = 0; w < UsedWords() - 1; ++w)
         if (m_words[w] != 0xFFFFFFFFu)
             return false;
-    if (m_words[m_usedWords - 1] != LastWordMask(m_size))
+    if (m_words[UsedWords() - 1] != LastWordMask(m_size))
         return false;
     m_count = m_size;
     return true;
@@ -639,11 +623,11 @@ vrSet& vrSet::operator^=(const vrSet& s)
 vrSet vrSet::operator~() const
 {
     vrSet r(*this);
-    for (int w = 0; w < r.m_usedWords; ++w)
+    for (int w = 0; w < r.UsedWords(); ++w)
         r.m_words[w] = ~r.m_words[w];
-    if (r.m_usedWords > 0)
-        r.m_words[r.m_usedWords - 1] &= LastWordMask(r.m_size);
-    r.RecomputeHighest(r.m_usedWords - 1);
+    if (r.UsedWords() > 0)
+        r.m_words[r.UsedWords() - 1] &= LastWordMask(r.m_size);
+    r.RecomputeHighest(r.UsedWords() - 1);
     r.m_count = m_count >= 0 ? m_size - m_count : -1;
     return r;
 }

@@ -259,7 +259,7 @@ public:
             if (m_savedPartition)
                 *m_savedPartition = m_partition;
             else
-                m_savedPartition.emplace(m_partition);
+                m_savedPartition = std::make_unique<vrOrbits>(m_partition);
         }
         m_savedPending = false;
     }
@@ -384,8 +384,9 @@ public:
     int* BondClassNumbers() { return m_classNumbers.data() + m_numAtoms; }
     const int* BondClassNumbers() const { return m_classNumbers.data() + m_numAtoms; }
     vrOrbits m_partition;
-    // Made only when a stereo step first moves the partition from it.
-    std::optional<vrOrbits> m_savedPartition;
+    // Made only when a stereo step first moves the partition from it; held apart, as most
+    // kept symmetries never make it.
+    std::unique_ptr<vrOrbits> m_savedPartition;
     vrSet m_atomSubset, m_bondSubset;
     bool m_noSubset;
     vrSet m_candidateDb, m_rippleDb, m_dbToClassify, m_eitherDb;
@@ -435,9 +436,9 @@ public:
         int modelAtoms[4];
         int fromAtoms[4];
     };
-    static constexpr int kKeptCentres = 8;
-    CentreSlots m_centreSlots[kKeptCentres];
-    int m_numCentreSlots = 0;
+    // Held apart: most molecules have no such centre, and the symmetry is kept with them.
+    static constexpr size_t kKeptCentres = 8;
+    std::vector<CentreSlots> m_centreSlots;
     // The number of canonical cells once computed (-1: not yet).
     int m_canonicalCells = -1;
     // The order read from those cells, kept for the next order asked of them.
@@ -978,8 +979,7 @@ vrSymm_Imp::TetCenter::TetCenter(vrSymm_Imp& owner, int centre, bool sequence)
 
 void vrSymm_Imp::TetCenter::MakeSubstituentsList()
 {
-    for (int k = 0; k < m_owner->m_numCentreSlots; ++k) {
-        const CentreSlots& kept = m_owner->m_centreSlots[k];
+    for (const CentreSlots& kept : m_owner->m_centreSlots) {
         if (kept.centre != m_centre)
             continue;
         m_count = kept.count;
@@ -1078,8 +1078,10 @@ void vrSymm_Imp::TetCenter::MakeSubstituentsList()
     // Every sequence describes its centre in the orientation of code 1.
     if (model->GetCode() == vrStereoCodes::P2)
         std::swap(m_sequence[0], m_sequence[1]);
-    if (keep && m_owner->m_numCentreSlots < kKeptCentres) {
-        CentreSlots& kept = m_owner->m_centreSlots[m_owner->m_numCentreSlots++];
+    if (keep && m_owner->m_centreSlots.size() < kKeptCentres) {
+        if (m_owner->m_centreSlots.empty())
+            m_owner->m_centreSlots.reserve(kKeptCentres);
+        CentreSlots& kept = m_owner->m_centreSlots.emplace_back();
         kept.centre = m_centre;
         kept.count = m_count;
         std::copy(m_sequence, m_sequence + 4, kept.sequence);
