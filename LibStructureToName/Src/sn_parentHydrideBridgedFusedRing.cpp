@@ -20,24 +20,36 @@
 #include <cstring>
 #include <list>
 #include <optional>
+#include <set>
 
 namespace {
 
-// Whether the atoms pair up along bonds between them, each atom in one pair.
-bool PairsAlongBonds(const vrMolecule& mol, const vrSet& atoms)
+// Whether the atoms pair up along bonds between them, each atom in one pair. The search tries the
+// partners of the lowest atom left; the sets already shown to fail are kept, so that a large ring
+// system cannot make it try the same rest again and again.
+bool PairsAlongBonds(const vrMolecule& mol, const vrSet& atoms, std::set<vrSet, SNSetOrder>& failed)
 {
     const int first = atoms.NextMem(-1);
     if (first < 0)
         return true;
+    if (atoms.Count() % 2 != 0 || failed.count(atoms) != 0)
+        return false;
     const vrSet partners = vrAlpha_AA(mol, first) & atoms;
     for (int p = partners.NextMem(-1); p >= 0; p = partners.NextMem(p)) {
         vrSet rest = atoms;
         rest.SetMem(first, false);
         rest.SetMem(p, false);
-        if (PairsAlongBonds(mol, rest))
+        if (PairsAlongBonds(mol, rest, failed))
             return true;
     }
+    failed.insert(atoms);
     return false;
+}
+
+bool PairsAlongBonds(const vrMolecule& mol, const vrSet& atoms)
+{
+    std::set<vrSet, SNSetOrder> failed;
+    return PairsAlongBonds(mol, atoms, failed);
 }
 
 // A carbon of the fused system that a bridge joins beside three ring bonds has four bonds in the
