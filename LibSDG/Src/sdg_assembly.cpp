@@ -534,6 +534,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
             else if (code == vrBondCodes::Double)
                 ++d;
         }
+        // Three double bonds (C=S(=O)(=O)C) leave no room for the chain angle: a cross.
         if (d >= 3) {
             steps.assign(order.size(), kPi / 2);
             return;
@@ -557,7 +558,9 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
                 };
                 const auto type = [](int i) { return types[static_cast<size_t>(i)]; };
                 if (s == 2) {
-                    // Single and double bonds alternate round the centre.
+                    // Single and double bonds alternate round the centre, so that a sulfone
+                    // (CS(=O)(=O)C) has its oxygens opposite each other and its carbons on the
+                    // chain's line, as it is drawn by hand.
                     const int k = m;
                     if (type(k - 1) == type(k - 2))
                         exchange(k - 3, k - 2);
@@ -834,6 +837,8 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     const bool prioritiesDiffer = free && PriorityOf(order.front()) != PriorityOf(order.back());
 
     // ---- Alternating large and small substituents ----
+    // With the ranked order round the seed, the two largest branches of CCC(CC)(CCC)CCCC would
+    // sit side by side and crowd each other; interleaved, the largest lies opposite the second.
     if (free && degree >= 4 && m >= 3 && prioritiesDiffer) {
         const bool equal =
             std::all_of(steps.begin(), steps.end(), [&](double s) { return std::fabs(s - steps[0]) <= 0.001; });
@@ -1127,6 +1132,7 @@ void SDG::DoRingAtom()
         mirror.Reflect(tree, true, false, false, false);
         SmallestBoundingRect(lo, hi, ringPart);
         const double w2 = hi.x - lo.x;
+        // The margin keeps a branch that is about as wide either way on the side it was drawn.
         if (w2 >= 1.01 * w1) {
             mirror.Reflect(tree, false, true, false, false);
             return;

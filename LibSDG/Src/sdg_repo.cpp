@@ -482,7 +482,8 @@ void SDG::Reposition(const vrSet* repoFrags)
         return;
 
     vrMolecule copy(*m_mol);
-    // A terminal charged atom and its oppositely charged neighbour cancel in the copy.
+    // A terminal charged atom and its oppositely charged neighbour cancel in the copy, so that the
+    // N+ of a nitro group on a cation is never taken for the atom that pairs with the anion.
     for (int a = 0; a < m_nAtoms; ++a) {
         const vrAdj::Atchs& around = m_adj->GetAtchs(a);
         if (around.Count() != 1)

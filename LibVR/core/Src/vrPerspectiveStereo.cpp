@@ -176,6 +176,8 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
                     (mol.GetBond(before)->GetCode() == vrBondCodes::Double ||
                      mol.GetBond(after)->GetCode() == vrBondCodes::Double))
                     continue;
+                // The inner angles of regular five- to eight-membered rings (108, 120, 128.6 and
+                // 135 degrees): a corner at any other angle is one no fused polygon gives.
                 if (!InDegrees(angle, 106.0, 110.0) && !InDegrees(angle, 118.0, 122.0) &&
                     !InDegrees(angle, 126.0, 130.0) && !InDegrees(angle, 133.0, 137.0))
                     oddAngle = true;
@@ -418,6 +420,8 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
             }
             const bool defined = code == vrStereoCodes::P1 || code == vrStereoCodes::P2;
             const vrStereoCode own = model.GetCode();
+            // The centre's own wedges read the other way than the perspective: the drawing
+            // contradicts itself.
             if (defined && (own == vrStereoCodes::P1 || own == vrStereoCodes::P2) && own != code)
                 m_ambiguousAtoms.SetMem(o);
             else

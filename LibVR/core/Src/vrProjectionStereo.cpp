@@ -207,6 +207,8 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
             if (!flat)
                 continue;
         }
+        // A Haworth ring is drawn flattened: a ring bond standing upright, or a straight corner,
+        // means an ordinary polygon whose substituents merely happen to stand upright.
         bool shaped = true;
         for (int k = 0; k < n && shaped; ++k)
             shaped = !IsNearVertical(edges[Index(k)].Value()) && !InDegrees(walk->VertexAngle(k).Value(), 170.0, 190.0);
@@ -317,6 +319,8 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
                 }
             }
         }
+        // One upright substituent is common in any ring drawing (a cyclohexanol with its hydroxyl
+        // straight down); a Haworth ring needs two.
         if (d <= 1 && !c)
             continue;
 
@@ -396,6 +400,8 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
                 if (!(pdx > t && ndx < -t) && ((pdx < -t && ndx > t) || (pdy < -t && ndy > t)))
                     b = !b;
             }
+            // A front edge wedged with its narrow ends at the front is the ring seen from below:
+            // every centre reads as its mirror image.
             if (f1 && !f2)
                 b = !b;
             if (plus == 2 || minus == 2)
@@ -410,6 +416,8 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
                 continue;
             code = wavy ? vrStereoCodes::Unspecified : (b ? vrStereoCodes::P2 : vrStereoCodes::P1);
             m_atoms.m_interpretations[Index(g)] = vrGStereoInterpretations::Haworth;
+            // Front-edge wedges pointing both ways contradict each other (a glucose ring with one
+            // of them turned round).
             m_ambiguousAtoms.SetMem(g, f1 && f2);
         }
     }

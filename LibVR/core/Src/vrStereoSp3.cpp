@@ -578,10 +578,13 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
         for (int p = 0; p < 4; ++p)
             if (!(view.Sector(p) >= vrAngle::kEqualityTolerance && view.Sector(p) < k175))
                 spread4 = false;
+        // Four wedges, or four hashes, put every neighbour on one side: no turn can be read.
         if (nUp == 4 || nDown == 4) {
             beAmbiguous();
             return;
         }
+        // Three hashes say what one wedge on the fourth bond says (and the other way round): the
+        // drawing is read as that one mark.
         if (nDown == 3 || nUp == 3) {
             SlotAtomSet& three = nDown == 3 ? down : up;
             SlotAtomSet& other = nDown == 3 ? up : down;
@@ -606,6 +609,8 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
                 x0 = plain[0];
                 x1 = plain[1];
             }
+            // Two wedges on a cross read only when they lie opposite each other; on neighbouring
+            // bonds (F down and I right both wedged) they contradict each other.
             if (!view.Opposite(view.PositionOf(x0), view.PositionOf(x1))) {
                 beAmbiguous();
                 return;

@@ -1046,6 +1046,8 @@ void BondMarker::ChooseTetrahedral(int w, const PoorStereoBondCandidate& poor, i
         }
         return;
     }
+    // Four bonds on a cross: one mark there reads as ambiguous (no bond surrounds less than a
+    // half turn), so two opposite bonds are marked.
     bool square = true;
     for (int k = 0; k < n; ++k)
         square = square && gap(k) >= 74 && gap(k) <= 106;
