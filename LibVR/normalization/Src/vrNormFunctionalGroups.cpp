@@ -75,6 +75,8 @@ bool Normalizer::Normalize_FunctionalGroups()
     const int na = mol.GetNA();
     vrSet changedAtoms(na);
     vrSet changedBonds(mol.GetNB());
+    // A step that changes the molecule returns at once: the normalizer then starts all passes
+    // again, so no later step reads charges or valences from before the change.
 
     // Step 1, rule 34: inverted charges in complexes.
     if (active(34) && !mol.GetPD()->anionAtoms.IsEmpty()) {
