@@ -573,6 +573,9 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
     }
 
     mol->Modified();
+    // Nested fragments are read before the bonds: a bond that ends on a node holding a fragment
+    // (an expanded label) is carried over to the inner atom its connection point names, and
+    // reading the fragment is what notes that atom.
     for (const ZVXNode* node : nested)
         for (const auto& [tag, fragment] : node->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)))
             XtoC_ReadFragment(fragment, mol, atomIds, bondIds, post, nullptr, node, rxn, depth + 1);
@@ -659,6 +662,7 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
         const vrComponentAtom a = FindIn(atomIds, node->GetID());
         if (a.m_mol != mol || a.m_index < 0)
             continue;
+        // The group's members belong to the alternative group, not to this molecule's output.
         const OutAtomList savedAtoms = m_outAtoms;
         const OutBondList savedBonds = m_outBonds;
         for (const auto& [tag, fragment] : node->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)))
@@ -718,6 +722,8 @@ void ZvxToVr::XtoC_WholeMoleculeProcessing(vrMolecule* mol, AtomIdMap& atomIds, 
         return b->GetAtom1() == from ? b->GetAtom2() : b->GetAtom1();
     };
 
+    // Stored orderings are read only next to an atom without a position: where the atoms are
+    // drawn, the drawing says the configuration.
     bool changedStereo = false;
     for (const auto& [b, ordering] : post.doubleBondOrderings) {
         const vrBond* bond = mol->GetBond(b);
