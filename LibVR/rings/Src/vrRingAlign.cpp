@@ -698,6 +698,8 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
             vrMatrixTranslate(frame, -cx, 0);
         }
 
+        // The row's four mirror images: numbering takes those with the most rings above the row
+        // and right of its middle, then the most above it (phenanthrene's third ring up and right).
         for (int j = 0; j < 4; ++j) {
             if (j == 1 || j == 3)
                 vrMatrixMirrorY(frame);
@@ -754,6 +756,8 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
                 Transformed(molecule, frame, atom, x, y);
                 return x;
             };
+            // From the ring's highest atom to the first atom beside a fusion atom: numbering starts
+            // there and runs away from the fusion atom, as naphthalene's C1 lies beside C8a.
             const int dir = xOf(at(t - 1)) < xOf(at(t + 1)) ? -1 : 1;
             for (int guard = 0; guard < n && S.IsMem(at(t)) && !isFusion(at(t)); ++guard)
                 t += dir;
