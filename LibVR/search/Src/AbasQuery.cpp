@@ -146,7 +146,8 @@ AbasQuery::AbasQuery(const vrMolecule& component, const vrReaction* reaction, bo
     }
 
     // Ignorable hydrogens: plain hydrogens on one single bond, mapped after a hit instead of on
-    // the path; of two bonded hydrogens the higher index.
+    // the path; of two bonded hydrogens the higher index, so that a query of H2 keeps one atom
+    // for the path to start from.
     m_asIgnorableH.EmptyAndResize(na);
     const vrSet& singleBondAtoms = m_molecule->GetPD()->atomsInSingleBonds;
     for (int h = 0; h < na; ++h) {

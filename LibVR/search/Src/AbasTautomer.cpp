@@ -177,7 +177,9 @@ bool AbasQuery::CheckTautomericRegions()
         }
     }
 
-    // Stage 2: hydrogens pooled over each query region.
+    // Stage 2: hydrogens pooled over each query region. A mobile hydrogen may sit on any atom of
+    // its region (the NH of 2-pyridone is the OH of 2-hydroxypyridine), so only the region's
+    // total is compared.
     vrSet fragmentTargets(t.m_numAtoms);
     for (int p = m_fragStartPos; p < m_depth; ++p)
         if (m_pathTargetAtoms[static_cast<size_t>(p)] >= 0)
