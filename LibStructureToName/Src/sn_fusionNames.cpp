@@ -1688,6 +1688,9 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         frontier = std::move(next);
     }
 
+    // A heterocyclic system that no fusion of named components covers still has a replacement
+    // name (its carbon skeleton with "aza" or "oxa" prefixes); a carbocycle has no such way out,
+    // and a time-out is passed on whatever the system.
     Solution best;
     FusionSearch search(mol, rings, components);
     bool found = false;

@@ -944,6 +944,8 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
             }
             std::sort(c.bridges.begin(), c.bridges.end(),
                       [](const Bridge& x, const Bridge& y) { return !CompareAttLocants2(x, y); });
+            // Bridge atoms are numbered on from the fused system's highest number: the methano
+            // carbon of 1,4-methanonaphthalene is C9.
             int next = highest;
             std::vector<std::pair<SNLocantMap, std::vector<int>>> alternatives{{locants, order}};
             std::map<std::string, std::vector<std::vector<SNLocant>>> filed;
