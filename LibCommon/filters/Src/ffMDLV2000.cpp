@@ -477,6 +477,8 @@ void MDLConnTab::ParsePropertiesBlock(istreamTracker& in, MDLRecordBudget& budge
                 sawEnd = true;
                 return;
             } else if (kind == "CHG") {
+                // A charge line that no charge or radical line came before supersedes every
+                // charge and radical of the atom block, as the format has it.
                 if (!chargeSeen && !radicalSeen)
                     for (MDLConnTabAtom& atom : atoms)
                         atom.charge = atom.radical = 0;
@@ -500,6 +502,7 @@ void MDLConnTab::ParsePropertiesBlock(istreamTracker& in, MDLRecordBudget& budge
                     Atom(number).radical = accepted ? value : 0;
                 });
             } else if (kind == "ISO") {
+                // Likewise the first isotope line supersedes the atom block's mass differences.
                 if (!isotopeSeen)
                     for (MDLConnTabAtom& atom : atoms)
                         if (atom.symbol != "H")

@@ -102,6 +102,8 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
             const auto* byte = dynamic_cast<const MDLSketchByte*>(sub);
             if (!byte)
                 break;
+            // A sketch has no bold style, only pen widths: a line wider than the median of the
+            // widths read so far is taken as bold.
             if (penWidths.empty()) {
                 penWidths.push_back(byte->value);
                 break;
@@ -173,6 +175,7 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
             if (type == kSketchObj_line || type == kSketchObj_rxnarrow) {
                 const int arrowType = ByteOf(object, kSketch_ArrowType, 0);
                 const int d = arrowDir ? arrowDir->value : 0;
+                // The sketch's line stops where a head begins; the exchange arrow runs to the tip.
                 if ((arrowType == 2 || arrowType == 3) && d >= 1 && d <= 3 && arrowSize) {
                     const double theta = std::atan2(static_cast<double>(B) - T, static_cast<double>(R) - L);
                     const std::int32_t k = Coord(arrowSize->values[0]);
@@ -244,6 +247,8 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
                 const std::int64_t mx = quad->coords[4], my = quad->coords[5];
                 std::int64_t ccx = quad->coords[6], ccy = quad->coords[7];
                 const int asLine = ByteOf(object, kSketch_Circ_Arc_AsLine, 0);
+                // A middle point on the chord, or ends that meet, give no circle to draw on: such
+                // an arc is a straight arrow.
                 if ((2 * mx == ax + bx && 2 * my == ay + by) || (ax == bx && ay == by) || asLine != 0) {
                     const bool headAtA = d == 2;
                     const std::int64_t hx = headAtA ? ax : bx, hy = headAtA ? ay : by;
