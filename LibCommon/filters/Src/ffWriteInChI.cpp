@@ -322,6 +322,7 @@ void InChIData::ReadFragment(const ZVXObject* page, const ZVXObject* object, Ato
         if (display == 4 || display == 7 || display == 10 || display == 12)
             std::swap(i1, i2);
 
+        // A centre with a stored ordering is stated by its own record (below), not by the wedges.
         int code = 0;
         if (display > 0 && display <= 14 && !HasOrdering(bond->beginNode) && !HasOrdering(bond->endNode)) {
             switch (display) {
@@ -348,6 +349,8 @@ void InChIData::ReadFragment(const ZVXObject* page, const ZVXObject* object, Ato
 
         inchi_Atom& a1 = atoms[static_cast<std::size_t>(i1)];
         inchi_Atom& a2 = atoms[static_cast<std::size_t>(i2)];
+        // The library has no dative bond: as for a molfile, double from a chalcogen, else single
+        // with the charges it stands for.
         if (bond->Order == kZVXBondOrder_Dative) {
             const std::string donor = a1.elname;
             if (donor == "S" || donor == "Se" || donor == "Te" || donor == "Po") {

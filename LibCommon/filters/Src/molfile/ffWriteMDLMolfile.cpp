@@ -277,6 +277,7 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
         const std::string formatted = GetNodesTextWithSuperSubFormatting(node, &plain, false);
         atom.symbol = plain;
 
+        // Deuterium and tritium keep the symbols D and T, which carry their mass.
         const auto elementRule = [&] {
             if (plain != "D" && plain != "T") {
                 const std::string symbol = ElementSymbol(node->Element);
@@ -524,7 +525,8 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
         objectAtoms[node->GetID()] = heavy;
         group.atoms.push_back(heavy);
 
-        // 10. Explicit stereo hydrogen.
+        // 10. Explicit stereo hydrogen. A molfile has no hydrogen dot or dash (the marks of a
+        // ring fusion's hydrogen in steroids): it becomes a hydrogen atom on a wedge or a hash.
         if (GetNodesText(node, nullptr).empty() &&
             (node->hydrogenMark == ZVXNode::kZVXProp_Node_HDot || node->hydrogenMark == ZVXNode::kZVXProp_Node_HDash)) {
             double angle = 0;

@@ -118,6 +118,8 @@ void MDLConnTab::ReadBond(const ZVXBond* zbond, MDLIdNumbers& bondNumbers, MDLId
         const auto tetrahedral = [](const ZVXNode* node) {
             return node != nullptr && node->Geometry == kZVXAtomGeometry_Tetrahedral;
         };
+        // A molfile's wedge or hash starts at its first atom, the stereocentre: one drawn from its
+        // end, or a plain hash or bold bond whose one tetrahedral atom is its end, is turned round.
         bool swap = display == kZVXBondDisplay_WedgedHashEnd || display == kZVXBondDisplay_WedgeEnd ||
             display == kZVXBondDisplay_HollowWedgeEnd || display == kZVXBondDisplay_WavyWedgeEnd;
         if ((display == kZVXBondDisplay_Dash || display == kZVXBondDisplay_Hash || display == kZVXBondDisplay_Bold) &&
@@ -176,6 +178,8 @@ void MDLConnTab::ReadBond(const ZVXBond* zbond, MDLIdNumbers& bondNumbers, MDLId
             bond.reactingCenter = 0;
             break;
         }
+        // A molfile has no dative bond: from a chalcogen it is written double (DMSO's S->O as
+        // S=O), elsewhere single with the charges it stands for (an amine oxide's N+-O-).
         if (order == kZVXBondOrder_Dative) {
             MDLConnTabAtom& first = Atom(bond.atom1);
             MDLConnTabAtom& second = Atom(bond.atom2);
