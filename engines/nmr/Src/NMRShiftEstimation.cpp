@@ -508,6 +508,8 @@ void EstimateShifts(NMRMolType* molecule, ExchangeType* exchange)
             }
             atom.neighbors.push_back(GetIndex(exchange, other));
             atom.bondOrders.push_back(bond->type);
+            // Aromatic bonds count one and a half; three of them (a fusion carbon of naphthalene)
+            // fill a valence of four.
             if (bond->type > 3) {
                 d += 1.5;
                 if (d == 4.5)
@@ -569,6 +571,8 @@ void EstimateShifts(NMRMolType* molecule, ExchangeType* exchange)
     int status = 0;
     try {
         SymmetryCorrections(molecule);
+        // A proton estimated from the cyclohexane table could take its axial or equatorial place
+        // into account if the ring were drawn as a chair: status 2 tells the user so.
         if (proton)
             for (ProtonType* p = resources.protonList; p; p = p->nextProton) {
                 const SubListType* row = p->increments[0].entryId > 0 ? Row(p->increments[0].entryId) : nullptr;
