@@ -256,6 +256,9 @@ int beregn(const SpinSystem& sys, double ratio, double amin, std::vector<CalcLin
         for (int g = 1; g <= N; ++g)
             if (sys.composite[g] == 2)
                 compositeGroups.push_back(g);
+        // A composite group of equivalent nuclei is taken by its total spin, one sub-spectrum
+        // each: two spin-1/2 nuclei as I = 1 and I = 0, three as I = 3/2 and I = 1/2, the latter
+        // twice over (its weight), which accounts for all eight states.
         const long long nSub = pow_ii(2, static_cast<long long>(compositeGroups.size()));
         long long lineCounter = 0;
         double total = 0.0;

@@ -236,6 +236,8 @@ int input(SpinSystem& sys, char observed, char irradiated, double machineFrequen
                 sys.observedSpins += nucleus.spins;
             if (nucleus.letter == irradiated)
                 sys.irradiatedSpins += nucleus.spins;
+            // Parts per million of the nucleus's own frequency, which is the proton frequency of
+            // the machine times the nucleus's ratio: the shift in hertz.
             sys.shift[g] = shift * nucleus.ratio * std::fabs(machineFrequency);
         }
 
