@@ -105,6 +105,8 @@ void ZVArrowObject::ComputeHeadPoly() const
         const double A = a * std::numbers::pi / 180;
         const double top = std::fabs(A) / 3;
         const double theta0 = std::max(0.0, std::min(top, 2 * std::atan2(centre / 2, x)));
+        // The base lies on the arc itself, one centre length from the tip, so that the head of a
+        // curved arrow follows its curve: searched over the turn about the arc's centre.
         const auto search = [&](const Point& tip, auto turn) {
             double theta = theta0;
             double lo = 0;
@@ -146,6 +148,7 @@ void ZVArrowObject::ComputeHeadPoly() const
     const double q = std::fabs(s.headWidth / s.headSize);
     Point ph(dh.y * q, -dh.x * q, 0);
     Point pt(dt.y * q, -dt.x * q, 0);
+    // Half widths of at least a pixel: a head seen small keeps its barbs.
     for (double* c : {&ph.x, &ph.y, &pt.x, &pt.y}) {
         if (*c == 0)
             continue;
