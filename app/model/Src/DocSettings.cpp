@@ -570,6 +570,8 @@ std::int16_t Document::ApplyParams(const ZvSelection& selection, DocSettings* re
     }
 
     if (forObjects && hasObjects && Has(*record, kZVXProp_BondLength)) {
+        // The median, not the mean: a few stretched bonds do not change the length the drawing
+        // is drawn at.
         double reference = selection.FindMedianBond();
         if (reference == 0)
             reference = GetDrawSetting(kZVXProp_BondLength).AsDouble();
@@ -739,6 +741,7 @@ std::int16_t Document::ApplyParams(const ZvSelection& selection, DocSettings* re
             if (wanted == old)
                 return;
             (this->*set)(wanted);
+            // Objects in the old document colour follow it; those given a colour of their own keep it.
             if (!forObjects || !AllObjects())
                 return;
             for (ZVObject* object : ZVObjectSet<ZVObject*>(AllObjects()->RefreshCachedObjects())) {

@@ -213,6 +213,8 @@ std::int16_t Document_DoHotKey(Document& document, std::uint16_t key)
     }
     ZvServices::TextObjects()->EndDocumentEditing(document);
 
+    // A key bound to a tool as well as to atoms or bonds serves both: it acts on a selection the
+    // mouse is away from or on the atom or bond under the mouse, and chooses the tool elsewhere.
     const Point mouse = MousePoint(document, *page);
     bool toTarget = !toolHotkey;
     if (toolHotkey) {
