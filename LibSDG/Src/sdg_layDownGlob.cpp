@@ -637,6 +637,9 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
     bool haveBest = false;
     int bestPass = 0;
     int bestJ = 0;
+    // Scores compare term by term: first the weight of the substituents within 45 degrees of
+    // level less that of the others, then how many point right, so that butylbenzene's chain ends
+    // level and to the right. Only a better score wins: of equal ones the first tried stays.
     const auto consider = [&](const std::array<int, 7>& score, int pass, int j) {
         if (!haveBest || score > best) {
             best = score;
