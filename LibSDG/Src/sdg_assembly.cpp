@@ -534,7 +534,8 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
             else if (code == vrBondCodes::Double)
                 ++d;
         }
-        // Three double bonds (C=S(=O)(=O)C) leave no room for the chain angle: a cross.
+        // Three double bonds (C=S(=O)(=O)C): a cross as the neighbours come; the arrangements
+        // below are for centres with two or more single bonds.
         if (d >= 3) {
             steps.assign(order.size(), kPi / 2);
             return;
@@ -559,8 +560,8 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
                 const auto type = [](int i) { return types[static_cast<size_t>(i)]; };
                 if (s == 2) {
                     // Single and double bonds alternate round the centre, so that a sulfone
-                    // (CS(=O)(=O)C) has its oxygens opposite each other and its carbons on the
-                    // chain's line, as it is drawn by hand.
+                    // (CS(=O)(=O)C) has its oxygens opposite each other and its carbons too, as a
+                    // chemist draws it.
                     const int k = m;
                     if (type(k - 1) == type(k - 2))
                         exchange(k - 3, k - 2);

@@ -446,9 +446,9 @@ void Segment::DoOrthoPeri()
 {
     DropRestatedHeteroLocants(*this);
     // First stage: prefixes whose descriptors number both sides fuse onto the token to their
-    // right, which may itself be a fusion prefix. The whole base is not built yet: in
-    // thiazolo[5',4':4,5]thieno[3,2-d]pyrimidine the primed locants count thieno's atoms, so
-    // thiazolo joins thieno here and the pair joins pyrimidine in the second stage.
+    // right, which may itself be a fusion prefix. In thiazolo[5',4':4,5]thieno[3,2-d]pyrimidine
+    // the first descriptor numbers thiazole (primed) and thieno, not the base, so thiazolo joins
+    // thieno here and the pair joins pyrimidine in the second stage.
     for (bool again = true; again;) {
         bool fused = false;
         bool asked = false;

@@ -177,7 +177,7 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
                      mol.GetBond(after)->GetCode() == vrBondCodes::Double))
                     continue;
                 // The inner angles of regular five- to eight-membered rings (108, 120, 128.6 and
-                // 135 degrees): a corner at any other angle is one no fused polygon gives.
+                // 135 degrees): a corner at any other angle is no regular polygon's.
                 if (!InDegrees(angle, 106.0, 110.0) && !InDegrees(angle, 118.0, 122.0) &&
                     !InDegrees(angle, 126.0, 130.0) && !InDegrees(angle, 133.0, 137.0))
                     oddAngle = true;

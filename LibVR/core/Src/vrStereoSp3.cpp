@@ -609,8 +609,8 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
                 x0 = plain[0];
                 x1 = plain[1];
             }
-            // Two wedges on a cross read only when they lie opposite each other; on neighbouring
-            // bonds (F down and I right both wedged) they contradict each other.
+            // Two wedges (or two hashes) read only when they lie opposite each other; on
+            // neighbouring bonds (F down and I right of a cross, both wedged) they contradict.
             if (!view.Opposite(view.PositionOf(x0), view.PositionOf(x1))) {
                 beAmbiguous();
                 return;

@@ -102,8 +102,8 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
             const auto* byte = dynamic_cast<const MDLSketchByte*>(sub);
             if (!byte)
                 break;
-            // A sketch has no bold style, only pen widths: a line wider than the median of the
-            // widths read so far is taken as bold.
+            // A sketch has no bold style, only pen widths: a line wider than the median pen width
+            // of the bonds read so far is taken as bold.
             if (penWidths.empty()) {
                 penWidths.push_back(byte->value);
                 break;
@@ -175,7 +175,8 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
             if (type == kSketchObj_line || type == kSketchObj_rxnarrow) {
                 const int arrowType = ByteOf(object, kSketch_ArrowType, 0);
                 const int d = arrowDir ? arrowDir->value : 0;
-                // The sketch's line stops where a head begins; the exchange arrow runs to the tip.
+                // A retrosynthetic or hollow arrow's head lies past the end of the sketch's line;
+                // the exchange arrow runs to its tip.
                 if ((arrowType == 2 || arrowType == 3) && d >= 1 && d <= 3 && arrowSize) {
                     const double theta = std::atan2(static_cast<double>(B) - T, static_cast<double>(R) - L);
                     const std::int32_t k = Coord(arrowSize->values[0]);
