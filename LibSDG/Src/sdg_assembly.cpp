@@ -1514,6 +1514,8 @@ bool SDG::PlaceOneAtom(int x)
                 theta = kPi / 2;
             } else if (d > 3 || ringSeed || m_asLinearAtoms.IsMem(s)) {
                 theta = 0.0;
+                // Five or more neighbours, evenly spaced: the first goes where the spacing puts
+                // another straight up, as PF5 and SF6 are drawn.
                 if (d >= 5 && !ringSeed) {
                     theta = kPi / 2;
                     do

@@ -655,8 +655,9 @@ bool vrMolecule::Validate(unsigned flags, vrErr** errors, vrErr** notes, bool* m
         return false;
     };
 
-    // One repair per pass, then every check again from the start: a repair may compress the
-    // molecule, so the indices the rest of the pass would read are no longer its own.
+    // A pass ends at its first error; once that is repaired every check runs again from the
+    // start: a repair may compress the molecule, so the indices the rest of the pass would read
+    // are no longer its own.
     for (int pass = 0;; ++pass) {
         bool repaired = false;
         do {

@@ -148,7 +148,7 @@ void ZVArrowObject::ComputeHeadPoly() const
     const double q = std::fabs(s.headWidth / s.headSize);
     Point ph(dh.y * q, -dh.x * q, 0);
     Point pt(dt.y * q, -dt.x * q, 0);
-    // Half widths of at least a pixel: a head seen small keeps its barbs.
+    // Each half width ends at least a pixel wide, so that a head seen small keeps its barbs.
     for (double* c : {&ph.x, &ph.y, &pt.x, &pt.y}) {
         if (*c == 0)
             continue;

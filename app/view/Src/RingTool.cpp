@@ -373,8 +373,8 @@ std::int16_t PlaceRing(Page& page, CwPortBase*, const Point& a, const Point& b, 
                 found = nullptr;
             if (found != nullptr) {
                 allNew = false;
-                // Corners less than a unit apart in x line up exactly, so that a bond shared with
-                // the ring already drawn stays upright instead of leaning by a rounding.
+                // Corners less than a unit apart in x line up exactly, so that a nearly upright
+                // bond to an atom already drawn stands upright instead of leaning by a rounding.
                 if (k > 0 && atoms[k - 1] != nullptr) {
                     ZVAtom* previous = atoms[k - 1];
                     if (std::fabs(previous->GetPos().x - found->GetPos().x) < 1.0) {

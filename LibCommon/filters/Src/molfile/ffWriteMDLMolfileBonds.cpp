@@ -119,7 +119,7 @@ void MDLConnTab::ReadBond(const ZVXBond* zbond, MDLIdNumbers& bondNumbers, MDLId
             return node != nullptr && node->Geometry == kZVXAtomGeometry_Tetrahedral;
         };
         // A molfile's wedge or hash starts at its first atom, the stereocentre: one drawn from its
-        // end, or a plain hash or bold bond whose one tetrahedral atom is its end, is turned round.
+        // end, or a dashed, hashed or bold bond whose one tetrahedral atom is its end, turns round.
         bool swap = display == kZVXBondDisplay_WedgedHashEnd || display == kZVXBondDisplay_WedgeEnd ||
             display == kZVXBondDisplay_HollowWedgeEnd || display == kZVXBondDisplay_WavyWedgeEnd;
         if ((display == kZVXBondDisplay_Dash || display == kZVXBondDisplay_Hash || display == kZVXBondDisplay_Bold) &&

@@ -258,7 +258,7 @@ int beregn(const SpinSystem& sys, double ratio, double amin, std::vector<CalcLin
                 compositeGroups.push_back(g);
         // A composite group of equivalent nuclei is taken by its total spin, one sub-spectrum
         // each: two spin-1/2 nuclei as I = 1 and I = 0, three as I = 3/2 and I = 1/2, the latter
-        // twice over (its weight), which accounts for all eight states.
+        // weighted twice (of the eight states, four are I = 3/2 and two pairs I = 1/2).
         const long long nSub = pow_ii(2, static_cast<long long>(compositeGroups.size()));
         long long lineCounter = 0;
         double total = 0.0;
