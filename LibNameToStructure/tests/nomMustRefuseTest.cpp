@@ -129,4 +129,25 @@ TEST_F(MultipliedSuffixTest, OlderAndHydrideSpellingsOfParents)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A count after a two-ended group ("ethane-1,2-diyl", "methylene") puts one linking group on each
+// end: read as the acid ending, sulfonyl left the group's own ends as radicals, and "disulfanyl"
+// after it made an S-S chain. A bracketed group before "disulfanyl" goes on the far sulfur.
+TEST_F(MultipliedSuffixTest, CountedLinksAfterATwoEndedGroup)
+{
+    const Case cases[] = {
+        {"1,1'-(ethane-1,2-diyldisulfonyl)dibenzene", "O=S(=O)(CCS(=O)(=O)c1ccccc1)c1ccccc1"},
+        {"1,1'-(propane-1,3-diyldisulfonyl)dibenzene", "O=S(=O)(CCCS(=O)(=O)c1ccccc1)c1ccccc1"},
+        {"1,1'-(methylenedisulfonyl)dibenzene", "O=S(=O)(CS(=O)(=O)c1ccccc1)c1ccccc1"},
+        {"1,1'-(ethane-1,2-diyldisulfanyl)dibenzene", "c1ccc(cc1)SCCSc1ccccc1"},
+        {"ethane-1,2-disulfonyl dichloride", "ClS(=O)(=O)CCS(Cl)(=O)=O"},
+        {"methyldisulfanylbenzene", "CSSc1ccccc1"},
+        {"2,3-disulfanylpropan-1-ol", "OCC(S)CS"},
+        {"(4-nitrophenyl)disulfanylbenzene", "[O-][N+](=O)c1ccc(SSc2ccccc2)cc1"},
+        {"4-[(4-nitrophenyl)disulfanyl]aniline", "Nc1ccc(SSc2ccc(cc2)[N+]([O-])=O)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The acid words of such a group are not read yet: refused, never radicals.
+    EXPECT_EQ(Smiles("ethane-1,2-diyldisulfonyl dichloride").substr(0, 1), "!");
+}
+
 }  // namespace
