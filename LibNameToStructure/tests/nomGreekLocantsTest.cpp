@@ -63,4 +63,22 @@ TEST_F(GreekLocantsTest, AnAcidEndingLettersTheChainFromTheAtomNextToIt)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Greek letters in front of a ring parent count along the chain after it; the group's own
+// numbers must not move the chain's end, where the ring joins, onto the group.
+TEST_F(GreekLocantsTest, GroupsOnAConjunctiveChainLeaveItsRingEndInPlace)
+{
+    const Case cases[] = {
+        {"alpha-ethylbenzenemethanol", "CCC(O)c1ccccc1"},
+        {"alpha-propylbenzenemethanol", "CCCC(O)c1ccccc1"},
+        {"alpha,alpha-diethylbenzenemethanol", "CCC(O)(CC)c1ccccc1"},
+        {"alpha-ethylcyclohexanemethanol", "CCC(O)C1CCCCC1"},
+        {"alpha-ethylbenzenemethanamine", "CCC(N)c1ccccc1"},
+        {"benzenemethanol, alpha-ethyl-", "CCC(O)c1ccccc1"},
+        {"alpha-methylbenzenemethanol", "CC(O)c1ccccc1"},
+        {"alpha-ethylbenzeneethanol", "CCC(O)Cc1ccccc1"},
+        {"beta-methylbenzenepropanoic acid", "CC(CC(O)=O)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
