@@ -81,4 +81,19 @@ TEST_F(GreekLocantsTest, GroupsOnAConjunctiveChainLeaveItsRingEndInPlace)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A single suffix on a ring of one element letters the ring from the atom after the one it
+// takes; a ring closed from a chain keeps no letters of the chain.
+TEST_F(GreekLocantsTest, ASingleSuffixLettersItsRingFromTheNextAtom)
+{
+    const Case cases[] = {
+        {"alpha-methylcyclohexanone", "CC1CCCCC1=O"},  {"alpha-chlorocyclohexanone", "ClC1CCCCC1=O"},
+        {"beta-methylcyclohexanone", "CC1CCCC(=O)C1"}, {"alpha-methylcyclopentanone", "CC1CCCC1=O"},
+        {"alpha-methylcyclohexanol", "CC1CCCCC1O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The suffix's own atom is no Greek position, and primed letters are not given.
+    for (const char* name : {"alpha,alpha'-dibromocyclohexanone"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 }  // namespace

@@ -753,6 +753,12 @@ void Segment::RemoveSuffixes()
                         break;
                     }
                 }
+                // A single suffix on a ring of one element letters the ring from the atom next to
+                // it: "alpha-methylcyclohexanone" is 2-methylcyclohexan-1-one.
+                if (!l && s->multiplier == 1 && p->IsSimpleMonoelementalRing(false)) {
+                    p->ClearGreekLocants();
+                    p->AssignAlphabeticLocants(1, 9999, std::string());
+                }
                 LigandNode group(*s);
                 group.multiplier = 1;
                 p->MergeLigand(group, l ? l->name : std::string(), true, false, true, false);

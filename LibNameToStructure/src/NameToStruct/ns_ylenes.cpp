@@ -72,9 +72,7 @@ LigandNode* BuildChain(Segment& list, LigandNode* m, LigandNode* p, LigandNode* 
         t->rootAtoms.SetMem(i);
     t->AssignNumericLocants(0, 9999, 0);
     t->AssignOmegaLocants(d - 1);
-    const char* greek[] = {"alpha", "beta", "gamma", "delta"};
-    for (int i = 0; i < d && i < 4; ++i)
-        t->AddLocant(greek[i], i);
+    t->AssignAlphabeticLocants(0, 9999, std::string());
     t->AddLocant("alpha'", d - 1);
     t->AddLocant("a'", d - 1);
     if (d > 1) {
