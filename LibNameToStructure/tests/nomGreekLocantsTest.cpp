@@ -96,4 +96,21 @@ TEST_F(GreekLocantsTest, ASingleSuffixLettersItsRingFromTheNextAtom)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+// Retained parents whose side chain chemists letter: toluene's methyl, styrene's vinyl carbons
+// and acetophenone's methyl.
+TEST_F(GreekLocantsTest, RetainedParentsLetterTheirSideChain)
+{
+    const Case cases[] = {
+        {"alpha-chlorotoluene", "ClCc1ccccc1"},
+        {"alpha,alpha,alpha-trichlorotoluene", "ClC(Cl)(Cl)c1ccccc1"},
+        {"alpha-bromo-4-nitrotoluene", "BrCc1ccc(cc1)[N+]([O-])=O"},
+        {"alpha-methylstyrene", "CC(=C)c1ccccc1"},
+        {"beta-methylstyrene", "CC=Cc1ccccc1"},
+        {"alpha-bromoacetophenone", "BrCC(=O)c1ccccc1"},
+        {"4'-methylacetophenone", "CC(=O)c1ccc(C)cc1"},
+        {"2,4,6-trinitrotoluene", "Cc1c(cc(cc1[N+]([O-])=O)[N+]([O-])=O)[N+]([O-])=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
