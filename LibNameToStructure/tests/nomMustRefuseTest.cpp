@@ -146,8 +146,10 @@ TEST_F(MultipliedSuffixTest, CountedLinksAfterATwoEndedGroup)
         {"4-[(4-nitrophenyl)disulfanyl]aniline", "Nc1ccc(SSc2ccc(cc2)[N+]([O-])=O)cc1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // The acid words of such a group are not read yet: refused, never radicals.
-    EXPECT_EQ(Smiles("ethane-1,2-diyldisulfonyl dichloride").substr(0, 1), "!");
+    // The acid words of such a group are not read yet, and an ylene ending with no parent has no
+    // other reading: refused, never radicals.
+    for (const char* name : {"ethane-1,2-diyldisulfonyl dichloride", "ylene", "cycloylene"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
 }  // namespace
