@@ -18,6 +18,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from summarize_names import inchis  # noqa: E402
+
 
 # Files of that collection whose atoms are not the compound their name states, judged instead by
 # the structure the name means (file name below the folder: SMILES, reason). A SMILES of None
@@ -50,21 +53,9 @@ def inchi_of_file(path):
 
 
 def inchis_of_smiles(smiles_list):
-    """The standard InChI of each SMILES (None where obabel gives none), in one obabel run."""
-    with tempfile.NamedTemporaryFile("w", suffix=".smi", delete=False) as f:
-        for i, smiles in enumerate(smiles_list):
-            f.write(f"{smiles or 'C'} m{i}\n")
-        path = f.name
-    try:
-        out = subprocess.run(["obabel", "-ismi", path, "-oinchi", "-xt"], capture_output=True, text=True).stdout
-    finally:
-        os.unlink(path)
-    found = {}
-    for line in out.splitlines():
-        parts = line.split()
-        if len(parts) >= 2 and parts[0].startswith("InChI="):
-            found[parts[-1]] = parts[0]
-    return [found.get(f"m{i}") if smiles else None for i, smiles in enumerate(smiles_list)]
+    """The standard InChI of each SMILES, None for an empty one or where obabel gives none."""
+    found = inchis([smiles or "C" for smiles in smiles_list])
+    return [inchi if smiles else None for smiles, inchi in zip(smiles_list, found)]
 
 
 def without_stereo(inchi):
