@@ -92,7 +92,7 @@ TEST_F(MultipliedSuffixTest, CountWordsBeforeCycloWithoutADescriptor)
 }
 
 // A located E/Z descriptor before an ester's anion word names the anion's double bond; its
-// number is no further locant of the word.
+// number is no further locant of the word, nor a number of the groups before it.
 TEST_F(MultipliedSuffixTest, LocatedDescriptorsOfEsterAnionWords)
 {
     const Case cases[] = {
@@ -100,6 +100,12 @@ TEST_F(MultipliedSuffixTest, LocatedDescriptorsOfEsterAnionWords)
         {"sodium (2E)-but-2-enoate", "[Na+].[O-]C(=O)/C=C/C"},
         {"ethyl (9Z,12Z)-octadeca-9,12-dienoate", "CCOC(=O)CCCCCCC/C=C\\C/C=C\\CCCCC"},
         {"ethyl (E)-but-2-enoate", "CCOC(=O)/C=C/C"},
+        // Groups merged before the anion carry the same numbers: each descriptor stays on its word.
+        {"2-[[(4Z)-hex-4-enoyl]oxy]ethyl (4E)-hex-4-enoate", "C/C=C\\CCC(=O)OCCOC(=O)CC/C=C/C"},
+        {"2,3-bis[[(9Z)-octadec-9-enoyl]oxy]propyl (9Z)-octadec-9-enoate",
+         "CCCCCCCC/C=C\\CCCCCCCC(=O)OCC(COC(=O)CCCCCCC/C=C\\CCCCCCCC)OC(=O)CCCCCCC/C=C\\CCCCCCCC"},
+        {"2,3-Bis[[(9Z,12Z)-octadeca-9,12-dienoyl]oxy]propyl (9Z,12Z)-octadeca-9,12-dienoate",
+         "CCCCC/C=C\\C/C=C\\CCCCCCCC(=O)OCC(COC(=O)CCCCCCC/C=C\\C/C=C\\CCCCC)OC(=O)CCCCCCC/C=C\\C/C=C\\CCCCC"},
     };
     Check(std::begin(cases), std::end(cases));
     // A group of several bonds before the word "ester" names several copies of the acid; bonded
