@@ -63,4 +63,56 @@ TEST_F(GreekLocantsTest, AnAcidEndingLettersTheChainFromTheAtomNextToIt)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Greek letters in front of a ring parent count along the chain after it; the group's own
+// numbers must not move the chain's end, where the ring joins, onto the group.
+TEST_F(GreekLocantsTest, GroupsOnAConjunctiveChainLeaveItsRingEndInPlace)
+{
+    const Case cases[] = {
+        {"alpha-ethylbenzenemethanol", "CCC(O)c1ccccc1"},
+        {"alpha-propylbenzenemethanol", "CCCC(O)c1ccccc1"},
+        {"alpha,alpha-diethylbenzenemethanol", "CCC(O)(CC)c1ccccc1"},
+        {"alpha-ethylcyclohexanemethanol", "CCC(O)C1CCCCC1"},
+        {"alpha-ethylbenzenemethanamine", "CCC(N)c1ccccc1"},
+        {"benzenemethanol, alpha-ethyl-", "CCC(O)c1ccccc1"},
+        {"alpha-methylbenzenemethanol", "CC(O)c1ccccc1"},
+        {"alpha-ethylbenzeneethanol", "CCC(O)Cc1ccccc1"},
+        {"beta-methylbenzenepropanoic acid", "CC(CC(O)=O)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A single suffix on a ring of one element letters the ring from the atom after the one it
+// takes; a ring closed from a chain keeps no letters of the chain.
+TEST_F(GreekLocantsTest, ASingleSuffixLettersItsRingFromTheNextAtom)
+{
+    const Case cases[] = {
+        {"alpha-methylcyclohexanone", "CC1CCCCC1=O"},  {"alpha-chlorocyclohexanone", "ClC1CCCCC1=O"},
+        {"beta-methylcyclohexanone", "CC1CCCC(=O)C1"}, {"alpha-methylcyclopentanone", "CC1CCCC1=O"},
+        {"alpha-methylcyclohexanol", "CC1CCCCC1O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The suffix's own atom is no Greek position, and primed letters are not given.
+    for (const char* name : {"alpha,alpha'-dibromocyclohexanone"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+// Retained parents whose side chain chemists letter: toluene's methyl, xylene's first methyl,
+// styrene's vinyl carbons and acetophenone's methyl.
+TEST_F(GreekLocantsTest, RetainedParentsLetterTheirSideChain)
+{
+    const Case cases[] = {
+        {"alpha-chlorotoluene", "ClCc1ccccc1"},
+        {"alpha,alpha,alpha-trichlorotoluene", "ClC(Cl)(Cl)c1ccccc1"},
+        {"alpha-bromo-4-nitrotoluene", "BrCc1ccc(cc1)[N+]([O-])=O"},
+        {"alpha-methylstyrene", "CC(=C)c1ccccc1"},
+        {"beta-methylstyrene", "CC=Cc1ccccc1"},
+        {"alpha-bromoacetophenone", "BrCC(=O)c1ccccc1"},
+        {"4'-methylacetophenone", "CC(=O)c1ccc(C)cc1"},
+        {"alpha-chloro-p-xylene", "Cc1ccc(CCl)cc1"},
+        {"p-xylidine", "Cc1ccc(C)c(N)c1"},
+        {"2,4,6-trinitrotoluene", "Cc1c(cc(cc1[N+]([O-])=O)[N+]([O-])=O)[N+]([O-])=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(MultipliedSuffixTest, CountWordsBeforeCycloWithoutADescriptor)
 }
 
 // A located E/Z descriptor before an ester's anion word names the anion's double bond; its
-// number is no further locant of the word.
+// number is no further locant of the word, nor a number of the groups before it.
 TEST_F(MultipliedSuffixTest, LocatedDescriptorsOfEsterAnionWords)
 {
     const Case cases[] = {
@@ -100,6 +100,12 @@ TEST_F(MultipliedSuffixTest, LocatedDescriptorsOfEsterAnionWords)
         {"sodium (2E)-but-2-enoate", "[Na+].[O-]C(=O)/C=C/C"},
         {"ethyl (9Z,12Z)-octadeca-9,12-dienoate", "CCOC(=O)CCCCCCC/C=C\\C/C=C\\CCCCC"},
         {"ethyl (E)-but-2-enoate", "CCOC(=O)/C=C/C"},
+        // Groups merged before the anion carry the same numbers: each descriptor stays on its word.
+        {"2-[[(4Z)-hex-4-enoyl]oxy]ethyl (4E)-hex-4-enoate", "C/C=C\\CCC(=O)OCCOC(=O)CC/C=C/C"},
+        {"2,3-bis[[(9Z)-octadec-9-enoyl]oxy]propyl (9Z)-octadec-9-enoate",
+         "CCCCCCCC/C=C\\CCCCCCCC(=O)OCC(COC(=O)CCCCCCC/C=C\\CCCCCCCC)OC(=O)CCCCCCC/C=C\\CCCCCCCC"},
+        {"2,3-Bis[[(9Z,12Z)-octadeca-9,12-dienoyl]oxy]propyl (9Z,12Z)-octadeca-9,12-dienoate",
+         "CCCCC/C=C\\C/C=C\\CCCCCCCC(=O)OCC(COC(=O)CCCCCCC/C=C\\C/C=C\\CCCCC)OC(=O)CCCCCCC/C=C\\C/C=C\\CCCCC"},
     };
     Check(std::begin(cases), std::end(cases));
     // A group of several bonds before the word "ester" names several copies of the acid; bonded
@@ -127,6 +133,29 @@ TEST_F(MultipliedSuffixTest, OlderAndHydrideSpellingsOfParents)
          "CC(C)C(CC[C@@H]1[C@](C)2CCC3)=CC1=CC[C@H]2[C@]3(C)C(=O)O"},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+// A count after a two-ended group ("ethane-1,2-diyl", "methylene") puts one linking group on each
+// end: read as the acid ending, sulfonyl left the group's own ends as radicals, and "disulfanyl"
+// after it made an S-S chain. A bracketed group before "disulfanyl" goes on the far sulfur.
+TEST_F(MultipliedSuffixTest, CountedLinksAfterATwoEndedGroup)
+{
+    const Case cases[] = {
+        {"1,1'-(ethane-1,2-diyldisulfonyl)dibenzene", "O=S(=O)(CCS(=O)(=O)c1ccccc1)c1ccccc1"},
+        {"1,1'-(propane-1,3-diyldisulfonyl)dibenzene", "O=S(=O)(CCCS(=O)(=O)c1ccccc1)c1ccccc1"},
+        {"1,1'-(methylenedisulfonyl)dibenzene", "O=S(=O)(CS(=O)(=O)c1ccccc1)c1ccccc1"},
+        {"1,1'-(ethane-1,2-diyldisulfanyl)dibenzene", "c1ccc(cc1)SCCSc1ccccc1"},
+        {"ethane-1,2-disulfonyl dichloride", "ClS(=O)(=O)CCS(Cl)(=O)=O"},
+        {"methyldisulfanylbenzene", "CSSc1ccccc1"},
+        {"2,3-disulfanylpropan-1-ol", "OCC(S)CS"},
+        {"(4-nitrophenyl)disulfanylbenzene", "[O-][N+](=O)c1ccc(SSc2ccccc2)cc1"},
+        {"4-[(4-nitrophenyl)disulfanyl]aniline", "Nc1ccc(SSc2ccc(cc2)[N+]([O-])=O)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The acid words of such a group are not read yet, and an ylene ending with no parent has no
+    // other reading: refused, never radicals.
+    for (const char* name : {"ethane-1,2-diyldisulfonyl dichloride", "ylene", "cycloylene"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
 }  // namespace

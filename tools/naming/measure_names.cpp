@@ -7,9 +7,10 @@
 //   measure_names <lexicon.dat> <file.smi> > names.tsv
 //
 // With --read, each line of the file is a name instead, and the line written holds the name, the
-// SMILES the reader makes of it (empty when it makes none) and the reader's message.
+// SMILES the reader makes of it (empty when it makes none) and the reader's message; with
+// --read-verbose the message of a refusal names the step that gave up.
 //
-//   measure_names <lexicon.dat> --read <names.txt>
+//   measure_names <lexicon.dat> --read|--read-verbose <names.txt>
 
 #include "NameToStruct.h"
 #include "sn.h"
@@ -50,9 +51,11 @@ std::string OneLine(std::string text)
 
 int main(int argc, char** argv)
 {
-    const bool readNames = argc == 4 && std::string(argv[2]) == "--read";
+    const bool verbose = argc == 4 && std::string(argv[2]) == "--read-verbose";
+    const bool readNames = argc == 4 && (std::string(argv[2]) == "--read" || verbose);
     if (argc != 3 && !readNames) {
-        std::cerr << "usage: measure_names <lexicon.dat> <file.smi> | measure_names <lexicon.dat> --read <names.txt>\n";
+        std::cerr << "usage: measure_names <lexicon.dat> <file.smi> | measure_names <lexicon.dat> "
+                     "--read|--read-verbose <names.txt>\n";
         return 2;
     }
     vrEnsureElementTable();
@@ -78,7 +81,7 @@ int main(int argc, char** argv)
             std::string cleaned, message;
             bool ambiguous = false;
             std::unique_ptr<vrMolecule> read(
-                reader.NameToMolecule(line, cleaned, message, true, false, false, &ambiguous));
+                reader.NameToMolecule(line, cleaned, message, true, verbose, false, &ambiguous));
             std::cout << line << '\t' << (read ? vrGetSmilesForMolecule_Priv(read.get(), nullptr, 0) : "") << '\t'
                       << OneLine(message) << '\n';
         }

@@ -71,4 +71,5 @@ def main():
         print(f"{count:5d}  {text}")
 
 
-main()
+if __name__ == "__main__":
+    main()

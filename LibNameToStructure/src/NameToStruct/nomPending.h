@@ -21,6 +21,11 @@ void nomLinkCarbonyls(Segment& list);
 // "di" + "sulfanyl" right after a group becomes the S-S chain that links it to the parent.
 void nomLinkDisulfanyls(Segment& list);
 
+// "di" + "sulfonyl" right after a two-ended group ("ethane-1,2-diyldisulfonyl",
+// "methylenedisulfonyl") is one linking SO2 on each end, not the acid ending, which would put the
+// sulfurs on the stem beside the group's own open ends.
+void nomLinkCountedSulfonyls(Segment& list);
+
 // The glycol step: an alkylene or alkene word and the glycol word after it ("ethylene glycol").
 void nomBuildGlycols(Segment& list);
 

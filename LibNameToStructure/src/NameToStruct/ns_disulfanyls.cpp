@@ -2,6 +2,7 @@
 // chain that links that group to the parent. The lexicon has no such word, because
 // "2,3-disulfanylpropan-1-ol" counts two sulfanyl groups: the tokeniser gives "di" + "sulfanyl",
 // and only a group standing directly before the count turns the two into the linking chain.
+#include "nomAcidSteps.h"
 #include "nomPending.h"
 #include "vrMolecule.h"
 
@@ -15,10 +16,22 @@ bool IsSulfanyl(const LigandNode* n)
 
 bool IsCountOfTwo(const LigandNode* n) { return n && n->type == kTypePrefix && n->name == "di" && n->value == 2; }
 
+// A yl ending counted two or more times ("ethane-1,2-diyl"), or an ylene: a group with an end for
+// each counted word after it.
+bool IsManyEndedGroup(const LigandNode* x)
+{
+    if (!x)
+        return false;
+    if (x->type == kTypeYlene)
+        return true;
+    return x->type == kTypeSuffix && x->subtype == kSubYl && x->prev && x->prev->type == kTypePrefix &&
+        x->prev->value >= 2;
+}
+
 // A one-valent group, whole or still waiting for its yl ending.
 bool IsGroupBefore(const LigandNode* x)
 {
-    if (!x)
+    if (!x || IsManyEndedGroup(x))
         return false;
     if (x->type == kTypeSuffix && x->subtype == kSubYl)
         return true;
@@ -41,5 +54,23 @@ void nomLinkDisulfanyls(Segment& list)
         s->AddLocant("omega", far);
         s->name = "disulfanyl";
         list.DeleteNode(count, true);
+        // A bracketed group is finished and no later pass links it through the chain: it would
+        // land on the parent instead, so it goes on the far sulfur now.
+        LigandNode* group = s->prev;
+        if (group->delimBefore == '(' && group->IsRootLike()) {
+            s->MergeLigand(*group, far, group->attachOut.front().first, 1, std::string(), false, false, false);
+            list.DeleteNode(group, false);
+        }
+    }
+}
+
+void nomLinkCountedSulfonyls(Segment& list)
+{
+    for (LigandNode* s = list.first; s; s = s->next) {
+        const LigandNode* count = s->prev;
+        if (s->type != kTypeAcid || s->subtype != kSubMakefree || s->name != "sulfonyl" || !IsCountOfTwo(count) ||
+            !IsManyEndedGroup(count->prev))
+            continue;
+        s = nomReRead(list, s);
     }
 }

@@ -10,6 +10,7 @@
 #include "vrAtom.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <numeric>
 #include <stdexcept>
@@ -809,7 +810,26 @@ void Segment::ConsolidateSpacedChunks()
                 keep = false;
             }
         if (keep) {
-            // The chunk's descriptors ("ethyl (E)-but-2-enoate") go to the whole name.
+            // A located E/Z descriptor of a chunk built to one word names that word's atom: held
+            // on the word by atom, it is not looked up later by a number that groups merged
+            // before it also carry ("2-[[(4Z)-hex-4-enoyl]oxy]ethyl (4E)-hex-4-enoate").
+            if (work.Count() == 1) {
+                std::vector<StereoObj> rest;
+                for (const StereoObj& d : work.stereo) {
+                    const bool located = (d.kind == StereoObj::kE || d.kind == StereoObj::kZ) && !d.locant.empty() &&
+                        std::isdigit(static_cast<unsigned char>(d.locant[0]));
+                    const int atom = located ? work.first->LocantToAtomNum(d.locant, false, false, nullptr) : -1;
+                    if (atom < 0) {
+                        rest.push_back(d);
+                        continue;
+                    }
+                    StereoObj held(d);
+                    held.atom1 = atom;
+                    work.first->heldStereo.push_back(held);
+                }
+                work.stereo = rest;
+            }
+            // The chunk's other descriptors ("ethyl (E)-but-2-enoate") go to the whole name.
             stereo.insert(stereo.end(), work.stereo.begin(), work.stereo.end());
             work.stereo.clear();
             work.first->delimBefore = delim;

@@ -87,6 +87,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     BuildHydroLocants();
     ReplaceThio();
     nomLinkDisulfanyls(*this);
+    nomLinkCountedSulfonyls(*this);
     BuildToluene();
     BuildPrefixChains();
     FixLoverAcids();

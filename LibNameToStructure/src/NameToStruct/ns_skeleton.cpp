@@ -44,7 +44,8 @@ bool IsPnictogenBelowN(int e) { return e == 15 || e == 33 || e == 51 || e == 83;
 
 bool IsHeavyChalcogen(int e) { return e == 16 || e == 34 || e == 52 || e == 84; }
 
-// Numeric locants 1 to n on the atoms in chain order, the omega locants on the last one.
+// Numeric locants 1 to n on the atoms in chain order, the omega locants on the last one and the
+// Greek letters from the first.
 void NumberChain(nomToken& t)
 {
     const int n = t.mol.GetNA();
@@ -52,6 +53,7 @@ void NumberChain(nomToken& t)
     for (int i = 0; i < n; ++i)
         t.AddLocant(std::to_string(i + 1), i);
     t.AssignOmegaLocants(n - 1);
+    t.AssignAlphabeticLocants(0, 9999, std::string());
 }
 
 void SetElements(nomToken& t, int from, int element1, int element2, int valence1, int valence2)
@@ -284,6 +286,8 @@ void Segment::MakeCycles()
                 chain->subtype = kSubRoot;
             }
             chain->RemoveOmegaLocants();
+            // A ring has no end to count Greek letters from; a single suffix letters it again.
+            chain->ClearGreekLocants();
             LigandNode* after = n->next;
             DeleteNode(n, true);
             if (after->type != kTypeOpfuser)
@@ -427,6 +431,7 @@ void Segment::MakeCycles()
 
         chain->name = descriptor + chain->name;
         chain->RemoveOmegaLocants();
+        chain->ClearGreekLocants();
         LigandNode* after = last->next;
         DeleteNode(last, true);
         DoLambda(after, false);

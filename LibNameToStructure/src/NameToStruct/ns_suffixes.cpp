@@ -8,6 +8,8 @@
 #include "qkStringUtils.h"
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -751,6 +753,12 @@ void Segment::RemoveSuffixes()
                         break;
                     }
                 }
+                // A single suffix on a ring of one element letters the ring from the atom next to
+                // it: "alpha-methylcyclohexanone" is 2-methylcyclohexan-1-one.
+                if (!l && s->multiplier == 1 && p->IsSimpleMonoelementalRing(false)) {
+                    p->ClearGreekLocants();
+                    p->AssignAlphabeticLocants(1, 9999, std::string());
+                }
                 LigandNode group(*s);
                 group.multiplier = 1;
                 p->MergeLigand(group, l ? l->name : std::string(), true, false, true, false);
@@ -935,11 +943,13 @@ void Segment::MergeGroups(bool strictLocants)
             written.erase(written.begin(), written.end() - count);
         // Greek locants in front of the ring of a conjunctive name count along its chain
         // ("alpha-methylbenzeneacetic acid"): the group goes on the chain compound after the ring.
+        bool ontoConjunctiveChain = false;
         if (LigandNode* chain = ConjunctiveChainForGreekLocants(parent, written)) {
             for (LigandNode* l : written)
                 if (l->IsGreek())
                     l->name = std::to_string(nomConjunctiveGreekNumber(*chain, l->name));
             parent = chain;
+            ontoConjunctiveChain = true;
         }
         std::string locantText;
         for (const LigandNode* l : written) {
@@ -973,6 +983,12 @@ void Segment::MergeGroups(bool strictLocants)
         for (int k = 0; k < count; ++k) {
             LigandNode copy(*g);
             copy.multiplier = 1;
+            // The ring joins the chain at its highest number: numbers the group brings along
+            // ("alpha-ethylbenzenemethanol") would move that end onto the group.
+            if (ontoConjunctiveChain)
+                std::erase_if(copy.locants, [](const auto& entry) {
+                    return !entry.first.empty() && std::isdigit(static_cast<unsigned char>(entry.first[0]));
+                });
             const std::string locant = written.empty() ? std::string() : written[k]->name;
             const int target = locant.empty() && !placesFixed ? BranchPosition(*parent, copy) : -1;
             if (target != -1)

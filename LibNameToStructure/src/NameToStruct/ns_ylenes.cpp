@@ -4,6 +4,7 @@
 // one ("trimethylene") a chain with a valence at each end, and a larger parent gets two free
 // valences at its locants or at its ends ("ethylene glycol", "1,4-phenylenediamine").
 #include "ChemNameException.h"
+#include "nomAcidSteps.h"
 #include "nomPending.h"
 
 #include <cctype>
@@ -72,9 +73,7 @@ LigandNode* BuildChain(Segment& list, LigandNode* m, LigandNode* p, LigandNode* 
         t->rootAtoms.SetMem(i);
     t->AssignNumericLocants(0, 9999, 0);
     t->AssignOmegaLocants(d - 1);
-    const char* greek[] = {"alpha", "beta", "gamma", "delta"};
-    for (int i = 0; i < d && i < 4; ++i)
-        t->AddLocant(greek[i], i);
+    t->AssignAlphabeticLocants(0, 9999, std::string());
     t->AddLocant("alpha'", d - 1);
     t->AddLocant("a'", d - 1);
     if (d > 1) {
@@ -298,8 +297,11 @@ void nomDoYlenes(Segment& list)
             r = p->prev->prev;
             twoLocantForm = true;
         }
-        if (!r)
-            nomNotBuilt("Segment::DoYlenes for an ylene without a parent");
+        if (!r) {
+            // No parent to take the two valences: the word is read as its next entry, if any.
+            y = nomReRead(list, y)->next;
+            continue;
+        }
         if (!twoLocantForm && r->NumAtoms() == 1) {
             LigandNode* m = r->prev;
             if (IsPlainMultiplier(m) && m->value >= 2 && m->subtype != kSubKis && MakesChain(m, y, m->value)) {

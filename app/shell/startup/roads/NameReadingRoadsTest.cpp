@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,64 +55,69 @@ protected:
         headless.Advance(2.5);
     }
 
+    struct Row {
+        const char* name;
+        int atoms;
+        const char* formula;  // null: the atom count alone
+    };
+
+    // Each name on a new page: the page holds its atoms, and the formula command writes its
+    // formula (those the reference toolkit gives for the structures).
+    void ExpectStructures(const Row* begin, const Row* end)
+    {
+        for (const Row* row = begin; row != end; ++row) {
+            ASSERT_EQ(RunNamed("newDocument"), 0);
+            Document* front = FrontDocument();
+            ConvertName(row->name);
+            EXPECT_EQ(CountPageObjects(front).atoms, row->atoms) << row->name;
+            if (!row->formula)
+                continue;
+            ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+            EXPECT_EQ(RunNamed("insertChemicalFormula"), 0);
+            compat::GetHeadless().Advance(0.5);
+            const std::vector<std::string> lines = CaptionLines(front);
+            EXPECT_NE(std::find(lines.begin(), lines.end(), row->formula), lines.end())
+                << row->name << ": " << ::testing::PrintToString(lines);
+        }
+    }
+
     std::size_t alertsBefore = 0;
     Document* document = nullptr;
 };
 
-// Words of the acids of phosphorus and sulfur, an ester letter and porphyrin, each read to its
-// structure on the page; the formulas are those the reference toolkit gives for the structures.
+// Words of the acids of phosphorus and sulfur, an ester letter and porphyrin.
 TEST_F(NameReadingRoad, AcidAmideAndEsterNamesBecomeTheirStructures)
 {
-    const struct {
-        const char* name;
-        int atoms;
-        const char* formula;
-    } rows[] = {
+    const Row rows[] = {
         {"O,O-diethyl O-(4-nitrophenyl) phosphorothioate", 18, "Chemical Formula: C10H14NO5PS"},
         {"N,N'-diethylsulfuric diamide", 9, "Chemical Formula: C4H12N2O2S"},
         {"porphyrin", 24, "Chemical Formula: C20H14N4"},
     };
-    for (const auto& row : rows) {
-        ASSERT_EQ(RunNamed("newDocument"), 0);
-        Document* front = FrontDocument();
-        ConvertName(row.name);
-        EXPECT_EQ(CountPageObjects(front).atoms, row.atoms) << row.name;
-        ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
-        EXPECT_EQ(RunNamed("insertChemicalFormula"), 0);
-        compat::GetHeadless().Advance(0.5);
-        const std::vector<std::string> lines = CaptionLines(front);
-        EXPECT_NE(std::find(lines.begin(), lines.end(), row.formula), lines.end())
-            << row.name << ": " << ::testing::PrintToString(lines);
-    }
+    ExpectStructures(std::begin(rows), std::end(rows));
 }
 
 // A peroxyanhydride, an enclosed composite bridge and a salt whose anion's charge gives three
 // bases (one to one would give 11 atoms).
 TEST_F(NameReadingRoad, PeroxyanhydrideBridgeAndRatioSaltNamesBecomeTheirStructures)
 {
-    const struct {
-        const char* name;
-        int atoms;
-        const char* formula;
-    } rows[] = {
+    const Row rows[] = {
         {"benzoic peroxyanhydride", 18, "Chemical Formula: C14H10O4"},
         {"1,4-dihydro-1,4-(epoxymethano)naphthalene", 12, "Chemical Formula: C11H10O"},
         {"pyridine phosphate", 23, nullptr},
     };
-    for (const auto& row : rows) {
-        ASSERT_EQ(RunNamed("newDocument"), 0);
-        Document* front = FrontDocument();
-        ConvertName(row.name);
-        EXPECT_EQ(CountPageObjects(front).atoms, row.atoms) << row.name;
-        if (!row.formula)
-            continue;
-        ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
-        EXPECT_EQ(RunNamed("insertChemicalFormula"), 0);
-        compat::GetHeadless().Advance(0.5);
-        const std::vector<std::string> lines = CaptionLines(front);
-        EXPECT_NE(std::find(lines.begin(), lines.end(), row.formula), lines.end())
-            << row.name << ": " << ::testing::PrintToString(lines);
-    }
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+// Counted links after a two-ended group and Greek-letter locants: the hydrogen count of each
+// formula shows no radical and no group on the wrong atom.
+TEST_F(NameReadingRoad, CountedLinksAndGreekLetterNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"1,1'-(ethane-1,2-diyldisulfonyl)dibenzene", 20, "Chemical Formula: C14H14O4S2"},
+        {"alpha-ethylbenzenemethanol", 10, "Chemical Formula: C9H12O"},
+        {"alpha-methylcyclohexanone", 8, "Chemical Formula: C7H12O"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
 }
 
 }  // namespace namereadingroad
