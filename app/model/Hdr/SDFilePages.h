@@ -20,5 +20,12 @@ std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreferenc
 // The same with a budget of objects of its own.
 std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreference preference, long objectBudget);
 
+// A SMILES file of several lines, given whole as text: each line that holds a SMILES (and after
+// blanks the structure's title) becomes a structure, stacked as an SD file's are. A line that does
+// not read is skipped; the first such line is named to the user, with the count. 0; -128 when the
+// user declines a long file; the first line's reader message when no line reads, or once the
+// structures placed hold more objects than the open budget, leaving what was placed before.
+std::int16_t ReadSMILESFile(Page& page, const std::string& text, bool lasso, PastePreference preference);
+
 // The SD text of the selection; empty when it holds no group or fragment.
 std::string WriteSDFile(const ZvSelection& selection);

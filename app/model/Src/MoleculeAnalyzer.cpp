@@ -439,10 +439,18 @@ void MoleculeAnalyzer::CheckOddRings()
             if (valence < 0)
                 continue;
             int used = first.hydrogens;
+            int sigma = first.hydrogens;
             for (const LabelBondEntry& b : parser->GetBondTable())
-                if (b.begin == 0 || b.end == 0)
+                if (b.begin == 0 || b.end == 0) {
                     used += b.order;
-            if (used != valence + 1)
+                    ++sigma;
+                }
+            // An atom whose single bonds already fill its valence gives the ring its lone pair, as
+            // the NH of pyrrole does (its ring bonds read as alternating, one more than the
+            // valence); so does the N of N-methylpyrrole or caffeine's five-ring, whose three
+            // ring and chain bonds read as single.
+            const bool givesItsPair = used == valence + 1 || (used == valence && sigma == valence);
+            if (!givesItsPair)
                 counted.insert(atom);
         }
         const std::size_t n = counted.size();

@@ -8,6 +8,7 @@
 #include "OpenFile.h"
 #include "Page.h"
 #include "PlatformHooks.h"
+#include "SDFilePages.h"
 #include "SequenceReaders.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
@@ -111,6 +112,38 @@ FinderFileType TextFormatOfFileName(FinderFileType type, const std::string& name
     return 0;
 }
 
+// Text data of more than one line that is not blank, read whole into `text`; otherwise, or when
+// the data is larger than an open may read (the reader then refuses it), the stream is left where
+// it stood.
+bool HoldsSeveralLines(std::istream& in, std::string& text)
+{
+    const std::streampos start = in.tellg();
+    text.clear();
+    // Read in chunks up to one byte past the limit, which tells a file that is too large without
+    // reading all of it.
+    char chunk[65536];
+    while (text.size() <= kMaxOpenFileSize && in.read(chunk, sizeof chunk).gcount() > 0)
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    in.clear();
+    in.seekg(start);
+    if (text.size() > kMaxOpenFileSize) {
+        text.clear();
+        return false;
+    }
+    int lines = 0;
+    bool blank = true;
+    for (const char c : text) {
+        if (c == '\n' || c == '\r') {
+            lines += blank ? 0 : 1;
+            blank = true;
+        } else if (!std::isspace(static_cast<unsigned char>(c))) {
+            blank = false;
+        }
+    }
+    lines += blank ? 0 : 1;
+    return lines > 1;
+}
+
 std::int16_t PasteByFormatReaders(Page* page, std::istream& in, const std::string& name, FinderFileType type,
                                   bool lasso, PastePreference preference, FinderFileType* detected, bool strict)
 {
@@ -126,6 +159,14 @@ std::int16_t PasteByFormatReaders(Page* page, std::istream& in, const std::strin
     std::string requested = reopenable ? FinderFileTypeToMimeType(type) : std::string();
     if (const FinderFileType named = TextFormatOfFileName(type, name); requested.empty() && named != 0)
         requested = FinderFileTypeToMimeType(named);
+    if (requested == "chemical/x-daylight-smiles" && !strict) {
+        if (std::string text; HoldsSeveralLines(in, text)) {
+            const std::int16_t status = ReadSMILESFile(*page, text, lasso, preference);
+            if (status == 0 && detected)
+                *detected = FileTypeCode("SMI~");
+            return status;
+        }
+    }
     std::unique_ptr<ZVXObject> tree;
     std::string errorText;
     const std::string mime = ffReadAnyFile(&in, requested, PasteAcceptedMimeTypes(), tree, 0, &errorText,

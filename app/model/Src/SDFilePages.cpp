@@ -24,6 +24,7 @@
 #include "ZVXDocument.h"
 #include "ZVXDrawingSettings.h"
 #include "ffMDLSDFile.h"
+#include "ffReadAnyFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,8 +41,8 @@ constexpr FinderFileType kMolfileType = FileTypeCode("mMOL");
 // The progress window, closed on every way out when this call opened it.
 class ProgressWindow {
 public:
-    ProgressWindow()
-        : m_opened(ZvServices::Platform()->NewStatusBar("Opening SDfile", 100) == 0)
+    explicit ProgressWindow(const char* title = "Opening SDfile")
+        : m_opened(ZvServices::Platform()->NewStatusBar(title, 100) == 0)
     {
     }
     ~ProgressWindow()
@@ -262,6 +263,98 @@ std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreferenc
 
     const ZvSetSelection placed(&page, NewSince(page, before), false);
     ZvServices::View()->MaybeRepositionOffpageObjects(*page.GetDocument(), placed, true, false);
+    return 0;
+}
+
+namespace {
+
+// The lines of a SMILES file that hold anything but blanks, with their line numbers.
+std::vector<std::pair<int, std::string>> SMILESLines(const std::string& text)
+{
+    std::vector<std::pair<int, std::string>> lines;
+    int number = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        ++number;
+        std::string line = text.substr(start, end - start);
+        if (line.find_first_not_of(" \t\f\v") != std::string::npos)
+            lines.emplace_back(number, std::move(line));
+        // A CR LF pair ends one line, not two.
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::int16_t ReadSMILESFile(Page& page, const std::string& text, bool lasso, PastePreference preference)
+{
+    static const std::vector<std::string> kSMILESOnly = {"chemical/x-daylight-smiles"};
+    const std::vector<std::pair<int, std::string>> lines = SMILESLines(text);
+    const ProgressWindow progress("Opening SMILES file");
+    if (lines.size() >= static_cast<std::size_t>(kLongFileRecords)) {
+        const std::string question = "The file you are loading contains " + std::to_string(lines.size()) +
+            " structures. This could take a long time to load. Do you want to "
+            "continue?\x01"
+            "Continue\x01"
+            "Cancel";
+        if (StringAlert(kCautionAlert, question, nullptr) != 1)
+            return -128;
+    }
+
+    const ZVObjectSet<ZVObject*> before = page.AllObjects().GetObjects();
+    const double bondLength = page.GetDrawSetting(kZVXProp_BondLength).AsDouble();
+    qk::RectTemplate<double> previous;
+    long made = 0;
+    int failed = 0;
+    std::string firstFailure;
+    int percentShown = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& [number, line] = lines[i];
+        const int percent = static_cast<int>(100 * (i + 1) / lines.size());
+        if (percent > percentShown) {
+            ZvServices::Platform()->TickStatusBar(percent - percentShown);
+            percentShown = percent;
+        }
+        if (ZvServices::Platform()->StatusBarCancelled())
+            break;
+        std::istringstream in(line);
+        std::unique_ptr<ZVXObject> tree;
+        std::string errorText;
+        ffReadAnyFile(&in, kSMILESOnly.front(), kSMILESOnly, tree, 0, &errorText,
+                      ffReadLimits{kMaxOpenFileSize, kMaxOpenObjects});
+        const auto* document = dynamic_cast<const ZVXDocument*>(tree.get());
+        if (document == nullptr) {
+            if (failed++ == 0)
+                firstFailure =
+                    "line " + std::to_string(number) + ": " + (errorText.empty() ? "not a SMILES" : errorText);
+            continue;
+        }
+        const std::int32_t last = page.GetMaxIndex().Get();
+        {
+            const QuietPlacement quiet;
+            PasteCenterZVX(&page, document, {}, lasso, preference, true);
+        }
+        const ZVObjectSet<ZVObject*> latest = MadeAfter(page, last);
+        made += static_cast<long>(latest.size());
+        if (made > kMaxOpenObjects)
+            return AppStringErr("The SMILES file is too large: its structures hold more than " +
+                                std::to_string(kMaxOpenObjects) + " objects.");
+        if (!latest.empty())
+            PlaceBelow(latest, bondLength, previous);
+    }
+
+    if (failed == static_cast<int>(lines.size()))
+        return AppStringErr("No line of the SMILES file could be read; " + firstFailure);
+    const ZvSetSelection placed(&page, NewSince(page, before), false);
+    ZvServices::View()->MaybeRepositionOffpageObjects(*page.GetDocument(), placed, true, false);
+    if (failed > 0)
+        StringAlert(kNoteAlert,
+                    std::to_string(failed) + " of the " + std::to_string(lines.size()) +
+                        " lines of the SMILES file could not be read and were left out; the first, " + firstFailure,
+                    nullptr);
     return 0;
 }
 

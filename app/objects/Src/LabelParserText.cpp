@@ -9,7 +9,9 @@
 #include "UndoCommand.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVGroupLikeThing.h"
 #include "ZVText.h"
+#include "ZvSelection.h"
 #include "ZvServices.h"
 
 #include "ZVXDrawingSettings.h"
@@ -170,7 +172,19 @@ void LabelParserText::GatherAttachments(const ZVAtom& owner)
             z -= charge;
         }
     }
-    const auto aromatic = [](const ZVBond* bond) { return bond->GetOrder() == 2 && (bond->GetType() & 0x44) != 0; };
+    // A ring drawn with a circle inside has single bonds that its structure's circle marks as
+    // aromatic: without them pyridine's nitrogen would lack a bond. The structure's own objects
+    // are asked, not the page's: a page-wide search would cost each label what the page holds.
+    ZVObjectSet<ZVBond*> circled;
+    if (const ZVGroupLikeThing* group = owner.GetOwnGroup(); group != nullptr && owner.GetPage() != nullptr) {
+        ZVObjectSet<ZVObject*> members;
+        group->GetAllContainedObjects(members);
+        circled = ZvSetSelection(owner.GetPage(), members, false).GetAromaticBonds();
+    }
+    const auto aromatic = [&circled](const ZVBond* bond) {
+        return (bond->GetOrder() == 2 && (bond->GetType() & 0x44) != 0) ||
+            circled.count(const_cast<ZVBond*>(bond)) != 0;
+    };
     const int aromaticCount = static_cast<int>(std::count_if(bonds.begin(), bonds.end(), aromatic));
     const int labelLength = static_cast<int>(label.size());
     bool firstAromatic = true;

@@ -1,0 +1,94 @@
+// SMILES files as chemists keep them: one structure a line, each with its title, opened through the
+// program's own open road; and aromatic rings read from SMILES, drawn with their circle, raise no
+// chemical warning on their heteroatoms.
+#include "AnalysisError.h"
+#include "Page.h"
+#include "ProgramRoads.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace roads;
+
+fs::path WriteFile(const std::string& name, const std::string& text)
+{
+    const fs::path path = ScratchFolder() / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+class SMILESFile : public ::testing::Test {
+protected:
+    void TearDown() override { EXPECT_TRUE(CloseAllDocuments()); }
+};
+
+TEST_F(SMILESFile, EveryLineBecomesAStructureAndAnUnreadableLineIsNamed)
+{
+    // Titles after blanks or a tab, a blank line, CR LF line ends, and one line that is no SMILES.
+    const fs::path file = WriteFile("several.smi",
+                                    "CCO ethanol\n"
+                                    "\n"
+                                    "c1ccccc1\tbenzene\r\n"
+                                    "C1CC(\n"
+                                    "CC(=O)O acetic acid\n");
+    const Opened opened = OpenThroughProgram(file);
+    EXPECT_EQ(opened.error, "");
+    EXPECT_EQ(opened.status, 0);
+    ASSERT_NE(opened.document, nullptr);
+    ASSERT_EQ(opened.alerts.size(), 1u);
+    EXPECT_NE(opened.alerts[0].find("1 of the 4 lines"), std::string::npos) << opened.alerts[0];
+    EXPECT_NE(opened.alerts[0].find("line 4"), std::string::npos) << opened.alerts[0];
+    const Counts counts = CountPageObjects(opened.document);
+    EXPECT_EQ(counts.atoms, 3 + 6 + 4);
+    EXPECT_EQ(counts.bonds, 2 + 6 + 3);
+}
+
+TEST_F(SMILESFile, AFileOfNoReadableLineFailsWithTheFirstLinesReason)
+{
+    const fs::path file = WriteFile("unreadable.smi", "C1CC(\nN(=\n");
+    const Opened opened = OpenThroughProgram(file);
+    EXPECT_NE(opened.status, 0);
+    EXPECT_EQ(opened.document, nullptr);
+    ASSERT_FALSE(opened.alerts.empty());
+    EXPECT_NE(opened.alerts.back().find("line 1"), std::string::npos) << opened.alerts.back();
+}
+
+TEST_F(SMILESFile, TheProgramOpensItHeadlessWithoutComplaint)
+{
+    const fs::path file = WriteFile("pair.smi", "CC(=O)Oc1ccccc1C(=O)O aspirin\nc1ccncc1 pyridine\n");
+    const ProgramRun run = RunProgramHeadless("pair", {file});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_GT(InkPixels(ReadPicture(run.picture).get()), 100);
+}
+
+// The heteroatoms of aromatic rings, as SMILES writes them: each ring is drawn with a circle and
+// single bonds, which the label of N, O or S must count as the ring's alternating bonds.
+TEST_F(SMILESFile, AromaticHeterocyclesDrawnWithCirclesRaiseNoValenceWarning)
+{
+    const char* const rings[] = {"c1ccncc1",       "c1cncnc1",
+                                 "c1ccc2ncccc2c1", "c1cc[nH]c1",
+                                 "c1ccoc1",        "c1ccsc1",
+                                 "c1cnc[nH]1",     "c1ccc2[nH]ccc2c1",
+                                 "Cn1ccnc1",       "c1ccc(cc1)-c1ccccn1",
+                                 "Cn1ccc2ccccc21", "Cn1cnc2c1c(=O)n(C)c(=O)n2C"};
+    for (const char* smiles : rings) {
+        SCOPED_TRACE(smiles);
+        const Opened opened = OpenThroughProgram(WriteFile("ring.smi", std::string(smiles) + "\n"));
+        ASSERT_EQ(opened.status, 0);
+        ASSERT_NE(opened.document, nullptr);
+        Page* page = opened.document->GetMainPage();
+        page->ProcessAllChangedChemistry();
+        page->UpdateAnalysisErrors();
+        std::string warnings;
+        for (const AnalysisError& error : page->GetAnalysisErrors())
+            warnings += error.message + "\n";
+        EXPECT_EQ(warnings, "");
+        EXPECT_TRUE(CloseAllWithoutSaving());
+    }
+}
+
+}  // namespace
