@@ -25,7 +25,9 @@ std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreferenc
 // not read is skipped; the first such line is named to the user, with the count. 0; -128 when the
 // user declines a long file; the first line's reader message when no line reads, or once the
 // structures placed hold more objects than the open budget, leaving what was placed before.
-std::int16_t ReadSMILESFile(Page& page, const std::string& text, bool lasso, PastePreference preference);
+// noLineRead, when given, tells that no line read, so that the caller may try other formats.
+std::int16_t ReadSMILESFile(Page& page, const std::string& text, bool lasso, PastePreference preference,
+                            bool* noLineRead = nullptr);
 
 // The SD text of the selection; empty when it holds no group or fragment.
 std::string WriteSDFile(const ZvSelection& selection);

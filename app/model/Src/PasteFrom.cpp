@@ -126,7 +126,8 @@ bool HoldsSeveralLines(std::istream& in, std::string& text)
         text.append(chunk, static_cast<std::size_t>(in.gcount()));
     in.clear();
     in.seekg(start);
-    if (text.size() > kMaxOpenFileSize) {
+    // Binary data (a zero byte) is no SMILES file, whatever its name.
+    if (text.size() > kMaxOpenFileSize || text.find('\0') != std::string::npos) {
         text.clear();
         return false;
     }
@@ -159,12 +160,20 @@ std::int16_t PasteByFormatReaders(Page* page, std::istream& in, const std::strin
     std::string requested = reopenable ? FinderFileTypeToMimeType(type) : std::string();
     if (const FinderFileType named = TextFormatOfFileName(type, name); requested.empty() && named != 0)
         requested = FinderFileTypeToMimeType(named);
+    // A file named as SMILES of which no line reads may still be another format under that name
+    // (a drawing saved as "x.smi"): the readers of the other formats then try it, and only when
+    // none reads it does the SMILES reason reach the user.
+    std::string smilesFailure;
     if (requested == "chemical/x-daylight-smiles" && !strict) {
         if (std::string text; HoldsSeveralLines(in, text)) {
-            const std::int16_t status = ReadSMILESFile(*page, text, lasso, preference);
-            if (status == 0 && detected)
-                *detected = FileTypeCode("SMI~");
-            return status;
+            bool noLineRead = false;
+            const std::int16_t status = ReadSMILESFile(*page, text, lasso, preference, &noLineRead);
+            if (!noLineRead) {
+                if (status == 0 && detected)
+                    *detected = FileTypeCode("SMI~");
+                return status;
+            }
+            smilesFailure = GetOneStringError();
         }
     }
     std::unique_ptr<ZVXObject> tree;
@@ -179,6 +188,8 @@ std::int16_t PasteByFormatReaders(Page* page, std::istream& in, const std::strin
         inForce = 3;
     recognised = RefineLegacyType(recognised, peeked);
 
+    if (recognised == 0 && !smilesFailure.empty())
+        return AppStringErr(smilesFailure);
     if (recognised == 0)
         return !requested.empty() && !errorText.empty() ? AppStringErr(errorText) : std::int16_t(536);
     if (recognised != type && strict)

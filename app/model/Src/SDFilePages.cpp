@@ -289,8 +289,11 @@ std::vector<std::pair<int, std::string>> SMILESLines(const std::string& text)
 
 }  // namespace
 
-std::int16_t ReadSMILESFile(Page& page, const std::string& text, bool lasso, PastePreference preference)
+std::int16_t ReadSMILESFile(Page& page, const std::string& text, bool lasso, PastePreference preference,
+                            bool* noLineRead)
 {
+    if (noLineRead)
+        *noLineRead = false;
     static const std::vector<std::string> kSMILESOnly = {"chemical/x-daylight-smiles"};
     const std::vector<std::pair<int, std::string>> lines = SMILESLines(text);
     const ProgressWindow progress("Opening SMILES file");
@@ -346,8 +349,11 @@ std::int16_t ReadSMILESFile(Page& page, const std::string& text, bool lasso, Pas
             PlaceBelow(latest, bondLength, previous);
     }
 
-    if (failed == static_cast<int>(lines.size()))
+    if (failed == static_cast<int>(lines.size())) {
+        if (noLineRead)
+            *noLineRead = true;
         return AppStringErr("No line of the SMILES file could be read; " + firstFailure);
+    }
     const ZvSetSelection placed(&page, NewSince(page, before), false);
     ZvServices::View()->MaybeRepositionOffpageObjects(*page.GetDocument(), placed, true, false);
     if (failed > 0)

@@ -364,6 +364,11 @@ void RunSaveSheet(WindowRef parent, const SaveSheetRequest& request, SaveSheetDo
     gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), request.proposedName.c_str());
     auto* run =
         new SaveSheetRun{request, std::move(done), dialog, FormatPopupOf(request), gtk_stack_new(), nullptr, {}};
+    // The proposed name takes the first format's extension too: a document read from "x.smi" and
+    // offered in the program's own format would otherwise be written as "x.smi" and read back as
+    // SMILES.
+    if (request.showFormats)
+        ApplyExtension(*run, request.formatIndex);
 
     GtkWidget* accessory = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
     GtkWidget* formatRow = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);

@@ -2,6 +2,8 @@
 // program's own open road; and aromatic rings read from SMILES, drawn with their circle, raise no
 // chemical warning on their heteroatoms.
 #include "AnalysisError.h"
+#include "CommandStash.h"
+#include "GuiMenus.h"
 #include "Page.h"
 #include "ProgramRoads.h"
 
@@ -54,6 +56,24 @@ TEST_F(SMILESFile, AFileOfNoReadableLineFailsWithTheFirstLinesReason)
     EXPECT_EQ(opened.document, nullptr);
     ASSERT_FALSE(opened.alerts.empty());
     EXPECT_NE(opened.alerts.back().find("line 1"), std::string::npos) << opened.alerts.back();
+}
+
+// A drawing saved in the program's own format under a SMILES name still opens as the drawing.
+TEST_F(SMILESFile, ADrawingSavedUnderASMILESNameOpensAsTheDrawing)
+{
+    const Opened first = OpenThroughProgram(WriteFile("drawing-source.smi", "CCO ethanol\nCCN ethylamine\n"));
+    ASSERT_NE(first.document, nullptr);
+    const fs::path saved = ScratchFolder() / "drawing.smi";
+    AnswerNextSaveSheet(saved, 0);
+    ASSERT_EQ(RunCommand(GetCommandForName("saveDocumentAs")), 0);
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_TRUE(CloseAllWithoutSaving());
+    const Opened again = OpenThroughProgram(saved);
+    EXPECT_EQ(again.status, 0) << again.error;
+    ASSERT_NE(again.document, nullptr);
+    const Counts counts = CountPageObjects(again.document);
+    EXPECT_EQ(counts.atoms, 6);
+    EXPECT_EQ(counts.bonds, 4);
 }
 
 TEST_F(SMILESFile, TheProgramOpensItHeadlessWithoutComplaint)

@@ -204,10 +204,15 @@ TEST(SaveSheetGtk, TheSheetComesUpOnItsWindowWithoutBlockingAndItsAnswerReachesT
     EXPECT_EQ(reply->formatIndex, 1);
     EXPECT_EQ(reply->tabValues, (std::vector<std::vector<std::int32_t>>{{1}, {2}}));
 
+    // A name proposed with another format's extension takes the chosen format's.
     reply.reset();
+    request.proposedName = "propane.smi";
     compat::RunSaveSheet(window, request, [&](const compat::SaveSheetReply& r) { reply = r; });
     sheet = WaitForSheetOn(window);
     ASSERT_NE(sheet, nullptr);
+    name = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(sheet));
+    EXPECT_STREQ(name, "propane.zvx");
+    g_free(name);
     gtk_dialog_response(sheet, GTK_RESPONSE_CANCEL);
     ASSERT_TRUE(reply);
     EXPECT_FALSE(reply->accepted);
