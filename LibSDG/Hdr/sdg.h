@@ -390,6 +390,8 @@ public:
     void ApplySp3Stereochemistry();
     bool VerifyStereochemistry();
     void TurnOverCentresDrawnInverted();
+    bool MarkedOnTheStemOfAT(int atom) const;
+    bool MarkCentreOnAnotherBond(int atom);
     // Read for every placed unit in each pass of the final check: inline.
     int WantedAtomCode(int atom) const
     {

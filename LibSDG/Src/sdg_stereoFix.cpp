@@ -496,9 +496,10 @@ bool SDG::VerifyStereochemistry()
 
 // A stored code overrides what the drawing shows when the drawing is perceived, so a centre
 // drawn with the wrong configuration would pass the check while the drawing, which is what
-// files and the clipboard take, says the opposite. Each wanted centre is read from the drawing
-// alone, and one drawn inverted has its wedge turned over; the stored codes then go back for
-// the check as it always was.
+// files and the clipboard take, says the opposite or nothing. Each wanted centre is read from
+// the drawing alone: one drawn inverted has its wedge turned over, one its drawing leaves open
+// has its mark moved to another bond; the stored codes then go back for the check as it always
+// was.
 void SDG::TurnOverCentresDrawnInverted()
 {
     std::vector<std::pair<int, vrStereoCodeNG>> stored;
@@ -520,10 +521,83 @@ void SDG::TurnOverCentresDrawnInverted()
         const int drawn = drawing ? drawing->Atoms().GetCode(atom) : 0;
         if (IsConfiguration(drawn) && drawn != WantedAtomCode(atom) && vrToggleTetStereo(*m_mol, atom))
             m_mol->OnChangeCoords();
+        else if ((!IsConfiguration(drawn) || MarkedOnTheStemOfAT(atom)) && MarkCentreOnAnotherBond(atom))
+            m_mol->OnChangeCoords();
     }
     for (const auto& [atom, code] : stored)
         m_mol->GetAtom(atom)->GetFlags().SetStereoNG(code);
     m_mol->OnChangeCoords();
+}
+
+// Whether the centre's one mark stands on the stem of a T: its two other neighbours lie nearly in
+// line through it, as a bridged ring may leave them. Our perception reads such a centre, but
+// other readers and InChI take the drawing for ambiguous.
+bool SDG::MarkedOnTheStemOfAT(int atom) const
+{
+    const vrAdj::Atchs& atchs = m_mol->GetAdjInfo()->GetAtchs(atom);
+    if (atchs.Count() != 3)
+        return false;
+    int marked = 0;
+    std::vector<vrPoint3D> plain;
+    const vrPoint3D& centre = m_mol->GetAtom(atom)->GetPos();
+    for (int k = 0; k < atchs.Count(); ++k) {
+        const vrBond* bond = m_mol->GetBond(atchs.Bond(k));
+        if (bond->GetAtom1() == atom && bond->GetGStereo() != vrGStereo::NoStereo)
+            ++marked;
+        else
+            plain.push_back(m_mol->GetAtom(atchs.Atom(k))->GetPos() - centre);
+    }
+    // Within 10 degrees of a straight line.
+    return marked == 1 && plain.size() == 2 && qk::GetAngle3D(plain[0], plain[1]) > 2.9670597283903604;
+}
+
+// A wedge on the stem of a T-shaped centre shows no configuration to other readers, or none at
+// all. The centre's marks go to its other bonds, turned over if they then show the opposite;
+// when the drawing then shows nothing, the marks go back as they were. True when the marks
+// changed on the way, so that the caller drops what was perceived of them.
+bool SDG::MarkCentreOnAnotherBond(int atom)
+{
+    const int want = WantedAtomCode(atom);
+    if (!IsConfiguration(want))
+        return false;
+    vrSet avoided(m_nBonds);
+    const vrAdj::Atchs& atchs = m_mol->GetAdjInfo()->GetAtchs(atom);
+    for (int k = 0; k < atchs.Count(); ++k) {
+        const vrBond* bond = m_mol->GetBond(atchs.Bond(k));
+        if (bond->GetAtom1() == atom && bond->GetGStereo() != vrGStereo::NoStereo)
+            avoided.SetMem(atchs.Bond(k));
+    }
+    if (avoided.IsEmpty())
+        return false;
+    // Marking may reach the bonds around the centre's neighbours too: all are put back on failure.
+    struct Mark {
+        vrGStereoCode code;
+        int first;
+    };
+    std::vector<Mark> before;
+    before.reserve(static_cast<size_t>(m_nBonds));
+    for (int b = 0; b < m_nBonds; ++b)
+        before.push_back({m_mol->GetBond(b)->GetGStereo(), m_mol->GetBond(b)->GetAtom1()});
+    std::vector<vrStereoCodeNG> codes(static_cast<size_t>(m_nAtoms), 0);
+    codes[static_cast<size_t>(atom)] = static_cast<vrStereoCodeNG>(want);
+    vrSet target(m_nAtoms);
+    target.SetMem(atom);
+    if (!vrSetBondMarks(*m_mol, &target, 2, &codes, nullptr, &avoided, nullptr, 1))
+        return false;
+    m_mol->OnChangeCoords();
+    const int drawn = m_mol->GetGraphicalStereo()->Atoms().GetCode(atom);
+    if (IsConfiguration(drawn)) {
+        if (drawn != want && vrToggleTetStereo(*m_mol, atom))
+            m_mol->OnChangeCoords();
+        return true;
+    }
+    for (int b = 0; b < m_nBonds; ++b) {
+        vrBond* bond = m_mol->GetBond(b);
+        if (bond->GetAtom1() != before[static_cast<size_t>(b)].first)
+            bond->SetGStereo(vrGStereo::Up, before[static_cast<size_t>(b)].first);
+        bond->SetGStereo(before[static_cast<size_t>(b)].code);
+    }
+    return true;
 }
 
 bool SDG::WantsUnspecifiedUnit(const vrSet& unread) const

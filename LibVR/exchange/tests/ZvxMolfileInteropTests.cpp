@@ -16,7 +16,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -155,7 +158,8 @@ TEST_F(MolfileFromSmiles, CrowdedCentresKeepTheirConfigurationsThroughTheLayout)
     // Brucine and strychnine (six ring centres in a cage) with stereoisomers whose cage centre
     // the layout once drew inverted, and phosphorus centres: a phosphine oxide, a phosphine with
     // its lone pair, phosphonates, cyclophosphamide, a phosphoramidate beside five carbon
-    // centres (sofosbuvir) and both configurations of each.
+    // centres (sofosbuvir) and both configurations of each, and two stereoisomers of a bridged
+    // ketal macrolide (NCI 3360).
     const std::vector<std::string> smiles{
         "COC1=C(C=C2C(=C1)[C@]34CCN5[C@H]3C[C@@H]6[C@@H]7[C@@H]4N2C(=O)C[C@@H]7OCC=C6C5)OC",
         "COC1=C(C=C2C(=C1)[C@]34CCN5[C@H]3C[C@@H]6[C@@H]7[C@H]4N2C(=O)C[C@@H]7OCC=C6C5)OC",
@@ -173,8 +177,83 @@ TEST_F(MolfileFromSmiles, CrowdedCentresKeepTheirConfigurationsThroughTheLayout)
         "ClCCN(CCCl)[P@]1(=O)NCCCO1",
         "CC(C)O[P@@](C)(=O)F",
         "C[P@@](=S)(Oc1ccccc1)N",
+        // A bridgehead that the layout draws as a T (its ring neighbours in line through it): a
+        // wedge on the stem shows no configuration to other readers, so it goes on a ring bond.
+        "CNC(=O)[C@@H](C)[C@H]1C(=O)/C(=C(O)/C=C/C(C)=C\\[C@@H](C)[C@H]2O[C@@]3(C)O[C@@H](C=C[C@@]34CO4)[C@H]2C)C(=O)"
+        "N1[C@H]1CC[C@H](O)[C@@H](C)O1",
+        "CNC(=O)[C@H](C)[C@H]1C(=O)/C(=C(O)\\C=C\\C(C)=C/[C@H](C)[C@H]2O[C@]3(C)O[C@@H](C=C[C@@]34CO4)[C@H]2C)C(=O)"
+        "N1[C@@H]1CC[C@H](O)[C@@H](C)O1",
     };
     ExpectReadBack(smiles);
+}
+
+}  // namespace
+
+namespace {
+
+// A measuring run over many stereoisomers, skipped unless TOLVARINE_STEREO_SWEEP names a file of
+// "SMILES name" lines (tools/fixtures/make_nci_stereoisomers.py writes the NCI set's): each is
+// written as a molfile in both versions, read back by our reader and by obabel, and every reading
+// that misses the InChI of the SMILES is listed with a count per version and reader.
+TEST_F(MolfileFromSmiles, StereoisomerSweep)
+{
+    const char* path = std::getenv("TOLVARINE_STEREO_SWEEP");
+    if (path == nullptr || *path == '\0')
+        GTEST_SKIP() << "TOLVARINE_STEREO_SWEEP names no file";
+    RequireObabel();
+    ASSERT_TRUE(ffTreeLayoutInstalled());
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << path;
+    std::vector<std::string> smiles, names;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::size_t gap = line.find_first_of(" \t");
+        smiles.push_back(line.substr(0, gap));
+        names.push_back(gap == std::string::npos ? std::to_string(smiles.size()) : line.substr(gap + 1));
+    }
+    // The files our reader misses, as one SD file, when TOLVARINE_STEREO_SWEEP_FAILED names it.
+    const char* failedPath = std::getenv("TOLVARINE_STEREO_SWEEP_FAILED");
+    std::ofstream failed;
+    if (failedPath != nullptr && *failedPath != '\0')
+        failed.open(failedPath);
+    std::vector<std::string> expected;
+    for (const std::string& text : smiles)
+        expected.push_back(GetInChI(LineNotationMol(text, SMILES).MakeDocument().get()));
+    for (const MDLConnTabVersion version : {kMDLVersionV2000, kMDLVersionV3000}) {
+        const char* name = version == kMDLVersionV3000 ? "V3000" : "V2000";
+        int oursFailed = 0, theirsFailed = 0;
+        std::string joined;
+        for (std::size_t i = 0; i < smiles.size(); ++i) {
+            const std::unique_ptr<ZVXDocument> tree = LineNotationMol(smiles[i], SMILES).MakeDocument();
+            MDLMolFile molfile(tree.get());
+            molfile.SetVersion(version);
+            std::string written = molfile.str(0x5F);
+            written = names[i] + written.substr(written.find('\n'));
+            if (const std::string ours = InChIOfText(written); ours != expected[i]) {
+                ++oursFailed;
+                if (failed)
+                    failed << written << "$$$$\n";
+                ADD_FAILURE() << name << " ours " << names[i] << " " << smiles[i] << "\n  want " << expected[i]
+                              << "\n  got  " << ours;
+            }
+            joined += written + "$$$$\n";
+        }
+        // obabel writes the record's title after each InChI, so a record it cannot read shifts
+        // nothing.
+        std::map<std::string, std::string> theirs;
+        for (const std::string& line : LinesOf(Obabel(scratch, joined, "sdf", "-oinchi -xt")))
+            if (const std::size_t gap = line.find_first_of(" \t"); gap != std::string::npos)
+                theirs[line.substr(gap + 1)] = line.substr(0, gap);
+        for (std::size_t i = 0; i < smiles.size(); ++i)
+            if (theirs[names[i]] != expected[i]) {
+                ++theirsFailed;
+                ADD_FAILURE() << name << " obabel " << names[i] << " " << smiles[i] << "\n  want " << expected[i]
+                              << "\n  got  " << theirs[names[i]];
+            }
+        std::cout << name << ": " << smiles.size() << " molecules, our reader misses " << oursFailed
+                  << ", obabel misses " << theirsFailed << "\n";
+    }
 }
 
 }  // namespace

@@ -93,6 +93,9 @@ public:
     std::vector<long> m_typesP;
     std::vector<long> m_shortTypesR;
     std::vector<long> m_shortTypesP;
+    // Hydrogens on each atom, implicit and drawn.
+    std::vector<int> m_hydrogensR;
+    std::vector<int> m_hydrogensP;
 
 private:
     mutable std::unique_ptr<BondVectors> m_vectorsR, m_vectorsP;

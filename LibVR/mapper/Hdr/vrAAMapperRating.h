@@ -40,11 +40,13 @@ public:
     const vrSet& AsCharged() const { return m_asCharged; }
     int NumCharges() const { return m_numCharges; }
     int Penalty() const { return m_penalty; }
+    int HydrogensMoved() const { return m_hydrogensMoved; }
 
 private:
     const vrAAMapper_Path& Path() const { return m_preservedPath ? *m_preservedPath : *m_path; }
     void Charge(int atom, int charges, int penalty);
     bool WorseThan(const PathRating* best) const { return best && GetDifferenceFromBestRating(best) > 0; }
+    void CountHydrogensMoved();
     void CountReactionCenters();
     void CountRingBonds(const PathRating* best);
     void CompileMappedBondsAndRingClosures(const PathRating* best);
@@ -65,6 +67,7 @@ private:
     vrSet m_asCharged;
     int m_numCharges = 0;
     int m_penalty = 0;
+    int m_hydrogensMoved = 0;
     mutable int m_numExplicitH = -1;
     unsigned short m_mapVersion;
     bool m_topologyDone = false;

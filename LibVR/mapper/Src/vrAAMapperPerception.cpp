@@ -171,6 +171,9 @@ PerceptionData::PerceptionData(const vrReaction& reaction, const vrReactionStep*
 
     vrMakeCanonicalAtomTypes(molR, &m_typesR, &m_shortTypesR);
     vrMakeCanonicalAtomTypes(molP, &m_typesP, &m_shortTypesP);
+    std::vector<int> implicitH;
+    vrCountHydrogens(molR, implicitH, m_hydrogensR, 0);
+    vrCountHydrogens(molP, implicitH, m_hydrogensP, 0);
 
     if (reaction.HasAaMap() && ExtractKpmFromSourceRxn(reaction, step))
         CreateKnownPartialPath();

@@ -52,6 +52,7 @@ PathRating::PathRating(const PathRating& other)
     , m_asCharged(other.m_asCharged)
     , m_numCharges(other.m_numCharges)
     , m_penalty(other.m_penalty)
+    , m_hydrogensMoved(other.m_hydrogensMoved)
     , m_numExplicitH(other.m_numExplicitH)
     , m_mapVersion(other.m_mapVersion)
     , m_topologyDone(other.m_topologyDone)
@@ -86,7 +87,14 @@ int PathRating::GetDifferenceFromBestRating(const PathRating* best) const
     const int base = 3 * (best->NumMappedIgnoringExplicitHydrogens() - NumMappedIgnoringExplicitHydrogens()) +
         (m_penalty - best->m_penalty);
     const int s = (m_asCharged.Count() - best->m_asCharged.Count()) + base;
-    return s != 0 ? s : base + (m_numCharges - best->m_numCharges);
+    if (s != 0)
+        return s;
+    // Between maps that change the same atoms, the one that leaves every atom its hydrogens
+    // wins before the bond changes are counted: a hydrogen moves only in a step of its own,
+    // and without this a Diels-Alder map would shift one to keep a double bond in place.
+    if (m_hydrogensMoved != best->m_hydrogensMoved)
+        return m_hydrogensMoved - best->m_hydrogensMoved;
+    return base + (m_numCharges - best->m_numCharges);
 }
 
 void PathRating::Charge(int atom, int charges, int penalty)
@@ -105,6 +113,9 @@ int PathRating::CompareTopology(const PathRating* best)
     m_asCharged.clear();
     m_numCharges = 0;
     m_penalty = 0;
+    // Counted first and whole: the criteria below may stop the evaluation as soon as this
+    // rating is worse, and the hydrogen count decides before the charge count does.
+    CountHydrogensMoved();
     CountReactionCenters();
     if (WorseThan(best))
         return GetDifferenceFromBestRating(best);
@@ -119,6 +130,15 @@ int PathRating::CompareTopology(const PathRating* best)
         return GetDifferenceFromBestRating(best);
     CountUnmappedSubstituents(best);
     return 0;
+}
+
+void PathRating::CountHydrogensMoved()
+{
+    const vrAAMapper_Path& path = Path();
+    m_hydrogensMoved = 0;
+    for (int i = std::max(0, path.m_fragmentStart); i < path.Count(); ++i)
+        m_hydrogensMoved += std::abs(m_data->m_hydrogensR[static_cast<size_t>(path[i].m_reactantAtom)] -
+                                     m_data->m_hydrogensP[static_cast<size_t>(path[i].m_productAtom)]);
 }
 
 void PathRating::CountReactionCenters()

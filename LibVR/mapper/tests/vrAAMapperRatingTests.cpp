@@ -81,6 +81,32 @@ TEST_F(AAMapperRating, OneMoreMappedAtomOutweighsTwoChargedOnes)
     EXPECT_EQ(0, candidate.GetDifferenceFromBestRating(nullptr));
 }
 
+TEST_F(AAMapperRating, OnATieOfChargedAtomsTheMapThatKeepsEveryAtomsHydrogensWins)
+{
+    // Butadiene and ethylene close cyclohexene. Both maps charge all six atoms (each becomes a
+    // ring atom); keeping the diene's C1=C2 in place changes fewer bonds but moves a hydrogen
+    // from C1 to C3.
+    auto rxn = Read("C=CC=C.C=C>>C1=CCCCC1");
+    ASSERT_TRUE(rxn);
+    vrMapperShell shell(*rxn, rxn->GetStep(0), 78);
+    const PerceptionData& data = shell.Mapper().Data();
+    const vrAAMapper_Path shifted =
+        MakePath(data, {{0, 0, -1, -1}, {1, 1, 0, 0}, {2, 2, 1, 1}, {3, 3, 2, 2}, {4, 4, -1, -1}, {5, 5, 3, 3}});
+    const vrAAMapper_Path kept =
+        MakePath(data, {{1, 0, -1, -1}, {0, 5, 0, 5}, {2, 1, 1, 0}, {3, 2, 2, 1}, {4, 3, -1, -1}, {5, 4, 3, 3}});
+    PathRating best(shifted, data);
+    PathRating candidate(kept, data);
+    best.CompareTopology(nullptr);
+    candidate.CompareTopology(&best);
+    EXPECT_EQ(6, best.AsCharged().Count());
+    EXPECT_EQ(6, candidate.AsCharged().Count());
+    EXPECT_GT(candidate.NumCharges(), best.NumCharges());
+    EXPECT_EQ(2, best.HydrogensMoved());
+    EXPECT_EQ(0, candidate.HydrogensMoved());
+    EXPECT_EQ(-2, candidate.GetDifferenceFromBestRating(&best));
+    EXPECT_EQ(2, best.GetDifferenceFromBestRating(&candidate));
+}
+
 TEST_F(AAMapperRating, LabelsCountFromVersion44)
 {
     for (const unsigned short version : {23, 44}) {

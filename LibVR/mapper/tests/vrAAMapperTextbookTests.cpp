@@ -56,6 +56,9 @@ TEST_F(AAMapperTextbook, EveryAtomGoesWhereTheMechanismTakesIt)
         // The diene's ends bond to the dienophile; its new double bond is C2=C3.
         {"Diels-Alder, maleic anhydride", "C=CC=C.O=C1OC(=O)C=C1>>O=C1OC(=O)C2CC=CCC12",
          "0.6 0.7 0.8 0.9 / 0.0 0.1 0.2 0.3 0.4 0.5 0.10"},
+        // Without the anhydride's drawing to fix it: C2 and C3 of the diene carry the new
+        // double bond, ethylene's carbons are the two new CH2 of the ring.
+        {"Diels-Alder, ethylene", "C=CC=C.C=C>>C1=CCCCC1", "0.5 0.0 0.1 0.2 / 0.3 0.4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

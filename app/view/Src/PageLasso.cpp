@@ -234,7 +234,10 @@ int PageResizing(Page& page, const qk::PointTemplate3D<long>& point)
             const auto* fragment = dynamic_cast<const ZVFragment*>(object->GetOwnGroup());
             return fragment && partial.count(const_cast<ZVFragment*>(fragment)) != 0;
         };
-        for (ZVObject* object : lasso.RefreshCachedAllSelectableObjects()) {
+        // Bounds may lay a changed bond out afresh, and the tags that makes drop the selection's
+        // cached objects: the loop walks a copy of them.
+        const ZVObjectSet<ZVObject*> objects = lasso.RefreshCachedAllSelectableObjects();
+        for (ZVObject* object : objects) {
             if (heldInPart(object) || ShownByItsGroup(lasso, object))
                 continue;
             const DRect bounds = object->GetBounds();

@@ -147,6 +147,13 @@ inline compat::OSStatus RunCommand(CommandNumber command)
     return status;
 }
 
+// The place of the file type in the save sheet's list of formats.
+inline int SaveFormatIndex(FinderFileType type)
+{
+    std::vector<FinderFileType> types;
+    GetFileTypeList(true, &types);
+    return static_cast<int>(std::find(types.begin(), types.end(), type) - types.begin());
+}
 // The answer the next save sheet gives (accepted, to that path in that format of its list).
 inline void AnswerNextSaveSheet(const fs::path& path, int formatIndex)
 {

@@ -18,13 +18,6 @@ std::vector<std::string> FolderEntries(const fs::path& folder)
     return names;
 }
 
-int FormatIndex(FinderFileType type)
-{
-    std::vector<FinderFileType> types;
-    GetFileTypeList(true, &types);
-    return static_cast<int>(std::find(types.begin(), types.end(), type) - types.begin());
-}
-
 TEST(SafeSaveRoad, ASaveRemovesATemporaryFileAnEarlierCrashLeftAndLeavesNoneOfItsOwn)
 {
     const fs::path folder = ScratchFolder() / "safe-save";
@@ -37,7 +30,7 @@ TEST(SafeSaveRoad, ASaveRemovesATemporaryFileAnEarlierCrashLeftAndLeavesNoneOfIt
 
     const Opened opened = OpenThroughProgram(Fixture("ethanol.smi"));
     ASSERT_NE(opened.document, nullptr);
-    AnswerNextSaveSheet(folder / "ethanol.zvx", FormatIndex(compat::FourCC("ZVTS")));
+    AnswerNextSaveSheet(folder / "ethanol.zvx", SaveFormatIndex(compat::FourCC("ZVTS")));
     EXPECT_EQ(RunCommand(GetCommandForName("saveDocumentAs")), 0);
     EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"ZV_Temp.notes", "ethanol.zvx"}));
     EXPECT_TRUE(CloseAllDocuments());
