@@ -6,6 +6,8 @@
 #include "GuiStatusBroadcaster.h"
 #include "SpecialFolders.h"
 
+#include "compatCFBase.h"
+#include "compatCFURL.h"
 #include "compatCarbonTypes.h"
 #include "compatTicks.h"
 
@@ -100,19 +102,8 @@ compat::WebPolicy DecidePolicyForMIMEType(const std::string& url, bool canShowMI
 
 std::string FileURLForPath(const std::string& path)
 {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-            url += c;
-        } else {
-            url += '%';
-            url += kHex[byte >> 4];
-            url += kHex[byte & 15];
-        }
-    }
-    return url;
+    const compat::CFRef<compat::CFURLRef> url(compat::CFURLCreateWithFileSystemPath(path, false));
+    return url ? compat::CFStringToUTF8(compat::CFURLGetString(url.get())) : std::string();
 }
 
 // ---- the model ----
@@ -355,22 +346,28 @@ void MacHTMLBrowserWindow::AwakeFromNib()
     m_browser->Replay(*m_webView, *m_browser->m_shown);
 }
 
-compat::WebPolicy MacHTMLBrowserWindow::DecideNavigation(const std::string& url)
+namespace {
+
+// A decision that may send the address to the user's application for it.
+compat::WebPolicy DecideAndOpen(compat::WebPolicy (*decide)(const std::string&, bool&), const std::string& url)
 {
     bool outside = false;
-    const compat::WebPolicy policy = DecidePolicyForNavigation(url, outside);
+    const compat::WebPolicy policy = decide(url, outside);
     if (outside)
         MacBrowserModel::OpenOutside(url);
     return policy;
 }
 
+}  // namespace
+
+compat::WebPolicy MacHTMLBrowserWindow::DecideNavigation(const std::string& url)
+{
+    return DecideAndOpen(DecidePolicyForNavigation, url);
+}
+
 compat::WebPolicy MacHTMLBrowserWindow::DecideNewWindow(const std::string& url)
 {
-    bool outside = false;
-    const compat::WebPolicy policy = DecidePolicyForNewWindow(url, outside);
-    if (outside)
-        MacBrowserModel::OpenOutside(url);
-    return policy;
+    return DecideAndOpen(DecidePolicyForNewWindow, url);
 }
 
 compat::WebPolicy MacHTMLBrowserWindow::DecideResponse(const std::string& url, const std::string&, bool canShow)
