@@ -332,6 +332,12 @@ void MacHTMLBrowserWindow::AwakeFromNib()
     m_webView = compat::WebView::Create(
         Window(), {0, 0, static_cast<std::int16_t>(size.Height()), static_cast<std::int16_t>(size.Width())});
     m_webView->SetPolicyDelegate(this);
+    // Newer than the base's handler, which only hides the window: the idle work stops first.
+    compat::InstallEventHandler(Window()->Target(), {{compat::kEventClassWindow, compat::kEventWindowClose}},
+                                [this](compat::EventHandlerCallRef, compat::Event&) {
+                                    m_browser->HandleWindowClosing();
+                                    return compat::eventNotHandledErr;
+                                });
     if (m_browser->m_shown) {
         m_browser->Replay(*m_webView, *m_browser->m_shown);
         return;

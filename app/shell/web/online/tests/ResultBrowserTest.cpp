@@ -5,6 +5,7 @@
 #include "GuiStatusBroadcaster.h"
 #include "PlatformTestSupport.h"
 
+#include "compatEvents.h"
 #include "compatHeadless.h"
 #include "compatPlatform.h"
 #include "compatTicks.h"
@@ -185,6 +186,18 @@ TEST_F(ResultBrowser, TheIdleTimerRunsOnlyWhileShownAndCanBeHeldBack)
     headless.Advance(0.41);
     EXPECT_EQ(browser.idles, 5);
     browser.Show(false);
+    EXPECT_FALSE(browser.HasIdleTimer());
+    headless.Advance(1.0);
+    EXPECT_EQ(browser.idles, 5);
+    browser.Show(true);
+    EXPECT_TRUE(browser.HasIdleTimer());
+    // The window's close box stops the timer too; showing again starts a new one.
+    compat::Event close;
+    close.eventClass = compat::kEventClassWindow;
+    close.kind = compat::kEventWindowClose;
+    close.window = browser.GetBrowserWindow()->Window();
+    compat::SendEventToEventTarget(close, browser.GetBrowserWindow()->Window()->Target());
+    EXPECT_FALSE(browser.IsShowing());
     EXPECT_FALSE(browser.HasIdleTimer());
     headless.Advance(1.0);
     EXPECT_EQ(browser.idles, 5);
