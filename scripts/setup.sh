@@ -9,7 +9,7 @@ packages=(
   libicu-dev libeigen3-dev libexpat1-dev libinchi-dev
   nlohmann-json3-dev uuid-dev libhunspell-dev hunspell-en-us
   locales
-  libgtk-3-dev libcairo2-dev libxtst-dev xvfb xauth openbox
+  libgtk-3-dev libcairo2-dev libxtst-dev xvfb xauth openbox libwebkit2gtk-4.1-dev
   libgdk-pixbuf-2.0-dev libpoppler-glib-dev libpng-dev libjpeg-dev libtiff-dev
   libpango1.0-dev libharfbuzz-dev libfontconfig1-dev fonts-dejavu-core fonts-urw-base35
   libxml2-utils openbabel unrtf

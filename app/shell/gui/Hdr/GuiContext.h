@@ -81,6 +81,8 @@ public:
     // The first definition, in tag order, with that id.
     const DataSourceDefinition* FindDefinition(std::uint32_t id) const;
     GlobalSource* GetGlobalSource(std::uint32_t id) const;
+    // Every definition by its tag, in tag order.
+    const std::multimap<std::string, DataSourceDefinition>& GetSourceDefinitions() const { return m_definitions; }
     void SetXMLEnumerationForEmptySubMenu(std::uint32_t id, const std::string& textName);
 
     static std::optional<std::string> SGetLocalizedText(const std::string& name);

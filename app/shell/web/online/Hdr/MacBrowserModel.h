@@ -1,14 +1,16 @@
 // The result browser palette: shows an HTML, XML or plain-text page (the hot-link search's
-// answers), the page shown at start and the page shown while waiting, a 0.4 s idle timer for its
-// subclass while it shows, the navigation rules for the page's links and the tag look-ups a page
-// may make into the GUI description's data sources. There is no web engine here: the window
-// shows the page's text and its links, drawn like the other palettes. Main thread only.
+// answers) in a web view, the page shown at start and the page shown while waiting, a 0.4 s idle
+// timer for its subclass while it shows, the navigation rules for the page's links and the tag
+// look-ups a page's scripts make into the GUI description's data sources through the object
+// "Zelvane". Main thread only.
 #pragma once
 
 #include "NativePalettes.h"
 
 #include "compatEvents.h"
+#include "compatWebView.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,36 +21,16 @@ class FileReference;
 // The content kinds of SetContent.
 enum SupportedMIMEType : int { kMIMETypeXML = 1, kMIMETypeHTML = 2, kMIMETypePlainText = 3 };
 
-// The readable form of a page: its text in lines and its links in page order.
-struct PageText {
-    struct Link {
-        std::string text;
-        std::string href;
-    };
-    std::string title;
-    std::vector<std::string> lines;
-    std::vector<Link> links;
-};
-
-// Reads an HTML text into lines (block elements break lines, white space collapses, script and
-// style are left out, the common entities and numeric references decoded) and its links. At most
-// kMaxPageBytes are read and at most kMaxPageLines and kMaxPageLinks kept.
-inline constexpr std::size_t kMaxPageBytes = 4 * 1024 * 1024;
-inline constexpr std::size_t kMaxPageLines = 5000;
-inline constexpr std::size_t kMaxPageLinks = 500;
-PageText ReadHTMLPage(const std::string& html);
-// A plain text in lines (CR, LF or CR LF), with the same limits.
-PageText ReadPlainPage(const std::string& text);
-
-// What the window does with a navigation.
-enum class NavigationPolicy { kUse, kIgnore };
-// A request the loading system handles (http, https, file, about) is used in the window; any
-// other is ignored, and opened in the user's application for it unless it is a file URL.
-NavigationPolicy DecidePolicyForNavigation(const std::string& url, bool& openOutside);
-// A new-window request the loading system handles opens in the user's browser and is ignored.
-NavigationPolicy DecidePolicyForNewWindow(const std::string& url, bool& openOutside);
-// A response naming an existing folder, or of a kind the window cannot show, is ignored.
-NavigationPolicy DecidePolicyForMIMEType(const std::string& url, const std::string& mimeType);
+// Where a link goes: the window's own loader takes http, https, file, about and data addresses.
+// A navigation it can take stays in the window; any other is ignored, and handed to the user's
+// application for it unless it names a file.
+compat::WebPolicy DecidePolicyForNavigation(const std::string& url, bool& openOutside);
+// A new window the loader could fill opens in the user's browser instead; any other is used.
+compat::WebPolicy DecidePolicyForNewWindow(const std::string& url, bool& openOutside);
+// A response naming an existing folder, or of a type the view cannot show, is ignored.
+compat::WebPolicy DecidePolicyForMIMEType(const std::string& url, bool canShowMIMEType);
+// The file URL of a path, its bytes escaped where an address needs it.
+std::string FileURLForPath(const std::string& path);
 
 class MacHTMLBrowserWindow;
 
@@ -80,16 +62,6 @@ public:
     void SetStartFile(std::shared_ptr<FileReference> file);
     void SetWaitFile(std::shared_ptr<FileReference> file) { m_waitFile = std::move(file); }
 
-    // The page shown now: its MIME type ("" before any) and its readable form.
-    const std::string& GetMIMEType() const { return m_mimeType; }
-    const PageText& GetPage() const { return m_page; }
-    const std::string& GetPageURL() const { return m_pageURL; }
-    // Loads a URL in the window: a local file is read, a web page fetched through the
-    // web-service runner; anything else is not loaded here.
-    void LoadURL(const std::string& url);
-    // A link of the page was clicked.
-    void FollowLink(const std::string& url, bool newWindow);
-
     bool HasIdleTimer() const { return m_idleTimer != nullptr; }
     MacHTMLBrowserWindow* GetBrowserWindow() const;
 
@@ -103,46 +75,58 @@ public:
     };
     static std::optional<TagImage> ImageForTag(const std::string& tag);
     static std::vector<std::string> StringArrayForTag(const std::string& tag);
+    // The three look-ups' answers for every tag of the current GUI context, as the page's
+    // scripts read them.
+    static compat::WebScriptTable ScriptTable();
     // Only these three are reachable from a page's scripts, under their own names.
     static bool IsSelectorAvailableToScripts(const std::string& name);
 
     // Where pages leave the program (the user's browser by default).
     using ExternalOpener = std::function<void(const std::string& url)>;
     static void SetExternalOpener(ExternalOpener opener);
+    static void OpenOutside(const std::string& url);
 
 private:
-    void Load(std::string mimeType, const std::string& text, std::string url);
-    void LoadFile(const std::string& path);
-    void OpenOutside(const std::string& url) const;
+    // What was last loaded, so that a window made again shows it again.
+    struct Shown {
+        bool request = false;
+        std::string text;  // the content, or the URL of a request
+        int kind = 0;
+    };
+    friend class MacHTMLBrowserWindow;
+    compat::WebView* GetWebView() const;
+    void Replay(compat::WebView& view, const Shown& shown) const;
 
     std::string m_name;
     std::shared_ptr<FileReference> m_startFile;
     std::shared_ptr<FileReference> m_waitFile;
     compat::EventLoopTimerRef m_idleTimer = nullptr;
-    std::string m_mimeType;
-    std::string m_pageURL;
-    PageText m_page;
-    std::unique_ptr<class BrowserFetch> m_fetch;
+    std::optional<Shown> m_shown;
 };
 
-// The window: the page's title, text and links drawn as the palette's controls.
-class MacHTMLBrowserWindow : public palettes::PaletteController {
+// The window: a web view over its whole content, the delegate of its navigations.
+class MacHTMLBrowserWindow : public palettes::PaletteController, public compat::WebViewDelegate {
 public:
-    static constexpr int kLinkTagBase = 1000;
+    static constexpr const char* kScriptObjectName = "Zelvane";
 
     explicit MacHTMLBrowserWindow(MacBrowserModel* model);
+    ~MacHTMLBrowserWindow() override;
     compat::Rect ContentSize() const override { return {0, 0, 480, 420}; }
     std::string WindowTitle() const override;
     bool HasTicks() const override { return false; }
-    // Loads the start page, else shows "Awaiting Content".
+    // Makes the web view, publishes the script object and shows the start page, else
+    // "Awaiting Content" (a window made again shows what it showed last).
     void AwakeFromNib() override;
-    // Lays the current page out again.
-    void ShowPage();
-    // A page scrolls by whole lines.
-    int FirstLine() const { return m_firstLine; }
-    void Scroll(int lines);
+    // The view of the window shown now, else null.
+    compat::WebView* GetWebView() const { return m_webView.get(); }
+    // The window was closed: its view went with it.
+    void DropWebView() { m_webView.reset(); }
+
+    compat::WebPolicy DecideNavigation(const std::string& url) override;
+    compat::WebPolicy DecideNewWindow(const std::string& url) override;
+    compat::WebPolicy DecideResponse(const std::string& url, const std::string& mimeType, bool canShow) override;
 
 private:
     MacBrowserModel* m_browser;
-    int m_firstLine = 0;
+    std::unique_ptr<compat::WebView> m_webView;
 };

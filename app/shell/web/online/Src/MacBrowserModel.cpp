@@ -2,21 +2,18 @@
 
 #include "CwFile.h"
 #include "FileReference.h"
+#include "GuiContext.h"
 #include "GuiStatusBroadcaster.h"
 #include "SpecialFolders.h"
-#include "WebServiceRunner.h"
 
+#include "compatCFBase.h"
+#include "compatCFURL.h"
 #include "compatCarbonTypes.h"
-#include "compatTextEncoding.h"
 #include "compatTicks.h"
 
-#include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using ToolbarContext::StatusBroadcaster;
@@ -52,7 +49,7 @@ std::string Scheme(const std::string& url)
 bool LoaderHandles(const std::string& url)
 {
     const std::string scheme = Scheme(url);
-    return scheme == "http" || scheme == "https" || scheme == "file" || scheme == "about";
+    return scheme == "http" || scheme == "https" || scheme == "file" || scheme == "about" || scheme == "data";
 }
 
 // The path of a file URL ("file://host/path" or "file:/path"), percent escapes decoded.
@@ -76,297 +73,38 @@ std::string FilePath(const std::string& url)
     return path;
 }
 
-void AppendUTF8(std::string& out, unsigned long code)
-{
-    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        code = 0xFFFD;
-    compat::AppendUTF8(out, static_cast<char32_t>(code));
-}
-
-// The text with its entities decoded; an unknown entity stays as it is.
-std::string DecodeEntities(const std::string& text)
-{
-    static const std::pair<const char*, unsigned long> kNamed[] = {
-        {"amp", '&'},    {"lt", '<'},       {"gt", '>'},       {"quot", '"'},     {"apos", '\''},
-        {"nbsp", 0xA0},  {"copy", 0xA9},    {"reg", 0xAE},     {"deg", 0xB0},     {"middot", 0xB7},
-        {"times", 0xD7}, {"mdash", 0x2014}, {"ndash", 0x2013}, {"hellip", 0x2026}};
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '&') {
-            out += text[i];
-            continue;
-        }
-        const std::size_t end = text.find(';', i + 1);
-        if (end == std::string::npos || end - i > 12) {
-            out += '&';
-            continue;
-        }
-        const std::string name = text.substr(i + 1, end - i - 1);
-        std::optional<unsigned long> code;
-        if (name.size() > 1 && name[0] == '#') {
-            const bool hex = name[1] == 'x' || name[1] == 'X';
-            const std::string digits = name.substr(hex ? 2 : 1);
-            if (!digits.empty() && digits.size() <= 7 && std::all_of(digits.begin(), digits.end(), [hex](char c) {
-                    return hex ? std::isxdigit(static_cast<unsigned char>(c)) != 0
-                               : std::isdigit(static_cast<unsigned char>(c)) != 0;
-                }))
-                code = std::stoul(digits, nullptr, hex ? 16 : 10);
-        } else {
-            for (const auto& [entity, value] : kNamed)
-                if (name == entity)
-                    code = value;
-        }
-        if (!code) {
-            out += '&';
-            continue;
-        }
-        AppendUTF8(out, *code);
-        i = end;
-    }
-    return out;
-}
-
-// The value of an attribute of a tag's text (after its name), entities decoded.
-std::string Attribute(const std::string& tag, const std::string& name)
-{
-    const std::string lower = Lower(tag);
-    std::size_t at = 0;
-    while ((at = lower.find(name, at)) != std::string::npos) {
-        const bool startsWord = at > 0 && std::isspace(static_cast<unsigned char>(lower[at - 1]));
-        std::size_t i = at + name.size();
-        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
-            ++i;
-        if (!startsWord || i >= tag.size() || tag[i] != '=') {
-            at += name.size();
-            continue;
-        }
-        ++i;
-        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
-            ++i;
-        if (i >= tag.size())
-            return {};
-        std::size_t end;
-        if (tag[i] == '"' || tag[i] == '\'') {
-            end = tag.find(tag[i], i + 1);
-            ++i;
-        } else {
-            end = i;
-            while (end < tag.size() && !std::isspace(static_cast<unsigned char>(tag[end])) && tag[end] != '>')
-                ++end;
-        }
-        return DecodeEntities(tag.substr(i, end == std::string::npos ? std::string::npos : end - i));
-    }
-    return {};
-}
-
-class PageBuilder {
-public:
-    explicit PageBuilder(PageText& page)
-        : m_page(page)
-    {
-    }
-    void Text(const std::string& text)
-    {
-        for (const char c : text) {
-            if (std::isspace(static_cast<unsigned char>(c))) {
-                m_space = !m_line.empty();
-                continue;
-            }
-            if (m_space)
-                m_line += ' ';
-            m_space = false;
-            m_line += c;
-        }
-    }
-    void Break()
-    {
-        if (!m_line.empty() && m_page.lines.size() < kMaxPageLines)
-            m_page.lines.push_back(m_line);
-        m_line.clear();
-        m_space = false;
-    }
-    const std::string& Line() const { return m_line; }
-
-private:
-    PageText& m_page;
-    std::string m_line;
-    bool m_space = false;
-};
-
-bool IsBlock(const std::string& name)
-{
-    static const char* const kBlocks[] = {"p",  "br",  "div",  "li",         "ul",      "ol",      "tr",     "table",
-                                          "h1", "h2",  "h3",   "h4",         "h5",      "h6",      "hr",     "dt",
-                                          "dd", "pre", "form", "blockquote", "section", "article", "header", "footer"};
-    return std::any_of(std::begin(kBlocks), std::end(kBlocks), [&](const char* block) { return name == block; });
-}
-
 }  // namespace
 
-PageText ReadHTMLPage(const std::string& whole)
-{
-    PageText page;
-    const std::string html = whole.substr(0, std::min(whole.size(), kMaxPageBytes));
-    PageBuilder builder(page);
-    std::optional<PageText::Link> link;
-    std::string title;
-    bool inTitle = false;
-    std::size_t i = 0;
-    while (i < html.size()) {
-        const std::size_t open = html.find('<', i);
-        const std::string text =
-            DecodeEntities(html.substr(i, open == std::string::npos ? std::string::npos : open - i));
-        if (inTitle)
-            title += text;
-        else
-            builder.Text(text);
-        if (link && !inTitle)
-            link->text += text;
-        if (open == std::string::npos)
-            break;
-        if (html.compare(open, 4, "<!--") == 0) {
-            const std::size_t end = html.find("-->", open + 4);
-            i = end == std::string::npos ? html.size() : end + 3;
-            continue;
-        }
-        const std::size_t close = html.find('>', open + 1);
-        if (close == std::string::npos)
-            break;
-        const std::string tag = html.substr(open + 1, close - open - 1);
-        i = close + 1;
-        const bool closing = !tag.empty() && tag[0] == '/';
-        std::size_t nameEnd = closing ? 1 : 0;
-        while (nameEnd < tag.size() && (std::isalnum(static_cast<unsigned char>(tag[nameEnd])) != 0))
-            ++nameEnd;
-        const std::string name = Lower(tag.substr(closing ? 1 : 0, nameEnd - (closing ? 1 : 0)));
-        if (!closing && (name == "script" || name == "style")) {
-            // Their content is never text of the page.
-            const std::size_t end = Lower(html.substr(i)).find("</" + name);
-            i = end == std::string::npos ? html.size() : i + end;
-            continue;
-        }
-        if (name == "title") {
-            inTitle = !closing;
-            continue;
-        }
-        if (name == "a") {
-            if (!closing) {
-                const std::string href = Attribute(tag.substr(nameEnd), "href");
-                link.reset();
-                if (!href.empty())
-                    link = PageText::Link{{}, href};
-            } else if (link) {
-                std::string collapsed;
-                for (const char c : link->text)
-                    if (!std::isspace(static_cast<unsigned char>(c)) || (!collapsed.empty() && collapsed.back() != ' '))
-                        collapsed += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
-                while (!collapsed.empty() && collapsed.back() == ' ')
-                    collapsed.pop_back();
-                link->text = collapsed.empty() ? link->href : collapsed;
-                if (page.links.size() < kMaxPageLinks)
-                    page.links.push_back(*link);
-                link.reset();
-            }
-            continue;
-        }
-        if (IsBlock(name))
-            builder.Break();
-    }
-    builder.Break();
-    std::string collapsed;
-    for (const char c : title)
-        if (!std::isspace(static_cast<unsigned char>(c)) || (!collapsed.empty() && collapsed.back() != ' '))
-            collapsed += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
-    while (!collapsed.empty() && collapsed.back() == ' ')
-        collapsed.pop_back();
-    page.title = collapsed;
-    return page;
-}
-
-PageText ReadPlainPage(const std::string& whole)
-{
-    PageText page;
-    const std::string text = whole.substr(0, std::min(whole.size(), kMaxPageBytes));
-    std::size_t start = 0;
-    while (start <= text.size() && page.lines.size() < kMaxPageLines) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        page.lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    }
-    while (!page.lines.empty() && page.lines.back().empty())
-        page.lines.pop_back();
-    return page;
-}
-
-NavigationPolicy DecidePolicyForNavigation(const std::string& url, bool& openOutside)
+compat::WebPolicy DecidePolicyForNavigation(const std::string& url, bool& openOutside)
 {
     openOutside = false;
     if (LoaderHandles(url))
-        return NavigationPolicy::kUse;
+        return compat::WebPolicy::Use;
     openOutside = Scheme(url) != "file" && !Scheme(url).empty();
-    return NavigationPolicy::kIgnore;
+    return compat::WebPolicy::Ignore;
 }
 
-NavigationPolicy DecidePolicyForNewWindow(const std::string& url, bool& openOutside)
+compat::WebPolicy DecidePolicyForNewWindow(const std::string& url, bool& openOutside)
 {
     openOutside = LoaderHandles(url);
-    return openOutside ? NavigationPolicy::kIgnore : NavigationPolicy::kUse;
+    return openOutside ? compat::WebPolicy::Ignore : compat::WebPolicy::Use;
 }
 
-NavigationPolicy DecidePolicyForMIMEType(const std::string& url, const std::string& mimeType)
+compat::WebPolicy DecidePolicyForMIMEType(const std::string& url, bool canShowMIMEType)
 {
     if (Scheme(url) == "file") {
         std::error_code error;
         if (fs::is_directory(FilePath(url), error))
-            return NavigationPolicy::kIgnore;
+            return compat::WebPolicy::Ignore;
     }
-    const std::string type = Lower(mimeType.substr(0, mimeType.find(';')));
-    const bool shows = type.rfind("text/", 0) == 0 || type == "application/xhtml+xml" || type == "application/xml";
-    return shows ? NavigationPolicy::kUse : NavigationPolicy::kIgnore;
+    return canShowMIMEType ? compat::WebPolicy::Use : compat::WebPolicy::Ignore;
 }
 
-// ---- fetching a page through the web-service runner ----
-
-class BrowserFetch : public qkTransactionListener {
-public:
-    explicit BrowserFetch(MacBrowserModel* model)
-        : m_model(model)
-    {
-        WebServiceRunner::SHandleStartup();
-        WebServiceRunner::SAddListener(this);
-    }
-    ~BrowserFetch() override { LeaveBroadcasters(); }
-    void Fetch(const std::string& url)
-    {
-        m_id = GetNextTransactionID();
-        m_url = url;
-        TransactionMap transaction;
-        transaction["WebServiceURLKey"] = url;
-        transaction[kUniqueTransactionIDKey] = m_id;
-        transaction["WebServiceBehaviorKey"] = 0L;
-        WebServiceRunner::SAddTransaction(transaction, true);
-    }
-    void AcceptTransaction(TransactionMap& transaction) override
-    {
-        const auto id = transaction.find(kUniqueTransactionIDKey);
-        if (id == transaction.end() || boost::any_cast<long long>(&id->second) == nullptr ||
-            *boost::any_cast<long long>(&id->second) != m_id)
-            return;
-        if (const auto* error = FindTransactionValue<std::string>(transaction, "WebServiceErrorStringKey")) {
-            m_model->SetContent(*error, kMIMETypePlainText);
-            return;
-        }
-        const auto* reply = FindTransactionValue<std::string>(transaction, "WebServiceReplyKey");
-        m_model->SetContent(reply ? *reply : std::string(), kMIMETypeHTML);
-    }
-
-private:
-    MacBrowserModel* m_model;
-    long long m_id = -1;
-    std::string m_url;
-};
+std::string FileURLForPath(const std::string& path)
+{
+    const compat::CFRef<compat::CFURLRef> url(compat::CFURLCreateWithFileSystemPath(path, false));
+    return url ? compat::CFStringToUTF8(compat::CFURLGetString(url.get())) : std::string();
+}
 
 // ---- the model ----
 
@@ -389,10 +127,19 @@ MacHTMLBrowserWindow* MacBrowserModel::GetBrowserWindow() const
     return static_cast<MacHTMLBrowserWindow*>(GetController());
 }
 
+compat::WebView* MacBrowserModel::GetWebView() const
+{
+    MacHTMLBrowserWindow* window = GetBrowserWindow();
+    return window ? window->GetWebView() : nullptr;
+}
+
 void MacBrowserModel::Show(bool show)
 {
     NativePaletteModel::Show(show);
     if (!show) {
+        // The base closed the window, and its web view with it.
+        if (MacHTMLBrowserWindow* window = GetBrowserWindow())
+            window->DropWebView();
         HandleWindowClosing();
         return;
     }
@@ -422,83 +169,55 @@ void MacBrowserModel::SetStartFile(std::shared_ptr<FileReference> file)
     m_startFile = std::move(file);
     if (!GetController())
         static_cast<void>(LoadNativeToolbarController());
-    if (m_startFile)
-        LoadFile(CwFile(m_startFile).GetFullPathNameForExternC());
 }
 
 void MacBrowserModel::SetContent(const std::string& text, int kind)
 {
-    if (text.empty()) {
-        if (m_waitFile)
-            LoadFile(CwFile(m_waitFile).GetFullPathNameForExternC());
+    Shown shown;
+    if (!text.empty()) {
+        if (kind != kMIMETypeXML && kind != kMIMETypeHTML && kind != kMIMETypePlainText)
+            return;
+        shown = {false, text, kind};
+    } else {
+        // Empty content shows the waiting page, when there is one.
+        if (!m_waitFile)
+            return;
+        const std::string path = CwFile(m_waitFile).GetFullPathNameForExternC();
+        if (path.empty())
+            return;
+        shown = {true, FileURLForPath(path), 0};
+    }
+    compat::WebView* view = GetWebView();
+    if (!view)
+        return;
+    m_shown = shown;
+    Replay(*view, shown);
+}
+
+void MacBrowserModel::Replay(compat::WebView& view, const Shown& shown) const
+{
+    // The page's scripts read the data sources as they are when it loads.
+    view.SetScriptObject(MacHTMLBrowserWindow::kScriptObjectName, ScriptTable());
+    if (shown.request) {
+        view.LoadRequest(shown.text);
         return;
     }
-    switch (kind) {
+    switch (shown.kind) {
     case kMIMETypeXML:
-        Load("text/xml", text, {});
+        view.LoadData(shown.text, "text/xml", "utf-8", {});
         break;
     case kMIMETypeHTML:
-        Load("text/html", text, {});
+        view.LoadHTMLString(shown.text, {});
         break;
     case kMIMETypePlainText:
-        Load("text/text", text, {});
+        view.LoadData(shown.text, "text/text", "utf-8", {});
         break;
     default:
         break;
     }
 }
 
-void MacBrowserModel::Load(std::string mimeType, const std::string& text, std::string url)
-{
-    m_mimeType = std::move(mimeType);
-    m_pageURL = std::move(url);
-    m_page = m_mimeType == "text/html" ? ReadHTMLPage(text) : ReadPlainPage(text);
-    if (MacHTMLBrowserWindow* window = GetBrowserWindow())
-        window->ShowPage();
-}
-
-void MacBrowserModel::LoadFile(const std::string& path)
-{
-    std::error_code error;
-    if (path.empty() || !fs::is_regular_file(path, error))
-        return;
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes;
-    bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(fs::file_size(path, error), kMaxPageBytes)));
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    const std::string extension = Lower(fs::path(path).extension().string());
-    const bool html = extension == ".htm" || extension == ".html";
-    Load(html ? "text/html" : extension == ".xml" ? "text/xml" : "text/text", bytes, "file://" + path);
-}
-
-void MacBrowserModel::LoadURL(const std::string& url)
-{
-    const std::string scheme = Scheme(url);
-    if (scheme == "file") {
-        if (DecidePolicyForMIMEType(url, "text/html") == NavigationPolicy::kUse)
-            LoadFile(FilePath(url));
-        return;
-    }
-    if (scheme == "http" || scheme == "https") {
-        if (!m_fetch)
-            m_fetch = std::make_unique<BrowserFetch>(this);
-        m_fetch->Fetch(url);
-    }
-}
-
-void MacBrowserModel::FollowLink(const std::string& url, bool newWindow)
-{
-    bool outside = false;
-    const NavigationPolicy policy =
-        newWindow ? DecidePolicyForNewWindow(url, outside) : DecidePolicyForNavigation(url, outside);
-    if (outside)
-        OpenOutside(url);
-    if (policy == NavigationPolicy::kUse && !newWindow)
-        LoadURL(url);
-}
-
-void MacBrowserModel::OpenOutside(const std::string& url) const
+void MacBrowserModel::OpenOutside(const std::string& url)
 {
     if (Opener()) {
         Opener()(url);
@@ -534,12 +253,15 @@ std::optional<MacBrowserModel::TagImage> MacBrowserModel::ImageForTag(const std:
     const std::uint32_t source = StatusBroadcaster::SGetDataSourceFromTag(tag);
     if (source == 0 || StatusBroadcaster::SGetSourceType(source) != ToolbarContext::kDataSourceImage)
         return std::nullopt;
+    // A colour swatch is an image without a file.
     const std::shared_ptr<ToolbarContext::Graphic> image = StatusBroadcaster::SGetSourcedImage(source);
-    const std::shared_ptr<FileReference> file =
-        image ? image->GetBestSizeFile(ToolbarContext::Graphic::kLarge) : std::shared_ptr<FileReference>();
-    if (!file)
+    if (!image || image->IsColorSwatch())
         return std::nullopt;
-    return TagImage{CwFile(file).GetFullPathNameForExternC(), image->GetWidth(), image->GetHeight()};
+    const std::shared_ptr<FileReference> file = image->GetBestSizeFile(ToolbarContext::Graphic::kLarge);
+    const std::string path = file ? CwFile(file).GetFullPathNameForExternC() : std::string();
+    if (path.empty())
+        return std::nullopt;
+    return TagImage{path, image->GetWidth(), image->GetHeight()};
 }
 
 std::vector<std::string> MacBrowserModel::StringArrayForTag(const std::string& tag)
@@ -555,6 +277,38 @@ std::vector<std::string> MacBrowserModel::StringArrayForTag(const std::string& t
     return texts;
 }
 
+compat::WebScriptTable MacBrowserModel::ScriptTable()
+{
+    compat::WebScriptTable table;
+    const std::shared_ptr<ToolbarContext::Context> context = ToolbarContext::Context::SGetCurrentContext();
+    if (!context)
+        return table;
+    std::string previous;
+    for (const auto& [tag, definition] : context->GetSourceDefinitions()) {
+        // A tag entered twice answers with the definition the look-up finds.
+        if (tag.empty() || tag == previous)
+            continue;
+        previous = tag;
+        switch (StatusBroadcaster::SGetSourceType(StatusBroadcaster::SGetDataSourceFromTag(tag))) {
+        case ToolbarContext::kDataSourceString:
+            if (std::string text = StringForTag(tag); !text.empty())
+                table.strings.emplace_back(tag, std::move(text));
+            break;
+        case ToolbarContext::kDataSourceImage:
+            if (const std::optional<TagImage> image = ImageForTag(tag))
+                table.images.emplace_back(tag, compat::WebScriptImage{image->path, image->width, image->height});
+            break;
+        case ToolbarContext::kDataSourceStringArray:
+            if (std::vector<std::string> texts = StringArrayForTag(tag); !texts.empty())
+                table.stringArrays.emplace_back(tag, std::move(texts));
+            break;
+        default:
+            break;
+        }
+    }
+    return table;
+}
+
 bool MacBrowserModel::IsSelectorAvailableToScripts(const std::string& name)
 {
     return name == "stringForTag" || name == "imageForTag" || name == "stringArrayForTag";
@@ -568,81 +322,61 @@ MacHTMLBrowserWindow::MacHTMLBrowserWindow(MacBrowserModel* model)
 {
 }
 
+MacHTMLBrowserWindow::~MacHTMLBrowserWindow() = default;
+
 std::string MacHTMLBrowserWindow::WindowTitle() const { return m_browser->GetName(); }
 
 void MacHTMLBrowserWindow::AwakeFromNib()
 {
-    if (m_browser->GetMIMEType().empty()) {
-        const std::shared_ptr<FileReference> start = m_browser->GetStartFile();
-        if (start)
-            m_browser->LoadURL("file://" + CwFile(start).GetFullPathNameForExternC());
-        if (m_browser->GetMIMEType().empty())
-            m_browser->SetContent("Awaiting Content", kMIMETypePlainText);
-    }
-    ShowPage();
-}
-
-void MacHTMLBrowserWindow::Scroll(int lines)
-{
-    const int count = static_cast<int>(m_browser->GetPage().lines.size());
-    m_firstLine = std::clamp(m_firstLine + lines, 0, std::max(0, count - 1));
-    ShowPage();
-}
-
-void MacHTMLBrowserWindow::ShowPage()
-{
-    m_controls.clear();
-    const PageText& page = m_browser->GetPage();
     const compat::Rect size = ContentSize();
-    constexpr int kMargin = 8;
-    constexpr int kLineHeight = 15;
-    constexpr std::size_t kColumns = 74;
-    int y = kMargin;
-    const auto label = [&](const std::string& text, double fontSize) {
-        palettes::PaletteControl control;
-        control.kind = palettes::PaletteControl::kLabel;
-        control.frame = {static_cast<std::int16_t>(y), kMargin, static_cast<std::int16_t>(y + kLineHeight),
-                         static_cast<std::int16_t>(size.Width() - kMargin)};
-        control.title = text;
-        control.fontSize = fontSize;
-        m_controls.push_back(std::move(control));
-        y += kLineHeight;
-    };
-    if (!page.title.empty())
-        label(page.title, 13);
-    // Lines longer than the window wraps at a blank where it can.
-    int skipped = 0;
-    const int bottom =
-        size.Height() - kMargin - kLineHeight * static_cast<int>(std::min<std::size_t>(page.links.size(), 8));
-    for (const std::string& line : page.lines) {
-        std::string rest = line;
-        while (!rest.empty()) {
-            std::size_t cut = rest.size();
-            if (cut > kColumns) {
-                const std::size_t blank = rest.rfind(' ', kColumns);
-                cut = blank == std::string::npos || blank == 0 ? kColumns : blank;
-            }
-            if (skipped++ >= m_firstLine && y + kLineHeight <= bottom)
-                label(rest.substr(0, cut), 11);
-            rest = cut < rest.size() ? rest.substr(rest[cut] == ' ' ? cut + 1 : cut) : std::string();
-        }
+    m_webView = compat::WebView::Create(
+        Window(), {0, 0, static_cast<std::int16_t>(size.Height()), static_cast<std::int16_t>(size.Width())});
+    m_webView->SetPolicyDelegate(this);
+    // Newer than the base's handler, which only hides the window: the idle work stops first.
+    compat::InstallEventHandler(Window()->Target(), {{compat::kEventClassWindow, compat::kEventWindowClose}},
+                                [this](compat::EventHandlerCallRef, compat::Event&) {
+                                    m_browser->HandleWindowClosing();
+                                    return compat::eventNotHandledErr;
+                                });
+    if (m_browser->m_shown) {
+        m_browser->Replay(*m_webView, *m_browser->m_shown);
+        return;
     }
-    // The links, as buttons that follow them.
-    y = std::max(y, bottom);
-    for (std::size_t i = 0; i < page.links.size() && i < 8; ++i) {
-        palettes::PaletteControl control;
-        control.kind = palettes::PaletteControl::kButton;
-        control.tag = kLinkTagBase + static_cast<int>(i);
-        control.frame = {static_cast<std::int16_t>(y), kMargin, static_cast<std::int16_t>(y + kLineHeight - 1),
-                         static_cast<std::int16_t>(size.Width() - kMargin)};
-        control.title = page.links[i].text;
-        control.colour[2] = 0.8;
-        const std::string href = page.links[i].href;
-        MacBrowserModel* browser = m_browser;
-        control.action = [browser, href](palettes::PaletteControl&) { browser->FollowLink(href, false); };
-        m_controls.push_back(std::move(control));
-        y += kLineHeight;
+    const std::shared_ptr<FileReference> start = m_browser->GetStartFile();
+    const std::string path = start ? CwFile(start).GetFullPathNameForExternC() : std::string();
+    if (path.empty()) {
+        m_browser->SetContent("Awaiting Content", kMIMETypePlainText);
+        return;
     }
-    if (Window())
-        Redraw();
+    m_browser->m_shown = MacBrowserModel::Shown{true, FileURLForPath(path), 0};
+    m_browser->Replay(*m_webView, *m_browser->m_shown);
+}
+
+namespace {
+
+// A decision that may send the address to the user's application for it.
+compat::WebPolicy DecideAndOpen(compat::WebPolicy (*decide)(const std::string&, bool&), const std::string& url)
+{
+    bool outside = false;
+    const compat::WebPolicy policy = decide(url, outside);
+    if (outside)
+        MacBrowserModel::OpenOutside(url);
+    return policy;
+}
+
+}  // namespace
+
+compat::WebPolicy MacHTMLBrowserWindow::DecideNavigation(const std::string& url)
+{
+    return DecideAndOpen(DecidePolicyForNavigation, url);
+}
+
+compat::WebPolicy MacHTMLBrowserWindow::DecideNewWindow(const std::string& url)
+{
+    return DecideAndOpen(DecidePolicyForNewWindow, url);
+}
+
+compat::WebPolicy MacHTMLBrowserWindow::DecideResponse(const std::string& url, const std::string&, bool canShow)
+{
+    return DecidePolicyForMIMEType(url, canShow);
 }

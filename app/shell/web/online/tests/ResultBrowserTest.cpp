@@ -5,73 +5,34 @@
 #include "GuiStatusBroadcaster.h"
 #include "PlatformTestSupport.h"
 
+#include "compatEvents.h"
 #include "compatHeadless.h"
 #include "compatPlatform.h"
 #include "compatTicks.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
-
-TEST(ResultBrowserPages, HtmlIsReadIntoLinesAndLinks)
-{
-    const PageText page = ReadHTMLPage(
-        "<html><head><title> Hits  &amp; more </title><style>p { color: red }</style>"
-        "<script>document.write('<p>no</p>')</script></head>"
-        "<body><h1>Results</h1><p>Benzene&nbsp;C<sub>6</sub>H<sub>6</sub> &#233;&#x3b1; &bogus; a &lt; b</p>"
-        "<!-- <p>hidden</p> --><ul><li><a href=\"http://example.org/1?a=1&amp;b=2\">First\n  hit</a></li>"
-        "<li><A HREF='mailto:x@example.org'>Mail</A><li><a name=top>no link</a><a href=\"#x\"></a></ul>"
-        "last line</body></html>");
-    EXPECT_EQ(page.title, "Hits & more");
-    EXPECT_EQ(page.lines,
-              (std::vector<std::string>{"Results",
-                                        "Benzene\xc2\xa0"
-                                        "C6H6 \xc3\xa9\xce\xb1 &bogus; a < b",
-                                        "First hit", "Mail", "no link", "last line"}));
-    ASSERT_EQ(page.links.size(), 3u);
-    EXPECT_EQ(page.links[0].href, "http://example.org/1?a=1&b=2");
-    EXPECT_EQ(page.links[0].text, "First hit");
-    EXPECT_EQ(page.links[1].href, "mailto:x@example.org");
-    EXPECT_EQ(page.links[2].text, "#x");
-}
-
-TEST(ResultBrowserPages, MalformedAndHugePagesStayBounded)
-{
-    const struct {
-        std::string html;
-        std::vector<std::string> lines;
-    } cases[] = {
-        {"<p>open <b", {"open"}},     {"text <!-- never closed", {"text"}},
-        {"<script>never closed", {}}, {"&#99999999; &#x110000; &#;", {"&#99999999; \xef\xbf\xbd &#;"}},
-        {"<a href=>x</a>", {"x"}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ReadHTMLPage(c.html).lines, c.lines) << c.html;
-    std::string many;
-    for (int i = 0; i < 6000; ++i)
-        many += "<p>x</p><a href=\"http://h/\">l</a>";
-    const PageText page = ReadHTMLPage(many);
-    EXPECT_EQ(page.lines.size(), kMaxPageLines);
-    EXPECT_EQ(page.links.size(), kMaxPageLinks);
-    EXPECT_EQ(ReadHTMLPage(std::string(kMaxPageBytes + 10, 'a')).lines.at(0).size(), kMaxPageBytes);
-    EXPECT_EQ(ReadPlainPage("a\r\nb\rc\n\n").lines, (std::vector<std::string>{"a", "b", "c"}));
-}
 
 TEST(ResultBrowserPolicy, WebPagesStayAndOtherSchemesLeave)
 {
     platformtest::TempFolder folder("browser-policy");
+    using compat::WebPolicy;
     const struct {
         std::string url;
-        NavigationPolicy navigation;
+        WebPolicy navigation;
         bool navigationOutside;
-        NavigationPolicy newWindow;
+        WebPolicy newWindow;
         bool newWindowOutside;
     } cases[] = {
-        {"http://example.org/", NavigationPolicy::kUse, false, NavigationPolicy::kIgnore, true},
-        {"HTTPS://example.org/", NavigationPolicy::kUse, false, NavigationPolicy::kIgnore, true},
-        {"mailto:someone@example.org", NavigationPolicy::kIgnore, true, NavigationPolicy::kUse, false},
-        {"file:///tmp/x.htm", NavigationPolicy::kUse, false, NavigationPolicy::kIgnore, true},
-        {"relative/page.htm", NavigationPolicy::kIgnore, false, NavigationPolicy::kUse, false},
+        {"http://example.org/", WebPolicy::Use, false, WebPolicy::Ignore, true},
+        {"HTTPS://example.org/", WebPolicy::Use, false, WebPolicy::Ignore, true},
+        {"about:blank", WebPolicy::Use, false, WebPolicy::Ignore, true},
+        {"mailto:someone@example.org", WebPolicy::Ignore, true, WebPolicy::Use, false},
+        {"file:///tmp/x.htm", WebPolicy::Use, false, WebPolicy::Ignore, true},
+        {"relative/page.htm", WebPolicy::Ignore, false, WebPolicy::Use, false},
     };
     for (const auto& c : cases) {
         bool outside = true;
@@ -80,9 +41,11 @@ TEST(ResultBrowserPolicy, WebPagesStayAndOtherSchemesLeave)
         EXPECT_EQ(DecidePolicyForNewWindow(c.url, outside), c.newWindow) << c.url;
         EXPECT_EQ(outside, c.newWindowOutside) << c.url;
     }
-    EXPECT_EQ(DecidePolicyForMIMEType("file://" + folder.Path().string(), "text/html"), NavigationPolicy::kIgnore);
-    EXPECT_EQ(DecidePolicyForMIMEType("http://h/a.pdf", "application/pdf"), NavigationPolicy::kIgnore);
-    EXPECT_EQ(DecidePolicyForMIMEType("http://h/", "text/html; charset=utf-8"), NavigationPolicy::kUse);
+    EXPECT_EQ(DecidePolicyForMIMEType(FileURLForPath(folder.Path().string()), true), WebPolicy::Ignore);
+    EXPECT_EQ(DecidePolicyForMIMEType(FileURLForPath((folder.Path() / "none.htm").string()), true), WebPolicy::Use);
+    EXPECT_EQ(DecidePolicyForMIMEType("http://h/a.pdf", false), WebPolicy::Ignore);
+    // A path becomes an address the web view reads back as the same file.
+    EXPECT_EQ(FileURLForPath("/a b/Zelvane Items/#1%.htm"), "file:///a%20b/Zelvane%20Items/%231%25.htm");
 }
 
 class Idle : public MacBrowserModel {
@@ -121,51 +84,86 @@ protected:
     std::vector<std::string> opened;
 };
 
+compat::HeadlessWebView& View(MacBrowserModel& browser)
+{
+    auto* view = dynamic_cast<compat::HeadlessWebView*>(browser.GetBrowserWindow()->GetWebView());
+    if (!view)
+        throw std::runtime_error("the window has no headless web view");
+    return *view;
+}
+
 TEST_F(ResultBrowser, ContentKindsAndTheWaitingPage)
 {
     Idle browser;
+    // Without a window there is no view to load into.
+    browser.SetContent("<p>lost</p>", kMIMETypeHTML);
+    browser.Show(true);
+    compat::HeadlessWebView& view = View(browser);
+    ASSERT_EQ(view.Loads().size(), 1u);  // "Awaiting Content"
     browser.SetContent("<html><p>one</p></html>", kMIMETypeHTML);
-    EXPECT_EQ(browser.GetMIMEType(), "text/html");
-    EXPECT_EQ(browser.GetPage().lines, std::vector<std::string>{"one"});
     browser.SetContent("<html><p>one</p></html>", kMIMETypePlainText);
-    EXPECT_EQ(browser.GetMIMEType(), "text/text");
-    EXPECT_EQ(browser.GetPage().lines, std::vector<std::string>{"<html><p>one</p></html>"});
+    browser.SetContent("<a/>", kMIMETypeXML);
     browser.SetContent("<a/>", 7);
-    EXPECT_EQ(browser.GetMIMEType(), "text/text");
     // Without a waiting page an empty content changes nothing; with one, it shows.
     browser.SetContent("", kMIMETypeHTML);
-    EXPECT_EQ(browser.GetPage().lines, std::vector<std::string>{"<html><p>one</p></html>"});
-    browser.SetWaitFile(Page("Wait.htm", "<p>Searching&hellip;</p><p>please wait</p>"));
+    ASSERT_EQ(view.Loads().size(), 4u);
+    EXPECT_EQ(view.Loads()[1].kind, compat::WebLoad::kHTMLString);
+    EXPECT_EQ(view.Loads()[1].content, "<html><p>one</p></html>");
+    EXPECT_EQ(view.Loads()[1].baseURL, "");
+    EXPECT_EQ(view.Loads()[2].kind, compat::WebLoad::kData);
+    EXPECT_EQ(view.Loads()[2].mimeType, "text/text");
+    EXPECT_EQ(view.Loads()[2].encoding, "utf-8");
+    EXPECT_EQ(view.Loads()[3].mimeType, "text/xml");
+    browser.SetWaitFile(Page("Wait page.htm", "<p>Searching&hellip;</p>"));
     browser.SetContent("", kMIMETypeHTML);
-    EXPECT_EQ(browser.GetPage().lines, (std::vector<std::string>{"Searching\xe2\x80\xa6", "please wait"}));
-    EXPECT_EQ(browser.GetPageURL().rfind("file://", 0), 0u);
+    ASSERT_EQ(view.Loads().size(), 5u);
+    EXPECT_EQ(view.Loads()[4].kind, compat::WebLoad::kRequest);
+    EXPECT_EQ(view.Loads()[4].content, FileURLForPath((folder.Path() / "Wait page.htm").string()));
+    browser.Show(false);
 }
 
 TEST_F(ResultBrowser, TheWindowShowsTheStartPageOrAwaitsContent)
 {
     Idle empty;
     empty.Show(true);
-    ASSERT_TRUE(empty.GetBrowserWindow());
-    EXPECT_EQ(empty.GetPage().lines, std::vector<std::string>{"Awaiting Content"});
+    ASSERT_EQ(View(empty).Loads().size(), 1u);
+    EXPECT_EQ(View(empty).Loads()[0].content, "Awaiting Content");
+    EXPECT_EQ(View(empty).Loads()[0].mimeType, "text/text");
     empty.Show(false);
+    EXPECT_EQ(empty.GetBrowserWindow()->GetWebView(), nullptr);
 
     Idle browser;
-    browser.SetStartFile(Page("Start.htm",
-                              "<title>Start</title><p>Draw a structure.</p>"
-                              "<a href=\"mailto:help@example.org\">Help</a>"));
+    browser.SetStartFile(Page("Start.htm", "<title>Start</title><p>Draw a structure.</p>"));
     browser.Show(true);
-    const auto& controls = browser.GetBrowserWindow()->Controls();
-    std::vector<std::string> titles;
-    for (const auto& control : controls)
-        titles.push_back(control.title);
-    // The link's text stays in the text; the link itself follows as a button.
-    EXPECT_EQ(titles, (std::vector<std::string>{"Start", "Draw a structure.", "Help", "Help"}));
-    // A link the window cannot load leaves it for the user's program; the page stays.
-    EXPECT_TRUE(browser.GetBrowserWindow()->ClickAt(controls.back().frame.left + 2, controls.back().frame.top + 2));
+    ASSERT_EQ(View(browser).Loads().size(), 1u);
+    EXPECT_EQ(View(browser).URL(), FileURLForPath((folder.Path() / "Start.htm").string()));
+    browser.SetContent("<p>hits</p>", kMIMETypeHTML);
+    // The window is made again when shown again, and shows what it showed last.
+    browser.Show(false);
+    browser.Show(true);
+    ASSERT_EQ(View(browser).Loads().size(), 1u);
+    EXPECT_EQ(View(browser).Loads()[0].content, "<p>hits</p>");
+    browser.Show(false);
+}
+
+TEST_F(ResultBrowser, LinksStayInsideLeaveForTheUsersProgramOrDoNothing)
+{
+    Idle browser;
+    browser.Show(true);
+    compat::HeadlessWebView& view = View(browser);
+    EXPECT_TRUE(view.FollowLink("http://example.org/hit", false));
+    EXPECT_EQ(view.URL(), "http://example.org/hit");
+    // An e-mail link goes to the user's mail program; the page stays.
+    EXPECT_FALSE(view.FollowLink("mailto:help@example.org", false));
     EXPECT_EQ(opened, std::vector<std::string>{"mailto:help@example.org"});
-    EXPECT_EQ(browser.GetPage().title, "Start");
-    browser.FollowLink("http://example.org/new", true);
+    // A local folder: nothing happens at all.
+    EXPECT_FALSE(view.FollowLink(FileURLForPath(folder.Path().string()), false));
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(view.URL(), "http://example.org/hit");
+    // A link that asks for a new window opens in the user's browser.
+    EXPECT_FALSE(view.FollowLink("http://example.org/new", true));
     EXPECT_EQ(opened.back(), "http://example.org/new");
+    EXPECT_EQ(view.URL(), "http://example.org/hit");
     browser.Show(false);
 }
 
@@ -193,19 +191,61 @@ TEST_F(ResultBrowser, TheIdleTimerRunsOnlyWhileShownAndCanBeHeldBack)
     EXPECT_EQ(browser.idles, 5);
     browser.Show(true);
     EXPECT_TRUE(browser.HasIdleTimer());
+    // The window's close box stops the timer too; showing again starts a new one.
+    compat::Event close;
+    close.eventClass = compat::kEventClassWindow;
+    close.kind = compat::kEventWindowClose;
+    close.window = browser.GetBrowserWindow()->Window();
+    compat::SendEventToEventTarget(close, browser.GetBrowserWindow()->Window()->Target());
+    EXPECT_FALSE(browser.IsShowing());
+    EXPECT_FALSE(browser.HasIdleTimer());
+    headless.Advance(1.0);
+    EXPECT_EQ(browser.idles, 5);
+    browser.Show(true);
+    EXPECT_TRUE(browser.HasIdleTimer());
     browser.Show(false);
 }
 
 TEST_F(ResultBrowser, PageScriptsReachOnlyTheThreeTagLookUps)
 {
-    EXPECT_EQ(MacBrowserModel::StringForTag("noSuchTag"), "");
-    EXPECT_EQ(MacBrowserModel::ImageForTag("noSuchTag"), std::nullopt);
-    EXPECT_TRUE(MacBrowserModel::StringArrayForTag("noSuchTag").empty());
-    EXPECT_EQ(MacBrowserModel::StringForTag(""), "");
+    using ToolbarContext::StatusBroadcaster;
+    StatusBroadcaster::SAddSource({0, ToolbarContext::kDataSourceString, "t.name", {}}, false);
+    StatusBroadcaster::SAddSource({0, ToolbarContext::kDataSourceStringArray, "t.list", {}}, false);
+    StatusBroadcaster::SAddSource({0, ToolbarContext::kDataSourceImage, "t.swatch", {}}, false);
+    StatusBroadcaster::SSetSourcedString(StatusBroadcaster::SGetDataSourceFromTag("t.name"), "Benz\"ene\n");
+    StatusBroadcaster::SSetSourcedStringArray(StatusBroadcaster::SGetDataSourceFromTag("t.list"),
+                                              {{1, "one", {}}, {2, "two", {}}}, false);
+    StatusBroadcaster::SSetSourcedImage(StatusBroadcaster::SGetDataSourceFromTag("t.swatch"),
+                                        ToolbarContext::Graphic::SCreate(ZVColor{}));
+    Idle browser;
+    browser.Show(true);
+    const compat::HeadlessWebView& view = View(browser);
+    const struct {
+        const char* method;
+        const char* tag;
+        std::optional<std::string> answer;
+    } cases[] = {
+        {"stringForTag", "t.name", R"("Benz\"ene\u000a")"},
+        {"stringForTag", "noSuchTag", R"("")"},
+        {"stringForTag", "", R"("")"},
+        {"stringForTag", "t.list", R"("")"},
+        {"stringArrayForTag", "t.list", R"(["one","two"])"},
+        {"stringArrayForTag", "noSuchTag", "[]"},
+        // A colour swatch has no file to show.
+        {"imageForTag", "t.swatch", "null"},
+        {"imageForTag", "noSuchTag", "null"},
+        {"setContent", "t.name", std::nullopt},
+        {"webView", "", std::nullopt},
+        {"stringForTag:", "t.name", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(view.CallScript("Zelvane", c.method, c.tag), c.answer) << c.method << " " << c.tag;
+    EXPECT_EQ(view.CallScript("window", "stringForTag", "t.name"), std::nullopt);
     for (const char* name : {"stringForTag", "imageForTag", "stringArrayForTag"})
         EXPECT_TRUE(MacBrowserModel::IsSelectorAvailableToScripts(name)) << name;
     for (const char* name : {"setContent", "webView", "mTheBrowserModel", "stringForTag:"})
         EXPECT_FALSE(MacBrowserModel::IsSelectorAvailableToScripts(name)) << name;
+    browser.Show(false);
 }
 
 }  // namespace
