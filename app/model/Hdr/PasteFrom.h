@@ -12,6 +12,7 @@
 #include "qkPointTemplate.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -44,6 +45,13 @@ std::int16_t PasteFrom(Page* page, const std::string& bytes, const std::string& 
 // of dashed double bonds into rings with a circle. The reader's status.
 std::int16_t PasteCenterZVX(Page* page, const ZVXDocument* tree, const ZVObjectSet<ZVObject*>& before, bool lasso,
                             PastePreference preference, bool convertRings);
+// Where a caller puts what a paste made once it is scaled (and moved as the paste would centre
+// it): the further move for those objects' bounds.
+using PastePlacement = std::function<qk::PointTemplate3D<double>(const qk::RectTemplate<double>&)>;
+// The same, with the caller's placement added to the centring move, so that the objects move
+// once; the caller scrolls and brings objects onto the page when it has placed them all.
+std::int16_t PasteCenterZVX(Page* page, const ZVXDocument* tree, const ZVObjectSet<ZVObject*>& before, bool lasso,
+                            PastePreference preference, bool convertRings, const PastePlacement& place);
 // Scales the selection by s about the origin, optionally neatens it, and recentres it in the
 // visible pane unless keep is set.
 void ScaleAndRecenter(const ZvSelection& selection, double s, bool keep, bool neaten);

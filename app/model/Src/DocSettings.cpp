@@ -140,13 +140,12 @@ bool IsUsable(const CwPrint& print, const qk::RectTemplate<double>& margins)
 
 }  // namespace
 
-void SetDefaultSettings(DocSettings* record)
-{
-    DocSettings& s = *record;
-    s.printRecord.reset();
-    s.margins = {kDefaultMargin, kDefaultMargin, kDefaultMargin, kDefaultMargin};
-    const bool autoLabels = ZvServices::Preferences()->GetPrefBool("autoLabels");
+namespace {
 
+// The built-in values, which only the preference "autoLabels" changes.
+std::map<ZVXDatumID, ZVVariant> MakeDefaultSettings(bool autoLabels)
+{
+    DocSettings s;
     Put(s, kZVXProp_LabelStyleFont, ZVVariant(21));
     Put(s, kZVXProp_LabelStyleSize, ZVVariant(10 * kScreenScale));
     Put(s, kZVXProp_LabelStyleFace, ZVVariant(96));
@@ -193,6 +192,28 @@ void SetDefaultSettings(DocSettings* record)
     Put(s, kZVXProp_ChemicalPropertyIsActive, ZVVariant(true));
     Put(s, kZVXProp_BackgroundColor, ZVVariant(ZVColor(RGBColor{0xFFFF, 0xFFFF, 0xFFFF})));
     Put(s, kZVXProp_ForegroundColor, ZVVariant(ZVColor(RGBColor{0, 0, 0})));
+    return std::move(s.settings);
+}
+
+}  // namespace
+
+void SetDefaultSettings(DocSettings* record)
+{
+    DocSettings& s = *record;
+    s.printRecord.reset();
+    s.margins = {kDefaultMargin, kDefaultMargin, kDefaultMargin, kDefaultMargin};
+    // Made once for each value of the preference: every read of a tree starts from them, and an SD
+    // file reads one tree per record.
+    static const std::map<ZVXDatumID, ZVVariant> kWithAutoLabels = MakeDefaultSettings(true);
+    static const std::map<ZVXDatumID, ZVVariant> kWithoutAutoLabels = MakeDefaultSettings(false);
+    const std::map<ZVXDatumID, ZVVariant>& defaults =
+        ZvServices::Preferences()->GetPrefBool("autoLabels") ? kWithAutoLabels : kWithoutAutoLabels;
+    if (s.settings.empty()) {
+        s.settings = defaults;
+        return;
+    }
+    for (const auto& [tag, value] : defaults)
+        s.settings[tag] = value;
 }
 
 void GetDocSettings(const ZVXDocument& document, DocSettings& s, FontConversionTable& fonts)

@@ -324,8 +324,64 @@ std::int16_t PasteFrom(Page* page, const std::string& bytes, const std::string& 
     return PasteFrom(page, in, name, type, lasso, preference, detected, strict);
 }
 
+namespace {
+
+// The move that centres the selection in the visible pane: none when it is kept in place, or when
+// it is all of a page whose document is fitted to its window.
+qk::PointTemplate3D<double> RecentringMove(const ZvSelection& selection, bool keep)
+{
+    Page* page = selection.GetPage();
+    Document* document = page->GetDocument();
+    if (selection.GetObjects().size() == page->GetObjects().size() && ZvServices::View()->WillFitToWindow(*document))
+        return {0, 0, 0};
+    const qk::RectTemplate<double> bounds = selection.GetAllSelectableObjectsRect();
+    if (keep)
+        return {0, 0, 0};
+    const double cx = (bounds.left + bounds.right) / 2;
+    const double cy = (bounds.top + bounds.bottom) / 2;
+    const qk::RectTemplate<double> pane = page->GetScale()->CurToInternRect(document->GetDrawingPaneRect());
+    const double b = page->GetDrawSetting(kZVXProp_BondLength).AsDouble();
+    const double tx = std::max((pane.left + pane.right) / 2, (bounds.right - bounds.left) / 2 + b / 2);
+    const double ty = std::max((pane.top + pane.bottom) / 2, (bounds.bottom - bounds.top) / 2 + b / 2);
+    return {tx - cx, ty - cy, 0};
+}
+
+// After the selection moved: labels of several lines are laid out anew, everything is validated,
+// and an absolutely placed property text keeps its page point in its offset (it moved with the
+// structures, so the offset follows).
+void SettleAfterMove(const ZvSelection& selection)
+{
+    for (ZVAtom* atom : selection.RefreshCachedAtoms()) {
+        ZVText* label = atom->GetLabel();
+        if (label && label->GetLineStarts().size() >= 2) {
+            label->ResetLineStarts();
+            label->Invalidate();
+        }
+    }
+    selection.ValidateAllObjects();
+    for (ZVChemicalProperty* property : selection.RefreshCachedProperties()) {
+        ZVText* display = property->GetDisplay();
+        if (display && selection.Contains(display) && property->GetPositioning() == kPositioningAbsolute)
+            property->SetPositioningOffset(display->GetPos());
+    }
+}
+
+void Scale(const ZvSelection& selection, double s)
+{
+    if (std::abs(1 - s) > 1e-6)
+        ZvServices::Tools()->ScaleStructure(selection, s);
+}
+
+}  // namespace
+
 std::int16_t PasteCenterZVX(Page* page, const ZVXDocument* tree, const ZVObjectSet<ZVObject*>& before, bool lasso,
                             PastePreference preference, bool convertRings)
+{
+    return PasteCenterZVX(page, tree, before, lasso, preference, convertRings, {});
+}
+
+std::int16_t PasteCenterZVX(Page* page, const ZVXDocument* tree, const ZVObjectSet<ZVObject*>& before, bool lasso,
+                            PastePreference preference, bool convertRings, const PastePlacement& place)
 {
     Document* document = page->GetDocument();
     const bool keep = (preference & 2) != 0;
@@ -344,6 +400,33 @@ std::int16_t PasteCenterZVX(Page* page, const ZVXDocument* tree, const ZVObjectS
     double scale = 1;
     if (median > 0 && preference % 2 == 0 && preference != 4)
         scale = page->GetDrawSetting(kZVXProp_BondLength).AsDouble() / median;
+    if (place) {
+        // One move to where the caller wants the objects, after the dashed rings became circles
+        // there would be, so that the circles move with their rings.
+        qk::PointTemplate3D<double> move{0, 0, 0};
+        if (!made.empty()) {
+            Scale(selection, scale);
+            if (scale != 1 || !keep)
+                move = RecentringMove(selection, keep);
+        }
+        if (!lasso)
+            document->NothingLassoed();
+        if (convertRings)
+            ConvertDashedRings(selection);
+        ZVObjectSet<ZVObject*> placed = NewSince(*page, before, last);
+        if (!placed.empty()) {
+            qk::RectTemplate<double> bounds = placed.GetRect();
+            bounds.left += move.x;
+            bounds.right += move.x;
+            bounds.top += move.y;
+            bounds.bottom += move.y;
+            const qk::PointTemplate3D<double> further = place(bounds);
+            ZvServices::Tools()->MoveStructure(placed, move.x + further.x, move.y + further.y, true);
+            SettleAfterMove(ZvSetSelection(page, placed, false));
+        }
+        document->NewObjects() = std::move(placed);
+        return status;
+    }
     if (scale != 1 || !keep)
         ScaleAndRecenter(selection, scale, keep, false);
     if (!ZvServices::View()->WillFitToWindow(*document)) {
@@ -365,38 +448,14 @@ void ScaleAndRecenter(const ZvSelection& selection, double s, bool keep, bool ne
     if (page == nullptr || selection.GetObjects().empty())
         return;
     Document* document = page->GetDocument();
-    if (std::abs(1 - s) > 1e-6)
-        ZvServices::Tools()->ScaleStructure(selection, s);
+    Scale(selection, s);
     if (neaten)
         ZvServices::Reactions()->NeatenSelection(selection, false, true);
     if (selection.GetObjects().size() == page->GetObjects().size() && ZvServices::View()->WillFitToWindow(*document))
         return;
-    const qk::RectTemplate<double> bounds = selection.GetAllSelectableObjectsRect();
-    const double cx = (bounds.left + bounds.right) / 2;
-    const double cy = (bounds.top + bounds.bottom) / 2;
-    if (!keep) {
-        const qk::RectTemplate<double> pane = page->GetScale()->CurToInternRect(document->GetDrawingPaneRect());
-        const double b = page->GetDrawSetting(kZVXProp_BondLength).AsDouble();
-        const double tx = std::max((pane.left + pane.right) / 2, (bounds.right - bounds.left) / 2 + b / 2);
-        const double ty = std::max((pane.top + pane.bottom) / 2, (bounds.bottom - bounds.top) / 2 + b / 2);
-        if (tx != cx || ty != cy)
-            ZvServices::Tools()->MoveStructure(selection.GetObjects(), tx - cx, ty - cy, true);
-    }
-    for (ZVAtom* atom : selection.RefreshCachedAtoms()) {
-        ZVText* label = atom->GetLabel();
-        if (label && label->GetLineStarts().size() >= 2) {
-            label->ResetLineStarts();
-            label->Invalidate();
-        }
-    }
-    selection.ValidateAllObjects();
-    // An absolutely placed property text keeps its page point in its offset: it moved with the
-    // structures, so the offset follows.
-    for (ZVChemicalProperty* property : selection.RefreshCachedProperties()) {
-        ZVText* display = property->GetDisplay();
-        if (display && selection.Contains(display) && property->GetPositioning() == kPositioningAbsolute)
-            property->SetPositioningOffset(display->GetPos());
-    }
+    if (const qk::PointTemplate3D<double> move = RecentringMove(selection, keep); move.x != 0 || move.y != 0)
+        ZvServices::Tools()->MoveStructure(selection.GetObjects(), move.x, move.y, true);
+    SettleAfterMove(selection);
 }
 
 void MaybeScrollToMakeObjectsVisible(const ZvSelection& selection)

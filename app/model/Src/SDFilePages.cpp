@@ -14,7 +14,6 @@
 #include "ZvPlatformService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
-#include "ZvToolService.h"
 #include "ZvViewService.h"
 
 #include "AppGlobals.h"
@@ -90,23 +89,24 @@ bool HasNoArea(const qk::RectTemplate<double>& rect)
     return std::abs(rect.right - rect.left) <= 1e-10 || std::abs(rect.bottom - rect.top) <= 1e-10;
 }
 
-// Stacks the structure one bond length below the previous one, centred under it; the first one
-// (or the one after a structure without area) goes one bond length below the page's top.
-void PlaceBelow(const ZVObjectSet<ZVObject*>& structure, double bondLength, qk::RectTemplate<double>& previous)
+// Stacks a structure of those bounds one bond length below the previous one, centred under it;
+// the first one (or the one after a structure without area) goes one bond length below the
+// page's top. The move it needs; previous becomes its bounds there.
+qk::PointTemplate3D<double> PlaceBelow(const qk::RectTemplate<double>& rect, double bondLength,
+                                       qk::RectTemplate<double>& previous)
 {
-    const qk::RectTemplate<double> rect = structure.GetRect();
     double dx = 0;
     double dy = bondLength - rect.top;
     if (!HasNoArea(previous)) {
         dx = (previous.left + previous.right) / 2 - (rect.left + rect.right) / 2;
         dy = previous.bottom + bondLength - rect.top;
     }
-    ZvServices::Tools()->MoveStructure(structure, dx, dy, true);
     previous = rect;
     previous.left += dx;
     previous.right += dx;
     previous.top += dy;
     previous.bottom += dy;
+    return {dx, dy, 0};
 }
 
 ZVFragment* FirstFragment(const ZVObjectSet<ZVObject*>& objects)
@@ -223,16 +223,17 @@ std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreferenc
                 const std::int32_t last = page.GetMaxIndex().Get();
                 {
                     const QuietPlacement quiet;
-                    // The paste tells its own objects by their indexes: no copy of the page.
-                    PasteCenterZVX(&page, tree, {}, lasso, preference, true);
+                    // The paste tells its own objects by their indexes: no copy of the page. Each
+                    // structure moves once, straight to its place in the column.
+                    PasteCenterZVX(&page, tree, {}, lasso, preference, true, [&](const qk::RectTemplate<double>& rect) {
+                        return PlaceBelow(rect, bondLength, previous);
+                    });
                 }
                 latest = MadeAfter(page, last);
                 made += static_cast<long>(latest.size());
                 if (made > objectBudget)
                     return AppStringErr("The SD file is too large: its structures hold more than " +
                                         std::to_string(objectBudget) + " objects.");
-                if (!latest.empty())
-                    PlaceBelow(latest, bondLength, previous);
             }
             ZvServices::Platform()->SetStatusString("Opening SDfile: " + std::to_string(reader.GetMoleculeCount()) +
                                                     " molecules read");

@@ -90,7 +90,8 @@ TEST_F(SDFileTest, StructuresStackInAColumnWithTheirDataItems)
     EXPECT_EQ(fragments[0]->GetAnnotation("MW"), "180.16");
     EXPECT_TRUE(fragments[0]->GetAnnotations().count("lost") == 0);
     EXPECT_TRUE(fragments[1]->GetAnnotations().empty());
-    EXPECT_EQ(paste.view->repositions, 3);  // once per structure placed, once for the whole file
+    // Once for the whole file: each structure goes straight to its place in the column.
+    EXPECT_EQ(paste.view->repositions, 1);
 }
 
 TEST_F(SDFileTest, AHundredRecordsAskFirst)

@@ -135,6 +135,9 @@ void MovePart(const ZvSelection& selection, Page& page, const Matrix2D* m2, cons
     ZVObjectSet<ZVBond*> stretched;
     ZVObjectSet<ZVAtom*> atoms;
     GetMovingAtomSets(selection, &moved, &stretched, &atoms);
+    // The objects with their tags, read while they are still valid where they lie: read after the
+    // moving atoms are marked changed, they would all be validated once more just to be moved.
+    ZVObjectSet<ZVObject*> withAtoms = selection.RefreshCachedAllSelectableObjects();
     if (!stretched.empty() || !atoms.empty()) {
         for (ZVBond* s : stretched) {
             s->Modified();
@@ -150,7 +153,6 @@ void MovePart(const ZvSelection& selection, Page& page, const Matrix2D* m2, cons
         DropCrossings(
             *m, [&moved, m3](ZVBond* other) { return m3 || !moved.count(other); }, true);
 
-    ZVObjectSet<ZVObject*> withAtoms = selection.RefreshCachedAllSelectableObjects();
     withAtoms.insert(atoms.begin(), atoms.end());
     const CloseObjectMap close = FindCloseObjects(withAtoms);
     for (ZVObject* object : withAtoms) {
