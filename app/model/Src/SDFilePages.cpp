@@ -89,23 +89,41 @@ bool HasNoArea(const qk::RectTemplate<double>& rect)
     return std::abs(rect.right - rect.left) <= 1e-10 || std::abs(rect.bottom - rect.top) <= 1e-10;
 }
 
+// Where the structures of a file stack: the bounds of the last one placed, and how far right its
+// column reaches.
+struct Column {
+    qk::RectTemplate<double> previous;
+    double right = 0;
+};
+
+// The exchange format keeps coordinates in 16.16 fixed point, which ends at 32,768 points: a
+// column stops short of that, so that no structure of a long file is saved clamped onto another.
+constexpr double kColumnBottom = 32000;
+
 // Stacks a structure of those bounds one bond length below the previous one, centred under it;
 // the first one (or the one after a structure without area) goes one bond length below the
-// page's top. The move it needs; previous becomes its bounds there.
-qk::PointTemplate3D<double> PlaceBelow(const qk::RectTemplate<double>& rect, double bondLength,
-                                       qk::RectTemplate<double>& previous)
+// page's top, and so does one that would reach past the column's bottom, in a new column two
+// bond lengths right of the last. The move it needs; the column takes its bounds there.
+qk::PointTemplate3D<double> PlaceBelow(const qk::RectTemplate<double>& rect, double bondLength, Column& column)
 {
     double dx = 0;
     double dy = bondLength - rect.top;
-    if (!HasNoArea(previous)) {
-        dx = (previous.left + previous.right) / 2 - (rect.left + rect.right) / 2;
-        dy = previous.bottom + bondLength - rect.top;
+    bool newColumn = HasNoArea(column.previous);
+    if (!newColumn) {
+        dx = (column.previous.left + column.previous.right) / 2 - (rect.left + rect.right) / 2;
+        dy = column.previous.bottom + bondLength - rect.top;
+        if (rect.bottom + dy > kColumnBottom) {
+            dx = column.right + 2 * bondLength - rect.left;
+            dy = bondLength - rect.top;
+            newColumn = true;
+        }
     }
-    previous = rect;
-    previous.left += dx;
-    previous.right += dx;
-    previous.top += dy;
-    previous.bottom += dy;
+    column.previous = rect;
+    column.previous.left += dx;
+    column.previous.right += dx;
+    column.previous.top += dy;
+    column.previous.bottom += dy;
+    column.right = newColumn ? column.previous.right : std::max(column.right, column.previous.right);
     return {dx, dy, 0};
 }
 
@@ -191,7 +209,7 @@ std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreferenc
     }
 
     const double bondLength = page.GetDrawSetting(kZVXProp_BondLength).AsDouble();
-    qk::RectTemplate<double> previous;
+    Column column;
     ZVObjectSet<ZVObject*> latest;
     int failedRecords = 0;
     bool inFailedRecord = false;
@@ -226,7 +244,7 @@ std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreferenc
                     // The paste tells its own objects by their indexes: no copy of the page. Each
                     // structure moves once, straight to its place in the column.
                     PasteCenterZVX(&page, tree, {}, lasso, preference, true, [&](const qk::RectTemplate<double>& rect) {
-                        return PlaceBelow(rect, bondLength, previous);
+                        return PlaceBelow(rect, bondLength, column);
                     });
                 }
                 latest = MadeAfter(page, last);
@@ -310,7 +328,7 @@ std::int16_t ReadSMILESFile(Page& page, const std::string& text, bool lasso, Pas
 
     const ZVObjectSet<ZVObject*> before = page.AllObjects().GetObjects();
     const double bondLength = page.GetDrawSetting(kZVXProp_BondLength).AsDouble();
-    qk::RectTemplate<double> previous;
+    Column column;
     long made = 0;
     int failed = 0;
     std::string firstFailure;
@@ -339,15 +357,13 @@ std::int16_t ReadSMILESFile(Page& page, const std::string& text, bool lasso, Pas
         const std::int32_t last = page.GetMaxIndex().Get();
         {
             const QuietPlacement quiet;
-            PasteCenterZVX(&page, document, {}, lasso, preference, true);
+            PasteCenterZVX(&page, document, {}, lasso, preference, true,
+                           [&](const qk::RectTemplate<double>& rect) { return PlaceBelow(rect, bondLength, column); });
         }
-        const ZVObjectSet<ZVObject*> latest = MadeAfter(page, last);
-        made += static_cast<long>(latest.size());
+        made += static_cast<long>(MadeAfter(page, last).size());
         if (made > kMaxOpenObjects)
             return AppStringErr("The SMILES file is too large: its structures hold more than " +
                                 std::to_string(kMaxOpenObjects) + " objects.");
-        if (!latest.empty())
-            PlaceBelow(latest, bondLength, previous);
     }
 
     if (failed == static_cast<int>(lines.size())) {
