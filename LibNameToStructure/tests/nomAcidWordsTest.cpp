@@ -29,6 +29,18 @@ TEST_F(AcidWordsTest, HalidicThioAndHydrogenAnionWords)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The letter before "acid" names the chalcogen that bears the hydrogen of a thio acid; the
+// doubly bonded one changes places with it when needed.
+TEST_F(AcidWordsTest, ChalcogenLettersOfThioAcids)
+{
+    const Case cases[] = {
+        {"ethanethioic S-acid", "CC(S)=O"},   {"ethanethioic O-acid", "CC(O)=S"},
+        {"thioacetic S-acid", "CC(S)=O"},     {"benzenecarbothioic O-acid", "OC(=S)c1ccccc1"},
+        {"butanethioic S-acid", "CCCC(S)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Each nitrogen of an amide of an inorganic acid takes its own letter (N, N', N'').
 TEST_F(AcidWordsTest, AmidesOfInorganicAcidsAndTheirNitrogenLetters)
 {

@@ -250,6 +250,11 @@ void Segment::BuildToluene()
             }
         }
 
+        // Xylene's second methyl carbon is alpha-prime ("alpha,alpha'-dichloro-p-xylene").
+        if (n->name.size() >= 6 && n->name.compare(n->name.size() - 6, 6, "xylene") == 0 && n->locants.count("alpha") &&
+            !n->locants.count("alpha'"))
+            n->AddLocant("alpha'", n->NumAtoms() - 1);
+
         n->type = kTypeRoot;
         n->subtype = kSubRoot;
         LigandNode* x = n->next;
