@@ -41,6 +41,26 @@ TEST_F(AcidWordsTest, ChalcogenLettersOfThioAcids)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Imidic, hydrazonic and hydroximic acids put an imino, hydrazinylidene or hydroxyimino group
+// in the oxo place; their anion words make imidate esters and salts.
+TEST_F(AcidWordsTest, ImidicHydrazonicAndHydroximicAcids)
+{
+    const Case cases[] = {
+        {"ethanimidic acid", "CC(O)=N"},
+        {"N-phenylethanimidic acid", "CC(O)=Nc1ccccc1"},
+        {"methyl benzenecarboximidate", "COC(=N)c1ccccc1"},
+        {"sodium ethanimidate", "CC([O-])=N.[Na+]"},
+        {"ethanimidothioic acid", "CC(S)=N"},
+        {"butanediimidic acid", "N=C(O)CCC(O)=N"},
+        {"benzohydrazonic acid", "NN=C(O)c1ccccc1"},
+        {"N'-phenylbenzenecarbohydrazonic acid", "OC(=NNc1ccccc1)c1ccccc1"},
+        {"acetohydroximic acid", "CC(O)=NO"},
+        {"benzenecarbohydroximic acid", "ON=C(O)c1ccccc1"},
+        {"pyridine-3-carboximidic acid", "OC(=N)c1cccnc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Each nitrogen of an amide of an inorganic acid takes its own letter (N, N', N'').
 TEST_F(AcidWordsTest, AmidesOfInorganicAcidsAndTheirNitrogenLetters)
 {

@@ -120,4 +120,16 @@ TEST_F(NameReadingRoad, CountedLinksAndGreekLetterNamesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// A chalcogen letter on a thio acid, imidic and hydrazonic acids and xylene's primed letter.
+TEST_F(NameReadingRoad, ThioImidicAndPrimedLetterNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"ethanethioic O-acid", 4, "Chemical Formula: C2H4OS"},
+        {"methyl benzenecarboximidate", 10, "Chemical Formula: C8H9NO"},
+        {"benzenecarbohydrazonic acid", 10, "Chemical Formula: C7H8N2O"},
+        {"alpha,alpha'-dichloro-p-xylene", 10, "Chemical Formula: C8H8Cl2"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
