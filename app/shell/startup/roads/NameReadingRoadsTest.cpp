@@ -120,7 +120,8 @@ TEST_F(NameReadingRoad, CountedLinksAndGreekLetterNamesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
-// A chalcogen letter on a thio acid, imidic and hydrazonic acids and xylene's primed letter.
+// A chalcogen letter on a thio acid, imidic and hydrazonic acids, xylene's primed letter and a
+// glycosidic linkage.
 TEST_F(NameReadingRoad, ThioImidicAndPrimedLetterNamesBecomeTheirStructures)
 {
     const Row rows[] = {
@@ -128,6 +129,7 @@ TEST_F(NameReadingRoad, ThioImidicAndPrimedLetterNamesBecomeTheirStructures)
         {"methyl benzenecarboximidate", 10, "Chemical Formula: C8H9NO"},
         {"benzenecarbohydrazonic acid", 10, "Chemical Formula: C7H8N2O"},
         {"alpha,alpha'-dichloro-p-xylene", 10, "Chemical Formula: C8H8Cl2"},
+        {"beta-D-galactopyranosyl-(1->4)-D-glucopyranose", 23, "Chemical Formula: C12H22O11"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
