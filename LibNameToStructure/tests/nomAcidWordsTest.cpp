@@ -61,6 +61,21 @@ TEST_F(AcidWordsTest, ImidicHydrazonicAndHydroximicAcids)
     Check(std::begin(cases), std::end(cases));
 }
 
+// "peroxy" before the parent and "perox" before the ending put O-O-H in the hydroxy place.
+TEST_F(AcidWordsTest, PeroxyAcids)
+{
+    const Case cases[] = {
+        {"peroxybenzoic acid", "OOC(=O)c1ccccc1"},
+        {"4-nitroperoxybenzoic acid", "OOC(=O)c1ccc(cc1)[N+]([O-])=O"},
+        {"peroxyformic acid", "OOC=O"},
+        {"trifluoroperoxyacetic acid", "OOC(=O)C(F)(F)F"},
+        {"ethaneperoxoic acid", "CC(=O)OO"},
+        // Magnesium takes two of the half-acid anions.
+        {"magnesium monoperoxyphthalate", "[Mg+2].OOC(=O)c1ccccc1C([O-])=O.OOC(=O)c1ccccc1C([O-])=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Each nitrogen of an amide of an inorganic acid takes its own letter (N, N', N'').
 TEST_F(AcidWordsTest, AmidesOfInorganicAcidsAndTheirNitrogenLetters)
 {

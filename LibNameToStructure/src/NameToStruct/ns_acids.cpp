@@ -423,6 +423,42 @@ void PlaceChalcogenHydrogens(nomToken& p, vrSet& centres, const std::vector<std:
     }
 }
 
+// Derivers written before the acid's parent ("peroxybenzoic acid"), one count each; one that
+// does not fit the acid is read again.
+void DeriveBeforeParent(Segment& list, LigandNode* t, LigandNode* p, vrSet& centres)
+{
+    if (p->type == kTypeAminoacid || p->type == kTypeReqineaminoacid || p->type == kTypeAminodiacid ||
+        p->subtype == kSubAminoacid)
+        return;
+    LigandNode* before = Segment::FindPrevRootOrInfix(p);
+    while (p->prev && p->prev->type == kTypeDeriveracid) {
+        LigandNode* r = p->prev;
+        if (r->prev && r->prev->IsUnknownOrOrdinal() && t->subtype != kSubMakefree && before &&
+            (before->HasAttachOut() || !Segment::CheckPrevOrdinal(r, *before, 0, false)))
+            return;
+        if (r->multiplier < 1 || p->delimBefore == ' ')
+            return;
+        list.MergeAmbig(r, false, true);
+        if (!p->DeriveAcid(*r, centres, std::string())) {
+            nomReRead(list, r);
+            continue;
+        }
+        if (p->IsRootLike() && p->subtype == kSubDiacid && !r->explicitMultiplier) {
+            list.MergeAmbig(r, false, true);
+            vrSet second;
+            second.SetMem(p->value);
+            p->DeriveAcid(*r, second, std::string());
+            if (r->multiplier > 1)
+                --r->multiplier;
+        }
+        t->name = r->name + t->name;
+        if (r->multiplier < 2)
+            list.DeleteNode(r, true);
+        else
+            --r->multiplier;
+    }
+}
+
 // The words after the acid word that replace part of its groups, and the typing of the parent.
 // Returns the node the walk goes on with.
 LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& centres, bool ownAcid)
@@ -475,6 +511,7 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
             --r->multiplier;
     }
 
+    DeriveBeforeParent(list, t, p, centres);
     PlaceChalcogenHydrogens(*p, centres, chalcogens);
 
     // The oxygens of an anion ending are marked as anion sites (order 2), which a leftover
