@@ -358,6 +358,8 @@ TEST_F(TolueneFamilyTest, SecondPartGoesWhereTheNameSays)
         // The family word is an ordinary parent for the groups around it.
         {"N,N-dimethyl-p-toluidine", "Cc1ccc(N(C)C)cc1"},
         {"2-chloro-p-xylene", "Cc1ccc(C)c(Cl)c1"},
+        // A toluidide is the anilide ending of the acid before it; its locant may lead the name.
+        {"p-acetotoluidide", "CC(=O)Nc1ccc(C)cc1"},
     };
     Check(std::begin(cases), std::end(cases));
 }
@@ -373,6 +375,7 @@ TEST_F(TolueneFamilyTest, WithoutALocantParaIsTakenAndFlagged)
         {"toluidine", "Cc1ccc(N)cc1", true},
         {"xylene", "Cc1ccc(C)cc1", true},
         {"xylidine", "Cc1ccc(N)c(C)c1", true},
+        {"acetotoluidide", "CC(=O)Nc1ccc(C)cc1", true},
         // p-Cymene is what "cymene" means.
         {"cymene", "Cc1ccc(C(C)C)cc1", false},
     };
@@ -381,6 +384,8 @@ TEST_F(TolueneFamilyTest, WithoutALocantParaIsTakenAndFlagged)
         EXPECT_EQ(Smiles(r.name, &guessed), Expected(r.smiles)) << r.name;
         EXPECT_EQ(guessed, r.guessed) << r.name;
     }
+    // Without an acid word before it a toluidide names nothing.
+    EXPECT_EQ(Smiles("p-toluidide").substr(0, 1), "!");
 }
 
 }  // namespace
