@@ -90,6 +90,11 @@ TEST_F(NaturalNamesTest, AlditolsAndSugarAcids)
         {"d-galacturonic acid", "O=C[C@H](O)[C@@H](O)[C@@H](O)[C@H](O)C(=O)O"},
         {"d-glucaric acid", "O=C(O)[C@@H](O)[C@@H](O)[C@H](O)[C@@H](O)C(=O)O"},
         {"galactaric acid", "O=C(O)[C@@H](O)[C@H](O)[C@H](O)[C@@H](O)C(=O)O"},
+        // The aldonic lactones close on the carbon the locant or Greek letter names: GDL is
+        // (3R,4S,5S,6R)-3,4,5-trihydroxy-6-(hydroxymethyl)oxan-2-one.
+        {"D-glucono-1,5-lactone", "O=C1O[C@H](CO)[C@@H](O)[C@H](O)[C@H]1O"},
+        {"D-glucono-delta-lactone", "O=C1O[C@H](CO)[C@@H](O)[C@H](O)[C@H]1O"},
+        {"L-gulono-1,4-lactone", "O=C1O[C@H]([C@@H](O)CO)[C@H](O)[C@@H]1O"},
     };
     Check(std::begin(cases), std::end(cases));
 }
