@@ -452,6 +452,7 @@ TEST_F(EverydayNamesTest, AnAcidWordAfterAnAlcoholNamesItsEster)
         {"glycerol 1,3-diacetate", "CC(=O)OCC(O)COC(C)=O"},
         {"glycerol triacetate", "CC(=O)OCC(COC(C)=O)OC(C)=O"},
         {"glycerol trinitrate", "[O-][N+](=O)OCC(CO[N+]([O-])=O)O[N+]([O-])=O"},
+        {"pentaerythritol tetranitrate", "[O-][N+](=O)OCC(CO[N+]([O-])=O)(CO[N+]([O-])=O)CO[N+]([O-])=O"},
         {"ethylene glycol diacetate", "CC(=O)OCCOC(C)=O"},
         {"methanol nitrate", "CO[N+](=O)[O-]"},
         {"ethanol acetate", "CCOC(C)=O"},
