@@ -61,7 +61,8 @@ TEST_F(AcidWordsTest, ImidicHydrazonicAndHydroximicAcids)
     Check(std::begin(cases), std::end(cases));
 }
 
-// "peroxy" before the parent and "perox" before the ending put O-O-H in the hydroxy place.
+// "peroxy" before the parent and "perox" before the ending put O-O-H in the hydroxy place;
+// "carboperoxoic" brings its own carbon.
 TEST_F(AcidWordsTest, PeroxyAcids)
 {
     const Case cases[] = {
@@ -70,6 +71,7 @@ TEST_F(AcidWordsTest, PeroxyAcids)
         {"peroxyformic acid", "OOC=O"},
         {"trifluoroperoxyacetic acid", "OOC(=O)C(F)(F)F"},
         {"ethaneperoxoic acid", "CC(=O)OO"},
+        {"3-chlorobenzenecarboperoxoic acid", "OOC(=O)c1cccc(Cl)c1"},
         // Magnesium takes two of the half-acid anions.
         {"magnesium monoperoxyphthalate", "[Mg+2].OOC(=O)c1ccccc1C([O-])=O.OOC(=O)c1ccccc1C([O-])=O"},
     };
