@@ -360,6 +360,11 @@ TEST_F(TolueneFamilyTest, SecondPartGoesWhereTheNameSays)
         {"2-chloro-p-xylene", "Cc1ccc(C)c(Cl)c1"},
         // A toluidide is the anilide ending of the acid before it; its locant may lead the name.
         {"p-acetotoluidide", "CC(=O)Nc1ccc(C)cc1"},
+        // "tolu" is the benzoic ring of the toluic acids and their derivatives.
+        {"o-toluic acid", "Cc1ccccc1C(O)=O"},
+        {"m-toluic acid", "Cc1cccc(c1)C(O)=O"},
+        {"methyl p-toluate", "COC(=O)c1ccc(C)cc1"},
+        {"p-tolualdehyde", "Cc1ccc(C=O)cc1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

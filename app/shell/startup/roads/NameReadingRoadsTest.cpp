@@ -120,8 +120,8 @@ TEST_F(NameReadingRoad, CountedLinksAndGreekLetterNamesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
-// A chalcogen letter on a thio acid, imidic and hydrazonic acids, xylene's primed letter and a
-// glycosidic linkage.
+// A chalcogen letter on a thio acid, imidic and hydrazonic acids, xylene's primed letter, a
+// glycosidic linkage and a meta peroxy acid.
 TEST_F(NameReadingRoad, ThioImidicAndPrimedLetterNamesBecomeTheirStructures)
 {
     const Row rows[] = {
@@ -130,6 +130,7 @@ TEST_F(NameReadingRoad, ThioImidicAndPrimedLetterNamesBecomeTheirStructures)
         {"benzenecarbohydrazonic acid", 10, "Chemical Formula: C7H8N2O"},
         {"alpha,alpha'-dichloro-p-xylene", 10, "Chemical Formula: C8H8Cl2"},
         {"beta-D-galactopyranosyl-(1->4)-D-glucopyranose", 23, "Chemical Formula: C12H22O11"},
+        {"m-chloroperoxybenzoic acid", 11, "Chemical Formula: C7H5ClO3"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
