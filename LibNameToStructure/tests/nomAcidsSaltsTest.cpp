@@ -478,6 +478,7 @@ TEST_F(AnhydrideTest, LactonesCloseTheirRingAtTheNamedPosition)
     } cases[] = {
         {"butan-4-olide", "O=C1CCCO1"},     {"4-butanolide", "O=C1CCCO1"},        {"pentan-5-olide", "O=C1CCCCO1"},
         {"hexan-4-olide", "CCC1CCC(=O)O1"}, {"gamma-butyrolactone", "O=C1CCCO1"}, {"delta-valerolactone", "O=C1CCCCO1"},
+        {"beta-propiolactone", "O=C1CCO1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
