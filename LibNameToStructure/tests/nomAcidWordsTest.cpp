@@ -29,6 +29,55 @@ TEST_F(AcidWordsTest, HalidicThioAndHydrogenAnionWords)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The letter before "acid" names the chalcogen that bears the hydrogen of a thio acid; the
+// doubly bonded one changes places with it when needed.
+TEST_F(AcidWordsTest, ChalcogenLettersOfThioAcids)
+{
+    const Case cases[] = {
+        {"ethanethioic S-acid", "CC(S)=O"},   {"ethanethioic O-acid", "CC(O)=S"},
+        {"thioacetic S-acid", "CC(S)=O"},     {"benzenecarbothioic O-acid", "OC(=S)c1ccccc1"},
+        {"butanethioic S-acid", "CCCC(S)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Imidic, hydrazonic and hydroximic acids put an imino, hydrazinylidene or hydroxyimino group
+// in the oxo place; their anion words make imidate esters and salts.
+TEST_F(AcidWordsTest, ImidicHydrazonicAndHydroximicAcids)
+{
+    const Case cases[] = {
+        {"ethanimidic acid", "CC(O)=N"},
+        {"N-phenylethanimidic acid", "CC(O)=Nc1ccccc1"},
+        {"methyl benzenecarboximidate", "COC(=N)c1ccccc1"},
+        {"sodium ethanimidate", "CC([O-])=N.[Na+]"},
+        {"ethanimidothioic acid", "CC(S)=N"},
+        {"butanediimidic acid", "N=C(O)CCC(O)=N"},
+        {"benzohydrazonic acid", "NN=C(O)c1ccccc1"},
+        {"N'-phenylbenzenecarbohydrazonic acid", "OC(=NNc1ccccc1)c1ccccc1"},
+        {"acetohydroximic acid", "CC(O)=NO"},
+        {"benzenecarbohydroximic acid", "ON=C(O)c1ccccc1"},
+        {"pyridine-3-carboximidic acid", "OC(=N)c1cccnc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// "peroxy" before the parent and "perox" before the ending put O-O-H in the hydroxy place;
+// "carboperoxoic" brings its own carbon.
+TEST_F(AcidWordsTest, PeroxyAcids)
+{
+    const Case cases[] = {
+        {"peroxybenzoic acid", "OOC(=O)c1ccccc1"},
+        {"4-nitroperoxybenzoic acid", "OOC(=O)c1ccc(cc1)[N+]([O-])=O"},
+        {"peroxyformic acid", "OOC=O"},
+        {"trifluoroperoxyacetic acid", "OOC(=O)C(F)(F)F"},
+        {"ethaneperoxoic acid", "CC(=O)OO"},
+        {"3-chlorobenzenecarboperoxoic acid", "OOC(=O)c1cccc(Cl)c1"},
+        // Magnesium takes two of the half-acid anions.
+        {"magnesium monoperoxyphthalate", "[Mg+2].OOC(=O)c1ccccc1C([O-])=O.OOC(=O)c1ccccc1C([O-])=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Each nitrogen of an amide of an inorganic acid takes its own letter (N, N', N'').
 TEST_F(AcidWordsTest, AmidesOfInorganicAcidsAndTheirNitrogenLetters)
 {

@@ -439,10 +439,26 @@ TEST_F(AnhydrideTest, InorganicAcidStemsAreTheirOwnAcids)
         const char* name;
         const char* smiles;
     } cases[] = {
-        {"sulfuric acid", "OS(O)(=O)=O"}, {"sulfurous acid", "OS(O)=O"},     {"nitric acid", "O[N+]([O-])=O"},
-        {"nitrous acid", "ON=O"},         {"phosphoric acid", "OP(O)(O)=O"}, {"phosphorous acid", "OP(O)O"},
-        {"carbonic acid", "OC(O)=O"},     {"boric acid", "OB(O)O"},          {"perchloric acid", "OCl(=O)(=O)=O"},
-        {"hypochlorous acid", "OCl"},     {"hydrochloric acid", "Cl"},
+        {"sulfuric acid", "OS(O)(=O)=O"},
+        {"sulfurous acid", "OS(O)=O"},
+        {"nitric acid", "O[N+]([O-])=O"},
+        {"nitrous acid", "ON=O"},
+        {"phosphoric acid", "OP(O)(O)=O"},
+        {"phosphorous acid", "OP(O)O"},
+        {"carbonic acid", "OC(O)=O"},
+        {"boric acid", "OB(O)O"},
+        {"perchloric acid", "OCl(=O)(=O)=O"},
+        {"hypochlorous acid", "OCl"},
+        {"hydrochloric acid", "Cl"},
+        // Bromine and iodine name their oxo acids and anions as chlorine does.
+        {"periodic acid", "OI(=O)(=O)=O"},
+        {"iodic acid", "OI(=O)=O"},
+        {"hypobromous acid", "OBr"},
+        {"bromous acid", "OBr=O"},
+        {"sodium periodate", "[Na+].[O-]I(=O)(=O)=O"},
+        {"potassium bromate", "[K+].[O-]Br(=O)=O"},
+        {"sodium chlorite", "[Na+].[O-]Cl=O"},
+        {"sodium hypobromite", "[Na+].[O-]Br"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
@@ -462,6 +478,7 @@ TEST_F(AnhydrideTest, LactonesCloseTheirRingAtTheNamedPosition)
     } cases[] = {
         {"butan-4-olide", "O=C1CCCO1"},     {"4-butanolide", "O=C1CCCO1"},        {"pentan-5-olide", "O=C1CCCCO1"},
         {"hexan-4-olide", "CCC1CCC(=O)O1"}, {"gamma-butyrolactone", "O=C1CCCO1"}, {"delta-valerolactone", "O=C1CCCCO1"},
+        {"beta-propiolactone", "O=C1CCO1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;

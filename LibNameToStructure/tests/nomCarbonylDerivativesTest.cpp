@@ -111,6 +111,12 @@ TEST_F(CarbonylDerivativesTest, ImineEndingAndItsNitrogenLocant)
         // On a ring the added hydrogen goes on the ring nitrogen.
         {"5-nitrothiazol-2(3H)-imine", "N=c1[nH]cc([N+](=O)[O-])s1"},
         {"pyridin-4(1H)-imine", "N=c1cc[nH]cc1"},
+        // The charged twin: the nitrogen keeps its double bond and takes the charge.
+        {"propan-2-iminium", "CC(C)=[NH2+]"},
+        {"N,N-dimethylpropan-2-iminium", "CC(C)=[N+](C)C"},
+        {"cyclohexaniminium chloride", "[NH2+]=C1CCCCC1.[Cl-]"},
+        {"4-[bis(4-dimethylaminophenyl)methylene]-2,5-cyclohexadien-1-iminium",
+         "CN(C)c1ccc(cc1)C(c1ccc(cc1)N(C)C)=C1C=CC(=[NH2+])C=C1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

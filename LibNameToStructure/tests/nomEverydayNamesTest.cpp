@@ -358,6 +358,13 @@ TEST_F(TolueneFamilyTest, SecondPartGoesWhereTheNameSays)
         // The family word is an ordinary parent for the groups around it.
         {"N,N-dimethyl-p-toluidine", "Cc1ccc(N(C)C)cc1"},
         {"2-chloro-p-xylene", "Cc1ccc(C)c(Cl)c1"},
+        // A toluidide is the anilide ending of the acid before it; its locant may lead the name.
+        {"p-acetotoluidide", "CC(=O)Nc1ccc(C)cc1"},
+        // "tolu" is the benzoic ring of the toluic acids and their derivatives.
+        {"o-toluic acid", "Cc1ccccc1C(O)=O"},
+        {"m-toluic acid", "Cc1cccc(c1)C(O)=O"},
+        {"methyl p-toluate", "COC(=O)c1ccc(C)cc1"},
+        {"p-tolualdehyde", "Cc1ccc(C=O)cc1"},
     };
     Check(std::begin(cases), std::end(cases));
 }
@@ -373,6 +380,7 @@ TEST_F(TolueneFamilyTest, WithoutALocantParaIsTakenAndFlagged)
         {"toluidine", "Cc1ccc(N)cc1", true},
         {"xylene", "Cc1ccc(C)cc1", true},
         {"xylidine", "Cc1ccc(N)c(C)c1", true},
+        {"acetotoluidide", "CC(=O)Nc1ccc(C)cc1", true},
         // p-Cymene is what "cymene" means.
         {"cymene", "Cc1ccc(C(C)C)cc1", false},
     };
@@ -381,6 +389,8 @@ TEST_F(TolueneFamilyTest, WithoutALocantParaIsTakenAndFlagged)
         EXPECT_EQ(Smiles(r.name, &guessed), Expected(r.smiles)) << r.name;
         EXPECT_EQ(guessed, r.guessed) << r.name;
     }
+    // Without an acid word before it a toluidide names nothing.
+    EXPECT_EQ(Smiles("p-toluidide").substr(0, 1), "!");
 }
 
 }  // namespace
@@ -447,6 +457,7 @@ TEST_F(EverydayNamesTest, AnAcidWordAfterAnAlcoholNamesItsEster)
         {"glycerol 1,3-diacetate", "CC(=O)OCC(O)COC(C)=O"},
         {"glycerol triacetate", "CC(=O)OCC(COC(C)=O)OC(C)=O"},
         {"glycerol trinitrate", "[O-][N+](=O)OCC(CO[N+]([O-])=O)O[N+]([O-])=O"},
+        {"pentaerythritol tetranitrate", "[O-][N+](=O)OCC(CO[N+]([O-])=O)(CO[N+]([O-])=O)CO[N+]([O-])=O"},
         {"ethylene glycol diacetate", "CC(=O)OCCOC(C)=O"},
         {"methanol nitrate", "CO[N+](=O)[O-]"},
         {"ethanol acetate", "CCOC(C)=O"},

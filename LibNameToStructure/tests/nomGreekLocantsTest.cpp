@@ -96,8 +96,8 @@ TEST_F(GreekLocantsTest, ASingleSuffixLettersItsRingFromTheNextAtom)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
-// Retained parents whose side chain chemists letter: toluene's methyl, xylene's first methyl,
-// styrene's vinyl carbons and acetophenone's methyl.
+// Retained parents whose side chain chemists letter: toluene's methyl, xylene's two methyls
+// (alpha and alpha'), styrene's vinyl carbons and acetophenone's methyl.
 TEST_F(GreekLocantsTest, RetainedParentsLetterTheirSideChain)
 {
     const Case cases[] = {
@@ -109,6 +109,9 @@ TEST_F(GreekLocantsTest, RetainedParentsLetterTheirSideChain)
         {"alpha-bromoacetophenone", "BrCC(=O)c1ccccc1"},
         {"4'-methylacetophenone", "CC(=O)c1ccc(C)cc1"},
         {"alpha-chloro-p-xylene", "Cc1ccc(CCl)cc1"},
+        {"alpha,alpha'-dichloro-p-xylene", "ClCc1ccc(CCl)cc1"},
+        {"alpha,alpha'-dibromo-o-xylene", "BrCc1ccccc1CBr"},
+        {"alpha,alpha,alpha',alpha'-tetrachloro-m-xylene", "ClC(Cl)c1cccc(c1)C(Cl)Cl"},
         {"p-xylidine", "Cc1ccc(C)c(N)c1"},
         {"2,4,6-trinitrotoluene", "Cc1c(cc(cc1[N+]([O-])=O)[N+]([O-])=O)[N+]([O-])=O"},
     };

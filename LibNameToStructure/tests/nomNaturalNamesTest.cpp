@@ -90,6 +90,11 @@ TEST_F(NaturalNamesTest, AlditolsAndSugarAcids)
         {"d-galacturonic acid", "O=C[C@H](O)[C@@H](O)[C@@H](O)[C@H](O)C(=O)O"},
         {"d-glucaric acid", "O=C(O)[C@@H](O)[C@@H](O)[C@H](O)[C@@H](O)C(=O)O"},
         {"galactaric acid", "O=C(O)[C@@H](O)[C@H](O)[C@H](O)[C@@H](O)C(=O)O"},
+        // The aldonic lactones close on the carbon the locant or Greek letter names: GDL is
+        // (3R,4S,5S,6R)-3,4,5-trihydroxy-6-(hydroxymethyl)oxan-2-one.
+        {"D-glucono-1,5-lactone", "O=C1O[C@H](CO)[C@@H](O)[C@H](O)[C@H]1O"},
+        {"D-glucono-delta-lactone", "O=C1O[C@H](CO)[C@@H](O)[C@H](O)[C@H]1O"},
+        {"L-gulono-1,4-lactone", "O=C1O[C@H]([C@@H](O)CO)[C@H](O)[C@@H]1O"},
     };
     Check(std::begin(cases), std::end(cases));
 }
@@ -147,6 +152,35 @@ TEST_F(NaturalNamesTest, DisaccharidesStoredWhole)
         {"alpha-lactose", "OC[C@H]1O[C@@H](O[C@H]2[C@H](O)[C@@H](O)C(O)O[C@@H]2CO)[C@H](O)[C@@H](O)[C@H]1O"},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+// A linkage "(1->4)" bonds the glycosyl unit's anomeric carbon to the named oxygen of the unit
+// after it: the linkage names give the disaccharides stored whole, and chains grow unit by unit.
+TEST_F(NaturalNamesTest, GlycosidicLinkagesJoinTheirUnits)
+{
+    const struct {
+        const char* name;
+        const char* same;
+    } pairs[] = {
+        {"alpha-D-glucopyranosyl-(1->4)-D-glucopyranose", "maltose"},
+        {"O-alpha-D-glucopyranosyl-(1->4)-D-glucopyranose", "maltose"},
+        {"beta-D-glucopyranosyl-(1->4)-D-glucopyranose", "cellobiose"},
+        {"beta-D-galactopyranosyl-(1->4)-D-glucopyranose", "lactose"},
+    };
+    for (const auto& p : pairs)
+        EXPECT_EQ(Smiles(p.name), Smiles(p.same)) << p.name;
+    const Case cases[] = {
+        // Isomaltose: the link goes to the primary hydroxy of carbon 6.
+        {"alpha-D-glucopyranosyl-(1->6)-D-glucopyranose",
+         "OC1O[C@H](CO[C@H]2O[C@H](CO)[C@@H](O)[C@H](O)[C@H]2O)[C@@H](O)[C@H](O)[C@H]1O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    const std::string triose = Smiles("alpha-D-glucopyranosyl-(1->4)-alpha-D-glucopyranosyl-(1->4)-D-glucopyranose");
+    EXPECT_NE(triose.substr(0, 1), "!") << triose;
+    // No unit on one side, or no oxygen of that number: refused.
+    for (const char* name : {"(1->4)-D-glucopyranose", "alpha-D-glucopyranosyl-(1->9)-D-glucopyranose",
+                             "beta-D-glucopyranosyl-(1->4)-benzene"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
 TEST_F(NaturalNamesTest, RacemicSugarsAndEstersWithoutTheEsterWord)

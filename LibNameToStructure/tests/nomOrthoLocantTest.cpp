@@ -27,10 +27,19 @@ TEST_F(OrthoLocantTest, OrthoMetaParaOnPhenylAndPhenol)
 
 TEST_F(OrthoLocantTest, NoHalogenNitrogenOrOxygenGroupOnAnOxygenByO)
 {
-    // These have no ortho reading here: read as the oxygen locant they gave a hypochlorite ester
-    // or a peroxide.
-    for (const char* name : {"o-chlorobenzoic acid", "o-chlorobenzyl alcohol"})
-        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+    // Read as the oxygen locant these gave a hypochlorite ester or a peroxide: benzoic acid,
+    // benzoyl, benzyl and aniline count o, m and p from their ring atom 1, so ortho is meant.
+    const Case cases[] = {
+        {"o-chlorobenzoic acid", "OC(=O)c1ccccc1Cl"},
+        {"o-chlorobenzyl alcohol", "OCc1ccccc1Cl"},
+        {"p-aminobenzoic acid", "Nc1ccc(cc1)C(O)=O"},
+        {"m-chloroperoxybenzoic acid", "OOC(=O)c1cccc(Cl)c1"},
+        {"p-nitrobenzoyl chloride", "ClC(=O)c1ccc(cc1)[N+]([O-])=O"},
+        {"p-nitrobenzyl bromide", "BrCc1ccc(cc1)[N+]([O-])=O"},
+        {"p-chloroaniline", "Nc1ccc(Cl)cc1"},
+        {"o-chlorobenzaldehyde", "O=Cc1ccccc1Cl"},
+    };
+    Check(std::begin(cases), std::end(cases));
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ KNOWN_FLAWS = {
     "nitroalkanes/nitroethane.cml": ("CC[N+](=O)[O-]", "nitro group drawn without its charges"),
     "aromatics/nitrobenzene.cml": ("[O-][N+](=O)c1ccccc1", "nitro group drawn without its charges"),
     "aromatics/2-chloro-4-nitroaniline.cml": ("Nc1ccc(cc1Cl)[N+](=O)[O-]", "nitro group drawn without its charges"),
+    "aromatics/4_bis_4-dimethylaminophenyl_methylene-2_5-cyclohexadien-1-iminium.cml": (
+        "C1=CC(=[NH2+])C=CC1=C(c1ccc(cc1)N(C)C)c1ccc(cc1)N(C)C", "iminium drawn without its charge"),
     "aromatics/3-bromophenol.cml": ("Oc1ccccc1Br", "3-bromophenol named 2-Bromophenol"),
     "alkanes/3R-3-ethyl-2_5-dimethylhexane.cml": ("CC[C@H](CC(C)C)C(C)C", "the (3S) isomer named (3R)"),
     "polycyclic_alkanes/1R-camphor.cml": (None, "(1R,4R)-camphor named (1R,4S), a form the bridge cannot take"),

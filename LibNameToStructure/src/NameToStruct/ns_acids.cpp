@@ -338,10 +338,132 @@ void ReReadLoneIcWords(Segment& list)
     }
 }
 
+bool IsChalcogenLocant(const LigandNode* n)
+{
+    return n && n->IsUnknownOrOrdinal() && (n->name == "o" || n->name == "s" || n->name == "se" || n->name == "te");
+}
+
+// The chalcogen letters between a thio acid's ending and its "acid" word ("thioacetic S-acid")
+// say which chalcogen keeps the hydrogen; they are taken off the list and spelt into the word.
+std::vector<std::string> TakeChalcogenLocants(Segment& list, LigandNode* t)
+{
+    std::vector<std::string> taken;
+    if (!t->next || !t->next->IsUnknownOrOrdinal())
+        return taken;
+    LigandNode* w = Segment::FindNextNonOrdinal(t, false);
+    if (!w || w->type != kTypePart2acid)
+        return taken;
+    while (IsChalcogenLocant(t->next)) {
+        taken.push_back(t->next->name);
+        list.DeleteNode(t->next, true);
+    }
+    if (taken.empty())
+        return taken;
+    std::string joined;
+    for (const std::string& c : taken)
+        joined += (joined.empty() ? "" : ",") + c;
+    if (t->next && t->next->IsUnknownOrOrdinal())
+        throw ChemNameExceptionVerbose("Could not derive partially specificied heteroacid: " + t->prev->name + t->name +
+                                           " " + joined + "-" + w->name,
+                                       1);
+    w->name = joined + "-" + w->name;
+    return taken;
+}
+
+// Each chalcogen letter names the atom of the acid centre that bears the single bond (and the
+// hydrogen): when the named element is the doubly bonded one, the two bonds change places.
+void PlaceChalcogenHydrogens(nomToken& p, vrSet& centres, const std::vector<std::string>& chalcogens)
+{
+    if (chalcogens.empty())
+        return;
+    if (centres.IsEmpty())
+        centres = p.FindAcids();
+    const int c = centres.NextMem(-1);
+    if (c < 0 || c >= p.NumAtoms())
+        return;
+    std::vector<int> used;
+    const auto terminal = [&](int element, int order) {
+        for (int i = 0; i < p.Natch(c); ++i) {
+            const int n = p.Aatch(c, i);
+            if (ElementAt(p, n) == element && p.BondOrder(p.Batch(c, i)) == order && p.Natch(n) == 1 &&
+                std::find(used.begin(), used.end(), n) == used.end())
+                return n;
+        }
+        return -1;
+    };
+    for (const std::string& text : chalcogens) {
+        const int element = text == "o" ? 8 : text == "s" ? 16 : text == "se" ? 34 : 52;
+        int x = terminal(element, 1);
+        if (x < 0) {
+            x = terminal(element, 2);
+            if (x < 0)
+                return;
+            int y = -1;
+            for (int e : {8, 16, 34, 52})
+                if (y < 0)
+                    y = terminal(e, 1);
+            if (y < 0)
+                return;
+            p.BreakBond(c, x);
+            p.BreakBond(c, y);
+            p.CreateBond(c, y, 2, false);
+            p.CreateBond(c, x, 1, false);
+            bool wasAttachIn = false;
+            for (auto it = p.attachIn.begin(); it != p.attachIn.end();)
+                if (it->first == y) {
+                    it = p.attachIn.erase(it);
+                    wasAttachIn = true;
+                } else {
+                    ++it;
+                }
+            if (wasAttachIn)
+                p.attachIn.emplace_back(x, 1);
+        }
+        used.push_back(x);
+    }
+}
+
+// Derivers written before the acid's parent ("peroxybenzoic acid"), one count each; one that
+// does not fit the acid is read again.
+void DeriveBeforeParent(Segment& list, LigandNode* t, LigandNode* p, vrSet& centres)
+{
+    if (p->type == kTypeAminoacid || p->type == kTypeReqineaminoacid || p->type == kTypeAminodiacid ||
+        p->subtype == kSubAminoacid)
+        return;
+    LigandNode* before = Segment::FindPrevRootOrInfix(p);
+    while (p->prev && p->prev->type == kTypeDeriveracid) {
+        LigandNode* r = p->prev;
+        if (r->prev && r->prev->IsUnknownOrOrdinal() && t->subtype != kSubMakefree && before &&
+            (before->HasAttachOut() || !Segment::CheckPrevOrdinal(r, *before, 0, false)))
+            return;
+        if (r->multiplier < 1 || p->delimBefore == ' ')
+            return;
+        list.MergeAmbig(r, false, true);
+        if (!p->DeriveAcid(*r, centres, std::string())) {
+            nomReRead(list, r);
+            continue;
+        }
+        if (p->IsRootLike() && p->subtype == kSubDiacid && !r->explicitMultiplier) {
+            list.MergeAmbig(r, false, true);
+            vrSet second;
+            second.SetMem(p->value);
+            p->DeriveAcid(*r, second, std::string());
+            if (r->multiplier > 1)
+                --r->multiplier;
+        }
+        t->name = r->name + t->name;
+        if (r->multiplier < 2)
+            list.DeleteNode(r, true);
+        else
+            --r->multiplier;
+    }
+}
+
 // The words after the acid word that replace part of its groups, and the typing of the parent.
 // Returns the node the walk goes on with.
 LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& centres, bool ownAcid)
 {
+    const std::vector<std::string> chalcogens = TakeChalcogenLocants(list, t);
     bool firstDeriver = true;
     bool partial = false;
     LigandNode* e = t->next;
@@ -388,6 +510,9 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
         else
             --r->multiplier;
     }
+
+    DeriveBeforeParent(list, t, p, centres);
+    PlaceChalcogenHydrogens(*p, centres, chalcogens);
 
     // The oxygens of an anion ending are marked as anion sites (order 2), which a leftover
     // anion turns into charges; an anion ending makes its parent the anion.

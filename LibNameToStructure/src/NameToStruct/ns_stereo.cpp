@@ -967,6 +967,13 @@ void Segment::RemoveDefiniteStereo()
             x = x->next;
             continue;
         }
+        // The chalcogen letter of a thio acid ("thioacetic S-acid") names the atom with the
+        // hydrogen, which the acid step reads.
+        if (x->name == "s" && x->next && x->next->type == kTypePart2acid && x->prev &&
+            (x->prev->type == kTypeAcid || x->prev->type == kTypeLoveracid)) {
+            x = x->next;
+            continue;
+        }
         if (x->name == "d" && x->next && x->next->delimBefore == 'a' && IsLocantLike(x->next)) {
             x = x->next;
             continue;

@@ -752,13 +752,98 @@ void SugarPass::Closing()
     }
 }
 
+bool IsArrow(const LigandNode* n) { return IsLocant(n) && n->subtype == kSubNatarrow; }
+
+bool IsO(const LigandNode* n) { return IsLocant(n) && n->name == "o"; }
+
+// Where the acceptor unit after a linkage ends: at the next spaced word (not after an -ic word),
+// or after the unit's own glycosyl ending, so that a further linkage stays for its own arrow.
+LigandNode* AcceptorUnitEnd(LigandNode* first)
+{
+    for (LigandNode* x = first ? first->next : nullptr; x; x = x->next) {
+        const LigandNode* q = x->prev;
+        if (x->delimBefore == ' ' && !(q->type == kTypeAcid && q->subtype == kSubIc))
+            return x;
+        if (((q->type == kTypeSuffix && q->subtype == kSubYl) || (q->type == kTypeYlene && q->subtype == kSubYlene)) &&
+            q->prev && (q->prev->type == kTypePyranose || q->prev->type == kTypeNucleotide))
+            return x;
+        if (q->IsRootLike() && q->subtype == kSubNucleotide && q->HasAttachOut())
+            return x;
+    }
+    return nullptr;
+}
+
+[[noreturn]] void CouldNotJoin() { throw ChemNameExceptionVerbose("Could not join polysaccharide", 1); }
+
+// One glycosidic linkage "G-(1->4)-T": both units are built on their own, then the glycosyl
+// unit G bonds by its anomeric valence to the oxygen of T that the second locant names. Returns
+// the node the walk goes on after.
+LigandNode* JoinLinkage(Segment& list, LigandNode* a)
+{
+    LigandNode* d1 = a->prev;
+    LigandNode* d2 = a->next;
+    LigandNode* e = IsO(d2->next) && !IsDigitLocant(d2->next->next) ? d2->next : d2;
+    LigandNode* b = nullptr;
+    for (LigandNode* x = d1->prev; x && !b; x = x->prev)
+        if (x->delimBefore == ' ')
+            b = x;
+    TempSegment r(list.SplitSegment(e));
+    TempSegment l(list.SplitSegment(d1));
+    TempSegment g(list.SplitSegment(b ? b->prev : nullptr));
+    LigandNode* end = AcceptorUnitEnd(r.first);
+    TempSegment r2(r.SplitSegment(end ? end->prev : r.LastChunkOf()));
+    g.ConsolidateChunks(false, false);
+    r.ConsolidateChunks(false, false);
+    list.AppendSegment(g);
+    list.AppendSegment(l);
+    list.AppendSegment(r);
+    list.AppendSegment(r2);
+
+    // The glycosyl part's build may have replaced its nodes: its last locant is found again.
+    d1 = a->prev;
+    LigandNode* g1 = IsDigitLocant(d1) ? d1->prev : nullptr;
+    if (g1 && g1->IsRootLike() && IsO(g1->prev) && g1->prev == list.first) {
+        g1->name = g1->prev->name + "-" + g1->name;
+        list.DeleteNode(g1->prev, true);
+    }
+    if (!g1 || !g1->IsRootLike())
+        CouldNotJoin();
+    LigandNode* r1 = d2->next;
+    if (!r1 || !(r1->IsRootLike() || (IsO(r1) && r1->next && r1->next->IsRootLike())))
+        CouldNotJoin();
+    LigandNode* t = r1->IsRootLike() ? r1 : r1->next;
+    const std::string oxygen = "o" + d2->name;
+    if (AtomOf(*t, oxygen) == -1)
+        return a;
+    g1->locants.clear();
+    t->MergeLigand(*g1, oxygen, false, false, false, false);
+    t->name = g1->name + "-(" + d1->name + a->name + d2->name + ")-" + t->name;
+    if (IsO(t->prev))
+        list.DeleteNode(t->prev, true);
+    for (int k = 0; k < 4; ++k)
+        list.DeleteNode(t->prev, true);
+    return t;
+}
+
+void JoinGlycosidicLinkages(Segment& list)
+{
+    for (LigandNode* a = list.first; a; a = a->next) {
+        if (!IsArrow(a) || !IsDigitLocant(a->prev) || !IsDigitLocant(a->next) || !a->next->next)
+            continue;
+        LigandNode* after = Segment::FindNextNonOrdinal(a, false);
+        if (after && after->type == kTypeNatderiver && after->subtype == kSubNatabeo) {
+            // An abeo arrow: the natural-product step reads the rest.
+            list.DeleteNode(a, true);
+            a = after;
+            continue;
+        }
+        a = JoinLinkage(list, a);
+    }
+}
+
 void SugarPass::Run()
 {
-    for (const LigandNode* n = list.first; n; n = n->next)
-        if (n->subtype == kSubNatarrow)
-            for (const LigandNode* s = list.first; s; s = s->next)
-                if (s->type == kTypeSugar)
-                    nomNotBuilt("Segment::BuildSugars for glycosidic linkages");
+    JoinGlycosidicLinkages(list);
     CheckReadings();
     GenericChains();
     bool any = false;

@@ -100,10 +100,10 @@ std::string SecondXylidineLocant(const LigandNode& n, const std::string& locant)
 
 void Segment::BuildToluene()
 {
-    // Anilides of the toluene family ("acetotoluidide") are not read yet.
-    nomPending(*this, "Segment::BuildToluene", {kTypeToluidide});
     for (LigandNode* n = first; n; n = n ? n->next : nullptr) {
-        if (n->type != kTypeToluene)
+        // A toluidide ("acetotoluidide") is the anilide ending of the acid word before it.
+        const bool toluidide = n->type == kTypeToluidide && n->prev;
+        if (n->type != kTypeToluene && !toluidide)
             continue;
         const char* key = SecondPartKey(n->subtype);
         const nomToken* part = key && lexicon && lexicon->IsKey(key) ? lexicon->LookForFirstLigand(key) : nullptr;
@@ -113,6 +113,9 @@ void Segment::BuildToluene()
         const bool xylidine = n->subtype == kSubXylidine;
 
         LigandNode* l1 = CheckPrevOrdinal(n, *n, 0, false);
+        // "p-acetotoluidide": the locant stands before the acid's word.
+        if (!l1 && toluidide && IsAcidLike(n->prev))
+            l1 = CheckPrevOrdinal(n->prev, *n, 0, false);
 
         // The follower and the count it asks for.
         LigandNode* f = n->next;
@@ -170,6 +173,10 @@ void Segment::BuildToluene()
         if (l1 && !l2 && !n->HasAttachOut() && IsAcidLike(f) && (f->multiplier > 1 || IsMultiplyingPrefix(f->prev)) &&
             IsLocant(l1->prev) && !nomToken::LooksLikeOrthoMetaPara(l1->name.c_str()))
             l1 = nullptr;
+
+        // A lone "p-toluidide" names no acid.
+        if (toluidide && l1 && l1 == n->prev && (!l1->prev || (l2 && !l2->prev)))
+            continue;
 
         LigandNode* kept = nullptr;
         bool becameRoot = false;
@@ -249,6 +256,28 @@ void Segment::BuildToluene()
                 m.MergeAt(std::string());
             }
         }
+
+        if (toluidide) {
+            // The anilide nitrogen takes the acid's hydroxy place; after an acid word that is
+            // already whole the word is the nitrogen's group alone.
+            if (n->prev->subtype == kSubAcid || n->prev->subtype == kSubIc) {
+                n->type = kTypePart2acid;
+                n->DeleteAtom(0, false);
+            } else {
+                n->type = kTypeAcid;
+            }
+            n->subtype = kSubAcid;
+            // The acid word takes this one in; a guessed methyl place must outlive it.
+            if (n->arbitraryChoice)
+                if (LigandNode* acid = FindPrevRootOrInfix(n))
+                    acid->arbitraryChoice = true;
+            continue;
+        }
+
+        // Xylene's second methyl carbon is alpha-prime ("alpha,alpha'-dichloro-p-xylene").
+        if (n->name.size() >= 6 && n->name.compare(n->name.size() - 6, 6, "xylene") == 0 && n->locants.count("alpha") &&
+            !n->locants.count("alpha'"))
+            n->AddLocant("alpha'", n->NumAtoms() - 1);
 
         n->type = kTypeRoot;
         n->subtype = kSubRoot;

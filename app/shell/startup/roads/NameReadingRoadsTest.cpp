@@ -120,4 +120,19 @@ TEST_F(NameReadingRoad, CountedLinksAndGreekLetterNamesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// A chalcogen letter on a thio acid, imidic and hydrazonic acids, xylene's primed letter, a
+// glycosidic linkage and a meta peroxy acid.
+TEST_F(NameReadingRoad, ThioImidicAndPrimedLetterNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"ethanethioic O-acid", 4, "Chemical Formula: C2H4OS"},
+        {"methyl benzenecarboximidate", 10, "Chemical Formula: C8H9NO"},
+        {"benzenecarbohydrazonic acid", 10, "Chemical Formula: C7H8N2O"},
+        {"alpha,alpha'-dichloro-p-xylene", 10, "Chemical Formula: C8H8Cl2"},
+        {"beta-D-galactopyranosyl-(1->4)-D-glucopyranose", 23, "Chemical Formula: C12H22O11"},
+        {"m-chloroperoxybenzoic acid", 11, "Chemical Formula: C7H5ClO3"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
