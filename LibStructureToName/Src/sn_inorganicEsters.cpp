@@ -67,12 +67,12 @@ struct Centre {
     std::vector<int> halogens;  // the halogens of phosphorohalidic acids
 };
 
-// A sulfuric, phosphoric, phosphonic, phosphoramidic, boric or boronic acid centre outside rings,
-// uncharged, whose arms are all of the kinds these names have words for.
+// A sulfuric, phosphoric, phosphonic, phosphoramidic, boric, boronic or arsonic acid centre outside
+// rings, uncharged, whose arms are all of the kinds these names have words for.
 bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
 {
     const int e = ElementOf(mol, c);
-    if ((e != 16 && e != 15 && e != 5) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 ||
+    if ((e != 16 && e != 15 && e != 5 && e != 33) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 ||
         HydrogenCount(mol, c) > (e == 15 ? 1 : 0))
         return false;
     centre = Centre();
@@ -134,6 +134,10 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
             return centre.oxo == 1 && centre.nitrogen < 0 && oxygens + carbons == 3;
         return centre.oxo == 1 && oxygens == (centre.carbon >= 0 || centre.nitrogen >= 0 ? 2 : 3);
     }
+    // Arsenic takes the phosphorus words; only the free arsonic acids of one carbon group are
+    // read, as the name reader knows no other arsenic acid word (no arsinic acids, no arsonates).
+    if (e == 33)
+        return centre.oxo == 1 && centre.carbon >= 0 && centre.hydroxy == 2 && oxygens == 2;
     return centre.oxo == 0 && oxygens == (centre.carbon >= 0 ? 2 : 3);
 }
 
@@ -178,11 +182,26 @@ bool IsKetoneOxygen(const vrMolecule& mol, int o)
     return carbons >= 1;
 }
 
-bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms)
+// A hydroxy oxygen on a carbon.
+bool IsHydroxyOxygen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || HydrogenCount(mol, o) != 1 ||
+        HeavyNeighbourCount(mol, o) != 1)
+        return false;
+    for (int k = 0; k < vrNatch(mol, o); ++k)
+        if (const int x = vrAatch(mol, o, k); ElementOf(mol, x) != 1)
+            return ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, o, k)) == 1;
+    return false;
+}
+
+// hydroxyAllowed: the group is the carbon group on the centre, a prefix of the acid word, where a
+// hydroxy group is one more prefix ("(4-hydroxyphenyl)arsonic acid"); the acids outrank it.
+bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool hydroxyAllowed = false)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsKetoneOxygen(mol, a))
+        if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsKetoneOxygen(mol, a) ||
+            (hydroxyAllowed && IsHydroxyOxygen(mol, a)))
             continue;
         if (ChargeOf(mol, a) != 0 ||
             !(e == 1 || e == 6 || IsHalogen(e) || (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
@@ -617,7 +636,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     std::string prefix;
     if (centre.carbon >= 0) {
         const vrSet group = vrPath_AA(mol, centre.carbon, acid);
-        if (group.Intersects(covered) || !IsPlainGroup(mol, group))
+        if (group.Intersects(covered) || !IsPlainGroup(mol, group, true))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
         bool compound = false;
@@ -694,6 +713,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     const std::string stem = !halide.empty()        ? "phosphor" + halide
         : e == 16                                   ? "sulfur"
         : e == 5                                    ? (centre.carbon >= 0 ? "boron" : "bor")
+        : e == 33                                   ? "arson"
         : carbons == 2                              ? "phosphin"
         : centre.carbon >= 0 || centre.hydrogen > 0 ? "phosphon"
         : centre.nitrogen >= 0                      ? "phosphoramid"

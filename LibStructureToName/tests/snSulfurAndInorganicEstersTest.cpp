@@ -142,6 +142,27 @@ TEST_F(SNSulfurAndInorganicEstersTest, EstersAndSaltsOfSulfurPhosphorusAndBoronA
     Expect(cases);
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, ArsonicAcidsAndHydroxyGroupsOnTheAcidsCarbonGroup)
+{
+    // Arsenic takes phosphorus's words; the acid outranks a hydroxy group on its carbon group,
+    // which is one more prefix there (molecules of the NCI set).
+    const Case cases[] = {
+        {"CC[As](O)(O)=O", "ethylarsonic acid"},
+        {"NC1=CC=C(C=C1)[As](O)(O)=O", "(4-aminophenyl)arsonic acid"},
+        {"OC1=CC=C(C=C1[N+]([O-])=O)[As](O)(O)=O", "(4-hydroxy-3-nitrophenyl)arsonic acid"},
+        {"O[As](O)(=O)C1=CC(=CC=C1)[N+]([O-])=O", "(3-nitrophenyl)arsonic acid"},
+        {"OC1=CC=C(C=C1)P(O)(O)=O", "(4-hydroxyphenyl)phosphonic acid"},
+        {"OCCP(O)(O)=O", "(2-hydroxyethyl)phosphonic acid"},
+    };
+    Expect(cases);
+    // Arsinic acids and arsonate esters and salts have no words the name reader knows.
+    for (const char* smiles : {"C[As](C)(O)=O", "CCO[As](=O)(OCC)C1=CC=CC=C1", "[Na+].[O-][As](=O)(O)C1=CC=CC=C1"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+    ExpectReadBack({"OC1=CC=C(C=C1)[As](O)(O)=O", "CC[As](O)(O)=O", "OCCP(O)(O)=O"});
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxides)
 {
     const Case cases[] = {
