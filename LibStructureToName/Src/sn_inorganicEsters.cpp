@@ -194,14 +194,43 @@ bool IsHydroxyOxygen(const vrMolecule& mol, int o)
     return false;
 }
 
-// hydroxyAllowed: the group is the carbon group on the centre, a prefix of the acid word, where a
-// hydroxy group is one more prefix ("(4-hydroxyphenyl)arsonic acid"); the acids outrank it.
-bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool hydroxyAllowed = false)
+// An ether oxygen outside rings: single bonds to two carbons.
+bool IsEtherOxygen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrIsAtomInRing(mol, o) || vrNatch(mol, o) != 2)
+        return false;
+    for (int k = 0; k < 2; ++k)
+        if (ElementOf(mol, vrAatch(mol, o, k)) != 6 || SNBondOrder(mol, vrBatch(mol, o, k)) != 1)
+            return false;
+    return true;
+}
+
+// A nitrogen of an azo unit between carbons (C-N=N-C), cited as a diazenyl prefix.
+bool IsAzoNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrIsAtomInRing(mol, n) || vrNatch(mol, n) != 2)
+        return false;
+    int toNitrogen = 0, toCarbon = 0;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, n, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+        if (ElementOf(mol, x) == 7 && order == 2 && !vrIsAtomInRing(mol, x) && vrNatch(mol, x) == 2)
+            ++toNitrogen;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++toCarbon;
+    }
+    return toNitrogen == 1 && toCarbon == 1;
+}
+
+// Ether links rank below every acid and ester and are prefixes of the group's name ("2-butoxyethyl").
+// onCentre: the group is the carbon group on the centre, a prefix of the acid word, where hydroxy
+// groups and azo units are prefixes too ("(4-hydroxyphenyl)arsonic acid"); the acids outrank them.
+bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = false)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsKetoneOxygen(mol, a) ||
-            (hydroxyAllowed && IsHydroxyOxygen(mol, a)))
+            IsEtherOxygen(mol, a) || (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))))
             continue;
         if (ChargeOf(mol, a) != 0 ||
             !(e == 1 || e == 6 || IsHalogen(e) || (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))

@@ -142,7 +142,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, EstersAndSaltsOfSulfurPhosphorusAndBoronA
     Expect(cases);
 }
 
-TEST_F(SNSulfurAndInorganicEstersTest, ArsonicAcidsAndHydroxyGroupsOnTheAcidsCarbonGroup)
+TEST_F(SNSulfurAndInorganicEstersTest, ArsonicAcidsAndJuniorGroupsInTheAcidsGroups)
 {
     // Arsenic takes phosphorus's words; the acid outranks a hydroxy group on its carbon group,
     // which is one more prefix there (molecules of the NCI set).
@@ -153,6 +153,11 @@ TEST_F(SNSulfurAndInorganicEstersTest, ArsonicAcidsAndHydroxyGroupsOnTheAcidsCar
         {"O[As](O)(=O)C1=CC(=CC=C1)[N+]([O-])=O", "(3-nitrophenyl)arsonic acid"},
         {"OC1=CC=C(C=C1)P(O)(O)=O", "(4-hydroxyphenyl)phosphonic acid"},
         {"OCCP(O)(O)=O", "(2-hydroxyethyl)phosphonic acid"},
+        {"CN(C)C1=CC=C(C=C1)N=NC2=CC=C(C=C2)[As](O)(O)=O", "[4-((4-(dimethylamino)phenyl)diazenyl)phenyl]arsonic acid"},
+        // Ether links are prefixes of any group, ester groups too.
+        {"COc1ccc(cc1)P(O)(O)=O", "(4-methoxyphenyl)phosphonic acid"},
+        {"CCCCOCCOP(=O)(OCCOCCCC)OCCOCCCC", "tris(2-butoxyethyl) phosphate"},
+        {"COCCOS(=O)(=O)OCCOC", "bis(2-methoxyethyl) sulfate"},
     };
     Expect(cases);
     // Arsinic acids and arsonate esters and salts have no words the name reader knows.
@@ -160,7 +165,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, ArsonicAcidsAndHydroxyGroupsOnTheAcidsCar
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
     }
-    ExpectReadBack({"OC1=CC=C(C=C1)[As](O)(O)=O", "CC[As](O)(O)=O", "OCCP(O)(O)=O"});
+    ExpectReadBack({"OC1=CC=C(C=C1)[As](O)(O)=O", "CC[As](O)(O)=O", "OCCP(O)(O)=O",
+                    "CN(C)C1=CC=C(C=C1)N=NC2=CC=C(C=C2)[As](O)(O)=O", "CCCCOCCOP(=O)(OCCOCCCC)OCCOCCCC"});
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxides)
