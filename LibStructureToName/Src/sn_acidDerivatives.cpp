@@ -654,7 +654,8 @@ Acyl PrincipalAmide(const vrMolecule& mol, const std::vector<Acyl>& acyls)
     return tie ? Acyl{-1, -1, -1, Kind::Amide} : best;
 }
 
-std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links);
+std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links,
+                                const std::string& acyloxy = std::string());
 
 // Identical amides whose NH nitrogens a carbon group joins: a multiplicative name with the
 // nitrogens' primed locants, "N,N'-(ethane-1,2-diyl)diacetamide",
@@ -754,14 +755,96 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
 // groups take the lowest locants as the free valences would, so "4-chlorobenzene-1,3-diol"
 // gives "4-chloro-1,3-phenylene" and "naphthalene-1,5-diol" "naphthalene-1,5-diyl". Throws
 // where the polyol's name is not of that form (another principal group, a conjunctive name).
-std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links)
+namespace {
+
+// The link oxygen's carbon where it is an open-chain CH2 beside a ring atom of the group (a
+// hydroxymethyl carbon of the polyol); -1 otherwise.
+int HydroxymethylCarbon(const vrMolecule& mol, const vrSet& group, int link)
+{
+    for (int k = 0; k < vrNatch(mol, link); ++k) {
+        const int c = vrAatch(mol, link, k);
+        if (!group.IsMem(c) || ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c))
+            continue;
+        int ring = 0, other = 0;
+        for (int j = 0; j < vrNatch(mol, c); ++j) {
+            const int y = vrAatch(mol, c, j);
+            if (y == link || ElementOf(mol, y) == 1)
+                continue;
+            if (vrIsAtomInRing(mol, y) && ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, c, j)) == 1)
+                ++ring;
+            else
+                ++other;
+        }
+        return ring == 1 && other == 0 ? c : -1;
+    }
+    return -1;
+}
+
+// The letters a prefix of the name is alphabetized by, with and without a leading multiplier, as
+// cited at the top level of the name (before the suffix): each "-"-separated piece outside marks.
+std::vector<std::string> TopLevelPrefixLetters(const std::string& head)
+{
+    std::vector<std::string> pieces(1);
+    int depth = 0;
+    for (const char c : head) {
+        depth += (c == '(' || c == '[' || c == '{') ? 1 : (c == ')' || c == ']' || c == '}') ? -1 : 0;
+        if (c == '-' && depth == 0)
+            pieces.emplace_back();
+        else
+            pieces.back() += c;
+    }
+    std::vector<std::string> letters;
+    for (const std::string& piece : pieces) {
+        const std::string word = SNLettersOfCompoundPrefix(piece);
+        if (word.empty())
+            continue;
+        letters.push_back(word);
+        for (const char* multiplier : {"tetrakis", "tris", "bis", "tetra", "tri", "di"})
+            if (word.rfind(multiplier, 0) == 0) {
+                letters.push_back(word.substr(std::string(multiplier).size()));
+                break;
+            }
+    }
+    return letters;
+}
+
+}  // namespace
+
+// acyloxy: the acyloxy word of alike esters whose links may also sit on one hydroxymethyl carbon
+// beside the ring; that ester is then an acyloxy prefix of the group
+// ("6-((acetyloxy)methyl)oxane-2,3,4,5-tetrayl"), as the polyol names that hydroxy group as a
+// prefix. The prefix takes the place of "hydroxymethyl" only where no other prefix's letters fall
+// between the two, so the order of the prefixes, and with it the numbering, stays the polyol's.
+std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links,
+                                const std::string& acyloxy)
 {
     SNElementChanges hydroxy;
     for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
         hydroxy.emplace_back(l, 8);
+    int prefixLinks = 0;
+    if (!acyloxy.empty())
+        for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+            if (HydroxymethylCarbon(mol, group, l) >= 0)
+                ++prefixLinks;
+    if (prefixLinks > 1)
+        ThrowSNUnsupported(kUnsupported);
     const std::unique_ptr<vrMolecule> polyol = SNChangedCopy(mol, group + links, hydroxy);
-    const std::string name = SNNameCopy(*polyol, false);
-    const int count = links.Count();
+    std::string name = SNNameCopy(*polyol, false);
+    const int count = links.Count() - prefixLinks;
+    if (prefixLinks == 1) {
+        const std::string word = "(hydroxymethyl)";
+        const size_t at = name.find(word);
+        if (at == std::string::npos || name.find("hydroxy", at + word.size()) != std::string::npos ||
+            name.find("hydroxy") != at + 1)
+            ThrowSNUnsupported(kUnsupported);
+        const std::string low = SNLettersOfCompoundPrefix(acyloxy) + "methyl", high = "hydroxymethyl";
+        std::string rest = name;
+        rest.erase(at, word.size());
+        for (const std::string& letters : TopLevelPrefixLetters(rest))
+            if (letters > low && letters < high)
+                ThrowSNUnsupported(kUnsupported);
+        name.replace(at, word.size(), "(" + acyloxy + "methyl)");
+    }
     const std::string ending = "-" + GetMultiplicityPrefix(count, false) + "ol";
     // A ring assembly's stem comes in brackets with primed locants: "[1,1'-biphenyl]-4,4'-diyl".
     const bool assembly = name.rfind("[", 0) == 0 && name.find(']') != std::string::npos &&
@@ -790,11 +873,11 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
 // name where a link sits on a ring, else the substituent built from `start`, the atom bonded to
 // the first link `first`. Throws where the group has no name with one free valence per link.
 std::string PolyolGroupName(const vrMolecule& mol, const SNParentOwner& owner, const vrSet& group, const vrSet& links,
-                            bool onRing, int start, int first)
+                            bool onRing, int start, int first, const std::string& acyloxy = std::string())
 {
     std::string groupName;
     if (onRing) {
-        groupName = RingPolyolGroupName(mol, group, links);
+        groupName = RingPolyolGroupName(mol, group, links, acyloxy);
     } else {
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&owner, start, links, SNFindBond(mol, start, first)));
@@ -931,7 +1014,7 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
             return false;
         links.SetMem(acyl.link);
     }
-    std::string word;
+    std::string word, acylWord;
     bool prefixed = false;
     for (const Acyl& acyl : acyls) {
         const vrSet acid = Reach(mol, acyl.carbon, links);
@@ -947,6 +1030,8 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
         if (!word.empty() && unit != word)
             return false;
         word = unit;
+        if (acylWord.empty())
+            acylWord = AcidWord(*copy, Kind::Halide);
         // The word as written: a retained name whose systematic form has prefixes
         // ("methacrylate") is one word.
         SNNamedObject plain(*copy, copy.get(), nullptr);
@@ -977,14 +1062,24 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
                     return true;
         return false;
     }();
-    const std::string groupName =
-        PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first);
+    // A plain acyl word may stand as the acyloxy prefix of an ester on a hydroxymethyl carbon of a
+    // ring polyol.
+    const bool plainAcyl =
+        !acylWord.empty() && acylWord.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+    const std::string groupName = PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start,
+                                                  first, plainAcyl ? "(" + acylWord + "oxy)" : std::string());
+    // The free valences of the group: the links less the one cited as an acyloxy prefix.
+    int valences = links.Count();
+    if (onRing && plainAcyl)
+        for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+            if (HydroxymethylCarbon(mol, group, l) >= 0)
+                --valences;
     // A word with prefixes, locants or marks takes "bis" and marks, so that the multiplier
     // cannot read as part of it.
     const bool enclose = prefixed || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
     name = groupName + " " +
-        (enclose ? GetKisMultiplicityPrefix(links.Count()) + "(" + word + ")"
-                 : GetMultiplicityPrefix(links.Count(), false) + word);
+        (enclose ? GetKisMultiplicityPrefix(valences) + "(" + word + ")"
+                 : GetMultiplicityPrefix(valences, false) + word);
     return true;
 }
 

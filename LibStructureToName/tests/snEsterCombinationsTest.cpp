@@ -85,6 +85,29 @@ TEST_F(SNEsterCombinationsTest, EsterOfAnAcidWithAnAcyloxyPrefix)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNEsterCombinationsTest, RingPolyolEstersWithAnAcyloxymethylPrefix)
+{
+    // Alike esters on ring atoms and on one hydroxymethyl carbon beside the ring (acetylated
+    // sugars of the NCI set): the ring's esters name the group, the other is its acyloxy prefix,
+    // numbered as the polyol's hydroxymethyl group is.
+    const Case cases[] = {
+        {"CC(=O)OC[CH]1O[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
+         "6-((acetyloxy)methyl)oxane-2,3,4,5-tetrayl tetraacetate"},
+        {"CO[CH]1O[CH](COC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
+         "2-((acetyloxy)methyl)-6-methoxyoxane-3,4,5-triyl triacetate"},
+        {"CC(=O)OC[CH]1O[CH](SC2=C3C=CC=CC3=CC=C2)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
+         "2-((acetyloxy)methyl)-6-((naphthalen-1-yl)sulfanyl)oxane-3,4,5-triyl triacetate"},
+    };
+    Expect(cases);
+    // A prefix whose letters fall between "acetyloxymethyl" and "hydroxymethyl" (amino, dichloro)
+    // would change places with it, and with them perhaps the numbering.
+    for (const char* smiles : {"CC(=O)OC[CH]1O[CH](SC2=C(Cl)C=CC(=C2)Cl)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
+                               "NC1=CC=C(C=C1)O[CH]2O[CH](COC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]2OC(C)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    ExpectReadBack({"CC(=O)OC[CH]1O[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
+                    "CC(=O)OC[CH]1O[CH](OC2=C(C)C=CC=C2)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O"});
+}
+
 TEST_F(SNEsterCombinationsTest, NewNamesReadBackToTheirStructures)
 {
     ExpectReadBack({"CC(=O)OCCOC(C)=O", "CC(=O)OCC(COC(C)=O)OC(C)=O", "CC(=O)OCC(CO)OC(C)=O",
