@@ -1171,11 +1171,11 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     }
     if (ethers.empty() || ethers.size() + halogens.size() != 2)
         return false;
-    // No other carbonyl but ketones and aldehydes, no charges: an acid, ester, amide or second
-    // carbonate would be senior or need another name.
+    // No other carbonyl but ketones and aldehydes, no charges but a nitro group's: an acid,
+    // ester, amide or second carbonate would be senior or need another name.
     for (int a = 0; a < mol.GetNA(); ++a) {
         int arms = 0;
-        if (ChargeOf(mol, a) != 0)
+        if (ChargeOf(mol, a) != 0 && !snatoms::IsChargedNitroAtom(mol, a))
             ThrowSNUnsupported(kUnsupported);
         if (a == centre || AcylOxo(mol, a, arms) < 0)
             continue;

@@ -52,6 +52,9 @@ TEST_F(SNEsterCombinationsTest, CarbonicEsters)
         {"OCCOC(=O)OCC=C", "2-hydroxyethyl prop-2-en-1-yl carbonate"},
         {"CCOC(=O)OCC(=O)C", "ethyl 2-oxopropyl carbonate"},
         {"ClC(=O)OCC", "ethyl carbonochloridate"},
+        // Nitro groups are prefixes of the ester groups (NCI molecules).
+        {"[O-][N+](=O)C1=CC=C(OC(=O)OC2=CC=C(C=C2)[N+]([O-])=O)C=C1", "bis(4-nitrophenyl) carbonate"},
+        {"[O-][N+](=O)C1=CC=C(Cl)C(=C1)OC(=O)OC2=CC(=CC=C2Cl)[N+]([O-])=O", "bis(2-chloro-5-nitrophenyl) carbonate"},
     };
     Expect(cases);
     // A free acid beside the carbonate is senior; two carbonate centres need a multiplied name.
@@ -113,7 +116,8 @@ TEST_F(SNEsterCombinationsTest, NewNamesReadBackToTheirStructures)
     ExpectReadBack({"CC(=O)OCCOC(C)=O", "CC(=O)OCC(COC(C)=O)OC(C)=O", "CC(=O)OCC(CO)OC(C)=O",
                     "CC(=O)Oc1cccc(OC(C)=O)c1", "CC(=O)Oc1ccc(Cl)cc1OC(C)=O", "CC(=O)Oc1cccc2c(OC(C)=O)cccc12",
                     "COC(=O)OC", "COC(=O)OC1=C(Cl)C=C(Cl)C=C1", "OCCOC(=O)OCC=C", "ClC(=O)OCC",
-                    "CCCCCCC(CC=CCCCCCCCC(=O)OC)OC(C)=O", "CC(=O)Oc1ccc(C(=O)OC)cc1"});
+                    "CCCCCCC(CC=CCCCCCCCC(=O)OC)OC(C)=O", "CC(=O)Oc1ccc(C(=O)OC)cc1",
+                    "[O-][N+](=O)C1=CC=C(Cl)C(=C1)OC(=O)OC2=CC(=CC=C2Cl)[N+]([O-])=O"});
 }
 
 }  // namespace
