@@ -655,7 +655,7 @@ Acyl PrincipalAmide(const vrMolecule& mol, const std::vector<Acyl>& acyls)
 }
 
 std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links,
-                                const std::string& acyloxy = std::string());
+                                const std::string& acyloxy = std::string(), int* valences = nullptr);
 
 // Identical amides whose NH nitrogens a carbon group joins: a multiplicative name with the
 // nitrogens' primed locants, "N,N'-(ethane-1,2-diyl)diacetamide",
@@ -757,94 +757,152 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
 // where the polyol's name is not of that form (another principal group, a conjunctive name).
 namespace {
 
-// The link oxygen's carbon where it is an open-chain CH2 beside a ring atom of the group (a
-// hydroxymethyl carbon of the polyol); -1 otherwise.
-int HydroxymethylCarbon(const vrMolecule& mol, const vrSet& group, int link)
-{
-    for (int k = 0; k < vrNatch(mol, link); ++k) {
-        const int c = vrAatch(mol, link, k);
-        if (!group.IsMem(c) || ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c))
-            continue;
-        int ring = 0, other = 0;
-        for (int j = 0; j < vrNatch(mol, c); ++j) {
-            const int y = vrAatch(mol, c, j);
-            if (y == link || ElementOf(mol, y) == 1)
-                continue;
-            if (vrIsAtomInRing(mol, y) && ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, c, j)) == 1)
-                ++ring;
-            else
-                ++other;
-        }
-        return ring == 1 && other == 0 ? c : -1;
-    }
-    return -1;
-}
-
-// The letters a prefix of the name is alphabetized by, with and without a leading multiplier, as
-// cited at the top level of the name (before the suffix): each "-"-separated piece outside marks.
-std::vector<std::string> TopLevelPrefixLetters(const std::string& head)
+// The pieces of a name at one level of marks: the text between hyphens outside marks, then the
+// same for the text inside each pair of marks, level by level.
+void PiecesByLevel(const std::string& text, std::vector<std::vector<std::string>>& levels)
 {
     std::vector<std::string> pieces(1);
     int depth = 0;
-    for (const char c : head) {
-        depth += (c == '(' || c == '[' || c == '{') ? 1 : (c == ')' || c == ']' || c == '}') ? -1 : 0;
+    size_t open = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(' || c == '[' || c == '{') {
+            if (depth++ == 0)
+                open = i;
+        } else if (c == ')' || c == ']' || c == '}') {
+            if (--depth == 0)
+                PiecesByLevel(text.substr(open + 1, i - open - 1), levels);
+        }
         if (c == '-' && depth == 0)
             pieces.emplace_back();
         else
             pieces.back() += c;
     }
-    std::vector<std::string> letters;
-    for (const std::string& piece : pieces) {
-        const std::string word = SNLettersOfCompoundPrefix(piece);
-        if (word.empty())
-            continue;
-        letters.push_back(word);
-        for (const char* multiplier : {"tetrakis", "tris", "bis", "tetra", "tri", "di"})
-            if (word.rfind(multiplier, 0) == 0) {
-                letters.push_back(word.substr(std::string(multiplier).size()));
+    levels.push_back(pieces);
+}
+
+// The letters a piece may be alphabetized by: all of them (a compound prefix) and without a
+// leading multiplier (a simple one).
+std::array<std::string, 2> OrderingLetters(const std::string& piece)
+{
+    const std::string letters = SNLettersOfCompoundPrefix(piece);
+    for (const char* multiplier : {"pentakis", "tetrakis", "tris", "bis", "penta", "tetra", "tri", "di"})
+        if (letters.rfind(multiplier, 0) == 0)
+            return {letters, letters.substr(std::string(multiplier).size())};
+    return {letters, letters};
+}
+
+// Whether the pieces of the two names, level by level, stand in the same alphabetical order, by
+// either reading of their letters: then a word put in place of another moves no prefix and
+// changes no choice the alphabetical rules make.
+bool SameCitationOrder(const std::string& before, const std::string& after)
+{
+    std::vector<std::vector<std::string>> old, now;
+    PiecesByLevel(before, old);
+    PiecesByLevel(after, now);
+    if (old.size() != now.size())
+        return false;
+    for (size_t level = 0; level < old.size(); ++level) {
+        if (old[level].size() != now[level].size())
+            return false;
+        for (size_t i = 0; i < old[level].size(); ++i)
+            for (size_t j = i + 1; j < old[level].size(); ++j)
+                for (size_t reading = 0; reading < 2; ++reading) {
+                    const auto a = OrderingLetters(old[level][i])[reading], b = OrderingLetters(old[level][j])[reading];
+                    const auto c = OrderingLetters(now[level][i])[reading], d = OrderingLetters(now[level][j])[reading];
+                    if ((a < b) != (c < d) || (b < a) != (d < c))
+                        return false;
+                }
+    }
+    return true;
+}
+
+// The polyol's name with each hydroxy prefix made the acyloxy prefix of the esters on those
+// oxygens ("6-(hydroxymethyl)" gives "6-((acetyloxy)methyl)", "3,4-dihydroxy" gives
+// "3,4-bis(acetyloxy)"); the count of hydroxy groups so cited goes to `cited`. Empty where a
+// multiplier is not one of a plain prefix.
+std::string HydroxyAsAcyloxy(const std::string& name, const std::string& acyloxy, int& cited)
+{
+    static const std::pair<const char*, std::pair<const char*, int>> multipliers[] = {
+        {"penta", {"pentakis", 5}}, {"tetra", {"tetrakis", 4}}, {"tri", {"tris", 3}}, {"di", {"bis", 2}}};
+    const std::string word = "hydroxy";
+    std::string text = name;
+    cited = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at)) {
+        size_t from = at;
+        std::string multiplied;
+        int count = 1;
+        for (const auto& [plain, kis] : multipliers) {
+            const size_t length = std::string(plain).size();
+            if (at >= length && text.compare(at - length, length, plain) == 0) {
+                from = at - length;
+                multiplied = kis.first;
+                count = kis.second;
                 break;
             }
+        }
+        // A multiplier before enclosing marks counts the marked group: only "bis(hydroxymethyl)".
+        if (from > 0 && std::isalpha(static_cast<unsigned char>(text[from - 1])))
+            return std::string();
+        if (from > 0 && text[from - 1] == '(' && from > 1 && std::isalpha(static_cast<unsigned char>(text[from - 2]))) {
+            if (count != 1 || text.compare(at, 14, "hydroxymethyl)") != 0 || from < 4 ||
+                text.compare(from - 4, 3, "bis") != 0 ||
+                (from > 4 && std::isalpha(static_cast<unsigned char>(text[from - 5]))))
+                return std::string();
+            count = 2;
+        }
+        const std::string replacement = multiplied + acyloxy;
+        text.replace(from, at + word.size() - from, replacement);
+        at = from + replacement.size();
+        cited += count;
     }
-    return letters;
+    return text;
 }
 
 }  // namespace
 
-// acyloxy: the acyloxy word of alike esters whose links may also sit on one hydroxymethyl carbon
-// beside the ring; that ester is then an acyloxy prefix of the group
-// ("6-((acetyloxy)methyl)oxane-2,3,4,5-tetrayl"), as the polyol names that hydroxy group as a
-// prefix. The prefix takes the place of "hydroxymethyl" only where no other prefix's letters fall
-// between the two, so the order of the prefixes, and with it the numbering, stays the polyol's.
+// acyloxy: the acyloxy word of the alike esters on the links. Links the polyol names as hydroxy
+// prefixes (a hydroxymethyl group beside the ring, a second ring's hydroxy groups) are then that
+// ester's acyloxy prefixes of the group ("6-((acetyloxy)methyl)oxane-2,3,4,5-tetrayl"), only
+// where the prefixes keep their alphabetical order at every level, so that the order and the
+// numbering stay the polyol's; `valences` gets the number of links left as free valences.
 std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links,
-                                const std::string& acyloxy)
+                                const std::string& acyloxy, int* valences)
 {
     SNElementChanges hydroxy;
     for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
         hydroxy.emplace_back(l, 8);
-    int prefixLinks = 0;
-    if (!acyloxy.empty())
-        for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
-            if (HydroxymethylCarbon(mol, group, l) >= 0)
-                ++prefixLinks;
-    if (prefixLinks > 1)
-        ThrowSNUnsupported(kUnsupported);
     const std::unique_ptr<vrMolecule> polyol = SNChangedCopy(mol, group + links, hydroxy);
     std::string name = SNNameCopy(*polyol, false);
-    const int count = links.Count() - prefixLinks;
-    if (prefixLinks == 1) {
-        const std::string word = "(hydroxymethyl)";
-        const size_t at = name.find(word);
-        if (at == std::string::npos || name.find("hydroxy", at + word.size()) != std::string::npos ||
-            name.find("hydroxy") != at + 1)
-            ThrowSNUnsupported(kUnsupported);
-        const std::string low = SNLettersOfCompoundPrefix(acyloxy) + "methyl", high = "hydroxymethyl";
-        std::string rest = name;
-        rest.erase(at, word.size());
-        for (const std::string& letters : TopLevelPrefixLetters(rest))
-            if (letters > low && letters < high)
+    int prefixLinks = 0;
+    if (!acyloxy.empty() && name.find("hydroxy") != std::string::npos) {
+        // Every hydroxy group of the polyol must be a link's, not one of the molecule's own.
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            if (ElementOf(mol, a) == 8 && snatoms::HydrogenCount(mol, a) > 0)
                 ThrowSNUnsupported(kUnsupported);
-        name.replace(at, word.size(), "(" + acyloxy + "methyl)");
+        const std::string converted = HydroxyAsAcyloxy(name, acyloxy, prefixLinks);
+        // The acyloxy word's own marks are no level of the polyol's name.
+        std::string compared = converted;
+        const std::string bare = acyloxy.substr(1, acyloxy.size() - 2);
+        for (size_t at = compared.find(acyloxy); at != std::string::npos; at = compared.find(acyloxy, at))
+            compared.replace(at, acyloxy.size(), bare);
+        // The suffix and its locants ("-2,3,4-triol") are no prefixes to be ordered.
+        auto withoutSuffix = [](const std::string& text) {
+            const size_t last = text.rfind('-');
+            const size_t cut = last == std::string::npos || last == 0 ? std::string::npos : text.rfind('-', last - 1);
+            return cut == std::string::npos ? std::string() : text.substr(0, cut);
+        };
+        const std::string before = withoutSuffix(name), after = withoutSuffix(compared);
+        if (converted.empty() || before.empty() || after.empty() || !SameCitationOrder(before, after))
+            ThrowSNUnsupported(kUnsupported);
+        name = converted;
     }
+    if (valences)
+        *valences = links.Count() - prefixLinks;
+    // One free valence left would be a plain substituent group ("cyclohexyl"), not this form.
+    const int count = links.Count() - prefixLinks;
+    if (count < 2)
+        ThrowSNUnsupported(kUnsupported);
     const std::string ending = "-" + GetMultiplicityPrefix(count, false) + "ol";
     // A ring assembly's stem comes in brackets with primed locants: "[1,1'-biphenyl]-4,4'-diyl".
     const bool assembly = name.rfind("[", 0) == 0 && name.find(']') != std::string::npos &&
@@ -873,11 +931,14 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
 // name where a link sits on a ring, else the substituent built from `start`, the atom bonded to
 // the first link `first`. Throws where the group has no name with one free valence per link.
 std::string PolyolGroupName(const vrMolecule& mol, const SNParentOwner& owner, const vrSet& group, const vrSet& links,
-                            bool onRing, int start, int first, const std::string& acyloxy = std::string())
+                            bool onRing, int start, int first, const std::string& acyloxy = std::string(),
+                            int* valences = nullptr)
 {
     std::string groupName;
+    if (valences)
+        *valences = links.Count();
     if (onRing) {
-        groupName = RingPolyolGroupName(mol, group, links, acyloxy);
+        groupName = RingPolyolGroupName(mol, group, links, acyloxy, valences);
     } else {
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&owner, start, links, SNFindBond(mol, start, first)));
@@ -1062,18 +1123,15 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
                     return true;
         return false;
     }();
-    // A plain acyl word may stand as the acyloxy prefix of an ester on a hydroxymethyl carbon of a
-    // ring polyol.
+    // A plain acyl word may stand as the acyloxy prefix of the esters a ring polyol's name cites
+    // as hydroxy prefixes.
     const bool plainAcyl =
         !acylWord.empty() && acylWord.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
-    const std::string groupName = PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start,
-                                                  first, plainAcyl ? "(" + acylWord + "oxy)" : std::string());
-    // The free valences of the group: the links less the one cited as an acyloxy prefix.
+    // The links left as free valences: the others may be acyloxy prefixes of a ring polyol group.
     int valences = links.Count();
-    if (onRing && plainAcyl)
-        for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
-            if (HydroxymethylCarbon(mol, group, l) >= 0)
-                --valences;
+    const std::string groupName =
+        PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first,
+                        plainAcyl ? "(" + acylWord + "oxy)" : std::string(), &valences);
     // A word with prefixes, locants or marks takes "bis" and marks, so that the multiplier
     // cannot read as part of it.
     const bool enclose = prefixed || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;

@@ -100,15 +100,25 @@ TEST_F(SNEsterCombinationsTest, RingPolyolEstersWithAnAcyloxymethylPrefix)
          "2-((acetyloxy)methyl)-6-methoxyoxane-3,4,5-triyl triacetate"},
         {"CC(=O)OC[CH]1O[CH](SC2=C3C=CC=CC3=CC=C2)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
          "2-((acetyloxy)methyl)-6-((naphthalen-1-yl)sulfanyl)oxane-3,4,5-triyl triacetate"},
+        // Hydroxy prefixes of the polyol at any depth, multiplied ones too.
+        {"CC(=O)OC[CH]1O[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1O[CH]2O[CH](COC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)"
+         "[CH]2OC(C)=O",
+         "6-((acetyloxy)methyl)-5-((3,4,5-tris(acetyloxy)-6-((acetyloxy)methyl)oxan-2-yl)oxy)oxane-2,3,4-triyl "
+         "triacetate"},
+        {"COC1OC(C(OC(C)=O)COC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+         "2-(1,2-bis(acetyloxy)ethyl)-6-methoxyoxane-3,4,5-triyl triacetate"},
     };
     Expect(cases);
     // A prefix whose letters fall between "acetyloxymethyl" and "hydroxymethyl" (amino, dichloro)
     // would change places with it, and with them perhaps the numbering.
     for (const char* smiles : {"CC(=O)OC[CH]1O[CH](SC2=C(Cl)C=CC(=C2)Cl)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
-                               "NC1=CC=C(C=C1)O[CH]2O[CH](COC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]2OC(C)=O"})
+                               "NC1=CC=C(C=C1)O[CH]2O[CH](COC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]2OC(C)=O",
+                               // A hydroxy group of the molecule's own is no ester's prefix.
+                               "CC(=O)OCC1OC(OC(C)=O)C(OC(C)=O)C(CO)C1OC(C)=O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
     ExpectReadBack({"CC(=O)OC[CH]1O[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
-                    "CC(=O)OC[CH]1O[CH](OC2=C(C)C=CC=C2)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O"});
+                    "CC(=O)OC[CH]1O[CH](OC2=C(C)C=CC=C2)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
+                    "CC(=O)OCC1OC(OCC2OC(OC(C)=O)C(OC(C)=O)C(OC(C)=O)C2OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O"});
 }
 
 TEST_F(SNEsterCombinationsTest, NewNamesReadBackToTheirStructures)
