@@ -907,8 +907,18 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
     // A ring assembly's stem comes in brackets with primed locants: "[1,1'-biphenyl]-4,4'-diyl".
     const bool assembly = name.rfind("[", 0) == 0 && name.find(']') != std::string::npos &&
         name.find_first_of("[]", name.find(']') + 1) == std::string::npos && name.find(' ') == std::string::npos;
+    // Brackets other than an assembly's only as the ring-size descriptor of a von Baeyer or spiro
+    // stem ("2,8-dioxabicyclo[3.2.1]octane-4,6,7-triyl").
+    auto descriptorBracketsOnly = [](const std::string& text) {
+        for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) {
+            const size_t close = text.find(']', at);
+            if (close == std::string::npos || close == at + 1 || text.find_first_not_of("0123456789.", at + 1) != close)
+                return false;
+        }
+        return std::count(text.begin(), text.end(), '[') == std::count(text.begin(), text.end(), ']');
+    };
     if (name.empty() || name[0] == '%' || !EndsWith(name, ending) ||
-        (!assembly && name.find_first_of(" []") != std::string::npos))
+        (!assembly && (name.find(' ') != std::string::npos || !descriptorBracketsOnly(name))))
         ThrowSNUnsupported(kUnsupported);
     const std::string head = name.substr(0, name.size() - ending.size());
     const size_t dash = head.rfind('-');

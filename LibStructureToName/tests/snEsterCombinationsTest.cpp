@@ -34,6 +34,10 @@ TEST_F(SNEsterCombinationsTest, PolyolEstersOfOneAcid)
         {"CC(=O)Oc1ccc(OC(C)=O)c(OC(C)=O)c1", "benzene-1,2,4-triyl triacetate"},
         {"CC(=O)Oc1cccc2c(OC(C)=O)cccc12", "naphthalene-1,5-diyl diacetate"},
         {"CC(=O)OC1CCCCC1OC(C)=O", "cyclohexane-1,2-diyl diacetate"},
+        // A von Baeyer or spiro stem keeps its descriptor's brackets (NCI molecules).
+        {"CC(=O)OC1COC2OC1C(OC(C)=O)C2OC(C)=O", "2,8-dioxabicyclo[3.2.1]octane-4,6,7-triyl triacetate"},
+        {"CC(=O)OC1C(OC(C)=O)C(OC(C)=O)C2(CO2)C(OC(C)=O)C1OC(C)=O",
+         "1-oxaspiro[2.5]octane-4,5,6,7,8-pentayl pentaacetate"},
     };
     Expect(cases);
     // A polyol whose own name is conjunctive or holds a senior group: no name of this form.
@@ -125,6 +129,7 @@ TEST_F(SNEsterCombinationsTest, NewNamesReadBackToTheirStructures)
 {
     ExpectReadBack({"CC(=O)OCCOC(C)=O", "CC(=O)OCC(COC(C)=O)OC(C)=O", "CC(=O)OCC(CO)OC(C)=O",
                     "CC(=O)Oc1cccc(OC(C)=O)c1", "CC(=O)Oc1ccc(Cl)cc1OC(C)=O", "CC(=O)Oc1cccc2c(OC(C)=O)cccc12",
+                    "CC(=O)OC1COC2OC1C(OC(C)=O)C2OC(C)=O", "CC(=O)OC1C(OC(C)=O)C(OC(C)=O)C2(CO2)C(OC(C)=O)C1OC(C)=O",
                     "COC(=O)OC", "COC(=O)OC1=C(Cl)C=C(Cl)C=C1", "OCCOC(=O)OCC=C", "ClC(=O)OCC",
                     "CCCCCCC(CC=CCCCCCCCC(=O)OC)OC(C)=O", "CC(=O)Oc1ccc(C(=O)OC)cc1",
                     "[O-][N+](=O)C1=CC=C(Cl)C(=C1)OC(=O)OC2=CC(=CC=C2Cl)[N+]([O-])=O"});
