@@ -124,8 +124,11 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         return false;
     if (e == 15) {
         const int carbons = (centre.carbon >= 0 ? 1 : 0) + static_cast<int>(centre.moreCarbons.size());
+        // A hydrogen on phosphorus: phosphonic acid esters, and the free phosphinic acid of one
+        // carbon group ("phenylphosphinic acid"; the name reader has no phosphinate word).
         if (centre.hydrogen > 0)
-            return centre.oxo == 1 && carbons == 0 && centre.nitrogen < 0 && oxygens == 2;
+            return centre.oxo == 1 && centre.nitrogen < 0 &&
+                ((carbons == 0 && oxygens == 2) || (carbons == 1 && oxygens == 1 && centre.hydroxy == 1));
         // Phosphorous acid (phosphites) and phosphonous acid, without an oxo atom.
         if (centre.oxo == 0)
             return centre.nitrogen < 0 && carbons <= 1 && oxygens + carbons == 3;
@@ -739,14 +742,14 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
                  : x == 35 ? "bromid"
                            : "iodid");
     }
-    const std::string stem = !halide.empty()        ? "phosphor" + halide
-        : e == 16                                   ? "sulfur"
-        : e == 5                                    ? (centre.carbon >= 0 ? "boron" : "bor")
-        : e == 33                                   ? "arson"
-        : carbons == 2                              ? "phosphin"
-        : centre.carbon >= 0 || centre.hydrogen > 0 ? "phosphon"
-        : centre.nitrogen >= 0                      ? "phosphoramid"
-                                                    : "phosphor";
+    const std::string stem = !halide.empty()                    ? "phosphor" + halide
+        : e == 16                                               ? "sulfur"
+        : e == 5                                                ? (centre.carbon >= 0 ? "boron" : "bor")
+        : e == 33                                               ? "arson"
+        : carbons == 2 || (carbons == 1 && centre.hydrogen > 0) ? "phosphin"
+        : centre.carbon >= 0 || centre.hydrogen > 0             ? "phosphon"
+        : centre.nitrogen >= 0                                  ? "phosphoramid"
+                                                                : "phosphor";
     // The acids without the oxo atom: sulfurous, phosphorous and phosphonous acids.
     if (esters.empty() && cations.empty()) {
         name = prefix + stem + (lower ? "ous acid" : "ic acid");

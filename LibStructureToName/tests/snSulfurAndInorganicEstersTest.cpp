@@ -180,6 +180,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxid
         // A hydrogen on the phosphorus: esters of phosphonic acid.
         {"CCOP(=O)OCC", "diethyl phosphonate"},
         {"CCCCC(CC)COP(=O)OCC(CC)CCCC", "bis(2-ethylhexyl) phosphonate"},
+        // With one carbon group: the free phosphinic acid (an NCI molecule); its esters and salts
+        // have no word the name reader knows.
+        {"OP(=O)C1=CC=CC=C1", "phenylphosphinic acid"},
         // Two or three alike carbon groups share one multiplier.
         {"OP(=O)(c1ccccc1)c1ccccc1", "diphenylphosphinic acid"},
         {"OP(=O)(c1ccc(cc1)[N+]([O-])=O)c1ccc(cc1)[N+]([O-])=O", "bis(4-nitrophenyl)phosphinic acid"},
@@ -196,12 +199,14 @@ TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxid
         {"CC(=O)COP(=O)(OC)OC", "dimethyl 2-oxopropyl phosphate"},
     };
     Expect(cases);
+    EXPECT_EQ(Name("[O-]P(=O)c1ccccc1.[Na+]").rfind("%Failure%", 0), 0u);
     ExpectReadBack({"CCCCOS(=O)OCCCC", "CCCCOP(OCCCC)OCCCC", "CCOP(=O)OCC", "O=P(c1ccccc1)(c1ccccc1)c1ccccc1",
-                    "OP(O)(=O)c1ccc(N)cc1", "CCOP(=O)(OCC)Oc1ccc(cc1)[N+]([O-])=O", "NCCOS(O)(=O)=O",
-                    "CCOP(=O)(OCC)C(=O)c1ccccc1", "CCOP(=O)(OCC)CC(=O)C"});
+                    "OP(=O)C1=CC=CC=C1", "OP(O)(=O)c1ccc(N)cc1", "CCOP(=O)(OCC)Oc1ccc(cc1)[N+]([O-])=O",
+                    "NCCOS(O)(=O)=O", "CCOP(=O)(OCC)C(=O)c1ccccc1", "CCOP(=O)(OCC)CC(=O)C"});
     // Unlike carbon groups would need an order among them; a lone sulfite ester, a hydrogen on
-    // phosphorus beside a carbon group, and a hydroxy group on an ester's alkyl are not written.
-    for (const char* smiles : {"CP(=O)(C)c1ccccc1", "COS(=O)O", "OP(=O)c1ccccc1", "OCCOP(=O)(O)O"})
+    // phosphorus beside a carbon group but in the free acid, and a hydroxy group on an ester's
+    // alkyl are not written.
+    for (const char* smiles : {"CP(=O)(C)c1ccccc1", "COS(=O)O", "CCOP(=O)c1ccccc1", "OCCOP(=O)(O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
