@@ -654,7 +654,8 @@ Acyl PrincipalAmide(const vrMolecule& mol, const std::vector<Acyl>& acyls)
     return tie ? Acyl{-1, -1, -1, Kind::Amide} : best;
 }
 
-std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links);
+std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links,
+                                const std::string& acyloxy = std::string(), int* valences = nullptr);
 
 // Identical amides whose NH nitrogens a carbon group joins: a multiplicative name with the
 // nitrogens' primed locants, "N,N'-(ethane-1,2-diyl)diacetamide",
@@ -754,20 +755,170 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
 // groups take the lowest locants as the free valences would, so "4-chlorobenzene-1,3-diol"
 // gives "4-chloro-1,3-phenylene" and "naphthalene-1,5-diol" "naphthalene-1,5-diyl". Throws
 // where the polyol's name is not of that form (another principal group, a conjunctive name).
-std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links)
+namespace {
+
+// The pieces of a name at one level of marks: the text between hyphens outside marks, then the
+// same for the text inside each pair of marks, level by level.
+void PiecesByLevel(const std::string& text, std::vector<std::vector<std::string>>& levels)
+{
+    std::vector<std::string> pieces(1);
+    int depth = 0;
+    size_t open = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(' || c == '[' || c == '{') {
+            if (depth++ == 0)
+                open = i;
+        } else if (c == ')' || c == ']' || c == '}') {
+            if (--depth == 0)
+                PiecesByLevel(text.substr(open + 1, i - open - 1), levels);
+        }
+        if (c == '-' && depth == 0)
+            pieces.emplace_back();
+        else
+            pieces.back() += c;
+    }
+    levels.push_back(pieces);
+}
+
+// The letters a piece may be alphabetized by: all of them (a compound prefix) and without a
+// leading multiplier (a simple one).
+std::array<std::string, 2> OrderingLetters(const std::string& piece)
+{
+    const std::string letters = SNLettersOfCompoundPrefix(piece);
+    for (const char* multiplier : {"pentakis", "tetrakis", "tris", "bis", "penta", "tetra", "tri", "di"})
+        if (letters.rfind(multiplier, 0) == 0)
+            return {letters, letters.substr(std::string(multiplier).size())};
+    return {letters, letters};
+}
+
+// Whether the pieces of the two names, level by level, stand in the same alphabetical order, by
+// either reading of their letters: then a word put in place of another moves no prefix and
+// changes no choice the alphabetical rules make.
+bool SameCitationOrder(const std::string& before, const std::string& after)
+{
+    std::vector<std::vector<std::string>> old, now;
+    PiecesByLevel(before, old);
+    PiecesByLevel(after, now);
+    if (old.size() != now.size())
+        return false;
+    for (size_t level = 0; level < old.size(); ++level) {
+        if (old[level].size() != now[level].size())
+            return false;
+        for (size_t i = 0; i < old[level].size(); ++i)
+            for (size_t j = i + 1; j < old[level].size(); ++j)
+                for (size_t reading = 0; reading < 2; ++reading) {
+                    const auto a = OrderingLetters(old[level][i])[reading], b = OrderingLetters(old[level][j])[reading];
+                    const auto c = OrderingLetters(now[level][i])[reading], d = OrderingLetters(now[level][j])[reading];
+                    if ((a < b) != (c < d) || (b < a) != (d < c))
+                        return false;
+                }
+    }
+    return true;
+}
+
+// The polyol's name with each hydroxy prefix made the acyloxy prefix of the esters on those
+// oxygens ("6-(hydroxymethyl)" gives "6-((acetyloxy)methyl)", "3,4-dihydroxy" gives
+// "3,4-bis(acetyloxy)"); the count of hydroxy groups so cited goes to `cited`. Empty where a
+// multiplier is not one of a plain prefix.
+std::string HydroxyAsAcyloxy(const std::string& name, const std::string& acyloxy, int& cited)
+{
+    static const std::pair<const char*, std::pair<const char*, int>> multipliers[] = {
+        {"penta", {"pentakis", 5}}, {"tetra", {"tetrakis", 4}}, {"tri", {"tris", 3}}, {"di", {"bis", 2}}};
+    const std::string word = "hydroxy";
+    std::string text = name;
+    cited = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at)) {
+        size_t from = at;
+        std::string multiplied;
+        int count = 1;
+        for (const auto& [plain, kis] : multipliers) {
+            const size_t length = std::string(plain).size();
+            if (at >= length && text.compare(at - length, length, plain) == 0) {
+                from = at - length;
+                multiplied = kis.first;
+                count = kis.second;
+                break;
+            }
+        }
+        // A multiplier before enclosing marks counts the marked group: only "bis(hydroxymethyl)".
+        if (from > 0 && std::isalpha(static_cast<unsigned char>(text[from - 1])))
+            return std::string();
+        if (from > 0 && text[from - 1] == '(' && from > 1 && std::isalpha(static_cast<unsigned char>(text[from - 2]))) {
+            if (count != 1 || text.compare(at, 14, "hydroxymethyl)") != 0 || from < 4 ||
+                text.compare(from - 4, 3, "bis") != 0 ||
+                (from > 4 && std::isalpha(static_cast<unsigned char>(text[from - 5]))))
+                return std::string();
+            count = 2;
+        }
+        const std::string replacement = multiplied + acyloxy;
+        text.replace(from, at + word.size() - from, replacement);
+        at = from + replacement.size();
+        cited += count;
+    }
+    return text;
+}
+
+}  // namespace
+
+// acyloxy: the acyloxy word of the alike esters on the links. Links the polyol names as hydroxy
+// prefixes (a hydroxymethyl group beside the ring, a second ring's hydroxy groups) are then that
+// ester's acyloxy prefixes of the group ("6-((acetyloxy)methyl)oxane-2,3,4,5-tetrayl"), only
+// where the prefixes keep their alphabetical order at every level, so that the order and the
+// numbering stay the polyol's; `valences` gets the number of links left as free valences.
+std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links,
+                                const std::string& acyloxy, int* valences)
 {
     SNElementChanges hydroxy;
     for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
         hydroxy.emplace_back(l, 8);
     const std::unique_ptr<vrMolecule> polyol = SNChangedCopy(mol, group + links, hydroxy);
-    const std::string name = SNNameCopy(*polyol, false);
-    const int count = links.Count();
+    std::string name = SNNameCopy(*polyol, false);
+    int prefixLinks = 0;
+    if (!acyloxy.empty() && name.find("hydroxy") != std::string::npos) {
+        // Every hydroxy group of the polyol must be a link's, not one of the molecule's own.
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            if (ElementOf(mol, a) == 8 && snatoms::HydrogenCount(mol, a) > 0)
+                ThrowSNUnsupported(kUnsupported);
+        const std::string converted = HydroxyAsAcyloxy(name, acyloxy, prefixLinks);
+        // The acyloxy word's own marks are no level of the polyol's name.
+        std::string compared = converted;
+        const std::string bare = acyloxy.substr(1, acyloxy.size() - 2);
+        for (size_t at = compared.find(acyloxy); at != std::string::npos; at = compared.find(acyloxy, at))
+            compared.replace(at, acyloxy.size(), bare);
+        // The suffix and its locants ("-2,3,4-triol") are no prefixes to be ordered.
+        auto withoutSuffix = [](const std::string& text) {
+            const size_t last = text.rfind('-');
+            const size_t cut = last == std::string::npos || last == 0 ? std::string::npos : text.rfind('-', last - 1);
+            return cut == std::string::npos ? std::string() : text.substr(0, cut);
+        };
+        const std::string before = withoutSuffix(name), after = withoutSuffix(compared);
+        if (converted.empty() || before.empty() || after.empty() || !SameCitationOrder(before, after))
+            ThrowSNUnsupported(kUnsupported);
+        name = converted;
+    }
+    if (valences)
+        *valences = links.Count() - prefixLinks;
+    // One free valence left would be a plain substituent group ("cyclohexyl"), not this form.
+    const int count = links.Count() - prefixLinks;
+    if (count < 2)
+        ThrowSNUnsupported(kUnsupported);
     const std::string ending = "-" + GetMultiplicityPrefix(count, false) + "ol";
     // A ring assembly's stem comes in brackets with primed locants: "[1,1'-biphenyl]-4,4'-diyl".
     const bool assembly = name.rfind("[", 0) == 0 && name.find(']') != std::string::npos &&
         name.find_first_of("[]", name.find(']') + 1) == std::string::npos && name.find(' ') == std::string::npos;
+    // Brackets other than an assembly's only as the ring-size descriptor of a von Baeyer or spiro
+    // stem ("2,8-dioxabicyclo[3.2.1]octane-4,6,7-triyl").
+    auto descriptorBracketsOnly = [](const std::string& text) {
+        for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) {
+            const size_t close = text.find(']', at);
+            if (close == std::string::npos || close == at + 1 || text.find_first_not_of("0123456789.", at + 1) != close)
+                return false;
+        }
+        return std::count(text.begin(), text.end(), '[') == std::count(text.begin(), text.end(), ']');
+    };
     if (name.empty() || name[0] == '%' || !EndsWith(name, ending) ||
-        (!assembly && name.find_first_of(" []") != std::string::npos))
+        (!assembly && (name.find(' ') != std::string::npos || !descriptorBracketsOnly(name))))
         ThrowSNUnsupported(kUnsupported);
     const std::string head = name.substr(0, name.size() - ending.size());
     const size_t dash = head.rfind('-');
@@ -790,11 +941,14 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
 // name where a link sits on a ring, else the substituent built from `start`, the atom bonded to
 // the first link `first`. Throws where the group has no name with one free valence per link.
 std::string PolyolGroupName(const vrMolecule& mol, const SNParentOwner& owner, const vrSet& group, const vrSet& links,
-                            bool onRing, int start, int first)
+                            bool onRing, int start, int first, const std::string& acyloxy = std::string(),
+                            int* valences = nullptr)
 {
     std::string groupName;
+    if (valences)
+        *valences = links.Count();
     if (onRing) {
-        groupName = RingPolyolGroupName(mol, group, links);
+        groupName = RingPolyolGroupName(mol, group, links, acyloxy, valences);
     } else {
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&owner, start, links, SNFindBond(mol, start, first)));
@@ -931,7 +1085,7 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
             return false;
         links.SetMem(acyl.link);
     }
-    std::string word;
+    std::string word, acylWord;
     bool prefixed = false;
     for (const Acyl& acyl : acyls) {
         const vrSet acid = Reach(mol, acyl.carbon, links);
@@ -947,6 +1101,8 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
         if (!word.empty() && unit != word)
             return false;
         word = unit;
+        if (acylWord.empty())
+            acylWord = AcidWord(*copy, Kind::Halide);
         // The word as written: a retained name whose systematic form has prefixes
         // ("methacrylate") is one word.
         SNNamedObject plain(*copy, copy.get(), nullptr);
@@ -977,14 +1133,21 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
                     return true;
         return false;
     }();
+    // A plain acyl word may stand as the acyloxy prefix of the esters a ring polyol's name cites
+    // as hydroxy prefixes.
+    const bool plainAcyl =
+        !acylWord.empty() && acylWord.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+    // The links left as free valences: the others may be acyloxy prefixes of a ring polyol group.
+    int valences = links.Count();
     const std::string groupName =
-        PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first);
+        PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first,
+                        plainAcyl ? "(" + acylWord + "oxy)" : std::string(), &valences);
     // A word with prefixes, locants or marks takes "bis" and marks, so that the multiplier
     // cannot read as part of it.
     const bool enclose = prefixed || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
     name = groupName + " " +
-        (enclose ? GetKisMultiplicityPrefix(links.Count()) + "(" + word + ")"
-                 : GetMultiplicityPrefix(links.Count(), false) + word);
+        (enclose ? GetKisMultiplicityPrefix(valences) + "(" + word + ")"
+                 : GetMultiplicityPrefix(valences, false) + word);
     return true;
 }
 
@@ -1076,11 +1239,11 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     }
     if (ethers.empty() || ethers.size() + halogens.size() != 2)
         return false;
-    // No other carbonyl but ketones and aldehydes, no charges: an acid, ester, amide or second
-    // carbonate would be senior or need another name.
+    // No other carbonyl but ketones and aldehydes, no charges but a nitro group's: an acid,
+    // ester, amide or second carbonate would be senior or need another name.
     for (int a = 0; a < mol.GetNA(); ++a) {
         int arms = 0;
-        if (ChargeOf(mol, a) != 0)
+        if (ChargeOf(mol, a) != 0 && !snatoms::IsChargedNitroAtom(mol, a))
             ThrowSNUnsupported(kUnsupported);
         if (a == centre || AcylOxo(mol, a, arms) < 0)
             continue;

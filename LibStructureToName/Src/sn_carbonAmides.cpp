@@ -637,6 +637,25 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// An uncharged oxygen or sulfur outside rings with single bonds to carbons only: a hydroxy group
+// (oxygen only), an ether or a sulfide link.
+bool IsHydroxyEtherOrSulfideLink(const vrMolecule& mol, int a)
+{
+    const int e = ElementOf(mol, a);
+    if ((e != 8 && e != 16) || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0 || vrValence(mol, a) != 2)
+        return false;
+    int carbons = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int x = vrAatch(mol, a, k);
+        if (ElementOf(mol, x) == 1)
+            continue;
+        if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+            return false;
+        ++carbons;
+    }
+    return carbons == 2 || (carbons == 1 && e == 8);
+}
+
 // Isothiourea with a carbon group on its sulfur, H2N-C(=NH)-S-R, the sulfur numbered 2 and the
 // nitrogens 1 and 3 ("2-methylisothiourea", "2-dodecyl-1,3-dimethylisothiourea"). The locants
 // do not tell the imino nitrogen from the amino one, so only groups that leave no doubt are
@@ -688,10 +707,14 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
             const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
             if (groupAtoms.Intersects(core))
                 ThrowSNUnsupported(kUnsupported);
-            // Carbon groups with halogens, ring heteroatoms and nitro groups only.
+            // Carbon groups with halogens, ring heteroatoms and nitro groups only; the sulfur's
+            // group may also hold hydroxy, ether and sulfide links, which the S-ester outranks
+            // ("2-(2-phenoxyethyl)isothiourea").
             for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a)) {
                 const int e = ElementOf(mol, a);
                 if (SNInChargeSeparatedGroup(mol, a) && (e == 7 || e == 8))
+                    continue;
+                if (at == sulfur && IsHydroxyEtherOrSulfideLink(mol, a))
                     continue;
                 if (mol.GetAtom(a)->GetCharge() != 0 ||
                     (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&

@@ -98,6 +98,21 @@ bool IsHydroxylamineGroup(const vrMolecule& mol, int end, int c)
     return true;
 }
 
+// A nitroso group N=O outside rings on the nitrogen `end`: an N-prefix ("nitroso"), as on amines.
+bool IsNitrosoOnNitrogen(const vrMolecule& mol, int end, int x)
+{
+    if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0 ||
+        SNBondOrder(mol, SNFindBond(mol, end, x)) != 1 || vrNatch(mol, x) != 2)
+        return false;
+    for (int k = 0; k < 2; ++k) {
+        const int y = vrAatch(mol, x, k);
+        if (y != end)
+            return ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 && mol.GetAtom(y)->GetCharge() == 0 &&
+                SNBondOrder(mol, vrBatch(mol, x, k)) == 2;
+    }
+    return false;
+}
+
 // The oxygen of a hydroxylamine N-O outside rings whose nitrogen is the given atom, with carbon
 // groups (or hydrogen) on both ends, at least one group in all, or -1.
 int HydroxylamineOxygen(const vrMolecule& mol, int n)
@@ -111,7 +126,7 @@ int HydroxylamineOxygen(const vrMolecule& mol, int n)
             continue;
         if (ElementOf(mol, x) == 8 && oxygen < 0 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1)
             oxygen = x;
-        else if (IsHydroxylamineGroup(mol, n, x))
+        else if (IsHydroxylamineGroup(mol, n, x) || IsNitrosoOnNitrogen(mol, n, x))
             ++groups;
         else
             return -1;
@@ -430,6 +445,10 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
             const int b = vrAatch(mol, end, k);
             if (core.IsMem(b) || ElementOf(mol, b) == 1)
                 continue;
+            if (end == n && IsNitrosoOnNitrogen(mol, n, b)) {
+                cited[{"nitroso", "nitroso"}].push_back("<i>N</i>");
+                continue;
+            }
             auto [letters, word] = GroupOnUnit(root, mol, end, k, core);
             cited[{letters, word}].push_back(end == n ? "<i>N</i>" : "<i>O</i>");
         }

@@ -67,12 +67,12 @@ struct Centre {
     std::vector<int> halogens;  // the halogens of phosphorohalidic acids
 };
 
-// A sulfuric, phosphoric, phosphonic, phosphoramidic, boric or boronic acid centre outside rings,
-// uncharged, whose arms are all of the kinds these names have words for.
+// A sulfuric, phosphoric, phosphonic, phosphoramidic, boric, boronic or arsonic acid centre outside
+// rings, uncharged, whose arms are all of the kinds these names have words for.
 bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
 {
     const int e = ElementOf(mol, c);
-    if ((e != 16 && e != 15 && e != 5) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 ||
+    if ((e != 16 && e != 15 && e != 5 && e != 33) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 ||
         HydrogenCount(mol, c) > (e == 15 ? 1 : 0))
         return false;
     centre = Centre();
@@ -124,8 +124,11 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         return false;
     if (e == 15) {
         const int carbons = (centre.carbon >= 0 ? 1 : 0) + static_cast<int>(centre.moreCarbons.size());
+        // A hydrogen on phosphorus: phosphonic acid esters, and the free phosphinic acid of one
+        // carbon group ("phenylphosphinic acid"; the name reader has no phosphinate word).
         if (centre.hydrogen > 0)
-            return centre.oxo == 1 && carbons == 0 && centre.nitrogen < 0 && oxygens == 2;
+            return centre.oxo == 1 && centre.nitrogen < 0 &&
+                ((carbons == 0 && oxygens == 2) || (carbons == 1 && oxygens == 1 && centre.hydroxy == 1));
         // Phosphorous acid (phosphites) and phosphonous acid, without an oxo atom.
         if (centre.oxo == 0)
             return centre.nitrogen < 0 && carbons <= 1 && oxygens + carbons == 3;
@@ -134,6 +137,10 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
             return centre.oxo == 1 && centre.nitrogen < 0 && oxygens + carbons == 3;
         return centre.oxo == 1 && oxygens == (centre.carbon >= 0 || centre.nitrogen >= 0 ? 2 : 3);
     }
+    // Arsenic takes the phosphorus words; only the free arsonic acids of one carbon group are
+    // read, as the name reader knows no other arsenic acid word (no arsinic acids, no arsonates).
+    if (e == 33)
+        return centre.oxo == 1 && centre.carbon >= 0 && centre.hydroxy == 2 && oxygens == 2;
     return centre.oxo == 0 && oxygens == (centre.carbon >= 0 ? 2 : 3);
 }
 
@@ -178,11 +185,55 @@ bool IsKetoneOxygen(const vrMolecule& mol, int o)
     return carbons >= 1;
 }
 
-bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms)
+// A hydroxy oxygen on a carbon.
+bool IsHydroxyOxygen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || HydrogenCount(mol, o) != 1 ||
+        HeavyNeighbourCount(mol, o) != 1)
+        return false;
+    for (int k = 0; k < vrNatch(mol, o); ++k)
+        if (const int x = vrAatch(mol, o, k); ElementOf(mol, x) != 1)
+            return ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, o, k)) == 1;
+    return false;
+}
+
+// An ether oxygen outside rings: single bonds to two carbons.
+bool IsEtherOxygen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrIsAtomInRing(mol, o) || vrNatch(mol, o) != 2)
+        return false;
+    for (int k = 0; k < 2; ++k)
+        if (ElementOf(mol, vrAatch(mol, o, k)) != 6 || SNBondOrder(mol, vrBatch(mol, o, k)) != 1)
+            return false;
+    return true;
+}
+
+// A nitrogen of an azo unit between carbons (C-N=N-C), cited as a diazenyl prefix.
+bool IsAzoNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrIsAtomInRing(mol, n) || vrNatch(mol, n) != 2)
+        return false;
+    int toNitrogen = 0, toCarbon = 0;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, n, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+        if (ElementOf(mol, x) == 7 && order == 2 && !vrIsAtomInRing(mol, x) && vrNatch(mol, x) == 2)
+            ++toNitrogen;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++toCarbon;
+    }
+    return toNitrogen == 1 && toCarbon == 1;
+}
+
+// Ether links rank below every acid and ester and are prefixes of the group's name ("2-butoxyethyl").
+// onCentre: the group is the carbon group on the centre, a prefix of the acid word, where hydroxy
+// groups and azo units are prefixes too ("(4-hydroxyphenyl)arsonic acid"); the acids outrank them.
+bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = false)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsKetoneOxygen(mol, a))
+        if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsKetoneOxygen(mol, a) ||
+            IsEtherOxygen(mol, a) || (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))))
             continue;
         if (ChargeOf(mol, a) != 0 ||
             !(e == 1 || e == 6 || IsHalogen(e) || (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
@@ -617,7 +668,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     std::string prefix;
     if (centre.carbon >= 0) {
         const vrSet group = vrPath_AA(mol, centre.carbon, acid);
-        if (group.Intersects(covered) || !IsPlainGroup(mol, group))
+        if (group.Intersects(covered) || !IsPlainGroup(mol, group, true))
             ThrowSNUnsupported(kUnsupported);
         covered += group;
         bool compound = false;
@@ -691,13 +742,14 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
                  : x == 35 ? "bromid"
                            : "iodid");
     }
-    const std::string stem = !halide.empty()        ? "phosphor" + halide
-        : e == 16                                   ? "sulfur"
-        : e == 5                                    ? (centre.carbon >= 0 ? "boron" : "bor")
-        : carbons == 2                              ? "phosphin"
-        : centre.carbon >= 0 || centre.hydrogen > 0 ? "phosphon"
-        : centre.nitrogen >= 0                      ? "phosphoramid"
-                                                    : "phosphor";
+    const std::string stem = !halide.empty()                    ? "phosphor" + halide
+        : e == 16                                               ? "sulfur"
+        : e == 5                                                ? (centre.carbon >= 0 ? "boron" : "bor")
+        : e == 33                                               ? "arson"
+        : carbons == 2 || (carbons == 1 && centre.hydrogen > 0) ? "phosphin"
+        : centre.carbon >= 0 || centre.hydrogen > 0             ? "phosphon"
+        : centre.nitrogen >= 0                                  ? "phosphoramid"
+                                                                : "phosphor";
     // The acids without the oxo atom: sulfurous, phosphorous and phosphonous acids.
     if (esters.empty() && cations.empty()) {
         name = prefix + stem + (lower ? "ous acid" : "ic acid");

@@ -34,6 +34,10 @@ TEST_F(SNEsterCombinationsTest, PolyolEstersOfOneAcid)
         {"CC(=O)Oc1ccc(OC(C)=O)c(OC(C)=O)c1", "benzene-1,2,4-triyl triacetate"},
         {"CC(=O)Oc1cccc2c(OC(C)=O)cccc12", "naphthalene-1,5-diyl diacetate"},
         {"CC(=O)OC1CCCCC1OC(C)=O", "cyclohexane-1,2-diyl diacetate"},
+        // A von Baeyer or spiro stem keeps its descriptor's brackets (NCI molecules).
+        {"CC(=O)OC1COC2OC1C(OC(C)=O)C2OC(C)=O", "2,8-dioxabicyclo[3.2.1]octane-4,6,7-triyl triacetate"},
+        {"CC(=O)OC1C(OC(C)=O)C(OC(C)=O)C2(CO2)C(OC(C)=O)C1OC(C)=O",
+         "1-oxaspiro[2.5]octane-4,5,6,7,8-pentayl pentaacetate"},
     };
     Expect(cases);
     // A polyol whose own name is conjunctive or holds a senior group: no name of this form.
@@ -52,6 +56,9 @@ TEST_F(SNEsterCombinationsTest, CarbonicEsters)
         {"OCCOC(=O)OCC=C", "2-hydroxyethyl prop-2-en-1-yl carbonate"},
         {"CCOC(=O)OCC(=O)C", "ethyl 2-oxopropyl carbonate"},
         {"ClC(=O)OCC", "ethyl carbonochloridate"},
+        // Nitro groups are prefixes of the ester groups (NCI molecules).
+        {"[O-][N+](=O)C1=CC=C(OC(=O)OC2=CC=C(C=C2)[N+]([O-])=O)C=C1", "bis(4-nitrophenyl) carbonate"},
+        {"[O-][N+](=O)C1=CC=C(Cl)C(=C1)OC(=O)OC2=CC(=CC=C2Cl)[N+]([O-])=O", "bis(2-chloro-5-nitrophenyl) carbonate"},
     };
     Expect(cases);
     // A free acid beside the carbonate is senior; two carbonate centres need a multiplied name.
@@ -85,12 +92,47 @@ TEST_F(SNEsterCombinationsTest, EsterOfAnAcidWithAnAcyloxyPrefix)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNEsterCombinationsTest, RingPolyolEstersWithAnAcyloxymethylPrefix)
+{
+    // Alike esters on ring atoms and on one hydroxymethyl carbon beside the ring (acetylated
+    // sugars of the NCI set): the ring's esters name the group, the other is its acyloxy prefix,
+    // numbered as the polyol's hydroxymethyl group is.
+    const Case cases[] = {
+        {"CC(=O)OC[CH]1O[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
+         "6-((acetyloxy)methyl)oxane-2,3,4,5-tetrayl tetraacetate"},
+        {"CO[CH]1O[CH](COC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
+         "2-((acetyloxy)methyl)-6-methoxyoxane-3,4,5-triyl triacetate"},
+        {"CC(=O)OC[CH]1O[CH](SC2=C3C=CC=CC3=CC=C2)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
+         "2-((acetyloxy)methyl)-6-((naphthalen-1-yl)sulfanyl)oxane-3,4,5-triyl triacetate"},
+        // Hydroxy prefixes of the polyol at any depth, multiplied ones too.
+        {"CC(=O)OC[CH]1O[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1O[CH]2O[CH](COC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)"
+         "[CH]2OC(C)=O",
+         "6-((acetyloxy)methyl)-5-((3,4,5-tris(acetyloxy)-6-((acetyloxy)methyl)oxan-2-yl)oxy)oxane-2,3,4-triyl "
+         "triacetate"},
+        {"COC1OC(C(OC(C)=O)COC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+         "2-(1,2-bis(acetyloxy)ethyl)-6-methoxyoxane-3,4,5-triyl triacetate"},
+    };
+    Expect(cases);
+    // A prefix whose letters fall between "acetyloxymethyl" and "hydroxymethyl" (amino, dichloro)
+    // would change places with it, and with them perhaps the numbering.
+    for (const char* smiles : {"CC(=O)OC[CH]1O[CH](SC2=C(Cl)C=CC(=C2)Cl)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
+                               "NC1=CC=C(C=C1)O[CH]2O[CH](COC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]2OC(C)=O",
+                               // A hydroxy group of the molecule's own is no ester's prefix.
+                               "CC(=O)OCC1OC(OC(C)=O)C(OC(C)=O)C(CO)C1OC(C)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    ExpectReadBack({"CC(=O)OC[CH]1O[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
+                    "CC(=O)OC[CH]1O[CH](OC2=C(C)C=CC=C2)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
+                    "CC(=O)OCC1OC(OCC2OC(OC(C)=O)C(OC(C)=O)C(OC(C)=O)C2OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O"});
+}
+
 TEST_F(SNEsterCombinationsTest, NewNamesReadBackToTheirStructures)
 {
     ExpectReadBack({"CC(=O)OCCOC(C)=O", "CC(=O)OCC(COC(C)=O)OC(C)=O", "CC(=O)OCC(CO)OC(C)=O",
                     "CC(=O)Oc1cccc(OC(C)=O)c1", "CC(=O)Oc1ccc(Cl)cc1OC(C)=O", "CC(=O)Oc1cccc2c(OC(C)=O)cccc12",
+                    "CC(=O)OC1COC2OC1C(OC(C)=O)C2OC(C)=O", "CC(=O)OC1C(OC(C)=O)C(OC(C)=O)C2(CO2)C(OC(C)=O)C1OC(C)=O",
                     "COC(=O)OC", "COC(=O)OC1=C(Cl)C=C(Cl)C=C1", "OCCOC(=O)OCC=C", "ClC(=O)OCC",
-                    "CCCCCCC(CC=CCCCCCCCC(=O)OC)OC(C)=O", "CC(=O)Oc1ccc(C(=O)OC)cc1"});
+                    "CCCCCCC(CC=CCCCCCCCC(=O)OC)OC(C)=O", "CC(=O)Oc1ccc(C(=O)OC)cc1",
+                    "[O-][N+](=O)C1=CC=C(Cl)C(=C1)OC(=O)OC2=CC(=CC=C2Cl)[N+]([O-])=O"});
 }
 
 }  // namespace

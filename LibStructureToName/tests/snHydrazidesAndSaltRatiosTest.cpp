@@ -46,11 +46,15 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, HydroxylaminesCiteTheirGroupsByTheAtomCarr
         {"CNOCC", "<i>O</i>-ethyl-<i>N</i>-methylhydroxylamine"},
         {"CN(C)OC", "<i>N</i>,<i>N</i>,<i>O</i>-trimethylhydroxylamine"},
         {"ONc1ccccc1", "<i>N</i>-phenylhydroxylamine"},
+        // A nitroso group on the nitrogen is an N-prefix, as on an amine (NCI molecules).
+        {"ON(N=O)C1=CC=CC=C1", "<i>N</i>-nitroso-<i>N</i>-phenylhydroxylamine"},
+        {"ON(N=O)C1=C2C=CC=CC2=CC=C1", "<i>N</i>-(naphthalen-1-yl)-<i>N</i>-nitrosohydroxylamine"},
     };
     Expect(cases);
     // A senior suffix group, a second unit or an acyl group on the oxygen is not this parent's.
-    for (const char* smiles : {"OC(=O)CNO", "NOCCCON", "NOC(C)=O"})
+    for (const char* smiles : {"OC(=O)CNO", "NOCCCON", "NOC(C)=O", "ON(N=O)CC(=O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+    ExpectReadBack({"ON(N=O)C1=CC=CC=C1", "ON(N=O)C1=C2C=CC=CC2=CC=C1", "CON(N=O)C"});
 }
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, TriazenesAreNumberedFromTheirDoubleBond)

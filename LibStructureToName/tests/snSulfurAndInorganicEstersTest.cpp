@@ -142,6 +142,33 @@ TEST_F(SNSulfurAndInorganicEstersTest, EstersAndSaltsOfSulfurPhosphorusAndBoronA
     Expect(cases);
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, ArsonicAcidsAndJuniorGroupsInTheAcidsGroups)
+{
+    // Arsenic takes phosphorus's words; the acid outranks a hydroxy group on its carbon group,
+    // which is one more prefix there (molecules of the NCI set).
+    const Case cases[] = {
+        {"CC[As](O)(O)=O", "ethylarsonic acid"},
+        {"NC1=CC=C(C=C1)[As](O)(O)=O", "(4-aminophenyl)arsonic acid"},
+        {"OC1=CC=C(C=C1[N+]([O-])=O)[As](O)(O)=O", "(4-hydroxy-3-nitrophenyl)arsonic acid"},
+        {"O[As](O)(=O)C1=CC(=CC=C1)[N+]([O-])=O", "(3-nitrophenyl)arsonic acid"},
+        {"OC1=CC=C(C=C1)P(O)(O)=O", "(4-hydroxyphenyl)phosphonic acid"},
+        {"OCCP(O)(O)=O", "(2-hydroxyethyl)phosphonic acid"},
+        {"CN(C)C1=CC=C(C=C1)N=NC2=CC=C(C=C2)[As](O)(O)=O", "[4-((4-(dimethylamino)phenyl)diazenyl)phenyl]arsonic acid"},
+        // Ether links are prefixes of any group, ester groups too.
+        {"COc1ccc(cc1)P(O)(O)=O", "(4-methoxyphenyl)phosphonic acid"},
+        {"CCCCOCCOP(=O)(OCCOCCCC)OCCOCCCC", "tris(2-butoxyethyl) phosphate"},
+        {"COCCOS(=O)(=O)OCCOC", "bis(2-methoxyethyl) sulfate"},
+    };
+    Expect(cases);
+    // Arsinic acids and arsonate esters and salts have no words the name reader knows.
+    for (const char* smiles : {"C[As](C)(O)=O", "CCO[As](=O)(OCC)C1=CC=CC=C1", "[Na+].[O-][As](=O)(O)C1=CC=CC=C1"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+    ExpectReadBack({"OC1=CC=C(C=C1)[As](O)(O)=O", "CC[As](O)(O)=O", "OCCP(O)(O)=O",
+                    "CN(C)C1=CC=C(C=C1)N=NC2=CC=C(C=C2)[As](O)(O)=O", "CCCCOCCOP(=O)(OCCOCCCC)OCCOCCCC"});
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxides)
 {
     const Case cases[] = {
@@ -153,6 +180,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxid
         // A hydrogen on the phosphorus: esters of phosphonic acid.
         {"CCOP(=O)OCC", "diethyl phosphonate"},
         {"CCCCC(CC)COP(=O)OCC(CC)CCCC", "bis(2-ethylhexyl) phosphonate"},
+        // With one carbon group: the free phosphinic acid (an NCI molecule); its esters and salts
+        // have no word the name reader knows.
+        {"OP(=O)C1=CC=CC=C1", "phenylphosphinic acid"},
         // Two or three alike carbon groups share one multiplier.
         {"OP(=O)(c1ccccc1)c1ccccc1", "diphenylphosphinic acid"},
         {"OP(=O)(c1ccc(cc1)[N+]([O-])=O)c1ccc(cc1)[N+]([O-])=O", "bis(4-nitrophenyl)phosphinic acid"},
@@ -169,12 +199,14 @@ TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxid
         {"CC(=O)COP(=O)(OC)OC", "dimethyl 2-oxopropyl phosphate"},
     };
     Expect(cases);
+    EXPECT_EQ(Name("[O-]P(=O)c1ccccc1.[Na+]").rfind("%Failure%", 0), 0u);
     ExpectReadBack({"CCCCOS(=O)OCCCC", "CCCCOP(OCCCC)OCCCC", "CCOP(=O)OCC", "O=P(c1ccccc1)(c1ccccc1)c1ccccc1",
-                    "OP(O)(=O)c1ccc(N)cc1", "CCOP(=O)(OCC)Oc1ccc(cc1)[N+]([O-])=O", "NCCOS(O)(=O)=O",
-                    "CCOP(=O)(OCC)C(=O)c1ccccc1", "CCOP(=O)(OCC)CC(=O)C"});
+                    "OP(=O)C1=CC=CC=C1", "OP(O)(=O)c1ccc(N)cc1", "CCOP(=O)(OCC)Oc1ccc(cc1)[N+]([O-])=O",
+                    "NCCOS(O)(=O)=O", "CCOP(=O)(OCC)C(=O)c1ccccc1", "CCOP(=O)(OCC)CC(=O)C"});
     // Unlike carbon groups would need an order among them; a lone sulfite ester, a hydrogen on
-    // phosphorus beside a carbon group, and a hydroxy group on an ester's alkyl are not written.
-    for (const char* smiles : {"CP(=O)(C)c1ccccc1", "COS(=O)O", "OP(=O)c1ccccc1", "OCCOP(=O)(O)O"})
+    // phosphorus beside a carbon group but in the free acid, and a hydroxy group on an ester's
+    // alkyl are not written.
+    for (const char* smiles : {"CP(=O)(C)c1ccccc1", "COS(=O)O", "CCOP(=O)c1ccccc1", "OCCOP(=O)(O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

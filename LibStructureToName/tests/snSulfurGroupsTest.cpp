@@ -207,6 +207,11 @@ TEST_F(SNSulfurGroupsTest, IsothioureasNumberTheSulfurTwo)
         {"CCCCCCCCCCCCCCSC(NC)=NC", "1,3-dimethyl-2-tetradecylisothiourea"},
         // Two groups mark the amino nitrogen.
         {"CSC(=N)N(C)C", "1,1,2-trimethylisothiourea"},
+        // The S-ester outranks ether, sulfide and hydroxy groups in the sulfur's group (NCI
+        // molecules).
+        {"COC1=CC=CC=C1OCCSC(N)=N", "2-(2-(2-methoxyphenoxy)ethyl)isothiourea"},
+        {"NC(=N)SCCCSC1=NC2=CC=CC=C2N1", "2-(3-((1<i>H</i>-benzimidazol-2-yl)sulfanyl)propyl)isothiourea"},
+        {"NC(=N)SC1=CC(=C2C=CC=CC2=C1O)O", "2-(1,4-dihydroxynaphthalen-2-yl)isothiourea"},
     };
     Expect(cases);
     // One group, or unlike groups, on the nitrogens: the locants cannot tell imino from amino;
@@ -220,7 +225,8 @@ TEST_F(SNSulfurGroupsTest, NewSulfurNamesReadBack)
     ExpectReadBack({"CCCCSC#N", "N#CSCc1ccccc1", "Oc1ccc(SC#N)cc1", "COC(=O)CSC#N", "S=C=Nc1ccccc1", "CCCCC(C)N=C=S",
                     "Cc1ccc(cc1)S(C)(=O)=O", "Cc1ccc(cc1)S(=O)(=O)Cc1ccccc1", "CC(C)S(=O)(=O)CC(C)C",
                     "Oc1ccc(cc1)S(O)(=O)=O", "OC(CO)CS(O)(=O)=O", "Nc1cccc2c(O)cc(cc12)S(O)(=O)=O", "CC(SC)(SC)C",
-                    "COCSC", "OCCSCSCCO"});
+                    "COCSC", "OCCSCSCCO", "CC(C)(C)CC(C)(C)C1=CC=C(OCCOCCSC(N)=N)C=C1", "NC(=N)SCCCSC1=NC2=CC=CC=C2N1",
+                    "NC(=N)SC1=CC(=C2C=CC=CC2=C1O)O"});
 }
 
 TEST_F(SNSulfurGroupsTest, SulfonamideNitrogenGroupsHoldingJuniorGroups)
