@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +27,74 @@ using drawx::Surface;
 
 using DrawingWindowGtk = drawx::DrawingWindowTest;
 
+// One line of a menu as it should look: its title, its keys (or none) and whether it is enabled.
+struct MenuLine {
+    const char* title;
+    const char* keys;
+    bool enabled;
+};
+
+// The width in pixels of a text drawn in the desktop's sans-serif face at that size.
+double TextWidth(const std::string& text, double size)
+{
+    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1), cairo_surface_destroy);
+    cairo_t* context = cairo_create(surface.get());
+    cairo_select_font_face(context, "Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(context, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(context, text.c_str(), &extents);
+    cairo_destroy(context);
+    return extents.width;
+}
+
+// One line of text seen in a menu's picture: the ink runs of its title (at the left) and of its
+// keys (at the right, or none), and the darkest grey of its title.
+struct SeenLine {
+    int titleWidth = 0;
+    int keysWidth = 0;
+    int darkest = 255;
+};
+
+std::vector<SeenLine> SeenLines(cairo_surface_t* menu)
+{
+    const int width = cairo_image_surface_get_width(menu);
+    const int height = cairo_image_surface_get_height(menu);
+    std::vector<std::pair<int, int>> rows;
+    for (int y = 0; y < height; ++y)
+        if (DarkPixels(menu, 0, y, width, y + 1).count > 0) {
+            if (!rows.empty() && rows.back().second == y - 1)
+                rows.back().second = y;
+            else
+                rows.emplace_back(y, y);
+        }
+    std::vector<SeenLine> lines;
+    for (const auto& [top, bottom] : rows) {
+        // The ink's runs along the line, split at gaps wider than a word space.
+        std::vector<std::pair<int, int>> runs;
+        for (int x = 0; x < width; ++x)
+            if (DarkPixels(menu, x, top, x + 1, bottom + 1).count > 0) {
+                if (!runs.empty() && x - runs.back().second <= 12)
+                    runs.back().second = x;
+                else
+                    runs.emplace_back(x, x);
+            }
+        SeenLine line;
+        line.titleWidth = runs.front().second - runs.front().first;
+        if (runs.size() > 1 && runs.back().first > width / 2)
+            line.keysWidth = runs.back().second - runs.back().first;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = runs.front().first; x <= runs.front().second; ++x) {
+                const std::uint32_t p = pixelcompare::PixelAt(menu, x, y);
+                line.darkest = std::min(line.darkest, static_cast<int>((p >> 8) & 0xFF));
+            }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The File menu of a new document, opened in the window: its lines show, in order, the titles and
+// keys that the same texts drawn in the desktop's face measure, enabled items dark and disabled
+// ones grey (Save, Revert and Object Settings of an unchanged document without a selection).
 TEST_F(DrawingWindowGtk, MenusShowTheTextOfTheirItems)
 {
     Program program(m_display, "menus", {});
@@ -46,9 +116,56 @@ TEST_F(DrawingWindowGtk, MenusShowTheTextOfTheirItems)
     ASSERT_NE(popup, 0u) << "the File menu opens";
     std::this_thread::sleep_for(500ms);
     const Surface shot = program.Capture(popup);
-    const Ink ink = DarkPixels(shot.get());
-    // Eight items of text ("New", "Open...", ... "Quit") and their keys: many hundred pixels.
-    EXPECT_GT(ink.count, 400) << "the items' text is drawn";
+    const std::vector<SeenLine> seen = SeenLines(shot.get());
+    // The sample documents' list stands between Open and Close; the samples that ship may change.
+    const std::vector<MenuLine> expected = {
+        {"New", "Ctrl+N", true},
+        {"Open\u2026", "Ctrl+O", true},
+        {"Close", "Ctrl+W", true},
+        {"Close All", "Shift+Ctrl+W", true},
+        {"Save", "Ctrl+S", false},  // nothing to save yet
+        {"Save As\u2026", "Shift+Ctrl+S", true},
+        {"Revert", "", false},
+        {"Document Settings\u2026", "", true},
+        {"Object Settings\u2026", "", false},
+        {"Document Annotations\u2026", "", true},
+        {"Page Setup\u2026", "Shift+Ctrl+P", true},
+        {"Print\u2026", "Ctrl+P", true},
+        {"Quit", "Ctrl+Q", true},
+    };
+    ASSERT_GE(seen.size(), expected.size()) << "the menu's lines of text";
+    ASSERT_LE(seen.size(), expected.size() + 3) << "the menu's lines of text";
+    // The face's size from the widest title; every other text measures as drawn at that size.
+    int widest = 0;
+    for (const SeenLine& line : seen)
+        widest = std::max(widest, line.titleWidth);
+    const double size = 13.0 * widest / TextWidth("Document Annotations\u2026", 13.0);
+    EXPECT_NEAR(size, 13.3, 2.5) << "the menu's text size";
+    const auto near = [](int seenWidth, double drawn) { return std::abs(seenWidth - drawn) <= 3 + drawn * 0.05; };
+    std::size_t at = 0;
+    for (const MenuLine& line : expected) {
+        SCOPED_TRACE(line.title);
+        // The first line on that measures as this one: the lines of the samples are passed over.
+        const std::size_t from = at;
+        // A disabled item's keys are drawn too faint to count as ink.
+        const auto keysShown = [&](const SeenLine& seenLine) {
+            if (!line.enabled)
+                return true;
+            return *line.keys ? near(seenLine.keysWidth, TextWidth(line.keys, size)) : seenLine.keysWidth == 0;
+        };
+        while (at < seen.size() && !(near(seen[at].titleWidth, TextWidth(line.title, size)) && keysShown(seen[at])))
+            ++at;
+        if (at == seen.size()) {
+            ADD_FAILURE() << "no line shows it after line " << from << " (" << seen[from].titleWidth << " and "
+                          << seen[from].keysWidth << " pixels wide, for " << TextWidth(line.title, size) << " and "
+                          << TextWidth(line.keys, size) << ")";
+            at = from;
+            continue;
+        }
+        EXPECT_LE(at, from + 3) << "the samples' lines at most stand before it";
+        EXPECT_EQ(seen[at].darkest < 100, line.enabled) << "its grey " << seen[at].darkest;
+        ++at;
+    }
     program.Key(XK_Escape);
     EXPECT_TRUE(program.Running());
     EXPECT_EQ(program.Errors(), "");
