@@ -1,8 +1,8 @@
 // The drawing window of the program itself under X, driven through XTest as a chemist would: the
-// menus show their items' text, a ring tool draws its ring on the first click, a hovered bond takes
-// the order typed on the keyboard and a bond-tool click, and a marquee selection can be dragged.
-// The drawing is read from the window's pixels; no run may abort, hang or write to the error
-// stream.
+// menus show their items, keys, enabled state and check marks, a ring tool draws its ring on the
+// first click, a hovered bond takes the order typed on the keyboard and a bond-tool click, and a
+// marquee selection can be dragged. The drawing is read from the window's pixels; no run may
+// abort, hang or write to the error stream.
 #include "DrawingProgram.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,11 +28,13 @@ using drawx::Surface;
 
 using DrawingWindowGtk = drawx::DrawingWindowTest;
 
-// One line of a menu as it should look: its title, its keys (or none) and whether it is enabled.
+// One line of a menu as it should look: its title, its keys (or none), whether it is enabled and
+// whether it carries a check mark.
 struct MenuLine {
     const char* title;
     const char* keys;
     bool enabled;
+    bool checked = false;
 };
 
 // The width in pixels of a text drawn in the desktop's sans-serif face at that size.
@@ -47,12 +50,14 @@ double TextWidth(const std::string& text, double size)
     return extents.width;
 }
 
-// One line of text seen in a menu's picture: the ink runs of its title (at the left) and of its
-// keys (at the right, or none), and the darkest grey of its title.
+// One line of text seen in a menu's picture: the widths of its title's ink (from the titles'
+// column) and of its keys' (at the right, or 0), the darkest grey of its title, and whether ink
+// stands left of the titles' column (a check mark).
 struct SeenLine {
     int titleWidth = 0;
     int keysWidth = 0;
     int darkest = 255;
+    bool checked = false;
 };
 
 std::vector<SeenLine> SeenLines(cairo_surface_t* menu)
@@ -67,106 +72,164 @@ std::vector<SeenLine> SeenLines(cairo_surface_t* menu)
             else
                 rows.emplace_back(y, y);
         }
-    std::vector<SeenLine> lines;
+    // Each line's ink runs along it, split at gaps wider than a word space.
+    std::vector<std::vector<std::pair<int, int>>> runs;
+    std::map<int, int> starts;
     for (const auto& [top, bottom] : rows) {
-        // The ink's runs along the line, split at gaps wider than a word space.
-        std::vector<std::pair<int, int>> runs;
+        std::vector<std::pair<int, int>>& line = runs.emplace_back();
         for (int x = 0; x < width; ++x)
             if (DarkPixels(menu, x, top, x + 1, bottom + 1).count > 0) {
-                if (!runs.empty() && x - runs.back().second <= 12)
-                    runs.back().second = x;
+                if (!line.empty() && x - line.back().second <= 12)
+                    line.back().second = x;
                 else
-                    runs.emplace_back(x, x);
+                    line.emplace_back(x, x);
             }
-        SeenLine line;
-        line.titleWidth = runs.front().second - runs.front().first;
-        if (runs.size() > 1 && runs.back().first > width / 2)
-            line.keysWidth = runs.back().second - runs.back().first;
-        for (int y = top; y <= bottom; ++y)
-            for (int x = runs.front().first; x <= runs.front().second; ++x) {
+        ++starts[line.front().first];
+    }
+    // The titles' column: where most lines begin.
+    const int column =
+        std::max_element(starts.begin(), starts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    std::vector<SeenLine> lines;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& line = runs[i];
+        SeenLine seen;
+        seen.checked = line.front().first < column - 4;
+        const int left = seen.checked ? column : line.front().first;
+        seen.titleWidth = line.front().second - left;
+        if (line.size() > 1 && line.back().first > width / 2)
+            seen.keysWidth = line.back().second - line.back().first;
+        for (int y = rows[i].first; y <= rows[i].second; ++y)
+            for (int x = left; x <= line.front().second; ++x) {
                 const std::uint32_t p = pixelcompare::PixelAt(menu, x, y);
-                line.darkest = std::min(line.darkest, static_cast<int>((p >> 8) & 0xFF));
+                seen.darkest = std::min(seen.darkest, static_cast<int>((p >> 8) & 0xFF));
             }
-        lines.push_back(line);
+        lines.push_back(seen);
     }
     return lines;
 }
 
-// The File menu of a new document, opened in the window: its lines show, in order, the titles and
-// keys that the same texts drawn in the desktop's face measure, enabled items dark and disabled
-// ones grey (Save, Revert and Object Settings of an unchanged document without a selection).
-TEST_F(DrawingWindowGtk, MenusShowTheTextOfTheirItems)
+class MenusGtk : public drawx::DrawingWindowTest {
+protected:
+    // The menu under the bar's title at that point of the window, opened with a click: its lines
+    // show, in order, the titles and keys that the same texts drawn in the desktop's face measure
+    // (the face's size taken from the widest title), enabled items dark and disabled ones grey,
+    // the check marks where they are due. Up to `skippable` lines that change with what is
+    // installed may stand among them.
+    void ExpectMenuShows(Program& program, int titleX, const std::vector<MenuLine>& expected, std::size_t skippable)
+    {
+        const std::vector<Window> before = program.NewWindows();
+        program.Click(program.Main(), titleX, 11);
+        Window popup = 0;
+        for (int i = 0; i < 40 && !popup; ++i) {
+            for (Window window : program.NewWindows()) {
+                XWindowAttributes attributes;
+                if (std::find(before.begin(), before.end(), window) == before.end() &&
+                    XGetWindowAttributes(m_display, window, &attributes) && attributes.override_redirect &&
+                    attributes.height > 100)
+                    popup = window;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        ASSERT_NE(popup, 0u) << "the menu opens";
+        std::this_thread::sleep_for(500ms);
+        const std::vector<SeenLine> seen = SeenLines(program.Capture(popup).get());
+        program.Key(XK_Escape);
+        ASSERT_GE(seen.size(), expected.size()) << "the menu's lines of text";
+        ASSERT_LE(seen.size(), expected.size() + skippable) << "the menu's lines of text";
+        int widest = 0;
+        std::string widestTitle;
+        for (const SeenLine& line : seen)
+            widest = std::max(widest, line.titleWidth);
+        for (const MenuLine& line : expected)
+            if (TextWidth(line.title, 13) > TextWidth(widestTitle, 13))
+                widestTitle = line.title;
+        const double size = 13.0 * widest / TextWidth(widestTitle, 13.0);
+        EXPECT_NEAR(size, 13.3, 2.5) << "the menu's text size";
+        const auto near = [](int seenWidth, double drawn) { return std::abs(seenWidth - drawn) <= 3 + drawn * 0.05; };
+        std::size_t at = 0;
+        for (const MenuLine& line : expected) {
+            SCOPED_TRACE(line.title);
+            // A disabled item's keys are drawn too faint to count as ink.
+            const auto keysShown = [&](const SeenLine& seenLine) {
+                if (!line.enabled)
+                    return true;
+                return *line.keys ? near(seenLine.keysWidth, TextWidth(line.keys, size)) : seenLine.keysWidth == 0;
+            };
+            // The first line on that measures as this one.
+            const std::size_t from = at;
+            while (at < seen.size() && !(near(seen[at].titleWidth, TextWidth(line.title, size)) && keysShown(seen[at])))
+                ++at;
+            if (at == seen.size()) {
+                ADD_FAILURE() << "no line shows it after line " << from << " (" << seen[from].titleWidth << " and "
+                              << seen[from].keysWidth << " pixels wide, for " << TextWidth(line.title, size) << " and "
+                              << TextWidth(line.keys, size) << ")";
+                at = from;
+                continue;
+            }
+            EXPECT_LE(at, from + skippable) << "only the lines that may change stand before it";
+            EXPECT_EQ(seen[at].darkest < 100, line.enabled) << "its grey " << seen[at].darkest;
+            EXPECT_EQ(seen[at].checked, line.checked) << "its check mark";
+            ++at;
+        }
+    }
+};
+
+// The File menu and the Object menu of a new document, as drawn in the window: titles, keys,
+// enabled state (Save, Revert and Object Settings wait for a change or a selection) and the check
+// marks of the settings that are on.
+TEST_F(MenusGtk, MenusShowTheirItemsKeysEnabledStateAndCheckMarks)
 {
     Program program(m_display, "menus", {});
     ASSERT_TRUE(program.Start("Untitled-1")) << program.Errors();
-    const std::vector<Window> before = program.NewWindows();
-    // "File", the second title of the bar.
-    program.Click(program.Main(), 90, 11);
-    Window popup = 0;
-    for (int i = 0; i < 40 && !popup; ++i) {
-        for (Window window : program.NewWindows()) {
-            XWindowAttributes attributes;
-            if (std::find(before.begin(), before.end(), window) == before.end() &&
-                XGetWindowAttributes(m_display, window, &attributes) && attributes.override_redirect &&
-                attributes.height > 100)
-                popup = window;
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    ASSERT_NE(popup, 0u) << "the File menu opens";
-    std::this_thread::sleep_for(500ms);
-    const Surface shot = program.Capture(popup);
-    const std::vector<SeenLine> seen = SeenLines(shot.get());
     // The sample documents' list stands between Open and Close; the samples that ship may change.
-    const std::vector<MenuLine> expected = {
-        {"New", "Ctrl+N", true},
-        {"Open\u2026", "Ctrl+O", true},
-        {"Close", "Ctrl+W", true},
-        {"Close All", "Shift+Ctrl+W", true},
-        {"Save", "Ctrl+S", false},  // nothing to save yet
-        {"Save As\u2026", "Shift+Ctrl+S", true},
-        {"Revert", "", false},
-        {"Document Settings\u2026", "", true},
-        {"Object Settings\u2026", "", false},
-        {"Document Annotations\u2026", "", true},
-        {"Page Setup\u2026", "Shift+Ctrl+P", true},
-        {"Print\u2026", "Ctrl+P", true},
-        {"Quit", "Ctrl+Q", true},
-    };
-    ASSERT_GE(seen.size(), expected.size()) << "the menu's lines of text";
-    ASSERT_LE(seen.size(), expected.size() + 3) << "the menu's lines of text";
-    // The face's size from the widest title; every other text measures as drawn at that size.
-    int widest = 0;
-    for (const SeenLine& line : seen)
-        widest = std::max(widest, line.titleWidth);
-    const double size = 13.0 * widest / TextWidth("Document Annotations\u2026", 13.0);
-    EXPECT_NEAR(size, 13.3, 2.5) << "the menu's text size";
-    const auto near = [](int seenWidth, double drawn) { return std::abs(seenWidth - drawn) <= 3 + drawn * 0.05; };
-    std::size_t at = 0;
-    for (const MenuLine& line : expected) {
-        SCOPED_TRACE(line.title);
-        // The first line on that measures as this one: the lines of the samples are passed over.
-        const std::size_t from = at;
-        // A disabled item's keys are drawn too faint to count as ink.
-        const auto keysShown = [&](const SeenLine& seenLine) {
-            if (!line.enabled)
-                return true;
-            return *line.keys ? near(seenLine.keysWidth, TextWidth(line.keys, size)) : seenLine.keysWidth == 0;
-        };
-        while (at < seen.size() && !(near(seen[at].titleWidth, TextWidth(line.title, size)) && keysShown(seen[at])))
-            ++at;
-        if (at == seen.size()) {
-            ADD_FAILURE() << "no line shows it after line " << from << " (" << seen[from].titleWidth << " and "
-                          << seen[from].keysWidth << " pixels wide, for " << TextWidth(line.title, size) << " and "
-                          << TextWidth(line.keys, size) << ")";
-            at = from;
-            continue;
-        }
-        EXPECT_LE(at, from + 3) << "the samples' lines at most stand before it";
-        EXPECT_EQ(seen[at].darkest < 100, line.enabled) << "its grey " << seen[at].darkest;
-        ++at;
-    }
-    program.Key(XK_Escape);
+    ExpectMenuShows(program, 90,
+                    {
+                        {"New", "Ctrl+N", true},
+                        {"Open\u2026", "Ctrl+O", true},
+                        {"Close", "Ctrl+W", true},
+                        {"Close All", "Shift+Ctrl+W", true},
+                        {"Save", "Ctrl+S", false},
+                        {"Save As\u2026", "Shift+Ctrl+S", true},
+                        {"Revert", "", false},
+                        {"Document Settings\u2026", "", true},
+                        {"Object Settings\u2026", "", false},
+                        {"Document Annotations\u2026", "", true},
+                        {"Page Setup\u2026", "Shift+Ctrl+P", true},
+                        {"Print\u2026", "Ctrl+P", true},
+                        {"Quit", "Ctrl+Q", true},
+                    },
+                    3);
+    // Nothing is selected: the object commands wait; the switches show their state.
+    ExpectMenuShows(program, 257,
+                    {
+                        {"Group", "Ctrl+G", false},
+                        {"Ungroup", "Shift+Ctrl+G", false},
+                        {"Join", "", false},
+                        {"Bring to Front", "", false},
+                        {"Send to Back", "", false},
+                        {"Flip Horizontal", "", false},
+                        {"Flip Vertical", "", false},
+                        {"Rotate 180\u00b0 Horizontal", "", false},
+                        {"Rotate 180\u00b0 Vertical", "", false},
+                        {"Align Left Edges", "", false},
+                        {"Align Left/Right Centers", "", false},
+                        {"Align Right Edges", "", false},
+                        {"Align Top Edges", "", false},
+                        {"Align Top/Bottom Centers", "", false},
+                        {"Align Bottom Edges", "", false},
+                        {"Distribute Horizontally", "", false},
+                        {"Distribute Vertically", "", false},
+                        {"Flatten", "", false},
+                        {"Center on Page", "", false},
+                        {"Fixed Lengths", "", true, true},
+                        {"Fixed Angles", "", true, true},
+                        {"Show Rulers", "", true},
+                        {"Show Crosshair", "", true},
+                        {"Show Chemical Warnings", "", true, true},
+                        {"Show Reaction Interpretation", "", true},
+                        {"Annotate\u2026", "", false},
+                    },
+                    0);
     EXPECT_TRUE(program.Running());
     EXPECT_EQ(program.Errors(), "");
 }

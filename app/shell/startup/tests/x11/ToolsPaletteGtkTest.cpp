@@ -113,6 +113,31 @@ int ChangedPixels(cairo_surface_t* before, cairo_surface_t* after, int x0, int y
     return changed;
 }
 
+// The selection's marks: coloured pixels (the drawing is grey to black).
+Ink Marks(cairo_surface_t* surface, int x0, int y0, int x1, int y1)
+{
+    Ink marks;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t p = pixelcompare::PixelAt(surface, x, y);
+            const int r = (p >> 16) & 0xFF;
+            const int g = (p >> 8) & 0xFF;
+            const int b = p & 0xFF;
+            if (std::abs(r - g) >= 40 || std::abs(g - b) >= 40 || std::abs(r - b) >= 40) {
+                ++marks.count;
+                marks.left = std::min(marks.left, x);
+                marks.top = std::min(marks.top, y);
+                marks.right = std::max(marks.right, x);
+                marks.bottom = std::max(marks.bottom, y);
+            }
+        }
+    return marks;
+}
+
+// The box of a picture's drawing: its ink's width and height.
+int Width(const Ink& ink) { return ink.right - ink.left; }
+int Height(const Ink& ink) { return ink.bottom - ink.top; }
+
 constexpr int kX = 200;
 constexpr int kY = 300;
 
@@ -284,6 +309,25 @@ protected:
         EXPECT_EQ(P().Errors(), "");
     }
 
+    // The selection's rotation handle (the mark above its middle) dragged a quarter round the
+    // middle of the drawing: true when the drawing's box turns with it, width for height.
+    bool TurnedAQuarterByItsHandle(const Ink& drawing, Ink& turned)
+    {
+        const Ink marks = Marks(P().Capture(P().Main()).get(), kLeft, kTop, kRight, kBottom);
+        const int cx = (drawing.left + drawing.right) / 2;
+        const int cy = (drawing.top + drawing.bottom) / 2;
+        const int hx = (marks.left + marks.right) / 2;
+        const int hy = marks.top + 2;
+        P().Drag(P().Main(), hx, hy, cx + (cy - hy), cy + (hx - cx));
+        P().MoveTo(P().Main(), 450, 650);
+        return InkBecomes(
+            P(),
+            [&](const Ink& ink) {
+                return std::abs(Width(ink) - Height(drawing)) <= 3 && std::abs(Height(ink) - Width(drawing)) <= 3;
+            },
+            turned, 3s);
+    }
+
     static inline std::unique_ptr<Program> sProgram;
     static inline bool sRestart = false;
     static inline int sRuns = 0;
@@ -303,27 +347,6 @@ TEST_F(ToolsPaletteGtk, EachGraphicToolDrawsWithTheMouseAsTheDocumentIsDrawn)
         UseTool(tool);
 }
 
-// The selection's marks: coloured pixels (the drawing is grey to black).
-Ink Marks(cairo_surface_t* surface, int x0, int y0, int x1, int y1)
-{
-    Ink marks;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const std::uint32_t p = pixelcompare::PixelAt(surface, x, y);
-            const int r = (p >> 16) & 0xFF;
-            const int g = (p >> 8) & 0xFF;
-            const int b = p & 0xFF;
-            if (std::abs(r - g) >= 40 || std::abs(g - b) >= 40 || std::abs(r - b) >= 40) {
-                ++marks.count;
-                marks.left = std::min(marks.left, x);
-                marks.top = std::min(marks.top, y);
-                marks.right = std::max(marks.right, x);
-                marks.bottom = std::max(marks.bottom, y);
-            }
-        }
-    return marks;
-}
-
 TEST_F(ToolsPaletteGtk, ADrawingIsSelectedMovedNudgedResizedRotatedErasedUndoneAndRedone)
 {
     ASSERT_TRUE(StartProgram()) << P().Errors();
@@ -336,8 +359,6 @@ TEST_F(ToolsPaletteGtk, ADrawingIsSelectedMovedNudgedResizedRotatedErasedUndoneA
     const auto seen = [this](const std::function<bool(const Ink&)>& test, Ink& last) {
         return InkBecomes(P(), test, last, 2s);
     };
-    const auto width = [](const Ink& ink) { return ink.right - ink.left; };
-    const auto height = [](const Ink& ink) { return ink.bottom - ink.top; };
 
     ChooseTool(P(), 2, 1);  // marquee
     P().Drag(P().Main(), ring.left - 20, ring.top - 20, ring.right + 20, ring.bottom + 20);
@@ -374,29 +395,18 @@ TEST_F(ToolsPaletteGtk, ADrawingIsSelectedMovedNudgedResizedRotatedErasedUndoneA
     Ink resized;
     EXPECT_TRUE(seen(
         [&](const Ink& ink) {
-            return width(ink) >= width(nudged) + 15 && height(ink) >= height(nudged) + 15 &&
-                std::abs(width(ink) * height(nudged) - height(ink) * width(nudged)) <= 3 * (width(ink) + height(ink));
+            return Width(ink) >= Width(nudged) + 15 && Height(ink) >= Height(nudged) + 15 &&
+                std::abs(Width(ink) * Height(nudged) - Height(ink) * Width(nudged)) <= 3 * (Width(ink) + Height(ink));
         },
         resized))
-        << "resized to " << width(resized) << " by " << height(resized) << " at " << resized.left << "," << resized.top
-        << " from " << width(nudged) << " by " << height(nudged);
+        << "resized to " << Width(resized) << " by " << Height(resized) << " at " << resized.left << "," << resized.top
+        << " from " << Width(nudged) << " by " << Height(nudged);
 
-    // The rotation handle (the mark above the middle), turned a quarter round the middle.
-    const Ink marks = Marks(P().Capture(P().Main()).get(), kLeft, kTop, kRight, kBottom);
-    const int cx = (resized.left + resized.right) / 2;
-    const int cy = (resized.top + resized.bottom) / 2;
-    const int hx = (marks.left + marks.right) / 2;
-    const int hy = marks.top + 2;
-    P().Drag(P().Main(), hx, hy, cx + (cy - hy), cy + (hx - cx));
-    P().MoveTo(P().Main(), 450, 650);
+    // Turned by the rotation handle.
     Ink rotated;
-    EXPECT_TRUE(seen(
-        [&](const Ink& ink) {
-            return std::abs(width(ink) - height(resized)) <= 3 && std::abs(height(ink) - width(resized)) <= 3;
-        },
-        rotated))
-        << "rotated to " << width(rotated) << " by " << height(rotated) << " from " << width(resized) << " by "
-        << height(resized);
+    EXPECT_TRUE(TurnedAQuarterByItsHandle(resized, rotated))
+        << "rotated to " << Width(rotated) << " by " << Height(rotated) << " from " << Width(resized) << " by "
+        << Height(resized);
     ExpectDrawnAsHeadless("rotated");
     // A click on empty paper ends the selection, whose frame would stand left of the ring.
     P().Click(P().Main(), 450, 650);
@@ -500,10 +510,6 @@ TEST_F(ToolsPaletteGtk, TheLassoSelectsARingAndTheTemplatesButtonShowsItsMenu)
 
 namespace {
 
-// The box of a picture's drawing: its ink's width and height.
-int Width(const Ink& ink) { return ink.right - ink.left; }
-int Height(const Ink& ink) { return ink.bottom - ink.top; }
-
 // The rows of a picture that hold ink, as runs from top to bottom: the text lines of a menu.
 std::vector<std::pair<int, int>> InkRows(cairo_surface_t* surface)
 {
@@ -589,23 +595,10 @@ TEST_F(ToolsPaletteGtk, TheRotateToolTurnsASelectionInThePlaneAndThePerspectiveT
     };
 
     ASSERT_NO_FATAL_FAILURE(choose(1));  // rotate
-    const Ink marks = select(ring);
-    ASSERT_GT(marks.count, 10) << "the selection is marked";
-    // Its handle above the middle, turned a quarter round the middle.
-    const int cx = (ring.left + ring.right) / 2;
-    const int cy = (ring.top + ring.bottom) / 2;
-    const int hx = (marks.left + marks.right) / 2;
-    const int hy = marks.top + 2;
-    P().Drag(P().Main(), hx, hy, cx + (cy - hy), cy + (hx - cx));
-    P().MoveTo(P().Main(), 450, 650);
+    ASSERT_GT(select(ring).count, 10) << "the selection is marked";
     Ink turned;
-    EXPECT_TRUE(seen(
-        [&](const Ink& ink) {
-            return std::abs(Width(ink) - Height(ring)) <= 3 && std::abs(Height(ink) - Width(ring)) <= 3;
-        },
-        turned))
-        << "turned to " << Width(turned) << " by " << Height(turned) << " from " << Width(ring) << " by "
-        << Height(ring);
+    EXPECT_TRUE(TurnedAQuarterByItsHandle(ring, turned)) << "turned to " << Width(turned) << " by " << Height(turned)
+                                                         << " from " << Width(ring) << " by " << Height(ring);
     P().Key(XK_z, true);
     Ink back;
     EXPECT_TRUE(seen(
@@ -618,6 +611,9 @@ TEST_F(ToolsPaletteGtk, TheRotateToolTurnsASelectionInThePlaneAndThePerspectiveT
     ASSERT_NO_FATAL_FAILURE(choose(2));  // structure perspective
     P().Click(P().Main(), 450, 650);  // nothing selected
     ASSERT_GT(select(back).count, 10) << "the perspective tool selects with a marquee";
+    // Dragged from its middle to the right.
+    const int cx = (back.left + back.right) / 2;
+    const int cy = (back.top + back.bottom) / 2;
     P().Drag(P().Main(), cx, cy, cx + 60, cy);
     P().MoveTo(P().Main(), 450, 650);
     Ink inDepth;
