@@ -198,27 +198,41 @@ public:
         XFlush(m_display);
         std::this_thread::sleep_for(kSettle);
     }
+    // A key typed, with Control or Shift held when asked.
+    struct Stroke {
+        KeySym symbol;
+        bool control = false;
+        bool shift = false;
+    };
     void Key(KeySym symbol, bool control = false, bool shift = false) const { KeyTo(m_window, symbol, control, shift); }
     // A key typed into that window (a dialog of the program, say).
     void KeyTo(Window window, KeySym symbol, bool control = false, bool shift = false) const
+    {
+        KeysTo(window, {{symbol, control, shift}});
+    }
+    // Keys typed in turn into the document window, with one pause after them.
+    void Keys(const std::vector<Stroke>& strokes) const { KeysTo(m_window, strokes); }
+    void KeysTo(Window window, const std::vector<Stroke>& strokes) const
     {
         XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
         XSync(m_display, False);
         std::this_thread::sleep_for(100ms);
         const KeyCode controlKey = XKeysymToKeycode(m_display, XK_Control_L);
         const KeyCode shiftKey = XKeysymToKeycode(m_display, XK_Shift_L);
-        const KeyCode key = XKeysymToKeycode(m_display, symbol);
-        if (control)
-            XTestFakeKeyEvent(m_display, controlKey, True, 0);
-        if (shift)
-            XTestFakeKeyEvent(m_display, shiftKey, True, 0);
-        XTestFakeKeyEvent(m_display, key, True, 0);
-        XTestFakeKeyEvent(m_display, key, False, 0);
-        if (shift)
-            XTestFakeKeyEvent(m_display, shiftKey, False, 0);
-        if (control)
-            XTestFakeKeyEvent(m_display, controlKey, False, 0);
-        XFlush(m_display);
+        for (const Stroke& stroke : strokes) {
+            const KeyCode key = XKeysymToKeycode(m_display, stroke.symbol);
+            if (stroke.control)
+                XTestFakeKeyEvent(m_display, controlKey, True, 0);
+            if (stroke.shift)
+                XTestFakeKeyEvent(m_display, shiftKey, True, 0);
+            XTestFakeKeyEvent(m_display, key, True, 0);
+            XTestFakeKeyEvent(m_display, key, False, 0);
+            if (stroke.shift)
+                XTestFakeKeyEvent(m_display, shiftKey, False, 0);
+            if (stroke.control)
+                XTestFakeKeyEvent(m_display, controlKey, False, 0);
+            XFlush(m_display);
+        }
         std::this_thread::sleep_for(kSettle);
     }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -132,7 +133,11 @@ fs::path SaveAsFormat(Display* display, Program& program, int index, const fs::p
     for (int i = 0; i < 40; ++i) {
         for (const auto& entry : fs::directory_iterator(program.Path("")))
             if (entry.is_regular_file() && entry.path().stem() == "Untitled-1" && fs::file_size(entry.path()) > 0) {
-                std::this_thread::sleep_for(300ms);
+                // Taken once it has stopped growing.
+                for (std::uintmax_t size = 0; size != fs::file_size(entry.path());) {
+                    size = fs::file_size(entry.path());
+                    std::this_thread::sleep_for(100ms);
+                }
                 const fs::path kept = into / (std::to_string(index) + entry.path().extension().string());
                 fs::rename(entry.path(), kept);
                 return kept;

@@ -173,8 +173,7 @@ protected:
     // The page emptied: everything selected and cleared.
     bool Clear()
     {
-        P().Key(XK_a, true);
-        P().Key(XK_Delete);
+        P().Keys({{XK_a, true}, {XK_Delete}});
         P().MoveTo(P().Main(), 450, 650);
         Ink ink;
         return InkBecomes(
@@ -192,13 +191,22 @@ protected:
         EXPECT_EQ(errors, "") << what;
         ASSERT_GT(cairo_image_surface_get_width(headless.get()), 1) << what << ": the headless run drew it";
         P().MoveTo(P().Main(), 450, 650);
-        std::this_thread::sleep_for(300ms);
-        const Surface shot = P().Capture(P().Main());
+        // The window's picture once it has caught up (bounded).
+        Surface shot = P().Capture(P().Main());
         const int bar = cairo_image_surface_get_height(shot.get()) - cairo_image_surface_get_height(headless.get());
         ASSERT_GT(bar, 10) << what << ": the menu bar lies above the drawing";
-        const Ink ink = DarkPixels(shot.get(), kLeft, kTop, kRight, kBottom);
-        const int different =
-            drawx::InkNotInOther(shot.get(), bar, headless.get(), kLeft, kTop - bar, kRight, kBottom - bar);
+        Ink ink;
+        int different = 0;
+        for (int i = 0; i < 8; ++i) {
+            if (i > 0) {
+                std::this_thread::sleep_for(200ms);
+                shot = P().Capture(P().Main());
+            }
+            ink = DarkPixels(shot.get(), kLeft, kTop, kRight, kBottom);
+            different = drawx::InkNotInOther(shot.get(), bar, headless.get(), kLeft, kTop - bar, kRight, kBottom - bar);
+            if (different <= 10 + ink.count / 50)
+                break;
+        }
         EXPECT_LE(different, 10 + ink.count / 50) << what << ": of " << ink.count << " dark pixels";
         if (different > 10 + ink.count / 50) {
             const std::string stem = (fs::temp_directory_path() / ("tools-" + std::to_string(sRuns))).string();
@@ -682,8 +690,7 @@ TEST_F(ToolsPaletteGtk, ATemplateChosenFromTheTemplatesMenuIsStampedWhereThePage
     ExpectDrawnAsHeadless("template");
     // The stamped ring is pyridine: its copy, as other programs get it, read by the reference
     // toolkit.
-    P().Key(XK_a, true);
-    P().Key(XK_c, true);
+    P().Keys({{XK_a, true}, {XK_c, true}});
     underx::ClipboardReader reader;
     ASSERT_TRUE(reader.Open());
     underx::Converted molfile;
