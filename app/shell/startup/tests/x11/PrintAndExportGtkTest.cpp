@@ -147,6 +147,8 @@ fs::path SaveAsFormat(Display* display, Program& program, int index, const fs::p
                 warned = true;
                 std::this_thread::sleep_for(300ms);
                 program.KeyTo(alert, XK_Return);
+                // Answered, a format writes at once (well within a second here); two seconds more.
+                i = std::max(i, 20);
                 continue;
             }
         std::this_thread::sleep_for(warned ? 100ms : 0ms);
