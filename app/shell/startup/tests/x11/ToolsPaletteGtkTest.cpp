@@ -317,6 +317,16 @@ protected:
         EXPECT_EQ(P().Errors(), "");
     }
 
+    // A cyclohexane ring drawn at the point, as it shows.
+    bool DrawARing(Ink& ring)
+    {
+        ChooseTool(P(), 11, 1);
+        P().Click(P().Main(), kX, kY);
+        P().MoveTo(P().Main(), 450, 650);
+        return InkBecomes(
+            P(), [](const Ink& ink) { return ink.count > 60; }, ring);
+    }
+
     // The selection's rotation handle (the mark above its middle) dragged a quarter round the
     // middle of the drawing: true when the drawing's box turns with it, width for height.
     bool TurnedAQuarterByItsHandle(const Ink& drawing, Ink& turned)
@@ -358,12 +368,8 @@ TEST_F(ToolsPaletteGtk, EachGraphicToolDrawsWithTheMouseAsTheDocumentIsDrawn)
 TEST_F(ToolsPaletteGtk, ADrawingIsSelectedMovedNudgedResizedRotatedErasedUndoneAndRedone)
 {
     ASSERT_TRUE(StartProgram()) << P().Errors();
-    ChooseTool(P(), 11, 1);  // cyclohexane
-    P().Click(P().Main(), kX, kY);
-    P().MoveTo(P().Main(), 450, 650);
     Ink ring;
-    ASSERT_TRUE(InkBecomes(
-        P(), [](const Ink& ink) { return ink.count > 60; }, ring));
+    ASSERT_TRUE(DrawARing(ring));
     const auto seen = [this](const std::function<bool(const Ink&)>& test, Ink& last) {
         return InkBecomes(P(), test, last, 2s);
     };
@@ -451,12 +457,8 @@ TEST_F(ToolsPaletteGtk, ADrawingIsSelectedMovedNudgedResizedRotatedErasedUndoneA
 TEST_F(ToolsPaletteGtk, TheLassoSelectsARingAndTheTemplatesButtonShowsItsMenu)
 {
     ASSERT_TRUE(StartProgram()) << P().Errors();
-    ChooseTool(P(), 11, 1);  // cyclohexane
-    P().Click(P().Main(), kX, kY);
-    P().MoveTo(P().Main(), 450, 650);
     Ink ring;
-    ASSERT_TRUE(InkBecomes(
-        P(), [](const Ink& ink) { return ink.count > 60; }, ring));
+    ASSERT_TRUE(DrawARing(ring));
 
     ChooseTool(P(), 1, 1);  // lasso
     const int x0 = ring.left - 20;
@@ -560,12 +562,8 @@ Window WaitForPopup(Display* display, Program& program, const std::vector<Window
 TEST_F(ToolsPaletteGtk, TheRotateToolTurnsASelectionInThePlaneAndThePerspectiveToolInDepth)
 {
     ASSERT_TRUE(StartProgram()) << P().Errors();
-    ChooseTool(P(), 11, 1);  // cyclohexane
-    P().Click(P().Main(), kX, kY);
-    P().MoveTo(P().Main(), 450, 650);
     Ink ring;
-    ASSERT_TRUE(InkBecomes(
-        P(), [](const Ink& ink) { return ink.count > 60; }, ring));
+    ASSERT_TRUE(DrawARing(ring));
     const auto seen = [this](const std::function<bool(const Ink&)>& test, Ink& last) {
         return InkBecomes(P(), test, last, 3s);
     };
