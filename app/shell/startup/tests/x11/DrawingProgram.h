@@ -46,6 +46,12 @@ using underx::ReadAll;
 // One run of the program on a fresh profile, with the error stream in a file.
 class Program {
 public:
+    static constexpr const char* kGreeting = "About Tolvarine";
+    // The pause after a click, a drag or a key. The program gets the events in order whatever the
+    // pause, and what they draw is waited for; two clicks at one point stay further apart than
+    // the double-click time.
+    static constexpr std::chrono::milliseconds kSettle{250};
+
     Program(Display* display, const std::string& name, const std::vector<std::string>& files)
         : m_display(display)
         , m_profile(fs::temp_directory_path() / ("tolvarine-draw-" + name + "-" + std::to_string(getpid())))
@@ -88,8 +94,19 @@ public:
         }
         if (!m_window)
             return false;
-        // The greeting window stays two seconds over the windows at start-up.
-        std::this_thread::sleep_for(3s);
+        // The greeting window stands two seconds over the windows at start-up: it is waited for
+        // (it comes just after the first window) and then until it has gone.
+        const auto shown = std::chrono::steady_clock::now();
+        bool greeted = false;
+        while (std::chrono::steady_clock::now() - shown < 6s && Running()) {
+            const bool up = Titled(kGreeting) != 0;
+            greeted = greeted || up;
+            if (!up && (greeted || std::chrono::steady_clock::now() - shown > 1s))
+                break;
+            std::this_thread::sleep_for(50ms);
+        }
+        // The windows it covered redraw.
+        std::this_thread::sleep_for(200ms);
         return Running();
     }
 
@@ -160,7 +177,7 @@ public:
         std::this_thread::sleep_for(100ms);
         XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
         XFlush(m_display);
-        std::this_thread::sleep_for(500ms);
+        std::this_thread::sleep_for(kSettle);
     }
     // A press, a drag in steps and a release.
     void Drag(Window window, int x0, int y0, int x1, int y1) const
@@ -179,44 +196,62 @@ public:
         std::this_thread::sleep_for(150ms);
         XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
         XFlush(m_display);
-        std::this_thread::sleep_for(500ms);
+        std::this_thread::sleep_for(kSettle);
     }
+    // A key typed, with Control or Shift held when asked.
+    struct Stroke {
+        KeySym symbol;
+        bool control = false;
+        bool shift = false;
+    };
     void Key(KeySym symbol, bool control = false, bool shift = false) const { KeyTo(m_window, symbol, control, shift); }
     // A key typed into that window (a dialog of the program, say).
     void KeyTo(Window window, KeySym symbol, bool control = false, bool shift = false) const
+    {
+        KeysTo(window, {{symbol, control, shift}});
+    }
+    // Keys typed in turn into the document window, with one pause after them.
+    void Keys(const std::vector<Stroke>& strokes) const { KeysTo(m_window, strokes); }
+    void KeysTo(Window window, const std::vector<Stroke>& strokes) const
     {
         XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
         XSync(m_display, False);
         std::this_thread::sleep_for(100ms);
         const KeyCode controlKey = XKeysymToKeycode(m_display, XK_Control_L);
         const KeyCode shiftKey = XKeysymToKeycode(m_display, XK_Shift_L);
-        const KeyCode key = XKeysymToKeycode(m_display, symbol);
-        if (control)
-            XTestFakeKeyEvent(m_display, controlKey, True, 0);
-        if (shift)
-            XTestFakeKeyEvent(m_display, shiftKey, True, 0);
-        XTestFakeKeyEvent(m_display, key, True, 0);
-        XTestFakeKeyEvent(m_display, key, False, 0);
-        if (shift)
-            XTestFakeKeyEvent(m_display, shiftKey, False, 0);
-        if (control)
-            XTestFakeKeyEvent(m_display, controlKey, False, 0);
-        XFlush(m_display);
-        std::this_thread::sleep_for(500ms);
+        for (const Stroke& stroke : strokes) {
+            const KeyCode key = XKeysymToKeycode(m_display, stroke.symbol);
+            if (stroke.control)
+                XTestFakeKeyEvent(m_display, controlKey, True, 0);
+            if (stroke.shift)
+                XTestFakeKeyEvent(m_display, shiftKey, True, 0);
+            XTestFakeKeyEvent(m_display, key, True, 0);
+            XTestFakeKeyEvent(m_display, key, False, 0);
+            if (stroke.shift)
+                XTestFakeKeyEvent(m_display, shiftKey, False, 0);
+            if (stroke.control)
+                XTestFakeKeyEvent(m_display, controlKey, False, 0);
+            XFlush(m_display);
+        }
+        std::this_thread::sleep_for(kSettle);
     }
 
     // A key pressed and released that many times into the window, without waiting between.
-    void Tap(Window window, KeySym symbol, int times = 1) const
+    void Tap(Window window, KeySym symbol, int times = 1) const { Tap(window, {{symbol, times}}); }
+    // Keys, each pressed and released its number of times, in turn into the window.
+    void Tap(Window window, const std::vector<std::pair<KeySym, int>>& keys) const
     {
         XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
         XSync(m_display, False);
         std::this_thread::sleep_for(100ms);
-        const KeyCode key = XKeysymToKeycode(m_display, symbol);
-        for (int i = 0; i < times; ++i) {
-            XTestFakeKeyEvent(m_display, key, True, 0);
-            XTestFakeKeyEvent(m_display, key, False, 0);
-            XFlush(m_display);
-            std::this_thread::sleep_for(30ms);
+        for (const auto& [symbol, times] : keys) {
+            const KeyCode key = XKeysymToKeycode(m_display, symbol);
+            for (int i = 0; i < times; ++i) {
+                XTestFakeKeyEvent(m_display, key, True, 0);
+                XTestFakeKeyEvent(m_display, key, False, 0);
+                XFlush(m_display);
+                std::this_thread::sleep_for(30ms);
+            }
         }
         std::this_thread::sleep_for(300ms);
     }

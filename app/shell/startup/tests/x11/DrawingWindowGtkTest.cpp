@@ -1,8 +1,8 @@
 // The drawing window of the program itself under X, driven through XTest as a chemist would: the
-// menus show their items' text, a ring tool draws its ring on the first click, a hovered bond takes
-// the order typed on the keyboard and a bond-tool click, and a marquee selection can be dragged.
-// The drawing is read from the window's pixels; no run may abort, hang or write to the error
-// stream.
+// menus show their items, keys, enabled state and check marks, a ring tool draws its ring on the
+// first click, a hovered bond takes the order typed on the keyboard and a bond-tool click, and a
+// marquee selection can be dragged. The drawing is read from the window's pixels; no run may
+// abort, hang or write to the error stream.
 #include "DrawingProgram.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,31 +28,208 @@ using drawx::Surface;
 
 using DrawingWindowGtk = drawx::DrawingWindowTest;
 
-TEST_F(DrawingWindowGtk, MenusShowTheTextOfTheirItems)
+// One line of a menu as it should look: its title, its keys (or none), whether it is enabled and
+// whether it carries a check mark.
+struct MenuLine {
+    const char* title;
+    const char* keys;
+    bool enabled;
+    bool checked = false;
+};
+
+// The width in pixels of a text drawn in the desktop's sans-serif face at that size.
+double TextWidth(const std::string& text, double size)
+{
+    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1), cairo_surface_destroy);
+    cairo_t* context = cairo_create(surface.get());
+    cairo_select_font_face(context, "Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(context, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(context, text.c_str(), &extents);
+    cairo_destroy(context);
+    return extents.width;
+}
+
+// One line of text seen in a menu's picture: the widths of its title's ink (from the titles'
+// column) and of its keys' (at the right, or 0), the darkest grey of its title, and whether ink
+// stands left of the titles' column (a check mark).
+struct SeenLine {
+    int titleWidth = 0;
+    int keysWidth = 0;
+    int darkest = 255;
+    bool checked = false;
+};
+
+std::vector<SeenLine> SeenLines(cairo_surface_t* menu)
+{
+    const int width = cairo_image_surface_get_width(menu);
+    const int height = cairo_image_surface_get_height(menu);
+    std::vector<std::pair<int, int>> rows;
+    for (int y = 0; y < height; ++y)
+        if (DarkPixels(menu, 0, y, width, y + 1).count > 0) {
+            if (!rows.empty() && rows.back().second == y - 1)
+                rows.back().second = y;
+            else
+                rows.emplace_back(y, y);
+        }
+    // Each line's ink runs along it, split at gaps wider than a word space.
+    std::vector<std::vector<std::pair<int, int>>> runs;
+    std::map<int, int> starts;
+    for (const auto& [top, bottom] : rows) {
+        std::vector<std::pair<int, int>>& line = runs.emplace_back();
+        for (int x = 0; x < width; ++x)
+            if (DarkPixels(menu, x, top, x + 1, bottom + 1).count > 0) {
+                if (!line.empty() && x - line.back().second <= 12)
+                    line.back().second = x;
+                else
+                    line.emplace_back(x, x);
+            }
+        ++starts[line.front().first];
+    }
+    // The titles' column: where most lines begin.
+    const int column =
+        std::max_element(starts.begin(), starts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    std::vector<SeenLine> lines;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& line = runs[i];
+        SeenLine seen;
+        seen.checked = line.front().first < column - 4;
+        const int left = seen.checked ? column : line.front().first;
+        seen.titleWidth = line.front().second - left;
+        if (line.size() > 1 && line.back().first > width / 2)
+            seen.keysWidth = line.back().second - line.back().first;
+        for (int y = rows[i].first; y <= rows[i].second; ++y)
+            for (int x = left; x <= line.front().second; ++x) {
+                const std::uint32_t p = pixelcompare::PixelAt(menu, x, y);
+                seen.darkest = std::min(seen.darkest, static_cast<int>((p >> 8) & 0xFF));
+            }
+        lines.push_back(seen);
+    }
+    return lines;
+}
+
+class MenusGtk : public drawx::DrawingWindowTest {
+protected:
+    // The menu under the bar's title at that point of the window, opened with a click: its lines
+    // show, in order, the titles and keys that the same texts drawn in the desktop's face measure
+    // (the face's size taken from the widest title), enabled items dark and disabled ones grey,
+    // the check marks where they are due. Up to `skippable` lines that change with what is
+    // installed may stand among them.
+    void ExpectMenuShows(Program& program, int titleX, const std::vector<MenuLine>& expected, std::size_t skippable)
+    {
+        const std::vector<Window> before = program.NewWindows();
+        program.Click(program.Main(), titleX, 11);
+        Window popup = 0;
+        for (int i = 0; i < 40 && !popup; ++i) {
+            for (Window window : program.NewWindows()) {
+                XWindowAttributes attributes;
+                if (std::find(before.begin(), before.end(), window) == before.end() &&
+                    XGetWindowAttributes(m_display, window, &attributes) && attributes.override_redirect &&
+                    attributes.height > 100)
+                    popup = window;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        ASSERT_NE(popup, 0u) << "the menu opens";
+        std::this_thread::sleep_for(500ms);
+        const std::vector<SeenLine> seen = SeenLines(program.Capture(popup).get());
+        program.Key(XK_Escape);
+        ASSERT_GE(seen.size(), expected.size()) << "the menu's lines of text";
+        ASSERT_LE(seen.size(), expected.size() + skippable) << "the menu's lines of text";
+        int widest = 0;
+        std::string widestTitle;
+        for (const SeenLine& line : seen)
+            widest = std::max(widest, line.titleWidth);
+        for (const MenuLine& line : expected)
+            if (TextWidth(line.title, 13) > TextWidth(widestTitle, 13))
+                widestTitle = line.title;
+        const double size = 13.0 * widest / TextWidth(widestTitle, 13.0);
+        EXPECT_NEAR(size, 13.3, 2.5) << "the menu's text size";
+        const auto near = [](int seenWidth, double drawn) { return std::abs(seenWidth - drawn) <= 3 + drawn * 0.05; };
+        std::size_t at = 0;
+        for (const MenuLine& line : expected) {
+            SCOPED_TRACE(line.title);
+            // A disabled item's keys are drawn too faint to count as ink.
+            const auto keysShown = [&](const SeenLine& seenLine) {
+                if (!line.enabled)
+                    return true;
+                return *line.keys ? near(seenLine.keysWidth, TextWidth(line.keys, size)) : seenLine.keysWidth == 0;
+            };
+            // The first line on that measures as this one.
+            const std::size_t from = at;
+            while (at < seen.size() && !(near(seen[at].titleWidth, TextWidth(line.title, size)) && keysShown(seen[at])))
+                ++at;
+            if (at == seen.size()) {
+                ADD_FAILURE() << "no line shows it after line " << from << " (" << seen[from].titleWidth << " and "
+                              << seen[from].keysWidth << " pixels wide, for " << TextWidth(line.title, size) << " and "
+                              << TextWidth(line.keys, size) << ")";
+                at = from;
+                continue;
+            }
+            EXPECT_LE(at, from + skippable) << "only the lines that may change stand before it";
+            EXPECT_EQ(seen[at].darkest < 100, line.enabled) << "its grey " << seen[at].darkest;
+            EXPECT_EQ(seen[at].checked, line.checked) << "its check mark";
+            ++at;
+        }
+    }
+};
+
+// The File menu and the Object menu of a new document, as drawn in the window: titles, keys,
+// enabled state (Save, Revert and Object Settings wait for a change or a selection) and the check
+// marks of the settings that are on.
+TEST_F(MenusGtk, MenusShowTheirItemsKeysEnabledStateAndCheckMarks)
 {
     Program program(m_display, "menus", {});
     ASSERT_TRUE(program.Start("Untitled-1")) << program.Errors();
-    const std::vector<Window> before = program.NewWindows();
-    // "File", the second title of the bar.
-    program.Click(program.Main(), 90, 11);
-    Window popup = 0;
-    for (int i = 0; i < 40 && !popup; ++i) {
-        for (Window window : program.NewWindows()) {
-            XWindowAttributes attributes;
-            if (std::find(before.begin(), before.end(), window) == before.end() &&
-                XGetWindowAttributes(m_display, window, &attributes) && attributes.override_redirect &&
-                attributes.height > 100)
-                popup = window;
-        }
-        std::this_thread::sleep_for(100ms);
-    }
-    ASSERT_NE(popup, 0u) << "the File menu opens";
-    std::this_thread::sleep_for(500ms);
-    const Surface shot = program.Capture(popup);
-    const Ink ink = DarkPixels(shot.get());
-    // Eight items of text ("New", "Open...", ... "Quit") and their keys: many hundred pixels.
-    EXPECT_GT(ink.count, 400) << "the items' text is drawn";
-    program.Key(XK_Escape);
+    // The sample documents' list stands between Open and Close; the samples that ship may change.
+    ExpectMenuShows(program, 90,
+                    {
+                        {"New", "Ctrl+N", true},
+                        {"Open\u2026", "Ctrl+O", true},
+                        {"Close", "Ctrl+W", true},
+                        {"Close All", "Shift+Ctrl+W", true},
+                        {"Save", "Ctrl+S", false},
+                        {"Save As\u2026", "Shift+Ctrl+S", true},
+                        {"Revert", "", false},
+                        {"Document Settings\u2026", "", true},
+                        {"Object Settings\u2026", "", false},
+                        {"Document Annotations\u2026", "", true},
+                        {"Page Setup\u2026", "Shift+Ctrl+P", true},
+                        {"Print\u2026", "Ctrl+P", true},
+                        {"Quit", "Ctrl+Q", true},
+                    },
+                    3);
+    // Nothing is selected: the object commands wait; the switches show their state.
+    ExpectMenuShows(program, 257,
+                    {
+                        {"Group", "Ctrl+G", false},
+                        {"Ungroup", "Shift+Ctrl+G", false},
+                        {"Join", "", false},
+                        {"Bring to Front", "", false},
+                        {"Send to Back", "", false},
+                        {"Flip Horizontal", "", false},
+                        {"Flip Vertical", "", false},
+                        {"Rotate 180\u00b0 Horizontal", "", false},
+                        {"Rotate 180\u00b0 Vertical", "", false},
+                        {"Align Left Edges", "", false},
+                        {"Align Left/Right Centers", "", false},
+                        {"Align Right Edges", "", false},
+                        {"Align Top Edges", "", false},
+                        {"Align Top/Bottom Centers", "", false},
+                        {"Align Bottom Edges", "", false},
+                        {"Distribute Horizontally", "", false},
+                        {"Distribute Vertically", "", false},
+                        {"Flatten", "", false},
+                        {"Center on Page", "", false},
+                        {"Fixed Lengths", "", true, true},
+                        {"Fixed Angles", "", true, true},
+                        {"Show Rulers", "", true},
+                        {"Show Crosshair", "", true},
+                        {"Show Chemical Warnings", "", true, true},
+                        {"Show Reaction Interpretation", "", true},
+                        {"Annotate\u2026", "", false},
+                    },
+                    0);
     EXPECT_TRUE(program.Running());
     EXPECT_EQ(program.Errors(), "");
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -121,28 +122,36 @@ fs::path SaveAsFormat(Display* display, Program& program, int index, const fs::p
     XGetWindowAttributes(display, dialog, &attributes);
     // The format list at the bottom left: a click opens it, Escape leaves it closed but focused.
     program.Click(dialog, 160, attributes.height - 110);
-    program.Tap(dialog, XK_Escape);
-    if (index < 0) {
-        program.Tap(dialog, XK_End);
-    } else {
-        program.Tap(dialog, XK_Home);
-        program.Tap(dialog, XK_Down, index);
-    }
+    if (index < 0)
+        program.Tap(dialog, {{XK_Escape, 1}, {XK_End, 1}});
+    else
+        program.Tap(dialog, {{XK_Escape, 1}, {XK_Home, 1}, {XK_Down, index}});
     const std::vector<Window> withDialog = program.NewWindows();
     program.Click(dialog, attributes.width - 50, attributes.height - 25);
-    if (const Window alert = program.WaitForNewWindow(withDialog, 2s)) {
-        std::this_thread::sleep_for(300ms);
-        program.KeyTo(alert, XK_Return);
-    }
-    for (int i = 0; i < 30; ++i) {
+    // The file, or first the warning: whichever comes.
+    bool warned = false;
+    for (int i = 0; i < 40; ++i) {
         for (const auto& entry : fs::directory_iterator(program.Path("")))
             if (entry.is_regular_file() && entry.path().stem() == "Untitled-1" && fs::file_size(entry.path()) > 0) {
-                std::this_thread::sleep_for(300ms);
+                // Taken once it has stopped growing.
+                for (std::uintmax_t size = 0; size != fs::file_size(entry.path());) {
+                    size = fs::file_size(entry.path());
+                    std::this_thread::sleep_for(100ms);
+                }
                 const fs::path kept = into / (std::to_string(index) + entry.path().extension().string());
                 fs::rename(entry.path(), kept);
                 return kept;
             }
-        std::this_thread::sleep_for(100ms);
+        if (!warned)
+            if (const Window alert = program.WaitForNewWindow(withDialog, 100ms)) {
+                warned = true;
+                std::this_thread::sleep_for(300ms);
+                program.KeyTo(alert, XK_Return);
+                // Answered, a format writes at once (well within a second here); two seconds more.
+                i = std::max(i, 20);
+                continue;
+            }
+        std::this_thread::sleep_for(warned ? 100ms : 0ms);
     }
     // A format that cannot hold the document says so: the alert is dismissed.
     for (Window window : program.NewWindows())

@@ -1,7 +1,10 @@
 // Every tool of the Tools palette driven by the mouse in the program's window under X: a click or
 // a drag draws, the hovered atom takes the label key, and what the window shows is what the
 // program draws headless from the saved document. A drawing made by a tool is then selected,
-// moved, nudged, rotated, erased, undone and redone, each seen on the screen at once.
+// moved, nudged, resized, rotated, erased, undone and redone, each seen on the screen at once. The tools
+// of the Rotation palette turn a selection in the plane and in depth, and a template chosen from
+// the templates menu is stamped on the page.
+#include "ClipboardUnderX.h"
 #include "DrawingProgram.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +39,7 @@ enum class Gesture {
     kDrag,  // a drag from the point down to the right
     kClickOnAtom,  // a click on the first atom of a bond drawn before
     kTypeText,  // a click at the point, then letters typed
+    kCurve,  // three corners placed by short drags, then the middle one dragged down
 };
 
 struct ToolCase {
@@ -90,6 +94,7 @@ const std::vector<ToolCase>& GraphicTools()
         {"biological shape (biological palette)", 3, 4, Gesture::kDrag},
         {"plate (plates palette)", 4, 4, Gesture::kDrag},
         {"biopolymer (biopolymers palette)", 5, 4, Gesture::kTypeText},
+        {"edit curve", 2, 3, Gesture::kCurve},
     };
     return tools;
 }
@@ -108,6 +113,31 @@ int ChangedPixels(cairo_surface_t* before, cairo_surface_t* after, int x0, int y
     return changed;
 }
 
+// The selection's marks: coloured pixels (the drawing is grey to black).
+Ink Marks(cairo_surface_t* surface, int x0, int y0, int x1, int y1)
+{
+    Ink marks;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t p = pixelcompare::PixelAt(surface, x, y);
+            const int r = (p >> 16) & 0xFF;
+            const int g = (p >> 8) & 0xFF;
+            const int b = p & 0xFF;
+            if (std::abs(r - g) >= 40 || std::abs(g - b) >= 40 || std::abs(r - b) >= 40) {
+                ++marks.count;
+                marks.left = std::min(marks.left, x);
+                marks.top = std::min(marks.top, y);
+                marks.right = std::max(marks.right, x);
+                marks.bottom = std::max(marks.bottom, y);
+            }
+        }
+    return marks;
+}
+
+// The box of a picture's drawing: its ink's width and height.
+int Width(const Ink& ink) { return ink.right - ink.left; }
+int Height(const Ink& ink) { return ink.bottom - ink.top; }
+
 constexpr int kX = 200;
 constexpr int kY = 300;
 
@@ -120,21 +150,30 @@ protected:
     static constexpr int kRight = 520;
     static constexpr int kBottom = 700;
 
+    // One run of the program serves the suite's tests, each on an emptied page; after a test that
+    // failed (which may leave a dialog or a drag behind) the next one starts a fresh run.
     bool StartProgram()
     {
-        m_program.reset();
-        m_program =
-            std::make_unique<Program>(m_display, "tools-" + std::to_string(++m_runs), std::vector<std::string>{});
-        fs::create_directories(m_program->Path("Documents"));
-        return m_program->Start("Untitled-1");
+        if (sProgram && sProgram->Running() && !sRestart)
+            return Clear();
+        sRestart = false;
+        sProgram.reset();
+        sProgram = std::make_unique<Program>(m_display, "tools-" + std::to_string(++sRuns), std::vector<std::string>{});
+        fs::create_directories(sProgram->Path("Documents"));
+        return sProgram->Start("Untitled-1");
     }
-    Program& P() { return *m_program; }
+    Program& P() { return *sProgram; }
+    void TearDown() override { sRestart = sRestart || HasFailure(); }
+    static void TearDownTestSuite()
+    {
+        sProgram.reset();
+        drawx::ManagedWindowTest::TearDownTestSuite();
+    }
 
     // The page emptied: everything selected and cleared.
     bool Clear()
     {
-        P().Key(XK_a, true);
-        P().Key(XK_Delete);
+        P().Keys({{XK_a, true}, {XK_Delete}});
         P().MoveTo(P().Main(), 450, 650);
         Ink ink;
         return InkBecomes(
@@ -152,16 +191,25 @@ protected:
         EXPECT_EQ(errors, "") << what;
         ASSERT_GT(cairo_image_surface_get_width(headless.get()), 1) << what << ": the headless run drew it";
         P().MoveTo(P().Main(), 450, 650);
-        std::this_thread::sleep_for(300ms);
-        const Surface shot = P().Capture(P().Main());
+        // The window's picture once it has caught up (bounded).
+        Surface shot = P().Capture(P().Main());
         const int bar = cairo_image_surface_get_height(shot.get()) - cairo_image_surface_get_height(headless.get());
         ASSERT_GT(bar, 10) << what << ": the menu bar lies above the drawing";
-        const Ink ink = DarkPixels(shot.get(), kLeft, kTop, kRight, kBottom);
-        const int different =
-            drawx::InkNotInOther(shot.get(), bar, headless.get(), kLeft, kTop - bar, kRight, kBottom - bar);
+        Ink ink;
+        int different = 0;
+        for (int i = 0; i < 8; ++i) {
+            if (i > 0) {
+                std::this_thread::sleep_for(200ms);
+                shot = P().Capture(P().Main());
+            }
+            ink = DarkPixels(shot.get(), kLeft, kTop, kRight, kBottom);
+            different = drawx::InkNotInOther(shot.get(), bar, headless.get(), kLeft, kTop - bar, kRight, kBottom - bar);
+            if (different <= 10 + ink.count / 50)
+                break;
+        }
         EXPECT_LE(different, 10 + ink.count / 50) << what << ": of " << ink.count << " dark pixels";
         if (different > 10 + ink.count / 50) {
-            const std::string stem = (fs::temp_directory_path() / ("tools-" + std::to_string(m_runs))).string();
+            const std::string stem = (fs::temp_directory_path() / ("tools-" + std::to_string(sRuns))).string();
             cairo_surface_write_to_png(shot.get(), (stem + "-x11.png").c_str());
             cairo_surface_write_to_png(headless.get(), (stem + "-headless.png").c_str());
         }
@@ -199,21 +247,46 @@ protected:
             P().Type("CH");
             ChooseTool(P(), 2, 1);  // the marquee ends the editing
             break;
+        case Gesture::kCurve: {
+            for (const int dx : {0, 100, 200})
+                P().Drag(P().Main(), kX + dx, kY + (dx == 100 ? 60 : 0), kX + dx + 25, kY + (dx == 100 ? 60 : 0) - 15);
+            P().MoveTo(P().Main(), 450, 650);
+            Ink placed;
+            ASSERT_TRUE(InkBecomes(
+                P(), [](const Ink& ink) { return ink.count > 60; }, placed))
+                << "the curve through three corners is drawn";
+            // The middle corner, an anchor of the curve being edited, pulled down.
+            P().Drag(P().Main(), kX + 100, kY + 60, kX + 100, kY + 120);
+            P().MoveTo(P().Main(), 450, 650);
+            Ink edited;
+            EXPECT_TRUE(InkBecomes(
+                P(), [&](const Ink& ink) { return ink.bottom >= placed.bottom + 30; }, edited, 3s))
+                << "the curve reaches down to " << edited.bottom << " from " << placed.bottom;
+            break;
         }
-        // A tool that asks for its object's settings shows its dialog: its default answer.
-        if (const Window dialog = P().WaitForNewWindow(windows, 1s)) {
-            std::this_thread::sleep_for(300ms);
-            P().KeyTo(dialog, XK_Return);
         }
+        // A tool that asks for its object's settings shows its dialog (before it draws): its
+        // default answer. The drawing is waited for meanwhile, and a late dialog a little longer.
+        const auto answer = [&](std::chrono::milliseconds limit) {
+            const Window dialog = P().WaitForNewWindow(windows, limit);
+            if (dialog) {
+                std::this_thread::sleep_for(300ms);
+                P().KeyTo(dialog, XK_Return);
+            }
+            return dialog != 0;
+        };
         P().MoveTo(P().Main(), 450, 650);
         Ink drawn;
         int changed = 0;
+        bool answered = false;
         for (int i = 0; i < 15 && changed <= 6; ++i) {
-            std::this_thread::sleep_for(200ms);
+            answered = answered || answer(200ms);
             const Surface shot = P().Capture(P().Main());
             changed = ChangedPixels(before.get(), shot.get(), kLeft, kTop, kRight, kBottom);
             drawn = DarkPixels(shot.get(), kLeft, kTop, kRight, kBottom);
         }
+        if (!answered)
+            answer(300ms);
         EXPECT_GT(changed, 6) << "the tool drew";
         if (tool.labelKey) {
             // The first atom: where the click or drag began (bonds and chains), else the drawing's
@@ -244,8 +317,38 @@ protected:
         EXPECT_EQ(P().Errors(), "");
     }
 
-    std::unique_ptr<Program> m_program;
-    int m_runs = 0;
+    // A cyclohexane ring drawn at the point, as it shows.
+    bool DrawARing(Ink& ring)
+    {
+        ChooseTool(P(), 11, 1);
+        P().Click(P().Main(), kX, kY);
+        P().MoveTo(P().Main(), 450, 650);
+        return InkBecomes(
+            P(), [](const Ink& ink) { return ink.count > 60; }, ring);
+    }
+
+    // The selection's rotation handle (the mark above its middle) dragged a quarter round the
+    // middle of the drawing: true when the drawing's box turns with it, width for height.
+    bool TurnedAQuarterByItsHandle(const Ink& drawing, Ink& turned)
+    {
+        const Ink marks = Marks(P().Capture(P().Main()).get(), kLeft, kTop, kRight, kBottom);
+        const int cx = (drawing.left + drawing.right) / 2;
+        const int cy = (drawing.top + drawing.bottom) / 2;
+        const int hx = (marks.left + marks.right) / 2;
+        const int hy = marks.top + 2;
+        P().Drag(P().Main(), hx, hy, cx + (cy - hy), cy + (hx - cx));
+        P().MoveTo(P().Main(), 450, 650);
+        return InkBecomes(
+            P(),
+            [&](const Ink& ink) {
+                return std::abs(Width(ink) - Height(drawing)) <= 3 && std::abs(Height(ink) - Width(drawing)) <= 3;
+            },
+            turned, 3s);
+    }
+
+    static inline std::unique_ptr<Program> sProgram;
+    static inline bool sRestart = false;
+    static inline int sRuns = 0;
 };
 
 TEST_F(ToolsPaletteGtk, EachStructureToolDrawsWithTheMouseAsTheDocumentIsDrawn)
@@ -262,41 +365,14 @@ TEST_F(ToolsPaletteGtk, EachGraphicToolDrawsWithTheMouseAsTheDocumentIsDrawn)
         UseTool(tool);
 }
 
-// The selection's marks: coloured pixels (the drawing is grey to black).
-Ink Marks(cairo_surface_t* surface, int x0, int y0, int x1, int y1)
-{
-    Ink marks;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const std::uint32_t p = pixelcompare::PixelAt(surface, x, y);
-            const int r = (p >> 16) & 0xFF;
-            const int g = (p >> 8) & 0xFF;
-            const int b = p & 0xFF;
-            if (std::abs(r - g) >= 40 || std::abs(g - b) >= 40 || std::abs(r - b) >= 40) {
-                ++marks.count;
-                marks.left = std::min(marks.left, x);
-                marks.top = std::min(marks.top, y);
-                marks.right = std::max(marks.right, x);
-                marks.bottom = std::max(marks.bottom, y);
-            }
-        }
-    return marks;
-}
-
-TEST_F(ToolsPaletteGtk, ADrawingIsSelectedMovedNudgedRotatedErasedUndoneAndRedone)
+TEST_F(ToolsPaletteGtk, ADrawingIsSelectedMovedNudgedResizedRotatedErasedUndoneAndRedone)
 {
     ASSERT_TRUE(StartProgram()) << P().Errors();
-    ChooseTool(P(), 11, 1);  // cyclohexane
-    P().Click(P().Main(), kX, kY);
-    P().MoveTo(P().Main(), 450, 650);
     Ink ring;
-    ASSERT_TRUE(InkBecomes(
-        P(), [](const Ink& ink) { return ink.count > 60; }, ring));
+    ASSERT_TRUE(DrawARing(ring));
     const auto seen = [this](const std::function<bool(const Ink&)>& test, Ink& last) {
         return InkBecomes(P(), test, last, 2s);
     };
-    const auto width = [](const Ink& ink) { return ink.right - ink.left; };
-    const auto height = [](const Ink& ink) { return ink.bottom - ink.top; };
 
     ChooseTool(P(), 2, 1);  // marquee
     P().Drag(P().Main(), ring.left - 20, ring.top - 20, ring.right + 20, ring.bottom + 20);
@@ -324,22 +400,27 @@ TEST_F(ToolsPaletteGtk, ADrawingIsSelectedMovedNudgedRotatedErasedUndoneAndRedon
     EXPECT_TRUE(seen([&](const Ink& ink) { return ink.left >= moved.left + 3 && ink.top == moved.top; }, nudged))
         << "nudged to " << nudged.left << " from " << moved.left;
 
-    // The rotation handle (the mark above the middle), turned a quarter round the middle.
-    const Ink marks = Marks(P().Capture(P().Main()).get(), kLeft, kTop, kRight, kBottom);
-    const int cx = (nudged.left + nudged.right) / 2;
-    const int cy = (nudged.top + nudged.bottom) / 2;
-    const int hx = (marks.left + marks.right) / 2;
-    const int hy = marks.top + 2;
-    P().Drag(P().Main(), hx, hy, cx + (cy - hy), cy + (hx - cx));
+    // The frame's bottom right handle dragged outward: the ring grows, keeping its shape.
+    {
+        const Ink frame = Marks(P().Capture(P().Main()).get(), kLeft, kTop, kRight, kBottom);
+        P().Drag(P().Main(), frame.right - 1, frame.bottom - 1, frame.right + 29, frame.bottom + 29);
+    }
     P().MoveTo(P().Main(), 450, 650);
-    Ink rotated;
+    Ink resized;
     EXPECT_TRUE(seen(
         [&](const Ink& ink) {
-            return std::abs(width(ink) - height(nudged)) <= 3 && std::abs(height(ink) - width(nudged)) <= 3;
+            return Width(ink) >= Width(nudged) + 15 && Height(ink) >= Height(nudged) + 15 &&
+                std::abs(Width(ink) * Height(nudged) - Height(ink) * Width(nudged)) <= 3 * (Width(ink) + Height(ink));
         },
-        rotated))
-        << "rotated to " << width(rotated) << " by " << height(rotated) << " from " << width(nudged) << " by "
-        << height(nudged);
+        resized))
+        << "resized to " << Width(resized) << " by " << Height(resized) << " at " << resized.left << "," << resized.top
+        << " from " << Width(nudged) << " by " << Height(nudged);
+
+    // Turned by the rotation handle.
+    Ink rotated;
+    EXPECT_TRUE(TurnedAQuarterByItsHandle(resized, rotated))
+        << "rotated to " << Width(rotated) << " by " << Height(rotated) << " from " << Width(resized) << " by "
+        << Height(resized);
     ExpectDrawnAsHeadless("rotated");
     // A click on empty paper ends the selection, whose frame would stand left of the ring.
     P().Click(P().Main(), 450, 650);
@@ -376,12 +457,8 @@ TEST_F(ToolsPaletteGtk, ADrawingIsSelectedMovedNudgedRotatedErasedUndoneAndRedon
 TEST_F(ToolsPaletteGtk, TheLassoSelectsARingAndTheTemplatesButtonShowsItsMenu)
 {
     ASSERT_TRUE(StartProgram()) << P().Errors();
-    ChooseTool(P(), 11, 1);  // cyclohexane
-    P().Click(P().Main(), kX, kY);
-    P().MoveTo(P().Main(), 450, 650);
     Ink ring;
-    ASSERT_TRUE(InkBecomes(
-        P(), [](const Ink& ink) { return ink.count > 60; }, ring));
+    ASSERT_TRUE(DrawARing(ring));
 
     ChooseTool(P(), 1, 1);  // lasso
     const int x0 = ring.left - 20;
@@ -440,3 +517,196 @@ TEST_F(ToolsPaletteGtk, TheLassoSelectsARingAndTheTemplatesButtonShowsItsMenu)
 }
 
 }  // namespace
+
+namespace {
+
+// The rows of a picture that hold ink, as runs from top to bottom: the text lines of a menu.
+std::vector<std::pair<int, int>> InkRows(cairo_surface_t* surface)
+{
+    std::vector<std::pair<int, int>> rows;
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    for (int y = 0; y < height; ++y) {
+        if (DarkPixels(surface, 0, y, width, y + 1).count == 0)
+            continue;
+        if (!rows.empty() && rows.back().second == y - 1)
+            rows.back().second = y;
+        else
+            rows.emplace_back(y, y);
+    }
+    return rows;
+}
+
+// A new pop-up window (a menu) of the program other than those given, waited for, or 0.
+Window WaitForPopup(Display* display, Program& program, const std::vector<Window>& known)
+{
+    for (int i = 0; i < 30; ++i) {
+        for (Window window : program.NewWindows()) {
+            XWindowAttributes attributes;
+            if (std::find(known.begin(), known.end(), window) == known.end() &&
+                XGetWindowAttributes(display, window, &attributes) && attributes.override_redirect &&
+                attributes.height > 40)
+                return window;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return 0;
+}
+
+}  // namespace
+
+// The two tools of the Rotation palette, each chosen from the palette it pops out: the rotate tool
+// selects with a marquee and its handle turns the selection in the plane; the perspective tool
+// turns it in depth when dragged inside it (a ring about the upright axis narrows, keeping its
+// height). Each is on the screen at once and as the document is drawn.
+TEST_F(ToolsPaletteGtk, TheRotateToolTurnsASelectionInThePlaneAndThePerspectiveToolInDepth)
+{
+    ASSERT_TRUE(StartProgram()) << P().Errors();
+    Ink ring;
+    ASSERT_TRUE(DrawARing(ring));
+    const auto seen = [this](const std::function<bool(const Ink&)>& test, Ink& last) {
+        return InkBecomes(P(), test, last, 3s);
+    };
+    // Held on the palette's button, the Rotation palette pops out beside it; released over one of
+    // its two tools, that tool is chosen.
+    const auto choose = [this](int item) {
+        const Window tools = P().Titled("Tools");
+        ASSERT_NE(tools, 0u);
+        const auto [bx, by] = drawx::ToolButton(m_display, tools, 1, 3);
+        P().MoveTo(tools, bx, by);
+        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+        XFlush(m_display);
+        Window palette = 0;
+        for (int i = 0; i < 30 && !palette; ++i) {
+            std::this_thread::sleep_for(100ms);
+            palette = P().Titled("Rotation");
+        }
+        ASSERT_NE(palette, 0u) << "the Rotation palette pops out";
+        XWindowAttributes attributes;
+        XGetWindowAttributes(m_display, palette, &attributes);
+        constexpr int kGrabBand = 15;
+        const int x = (2 * item - 1) * attributes.width / 4;
+        const int y = kGrabBand + (attributes.height - kGrabBand) / 2;
+        P().MoveTo(palette, x - 5, y);
+        P().MoveTo(palette, x, y);
+        XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+        XFlush(m_display);
+        std::this_thread::sleep_for(300ms);
+    };
+    const auto select = [&](const Ink& around) {
+        P().Drag(P().Main(), around.left - 20, around.top - 20, around.right + 20, around.bottom + 20);
+        P().MoveTo(P().Main(), 450, 650);
+        std::this_thread::sleep_for(300ms);
+        return Marks(P().Capture(P().Main()).get(), kLeft, kTop, kRight, kBottom);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(choose(1));  // rotate
+    ASSERT_GT(select(ring).count, 10) << "the selection is marked";
+    Ink turned;
+    EXPECT_TRUE(TurnedAQuarterByItsHandle(ring, turned)) << "turned to " << Width(turned) << " by " << Height(turned)
+                                                         << " from " << Width(ring) << " by " << Height(ring);
+    P().Key(XK_z, true);
+    Ink back;
+    EXPECT_TRUE(seen(
+        [&](const Ink& ink) {
+            return std::abs(Width(ink) - Width(ring)) <= 2 && std::abs(Height(ink) - Height(ring)) <= 2;
+        },
+        back))
+        << "undone to " << Width(back) << " by " << Height(back) << " from " << Width(ring) << " by " << Height(ring);
+
+    ASSERT_NO_FATAL_FAILURE(choose(2));  // structure perspective
+    P().Click(P().Main(), 450, 650);  // nothing selected
+    ASSERT_GT(select(back).count, 10) << "the perspective tool selects with a marquee";
+    // Dragged from its middle to the right.
+    const int cx = (back.left + back.right) / 2;
+    const int cy = (back.top + back.bottom) / 2;
+    P().Drag(P().Main(), cx, cy, cx + 60, cy);
+    P().MoveTo(P().Main(), 450, 650);
+    Ink inDepth;
+    EXPECT_TRUE(
+        seen([&](const Ink& ink) { return Width(ink) < Width(back) - 10 && std::abs(Height(ink) - Height(back)) <= 2; },
+             inDepth))
+        << "turned in depth to " << Width(inDepth) << " by " << Height(inDepth) << " from " << Width(back) << " by "
+        << Height(back);
+    ExpectDrawnAsHeadless("turned in depth");
+    EXPECT_TRUE(P().Running()) << "exit " << P().ExitStatus().value_or(0) << ": " << P().Errors();
+    EXPECT_EQ(P().Errors(), "");
+}
+
+// A template chosen from the templates button's menu (the Rings templates that ship, their grid
+// in a submenu) is stamped where the page is clicked, on the screen and in the document.
+TEST_F(ToolsPaletteGtk, ATemplateChosenFromTheTemplatesMenuIsStampedWhereThePageIsClicked)
+{
+    ASSERT_TRUE(StartProgram()) << P().Errors();
+    const Window tools = P().Titled("Tools");
+    ASSERT_NE(tools, 0u);
+    const std::vector<Window> before = P().NewWindows();
+    const auto [bx, by] = drawx::ToolButton(m_display, tools, 6, 4);
+    P().MoveTo(tools, bx, by);
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XFlush(m_display);
+    const auto release = [this] {
+        XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+        XFlush(m_display);
+        std::this_thread::sleep_for(300ms);
+    };
+    const Window menu = WaitForPopup(m_display, P(), before);
+    if (!menu)
+        release();
+    ASSERT_NE(menu, 0u) << "the templates menu pops up";
+    std::this_thread::sleep_for(200ms);
+    // Its lines: the template documents (Groups, Rings), then New Templates.
+    const std::vector<std::pair<int, int>> lines = InkRows(P().Capture(menu).get());
+    if (lines.size() < 3)
+        release();
+    ASSERT_GE(lines.size(), 3u) << "the menu shows the template documents and New Templates";
+    const std::vector<Window> withMenu = P().NewWindows();
+    P().MoveTo(menu, 30, (lines[0].first + lines[0].second) / 2);
+    P().MoveTo(menu, 40, (lines[1].first + lines[1].second) / 2);
+    const Window grid = WaitForPopup(m_display, P(), withMenu);
+    if (!grid)
+        release();
+    ASSERT_NE(grid, 0u) << "the Rings templates show in a submenu";
+    std::this_thread::sleep_for(300ms);
+    // The grid of four by three templates under its title: the pyridine, first of the last row.
+    const Surface cells = P().Capture(grid);
+    const Ink shown = DarkPixels(cells.get());
+    const int x = shown.left + Width(shown) / 8;
+    const int y = shown.bottom - Height(shown) / 6;
+    P().MoveTo(grid, x - 10, y - 10);
+    P().MoveTo(grid, x, y);
+    release();
+
+    P().Click(P().Main(), kX, kY);
+    P().MoveTo(P().Main(), 450, 650);
+    Ink stamped;
+    ASSERT_TRUE(InkBecomes(
+        P(), [](const Ink& ink) { return ink.count > 60; }, stamped))
+        << "the template is stamped";
+    EXPECT_NEAR((stamped.left + stamped.right) / 2, kX, 40) << "where the page was clicked";
+    EXPECT_NEAR((stamped.top + stamped.bottom) / 2, kY, 40) << "where the page was clicked";
+    ExpectDrawnAsHeadless("template");
+    // The stamped ring is pyridine: its copy, as other programs get it, read by the reference
+    // toolkit.
+    P().Keys({{XK_a, true}, {XK_c, true}});
+    underx::ClipboardReader reader;
+    ASSERT_TRUE(reader.Open());
+    underx::Converted molfile;
+    for (int i = 0; i < 20 && !molfile.ok; ++i) {
+        std::this_thread::sleep_for(200ms);
+        molfile = reader.Convert("chemical/x-mdl-molfile", 2s);
+    }
+    ASSERT_TRUE(molfile.ok) << "the stamped template is copied as a molfile";
+    P().Write("stamped.mol", molfile.bytes);
+    std::string inchi;
+    if (FILE* pipe =
+            popen(("obabel -imol '" + P().Path("stamped.mol").string() + "' -oinchi 2>/dev/null").c_str(), "r")) {
+        char line[512] = {};
+        if (fgets(line, sizeof line, pipe))
+            inchi = line;
+        pclose(pipe);
+    }
+    EXPECT_EQ(inchi.substr(0, inchi.find_first_of("\r\n")), "InChI=1S/C5H5N/c1-2-4-6-5-3-1/h1-5H") << molfile.bytes;
+    EXPECT_TRUE(P().Running()) << "exit " << P().ExitStatus().value_or(0) << ": " << P().Errors();
+    EXPECT_EQ(P().Errors(), "");
+}
