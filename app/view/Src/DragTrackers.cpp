@@ -380,7 +380,9 @@ ResizeTracker::ResizeTracker(Page* page, const Point& start, const std::optional
     }
     if (m_handle == qk::kNoCornerOrSide)
         for (ZVObject* object : lassoed.RefreshCachedAllSelectableObjects()) {
-            if (ZVGroupLikeThing* group = object->GetGroup(false); group && lassoed.Contains(group))
+            // An object inside a lassoed group takes the group's handles; a group answers itself
+            // as its own group, and a whole structure (its fragment in no group) keeps its own.
+            if (ZVGroupLikeThing* group = object->GetGroup(false); group && group != object && lassoed.Contains(group))
                 continue;
             Rect r = Grown(object->GetBounds(), margin);
             tools.EnforceMinimumLassoSize(r, page->GetScale());

@@ -575,6 +575,12 @@ TEST_F(EditRoad, ADragOnACornerHandleResizesAWholeStructure)
         return std::hypot(a.x - b.x, a.y - b.y);
     };
     const double before = length();
+    // The corner across from the one dragged stays where it was.
+    const auto farCorner = [&atoms] {
+        return std::vector<double>{std::max(atoms[0]->GetPos().x, atoms[1]->GetPos().x),
+                                   std::max(atoms[0]->GetPos().y, atoms[1]->GetPos().y)};
+    };
+    const std::vector<double> anchored = farCorner();
     const std::optional<compat::Point> corner = HandlePoint(document, 101);
     ASSERT_TRUE(corner.has_value()) << "the selected structure has no resize handle";
 
@@ -589,6 +595,8 @@ TEST_F(EditRoad, ADragOnACornerHandleResizesAWholeStructure)
     headless.At(0.25, [&headless, to] { headless.ReleaseButton(to); });
     headless.Advance(0.6);
     EXPECT_GT(length(), before * 1.2);
+    EXPECT_NEAR(farCorner()[0], anchored[0], 0.5);
+    EXPECT_NEAR(farCorner()[1], anchored[1], 0.5);
     ASSERT_EQ(RunCommand(CommandCode("undo")), 0);
     EXPECT_NEAR(length(), before, 1e-6);
 }
