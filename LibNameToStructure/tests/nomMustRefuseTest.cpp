@@ -158,4 +158,19 @@ TEST_F(MultipliedSuffixTest, CountedLinksAfterATwoEndedGroup)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+// "carbono" before a hydrazide is no carbonic acid with one hydrazide: carbonic dihydrazide has
+// two, and the free acid's hydroxy is the wrong structure this once gave.
+TEST_F(MultipliedSuffixTest, CarbonicDihydrazideHasBothHydrazides)
+{
+    const Case cases[] = {
+        {"carbonohydrazide", "NNC(=O)NN"},
+        {"carbonic dihydrazide", "NNC(=O)NN"},
+        {"1,5-diphenylcarbonohydrazide", "O=C(NNc1ccccc1)NNc1ccccc1"},
+        // The ending after a parent keeps its own reading.
+        {"cyclohexanecarbohydrazide", "NNC(=O)C1CCCCC1"},
+        {"acetohydrazide", "CC(=O)NN"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

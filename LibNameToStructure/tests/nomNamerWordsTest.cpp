@@ -1,5 +1,6 @@
 // Words the structure namer writes, typed by hand: salt ratios, small molecules, peroxyanhydrides,
-// the allo amino acids, descriptors around thio esters and ester group words, composite bridges.
+// the allo amino acids, descriptors around thio esters and ester group words, composite bridges,
+// carbonic, arsenic and phosphorus acid derivatives.
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
 
@@ -102,6 +103,26 @@ TEST_F(NamerWordsTest, EnclosedCompositeBridges)
     Check(std::begin(cases), std::end(cases));
     // A group in brackets after locants is no bridge.
     EXPECT_EQ(Smiles("1-(methoxy)naphthalene"), Expected("COc1cccc2ccccc12"));
+}
+
+TEST_F(NamerWordsTest, CarbonicAndPnictogenAcidDerivatives)
+{
+    const Case cases[] = {
+        {"thiocarbohydrazide", "NNC(=S)NN"},
+        {"carbonothioic dihydrazide", "NNC(=S)NN"},
+        {"biguanide", "NC(=N)NC(=N)N"},
+        {"imidodicarbonimidic diamide", "NC(=N)NC(=N)N"},
+        {"2-methylisourea", "COC(N)=N"},
+        {"O-ethyl hydrogen carbonodithioate", "CCOC(S)=S"},
+        {"pyrylium", "c1cc[o+]cc1"},
+        {"dimethylarsinic acid", "C[As](C)(O)=O"},
+        // The groups of the anion's own word go on its centre, the ester words on its oxygens;
+        // a phosphinate of one group keeps its P-H.
+        {"diethyl phenylarsonate", "CCO[As](=O)(OCC)c1ccccc1"},
+        {"ethyl phenylphosphinate", "CCO[PH](=O)c1ccccc1"},
+        {"diethyl phenylphosphonate", "CCOP(=O)(OCC)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
 }
 
 }  // namespace

@@ -68,10 +68,10 @@ int El(const nomToken& t, int atom) { return t.mol.GetAtom(atom)->GetElement(); 
 
 }  // namespace
 
-bool nomToken::HasOpenPhosphorus() const
+bool nomToken::HasOpenPnictogenCentre() const
 {
     for (int a = 0; a < NumAtoms(); ++a)
-        if (mol.GetAtom(a)->GetElement() == 15 && FreeValences(a, false, false) > 0)
+        if (const int e = mol.GetAtom(a)->GetElement(); (e == 15 || e == 33) && FreeValences(a, false, false) > 0)
             return true;
     return false;
 }
@@ -374,7 +374,8 @@ void Segment::AttachCounterions()
         }
         // An amidate's own word names the groups on its nitrogen; it is built once.
         if (n != builtAmidate && n->type == kTypeCounterion && n->subtype == kSubIonable && n->prev &&
-            n->delimBefore != ' ' && n->prev->HasAttachOut() && (n->HasAmideNitrogen() || n->HasOpenPhosphorus())) {
+            n->delimBefore != ' ' && n->prev->HasAttachOut() &&
+            (n->HasAmideNitrogen() || n->HasOpenPnictogenCentre())) {
             n = builtAmidate = BuildAnionWithPrefixes(n);
             continue;
         }

@@ -135,4 +135,14 @@ TEST_F(NameReadingRoad, ThioImidicAndPrimedLetterNamesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// Carbonic dihydrazide (once read as carbonic acid with one hydrazide) and an arsonate ester.
+TEST_F(NameReadingRoad, CarbonicDihydrazideAndArsonateNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"carbonohydrazide", 6, "Chemical Formula: CH6N4O"},
+        {"diethyl phenylarsonate", 14, "Chemical Formula: C10H15AsO3"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
