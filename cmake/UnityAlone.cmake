@@ -60,7 +60,7 @@ set(TOLVARINE_UNITY_ALONE
   app/analysis/tests/AbtBridgeTest.cpp
   app/analysis/tests/ChemicalPropertyTextTest.cpp
   app/analysis/tests/GroupMoleculeReadings.cpp
-  app/model/base/tests/CommandStashTest.cpp
+  app/base/tests/CommandStashTest.cpp
   app/model/tests/ApplyParamsTest.cpp
   app/model/tests/CoreMoleculeKit.cpp
   app/model/tests/PictureScrapDataTest.cpp
