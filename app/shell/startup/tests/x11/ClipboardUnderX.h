@@ -2,6 +2,9 @@
 // The X clipboard as another program meets it: the targets its owner offers and the bytes of one,
 // and a clipboard of the test's own that it serves from a thread while the program reads it.
 
+// GoogleTest first: Xlib defines None, which its type lists use as a name.
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
