@@ -127,6 +127,19 @@ qk::PointTemplate3D<double> PlaceBelow(const qk::RectTemplate<double>& rect, dou
     return {dx, dy, 0};
 }
 
+// A file of many structures asks first whether to go on; true to go on.
+bool GoesOnWithALongFile(long structures)
+{
+    if (structures < kLongFileRecords)
+        return true;
+    const std::string question = "The file you are loading contains " + std::to_string(structures) +
+        " structures. This could take a long time to load. Do you want to "
+        "continue?\x01"
+        "Continue\x01"
+        "Cancel";
+    return StringAlert(kCautionAlert, question, nullptr) == 1;
+}
+
 ZVFragment* FirstFragment(const ZVObjectSet<ZVObject*>& objects)
 {
     for (ZVObject* object : objects)
@@ -198,15 +211,8 @@ std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreferenc
     const ProgressWindow progress;
     const ZVObjectSet<ZVObject*> before = page.AllObjects().GetObjects();
     MDLSDFileReader reader(in, true);
-    if (const int records = reader.CountRecordDelimiters(); records >= kLongFileRecords) {
-        const std::string question = "The file you are loading contains " + std::to_string(records) +
-            " structures. This could take a long time to load. Do you want to "
-            "continue?\x01"
-            "Continue\x01"
-            "Cancel";
-        if (StringAlert(kCautionAlert, question, nullptr) != 1)
-            return -128;
-    }
+    if (!GoesOnWithALongFile(reader.CountRecordDelimiters()))
+        return -128;
 
     const double bondLength = page.GetDrawSetting(kZVXProp_BondLength).AsDouble();
     Column column;
@@ -316,15 +322,8 @@ std::int16_t ReadSMILESFile(Page& page, const std::string& text, bool lasso, Pas
     static const std::vector<std::string> kSMILESOnly = {"chemical/x-daylight-smiles"};
     const std::vector<std::pair<int, std::string>> lines = SMILESLines(text);
     const ProgressWindow progress("Opening SMILES file");
-    if (lines.size() >= static_cast<std::size_t>(kLongFileRecords)) {
-        const std::string question = "The file you are loading contains " + std::to_string(lines.size()) +
-            " structures. This could take a long time to load. Do you want to "
-            "continue?\x01"
-            "Continue\x01"
-            "Cancel";
-        if (StringAlert(kCautionAlert, question, nullptr) != 1)
-            return -128;
-    }
+    if (!GoesOnWithALongFile(static_cast<long>(lines.size())))
+        return -128;
 
     const ZVObjectSet<ZVObject*> before = page.AllObjects().GetObjects();
     const double bondLength = page.GetDrawSetting(kZVXProp_BondLength).AsDouble();
