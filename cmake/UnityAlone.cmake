@@ -5,7 +5,6 @@
 set(TOLVARINE_UNITY_ALONE
   LibCommon/filters/tests/ZVXMLRoundTripTest.cpp
   LibCommon/filters/tests/ffReadAnyFileTest.cpp
-  LibCommon/filters/tests/ffWriteLineNotationTest.cpp
   LibCommon/filters/tests/ffZvtToZVXTest.cpp
   LibCommon/filters/tests/molfile/ffWriteMDLMolfileReadBackTest.cpp
   LibCommon/filters/tests/molfile/ffWriteMDLMolfileTextTest.cpp
@@ -23,33 +22,23 @@ set(TOLVARINE_UNITY_ALONE
   LibCommon/zvx/tests/ZVXEmbeddedObjectTest.cpp
   LibCommon/zvx/tests/ZVXGeometryTest.cpp
   LibCommon/zvx/tests/ZVXGraphicObjectTest.cpp
-  LibCommon/zvx/tests/ZVXGraphicTest.cpp
   LibCommon/zvx/tests/ZVXGridObjectsTest.cpp
   LibCommon/zvx/tests/ZVXNodeTest.cpp
   LibCommon/zvx/tests/ZVXObjectTagTest.cpp
   LibCommon/zvx/tests/ZVXObjectTest.cpp
-  LibNameToStructure/tests/nomHeterocycleTest.cpp
   LibNameToStructure/tests/nomPlacementTest.cpp
-  LibSDG/tests/sdgAcyclicTests.cpp
-  LibSDG/tests/sdgGeometryTests.cpp
   LibSDG/tests/sdgGlobTests.cpp
   LibStructureToName/tests/snAcidDerivativesTest.cpp
   LibStructureToName/tests/snAmideGroupsTest.cpp
   LibStructureToName/tests/snBridgedFusedTest.cpp
   LibStructureToName/tests/snCharacteristicGroupsTest.cpp
   LibStructureToName/tests/snEsterCombinationsTest.cpp
-  LibStructureToName/tests/snFusedRingTest.cpp
   LibStructureToName/tests/snFusionNamesTest.cpp
-  LibStructureToName/tests/snNameAssemblyTest.cpp
-  LibStructureToName/tests/snStereoMarkersTest.cpp
-  LibStructureToName/tests/snUnsaturationTest.cpp
   LibVR/core/tests/vrGeometryTests.cpp
   LibVR/mapper/tests/vrAAMapperRatingTests.cpp
   LibVR/normalization/tests/vrNormalizeTests.cpp
-  LibVR/reactions/tests/vrReactionTests.cpp
   LibVR/reactions/tests/vrReactionTextTests.cpp
   LibVR/rings/tests/vrKekuleTests.cpp
-  LibVR/rings/tests/vrRingAlignTests.cpp
   LibVR/rings/tests/vrRingInfoTests.cpp
   LibVR/search/tests/ABASCountsTests.cpp
   LibVR/search/tests/ABASSpellingTests.cpp
@@ -58,14 +47,11 @@ set(TOLVARINE_UNITY_ALONE
   LibVR/symmetry/tests/vrOrbitsTests.cpp
   LibVR/symmetry/tests/vrSerializedCTCrossTests.cpp
   app/analysis/tests/AbtBridgeTest.cpp
-  app/analysis/tests/ChemicalPropertyTextTest.cpp
   app/analysis/tests/GroupMoleculeReadings.cpp
   app/model/base/tests/CommandStashTest.cpp
-  app/model/tests/ApplyParamsTest.cpp
   app/model/tests/CoreMoleculeKit.cpp
   app/model/tests/PictureScrapDataTest.cpp
   app/model/tests/SDFilePagesTest.cpp
-  app/model/tests/SaveSpecifiedTypeTest.cpp
   app/model/tests/SequenceReadersTest.cpp
   app/model/tests/ZVXReaderBuildTest.cpp
   app/model/tests/ZVXReaderTest.cpp
@@ -79,21 +65,18 @@ set(TOLVARINE_UNITY_ALONE
   app/objects/tests/LabelCoreKit.cpp
   app/objects/tests/LabelExpansionTest.cpp
   app/objects/tests/NicknameDialogsTest.cpp
-  app/objects/tests/NicknameDictionaryTest.cpp
   app/objects/tests/PlasmidToolsTest.cpp
   app/objects/tests/PlatesTest.cpp
   app/objects/tests/StoichiometryTest.cpp
   app/objects/tests/TransformDialogsTest.cpp
   app/objects/tests/ZVTextObjectTest.cpp
   app/objects/tests/spectra/SpectrumAssignmentTest.cpp
-  app/objects/tests/spectra/SpectrumFileReaderTest.cpp
   app/objects/tests/spectra/SpectrumObjectTest.cpp
   app/platform/tests/CwWindowControlsTest.cpp
   app/platform/tests/CwWindowTest.cpp
   app/shell/gui/tests/CarbonMenusTest.cpp
   app/shell/gui/tests/GuiStatusTest.cpp
   app/shell/startup/tests/EditCommandsTest.cpp
-  app/shell/startup/tests/MenuTitlesTest.cpp
   app/shell/startup/wiring/CoreSlots.cpp
   app/shell/startup/wiring/ProgramWiringTest.cpp
   app/shell/tests/PDFMetadataTest.cpp
@@ -123,8 +106,6 @@ set(TOLVARINE_UNITY_ALONE
   engines/nmr/tests/NMRSubstructures_tests.cpp
   engines/nmr/tests/NMRSymmetry_tests.cpp
   engines/properties/tests/CanonicalCode_tests.cpp
-  engines/properties/tests/CodeReader_tests.cpp
   engines/properties/tests/HydrogenCorrection_tests.cpp
   engines/properties/tests/KlopmanSum_tests.cpp
-  engines/properties/tests/MeasuredDatabase_tests.cpp
 )
