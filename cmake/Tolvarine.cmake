@@ -74,6 +74,7 @@ function(tolvarine_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
   tolvarine_warnings(${name})
+  tolvarine_units(${name} TOLVARINE_LIBRARY_ALONE)
 
   if(TOLVARINE_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
@@ -142,27 +143,27 @@ function(tolvarine_program target)
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
-# Test programs cost most of the build: each test source pulls in most of the headers above it.
-# They are compiled without optimisation and debug info (the libraries they test keep the
-# program's flags), and their sources are compiled several to a unit, so that the headers are
-# read once per unit rather than once per source. A source listed in TOLVARINE_UNITY_ALONE
-# (cmake/UnityAlone.cmake) is compiled on its own: for file-local names that clash with another
-# test source's. A test source that fails only in a unit ("In file included from ..._units/
+# Most of the build's time goes into reading the same headers again for each source. So the
+# sources of each library and test program are compiled several to a unit (cut in order, a source
+# on an alone list leaving its place empty, so that listing one changes no other unit), and test
+# programs without optimisation and debug info (the libraries they test keep the program's flags).
+# A library source on TOLVARINE_LIBRARY_ALONE (cmake/LibraryAlone.cmake, made and checked by
+# scripts/unity_alone.py) is compiled on its own: a file-local function, a using-directive or a
+# macro of its own could change what a later source of the unit calls. A test source on
+# TOLVARINE_UNITY_ALONE (cmake/UnityAlone.cmake) is: for file-local names that clash with another
+# test source's; a test source that fails only in a unit ("In file included from ..._units/
 # unit_N.cpp") goes on that list.
-set(TOLVARINE_UNITY_BATCH 8 CACHE STRING "Test sources per compiled unit (1: each on its own)")
+set(TOLVARINE_UNITY_BATCH 8 CACHE STRING "Sources per compiled unit (1: each on its own)")
 include(UnityAlone)
+include(LibraryAlone)
 
-function(tolvarine_test_program target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0;-g0>)
-  # The sanitizer build compiles only a few test programs, each source on its own.
-  if(TOLVARINE_UNITY_BATCH LESS 2 OR TOLVARINE_SANITIZE)
+function(tolvarine_units target alone)
+  if(TOLVARINE_UNITY_BATCH LESS 2)
     return()
   endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(sourceDir ${target} SOURCE_DIR)
   get_target_property(binaryDir ${target} BINARY_DIR)
-  # Units are cut from all the sources in order, and a source compiled on its own leaves only its
-  # own unit: putting one on the list changes no other unit.
   set(unit 0)
   set(size 0)
   foreach(source IN LISTS sources)
@@ -174,7 +175,7 @@ function(tolvarine_test_program target)
     if(fromTop MATCHES "^\\.\\./")
       continue()
     endif()
-    if(NOT fromTop IN_LIST TOLVARINE_UNITY_ALONE)
+    if(NOT fromTop IN_LIST ${alone})
       list(APPEND unit_${unit} ${path})
     endif()
     math(EXPR size "${size} + 1")
@@ -191,19 +192,24 @@ function(tolvarine_test_program target)
     endif()
     # Included by paths relative to the unit, so that the unit reads the same in every checkout
     # and the compiler cache serves them all.
-    set(text "// Test sources of ${target}, compiled as one unit.\n")
+    set(text "// Sources of ${target}, compiled as one unit.\n")
     foreach(path IN LISTS unit_${index})
       file(RELATIVE_PATH relative ${unitDir} ${path})
       string(APPEND text "#include \"${relative}\"\n")
     endforeach()
     file(CONFIGURE OUTPUT ${unitDir}/unit_${index}.cpp CONTENT "${text}" @ONLY)
     set_source_files_properties(${unit_${index}} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
-    # g++ takes an included source for a header and warns of its fixtures in the anonymous
+    # g++ takes an included source for a header and warns of its types in the anonymous
     # namespace, which are right in a source.
     set_source_files_properties(${unitDir}/unit_${index}.cpp TARGET_DIRECTORY ${target} PROPERTIES
       COMPILE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     target_sources(${target} PRIVATE ${unitDir}/unit_${index}.cpp)
   endforeach()
+endfunction()
+
+function(tolvarine_test_program target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0;-g0>)
+  tolvarine_units(${target} TOLVARINE_UNITY_ALONE)
 endfunction()
 
 # A path of this checkout compiled into an object (a definition such as TOLVARINE_TEST_DATA="/...")

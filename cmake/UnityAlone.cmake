@@ -4,12 +4,7 @@
 # the checkout.
 set(TOLVARINE_UNITY_ALONE
   LibCommon/filters/tests/ZVXMLRoundTripTest.cpp
-  LibCommon/filters/tests/ffReadAnyFileTest.cpp
-  LibCommon/filters/tests/ffWriteLineNotationTest.cpp
-  LibCommon/filters/tests/ffZvtToZVXTest.cpp
-  LibCommon/filters/tests/molfile/ffWriteMDLMolfileReadBackTest.cpp
   LibCommon/filters/tests/molfile/ffWriteMDLMolfileTextTest.cpp
-  LibCommon/filters/tests/molfile/ffWriteMDLRxnFileTest.cpp
   LibCommon/zvx/tests/ZVXArrowTest.cpp
   LibCommon/zvx/tests/ZVXAttributeTablesTest.cpp
   LibCommon/zvx/tests/ZVXBioShapeTest.cpp
@@ -23,53 +18,24 @@ set(TOLVARINE_UNITY_ALONE
   LibCommon/zvx/tests/ZVXEmbeddedObjectTest.cpp
   LibCommon/zvx/tests/ZVXGeometryTest.cpp
   LibCommon/zvx/tests/ZVXGraphicObjectTest.cpp
-  LibCommon/zvx/tests/ZVXGraphicTest.cpp
   LibCommon/zvx/tests/ZVXGridObjectsTest.cpp
   LibCommon/zvx/tests/ZVXNodeTest.cpp
   LibCommon/zvx/tests/ZVXObjectTagTest.cpp
-  LibCommon/zvx/tests/ZVXObjectTest.cpp
-  LibNameToStructure/tests/nomHeterocycleTest.cpp
   LibNameToStructure/tests/nomPlacementTest.cpp
-  LibSDG/tests/sdgAcyclicTests.cpp
-  LibSDG/tests/sdgGeometryTests.cpp
   LibSDG/tests/sdgGlobTests.cpp
   LibStructureToName/tests/snAcidDerivativesTest.cpp
   LibStructureToName/tests/snAmideGroupsTest.cpp
   LibStructureToName/tests/snBridgedFusedTest.cpp
   LibStructureToName/tests/snCharacteristicGroupsTest.cpp
   LibStructureToName/tests/snEsterCombinationsTest.cpp
-  LibStructureToName/tests/snFusedRingTest.cpp
-  LibStructureToName/tests/snFusionNamesTest.cpp
-  LibStructureToName/tests/snNameAssemblyTest.cpp
-  LibStructureToName/tests/snStereoMarkersTest.cpp
-  LibStructureToName/tests/snUnsaturationTest.cpp
-  LibVR/core/tests/vrGeometryTests.cpp
-  LibVR/mapper/tests/vrAAMapperRatingTests.cpp
-  LibVR/normalization/tests/vrNormalizeTests.cpp
-  LibVR/reactions/tests/vrReactionTests.cpp
-  LibVR/reactions/tests/vrReactionTextTests.cpp
-  LibVR/rings/tests/vrKekuleTests.cpp
-  LibVR/rings/tests/vrRingAlignTests.cpp
-  LibVR/rings/tests/vrRingInfoTests.cpp
   LibVR/search/tests/ABASCountsTests.cpp
-  LibVR/search/tests/ABASSpellingTests.cpp
-  LibVR/search/tests/AbasQueryTests.cpp
-  LibVR/search/tests/vrMolSourceTests.cpp
-  LibVR/symmetry/tests/vrOrbitsTests.cpp
-  LibVR/symmetry/tests/vrSerializedCTCrossTests.cpp
   app/analysis/tests/AbtBridgeTest.cpp
-  app/analysis/tests/ChemicalPropertyTextTest.cpp
   app/analysis/tests/GroupMoleculeReadings.cpp
   app/base/tests/CommandStashTest.cpp
   app/model/tests/ApplyParamsTest.cpp
   app/model/tests/CoreMoleculeKit.cpp
-  app/model/tests/PictureScrapDataTest.cpp
-  app/model/tests/SDFilePagesTest.cpp
-  app/model/tests/SaveSpecifiedTypeTest.cpp
-  app/model/tests/SequenceReadersTest.cpp
   app/model/tests/ZVXReaderBuildTest.cpp
   app/model/tests/ZVXReaderTest.cpp
-  app/objects/templates/tests/VoskPreSaveTest.cpp
   app/objects/tests/BracketToolTest.cpp
   app/objects/tests/ChargeRelocationTest.cpp
   app/objects/tests/GenericStructureCoreKit.cpp
@@ -79,28 +45,17 @@ set(TOLVARINE_UNITY_ALONE
   app/objects/tests/LabelCoreKit.cpp
   app/objects/tests/LabelExpansionTest.cpp
   app/objects/tests/NicknameDialogsTest.cpp
-  app/objects/tests/NicknameDictionaryTest.cpp
   app/objects/tests/PlasmidToolsTest.cpp
   app/objects/tests/PlatesTest.cpp
-  app/objects/tests/StoichiometryTest.cpp
   app/objects/tests/TransformDialogsTest.cpp
   app/objects/tests/ZVTextObjectTest.cpp
-  app/objects/tests/spectra/SpectrumAssignmentTest.cpp
-  app/objects/tests/spectra/SpectrumFileReaderTest.cpp
   app/objects/tests/spectra/SpectrumObjectTest.cpp
-  app/platform/tests/CwWindowControlsTest.cpp
-  app/platform/tests/CwWindowTest.cpp
   app/shell/gui/tests/CarbonMenusTest.cpp
   app/shell/gui/tests/GuiStatusTest.cpp
-  app/shell/startup/tests/EditCommandsTest.cpp
-  app/shell/startup/tests/MenuTitlesTest.cpp
   app/shell/startup/wiring/CoreSlots.cpp
   app/shell/startup/wiring/ProgramWiringTest.cpp
-  app/shell/tests/PDFMetadataTest.cpp
-  app/shell/web/online/tests/OnlineTransactionsTest.cpp
   app/view/layers/tests/DocumentLayerDropTest.cpp
   app/view/layers/tests/DocumentLayerTest.cpp
-  app/view/tests/ArrowTrackerTest.cpp
   app/view/tests/DocumentDragDropTest.cpp
   app/view/tests/DragTrackersTest.cpp
   app/view/tests/PageLassoTest.cpp
@@ -111,20 +66,14 @@ set(TOLVARINE_UNITY_ALONE
   compat/carbon/tests/x11/compatScrapGtkTest.cpp
   engines/fraglogp/tests/FlpCorr1RingsTest.cpp
   engines/fraglogp/tests/FlpCorr1SkeletonTest.cpp
-  engines/fraglogp/tests/FlpCorr1ZwitterTest.cpp
-  engines/fraglogp/tests/FlpPerceptionRingsTest.cpp
   engines/fraglogp/tests/FlpReaderEditTest.cpp
   engines/fraglogp/tests/FlpReaderFuzzTest.cpp
-  engines/nmr/tests/NMREthylene_tests.cpp
   engines/nmr/tests/NMRIncrements_tests.cpp
-  engines/nmr/tests/NMRPrediction_tests.cpp
   engines/nmr/tests/NMRShiftMolecule_tests.cpp
   engines/nmr/tests/NMRSubstructureRings_tests.cpp
   engines/nmr/tests/NMRSubstructures_tests.cpp
   engines/nmr/tests/NMRSymmetry_tests.cpp
   engines/properties/tests/CanonicalCode_tests.cpp
-  engines/properties/tests/CodeReader_tests.cpp
   engines/properties/tests/HydrogenCorrection_tests.cpp
   engines/properties/tests/KlopmanSum_tests.cpp
-  engines/properties/tests/MeasuredDatabase_tests.cpp
 )

@@ -17,9 +17,11 @@ if [ "${1:-}" = "--fix" ]; then
   printf '%s\0' "${files[@]}" | xargs -0 -n 50 -P "$(nproc)" "$format" -i
   exit 0
 fi
-# One clang-format per file, several at once; each prints the name of a file it would change.
-mapfile -t bad < <(printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$(nproc)" \
-  sh -c '"$0" --dry-run --Werror "$1" >/dev/null 2>&1 || echo "$1"' "$format" | sort)
+# One clang-format for fifty files, several at once: each names the files it would change in its
+# messages ("<file>:<line>:<column>: error: code should be clang-formatted").
+mapfile -t bad < <(printf '%s\0' "${files[@]}" | xargs -0 -n 50 -P "$(nproc)" \
+  "$format" --dry-run --Werror 2>&1 >/dev/null \
+  | sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
 if [ "${#bad[@]}" -gt 0 ]; then
   printf 'not formatted: %s\n' "${bad[@]}" >&2
   echo "check_format: ${#bad[@]} files differ from .clang-format (scripts/check_format.sh --fix)" >&2

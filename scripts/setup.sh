@@ -18,7 +18,7 @@ packages=(
   libboost-thread-dev libcurl4-openssl-dev libssl-dev
   xdg-utils xdg-user-dirs
   python3 util-linux
-  ccache
+  ccache universal-ctags
 )
 
 missing=()

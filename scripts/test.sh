@@ -57,6 +57,9 @@ timed "format check" bash scripts/check_format.sh
 timed "default build" bash scripts/build.sh default
 # The targets form a one-way stack: no cycle, no include of a header from a target above.
 python3 scripts/check_levels.py build/default
+# No library source compiled in a unit with others has a name of its own that could change what
+# another source of the unit calls.
+python3 scripts/unity_alone.py build/default --check cmake/LibraryAlone.cmake
 # Every numbered alert the program can show has its text.
 python3 scripts/check_alert_texts.py
 # No catch-all outside the tests swallows a failure without a word of why.

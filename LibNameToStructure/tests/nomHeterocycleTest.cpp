@@ -36,14 +36,14 @@ protected:
     NameToStruct engine;
 };
 
-struct Case {
+struct HeterocycleCase {
     const char* name;
     const char* smiles;
 };
 
 TEST_F(HeterocycleTest, OneHeteroatomGoesIntoTheRing)
 {
-    const Case cases[] = {
+    const HeterocycleCase cases[] = {
         {"oxolane", "C1CCOC1"},        {"oxane", "C1CCOCC1"},         {"thiane", "C1CCSCC1"},
         {"azinane", "C1CCNCC1"},       {"oxirane", "C1CO1"},          {"thiirane", "C1CS1"},
         {"aziridine", "C1CN1"},        {"oxetane", "C1COC1"},         {"azetidine", "C1CNC1"},
@@ -51,13 +51,13 @@ TEST_F(HeterocycleTest, OneHeteroatomGoesIntoTheRing)
         {"phosphinine", "c1ccpcc1"},   {"silinane", "C1CC[SiH2]CC1"}, {"2-methyloxolane", "CC1CCCO1"},
         {"oxolan-2-one", "O=C1CCCO1"},
     };
-    for (const Case& c : cases)
+    for (const HeterocycleCase& c : cases)
         EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
 }
 
 TEST_F(HeterocycleTest, SeveralHeteroatomsTakeTheirLocants)
 {
-    const Case cases[] = {
+    const HeterocycleCase cases[] = {
         {"1,3-thiazole", "c1cscn1"},
         {"1,3-oxazole", "c1cocn1"},
         {"1,2-oxazole", "c1cnoc1"},
@@ -75,7 +75,7 @@ TEST_F(HeterocycleTest, SeveralHeteroatomsTakeTheirLocants)
         {"oxan-4-one", "O=C1CCOCC1"},
         {"oxiran-2-ylmethanol", "OCC1CO1"},
     };
-    for (const Case& c : cases)
+    for (const HeterocycleCase& c : cases)
         EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
 }
 
@@ -83,7 +83,7 @@ TEST_F(HeterocycleTest, UnnumberedAzoleKeepsItsSecondHeteroatomAtThreeUnderAnEnd
 {
     // An ending merged onto the stem before its heteroatoms are placed, in an acid as in an
     // ester's anion, leaves "thiazole" the 1,3-ring; "olane" and stated locants are unchanged.
-    const Case cases[] = {
+    const HeterocycleCase cases[] = {
         {"thiazole-4-carboxylic acid", "OC(=O)c1cscn1"},
         {"oxazole-4-carbonitrile", "N#Cc1cocn1"},
         {"thiazole-2-carbaldehyde", "O=Cc1nccs1"},
@@ -96,7 +96,7 @@ TEST_F(HeterocycleTest, UnnumberedAzoleKeepsItsSecondHeteroatomAtThreeUnderAnEnd
         {"1,2-oxazole-4-carboxylic acid", "OC(=O)c1cnoc1"},
         {"ethyl isoxazole-3-carboxylate", "CCOC(=O)c1ccon1"},
     };
-    for (const Case& c : cases)
+    for (const HeterocycleCase& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
 }
 
@@ -127,7 +127,7 @@ TEST_F(HeterocycleTest, DefaultPlacesHoldWhenAnEndingIsBuiltOnTheStemFirst)
     // Two heteroatoms of a five-membered stem without locants stand at 1 and 3, also when the
     // stem already carries its acid, aldehyde or anion ending; so do the six-membered defaults.
     // The 1,2 rings (the "iso" azoles, a peroxide) need their locants.
-    const Case cases[] = {
+    const HeterocycleCase cases[] = {
         {"thiazole-4-carboxylic acid", "OC(=O)c1cscn1"},
         {"oxazole-4-carboxylic acid", "OC(=O)c1cocn1"},
         {"thiazole-4-carbaldehyde", "O=Cc1cscn1"},
@@ -141,7 +141,7 @@ TEST_F(HeterocycleTest, DefaultPlacesHoldWhenAnEndingIsBuiltOnTheStemFirst)
         {"1,2-oxazole-4-carboxylic acid", "OC(=O)c1conc1"},
         {"1,3-dioxane-2-carboxylic acid", "OC(=O)C1OCCCO1"},
     };
-    for (const Case& c : cases)
+    for (const HeterocycleCase& c : cases)
         EXPECT_EQ(Smiles(c.name, false), Expected(c.smiles)) << c.name;
 }
 
@@ -158,25 +158,25 @@ TEST_F(HeterocycleTest, StemsThatDoNotFitAreReadOtherwise)
 
 TEST_F(HeterocycleTest, ReplacementInRingSkeletons)
 {
-    const Case cases[] = {
+    const HeterocycleCase cases[] = {
         {"7-oxabicyclo[2.2.1]heptane", "C1CC2CCC1O2"},
         {"2-azabicyclo[2.2.2]octane", "C1CC2CCC1CN2"},
         {"oxacyclohexane", "C1CCOCC1"},
         {"1,4-dioxacyclohexane", "C1COCCO1"},
     };
-    for (const Case& c : cases)
+    for (const HeterocycleCase& c : cases)
         EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
 }
 
 TEST_F(HeterocycleTest, FusedStemsWithSuffixes)
 {
-    const Case cases[] = {
+    const HeterocycleCase cases[] = {
         {"2-naphthol", "Oc1ccc2ccccc2c1"},
         {"naphthalen-1-ol", "Oc1cccc2ccccc12"},
         {"2-naphthylamine", "Nc1ccc2ccccc2c1"},
         {"2-chloronaphthalene", "Clc1ccc2ccccc2c1"},
     };
-    for (const Case& c : cases)
+    for (const HeterocycleCase& c : cases)
         EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
 }
 
@@ -189,11 +189,11 @@ TEST_F(HeterocycleTest, ReplacementErrors)
 
 TEST_F(HeterocycleTest, IndicatedHydrogenNamesTheSaturatedRingAtom)
 {
-    const Case cases[] = {
+    const HeterocycleCase cases[] = {
         {"1H-pyrrole", "c1cc[nH]c1"},     {"1H-1,2,4-triazole", "c1ncn[nH]1"}, {"4H-1,2,4-triazole", "c1nnc[nH]1"},
         {"1H-1,3-diazole", "c1c[nH]cn1"}, {"2H-1,3-oxazine", "C1OC=CC=N1"},    {"4H-1,3-oxazine", "C1C=COC=N1"},
     };
-    for (const Case& c : cases)
+    for (const HeterocycleCase& c : cases)
         EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
     // A locant that names no ring atom is no indicated hydrogen.
     EXPECT_EQ(Smiles("9H-pyrrole")[0], '!');
@@ -205,7 +205,7 @@ namespace {
 
 TEST_F(HeterocycleTest, SpiroRingsFromTheirSegments)
 {
-    const Case cases[] = {
+    const HeterocycleCase cases[] = {
         {"spiro[4.5]decane", "C1CCC2(C1)CCCCC2"},
         {"spiro[45]decane", "C1CCC2(C1)CCCCC2"},
         {"spiro[2.2]pentane", "C1CC12CC2"},
@@ -214,7 +214,7 @@ TEST_F(HeterocycleTest, SpiroRingsFromTheirSegments)
         {"1-oxaspiro[4.5]decane", "C1CCC2(CC1)CCCO2"},
         {"6-methylspiro[4.5]decane", "CC1CCCCC12CCCC2"},
     };
-    for (const Case& c : cases)
+    for (const HeterocycleCase& c : cases)
         EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
 }
 
@@ -230,7 +230,7 @@ namespace {
 
 TEST_F(HeterocycleTest, RetainedHeterocyclesAndTheirNumbering)
 {
-    const Case cases[] = {
+    const HeterocycleCase cases[] = {
         {"imidazole", "c1c[nH]cn1"},
         {"1-methylimidazole", "Cn1ccnc1"},
         {"pyrazole", "c1cn[nH]c1"},
@@ -250,7 +250,7 @@ TEST_F(HeterocycleTest, RetainedHeterocyclesAndTheirNumbering)
         {"thiazole", "c1cscn1"},
         {"oxazole", "c1cocn1"},
     };
-    for (const Case& c : cases)
+    for (const HeterocycleCase& c : cases)
         EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
 }
 
@@ -260,7 +260,7 @@ namespace {
 
 TEST_F(HeterocycleTest, ChargeSuffixesChargeTheNamedAtom)
 {
-    const Case cases[] = {
+    const HeterocycleCase cases[] = {
         {"pyridin-1-ium", "c1cc[nH+]cc1"},
         {"1-methylpyridin-1-ium", "C[n+]1ccccc1"},
         {"pyridinium", "c1cc[nH+]cc1"},
@@ -272,7 +272,7 @@ TEST_F(HeterocycleTest, ChargeSuffixesChargeTheNamedAtom)
         {"[1,4'-bipyridine]-1,1'-diium", "c1cc[n+](-c2cc[nH+]cc2)cc1"},
         {"[2,2'-bipyridin]-1-ium", "c1cc[nH+]c(-c2ccccn2)c1"},
     };
-    for (const Case& c : cases)
+    for (const HeterocycleCase& c : cases)
         EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
     // A locant that names no atom of the parent.
     EXPECT_EQ(Smiles("pyridin-9-ium")[0], '!');

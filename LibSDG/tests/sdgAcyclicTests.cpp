@@ -331,17 +331,17 @@ void GrowRecursively(sdgChain& chain, vrSet available)
 
 TEST_F(SdgAcyclic, ExplicitStackGrowsTheChainsTheRecursionGrows)
 {
-    struct Case {
+    struct AcyclicCase {
         const char* smiles;
         unsigned mode;
     };
-    const Case cases[] = {
+    const AcyclicCase cases[] = {
         {"CC(CC)CC(CCC)CC(C)CCC", kN2S},
         {"CCC(CC)(CC)CCC(C(C)C)CC(=O)NCC(=O)NCC(=O)NC", kN2S},
         {"CC(CC)CC(CC)CC(CC)CC(CC)CC(CC)C", kN2S},
         {"CC(CC)CC(CCC)CC(C)CCC", kPreserveZigZags},  // as drawn: the flanking neighbours
     };
-    for (const Case& c : cases) {
+    for (const AcyclicCase& c : cases) {
         auto mol = Smiles(c.smiles);
         if (c.mode == kPreserveZigZags)
             SDG_CleanUp(mol.get(), kN2S, nullptr, nullptr, 1.4, nullptr, &m_unlimited, nullptr);
@@ -450,13 +450,13 @@ double FirstBond(SDG& sdg, int seed, int x)
 
 TEST_F(SdgAcyclic, FirstBondFromScratch)
 {
-    struct Case {
+    struct AcyclicCase {
         const char* smiles;
         int seed;
         int x;
         double degrees;
     };
-    const Case cases[] = {
+    const AcyclicCase cases[] = {
         {"CCCCCC", 2, 3, 30},  // chain seed to its from atom
         {"CCCCCC", 2, 1, 150},  // and to its to atom
         {"CC(C)=O", 3, 1, 270},  // from an upright carbonyl oxygen: down
@@ -467,7 +467,7 @@ TEST_F(SdgAcyclic, FirstBondFromScratch)
         {"CC(C)(C)C", 1, 0, 0},  // four: straight right
         {"CC(C)C", 1, 0, 30},  // three: half the chain angle's complement
     };
-    for (const Case& c : cases) {
+    for (const AcyclicCase& c : cases) {
         auto mol = Smiles(c.smiles);
         auto sdg = Cleaned(*mol, kN2S);
         EXPECT_DOUBLE_EQ(c.degrees, FirstBond(*sdg, c.seed, c.x)) << c.smiles << " from " << c.seed;
@@ -477,15 +477,15 @@ TEST_F(SdgAcyclic, FirstBondFromScratch)
 
 TEST_F(SdgAcyclic, KeptFirstRingBondSnapsToTheGridItsRingsSuit)
 {
-    struct Case {
+    struct AcyclicCase {
         const char* smiles;
         double degrees;
     };
-    const Case cases[] = {
+    const AcyclicCase cases[] = {
         {"C1CCCC1C1CCCCC1", 30},  // beside a six-membered ring: the 30-degree grid
         {"C1CCCC1C1CCCC1", 54},  // five-membered rings only: 90 + a multiple of 36
     };
-    for (const Case& c : cases) {
+    for (const AcyclicCase& c : cases) {
         auto mol = Smiles(c.smiles);
         std::vector<vrPoint2D> points = Polygon(mol->GetNA());
         points[0] = vrPoint2D(0, 0);
@@ -534,16 +534,16 @@ TEST_F(SdgAcyclic, Snaps)
 
 TEST_F(SdgAcyclic, ChainAngleWidensAtTheCisBondOfALongChain)
 {
-    struct Case {
+    struct AcyclicCase {
         const char* smiles;
         double degrees;  // at the atoms of the cis bond
     };
-    const Case cases[] = {
+    const AcyclicCase cases[] = {
         {"CCCCC/C=C\\CCCCCC", 150},  // 13 entries
         {"CCCC/C=C\\CCCCCC", 120},  // 12 entries
         {"CCCCC/C=C/CCCCCC", 120},  // trans: the turns alternate
     };
-    for (const Case& c : cases) {
+    for (const AcyclicCase& c : cases) {
         auto mol = Smiles(c.smiles);
         auto sdg = Cleaned(*mol, kN2S);
         int db = -1;
@@ -616,18 +616,18 @@ TEST_F(SdgAcyclic, FirstSeed)
 
 TEST_F(SdgAcyclic, RepairStopsWhenPlacementFallsBehindTheClock)
 {
-    struct Case {
+    struct AcyclicCase {
         int limit;  // ms
         int elapsed;  // ticks since the limit started
         bool stops;
     };
-    const Case cases[] = {
+    const AcyclicCase cases[] = {
         {1000, 54, true},  // 90 % of the time gone, 3 of 8 atoms placed after the first step
         {1000, 6, false},  // 10 %: the pace is fine
         {1000, 2, false},  // within the first 5 %
         {0, 100000, false},  // no limit: no time check
     };
-    for (const Case& c : cases) {
+    for (const AcyclicCase& c : cases) {
         compat::SetTickCountForTesting(5000);
         qkTimeout limit(c.limit, false);
         auto mol = Smiles("CCCCCCCC");
@@ -817,13 +817,13 @@ std::unique_ptr<vrMolecule> Heights(const std::vector<double>& ys, double dy)
 
 TEST_F(SdgAcyclic, SubstituentsTowardsTheBottom)
 {
-    struct Case {
+    struct AcyclicCase {
         const char* name;
         std::vector<double> ys;
         double oxygen;  // direction of a terminal =O, 0 for none
         bool turned;
     };
-    const Case cases[] = {
+    const AcyclicCase cases[] = {
         {"as many above as below", {1, -1, 1, -1}, 0, false},
         {"one more above", {1, -1, 1, -1, 1}, 0, true},
         {"level atoms count in neither", {1, -1, 0, 0, 0}, 0, false},
@@ -832,7 +832,7 @@ TEST_F(SdgAcyclic, SubstituentsTowardsTheBottom)
         {"=O down: four below with the oxygen, less five", {-0.5, -0.5, -0.5, 1}, -1, true},
         {"=O down: six below outnumber one by five", {-0.5, -0.5, -0.5, -0.5, -0.5, 1}, -1, false},
     };
-    for (const Case& c : cases) {
+    for (const AcyclicCase& c : cases) {
         auto mol = Heights(c.ys, c.oxygen);
         auto sdg = Prepared(*mol, kBigRotationsOK);
         sdg->m_asFrag_F = vrSet(mol->GetNA());
@@ -858,21 +858,21 @@ TEST_F(SdgAcyclic, SubstituentsTowardsTheBottom)
 TEST_F(SdgAcyclic, OrientationRulesNeedFreedom)
 {
     // One more atom above (bottom rule) and an acid opening to the left (acid rule).
-    struct Case {
+    struct AcyclicCase {
         const char* name;
         unsigned mode;
         bool fixedAtom;
         bool polygons;
         bool aligned;
     };
-    const Case cases[] = {
+    const AcyclicCase cases[] = {
         {"free", kBigRotationsOK, false, false, false},
         {"no big rotations", 0, false, false, false},
         {"a caller-fixed atom", kBigRotationsOK, true, false, false},
         {"polygons only", kBigRotationsOK, false, true, false},
         {"primary block aligned", kBigRotationsOK, false, false, true},
     };
-    for (const Case& c : cases) {
+    for (const AcyclicCase& c : cases) {
         auto mol = Heights({1, -1, 1, -1, 1}, 0);
         // Acetic acid drawn with its hydroxyl left of the carboxyl carbon and the methyl right.
         auto acid = Drawn({{6, 1, 0}, {6, 0, 0}, {8, 0, 1}, {8, -1, 0}}, {{0, 1}, {1, 2, 2}, {1, 3}});
@@ -960,18 +960,18 @@ void ExpectCoordinates(const std::vector<vrPoint2D>& expected, const vrMolecule&
 
 TEST_F(SdgAcyclic, OrientationRecordTurnsAndMovesBack)
 {
-    struct Case {
+    struct AcyclicCase {
         const char* name;
         double turn;  // degrees the "layout" turns the drawing by
         vrPoint2D about;
     };
-    const Case cases[] = {
+    const AcyclicCase cases[] = {
         {"a quarter turn", 90, {3, -2}},
         {"most bonds off by more than 90 degrees: the half-turn sweep", 150, {0, 0}},
         {"an exact half turn", 180, {1, 1}},
         {"a sixth of a turn", -60, {0, 5}},
     };
-    for (const Case& c : cases) {
+    for (const AcyclicCase& c : cases) {
         auto mol = Smiles("CCCCCCCC");
         const std::vector<vrPoint2D> drawn = ZigZag(8);
         Place(*mol, drawn);
@@ -1018,7 +1018,7 @@ TEST_F(SdgAcyclic, OrientationRecordLeavesAgreeingDrawingsAlone)
 
 TEST_F(SdgAcyclic, OrientationRecordOfARootedFragment)
 {
-    struct Case {
+    struct AcyclicCase {
         const char* name;
         std::vector<int> left;  // the piece drawn leftmost
         std::vector<int> right;
@@ -1031,12 +1031,12 @@ TEST_F(SdgAcyclic, OrientationRecordOfARootedFragment)
             r.push_back(a);
         return r;
     };
-    const Case cases[] = {
+    const AcyclicCase cases[] = {
         {"10 against 4: the larger", range(0, 3), range(10, 19), false},
         {"10 against 8: the leftmost", range(0, 7), range(10, 19), true},
         {"10 against 2: the leftmost is too small", range(0, 1), range(10, 19), false},
     };
-    for (const Case& c : cases) {
+    for (const AcyclicCase& c : cases) {
         auto mol = Smiles(std::string(25, 'C'));
         Place(*mol, ZigZag(25));
         auto sdg = RecordState(*mol, Prepared(*mol, 0));

@@ -22,12 +22,12 @@ protected:
 
 TEST_F(SdgGeometry, EdgeCases)
 {
-    struct Case {
+    struct GeometryCase {
         const char* name;
         std::function<bool(SDG&, vrMolecule&)> holds;
     };
     const vrSet all = Members(4, {0, 1, 2, 3});
-    const Case cases[] = {
+    const GeometryCase cases[] = {
         {"a drawing moved as a whole equals its saved self",
          [&](SDG& sdg, vrMolecule& mol) {
              std::vector<vrPoint2D> saved;
@@ -149,7 +149,7 @@ TEST_F(SdgGeometry, EdgeCases)
                  Near(hi.y, 0.5);
          }},
     };
-    for (const Case& c : cases) {
+    for (const GeometryCase& c : cases) {
         m_mol = Smiles("CCCC");
         Place(*m_mol, ZigZag(4));
         m_sdg = Prepared(*m_mol, 0);

@@ -22,14 +22,14 @@ protected:
     static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
 };
 
-struct Case {
+struct FusedRingCase {
     const char* smiles;
     const char* name;
 };
 
-void ExpectNames(std::initializer_list<Case> cases, std::string (*name)(const std::string&))
+void ExpectNames(std::initializer_list<FusedRingCase> cases, std::string (*name)(const std::string&))
 {
-    for (const Case& c : cases)
+    for (const FusedRingCase& c : cases)
         EXPECT_EQ(name(c.smiles), c.name) << c.smiles;
 }
 

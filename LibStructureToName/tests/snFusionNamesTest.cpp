@@ -33,14 +33,14 @@ protected:
     }
 };
 
-struct Case {
+struct FusionNamesCase {
     const char* smiles;
     const char* name;
 };
 
-void ExpectNames(std::initializer_list<Case> cases, std::string (*name)(const std::string&))
+void FusionNamesExpectNames(std::initializer_list<FusionNamesCase> cases, std::string (*name)(const std::string&))
 {
-    for (const Case& c : cases)
+    for (const FusionNamesCase& c : cases)
         EXPECT_EQ(name(c.smiles), c.name) << c.smiles;
 }
 
@@ -48,71 +48,71 @@ void ExpectNames(std::initializer_list<Case> cases, std::string (*name)(const st
 // then more rings, a larger ring, more heteroatoms.
 TEST_F(SNFusionNamesTest, BaseComponentAndOneAttachedComponent)
 {
-    ExpectNames({{"c1cnc2ncncc2c1", "pyrido[2,3-d]pyrimidine"},
-                 {"c1coc2sccc12", "thieno[2,3-b]furan"},
-                 {"c1cnc2ccoc2c1", "furo[3,2-b]pyridine"},
-                 {"c1ccn2ccnc2c1", "imidazo[1,2-a]pyridine"},
-                 {"c1ccc2cc3ccsc3cc2c1", "naphtho[2,3-b]thiophene"},
-                 {"c1ccc2c(c1)ccc1cc3ccccc3cc12", "tetraphene"},
-                 {"c1ccc2c(c1)ccc1ccc3ccccc3c12", "benzo[c]phenanthrene"},
-                 {"c1ccc2c(c1)[nH]c1ccc3ccccc3c12", "7H-benzo[c]carbazole"},
-                 {"c1cnc2ncnn2c1", "[1,2,4]triazolo[1,5-a]pyrimidine"},
-                 {"c1cnc2ccnn2c1", "pyrazolo[1,5-a]pyrimidine"},
-                 {"C1=Cc2c(C1)ccc1ccccc21", "3H-cyclopenta[a]naphthalene"},
-                 // Two carbocycles: the larger ring is the base and no descriptor is cited.
-                 {"C1=Cc2ccccc2C=CC1", "7H-benzo[7]annulene"}},
-                Name);
+    FusionNamesExpectNames({{"c1cnc2ncncc2c1", "pyrido[2,3-d]pyrimidine"},
+                            {"c1coc2sccc12", "thieno[2,3-b]furan"},
+                            {"c1cnc2ccoc2c1", "furo[3,2-b]pyridine"},
+                            {"c1ccn2ccnc2c1", "imidazo[1,2-a]pyridine"},
+                            {"c1ccc2cc3ccsc3cc2c1", "naphtho[2,3-b]thiophene"},
+                            {"c1ccc2c(c1)ccc1cc3ccccc3cc12", "tetraphene"},
+                            {"c1ccc2c(c1)ccc1ccc3ccccc3c12", "benzo[c]phenanthrene"},
+                            {"c1ccc2c(c1)[nH]c1ccc3ccccc3c12", "7H-benzo[c]carbazole"},
+                            {"c1cnc2ncnn2c1", "[1,2,4]triazolo[1,5-a]pyrimidine"},
+                            {"c1cnc2ccnn2c1", "pyrazolo[1,5-a]pyrimidine"},
+                            {"C1=Cc2c(C1)ccc1ccccc21", "3H-cyclopenta[a]naphthalene"},
+                            // Two carbocycles: the larger ring is the base and no descriptor is cited.
+                            {"C1=Cc2ccccc2C=CC1", "7H-benzo[7]annulene"}},
+                           Name);
 }
 
 // The base's letters as low as possible, the attached numbers cited in the direction of the
 // lettering: the two furopyridines differ only in that direction.
 TEST_F(SNFusionNamesTest, FusionDescriptorsFollowTheBaseLettering)
 {
-    ExpectNames({{"c1cnc2ccoc2c1", "furo[3,2-b]pyridine"},
-                 {"c1cnc2occc2c1", "furo[2,3-b]pyridine"},
-                 {"c1cc2ccoc2cn1", "furo[2,3-c]pyridine"},
-                 {"c1csc2ccsc12", "thieno[3,2-b]thiophene"},
-                 {"c1cc2cc[nH]c2cn1", "1H-pyrrolo[2,3-c]pyridine"},
-                 {"c1ccc2c(c1)[nH]c1ncccc12", "9H-pyrido[2,3-b]indole"}},
-                Name);
+    FusionNamesExpectNames({{"c1cnc2ccoc2c1", "furo[3,2-b]pyridine"},
+                            {"c1cnc2occc2c1", "furo[2,3-b]pyridine"},
+                            {"c1cc2ccoc2cn1", "furo[2,3-c]pyridine"},
+                            {"c1csc2ccsc12", "thieno[3,2-b]thiophene"},
+                            {"c1cc2cc[nH]c2cn1", "1H-pyrrolo[2,3-c]pyridine"},
+                            {"c1ccc2c(c1)[nH]c1ncccc12", "9H-pyrido[2,3-b]indole"}},
+                           Name);
 }
 
 // Different prefixes stand in alphabetical order; identical ones are multiplied, letters apart
 // by commas, numbered descriptors by colons with the second component's numbers primed.
 TEST_F(SNFusionNamesTest, SeveralAttachedComponents)
 {
-    ExpectNames({{"c1ccc2c(c1)oc1ccccc12", "dibenzo[b,d]furan"},
-                 {"c1ccc2c(c1)C=Cc1ccccc1C=C2", "dibenzo[a,e][8]annulene"},
-                 {"c1coc2c1oc1ccoc12", "difuro[3,2-b:2',3'-d]furan"},
-                 {"c1csc2c1sc1ccsc12", "dithieno[3,2-b:2',3'-d]thiophene"},
-                 {"c1ccc2c(c1)sc1ccc3ccccc3c12", "benzo[b]naphtho[1,2-d]thiophene"},
-                 {"c1ccc2c(c1)sc1c2ccc2ccccc21", "benzo[b]naphtho[2,1-d]thiophene"},
-                 {"c1ccc2c(c1)c1ccccc1c1ccccc1c1ccccc21", "tetraphenylene"},
-                 {"c1ccc2c(c1)[nH]c1c2c2ccccc2c2ccccc12", "9H-dibenzo[a,c]carbazole"},
-                 {"c1ccc2c(c1)c1ccccc1c1c3ccccc3c3ccccc3c21", "dibenzo[g,p]chrysene"},
-                 {"[nH]1c2ccccc2c2c1ccc1c2c2ccccc2[nH]1", "5,8-dihydroindolo[2,3-c]carbazole"},
-                 // Retained names come before any fusion name.
-                 {"c1ccc2c(c1)ccc1ccc3ccc4ccc5ccccc5c4c3c12", "hexahelicene"}},
-                Name);
+    FusionNamesExpectNames({{"c1ccc2c(c1)oc1ccccc12", "dibenzo[b,d]furan"},
+                            {"c1ccc2c(c1)C=Cc1ccccc1C=C2", "dibenzo[a,e][8]annulene"},
+                            {"c1coc2c1oc1ccoc12", "difuro[3,2-b:2',3'-d]furan"},
+                            {"c1csc2c1sc1ccsc12", "dithieno[3,2-b:2',3'-d]thiophene"},
+                            {"c1ccc2c(c1)sc1ccc3ccccc3c12", "benzo[b]naphtho[1,2-d]thiophene"},
+                            {"c1ccc2c(c1)sc1c2ccc2ccccc21", "benzo[b]naphtho[2,1-d]thiophene"},
+                            {"c1ccc2c(c1)c1ccccc1c1ccccc1c1ccccc21", "tetraphenylene"},
+                            {"c1ccc2c(c1)[nH]c1c2c2ccccc2c2ccccc12", "9H-dibenzo[a,c]carbazole"},
+                            {"c1ccc2c(c1)c1ccccc1c1c3ccccc3c3ccccc3c21", "dibenzo[g,p]chrysene"},
+                            {"[nH]1c2ccccc2c2c1ccc1c2c2ccccc2[nH]1", "5,8-dihydroindolo[2,3-c]carbazole"},
+                            // Retained names come before any fusion name.
+                            {"c1ccc2c(c1)ccc1ccc3ccc4ccc5ccccc5c4c3c12", "hexahelicene"}},
+                           Name);
 }
 
 // A component fused to an attached component is cited before it with primed numbers and the
 // numbers of the component below; a terminal benzo ring cites only the latter.
 TEST_F(SNFusionNamesTest, HigherOrderComponents)
 {
-    ExpectNames({{"c1ccc2nc3n4ccccc4nc3nc2c1", "pyrido[1',2':1,2]imidazo[4,5-b]quinoxaline"},
-                 {"c1ccn2c(c1)nc1ccccc12", "benzo[4,5]imidazo[1,2-a]pyridine"}},
-                Name);
+    FusionNamesExpectNames({{"c1ccc2nc3n4ccccc4nc3nc2c1", "pyrido[1',2':1,2]imidazo[4,5-b]quinoxaline"},
+                            {"c1ccn2c(c1)nc1ccccc12", "benzo[4,5]imidazo[1,2-a]pyridine"}},
+                           Name);
 }
 
 // Identical senior rings apart from each other share the component that joins them, whose
 // numbers are then cited with the letters of each base, the second primed.
 TEST_F(SNFusionNamesTest, SeveralBaseComponents)
 {
-    ExpectNames({{"o1ccc2cc3occc3cc12", "benzo[1,2-b:4,5-b']difuran"},
-                 {"c1csc2c1ccc1sccc12", "benzo[1,2-b:3,4-b']dithiophene"},
-                 {"c1cnc2c(c1)[nH]c1ccncc12", "5H-pyrrolo[3,2-b:4,5-c']dipyridine"}},
-                Name);
+    FusionNamesExpectNames({{"o1ccc2cc3occc3cc12", "benzo[1,2-b:4,5-b']difuran"},
+                            {"c1csc2c1ccc1sccc12", "benzo[1,2-b:3,4-b']dithiophene"},
+                            {"c1cnc2c(c1)[nH]c1ccncc12", "5H-pyrrolo[3,2-b:4,5-c']dipyridine"}},
+                           Name);
 }
 
 // The whole system is numbered around its periphery from its standard orientation: heteroatoms
@@ -120,31 +120,31 @@ TEST_F(SNFusionNamesTest, SeveralBaseComponents)
 // prefixes take those locants.
 TEST_F(SNFusionNamesTest, PeripheralNumberingCarriesSubstituents)
 {
-    ExpectNames({{"Cc1cn2ccccc2n1", "2-methylimidazo[1,2-a]pyridine"},
-                 {"Cc1cnc2ccoc2c1", "6-methylfuro[3,2-b]pyridine"},
-                 {"Nc1ncc2cccnc2n1", "pyrido[2,3-d]pyrimidin-2-amine"},
-                 {"OC(=O)c1csc2ccsc12", "thieno[3,2-b]thiophene-3-carboxylic acid"},
-                 {"Cc1ccc2c(c1)oc1ccccc12", "3-methyldibenzo[b,d]furan"},
-                 {"Cc1c2ccccc2c(C)c2c1ccc1ccccc12", "7,12-dimethyltetraphene"},
-                 {"c1cc2cc3ccccc3cc2[nH]1", "1H-benzo[f]indole"},
-                 {"C1Cc2ncccc2O1", "2,3-dihydrofuro[3,2-b]pyridine"},
-                 {"Cc1nc2ccc(C)cn2c1", "2,6-dimethylimidazo[1,2-a]pyridine"},
-                 {"OC(=O)c1cnc2ccccn12", "imidazo[1,2-a]pyridine-3-carboxylic acid"},
-                 // As substituents the fusion names end in "yl" like any ring.
-                 {"c1ccc(cc1)-c1cc2ncccc2o1", "2-phenylfuro[3,2-b]pyridine"},
-                 {"OC(=O)CCc1nnc2ccccn12", "3-([1,2,4]triazolo[4,3-a]pyridin-3-yl)propanoic acid"}},
-                Name);
+    FusionNamesExpectNames({{"Cc1cn2ccccc2n1", "2-methylimidazo[1,2-a]pyridine"},
+                            {"Cc1cnc2ccoc2c1", "6-methylfuro[3,2-b]pyridine"},
+                            {"Nc1ncc2cccnc2n1", "pyrido[2,3-d]pyrimidin-2-amine"},
+                            {"OC(=O)c1csc2ccsc12", "thieno[3,2-b]thiophene-3-carboxylic acid"},
+                            {"Cc1ccc2c(c1)oc1ccccc12", "3-methyldibenzo[b,d]furan"},
+                            {"Cc1c2ccccc2c(C)c2c1ccc1ccccc12", "7,12-dimethyltetraphene"},
+                            {"c1cc2cc3ccccc3cc2[nH]1", "1H-benzo[f]indole"},
+                            {"C1Cc2ncccc2O1", "2,3-dihydrofuro[3,2-b]pyridine"},
+                            {"Cc1nc2ccc(C)cn2c1", "2,6-dimethylimidazo[1,2-a]pyridine"},
+                            {"OC(=O)c1cnc2ccccn12", "imidazo[1,2-a]pyridine-3-carboxylic acid"},
+                            // As substituents the fusion names end in "yl" like any ring.
+                            {"c1ccc(cc1)-c1cc2ncccc2o1", "2-phenylfuro[3,2-b]pyridine"},
+                            {"OC(=O)CCc1nnc2ccccn12", "3-([1,2,4]triazolo[4,3-a]pyridin-3-yl)propanoic acid"}},
+                           Name);
 }
 
 // The all-carbon cyclopenta[a]phenanthrene skeleton keeps the steroid numbering; the linear
 // cyclopenta[b]anthracene of as many atoms is numbered by the fusion rules.
 TEST_F(SNFusionNamesTest, SteroidSkeletonNumbering)
 {
-    ExpectNames({{"C1CCC2C(C1)CCC1C2CCC2CCCC21", "hexadecahydro-1H-cyclopenta[a]phenanthrene"},
-                 {"CC12CCC3C(CCC4CCCCC34)C1CCC2", "13-methylhexadecahydro-1H-cyclopenta[a]phenanthrene"},
-                 {"OC1CCC2C3CCC4CCCCC4C3CCC12C", "13-methylhexadecahydro-1H-cyclopenta[a]phenanthren-17-ol"},
-                 {"C1=Cc2cc3cc4ccccc4cc3cc2C1", "1H-cyclopenta[b]anthracene"}},
-                Name);
+    FusionNamesExpectNames({{"C1CCC2C(C1)CCC1C2CCC2CCCC21", "hexadecahydro-1H-cyclopenta[a]phenanthrene"},
+                            {"CC12CCC3C(CCC4CCCCC34)C1CCC2", "13-methylhexadecahydro-1H-cyclopenta[a]phenanthrene"},
+                            {"OC1CCC2C3CCC4CCCCC4C3CCC12C", "13-methylhexadecahydro-1H-cyclopenta[a]phenanthren-17-ol"},
+                            {"C1=Cc2cc3cc4ccccc4cc3cc2C1", "1H-cyclopenta[b]anthracene"}},
+                           Name);
 }
 
 // Oxazole, isoxazole, thiazole and isothiazole keep the engine's names as components unless the
@@ -165,33 +165,33 @@ TEST_F(SNFusionNamesTest, AzoleComponentsFollowTheFusionNameStyle)
 TEST_F(SNFusionNamesTest, BenzoNamesInTheFusionNameStyle)
 {
     StructureToName_GetConfig()->fusionNameStyle = true;
-    ExpectNames({{"C1Oc2ccccc2O1", "2H-1,3-benzodioxole"},
-                 {"c1ccc2c(c1)OCCO2", "2,3-dihydro-1,4-benzodioxine"},
-                 {"C1=CNc2ccccc2C=C1", "1H-1-benzazepine"},
-                 {"C1=COc2ccccc2N1", "4H-1,4-benzoxazine"},
-                 {"C1OC=Nc2ccccc12", "4H-3,1-benzoxazine"},
-                 {"c1cc2OCOc2cc1-c1ccccn1", "2-(2H-1,3-benzodioxol-5-yl)pyridine"},
-                 {"c1ccc2c(c1)sc1cccnc12", "[1]benzothiopheno[3,2-b]pyridine"},
-                 {"c1ccc2c(c1)oc1cccnc12", "[1]benzofuro[3,2-b]pyridine"},
-                 {"c1ccc2c(c1)oc1ccccc12", "dibenzo[b,d]furan"},
-                 {"c1ccc2cocc2c1", "2-benzofuran"}},
-                Name);
+    FusionNamesExpectNames({{"C1Oc2ccccc2O1", "2H-1,3-benzodioxole"},
+                            {"c1ccc2c(c1)OCCO2", "2,3-dihydro-1,4-benzodioxine"},
+                            {"C1=CNc2ccccc2C=C1", "1H-1-benzazepine"},
+                            {"C1=COc2ccccc2N1", "4H-1,4-benzoxazine"},
+                            {"C1OC=Nc2ccccc12", "4H-3,1-benzoxazine"},
+                            {"c1cc2OCOc2cc1-c1ccccn1", "2-(2H-1,3-benzodioxol-5-yl)pyridine"},
+                            {"c1ccc2c(c1)sc1cccnc12", "[1]benzothiopheno[3,2-b]pyridine"},
+                            {"c1ccc2c(c1)oc1cccnc12", "[1]benzofuro[3,2-b]pyridine"},
+                            {"c1ccc2c(c1)oc1ccccc12", "dibenzo[b,d]furan"},
+                            {"c1ccc2cocc2c1", "2-benzofuran"}},
+                           Name);
     StructureToName_GetConfig()->fusionNameStyle = false;
-    ExpectNames(
+    FusionNamesExpectNames(
         {{"C1Oc2ccccc2O1", "2H-benzo[d][1,3]dioxole"}, {"c1ccc2ncc3OCOc3c2c1", "2H-[1,3]dioxolo[4,5-c]quinoline"}},
         Name);
 }
 
 TEST_F(SNFusionNamesTest, RetainedHydrocarbonsComeFromTheTable)
 {
-    ExpectNames({{"c1ccc2cc3cc4ccccc4cc3cc2c1", "tetracene"},
-                 {"c1ccc2c(c1)ccc1c2ccc2ccccc21", "chrysene"},
-                 {"Cc1cc2ccccc2c2ccc3ccccc3c12", "5-methylchrysene"},
-                 {"c1ccc2c(c1)c1ccccc1c1ccccc21", "triphenylene"},
-                 {"c1ccc2cc3cc4cc5cc6ccccc6cc5cc4cc3cc2c1", "hexacene"},
-                 {"C1=CC2=CC=CC2=C1", "pentalene"},
-                 {"c1ccc2c(c1)-c1ccccc1-2", "biphenylene"}},
-                Name);
+    FusionNamesExpectNames({{"c1ccc2cc3cc4ccccc4cc3cc2c1", "tetracene"},
+                            {"c1ccc2c(c1)ccc1c2ccc2ccccc21", "chrysene"},
+                            {"Cc1cc2ccccc2c2ccc3ccccc3c12", "5-methylchrysene"},
+                            {"c1ccc2c(c1)c1ccccc1c1ccccc21", "triphenylene"},
+                            {"c1ccc2cc3cc4cc5cc6ccccc6cc5cc4cc3cc2c1", "hexacene"},
+                            {"C1=CC2=CC=CC2=C1", "pentalene"},
+                            {"c1ccc2c(c1)-c1ccccc1-2", "biphenylene"}},
+                           Name);
 }
 
 // Peri-fused systems: interior atoms take the locant of the peripheral atom they reach first
@@ -199,23 +199,23 @@ TEST_F(SNFusionNamesTest, RetainedHydrocarbonsComeFromTheTable)
 // with the numbers of the path's ends.
 TEST_F(SNFusionNamesTest, PeriFusedSystems)
 {
-    ExpectNames({{"c1cc2ccc3cccc4ccc(c1)c2c34", "pyrene"},
-                 {"Cc1ccc2ccc3cccc4ccc1c2c34", "1-methylpyrene"},
-                 {"Oc1ccc2ccc3cccc4ccc1c2c34", "pyren-1-ol"},
-                 {"C1C=Cc2cccc3cccc1c23", "1H-phenalene"},
-                 {"C1=Cc2cccc3cccc1c23", "acenaphthylene"},
-                 {"C1Cc2cccc3cccc1c23", "1,2-dihydroacenaphthylene"},
-                 {"c1ccc2c(c1)-c1cccc3cccc-2c13", "fluoranthene"},
-                 {"c1cc2cccc3c4cccc5cccc(c(c1)c23)c54", "perylene"},
-                 {"c1cc2ccc3ccc4ccc5ccc6ccc1c7c2c3c4c5c67", "coronene"},
-                 {"c1ccc2c(c1)c1cccc3ccc4cccc2c4c31", "benzo[e]pyrene"},
-                 {"c1cc2ccc3ccc4ccc5cccc6c(c1)c2c3c4c56", "benzo[ghi]perylene"},
-                 {"C1Oc2cccc3cccc1c23", "2H-naphtho[1,8-bc]furan"},
-                 {"c1ccc2c(c1)Cc1cccc3cccc2c13", "7H-benzo[de]anthracene"},
-                 // Tetraphene outranks chrysene and pyrene as the base, so the hydrocarbon often
-                 // called benzo[a]pyrene takes this name.
-                 {"c1ccc2c(c1)cc1ccc3cccc4ccc2c1c34", "benzo[pqr]tetraphene"}},
-                Name);
+    FusionNamesExpectNames({{"c1cc2ccc3cccc4ccc(c1)c2c34", "pyrene"},
+                            {"Cc1ccc2ccc3cccc4ccc1c2c34", "1-methylpyrene"},
+                            {"Oc1ccc2ccc3cccc4ccc1c2c34", "pyren-1-ol"},
+                            {"C1C=Cc2cccc3cccc1c23", "1H-phenalene"},
+                            {"C1=Cc2cccc3cccc1c23", "acenaphthylene"},
+                            {"C1Cc2cccc3cccc1c23", "1,2-dihydroacenaphthylene"},
+                            {"c1ccc2c(c1)-c1cccc3cccc-2c13", "fluoranthene"},
+                            {"c1cc2cccc3c4cccc5cccc(c(c1)c23)c54", "perylene"},
+                            {"c1cc2ccc3ccc4ccc5ccc6ccc1c7c2c3c4c5c67", "coronene"},
+                            {"c1ccc2c(c1)c1cccc3ccc4cccc2c4c31", "benzo[e]pyrene"},
+                            {"c1cc2ccc3ccc4ccc5cccc6c(c1)c2c3c4c56", "benzo[ghi]perylene"},
+                            {"C1Oc2cccc3cccc1c23", "2H-naphtho[1,8-bc]furan"},
+                            {"c1ccc2c(c1)Cc1cccc3cccc2c13", "7H-benzo[de]anthracene"},
+                            // Tetraphene outranks chrysene and pyrene as the base, so the hydrocarbon often
+                            // called benzo[a]pyrene takes this name.
+                            {"c1ccc2c(c1)cc1ccc3cccc4ccc2c1c34", "benzo[pqr]tetraphene"}},
+                           Name);
 }
 
 // Benzofuran serves as a component of its own where it replaces a furan and a benzo ring; other
@@ -223,14 +223,14 @@ TEST_F(SNFusionNamesTest, PeriFusedSystems)
 // thieno here.
 TEST_F(SNFusionNamesTest, BenzofuranComponents)
 {
-    ExpectNames({{"c1ccc2c(c1)oc1cccnc12", "[1]benzofuro[3,2-b]pyridine"},
-                 {"c1ccc2c(c1)oc1nc3ccccc3cc12", "[1]benzofuro[2,3-b]quinoline"},
-                 {"c1ccc2cc3c(cc2c1)oc1ccccc13", "naphtho[2,3-b][1]benzofuran"},
-                 {"c1ccc2c(c1)sc1cccnc12", "benzo[4,5]thieno[3,2-b]pyridine"},
-                 // Larger groups of identical components win over the benzofuran base.
-                 {"c1ccc2c(c1)oc1ccccc12", "dibenzo[b,d]furan"},
-                 {"o1ccc2cc3occc3cc12", "benzo[1,2-b:4,5-b']difuran"}},
-                Name);
+    FusionNamesExpectNames({{"c1ccc2c(c1)oc1cccnc12", "[1]benzofuro[3,2-b]pyridine"},
+                            {"c1ccc2c(c1)oc1nc3ccccc3cc12", "[1]benzofuro[2,3-b]quinoline"},
+                            {"c1ccc2cc3c(cc2c1)oc1ccccc13", "naphtho[2,3-b][1]benzofuran"},
+                            {"c1ccc2c(c1)sc1cccnc12", "benzo[4,5]thieno[3,2-b]pyridine"},
+                            // Larger groups of identical components win over the benzofuran base.
+                            {"c1ccc2c(c1)oc1ccccc12", "dibenzo[b,d]furan"},
+                            {"o1ccc2cc3occc3cc12", "benzo[1,2-b:4,5-b']difuran"}},
+                           Name);
 }
 
 // A ring of more than ten atoms is named by replacement prefixes on its cyclo name.
@@ -243,11 +243,11 @@ TEST_F(SNFusionNamesTest, LargeRingComponents)
 // A ring with a triple bond or cumulated bonds has no mancude parent, and says so.
 TEST_F(SNFusionNamesTest, UnnamedSystemsAreRefused)
 {
-    const Case cases[] = {
+    const FusionNamesCase cases[] = {
         {"C1#CC=Cc2ccccc2C=C1", "Unable to name rings with triple bonds"},
         {"C1=C=CC=Cc2ccccc2C=C1", "Unable to name formally aromatic systems with contiguous high-order bonds"},
     };
-    for (const Case& c : cases) {
+    for (const FusionNamesCase& c : cases) {
         const std::string name = Name(c.smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << c.smiles << " gave " << name;
         EXPECT_NE(name.find(c.name), std::string::npos) << name;
@@ -256,7 +256,7 @@ TEST_F(SNFusionNamesTest, UnnamedSystemsAreRefused)
 
 TEST(SNFusionPrefixes, RingNamesBecomePrefixes)
 {
-    const Case cases[] = {
+    const FusionNamesCase cases[] = {
         {"pyridine", "pyrido"},
         {"pyrimidine", "pyrimido"},
         {"imidazole", "imidazo"},
@@ -276,7 +276,7 @@ TEST(SNFusionPrefixes, RingNamesBecomePrefixes)
         {"cyclohexane", "cyclohexa"},
         {"pyrrol", "pyrrolo"},
     };
-    for (const Case& c : cases)
+    for (const FusionNamesCase& c : cases)
         EXPECT_EQ(SNFusionPrefix(c.smiles), c.name) << c.smiles;
 }
 

@@ -25,14 +25,14 @@ protected:
     static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
 };
 
-struct Case {
+struct NameAssemblyCase {
     const char* smiles;
     const char* name;
 };
 
 TEST_F(SNNameAssemblyTest, ParentHydrides)
 {
-    const Case cases[] = {
+    const NameAssemblyCase cases[] = {
         {"C", "methane"},
         {"CC", "ethane"},
         {"CCC", "propane"},
@@ -45,13 +45,13 @@ TEST_F(SNNameAssemblyTest, ParentHydrides)
         {"c1ccccc1", "benzene"},
         {"C1=CC=CC=C1", "benzene"},
     };
-    for (const Case& c : cases)
+    for (const NameAssemblyCase& c : cases)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
 }
 
 TEST_F(SNNameAssemblyTest, PrincipalChainAndLowestLocants)
 {
-    const Case cases[] = {
+    const NameAssemblyCase cases[] = {
         // Drawn from either end, the numbering gives the branch the lower locant.
         {"CC(C)CCC", "2-methylpentane"},
         {"CCCC(C)C", "2-methylpentane"},
@@ -63,13 +63,13 @@ TEST_F(SNNameAssemblyTest, PrincipalChainAndLowestLocants)
         // A tie of locant sets goes to the prefix cited first.
         {"CCC(C)CC(CC)CC", "3-ethyl-5-methylheptane"},
     };
-    for (const Case& c : cases)
+    for (const NameAssemblyCase& c : cases)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
 }
 
 TEST_F(SNNameAssemblyTest, SubstituentPrefixes)
 {
-    const Case cases[] = {
+    const NameAssemblyCase cases[] = {
         {"CCc1ccccc1", "ethylbenzene"},
         {"CC1CCCCC1", "methylcyclohexane"},
         {"CC1CCC(C)CC1", "1,4-dimethylcyclohexane"},
@@ -93,13 +93,13 @@ TEST_F(SNNameAssemblyTest, SubstituentPrefixes)
         {"CCC1CCCCC1C", "1-ethyl-2-methylcyclohexane"},
         {"CC1CCC(CC1)C(C)C", "1-methyl-4-(propan-2-yl)cyclohexane"},
     };
-    for (const Case& c : cases)
+    for (const NameAssemblyCase& c : cases)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
 }
 
 TEST_F(SNNameAssemblyTest, SeveralRings)
 {
-    const Case cases[] = {
+    const NameAssemblyCase cases[] = {
         // The larger ring, then the one with more multiple bonds, is the parent.
         {"C1CCCCC1c1ccccc1", "cyclohexylbenzene"},
         {"c1ccccc1C1CCCCCCC1", "phenylcyclooctane"},
@@ -111,7 +111,7 @@ TEST_F(SNNameAssemblyTest, SeveralRings)
         // The free valence takes locant 1 of a substituent ring.
         {"CC1CCC(CC1)C1CCCCCCC1", "(4-methylcyclohexyl)cyclooctane"},
     };
-    for (const Case& c : cases)
+    for (const NameAssemblyCase& c : cases)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
 }
 

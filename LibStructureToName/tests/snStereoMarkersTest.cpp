@@ -15,7 +15,7 @@ namespace {
 
 using snkit::Smiles;
 
-struct Case {
+struct StereoMarkersCase {
     const char* smiles;
     const char* name;
 };
@@ -30,9 +30,9 @@ protected:
     }
     static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
     template <size_t N>
-    static void Expect(const Case (&cases)[N])
+    static void Expect(const StereoMarkersCase (&cases)[N])
     {
-        for (const Case& c : cases)
+        for (const StereoMarkersCase& c : cases)
             EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
     }
 };
@@ -42,7 +42,7 @@ TEST_F(SNStereoMarkersTest, OneStereoElementIsCitedWithoutALocant)
     // The convention of these names: a lone stereo element carries no locant, so a chemist's
     // (2S)-butan-2-ol is written (S)-butan-2-ol, and one centre with one double bond cites
     // the atom first: (S,E).
-    const Case cases[] = {
+    const StereoMarkersCase cases[] = {
         {"C[C@H](N)C(O)=O", "(<i>S</i>)-2-aminopropanoic acid"},
         {"N[C@H](C)C(O)=O", "(<i>R</i>)-2-aminopropanoic acid"},
         {"C[C@H](O)CC", "(<i>S</i>)-butan-2-ol"},
@@ -66,7 +66,7 @@ TEST_F(SNStereoMarkersTest, OneStereoElementIsCitedWithoutALocant)
 TEST_F(SNStereoMarkersTest, SeveralStereoElementsTakeTheirLocants)
 {
     // An unspecified stereocentre counts: the specified one is then located.
-    const Case cases[] = {
+    const StereoMarkersCase cases[] = {
         {"C[C@H](O)C(C)CC", "(2<i>S</i>)-3-methylpentan-2-ol"},
         {"C[C@@H](O)[C@H](C)CC", "(2<i>R</i>,3<i>R</i>)-3-methylpentan-2-ol"},
         {"C[C@H](O)[C@@H](O)C", "(2<i>S</i>,3<i>S</i>)-butane-2,3-diol"},
@@ -84,7 +84,7 @@ TEST_F(SNStereoMarkersTest, SubstituentsCiteTheirOwnDescriptorsWhenThereAreSever
 {
     // A lone stereo element stands in front of the whole name wherever it lies; with two or
     // more, each substituent cites its own descriptors, enclosed with it, and the parent its.
-    const Case cases[] = {
+    const StereoMarkersCase cases[] = {
         {"C[C@H](O)c1ccc(C(=O)O)cc1", "(<i>S</i>)-4-(1-hydroxyethyl)benzoic acid"},
         {"OC(=O)c1ccc(cc1)/C=C/C[C@H](C)O", "(<i>S</i>,<i>E</i>)-4-(4-hydroxypent-1-en-1-yl)benzoic acid"},
         {"CC[C@H](C)c1ccccc1C[C@H](C)CC", "1-((<i>S</i>)-butan-2-yl)-2-((<i>R</i>)-2-methylbutyl)benzene"},
@@ -98,7 +98,7 @@ TEST_F(SNStereoMarkersTest, SubstituentsCiteTheirOwnDescriptorsWhenThereAreSever
     Expect(cases);
     // With nested marks the substituent's marks follow the descriptor's parentheses.
     StructureToName_GetConfig()->nestedEnclosingMarks = true;
-    const Case nested[] = {
+    const StereoMarkersCase nested[] = {
         {"CC[C@H](C)c1ccccc1C[C@H](C)CC", "1-[(<i>S</i>)-butan-2-yl]-2-[(<i>R</i>)-2-methylbutyl]benzene"},
         {"C[C@@H](O)c1ccc(cc1)[C@@H](C)CC", "(<i>R</i>)-1-{4-[(<i>S</i>)-butan-2-yl]phenyl}ethan-1-ol"},
     };
@@ -129,7 +129,7 @@ TEST_F(SNStereoMarkersTest, SubstituentDescriptorsReadBack)
 TEST_F(SNStereoMarkersTest, AminoAcidsWriteTheirAlphaCarbonDOrL)
 {
     StructureToName_GetConfig()->useTrivialNames = true;
-    const Case cases[] = {
+    const StereoMarkersCase cases[] = {
         {"C[C@H](N)C(O)=O", "<i>L</i>-alanine"},
         {"C[C@@H](N)C(O)=O", "<i>D</i>-alanine"},
         {"OC(=O)[C@@H]1CCCN1", "<i>L</i>-proline"},
@@ -145,7 +145,7 @@ TEST_F(SNStereoMarkersTest, ThreonineAndIsoleucineNameTheirSecondCentre)
     // The beta centre turned round from the natural form makes the allo acid; with it left
     // open, the retained name would claim a configuration the drawing does not give.
     StructureToName_GetConfig()->useTrivialNames = true;
-    const Case cases[] = {
+    const StereoMarkersCase cases[] = {
         {"C[C@@H](O)[C@H](N)C(O)=O", "<i>L</i>-threonine"},
         {"C[C@H](O)[C@@H](N)C(O)=O", "<i>D</i>-threonine"},
         {"C[C@H](O)[C@H](N)C(O)=O", "<i>L</i>-allothreonine"},

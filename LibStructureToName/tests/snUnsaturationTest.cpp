@@ -23,20 +23,20 @@ protected:
     static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
 };
 
-struct Case {
+struct UnsaturationCase {
     const char* smiles;
     const char* name;
 };
 
-void ExpectNames(const Case* begin, const Case* end, std::string (*name)(const std::string&))
+void ExpectNames(const UnsaturationCase* begin, const UnsaturationCase* end, std::string (*name)(const std::string&))
 {
-    for (const Case* c = begin; c != end; ++c)
+    for (const UnsaturationCase* c = begin; c != end; ++c)
         EXPECT_EQ(name(c->smiles), c->name) << c->smiles;
 }
 
 TEST_F(SNUnsaturationTest, ChainEndingsAndTheirLocants)
 {
-    const Case cases[] = {
+    const UnsaturationCase cases[] = {
         // Two skeletal atoms cite no locant; every longer chain does.
         {"C=C", "ethene"},
         {"C#C", "ethyne"},
@@ -63,7 +63,7 @@ TEST_F(SNUnsaturationTest, ChainEndingsAndTheirLocants)
 
 TEST_F(SNUnsaturationTest, MultipleBondsChooseTheChainAndItsNumbering)
 {
-    const Case cases[] = {
+    const UnsaturationCase cases[] = {
         // Of chains of one length, the one with the multiple bond is the parent.
         {"CC(=C)C", "2-methylprop-1-ene"},
         {"C=CC(CC)CC", "3-ethylpent-1-ene"},
@@ -86,7 +86,7 @@ TEST_F(SNUnsaturationTest, MultipleBondsChooseTheChainAndItsNumbering)
 
 TEST_F(SNUnsaturationTest, UnsaturatedRings)
 {
-    const Case cases[] = {
+    const UnsaturationCase cases[] = {
         // One double bond of an unsubstituted ring needs no locant; with a substituent it has one.
         {"C1=CCCCC1", "cyclohexene"},
         {"C1CC=CC1", "cyclopentene"},
@@ -114,7 +114,7 @@ TEST_F(SNUnsaturationTest, UnsaturatedSubstituents)
     // The free valence takes the lowest locant before the multiple bonds, and a parent with a
     // multiple bond cites its locant 1 ("prop-2-en-1-yl"), as the naming rules state; a
     // saturated one does not ("propyl").
-    const Case cases[] = {
+    const UnsaturationCase cases[] = {
         {"C=CC1CCCCC1", "ethenylcyclohexane"},
         {"C#CC1CCCCC1", "ethynylcyclohexane"},
         {"c1ccccc1C=C", "ethenylbenzene"},
@@ -136,7 +136,7 @@ TEST_F(SNUnsaturationTest, RetainedHeteromonocycleNames)
 {
     // The retained names of the naming rules: "thiazole", "oxazole" and "isoxazole" without
     // locants, and "morpholino" for morpholine bound through its nitrogen.
-    const Case cases[] = {
+    const UnsaturationCase cases[] = {
         {"c1ccncc1", "pyridine"},
         {"C1=CC=NC=N1", "pyrimidine"},
         {"c1cnccn1", "pyrazine"},
@@ -177,7 +177,7 @@ TEST_F(SNUnsaturationTest, HantzschWidmanAndReplacementNames)
 {
     // Saturated rings without a saturated retained name take their systematic names
     // (oxolane, not tetrahydrofuran).
-    const Case cases[] = {
+    const UnsaturationCase cases[] = {
         {"C1CO1", "oxirane"},
         {"C1CN1", "aziridine"},
         {"C1COC1", "oxetane"},
@@ -211,7 +211,7 @@ TEST_F(SNUnsaturationTest, HantzschWidmanAndReplacementNames)
 
 TEST_F(SNUnsaturationTest, HeteroringsAsParentsAndSubstituents)
 {
-    const Case cases[] = {
+    const UnsaturationCase cases[] = {
         // Heteroatoms take the lowest locants, then indicated hydrogen, then the prefixes.
         {"Cc1ccccn1", "2-methylpyridine"},
         {"c1cc(Cl)ccn1", "4-chloropyridine"},
@@ -246,7 +246,7 @@ TEST_F(SNUnsaturationTest, HeteroringsAsParentsAndSubstituents)
 
 TEST_F(SNUnsaturationTest, AcyclicHeteroatomHydrides)
 {
-    const Case cases[] = {
+    const UnsaturationCase cases[] = {
         {"[SiH4]", "silane"},
         {"[SiH3][SiH3]", "disilane"},
         {"[SiH3][SiH2][SiH3]", "trisilane"},
@@ -330,14 +330,14 @@ TEST_F(SNUnsaturationTest, BondWordsAndBondLocants)
 TEST_F(SNUnsaturationTest, PrincipalGroupsWithUnsaturatedAndHeteroatomSubstituents)
 {
     // The suffix stays on a saturated chain or benzene; rings and multiple bonds are prefixes.
-    const Case cases[] = {
+    const UnsaturationCase cases[] = {
         {"Oc1ccccc1C=C", "2-ethenylphenol"},
         {"OCC1CCCO1", "(oxolan-2-yl)methanol"},
         {"CC(=O)c1ccncc1", "1-(pyridin-4-yl)ethan-1-one"},
         {"NCc1ccco1", "(furan-2-yl)methanamine"},
         {"OCCN1CCOCC1", "2-morpholinoethan-1-ol"},
     };
-    for (const Case& c : cases)
+    for (const UnsaturationCase& c : cases)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
 }
 

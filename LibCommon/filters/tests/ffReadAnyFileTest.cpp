@@ -148,7 +148,7 @@ std::vector<int> Elements(const ZVXObject* object)
     return elements;
 }
 
-const std::vector<int> kEthanol = {6, 6, 8};
+const std::vector<int> kReadAnyFileEthanol = {6, 6, 8};
 
 // ------------------------------------------------------------------------------- readers
 
@@ -211,7 +211,7 @@ TEST_F(ReadAnyFile, EveryFormatReadsUnderEachOfItsTypes)
             else if (row.canonical == "chemical/x-mdl-rxn")
                 EXPECT_EQ(Elements(outcome.tree.get()), std::vector<int>({6, 6, 7, 8}));
             else
-                EXPECT_EQ(Elements(outcome.tree.get()), kEthanol);
+                EXPECT_EQ(Elements(outcome.tree.get()), kReadAnyFileEthanol);
         }
     }
 }
@@ -306,7 +306,7 @@ TEST_F(ReadAnyFile, SMILESIsOneWordOrALineWithItsTitle)
         SCOPED_TRACE(text);
         const Outcome outcome = Read(text, "chemical/x-daylight-smiles");
         EXPECT_EQ(outcome.type, "chemical/x-daylight-smiles");
-        EXPECT_EQ(Elements(outcome.tree.get()), kEthanol);
+        EXPECT_EQ(Elements(outcome.tree.get()), kReadAnyFileEthanol);
         const auto* document = dynamic_cast<const ZVXDocument*>(outcome.tree.get());
         ASSERT_NE(document, nullptr);
         EXPECT_EQ(document->name.Text(), title);
@@ -349,7 +349,7 @@ TEST_F(ReadAnyFile, TextAndBinaryMustMatchTheType)
         for (const char* type : {"text/xml", "chemical/x-zvxml"}) {
             const Outcome outcome = Read(UTF16(utf16Declared, bigEndian), type);
             EXPECT_EQ(outcome.type, "text/xml");
-            EXPECT_EQ(Elements(outcome.tree.get()), kEthanol);
+            EXPECT_EQ(Elements(outcome.tree.get()), kReadAnyFileEthanol);
         }
         EXPECT_EQ(Read(UTF16(CMLFile(ethanol.get()).str(), bigEndian), "chemical/x-cml").type, "");
         EXPECT_EQ(Read(UTF16("CCO", bigEndian), "chemical/x-daylight-smiles").type, "");
@@ -371,7 +371,7 @@ TEST_F(ReadAnyFile, OtherAcceptableTypesAreTriedInOrder)
                                                  "chemical/x-mdl-molfile"};
     const Outcome zvxml = Read(AsZVXML(*ethanol), "chemical/x-daylight-smiles", acceptable);
     EXPECT_EQ(zvxml.type, "text/xml");
-    EXPECT_EQ(Elements(zvxml.tree.get()), kEthanol);
+    EXPECT_EQ(Elements(zvxml.tree.get()), kReadAnyFileEthanol);
 
     const Outcome zvx = Read(AsZVX(*ethanol), "chemical/x-mdl-molfile", acceptable);
     EXPECT_EQ(zvx.type, "chemical/x-zvx");
@@ -395,7 +395,7 @@ TEST_F(ReadAnyFile, AppleSingleDataForkIsFoundAmongTheDescriptors)
         zvx;
     const Outcome outcome = Read(file, "chemical/x-zvx");
     EXPECT_EQ(outcome.type, "chemical/x-zvx");
-    EXPECT_EQ(Elements(outcome.tree.get()), kEthanol);
+    EXPECT_EQ(Elements(outcome.tree.get()), kReadAnyFileEthanol);
 }
 
 // Malformed or self-referring AppleSingle data reads nothing, and ends.
@@ -403,12 +403,12 @@ TEST_F(ReadAnyFile, AppleSingleThatLeadsNowhereReadsNothing)
 {
     const std::string head = "00 05 16 00 00 02 00 00" + std::string(32, '0');
     const std::string padding(10, 'x');
-    struct Case {
+    struct ReadAnyFileCase {
         const char* what;
         std::string bytes;
         std::streamoff start;
     };
-    const Case cases[] = {
+    const ReadAnyFileCase cases[] = {
         {"65535 entries, few present", Hex(head + "FF FF" + "00 00 00 09 00 00 00 00 00 00 00 00"), 0},
         {"data fork beyond the stream", Hex(head + "00 01" + "00 00 00 01 7F FF FF FF 00 00 00 10"), 0},
         {"data fork pointing at another header that points at itself",
@@ -418,7 +418,7 @@ TEST_F(ReadAnyFile, AppleSingleThatLeadsNowhereReadsNothing)
         {"data fork pointing at its own header", padding + Hex(head + "00 01" + "00 00 00 01 00 00 00 0A 00 00 00 00"),
          10},
     };
-    for (const Case& c : cases) {
+    for (const ReadAnyFileCase& c : cases) {
         SCOPED_TRACE(c.what);
         const Outcome outcome = Read(c.bytes, "chemical/x-zvx", {"chemical/x-zelvane"}, 0, c.start);
         EXPECT_EQ(outcome.type, "");
@@ -432,7 +432,7 @@ TEST_F(ReadAnyFile, BinaryDataIsRetriedBehindAMacBinaryHeaderAtTheStartOnly)
     const std::string macBinary = std::string(1, '\0') + std::string(127, 'm') + zvx;
     const Outcome atStart = Read(macBinary, "chemical/x-zvx");
     EXPECT_EQ(atStart.type, "chemical/x-zvx");
-    EXPECT_EQ(Elements(atStart.tree.get()), kEthanol);
+    EXPECT_EQ(Elements(atStart.tree.get()), kReadAnyFileEthanol);
 
     EXPECT_EQ(Read("ab" + macBinary, "chemical/x-zvx", {}, 0, 2).type, "");
     // Too short for the header.
@@ -451,11 +451,11 @@ TEST_F(ReadAnyFile, EmbeddedExchangeDocuments)
 
     const Outcome direct = Read(prefixed, "chemical/x-zvx");
     EXPECT_EQ(direct.type, "chemical/x-zvx");
-    EXPECT_EQ(Elements(direct.tree.get()), kEthanol);
+    EXPECT_EQ(Elements(direct.tree.get()), kReadAnyFileEthanol);
 
     const Outcome inPicture = Read(picture(prefixed, prefixed.size()), "chemical/zvx");
     EXPECT_EQ(inPicture.type, "chemical/x-zvx");
-    EXPECT_EQ(Elements(inPicture.tree.get()), kEthanol);
+    EXPECT_EQ(Elements(inPicture.tree.get()), kReadAnyFileEthanol);
 
     // Only the caller's own type searches.
     EXPECT_EQ(Read(picture(prefixed, prefixed.size()), "chemical/x-zelvane", {"chemical/x-zvx"}).type, "");
@@ -495,13 +495,13 @@ TEST_F(ReadAnyFile, Base64TextIsDecoded)
     const std::vector<std::string> acceptable = {"chemical/x-daylight-smiles", "chemical/x-zelvane", "chemical/x-zvx"};
     const Outcome outcome = Read(text, "chemical/x-daylight-smiles", acceptable);
     EXPECT_EQ(outcome.type, "chemical/x-zvx");
-    EXPECT_EQ(Elements(outcome.tree.get()), kEthanol);
+    EXPECT_EQ(Elements(outcome.tree.get()), kReadAnyFileEthanol);
 
     // Any text type's Base64 is decoded; the decoded bytes are never read as SMILES.
     const Outcome molfile = Read(Base64(kEthanolMolfile), "chemical/x-daylight-smiles",
                                  {"chemical/x-daylight-smiles", "chemical/x-mdl-molfile"});
     EXPECT_EQ(molfile.type, "chemical/x-mdl-molfile");
-    EXPECT_EQ(Elements(molfile.tree.get()), kEthanol);
+    EXPECT_EQ(Elements(molfile.tree.get()), kReadAnyFileEthanol);
     const Outcome notSMILES =
         Read(Base64("CCO"), "chemical/x-daylight-smiles", {"chemical/x-daylight-smiles", "chemical/x-zelvane"});
     EXPECT_EQ(notSMILES.type, "");
@@ -549,12 +549,12 @@ TEST_F(ReadAnyFile, OptionsKeepCoordinatesAndDropReactionRoles)
 TEST_F(ReadAnyFile, ErrorTexts)
 {
     const std::string counts = " 12 -1  0  0  0  0  0  0  0  0999 V2000";
-    struct Case {
+    struct ReadAnyFileCase {
         std::string bytes;
         std::string type;
         std::string error;
     };
-    const Case cases[] = {
+    const ReadAnyFileCase cases[] = {
         {"name\n  program\n\n" + counts + "\n", "chemical/x-mdl-molfile",
          "Problem reading file at line 4:\n\n" + counts +
              "\n\nNumber of atoms or bonds must be at least 1 but less than 10000."},
@@ -569,7 +569,7 @@ TEST_F(ReadAnyFile, ErrorTexts)
         // No reader complained: the types tried, the caller's first.
         {"", "chemical/x-mdl-molfile", "The data was not recognised as any of: chemical/x-mdl-molfile."},
     };
-    for (const Case& c : cases) {
+    for (const ReadAnyFileCase& c : cases) {
         SCOPED_TRACE(c.bytes);
         const Outcome outcome = Read(c.bytes, c.type);
         EXPECT_EQ(outcome.type, "");
@@ -645,13 +645,13 @@ TEST_F(ReadAnyFile, EveryReaderStopsAtTheCallersObjectBudget)
 {
     const std::unique_ptr<ZVXObject> ethanol = FromSMILES("CCO");
     const std::string cmlArrays = "<molecule><atomArray atomID=\"a1 a2\" elementType=\"C C C C C C\"/></molecule>";
-    struct Case {
+    struct ReadAnyFileCase {
         const char* name;
         std::string bytes;
         std::string type;
         std::string error;
     };
-    const Case cases[] = {
+    const ReadAnyFileCase cases[] = {
         {"SMILES", "CCOC", "chemical/x-daylight-smiles",
          "Sorry, an error occurred while parsing SMILES string: the SMILES string is too large: it holds more than 5 "
          "atoms and bonds."},
@@ -671,7 +671,7 @@ TEST_F(ReadAnyFile, EveryReaderStopsAtTheCallersObjectBudget)
          "Problem reading file at line 2:\n\n* Atom#\n\nThe connection table is too large: it holds more than 5 atoms "
          "and bonds."},
     };
-    for (const Case& c : cases) {
+    for (const ReadAnyFileCase& c : cases) {
         std::istringstream in(c.bytes);
         std::unique_ptr<ZVXObject> tree;
         std::string error;
@@ -728,10 +728,10 @@ TEST_F(ReadAnyFile, ResultIsReplacedOnlyBySuccess)
     // No error text wanted.
     std::istringstream good(AsZVX(*ethanol));
     EXPECT_EQ(ffReadAnyFile(&good, "chemical/x-zvx", {}, result, 0, nullptr), "chemical/x-zvx");
-    EXPECT_EQ(Elements(result.get()), kEthanol);
+    EXPECT_EQ(Elements(result.get()), kReadAnyFileEthanol);
     std::istringstream bad2("C1NC");
     EXPECT_EQ(ffReadAnyFile(&bad2, "chemical/x-daylight-smiles", {"chemical/x-zelvane"}, result, 0, nullptr), "");
-    EXPECT_EQ(Elements(result.get()), kEthanol);
+    EXPECT_EQ(Elements(result.get()), kReadAnyFileEthanol);
 }
 
 // ZVXML goes to the parser in chunks of 262144 bytes; a document cut off where a chunk ends is
@@ -746,7 +746,7 @@ TEST_F(ReadAnyFile, LargeZVXMLIsParsedInChunks)
     text.insert(rootEnd + 1, "<!-- " + std::string(2 * kChunk, 'c') + " -->");
     const Outcome whole = Read(text, "text/xml");
     EXPECT_EQ(whole.type, "text/xml");
-    EXPECT_EQ(Elements(whole.tree.get()), kEthanol);
+    EXPECT_EQ(Elements(whole.tree.get()), kReadAnyFileEthanol);
 
     const Outcome cut = Read(text.substr(0, 2 * kChunk), "text/xml");
     EXPECT_EQ(cut.type, "");
@@ -771,7 +771,7 @@ TEST_F(ReadAnyFile, ReadingStartsAtTheStreamPosition)
 {
     const Outcome outcome = Read("junk that is no SMILES\nCCO\n", "chemical/x-daylight-smiles", {}, 0, 23);
     EXPECT_EQ(outcome.type, "chemical/x-daylight-smiles");
-    EXPECT_EQ(Elements(outcome.tree.get()), kEthanol);
+    EXPECT_EQ(Elements(outcome.tree.get()), kReadAnyFileEthanol);
 }
 
 }  // namespace

@@ -249,17 +249,17 @@ TEST_F(LineNotationWriter, RingNumbersFromTenOnAndTheLimit)
 
 TEST_F(LineNotationWriter, ChargesIsotopesAndHydrogens)
 {
-    struct Case {
+    struct LineNotationCase {
         int element, valence, hCount, charge, isotope;
         const char* smiles;
         const char* sln;
     };
-    const Case cases[] = {
+    const LineNotationCase cases[] = {
         {7, 4, 4, 1, 0, "[NH4+]", "N[+]H4"},      {8, 0, 0, -2, 0, "[O-2]", "O[-2]"},
         {6, 4, 4, 0, 13, "[13CH4]", "C[I=13]H4"}, {8, 2, 2, 0, 0, "O", "O"},
         {26, 0, 0, 3, 0, "[Fe+3]", "Fe[+3]"},     {26, 0, 0, 0, 0, "[Fe]", "Fe"},
     };
-    for (const Case& c : cases) {
+    for (const LineNotationCase& c : cases) {
         Mol m;
         m.Atom(c.element, c.valence, c.hCount);
         m.mol.atoms[0].charge = c.charge;
@@ -273,11 +273,11 @@ TEST_F(LineNotationWriter, OrganicSubsetAtomsOutsideTheirStandardValencesAreBrac
 {
     // A central atom with n fluorines or chlorines, its valence and hydrogens: unbracketed, a
     // reader that knows a higher valence would add hydrogens to it.
-    struct Case {
+    struct LineNotationCase {
         int element, ligand, n, hCount;
         const char* smiles;
     };
-    const Case cases[] = {
+    const LineNotationCase cases[] = {
         {53, 17, 2, 0, "Cl[I]Cl"},
         {15, 9, 6, 0, "F[P](F)(F)(F)(F)F"},
         {17, 9, 3, 0, "F[Cl](F)F"},
@@ -291,7 +291,7 @@ TEST_F(LineNotationWriter, OrganicSubsetAtomsOutsideTheirStandardValencesAreBrac
         {53, 9, 5, 0, "F[I](F)(F)(F)F"},
         {5, 9, 3, 0, "FB(F)F"},
     };
-    for (const Case& c : cases) {
+    for (const LineNotationCase& c : cases) {
         Mol m;
         const int centre = m.Atom(c.element, c.n + c.hCount, c.hCount);
         for (int i = 0; i < c.n; ++i)
@@ -418,11 +418,11 @@ int ParseCentre(LineNotationMol& mol, const std::string& text)
 // rule that an implicit hydrogen takes its atom's place among the neighbours.
 TEST_F(LineNotationWriter, ChiralityRoundTrips)
 {
-    struct Case {
+    struct LineNotationCase {
         const char* read;
         const char* written;
     };
-    const Case cases[] = {
+    const LineNotationCase cases[] = {
         {"CC=[C@]=CC", "CC=[C@]=CC"},
         {"[CH](Br)=[C@]=C(O)C", "Br[CH]=[C@]=C(C)O"},
         {"NC(Br)=[C@]=C(O)C", "NC(Br)=[C@@]=C(C)O"},
@@ -439,7 +439,7 @@ TEST_F(LineNotationWriter, ChiralityRoundTrips)
         {"[C@@H](F)(Cl)Br", "F[C@@H](Br)Cl"},
         {"Cl[C@H]1CCO1", "Cl[C@@H]1OCC1"},
     };
-    for (const Case& c : cases) {
+    for (const LineNotationCase& c : cases) {
         LineNotationMol mol(static_cast<const ZVXObject*>(nullptr));
         const int centre = ParseCentre(mol, c.read);
         ASSERT_GE(centre, 0) << c.read;

@@ -30,7 +30,7 @@ std::unique_ptr<ZvtDoc> EmptyDoc()
     return std::make_unique<ZvtDoc>(in);
 }
 
-std::unique_ptr<ZVXDocument> Tree(const ZvtDoc& doc)
+std::unique_ptr<ZVXDocument> ZvtToZVXTree(const ZvtDoc& doc)
 {
     std::unique_ptr<ZVXDocument> document = doc.MakeDocument();
     EXPECT_NE(document, nullptr);
@@ -107,7 +107,7 @@ TEST(ZvtToZVX, BondBetweenTwoGroupsDissolvesBothContainers)
     AddAtom(page, 5);
     AddBond(page, 0, 1);
     AddArrow(page, 1, 3);
-    auto tree = Tree(*doc);
+    auto tree = ZvtToZVXTree(*doc);
     const ZVXObject* p = Page(*tree);
     EXPECT_EQ(p->GetID(), 2);
     EXPECT_TRUE(p->ContainedObjects(kZVXObj_Fragment).empty());
@@ -127,7 +127,7 @@ TEST(ZvtToZVX, GroupNumbersMakeGroupsOrTheFragmentOfTheirAtoms)
         auto doc = EmptyDoc();
         AddArrow(*doc->pages[0], 1, 4);
         AddCaption(*doc->pages[0], "text", 4);
-        auto tree = Tree(*doc);
+        auto tree = ZvtToZVXTree(*doc);
         const auto groups = Children<ZVXGroup>(Page(*tree), kZVXObj_Group);
         ASSERT_EQ(groups.size(), 1u);
         EXPECT_EQ(groups[0]->ContainedObjects(kZVXObj_Graphic).size(), 1u);
@@ -139,7 +139,7 @@ TEST(ZvtToZVX, GroupNumbersMakeGroupsOrTheFragmentOfTheirAtoms)
         AddArrow(*doc->pages[0], 1, 4);
         AddCaption(*doc->pages[0], "text", 4);
         AddAtom(*doc->pages[0], 4);
-        auto tree = Tree(*doc);
+        auto tree = ZvtToZVXTree(*doc);
         EXPECT_TRUE(Page(*tree)->ContainedObjects(kZVXObj_Group).empty());
         const auto fragments = Children<ZVXFragment>(Page(*tree), kZVXObj_Fragment);
         ASSERT_EQ(fragments.size(), 1u);
@@ -156,7 +156,7 @@ TEST(ZvtToZVX, IdsContinueOverPagesAndSkipWhatMakesNothing)
     AddCaption(*doc->pages[0], "");  // makes nothing, takes no id
     doc->pages.push_back(std::make_unique<ZvtPage>());
     AddAtom(*doc->pages[1]);
-    auto tree = Tree(*doc);
+    auto tree = ZvtToZVXTree(*doc);
     ASSERT_NE(Page(*tree, 1), nullptr);
     EXPECT_EQ(Page(*tree, 0)->GetID(), 2);
     EXPECT_EQ(Children<ZVXNode>(Page(*tree, 0), kZVXObj_Node)[0]->GetID(), 3);
@@ -179,7 +179,7 @@ TEST(ZvtToZVX, InvisibleAtomsAndOutOfRangeBondEnds)
     hidden->labelCaption = std::make_unique<ZvtCaption>();
     hidden->labelCaption->atom = hidden;
     hidden->labelCaption->text = "C";
-    auto tree = Tree(*doc);
+    auto tree = ZvtToZVXTree(*doc);
     const auto fragments = Children<ZVXFragment>(Page(*tree), kZVXObj_Fragment);
     ASSERT_EQ(fragments.size(), 1u);
     EXPECT_EQ(fragments[0]->ContainedObjects(kZVXObj_Node).size(), 1u);
@@ -223,7 +223,7 @@ TEST(ZvtToZVX, AtomQueryBytesAndLabels)
     ZvtAtom* c = AddAtom(page, 0, kZvtCode_HDash);
     c->substituents = 5;
     c->freeSites = 4;
-    auto tree = Tree(*doc);
+    auto tree = ZvtToZVXTree(*doc);
     const auto nodes = Children<ZVXNode>(Page(*tree), kZVXObj_Node);
     ASSERT_EQ(nodes.size(), 3u);
     const ZVXNode& n = *nodes[0];
@@ -283,7 +283,7 @@ TEST(ZvtToZVX, BondsCirclesCurvesAndPictures)
     picture->embedded = "WMF";
     picture->bottom = 20;
     page.pictures.push_back(std::move(picture));
-    auto tree = Tree(*doc);
+    auto tree = ZvtToZVXTree(*doc);
     const ZVXObject* p = Page(*tree);
 
     const auto bonds = Children<ZVXBond>(p, ZVXBond::kTag);
@@ -318,7 +318,7 @@ TEST(ZvtToZVX, ArrowRecordsFollowTheGraphicTable)
     ZvtPage& page = *doc->pages[0];
     for (const int type : {0, 1, 42, 129, 200})
         AddArrow(page, type);
-    auto tree = Tree(*doc);
+    auto tree = ZvtToZVXTree(*doc);
     const auto graphics = Children<ZVXGraphic>(Page(*tree), kZVXObj_Graphic);
     ASSERT_EQ(graphics.size(), 5u);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -348,7 +348,7 @@ TEST(ZvtToZVX, CaptionAngleLineHeightAndRuns)
     ZvtCaption* d = AddCaption(*doc->pages[0], "x");
     d->rotation = 90;
     d->lineHeight = 1;
-    auto tree = Tree(*doc);
+    auto tree = ZvtToZVXTree(*doc);
     const auto texts = Children<ZVXText>(Page(*tree), kZVXObj_Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0]->rotationAngle, 330u * 65536);
@@ -372,7 +372,7 @@ TEST(ZvtToZVX, DocumentSettingsByFormAndVersion)
     doc->bondSpacing = 13;
     doc->fonts[3] = "Helvetica";
     {
-        auto tree = Tree(*doc);
+        auto tree = ZvtToZVXTree(*doc);
         EXPECT_FALSE(tree->boundingBox.present);
         EXPECT_EQ(tree->windowPosition.value, (ZVXPoint2D{65536, 0}));
         EXPECT_EQ(tree->windowSize.value, (ZVXPoint2D{3 * 65536, 2 * 65536}));
@@ -390,7 +390,7 @@ TEST(ZvtToZVX, DocumentSettingsByFormAndVersion)
     doc->bounds[2] = 200;
     doc->chainAngle = 65536 - 30;  // a negative angle stored in 16 bits
     {
-        auto tree = Tree(*doc);
+        auto tree = ZvtToZVXTree(*doc);
         EXPECT_EQ(tree->boundingBox.value.bottom, 200 * 65536 / 20);
         EXPECT_FALSE(tree->windowPosition.present);
         EXPECT_FALSE(tree->windowSize.present);
@@ -408,7 +408,7 @@ TEST(ZvtToZVX, TemplateGrid)
     doc->columns = 3;
     doc->paneWidth = 400;
     doc->paneExtentHeight = 100;
-    auto tree = Tree(*doc);
+    auto tree = ZvtToZVXTree(*doc);
     const auto grids = Children<ZVXTemplateGrid>(tree.get(), kZVXObj_TemplateGrid);
     ASSERT_EQ(grids.size(), 1u);
     EXPECT_EQ(grids[0]->GetID(), 0);

@@ -36,13 +36,13 @@ TEST_F(Graphic, NewGraphicWritesOnlyItsType)
 // The attribute records a graphic writes in both forms, each after GraphicType.
 TEST_F(Graphic, AttributesAsWrittenInBothForms)
 {
-    struct Case {
+    struct GraphicCase {
         const char* what;
         std::function<void(ZVXGraphic&)> set;
         const char* bytes;
         const char* xml;
     };
-    const Case cases[] = {
+    const GraphicCase cases[] = {
         {"oval with type 0 names it", [](ZVXGraphic& g) { g.GraphicType = kZVXGraphicType_Oval; },
          "00 0A 02 00 04 00 | 04 0A 02 00 00 00", " GraphicType=\"Oval\"\n OvalType=\"\"\n"},
         {"orbital with oval type 0 writes only its orbital type",
@@ -106,7 +106,7 @@ TEST_F(Graphic, AttributesAsWrittenInBothForms)
         {"a type beyond 16 bits takes four bytes", [](ZVXGraphic& g) { g.GraphicType = ZVXGraphicType(0x10003); },
          "00 0A 04 00 03 00 01 00", " GraphicType=\"Undefined\"\n"},
     };
-    for (const Case& c : cases) {
+    for (const GraphicCase& c : cases) {
         ZVXGraphic g(0);  // no id line in ZVXML
         c.set(g);
         EXPECT_EQ(ToHex(testkit::BinaryAttributes(g)), ToHex(Hex(c.bytes))) << c.what;
@@ -117,13 +117,13 @@ TEST_F(Graphic, AttributesAsWrittenInBothForms)
 
 TEST_F(Graphic, AttributesAsRead)
 {
-    struct Case {
+    struct GraphicCase {
         const char* what;
         const char* records;
         const char* xml;
         std::function<bool(const ZVXGraphic&)> check;
     };
-    const Case cases[] = {
+    const GraphicCase cases[] = {
         {"oval type 0", "04 0A 02 00 00 00", "OvalType=\"\"", [](const ZVXGraphic& g) { return g.OvalType == 0; }},
         {"rectangle type on a line is kept", "00 0A 01 00 01 | 03 0A 01 00 20",
          "GraphicType=\"Line\" RectangleType=\"Bold\"",
@@ -146,7 +146,7 @@ TEST_F(Graphic, AttributesAsRead)
         {"bracket usage", "24 0A 01 00 10", "BracketUsage=\"MultipleGroup\"",
          [](const ZVXGraphic& g) { return g.BracketUsage == kZVXBracketUsage_MultipleGroup; }},
     };
-    for (const Case& c : cases) {
+    for (const GraphicCase& c : cases) {
         EXPECT_TRUE(c.check(*ReadRecords(c.records))) << c.what << " (binary)";
         EXPECT_TRUE(c.check(*ReadXMLAttributes(c.xml))) << c.what << " (ZVXML)";
     }

@@ -128,7 +128,7 @@ std::unique_ptr<ZVXObject> Read(const std::string& bytes, const ZVXObjectFactory
 }
 
 // Owned byte buffer for AddAttribute.
-std::uint8_t* Bytes(std::initializer_list<std::uint8_t> values)
+std::uint8_t* ZVXObjectBytes(std::initializer_list<std::uint8_t> values)
 {
     auto* buffer = new std::uint8_t[values.size()];
     std::copy(values.begin(), values.end(), buffer);
@@ -152,8 +152,8 @@ TEST(ZVXObject, WritesAttributesFirstThenChildrenByTag)
     group.AddChild(std::make_unique<PlainObject>(0x8003, 11));
     group.AddChild(std::make_unique<PlainObject>(0x8004, 12));
     group.AddChild(std::make_unique<PlainObject>(0x8003, 13));
-    group.AddAttribute(0x0009, Bytes({0xBB}), 1);
-    group.AddAttribute(0x0005, Bytes({0xAA}), 1);
+    group.AddAttribute(0x0009, ZVXObjectBytes({0xBB}), 1);
+    group.AddAttribute(0x0005, ZVXObjectBytes({0xAA}), 1);
     group.AddAttribute(0x0007, nullptr, 0);
 
     EXPECT_EQ(ToHex(Write(group)),
@@ -233,9 +233,9 @@ TEST(ZVXObject, RawAttributeEdits)
     PlainObject object(0x8000, 0);
     EXPECT_EQ(object.RawAttributes(), nullptr);
     EXPECT_FALSE(object.RemoveAttribute(ZVXDatumID{5}));
-    object.AddAttribute(5, Bytes({1, 2, 3}), 3);
-    object.AddAttribute(new ZVXAttribute(6, Bytes({4}), 1));
-    object.AddAttribute(5, Bytes({9}), 1);  // replaces the first
+    object.AddAttribute(5, ZVXObjectBytes({1, 2, 3}), 3);
+    object.AddAttribute(new ZVXAttribute(6, ZVXObjectBytes({4}), 1));
+    object.AddAttribute(5, ZVXObjectBytes({9}), 1);  // replaces the first
     ASSERT_NE(object.GetAttribute(ZVXDatumID{5}), nullptr);
     EXPECT_EQ(object.GetAttribute(ZVXDatumID{5})->GetLength(), 1u);
     EXPECT_EQ(object.GetAttribute(ZVXDatumID{5})->GetData()[0], 9);
@@ -245,7 +245,7 @@ TEST(ZVXObject, RawAttributeEdits)
     EXPECT_NE(object.GetAttribute(ZVXDatumID{6}), nullptr);
 
     // A tag of 0 is never written.
-    object.AddAttribute(0, Bytes({7}), 1);
+    object.AddAttribute(0, ZVXObjectBytes({7}), 1);
     EXPECT_EQ(ToHex(Write(object)), ToHex(Hex("00 80 00 00 00 00 | 06 00 01 00 04 | 00 00")));
 }
 
@@ -290,18 +290,18 @@ TEST(ZVXObject, AttributeReadersStayWithinTheirValue)
 
 TEST(ZVXObject, FormatErrorMessages)
 {
-    struct Case {
+    struct ZVXObjectCase {
         std::int32_t id;
         std::uint16_t objectTag;
         std::uint16_t attributeTag;
         const char* message;
     };
-    const Case cases[] = {
+    const ZVXObjectCase cases[] = {
         {12, 0x8000, 0x0204, "Invalid ZVX format in object ID 12 type 32768 attribute 516"},
         {12, 0x8000, 0, "Invalid ZVX format in object ID 12 type 32768"},
         {-5, 0x8FFF, 1, "Invalid ZVX format in object ID -5 type 36863 attribute 1"},
     };
-    for (const Case& c : cases)
+    for (const ZVXObjectCase& c : cases)
         EXPECT_STREQ(invalid_zvx_error(c.id, c.objectTag, c.attributeTag).what(), c.message);
 }
 
@@ -309,12 +309,12 @@ TEST(ZVXObject, FormatErrorMessages)
 TEST(ZVXObject, MalformedInput)
 {
     const std::string endOfInput = "Unexpected end of input or other read error";
-    struct Case {
+    struct ZVXObjectCase {
         const char* name;
         std::string bytes;
         std::string message;
     };
-    const std::vector<Case> cases = {
+    const std::vector<ZVXObjectCase> cases = {
         {"empty input", "", endOfInput},
         {"half a tag", Hex("04"), endOfInput},
         {"truncated id", Hex("04 80 01 00"), endOfInput},
@@ -331,7 +331,7 @@ TEST(ZVXObject, MalformedInput)
         {"known attribute in a child", Hex("01 80 01 00 00 00 04 80 02 00 00 00 00 02 00 00 00 00 00 00"),
          "Invalid ZVX format in object ID 2 type 32772 attribute 512"},
     };
-    for (const Case& c : cases) {
+    for (const ZVXObjectCase& c : cases) {
         SCOPED_TRACE(c.name);
         try {
             Read(c.bytes);

@@ -22,7 +22,7 @@ std::unique_ptr<vrMolecule> AtomsAt(std::initializer_list<vrPoint3D> positions)
     return mol;
 }
 
-void ExpectNear(const vrPoint3D& expected, const vrPoint3D& actual, double tolerance = 1e-12)
+void GeometryExpectNear(const vrPoint3D& expected, const vrPoint3D& actual, double tolerance = 1e-12)
 {
     EXPECT_NEAR(expected.x, actual.x, tolerance);
     EXPECT_NEAR(expected.y, actual.y, tolerance);
@@ -67,14 +67,14 @@ TEST(GeometryTest, PerpendicularsAndProjections)
     EXPECT_EQ(vrPoint2D(), vrPointToLine({1, 3}, {0, 0}, {0, 0}, nullptr, nullptr, nullptr));
 
     vrPoint3D foot3;
-    ExpectNear({0, -2, -3}, vrPointToLine3D({1, 2, 3}, vrLine{{0, 0, 0}, {1, 0, 0}}, &foot3));
-    ExpectNear({1, 0, 0}, foot3);
+    GeometryExpectNear({0, -2, -3}, vrPointToLine3D({1, 2, 3}, vrLine{{0, 0, 0}, {1, 0, 0}}, &foot3));
+    GeometryExpectNear({1, 0, 0}, foot3);
 
     const vrPlane floor{{5, 5, 1}, {0, 0, 1}};
-    ExpectNear({0, 0, -3}, vrPointToPlane({1, 2, 4}, floor));
+    GeometryExpectNear({0, 0, -3}, vrPointToPlane({1, 2, 4}, floor));
     const vrSegment s = vrProjectionOfSegmentOntoPlane(vrSegment{{0, 0, 0}, {2, 3, 7}}, floor);
-    ExpectNear({0, 0, 1}, s.start);
-    ExpectNear({2, 3, 1}, s.end);
+    GeometryExpectNear({0, 0, 1}, s.start);
+    GeometryExpectNear({2, 3, 1}, s.end);
 }
 
 TEST(GeometryTest, SpaceAngles)
@@ -98,15 +98,15 @@ TEST(GeometryTest, RotationsAreRightHandedAboutTheCentre)
 {
     std::vector<vrPoint3D> points{{1, 0, 0}};
     vrRotatePoints_Z(points, kPi / 2);
-    ExpectNear({0, 1, 0}, points[0]);
+    GeometryExpectNear({0, 1, 0}, points[0]);
     vrRotatePoints_Y(points = {{0, 0, 1}}, kPi / 2);
-    ExpectNear({1, 0, 0}, points[0]);
+    GeometryExpectNear({1, 0, 0}, points[0]);
 
     // About y by B first, then about z by A.
     const vrPoint3D centre(1, 1, 1);
     points = {{1, 1, 2}};
     vrRotatePoints(points, kPi / 2, kPi / 2, &centre);
-    ExpectNear({1, 2, 1}, points[0]);
+    GeometryExpectNear({1, 2, 1}, points[0]);
 }
 
 TEST(GeometryTest, AtomAnglesAndDistances)
@@ -134,15 +134,15 @@ TEST(GeometryTest, MovesTurnsAndMirrors)
     auto mol = AtomsAt({{5, 1, 2}, {3, 0, 0}});
     const vrSet first = MakeSet(2, {0});
     vrRecflect_Y(*mol, {2, 0}, &first);
-    ExpectNear({-1, 1, 2}, mol->GetAtom(0)->GetPos());
-    ExpectNear({3, 0, 0}, mol->GetAtom(1)->GetPos());
+    GeometryExpectNear({-1, 1, 2}, mol->GetAtom(0)->GetPos());
+    GeometryExpectNear({3, 0, 0}, mol->GetAtom(1)->GetPos());
 
     vrRotate_Z(*mol, {2, 0}, kPi / 2, nullptr);
-    ExpectNear({1, -3, 2}, mol->GetAtom(0)->GetPos());
-    ExpectNear({2, 1, 0}, mol->GetAtom(1)->GetPos());
+    GeometryExpectNear({1, -3, 2}, mol->GetAtom(0)->GetPos());
+    GeometryExpectNear({2, 1, 0}, mol->GetAtom(1)->GetPos());
 
     vrTranslate(*mol, {1, 1, 1}, &first);
-    ExpectNear({2, -2, 3}, mol->GetAtom(0)->GetPos());
+    GeometryExpectNear({2, -2, 3}, mol->GetAtom(0)->GetPos());
     const double x = mol->GetAtom(0)->GetPos().x;
     vrTranslate(*mol, {1e-11, 0, 0}, nullptr);
     EXPECT_EQ(x, mol->GetAtom(0)->GetPos().x);

@@ -10,14 +10,14 @@ namespace {
 
 using AAMapperRating = AAMapperReactionTest;
 
-struct Entry {
+struct AAMapperRatingEntry {
     int r, p, rb, pb;
 };
 
-vrAAMapper_Path MakePath(const PerceptionData& data, const std::vector<Entry>& entries)
+vrAAMapper_Path MakePath(const PerceptionData& data, const std::vector<AAMapperRatingEntry>& entries)
 {
     vrAAMapper_Path path(data.m_reactants.m_molecule.GetNA(), data.m_products.m_molecule.GetNA());
-    for (const Entry& e : entries)
+    for (const AAMapperRatingEntry& e : entries)
         path.Add(PathEntry{e.r, e.p, e.rb, e.pb});
     return path;
 }
@@ -29,11 +29,11 @@ vrMolecule* FirstReactant(const vrReaction& rxn)
 
 TEST_F(AAMapperRating, ReactionCentresAndRingChangesArePenalised)
 {
-    struct Case {
+    struct AAMapperRatingCase {
         const char* smiles;
         int markedBond;  // reactant bond, -1 for none
         int mark;
-        std::vector<Entry> path;
+        std::vector<AAMapperRatingEntry> path;
         int penalty;
         int charges;
     } cases[] = {
@@ -45,7 +45,7 @@ TEST_F(AAMapperRating, ReactionCentresAndRingChangesArePenalised)
         // A ring atom mapped onto a chain atom.
         {"OC1CCCCC1>>OCCCCCC", -1, 0, {{1, 1, -1, -1}}, 1, 1},
     };
-    for (const Case& c : cases) {
+    for (const AAMapperRatingCase& c : cases) {
         auto rxn = Read(c.smiles);
         ASSERT_TRUE(rxn);
         if (c.markedBond >= 0)
@@ -142,7 +142,7 @@ std::unique_ptr<vrMolecule> Corner(bool mirrored, bool third, double z)
 
 TEST_F(AAMapperRating, DrawingScoresCountFlippedCornersAndTurnedBonds)
 {
-    struct Case {
+    struct AAMapperRatingCase {
         const char* name;
         bool mirrored, third;
         double z;
@@ -153,7 +153,7 @@ TEST_F(AAMapperRating, DrawingScoresCountFlippedCornersAndTurnedBonds)
         {"three mapped neighbours", true, true, 0.0, 0, 18},
         {"with z on both sides", true, false, 1.0, 0, 0},
     };
-    for (const Case& c : cases) {
+    for (const AAMapperRatingCase& c : cases) {
         vrReaction rxn;
         rxn.AddComponentUsingComponentMask(Corner(false, c.third, c.z).release(), vrReaction::kReactantMask,
                                            kTakeOwnership);
@@ -161,7 +161,7 @@ TEST_F(AAMapperRating, DrawingScoresCountFlippedCornersAndTurnedBonds)
                                            kTakeOwnership);
         vrMapperShell shell(rxn, rxn.GetStep(0), 78);
         const PerceptionData& data = shell.Mapper().Data();
-        std::vector<Entry> entries = {{1, 1, -1, -1}, {0, 0, 0, 0}, {2, 2, 1, 1}};
+        std::vector<AAMapperRatingEntry> entries = {{1, 1, -1, -1}, {0, 0, 0, 0}, {2, 2, 1, 1}};
         if (c.third)
             entries.push_back({3, 3, 2, 2});
         const vrAAMapper_Path path = MakePath(data, entries);

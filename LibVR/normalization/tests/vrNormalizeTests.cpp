@@ -20,7 +20,7 @@ namespace {
 
 using V = std::vector<int>;
 
-vrSet Rules(std::initializer_list<int> members) { return MakeSet(kvrNormRuleCount, members); }
+vrSet NormalizeRules(std::initializer_list<int> members) { return MakeSet(kvrNormRuleCount, members); }
 
 vrSet RuleRange(int from, int to)
 {
@@ -103,14 +103,14 @@ std::unique_ptr<vrMolecule> OxygenWithLabel()
 TEST(NormalizationRequest, RuleSelectionByVersionAndSwitches)
 {
     auto mol = MakeMol(1, {});
-    struct Case {
+    struct NormalizeCase {
         const char* what;
         unsigned short version;
         std::function<void(vrNormalizationInfo&)> change;
         vrSet expected;
     };
-    const vrSet newest = RuleRange(0, 46) + Rules({63});
-    const Case cases[] = {
+    const vrSet newest = RuleRange(0, 46) + NormalizeRules({63});
+    const NormalizeCase cases[] = {
         {"newest", 0, nullptr, newest},
         {"structure-to-name selection", 0,
          [](vrNormalizationInfo& i) {
@@ -118,10 +118,10 @@ TEST(NormalizationRequest, RuleSelectionByVersionAndSwitches)
                  i.DisableRule(static_cast<vrNormalizationRule>(r));
              i.EnableRule(63);
          },
-         RuleRange(0, 41) + Rules({43, 44, 46, 63})},
-        {"version 60", 60, nullptr, RuleRange(0, 44) - Rules({34, 37, 38, 42})},
-        {"version 69", 69, nullptr, RuleRange(0, 44) - Rules({34, 37, 38, 42})},
-        {"version 20", 20, nullptr, RuleRange(0, 44) + Rules({48})},
+         RuleRange(0, 41) + NormalizeRules({43, 44, 46, 63})},
+        {"version 60", 60, nullptr, RuleRange(0, 44) - NormalizeRules({34, 37, 38, 42})},
+        {"version 69", 69, nullptr, RuleRange(0, 44) - NormalizeRules({34, 37, 38, 42})},
+        {"version 20", 20, nullptr, RuleRange(0, 44) + NormalizeRules({48})},
         {"version 75", 75, nullptr, RuleRange(0, 46)},
         {"enable after disable", 0,
          [](vrNormalizationInfo& i) {
@@ -132,9 +132,9 @@ TEST(NormalizationRequest, RuleSelectionByVersionAndSwitches)
         {"empty selection", 0, [](vrNormalizationInfo& i) { i.SetActiveRules(vrSet(0)); }, vrSet(kvrNormRuleCount)},
         {"exact selection", 0,
          [](vrNormalizationInfo& i) {
-             i.SetActiveRules(Rules({5, 60}));
+             i.SetActiveRules(NormalizeRules({5, 60}));
          },
-         Rules({5, 60})},
+         NormalizeRules({5, 60})},
         {"rules outside 0-63 ignored", 0,
          [](vrNormalizationInfo& i) {
              i.EnableRule(64);
@@ -142,7 +142,7 @@ TEST(NormalizationRequest, RuleSelectionByVersionAndSwitches)
          },
          newest},
     };
-    for (const Case& c : cases) {
+    for (const NormalizeCase& c : cases) {
         vrNormalizationInfo info(*mol, vrSet::kNullSet, c.version);
         if (c.change)
             c.change(info);
@@ -167,7 +167,7 @@ TEST(NormalizationRequest, CategoriesEnumerateTheirRules)
 TEST_F(NormalizeTest, DefaultRuleSetOfTheGlobalsReplacesTheSelection)
 {
     auto mol = MakeMol(1, {});
-    vrGlob().m_activeNormalizationRules = Rules({2, 50});
+    vrGlob().m_activeNormalizationRules = NormalizeRules({2, 50});
     vrNormalizationInfo info(*mol, vrSet::kNullSet, 60);
     EXPECT_EQ(0, info.m_nCategories);
     EXPECT_EQ("2,50", ActiveRules(info).SetToText());

@@ -118,14 +118,14 @@ std::string Members(const vrSet& s) { return s.SetToText(); }
 
 TEST(Reaction, TheMaskChoosesTheSlotOfTheLastStep)
 {
-    struct Case {
+    struct ReactionCase {
         unsigned char mask;
         const char* slot;  // "R", "A", "B", "P" or "" for no unit
     } cases[] = {
         {0x00, "R"}, {0x01, "R"}, {0x02, "P"}, {0x10, "P"}, {0x20, "A"},
         {0x40, "B"}, {0x60, "A"}, {0x42, "B"}, {0x80, ""},  {0x82, ""},
     };
-    for (const Case& c : cases) {
+    for (const ReactionCase& c : cases) {
         vrReaction rxn;
         vrMolecule* mol = Add(rxn, 2, c.mask);
         ASSERT_EQ(1, rxn.GetStepCount());
@@ -225,7 +225,7 @@ TEST(Reaction, RolesAndComponentsOutsideUnits)
 TEST(Reaction, Topology)
 {
     using S = Scheme::Step;
-    struct Case {
+    struct ReactionCase {
         const char* name;
         int units;
         std::vector<S> steps;
@@ -241,7 +241,7 @@ TEST(Reaction, Topology)
         {"two steps without products", 2, {{0, -1}, {1, -1}}, false, true, false},
         {"A>B>C>A", 3, {{0, 1}, {1, 2}, {2, 0}}, false, false, true},
     };
-    for (const Case& c : cases) {
+    for (const ReactionCase& c : cases) {
         Scheme s(c.units, c.steps);
         EXPECT_EQ(c.linear, s.rxn.IsLinearReaction()) << c.name;
         EXPECT_EQ(c.branched, s.rxn.IsBranchedReaction()) << c.name;
@@ -374,7 +374,7 @@ TEST(Reaction, FlagSettersReachEveryComponent)
     vrReaction rxn;
     vrMolecule* a = Add(rxn, 2, vrReaction::kReactantMask);
     vrMolecule* b = Add(rxn, 2, vrReaction::kProductMask);
-    struct Case {
+    struct ReactionCase {
         uint32_t bit;
         std::function<void(vrMoleculeOrReaction&, bool)> set;
     } cases[] = {
@@ -386,7 +386,7 @@ TEST(Reaction, FlagSettersReachEveryComponent)
         {vrMolFlags::HasOpenValences, [](vrMoleculeOrReaction& o, bool on) { o.FlagHasOpenValences(on); }},
     };
     vrMoleculeOrReaction& base = rxn;  // through the base, as callers of either kind do
-    for (const Case& c : cases) {
+    for (const ReactionCase& c : cases) {
         for (bool on : {true, false}) {
             c.set(base, on);
             EXPECT_EQ(on, rxn.GetFlags().IsSet(c.bit)) << c.bit;
@@ -428,7 +428,7 @@ void AddBondsOfLengths(vrReaction& rxn, const std::vector<double>& lengths)
 
 TEST(Reaction, BondLengthsOverEveryComponent)
 {
-    struct Case {
+    struct ReactionCase {
         std::vector<double> lengths;
         double average;
         double median;
@@ -438,7 +438,7 @@ TEST(Reaction, BondLengthsOverEveryComponent)
         {{4, 1, 3, 2}, 2.5, 3.0},  // element n/2 of the sorted squares
         {{0, 0}, qkRealNum::SMALL_VALUE, qkRealNum::SMALL_VALUE},
     };
-    for (const Case& c : cases) {
+    for (const ReactionCase& c : cases) {
         vrReaction rxn;
         AddBondsOfLengths(rxn, c.lengths);
         EXPECT_DOUBLE_EQ(c.average, rxn.GetAvgBondLength(nullptr, k2Dimensions)) << c.lengths.size();
@@ -453,13 +453,13 @@ TEST(Reaction, BondLengthsOverEveryComponent)
 
 TEST(Reaction, AngstromsWhenTheComponentsAgree)
 {
-    struct Case {
+    struct ReactionCase {
         std::vector<double> lengths;  // one component each; 0: a component without bonds
         int expected;
     } cases[] = {
         {{}, 0}, {{1.5}, 1}, {{1.5, 1.4}, 1}, {{40}, -1}, {{1.5, 40}, -1}, {{1.5, 0}, 0}, {{0, 1.5}, 0}, {{0}, 0},
     };
-    for (const Case& c : cases) {
+    for (const ReactionCase& c : cases) {
         vrReaction rxn;
         for (double l : c.lengths) {
             if (l == 0)
@@ -535,7 +535,7 @@ TEST(ReactionMap, ConsecutiveMappedAtoms)
     map({c0, 0}, {{c1, 3}, {c1, 7}, {c2, 2}});
     map({c2, 9}, {{c1, 3}, {c1, 7}, {c2, 2}});
     map({c1, 7}, {{c1, 3}, {c2, 2}});
-    struct Case {
+    struct ReactionCase {
         vrComponentAtom atom;
         bool wrap;
         vrComponentAtom next;
@@ -543,7 +543,7 @@ TEST(ReactionMap, ConsecutiveMappedAtoms)
         {{c0, 0}, false, {c1, 3}}, {{c2, 9}, false, vrComponentAtom::kNullComponentAtom}, {{c2, 9}, true, {c1, 3}},
         {{c1, 7}, false, {c2, 2}}, {{c1, 4}, true, vrComponentAtom::kNullComponentAtom},  // no entry
     };
-    for (const Case& c : cases) {
+    for (const ReactionCase& c : cases) {
         const vrComponentAtom next = s.rxn.GetConsecutiveMappedAtom(c.atom, c.wrap);
         EXPECT_TRUE(next == c.next) << s.rxn.ComponentIndex(c.atom.m_mol) << ":" << c.atom.m_index << " gave "
                                     << s.rxn.ComponentIndex(next.m_mol) << ":" << next.m_index;
@@ -624,7 +624,7 @@ std::string PairsText(const vrReaction& rxn, const vrReaction::ComponentPairMap&
 TEST(ReactionPairs, PairsFromTheSteps)
 {
     using S = Scheme::Step;
-    struct Case {
+    struct ReactionCase {
         const char* name;
         int units;
         std::vector<S> steps;
@@ -652,7 +652,7 @@ TEST(ReactionPairs, PairsFromTheSteps)
          ">0 -"
          ">1 0>1"},
     };
-    for (const Case& c : cases) {
+    for (const ReactionCase& c : cases) {
         Scheme s(c.units, c.steps);
         vrReaction::ComponentPairMap pairs;
         s.rxn.GetAllReactantProductComponentPairs(pairs, c.includeNull);
@@ -709,11 +709,11 @@ TEST(ReactionPairs, ExplicitHydrogensAccountedByImplicitCountsOfThePartner)
 {
     // [CH2] carries two explicit hydrogens (atoms 1 and 2) and two implicit ones; the product
     // carbon has four implicit hydrogens (both accounted), or three (only the first).
-    struct Case {
+    struct ReactionCase {
         const char* product;
         const char* accounted;
     } cases[] = {{"C", "1,2"}, {"CO", "1"}, {"C(O)O", "empty"}};
-    for (const Case& c : cases) {
+    for (const ReactionCase& c : cases) {
         vrReaction rxn;
         vrMolecule* r = rxn.AddComponentUsingComponentMask(MolFromLine("[CH2]").release(), 1, kTakeOwnership);
         vrMolecule* p = rxn.AddComponentUsingComponentMask(MolFromLine(c.product).release(), 2, kTakeOwnership);
@@ -737,7 +737,7 @@ TEST(ReactionPairs, ExplicitHydrogensAccountedByImplicitCountsOfThePartner)
 
 TEST(ReactionMapper, QuantumMappingVersions)
 {
-    struct Case {
+    struct ReactionCase {
         int requested;
         unsigned short stored;
         int version;
@@ -745,7 +745,7 @@ TEST(ReactionMapper, QuantumMappingVersions)
         {5, 0, 22},  {22, 0, 22}, {23, 0, 23}, {30, 0, 23},  {32, 0, 23}, {33, 0, 44}, {44, 0, 44},
         {45, 0, 45}, {63, 0, 45}, {64, 0, 78}, {900, 0, 78}, {0, 0, 78},  {0, 44, 44}, {5, 30, 30},
     };
-    for (const Case& c : cases)
+    for (const ReactionCase& c : cases)
         EXPECT_EQ(c.version, vrQuantumMappingVersion(c.requested, c.stored)) << c.requested << "/" << c.stored;
 }
 
@@ -765,7 +765,7 @@ TEST(ReactionMapper, AnEmptySlotIsAnErrorNotAMap)
 
 TEST(ReactionMapper, WhenTheMapperRuns)
 {
-    struct Case {
+    struct ReactionCase {
         const char* name;
         int existing;  // 0 none, 1 automatic, 2 from outside
         unsigned flags;
@@ -782,7 +782,7 @@ TEST(ReactionMapper, WhenTheMapperRuns)
         {"outside map, flags 1|2", 2, 3, true, false, vrReaction::kMapGenerated},
         {"outside map, flag 4", 2, 4, true, true, 0x8 | vrReaction::kMapFromOutside},
     };
-    for (const Case& c : cases) {
+    for (const ReactionCase& c : cases) {
         vrReaction rxn;
         vrMolecule* r = Add(rxn, 3, 1);
         vrMolecule* p = Add(rxn, 3, 2);

@@ -15,7 +15,7 @@
 namespace {
 
 // Components by line notation, units by component numbers, steps by unit numbers (-1: none).
-struct Scheme {
+struct ReactionTextScheme {
     struct Step {
         int reactants = -1;
         int products = -1;
@@ -23,8 +23,8 @@ struct Scheme {
         bool equilibrium = false;
         bool noGo = false;
     };
-    Scheme(const std::vector<std::string>& mols, const std::vector<std::vector<int>>& unitList,
-           const std::vector<Step>& stepList)
+    ReactionTextScheme(const std::vector<std::string>& mols, const std::vector<std::vector<int>>& unitList,
+                       const std::vector<Step>& stepList)
     {
         for (const std::string& m : mols)
             rxn.AddComponentRaw(MolFromLine(m).release());
@@ -73,7 +73,7 @@ TEST_F(ReactionText, SmilesJoinsTheFirstStepsUnitsWithMapNumbers)
     EXPECT_EQ(">>", vrReaction().GetSMILES(0, nullptr));
 
     // a + b, d above the arrow, product c; a fifth component in no unit.
-    Scheme s({"CC", "O", "CCO", "N", "C"}, {{0, 1}, {3}, {2}}, {{0, 2, 1}});
+    ReactionTextScheme s({"CC", "O", "CCO", "N", "C"}, {{0, 1}, {3}, {2}}, {{0, 2, 1}});
     EXPECT_EQ("CC.O>N>CCO.C", s.rxn.GetSMILES(0, nullptr));
 
     // Numbers follow the map's order: reactant atom 0 with product atom 2 first.
@@ -84,7 +84,7 @@ TEST_F(ReactionText, SmilesJoinsTheFirstStepsUnitsWithMapNumbers)
 
 TEST_F(ReactionText, AWritersFailureGoesToTheSinkAsText)
 {
-    Scheme s({"CC", "CC"}, {{0}, {1}}, {{0, 1}});
+    ReactionTextScheme s({"CC", "CC"}, {{0}, {1}}, {{0, 1}});
     {
         SmilesWriter writer([](const vrMolecule&, const std::vector<int>&, unsigned) -> std::string {
             throw std::runtime_error("bad %s %n");
@@ -105,22 +105,22 @@ TEST_F(ReactionText, AWritersFailureGoesToTheSinkAsText)
 
 TEST_F(ReactionText, Schematics)
 {
-    struct Case {
-        Scheme scheme;
+    struct ReactionTextCase {
+        ReactionTextScheme scheme;
         bool numbered;
         std::string text;
     };
-    const Case cases[] = {
-        {Scheme({"C", "C", "C", "C"}, {{0, 1}, {2}, {3}}, {{0, 1}, {1, 2}}), false, "A + B -> C -> D"},
-        {Scheme({"C", "C", "C", "C"}, {{0}, {1}, {2, 3}}, {{0, 1}, {1, 2}}), false, "A -> B -> C+ D"},
-        {Scheme({"C", "C", "C", "C"}, {{0}, {1}, {2}, {3}}, {{0, 2, 1}, {2, 3}}), true,
+    const ReactionTextCase cases[] = {
+        {ReactionTextScheme({"C", "C", "C", "C"}, {{0, 1}, {2}, {3}}, {{0, 1}, {1, 2}}), false, "A + B -> C -> D"},
+        {ReactionTextScheme({"C", "C", "C", "C"}, {{0}, {1}, {2, 3}}, {{0, 1}, {1, 2}}), false, "A -> B -> C+ D"},
+        {ReactionTextScheme({"C", "C", "C", "C"}, {{0}, {1}, {2}, {3}}, {{0, 2, 1}, {2, 3}}), true,
          "0[R] + 1[R(a)] -> 2[rp] -> 3[P]"},
-        {Scheme({"C", "C", "C"}, {{0}, {1}, {2}}, {{0, 1}, {0, 2}}), false, "Branched Reaction"},
-        {Scheme({"C", "C"}, {{0}, {1}}, {{0, 1}, {1, 0}}), false, "Cyclic Reaction"},
-        {Scheme({"C", "C"}, {{0}, {0, 1}}, {{0, 1}}), false,
+        {ReactionTextScheme({"C", "C", "C"}, {{0}, {1}, {2}}, {{0, 1}, {0, 2}}), false, "Branched Reaction"},
+        {ReactionTextScheme({"C", "C"}, {{0}, {1}}, {{0, 1}, {1, 0}}), false, "Cyclic Reaction"},
+        {ReactionTextScheme({"C", "C"}, {{0}, {0, 1}}, {{0, 1}}), false,
          "Corrupt Reaction (same component as a reactant and a product of a single step)"},
     };
-    for (const Case& c : cases)
+    for (const ReactionTextCase& c : cases)
         EXPECT_EQ(c.text, c.scheme.rxn.Schematic(c.numbered));
 }
 
@@ -139,21 +139,24 @@ TEST(ReactionArrows, ArrowTexts)
 
 TEST_F(ReactionText, FormulaLines)
 {
-    struct Case {
-        Scheme scheme;
+    struct ReactionTextCase {
+        ReactionTextScheme scheme;
         std::string plain;
         std::string withDiffs;
     };
-    const Case cases[] = {
-        {Scheme({"C=C", "O", "CCO"}, {{0, 1}, {2}}, {{0, 1}}), "C2H4 + H2O -> C2H6O", "C2H4 + H2O  -> C2H6O"},
-        {Scheme({"CC", "O", "CCO"}, {{0, 1}, {2}}, {{0, 1}}), "C2H6 + H2O -> C2H6O", "C2H6 + H2O  ->  [H2 +]  C2H6O"},
-        {Scheme({"CC", "CCO"}, {{0}, {1}}, {{0, 1}}), "C2H6 -> C2H6O", "C2H6  [+ O]  -> C2H6O"},
-        {Scheme({"CCO", "CC"}, {{0}, {1}}, {{0, 1}}), "C2H6O -> C2H6", "C2H6O  ->  [O +]  C2H6"},
-        {Scheme({"CC"}, {{0}}, {{0, -1}}), "C2H6 ->", "C2H6 ->"},
-        {Scheme({"CC"}, {{0}}, {{-1, 0}}), "-> C2H6", " [+ C2H6]  -> C2H6"},
-        {Scheme({"CC", "C=C"}, {{0}, {1}}, {{0, 1, -1, true, true}}), "C2H6 <=X=> C2H4", "C2H6  <=X=>  [H2 +]  C2H4"},
+    const ReactionTextCase cases[] = {
+        {ReactionTextScheme({"C=C", "O", "CCO"}, {{0, 1}, {2}}, {{0, 1}}), "C2H4 + H2O -> C2H6O",
+         "C2H4 + H2O  -> C2H6O"},
+        {ReactionTextScheme({"CC", "O", "CCO"}, {{0, 1}, {2}}, {{0, 1}}), "C2H6 + H2O -> C2H6O",
+         "C2H6 + H2O  ->  [H2 +]  C2H6O"},
+        {ReactionTextScheme({"CC", "CCO"}, {{0}, {1}}, {{0, 1}}), "C2H6 -> C2H6O", "C2H6  [+ O]  -> C2H6O"},
+        {ReactionTextScheme({"CCO", "CC"}, {{0}, {1}}, {{0, 1}}), "C2H6O -> C2H6", "C2H6O  ->  [O +]  C2H6"},
+        {ReactionTextScheme({"CC"}, {{0}}, {{0, -1}}), "C2H6 ->", "C2H6 ->"},
+        {ReactionTextScheme({"CC"}, {{0}}, {{-1, 0}}), "-> C2H6", " [+ C2H6]  -> C2H6"},
+        {ReactionTextScheme({"CC", "C=C"}, {{0}, {1}}, {{0, 1, -1, true, true}}), "C2H6 <=X=> C2H4",
+         "C2H6  <=X=>  [H2 +]  C2H4"},
     };
-    for (const Case& c : cases) {
+    for (const ReactionTextCase& c : cases) {
         std::vector<unsigned char> styles;
         EXPECT_EQ(c.plain, c.scheme.rxn.GetFormulaString(false, &styles, true, true));
         EXPECT_EQ(c.plain.size(), styles.size());
@@ -163,7 +166,7 @@ TEST_F(ReactionText, FormulaLines)
 
 TEST_F(ReactionText, TheFormulaLineIsCachedApartFromTheSharedFormula)
 {
-    Scheme s({"CC", "CCO"}, {{0}, {1}}, {{0, 1}});
+    ReactionTextScheme s({"CC", "CCO"}, {{0}, {1}}, {{0, 1}});
     const vrFormula* total = s.rxn.GetFormula(true, true);
     const std::string line = s.rxn.GetFormulaString(false, nullptr, true, true);
     // The total formula is shared with whoever holds it: the line does not touch it.
@@ -180,7 +183,7 @@ TEST_F(ReactionText, TheFormulaLineIsCachedApartFromTheSharedFormula)
 
 TEST_F(ReactionText, TheDumpFramesArrangementFlagsAndComponents)
 {
-    Scheme s({"CC", "O", "CCO"}, {{0, 1}, {2}}, {{0, 1}});
+    ReactionTextScheme s({"CC", "O", "CCO"}, {{0, 1}, {2}}, {{0, 1}});
     s.rxn.AddAtomMapping(s.At(0, 0), s.At(2, 0));
     std::string text;
     {

@@ -318,13 +318,13 @@ TEST_F(KekuleTest, FullyAlternatingModeGivesNoCarbonTwoSingleRingBonds)
     EXPECT_EQ(CountCode(*benzene, 2), 3);
 }
 
-bool StopAtOnce(qkTimeout_Base&) { return false; }
+bool KekuleStopAtOnce(qkTimeout_Base&) { return false; }
 
 TEST_F(KekuleTest, AfterExpiryEveryLaterSystemFails)
 {
     auto mol = MolFromLine("c1ccccc1.c1ccccc1.c1ccccc1");
     qkTimeout limit(100000, false);
-    limit.Construct(100000, false, 0, StopAtOnce, nullptr);
+    limit.Construct(100000, false, 0, KekuleStopAtOnce, nullptr);
     vrDekekInfo info(*mol, kvrDekek_Default, &limit, false);
     EXPECT_FALSE(vrDekekulize(info));
     EXPECT_TRUE(info.m_timedOut);

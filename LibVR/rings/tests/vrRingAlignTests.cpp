@@ -150,13 +150,13 @@ TEST_F(FusedRings, PhenanthreneIsRebuiltFromItsTwoStartAtoms)
 
 TEST_F(FusedRings, HeteroAtomsTakeTheLowestPositionsTheCandidatesAllow)
 {
-    struct Case {
+    struct RingAlignCase {
         const char* name;
         size_t candidates;
         std::vector<std::pair<int, int>> elementAtPosition;
         const char* fusion;
     };
-    const Case cases[] = {
+    const RingAlignCase cases[] = {
         {"quinoline", 1, {{7, 0}}, "....f....f"},
         {"isoquinoline", 1, {{7, 1}}, "....f....f"},
         {"carbazole", 2, {{7, 11}}, "....ff....f.f"},
@@ -279,11 +279,11 @@ TEST_F(FusedRings, RankingOfRingSystems)
 TEST_F(FusedRings, SpecialAlignmentMakesNearVerticalFusionBondsVertical)
 {
     const double degree = std::numbers::pi / 180;
-    struct Case {
+    struct RingAlignCase {
         const char* name;
         double expected;
     };
-    for (const Case& k : {Case{"anthracene", -3 * degree}, Case{"naphthalene", 0.0}}) {
+    for (const RingAlignCase& k : {RingAlignCase{"anthracene", -3 * degree}, RingAlignCase{"naphthalene", 0.0}}) {
         SCOPED_TRACE(k.name);
         const vrMolecule& mol = Mol(k.name);
         OuterAtomsList list = Candidates(mol);
@@ -386,7 +386,7 @@ Chains LongestChains(const vrMolecule& mol)
 
 TEST_F(FusedRings, LongestChainsAndTheirLimits)
 {
-    struct Case {
+    struct RingAlignCase {
         RingFixture fixture;
         size_t chains;  // 0: any number up to the chain limit
         size_t bonds;  // of each chain; 0: fewer than the ring bonds
@@ -398,7 +398,7 @@ TEST_F(FusedRings, LongestChainsAndTheirLimits)
         // Chains that branch at every pass stop growing once they are more than 10,000.
         {Block(1, 3, 4), 0, 0},
     };
-    for (const Case& c : cases) {
+    for (const RingAlignCase& c : cases) {
         SCOPED_TRACE(c.fixture.name + " of " + std::to_string(c.fixture.atoms) + " atoms");
         auto mol = Build(c.fixture);
         const Chains found = LongestChains(*mol);
@@ -420,13 +420,13 @@ TEST_F(FusedRings, LongestChainsAndTheirLimits)
 
 TEST(OuterAtomsSequence, StartAtomsAndPositions)
 {
-    struct Case {
+    struct RingAlignCase {
         int atom, next;
         bool ok;
         std::vector<int32_t> expected;
     };
     const std::vector<int32_t> seq{10, 11, 12, 13, 14, 15};
-    const Case cases[] = {
+    const RingAlignCase cases[] = {
         {12, 13, true, {12, 13, 14, 15, 10, 11}},  // next after: direction kept
         {12, 11, true, {12, 11, 10, 15, 14, 13}},  // next before: reversed
         {10, 15, true, {10, 15, 14, 13, 12, 11}}, {12, 99, false, seq}, {99, 12, false, seq},

@@ -238,11 +238,11 @@ void ExpectItemQueriesMatchRings(const vrRingInfo& info, const vrMolecule& mol, 
 
 // Defined below with the time-limit tests; 40 rings are enough for the per-item questions to use
 // their index.
-RingFixture Ladder(int k);
+RingFixture RingInfoLadder(int k);
 
 TEST_F(RingInfo, ItemQueriesFollowCompositeRings)
 {
-    for (const RingFixture& fixture : {Anthracene(), Cubane(), Paracyclophane(), Ladder(40)}) {
+    for (const RingFixture& fixture : {Anthracene(), Cubane(), Paracyclophane(), RingInfoLadder(40)}) {
         const vrRingInfo& info = Rings(fixture);
         ExpectItemQueriesMatchRings(info, *m_mol, fixture.name + " perceived");
         info.GenerateCompositeRings(3, nullptr, 0, false);
@@ -333,7 +333,7 @@ public:
 };
 
 // A ladder of k four-membered rings: atoms 0..k along the top, k+1..2k+1 along the bottom.
-RingFixture Ladder(int k)
+RingFixture RingInfoLadder(int k)
 {
     RingFixture f{"ladder", 2 * (k + 1), {}};
     for (int i = 0; i < k; ++i) {
@@ -367,7 +367,7 @@ TEST_F(RingInfo, CompositeRingsBeyondTheDefaultSetSize)
     // make 20301 rings in all, more than a set holds by default.
     FrozenClock clock(1000);  // the generation's time limit cannot run out
     const int k = 201;
-    const vrRingInfo& info = Rings(Ladder(k));
+    const vrRingInfo& info = Rings(RingInfoLadder(k));
     ASSERT_EQ(k, info.GetNumRings());
     bool timedOut = true;
     const vrSet composite = info.GetCompositeRings(k, &timedOut, 0);
@@ -387,7 +387,7 @@ TEST_F(RingInfo, CompositeGenerationStopsAtItsLimitAndKeepsWhatItFound)
 {
     // The limit is consulted whenever the candidates reach a multiple of 100: a limit that says
     // stop at its first question leaves exactly 100 candidates and the timed-out flag.
-    const vrRingInfo& info = Rings(Ladder(30));
+    const vrRingInfo& info = Rings(RingInfoLadder(30));
     CountingLimit stop;
     stop.stopAt = 1;
     const vrFindCompositeRings cut(info, 30, stop.limit);

@@ -47,7 +47,7 @@ bool Collect(const AbasHitMapPerComponent& hit, void* data)
     return true;
 }
 
-HitSet Hits(const vrMolecule& query, const vrMolecule& target)
+HitSet ABASSpellingHits(const vrMolecule& query, const vrMolecule& target)
 {
     ABAS abas(query, true, vrSearchOptions(false), nullptr, true, 0);
     HitSet hits;
@@ -133,10 +133,10 @@ TEST_F(ABASSpellingTest, EverySpellingOfQueryAndTargetGivesOneHitSet)
             std::vector<std::unique_ptr<vrMolecule>> queries;
             for (const char* line : query.lines)
                 queries.push_back(Read(line));
-            const HitSet first = Hits(*queries[0], *targets[0]);
+            const HitSet first = ABASSpellingHits(*queries[0], *targets[0]);
             for (size_t q = 0; q < queries.size(); ++q)
                 for (size_t t = 0; t < targets.size(); ++t)
-                    EXPECT_EQ(first, Hits(*queries[q], *targets[t]))
+                    EXPECT_EQ(first, ABASSpellingHits(*queries[q], *targets[t]))
                         << query.lines[q] << " in " << target.lines[t] << " against " << query.lines[0] << " in "
                         << target.lines[0];
         }
@@ -148,22 +148,22 @@ TEST_F(ABASSpellingTest, HydrogensOfAQueryAtomLeaveRoomForSubstituents)
     // Whether written in brackets or implied, and in either spelling, a query atom's hydrogens
     // bind only in a full-structure search: an NH of a pyrrole finds an N-methylpyrrole as an NH2
     // finds a secondary amine.
-    struct Case {
+    struct ABASSpellingCase {
         const char* query;
         const char* target;
         size_t hits;
     };
-    const Case cases[] = {
+    const ABASSpellingCase cases[] = {
         {"c1cc[nH]c1", "Cn1cccc1", 1}, {"[nH]1cccc1", "CN1C=CC=C1", 1},
         {"C1=CNC=C1", "Cn1cccc1", 1},  {"c1ccc2[nH]ccc2c1", "Cn1ccc2ccccc12", 1},
         {"C[NH2]", "CNC", 2},          {"[OH]C", "COC", 2},
         {"C[CH3]", "CC(C)C", 3},
     };
-    for (const Case& c : cases) {
+    for (const ABASSpellingCase& c : cases) {
         SCOPED_TRACE(std::string(c.query) + " in " + c.target);
         const auto query = Read(c.query);
         const auto target = Read(c.target);
-        EXPECT_EQ(c.hits, Hits(*query, *target).size());
+        EXPECT_EQ(c.hits, ABASSpellingHits(*query, *target).size());
         ABAS full(*query, true, vrSearchOptions(true), nullptr, true, 0);
         EXPECT_FALSE(full.ssMatches(*target, nullptr, nullptr));
     }

@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string Members(const vrSet& s)
+std::string AbasQueryMembers(const vrSet& s)
 {
     std::string out;
     for (int m = s.NextMem(-1); m >= 0; m = s.NextMem(m))
@@ -58,14 +58,14 @@ TEST_F(AbasQueryTest, IgnorableHydrogens)
     // Of two bonded hydrogens only the higher index may be left out, so the path keeps one.
     auto h2 = MolFromLine("[H][H]");
     auto query = Path(*h2);
-    EXPECT_EQ("1", Members(query->m_asIgnorableH));
+    EXPECT_EQ("1", AbasQueryMembers(query->m_asIgnorableH));
     EXPECT_EQ((std::vector<int>{0}), query->m_pathQueryAtoms);
 
     // Methanol with a drawn hydrogen on each heavy atom: ignorable.
     auto plain = MolFromLine("[CH]O[H]");
     auto query2 = Prepare(*plain, m_options);
-    EXPECT_EQ("1 3", Members(query2->m_asIgnorableH));
-    EXPECT_EQ("0 2", Members(query2->m_bsIgnorableH));
+    EXPECT_EQ("1 3", AbasQueryMembers(query2->m_asIgnorableH));
+    EXPECT_EQ("0 2", AbasQueryMembers(query2->m_bsIgnorableH));
 
     // Deuterium, a charged hydrogen, a hydrogen named by a constraint: never.
     auto marked = MolFromLine("[CH]([H])([H])O");
@@ -88,7 +88,7 @@ TEST_F(AbasQueryTest, TautomericEndPointsKeepTheirHydrogensOutOfThePath)
     tautomeric.m_flags |= vrSearchOptions::m_fTautomeric;
     auto query = Prepare(*acid, tautomeric);
     ASSERT_TRUE(query->m_asTautomeric.IsMem(3));
-    EXPECT_EQ("4", Members(query->m_asIgnorableH));
+    EXPECT_EQ("4", AbasQueryMembers(query->m_asIgnorableH));
 }
 
 TEST_F(AbasQueryTest, QueryFeaturesAsDrawnUnderBitFour)
@@ -99,10 +99,10 @@ TEST_F(AbasQueryTest, QueryFeaturesAsDrawnUnderBitFour)
     mol->ConvertToQueryAtom(2)->SetRepeatCount(1, 3);
     mol->Modified();
     auto query = Prepare(*mol, m_options);
-    EXPECT_EQ("5", Members(query->m_asHydrogenLike));
-    EXPECT_EQ("2", Members(query->m_asLinkNodes));
-    EXPECT_EQ("1 2", Members(query->m_bsLinkNodes));
-    EXPECT_EQ("2", Members(query->m_asIgnored));  // an R atom is matched, not set aside
+    EXPECT_EQ("5", AbasQueryMembers(query->m_asHydrogenLike));
+    EXPECT_EQ("2", AbasQueryMembers(query->m_asLinkNodes));
+    EXPECT_EQ("1 2", AbasQueryMembers(query->m_bsLinkNodes));
+    EXPECT_EQ("2", AbasQueryMembers(query->m_asIgnored));  // an R atom is matched, not set aside
     EXPECT_EQ(0, query->m_minDegree[2]);
     EXPECT_EQ(1, query->m_minDegree[1]);  // the link node does not count
     EXPECT_EQ(1, query->m_minDegree[0]);  // the R atom does not count
@@ -168,7 +168,7 @@ TEST_F(AbasQueryTest, BondMasks)
     auto query = Prepare(*mol, m_options);
     const std::vector<unsigned> expected{0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x2, 0xFFFF, 0x4, 0x6, 0x8};
     EXPECT_EQ(expected, query->m_bondTypeMasks);
-    EXPECT_EQ("7 9", Members(query->m_bsAnyOrList));
+    EXPECT_EQ("7 9", AbasQueryMembers(query->m_bsAnyOrList));
 }
 
 TEST_F(AbasQueryTest, AtomAndFragmentPriorities)
@@ -266,7 +266,7 @@ TEST_F(AbasQueryTest, StereoCheckpoints)
     ASSERT_EQ(1u, query->m_checkpoints.size());
     EXPECT_EQ(AbasQuery::CheckpointInfo::kDoubleBond, query->m_checkpoints[0].m_kind);
     EXPECT_EQ(3, query->m_checkpoints[0].m_position);
-    EXPECT_EQ("0 2", Members(query->m_bsStereoLigands));
+    EXPECT_EQ("0 2", AbasQueryMembers(query->m_bsStereoLigands));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string Members(const vrSet& s)
+std::string MolSourceMembers(const vrSet& s)
 {
     std::string out;
     for (int m = s.NextMem(-1); m >= 0; m = s.NextMem(m))
@@ -98,7 +98,7 @@ TEST_F(MolSourceTest, OutOfRangeIndicesAreTolerated)
         EXPECT_EQ(4, source.GetBondsStereo_ST(bad));
         EXPECT_EQ(4, source.GetBondsStereo_GS(bad));
     }
-    EXPECT_EQ("1", Members(source.Alpha_AA(0)));
+    EXPECT_EQ("1", MolSourceMembers(source.Alpha_AA(0)));
 }
 
 TEST_F(MolSourceTest, ReactionIsMergedWithComponentOffsets)
@@ -129,12 +129,12 @@ TEST_F(MolSourceTest, ReactionIsMergedWithComponentOffsets)
     EXPECT_EQ(12, source.m_numAtoms);
     EXPECT_EQ(9, source.m_numBonds);
     ASSERT_EQ(3, source.GetComponentAtoms().Count());
-    EXPECT_EQ("0 1 2 3 4", Members(source.GetAtomsInAtomsComponent(2)));
-    EXPECT_EQ("5 6 7", Members(source.GetAtomsInAtomsComponent(6)));
-    EXPECT_EQ("8 9 10 11", Members(source.GetAtomsInAtomsComponent(11)));
+    EXPECT_EQ("0 1 2 3 4", MolSourceMembers(source.GetAtomsInAtomsComponent(2)));
+    EXPECT_EQ("5 6 7", MolSourceMembers(source.GetAtomsInAtomsComponent(6)));
+    EXPECT_EQ("8 9 10 11", MolSourceMembers(source.GetAtomsInAtomsComponent(11)));
     EXPECT_EQ(2, source.GetComponentOfAtom(8));
-    EXPECT_EQ("0 1 2 3 4 5 6 7", Members(source.ReactantAtoms()));
-    EXPECT_EQ("8 9 10 11", Members(source.ProductAtoms()));
+    EXPECT_EQ("0 1 2 3 4 5 6 7", MolSourceMembers(source.ReactantAtoms()));
+    EXPECT_EQ("8 9 10 11", MolSourceMembers(source.ProductAtoms()));
     EXPECT_EQ(9, source.GetAtm1(7));  // c's second bond, 9-10
 
     // Own marks 1, 2, 3, 5 and 6 count; 0, 4 and 7 never do.
@@ -142,11 +142,11 @@ TEST_F(MolSourceTest, ReactionIsMergedWithComponentOffsets)
     const vrAbasMappedPair& pair = source.m_mappedPairs[0];
     EXPECT_EQ(2u, pair.m_reactantComponent);
     EXPECT_EQ(3u, pair.m_productComponent);
-    EXPECT_EQ("6", Members(pair.m_asReactant));
-    EXPECT_EQ("8 11", Members(pair.m_asProduct));
+    EXPECT_EQ("6", MolSourceMembers(pair.m_asReactant));
+    EXPECT_EQ("8 11", MolSourceMembers(pair.m_asProduct));
     EXPECT_EQ((std::vector<vrRxnCenterMark>{0, 0, 0, 0, 2, 0, 0, 4, 1}), pair.m_bondMarks);
-    EXPECT_EQ("3 4 5 6 7 8", Members(source.RxnCtrBondsOverall()));
-    EXPECT_EQ("6 8 11", Members(source.RxnCtrAtomsOverall()));
+    EXPECT_EQ("3 4 5 6 7 8", MolSourceMembers(source.RxnCtrBondsOverall()));
+    EXPECT_EQ("6 8 11", MolSourceMembers(source.RxnCtrAtomsOverall()));
 }
 
 TEST_F(MolSourceTest, IntermediateCentresDependOnTheVersion)
@@ -208,7 +208,7 @@ TEST_F(MolSourceTest, StepsWithoutProductsOrReactantsGetLonePairs)
         EXPECT_EQ(3u, pair.m_bondMarks.size());
     }
     EXPECT_EQ((std::vector<vrRxnCenterMark>{0, 0, 3}), source.m_mappedPairs[1].m_bondMarks);
-    EXPECT_EQ("2", Members(source.RxnCtrBondsOverall()));  // the own mark, not the lone pair
+    EXPECT_EQ("2", MolSourceMembers(source.RxnCtrBondsOverall()));  // the own mark, not the lone pair
     EXPECT_TRUE(source.RxnCtrAtomsOverall().IsEmpty());
 }
 
@@ -271,13 +271,13 @@ TEST_F(MolSourceTest, AtomQuestions)
               (std::vector<bool>{source.IsPolymerBead(0), source.IsPolymerBead(1), source.IsPolymerBead(2),
                                  source.IsPolymerBead(3), source.IsPolymerBead(4), source.IsPolymerBead(5),
                                  source.IsPolymerBead(6)}));
-    EXPECT_EQ("6", Members(source.m_asExplicitH));
-    EXPECT_EQ("6", Members(source.m_asLoneH));
+    EXPECT_EQ("6", MolSourceMembers(source.m_asExplicitH));
+    EXPECT_EQ("6", MolSourceMembers(source.m_asLoneH));
     EXPECT_EQ(3, source.TotalNumHydrogens(0));
     EXPECT_EQ(3, source.NumImplicitHydrogens(0));
     EXPECT_EQ(4, source.GetValence(1));
     EXPECT_EQ(5, source.NumFrags());  // C-C=O and four lone atoms
-    EXPECT_EQ("1 2", Members(source.AtomsWithMultipleBonds()));
+    EXPECT_EQ("1 2", MolSourceMembers(source.AtomsWithMultipleBonds()));
 
     std::vector<int> featureless{7};
     source.AreAtomsFeatureless(featureless);
@@ -338,7 +338,7 @@ TEST_F(MolSourceTest, TargetStereoOfInterestSkipsTautomericBonds)
     EXPECT_TRUE(plain.m_bsStereoOfInterest.Contains(tautomericBonds));
     EXPECT_FALSE(tolerant.m_bsStereoOfInterest.Intersects(tautomericBonds));
     EXPECT_FALSE(tolerant.GetSource()->m_asTautomeric.IsEmpty());
-    EXPECT_EQ("1 2 4 5", Members(plain.m_asUnsaturated));
+    EXPECT_EQ("1 2 4 5", MolSourceMembers(plain.m_asUnsaturated));
     EXPECT_TRUE(tolerant.m_asUnsaturated.IsEmpty());
     EXPECT_FALSE(plain.m_reactantsAndProductsApart);
 

@@ -15,7 +15,7 @@
 namespace {
 
 // The classes in position order, each as its members.
-std::vector<std::vector<int>> Classes(const vrOrbits& orbits)
+std::vector<std::vector<int>> OrbitsClasses(const vrOrbits& orbits)
 {
     std::vector<std::vector<int>> classes;
     for (int p = 0; p < orbits.NumOrbits(); ++p) {
@@ -41,11 +41,11 @@ TEST(Orbits, SplitKeepsTheRemainderAndPlacesThePartAfterIt)
     auto mol = Unbonded(5);
     vrOrbits orbits;
     orbits.Initialize(*mol, nullptr, nullptr);
-    EXPECT_EQ((ClassList{{0, 1, 2, 3, 4}}), Classes(orbits));
+    EXPECT_EQ((ClassList{{0, 1, 2, 3, 4}}), OrbitsClasses(orbits));
 
     orbits.SplitOrbit(MakeSet(5, {1, 3}), 0);
     orbits.SplitOrbit(MakeSet(5, {0}), -1);  // the class of atom 0
-    EXPECT_EQ((ClassList{{2, 4}, {0}, {1, 3}}), Classes(orbits));
+    EXPECT_EQ((ClassList{{2, 4}, {0}, {1, 3}}), OrbitsClasses(orbits));
     EXPECT_EQ(0, orbits.GetHandle(0));
     EXPECT_EQ(2, orbits.GetHandle(1));
     EXPECT_EQ(1, orbits.GetHandle(2));
@@ -66,27 +66,27 @@ TEST(Orbits, MedleysSplitClassesInIncreasingOrder)
     vrOrbits orbits;
     orbits.Initialize(*mol, nullptr, nullptr);
     orbits.RepartitionFromMedleys_Soft({7, 3, 3}, nullptr);
-    EXPECT_EQ((ClassList{{1, 2}, {0}}), Classes(orbits));
+    EXPECT_EQ((ClassList{{1, 2}, {0}}), OrbitsClasses(orbits));
     EXPECT_EQ(0, orbits.GetHandle(0));
 
     // Hard medleys compare as bytes, least significant first: 256 comes before 1.
     orbits.PlaceAllAtomsInOneOrbit();
     std::vector<std::vector<uint32_t>> hard = {{0, 1}, {0, 256}, {0, 1}};
     orbits.RepartitionFromMedleys_Hard(hard, nullptr);
-    EXPECT_EQ((ClassList{{1}, {0, 2}}), Classes(orbits));
+    EXPECT_EQ((ClassList{{1}, {0, 2}}), OrbitsClasses(orbits));
 
     // Entries after the first are sorted before comparing; a prefix comes first.
     orbits.PlaceAllAtomsInOneOrbit();
     hard = {{0, 5, 2}, {0, 2, 5}, {0, 2}};
     orbits.RepartitionFromMedleys_Hard(hard, nullptr);
-    EXPECT_EQ((ClassList{{2}, {0, 1}}), Classes(orbits));
+    EXPECT_EQ((ClassList{{2}, {0, 1}}), OrbitsClasses(orbits));
 }
 
 TEST(Orbits, CodesThenRefinementOfACarbonChain)
 {
     auto mol = MolFromLine("CCCCO");
     Refinement r(*mol);
-    EXPECT_EQ((ClassList{{0}, {1, 2, 3}, {4}}), Classes(r.orbits));
+    EXPECT_EQ((ClassList{{0}, {1, 2, 3}, {4}}), OrbitsClasses(r.orbits));
     EXPECT_TRUE(r.partition->ExecuteToCompletion(vrIterativePartition::kSoftAndHard));
     EXPECT_TRUE(r.orbits.IsDiscrete());
     EXPECT_FALSE(r.partition->ExecuteToCompletion(vrIterativePartition::kSoftAndHard));
@@ -157,7 +157,7 @@ TEST(Orbits, SingletonStepsDependOnVersionAndSize)
         EXPECT_TRUE(r.orbits.IsDiscrete());
         // The methyl carbon splits its neighbour off, the oxygen then its own, which leaves
         // the middle carbon alone too.
-        EXPECT_EQ((ClassList{{0}, {2}, {3}, {1}, {4}}), Classes(r.orbits));
+        EXPECT_EQ((ClassList{{0}, {2}, {3}, {1}, {4}}), OrbitsClasses(r.orbits));
         EXPECT_EQ(2u, gvrSym_numSingletonDepartitions.current);
     }
 }
@@ -177,7 +177,7 @@ TEST(Orbits, RingMembershipNeedsThreeRings)
     ASSERT_EQ(3, mol->GetRingInfo(0)->RingsOfType(vrRingInfo::kSSSR).Count());
     orbits.Initialize(*mol, nullptr, nullptr);
     orbits.PartitionFromRingMembership(*mol);
-    const ClassList classes = Classes(orbits);
+    const ClassList classes = OrbitsClasses(orbits);
     ASSERT_EQ(3u, classes.size());
     EXPECT_EQ((std::vector<int>{6}), classes[0]);
     EXPECT_EQ((std::vector<int>{0, 1, 2, 5, 8, 9, 10, 11}), classes[1]);
@@ -191,15 +191,15 @@ TEST(Orbits, LiftAndForceDistinct)
     orbits.Initialize(*mol, nullptr, nullptr);
     orbits.SplitOrbit(MakeSet(6, {3, 4, 5}), 0);
     orbits.LiftFragment(MakeSet(6, {1, 2, 3, 4, 5}));
-    EXPECT_EQ((ClassList{{0}, {1, 2}, {3, 4, 5}}), Classes(orbits));
+    EXPECT_EQ((ClassList{{0}, {1, 2}, {3, 4, 5}}), OrbitsClasses(orbits));
 
     // -2 on both x < y of {x, y}: x goes after, y keeps the place.
     EXPECT_FALSE(orbits.ForceDistinct({}));
     EXPECT_TRUE(orbits.ForceDistinct({-1, -2, -2, -1, -1, -1}));
-    EXPECT_EQ((ClassList{{0}, {2}, {1}, {3, 4, 5}}), Classes(orbits));
+    EXPECT_EQ((ClassList{{0}, {2}, {1}, {3, 4, 5}}), OrbitsClasses(orbits));
     // A partner stands with its atom.
     EXPECT_TRUE(orbits.ForceDistinct({-1, -1, -1, 5, -1, 3}));
-    EXPECT_EQ((ClassList{{0}, {2}, {1}, {4}, {3, 5}}), Classes(orbits));
+    EXPECT_EQ((ClassList{{0}, {2}, {1}, {4}, {3, 5}}), OrbitsClasses(orbits));
 }
 
 // Each class's atoms are read from its cell and its member set alike, in increasing order; the
@@ -224,16 +224,16 @@ TEST(Orbits, CellsAndMemberSetsAgreeThroughSplitsAndCopies)
         EXPECT_EQ(orbits.GetAtomSubset(), seen);
     };
     agree(r.orbits);
-    const ClassList first = Classes(r.orbits);
+    const ClassList first = OrbitsClasses(r.orbits);
     const vrSet& held = r.orbits.GetOrbit(0);
     const vrSet heldCopy = held;
-    Classes(r.orbits);  // makes every other class's set
+    OrbitsClasses(r.orbits);  // makes every other class's set
     EXPECT_EQ(heldCopy, held);
 
     const vrOrbits saved = r.orbits;
     r.partition->ExecuteToCompletion(vrIterativePartition::kSoftAndHard);
     agree(r.orbits);
-    const ClassList refined = Classes(r.orbits);
+    const ClassList refined = OrbitsClasses(r.orbits);
     EXPECT_GT(refined.size(), first.size());
     r.orbits.SplitOrbit(MakeSet(mol->GetNA(), {r.orbits.CellBegin(r.orbits.GetHandle(1))[0]}), 1);
     agree(r.orbits);
@@ -241,9 +241,9 @@ TEST(Orbits, CellsAndMemberSetsAgreeThroughSplitsAndCopies)
     // Back to the saved partition and forward again: the same classes as before each time.
     r.orbits = saved;
     agree(r.orbits);
-    EXPECT_EQ(first, Classes(r.orbits));
+    EXPECT_EQ(first, OrbitsClasses(r.orbits));
     r.partition->ExecuteToCompletion(vrIterativePartition::kSoftAndHard);
-    EXPECT_EQ(refined, Classes(r.orbits));
+    EXPECT_EQ(refined, OrbitsClasses(r.orbits));
 }
 
 TEST(Orbits, EmptySubsetGivesNoClass)

@@ -77,7 +77,7 @@ std::string TrailBits(const vrMolecule& mol, unsigned short version = 31, std::v
 }
 
 // A chain of n carbons, numbered along it, so that the plain writer's numbers are the indices.
-std::unique_ptr<vrMolecule> Chain(int n)
+std::unique_ptr<vrMolecule> SerializedCTCrossChain(int n)
 {
     std::vector<std::pair<int, int>> bonds;
     for (int i = 0; i + 1 < n; ++i)
@@ -142,7 +142,7 @@ TEST_F(SerializedCross, BracketsGiveTheSameRecordsInEitherDrawingOrder)
 
 TEST_F(SerializedCross, ConstraintReferencesLoseTheOrderTheyWereGivenIn)
 {
-    struct Case {
+    struct SerializedCTCrossCase {
         vrConstraint::ConstraintType type;
         std::vector<int> basis;
         std::string typeBits;
@@ -185,8 +185,8 @@ TEST_F(SerializedCross, ConstraintReferencesLoseTheOrderTheyWereGivenIn)
          "011"
          "000"},
     };
-    for (const Case& c : cases) {
-        auto chain = Chain(6);
+    for (const SerializedCTCrossCase& c : cases) {
+        auto chain = SerializedCTCrossChain(6);
         vrConstraint constraint(c.type);
         for (size_t k = 0; k < c.basis.size(); ++k)
             constraint.SetBasis(static_cast<int>(k), c.basis[k]);
@@ -202,7 +202,7 @@ TEST_F(SerializedCross, ConstraintReferencesLoseTheOrderTheyWereGivenIn)
 
     // An exclusion sphere has its flag and atom set; a constraint on an atom not written is
     // left out.
-    auto chain = Chain(6);
+    auto chain = SerializedCTCrossChain(6);
     vrConstraint sphere(vrConstraint::kExclusionSphere);
     sphere.SetBasis(0, 2);
     sphere.SetAtoms(MakeSet(-1, {0, 5}));
@@ -229,7 +229,7 @@ TEST_F(SerializedCross, PseudoAtomsAreWrittenWithTheirAtomsOrBonds)
 {
     // C0-C1-C2 with a geometry object 3 (a point at 1.5 from C0 towards C2), a variable
     // attachment 4 over C0 and C2 and a delocalized system 5 over both bonds.
-    auto mol = Chain(3);
+    auto mol = SerializedCTCrossChain(3);
     auto* point = new vrGeom3d(vrGeom3d::kPointFromPointPointDistance);
     point->SetBasis(0, 2);
     point->SetValue(1.5);
@@ -272,7 +272,7 @@ TEST_F(SerializedCross, PseudoAtomsAreWrittenWithTheirAtomsOrBonds)
 
 TEST_F(SerializedCross, PropertyRecordsByType)
 {
-    struct Case {
+    struct SerializedCTCrossCase {
         vrMoleculeProperty* property;
         std::string bits;  // after the type, the cover bit and the two sets
     } cases[] = {
@@ -288,8 +288,8 @@ TEST_F(SerializedCross, PropertyRecordsByType)
     };
     cases[1].property->SetComponentNumber(2);
     cases[3].property->SetCount(1.5);
-    for (const Case& c : cases) {
-        auto chain = Chain(3);
+    for (const SerializedCTCrossCase& c : cases) {
+        auto chain = SerializedCTCrossChain(3);
         const int type = c.property->GetType();
         chain->AddProperty(c.property);
         chain->Modified();

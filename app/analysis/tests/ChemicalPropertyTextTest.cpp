@@ -127,13 +127,13 @@ struct PropertyTextTest : ChemistryTest {
 TEST(ChemicalPropertyKinds, EveryKindHasItsLabelAndOnlyBuiltEnginesAreOffered)
 {
     const PropertyImpls impls;
-    struct Case {
+    struct ChemicalPropertyTextCase {
         ZVXChemicalPropertyType kind;
         const char* label;
         bool available;
     };
     // Naming, the property engine and the fragment logP engine are not installed here.
-    const Case cases[] = {
+    const ChemicalPropertyTextCase cases[] = {
         {0, "Unspecified Property: ", false},
         {1, "", false},
         {2, "Chemical Formula: ", true},
@@ -150,7 +150,7 @@ TEST(ChemicalPropertyKinds, EveryKindHasItsLabelAndOnlyBuiltEnginesAreOffered)
         {20, "LogS: ", true},
         {21, "PKa: ", true},
     };
-    for (const Case& c : cases) {
+    for (const ChemicalPropertyTextCase& c : cases) {
         const ChemicalPropertyImpl* impl = impls.Get(c.kind);
         EXPECT_EQ(impl->GetPropertyType(), c.kind);
         EXPECT_EQ(impl->GetPropertyMenuLabel(), c.label) << c.kind;

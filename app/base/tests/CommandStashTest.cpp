@@ -11,14 +11,14 @@ using namespace cmdtest;
 
 namespace {
 
-EnableStatus AlwaysEnabled(EnableVisitor*) { return kEnabled; }
+EnableStatus CommandStashAlwaysEnabled(EnableVisitor*) { return kEnabled; }
 
 // A handler that tells when it is deleted.
 class Tracked : public VoidCommandHandlerVoid {
 public:
     Tracked(CommandNumber number, std::string name, bool* deleted)
         : VoidCommandHandlerVoid(
-              number, std::move(name), [] {}, AlwaysEnabled, nullptr)
+              number, std::move(name), [] {}, CommandStashAlwaysEnabled, nullptr)
         , m_deleted(deleted)
     {
     }
@@ -49,7 +49,7 @@ TEST(CommandStash, RegistrationTable)
 
     // An empty name: reachable by number only.
     const Live<VoidCommandHandlerVoid> unnamed(
-        9001, "", [] {}, AlwaysEnabled, nullptr);
+        9001, "", [] {}, CommandStashAlwaysEnabled, nullptr);
     EXPECT_TRUE(stash.HasHandler(9001));
     EXPECT_EQ(GetNameForCommand(9001), "");
     EXPECT_EQ(GetCommandForName(""), 0u);
@@ -57,9 +57,9 @@ TEST(CommandStash, RegistrationTable)
     // "copy" under two numbers: the name maps to the later, both numbers keep it; removing one
     // drops the name.
     const Live<VoidCommandHandlerVoid> copyA(
-        9002, "copy", [] {}, AlwaysEnabled, nullptr);
+        9002, "copy", [] {}, CommandStashAlwaysEnabled, nullptr);
     const Live<VoidCommandHandlerVoid> copyB(
-        9003, "copy", [] {}, AlwaysEnabled, nullptr);
+        9003, "copy", [] {}, CommandStashAlwaysEnabled, nullptr);
     EXPECT_EQ(GetCommandForName("copy"), 9003u);
     EXPECT_EQ(GetNameForCommand(9002), "copy");
     EXPECT_EQ(GetNameForCommand(9003), "copy");
@@ -74,11 +74,11 @@ TEST(CommandStash, NamedCommandsInAscendingOrder)
 {
     const Registrations cleanup{9011, 9012, 9013};
     const Live<VoidCommandHandlerVoid> c(
-        9013, "gamma", [] {}, AlwaysEnabled, nullptr);
+        9013, "gamma", [] {}, CommandStashAlwaysEnabled, nullptr);
     const Live<VoidCommandHandlerVoid> a(
-        9011, "alpha", [] {}, AlwaysEnabled, nullptr);
+        9011, "alpha", [] {}, CommandStashAlwaysEnabled, nullptr);
     const Live<VoidCommandHandlerVoid> b(
-        9012, "", [] {}, AlwaysEnabled, nullptr);
+        9012, "", [] {}, CommandStashAlwaysEnabled, nullptr);
     CommandStash& stash = CommandStash::Instance();
     std::vector<CommandNumber> named;
     long count = 0;
@@ -202,13 +202,13 @@ TEST(CommandHandlerKinds, EntriesReachTheFunctionWithTheirTarget)
     Live<VoidCommandHandlerWhichobj> whichobjVoid(9035, "", SelectionFunction, CallbackA, nullptr);
     Live<VoidCommandHandlerDoc> documentVoid(9036, "", DocumentFunction, CallbackA, nullptr);
 
-    struct Row {
+    struct CommandStashRow {
         CommandHandler* handler;
         int entry;  // 0 none, 1 document, 2 toolbar, 3 page, 4 selection
         CommandStatus status;
         std::vector<std::string> calls;
     };
-    const std::vector<Row> rows = {
+    const std::vector<CommandStashRow> rows = {
         {&whichobj, 0, -50, {}},
         {&whichobj, 1, 7, {"sel 11 cmd 9031"}},
         {&whichobj, 3, 7, {"sel 10 cmd 9031"}},
@@ -227,7 +227,7 @@ TEST(CommandHandlerKinds, EntriesReachTheFunctionWithTheirTarget)
         {&plain, 0, 11, {"void"}},
         {&plain, 4, 11, {"void"}},
     };
-    for (const Row& row : rows) {
+    for (const CommandStashRow& row : rows) {
         SCOPED_TRACE(std::to_string(row.handler->GetCommandID()) + " entry " + std::to_string(row.entry));
         gCalls.log.clear();
         services.ForgetLastCommand();
@@ -296,7 +296,7 @@ class SelfRemoving : public VoidCommandHandlerVoid {
 public:
     explicit SelfRemoving(CommandNumber number)
         : VoidCommandHandlerVoid(
-              number, "selfRemoving", [] {}, AlwaysEnabled, nullptr)
+              number, "selfRemoving", [] {}, CommandStashAlwaysEnabled, nullptr)
     {
     }
     ~SelfRemoving() override { gSelfRemovedDeleted = true; }

@@ -85,13 +85,13 @@ TEST_F(ApplyParamsTest, RescalingSharesTheFreeSpaceOrStartsAtThePageEdge)
     RecordingObject* object = Make<RecordingObject>(page);
     object->bounds = {100, 100, 300, 300};
     // No bonds: the reference is the document's 600.
-    struct Case {
+    struct ApplyParamsCase {
         double bondLength;
         double factor;
         double newLeft;
         std::size_t alerts;
     };
-    for (const Case& c : {Case{1200, 2, 75, 0}, Case{6000, 10, 0, 1}}) {
+    for (const ApplyParamsCase& c : {ApplyParamsCase{1200, 2, 75, 0}, ApplyParamsCase{6000, 10, 0, 1}}) {
         object->transforms.clear();
         platform->alerts.clear();
         DocSettings record;

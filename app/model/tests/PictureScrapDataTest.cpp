@@ -13,7 +13,7 @@ using namespace testbed;
 
 namespace {
 
-cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length)
+cairo_status_t PictureScrapDataAppend(void* closure, const unsigned char* data, unsigned int length)
 {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
@@ -23,7 +23,7 @@ std::unique_ptr<CwPict> PngPicture(int width, int height)
 {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     std::string png;
-    cairo_surface_write_to_png_stream(s, &Append, &png);
+    cairo_surface_write_to_png_stream(s, &PictureScrapDataAppend, &png);
     cairo_surface_destroy(s);
     auto picture = std::make_unique<CwPict>();
     EXPECT_EQ(picture->SetPNGData(png), 0);
@@ -64,13 +64,13 @@ TEST_F(PictureScrapDataTest, APictureCarryingAStructurePastesTheStructureOnly)
 
 TEST_F(PictureScrapDataTest, OtherwiseThePictureBecomesAPictureObjectSizedByTheResolution)
 {
-    struct Case {
+    struct PictureScrapDataCase {
         double resolution;
         double unitsPerPixel;
     };
     // 0 stands for 72 dots per inch, one pixel a point: 20 document units.
-    const Case cases[] = {{0, 20}, {72, 20}, {144, 10}};
-    for (const Case& c : cases) {
+    const PictureScrapDataCase cases[] = {{0, 20}, {72, 20}, {144, 10}};
+    for (const PictureScrapDataCase& c : cases) {
         SCOPED_TRACE(c.resolution);
         auto picture = PngPicture(30, 20);
         const CwPict* given = picture.get();

@@ -19,7 +19,7 @@ using namespace testbed;
 
 namespace {
 
-class WindowShell : public TestShell {
+class SDFilePagesWindowShell : public TestShell {
 public:
     std::int16_t UpdateDocWindow(Document&, const WindowInfo&) override { return 0; }
 };
@@ -48,7 +48,7 @@ std::string FailedRecord()
 
 struct SDFileTest : AtomPageTest {
     PasteServices paste;
-    ScopedService<ZvShellService> shellSlot{ZvServices::Shell(), std::make_shared<WindowShell>()};
+    ScopedService<ZvShellService> shellSlot{ZvServices::Shell(), std::make_shared<SDFilePagesWindowShell>()};
 
     double BondLength() const { return page.GetDrawSetting(kZVXProp_BondLength).AsDouble(); }
     std::int16_t Read(const std::string& text)

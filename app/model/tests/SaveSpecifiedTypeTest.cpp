@@ -218,12 +218,14 @@ struct SaveSpecifiedTypeTest : ::testing::Test {
 
 TEST_F(SaveSpecifiedTypeTest, RoadsGiveFilesTheirTypes)
 {
-    struct Case {
+    struct SaveSpecifiedTypeCase {
         const char* type;
         const char* fileType;
     };
-    for (const Case& c : {Case{"EPSF", "EPSF"}, Case{"EPSP", "EPSF"}, Case{"EPSI", "TEXT"}, Case{"EPST", "TEXT"},
-                          Case{"SMI~", "TEXT"}, Case{"CML ", "TEXT"}, Case{"mMOL", "mMOL"}}) {
+    for (const SaveSpecifiedTypeCase& c : {SaveSpecifiedTypeCase{"EPSF", "EPSF"}, SaveSpecifiedTypeCase{"EPSP", "EPSF"},
+                                           SaveSpecifiedTypeCase{"EPSI", "TEXT"}, SaveSpecifiedTypeCase{"EPST", "TEXT"},
+                                           SaveSpecifiedTypeCase{"SMI~", "TEXT"}, SaveSpecifiedTypeCase{"CML ", "TEXT"},
+                                           SaveSpecifiedTypeCase{"mMOL", "mMOL"}}) {
         CwFile file = FileNamed(std::string("out.") + c.type);
         EXPECT_EQ(Save(Code(c.type), file), 0) << c.type;
         EXPECT_EQ(file.type, Code(c.fileType)) << c.type;

@@ -51,7 +51,7 @@ public:
     std::vector<std::pair<ZVAtom*, std::string>> edits;
 };
 
-class ProgressPlatform : public TestPlatform {
+class SequenceReadersProgressPlatform : public TestPlatform {
 public:
     std::int16_t NewStatusBar(const std::string& message, long) override
     {
@@ -71,7 +71,7 @@ struct SequenceReadTest : AtomPageTest {
     std::shared_ptr<PasteView>& view = paste.view;
     std::shared_ptr<MovingTools>& tools = paste.tools;
     std::shared_ptr<NicknameLabels> nicknames = std::make_shared<NicknameLabels>();
-    std::shared_ptr<ProgressPlatform> progress = std::make_shared<ProgressPlatform>();
+    std::shared_ptr<SequenceReadersProgressPlatform> progress = std::make_shared<SequenceReadersProgressPlatform>();
     ScopedService<ZvTextObjectService> nicknamesSlot{ZvServices::TextObjects(), nicknames};
     ScopedService<ZvPlatformService> progressSlot{ZvServices::Platform(), progress};
 

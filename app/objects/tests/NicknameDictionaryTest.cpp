@@ -62,16 +62,18 @@ TEST_F(NicknameDictionary, TheLongestNameThatBeginsTheTextWins)
 {
     for (const char* name : {"Ph", "Phe", "Me", "OMe", "Cbz", ""})
         Add(name);
-    struct Case {
+    struct NicknameDictionaryCase {
         const char* text;
         bool upperCase;
         unsigned long start;
         const char* found;
     };
-    for (const Case& c :
-         {Case{"Phenyl", false, 0, "Phe"}, Case{"Ph", false, 0, "Ph"}, Case{"P", false, 0, "(none)"},
-          Case{"OMe", false, 0, "OMe"}, Case{"OMe", false, 1, "Me"}, Case{"Mes", false, 0, "Me"},
-          Case{"cbz", true, 0, "Cbz"}, Case{"cbz", false, 0, "(none)"}, Case{"OMe", false, 9, "(none)"}})
+    for (const NicknameDictionaryCase& c :
+         {NicknameDictionaryCase{"Phenyl", false, 0, "Phe"}, NicknameDictionaryCase{"Ph", false, 0, "Ph"},
+          NicknameDictionaryCase{"P", false, 0, "(none)"}, NicknameDictionaryCase{"OMe", false, 0, "OMe"},
+          NicknameDictionaryCase{"OMe", false, 1, "Me"}, NicknameDictionaryCase{"Mes", false, 0, "Me"},
+          NicknameDictionaryCase{"cbz", true, 0, "Cbz"}, NicknameDictionaryCase{"cbz", false, 0, "(none)"},
+          NicknameDictionaryCase{"OMe", false, 9, "(none)"}})
         EXPECT_EQ(Longest(c.text, c.upperCase, c.start), c.found) << c.text << " from " << c.start;
 }
 
@@ -107,15 +109,17 @@ TEST_F(NicknameDictionary, NamesAreOneIgnoringCase)
 
 TEST_F(NicknameDictionary, DocumentsOfTheWrongShapeAreRefused)
 {
-    struct Case {
+    struct NicknameDictionaryCase {
         const char* xml;
         bool thrown;
         bool defined;
     };
-    for (const Case& c : {Case{"<ZVXML><page id=\"1\"/><page id=\"2\"/></ZVXML>", true, false},
-                          Case{"<ZVXML><page id=\"1\"/></ZVXML>", false, false},
-                          Case{"<ZVXML><page id=\"1\"><t id=\"2\"/></page></ZVXML>", false, true},
-                          Case{"<ZVXML><colortable/></ZVXML>", true, false}, Case{kMethyl, false, true}}) {
+    for (const NicknameDictionaryCase& c :
+         {NicknameDictionaryCase{"<ZVXML><page id=\"1\"/><page id=\"2\"/></ZVXML>", true, false},
+          NicknameDictionaryCase{"<ZVXML><page id=\"1\"/></ZVXML>", false, false},
+          NicknameDictionaryCase{"<ZVXML><page id=\"1\"><t id=\"2\"/></page></ZVXML>", false, true},
+          NicknameDictionaryCase{"<ZVXML><colortable/></ZVXML>", true, false},
+          NicknameDictionaryCase{kMethyl, false, true}}) {
         dictionary.ClearNicknames();
         bool thrown = false;
         try {
@@ -370,14 +374,16 @@ protected:
 
 TEST_F(ResidueProtection, TheGroupGoesOnTheAmineOrTheHydroxylOxygen)
 {
-    struct Case {
+    struct NicknameDictionaryCase {
         std::vector<std::string> labels;
         const char* text;
         const char* group;
         const char* atom;
     };
-    for (const Case& c : {Case{{"NH2", "OH"}, "OBn", "Bn", "OH"}, Case{{"OH", "NH2"}, "Boc", "Boc", "NH2"},
-                          Case{{"OH"}, "Boc", "", ""}, Case{{"NH2"}, "OtBu", "", ""}, Case{{"SH"}, "Trt", "", ""}}) {
+    for (const NicknameDictionaryCase& c :
+         {NicknameDictionaryCase{{"NH2", "OH"}, "OBn", "Bn", "OH"},
+          NicknameDictionaryCase{{"OH", "NH2"}, "Boc", "Boc", "NH2"}, NicknameDictionaryCase{{"OH"}, "Boc", "", ""},
+          NicknameDictionaryCase{{"NH2"}, "OtBu", "", ""}, NicknameDictionaryCase{{"SH"}, "Trt", "", ""}}) {
         auto hidden = Hidden(c.labels);
         std::string text = c.text;
         ZVAtom* atom = nullptr;

@@ -87,7 +87,7 @@ public:
 std::vector<double> Sides(const ZVObject::Rect& r) { return {r.top, r.left, r.bottom, r.right}; }
 
 // The text with the user's decimal point in place of '.'.
-std::string Local(std::string text)
+std::string StoichiometryLocal(std::string text)
 {
     std::replace(text.begin(), text.end(), '.', qk::GetDecimalPoint());
     return text;
@@ -127,7 +127,7 @@ struct StoichiometryLocale : ChemistryTest {
     static void Type(CReactionComponent& column, PropertyType type, const std::string& text)
     {
         CPropertyData* cell = column.GetCell(type);
-        cell->m_text->SetText(Local(text), true);
+        cell->m_text->SetText(StoichiometryLocal(text), true);
         column.GetGrid()->OnPropertyChange(cell->m_id, false);
     }
     static std::string Shown(const CReactionComponent& column, PropertyType type)
@@ -161,7 +161,7 @@ TEST_F(StoichiometryLocale, ValuesShowTheLargestPrefixNotAboveThemAndPercentages
     };
     for (const auto& row : rows) {
         column.SetPropertyValue(row.type, row.value);
-        EXPECT_EQ(Shown(column, row.type), Local(row.shown)) << row.value;
+        EXPECT_EQ(Shown(column, row.type), StoichiometryLocal(row.shown)) << row.value;
         EXPECT_EQ(column.Value(row.type), row.value) << "the value stays in the kind's unit";
     }
 
@@ -206,7 +206,7 @@ TEST_F(StoichiometryLocale, TypedNumbersAreReadWithTheirPrefixedUnits)
         CReactant& column = Reactant(100, 0.01);
         Type(column, row.type, row.typed);
         EXPECT_NEAR(column.Value(row.type), row.value, row.value * 1e-12) << row.typed;
-        EXPECT_EQ(Shown(column, row.type), Local(row.shown)) << row.typed;
+        EXPECT_EQ(Shown(column, row.type), StoichiometryLocal(row.shown)) << row.typed;
         EXPECT_TRUE(column.Edited(row.type)) << row.typed;
     }
     EXPECT_EQ(services.platform->beeps, 0);
@@ -219,11 +219,11 @@ TEST_F(StoichiometryLocale, TypingTheAlternativeUnitSwitchesTheCellsUnit)
     Type(column, kVolume, "2 L");
     EXPECT_EQ(volume.m_units, "L");
     EXPECT_EQ(column.Value(kVolume), 2);
-    EXPECT_EQ(Shown(column, kVolume), Local("2.00L"));
+    EXPECT_EQ(Shown(column, kVolume), StoichiometryLocal("2.00L"));
     Type(column, kVolume, "250 \xB5L");
     EXPECT_EQ(volume.m_units, "L");
     EXPECT_NEAR(column.Value(kVolume), 0.00025, 1e-15);
-    EXPECT_EQ(Shown(column, kVolume), Local("250.00\xB5L"));
+    EXPECT_EQ(Shown(column, kVolume), StoichiometryLocal("250.00\xB5L"));
     // A prefixed first unit switches back.
     Type(column, kVolume, "5 mmL");
     EXPECT_EQ(volume.m_units, "mL");
@@ -264,7 +264,7 @@ TEST_F(StoichiometryLocale, ZeroTypedWhereZeroIsBlankIsAcceptedAndEmptyingReturn
     CReactant& column = Reactant(100, 0.01);
     Type(column, kSampleMass, "abc");
     EXPECT_EQ(services.platform->beeps, 0);
-    EXPECT_EQ(Shown(column, kSampleMass), Local("0.00g"));
+    EXPECT_EQ(Shown(column, kSampleMass), StoichiometryLocal("0.00g"));
     EXPECT_EQ(column.GetCell(kSampleMass)->m_text->GetStyles().front().face & 3, 3);
 
     Type(column, kSampleMass, "2 g");
@@ -279,7 +279,7 @@ TEST_F(StoichiometryLocale, ZeroTypedWhereZeroIsBlankIsAcceptedAndEmptyingReturn
     // Calculated again: one equivalent of the limiting amount.
     column.OnPropertyChange(kSampleMass);
     EXPECT_NEAR(column.Value(kReactantMoles), 0.01, 1e-15);
-    EXPECT_EQ(Shown(column, kSampleMass), Local("1.00g"));
+    EXPECT_EQ(Shown(column, kSampleMass), StoichiometryLocal("1.00g"));
 }
 
 TEST_F(StoichiometryLocale, UndoingACellChangeShowsTheEarlierValueAgain)
@@ -289,11 +289,11 @@ TEST_F(StoichiometryLocale, UndoingACellChangeShowsTheEarlierValueAgain)
     UndoPropertyChange undo(grid, weight.m_id, weight.m_value, weight.m_edited);
     EXPECT_EQ(undo.GetLabel(), 204);
     Type(column, kPercentWeight, "50");
-    EXPECT_EQ(Shown(column, kPercentWeight), Local("50.00%"));
+    EXPECT_EQ(Shown(column, kPercentWeight), StoichiometryLocal("50.00%"));
 
     undo.Perform();
     EXPECT_EQ(column.Value(kPercentWeight), 1.0);
-    EXPECT_EQ(Shown(column, kPercentWeight), Local("100.00%"));
+    EXPECT_EQ(Shown(column, kPercentWeight), StoichiometryLocal("100.00%"));
     EXPECT_EQ(grid->changes.back(), std::make_pair(weight.m_id, true));
 
     // Every digit comes back, with the user's decimal point.
@@ -303,7 +303,7 @@ TEST_F(StoichiometryLocale, UndoingACellChangeShowsTheEarlierValueAgain)
     Type(column, kSampleMass, "2 g");
     small.Perform();
     EXPECT_EQ(column.Value(kSampleMass), 0.0123456789);
-    EXPECT_EQ(Shown(column, kSampleMass), Local("12.35mg"));
+    EXPECT_EQ(Shown(column, kSampleMass), StoichiometryLocal("12.35mg"));
 
     // A cell the grid does not have is left alone.
     UndoPropertyChange(grid, StoichiometryCellID(kPercentWeight, 9), ZVVariant(0.5), true).Perform();
@@ -513,7 +513,7 @@ TEST_F(StoichiometryLocale, AStoredTextTakesTheCellsPlace)
 
 // ---- calculations ----
 
-struct Entry {
+struct StoichiometryEntry {
     PropertyType type;
     double value;
 };
@@ -523,8 +523,8 @@ struct ReactantCase {
     double mw;
     double limitMoles;
     bool limiting;
-    std::vector<Entry> entered;
-    std::vector<Entry> expected;
+    std::vector<StoichiometryEntry> entered;
+    std::vector<StoichiometryEntry> expected;
 };
 
 TEST_F(StoichiometryLocale, ReactantsComputeTheirAmountsFromWhatWasEntered)
@@ -590,13 +590,13 @@ TEST_F(StoichiometryLocale, ReactantsComputeTheirAmountsFromWhatWasEntered)
         SCOPED_TRACE(c.name);
         CReactant& column = Reactant(c.mw, c.limitMoles, c.limiting);
         column.OnPropertyChange(c.limiting ? kLimiting : kLimitMoles);
-        for (const Entry& e : c.entered) {
+        for (const StoichiometryEntry& e : c.entered) {
             CPropertyData& cell = *column.GetCell(e.type);
             cell.SetEdited(true);
             cell.SetValue(ZVVariant(e.value), false);
             column.OnPropertyChange(e.type);
         }
-        for (const Entry& e : c.expected)
+        for (const StoichiometryEntry& e : c.expected)
             EXPECT_NEAR(column.Value(e.type), e.value, 1e-9) << PropertyTypeName(e.type);
     }
 }
@@ -623,7 +623,7 @@ TEST_F(StoichiometryLocale, ProductsExpectOneEquivalentAndYieldWhatWasMeasured)
     EXPECT_NEAR(product.Value(kProductMass), 0.8, 1e-12);
     EXPECT_NEAR(product.Value(kProductMoles), 0.016, 1e-15);
     EXPECT_NEAR(product.Value(kPercentYield), 0.8, 1e-12);
-    EXPECT_EQ(Shown(product, kPercentYield), Local("80.00%"));
+    EXPECT_EQ(Shown(product, kPercentYield), StoichiometryLocal("80.00%"));
 
     Type(product, kPurity, "90");
     EXPECT_NEAR(product.Value(kPercentYield), 0.72, 1e-12);
@@ -666,7 +666,7 @@ TEST_F(StoichiometryLocale, WorkedEsterification)
     };
     for (const auto& row : rows) {
         EXPECT_NEAR(row.column->Value(row.type), row.value, 1e-12) << row.shown;
-        EXPECT_EQ(Shown(*row.column, row.type), row.shown == "(empty)" ? row.shown : Local(row.shown));
+        EXPECT_EQ(Shown(*row.column, row.type), row.shown == "(empty)" ? row.shown : StoichiometryLocal(row.shown));
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using dialogtest::Item;
 
-constexpr short kDialogId = 320;
+constexpr short kCwWindowControlsDialogId = 320;
 
 class CountingWindow : public CwWindow {
 public:
@@ -52,7 +52,7 @@ protected:
         headless.Advance(0);
     }
 
-    dialogtest::DialogResources resources{kDialogId,
+    dialogtest::DialogResources resources{kCwWindowControlsDialogId,
                                           {
                                               Item("push", 100, 300, 120, 380, "OK"),  // 1
                                               Item("push", 130, 300, 150, 380, "Cancel"),  // 2
@@ -63,7 +63,7 @@ protected:
                                               Item("cbox", 60, 10, 76, 120, "Mixed", 2, 0, 2),  // 7
                                               Item("cbox", 80, 10, 96, 120, "Plain"),  // 8
                                           }};
-    CountingWindow window{kDialogId};
+    CountingWindow window{kCwWindowControlsDialogId};
     int integer = 0;
     double decimal = 0;
 };

@@ -16,11 +16,11 @@ using dialogtest::Item;
 
 std::vector<long> Sides(const CwWindow::LongRect& r) { return {r.top, r.left, r.bottom, r.right}; }
 
-constexpr short kDialogId = 300;
+constexpr short kCwWindowDialogId = 300;
 
 class CwWindowItems : public dialogtest::DialogTest {
 protected:
-    dialogtest::DialogResources resources{kDialogId,
+    dialogtest::DialogResources resources{kCwWindowDialogId,
                                           {
                                               Item("push", 10, 300, 30, 380, "OK"),  // 1
                                               Item("push", 40, 300, 60, 380, "Cancel"),  // 2
@@ -193,7 +193,7 @@ TEST_F(CwWindowItems, OperationsByKind)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CwWindow window(kDialogId);
+        CwWindow window(kCwWindowDialogId);
         window.CreateAllWindows(0, 0);
         ASSERT_NE(window.GetWindow(), nullptr);
         c.check(window);
@@ -202,7 +202,7 @@ TEST_F(CwWindowItems, OperationsByKind)
 
 TEST_F(CwWindowItems, KindsAndRoles)
 {
-    CwWindow window(kDialogId);
+    CwWindow window(kCwWindowDialogId);
     EXPECT_EQ(window.ItemType(1), ItemTypeOther);  // no dialog yet: nothing is cached
     window.CreateAllWindows(0, 0);
     const ItemTypeEnum kinds[] = {ItemTypeButton,  ItemTypeButton,   ItemTypeCheckBox,     ItemTypeRadio,
@@ -222,7 +222,7 @@ TEST_F(CwWindowItems, KindsAndRoles)
 
 TEST_F(CwWindowItems, SelfDrawnItemsKeepTheirState)
 {
-    CwWindow window(kDialogId);
+    CwWindow window(kCwWindowDialogId);
     window.CreateAllWindows(0, 0);
     window.CollectStaticItems();
     ASSERT_NE(window.GetStaticItem(10), nullptr);
@@ -290,7 +290,7 @@ void ExpectNear(const Rgb& actual, const Rgb& expected)
 
 TEST_F(CwWindowItems, SelfDrawnItemsShowTheirGraphicAndOverlays)
 {
-    CwWindow window(kDialogId);
+    CwWindow window(kCwWindowDialogId);
     window.CreateAllWindows(0, 0);
     window.LoadCIconHandle(10, 11503);
     ASSERT_TRUE(window.GetGraphic(10)->swatch);
@@ -328,7 +328,7 @@ namespace {
 
 TEST_F(CwWindowItems, AHeldSelfDrawnItemFollowsTheMouse)
 {
-    CwWindow window(kDialogId);
+    CwWindow window(kCwWindowDialogId);
     window.CreateAllWindows(0, 0);
     window.LoadCIconHandle(10, 11507);
     window.SetCheck(10, 1);  // checked, one step in

@@ -300,7 +300,7 @@ TEST(PDFExtender, EntriesIntoUnclosedObjectsAreNotEachScannedToTheEnd)
 }
 
 // Fonts for the exchange writer and the paste; the view and tools a paste places through.
-class Fonts : public PasteLayout {
+class PDFMetadataFonts : public PasteLayout {
 public:
     int FontGetCharSet(short) override { return 0; }
     std::string FontIDToName(short) override { return "Helvetica"; }
@@ -367,7 +367,7 @@ struct PDFDocumentTest : ::testing::Test {
     TestServices services;
     ScopedService<ZvFileTypeService> fileTypes{ZvServices::FileTypes(), nullptr};
     ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
-    ScopedService<ZvTextLayoutService> textLayout{ZvServices::TextLayout(), std::make_shared<Fonts>()};
+    ScopedService<ZvTextLayoutService> textLayout{ZvServices::TextLayout(), std::make_shared<PDFMetadataFonts>()};
     ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
     ScopedService<ZvToolService> tools{ZvServices::Tools(), std::make_shared<MovingTools>()};
     TestDocument document;

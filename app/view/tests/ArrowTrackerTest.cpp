@@ -28,7 +28,7 @@ public:
 };
 
 // Cursors change only while no modal window runs.
-struct NoModalWindow : testbed::TestTextLayout {
+struct ArrowTrackerNoModalWindow : testbed::TestTextLayout {
     bool IsRunningMocalCocoaWindow() override { return false; }
 };
 
@@ -38,7 +38,8 @@ struct ArrowTool : TrackerPage {
         tools->currentTool = 1;
         tools->currentToolSubType = 2;
     }
-    testbed::ScopedService<ZvTextLayoutService> textSlot{ZvServices::TextLayout(), std::make_shared<NoModalWindow>()};
+    testbed::ScopedService<ZvTextLayoutService> textSlot{ZvServices::TextLayout(),
+                                                         std::make_shared<ArrowTrackerNoModalWindow>()};
     TrackerHandle Press(const Point& p)
     {
         bool handled = false;
@@ -147,13 +148,14 @@ TEST_F(ArrowTool, ShiftWithTheSelectionToolDragsTheEndUnderThePoint)
 TEST(TrackerGeometryB, FixedAnglesSnapToFifteenDegreesAwayFromZero)
 {
     const Point origin(0, 0, 0);
-    struct Case {
+    struct ArrowTrackerCase {
         double degrees;
         double snapped;
     };
     gFixedAng = true;
     gFixedLen = false;
-    for (const Case c : {Case{8, 15}, Case{7, 0}, Case{-8, -15}, Case{-7, 0}}) {
+    for (const ArrowTrackerCase c :
+         {ArrowTrackerCase{8, 15}, ArrowTrackerCase{7, 0}, ArrowTrackerCase{-8, -15}, ArrowTrackerCase{-7, 0}}) {
         const double a = c.degrees * std::numbers::pi / 180;
         double anyLength = 0;
         const Point p = FixedAngleScale({100 * std::cos(a), 100 * std::sin(a), 0}, origin, anyLength);

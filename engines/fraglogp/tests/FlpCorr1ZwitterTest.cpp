@@ -4,7 +4,7 @@
 using namespace corr1test;
 
 namespace {
-std::string Desc(int k)
+std::string FlpCorr1ZwitterDesc(int k)
 {
     std::string_view d = Trimmed(xplain(k).substr(19, 40));
     d.remove_prefix(std::min(d.find_first_not_of(' '), d.size()));
@@ -65,13 +65,13 @@ TEST_F(FlpCorr1, AcidAndBaseOnOneCarbon)
 
 TEST_F(FlpCorr1, ZwitterionPairs)
 {
-    struct Case {
+    struct FlpCorr1ZwitterCase {
         const char* what;
         std::vector<Frag> frags;
         int pairs;
         const char* text;
     };
-    const Case cases[] = {
+    const FlpCorr1ZwitterCase cases[] = {
         {"aliphatic amine and weak acid", {kBase, kWeakAcid}, 1, "1 zwitterion pair (#1,2)"},
         {"aromatic amine and weak acid", {kAromaticBase, kWeakAcid}, 0, ""},
         {"aromatic amine and strong acid", {kStrongAcid, kAromaticBase}, 1, "1 zwitterion pair (#1,2)"},
@@ -80,7 +80,7 @@ TEST_F(FlpCorr1, ZwitterionPairs)
         {"a single fragment", {kBase}, 0, ""},
         {"no charged classes", {kNeutral, kNeutral}, 0, ""},
     };
-    for (const Case& c : cases) {
+    for (const FlpCorr1ZwitterCase& c : cases) {
         clearx_();
         Items().clear();
         OnSeparateCarbons(c.frags);
@@ -93,7 +93,7 @@ TEST_F(FlpCorr1, ZwitterionPairs)
         ASSERT_EQ(nxblok, 1) << c.what;
         EXPECT_EQ(Trimmed(xplain(1).substr(1, 10)), "Zwitterion");
         EXPECT_EQ(Trimmed(xplain(1).substr(12, 6)), "Pairs");
-        EXPECT_EQ(Desc(1), c.text) << c.what;
+        EXPECT_EQ(FlpCorr1ZwitterDesc(1), c.text) << c.what;
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(FlpCorr1, HalogensInCalculatedFragments)
         xinfrag_(1);
         ASSERT_EQ(nxblok, 1);
         EXPECT_EQ(Trimmed(xplain(1).substr(1, 10)), "HaloInFrag");
-        EXPECT_EQ(Desc(1), "2 halogens in calc. fragment (#1)");
+        EXPECT_EQ(FlpCorr1ZwitterDesc(1), "2 halogens in calc. fragment (#1)");
         EXPECT_NEAR(total0_(), 1.2F, 1e-6);
     }
     // Two calculated fragments: the line names the last one that took a halogen value.
@@ -135,7 +135,7 @@ TEST_F(FlpCorr1, HalogensInCalculatedFragments)
         Mol::Name(2, "O=C(Cl)Cl", "");
         xinfrag_(1);
         ASSERT_EQ(nxblok, 1);
-        EXPECT_EQ(Desc(1), "4 halogens in calc. fragment (#2)");
+        EXPECT_EQ(FlpCorr1ZwitterDesc(1), "4 halogens in calc. fragment (#2)");
         EXPECT_NEAR(total0_(), 1.2F + 1.5F, 1e-6);
     }
     // A fragment value found in the database, a trifluoromethyl name, and switch 19 off: nothing.

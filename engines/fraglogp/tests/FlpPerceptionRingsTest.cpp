@@ -32,7 +32,7 @@ int Slot(int a, int b)
 
 int BondRings(int a, int b) { return cybond(a, Slot(a, b)); }
 
-bool Queued(const std::string& text)
+bool FlpPerceptionRingsQueued(const std::string& text)
 {
     for (int i = 1; i <= errbka; ++i)
         if (QueuedMessage(i).find(text) != std::string::npos)
@@ -60,7 +60,7 @@ void ExpectClosedRings()
 
 TEST(FlpPerceptionRings, SmallestRingSetOfCommonSkeletons)
 {
-    struct Case {
+    struct FlpPerceptionRingsCase {
         const char* name;
         const char* smiles;
         std::vector<int> sizes;
@@ -76,7 +76,7 @@ TEST(FlpPerceptionRings, SmallestRingSetOfCommonSkeletons)
         {"two parts", "C1CC1.C1CCC1", {3, 4}},
         {"anthracene", "C1=CC=C2C=C3C=CC=CC3=CC2=C1", {6, 6, 6}},
     };
-    for (const Case& c : cases) {
+    for (const FlpPerceptionRingsCase& c : cases) {
         SCOPED_TRACE(c.name);
         error0_();
         ASSERT_EQ(ReadKekule(c.smiles), 1);
@@ -131,7 +131,7 @@ TEST(FlpPerceptionRings, AllBranchAtomsAreReported)
     error0_();
     ASSERT_EQ(ReadKekule("C12C3C4C1C5C2C3C45"), 1);
     EXPECT_EQ(rrblok.nrings, 5);
-    EXPECT_TRUE(Queued("select: \"Solid-BH\" structure encountered"));
+    EXPECT_TRUE(FlpPerceptionRingsQueued("select: \"Solid-BH\" structure encountered"));
 }
 
 TEST(FlpPerceptionRings, LimitsStopTheSearchCleanly)
@@ -173,7 +173,7 @@ TEST(FlpPerceptionRings, PruningLeavesOnlyCycles)
     error0_();
     ASSERT_TRUE(flp::testing::BuildKekule("C"));
     chew_();
-    EXPECT_TRUE(Queued("(CHEW  ) Internal error: too many iterations!"));
+    EXPECT_TRUE(FlpPerceptionRingsQueued("(CHEW  ) Internal error: too many iterations!"));
 }
 
 TEST(FlpPerceptionRings, RingChoiceAndCutFollowTheWalk)
@@ -186,7 +186,7 @@ TEST(FlpPerceptionRings, RingChoiceAndCutFollowTheWalk)
     loop_(3, ring.data(), length);
     ASSERT_EQ(length, 5);
     EXPECT_EQ(std::vector<int>(ring.begin(), ring.begin() + 5), (std::vector<int>{3, 7, 6, 5, 4}));
-    EXPECT_TRUE(Queued("( LOOP ) Starting with number of connections > 2"));
+    EXPECT_TRUE(FlpPerceptionRingsQueued("( LOOP ) Starting with number of connections > 2"));
     // The searched bond 3-4 is back, at the end of both lists.
     EXPECT_EQ(con(3, 3), 4);
     EXPECT_EQ(con(4, 2), 3);

@@ -21,11 +21,11 @@ namespace {
 // Ethylene's protons at 5.25 ppm. "1-ethylene" is a double bond with one attachment at its
 // lettered a carbon; "1,1-ethylene" has two at
 // that carbon; "ethylene" also lets the other carbon carry a substituent of its own.
-const char* const kProton = "1-ethylene\n2 2 0 cis\nC a525\nC b525\n1 2 2\n1 0 1\n*\n"
-                            "ethylene\n2 3 0 cis\nC b525\nC a525\n1 2 2\n1 0 1\n2 0 1\n*\n"
-                            "1,1-ethylene\n2 3 0 cis\nC a525\nC b525\n1 2 2\n1 0 1\n1 0 1\n*\n"
-                            "methyl\n1 1 0\nC a90\n1 0 1\n*\n"
-                            "methane\n1 0 0\nC a23\n*\n";
+const char* const kNMREthyleneProton = "1-ethylene\n2 2 0 cis\nC a525\nC b525\n1 2 2\n1 0 1\n*\n"
+                                       "ethylene\n2 3 0 cis\nC b525\nC a525\n1 2 2\n1 0 1\n2 0 1\n*\n"
+                                       "1,1-ethylene\n2 3 0 cis\nC a525\nC b525\n1 2 2\n1 0 1\n1 0 1\n*\n"
+                                       "methyl\n1 1 0\nC a90\n1 0 1\n*\n"
+                                       "methane\n1 0 0\nC a23\n*\n";
 
 // Alkyl: +0.45 geminal, -0.22 cis, -0.28 trans. The phenyl line's values only tell its columns
 // apart: plain 100/200/300, conjugated 10/20/30; the vinyl line has no conjugated columns;
@@ -53,7 +53,7 @@ protected:
         nmrtest::ResetEngine();
         folder.Write("substrkey.c13", "methane\n1 0 0\nC a-23\n*\n");
         folder.Write("incremkey.c13", "!version 1\n");
-        folder.Write("substrkey0.h1", kProton);
+        folder.Write("substrkey0.h1", kNMREthyleneProton);
         folder.Write("incremkey0.h1", kIncrements);
         folder.Write("couplkey.h1", "couplings\n");
         testing::internal::CaptureStdout();
@@ -192,7 +192,7 @@ TEST_F(NMREthylene, TwoEqualSubstituentsGiveCisPlusTrans)
 {
     // 2-Methylpropene: each terminal hydrogen is cis to one methyl and trans to the other.
     // 1,1-Dichloroethene: without a trans value the sum has no value either.
-    struct Case {
+    struct NMREthyleneCase {
         const char* substituent;
         int estimate;
         int missing;
@@ -201,7 +201,7 @@ TEST_F(NMREthylene, TwoEqualSubstituentsGiveCisPlusTrans)
         {"C", 525 - 22 - 28, 0, "2 C c + t"},
         {"Cl", 525, 1, "2 Cl c + t"},
     };
-    for (const Case& c : cases) {
+    for (const NMREthyleneCase& c : cases) {
         SCOPED_TRACE(c.substituent);
         TestMolecule molecule;
         const int a = molecule.Atom("C", 1.3, 0), b = molecule.Atom("C", 2.6, 0);
@@ -246,7 +246,7 @@ TEST_F(NMREthylene, OtherCarbonHydrogenIsCisOrTransByTheDrawing)
     // But-2-ene: the hydrogen on the far carbon of the double bond sees the attachment
     // carbon's methyl cis (trans isomer) or trans (cis isomer); the attachment carbon's own
     // hydrogen takes the geminal increment.
-    struct Case {
+    struct NMREthyleneCase {
         const char* what;
         double farMethylY;  // the near methyl sits below the double bond
         int kind;
@@ -256,7 +256,7 @@ TEST_F(NMREthylene, OtherCarbonHydrogenIsCisOrTransByTheDrawing)
         {"trans isomer", 0.75, 4, 525 - 22, "1 C cis"},
         {"cis isomer", -0.75, 5, 525 - 28, "1 C trans"},
     };
-    for (const Case& c : cases) {
+    for (const NMREthyleneCase& c : cases) {
         SCOPED_TRACE(c.what);
         TestMolecule butene;
         const int m1 = butene.Atom("C", 0, -0.75), a = butene.Atom("C", 1.3, 0), b = butene.Atom("C", 2.6, 0),

@@ -19,11 +19,11 @@ const char* const kCarbon = "!benzene\n6 6 0 benzene\nC a1285\nC a1285\nC a1285\
                             "methyl\n1 1 0\nC a210\n1 0 1\n*\n"
                             "nitrile\n2 2 0\nC a1190\nN\n1 2 3\n1 0 1\n*\n"
                             "methane\n1 0 0\nC a-23\n*\n";
-const char* const kProton = "methyl\n1 1 0\nC a90\n1 0 1\n*\n"
-                            "methylene\n1 2 0\nC a120\n1 0 1\n1 0 1\n*\n"
-                            "phosphino\n1 1 0\nP a300\n1 0 1\n*\n"
-                            "hydroxy\n1 1 0\nO a150\n1 0 1\n*\n"
-                            "methane\n1 0 0\nC a23\n*\n";
+const char* const kNMRPredictionProton = "methyl\n1 1 0\nC a90\n1 0 1\n*\n"
+                                         "methylene\n1 2 0\nC a120\n1 0 1\n1 0 1\n*\n"
+                                         "phosphino\n1 1 0\nP a300\n1 0 1\n*\n"
+                                         "hydroxy\n1 1 0\nO a150\n1 0 1\n*\n"
+                                         "methane\n1 0 0\nC a23\n*\n";
 
 class NMRPrediction : public ::testing::Test {
 protected:
@@ -32,7 +32,7 @@ protected:
         nmrtest::ResetEngine();
         folder.Write("substrkey.c13", kCarbon);
         folder.Write("incremkey.c13", "methyl\n1\nX 1\n*\n");
-        folder.Write("substrkey0.h1", kProton);
+        folder.Write("substrkey0.h1", kNMRPredictionProton);
         folder.Write("incremkey0.h1", "!version 1\n");
         folder.Write("couplkey.h1", "couplings\nH-CH2-CH-H\t7.0\nH-CH-CH2-H\t7.0\n");
         testing::internal::CaptureStdout();
@@ -134,7 +134,7 @@ TEST_F(NMRPrediction, LoneCarbonIsRelabelled)
 
 TEST_F(NMRPrediction, BadStructures)
 {
-    struct Case {
+    struct NMRPredictionCase {
         std::vector<const char*> labels;
         std::vector<std::array<int, 3>> bonds;
         const char* status;
@@ -145,7 +145,7 @@ TEST_F(NMRPrediction, BadStructures)
         {{"O", "C", "C", "C"}, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}}, "Found valence of O is not supported!"},
         {{"N", "C", "C", "C", "C"}, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}}, ""},
     };
-    for (const Case& c : cases) {
+    for (const NMRPredictionCase& c : cases) {
         TestMolecule molecule;
         for (const char* label : c.labels)
             molecule.Atom(label);

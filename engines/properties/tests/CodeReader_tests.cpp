@@ -128,13 +128,13 @@ TEST_F(CodeReader, ChargesAreInCodeReadsBitZeroOfWord29Only)
 
 TEST_F(CodeReader, TypesFromElementsAndCodeBonds)
 {
-    struct Case {
+    struct CodeReaderCase {
         char const* what;
         CanonicalCode code;
         std::vector<int16_t> types;
         std::vector<int16_t> first_bonds;  // BondOrders[1] of each atom
     };
-    std::vector<Case> const cases = {
+    std::vector<CodeReaderCase> const cases = {
         {"one carbon", Code(1, {{2, 1}}, {255}), {1}, {0}},
         {"benzene from aromatic code bonds: C2 atoms joined by single bonds",
          Code(6, {{2, 6}, {12, 6}, {16, 6}}, {1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 1, 255}),
@@ -156,7 +156,7 @@ TEST_F(CodeReader, TypesFromElementsAndCodeBonds)
          {1, 13, 8, 8},
          {1, 1, 2, 2}},
     };
-    for (Case const& c : cases) {
+    for (CodeReaderCase const& c : cases) {
         SCOPED_TRACE(c.what);
         CMolUnit s;
         s.Create();
@@ -204,11 +204,11 @@ TEST_F(CodeReader, BlocksAndTheTwoMarkerSearches)
 
 TEST_F(CodeReader, CodesOutsideTheirLimitsAreRefused)
 {
-    struct Case {
+    struct CodeReaderCase {
         char const* what;
         CanonicalCode code;
     };
-    std::vector<Case> const cases = {
+    std::vector<CodeReaderCase> const cases = {
         {"101 atoms", Code(101, {}, {255})},
         {"a bond to atom 0", Code(2, {{12, 1}, {13, 1}}, {1, 0, 255})},
         {"a bond beyond the atoms", Code(2, {{12, 1}, {13, 1}}, {1, 3, 255})},
@@ -218,7 +218,7 @@ TEST_F(CodeReader, CodesOutsideTheirLimitsAreRefused)
         {"a charge on atom 5 of 1", Code(1, {{29, 1}}, {251, 101, 5, 255})},
         {"bond lists running past the last position", Code(2, {{12, 800}, {13, 800}}, {})},
     };
-    for (Case const& c : cases) {
+    for (CodeReaderCase const& c : cases) {
         SCOPED_TRACE(c.what);
         CMolUnit s;
         s.Create();

@@ -259,13 +259,13 @@ TEST_F(MeasuredDatabase, ReadsTheCodeOfAStructureNumberAndItsFormulaAndWeight)
 
 TEST_F(MeasuredDatabase, FormulaAndWeightFromTheCodeHead)
 {
-    struct Case {
+    struct MeasuredDatabaseCase {
         char const* what;
         std::map<size_t, int16_t> words;
         char const* formula;
         double weight;
     };
-    Case const cases[] = {
+    MeasuredDatabaseCase const cases[] = {
         {"benzene", {{2, 6}, {10, 6}, {12, 255}}, "C6 H6", 78.11364},
         {"water begins with a blank", {{4, 1}, {10, 2}, {12, 255}}, " H2 O", 18.01528},
         {"one carbon, one hydrogen", {{2, 1}, {10, 1}, {12, 255}}, "C H", 13.01894},
@@ -280,7 +280,7 @@ TEST_F(MeasuredDatabase, FormulaAndWeightFromTheCodeHead)
          2 * 22.989768},
         {"no 252 list", {{2, 1}, {11, 2}, {12, 255}}, "C", 12.011},
     };
-    for (Case const& c : cases) {
+    for (MeasuredDatabaseCase const& c : cases) {
         SCOPED_TRACE(c.what);
         CanonicalCode code{};
         for (auto [at, word] : c.words)
@@ -350,13 +350,13 @@ TEST_F(MeasuredDatabase, RecordsOfAFoundStructure)
 TEST_F(MeasuredDatabase, DamagedFilesAreRefused)
 {
     std::vector<int16_t> const ethanol = CodeOf(kEthanol);
-    struct Case {
+    struct MeasuredDatabaseCase {
         char const* what;
         std::string dat;  // empty: written by Data()
         bool opens;
     };
     std::string const structure = Pad(Pad("item", 50) + Num(0, 6) + Num(7, 2), CDBBaseProc::kStructureSize);
-    Case const cases[] = {
+    MeasuredDatabaseCase const cases[] = {
         {"item count above 50", Pad("", 6) + Num(51, 6), false},
         {"negative item count", Pad("", 6) + Num(-1, 6), false},
         {"header cut short", Pad("", 8), false},
@@ -366,7 +366,7 @@ TEST_F(MeasuredDatabase, DamagedFilesAreRefused)
          Pad("", 6) + Num(1, 6) + Pad(Pad("item", 50) + Num(0, 6) + Num(8, 2) + "  " + Num(161, 6), 732), false},
         {"item count of zero bytes", std::string(12, '\0'), true},
     };
-    for (Case const& c : cases) {
+    for (MeasuredDatabaseCase const& c : cases) {
         SCOPED_TRACE(c.what);
         DatabaseFiles files("damaged");
         files.Codes({ethanol});
@@ -382,7 +382,7 @@ TEST_F(MeasuredDatabase, DamagedFilesAreRefused)
 TEST_F(MeasuredDatabase, DamagedCodeEntriesAndIndexesFindNothing)
 {
     std::vector<int16_t> const ethanol = CodeOf(kEthanol);
-    struct Case {
+    struct MeasuredDatabaseCase {
         char const* what;
         std::string cod, index;
     };
@@ -390,7 +390,7 @@ TEST_F(MeasuredDatabase, DamagedCodeEntriesAndIndexesFindNothing)
     for (int16_t e : ethanol)
         code += static_cast<char>(e);
     std::string const good = Num(0, 6) + Num(static_cast<long>(ethanol.size()), 6) + code;
-    Case const cases[] = {
+    MeasuredDatabaseCase const cases[] = {
         {"code longer than 1500", Num(0, 6) + Num(2000, 6) + code, Pad("", 10) + Num(0, 10)},
         {"code cut short", Num(0, 6) + Num(static_cast<long>(ethanol.size()) + 5, 6) + code, Pad("", 10) + Num(0, 10)},
         {"structure number out of range", Num(7, 6) + Num(static_cast<long>(ethanol.size()), 6) + code,
@@ -399,7 +399,7 @@ TEST_F(MeasuredDatabase, DamagedCodeEntriesAndIndexesFindNothing)
         {"negative offset", good, Pad("", 10) + Num(-3, 10)},
         {"index record cut short", good, Pad("", 15)},
     };
-    for (Case const& c : cases) {
+    for (MeasuredDatabaseCase const& c : cases) {
         SCOPED_TRACE(c.what);
         DatabaseFiles files("entries");
         files.Write("COD", c.cod);

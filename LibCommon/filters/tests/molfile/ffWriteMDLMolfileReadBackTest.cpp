@@ -53,7 +53,7 @@ std::string Text(const ZVXObject* tree, MDLConnTabVersion version)
     return molfile.str(0x5F);
 }
 
-MDLMolFile Read(const std::string& text)
+MDLMolFile WriteMDLMolfileReadBackRead(const std::string& text)
 {
     std::istringstream stream(text);
     return MDLMolFile(stream, true, '\n');
@@ -73,7 +73,7 @@ protected:
                 const std::unique_ptr<ZVXDocument> tree = PlacedTree(text);
                 expected.push_back(GetInChI(tree.get()));
                 const std::string written = Text(tree.get(), version);
-                EXPECT_EQ(InChIOf(Read(written)), expected.back()) << text << "\n" << written;
+                EXPECT_EQ(InChIOf(WriteMDLMolfileReadBackRead(written)), expected.back()) << text << "\n" << written;
                 joined += written + "$$$$\n";
             }
             const std::vector<std::string> theirs = LinesOf(Obabel(scratch, joined, "sdf", "-oinchi"));
@@ -128,14 +128,16 @@ TEST_F(ReadBack, UnusualValencesAreWritten)
 {
     // Atoms the default valences would give a hydrogen (or more) that they do not have; the
     // ordinary atoms beside them keep the default. The adamantyl radical (C10H15) would gain one.
-    struct Case {
+    struct WriteMDLMolfileReadBackCase {
         const char* smiles;
         int atom;  // 1-based
         int valence;
     };
-    for (const Case& c :
-         {Case{"NC[S](=O)=O", 3, 5}, Case{"c1ccc(cc1)[I]c1ccccc1", 7, 2}, Case{"Cl[I]Cl", 2, 2},
-          Case{"F[P](F)(F)(F)(F)F", 2, 6}, Case{"I[I]I", 2, 2}, Case{"[CH3]", 1, 3}, Case{"[Se]", 1, 15}}) {
+    for (const WriteMDLMolfileReadBackCase& c :
+         {WriteMDLMolfileReadBackCase{"NC[S](=O)=O", 3, 5}, WriteMDLMolfileReadBackCase{"c1ccc(cc1)[I]c1ccccc1", 7, 2},
+          WriteMDLMolfileReadBackCase{"Cl[I]Cl", 2, 2}, WriteMDLMolfileReadBackCase{"F[P](F)(F)(F)(F)F", 2, 6},
+          WriteMDLMolfileReadBackCase{"I[I]I", 2, 2}, WriteMDLMolfileReadBackCase{"[CH3]", 1, 3},
+          WriteMDLMolfileReadBackCase{"[Se]", 1, 15}}) {
         const MDLMolFile written(PlacedTree(c.smiles).get());
         for (const MDLConnTabAtom& atom : written.atoms)
             EXPECT_EQ(atom.valence, atom.number == c.atom ? c.valence : 0) << c.smiles << " atom " << atom.number;

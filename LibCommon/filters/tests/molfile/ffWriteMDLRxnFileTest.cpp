@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr ZVXCoordinate kPt = 65536;
+constexpr ZVXCoordinate kWriteMDLRxnFilePt = 65536;
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -62,7 +62,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             auto* node = fragment->AddChild(std::make_unique<ZVXNode>(id + 1 + i));
             node->Element = 6;
-            node->position2D.Set({static_cast<ZVXCoordinate>((x + 30 * i) * kPt), 0});
+            node->position2D.Set({static_cast<ZVXCoordinate>((x + 30 * i) * kWriteMDLRxnFilePt), 0});
             if (previous != nullptr) {
                 auto* bond = fragment->AddChild(std::make_unique<ZVXBond>(id + 50 + i));
                 bond->Connects(previous, node);
@@ -219,7 +219,7 @@ TEST_F(Reaction, TableErrorsPassOut)
     label->position2D.Set({0, 0});
     auto* point = fragment->AddChild(std::make_unique<ZVXNode>(103));
     point->NodeType = kZVXNodeType_ExternalConnectionPoint;
-    point->position2D.Set({30 * kPt, 0});
+    point->position2D.Set({30 * kWriteMDLRxnFilePt, 0});
     auto* bond = fragment->AddChild(std::make_unique<ZVXBond>(104));
     bond->Connects(label, point);
     Step(page, 10, {100}, {});

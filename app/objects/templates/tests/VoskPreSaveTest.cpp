@@ -41,7 +41,7 @@ public:
     CwPortBase* DocumentPort(const Document&) override { return nullptr; }
 };
 
-class QuietView : public testbed::TestView {
+class VoskPreSaveQuietView : public testbed::TestView {
 public:
     void App_IdleTasks(bool) override { }
 };
@@ -76,7 +76,7 @@ protected:
     std::shared_ptr<Answers> alerts = std::make_shared<Answers>();
     testbed::ScopedService<ZvPlatformService> platform{ZvServices::Platform(), alerts};
     testbed::ScopedService<ZvModelService> model{ZvServices::Model(), std::make_shared<NoPorts>()};
-    testbed::ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<QuietView>()};
+    testbed::ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<VoskPreSaveQuietView>()};
     std::vector<std::string> titles;
 };
 

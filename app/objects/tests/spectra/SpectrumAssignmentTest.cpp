@@ -36,7 +36,7 @@ const char* const kNMR = "##TITLE=ethyl fragment\n##DATA TYPE=NMR SPECTRUM\n"
                          "7.5 30 0 0 0 0 0 0 0 0 0\n10 0 0 0 0 0 0 0 0 0 0\n12.5 0 0 0 0 0 0 0 0 0 0\n##END=\n";
 const char* const kBothPeaks = "1.625-2.375,6.875-7.625,";
 
-class StackingTools : public TestTools {
+class SpectrumAssignmentStackingTools : public TestTools {
 public:
     void DistributePictLikeThingsVertically(Page&, const std::vector<ZVObject*>&) override { }
 };
@@ -85,7 +85,7 @@ struct SpectrumAssignment : AtomPageTest {
     void Clear() { ClearSpectrumStructureAssignment(page.LassoedOnly()); }
 
     std::shared_ptr<ZvTableService> previous;
-    ScopedService<ZvToolService> tools{ZvServices::Tools(), std::make_shared<StackingTools>()};
+    ScopedService<ZvToolService> tools{ZvServices::Tools(), std::make_shared<SpectrumAssignmentStackingTools>()};
     ModelSlot model;
     ZVSpectrumObject* spectrum = nullptr;
     ZVAtom* methyl = nullptr;

@@ -122,21 +122,21 @@ TEST(SpcReader, OldFilesRunningDownAreTurnedRound)
 
 TEST(SpcReader, NewFilesTakeTheirKindFromTheExperimentOrTheAbscissa)
 {
-    struct Case {
+    struct SpectrumFileReaderCase {
         std::uint8_t experiment;
         std::uint8_t xCode;
         int typeName;
         int xUnits;
         bool lowToHigh;
     };
-    const Case cases[] = {
+    const SpectrumFileReaderCase cases[] = {
         {4, 0, 2, kSpectrumXWavenumbers, false},  {11, 0, 2, kSpectrumXWavenumbers, false},
         {9, 0, 5, kSpectrumXMass, true},          {10, 0, 6, kSpectrumXHertz, true},
         {6, 1, 0, kSpectrumXUnknown, true},       {0, 10, 6, kSpectrumXPartsPerMillion, false},
         {0, 13, 2, kSpectrumXWavenumbers, false}, {7, 4, 6, kSpectrumXOther, true},
         {0, 9, 5, kSpectrumXMass, true},          {0, 99, 0, kSpectrumXUnknown, true},
     };
-    for (const Case& c : cases) {
+    for (const SpectrumFileReaderCase& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.experiment) << "/" << int(c.xCode));
         // 32-bit ordinates with exponent 32 are the integers themselves.
         SpcBytes file = SpcBytes::New(c.experiment, c.xCode, 2, 5, 7).Byte(3, 32);
@@ -172,7 +172,7 @@ TEST(SpcReader, SubfilesFollowOneAnother)
 
 TEST(SpcReader, FilesThatGiveNoSpectrum)
 {
-    struct Case {
+    struct SpectrumFileReaderCase {
         const char* name;
         std::string bytes;
         const char* error;
@@ -180,7 +180,7 @@ TEST(SpcReader, FilesThatGiveNoSpectrum)
     SpcBytes truncated = SpcBytes::New(4, 1, 3, 0, 2);
     truncated.Add32(1).Add32(2);
     SpcBytes oldTruncated = SpcBytes::Old(1, 300, 0, 2);
-    const Case cases[] = {
+    const SpectrumFileReaderCase cases[] = {
         {"old mass spectrum", SpcBytes::Old(9, 1, 0, 1).bytes, "Mass spectra are not yet supported."},
         {"old unknown abscissa", SpcBytes::Old(2, 1, 0, 1).bytes, "Can't interpret 4D-style x-axis type."},
         {"old without points", SpcBytes::Old(1, 0, 0, 1).bytes, "The spectrum's number of points is out of range."},
@@ -201,7 +201,7 @@ TEST(SpcReader, FilesThatGiveNoSpectrum)
         {"truncated", truncated.bytes, "The spectrum data ends before its last point."},
         {"big-endian", SpcBytes::New(4, 1, 1, 0, 1).Byte(1, 'L').bytes, "Unrecognized Galactic format L"},
     };
-    for (const Case& c : cases) {
+    for (const SpectrumFileReaderCase& c : cases) {
         SCOPED_TRACE(c.name);
         Reader file(c.bytes);
         ASSERT_TRUE(file.read);

@@ -9,14 +9,14 @@
 
 namespace {
 
-class EditRecorder {
+class EditCommandsEditRecorder {
 public:
     std::vector<std::string> calls;
 };
 
 class EditSelections : public testbed::TestSelections {
 public:
-    explicit EditSelections(EditRecorder& recorder)
+    explicit EditSelections(EditCommandsEditRecorder& recorder)
         : m_recorder(recorder)
     {
     }
@@ -24,12 +24,12 @@ public:
     void PerformRedo(Document&) override { m_recorder.calls.push_back("redo"); }
 
 private:
-    EditRecorder& m_recorder;
+    EditCommandsEditRecorder& m_recorder;
 };
 
 class EditDocumentIO : public testbed::TestDocumentIO {
 public:
-    explicit EditDocumentIO(EditRecorder& recorder)
+    explicit EditDocumentIO(EditCommandsEditRecorder& recorder)
         : m_recorder(recorder)
     {
     }
@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    EditRecorder& m_recorder;
+    EditCommandsEditRecorder& m_recorder;
 };
 
 class ExistingDocuments : public testbed::TestView {
@@ -54,7 +54,7 @@ TEST(EditCommands, WithoutTextBeingEditedTheDrawingTakesTheCommands)
 {
     testbed::TestServices services;
     testbed::ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<ExistingDocuments>()};
-    EditRecorder recorder;
+    EditCommandsEditRecorder recorder;
     testbed::ScopedService<ZvSelectionService> selections{ZvServices::Selection(),
                                                           std::make_shared<EditSelections>(recorder)};
     testbed::ScopedService<ZvDocumentIOService> io{ZvServices::DocumentIO(),

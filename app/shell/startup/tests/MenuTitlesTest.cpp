@@ -225,15 +225,15 @@ TEST_F(MenuTitles, AnEmptyChangedDocumentIsSavedAsStationery)
 
 TEST_F(MenuTitles, FlipTitlesAreChemicalOnlyWhenOnlyTheHorizontalFlipIsEnabled)
 {
-    struct Case {
+    struct MenuTitlesCase {
         EnableStatus horizontal, vertical;
         const char* flip;
         const char* rotate;
     };
-    for (const Case& c :
-         {Case{kEnabled, kDisabled, "Object_FlipHorizontal_Chemical", "Object_Rotate180Horizontal_Chemical"},
-          Case{kEnabled, kEnabled, "Object_FlipHorizontal_Normal", "Object_Rotate180Horizontal_Normal"},
-          Case{kDisabled, kDisabled, "Object_FlipHorizontal_Normal", "Object_Rotate180Horizontal_Normal"}}) {
+    for (const MenuTitlesCase& c :
+         {MenuTitlesCase{kEnabled, kDisabled, "Object_FlipHorizontal_Chemical", "Object_Rotate180Horizontal_Chemical"},
+          MenuTitlesCase{kEnabled, kEnabled, "Object_FlipHorizontal_Normal", "Object_Rotate180Horizontal_Normal"},
+          MenuTitlesCase{kDisabled, kDisabled, "Object_FlipHorizontal_Normal", "Object_Rotate180Horizontal_Normal"}}) {
         Statuses() = {{239, c.horizontal}, {240, c.vertical}};
         SetHorizonalFlipTitles(&document);
         EXPECT_EQ(Title(gFlipHorizontalTitle), c.flip) << c.horizontal << c.vertical;

@@ -22,7 +22,7 @@ using webtest::ReceivedRequest;
 using webtest::Response;
 
 // Alerts with their texts.
-class Alerts : public testbed::TestPlatform {
+class OnlineTransactionsAlerts : public testbed::TestPlatform {
 public:
     short StringAlert(short kind, short id, CwDocument* document, const std::string (&texts)[4]) override
     {
@@ -36,7 +36,7 @@ class OnlineTransactions : public ::testing::Test {
 protected:
     OnlineTransactions()
         : m_headless(compat::UseHeadlessBackend())
-        , alerts(std::make_shared<Alerts>())
+        , alerts(std::make_shared<OnlineTransactionsAlerts>())
         , m_alerts(ZvServices::Platform(), alerts)
     {
         SetOnlineURLOpener([this](const std::string& url) { opened.push_back(url); });
@@ -56,7 +56,7 @@ protected:
 
     compat::Headless& m_headless;
     testbed::TestServices services;
-    std::shared_ptr<Alerts> alerts;
+    std::shared_ptr<OnlineTransactionsAlerts> alerts;
     testbed::ScopedService<ZvPlatformService> m_alerts;
     WebServiceRunner runner;
     std::vector<std::string> opened;
