@@ -122,6 +122,7 @@ set(TOLVARINE_LIBRARY_ALONE
   LibStructureToName/Src/sn_stereoMarkers.cpp
   LibStructureToName/Src/sn_structname.cpp
   LibStructureToName/Src/sn_sulfurAcids.cpp
+  LibVR/core/Src/rings/vrRingTransit.cpp
   LibVR/core/Src/vrAngle.cpp
   LibVR/core/Src/vrCircularlyOrderedSubstituents.cpp
   LibVR/core/Src/vrCoordScaler.cpp
@@ -131,7 +132,6 @@ set(TOLVARINE_LIBRARY_ALONE
   LibVR/core/Src/vrOutput.cpp
   LibVR/core/Src/vrPerspectiveStereo.cpp
   LibVR/core/Src/vrProjectionStereo.cpp
-  LibVR/core/Src/rings/vrRingTransit.cpp
   LibVR/core/Src/vrStrDump.cpp
   LibVR/core/Src/vrStructureMechanic.cpp
   LibVR/core/Src/vrSuperatomExpansion.cpp
@@ -161,10 +161,13 @@ set(TOLVARINE_LIBRARY_ALONE
   app/model/Src/NativeScrapData.cpp
   app/model/Src/ObjectDeletion.cpp
   app/model/Src/OpenFile.cpp
+  app/model/Src/PageDraw.cpp
   app/model/Src/PageEditing.cpp
   app/model/Src/PageEndEditing.cpp
   app/model/Src/PageFind.cpp
   app/model/Src/PageReadSteps.cpp
+  app/model/Src/ReadZVX.cpp
+  app/model/Src/SequenceReaders.cpp
   app/model/Src/ZVAtomExchange.cpp
   app/model/Src/ZVAtomHighlights.cpp
   app/model/Src/ZVAtomLabelMaking.cpp
@@ -172,6 +175,7 @@ set(TOLVARINE_LIBRARY_ALONE
   app/model/Src/ZVBondDraw.cpp
   app/model/Src/ZVGeometryTags.cpp
   app/model/Src/ZVXReader.cpp
+  app/model/Src/ZVXReaderAtoms.cpp
   app/model/Src/ZVXReaderGroups.cpp
   app/model/Src/ZVXReaderPlasmid.cpp
   app/model/Src/ZVXReaderTexts.cpp
@@ -303,6 +307,7 @@ set(TOLVARINE_LIBRARY_ALONE
   compat/appleevents/Src/compatObjectSupport.cpp
   compat/carbon/Src/compatEventLoop.cpp
   compat/carbon/Src/compatMenus.cpp
+  compat/carbon/Src/compatWindows.cpp
   compat/cocoa/Src/compatFileDialogs.cpp
   engines/fraglogp/Src/FlpCorr1Bonds.cpp
   engines/fraglogp/Src/FlpCorr1Carbon.cpp
