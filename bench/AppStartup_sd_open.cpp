@@ -2,7 +2,8 @@
 // service installed as the headless program's start-up installs them: each iteration opens the
 // file as a new document and closes it again. The time per record ("items per second") is
 // reported; the goal is 10,000 records per second or better, and a file ten times longer taking
-// about ten times as long.
+// about ten times as long. SMILES files of 100 and 1,000 lines of the NCI set (read at run time,
+// skipped where the machine lacks it) take the same road, each line laid out as it is placed.
 
 #include "AbtBridge.h"
 #include "AppStartup.h"
@@ -94,27 +95,62 @@ std::filesystem::path WriteSDFile(int records)
     return path;
 }
 
-void BM_OpenSDFile(benchmark::State& state)
+// Opens the file as a new document and closes it again, once per iteration; only the open is timed.
+void OpenEachIteration(benchmark::State& state, const std::filesystem::path& path, const char* failure)
 {
-    StartProgram();
-    const int records = static_cast<int>(state.range(0));
-    const std::filesystem::path path = WriteSDFile(records);
     for (auto _ : state) {
         CwFile file;
         file.SetFullPathName(path.string());
         Document* document = nullptr;
         const std::int16_t status = ZvServices::View()->App_OpenDocument(&document, &file, 0, 0);
         if (status != 0 || !document) {
-            state.SkipWithError("the SD file did not open");
+            state.SkipWithError(failure);
             break;
         }
         state.PauseTiming();
         FileMenu(document, kCloseDocumentCommand);
         state.ResumeTiming();
     }
+}
+
+void BM_OpenSDFile(benchmark::State& state)
+{
+    StartProgram();
+    const int records = static_cast<int>(state.range(0));
+    const std::filesystem::path path = WriteSDFile(records);
+    OpenEachIteration(state, path, "the SD file did not open");
     state.SetItemsProcessed(state.iterations() * records);
+}
+
+// The first lines of the NCI SMILES set, written as a file of their own.
+std::filesystem::path WriteSMILESFile(int lines)
+{
+    std::ifstream in("/usr/share/RDKit/Data/NCI/first_5K.smi");
+    if (!in)
+        return {};
+    const std::filesystem::path path = Scratch() / ("lines-" + std::to_string(lines) + ".smi");
+    std::ofstream out(path, std::ios::binary);
+    std::string line;
+    int written = 0;
+    for (; written < lines && std::getline(in, line); ++written)
+        out << line << "\n";
+    return written == lines ? path : std::filesystem::path();
+}
+
+void BM_OpenSMILESFile(benchmark::State& state)
+{
+    StartProgram();
+    const int lines = static_cast<int>(state.range(0));
+    const std::filesystem::path path = WriteSMILESFile(lines);
+    if (path.empty()) {
+        state.SkipWithError("the NCI SMILES set is not on this machine");
+        return;
+    }
+    OpenEachIteration(state, path, "the SMILES file did not open");
+    state.SetItemsProcessed(state.iterations() * lines);
 }
 
 }  // namespace
 
+BENCHMARK(BM_OpenSMILESFile)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenSDFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

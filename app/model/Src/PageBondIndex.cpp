@@ -141,8 +141,14 @@ void Page::AddBondsToTreeFromSet(ZVObjectSet<ZVBond*>& bonds, int count)
     if (m_indexRefresh) {
         m_indexRefresh = false;
         for (ZVObjectSet<ZVBond*>* cell : m_bondIndex)
-            if (cell != nullptr)
-                cell->Subtract(bonds);
+            if (cell != nullptr) {
+                // A few bonds leave a large cell one by one: the pass costs the bonds, not the page.
+                if (bonds.size() < cell->size())
+                    for (ZVBond* bond : bonds)
+                        cell->erase(bond);
+                else
+                    cell->Subtract(bonds);
+            }
     }
     int taken = 0;
     while (!bonds.empty()) {

@@ -255,8 +255,11 @@ std::int16_t CleanUp(const ZvSelection& selection, std::uint32_t mode, bool inte
         }
         reindexed.insert(bond);
     }
-    ZVObjectSet<ZVBond*> pageBonds(page->Bonds().begin(), page->Bonds().end());
-    page->AddBondsToTreeFromSet(pageBonds, 0);
+    // Only the bonds that moved or wait for the index change their cells: the rest of the page
+    // stays where the index has it, so a clean-up costs its structure, not the page.
+    ZVObjectSet<ZVBond*> changedBonds = page->BondsAwaitingIndex();
+    changedBonds.Union(reindexed);
+    page->AddBondsToTreeFromSet(changedBonds, 0);
     for (ZVBond* bond : reindexed)
         if (const std::unique_ptr<ZVObjectSet<ZVBond*>> near = page->BuildHitSet(bond))
             for (ZVBond* other : *near)
