@@ -240,9 +240,6 @@ public:
     // that the selection's ring circles and closed curves mark; with oddSystems given, the marks
     // of rings with an odd number of bonds are added there.
     void FindAllAromaticBonds(ZVObjectSet<ZVBond*>& bonds, ZVObjectSet<ZVObject*>* oddSystems) const;
-    // Whether a page of the selection holds a circle or a curve that may mark a ring: without one,
-    // only a bond's own type marks it aromatic.
-    bool MayMarkAromaticRings() const;
 
     // ---- the chemistry of the selection (built on first request, kept until the chemistry
     // is invalidated) ----

@@ -3,14 +3,11 @@
 
 #include "ZvSelection.h"
 
-#include "Page.h"
 #include "ZVBond.h"
 #include "ZVGraphic.h"
 #include "ZVSpline.h"
 #include "ZvGraphicService.h"
 #include "ZvServices.h"
-
-#include <algorithm>
 
 void ZvSelection::FindAllAromaticBonds(ZVObjectSet<ZVBond*>& bonds, ZVObjectSet<ZVObject*>* oddSystems) const
 {
@@ -38,11 +35,4 @@ void ZvSelection::FindAllAromaticBonds(ZVObjectSet<ZVBond*>& bonds, ZVObjectSet<
     for (const ZVSpline* spline : RefreshCachedSplines())
         if (spline && !spline->IsDeleted())
             addMarked(*spline);
-}
-
-bool ZvSelection::MayMarkAromaticRings() const
-{
-    const std::vector<Page*>& pages = RefreshCachedPages();
-    return std::any_of(pages.begin(), pages.end(),
-                       [](Page* page) { return !page->Graphics().empty() || !page->Splines().empty(); });
 }

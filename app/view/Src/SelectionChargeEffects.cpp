@@ -265,11 +265,7 @@ BracketMultipliers RepeatsFor(const ZVAtom& atom, const ZvSelection& selection)
 int SBO(const ZVAtom& atom, const ZvSelection& selection, int element)
 {
     const BracketMultipliers repeats = RepeatsFor(atom, selection);
-    // The aromatic set of a page is built from all of its bonds: it is asked for only where a
-    // circle or a curve may mark one of this atom's rings, so counting an atom costs its bonds.
-    const bool marked = selection.MayMarkAromaticRings();
-    const ZVObjectSet<ZVBond*> none;
-    const ZVObjectSet<ZVBond*>& aromatic = marked ? selection.GetAromaticBonds() : none;
+    const ZVObjectSet<ZVBond*>& aromatic = selection.GetAromaticBonds();
     // Half valences, so that an aromatic bond can count one and a half.
     int halves = 0;
     int step = 0;
