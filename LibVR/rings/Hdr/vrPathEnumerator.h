@@ -33,7 +33,6 @@ private:
     bool m_pending = false;
     Callback m_callback = nullptr;
     void* m_data = nullptr;
-    const vrMolecule& m_mol;
     const vrAdj* m_adj;
     int m_numAtoms;
     // Per position, the place in the previous atom's neighbour list of the atom in place: the

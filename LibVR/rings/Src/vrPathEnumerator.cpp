@@ -4,8 +4,7 @@
 #include "vrMolecule.h"
 
 vrPathEnumerator_Impl::vrPathEnumerator_Impl(const vrMolecule& mol)
-    : m_mol(mol)
-    , m_adj(mol.GetAdjInfo())
+    : m_adj(mol.GetAdjInfo())
     , m_numAtoms(m_adj->GetNumAtoms())
 {
 }

@@ -375,7 +375,8 @@ MacTemplateDocumentWrapper::DocumentOpener MacTemplateDocumentWrapper::SetDocume
 
 MacTemplateDocumentWrapper::EditorFactory MacTemplateDocumentWrapper::SetEditorFactory(EditorFactory factory)
 {
-    EditorFactory previous = std::move(EditorFactory());
+    // The file's accessor, not the type of the same name, which would make an empty factory.
+    EditorFactory previous = std::move(::EditorFactory());
     ::EditorFactory() = std::move(factory);
     return previous;
 }

@@ -253,6 +253,17 @@ TEST_F(TemplateManagerTest, EditorsOpenOnlyWithAWindowForThem)
     EXPECT_EQ(SelectIfGivenTemplateIsBeingEditted(&visitor, command, kEnabled), (SelectionResult{kEnabled, 0}));
 }
 
+// Setting a factory answers the one it replaces, so that a caller can put it back.
+TEST_F(TemplateManagerTest, SettingAnEditorFactoryAnswersTheOneBefore)
+{
+    const auto first = [](MacTemplateDocumentWrapper&) { return std::make_unique<Editor>(); };
+    const MacTemplateDocumentWrapper::EditorFactory saved = MacTemplateDocumentWrapper::SetEditorFactory(first);
+    const MacTemplateDocumentWrapper::EditorFactory previous =
+        MacTemplateDocumentWrapper::SetEditorFactory(MacTemplateDocumentWrapper::EditorFactory());
+    EXPECT_TRUE(static_cast<bool>(previous));
+    MacTemplateDocumentWrapper::SetEditorFactory(saved);
+}
+
 class SaveAsTest : public TemplateManagerTest {
 protected:
     SaveAsTest()
