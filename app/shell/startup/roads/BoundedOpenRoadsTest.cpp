@@ -15,13 +15,6 @@ namespace {
 
 using namespace roads;
 
-fs::path WriteScratchFile(const std::string& name, const std::string& bytes)
-{
-    const fs::path path = ScratchFolder() / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
 bool AnyAlertSays(const std::vector<std::string>& alerts, const std::string& text)
 {
     return std::any_of(alerts.begin(), alerts.end(),

@@ -16,13 +16,6 @@ namespace {
 
 using namespace roads;
 
-fs::path WriteNamingFile(const std::string& name, const std::string& bytes)
-{
-    const fs::path path = ScratchFolder() / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
 TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAndPeptides)
 {
     const CommandNumber name = GetCommandForName("convertStructureToName");
@@ -42,7 +35,7 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
-        const Opened opened = OpenThroughProgram(WriteNamingFile(row.file, std::string(row.smiles) + "\n"));
+        const Opened opened = OpenThroughProgram(WriteScratchFile(row.file, std::string(row.smiles) + "\n"));
         ASSERT_NE(opened.document, nullptr) << row.file << ": " << opened.error;
         ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
         EXPECT_EQ(RunCommand(name), 0) << row.file;

@@ -50,6 +50,14 @@ inline fs::path TestData(const std::string& name) { return fs::path(TOLVARINE_TE
 // The scratch folder of this test process (the profile lives in it too).
 fs::path& ScratchFolder();
 
+// Writes the bytes to a file of that name in the scratch folder; its path.
+inline fs::path WriteScratchFile(const std::string& name, const std::string& bytes)
+{
+    const fs::path path = ScratchFolder() / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
 // Alerts shown from this index on.
 inline std::vector<std::string> AlertsSince(std::size_t first)
 {

@@ -15,13 +15,6 @@ namespace {
 
 using namespace roads;
 
-fs::path WriteFile(const std::string& name, const std::string& text)
-{
-    const fs::path path = ScratchFolder() / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
-
 class SMILESFile : public ::testing::Test {
 protected:
     void TearDown() override { EXPECT_TRUE(CloseAllDocuments()); }
@@ -30,12 +23,12 @@ protected:
 TEST_F(SMILESFile, EveryLineBecomesAStructureAndAnUnreadableLineIsNamed)
 {
     // Titles after blanks or a tab, a blank line, CR LF line ends, and one line that is no SMILES.
-    const fs::path file = WriteFile("several.smi",
-                                    "CCO ethanol\n"
-                                    "\n"
-                                    "c1ccccc1\tbenzene\r\n"
-                                    "C1CC(\n"
-                                    "CC(=O)O acetic acid\n");
+    const fs::path file = WriteScratchFile("several.smi",
+                                           "CCO ethanol\n"
+                                           "\n"
+                                           "c1ccccc1\tbenzene\r\n"
+                                           "C1CC(\n"
+                                           "CC(=O)O acetic acid\n");
     const Opened opened = OpenThroughProgram(file);
     EXPECT_EQ(opened.error, "");
     EXPECT_EQ(opened.status, 0);
@@ -50,7 +43,7 @@ TEST_F(SMILESFile, EveryLineBecomesAStructureAndAnUnreadableLineIsNamed)
 
 TEST_F(SMILESFile, AFileOfNoReadableLineFailsWithTheFirstLinesReason)
 {
-    const fs::path file = WriteFile("unreadable.smi", "C1CC(\nN(=\n");
+    const fs::path file = WriteScratchFile("unreadable.smi", "C1CC(\nN(=\n");
     const Opened opened = OpenThroughProgram(file);
     EXPECT_NE(opened.status, 0);
     EXPECT_EQ(opened.document, nullptr);
@@ -61,7 +54,7 @@ TEST_F(SMILESFile, AFileOfNoReadableLineFailsWithTheFirstLinesReason)
 // A drawing saved in the program's own format under a SMILES name still opens as the drawing.
 TEST_F(SMILESFile, ADrawingSavedUnderASMILESNameOpensAsTheDrawing)
 {
-    const Opened first = OpenThroughProgram(WriteFile("drawing-source.smi", "CCO ethanol\nCCN ethylamine\n"));
+    const Opened first = OpenThroughProgram(WriteScratchFile("drawing-source.smi", "CCO ethanol\nCCN ethylamine\n"));
     ASSERT_NE(first.document, nullptr);
     const fs::path saved = ScratchFolder() / "drawing.smi";
     AnswerNextSaveSheet(saved, 0);
@@ -78,7 +71,7 @@ TEST_F(SMILESFile, ADrawingSavedUnderASMILESNameOpensAsTheDrawing)
 
 TEST_F(SMILESFile, TheProgramOpensItHeadlessWithoutComplaint)
 {
-    const fs::path file = WriteFile("pair.smi", "CC(=O)Oc1ccccc1C(=O)O aspirin\nc1ccncc1 pyridine\n");
+    const fs::path file = WriteScratchFile("pair.smi", "CC(=O)Oc1ccccc1C(=O)O aspirin\nc1ccncc1 pyridine\n");
     const ProgramRun run = RunProgramHeadless("pair", {file});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
@@ -97,7 +90,7 @@ TEST_F(SMILESFile, AromaticHeterocyclesDrawnWithCirclesRaiseNoValenceWarning)
                                  "Cn1ccc2ccccc21", "Cn1cnc2c1c(=O)n(C)c(=O)n2C"};
     for (const char* smiles : rings) {
         SCOPED_TRACE(smiles);
-        const Opened opened = OpenThroughProgram(WriteFile("ring.smi", std::string(smiles) + "\n"));
+        const Opened opened = OpenThroughProgram(WriteScratchFile("ring.smi", std::string(smiles) + "\n"));
         ASSERT_EQ(opened.status, 0);
         ASSERT_NE(opened.document, nullptr);
         Page* page = opened.document->GetMainPage();
