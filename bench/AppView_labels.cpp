@@ -3,6 +3,7 @@
 // its bitmap and copied) and warm (the width cache and the bitmaps kept: every label is copied
 // from its bitmap). Target: warm under 50 ms.
 
+#include "FileTypeServices.h"
 #include "LaidText.h"
 #include "RasterImageMac.h"
 #include "TitleDrawer.h"

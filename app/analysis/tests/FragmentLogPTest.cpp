@@ -6,8 +6,8 @@
 #include "FragmentLogP.h"
 
 #include "ChemistryTestKit.h"
+#include "FileTypeServices.h"
 #include "ModelServices.h"
-#include "RasterImageMac.h"
 #include "SaveRoad.h"
 #include "ZVXWriter.h"
 #include "ZvDialogService.h"

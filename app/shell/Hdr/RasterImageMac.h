@@ -1,6 +1,6 @@
 #pragma once
 // The raster image of this platform: a Cairo ARGB32 image surface (transparent when made) with a
-// drawing port over it, and the file-types slot's raster services on it.
+// drawing port over it.
 
 #include "CwPortMacCarbon.h"
 #include "ZvFileTypeService.h"
@@ -50,7 +50,3 @@ private:
     cairo_surface_t* m_surface = nullptr;
     std::shared_ptr<RasterImagePort> m_port;
 };
-
-// Fills the file-types slot with the raster services (GetMaxClipMargin, raster images); the
-// program's start-up calls it.
-void InstallFileTypeServices();

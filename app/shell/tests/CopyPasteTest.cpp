@@ -6,7 +6,7 @@
 #include "ClipboardPaste.h"
 #include "CopyCommand.h"
 #include "ExportDispatcher.h"
-#include "RasterImageMac.h"
+#include "FileTypeServices.h"
 
 #include "AppModelTestBed.h"
 #include "PasteTestKit.h"

@@ -3,8 +3,8 @@
 // documents, and the text formats read back by their own readers.
 
 #include "ExportDispatcher.h"
+#include "FileTypeServices.h"
 #include "PostScriptStreamSinkMac.h"
-#include "RasterImageMac.h"
 #include "SaveSpecifiedType.h"
 #include "ZVXWriter.h"
 

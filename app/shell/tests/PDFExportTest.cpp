@@ -4,9 +4,9 @@
 // cross-reference table back.
 
 #include "ExportDispatcher.h"
+#include "FileTypeServices.h"
 #include "PDFExtender.h"
 #include "PDFGeneration.h"
-#include "RasterImageMac.h"
 #include "ZVXWriter.h"
 
 #include "AppModelTestBed.h"

@@ -5,8 +5,8 @@
 
 #include "ClipboardPaste.h"
 #include "ExportDispatcher.h"
+#include "FileTypeServices.h"
 #include "PDFExtender.h"
-#include "RasterImageMac.h"
 
 #include "AppModelTestBed.h"
 #include "CommandOutput.h"

@@ -5,7 +5,7 @@
 
 #include "RasterExport.h"
 #include "ExportDispatcher.h"
-#include "RasterImageMac.h"
+#include "FileTypeServices.h"
 #include "TiffExport.h"
 
 #include "ModelServices.h"

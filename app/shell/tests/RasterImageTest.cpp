@@ -1,5 +1,7 @@
 #include "RasterImageMac.h"
 
+#include "FileTypeServices.h"
+
 #include "AppModelTestBed.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "DocumentDragDrop.h"
 #include "DocumentFiles.h"
 #include "DragTrackers.h"
-#include "RasterImageMac.h"
+#include "FileTypeServices.h"
 #include "ZVXWriter.h"
 #include "ZvFileTypeService.h"
 #include "ZvSelectionService.h"

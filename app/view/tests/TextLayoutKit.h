@@ -4,9 +4,9 @@
 #pragma once
 
 #include "AppModelTestBed.h"
+#include "FileTypeServices.h"
 #include "LaidText.h"
 #include "ModelServices.h"
-#include "RasterImageMac.h"
 #include "TitleDrawer.h"
 #include "ViewFontTestKit.h"
 #include "ViewServices.h"

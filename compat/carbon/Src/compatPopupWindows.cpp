@@ -1,8 +1,7 @@
 #include "compatPopupWindows.h"
 
 #include "compatBackend.h"
-
-#include <gtk/gtk.h>
+#include "compatGtkWindows.h"
 
 #include <algorithm>
 #include <string>
@@ -20,8 +19,6 @@ std::int32_t gTagDelay = kDefaultHelpTagDelay;
 
 bool IsLive(WindowRef window) { return window && detail::FindShared(window); }
 
-GtkWidget* TopOf(WindowRef window) { return static_cast<GtkWidget*>(ToolkitWindowOf(window)); }
-
 }  // namespace
 
 void SetWindowLevel(WindowRef window, WindowLevel level)
@@ -31,21 +28,7 @@ void SetWindowLevel(WindowRef window, WindowLevel level)
     window->SetProperty(kOwnCreator, kLevelTag, std::to_string(static_cast<std::int32_t>(level)));
     if (level != WindowLevel::Normal && !window->IsFloating())
         window->SetGroup(WindowClass::Floating);
-    GtkWidget* top = TopOf(window);
-    if (!top || level == WindowLevel::Normal || gtk_widget_get_mapped(top))
-        return;
-    // A pop-up: the window manager neither frames, moves nor focuses it.
-    GtkWindow* gtkWindow = GTK_WINDOW(top);
-    gtk_window_set_keep_above(gtkWindow, TRUE);
-    gtk_window_set_accept_focus(gtkWindow, FALSE);
-    gtk_window_set_skip_taskbar_hint(gtkWindow, TRUE);
-    gtk_window_set_skip_pager_hint(gtkWindow, TRUE);
-    if (!gtk_widget_get_realized(top))
-        gtk_window_set_type_hint(
-            gtkWindow, level == WindowLevel::HelpTag ? GDK_WINDOW_TYPE_HINT_TOOLTIP : GDK_WINDOW_TYPE_HINT_POPUP_MENU);
-    gtk_widget_realize(top);
-    if (GdkWindow* gdkWindow = gtk_widget_get_window(top))
-        gdk_window_set_override_redirect(gdkWindow, TRUE);
+    gtk::MakePopUp(ToolkitWindowOf(window), level);
 }
 
 WindowLevel GetWindowLevel(WindowRef window)
@@ -62,11 +45,7 @@ void SetWindowAlpha(WindowRef window, double alpha)
         return;
     alpha = std::clamp(alpha, 0.0, 1.0);
     window->SetProperty(kOwnCreator, kAlphaTag, std::to_string(alpha));
-    if (GtkWidget* top = TopOf(window)) {
-        // The opacity of a top-level window is the X window's: it needs one.
-        gtk_widget_realize(top);
-        gtk_widget_set_opacity(top, alpha);
-    }
+    gtk::SetOpacity(ToolkitWindowOf(window), alpha);
 }
 
 double GetWindowAlpha(WindowRef window)
@@ -99,9 +78,7 @@ void OrderFrontRegardless(WindowRef window)
         return;
     // A new window is already in front of its layer; showing it does not activate it.
     window->Show();
-    if (GtkWidget* top = TopOf(window))
-        if (GdkWindow* gdkWindow = gtk_widget_get_window(top))
-            gdk_window_raise(gdkWindow);
+    gtk::Raise(ToolkitWindowOf(window));
 }
 
 OSStatus HMSetTagDelay(std::int32_t milliseconds)
@@ -119,8 +96,7 @@ OSStatus HMSetWindowHelpContent(WindowRef window, const Window::HelpTag& tag)
     window->SetHelpTag(tag);
     // GTK keeps its own wait before tooltips; a delay of 0 asks for the tag at once.
     if (gTagDelay == 0)
-        if (GtkWidget* top = TopOf(window))
-            gtk_widget_trigger_tooltip_query(top);
+        gtk::QueryTooltip(ToolkitWindowOf(window));
     return noErr;
 }
 

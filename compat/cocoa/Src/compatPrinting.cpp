@@ -1,6 +1,6 @@
 #include "compatPrinting.h"
 
-#include <gtk/gtk.h>
+#include "compatGtkDialogs.h"
 
 namespace compat {
 
@@ -16,21 +16,7 @@ bool& PrinterAvailable()
 class PdfPrintingSession : public PrintingSession {
 public:
     const std::string& PrinterName() const override { return m_name; }
-    PrintPaper DefaultPaper() const override
-    {
-        // The locale's default paper (A4 or US Letter) with GTK's default printable margins.
-        GtkPaperSize* size = gtk_paper_size_new(nullptr);
-        PrintPaper paper;
-        paper.name = gtk_paper_size_get_name(size);
-        paper.width = gtk_paper_size_get_width(size, GTK_UNIT_POINTS);
-        paper.height = gtk_paper_size_get_height(size, GTK_UNIT_POINTS);
-        paper.top = gtk_paper_size_get_default_top_margin(size, GTK_UNIT_POINTS);
-        paper.left = gtk_paper_size_get_default_left_margin(size, GTK_UNIT_POINTS);
-        paper.bottom = gtk_paper_size_get_default_bottom_margin(size, GTK_UNIT_POINTS);
-        paper.right = gtk_paper_size_get_default_right_margin(size, GTK_UNIT_POINTS);
-        gtk_paper_size_free(size);
-        return paper;
-    }
+    PrintPaper DefaultPaper() const override { return gtk::DefaultPaper(); }
 
 private:
     std::string m_name = "Print to File";

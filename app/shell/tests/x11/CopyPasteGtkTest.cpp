@@ -5,8 +5,8 @@
 #include "Clipboard.h"
 #include "ClipboardPaste.h"
 #include "CopyCommand.h"
+#include "FileTypeServices.h"
 #include "PDFExtender.h"
-#include "RasterImageMac.h"
 
 #include "AppModelTestBed.h"
 #include "PasteTestKit.h"

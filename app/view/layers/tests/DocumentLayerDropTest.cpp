@@ -5,8 +5,8 @@
 #include "LayerTestKit.h"
 #include "PasteTestKit.h"
 
+#include "FileTypeServices.h"
 #include "ModelServices.h"
-#include "RasterImageMac.h"
 #include "ViewServices.h"
 #include "ZVDocumentLayer.h"
 #include "ZVDocumentView.h"
