@@ -130,8 +130,8 @@ set(TOLVARINE_LIBRARY_ALONE
   LibVR/core/Src/vrLogger.cpp
   LibVR/core/Src/vrOldSerialization.cpp
   LibVR/core/Src/vrOutput.cpp
-  LibVR/core/Src/vrPerspectiveStereo.cpp
-  LibVR/core/Src/vrProjectionStereo.cpp
+  LibVR/core/Src/drawnstereo/vrPerspectiveStereo.cpp
+  LibVR/core/Src/drawnstereo/vrProjectionStereo.cpp
   LibVR/core/Src/vrStrDump.cpp
   LibVR/core/Src/vrStructureMechanic.cpp
   LibVR/core/Src/vrSuperatomExpansion.cpp
