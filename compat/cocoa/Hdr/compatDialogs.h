@@ -94,6 +94,9 @@ public:
     // The selected row of a list box (-1 none).
     int SelectedRow() const { return m_selectedRow; }
     void SetSelectedRow(int row);
+    // Whether an edit field's whole text is selected, so that typing replaces it: so it is when the
+    // field takes the focus; a click in it, typing or a new text puts the caret at the end.
+    bool IsTextSelected() const { return m_textSelected; }
 
     void* Reference() const { return m_reference; }
     void SetReference(void* reference) { m_reference = reference; }
@@ -130,6 +133,7 @@ private:
     bool m_active;
     std::vector<std::string> m_rows;
     int m_selectedRow = -1;
+    bool m_textSelected = false;
     void* m_reference = nullptr;
     std::uint32_t m_command = 0;
     KeyFilterProc m_keyFilter;

@@ -159,6 +159,7 @@ void DialogItem::SetBounds(const Rect& bounds)
 void DialogItem::SetText(std::string text)
 {
     m_text = std::move(text);
+    m_textSelected = false;
     Invalidate();
 }
 
@@ -260,6 +261,10 @@ void Dialog::SetFocusItem(int item)
     if (const DialogItemRef old = Item(m_focus))
         old->Invalidate();
     m_focus = item;
+    // A field that takes the focus has its whole text selected: a remembered entry is replaced by
+    // what is typed, not added to.
+    if (IsEditText(target->Kind()))
+        Item(item)->m_textSelected = true;
     Item(item)->Invalidate();
 }
 
@@ -270,8 +275,13 @@ void Dialog::AdvanceFocus(bool forward)
         const int start = m_focus > 0 ? m_focus : (forward ? 0 : 1);
         const int candidate = ((start - 1 + (forward ? step : -step)) % count + count) % count + 1;
         if (TakesFocus(*Item(candidate))) {
-            if (candidate != m_focus)
+            if (candidate != m_focus) {
                 SetFocusItem(candidate);
+            } else if (IsEditText(Item(candidate)->Kind())) {
+                // Tabbing round to the only field selects its text as well.
+                Item(candidate)->m_textSelected = true;
+                Item(candidate)->Invalidate();
+            }
             return;
         }
     }
@@ -329,6 +339,9 @@ OSStatus Dialog::MouseDown(Point local)
     const FourCharCode kind = hit->Kind();
     if (IsEditText(kind)) {
         SetFocusItem(hit->Number());
+        // The click puts the caret at the end of the text.
+        hit->m_textSelected = false;
+        hit->Invalidate();
         return noErr;
     }
     if (kind == FourCC("lbox")) {
@@ -409,7 +422,7 @@ void Dialog::KeyDown(std::uint32_t keyCode, const std::string& text, std::uint32
         return;
     if (keyCode == kKeyCodeDelete) {
         if (!field->m_keyFilter || field->m_keyFilter(field, 0x08)) {
-            std::string shortened = field->Text();
+            std::string shortened = field->IsTextSelected() ? std::string() : field->Text();
             if (!shortened.empty())
                 shortened.erase(shortened.size() - LastCharacterLength(shortened));
             field->SetText(std::move(shortened));
@@ -423,8 +436,15 @@ void Dialog::KeyDown(std::uint32_t keyCode, const std::string& text, std::uint32
             std::string pasted;
             if (GetCurrentScrap(scrap) == noErr &&
                 (GetScrapFlavorData(scrap, kScrapFlavorTypeUTF8Text, pasted) == noErr ||
-                 GetScrapFlavorData(scrap, kScrapFlavorTypeText, pasted) == noErr))
+                 GetScrapFlavorData(scrap, kScrapFlavorTypeText, pasted) == noErr)) {
+                if (field->IsTextSelected())
+                    field->SetText({});
                 InsertDialogItemText(field, pasted);
+            }
+            handled = true;
+        } else if (text == "a" || text == "A") {
+            field->m_textSelected = true;
+            field->Invalidate();
             handled = true;
         }
         return;
@@ -447,8 +467,10 @@ void Dialog::TypeCharacter(DialogItem& item, const std::string& character)
     if (item.m_keyFilter && !item.m_keyFilter(&item, static_cast<unsigned char>(character[0])))
         return;
     // The filter may have closed the dialog.
-    if (IsValidDialog(this) && Item(number))
-        Item(number)->SetText(Item(number)->Text() + character);
+    if (IsValidDialog(this) && Item(number)) {
+        DialogItem& field = *Item(number);
+        field.SetText(field.IsTextSelected() ? character : field.Text() + character);
+    }
 }
 
 // ---- drawing ---------------------------------------------------------------------------------
@@ -550,8 +572,18 @@ void Dialog::DrawOne(cairo_t* cr, DialogItem& item)
         text(item.Text(), x + box + 4, baseline);
     } else if (IsEditText(kind)) {
         frame(x, y, w, h);
-        if (item.Owner()->FocusItem() == item.Number())
+        const bool focused = item.Owner()->FocusItem() == item.Number();
+        if (focused)
             frame(x + 1, y + 1, w - 2, h - 2);
+        if (focused && item.IsTextSelected() && !item.Text().empty()) {
+            cairo_text_extents_t extents;
+            cairo_text_extents(cr, item.Text().c_str(), &extents);
+            cairo_save(cr);
+            cairo_set_source_rgb(cr, 0.7, 0.82, 1.0);
+            cairo_rectangle(cr, x + 2, y + 2, std::min(extents.x_advance + 2, w - 4), h - 4);
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
         text(item.Text(), x + 3, baseline);
     } else if (kind == FourCC("stxt")) {
         double top = y + 11;

@@ -151,6 +151,34 @@ TEST_F(DialogsTest, ClicksKeysAndFocus)
     EXPECT_EQ(dialog->FocusItem(), 5);
 }
 
+// A field that takes the focus has its text selected, as a remembered entry: typing, Delete and
+// paste replace it; a click in the field puts the caret at its end; Command-A selects it again.
+TEST_F(DialogsTest, AFocusedFieldsTextIsReplacedByTyping)
+{
+    dialog->Item(2)->SetText("old");
+    dialog->Item(6)->SetText("kept");
+    dialog->AdvanceFocus(true);
+    ASSERT_EQ(dialog->FocusItem(), 2);
+    EXPECT_TRUE(dialog->Item(2)->IsTextSelected());
+    headless.TypeKey(0, "ne");
+    headless.TypeKey(0, "w");
+    headless.Advance(0);
+    EXPECT_EQ(dialog->Item(2)->Text(), "new");
+
+    headless.Click(At(150, 15));  // the other field: a click puts the caret at the end
+    headless.Advance(0);
+    ASSERT_EQ(dialog->FocusItem(), 6);
+    EXPECT_FALSE(dialog->Item(6)->IsTextSelected());
+    headless.TypeKey(0, "!");
+    headless.Advance(0);
+    EXPECT_EQ(dialog->Item(6)->Text(), "kept!");
+
+    headless.TypeKey(0, "a", cmdKey);
+    headless.TypeKey(kKeyCodeDelete, "");
+    headless.Advance(0);
+    EXPECT_EQ(dialog->Item(6)->Text(), "");
+}
+
 TEST_F(DialogsTest, ParameterTextsAndSheets)
 {
     ParamText({"x", "y", "", ""});

@@ -85,6 +85,30 @@ protected:
     Document* document = nullptr;
 };
 
+// The dialog offers the last name again with its text selected: a name typed the second time
+// replaces it rather than running on from it ("ethanolbenzene" is no name).
+TEST_F(NameReadingRoad, ANameTypedIntoTheDialogReplacesTheRememberedOne)
+{
+    for (const char* name : {"ethanol", "benzene"}) {
+        ASSERT_EQ(RunNamed("newDocument"), 0);
+        Document* front = FrontDocument();
+        compat::Headless& headless = compat::GetHeadless();
+        headless.At(0.2, [&] {
+            const compat::DialogRef dialog = compat::GetDialogFromWindow(compat::FrontNonFloatingWindow());
+            ASSERT_NE(dialog, nullptr);
+            dialog->Item(NameToStructureDialog::kPasteNameItem)->SetValue(0);
+            headless.TypeKey(0, name);
+        });
+        headless.At(1.5, [&] {
+            if (const compat::DialogRef dialog = compat::GetDialogFromWindow(compat::FrontNonFloatingWindow()))
+                compat::HitDialogItem(dialog->Item(1));
+        });
+        headless.At(0, [] { RunCommand(kConvertNameToStructure); });
+        headless.Advance(2.5);
+        EXPECT_EQ(CountPageObjects(front).atoms, std::string(name) == "ethanol" ? 3 : 6) << name;
+    }
+}
+
 // Words of the acids of phosphorus and sulfur, an ester letter and porphyrin.
 TEST_F(NameReadingRoad, AcidAmideAndEsterNamesBecomeTheirStructures)
 {
