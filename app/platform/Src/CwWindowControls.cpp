@@ -90,7 +90,8 @@ void CwWindow::CreateAllWindows(int, int)
          {compat::kEventClassMouse, compat::kEventMouseDown},
          {compat::kEventClassMouse, compat::kEventMouseUp},
          {compat::kEventClassControl, compat::kEventControlValueFieldChanged},
-         {compat::kEventClassControl, compat::kEventControlHit}},
+         {compat::kEventClassControl, compat::kEventControlHit},
+         {compat::kEventClassKeyboard, compat::kEventRawKeyDown}},
         [this](compat::EventHandlerCallRef next, compat::Event& event) { return EventProc(next, event); });
 }
 
@@ -162,6 +163,13 @@ compat::OSStatus CwWindow::EventProc(compat::EventHandlerCallRef, compat::Event&
     if (event.eventClass == kEventClassWindow && event.kind == kEventWindowClose) {
         Show(false);
         return noErr;
+    }
+    if (event.eventClass == kEventClassKeyboard) {
+        // Return typed straight after the text: the idle pass that enables the default button may
+        // not have run since the last key, and the Return would be lost on a dimmed button.
+        if (event.keyCode == kKeyCodeReturn || event.keyCode == kKeyCodeKeypadEnter)
+            OnIdle();
+        return eventNotHandledErr;
     }
     if (event.eventClass == kEventClassControl) {
         const auto control = static_cast<DialogItemRef>(event.control);

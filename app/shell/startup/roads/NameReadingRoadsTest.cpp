@@ -8,6 +8,7 @@
 
 #include "compatDialogs.h"
 #include "compatHeadless.h"
+#include "compatInput.h"
 
 #include <gtest/gtest.h>
 
@@ -86,8 +87,9 @@ protected:
 };
 
 // The dialog offers the last name again with its text selected: a name typed the second time
-// replaces it rather than running on from it ("ethanolbenzene" is no name).
-TEST_F(NameReadingRoad, ANameTypedIntoTheDialogReplacesTheRememberedOne)
+// replaces it rather than running on from it ("ethanolbenzene" is no name). Return typed straight
+// after the name takes it, though the idle pass that enables OK has not run since the last key.
+TEST_F(NameReadingRoad, ANameTypedIntoTheDialogAndReturnReplaceTheRememberedOne)
 {
     for (const char* name : {"ethanol", "benzene"}) {
         ASSERT_EQ(RunNamed("newDocument"), 0);
@@ -98,10 +100,14 @@ TEST_F(NameReadingRoad, ANameTypedIntoTheDialogReplacesTheRememberedOne)
             ASSERT_NE(dialog, nullptr);
             dialog->Item(NameToStructureDialog::kPasteNameItem)->SetValue(0);
             headless.TypeKey(0, name);
+            headless.TypeKey(compat::kKeyCodeReturn, "");
         });
         headless.At(1.5, [&] {
-            if (const compat::DialogRef dialog = compat::GetDialogFromWindow(compat::FrontNonFloatingWindow()))
-                compat::HitDialogItem(dialog->Item(1));
+            if (const compat::DialogRef dialog = compat::GetDialogFromWindow(compat::FrontNonFloatingWindow())) {
+                ADD_FAILURE() << "Return left the dialog up with "
+                              << dialog->Item(NameToStructureDialog::kNameItem)->Text();
+                compat::HitDialogItem(dialog->Item(2));
+            }
         });
         headless.At(0, [] { RunCommand(kConvertNameToStructure); });
         headless.Advance(2.5);
