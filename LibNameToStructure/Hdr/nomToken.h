@@ -459,6 +459,7 @@ public:
     // Passes of the pipeline.
     void FixAlkPrefixes();
     void DoTert();
+    void ChainKetones();
     void PrepKetones();
     void MergeCarbonylModifiers();
     void MakeCycles();

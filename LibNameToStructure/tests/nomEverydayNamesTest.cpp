@@ -140,6 +140,14 @@ TEST_F(EverydayNamesTest, KetoneWordsJoinTheGroupsBeforeThem)
         {"diphenyl sulfone", "O=S(=O)(c1ccccc1)c1ccccc1"},
         // A sulfone word after a ring of sulfur goes onto that sulfur.
         {"tetrahydrothiophene sulfone", "O=S1(=O)CCCC1"},
+        // Counted, it goes onto that many of the ring's sulfurs.
+        {"thianthrene disulfone", "O=S1(=O)c2ccccc2S(=O)(=O)c2ccccc12"},
+        // A counted word chains its units, the groups on the two ends of the chain.
+        {"dimethyl diketone", "CC(=O)C(C)=O"},
+        {"diphenyl diketone", "O=C(C(=O)c1ccccc1)c1ccccc1"},
+        {"methyl phenyl diketone", "CC(=O)C(=O)c1ccccc1"},
+        {"diphenyl triketone", "O=C(C(=O)C(=O)c1ccccc1)c1ccccc1"},
+        {"dimethyl disulfone", "CS(=O)(=O)S(C)(=O)=O"},
     };
     Check(std::begin(cases), std::end(cases));
 }
