@@ -318,8 +318,14 @@ TEST_F(EverydayNamesTest, GlycolsPutAHydroxyOnEachValence)
         {"ethylene glycol monoacetate", "CC(=O)OCCO"},
         {"propylene glycol diacetate", "CC(=O)OC(C)COC(C)=O"},
         {"diethylene glycol dibenzoate", "O=C(OCCOCCOC(=O)c1ccccc1)c1ccccc1"},
+        // Uncounted, the anion word is one ester, never bonded to the glycol word's own oxygen.
+        {"ethylene glycol acetate", "CC(=O)OCCO"},
+        {"ethylene glycol dinitrate", "[O-][N+](=O)OCCO[N+]([O-])=O"},
     };
     Check(std::begin(cases), std::end(cases));
+    // An anion of several sites gave a peroxide on its open sites.
+    for (const char* name : {"ethylene glycol carbonate", "ethylene glycol sulfate", "ethylene glycol phosphate"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
 TEST_F(EverydayNamesTest, AminiumCations)

@@ -368,7 +368,10 @@ void Segment::AttachCounterions()
             n->type = kTypeCounterion;
             n->subtype = kSubCounterion;
         }
-        if (!IsCounterion(n)) {
+        // An anion word right after the glycol word names the glycol's ester, which the glycol
+        // step joins in place of a hydroxy oxygen; bonded to the word's oxygen here it made a
+        // peroxide ("ethylene glycol acetate").
+        if (!IsCounterion(n) || (n->prev && n->prev->type == kTypeGlycol)) {
             n = n->next;
             continue;
         }
