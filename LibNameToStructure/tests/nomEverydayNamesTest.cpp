@@ -495,6 +495,27 @@ TEST_F(EverydayNamesTest, AnAcidWordAfterAnAlcoholNamesItsEster)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+TEST_F(EverydayNamesTest, TwoLocantsOnOneAcidWordCloseACyclicEster)
+{
+    // The acid bonds through two of its ends, one to each carbon the locants name.
+    const Case cases[] = {
+        {"ethane-1,2-diol 1,2-carbonate", "O=C1OCCO1"},
+        {"propane-1,2-diol 1,2-carbonate", "CC1COC(=O)O1"},
+        {"glycerol 1,2-carbonate", "OCC1COC(=O)O1"},
+        {"glycerol 1,3-carbonate", "OC1COC(=O)OC1"},
+        {"ethane-1,2-diol 1,2-sulfate", "O=S1(=O)OCCO1"},
+        // A phosphate keeps its third hydroxy group; an oxalate bonds through both centres.
+        {"glycerol 1,2-phosphate", "OCC1COP(=O)(O)O1"},
+        {"ethane-1,2-diol 1,2-oxalate", "O=C1OCCOC1=O"},
+        // The configurations of the alcohol stay.
+        {"glucose 4,6-carbonate", "O=C[C@H](O)[C@@H](O)[C@@H]1OC(=O)OC[C@H]1O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Three locants for one acid, or two on one carbon, name no ring the join can close.
+    for (const char* name : {"glycerol 1,2,3-carbonate", "glycerol 1,1-carbonate"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 class GroupPlacementNamesTest : public nomkit::NameTest<NameToStruct> { };
 
 TEST_F(GroupPlacementNamesTest, ShapePrefixesFixWhereTheGroupIsBonded)

@@ -138,6 +138,57 @@ std::vector<LigandNode*> LocantRun(LigandNode* bearer, const LigandNode* h, cons
     return run;
 }
 
+// One acid joined to two hydroxy groups of the alcohol at the two locants of the run: each
+// hydroxy atom goes, and an acid end of its element bonds to the carbon that carried it.
+void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<LigandNode*>& run, vrSet hydroxys,
+                     vrSet acidEnds)
+{
+    LigandNode q(*a);
+    q.multiplier = 1;
+    q.ClearAttachIn(false);
+    q.attachOut.clear();
+    int joins[2] = {-1, -1};
+    for (int i = 0; i < 2; ++i) {
+        const int z = RunAtom(h, run[static_cast<size_t>(i)]);
+        if (z == -1)
+            CouldNotIdentify();
+        int hydroxy = -1;
+        if (hydroxys.IsMem(z)) {
+            hydroxy = z;
+            joins[i] = h->Aatch(z, 0);
+        } else {
+            for (int k = 0; k < h->Natch(z) && hydroxy == -1; ++k)
+                if (hydroxys.IsMem(h->Aatch(z, k)))
+                    hydroxy = h->Aatch(z, k);
+            joins[i] = z;
+        }
+        if (hydroxy == -1)
+            CouldNotIdentify();
+        int end = -1;
+        for (int x = acidEnds.NextMem(-1); x >= 0 && end == -1; x = acidEnds.NextMem(x))
+            if (ElementOf(q, x) == ElementOf(*h, hydroxy))
+                end = x;
+        if (end == -1)
+            CouldNotIdentify();
+        acidEnds.SetMem(end, false);
+        q.CreateAttachOut(end, false, false);
+        h->DeleteAtom(hydroxy, false);
+        hydroxys = Renumbered(hydroxys, hydroxy);
+        for (int k = 0; k <= i; ++k)
+            if (joins[k] > hydroxy)
+                --joins[k];
+    }
+    if (joins[0] == joins[1])
+        CouldNotIdentify();
+    q.ClearNumericLocants();
+    h->AddLocant("bridge-1", joins[0]);
+    h->AddLocant("bridge-2", joins[1]);
+    h->AttachBridge(q, "bridge-1", "bridge-2", true, false, false);
+    h->locants.erase("bridge-1");
+    h->locants.erase("bridge-2");
+    h->name += " " + run[0]->name + "," + run[1]->name + "-" + a->name;
+}
+
 }  // namespace
 
 // The alcohol words after which an acid word was refused before the ester join existed; an acid
@@ -269,15 +320,24 @@ void Segment::MergeImplicitEsters()
         // Locants: on the acid word, or in front of the alcohol.
         LigandNode* bearer = ordinalBeforeA ? a : (ordinalBeforeH ? h : nullptr);
         std::vector<LigandNode*> run;
+        bool bridge = false;
         if (bearer) {
             const int n = CountPrevOrdinals(bearer, true, false);
             if (n < a->multiplier) {
                 a = following;
                 continue;
             }
-            // One acid closing a ring across two hydroxy groups is not built.
-            if (n > a->multiplier && bearer == a)
-                nomNotBuilt("Segment::MergeImplicitEsters for cyclic esters");
+            // Two locants for one acid: the acid closes a ring across the two hydroxy groups
+            // ("ethane-1,2-diol 1,2-carbonate"), through two of its ends on one centre or its only
+            // two ends. Any other excess of locants is refused, never half read.
+            if (n > a->multiplier && bearer == a) {
+                vrSet centres;
+                for (int x = acidEnds.NextMem(-1); x >= 0; x = acidEnds.NextMem(x))
+                    centres.SetMem(a->Aatch(x, 0));
+                bridge = n == 2 && acidEnds.Count() >= 2 && (acidEnds.Count() == 2 || centres.Count() == 1);
+                if (!bridge || h->multiplier >= 2)
+                    nomNotBuilt("Segment::MergeImplicitEsters for this cyclic ester");
+            }
             if (bearer == a)
                 run = LocantRun(bearer, h, hydroxys, perCarrier);
             if (run.empty() && ordinalBeforeA) {
@@ -302,7 +362,11 @@ void Segment::MergeImplicitEsters()
                 h->arbitraryChoice = true;
         }
 
-        if (!run.empty()) {
+        if (bridge) {
+            JoinCyclicEster(h, a, run, hydroxys, acidEnds);
+            for (LigandNode* ordinal : run)
+                DeleteNode(ordinal, true);
+        } else if (!run.empty()) {
             for (LigandNode* ordinal : run) {
                 LigandNode q(*a);
                 q.multiplier = 1;
