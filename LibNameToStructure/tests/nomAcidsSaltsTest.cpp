@@ -211,6 +211,24 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(AcidsSaltsTest, EsterWithJoinsTheAcidAndTheAlcoholOnEitherSide)
+{
+    const Case cases[] = {
+        {"benzoic acid, ester with ethanol", "CCOC(=O)c1ccccc1"},
+        {"octadecanoic acid, ester with ethanol", "CCCCCCCCCCCCCCCCCC(=O)OCC"},
+        {"ethanol ester with acetic acid", "CCOC(C)=O"},
+        {"butanoic acid, ester with ethane-1,2-diol", "CCCC(=O)OCCO"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The name leaves the hydroxy group open: the first is taken, as for "glycerol acetate".
+    EXPECT_EQ(Smiles("acetic acid, ester with glycerol"), Smiles("glycerol acetate"));
+    EXPECT_EQ(Smiles("acetic acid, ester with glycerol"), Expected("CC(=O)OCC(O)CO"));
+    // Two acids, two alcohols, an amine and a group word are no ester of this kind.
+    for (const char* name : {"acetic acid, ester with acetic acid", "ethanol ester with ethanol",
+                             "acetic acid, ester with ethylamine", "ethyl ester with acetic acid"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 TEST_F(AcidsSaltsTest, ARatioAfterTheSaltWordCountsItsComponents)
 {
     // Acid first, then the cation, as the inverted names write them.

@@ -255,6 +255,61 @@ void nomHoldImplicitEsterAcids(Segment& list)
     }
 }
 
+void nomPrepEsterWith(Segment& list)
+{
+    for (LigandNode* w = list.first; w; w = w->next) {
+        if (w->type != kTypeEster || w->subtype != kSubEsterwith)
+            continue;
+        if (!w->prev || !w->next)
+            nomNotBuilt("Segment::JoinEsters for an ester-with word without both sides");
+        // Each side is one compound of its own.
+        TempSegment back(list.lexicon);
+        {
+            Segment after = list.SplitSegment(w);
+            back.AppendSegment(after);
+        }
+        TempSegment front(list.lexicon);
+        {
+            Segment upTo = list.SplitSegment(nullptr);
+            front.AppendSegment(upTo);
+        }
+        TempSegment word(list.lexicon);
+        {
+            Segment last = front.SplitSegment(w->prev);
+            word.AppendSegment(last);
+        }
+        if (front.first && front.first->next)
+            front.ConsolidateChunks(false, false);
+        if (back.first && back.first->next)
+            back.ConsolidateChunks(false, false);
+        LigandNode* f = front.first;
+        LigandNode* b = back.first;
+        if (!f || f->next || !b || b->next)
+            nomNotBuilt("Segment::JoinEsters for an ester-with name of several compounds");
+        const bool frontAcid = f->IsRootLike() && !f->HasAttachOut() && f->FindAcidTermini(true).Count() > 0;
+        const bool backAcid = b->IsRootLike() && !b->HasAttachOut() && b->FindAcidTermini(true).Count() > 0;
+        // The other side names the alcohol as a whole compound; an alkyl group there would be
+        // the ester word's own reading.
+        LigandNode* alcohol = frontAcid ? b : f;
+        if (frontAcid == backAcid || !IsPlainAlcohol(alcohol) || !IsEsterAlcohol(alcohol, false))
+            nomNotBuilt("Segment::JoinEsters for this ester-with name");
+        TempSegment& acidSide = frontAcid ? front : back;
+        TempSegment& alcoholSide = frontAcid ? back : front;
+        // The acid offers its termini, as an acid word's anion does.
+        LigandNode* acid = acidSide.first;
+        if (acid->attachIn.empty()) {
+            const vrSet termini = acid->FindAcidTermini(true);
+            for (int t = termini.NextMem(-1); t >= 0; t = termini.NextMem(t))
+                acid->CreateAttachIn(t, 1, false);
+        }
+        alcoholSide.first->delimBefore = '(';
+        acidSide.first->delimBefore = ' ';
+        list.AppendSegment(alcoholSide);
+        list.AppendSegment(acidSide);
+        return;
+    }
+}
+
 void Segment::MergeImplicitEsters()
 {
     for (LigandNode* a = first; a;) {
