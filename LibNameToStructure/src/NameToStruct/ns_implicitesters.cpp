@@ -138,6 +138,40 @@ std::vector<LigandNode*> LocantRun(LigandNode* bearer, const LigandNode* h, cons
     return run;
 }
 
+// The hydroxy atom a locant of the run names in the alcohol (the atom itself or one on it), and
+// the carbon the ester bond goes to; the acid end of the same element.
+struct EsterPlace {
+    int hydroxy = -1;
+    int join = -1;
+    int end = -1;
+};
+
+EsterPlace PlaceOfLocant(const LigandNode* h, const LigandNode* ordinal, const vrSet& hydroxys, const nomToken& acid,
+                         const vrSet& acidEnds)
+{
+    EsterPlace place;
+    const int z = RunAtom(h, ordinal);
+    if (z == -1)
+        CouldNotIdentify();
+    if (hydroxys.IsMem(z)) {
+        place.hydroxy = z;
+        place.join = h->Aatch(z, 0);
+    } else {
+        for (int k = 0; k < h->Natch(z) && place.hydroxy == -1; ++k)
+            if (hydroxys.IsMem(h->Aatch(z, k)))
+                place.hydroxy = h->Aatch(z, k);
+        place.join = z;
+    }
+    if (place.hydroxy == -1)
+        CouldNotIdentify();
+    for (int x = acidEnds.NextMem(-1); x >= 0 && place.end == -1; x = acidEnds.NextMem(x))
+        if (ElementOf(acid, x) == ElementOf(*h, place.hydroxy))
+            place.end = x;
+    if (place.end == -1)
+        CouldNotIdentify();
+    return place;
+}
+
 // One acid joined to two hydroxy groups of the alcohol at the two locants of the run: each
 // hydroxy atom goes, and an acid end of its element bonds to the carbon that carried it.
 void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<LigandNode*>& run, vrSet hydroxys,
@@ -149,29 +183,11 @@ void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<Ligan
     q.attachOut.clear();
     int joins[2] = {-1, -1};
     for (int i = 0; i < 2; ++i) {
-        const int z = RunAtom(h, run[static_cast<size_t>(i)]);
-        if (z == -1)
-            CouldNotIdentify();
-        int hydroxy = -1;
-        if (hydroxys.IsMem(z)) {
-            hydroxy = z;
-            joins[i] = h->Aatch(z, 0);
-        } else {
-            for (int k = 0; k < h->Natch(z) && hydroxy == -1; ++k)
-                if (hydroxys.IsMem(h->Aatch(z, k)))
-                    hydroxy = h->Aatch(z, k);
-            joins[i] = z;
-        }
-        if (hydroxy == -1)
-            CouldNotIdentify();
-        int end = -1;
-        for (int x = acidEnds.NextMem(-1); x >= 0 && end == -1; x = acidEnds.NextMem(x))
-            if (ElementOf(q, x) == ElementOf(*h, hydroxy))
-                end = x;
-        if (end == -1)
-            CouldNotIdentify();
-        acidEnds.SetMem(end, false);
-        q.CreateAttachOut(end, false, false);
+        const EsterPlace place = PlaceOfLocant(h, run[static_cast<size_t>(i)], hydroxys, q, acidEnds);
+        const int hydroxy = place.hydroxy;
+        joins[i] = place.join;
+        acidEnds.SetMem(place.end, false);
+        q.CreateAttachOut(place.end, false, false);
         h->DeleteAtom(hydroxy, false);
         hydroxys = Renumbered(hydroxys, hydroxy);
         for (int k = 0; k <= i; ++k)
@@ -425,28 +441,10 @@ void Segment::MergeImplicitEsters()
             for (LigandNode* ordinal : run) {
                 LigandNode q(*a);
                 q.multiplier = 1;
-                const int z = RunAtom(h, ordinal);
-                if (z == -1)
-                    CouldNotIdentify();
-                int hydroxy = -1;
-                int join = -1;
-                if (hydroxys.IsMem(z)) {
-                    hydroxy = z;
-                    join = h->Aatch(z, 0);
-                } else {
-                    for (int k = 0; k < h->Natch(z) && hydroxy == -1; ++k)
-                        if (hydroxys.IsMem(h->Aatch(z, k)))
-                            hydroxy = h->Aatch(z, k);
-                    join = z;
-                }
-                if (hydroxy == -1)
-                    CouldNotIdentify();
-                int end = -1;
-                for (int x = acidEnds.NextMem(-1); x >= 0 && end == -1; x = acidEnds.NextMem(x))
-                    if (ElementOf(q, x) == ElementOf(*h, hydroxy))
-                        end = x;
-                if (end == -1)
-                    CouldNotIdentify();
+                const EsterPlace place = PlaceOfLocant(h, ordinal, hydroxys, q, acidEnds);
+                const int hydroxy = place.hydroxy;
+                int join = place.join;
+                const int end = place.end;
                 q.ClearAttachIn(false);
                 q.attachOut.clear();
                 q.CreateAttachOut(end, false, false);
