@@ -429,14 +429,17 @@ TEST_F(PerGroupTest, PerGroupTakesEveryFreeValenceOfItsParent)
         {"perhydronaphthalene", "C1CCC2CCCCC2C1"},
         // Words that only begin with "per" keep their own reading.
         {"perchloric acid", "OCl(=O)(=O)=O"},
+        // Groups written before the per group take their places first; the per group fills the
+        // rest.
+        {"1-iodoperfluorohexane", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)I"},
+        {"1,1-dichloroperfluoroethane", "FC(F)(F)C(F)(Cl)Cl"},
+        {"2-chloroperfluoropropane", "FC(F)(F)C(F)(Cl)C(F)(F)F"},
+        {"4-bromoperfluorotoluene", "FC(F)(F)c1c(F)c(F)c(Br)c(F)c1F"},
+        {"1-chloroperhydronaphthalene", "ClC1CCCC2CCCCC12"},
     };
     Check(std::begin(cases), std::end(cases));
     // A group that keeps free valences of its own is no per group.
     EXPECT_EQ(Smiles("permethylcyclohexane")[0], '!');
-    // Located groups before a per group on the same parent are not placed first yet: a clear
-    // failure, never a half-substituted chain.
-    EXPECT_EQ(Smiles("1,1-dichloroperfluoroethane")[0], '!');
-    EXPECT_EQ(Smiles("1-iodoperfluorohexane")[0], '!');
 }
 
 }  // namespace

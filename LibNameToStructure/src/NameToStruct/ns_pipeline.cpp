@@ -153,9 +153,11 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     PrepCharges();
     MergeImplicitEsters();
     FixOlines(true);
-    PrepPermult();
+    PendingPerGroups perGroups;
+    PrepPermult(perGroups);
     MergeHydroGroups();
     MergeGroups(strictLocants);
+    MergePendingPerGroups(perGroups);
     RemoveAlkaneNPrefixes();
     JoinIons();
     FixOlines(false);
