@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <ios>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -459,6 +460,7 @@ public:
     // Passes of the pipeline.
     void FixAlkPrefixes();
     void DoTert();
+    void ChainKetones();
     void PrepKetones();
     void MergeCarbonylModifiers();
     void MakeCycles();
@@ -492,7 +494,11 @@ public:
     void FixLoverAcids();
     void PrepCharges();
     // "per" groups on every free valence of the parent after them.
-    void PrepPermult();
+    // Per groups whose parent takes other groups of its word first: each is taken out of the
+    // list with its parent and put on it after the group merging.
+    using PendingPerGroups = std::vector<std::pair<std::unique_ptr<LigandNode>, LigandNode*>>;
+    void PrepPermult(PendingPerGroups& pending);
+    void MergePendingPerGroups(PendingPerGroups& pending);
     void BuildHydroLocants();
     // Primes the locants of the token each run of primed locants refers to.
     void FixPrimes();

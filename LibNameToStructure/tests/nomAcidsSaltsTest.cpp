@@ -211,6 +211,41 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(AcidsSaltsTest, EsterWithJoinsTheAcidAndTheAlcoholOnEitherSide)
+{
+    const Case cases[] = {
+        {"benzoic acid, ester with ethanol", "CCOC(=O)c1ccccc1"},
+        {"octadecanoic acid, ester with ethanol", "CCCCCCCCCCCCCCCCCC(=O)OCC"},
+        {"ethanol ester with acetic acid", "CCOC(C)=O"},
+        {"butanoic acid, ester with ethane-1,2-diol", "CCCC(=O)OCCO"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The name leaves the hydroxy group open: the first is taken, as for "glycerol acetate".
+    EXPECT_EQ(Smiles("acetic acid, ester with glycerol"), Smiles("glycerol acetate"));
+    EXPECT_EQ(Smiles("acetic acid, ester with glycerol"), Expected("CC(=O)OCC(O)CO"));
+    // Two acids, two alcohols, an amine and a group word are no ester of this kind.
+    for (const char* name : {"acetic acid, ester with acetic acid", "ethanol ester with ethanol",
+                             "acetic acid, ester with ethylamine", "ethyl ester with acetic acid"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+TEST_F(AcidsSaltsTest, ARatioAfterTheSaltWordCountsItsComponents)
+{
+    // Acid first, then the cation, as the inverted names write them.
+    const Case cases[] = {
+        {"acetic acid, sodium salt (1:1)", "[Na+].CC(=O)[O-]"},
+        {"succinic acid, sodium salt (1:2)", "[Na+].[Na+].[O-]C(=O)CCC(=O)[O-]"},
+        {"succinic acid, sodium salt (1:1)", "[Na+].OC(=O)CCC(=O)[O-]"},
+        {"sulfuric acid, sodium salt (1:1)", "[Na+].OS(=O)(=O)[O-]"},
+        {"acetic acid, calcium salt (2:1)", "[Ca+2].CC(=O)[O-].CC(=O)[O-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // More numbers than components, and a ratio that leaves a charge (the acid salt of two
+    // acetic acids and one sodium), are refused.
+    for (const char* name : {"acetic acid, sodium salt (1:2:3)", "acetic acid, sodium salt (2:1)"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 TEST_F(AcidsSaltsTest, AcylHalidesOfSystematicChains)
 {
     // The "oyl" ending keeps the chain's last carbon as the acyl carbonyl.

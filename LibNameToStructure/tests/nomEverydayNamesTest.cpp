@@ -140,6 +140,14 @@ TEST_F(EverydayNamesTest, KetoneWordsJoinTheGroupsBeforeThem)
         {"diphenyl sulfone", "O=S(=O)(c1ccccc1)c1ccccc1"},
         // A sulfone word after a ring of sulfur goes onto that sulfur.
         {"tetrahydrothiophene sulfone", "O=S1(=O)CCCC1"},
+        // Counted, it goes onto that many of the ring's sulfurs.
+        {"thianthrene disulfone", "O=S1(=O)c2ccccc2S(=O)(=O)c2ccccc12"},
+        // A counted word chains its units, the groups on the two ends of the chain.
+        {"dimethyl diketone", "CC(=O)C(C)=O"},
+        {"diphenyl diketone", "O=C(C(=O)c1ccccc1)c1ccccc1"},
+        {"methyl phenyl diketone", "CC(=O)C(=O)c1ccccc1"},
+        {"diphenyl triketone", "O=C(C(=O)C(=O)c1ccccc1)c1ccccc1"},
+        {"dimethyl disulfone", "CS(=O)(=O)S(C)(=O)=O"},
     };
     Check(std::begin(cases), std::end(cases));
 }
@@ -310,8 +318,14 @@ TEST_F(EverydayNamesTest, GlycolsPutAHydroxyOnEachValence)
         {"ethylene glycol monoacetate", "CC(=O)OCCO"},
         {"propylene glycol diacetate", "CC(=O)OC(C)COC(C)=O"},
         {"diethylene glycol dibenzoate", "O=C(OCCOCCOC(=O)c1ccccc1)c1ccccc1"},
+        // Uncounted, the anion word is one ester, never bonded to the glycol word's own oxygen.
+        {"ethylene glycol acetate", "CC(=O)OCCO"},
+        {"ethylene glycol dinitrate", "[O-][N+](=O)OCCO[N+]([O-])=O"},
     };
     Check(std::begin(cases), std::end(cases));
+    // An anion of several sites gave a peroxide on its open sites.
+    for (const char* name : {"ethylene glycol carbonate", "ethylene glycol sulfate", "ethylene glycol phosphate"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
 TEST_F(EverydayNamesTest, AminiumCations)
@@ -415,14 +429,17 @@ TEST_F(PerGroupTest, PerGroupTakesEveryFreeValenceOfItsParent)
         {"perhydronaphthalene", "C1CCC2CCCCC2C1"},
         // Words that only begin with "per" keep their own reading.
         {"perchloric acid", "OCl(=O)(=O)=O"},
+        // Groups written before the per group take their places first; the per group fills the
+        // rest.
+        {"1-iodoperfluorohexane", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)I"},
+        {"1,1-dichloroperfluoroethane", "FC(F)(F)C(F)(Cl)Cl"},
+        {"2-chloroperfluoropropane", "FC(F)(F)C(F)(Cl)C(F)(F)F"},
+        {"4-bromoperfluorotoluene", "FC(F)(F)c1c(F)c(F)c(Br)c(F)c1F"},
+        {"1-chloroperhydronaphthalene", "ClC1CCCC2CCCCC12"},
     };
     Check(std::begin(cases), std::end(cases));
     // A group that keeps free valences of its own is no per group.
     EXPECT_EQ(Smiles("permethylcyclohexane")[0], '!');
-    // Located groups before a per group on the same parent are not placed first yet: a clear
-    // failure, never a half-substituted chain.
-    EXPECT_EQ(Smiles("1,1-dichloroperfluoroethane")[0], '!');
-    EXPECT_EQ(Smiles("1-iodoperfluorohexane")[0], '!');
 }
 
 }  // namespace
@@ -478,6 +495,27 @@ TEST_F(EverydayNamesTest, AnAcidWordAfterAnAlcoholNamesItsEster)
     // Never an acid on carbon: a chain of phosphates, a locant without a hydroxy group and groups
     // on the acid word all fail. (An amino alcohol's acid word names its salt.)
     for (const char* name : {"adenosine 5'-triphosphate", "glucose 1,6-bisphosphate", "glycerol 1-chloroacetate"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+TEST_F(EverydayNamesTest, TwoLocantsOnOneAcidWordCloseACyclicEster)
+{
+    // The acid bonds through two of its ends, one to each carbon the locants name.
+    const Case cases[] = {
+        {"ethane-1,2-diol 1,2-carbonate", "O=C1OCCO1"},
+        {"propane-1,2-diol 1,2-carbonate", "CC1COC(=O)O1"},
+        {"glycerol 1,2-carbonate", "OCC1COC(=O)O1"},
+        {"glycerol 1,3-carbonate", "OC1COC(=O)OC1"},
+        {"ethane-1,2-diol 1,2-sulfate", "O=S1(=O)OCCO1"},
+        // A phosphate keeps its third hydroxy group; an oxalate bonds through both centres.
+        {"glycerol 1,2-phosphate", "OCC1COP(=O)(O)O1"},
+        {"ethane-1,2-diol 1,2-oxalate", "O=C1OCCOC1=O"},
+        // The configurations of the alcohol stay.
+        {"glucose 4,6-carbonate", "O=C[C@H](O)[C@@H](O)[C@@H]1OC(=O)OC[C@H]1O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Three locants for one acid, or two on one carbon, name no ring the join can close.
+    for (const char* name : {"glycerol 1,2,3-carbonate", "glycerol 1,1-carbonate"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

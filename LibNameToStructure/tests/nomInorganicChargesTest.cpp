@@ -72,6 +72,27 @@ TEST_F(InorganicChargesTest, ComplexAnionsAndIcOusElementNames)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(InorganicChargesTest, ChargeNumbersAfterAnElementGiveItsIon)
+{
+    const Case cases[] = {
+        {"iron(3+) chloride", "[Fe+3].[Cl-].[Cl-].[Cl-]"},
+        {"iron(2+) chloride", "[Fe+2].[Cl-].[Cl-]"},
+        {"copper(2+) sulfate", "[Cu+2].[O-]S([O-])(=O)=O"},
+        {"aluminium(3+) sulfate", "[Al+3].[Al+3].[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O"},
+        {"iron (3+) chloride", "[Fe+3].[Cl-].[Cl-].[Cl-]"},
+        // The lexicon's cation already carries the charge the number restates.
+        {"sodium(1+) chloride", "[Na+].[Cl-]"},
+        {"potassium(1+) acetate", "[K+].CC([O-])=O"},
+        // A complex anion's charge number stays that anion's.
+        {"potassium hexacyanoferrate(4-)", "N#C[Fe-4](C#N)(C#N)(C#N)(C#N)C#N.[K+].[K+].[K+].[K+]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A charge the cation cannot have, the charge of a counted element (Hg2 2+ is one bonded ion,
+    // not two ions of 1+), and numbers after words that are no lone element.
+    for (const char* name : {"sodium(2+) chloride", "dimercury(2+) dichloride", "ethylamine(1+)"})
+        EXPECT_TRUE(Fails(name)) << name;
+}
+
 TEST_F(InorganicChargesTest, ChargeWordsInnerSaltsAndRadicals)
 {
     const Case cases[] = {

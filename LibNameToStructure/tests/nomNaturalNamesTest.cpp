@@ -88,6 +88,9 @@ TEST_F(NaturalNamesTest, AlditolsAndSugarAcids)
         {"sodium d-gluconate", "[O-]C(=O)[C@H](O)[C@@H](O)[C@H](O)[C@H](O)CO.[Na+]"},
         {"d-glucuronic acid", "O=C[C@H](O)[C@@H](O)[C@H](O)[C@H](O)C(=O)O"},
         {"d-galacturonic acid", "O=C[C@H](O)[C@@H](O)[C@@H](O)[C@H](O)C(=O)O"},
+        // The uronate ending is the acid's anion, and the ester group's place.
+        {"methyl D-glucuronate", "O=C[C@H](O)[C@@H](O)[C@H](O)[C@H](O)C(=O)OC"},
+        {"methyl D-galacturonate", "O=C[C@H](O)[C@@H](O)[C@@H](O)[C@H](O)C(=O)OC"},
         {"d-glucaric acid", "O=C(O)[C@@H](O)[C@@H](O)[C@H](O)[C@@H](O)C(=O)O"},
         {"galactaric acid", "O=C(O)[C@@H](O)[C@H](O)[C@H](O)[C@@H](O)C(=O)O"},
         // The aldonic lactones close on the carbon the locant or Greek letter names: GDL is

@@ -165,18 +165,25 @@ void Segment::AttachChargegivers()
         LigandNode* p = n->prev;
 
         if (n->subtype == kSubNamedcharge) {
-            // A charge number after an element: shared out over a counted element.
-            if (!p || !p->IsRootLike() || !p->IsElement() || ChargeOf(*p, 0) != 0)
+            // A charge number after an element.
+            if (!p || !p->IsRootLike() || !p->IsElement())
                 continue;
             int d = 1;
             if (p->multiplier > 1)
                 d = p->multiplier;
             else if (!p->explicitMultiplier && IsPlainMultiplier(p->prev))
                 d = p->prev->value;
-            int q = n->value;
-            if (q >= d && q % d == 0)
-                q /= d;
-            if (p->HasAtoms()) {
+            // The charge of a counted element ("dimercury(2+)") is that of one ion of bonded atoms,
+            // which separate ions sharing it out would not be: the word stays and the name fails.
+            if (d > 1)
+                continue;
+            const int q = n->value;
+            // The lexicon's cations carry their usual charge, which the number may restate
+            // ("sodium(1+)"); any other charge on them is no ion this step knows.
+            if (p->HasAtoms() && ChargeOf(*p, 0) != 0) {
+                if (ChargeOf(*p, 0) != q)
+                    continue;
+            } else if (p->HasAtoms()) {
                 p->SetAtomCharge(0, q, 0);
                 p->SetAtomValence(0, p->SumOfBondOrdersToAtom(0) + 1);
             }

@@ -173,6 +173,11 @@ int nomToken::OusValence(int atom) const { return TableAt(OusValences(), *this, 
 
 void Segment::PrepCharges()
 {
+    // A charge number the charge-giving step left: on a word that is no lone element, on a counted
+    // element, or one that contradicts the element's own charge.
+    for (const LigandNode* n = first; n; n = n->next)
+        if (n->type == kTypeChargegiver && n->subtype == kSubNamedcharge)
+            nomNotBuilt(("Segment::AttachChargegivers for the charge number \"" + n->name + "\"").c_str());
     nomPending(*this, "Segment::PrepCharges", {}, {kSubNamedcharge, kSubNamedchargePlusH, kSubNamedchargeMinusH});
     bool charged = false;
     for (LigandNode* x = first; x; x = x->next) {

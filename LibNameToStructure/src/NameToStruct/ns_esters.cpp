@@ -2,6 +2,7 @@
 // "oxalic acid diethyl ester"): each group is bonded to one acid oxygen.
 #include "ChemNameException.h"
 #include "nomLexicon.h"
+#include "nomPending.h"
 #include "nomToken.h"
 
 #include <string>
@@ -20,6 +21,7 @@ void Segment::JoinEsters()
 {
     if (!first || !first->next)
         return;
+    nomPrepEsterWith(*this);
     for (LigandNode* e = FindNextTypedChunk(first, kTypeEster); e;) {
         // The acid: the root before the groups, with acid oxygens to esterify.
         LigandNode* acid = e->prev;

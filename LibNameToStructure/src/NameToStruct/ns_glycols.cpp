@@ -118,6 +118,11 @@ LigandNode* JoinGlycolEsters(Segment& list, LigandNode* r, LigandNode* e)
             if (ester.attachOut.empty())
                 while (!ester.attachIn.empty())
                     ester.AttachInBecomesOut();
+            // An anion of several sites ("ethylene glycol carbonate") takes more than the one
+            // oxygen; the cyclic ester it may mean is read from locants ("ethane-1,2-diol
+            // 1,2-carbonate").
+            if (ester.attachOut.size() > 1)
+                nomNotBuilt("Segment::BuildGlycols for an ester word of several sites");
             r->MergeCounterion(ester, std::string(), std::string(), false, false);
             r->name += " " + e->name;
         }

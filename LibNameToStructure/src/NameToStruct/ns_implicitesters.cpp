@@ -138,6 +138,73 @@ std::vector<LigandNode*> LocantRun(LigandNode* bearer, const LigandNode* h, cons
     return run;
 }
 
+// The hydroxy atom a locant of the run names in the alcohol (the atom itself or one on it), and
+// the carbon the ester bond goes to; the acid end of the same element.
+struct EsterPlace {
+    int hydroxy = -1;
+    int join = -1;
+    int end = -1;
+};
+
+EsterPlace PlaceOfLocant(const LigandNode* h, const LigandNode* ordinal, const vrSet& hydroxys, const nomToken& acid,
+                         const vrSet& acidEnds)
+{
+    EsterPlace place;
+    const int z = RunAtom(h, ordinal);
+    if (z == -1)
+        CouldNotIdentify();
+    if (hydroxys.IsMem(z)) {
+        place.hydroxy = z;
+        place.join = h->Aatch(z, 0);
+    } else {
+        for (int k = 0; k < h->Natch(z) && place.hydroxy == -1; ++k)
+            if (hydroxys.IsMem(h->Aatch(z, k)))
+                place.hydroxy = h->Aatch(z, k);
+        place.join = z;
+    }
+    if (place.hydroxy == -1)
+        CouldNotIdentify();
+    for (int x = acidEnds.NextMem(-1); x >= 0 && place.end == -1; x = acidEnds.NextMem(x))
+        if (ElementOf(acid, x) == ElementOf(*h, place.hydroxy))
+            place.end = x;
+    if (place.end == -1)
+        CouldNotIdentify();
+    return place;
+}
+
+// One acid joined to two hydroxy groups of the alcohol at the two locants of the run: each
+// hydroxy atom goes, and an acid end of its element bonds to the carbon that carried it.
+void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<LigandNode*>& run, vrSet hydroxys,
+                     vrSet acidEnds)
+{
+    LigandNode q(*a);
+    q.multiplier = 1;
+    q.ClearAttachIn(false);
+    q.attachOut.clear();
+    int joins[2] = {-1, -1};
+    for (int i = 0; i < 2; ++i) {
+        const EsterPlace place = PlaceOfLocant(h, run[static_cast<size_t>(i)], hydroxys, q, acidEnds);
+        const int hydroxy = place.hydroxy;
+        joins[i] = place.join;
+        acidEnds.SetMem(place.end, false);
+        q.CreateAttachOut(place.end, false, false);
+        h->DeleteAtom(hydroxy, false);
+        hydroxys = Renumbered(hydroxys, hydroxy);
+        for (int k = 0; k <= i; ++k)
+            if (joins[k] > hydroxy)
+                --joins[k];
+    }
+    if (joins[0] == joins[1])
+        CouldNotIdentify();
+    q.ClearNumericLocants();
+    h->AddLocant("bridge-1", joins[0]);
+    h->AddLocant("bridge-2", joins[1]);
+    h->AttachBridge(q, "bridge-1", "bridge-2", true, false, false);
+    h->locants.erase("bridge-1");
+    h->locants.erase("bridge-2");
+    h->name += " " + run[0]->name + "," + run[1]->name + "-" + a->name;
+}
+
 }  // namespace
 
 // The alcohol words after which an acid word was refused before the ester join existed; an acid
@@ -201,6 +268,61 @@ void nomHoldImplicitEsterAcids(Segment& list)
         ToAcid(a);
         if (a->FindAcidTermini(true).IsEmpty())
             CouldNotIdentify();
+    }
+}
+
+void nomPrepEsterWith(Segment& list)
+{
+    for (LigandNode* w = list.first; w; w = w->next) {
+        if (w->type != kTypeEster || w->subtype != kSubEsterwith)
+            continue;
+        if (!w->prev || !w->next)
+            nomNotBuilt("Segment::JoinEsters for an ester-with word without both sides");
+        // Each side is one compound of its own.
+        TempSegment back(list.lexicon);
+        {
+            Segment after = list.SplitSegment(w);
+            back.AppendSegment(after);
+        }
+        TempSegment front(list.lexicon);
+        {
+            Segment upTo = list.SplitSegment(nullptr);
+            front.AppendSegment(upTo);
+        }
+        TempSegment word(list.lexicon);
+        {
+            Segment last = front.SplitSegment(w->prev);
+            word.AppendSegment(last);
+        }
+        if (front.first && front.first->next)
+            front.ConsolidateChunks(false, false);
+        if (back.first && back.first->next)
+            back.ConsolidateChunks(false, false);
+        LigandNode* f = front.first;
+        LigandNode* b = back.first;
+        if (!f || f->next || !b || b->next)
+            nomNotBuilt("Segment::JoinEsters for an ester-with name of several compounds");
+        const bool frontAcid = f->IsRootLike() && !f->HasAttachOut() && f->FindAcidTermini(true).Count() > 0;
+        const bool backAcid = b->IsRootLike() && !b->HasAttachOut() && b->FindAcidTermini(true).Count() > 0;
+        // The other side names the alcohol as a whole compound; an alkyl group there would be
+        // the ester word's own reading.
+        LigandNode* alcohol = frontAcid ? b : f;
+        if (frontAcid == backAcid || !IsPlainAlcohol(alcohol) || !IsEsterAlcohol(alcohol, false))
+            nomNotBuilt("Segment::JoinEsters for this ester-with name");
+        TempSegment& acidSide = frontAcid ? front : back;
+        TempSegment& alcoholSide = frontAcid ? back : front;
+        // The acid offers its termini, as an acid word's anion does.
+        LigandNode* acid = acidSide.first;
+        if (acid->attachIn.empty()) {
+            const vrSet termini = acid->FindAcidTermini(true);
+            for (int t = termini.NextMem(-1); t >= 0; t = termini.NextMem(t))
+                acid->CreateAttachIn(t, 1, false);
+        }
+        alcoholSide.first->delimBefore = '(';
+        acidSide.first->delimBefore = ' ';
+        list.AppendSegment(alcoholSide);
+        list.AppendSegment(acidSide);
+        return;
     }
 }
 
@@ -269,15 +391,24 @@ void Segment::MergeImplicitEsters()
         // Locants: on the acid word, or in front of the alcohol.
         LigandNode* bearer = ordinalBeforeA ? a : (ordinalBeforeH ? h : nullptr);
         std::vector<LigandNode*> run;
+        bool bridge = false;
         if (bearer) {
             const int n = CountPrevOrdinals(bearer, true, false);
             if (n < a->multiplier) {
                 a = following;
                 continue;
             }
-            // One acid closing a ring across two hydroxy groups is not built.
-            if (n > a->multiplier && bearer == a)
-                nomNotBuilt("Segment::MergeImplicitEsters for cyclic esters");
+            // Two locants for one acid: the acid closes a ring across the two hydroxy groups
+            // ("ethane-1,2-diol 1,2-carbonate"), through two of its ends on one centre or its only
+            // two ends. Any other excess of locants is refused, never half read.
+            if (n > a->multiplier && bearer == a) {
+                vrSet centres;
+                for (int x = acidEnds.NextMem(-1); x >= 0; x = acidEnds.NextMem(x))
+                    centres.SetMem(a->Aatch(x, 0));
+                bridge = n == 2 && acidEnds.Count() >= 2 && (acidEnds.Count() == 2 || centres.Count() == 1);
+                if (!bridge || h->multiplier >= 2)
+                    nomNotBuilt("Segment::MergeImplicitEsters for this cyclic ester");
+            }
             if (bearer == a)
                 run = LocantRun(bearer, h, hydroxys, perCarrier);
             if (run.empty() && ordinalBeforeA) {
@@ -302,32 +433,18 @@ void Segment::MergeImplicitEsters()
                 h->arbitraryChoice = true;
         }
 
-        if (!run.empty()) {
+        if (bridge) {
+            JoinCyclicEster(h, a, run, hydroxys, acidEnds);
+            for (LigandNode* ordinal : run)
+                DeleteNode(ordinal, true);
+        } else if (!run.empty()) {
             for (LigandNode* ordinal : run) {
                 LigandNode q(*a);
                 q.multiplier = 1;
-                const int z = RunAtom(h, ordinal);
-                if (z == -1)
-                    CouldNotIdentify();
-                int hydroxy = -1;
-                int join = -1;
-                if (hydroxys.IsMem(z)) {
-                    hydroxy = z;
-                    join = h->Aatch(z, 0);
-                } else {
-                    for (int k = 0; k < h->Natch(z) && hydroxy == -1; ++k)
-                        if (hydroxys.IsMem(h->Aatch(z, k)))
-                            hydroxy = h->Aatch(z, k);
-                    join = z;
-                }
-                if (hydroxy == -1)
-                    CouldNotIdentify();
-                int end = -1;
-                for (int x = acidEnds.NextMem(-1); x >= 0 && end == -1; x = acidEnds.NextMem(x))
-                    if (ElementOf(q, x) == ElementOf(*h, hydroxy))
-                        end = x;
-                if (end == -1)
-                    CouldNotIdentify();
+                const EsterPlace place = PlaceOfLocant(h, ordinal, hydroxys, q, acidEnds);
+                const int hydroxy = place.hydroxy;
+                int join = place.join;
+                const int end = place.end;
                 q.ClearAttachIn(false);
                 q.attachOut.clear();
                 q.CreateAttachOut(end, false, false);

@@ -42,6 +42,8 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
 {
     ReplaceAll(working, ", compound with ", " compoundwith ");
     ReplaceAll(working, " compound with ", " compoundwith ");
+    ReplaceAll(working, ", ester with ", " esterwith ");
+    ReplaceAll(working, " ester with ", " esterwith ");
     // "... inner salt": one word, so that its parent is built before the charges are balanced.
     if (working.size() > 11 && working.compare(working.size() - 11, 11, " inner salt") == 0)
         working.replace(working.size() - 11, 11, " innersalt");

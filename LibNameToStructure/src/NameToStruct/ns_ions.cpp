@@ -368,7 +368,10 @@ void Segment::AttachCounterions()
             n->type = kTypeCounterion;
             n->subtype = kSubCounterion;
         }
-        if (!IsCounterion(n)) {
+        // An anion word right after the glycol word names the glycol's ester, which the glycol
+        // step joins in place of a hydroxy oxygen; bonded to the word's oxygen here it made a
+        // peroxide ("ethylene glycol acetate").
+        if (!IsCounterion(n) || (n->prev && n->prev->type == kTypeGlycol)) {
             n = n->next;
             continue;
         }
@@ -893,6 +896,48 @@ void JoinHydrochlorides(Segment& list)
 
 }  // namespace
 
+namespace {
+
+// A ratio after the salt word ("acetic acid, sodium salt (1:2)"): its numbers, one digit run each,
+// count the components written before the word, the anion part first. A ratio that does not
+// match them is refused: dropped, the salt would take counts the name does not give. Returns the
+// components it counted.
+std::vector<LigandNode*> ApplySaltRatio(Segment& list, LigandNode* salt, LigandNode* cations)
+{
+    std::vector<LigandNode*> numbers;
+    for (LigandNode* o = salt->next; o; o = o->next) {
+        if (!o->IsUnknownOrOrdinal() || !o->BeginsWithDigit())
+            return {};
+        numbers.push_back(o);
+    }
+    if (numbers.size() < 2)
+        return {};
+    std::vector<LigandNode*> parts;
+    for (LigandNode* n = list.first; n && n != salt; n = n->next)
+        parts.push_back(n);
+    bool fits = parts.size() == numbers.size() && cations && cations->prev;
+    for (const LigandNode* n : parts)
+        fits = fits && n->IsRootLike() && !n->HasAttachOut() && n->multiplier == 1 && !n->explicitMultiplier;
+    std::vector<int> counts;
+    for (const LigandNode* o : numbers) {
+        const std::string& t = o->name;
+        const bool digits =
+            !t.empty() && t.size() <= 3 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+        counts.push_back(digits ? std::stoi(t) : 0);
+        fits = fits && counts.back() >= 1;
+    }
+    if (!fits)
+        nomNotBuilt("Segment::PrepSalts for this ratio");
+    for (size_t i = 0; i < parts.size(); ++i) {
+        parts[i]->multiplier = counts[i];
+        parts[i]->explicitMultiplier = counts[i] == 1;
+        list.DeleteNode(numbers[i], false);
+    }
+    return parts;
+}
+
+}  // namespace
+
 void Segment::PrepSalts()
 {
     if (!first || !first->next)
@@ -954,6 +999,7 @@ void Segment::PrepSalts()
         }
         LigandNode* k = x;
         LigandNode* l = x->prev;
+        const std::vector<LigandNode*> counted = ApplySaltRatio(*this, s, x);
         // The anion: an acid's termini take one negative charge each.
         if (l->IsRootLike() && l->attachIn.empty()) {
             vrSet termini = l->FindAcidTermini(false);
@@ -966,6 +1012,13 @@ void Segment::PrepSalts()
                 l->SetAtomCharge(a, -1, -1);
             }
         }
+        // A ratio the charges cannot balance ("acetic acid, sodium salt (2:1)", the acid salt
+        // with one acid left whole) is not read: each copy of the anion would keep its charge.
+        int net = 0;
+        for (const LigandNode* n : counted)
+            net += n->multiplier * n->TotalCharge();
+        if (net != 0)
+            nomNotBuilt("Segment::PrepSalts for this ratio");
         // The cations go before the anion, and the salt word goes.
         {
             TempSegment cations(lexicon);

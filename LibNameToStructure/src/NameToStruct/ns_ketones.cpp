@@ -17,6 +17,56 @@ int FirstElement(const nomToken& t) { return t.NumAtoms() > 0 ? t.mol.GetAtom(0)
 
 }  // namespace
 
+void Segment::ChainKetones()
+{
+    for (LigandNode* k = first; k; k = k->next) {
+        if (!IsKetoneWord(k) || k->attachIn.size() != 2 || k->attachIn[0].first != k->attachIn[1].first)
+            continue;
+        // The count of "diketone" is still the number word of the same word.
+        LigandNode* counted = k->prev;
+        const bool countWord = k->multiplier == 1 && k->delimBefore != ' ' && counted && counted->type == kTypePrefix &&
+            counted->subtype == kSubPrefix && !counted->HasAtoms() && counted->value >= 2;
+        const int count = countWord ? counted->value : k->multiplier;
+        if (count < 2)
+            continue;
+        LigandNode* g1 = FindPrevRootOrInfix(countWord ? counted : k);
+        const int element = FirstElement(*k);
+        if (countWord) {
+            k->name = counted->name + k->name;
+            k->delimBefore = counted->delimBefore;
+            DeleteNode(counted, false);
+        }
+        // A sulfone-like word after a ring of its element names that many of the ring's atoms
+        // ("thianthrene disulfone"), which the ketone step fuses one by one; chaining its units
+        // would be another compound.
+        if (element != 6 && g1 && g1->FindHetero(element, -1) != -1) {
+            k->multiplier = count;
+            continue;
+        }
+        MergeAmbig(k, false, true);
+        // The units join through their linking atoms, so the chain keeps one attach-in point at
+        // each end: "dimethyl diketone" is butane-2,3-dione, never a carbon with two methyls.
+        const int link = k->attachIn[0].first;
+        LigandNode unit(*k);
+        unit.attachIn.clear();
+        unit.attachOut.clear();
+        k->attachIn.pop_back();
+        int last = link;
+        for (int c = 1; c < count; ++c) {
+            const int offset = k->NumAtoms();
+            k->MergeMolecule(unit);
+            k->MergeHeldStereo(unit, offset);
+            for (int a = 0; a < unit.NumAtoms(); ++a)
+                k->rootAtoms.SetMem(offset + a);
+            k->CreateBond(last, offset + link, 1, true);
+            last = offset + link;
+        }
+        k->CreateAttachIn(last, 1, false);
+        k->multiplier = 1;
+        k->explicitMultiplier = false;
+    }
+}
+
 void Segment::PrepKetones()
 {
     for (LigandNode* k = first; k;) {

@@ -453,6 +453,13 @@ bool IsIntegerText(const std::string& text)
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c); });
 }
 
+// One to three digits and a plus: the charge of a cation, as in "iron(3+)". The charge number of
+// a complex anion ("ferrate(4-)") reads as its digits, which the complex-anion step takes.
+bool IsCationChargeText(const std::string& text)
+{
+    return text.size() >= 2 && text.size() <= 4 && text.back() == '+' && IsIntegerText(text.substr(0, text.size() - 1));
+}
+
 bool IsChainablePrefix(const LigandNode* n) { return n && n->type == kTypePrefix && n->subtype == kSubChainable; }
 
 bool IsStereoLetter(const std::string& text) { return text.size() == 1 && InSet(text[0], "rsez"); }
@@ -568,6 +575,17 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
         const std::string contents = s.substr(openPos + 1, closePos - openPos - 1);
         const bool passed = passOn && !(firstSpace != std::string::npos && firstSpace < pos);
         result.FuseMultiChunks();
+
+        // A charge number after a word ("iron(3+)") is no word of the lexicon but a number with its
+        // sign, like a locant; the charge-giving step puts it on the element before it.
+        if (IsCationChargeText(contents) && result.LastChunkOf()) {
+            auto* charge = new LigandNode(contents, kTypeChargegiver, kSubNamedcharge);
+            charge->value = std::stoi(contents.substr(0, contents.size() - 1));
+            charge->delimBefore = openPos > 0 && IsSpace(s[openPos - 1]) ? ' ' : '(';
+            result.Append(charge);
+            pos = closePos + 1;
+            continue;
+        }
 
         // The anchor: the last word before the bracket, at the head of a run of chainable prefixes.
         LigandNode* last = result.LastChunkOf();

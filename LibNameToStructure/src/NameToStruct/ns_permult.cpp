@@ -25,9 +25,51 @@ bool OtherGroupBefore(const LigandNode* p)
     return false;
 }
 
+// The per group on every free valence of its parent's own atoms, or perhydro's saturation; false
+// when the parent has none to give.
+bool ApplyPerGroup(Segment& list, LigandNode* p, LigandNode* t)
+{
+    list.MergeAmbig(t, false, true);
+    if (ParentFreeValences(*t) <= 0)
+        return false;
+    if (p->subtype != kSubHydroroot || !HasAromaticBond(*t)) {
+        list.MergeAmbig(p, false, true);
+        // Bounded by the valences: each merge takes one, and one that takes none stops.
+        for (int left = ParentFreeValences(*t); left > 0;) {
+            nomToken copy(*p);
+            copy.multiplier = 1;
+            t->MergeLigand(copy, std::string(), true, false, false, false);
+            const int now = ParentFreeValences(*t);
+            if (now >= left)
+                break;
+            left = now;
+        }
+    } else {
+        for (int b = 0; b < t->mol.GetNB(); ++b)
+            if (t->BondOrder(b) == 6)
+                t->SetBondOrder(b, 1);
+    }
+    t->name = "per" + p->name + "-" + t->name;
+    return true;
+}
+
 }  // namespace
 
-void Segment::PrepPermult()
+void Segment::MergePendingPerGroups(PendingPerGroups& pending)
+{
+    for (auto& [p, t] : pending) {
+        bool present = false;
+        for (const LigandNode* n = first; n && !present; n = n->next)
+            present = n == t;
+        if (!present)
+            nomNotBuilt("Segment::PrepPermult for a per group whose parent was merged away");
+        if (!ApplyPerGroup(*this, p.get(), t))
+            nomNotBuilt("Segment::PrepPermult for a per group on a parent without hydrogen");
+    }
+    pending.clear();
+}
+
+void Segment::PrepPermult(PendingPerGroups& pending)
 {
     // A "per" prefix makes a per group of the one-valent group after it; before anything else
     // it is another word.
@@ -49,31 +91,17 @@ void Segment::PrepPermult()
         LigandNode* t = p->next;
         if (!t || !t->IsRootLike() || t->type == kTypePermult)
             continue;
-        // On the last parent the per group must wait for the groups with places of their own,
-        // which are not all placed yet here; merged now or as a plain group it would be wrong.
-        if (t == FindLastRoot(p) && OtherGroupBefore(p))
-            nomNotBuilt("Segment::PrepPermult for a per group after other groups");
-        MergeAmbig(t, false, true);
-        if (ParentFreeValences(*t) <= 0)
+        // On the last parent the per group waits for the groups with places of their own
+        // ("1-iodoperfluorohexane"): merged first it would leave them no hydrogen, merged as a
+        // plain group it gave "1,1-dichloroperfluoroethane" one fluorine.
+        if (t == FindLastRoot(p) && OtherGroupBefore(p)) {
+            pending.emplace_back(std::make_unique<LigandNode>(*p), t);
+            DeleteNode(p, true);
+            p = t;
             continue;
-        if (p->subtype != kSubHydroroot || !HasAromaticBond(*t)) {
-            MergeAmbig(p, false, true);
-            // Bounded by the valences: each merge takes one, and one that takes none stops.
-            for (int left = ParentFreeValences(*t); left > 0;) {
-                nomToken copy(*p);
-                copy.multiplier = 1;
-                t->MergeLigand(copy, std::string(), true, false, false, false);
-                const int now = ParentFreeValences(*t);
-                if (now >= left)
-                    break;
-                left = now;
-            }
-        } else {
-            for (int b = 0; b < t->mol.GetNB(); ++b)
-                if (t->BondOrder(b) == 6)
-                    t->SetBondOrder(b, 1);
         }
-        t->name = "per" + p->name + "-" + t->name;
+        if (!ApplyPerGroup(*this, p, t))
+            continue;
         DeleteNode(p, true);
         p = t;
     }

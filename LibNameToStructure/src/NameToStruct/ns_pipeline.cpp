@@ -138,10 +138,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     AttachCounterions();
     nomBuildGlycols(*this);
     nomPending(*this, "Segment::BuildGlycols", {kTypeGlycerin}, {kSubGlycol});
-    // A counted ketone word ("dicarbonyl") chains its units: not built.
-    for (const LigandNode* n = first; n; n = n->next)
-        if (n->subtype == kSubKetone && n->IsRootLike() && n->multiplier > 1)
-            nomNotBuilt("Segment::ChainKetones");
+    ChainKetones();
     ChainPeptides();
     MergeLinkingChains();
     ChargeInnerSalts();
@@ -156,9 +153,11 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     PrepCharges();
     MergeImplicitEsters();
     FixOlines(true);
-    PrepPermult();
+    PendingPerGroups perGroups;
+    PrepPermult(perGroups);
     MergeHydroGroups();
     MergeGroups(strictLocants);
+    MergePendingPerGroups(perGroups);
     RemoveAlkaneNPrefixes();
     JoinIons();
     FixOlines(false);

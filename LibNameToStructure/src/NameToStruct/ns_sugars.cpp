@@ -495,7 +495,9 @@ void SugarPass::AcidEndings(LigandNode* t, int& anomeric)
         LigandNode* y = t->next;
         while (IsEnder(y))
             y = y->next;
-        if (y && (y->type == kTypeAcid || y->subtype == kSubAte))
+        // The anion ending ("glucuronate") is still read as the complex-anion word here; with no
+        // element before it the acid step takes it as the acid's anion.
+        if (y && (y->type == kTypeAcid || y->subtype == kSubAte || y->type == kTypeOrganometallicanion))
             return;
         LigandNode* p = y ? y->prev : list.LastChunkOf();
         const nomToken* ic = list.lexicon ? list.lexicon->LookForFirstLigand("icacid") : nullptr;

@@ -175,4 +175,16 @@ TEST_F(NameReadingRoad, CarbonicDihydrazideAndArsonateNamesBecomeTheirStructures
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// A counted ketone word, a cyclic ester from two locants on one acid word and a cation's charge
+// number (the chloride ions stand apart: four atoms).
+TEST_F(NameReadingRoad, CountedKetoneCyclicEsterAndChargeNumberNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"dimethyl diketone", 6, "Chemical Formula: C4H6O2"},
+        {"ethane-1,2-diol 1,2-carbonate", 6, "Chemical Formula: C3H4O3"},
+        {"iron(3+) chloride", 4, nullptr},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
