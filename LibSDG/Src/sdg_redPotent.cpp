@@ -309,6 +309,35 @@ double SDG::Potential_AB(const vrSet& atoms, const std::vector<vrPoint2D>& ptsAt
     return sum;
 }
 
+namespace {
+
+// Whether the atom at pg lies on or near the bond: one bond's test of the check below.
+[[gnu::always_inline]] inline bool NearBond(const vrMolecule& mol, const vrPoint2D& pg, int atom, int bond, double q,
+                                            double qSq, double blSq)
+{
+    const vrBond* b = mol.GetBond(bond);
+    const int u = b->GetAtom1();
+    const int v = b->GetAtom2();
+    if (u == atom || v == atom)
+        return false;
+    const vrPoint3D& u3 = mol.GetAtom(u)->GetPos();
+    const vrPoint3D& v3 = mol.GetAtom(v)->GetPos();
+    const vrPoint2D pu(u3.x, u3.y);
+    const vrPoint2D pv(v3.x, v3.y);
+    if (pg.x > std::max(pu.x, pv.x) + q || pg.x < std::min(pu.x, pv.x) - q || pg.y > std::max(pu.y, pv.y) + q ||
+        pg.y < std::min(pu.y, pv.y) - q)
+        return false;
+    double best = kFar;
+    const bool onSeg = PtToSegment(pg, pu, vrPoint2D(pv.x - pu.x, pv.y - pu.y), best);
+    const double d2 = onSeg ? best : std::min({DistSq(pg, pu), DistSq(pg, pv), best});
+    return d2 <= qSq && d2 / blSq < (onSeg ? 0.159 : 0.249);
+}
+
+// Below this many placed bonds every one is looked at: the grid would cost more.
+constexpr int kBondGridFrom = 96;
+
+}  // namespace
+
 bool SDG::Potential_AB(int atom, const vrSet& bonds, double factor) const
 {
     if (atom == -1 || bonds.IsEmpty())
@@ -318,26 +347,52 @@ bool SDG::Potential_AB(int atom, const vrSet& bonds, double factor) const
     const double qSq = q * q;
     const vrPoint3D& g3 = m_mol->GetAtom(atom)->GetPos();
     const vrPoint2D pg(g3.x, g3.y);
-    for (int bond = bonds.NextMem(-1); bond >= 0; bond = bonds.NextMem(bond)) {
-        const vrBond* b = m_mol->GetBond(bond);
-        const int u = b->GetAtom1();
-        const int v = b->GetAtom2();
-        if (u == atom || v == atom)
-            continue;
-        const vrPoint3D& u3 = m_mol->GetAtom(u)->GetPos();
-        const vrPoint3D& v3 = m_mol->GetAtom(v)->GetPos();
-        const vrPoint2D pu(u3.x, u3.y);
-        const vrPoint2D pv(v3.x, v3.y);
-        if (pg.x > std::max(pu.x, pv.x) + q || pg.x < std::min(pu.x, pv.x) - q || pg.y > std::max(pu.y, pv.y) + q ||
-            pg.y < std::min(pu.y, pv.y) - q)
-            continue;
-        double best = kFar;
-        const bool onSeg = PtToSegment(pg, pu, vrPoint2D(pv.x - pu.x, pv.y - pu.y), best);
-        const double d2 = onSeg ? best : std::min({DistSq(pg, pu), DistSq(pg, pv), best});
-        if (d2 <= qSq && d2 / blSq < (onSeg ? 0.159 : 0.249))
+    for (int bond = bonds.NextMem(-1); bond >= 0; bond = bonds.NextMem(bond))
+        if (NearBond(*m_mol, pg, atom, bond, q, qSq, blSq))
             return true;
-    }
     return false;
+}
+
+bool SDG::PlacedBondNear(int atom, double factor)
+{
+    const vrSet& placed = m_bsAlreadyPlaced_F;
+    const double bl = m_bndLen_F;
+    if (atom == -1 || placed.Count() < kBondGridFrom || !(bl > 0.0) || !(factor > 0.0))
+        return Potential_AB(atom, placed, factor);
+    sdgBondGrid& grid = m_placedBondGrid;
+    const auto add = [&](int bond) {
+        const vrBond* b = m_mol->GetBond(bond);
+        const vrPoint3D& u = m_mol->GetAtom(b->GetAtom1())->GetPos();
+        const vrPoint3D& v = m_mol->GetAtom(b->GetAtom2())->GetPos();
+        return grid.Add(bond, {std::min(u.x, v.x), std::max(u.x, v.x), std::min(u.y, v.y), std::max(u.y, v.y)});
+    };
+    const auto addAll = [&](const vrSet& bonds) {
+        for (int bond = bonds.NextMem(-1); bond >= 0; bond = bonds.NextMem(bond))
+            if (!add(bond))
+                return false;
+        return true;
+    };
+    bool held = true;
+    if (!grid.Holds() || !placed.Contains(grid.Held())) {
+        grid.Start(bl, m_nBonds);
+        held = addAll(placed);
+    } else if (placed.Count() != grid.Held().Count()) {
+        vrSet added = placed;
+        added -= grid.Held();
+        held = addAll(added);
+    }
+    const double q = factor * bl;
+    const vrPoint3D& g3 = m_mol->GetAtom(atom)->GetPos();
+    const vrPoint2D pg(g3.x, g3.y);
+    // The cells searched reach a little beyond the test's own box, so that no rounding of the
+    // two can leave out a bond the test would take.
+    const int near = held ? grid.AnyNear(pg.x, pg.y, q + 0.01 * bl,
+                                         [&](int bond) { return NearBond(*m_mol, pg, atom, bond, q, q * q, Sq(bl)); })
+                          : -1;
+    if (near >= 0)
+        return near == 1;
+    grid.Forget();
+    return Potential_AB(atom, placed, factor);
 }
 
 double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1, const vrSet& bonds2,
