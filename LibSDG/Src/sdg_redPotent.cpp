@@ -376,7 +376,7 @@ namespace {
 }
 
 // Below this many placed bonds every one is looked at: the grid would cost more.
-constexpr int kBondGridFrom = 96;
+constexpr int kBondGridFrom = 256;
 
 }  // namespace
 
