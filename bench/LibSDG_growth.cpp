@@ -2,7 +2,9 @@
 // four-membered rings), acenes (linearly fused six-membered rings, delocalized) and long chains
 // of about 100, 1,000 and 5,000 atoms, each laid out as a line notation's molecule is (mode
 // kDeNovo, no time limit) on a copy of a molecule whose rings and stereo are perceived, the copy
-// not timed. "per_atom" stays flat for linear growth.
+// not timed. "per_atom" stays flat for linear growth. When TOLVARINE_LAYOUT_DUMP names a file,
+// each benchmark adds one more layout's coordinates to it exactly (hexadecimal), so that two
+// builds can be compared to the last bit.
 
 #include "BenchSupport.h"
 
@@ -23,6 +25,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -68,6 +72,21 @@ void Layout(benchmark::State& state, Maker make)
             ++failures;
     }
     state.counters["failures"] = failures;
+    if (const char* dumpPath = std::getenv("TOLVARINE_LAYOUT_DUMP")) {
+        vrMolecule copy(*original);
+        copy.CloneDerivedInfo(
+            *original, vrMolecule::kCloneConnectionTable | vrMolecule::kCloneStereo | vrMolecule::kClonePerception);
+        qkTimeout unlimited(0, false);
+        sdgException err(0, nullptr);
+        SDG_CleanUp(&copy, kDeNovo, nullptr, nullptr, 1.5, nullptr, &unlimited, &err);
+        if (std::FILE* dump = std::fopen(dumpPath, "a")) {
+            std::fprintf(dump, "%d", copy.GetNA());
+            for (int a = 0; a < copy.GetNA(); ++a)
+                std::fprintf(dump, " %a,%a", copy.GetAtom(a)->GetPos().x, copy.GetAtom(a)->GetPos().y);
+            std::fprintf(dump, "\n");
+            std::fclose(dump);
+        }
+    }
     PerItemCounters(state, "atom", static_cast<size_t>(original->GetNA()));
 }
 

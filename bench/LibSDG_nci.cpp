@@ -3,6 +3,10 @@
 // names), each read once with its rings, aromaticity and stereo perceived, then laid out in
 // every iteration on a copy holding those perceptions (mode kDeNovo, the default time limit),
 // the copy not timed. bench/rdkit_layout.py times the reference on the same file alike.
+// After the timed passes one more pass, not timed, counts the molecules drawn with a close pair
+// of atoms (not bonded, under half the median bond length) and those with two bonds crossing;
+// when TOLVARINE_LAYOUT_DUMP names a file, that pass writes every coordinate to it exactly
+// (hexadecimal), so that two builds can be compared to the last bit.
 
 #include "BenchSupport.h"
 
@@ -23,7 +27,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -72,6 +79,85 @@ const std::vector<std::unique_ptr<vrMolecule>>& Molecules()
     return molecules;
 }
 
+std::unique_ptr<vrMolecule> PerceivedCopy(const vrMolecule& original)
+{
+    auto copy = std::make_unique<vrMolecule>(original);
+    copy->CloneDerivedInfo(original,
+                           vrMolecule::kCloneConnectionTable | vrMolecule::kCloneStereo | vrMolecule::kClonePerception);
+    return copy;
+}
+
+struct Drawing {
+    bool close = false;
+    bool crossed = false;
+};
+
+// The same measures as the layout gate's: quadratic, fine for drug-like molecules.
+Drawing Measure(const vrMolecule& mol)
+{
+    Drawing d;
+    const int na = mol.GetNA();
+    const int nb = mol.GetNB();
+    if (nb == 0)
+        return d;
+    auto x = [&](int a) { return mol.GetAtom(a)->GetPos().x; };
+    auto y = [&](int a) { return mol.GetAtom(a)->GetPos().y; };
+    std::vector<double> lengths;
+    std::vector<std::pair<int, int>> ends;
+    for (int b = 0; b < nb; ++b) {
+        const int u = mol.GetBond(b)->GetAtom1();
+        const int v = mol.GetBond(b)->GetAtom2();
+        ends.emplace_back(u, v);
+        lengths.push_back(std::hypot(x(u) - x(v), y(u) - y(v)));
+    }
+    std::sort(lengths.begin(), lengths.end());
+    const double bl = lengths[lengths.size() / 2];
+    auto bonded = [&](int a, int b) {
+        return std::any_of(ends.begin(), ends.end(), [&](const auto& e) {
+            return (e.first == a && e.second == b) || (e.first == b && e.second == a);
+        });
+    };
+    for (int a = 0; a < na && !d.close; ++a)
+        for (int b = a + 1; b < na && !d.close; ++b)
+            d.close = !bonded(a, b) && std::hypot(x(a) - x(b), y(a) - y(b)) < 0.5 * bl;
+    auto cross = [&](int o, int a, int b) { return (x(a) - x(o)) * (y(b) - y(o)) - (y(a) - y(o)) * (x(b) - x(o)); };
+    for (int i = 0; i < nb && !d.crossed; ++i)
+        for (int j = i + 1; j < nb && !d.crossed; ++j) {
+            const auto [p, q] = ends[static_cast<size_t>(i)];
+            const auto [r, s] = ends[static_cast<size_t>(j)];
+            if (p == r || p == s || q == r || q == s)
+                continue;
+            d.crossed = cross(p, q, r) * cross(p, q, s) < 0 && cross(r, s, p) * cross(r, s, q) < 0;
+        }
+    return d;
+}
+
+void CountDefects(benchmark::State& state, const std::vector<std::unique_ptr<vrMolecule>>& molecules)
+{
+    const char* dumpPath = std::getenv("TOLVARINE_LAYOUT_DUMP");
+    std::FILE* dump = dumpPath ? std::fopen(dumpPath, "w") : nullptr;
+    int close = 0;
+    int crossed = 0;
+    for (size_t m = 0; m < molecules.size(); ++m) {
+        const auto copy = PerceivedCopy(*molecules[m]);
+        sdgException err(0, nullptr);
+        SDG_CleanUp(copy.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, nullptr, &err);
+        const Drawing d = Measure(*copy);
+        close += d.close;
+        crossed += d.crossed;
+        if (dump) {
+            std::fprintf(dump, "%zu", m);
+            for (int a = 0; a < copy->GetNA(); ++a)
+                std::fprintf(dump, " %a,%a", copy->GetAtom(a)->GetPos().x, copy->GetAtom(a)->GetPos().y);
+            std::fprintf(dump, "\n");
+        }
+    }
+    if (dump)
+        std::fclose(dump);
+    state.counters["with_close_pair"] = close;
+    state.counters["with_crossing"] = crossed;
+}
+
 void NciLayout(benchmark::State& state)
 {
     const auto& molecules = Molecules();
@@ -97,6 +183,7 @@ void NciLayout(benchmark::State& state)
     state.counters["molecules"] = static_cast<double>(molecules.size());
     state.counters["layout_us"] = 1e6 * seconds / runs;
     state.counters["failures"] = failures;
+    CountDefects(state, molecules);
 }
 
 }  // namespace

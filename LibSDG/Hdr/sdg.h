@@ -9,6 +9,7 @@
 // driver's sequence runs whole from the start.
 
 #include "SdgStyles.h"
+#include "sdgBondGrid.h"
 #include "sdgException.h"
 #include "sdgGlobs.h"
 #include "sdgModes.h"
@@ -232,6 +233,10 @@ public:
                         const std::vector<vrPoint2D>& ptsBonds, double factor,
                         std::vector<OverlapPacket>* packets) const;
     bool Potential_AB(int atom, const vrSet& bonds, double factor) const;
+    // Potential_AB(atom, m_bsAlreadyPlaced_F, factor), through the grid of placed bonds in a
+    // large fragment.
+    bool PlacedBondNear(int atom, double factor);
+    void ForgetPlacedBondGrid() { m_placedBondGrid.Forget(); }
     double RedCongest(const vrPoint2D& point, const vrSet& atoms, double f) const;
 
     // ---- Assembly of acyclic parts (sdg_assembly.cpp) ----
@@ -567,6 +572,7 @@ public:
     bool mf_firstAtomOfPass = false;
     int m_iFrag = -1;
     vrSet m_asPlacedThisPass;
+    sdgBondGrid m_placedBondGrid;  // see PlacedBondNear
     GlobOrganizer m_globs;
     CSpiroList m_spiros;
     vrSet m_rsToDesign_F;

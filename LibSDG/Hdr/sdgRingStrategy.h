@@ -40,6 +40,9 @@ public:
     // The ring leaves the set; a ring not in the set changes nothing.
     void Remove(int ring);
     bool IsCentral(int ring) const;
+    // Every ring IsCentral answers true for, so that a choice among many rings need not ask
+    // each one.
+    vrSet Central() const;
     // The set the answers are for.
     const vrSet& Rings() const { return m_rings; }
     bool IsBuilt() const { return m_built; }
@@ -47,6 +50,9 @@ public:
 private:
     // The blocks of the graph on the given rings still in the set, appended.
     void FindBlocks(const std::vector<int>& rings);
+    // Files the ring by the number of blocks holding it (none, one, more), or by none when it
+    // left the set.
+    void Classify(int ring);
 
     bool m_built = false;
     vrSet m_rings;
@@ -56,6 +62,7 @@ private:
     std::vector<char> m_in;  // per ring: in the set
     std::vector<std::vector<int>> m_blocks;  // members per block; emptied when a removal splits it
     std::vector<std::vector<int>> m_blocksOf;  // per ring: the blocks holding it
+    vrSet m_noBlock, m_oneBlock, m_moreBlocks;  // the rings in the set by their blocks
     // The walk's scratch, per ring.
     std::vector<int> m_order, m_low, m_edge, m_parent;
     std::vector<char> m_mark;

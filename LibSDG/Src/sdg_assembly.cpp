@@ -146,6 +146,7 @@ void SDG::Assemble()
 {
     m_placeQueue.clear();
     m_asPlacedThisPass.EmptyAndResize(m_nAtoms);
+    ForgetPlacedBondGrid();
     mf_repairBailedOut = false;
     vrSet c(m_nAtoms);
 
@@ -197,6 +198,7 @@ void SDG::Assemble()
         const size_t seed = static_cast<size_t>(m_aSeedAtom);
         vrPoint3D& pos = m_mol->GetAtom(m_aSeedAtom)->GetPos();
         if (mf_firstAtomOfPass) {
+            ForgetPlacedBondGrid();
             m_asAlreadyPlaced_F.SetMem(m_aSeedAtom);
             m_seedXY = vrPoint2D(pos.x, pos.y);
             if (m_globs.m_asGlobAtoms.IsMem(m_aSeedAtom)) {
@@ -227,9 +229,12 @@ void SDG::Assemble()
             continue;
 
         m_asPlacedThisPass.clear();
-        if (m_ringInfo->RingAtoms().IsMem(m_aSeedAtom))
+        if (m_ringInfo->RingAtoms().IsMem(m_aSeedAtom)) {
+            // Ring seeds turn and mirror placed trees.
+            ForgetPlacedBondGrid();
             DoRingAtom();
-        else if (m_pChainMgr->mas_chainCoreAtoms.IsMem(m_aSeedAtom))
+            ForgetPlacedBondGrid();
+        } else if (m_pChainMgr->mas_chainCoreAtoms.IsMem(m_aSeedAtom))
             DoChainAtom();
         else
             DoNonRingAtom();
@@ -241,6 +246,7 @@ void SDG::Assemble()
                 movable -= m_asFrozen_F;
                 movable.Resize(m_nAtoms);
                 Fix_Overlap(m_asPlacedThisPass.NextMem(-1), -1, m_asAlreadyPlaced_F, movable, true);
+                ForgetPlacedBondGrid();
             }
             // Repair is dropped, placement goes on, once atoms are placed at less than half
             // the pace that would finish them in time.
@@ -1591,11 +1597,13 @@ bool SDG::PlaceOneAtom(int x)
         vrOut.Format("PlaceOneAtom: placed atom %2d at angle %3d\n", x,
                      static_cast<int>(RoundAway(StartOf(m_cfs, s) / kDeg)));
 
-    if (glob)
+    if (glob) {
+        ForgetPlacedBondGrid();
         return globIndex >= 0 && LayDownGlobAt(globIndex, b, s, x);
+    }
     if (!(s_dbgFlags & kDbgNoOverlapFix)) {
         // The check passes over the bonds at x itself, so the placed bonds go in as they are.
-        if (Potential_AB(x, m_bsAlreadyPlaced_F, 0.5))
+        if (PlacedBondNear(x, 0.5))
             m_asPlacedThisPass.SetMem(x);
     }
     return false;

@@ -185,6 +185,48 @@ vrSet LoneAtoms(const vrAdj& adj, int nAtoms, const vrSet& atoms, const vrSet& b
     return lone;
 }
 
+// From this many bonds on, the bond pairs of one set against itself are swept.
+constexpr size_t kSweptBondsFrom = 64;
+
+// The pairs (i, j), i < j, of the bonds whose boxes are not farther apart than q on either axis,
+// as i << 32 | j in ascending order; false (and no list) with a box that is not finite or when
+// the pairs would be nearly all of them, where the plain loop does as well.
+bool SweptPairs(const std::vector<SDG::BondPotentialOther>& bonds, double q, std::vector<std::uint64_t>& pairs)
+{
+    pairs.clear();
+    for (const SDG::BondPotentialOther& b : bonds)
+        if (!std::isfinite(b.minX) || !std::isfinite(b.maxX) || !std::isfinite(b.minY) || !std::isfinite(b.maxY))
+            return false;
+    thread_local std::vector<std::uint32_t> byX;
+    byX.resize(bonds.size());
+    std::iota(byX.begin(), byX.end(), 0u);
+    std::sort(byX.begin(), byX.end(), [&](std::uint32_t i, std::uint32_t j) {
+        return bonds[i].minX < bonds[j].minX || (bonds[i].minX == bonds[j].minX && i < j);
+    });
+    const size_t most = bonds.size() * bonds.size() / 8;
+    for (size_t m = 0; m < byX.size(); ++m) {
+        const SDG::BondPotentialOther& p = bonds[byX[m]];
+        for (size_t n = m + 1; n < byX.size(); ++n) {
+            const SDG::BondPotentialOther& s = bonds[byX[n]];
+            // Sorted by the left edge: the other side of the x test cannot fail, and once this one
+            // fails it fails for every later box.
+            if (s.minX - p.maxX > q)
+                break;
+            if (std::max(s.minY - p.maxY, p.minY - s.maxY) > q)
+                continue;
+            const std::uint64_t i = std::min(byX[m], byX[n]);
+            const std::uint64_t j = std::max(byX[m], byX[n]);
+            pairs.push_back(i << 32 | j);
+        }
+        if (pairs.size() > most) {
+            pairs.clear();
+            return false;
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return true;
+}
+
 }  // namespace
 
 double SDG::Red_Potent(const vrSet& atoms1, const vrSet& atoms2, int& nOverlaps, double factor,
@@ -309,6 +351,35 @@ double SDG::Potential_AB(const vrSet& atoms, const std::vector<vrPoint2D>& ptsAt
     return sum;
 }
 
+namespace {
+
+// Whether the atom at pg lies on or near the bond: one bond's test of the check below.
+[[gnu::always_inline]] inline bool NearBond(const vrMolecule& mol, const vrPoint2D& pg, int atom, int bond, double q,
+                                            double qSq, double blSq)
+{
+    const vrBond* b = mol.GetBond(bond);
+    const int u = b->GetAtom1();
+    const int v = b->GetAtom2();
+    if (u == atom || v == atom)
+        return false;
+    const vrPoint3D& u3 = mol.GetAtom(u)->GetPos();
+    const vrPoint3D& v3 = mol.GetAtom(v)->GetPos();
+    const vrPoint2D pu(u3.x, u3.y);
+    const vrPoint2D pv(v3.x, v3.y);
+    if (pg.x > std::max(pu.x, pv.x) + q || pg.x < std::min(pu.x, pv.x) - q || pg.y > std::max(pu.y, pv.y) + q ||
+        pg.y < std::min(pu.y, pv.y) - q)
+        return false;
+    double best = kFar;
+    const bool onSeg = PtToSegment(pg, pu, vrPoint2D(pv.x - pu.x, pv.y - pu.y), best);
+    const double d2 = onSeg ? best : std::min({DistSq(pg, pu), DistSq(pg, pv), best});
+    return d2 <= qSq && d2 / blSq < (onSeg ? 0.159 : 0.249);
+}
+
+// Below this many placed bonds every one is looked at: the grid would cost more.
+constexpr int kBondGridFrom = 256;
+
+}  // namespace
+
 bool SDG::Potential_AB(int atom, const vrSet& bonds, double factor) const
 {
     if (atom == -1 || bonds.IsEmpty())
@@ -318,26 +389,52 @@ bool SDG::Potential_AB(int atom, const vrSet& bonds, double factor) const
     const double qSq = q * q;
     const vrPoint3D& g3 = m_mol->GetAtom(atom)->GetPos();
     const vrPoint2D pg(g3.x, g3.y);
-    for (int bond = bonds.NextMem(-1); bond >= 0; bond = bonds.NextMem(bond)) {
-        const vrBond* b = m_mol->GetBond(bond);
-        const int u = b->GetAtom1();
-        const int v = b->GetAtom2();
-        if (u == atom || v == atom)
-            continue;
-        const vrPoint3D& u3 = m_mol->GetAtom(u)->GetPos();
-        const vrPoint3D& v3 = m_mol->GetAtom(v)->GetPos();
-        const vrPoint2D pu(u3.x, u3.y);
-        const vrPoint2D pv(v3.x, v3.y);
-        if (pg.x > std::max(pu.x, pv.x) + q || pg.x < std::min(pu.x, pv.x) - q || pg.y > std::max(pu.y, pv.y) + q ||
-            pg.y < std::min(pu.y, pv.y) - q)
-            continue;
-        double best = kFar;
-        const bool onSeg = PtToSegment(pg, pu, vrPoint2D(pv.x - pu.x, pv.y - pu.y), best);
-        const double d2 = onSeg ? best : std::min({DistSq(pg, pu), DistSq(pg, pv), best});
-        if (d2 <= qSq && d2 / blSq < (onSeg ? 0.159 : 0.249))
+    for (int bond = bonds.NextMem(-1); bond >= 0; bond = bonds.NextMem(bond))
+        if (NearBond(*m_mol, pg, atom, bond, q, qSq, blSq))
             return true;
-    }
     return false;
+}
+
+bool SDG::PlacedBondNear(int atom, double factor)
+{
+    const vrSet& placed = m_bsAlreadyPlaced_F;
+    const double bl = m_bndLen_F;
+    if (atom == -1 || placed.Count() < kBondGridFrom || !(bl > 0.0) || !(factor > 0.0))
+        return Potential_AB(atom, placed, factor);
+    sdgBondGrid& grid = m_placedBondGrid;
+    const auto add = [&](int bond) {
+        const vrBond* b = m_mol->GetBond(bond);
+        const vrPoint3D& u = m_mol->GetAtom(b->GetAtom1())->GetPos();
+        const vrPoint3D& v = m_mol->GetAtom(b->GetAtom2())->GetPos();
+        return grid.Add(bond, {std::min(u.x, v.x), std::max(u.x, v.x), std::min(u.y, v.y), std::max(u.y, v.y)});
+    };
+    const auto addAll = [&](const vrSet& bonds) {
+        for (int bond = bonds.NextMem(-1); bond >= 0; bond = bonds.NextMem(bond))
+            if (!add(bond))
+                return false;
+        return true;
+    };
+    bool held = true;
+    if (!grid.Holds() || !placed.Contains(grid.Held())) {
+        grid.Start(bl, m_nBonds);
+        held = addAll(placed);
+    } else if (placed.Count() != grid.Held().Count()) {
+        vrSet added = placed;
+        added -= grid.Held();
+        held = addAll(added);
+    }
+    const double q = factor * bl;
+    const vrPoint3D& g3 = m_mol->GetAtom(atom)->GetPos();
+    const vrPoint2D pg(g3.x, g3.y);
+    // The cells searched reach a little beyond the test's own box, so that no rounding of the
+    // two can leave out a bond the test would take.
+    const int near = held ? grid.AnyNear(pg.x, pg.y, q + 0.01 * bl,
+                                         [&](int bond) { return NearBond(*m_mol, pg, atom, bond, q, q * q, Sq(bl)); })
+                          : -1;
+    if (near >= 0)
+        return near == 1;
+    grid.Forget();
+    return Potential_AB(atom, placed, factor);
 }
 
 double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1, const vrSet& bonds2,
@@ -506,6 +603,19 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         const size_t k = b < 0 ? 0 : rank + 1;
         return k < others.size() ? others[k].id : -1;
     };
+    // Many bonds against themselves in one drawing: the pairs whose boxes come within the cut-off
+    // are found by a sweep in x and taken in the order of the loop below, which then meets them
+    // alone (the others add nothing).
+    thread_local std::vector<std::uint64_t> swept;
+    thread_local std::vector<size_t> sweptFrom;
+    const bool sweep = ownEntries && boxesTell && others.size() >= kSweptBondsFrom && SweptPairs(others, q, swept);
+    if (sweep) {
+        sweptFrom.assign(others.size() + 1, 0);
+        for (std::uint64_t pair : swept)
+            ++sweptFrom[static_cast<size_t>(pair >> 32) + 1];
+        for (size_t k = 1; k < sweptFrom.size(); ++k)
+            sweptFrom[k] += sweptFrom[k - 1];
+    }
     for (int b1 = nextBond1(-1); b1 >= 0; b1 = nextBond1(b1), ++rank) {
         if (pairsSinceCheck >= kPairsPerClockCheck) {
             if (TimeLimitExceeded())
@@ -530,8 +640,11 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         const double pMaxY = own.maxY;
         const auto from = same ? others.begin() + static_cast<std::ptrdiff_t>(rank + 1) : others.begin();
         pairsSinceCheck += static_cast<size_t>(others.end() - from);
-        for (auto other = from; other != others.end(); ++other) {
-            const Other& span = *other;
+        const size_t first = sweep ? sweptFrom[rank] : 0;
+        const size_t last = sweep ? sweptFrom[rank + 1] : static_cast<size_t>(others.end() - from);
+        for (size_t k = first; k < last; ++k) {
+            const Other& span =
+                sweep ? others[static_cast<size_t>(swept[k] & 0xffffffffu)] : from[static_cast<std::ptrdiff_t>(k)];
             // Apart by more than the cut-off on either axis (and not touching, below): nothing
             // here. In one drawing bonds that touch share a point, so their boxes are never apart.
             if ((std::max(span.minX - pMaxX, pMinX - span.maxX) > q ||

@@ -292,9 +292,14 @@ void SDG::RD_AttachSimpleRing(int ring)
         // A junction bond shared by two designed rings: a designed ring of the new ring's size
         // beside a1 tells the side.
         vrSet withB(m_nRings);
-        for (int q = m_rsDesigned_F.NextMem(-1); q >= 0; q = m_rsDesigned_F.NextMem(q))
-            if (m_ringInfo->GetRing(q).bonds.IsMem(b))
-                withB.SetMem(q);
+        if (m_ringInfo->PerceivedRings().Contains(m_rsDesigned_F)) {
+            // The ring perception's index of each bond's rings, not a pass over every designed ring.
+            withB = m_ringInfo->GetBondsRings(b, vrRingInfo::kSSSRAndExtended) & m_rsDesigned_F;
+        } else {
+            for (int q = m_rsDesigned_F.NextMem(-1); q >= 0; q = m_rsDesigned_F.NextMem(q))
+                if (m_ringInfo->GetRing(q).bonds.IsMem(b))
+                    withB.SetMem(q);
+        }
         if (withB.Count() > 1) {
             for (int q = withB.NextMem(-1); q >= 0; q = withB.NextMem(q)) {
                 if (m_ringInfo->GetRing(q).bonds.Count() != r.bonds.Count())

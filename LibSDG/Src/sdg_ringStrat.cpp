@@ -497,6 +497,9 @@ void RA_CentralRings::Build(const vrRingInfo& info, const vrSet& rings)
     m_adjacent.assign(n, {});
     m_blocks.clear();
     m_blocksOf.assign(n, {});
+    m_noBlock.EmptyAndResize(static_cast<int>(n));
+    m_oneBlock.EmptyAndResize(static_cast<int>(n));
+    m_moreBlocks.EmptyAndResize(static_cast<int>(n));
     m_order.assign(n, -1);
     m_low.assign(n, 0);
     m_edge.assign(n, 0);
@@ -545,6 +548,30 @@ void RA_CentralRings::Build(const vrRingInfo& info, const vrSet& rings)
             }
         }
     FindBlocks(members);
+    for (int r : members)
+        Classify(r);
+}
+
+void RA_CentralRings::Classify(int ring)
+{
+    const size_t v = static_cast<size_t>(ring);
+    const size_t blocks = m_in[v] ? m_blocksOf[v].size() : 0;
+    m_noBlock.SetMem(ring, m_in[v] && blocks == 0);
+    m_oneBlock.SetMem(ring, m_in[v] && blocks == 1);
+    m_moreBlocks.SetMem(ring, m_in[v] && blocks >= 2);
+}
+
+vrSet RA_CentralRings::Central() const
+{
+    // As IsCentral: a ring in one block counts as one piece, in more as two.
+    vrSet central(m_oneBlock.Size());
+    if (m_count < 3)
+        return central;
+    for (const auto& [set, pieces] :
+         {std::pair<const vrSet*, int>{&m_noBlock, 0}, {&m_oneBlock, 1}, {&m_moreBlocks, 2}})
+        if (m_components - 1 + pieces >= 2)
+            central += *set;
+    return central;
 }
 
 bool RA_CentralRings::IsCentral(int ring) const
@@ -578,7 +605,10 @@ void RA_CentralRings::Remove(int ring)
         // Two blocks share a ring at most, so the block's own rings carry all its edges.
         members.erase(std::remove(members.begin(), members.end(), ring), members.end());
         FindBlocks(members);
+        for (int u : members)
+            Classify(u);
     }
+    Classify(ring);
 }
 
 void RA_CentralRings::FindBlocks(const std::vector<int>& rings)
@@ -651,9 +681,11 @@ int RA_Peel::SuggestRingToPeel_Fused()
     const vrSet inPlay = RingsInPlay(s);
     // Every candidate is judged against the same rings: one pass finds the central ones.
     const RA_CentralRings& central = CentralRings();
+    // The central rings leave the candidates at once: in a long fused row they are nearly all.
+    const vrSet candidates = s.m_rsUnassigned - central.Central();
     bool haveBest = false;
     FusionPeelRater best(*s.m_mol, *m_ringInfo, -1);
-    for (int m = s.m_rsUnassigned.NextMem(-1); m >= 0; m = s.m_rsUnassigned.NextMem(m)) {
+    for (int m = candidates.NextMem(-1); m >= 0; m = candidates.NextMem(m)) {
         const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(m);
         if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_rsBridged.IsMem(m) || central.IsCentral(m))
             continue;

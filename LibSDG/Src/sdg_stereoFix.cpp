@@ -292,6 +292,7 @@ void SDG::Sp2StereoFix(int bond)
 
     if (TraceOn())
         vrOut << "Sp2StereoFix: Toggling stereo of bond " << bond << "\n";
+    ForgetPlacedBondGrid();
     sdg_Reflector mirror(this, bond);
     // The two sides, split at the double bond itself: in a ring each side reaches the other.
     const vrSet noAtoms(m_nAtoms);

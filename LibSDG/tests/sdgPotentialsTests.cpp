@@ -226,3 +226,100 @@ TEST_F(SdgPotentials, CongestionOfAPoint)
     EXPECT_DOUBLE_EQ(1.0 / 102.0 + 1.0 / 101.0 + 1.0 / 102.0,
                      sdg->RedCongest(vrPoint2D(1, 1), Members(3, {0, 1, 2}), 0.5));
 }
+
+namespace {
+
+// A crowded chain of n carbons: every atom a little off a spiral of slowly growing radius, so
+// that bonds cross, touch and pass near one another, with one bond drawn very long across the
+// others.
+std::unique_ptr<vrMolecule> CrowdedChain(int n)
+{
+    auto mol = std::make_unique<vrMolecule>();
+    for (int a = 0; a < n; ++a) {
+        const double turn = 0.9 * a;
+        const double r = 0.4 + 0.05 * a;
+        mol->AddAtom(vrMolecule::MakeAtom(6, r * std::cos(turn) + 0.13 * (a % 3), r * std::sin(turn), 0.0));
+    }
+    for (int a = 0; a + 1 < n; ++a)
+        mol->AddBond(vrMolecule::MakeBond(a, a + 1, vrBondCodes::Single));
+    mol->GetAtom(n / 2)->GetPos().x += 40.0;
+    mol->Modified();
+    return mol;
+}
+
+}  // namespace
+
+TEST_F(SdgPotentials, PlacedBondGridAnswersAsTheFullCheck)
+{
+    // A straight chain of 400 atoms whose last 100 come back along the 100 before them, 0.3
+    // away: those 200 lie on bonds of the other row, the first 200 on none.
+    constexpr int n = 400;
+    auto mol = std::make_unique<vrMolecule>();
+    for (int a = 0; a < n; ++a)
+        mol->AddAtom(a < 300 ? vrMolecule::MakeAtom(6, a, 0.0, 0.0) : vrMolecule::MakeAtom(6, 598.5 - a, 0.3, 0.0));
+    for (int a = 0; a + 1 < n; ++a)
+        mol->AddBond(vrMolecule::MakeBond(a, a + 1, vrBondCodes::Single));
+    mol->Modified();
+    auto sdg = Scored(*mol);
+    sdg->m_bsAlreadyPlaced_F.EmptyAndResize(mol->GetNB());
+    const auto agree = [&](const char* when) {
+        int near = 0;
+        for (int a = 0; a < n; ++a) {
+            const bool full = sdg->Potential_AB(a, sdg->m_bsAlreadyPlaced_F, 0.5);
+            near += full;
+            EXPECT_EQ(full, sdg->PlacedBondNear(a, 0.5)) << when << ", atom " << a;
+        }
+        return near;
+    };
+    // Bonds placed one by one (the grid, from a few hundred on, takes each new one).
+    for (int b = 0; b < mol->GetNB(); ++b) {
+        sdg->m_bsAlreadyPlaced_F.SetMem(b);
+        if (b % 23 == 0)
+            agree("growing");
+    }
+    EXPECT_GT(agree("all placed"), 190);
+    // Two atoms moved under the lonely part of the chain: their bonds now lie along atoms the
+    // grid holds them far from, until it is forgotten and built again.
+    mol->GetAtom(30)->GetPos() = vrPoint3D(50.5, 0.2, 0.0);
+    mol->GetAtom(31)->GetPos() = vrPoint3D(51.5, 0.2, 0.0);
+    sdg->ForgetPlacedBondGrid();
+    EXPECT_GT(agree("after a move"), 210);
+    // A bond leaves the placed set: the grid is built again without it.
+    sdg->m_bsAlreadyPlaced_F.SetMem(320, false);
+    agree("bond removed");
+    // A coordinate beyond every cell: all bonds are looked at.
+    mol->GetAtom(3)->GetPos().x = 1e300;
+    sdg->ForgetPlacedBondGrid();
+    agree("far coordinate");
+}
+
+TEST_F(SdgPotentials, SweptBondPairsSumAsThePlainLoop)
+{
+    // One set of many bonds against itself in one drawing goes through the sweep; the same
+    // points in a second list go through the plain loop. Sum, count and records are the same
+    // to the last bit.
+    auto mol = CrowdedChain(150);
+    auto sdg = Scored(*mol);
+    vrSet bonds(mol->GetNB());
+    bonds.Fill(mol->GetNB());
+    for (const bool strict : {false, true}) {
+        const auto pts = Points(*mol);
+        const auto copy = pts;
+        int sweptCount = 0;
+        int plainCount = 0;
+        std::vector<OverlapPacket> swept;
+        std::vector<OverlapPacket> plain;
+        const double sweptSum = sdg->Potential_BB(bonds, pts, bonds, pts, 0.5, sweptCount, &swept, strict);
+        const double plainSum = sdg->Potential_BB(bonds, pts, bonds, copy, 0.5, plainCount, &plain, strict);
+        EXPECT_GT(plainCount + static_cast<int>(plain.size()), 10);
+        EXPECT_EQ(plainSum, sweptSum);
+        EXPECT_EQ(plainCount, sweptCount);
+        ASSERT_EQ(plain.size(), swept.size());
+        for (size_t k = 0; k < plain.size(); ++k) {
+            EXPECT_EQ(plain[k].type, swept[k].type);
+            EXPECT_EQ(plain[k].id1, swept[k].id1);
+            EXPECT_EQ(plain[k].id2, swept[k].id2);
+            EXPECT_EQ(plain[k].potent, swept[k].potent);
+        }
+    }
+}

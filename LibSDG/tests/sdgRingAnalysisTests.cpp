@@ -312,9 +312,11 @@ TEST_F(SdgRings, CentralRingsFollowRemovals)
             central.Build(info, rings);
             while (!rings.IsEmpty()) {
                 int next = -1;
+                const vrSet all = central.Central();
                 for (int r = rings.NextMem(-1); r >= 0; r = rings.NextMem(r)) {
                     const bool expected = info.IsCentralRing(r, &rings);
                     EXPECT_EQ(expected, central.IsCentral(r)) << smiles << " ring " << r << " of " << rings.SetToText();
+                    EXPECT_EQ(expected, all.IsMem(r)) << smiles << " ring " << r << " of " << rings.SetToText();
                     if (next < 0 && expected != edgeFirst)
                         next = r;
                 }
