@@ -1,6 +1,7 @@
 #include "ffReadLineNotation.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <istream>
@@ -135,9 +136,15 @@ void LineNotationMol::Init(const std::string& text, LineNotationType type)
 void LineNotationMol::ParseSMILES(const std::string& text)
 {
     SMILESParser parser(this);
-    const size_t reserve = std::min(text.size(), kMaxReserve);
-    atoms.reserve(atoms.size() + reserve);
-    bonds.reserve(bonds.size() + reserve);
+    // Every atom has a letter, "*" or "[", and every bond beyond a tree's is a ring closure's
+    // digit: a reservation of one atom per character took far more than the atoms.
+    size_t letters = 0, digits = 0;
+    for (const char c : text) {
+        letters += IsLetter(c) || c == '*' || c == '[';
+        digits += IsDigit(c);
+    }
+    atoms.reserve(atoms.size() + std::min(letters, kMaxReserve));
+    bonds.reserve(bonds.size() + std::min(letters + digits, kMaxReserve));
     parser.Parse(text.data(), text.size());
 }
 
@@ -1019,7 +1026,14 @@ void SMILESParser::SetDoubleBondStereo()
         const size_t vBonds = mol->Atom(v).bonds.size();
         if (uBonds < 2 || uBonds > 3 || vBonds < 2 || vBonds > 3)
             continue;
-        std::vector<int> nb;
+        // Fixed lists rather than vectors made per double bond: each end has at most three bonds.
+        struct Neighbours {
+            std::array<int, 8> at{};
+            size_t count = 0;
+            size_t size() const { return count; }
+            void push_back(int bond) { at[count++] = bond; }
+            int& operator[](size_t pos) { return at[pos]; }
+        } nb;
         for (int b : mol->Atom(u).bonds)
             if (b != d.index)
                 nb.push_back(b);
@@ -1032,7 +1046,14 @@ void SMILESParser::SetDoubleBondStereo()
             nb.push_back(-1);
 
         auto marked = [this, &nb](size_t pos) { return nb[pos] >= 0 && IsMark(mol->Bond(nb[pos]).type); };
-        std::vector<size_t> a, b;
+        struct Positions {
+            std::array<size_t, 2> at{};
+            size_t count = 0;
+            bool empty() const { return count == 0; }
+            size_t size() const { return count; }
+            void push_back(size_t pos) { at[count++] = pos; }
+            size_t operator[](size_t i) const { return at[i]; }
+        } a, b;
         for (size_t pos = 0; pos < 2; ++pos)
             if (marked(pos))
                 a.push_back(pos);
@@ -1078,7 +1099,7 @@ void SMILESParser::SetDoubleBondStereo()
         const bool e = bA.type == bB.type;
         if (!(sA ^ sB ^ e))
             std::swap(nb[2], nb[3]);
-        d.neighbours = std::move(nb);
+        d.neighbours.assign(nb.at.begin(), nb.at.begin() + static_cast<std::ptrdiff_t>(nb.count));
     }
     for (const LineNotationBond& bond : mol->bonds)
         if (IsMark(bond.type) && !used[static_cast<size_t>(bond.index)])
