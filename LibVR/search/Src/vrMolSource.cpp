@@ -437,7 +437,17 @@ void vrMolSource::UseMol(const vrMoleculeOrReaction& object, bool useInPlace, co
         }
     }
 
-    MakeExplicitHydrogen();
+    // The valence data list the hydrogen atoms already: no walk over every atom.
+    if (m_val) {
+        m_asExplicitH = m_val->HydrogenAtoms();
+        m_asExplicitH.Resize(m_numAtoms);
+        m_asLoneH.EmptyAndResize(m_numAtoms);
+        for (int h = m_asExplicitH.NextMem(-1); h >= 0; h = m_asExplicitH.NextMem(h))
+            if (m_adj->GetAtchs(h).Count() == 0)
+                m_asLoneH.SetMem(h);
+    } else {
+        MakeExplicitHydrogen();
+    }
 
     // Relative stereo, component by component with the same atom offsets as the merge.
     m_asRelStereo.EmptyAndResize(m_numAtoms);
@@ -448,11 +458,12 @@ void vrMolSource::UseMol(const vrMoleculeOrReaction& object, bool useInPlace, co
     for (const vrMolecule* c = object.GetNextComponent(nullptr); c; c = object.GetNextComponent(c)) {
         const vrStereo* stereo = c->GetNA() > 0 ? c->GetStereo() : nullptr;
         for (int a = 0; a < c->GetNA(); ++a) {
-            const int flag = vrGetRelativeStereoForAtom(*c, a, racemic, relative);
-            if (flag != 3 && flag != 4)
-                continue;
+            // The perceived code first: most atoms are no centre, and it is the cheaper test.
             const vrStereoCode code = stereo ? stereo->Atoms().GetCode(a) : vrStereoCodes::Unperceived;
             if (code != vrStereoCodes::P1 && code != vrStereoCodes::P2)
+                continue;
+            const int flag = vrGetRelativeStereoForAtom(*c, a, racemic, relative);
+            if (flag != 3 && flag != 4)
                 continue;
             (flag == 3 ? m_asBondRelStereo : m_asRelStereo).SetMem(offset + a);
         }
