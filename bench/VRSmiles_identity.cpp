@@ -319,6 +319,33 @@ void NciFirstCode(benchmark::State& state)
     PerMoleculeCounters(state, nci.size());
 }
 
+// Each line of the NCI set read into a core molecule and nothing perceived (the reference reads
+// without sanitizing); the molecule is freed within the timing, as the reference's is.
+void NciReadUnperceived(benchmark::State& state)
+{
+    vrEnsureElementTable();
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> out;
+        std::ifstream in(NciPath());
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty())
+                out.push_back(line.substr(0, line.find_first_of(" \t")));
+        return out;
+    }();
+    if (lines.empty()) {
+        state.SkipWithError("no lines (the NCI set is TOLVARINE_NCI_SMILES or first_5K.smi)");
+        return;
+    }
+    for (auto _ : state)
+        for (const std::string& line : lines) {
+            vrErr* errors = nullptr;
+            std::unique_ptr<vrMoleculeOrReaction> s(vrSmilesToMol(line, 0, nullptr, nullptr, &errors));
+            delete errors;
+            benchmark::DoNotOptimize(s.get());
+        }
+    PerMoleculeCounters(state, lines.size());
+}
+
 // The NCI set read, perceived and held, for /usr/bin/time -v: its peak resident set less that of
 // a run of "Empty" is what the perceived molecules take.
 void NciHeld(benchmark::State& state)
@@ -351,5 +378,6 @@ BENCHMARK_CAPTURE(CIP, without_stereo_units, Subset::kWithoutUnits)->Unit(benchm
 BENCHMARK_CAPTURE(Rings, without_stereo_units, Subset::kWithoutUnits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeldMolecules)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(NciFirstCode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NciReadUnperceived)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NciHeld)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Empty)->Iterations(1);

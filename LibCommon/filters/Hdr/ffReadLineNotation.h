@@ -3,6 +3,7 @@
 // Reading SMILES (with the SMARTS query features and reaction SMILES) into a
 // LineNotationMol, and turning a parsed molecule into an exchange tree.
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <utility>
@@ -67,6 +68,7 @@ private:
     void AddBond(LineNotationBond& bond);
     int AddBranchingBond(LineNotationAtom& atom, int bond, int slot);
     void RecordPair(int atom1, int atom2);
+    void MarkAromatic(int bond, bool implicit, bool marked);
     void EndComponent();
     void ResetLevel();
     void ReactionSeparator();
@@ -86,7 +88,10 @@ private:
     const char* end = nullptr;
     bool inBrackets = false;
     bool pendingAromatic = false;
-    std::set<std::pair<int, int>> bondedPairs;
+    // The bonded atom pairs, (lower << 32 | higher) + 1, in an open-addressed table (0 free):
+    // a tree node per bond cost more than the rest of the bond.
+    std::vector<uint64_t> bondedPairs;
+    size_t bondedPairCount = 0;
     int separatorCount = 0;
     // The chirality read in the bracket being parsed (0 none); recorded once the
     // bracket is known to be an atom.

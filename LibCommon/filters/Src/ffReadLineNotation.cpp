@@ -1,6 +1,7 @@
 #include "ffReadLineNotation.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <istream>
@@ -76,6 +77,14 @@ bool InOrganicSubset(int element)
 
 int OtherAtom(const LineNotationBond& bond, int atom) { return bond.atom1 == atom ? bond.atom2 : bond.atom1; }
 
+// Room for four at the first bond: most atoms have no more, and the list then grows once.
+void AddAtomBond(LineNotationAtom& atom, int bond)
+{
+    if (atom.bonds.capacity() == 0)
+        atom.bonds.reserve(4);
+    atom.bonds.push_back(bond);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -127,9 +136,15 @@ void LineNotationMol::Init(const std::string& text, LineNotationType type)
 void LineNotationMol::ParseSMILES(const std::string& text)
 {
     SMILESParser parser(this);
-    const size_t reserve = std::min(text.size(), kMaxReserve);
-    atoms.reserve(atoms.size() + reserve);
-    bonds.reserve(bonds.size() + reserve);
+    // Every atom has a letter, "*" or "[", and every bond beyond a tree's is a ring closure's
+    // digit: a reservation of one atom per character took far more than the atoms.
+    size_t letters = 0, digits = 0;
+    for (const char c : text) {
+        letters += IsLetter(c) || c == '*' || c == '[';
+        digits += IsDigit(c);
+    }
+    atoms.reserve(atoms.size() + std::min(letters, kMaxReserve));
+    bonds.reserve(bonds.size() + std::min(letters + digits, kMaxReserve));
     parser.Parse(text.data(), text.size());
 }
 
@@ -191,6 +206,8 @@ void SMILESParser::Parse(const char* text, size_t length)
     mol->componentAtomStarts.push_back(static_cast<int>(mol->atoms.size()));
     mol->componentBondStarts.push_back(static_cast<int>(mol->bonds.size()));
     pending.Init();
+    implicitAromatic.reserve(std::min(length, kMaxReserve));
+    markedAromatic.reserve(std::min(length, kMaxReserve));
 
     while (cursor < end) {
         const char c = *cursor;
@@ -351,7 +368,8 @@ void SMILESParser::NewToken()
     if (pending.element >= 0) {
         SpendRecord();
         pending.index = static_cast<int>(mol->atoms.size());
-        mol->atoms.push_back(pending);
+        // Moved: Init below resets every field the move leaves behind.
+        mol->atoms.push_back(std::move(pending));
         if (current.atom >= 0) {
             LineNotationBond bond;
             bond.atom1 = current.atom;
@@ -368,10 +386,7 @@ void SMILESParser::NewToken()
                 bond.type = LineNotationBond::kAromatic;
             }
             AddBond(bond);
-            implicitAromatic.resize(mol->bonds.size(), false);
-            implicitAromatic[static_cast<size_t>(bond.index)] = implicit;
-            markedAromatic.resize(mol->bonds.size(), false);
-            markedAromatic[static_cast<size_t>(bond.index)] = current.aromatic && pendingAromatic && IsMark(bond.type);
+            MarkAromatic(bond.index, implicit, current.aromatic && pendingAromatic && IsMark(bond.type));
         }
         ++atomCounter;
         Level& top = levels.back();
@@ -388,8 +403,45 @@ void SMILESParser::NewToken()
 
 void SMILESParser::RecordPair(int atom1, int atom2)
 {
-    if (!bondedPairs.insert({std::min(atom1, atom2), std::max(atom1, atom2)}).second)
-        Fail("more than one bond found between pair of atoms");
+    // Kept at most half full, so that a probe soon meets a free slot.
+    if (2 * (bondedPairCount + 1) > bondedPairs.size()) {
+        std::vector<uint64_t> old(std::max<size_t>(64, 2 * bondedPairs.size()), 0);
+        old.swap(bondedPairs);
+        bondedPairCount = 0;
+        for (const uint64_t key : old)
+            if (key != 0)
+                RecordPair(static_cast<int>((key - 1) >> 32), static_cast<int>((key - 1) & 0xFFFFFFFFu));
+    }
+    const uint64_t key = ((static_cast<uint64_t>(static_cast<uint32_t>(std::min(atom1, atom2))) << 32) |
+                          static_cast<uint32_t>(std::max(atom1, atom2))) +
+        1;
+    const size_t mask = bondedPairs.size() - 1;
+    for (size_t slot = (key * 0x9E3779B97F4A7C15ull) >> 32 & mask;; slot = (slot + 1) & mask) {
+        if (bondedPairs[slot] == key)
+            Fail("more than one bond found between pair of atoms");
+        if (bondedPairs[slot] == 0) {
+            bondedPairs[slot] = key;
+            ++bondedPairCount;
+            return;
+        }
+    }
+}
+
+void SMILESParser::MarkAromatic(int bond, bool implicit, bool marked)
+{
+    // A bond is marked as it is made, so the lists grow by one.
+    const auto set = [bond](std::vector<bool>& list, bool value) {
+        const size_t index = static_cast<size_t>(bond);
+        if (list.size() == index) {
+            list.push_back(value);
+            return;
+        }
+        if (list.size() < index)
+            list.resize(index + 1, false);
+        list[index] = value;
+    };
+    set(implicitAromatic, implicit);
+    set(markedAromatic, marked);
 }
 
 void SMILESParser::AddBond(LineNotationBond& bond)
@@ -398,14 +450,14 @@ void SMILESParser::AddBond(LineNotationBond& bond)
     RecordPair(bond.atom1, bond.atom2);
     bond.index = static_cast<int>(mol->bonds.size());
     mol->bonds.push_back(bond);
-    mol->atoms[static_cast<size_t>(bond.atom1)].bonds.push_back(bond.index);
-    mol->atoms[static_cast<size_t>(bond.atom2)].bonds.push_back(bond.index);
+    AddAtomBond(mol->atoms[static_cast<size_t>(bond.atom1)], bond.index);
+    AddAtomBond(mol->atoms[static_cast<size_t>(bond.atom2)], bond.index);
 }
 
 int SMILESParser::AddBranchingBond(LineNotationAtom& atom, int bond, int slot)
 {
     if (bond < 0) {
-        atom.bonds.push_back(bond);
+        AddAtomBond(atom, bond);
         return static_cast<int>(atom.bonds.size()) - 1;
     }
     atom.bonds[static_cast<size_t>(slot)] = bond;
@@ -463,8 +515,9 @@ void SMILESParser::ParseBond()
         {"@", LineNotationBond::kAny, LineNotationBond::kTopologyRing},
     };
     const Symbol* found = nullptr;
+    // The first character is compared alone first: most symbols are one character long.
     for (const Symbol& s : kSymbols) {
-        if (startsWith(s.text)) {
+        if (s.text[0] == *cursor && startsWith(s.text)) {
             found = &s;
             break;
         }
@@ -587,11 +640,9 @@ void SMILESParser::Branching(int ringNumber)
         RecordPair(bond.atom1, bond.atom2);
         mol->bonds.push_back(bond);
         AddBranchingBond(mol->atoms[static_cast<size_t>(seed.atom)], bond.index, seed.slot);
-        mol->atoms[static_cast<size_t>(top.atom)].bonds.push_back(bond.index);
-        implicitAromatic.resize(mol->bonds.size(), false);
-        implicitAromatic[static_cast<size_t>(bond.index)] = implicit && bond.type == LineNotationBond::kAromatic;
-        markedAromatic.resize(mol->bonds.size(), false);
-        markedAromatic[static_cast<size_t>(bond.index)] = seed.aromatic && top.aromatic && IsMark(bond.type);
+        AddAtomBond(mol->atoms[static_cast<size_t>(top.atom)], bond.index);
+        MarkAromatic(bond.index, implicit && bond.type == LineNotationBond::kAromatic,
+                     seed.aromatic && top.aromatic && IsMark(bond.type));
         top.bondType = LineNotationBond::kSingle;
         top.topology = LineNotationBond::kTopologyUnspecified;
         top.written = false;
@@ -975,7 +1026,14 @@ void SMILESParser::SetDoubleBondStereo()
         const size_t vBonds = mol->Atom(v).bonds.size();
         if (uBonds < 2 || uBonds > 3 || vBonds < 2 || vBonds > 3)
             continue;
-        std::vector<int> nb;
+        // Fixed lists rather than vectors made per double bond: each end has at most three bonds.
+        struct Neighbours {
+            std::array<int, 8> at{};
+            size_t count = 0;
+            size_t size() const { return count; }
+            void push_back(int bond) { at[count++] = bond; }
+            int& operator[](size_t pos) { return at[pos]; }
+        } nb;
         for (int b : mol->Atom(u).bonds)
             if (b != d.index)
                 nb.push_back(b);
@@ -988,7 +1046,14 @@ void SMILESParser::SetDoubleBondStereo()
             nb.push_back(-1);
 
         auto marked = [this, &nb](size_t pos) { return nb[pos] >= 0 && IsMark(mol->Bond(nb[pos]).type); };
-        std::vector<size_t> a, b;
+        struct Positions {
+            std::array<size_t, 2> at{};
+            size_t count = 0;
+            bool empty() const { return count == 0; }
+            size_t size() const { return count; }
+            void push_back(size_t pos) { at[count++] = pos; }
+            size_t operator[](size_t i) const { return at[i]; }
+        } a, b;
         for (size_t pos = 0; pos < 2; ++pos)
             if (marked(pos))
                 a.push_back(pos);
@@ -1034,7 +1099,7 @@ void SMILESParser::SetDoubleBondStereo()
         const bool e = bA.type == bB.type;
         if (!(sA ^ sB ^ e))
             std::swap(nb[2], nb[3]);
-        d.neighbours = std::move(nb);
+        d.neighbours.assign(nb.at.begin(), nb.at.begin() + static_cast<std::ptrdiff_t>(nb.count));
     }
     for (const LineNotationBond& bond : mol->bonds)
         if (IsMark(bond.type) && !used[static_cast<size_t>(bond.index)])

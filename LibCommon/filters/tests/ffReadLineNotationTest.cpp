@@ -367,6 +367,8 @@ TEST_F(LineNotationParse, MalformedTextGivesItsError)
         {"C%", "non-digit character where two digit branching index is expected"},
         {"C1C1", "more than one bond found between pair of atoms"},
         {"C12CC12", "more than one bond found between pair of atoms"},
+        // Found again after the table of bonded pairs has grown.
+        {std::string(100, 'C') + "C1C1", "more than one bond found between pair of atoms"},
         {"C,c,n", "bad aromatic structure description"},
         {"", "empty structure"},
         {"  ", "empty structure"},

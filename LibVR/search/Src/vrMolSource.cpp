@@ -437,7 +437,17 @@ void vrMolSource::UseMol(const vrMoleculeOrReaction& object, bool useInPlace, co
         }
     }
 
-    MakeExplicitHydrogen();
+    // The valence data list the hydrogen atoms already: no walk over every atom.
+    if (m_val) {
+        m_asExplicitH = m_val->HydrogenAtoms();
+        m_asExplicitH.Resize(m_numAtoms);
+        m_asLoneH.EmptyAndResize(m_numAtoms);
+        for (int h = m_asExplicitH.NextMem(-1); h >= 0; h = m_asExplicitH.NextMem(h))
+            if (m_adj->GetAtchs(h).Count() == 0)
+                m_asLoneH.SetMem(h);
+    } else {
+        MakeExplicitHydrogen();
+    }
 
     // Relative stereo, component by component with the same atom offsets as the merge.
     m_asRelStereo.EmptyAndResize(m_numAtoms);
@@ -448,11 +458,12 @@ void vrMolSource::UseMol(const vrMoleculeOrReaction& object, bool useInPlace, co
     for (const vrMolecule* c = object.GetNextComponent(nullptr); c; c = object.GetNextComponent(c)) {
         const vrStereo* stereo = c->GetNA() > 0 ? c->GetStereo() : nullptr;
         for (int a = 0; a < c->GetNA(); ++a) {
-            const int flag = vrGetRelativeStereoForAtom(*c, a, racemic, relative);
-            if (flag != 3 && flag != 4)
-                continue;
+            // The perceived code first: most atoms are no centre, and it is the cheaper test.
             const vrStereoCode code = stereo ? stereo->Atoms().GetCode(a) : vrStereoCodes::Unperceived;
             if (code != vrStereoCodes::P1 && code != vrStereoCodes::P2)
+                continue;
+            const int flag = vrGetRelativeStereoForAtom(*c, a, racemic, relative);
+            if (flag != 3 && flag != 4)
                 continue;
             (flag == 3 ? m_asBondRelStereo : m_asRelStereo).SetMem(offset + a);
         }
@@ -584,9 +595,16 @@ void vrMolSource::AreAtomsFeatureless(std::vector<int>& featureless) const
 {
     if (featureless.size() < static_cast<size_t>(m_numAtoms))
         featureless.resize(static_cast<size_t>(m_numAtoms), 0);
-    for (int a = 0; a < m_numAtoms; ++a)
-        featureless[static_cast<size_t>(a)] =
-            IsFeaturelessAtom(a) && m_molecule->GetAtom(a)->GetValenceOverride() == 0 ? 1 : 0;
+    // IsFeaturelessAtom read from the atom itself: five virtual reads per atom cost more than the
+    // test.
+    for (int a = 0; a < m_numAtoms; ++a) {
+        const vrAtom& atom = *m_molecule->GetAtom(a);
+        featureless[static_cast<size_t>(a)] = atom.GetElement() == 6 && atom.GetCharge() == 0 &&
+                atom.GetRadical() == 0 && atom.GetMassNumber() == 0 && atom.GetAbundance() == 0 &&
+                atom.GetValenceOverride() == 0
+            ? 1
+            : 0;
+    }
 }
 
 const vrSet& vrMolSource::AtomsWithMultipleBonds() const { return m_molecule->GetPD()->atomsInNonSingleBonds; }
