@@ -275,6 +275,12 @@ private:
     friend class hierarchicalDigraph;
     friend class digraphLeaf;
 
+    // True when no atom or bond has a drawn configuration that could give a descriptor.
+    bool NothingSpecified() const;
+    // The parities, candidate double bonds and ring tables the ranking reads.
+    void Prepare();
+    // Prepares a calculation that skipped it because nothing was to be labelled.
+    void EnsurePrepared() const;
     void DetermineParities(bool unspecified);
     // A centre ranked through its tetrahedral model (an allene-type axis, a hindered biaryl
     // axis): the model's configuration and substituents stand for the drawn ones.
@@ -307,6 +313,8 @@ private:
     const vrMolecule* m_mol;
     vrCIPCalculateUnspecifiedType m_mode;
     bool m_undeterminedBlocks;
+    bool m_smallRings = false;
+    bool m_prepared = false;
     vrCIPRuleLevel m_rule = 1;
     std::vector<vrCIPAtomType> m_atomDescriptors;
     std::vector<vrCIPBondType> m_bondDescriptors;

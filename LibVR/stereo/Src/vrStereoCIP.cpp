@@ -103,6 +103,71 @@ vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType 
     const int nb = mol.GetNB();
     m_atomDescriptors.assign(static_cast<size_t>(na), vrCIPAtomTypes::Undetermined);
     m_bondDescriptors.assign(static_cast<size_t>(nb), vrCIPBondTypes::None);
+    m_timeout = std::make_unique<qkTimeout>(kTimeLimitMs, true);
+    m_smallRings = smallRings;
+    if (na == 0) {
+        Prepare();
+        return;
+    }
+    m_adj = mol.GetAdjInfo();
+    m_val = mol.GetValenceInfo();
+    // Most molecules the editor asks about have no unit whose configuration is drawn: then every
+    // answer is none, and the tables the ranking needs are made only if a later question asks.
+    if (computeAll && m_mode == kSpecifiedOnly && NothingSpecified()) {
+        m_atomDescriptors.assign(static_cast<size_t>(na), vrCIPAtomTypes::None);
+        return;
+    }
+    Prepare();
+    if (computeAll)
+        RunRuleSequence();
+}
+
+bool vrStereoCIP::NothingSpecified() const
+{
+    const vrMolecule& mol = *m_mol;
+    if (!vrServices::Stereo().IsInstalled() || mol.GetFlags().IsSet(vrMolFlags::HasOpenValences))
+        return false;
+    // Only a drawn configuration (P1 or P2) gives a descriptor when unspecified units are left
+    // out; the perception's codes are the drawing's where it left a unit capable.
+    const vrStereo& perceived = *mol.GetStereo();
+    auto anyDrawn = [](const vrCommonStereoAnalysis_Packet& packet, int count) {
+        return packet.Count() != count || std::any_of(packet.m_codes.begin(), packet.m_codes.end(), IsP1P2);
+    };
+    if (anyDrawn(perceived.Atoms(), mol.GetNA()) || anyDrawn(perceived.Bonds(), mol.GetNB()))
+        return false;
+    // Hindered biaryl axes take the drawing's own code, and cumulene bonds are ranked as units
+    // whatever their code: those go the whole way.
+    const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
+    const vrSet& axes = drawn.GetHinderedBiarylBonds();
+    for (int b = axes.NextMem(-1); b >= 0 && b < mol.GetNB(); b = axes.NextMem(b))
+        if (IsP1P2(drawn.GetAtomsStereo_HighLevel(mol.GetBond(b)->GetAtom1())))
+            return false;
+    const std::vector<vrGStereoInterpretation>& kinds = drawn.Bonds().m_interpretations;
+    return std::find(kinds.begin(), kinds.end(), vrGStereoInterpretations::Cumulene) == kinds.end();
+}
+
+void vrStereoCIP::EnsurePrepared() const
+{
+    if (m_prepared)
+        return;
+    // Only the tables that answered nothing so far are filled: what the calculation answers
+    // stays as it was, so a const question may complete it.
+    auto& self = const_cast<vrStereoCIP&>(*this);
+    self.Prepare();
+    for (auto& d : self.m_atomDescriptors)
+        if (d == vrCIPAtomTypes::Undetermined)
+            d = vrCIPAtomTypes::None;
+    for (auto& d : self.m_bondDescriptors)
+        if (d == vrCIPBondTypes::Undetermined)
+            d = vrCIPBondTypes::None;
+}
+
+void vrStereoCIP::Prepare()
+{
+    m_prepared = true;
+    const vrMolecule& mol = *m_mol;
+    const int na = mol.GetNA();
+    const int nb = mol.GetNB();
     m_digraphs.resize(static_cast<size_t>(na));
     m_atomAttempted.assign(static_cast<size_t>(na), false);
     m_bondAttempted.assign(static_cast<size_t>(nb), false);
@@ -114,7 +179,6 @@ vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType 
     m_models.resize(static_cast<size_t>(nb));
     m_firstEnd.assign(static_cast<size_t>(nb), -1);
     m_secondEnd.assign(static_cast<size_t>(nb), -1);
-    m_timeout = std::make_unique<qkTimeout>(kTimeLimitMs, true);
     if (na == 0)
         return;
 
@@ -136,7 +200,7 @@ vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType 
         m_ringDelocalized = m_alternating + mol.GetAromaticBonds();
     }
     vrSet smallRingBonds(nb);
-    if (smallRings) {
+    if (m_smallRings) {
         for (int r = 0; r < m_rings->GetNumRings(); ++r)
             if (m_rings->GetRing(r).bonds.Count() <= 6)
                 smallRingBonds += m_rings->GetRing(r).bonds;
@@ -156,8 +220,6 @@ vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType 
                 smallRingBonds.IsMem(b) ? vrCIPBondTypes::None : vrCIPBondTypes::Undetermined;
 
     DetermineParities(m_mode != kSpecifiedOnly);
-    if (computeAll)
-        RunRuleSequence();
 }
 
 vrStereoCIP::~vrStereoCIP() = default;
@@ -275,16 +337,19 @@ int vrStereoCIP::CountStereoDoubleBonds()
 
 vrStereoCode vrStereoCIP::GetAtomCode(int atom) const
 {
+    EnsurePrepared();
     return atom >= 0 && atom < m_mol->GetNA() ? m_atomCodes[static_cast<size_t>(atom)] : vrStereoCodes::Incapable;
 }
 
 vrStereoCode vrStereoCIP::GetBondCode(int bond) const
 {
+    EnsurePrepared();
     return bond >= 0 && bond < m_mol->GetNB() ? m_bondCodes[static_cast<size_t>(bond)] : vrStereoCodes::Incapable;
 }
 
 int vrStereoCIP::GetReferenceEnd(int bond, int which) const
 {
+    EnsurePrepared();
     if (bond < 0 || bond >= m_mol->GetNB())
         return -1;
     return which == 0 ? m_firstEnd[static_cast<size_t>(bond)] : m_secondEnd[static_cast<size_t>(bond)];
@@ -292,16 +357,19 @@ int vrStereoCIP::GetReferenceEnd(int bond, int which) const
 
 const vrStereo_sp2* vrStereoCIP::GetModel(int bond) const
 {
+    EnsurePrepared();
     return bond >= 0 && bond < m_mol->GetNB() ? m_models[static_cast<size_t>(bond)].get() : nullptr;
 }
 
 const std::vector<int>* vrStereoCIP::GetChildrenOverride(int atom) const
 {
+    EnsurePrepared();
     return NonEmptyList(m_childrenOverride, atom);
 }
 
 const std::vector<int>* vrStereoCIP::GetChildrenBondsOverride(int atom) const
 {
+    EnsurePrepared();
     return NonEmptyList(m_childrenBondsOverride, atom);
 }
 
@@ -510,6 +578,7 @@ std::unique_ptr<hierarchicalDigraph> vrStereoCIP::BuildRoot(int atom)
 
 hierarchicalDigraph* vrStereoCIP::GetDigraph(int atom, bool full)
 {
+    EnsurePrepared();
     if (atom < 0 || atom >= m_mol->GetNA())
         return nullptr;
     std::unique_ptr<hierarchicalDigraph>& slot = m_digraphs[static_cast<size_t>(atom)];
@@ -565,6 +634,7 @@ hierarchicalDigraph* vrStereoCIP::GetDigraph(int atom, bool full)
 
 vrCIPAtomType vrStereoCIP::TetDescriptor(hierarchicalDigraph& node)
 {
+    EnsurePrepared();
     const vrStereoCode c = GetAtomCode(node.Atom());
     if (node.IsOrdered()) {
         std::vector<int> order = node.GetOrderedChildren();
@@ -597,6 +667,7 @@ vrCIPAtomType vrStereoCIP::TetDescriptor(hierarchicalDigraph& node)
 
 vrCIPBondType vrStereoCIP::DBDescriptor(int bond)
 {
+    EnsurePrepared();
     if (bond >= 0 && bond < m_mol->GetNB() &&
         m_bondDescriptors[static_cast<size_t>(bond)] == vrCIPBondTypes::SmallRingCis)
         return vrCIPBondTypes::Z;
@@ -631,6 +702,7 @@ vrCIPBondType vrStereoCIP::DBDescriptor(int bond)
 
 void vrStereoCIP::DoRule(vrCIPRuleLevel level)
 {
+    EnsurePrepared();
     m_rule = level;
     const int na = m_mol->GetNA();
     const int nb = m_mol->GetNB();
@@ -694,6 +766,7 @@ bool vrStereoCIP::SettleUndeterminedAtoms(bool doubleBondsToo)
 
 bool vrStereoCIP::TetStereoRemaining()
 {
+    EnsurePrepared();
     bool remaining = SettleUndeterminedAtoms(false);
     for (int b = 0; b < m_mol->GetNB(); ++b) {
         if (m_bondDescriptors[static_cast<size_t>(b)] != vrCIPBondTypes::Undetermined)
@@ -712,6 +785,7 @@ bool vrStereoCIP::TetStereoRemaining()
 
 bool vrStereoCIP::DBOrTetStereoRemaining()
 {
+    EnsurePrepared();
     const bool remaining = SettleUndeterminedAtoms(true);
     for (int b = 0; b < m_mol->GetNB(); ++b) {
         if (m_bondDescriptors[static_cast<size_t>(b)] != vrCIPBondTypes::Undetermined)
@@ -810,6 +884,7 @@ bool vrStereoCIP::AnyItemsUndetermined() const
 
 bool vrStereoCIP::IsProchiral(int atom)
 {
+    EnsurePrepared();
     m_timeout->Reset(true);
     hierarchicalDigraph* root = GetDigraph(atom, true);
     return root && root->IsProchiral();
@@ -817,6 +892,7 @@ bool vrStereoCIP::IsProchiral(int atom)
 
 int vrStereoCIP::EquivalentCis(int bond)
 {
+    EnsurePrepared();
     m_timeout->Reset(true);
     const vrStereo_sp2* model = GetModel(bond);
     if (!model || BondOrder(bond) != vrBondCodes::Double)
@@ -852,6 +928,7 @@ int vrStereoCIP::EquivalentCis(int bond)
 
 int vrStereoCIP::ReferenceUnrankedCenter(const vrSet& excluded)
 {
+    EnsurePrepared();
     m_timeout->Reset(true);
     int best = -1;
     hierarchicalDigraph* bestRoot = nullptr;
@@ -870,6 +947,7 @@ int vrStereoCIP::ReferenceUnrankedCenter(const vrSet& excluded)
 
 vrSet vrStereoCIP::ReferenceAlphaBetaBond(int atom)
 {
+    EnsurePrepared();
     m_timeout->Reset(true);
     const int nb = m_mol->GetNB();
     vrSet result(nb);
@@ -946,6 +1024,7 @@ vrSet vrStereoCIP::ReferenceAlphaBetaBond(int atom)
 
 int vrStereoCIP::GetRuleForAtom(int atom)
 {
+    EnsurePrepared();
     if (GetAtomStereo(atom, true) < vrCIPAtomTypes::R)
         return -1;
     const hierarchicalDigraph* root = m_digraphs[static_cast<size_t>(atom)].get();
