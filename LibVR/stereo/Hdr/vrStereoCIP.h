@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
+#include <utility>
 #include <vector>
 
 class qkTimeout;
@@ -77,9 +79,8 @@ public:
 
 private:
     struct Slot {
-        uint64_t key = 0;
+        uint64_t key = 0;  // 0 for a free slot: node ids start at 1
         vrHDComp value;
-        bool used = false;
     };
     size_t SlotOf(uint64_t key) const;
     void Grow();
@@ -88,13 +89,15 @@ private:
     size_t m_used = 0;
 };
 
-// One node of a hierarchical digraph (the root is a node too). A node owns the children it grew;
-// the local copies made for a context own none: they share the children of the node they copy
-// and are owned by a vrHDCopies list.
+// One node of a hierarchical digraph (the root is a node too). The nodes a calculation grows, and
+// their lists, live in the calculation's node memory and go with it; the local copies made for a
+// context share the children of the node they copy, keep their own lists on the heap and are
+// owned by a vrHDCopies list.
 class hierarchicalDigraph {
 public:
     using Path = std::vector<hierarchicalDigraph*>;
-    using Sphere = std::vector<hierarchicalDigraph*>;
+    using Nodes = std::pmr::vector<hierarchicalDigraph*>;
+    using Sphere = Nodes;
 
     // Grows the node for the atom and its subtree; path holds the ancestors (empty for a root).
     hierarchicalDigraph(vrStereoCIP& calc, const vrMolecule& mol, int atom, Path& path, vrCIPRuleLevel level,
@@ -106,8 +109,8 @@ public:
     hierarchicalDigraph& operator=(const hierarchicalDigraph&) = delete;
     virtual ~hierarchicalDigraph();
 
-    // Nodes come from a per-thread list of freed ones: a calculation makes and frees thousands,
-    // and each was a block of the C library's of its own.
+    // Context copies come from a per-thread list of freed ones: a calculation makes and frees
+    // thousands, and each was a block of the C library's of its own.
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size) noexcept;
 
@@ -122,8 +125,8 @@ public:
     int Id() const { return m_id; }
     const hierarchicalDigraph* Parent() const { return m_parent; }
     // Lowest-ranked first.
-    const std::vector<hierarchicalDigraph*>& Children() const { return m_children; }
-    const std::vector<Sphere>& Spheres() const { return m_spheres; }
+    const Nodes& Children() const { return m_children; }
+    const std::pmr::vector<Sphere>& Spheres() const { return m_spheres; }
     bool NearPair() const { return m_nearPair; }
     bool TruncatedBelow() const { return m_truncatedBelow; }
     vrCIPAtomType Descriptor() const { return m_descriptor; }
@@ -164,8 +167,6 @@ protected:
     int Record(const hierarchicalDigraph& x, const hierarchicalDigraph& y, int result, vrCIPRuleLevel level) const;
     int CompareRule3(hierarchicalDigraph& x, hierarchicalDigraph& y, vrCIPRuleLevel level);
     int CompareRule4(hierarchicalDigraph& other, vrCIPRuleLevel level);
-    // Keeps a child this node grew and answers it, for the ordered list of children.
-    hierarchicalDigraph* Adopt(std::unique_ptr<hierarchicalDigraph> child);
     hierarchicalDigraph* ReverseDigraph(const hierarchicalDigraph& child, class vrHDCopies& copies) const;
     hierarchicalDigraph* ContextCopy(class vrHDCopies& copies);
 
@@ -175,11 +176,10 @@ protected:
     double m_value = 0.0;
     vrCIPRuleLevel m_level;
     int m_duplicatedDistance = 0;
-    // Ranked, and edited in copies; the nodes belong to m_made of the node that grew them.
-    std::vector<hierarchicalDigraph*> m_children;
-    std::vector<std::unique_ptr<hierarchicalDigraph>> m_made;
+    // Ranked, and edited in copies.
+    Nodes m_children;
     int m_id;
-    std::vector<Sphere> m_spheres;
+    std::pmr::vector<Sphere> m_spheres;
     hierarchicalDigraph* m_parent = nullptr;
     bool m_nearPair;
     bool m_truncatedBelow = false;
@@ -305,7 +305,14 @@ private:
     bool AnyIsotope() const;
     bool AnyTetCode() const;
     int CountStereoDoubleBonds();
-    std::unique_ptr<hierarchicalDigraph> BuildRoot(int atom);
+    hierarchicalDigraph* BuildRoot(int atom);
+    std::pmr::memory_resource* NodeMemory() { return &m_nodeMemory; }
+    // A node grown in the calculation's node memory; it is never destroyed on its own.
+    template <class Node, class... Args>
+    Node* MakeNode(Args&&... args)
+    {
+        return ::new (m_nodeMemory.allocate(sizeof(Node), alignof(Node))) Node(std::forward<Args>(args)...);
+    }
 
     // A molecule with delocalized bonds is ranked in its Kekule form (vrIdentityForm),
     // so that its Kekule and delocalized drawings get the same descriptors.
@@ -318,7 +325,10 @@ private:
     vrCIPRuleLevel m_rule = 1;
     std::vector<vrCIPAtomType> m_atomDescriptors;
     std::vector<vrCIPBondType> m_bondDescriptors;
-    std::vector<std::unique_ptr<hierarchicalDigraph>> m_digraphs;
+    // Before the digraphs, which live in it. One block per calculation instead of one per node
+    // and list: a calculation grows thousands and drops them all at its end.
+    std::pmr::monotonic_buffer_resource m_nodeMemory{16384};
+    std::vector<hierarchicalDigraph*> m_digraphs;
     std::vector<bool> m_atomAttempted;
     std::vector<bool> m_bondAttempted;
     std::vector<int> m_implicitHydrogens;

@@ -237,7 +237,7 @@ void vrStereoCIP::RunRuleSequence()
                 m_maxLevel = 15;
                 for (auto& root : m_digraphs)
                     if (root && root->NeedsMoreDepth()) {
-                        root.reset();
+                        root = nullptr;
                         deleted = true;
                     }
                 if (deleted)
@@ -565,11 +565,11 @@ void vrStereoCIP::TakeTetModel(int atom, vrStereoCode code)
 // ---------------------------------------------------------------------------------------------
 // Digraphs and descriptors
 
-std::unique_ptr<hierarchicalDigraph> vrStereoCIP::BuildRoot(int atom)
+hierarchicalDigraph* vrStereoCIP::BuildRoot(int atom)
 {
     const int cutBefore = m_growthCut;
     hierarchicalDigraph::Path path;
-    auto root = std::make_unique<hierarchicalDigraph>(*this, *m_mol, atom, path, 1, false, -1);
+    hierarchicalDigraph* root = MakeNode<hierarchicalDigraph>(*this, *m_mol, atom, path, 1, false, -1);
     // A digraph that the time limit cut short would give false ties: it is not kept.
     if (m_growthCut != cutBefore)
         throw qkTimer::Timeout();
@@ -581,26 +581,26 @@ hierarchicalDigraph* vrStereoCIP::GetDigraph(int atom, bool full)
     EnsurePrepared();
     if (atom < 0 || atom >= m_mol->GetNA())
         return nullptr;
-    std::unique_ptr<hierarchicalDigraph>& slot = m_digraphs[static_cast<size_t>(atom)];
+    hierarchicalDigraph*& slot = m_digraphs[static_cast<size_t>(atom)];
     if (slot)
-        return slot.get();
+        return slot;
     KeepGoing();
     if (!full) {
         slot = BuildRoot(atom);
-        return slot.get();
+        return slot;
     }
     RuleGuard guard(m_rule, m_maxLevel);
     m_maxLevel = 3;
     m_rule = 1;
     slot = BuildRoot(atom);
-    hierarchicalDigraph* root = slot.get();
+    hierarchicalDigraph* root = slot;
     if (TetDescriptor(*root) != vrCIPAtomTypes::Undetermined)
         return root;
     m_maxLevel = 15;
     if (root->NeedsMoreDepth()) {
-        slot.reset();
+        slot = nullptr;
         slot = BuildRoot(atom);
-        root = slot.get();
+        root = slot;
         if (TetDescriptor(*root) != vrCIPAtomTypes::Undetermined)
             return root;
     }
@@ -813,7 +813,7 @@ size_t vrHDCompTable::SlotOf(uint64_t key) const
     // Fibonacci hashing spreads the two 32-bit ids over the whole index.
     const size_t mask = m_slots.size() - 1;
     size_t slot = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-    while (m_slots[slot].used && m_slots[slot].key != key)
+    while (m_slots[slot].key != 0 && m_slots[slot].key != key)
         slot = (slot + 1) & mask;
     return slot;
 }
@@ -823,8 +823,7 @@ void vrHDCompTable::Set(uint64_t key, vrHDComp value)
     if (2 * (m_used + 1) > m_slots.size())
         Grow();
     Slot& slot = m_slots[SlotOf(key)];
-    if (!slot.used) {
-        slot.used = true;
+    if (slot.key == 0) {
         slot.key = key;
         ++m_used;
     }
@@ -836,16 +835,17 @@ const vrHDComp* vrHDCompTable::Find(uint64_t key) const
     if (m_slots.empty())
         return nullptr;
     const Slot& slot = m_slots[SlotOf(key)];
-    return slot.used ? &slot.value : nullptr;
+    return slot.key != 0 ? &slot.value : nullptr;
 }
 
 void vrHDCompTable::Grow()
 {
-    // Room for the comparisons of a typical calculation at once (most stop below a few hundred).
-    std::vector<Slot> old(std::max<size_t>(512, 2 * m_slots.size()));
+    // Most calculations stop at a few dozen comparisons; a larger first table cost more to clear
+    // than the growth it saves.
+    std::vector<Slot> old(std::max<size_t>(64, 2 * m_slots.size()));
     old.swap(m_slots);
     for (const Slot& slot : old)
-        if (slot.used)
+        if (slot.key != 0)
             m_slots[SlotOf(slot.key)] = slot;
 }
 
@@ -1027,7 +1027,7 @@ int vrStereoCIP::GetRuleForAtom(int atom)
     EnsurePrepared();
     if (GetAtomStereo(atom, true) < vrCIPAtomTypes::R)
         return -1;
-    const hierarchicalDigraph* root = m_digraphs[static_cast<size_t>(atom)].get();
+    const hierarchicalDigraph* root = m_digraphs[static_cast<size_t>(atom)];
     if (!root)
         root = GetDigraph(atom, true);
     return root ? root->Level() : -1;

@@ -69,6 +69,29 @@ bool NoPhantoms(int code)
     return vrIsOneOf(code, {1, 2, 3, 9, 10, 11, 17, 18, 19, 35, 36, 37, 53, 54, 55, 85, 86, 87});
 }
 
+// A list of nodes kept apart from one that a call may reorder, on the stack unless it is long.
+class NodesCopy {
+public:
+    explicit NodesCopy(const hierarchicalDigraph::Nodes& from)
+        : m_nodes(from.begin(), from.end(), &m_memory)
+    {
+    }
+    NodesCopy(const NodesCopy&) = delete;
+    NodesCopy& operator=(const NodesCopy&) = delete;
+
+    size_t size() const { return m_nodes.size(); }
+    Node* operator[](size_t i) const { return m_nodes[i]; }
+    auto begin() const { return m_nodes.begin(); }
+    auto end() const { return m_nodes.end(); }
+    auto rbegin() const { return m_nodes.rbegin(); }
+    auto rend() const { return m_nodes.rend(); }
+
+private:
+    alignas(Node*) std::byte m_buffer[16 * sizeof(Node*)];
+    std::pmr::monotonic_buffer_resource m_memory{m_buffer, sizeof(m_buffer)};
+    hierarchicalDigraph::Nodes m_nodes;
+};
+
 bool IsRS(vrCIPAtomType d) { return d == vrCIPAtomTypes::R || d == vrCIPAtomTypes::S; }
 
 bool IsPseudo(vrCIPAtomType d) { return d == vrCIPAtomTypes::r || d == vrCIPAtomTypes::s; }
@@ -111,10 +134,12 @@ hierarchicalDigraph::hierarchicalDigraph(vrStereoCIP& calc, const vrMolecule& mo
     , m_mol(&mol)
     , m_atom(atom)
     , m_level(level)
+    , m_children(calc.NodeMemory())
     , m_id(calc.NewId())
+    , m_spheres(calc.NodeMemory())
     , m_nearPair(nearPair)
 {
-    m_spheres.push_back({this});
+    m_spheres.emplace_back(1, this);
     if (atom >= 0 && atom < mol.GetNA())
         m_value = ValueOf(atom);
     else if (atom < 0)
@@ -137,29 +162,18 @@ hierarchicalDigraph::hierarchicalDigraph(const hierarchicalDigraph& other)
     , m_value(other.m_value)
     , m_level(other.m_level)
     , m_duplicatedDistance(other.m_duplicatedDistance)
-    , m_children(other.m_children)
+    , m_children(other.m_children, std::pmr::new_delete_resource())
     , m_id(m_calc->NewId())
-    , m_spheres(other.m_spheres)
+    , m_spheres(other.m_spheres, std::pmr::new_delete_resource())
     , m_parent(other.m_parent)
     , m_nearPair(other.m_nearPair)
     , m_truncatedBelow(false)
     , m_descriptor(other.m_descriptor)
 {
-    m_spheres[0] = {this};
+    m_spheres[0].assign(1, this);
 }
 
 hierarchicalDigraph::~hierarchicalDigraph() = default;
-
-hierarchicalDigraph* hierarchicalDigraph::Adopt(std::unique_ptr<hierarchicalDigraph> child)
-{
-    if (m_made.empty()) {
-        // Most nodes grow four branches: one allocation each for both lists.
-        m_made.reserve(4);
-        m_children.reserve(4);
-    }
-    m_made.push_back(std::move(child));
-    return m_made.back().get();
-}
 
 void* hierarchicalDigraph::operator new(std::size_t size)
 {
@@ -224,9 +238,9 @@ digraphLeaf::~digraphLeaf() = default;
 
 void hierarchicalDigraph::AddPhantoms(int count)
 {
+    m_children.reserve(m_children.size() + static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        m_children.push_back(
-            Adopt(std::make_unique<digraphLeaf>(*m_calc, *m_mol, -1, false, 0.0, this, m_level, 99, false)));
+        m_children.push_back(m_calc->MakeNode<digraphLeaf>(*m_calc, *m_mol, -1, false, 0.0, this, m_level, 99, false));
     UpdateChildrenOrdering();
 }
 
@@ -270,6 +284,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
         return;
     }
     m_parent = path.empty() ? nullptr : path.back();
+    m_children.reserve(4);
     path.push_back(this);
     struct Pop {
         Path& p;
@@ -294,7 +309,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
             nearPair = t < 2;
             if (n < 0) {
                 m_children.push_back(
-                    Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, -1, expand, 1.0, this, m_level, 99, nearPair)));
+                    m_calc->MakeNode<digraphLeaf>(calc, *m_mol, -1, expand, 1.0, this, m_level, 99, nearPair));
                 continue;
             }
         } else {
@@ -311,12 +326,12 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
         if ((m_parent && n == m_parent->m_atom) || n == excluded) {
             back = true;
         } else if (onPath >= 1) {
-            m_children.push_back(Adopt(
-                std::make_unique<digraphLeaf>(calc, *m_mol, n, expand, ValueOf(n), this, m_level, onPath, nearPair)));
+            m_children.push_back(
+                calc.MakeNode<digraphLeaf>(calc, *m_mol, n, expand, ValueOf(n), this, m_level, onPath, nearPair));
         } else if (calc.NumNeighbours(n) == 1 && m_mol->GetAtom(n)->GetElement() == 1 &&
                    m_mol->GetAtom(n)->GetMassNumber() == 0) {
             m_children.push_back(
-                Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, n, expand, 1.0, this, m_level, 99, nearPair)));
+                m_calc->MakeNode<digraphLeaf>(calc, *m_mol, n, expand, 1.0, this, m_level, 99, nearPair));
         } else {
             int childExcluded = -1;
             if (overrideAtoms && b >= 0) {
@@ -324,7 +339,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
                 childExcluded = bond.GetAtom1() == n ? bond.GetAtom2() : bond.GetAtom1();
             }
             m_children.push_back(
-                Adopt(std::make_unique<hierarchicalDigraph>(calc, *m_mol, n, path, m_level, nearPair, childExcluded)));
+                m_calc->MakeNode<hierarchicalDigraph>(calc, *m_mol, n, path, m_level, nearPair, childExcluded));
         }
 
         if (b < 0)
@@ -349,7 +364,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
             (chalcogen1 && partner2) || (chalcogen2 && partner1);
         if (hypervalent && !back && calc.ImplicitHydrogens(m_atom) + sumHere == 4)
             m_children.push_back(
-                Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, -1, false, 0.0, this, m_level, depth + 2, false)));
+                m_calc->MakeNode<digraphLeaf>(calc, *m_mol, -1, false, 0.0, this, m_level, depth + 2, false));
         int duplicates = 0;
         if (order == vrBondCodes::Double)
             duplicates = 1;
@@ -364,24 +379,22 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
         if (hypervalent)
             duplicates = 0;
         for (int i = 0; i < duplicates; ++i)
-            m_children.push_back(Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, n, expand, ValueOf(n), this, m_level,
-                                                                     back ? depth : depth + 2, false)));
+            m_children.push_back(m_calc->MakeNode<digraphLeaf>(calc, *m_mol, n, expand, ValueOf(n), this, m_level,
+                                                               back ? depth : depth + 2, false));
     }
     if (count > 0 && Branches() < 4)
-        m_children.push_back(Adopt(
-            std::make_unique<digraphLeaf>(calc, *m_mol, -1, expand, sum / count, this, m_level, depth + 1, false)));
+        m_children.push_back(
+            calc.MakeNode<digraphLeaf>(calc, *m_mol, -1, expand, sum / count, this, m_level, depth + 1, false));
     const int hydrogens = calc.ImplicitHydrogens(m_atom);
     for (int i = 0; i < hydrogens; ++i) {
         if (count > 0 && Branches() >= 4)
             break;
-        m_children.push_back(
-            Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, -1, expand, 1.0, this, m_level, 99, false)));
+        m_children.push_back(m_calc->MakeNode<digraphLeaf>(calc, *m_mol, -1, expand, 1.0, this, m_level, 99, false));
     }
     // A terminal hydrogen or halogen (and the like) stays without phantoms.
     if (!(m_children.empty() && NoPhantoms(code)))
         while (Branches() < 4)
-            m_children.push_back(
-                Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, -1, false, 0.0, this, m_level, 99, false)));
+            m_children.push_back(m_calc->MakeNode<digraphLeaf>(calc, *m_mol, -1, false, 0.0, this, m_level, 99, false));
     UpdateChildrenOrdering();
 }
 
@@ -413,7 +426,7 @@ void hierarchicalDigraph::UpdateChildrenOrdering()
         m_spheres[k].reserve(size);
     }
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
-        const std::vector<Sphere>& theirs = (*it)->m_spheres;
+        const std::pmr::vector<Sphere>& theirs = (*it)->m_spheres;
         for (size_t k = 0; k < theirs.size(); ++k) {
             Sphere& mine = m_spheres[k + 1];
             mine.insert(mine.end(), theirs[k].begin(), theirs[k].end());
@@ -529,8 +542,8 @@ int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel leve
     // Rule 3: Z before E before a double bond that is not stereogenic.
     if ((level == 3 || level == 4) && A.m_atom >= 0) {
         for (size_t k = 0; k < commonSpheres; ++k) {
-            const Sphere sa = A.m_spheres[k];
-            const Sphere sb = B.m_spheres[k];
+            const NodesCopy sa(A.m_spheres[k]);
+            const NodesCopy sb(B.m_spheres[k]);
             for (size_t j = 0; j < sa.size(); ++j) {
                 if (sa[j]->m_atom < 0 || sb[j]->m_atom < 0)
                     continue;
@@ -549,8 +562,8 @@ int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel leve
 int hierarchicalDigraph::CompareRule3(hierarchicalDigraph& x, hierarchicalDigraph& y, vrCIPRuleLevel level)
 {
     vrStereoCIP& calc = *m_calc;
-    const std::vector<Node*> cxs = x.m_children;
-    const std::vector<Node*> cys = y.m_children;
+    const NodesCopy cxs(x.m_children);
+    const NodesCopy cys(y.m_children);
     auto ix = cxs.rbegin();
     auto iy = cys.rbegin();
     for (; ix != cxs.rend() && iy != cys.rend(); ++ix, ++iy) {
@@ -729,7 +742,7 @@ int hierarchicalDigraph::GetFirstDescriptors(hierarchicalDigraph*& reference, st
         Node* first = nullptr;  // the reference when the list first filled
         Node* previous = nullptr;
         bool searchedAfter = false;
-        const std::vector<Node*> children = m_children;
+        const NodesCopy children(m_children);
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             if (!list.empty()) {
                 if ((*it)->Compare(*previous, 3) == -1)
@@ -827,7 +840,7 @@ bool hierarchicalDigraph::IsOrdered()
         return false;
     if (vrAtomsAreInSameRing(*rings, c[0]->m_atom, c[3]->m_atom)) {
         std::swap(c[2], c[3]);
-        const std::vector<Node*> keep = m_children;
+        const NodesCopy keep(m_children);
         m_spheres.resize(1);
         for (auto it = keep.rbegin(); it != keep.rend(); ++it)
             for (size_t k = 0; k < (*it)->m_spheres.size(); ++k) {
@@ -970,7 +983,7 @@ void hierarchicalDigraph::AssignAuxDescriptors(vrCIPRuleLevel level)
         calc.KeepGoing();
     m_level = level;
     int phantoms = 0;
-    const std::vector<Node*> children = m_children;
+    const NodesCopy children(m_children);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if ((*it)->m_value == 0.0)
             ++phantoms;
