@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <memory_resource>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -291,7 +292,7 @@ private:
     void RunRuleSequence();
     void KeepGoing();
     int NewId() { return m_nextId++; }
-    const vrHDComp* FindComp(int id1, int id2) const;
+    std::optional<vrHDComp> FindComp(int id1, int id2) const;
     const vrAdj& Adj() const { return *m_adj; }
     int NumNeighbours(int atom) const;
     int BondBetween(int a, int b) const;
@@ -349,6 +350,7 @@ private:
     bool m_alreadyReversed = false;
     int m_hdCount = 0;
     int m_growthCut = 0;  // nodes left unexpanded because the time limit had passed
+    unsigned m_grown = 0;  // nodes grown, to read the clock only every so many
 
     const vrAdj* m_adj = nullptr;
     const vrVal* m_val = nullptr;

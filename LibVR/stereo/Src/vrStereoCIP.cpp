@@ -20,6 +20,7 @@
 #include "vrVal.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -799,20 +800,27 @@ bool vrStereoCIP::DBOrTetStereoRemaining()
 
 int vrStereoCIP::AddComp(int id1, int id2, int result, vrCIPRuleLevel level)
 {
-    if (level <= 3) {
-        m_cache.Set(CompKey(id1, id2), {result, level});
-        m_cache.Set(CompKey(id2, id1), {-result, level});
-    }
+    // One entry per pair, under the lower id first: the other order is its negation.
+    if (level <= 3)
+        m_cache.Set(id1 < id2 ? CompKey(id1, id2) : CompKey(id2, id1), {id1 < id2 ? result : -result, level});
     return result;
 }
 
-const vrHDComp* vrStereoCIP::FindComp(int id1, int id2) const { return m_cache.Find(CompKey(id1, id2)); }
+std::optional<vrHDComp> vrStereoCIP::FindComp(int id1, int id2) const
+{
+    const vrHDComp* hit = m_cache.Find(id1 < id2 ? CompKey(id1, id2) : CompKey(id2, id1));
+    if (!hit)
+        return std::nullopt;
+    return vrHDComp{id1 < id2 ? hit->result : -hit->result, hit->level};
+}
 
 size_t vrHDCompTable::SlotOf(uint64_t key) const
 {
-    // Fibonacci hashing spreads the two 32-bit ids over the whole index.
+    // Both ids mixed into every bit of the index: most pairs differ in a few low bits only.
     const size_t mask = m_slots.size() - 1;
-    size_t slot = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    uint64_t h = key * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+    size_t slot = static_cast<size_t>(h >> 32) & mask;
     while (m_slots[slot].key != 0 && m_slots[slot].key != key)
         slot = (slot + 1) & mask;
     return slot;
@@ -842,7 +850,7 @@ void vrHDCompTable::Grow()
 {
     // Most calculations stop at a few dozen comparisons; a larger first table cost more to clear
     // than the growth it saves.
-    std::vector<Slot> old(std::max<size_t>(64, 2 * m_slots.size()));
+    std::vector<Slot> old(std::max<size_t>(128, 2 * m_slots.size()));
     old.swap(m_slots);
     for (const Slot& slot : old)
         if (slot.key != 0)

@@ -261,7 +261,10 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
     vrStereoCIP& calc = *m_calc;
     const int depth = Depth(path);
     const qkTimeout_Base& limit = *calc.m_timeout;
-    if (limit.IsActive() && limit.GetLimit() != 0 && limit.HasExceeded(limit.GetLimit())) {
+    // Reading the clock for every node cost more than growing most of them; once passed, the
+    // limit is seen at every node after.
+    if ((calc.m_growthCut != 0 || ++calc.m_grown % 32 == 0) && limit.IsActive() && limit.GetLimit() != 0 &&
+        limit.HasExceeded(limit.GetLimit())) {
         ++calc.m_growthCut;
         return;
     }
@@ -482,7 +485,7 @@ int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel leve
     Node& A = *this;
     Node& B = other;
     level = std::min(level, A.m_level);
-    if (const vrHDComp* hit = m_calc->FindComp(A.m_id, B.m_id)) {
+    if (const std::optional<vrHDComp> hit = m_calc->FindComp(A.m_id, B.m_id)) {
         if ((hit->level <= level && hit->result != 0) || hit->level == level)
             return hit->result;
     }
