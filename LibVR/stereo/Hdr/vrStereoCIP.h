@@ -75,6 +75,7 @@ struct vrHDComp {
 // valid until the next Set.
 class vrHDCompTable {
 public:
+    vrHDCompTable();
     void Set(uint64_t key, vrHDComp value);
     const vrHDComp* Find(uint64_t key) const;
 
@@ -86,7 +87,7 @@ private:
     size_t SlotOf(uint64_t key) const;
     void Grow();
 
-    std::vector<Slot> m_slots;  // a power of two in size, at most half used
+    std::pmr::vector<Slot> m_slots;  // a power of two in size, at most half used
     size_t m_used = 0;
 };
 
@@ -275,6 +276,7 @@ public:
 private:
     friend class hierarchicalDigraph;
     friend class digraphLeaf;
+    friend class vrHDCompTable;
 
     // True when no atom or bond has a drawn configuration that could give a descriptor.
     bool NothingSpecified() const;
@@ -308,6 +310,8 @@ private:
     int CountStereoDoubleBonds();
     hierarchicalDigraph* BuildRoot(int atom);
     std::pmr::memory_resource* NodeMemory() { return &m_nodeMemory; }
+    // The blocks calculations on this thread gave back, for the next one.
+    static std::pmr::memory_resource* KeptMemory();
     // A node grown in the calculation's node memory; it is never destroyed on its own.
     template <class Node, class... Args>
     Node* MakeNode(Args&&... args)
@@ -328,7 +332,7 @@ private:
     std::vector<vrCIPBondType> m_bondDescriptors;
     // Before the digraphs, which live in it. One block per calculation instead of one per node
     // and list: a calculation grows thousands and drops them all at its end.
-    std::pmr::monotonic_buffer_resource m_nodeMemory{16384};
+    std::pmr::monotonic_buffer_resource m_nodeMemory{16384, KeptMemory()};
     std::vector<hierarchicalDigraph*> m_digraphs;
     std::vector<bool> m_atomAttempted;
     std::vector<bool> m_bondAttempted;

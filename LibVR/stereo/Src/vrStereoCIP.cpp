@@ -20,6 +20,8 @@
 #include "vrVal.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <new>
 #include <optional>
 
 namespace {
@@ -61,6 +63,93 @@ int DescriptorOnRequest(std::vector<int>& descriptors, std::vector<bool>& attemp
     }
     return descriptors[ix];
 }
+
+// Blocks of node memory and comparison tables that a calculation gave back, kept per thread for
+// the next one by size (powers of two), up to a bound: fresh blocks each time cost more in page
+// faults and heap trimming than the ranking that filled them.
+struct FreeBlock {
+    FreeBlock* next;
+};
+constexpr int kSmallestBlock = 10;  // 1 KB
+constexpr int kLargestBlock = 22;  // 4 MB
+constexpr std::size_t kKeptBytes = std::size_t{8} << 20;
+
+// Trivial, so that it can still be read after the thread's destructors ran.
+struct KeptBlockLists {
+    FreeBlock* heads[kLargestBlock - kSmallestBlock + 1];
+    std::size_t keptBytes;
+    bool registered;
+    bool closed;
+};
+
+constinit thread_local KeptBlockLists tKept{};
+
+struct KeptBlocksRelease {
+    ~KeptBlocksRelease()
+    {
+        for (FreeBlock*& head : tKept.heads)
+            while (FreeBlock* block = head) {
+                head = block->next;
+                ::operator delete(block);
+            }
+        tKept.keptBytes = 0;
+        tKept.closed = true;
+    }
+};
+
+// The blocks of node memory and comparison tables that calculations gave back, kept per thread
+// for the next one by size (powers of two), up to a bound: fresh blocks each time cost more in
+// page faults and heap trimming than the ranking that filled them.
+class KeptBlocks final : public std::pmr::memory_resource {
+private:
+    static int ClassOf(std::size_t bytes)
+    {
+        int k = kSmallestBlock;
+        while (k <= kLargestBlock && (std::size_t{1} << k) < bytes)
+            ++k;
+        return k;
+    }
+    static bool Kept(int k, std::size_t alignment)
+    {
+        return k <= kLargestBlock && alignment <= alignof(std::max_align_t);
+    }
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override
+    {
+        const int k = ClassOf(bytes);
+        if (!Kept(k, alignment))
+            return ::operator new(bytes, std::align_val_t(alignment));
+        FreeBlock*& head = tKept.heads[k - kSmallestBlock];
+        if (FreeBlock* block = head) {
+            head = block->next;
+            tKept.keptBytes -= std::size_t{1} << k;
+            return block;
+        }
+        return ::operator new (std::size_t{1} << k);
+    }
+    void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override
+    {
+        const int k = ClassOf(bytes);
+        if (!Kept(k, alignment)) {
+            ::operator delete(p, std::align_val_t(alignment));
+            return;
+        }
+        const std::size_t size = std::size_t{1} << k;
+        if (tKept.closed || tKept.keptBytes + size > kKeptBytes) {
+            ::operator delete(p);
+            return;
+        }
+        if (!tKept.registered) {
+            tKept.registered = true;
+            thread_local KeptBlocksRelease release;
+            static_cast<void>(release);
+        }
+        auto* block = static_cast<FreeBlock*>(p);
+        block->next = tKept.heads[k - kSmallestBlock];
+        tKept.heads[k - kSmallestBlock] = block;
+        tKept.keptBytes += size;
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+};
 
 // Puts the calculation's rule level and depth limit back when the scope ends.
 class RuleGuard {
@@ -283,6 +372,13 @@ void vrStereoCIP::RunRuleSequence()
 }
 
 void vrStereoCIP::KeepGoing() { m_timeout->KeepGoing(false); }
+
+std::pmr::memory_resource* vrStereoCIP::KeptMemory()
+{
+    // Never destroyed: a calculation may give its blocks back while static objects go.
+    static KeptBlocks* const blocks = new KeptBlocks;
+    return blocks;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Small questions about the molecule
@@ -814,6 +910,11 @@ std::optional<vrHDComp> vrStereoCIP::FindComp(int id1, int id2) const
     return vrHDComp{id1 < id2 ? hit->result : -hit->result, hit->level};
 }
 
+vrHDCompTable::vrHDCompTable()
+    : m_slots(vrStereoCIP::KeptMemory())
+{
+}
+
 size_t vrHDCompTable::SlotOf(uint64_t key) const
 {
     // Both ids mixed into every bit of the index: most pairs differ in a few low bits only.
@@ -850,7 +951,7 @@ void vrHDCompTable::Grow()
 {
     // Most calculations stop at a few dozen comparisons; a larger first table cost more to clear
     // than the growth it saves.
-    std::vector<Slot> old(std::max<size_t>(128, 2 * m_slots.size()));
+    std::pmr::vector<Slot> old(std::max<size_t>(128, 2 * m_slots.size()), vrStereoCIP::KeptMemory());
     old.swap(m_slots);
     for (const Slot& slot : old)
         if (slot.key != 0)
