@@ -186,6 +186,17 @@ protected:
     bool m_nearPair;
     bool m_truncatedBelow = false;
     vrCIPAtomType m_descriptor = 0;
+
+    // The first comparisons kept with nodes of higher id (a cache, so kept in const nodes too); the calculation's table
+    // holds the rest. Most nodes are compared with a few siblings only, and the node is at hand when they are.
+    struct KeptComp {
+        int other;
+        int8_t result;
+        int8_t level;
+    };
+    static constexpr int kKeptComps = 8;
+    mutable KeptComp m_comps[kKeptComps];
+    mutable int m_compCount = 0;
 };
 
 // A node that is not expanded through the connection table: duplicates, terminal and implicit
@@ -257,7 +268,8 @@ public:
     void DoRule(vrCIPRuleLevel level);
     bool TetStereoRemaining();
     bool DBOrTetStereoRemaining();
-    int AddComp(int id1, int id2, int result, vrCIPRuleLevel level);
+    // Keeps the comparison of two nodes (up to rule 3) and answers its result.
+    int AddComp(const hierarchicalDigraph& x, const hierarchicalDigraph& y, int result, vrCIPRuleLevel level);
     const std::vector<int>* GetChildrenOverride(int atom) const;
     const std::vector<int>* GetChildrenBondsOverride(int atom) const;
 
@@ -294,7 +306,7 @@ private:
     void RunRuleSequence();
     void KeepGoing();
     int NewId() { return m_nextId++; }
-    std::optional<vrHDComp> FindComp(int id1, int id2) const;
+    std::optional<vrHDComp> FindComp(const hierarchicalDigraph& a, const hierarchicalDigraph& b) const;
     const vrAdj& Adj() const { return *m_adj; }
     int NumNeighbours(int atom) const;
     int BondBetween(int a, int b) const;

@@ -894,20 +894,44 @@ bool vrStereoCIP::DBOrTetStereoRemaining()
     return remaining;
 }
 
-int vrStereoCIP::AddComp(int id1, int id2, int result, vrCIPRuleLevel level)
+int vrStereoCIP::AddComp(const hierarchicalDigraph& x, const hierarchicalDigraph& y, int result, vrCIPRuleLevel level)
 {
-    // One entry per pair, under the lower id first: the other order is its negation.
-    if (level <= 3)
-        m_cache.Set(id1 < id2 ? CompKey(id1, id2) : CompKey(id2, id1), {id1 < id2 ? result : -result, level});
+    if (level > 3)
+        return result;
+    // One entry per pair, with the lower id: the other order is its negation.
+    const bool xLow = x.m_id < y.m_id;
+    const hierarchicalDigraph& low = xLow ? x : y;
+    const int other = xLow ? y.m_id : x.m_id;
+    const int kept = xLow ? result : -result;
+    for (int i = 0; i < low.m_compCount; ++i)
+        if (low.m_comps[i].other == other) {
+            low.m_comps[i].result = static_cast<int8_t>(kept);
+            low.m_comps[i].level = static_cast<int8_t>(level);
+            return result;
+        }
+    if (low.m_compCount < hierarchicalDigraph::kKeptComps)
+        low.m_comps[low.m_compCount++] = {other, static_cast<int8_t>(kept), static_cast<int8_t>(level)};
+    else
+        m_cache.Set(CompKey(low.m_id, other), {kept, level});
     return result;
 }
 
-std::optional<vrHDComp> vrStereoCIP::FindComp(int id1, int id2) const
+std::optional<vrHDComp> vrStereoCIP::FindComp(const hierarchicalDigraph& a, const hierarchicalDigraph& b) const
 {
-    const vrHDComp* hit = m_cache.Find(id1 < id2 ? CompKey(id1, id2) : CompKey(id2, id1));
+    const bool aLow = a.m_id < b.m_id;
+    const hierarchicalDigraph& low = aLow ? a : b;
+    const int other = aLow ? b.m_id : a.m_id;
+    for (int i = 0; i < low.m_compCount; ++i)
+        if (low.m_comps[i].other == other) {
+            const int kept = low.m_comps[i].result;
+            return vrHDComp{aLow ? kept : -kept, low.m_comps[i].level};
+        }
+    if (low.m_compCount < hierarchicalDigraph::kKeptComps)
+        return std::nullopt;
+    const vrHDComp* hit = m_cache.Find(CompKey(low.m_id, other));
     if (!hit)
         return std::nullopt;
-    return vrHDComp{id1 < id2 ? hit->result : -hit->result, hit->level};
+    return vrHDComp{aLow ? hit->result : -hit->result, hit->level};
 }
 
 vrHDCompTable::vrHDCompTable()

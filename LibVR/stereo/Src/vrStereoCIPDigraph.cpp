@@ -477,7 +477,7 @@ std::vector<int> hierarchicalDigraph::GetOrderedChildren() const
 int hierarchicalDigraph::Record(const hierarchicalDigraph& x, const hierarchicalDigraph& y, int result,
                                 vrCIPRuleLevel level) const
 {
-    return m_calc->AddComp(x.m_id, y.m_id, result, level);
+    return m_calc->AddComp(x, y, result, level);
 }
 
 int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel level)
@@ -485,7 +485,7 @@ int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel leve
     Node& A = *this;
     Node& B = other;
     level = std::min(level, A.m_level);
-    if (const std::optional<vrHDComp> hit = m_calc->FindComp(A.m_id, B.m_id)) {
+    if (const std::optional<vrHDComp> hit = m_calc->FindComp(A, B)) {
         if ((hit->level <= level && hit->result != 0) || hit->level == level)
             return hit->result;
     }
