@@ -220,11 +220,25 @@ bool vrStereoCIP::NothingSpecified() const
     // Only a drawn configuration (P1 or P2) gives a descriptor when unspecified units are left
     // out; the perception's codes are the drawing's where it left a unit capable.
     const vrStereo& perceived = *mol.GetStereo();
-    auto anyDrawn = [](const vrCommonStereoAnalysis_Packet& packet, int count) {
-        return packet.Count() != count || std::any_of(packet.m_codes.begin(), packet.m_codes.end(), IsP1P2);
-    };
-    if (anyDrawn(perceived.Atoms(), mol.GetNA()) || anyDrawn(perceived.Bonds(), mol.GetNB()))
+    const std::vector<vrStereoCode>& atomCodes = perceived.Atoms().m_codes;
+    const std::vector<vrStereoCode>& bondCodes = perceived.Bonds().m_codes;
+    if (perceived.Atoms().Count() != mol.GetNA() || perceived.Bonds().Count() != mol.GetNB() ||
+        std::any_of(atomCodes.begin(), atomCodes.end(), IsP1P2))
         return false;
+    // A ring's double bonds carry the ring's geometry, but an aromatic or cyclically alternating
+    // one is never a stereo double bond; the sets are read only if such a code is there.
+    const vrSet* alternating = nullptr;
+    const vrSet* aromatic = nullptr;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        if (!IsP1P2(bondCodes[static_cast<size_t>(b)]) || BondOrder(b) != vrBondCodes::Double)
+            continue;
+        if (!alternating) {
+            alternating = &mol.GetCyclicallyAlternatingBonds(true);
+            aromatic = &mol.GetAromaticBonds();
+        }
+        if (!alternating->IsMem(b) && !aromatic->IsMem(b))
+            return false;
+    }
     // Hindered biaryl axes take the drawing's own code, and cumulene bonds are ranked as units
     // whatever their code: those go the whole way.
     const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
