@@ -50,11 +50,11 @@ const std::vector<int>* NonEmptyList(const std::vector<std::vector<int>>& lists,
 // a fresh time limit: past the limit the unit stays as it was.
 template <class Compute>
 int DescriptorOnRequest(std::vector<int>& descriptors, std::vector<bool>& attempted, size_t ix, bool compute,
-                        qkTimeout& timeout, Compute calculate)
+                        qkTimeout* timeout, Compute calculate)
 {
     if (compute && descriptors[ix] == 0 && !attempted[ix]) {
         attempted[ix] = true;
-        timeout.Reset(true);
+        timeout->Reset(true);
         try {
             calculate(descriptors[ix]);
         } catch (const qkTimer::Timeout&) {
@@ -193,7 +193,6 @@ vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType 
     const int nb = mol.GetNB();
     m_atomDescriptors.assign(static_cast<size_t>(na), vrCIPAtomTypes::Undetermined);
     m_bondDescriptors.assign(static_cast<size_t>(nb), vrCIPBondTypes::None);
-    m_timeout = std::make_unique<qkTimeout>(kTimeLimitMs, true);
     m_smallRings = smallRings;
     if (na == 0) {
         Prepare();
@@ -230,13 +229,14 @@ bool vrStereoCIP::NothingSpecified() const
     const vrSet* alternating = nullptr;
     const vrSet* aromatic = nullptr;
     for (int b = 0; b < mol.GetNB(); ++b) {
-        if (!IsP1P2(bondCodes[static_cast<size_t>(b)]) || BondOrder(b) != vrBondCodes::Double)
+        if (!IsP1P2(bondCodes[static_cast<size_t>(b)]))
             continue;
         if (!alternating) {
             alternating = &mol.GetCyclicallyAlternatingBonds(true);
             aromatic = &mol.GetAromaticBonds();
         }
-        if (!alternating->IsMem(b) && !aromatic->IsMem(b))
+        // The bond itself is read last: most such bonds are in the sets.
+        if (!alternating->IsMem(b) && !aromatic->IsMem(b) && BondOrder(b) == vrBondCodes::Double)
             return false;
     }
     // Hindered biaryl axes take the drawing's own code, and cumulene bonds are ranked as units
@@ -269,6 +269,7 @@ void vrStereoCIP::EnsurePrepared() const
 void vrStereoCIP::Prepare()
 {
     m_prepared = true;
+    m_timeout = std::make_unique<qkTimeout>(kTimeLimitMs, true);
     const vrMolecule& mol = *m_mol;
     const int na = mol.GetNA();
     const int nb = mol.GetNB();
@@ -1003,7 +1004,7 @@ vrCIPAtomType vrStereoCIP::GetAtomStereo(int atom, bool compute)
 {
     if (atom < 0 || atom >= m_mol->GetNA())
         return vrCIPAtomTypes::None;
-    return DescriptorOnRequest(m_atomDescriptors, m_atomAttempted, static_cast<size_t>(atom), compute, *m_timeout,
+    return DescriptorOnRequest(m_atomDescriptors, m_atomAttempted, static_cast<size_t>(atom), compute, m_timeout.get(),
                                [&](vrCIPAtomType& descriptor) {
                                    hierarchicalDigraph* root = GetDigraph(atom, true);
                                    descriptor = TetDescriptor(*root);
@@ -1017,7 +1018,7 @@ vrCIPBondType vrStereoCIP::GetBondStereo(int bond, bool compute)
 {
     if (bond < 0 || bond >= m_mol->GetNB())
         return vrCIPBondTypes::None;
-    return DescriptorOnRequest(m_bondDescriptors, m_bondAttempted, static_cast<size_t>(bond), compute, *m_timeout,
+    return DescriptorOnRequest(m_bondDescriptors, m_bondAttempted, static_cast<size_t>(bond), compute, m_timeout.get(),
                                [&](vrCIPBondType& descriptor) { descriptor = DBDescriptor(bond); });
 }
 
