@@ -18,6 +18,7 @@
 #include <memory>
 #include <memory_resource>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -99,7 +100,6 @@ class hierarchicalDigraph {
 public:
     using Path = std::vector<hierarchicalDigraph*>;
     using Nodes = std::pmr::vector<hierarchicalDigraph*>;
-    using Sphere = Nodes;
 
     // Grows the node for the atom and its subtree; path holds the ancestors (empty for a root).
     hierarchicalDigraph(vrStereoCIP& calc, const vrMolecule& mol, int atom, Path& path, vrCIPRuleLevel level,
@@ -128,7 +128,13 @@ public:
     const hierarchicalDigraph* Parent() const { return m_parent; }
     // Lowest-ranked first.
     const Nodes& Children() const { return m_children; }
-    const std::pmr::vector<Sphere>& Spheres() const { return m_spheres; }
+    // Sphere 0 is the node itself, sphere k + 1 its children's spheres k.
+    size_t SphereCount() const { return m_sphereEnds.size(); }
+    std::span<hierarchicalDigraph* const> SphereAt(size_t k) const
+    {
+        const size_t from = k == 0 ? 0 : m_sphereEnds[k - 1];
+        return {m_sphereNodes.data() + from, m_sphereEnds[k] - from};
+    }
     bool NearPair() const { return m_nearPair; }
     bool TruncatedBelow() const { return m_truncatedBelow; }
     vrCIPAtomType Descriptor() const { return m_descriptor; }
@@ -139,6 +145,8 @@ public:
     // -1 (this node ranks lower), 0 or +1.
     int Compare(hierarchicalDigraph& other, vrCIPRuleLevel level);
     void UpdateChildrenOrdering();
+    // The spheres again from the children as they are ordered now.
+    void FillSpheres();
     void SetRule(vrCIPRuleLevel level);
     // The child for the atom: the first that is not a leaf, else the last leaf.
     hierarchicalDigraph* DigraphOf(int atom) const;
@@ -181,7 +189,9 @@ protected:
     // Ranked, and edited in copies.
     Nodes m_children;
     int m_id;
-    std::pmr::vector<Sphere> m_spheres;
+    // The subtree sphere by sphere in one list, and where each sphere ends in it.
+    Nodes m_sphereNodes;
+    std::pmr::vector<uint32_t> m_sphereEnds;
     hierarchicalDigraph* m_parent = nullptr;
     bool m_nearPair;
     bool m_truncatedBelow = false;

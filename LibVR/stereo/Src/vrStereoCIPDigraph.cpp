@@ -72,7 +72,7 @@ bool NoPhantoms(int code)
 // A list of nodes kept apart from one that a call may reorder, on the stack unless it is long.
 class NodesCopy {
 public:
-    explicit NodesCopy(const hierarchicalDigraph::Nodes& from)
+    explicit NodesCopy(std::span<Node* const> from)
         : m_nodes(from.begin(), from.end(), &m_memory)
     {
     }
@@ -136,10 +136,12 @@ hierarchicalDigraph::hierarchicalDigraph(vrStereoCIP& calc, const vrMolecule& mo
     , m_level(level)
     , m_children(calc.NodeMemory())
     , m_id(calc.NewId())
-    , m_spheres(calc.NodeMemory())
+    , m_sphereNodes(calc.NodeMemory())
+    , m_sphereEnds(calc.NodeMemory())
     , m_nearPair(nearPair)
 {
-    m_spheres.emplace_back(1, this);
+    m_sphereNodes.push_back(this);
+    m_sphereEnds.push_back(1);
     if (atom >= 0 && atom < mol.GetNA())
         m_value = ValueOf(atom);
     else if (atom < 0)
@@ -164,13 +166,14 @@ hierarchicalDigraph::hierarchicalDigraph(const hierarchicalDigraph& other)
     , m_duplicatedDistance(other.m_duplicatedDistance)
     , m_children(other.m_children, std::pmr::new_delete_resource())
     , m_id(m_calc->NewId())
-    , m_spheres(other.m_spheres, std::pmr::new_delete_resource())
+    , m_sphereNodes(other.m_sphereNodes, std::pmr::new_delete_resource())
+    , m_sphereEnds(other.m_sphereEnds, std::pmr::new_delete_resource())
     , m_parent(other.m_parent)
     , m_nearPair(other.m_nearPair)
     , m_truncatedBelow(false)
     , m_descriptor(other.m_descriptor)
 {
-    m_spheres[0].assign(1, this);
+    m_sphereNodes[0] = this;
 }
 
 hierarchicalDigraph::~hierarchicalDigraph() = default;
@@ -414,26 +417,30 @@ void hierarchicalDigraph::UpdateChildrenOrdering()
             std::swap(m_children[j], m_children[j - 1]);
         }
     }
-    // The spheres are filled again in the new order; each is sized once and keeps its room
-    // from the last ordering, since every rule orders the children anew.
+    FillSpheres();
+}
+
+void hierarchicalDigraph::FillSpheres()
+{
+    // Sphere k + 1 is the children's spheres k, highest-ranked child first. The lists keep
+    // their room from the last ordering, since every rule orders the children anew.
     size_t depth = 1;
-    for (const Node* c : m_children)
-        depth = std::max(depth, c->m_spheres.size() + 1);
-    m_spheres.resize(depth);
-    for (size_t k = 1; k < depth; ++k) {
-        size_t size = 0;
-        for (const Node* c : m_children)
-            if (k - 1 < c->m_spheres.size())
-                size += c->m_spheres[k - 1].size();
-        m_spheres[k].clear();
-        m_spheres[k].reserve(size);
+    size_t total = 1;
+    for (const Node* c : m_children) {
+        depth = std::max(depth, c->SphereCount() + 1);
+        total += c->m_sphereNodes.size();
     }
-    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
-        const std::pmr::vector<Sphere>& theirs = (*it)->m_spheres;
-        for (size_t k = 0; k < theirs.size(); ++k) {
-            Sphere& mine = m_spheres[k + 1];
-            mine.insert(mine.end(), theirs[k].begin(), theirs[k].end());
-        }
+    m_sphereNodes.resize(1);
+    m_sphereNodes.reserve(total);
+    m_sphereEnds.resize(1);
+    m_sphereEnds.reserve(depth);
+    for (size_t k = 1; k < depth; ++k) {
+        for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
+            if (k - 1 < (*it)->SphereCount()) {
+                const std::span<Node* const> theirs = (*it)->SphereAt(k - 1);
+                m_sphereNodes.insert(m_sphereNodes.end(), theirs.begin(), theirs.end());
+            }
+        m_sphereEnds.push_back(static_cast<uint32_t>(m_sphereNodes.size()));
     }
 }
 
@@ -489,12 +496,12 @@ int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel leve
         if ((hit->level <= level && hit->result != 0) || hit->level == level)
             return hit->result;
     }
-    const size_t commonSpheres = std::min(A.m_spheres.size(), B.m_spheres.size());
+    const size_t commonSpheres = std::min(A.SphereCount(), B.SphereCount());
 
     // Rule 1a (and 2 through the values): atomic numbers sphere by sphere.
     for (size_t k = 0; k < commonSpheres; ++k) {
-        const Sphere& sa = A.m_spheres[k];
-        const Sphere& sb = B.m_spheres[k];
+        const std::span<Node* const> sa = A.SphereAt(k);
+        const std::span<Node* const> sb = B.SphereAt(k);
         const size_t n = std::min(sa.size(), sb.size());
         for (size_t j = 0; j < n; ++j) {
             const Node& x = *sa[j];
@@ -509,13 +516,13 @@ int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel leve
         if (sa.size() != sb.size())
             return Record(A, B, sa.size() < sb.size() ? -1 : 1, level);
     }
-    if (A.m_spheres.size() != B.m_spheres.size())
-        return Record(A, B, A.m_spheres.size() < B.m_spheres.size() ? -1 : 1, level);
+    if (A.SphereCount() != B.SphereCount())
+        return Record(A, B, A.SphereCount() < B.SphereCount() ? -1 : 1, level);
 
     // Rule 1b: the nearer duplicated node ranks higher.
     for (size_t k = 0; k < commonSpheres; ++k) {
-        const Sphere& sa = A.m_spheres[k];
-        const Sphere& sb = B.m_spheres[k];
+        const std::span<Node* const> sa = A.SphereAt(k);
+        const std::span<Node* const> sb = B.SphereAt(k);
         for (size_t j = 0; j < sa.size(); ++j) {
             const int dx = sa[j]->GetDuplicatedDistance();
             const int dy = sb[j]->GetDuplicatedDistance();
@@ -527,8 +534,8 @@ int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel leve
     // Rule 4a: a chiral descriptor before none.
     if (level >= 4) {
         for (size_t k = 0; k < commonSpheres; ++k) {
-            const Sphere& sa = A.m_spheres[k];
-            const Sphere& sb = B.m_spheres[k];
+            const std::span<Node* const> sa = A.SphereAt(k);
+            const std::span<Node* const> sb = B.SphereAt(k);
             for (size_t j = 0; j < sa.size(); ++j) {
                 const vrCIPAtomType dx = sa[j]->m_descriptor;
                 const vrCIPAtomType dy = sb[j]->m_descriptor;
@@ -545,8 +552,8 @@ int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel leve
     // Rule 3: Z before E before a double bond that is not stereogenic.
     if ((level == 3 || level == 4) && A.m_atom >= 0) {
         for (size_t k = 0; k < commonSpheres; ++k) {
-            const NodesCopy sa(A.m_spheres[k]);
-            const NodesCopy sb(B.m_spheres[k]);
+            const NodesCopy sa(A.SphereAt(k));
+            const NodesCopy sb(B.SphereAt(k));
             for (size_t j = 0; j < sa.size(); ++j) {
                 if (sa[j]->m_atom < 0 || sb[j]->m_atom < 0)
                     continue;
@@ -843,14 +850,7 @@ bool hierarchicalDigraph::IsOrdered()
         return false;
     if (vrAtomsAreInSameRing(*rings, c[0]->m_atom, c[3]->m_atom)) {
         std::swap(c[2], c[3]);
-        const NodesCopy keep(m_children);
-        m_spheres.resize(1);
-        for (auto it = keep.rbegin(); it != keep.rend(); ++it)
-            for (size_t k = 0; k < (*it)->m_spheres.size(); ++k) {
-                if (m_spheres.size() < k + 2)
-                    m_spheres.emplace_back();
-                m_spheres[k + 1].insert(m_spheres[k + 1].end(), (*it)->m_spheres[k].begin(), (*it)->m_spheres[k].end());
-            }
+        FillSpheres();
     }
     return true;
 }
