@@ -129,9 +129,11 @@ public:
     // Lowest-ranked first.
     const Nodes& Children() const { return m_children; }
     // Sphere 0 is the node itself, sphere k + 1 its children's spheres k.
-    size_t SphereCount() const { return m_sphereEnds.size(); }
+    size_t SphereCount() const { return m_sphereEnds.empty() ? 1 : m_sphereEnds.size(); }
     std::span<hierarchicalDigraph* const> SphereAt(size_t k) const
     {
+        if (m_sphereEnds.empty())
+            return {&m_self, 1};
         const size_t from = k == 0 ? 0 : m_sphereEnds[k - 1];
         return {m_sphereNodes.data() + from, m_sphereEnds[k] - from};
     }
@@ -189,7 +191,9 @@ protected:
     // Ranked, and edited in copies.
     Nodes m_children;
     int m_id;
-    // The subtree sphere by sphere in one list, and where each sphere ends in it.
+    // The subtree sphere by sphere in one list, and where each sphere ends in it; both stay
+    // empty for a node that never had children (most are leaves), whose one sphere is m_self.
+    hierarchicalDigraph* m_self;
     Nodes m_sphereNodes;
     std::pmr::vector<uint32_t> m_sphereEnds;
     hierarchicalDigraph* m_parent = nullptr;
@@ -325,6 +329,16 @@ private:
     // A cyclically alternating bond or a bond of an aromatic ring: never a stereo double bond.
     bool IsRingDelocalized(int bond) const;
     int SumOfBondOrders(int atom) const;
+    // What the digraph's growth asks of an atom, read from the molecule once (0 <= atom < GetNA()).
+    struct AtomFacts {
+        int element = 0;
+        int code = 0;  // the element for the charge (vrElementLessCharge)
+        int massNumber = 0;
+        int neighbours = 0;
+        int sumOfBondOrders = 0;
+        bool known = false;
+    };
+    const AtomFacts& Facts(int atom) const;
     int ImplicitHydrogens(int atom) const;
     vrStereoCode DrawnAtomCode(int atom) const;
     bool AnyIsotope() const;
@@ -359,6 +373,8 @@ private:
     std::vector<bool> m_atomAttempted;
     std::vector<bool> m_bondAttempted;
     std::vector<int> m_implicitHydrogens;
+    mutable std::vector<AtomFacts> m_atomFacts;  // filled as the atoms are first asked about
+    std::vector<int> m_bondOrders;
     std::vector<vrStereoCode> m_atomCodes;
     std::vector<vrStereoCode> m_bondCodes;
     std::vector<std::vector<int>> m_childrenOverride;

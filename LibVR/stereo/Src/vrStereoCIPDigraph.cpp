@@ -136,12 +136,11 @@ hierarchicalDigraph::hierarchicalDigraph(vrStereoCIP& calc, const vrMolecule& mo
     , m_level(level)
     , m_children(calc.NodeMemory())
     , m_id(calc.NewId())
+    , m_self(this)
     , m_sphereNodes(calc.NodeMemory())
     , m_sphereEnds(calc.NodeMemory())
     , m_nearPair(nearPair)
 {
-    m_sphereNodes.push_back(this);
-    m_sphereEnds.push_back(1);
     if (atom >= 0 && atom < mol.GetNA())
         m_value = ValueOf(atom);
     else if (atom < 0)
@@ -166,6 +165,7 @@ hierarchicalDigraph::hierarchicalDigraph(const hierarchicalDigraph& other)
     , m_duplicatedDistance(other.m_duplicatedDistance)
     , m_children(other.m_children, std::pmr::new_delete_resource())
     , m_id(m_calc->NewId())
+    , m_self(this)
     , m_sphereNodes(other.m_sphereNodes, std::pmr::new_delete_resource())
     , m_sphereEnds(other.m_sphereEnds, std::pmr::new_delete_resource())
     , m_parent(other.m_parent)
@@ -173,7 +173,8 @@ hierarchicalDigraph::hierarchicalDigraph(const hierarchicalDigraph& other)
     , m_truncatedBelow(false)
     , m_descriptor(other.m_descriptor)
 {
-    m_sphereNodes[0] = this;
+    if (!m_sphereNodes.empty())
+        m_sphereNodes[0] = this;
 }
 
 hierarchicalDigraph::~hierarchicalDigraph() = default;
@@ -231,7 +232,7 @@ digraphLeaf::digraphLeaf(vrStereoCIP& calc, const vrMolecule& mol, int atom, boo
     m_parent = parent;
     m_duplicatedDistance = duplicatedDistance;
     if (value != 0.0 && expand) {
-        const int code = atom >= 0 ? vrElementLessCharge(*mol.GetAtom(atom)) : static_cast<int>(value + 0.5);
+        const int code = atom >= 0 ? calc.Facts(atom).code : static_cast<int>(value + 0.5);
         if (!NoPhantoms(code))
             AddPhantoms(3);
     }
@@ -249,12 +250,14 @@ void hierarchicalDigraph::AddPhantoms(int count)
 
 double hierarchicalDigraph::ValueOf(int atom) const
 {
-    const vrAtom& a = *m_mol->GetAtom(atom);
-    const int element = a.GetElement();
-    const qk::qkPeriodicTable& table = *qk::qkPeriodicTable::m_pActiveTable;
-    if (m_level == 2 && a.GetMassNumber() != 0 && table.IsValid(element)) {
-        const double mass = table.GetMass(element).GetValue();
-        return element + (a.GetMassNumber() - mass) / 100.0;
+    const vrStereoCIP::AtomFacts& a = m_calc->Facts(atom);
+    const int element = a.element;
+    if (m_level == 2 && a.massNumber != 0) {
+        const qk::qkPeriodicTable& table = *qk::qkPeriodicTable::m_pActiveTable;
+        if (table.IsValid(element)) {
+            const double mass = table.GetMass(element).GetValue();
+            return element + (a.massNumber - mass) / 100.0;
+        }
     }
     return element;
 }
@@ -273,8 +276,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
     }
     if (m_atom < 0 || m_atom >= m_mol->GetNA())
         return;
-    const vrAtom& atom = *m_mol->GetAtom(m_atom);
-    const int code = vrElementLessCharge(atom);
+    const int code = calc.Facts(m_atom).code;
 
     // Back at the root: a closure node that ranks like an ordinary one.
     for (const Node* p : path) {
@@ -334,8 +336,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
         } else if (onPath >= 1) {
             m_children.push_back(
                 calc.MakeNode<digraphLeaf>(calc, *m_mol, n, expand, ValueOf(n), this, m_level, onPath, nearPair));
-        } else if (calc.NumNeighbours(n) == 1 && m_mol->GetAtom(n)->GetElement() == 1 &&
-                   m_mol->GetAtom(n)->GetMassNumber() == 0) {
+        } else if (calc.NumNeighbours(n) == 1 && calc.Facts(n).element == 1 && calc.Facts(n).massNumber == 0) {
             m_children.push_back(
                 m_calc->MakeNode<digraphLeaf>(calc, *m_mol, n, expand, 1.0, this, m_level, 99, nearPair));
         } else {
@@ -359,7 +360,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
         if (order == vrBondCodes::Single)
             continue;
         const int c1 = code;
-        const int c2 = vrElementLessCharge(*m_mol->GetAtom(n));
+        const int c2 = calc.Facts(n).code;
         const bool pnictogen1 = vrIsOneOf(c1, {7, 15, 33, 51, 83});
         const bool pnictogen2 = vrIsOneOf(c2, {7, 15, 33, 51, 83});
         const bool chalcogen1 = vrIsOneOf(c1, {8, 16, 34, 52});
@@ -428,12 +429,14 @@ void hierarchicalDigraph::FillSpheres()
     size_t total = 1;
     for (const Node* c : m_children) {
         depth = std::max(depth, c->SphereCount() + 1);
-        total += c->m_sphereNodes.size();
+        total += c->m_sphereNodes.empty() ? 1 : c->m_sphereNodes.size();
     }
-    m_sphereNodes.resize(1);
+    m_sphereNodes.clear();
     m_sphereNodes.reserve(total);
-    m_sphereEnds.resize(1);
+    m_sphereNodes.push_back(this);
+    m_sphereEnds.clear();
     m_sphereEnds.reserve(depth);
+    m_sphereEnds.push_back(1);
     for (size_t k = 1; k < depth; ++k) {
         for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
             if (k - 1 < (*it)->SphereCount()) {
