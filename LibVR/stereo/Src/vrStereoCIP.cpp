@@ -231,12 +231,14 @@ bool vrStereoCIP::NothingSpecified() const
     for (int b = 0; b < mol.GetNB(); ++b) {
         if (!IsP1P2(bondCodes[static_cast<size_t>(b)]))
             continue;
-        if (!alternating) {
-            alternating = &mol.GetCyclicallyAlternatingBonds(true);
+        // Each set is read only when needed, the bond itself last: most such bonds are aromatic.
+        if (!aromatic)
             aromatic = &mol.GetAromaticBonds();
-        }
-        // The bond itself is read last: most such bonds are in the sets.
-        if (!alternating->IsMem(b) && !aromatic->IsMem(b) && BondOrder(b) == vrBondCodes::Double)
+        if (aromatic->IsMem(b))
+            continue;
+        if (!alternating)
+            alternating = &mol.GetCyclicallyAlternatingBonds(true);
+        if (!alternating->IsMem(b) && BondOrder(b) == vrBondCodes::Double)
             return false;
     }
     // Hindered biaryl axes take the drawing's own code, and cumulene bonds are ranked as units
