@@ -322,13 +322,31 @@ private:
     int NewId() { return m_nextId++; }
     std::optional<vrHDComp> FindComp(const hierarchicalDigraph& a, const hierarchicalDigraph& b) const;
     const vrAdj& Adj() const { return *m_adj; }
-    int NumNeighbours(int atom) const;
+    int NumNeighbours(int atom) const
+    {
+        if (atom >= 0 && static_cast<size_t>(atom) < m_atomFacts.size())
+            return Facts(atom).neighbours;
+        return NeighboursFromAdj(atom);
+    }
+    int NeighboursFromAdj(int atom) const;
     int BondBetween(int a, int b) const;
-    int BondOrder(int bond) const;
+    int BondOrder(int bond) const
+    {
+        if (bond >= 0 && static_cast<size_t>(bond) < m_bondOrders.size())
+            return m_bondOrders[static_cast<size_t>(bond)];
+        return BondOrderFromMolecule(bond);
+    }
+    int BondOrderFromMolecule(int bond) const;
     bool IsAlternating(int bond) const;
     // A cyclically alternating bond or a bond of an aromatic ring: never a stereo double bond.
     bool IsRingDelocalized(int bond) const;
-    int SumOfBondOrders(int atom) const;
+    int SumOfBondOrders(int atom) const
+    {
+        if (atom >= 0 && static_cast<size_t>(atom) < m_atomFacts.size())
+            return Facts(atom).sumOfBondOrders;
+        return SumOfBondOrdersFromValences(atom);
+    }
+    int SumOfBondOrdersFromValences(int atom) const;
     // What the digraph's growth asks of an atom, read from the molecule once (0 <= atom < GetNA()).
     struct AtomFacts {
         int element = 0;
@@ -338,7 +356,12 @@ private:
         int sumOfBondOrders = 0;
         bool known = false;
     };
-    const AtomFacts& Facts(int atom) const;
+    const AtomFacts& Facts(int atom) const
+    {
+        const AtomFacts& f = m_atomFacts[static_cast<size_t>(atom)];
+        return f.known ? f : LearnFacts(atom);
+    }
+    const AtomFacts& LearnFacts(int atom) const;
     int ImplicitHydrogens(int atom) const;
     vrStereoCode DrawnAtomCode(int atom) const;
     bool AnyIsotope() const;

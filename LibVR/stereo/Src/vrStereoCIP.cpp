@@ -404,25 +404,21 @@ std::pmr::memory_resource* vrStereoCIP::KeptMemory()
 // ---------------------------------------------------------------------------------------------
 // Small questions about the molecule
 
-int vrStereoCIP::NumNeighbours(int atom) const
+int vrStereoCIP::NeighboursFromAdj(int atom) const
 {
-    if (atom >= 0 && static_cast<size_t>(atom) < m_atomFacts.size())
-        return Facts(atom).neighbours;
     return atom >= 0 && atom < m_adj->GetNumAtoms() ? m_adj->GetAtchs(atom).Count() : 0;
 }
 
-const vrStereoCIP::AtomFacts& vrStereoCIP::Facts(int atom) const
+const vrStereoCIP::AtomFacts& vrStereoCIP::LearnFacts(int atom) const
 {
     AtomFacts& f = m_atomFacts[static_cast<size_t>(atom)];
-    if (!f.known) {
-        const vrAtom& a = *m_mol->GetAtom(atom);
-        f.element = a.GetElement();
-        f.code = vrElementLessCharge(a);
-        f.massNumber = a.GetMassNumber();
-        f.neighbours = atom < m_adj->GetNumAtoms() ? m_adj->GetAtchs(atom).Count() : 0;
-        f.sumOfBondOrders = m_val->SumOfBondOrders(atom);
-        f.known = true;
-    }
+    const vrAtom& a = *m_mol->GetAtom(atom);
+    f.element = a.GetElement();
+    f.code = vrElementLessCharge(a);
+    f.massNumber = a.GetMassNumber();
+    f.neighbours = atom < m_adj->GetNumAtoms() ? m_adj->GetAtchs(atom).Count() : 0;
+    f.sumOfBondOrders = m_val->SumOfBondOrders(atom);
+    f.known = true;
     return f;
 }
 
@@ -433,23 +429,13 @@ int vrStereoCIP::BondBetween(int a, int b) const
     return m_adj->GetAtchs(a).FindBond(b);
 }
 
-int vrStereoCIP::BondOrder(int bond) const
-{
-    if (bond >= 0 && static_cast<size_t>(bond) < m_bondOrders.size())
-        return m_bondOrders[static_cast<size_t>(bond)];
-    return m_mol->GetBond(bond)->GetCode();
-}
+int vrStereoCIP::BondOrderFromMolecule(int bond) const { return m_mol->GetBond(bond)->GetCode(); }
 
 bool vrStereoCIP::IsAlternating(int bond) const { return m_alternating.IsMem(bond); }
 
 bool vrStereoCIP::IsRingDelocalized(int bond) const { return m_ringDelocalized.IsMem(bond); }
 
-int vrStereoCIP::SumOfBondOrders(int atom) const
-{
-    if (atom >= 0 && static_cast<size_t>(atom) < m_atomFacts.size())
-        return Facts(atom).sumOfBondOrders;
-    return m_val->SumOfBondOrders(atom);
-}
+int vrStereoCIP::SumOfBondOrdersFromValences(int atom) const { return m_val->SumOfBondOrders(atom); }
 
 int vrStereoCIP::ImplicitHydrogens(int atom) const
 {
