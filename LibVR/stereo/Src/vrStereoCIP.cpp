@@ -67,10 +67,21 @@ int DescriptorOnRequest(std::vector<int>& descriptors, std::vector<bool>& attemp
 // Blocks of node memory and comparison tables that a calculation gave back, kept per thread for
 // the next one by size (powers of two), up to a bound: fresh blocks each time cost more in page
 // faults and heap trimming than the ranking that filled them.
+#if defined(__SANITIZE_ADDRESS__)
+#define VR_CIP_KEEP_BLOCKS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VR_CIP_KEEP_BLOCKS 0
+#endif
+#endif
+#ifndef VR_CIP_KEEP_BLOCKS
+#define VR_CIP_KEEP_BLOCKS 1
+#endif
+
 struct FreeBlock {
     FreeBlock* next;
 };
-constexpr int kSmallestBlock = 10;  // 1 KB
+constexpr int kSmallestBlock = 4;  // 16 bytes
 constexpr int kLargestBlock = 22;  // 4 MB
 constexpr std::size_t kKeptBytes = std::size_t{8} << 20;
 
@@ -97,9 +108,10 @@ struct KeptBlocksRelease {
     }
 };
 
-// The blocks of node memory and comparison tables that calculations gave back, kept per thread
-// for the next one by size (powers of two), up to a bound: fresh blocks each time cost more in
-// page faults and heap trimming than the ranking that filled them.
+// The blocks of node memory, comparison tables and context copies that calculations gave back,
+// kept per thread for the next by size (powers of two), up to a bound: fresh blocks each time
+// cost more in page faults, heap trimming and the allocator than the ranking that filled them.
+// Off under the address sanitizer, which should see every block come and go.
 class KeptBlocks final : public std::pmr::memory_resource {
 private:
     static int ClassOf(std::size_t bytes)
@@ -111,7 +123,13 @@ private:
     }
     static bool Kept(int k, std::size_t alignment)
     {
+#if VR_CIP_KEEP_BLOCKS
         return k <= kLargestBlock && alignment <= alignof(std::max_align_t);
+#else
+        static_cast<void>(k);
+        static_cast<void>(alignment);
+        return false;
+#endif
     }
     void* do_allocate(std::size_t bytes, std::size_t alignment) override
     {

@@ -14,54 +14,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <new>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define VR_DIGRAPH_POOL_OFF 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VR_DIGRAPH_POOL_OFF 1
-#endif
-#endif
 
 namespace {
 
 using Node = hierarchicalDigraph;
-
-#ifndef VR_DIGRAPH_POOL_OFF
-// Freed nodes by size (a node or a leaf, in steps of 16 bytes), per thread, up to a bound.
-constexpr std::size_t kGrain = 16;
-constexpr std::size_t kLargest = 512;
-constexpr std::size_t kKeptBytes = std::size_t{2} << 20;
-
-struct FreeNode {
-    FreeNode* next;
-};
-
-// Trivial, so that it can still be read after the thread's destructors ran.
-struct NodePool {
-    FreeNode* heads[kLargest / kGrain];
-    std::size_t keptBytes;
-    bool registered;
-    bool closed;
-};
-
-constinit thread_local NodePool tPool{};
-
-struct NodePoolRelease {
-    ~NodePoolRelease()
-    {
-        for (FreeNode*& head : tPool.heads)
-            while (FreeNode* block = head) {
-                head = block->next;
-                std::free(block);
-            }
-        tPool.keptBytes = 0;
-        tPool.closed = true;
-    }
-};
-#endif
 
 // Hydrogen, the noble gases, the alkali metals and the halogens carry no phantoms.
 bool NoPhantoms(int code)
@@ -181,47 +138,13 @@ hierarchicalDigraph::~hierarchicalDigraph() = default;
 
 void* hierarchicalDigraph::operator new(std::size_t size)
 {
-#ifndef VR_DIGRAPH_POOL_OFF
-    if (size != 0 && size <= kLargest) {
-        const std::size_t k = (size - 1) / kGrain;
-        if (FreeNode* block = tPool.heads[k]) {
-            tPool.heads[k] = block->next;
-            tPool.keptBytes -= (k + 1) * kGrain;
-            return block;
-        }
-        size = (k + 1) * kGrain;
-    }
-#endif
-    if (void* block = std::malloc(size != 0 ? size : 1))
-        return block;
-    throw std::bad_alloc();
+    return vrStereoCIP::KeptMemory()->allocate(size, alignof(hierarchicalDigraph));
 }
 
 void hierarchicalDigraph::operator delete(void* block, std::size_t size) noexcept
 {
-    if (!block)
-        return;
-#ifndef VR_DIGRAPH_POOL_OFF
-    if (size != 0 && size <= kLargest) {
-        const std::size_t k = (size - 1) / kGrain;
-        const std::size_t bytes = (k + 1) * kGrain;
-        if (!tPool.closed && tPool.keptBytes + bytes <= kKeptBytes) {
-            if (!tPool.registered) {
-                tPool.registered = true;
-                thread_local NodePoolRelease release;
-                static_cast<void>(release);
-            }
-            auto* freed = static_cast<FreeNode*>(block);
-            freed->next = tPool.heads[k];
-            tPool.heads[k] = freed;
-            tPool.keptBytes += bytes;
-            return;
-        }
-    }
-#else
-    static_cast<void>(size);
-#endif
-    std::free(block);
+    if (block)
+        vrStereoCIP::KeptMemory()->deallocate(block, size, alignof(hierarchicalDigraph));
 }
 
 digraphLeaf::digraphLeaf(vrStereoCIP& calc, const vrMolecule& mol, int atom, bool expand, double value,
