@@ -16,6 +16,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
+#include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 class qkTimeout;
@@ -72,29 +76,30 @@ struct vrHDComp {
 // valid until the next Set.
 class vrHDCompTable {
 public:
+    vrHDCompTable();
     void Set(uint64_t key, vrHDComp value);
     const vrHDComp* Find(uint64_t key) const;
 
 private:
     struct Slot {
-        uint64_t key = 0;
+        uint64_t key = 0;  // 0 for a free slot: node ids start at 1
         vrHDComp value;
-        bool used = false;
     };
     size_t SlotOf(uint64_t key) const;
     void Grow();
 
-    std::vector<Slot> m_slots;  // a power of two in size, at most half used
+    std::pmr::vector<Slot> m_slots;  // a power of two in size, at most half used
     size_t m_used = 0;
 };
 
-// One node of a hierarchical digraph (the root is a node too). A node owns the children it grew;
-// the local copies made for a context own none: they share the children of the node they copy
-// and are owned by a vrHDCopies list.
+// One node of a hierarchical digraph (the root is a node too). The nodes a calculation grows, and
+// their lists, live in the calculation's node memory and go with it; the local copies made for a
+// context share the children of the node they copy, keep their own lists on the heap and are
+// owned by a vrHDCopies list.
 class hierarchicalDigraph {
 public:
     using Path = std::vector<hierarchicalDigraph*>;
-    using Sphere = std::vector<hierarchicalDigraph*>;
+    using Nodes = std::pmr::vector<hierarchicalDigraph*>;
 
     // Grows the node for the atom and its subtree; path holds the ancestors (empty for a root).
     hierarchicalDigraph(vrStereoCIP& calc, const vrMolecule& mol, int atom, Path& path, vrCIPRuleLevel level,
@@ -106,8 +111,8 @@ public:
     hierarchicalDigraph& operator=(const hierarchicalDigraph&) = delete;
     virtual ~hierarchicalDigraph();
 
-    // Nodes come from a per-thread list of freed ones: a calculation makes and frees thousands,
-    // and each was a block of the C library's of its own.
+    // Context copies come from a per-thread list of freed ones: a calculation makes and frees
+    // thousands, and each was a block of the C library's of its own.
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size) noexcept;
 
@@ -122,8 +127,16 @@ public:
     int Id() const { return m_id; }
     const hierarchicalDigraph* Parent() const { return m_parent; }
     // Lowest-ranked first.
-    const std::vector<hierarchicalDigraph*>& Children() const { return m_children; }
-    const std::vector<Sphere>& Spheres() const { return m_spheres; }
+    const Nodes& Children() const { return m_children; }
+    // Sphere 0 is the node itself, sphere k + 1 its children's spheres k.
+    size_t SphereCount() const { return m_sphereEnds.empty() ? 1 : m_sphereEnds.size(); }
+    std::span<hierarchicalDigraph* const> SphereAt(size_t k) const
+    {
+        if (m_sphereEnds.empty())
+            return {&m_self, 1};
+        const size_t from = k == 0 ? 0 : m_sphereEnds[k - 1];
+        return {m_sphereNodes.data() + from, m_sphereEnds[k] - from};
+    }
     bool NearPair() const { return m_nearPair; }
     bool TruncatedBelow() const { return m_truncatedBelow; }
     vrCIPAtomType Descriptor() const { return m_descriptor; }
@@ -134,6 +147,8 @@ public:
     // -1 (this node ranks lower), 0 or +1.
     int Compare(hierarchicalDigraph& other, vrCIPRuleLevel level);
     void UpdateChildrenOrdering();
+    // The spheres again from the children as they are ordered now.
+    void FillSpheres();
     void SetRule(vrCIPRuleLevel level);
     // The child for the atom: the first that is not a leaf, else the last leaf.
     hierarchicalDigraph* DigraphOf(int atom) const;
@@ -164,8 +179,6 @@ protected:
     int Record(const hierarchicalDigraph& x, const hierarchicalDigraph& y, int result, vrCIPRuleLevel level) const;
     int CompareRule3(hierarchicalDigraph& x, hierarchicalDigraph& y, vrCIPRuleLevel level);
     int CompareRule4(hierarchicalDigraph& other, vrCIPRuleLevel level);
-    // Keeps a child this node grew and answers it, for the ordered list of children.
-    hierarchicalDigraph* Adopt(std::unique_ptr<hierarchicalDigraph> child);
     hierarchicalDigraph* ReverseDigraph(const hierarchicalDigraph& child, class vrHDCopies& copies) const;
     hierarchicalDigraph* ContextCopy(class vrHDCopies& copies);
 
@@ -175,15 +188,29 @@ protected:
     double m_value = 0.0;
     vrCIPRuleLevel m_level;
     int m_duplicatedDistance = 0;
-    // Ranked, and edited in copies; the nodes belong to m_made of the node that grew them.
-    std::vector<hierarchicalDigraph*> m_children;
-    std::vector<std::unique_ptr<hierarchicalDigraph>> m_made;
+    // Ranked, and edited in copies.
+    Nodes m_children;
     int m_id;
-    std::vector<Sphere> m_spheres;
+    // The subtree sphere by sphere in one list, and where each sphere ends in it; both stay
+    // empty for a node that never had children (most are leaves), whose one sphere is m_self.
+    hierarchicalDigraph* m_self;
+    Nodes m_sphereNodes;
+    std::pmr::vector<uint32_t> m_sphereEnds;
     hierarchicalDigraph* m_parent = nullptr;
     bool m_nearPair;
     bool m_truncatedBelow = false;
     vrCIPAtomType m_descriptor = 0;
+
+    // The first comparisons kept with nodes of higher id (a cache, so kept in const nodes too); the calculation's table
+    // holds the rest. Most nodes are compared with a few siblings only, and the node is at hand when they are.
+    struct KeptComp {
+        int other;
+        int8_t result;
+        int8_t level;
+    };
+    static constexpr int kKeptComps = 8;
+    mutable KeptComp m_comps[kKeptComps];
+    mutable int m_compCount = 0;
 };
 
 // A node that is not expanded through the connection table: duplicates, terminal and implicit
@@ -255,7 +282,8 @@ public:
     void DoRule(vrCIPRuleLevel level);
     bool TetStereoRemaining();
     bool DBOrTetStereoRemaining();
-    int AddComp(int id1, int id2, int result, vrCIPRuleLevel level);
+    // Keeps the comparison of two nodes (up to rule 3) and answers its result.
+    int AddComp(const hierarchicalDigraph& x, const hierarchicalDigraph& y, int result, vrCIPRuleLevel level);
     const std::vector<int>* GetChildrenOverride(int atom) const;
     const std::vector<int>* GetChildrenBondsOverride(int atom) const;
 
@@ -274,7 +302,14 @@ public:
 private:
     friend class hierarchicalDigraph;
     friend class digraphLeaf;
+    friend class vrHDCompTable;
 
+    // True when no atom or bond has a drawn configuration that could give a descriptor.
+    bool NothingSpecified() const;
+    // The parities, candidate double bonds and ring tables the ranking reads.
+    void Prepare();
+    // Prepares a calculation that skipped it because nothing was to be labelled.
+    void EnsurePrepared() const;
     void DetermineParities(bool unspecified);
     // A centre ranked through its tetrahedral model (an allene-type axis, a hindered biaryl
     // axis): the model's configuration and substituents stand for the drawn ones.
@@ -285,21 +320,63 @@ private:
     void RunRuleSequence();
     void KeepGoing();
     int NewId() { return m_nextId++; }
-    const vrHDComp* FindComp(int id1, int id2) const;
+    std::optional<vrHDComp> FindComp(const hierarchicalDigraph& a, const hierarchicalDigraph& b) const;
     const vrAdj& Adj() const { return *m_adj; }
-    int NumNeighbours(int atom) const;
+    int NumNeighbours(int atom) const
+    {
+        if (atom >= 0 && static_cast<size_t>(atom) < m_atomFacts.size())
+            return Facts(atom).neighbours;
+        return NeighboursFromAdj(atom);
+    }
+    int NeighboursFromAdj(int atom) const;
     int BondBetween(int a, int b) const;
-    int BondOrder(int bond) const;
+    int BondOrder(int bond) const
+    {
+        if (bond >= 0 && static_cast<size_t>(bond) < m_bondOrders.size())
+            return m_bondOrders[static_cast<size_t>(bond)];
+        return BondOrderFromMolecule(bond);
+    }
+    int BondOrderFromMolecule(int bond) const;
     bool IsAlternating(int bond) const;
     // A cyclically alternating bond or a bond of an aromatic ring: never a stereo double bond.
     bool IsRingDelocalized(int bond) const;
-    int SumOfBondOrders(int atom) const;
+    int SumOfBondOrders(int atom) const
+    {
+        if (atom >= 0 && static_cast<size_t>(atom) < m_atomFacts.size())
+            return Facts(atom).sumOfBondOrders;
+        return SumOfBondOrdersFromValences(atom);
+    }
+    int SumOfBondOrdersFromValences(int atom) const;
+    // What the digraph's growth asks of an atom, read from the molecule once (0 <= atom < GetNA()).
+    struct AtomFacts {
+        int element = 0;
+        int code = 0;  // the element for the charge (vrElementLessCharge)
+        int massNumber = 0;
+        int neighbours = 0;
+        int sumOfBondOrders = 0;
+        bool known = false;
+    };
+    const AtomFacts& Facts(int atom) const
+    {
+        const AtomFacts& f = m_atomFacts[static_cast<size_t>(atom)];
+        return f.known ? f : LearnFacts(atom);
+    }
+    const AtomFacts& LearnFacts(int atom) const;
     int ImplicitHydrogens(int atom) const;
     vrStereoCode DrawnAtomCode(int atom) const;
     bool AnyIsotope() const;
     bool AnyTetCode() const;
     int CountStereoDoubleBonds();
-    std::unique_ptr<hierarchicalDigraph> BuildRoot(int atom);
+    hierarchicalDigraph* BuildRoot(int atom);
+    std::pmr::memory_resource* NodeMemory() { return &m_nodeMemory; }
+    // The blocks calculations on this thread gave back, for the next one.
+    static std::pmr::memory_resource* KeptMemory();
+    // A node grown in the calculation's node memory; it is never destroyed on its own.
+    template <class Node, class... Args>
+    Node* MakeNode(Args&&... args)
+    {
+        return ::new (m_nodeMemory.allocate(sizeof(Node), alignof(Node))) Node(std::forward<Args>(args)...);
+    }
 
     // A molecule with delocalized bonds is ranked in its Kekule form (vrIdentityForm),
     // so that its Kekule and delocalized drawings get the same descriptors.
@@ -307,13 +384,20 @@ private:
     const vrMolecule* m_mol;
     vrCIPCalculateUnspecifiedType m_mode;
     bool m_undeterminedBlocks;
+    bool m_smallRings = false;
+    bool m_prepared = false;
     vrCIPRuleLevel m_rule = 1;
     std::vector<vrCIPAtomType> m_atomDescriptors;
     std::vector<vrCIPBondType> m_bondDescriptors;
-    std::vector<std::unique_ptr<hierarchicalDigraph>> m_digraphs;
+    // Before the digraphs, which live in it. One block per calculation instead of one per node
+    // and list: a calculation grows thousands and drops them all at its end.
+    std::pmr::monotonic_buffer_resource m_nodeMemory{16384, KeptMemory()};
+    std::vector<hierarchicalDigraph*> m_digraphs;
     std::vector<bool> m_atomAttempted;
     std::vector<bool> m_bondAttempted;
     std::vector<int> m_implicitHydrogens;
+    mutable std::vector<AtomFacts> m_atomFacts;  // filled as the atoms are first asked about
+    std::vector<int> m_bondOrders;
     std::vector<vrStereoCode> m_atomCodes;
     std::vector<vrStereoCode> m_bondCodes;
     std::vector<std::vector<int>> m_childrenOverride;
@@ -331,6 +415,7 @@ private:
     bool m_alreadyReversed = false;
     int m_hdCount = 0;
     int m_growthCut = 0;  // nodes left unexpanded because the time limit had passed
+    unsigned m_grown = 0;  // nodes grown, to read the clock only every so many
 
     const vrAdj* m_adj = nullptr;
     const vrVal* m_val = nullptr;

@@ -20,6 +20,9 @@
 #include "vrVal.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <new>
+#include <optional>
 
 namespace {
 
@@ -47,11 +50,11 @@ const std::vector<int>* NonEmptyList(const std::vector<std::vector<int>>& lists,
 // a fresh time limit: past the limit the unit stays as it was.
 template <class Compute>
 int DescriptorOnRequest(std::vector<int>& descriptors, std::vector<bool>& attempted, size_t ix, bool compute,
-                        qkTimeout& timeout, Compute calculate)
+                        qkTimeout* timeout, Compute calculate)
 {
     if (compute && descriptors[ix] == 0 && !attempted[ix]) {
         attempted[ix] = true;
-        timeout.Reset(true);
+        timeout->Reset(true);
         try {
             calculate(descriptors[ix]);
         } catch (const qkTimer::Timeout&) {
@@ -60,6 +63,111 @@ int DescriptorOnRequest(std::vector<int>& descriptors, std::vector<bool>& attemp
     }
     return descriptors[ix];
 }
+
+// Blocks of node memory and comparison tables that a calculation gave back, kept per thread for
+// the next one by size (powers of two), up to a bound: fresh blocks each time cost more in page
+// faults and heap trimming than the ranking that filled them.
+#if defined(__SANITIZE_ADDRESS__)
+#define VR_CIP_KEEP_BLOCKS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VR_CIP_KEEP_BLOCKS 0
+#endif
+#endif
+#ifndef VR_CIP_KEEP_BLOCKS
+#define VR_CIP_KEEP_BLOCKS 1
+#endif
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+constexpr int kSmallestBlock = 4;  // 16 bytes
+constexpr int kLargestBlock = 22;  // 4 MB
+constexpr std::size_t kKeptBytes = std::size_t{8} << 20;
+
+// Trivial, so that it can still be read after the thread's destructors ran.
+struct KeptBlockLists {
+    FreeBlock* heads[kLargestBlock - kSmallestBlock + 1];
+    std::size_t keptBytes;
+    bool registered;
+    bool closed;
+};
+
+constinit thread_local KeptBlockLists tKept{};
+
+struct KeptBlocksRelease {
+    ~KeptBlocksRelease()
+    {
+        for (FreeBlock*& head : tKept.heads)
+            while (FreeBlock* block = head) {
+                head = block->next;
+                ::operator delete(block);
+            }
+        tKept.keptBytes = 0;
+        tKept.closed = true;
+    }
+};
+
+// The blocks of node memory, comparison tables and context copies that calculations gave back,
+// kept per thread for the next by size (powers of two), up to a bound: fresh blocks each time
+// cost more in page faults, heap trimming and the allocator than the ranking that filled them.
+// Off under the address sanitizer, which should see every block come and go.
+class KeptBlocks final : public std::pmr::memory_resource {
+private:
+    static int ClassOf(std::size_t bytes)
+    {
+        int k = kSmallestBlock;
+        while (k <= kLargestBlock && (std::size_t{1} << k) < bytes)
+            ++k;
+        return k;
+    }
+    static bool Kept(int k, std::size_t alignment)
+    {
+#if VR_CIP_KEEP_BLOCKS
+        return k <= kLargestBlock && alignment <= alignof(std::max_align_t);
+#else
+        static_cast<void>(k);
+        static_cast<void>(alignment);
+        return false;
+#endif
+    }
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override
+    {
+        const int k = ClassOf(bytes);
+        if (!Kept(k, alignment))
+            return ::operator new(bytes, std::align_val_t(alignment));
+        FreeBlock*& head = tKept.heads[k - kSmallestBlock];
+        if (FreeBlock* block = head) {
+            head = block->next;
+            tKept.keptBytes -= std::size_t{1} << k;
+            return block;
+        }
+        return ::operator new (std::size_t{1} << k);
+    }
+    void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override
+    {
+        const int k = ClassOf(bytes);
+        if (!Kept(k, alignment)) {
+            ::operator delete(p, std::align_val_t(alignment));
+            return;
+        }
+        const std::size_t size = std::size_t{1} << k;
+        if (tKept.closed || tKept.keptBytes + size > kKeptBytes) {
+            ::operator delete(p);
+            return;
+        }
+        if (!tKept.registered) {
+            tKept.registered = true;
+            thread_local KeptBlocksRelease release;
+            static_cast<void>(release);
+        }
+        auto* block = static_cast<FreeBlock*>(p);
+        block->next = tKept.heads[k - kSmallestBlock];
+        tKept.heads[k - kSmallestBlock] = block;
+        tKept.keptBytes += size;
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+};
 
 // Puts the calculation's rule level and depth limit back when the scope ends.
 class RuleGuard {
@@ -103,6 +211,88 @@ vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType 
     const int nb = mol.GetNB();
     m_atomDescriptors.assign(static_cast<size_t>(na), vrCIPAtomTypes::Undetermined);
     m_bondDescriptors.assign(static_cast<size_t>(nb), vrCIPBondTypes::None);
+    m_smallRings = smallRings;
+    if (na == 0) {
+        Prepare();
+        return;
+    }
+    m_adj = mol.GetAdjInfo();
+    m_val = mol.GetValenceInfo();
+    // Most molecules the editor asks about have no unit whose configuration is drawn: then every
+    // answer is none, and the tables the ranking needs are made only if a later question asks.
+    if (computeAll && m_mode == kSpecifiedOnly && NothingSpecified()) {
+        m_atomDescriptors.assign(static_cast<size_t>(na), vrCIPAtomTypes::None);
+        return;
+    }
+    Prepare();
+    if (computeAll)
+        RunRuleSequence();
+}
+
+bool vrStereoCIP::NothingSpecified() const
+{
+    const vrMolecule& mol = *m_mol;
+    if (!vrServices::Stereo().IsInstalled() || mol.GetFlags().IsSet(vrMolFlags::HasOpenValences))
+        return false;
+    // Only a drawn configuration (P1 or P2) gives a descriptor when unspecified units are left
+    // out; the perception's codes are the drawing's where it left a unit capable.
+    const vrStereo& perceived = *mol.GetStereo();
+    const std::vector<vrStereoCode>& atomCodes = perceived.Atoms().m_codes;
+    const std::vector<vrStereoCode>& bondCodes = perceived.Bonds().m_codes;
+    if (perceived.Atoms().Count() != mol.GetNA() || perceived.Bonds().Count() != mol.GetNB() ||
+        std::any_of(atomCodes.begin(), atomCodes.end(), IsP1P2))
+        return false;
+    // A ring's double bonds carry the ring's geometry, but an aromatic or cyclically alternating
+    // one is never a stereo double bond; the sets are read only if such a code is there.
+    const vrSet* alternating = nullptr;
+    const vrSet* aromatic = nullptr;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        if (!IsP1P2(bondCodes[static_cast<size_t>(b)]))
+            continue;
+        // Each set is read only when needed, the bond itself last: most such bonds are aromatic.
+        if (!aromatic)
+            aromatic = &mol.GetAromaticBonds();
+        if (aromatic->IsMem(b))
+            continue;
+        if (!alternating)
+            alternating = &mol.GetCyclicallyAlternatingBonds(true);
+        if (!alternating->IsMem(b) && BondOrder(b) == vrBondCodes::Double)
+            return false;
+    }
+    // Hindered biaryl axes take the drawing's own code, and cumulene bonds are ranked as units
+    // whatever their code: those go the whole way.
+    const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
+    const vrSet& axes = drawn.GetHinderedBiarylBonds();
+    for (int b = axes.NextMem(-1); b >= 0 && b < mol.GetNB(); b = axes.NextMem(b))
+        if (IsP1P2(drawn.GetAtomsStereo_HighLevel(mol.GetBond(b)->GetAtom1())))
+            return false;
+    const std::vector<vrGStereoInterpretation>& kinds = drawn.Bonds().m_interpretations;
+    return std::find(kinds.begin(), kinds.end(), vrGStereoInterpretations::Cumulene) == kinds.end();
+}
+
+void vrStereoCIP::EnsurePrepared() const
+{
+    if (m_prepared)
+        return;
+    // Only the tables that answered nothing so far are filled: what the calculation answers
+    // stays as it was, so a const question may complete it.
+    auto& self = const_cast<vrStereoCIP&>(*this);
+    self.Prepare();
+    for (auto& d : self.m_atomDescriptors)
+        if (d == vrCIPAtomTypes::Undetermined)
+            d = vrCIPAtomTypes::None;
+    for (auto& d : self.m_bondDescriptors)
+        if (d == vrCIPBondTypes::Undetermined)
+            d = vrCIPBondTypes::None;
+}
+
+void vrStereoCIP::Prepare()
+{
+    m_prepared = true;
+    m_timeout = std::make_unique<qkTimeout>(kTimeLimitMs, true);
+    const vrMolecule& mol = *m_mol;
+    const int na = mol.GetNA();
+    const int nb = mol.GetNB();
     m_digraphs.resize(static_cast<size_t>(na));
     m_atomAttempted.assign(static_cast<size_t>(na), false);
     m_bondAttempted.assign(static_cast<size_t>(nb), false);
@@ -114,13 +304,16 @@ vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType 
     m_models.resize(static_cast<size_t>(nb));
     m_firstEnd.assign(static_cast<size_t>(nb), -1);
     m_secondEnd.assign(static_cast<size_t>(nb), -1);
-    m_timeout = std::make_unique<qkTimeout>(kTimeLimitMs, true);
     if (na == 0)
         return;
 
     m_adj = mol.GetAdjInfo();
     m_rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
     m_val = mol.GetValenceInfo();
+    m_atomFacts.assign(static_cast<size_t>(na), AtomFacts{});
+    m_bondOrders.resize(static_cast<size_t>(nb));
+    for (int b = 0; b < nb; ++b)
+        m_bondOrders[static_cast<size_t>(b)] = mol.GetBond(b)->GetCode();
 
     // Candidate double bonds; with the small-ring option ring double bonds of small rings
     // (but for those at a bridgehead) are left out.
@@ -136,7 +329,7 @@ vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType 
         m_ringDelocalized = m_alternating + mol.GetAromaticBonds();
     }
     vrSet smallRingBonds(nb);
-    if (smallRings) {
+    if (m_smallRings) {
         for (int r = 0; r < m_rings->GetNumRings(); ++r)
             if (m_rings->GetRing(r).bonds.Count() <= 6)
                 smallRingBonds += m_rings->GetRing(r).bonds;
@@ -156,8 +349,6 @@ vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType 
                 smallRingBonds.IsMem(b) ? vrCIPBondTypes::None : vrCIPBondTypes::Undetermined;
 
     DetermineParities(m_mode != kSpecifiedOnly);
-    if (computeAll)
-        RunRuleSequence();
 }
 
 vrStereoCIP::~vrStereoCIP() = default;
@@ -175,7 +366,7 @@ void vrStereoCIP::RunRuleSequence()
                 m_maxLevel = 15;
                 for (auto& root : m_digraphs)
                     if (root && root->NeedsMoreDepth()) {
-                        root.reset();
+                        root = nullptr;
                         deleted = true;
                     }
                 if (deleted)
@@ -221,12 +412,32 @@ void vrStereoCIP::RunRuleSequence()
 
 void vrStereoCIP::KeepGoing() { m_timeout->KeepGoing(false); }
 
+std::pmr::memory_resource* vrStereoCIP::KeptMemory()
+{
+    // Never destroyed: a calculation may give its blocks back while static objects go.
+    static KeptBlocks* const blocks = new KeptBlocks;
+    return blocks;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Small questions about the molecule
 
-int vrStereoCIP::NumNeighbours(int atom) const
+int vrStereoCIP::NeighboursFromAdj(int atom) const
 {
     return atom >= 0 && atom < m_adj->GetNumAtoms() ? m_adj->GetAtchs(atom).Count() : 0;
+}
+
+const vrStereoCIP::AtomFacts& vrStereoCIP::LearnFacts(int atom) const
+{
+    AtomFacts& f = m_atomFacts[static_cast<size_t>(atom)];
+    const vrAtom& a = *m_mol->GetAtom(atom);
+    f.element = a.GetElement();
+    f.code = vrElementLessCharge(a);
+    f.massNumber = a.GetMassNumber();
+    f.neighbours = atom < m_adj->GetNumAtoms() ? m_adj->GetAtchs(atom).Count() : 0;
+    f.sumOfBondOrders = m_val->SumOfBondOrders(atom);
+    f.known = true;
+    return f;
 }
 
 int vrStereoCIP::BondBetween(int a, int b) const
@@ -236,13 +447,13 @@ int vrStereoCIP::BondBetween(int a, int b) const
     return m_adj->GetAtchs(a).FindBond(b);
 }
 
-int vrStereoCIP::BondOrder(int bond) const { return m_mol->GetBond(bond)->GetCode(); }
+int vrStereoCIP::BondOrderFromMolecule(int bond) const { return m_mol->GetBond(bond)->GetCode(); }
 
 bool vrStereoCIP::IsAlternating(int bond) const { return m_alternating.IsMem(bond); }
 
 bool vrStereoCIP::IsRingDelocalized(int bond) const { return m_ringDelocalized.IsMem(bond); }
 
-int vrStereoCIP::SumOfBondOrders(int atom) const { return m_val->SumOfBondOrders(atom); }
+int vrStereoCIP::SumOfBondOrdersFromValences(int atom) const { return m_val->SumOfBondOrders(atom); }
 
 int vrStereoCIP::ImplicitHydrogens(int atom) const
 {
@@ -275,16 +486,19 @@ int vrStereoCIP::CountStereoDoubleBonds()
 
 vrStereoCode vrStereoCIP::GetAtomCode(int atom) const
 {
+    EnsurePrepared();
     return atom >= 0 && atom < m_mol->GetNA() ? m_atomCodes[static_cast<size_t>(atom)] : vrStereoCodes::Incapable;
 }
 
 vrStereoCode vrStereoCIP::GetBondCode(int bond) const
 {
+    EnsurePrepared();
     return bond >= 0 && bond < m_mol->GetNB() ? m_bondCodes[static_cast<size_t>(bond)] : vrStereoCodes::Incapable;
 }
 
 int vrStereoCIP::GetReferenceEnd(int bond, int which) const
 {
+    EnsurePrepared();
     if (bond < 0 || bond >= m_mol->GetNB())
         return -1;
     return which == 0 ? m_firstEnd[static_cast<size_t>(bond)] : m_secondEnd[static_cast<size_t>(bond)];
@@ -292,16 +506,19 @@ int vrStereoCIP::GetReferenceEnd(int bond, int which) const
 
 const vrStereo_sp2* vrStereoCIP::GetModel(int bond) const
 {
+    EnsurePrepared();
     return bond >= 0 && bond < m_mol->GetNB() ? m_models[static_cast<size_t>(bond)].get() : nullptr;
 }
 
 const std::vector<int>* vrStereoCIP::GetChildrenOverride(int atom) const
 {
+    EnsurePrepared();
     return NonEmptyList(m_childrenOverride, atom);
 }
 
 const std::vector<int>* vrStereoCIP::GetChildrenBondsOverride(int atom) const
 {
+    EnsurePrepared();
     return NonEmptyList(m_childrenBondsOverride, atom);
 }
 
@@ -497,11 +714,11 @@ void vrStereoCIP::TakeTetModel(int atom, vrStereoCode code)
 // ---------------------------------------------------------------------------------------------
 // Digraphs and descriptors
 
-std::unique_ptr<hierarchicalDigraph> vrStereoCIP::BuildRoot(int atom)
+hierarchicalDigraph* vrStereoCIP::BuildRoot(int atom)
 {
     const int cutBefore = m_growthCut;
     hierarchicalDigraph::Path path;
-    auto root = std::make_unique<hierarchicalDigraph>(*this, *m_mol, atom, path, 1, false, -1);
+    hierarchicalDigraph* root = MakeNode<hierarchicalDigraph>(*this, *m_mol, atom, path, 1, false, -1);
     // A digraph that the time limit cut short would give false ties: it is not kept.
     if (m_growthCut != cutBefore)
         throw qkTimer::Timeout();
@@ -510,28 +727,29 @@ std::unique_ptr<hierarchicalDigraph> vrStereoCIP::BuildRoot(int atom)
 
 hierarchicalDigraph* vrStereoCIP::GetDigraph(int atom, bool full)
 {
+    EnsurePrepared();
     if (atom < 0 || atom >= m_mol->GetNA())
         return nullptr;
-    std::unique_ptr<hierarchicalDigraph>& slot = m_digraphs[static_cast<size_t>(atom)];
+    hierarchicalDigraph*& slot = m_digraphs[static_cast<size_t>(atom)];
     if (slot)
-        return slot.get();
+        return slot;
     KeepGoing();
     if (!full) {
         slot = BuildRoot(atom);
-        return slot.get();
+        return slot;
     }
     RuleGuard guard(m_rule, m_maxLevel);
     m_maxLevel = 3;
     m_rule = 1;
     slot = BuildRoot(atom);
-    hierarchicalDigraph* root = slot.get();
+    hierarchicalDigraph* root = slot;
     if (TetDescriptor(*root) != vrCIPAtomTypes::Undetermined)
         return root;
     m_maxLevel = 15;
     if (root->NeedsMoreDepth()) {
-        slot.reset();
+        slot = nullptr;
         slot = BuildRoot(atom);
-        root = slot.get();
+        root = slot;
         if (TetDescriptor(*root) != vrCIPAtomTypes::Undetermined)
             return root;
     }
@@ -565,6 +783,7 @@ hierarchicalDigraph* vrStereoCIP::GetDigraph(int atom, bool full)
 
 vrCIPAtomType vrStereoCIP::TetDescriptor(hierarchicalDigraph& node)
 {
+    EnsurePrepared();
     const vrStereoCode c = GetAtomCode(node.Atom());
     if (node.IsOrdered()) {
         std::vector<int> order = node.GetOrderedChildren();
@@ -597,6 +816,7 @@ vrCIPAtomType vrStereoCIP::TetDescriptor(hierarchicalDigraph& node)
 
 vrCIPBondType vrStereoCIP::DBDescriptor(int bond)
 {
+    EnsurePrepared();
     if (bond >= 0 && bond < m_mol->GetNB() &&
         m_bondDescriptors[static_cast<size_t>(bond)] == vrCIPBondTypes::SmallRingCis)
         return vrCIPBondTypes::Z;
@@ -631,6 +851,7 @@ vrCIPBondType vrStereoCIP::DBDescriptor(int bond)
 
 void vrStereoCIP::DoRule(vrCIPRuleLevel level)
 {
+    EnsurePrepared();
     m_rule = level;
     const int na = m_mol->GetNA();
     const int nb = m_mol->GetNB();
@@ -694,6 +915,7 @@ bool vrStereoCIP::SettleUndeterminedAtoms(bool doubleBondsToo)
 
 bool vrStereoCIP::TetStereoRemaining()
 {
+    EnsurePrepared();
     bool remaining = SettleUndeterminedAtoms(false);
     for (int b = 0; b < m_mol->GetNB(); ++b) {
         if (m_bondDescriptors[static_cast<size_t>(b)] != vrCIPBondTypes::Undetermined)
@@ -712,6 +934,7 @@ bool vrStereoCIP::TetStereoRemaining()
 
 bool vrStereoCIP::DBOrTetStereoRemaining()
 {
+    EnsurePrepared();
     const bool remaining = SettleUndeterminedAtoms(true);
     for (int b = 0; b < m_mol->GetNB(); ++b) {
         if (m_bondDescriptors[static_cast<size_t>(b)] != vrCIPBondTypes::Undetermined)
@@ -723,23 +946,59 @@ bool vrStereoCIP::DBOrTetStereoRemaining()
     return remaining;
 }
 
-int vrStereoCIP::AddComp(int id1, int id2, int result, vrCIPRuleLevel level)
+int vrStereoCIP::AddComp(const hierarchicalDigraph& x, const hierarchicalDigraph& y, int result, vrCIPRuleLevel level)
 {
-    if (level <= 3) {
-        m_cache.Set(CompKey(id1, id2), {result, level});
-        m_cache.Set(CompKey(id2, id1), {-result, level});
-    }
+    if (level > 3)
+        return result;
+    // One entry per pair, with the lower id: the other order is its negation.
+    const bool xLow = x.m_id < y.m_id;
+    const hierarchicalDigraph& low = xLow ? x : y;
+    const int other = xLow ? y.m_id : x.m_id;
+    const int kept = xLow ? result : -result;
+    for (int i = 0; i < low.m_compCount; ++i)
+        if (low.m_comps[i].other == other) {
+            low.m_comps[i].result = static_cast<int8_t>(kept);
+            low.m_comps[i].level = static_cast<int8_t>(level);
+            return result;
+        }
+    if (low.m_compCount < hierarchicalDigraph::kKeptComps)
+        low.m_comps[low.m_compCount++] = {other, static_cast<int8_t>(kept), static_cast<int8_t>(level)};
+    else
+        m_cache.Set(CompKey(low.m_id, other), {kept, level});
     return result;
 }
 
-const vrHDComp* vrStereoCIP::FindComp(int id1, int id2) const { return m_cache.Find(CompKey(id1, id2)); }
+std::optional<vrHDComp> vrStereoCIP::FindComp(const hierarchicalDigraph& a, const hierarchicalDigraph& b) const
+{
+    const bool aLow = a.m_id < b.m_id;
+    const hierarchicalDigraph& low = aLow ? a : b;
+    const int other = aLow ? b.m_id : a.m_id;
+    for (int i = 0; i < low.m_compCount; ++i)
+        if (low.m_comps[i].other == other) {
+            const int kept = low.m_comps[i].result;
+            return vrHDComp{aLow ? kept : -kept, low.m_comps[i].level};
+        }
+    if (low.m_compCount < hierarchicalDigraph::kKeptComps)
+        return std::nullopt;
+    const vrHDComp* hit = m_cache.Find(CompKey(low.m_id, other));
+    if (!hit)
+        return std::nullopt;
+    return vrHDComp{aLow ? hit->result : -hit->result, hit->level};
+}
+
+vrHDCompTable::vrHDCompTable()
+    : m_slots(vrStereoCIP::KeptMemory())
+{
+}
 
 size_t vrHDCompTable::SlotOf(uint64_t key) const
 {
-    // Fibonacci hashing spreads the two 32-bit ids over the whole index.
+    // Both ids mixed into every bit of the index: most pairs differ in a few low bits only.
     const size_t mask = m_slots.size() - 1;
-    size_t slot = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-    while (m_slots[slot].used && m_slots[slot].key != key)
+    uint64_t h = key * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+    size_t slot = static_cast<size_t>(h >> 32) & mask;
+    while (m_slots[slot].key != 0 && m_slots[slot].key != key)
         slot = (slot + 1) & mask;
     return slot;
 }
@@ -749,8 +1008,7 @@ void vrHDCompTable::Set(uint64_t key, vrHDComp value)
     if (2 * (m_used + 1) > m_slots.size())
         Grow();
     Slot& slot = m_slots[SlotOf(key)];
-    if (!slot.used) {
-        slot.used = true;
+    if (slot.key == 0) {
         slot.key = key;
         ++m_used;
     }
@@ -762,16 +1020,17 @@ const vrHDComp* vrHDCompTable::Find(uint64_t key) const
     if (m_slots.empty())
         return nullptr;
     const Slot& slot = m_slots[SlotOf(key)];
-    return slot.used ? &slot.value : nullptr;
+    return slot.key != 0 ? &slot.value : nullptr;
 }
 
 void vrHDCompTable::Grow()
 {
-    // Room for the comparisons of a typical calculation at once (most stop below a few hundred).
-    std::vector<Slot> old(std::max<size_t>(512, 2 * m_slots.size()));
+    // Most calculations stop at a few dozen comparisons; a larger first table cost more to clear
+    // than the growth it saves.
+    std::pmr::vector<Slot> old(std::max<size_t>(128, 2 * m_slots.size()), vrStereoCIP::KeptMemory());
     old.swap(m_slots);
     for (const Slot& slot : old)
-        if (slot.used)
+        if (slot.key != 0)
             m_slots[SlotOf(slot.key)] = slot;
 }
 
@@ -782,7 +1041,7 @@ vrCIPAtomType vrStereoCIP::GetAtomStereo(int atom, bool compute)
 {
     if (atom < 0 || atom >= m_mol->GetNA())
         return vrCIPAtomTypes::None;
-    return DescriptorOnRequest(m_atomDescriptors, m_atomAttempted, static_cast<size_t>(atom), compute, *m_timeout,
+    return DescriptorOnRequest(m_atomDescriptors, m_atomAttempted, static_cast<size_t>(atom), compute, m_timeout.get(),
                                [&](vrCIPAtomType& descriptor) {
                                    hierarchicalDigraph* root = GetDigraph(atom, true);
                                    descriptor = TetDescriptor(*root);
@@ -796,7 +1055,7 @@ vrCIPBondType vrStereoCIP::GetBondStereo(int bond, bool compute)
 {
     if (bond < 0 || bond >= m_mol->GetNB())
         return vrCIPBondTypes::None;
-    return DescriptorOnRequest(m_bondDescriptors, m_bondAttempted, static_cast<size_t>(bond), compute, *m_timeout,
+    return DescriptorOnRequest(m_bondDescriptors, m_bondAttempted, static_cast<size_t>(bond), compute, m_timeout.get(),
                                [&](vrCIPBondType& descriptor) { descriptor = DBDescriptor(bond); });
 }
 
@@ -810,6 +1069,7 @@ bool vrStereoCIP::AnyItemsUndetermined() const
 
 bool vrStereoCIP::IsProchiral(int atom)
 {
+    EnsurePrepared();
     m_timeout->Reset(true);
     hierarchicalDigraph* root = GetDigraph(atom, true);
     return root && root->IsProchiral();
@@ -817,6 +1077,7 @@ bool vrStereoCIP::IsProchiral(int atom)
 
 int vrStereoCIP::EquivalentCis(int bond)
 {
+    EnsurePrepared();
     m_timeout->Reset(true);
     const vrStereo_sp2* model = GetModel(bond);
     if (!model || BondOrder(bond) != vrBondCodes::Double)
@@ -852,6 +1113,7 @@ int vrStereoCIP::EquivalentCis(int bond)
 
 int vrStereoCIP::ReferenceUnrankedCenter(const vrSet& excluded)
 {
+    EnsurePrepared();
     m_timeout->Reset(true);
     int best = -1;
     hierarchicalDigraph* bestRoot = nullptr;
@@ -870,6 +1132,7 @@ int vrStereoCIP::ReferenceUnrankedCenter(const vrSet& excluded)
 
 vrSet vrStereoCIP::ReferenceAlphaBetaBond(int atom)
 {
+    EnsurePrepared();
     m_timeout->Reset(true);
     const int nb = m_mol->GetNB();
     vrSet result(nb);
@@ -946,9 +1209,10 @@ vrSet vrStereoCIP::ReferenceAlphaBetaBond(int atom)
 
 int vrStereoCIP::GetRuleForAtom(int atom)
 {
+    EnsurePrepared();
     if (GetAtomStereo(atom, true) < vrCIPAtomTypes::R)
         return -1;
-    const hierarchicalDigraph* root = m_digraphs[static_cast<size_t>(atom)].get();
+    const hierarchicalDigraph* root = m_digraphs[static_cast<size_t>(atom)];
     if (!root)
         root = GetDigraph(atom, true);
     return root ? root->Level() : -1;

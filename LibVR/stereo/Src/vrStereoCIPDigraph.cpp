@@ -14,60 +14,40 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <new>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define VR_DIGRAPH_POOL_OFF 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VR_DIGRAPH_POOL_OFF 1
-#endif
-#endif
 
 namespace {
 
 using Node = hierarchicalDigraph;
-
-#ifndef VR_DIGRAPH_POOL_OFF
-// Freed nodes by size (a node or a leaf, in steps of 16 bytes), per thread, up to a bound.
-constexpr std::size_t kGrain = 16;
-constexpr std::size_t kLargest = 512;
-constexpr std::size_t kKeptBytes = std::size_t{2} << 20;
-
-struct FreeNode {
-    FreeNode* next;
-};
-
-// Trivial, so that it can still be read after the thread's destructors ran.
-struct NodePool {
-    FreeNode* heads[kLargest / kGrain];
-    std::size_t keptBytes;
-    bool registered;
-    bool closed;
-};
-
-constinit thread_local NodePool tPool{};
-
-struct NodePoolRelease {
-    ~NodePoolRelease()
-    {
-        for (FreeNode*& head : tPool.heads)
-            while (FreeNode* block = head) {
-                head = block->next;
-                std::free(block);
-            }
-        tPool.keptBytes = 0;
-        tPool.closed = true;
-    }
-};
-#endif
 
 // Hydrogen, the noble gases, the alkali metals and the halogens carry no phantoms.
 bool NoPhantoms(int code)
 {
     return vrIsOneOf(code, {1, 2, 3, 9, 10, 11, 17, 18, 19, 35, 36, 37, 53, 54, 55, 85, 86, 87});
 }
+
+// A list of nodes kept apart from one that a call may reorder, on the stack unless it is long.
+class NodesCopy {
+public:
+    explicit NodesCopy(std::span<Node* const> from)
+        : m_nodes(from.begin(), from.end(), &m_memory)
+    {
+    }
+    NodesCopy(const NodesCopy&) = delete;
+    NodesCopy& operator=(const NodesCopy&) = delete;
+
+    size_t size() const { return m_nodes.size(); }
+    Node* operator[](size_t i) const { return m_nodes[i]; }
+    auto begin() const { return m_nodes.begin(); }
+    auto end() const { return m_nodes.end(); }
+    auto rbegin() const { return m_nodes.rbegin(); }
+    auto rend() const { return m_nodes.rend(); }
+
+private:
+    alignas(Node*) std::byte m_buffer[16 * sizeof(Node*)];
+    std::pmr::monotonic_buffer_resource m_memory{m_buffer, sizeof(m_buffer)};
+    hierarchicalDigraph::Nodes m_nodes;
+};
 
 bool IsRS(vrCIPAtomType d) { return d == vrCIPAtomTypes::R || d == vrCIPAtomTypes::S; }
 
@@ -111,10 +91,13 @@ hierarchicalDigraph::hierarchicalDigraph(vrStereoCIP& calc, const vrMolecule& mo
     , m_mol(&mol)
     , m_atom(atom)
     , m_level(level)
+    , m_children(calc.NodeMemory())
     , m_id(calc.NewId())
+    , m_self(this)
+    , m_sphereNodes(calc.NodeMemory())
+    , m_sphereEnds(calc.NodeMemory())
     , m_nearPair(nearPair)
 {
-    m_spheres.push_back({this});
     if (atom >= 0 && atom < mol.GetNA())
         m_value = ValueOf(atom);
     else if (atom < 0)
@@ -137,73 +120,31 @@ hierarchicalDigraph::hierarchicalDigraph(const hierarchicalDigraph& other)
     , m_value(other.m_value)
     , m_level(other.m_level)
     , m_duplicatedDistance(other.m_duplicatedDistance)
-    , m_children(other.m_children)
+    , m_children(other.m_children, std::pmr::new_delete_resource())
     , m_id(m_calc->NewId())
-    , m_spheres(other.m_spheres)
+    , m_self(this)
+    , m_sphereNodes(other.m_sphereNodes, std::pmr::new_delete_resource())
+    , m_sphereEnds(other.m_sphereEnds, std::pmr::new_delete_resource())
     , m_parent(other.m_parent)
     , m_nearPair(other.m_nearPair)
     , m_truncatedBelow(false)
     , m_descriptor(other.m_descriptor)
 {
-    m_spheres[0] = {this};
+    if (!m_sphereNodes.empty())
+        m_sphereNodes[0] = this;
 }
 
 hierarchicalDigraph::~hierarchicalDigraph() = default;
 
-hierarchicalDigraph* hierarchicalDigraph::Adopt(std::unique_ptr<hierarchicalDigraph> child)
-{
-    if (m_made.empty()) {
-        // Most nodes grow four branches: one allocation each for both lists.
-        m_made.reserve(4);
-        m_children.reserve(4);
-    }
-    m_made.push_back(std::move(child));
-    return m_made.back().get();
-}
-
 void* hierarchicalDigraph::operator new(std::size_t size)
 {
-#ifndef VR_DIGRAPH_POOL_OFF
-    if (size != 0 && size <= kLargest) {
-        const std::size_t k = (size - 1) / kGrain;
-        if (FreeNode* block = tPool.heads[k]) {
-            tPool.heads[k] = block->next;
-            tPool.keptBytes -= (k + 1) * kGrain;
-            return block;
-        }
-        size = (k + 1) * kGrain;
-    }
-#endif
-    if (void* block = std::malloc(size != 0 ? size : 1))
-        return block;
-    throw std::bad_alloc();
+    return vrStereoCIP::KeptMemory()->allocate(size, alignof(hierarchicalDigraph));
 }
 
 void hierarchicalDigraph::operator delete(void* block, std::size_t size) noexcept
 {
-    if (!block)
-        return;
-#ifndef VR_DIGRAPH_POOL_OFF
-    if (size != 0 && size <= kLargest) {
-        const std::size_t k = (size - 1) / kGrain;
-        const std::size_t bytes = (k + 1) * kGrain;
-        if (!tPool.closed && tPool.keptBytes + bytes <= kKeptBytes) {
-            if (!tPool.registered) {
-                tPool.registered = true;
-                thread_local NodePoolRelease release;
-                static_cast<void>(release);
-            }
-            auto* freed = static_cast<FreeNode*>(block);
-            freed->next = tPool.heads[k];
-            tPool.heads[k] = freed;
-            tPool.keptBytes += bytes;
-            return;
-        }
-    }
-#else
-    static_cast<void>(size);
-#endif
-    std::free(block);
+    if (block)
+        vrStereoCIP::KeptMemory()->deallocate(block, size, alignof(hierarchicalDigraph));
 }
 
 digraphLeaf::digraphLeaf(vrStereoCIP& calc, const vrMolecule& mol, int atom, bool expand, double value,
@@ -214,7 +155,7 @@ digraphLeaf::digraphLeaf(vrStereoCIP& calc, const vrMolecule& mol, int atom, boo
     m_parent = parent;
     m_duplicatedDistance = duplicatedDistance;
     if (value != 0.0 && expand) {
-        const int code = atom >= 0 ? vrElementLessCharge(*mol.GetAtom(atom)) : static_cast<int>(value + 0.5);
+        const int code = atom >= 0 ? calc.Facts(atom).code : static_cast<int>(value + 0.5);
         if (!NoPhantoms(code))
             AddPhantoms(3);
     }
@@ -224,20 +165,22 @@ digraphLeaf::~digraphLeaf() = default;
 
 void hierarchicalDigraph::AddPhantoms(int count)
 {
+    m_children.reserve(m_children.size() + static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        m_children.push_back(
-            Adopt(std::make_unique<digraphLeaf>(*m_calc, *m_mol, -1, false, 0.0, this, m_level, 99, false)));
+        m_children.push_back(m_calc->MakeNode<digraphLeaf>(*m_calc, *m_mol, -1, false, 0.0, this, m_level, 99, false));
     UpdateChildrenOrdering();
 }
 
 double hierarchicalDigraph::ValueOf(int atom) const
 {
-    const vrAtom& a = *m_mol->GetAtom(atom);
-    const int element = a.GetElement();
-    const qk::qkPeriodicTable& table = *qk::qkPeriodicTable::m_pActiveTable;
-    if (m_level == 2 && a.GetMassNumber() != 0 && table.IsValid(element)) {
-        const double mass = table.GetMass(element).GetValue();
-        return element + (a.GetMassNumber() - mass) / 100.0;
+    const vrStereoCIP::AtomFacts& a = m_calc->Facts(atom);
+    const int element = a.element;
+    if (m_level == 2 && a.massNumber != 0) {
+        const qk::qkPeriodicTable& table = *qk::qkPeriodicTable::m_pActiveTable;
+        if (table.IsValid(element)) {
+            const double mass = table.GetMass(element).GetValue();
+            return element + (a.massNumber - mass) / 100.0;
+        }
     }
     return element;
 }
@@ -247,14 +190,16 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
     vrStereoCIP& calc = *m_calc;
     const int depth = Depth(path);
     const qkTimeout_Base& limit = *calc.m_timeout;
-    if (limit.IsActive() && limit.GetLimit() != 0 && limit.HasExceeded(limit.GetLimit())) {
+    // Reading the clock for every node cost more than growing most of them; once passed, the
+    // limit is seen at every node after.
+    if ((calc.m_growthCut != 0 || ++calc.m_grown % 32 == 0) && limit.IsActive() && limit.GetLimit() != 0 &&
+        limit.HasExceeded(limit.GetLimit())) {
         ++calc.m_growthCut;
         return;
     }
     if (m_atom < 0 || m_atom >= m_mol->GetNA())
         return;
-    const vrAtom& atom = *m_mol->GetAtom(m_atom);
-    const int code = vrElementLessCharge(atom);
+    const int code = calc.Facts(m_atom).code;
 
     // Back at the root: a closure node that ranks like an ordinary one.
     for (const Node* p : path) {
@@ -270,6 +215,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
         return;
     }
     m_parent = path.empty() ? nullptr : path.back();
+    m_children.reserve(4);
     path.push_back(this);
     struct Pop {
         Path& p;
@@ -294,7 +240,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
             nearPair = t < 2;
             if (n < 0) {
                 m_children.push_back(
-                    Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, -1, expand, 1.0, this, m_level, 99, nearPair)));
+                    m_calc->MakeNode<digraphLeaf>(calc, *m_mol, -1, expand, 1.0, this, m_level, 99, nearPair));
                 continue;
             }
         } else {
@@ -311,12 +257,11 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
         if ((m_parent && n == m_parent->m_atom) || n == excluded) {
             back = true;
         } else if (onPath >= 1) {
-            m_children.push_back(Adopt(
-                std::make_unique<digraphLeaf>(calc, *m_mol, n, expand, ValueOf(n), this, m_level, onPath, nearPair)));
-        } else if (calc.NumNeighbours(n) == 1 && m_mol->GetAtom(n)->GetElement() == 1 &&
-                   m_mol->GetAtom(n)->GetMassNumber() == 0) {
             m_children.push_back(
-                Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, n, expand, 1.0, this, m_level, 99, nearPair)));
+                calc.MakeNode<digraphLeaf>(calc, *m_mol, n, expand, ValueOf(n), this, m_level, onPath, nearPair));
+        } else if (calc.NumNeighbours(n) == 1 && calc.Facts(n).element == 1 && calc.Facts(n).massNumber == 0) {
+            m_children.push_back(
+                m_calc->MakeNode<digraphLeaf>(calc, *m_mol, n, expand, 1.0, this, m_level, 99, nearPair));
         } else {
             int childExcluded = -1;
             if (overrideAtoms && b >= 0) {
@@ -324,7 +269,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
                 childExcluded = bond.GetAtom1() == n ? bond.GetAtom2() : bond.GetAtom1();
             }
             m_children.push_back(
-                Adopt(std::make_unique<hierarchicalDigraph>(calc, *m_mol, n, path, m_level, nearPair, childExcluded)));
+                m_calc->MakeNode<hierarchicalDigraph>(calc, *m_mol, n, path, m_level, nearPair, childExcluded));
         }
 
         if (b < 0)
@@ -338,7 +283,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
         if (order == vrBondCodes::Single)
             continue;
         const int c1 = code;
-        const int c2 = vrElementLessCharge(*m_mol->GetAtom(n));
+        const int c2 = calc.Facts(n).code;
         const bool pnictogen1 = vrIsOneOf(c1, {7, 15, 33, 51, 83});
         const bool pnictogen2 = vrIsOneOf(c2, {7, 15, 33, 51, 83});
         const bool chalcogen1 = vrIsOneOf(c1, {8, 16, 34, 52});
@@ -349,7 +294,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
             (chalcogen1 && partner2) || (chalcogen2 && partner1);
         if (hypervalent && !back && calc.ImplicitHydrogens(m_atom) + sumHere == 4)
             m_children.push_back(
-                Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, -1, false, 0.0, this, m_level, depth + 2, false)));
+                m_calc->MakeNode<digraphLeaf>(calc, *m_mol, -1, false, 0.0, this, m_level, depth + 2, false));
         int duplicates = 0;
         if (order == vrBondCodes::Double)
             duplicates = 1;
@@ -364,24 +309,22 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
         if (hypervalent)
             duplicates = 0;
         for (int i = 0; i < duplicates; ++i)
-            m_children.push_back(Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, n, expand, ValueOf(n), this, m_level,
-                                                                     back ? depth : depth + 2, false)));
+            m_children.push_back(m_calc->MakeNode<digraphLeaf>(calc, *m_mol, n, expand, ValueOf(n), this, m_level,
+                                                               back ? depth : depth + 2, false));
     }
     if (count > 0 && Branches() < 4)
-        m_children.push_back(Adopt(
-            std::make_unique<digraphLeaf>(calc, *m_mol, -1, expand, sum / count, this, m_level, depth + 1, false)));
+        m_children.push_back(
+            calc.MakeNode<digraphLeaf>(calc, *m_mol, -1, expand, sum / count, this, m_level, depth + 1, false));
     const int hydrogens = calc.ImplicitHydrogens(m_atom);
     for (int i = 0; i < hydrogens; ++i) {
         if (count > 0 && Branches() >= 4)
             break;
-        m_children.push_back(
-            Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, -1, expand, 1.0, this, m_level, 99, false)));
+        m_children.push_back(m_calc->MakeNode<digraphLeaf>(calc, *m_mol, -1, expand, 1.0, this, m_level, 99, false));
     }
     // A terminal hydrogen or halogen (and the like) stays without phantoms.
     if (!(m_children.empty() && NoPhantoms(code)))
         while (Branches() < 4)
-            m_children.push_back(
-                Adopt(std::make_unique<digraphLeaf>(calc, *m_mol, -1, false, 0.0, this, m_level, 99, false)));
+            m_children.push_back(m_calc->MakeNode<digraphLeaf>(calc, *m_mol, -1, false, 0.0, this, m_level, 99, false));
     UpdateChildrenOrdering();
 }
 
@@ -398,26 +341,32 @@ void hierarchicalDigraph::UpdateChildrenOrdering()
             std::swap(m_children[j], m_children[j - 1]);
         }
     }
-    // The spheres are filled again in the new order; each is sized once and keeps its room
-    // from the last ordering, since every rule orders the children anew.
+    FillSpheres();
+}
+
+void hierarchicalDigraph::FillSpheres()
+{
+    // Sphere k + 1 is the children's spheres k, highest-ranked child first. The lists keep
+    // their room from the last ordering, since every rule orders the children anew.
     size_t depth = 1;
-    for (const Node* c : m_children)
-        depth = std::max(depth, c->m_spheres.size() + 1);
-    m_spheres.resize(depth);
-    for (size_t k = 1; k < depth; ++k) {
-        size_t size = 0;
-        for (const Node* c : m_children)
-            if (k - 1 < c->m_spheres.size())
-                size += c->m_spheres[k - 1].size();
-        m_spheres[k].clear();
-        m_spheres[k].reserve(size);
+    size_t total = 1;
+    for (const Node* c : m_children) {
+        depth = std::max(depth, c->SphereCount() + 1);
+        total += c->m_sphereNodes.empty() ? 1 : c->m_sphereNodes.size();
     }
-    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
-        const std::vector<Sphere>& theirs = (*it)->m_spheres;
-        for (size_t k = 0; k < theirs.size(); ++k) {
-            Sphere& mine = m_spheres[k + 1];
-            mine.insert(mine.end(), theirs[k].begin(), theirs[k].end());
-        }
+    m_sphereNodes.clear();
+    m_sphereNodes.reserve(total);
+    m_sphereNodes.push_back(this);
+    m_sphereEnds.clear();
+    m_sphereEnds.reserve(depth);
+    m_sphereEnds.push_back(1);
+    for (size_t k = 1; k < depth; ++k) {
+        for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
+            if (k - 1 < (*it)->SphereCount()) {
+                const std::span<Node* const> theirs = (*it)->SphereAt(k - 1);
+                m_sphereNodes.insert(m_sphereNodes.end(), theirs.begin(), theirs.end());
+            }
+        m_sphereEnds.push_back(static_cast<uint32_t>(m_sphereNodes.size()));
     }
 }
 
@@ -461,7 +410,7 @@ std::vector<int> hierarchicalDigraph::GetOrderedChildren() const
 int hierarchicalDigraph::Record(const hierarchicalDigraph& x, const hierarchicalDigraph& y, int result,
                                 vrCIPRuleLevel level) const
 {
-    return m_calc->AddComp(x.m_id, y.m_id, result, level);
+    return m_calc->AddComp(x, y, result, level);
 }
 
 int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel level)
@@ -469,16 +418,16 @@ int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel leve
     Node& A = *this;
     Node& B = other;
     level = std::min(level, A.m_level);
-    if (const vrHDComp* hit = m_calc->FindComp(A.m_id, B.m_id)) {
+    if (const std::optional<vrHDComp> hit = m_calc->FindComp(A, B)) {
         if ((hit->level <= level && hit->result != 0) || hit->level == level)
             return hit->result;
     }
-    const size_t commonSpheres = std::min(A.m_spheres.size(), B.m_spheres.size());
+    const size_t commonSpheres = std::min(A.SphereCount(), B.SphereCount());
 
     // Rule 1a (and 2 through the values): atomic numbers sphere by sphere.
     for (size_t k = 0; k < commonSpheres; ++k) {
-        const Sphere& sa = A.m_spheres[k];
-        const Sphere& sb = B.m_spheres[k];
+        const std::span<Node* const> sa = A.SphereAt(k);
+        const std::span<Node* const> sb = B.SphereAt(k);
         const size_t n = std::min(sa.size(), sb.size());
         for (size_t j = 0; j < n; ++j) {
             const Node& x = *sa[j];
@@ -493,13 +442,13 @@ int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel leve
         if (sa.size() != sb.size())
             return Record(A, B, sa.size() < sb.size() ? -1 : 1, level);
     }
-    if (A.m_spheres.size() != B.m_spheres.size())
-        return Record(A, B, A.m_spheres.size() < B.m_spheres.size() ? -1 : 1, level);
+    if (A.SphereCount() != B.SphereCount())
+        return Record(A, B, A.SphereCount() < B.SphereCount() ? -1 : 1, level);
 
     // Rule 1b: the nearer duplicated node ranks higher.
     for (size_t k = 0; k < commonSpheres; ++k) {
-        const Sphere& sa = A.m_spheres[k];
-        const Sphere& sb = B.m_spheres[k];
+        const std::span<Node* const> sa = A.SphereAt(k);
+        const std::span<Node* const> sb = B.SphereAt(k);
         for (size_t j = 0; j < sa.size(); ++j) {
             const int dx = sa[j]->GetDuplicatedDistance();
             const int dy = sb[j]->GetDuplicatedDistance();
@@ -511,8 +460,8 @@ int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel leve
     // Rule 4a: a chiral descriptor before none.
     if (level >= 4) {
         for (size_t k = 0; k < commonSpheres; ++k) {
-            const Sphere& sa = A.m_spheres[k];
-            const Sphere& sb = B.m_spheres[k];
+            const std::span<Node* const> sa = A.SphereAt(k);
+            const std::span<Node* const> sb = B.SphereAt(k);
             for (size_t j = 0; j < sa.size(); ++j) {
                 const vrCIPAtomType dx = sa[j]->m_descriptor;
                 const vrCIPAtomType dy = sb[j]->m_descriptor;
@@ -529,8 +478,8 @@ int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel leve
     // Rule 3: Z before E before a double bond that is not stereogenic.
     if ((level == 3 || level == 4) && A.m_atom >= 0) {
         for (size_t k = 0; k < commonSpheres; ++k) {
-            const Sphere sa = A.m_spheres[k];
-            const Sphere sb = B.m_spheres[k];
+            const NodesCopy sa(A.SphereAt(k));
+            const NodesCopy sb(B.SphereAt(k));
             for (size_t j = 0; j < sa.size(); ++j) {
                 if (sa[j]->m_atom < 0 || sb[j]->m_atom < 0)
                     continue;
@@ -549,8 +498,8 @@ int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel leve
 int hierarchicalDigraph::CompareRule3(hierarchicalDigraph& x, hierarchicalDigraph& y, vrCIPRuleLevel level)
 {
     vrStereoCIP& calc = *m_calc;
-    const std::vector<Node*> cxs = x.m_children;
-    const std::vector<Node*> cys = y.m_children;
+    const NodesCopy cxs(x.m_children);
+    const NodesCopy cys(y.m_children);
     auto ix = cxs.rbegin();
     auto iy = cys.rbegin();
     for (; ix != cxs.rend() && iy != cys.rend(); ++ix, ++iy) {
@@ -729,7 +678,7 @@ int hierarchicalDigraph::GetFirstDescriptors(hierarchicalDigraph*& reference, st
         Node* first = nullptr;  // the reference when the list first filled
         Node* previous = nullptr;
         bool searchedAfter = false;
-        const std::vector<Node*> children = m_children;
+        const NodesCopy children(m_children);
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             if (!list.empty()) {
                 if ((*it)->Compare(*previous, 3) == -1)
@@ -827,14 +776,7 @@ bool hierarchicalDigraph::IsOrdered()
         return false;
     if (vrAtomsAreInSameRing(*rings, c[0]->m_atom, c[3]->m_atom)) {
         std::swap(c[2], c[3]);
-        const std::vector<Node*> keep = m_children;
-        m_spheres.resize(1);
-        for (auto it = keep.rbegin(); it != keep.rend(); ++it)
-            for (size_t k = 0; k < (*it)->m_spheres.size(); ++k) {
-                if (m_spheres.size() < k + 2)
-                    m_spheres.emplace_back();
-                m_spheres[k + 1].insert(m_spheres[k + 1].end(), (*it)->m_spheres[k].begin(), (*it)->m_spheres[k].end());
-            }
+        FillSpheres();
     }
     return true;
 }
@@ -970,7 +912,7 @@ void hierarchicalDigraph::AssignAuxDescriptors(vrCIPRuleLevel level)
         calc.KeepGoing();
     m_level = level;
     int phantoms = 0;
-    const std::vector<Node*> children = m_children;
+    const NodesCopy children(m_children);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if ((*it)->m_value == 0.0)
             ++phantoms;
