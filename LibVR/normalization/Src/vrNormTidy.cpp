@@ -91,6 +91,7 @@ bool Normalizer::Normalize_Tidy()
             return true;
         }
     }
+    // The rules below came with version 35: a request for an older version gets that version's result.
     if (info.m_nVersion < 35)
         return false;
 
@@ -136,6 +137,8 @@ bool Normalizer::Normalize_Tidy()
             const int abundance = atom->GetAbundance();
             const int mass = atom->GetMassNumber();
             const bool reduce = abundance == vrAbundance::Any || (abundance == vrAbundance::Natural && mass != 0) ||
+                // In a query "non-natural" matches any isotope but the natural one; cutting it to one mass number would
+                // narrow the search.
                 (abundance == vrAbundance::Nonnatural && mass != 0 && !m_bInUseAsQuery);
             if (reduce) {
                 atom->SetIsotope(static_cast<uint32_t>(mass));
