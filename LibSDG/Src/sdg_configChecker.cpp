@@ -179,8 +179,6 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
         return n >= 14 && all >= 3 ? all - explicitH(a) : all;
     };
     const vrSet& ringBonds = rings.RingBonds();
-    // In a large ring a nitrogen-family atom with an outward bond (a macrolactam's N-methyl) inverts freely: its group
-    // need not claim the ring's outside, so it is not counted as a substituted position.
     if (n >= 14) {
         for (int a = self.atoms.NextMem(-1); a >= 0; a = self.atoms.NextMem(a)) {
             const vrAtom* atom = mol.GetAtom(a);

@@ -136,9 +136,9 @@ bool Normalizer::Normalize_Tidy()
                 continue;
             const int abundance = atom->GetAbundance();
             const int mass = atom->GetMassNumber();
+            // A query keeps its "non-natural" word: there it is a condition of the search, not a restatement
+            // of the mass.
             const bool reduce = abundance == vrAbundance::Any || (abundance == vrAbundance::Natural && mass != 0) ||
-                // In a query "non-natural" matches any isotope but the natural one; cutting it to one mass number would
-                // narrow the search.
                 (abundance == vrAbundance::Nonnatural && mass != 0 && !m_bInUseAsQuery);
             if (reduce) {
                 atom->SetIsotope(static_cast<uint32_t>(mass));

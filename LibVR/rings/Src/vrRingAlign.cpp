@@ -671,8 +671,6 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
                 if (right < 0 || tx[static_cast<size_t>(r)] > tx[static_cast<size_t>(right)])
                     right = r;
             }
-            // A row ended by rings other than six-membered ones (fluorene's) tilts the line through its fusion bonds:
-            // the end rings' centres set it level instead.
             if (left >= 0 && info.GetRing(left).Size() != 6 && info.GetRing(right).Size() != 6) {
                 const double level = std::atan2(ty[static_cast<size_t>(right)] - ty[static_cast<size_t>(left)],
                                                 tx[static_cast<size_t>(right)] - tx[static_cast<size_t>(left)]);

@@ -206,7 +206,7 @@ void Page::EndEditing()
             text->ClearParser();
         text->SetText(newText, true);
         text->SetLineStarts(editors.GetEditorLineStarts(ter));
-        // Undo replays the recorded objects: converting the text again would add a second atom.
+        // Undo replays the objects as recorded; converting the text here would change what it restores.
         if (!replaying)
             ZvServices::TextObjects()->TryToConvertToAtom(*text);
 

@@ -372,8 +372,8 @@ void LabelGroupSuperGroup::BuildGroupBonds(int reserved)
                 LabelGroupReal* g = candidateChild->FirstRealGroup();
                 if (mq > 0) {
                     const int zg = g != nullptr ? g->GetAtomicNumber() : 0;
-                    // A halogen whose one bond is used (the Cl of CH2Cl) bonds again only as an oxyhalogen (ClO3): any
-                    // other group comes first, and oxygen alone may take it.
+                    // A halogen whose one bond is used (the Cl of CH2Cl) bonds again only as an oxyhalogen
+                    // (ClO3): an oxygen takes it at once, any other group only when nothing else is left.
                     if (aq == 0 && (zg == 17 || zg == 35 || zg == 53) && r->GetAtomicNumber() != 8) {
                         fallback = candidateChild->LastAvailableGroup();
                         fallbackMaximum = mq;
