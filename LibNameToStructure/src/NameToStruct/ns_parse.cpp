@@ -608,6 +608,8 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
                 parsed = ParseSegmentWithPossibleParens(contents.c_str(), 0, passed, false);
             }
             inner.AppendSegment(parsed);
+            // A lone number or Roman numeral in brackets is an oxidation state or a count ("iron(III)"): it is closed
+            // so that nothing joins it.
             if (HasOnlyNode(inner) && (IsIntegerText(inner.first->name) || inner.first->type == kTypeRoman)) {
                 inner.first->delimBefore = 'a';
                 inner.first->SetAsClosed();
@@ -774,6 +776,8 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
             LigandNode* head = inner.first;
             if (head && rememberedMultiplier != 1 && !head->IsUnknownOrOrdinal() && head->multiplier == 1) {
                 head->multiplier = rememberedMultiplier;
+                // Each copy of a multiplied bracket carries its own stereo: "bis[(2R)-2-hydroxypropyl]" names two R
+                // centres.
                 const std::vector<StereoObj> once = inner.stereo;
                 for (int k = 1; k < rememberedMultiplier; ++k)
                     inner.stereo.insert(inner.stereo.end(), once.begin(), once.end());
