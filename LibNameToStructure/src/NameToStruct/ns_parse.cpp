@@ -201,6 +201,7 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
             while (p < n && IsWordDelimiter(s[p]))
                 ++p;
             if (p > skippedFrom) {
+                // A lone d or t after a hyphen ("methanol-d", "toluene-t") labels deuterium or tritium.
                 if (prev && (prev->name == "d" || prev->name == "t") && s[skippedFrom] == ' ' && skippedFrom >= 2 &&
                     s[skippedFrom - 2] == '-')
                     MakeIsotopeMarker(prev);
@@ -324,6 +325,7 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                 auto* node = new LigandNode(*token);
                 try {
                     const char nextPathFirst = path.empty() || path.back()->name.empty() ? '\0' : path.back()->name[0];
+                    // The joining o of a compound acid stem ("phosphorothioic", "sulfonothioate") goes with the stem.
                     if ((node->type == kTypeDeriveracid || node->type == kTypeLoveracid) && rest[0] == 'o' &&
                         nextPathFirst != 'o')
                         node->name += 'o';
