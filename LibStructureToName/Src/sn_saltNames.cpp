@@ -416,7 +416,7 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
         else if (charge < 0)
             part = Part::Anion;
         // A lone O, S or halogen atom with its hydrogens (water, HCl) is an addend word ("hydrate", "hydrochloride"); a
-        // labelled one (D2O) is named as itself.
+        // labelled one (H2[18O]) is named as itself.
         else if (atoms.Count() == 1 && mol.GetAtom(a)->GetMassNumber() == 0 &&
                  ((IsChalcogen(element) && vrValence(mol, a) == 2) ||
                   (IsHalogenElement(element) && vrValence(mol, a) == 1)))

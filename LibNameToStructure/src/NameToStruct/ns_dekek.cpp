@@ -252,8 +252,8 @@ void nomToken::Dekek()
             if (!fits)
                 excluded.SetMem(a);
         }
-        // A doublet's atom joins no double bond: its radical is taken off while the bonds are solved and put back, with
-        // one hydrogen fewer, at the end.
+        // A doublet is solved as the closed-shell atom with one hydrogen more: its radical comes off here and goes
+        // back at the end, with that hydrogen taken away.
         if (atom->GetRadical() == 1) {
             doublets.push_back(a);
             atom->SetRadical(0);

@@ -422,7 +422,8 @@ void LabelGroupSuperGroup::BuildGroupBonds(int reserved)
             lower = true;
             saved = partner;
         }
-        // No group has a bond to spare: the previous group's latest multiple bond gives up one order to make room.
+        // With no partner, or only an expanded-valence one for a hydrogen or metal, the previous group's latest
+        // multiple bond gives up one order to make room.
         if (lower) {
             LabelGroupReal* p = children[static_cast<std::size_t>(prev)]->FirstRealGroup();
             bool found = false;
