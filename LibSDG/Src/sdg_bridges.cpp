@@ -395,6 +395,8 @@ bool SDG::RD_AttachPeeledBridge(int ring, bool tryTrypticene)
         RD_AttachThing(ring, a1, a2, walk, a1, a2, t + 2, bestScale * c, bestOffset * kDeg);
         if (overlaps == 0 || !first)
             break;
+        // Still crossing: the bridge is tried once on the ring's other side, and the check above keeps the first
+        // drawing unless that one is clean.
         std::swap(a1, a2);
         walk.ReverseSense();
         first = false;

@@ -201,6 +201,8 @@ bool CFixO::StretchOrScrunch(bool fSym, bool fStretch)
         const int a = p(j);
         const int b = p(j + 1);
         const int bond = m_vPathBonds[static_cast<size_t>(j)];
+        // Shortening is kept to bonds with a terminal end: only that atom moves, so no group is pulled into a new
+        // crowd.
         if (!fStretch && Degree(a) != 1 && Degree(b) != 1)
             continue;
         const int alt = nAcyclic < 2 ? 1 : (i - ringRun + nAcyclic) % 2;
@@ -232,6 +234,7 @@ bool CFixO::StretchOrScrunch(bool fSym, bool fStretch)
             }
         }
         bool ok = true;
+        // Lengthening a bond that runs along the overlapping bond slides the pair past each other without parting them.
         if (BondIsParallelToOverlapBeingTreated(a, b))
             ok = frozenOrigin.IsMem(a) != frozenOrigin.IsMem(b);
         std::vector<std::unique_ptr<BondStretcher>> stretchers;

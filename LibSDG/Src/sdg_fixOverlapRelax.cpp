@@ -1296,6 +1296,7 @@ bool SDG::RelaxStretchedBonds()
                 continue;
             if (r.m_nbrs[static_cast<size_t>(c)].size() >= 2)
                 moves.push_back({c, side, -1});
+            // Mirrored across a double bond, the side would swap from cis to trans.
             if (!isDouble && side.size() > 1 && r.m_nbrs[static_cast<size_t>(n)].size() >= 3)
                 moves.push_back({c, side, n});
         }

@@ -551,6 +551,8 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             return;
         const int rb1 = type == OverlapPacket::kBondBond ? blockOfBond(id1) : blockOfAtom(id1);
         const int rb2 = type == OverlapPacket::kAtomAtom ? blockOfAtom(id2) : blockOfBond(id2);
+        // Loosely, atoms of one ring block keep the distances their ring's shape gives them: only contacts between
+        // blocks or chains count.
         if (!fStrict && type != OverlapPacket::kBondBond && rb1 != -1 && rb1 == rb2)
             return;
         double weight = 150.0;
@@ -569,6 +571,8 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
     };
     // Part of the crossing's value for one bond at parameter t.
     const auto crossing = [&](double t, int first, int second) {
+        // A crossing by a bond to a terminal atom costs little near that free end, where turning the bond clears it; an
+        // inner bond's crossing costs most at its middle.
         if (degree(first) == 1)
             return 75.0 * t;
         if (degree(second) == 1)

@@ -399,6 +399,7 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
     for (int f = 0; f < fragmentCount; ++f) {
         const vrSet& atoms = adj.GetAtomsInFrag(f);
         const double count = adj.GetStoichiometryOfFrag(f);
+        // Counts come whole or in halves ("hemihydrate"): any other fraction has no multiplier word.
         if (count < 0 || (count != std::floor(count) && count != std::floor(count) + 0.5))
             ThrowSNException(1010);
         double charge = 0;
@@ -414,6 +415,8 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
             part = Part::Cation;
         else if (charge < 0)
             part = Part::Anion;
+        // A lone O, S or halogen atom with its hydrogens (water, HCl) is an addend word ("hydrate", "hydrochloride"); a
+        // labelled one (H2[18O]) is named as itself.
         else if (atoms.Count() == 1 && mol.GetAtom(a)->GetMassNumber() == 0 &&
                  ((IsChalcogen(element) && vrValence(mol, a) == 2) ||
                   (IsHalogenElement(element) && vrValence(mol, a) == 1)))

@@ -346,6 +346,8 @@ void Segment::AttachChargegivers()
             parent->CheckIfMergingAmbig(*n, 0, "", false);
             for (int k = 0; k < c; ++k) {
                 int target = -1;
+                // A boron-group atom takes the negative charge even with no bond to spare: the charge gives
+                // it its fourth bond ("boranuide", BH4-).
                 for (int a = parent->rootAtoms.NextMem(-1); a >= 0 && target < 0; a = parent->rootAtoms.NextMem(a)) {
                     const int e = ElementOf(*parent, a);
                     if (e == 5 || e == 13 || e == 31 || e == 49 || e == 81 ||

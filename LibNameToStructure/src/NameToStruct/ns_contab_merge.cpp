@@ -730,6 +730,8 @@ void nomToken::MergeLigand(nomToken& ligand, const std::string& locant, bool sea
                 r = FindAttachmentCandidate(u, r + 1, limit, &ligand);
             target = r == 0 ? FindAttachmentCandidate(u, 0, limit, &ligand) : r;
         }
+        // The hydroxy of an -ol suffix sits on a carbon-group atom (an alcohol, a silanol), never on a heteroatom at
+        // the start of the parent.
         if (target == 0 && olLike)
             while (target != -1 && !IsGroup14(Element(*this, target))) {
                 const int next = FindAttachmentCandidate(1, target + 1, limit, &ligand);

@@ -252,6 +252,8 @@ void nomToken::Dekek()
             if (!fits)
                 excluded.SetMem(a);
         }
+        // A doublet is solved as the closed-shell atom with one hydrogen more: its radical comes off here and goes
+        // back at the end, with that hydrogen taken away.
         if (atom->GetRadical() == 1) {
             doublets.push_back(a);
             atom->SetRadical(0);
@@ -352,6 +354,7 @@ void nomToken::Dekek()
                         SetBondOrder(Batch(x, i), 1);
                         changed = true;
                     }
+        // A two-connected sulfur (thiophene's) takes no double bond: its bonds go single before the rest alternates.
         for (int a = 0; a < mol.GetNA(); ++a)
             if (IsLikeSulfur(a) && Natch(a) == 2)
                 changed = BreakAromAtAtom(a, ambiguity) || changed;
@@ -410,6 +413,8 @@ void nomToken::Dekek()
             lastPref = firstNamed("prefhydro", atoms, false);
             if (atoms.Count() % 2 == 0)
                 continue;
+            // An odd system is saturated at its indicated hydrogen, else at its atom 1 where that is a heteroatom
+            // (pyrrole's NH).
             int pick = lastPref;
             if (pick < 0)
                 pick = firstNamed("1", atoms, true);

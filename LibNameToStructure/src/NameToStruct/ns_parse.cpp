@@ -201,6 +201,7 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
             while (p < n && IsWordDelimiter(s[p]))
                 ++p;
             if (p > skippedFrom) {
+                // A lone d or t after a hyphen ("methanol-d", "toluene-t") labels deuterium or tritium.
                 if (prev && (prev->name == "d" || prev->name == "t") && s[skippedFrom] == ' ' && skippedFrom >= 2 &&
                     s[skippedFrom - 2] == '-')
                     MakeIsotopeMarker(prev);
@@ -324,6 +325,7 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                 auto* node = new LigandNode(*token);
                 try {
                     const char nextPathFirst = path.empty() || path.back()->name.empty() ? '\0' : path.back()->name[0];
+                    // The joining o of a compound acid stem ("phosphorothioic", "sulfonothioate") goes with the stem.
                     if ((node->type == kTypeDeriveracid || node->type == kTypeLoveracid) && rest[0] == 'o' &&
                         nextPathFirst != 'o')
                         node->name += 'o';
@@ -608,6 +610,8 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
                 parsed = ParseSegmentWithPossibleParens(contents.c_str(), 0, passed, false);
             }
             inner.AppendSegment(parsed);
+            // A lone number or Roman numeral in brackets is an oxidation state or a count ("iron(III)"): it is closed
+            // so that nothing joins it.
             if (HasOnlyNode(inner) && (IsIntegerText(inner.first->name) || inner.first->type == kTypeRoman)) {
                 inner.first->delimBefore = 'a';
                 inner.first->SetAsClosed();
@@ -774,6 +778,8 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
             LigandNode* head = inner.first;
             if (head && rememberedMultiplier != 1 && !head->IsUnknownOrOrdinal() && head->multiplier == 1) {
                 head->multiplier = rememberedMultiplier;
+                // Each copy of a multiplied bracket carries its own stereo: "bis[(2R)-2-hydroxypropyl]" names two R
+                // centres.
                 const std::vector<StereoObj> once = inner.stereo;
                 for (int k = 1; k < rememberedMultiplier; ++k)
                     inner.stereo.insert(inner.stereo.end(), once.begin(), once.end());

@@ -325,6 +325,8 @@ void Segment::DoReplacements()
             r = r->next;
             continue;
         }
+        // A replacement prefix drops its final "a" only before a vowel ("oxirane"): a consonant ending before a
+        // consonant means the letters belong to another word.
         if (t->subtype != kSubHeterocyc && !r->name.empty() && IsLetter(r->name.back()) && !IsVowel(r->name.back())) {
             const LigandNode* after = FindNextNonOrdinal(r->next, false);
             if (after && !after->name.empty() && IsLetter(after->name[0]) && !IsVowel(after->name[0])) {

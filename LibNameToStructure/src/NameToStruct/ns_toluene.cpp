@@ -222,6 +222,7 @@ void Segment::BuildToluene()
                 } else if (m.Free("p") > 0) {
                     m.MergeAt("p");
                     // The name does not say where; para is the usual reading.
+                    // Cymene without locants is the para isomer by usage, so that one is no guess.
                     if (n->subtype != kSubCymene)
                         n->ambiguous = n->arbitraryChoice = true;
                 } else {

@@ -91,6 +91,7 @@ bool Normalizer::Normalize_Tidy()
             return true;
         }
     }
+    // The rules below came with version 35: a request for an older version gets that version's result.
     if (info.m_nVersion < 35)
         return false;
 
@@ -135,6 +136,8 @@ bool Normalizer::Normalize_Tidy()
                 continue;
             const int abundance = atom->GetAbundance();
             const int mass = atom->GetMassNumber();
+            // A query keeps its "non-natural" word: there it is a condition of the search, not a restatement
+            // of the mass.
             const bool reduce = abundance == vrAbundance::Any || (abundance == vrAbundance::Natural && mass != 0) ||
                 (abundance == vrAbundance::Nonnatural && mass != 0 && !m_bInUseAsQuery);
             if (reduce) {

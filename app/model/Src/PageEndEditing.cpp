@@ -206,6 +206,7 @@ void Page::EndEditing()
             text->ClearParser();
         text->SetText(newText, true);
         text->SetLineStarts(editors.GetEditorLineStarts(ter));
+        // Undo replays the objects as recorded; converting the text here would change what it restores.
         if (!replaying)
             ZvServices::TextObjects()->TryToConvertToAtom(*text);
 
@@ -257,6 +258,7 @@ void Page::EndEditing()
                        name == "marker" && gel != nullptr && dynamic_cast<GEPBand*>(gel->GetItemForTag(*tag))) {
                 double value = 0;
                 const bool read = gel->IsLegalDistance(text->GetText(), value);
+                // A band that cannot move there keeps its old label, so the text never disagrees with the plate.
                 if (!read || !ApplyGelBandValue(*gel, *static_cast<GEPBand*>(gel->GetItemForTag(*tag)), value))
                     tag->SetText(startingText, true);
             } else if (grid != nullptr) {
@@ -271,6 +273,7 @@ void Page::EndEditing()
             if (ZVChemicalProperty* property = ZvServices::TextObjects()->GetChemicalProperty(*text);
                 property != nullptr && newText != startingText)
                 ZvServices::Analysis()->UpdateOnEditText(*property, startingText, newText, true);
+            // An unchanged label keeps its earlier parse rather than a fresh one that may read it differently.
             if (newText == startingText)
                 if (std::unique_ptr<LabelParser> saved = editors.TakeSavedParser(ter))
                     text->SwapParser(saved);
@@ -318,6 +321,7 @@ void Page::EndEditing()
         if (atom != nullptr) {
             if (tag != nullptr)
                 atom->SetTag(tag->GetName(), nullptr, false);
+            // An emptied label deletes an atom standing alone; a bonded atom stays and is shown as carbon again.
             else if (atom->GetBonds().empty())
                 atom->Delete();
             else

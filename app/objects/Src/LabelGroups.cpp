@@ -372,6 +372,8 @@ void LabelGroupSuperGroup::BuildGroupBonds(int reserved)
                 LabelGroupReal* g = candidateChild->FirstRealGroup();
                 if (mq > 0) {
                     const int zg = g != nullptr ? g->GetAtomicNumber() : 0;
+                    // A halogen whose one bond is used (the Cl of CH2Cl) bonds again only as an oxyhalogen
+                    // (ClO3): an oxygen takes it at once, any other group only when nothing else is left.
                     if (aq == 0 && (zg == 17 || zg == 35 || zg == 53) && r->GetAtomicNumber() != 8) {
                         fallback = candidateChild->LastAvailableGroup();
                         fallbackMaximum = mq;
@@ -420,6 +422,8 @@ void LabelGroupSuperGroup::BuildGroupBonds(int reserved)
             lower = true;
             saved = partner;
         }
+        // With no partner, or only an expanded-valence one for a hydrogen or metal, the previous group's latest
+        // multiple bond gives up one order to make room.
         if (lower) {
             LabelGroupReal* p = children[static_cast<std::size_t>(prev)]->FirstRealGroup();
             bool found = false;
@@ -442,6 +446,7 @@ void LabelGroupSuperGroup::BuildGroupBonds(int reserved)
             }
         }
 
+        // One group bonded 32 times is a malformed label; stopping there keeps the parse bounded.
         if (++bondCounts[r] >= 32 || ++bondCounts[partner] >= 32)
             throw ParseError({}, 0, 2, -1, -1);
         int order = 1;

@@ -487,6 +487,7 @@ void PDFSink::PSstrn(int n)
             double v[6];
             for (int i = 5; i >= 0; --i)
                 v[i] = PopDouble();
+            // One NaN control point would leave the path's current point undefined for all that is drawn after it.
             if (std::all_of(std::begin(v), std::end(v), [](double x) { return !std::isnan(x); }))
                 compat::CGContextAddCurveToPoint(c, v[0], v[1], v[2], v[3], v[4], v[5]);
         }

@@ -221,6 +221,7 @@ void CMolUnit::Read_chain(int16_t start, int16_t& endpos, int16_t prev, int16_t&
                 } else if (IsDigit(c) && before == 'H') {
                     AppendToLabel(atom.Label, c);
                 } else if (c >= '1' && c <= '9' && (before == '+' || before == '-')) {
+                    // A digit after a sign repeats it: [Fe+3], [O-2].
                     int16_t const n = Number(std::string(1, c));
                     if (Molunit::Errcode == 0)
                         atom.Charge = static_cast<int16_t>(atom.Charge == 0 ? n : atom.Charge * n);

@@ -161,6 +161,7 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
     } else if (formatted.empty() && kind == kZVXNodeType_GenericNickname) {
         label = formatted = node->GenericNickname;
     } else if (!SymbolOf(node->Element).empty() && formatted != "D" && formatted != "T") {
+        // D and T stay as drawn: the label itself names the hydrogen isotope.
         label = formatted = SymbolOf(node->Element);
     }
 
@@ -210,6 +211,7 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
         // 0x20 marks a carbon whose label is shown.
         Add<MDLSketchWord>(atom, kSketch_Atom_dispflags,
                            numberHidden ? (carbonLabel ? 0x28 : 8) : (carbonLabel ? 0x24 : 4));
+        // A label that shows hydrogens ("NH2", "OH") asks the reader to draw them too.
         if (fresh != "H" && fresh.find('H') != std::string::npos)
             Add<MDLSketchByte>(atom, kSketch_Atom_hshow, 3);
         if (node->Charge != 0)
@@ -218,6 +220,7 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
             Add<MDLSketchByte>(
                 atom, kSketch_Atom_rad,
                 node->Radical >= kZVXRadical_Singlet && node->Radical <= kZVXRadical_Triplet ? int(node->Radical) : 0);
+        // D and T carry their mass in the label; a mass difference as well would count it twice.
         if (node->Isotope != 0 && formatted != "D" && formatted != "T") {
             int matched = 0;
             const int element = Table().FindElement(formatted, &matched, false, nullptr);

@@ -372,6 +372,7 @@ void ZVXToSketch::ReadGraphic(MDLSketchObj* receiver, const ZVXGraphic* graphic)
     case kZVXGraphicType_Orbital: {
         const bool orbital = graphic->GraphicType == kZVXGraphicType_Orbital;
         const int orbitalType = graphic->OrbitalType;
+        // Only the orbitals this format can draw, as a circle or an oval, are written; the other lobes are left out.
         if (orbital && orbitalType != 0 && orbitalType != 1 && orbitalType != 256 && orbitalType != 257 &&
             orbitalType != 512 && orbitalType != 513)
             return;
@@ -390,6 +391,7 @@ void ZVXToSketch::ReadGraphic(MDLSketchObj* receiver, const ZVXGraphic* graphic)
         } else if (box.left == box.right) {
             Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, int(cy - r), int(cx - m), int(cy + r), int(cx + m));
         } else {
+            // The format's ellipse has no rotation: a tilted oval becomes a smoothed four-point polygon.
             record->objType = kSketchObj_polygon;
             const double t = std::atan2(ey - cy, double(ex) - cx);
             auto* points = Add<MDLSketchCountedPoints>(record.get(), kSketch_Poly_points);
@@ -420,6 +422,8 @@ void ZVXToSketch::ReadGraphic(MDLSketchObj* receiver, const ZVXGraphic* graphic)
             Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, box);
             break;
         }
+        // A symbol that stands for an atom's charge or radical is written with the atom; a copy here would count it
+        // twice.
         if (!graphic->RepresentedProperties().empty())
             return;
         const char* symbol = nullptr;

@@ -338,6 +338,8 @@ int beregn(const SpinSystem& sys, double ratio, double amin, std::vector<CalcLin
                         double factor = 0.0;
                         int first = 0, second = 0;
                         bool zero = false;
+                        // Coupling mixes two states only by a flip-flop: two groups, each moved by one unit of m. Any
+                        // other difference leaves the element zero.
                         for (int g = 1; g <= N && !zero; ++g) {
                             double a = s.mAt(fi, g), c = s.mAt(fj, g);
                             if (a == c)
@@ -361,6 +363,8 @@ int beregn(const SpinSystem& sys, double ratio, double amin, std::vector<CalcLin
                         h(i, j) = h(j, i) = value;
                         norm += 2 * value * value;
                     }
+                // The block's mean is taken off the diagonal before it is diagonalised, so the solver works with small
+                // numbers; each energy gets it back below.
                 const double mean = trace / n;
                 for (int i = 1; i <= n; ++i) {
                     h(i, i) -= mean;

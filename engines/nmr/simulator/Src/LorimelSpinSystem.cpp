@@ -321,6 +321,8 @@ int input(SpinSystem& sys, char observed, char irradiated, double machineFrequen
                     if (std::fabs(value) > 1000.0)
                         typeln(format("Warning: The coupling constant between %d and %d is %15.4f\n", i, j, value));
                     sys.j(i, j) = value;
+                    // The lower triangle holds the flip-flop term: half the coupling between like isotopes, none
+                    // between unlike ones, whose frequencies lie too far apart to mix.
                     sys.j(j, i) = sys.isotope[i] == sys.isotope[j] ? value / 2 : 0.0;
                 }
             } else if (keyword == "SYMM") {
@@ -366,6 +368,7 @@ int input(SpinSystem& sys, char observed, char irradiated, double machineFrequen
                         typeln(format("Error in input. Line number %d is no nucleus group. Last line read:\n", g));
                         return fail(raw, -1012);
                     }
+                    // A spin-1/2 nucleus has no quadrupole moment: a value given for it is ignored.
                     if (sys.twiceSpin[g] != 1)
                         sys.quad[g] = value;
                 }
