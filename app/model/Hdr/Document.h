@@ -347,6 +347,8 @@ public:
     virtual void EndUndoReset();
     // Records the document's settings for undo, so that the next page layout change is one step.
     virtual void SaveSettingsForUndo();
+    // The same for a change of the page's size, count or orientation alone, which redraws no object.
+    virtual void SavePageLayoutForUndo();
     // Offers read settings to the document as the paste preference says; true when the document
     // took them over or already had them (the view's).
     virtual bool SetDocSetting(const DocSettings& settings, const std::string& name, CwPrint* print, int preference,

@@ -40,3 +40,6 @@ private:
 // Document::SaveSettingsForUndo: every object is redrawn (the settings may change its look), and
 // the settings as they are become one undo step.
 void RecordSettingsForUndo(Document& document);
+// The same step for a change of the page's size, count or orientation alone, which changes no
+// object's look: nothing is redrawn for it (undoing it redraws, as every settings step does).
+void RecordPageLayoutForUndo(Document& document);

@@ -250,4 +250,9 @@ private:
     ZVObjectSet<ZVBond*> m_crossings;
     std::int32_t m_connectivity = kConnectivityUnspecified;
     mutable std::vector<BondPart> m_parts;
+    // The box the page's bond index filed the bond under, while it does: the bond leaves exactly
+    // those cells, even after its atoms moved, and a bond both of whose atoms move leaves once.
+    friend class Page;
+    bool m_indexed = false;
+    Rect m_indexedBox;
 };

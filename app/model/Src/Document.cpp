@@ -10,6 +10,7 @@
 #include "SequenceHandler.h"
 #include "TimeRec.h"
 #include "UndoCommand.h"
+#include "UndoSettingsCommand.h"
 #include "ZVRects.h"
 #include "ZVTable.h"
 #include "ZvBioObjectService.h"
@@ -618,3 +619,5 @@ void Document::BeginUndoReset() { ZvServices::Selection()->BeginUndoReset(*this)
 void Document::EndUndoReset() { ZvServices::Selection()->EndUndoReset(*this); }
 
 void Document::SaveSettingsForUndo() { ZvServices::Selection()->SaveSettingsForUndo(*this); }
+
+void Document::SavePageLayoutForUndo() { RecordPageLayoutForUndo(*this); }

@@ -548,9 +548,11 @@ void Page::SetInternRect(const qk::RectTemplate<double>& rect)
 {
     if (RectsEqualWithin(rect, m_internRect, 1e-10))
         return;
+    // The index's cells divide the page's interior: every bond is filed anew, and none needs
+    // drawing anew for it.
     for (ZVBond* bond : m_bonds) {
         ChangeBondOnTree(bond, false);
-        bond->Invalidate();
+        m_bondsAwaitingIndex.insert(bond);
     }
     m_internRect = rect;
 }

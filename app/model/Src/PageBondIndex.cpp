@@ -101,6 +101,23 @@ void Page::ChangeBondOnTree(ZVBond* bond, bool add)
 
 void Page::ChangeBondOnTreeR(ZVBond* bond, bool add, int depth, int index, const qk::RectTemplate<double>& rect)
 {
+    if (!add && !bond->m_indexed)
+        return;
+    Box box;
+    if (add) {
+        box = BondBox(*bond);
+        // Filed anew: it leaves the cells of its old box first.
+        if (bond->m_indexed &&
+            (box.x0 != bond->m_indexedBox.left || box.x1 != bond->m_indexedBox.right ||
+             box.y0 != bond->m_indexedBox.top || box.y1 != bond->m_indexedBox.bottom))
+            ChangeBondOnTreeR(bond, false, depth, index, rect);
+        bond->m_indexed = true;
+        bond->m_indexedBox = {box.y0, box.x0, box.y1, box.x1};
+    } else {
+        const qk::RectTemplate<double>& filed = bond->m_indexedBox;
+        box = {filed.left, filed.right, filed.top, filed.bottom};
+        bond->m_indexed = false;
+    }
     auto atCell = [this, bond, add](int cell) {
         ZVObjectSet<ZVBond*>*& bonds = m_bondIndex[static_cast<std::size_t>(cell)];
         if (add) {
@@ -111,7 +128,7 @@ void Page::ChangeBondOnTreeR(ZVBond* bond, bool add, int depth, int index, const
             bonds->erase(bond);
         }
     };
-    Descend(BondBox(*bond), depth, index, rect, atCell);
+    Descend(box, depth, index, rect, atCell);
 }
 
 std::unique_ptr<ZVObjectSet<ZVBond*>> Page::BuildHitSet(const ZVBond* bond) const
@@ -149,6 +166,8 @@ void Page::AddBondsToTreeFromSet(ZVObjectSet<ZVBond*>& bonds, int count)
                 else
                     cell->Subtract(bonds);
             }
+        for (ZVBond* bond : bonds)
+            bond->m_indexed = false;
     }
     int taken = 0;
     while (!bonds.empty()) {

@@ -140,12 +140,16 @@ bool GoesOnWithALongFile(long structures)
     return StringAlert(kCautionAlert, question, nullptr) == 1;
 }
 
+// The record's first fragment in drawing order: the set is ordered by address, which differs
+// from run to run, and a record of several molecules (a salt) must give its data to the same one
+// each time.
 ZVFragment* FirstFragment(const ZVObjectSet<ZVObject*>& objects)
 {
+    ZVFragment* first = nullptr;
     for (ZVObject* object : objects)
-        if (auto* fragment = dynamic_cast<ZVFragment*>(object))
-            return fragment;
-    return nullptr;
+        if (auto* fragment = dynamic_cast<ZVFragment*>(object); fragment && (!first || ZVless()(fragment, first)))
+            first = fragment;
+    return first;
 }
 
 bool InsideSelectedGroup(const ZVGroupLikeThing* thing, const ZVObjectSet<ZVGroupLikeThing*>& groups)

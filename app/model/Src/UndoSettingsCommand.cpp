@@ -49,3 +49,8 @@ void RecordSettingsForUndo(Document& document)
         all->InvalAllObjects();
     document.UndoByObject(std::make_unique<UndoSettingsCommand>(&document));
 }
+
+void RecordPageLayoutForUndo(Document& document)
+{
+    document.UndoByObject(std::make_unique<UndoSettingsCommand>(&document));
+}

@@ -1174,6 +1174,7 @@ public:
     // The port is a token the test passes along: kept, never used or deleted.
     void SetPort(CwPortBase* port) override { StorePort(port); }
     void SaveSettingsForUndo() override { calls.push_back("SaveSettingsForUndo"); }
+    void SavePageLayoutForUndo() override { calls.push_back("SavePageLayoutForUndo"); }
     void NothingLassoed() override { calls.push_back("NothingLassoed"); }
     void KillStructure() override { calls.push_back("KillStructure"); }
     void DisposeOffscreen() override { calls.push_back("DisposeOffscreen"); }

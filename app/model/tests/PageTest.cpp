@@ -195,7 +195,8 @@ TEST_F(PageTest, SetInternRectIgnoresDifferencesBelowATenBillionth)
     bond->Validate();
     page.SetInternRect({0, 0, 200, 300});
     EXPECT_EQ(page.BondIndex()[0]->count(bond), 0u);
-    EXPECT_FALSE(bond->IsValid());
+    // Filed anew, and still drawn as it was: the page's size changes no bond's look.
+    EXPECT_TRUE(bond->IsValid());
     EXPECT_EQ(page.BondsAwaitingIndex().count(bond), 1u);
 
     page.ChangeBondOnTree(bond, true);

@@ -235,8 +235,20 @@ void ZVTextObjectOf<Base>::Init()
     SetLabelAlignment(kAlignAuto);
     Page* page = GetPage();
     if (page != nullptr && page->GetDocument() != nullptr) {
-        UndoDisabler noUndo(page->GetDocument());
-        SetDrawSettings(page->GetDocument()->Settings());
+        const std::map<ZVXDatumID, ZVVariant>& settings = page->GetDocument()->Settings();
+        if (GetOwnDrawSettings().empty() && m_styles.empty()) {
+            // No setting or run of its own to change: the document's own values leave it as it is,
+            // but for the layout settings, which lay it out anew. Every label of a read file starts
+            // here.
+            const bool layout = settings.count(kZVXProp_LabelLineHeight) ||
+                settings.count(kZVXProp_CaptionLineHeight) || settings.count(kZVXProp_CaptionJustification) ||
+                settings.count(kZVXProp_LabelJustification);
+            if (layout)
+                Invalidate();
+        } else {
+            UndoDisabler noUndo(page->GetDocument());
+            SetDrawSettings(settings);
+        }
     }
     m_defaultFont = 20;
     m_defaultFace = 0;

@@ -119,7 +119,7 @@ void MaybeRepositionOffpageObjects(Document& document, const ZvSelection& select
                 : w > page.right && page.bottom > h && page.bottom > w && page.right > h;
             if (turn &&
                 (!ask || ZvServices::Platform()->StringAlert(kCautionAlert, kTurnPageAlert, &document, none) == 1)) {
-                document.SaveSettingsForUndo();
+                document.SavePageLayoutForUndo();
                 print->SetOrientation(!print->GetOrientation());
                 document.InstallPageSetup();
                 page = document.GetPageRect();
@@ -150,7 +150,7 @@ void MaybeRepositionOffpageObjects(Document& document, const ZvSelection& select
             if (ZvServices::Platform()->StringAlert(kCautionAlert, kAddPagesAlert, &document, texts) != 1)
                 return;
         }
-        document.SaveSettingsForUndo();
+        document.SavePageLayoutForUndo();
         document.SetPagesAcross(across);
         document.SetPagesDown(down);
     } else {
@@ -164,7 +164,7 @@ void MaybeRepositionOffpageObjects(Document& document, const ZvSelection& select
             if (ZvServices::Platform()->StringAlert(kCautionAlert, kEnlargeAlert, &document, texts) != 1)
                 return;
         }
-        document.SaveSettingsForUndo();
+        document.SavePageLayoutForUndo();
         document.SetNonDrawSetting(kDocSetting_Width, ZVVariant(newWidth));
         document.SetNonDrawSetting(kDocSetting_Height, ZVVariant(newHeight));
     }

@@ -136,8 +136,10 @@ void MovePart(const ZvSelection& selection, Page& page, const Matrix2D* m2, cons
     ZVObjectSet<ZVAtom*> atoms;
     GetMovingAtomSets(selection, &moved, &stretched, &atoms);
     // The objects with their tags, read while they are still valid where they lie: read after the
-    // moving atoms are marked changed, they would all be validated once more just to be moved.
-    ZVObjectSet<ZVObject*> withAtoms = selection.RefreshCachedAllSelectableObjects();
+    // moving atoms are marked changed, they would all be validated once more just to be moved. A
+    // selection of a set holds no tag beside its objects, and they need no validating to be named.
+    ZVObjectSet<ZVObject*> withAtoms =
+        selection.HoldsOnlyItsObjects() ? selection.GetObjects() : selection.RefreshCachedAllSelectableObjects();
     if (!stretched.empty() || !atoms.empty()) {
         for (ZVBond* s : stretched) {
             s->Modified();

@@ -70,7 +70,9 @@ TEST_F(OffpageObjects, ObjectsLargerThanAPosterEnlargeItAndAreThenMovedOntoIt)
     document.calls.clear();
     Reposition(false);
     EXPECT_EQ(services.platform->stringAlerts, (std::vector<short>{678}));
-    EXPECT_EQ(std::count(document.calls.begin(), document.calls.end(), "SaveSettingsForUndo"), 1);
+    // One undo step for the page's size, which redraws no object.
+    EXPECT_EQ(std::count(document.calls.begin(), document.calls.end(), "SavePageLayoutForUndo"), 1);
+    EXPECT_EQ(std::count(document.calls.begin(), document.calls.end(), "SaveSettingsForUndo"), 0);
     EXPECT_DOUBLE_EQ(document.GetPosterWidth(), 1000);
     EXPECT_DOUBLE_EQ(document.GetPosterHeight(), 1600);
     // The second pass asks nothing and moves the objects onto the larger page.
