@@ -291,6 +291,29 @@ TEST_F(SNNitrogenRichGroupsTest, SemicarbazidesNumberTheirNitrogensOneTwoAndFour
             << smiles;
 }
 
+TEST_F(SNNitrogenRichGroupsTest, CarbonohydrazidesNumberTheEndWithTheLowerLocantsFirst)
+{
+    // Either hydrazine end may be 1,2: lowest locants first, then the first prefix in
+    // alphabetical order takes the lower locant; hydrazones are ylidene groups on 1 or 5.
+    const Case cases[] = {
+        {"NNC(=S)NN", "thiocarbonohydrazide"},
+        {"NNC(=O)NN", "carbonohydrazide"},
+        {"NNC(=S)NNc1ccccc1", "1-phenylthiocarbonohydrazide"},
+        {"c1ccccc1NNC(=S)NN", "1-phenylthiocarbonohydrazide"},
+        {"NNC(=S)N(C)N", "2-methylthiocarbonohydrazide"},
+        {"CNNC(=S)N(C)N", "1,4-dimethylthiocarbonohydrazide"},
+        {"c1ccccc1NNC(=S)NNC", "1-methyl-5-phenylthiocarbonohydrazide"},
+        {"O=C(NNc1ccccc1)NNc1ccccc1", "1,5-diphenylcarbonohydrazide"},
+        {"NNC(=S)NN=Cc1cccs1", "1-((thiophen-2-yl)methylene)thiocarbonohydrazide"},
+        {"CC(=NNC(=S)NN=C(C)c1ccccc1)c1ccccc1", "1,5-bis(1-phenylethylidene)thiocarbonohydrazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NNC(=S)NN", "NNC(=S)N(C)N", "CNNC(=S)N(C)N", "c1ccccc1NNC(=S)NNC", "NNC(=S)NN=Cc1cccs1",
+                    "CC(=NNC(=S)NN=C(C)c1ccccc1)c1ccccc1"});
+    // An acyl group makes the molecule a hydrazide of its acid.
+    EXPECT_EQ(Name("NNC(=S)NNC(C)=O"), Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
+}
+
 TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)
 {
     // The group's name follows the O mark, enclosed where it starts with a locant or italics or
