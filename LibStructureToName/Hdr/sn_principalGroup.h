@@ -217,6 +217,10 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
 // 9999 beside other carbonyl groups, a senior group or stereo elements other than the C=N bonds.
 bool SNNameOxime(const vrMolecule& prepared, std::string& name);
 
+// Esters of hydrazine-1-carboxylic acid whose groups hold carbon and halogens only, and the alike
+// diesters of hydrazine- and diazene-1,2-dicarboxylic acid ("ethyl 2-ethylidenehydrazine-1-
+// carboxylate", "diethyl diazene-1,2-dicarboxylate"); false when the molecule is none.
+bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name);
 // The functional class name of an ester of carbamic acid whose groups hold carbon and halogens
 // only ("butyl carbamate", "naphthalen-1-yl methylcarbamate"); false when it has no such group.
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name);

@@ -314,6 +314,28 @@ TEST_F(SNNitrogenRichGroupsTest, CarbonohydrazidesNumberTheEndWithTheLowerLocant
     EXPECT_EQ(Name("NNC(=S)NNC(C)=O"), Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
 }
 
+TEST_F(SNNitrogenRichGroupsTest, HydrazineCarboxylatesNumberTheEstersNitrogenOne)
+{
+    // Groups on the other nitrogen are 2-prefixes, a hydrazone's carbonyl compound among them;
+    // alike esters on both nitrogens make the 1,2-dicarboxylate of hydrazine or diazene.
+    const Case cases[] = {
+        {"CCOC(=O)NN", "ethyl hydrazine-1-carboxylate"},
+        {"NNC(=O)OCc1ccccc1", "benzyl hydrazine-1-carboxylate"},
+        {"CCOC(=O)NN=CC", "ethyl 2-ethylidenehydrazine-1-carboxylate"},
+        {"COC(=O)N(C)NC", "methyl 1,2-dimethylhydrazine-1-carboxylate"},
+        {"CC(C)OC(=O)NN(C)c1ccccc1", "isopropyl 2-methyl-2-phenylhydrazine-1-carboxylate"},
+        {"CCOC(=O)NNC(=O)OCC", "diethyl hydrazine-1,2-dicarboxylate"},
+        {"CCOC(=O)N=NC(=O)OCC", "diethyl diazene-1,2-dicarboxylate"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"NNC(=O)OCc1ccccc1", "CCOC(=O)NN=CC", "COC(=O)N(C)NC", "CC(C)OC(=O)NN(C)c1ccccc1", "CCOC(=O)N=NC(=O)OCC"});
+    // Unlike esters on the two nitrogens, and a ring ylidene that needs added hydrogen, are not
+    // written here.
+    for (const char* smiles : {"COC(=O)NNC(=O)OCC", "CCOC(=O)NN=C1CCCc2ccccc21"})
+        EXPECT_EQ(Name(smiles), Refused("an ester, anhydride, amide or acid halide in this arrangement")) << smiles;
+}
+
 TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)
 {
     // The group's name follows the O mark, enclosed where it starts with a locant or italics or
