@@ -17,7 +17,6 @@
 #include "sn_structutils.h"
 
 #include "vrRingInfo.h"
-#include "vrStereo.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,11 +75,6 @@ bool SNBondTakesDescriptor(const vrMolecule& mol, int bond)
 bool SNHasStereoDescriptors(SNNamedObject& named)
 {
     const vrMolecule& mol = named.GetMolecule();
-    // Descriptors come only from specified centres and double bonds: where the perception finds
-    // none, the CIP calculation, most of the naming time of a plain molecule, is not needed.
-    if (const vrStereo* stereo = mol.GetStereo();
-        stereo && stereo->Atoms().m_specified.IsEmpty() && stereo->Bonds().m_specified.IsEmpty())
-        return false;
     vrStereoCIP& cip = named.GetOrigCIP();
     for (int a = 0; a < mol.GetNA(); ++a)
         if (IsDescriptor(cip.GetAtomStereo(a, true)))
