@@ -11,6 +11,7 @@
 #include "vrSearchOptions.h"
 #include "vrSet.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,7 +58,8 @@ public:
 };
 
 // What the size test of a query asks of a target, counted once for all the queries tried on it:
-// rings (counted when first asked), and atoms of each element and bonds of each order.
+// rings (counted when first asked), and atoms of each element and bonds of each order (0 for
+// any other code).
 class SNQueryTarget {
 public:
     explicit SNQueryTarget(const vrMolecule& mol);
@@ -75,8 +77,9 @@ public:
 
 private:
     const vrMolecule& m_mol;
-    std::map<int, int> m_elements;
-    std::map<int, int> m_bondOrders;
+    // Elements 1 to 109 and bond orders 1 to 3, the only ones the queries count.
+    std::array<int, 110> m_elements{};
+    std::array<int, 4> m_bondOrders{};
     mutable std::optional<Rings> m_rings;
 };
 

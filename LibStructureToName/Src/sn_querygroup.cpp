@@ -122,21 +122,21 @@ SNQueryTarget::SNQueryTarget(const vrMolecule& mol)
     : m_mol(mol)
 {
     for (int a = 0; a < mol.GetNA(); ++a)
-        ++m_elements[mol.GetAtom(a)->GetElement()];
+        if (const int element = mol.GetAtom(a)->GetElement(); element >= 1 && element <= 109)
+            ++m_elements[static_cast<size_t>(element)];
     for (int b = 0; b < mol.GetNB(); ++b)
-        ++m_bondOrders[mol.GetBond(b)->GetCode()];
+        if (const int order = mol.GetBond(b)->GetCode(); order >= 1 && order <= 3)
+            ++m_bondOrders[static_cast<size_t>(order)];
 }
 
 int SNQueryTarget::ElementCount(int element) const
 {
-    const auto found = m_elements.find(element);
-    return found == m_elements.end() ? 0 : found->second;
+    return element >= 1 && element <= 109 ? m_elements[static_cast<size_t>(element)] : 0;
 }
 
 int SNQueryTarget::BondOrderCount(int order) const
 {
-    const auto found = m_bondOrders.find(order);
-    return found == m_bondOrders.end() ? 0 : found->second;
+    return order >= 1 && order <= 3 ? m_bondOrders[static_cast<size_t>(order)] : 0;
 }
 
 const SNQueryTarget::Rings& SNQueryTarget::GetRings() const
@@ -164,7 +164,8 @@ bool SNQueryGroupConfig::QualifiesForSearch(const SNQueryTarget& counted, bool a
     if (m_rings > 2 && (rings.largestBlock < m_largestBlock || rings.longestChain < m_longestChain))
         return false;
     for (int e = m_requiredElements.NextMem(-1); e >= 0; e = m_requiredElements.NextMem(e))
-        if (e != vrGenericTypes::AnyNonH && counted.ElementCount(e) == 0)
+        if (e != vrGenericTypes::AnyNonH &&
+            (e >= 1 && e <= 109 ? counted.ElementCount(e) == 0 : !target.GetAtomsOfType(e, nullptr, false)))
             return false;
     // The target holds at least as many atoms of each element, and bonds of each order.
     for (const auto& [code, count] : m_elementCounts)
