@@ -19,6 +19,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -149,7 +150,7 @@ bool IsAcyclicUncharged(const vrMolecule& mol, int a)
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
 // acid or a senior parent), no charges, no second amide centre. A ring's own C=N, as in
 // pyridine, belongs to the ring's name and ranks below the amide.
-bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms)
+bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         if (mol.GetAtom(a)->GetCharge() != 0)
@@ -161,6 +162,8 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms)
             if (ElementOf(mol, x) == 6 || SNBondOrder(mol, vrBatch(mol, a, k)) == 1)
                 continue;
             if (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0 && vrIsBondInRing(mol, vrBatch(mol, a, k)))
+                continue;
+            if (x == hydrazoneNitrogen)
                 continue;
             return false;
         }
@@ -229,6 +232,29 @@ bool IsNitroOnNitrogen(const vrMolecule& mol, int x, int from)
     }
     const int charge = mol.GetAtom(x)->GetCharge();
     return others == 0 && ((charge == 1 && doubles == 1 && oxides == 1) || (charge == 0 && doubles == 2));
+}
+
+// A nitrogen x outside rings singly bonded to the parent's nitrogen n that names as an amino-type
+// prefix: a hydrazone's N=C to a chain or ring carbon, or two hydroxy groups.
+bool IsAminoPrefixNitrogen(const vrMolecule& mol, int x, int n)
+{
+    if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0 ||
+        SNBondOrder(mol, SNFindBond(mol, x, n)) != 1 || vrValence(mol, x) != 3)
+        return false;
+    int ylidene = 0, hydroxy = 0, others = 0;
+    for (int k = 0; k < vrNatch(mol, x); ++k) {
+        const int y = vrAatch(mol, x, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, x, k));
+        if (y == n || ElementOf(mol, y) == 1)
+            continue;
+        if (ElementOf(mol, y) == 6 && order == 2 && mol.GetAtom(y)->GetCharge() == 0)
+            ++ylidene;
+        else if (ElementOf(mol, y) == 8 && order == 1 && vrNatch(mol, y) == 1 && mol.GetAtom(y)->GetCharge() == 0)
+            ++hydroxy;
+        else
+            ++others;
+    }
+    return others == 0 && ((ylidene == 1 && hydroxy == 0) || (ylidene == 0 && hydroxy == 2));
 }
 
 // Which of the two amino nitrogens is 1: the one with more groups (lowest locants for all
@@ -300,6 +326,7 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
     // on a nitrogen makes the molecule an amide of its acid (N-carbamoyl...), a heteroatom on it
     // another parent (semicarbazide, hydroxyurea).
     std::vector<Prefix> prefixes;
+    std::set<std::string> compound;
     SNNamedObject root(mol, &mol, nullptr);
     for (int n = core.NextMem(-1); n >= 0; n = core.NextMem(n)) {
         if (n == centre || ElementOf(mol, n) != 7)
@@ -313,6 +340,23 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
             // A nitro group on a guanidine nitrogen ("1-nitroguanidine").
             if (chalcogen < 0 && IsNitroOnNitrogen(mol, b, n)) {
                 prefixes.push_back({"nitro", "nitro", n});
+                continue;
+            }
+            // A guanidine's hydrazone nitrogen is its ylideneamino prefix ("1-(benzylideneamino)guanidine"),
+            // a nitrogen with two hydroxy groups its dihydroxyamino prefix.
+            if (chalcogen < 0 && IsAminoPrefixNitrogen(mol, b, n)) {
+                vrSet barrier;
+                barrier.SetMem(n);
+                if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier), b))
+                    ThrowSNUnsupported(kUnsupported);
+                std::unique_ptr<SNParentSubstituent> group(
+                    SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
+                const std::string word = group->GetStructureName();
+                if (word.empty() || word[0] == '%')
+                    ThrowSNUnsupported(kUnsupported);
+                // The amino word with groups of its own is a compound prefix.
+                compound.insert(word);
+                prefixes.push_back({group->GetAlphabetizationName(), word, n});
                 continue;
             }
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
@@ -368,7 +412,7 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
     for (auto& [key, locants] : cited) {
         const std::string& word = key.second;
         std::sort(locants.begin(), locants.end());
-        const bool enclose = SNNeedsEnclosing(word);
+        const bool enclose = SNNeedsEnclosing(word) || compound.count(word) > 0;
         const int count = static_cast<int>(locants.size());
         std::string part;
         if (withLocants) {

@@ -44,6 +44,27 @@ TEST_F(SNImineAndGuanidineGroupsTest, HeteroarylGroupsOnUreasAndGuanidines)
     Expect(cases);
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, HydrazoneNitrogensOnGuanidineAreYlideneaminoPrefixes)
+{
+    // A nitrogen beyond a guanidine nitrogen that carries an ylidene group or two hydroxy groups
+    // is a compound amino prefix, enclosed and numbered with the others.
+    const Case cases[] = {
+        {"NC(=N)NN=Cc1ccccc1", "1-(benzylideneamino)guanidine"},
+        {"NC(=N)NN=C(C)C", "1-((propan-2-ylidene)amino)guanidine"},
+        {"CNC(=N)NN=Cc1ccccc1", "1-(benzylideneamino)-3-methylguanidine"},
+        {"ON(O)NC(=N)NN=Cc1ccccc1", "1-(benzylideneamino)-3-(dihydroxyamino)guanidine"},
+        {"ON(O)NC(=N)NN=CC1=CC=C(O)C=C1", "1-(dihydroxyamino)-3-((4-hydroxybenzylidene)amino)guanidine"},
+        {"ON(O)NC(=N)NN=Cc1ccncc1", "1-(dihydroxyamino)-3-(((pyridin-4-yl)methylene)amino)guanidine"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"NC(=N)NN=C(C)C", "CNC(=N)NN=Cc1ccccc1", "ON(O)NC(=N)NN=CC1=CC=C(O)C=C1", "ON(O)NC(=N)NN=Cc1ccncc1"});
+    // A bare amino group there (aminoguanidine) and an acyl group on the ylidene carbon's side
+    // are not written.
+    for (const char* smiles : {"NNC(=N)N", "NC(=N)NN=CC(C)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, SubstitutedIminesBesideSeniorGroupsAreIminoPrefixes)
 {
     // The nitrogen's group stands before "imino"; a leading italic descriptor needs no marks.
