@@ -148,12 +148,13 @@ bool IsAcyclicUncharged(const vrMolecule& mol, int a)
 
 // A group on the parent may hold only what ranks below the amide: no carbon doubly bonded to a
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
-// acid or a senior parent), no charges, no second amide centre. A ring's own C=N, as in
-// pyridine, belongs to the ring's name and ranks below the amide.
+// acid or a senior parent), no charges but a nitro group's, no second amide centre. A ring's
+// own C=N, as in pyridine, belongs to the ring's name and ranks below the amide.
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-        if (mol.GetAtom(a)->GetCharge() != 0)
+        // Charges only as a nitro group's, which is a prefix.
+        if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a))
             return false;
         if (ElementOf(mol, a) != 6)
             continue;

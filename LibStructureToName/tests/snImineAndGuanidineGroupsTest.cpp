@@ -40,6 +40,9 @@ TEST_F(SNImineAndGuanidineGroupsTest, HeteroarylGroupsOnUreasAndGuanidines)
         {"CN(C)C(=O)Nc1ccc2ncccc2c1", "1,1-dimethyl-3-(quinolin-6-yl)urea"},
         {"NC(=O)Nc1nc2ccccc2[nH]1", "(1<i>H</i>-benzimidazol-2-yl)urea"},
         {"O=C(NC1=NCCS1)Nc1ccccc1", "1-(4,5-dihydrothiazol-2-yl)-3-phenylurea"},
+        // Nitro groups are prefixes of the groups, in either drawing.
+        {"NC(=O)Nc1ccc(cc1)[N+](=O)[O-]", "(4-nitrophenyl)urea"},
+        {"CN(C)C(=N)Nc1ccc(cc1)N(=O)=O", "1,1-dimethyl-3-(4-nitrophenyl)guanidine"},
     };
     Expect(cases);
 }
@@ -55,6 +58,7 @@ TEST_F(SNImineAndGuanidineGroupsTest, HydrazoneNitrogensOnGuanidineAreYlideneami
         {"ON(O)NC(=N)NN=Cc1ccccc1", "1-(benzylideneamino)-3-(dihydroxyamino)guanidine"},
         {"ON(O)NC(=N)NN=CC1=CC=C(O)C=C1", "1-(dihydroxyamino)-3-((4-hydroxybenzylidene)amino)guanidine"},
         {"ON(O)NC(=N)NN=Cc1ccncc1", "1-(dihydroxyamino)-3-(((pyridin-4-yl)methylene)amino)guanidine"},
+        {"ON(O)NC(=N)NN=CC1=CC=C(C=C1)[N+]([O-])=O", "1-(dihydroxyamino)-3-((4-nitrobenzylidene)amino)guanidine"},
     };
     Expect(cases);
     ExpectReadBack(
