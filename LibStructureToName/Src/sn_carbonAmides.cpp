@@ -535,22 +535,27 @@ std::string HydrazidePrefixText(const std::vector<Prefix>& prefixes, const std::
     std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
     for (const Prefix& p : prefixes)
         cited[{p.alphabetization, p.word}].push_back(locant.at(p.nitrogen));
-    std::string text;
-    for (auto& [key, locants] : cited) {
-        const std::string& word = key.second;
-        std::sort(locants.begin(), locants.end());
-        const int count = static_cast<int>(locants.size());
-        std::string part;
-        for (size_t i = 0; i < locants.size(); ++i)
-            part += (i ? "," : "") + std::to_string(locants[i]);
-        part += "-";
-        if (count > 1)
-            part += word[0] == '(' ? GetKisMultiplicityPrefix(count)
-                                   : GetMultiplicityPrefix(count, false) + (word[0] == '<' ? "-" : "");
-        part += word;
-        text += (text.empty() ? "" : "-") + part;
+    return SNCiteNumberedPrefixes(cited);
+}
+
+// The centre of a semicarbazide or carbonohydrazide: an acyclic carbon with a doubly bonded
+// terminal chalcogen and two singly bonded acyclic nitrogens; false for any other atom.
+bool ReadHydrazideCentre(const vrMolecule& mol, int c, int& chalcogen, std::vector<int>& nitrogens)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+        return false;
+    chalcogen = -1;
+    nitrogens.clear();
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 7 && order == 1 && IsAcyclicUncharged(mol, x))
+            nitrogens.push_back(x);
+        else if (ChalcogenWord(ElementOf(mol, x)) && order == 2 && vrNatch(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            chalcogen = x;
     }
-    return text;
+    return chalcogen >= 0 && nitrogens.size() == 2;
 }
 
 // Semicarbazide and its chalcogen analogues with groups on their nitrogens: H2N(1)-NH(2)-C(3)(=X)-
@@ -561,20 +566,9 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
     for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
-            continue;
         int chalcogen = -1;
         std::vector<int> nitrogens;
-        for (int k = 0; k < 3; ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-            if (ElementOf(mol, x) == 7 && order == 1 && IsAcyclicUncharged(mol, x))
-                nitrogens.push_back(x);
-            else if (ChalcogenWord(ElementOf(mol, x)) && order == 2 && vrNatch(mol, x) == 1 &&
-                     mol.GetAtom(x)->GetCharge() == 0)
-                chalcogen = x;
-        }
-        if (chalcogen < 0 || nitrogens.size() != 2)
+        if (!ReadHydrazideCentre(mol, c, chalcogen, nitrogens))
             continue;
         const int e0 = HydrazineEnd(mol, nitrogens[0], c), e1 = HydrazineEnd(mol, nitrogens[1], c);
         if ((e0 >= 0) == (e1 >= 0) || e0 == -2 || e1 == -2)
@@ -608,20 +602,9 @@ bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name)
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
     for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
-            continue;
         int chalcogen = -1;
         std::vector<int> inner;
-        for (int k = 0; k < 3; ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-            if (ElementOf(mol, x) == 7 && order == 1 && IsAcyclicUncharged(mol, x))
-                inner.push_back(x);
-            else if (ChalcogenWord(ElementOf(mol, x)) && order == 2 && vrNatch(mol, x) == 1 &&
-                     mol.GetAtom(x)->GetCharge() == 0)
-                chalcogen = x;
-        }
-        if (chalcogen < 0 || inner.size() != 2)
+        if (!ReadHydrazideCentre(mol, c, chalcogen, inner))
             continue;
         const int outer0 = HydrazineEnd(mol, inner[0], c), outer1 = HydrazineEnd(mol, inner[1], c);
         if (outer0 < 0 || outer1 < 0)

@@ -240,6 +240,22 @@ bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
 
 }  // namespace
 
+std::string SNCiteNumberedPrefixes(std::map<std::pair<std::string, std::string>, std::vector<int>>& cited)
+{
+    std::string text;
+    for (auto& [key, locants] : cited) {
+        std::sort(locants.begin(), locants.end());
+        std::string part;
+        for (size_t i = 0; i < locants.size(); ++i)
+            part += (i ? "," : "") + std::to_string(locants[i]);
+        part += "-";
+        if (locants.size() > 1)
+            part += MultiplierFor(key.second, static_cast<int>(locants.size()));
+        text += (text.empty() ? "" : "-") + part + key.second;
+    }
+    return text;
+}
+
 bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -560,18 +576,7 @@ bool SNNameTriazene(const vrMolecule& prepared, std::string& name)
             auto [letters, word] = GroupOnUnit(root, mol, ends[e], k, core);
             cited[{letters, word}].push_back(e == 0 ? 1 : 3);
         }
-    std::string text;
-    for (auto& [key, locants] : cited) {
-        std::sort(locants.begin(), locants.end());
-        std::string part;
-        for (size_t i = 0; i < locants.size(); ++i)
-            part += (i ? "," : "") + std::to_string(locants[i]);
-        part += "-";
-        if (locants.size() > 1)
-            part += MultiplierFor(key.second, static_cast<int>(locants.size()));
-        text += (text.empty() ? "" : "-") + part + key.second;
-    }
-    name = text + "triaz-1-ene";
+    name = SNCiteNumberedPrefixes(cited) + "triaz-1-ene";
     return true;
 }
 
@@ -675,17 +680,6 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
             return false;
         cited[{std::move(letters), std::move(word)}].push_back(n == one ? 1 : 2);
     }
-    std::string text;
-    for (auto& [key, locants] : cited) {
-        std::sort(locants.begin(), locants.end());
-        std::string part;
-        for (size_t i = 0; i < locants.size(); ++i)
-            part += (i ? "," : "") + std::to_string(locants[i]);
-        part += "-";
-        if (locants.size() > 1)
-            part += MultiplierFor(key.second, static_cast<int>(locants.size()));
-        text += (text.empty() ? "" : "-") + part + key.second;
-    }
-    name = esterWord + " " + text + "hydrazine-1-carboxylate";
+    name = esterWord + " " + SNCiteNumberedPrefixes(cited) + "hydrazine-1-carboxylate";
     return true;
 }
