@@ -54,6 +54,7 @@ TEST_F(SNImineAndGuanidineGroupsTest, HydrazoneNitrogensOnGuanidineAreYlideneami
     const Case cases[] = {
         {"NC(=N)NN=Cc1ccccc1", "1-(benzylideneamino)guanidine"},
         {"NC(=N)NN=C(C)C", "1-((propan-2-ylidene)amino)guanidine"},
+        {"NC(=N)N/N=C/c1ccccc1", "(<i>E</i>)-1-(benzylideneamino)guanidine"},
         {"CNC(=N)NN=Cc1ccccc1", "1-(benzylideneamino)-3-methylguanidine"},
         {"ON(O)NC(=N)NN=Cc1ccccc1", "1-(benzylideneamino)-3-(dihydroxyamino)guanidine"},
         {"ON(O)NC(=N)NN=CC1=CC=C(O)C=C1", "1-(dihydroxyamino)-3-((4-hydroxybenzylidene)amino)guanidine"},

@@ -306,9 +306,10 @@ TEST_F(SNNitrogenRichGroupsTest, CarbonohydrazidesNumberTheEndWithTheLowerLocant
         {"O=C(NNc1ccccc1)NNc1ccccc1", "1,5-diphenylcarbonohydrazide"},
         {"NNC(=S)NN=Cc1cccs1", "1-((thiophen-2-yl)methylene)thiocarbonohydrazide"},
         {"CC(=NNC(=S)NN=C(C)c1ccccc1)c1ccccc1", "1,5-bis(1-phenylethylidene)thiocarbonohydrazide"},
+        {"NNC(=S)N/N=C/c1cccs1", "(<i>E</i>)-1-((thiophen-2-yl)methylene)thiocarbonohydrazide"},
     };
     Expect(cases);
-    ExpectReadBack({"NNC(=S)NN", "NNC(=S)N(C)N", "CNNC(=S)N(C)N", "c1ccccc1NNC(=S)NNC", "NNC(=S)NN=Cc1cccs1",
+    ExpectReadBack({"NNC(=S)NN", "NNC(=S)N(C)N", "CNNC(=S)N(C)N", "c1ccccc1NNC(=S)NNC", "NNC(=S)N/N=C/c1cccs1",
                     "CC(=NNC(=S)NN=C(C)c1ccccc1)c1ccccc1"});
     // An acyl group makes the molecule a hydrazide of its acid.
     EXPECT_EQ(Name("NNC(=S)NNC(C)=O"), Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
@@ -326,6 +327,7 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazineCarboxylatesNumberTheEstersNitrogenOne
         {"CC(C)OC(=O)NN(C)c1ccccc1", "isopropyl 2-methyl-2-phenylhydrazine-1-carboxylate"},
         {"CCOC(=O)NNC(=O)OCC", "diethyl hydrazine-1,2-dicarboxylate"},
         {"CCOC(=O)N=NC(=O)OCC", "diethyl diazene-1,2-dicarboxylate"},
+        {"CCOC(=O)N/N=C/C", "(<i>E</i>)-ethyl 2-ethylidenehydrazine-1-carboxylate"},
     };
     Expect(cases);
     ExpectReadBack(
