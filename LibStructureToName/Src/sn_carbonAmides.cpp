@@ -477,7 +477,7 @@ int HydrazineEnd(const vrMolecule& mol, int y, int c)
 // carbon of a ring without other double bonds, whose ylidene name needs no added hydrogen
 // ("cyclohexylidene"). Throws where a group would need another name.
 std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& core, const std::vector<int>& nitrogens,
-                                            const std::vector<int>& ylideneNitrogens)
+                                            const std::vector<int>& ylideneNitrogens, int acylNitrogen = -1)
 {
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<Prefix> prefixes;
@@ -487,6 +487,12 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
             const int order = SNBondOrder(mol, vrBatch(mol, n, k));
             if (core.IsMem(b) || ElementOf(mol, b) == 1)
                 continue;
+            // An acyl group there makes a hydrazide, which ranks below the parent: an acyl prefix.
+            if (n == acylNitrogen && IsAcylCarbon(mol, b)) {
+                const std::string word = SNAcylWord(mol, b, n);
+                prefixes.push_back({SNLettersOfCompoundPrefix(word), word, n});
+                continue;
+            }
             const bool ylidene =
                 std::find(ylideneNitrogens.begin(), ylideneNitrogens.end(), n) != ylideneNitrogens.end();
             if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && (!ylidene || !IsPlainYlideneCarbon(mol, b))))
@@ -560,7 +566,8 @@ bool ReadHydrazideCentre(const vrMolecule& mol, int c, int& chalcogen, std::vect
 
 // Semicarbazide and its chalcogen analogues with groups on their nitrogens: H2N(1)-NH(2)-C(3)(=X)-
 // NH2(4), the numbering fixed by the structure; a semicarbazone's carbonyl compound is an
-// ylidene group on nitrogen 1 ("1-benzylidenesemicarbazide", "4-phenylthiosemicarbazide").
+// ylidene group on nitrogen 1 ("1-benzylidenesemicarbazide", "4-phenylthiosemicarbazide"), and
+// an acyl group there an acyl prefix ("1-benzoylthiosemicarbazide").
 bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
 {
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
@@ -582,7 +589,7 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
         vrSet core;
         for (const int a : {c, chalcogen, n1, n2, n4})
             core.SetMem(a);
-        const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1});
+        const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1}, n1);
         if (prefixes.empty())
             return false;
         name = HydrazidePrefixText(prefixes, {{n1, 1}, {n2, 2}, {n4, 4}}) + ChalcogenWord(ElementOf(mol, chalcogen)) +

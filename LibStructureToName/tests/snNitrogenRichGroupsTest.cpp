@@ -283,10 +283,17 @@ TEST_F(SNNitrogenRichGroupsTest, SemicarbazidesNumberTheirNitrogensOneTwoAndFour
         {"NC(=S)NN=Cc1ccccc1", "1-benzylidenethiosemicarbazide"},
         {"CNC(=S)NN=C(C)C", "4-methyl-1-(propan-2-ylidene)thiosemicarbazide"},
         {"NC(=O)NN=Cc1ccc(o1)[N+](=O)[O-]", "1-((5-nitrofuran-2-yl)methylene)semicarbazide"},
+        // An acyl group on nitrogen 1 makes a hydrazide, junior to the parent: an acyl prefix.
+        {"NC(=O)NNC(=O)C", "1-acetylsemicarbazide"},
+        {"NC(=S)NNC(=O)c1ccccc1", "1-benzoylthiosemicarbazide"},
+        {"CNC(=S)NNC(=O)c1ccccc1O", "1-(2-hydroxybenzoyl)-4-methylthiosemicarbazide"},
+        {"NC(=S)NNC(=O)c1ccc(cc1)[N+](=O)[O-]", "1-(4-nitrobenzoyl)thiosemicarbazide"},
     };
     Expect(cases);
-    // An acyl group or a charged ring on a nitrogen needs another parent.
-    for (const char* smiles : {"NC(=O)NNC(=O)C", "NC(=O)NN=Cc1cccc[n+]1C"})
+    ExpectReadBack(
+        {"NC(=O)NNC(=O)C", "NC(=S)NNC(=O)c1ccccc1", "CNC(=S)NNC(=O)c1ccccc1O", "NC(=S)NNC(=O)c1ccc(cc1)[N+](=O)[O-]"});
+    // An acyl group elsewhere, or a charged ring on a nitrogen, needs another parent.
+    for (const char* smiles : {"NC(=O)N(C(C)=O)N", "NC(=O)NN=Cc1cccc[n+]1C"})
         EXPECT_EQ(Name(smiles), Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"))
             << smiles;
 }
