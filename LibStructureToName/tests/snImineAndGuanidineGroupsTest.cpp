@@ -191,6 +191,21 @@ TEST_F(SNImineAndGuanidineGroupsTest, AGroupOnTheImineNitrogenOfAnAmidineTakesAP
     Expect(cases);
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, TwoBareAmidinesTakeTheDiamidesNumbering)
+{
+    // The diamide copy chooses the parent and cites the amino nitrogens' groups.
+    const Case cases[] = {
+        {"NC(=N)C(=N)N", "ethanediimidamide"},
+        {"NC(=N)CCCCC(N)=N", "hexanediimidamide"},
+        {"NC(=N)c1ccc(cc1)C(N)=N", "benzene-1,4-dicarboximidamide"},
+        {"CCCCCNC(=N)C(=N)NCCCCC", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-dipentylethanediimidamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NC(=N)CCCCC(N)=N", "NC(=N)c1ccc(cc1)C(N)=N", "CCCCCNC(=N)C(=N)NCCCCC"});
+    // Beside an amide, which outranks them, the diamide copy cannot stand for them.
+    EXPECT_EQ(Name("NC(=N)CC(=N)NCC(N)=O").rfind("%Failure%", 0), 0u);
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, AnAmideNGroupWithGroupsOfItsOwnIsEnclosed)
 {
     const Case cases[] = {
