@@ -5,6 +5,7 @@
 
 #include "vrSet.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -217,6 +218,15 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
 // 9999 beside other carbonyl groups, a senior group or stereo elements other than the C=N bonds.
 bool SNNameOxime(const vrMolecule& prepared, std::string& name);
 
+// Prefixes keyed by (ordering letters, cited word) with their numeric locants, in that order,
+// each with all its locants and a multiplier ("1,5-bis(1-phenylethylidene)-2-methyl"); a word
+// starting with an enclosing mark or an italic descriptor takes the matching multiplier form.
+std::string SNCiteNumberedPrefixes(std::map<std::pair<std::string, std::string>, std::vector<int>>& cited);
+
+// Esters of hydrazine-1-carboxylic acid whose groups hold carbon and halogens only, and the alike
+// diesters of hydrazine- and diazene-1,2-dicarboxylic acid ("ethyl 2-ethylidenehydrazine-1-
+// carboxylate", "diethyl diazene-1,2-dicarboxylate"); false when the molecule is none.
+bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name);
 // The functional class name of an ester of carbamic acid whose groups hold carbon and halogens
 // only ("butyl carbamate", "naphthalen-1-yl methylcarbamate"); false when it has no such group.
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name);

@@ -11,8 +11,10 @@
 #include "vrSearchOptions.h"
 #include "vrSet.h"
 
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,32 @@ public:
     std::map<int, SNLocant> fixedNumbering;
 };
 
+// What the size test of a query asks of a target, counted once for all the queries tried on it:
+// rings (counted when first asked), and atoms of each element and bonds of each order (0 for
+// any other code).
+class SNQueryTarget {
+public:
+    explicit SNQueryTarget(const vrMolecule& mol);
+    const vrMolecule& Molecule() const { return m_mol; }
+    int ElementCount(int element) const;
+    int BondOrderCount(int order) const;
+    // Rings, ring blocks, the most rings in one block and the longest chain of rings of a block.
+    struct Rings {
+        int rings = 0;
+        int blocks = 0;
+        int largestBlock = 0;
+        int longestChain = 0;
+    };
+    const Rings& GetRings() const;
+
+private:
+    const vrMolecule& m_mol;
+    // Elements 1 to 109 and bond orders 1 to 3, the only ones the queries count.
+    std::array<int, 110> m_elements{};
+    std::array<int, 4> m_bondOrders{};
+    mutable std::optional<Rings> m_rings;
+};
+
 class SNQueryGroupConfig : public SNQueryGroupConfigOpts {
 public:
     // The query molecule passes to the configuration.
@@ -70,6 +98,7 @@ public:
 
     // False when the target cannot hold the query; allowLarger false asks for the query's size.
     bool QualifiesForSearch(const vrMolecule& target, bool allowLarger) const;
+    bool QualifiesForSearch(const SNQueryTarget& target, bool allowLarger) const;
 
     const vrMolecule* GetQueryMolecule() const { return m_query.get(); }
     const molecularBaseType& GetBaseType() const { return m_baseType; }

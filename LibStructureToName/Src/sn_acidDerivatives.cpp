@@ -2176,8 +2176,11 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             SNBondOrder(mol, SNFindBond(mol, a, carbon)) == 2;
         const bool halogen = e == 9 || e == 17 || e == 35 || e == 53;
         const bool prefixAtom = (e == 7 || e == 8) && !oxo;
-        heteroatoms = heteroatoms || (prefixAtom && !vrIsAtomInRing(mol, a));
-        if ((e != 6 && e != 1 && !oxo && !halogen && !prefixAtom && !vrIsAtomInRing(mol, a)) || ChargeOf(mol, a) != 0)
+        // A nitro group is a prefix of the acid ("(4-nitrobenzoyl)"), the only charges allowed.
+        const bool nitro = snatoms::IsChargedNitroAtom(mol, a);
+        heteroatoms = heteroatoms || (prefixAtom && !nitro && !vrIsAtomInRing(mol, a));
+        if ((e != 6 && e != 1 && !oxo && !halogen && !prefixAtom && !vrIsAtomInRing(mol, a)) ||
+            (ChargeOf(mol, a) != 0 && !nitro))
             ThrowSNUnsupported(kUnsupported);
     }
     if (heteroatoms)

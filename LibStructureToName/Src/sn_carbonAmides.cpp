@@ -1,5 +1,5 @@
 // The carbon-centred amide parents with retained names: urea (isourea, uronium and their
-// chalcogen analogues), guanidine and guanidinium, semicarbazide; and ureas, thioureas and
+// chalcogen analogues), guanidine and guanidinium, semicarbazide, carbonohydrazide; and ureas, thioureas and
 // guanidines carrying groups on their nitrogens, which take the parent's fixed numbering (the
 // two amino nitrogens 1 and 3, the imino nitrogen of guanidine 2).
 
@@ -19,6 +19,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -147,12 +148,13 @@ bool IsAcyclicUncharged(const vrMolecule& mol, int a)
 
 // A group on the parent may hold only what ranks below the amide: no carbon doubly bonded to a
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
-// acid or a senior parent), no charges, no second amide centre. A ring's own C=N, as in
-// pyridine, belongs to the ring's name and ranks below the amide.
-bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms)
+// acid or a senior parent), no charges but a nitro group's, no second amide centre. A ring's
+// own C=N, as in pyridine, belongs to the ring's name and ranks below the amide.
+bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-        if (mol.GetAtom(a)->GetCharge() != 0)
+        // Charges only as a nitro group's, which is a prefix.
+        if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a))
             return false;
         if (ElementOf(mol, a) != 6)
             continue;
@@ -161,6 +163,8 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms)
             if (ElementOf(mol, x) == 6 || SNBondOrder(mol, vrBatch(mol, a, k)) == 1)
                 continue;
             if (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0 && vrIsBondInRing(mol, vrBatch(mol, a, k)))
+                continue;
+            if (x == hydrazoneNitrogen)
                 continue;
             return false;
         }
@@ -229,6 +233,29 @@ bool IsNitroOnNitrogen(const vrMolecule& mol, int x, int from)
     }
     const int charge = mol.GetAtom(x)->GetCharge();
     return others == 0 && ((charge == 1 && doubles == 1 && oxides == 1) || (charge == 0 && doubles == 2));
+}
+
+// A nitrogen x outside rings singly bonded to the parent's nitrogen n that names as an amino-type
+// prefix: a hydrazone's N=C to a chain or ring carbon, or two hydroxy groups.
+bool IsAminoPrefixNitrogen(const vrMolecule& mol, int x, int n)
+{
+    if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0 ||
+        SNBondOrder(mol, SNFindBond(mol, x, n)) != 1 || vrValence(mol, x) != 3)
+        return false;
+    int ylidene = 0, hydroxy = 0, others = 0;
+    for (int k = 0; k < vrNatch(mol, x); ++k) {
+        const int y = vrAatch(mol, x, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, x, k));
+        if (y == n || ElementOf(mol, y) == 1)
+            continue;
+        if (ElementOf(mol, y) == 6 && order == 2 && mol.GetAtom(y)->GetCharge() == 0)
+            ++ylidene;
+        else if (ElementOf(mol, y) == 8 && order == 1 && vrNatch(mol, y) == 1 && mol.GetAtom(y)->GetCharge() == 0)
+            ++hydroxy;
+        else
+            ++others;
+    }
+    return others == 0 && ((ylidene == 1 && hydroxy == 0) || (ylidene == 0 && hydroxy == 2));
 }
 
 // Which of the two amino nitrogens is 1: the one with more groups (lowest locants for all
@@ -300,6 +327,7 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
     // on a nitrogen makes the molecule an amide of its acid (N-carbamoyl...), a heteroatom on it
     // another parent (semicarbazide, hydroxyurea).
     std::vector<Prefix> prefixes;
+    std::set<std::string> compound;
     SNNamedObject root(mol, &mol, nullptr);
     for (int n = core.NextMem(-1); n >= 0; n = core.NextMem(n)) {
         if (n == centre || ElementOf(mol, n) != 7)
@@ -313,6 +341,23 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
             // A nitro group on a guanidine nitrogen ("1-nitroguanidine").
             if (chalcogen < 0 && IsNitroOnNitrogen(mol, b, n)) {
                 prefixes.push_back({"nitro", "nitro", n});
+                continue;
+            }
+            // A guanidine's hydrazone nitrogen is its ylideneamino prefix ("1-(benzylideneamino)guanidine"),
+            // a nitrogen with two hydroxy groups its dihydroxyamino prefix.
+            if (chalcogen < 0 && IsAminoPrefixNitrogen(mol, b, n)) {
+                vrSet barrier;
+                barrier.SetMem(n);
+                if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier), b))
+                    ThrowSNUnsupported(kUnsupported);
+                std::unique_ptr<SNParentSubstituent> group(
+                    SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
+                const std::string word = group->GetStructureName();
+                if (word.empty() || word[0] == '%')
+                    ThrowSNUnsupported(kUnsupported);
+                // The amino word with groups of its own is a compound prefix.
+                compound.insert(word);
+                prefixes.push_back({group->GetAlphabetizationName(), word, n});
                 continue;
             }
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
@@ -368,7 +413,7 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
     for (auto& [key, locants] : cited) {
         const std::string& word = key.second;
         std::sort(locants.begin(), locants.end());
-        const bool enclose = SNNeedsEnclosing(word);
+        const bool enclose = SNNeedsEnclosing(word) || compound.count(word) > 0;
         const int count = static_cast<int>(locants.size());
         std::string part;
         if (withLocants) {
@@ -411,42 +456,128 @@ bool IsPlainYlideneCarbon(const vrMolecule& mol, int c)
     return true;
 }
 
+// The nitrogen beyond nitrogen y of the centre c (a hydrazine's other nitrogen): -1 where there
+// is none, -2 where there are several.
+int HydrazineEnd(const vrMolecule& mol, int y, int c)
+{
+    int end = -1, count = 0;
+    for (int k = 0; k < vrNatch(mol, y); ++k) {
+        const int z = vrAatch(mol, y, k);
+        if (z != c && ElementOf(mol, z) == 7) {
+            end = z;
+            ++count;
+        }
+    }
+    return count == 1 ? end : count == 0 ? -1 : -2;
+}
+
+// The carbon groups on the numbered nitrogens of a hydrazide-type parent (semicarbazide,
+// carbonohydrazide), each with the nitrogen it sits on; a double bond only from the nitrogens
+// that may carry an ylidene group (a hydrazone's carbonyl compound), to a chain carbon or to a
+// carbon of a ring without other double bonds, whose ylidene name needs no added hydrogen
+// ("cyclohexylidene"). Throws where a group would need another name.
+std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& core, const std::vector<int>& nitrogens,
+                                            const std::vector<int>& ylideneNitrogens, int acylNitrogen = -1)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<Prefix> prefixes;
+    for (const int n : nitrogens)
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int b = vrAatch(mol, n, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            if (core.IsMem(b) || ElementOf(mol, b) == 1)
+                continue;
+            // An acyl group there makes a hydrazide, which ranks below the parent: an acyl prefix.
+            if (n == acylNitrogen && IsAcylCarbon(mol, b)) {
+                const std::string word = SNAcylWord(mol, b, n);
+                prefixes.push_back({SNLettersOfCompoundPrefix(word), word, n});
+                continue;
+            }
+            const bool ylidene =
+                std::find(ylideneNitrogens.begin(), ylideneNitrogens.end(), n) != ylideneNitrogens.end();
+            if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && (!ylidene || !IsPlainYlideneCarbon(mol, b))))
+                ThrowSNUnsupported(kUnsupported);
+            // No multiple bond from a group carbon to a heteroatom but the ring's own and the
+            // hydrazone's C=N.
+            vrSet barrier;
+            barrier.SetMem(n);
+            const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
+            for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a)) {
+                // Charges only as a nitro group's.
+                if (const int q = mol.GetAtom(a)->GetCharge(); q != 0) {
+                    bool partner = false;
+                    for (int j = 0; j < vrNatch(mol, a); ++j) {
+                        const int y = vrAatch(mol, a, j);
+                        partner = partner ||
+                            (mol.GetAtom(y)->GetCharge() == -q && ElementOf(mol, q > 0 ? a : y) == 7 &&
+                             ElementOf(mol, q > 0 ? y : a) == 8);
+                    }
+                    if (!partner)
+                        ThrowSNUnsupported(kUnsupported);
+                }
+                if (ElementOf(mol, a) != 6)
+                    continue;
+                for (int j = 0; j < vrNatch(mol, a); ++j) {
+                    const int y = vrAatch(mol, a, j);
+                    if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
+                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1)
+                        ThrowSNUnsupported(kUnsupported);
+                }
+            }
+            std::unique_ptr<SNParentSubstituent> group(
+                SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
+            const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+            std::string word = group->GetStructureName();
+            if (SNNeedsEnclosing(word) || (named && named->HasSubstituents()))
+                word = "(" + word + ")";
+            prefixes.push_back({group->GetAlphabetizationName(), word, n});
+        }
+    return prefixes;
+}
+
+// The prefixes of a hydrazide-type parent in alphabetical order, each with all its locants.
+std::string HydrazidePrefixText(const std::vector<Prefix>& prefixes, const std::map<int, int>& locant)
+{
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    for (const Prefix& p : prefixes)
+        cited[{p.alphabetization, p.word}].push_back(locant.at(p.nitrogen));
+    return SNCiteNumberedPrefixes(cited);
+}
+
+// The centre of a semicarbazide or carbonohydrazide: an acyclic carbon with a doubly bonded
+// terminal chalcogen and two singly bonded acyclic nitrogens; false for any other atom.
+bool ReadHydrazideCentre(const vrMolecule& mol, int c, int& chalcogen, std::vector<int>& nitrogens)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+        return false;
+    chalcogen = -1;
+    nitrogens.clear();
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 7 && order == 1 && IsAcyclicUncharged(mol, x))
+            nitrogens.push_back(x);
+        else if (ChalcogenWord(ElementOf(mol, x)) && order == 2 && vrNatch(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            chalcogen = x;
+    }
+    return chalcogen >= 0 && nitrogens.size() == 2;
+}
+
 // Semicarbazide and its chalcogen analogues with groups on their nitrogens: H2N(1)-NH(2)-C(3)(=X)-
 // NH2(4), the numbering fixed by the structure; a semicarbazone's carbonyl compound is an
-// ylidene group on nitrogen 1 ("1-benzylidenesemicarbazide", "4-phenylthiosemicarbazide").
+// ylidene group on nitrogen 1 ("1-benzylidenesemicarbazide", "4-phenylthiosemicarbazide"), and
+// an acyl group there an acyl prefix ("1-benzoylthiosemicarbazide").
 bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
 {
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
     for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
-            continue;
         int chalcogen = -1;
         std::vector<int> nitrogens;
-        for (int k = 0; k < 3; ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-            if (ElementOf(mol, x) == 7 && order == 1 && IsAcyclicUncharged(mol, x))
-                nitrogens.push_back(x);
-            else if (ChalcogenWord(ElementOf(mol, x)) && order == 2 && vrNatch(mol, x) == 1 &&
-                     mol.GetAtom(x)->GetCharge() == 0)
-                chalcogen = x;
-        }
-        if (chalcogen < 0 || nitrogens.size() != 2)
+        if (!ReadHydrazideCentre(mol, c, chalcogen, nitrogens))
             continue;
-        // Which nitrogen of the centre carries the hydrazine's other nitrogen.
-        auto hydrazineEnd = [&](int y) {
-            int end = -1, count = 0;
-            for (int k = 0; k < vrNatch(mol, y); ++k) {
-                const int z = vrAatch(mol, y, k);
-                if (z != c && ElementOf(mol, z) == 7) {
-                    end = z;
-                    ++count;
-                }
-            }
-            return count == 1 ? end : count == 0 ? -1 : -2;
-        };
-        const int e0 = hydrazineEnd(nitrogens[0]), e1 = hydrazineEnd(nitrogens[1]);
+        const int e0 = HydrazineEnd(mol, nitrogens[0], c), e1 = HydrazineEnd(mol, nitrogens[1], c);
         if ((e0 >= 0) == (e1 >= 0) || e0 == -2 || e1 == -2)
             continue;
         const int n2 = e0 >= 0 ? nitrogens[0] : nitrogens[1];
@@ -458,74 +589,70 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
         vrSet core;
         for (const int a : {c, chalcogen, n1, n2, n4})
             core.SetMem(a);
-        SNNamedObject root(mol, &mol, nullptr);
-        std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
-        int groups = 0;
-        for (const auto& [n, locant] : {std::pair<int, int>{n1, 1}, {n2, 2}, {n4, 4}})
-            for (int k = 0; k < vrNatch(mol, n); ++k) {
-                const int b = vrAatch(mol, n, k);
-                const int order = SNBondOrder(mol, vrBatch(mol, n, k));
-                if (core.IsMem(b) || ElementOf(mol, b) == 1)
-                    continue;
-                // Carbon groups ranking below the parent; a double bond only from nitrogen 1 (a
-                // semicarbazone), to a chain carbon or to a carbon of a ring without other double
-                // bonds, whose ylidene name needs no added hydrogen ("cyclohexylidene").
-                if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && (n != n1 || !IsPlainYlideneCarbon(mol, b))))
-                    ThrowSNUnsupported(kUnsupported);
-                // No multiple bond from a group carbon to a heteroatom but the ring's own and the
-                // semicarbazone's C=N.
-                vrSet barrier;
-                barrier.SetMem(n);
-                const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
-                for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a)) {
-                    // Charges only as a nitro group's.
-                    if (const int q = mol.GetAtom(a)->GetCharge(); q != 0) {
-                        bool partner = false;
-                        for (int j = 0; j < vrNatch(mol, a); ++j) {
-                            const int y = vrAatch(mol, a, j);
-                            partner = partner ||
-                                (mol.GetAtom(y)->GetCharge() == -q && ElementOf(mol, q > 0 ? a : y) == 7 &&
-                                 ElementOf(mol, q > 0 ? y : a) == 8);
-                        }
-                        if (!partner)
-                            ThrowSNUnsupported(kUnsupported);
-                    }
-                    if (ElementOf(mol, a) != 6)
-                        continue;
-                    for (int j = 0; j < vrNatch(mol, a); ++j) {
-                        const int y = vrAatch(mol, a, j);
-                        if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
-                            SNBondOrder(mol, vrBatch(mol, a, j)) != 1)
-                            ThrowSNUnsupported(kUnsupported);
-                    }
-                }
-                std::unique_ptr<SNParentSubstituent> group(
-                    SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
-                const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
-                std::string word = group->GetStructureName();
-                if (SNNeedsEnclosing(word) || (named && named->HasSubstituents()))
-                    word = "(" + word + ")";
-                cited[{group->GetAlphabetizationName(), word}].push_back(locant);
-                ++groups;
-            }
-        if (groups == 0)
+        const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1}, n1);
+        if (prefixes.empty())
             return false;
-        std::string text;
-        for (auto& [key, locants] : cited) {
-            const std::string& word = key.second;
-            std::sort(locants.begin(), locants.end());
-            const int count = static_cast<int>(locants.size());
-            std::string part;
-            for (size_t i = 0; i < locants.size(); ++i)
-                part += (i ? "," : "") + std::to_string(locants[i]);
-            part += "-";
-            if (count > 1)
-                part += word[0] == '(' ? GetKisMultiplicityPrefix(count)
-                                       : GetMultiplicityPrefix(count, false) + (word[0] == '<' ? "-" : "");
-            part += word;
-            text += (text.empty() ? "" : "-") + part;
-        }
-        name = text + ChalcogenWord(ElementOf(mol, chalcogen)) + "semicarbazide";
+        name = HydrazidePrefixText(prefixes, {{n1, 1}, {n2, 2}, {n4, 4}}) + ChalcogenWord(ElementOf(mol, chalcogen)) +
+            "semicarbazide";
+        return true;
+    }
+    return false;
+}
+
+// Carbonohydrazide and its chalcogen analogues, H2N(1)-NH(2)-C(3)(=X)-NH(4)-NH2(5), bare or with
+// groups on their nitrogens; a hydrazone's carbonyl compound is an ylidene group on an outer
+// nitrogen. Of the two ends, the one giving the groups the lower locants is 1,2, then the one
+// whose group comes first in alphabetical order ("1-benzylidenethiocarbonohydrazide",
+// "1,5-diphenylcarbonohydrazide").
+bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int chalcogen = -1;
+        std::vector<int> inner;
+        if (!ReadHydrazideCentre(mol, c, chalcogen, inner))
+            continue;
+        const int outer0 = HydrazineEnd(mol, inner[0], c), outer1 = HydrazineEnd(mol, inner[1], c);
+        if (outer0 < 0 || outer1 < 0)
+            continue;
+        for (const int n : {inner[0], inner[1], outer0, outer1})
+            if (!IsAcyclicUncharged(mol, n) || vrValence(mol, n) != 3 ||
+                SNBondOrder(mol,
+                            SNFindBond(mol, n,
+                                       n == outer0       ? inner[0]
+                                           : n == outer1 ? inner[1]
+                                                         : c)) != 1)
+                ThrowSNUnsupported(kUnsupported);
+        vrSet core;
+        for (const int a : {c, chalcogen, inner[0], inner[1], outer0, outer1})
+            core.SetMem(a);
+        const std::string parent = std::string(ChalcogenWord(ElementOf(mol, chalcogen))) + "carbonohydrazide";
+        const std::vector<Prefix> prefixes =
+            HydrazideNitrogenGroups(mol, core, {outer0, inner[0], inner[1], outer1}, {outer0, outer1});
+        // Either end may be 1,2: the lower locant set wins, then the earlier prefix in
+        // alphabetical order.
+        const std::map<int, int> forward{{outer0, 1}, {inner[0], 2}, {inner[1], 4}, {outer1, 5}};
+        const std::map<int, int> backward{{outer1, 1}, {inner[1], 2}, {inner[0], 4}, {outer0, 5}};
+        auto locantsOf = [&](const std::map<int, int>& locant) {
+            std::vector<int> all;
+            for (const Prefix& p : prefixes)
+                all.push_back(locant.at(p.nitrogen));
+            std::sort(all.begin(), all.end());
+            std::vector<std::pair<std::string, int>> ordered;
+            for (const Prefix& p : prefixes)
+                ordered.emplace_back(p.alphabetization, locant.at(p.nitrogen));
+            std::sort(ordered.begin(), ordered.end());
+            return std::make_pair(all, ordered);
+        };
+        const auto a = locantsOf(forward), b = locantsOf(backward);
+        std::vector<int> firstCited, otherCited;
+        for (const auto& [word, locant] : a.second)
+            firstCited.push_back(locant);
+        for (const auto& [word, locant] : b.second)
+            otherCited.push_back(locant);
+        const bool useForward = a.first != b.first ? a.first < b.first : firstCited <= otherCited;
+        name = HydrazidePrefixText(prefixes, useForward ? forward : backward) + parent;
         return true;
     }
     return false;
@@ -772,6 +899,6 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
 bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
     return NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
-        NameSubstitutedSemicarbazide(prepared, name) || NameSubstituted(prepared, name) ||
-        NameSulfurSubstitutedIsothiourea(prepared, name);
+        NameSubstitutedSemicarbazide(prepared, name) || NameCarbonohydrazide(prepared, name) ||
+        NameSubstituted(prepared, name) || NameSulfurSubstitutedIsothiourea(prepared, name);
 }

@@ -4,6 +4,7 @@
 // nitrogenous ring outranks it. Hydroxylamine and triazene parents follow the same seniority.
 
 #include "sn_atomHelpers.h"
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
@@ -182,7 +183,78 @@ std::array<int, 2> TriazeneEnds(const vrMolecule& mol, int middle)
     return onOne == 1 ? std::array<int, 2>{one, three} : none;
 }
 
+// The ester carbonyl C(=O)-O-C on nitrogen n across its k-th bond, with the ester oxygen's carbon,
+// or {-1, -1}.
+std::array<int, 2> HydrazineEsterCarbonyl(const vrMolecule& mol, int n, int k)
+{
+    const std::array<int, 2> none{-1, -1};
+    const int c = vrAatch(mol, n, k);
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3 ||
+        SNBondOrder(mol, vrBatch(mol, n, k)) != 1 || mol.GetAtom(c)->GetCharge() != 0)
+        return none;
+    int oxo = -1, ether = -1;
+    for (int j = 0; j < 3; ++j) {
+        const int x = vrAatch(mol, c, j);
+        if (x == n)
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, c, j));
+        if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0)
+            return none;
+        if (order == 2 && vrNatch(mol, x) == 1)
+            oxo = x;
+        else if (order == 1 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x))
+            ether = x;
+    }
+    if (oxo < 0 || ether < 0)
+        return none;
+    const int carbon = vrOtherAtom(mol, ether, c, nullptr);
+    if (carbon < 0 || ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, ether, carbon)) != 1)
+        return none;
+    return {c, carbon};
+}
+
+// Whether the atoms hold only what a hydrazine carboxylate's groups may: carbon, hydrogen and
+// halogens, heteroatoms only as ring members, no charges and no multiple bond out of a carbon to
+// a heteroatom outside its ring, so that no group outranks the ester.
+bool IsCarboxylateGroupBelowEster(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0 ||
+            mol.GetAtom(a)->GetRadical() != 0)
+            return false;
+        if (e == 6 || e == 1 || IsHalogenElement(e))
+            continue;
+        if ((e != 7 && e != 8 && e != 16) || !vrIsAtomInRing(mol, a) || !IsParentHeteroatom(mol, a))
+            return false;
+    }
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            if (atoms.IsMem(x) && ElementOf(mol, a) == 6 && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 &&
+                SNBondOrder(mol, vrBatch(mol, a, k)) != 1 && !vrIsBondInRing(mol, vrBatch(mol, a, k)))
+                return false;
+        }
+    return true;
+}
+
 }  // namespace
+
+std::string SNCiteNumberedPrefixes(std::map<std::pair<std::string, std::string>, std::vector<int>>& cited)
+{
+    std::string text;
+    for (auto& [key, locants] : cited) {
+        std::sort(locants.begin(), locants.end());
+        std::string part;
+        for (size_t i = 0; i < locants.size(); ++i)
+            part += (i ? "," : "") + std::to_string(locants[i]);
+        part += "-";
+        if (locants.size() > 1)
+            part += MultiplierFor(key.second, static_cast<int>(locants.size()));
+        text += (text.empty() ? "" : "-") + part + key.second;
+    }
+    return text;
+}
 
 bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
 {
@@ -504,17 +576,110 @@ bool SNNameTriazene(const vrMolecule& prepared, std::string& name)
             auto [letters, word] = GroupOnUnit(root, mol, ends[e], k, core);
             cited[{letters, word}].push_back(e == 0 ? 1 : 3);
         }
-    std::string text;
-    for (auto& [key, locants] : cited) {
-        std::sort(locants.begin(), locants.end());
-        std::string part;
-        for (size_t i = 0; i < locants.size(); ++i)
-            part += (i ? "," : "") + std::to_string(locants[i]);
-        part += "-";
-        if (locants.size() > 1)
-            part += MultiplierFor(key.second, static_cast<int>(locants.size()));
-        text += (text.empty() ? "" : "-") + part + key.second;
+    name = SNCiteNumberedPrefixes(cited) + "triaz-1-ene";
+    return true;
+}
+
+bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    // The one N-N or N=N pair outside rings.
+    std::array<int, 2> ends{-1, -1};
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const int x = mol.GetBond(b)->GetAtom1(), y = mol.GetBond(b)->GetAtom2();
+        if (ElementOf(mol, x) != 7 || ElementOf(mol, y) != 7)
+            continue;
+        if (ends[0] >= 0)
+            return false;
+        ends = {x, y};
     }
-    name = text + "triaz-1-ene";
+    if (ends[0] < 0)
+        return false;
+    const int pairBond = SNFindBond(mol, ends[0], ends[1]);
+    const int pairOrder = SNBondOrder(mol, pairBond);
+    for (const int n : ends)
+        if (vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || mol.GetAtom(n)->GetMassNumber() != 0 ||
+            vrValence(mol, n) != 3 || pairOrder > 2)
+            return false;
+    // The ester carbonyls on each nitrogen, and the other groups.
+    struct Ester {
+        int end, carbonyl, carbon;
+    };
+    std::vector<Ester> esters;
+    std::vector<std::pair<int, int>> others;  // (end, bond index k on that end)
+    for (int e = 0; e < 2; ++e) {
+        const int n = ends[static_cast<size_t>(e)];
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            if (x == ends[static_cast<size_t>(1 - e)] || ElementOf(mol, x) == 1)
+                continue;
+            if (const auto ester = HydrazineEsterCarbonyl(mol, n, k); ester[0] >= 0)
+                esters.push_back({e, ester[0], ester[1]});
+            else
+                others.emplace_back(e, k);
+        }
+    }
+    if (esters.empty() || esters.size() > 2 || (esters.size() == 2 && esters[0].end == esters[1].end))
+        return false;
+    // Diazene carries an ester on each nitrogen and nothing else; a diester of hydrazine no other group.
+    if ((pairOrder == 2 || esters.size() == 2) && (esters.size() != 2 || !others.empty()))
+        return false;
+    vrSet core;
+    core.SetMem(ends[0]);
+    core.SetMem(ends[1]);
+    SNNamedObject root(mol, &mol, nullptr);
+    // The ester groups: alike where there are two.
+    std::string esterWord;
+    for (const Ester& ester : esters) {
+        vrSet stop;
+        for (int j = 0; j < vrNatch(mol, ester.carbon); ++j)
+            if (ElementOf(mol, vrAatch(mol, ester.carbon, j)) == 8 &&
+                vrOtherAtom(mol, vrAatch(mol, ester.carbon, j), ester.carbon, nullptr) == ester.carbonyl)
+                stop.SetMem(vrAatch(mol, ester.carbon, j));
+        const vrSet groupAtoms = vrPath_AA(mol, ester.carbon, stop);
+        if (groupAtoms.IsMem(ester.carbonyl) || !IsCarboxylateGroupBelowEster(mol, groupAtoms))
+            return false;
+        const int oxygen = stop.NextMem(-1);
+        std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(
+            &root, ester.carbon, stop, SNFindBond(mol, oxygen, ester.carbon)));
+        const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+        std::string word = group->GetStructureName();
+        if (word.empty() || word[0] == '%')
+            return false;
+        if (esters.size() == 2)
+            word = SNNeedsEnclosing(word) || (named && named->HasSubstituents())
+                ? GetKisMultiplicityPrefix(2) + "(" + word + ")"
+                : MultiplierFor(word, 2) + word;
+        if (!esterWord.empty() && esterWord != word)
+            return false;
+        esterWord = word;
+    }
+    if (esters.size() == 2) {
+        name = esterWord + (pairOrder == 2 ? " diazene-1,2-dicarboxylate" : " hydrazine-1,2-dicarboxylate");
+        return true;
+    }
+    // The carboxylate's nitrogen is 1, the other 2; their groups are carbon groups ranking below
+    // the ester, an ylidene group only on a chain carbon of nitrogen 2.
+    const int one = ends[static_cast<size_t>(esters[0].end)];
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    core.SetMem(esters[0].carbonyl);
+    for (const auto& [e, k] : others) {
+        const int n = ends[static_cast<size_t>(e)];
+        const int b = vrAatch(mol, n, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+        if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && (n == one || vrIsAtomInRing(mol, b))))
+            return false;
+        vrSet barrier;
+        barrier.SetMem(n);
+        if (!IsCarboxylateGroupBelowEster(mol, vrPath_AA(mol, b, barrier)))
+            return false;
+        auto [letters, word] = GroupOnUnit(root, mol, n, k, core);
+        if (word.empty() || word[0] == '%')
+            return false;
+        cited[{std::move(letters), std::move(word)}].push_back(n == one ? 1 : 2);
+    }
+    name = esterWord + " " + SNCiteNumberedPrefixes(cited) + "hydrazine-1-carboxylate";
     return true;
 }

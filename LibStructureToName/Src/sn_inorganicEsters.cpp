@@ -225,15 +225,39 @@ bool IsAzoNitrogen(const vrMolecule& mol, int n)
     return toNitrogen == 1 && toCarbon == 1;
 }
 
+// The oxo oxygen of a carboxamide on a nitrogen of the group, C(=O)-N with only carbons and
+// hydrogens besides on the carbon: an amido or carbamoyl prefix, junior to the acid.
+bool IsAmideOxygen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 1 ||
+        SNBondOrder(mol, vrBatch(mol, o, 0)) != 2)
+        return false;
+    const int c = vrAatch(mol, o, 0);
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c))
+        return false;
+    int nitrogens = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int y = vrAatch(mol, c, k);
+        if (y == o || ElementOf(mol, y) == 6 || ElementOf(mol, y) == 1)
+            continue;
+        if (!IsAmineNitrogen(mol, y))
+            return false;
+        ++nitrogens;
+    }
+    return nitrogens == 1;
+}
+
 // Ether links rank below every acid and ester and are prefixes of the group's name ("2-butoxyethyl").
 // onCentre: the group is the carbon group on the centre, a prefix of the acid word, where hydroxy
-// groups and azo units are prefixes too ("(4-hydroxyphenyl)arsonic acid"); the acids outrank them.
+// groups, azo units and amides are prefixes too ("(4-hydroxyphenyl)arsonic acid"); the acids
+// outrank them.
 bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = false)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsKetoneOxygen(mol, a) ||
-            IsEtherOxygen(mol, a) || (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a))))
+            IsEtherOxygen(mol, a) ||
+            (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a) || IsAmideOxygen(mol, a))))
             continue;
         if (ChargeOf(mol, a) != 0 ||
             !(e == 1 || e == 6 || IsHalogen(e) || (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))

@@ -1431,15 +1431,15 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     // The derivative names come from changed copies, whose descriptors may differ from the
     // molecule's: they are named only without stereo.
     auto roadsBeforeAcidDerivatives = [](const vrMolecule& mol, std::string& name) {
-        return SNNameSimpleSalt(mol, name) || SNNamePeroxide(mol, name) || SNNameCarbamate(mol, name) ||
-            SNNameThiocarbamate(mol, name) || SNNameCarbonAmideParent(mol, name) || SNNameSulfurAcid(mol, name) ||
-            SNNameThiol(mol, name) || SNNameInorganicEster(mol, name) || SNNameRingSulfurOxide(mol, name) ||
-            SNNameRingNitrogenOxide(mol, name) || SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) ||
-            SNNameAcyloxyAcid(mol, name) || SNNameSulfinylOrSulfonylHydride(mol, name) ||
-            SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) || SNNameHydrazide(mol, name) ||
-            SNNameCarbodiimide(mol, name) || SNNameHydrazine(mol, name) || SNNameHydroxylamine(mol, name) ||
-            SNNameTriazene(mol, name) || SNNameDiazene(mol, name) || SNNameAzoxy(mol, name) ||
-            SNNameInnerSalt(mol, name);
+        return SNNameSimpleSalt(mol, name) || SNNamePeroxide(mol, name) || SNNameHydrazineCarboxylate(mol, name) ||
+            SNNameCarbamate(mol, name) || SNNameThiocarbamate(mol, name) || SNNameCarbonAmideParent(mol, name) ||
+            SNNameSulfurAcid(mol, name) || SNNameThiol(mol, name) || SNNameInorganicEster(mol, name) ||
+            SNNameRingSulfurOxide(mol, name) || SNNameRingNitrogenOxide(mol, name) || SNNameAmineOxide(mol, name) ||
+            SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
+            SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) ||
+            SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) || SNNameHydrazine(mol, name) ||
+            SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) || SNNameDiazene(mol, name) ||
+            SNNameAzoxy(mol, name) || SNNameInnerSalt(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
     hasStereoOut = hasStereo ? 1 : 0;

@@ -15,14 +15,8 @@
 
 namespace {
 
-struct RingCounts {
-    int rings = 0;
-    int blocks = 0;
-    int largestBlock = 0;
-    int longestChain = 0;
-};
+using RingCounts = SNQueryTarget::Rings;
 
-// Rings, ring blocks, the most rings in one block and the longest chain of rings of a block.
 RingCounts CountRings(const vrMolecule& mol)
 {
     RingCounts counts;
@@ -124,33 +118,63 @@ SNQueryGroupConfig::SNQueryGroupConfig(const SNQueryGroupConfig& other) = defaul
 
 SNQueryGroupConfig::~SNQueryGroupConfig() = default;
 
+SNQueryTarget::SNQueryTarget(const vrMolecule& mol)
+    : m_mol(mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const int element = mol.GetAtom(a)->GetElement(); element >= 1 && element <= 109)
+            ++m_elements[static_cast<size_t>(element)];
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (const int order = mol.GetBond(b)->GetCode(); order >= 1 && order <= 3)
+            ++m_bondOrders[static_cast<size_t>(order)];
+}
+
+int SNQueryTarget::ElementCount(int element) const
+{
+    return element >= 1 && element <= 109 ? m_elements[static_cast<size_t>(element)] : 0;
+}
+
+int SNQueryTarget::BondOrderCount(int order) const
+{
+    return order >= 1 && order <= 3 ? m_bondOrders[static_cast<size_t>(order)] : 0;
+}
+
+const SNQueryTarget::Rings& SNQueryTarget::GetRings() const
+{
+    if (!m_rings)
+        m_rings = CountRings(m_mol);
+    return *m_rings;
+}
+
 bool SNQueryGroupConfig::QualifiesForSearch(const vrMolecule& target, bool allowLarger) const
 {
+    return QualifiesForSearch(SNQueryTarget(target), allowLarger);
+}
+
+bool SNQueryGroupConfig::QualifiesForSearch(const SNQueryTarget& counted, bool allowLarger) const
+{
+    const vrMolecule& target = counted.Molecule();
     const int atoms = target.GetNA();
     const int bonds = target.GetNB();
     if (allowLarger ? (atoms < m_heavyAtoms || bonds < m_bonds) : (atoms != m_heavyAtoms || bonds != m_bonds))
         return false;
-    const RingCounts rings = CountRings(target);
+    const RingCounts& rings = counted.GetRings();
     if (rings.rings < m_rings || rings.blocks < m_ringBlocks)
         return false;
     if (m_rings > 2 && (rings.largestBlock < m_largestBlock || rings.longestChain < m_longestChain))
         return false;
     for (int e = m_requiredElements.NextMem(-1); e >= 0; e = m_requiredElements.NextMem(e))
-        if (e != vrGenericTypes::AnyNonH && !target.GetAtomsOfType(e, nullptr, false))
+        if (e != vrGenericTypes::AnyNonH &&
+            (e >= 1 && e <= 109 ? counted.ElementCount(e) == 0 : !target.GetAtomsOfType(e, nullptr, false)))
             return false;
     // The target holds at least as many atoms of each element, and bonds of each order.
-    auto atLeast = [](const std::map<int, int>& counts, int n, const auto& codeOf) {
-        for (const auto& [code, count] : counts) {
-            int found = 0;
-            for (int i = 0; i < n; ++i)
-                found += codeOf(i) == code;
-            if (found < count)
-                return false;
-        }
-        return true;
-    };
-    return atLeast(m_elementCounts, atoms, [&](int a) { return target.GetAtom(a)->GetElement(); }) &&
-        atLeast(m_bondOrderCounts, bonds, [&](int b) { return target.GetBond(b)->GetCode(); });
+    for (const auto& [code, count] : m_elementCounts)
+        if (counted.ElementCount(code) < count)
+            return false;
+    for (const auto& [code, count] : m_bondOrderCounts)
+        if (counted.BondOrderCount(code) < count)
+            return false;
+    return true;
 }
 
 SNQueryMatch::SNQueryMatch(const int& firstAtom, const vrSet& atoms, const vrSet& baseChainAtoms,

@@ -18,6 +18,7 @@
 #include "vrAtom.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -620,6 +621,41 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+namespace {
+
+// Two bare amidine groups, named from the diamide copy with the "imid" infix in each suffix
+// ("ethanediimidamide", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-dipentylethanediimidamide"):
+// the copy numbers and cites the amino nitrogens' groups as the diamidine would. False where
+// the molecule holds anything the copy could not stand for.
+bool NameDiamidine(const vrMolecule& mol, const std::vector<int>& carbons, const SNElementChanges& oxygens,
+                   std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (std::find(carbons.begin(), carbons.end(), a) == carbons.end() &&
+            AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
+            return false;
+        if (mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    }
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::string amide = SNNameChangedCopy(mol, all, oxygens, false);
+    if (amide.empty() || amide[0] == '%')
+        return false;
+    if (EndsWith(amide, "dicarboxamide"))
+        name = amide.substr(0, amide.size() - std::string("carboxamide").size()) + "carboximidamide";
+    else if (EndsWith(amide, "anediamide") || EndsWith(amide, "enediamide") || EndsWith(amide, "ynediamide"))
+        name = amide.substr(0, amide.size() - std::string("amide").size()) + "imidamide";
+    else
+        return false;
+    return true;
+}
+
+}  // namespace
+
 bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
 {
     // An amidine is the amide with =NH for its oxygen and ranks just below the amides: the amide
@@ -627,12 +663,18 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
     // ("ethanimidamide", "benzenecarboximidamide").
     const vrMolecule& mol = prepared;
     int carbon = -1, imino = -1, found = 0;
+    std::vector<int> carbons;
+    SNElementChanges oxygens;
     for (int c = 0; c < mol.GetNA(); ++c)
         if (const int x = AmidineImino(mol, c); x >= 0) {
             carbon = c;
             imino = x;
             ++found;
+            carbons.push_back(c);
+            oxygens.emplace_back(x, 8);
         }
+    if (found == 2 && NameDiamidine(mol, carbons, oxygens, name))
+        return true;
     // An N'-group: named on the amino nitrogen of the amide copy, its N locant then primed
     // ("N'-phenylethanimidamide").
     int group = -1;

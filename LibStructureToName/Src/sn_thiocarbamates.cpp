@@ -155,16 +155,18 @@ namespace {
 // Diesters of the thio analogues of carbonic acid, each ester group cited with the letter of
 // the atom it sits on: "O,O-diethyl carbonothioate", "O-ethyl S-methyl carbonodithioate",
 // "dimethyl carbonotrithioate" (where both sit on sulfur no letters are needed). The letters
-// together with the sulfur count tell the isomers apart.
+// together with the sulfur count tell the isomers apart. An O-monoester of the dithio acid cites
+// "hydrogen" for its free SH, whose place the two sulfurs leave no doubt about ("O-ethyl
+// hydrogen carbonodithioate").
 bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
 {
-    int centre = -1, doubled = -1;
+    int centre = -1, doubled = -1, acid = -1;
     std::vector<int> links;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
             vrNatch(mol, c) != 3)
             continue;
-        int x = -1;
+        int x = -1, free = -1;
         std::vector<int> ys;
         for (int k = 0; k < 3; ++k) {
             const int a = vrAatch(mol, c, k);
@@ -176,20 +178,28 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
                 x = a;
             else if (order == 1 && vrNatch(mol, a) == 2)
                 ys.push_back(a);
+            else if (order == 1 && vrNatch(mol, a) == 1 && snatoms::HydrogenCount(mol, a) == 1)
+                free = a;
         }
-        if (x < 0 || ys.size() != 2)
+        if (x < 0 || ys.size() + (free >= 0 ? 1 : 0) != 2)
             continue;
         if (centre >= 0)
             return false;
         centre = c;
         doubled = x;
         links = ys;
+        acid = free;
     }
-    if (centre < 0)
+    // Of the monoesters only the O-esters of the dithio acid (xanthic acids) are written, the
+    // ones whose names the reader takes back.
+    if (centre < 0 ||
+        (acid >= 0 && (ElementOf(mol, acid) != 16 || ElementOf(mol, doubled) != 16 || ElementOf(mol, links[0]) != 8)))
         return false;
     int sulfurs = ElementOf(mol, doubled) == 16 ? 1 : 0;
     for (int y : links)
         sulfurs += ElementOf(mol, y) == 16 ? 1 : 0;
+    if (acid >= 0)
+        sulfurs += ElementOf(mol, acid) == 16 ? 1 : 0;
     if (sulfurs == 0)
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
@@ -198,6 +208,8 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
     vrSet core;
     core.SetMem(centre);
     core.SetMem(doubled);
+    if (acid >= 0)
+        core.SetMem(acid);
     for (int y : links)
         core.SetMem(y);
     vrSet covered = core;
@@ -238,6 +250,10 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
     const bool letters = sulfurs != 3;
     auto italic = [](const std::string& letter) { return "<i>" + letter + "</i>"; };
     std::string cited;
+    if (groups.size() == 1) {
+        name = (letters ? italic(groups[0].first) + "-" : "") + groups[0].second + " hydrogen " + endings[sulfurs];
+        return true;
+    }
     if (groups[0].second == groups[1].second) {
         std::string locants;
         if (letters) {

@@ -10,6 +10,7 @@
 #include "vrMolecule.h"
 
 #include <algorithm>
+#include <optional>
 
 SNTrivialNameSpec::SNTrivialNameSpec(const SNQueryGroupConfig& query, const std::string& trivialName,
                                      const bool& allowSubs, const bool& isFullName, const bool& interpretStereo,
@@ -37,11 +38,15 @@ std::unique_ptr<SNTrivialName> SNTrivialNameGenerator::GetTrivialName(bool useFi
                                                                       const vrSet& firstAttachments,
                                                                       const vrSet& secondAttachments) const
 {
+    // The targets' counts serve every entry.
+    const SNQueryTarget firstCounts(firstMolecule);
+    const std::optional<SNQueryTarget> secondCounts =
+        &secondMolecule == &firstMolecule ? std::nullopt : std::optional<SNQueryTarget>(secondMolecule);
     for (const SNTrivialNameSpec& entry : m_entries) {
         const bool first = useFirst && entry.allowSubs;
         const vrMolecule& mol = first ? firstMolecule : secondMolecule;
         const vrSet& attachments = first ? firstAttachments : secondAttachments;
-        if (!entry.QualifiesForSearch(mol, entry.allowSubs))
+        if (!entry.QualifiesForSearch(first || !secondCounts ? firstCounts : *secondCounts, entry.allowSubs))
             continue;
         SNQueryGroup group(entry);
         if (!group.MatchesQuery(mol, nullptr, nullptr, nullptr, nullptr))

@@ -130,6 +130,7 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AmidoPrefixesOfEstersBeforeOtherPrefixes)
     // An acyl group with prefixes of its own is cited on an amino prefix.
     const snkit::NameCase acylamino[] = {
         {"OC(=O)c1ccc(NC(=O)c2ccccc2O)cc1", "4-((2-hydroxybenzoyl)amino)benzoic acid"},
+        {"CC(NC(=O)c1ccc(cc1)[N+](=O)[O-])C(O)=O", "2-((4-nitrobenzoyl)amino)propanoic acid"},
         {"CCOC(=O)c1ccc(NC(=O)c2ccc(Cl)cc2)cc1", "ethyl 4-((4-chlorobenzoyl)amino)benzoate"},
         {"OC(=O)CNC(=O)c1ccccc1", "2-benzamidoethanoic acid"},
     };

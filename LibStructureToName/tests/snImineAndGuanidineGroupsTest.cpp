@@ -40,8 +40,34 @@ TEST_F(SNImineAndGuanidineGroupsTest, HeteroarylGroupsOnUreasAndGuanidines)
         {"CN(C)C(=O)Nc1ccc2ncccc2c1", "1,1-dimethyl-3-(quinolin-6-yl)urea"},
         {"NC(=O)Nc1nc2ccccc2[nH]1", "(1<i>H</i>-benzimidazol-2-yl)urea"},
         {"O=C(NC1=NCCS1)Nc1ccccc1", "1-(4,5-dihydrothiazol-2-yl)-3-phenylurea"},
+        // Nitro groups are prefixes of the groups, in either drawing.
+        {"NC(=O)Nc1ccc(cc1)[N+](=O)[O-]", "(4-nitrophenyl)urea"},
+        {"CN(C)C(=N)Nc1ccc(cc1)N(=O)=O", "1,1-dimethyl-3-(4-nitrophenyl)guanidine"},
     };
     Expect(cases);
+}
+
+TEST_F(SNImineAndGuanidineGroupsTest, HydrazoneNitrogensOnGuanidineAreYlideneaminoPrefixes)
+{
+    // A nitrogen beyond a guanidine nitrogen that carries an ylidene group or two hydroxy groups
+    // is a compound amino prefix, enclosed and numbered with the others.
+    const Case cases[] = {
+        {"NC(=N)NN=Cc1ccccc1", "1-(benzylideneamino)guanidine"},
+        {"NC(=N)NN=C(C)C", "1-((propan-2-ylidene)amino)guanidine"},
+        {"NC(=N)N/N=C/c1ccccc1", "(<i>E</i>)-1-(benzylideneamino)guanidine"},
+        {"CNC(=N)NN=Cc1ccccc1", "1-(benzylideneamino)-3-methylguanidine"},
+        {"ON(O)NC(=N)NN=Cc1ccccc1", "1-(benzylideneamino)-3-(dihydroxyamino)guanidine"},
+        {"ON(O)NC(=N)NN=CC1=CC=C(O)C=C1", "1-(dihydroxyamino)-3-((4-hydroxybenzylidene)amino)guanidine"},
+        {"ON(O)NC(=N)NN=Cc1ccncc1", "1-(dihydroxyamino)-3-(((pyridin-4-yl)methylene)amino)guanidine"},
+        {"ON(O)NC(=N)NN=CC1=CC=C(C=C1)[N+]([O-])=O", "1-(dihydroxyamino)-3-((4-nitrobenzylidene)amino)guanidine"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"NC(=N)NN=C(C)C", "CNC(=N)NN=Cc1ccccc1", "ON(O)NC(=N)NN=CC1=CC=C(O)C=C1", "ON(O)NC(=N)NN=Cc1ccncc1"});
+    // A bare amino group there (aminoguanidine) and an acyl group on the ylidene carbon's side
+    // are not written.
+    for (const char* smiles : {"NNC(=N)N", "NC(=N)NN=CC(C)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 TEST_F(SNImineAndGuanidineGroupsTest, SubstitutedIminesBesideSeniorGroupsAreIminoPrefixes)
@@ -163,6 +189,21 @@ TEST_F(SNImineAndGuanidineGroupsTest, AGroupOnTheImineNitrogenOfAnAmidineTakesAP
         {"NC(=NCc1ccccc1)CC(C)=O", "3-oxo-<i>N</i>'-(phenylmethyl)butanimidamide"},
     };
     Expect(cases);
+}
+
+TEST_F(SNImineAndGuanidineGroupsTest, TwoBareAmidinesTakeTheDiamidesNumbering)
+{
+    // The diamide copy chooses the parent and cites the amino nitrogens' groups.
+    const Case cases[] = {
+        {"NC(=N)C(=N)N", "ethanediimidamide"},
+        {"NC(=N)CCCCC(N)=N", "hexanediimidamide"},
+        {"NC(=N)c1ccc(cc1)C(N)=N", "benzene-1,4-dicarboximidamide"},
+        {"CCCCCNC(=N)C(=N)NCCCCC", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-dipentylethanediimidamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NC(=N)CCCCC(N)=N", "NC(=N)c1ccc(cc1)C(N)=N", "CCCCCNC(=N)C(=N)NCCCCC"});
+    // Beside an amide, which outranks them, the diamide copy cannot stand for them.
+    EXPECT_EQ(Name("NC(=N)CC(=N)NCC(N)=O").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNImineAndGuanidineGroupsTest, AnAmideNGroupWithGroupsOfItsOwnIsEnclosed)

@@ -283,12 +283,66 @@ TEST_F(SNNitrogenRichGroupsTest, SemicarbazidesNumberTheirNitrogensOneTwoAndFour
         {"NC(=S)NN=Cc1ccccc1", "1-benzylidenethiosemicarbazide"},
         {"CNC(=S)NN=C(C)C", "4-methyl-1-(propan-2-ylidene)thiosemicarbazide"},
         {"NC(=O)NN=Cc1ccc(o1)[N+](=O)[O-]", "1-((5-nitrofuran-2-yl)methylene)semicarbazide"},
+        // An acyl group on nitrogen 1 makes a hydrazide, junior to the parent: an acyl prefix.
+        {"NC(=O)NNC(=O)C", "1-acetylsemicarbazide"},
+        {"NC(=S)NNC(=O)c1ccccc1", "1-benzoylthiosemicarbazide"},
+        {"CNC(=S)NNC(=O)c1ccccc1O", "1-(2-hydroxybenzoyl)-4-methylthiosemicarbazide"},
+        {"NC(=S)NNC(=O)c1ccc(cc1)[N+](=O)[O-]", "1-(4-nitrobenzoyl)thiosemicarbazide"},
     };
     Expect(cases);
-    // An acyl group or a charged ring on a nitrogen needs another parent.
-    for (const char* smiles : {"NC(=O)NNC(=O)C", "NC(=O)NN=Cc1cccc[n+]1C"})
+    ExpectReadBack(
+        {"NC(=O)NNC(=O)C", "NC(=S)NNC(=O)c1ccccc1", "CNC(=S)NNC(=O)c1ccccc1O", "NC(=S)NNC(=O)c1ccc(cc1)[N+](=O)[O-]"});
+    // An acyl group elsewhere, or a charged ring on a nitrogen, needs another parent.
+    for (const char* smiles : {"NC(=O)N(C(C)=O)N", "NC(=O)NN=Cc1cccc[n+]1C"})
         EXPECT_EQ(Name(smiles), Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"))
             << smiles;
+}
+
+TEST_F(SNNitrogenRichGroupsTest, CarbonohydrazidesNumberTheEndWithTheLowerLocantsFirst)
+{
+    // Either hydrazine end may be 1,2: lowest locants first, then the first prefix in
+    // alphabetical order takes the lower locant; hydrazones are ylidene groups on 1 or 5.
+    const Case cases[] = {
+        {"NNC(=S)NN", "thiocarbonohydrazide"},
+        {"NNC(=O)NN", "carbonohydrazide"},
+        {"NNC(=S)NNc1ccccc1", "1-phenylthiocarbonohydrazide"},
+        {"c1ccccc1NNC(=S)NN", "1-phenylthiocarbonohydrazide"},
+        {"NNC(=S)N(C)N", "2-methylthiocarbonohydrazide"},
+        {"CNNC(=S)N(C)N", "1,4-dimethylthiocarbonohydrazide"},
+        {"c1ccccc1NNC(=S)NNC", "1-methyl-5-phenylthiocarbonohydrazide"},
+        {"O=C(NNc1ccccc1)NNc1ccccc1", "1,5-diphenylcarbonohydrazide"},
+        {"NNC(=S)NN=Cc1cccs1", "1-((thiophen-2-yl)methylene)thiocarbonohydrazide"},
+        {"CC(=NNC(=S)NN=C(C)c1ccccc1)c1ccccc1", "1,5-bis(1-phenylethylidene)thiocarbonohydrazide"},
+        {"NNC(=S)N/N=C/c1cccs1", "(<i>E</i>)-1-((thiophen-2-yl)methylene)thiocarbonohydrazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NNC(=S)NN", "NNC(=S)N(C)N", "CNNC(=S)N(C)N", "c1ccccc1NNC(=S)NNC", "NNC(=S)N/N=C/c1cccs1",
+                    "CC(=NNC(=S)NN=C(C)c1ccccc1)c1ccccc1"});
+    // An acyl group makes the molecule a hydrazide of its acid.
+    EXPECT_EQ(Name("NNC(=S)NNC(C)=O"), Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"));
+}
+
+TEST_F(SNNitrogenRichGroupsTest, HydrazineCarboxylatesNumberTheEstersNitrogenOne)
+{
+    // Groups on the other nitrogen are 2-prefixes, a hydrazone's carbonyl compound among them;
+    // alike esters on both nitrogens make the 1,2-dicarboxylate of hydrazine or diazene.
+    const Case cases[] = {
+        {"CCOC(=O)NN", "ethyl hydrazine-1-carboxylate"},
+        {"NNC(=O)OCc1ccccc1", "benzyl hydrazine-1-carboxylate"},
+        {"CCOC(=O)NN=CC", "ethyl 2-ethylidenehydrazine-1-carboxylate"},
+        {"COC(=O)N(C)NC", "methyl 1,2-dimethylhydrazine-1-carboxylate"},
+        {"CC(C)OC(=O)NN(C)c1ccccc1", "isopropyl 2-methyl-2-phenylhydrazine-1-carboxylate"},
+        {"CCOC(=O)NNC(=O)OCC", "diethyl hydrazine-1,2-dicarboxylate"},
+        {"CCOC(=O)N=NC(=O)OCC", "diethyl diazene-1,2-dicarboxylate"},
+        {"CCOC(=O)N/N=C/C", "(<i>E</i>)-ethyl 2-ethylidenehydrazine-1-carboxylate"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"NNC(=O)OCc1ccccc1", "CCOC(=O)NN=CC", "COC(=O)N(C)NC", "CC(C)OC(=O)NN(C)c1ccccc1", "CCOC(=O)N=NC(=O)OCC"});
+    // Unlike esters on the two nitrogens, and a ring ylidene that needs added hydrogen, are not
+    // written here.
+    for (const char* smiles : {"COC(=O)NNC(=O)OCC", "CCOC(=O)NN=C1CCCc2ccccc21"})
+        EXPECT_EQ(Name(smiles), Refused("an ester, anhydride, amide or acid halide in this arrangement")) << smiles;
 }
 
 TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)

@@ -154,6 +154,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, ArsonicAcidsAndJuniorGroupsInTheAcidsGrou
         {"OC1=CC=C(C=C1)P(O)(O)=O", "(4-hydroxyphenyl)phosphonic acid"},
         {"OCCP(O)(O)=O", "(2-hydroxyethyl)phosphonic acid"},
         {"CN(C)C1=CC=C(C=C1)N=NC2=CC=C(C=C2)[As](O)(O)=O", "[4-((4-(dimethylamino)phenyl)diazenyl)phenyl]arsonic acid"},
+        // So does an amide there, an amido or amino prefix.
+        {"CC(=O)NC1=CC(=CC=C1O)[As](O)(O)=O", "(3-acetamido-4-hydroxyphenyl)arsonic acid"},
+        {"NC(=O)CNC1=CC=C(C=C1)[As](O)(O)=O", "[4-((2-amino-2-oxoethyl)amino)phenyl]arsonic acid"},
         // Ether links are prefixes of any group, ester groups too.
         {"COc1ccc(cc1)P(O)(O)=O", "(4-methoxyphenyl)phosphonic acid"},
         {"CCCCOCCOP(=O)(OCCOCCCC)OCCOCCCC", "tris(2-butoxyethyl) phosphate"},
@@ -166,7 +169,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, ArsonicAcidsAndJuniorGroupsInTheAcidsGrou
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
     }
     ExpectReadBack({"OC1=CC=C(C=C1)[As](O)(O)=O", "CC[As](O)(O)=O", "OCCP(O)(O)=O",
-                    "CN(C)C1=CC=C(C=C1)N=NC2=CC=C(C=C2)[As](O)(O)=O", "CCCCOCCOP(=O)(OCCOCCCC)OCCOCCCC"});
+                    "CN(C)C1=CC=C(C=C1)N=NC2=CC=C(C=C2)[As](O)(O)=O", "CCCCOCCOP(=O)(OCCOCCCC)OCCOCCCC",
+                    "CC(=O)NC1=CC(=CC=C1O)[As](O)(O)=O", "NC(=O)CNC1=CC=C(C=C1)[As](O)(O)=O"});
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxides)

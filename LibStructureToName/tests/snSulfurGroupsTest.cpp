@@ -155,8 +155,24 @@ TEST_F(SNSulfurGroupsTest, ThiocarbonateDiestersCiteTheAtomOfEachEsterGroup)
         {"COC(=O)OC", "dimethyl carbonate"},
     };
     Expect(cases);
-    // Free acids (xanthic acids), other groups on the ester groups and disulfides are not written.
-    for (const char* smiles : {"COC(=S)S", "CCOC(=S)SCCSC", "CC(C)OC(=S)SSC(=S)OC(C)C"})
+    // Other groups on the ester groups and disulfides are not written.
+    for (const char* smiles : {"CCOC(=S)SCCSC", "CC(C)OC(=S)SSC(=S)OC(C)C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurGroupsTest, XanthicAcidsAreHydrogenCarbonodithioates)
+{
+    // The free SH beside C=S needs no letter; the ester group keeps its O.
+    const Case cases[] = {
+        {"COC(=S)S", "<i>O</i>-methyl hydrogen carbonodithioate"},
+        {"CCCCCOC(S)=S", "<i>O</i>-pentyl hydrogen carbonodithioate"},
+        {"CCC(C)OC(S)=S", "<i>O</i>-(<i>sec</i>-butyl) hydrogen carbonodithioate"},
+        {"SC(=S)Oc1ccccc1", "<i>O</i>-phenyl hydrogen carbonodithioate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"COC(=S)S", "CCC(C)OC(S)=S", "SC(=S)Oc1ccccc1"});
+    // The other monoesters (of an S-ester, of the monothio and trithio acids) are not written.
+    for (const char* smiles : {"CCSC(O)=O", "CCSC(S)=S", "CCOC(O)=S"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -30,6 +30,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"peroxide.smi", "CC(C)(C)OOC(C)(C)C", "di-tert-butyl peroxide"},
         {"dipeptide.smi", "C[C@H](N)C(=O)N[C@@H](C)C(=O)O", "L-alanyl-L-alanine"},
         {"tripeptide.smi", "NCC(=O)NCC(=O)NCC(=O)O", "glycylglycylglycine"},
+        // Hydrazide-type parents and esters; the drawn C=N gives the hydrazone its descriptor.
+        {"thiocarbonohydrazide.smi", "NNC(=S)NN=Cc1cccs1", "(E)-1-((thiophen-2-yl)methylene)thiocarbonohydrazide"},
+        {"carbazate.smi", "CCOC(=O)NN=CC", "(E)-ethyl 2-ethylidenehydrazine-1-carboxylate"},
+        {"guanylhydrazone.smi", "NC(=N)NN=Cc1ccccc1", "(E)-1-(benzylideneamino)guanidine"},
         // A structure the engine refuses gets the caption that says so.
         {"organomercury.smi", "CC[Hg]Cl", "A name could not be generated for this structure."},
     };
