@@ -216,6 +216,11 @@ public:
     // UsedValences: the valences the atom uses as the element: bond orders, radical electrons
     // and free substituents.
     virtual int UsedValences(const ZVAtom&, int) { throw MissingService(kName, "UsedValences"); }
+    // The same counted within a selection: its aromatic bonds and its charge bookkeeping.
+    virtual int UsedValences(const ZVAtom&, const ZvSelection&, int /*element*/)
+    {
+        throw MissingService(kName, "UsedValences");
+    }
     // GetAtomDativeCharges: the charge the atom's dative bonds give it.
     virtual int GetAtomDativeCharges(const ZVAtom&) { throw MissingService(kName, "GetAtomDativeCharges"); }
     // FindClosestChargeableObjectExact: the object a charge or radical symbol at exactly its

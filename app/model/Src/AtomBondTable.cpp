@@ -225,7 +225,10 @@ private:
     {
         AtomTabEntry entry = DefaultEntry(atom);
         entry.element = 6;
-        const int used = ZvServices::Tools()->UsedValences(*atom, 6);
+        // Counted within the table's own selection, as its charges and radicals are: the page's
+        // aromatic bonds and charge bookkeeping cost what the page holds for every carbon, and a
+        // long SD or SMILES file turned that into minutes.
+        const int used = ZvServices::Tools()->UsedValences(*atom, m_selection, 6);
         const qk::qkValenceList valences = CarbonLikeValences(entry.charge);
         const int valence = std::max(valences.FindSmallest(used), valences.GetPreferred());
         entry.hydrogens = static_cast<std::int16_t>(valence < 0 ? 0 : valence - used);

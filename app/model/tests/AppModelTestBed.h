@@ -643,6 +643,10 @@ public:
         const auto extra = extraValences.find(&atom);
         return used + (extra == extraValences.end() ? 0 : extra->second);
     }
+    int UsedValences(const ZVAtom& atom, const ZvSelection&, int element) override
+    {
+        return UsedValences(atom, element);
+    }
     int GetAtomDativeCharges(const ZVAtom& atom) override
     {
         const auto found = dativeCharges.find(&atom);

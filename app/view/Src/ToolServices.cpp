@@ -200,6 +200,10 @@ public:
             throw std::logic_error("UsedValences: the atom is on no page");
         return ::UsedValences(atom, atom.GetPage()->AllObjects(), element);
     }
+    int UsedValences(const ZVAtom& atom, const ZvSelection& selection, int element) override
+    {
+        return ::UsedValences(atom, selection, element);
+    }
     int UnusedValences(const ZVAtom& atom, const ZvSelection& selection, int element) override
     {
         return ::UnusedValences(atom, selection, element);

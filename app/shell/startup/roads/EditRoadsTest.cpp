@@ -630,6 +630,50 @@ TEST_F(EditRoad, TheAnalysisCommandsWriteFormulaMassesAndNameBelowAspirin)
     EXPECT_EQ(CountPageObjects(aspirin).atoms, 13);
 }
 
+// A circle drawn inside a drawn cyclohexane makes it benzene: its formula counts the marked
+// bonds as aromatic, though the circle is an object of its own until the ring is read.
+TEST_F(EditRoad, ACircleDrawnInARingMakesItBenzene)
+{
+    ASSERT_EQ(RunNamed("chooseRingTool_Cyclohexane"), 0);
+    ClickAt(document, 3000, 3000);
+    const std::vector<ZVAtom*> atoms = Atoms(document);
+    ASSERT_EQ(atoms.size(), 6u);
+    double cx = 0, cy = 0;
+    for (const ZVAtom* atom : atoms) {
+        cx += atom->GetPos().x / 6;
+        cy += atom->GetPos().y / 6;
+    }
+    const double radius = std::hypot(atoms[0]->GetPos().x - cx, atoms[0]->GetPos().y - cy);
+    ASSERT_EQ(RunNamed("chooseDrawingTool_Circle_Hollow"), 0);
+    DragFromTo(document, cx, cy, cx + radius * 0.45, cy + radius * 0.45);
+    ASSERT_EQ(CountPageObjects(document).others, 2) << "the ring's fragment and the circle";
+    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+    EXPECT_EQ(RunNamed("insertChemicalFormula"), 0);
+    compat::GetHeadless().Advance(0.5);
+    const std::vector<std::string> lines = CaptionLines(document);
+    EXPECT_TRUE(HasLine(lines, "Chemical Formula: C6H6")) << ::testing::PrintToString(lines);
+}
+
+// A radical and a plus charge clicked onto the carbons of a drawn ethane take one hydrogen each
+// from the formula (the radical cation is written with its dot, 0xA5 in the text), counted with
+// the structure's own symbols.
+TEST_F(EditRoad, ARadicalAndAChargeClickedOnCarbonsChangeTheFormula)
+{
+    ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
+    ClickAt(document, 3000, 3000);
+    const std::vector<ZVAtom*> atoms = Atoms(document);
+    ASSERT_EQ(atoms.size(), 2u);
+    ASSERT_EQ(RunNamed("chooseSymbolTool_Radical"), 0);
+    ClickAt(document, atoms[0]->GetPos().x, atoms[0]->GetPos().y);
+    ASSERT_EQ(RunNamed("chooseSymbolTool_Plus"), 0);
+    ClickAt(document, atoms[1]->GetPos().x, atoms[1]->GetPos().y);
+    ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+    EXPECT_EQ(RunNamed("insertChemicalFormula"), 0);
+    compat::GetHeadless().Advance(0.5);
+    const std::vector<std::string> lines = CaptionLines(document);
+    EXPECT_TRUE(HasLine(lines, "Chemical Formula: C2H4\xA5+")) << ::testing::PrintToString(lines);
+}
+
 TEST_F(EditRoad, SaveWritesANewFileThroughTheSaveSheetAndSaveAsAnother)
 {
     const fs::path folder = TestFolder("save");
