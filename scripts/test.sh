@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
+x11_jobs=$((2 * jobs))
 source scripts/logging.sh
 
 # Each stage's wall time and CPU time (user and system, of everything it started), and at the
@@ -66,11 +67,11 @@ python3 scripts/check_alert_texts.py
 python3 scripts/check_catches.py
 timed "unit tests" ctest --preset default --parallel "$jobs" --label-exclude X11
 print_skipped_tests build/default
-# Tests of real windows: one X server for all, one test at a time (they share its screen). A test
-# that fails is run once more and its first failure stays in the log: the dialog smoke test has
-# crashed once in about forty runs here, not yet reproduced under a debugger.
-timed "window tests" xvfb-run -a -s "-screen 0 1280x1024x24" env TOLVARINE_REQUIRE_DISPLAY=1 NO_AT_BRIDGE=1 \
-  ctest --preset default --label-regex X11 --repeat until-pass:2
+# Tests of real windows: each under an X server of its own (scripts/x11_test.sh, which ctest
+# starts them with), several at once; they mostly wait for the program's windows, so they run
+# two to a core. A test that fails is run once more and its first failure stays in the log: the
+# dialog smoke test has crashed once in about forty runs here, not yet reproduced under a debugger.
+timed "window tests" ctest --preset default --label-regex X11 --parallel "$x11_jobs" --repeat until-pass:2
 print_skipped_tests build/default
 
 # The tests that follow the user's locale (label "locale"), once more under a decimal comma.
