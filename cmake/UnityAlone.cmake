@@ -36,20 +36,8 @@ set(TOLVARINE_UNITY_ALONE
   app/model/tests/CoreMoleculeKit.cpp
   app/model/tests/ZVXReaderBuildTest.cpp
   app/model/tests/ZVXReaderTest.cpp
-  app/objects/tests/BracketToolTest.cpp
-  app/objects/tests/ChargeRelocationTest.cpp
   app/objects/tests/GenericStructureCoreKit.cpp
-  app/objects/tests/GeometryObjectsTest.cpp
-  app/objects/tests/GraphicShapesTest.cpp
-  app/objects/tests/LabelContractionCommandsTest.cpp
   app/objects/tests/LabelCoreKit.cpp
-  app/objects/tests/LabelExpansionTest.cpp
-  app/objects/tests/NicknameDialogsTest.cpp
-  app/objects/tests/PlasmidToolsTest.cpp
-  app/objects/tests/PlatesTest.cpp
-  app/objects/tests/TransformDialogsTest.cpp
-  app/objects/tests/ZVTextObjectTest.cpp
-  app/objects/tests/spectra/SpectrumObjectTest.cpp
   app/shell/gui/tests/CarbonMenusTest.cpp
   app/shell/gui/tests/GuiStatusTest.cpp
   app/shell/startup/wiring/CoreSlots.cpp
