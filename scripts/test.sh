@@ -126,9 +126,11 @@ run_fuzzer() {
   return "$status"
 }
 export -f run_fuzzer
+# The name reader's seeds take it a minute and a half on its own: it starts first, so that it
+# ends with the others.
 fuzzers=()
-for fuzzer in build/sanitize/fuzz/fuzz_*; do
-  [ -x "$fuzzer" ] && [ -f "$fuzzer" ] && fuzzers+=("$fuzzer")
+for fuzzer in build/sanitize/fuzz/fuzz_NameToStructure_name build/sanitize/fuzz/fuzz_*; do
+  [ -x "$fuzzer" ] && [ -f "$fuzzer" ] && [[ " ${fuzzers[*]} " != *" $fuzzer "* ]] && fuzzers+=("$fuzzer")
 done
 # The sanitized tests and the fuzz runs share the cores: one sanitized test takes minutes on one
 # core while the rest end in seconds, so the sanitized programs go first, longest first, and the
