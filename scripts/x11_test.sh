@@ -48,8 +48,16 @@ fi
 xauth -q -f "$XAUTHORITY" add ":$number" . "$cookie"
 
 mkdir -p "$work/tmp"
-DISPLAY=:$number TMPDIR=$work/tmp TOLVARINE_REQUIRE_DISPLAY=1 NO_AT_BRIDGE=1 "$@"
-status=$?
+# The test runs in the background so that a stop from ctest (its time limit) reaches it at once
+# and the server goes with it.
+DISPLAY=:$number TMPDIR=$work/tmp TOLVARINE_REQUIRE_DISPLAY=1 NO_AT_BRIDGE=1 "$@" &
+test=$!
+trap 'kill -TERM "$test" 2>/dev/null' TERM INT HUP
+status=0
+wait "$test" || status=$?
+while kill -0 "$test" 2>/dev/null; do
+  wait "$test" || status=$?
+done
 finish
 server=
 if [ "$status" -eq 0 ]; then
