@@ -45,7 +45,8 @@ endfunction()
 # The library's tests are every *.cpp under tests/, linked into one GoogleTest binary, and carry
 # the library's name as a label (ctest -L '^VRRings$' runs one library's tests); those under
 # tests/x11/ need an X display and go into <Lib>_x11_tests, whose tests carry the label X11
-# (scripts/test.sh runs them under xvfb-run) and never run two at once.
+# and each of which ctest starts under an X server of its own (scripts/x11_test.sh), so that
+# they may run side by side.
 function(tolvarine_library name)
   cmake_parse_arguments(ARG "" "TEST_DATA" "SOURCE_DIRS;PUBLIC_INCLUDE;DEPS;TEST_DEPS" ${ARGN})
   if(NOT ARG_SOURCE_DIRS)
@@ -89,9 +90,11 @@ function(tolvarine_library name)
       target_compile_definitions(${name}_x11_tests PRIVATE
         TOLVARINE_TEST_DATA="${ARG_TEST_DATA}")
       tolvarine_warnings(${name}_x11_tests)
+      set_target_properties(${name}_x11_tests PROPERTIES
+        CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/x11_test.sh)
       gtest_discover_tests(${name}_x11_tests DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
-        PROPERTIES LABELS "X11;${name}" RESOURCE_LOCK x11-display)
+        PROPERTIES LABELS "X11;${name}")
       tolvarine_record_level(${name}_x11_tests "")
     endif()
     if(test_sources)

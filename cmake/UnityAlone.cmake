@@ -31,35 +31,11 @@ set(TOLVARINE_UNITY_ALONE
   LibVR/search/tests/ABASCountsTests.cpp
   app/analysis/tests/AbtBridgeTest.cpp
   app/analysis/tests/GroupMoleculeReadings.cpp
-  app/base/tests/CommandStashTest.cpp
-  app/model/tests/ApplyParamsTest.cpp
   app/model/tests/CoreMoleculeKit.cpp
-  app/model/tests/ZVXReaderBuildTest.cpp
-  app/model/tests/ZVXReaderTest.cpp
-  app/objects/tests/BracketToolTest.cpp
-  app/objects/tests/ChargeRelocationTest.cpp
   app/objects/tests/GenericStructureCoreKit.cpp
-  app/objects/tests/GeometryObjectsTest.cpp
-  app/objects/tests/GraphicShapesTest.cpp
-  app/objects/tests/LabelContractionCommandsTest.cpp
   app/objects/tests/LabelCoreKit.cpp
-  app/objects/tests/LabelExpansionTest.cpp
-  app/objects/tests/NicknameDialogsTest.cpp
-  app/objects/tests/PlasmidToolsTest.cpp
-  app/objects/tests/PlatesTest.cpp
-  app/objects/tests/TransformDialogsTest.cpp
-  app/objects/tests/ZVTextObjectTest.cpp
-  app/objects/tests/spectra/SpectrumObjectTest.cpp
-  app/shell/gui/tests/CarbonMenusTest.cpp
-  app/shell/gui/tests/GuiStatusTest.cpp
   app/shell/startup/wiring/CoreSlots.cpp
   app/shell/startup/wiring/ProgramWiringTest.cpp
-  app/view/layers/tests/DocumentLayerDropTest.cpp
-  app/view/layers/tests/DocumentLayerTest.cpp
-  app/view/tests/DocumentDragDropTest.cpp
-  app/view/tests/DragTrackersTest.cpp
-  app/view/tests/PageLassoTest.cpp
-  app/view/tests/StructureToolsTest.cpp
   app/view/tests/x11/InputRoadGtkTest.cpp
   compat/carbon/tests/x11/compatMenuBarGtkTest.cpp
   compat/carbon/tests/x11/compatMenuPicturesGtkTest.cpp

@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
+x11_jobs=$((2 * jobs))
 source scripts/logging.sh
 
 # Each stage's wall time and CPU time (user and system, of everything it started), and at the
@@ -66,11 +67,11 @@ python3 scripts/check_alert_texts.py
 python3 scripts/check_catches.py
 timed "unit tests" ctest --preset default --parallel "$jobs" --label-exclude X11
 print_skipped_tests build/default
-# Tests of real windows: one X server for all, one test at a time (they share its screen). A test
-# that fails is run once more and its first failure stays in the log: the dialog smoke test has
-# crashed once in about forty runs here, not yet reproduced under a debugger.
-timed "window tests" xvfb-run -a -s "-screen 0 1280x1024x24" env TOLVARINE_REQUIRE_DISPLAY=1 NO_AT_BRIDGE=1 \
-  ctest --preset default --label-regex X11 --repeat until-pass:2
+# Tests of real windows: each under an X server of its own (scripts/x11_test.sh, which ctest
+# starts them with), several at once; they mostly wait for the program's windows, so they run
+# two to a core. A test that fails is run once more and its first failure stays in the log: the
+# dialog smoke test has crashed once in about forty runs here, not yet reproduced under a debugger.
+timed "window tests" ctest --preset default --label-regex X11 --parallel "$x11_jobs" --repeat until-pass:2
 print_skipped_tests build/default
 
 # The tests that follow the user's locale (label "locale"), once more under a decimal comma.
@@ -83,21 +84,16 @@ print_skipped_tests build/default
 
 # The sanitizer build (clang, address and undefined-behaviour sanitizers): the fuzz targets, and
 # the unit tests of the libraries that read and write outside data (files, exchange trees) once
-# more, each test program in one process so the sanitizers start once per program.
-sanitized=(LibCommon/base/LibCommon_tests LibCommon/zvx/ZVX_tests LibCommon/filters/FileFilters_tests)
+# more.
+sanitized=(LibCommon/filters/FileFilters_tests LibCommon/zvx/ZVX_tests LibCommon/base/LibCommon_tests)
 timed "sanitize build" bash scripts/build.sh sanitize --target fuzz_all "${sanitized[@]##*/}"
 python3 scripts/check_levels.py build/sanitize
-sanitized_tests() {
-  local program pid pids=()
-  for program in "${sanitized[@]}"; do
-    (cd "build/sanitize/$(dirname "$program")" && "./$(basename "$program")" --gtest_brief=1) &
-    pids+=($!)
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" || { echo "a sanitized unit test failed" >&2; exit 1; }
-  done
+# Each test program in one process, so the sanitizers start once per program.
+run_sanitized() {
+  (cd "build/sanitize/$(dirname "$1")" && "./$(basename "$1")" --gtest_brief=1) \
+    || { echo "the sanitized $(basename "$1") failed" >&2; return 1; }
 }
-timed "sanitized tests" sanitized_tests
+export -f run_sanitized
 
 # Fuzz targets, several at once: each runs every seed of its corpus, then new inputs for a few
 # seconds (FUZZ_SECONDS) or up to a number of runs (FUZZ_RUNS), whichever ends first, so that a
@@ -130,14 +126,21 @@ run_fuzzer() {
   return "$status"
 }
 export -f run_fuzzer
+# The name reader's seeds take it a minute and a half on its own: it starts first, so that it
+# ends with the others.
 fuzzers=()
-for fuzzer in build/sanitize/fuzz/fuzz_*; do
-  [ -x "$fuzzer" ] && [ -f "$fuzzer" ] && fuzzers+=("$fuzzer")
+for fuzzer in build/sanitize/fuzz/fuzz_NameToStructure_name build/sanitize/fuzz/fuzz_*; do
+  [ -x "$fuzzer" ] && [ -f "$fuzzer" ] && [[ " ${fuzzers[*]} " != *" $fuzzer "* ]] && fuzzers+=("$fuzzer")
 done
-run_fuzzers() {
-  [ "${#fuzzers[@]}" -gt 0 ] || return 0
-  printf '%s\n' "${fuzzers[@]}" | xargs -P "$jobs" -I{} bash -c 'run_fuzzer "$1"' _ {} \
-    || { echo "a fuzz target failed" >&2; exit 1; }
+# The sanitized tests and the fuzz runs share the cores: one sanitized test takes minutes on one
+# core while the rest end in seconds, so the sanitized programs go first, longest first, and the
+# fuzz targets take the other cores meanwhile.
+run_sanitized_and_fuzz() {
+  {
+    for program in "${sanitized[@]}"; do echo "sanitized $program"; done
+    for fuzzer in "${fuzzers[@]}"; do echo "fuzz $fuzzer"; done
+  } | xargs -P "$jobs" -L 1 bash -c 'if [ "$1" = sanitized ]; then run_sanitized "$2"; else run_fuzzer "$2"; fi' _ \
+    || { echo "a sanitized test or a fuzz target failed" >&2; return 1; }
 }
-timed "fuzz runs" run_fuzzers
+timed "sanitized tests and fuzz runs" run_sanitized_and_fuzz
 echo "all tests passed"

@@ -34,7 +34,7 @@ namespace {
 using P = ZVObject::Point;
 using Matrix = qk::MatrixTemplate2D<double>;
 
-constexpr std::int32_t kPoint = 65536;  // one point in 16.16
+constexpr std::int32_t kReaderPoint = 65536;  // one point in 16.16
 
 // The services a read reaches besides the test bed's: font tables, the window update, the
 // settings offer and the drop point.
@@ -65,7 +65,7 @@ public:
 
 // Takes the settings over for preference 1, and for 4 when it has consent and the document no
 // objects; answers true when they are taken or already equal (the bond length decides here).
-class ReadView : public TestView {
+class ReaderTestView : public TestView {
 public:
     bool SetDocSetting(Document& document, const DocSettings& settings, const std::string&, CwPrint*, int preference,
                        const qk::RectTemplate<double>*) override
@@ -114,7 +114,7 @@ public:
 struct ReaderTest : AtomPageTest {
     std::shared_ptr<ReadTextLayout> textLayout = std::make_shared<ReadTextLayout>();
     std::shared_ptr<ReadShell> shell = std::make_shared<ReadShell>();
-    std::shared_ptr<ReadView> view = std::make_shared<ReadView>();
+    std::shared_ptr<ReaderTestView> view = std::make_shared<ReaderTestView>();
     std::shared_ptr<ReadFileTypes> fileTypes = std::make_shared<ReadFileTypes>();
     std::shared_ptr<ReadLabels> labels = std::make_shared<ReadLabels>();
     ScopedService<ZvTextLayoutService> textLayoutSlot{ZvServices::TextLayout(), textLayout};
@@ -156,8 +156,8 @@ struct Tree {
 
 ZVXRectangle Box(double top, double left, double bottom, double right)
 {
-    return {std::int32_t(top * kPoint), std::int32_t(left * kPoint), std::int32_t(bottom * kPoint),
-            std::int32_t(right * kPoint)};
+    return {std::int32_t(top * kReaderPoint), std::int32_t(left * kReaderPoint), std::int32_t(bottom * kReaderPoint),
+            std::int32_t(right * kReaderPoint)};
 }
 
 // ---- the reader's transforms, stacking, colours and dispatch ----
@@ -327,10 +327,10 @@ TEST_F(ReaderTest, ADocumentReadTakesMagnificationWindowAndSettings)
     for (const Case& c : {Case{50, kScreenScale}, Case{2000, 2 * kScreenScale}, Case{10001, kScreenScale}}) {
         Tree tree;
         tree.document.magnification.Set(c.magnification);
-        tree.document.windowPosition.Set({100 * kPoint, 50 * kPoint});
+        tree.document.windowPosition.Set({100 * kReaderPoint, 50 * kReaderPoint});
         tree.document.windowIsZoomed.Set(true);
         tree.document.comment.Text() = "from the file";
-        tree.document.settings.bondLength.Set(20 * kPoint);
+        tree.document.settings.bondLength.Set(20 * kReaderPoint);
         shell->windows.clear();
         ASSERT_EQ(ReadZVX(&page, &tree.document, kZVXReadDocument, 1, nullptr, {}), 0);
         EXPECT_DOUBLE_EQ(page.GetScale()->scale, c.scale) << c.magnification;
@@ -362,7 +362,7 @@ TEST_F(ReaderTest, ATemplateGridMakesAPagePerCellAndFillsThemInOrder)
 {
     Tree tree(6);
     auto* grid = tree.document.AddChild(std::make_unique<ZVXTemplateGrid>(50));
-    grid->PaneHeight = 120 * kPoint;
+    grid->PaneHeight = 120 * kReaderPoint;
     grid->NumRows = 2;
     grid->NumColumns = 3;
     document.SetTemplatePaneHeight(100);
@@ -412,7 +412,7 @@ TEST_F(ReaderTest, InsertPreferencesDecideAdoptionAndScaling)
         if (c.hasObjects)
             Make<TestObject>(p);
         Tree tree;
-        tree.document.settings.bondLength.Set(15 * kPoint);
+        tree.document.settings.bondLength.Set(15 * kReaderPoint);
         DocSettings settings;
         SetDefaultSettings(&settings);
         GetSettingsFrom(&doc, &settings);
@@ -519,7 +519,7 @@ TEST_F(ReaderTest, ADocumentReadTakesThePageLayout)
     p.WidthPages.present = p.HeightPages.present = true;
     p.WidthPages.value = 1;
     p.HeightPages.value = 0;
-    p.Width.value = 900 * kPoint;  // ignored: the drawing space is pages
+    p.Width.value = 900 * kReaderPoint;  // ignored: the drawing space is pages
     p.Width.present = true;
     p.Header.Text() = "top";
     const double poster = document.GetPosterWidth();

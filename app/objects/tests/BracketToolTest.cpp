@@ -23,7 +23,7 @@ namespace {
 using Point = ZVObject::Point;
 
 // Cursors change only while no modal window runs.
-struct NoModalWindow : ZvTextLayoutService {
+struct BracketToolNoModalWindow : ZvTextLayoutService {
     bool IsRunningMocalCocoaWindow() override { return false; }
 };
 
@@ -39,7 +39,7 @@ struct BracketTool : AtomPageTest {
     static void SetUpTestSuite() { vrInstallCoreServices(); }
     BracketTool()
         : previous(ZvServices::Graphics().Install(nullptr))
-        , previousText(ZvServices::TextLayout().Install(std::make_shared<NoModalWindow>()))
+        , previousText(ZvServices::TextLayout().Install(std::make_shared<BracketToolNoModalWindow>()))
     {
         InstallGraphicObjectServices();
         InstallUndoServices();

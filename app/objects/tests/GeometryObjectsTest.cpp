@@ -29,7 +29,7 @@ using namespace testbed;
 using Point = ZVObject::Point;
 
 // The document's settings the constructions read.
-constexpr double kBond = 600;  // "BondLength"
+constexpr double kObjectsBond = 600;  // "BondLength"
 constexpr double kLine = 20;  // "LineWidth"
 constexpr double kMargin = 40;  // "MarginWidth"
 constexpr double kTolerance = 100;  // 5 pixels at 20 units a pixel
@@ -273,7 +273,7 @@ TEST_F(Geometry, AnAngleArcCentresOnTheMiddleAtom)
     // Arms of 400 and 200: radius min(600, 600 / 4) = 150.
     std::vector<ZVObject*> basis{At(400, 1000), At(0, 1000), At(0, 800)};
     Point a, b, c, d, e, f, g;
-    ASSERT_TRUE(CalcAngleFromGeometries(basis, kBond, a, b, c, d, e, f, g));
+    ASSERT_TRUE(CalcAngleFromGeometries(basis, kObjectsBond, a, b, c, d, e, f, g));
     ExpectNear(a, {0, 1000, 0});
     ExpectNear(b, {150, 1000, 0});
     ExpectNear(c, {0, 850, 0});
@@ -291,20 +291,20 @@ TEST_F(Geometry, ADihedralLaysItsArmsAcrossTheCentralBond)
     // Bond along x; the end atoms at 90 degrees about it.
     std::vector<ZVObject*> basis{At(0, 300, 0), At(0, 0, 0), At(600, 0, 0), At(600, 0, 300)};
     Point a, b, c, d, e, f, g;
-    ASSERT_TRUE(CalcAngleFromGeometries(basis, kBond, a, b, c, d, e, f, g));
+    ASSERT_TRUE(CalcAngleFromGeometries(basis, kObjectsBond, a, b, c, d, e, f, g));
     ExpectNear(a, {300, 0, 0});
     EXPECT_NEAR((b - a).x, 0, 1e-9);
     EXPECT_NEAR((c - a).x, 0, 1e-9);
     EXPECT_NEAR(qk::GetAngle3D(b - a, c - a), M_PI / 2, 1e-9);
     EXPECT_NEAR(std::fabs(qk::GetDihedral3D(d, e, f, g)), M_PI / 2, 1e-9);
     // Two lines, two planes and four points are figures; two points are not.
-    EXPECT_FALSE(CalcAngleFromGeometries({basis[0], basis[1]}, kBond, a, b, c, d, e, f, g));
+    EXPECT_FALSE(CalcAngleFromGeometries({basis[0], basis[1]}, kObjectsBond, a, b, c, d, e, f, g));
 }
 
 TEST_F(Geometry, AnExclusionSphereDrawsACircleAndTwoFlattenedEllipses)
 {
     ZVConstraint* sphere = Constrain(kZVXConstraintType_ExclusionSphere, {At(1000, 1000)}, 0, 2);
-    const double r = 2 * kBond / kAngstromsPerFixedLen;
+    const double r = 2 * kObjectsBond / kAngstromsPerFixedLen;
     const std::vector<const ZVGraphicEllipse*> figure = GetSphereFigure(sphere);
     ASSERT_EQ(figure.size(), 3u);
     const ZVObject::Rect bounds = sphere->GetBoundsWithoutTags();
@@ -500,7 +500,7 @@ TEST_F(GeometryReadBack, GeometryAndConstraintNodesComputeFromTheirAtomsAndWrite
     const std::vector<const ZVGraphicEllipse*> circle = GetSphereFigure(sphere);
     ASSERT_EQ(circle.size(), 3u);
     const ZVObject::Rect r = circle[0]->GetBoundsWithoutTags();
-    EXPECT_NEAR((r.right - r.left) / 2, 2 * kBond / kAngstromsPerFixedLen, kLine);
+    EXPECT_NEAR((r.right - r.left) / 2, 2 * kObjectsBond / kAngstromsPerFixedLen, kLine);
 
     const std::unique_ptr<ZVXDocument> first = Written(read);
     ASSERT_TRUE(first);

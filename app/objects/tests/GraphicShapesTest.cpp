@@ -60,7 +60,7 @@ struct GraphicShapes : AtomPageTest {
     std::shared_ptr<ZvSelectionService> previousSelection;
 };
 
-void ExpectNear(const Point& a, const Point& b)
+void ExpectShapePointNear(const Point& a, const Point& b)
 {
     EXPECT_NEAR(a.x, b.x, 1e-9);
     EXPECT_NEAR(a.y, b.y, 1e-9);
@@ -111,9 +111,9 @@ TEST_F(GraphicShapes, FlipRotateAndScaleMoveTheFrameAndUndoRestoresItExactly)
     document.undoSteps.clear();
 
     box->Flip(FlipType(0), Point(10, 0, 0), false);
-    ExpectNear(shape->GetCenter(), Point(16, 0, 0));
-    ExpectNear(shape->GetMajorAxis(), Point(-10, 2, 0));
-    ExpectNear(shape->GetMinorAxis(), Point(0, 5, 0));
+    ExpectShapePointNear(shape->GetCenter(), Point(16, 0, 0));
+    ExpectShapePointNear(shape->GetMajorAxis(), Point(-10, 2, 0));
+    ExpectShapePointNear(shape->GetMinorAxis(), Point(0, 5, 0));
 
     // A quarter turn about the origin, then a doubling.
     qk::MatrixTemplate2D<double> turn;
@@ -122,13 +122,13 @@ TEST_F(GraphicShapes, FlipRotateAndScaleMoveTheFrameAndUndoRestoresItExactly)
     turn.c = -1;
     turn.d = 0;
     box->Transform(turn);
-    ExpectNear(shape->GetCenter(), Point(0, 16, 0));
-    ExpectNear(shape->GetMajorAxis(), Point(-2, -10, 0));
+    ExpectShapePointNear(shape->GetCenter(), Point(0, 16, 0));
+    ExpectShapePointNear(shape->GetMajorAxis(), Point(-2, -10, 0));
     qk::MatrixTemplate2D<double> twice;
     twice.a = twice.d = 2;
     box->Transform(twice);
-    ExpectNear(shape->GetCenter(), Point(0, 32, 0));
-    ExpectNear(shape->GetMinorAxis(), Point(-10, 0, 0));
+    ExpectShapePointNear(shape->GetCenter(), Point(0, 32, 0));
+    ExpectShapePointNear(shape->GetMinorAxis(), Point(-10, 0, 0));
 
     document.PerformUndoSteps();
     EXPECT_EQ(shape->GetCenter(), Point(4, 0, 0));
@@ -141,21 +141,21 @@ TEST_F(GraphicShapes, PointsProjectAlongTheDepthOntoATiltedPlane)
     // The plane through the x axis and (0, 3, 4).
     ZVGraphicRectangle* tilted = Frame(page.MakeZVRectangle(-1), Point(0, 0, 0), Point(100, 0, 0), Point(0, 30, 40));
     EXPECT_TRUE(tilted->CanBeFlattened());
-    ExpectNear(ShapeOf(tilted)->PointToObjectPlane(Point(10, 30, 0)), Point(10, 30, 40));
+    ExpectShapePointNear(ShapeOf(tilted)->PointToObjectPlane(Point(10, 30, 0)), Point(10, 30, 40));
     // The minor axis end maps to its perpendicular length in the plane.
     ShapeOf(tilted)->CalculateMatrixes();
-    ExpectNear(ShapeOf(tilted)->PageToPlane() * Point(0, 30, 40), Point(0, 50, 0));
+    ExpectShapePointNear(ShapeOf(tilted)->PageToPlane() * Point(0, 30, 40), Point(0, 50, 0));
 
     // A flat object keeps the point, through the matrices or not.
     ZVGraphicRectangle* flat = Frame(page.MakeZVRectangle(-1), Point(5, 5, 0), Point(100, 20, 0), Point(-3, 40, 0));
     EXPECT_FALSE(flat->CanBeFlattened());
-    ExpectNear(ShapeOf(flat)->PointToObjectPlane(Point(60, -70, 0)), Point(60, -70, 0));
+    ExpectShapePointNear(ShapeOf(flat)->PointToObjectPlane(Point(60, -70, 0)), Point(60, -70, 0));
 
     // An ellipse asks for a square plane: its minor axis end lies |major| from the centre.
     ZVGraphicEllipse* oval = Frame(page.MakeZVEllipse(-1), Point(0, 0, 0), Point(0, 100, 0), Point(-40, 0, 0));
     ShapeOf(oval)->CalculateMatrixes();
-    ExpectNear(ShapeOf(oval)->PageToPlane() * Point(0, 100, 0), Point(100, 0, 0));
-    ExpectNear(ShapeOf(oval)->PageToPlane() * Point(-40, 0, 0), Point(0, 100, 0));
+    ExpectShapePointNear(ShapeOf(oval)->PageToPlane() * Point(0, 100, 0), Point(100, 0, 0));
+    ExpectShapePointNear(ShapeOf(oval)->PageToPlane() * Point(-40, 0, 0), Point(0, 100, 0));
 }
 
 TEST_F(GraphicShapes, UndoOfAResizeGivesBackTheAxes)
@@ -353,10 +353,10 @@ TEST_F(GraphicShapes, OrbitalLobesFollowTheMajorAxis)
     p->Validate();
     const std::vector<ZVGraphicShape::Outline>& lobes = ShapeOf(p)->Outlines();
     ASSERT_EQ(lobes.size(), 2u);
-    ExpectNear(lobes[0].points[7], Point(100, 0, 0));
-    ExpectNear(lobes[0].points[4], Point(66.75, -29.124, 0));
-    ExpectNear(lobes[0].points[10], Point(66.75, 29.124, 0));
-    ExpectNear(lobes[1].points[7], Point(-100, 0, 0));
+    ExpectShapePointNear(lobes[0].points[7], Point(100, 0, 0));
+    ExpectShapePointNear(lobes[0].points[4], Point(66.75, -29.124, 0));
+    ExpectShapePointNear(lobes[0].points[10], Point(66.75, 29.124, 0));
+    ExpectShapePointNear(lobes[1].points[7], Point(-100, 0, 0));
     EXPECT_TRUE(lobes[0].shaded);
     EXPECT_FALSE(lobes[1].shaded || lobes[1].filled);
 
@@ -364,13 +364,13 @@ TEST_F(GraphicShapes, OrbitalLobesFollowTheMajorAxis)
     ZVGraphicOrbital* sp = page.MakeZVOrbital(ZVXOrbitalType(4), -1);
     ShapeOf(sp)->SetMajorAxis(Point(100, 0, 0));
     sp->Validate();
-    ExpectNear(ShapeOf(sp)->Outlines()[0].points[7], Point(-40, 0, 0));
+    ExpectShapePointNear(ShapeOf(sp)->Outlines()[0].points[7], Point(-40, 0, 0));
     ZVGraphicOrbital* dxy = page.MakeZVOrbital(ZVXOrbitalType(8), -1);
     ShapeOf(dxy)->SetMajorAxis(Point(0, 5000, 0));
     dxy->Validate();
     ASSERT_EQ(ShapeOf(dxy)->Outlines().size(), 4u);
     for (const ZVGraphicShape::Outline& lobe : ShapeOf(dxy)->Outlines())
-        ExpectNear(lobe.points[0], Point(0, 0, 0));
+        ExpectShapePointNear(lobe.points[0], Point(0, 0, 0));
     EXPECT_EQ(dxy->GetSubObjectHit(Point(0, -5000, 0)), 2);
     EXPECT_EQ(dxy->GetSubObjectHit(Point(0, 5000, 0)), 1);
     ShapeOf(p)->SetMajorAxis(Point(5000, 0, 0));

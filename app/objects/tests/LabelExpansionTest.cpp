@@ -48,9 +48,9 @@ using namespace testbed;
 using Point = qk::PointTemplate3D<double>;
 
 // A methyl whose connection point stands for the bond to the rest.
-constexpr const char* kMethyl = "<ZVXML><page id=\"1\"><fragment id=\"2\"><n id=\"3\" p=\"0 0\"/>"
-                                "<n id=\"4\" p=\"14 0\" NodeType=\"ExternalConnectionPoint\"/>"
-                                "<b id=\"5\" B=\"3\" E=\"4\"/></fragment></page></ZVXML>";
+constexpr const char* kMethylExpansionText = "<ZVXML><page id=\"1\"><fragment id=\"2\"><n id=\"3\" p=\"0 0\"/>"
+                                             "<n id=\"4\" p=\"14 0\" NodeType=\"ExternalConnectionPoint\"/>"
+                                             "<b id=\"5\" B=\"3\" E=\"4\"/></fragment></page></ZVXML>";
 
 // Says whether the user stopped at the chemistry warnings, and counts the showings.
 class WarningDialogs : public TestDialogs {
@@ -66,7 +66,7 @@ public:
 
 // The document's own undo history behind the selection slot, the rest from the test bed (no
 // aromatic rings drawn).
-class UndoingSelections : public TestSelections {
+class ExpansionUndoingSelections : public TestSelections {
 public:
     void UndoByObject(Document& document, std::unique_ptr<UndoCommand>& step) override { document.AddUndoStep(step); }
     void PerformUndo(Document& document) override { document.PerformUndo(); }
@@ -119,7 +119,7 @@ protected:
         InstallTextObjectServices();
         CNicknameParser::GetInstance()->ClearNicknames();
         ZVXMLParser parser;
-        if (parser.parseString(kMethyl) == 1)
+        if (parser.parseString(kMethylExpansionText) == 1)
             CNicknameParser::GetInstance()->AddNickname(new CNickname("Me", parser.ReleaseDocument().release()));
     }
     ~LabelExpansion() override { CNicknameParser::GetInstance()->ClearNicknames(); }
@@ -177,7 +177,8 @@ protected:
     ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
     std::shared_ptr<WarningDialogs> dialogs = std::make_shared<WarningDialogs>();
     ScopedService<ZvDialogService> dialogSlot{ZvServices::Dialogs(), dialogs};
-    ScopedService<ZvSelectionService> selections{ZvServices::Selection(), std::make_shared<UndoingSelections>()};
+    ScopedService<ZvSelectionService> selections{ZvServices::Selection(),
+                                                 std::make_shared<ExpansionUndoingSelections>()};
     std::shared_ptr<MovingTools> tools = std::make_shared<MovingTools>();
     ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), tools};
     std::shared_ptr<LayingOutAnalysis> analysis = std::make_shared<LayingOutAnalysis>();

@@ -37,9 +37,9 @@ using namespace testbed;
 using Point = qk::PointTemplate3D<double>;
 
 // A carbon with one attachment point, 14 points to its right.
-const char* const kMethyl = "<ZVXML><page id=\"1\"><fragment id=\"2\"><n id=\"3\" p=\"0 0\"/>"
-                            "<n id=\"4\" p=\"14 0\" NodeType=\"ExternalConnectionPoint\"/>"
-                            "<b id=\"5\" B=\"3\" E=\"4\"/></fragment></page></ZVXML>";
+const char* const kMethylNicknameText = "<ZVXML><page id=\"1\"><fragment id=\"2\"><n id=\"3\" p=\"0 0\"/>"
+                                        "<n id=\"4\" p=\"14 0\" NodeType=\"ExternalConnectionPoint\"/>"
+                                        "<b id=\"5\" B=\"3\" E=\"4\"/></fragment></page></ZVXML>";
 // An ethyl: two carbons and the attachment point.
 const char* const kEthyl = "<ZVXML><page id=\"1\"><fragment id=\"2\"><n id=\"3\" p=\"0 0\"/><n id=\"4\" p=\"14 0\"/>"
                            "<n id=\"5\" p=\"28 0\" NodeType=\"ExternalConnectionPoint\"/>"
@@ -50,7 +50,7 @@ const char* const kLongChain =
     "<n id=\"4\" p=\"1400 0\"/><n id=\"5\" p=\"1414 0\" NodeType=\"ExternalConnectionPoint\"/>"
     "<b id=\"6\" B=\"3\" E=\"4\"/><b id=\"7\" B=\"4\" E=\"5\"/></fragment></page></ZVXML>";
 
-std::unique_ptr<ZVXDocument> ParseZVXML(const std::string& text)
+std::unique_ptr<ZVXDocument> ParseNicknameZVXML(const std::string& text)
 {
     ZVXMLParser parser;
     EXPECT_EQ(parser.parseString(text.c_str()), 1) << text;
@@ -114,9 +114,9 @@ protected:
     }
     ~NicknameDialogs() override { dictionary.ClearNicknames(); }
 
-    CNickname* Add(const std::string& name, const char* xml = kMethyl)
+    CNickname* Add(const std::string& name, const char* xml = kMethylNicknameText)
     {
-        auto* nickname = new CNickname(name, xml != nullptr ? ParseZVXML(xml).release() : nullptr);
+        auto* nickname = new CNickname(name, xml != nullptr ? ParseNicknameZVXML(xml).release() : nullptr);
         dictionary.AddNickname(nickname);
         return nickname;
     }

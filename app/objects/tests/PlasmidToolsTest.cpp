@@ -25,7 +25,7 @@ namespace {
 using namespace testbed;
 using Point = ZVObject::Point;
 
-constexpr std::int32_t kSelection = 6;
+constexpr std::int32_t kPlasmidSelectionTool = 6;
 
 class PlasmidTools : public ::testing::Test {
 protected:

@@ -28,7 +28,7 @@ namespace {
 using namespace testbed;
 using Point = ZVObject::Point;
 
-constexpr ToolID kSelection = static_cast<ToolID>(6);
+constexpr ToolID kPlatesSelectionTool = static_cast<ToolID>(6);
 
 class Plates : public ReadBackTest {
 protected:
@@ -264,7 +264,7 @@ TEST_F(Plates, DeletingTheWholePlateDetachesItAndUndoPutsItBack)
     auto& plate = Make<ZVTLCPlateObject>(page, 1000, 2000, 2);
     TestDocument& document = DocumentOf(page);
     document.undoSteps.clear();
-    services.tools->currentTool = kSelection;
+    services.tools->currentTool = kPlatesSelectionTool;
     plate.SetLassoed(true);
     plate.Delete();
     EXPECT_TRUE(plate.IsDeleted());

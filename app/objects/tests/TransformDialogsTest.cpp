@@ -54,7 +54,7 @@ TEST(UnitText, LengthsReadInTheirUnitOrTheDefault)
 }
 
 // The idle pass after each alert has nothing to do here.
-class QuietView : public TestView {
+class TransformQuietView : public TestView {
 public:
     void App_IdleTasks(bool) override { }
 };
@@ -131,7 +131,7 @@ protected:
     TestServices services;
     std::shared_ptr<TransformTools> tools = std::make_shared<TransformTools>();
     ScopedService<ZvToolService> installedTools{ZvServices::Tools(), tools};
-    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<QuietView>()};
+    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<TransformQuietView>()};
     TestDocument document;
     Page& page = document.NewPage();
 };

@@ -20,7 +20,8 @@ namespace {
 using namespace testbed;
 using P = ZVObject::Point;
 
-CaptionStyleElement StyleRun(std::int16_t start, double size = 240, std::int16_t face = 0, std::int16_t font = 3)
+CaptionStyleElement TextObjectStyleRun(std::int16_t start, double size = 240, std::int16_t face = 0,
+                                       std::int16_t font = 3)
 {
     CaptionStyleElement run;
     run.start = start;
@@ -69,7 +70,7 @@ TEST_F(TextObjects, ANewCaptionTakesThePageCaptionStyleAndACopyKeepsTheModelButN
 
     caption.SetRotation(30);
     caption.StoreWrapWidth(500);
-    caption.SetStyles({StyleRun(0), StyleRun(2, 300, 1)});
+    caption.SetStyles({TextObjectStyleRun(0), TextObjectStyleRun(2, 300, 1)});
     const auto& copy = dynamic_cast<ZVTextObject&>(*page.MakeZVTitle(&caption, -1));
     EXPECT_EQ(copy.GetText(), "Hello");
     EXPECT_EQ(copy.GetStyles(), caption.GetStyles());
@@ -102,22 +103,26 @@ TEST_F(TextObjects, InsertingAStyleRunMergesOrSplitsAsTheRunsDemand)
         std::vector<double> sizes;
     };
     const std::vector<Case> cases = {
-        {"into no runs", {}, StyleRun(0), {0}, {240}},
-        {"a run equal to the last adds nothing", {StyleRun(0)}, StyleRun(3), {0}, {240}},
-        {"a different run after all goes last", {StyleRun(0)}, StyleRun(3, 300), {0, 3}, {240, 300}},
+        {"into no runs", {}, TextObjectStyleRun(0), {0}, {240}},
+        {"a run equal to the last adds nothing", {TextObjectStyleRun(0)}, TextObjectStyleRun(3), {0}, {240}},
+        {"a different run after all goes last",
+         {TextObjectStyleRun(0)},
+         TextObjectStyleRun(3, 300),
+         {0, 3},
+         {240, 300}},
         {"a matching later run moves to the start",
-         {StyleRun(0), StyleRun(4, 300)},
-         StyleRun(2, 300),
+         {TextObjectStyleRun(0), TextObjectStyleRun(4, 300)},
+         TextObjectStyleRun(2, 300),
          {0, 2},
          {240, 300}},
         {"a run at an existing start replaces its attributes",
-         {StyleRun(0), StyleRun(4, 300)},
-         StyleRun(4, 200),
+         {TextObjectStyleRun(0), TextObjectStyleRun(4, 300)},
+         TextObjectStyleRun(4, 200),
          {0, 4},
          {240, 200}},
         {"a different run between two is inserted",
-         {StyleRun(0), StyleRun(4, 300)},
-         StyleRun(2, 200),
+         {TextObjectStyleRun(0), TextObjectStyleRun(4, 300)},
+         TextObjectStyleRun(2, 200),
          {0, 2, 4},
          {240, 200, 300}},
     };
@@ -155,16 +160,16 @@ TEST_F(TextObjects, SettingsAndSmallKindQueries)
     caption.SetDrawSetting(kZVXProp_InterpretChemically, ZVVariant(true));
     caption.SetStyles({});
     EXPECT_TRUE(caption.IsParseable());
-    caption.SetStyles({StyleRun(0, 240, 32), StyleRun(1, 240, 0)});
+    caption.SetStyles({TextObjectStyleRun(0, 240, 32), TextObjectStyleRun(1, 240, 0)});
     EXPECT_FALSE(caption.IsParseable());
-    caption.SetStyles({StyleRun(0, 240, 96)});
+    caption.SetStyles({TextObjectStyleRun(0, 240, 96)});
     EXPECT_TRUE(caption.IsParseable());
 }
 
 TEST_F(TextObjects, ACaptionSizeSettingScalesEveryRunAndScalingNeverGoesBelowTwoPoints)
 {
     ZVTextObject& caption = Caption("ab");
-    caption.SetStyles({StyleRun(0, 200), StyleRun(1, 400)});
+    caption.SetStyles({TextObjectStyleRun(0, 200), TextObjectStyleRun(1, 400)});
     caption.SetDrawSetting(kZVXProp_CaptionStyleSize, ZVVariant(300.0));
     ASSERT_EQ(caption.GetStyles().size(), 2u);
     EXPECT_DOUBLE_EQ(caption.GetStyles()[0].size, 300);
@@ -172,7 +177,7 @@ TEST_F(TextObjects, ACaptionSizeSettingScalesEveryRunAndScalingNeverGoesBelowTwo
     EXPECT_EQ(caption.GetDrawSetting(kZVXProp_CaptionStyleSize).AsDouble(), 300);
 
     // Line heights: 1 (auto) stays, a fixed 3 scaled by 0.3 becomes 2.
-    caption.SetStyles({StyleRun(0, 200)});
+    caption.SetStyles({TextObjectStyleRun(0, 200)});
     caption.SetLineHeight(1);
     caption.ResizeOneCaption({0.1, 0, 0, 0.1, 0, 0});
     EXPECT_DOUBLE_EQ(caption.GetStyles()[0].size, 40);
@@ -316,7 +321,7 @@ protected:
 TEST_F(LaidOutTexts, ACaptionIsDrawnWhereItsBoundsAreAndHitByItsCharacters)
 {
     ZVTextObject& caption = Caption("Hello", {1000, 1000, 0});
-    caption.SetStyles({StyleRun(0, 240, 0, 3)});
+    caption.SetStyles({TextObjectStyleRun(0, 240, 0, 3)});
     caption.Validate();
     const ZVObject::Rect bounds = caption.GetBounds();
     EXPECT_GT(bounds.right - bounds.left, 0);

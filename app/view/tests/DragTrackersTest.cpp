@@ -438,7 +438,7 @@ TEST_F(DragTrackers, ARulerBoxChangingEveryCoordinateRedrawsBothOverlays)
 
 // ---- dropping files ----
 
-class DropView : public TestView {
+class TrackerDropView : public TestView {
 public:
     short App_OpenDocument(Document** out, CwFile*, int viewType, std::uint32_t) override
     {
@@ -470,7 +470,7 @@ CwFile ExistingFile(const std::string& name)
 
 TEST_F(DragTrackers, DroppingTheDocumentsOwnFileDoesNothing)
 {
-    auto view = std::make_shared<DropView>();
+    auto view = std::make_shared<TrackerDropView>();
     ScopedService<ZvViewService> slot{ZvServices::View(), view};
     CwFile own = ExistingFile("tolvarine-drop-own.zvx");
     document.SetCurFile(own);
@@ -480,7 +480,7 @@ TEST_F(DragTrackers, DroppingTheDocumentsOwnFileDoesNothing)
 
 TEST_F(DragTrackers, AFileThatCannotBeOpenedLeavesTheDocumentUnchangedWithTheError)
 {
-    auto view = std::make_shared<DropView>();
+    auto view = std::make_shared<TrackerDropView>();
     ScopedService<ZvViewService> slot{ZvServices::View(), view};
     view->openStatus = -39;
     Object({0, 0, 100, 100});
@@ -493,7 +493,7 @@ TEST_F(DragTrackers, AFileThatCannotBeOpenedLeavesTheDocumentUnchangedWithTheErr
 
 TEST_F(DragTrackers, AFileOpenedForTheDropIsClosedAgain)
 {
-    auto view = std::make_shared<DropView>();
+    auto view = std::make_shared<TrackerDropView>();
     ScopedService<ZvViewService> slot{ZvServices::View(), view};
     TestDocument source;
     source.NewPage();

@@ -97,7 +97,7 @@ public:
     std::vector<int> selected;
 };
 
-class HighlightPort : public RecordingPort {
+class LassoHighlightPort : public RecordingPort {
 public:
     using RecordingPort::RecordingPort;
     void ClipAndHighlightPrimitives(const std::vector<GraphicPrimitive>& list, LongRect&, bool flag) override
@@ -155,7 +155,7 @@ TEST_F(LassoingTest, LassoingAllNewOrGivenObjectsChoosesTheLassoTool)
 
 TEST_F(LassoingTest, TheLassoDrawsWhenItHoldsObjectsAndNotWhileSuppressed)
 {
-    HighlightPort port;
+    LassoHighlightPort port;
     DrawLasso(&page, port);
     EXPECT_TRUE(port.drawn.empty());
     auto* a = Make<TestAtom>(page);

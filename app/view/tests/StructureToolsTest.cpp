@@ -37,7 +37,7 @@ namespace {
 using namespace testbed;
 using Point = qk::PointTemplate3D<double>;
 
-constexpr double kBondLength = 600;
+constexpr double kToolsBondLength = 600;
 constexpr double kDegree = std::numbers::pi / 180;
 
 class StructureTools : public ::testing::Test {
@@ -168,7 +168,7 @@ TEST_F(StructureTools, TheBondToolsSubtypeGivesTypeAndOrder)
 TEST_F(StructureTools, SproutedBondsTakeTheMedianLengthUnlessLengthsAreFixed)
 {
     ZVAtom* a = AtomAt(5000, 5000);
-    EXPECT_DOUBLE_EQ(GetSproutedBondLength(*a), kBondLength);  // no bonds
+    EXPECT_DOUBLE_EQ(GetSproutedBondLength(*a), kToolsBondLength);  // no bonds
     Bond(a, AtomAt(5100, 5000));
     Bond(a, AtomAt(5000, 5200));
     gFixedLen = false;
@@ -176,7 +176,7 @@ TEST_F(StructureTools, SproutedBondsTakeTheMedianLengthUnlessLengthsAreFixed)
     Bond(a, AtomAt(4850, 5000));
     EXPECT_DOUBLE_EQ(GetSproutedBondLength(*a), 150);  // three: the median
     gFixedLen = true;
-    EXPECT_DOUBLE_EQ(GetSproutedBondLength(*a), kBondLength);
+    EXPECT_DOUBLE_EQ(GetSproutedBondLength(*a), kToolsBondLength);
 }
 
 // ---- sprouting and clicking ----
@@ -190,7 +190,7 @@ TEST_F(StructureTools, AClickOnEmptySpaceDropsABondAtThirtyDegreesOfTheDefaultLe
     const Point e = bond->GetAtom2()->GetPos();
     EXPECT_DOUBLE_EQ(b.x, 2000);
     EXPECT_DOUBLE_EQ(b.y, 3000);
-    EXPECT_NEAR(std::hypot(e.x - b.x, e.y - b.y), kBondLength, 1e-9);
+    EXPECT_NEAR(std::hypot(e.x - b.x, e.y - b.y), kToolsBondLength, 1e-9);
     EXPECT_NEAR(std::atan2(b.y - e.y, e.x - b.x) / kDegree, 30, 1e-9);  // up and to the right
     EXPECT_EQ(bond->GetOrder(), 1);
     EXPECT_EQ(bond->GetType(), 1);
@@ -205,7 +205,7 @@ TEST_F(StructureTools, ALoneAtomSproutsStraightDownAndAChainEndContinuesTheZigza
     ASSERT_NE(down, nullptr);
     ZVAtom* b = down->OtherAtom(a);
     EXPECT_NEAR(b->GetPos().x, 3000, 1e-9);
-    EXPECT_NEAR(b->GetPos().y, 3000 + kBondLength, 1e-9);
+    EXPECT_NEAR(b->GetPos().y, 3000 + kToolsBondLength, 1e-9);
 
     ZVBond* next = DropBond(page, b, b->GetPos(), false);
     ASSERT_NE(next, nullptr);
@@ -308,7 +308,7 @@ TEST_F(StructureTools, ADragToAFreeEndMakesABondOnTheFifteenDegreeStepAtTheBondL
     ASSERT_EQ(a->GetBonds().size(), 1u);
     ZVBond* bond = a->GetBonds().front();
     const Point e = bond->OtherAtom(a)->GetPos();
-    EXPECT_NEAR(std::hypot(e.x - 4000, e.y - 4000), kBondLength, 1e-9);
+    EXPECT_NEAR(std::hypot(e.x - 4000, e.y - 4000), kToolsBondLength, 1e-9);
     EXPECT_NEAR(std::atan2(e.y - 4000, e.x - 4000) / kDegree, 15, 1e-9);
     tracker.reset();
     EXPECT_EQ(page.Atoms().size(), 2u);  // nothing temporary left
@@ -393,7 +393,7 @@ TEST_F(StructureTools, AChainDragCountsBondsFromTheDistanceAndBuildsTheZigzag)
         int bonds;
     };
     // t = L cos 30 degrees: trunc((t / 2 + 3.5 L) / t) = 4; less than L away still 2.
-    for (const Case c : {Case{3.5 * kBondLength, 4}, Case{0.5 * kBondLength, 2}, Case{2, 0}}) {
+    for (const Case c : {Case{3.5 * kToolsBondLength, 4}, Case{0.5 * kToolsBondLength, 2}, Case{2, 0}}) {
         ChainTracker tracker(a, a->GetPos(), false);
         tracker.SetNewPoint(Point{2000 + c.distance, 2000, 0});
         tracker.OnMouseMove();
@@ -403,7 +403,7 @@ TEST_F(StructureTools, AChainDragCountsBondsFromTheDistanceAndBuildsTheZigzag)
     const PageSnapshot before = Take();
     {
         ChainTracker tracker(a, a->GetPos(), false);
-        tracker.SetNewPoint(Point{2000 + 3.5 * kBondLength, 2000, 0});
+        tracker.SetNewPoint(Point{2000 + 3.5 * kToolsBondLength, 2000, 0});
         tracker.OnMouseMove();
         ASSERT_EQ(tracker.GetVertices().size(), 5u);
         EXPECT_EQ(tracker.FinishTracking(), 0);
@@ -421,7 +421,7 @@ TEST_F(StructureTools, AChainDragCountsBondsFromTheDistanceAndBuildsTheZigzag)
     for (std::size_t i = 1; i < atoms.size(); ++i) {
         const Point p = atoms[i - 1]->GetPos();
         const Point q = atoms[i]->GetPos();
-        EXPECT_NEAR(std::hypot(q.x - p.x, q.y - p.y), kBondLength, 1e-6);
+        EXPECT_NEAR(std::hypot(q.x - p.x, q.y - p.y), kToolsBondLength, 1e-6);
         EXPECT_NE(BondBetween(atoms[i - 1], atoms[i], -1, -1), nullptr);
         if (i > 1) {
             EXPECT_LT((q.y - p.y) * (p.y - atoms[i - 2]->GetPos().y), 0);
@@ -441,7 +441,7 @@ TEST_F(StructureTools, WithFixedAnglesTheChainTurnsInFifteenDegreeStepsPastEight
     };
     for (const Case c : {Case{10, 15}, Case{7, 0}, Case{-10, -15}}) {
         ChainTracker tracker(a, a->GetPos(), false);
-        const double d = 3 * kBondLength;
+        const double d = 3 * kToolsBondLength;
         tracker.SetNewPoint(
             Point{2000 + d * std::cos(c.degrees * kDegree), 2000 + d * std::sin(c.degrees * kDegree), 0});
         tracker.OnMouseMove();

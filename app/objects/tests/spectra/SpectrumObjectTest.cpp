@@ -38,11 +38,12 @@ using Rect = ZVObject::Rect;
 
 // 1H NMR, 60 points from 0 to 14.75 ppm: two three-point lines at 2.0 and 7.25 ppm on a zero
 // baseline, so that the peaks are picked as lines 1.5 points either side of each top.
-const char* const kNMR = "##TITLE=ethyl fragment\n##JCAMP-DX=4.24\n##DATA TYPE=NMR SPECTRUM\n"
-                         "##XUNITS=PPM\n##YUNITS=ARBITRARY UNITS\n##XFACTOR=1\n##YFACTOR=1\n"
-                         "##FIRSTX=0\n##LASTX=14.75\n##NPOINTS=60\n##XYDATA=(X++(Y..Y))\n"
-                         "0 0 0 0 0 0 0 0 20 60 20\n2.5 0 0 0 0 0 0 0 0 0 0\n5 0 0 0 0 0 0 0 0 30 100\n"
-                         "7.5 30 0 0 0 0 0 0 0 0 0\n10 0 0 0 0 0 0 0 0 0 0\n12.5 0 0 0 0 0 0 0 0 0 0\n##END=\n";
+const char* const kNMRSpectrumText =
+    "##TITLE=ethyl fragment\n##JCAMP-DX=4.24\n##DATA TYPE=NMR SPECTRUM\n"
+    "##XUNITS=PPM\n##YUNITS=ARBITRARY UNITS\n##XFACTOR=1\n##YFACTOR=1\n"
+    "##FIRSTX=0\n##LASTX=14.75\n##NPOINTS=60\n##XYDATA=(X++(Y..Y))\n"
+    "0 0 0 0 0 0 0 0 20 60 20\n2.5 0 0 0 0 0 0 0 0 0 0\n5 0 0 0 0 0 0 0 0 30 100\n"
+    "7.5 30 0 0 0 0 0 0 0 0 0\n10 0 0 0 0 0 0 0 0 0 0\n12.5 0 0 0 0 0 0 0 0 0 0\n##END=\n";
 
 // Infrared transmittance, 36 points from 4000 down to 500 per cm: a C=O band at 1700 and a
 // C-H band at 2900 below a 90 % baseline.
@@ -53,7 +54,7 @@ const char* const kIR = "##TITLE=a ketone\n##JCAMP-DX=4.24\n##DATA TYPE=INFRARED
                         "2200 90 90 90 90 55 20\n1600 55 90 90 90 90 90\n1000 90 90 90 90 90 90\n##END=\n";
 
 // Tools that lay the read spectra out (they stay where they were made).
-class StackingTools : public TestTools {
+class SpectrumStackingTools : public TestTools {
 public:
     void DistributePictLikeThingsVertically(Page&, const std::vector<ZVObject*>&) override { }
 };
@@ -106,7 +107,7 @@ struct SpectrumOnPage : AtomPageTest {
     }
 
     std::shared_ptr<ZvTableService> previous;
-    ScopedService<ZvToolService> tools{ZvServices::Tools(), std::make_shared<StackingTools>()};
+    ScopedService<ZvToolService> tools{ZvServices::Tools(), std::make_shared<SpectrumStackingTools>()};
 };
 
 void ExpectRect(const Rect& r, const Rect& expected)
@@ -157,7 +158,7 @@ TEST_F(SpectrumOnPage, AxesAreLaidOutAndLabelledWithTheAbscissaGrowingToTheLeft)
 
     // NMR in ppm runs high to low as well; its ordinate axis has no labels, so the left axis
     // is only as thick as its ticks: 2380 long gives ticks of 74.5 and a gap of 14.9.
-    ZVSpectrumObject* nmr = Open(kNMR);
+    ZVSpectrumObject* nmr = Open(kNMRSpectrumText);
     ASSERT_NE(nmr, nullptr);
     EXPECT_EQ(nmr->GetSpect()->TypeName(), 6);
     EXPECT_NEAR(nmr->GetView().PlotArea().left, 89.4, 1e-9);
@@ -210,7 +211,7 @@ TEST(PlotAxes, TickSizesAndThicknessFollowTheAxisLength)
 
 TEST_F(SpectrumOnPage, TickTextsDropTheSignOfZero)
 {
-    ZVSpectrumObject* nmr = Open(kNMR);
+    ZVSpectrumObject* nmr = Open(kNMRSpectrumText);
     ASSERT_NE(nmr, nullptr);
     struct Case {
         double value;
@@ -227,7 +228,7 @@ TEST_F(SpectrumOnPage, TickTextsDropTheSignOfZero)
 
 TEST_F(SpectrumOnPage, DrawsItsTraceAndAxesInsideItsFrameAndNothingWhenHidden)
 {
-    ZVSpectrumObject* nmr = Open(kNMR);
+    ZVSpectrumObject* nmr = Open(kNMRSpectrumText);
     ASSERT_NE(nmr, nullptr);
     nmr->SetPos(Point(1000, 500, 0));
     const Rect frame = nmr->GetBoundsWithoutTags();
@@ -300,7 +301,7 @@ TEST_F(SpectrumOnPage, IsolatedLinesAreDrawnAsSticksOnABaseline)
 
 TEST_F(SpectrumOnPage, ClicksSelectPeaksWhichKeepTheObjectFromBeingDeletedOrRecoloured)
 {
-    ZVSpectrumObject* nmr = Open(kNMR);
+    ZVSpectrumObject* nmr = Open(kNMRSpectrumText);
     ASSERT_NE(nmr, nullptr);
     const std::vector<SpectrumPeak>& peaks = nmr->GetSpect()->GetPeaks();
     ASSERT_EQ(peaks.size(), 2u);
@@ -367,7 +368,7 @@ TEST_F(SpectrumOnPage, ADamagedFileGivesItsMessageAndLeavesThePageAsItWas)
         const char* message;
     };
     // A file of two spectra whose second is damaged adds neither (the last block is the first).
-    const std::string linked = std::string("##TITLE=both\n") + damaged + kNMR + "##END=\n";
+    const std::string linked = std::string("##TITLE=both\n") + damaged + kNMRSpectrumText + "##END=\n";
     for (const Case& c : {Case{damaged, "Can't find spectrum 0"}, Case{linked, "Can't find spectrum 1"},
                           Case{"##TITLE=x\n##NPOINTS=3\n", nullptr},
                           Case{std::string(300, 'x'), "The data is not a recognizable spectrum data format."}}) {

@@ -16,7 +16,7 @@ using namespace ToolbarContext;
 namespace {
 
 // A listener that counts what it is told.
-class CountingListener : public StatusListener {
+class StatusCountingListener : public StatusListener {
 public:
     void HandleDataSourceChange(std::uint32_t, DataSourceType) override { ++changes; }
     void HandleEnableChange() override { ++enableChanges; }
@@ -79,7 +79,7 @@ TEST_F(GuiStatus, AnEmptyListShowsThePlaceholderWhenItsTextIsLocalized)
     auto context = NewContext();
     StatusBroadcaster::SAddSource({0, kDataSourceStringArray, "openDocuments", "MenuItem_NoOpenDocuments"}, true);
     const std::uint32_t id = StatusBroadcaster::SGetDataSourceFromTag("openDocuments");
-    CountingListener listener;
+    StatusCountingListener listener;
     StatusBroadcaster::SRegisterListener(id, &listener);
 
     StatusBroadcaster::SSetSourcedStringArray(id, {}, false);
@@ -107,7 +107,7 @@ TEST_F(GuiStatus, StringsLoseTheirMnemonicMarksAndAnEqualTextNotifiesNobody)
     NewContext();
     StatusBroadcaster::SAddSource({0, kDataSourceString, "newDocumentTitle", {}}, true);
     const std::uint32_t id = StatusBroadcaster::SGetDataSourceFromTag("newDocumentTitle");
-    CountingListener listener;
+    StatusCountingListener listener;
     StatusBroadcaster::SRegisterListener(id, &listener);
 
     StatusBroadcaster::SSetSourcedString(id, std::string("&New Document"));
@@ -122,7 +122,7 @@ TEST_F(GuiStatus, SwatchesOfTheSameColourButAnotherAlphaNotifyNobody)
 {
     NewContext();
     StatusBroadcaster::SAddSources(FixedDataSourceDefinitions());
-    CountingListener listener;
+    StatusCountingListener listener;
     StatusBroadcaster::SRegisterListener(2, &listener);
     ZVColor red(RGBColor{0xFFFF, 0, 0});
     StatusBroadcaster::SSetSourcedImage(2, Graphic::SCreate(red));
@@ -140,20 +140,20 @@ TEST_F(GuiStatus, ListenersMoveBetweenSourcesAndADyingSourceLetsThemGo)
     auto context = Context::SGetCurrentContext();
     GlobalSource* a = context->GetGlobalSource(3);
     GlobalSource* b = context->GetGlobalSource(4);
-    CountingListener listener;
+    StatusCountingListener listener;
     listener.SetSource(a, kDataSourceImage);
     listener.SetSource(b, kDataSourceImage);
     EXPECT_TRUE(a->GetListeners().empty());
     ASSERT_EQ(b->GetListeners().size(), 1u);
     EXPECT_EQ(listener.GetDataSourceID(kDataSourceImage), 4u);
 
-    CountingListener others[3];
+    StatusCountingListener others[3];
     {
         GlobalSource source({77, kDataSourceString, "scratch", {}});
-        for (CountingListener& other : others)
+        for (StatusCountingListener& other : others)
             other.SetSource(&source, kDataSourceString);
     }
-    for (const CountingListener& other : others)
+    for (const StatusCountingListener& other : others)
         EXPECT_EQ(other.GetSource(kDataSourceString), nullptr);
 }
 
@@ -166,12 +166,12 @@ TEST_F(GuiStatus, EnableStatusesShowTheItemAsTheirKindSays)
     };
     for (const Case& c : {Case{1, true, true}, Case{4, true, true}, Case{2, false, true}, Case{5, false, true},
                           Case{3, false, false}, Case{6, false, false}}) {
-        CountingListener listener;
+        StatusCountingListener listener;
         listener.Enable(c.status);
         EXPECT_EQ(listener.IsEnabled(), c.enabled) << c.status;
         EXPECT_EQ(listener.IsVisible(), c.visible) << c.status;
     }
-    CountingListener mixed;
+    StatusCountingListener mixed;
     mixed.Select(1);
     mixed.SetToggleState(true);  // a mixed state already counts as on
     EXPECT_EQ(mixed.toggleChanges, 1);

@@ -35,7 +35,7 @@ namespace {
 using namespace testbed;
 using layertest::OwnedPortDocument;
 
-class FixedParent : public DocumentLayerDelegate {
+class LayerFixedParent : public DocumentLayerDelegate {
 public:
     qk::RectTemplate<long> ParentRect() override { return parent; }
     void UpdateContentSize(ZVDocumentLayer*) override { ++contentSizeUpdates; }
@@ -96,7 +96,7 @@ protected:
     TestServices services;
     OwnedPortDocument document;
     Page& page = document.NewPage();
-    FixedParent parent;
+    LayerFixedParent parent;
     std::shared_ptr<ZVDocumentLayer> layer = std::make_shared<ZVDocumentLayer>();
 
 private:
