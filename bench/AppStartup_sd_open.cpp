@@ -3,7 +3,9 @@
 // file as a new document and closes it again. The time per record ("items per second") is
 // reported; the goal is 10,000 records per second or better, and a file ten times longer taking
 // about ten times as long. SMILES files of 100 and 1,000 lines of the NCI set (read at run time,
-// skipped where the machine lacks it) take the same road, each line laid out as it is placed.
+// skipped where the machine lacks it) take the same road, each line laid out as it is placed; so
+// do drug-like lines (a ChEMBL series) and SD records whose chiral flag is set, which give each
+// structure a stereo mark on the page: those once grew with the square of the page.
 
 #include "AbtBridge.h"
 #include "AppStartup.h"
@@ -86,12 +88,23 @@ void StartProgram()
     (void)started;
 }
 
-std::filesystem::path WriteSDFile(int records)
+// With chiral set, each record's counts line carries the chiral flag.
+std::filesystem::path WriteSDFile(int records, bool chiral)
 {
-    const std::filesystem::path path = Scratch() / ("records-" + std::to_string(records) + ".sdf");
+    const std::filesystem::path path =
+        Scratch() / ("records-" + std::to_string(records) + (chiral ? "-chiral" : "") + ".sdf");
     std::ofstream out(path, std::ios::binary);
-    for (int i = 0; i < records; ++i)
-        out << kRecords[i % 4] << ">  <ID>\n" << i << "\n\n$$$$\n";
+    for (int i = 0; i < records; ++i) {
+        std::string record = kRecords[i % 4];
+        if (chiral) {
+            // The counts line is the fourth; its fifth field is the flag.
+            std::size_t at = 0;
+            for (int line = 0; line < 3; ++line)
+                at = record.find('\n', at) + 1;
+            record.replace(at + 12, 3, "  1");
+        }
+        out << record << ">  <ID>\n" << i << "\n\n$$$$\n";
+    }
     return path;
 }
 
@@ -117,18 +130,22 @@ void BM_OpenSDFile(benchmark::State& state)
 {
     StartProgram();
     const int records = static_cast<int>(state.range(0));
-    const std::filesystem::path path = WriteSDFile(records);
+    const std::filesystem::path path = WriteSDFile(records, state.range(1) != 0);
     OpenEachIteration(state, path, "the SD file did not open");
     state.SetItemsProcessed(state.iterations() * records);
 }
 
-// The first lines of the NCI SMILES set, written as a file of their own.
-std::filesystem::path WriteSMILESFile(int lines)
+// The first lines of a SMILES set of this machine, written as a file of their own.
+const char* const kSMILESSets[] = {"/usr/share/RDKit/Data/NCI/first_5K.smi",
+                                   "/usr/share/RDKit/Contrib/FreeWilson/data/CHEMBL2321810.smi"};
+
+std::filesystem::path WriteSMILESFile(int lines, int set)
 {
-    std::ifstream in("/usr/share/RDKit/Data/NCI/first_5K.smi");
+    std::ifstream in(kSMILESSets[set]);
     if (!in)
         return {};
-    const std::filesystem::path path = Scratch() / ("lines-" + std::to_string(lines) + ".smi");
+    const std::filesystem::path path =
+        Scratch() / ("lines-" + std::to_string(lines) + "-" + std::to_string(set) + ".smi");
     std::ofstream out(path, std::ios::binary);
     std::string line;
     int written = 0;
@@ -141,9 +158,9 @@ void BM_OpenSMILESFile(benchmark::State& state)
 {
     StartProgram();
     const int lines = static_cast<int>(state.range(0));
-    const std::filesystem::path path = WriteSMILESFile(lines);
+    const std::filesystem::path path = WriteSMILESFile(lines, static_cast<int>(state.range(1)));
     if (path.empty()) {
-        state.SkipWithError("the NCI SMILES set is not on this machine");
+        state.SkipWithError("the SMILES set is not on this machine");
         return;
     }
     OpenEachIteration(state, path, "the SMILES file did not open");
@@ -152,5 +169,18 @@ void BM_OpenSMILESFile(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_OpenSMILESFile)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_OpenSDFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Second argument: the NCI set (0) or the drug-like ChEMBL series (1, 1,017 lines).
+BENCHMARK(BM_OpenSMILESFile)
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+// Second argument: the chiral flag set in every record.
+BENCHMARK(BM_OpenSDFile)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
