@@ -152,6 +152,7 @@ set(TOLVARINE_LIBRARY_ALONE
   LibVR/normalization/Src/vrTaut_Imp.cpp
   LibVR/smiles/Src/vrMolToSmiles.cpp
   LibVR/stereo/Src/vrSetBondMarks.cpp
+  LibVR/stereo/Src/vrStereoCIP.cpp
   LibVR/stereo/Src/vrStereoCIPDigraph.cpp
   LibVR/symmetry/Src/vrSymmetry.cpp
   app/analysis/Src/AbtBridge.cpp
