@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -276,6 +277,23 @@ public:
         return 0;
     }
 
+    // Waits (bounded) until the window's picture is more than one colour and stays the same over
+    // two looks a tenth of a second apart: a dialog laid out and drawn, ready for the pointer and
+    // keys.
+    bool WaitUntilDrawn(Window window, std::chrono::milliseconds limit = 20s) const
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        Surface last = Capture(window);
+        do {
+            std::this_thread::sleep_for(100ms);
+            Surface now = Capture(window);
+            if (Patterned(now.get()) && pixelcompare::DifferentPixels(last.get(), now.get()) == 0)
+                return true;
+            last = std::move(now);
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
+
     // Saves the front document: the first time through the save dialog, answered with its proposed
     // name in the profile, later in place. The saved file, once written, or an empty path.
     fs::path Save()
@@ -286,9 +304,8 @@ public:
         Key(XK_s, true);
         if (m_saved.empty()) {
             const Window dialog = WaitForNewWindow(before);
-            if (!dialog)
+            if (!dialog || !WaitUntilDrawn(dialog))
                 return {};
-            std::this_thread::sleep_for(500ms);
             KeyTo(dialog, XK_Return);
         }
         for (int i = 0; i < 100; ++i) {
@@ -329,6 +346,17 @@ public:
     }
 
 private:
+    static bool Patterned(cairo_surface_t* surface)
+    {
+        const int width = cairo_image_surface_get_width(surface);
+        const int height = cairo_image_surface_get_height(surface);
+        const std::uint32_t first = pixelcompare::PixelAt(surface, 0, 0);
+        for (int y = 0; y < height; y += 3)
+            for (int x = 0; x < width; x += 3)
+                if (pixelcompare::PixelAt(surface, x, y) != first)
+                    return true;
+        return false;
+    }
     std::set<Window> RootChildrenSet() const
     {
         const std::vector<Window> children = RootChildren();
