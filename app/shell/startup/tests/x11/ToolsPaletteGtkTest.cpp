@@ -137,6 +137,15 @@ const std::vector<PaletteCase>& PopOutPalettes()
           {"Dashed double bond", "Double dashed double bond", "Double either bond", "Dative bond"},
           {"Any bond", "Single or double bond", "Single or aromatic bond", "Double or aromatic bond"}},
          true},
+        {"Rings",
+         11,
+         3,
+         Gesture::kClick,
+         {{"Chair cyclohexane ring 1", "Chair cyclohexane ring 2", "Cyclopentadiene up ring",
+           "Cyclopentadiene down ring"},
+          {"Right angle cyclopentane up ring", "Right angle cyclopentane down ring", "Cyclopentane up ring",
+           "Cyclopropane up ring"}},
+         true},
         {"Arrows",
          4,
          3,
@@ -838,10 +847,17 @@ TEST_P(PopOutPaletteGtk, EachToolDrawsWithTheMouseAsTheDocumentIsDrawn)
             }
             EXPECT_GT(changed, 2) << "the tool drew";
             if (palette.labelKey) {
-                // The bond's first atom: where the click was.
+                // The first atom: where the click was (bonds), else the ring's leftmost corner.
                 const Surface drawn = P().Capture(P().Main());
-                const int ax = x;
-                const int ay = y;
+                int ax = x;
+                int ay = y;
+                if (palette.gesture == Gesture::kClick && palette.row >= 8) {
+                    const Ink ink = DarkPixels(drawn.get(), x - 45, y - 45, x + 45, y + 45);
+                    ax = ink.left + 1;
+                    for (ay = ink.top;
+                         ay <= ink.bottom && DarkPixels(drawn.get(), ink.left, ay, ink.left + 2, ay + 1).count == 0;
+                         ++ay) { }
+                }
                 P().MoveTo(P().Main(), ax, ay);
                 P().MoveTo(P().Main(), ax + 1, ay);
                 P().Key(XK_o);
