@@ -172,10 +172,17 @@ const std::vector<PaletteCase>& PopOutPalettes()
            "120\u00b0 single clockwise arrow", "120\u00b0 single anticlockwise arrow"},
           {"180\u00b0 clockwise arrow", "180\u00b0 anticlockwise arrow", "180\u00b0 double arrow",
            "180\u00b0 single clockwise arrow", "180\u00b0 single anticlockwise arrow"},
-          // Not yet: "270° anticlockwise arrow" and "270° single clockwise arrow" draw nothing here,
-          // the elliptical ones read back as circles, and the electron-pushing ones go from a bond.
-          {"270\u00b0 clockwise arrow", "", "Two-sided 270\u00b0 arrow", "", "270\u00b0 single anticlockwise arrow"},
-          {"", "", "", ""}}},
+          {"270\u00b0 clockwise arrow", "270\u00b0 anticlockwise arrow", "Two-sided 270\u00b0 arrow",
+           "270\u00b0 single clockwise arrow", "270\u00b0 single anticlockwise arrow"},
+          // Not yet: the electron-pushing arrows, which go from a bond or an electron pair to an atom.
+          {"270\u00b0 elliptical clockwise arrow", "270\u00b0 elliptical anticlockwise arrow", "", ""}}},
+        {"Lines and Arcs",
+         6,
+         3,
+         Gesture::kDrag,
+         {{"Line", "Bold line", "Dashed line", "Wavy line"},
+          {"90\u00b0 arc", "120\u00b0 arc", "180\u00b0 arc", "270\u00b0 arc"},
+          {"Dashed 90\u00b0 arc", "Dashed 120\u00b0 arc", "Dashed 180\u00b0 arc", "Dashed 270\u00b0 arc"}}},
         {"Charges and Radicals",
          7,
          3,
@@ -818,7 +825,9 @@ TEST_P(PopOutPaletteGtk, EachToolDrawsWithTheMouseAsTheDocumentIsDrawn)
                 break;
             case Gesture::kDrag:
             case Gesture::kCurve:
-                QuickDrag(P().Main(), x, y, x + 55, y + 40);
+                // Short enough that a 270° arc keeps clear of the next cell's point, where a press
+                // would take hold of it.
+                QuickDrag(P().Main(), x, y, x + 40, y + 30);
                 break;
             case Gesture::kDragAcrossBond:
                 // The bond drawn by a click rises about 15 pixels over its 30.
