@@ -205,8 +205,8 @@ const std::vector<PaletteCase>& PopOutPalettes()
          10,
          3,
          Gesture::kClickOnAtom,
-         // Not yet: the atom-atom map and the three stereochemistry flags, which a click on an atom
-         // does not place.
+         // Not yet: the atom-atom map and the three stereochemistry flags, which neither a click on
+         // an atom or a bond nor one on the paper places.
          {{"Alternative group", "Free sites", ""}, {"", "", ""}},
          false,
          {{"Alternative group", Gesture::kDrag}}},
@@ -244,8 +244,7 @@ const std::vector<PaletteCase>& PopOutPalettes()
          4,
          4,
          Gesture::kDrag,
-         // Not yet: "Gel electrophoresis plate" and "Table", which a drag does not draw here.
-         {{"TLC plate", "", ""},
+         {{"TLC plate", "Gel electrophoresis plate", "Table"},
           {"Mass fragmentation", "Mass fragmentation (curved)", "Mass spectrum fragment"},
           {"Synthesis fragmentation", "Retrosynthesis fragmentation"}},
          false,
