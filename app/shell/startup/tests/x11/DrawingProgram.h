@@ -44,14 +44,28 @@ using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy
 
 using underx::ReadAll;
 
+// How the pointer's gestures are paced: the pause after reaching the point, the hold after the
+// press, the steps of a drag and the pause after each, the hold before the release and the pause
+// after it. The program gets the events in order whatever the pauses, and what they draw is
+// waited for; the holds let its tracking, which asks whether the button is still down, see them.
+// Two clicks at one point stay further apart than the double-click time.
+struct Pace {
+    std::chrono::milliseconds approach{150};
+    std::chrono::milliseconds hold{150};
+    int steps = 10;
+    std::chrono::milliseconds step{40};
+    std::chrono::milliseconds beforeRelease{150};
+    std::chrono::milliseconds after{250};
+};
+// Clicks and drags whose result the caller waits for on the screen.
+inline constexpr Pace kQuick{0ms, 100ms, 5, 25ms, 80ms, 0ms};
+
 // One run of the program on a fresh profile, with the error stream in a file.
 class Program {
 public:
     static constexpr const char* kGreeting = "About Tolvarine";
-    // The pause after a click, a drag or a key. The program gets the events in order whatever the
-    // pause, and what they draw is waited for; two clicks at one point stay further apart than
-    // the double-click time.
-    static constexpr std::chrono::milliseconds kSettle{250};
+    // The pause after a key, as after a click.
+    static constexpr std::chrono::milliseconds kSettle = Pace{}.after;
 
     Program(Display* display, const std::string& name, const std::vector<std::string>& files)
         : m_display(display)
@@ -163,41 +177,42 @@ public:
         return {rootX, rootY};
     }
 
-    void MoveTo(Window window, int x, int y) const
+    void MoveTo(Window window, int x, int y) const { Approach(window, x, y, Pace{}); }
+    void Approach(Window window, int x, int y, const Pace& pace) const
     {
         const auto [rootX, rootY] = OnScreen(window, x, y);
         XTestFakeMotionEvent(m_display, -1, rootX, rootY, CurrentTime);
         XFlush(m_display);
-        std::this_thread::sleep_for(150ms);
+        std::this_thread::sleep_for(pace.approach);
     }
-    void Click(Window window, int x, int y) const
+    void Click(Window window, int x, int y, const Pace& pace = {}) const
     {
-        MoveTo(window, x, y);
+        Approach(window, x, y, pace);
         XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
         XFlush(m_display);
-        std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(std::min(pace.hold, 100ms));
         XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
         XFlush(m_display);
-        std::this_thread::sleep_for(kSettle);
+        std::this_thread::sleep_for(pace.after);
     }
     // A press, a drag in steps and a release.
-    void Drag(Window window, int x0, int y0, int x1, int y1) const
+    void Drag(Window window, int x0, int y0, int x1, int y1, const Pace& pace = {}) const
     {
-        MoveTo(window, x0, y0);
+        Approach(window, x0, y0, pace);
         XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
         XFlush(m_display);
-        std::this_thread::sleep_for(150ms);
-        constexpr int kSteps = 10;
-        for (int i = 1; i <= kSteps; ++i) {
-            const auto [rootX, rootY] = OnScreen(window, x0 + (x1 - x0) * i / kSteps, y0 + (y1 - y0) * i / kSteps);
+        std::this_thread::sleep_for(pace.hold);
+        for (int i = 1; i <= pace.steps; ++i) {
+            const auto [rootX, rootY] =
+                OnScreen(window, x0 + (x1 - x0) * i / pace.steps, y0 + (y1 - y0) * i / pace.steps);
             XTestFakeMotionEvent(m_display, -1, rootX, rootY, CurrentTime);
             XFlush(m_display);
-            std::this_thread::sleep_for(40ms);
+            std::this_thread::sleep_for(pace.step);
         }
-        std::this_thread::sleep_for(150ms);
+        std::this_thread::sleep_for(pace.beforeRelease);
         XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
         XFlush(m_display);
-        std::this_thread::sleep_for(kSettle);
+        std::this_thread::sleep_for(pace.after);
     }
     // A key typed, with Control or Shift held when asked.
     struct Stroke {

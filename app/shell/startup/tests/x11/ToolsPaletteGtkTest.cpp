@@ -25,6 +25,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -455,30 +456,40 @@ protected:
         if (tool.labelKey) {
             // The first atom: where the click or drag began (bonds and chains), else the drawing's
             // leftmost corner (rings).
-            int x = kX;
-            int y = kY;
-            if (tool.gesture == Gesture::kClick && tool.row >= 8) {
-                const Surface shot = P().Capture(P().Main());
-                x = drawn.left + 1;
-                for (y = drawn.top;
-                     y <= drawn.bottom && DarkPixels(shot.get(), drawn.left, y, drawn.left + 2, y + 1).count == 0;
-                     ++y) { }
-            }
-            const Surface hover = P().Capture(P().Main());
-            P().MoveTo(P().Main(), x, y);
-            P().MoveTo(P().Main(), x + 1, y);
-            P().Key(XK_o);
-            P().MoveTo(P().Main(), 450, 650);
-            changed = 0;
-            for (int i = 0; i < 15 && changed <= 10; ++i) {
-                std::this_thread::sleep_for(200ms);
-                changed = ChangedPixels(hover.get(), P().Capture(P().Main()).get(), x - 8, y - 8, x + 9, y + 9);
-            }
-            EXPECT_GT(changed, 10) << "the atom at " << x << "," << y << " takes the label O";
+            auto [x, y] = std::pair<int, int>{kX, kY};
+            if (tool.gesture == Gesture::kClick && tool.row >= 8)
+                std::tie(x, y) = LeftmostCorner(P().Capture(P().Main()).get(), drawn);
+            ExpectTakesTheLabelKey(x, y);
         }
         ExpectDrawnAsHeadless(tool.name);
         EXPECT_TRUE(P().Running()) << "exit " << P().ExitStatus().value_or(0) << ": " << P().Errors();
         EXPECT_EQ(P().Errors(), "");
+    }
+
+    // The leftmost corner of a drawing: the first dark pixel down the leftmost column of its ink.
+    static std::pair<int, int> LeftmostCorner(cairo_surface_t* shot, const Ink& ink)
+    {
+        int y = ink.top;
+        while (y <= ink.bottom && DarkPixels(shot, ink.left, y, ink.left + 2, y + 1).count == 0)
+            ++y;
+        return {ink.left + 1, y};
+    }
+
+    // The atom at the point, hovered, takes the key "o": the label shows there, at once.
+    void ExpectTakesTheLabelKey(int x, int y)
+    {
+        const Surface before = P().Capture(P().Main());
+        P().MoveTo(P().Main(), x, y);
+        P().MoveTo(P().Main(), x + 1, y);
+        P().Key(XK_o);
+        P().MoveTo(P().Main(), kRight - 10, kBottom - 10);
+        int changed = 0;
+        for (int i = 0; i < 30 && changed <= 10; ++i) {
+            changed = ChangedPixels(before.get(), P().Capture(P().Main()).get(), x - 8, y - 8, x + 9, y + 9);
+            if (changed <= 10)
+                std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_GT(changed, 10) << "the atom at " << x << "," << y << " takes the label O";
     }
 
     // A cyclohexane ring drawn at the point, as it shows.
@@ -510,36 +521,6 @@ protected:
             turned, 3s);
     }
 
-    // A click and a drag without the kit's pauses after them: what they do is waited for on the
-    // screen. The button is held long enough for the program's tracking to see it down.
-    void QuickClick(Window window, int x, int y)
-    {
-        const auto [rootX, rootY] = P().OnScreen(window, x, y);
-        XTestFakeMotionEvent(m_display, -1, rootX, rootY, CurrentTime);
-        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-        XFlush(m_display);
-        std::this_thread::sleep_for(60ms);
-        XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
-        XFlush(m_display);
-    }
-    void QuickDrag(Window window, int x0, int y0, int x1, int y1)
-    {
-        const auto [rootX, rootY] = P().OnScreen(window, x0, y0);
-        XTestFakeMotionEvent(m_display, -1, rootX, rootY, CurrentTime);
-        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-        XFlush(m_display);
-        std::this_thread::sleep_for(100ms);
-        constexpr int kSteps = 5;
-        for (int i = 1; i <= kSteps; ++i) {
-            const auto [x, y] = P().OnScreen(window, x0 + (x1 - x0) * i / kSteps, y0 + (y1 - y0) * i / kSteps);
-            XTestFakeMotionEvent(m_display, -1, x, y, CurrentTime);
-            XFlush(m_display);
-            std::this_thread::sleep_for(25ms);
-        }
-        std::this_thread::sleep_for(80ms);
-        XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
-        XFlush(m_display);
-    }
     // The tool at that place of a torn-off palette chosen with a click, and its button's change
     // (pressed) waited for, a little, after the pointer's hover has shown. Whether the tool was
     // chosen shows in what it draws.
@@ -547,7 +528,7 @@ protected:
     {
         P().MoveTo(palette, x, y);
         const Surface hovered = P().Capture(palette);
-        QuickClick(palette, x, y);
+        P().Click(palette, x, y, drawx::kQuick);
         for (int i = 0; i < 10; ++i) {
             if (ChangedPixels(hovered.get(), P().Capture(palette).get(), x - 10, y - 10, x + 10, y + 10) > 4)
                 return;
@@ -555,18 +536,26 @@ protected:
         }
     }
 
+    // The Tools palette's button at that place pressed and held: false without the palette.
+    bool PressToolButton(int row, int column)
+    {
+        const Window tools = P().Titled("Tools");
+        if (!tools)
+            return false;
+        const auto [x, y] = drawx::ToolButton(m_display, tools, row, column);
+        P().MoveTo(tools, x, y);
+        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+        XFlush(m_display);
+        return true;
+    }
+
     // The palette popped out of its button in the Tools palette and torn off by its grab band: it
     // stays open as a palette of its own, which is then dragged by that band to the right of the
     // document window, off the page. Its window, or 0.
     Window TearOff(const PaletteCase& palette)
     {
-        const Window tools = P().Titled("Tools");
-        if (!tools)
+        if (!PressToolButton(palette.row, palette.column))
             return 0;
-        const auto [bx, by] = drawx::ToolButton(m_display, tools, palette.row, palette.column);
-        P().MoveTo(tools, bx, by);
-        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-        XFlush(m_display);
         Window popup = 0;
         for (int i = 0; i < 60 && !popup; ++i) {
             std::this_thread::sleep_for(50ms);
@@ -740,12 +729,7 @@ TEST_F(ToolsPaletteGtk, TheLassoSelectsARingAndTheTemplatesButtonShowsItsMenu)
 
     // The templates button: its menu pops up while the button is held, Escape closes it.
     const std::vector<Window> before = P().NewWindows();
-    const Window palette = P().Titled("Tools");
-    ASSERT_NE(palette, 0u);
-    const auto [bx, by] = drawx::ToolButton(m_display, palette, 6, 4);
-    P().MoveTo(palette, bx, by);
-    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-    XFlush(m_display);
+    ASSERT_TRUE(PressToolButton(6, 4));
     Window menu = 0;
     for (int i = 0; i < 20 && !menu; ++i) {
         std::this_thread::sleep_for(100ms);
@@ -820,20 +804,20 @@ TEST_P(PopOutPaletteGtk, EachToolDrawsWithTheMouseAsTheDocumentIsDrawn)
             switch (palette.GestureOf(tool)) {
             case Gesture::kClick:
             case Gesture::kClickOnAtom:
-                QuickClick(P().Main(), x, y);
+                P().Click(P().Main(), x, y, drawx::kQuick);
                 break;
             case Gesture::kDrag:
             case Gesture::kCurve:
                 // Short enough that a 270° arc keeps clear of the next cell's point, where a press
                 // would take hold of it.
-                QuickDrag(P().Main(), x, y, x + 40, y + 30);
+                P().Drag(P().Main(), x, y, x + 40, y + 30, drawx::kQuick);
                 break;
             case Gesture::kDragAcrossBond:
                 // The bond drawn by a click rises about 15 pixels over its 30.
-                QuickDrag(P().Main(), x + 15, y - 35, x + 15, y + 20);
+                P().Drag(P().Main(), x + 15, y - 35, x + 15, y + 20, drawx::kQuick);
                 break;
             case Gesture::kTypeText:
-                QuickClick(P().Main(), x, y);
+                P().Click(P().Main(), x, y, drawx::kQuick);
                 P().Type("CH");
                 ChooseTool(P(), 2, 1);  // the marquee ends the editing
                 break;
@@ -856,27 +840,13 @@ TEST_P(PopOutPaletteGtk, EachToolDrawsWithTheMouseAsTheDocumentIsDrawn)
             EXPECT_GT(changed, 2) << "the tool drew";
             if (palette.labelKey) {
                 // The first atom: where the click was (bonds), else the ring's leftmost corner.
-                const Surface drawn = P().Capture(P().Main());
-                int ax = x;
-                int ay = y;
+                auto [ax, ay] = std::pair<int, int>{x, y};
                 if (palette.gesture == Gesture::kClick && palette.row >= 8) {
-                    const Ink ink = DarkPixels(drawn.get(), x - 45, y - 45, x + 45, y + 45);
-                    ax = ink.left + 1;
-                    for (ay = ink.top;
-                         ay <= ink.bottom && DarkPixels(drawn.get(), ink.left, ay, ink.left + 2, ay + 1).count == 0;
-                         ++ay) { }
+                    const Surface drawn = P().Capture(P().Main());
+                    std::tie(ax, ay) =
+                        LeftmostCorner(drawn.get(), DarkPixels(drawn.get(), x - 45, y - 45, x + 45, y + 45));
                 }
-                P().MoveTo(P().Main(), ax, ay);
-                P().MoveTo(P().Main(), ax + 1, ay);
-                P().Key(XK_o);
-                P().MoveTo(P().Main(), 510, 690);
-                changed = 0;
-                for (int i = 0; i < 20 && changed <= 10; ++i) {
-                    changed = ChangedPixels(drawn.get(), P().Capture(P().Main()).get(), ax - 8, ay - 8, ax + 9, ay + 9);
-                    if (changed <= 10)
-                        std::this_thread::sleep_for(100ms);
-                }
-                EXPECT_GT(changed, 10) << "the atom at " << ax << "," << ay << " takes the label O";
+                ExpectTakesTheLabelKey(ax, ay);
             }
         }
     ExpectDrawnAsHeadless(palette.title);
@@ -947,12 +917,7 @@ TEST_F(ToolsPaletteGtk, TheRotateToolTurnsASelectionInThePlaneAndThePerspectiveT
     // Held on the palette's button, the Rotation palette pops out beside it; released over one of
     // its two tools, that tool is chosen.
     const auto choose = [this](int item) {
-        const Window tools = P().Titled("Tools");
-        ASSERT_NE(tools, 0u);
-        const auto [bx, by] = drawx::ToolButton(m_display, tools, 1, 3);
-        P().MoveTo(tools, bx, by);
-        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-        XFlush(m_display);
+        ASSERT_TRUE(PressToolButton(1, 3));
         Window palette = 0;
         for (int i = 0; i < 30 && !palette; ++i) {
             std::this_thread::sleep_for(100ms);
@@ -1015,13 +980,8 @@ TEST_F(ToolsPaletteGtk, TheRotateToolTurnsASelectionInThePlaneAndThePerspectiveT
 TEST_F(ToolsPaletteGtk, ATemplateChosenFromTheTemplatesMenuIsStampedWhereThePageIsClicked)
 {
     ASSERT_TRUE(StartProgram()) << P().Errors();
-    const Window tools = P().Titled("Tools");
-    ASSERT_NE(tools, 0u);
     const std::vector<Window> before = P().NewWindows();
-    const auto [bx, by] = drawx::ToolButton(m_display, tools, 6, 4);
-    P().MoveTo(tools, bx, by);
-    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-    XFlush(m_display);
+    ASSERT_TRUE(PressToolButton(6, 4));
     const auto release = [this] {
         XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
         XFlush(m_display);
