@@ -115,6 +115,10 @@ struct PaletteCase {
     std::vector<std::vector<const char*>> tools;
     bool labelKey = false;  // the first atom drawn takes the key "o" while hovered
     std::vector<std::pair<std::string, Gesture>> usedOtherwise = {};
+    // A drag's reach: short, so that a 270° arc keeps clear of the next cell's point (where a
+    // press would take hold of it); the biological shapes drawn that small blur into their detail.
+    int dragX = 40;
+    int dragY = 30;
 
     Gesture GestureOf(const std::string& tool) const
     {
@@ -240,7 +244,11 @@ const std::vector<PaletteCase>& PopOutPalettes()
            "G protein beta", "G protein gamma"},
           {"Immunoglobulin", "Golgi", "Endoplasmic reticulum", "Mitochondrion", "Ribosome A", "Ribosome B", "Cloud"},
           {"Membrane line", "Membrane arc", "Membrane ellipse", "Membrane micelle", "DNA", "Helix protein", "tRNA",
-           "Plasmid map"}}},
+           "Plasmid map"}},
+         false,
+         {},
+         55,
+         40},
         {"Plates, Tables and Fragments",
          4,
          4,
@@ -808,9 +816,7 @@ TEST_P(PopOutPaletteGtk, EachToolDrawsWithTheMouseAsTheDocumentIsDrawn)
                 break;
             case Gesture::kDrag:
             case Gesture::kCurve:
-                // Short enough that a 270° arc keeps clear of the next cell's point, where a press
-                // would take hold of it.
-                P().Drag(P().Main(), x, y, x + 40, y + 30, drawx::kQuick);
+                P().Drag(P().Main(), x, y, x + palette.dragX, y + palette.dragY, drawx::kQuick);
                 break;
             case Gesture::kDragAcrossBond:
                 // The bond drawn by a click rises about 15 pixels over its 30.
