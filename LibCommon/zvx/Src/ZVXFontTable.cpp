@@ -117,6 +117,18 @@ const ZVXFontTableEntry& ZVXFontTable::LookupFont(std::uint16_t id) const
     throw std::runtime_error("font not found in font table");
 }
 
+namespace {
+
+// A font's name as UTF-8 for the file. The symbol character set says how the font's glyphs are
+// coded, not its name: converted with it, "Symbol" would come back as Greek letters, a font no
+// system has.
+std::string StoredFontName(const ZVXFontTableEntry& entry)
+{
+    return StringToUnicode({}, entry.name, entry.charSet == kZVXCharSetMacSymbol ? kZVXCharSetUnknown : entry.charSet);
+}
+
+}  // namespace
+
 void ZVXFontTable::Read(ZVXDataSource& source, std::uint32_t length)
 {
     if (length < 4)
@@ -155,7 +167,7 @@ void ZVXFontTable::Write(ZVXDataSink& sink) const
         const ZVXFontTableEntry& entry = m_fonts[i];
         auto it = stored.find(entry.name);
         if (it == stored.end()) {
-            std::string converted = StringToUnicode({}, entry.name, entry.charSet);
+            std::string converted = StoredFontName(entry);
             if (converted.size() > kMaxField)
                 converted.resize(kMaxField);
             it = stored.emplace(entry.name, std::move(converted)).first;
@@ -182,7 +194,7 @@ void ZVXFontTable::XMLWrite(XMLDataSink& sink) const
     for (const ZVXFontTableEntry& entry : m_fonts) {
         sink << eol << "<font id=\"" << static_cast<unsigned>(entry.id) << "\" charset=\""
              << ZVXNames<ZVXCharSet>().lookup(entry.charSet) << "\" name=\"";
-        XMLPutAttributeText(sink, StringToUnicode({}, entry.name, entry.charSet));
+        XMLPutAttributeText(sink, StoredFontName(entry));
         sink << "\"/>";
     }
     sink << eol << "</fonttable>";

@@ -185,6 +185,14 @@ TEST(Tables, FontNamesAreWrittenAsUTF8OncePerName)
               "<font id=\"2\" charset=\"shift_jis\" name=\"\xC3\xA9\"/>\n"
               "<font id=\"3\" charset=\"Unknown\" name=\"A&amp;B\"/>\n"
               "</fonttable>");
+
+    // A symbol font keeps its name: its character set is that of its glyphs.
+    ZVXFontTable symbol;
+    symbol.Append({4, kZVXCharSetMacSymbol, "Symbol"});
+    ZVXFontTable reread;
+    ReadValue(reread, Binary(symbol).substr(4));
+    EXPECT_EQ(reread, symbol);
+    EXPECT_EQ(XML(symbol), "<fonttable>\n<font id=\"4\" charset=\"x-mac-symbol\" name=\"Symbol\"/>\n</fonttable>");
 }
 
 TEST(Tables, FontFromZVXML)

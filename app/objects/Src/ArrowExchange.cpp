@@ -79,9 +79,16 @@ void ZVArrowObject::ReadZVX(const ZVXGraphicObject* graphic, FontConversionTable
         SetFadePercent(std::abs(node->FadePercent) / 10.0);
     if (node->Head3D.present) {
         const Point head = FromFixed(node->Head3D.value);
-        if (node->Center3D.present && m_settings.arcAngle != 0)
-            SetStartAndEnd(head, FromFixed(node->Center3D.value));
-        else if (node->Tail3D.present)
+        if (node->Center3D.present && m_settings.arcAngle != 0) {
+            const Point centre = FromFixed(node->Center3D.value);
+            SetStartAndEnd(head, centre);
+            // An elliptical arc keeps the axes it was written with; from the two points alone it
+            // would come back as a circle.
+            if (node->MajorAxisEnd3D.present && node->MinorAxisEnd3D.present) {
+                SetMajorAxis(FromFixed(node->MajorAxisEnd3D.value) - centre);
+                SetMinorAxis(FromFixed(node->MinorAxisEnd3D.value) - centre);
+            }
+        } else if (node->Tail3D.present)
             SetStartAndTail(head, FromFixed(node->Tail3D.value));
     }
     m_source = node->ArrowSource;

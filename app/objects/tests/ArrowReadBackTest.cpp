@@ -60,6 +60,7 @@ TEST_F(ArrowReadBack, ArrowsOfEveryKindWriteBackTheSame)
     add(139, Point(0, 800, 0), Point(1200, 800, 0));  // unbalanced equilibrium
     add(17, Point(0, 1600, 0), Point(1200, 1600, 0))->SetFadePercent(30);  // hollow block, faded
     add(131, Point(0, 2400, 0), Point(1200, 2400, 0))->SetDipole(true);  // no-go and dipole
+    add(142, Point(0, 3200, 0), Point(600, 3200, 0));  // elliptical arc: its axes come back
 
     const std::unique_ptr<ZVXDocument> first = Written(source);
     ASSERT_TRUE(first);
@@ -70,17 +71,17 @@ TEST_F(ArrowReadBack, ArrowsOfEveryKindWriteBackTheSame)
     // Each arrow also goes out in the older form, marked as replaced by its arrow node.
     const std::vector<ZVXArrow*> nodes = NodesOf<ZVXArrow>(*first);
     const std::vector<ZVXGraphic*> older = NodesOf<ZVXGraphic>(*first);
-    ASSERT_EQ(nodes.size(), 5u);
-    ASSERT_EQ(older.size(), 5u);
+    ASSERT_EQ(nodes.size(), 6u);
+    ASSERT_EQ(older.size(), 6u);
     for (const ZVXGraphic* graphic : older)
         EXPECT_NE(graphic->supersededBy, 0);
 
     Page& read = Read(*first);
-    ASSERT_EQ(read.Arrows().size(), 5u);
+    ASSERT_EQ(read.Arrows().size(), 6u);
     std::vector<std::int32_t> subtypes;
     for (const ZVArrow* arrow : read.Arrows())
         subtypes.push_back(arrow->GetSubtype());
-    EXPECT_EQ(subtypes, (std::vector<std::int32_t>{7, 24, 139, 17, 131}));
+    EXPECT_EQ(subtypes, (std::vector<std::int32_t>{7, 24, 139, 17, 131, 142}));
     for (std::size_t i = 0; i < read.Arrows().size(); ++i) {
         const Point a = source.Arrows()[i]->GetTailPoint();
         const Point b = read.Arrows()[i]->GetTailPoint();

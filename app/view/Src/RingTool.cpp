@@ -249,12 +249,17 @@ void RotateRing(double degrees, const std::vector<ZVAtom*>& atoms)
     const double a = degrees * kPi / 180;
     const double c = std::cos(a);
     const double s = std::sin(a);
-    for (ZVAtom* atom : atoms) {
-        const Point p = atom->GetPos();
-        const double dx = p.x - centre.x;
-        const double dy = p.y - centre.y;
-        atom->SetRawPosition(Point(centre.x + dx * c - dy * s, centre.y + dx * s + dy * c, p.z));
-    }
+    // Transformed, not merely placed: the bonds' drawing, the page's hit tree and the warnings
+    // follow the atoms, so that the window shows the ring as it is stored.
+    qk::MatrixTemplate2D<double> turn;
+    turn.a = c;
+    turn.b = s;
+    turn.c = -s;
+    turn.d = c;
+    turn.e = centre.x - centre.x * c + centre.y * s;
+    turn.f = centre.y - centre.x * s - centre.y * c;
+    for (ZVAtom* atom : atoms)
+        atom->Transform(turn);
 }
 
 ZVGraphicEllipse* AddCircleToRing(const std::vector<ZVAtom*>& atoms, bool check)

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -43,14 +44,28 @@ using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy
 
 using underx::ReadAll;
 
+// How the pointer's gestures are paced: the pause after reaching the point, the hold after the
+// press, the steps of a drag and the pause after each, the hold before the release and the pause
+// after it. The program gets the events in order whatever the pauses, and what they draw is
+// waited for; the holds let its tracking, which asks whether the button is still down, see them.
+// Two clicks at one point stay further apart than the double-click time.
+struct Pace {
+    std::chrono::milliseconds approach{150};
+    std::chrono::milliseconds hold{150};
+    int steps = 10;
+    std::chrono::milliseconds step{40};
+    std::chrono::milliseconds beforeRelease{150};
+    std::chrono::milliseconds after{250};
+};
+// Clicks and drags whose result the caller waits for on the screen.
+inline constexpr Pace kQuick{0ms, 100ms, 5, 25ms, 80ms, 0ms};
+
 // One run of the program on a fresh profile, with the error stream in a file.
 class Program {
 public:
     static constexpr const char* kGreeting = "About Tolvarine";
-    // The pause after a click, a drag or a key. The program gets the events in order whatever the
-    // pause, and what they draw is waited for; two clicks at one point stay further apart than
-    // the double-click time.
-    static constexpr std::chrono::milliseconds kSettle{250};
+    // The pause after a key, as after a click.
+    static constexpr std::chrono::milliseconds kSettle = Pace{}.after;
 
     Program(Display* display, const std::string& name, const std::vector<std::string>& files)
         : m_display(display)
@@ -162,41 +177,42 @@ public:
         return {rootX, rootY};
     }
 
-    void MoveTo(Window window, int x, int y) const
+    void MoveTo(Window window, int x, int y) const { Approach(window, x, y, Pace{}); }
+    void Approach(Window window, int x, int y, const Pace& pace) const
     {
         const auto [rootX, rootY] = OnScreen(window, x, y);
         XTestFakeMotionEvent(m_display, -1, rootX, rootY, CurrentTime);
         XFlush(m_display);
-        std::this_thread::sleep_for(150ms);
+        std::this_thread::sleep_for(pace.approach);
     }
-    void Click(Window window, int x, int y) const
+    void Click(Window window, int x, int y, const Pace& pace = {}) const
     {
-        MoveTo(window, x, y);
+        Approach(window, x, y, pace);
         XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
         XFlush(m_display);
-        std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(std::min(pace.hold, 100ms));
         XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
         XFlush(m_display);
-        std::this_thread::sleep_for(kSettle);
+        std::this_thread::sleep_for(pace.after);
     }
     // A press, a drag in steps and a release.
-    void Drag(Window window, int x0, int y0, int x1, int y1) const
+    void Drag(Window window, int x0, int y0, int x1, int y1, const Pace& pace = {}) const
     {
-        MoveTo(window, x0, y0);
+        Approach(window, x0, y0, pace);
         XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
         XFlush(m_display);
-        std::this_thread::sleep_for(150ms);
-        constexpr int kSteps = 10;
-        for (int i = 1; i <= kSteps; ++i) {
-            const auto [rootX, rootY] = OnScreen(window, x0 + (x1 - x0) * i / kSteps, y0 + (y1 - y0) * i / kSteps);
+        std::this_thread::sleep_for(pace.hold);
+        for (int i = 1; i <= pace.steps; ++i) {
+            const auto [rootX, rootY] =
+                OnScreen(window, x0 + (x1 - x0) * i / pace.steps, y0 + (y1 - y0) * i / pace.steps);
             XTestFakeMotionEvent(m_display, -1, rootX, rootY, CurrentTime);
             XFlush(m_display);
-            std::this_thread::sleep_for(40ms);
+            std::this_thread::sleep_for(pace.step);
         }
-        std::this_thread::sleep_for(150ms);
+        std::this_thread::sleep_for(pace.beforeRelease);
         XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
         XFlush(m_display);
-        std::this_thread::sleep_for(kSettle);
+        std::this_thread::sleep_for(pace.after);
     }
     // A key typed, with Control or Shift held when asked.
     struct Stroke {
@@ -276,6 +292,23 @@ public:
         return 0;
     }
 
+    // Waits (bounded) until the window's picture is more than one colour and stays the same over
+    // two looks a tenth of a second apart: a dialog laid out and drawn, ready for the pointer and
+    // keys.
+    bool WaitUntilDrawn(Window window, std::chrono::milliseconds limit = 20s) const
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        Surface last = Capture(window);
+        do {
+            std::this_thread::sleep_for(100ms);
+            Surface now = Capture(window);
+            if (Patterned(now.get()) && pixelcompare::DifferentPixels(last.get(), now.get()) == 0)
+                return true;
+            last = std::move(now);
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
+
     // Saves the front document: the first time through the save dialog, answered with its proposed
     // name in the profile, later in place. The saved file, once written, or an empty path.
     fs::path Save()
@@ -286,9 +319,8 @@ public:
         Key(XK_s, true);
         if (m_saved.empty()) {
             const Window dialog = WaitForNewWindow(before);
-            if (!dialog)
+            if (!dialog || !WaitUntilDrawn(dialog))
                 return {};
-            std::this_thread::sleep_for(500ms);
             KeyTo(dialog, XK_Return);
         }
         for (int i = 0; i < 100; ++i) {
@@ -329,6 +361,17 @@ public:
     }
 
 private:
+    static bool Patterned(cairo_surface_t* surface)
+    {
+        const int width = cairo_image_surface_get_width(surface);
+        const int height = cairo_image_surface_get_height(surface);
+        const std::uint32_t first = pixelcompare::PixelAt(surface, 0, 0);
+        for (int y = 0; y < height; y += 3)
+            for (int x = 0; x < width; x += 3)
+                if (pixelcompare::PixelAt(surface, x, y) != first)
+                    return true;
+        return false;
+    }
     std::set<Window> RootChildrenSet() const
     {
         const std::vector<Window> children = RootChildren();

@@ -103,7 +103,9 @@ std::vector<SeenLine> SeenLines(cairo_surface_t* menu)
                 const std::uint32_t p = pixelcompare::PixelAt(menu, x, y);
                 seen.darkest = std::min(seen.darkest, static_cast<int>((p >> 8) & 0xFF));
             }
-        lines.push_back(seen);
+        // A lone pixel's row (the tail of a glyph's antialiasing) is no line of text.
+        if (seen.titleWidth > 0 || seen.keysWidth > 0)
+            lines.push_back(seen);
     }
     return lines;
 }
@@ -125,13 +127,13 @@ protected:
                 XWindowAttributes attributes;
                 if (std::find(before.begin(), before.end(), window) == before.end() &&
                     XGetWindowAttributes(m_display, window, &attributes) && attributes.override_redirect &&
-                    attributes.height > 100)
+                    attributes.height > 40)
                     popup = window;
             }
             std::this_thread::sleep_for(100ms);
         }
         ASSERT_NE(popup, 0u) << "the menu opens";
-        std::this_thread::sleep_for(500ms);
+        ASSERT_TRUE(program.WaitUntilDrawn(popup)) << "the menu is drawn";
         const std::vector<SeenLine> seen = SeenLines(program.Capture(popup).get());
         program.Key(XK_Escape);
         ASSERT_GE(seen.size(), expected.size()) << "the menu's lines of text";
@@ -230,6 +232,112 @@ TEST_F(MenusGtk, MenusShowTheirItemsKeysEnabledStateAndCheckMarks)
                         {"Annotate\u2026", "", false},
                     },
                     0);
+    EXPECT_TRUE(program.Running());
+    EXPECT_EQ(program.Errors(), "");
+}
+
+// The program's other menus of a new document, each opened from the bar: titles, keys and enabled
+// state as drawn. The Online menu lists what the installed extensions offer, and the Color menu
+// the document's colours beside their swatches: both are left out.
+TEST_F(MenusGtk, EachOtherMenuShowsItsItems)
+{
+    struct MenuCase {
+        const char* name;
+        int titleX;  // the title's middle in the bar
+        std::vector<MenuLine> lines;
+    };
+    const std::vector<MenuCase> menus = {
+        {"Tolvarine", 39, {{"About Tolvarine\u2026", "", true}, {"Quit", "", true}}},
+        // Nothing done, nothing selected: only the preferences wait for nothing.
+        {"Edit",
+         135,
+         {
+             {"Undo", "Ctrl+Z", false},
+             {"Redo", "Ctrl+Y", false},
+             {"Cut", "Ctrl+X", false},
+             {"Copy", "Ctrl+C", false},
+             {"Paste", "Ctrl+V", false},
+             {"Clear", "", false},
+             {"Select All", "Ctrl+A", false},
+             {"Preferences\u2026", "", true},
+         }},
+        {"Structure",
+         193,
+         {
+             {"Clean Up Structure", "", false},
+             {"Clean Up Reaction", "", false},
+             {"Scale\u2026", "", false},
+             {"Rotate\u2026", "", false},
+             {"Analyze Stoichiometry", "", false},
+             {"Show Stereochemistry", "", true},
+             {"R-Logic Query\u2026", "", false},
+             {"Expand Label", "", false},
+             {"Contract Label", "", false},
+             {"Define Nickname\u2026", "", false},
+             {"List Nicknames\u2026", "", true},
+             {"Check Structure", "", false},
+             {"Expand Generic Structure", "", false},
+             {"Convert Name to Structure\u2026", "", true},
+             {"Convert Structure to Name", "", false},
+             {"Map Reaction Atoms", "", false},
+             {"Clear Reaction Map", "", false},
+             {"Assign Spectrum to Structure", "", false},
+             {"Insert Formula", "", false},
+             {"Insert Exact Mass", "", false},
+             {"Insert Molecular Weight", "", false},
+             {"Insert m/z", "", false},
+             {"Insert Elemental Analysis", "", false},
+             {"Insert Complete Analysis", "", false},
+         }},
+        // No text is being edited or selected.
+        {"Text",
+         310,
+         {
+             {"Plain", "", false},
+             {"Bold", "Ctrl+B", false},
+             {"Italic", "Ctrl+I", false},
+             {"Underline", "Ctrl+U", false},
+             {"Subscript", "", false},
+             {"Superscript", "", false},
+             {"Formula", "", false},
+             {"Align Left", "", false},
+             {"Center", "", false},
+             {"Align Right", "", false},
+             {"Justify", "", false},
+             {"Stacked", "", false},
+             {"Automatic", "", false},
+             {"Line Spacing\u2026", "", false},
+             {"Font\u2026", "", false},
+             {"Size\u2026", "", false},
+         }},
+        {"Window",
+         415,
+         {
+             {"Analysis", "", true},
+             {"Chemical Properties", "", true},
+             {"Character Map", "", true},
+             {"Info", "", true},
+             {"Periodic Table", "", true},
+             {"Clipboard", "", true},
+         }},
+        {"Help",
+         531,
+         {
+             {"Help Contents", "", true},
+             {"Getting Started", "", true},
+             {"Tutorials", "", true},
+             {"Shortcuts and Keys", "", true},
+             {"What's New", "", true},
+             {"How to Use Help", "", true},
+             {"About", "", true},
+         }},
+    };
+    Program program(m_display, "other-menus", {});
+    ASSERT_TRUE(program.Start("Untitled-1")) << program.Errors();
+    for (const MenuCase& menu : menus) {
+        SCOPED_TRACE(menu.name);
+        ExpectMenuShows(program, menu.titleX, menu.lines, 0);
+    }
     EXPECT_TRUE(program.Running());
     EXPECT_EQ(program.Errors(), "");
 }

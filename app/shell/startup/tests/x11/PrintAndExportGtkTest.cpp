@@ -115,9 +115,8 @@ fs::path SaveAsFormat(Display* display, Program& program, int index, const fs::p
                 dialog = window;
         }
     }
-    if (!dialog)
+    if (!dialog || !program.WaitUntilDrawn(dialog))
         return {};
-    std::this_thread::sleep_for(500ms);
     XWindowAttributes attributes;
     XGetWindowAttributes(display, dialog, &attributes);
     // The format list at the bottom left: a click opens it, Escape leaves it closed but focused.
@@ -128,9 +127,11 @@ fs::path SaveAsFormat(Display* display, Program& program, int index, const fs::p
         program.Tap(dialog, {{XK_Escape, 1}, {XK_Home, 1}, {XK_Down, index}});
     const std::vector<Window> withDialog = program.NewWindows();
     program.Click(dialog, attributes.width - 50, attributes.height - 25);
-    // The file, or first the warning: whichever comes.
+    // The file, or first the warning: whichever comes. The time allowed runs from the click and
+    // again from the answer; a loaded machine takes longer to write.
     bool warned = false;
-    for (int i = 0; i < 40; ++i) {
+    auto end = std::chrono::steady_clock::now() + 8s;
+    while (std::chrono::steady_clock::now() < end) {
         for (const auto& entry : fs::directory_iterator(program.Path("")))
             if (entry.is_regular_file() && entry.path().stem() == "Untitled-1" && fs::file_size(entry.path()) > 0) {
                 // Taken once it has stopped growing.
@@ -145,10 +146,9 @@ fs::path SaveAsFormat(Display* display, Program& program, int index, const fs::p
         if (!warned)
             if (const Window alert = program.WaitForNewWindow(withDialog, 100ms)) {
                 warned = true;
-                std::this_thread::sleep_for(300ms);
+                program.WaitUntilDrawn(alert);
                 program.KeyTo(alert, XK_Return);
-                // Answered, a format writes at once (well within a second here); two seconds more.
-                i = std::max(i, 20);
+                end = std::chrono::steady_clock::now() + 5s;
                 continue;
             }
         std::this_thread::sleep_for(warned ? 100ms : 0ms);

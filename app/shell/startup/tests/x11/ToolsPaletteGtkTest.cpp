@@ -3,7 +3,8 @@
 // program draws headless from the saved document. A drawing made by a tool is then selected,
 // moved, nudged, resized, rotated, erased, undone and redone, each seen on the screen at once. The tools
 // of the Rotation palette turn a selection in the plane and in depth, and a template chosen from
-// the templates menu is stamped on the page.
+// the templates menu is stamped on the page. The pop-out palettes torn off the Tools palette stay
+// open, and the tools listed draw with the mouse as the document is drawn.
 #include "ClipboardUnderX.h"
 #include "DrawingProgram.h"
 
@@ -13,6 +14,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -20,8 +22,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -40,6 +44,7 @@ enum class Gesture {
     kClickOnAtom,  // a click on the first atom of a bond drawn before
     kTypeText,  // a click at the point, then letters typed
     kCurve,  // three corners placed by short drags, then the middle one dragged down
+    kDragAcrossBond,  // a drag down across the middle of a bond drawn before
 };
 
 struct ToolCase {
@@ -97,6 +102,173 @@ const std::vector<ToolCase>& GraphicTools()
         {"edit curve", 2, 3, Gesture::kCurve},
     };
     return tools;
+}
+
+// A pop-out palette of the Tools palette: its title, the Tools palette's button that pops it out
+// (row and column of the vertical layout, from 1), how its tools are used (but for those named
+// apart), and its tools by rows as it lays them out (an empty name: a button not used here).
+struct PaletteCase {
+    const char* title;
+    int row;
+    int column;
+    Gesture gesture;
+    std::vector<std::vector<const char*>> tools;
+    bool labelKey = false;  // the first atom drawn takes the key "o" while hovered
+    std::vector<std::pair<std::string, Gesture>> usedOtherwise = {};
+    // A drag's reach: short, so that a 270° arc keeps clear of the next cell's point (where a
+    // press would take hold of it); the biological shapes drawn that small blur into their detail.
+    int dragX = 40;
+    int dragY = 30;
+
+    Gesture GestureOf(const std::string& tool) const
+    {
+        for (const auto& [name, gesture] : usedOtherwise)
+            if (name == tool)
+                return gesture;
+        return gesture;
+    }
+};
+
+void PrintTo(const PaletteCase& palette, std::ostream* out) { *out << palette.title; }
+
+const std::vector<PaletteCase>& PopOutPalettes()
+{
+    static const std::vector<PaletteCase> palettes = {
+        {"Bonds",
+         3,
+         3,
+         Gesture::kClick,
+         {{"Hollow wedged bond", "Double bond", "Triple bond", "Quadruple bond", "Bold double bond"},
+          {"Dashed double bond", "Double dashed double bond", "Double either bond", "Dative bond"},
+          {"Any bond", "Single or double bond", "Single or aromatic bond", "Double or aromatic bond"}},
+         true},
+        {"Rings",
+         11,
+         3,
+         Gesture::kClick,
+         {{"Chair cyclohexane ring 1", "Chair cyclohexane ring 2", "Cyclopentadiene up ring",
+           "Cyclopentadiene down ring"},
+          {"Right angle cyclopentane up ring", "Right angle cyclopentane down ring", "Cyclopentane up ring",
+           "Cyclopropane up ring"}},
+         true},
+        {"Arrows",
+         4,
+         3,
+         Gesture::kDrag,
+         {{"Large solid arrow", "Large bold arrow", "Large dashed arrow", "Large hollow arrow",
+           "Large equilibrium arrow", "Large unbalanced equilibrium arrow", "Large resonance arrow",
+           "Large retrosynthetic arrow", "Large half-headed left arrow", "Large half-headed right arrow",
+           "Large no-go cross arrow", "Large no-go hash arrow"},
+          {"Medium solid arrow", "Medium bold arrow", "Medium dashed arrow", "Medium hollow arrow",
+           "Medium equilibrium arrow", "Medium unbalanced equilibrium arrow", "Medium resonance arrow",
+           "Medium half-headed left arrow", "Medium half-headed right arrow", "Medium no-go cross arrow",
+           "Medium no-go hash arrow"},
+          {"Small solid arrow", "Small bold arrow", "Small dashed arrow", "Small equilibrium arrow",
+           "Small unbalanced equilibrium arrow", "Small resonance arrow", "Small retrosynthetic arrow",
+           "Small half-headed left arrow", "Small half-headed right arrow", "Small no-go cross arrow",
+           "Small no-go hash arrow"}}},
+        {"Curved Arrows",
+         5,
+         3,
+         Gesture::kDrag,
+         {{"90\u00b0 clockwise arrow", "90\u00b0 anticlockwise arrow", "90\u00b0 double arrow",
+           "90\u00b0 single clockwise arrow", "90\u00b0 single anticlockwise arrow"},
+          {"120\u00b0 solid clockwise arrow", "120\u00b0 solid anticlockwise arrow", "120\u00b0 double arrow",
+           "120\u00b0 single clockwise arrow", "120\u00b0 single anticlockwise arrow"},
+          {"180\u00b0 clockwise arrow", "180\u00b0 anticlockwise arrow", "180\u00b0 double arrow",
+           "180\u00b0 single clockwise arrow", "180\u00b0 single anticlockwise arrow"},
+          {"270\u00b0 clockwise arrow", "270\u00b0 anticlockwise arrow", "Two-sided 270\u00b0 arrow",
+           "270\u00b0 single clockwise arrow", "270\u00b0 single anticlockwise arrow"},
+          // Not yet: the electron-pushing arrows, which go from a bond or an electron pair to an atom.
+          {"270\u00b0 elliptical clockwise arrow", "270\u00b0 elliptical anticlockwise arrow", "", ""}}},
+        {"Lines and Arcs",
+         6,
+         3,
+         Gesture::kDrag,
+         {{"Line", "Bold line", "Dashed line", "Wavy line"},
+          {"90\u00b0 arc", "120\u00b0 arc", "180\u00b0 arc", "270\u00b0 arc"},
+          {"Dashed 90\u00b0 arc", "Dashed 120\u00b0 arc", "Dashed 180\u00b0 arc", "Dashed 270\u00b0 arc"}}},
+        {"Charges and Radicals",
+         7,
+         3,
+         Gesture::kClickOnAtom,
+         {{"Plus", "Minus", "Circled plus", "Circled minus"},
+          {"Radical", "Double radical", "Radical cation", "Radical anion"}}},
+        {"Symbols",
+         8,
+         3,
+         Gesture::kClickOnAtom,
+         {{"H dot", "H dash", "Dagger", "Double dagger"},
+          {"Attachment star", "Attachment diamond", "Attachment wavy", "Polymer bead attachment point"}}},
+        {"Brackets",
+         9,
+         3,
+         Gesture::kDrag,
+         {{"Parenthesis", "Square brackets", "Curly brackets"},
+          {"Left parenthesis", "Left square bracket", "Left curly bracket"}}},
+        {"Query",
+         10,
+         3,
+         Gesture::kClickOnAtom,
+         // Not yet: the atom-atom map and the three stereochemistry flags, which neither a click on
+         // an atom or a bond nor one on the paper places.
+         {{"Alternative group", "Free sites", ""}, {"", "", ""}},
+         false,
+         {{"Alternative group", Gesture::kDrag}}},
+        {"Shapes",
+         1,
+         4,
+         Gesture::kDrag,
+         {{"Hollow rectangle", "Shaded rectangle", "Shadowed rectangle", "Solid rectangle", "Dashed rectangle"},
+          {"Hollow rounded rectangle", "Shaded rounded rectangle", "Shadowed rounded rectangle",
+           "Solid rounded rectangle", "Dashed rounded rectangle"},
+          {"Hollow oval", "Shaded oval", "Shadowed oval", "Solid oval", "Dashed oval"},
+          {"Hollow circle", "Shaded circle", "Shadowed circle", "Solid circle", "Dashed circle"}}},
+        {"Orbitals",
+         2,
+         4,
+         Gesture::kDrag,
+         {{"s open orbital", "s shaded orbital", "s solid orbital", "Sigma open orbital", "Sigma shaded orbital",
+           "Sigma solid orbital"},
+          {"sp lobe open orbital", "sp lobe shaded orbital", "sp lobe solid orbital", "p shaded orbital",
+           "p solid orbital"},
+          {"sp3 shaded orbital", "sp3 shaded orbital, second form", "sp3 solid orbital",
+           "sp3 solid orbital, second form"},
+          {"dz2 shaded orbital", "dz2 shaded orbital, second form", "dz2 solid orbital",
+           "dz2 solid orbital, second form", "dxy shaded orbital", "dxy solid orbital"}}},
+        {"Biological Shapes",
+         3,
+         4,
+         Gesture::kDrag,
+         {{"One-substrate enzyme", "Two-substrate enzyme", "Receptor", "Ion channel", "G protein alpha",
+           "G protein beta", "G protein gamma"},
+          {"Immunoglobulin", "Golgi", "Endoplasmic reticulum", "Mitochondrion", "Ribosome A", "Ribosome B", "Cloud"},
+          {"Membrane line", "Membrane arc", "Membrane ellipse", "Membrane micelle", "DNA", "Helix protein", "tRNA",
+           "Plasmid map"}},
+         false,
+         {},
+         55,
+         40},
+        {"Plates, Tables and Fragments",
+         4,
+         4,
+         Gesture::kDrag,
+         {{"TLC plate", "Gel electrophoresis plate", "Table"},
+          {"Mass fragmentation", "Mass fragmentation (curved)", "Mass spectrum fragment"},
+          {"Synthesis fragmentation", "Retrosynthesis fragmentation"}},
+         false,
+         {{"Mass fragmentation", Gesture::kDragAcrossBond},
+          {"Mass fragmentation (curved)", Gesture::kDragAcrossBond},
+          {"Mass spectrum fragment", Gesture::kDragAcrossBond},
+          {"Synthesis fragmentation", Gesture::kDragAcrossBond},
+          {"Retrosynthesis fragmentation", Gesture::kDragAcrossBond}}},
+        {"Biopolymers",
+         5,
+         4,
+         Gesture::kTypeText,
+         {{"One-letter amino acids", "Three-letter amino acids", "DNA", "RNA", "Biopolymer text"}}},
+    };
+    return palettes;
 }
 
 // The pixels of the box that differ clearly between two pictures of the window.
@@ -240,6 +412,7 @@ protected:
             P().Click(P().Main(), kX, kY);
             break;
         case Gesture::kDrag:
+        case Gesture::kDragAcrossBond:
             P().Drag(P().Main(), kX, kY, kX + 130, kY + 110);
             break;
         case Gesture::kTypeText:
@@ -291,30 +464,40 @@ protected:
         if (tool.labelKey) {
             // The first atom: where the click or drag began (bonds and chains), else the drawing's
             // leftmost corner (rings).
-            int x = kX;
-            int y = kY;
-            if (tool.gesture == Gesture::kClick && tool.row >= 8) {
-                const Surface shot = P().Capture(P().Main());
-                x = drawn.left + 1;
-                for (y = drawn.top;
-                     y <= drawn.bottom && DarkPixels(shot.get(), drawn.left, y, drawn.left + 2, y + 1).count == 0;
-                     ++y) { }
-            }
-            const Surface hover = P().Capture(P().Main());
-            P().MoveTo(P().Main(), x, y);
-            P().MoveTo(P().Main(), x + 1, y);
-            P().Key(XK_o);
-            P().MoveTo(P().Main(), 450, 650);
-            changed = 0;
-            for (int i = 0; i < 15 && changed <= 10; ++i) {
-                std::this_thread::sleep_for(200ms);
-                changed = ChangedPixels(hover.get(), P().Capture(P().Main()).get(), x - 8, y - 8, x + 9, y + 9);
-            }
-            EXPECT_GT(changed, 10) << "the atom at " << x << "," << y << " takes the label O";
+            auto [x, y] = std::pair<int, int>{kX, kY};
+            if (tool.gesture == Gesture::kClick && tool.row >= 8)
+                std::tie(x, y) = LeftmostCorner(P().Capture(P().Main()).get(), drawn);
+            ExpectTakesTheLabelKey(x, y);
         }
         ExpectDrawnAsHeadless(tool.name);
         EXPECT_TRUE(P().Running()) << "exit " << P().ExitStatus().value_or(0) << ": " << P().Errors();
         EXPECT_EQ(P().Errors(), "");
+    }
+
+    // The leftmost corner of a drawing: the first dark pixel down the leftmost column of its ink.
+    static std::pair<int, int> LeftmostCorner(cairo_surface_t* shot, const Ink& ink)
+    {
+        int y = ink.top;
+        while (y <= ink.bottom && DarkPixels(shot, ink.left, y, ink.left + 2, y + 1).count == 0)
+            ++y;
+        return {ink.left + 1, y};
+    }
+
+    // The atom at the point, hovered, takes the key "o": the label shows there, at once.
+    void ExpectTakesTheLabelKey(int x, int y)
+    {
+        const Surface before = P().Capture(P().Main());
+        P().MoveTo(P().Main(), x, y);
+        P().MoveTo(P().Main(), x + 1, y);
+        P().Key(XK_o);
+        P().MoveTo(P().Main(), kRight - 10, kBottom - 10);
+        int changed = 0;
+        for (int i = 0; i < 30 && changed <= 10; ++i) {
+            changed = ChangedPixels(before.get(), P().Capture(P().Main()).get(), x - 8, y - 8, x + 9, y + 9);
+            if (changed <= 10)
+                std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_GT(changed, 10) << "the atom at " << x << "," << y << " takes the label O";
     }
 
     // A cyclohexane ring drawn at the point, as it shows.
@@ -344,6 +527,70 @@ protected:
                 return std::abs(Width(ink) - Height(drawing)) <= 3 && std::abs(Height(ink) - Width(drawing)) <= 3;
             },
             turned, 3s);
+    }
+
+    // The tool at that place of a torn-off palette chosen with a click, and its button's change
+    // (pressed) waited for, a little, after the pointer's hover has shown. Whether the tool was
+    // chosen shows in what it draws.
+    void ChooseInPalette(Window palette, int x, int y)
+    {
+        P().MoveTo(palette, x, y);
+        const Surface hovered = P().Capture(palette);
+        P().Click(palette, x, y, drawx::kQuick);
+        for (int i = 0; i < 10; ++i) {
+            if (ChangedPixels(hovered.get(), P().Capture(palette).get(), x - 10, y - 10, x + 10, y + 10) > 4)
+                return;
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+
+    // The Tools palette's button at that place pressed and held: false without the palette.
+    bool PressToolButton(int row, int column)
+    {
+        const Window tools = P().Titled("Tools");
+        if (!tools)
+            return false;
+        const auto [x, y] = drawx::ToolButton(m_display, tools, row, column);
+        P().MoveTo(tools, x, y);
+        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+        XFlush(m_display);
+        return true;
+    }
+
+    // The palette popped out of its button in the Tools palette and torn off by its grab band: it
+    // stays open as a palette of its own, which is then dragged by that band to the right of the
+    // document window, off the page. Its window, or 0.
+    Window TearOff(const PaletteCase& palette)
+    {
+        if (!PressToolButton(palette.row, palette.column))
+            return 0;
+        Window popup = 0;
+        for (int i = 0; i < 60 && !popup; ++i) {
+            std::this_thread::sleep_for(50ms);
+            popup = P().Titled(palette.title);
+        }
+        if (popup) {
+            XWindowAttributes attributes;
+            XGetWindowAttributes(m_display, popup, &attributes);
+            P().MoveTo(popup, attributes.width / 2 - 5, 6);
+            P().MoveTo(popup, attributes.width / 2, 6);
+        }
+        XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+        XFlush(m_display);
+        // Torn off, the pop-up itself stays.
+        std::this_thread::sleep_for(300ms);
+        const Window torn = popup ? P().Titled(palette.title) : 0;
+        if (!torn)
+            return 0;
+        XWindowAttributes main;
+        XGetWindowAttributes(m_display, P().Main(), &main);
+        const auto [left, top] = P().OnScreen(P().Main(), main.width, 0);
+        XWindowAttributes attributes;
+        XGetWindowAttributes(m_display, torn, &attributes);
+        const auto [x, y] = P().OnScreen(torn, attributes.width / 2, 6);
+        P().Drag(torn, attributes.width / 2, 6, attributes.width / 2 + left + 160 - (x - attributes.width / 2),
+                 6 + top + 40 - y);
+        return P().Titled(palette.title);
     }
 
     static inline std::unique_ptr<Program> sProgram;
@@ -490,12 +737,7 @@ TEST_F(ToolsPaletteGtk, TheLassoSelectsARingAndTheTemplatesButtonShowsItsMenu)
 
     // The templates button: its menu pops up while the button is held, Escape closes it.
     const std::vector<Window> before = P().NewWindows();
-    const Window palette = P().Titled("Tools");
-    ASSERT_NE(palette, 0u);
-    const auto [bx, by] = drawx::ToolButton(m_display, palette, 6, 4);
-    P().MoveTo(palette, bx, by);
-    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-    XFlush(m_display);
+    ASSERT_TRUE(PressToolButton(6, 4));
     Window menu = 0;
     for (int i = 0; i < 20 && !menu; ++i) {
         std::this_thread::sleep_for(100ms);
@@ -515,6 +757,117 @@ TEST_F(ToolsPaletteGtk, TheLassoSelectsARingAndTheTemplatesButtonShowsItsMenu)
     EXPECT_TRUE(P().Running()) << "exit " << P().ExitStatus().value_or(0) << ": " << P().Errors();
     EXPECT_EQ(P().Errors(), "");
 }
+
+// Each tool of each pop-out palette, chosen from the palette torn off the Tools palette, used in a
+// cell of its own on one page: each draws, the atoms drawn take the label key, and the page shows
+// as the document is drawn.
+class PopOutPaletteGtk : public ToolsPaletteGtk, public ::testing::WithParamInterface<PaletteCase> { };
+
+TEST_P(PopOutPaletteGtk, EachToolDrawsWithTheMouseAsTheDocumentIsDrawn)
+{
+    const PaletteCase& palette = GetParam();
+    ASSERT_TRUE(StartProgram()) << P().Errors();
+    const Window torn = TearOff(palette);
+    ASSERT_NE(torn, 0u) << "the palette is torn off and stays";
+    XWindowAttributes shown;
+    XGetWindowAttributes(m_display, torn, &shown);
+    std::size_t columns = 0;
+    for (const auto& row : palette.tools)
+        columns = std::max(columns, row.size());
+    const int rows = static_cast<int>(palette.tools.size());
+    constexpr int kGrabBand = 15;
+    // The page in cells, one a tool, five abreast.
+    const auto cell = [](int index) { return std::pair<int, int>{60 + 95 * (index % 5), 80 + 88 * (index / 5)}; };
+    const auto needsBond = [](Gesture gesture) {
+        return gesture == Gesture::kClickOnAtom || gesture == Gesture::kDragAcrossBond;
+    };
+    // The bonds that tools act on, one to a cell, drawn first with the solid bond tool: up to the
+    // right from the cell's point.
+    bool bonds = false;
+    for (const auto& row : palette.tools)
+        for (const char* tool : row)
+            bonds = bonds || needsBond(palette.GestureOf(tool));
+    if (bonds) {
+        ChooseTool(P(), 3, 1);
+        int index = 0;
+        for (const auto& row : palette.tools)
+            for (const char* tool : row) {
+                const auto [x, y] = cell(index++);
+                if (*tool && needsBond(palette.GestureOf(tool)))
+                    P().Click(P().Main(), x, y);
+            }
+    }
+    const std::vector<Window> windows = P().NewWindows();
+    int index = 0;
+    for (int r = 0; r < rows; ++r)
+        for (std::size_t c = 0; c < palette.tools[r].size(); ++c, ++index) {
+            const std::string tool = palette.tools[r][c];
+            if (tool.empty())
+                continue;
+            SCOPED_TRACE(tool);
+            const auto [x, y] = cell(index);
+            const Surface before = P().Capture(P().Main());
+            ChooseInPalette(torn, static_cast<int>((2 * c + 1) * shown.width / (2 * columns)),
+                            kGrabBand + (2 * r + 1) * (shown.height - kGrabBand) / (2 * rows));
+            switch (palette.GestureOf(tool)) {
+            case Gesture::kClick:
+            case Gesture::kClickOnAtom:
+                P().Click(P().Main(), x, y, drawx::kQuick);
+                break;
+            case Gesture::kDrag:
+            case Gesture::kCurve:
+                P().Drag(P().Main(), x, y, x + palette.dragX, y + palette.dragY, drawx::kQuick);
+                break;
+            case Gesture::kDragAcrossBond:
+                // The bond drawn by a click rises about 15 pixels over its 30.
+                P().Drag(P().Main(), x + 15, y - 35, x + 15, y + 20, drawx::kQuick);
+                break;
+            case Gesture::kTypeText:
+                P().Click(P().Main(), x, y, drawx::kQuick);
+                P().Type("CH");
+                ChooseTool(P(), 2, 1);  // the marquee ends the editing
+                break;
+            }
+            P().MoveTo(P().Main(), 510, 690);
+            int changed = 0;
+            bool answered = false;
+            // A radical's dot is a few pixels.
+            for (int i = 0; i < 30 && changed <= 2; ++i) {
+                // A tool that asks for its object's settings: its dialog's default answer.
+                if (const Window dialog = answered ? 0 : P().WaitForNewWindow(windows, 0ms)) {
+                    answered = true;
+                    std::this_thread::sleep_for(300ms);
+                    P().KeyTo(dialog, XK_Return);
+                }
+                changed = ChangedPixels(before.get(), P().Capture(P().Main()).get(), x - 15, y - 40, x + 80, y + 70);
+                if (changed <= 2)
+                    std::this_thread::sleep_for(100ms);
+            }
+            EXPECT_GT(changed, 2) << "the tool drew";
+            if (palette.labelKey) {
+                // The first atom: where the click was (bonds), else the ring's leftmost corner.
+                auto [ax, ay] = std::pair<int, int>{x, y};
+                if (palette.gesture == Gesture::kClick && palette.row >= 8) {
+                    const Surface drawn = P().Capture(P().Main());
+                    std::tie(ax, ay) =
+                        LeftmostCorner(drawn.get(), DarkPixels(drawn.get(), x - 45, y - 45, x + 45, y + 45));
+                }
+                ExpectTakesTheLabelKey(ax, ay);
+            }
+        }
+    ExpectDrawnAsHeadless(palette.title);
+    EXPECT_TRUE(P().Running()) << "exit " << P().ExitStatus().value_or(0) << ": " << P().Errors();
+    EXPECT_EQ(P().Errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, PopOutPaletteGtk, ::testing::ValuesIn(PopOutPalettes()),
+                         [](const ::testing::TestParamInfo<PaletteCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.title; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
 
 }  // namespace
 
@@ -570,12 +923,7 @@ TEST_F(ToolsPaletteGtk, TheRotateToolTurnsASelectionInThePlaneAndThePerspectiveT
     // Held on the palette's button, the Rotation palette pops out beside it; released over one of
     // its two tools, that tool is chosen.
     const auto choose = [this](int item) {
-        const Window tools = P().Titled("Tools");
-        ASSERT_NE(tools, 0u);
-        const auto [bx, by] = drawx::ToolButton(m_display, tools, 1, 3);
-        P().MoveTo(tools, bx, by);
-        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-        XFlush(m_display);
+        ASSERT_TRUE(PressToolButton(1, 3));
         Window palette = 0;
         for (int i = 0; i < 30 && !palette; ++i) {
             std::this_thread::sleep_for(100ms);
@@ -638,13 +986,8 @@ TEST_F(ToolsPaletteGtk, TheRotateToolTurnsASelectionInThePlaneAndThePerspectiveT
 TEST_F(ToolsPaletteGtk, ATemplateChosenFromTheTemplatesMenuIsStampedWhereThePageIsClicked)
 {
     ASSERT_TRUE(StartProgram()) << P().Errors();
-    const Window tools = P().Titled("Tools");
-    ASSERT_NE(tools, 0u);
     const std::vector<Window> before = P().NewWindows();
-    const auto [bx, by] = drawx::ToolButton(m_display, tools, 6, 4);
-    P().MoveTo(tools, bx, by);
-    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-    XFlush(m_display);
+    ASSERT_TRUE(PressToolButton(6, 4));
     const auto release = [this] {
         XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
         XFlush(m_display);
