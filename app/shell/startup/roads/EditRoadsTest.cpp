@@ -15,6 +15,7 @@
 #include "SpecialFolders.h"
 #include "TableObject.h"
 #include "UndoCommand.h"
+#include "ZVArrow.h"
 #include "ZVAtom.h"
 #include "ZVPictDesc.h"
 #include "ZVPlateBase.h"
@@ -858,6 +859,29 @@ void TypeOnBond(Document* document, const ZVBond& bond, char key)
 
 // The bond keys that reach the bond tool's own actions: a ring fused onto the hovered bond, the
 // bond brought above the ring's bonds, and the bond made dative.
+// The electron-pushing tool, dragged from a bond to an atom of another structure, draws a curved
+// arrow that names the bond as its source and the atom as its target.
+TEST_F(EditRoad, TheElectronPushingToolDrawsAnArrowFromABondToAnAtom)
+{
+    ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
+    ClickAt(document, 3000, 3000);
+    ClickAt(document, 7000, 3000);
+    const std::vector<ZVBond*> bonds = Bonds(document);
+    ASSERT_EQ(bonds.size(), 2u);
+    const ZVObject::Point a = bonds[0]->GetAtom1()->GetPos();
+    const ZVObject::Point b = bonds[0]->GetAtom2()->GetPos();
+    const ZVAtom* target = bonds[1]->GetAtom1();
+    ASSERT_EQ(RunNamed("choosePushElectronTool"), 0);
+    DragFromTo(document, (a.x + b.x) / 2, (a.y + b.y) / 2, target->GetPos().x, target->GetPos().y);
+    std::vector<ZVArrow*> arrows;
+    for (ZVObject* object : document->GetMainPage()->GetObjects())
+        if (auto* arrow = dynamic_cast<ZVArrow*>(object))
+            arrows.push_back(arrow);
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_EQ(arrows[0]->GetArrowSource(), bonds[0]->GetID());
+    EXPECT_EQ(arrows[0]->GetArrowTarget(), target->GetID());
+}
+
 TEST_F(EditRoad, HotKeysOnAHoveredBondFuseARingBringItToFrontAndMakeItDative)
 {
     const HotkeysFile keys(TestFolder("hotkeys"),
