@@ -882,6 +882,23 @@ TEST_F(EditRoad, TheElectronPushingToolDrawsAnArrowFromABondToAnAtom)
     EXPECT_EQ(arrows[0]->GetArrowTarget(), target->GetID());
 }
 
+// Each stereochemistry flag tool places its flag with a click beside a structure and with a click
+// on the empty paper.
+TEST_F(EditRoad, TheStereochemistryFlagToolsPlaceTheirFlags)
+{
+    ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
+    ClickAt(document, 3000, 3000);
+    int expected = CountPageObjects(document).others;
+    for (const char* tool : {"chooseQueryTool_AbsoluteStereochemistry", "chooseQueryTool_RacemicStereochemistry",
+                             "chooseQueryTool_RelativeStereochemistry"}) {
+        ASSERT_EQ(RunNamed(tool), 0);
+        ClickAt(document, 3300, 3600);
+        EXPECT_EQ(CountPageObjects(document).others, ++expected) << tool << " beside the structure";
+        ClickAt(document, 9000, 9000 + 600 * expected);
+        EXPECT_EQ(CountPageObjects(document).others, ++expected) << tool << " on the paper";
+    }
+}
+
 TEST_F(EditRoad, HotKeysOnAHoveredBondFuseARingBringItToFrontAndMakeItDative)
 {
     const HotkeysFile keys(TestFolder("hotkeys"),
