@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -25,6 +26,38 @@ double Reach(const Page& page, int scale)
     const double caption = page.GetDrawSetting(kZVXProp_CaptionStyleSize).AsDouble();
     const double e = std::max(2 * (caption / kScreenScale * 15), bond);
     return scale * e * e / 4;
+}
+
+// For a set selection much smaller than its page (one structure's, as a derived table asks): the
+// nearest of its own atoms, walked instead of every atom of the page: the page walk keeps only the
+// atoms the selection contains, which are these. No answer when the walk does not apply or on a
+// tie, which the page's order decides; null when none lies within reach.
+std::optional<ZVObject*> NearestOwnAtom(const ZvSelection& selection, Page& page, const Rect& rect,
+                                        const ZVObject* skip, double limit)
+{
+    if (dynamic_cast<const ZvSetSelection*>(&selection) == nullptr)
+        return std::nullopt;
+    const ZVObjectSet<ZVAtom*>& own = selection.RefreshCachedAtoms();
+    if (own.size() * 8 >= page.Atoms().size())
+        return std::nullopt;
+    ZVAtom* found = nullptr;
+    double best = limit;
+    bool tie = false;
+    for (ZVAtom* atom : own) {
+        if (!atom || atom == skip || atom->IsDeleted() || atom->GetPage() != &page)
+            continue;
+        const double d = RectDistanceSquared(rect, atom->GetBoundsWithoutTags());
+        if (d < best) {
+            best = d;
+            found = atom;
+            tie = false;
+        } else if (found != nullptr && d == best) {
+            tie = true;
+        }
+    }
+    if (tie)
+        return std::nullopt;
+    return found;
 }
 
 }  // namespace
@@ -91,8 +124,11 @@ ZVObject* FindClosestChargeableObjectExact(const ZvSelection& selection, const R
         }
         return found;
     };
-    ZVObject* atom = nearest(
-        page->Atoms(), [](const ZVAtom& a) { return a.GetBoundsWithoutTags(); }, [](const ZVAtom&) { return true; });
+    const std::optional<ZVObject*> own = NearestOwnAtom(selection, *page, rect, skip, limit);
+    ZVObject* atom = own ? *own
+                         : nearest(
+                               page->Atoms(), [](const ZVAtom& a) { return a.GetBoundsWithoutTags(); },
+                               [](const ZVAtom&) { return true; });
     if (atom) {
         if (charIndex)
             *charIndex = FindClosestCharacterInAtomLabel(atom, rect);
