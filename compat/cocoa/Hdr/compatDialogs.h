@@ -120,6 +120,12 @@ public:
 private:
     friend class Dialog;
     DialogItem(DialogRef owner, int number, const DialogItemTemplate& item);
+    // Selects the whole text (typing replaces it) and redraws the field.
+    void SelectWholeText()
+    {
+        m_textSelected = true;
+        Invalidate();
+    }
 
     DialogRef m_owner;
     int m_number;

@@ -264,7 +264,7 @@ void Dialog::SetFocusItem(int item)
     // A field that takes the focus has its whole text selected: a remembered entry is replaced by
     // what is typed, not added to.
     if (IsEditText(target->Kind()))
-        Item(item)->m_textSelected = true;
+        Item(item)->SelectWholeText();
     Item(item)->Invalidate();
 }
 
@@ -279,8 +279,7 @@ void Dialog::AdvanceFocus(bool forward)
                 SetFocusItem(candidate);
             } else if (IsEditText(Item(candidate)->Kind())) {
                 // Tabbing round to the only field selects its text as well.
-                Item(candidate)->m_textSelected = true;
-                Item(candidate)->Invalidate();
+                Item(candidate)->SelectWholeText();
             }
             return;
         }
@@ -443,8 +442,7 @@ void Dialog::KeyDown(std::uint32_t keyCode, const std::string& text, std::uint32
             }
             handled = true;
         } else if (text == "a" || text == "A") {
-            field->m_textSelected = true;
-            field->Invalidate();
+            field->SelectWholeText();
             handled = true;
         }
         return;
