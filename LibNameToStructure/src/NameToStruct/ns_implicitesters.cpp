@@ -433,6 +433,9 @@ void Segment::MergeImplicitEsters()
                 h->arbitraryChoice = true;
         }
 
+        // A hydro locant among the two stops the run short of the pair the ring needs.
+        if (bridge && run.size() != 2)
+            nomNotBuilt("Segment::MergeImplicitEsters for this cyclic ester");
         if (bridge) {
             JoinCyclicEster(h, a, run, hydroxys, acidEnds);
             for (LigandNode* ordinal : run)
