@@ -126,8 +126,8 @@ run_fuzzer() {
   return "$status"
 }
 export -f run_fuzzer
-# The name reader's seeds take it a minute and a half on its own: it starts first, so that it
-# ends with the others.
+# The name reader's seeds take it a minute and a half on its own: it is the first fuzz target
+# in the queue, right after the sanitized programs, so that it ends with the others.
 fuzzers=()
 for fuzzer in build/sanitize/fuzz/fuzz_NameToStructure_name build/sanitize/fuzz/fuzz_*; do
   [ -x "$fuzzer" ] && [ -f "$fuzzer" ] && [[ " ${fuzzers[*]} " != *" $fuzzer "* ]] && fuzzers+=("$fuzzer")

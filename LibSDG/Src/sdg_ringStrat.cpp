@@ -687,7 +687,7 @@ int RA_Peel::SuggestRingToPeel_Fused()
     FusionPeelRater best(*s.m_mol, *m_ringInfo, -1);
     for (int m = candidates.NextMem(-1); m >= 0; m = candidates.NextMem(m)) {
         const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(m);
-        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_rsBridged.IsMem(m) || central.IsCentral(m))
+        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_rsBridged.IsMem(m))
             continue;
         if ((s.m_mode & kPreserveZigZags) && !(s.m_mode & kRing_Dynamic) && ring.Size() > 10)
             continue;

@@ -64,9 +64,6 @@ int DescriptorOnRequest(std::vector<int>& descriptors, std::vector<bool>& attemp
     return descriptors[ix];
 }
 
-// Blocks of node memory and comparison tables that a calculation gave back, kept per thread for
-// the next one by size (powers of two), up to a bound: fresh blocks each time cost more in page
-// faults and heap trimming than the ranking that filled them.
 #if defined(__SANITIZE_ADDRESS__)
 #define VR_CIP_KEEP_BLOCKS 0
 #elif defined(__has_feature)
