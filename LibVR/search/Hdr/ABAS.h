@@ -38,6 +38,8 @@ public:
     const Map& GetAtomMap_T_to_Q() const;
     const Map& GetBondMap_T_to_Q() const;
     void AddLump(int queryAtom, const vrSet& targetAtoms, const vrSet& targetBonds);
+    // Empties every map and the derived ones, keeping their storage for the next hit.
+    void Reset();
 
     Map m_qToTAtoms;
     Map m_qToTBonds;

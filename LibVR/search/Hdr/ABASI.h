@@ -81,6 +81,8 @@ private:
     bool m_isotopeTests = false;
     bool m_independentFragments = false;
     std::vector<int> m_targetFeatureless;
+    // Per target atom its ring bonds, -1 until a hit asks.
+    std::vector<int> m_targetRingBonds;
     int m_numQueryFrags = 0;
     // Target fragments with their remaining stoichiometry; empty unless query or target has any.
     vrSetArray m_targetFragAtoms;

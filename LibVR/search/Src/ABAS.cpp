@@ -37,7 +37,7 @@ const vrSet& AbasHitMap::GetInvolvedAtoms_T() const
 const AbasHitMap::Map& AbasHitMap::GetAtomMap_T_to_Q() const
 {
     if (m_tToQAtoms.m_map.empty()) {
-        m_tToQAtoms = Map(m_numAtomsT, -1);
+        m_tToQAtoms.m_map.assign(static_cast<size_t>(m_numAtomsT > 0 ? m_numAtomsT : 0), -1);
         for (size_t q = 0; q < m_qToTAtoms.m_map.size(); ++q) {
             const int t = m_qToTAtoms.m_map[q];
             if (t >= 0 && t < m_numAtomsT)
@@ -53,7 +53,7 @@ const AbasHitMap::Map& AbasHitMap::GetAtomMap_T_to_Q() const
 const AbasHitMap::Map& AbasHitMap::GetBondMap_T_to_Q() const
 {
     if (m_tToQBonds.m_map.empty()) {
-        m_tToQBonds = Map(m_numBondsT, -1);
+        m_tToQBonds.m_map.assign(static_cast<size_t>(m_numBondsT > 0 ? m_numBondsT : 0), -1);
         for (size_t q = 0; q < m_qToTBonds.m_map.size(); ++q) {
             const int t = m_qToTBonds.m_map[q];
             if (t >= 0 && t < m_numBondsT)
@@ -61,6 +61,19 @@ const AbasHitMap::Map& AbasHitMap::GetBondMap_T_to_Q() const
         }
     }
     return m_tToQBonds;
+}
+
+void AbasHitMap::Reset()
+{
+    m_qToTAtoms.m_map.clear();
+    m_qToTAtoms.m_lumps.clear();
+    m_qToTBonds.m_map.clear();
+    m_qToTBonds.m_lumps.clear();
+    m_tToQAtoms.m_map.clear();
+    m_tToQAtoms.m_lumps.clear();
+    m_tToQBonds.m_map.clear();
+    m_tToQBonds.m_lumps.clear();
+    m_involvedAtomsT.EmptyAndResize(0);
 }
 
 void AbasHitMap::AddLump(int queryAtom, const vrSet& targetAtoms, const vrSet& targetBonds)
@@ -361,6 +374,7 @@ void ABASI::PrepNewT()
     }
     for (const auto& q : m_queries)
         q->PrepNewT(m_independentFragments, fractional);
+    m_targetRingBonds.assign(static_cast<size_t>(t.m_numAtoms), -1);
     if (m_options.Has(kBit0 | kBit3)) {
         m_targetFeatureless.assign(static_cast<size_t>(t.m_numAtoms), 0);
     } else {
@@ -438,17 +452,18 @@ bool ABASI::ssMatch()
 void ABASI::GenerateHitMap()
 {
     const vrMolOrMstSource& t = *m_target->m_source;
-    m_hitMaps.assign(m_queries.size(), AbasHitMap());
+    // A symmetric query is accepted once per automorphic mapping: the maps are refilled in place
+    // rather than built anew for each hit.
+    m_hitMaps.resize(m_queries.size());
     for (size_t k = 0; k < m_queries.size(); ++k) {
         const AbasQuery& q = *m_queries[k];
         AbasHitMap& map = m_hitMaps[k];
-        map.m_qToTAtoms = AbasHitMap::Map(q.m_numAtoms, -1);
-        map.m_qToTBonds = AbasHitMap::Map(q.m_numBonds, -1);
+        map.Reset();
         q.Get_Q_To_T_AtomMap(map.m_qToTAtoms.m_map);
         q.Get_Q_To_T_BondMap(map.m_qToTBonds.m_map);
 
         // Ignorable hydrogens take the lowest free explicit hydrogen of their neighbour's image.
-        vrSet taken(t.m_numAtoms);
+        vrSet taken(q.m_asIgnorableH.IsEmpty() ? 0 : t.m_numAtoms);
         for (int h = q.m_asIgnorableH.NextMem(-1); h >= 0; h = q.m_asIgnorableH.NextMem(h)) {
             if (q.Natch(h) != 1)
                 continue;

@@ -220,10 +220,15 @@ bool ABASI::VerifyEntireHit()
             const auto& range = q->m_ringBondRanges[static_cast<size_t>(qa)];
             if (range.first <= 0 || ta < 0)
                 continue;
-            int ringBonds = 0;
-            const vrSet& bonds = t.Alpha_AB(ta);
-            for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
-                ringBonds += t.BIsInRing(b);
+            // Counted once per target atom: a symmetric query checks the same atoms for every
+            // automorphic mapping.
+            int& ringBonds = m_targetRingBonds[static_cast<size_t>(ta)];
+            if (ringBonds < 0) {
+                ringBonds = 0;
+                const vrSet& bonds = t.Alpha_AB(ta);
+                for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+                    ringBonds += t.BIsInRing(b);
+            }
             if (ringBonds < range.first || ringBonds > range.second)
                 return false;
         }
