@@ -77,8 +77,8 @@ public:
     // Throws vrErr2 2167 when a plain bond at a link node is not single.
     AbasQuery(const vrMolecule& component, const vrReaction* reaction, bool useInPlace, const vrSearchOptions& options,
               bool tetStereoNeeded, bool aromaticTolerance, EnhancedStereoData& shared,
-              const std::vector<int>& targetFeatureless, const vrSet& domainT, qkTimeout_Base* timeout,
-              Target_Common* target, unsigned short version);
+              std::vector<int>& targetFeatureless, const vrSet& domainT, qkTimeout_Base* timeout, Target_Common* target,
+              unsigned short version);
     ~AbasQuery() override;
 
     bool HasStoichiometry() const override;
@@ -234,7 +234,8 @@ private:
     vrSearchOptions m_options;
     const vrMolecule* m_component;
     EnhancedStereoData& m_sharedEnhancedStereo;
-    const std::vector<int>& m_targetFeatureless;
+    // Per target atom 1 when featureless, 0 when not, -1 until a match asks.
+    std::vector<int>& m_targetFeatureless;
     const vrSet& m_domainT;
     qkTimeout_Base* m_timeout;
     Target_Common* m_target;

@@ -84,6 +84,8 @@ public:
     virtual int GetAtomsObjectType(int atom) const = 0;
     virtual bool IsVariableAtom(int atom) const = 0;
     virtual void AreAtomsFeatureless(std::vector<int>& featureless) const = 0;
+    // One atom's entry of AreAtomsFeatureless.
+    virtual bool IsAtomFeatureless(int atom) const = 0;
     virtual const vrSet& AtomsWithMultipleBonds() const = 0;
     virtual std::pair<int, int> LinkNodeRepeatCount(int atom) const = 0;
     virtual std::pair<int, int> GetRingBondCount(int atom) const = 0;
@@ -210,6 +212,7 @@ public:
     int GetAtomsObjectType(int atom) const override;
     bool IsVariableAtom(int atom) const override;
     void AreAtomsFeatureless(std::vector<int>& featureless) const override;
+    bool IsAtomFeatureless(int atom) const override;
     const vrSet& AtomsWithMultipleBonds() const override;
     std::pair<int, int> LinkNodeRepeatCount(int atom) const override;
     std::pair<int, int> GetRingBondCount(int atom) const override;

@@ -378,8 +378,8 @@ void ABASI::PrepNewT()
     if (m_options.Has(kBit0 | kBit3)) {
         m_targetFeatureless.assign(static_cast<size_t>(t.m_numAtoms), 0);
     } else {
-        m_targetFeatureless.assign(static_cast<size_t>(t.m_numAtoms), 0);
-        t.AreAtomsFeatureless(m_targetFeatureless);
+        // Each atom is read when a match first asks for it: most never get that far.
+        m_targetFeatureless.assign(static_cast<size_t>(t.m_numAtoms), -1);
         const vrSet& stereo = m_target->m_asStereoOfInterest;
         for (int a = stereo.NextMem(-1); a >= 0 && a < t.m_numAtoms; a = stereo.NextMem(a))
             m_targetFeatureless[static_cast<size_t>(a)] = 0;

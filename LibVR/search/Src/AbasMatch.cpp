@@ -173,8 +173,11 @@ bool AbasQuery::AtomMatch(int q, int a) const
         return false;
 
     const bool simple = !m_simpleAtoms.empty() && m_simpleAtoms[qs] != 0;
-    const bool featureless =
-        static_cast<size_t>(a) < m_targetFeatureless.size() && m_targetFeatureless[static_cast<size_t>(a)];
+    int* const known =
+        static_cast<size_t>(a) < m_targetFeatureless.size() ? &m_targetFeatureless[static_cast<size_t>(a)] : nullptr;
+    if (known && *known < 0)
+        *known = t.IsAtomFeatureless(a) ? 1 : 0;
+    const bool featureless = known && *known != 0;
     if (simple && featureless) {
         if (!m_tautomeric)
             return true;

@@ -31,7 +31,7 @@ bool IsUnsetPair(const std::pair<int, int>& range) { return range.first == kUnse
 
 AbasQuery::AbasQuery(const vrMolecule& component, const vrReaction* reaction, bool useInPlace,
                      const vrSearchOptions& options, bool tetStereoNeeded, bool aromaticTolerance,
-                     EnhancedStereoData& shared, const std::vector<int>& targetFeatureless, const vrSet& domainT,
+                     EnhancedStereoData& shared, std::vector<int>& targetFeatureless, const vrSet& domainT,
                      qkTimeout_Base* timeout, Target_Common* target, unsigned short version)
     : m_version(version)
     , m_options(options)

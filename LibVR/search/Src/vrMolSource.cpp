@@ -595,16 +595,16 @@ void vrMolSource::AreAtomsFeatureless(std::vector<int>& featureless) const
 {
     if (featureless.size() < static_cast<size_t>(m_numAtoms))
         featureless.resize(static_cast<size_t>(m_numAtoms), 0);
-    // IsFeaturelessAtom read from the atom itself: five virtual reads per atom cost more than the
-    // test.
-    for (int a = 0; a < m_numAtoms; ++a) {
-        const vrAtom& atom = *m_molecule->GetAtom(a);
-        featureless[static_cast<size_t>(a)] = atom.GetElement() == 6 && atom.GetCharge() == 0 &&
-                atom.GetRadical() == 0 && atom.GetMassNumber() == 0 && atom.GetAbundance() == 0 &&
-                atom.GetValenceOverride() == 0
-            ? 1
-            : 0;
-    }
+    for (int a = 0; a < m_numAtoms; ++a)
+        featureless[static_cast<size_t>(a)] = IsAtomFeatureless(a) ? 1 : 0;
+}
+
+bool vrMolSource::IsAtomFeatureless(int atom) const
+{
+    // Read from the atom itself: five virtual reads per atom cost more than the test.
+    const vrAtom& a = *m_molecule->GetAtom(atom);
+    return a.GetElement() == 6 && a.GetCharge() == 0 && a.GetRadical() == 0 && a.GetMassNumber() == 0 &&
+        a.GetAbundance() == 0 && a.GetValenceOverride() == 0;
 }
 
 const vrSet& vrMolSource::AtomsWithMultipleBonds() const { return m_molecule->GetPD()->atomsInNonSingleBonds; }
