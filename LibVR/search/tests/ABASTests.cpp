@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -253,6 +254,45 @@ TEST_F(ABASTest, IgnoredQueryHydrogensTakeTheLowestFreeTargetHydrogens)
     EXPECT_EQ((std::vector<int>{0, 1, -1, 2}), map.m_qToTBonds.m_map);
     EXPECT_EQ((std::vector<int>{0, 1, 2, 4}), map.GetAtomMap_T_to_Q().m_map);
     EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), Members(map.GetInvolvedAtoms_T()));
+}
+
+// The frame refills one set of hit maps for every hit: the target-side maps and the involved
+// atoms that the callback asks for must be those of the hit in hand, not of the one before.
+TEST_F(ABASTest, EachHitsTargetSideMapsAreItsOwn)
+{
+    auto query = MolFromLine("C1=CC=CC=C1");
+    auto target = MolFromLine("C1=CC=CC=C1C1=CC=CC=C1");
+    struct Seen {
+        int hits = 0;
+        int wrong = 0;
+        std::set<std::vector<int>> sets;
+    } seen;
+    const auto check = [](const AbasHitMapPerComponent& hit, void* data) {
+        auto& self = *static_cast<Seen*>(data);
+        ++self.hits;
+        const AbasHitMap& map = hit[0];
+        std::vector<int> atoms(static_cast<size_t>(map.m_numAtomsT), -1);
+        std::vector<int> bonds(static_cast<size_t>(map.m_numBondsT), -1);
+        std::vector<int> images;
+        for (size_t q = 0; q < map.m_qToTAtoms.m_map.size(); ++q)
+            if (const int t = map.m_qToTAtoms.m_map[q]; t >= 0) {
+                atoms[static_cast<size_t>(t)] = static_cast<int>(q);
+                images.push_back(t);
+            }
+        for (size_t q = 0; q < map.m_qToTBonds.m_map.size(); ++q)
+            if (const int t = map.m_qToTBonds.m_map[q]; t >= 0)
+                bonds[static_cast<size_t>(t)] = static_cast<int>(q);
+        std::sort(images.begin(), images.end());
+        self.wrong += atoms != map.GetAtomMap_T_to_Q().m_map || bonds != map.GetBondMap_T_to_Q().m_map ||
+            images != Members(map.GetInvolvedAtoms_T());
+        self.sets.insert(images);
+        return true;
+    };
+    ABAS abas(*query, true, vrSearchOptions(false), nullptr, true, 0);
+    EXPECT_FALSE(abas.ssMatches(*target, check, &seen));
+    EXPECT_EQ(24, seen.hits);  // each ring's twelve mappings
+    EXPECT_EQ(2u, seen.sets.size());
+    EXPECT_EQ(0, seen.wrong);
 }
 
 TEST_F(ABASTest, AtomTests)
