@@ -965,7 +965,7 @@ int vrStereoCIP::AddComp(const hierarchicalDigraph& x, const hierarchicalDigraph
     return result;
 }
 
-std::optional<vrHDComp> vrStereoCIP::FindComp(const hierarchicalDigraph& a, const hierarchicalDigraph& b) const
+bool vrStereoCIP::FindComp(const hierarchicalDigraph& a, const hierarchicalDigraph& b, vrHDComp& found) const
 {
     const bool aLow = a.m_id < b.m_id;
     const hierarchicalDigraph& low = aLow ? a : b;
@@ -973,14 +973,16 @@ std::optional<vrHDComp> vrStereoCIP::FindComp(const hierarchicalDigraph& a, cons
     for (int i = 0; i < low.m_compCount; ++i)
         if (low.m_comps[i].other == other) {
             const int kept = low.m_comps[i].result;
-            return vrHDComp{aLow ? kept : -kept, low.m_comps[i].level};
+            found = vrHDComp{aLow ? kept : -kept, low.m_comps[i].level};
+            return true;
         }
     if (low.m_compCount < hierarchicalDigraph::kKeptComps)
-        return std::nullopt;
+        return false;
     const vrHDComp* hit = m_cache.Find(CompKey(low.m_id, other));
     if (!hit)
-        return std::nullopt;
-    return vrHDComp{aLow ? hit->result : -hit->result, hit->level};
+        return false;
+    found = vrHDComp{aLow ? hit->result : -hit->result, hit->level};
+    return true;
 }
 
 vrHDCompTable::vrHDCompTable()
