@@ -417,7 +417,9 @@ private:
     std::vector<bool> m_atomAttempted;
     std::vector<bool> m_bondAttempted;
     std::vector<int> m_implicitHydrogens;
-    mutable std::vector<AtomFacts> m_atomFacts;  // filled as the atoms are first asked about
+    // Read in one pass over the atoms when the tables are made: the atoms lie in allocation order,
+    // and read in the order the digraphs reach them each cost a miss.
+    mutable std::vector<AtomFacts> m_atomFacts;
     std::vector<int> m_bondOrders;
     std::vector<vrStereoCode> m_atomCodes;
     std::vector<vrStereoCode> m_bondCodes;

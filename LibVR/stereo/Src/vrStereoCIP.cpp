@@ -308,6 +308,8 @@ void vrStereoCIP::Prepare()
     m_rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
     m_val = mol.GetValenceInfo();
     m_atomFacts.assign(static_cast<size_t>(na), AtomFacts{});
+    for (int a = 0; a < na; ++a)
+        LearnFacts(a);
     m_bondOrders.resize(static_cast<size_t>(nb));
     for (int b = 0; b < nb; ++b)
         m_bondOrders[static_cast<size_t>(b)] = mol.GetBond(b)->GetCode();
