@@ -453,6 +453,11 @@ int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel leve
     Node& A = *this;
     Node& B = other;
     level = std::min(level, A.m_level);
+    // Two phantoms alike tie under every rule: nothing is ever assigned to a phantom, so
+    // neither the cache nor the spheres would say more (every leaf orders three of them).
+    if (A.m_atom < 0 && B.m_atom < 0 && A.m_value == 0.0 && B.m_value == 0.0 && A.m_children.empty() &&
+        B.m_children.empty() && A.m_nearPair == B.m_nearPair && A.GetDuplicatedDistance() == B.GetDuplicatedDistance())
+        return 0;
     if (vrHDComp hit; m_calc->FindComp(A, B, hit)) {
         if ((hit.level <= level && hit.result != 0) || hit.level == level)
             return hit.result;
