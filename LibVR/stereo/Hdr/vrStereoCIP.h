@@ -430,6 +430,7 @@ private:
     std::vector<int> m_secondEnd;
     vrHDCompTable m_cache;
     int m_nextId = 1;
+    hierarchicalDigraph::Path m_pathRoom;
     std::unique_ptr<qkTimeout> m_timeout;
     // The depth limit of digraph growth, the guard against reversing inside a reversal and the
     // count of auxiliary passes belong to one calculation, so one calculation never changes

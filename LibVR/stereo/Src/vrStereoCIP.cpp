@@ -20,6 +20,7 @@
 #include "vrVal.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <new>
 #include <optional>
@@ -716,7 +717,16 @@ void vrStereoCIP::TakeTetModel(int atom, vrStereoCode code)
 hierarchicalDigraph* vrStereoCIP::BuildRoot(int atom)
 {
     const int cutBefore = m_growthCut;
+    // The path's room is kept from one root to the next (a root grown inside another's growth
+    // would find it taken and start a list of its own).
     hierarchicalDigraph::Path path;
+    path.swap(m_pathRoom);
+    path.clear();
+    struct GiveBack {
+        hierarchicalDigraph::Path& path;
+        hierarchicalDigraph::Path& room;
+        ~GiveBack() { room.swap(path); }
+    } giveBack{path, m_pathRoom};
     hierarchicalDigraph* root = MakeNode<hierarchicalDigraph>(*this, *m_mol, atom, path, 1, false, -1);
     // A digraph that the time limit cut short would give false ties: it is not kept.
     if (m_growthCut != cutBefore)
@@ -785,7 +795,11 @@ vrCIPAtomType vrStereoCIP::TetDescriptor(hierarchicalDigraph& node)
     EnsurePrepared();
     const vrStereoCode c = GetAtomCode(node.Atom());
     if (node.IsOrdered()) {
-        std::vector<int> order = node.GetOrderedChildren();
+        // An ordered node has four children; their atoms, highest-ranked first.
+        const hierarchicalDigraph::Nodes& children = node.Children();
+        std::array<int, 4> order{};
+        std::transform(children.rbegin(), children.rend(), order.begin(),
+                       [](const hierarchicalDigraph* c) { return c->Atom(); });
         int exchanges = 0;
         auto exchange = [&](size_t i, size_t j) {
             if (order[j] != -1 && order[j] < order[i]) {

@@ -434,6 +434,7 @@ hierarchicalDigraph* hierarchicalDigraph::DigraphOf(int atom) const
 std::vector<int> hierarchicalDigraph::GetOrderedChildren() const
 {
     std::vector<int> atoms;
+    atoms.reserve(m_children.size());
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
         atoms.push_back((*it)->m_atom);
     return atoms;
