@@ -237,6 +237,12 @@ bool vrStereoCIP::NothingSpecified() const
     const vrStereo& perceived = *mol.GetStereo();
     const std::vector<vrStereoCode>& atomCodes = perceived.Atoms().m_codes;
     const std::vector<vrStereoCode>& bondCodes = perceived.Bonds().m_codes;
+    // The stereo perception made the drawn one first. The tables read here are blocks of their
+    // own, and a pass over many molecules finds each out of the cache: asked for together, they
+    // arrive together instead of one after the other.
+    const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
+    __builtin_prefetch(bondCodes.data());
+    __builtin_prefetch(drawn.Bonds().m_interpretations.data());
     if (perceived.Atoms().Count() != mol.GetNA() || perceived.Bonds().Count() != mol.GetNB() ||
         std::any_of(atomCodes.begin(), atomCodes.end(), IsP1P2))
         return false;
@@ -259,7 +265,6 @@ bool vrStereoCIP::NothingSpecified() const
     }
     // Hindered biaryl axes take the drawing's own code, and cumulene bonds are ranked as units
     // whatever their code: those go the whole way.
-    const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
     const vrSet& axes = drawn.GetHinderedBiarylBonds();
     for (int b = axes.NextMem(-1); b >= 0 && b < mol.GetNB(); b = axes.NextMem(b))
         if (IsP1P2(drawn.GetAtomsStereo_HighLevel(mol.GetBond(b)->GetAtom1())))
