@@ -129,12 +129,14 @@ public:
     // Lowest-ranked first.
     const Nodes& Children() const { return m_children; }
     // Sphere 0 is the node itself, sphere k + 1 its children's spheres k.
-    size_t SphereCount() const { return m_sphereEnds.empty() ? 1 : m_sphereEnds.size(); }
+    size_t SphereCount() const { return m_sphereCount; }
     std::span<hierarchicalDigraph* const> SphereAt(size_t k) const
     {
-        if (m_sphereEnds.empty())
+        if (k == 0 || m_sphereCount == 1)
             return {&m_self, 1};
-        const size_t from = k == 0 ? 0 : m_sphereEnds[k - 1];
+        if (k >= m_spheresMade)
+            MakeSpheres(k);
+        const size_t from = m_sphereEnds[k - 1];
         return {m_sphereNodes.data() + from, m_sphereEnds[k] - from};
     }
     bool NearPair() const { return m_nearPair; }
@@ -174,6 +176,15 @@ protected:
 
     void Grow(Path& path, int excluded);
     void AddPhantoms(int count);
+    // The spheres up to the last one asked for, from the children as they stand (FillSpheres
+    // only notes their count and size: most comparisons end in the first sphere or two, so most
+    // spheres were never read).
+    void MakeSpheres(size_t last) const;
+    bool SpheresDue() const { return m_spheresMade < m_sphereCount; }
+    // Before this node's children or spheres change: an owner with spheres still due makes them
+    // from ours as they are, so that its lists are the ones its ordering saw.
+    void KeepOwnersSpheres() const;
+    static const Nodes& MadeSpheres(const hierarchicalDigraph& node);
     int Branches() const { return static_cast<int>(m_children.size()) + (m_parent ? 1 : 0); }
     int Depth(const Path& path) const { return static_cast<int>(path.size()); }
     int Record(const hierarchicalDigraph& x, const hierarchicalDigraph& y, int result, vrCIPRuleLevel level) const;
@@ -193,9 +204,17 @@ protected:
     int m_id;
     // The subtree sphere by sphere in one list, and where each sphere ends in it; both stay
     // empty for a node that never had children (most are leaves), whose one sphere is m_self.
+    // A grown node makes them when first read; a local copy makes them at once, as the nodes
+    // it shares may be ordered again while it lives.
     hierarchicalDigraph* m_self;
-    Nodes m_sphereNodes;
-    std::pmr::vector<uint32_t> m_sphereEnds;
+    mutable Nodes m_sphereNodes;
+    mutable std::pmr::vector<uint32_t> m_sphereEnds;
+    uint32_t m_sphereCount = 1;
+    uint32_t m_sphereTotal = 1;  // the nodes of all spheres
+    mutable uint32_t m_spheresMade = 1;
+    bool m_copy = false;
+    // The node whose children hold this one (none for a root and a local copy).
+    hierarchicalDigraph* m_owner = nullptr;
     hierarchicalDigraph* m_parent = nullptr;
     bool m_nearPair;
     bool m_truncatedBelow = false;
@@ -320,7 +339,9 @@ private:
     void RunRuleSequence();
     void KeepGoing();
     int NewId() { return m_nextId++; }
-    std::optional<vrHDComp> FindComp(const hierarchicalDigraph& a, const hierarchicalDigraph& b) const;
+    // Filled through an out parameter: an optional answer went through the stack in pieces and
+    // stalled every comparison on reading it back.
+    bool FindComp(const hierarchicalDigraph& a, const hierarchicalDigraph& b, vrHDComp& found) const;
     const vrAdj& Adj() const { return *m_adj; }
     int NumNeighbours(int atom) const
     {
@@ -396,7 +417,9 @@ private:
     std::vector<bool> m_atomAttempted;
     std::vector<bool> m_bondAttempted;
     std::vector<int> m_implicitHydrogens;
-    mutable std::vector<AtomFacts> m_atomFacts;  // filled as the atoms are first asked about
+    // Read in one pass over the atoms when the tables are made: the atoms lie in allocation order,
+    // and read in the order the digraphs reach them each cost a miss.
+    mutable std::vector<AtomFacts> m_atomFacts;
     std::vector<int> m_bondOrders;
     std::vector<vrStereoCode> m_atomCodes;
     std::vector<vrStereoCode> m_bondCodes;
@@ -407,6 +430,7 @@ private:
     std::vector<int> m_secondEnd;
     vrHDCompTable m_cache;
     int m_nextId = 1;
+    hierarchicalDigraph::Path m_pathRoom;
     std::unique_ptr<qkTimeout> m_timeout;
     // The depth limit of digraph growth, the guard against reversing inside a reversal and the
     // count of auxiliary passes belong to one calculation, so one calculation never changes

@@ -20,6 +20,7 @@
 #include "vrVal.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <new>
 #include <optional>
@@ -236,6 +237,12 @@ bool vrStereoCIP::NothingSpecified() const
     const vrStereo& perceived = *mol.GetStereo();
     const std::vector<vrStereoCode>& atomCodes = perceived.Atoms().m_codes;
     const std::vector<vrStereoCode>& bondCodes = perceived.Bonds().m_codes;
+    // The stereo perception made the drawn one first. The tables read here are blocks of their
+    // own, and a pass over many molecules finds each out of the cache: asked for together, they
+    // arrive together instead of one after the other.
+    const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
+    __builtin_prefetch(bondCodes.data());
+    __builtin_prefetch(drawn.Bonds().m_interpretations.data());
     if (perceived.Atoms().Count() != mol.GetNA() || perceived.Bonds().Count() != mol.GetNB() ||
         std::any_of(atomCodes.begin(), atomCodes.end(), IsP1P2))
         return false;
@@ -258,7 +265,6 @@ bool vrStereoCIP::NothingSpecified() const
     }
     // Hindered biaryl axes take the drawing's own code, and cumulene bonds are ranked as units
     // whatever their code: those go the whole way.
-    const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
     const vrSet& axes = drawn.GetHinderedBiarylBonds();
     for (int b = axes.NextMem(-1); b >= 0 && b < mol.GetNB(); b = axes.NextMem(b))
         if (IsP1P2(drawn.GetAtomsStereo_HighLevel(mol.GetBond(b)->GetAtom1())))
@@ -308,6 +314,8 @@ void vrStereoCIP::Prepare()
     m_rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
     m_val = mol.GetValenceInfo();
     m_atomFacts.assign(static_cast<size_t>(na), AtomFacts{});
+    for (int a = 0; a < na; ++a)
+        LearnFacts(a);
     m_bondOrders.resize(static_cast<size_t>(nb));
     for (int b = 0; b < nb; ++b)
         m_bondOrders[static_cast<size_t>(b)] = mol.GetBond(b)->GetCode();
@@ -714,7 +722,16 @@ void vrStereoCIP::TakeTetModel(int atom, vrStereoCode code)
 hierarchicalDigraph* vrStereoCIP::BuildRoot(int atom)
 {
     const int cutBefore = m_growthCut;
+    // The path's room is kept from one root to the next (a root grown inside another's growth
+    // would find it taken and start a list of its own).
     hierarchicalDigraph::Path path;
+    path.swap(m_pathRoom);
+    path.clear();
+    struct GiveBack {
+        hierarchicalDigraph::Path& path;
+        hierarchicalDigraph::Path& room;
+        ~GiveBack() { room.swap(path); }
+    } giveBack{path, m_pathRoom};
     hierarchicalDigraph* root = MakeNode<hierarchicalDigraph>(*this, *m_mol, atom, path, 1, false, -1);
     // A digraph that the time limit cut short would give false ties: it is not kept.
     if (m_growthCut != cutBefore)
@@ -783,7 +800,11 @@ vrCIPAtomType vrStereoCIP::TetDescriptor(hierarchicalDigraph& node)
     EnsurePrepared();
     const vrStereoCode c = GetAtomCode(node.Atom());
     if (node.IsOrdered()) {
-        std::vector<int> order = node.GetOrderedChildren();
+        // An ordered node has four children; their atoms, highest-ranked first.
+        const hierarchicalDigraph::Nodes& children = node.Children();
+        std::array<int, 4> order{};
+        std::transform(children.rbegin(), children.rend(), order.begin(),
+                       [](const hierarchicalDigraph* c) { return c->Atom(); });
         int exchanges = 0;
         auto exchange = [&](size_t i, size_t j) {
             if (order[j] != -1 && order[j] < order[i]) {
@@ -965,7 +986,7 @@ int vrStereoCIP::AddComp(const hierarchicalDigraph& x, const hierarchicalDigraph
     return result;
 }
 
-std::optional<vrHDComp> vrStereoCIP::FindComp(const hierarchicalDigraph& a, const hierarchicalDigraph& b) const
+bool vrStereoCIP::FindComp(const hierarchicalDigraph& a, const hierarchicalDigraph& b, vrHDComp& found) const
 {
     const bool aLow = a.m_id < b.m_id;
     const hierarchicalDigraph& low = aLow ? a : b;
@@ -973,14 +994,16 @@ std::optional<vrHDComp> vrStereoCIP::FindComp(const hierarchicalDigraph& a, cons
     for (int i = 0; i < low.m_compCount; ++i)
         if (low.m_comps[i].other == other) {
             const int kept = low.m_comps[i].result;
-            return vrHDComp{aLow ? kept : -kept, low.m_comps[i].level};
+            found = vrHDComp{aLow ? kept : -kept, low.m_comps[i].level};
+            return true;
         }
     if (low.m_compCount < hierarchicalDigraph::kKeptComps)
-        return std::nullopt;
+        return false;
     const vrHDComp* hit = m_cache.Find(CompKey(low.m_id, other));
     if (!hit)
-        return std::nullopt;
-    return vrHDComp{aLow ? hit->result : -hit->result, hit->level};
+        return false;
+    found = vrHDComp{aLow ? hit->result : -hit->result, hit->level};
+    return true;
 }
 
 vrHDCompTable::vrHDCompTable()

@@ -110,6 +110,7 @@ hierarchicalDigraph::hierarchicalDigraph(vrStereoCIP& calc, const vrMolecule& mo
 {
     if (atom < 0)
         m_value = 0.0;
+    m_owner = path.empty() ? nullptr : path.back();
     Grow(path, excluded);
 }
 
@@ -123,8 +124,12 @@ hierarchicalDigraph::hierarchicalDigraph(const hierarchicalDigraph& other)
     , m_children(other.m_children, std::pmr::new_delete_resource())
     , m_id(m_calc->NewId())
     , m_self(this)
-    , m_sphereNodes(other.m_sphereNodes, std::pmr::new_delete_resource())
+    , m_sphereNodes(MadeSpheres(other), std::pmr::new_delete_resource())
     , m_sphereEnds(other.m_sphereEnds, std::pmr::new_delete_resource())
+    , m_sphereCount(other.m_sphereCount)
+    , m_sphereTotal(other.m_sphereTotal)
+    , m_spheresMade(other.m_sphereCount)
+    , m_copy(true)
     , m_parent(other.m_parent)
     , m_nearPair(other.m_nearPair)
     , m_truncatedBelow(false)
@@ -153,6 +158,7 @@ digraphLeaf::digraphLeaf(vrStereoCIP& calc, const vrMolecule& mol, int atom, boo
 {
     m_value = value;
     m_parent = parent;
+    m_owner = parent;
     m_duplicatedDistance = duplicatedDistance;
     if (value != 0.0 && expand) {
         const int code = atom >= 0 ? calc.Facts(atom).code : static_cast<int>(value + 0.5);
@@ -192,7 +198,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
     const qkTimeout_Base& limit = *calc.m_timeout;
     // Reading the clock for every node cost more than growing most of them; once passed, the
     // limit is seen at every node after.
-    if ((calc.m_growthCut != 0 || ++calc.m_grown % 32 == 0) && limit.IsActive() && limit.GetLimit() != 0 &&
+    if ((calc.m_growthCut != 0 || ++calc.m_grown % 256 == 0) && limit.IsActive() && limit.GetLimit() != 0 &&
         limit.HasExceeded(limit.GetLimit())) {
         ++calc.m_growthCut;
         return;
@@ -333,6 +339,7 @@ void hierarchicalDigraph::Grow(Path& path, int excluded)
 
 void hierarchicalDigraph::UpdateChildrenOrdering()
 {
+    KeepOwnersSpheres();
     // Insertion sort: the comparison is not guaranteed to be a strict weak order.
     for (size_t i = 1; i < m_children.size(); ++i) {
         for (size_t j = i; j > 0; --j) {
@@ -346,27 +353,55 @@ void hierarchicalDigraph::UpdateChildrenOrdering()
 
 void hierarchicalDigraph::FillSpheres()
 {
-    // Sphere k + 1 is the children's spheres k, highest-ranked child first. The lists keep
-    // their room from the last ordering, since every rule orders the children anew.
+    KeepOwnersSpheres();
     size_t depth = 1;
     size_t total = 1;
     for (const Node* c : m_children) {
         depth = std::max(depth, c->SphereCount() + 1);
-        total += c->m_sphereNodes.empty() ? 1 : c->m_sphereNodes.size();
+        total += c->m_sphereTotal;
     }
+    m_sphereCount = static_cast<uint32_t>(depth);
+    m_sphereTotal = static_cast<uint32_t>(total);
+    // The lists keep their room from the last ordering, since every rule orders the children
+    // anew.
     m_sphereNodes.clear();
-    m_sphereNodes.reserve(total);
-    m_sphereNodes.push_back(this);
     m_sphereEnds.clear();
-    m_sphereEnds.reserve(depth);
-    m_sphereEnds.push_back(1);
-    for (size_t k = 1; k < depth; ++k) {
+    m_spheresMade = 1;
+    if (m_copy)
+        MakeSpheres(depth - 1);
+}
+
+void hierarchicalDigraph::KeepOwnersSpheres() const
+{
+    // Only the owner reads our lists: once its own are made, its owners read those.
+    if (m_owner && m_owner->SpheresDue())
+        m_owner->MakeSpheres(m_owner->m_sphereCount - 1);
+}
+
+const hierarchicalDigraph::Nodes& hierarchicalDigraph::MadeSpheres(const hierarchicalDigraph& node)
+{
+    if (node.SpheresDue())
+        node.MakeSpheres(node.m_sphereCount - 1);
+    return node.m_sphereNodes;
+}
+
+void hierarchicalDigraph::MakeSpheres(size_t last) const
+{
+    // Sphere k + 1 is the children's spheres k, highest-ranked child first.
+    if (m_sphereNodes.empty()) {
+        m_sphereNodes.reserve(m_sphereTotal);
+        m_sphereNodes.push_back(m_self);
+        m_sphereEnds.reserve(m_sphereCount);
+        m_sphereEnds.push_back(1);
+    }
+    for (size_t k = m_spheresMade; k <= last && k < m_sphereCount; ++k) {
         for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
             if (k - 1 < (*it)->SphereCount()) {
                 const std::span<Node* const> theirs = (*it)->SphereAt(k - 1);
                 m_sphereNodes.insert(m_sphereNodes.end(), theirs.begin(), theirs.end());
             }
         m_sphereEnds.push_back(static_cast<uint32_t>(m_sphereNodes.size()));
+        m_spheresMade = static_cast<uint32_t>(k + 1);
     }
 }
 
@@ -399,6 +434,7 @@ hierarchicalDigraph* hierarchicalDigraph::DigraphOf(int atom) const
 std::vector<int> hierarchicalDigraph::GetOrderedChildren() const
 {
     std::vector<int> atoms;
+    atoms.reserve(m_children.size());
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
         atoms.push_back((*it)->m_atom);
     return atoms;
@@ -418,16 +454,23 @@ int hierarchicalDigraph::Compare(hierarchicalDigraph& other, vrCIPRuleLevel leve
     Node& A = *this;
     Node& B = other;
     level = std::min(level, A.m_level);
-    if (const std::optional<vrHDComp> hit = m_calc->FindComp(A, B)) {
-        if ((hit->level <= level && hit->result != 0) || hit->level == level)
-            return hit->result;
+    // Two phantoms alike tie under every rule: nothing is ever assigned to a phantom, so
+    // neither the cache nor the spheres would say more (every leaf orders three of them).
+    if (A.m_atom < 0 && B.m_atom < 0 && A.m_value == 0.0 && B.m_value == 0.0 && A.m_children.empty() &&
+        B.m_children.empty() && A.m_nearPair == B.m_nearPair && A.GetDuplicatedDistance() == B.GetDuplicatedDistance())
+        return 0;
+    if (vrHDComp hit; m_calc->FindComp(A, B, hit)) {
+        if ((hit.level <= level && hit.result != 0) || hit.level == level)
+            return hit.result;
     }
     const size_t commonSpheres = std::min(A.SphereCount(), B.SphereCount());
 
     // Rule 1a (and 2 through the values): atomic numbers sphere by sphere.
     for (size_t k = 0; k < commonSpheres; ++k) {
-        const std::span<Node* const> sa = A.SphereAt(k);
+        // Both made before either list is read: making one never moves the other's made spheres.
+        A.SphereAt(k);
         const std::span<Node* const> sb = B.SphereAt(k);
+        const std::span<Node* const> sa = A.SphereAt(k);
         const size_t n = std::min(sa.size(), sb.size());
         for (size_t j = 0; j < n; ++j) {
             const Node& x = *sa[j];
@@ -775,6 +818,7 @@ bool hierarchicalDigraph::IsOrdered()
     if (vrAtomsAreInSameRing(*rings, c[0]->m_atom, c[1]->m_atom))
         return false;
     if (vrAtomsAreInSameRing(*rings, c[0]->m_atom, c[3]->m_atom)) {
+        KeepOwnersSpheres();
         std::swap(c[2], c[3]);
         FillSpheres();
     }
