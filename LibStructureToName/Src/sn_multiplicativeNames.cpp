@@ -462,15 +462,6 @@ bool RemoveMarker(std::string& name, const std::string& word, const std::string&
     return !name.empty();
 }
 
-std::vector<SNLocant> PrefixLocants(const SNParentHydride& parent)
-{
-    std::vector<SNLocant> locants;
-    for (const auto& [atom, list] : parent.GetSubstituents())
-        locants.insert(locants.end(), list.size(), parent.GetAtomLocant(atom));
-    std::sort(locants.begin(), locants.end());
-    return locants;
-}
-
 std::string Enclosed(const std::string& text)
 {
     const int mark = GetEnclosingMarkType(text);
@@ -533,17 +524,16 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     for (const auto& [atom, list] : plainParent.GetSubstituents())
         prefixes += static_cast<int>(list.size());
     substituted = prefixes > 1 || (group && group->HasSubstituents());
-    if (heteroatoms) {
+    if (heteroatoms && !substituted) {
         // Ring heteroatoms number first; with the link as the only prefix the copy's own
         // numbering gives it the lowest locant left ("3,3'-methylenedipyridine").
-        if (substituted)
-            return false;
         unitName = plainName;
         locant = plainParent.GetAtomLocant(linked).Get();
         return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
     }
-    // Otherwise the principal groups take the lowest locants, then the link
-    // ("2,2'-methylenebis(4-chlorophenol)").
+    // Otherwise the principal groups take the lowest locants, then the link, as a free valence
+    // would, and the prefixes only after it ("2,2'-methylenebis(4-chlorophenol)",
+    // "1,1'-disulfanediylbis(2,5-dichlorobenzene)", "3,3'-methylenebis(6-chloropyridine)").
     SNNamedObject piece(unit, &unit, nullptr);
     vrSetArray low;
     vrSet principal, link;
@@ -557,11 +547,6 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     unitName = piece.GetStructureName(false, &low, nullptr, nullptr);
     const SNParentHydride& parent = piece.GetParentBaseChain();
     if (!parent.GetChainAtoms().IsMem(linked))
-        return false;
-    // Where the link's lowest locant and the lowest locants of all prefixes together would
-    // give different locant sets (2,5-dichloro beside the link, against 1,4-dichloro), which
-    // rule wins is not settled here: refused. Ties go to the link.
-    if (PrefixLocants(plainParent) != PrefixLocants(parent))
         return false;
     locant = parent.GetAtomLocant(linked).Get();
     return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
