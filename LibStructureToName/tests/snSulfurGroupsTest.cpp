@@ -84,6 +84,24 @@ TEST_F(SNSulfurGroupsTest, HydroxyAzoAndHydrazineGroupsBesideSulfonicAcids)
     EXPECT_EQ(Name("CCOC(=O)Nc1ccc(cc1)S(O)(=O)=O").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNSulfurGroupsTest, AlikeRingUnitsWithSulfurAcidsTakeMultiplicativeNames)
+{
+    // Each unit cites its one group with its locant and class word, in enclosing marks.
+    const Case cases[] = {
+        {"OS(=O)(=O)c1ccc(Oc2ccc(cc2)S(O)(=O)=O)cc1", "4,4'-oxydi(benzene-1-sulfonic acid)"},
+        {"ClS(=O)(=O)c1ccc(Oc2ccc(cc2)S(Cl)(=O)=O)cc1", "4,4'-oxydi(benzene-1-sulfonyl chloride)"},
+        {"OS(=O)(=O)c1ccccc1C=Cc1ccccc1S(O)(=O)=O", "2,2'-(ethene-1,2-diyl)di(benzene-1-sulfonic acid)"},
+        {"Nc1ccc(C=Cc2ccc(N)cc2S(O)(=O)=O)c(S(O)(=O)=O)c1",
+         "2,2'-(ethene-1,2-diyl)bis(5-aminobenzene-1-sulfonic acid)"},
+        {"OS(=O)(=O)c1cc(ccc1C=Cc1ccc(cc1S(O)(=O)=O)[N+]([O-])=O)[N+]([O-])=O",
+         "2,2'-(ethene-1,2-diyl)bis(5-nitrobenzene-1-sulfonic acid)"},
+        {"Clc1ccc(Oc2ccc(Cl)cc2S(O)(=O)=O)c(S(O)(=O)=O)c1", "2,2'-oxybis(5-chlorobenzene-1-sulfonic acid)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"ClS(=O)(=O)c1ccc(Oc2ccc(cc2)S(Cl)(=O)=O)cc1", "Nc1ccc(C=Cc2ccc(N)cc2S(O)(=O)=O)c(S(O)(=O)=O)c1",
+                    "OS(=O)(=O)c1ccccc1C=Cc1ccccc1S(O)(=O)=O"});
+}
+
 TEST_F(SNSulfurGroupsTest, SulfurAcidsOutrankCarbonylGroupsBesideThem)
 {
     // Only carboxylic acids outrank a sulfonic or sulfinic acid; esters, acid halides, amides and
