@@ -1335,7 +1335,8 @@ void RefuseUnsupported(SNNamedObject& root)
         const bool ringHeteroatom = IsParentHeteroatom(mol, a);
         // Nitrogen, oxygen and thione sulfur outside rings belong to characteristic groups,
         // judged below.
-        const bool groupAtom = (element == 7 || element == 8 || element == 16) && !ringHeteroatom;
+        const bool groupAtom =
+            ((element == 7 || element == 8 || element == 16) && !ringHeteroatom) || SNInSelenocyanateGroup(mol, a);
         const int valence = vrValence(mol, a);
         // A ring nitrogen with a fourth bond and a ring chalcogen with a double bond of the
         // ring are cationic centres of the ring ("pyridin-1-ium", "pyrylium").

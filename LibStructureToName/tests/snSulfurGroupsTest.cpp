@@ -1,7 +1,7 @@
-// Sulfur groups beside other groups: thiocyanato and isothiocyanato prefixes, sulfones and
-// sulfoxides whose parent carries other prefixes, hydroxy groups beside sulfonic acids, and
-// thioacetals, thioamides on ring nitrogens, esters of thiocarbamic acids and isothioureas with
-// a group on the sulfur.
+// Sulfur groups beside other groups: thiocyanato and isothiocyanato prefixes and their selenium
+// analogues, sulfones and sulfoxides whose parent carries other prefixes, hydroxy groups beside
+// sulfonic acids, and thioacetals, thioamides on ring nitrogens, esters of thiocarbamic acids and
+// isothioureas with a group on the sulfur.
 
 #include "snTestKit.h"
 
@@ -25,8 +25,14 @@ TEST_F(SNSulfurGroupsTest, ThiocyanatoAndIsothiocyanatoArePrefixes)
         {"OC(=O)c1ccc(N=C=S)cc1", "4-isothiocyanatobenzoic acid"},
         // The nitrogen is no imine of a thioformyl group.
         {"CCCCC(C)N=C=S", "2-isothiocyanatohexane"},
+        // The selenium analogues, with their chalcogen's own word.
+        {"CCCCCC[Se]C#N", "1-selenocyanatohexane"},
+        {"N#C[Se]c1ccccc1", "selenocyanatobenzene"},
+        {"N#C[Se]CC(=O)O", "2-selenocyanatoethanoic acid"},
+        {"[Se]=C=Nc1ccccc1", "isoselenocyanatobenzene"},
     };
     Expect(cases);
+    ExpectReadBack({"CCCCCCCCCC[Se]C#N", "N#C[Se]c1ccccc1"});
 }
 
 TEST_F(SNSulfurGroupsTest, SulfonesOfHydrocarbonGroupsWithOtherPrefixes)
