@@ -79,6 +79,78 @@ bool PlainAtom(const vrMolecule& mol, int a)
     return atom->GetCharge() == -1 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0));
 }
 
+// Whether the piece's one ring is a benzene ring, and, with `plain`, nothing on it but carbon
+// groups, halogens and nitro groups: no ring or group of it can outrank a benzene unit.
+bool IsBenzenePiece(const vrMolecule& mol, const vrSet& piece, bool plain)
+{
+    int ringAtoms = 0, ringDoubles = 0;
+    for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (vrIsAtomInRing(mol, a)) {
+            // Two ring bonds on each of six carbons, one of them double: one benzene ring.
+            int ringBonds = 0;
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (vrIsBondInRing(mol, vrBatch(mol, a, k))) {
+                    ++ringBonds;
+                    ringDoubles += SNBondOrder(mol, vrBatch(mol, a, k)) == 2 ? 1 : 0;
+                }
+            if (e != 6 || ringBonds != 2)
+                return false;
+            ++ringAtoms;
+            continue;
+        }
+        const bool nitro =
+            NitroNitrogen(mol, a) || (e == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0)));
+        if (plain && e != 6 && !IsHalogenElement(e) && !nitro)
+            return false;
+    }
+    return ringAtoms == 6 && ringDoubles == 6;
+}
+
+// Of three or more ring units on the linking group, alike benzene units are the multiplied ones
+// and a lone benzene unit of another kind is a group of the linking group
+// ("4,4'-((4-nitrophenyl)methylene)bis(N,N-dimethylbenzenamine)"); the layout is left as it is
+// unless exactly one kind of unit repeats and every other unit stands alone.
+void SetApartLoneBenzeneUnits(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    std::vector<vrSet> pieces;
+    std::map<std::string, std::vector<size_t>> kinds;
+    for (size_t i = 0; i < layout.unitAtoms.size(); ++i) {
+        pieces.push_back(vrPath_AA(mol, layout.unitAtoms[i], layout.linker));
+        vrSet kept = pieces.back();
+        kept.SetMem(layout.linkAtoms[i]);
+        // The link atom stays as it is: the kinds only choose the units, whose identity the
+        // marked copies check after.
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept);
+        kinds[vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical)].push_back(i);
+    }
+    const std::vector<size_t>* repeated = nullptr;
+    for (const auto& [key, members] : kinds) {
+        if (members.size() < 2)
+            continue;
+        if (repeated)
+            return;
+        repeated = &members;
+    }
+    if (!repeated || !IsBenzenePiece(mol, pieces[repeated->front()], false))
+        return;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (std::find(repeated->begin(), repeated->end(), i) == repeated->end() &&
+            !IsBenzenePiece(mol, pieces[i], true))
+            return;
+    MultipliedLayout kept;
+    kept.linker = layout.linker;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (std::find(repeated->begin(), repeated->end(), i) != repeated->end()) {
+            kept.linkAtoms.push_back(layout.linkAtoms[i]);
+            kept.unitAtoms.push_back(layout.unitAtoms[i]);
+        } else {
+            kept.linker += pieces[i];
+        }
+    }
+    layout = kept;
+}
+
 bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     const int n = mol.GetNA();
@@ -136,6 +208,8 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
     }
     if (layout.linker.Count() == 0)
         return false;
+    if (layout.unitAtoms.size() > 2)
+        SetApartLoneBenzeneUnits(mol, layout);
     vrSet covered = layout.linker;
     for (int unit : layout.unitAtoms) {
         const vrSet piece = vrPath_AA(mol, unit, layout.linker);
@@ -275,6 +349,9 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
         const int element = ElementOf(mol, a);
         if (element == 6 || IsHalogenElement(element))
+            continue;
+        // A nitro group is always a prefix.
+        if (NitroNitrogen(mol, a) || (element == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0))))
             continue;
         if (junior && (element == 8 || element == 7) && vrNatch(mol, a) == 1 && mol.GetAtom(a)->GetCharge() == 0 &&
             ElementOf(mol, vrAatch(mol, a, 0)) == 6) {

@@ -90,6 +90,24 @@ TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
                     "[O-][N+](=O)c1ccc(o1)C(=C(Cl)Cl)c1ccc(o1)[N+]([O-])=O"});
 }
 
+TEST_F(SNMultiplicativeNamesTest, ALoneBenzeneUnitIsAGroupOfTheLinkingGroup)
+{
+    // Of three benzene units on the link the two alike ones are multiplied; a senior ring on the
+    // link keeps the substitutive name.
+    const Case cases[] = {
+        {"CN(C)c1ccc(C(c2ccccc2)c2ccc(N(C)C)cc2)cc1",
+         "4,4'-(phenylmethylene)bis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+        {"CN(C)c1ccc(cc1)C(c1ccc(cc1)N(C)C)c1ccc(cc1)[N+]([O-])=O",
+         "4,4'-((4-nitrophenyl)methylene)bis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+        {"Clc1ccc(C(c2ccccc2)c2ccc(Cl)cc2)cc1", "1,1'-(phenylmethylene)bis(4-chlorobenzene)"},
+        {"CC(c1ccccc1)(c1ccc(O)cc1)c1ccc(O)cc1", "4,4'-(1-phenylethane-1,1-diyl)diphenol"},
+        {"[O-][N+](=O)C(=Cc1ccccc1)c1ccccc1", "1,1'-(1-nitroethene-1,2-diyl)dibenzene"},
+        {"c1ccc(C(c2ccccc2)c2ccccn2)cc1", "2-benzhydrylpyridine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CN(C)c1ccc(cc1)C(c1ccc(cc1)N(C)C)c1cccc(c1)[N+]([O-])=O", "Clc1ccc(C(c2ccccc2)c2ccc(Cl)cc2)cc1"});
+}
+
 TEST_F(SNMultiplicativeNamesTest, SulfurLinkingGroups)
 {
     const Case cases[] = {
