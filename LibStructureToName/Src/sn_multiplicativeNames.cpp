@@ -114,16 +114,24 @@ bool IsBenzenePiece(const vrMolecule& mol, const vrSet& piece, bool plain)
 void SetApartLoneBenzeneUnits(const vrMolecule& mol, MultipliedLayout& layout)
 {
     std::vector<vrSet> pieces;
-    std::map<std::string, std::vector<size_t>> kinds;
     for (size_t i = 0; i < layout.unitAtoms.size(); ++i) {
         pieces.push_back(vrPath_AA(mol, layout.unitAtoms[i], layout.linker));
-        vrSet kept = pieces.back();
-        kept.SetMem(layout.linkAtoms[i]);
-        // The link atom stays as it is: the kinds only choose the units, whose identity the
-        // marked copies check after.
-        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept);
-        kinds[vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical)].push_back(i);
+        if (!IsBenzenePiece(mol, pieces.back(), false))
+            return;
     }
+    // The kinds only choose the units: each unit's elements with their bond counts. The marked
+    // copies check the units' identity after, so that units these do not tell apart are left to
+    // that check and its refusal.
+    std::map<std::vector<int>, std::vector<size_t>> kinds;
+    for (size_t i = 0; i < layout.unitAtoms.size(); ++i) {
+        std::vector<int> kind;
+        for (int a = pieces[i].NextMem(-1); a >= 0; a = pieces[i].NextMem(a))
+            kind.push_back(ElementOf(mol, a) * 64 + vrNatch(mol, a) * 8 + vrValence(mol, a));
+        std::sort(kind.begin(), kind.end());
+        kinds[kind].push_back(i);
+    }
+    if (kinds.size() == 1)
+        return;
     const std::vector<size_t>* repeated = nullptr;
     for (const auto& [key, members] : kinds) {
         if (members.size() < 2)
@@ -132,7 +140,7 @@ void SetApartLoneBenzeneUnits(const vrMolecule& mol, MultipliedLayout& layout)
             return;
         repeated = &members;
     }
-    if (!repeated || !IsBenzenePiece(mol, pieces[repeated->front()], false))
+    if (!repeated)
         return;
     for (size_t i = 0; i < pieces.size(); ++i)
         if (std::find(repeated->begin(), repeated->end(), i) == repeated->end() &&
