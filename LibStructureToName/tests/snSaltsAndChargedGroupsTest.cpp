@@ -77,6 +77,9 @@ TEST_F(SNSaltsAndChargedGroupsTest, AminiumCationsCiteSeniorNeutralGroupsAsPrefi
         {"[Cl-].C[NH+](C)CCCO", "3-hydroxy-<i>N</i>,<i>N</i>-dimethylpropan-1-aminium chloride"},
         // The amine's own name still gives the cation where the amine is the suffix.
         {"C[NH+](C)CCc1ccccc1", "<i>N</i>,<i>N</i>-dimethyl-2-phenylethan-1-aminium"},
+        // Several centres of a lone cation, beside a senior neutral group.
+        {"[NH3+]CCC(=O)CC[NH3+]", "3-oxopentane-1,5-diaminium"},
+        {"[NH3+]c1cccc2C(=O)c3cccc([NH3+])c3C(=O)c12", "9,10-dioxo-9,10-dihydroanthracene-1,8-diaminium"},
     };
     Expect(cases);
 }

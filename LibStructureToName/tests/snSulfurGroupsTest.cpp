@@ -121,6 +121,8 @@ TEST_F(SNSulfurGroupsTest, SulfurAcidsOutrankCarbonylGroupsBesideThem)
         {"OS(=O)(=O)CC(=O)c1ccccc1", "2-oxo-2-phenylethane-1-sulfonic acid"},
         {"O=C1CCC(CC1)S(O)(=O)=O", "4-oxocyclohexane-1-sulfonic acid"},
         {"OS(=O)(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1", "9,10-dioxo-9,10-dihydroanthracene-2-sulfonic acid"},
+        {"OS(=O)(=O)c1cccc2C(=O)c3c(cccc3S(O)(=O)=O)C(=O)c12", "9,10-dioxo-9,10-dihydroanthracene-1,5-disulfonic acid"},
+        {"OS(=O)(=O)c1ccc2C(=O)c3cc(ccc3C(=O)c2c1)S(O)(=O)=O", "9,10-dioxo-9,10-dihydroanthracene-2,6-disulfonic acid"},
         {"CC1(C)C2CCC1(CS(O)(=O)=O)C(=O)C2", "(7,7-dimethyl-2-oxobicyclo[2.2.1]heptan-1-yl)methanesulfonic acid"},
         {"CCOC(=O)c1ccc(S(=O)(=O)O)cc1", "4-(ethoxycarbonyl)benzene-1-sulfonic acid"},
         {"CCOC(=O)C(CCCCS(O)(=O)=O)C(=O)OCC", "6-ethoxy-5-(ethoxycarbonyl)-6-oxohexane-1-sulfonic acid"},
