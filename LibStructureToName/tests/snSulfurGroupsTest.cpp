@@ -231,10 +231,21 @@ TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)
         {"CCN(C)C(S)=S", "ethyl(methyl)carbamodithioic acid"},
         // The ester group may hold the groups a carbamate's ester group holds.
         {"CCN(CC)C(=S)SCCO", "2-hydroxyethyl diethylcarbamodithioate"},
+        // On a ring nitrogen, the ring's carbodithioic acid and its esters; the anion, also as
+        // the salt of a neutral amine drawn apart (NCI molecules).
+        {"SC(=S)N1CCCCC1", "piperidine-1-carbodithioic acid"},
+        {"CSC(=S)N1CCCCC1", "methyl piperidine-1-carbodithioate"},
+        {"S=C(SC1CCC=C1)N1CCOCC1", "cyclopent-2-en-1-yl morpholine-4-carbodithioate"},
+        {"CSC(=O)N1CCCCC1", "<i>S</i>-methyl piperidine-1-carbothioate"},
+        {"[S-]C(=S)N1CCCCC1", "piperidine-1-carbodithioate"},
+        {"CCN(CC)C(=S)[S-]", "diethylcarbamodithioate"},
+        {"SC(=S)N1CCOCC1.C1COCCN1", "morpholine morpholine-4-carbodithioate"},
     };
     Expect(cases);
-    // A ring nitrogen, a thiuram and a free acid whose nitrogen group holds a hydroxy are refused.
-    for (const char* smiles : {"CSC(=S)N1CCCCC1", "CN(C)C(=S)SC(=S)N(C)C", "OCCNC(S)=S"})
+    ExpectReadBack({"SC(=S)N1CCOCC1", "COC(=S)N1CCCCC1", "SC(=S)N1CCCCC1.C1CCNCC1"});
+    // A thiuram, a free acid whose nitrogen group holds a hydroxy, and a ring with groups of its
+    // own, which would number against the suffix, are refused.
+    for (const char* smiles : {"CN(C)C(=S)SC(=S)N(C)C", "OCCNC(S)=S", "SC(=S)N1CCC(C)CC1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
