@@ -119,6 +119,10 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name);
 // when other groups senior to amines stand beside them.
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name);
 
+// Whether the selenium atom belongs to a selenocyanato or isoselenocyanato group, which is a
+// prefix.
+bool SNInSelenocyanateGroup(const vrMolecule& mol, int atom);
+
 // Whether the sulfur is a sulfo or sulfamoyl group on carbon beside a carboxylic acid group that
 // outranks it (a free acid for sulfo; an acid, ester, acid halide or amide for sulfamoyl).
 bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur);

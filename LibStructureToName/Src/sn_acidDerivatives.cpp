@@ -660,39 +660,15 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
 // Identical amides whose NH nitrogens a carbon group joins: a multiplicative name with the
 // nitrogens' primed locants, "N,N'-(ethane-1,2-diyl)diacetamide",
 // "N,N'-methylenebis(2-chloroethanamide)". False where the molecule is not of that form.
-bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+// The group joining the nitrogens `links` of alike amides or carbamates, with their locants:
+// the atoms outside `others` and the links, one group of carbons (and halogens, and nitro groups
+// on a ring) bonded once to each nitrogen ("N,N'-(ethane-1,2-diyl)", "N,N'-1,4-phenylene"); false
+// where they are not of that form.
+bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
 {
-    if (acyls.size() > 3)
-        return false;
-    vrSet links, acidAtoms;
-    std::string word;
-    for (const Acyl& acyl : acyls) {
-        if (links.IsMem(acyl.link) || vrNumImplicitHydrogens(mol, acyl.link) != 1 || vrNatch(mol, acyl.link) != 2)
-            return false;
-        links.SetMem(acyl.link);
-        vrSet barrier;
-        barrier.SetMem(acyl.link);
-        const vrSet acid = Reach(mol, acyl.carbon, barrier);
-        acidAtoms += acid;
-        vrSet kept = acid;
-        kept.SetMem(acyl.link);
-        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{acyl.link, 8}});
-        std::string unit = AcidWord(*copy, Kind::Amide);
-        // Substituted units take bis and marks; a bare word with locants or a ring's
-        // carboxamide would read as one name with the multiplier.
-        if (AcidHasPrefixes(*copy))
-            unit = "(" + unit + ")";
-        else if (unit.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
-                 EndsWith(unit, "carboxamide"))
-            return false;
-        if (!word.empty() && unit != word)
-            return false;
-        word = unit;
-    }
-    // The rest is one group of carbons (and halogens) bonded once to each nitrogen.
     vrSet linker;
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (!acidAtoms.IsMem(a) && !links.IsMem(a))
+        if (!others.IsMem(a) && !links.IsMem(a))
             linker.SetMem(a);
     if (linker.Count() == 0)
         return false;
@@ -744,9 +720,46 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
     for (int i = 0; i < links.Count(); ++i)
         locants += std::string(i ? "," : "") + "<i>N</i>" + std::string(static_cast<size_t>(i), '\'');
     const bool enclose = substituted || linkName.find_first_of("-0123456789") != std::string::npos;
+    text = locants + "-" + (enclose ? "(" + linkName + ")" : linkName);
+    return true;
+}
+
+bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    if (acyls.size() > 3)
+        return false;
+    vrSet links, acidAtoms;
+    std::string word;
+    for (const Acyl& acyl : acyls) {
+        if (links.IsMem(acyl.link) || vrNumImplicitHydrogens(mol, acyl.link) != 1 || vrNatch(mol, acyl.link) != 2)
+            return false;
+        links.SetMem(acyl.link);
+        vrSet barrier;
+        barrier.SetMem(acyl.link);
+        const vrSet acid = Reach(mol, acyl.carbon, barrier);
+        acidAtoms += acid;
+        vrSet kept = acid;
+        kept.SetMem(acyl.link);
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{acyl.link, 8}});
+        std::string unit = AcidWord(*copy, Kind::Amide);
+        // Substituted units take bis and marks; a bare word with locants or a ring's
+        // carboxamide would read as one name with the multiplier.
+        if (AcidHasPrefixes(*copy))
+            unit = "(" + unit + ")";
+        else if (unit.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
+                 EndsWith(unit, "carboxamide"))
+            return false;
+        if (!word.empty() && unit != word)
+            return false;
+        word = unit;
+    }
+    // The rest is one group of carbons (and halogens) bonded once to each nitrogen.
+    std::string linkText;
+    if (!NitrogenLinkerText(mol, links, acidAtoms, linkText))
+        return false;
     const std::string multiplier =
         word.front() == '(' ? GetKisMultiplicityPrefix(links.Count()) : GetMultiplicityPrefix(links.Count(), false);
-    name = locants + "-" + (enclose ? "(" + linkName + ")" : linkName) + multiplier + word;
+    name = linkText + multiplier + word;
     return true;
 }
 
@@ -1944,6 +1957,54 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
 
 namespace {
 
+// Alike carbamates whose nitrogens one carbon group joins: the multiplied ester group, the
+// joining group with the nitrogens' locants and the multiplied carbamate word ("diethyl
+// N,N'-(propane-1,1-diyl)dicarbamate"). The ester groups hold carbon and halogens only, each
+// nitrogen one hydrogen; false where the molecule is not of that form.
+bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<int, 3>>& carbamates, std::string& name)
+{
+    if (carbamates.size() > 3)
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    if (SNHasStereoDescriptors(root))
+        return false;
+    vrSet links, others;
+    std::string ester;
+    for (const auto& [c, n, o] : carbamates) {
+        if (links.IsMem(n) || vrNumImplicitHydrogens(mol, n) != 1 || vrNatch(mol, n) != 2)
+            return false;
+        links.SetMem(n);
+        const int carbon = vrAatch(mol, o, 0) == c ? vrAatch(mol, o, 1) : vrAatch(mol, o, 0);
+        const vrSet group = Reach(mol, carbon, Only(o));
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0)
+                return false;
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, carbon, Only(o), SNFindBond(mol, o, carbon)));
+        const std::string word = built ? built->GetStructureName() : std::string();
+        if (word.empty() || word[0] == '%' || (!ester.empty() && word != ester))
+            return false;
+        ester = word;
+        others += group;
+        for (int a : {c, o})
+            others.SetMem(a);
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            others.SetMem(vrAatch(mol, c, k));
+        others.SetMem(n, false);
+    }
+    // A bare linking word before "dicarbamate" ("N,N'-methylenedicarbamate") is not read back
+    // by the name reader yet: those stay refused.
+    std::string linkText;
+    if (!NitrogenLinkerText(mol, links, others, linkText) || linkText.back() != ')')
+        return false;
+    const int count = static_cast<int>(carbamates.size());
+    const bool enclose = ester.find_first_of("-0123456789()") != std::string::npos;
+    name =
+        (enclose ? GetKisMultiplicityPrefix(count) + "(" + ester + ")" : GetMultiplicityPrefix(count, false) + ester) +
+        " " + linkText + GetMultiplicityPrefix(count, false) + "carbamate";
+    return true;
+}
+
 // Alike carbamates on the oxygens of one polyol: the polyol's group, as for the esters of one
 // acid, then the multiplied carbamate word ("ethane-1,2-diyl bis(phenylcarbamate)"). The groups
 // on the nitrogens hold carbon and halogens only; anything else is refused.
@@ -2031,7 +2092,7 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     if (centre < 0)
         return NameRingCarboxylate(mol, name);
     if (all.size() > 1)
-        return NamePolyolCarbamate(mol, all, name);
+        return NameNLinkedCarbamates(mol, all, name) || NamePolyolCarbamate(mol, all, name);
     // Beside a free acid, which outranks it, the carbamate is part of an amino prefix.
     if (SNIsCarbamatePrefixBesideAcid(mol, centre))
         return false;

@@ -287,12 +287,12 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
     if (!EndsWith(amineName, "amine")) {
         // A group senior to the amine (an alcohol, ketone, ester, nitrile, acid) is junior to the
         // cation: the assembly names the cation with the aminium suffix and that group as a
-        // prefix ("3-hydroxy-N,N-dimethylpropan-1-aminium").
-        if (centres.Count() != 1)
-            ThrowSNUnsupported(kUnsupported);
-        // A lone cation goes on to the assembly itself.
+        // prefix ("3-hydroxy-N,N-dimethylpropan-1-aminium"). A lone cation goes on to the
+        // assembly itself, also with several centres ("...anthracene-1,5-diaminium").
         if (ions.Count() == 0)
             return false;
+        if (centres.Count() != 1)
+            ThrowSNUnsupported(kUnsupported);
         const std::string cationName = SNAssembleName(charged).name;
         if (!EndsWith(cationName, "aminium"))
             ThrowSNUnsupported(kUnsupported);

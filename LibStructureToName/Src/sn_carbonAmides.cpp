@@ -279,36 +279,31 @@ int FirstNitrogen(const std::array<int, 2>& free, const std::vector<Prefix>& pre
     return free[0];
 }
 
-// Urea, thiourea (and the other chalcogen analogues) and guanidine with groups on their
-// nitrogens ("1,3-dimethylurea", "phenylurea", "tetramethylurea", "1,2,3-triphenylguanidine").
-// False when the molecule is no such parent; throws where a group would need another name.
-bool NameSubstituted(const vrMolecule& mol, std::string& name)
+// Whether c is the carbon of a bare carbamimidoyl group, -C(=NH)NH2, on the nitrogen n.
+bool IsBareCarbamimidoylOn(const vrMolecule& mol, int c, int n)
 {
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
         return false;
-    // The centre: an acyclic carbon with two amino nitrogens and a doubly bonded terminal
-    // chalcogen, or three nitrogens, one of them doubly bonded.
-    int centre = -1;
-    for (int c = 0; c < mol.GetNA() && centre < 0; ++c) {
-        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+    int imino = 0, amino = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n)
             continue;
-        int nitrogens = 0, doubles = 0, chalcogens = 0;
-        for (int k = 0; k < 3; ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-            doubles += order == 2 ? 1 : 0;
-            if (order > 2 || !IsAcyclicUncharged(mol, x))
-                break;
-            if (ElementOf(mol, x) == 7)
-                ++nitrogens;
-            else if (ChalcogenWord(ElementOf(mol, x)) && order == 2 && vrNatch(mol, x) == 1)
-                ++chalcogens;
-        }
-        if (doubles == 1 && ((nitrogens == 2 && chalcogens == 1) || nitrogens == 3))
-            centre = c;
+        if (ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x) || vrNatch(mol, x) != 1)
+            return false;
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        imino += order == 2 && vrNumImplicitHydrogens(mol, x) == 1 ? 1 : 0;
+        amino += order == 1 && vrNumImplicitHydrogens(mol, x) == 2 ? 1 : 0;
     }
-    if (centre < 0)
-        return false;
+    return imino == 1 && amino == 1 && SNBondOrder(mol, SNFindBond(mol, c, n)) == 1;
+}
+
+// Urea, thiourea (and the other chalcogen analogues) and guanidine with groups on their
+// nitrogens ("1,3-dimethylurea", "phenylurea", "tetramethylurea", "1,2,3-triphenylguanidine"),
+// named on the given centre; `prefixCount` counts the prefixes. False when the molecule is no such
+// parent; throws where a group would need another name.
+bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, size_t& prefixCount)
+{
     std::vector<int> amino;
     int imino = -1, chalcogen = -1;
     vrSet core;
@@ -362,6 +357,12 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
             }
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
                 ThrowSNUnsupported(kUnsupported);
+            // A second guanidine centre on a nitrogen is its carbamimidoyl prefix
+            // ("1-carbamimidoyl-3-phenylguanidine", "carbamimidoylurea").
+            if (IsBareCarbamimidoylOn(mol, b, n)) {
+                prefixes.push_back({"carbamimidoyl", "carbamimidoyl", n});
+                continue;
+            }
             // A cyano group on a nitrogen ("2-cyanoguanidine").
             if (vrNatch(mol, b) == 2 && mol.GetAtom(b)->GetCharge() == 0) {
                 const int end = vrOtherAtom(mol, b, n, nullptr);
@@ -432,7 +433,74 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
     const std::string parent =
         chalcogen >= 0 ? std::string(ChalcogenWord(ElementOf(mol, chalcogen))) + "urea" : std::string("guanidine");
     name = text + parent;
+    prefixCount = prefixes.size();
     return true;
+}
+
+// The centres of NameSubstitutedOn: an acyclic carbon with two amino nitrogens and a doubly
+// bonded terminal chalcogen, or three nitrogens, one of them doubly bonded. Of several, the
+// urea centre is the parent before a guanidine one, then the centre with the most prefixes, the
+// others being its carbamimidoyl prefixes ("1-carbamimidoyl-3-phenylguanidine"); where none
+// names the molecule, the first centre gives the answer or the refusal.
+bool NameSubstituted(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    std::vector<int> centres;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+            continue;
+        int nitrogens = 0, doubles = 0, chalcogens = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            doubles += order == 2 ? 1 : 0;
+            if (order > 2 || !IsAcyclicUncharged(mol, x))
+                break;
+            if (ElementOf(mol, x) == 7)
+                ++nitrogens;
+            else if (ChalcogenWord(ElementOf(mol, x)) && order == 2 && vrNatch(mol, x) == 1)
+                ++chalcogens;
+        }
+        if (doubles == 1 && ((nitrogens == 2 && chalcogens == 1) || nitrogens == 3))
+            centres.push_back(c);
+    }
+    if (centres.empty())
+        return false;
+    size_t cited = 0;
+    if (centres.size() == 1)
+        return NameSubstitutedOn(mol, centres.front(), name, cited);
+    auto isUrea = [&](int c) {
+        for (int k = 0; k < 3; ++k)
+            if (ElementOf(mol, vrAatch(mol, c, k)) != 7)
+                return true;
+        return false;
+    };
+    std::string best;
+    bool bestUrea = false;
+    size_t bestCited = 0;
+    for (int c : centres) {
+        std::string candidate;
+        try {
+            if (!NameSubstitutedOn(mol, c, candidate, cited))
+                continue;
+        } catch (const SNException&) {
+            // This centre cannot be the parent; another may be, and the first one's refusal
+            // stands where none is.
+            continue;
+        }
+        const bool urea = isUrea(c);
+        if (best.empty() || (urea && !bestUrea) || (urea == bestUrea && cited > bestCited)) {
+            best = candidate;
+            bestUrea = urea;
+            bestCited = cited;
+        }
+    }
+    if (!best.empty()) {
+        name = best;
+        return true;
+    }
+    return NameSubstitutedOn(mol, centres.front(), name, cited);
 }
 
 // A chain carbon, or a ring carbon whose ring system holds no double bond but the one leaving it.

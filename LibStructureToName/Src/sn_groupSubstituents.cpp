@@ -339,22 +339,26 @@ bool IsIsocyanatoAtom(const vrMolecule& mol, int a)
         mol.GetAtom(oxygen)->GetCharge() == 0 && Order(mol, centre, oxygen) == 2;
 }
 
-// The atom on the parent of a thiocyanato group C-S-C#N or an isothiocyanato group C-N=C=S
-// outside rings, with the group's two other atoms; -1 when the atom heads neither.
+// The atom on the parent of a thiocyanato or selenocyanato group C-S-C#N, C-Se-C#N, or an
+// isothiocyanato or isoselenocyanato group C-N=C=S, C-N=C=Se, outside rings, with the group's
+// two other atoms; -1 when the atom heads none.
 int ThiocyanateHead(const vrMolecule& mol, int head, vrSet* groupAtoms = nullptr)
 {
     const int element = ElementOf(mol, head);
-    if ((element != 16 && element != 7) || vrIsAtomInRing(mol, head) || mol.GetAtom(head)->GetCharge() != 0 ||
+    const bool chalcogenHead = element == 16 || element == 34;
+    if ((!chalcogenHead && element != 7) || vrIsAtomInRing(mol, head) || mol.GetAtom(head)->GetCharge() != 0 ||
         vrNatch(mol, head) != 2 || HydrogenCount(mol, head) != 0)
         return -1;
     // The head's order to the middle carbon, and the far atom's element and order.
-    const int toMiddle = element == 16 ? 1 : 2, farElement = element == 16 ? 7 : 16, toFar = element == 16 ? 3 : 2;
+    const int toMiddle = chalcogenHead ? 1 : 2, toFar = chalcogenHead ? 3 : 2;
     auto farOf = [&](int x) {
         if (Order(mol, head, x) != toMiddle || vrNatch(mol, x) != 2 || vrIsAtomInRing(mol, x))
             return -1;
         const int y = vrOtherAtom(mol, x, head, nullptr);
-        return y >= 0 && ElementOf(mol, y) == farElement && Order(mol, x, y) == toFar && vrNatch(mol, y) == 1 &&
-                mol.GetAtom(y)->GetCharge() == 0 && HydrogenCount(mol, y) == 0
+        const int e = y >= 0 ? ElementOf(mol, y) : 0;
+        const bool farFits = chalcogenHead ? e == 7 : (e == 16 || e == 34);
+        return farFits && Order(mol, x, y) == toFar && vrNatch(mol, y) == 1 && mol.GetAtom(y)->GetCharge() == 0 &&
+                HydrogenCount(mol, y) == 0
             ? y
             : -1;
     };
@@ -378,6 +382,21 @@ int ThiocyanateHead(const vrMolecule& mol, int head, vrSet* groupAtoms = nullptr
         groupAtoms->SetMem(far);
     }
     return parent;
+}
+
+// The prefix of the group ThiocyanateHead finds at the head: "thiocyanato", "selenocyanato",
+// "isothiocyanato", "isoselenocyanato".
+std::string ThiocyanatePrefix(const vrMolecule& mol, int head)
+{
+    const int element = ElementOf(mol, head);
+    if (element != 7)
+        return GetChalcogenBaseName(element) + "cyanato";
+    vrSet atoms;
+    ThiocyanateHead(mol, head, &atoms);
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 34)
+            return "iso" + GetChalcogenBaseName(ElementOf(mol, a)) + "cyanato";
+    return {};
 }
 
 // An atom of an isocyano group, -[N+]#[C-], on one carbon.
@@ -693,6 +712,17 @@ bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needA
         if (x != carbon && (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 || HasDoubleOxygen(mol, x)))
             return false;
     return !needAcid || SNHasFreeCarboxylicAcid(mol);
+}
+
+bool SNInSelenocyanateGroup(const vrMolecule& mol, int atom)
+{
+    if (ElementOf(mol, atom) != 34 || vrNatch(mol, atom) == 0)
+        return false;
+    if (ThiocyanateHead(mol, atom) >= 0)
+        return true;
+    const int middle = vrAatch(mol, atom, 0);
+    const int head = vrNatch(mol, atom) == 1 ? vrOtherAtom(mol, middle, atom, nullptr) : -1;
+    return head >= 0 && ThiocyanateHead(mol, head) >= 0;
 }
 
 bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
@@ -1082,7 +1112,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         name = engine->GetFunctionalGroupImpl(baseTypeImine)->GetSubstituentName(*this, one(at));
     } else if (n == 3 && order == 1 &&
                ThiocyanateHead(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
-        name = element == 16 ? "thiocyanato" : "isothiocyanato";
+        name = ThiocyanatePrefix(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]);
     } else if (element == 7 && n == 2 && order == 2 &&
                IsOximeNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         // A compound prefix, enclosed where it is cited: "3-(hydroxyimino)".

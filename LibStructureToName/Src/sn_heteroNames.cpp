@@ -44,7 +44,12 @@ bool IsClassC(int element)
 }
 
 // Whether the atom of a parent hydride may carry a double bond (its bonding number is 3 or more).
-bool MayCarryDoubleBond(int element) { return GetHeteroatomStandardBondingNumber(element) >= 3; }
+// A charged atom counts as the element it is isoelectronic with (pyrylium's O+).
+bool MayCarryDoubleBond(const vrMolecule& mol, int atom)
+{
+    const vrAtom* a = mol.GetAtom(atom);
+    return GetHeteroatomStandardBondingNumber(a->GetElement() - a->GetCharge()) >= 3;
+}
 
 // The ring atoms in ring order.
 std::vector<int> RingOrder(const SNParentHydride& parent)
@@ -62,7 +67,7 @@ int MancudeDoubleBonds(const vrMolecule& mol, const std::vector<int>& ring)
     const int n = static_cast<int>(ring.size());
     int start = -1;
     for (int i = 0; i < n && start < 0; ++i)
-        if (!MayCarryDoubleBond(mol.GetAtom(ring[static_cast<size_t>(i)])->GetElement()))
+        if (!MayCarryDoubleBond(mol, ring[static_cast<size_t>(i)]))
             start = i;
     if (start < 0)
         return n / 2;
@@ -70,7 +75,7 @@ int MancudeDoubleBonds(const vrMolecule& mol, const std::vector<int>& ring)
     int run = 0;
     for (int k = 1; k <= n; ++k) {
         const int atom = ring[static_cast<size_t>((start + k) % n)];
-        if (MayCarryDoubleBond(mol.GetAtom(atom)->GetElement())) {
+        if (MayCarryDoubleBond(mol, atom)) {
             ++run;
         } else {
             total += run / 2;
@@ -104,7 +109,7 @@ int SNNamedObject::GetIndicatedHydrogenAtom() const
     const vrSet& bonds = parent.GetChainBonds();
     int found = -1;
     for (int atom : ring) {
-        if (!MayCarryDoubleBond(mol.GetAtom(atom)->GetElement()))
+        if (!MayCarryDoubleBond(mol, atom))
             continue;
         bool doubled = false;
         const vrSet atBonds = vrAlpha_AB(mol, atom) & bonds;
@@ -145,7 +150,7 @@ RingKetoneScan ScanRingKetones(const SNParentHydride& parent, const vrMolecule& 
     const vrSet& ringAtoms = parent.GetChainAtoms();
     const vrSet& bonds = parent.GetChainBonds();
     for (int atom : RingOrder(parent)) {
-        if (!MayCarryDoubleBond(mol.GetAtom(atom)->GetElement()))
+        if (!MayCarryDoubleBond(mol, atom))
             continue;
         ++scan.carriers;
         bool inRing = false, outside = false, imine = false;
@@ -352,7 +357,7 @@ SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
         return result;
     vrSet carriers;
     for (int atom : ring)
-        if (MayCarryDoubleBond(mol.GetAtom(atom)->GetElement()))
+        if (MayCarryDoubleBond(mol, atom))
             carriers.SetMem(atom);
     const int k = static_cast<int>(scan.ketones.Count());
     int indicated = -1;

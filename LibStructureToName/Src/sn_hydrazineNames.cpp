@@ -580,6 +580,47 @@ bool SNNameTriazene(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+namespace {
+
+// H2N-C(=X)-NH-NH-C(=X)-NH2 with one chalcogen X on both carbons, oxygen or sulfur:
+// "hydrazine-1,2-dicarboxamide", "hydrazine-1,2-dicarbothioamide".
+bool BareHydrazineDicarboxamide(const vrMolecule& mol, const std::array<int, 2>& ends, std::string& name)
+{
+    if (mol.GetNA() != 8 || SNBondOrder(mol, SNFindBond(mol, ends[0], ends[1])) != 1)
+        return false;
+    int chalcogen = 0;
+    for (const int n : ends) {
+        if (vrNatch(mol, n) != 2)
+            return false;
+        const int c =
+            vrAatch(mol, n, 0) == (n == ends[0] ? ends[1] : ends[0]) ? vrAatch(mol, n, 1) : vrAatch(mol, n, 0);
+        if (ElementOf(mol, c) != 6 || vrNatch(mol, c) != 3 || mol.GetAtom(c)->GetCharge() != 0)
+            return false;
+        int amino = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int e = ElementOf(mol, x);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (x == n)
+                continue;
+            if ((e == 8 || e == 16) && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0 &&
+                (chalcogen == 0 || chalcogen == e))
+                chalcogen = e;
+            else if (e == 7 && order == 1 && vrNatch(mol, x) == 1 && vrNumImplicitHydrogens(mol, x) == 2 &&
+                     mol.GetAtom(x)->GetCharge() == 0)
+                ++amino;
+            else
+                return false;
+        }
+        if (amino != 1)
+            return false;
+    }
+    name = chalcogen == 16 ? "hydrazine-1,2-dicarbothioamide" : "hydrazine-1,2-dicarboxamide";
+    return true;
+}
+
+}  // namespace
+
 bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -603,6 +644,8 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
         if (vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || mol.GetAtom(n)->GetMassNumber() != 0 ||
             vrValence(mol, n) != 3 || pairOrder > 2)
             return false;
+    if (BareHydrazineDicarboxamide(mol, ends, name))
+        return true;
     // The ester carbonyls on each nitrogen, and the other groups.
     struct Ester {
         int end, carbonyl, carbon;

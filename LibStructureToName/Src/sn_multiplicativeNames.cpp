@@ -79,6 +79,86 @@ bool PlainAtom(const vrMolecule& mol, int a)
     return atom->GetCharge() == -1 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0));
 }
 
+// Whether the piece's one ring is a benzene ring, and, with `plain`, nothing on it but carbon
+// groups, halogens and nitro groups: no ring or group of it can outrank a benzene unit.
+bool IsBenzenePiece(const vrMolecule& mol, const vrSet& piece, bool plain)
+{
+    int ringAtoms = 0, ringDoubles = 0;
+    for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (vrIsAtomInRing(mol, a)) {
+            // Two ring bonds on each of six carbons, one of them double: one benzene ring.
+            int ringBonds = 0;
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (vrIsBondInRing(mol, vrBatch(mol, a, k))) {
+                    ++ringBonds;
+                    ringDoubles += SNBondOrder(mol, vrBatch(mol, a, k)) == 2 ? 1 : 0;
+                }
+            if (e != 6 || ringBonds != 2)
+                return false;
+            ++ringAtoms;
+            continue;
+        }
+        const bool nitro =
+            NitroNitrogen(mol, a) || (e == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0)));
+        if (plain && e != 6 && !IsHalogenElement(e) && !nitro)
+            return false;
+    }
+    return ringAtoms == 6 && ringDoubles == 6;
+}
+
+// Of three or more ring units on the linking group, alike benzene units are the multiplied ones
+// and a lone benzene unit of another kind is a group of the linking group
+// ("4,4'-((4-nitrophenyl)methylene)bis(N,N-dimethylbenzenamine)"); the layout is left as it is
+// unless exactly one kind of unit repeats and every other unit stands alone.
+void SetApartLoneBenzeneUnits(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    std::vector<vrSet> pieces;
+    for (size_t i = 0; i < layout.unitAtoms.size(); ++i) {
+        pieces.push_back(vrPath_AA(mol, layout.unitAtoms[i], layout.linker));
+        if (!IsBenzenePiece(mol, pieces.back(), false))
+            return;
+    }
+    // The kinds only choose the units: each unit's elements with their bond counts. The marked
+    // copies check the units' identity after, so that units these do not tell apart are left to
+    // that check and its refusal.
+    std::map<std::vector<int>, std::vector<size_t>> kinds;
+    for (size_t i = 0; i < layout.unitAtoms.size(); ++i) {
+        std::vector<int> kind;
+        for (int a = pieces[i].NextMem(-1); a >= 0; a = pieces[i].NextMem(a))
+            kind.push_back(ElementOf(mol, a) * 64 + vrNatch(mol, a) * 8 + vrValence(mol, a));
+        std::sort(kind.begin(), kind.end());
+        kinds[kind].push_back(i);
+    }
+    if (kinds.size() == 1)
+        return;
+    const std::vector<size_t>* repeated = nullptr;
+    for (const auto& [key, members] : kinds) {
+        if (members.size() < 2)
+            continue;
+        if (repeated)
+            return;
+        repeated = &members;
+    }
+    if (!repeated)
+        return;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (std::find(repeated->begin(), repeated->end(), i) == repeated->end() &&
+            !IsBenzenePiece(mol, pieces[i], true))
+            return;
+    MultipliedLayout kept;
+    kept.linker = layout.linker;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (std::find(repeated->begin(), repeated->end(), i) != repeated->end()) {
+            kept.linkAtoms.push_back(layout.linkAtoms[i]);
+            kept.unitAtoms.push_back(layout.unitAtoms[i]);
+        } else {
+            kept.linker += pieces[i];
+        }
+    }
+    layout = kept;
+}
+
 bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     const int n = mol.GetNA();
@@ -136,6 +216,8 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
     }
     if (layout.linker.Count() == 0)
         return false;
+    if (layout.unitAtoms.size() > 2)
+        SetApartLoneBenzeneUnits(mol, layout);
     vrSet covered = layout.linker;
     for (int unit : layout.unitAtoms) {
         const vrSet piece = vrPath_AA(mol, unit, layout.linker);
@@ -275,6 +357,9 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
         const int element = ElementOf(mol, a);
         if (element == 6 || IsHalogenElement(element))
+            continue;
+        // A nitro group is always a prefix.
+        if (NitroNitrogen(mol, a) || (element == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0))))
             continue;
         if (junior && (element == 8 || element == 7) && vrNatch(mol, a) == 1 && mol.GetAtom(a)->GetCharge() == 0 &&
             ElementOf(mol, vrAatch(mol, a, 0)) == 6) {
@@ -462,15 +547,6 @@ bool RemoveMarker(std::string& name, const std::string& word, const std::string&
     return !name.empty();
 }
 
-std::vector<SNLocant> PrefixLocants(const SNParentHydride& parent)
-{
-    std::vector<SNLocant> locants;
-    for (const auto& [atom, list] : parent.GetSubstituents())
-        locants.insert(locants.end(), list.size(), parent.GetAtomLocant(atom));
-    std::sort(locants.begin(), locants.end());
-    return locants;
-}
-
 std::string Enclosed(const std::string& text)
 {
     const int mark = GetEnclosingMarkType(text);
@@ -533,17 +609,16 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     for (const auto& [atom, list] : plainParent.GetSubstituents())
         prefixes += static_cast<int>(list.size());
     substituted = prefixes > 1 || (group && group->HasSubstituents());
-    if (heteroatoms) {
+    if (heteroatoms && !substituted) {
         // Ring heteroatoms number first; with the link as the only prefix the copy's own
         // numbering gives it the lowest locant left ("3,3'-methylenedipyridine").
-        if (substituted)
-            return false;
         unitName = plainName;
         locant = plainParent.GetAtomLocant(linked).Get();
         return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
     }
-    // Otherwise the principal groups take the lowest locants, then the link
-    // ("2,2'-methylenebis(4-chlorophenol)").
+    // Otherwise the principal groups take the lowest locants, then the link, as a free valence
+    // would, and the prefixes only after it ("2,2'-methylenebis(4-chlorophenol)",
+    // "1,1'-disulfanediylbis(2,5-dichlorobenzene)", "3,3'-methylenebis(6-chloropyridine)").
     SNNamedObject piece(unit, &unit, nullptr);
     vrSetArray low;
     vrSet principal, link;
@@ -557,11 +632,6 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     unitName = piece.GetStructureName(false, &low, nullptr, nullptr);
     const SNParentHydride& parent = piece.GetParentBaseChain();
     if (!parent.GetChainAtoms().IsMem(linked))
-        return false;
-    // Where the link's lowest locant and the lowest locants of all prefixes together would
-    // give different locant sets (2,5-dichloro beside the link, against 1,4-dichloro), which
-    // rule wins is not settled here: refused. Ties go to the link.
-    if (PrefixLocants(plainParent) != PrefixLocants(parent))
         return false;
     locant = parent.GetAtomLocant(linked).Get();
     return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);

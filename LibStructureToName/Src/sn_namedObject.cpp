@@ -1335,10 +1335,13 @@ void RefuseUnsupported(SNNamedObject& root)
         const bool ringHeteroatom = IsParentHeteroatom(mol, a);
         // Nitrogen, oxygen and thione sulfur outside rings belong to characteristic groups,
         // judged below.
-        const bool groupAtom = (element == 7 || element == 8 || element == 16) && !ringHeteroatom;
+        const bool groupAtom =
+            ((element == 7 || element == 8 || element == 16) && !ringHeteroatom) || SNInSelenocyanateGroup(mol, a);
         const int valence = vrValence(mol, a);
-        // A ring nitrogen with a fourth bond is a cationic centre of the ring ("pyridin-1-ium").
-        const bool ringCation = ringHeteroatom && element == 7 && atom->GetCharge() == 1 && valence == 4;
+        // A ring nitrogen with a fourth bond and a ring chalcogen with a double bond of the
+        // ring are cationic centres of the ring ("pyridin-1-ium", "pyrylium").
+        const bool ringCation = ringHeteroatom && atom->GetCharge() == 1 &&
+            ((element == 7 && valence == 4) || (IsChalcogenElement(element) && valence == 3 && vrNatch(mol, a) == 2));
         // The terminal carbon of an isocyano group, judged with its nitrogen below.
         const bool isocyanoCarbon = element == 6 && atom->GetCharge() == -1 && valence == 3 && vrNatch(mol, a) == 1 &&
             mol.GetAtom(vrAatch(mol, a, 0))->GetElement() == 7 && mol.GetAtom(vrAatch(mol, a, 0))->GetCharge() == 1;

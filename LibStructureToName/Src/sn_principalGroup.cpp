@@ -4,6 +4,7 @@
 
 #include "sn_principalGroup.h"
 #include "sn_baseGroupFinder.h"
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
@@ -384,8 +385,25 @@ std::string SNNamedObject::GetPrincipalBaseName()
         const std::string ending = ion->GetName(*this, ionLocants);
         if (ending.empty())
             ThrowSNUnsupported(kUnsupported);
-        return JoinSuffix(GetHydrideBaseName("-", "-"), ionLocants.empty() ? "" : "-" + ionLocants + "-", ending,
-                          parent.IsRingAssembly());
+        const std::string hydride = GetHydrideBaseName("-", "-");
+        // A ring chalcogen cation has no added hydron, so "ium" would misstate it: the mancude
+        // pyran cation is pyrylium (thiopyrylium ...), the hydride's "an" giving way to
+        // "ylium" and the oxygen's locant 1 dropped.
+        const vrMolecule& mol = GetMolecule();
+        const vrSet& ring = parent.GetChainAtoms();
+        for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
+            const vrAtom* atom = mol.GetAtom(a);
+            if (atom->GetCharge() != 1 || !IsChalcogenElement(atom->GetElement()))
+                continue;
+            const bool pyrylium = parent.GetBaseType() == baseTypeHeteroMonocycle && ring.Count() == 6 &&
+                ending == "ium" && ionLocants == "1" && hydride.size() > 2 &&
+                hydride.compare(hydride.size() - 5, 5, "pyran") == 0 && hydride.find("hydro") == std::string::npos &&
+                hydride.find("<i>H</i>") == std::string::npos;
+            if (!pyrylium)
+                ThrowSNUnsupported("a charged " + GetElementName(atom->GetElement()) + " atom in this position");
+            return hydride.substr(0, hydride.size() - 2) + "ylium";
+        }
+        return JoinSuffix(hydride, ionLocants.empty() ? "" : "-" + ionLocants + "-", ending, parent.IsRingAssembly());
     }
 
     const std::string name = group->GetName(*this);

@@ -326,6 +326,42 @@ std::string SuffixInPlaceOfOl(const std::string& alcoholName, size_t groups, con
     return stem + locants + multiplier + suffix;
 }
 
+// A multiplicative name of a copy whose units each hold one group named by `ending` ("ol" of the
+// alcohol copy, "aminium" of the cation copy), each unit's ending turned into the sulfur suffix
+// and class word of one group by `unitSuffix`: "4,4'-oxydiphenol" gives
+// "4,4'-oxydi(benzene-1-sulfonic acid)", "...bis(5-aminophenol)" gives
+// "...bis(5-aminobenzene-1-sulfonic acid)". Empty where the name has no such form.
+std::string MultipliedSuffixInPlace(const std::string& copyName, size_t groups, const std::string& ending,
+                                    const std::string& suffix,
+                                    std::string (*unitSuffix)(const std::string&, size_t, const std::string&))
+{
+    if (groups < 2)
+        return {};
+    const int count = static_cast<int>(groups);
+    const std::string multiplier = GetMultiplicityPrefix(count, false);
+    const std::string plain = multiplier + (ending == "ol" ? "phenol" : "benzenaminium");
+    if (EndsWith(copyName, plain))
+        return copyName.substr(0, copyName.size() - plain.size()) + multiplier + "(benzene-1-" + suffix + ")";
+    if (!EndsWith(copyName, ending + ")"))
+        return {};
+    // The unit: the enclosed text the final mark closes, after the multiplier of the units.
+    int depth = 0;
+    size_t open = std::string::npos;
+    for (size_t i = copyName.size(); i-- > 0 && open == std::string::npos;) {
+        if (copyName[i] == ')')
+            ++depth;
+        else if (copyName[i] == '(' && --depth == 0)
+            open = i;
+    }
+    if (open == std::string::npos)
+        return {};
+    const std::string head = copyName.substr(0, open);
+    if (!EndsWith(head, multiplier) && !EndsWith(head, GetKisMultiplicityPrefix(count)))
+        return {};
+    const std::string unit = copyName.substr(open + 1, copyName.size() - open - 2);
+    return head + "(" + unitSuffix(unit, 1, suffix) + ")";
+}
+
 // Esters and salts of sulfonic acids ("methyl methanesulfonate", "sodium 4-methylbenzene-1-
 // sulfonate"): the free acid names the anion word, the cations and ester groups come before it.
 // Esters of one polyol with alike sulfonic acids: the polyol's group with a free valence per
@@ -594,6 +630,15 @@ std::string SulfurAcidSuffix(const std::vector<SulfurGroup>& groups, std::string
     return suffix + (groups[0].hydrazide ? "ohydrazide" : groups[0].amide ? "amide" : "ic acid");
 }
 
+// The suffix and class word of one of the alike groups, as each unit of a multiplicative name
+// cites it ("sulfonyl chloride").
+std::string UnitSuffix(const std::vector<SulfurGroup>& groups)
+{
+    std::string classWord;
+    const std::string suffix = SulfurAcidSuffix({groups.front()}, classWord);
+    return suffix + classWord;
+}
+
 bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet taken,
                                std::string& name);
 
@@ -795,12 +840,11 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
     std::string alcoholName = SNNameChangedCopy(mol, kept, hydroxy, false);
     if (hydroxyOxygens.Count() > 0)
         alcoholName = HydroxyInPlaceOfIodo(alcoholName);
-    if (!EndsWith(alcoholName, "ol"))
-        ThrowSNUnsupported(kUnsupported);
-
     std::string classWord;
     const std::string suffix = SulfurAcidSuffix(groups, classWord);
-    name = SuffixInPlaceOfOl(alcoholName, groups.size(), suffix) + classWord;
+    name = MultipliedSuffixInPlace(alcoholName, groups.size(), "ol", UnitSuffix(groups), SuffixInPlaceOfOl);
+    if (name.empty())
+        name = SuffixInPlaceOfOl(alcoholName, groups.size(), suffix) + classWord;
     if (!nStarts.empty())
         name = NitrogenPrefixes(mol, groups[0], nStarts, kept, name);
     return true;
@@ -920,7 +964,9 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
         return false;
     std::string classWord;
     const std::string suffix = SulfurAcidSuffix(groups, classWord);
-    name = SuffixInPlaceOfAminium(cationName, groups.size(), suffix) + classWord;
+    name = MultipliedSuffixInPlace(cationName, groups.size(), "aminium", UnitSuffix(groups), SuffixInPlaceOfAminium);
+    if (name.empty())
+        name = SuffixInPlaceOfAminium(cationName, groups.size(), suffix) + classWord;
     return true;
 }
 

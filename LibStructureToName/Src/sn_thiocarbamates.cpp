@@ -46,7 +46,7 @@ struct Centre {
     int single = -1;  // the chalcogen that carries the ester group
 };
 
-// An acyclic carbon with an amine nitrogen, a terminal chalcogen on a double bond and one on a
+// An acyclic carbon with an amine or ring nitrogen, a terminal chalcogen on a double bond and one on a
 // single bond between it and a carbon, sulfur among the two chalcogens.
 bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
 {
@@ -59,7 +59,8 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         const int e = ElementOf(mol, x);
         if (mol.GetAtom(x)->GetCharge() != 0)
             return false;
-        if (e == 7 && order == 1 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
+        // A ring nitrogen makes the ring's carbothioate ("methyl piperidine-1-carbodithioate").
+        if (e == 7 && order == 1 && vrValence(mol, x) == 3)
             n = x;
         else if (IsChalcogen(e) && order == 2 && vrNatch(mol, x) == 1)
             doubled = x;
@@ -73,35 +74,83 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
     return true;
 }
 
+// R2N-C(=S)-SH on the nitrogen of a bare ring, the whole molecule: the ring's carbodithioic acid,
+// the locant from the copy with both sulfurs drawn as oxygens, whose ring nitrogen the assembly
+// numbers the same way ("piperidine-1-carbodithioic acid"), and with `anion` its anion; false
+// where it is not of that form.
+bool RingDithiocarbamicAcid(const vrMolecule& mol, int centre, bool anion, std::string& name)
+{
+    int ringN = -1, thione = -1;
+    SNElementChanges oxygens;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, centre, k);
+        if (ElementOf(mol, x) == 7 && vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 &&
+            SNBondOrder(mol, vrBatch(mol, centre, k)) == 1)
+            ringN = x;
+        else if (ElementOf(mol, x) == 16) {
+            oxygens.emplace_back(x, 8);
+            if (SNBondOrder(mol, vrBatch(mol, centre, k)) == 2)
+                thione = x;
+        }
+    }
+    if (ringN < 0 || thione < 0 || !mol.GetProperties().empty() || mol.HasNonStoichiometryMoleculeProperty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, all, oxygens, &molToCopy);
+    auto at = [&](int a) { return molToCopy[static_cast<size_t>(a)]; };
+    vrSet stop;
+    stop.SetMem(at(centre));
+    std::string ringName, locant;
+    if (!SNRingNitrogenLocant(*copy, vrPath_AA(*copy, at(ringN), stop), at(centre), at(thione), ringName, locant))
+        return false;
+    name = ringName + "-" + locant + (anion ? "-carbodithioate" : "-carbodithioic acid");
+    return true;
+}
+
 // R2N-C(=S)-SH with carbon and hydrogen only in the nitrogen's groups, and nothing else in the
 // molecule: the groups in alphabetical order before "carbamodithioic acid", the second and later
 // ones enclosed ("ethyl(methyl)carbamodithioic acid").
 bool NameDithiocarbamicAcid(const vrMolecule& mol, std::string& name)
 {
     int centre = -1, nitrogen = -1;
+    bool anion = false;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
             vrNatch(mol, c) != 3)
             continue;
         int n = -1, thione = 0, thiol = 0;
+        bool thiolateHere = false;
         for (int k = 0; k < 3; ++k) {
             const int x = vrAatch(mol, c, k);
             const int order = SNBondOrder(mol, vrBatch(mol, c, k));
-            if (mol.GetAtom(x)->GetCharge() != 0)
+            // The thiolate of the acid's anion ("piperidine-1-carbodithioate").
+            const bool thiolate = ElementOf(mol, x) == 16 && order == 1 && vrNatch(mol, x) == 1 &&
+                mol.GetAtom(x)->GetCharge() == -1 && !thiolateHere;
+            if (mol.GetAtom(x)->GetCharge() != 0 && !thiolate)
                 break;
             if (ElementOf(mol, x) == 7 && order == 1 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
                 n = x;
             else if (ElementOf(mol, x) == 16 && order == 2 && vrNatch(mol, x) == 1)
                 ++thione;
-            else if (ElementOf(mol, x) == 16 && order == 1 && vrNatch(mol, x) == 1 &&
-                     snatoms::HydrogenCount(mol, x) == 1)
+            else if (thiolate ||
+                     (ElementOf(mol, x) == 16 && order == 1 && vrNatch(mol, x) == 1 &&
+                      snatoms::HydrogenCount(mol, x) == 1)) {
                 ++thiol;
+                thiolateHere = thiolateHere || thiolate;
+            }
         }
         if (n >= 0 && thione == 1 && thiol == 1) {
             if (centre >= 0)
                 ThrowSNUnsupported(kUnsupported);
             centre = c;
             nitrogen = n;
+            anion = thiolateHere;
+        } else if (n < 0 && thione == 1 && thiol == 1 && centre < 0 &&
+                   RingDithiocarbamicAcid(mol, c, thiolateHere, name)) {
+            return true;
         }
     }
     if (centre < 0)
@@ -144,7 +193,7 @@ bool NameDithiocarbamicAcid(const vrMolecule& mol, std::string& name)
                                      : (compound || !word.empty() ? "(" + groupName + ")" : groupName);
         word += part;
     }
-    name = word + "carbamodithioic acid";
+    name = word + (anion ? "carbamodithioate" : "carbamodithioic acid");
     return true;
 }
 
@@ -305,10 +354,15 @@ bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
     if (!SNNameCarbamate(*SNChangedCopy(mol, all, oxygens), carbamate))
         ThrowSNUnsupported(kUnsupported);
     const size_t space = carbamate.rfind(' ');
-    if (space == std::string::npos || !EndsWith(carbamate, "carbamate"))
+    if (space == std::string::npos || (!EndsWith(carbamate, "carbamate") && !EndsWith(carbamate, "carboxylate")))
         ThrowSNUnsupported(kUnsupported);
     std::string ester = carbamate.substr(0, space);
-    const std::string word = carbamate.substr(space + 1, carbamate.size() - space - 1 - std::string("ate").size());
+    // On a ring nitrogen the carbamate is the ring's carboxylate ("piperidine-1-carboxylate"),
+    // whose sulfur analogues end in "carbodithioate" and "carbothioate".
+    const bool ring = EndsWith(carbamate, "carboxylate");
+    const std::string word = ring
+        ? carbamate.substr(space + 1, carbamate.size() - space - 1 - std::string("oxylate").size())
+        : carbamate.substr(space + 1, carbamate.size() - space - 1 - std::string("ate").size());
     if (oxygens.size() == 2) {
         name = ester + " " + word + "odithioate";
         return true;

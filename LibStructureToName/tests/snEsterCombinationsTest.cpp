@@ -68,6 +68,24 @@ TEST_F(SNEsterCombinationsTest, CarbonicEsters)
     EXPECT_EQ(Name("O=C1OCCO1"), "1,3-dioxolan-2-one");
 }
 
+TEST_F(SNEsterCombinationsTest, AlikeCarbamatesJoinedOnTheirNitrogens)
+{
+    // The multiplied ester group, the joining group with the nitrogens' locants, "dicarbamate"
+    // (NCI molecules among them).
+    const Case cases[] = {
+        {"CCOC(=O)NC(CC)NC(=O)OCC", "diethyl <i>N</i>,<i>N</i>'-(propane-1,1-diyl)dicarbamate"},
+        {"CCOC(=O)NC(NC(=O)OCC)C(Cl)Cl", "diethyl <i>N</i>,<i>N</i>'-(2,2-dichloroethane-1,1-diyl)dicarbamate"},
+        {"CCOC(=O)NC(NC(=O)OCC)C=Cc1ccccc1", "diethyl <i>N</i>,<i>N</i>'-(3-phenylprop-2-ene-1,1-diyl)dicarbamate"},
+        {"COC(=O)Nc1ccc(NC(=O)OC)cc1", "dimethyl <i>N</i>,<i>N</i>'-(1,4-phenylene)dicarbamate"},
+        {"ClCCOC(=O)NCCNC(=O)OCCCl", "bis(2-chloroethyl) <i>N</i>,<i>N</i>'-(ethane-1,2-diyl)dicarbamate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)NC(C)NC(=O)OCC", "CCOC(=O)NC(NC(=O)OCC)[CH](Cl)CC", "COC(=O)Nc1ccc(NC(=O)OC)cc1"});
+    // Unlike ester groups, and a bare linking word the reader does not take back yet.
+    for (const char* smiles : {"CCOC(=O)NCCNC(=O)OC", "CCOC(=O)NCNC(=O)OCC"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNEsterCombinationsTest, EsterOfAnAcidWithAnAcyloxyPrefix)
 {
     // The senior acid names the ester: a ring acid, else the longer chain.

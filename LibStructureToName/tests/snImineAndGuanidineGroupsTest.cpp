@@ -47,6 +47,26 @@ TEST_F(SNImineAndGuanidineGroupsTest, HeteroarylGroupsOnUreasAndGuanidines)
     Expect(cases);
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, BiguanidesAreCarbamimidoylGuanidines)
+{
+    // Of two centres the urea is the parent, then the guanidine with more groups; the other
+    // centre is its carbamimidoyl prefix, on whichever nitrogen the drawing puts it.
+    const Case cases[] = {
+        {"NC(=N)NC(N)=N", "1-carbamimidoylguanidine"},
+        {"NC(N)=NC(N)=N", "2-carbamimidoylguanidine"},
+        {"NC(=N)NC(=N)Nc1ccccc1", "1-carbamimidoyl-3-phenylguanidine"},
+        {"Cc1ccccc1NC(=N)NC(N)=N", "1-carbamimidoyl-3-<i>o</i>-tolylguanidine"},
+        {"COc1cc(NC(=N)NC(N)=N)c2ncccc2c1", "1-carbamimidoyl-3-(6-methoxyquinolin-8-yl)guanidine"},
+        {"CN(C)C(=N)NC(N)=N", "3-carbamimidoyl-1,1-dimethylguanidine"},
+        {"NC(=N)NC(N)=O", "carbamimidoylurea"},
+        {"NC(=N)NC(N)=O.OS(O)(=O)=O", "carbamimidoylurea hydrogen sulfate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NC(N)=NC(N)=N", "NC(=N)NC(=N)Nc1ccccc1", "CN(C)C(=N)NC(N)=N", "NC(=N)NC(N)=O"});
+    // A substituted second centre would need a compound carbamimidoyl prefix.
+    EXPECT_EQ(Name("Clc1ccc(NC(=N)NC(=N)Nc2ccccc2)cc1").rfind("%Failure%", 0), 0u);
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, HydrazoneNitrogensOnGuanidineAreYlideneaminoPrefixes)
 {
     // A nitrogen beyond a guanidine nitrogen that carries an ylidene group or two hydroxy groups

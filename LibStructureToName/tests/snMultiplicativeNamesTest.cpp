@@ -74,8 +74,38 @@ TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
         {"Oc1c(Cl)cc(Cl)c(Cl)c1Cc1c(O)c(Cl)cc(Cl)c1Cl", "2,2'-methylenebis(3,4,6-trichlorophenol)"},
         {"Oc1ccc(cc1)C(C)(C)c1ccc(O)cc1", "4,4'-(propane-2,2-diyl)diphenol"},
         {"Nc1ccc(Cc2ccc(N)c(Cl)c2)cc1Cl", "4,4'-methylenebis(2-chlorobenzenamine)"},
+        // The link before the prefixes, where the prefixes alone would number otherwise
+        // (2,5-dichloro beside the link, not 1,4), and so after the ring heteroatoms.
+        {"Clc1ccc(Cl)c(SSc2cc(Cl)ccc2Cl)c1", "1,1'-disulfanediylbis(2,5-dichlorobenzene)"},
+        {"Cc1cc(C)c(Sc2c(C)cc(C)cc2C)c(C)c1", "1,1'-sulfanediylbis(2,4,6-trimethylbenzene)"},
+        {"COc1ccc(Br)cc1C(c1cc(Br)ccc1OC)C(Cl)(Cl)Cl",
+         "1,1'-(2,2,2-trichloroethane-1,1-diyl)bis(5-bromo-2-methoxybenzene)"},
+        {"Clc1ccc(Cc2ccc(Cl)nc2)cn1", "3,3'-methylenebis(6-chloropyridine)"},
+        {"[O-][N+](=O)c1ccc(o1)C(=C(Cl)Cl)c1ccc(o1)[N+]([O-])=O",
+         "2,2'-(2,2-dichloroethene-1,1-diyl)bis(5-nitrofuran)"},
+        {"COC1COCOC1C(OC)C1OCOCC1OC", "4,4'-(methoxymethylene)bis(5-methoxy-1,3-dioxane)"},
     };
     Expect(cases);
+    ExpectReadBack({"Clc1ccc(Cl)c(SSc2cc(Cl)ccc2Cl)c1", "Clc1ccc(Cc2ccc(Cl)nc2)cn1",
+                    "[O-][N+](=O)c1ccc(o1)C(=C(Cl)Cl)c1ccc(o1)[N+]([O-])=O"});
+}
+
+TEST_F(SNMultiplicativeNamesTest, ALoneBenzeneUnitIsAGroupOfTheLinkingGroup)
+{
+    // Of three benzene units on the link the two alike ones are multiplied; a senior ring on the
+    // link keeps the substitutive name.
+    const Case cases[] = {
+        {"CN(C)c1ccc(C(c2ccccc2)c2ccc(N(C)C)cc2)cc1",
+         "4,4'-(phenylmethylene)bis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+        {"CN(C)c1ccc(cc1)C(c1ccc(cc1)N(C)C)c1ccc(cc1)[N+]([O-])=O",
+         "4,4'-((4-nitrophenyl)methylene)bis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+        {"Clc1ccc(C(c2ccccc2)c2ccc(Cl)cc2)cc1", "1,1'-(phenylmethylene)bis(4-chlorobenzene)"},
+        {"CC(c1ccccc1)(c1ccc(O)cc1)c1ccc(O)cc1", "4,4'-(1-phenylethane-1,1-diyl)diphenol"},
+        {"[O-][N+](=O)C(=Cc1ccccc1)c1ccccc1", "1,1'-(1-nitroethene-1,2-diyl)dibenzene"},
+        {"c1ccc(C(c2ccccc2)c2ccccn2)cc1", "2-benzhydrylpyridine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CN(C)c1ccc(cc1)C(c1ccc(cc1)N(C)C)c1cccc(c1)[N+]([O-])=O", "Clc1ccc(C(c2ccccc2)c2ccc(Cl)cc2)cc1"});
 }
 
 TEST_F(SNMultiplicativeNamesTest, SulfurLinkingGroups)
@@ -151,10 +181,7 @@ TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
         "Clc1ccc(-c2ccccc2Oc2ccccc2-c2ccc(Cl)cc2)cc1",  // ring assemblies with prefixes
         "c1ccc(-c2ccc(Oc3ccc(-c4ccccn4)cc3)cc2)nc1",  // assemblies with ring heteroatoms
         "c1ccc(-c2ccc(-c3ccccc3)cc2Oc2cc(-c3ccccc3)ccc2-c2ccccc2)cc1",  // a link on a middle ring
-        "Clc1ccc(Cc2ccc(Cl)nc2)cn1",  // ring heteroatoms with other prefixes beside the link
         "c1ccc[nH]1Cc1ccc[nH]1",  // indicated hydrogen
-        // The link's lowest locant against the prefixes' lowest set (2,5- or 1,4-dichloro).
-        "Clc1ccc(Cl)c(Cc2cc(Cl)ccc2Cl)c1",
     };
     for (const char* smiles : refused) {
         const std::string name = Name(smiles);

@@ -335,10 +335,13 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazineCarboxylatesNumberTheEstersNitrogenOne
         {"CCOC(=O)NNC(=O)OCC", "diethyl hydrazine-1,2-dicarboxylate"},
         {"CCOC(=O)N=NC(=O)OCC", "diethyl diazene-1,2-dicarboxylate"},
         {"CCOC(=O)N/N=C/C", "(<i>E</i>)-ethyl 2-ethylidenehydrazine-1-carboxylate"},
+        // The bare diamides (NCI molecules).
+        {"NC(=O)NNC(N)=O", "hydrazine-1,2-dicarboxamide"},
+        {"NC(=S)NNC(N)=S", "hydrazine-1,2-dicarbothioamide"},
     };
     Expect(cases);
-    ExpectReadBack(
-        {"NNC(=O)OCc1ccccc1", "CCOC(=O)NN=CC", "COC(=O)N(C)NC", "CC(C)OC(=O)NN(C)c1ccccc1", "CCOC(=O)N=NC(=O)OCC"});
+    ExpectReadBack({"NNC(=O)OCc1ccccc1", "CCOC(=O)NN=CC", "COC(=O)N(C)NC", "CC(C)OC(=O)NN(C)c1ccccc1",
+                    "CCOC(=O)N=NC(=O)OCC", "NC(=O)NNC(N)=O", "NC(=S)NNC(N)=S"});
     // Unlike esters on the two nitrogens, and a ring ylidene that needs added hydrogen, are not
     // written here.
     for (const char* smiles : {"COC(=O)NNC(=O)OCC", "CCOC(=O)NN=C1CCCc2ccccc21"})

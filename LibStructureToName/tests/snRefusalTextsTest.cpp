@@ -20,9 +20,9 @@ TEST_F(SNRefusalTextsTest, EachRefusalNamesWhatStoppedIt)
         // Phosphorus with five bonds in a chain.
         {"NP(N)(=O)c1ccccc1",
          snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex")},
-        {"CCCCCCCCCC[Se]C#N", NotYet("selenium in this chain or group")},
+        {"CC[Se]CC", NotYet("selenium in this chain or group")},
         {"OCCOOCCO", NotYet("a peroxide with these groups")},
-        {"Clc1ccc(Cl)c(SSc2cc(Cl)ccc2Cl)c1", NotYet("alike ring units that call for a multiplicative name")},
+        {"Clc1ccc(-c2ccccc2Oc2ccccc2-c2ccc(Cl)cc2)cc1", NotYet("alike ring units that call for a multiplicative name")},
     };
     for (const auto& [smiles, refusal] : cases)
         EXPECT_EQ(Name(smiles), refusal) << smiles;

@@ -77,6 +77,9 @@ TEST_F(SNSaltsAndChargedGroupsTest, AminiumCationsCiteSeniorNeutralGroupsAsPrefi
         {"[Cl-].C[NH+](C)CCCO", "3-hydroxy-<i>N</i>,<i>N</i>-dimethylpropan-1-aminium chloride"},
         // The amine's own name still gives the cation where the amine is the suffix.
         {"C[NH+](C)CCc1ccccc1", "<i>N</i>,<i>N</i>-dimethyl-2-phenylethan-1-aminium"},
+        // Several centres of a lone cation, beside a senior neutral group.
+        {"[NH3+]CCC(=O)CC[NH3+]", "3-oxopentane-1,5-diaminium"},
+        {"[NH3+]c1cccc2C(=O)c3cccc([NH3+])c3C(=O)c12", "9,10-dioxo-9,10-dihydroanthracene-1,8-diaminium"},
     };
     Expect(cases);
 }
@@ -93,6 +96,27 @@ TEST_F(SNSaltsAndChargedGroupsTest, RingCationsCiteTheOtherGroupsAsPrefixes)
         {"[Cl-].OCC[NH+]1CCOCC1", "4-(2-hydroxyethyl)morpholin-4-ium chloride"},
     };
     Expect(cases);
+}
+
+TEST_F(SNSaltsAndChargedGroupsTest, MancudePyranCationsArePyrylium)
+{
+    const snkit::NameCase cases[] = {
+        {"c1cc[o+]cc1", "pyrylium"},
+        {"c1cc[s+]cc1", "thiopyrylium"},
+        {"Cc1cc(SCC(=O)c2ccccc2)cc(C)[o+]1", "2,6-dimethyl-4-((2-oxo-2-phenylethyl)sulfanyl)pyrylium"},
+        {"COc1ccc(cc1)C(=O)CSc1cc[o+]cc1", "4-((2-(4-methoxyphenyl)-2-oxoethyl)sulfanyl)pyrylium"},
+        {"F[B-](F)(F)F.c1cc[o+]cc1", "pyrylium tetrafluoroborate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Cc1cc(SCC(=O)c2ccccc2)cc(C)[o+]1", "O=C(CSc1cc[o+]cc1)c1cccc(c1)[N+]([O-])=O"});
+    // Without an added hydron "ium" would misstate the cation: a hydro or fused parent, a
+    // sulfonium centre of three single bonds.
+    const std::string oxygen =
+        snkit::Failure("This structure cannot be named yet: a charged oxygen atom in this position");
+    for (const char* smiles : {"C1CC=[O+]CC1", "c1ccc2[o+]cccc2c1"})
+        EXPECT_EQ(Name(smiles), oxygen) << smiles;
+    EXPECT_EQ(Name("C[S+]1CCCCC1"),
+              snkit::Failure("This structure cannot be named yet: a charged sulfur atom in this position"));
 }
 
 // Beside a cation an ester is a prefix: acyloxy on the alcohol side, alkoxy and oxo where the

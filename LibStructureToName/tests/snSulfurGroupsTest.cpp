@@ -1,7 +1,7 @@
-// Sulfur groups beside other groups: thiocyanato and isothiocyanato prefixes, sulfones and
-// sulfoxides whose parent carries other prefixes, hydroxy groups beside sulfonic acids, and
-// thioacetals, thioamides on ring nitrogens, esters of thiocarbamic acids and isothioureas with
-// a group on the sulfur.
+// Sulfur groups beside other groups: thiocyanato and isothiocyanato prefixes and their selenium
+// analogues, sulfones and sulfoxides whose parent carries other prefixes, hydroxy groups beside
+// sulfonic acids, and thioacetals, thioamides on ring nitrogens, esters of thiocarbamic acids and
+// isothioureas with a group on the sulfur.
 
 #include "snTestKit.h"
 
@@ -25,8 +25,14 @@ TEST_F(SNSulfurGroupsTest, ThiocyanatoAndIsothiocyanatoArePrefixes)
         {"OC(=O)c1ccc(N=C=S)cc1", "4-isothiocyanatobenzoic acid"},
         // The nitrogen is no imine of a thioformyl group.
         {"CCCCC(C)N=C=S", "2-isothiocyanatohexane"},
+        // The selenium analogues, with their chalcogen's own word.
+        {"CCCCCC[Se]C#N", "1-selenocyanatohexane"},
+        {"N#C[Se]c1ccccc1", "selenocyanatobenzene"},
+        {"N#C[Se]CC(=O)O", "2-selenocyanatoethanoic acid"},
+        {"[Se]=C=Nc1ccccc1", "isoselenocyanatobenzene"},
     };
     Expect(cases);
+    ExpectReadBack({"CCCCCCCCCC[Se]C#N", "N#C[Se]c1ccccc1"});
 }
 
 TEST_F(SNSulfurGroupsTest, SulfonesOfHydrocarbonGroupsWithOtherPrefixes)
@@ -84,6 +90,24 @@ TEST_F(SNSulfurGroupsTest, HydroxyAzoAndHydrazineGroupsBesideSulfonicAcids)
     EXPECT_EQ(Name("CCOC(=O)Nc1ccc(cc1)S(O)(=O)=O").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNSulfurGroupsTest, AlikeRingUnitsWithSulfurAcidsTakeMultiplicativeNames)
+{
+    // Each unit cites its one group with its locant and class word, in enclosing marks.
+    const Case cases[] = {
+        {"OS(=O)(=O)c1ccc(Oc2ccc(cc2)S(O)(=O)=O)cc1", "4,4'-oxydi(benzene-1-sulfonic acid)"},
+        {"ClS(=O)(=O)c1ccc(Oc2ccc(cc2)S(Cl)(=O)=O)cc1", "4,4'-oxydi(benzene-1-sulfonyl chloride)"},
+        {"OS(=O)(=O)c1ccccc1C=Cc1ccccc1S(O)(=O)=O", "2,2'-(ethene-1,2-diyl)di(benzene-1-sulfonic acid)"},
+        {"Nc1ccc(C=Cc2ccc(N)cc2S(O)(=O)=O)c(S(O)(=O)=O)c1",
+         "2,2'-(ethene-1,2-diyl)bis(5-aminobenzene-1-sulfonic acid)"},
+        {"OS(=O)(=O)c1cc(ccc1C=Cc1ccc(cc1S(O)(=O)=O)[N+]([O-])=O)[N+]([O-])=O",
+         "2,2'-(ethene-1,2-diyl)bis(5-nitrobenzene-1-sulfonic acid)"},
+        {"Clc1ccc(Oc2ccc(Cl)cc2S(O)(=O)=O)c(S(O)(=O)=O)c1", "2,2'-oxybis(5-chlorobenzene-1-sulfonic acid)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"ClS(=O)(=O)c1ccc(Oc2ccc(cc2)S(Cl)(=O)=O)cc1", "Nc1ccc(C=Cc2ccc(N)cc2S(O)(=O)=O)c(S(O)(=O)=O)c1",
+                    "OS(=O)(=O)c1ccccc1C=Cc1ccccc1S(O)(=O)=O"});
+}
+
 TEST_F(SNSulfurGroupsTest, SulfurAcidsOutrankCarbonylGroupsBesideThem)
 {
     // Only carboxylic acids outrank a sulfonic or sulfinic acid; esters, acid halides, amides and
@@ -97,6 +121,8 @@ TEST_F(SNSulfurGroupsTest, SulfurAcidsOutrankCarbonylGroupsBesideThem)
         {"OS(=O)(=O)CC(=O)c1ccccc1", "2-oxo-2-phenylethane-1-sulfonic acid"},
         {"O=C1CCC(CC1)S(O)(=O)=O", "4-oxocyclohexane-1-sulfonic acid"},
         {"OS(=O)(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1", "9,10-dioxo-9,10-dihydroanthracene-2-sulfonic acid"},
+        {"OS(=O)(=O)c1cccc2C(=O)c3c(cccc3S(O)(=O)=O)C(=O)c12", "9,10-dioxo-9,10-dihydroanthracene-1,5-disulfonic acid"},
+        {"OS(=O)(=O)c1ccc2C(=O)c3cc(ccc3C(=O)c2c1)S(O)(=O)=O", "9,10-dioxo-9,10-dihydroanthracene-2,6-disulfonic acid"},
         {"CC1(C)C2CCC1(CS(O)(=O)=O)C(=O)C2", "(7,7-dimethyl-2-oxobicyclo[2.2.1]heptan-1-yl)methanesulfonic acid"},
         {"CCOC(=O)c1ccc(S(=O)(=O)O)cc1", "4-(ethoxycarbonyl)benzene-1-sulfonic acid"},
         {"CCOC(=O)C(CCCCS(O)(=O)=O)C(=O)OCC", "6-ethoxy-5-(ethoxycarbonyl)-6-oxohexane-1-sulfonic acid"},
@@ -205,10 +231,21 @@ TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)
         {"CCN(C)C(S)=S", "ethyl(methyl)carbamodithioic acid"},
         // The ester group may hold the groups a carbamate's ester group holds.
         {"CCN(CC)C(=S)SCCO", "2-hydroxyethyl diethylcarbamodithioate"},
+        // On a ring nitrogen, the ring's carbodithioic acid and its esters; the anion, also as
+        // the salt of a neutral amine drawn apart (NCI molecules).
+        {"SC(=S)N1CCCCC1", "piperidine-1-carbodithioic acid"},
+        {"CSC(=S)N1CCCCC1", "methyl piperidine-1-carbodithioate"},
+        {"S=C(SC1CCC=C1)N1CCOCC1", "cyclopent-2-en-1-yl morpholine-4-carbodithioate"},
+        {"CSC(=O)N1CCCCC1", "<i>S</i>-methyl piperidine-1-carbothioate"},
+        {"[S-]C(=S)N1CCCCC1", "piperidine-1-carbodithioate"},
+        {"CCN(CC)C(=S)[S-]", "diethylcarbamodithioate"},
+        {"SC(=S)N1CCOCC1.C1COCCN1", "morpholine morpholine-4-carbodithioate"},
     };
     Expect(cases);
-    // A ring nitrogen, a thiuram and a free acid whose nitrogen group holds a hydroxy are refused.
-    for (const char* smiles : {"CSC(=S)N1CCCCC1", "CN(C)C(=S)SC(=S)N(C)C", "OCCNC(S)=S"})
+    ExpectReadBack({"SC(=S)N1CCOCC1", "COC(=S)N1CCCCC1", "SC(=S)N1CCCCC1.C1CCNCC1"});
+    // A thiuram, a free acid whose nitrogen group holds a hydroxy, and a ring with groups of its
+    // own, which would number against the suffix, are refused.
+    for (const char* smiles : {"CN(C)C(=S)SC(=S)N(C)C", "OCCNC(S)=S", "SC(=S)N1CCC(C)CC1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -34,6 +34,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"thiocarbonohydrazide.smi", "NNC(=S)NN=Cc1cccs1", "(E)-1-((thiophen-2-yl)methylene)thiocarbonohydrazide"},
         {"carbazate.smi", "CCOC(=O)NN=CC", "(E)-ethyl 2-ethylidenehydrazine-1-carboxylate"},
         {"guanylhydrazone.smi", "NC(=N)NN=Cc1ccccc1", "(E)-1-(benzylideneamino)guanidine"},
+        // A biguanide, a pyrylium cation and multiplied units with prefixes beside the link.
+        {"biguanide.smi", "NC(=N)NC(=N)Nc1ccccc1", "1-carbamimidoyl-3-phenylguanidine"},
+        {"pyrylium.smi", "Cc1cc(SCC(=O)c2ccccc2)cc(C)[o+]1", "2,6-dimethyl-4-((2-oxo-2-phenylethyl)sulfanyl)pyrylium"},
+        {"disulfide.smi", "Clc1ccc(Cl)c(SSc2cc(Cl)ccc2Cl)c1", "1,1'-disulfanediylbis(2,5-dichlorobenzene)"},
         // A structure the engine refuses gets the caption that says so.
         {"organomercury.smi", "CC[Hg]Cl", "A name could not be generated for this structure."},
     };
