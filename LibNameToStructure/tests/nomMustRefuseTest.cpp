@@ -150,6 +150,13 @@ TEST_F(MultipliedSuffixTest, CountedLinksAfterATwoEndedGroup)
         {"2,3-disulfanylpropan-1-ol", "OCC(S)CS"},
         {"(4-nitrophenyl)disulfanylbenzene", "[O-][N+](=O)c1ccc(SSc2ccccc2)cc1"},
         {"4-[(4-nitrophenyl)disulfanyl]aniline", "Nc1ccc(SSc2ccc(cc2)[N+]([O-])=O)cc1"},
+        // A stem's own number word is no count of ends: "pentyl" read as five yl endings gave
+        // bis(pentylsulfanyl)methane, and "isopentyl" a locant count error.
+        {"(pentyldisulfanyl)methane", "CSSCCCCC"},
+        {"(hexyldisulfanyl)benzene", "CCCCCCSSc1ccccc1"},
+        {"1-(isopentyldisulfanyl)-3-methylbutane", "CC(C)CCSSCCC(C)C"},
+        {"(2-methylpentyldisulfanyl)methane", "CSSCC(C)CCC"},
+        {"ethanediyldisulfanyl", "[S]CC[S]"},
     };
     Check(std::begin(cases), std::end(cases));
     // The acid words of such a group are not read yet, and an ylene ending with no parent has no
@@ -171,6 +178,36 @@ TEST_F(MultipliedSuffixTest, CarbonicDihydrazideHasBothHydrazides)
         {"acetohydrazide", "CC(=O)NN"},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+// A located "methylene" in an anion word is a =CH2 on the anion's parent: read as the alcohol
+// part of an ester, "2-methylenebutanoate" once bonded the group to its own oxygen, and in an
+// ester name the word was a link between groups.
+TEST_F(MultipliedSuffixTest, LocatedMethyleneOnAnAnionWord)
+{
+    const Case cases[] = {
+        {"2-methylenebutanoate", "CCC(=C)C([O-])=O"},
+        {"2-methylenebutanedioate", "[O-]C(=O)CC(=C)C([O-])=O"},
+        {"diethyl 2-methylenebutanedioate", "CCOC(=O)CC(=C)C(=O)OCC"},
+        {"bis(prop-2-en-1-yl) 2-methylenebutanedioate", "C=CCOC(=O)CC(=C)C(=O)OCC=C"},
+        {"ethyl 2-methylenepropanoate", "CCOC(=O)C(C)=C"},
+        {"sodium 2-methylenebutanoate", "CCC(=C)C([O-])=O.[Na+]"},
+        // The same groups spelled otherwise, and the link reading that stays.
+        {"diethyl 2-methylidenebutanedioate", "CCOC(=O)CC(=C)C(=O)OCC"},
+        {"1,1'-(methylenedisulfonyl)dibenzene", "O=S(=O)(CS(=O)(=O)c1ccccc1)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A methylene that links counted anion words is no group on one of them: right or refused.
+    const Case links[] = {
+        {"dimethyl 4,4'-methylenedibenzoate", "COC(=O)c1ccc(Cc2ccc(C(=O)OC)cc2)cc1"},
+        {"diethyl 2,2'-methylenedipropanoate", "CCOC(=O)C(C)CC(C)C(=O)OCC"},
+    };
+    for (const Case& c : links) {
+        const std::string got = Smiles(c.name);
+        if (got.substr(0, 1) != "!") {
+            EXPECT_EQ(got, Expected(c.smiles)) << c.name;
+        }
+    }
 }
 
 }  // namespace

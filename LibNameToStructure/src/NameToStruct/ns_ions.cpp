@@ -395,6 +395,19 @@ void Segment::AttachCounterions()
             DeleteNode(roman, true);
         }
         LigandNode* p = FindPrevRootOrInfix(n);
+        // A double-bonded group at a locant in the anion's own word ("2-methylenebutanoate") is a
+        // substituent of the anion's parent, never the alcohol part of an ester: the anion is the
+        // parent, and the group merging places the group on it.
+        if (p && p->next == n && n->delimBefore != ' ' && p->prev && p->prev->IsUnknownOrOrdinal() &&
+            p->HasAttachOut() && p->FirstAttachOutOrder() >= 2 && p->multiplier == 1 && n->multiplier == 1 &&
+            n->type == kTypeCounterion && n->attachOut.empty() && !n->attachIn.empty() &&
+            !FindNextAfterDelim(first->next, ' ')) {
+            n->freedAcidAnion = n->subtype == kSubCounterion;
+            n->type = kTypeRoot;
+            n->subtype = kSubRoot;
+            n = n->next;
+            continue;
+        }
         if (!p) {
             // An acid anion that stands alone is the anion itself; its marked sites become
             // charges when the structure is finished.

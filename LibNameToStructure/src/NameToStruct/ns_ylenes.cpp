@@ -27,14 +27,25 @@ bool IsAlkaneRoot(const LigandNode* n)
 bool IsCounterion(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
 
 // A locant right before a one-atom ylene in a name of one word ("2,2-dimethyl-3-methylene...")
-// places it on the parent as a double-bonded group, not as a link between the groups on its
-// left. Ester words still read it as a link: their anion word does not take the group yet.
+// or with no group on its left in its own word (the anion word of "diethyl
+// 2-methylenebutanedioate") places it on the parent as a double-bonded group, not as a link
+// between the groups on its left.
 bool IsOneWord(const Segment& list)
 {
     for (const LigandNode* n = list.first; n; n = n->next)
         if (n != list.first && n->delimBefore == ' ')
             return false;
     return true;
+}
+
+bool RootBeforeInItsWord(const LigandNode* r)
+{
+    for (const LigandNode* n = r; n->delimBefore != ' ' && n->prev;) {
+        n = n->prev;
+        if (n->IsRootLike() || n->type == kTypeInfix)
+            return true;
+    }
+    return false;
 }
 
 int AtomOf(const nomToken& t, const LigandNode* locant)
@@ -315,7 +326,8 @@ void nomDoYlenes(Segment& list)
             // that the later passes place like any substituent.
             if (IsPlainMultiplier(y->next))
                 r->subtype = kSubRoot;
-            else if (Segment::FindPrevRootOrInfix(r) && !(IsOrdinal(r->prev) && IsOneWord(list)))
+            else if (Segment::FindPrevRootOrInfix(r) &&
+                     !(IsOrdinal(r->prev) && (IsOneWord(list) || !RootBeforeInItsWord(r))))
                 r->type = kTypeInfix, r->subtype = kSubYlene;
             else
                 r->subtype = kSubYlene;
