@@ -96,6 +96,12 @@ TEST_F(CarbonylDerivativesTest, ThioacidsAreSAcidsAndTheirEstersSEsters)
         {"thiobenzamide", "NC(=S)c1ccccc1"},
         // Inside a word the "thio" links a group ((methylsulfanyl)acetic acid).
         {"methylthioacetic acid", "CSCC(=O)O"},
+        // The sulfur aldehyde endings, on the chain's carbon or on a new carbon of a ring.
+        {"methanethial", "C=S"},
+        {"4-oxopentanethial", "CC(=O)CCC=S"},
+        {"hexanedithial", "S=CCCCCC=S"},
+        {"benzenecarbothialdehyde", "S=Cc1ccccc1"},
+        {"cyclohexanecarbothialdehyde", "S=CC1CCCCC1"},
     };
     Check(std::begin(cases), std::end(cases));
 }
