@@ -78,6 +78,26 @@ TEST_F(MultipliedSuffixTest, EsterLettersPlaceTheirGroupOrRefuse)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+// On a thio carbonate the letters choose among its oxygen and sulfur atoms, and move the double
+// bond where a letter names the doubly bonded atom; a letter naming no atom refuses.
+TEST_F(MultipliedSuffixTest, EsterLettersOfThioCarbonates)
+{
+    const Case cases[] = {
+        {"O-ethyl S-methyl carbonodithioate", "CCOC(=S)SC"},
+        {"S-benzyl O-ethyl carbonodithioate", "CCOC(=S)SCc1ccccc1"},
+        {"S,S-dimethyl carbonodithioate", "CSC(=O)SC"},
+        {"O,O-dimethyl carbonothioate", "COC(=S)OC"},
+        {"S-ethyl O-methyl carbonothioate", "CCSC(=O)OC"},
+        {"sodium O-ethyl carbonodithioate", "CCOC(=S)[S-].[Na+]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    EXPECT_EQ(Smiles("O,O-diethyl carbonodithioate").substr(0, 1), "!");
+    // Without letters the atoms that take the groups are a choice, and reported as one.
+    bool ambiguous = false;
+    EXPECT_EQ(Smiles("dimethyl carbonodithioate", &ambiguous), Expected("COC(=S)SC"));
+    EXPECT_TRUE(ambiguous);
+}
+
 // "tricyclo" and "bicyclo" start a ring skeleton only with its bracketed descriptor; without
 // one the count goes on the cyclo group that follows.
 TEST_F(MultipliedSuffixTest, CountWordsBeforeCycloWithoutADescriptor)
