@@ -218,6 +218,12 @@ TEST_F(MultipliedSuffixTest, LocatedMethyleneOnAnAnionWord)
     };
     Check(std::begin(cases), std::end(cases));
     // A methylene that links counted anion words is no group on one of them: right or refused.
+    // Bonded to their oxygens it made an ester of the link with the other words' groups on it.
+    for (const char* name : {"diethyl methylenedicarbamate", "diethyl ethylenedicarbamate"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+    EXPECT_EQ(Smiles("4,4'-methylenedibenzoate"), Expected("[O-]C(=O)c1ccc(Cc2ccc(cc2)C([O-])=O)cc1"));
+    EXPECT_EQ(Smiles("2,2'-methylenedipropanoate"), Expected("CC(CC(C)C([O-])=O)C([O-])=O"));
+    EXPECT_EQ(Smiles("methylene dicarbamate"), Expected("NC(=O)OCOC(N)=O"));
     const Case links[] = {
         {"dimethyl 4,4'-methylenedibenzoate", "COC(=O)c1ccc(Cc2ccc(C(=O)OC)cc2)cc1"},
         {"diethyl 2,2'-methylenedipropanoate", "CCOC(=O)C(C)CC(C)C(=O)OCC"},

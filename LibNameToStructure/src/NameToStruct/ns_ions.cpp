@@ -395,12 +395,34 @@ void Segment::AttachCounterions()
             DeleteNode(roman, true);
         }
         LigandNode* p = FindPrevRootOrInfix(n);
+        // A two-ended group counting the anion words after it in one word
+        // ("methylenedicarbamate") links their parents, which this step does not do; bonded to
+        // the anion's oxygens it made an ester of the linking group.
+        if (IsCounterion(n) && !n->attachIn.empty() && n->attachOut.empty() && n->delimBefore != ' ' &&
+            n->multiplier >= 2 && p && p->next == n && p->TotalAttachOut() >= 2)
+            nomNotBuilt("Segment::AttachCounterions for anion words counted after a two-ended group");
         // A double-bonded group at a locant in the anion's own word ("2-methylenebutanoate") is a
         // substituent of the anion's parent, never the alcohol part of an ester: the anion is the
         // parent, and the group merging places the group on it.
         if (p && p->next == n && n->delimBefore != ' ' && p->prev && p->prev->IsUnknownOrOrdinal() &&
             p->HasAttachOut() && p->FirstAttachOutOrder() >= 2 && p->multiplier == 1 && n->multiplier == 1 &&
             n->type == kTypeCounterion && n->attachOut.empty() && !n->attachIn.empty() &&
+            !FindNextAfterDelim(first->next, ' ')) {
+            n->freedAcidAnion = n->subtype == kSubCounterion;
+            n->type = kTypeRoot;
+            n->subtype = kSubRoot;
+            n = n->next;
+            continue;
+        }
+        // A two-ended group counting the anion words after it ("4,4'-methylenedibenzoate") links
+        // their parents: the anion is the parent the group merging counts. The count may already
+        // be the anion's own multiplier.
+        LigandNode* linkCount = n->prev && n->prev->type == kTypePrefix && n->multiplier == 1 ? n->prev : nullptr;
+        LigandNode* linker = linkCount ? linkCount->prev : (n->multiplier >= 2 ? n->prev : nullptr);
+        const int counted = linkCount ? linkCount->value : n->multiplier;
+        if (linker && linker->IsRootLike() && counted >= 2 && static_cast<int>(linker->attachOut.size()) == counted &&
+            linker->TotalAttachOut() == counted && (!linkCount || linkCount->delimBefore != ' ') &&
+            n->delimBefore != ' ' && n->type == kTypeCounterion && n->attachOut.empty() && !n->attachIn.empty() &&
             !FindNextAfterDelim(first->next, ' ')) {
             n->freedAcidAnion = n->subtype == kSubCounterion;
             n->type = kTypeRoot;

@@ -321,6 +321,21 @@ void nomDoYlenes(Segment& list)
                 y = t->next;
                 continue;
             }
+            // Before the count of an acid anion word in its own word ("methylenedicarbamate",
+            // "4,4'-methylenedibenzoate") it links two parents by single bonds, as
+            // "methanediyl" does.
+            const LigandNode* counted = IsPlainMultiplier(y->next) ? y->next->next : nullptr;
+            if (counted && y->next->value == 2 && y->next->delimBefore != ' ' && IsCounterion(counted) &&
+                !counted->attachIn.empty() && counted->attachOut.empty()) {
+                r->subtype = kSubRoot;
+                r->attachOut.AddAttachment(0, 1, false);
+                r->attachOut.AddAttachment(0, 1, false);
+                r->name += y->name;
+                list.DeleteNode(y, false);
+                r->aneMark = true;
+                y = after;
+                continue;
+            }
             // A divalent group: one double-bond valence.
             // An infix joins the groups on its left; with none there it is a group of its own
             // that the later passes place like any substituent.
