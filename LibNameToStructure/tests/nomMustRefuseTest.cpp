@@ -236,4 +236,20 @@ TEST_F(MultipliedSuffixTest, LocatedMethyleneOnAnAnionWord)
     }
 }
 
+// Steps that build parts of a name through the whole pipeline come back to themselves once per
+// repeated construct: a long hostile name fails with its message instead of exhausting the stack.
+TEST_F(MultipliedSuffixTest, RepeatedNestedBuildsStopWithAMessage)
+{
+    std::string esters;
+    std::string linkages = "alpha-D-glucopyranosyl-(1->4)-";
+    for (int k = 0; k < 200; ++k) {
+        esters += "ethanol ester with ";
+        linkages += "methyl-(1->4)-";
+    }
+    EXPECT_EQ(Smiles(esters + "acetic acid"), "!Parse error: Ester-with names nested too deeply");
+    EXPECT_EQ(Smiles(linkages + "D-glucopyranose"), "!Parse error: Glycosidic linkages nested too deeply");
+    // One level of each still reads.
+    EXPECT_EQ(Smiles("ethanol ester with acetic acid"), Expected("CCOC(C)=O"));
+}
+
 }  // namespace
