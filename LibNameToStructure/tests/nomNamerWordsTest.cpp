@@ -137,4 +137,17 @@ TEST_F(NamerWordsTest, AmmonioGroupsOfInnerSalts)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Cubane numbered as its von Baeyer name, so that 1 and 4 are opposite corners; the sulfinic
+// hydrazide beside the sulfonic one.
+TEST_F(NamerWordsTest, CubaneParentAndSulfinicHydrazide)
+{
+    const Case cases[] = {
+        {"cubane-1-carboxylic acid", "OC(=O)C12C3C4C1C1C2C3C41"},
+        {"cubane-1,4-dicarboxylic acid", "OC(=O)C12C3C4C1C1C2C3C41C(O)=O"},
+        {"benzenesulfinohydrazide", "NNS(=O)c1ccccc1"},
+        {"N'-methylbenzenesulfinohydrazide", "CNNS(=O)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
