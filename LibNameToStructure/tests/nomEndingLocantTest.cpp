@@ -22,6 +22,10 @@ TEST_F(EndingLocantTest, AnEndingNeverMovesOffTheAtomItsLocantNames)
         {"hexadecahydro-1H-cyclopenta[a]phenanthrene-10-carbaldehyde", "O=CC12CCCCC1CCC1C2CCC2CCCC12"},
         {"naphthalene-2-carbaldehyde", "O=Cc1ccc2ccccc2c1"},
         {"benzene-1,2,4-tricarboxylic acid", "OC(=O)c1ccc(C(O)=O)c(C(O)=O)c1"},
+        // On methane every copy of a carbon-bringing ending goes on the one carbon.
+        {"methanetricarboxylic acid", "OC(=O)C(C(O)=O)C(O)=O"},
+        {"methanetricarbonitrile", "N#CC(C#N)C#N"},
+        {"triethyl methanetricarboxylate", "CCOC(=O)C(C(=O)OCC)C(=O)OCC"},
         {"9H-fluorene-9-carboxylic acid", "OC(=O)C1c2ccccc2-c2ccccc12"},
         {"hexan-4-olide", "CCC1CCC(=O)O1"},
     };

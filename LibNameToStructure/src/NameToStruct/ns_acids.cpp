@@ -182,6 +182,11 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
                 c = x;
                 break;
             }
+    // An ending with its own carbon needs one bond of the chain: on a one-carbon parent the
+    // third copy goes where the first two are ("methanetricarboxylic acid").
+    if (c < 0 && na > 0 && ElementAt(*this, 0) == 6 && !IsInRing(0) && rootAtoms.Count() == 1 && rootAtoms.IsMem(0) &&
+        OwnAcidCentre(acid) >= 0 && FreeValences(0, true, true) >= 1)
+        c = 0;
     if (c < 0)
         return -1;
     // The Greek letters count from the atom next to the acid carbon ("alpha-chloropropanoic
