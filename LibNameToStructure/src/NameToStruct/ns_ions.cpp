@@ -401,29 +401,21 @@ void Segment::AttachCounterions()
         if (IsCounterion(n) && !n->attachIn.empty() && n->attachOut.empty() && n->delimBefore != ' ' &&
             n->multiplier >= 2 && p && p->next == n && p->TotalAttachOut() >= 2)
             nomNotBuilt("Segment::AttachCounterions for anion words counted after a two-ended group");
-        // A double-bonded group at a locant in the anion's own word ("2-methylenebutanoate") is a
-        // substituent of the anion's parent, never the alcohol part of an ester: the anion is the
-        // parent, and the group merging places the group on it.
-        if (p && p->next == n && n->delimBefore != ' ' && p->prev && p->prev->IsUnknownOrOrdinal() &&
-            p->HasAttachOut() && p->FirstAttachOutOrder() >= 2 && p->multiplier == 1 && n->multiplier == 1 &&
-            n->type == kTypeCounterion && n->attachOut.empty() && !n->attachIn.empty() &&
-            !FindNextAfterDelim(first->next, ' ')) {
-            n->freedAcidAnion = n->subtype == kSubCounterion;
-            n->type = kTypeRoot;
-            n->subtype = kSubRoot;
-            n = n->next;
-            continue;
-        }
-        // A two-ended group counting the anion words after it ("4,4'-methylenedibenzoate") links
-        // their parents: the anion is the parent the group merging counts. The count may already
-        // be the anion's own multiplier.
-        LigandNode* linkCount = n->prev && n->prev->type == kTypePrefix && n->multiplier == 1 ? n->prev : nullptr;
-        LigandNode* linker = linkCount ? linkCount->prev : (n->multiplier >= 2 ? n->prev : nullptr);
-        const int counted = linkCount ? linkCount->value : n->multiplier;
-        if (linker && linker->IsRootLike() && counted >= 2 && static_cast<int>(linker->attachOut.size()) == counted &&
-            linker->TotalAttachOut() == counted && (!linkCount || linkCount->delimBefore != ' ') &&
-            n->delimBefore != ' ' && n->type == kTypeCounterion && n->attachOut.empty() && !n->attachIn.empty() &&
-            !FindNextAfterDelim(first->next, ' ')) {
+        // An acid anion in a name of one word becomes the parent the group merging places the
+        // groups of its word on: after a double-bonded group at a locant ("2-methylenebutanoate"),
+        // which is a substituent of the anion's parent, never the alcohol part of an ester; and
+        // after a two-ended group and the count of anion words it links
+        // ("4,4'-methylenedibenzoate").
+        const bool anionWord = n->delimBefore != ' ' && n->type == kTypeCounterion && n->attachOut.empty() &&
+            !n->attachIn.empty() && n->multiplier == 1 && !FindNextAfterDelim(first->next, ' ');
+        const bool locatedDoubleBond = p && p->next == n && p->prev && p->prev->IsUnknownOrOrdinal() &&
+            p->HasAttachOut() && p->FirstAttachOutOrder() >= 2 && p->multiplier == 1;
+        const LigandNode* linkCount = n->prev && n->prev->type == kTypePrefix ? n->prev : nullptr;
+        const LigandNode* linker = linkCount ? linkCount->prev : nullptr;
+        const bool linked = linker && linker->IsRootLike() && linkCount->value >= 2 && linkCount->delimBefore != ' ' &&
+            static_cast<int>(linker->attachOut.size()) == linkCount->value &&
+            linker->TotalAttachOut() == linkCount->value;
+        if (anionWord && (locatedDoubleBond || linked)) {
             n->freedAcidAnion = n->subtype == kSubCounterion;
             n->type = kTypeRoot;
             n->subtype = kSubRoot;
