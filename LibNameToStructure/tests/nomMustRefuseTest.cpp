@@ -96,6 +96,10 @@ TEST_F(MultipliedSuffixTest, EsterLettersOfThioCarbonates)
     bool ambiguous = false;
     EXPECT_EQ(Smiles("dimethyl carbonodithioate", &ambiguous), Expected("COC(=S)SC"));
     EXPECT_TRUE(ambiguous);
+    // So is which acid end of an unlike diacid takes which of two group words.
+    ambiguous = false;
+    Smiles("ethyl methyl 2-methylbutanedioate", &ambiguous);
+    EXPECT_TRUE(ambiguous);
 }
 
 // "tricyclo" and "bicyclo" start a ring skeleton only with its bracketed descriptor; without
