@@ -53,10 +53,14 @@ TEST_F(CarbonylDerivativesTest, OSubstitutedOximeGroupGoesOnTheOximeOxygen)
         // The locant still picks the carbonyl group that becomes the oxime.
         {"butane-2,3-dione O-methyl 2-oxime", "CON=C(C)C(C)=O"},
         {"diphenylethane-1,2-dione O-benzyl 2-oxime", "O=C(c1ccccc1)C(=NOCc1ccccc1)c1ccccc1"},
+        // A counted group with an "O" for each oxime goes on each oxime's oxygen.
+        {"butane-2,3-dione O,O-dimethyl dioxime", "CON=C(C)C(C)=NOC"},
+        {"butane-2,3-dione O,O'-diethyl dioxime", "CCON=C(C)C(C)=NOCC"},
     };
     Check(std::begin(cases), std::end(cases));
     // One group cannot stand for the oxygens of two oximes, nor a double bond on one.
-    for (const char* name : {"butane-2,3-dione O-methyl dioxime", "acetone O-methylene oxime", "acetone O-methyl"})
+    for (const char* name : {"butane-2,3-dione O-methyl dioxime", "acetone O-methylene oxime", "acetone O-methyl",
+                             "butane-2,3-dione O,O'-dimethyl oxime"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
@@ -96,6 +100,12 @@ TEST_F(CarbonylDerivativesTest, ThioacidsAreSAcidsAndTheirEstersSEsters)
         {"thiobenzamide", "NC(=S)c1ccccc1"},
         // Inside a word the "thio" links a group ((methylsulfanyl)acetic acid).
         {"methylthioacetic acid", "CSCC(=O)O"},
+        // The sulfur aldehyde endings, on the chain's carbon or on a new carbon of a ring.
+        {"methanethial", "C=S"},
+        {"4-oxopentanethial", "CC(=O)CCC=S"},
+        {"hexanedithial", "S=CCCCCC=S"},
+        {"benzenecarbothialdehyde", "S=Cc1ccccc1"},
+        {"cyclohexanecarbothialdehyde", "S=CC1CCCCC1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

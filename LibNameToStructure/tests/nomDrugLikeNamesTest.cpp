@@ -261,10 +261,18 @@ TEST_F(DrugLikeNamesTest, EpoxyBridgesAcrossARingSystem)
         {"1,4-dihydro-1,4-epoxynaphthalene", "C1=CC2OC1c1ccccc21"},
         {"1,2,3,4-tetrahydro-1,4-epoxynaphthalene", "C1CC2OC1c1ccccc21"},
         {"2-phenylhexahydro-2H-4,7-epoxy[1,3]dioxolo[4,5-c]oxepin-8-ol", "OC1C2COC(O2)C2OC(OC12)c1ccccc1"},
+        // The sulfur and the unsaturated two-carbon bridges, one bond on each of its carbons.
+        {"1,4-dihydro-1,4-epithionaphthalene", "C1=CC2SC1c1ccccc21"},
+        {"9,10-dihydro-9,10-ethenoanthracene", "C1=CC2c3ccccc3C1c1ccccc12"},
+        {"6,7,8,9-tetrahydro-5H-5,9-ethenobenzo[7]annulene", "C1=CC2CCCC1c1ccccc12"},
+        // The benzeno bridge on its ring's atoms 1 and 2 (triptycene).
+        {"9,10-dihydro-9,10-[1,2]benzenoanthracene", "C1=CC=C2C(=C1)C1c3ccccc3C2c2ccccc12"},
     };
     Check(std::begin(cases), std::end(cases));
-    // An epoxy across a chain is no bridge of a ring system.
+    // An epoxy across a chain is no bridge of a ring system; a benzeno bridge on other atoms of its
+    // ring is not read.
     EXPECT_EQ(Smiles("2,3-epoxypropyl acetate")[0], '!');
+    EXPECT_EQ(Smiles("9,10-dihydro-9,10-[1,3]benzenoanthracene")[0], '!');
 }
 
 TEST_F(DrugLikeNamesTest, AryloxyGroupsCarryRingLocants)

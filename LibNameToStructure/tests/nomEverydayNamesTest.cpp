@@ -379,6 +379,12 @@ TEST_F(TolueneFamilyTest, SecondPartGoesWhereTheNameSays)
         {"m-toluic acid", "Cc1cccc(c1)C(O)=O"},
         {"methyl p-toluate", "COC(=O)c1ccc(C)cc1"},
         {"p-tolualdehyde", "Cc1ccc(C=O)cc1"},
+        // Cresotic acids take a hydroxy and a methyl: 2 and 3 by default, o/m/p placing the
+        // methyl from the hydroxy, two numbered locants hydroxy first.
+        {"cresotic acid", "Cc1cccc(C(O)=O)c1O"},
+        {"m-cresotic acid", "Cc1ccc(C(O)=O)c(O)c1"},
+        {"p-cresotic acid", "Cc1ccc(O)c(C(O)=O)c1"},
+        {"3,5-cresotic acid", "Cc1cc(O)cc(C(O)=O)c1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

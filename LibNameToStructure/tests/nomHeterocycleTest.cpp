@@ -210,6 +210,9 @@ TEST_F(HeterocycleTest, SpiroRingsFromTheirSegments)
         {"spiro[45]decane", "C1CCC2(C1)CCCCC2"},
         {"spiro[2.2]pentane", "C1CC12CC2"},
         {"dispiro[4.2.4.2]tetradecane", "C1CCC2(C1)CCC1(CCCC1)CC2"},
+        // The superscripts of the later segments name the spiro atoms they close on.
+        {"dispiro[4.2.4<sup>8</sup>.2<sup>5</sup>]tetradecane", "C1CCC2(C1)CCC1(CCCC1)CC2"},
+        {"dispiro[3.0.3^{5}.1^{4}]nonane", "C1CCC12C3(C2)CCC3"},
         {"spiro[4.5]decan-6-ol", "OC1CCCCC12CCCC2"},
         {"1-oxaspiro[4.5]decane", "C1CCC2(CC1)CCCO2"},
         {"6-methylspiro[4.5]decane", "CC1CCCCC12CCCC2"},
@@ -222,6 +225,10 @@ TEST_F(HeterocycleTest, SpiroSegmentsThatDoNotAddUpFail)
 {
     EXPECT_EQ(Smiles("spiro[4.5]nonane"),
               "!Invalid multicyclic system: Contradictory spirocyclic definition: 'spiro[4.5]non'");
+    // A superscript naming another spiro atom than the chain's (a branched system) is not read.
+    EXPECT_EQ(Smiles("dispiro[4.2.4^{7}.2^{5}]tetradecane"),
+              "!Invalid multicyclic system: Contradictory spirocyclic definition: "
+              "'dispiro[4.2.4^{7}.2^{5}]tetradec'");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(LocatedYleneTest, LocantsBeforeTheYleneNameItsTwoAtoms)
     Check(std::begin(cases), std::end(cases));
 }
 
-TEST_F(LocatedYleneTest, YlideneOnACarbonThatAHydroPrefixOfItsWordNames)
+TEST_F(LocatedYleneTest, YlideneOnACarbonThatAHydroPrefixOrIndicatedHydrogenNames)
 {
     const Case cases[] = {
         {"2-(1,2,3,4-tetrahydronaphthalen-1-ylidene)ethanoic acid", "OC(=O)C=C1CCCc2ccccc12"},
@@ -42,6 +42,9 @@ TEST_F(LocatedYleneTest, YlideneOnACarbonThatAHydroPrefixOfItsWordNames)
         {"methyl 2-(10,13-dimethyl-3,11-dioxo-2,3,6,7,8,9,10,11,12,13,14,15,16,17-tetradecahydro-1H-"
          "cyclopenta[a]phenanthren-17-ylidene)ethanoate",
          "COC(=O)C=C1CCC2C3CCC4=CC(=O)CCC4(C)C3C(=O)CC12C"},
+        // The indicated hydrogen names it as well.
+        {"2-(9H-fluoren-9-ylidene)ethanoic acid", "OC(=O)C=C1c2ccccc2-c2ccccc12"},
+        {"2-(4H-pyran-4-ylidene)propanedinitrile", "N#CC(C#N)=C1C=COC=C1"},
     };
     Check(std::begin(cases), std::end(cases));
     // Without a hydro prefix naming it the aromatic carbon has one valence to give.

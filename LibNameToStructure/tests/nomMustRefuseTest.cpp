@@ -78,6 +78,30 @@ TEST_F(MultipliedSuffixTest, EsterLettersPlaceTheirGroupOrRefuse)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+// On a thio carbonate the letters choose among its oxygen and sulfur atoms, and move the double
+// bond where a letter names the doubly bonded atom; a letter naming no atom refuses.
+TEST_F(MultipliedSuffixTest, EsterLettersOfThioCarbonates)
+{
+    const Case cases[] = {
+        {"O-ethyl S-methyl carbonodithioate", "CCOC(=S)SC"},
+        {"S-benzyl O-ethyl carbonodithioate", "CCOC(=S)SCc1ccccc1"},
+        {"S,S-dimethyl carbonodithioate", "CSC(=O)SC"},
+        {"O,O-dimethyl carbonothioate", "COC(=S)OC"},
+        {"S-ethyl O-methyl carbonothioate", "CCSC(=O)OC"},
+        {"sodium O-ethyl carbonodithioate", "CCOC(=S)[S-].[Na+]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    EXPECT_EQ(Smiles("O,O-diethyl carbonodithioate").substr(0, 1), "!");
+    // Without letters the atoms that take the groups are a choice, and reported as one.
+    bool ambiguous = false;
+    EXPECT_EQ(Smiles("dimethyl carbonodithioate", &ambiguous), Expected("COC(=S)SC"));
+    EXPECT_TRUE(ambiguous);
+    // So is which acid end of an unlike diacid takes which of two group words.
+    ambiguous = false;
+    Smiles("ethyl methyl 2-methylbutanedioate", &ambiguous);
+    EXPECT_TRUE(ambiguous);
+}
+
 // "tricyclo" and "bicyclo" start a ring skeleton only with its bracketed descriptor; without
 // one the count goes on the cyclo group that follows.
 TEST_F(MultipliedSuffixTest, CountWordsBeforeCycloWithoutADescriptor)
@@ -150,6 +174,13 @@ TEST_F(MultipliedSuffixTest, CountedLinksAfterATwoEndedGroup)
         {"2,3-disulfanylpropan-1-ol", "OCC(S)CS"},
         {"(4-nitrophenyl)disulfanylbenzene", "[O-][N+](=O)c1ccc(SSc2ccccc2)cc1"},
         {"4-[(4-nitrophenyl)disulfanyl]aniline", "Nc1ccc(SSc2ccc(cc2)[N+]([O-])=O)cc1"},
+        // A stem's own number word is no count of ends: "pentyl" read as five yl endings gave
+        // bis(pentylsulfanyl)methane, and "isopentyl" a locant count error.
+        {"(pentyldisulfanyl)methane", "CSSCCCCC"},
+        {"(hexyldisulfanyl)benzene", "CCCCCCSSc1ccccc1"},
+        {"1-(isopentyldisulfanyl)-3-methylbutane", "CC(C)CCSSCCC(C)C"},
+        {"(2-methylpentyldisulfanyl)methane", "CSSCC(C)CCC"},
+        {"ethanediyldisulfanyl", "[S]CC[S]"},
     };
     Check(std::begin(cases), std::end(cases));
     // The acid words of such a group are not read yet, and an ylene ending with no parent has no
@@ -171,6 +202,58 @@ TEST_F(MultipliedSuffixTest, CarbonicDihydrazideHasBothHydrazides)
         {"acetohydrazide", "CC(=O)NN"},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+// A located "methylene" in an anion word is a =CH2 on the anion's parent: read as the alcohol
+// part of an ester, "2-methylenebutanoate" once bonded the group to its own oxygen, and in an
+// ester name the word was a link between groups.
+TEST_F(MultipliedSuffixTest, LocatedMethyleneOnAnAnionWord)
+{
+    const Case cases[] = {
+        {"2-methylenebutanoate", "CCC(=C)C([O-])=O"},
+        {"2-methylenebutanedioate", "[O-]C(=O)CC(=C)C([O-])=O"},
+        {"diethyl 2-methylenebutanedioate", "CCOC(=O)CC(=C)C(=O)OCC"},
+        {"bis(prop-2-en-1-yl) 2-methylenebutanedioate", "C=CCOC(=O)CC(=C)C(=O)OCC=C"},
+        {"ethyl 2-methylenepropanoate", "CCOC(=O)C(C)=C"},
+        {"sodium 2-methylenebutanoate", "CCC(=C)C([O-])=O.[Na+]"},
+        // The same groups spelled otherwise, and the link reading that stays.
+        {"diethyl 2-methylidenebutanedioate", "CCOC(=O)CC(=C)C(=O)OCC"},
+        {"1,1'-(methylenedisulfonyl)dibenzene", "O=S(=O)(CS(=O)(=O)c1ccccc1)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A methylene that links counted anion words is no group on one of them: right or refused.
+    // Bonded to their oxygens it made an ester of the link with the other words' groups on it.
+    for (const char* name : {"diethyl methylenedicarbamate", "diethyl ethylenedicarbamate"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+    EXPECT_EQ(Smiles("4,4'-methylenedibenzoate"), Expected("[O-]C(=O)c1ccc(Cc2ccc(cc2)C([O-])=O)cc1"));
+    EXPECT_EQ(Smiles("2,2'-methylenedipropanoate"), Expected("CC(CC(C)C([O-])=O)C([O-])=O"));
+    EXPECT_EQ(Smiles("methylene dicarbamate"), Expected("NC(=O)OCOC(N)=O"));
+    const Case links[] = {
+        {"dimethyl 4,4'-methylenedibenzoate", "COC(=O)c1ccc(Cc2ccc(C(=O)OC)cc2)cc1"},
+        {"diethyl 2,2'-methylenedipropanoate", "CCOC(=O)C(C)CC(C)C(=O)OCC"},
+    };
+    for (const Case& c : links) {
+        const std::string got = Smiles(c.name);
+        if (got.substr(0, 1) != "!") {
+            EXPECT_EQ(got, Expected(c.smiles)) << c.name;
+        }
+    }
+}
+
+// Steps that build parts of a name through the whole pipeline come back to themselves once per
+// repeated construct: a long hostile name fails with its message instead of exhausting the stack.
+TEST_F(MultipliedSuffixTest, RepeatedNestedBuildsStopWithAMessage)
+{
+    std::string esters;
+    std::string linkages = "alpha-D-glucopyranosyl-(1->4)-";
+    for (int k = 0; k < 200; ++k) {
+        esters += "ethanol ester with ";
+        linkages += "methyl-(1->4)-";
+    }
+    EXPECT_EQ(Smiles(esters + "acetic acid"), "!Parse error: Ester-with names nested too deeply");
+    EXPECT_EQ(Smiles(linkages + "D-glucopyranose"), "!Parse error: Glycosidic linkages nested too deeply");
+    // One level of each still reads.
+    EXPECT_EQ(Smiles("ethanol ester with acetic acid"), Expected("CCOC(C)=O"));
 }
 
 }  // namespace

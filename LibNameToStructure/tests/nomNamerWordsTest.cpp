@@ -1,6 +1,6 @@
 // Words the structure namer writes, typed by hand: salt ratios, small molecules, peroxyanhydrides,
 // the allo amino acids, descriptors around thio esters and ester group words, composite bridges,
-// carbonic, arsenic and phosphorus acid derivatives.
+// carbonic, arsenic and phosphorus acid derivatives, ammonio groups.
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
 
@@ -121,6 +121,31 @@ TEST_F(NamerWordsTest, CarbonicAndPnictogenAcidDerivatives)
         {"diethyl phenylarsonate", "CCO[As](=O)(OCC)c1ccccc1"},
         {"ethyl phenylphosphinate", "CCO[PH](=O)c1ccccc1"},
         {"diethyl phenylphosphonate", "CCOP(=O)(OCC)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// The charged amino group of inner salts takes the groups of its own brackets.
+TEST_F(NamerWordsTest, AmmonioGroupsOfInnerSalts)
+{
+    const Case cases[] = {
+        {"2-ammonioethanoate", "[NH3+]CC([O-])=O"},
+        {"4-ammoniobenzoate", "[NH3+]c1ccc(cc1)C([O-])=O"},
+        {"2-(trimethylammonio)ethanoate", "C[N+](C)(C)CC([O-])=O"},
+        {"3-[ethyl(dimethyl)ammonio]propanoate", "CC[N+](C)(C)CCC([O-])=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Cubane numbered as its von Baeyer name, so that 1 and 4 are opposite corners; the sulfinic
+// hydrazide beside the sulfonic one.
+TEST_F(NamerWordsTest, CubaneParentAndSulfinicHydrazide)
+{
+    const Case cases[] = {
+        {"cubane-1-carboxylic acid", "OC(=O)C12C3C4C1C1C2C3C41"},
+        {"cubane-1,4-dicarboxylic acid", "OC(=O)C12C3C4C1C1C2C3C41C(O)=O"},
+        {"benzenesulfinohydrazide", "NNS(=O)c1ccccc1"},
+        {"N'-methylbenzenesulfinohydrazide", "CNNS(=O)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -126,6 +126,11 @@ TEST_F(NitrogenLocantsAndLinksTest, AmineOxidesAndSuperscriptNitrogenLocants)
         {"5-((3aS,4S,6aR)-2-oxohexahydro-1H-thieno[3,4-d]imidazol-4-yl)pentanoic acid",
          "OC(=O)CCCC[C@@H]1SC[C@@H]2NC(=O)N[C@H]12"},
         {"N,N-diethyl-3-phenylprop-2-enamide", "CCN(CC)C(=O)C=Cc1ccccc1"},
+        // A numbered nitrogen locant names the nitrogen of the ending with its own carbon on that
+        // atom.
+        {"N1,N4-diphenylbenzene-1,4-dicarboxamide", "O=C(Nc1ccccc1)c1ccc(cc1)C(=O)Nc1ccccc1"},
+        {"N1-ethyl-N4-methylbenzene-1,4-dicarboxamide", "CCNC(=O)c1ccc(cc1)C(=O)NC"},
+        {"N1-methylbenzene-1,3-dicarboxamide", "CNC(=O)c1cccc(c1)C(N)=O"},
     };
     Check(std::begin(cases), std::end(cases));
     // A caret is no markup the clean-up knows: the name fails instead of guessing.

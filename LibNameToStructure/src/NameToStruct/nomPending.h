@@ -36,3 +36,17 @@ void nomHoldImplicitEsterAcids(Segment& list);
 // "A ester with B": builds both sides and sets the alcohol before its acid, which the implicit
 // ester step then joins.
 void nomPrepEsterWith(Segment& list);
+
+// A step that builds parts of the list through the whole pipeline, which may come back to the
+// same step, counts its nesting on the thread: a name that drives it deeper than any real name
+// does fails with "<what> nested too deeply" instead of exhausting the stack.
+class nomNestingGuard {
+public:
+    nomNestingGuard(int& depth, int limit, const char* what);
+    ~nomNestingGuard() { --depth_; }
+    nomNestingGuard(const nomNestingGuard&) = delete;
+    nomNestingGuard& operator=(const nomNestingGuard&) = delete;
+
+private:
+    int& depth_;
+};

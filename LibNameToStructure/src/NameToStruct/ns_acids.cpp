@@ -94,6 +94,31 @@ int OwnAcidCentre(const nomToken& acid)
 
 }  // namespace
 
+namespace {
+
+// A named ring atom that has no hydrogen to give up until a hydro word is applied.
+bool NeedsHydroFirst(const nomToken& p, const std::string& locant)
+{
+    const int atom = p.LocantToAtomNum(locant, false, false, nullptr);
+    return atom >= 0 && p.IsInRing(atom) && p.FreeValences(atom, true, true) < 1;
+}
+
+// The indicated hydrogen and the hydro word right before a ring parent, applied now rather than
+// by the hydro passes; whether the hydro word was applied.
+bool SettleHydroWordsBefore(Segment& list, LigandNode* p)
+{
+    for (LigandNode* look = p->prev; look && look->type == kTypeHydrolocant; look = p->prev) {
+        const int atom = p->LocantToAtomNum(look->name, false, false, nullptr);
+        if (atom < 0 || p->NumAttachedBondsOfType(atom, 6) == 0)
+            break;
+        p->AttachAromHydro(look);
+        list.DeleteNode(look, true);
+    }
+    return list.MaybeAttachHydroRoots(p);
+}
+
+}  // namespace
+
 int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& locant, const std::string& locant2, bool)
 {
     // A lactone closes its ring from the acid's oxygen to the named position: find it first, so
@@ -157,6 +182,11 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
                 c = x;
                 break;
             }
+    // An ending with its own carbon needs one bond of the chain: on a one-carbon parent the
+    // third copy goes where the first two are ("methanetricarboxylic acid").
+    if (c < 0 && na > 0 && ElementAt(*this, 0) == 6 && !IsInRing(0) && rootAtoms.Count() == 1 && rootAtoms.IsMem(0) &&
+        OwnAcidCentre(acid) >= 0 && FreeValences(0, true, true) >= 1)
+        c = 0;
     if (c < 0)
         return -1;
     // The Greek letters count from the atom next to the acid carbon ("alpha-chloropropanoic
@@ -766,6 +796,11 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         if (t->prev && t->prev->IsUnknownOrOrdinal()) {
             // An ending with its own centre needs one free valence at the named atom.
             const bool ownCentre = OwnAcidCentre(*t) >= 0;
+            // A fusion carbon takes the ending once the hydro words before the parent have given
+            // it a hydrogen ("decahydronaphthalene-4a-carbaldehyde"): those words are settled
+            // first.
+            if (t->subtype != kSubLactone && p->next == t->prev && NeedsHydroFirst(*p, t->prev->name))
+                SettleHydroWordsBefore(list, p);
             l1 = list.FindPrevOrdinal(t, p, ownCentre ? 1 : 3);
             // A ring atom takes the group on a new carbon, so one free valence is enough there.
             if (!l1 && p->name != "benz" && p->name != "benzo" && p->subtype != kSubSteroid &&
@@ -774,8 +809,8 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
                 if (l1 && !ownCentre && !p->IsInRing(p->LocantToAtomNum(l1->name, false, false, nullptr)))
                     l1 = nullptr;
             }
-            // The locant names an atom of the parent that cannot take the ending (a fusion carbon,
-            // "decahydronaphthalene-4a-carbaldehyde"): placed elsewhere it made another compound.
+            // The locant names an atom of the parent that cannot take the ending: placed
+            // elsewhere it made another compound.
             if (!l1 && t->subtype != kSubLactone && t->prev->delimBefore != ' ' &&
                 p->LocantToAtomNum(t->prev->name, false, false, nullptr) >= 0 && Segment::FindPrevRootOrInfix(t) == p)
                 throw ChemNameExceptionVerbose("Could not identify locant '" + t->prev->name + "'", 2);

@@ -154,6 +154,23 @@ int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bo
                     if (fallback == -1)
                         fallback = n;
                 }
+            // The nitrogen of an ending with its own carbon on that atom ("N1" of
+            // "benzene-1,4-dicarboxamide").
+            if (fallback == -1)
+                for (int i = 0; i < Natch(r); ++i) {
+                    const int c = Aatch(r, i);
+                    if (IsInRing(c) || ElementOf(mol, c) != 6 || !functionalGroupAtoms.IsMem(c))
+                        continue;
+                    for (int j = 0; j < Natch(c); ++j) {
+                        const int n = Aatch(c, j);
+                        if (n == r || ElementOf(mol, n) != z || BondOrder(Batch(c, j)) != 1)
+                            continue;
+                        if (room(n))
+                            return n;
+                        if (fallback == -1)
+                            fallback = n;
+                    }
+                }
             return fallback;
         }
         if (tail.empty() && z >= 1 && mol.GetNA() > 0) {

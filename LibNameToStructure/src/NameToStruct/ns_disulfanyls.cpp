@@ -24,8 +24,16 @@ bool IsManyEndedGroup(const LigandNode* x)
         return false;
     if (x->type == kTypeYlene)
         return true;
-    return x->type == kTypeSuffix && x->subtype == kSubYl && x->prev && x->prev->type == kTypePrefix &&
-        x->prev->value >= 2;
+    const LigandNode* count = x->prev;
+    if (x->type != kTypeSuffix || x->subtype != kSubYl || !count || count->type != kTypePrefix || count->value < 2)
+        return false;
+    // The count follows the parent or the locants whose ends it counts; a number word that
+    // starts the group, after a substituent or "iso", is the chain's own stem ("pentyl",
+    // "isopentyl", "methylpentyl").
+    const LigandNode* parent = count->prev;
+    return parent &&
+        (parent->type == kTypeUnknown || (parent->type == kTypeSuffix && parent->subtype != kSubYl) ||
+         parent->subtype == kSubAne || (parent->IsRootLike() && parent->attachOut.empty()));
 }
 
 // A one-valent group, whole or still waiting for its yl ending.

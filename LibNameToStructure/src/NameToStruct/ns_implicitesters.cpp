@@ -273,6 +273,10 @@ void nomHoldImplicitEsterAcids(Segment& list)
 
 void nomPrepEsterWith(Segment& list)
 {
+    // Each side is built through the pipeline, which comes back here for an ester-with word of
+    // its own; names hold one or two.
+    thread_local int depth = 0;
+    const nomNestingGuard nesting(depth, 8, "Ester-with names");
     for (LigandNode* w = list.first; w; w = w->next) {
         if (w->type != kTypeEster || w->subtype != kSubEsterwith)
             continue;

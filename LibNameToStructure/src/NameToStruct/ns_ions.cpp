@@ -395,6 +395,33 @@ void Segment::AttachCounterions()
             DeleteNode(roman, true);
         }
         LigandNode* p = FindPrevRootOrInfix(n);
+        // A two-ended group counting the anion words after it in one word
+        // ("methylenedicarbamate") links their parents, which this step does not do; bonded to
+        // the anion's oxygens it made an ester of the linking group.
+        if (IsCounterion(n) && !n->attachIn.empty() && n->attachOut.empty() && n->delimBefore != ' ' &&
+            n->multiplier >= 2 && p && p->next == n && p->TotalAttachOut() >= 2)
+            nomNotBuilt("Segment::AttachCounterions for anion words counted after a two-ended group");
+        // An acid anion in a name of one word becomes the parent the group merging places the
+        // groups of its word on: after a double-bonded group at a locant ("2-methylenebutanoate"),
+        // which is a substituent of the anion's parent, never the alcohol part of an ester; and
+        // after a two-ended group and the count of anion words it links
+        // ("4,4'-methylenedibenzoate").
+        const bool anionWord = n->delimBefore != ' ' && n->type == kTypeCounterion && n->attachOut.empty() &&
+            !n->attachIn.empty() && n->multiplier == 1 && !FindNextAfterDelim(first->next, ' ');
+        const bool locatedDoubleBond = p && p->next == n && p->prev && p->prev->IsUnknownOrOrdinal() &&
+            p->HasAttachOut() && p->FirstAttachOutOrder() >= 2 && p->multiplier == 1;
+        const LigandNode* linkCount = n->prev && n->prev->type == kTypePrefix ? n->prev : nullptr;
+        const LigandNode* linker = linkCount ? linkCount->prev : nullptr;
+        const bool linked = linker && linker->IsRootLike() && linkCount->value >= 2 && linkCount->delimBefore != ' ' &&
+            static_cast<int>(linker->attachOut.size()) == linkCount->value &&
+            linker->TotalAttachOut() == linkCount->value;
+        if (anionWord && (locatedDoubleBond || linked)) {
+            n->freedAcidAnion = n->subtype == kSubCounterion;
+            n->type = kTypeRoot;
+            n->subtype = kSubRoot;
+            n = n->next;
+            continue;
+        }
         if (!p) {
             // An acid anion that stands alone is the anion itself; its marked sites become
             // charges when the structure is finished.
@@ -556,6 +583,99 @@ void Segment::AttachCounterions()
     }
 }
 
+namespace {
+
+int ElementOfAtom(const nomToken& t, int atom)
+{
+    return atom >= 0 && atom < t.mol.GetNA() ? t.mol.GetAtom(atom)->GetElement() : 0;
+}
+
+bool IsChalcogenSite(int element) { return element == 8 || element == 16 || element == 34 || element == 52; }
+
+// The terminal chalcogens of the anion's sites and of their centres' double bonds.
+bool HasSitesOfMixedElements(const nomToken& t)
+{
+    int seen = 0;
+    for (const auto& site : t.attachOut) {
+        const int e = ElementOfAtom(t, site.first);
+        if (!IsChalcogenSite(e) || t.Natch(site.first) != 1)
+            return false;
+        if (seen != 0 && seen != e)
+            return true;
+        seen = e;
+        const int centre = t.Aatch(site.first, 0);
+        for (int k = 0; k < t.Natch(centre); ++k) {
+            const int y = t.Aatch(centre, k);
+            const int b = t.FindBond(centre, y);
+            if (t.Natch(y) == 1 && b >= 0 && t.BondOrder(b) == 2 && IsChalcogenSite(ElementOfAtom(t, y)) &&
+                ElementOfAtom(t, y) != e)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Puts the sites in the order of the wanted elements (the order the groups are merged in),
+// moving a centre's double bond onto a site whose element no letter asks for when a letter asks
+// for the doubly bonded atom. Returns the letter that found no atom, or nothing.
+std::string OrderSitesByLetters(nomToken& t, const std::vector<int>& wanted)
+{
+    static const char* kLetters[] = {"", "o", "s", "se", "te"};
+    const auto letterOf = [](int e) { return kLetters[e == 8 ? 1 : e == 16 ? 2 : e == 34 ? 3 : e == 52 ? 4 : 0]; };
+    std::vector<std::pair<int, int16_t>> sites(t.attachOut.begin(), t.attachOut.end());
+    std::vector<std::pair<int, int16_t>> ordered;
+    std::vector<bool> used(sites.size(), false);
+    for (size_t k = 0; k < wanted.size(); ++k) {
+        size_t pick = sites.size();
+        for (size_t i = 0; i < sites.size() && pick == sites.size(); ++i)
+            if (!used[i] && ElementOfAtom(t, sites[i].first) == wanted[k])
+                pick = i;
+        if (pick == sites.size()) {
+            // A site no later letter wants gives its place to the doubly bonded atom wanted here.
+            for (size_t i = 0; i < sites.size() && pick == sites.size(); ++i) {
+                if (used[i])
+                    continue;
+                const int x = sites[i].first;
+                const int ex = ElementOfAtom(t, x);
+                int later = 0;
+                for (size_t j = k + 1; j < wanted.size(); ++j)
+                    later += wanted[j] == ex ? 1 : 0;
+                int free = 0;
+                for (size_t j = 0; j < sites.size(); ++j)
+                    free += !used[j] && j != i && ElementOfAtom(t, sites[j].first) == ex ? 1 : 0;
+                if (later > free || t.Natch(x) != 1)
+                    continue;
+                const int centre = t.Aatch(x, 0);
+                for (int m = 0; m < t.Natch(centre) && pick == sites.size(); ++m) {
+                    const int y = t.Aatch(centre, m);
+                    const int b = t.FindBond(centre, y);
+                    const int bx = t.FindBond(centre, x);
+                    if (y == x || t.Natch(y) != 1 || b < 0 || bx < 0 || t.BondOrder(b) != 2 ||
+                        ElementOfAtom(t, y) != wanted[k] || t.BondOrder(bx) != 1)
+                        continue;
+                    t.SetBondOrder(b, 1);
+                    t.SetBondOrder(bx, 2);
+                    sites[i].first = y;
+                    pick = i;
+                }
+            }
+        }
+        if (pick == sites.size())
+            return letterOf(wanted[k]);
+        used[pick] = true;
+        ordered.push_back(sites[pick]);
+    }
+    for (size_t i = 0; i < sites.size(); ++i)
+        if (!used[i])
+            ordered.push_back(sites[i]);
+    t.attachOut.clear();
+    for (const auto& site : ordered)
+        t.attachOut.push_back(site);
+    return std::string();
+}
+
+}  // namespace
+
 bool Segment::MergeEsterGroupWords(LigandNode* n)
 {
     // Groups written as words of their own before an anion of several sites ("ethyl methyl
@@ -601,15 +721,23 @@ bool Segment::MergeEsterGroupWords(LigandNode* n)
     // merged into one another they would make a longer chain.
     if (words.size() >= 2 && total > sites)
         throw ChemNameException(("Too many ester groups for \"" + n->name + "\"").c_str(), 0);
-    // Where every site is one element, the letters only restate it; a letter naming another
-    // element asks for an isomer ("S-methyl" on an oxygen acid) that is not built here.
-    for (const GroupWord& w : words)
-        for (const LigandNode* letter : w.letters)
-            for (const auto& site : n->attachOut)
-                if (site.first < 0 || site.first >= n->mol.GetNA() ||
-                    n->mol.GetAtom(site.first)->GetElement() != LetterElement(letter->name))
-                    throw ChemNameException(
-                        ("Ester locant \"" + letter->name + "\" names no site of \"" + n->name + "\"").c_str(), 0);
+    // The letters name the atoms that take the groups: where the sites are of one element they
+    // only restate it; on an anion of mixed sites ("O-ethyl S-methyl carbonodithioate") they
+    // choose the site, or the isomer whose double bond is on the other atom ("S,S-dimethyl
+    // carbonodithioate"). A letter naming no such atom fails.
+    std::vector<int> wanted;
+    for (auto w = words.rbegin(); w != words.rend(); ++w)
+        for (auto letter = w->letters.rbegin(); letter != w->letters.rend(); ++letter)
+            wanted.push_back(LetterElement((*letter)->name));
+    if (!wanted.empty()) {
+        const std::string failed = OrderSitesByLetters(*n, wanted);
+        if (!failed.empty())
+            throw ChemNameException(("Ester locant \"" + failed + "\" names no site of \"" + n->name + "\"").c_str(),
+                                    0);
+    } else if (HasSitesOfMixedElements(*n)) {
+        // Without letters the name does not say which atoms take the groups.
+        n->arbitraryChoice = true;
+    }
     // One counted word that fills every site is the plain counted ester, built by the caller.
     if (words.empty() || total > sites || (words.size() == 1 && total == sites)) {
         // The letters go only where nothing stands before them: a word before would be merged

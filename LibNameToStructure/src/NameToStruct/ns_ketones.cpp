@@ -194,18 +194,36 @@ void Segment::MergeCarbonylModifiers()
         }
         // An O-substituted oxime ("propan-2-one O-methyl oxime"): the group cited with "O" before
         // the word goes on the oxime's oxygen.
+        // Counted with one "O" for each oxime ("butane-2,3-dione O,O'-dimethyl dioxime"), the
+        // group goes on each oxime's oxygen.
         LigandNode* oGroup = nullptr;
-        if (LigandNode* g = start->prev; start->delimBefore == ' ' && g && g->IsRootLike() && g->HasAttachOut() &&
-            !g->HasAttachIn() && g->prev && g->prev->IsUnknownOrOrdinal() && g->prev->name == "o" &&
-            g->prev->delimBefore == ' ') {
-            // Only the oxime word has that oxygen ("semicarbazone" has none).
-            const bool oximeOxygen = m->NumAtoms() == 2 && m->mol.GetAtom(1)->GetElement() == 8;
-            if (!oximeOxygen)
-                throw ChemNameExceptionVerbose("Only an oxime word has the oxygen an O-group names", 2);
-            if (count != 1 || g->multiplier != 1 || g->TotalAttachOut() != 1 || g->FirstAttachOutOrder() != 1)
-                throw ChemNameExceptionVerbose("An O-substituted oxime names one single-bonded group", 2);
-            oGroup = g;
-            start = g->prev;
+        if (LigandNode* g = start->prev;
+            start->delimBefore == ' ' && g && g->IsRootLike() && g->HasAttachOut() && !g->HasAttachIn()) {
+            LigandNode* countWord = g->prev && g->prev->type == kTypePrefix && g->prev->subtype == kSubPrefix &&
+                    !g->prev->HasAtoms() && g->prev->value >= 2 && g->delimBefore != ' ' && g->multiplier == 1
+                ? g->prev
+                : nullptr;
+            const int groups = countWord ? countWord->value : g->multiplier;
+            int letters = 0;
+            LigandNode* firstLetter = nullptr;
+            for (LigandNode* l = (countWord ? countWord : g)->prev;
+                 l && l->IsUnknownOrOrdinal() && (l->name == "o" || l->name == "o'") && letters < groups; l = l->prev) {
+                ++letters;
+                firstLetter = l;
+            }
+            if (firstLetter && letters == groups && firstLetter->delimBefore == ' ') {
+                // Only the oxime word has that oxygen ("semicarbazone" has none).
+                const bool oximeOxygen = m->NumAtoms() == 2 && m->mol.GetAtom(1)->GetElement() == 8;
+                if (!oximeOxygen)
+                    throw ChemNameExceptionVerbose("Only an oxime word has the oxygen an O-group names", 2);
+                if (count != groups)
+                    throw ChemNameExceptionVerbose("The O-groups do not match the count of the oxime word", 2);
+                if (g->TotalAttachOut() != 1 || g->FirstAttachOutOrder() != 1)
+                    throw ChemNameExceptionVerbose("An O-substituted oxime names one single-bonded group", 2);
+                g->multiplier = 1;
+                oGroup = g;
+                start = firstLetter;
+            }
         }
         LigandNode* p = start->prev;
         if (!p || start->delimBefore != ' ' || !p->IsRootLike() || p->HasAttachOut() || p->HasAttachIn())
@@ -245,8 +263,9 @@ void Segment::MergeCarbonylModifiers()
             hydroxy.multiplier = 1;
             if (oGroup) {
                 MergeAmbig(oGroup, false, true);
-                const int a = oGroup->attachOut.empty() ? 0 : std::max(0, oGroup->attachOut.front().first);
-                hydroxy.MergeLigand(*oGroup, 1, a, 1, "O", false, false, false);
+                LigandNode group(*oGroup);
+                const int a = group.attachOut.empty() ? 0 : std::max(0, group.attachOut.front().first);
+                hydroxy.MergeLigand(group, 1, a, 1, "O", false, false, false);
             }
             p->AttachSpiro(hydroxy, o, 0);
         }

@@ -22,6 +22,14 @@ void nomPending(const Segment& list, const char* step, std::initializer_list<int
     }
 }
 
+nomNestingGuard::nomNestingGuard(int& depth, int limit, const char* what)
+    : depth_(depth)
+{
+    if (depth_ >= limit)
+        throw ChemNameException(std::string(what) + " nested too deeply", 0);
+    ++depth_;
+}
+
 bool nomIsGroup(const LigandNode* n) { return n && n->HasAtoms() && n->HasAttachOut(); }
 
 void Segment::DoPoly(LigandNode*, Segment&, Segment*) { nomNotBuilt("Segment::DoPoly"); }

@@ -31,6 +31,8 @@ void Segment::MakeSpiros()
         std::string descriptor = n->name + "[";
         int total = k;
         std::vector<LigandNode*> numbers;
+        std::vector<std::pair<int, int>> superscripts;
+        std::vector<LigandNode*> superscriptNodes;
         LigandNode* p = n->next;
         bool complete = true;
         for (int i = 0; i < 2 * k; ++i, p = p->next) {
@@ -62,6 +64,15 @@ void Segment::MakeSpiros()
             descriptor += p->name;
             total += v;
             numbers.push_back(p);
+            // A superscript after a later segment ("4^{8}", enclosed by the clean-up) names the
+            // spiro atom that segment closes on; it is checked against the chain's own reading.
+            int at = 0;
+            if (i >= k && p->next && p->next->subtype == kSubClosed && p->next->IsUnknownOrOrdinal() &&
+                qk::IsInteger(p->next->name, &at)) {
+                descriptor += "^{" + p->next->name + "}";
+                superscripts.push_back({i - k, at});
+                superscriptNodes.push_back(p = p->next);
+            }
         }
         descriptor += "]";
         if (!complete) {
@@ -84,6 +95,11 @@ void Segment::MakeSpiros()
             s += values[j] + (j > 0 ? 1 : 0);
             spiroAtoms.push_back(s);
         }
+        // The chain reading closes later segment j on spiro atom k - 1 - j; a superscript naming
+        // another (a branched polyspiro system) is not read.
+        for (const auto& [j, locant] : superscripts)
+            if (locant != spiroAtoms[k - 1 - j] + 1)
+                SpiroError(descriptor, chain);
         int sum = k;
         for (int j = 0; j < k; ++j)
             sum += values[j];
@@ -105,8 +121,11 @@ void Segment::MakeSpiros()
         } catch (const std::runtime_error&) {
             SpiroError(descriptor, chain);
         }
-        LigandNode* after = numbers.back()->next;
+        // The loop left p on the node after the descriptor's last number or superscript.
+        LigandNode* after = p;
         for (LigandNode* number : numbers)
+            DeleteNode(number, true);
+        for (LigandNode* number : superscriptNodes)
             DeleteNode(number, true);
         DeleteNode(n, true);
         chain->name = descriptor + chain->name;

@@ -509,9 +509,11 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
              p.LocantToAtomNum("prefhydro", false, false, nullptr) == atom))
             p.indicatedHydrogens.SetMem(atom);
         // So does an aromatic carbon that takes an ylidene where a hydro prefix of the parent's
-        // word names it ("1,2,3,4-tetrahydronaphthalen-1-ylidene").
+        // word or its indicated hydrogen names it ("1,2,3,4-tetrahydronaphthalen-1-ylidene",
+        // "9H-fluoren-9-ylidene").
         if (s.value >= 2 && p.FreeValences(atom, true, true) < s.value && p.indicatedHydrogens.IsEmpty() &&
-            ElementOf(p, atom) == 6 && p.NumAttachedBondsOfType(atom, 6) >= 2 && HydroPrefixNames(p, l->name))
+            ElementOf(p, atom) == 6 && p.NumAttachedBondsOfType(atom, 6) >= 2 &&
+            (HydroPrefixNames(p, l->name) || HydrogenNamedBefore(p, l->name)))
             p.indicatedHydrogens.SetMem(atom);
     } else if (p.type == kTypeRoot && p.subtype == kSubBranchedalk && p.attachOut.empty() && p.mol.GetNA() > 0 &&
                p.FreeValences(0, true, true) >= std::max(1, s.value)) {

@@ -782,6 +782,10 @@ LigandNode* AcceptorUnitEnd(LigandNode* first)
 // the node the walk goes on after.
 LigandNode* JoinLinkage(Segment& list, LigandNode* a)
 {
+    // The units are built through the pipeline, which comes back here for a linkage inside an
+    // acceptor unit; branched sugar names nest a few deep.
+    thread_local int depth = 0;
+    const nomNestingGuard nesting(depth, 16, "Glycosidic linkages");
     LigandNode* d1 = a->prev;
     LigandNode* d2 = a->next;
     LigandNode* e = IsO(d2->next) && !IsDigitLocant(d2->next->next) ? d2->next : d2;

@@ -5,7 +5,9 @@
 #include "nomLexicon.h"
 #include "nomPending.h"
 #include "nomToken.h"
+#include "vrMolecule.h"
 
+#include <cctype>
 #include <string>
 
 namespace {
@@ -96,6 +98,46 @@ std::string SecondXylidineLocant(const LigandNode& n, const std::string& locant)
     return locant;
 }
 
+// A cresotic acid: its ring part takes a hydroxy and a methyl directly, at "2" and "3" by
+// default, at two numbered locants (hydroxy first), or with the hydroxy at "2" and the methyl at
+// a Greek or o/m/p locant. Returns the node the walk goes on from.
+LigandNode* BuildCresotic(Segment& list, LigandNode* n)
+{
+    LigandNode* p = n->prev;
+    std::string hydroxy = "2";
+    std::string methyl = "3";
+    if (IsLocant(p)) {
+        const bool numbered = IsLocant(p->prev) && std::isdigit(static_cast<unsigned char>(p->name[0])) &&
+            std::isdigit(static_cast<unsigned char>(p->prev->name[0]));
+        if (numbered) {
+            hydroxy = p->prev->name;
+            methyl = p->name;
+            n->name = p->prev->name + "," + p->name + "-" + n->name;
+            list.DeleteNode(p->prev, true);
+            list.DeleteNode(p, true);
+        } else if (p->IsGreek() || nomToken::LooksLikeOrthoMetaPara(p->name.c_str())) {
+            methyl = p->name;
+            n->name = p->name + "-" + n->name;
+            list.DeleteNode(p, true);
+        } else {
+            return list.ReplaceWithNextLexName(n);
+        }
+    }
+    const int h = n->LocantToAtomNum(hydroxy, false, false, nullptr);
+    const int c = n->LocantToAtomNum(methyl, false, false, nullptr);
+    if (h < 0 || c < 0 || h == c)
+        return list.ReplaceWithNextLexName(n);
+    const int carbon = n->mol.AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+    n->CreateBond(c, carbon, 1, false);
+    const int oxygen = n->mol.AddAtom(vrMolecule::MakeAtom(8, 0.0, 0.0, 0.0));
+    n->CreateBond(h, oxygen, 1, false);
+    n->type = kTypeRoot;
+    n->subtype = kSubRoot;
+    if (n->next && (n->next->type == kTypeAcid || n->next->type == kTypePart2acid))
+        n->next->preferredAttach = 0;
+    return n;
+}
+
 }  // namespace
 
 void Segment::BuildToluene()
@@ -105,6 +147,10 @@ void Segment::BuildToluene()
         const bool toluidide = n->type == kTypeToluidide && n->prev;
         if (n->type != kTypeToluene && !toluidide)
             continue;
+        if (n->subtype == kSubCresotic) {
+            n = BuildCresotic(*this, n);
+            continue;
+        }
         const char* key = SecondPartKey(n->subtype);
         const nomToken* part = key && lexicon && lexicon->IsKey(key) ? lexicon->LookForFirstLigand(key) : nullptr;
         if (!part)

@@ -27,14 +27,25 @@ bool IsAlkaneRoot(const LigandNode* n)
 bool IsCounterion(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
 
 // A locant right before a one-atom ylene in a name of one word ("2,2-dimethyl-3-methylene...")
-// places it on the parent as a double-bonded group, not as a link between the groups on its
-// left. Ester words still read it as a link: their anion word does not take the group yet.
+// or with no group on its left in its own word (the anion word of "diethyl
+// 2-methylenebutanedioate") places it on the parent as a double-bonded group, not as a link
+// between the groups on its left.
 bool IsOneWord(const Segment& list)
 {
     for (const LigandNode* n = list.first; n; n = n->next)
         if (n != list.first && n->delimBefore == ' ')
             return false;
     return true;
+}
+
+bool RootBeforeInItsWord(const LigandNode* r)
+{
+    for (const LigandNode* n = r; n->delimBefore != ' ' && n->prev;) {
+        n = n->prev;
+        if (n->IsRootLike() || n->type == kTypeInfix)
+            return true;
+    }
+    return false;
 }
 
 int AtomOf(const nomToken& t, const LigandNode* locant)
@@ -310,12 +321,28 @@ void nomDoYlenes(Segment& list)
                 y = t->next;
                 continue;
             }
+            // Before the count of an acid anion word in its own word ("methylenedicarbamate",
+            // "4,4'-methylenedibenzoate") it links two parents by single bonds, as
+            // "methanediyl" does.
+            const LigandNode* counted = IsPlainMultiplier(y->next) ? y->next->next : nullptr;
+            if (counted && y->next->value == 2 && y->next->delimBefore != ' ' && IsCounterion(counted) &&
+                !counted->attachIn.empty() && counted->attachOut.empty()) {
+                r->subtype = kSubRoot;
+                r->attachOut.AddAttachment(0, 1, false);
+                r->attachOut.AddAttachment(0, 1, false);
+                r->name += y->name;
+                list.DeleteNode(y, false);
+                r->aneMark = true;
+                y = after;
+                continue;
+            }
             // A divalent group: one double-bond valence.
             // An infix joins the groups on its left; with none there it is a group of its own
             // that the later passes place like any substituent.
             if (IsPlainMultiplier(y->next))
                 r->subtype = kSubRoot;
-            else if (Segment::FindPrevRootOrInfix(r) && !(IsOrdinal(r->prev) && IsOneWord(list)))
+            else if (Segment::FindPrevRootOrInfix(r) &&
+                     !(IsOrdinal(r->prev) && (IsOneWord(list) || !RootBeforeInItsWord(r))))
                 r->type = kTypeInfix, r->subtype = kSubYlene;
             else
                 r->subtype = kSubYlene;

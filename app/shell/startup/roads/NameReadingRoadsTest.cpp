@@ -187,4 +187,17 @@ TEST_F(NameReadingRoad, CountedKetoneCyclicEsterAndChargeNumberNamesBecomeTheirS
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// Ester letters on a thio carbonate, a located methylene on an ester's anion word, an ending on a
+// fusion carbon after its hydro word and an unsaturated bridge.
+TEST_F(NameReadingRoad, ThioCarbonateMethyleneEsterFusionCarbonAndBridgeNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"O-ethyl S-methyl carbonodithioate", 7, "Chemical Formula: C4H8OS2"},
+        {"diethyl 2-methylenebutanedioate", 13, "Chemical Formula: C9H14O4"},
+        {"decahydronaphthalene-4a-carbaldehyde", 12, "Chemical Formula: C11H18O"},
+        {"9,10-dihydro-9,10-ethenoanthracene", 16, "Chemical Formula: C16H12"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
