@@ -314,15 +314,18 @@ public:
         double c = 0.0;
         const double near = 0.8 * m_bl;
         const double blSq = m_bl * m_bl;
+        // Every term is positive and a rounded sum never falls as a term is added, so a sum that
+        // reaches the cut part way stays there: most trials stop in this loop.
         for (const auto& [a, b] : m_pairList) {
             if (std::fabs(xy[a].x - xy[b].x) >= near || std::fabs(xy[a].y - xy[b].y) >= near)
                 continue;
             const double d = std::sqrt(DistSq(xy[a], xy[b]));
-            if (d < near)
+            if (d < near) {
                 c += (near - d) * (near - d) / blSq;
+                if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+                    return kCut;
+            }
         }
-        if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
-            return kCut;
         const double onBond = 0.4 * m_bl;
         // The fixed bonds keep the boxes the focus drew (same atoms, same margin).
         const std::vector<Box>& boxes = BondBoxesOf(xy, onBond, m_movingNear, m_boxes);
@@ -405,10 +408,10 @@ public:
     void ReadShape()
     {
         LinkNeighbours();
-        m_bonded.assign(m_atoms.size() * m_atoms.size(), false);
+        m_bonded.assign(m_atoms.size() * m_atoms.size(), 0);
         for (const Bond& b : m_bonds) {
-            m_bonded[Idx(b.u, b.v)] = true;
-            m_bonded[Idx(b.v, b.u)] = true;
+            m_bonded[Idx(b.u, b.v)] = 1;
+            m_bonded[Idx(b.v, b.u)] = 1;
         }
         for (const Bond& b : m_bonds) {
             if (m_sdg.m_mol->GetBond(b.id)->GetCode() != vrBondCodes::Double)
@@ -671,6 +674,7 @@ public:
             else
                 return k;
         };
+        // False once the sum reaches the cut (it cannot fall back as terms are added).
         auto pairs = [&](int a) {
             for (size_t k = moved ? 0 : static_cast<size_t>(a) + 1; k < atomsNear; ++k) {
                 const int b = atomNear(k);
@@ -678,19 +682,24 @@ public:
                     m_bonded[Idx(a, b)] || !split({a, b}))
                     continue;
                 const double d = std::sqrt(DistSq(xy[a], xy[b]));
-                if (d < near)
+                if (d < near) {
                     c += (near - d) * (near - d) / blSq;
+                    if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+                        return false;
+                }
             }
+            return true;
         };
-        if (moved)
-            for (int a : mine)
-                pairs(a);
-        else
-            for (int a = 0; a < na; ++a)
-                pairs(a);
         constexpr double kCut = std::numeric_limits<double>::infinity();
-        if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
-            return kCut;
+        if (moved) {
+            for (int a : mine)
+                if (!pairs(a))
+                    return kCut;
+        } else {
+            for (int a = 0; a < na; ++a)
+                if (!pairs(a))
+                    return kCut;
+        }
         const double onBond = 0.4 * m_bl;
         // A focused move reads only the boxes of the bonds near it.
         // Without marks every box is drawn; a marked move with the fixed boxes drawn draws its own.
@@ -805,10 +814,10 @@ public:
                         across0.push_back(Dist(m_xy, n[i], n[j]));
                     }
         }
-        std::vector<bool> isAcross(m_atoms.size() * m_atoms.size(), false);
+        std::vector<char> isAcross(m_atoms.size() * m_atoms.size(), 0);
         for (const auto& [a, b] : across) {
-            isAcross[Idx(a, b)] = true;
-            isAcross[Idx(b, a)] = true;
+            isAcross[Idx(a, b)] = 1;
+            isAcross[Idx(b, a)] = 1;
         }
         const double bl = m_bl;
         const double reach = 1.0 * bl;
@@ -1108,7 +1117,8 @@ public:
     double m_bl = 1.0;
     std::vector<Bond> m_bonds;
     std::vector<std::vector<int>> m_nbrs;
-    std::vector<bool> m_bonded;
+    // Bytes, not bits: the searches read it for every pair they try.
+    std::vector<char> m_bonded;
     std::vector<Pt> m_xy;
     std::vector<double> m_angles0;
     // The angles of the drawing of the last Penalty.
