@@ -229,34 +229,47 @@ public:
     // summed. A turn or a mirror through the centre keeps every moved atom at its distance from
     // the centre, and so a moved bond within its band of distances: a moved and a fixed part
     // whose bands lie farther apart than a term reaches never meet. Bonds with one end moved
-    // are listed whole.
+    // are listed whole. Most trials end at the atom pairs: the bonds' terms are listed when a
+    // sum first gets past them (ListReachableBonds, from the same drawing, which stays put
+    // while the move is tried).
     void ListReachable(const std::vector<Pt>& xy, const std::vector<char>& moved, const Pt& c)
     {
+        m_listXY = &xy;
+        m_listCentre = c;
         // Far above the rounding of a turn, even far from the origin.
-        const double slack = 1e-6 * (m_bl + std::fabs(c.x) + std::fabs(c.y));
-        const auto atomBand = [&](int a) {
+        m_bandSlack = 1e-6 * (m_bl + std::fabs(c.x) + std::fabs(c.y));
+        const double near = 0.8 * m_bl;
+        m_pairList.clear();
+        m_atomBands.resize(xy.size());
+        for (int a : m_atomsNear) {
             const double r = std::sqrt(DistSq(xy[static_cast<size_t>(a)], c));
-            return std::pair<double, double>(r, r);
-        };
+            m_atomBands[static_cast<size_t>(a)] = {r, r};
+        }
+        for (int a : m_markedAtoms)
+            for (int b : m_atomsNear)
+                if (!moved[static_cast<size_t>(b)] && !m_bonded[Idx(a, b)] &&
+                    !Apart(m_atomBands[static_cast<size_t>(a)], m_atomBands[static_cast<size_t>(b)], near))
+                    m_pairList.emplace_back(a, b);
+        m_listed = true;
+        m_bondsListed = false;
+    }
+    bool Apart(const std::pair<double, double>& p, const std::pair<double, double>& q, double reach) const
+    {
+        return std::max(p.first - q.second, q.first - p.second) > reach + m_bandSlack;
+    }
+    void ListReachableBonds() const
+    {
+        const std::vector<Pt>& xy = *m_listXY;
+        const std::vector<char>& moved = *m_marked;
+        const Pt& c = m_listCentre;
         const auto bondBand = [&](const Bond& b) {
             return std::pair<double, double>(
                 PointSegment(c, xy[static_cast<size_t>(b.u)], xy[static_cast<size_t>(b.v)]),
                 std::sqrt(std::max(DistSq(xy[static_cast<size_t>(b.u)], c), DistSq(xy[static_cast<size_t>(b.v)], c))));
         };
-        const auto apart = [&](const std::pair<double, double>& p, const std::pair<double, double>& q, double reach) {
-            return std::max(p.first - q.second, q.first - p.second) > reach + slack;
-        };
-        const double near = 0.8 * m_bl;
+        const auto apart = [this](const std::pair<double, double>& p, const std::pair<double, double>& q,
+                                  double reach) { return Apart(p, q, reach); };
         const double onBond = 0.4 * m_bl;
-        m_pairList.clear();
-        m_atomBands.resize(xy.size());
-        for (int a : m_atomsNear)
-            m_atomBands[static_cast<size_t>(a)] = atomBand(a);
-        for (int a : m_markedAtoms)
-            for (int b : m_atomsNear)
-                if (!moved[static_cast<size_t>(b)] && !m_bonded[Idx(a, b)] &&
-                    !apart(m_atomBands[static_cast<size_t>(a)], m_atomBands[static_cast<size_t>(b)], near))
-                    m_pairList.emplace_back(a, b);
         // Each bond fixed (-1), moved (1) or with one end moved (0): a term splits its atoms
         // unless all of them lie on one side.
         m_bondBands.resize(m_bonds.size());
@@ -304,11 +317,12 @@ public:
             if (m_onBondList.size() > g0 || m_crossList.size() > j0)
                 m_bondList.push_back({i, g0, m_onBondList.size(), j0, m_crossList.size()});
         }
-        m_listed = true;
+        m_bondsListed = true;
     }
 
     // The contact terms of a listed move, as TermsOf sums them; infinite once a cut is reached.
-    double ListedContacts(const std::vector<Pt>& xy, const Cut* cut) const
+    // `pairsOnly`: the sum of the atom pairs alone, the first part of the full sum.
+    double ListedContacts(const std::vector<Pt>& xy, const Cut* cut, bool pairsOnly) const
     {
         constexpr double kCut = std::numeric_limits<double>::infinity();
         double c = 0.0;
@@ -326,6 +340,10 @@ public:
                     return kCut;
             }
         }
+        if (pairsOnly)
+            return c;
+        if (!m_bondsListed)
+            ListReachableBonds();
         const double onBond = 0.4 * m_bl;
         // The fixed bonds keep the boxes the focus drew (same atoms, same margin).
         const std::vector<Box>& boxes = BondBoxesOf(xy, onBond, m_movingNear, m_boxes);
@@ -606,12 +624,36 @@ public:
     double Terms(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts, const Cut* cut = nullptr,
                  bool penalized = false) const
     {
-        return moved && m_focused ? TermsOf<true>(xy, moved, contacts, cut, penalized)
-                                  : TermsOf<false>(xy, moved, contacts, cut, penalized);
+        return moved && m_focused ? TermsOf<true>(xy, moved, contacts, cut, penalized, false)
+                                  : TermsOf<false>(xy, moved, contacts, cut, penalized, false);
+    }
+    // Whether the atom pairs alone, the first part of the terms, reach the cut: the full sum
+    // then reaches it too.
+    bool PairsReach(const std::vector<Pt>& xy, const std::vector<char>& moved, const Cut& cut) const
+    {
+        const double c = m_focused ? TermsOf<true>(xy, &moved, nullptr, &cut, false, true)
+                                   : TermsOf<false>(xy, &moved, nullptr, &cut, false, true);
+        return c == std::numeric_limits<double>::infinity();
+    }
+    // No less than the terms of the marked move in the drawing of the last Penalty: its
+    // contacts are among the drawing's, those the move splits, and its bending is summed as the
+    // terms sum it. The move sums its contacts in another order, which a relative margin covers
+    // far beyond the rounding of any number of terms the search sums.
+    double MarkedTermsAtMost(const std::vector<Pt>& xy) const
+    {
+        const std::vector<char>& moved = *m_marked;
+        double c = 0.0;
+        for (const auto& [atoms, term] : m_drawnContacts) {
+            const char side = moved[static_cast<size_t>(atoms[0])];
+            if (moved[static_cast<size_t>(atoms[1])] != side || moved[static_cast<size_t>(atoms[2])] != side ||
+                moved[static_cast<size_t>(atoms[3])] != side)
+                c += term;
+        }
+        return MarkedTerms(xy, c * (1.0 + 1e-9), nullptr, true);
     }
     template <bool focused>
     double TermsOf(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts, const Cut* cut,
-                   bool penalized) const
+                   bool penalized, bool pairsOnly) const
     {
         const auto split = [&](std::initializer_list<int> atoms) {
             if (!moved)
@@ -624,9 +666,9 @@ public:
         };
         if constexpr (focused) {
             if (m_listed && moved == m_marked) {
-                const double c = ListedContacts(xy, cut);
+                const double c = ListedContacts(xy, cut, pairsOnly);
                 // Given up (a cut, and so no contacts asked for).
-                if (cut && c == std::numeric_limits<double>::infinity())
+                if ((cut && c == std::numeric_limits<double>::infinity()) || pairsOnly)
                     return c;
                 if (contacts)
                     *contacts = c;
@@ -646,6 +688,8 @@ public:
             mine.clear();
             bondMine.assign(m_bonds.size(), 1);
         }
+        if (!moved)
+            m_drawnContacts.clear();
         if (moved && !marked) {
             for (int a = 0; a < na; ++a)
                 if ((*moved)[static_cast<size_t>(a)])
@@ -683,7 +727,10 @@ public:
                     continue;
                 const double d = std::sqrt(DistSq(xy[a], xy[b]));
                 if (d < near) {
-                    c += (near - d) * (near - d) / blSq;
+                    const double term = (near - d) * (near - d) / blSq;
+                    c += term;
+                    if (!moved)
+                        m_drawnContacts.push_back({{a, b, a, b}, term});
                     if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
                         return false;
                 }
@@ -700,6 +747,8 @@ public:
                 if (!pairs(a))
                     return kCut;
         }
+        if (pairsOnly)
+            return c;
         const double onBond = 0.4 * m_bl;
         // A focused move reads only the boxes of the bonds near it.
         // Without marks every box is drawn; a marked move with the fixed boxes drawn draws its own.
@@ -711,8 +760,12 @@ public:
             if (g == p.u || g == p.v || !box.Holds(xy[g]) || !split({g, p.u, p.v}))
                 return;
             const double d = PointSegment(xy[g], xy[p.u], xy[p.v]);
-            if (d < onBond)
-                c += (onBond - d) * (onBond - d) / blSq;
+            if (d < onBond) {
+                const double term = (onBond - d) * (onBond - d) / blSq;
+                c += term;
+                if (!moved)
+                    m_drawnContacts.push_back({{g, p.u, p.v, g}, term});
+            }
         };
         for (size_t ki = 0; ki < bondsNear; ++ki) {
             const size_t i = bondNear(ki);
@@ -731,7 +784,10 @@ public:
                     if (j == i || (bondMine[j] && j < i) || !boxes[i].Meets(boxes[j]) ||
                         !split({p.u, p.v, m_bonds[j].u, m_bonds[j].v}))
                         continue;
-                    c += Crossing(xy, p, m_bonds[j]) ? 0.25 : 0.0;
+                    const bool crossed = Crossing(xy, p, m_bonds[j]);
+                    c += crossed ? 0.25 : 0.0;
+                    if (crossed && !moved)
+                        m_drawnContacts.push_back({{p.u, p.v, m_bonds[j].u, m_bonds[j].v}, 0.25});
                 }
             }
             if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
@@ -1124,6 +1180,9 @@ public:
     // The angles of the drawing of the last Penalty.
     mutable std::vector<double> m_anglesNow;
     std::vector<Side> m_sides;
+    // The contacts of the drawing of the last Penalty: up to four atoms (repeated when fewer)
+    // and the term.
+    mutable std::vector<std::pair<std::array<int, 4>, double>> m_drawnContacts;
     // Scratch of Terms.
     mutable std::vector<int> m_mine;
     mutable std::vector<char> m_bondMine;
@@ -1145,14 +1204,19 @@ public:
         size_t crossFrom, crossTo;
     };
     bool m_listed = false;
+    // The drawing and centre the lists are made from; the bonds' lists follow on first need.
+    const std::vector<Pt>* m_listXY = nullptr;
+    Pt m_listCentre;
+    double m_bandSlack = 0.0;
+    mutable bool m_bondsListed = false;
     std::vector<std::pair<int, int>> m_pairList;
-    std::vector<Listed> m_bondList;
-    std::vector<int> m_onBondList;
-    std::vector<size_t> m_crossList;
+    mutable std::vector<Listed> m_bondList;
+    mutable std::vector<int> m_onBondList;
+    mutable std::vector<size_t> m_crossList;
     std::vector<std::pair<double, double>> m_atomBands;
-    std::vector<std::pair<double, double>> m_bondBands;
-    std::vector<signed char> m_bondSides;
-    std::vector<size_t> m_movingNear;
+    mutable std::vector<std::pair<double, double>> m_bondBands;
+    mutable std::vector<signed char> m_bondSides;
+    mutable std::vector<size_t> m_movingNear;
 };
 
 Relaxer::Counted& Relaxer::LastCount()
@@ -1355,10 +1419,21 @@ bool SDG::RelaxStretchedBonds()
             for (int a : m.side)
                 moved[static_cast<size_t>(a)] = 1;
             r.FocusOn(xy, moved, m.centre, m.axisEnd < 0);
-            // The drawing is the one the penalty was last taken of.
-            const double base = r.Terms(xy, &moved, nullptr, nullptr, true);
+            // The move's terms in the drawing (the one the penalty was last taken of) are taken
+            // when a trial first needs them. Until then a trial is judged against a bound of
+            // them: one whose atom pairs reach the cut against the bound reaches it against the
+            // terms, which are no larger.
+            double base = 0.0;
+            bool baseTaken = false;
+            const double baseBound = r.MarkedTermsAtMost(xy);
             // False when the trial is kept as the best.
             auto judge = [&](std::vector<Pt>& trial) {
+                if (r.PairsReach(trial, moved, Relaxer::Cut{current, baseBound, best - 1e-9}))
+                    return true;
+                if (!baseTaken) {
+                    base = r.Terms(xy, &moved, nullptr, nullptr, true);
+                    baseTaken = true;
+                }
                 const Relaxer::Cut cut{current, base, best - 1e-9};
                 const double p = current + r.Terms(trial, &moved, nullptr, &cut) - base;
                 if (p < cut.limit && r.SidesKept(trial)) {
