@@ -19,6 +19,7 @@
 #include <limits>
 #include <numbers>
 #include <numeric>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -321,16 +322,19 @@ public:
     }
 
     // The contact terms of a listed move, as TermsOf sums them; infinite once a cut is reached.
-    // `pairsOnly`: the sum of the atom pairs alone, the first part of the full sum.
-    double ListedContacts(const std::vector<Pt>& xy, const Cut* cut, bool pairsOnly) const
+    // `pairsOnly`: the sum of the atom pairs alone, the first part of the full sum; `pairsDone`:
+    // that sum, taken before for the same drawing.
+    double ListedContacts(const std::vector<Pt>& xy, const Cut* cut, bool pairsOnly, const double* pairsDone) const
     {
         constexpr double kCut = std::numeric_limits<double>::infinity();
-        double c = 0.0;
+        double c = pairsDone ? *pairsDone : 0.0;
         const double near = 0.8 * m_bl;
         const double blSq = m_bl * m_bl;
+        if (pairsDone && cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+            return kCut;
         // Every term is positive and a rounded sum never falls as a term is added, so a sum that
         // reaches the cut part way stays there: most trials stop in this loop.
-        for (const auto& [a, b] : m_pairList) {
+        for (const auto& [a, b] : pairsDone ? std::span<const std::pair<int, int>>() : m_pairList) {
             if (std::fabs(xy[a].x - xy[b].x) >= near || std::fabs(xy[a].y - xy[b].y) >= near)
                 continue;
             const double d = std::sqrt(DistSq(xy[a], xy[b]));
@@ -624,16 +628,23 @@ public:
     double Terms(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts, const Cut* cut = nullptr,
                  bool penalized = false) const
     {
-        return moved && m_focused ? TermsOf<true>(xy, moved, contacts, cut, penalized, false)
-                                  : TermsOf<false>(xy, moved, contacts, cut, penalized, false);
+        return moved && m_focused ? TermsOf<true>(xy, moved, contacts, cut, penalized, false, nullptr)
+                                  : TermsOf<false>(xy, moved, contacts, cut, penalized, false, nullptr);
     }
     // Whether the atom pairs alone, the first part of the terms, reach the cut: the full sum
-    // then reaches it too.
-    bool PairsReach(const std::vector<Pt>& xy, const std::vector<char>& moved, const Cut& cut) const
+    // then reaches it too. Otherwise `pairs` holds their sum.
+    bool PairsReach(const std::vector<Pt>& xy, const std::vector<char>& moved, const Cut& cut, double& pairs) const
     {
-        const double c = m_focused ? TermsOf<true>(xy, &moved, nullptr, &cut, false, true)
-                                   : TermsOf<false>(xy, &moved, nullptr, &cut, false, true);
-        return c == std::numeric_limits<double>::infinity();
+        pairs = m_focused ? TermsOf<true>(xy, &moved, nullptr, &cut, false, true, nullptr)
+                          : TermsOf<false>(xy, &moved, nullptr, &cut, false, true, nullptr);
+        return pairs == std::numeric_limits<double>::infinity();
+    }
+    // The terms of a marked move's trial whose atom pairs PairsReach has summed.
+    double TermsAfterPairs(const std::vector<Pt>& xy, const std::vector<char>& moved, const Cut& cut,
+                           double pairs) const
+    {
+        return m_focused ? TermsOf<true>(xy, &moved, nullptr, &cut, false, false, &pairs)
+                         : TermsOf<false>(xy, &moved, nullptr, &cut, false, false, &pairs);
     }
     // No less than the terms of the marked move in the drawing of the last Penalty: its
     // contacts are among the drawing's, those the move splits, and its bending is summed as the
@@ -653,7 +664,7 @@ public:
     }
     template <bool focused>
     double TermsOf(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts, const Cut* cut,
-                   bool penalized, bool pairsOnly) const
+                   bool penalized, bool pairsOnly, const double* pairsDone) const
     {
         const auto split = [&](std::initializer_list<int> atoms) {
             if (!moved)
@@ -666,7 +677,7 @@ public:
         };
         if constexpr (focused) {
             if (m_listed && moved == m_marked) {
-                const double c = ListedContacts(xy, cut, pairsOnly);
+                const double c = ListedContacts(xy, cut, pairsOnly, pairsDone);
                 // Given up (a cut, and so no contacts asked for).
                 if ((cut && c == std::numeric_limits<double>::infinity()) || pairsOnly)
                     return c;
@@ -738,7 +749,11 @@ public:
             return true;
         };
         constexpr double kCut = std::numeric_limits<double>::infinity();
-        if (moved) {
+        if (pairsDone) {
+            c = *pairsDone;
+            if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+                return kCut;
+        } else if (moved) {
             for (int a : mine)
                 if (!pairs(a))
                     return kCut;
@@ -1428,14 +1443,15 @@ bool SDG::RelaxStretchedBonds()
             const double baseBound = r.MarkedTermsAtMost(xy);
             // False when the trial is kept as the best.
             auto judge = [&](std::vector<Pt>& trial) {
-                if (r.PairsReach(trial, moved, Relaxer::Cut{current, baseBound, best - 1e-9}))
+                double pairs = 0.0;
+                if (r.PairsReach(trial, moved, Relaxer::Cut{current, baseBound, best - 1e-9}, pairs))
                     return true;
                 if (!baseTaken) {
                     base = r.Terms(xy, &moved, nullptr, nullptr, true);
                     baseTaken = true;
                 }
                 const Relaxer::Cut cut{current, base, best - 1e-9};
-                const double p = current + r.Terms(trial, &moved, nullptr, &cut) - base;
+                const double p = current + r.TermsAfterPairs(trial, moved, cut, pairs) - base;
                 if (p < cut.limit && r.SidesKept(trial)) {
                     best = p;
                     bestXY.swap(trial);
