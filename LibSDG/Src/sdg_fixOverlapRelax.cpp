@@ -215,15 +215,27 @@ public:
         for (size_t a = 0; a < xy.size(); ++a)
             if (moved[a] || atomsReach.Holds(xy[a]))
                 m_atomsNear.push_back(static_cast<int>(a));
-        const std::vector<Box>& boxes = BondBoxes(xy, 0.4 * m_bl, m_boxes);
-        m_bondsNear.clear();
-        for (size_t i = 0; i < m_bonds.size(); ++i)
-            if (moved[static_cast<size_t>(m_bonds[i].u)] || moved[static_cast<size_t>(m_bonds[i].v)] ||
-                bondsReach.Meets(boxes[i]))
-                m_bondsNear.push_back(i);
+        // The bonds near the move are listed when a sum first gets past the atom pairs.
+        m_focusXY = &xy;
+        m_bondsReach = bondsReach;
+        m_bondsNearListed = false;
         m_focused = true;
         if (manyTrials)
             ListReachable(xy, moved, c);
+    }
+    // The bonds a focused move reaches, with the boxes of the drawing it was focused on.
+    void ListBondsNear() const
+    {
+        if (m_bondsNearListed)
+            return;
+        const std::vector<char>& moved = *m_marked;
+        const std::vector<Box>& boxes = BondBoxes(*m_focusXY, 0.4 * m_bl, m_boxes);
+        m_bondsNear.clear();
+        for (size_t i = 0; i < m_bonds.size(); ++i)
+            if (moved[static_cast<size_t>(m_bonds[i].u)] || moved[static_cast<size_t>(m_bonds[i].v)] ||
+                m_bondsReach.Meets(boxes[i]))
+                m_bondsNear.push_back(i);
+        m_bondsNearListed = true;
     }
 
     // For a move tried many times, the terms any of its trials can have, in the order they are
@@ -260,6 +272,7 @@ public:
     }
     void ListReachableBonds() const
     {
+        ListBondsNear();
         const std::vector<Pt>& xy = *m_listXY;
         const std::vector<char>& moved = *m_marked;
         const Pt& c = m_listCentre;
@@ -712,11 +725,8 @@ public:
         // A focused move visits only the atoms and bonds near the moving ones (in their order):
         // the others add nothing.
         size_t atomsNear = m_atoms.size();
-        size_t bondsNear = m_bonds.size();
-        if constexpr (focused) {
+        if constexpr (focused)
             atomsNear = m_atomsNear.size();
-            bondsNear = m_bondsNear.size();
-        }
         const auto atomNear = [&](size_t k) {
             if constexpr (focused)
                 return m_atomsNear[k];
@@ -764,6 +774,11 @@ public:
         }
         if (pairsOnly)
             return c;
+        size_t bondsNear = m_bonds.size();
+        if constexpr (focused) {
+            ListBondsNear();
+            bondsNear = m_bondsNear.size();
+        }
         const double onBond = 0.4 * m_bl;
         // A focused move reads only the boxes of the bonds near it.
         // Without marks every box is drawn; a marked move with the fixed boxes drawn draws its own.
@@ -1211,7 +1226,10 @@ public:
     bool m_boxesDrawn = false;
     bool m_focused = false;
     std::vector<int> m_atomsNear;
-    std::vector<size_t> m_bondsNear;
+    mutable std::vector<size_t> m_bondsNear;
+    const std::vector<Pt>* m_focusXY = nullptr;
+    Box m_bondsReach{};
+    mutable bool m_bondsNearListed = false;
     // What a listed move's trials visit (ListReachable).
     struct Listed {
         size_t bond;
