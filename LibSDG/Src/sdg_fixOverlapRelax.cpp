@@ -26,6 +26,7 @@
 namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Beyond this size the search costs more than a stretched bond is worth.
 constexpr int kMaxAtoms = 150;
 constexpr int kMaxRounds = 40;
@@ -1459,11 +1460,22 @@ bool SDG::RelaxStretchedBonds()
             double base = 0.0;
             bool baseTaken = false;
             const double baseBound = r.MarkedTermsAtMost(xy);
+            const bool check = (s_dbgFlags & kDbgCheckRelaxBounds) != 0;
+            const double exactBase = check ? r.Terms(xy, &moved, nullptr, nullptr, true) : 0.0;
+            if (check) {
+                ++s_relaxMovesChecked;
+                s_relaxBoundsShort += exactBase <= baseBound ? 0 : 1;
+            }
             // False when the trial is kept as the best.
             auto judge = [&](std::vector<Pt>& trial) {
                 double pairs = 0.0;
-                if (r.PairsReach(trial, moved, Relaxer::Cut{current, baseBound, best - 1e-9}, pairs))
+                if (r.PairsReach(trial, moved, Relaxer::Cut{current, baseBound, best - 1e-9}, pairs)) {
+                    if (check) {
+                        const Relaxer::Cut exact{current, exactBase, best - 1e-9};
+                        s_relaxBoundsShort += r.Terms(trial, &moved, nullptr, &exact) < kInfinity ? 1 : 0;
+                    }
                     return true;
+                }
                 if (!baseTaken) {
                     base = r.Terms(xy, &moved, nullptr, nullptr, true);
                     baseTaken = true;
