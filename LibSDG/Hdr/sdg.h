@@ -99,6 +99,11 @@ public:
     static constexpr uint16_t kDbgTraceDump = 0x0400;  // set for a run whose mode has kTraceDump
     static constexpr uint16_t kDbgDumpOption8 = 0x0800;
     static constexpr uint16_t kDbgRefuse = 0x1000;  // the driver returns false at once
+    // The relaxing search also takes the exact terms its bounds stand for and counts the moves
+    // it checked and the bounds that fell short (the screening would then change drawings).
+    static constexpr uint16_t kDbgCheckRelaxBounds = 0x2000;
+    static int s_relaxMovesChecked;
+    static int s_relaxBoundsShort;
     // Trace output to vrOut is on.
     static bool TraceOn() { return (s_dbgFlags & (kDbgTrace | kDbgTraceDump)) != 0; }
 

@@ -25,6 +25,8 @@
 #include <optional>
 
 uint16_t SDG::s_dbgFlags = 0;
+int SDG::s_relaxMovesChecked = 0;
+int SDG::s_relaxBoundsShort = 0;
 
 namespace {
 

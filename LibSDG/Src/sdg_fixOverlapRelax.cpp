@@ -19,12 +19,14 @@
 #include <limits>
 #include <numbers>
 #include <numeric>
+#include <span>
 #include <utility>
 #include <vector>
 
 namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Beyond this size the search costs more than a stretched bond is worth.
 constexpr int kMaxAtoms = 150;
 constexpr int kMaxRounds = 40;
@@ -214,49 +216,75 @@ public:
         for (size_t a = 0; a < xy.size(); ++a)
             if (moved[a] || atomsReach.Holds(xy[a]))
                 m_atomsNear.push_back(static_cast<int>(a));
-        const std::vector<Box>& boxes = BondBoxes(xy, 0.4 * m_bl, m_boxes);
-        m_bondsNear.clear();
-        for (size_t i = 0; i < m_bonds.size(); ++i)
-            if (moved[static_cast<size_t>(m_bonds[i].u)] || moved[static_cast<size_t>(m_bonds[i].v)] ||
-                bondsReach.Meets(boxes[i]))
-                m_bondsNear.push_back(i);
+        // The bonds near the move are listed when a sum first gets past the atom pairs.
+        m_focusXY = &xy;
+        m_bondsReach = bondsReach;
+        m_bondsNearListed = false;
         m_focused = true;
         if (manyTrials)
             ListReachable(xy, moved, c);
+    }
+    // The bonds a focused move reaches, with the boxes of the drawing it was focused on.
+    void ListBondsNear() const
+    {
+        if (m_bondsNearListed)
+            return;
+        const std::vector<char>& moved = *m_marked;
+        const std::vector<Box>& boxes = BondBoxes(*m_focusXY, 0.4 * m_bl, m_boxes);
+        m_bondsNear.clear();
+        for (size_t i = 0; i < m_bonds.size(); ++i)
+            if (moved[static_cast<size_t>(m_bonds[i].u)] || moved[static_cast<size_t>(m_bonds[i].v)] ||
+                m_bondsReach.Meets(boxes[i]))
+                m_bondsNear.push_back(i);
+        m_bondsNearListed = true;
     }
 
     // For a move tried many times, the terms any of its trials can have, in the order they are
     // summed. A turn or a mirror through the centre keeps every moved atom at its distance from
     // the centre, and so a moved bond within its band of distances: a moved and a fixed part
     // whose bands lie farther apart than a term reaches never meet. Bonds with one end moved
-    // are listed whole.
+    // are listed whole. Most trials end at the atom pairs: the bonds' terms are listed when a
+    // sum first gets past them (ListReachableBonds, from the same drawing, which stays put
+    // while the move is tried).
     void ListReachable(const std::vector<Pt>& xy, const std::vector<char>& moved, const Pt& c)
     {
+        m_listXY = &xy;
+        m_listCentre = c;
         // Far above the rounding of a turn, even far from the origin.
-        const double slack = 1e-6 * (m_bl + std::fabs(c.x) + std::fabs(c.y));
-        const auto atomBand = [&](int a) {
+        m_bandSlack = 1e-6 * (m_bl + std::fabs(c.x) + std::fabs(c.y));
+        const double near = 0.8 * m_bl;
+        m_pairList.clear();
+        m_atomBands.resize(xy.size());
+        for (int a : m_atomsNear) {
             const double r = std::sqrt(DistSq(xy[static_cast<size_t>(a)], c));
-            return std::pair<double, double>(r, r);
-        };
+            m_atomBands[static_cast<size_t>(a)] = {r, r};
+        }
+        for (int a : m_markedAtoms)
+            for (int b : m_atomsNear)
+                if (!moved[static_cast<size_t>(b)] && !m_bonded[Idx(a, b)] &&
+                    !Apart(m_atomBands[static_cast<size_t>(a)], m_atomBands[static_cast<size_t>(b)], near))
+                    m_pairList.emplace_back(a, b);
+        m_listed = true;
+        m_bondsListed = false;
+    }
+    bool Apart(const std::pair<double, double>& p, const std::pair<double, double>& q, double reach) const
+    {
+        return std::max(p.first - q.second, q.first - p.second) > reach + m_bandSlack;
+    }
+    void ListReachableBonds() const
+    {
+        ListBondsNear();
+        const std::vector<Pt>& xy = *m_listXY;
+        const std::vector<char>& moved = *m_marked;
+        const Pt& c = m_listCentre;
         const auto bondBand = [&](const Bond& b) {
             return std::pair<double, double>(
                 PointSegment(c, xy[static_cast<size_t>(b.u)], xy[static_cast<size_t>(b.v)]),
                 std::sqrt(std::max(DistSq(xy[static_cast<size_t>(b.u)], c), DistSq(xy[static_cast<size_t>(b.v)], c))));
         };
-        const auto apart = [&](const std::pair<double, double>& p, const std::pair<double, double>& q, double reach) {
-            return std::max(p.first - q.second, q.first - p.second) > reach + slack;
-        };
-        const double near = 0.8 * m_bl;
+        const auto apart = [this](const std::pair<double, double>& p, const std::pair<double, double>& q,
+                                  double reach) { return Apart(p, q, reach); };
         const double onBond = 0.4 * m_bl;
-        m_pairList.clear();
-        m_atomBands.resize(xy.size());
-        for (int a : m_atomsNear)
-            m_atomBands[static_cast<size_t>(a)] = atomBand(a);
-        for (int a : m_markedAtoms)
-            for (int b : m_atomsNear)
-                if (!moved[static_cast<size_t>(b)] && !m_bonded[Idx(a, b)] &&
-                    !apart(m_atomBands[static_cast<size_t>(a)], m_atomBands[static_cast<size_t>(b)], near))
-                    m_pairList.emplace_back(a, b);
         // Each bond fixed (-1), moved (1) or with one end moved (0): a term splits its atoms
         // unless all of them lie on one side.
         m_bondBands.resize(m_bonds.size());
@@ -304,25 +332,36 @@ public:
             if (m_onBondList.size() > g0 || m_crossList.size() > j0)
                 m_bondList.push_back({i, g0, m_onBondList.size(), j0, m_crossList.size()});
         }
-        m_listed = true;
+        m_bondsListed = true;
     }
 
     // The contact terms of a listed move, as TermsOf sums them; infinite once a cut is reached.
-    double ListedContacts(const std::vector<Pt>& xy, const Cut* cut) const
+    // `pairsOnly`: the sum of the atom pairs alone, the first part of the full sum; `pairsDone`:
+    // that sum, taken before for the same drawing.
+    double ListedContacts(const std::vector<Pt>& xy, const Cut* cut, bool pairsOnly, const double* pairsDone) const
     {
         constexpr double kCut = std::numeric_limits<double>::infinity();
-        double c = 0.0;
+        double c = pairsDone ? *pairsDone : 0.0;
         const double near = 0.8 * m_bl;
         const double blSq = m_bl * m_bl;
-        for (const auto& [a, b] : m_pairList) {
+        if (pairsDone && cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+            return kCut;
+        // Every term is positive and a rounded sum never falls as a term is added, so a sum that
+        // reaches the cut part way stays there: most trials stop in this loop.
+        for (const auto& [a, b] : pairsDone ? std::span<const std::pair<int, int>>() : m_pairList) {
             if (std::fabs(xy[a].x - xy[b].x) >= near || std::fabs(xy[a].y - xy[b].y) >= near)
                 continue;
             const double d = std::sqrt(DistSq(xy[a], xy[b]));
-            if (d < near)
+            if (d < near) {
                 c += (near - d) * (near - d) / blSq;
+                if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+                    return kCut;
+            }
         }
-        if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
-            return kCut;
+        if (pairsOnly)
+            return c;
+        if (!m_bondsListed)
+            ListReachableBonds();
         const double onBond = 0.4 * m_bl;
         // The fixed bonds keep the boxes the focus drew (same atoms, same margin).
         const std::vector<Box>& boxes = BondBoxesOf(xy, onBond, m_movingNear, m_boxes);
@@ -405,10 +444,10 @@ public:
     void ReadShape()
     {
         LinkNeighbours();
-        m_bonded.assign(m_atoms.size() * m_atoms.size(), false);
+        m_bonded.assign(m_atoms.size() * m_atoms.size(), 0);
         for (const Bond& b : m_bonds) {
-            m_bonded[Idx(b.u, b.v)] = true;
-            m_bonded[Idx(b.v, b.u)] = true;
+            m_bonded[Idx(b.u, b.v)] = 1;
+            m_bonded[Idx(b.v, b.u)] = 1;
         }
         for (const Bond& b : m_bonds) {
             if (m_sdg.m_mol->GetBond(b.id)->GetCode() != vrBondCodes::Double)
@@ -603,12 +642,43 @@ public:
     double Terms(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts, const Cut* cut = nullptr,
                  bool penalized = false) const
     {
-        return moved && m_focused ? TermsOf<true>(xy, moved, contacts, cut, penalized)
-                                  : TermsOf<false>(xy, moved, contacts, cut, penalized);
+        return moved && m_focused ? TermsOf<true>(xy, moved, contacts, cut, penalized, false, nullptr)
+                                  : TermsOf<false>(xy, moved, contacts, cut, penalized, false, nullptr);
+    }
+    // Whether the atom pairs alone, the first part of the terms, reach the cut: the full sum
+    // then reaches it too. Otherwise `pairs` holds their sum.
+    bool PairsReach(const std::vector<Pt>& xy, const std::vector<char>& moved, const Cut& cut, double& pairs) const
+    {
+        pairs = m_focused ? TermsOf<true>(xy, &moved, nullptr, &cut, false, true, nullptr)
+                          : TermsOf<false>(xy, &moved, nullptr, &cut, false, true, nullptr);
+        return pairs == std::numeric_limits<double>::infinity();
+    }
+    // The terms of a marked move's trial whose atom pairs PairsReach has summed.
+    double TermsAfterPairs(const std::vector<Pt>& xy, const std::vector<char>& moved, const Cut& cut,
+                           double pairs) const
+    {
+        return m_focused ? TermsOf<true>(xy, &moved, nullptr, &cut, false, false, &pairs)
+                         : TermsOf<false>(xy, &moved, nullptr, &cut, false, false, &pairs);
+    }
+    // No less than the terms of the marked move in the drawing of the last Penalty: its
+    // contacts are among the drawing's, those the move splits, and its bending is summed as the
+    // terms sum it. The move sums its contacts in another order, which a relative margin covers
+    // far beyond the rounding of any number of terms the search sums.
+    double MarkedTermsAtMost(const std::vector<Pt>& xy) const
+    {
+        const std::vector<char>& moved = *m_marked;
+        double c = 0.0;
+        for (const auto& [atoms, term] : m_drawnContacts) {
+            const char side = moved[static_cast<size_t>(atoms[0])];
+            if (moved[static_cast<size_t>(atoms[1])] != side || moved[static_cast<size_t>(atoms[2])] != side ||
+                moved[static_cast<size_t>(atoms[3])] != side)
+                c += term;
+        }
+        return MarkedTerms(xy, c * (1.0 + 1e-9), nullptr, true);
     }
     template <bool focused>
     double TermsOf(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts, const Cut* cut,
-                   bool penalized) const
+                   bool penalized, bool pairsOnly, const double* pairsDone) const
     {
         const auto split = [&](std::initializer_list<int> atoms) {
             if (!moved)
@@ -621,9 +691,9 @@ public:
         };
         if constexpr (focused) {
             if (m_listed && moved == m_marked) {
-                const double c = ListedContacts(xy, cut);
+                const double c = ListedContacts(xy, cut, pairsOnly, pairsDone);
                 // Given up (a cut, and so no contacts asked for).
-                if (cut && c == std::numeric_limits<double>::infinity())
+                if ((cut && c == std::numeric_limits<double>::infinity()) || pairsOnly)
                     return c;
                 if (contacts)
                     *contacts = c;
@@ -643,6 +713,8 @@ public:
             mine.clear();
             bondMine.assign(m_bonds.size(), 1);
         }
+        if (!moved)
+            m_drawnContacts.clear();
         if (moved && !marked) {
             for (int a = 0; a < na; ++a)
                 if ((*moved)[static_cast<size_t>(a)])
@@ -654,11 +726,8 @@ public:
         // A focused move visits only the atoms and bonds near the moving ones (in their order):
         // the others add nothing.
         size_t atomsNear = m_atoms.size();
-        size_t bondsNear = m_bonds.size();
-        if constexpr (focused) {
+        if constexpr (focused)
             atomsNear = m_atomsNear.size();
-            bondsNear = m_bondsNear.size();
-        }
         const auto atomNear = [&](size_t k) {
             if constexpr (focused)
                 return m_atomsNear[k];
@@ -671,6 +740,7 @@ public:
             else
                 return k;
         };
+        // False once the sum reaches the cut (it cannot fall back as terms are added).
         auto pairs = [&](int a) {
             for (size_t k = moved ? 0 : static_cast<size_t>(a) + 1; k < atomsNear; ++k) {
                 const int b = atomNear(k);
@@ -678,19 +748,38 @@ public:
                     m_bonded[Idx(a, b)] || !split({a, b}))
                     continue;
                 const double d = std::sqrt(DistSq(xy[a], xy[b]));
-                if (d < near)
-                    c += (near - d) * (near - d) / blSq;
+                if (d < near) {
+                    const double term = (near - d) * (near - d) / blSq;
+                    c += term;
+                    if (!moved)
+                        m_drawnContacts.push_back({{a, b, a, b}, term});
+                    if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+                        return false;
+                }
             }
+            return true;
         };
-        if (moved)
-            for (int a : mine)
-                pairs(a);
-        else
-            for (int a = 0; a < na; ++a)
-                pairs(a);
         constexpr double kCut = std::numeric_limits<double>::infinity();
-        if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
-            return kCut;
+        if (pairsDone) {
+            c = *pairsDone;
+            if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+                return kCut;
+        } else if (moved) {
+            for (int a : mine)
+                if (!pairs(a))
+                    return kCut;
+        } else {
+            for (int a = 0; a < na; ++a)
+                if (!pairs(a))
+                    return kCut;
+        }
+        if (pairsOnly)
+            return c;
+        size_t bondsNear = m_bonds.size();
+        if constexpr (focused) {
+            ListBondsNear();
+            bondsNear = m_bondsNear.size();
+        }
         const double onBond = 0.4 * m_bl;
         // A focused move reads only the boxes of the bonds near it.
         // Without marks every box is drawn; a marked move with the fixed boxes drawn draws its own.
@@ -702,8 +791,12 @@ public:
             if (g == p.u || g == p.v || !box.Holds(xy[g]) || !split({g, p.u, p.v}))
                 return;
             const double d = PointSegment(xy[g], xy[p.u], xy[p.v]);
-            if (d < onBond)
-                c += (onBond - d) * (onBond - d) / blSq;
+            if (d < onBond) {
+                const double term = (onBond - d) * (onBond - d) / blSq;
+                c += term;
+                if (!moved)
+                    m_drawnContacts.push_back({{g, p.u, p.v, g}, term});
+            }
         };
         for (size_t ki = 0; ki < bondsNear; ++ki) {
             const size_t i = bondNear(ki);
@@ -722,7 +815,10 @@ public:
                     if (j == i || (bondMine[j] && j < i) || !boxes[i].Meets(boxes[j]) ||
                         !split({p.u, p.v, m_bonds[j].u, m_bonds[j].v}))
                         continue;
-                    c += Crossing(xy, p, m_bonds[j]) ? 0.25 : 0.0;
+                    const bool crossed = Crossing(xy, p, m_bonds[j]);
+                    c += crossed ? 0.25 : 0.0;
+                    if (crossed && !moved)
+                        m_drawnContacts.push_back({{p.u, p.v, m_bonds[j].u, m_bonds[j].v}, 0.25});
                 }
             }
             if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
@@ -805,10 +901,10 @@ public:
                         across0.push_back(Dist(m_xy, n[i], n[j]));
                     }
         }
-        std::vector<bool> isAcross(m_atoms.size() * m_atoms.size(), false);
+        std::vector<char> isAcross(m_atoms.size() * m_atoms.size(), 0);
         for (const auto& [a, b] : across) {
-            isAcross[Idx(a, b)] = true;
-            isAcross[Idx(b, a)] = true;
+            isAcross[Idx(a, b)] = 1;
+            isAcross[Idx(b, a)] = 1;
         }
         const double bl = m_bl;
         const double reach = 1.0 * bl;
@@ -1108,12 +1204,16 @@ public:
     double m_bl = 1.0;
     std::vector<Bond> m_bonds;
     std::vector<std::vector<int>> m_nbrs;
-    std::vector<bool> m_bonded;
+    // Bytes, not bits: the searches read it for every pair they try.
+    std::vector<char> m_bonded;
     std::vector<Pt> m_xy;
     std::vector<double> m_angles0;
     // The angles of the drawing of the last Penalty.
     mutable std::vector<double> m_anglesNow;
     std::vector<Side> m_sides;
+    // The contacts of the drawing of the last Penalty: up to four atoms (repeated when fewer)
+    // and the term.
+    mutable std::vector<std::pair<std::array<int, 4>, double>> m_drawnContacts;
     // Scratch of Terms.
     mutable std::vector<int> m_mine;
     mutable std::vector<char> m_bondMine;
@@ -1127,7 +1227,10 @@ public:
     bool m_boxesDrawn = false;
     bool m_focused = false;
     std::vector<int> m_atomsNear;
-    std::vector<size_t> m_bondsNear;
+    mutable std::vector<size_t> m_bondsNear;
+    const std::vector<Pt>* m_focusXY = nullptr;
+    Box m_bondsReach{};
+    mutable bool m_bondsNearListed = false;
     // What a listed move's trials visit (ListReachable).
     struct Listed {
         size_t bond;
@@ -1135,14 +1238,19 @@ public:
         size_t crossFrom, crossTo;
     };
     bool m_listed = false;
+    // The drawing and centre the lists are made from; the bonds' lists follow on first need.
+    const std::vector<Pt>* m_listXY = nullptr;
+    Pt m_listCentre;
+    double m_bandSlack = 0.0;
+    mutable bool m_bondsListed = false;
     std::vector<std::pair<int, int>> m_pairList;
-    std::vector<Listed> m_bondList;
-    std::vector<int> m_onBondList;
-    std::vector<size_t> m_crossList;
+    mutable std::vector<Listed> m_bondList;
+    mutable std::vector<int> m_onBondList;
+    mutable std::vector<size_t> m_crossList;
     std::vector<std::pair<double, double>> m_atomBands;
-    std::vector<std::pair<double, double>> m_bondBands;
-    std::vector<signed char> m_bondSides;
-    std::vector<size_t> m_movingNear;
+    mutable std::vector<std::pair<double, double>> m_bondBands;
+    mutable std::vector<signed char> m_bondSides;
+    mutable std::vector<size_t> m_movingNear;
 };
 
 Relaxer::Counted& Relaxer::LastCount()
@@ -1345,12 +1453,35 @@ bool SDG::RelaxStretchedBonds()
             for (int a : m.side)
                 moved[static_cast<size_t>(a)] = 1;
             r.FocusOn(xy, moved, m.centre, m.axisEnd < 0);
-            // The drawing is the one the penalty was last taken of.
-            const double base = r.Terms(xy, &moved, nullptr, nullptr, true);
+            // The move's terms in the drawing (the one the penalty was last taken of) are taken
+            // when a trial first needs them. Until then a trial is judged against a bound of
+            // them: one whose atom pairs reach the cut against the bound reaches it against the
+            // terms, which are no larger.
+            double base = 0.0;
+            bool baseTaken = false;
+            const double baseBound = r.MarkedTermsAtMost(xy);
+            const bool check = (s_dbgFlags & kDbgCheckRelaxBounds) != 0;
+            const double exactBase = check ? r.Terms(xy, &moved, nullptr, nullptr, true) : 0.0;
+            if (check) {
+                ++s_relaxMovesChecked;
+                s_relaxBoundsShort += exactBase <= baseBound ? 0 : 1;
+            }
             // False when the trial is kept as the best.
             auto judge = [&](std::vector<Pt>& trial) {
+                double pairs = 0.0;
+                if (r.PairsReach(trial, moved, Relaxer::Cut{current, baseBound, best - 1e-9}, pairs)) {
+                    if (check) {
+                        const Relaxer::Cut exact{current, exactBase, best - 1e-9};
+                        s_relaxBoundsShort += r.Terms(trial, &moved, nullptr, &exact) < kInfinity ? 1 : 0;
+                    }
+                    return true;
+                }
+                if (!baseTaken) {
+                    base = r.Terms(xy, &moved, nullptr, nullptr, true);
+                    baseTaken = true;
+                }
                 const Relaxer::Cut cut{current, base, best - 1e-9};
-                const double p = current + r.Terms(trial, &moved, nullptr, &cut) - base;
+                const double p = current + r.TermsAfterPairs(trial, moved, cut, pairs) - base;
                 if (p < cut.limit && r.SidesKept(trial)) {
                     best = p;
                     bestXY.swap(trial);

@@ -393,6 +393,27 @@ TEST_F(SdgOverlap, CrowdedPhenylCentresAreClearedWithoutStretchingBonds)
     }
 }
 
+TEST_F(SdgOverlap, RelaxingSearchJudgesTrialsByBoundsTheExactTermsKeep)
+{
+    // The search first judges a trial by its atom pairs against a bound of the move's terms:
+    // the bound must never fall below the terms, and a trial it rejects must be one the exact
+    // terms reject too, or the screening would change drawings. Crowded centres and a metal
+    // with six ligands give searches of many rounds.
+    const char* cases[] = {
+        "c1ccc(C(=NC(c2ccccc2)c2ccccc2)c2ccccc2)cc1",
+        "O=C(c1ccccc1)C(c1ccccc1)(c1ccccc1)c1ccccc1",
+        "CC1=[N+](C=CC=C1)[Co](SC#N)(SC#N)([N+]2=C(C)C=CC=C2)([N+]3=C(C)C=CC=C3)[N+]4=C(C)C=CC=C4",
+        "N#CS[Ni](SC#N)([N+]1=CC=CC=C1)([N+]2=CC=CC=C2)([N+]3=CC=CC=C3)[N+]4=CC=CC=C4",
+    };
+    SDG::s_dbgFlags |= SDG::kDbgCheckRelaxBounds;
+    SDG::s_relaxMovesChecked = 0;
+    SDG::s_relaxBoundsShort = 0;
+    for (const char* smiles : cases)
+        Laid(smiles, kDeNovo);
+    EXPECT_GT(SDG::s_relaxMovesChecked, 100);
+    EXPECT_EQ(0, SDG::s_relaxBoundsShort);
+}
+
 TEST_F(SdgOverlap, ContactsLeftInRingSystemsAreClearedByFlipsAndSpreading)
 {
     // The cryptand's third bridge leaves each nitrogen outwards and crosses the outline; the
