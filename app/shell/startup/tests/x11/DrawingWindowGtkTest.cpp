@@ -75,14 +75,9 @@ std::vector<SeenLine> SeenLines(cairo_surface_t* menu)
     // A coloured pixel in the box: a swatch before the title.
     const auto coloured = [menu](int x0, int y0, int x1, int y1) {
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const std::uint32_t p = pixelcompare::PixelAt(menu, x, y);
-                const int r = (p >> 16) & 0xFF;
-                const int g = (p >> 8) & 0xFF;
-                const int b = p & 0xFF;
-                if (std::max({r, g, b}) - std::min({r, g, b}) >= 80)
+            for (int x = x0; x < x1; ++x)
+                if (drawx::Coloured(pixelcompare::PixelAt(menu, x, y), 80))
                     return true;
-            }
         return false;
     };
     // Each line's ink runs along it, split at gaps wider than a word space.

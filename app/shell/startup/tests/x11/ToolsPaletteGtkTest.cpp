@@ -297,11 +297,7 @@ Ink Marks(cairo_surface_t* surface, int x0, int y0, int x1, int y1)
     Ink marks;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            const std::uint32_t p = pixelcompare::PixelAt(surface, x, y);
-            const int r = (p >> 16) & 0xFF;
-            const int g = (p >> 8) & 0xFF;
-            const int b = p & 0xFF;
-            if (std::abs(r - g) >= 40 || std::abs(g - b) >= 40 || std::abs(r - b) >= 40) {
+            if (drawx::Coloured(pixelcompare::PixelAt(surface, x, y), 40)) {
                 ++marks.count;
                 marks.left = std::min(marks.left, x);
                 marks.top = std::min(marks.top, y);
