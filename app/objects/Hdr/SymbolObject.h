@@ -30,6 +30,9 @@ public:
     void SetPos(const Point& position) override;
     void DrawGraphicQD(CwPortBase*& port) const override;
     void DrawGraphicPS(PostScriptSink* sink) const override;
+    // A relative-stereo mark's caption, in the text pass.
+    void DrawNonGraphicQD(CwPortBase*& port) const override;
+    void DrawNonGraphicPS(PostScriptSink* sink) const override;
     void Delete() override;
     void RemoveFromPage() override;
     bool Near(const Point& point) const override;
@@ -44,6 +47,9 @@ public:
 
 protected:
     void ComputeBounds() const;
+    // A relative-stereo mark: its caption made when it has none, centred on the position, and
+    // the frame's box round it.
+    void LayOutMark() const;
 
     std::int32_t m_kind;
     mutable Rect m_bounds{0, 0, 0, 0};

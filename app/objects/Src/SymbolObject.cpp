@@ -17,6 +17,7 @@
 #include "ZVXWriter.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
+#include "ZvTextObjectService.h"
 #include "ZvToolService.h"
 
 #include "ZVXDrawingSettings.h"
@@ -216,8 +217,59 @@ void ZVSymbolObjectOf<Base>::Validate() const
 {
     if (this->IsValid())
         return;
-    ComputeBounds();
+    if (this->IsRelStereo())
+        LayOutMark();
+    else
+        ComputeBounds();
     ZVObject::Validate();
+}
+
+template <class Base>
+void ZVSymbolObjectOf<Base>::LayOutMark() const
+{
+    m_bounds = Rect(m_end.y, m_end.x, m_end.y, m_end.x);
+    // The caption is the mark's own, made on first need like its bounds: const only outwardly.
+    auto* self = const_cast<ZVSymbolObjectOf*>(this);
+    ZVText* text = this->GetText();
+    Page* page = this->GetPage();
+    if (page != nullptr) {
+        const UndoDisabler quiet(self);
+        if (text == nullptr) {
+            std::unique_ptr<ZVText> made = ZvServices::TextObjects()->MakeCaptionText(page, nullptr);
+            CaptionStyleElement style;
+            style.color = ZVColor(kColorMethodForeground);
+            made->SetStyles({style});
+            made->SetText(m_kind == kZVXSymbolType_Racemic        ? "Rac"
+                              : m_kind == kZVXSymbolType_Absolute ? "Abs"
+                                                                  : "Rel",
+                          false);
+            text = made.get();
+            self->SetText(std::move(made));
+        }
+        text->SetDrawSettings(this->GetOwnDrawSettings());
+        ZvServices::TextObjects()->SetTitleDefaults(*text, m_position);
+        std::vector<CaptionStyleElement> styles = text->GetStyles();
+        if (!styles.empty()) {
+            styles.front().color = this->GetColor();
+            text->SetStyles(styles);
+        }
+        text->Invalidate();
+        text->Validate();
+        const Rect b = text->GetBounds();
+        text->SetPos(Point(2 * m_position.x - (b.left + b.right) / 2, 2 * m_position.y - (b.top + b.bottom) / 2,
+                           2 * m_position.z));
+        text->Validate();
+        m_bounds = text->GetBounds();
+    }
+    if (this->GetFrameType() == kZVXFrameType_None)
+        return;
+    const DocScale* scale = this->GetScale();
+    const double s = scale != nullptr ? scale->scale : 0;
+    const double margin = std::max(s, std::hypot(m_end.x - m_position.x, m_end.y - m_position.y)) / 4;
+    // The frame stands on the baseline: descenders stay outside.
+    if (text != nullptr)
+        m_bounds.bottom = text->GetPos().y;
+    m_bounds = Rect(m_bounds.top - margin, m_bounds.left - margin, m_bounds.bottom + margin, m_bounds.right + margin);
 }
 
 template <class Base>
@@ -349,6 +401,9 @@ bool ZVSymbolObjectOf<Base>::Near(const Point& p) const
     if (!(b.left - tol <= p.x + kSlack && p.x < b.right + tol + kSlack && b.top - tol <= p.y + kSlack &&
           p.y < b.bottom + tol + kSlack))
         return false;
+    // A relative-stereo mark is taken anywhere in its frame.
+    if (this->IsRelStereo())
+        return true;
     const double o = this->GetPropLineWid() / 2 + tol;
     auto close = [&p, o](const Point& a, const Point& c) { return qk::DistSquaredToLineSegment2D(p, a, c) <= o * o; };
     const double d = std::hypot(m_end.x - m_position.x, m_end.y - m_position.y);
@@ -527,6 +582,9 @@ void ZVSymbolObjectOf<Base>::DrawGraphicQD(CwPortBase*& port) const
             if (m_kind == kZVXSymbolType_DoubleDagger)
                 bar(Point(c0.x - g - hw, c0.y + g, 0), Point(c0.x + g + hw, c0.y + g, 0));
         }
+    } else if (this->IsRelStereo() && this->GetFrameType() != kZVXFrameType_None) {
+        MyPenSize(port, lw, 0, 1);
+        port->FrameRoundRect(m_bounds, 8 * lw, 8 * lw);
     }
     port->InsertPictureComment(141, 0, nullptr);
 }
@@ -593,8 +651,36 @@ void ZVSymbolObjectOf<Base>::DrawGraphicPS(PostScriptSink* sink) const
         line(Point(c0.x - g, c0.y - g, 0), Point(c0.x + g, c0.y - g, 0));
         if (m_kind == kZVXSymbolType_DoubleDagger)
             line(Point(c0.x - g, c0.y + g, 0), Point(c0.x + g, c0.y + g, 0));
+    } else if (this->IsRelStereo() && this->GetFrameType() != kZVXFrameType_None && scale != nullptr) {
+        // The rounded frame, as the map numbers' frames are written.
+        const qk::RectTemplate<long> box = scale->InternToCurRect(m_bounds);
+        sink->PSpoint(box.left, box.top);
+        sink->PSpoint(box.right, box.bottom);
+        sink->PSstrn(49);
     }
     sink->PSGRestore();
+}
+
+template <class Base>
+void ZVSymbolObjectOf<Base>::DrawNonGraphicQD(CwPortBase*& port) const
+{
+    if (this->IsRelStereo() && this->IsVisible()) {
+        Validate();
+        if (const ZVText* text = this->GetText())
+            text->DrawNonGraphicQD(port);
+    }
+    Base::DrawNonGraphicQD(port);
+}
+
+template <class Base>
+void ZVSymbolObjectOf<Base>::DrawNonGraphicPS(PostScriptSink* sink) const
+{
+    if (this->IsRelStereo() && this->IsVisible()) {
+        Validate();
+        if (const ZVText* text = this->GetText())
+            text->DrawNonGraphicPS(sink);
+    }
+    Base::DrawNonGraphicPS(sink);
 }
 
 template <class Base>

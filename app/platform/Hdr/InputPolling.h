@@ -15,5 +15,8 @@ bool IsCopying();
 // Return (13) or Enter (3).
 bool IsReturnKey(int c);
 // Lets the port (a drawing port over the platform) wait for the mouse, at most ticks / 60
-// seconds; the tracking result (MouseTrackingResult).
-std::uint16_t Mouse_TrackLocationWithTimeout(CwPortBase* port, std::uint32_t ticks);
+// seconds; the tracking result (MouseTrackingResult). `x` and `y`, when given, get where the event
+// happened in the port's coordinates (where the button came up, for a release), which the
+// pointer may since have left.
+std::uint16_t Mouse_TrackLocationWithTimeout(CwPortBase* port, std::uint32_t ticks, long* x = nullptr,
+                                             long* y = nullptr);

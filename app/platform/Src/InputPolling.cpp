@@ -44,11 +44,16 @@ bool IsCopying() { return compat::GetKeys().test(compat::kKeyCodeOption); }
 
 bool IsReturnKey(int c) { return c == 13 || c == 3; }
 
-std::uint16_t Mouse_TrackLocationWithTimeout(CwPortBase* port, std::uint32_t ticks)
+std::uint16_t Mouse_TrackLocationWithTimeout(CwPortBase* port, std::uint32_t ticks, long* x, long* y)
 {
     auto* carbon = dynamic_cast<CwPortMacCarbon*>(port);
     if (!carbon)
         return kMouseTrackingMouseUp;
     CwPortBase::LongPoint point;
-    return carbon->TrackMouse(0, ticks / 60.0, point);
+    const std::uint16_t result = carbon->TrackMouse(0, ticks / 60.0, point);
+    if (x)
+        *x = point.x;
+    if (y)
+        *y = point.y;
+    return result;
 }

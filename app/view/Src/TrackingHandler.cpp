@@ -120,11 +120,28 @@ std::int16_t TrackingHandlerBase::SPerformTrackingRaw(TrackingHandlerBase* t)
     if (t->m_cursorHidden)
         Cursor_HideCursor();
     CwPortBase* port = t->m_page->GetPort();
+    const auto move = [t] {
+        t->UseWorkBuffer(false);
+        t->m_dirty = {};
+        t->PrepareMouseMove();
+        t->OnMouseMove();
+        if (Differs(t->m_current, t->m_previous))
+            t->m_moved = true;
+        t->CopyBuffer();
+    };
     if (Mouse_IsDown()) {
         for (;;) {
             t->BeginMouseLoop();
-            const std::uint16_t result = Mouse_TrackLocationWithTimeout(port, 3);
+            long x = 0;
+            long y = 0;
+            const std::uint16_t result = Mouse_TrackLocationWithTimeout(port, 3, &x, &y);
             if (result == kTrackMouseUp) {
+                // The drag ends where the button came up, which the pointer may have left by the
+                // time the release is read (a quick drag).
+                if (port)
+                    t->SetNewPoint(CwPortBase::LongPoint(x, y, 0));
+                if (Differs(t->m_current, t->m_previous))
+                    move();
                 t->EndMouseLoop();
                 break;
             }
@@ -138,15 +155,8 @@ std::int16_t TrackingHandlerBase::SPerformTrackingRaw(TrackingHandlerBase* t)
                 const bool shift = KB_TestKeyDown(19);
                 keys = t->KeyModifiersChanged(KB_TestKeyDown(17), KB_TestKeyDown(11), shift, shift);
             }
-            if (scrolled || Differs(t->m_current, t->m_previous) || keys) {
-                t->UseWorkBuffer(false);
-                t->m_dirty = {};
-                t->PrepareMouseMove();
-                t->OnMouseMove();
-                if (Differs(t->m_current, t->m_previous))
-                    t->m_moved = true;
-                t->CopyBuffer();
-            }
+            if (scrolled || Differs(t->m_current, t->m_previous) || keys)
+                move();
             t->m_previous = t->m_current;
         }
     }

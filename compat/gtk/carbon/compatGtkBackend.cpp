@@ -619,7 +619,7 @@ public:
             GtkWidget* submenu = gtk_menu_new();
             gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), submenu);
             g_object_set_data(G_OBJECT(item), "compat-menu", menu);
-            g_signal_connect(item, "select", G_CALLBACK(OnSelectSubmenu), nullptr);
+            g_signal_connect(submenu, "show", G_CALLBACK(OnShowSubmenu), nullptr);
             gtk_menu_shell_append(GTK_MENU_SHELL(m_bar), item);
             gtk_widget_show(item);
         }
@@ -715,7 +715,7 @@ public:
                 GtkWidget* child = gtk_menu_new();
                 gtk_menu_item_set_submenu(GTK_MENU_ITEM(widget), child);
                 g_object_set_data(G_OBJECT(widget), "compat-menu", submenu);
-                g_signal_connect(widget, "select", G_CALLBACK(OnSelectSubmenu), nullptr);
+                g_signal_connect(child, "show", G_CALLBACK(OnShowSubmenu), nullptr);
             } else if (!GetMenuItemView(menu, i)) {
                 g_signal_connect(widget, "activate", G_CALLBACK(OnActivate), nullptr);
             }
@@ -799,12 +799,15 @@ private:
     }
 
     // A menu opens: it is brought up to date, then shown as it now is.
-    static void OnSelectSubmenu(GtkMenuItem* item, gpointer)
+    // A menu about to pop up is brought up to date before GTK sizes and places it: items added by
+    // its populate handlers (the colour menu's swatches) would otherwise show in a window of the
+    // old height, scrolled, until it opened again.
+    static void OnShowSubmenu(GtkWidget* submenu, gpointer)
     {
-        auto* menu = static_cast<MenuRef>(g_object_get_data(G_OBJECT(item), "compat-menu"));
-        GtkWidget* submenu = gtk_menu_item_get_submenu(item);
-        if (!submenu)
+        GtkWidget* item = gtk_menu_get_attach_widget(GTK_MENU(submenu));
+        if (!item)
             return;
+        auto* menu = static_cast<MenuRef>(g_object_get_data(G_OBJECT(item), "compat-menu"));
         OpenMenu(menu);
         Fill(submenu, menu);
     }

@@ -21,6 +21,7 @@
 #include "ZVPlateBase.h"
 #include "ZVText.h"
 #include "ZvPreferenceService.h"
+#include "ZvReactionService.h"
 #include "ZvSelection.h"
 #include "ZvToolService.h"
 
@@ -897,6 +898,29 @@ TEST_F(EditRoad, TheStereochemistryFlagToolsPlaceTheirFlags)
         ClickAt(document, 9000, 9000 + 600 * expected);
         EXPECT_EQ(CountPageObjects(document).others, ++expected) << tool << " on the paper";
     }
+}
+
+// The reaction atom-atom map tool, dragged from a reactant's atom to the product's across the
+// reaction arrow, gives both atoms one map number; the rest of the reaction is then mapped after it.
+TEST_F(EditRoad, TheAtomMapToolMapsAReactantAtomToAProductAtom)
+{
+    ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
+    ClickAt(document, 3000, 3000);
+    ClickAt(document, 9000, 3000);
+    ASSERT_EQ(RunNamed("chooseArrowTool_Large_Solid"), 0);
+    DragFromTo(document, 5500, 2800, 8000, 2800);
+    const std::vector<ZVBond*> bonds = Bonds(document);
+    ASSERT_EQ(bonds.size(), 2u);
+    ZVAtom* reactant = bonds[0]->GetAtom1();
+    ZVAtom* product = bonds[1]->GetAtom1();
+    ASSERT_EQ(RunNamed("chooseQueryTool_ReactionAtomAtomMap"), 0);
+    DragFromTo(document, reactant->GetPos().x, reactant->GetPos().y, product->GetPos().x, product->GetPos().y);
+    const int number = ZvServices::Reactions()->GetAtomMapNumber(*reactant);
+    EXPECT_GT(number, 0);
+    EXPECT_EQ(ZvServices::Reactions()->GetAtomMapNumber(*product), number);
+    EXPECT_NE(ZvServices::Reactions()->GetAtomMapNumber(*bonds[0]->GetAtom2()), number);
+    EXPECT_EQ(ZvServices::Reactions()->GetAtomMapNumber(*bonds[0]->GetAtom2()),
+              ZvServices::Reactions()->GetAtomMapNumber(*bonds[1]->GetAtom2()));
 }
 
 TEST_F(EditRoad, HotKeysOnAHoveredBondFuseARingBringItToFrontAndMakeItDative)

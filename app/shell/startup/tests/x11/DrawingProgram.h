@@ -439,6 +439,15 @@ private:
     mutable int m_shots = 0;
 };
 
+// A pixel of a clear colour, not grey: its channels lie at least `spread` apart.
+inline bool Coloured(std::uint32_t p, int spread)
+{
+    const int r = (p >> 16) & 0xFF;
+    const int g = (p >> 8) & 0xFF;
+    const int b = p & 0xFF;
+    return std::max({r, g, b}) - std::min({r, g, b}) >= spread;
+}
+
 // Grey and black pixels: text and drawn lines (antialiased lines one pixel wide are mid grey).
 struct Ink {
     int count = 0;

@@ -72,9 +72,18 @@ std::vector<SeenLine> SeenLines(cairo_surface_t* menu)
             else
                 rows.emplace_back(y, y);
         }
+    // A coloured pixel in the box: a swatch before the title.
+    const auto coloured = [menu](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (drawx::Coloured(pixelcompare::PixelAt(menu, x, y), 80))
+                    return true;
+        return false;
+    };
     // Each line's ink runs along it, split at gaps wider than a word space.
     std::vector<std::vector<std::pair<int, int>>> runs;
     std::map<int, int> starts;
+    std::map<int, int> plainStarts;
     for (const auto& [top, bottom] : rows) {
         std::vector<std::pair<int, int>>& line = runs.emplace_back();
         for (int x = 0; x < width; ++x)
@@ -85,8 +94,13 @@ std::vector<SeenLine> SeenLines(cairo_surface_t* menu)
                     line.emplace_back(x, x);
             }
         ++starts[line.front().first];
+        if (!coloured(0, top, line.front().first, bottom + 1))
+            ++plainStarts[line.front().first];
     }
-    // The titles' column: where most lines begin.
+    // The titles' column: where most lines without a swatch begin (a swatch moves its title to the
+    // right).
+    if (!plainStarts.empty())
+        starts = plainStarts;
     const int column =
         std::max_element(starts.begin(), starts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
     std::vector<SeenLine> lines;
@@ -237,8 +251,8 @@ TEST_F(MenusGtk, MenusShowTheirItemsKeysEnabledStateAndCheckMarks)
 }
 
 // The program's other menus of a new document, each opened from the bar: titles, keys and enabled
-// state as drawn. The Online menu lists what the installed extensions offer, and the Color menu
-// the document's colours beside their swatches: both are left out.
+// state as drawn. The Color menu lists the document's colours beside their swatches (made as it
+// opens), the Online menu the entries that ship.
 TEST_F(MenusGtk, EachOtherMenuShowsItsItems)
 {
     struct MenuCase {
@@ -310,6 +324,18 @@ TEST_F(MenusGtk, EachOtherMenuShowsItsItems)
              {"Font\u2026", "", false},
              {"Size\u2026", "", false},
          }},
+        // Nothing is selected for a colour to go to; the swatches are coloured, not ink.
+        {"Color",
+         356,
+         {
+             {"Color 1", "", false},
+             {"Color 2", "", false},
+             {"Color 3", "", false},
+             {"Color 4", "", false},
+             {"Color 5", "", false},
+             {"Color 6", "", false},
+             {"Other\u2026", "", false},
+         }},
         {"Window",
          415,
          {
@@ -320,6 +346,7 @@ TEST_F(MenusGtk, EachOtherMenuShowsItsItems)
              {"Periodic Table", "", true},
              {"Clipboard", "", true},
          }},
+        {"Online", 478, {{"Search PubChem", "", true}, {"Browse the NIST Chemistry WebBook", "", true}}},
         {"Help",
          531,
          {

@@ -45,6 +45,8 @@ enum class Gesture {
     kTypeText,  // a click at the point, then letters typed
     kCurve,  // three corners placed by short drags, then the middle one dragged down
     kDragAcrossBond,  // a drag down across the middle of a bond drawn before
+    kPushElectrons,  // a drag from the middle of a bond drawn before to an atom of a second one
+    kMapReaction,  // a drag from a reactant's atom to the product's, an arrow drawn between them
 };
 
 struct ToolCase {
@@ -179,8 +181,10 @@ const std::vector<PaletteCase>& PopOutPalettes()
            "180\u00b0 single clockwise arrow", "180\u00b0 single anticlockwise arrow"},
           {"270\u00b0 clockwise arrow", "270\u00b0 anticlockwise arrow", "Two-sided 270\u00b0 arrow",
            "270\u00b0 single clockwise arrow", "270\u00b0 single anticlockwise arrow"},
-          // Not yet: the electron-pushing arrows, which go from a bond or an electron pair to an atom.
-          {"270\u00b0 elliptical clockwise arrow", "270\u00b0 elliptical anticlockwise arrow", "", ""}}},
+          {"270\u00b0 elliptical clockwise arrow", "270\u00b0 elliptical anticlockwise arrow", "Electron pushing",
+           "Radical electron pushing"}},
+         false,
+         {{"Electron pushing", Gesture::kPushElectrons}, {"Radical electron pushing", Gesture::kPushElectrons}}},
         {"Lines and Arcs",
          6,
          3,
@@ -210,11 +214,13 @@ const std::vector<PaletteCase>& PopOutPalettes()
          10,
          3,
          Gesture::kClickOnAtom,
-         // Not yet: the atom-atom map and the three stereochemistry flags, which neither a click on
-         // an atom or a bond nor one on the paper places.
-         {{"Alternative group", "Free sites", ""}, {"", "", ""}},
+         {{"Alternative group", "Free sites", "Reaction atom-atom map"},
+          {"Absolute stereochemistry flag", "Relative stereochemistry flag", "Racemic stereochemistry flag"}},
          false,
-         {{"Alternative group", Gesture::kDrag}}},
+         {{"Alternative group", Gesture::kDrag},
+          {"Reaction atom-atom map", Gesture::kMapReaction},
+          {"Relative stereochemistry flag", Gesture::kClick},
+          {"Racemic stereochemistry flag", Gesture::kClick}}},
         {"Shapes",
          1,
          4,
@@ -291,11 +297,7 @@ Ink Marks(cairo_surface_t* surface, int x0, int y0, int x1, int y1)
     Ink marks;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            const std::uint32_t p = pixelcompare::PixelAt(surface, x, y);
-            const int r = (p >> 16) & 0xFF;
-            const int g = (p >> 8) & 0xFF;
-            const int b = p & 0xFF;
-            if (std::abs(r - g) >= 40 || std::abs(g - b) >= 40 || std::abs(r - b) >= 40) {
+            if (drawx::Coloured(pixelcompare::PixelAt(surface, x, y), 40)) {
                 ++marks.count;
                 marks.left = std::min(marks.left, x);
                 marks.top = std::min(marks.top, y);
@@ -413,6 +415,8 @@ protected:
             break;
         case Gesture::kDrag:
         case Gesture::kDragAcrossBond:
+        case Gesture::kPushElectrons:  // used on the pop-out palettes only
+        case Gesture::kMapReaction:
             P().Drag(P().Main(), kX, kY, kX + 130, kY + 110);
             break;
         case Gesture::kTypeText:
@@ -778,24 +782,51 @@ TEST_P(PopOutPaletteGtk, EachToolDrawsWithTheMouseAsTheDocumentIsDrawn)
     constexpr int kGrabBand = 15;
     // The page in cells, one a tool, five abreast.
     const auto cell = [](int index) { return std::pair<int, int>{60 + 95 * (index % 5), 80 + 88 * (index / 5)}; };
-    const auto needsBond = [](Gesture gesture) {
-        return gesture == Gesture::kClickOnAtom || gesture == Gesture::kDragAcrossBond;
+    // The bonds that tools act on, drawn first with the solid bond tool, each up to the right from
+    // its point (offset from the cell's): one on the cell's point; for pushed electrons a second
+    // one below it; for a reaction a reactant and a product side by side.
+    const auto bondsOf = [](Gesture gesture) -> std::vector<std::pair<int, int>> {
+        switch (gesture) {
+        case Gesture::kClickOnAtom:
+        case Gesture::kDragAcrossBond:
+            return {{0, 0}};
+        case Gesture::kPushElectrons:
+            return {{0, 0}, {45, 30}};
+        case Gesture::kMapReaction:
+            return {{-12, 20}, {46, 20}};
+        default:
+            return {};
+        }
     };
-    // The bonds that tools act on, one to a cell, drawn first with the solid bond tool: up to the
-    // right from the cell's point.
-    bool bonds = false;
-    for (const auto& row : palette.tools)
-        for (const char* tool : row)
-            bonds = bonds || needsBond(palette.GestureOf(tool));
-    if (bonds) {
-        ChooseTool(P(), 3, 1);
+    const auto eachCell = [&](const std::function<void(Gesture, int, int)>& use) {
         int index = 0;
         for (const auto& row : palette.tools)
             for (const char* tool : row) {
                 const auto [x, y] = cell(index++);
-                if (*tool && needsBond(palette.GestureOf(tool)))
-                    P().Click(P().Main(), x, y);
+                if (*tool)
+                    use(palette.GestureOf(tool), x, y);
             }
+    };
+    bool bonds = false;
+    bool reaction = false;
+    eachCell([&](Gesture gesture, int, int) {
+        bonds = bonds || !bondsOf(gesture).empty();
+        reaction = reaction || gesture == Gesture::kMapReaction;
+    });
+    if (bonds) {
+        ChooseTool(P(), 3, 1);
+        eachCell([&](Gesture gesture, int x, int y) {
+            for (const auto& [dx, dy] : bondsOf(gesture))
+                P().Click(P().Main(), x + dx, y + dy);
+        });
+    }
+    // The reaction's arrow, from the reactant to the product.
+    if (reaction) {
+        ChooseTool(P(), 4, 3);
+        eachCell([&](Gesture gesture, int x, int y) {
+            if (gesture == Gesture::kMapReaction)
+                P().Drag(P().Main(), x + 18, y + 12, x + 40, y + 12);
+        });
     }
     const std::vector<Window> windows = P().NewWindows();
     int index = 0;
@@ -822,6 +853,12 @@ TEST_P(PopOutPaletteGtk, EachToolDrawsWithTheMouseAsTheDocumentIsDrawn)
                 // The bond drawn by a click rises about 15 pixels over its 30.
                 P().Drag(P().Main(), x + 15, y - 35, x + 15, y + 20, drawx::kQuick);
                 break;
+            case Gesture::kPushElectrons:
+                P().Drag(P().Main(), x + 13, y - 7, x + 45, y + 30, drawx::kQuick);
+                break;
+            case Gesture::kMapReaction:
+                P().Drag(P().Main(), x - 12, y + 20, x + 46, y + 20, drawx::kQuick);
+                break;
             case Gesture::kTypeText:
                 P().Click(P().Main(), x, y, drawx::kQuick);
                 P().Type("CH");
@@ -844,6 +881,12 @@ TEST_P(PopOutPaletteGtk, EachToolDrawsWithTheMouseAsTheDocumentIsDrawn)
                     std::this_thread::sleep_for(100ms);
             }
             EXPECT_GT(changed, 2) << "the tool drew";
+            // The hover's marks change pixels too: the map's numbers are ink of their own.
+            if (palette.GestureOf(tool) == Gesture::kMapReaction) {
+                EXPECT_GT(DarkPixels(P().Capture(P().Main()).get(), x - 15, y - 40, x + 80, y + 70).count,
+                          DarkPixels(before.get(), x - 15, y - 40, x + 80, y + 70).count + 20)
+                    << "both atoms show their map number";
+            }
             if (palette.labelKey) {
                 // The first atom: where the click was (bonds), else the ring's leftmost corner.
                 auto [ax, ay] = std::pair<int, int>{x, y};
