@@ -182,5 +182,6 @@ BENCHMARK(BM_OpenSDFile)
     ->Args({1000, 0})
     ->Args({10000, 0})
     ->Args({1000, 1})
+    ->Args({10000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

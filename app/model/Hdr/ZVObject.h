@@ -436,6 +436,9 @@ private:
     std::uint32_t m_lassoTime = 0;
     ZVObject* m_parent = nullptr;
     Page* m_page = nullptr;
+    // The page whose drawing order holds the object, kept by the page as it files and unfiles it:
+    // asking whether an object is on a page is then no search of the page's order.
+    const Page* m_filedOn = nullptr;
     DocScale* m_scale = nullptr;
     ZVObjectSet<ZVChemicalProperty*> m_properties;
     std::map<ZVXDatumID, ZVVariant> m_drawSettings;

@@ -25,7 +25,13 @@ public:
     bool IsPlusCharge() const { return GetSymbolType() == 2 || GetSymbolType() == 4 || GetSymbolType() == 8; }
     bool IsMinusCharge() const { return GetSymbolType() == 3 || GetSymbolType() == 5 || GetSymbolType() == 9; }
     bool IsCharge() const { return IsPlusCharge() || IsMinusCharge(); }
-    bool IsChargeOrRadical() const { return IsCharge() || IsRadical(); }
+    // IsCharge() || IsRadical(), asking the type once: every symbol of a page is asked this
+    // whenever a structure moves.
+    bool IsChargeOrRadical() const
+    {
+        const std::int32_t type = GetSymbolType();
+        return (type >= 0 && type <= 5) || type == 8 || type == 9 || type == 13;
+    }
     // Keeps its size when the drawing is scaled: not a lone pair, nor a radical ion; a plain
     // radical and everything else do.
     virtual bool IsOneSize() const { return !IsLonePair() && (!IsRadical() || !IsCharge()); }

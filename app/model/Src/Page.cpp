@@ -164,13 +164,17 @@ ObjectIndex Page::GetMaxIndex() const
 void Page::EraseIndexed(ZVObject* object, bool& onPage, bool& registered)
 {
     onPage = m_objects.erase(object) != 0;
+    if (onPage)
+        object->m_filedOn = nullptr;
     registered = m_registry.erase(object) != 0;
 }
 
 void Page::FileIndexed(ZVObject* object, bool onPage, bool registered)
 {
-    if (onPage)
+    if (onPage) {
         m_objects.insert(object);
+        object->m_filedOn = this;
+    }
     if (registered)
         m_registry.insert(object);
 }
@@ -182,7 +186,7 @@ void Page::Unregister(ZVObject* object)
         m_document->NoteObjectDestroyed(object);
 }
 
-bool Page::IsOnPage(const ZVObject* object) const { return m_objects.count(const_cast<ZVObject*>(object)) != 0; }
+bool Page::IsOnPage(const ZVObject* object) const { return object != nullptr && object->m_filedOn == this; }
 
 void Page::EnsureOwnID(ZVObject* object)
 {
@@ -211,6 +215,7 @@ void Page::AddObject(ZVObject* object, std::int32_t askedID)
     // id map and the registry but not out of the drawing order: it leaves that here, or the
     // page would keep a dangling entry to stumble on when it is placed or torn down.
     const auto filed = m_objects.insert(m_objects.end(), object);
+    object->m_filedOn = this;
     try {
         m_idMap.insert_or_assign(m_idMap.end(), object->m_id, object);
         m_registry.insert(m_registry.end(), object);
@@ -222,6 +227,7 @@ void Page::AddObject(ZVObject* object, std::int32_t askedID)
         }
     } catch (...) {
         m_objects.erase(filed);
+        object->m_filedOn = nullptr;
         m_allObjects->Invalidate();
         throw;
     }
@@ -335,6 +341,7 @@ void Page::InsertObject(ZVConstraint* object)
 void Page::InsertObjectCommon(ZVObject* object)
 {
     m_objects.insert(object);
+    object->m_filedOn = this;
     object->ModifiedBounds();
     if (ZVGroupLikeThing* group = object->GetOwnGroup())
         group->InsertObject(object);
@@ -359,6 +366,7 @@ void Page::RemoveObject(ZVObject* object)
         PassUntilStable(m_constraints, [object](ZVConstraint* constraint) { constraint->RemoveBasisObject(object); });
         object->RemoveFromPage();
         m_objects.erase(object);
+        object->m_filedOn = nullptr;
         if (m_document != nullptr && m_document->GetObjectHit() == object)
             m_document->SetObjectHit(nullptr, -1);
     }
@@ -454,6 +462,7 @@ int Page::KillAllObjects()
     while (!m_objects.empty()) {
         ZVObject* object = *m_objects.begin();
         m_objects.erase(m_objects.begin());
+        object->m_filedOn = nullptr;
         delete object;
     }
     m_atoms.clear();

@@ -112,37 +112,38 @@ FinderFileType TextFormatOfFileName(FinderFileType type, const std::string& name
     return 0;
 }
 
-// Text data of more than one line that is not blank, read whole into `text`; otherwise, or when
-// the data is larger than an open may read (the reader then refuses it), the stream is left where
-// it stood.
-bool HoldsSeveralLines(std::istream& in, std::string& text)
+// The lines of text data that are not blank, counted without keeping the data; 0 for binary data
+// (a zero byte), which is no SMILES file whatever its name, and for data larger than an open may
+// read (the reader then refuses it). The stream is left where it stood.
+long NonBlankLines(std::istream& in)
 {
     const std::streampos start = in.tellg();
-    text.clear();
-    // Read in chunks up to one byte past the limit, which tells a file that is too large without
+    // Read in chunks up to one chunk past the limit, which tells a file that is too large without
     // reading all of it.
     char chunk[65536];
-    while (text.size() <= kMaxOpenFileSize && in.read(chunk, sizeof chunk).gcount() > 0)
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    in.clear();
-    in.seekg(start);
-    // Binary data (a zero byte) is no SMILES file, whatever its name.
-    if (text.size() > kMaxOpenFileSize || text.find('\0') != std::string::npos) {
-        text.clear();
-        return false;
-    }
-    int lines = 0;
+    std::uint64_t size = 0;
+    long lines = 0;
     bool blank = true;
-    for (const char c : text) {
-        if (c == '\n' || c == '\r') {
-            lines += blank ? 0 : 1;
-            blank = true;
-        } else if (!std::isspace(static_cast<unsigned char>(c))) {
-            blank = false;
+    bool refused = false;
+    while (!refused && in.read(chunk, sizeof chunk).gcount() > 0) {
+        const auto count = static_cast<std::size_t>(in.gcount());
+        size += count;
+        refused = size > kMaxOpenFileSize;
+        for (std::size_t i = 0; i < count && !refused; ++i) {
+            const char c = chunk[i];
+            if (c == '\0') {
+                refused = true;
+            } else if (c == '\n' || c == '\r') {
+                lines += blank ? 0 : 1;
+                blank = true;
+            } else if (!std::isspace(static_cast<unsigned char>(c))) {
+                blank = false;
+            }
         }
     }
-    lines += blank ? 0 : 1;
-    return lines > 1;
+    in.clear();
+    in.seekg(start);
+    return refused ? 0 : lines + (blank ? 0 : 1);
 }
 
 std::int16_t PasteByFormatReaders(Page* page, std::istream& in, const std::string& name, FinderFileType type,
@@ -165,15 +166,18 @@ std::int16_t PasteByFormatReaders(Page* page, std::istream& in, const std::strin
     // none reads it does the SMILES reason reach the user.
     std::string smilesFailure;
     if (requested == "chemical/x-daylight-smiles" && !strict) {
-        if (std::string text; HoldsSeveralLines(in, text)) {
+        if (const long lines = NonBlankLines(in); lines > 1) {
             bool noLineRead = false;
-            const std::int16_t status = ReadSMILESFile(*page, text, lasso, preference, &noLineRead);
+            const std::int16_t status = ReadSMILESFile(*page, in, lines, lasso, preference, &noLineRead);
             if (!noLineRead) {
                 if (status == 0 && detected)
                     *detected = FileTypeCode("SMI~");
                 return status;
             }
             smilesFailure = GetOneStringError();
+            // The other readers read the data from its start again.
+            in.clear();
+            in.seekg(start);
         }
     }
     std::unique_ptr<ZVXObject> tree;

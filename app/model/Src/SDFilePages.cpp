@@ -297,58 +297,63 @@ std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreferenc
 
 namespace {
 
-// The lines of a SMILES file that hold anything but blanks, with their line numbers.
-std::vector<std::pair<int, std::string>> SMILESLines(const std::string& text)
+// The next line of the stream, without its end (a line feed, a carriage return, or the pair);
+// false at the end of the stream.
+bool NextLine(std::istream& in, std::string& line)
 {
-    std::vector<std::pair<int, std::string>> lines;
-    int number = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos)
-            end = text.size();
-        ++number;
-        std::string line = text.substr(start, end - start);
-        if (line.find_first_not_of(" \t\f\v") != std::string::npos)
-            lines.emplace_back(number, std::move(line));
-        // A CR LF pair ends one line, not two.
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof())
+        return false;
+    for (; c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        if (c == '\n')
+            break;
+        if (c == '\r') {
+            if (buffer->sgetc() == '\n')
+                buffer->sbumpc();
+            break;
+        }
+        line.push_back(static_cast<char>(c));
     }
-    return lines;
+    return true;
 }
 
 }  // namespace
 
-std::int16_t ReadSMILESFile(Page& page, const std::string& text, bool lasso, PastePreference preference,
+std::int16_t ReadSMILESFile(Page& page, std::istream& in, long lines, bool lasso, PastePreference preference,
                             bool* noLineRead)
 {
     if (noLineRead)
         *noLineRead = false;
     static const std::vector<std::string> kSMILESOnly = {"chemical/x-daylight-smiles"};
-    const std::vector<std::pair<int, std::string>> lines = SMILESLines(text);
     const ProgressWindow progress("Opening SMILES file");
-    if (!GoesOnWithALongFile(static_cast<long>(lines.size())))
-        return -128;
 
     const ZVObjectSet<ZVObject*> before = page.AllObjects().GetObjects();
     const double bondLength = page.GetDrawSetting(kZVXProp_BondLength).AsDouble();
     Column column;
     long made = 0;
+    long seen = 0;
     int failed = 0;
+    bool asked = false;
     std::string firstFailure;
     int percentShown = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto& [number, line] = lines[i];
-        const int percent = static_cast<int>(100 * (i + 1) / lines.size());
+    std::string line;
+    for (int number = 1; NextLine(in, line); ++number) {
+        if (line.find_first_not_of(" \t\f\v") == std::string::npos)
+            continue;
+        ++seen;
+        const int percent = static_cast<int>(100 * std::min(seen, std::max(lines, 1L)) / std::max(lines, 1L));
         if (percent > percentShown) {
             ZvServices::Platform()->TickStatusBar(percent - percentShown);
             percentShown = percent;
         }
         if (ZvServices::Platform()->StatusBarCancelled())
             break;
-        std::istringstream in(line);
+        std::istringstream one(line);
         std::unique_ptr<ZVXObject> tree;
         std::string errorText;
-        ffReadAnyFile(&in, kSMILESOnly.front(), kSMILESOnly, tree, 0, &errorText,
+        ffReadAnyFile(&one, kSMILESOnly.front(), kSMILESOnly, tree, 0, &errorText,
                       ffReadLimits{kMaxOpenFileSize, kMaxOpenObjects});
         const auto* document = dynamic_cast<const ZVXDocument*>(tree.get());
         if (document == nullptr) {
@@ -356,6 +361,12 @@ std::int16_t ReadSMILESFile(Page& page, const std::string& text, bool lasso, Pas
                 firstFailure =
                     "line " + std::to_string(number) + ": " + (errorText.empty() ? "not a SMILES" : errorText);
             continue;
+        }
+        // Only a file that reads as SMILES asks, and nothing is placed before the answer.
+        if (!asked) {
+            asked = true;
+            if (!GoesOnWithALongFile(lines))
+                return -128;
         }
         const std::int32_t last = page.GetMaxIndex().Get();
         {
@@ -369,7 +380,7 @@ std::int16_t ReadSMILESFile(Page& page, const std::string& text, bool lasso, Pas
                                 std::to_string(kMaxOpenObjects) + " objects.");
     }
 
-    if (failed == static_cast<int>(lines.size())) {
+    if (failed == seen) {
         if (noLineRead)
             *noLineRead = true;
         return AppStringErr("No line of the SMILES file could be read; " + firstFailure);
@@ -378,7 +389,7 @@ std::int16_t ReadSMILESFile(Page& page, const std::string& text, bool lasso, Pas
     ZvServices::View()->MaybeRepositionOffpageObjects(*page.GetDocument(), placed, true, false);
     if (failed > 0)
         StringAlert(kNoteAlert,
-                    std::to_string(failed) + " of the " + std::to_string(lines.size()) +
+                    std::to_string(failed) + " of the " + std::to_string(seen) +
                         " lines of the SMILES file could not be read and were left out; the first, " + firstFailure,
                     nullptr);
     return 0;

@@ -216,7 +216,8 @@ void ZVAtom::AdjustTerminalCarbonDisplay()
     const bool terminal = GetDrawSetting(kZVXProp_ShowTerminalCarbonLabels).AsBool();
     const bool nonTerminal = GetDrawSetting(kZVXProp_ShowNonTerminalCarbonLabels).AsBool();
     if (IsLabeled()) {
-        if (IsPlainCarbon() && GetBonds().size() >= 2 && terminal && !nonTerminal)
+        // The settings first: telling a plain carbon parses the label.
+        if (GetBonds().size() >= 2 && terminal && !nonTerminal && IsPlainCarbon())
             SetType(kAtomPlain, 0);
         return;
     }

@@ -212,7 +212,9 @@ void LabelParserText::GatherAttachments(const ZVAtom& owner)
             const bool oneGroup = labelLength > 0 &&
                 (Parse__TestShortCut(label, nullptr, 0) == label.size() ||
                  Parse__TestGeneric(label, static_cast<int>(bonds.size())) == label.size());
-            if (!text->IsValid() && oneGroup) {
+            // A label of one character has no other place to bond at: laying it out to find
+            // the place would be wasted, and a label just made is laid out again where it ends up.
+            if ((!text->IsValid() && oneGroup) || labelLength <= 1) {
                 attachment.position = 0;
             } else {
                 text->Validate();

@@ -7,6 +7,10 @@
 #include "ZvSelection.h"
 #include "ZvToolService.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace {
 
 qk::PointTemplate3D<double> CentreOf(const ZVObject& object)
@@ -40,15 +44,25 @@ CloseObjectMap FindCloseObjects(const ZVObjectSet<ZVObject*>& moving)
         if (!owner || (moving.count(sign) != 0) != (moving.count(owner) != 0))
             close[sign] = owner;
     };
-    // The symbols first: finding a symbol's owner may attach it, which changes the page's lists.
-    const ZVObjectSet<ZVSymbol*> symbols = all.RefreshCachedSymbols();
+    // The symbols first: finding a symbol's owner may attach it, which changes the page's lists, so
+    // the signs are gathered before any is looked at. They come from the pages' own lists, in the
+    // order of the set of symbols (by address): a long file gives each structure a stereo mark, and
+    // building and copying the set of every symbol for each move cost what the page holds.
+    std::vector<ZVSymbol*> symbols;
+    for (Page* each : all.RefreshCachedPages())
+        for (ZVSymbol* symbol : each->Symbols())
+            if (symbol != nullptr && all.Contains(symbol) && symbol->IsChargeOrRadical())
+                symbols.push_back(symbol);
+    std::sort(symbols.begin(), symbols.end(), std::less<ZVSymbol*>());
+    symbols.erase(std::unique(symbols.begin(), symbols.end()), symbols.end());
     for (ZVSymbol* symbol : symbols)
-        if (symbol->IsChargeOrRadical())
-            record(symbol, tools.FindClosestChargeableObject(all, *symbol));
-    const ZVObjectSet<ZVText*> titles = page->AllObjects().RefreshCachedTitles();
-    for (ZVText* text : titles)
+        record(symbol, tools.FindClosestChargeableObject(all, *symbol));
+    std::vector<ZVText*> titles;
+    for (ZVText* text : page->AllObjects().RefreshCachedTitles())
         if (text->IsChargeOrRadical())
-            record(text, tools.FindClosestChargeableObjectAtPoint(all, CentreOf(*text), text, 1));
+            titles.push_back(text);
+    for (ZVText* text : titles)
+        record(text, tools.FindClosestChargeableObjectAtPoint(all, CentreOf(*text), text, 1));
     return close;
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -49,6 +50,45 @@ TEST_F(SMILESFile, AFileOfNoReadableLineFailsWithTheFirstLinesReason)
     EXPECT_EQ(opened.document, nullptr);
     ASSERT_FALSE(opened.alerts.empty());
     EXPECT_NE(opened.alerts.back().find("line 1"), std::string::npos) << opened.alerts.back();
+}
+
+// The question of a long file belongs to files that read as SMILES: prose under a SMILES name
+// fails with the reader's reason and asks nothing; a long SMILES file asks once, and declined it
+// opens nothing.
+TEST_F(SMILESFile, OnlyAFileThatReadsAsSMILESAsksWhetherToGoOnWithItsLength)
+{
+    const auto asked = [](const Opened& opened) {
+        return std::count_if(opened.alerts.begin(), opened.alerts.end(), [](const std::string& alert) {
+            return alert.find("could take a long time") != std::string::npos;
+        });
+    };
+    std::string prose;
+    std::string smiles;
+    for (int i = 0; i < 120; ++i) {
+        prose += "Notes on the weekly meeting, item " + std::to_string(i) + ".\n";
+        smiles += "CC" + std::string(static_cast<std::size_t>(i % 5), 'C') + "O alcohol " + std::to_string(i) + "\n";
+    }
+    const Opened notSMILES = OpenThroughProgram(WriteScratchFile("prose.smi", prose));
+    EXPECT_NE(notSMILES.status, 0);
+    EXPECT_EQ(notSMILES.document, nullptr);
+    EXPECT_EQ(asked(notSMILES), 0);
+    ASSERT_FALSE(notSMILES.alerts.empty());
+    EXPECT_NE(notSMILES.alerts.back().find("line 1"), std::string::npos) << notSMILES.alerts.back();
+
+    const fs::path file = WriteScratchFile("long.smi", smiles);
+    {
+        const ScriptedAnswers cancel{2};
+        const Opened declined = OpenThroughProgram(file);
+        EXPECT_EQ(asked(declined), 1);
+        EXPECT_TRUE(declined.document == nullptr || CountPageObjects(declined.document).atoms == 0);
+    }
+    EXPECT_TRUE(CloseAllWithoutSaving());
+    const ScriptedAnswers goOn{1};
+    const Opened opened = OpenThroughProgram(file);
+    EXPECT_EQ(opened.status, 0) << opened.error;
+    EXPECT_EQ(asked(opened), 1);
+    ASSERT_NE(opened.document, nullptr);
+    EXPECT_EQ(CountPageObjects(opened.document).atoms, 24 * (3 + 4 + 5 + 6 + 7));
 }
 
 // A drawing saved in the program's own format under a SMILES name still opens as the drawing.
