@@ -532,6 +532,7 @@ void ZVXBond::ConnectBonds(ZVXObject& object)
         std::ptrdiff_t begin, end;
     };
     std::vector<Ends> ends;
+    ends.reserve(bonds.size());
     // Each node's lists grow once, to the number of bond ends that name it.
     std::vector<std::uint32_t> counts(index.Size(), 0);
     for (const auto& entry : bonds) {
