@@ -17,25 +17,4 @@ void* Allocate(std::size_t size);
 // Gives back a block from Allocate with the same size.
 void Release(void* block, std::size_t size) noexcept;
 
-// A standard allocator over the chunks, for node-based containers of tree objects.
-template <class T>
-struct Allocator {
-    using value_type = T;
-
-    Allocator() noexcept = default;
-    template <class U>
-    Allocator(const Allocator<U>&) noexcept
-    {
-    }
-
-    T* allocate(std::size_t n) { return static_cast<T*>(Allocate(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) noexcept { Release(p, n * sizeof(T)); }
-
-    template <class U>
-    bool operator==(const Allocator<U>&) const noexcept
-    {
-        return true;
-    }
-};
-
 }  // namespace zvx_cache
