@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,11 +19,36 @@ public:
     ZVXDataSink& operator=(const ZVXDataSink&) = delete;
     virtual ~ZVXDataSink();
 
-    virtual void Put(const void* bytes, std::size_t count) = 0;
+    // Bytes that fit the sink's window are copied there without a call: a record's many small
+    // values cost a virtual call each otherwise.
+    void Put(const void* bytes, std::size_t count)
+    {
+        if (count <= static_cast<std::size_t>(m_limit - m_next)) {
+            if (count != 0)
+                std::memcpy(m_next, bytes, count);
+            m_next += count;
+            return;
+        }
+        Write(bytes, count);
+    }
 
-    void Put(std::uint16_t value);
-    void Put(std::uint32_t value);
-    void Put(double value);
+    void Put(std::uint16_t value)
+    {
+        const std::uint8_t b[2] = {std::uint8_t(value), std::uint8_t(value >> 8)};
+        Put(b, 2);
+    }
+    void Put(std::uint32_t value)
+    {
+        const std::uint8_t b[4] = {std::uint8_t(value), std::uint8_t(value >> 8), std::uint8_t(value >> 16),
+                                   std::uint8_t(value >> 24)};
+        Put(b, 4);
+    }
+    void Put(double value)
+    {
+        std::uint8_t b[8];
+        std::memcpy(b, &value, 8);
+        Put(b, 8);
+    }
     void Put(const ZVXPoint3D& point);  // x, y, z; no record header
 
     // Tag and length of an attribute record; lengths above 0xFFFE take the 32-bit escape.
@@ -39,6 +65,14 @@ public:
 
     // The 22-byte header of a binary document.
     void PutFileHeader();
+
+protected:
+    // What the window cannot take.
+    virtual void Write(const void* bytes, std::size_t count) = 0;
+
+    // Room the sink lets its writers fill directly: [m_next, m_limit) (none unless set).
+    std::uint8_t* m_next = nullptr;
+    std::uint8_t* m_limit = nullptr;
 };
 
 // Writes to a standard output stream it does not own.
@@ -49,8 +83,8 @@ public:
     {
     }
 
-    using ZVXDataSink::Put;
-    void Put(const void* bytes, std::size_t count) override;
+protected:
+    void Write(const void* bytes, std::size_t count) override;
 
 private:
     std::ostream* m_stream;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <istream>
 #include <optional>
 #include <string>
@@ -22,9 +23,36 @@ public:
     ZVXDataSource& operator=(const ZVXDataSource&) = delete;
     virtual ~ZVXDataSource();
 
-    // Reads or skips exactly count bytes, or throws.
-    virtual void GetBytes(void* buffer, std::size_t count) = 0;
-    virtual void SkipBytes(std::size_t count) = 0;
+    // Reads or skips exactly count bytes, or throws. Bytes in the source's window are taken
+    // without a call: a record's many small values cost a virtual call each otherwise.
+    void GetBytes(void* buffer, std::size_t count)
+    {
+        if (count <= static_cast<std::size_t>(m_end - m_next)) {
+            if (count != 0)
+                std::memcpy(buffer, m_next, count);
+            m_next += count;
+            return;
+        }
+        Read(buffer, count);
+    }
+    void SkipBytes(std::size_t count)
+    {
+        if (count <= static_cast<std::size_t>(m_end - m_next)) {
+            m_next += count;
+            return;
+        }
+        Skip(count);
+    }
+    // The next count bytes in place, passed over; null when the window holds fewer (nothing
+    // is then taken).
+    const std::uint8_t* TakeInPlace(std::size_t count)
+    {
+        if (count > static_cast<std::size_t>(m_end - m_next))
+            return nullptr;
+        const std::uint8_t* taken = m_next;
+        m_next += count;
+        return taken;
+    }
     // True makes the object reader skip that attribute, or that object record.
     virtual bool IgnoreTag(std::uint16_t attributeTag, const ZVXObject* object) const;
     virtual bool IgnoreObject(std::uint16_t tag, const ZVXObject* parent) const;
@@ -64,8 +92,17 @@ public:
     std::vector<std::uint8_t> GetByteVector(std::size_t length);
 
 protected:
+    // What the window does not hold: exactly count bytes, or throws.
+    virtual void Read(void* buffer, std::size_t count) = 0;
+    virtual void Skip(std::size_t count) = 0;
     // The error for reading past the end of the input.
     [[noreturn]] virtual void ThrowEndOfInput() const;
+
+    // Bytes in memory the source hands out directly: [m_next, m_end), where m_base is offset 0
+    // (null when the source has no window, or when its window's offsets mean nothing).
+    const std::uint8_t* m_base = nullptr;
+    const std::uint8_t* m_next = nullptr;
+    const std::uint8_t* m_end = nullptr;
 
 private:
     template <class Buffer>
@@ -84,11 +121,13 @@ class ZVXistream : public ZVXDataSource {
 public:
     explicit ZVXistream(std::istream& stream);
 
-    void GetBytes(void* buffer, std::size_t count) override;
-    void SkipBytes(std::size_t count) override;
     std::optional<std::uint64_t> BytesRemaining() override;
     // The stream position (counted from where it stood at construction when it cannot tell).
     std::optional<std::uint64_t> Offset() const override { return m_start + m_consumed; }
+
+protected:
+    void Read(void* buffer, std::size_t count) override;
+    void Skip(std::size_t count) override;
 
 private:
     std::istream* m_stream;
@@ -100,22 +139,21 @@ private:
 class ZVXMemorySource : public ZVXDataSource {
 public:
     ZVXMemorySource(const void* data, std::size_t size)
-        : m_data(static_cast<const std::uint8_t*>(data))
-        , m_size(size)
     {
+        m_base = static_cast<const std::uint8_t*>(data);
+        m_next = m_base;
+        m_end = m_base + size;
     }
 
-    void GetBytes(void* buffer, std::size_t count) override;
-    void SkipBytes(std::size_t count) override;
-    std::optional<std::uint64_t> BytesRemaining() override { return m_size - m_pos; }
-    std::optional<std::uint64_t> Offset() const override { return m_pos; }
+    std::optional<std::uint64_t> BytesRemaining() override { return static_cast<std::uint64_t>(m_end - m_next); }
+    std::optional<std::uint64_t> Offset() const override { return Position(); }
 
-    std::size_t Position() const { return m_pos; }
+    std::size_t Position() const { return static_cast<std::size_t>(m_next - m_base); }
 
-private:
-    const std::uint8_t* m_data;
-    std::size_t m_size;
-    std::size_t m_pos = 0;
+protected:
+    // The window is the whole input: whatever it does not hold is past the end.
+    void Read(void* buffer, std::size_t count) override;
+    void Skip(std::size_t count) override;
 };
 
 // The value of one attribute, as the object reader hands it to StoreAttribute: a class reader

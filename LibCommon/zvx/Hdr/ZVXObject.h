@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "ZVXBlockCache.h"
@@ -65,17 +66,64 @@ public:
     void XMLWrite(XMLDataSink& sink) const;
 };
 
-// Children by object tag, in insertion order within one tag; owns them.
-class ZVXObjectsByTag : public std::multimap<std::uint16_t, ZVXObject*, std::less<std::uint16_t>,
-                                             zvx_cache::Allocator<std::pair<const std::uint16_t, ZVXObject*>>> {
+// Children by object tag, in insertion order within one tag; owns them. One flat array of
+// (tag, child) entries sorted by tag: a document's child walks and lookups were a tenth of a
+// read and a quarter of a write over a tree of entries, each a block of its own. A child is
+// added at the end whatever its tag, and the first look after a child came out of tag order
+// sorts the array once, so that builders and readers that alternate tags (a node, a bond, a
+// node) cannot make every addition move the children after it. That look changes the array:
+// a tree is not read from two threads at once before it was looked at once.
+class ZVXObjectsByTag {
 public:
+    using value_type = std::pair<std::uint16_t, ZVXObject*>;
+    using const_iterator = std::vector<value_type>::const_iterator;
+    using iterator = const_iterator;
+    using const_reverse_iterator = std::vector<value_type>::const_reverse_iterator;
+    using size_type = std::size_t;
+
     ZVXObjectsByTag() = default;
     ZVXObjectsByTag(const ZVXObjectsByTag&) = delete;
     ZVXObjectsByTag& operator=(const ZVXObjectsByTag&) = delete;
-    virtual ~ZVXObjectsByTag();
+    ~ZVXObjectsByTag();
+
+    const_iterator begin() const { return Ordered().begin(); }
+    const_iterator end() const { return Ordered().end(); }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+    const_reverse_iterator rbegin() const { return Ordered().rbegin(); }
+    const_reverse_iterator rend() const { return Ordered().rend(); }
+    std::size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+
+    const_iterator lower_bound(std::uint16_t tag) const;
+    const_iterator upper_bound(std::uint16_t tag) const;
+    std::pair<const_iterator, const_iterator> equal_range(std::uint16_t tag) const;
+    // The first child of the tag, or end().
+    const_iterator find(std::uint16_t tag) const;
+    std::size_t count(std::uint16_t tag) const;
 
     void WriteTo(ZVXDataSink& sink) const;
     void XMLWrite(XMLDataSink& sink) const;
+
+private:
+    friend class ZVXObject;
+
+    void Append(ZVXObject* child, std::uint16_t tag)
+    {
+        if (!m_entries.empty() && tag < m_entries.back().first)
+            m_sorted = false;
+        m_entries.emplace_back(tag, child);
+    }
+    const std::vector<value_type>& Ordered() const
+    {
+        if (!m_sorted)
+            Sort();
+        return m_entries;
+    }
+    void Sort() const;
+
+    mutable std::vector<value_type> m_entries;
+    mutable bool m_sorted = true;
 };
 
 // Direct children by id; does not own them.
@@ -182,6 +230,8 @@ public:
         return added;
     }
     std::unique_ptr<ZVXObject> DetachChild(ZVXObject* child);
+    // Every child handed back at once, in the order of Children().
+    std::vector<std::unique_ptr<ZVXObject>> DetachChildren();
     void DeleteChild(ZVXObject* child);
     void TransferChildTo(ZVXObject* child, ZVXObject* newParent);
     void TransferChildrenTo(ZVXObject* newParent);

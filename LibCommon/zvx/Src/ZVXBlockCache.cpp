@@ -1,5 +1,7 @@
 #include "ZVXBlockCache.h"
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -12,55 +14,76 @@
 
 namespace {
 
-#ifndef ZVX_CACHE_OFF
-constexpr std::size_t kGrain = 16;
-constexpr std::size_t kLargest = 1024;
-constexpr std::size_t kClasses = kLargest / kGrain;
-constexpr std::size_t kKeptBytes = std::size_t{1} << 20;
-
-struct FreeBlock {
-    FreeBlock* next;
-};
-
-// Trivial, so that it can be read after the thread's destructors ran (objects of static storage
-// are destroyed after the main thread's thread-local ones).
-struct Cache {
-    FreeBlock* heads[kClasses];
-    std::size_t keptBytes;
-    bool registered;
-    bool closed;
-};
-
-constinit thread_local Cache tCache{};
-
-struct CacheRelease {
-    ~CacheRelease()
-    {
-        for (FreeBlock*& head : tCache.heads)
-            while (FreeBlock* block = head) {
-                head = block->next;
-                std::free(block);
-            }
-        tCache.keptBytes = 0;
-        tCache.closed = true;
-    }
-};
-
-// Its destructor is registered for a thread when the thread first keeps a block.
-void RegisterRelease()
-{
-    thread_local CacheRelease release;
-    static_cast<void>(release);
-}
-
-#endif
-
 void* Fresh(std::size_t size)
 {
     if (void* block = std::malloc(size))
         return block;
     throw std::bad_alloc();
 }
+
+#ifndef ZVX_CACHE_OFF
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kLargest = 1024;
+// Aligned to its size, so that a block finds its chunk by masking its address.
+constexpr std::size_t kChunkSize = std::size_t{64} << 10;
+
+struct Chunk {
+    // Blocks handed out and not yet released, plus one while the chunk is a thread's current
+    // one; whoever takes the count to zero frees the chunk.
+    std::atomic<std::size_t> holds;
+};
+constexpr std::size_t kChunkHeader = (sizeof(Chunk) + kGrain - 1) / kGrain * kGrain;
+
+// Trivial, so that it can be read after the thread's destructors ran.
+struct Current {
+    Chunk* chunk;
+    std::size_t used;
+    bool registered;
+};
+
+constinit thread_local Current tCurrent{};
+
+void Drop(Chunk* chunk) noexcept
+{
+    if (chunk->holds.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        chunk->~Chunk();
+        std::free(chunk);
+    }
+}
+
+struct CurrentRelease {
+    ~CurrentRelease()
+    {
+        if (Chunk* chunk = tCurrent.chunk) {
+            tCurrent.chunk = nullptr;
+            Drop(chunk);
+        }
+    }
+};
+
+void RegisterRelease()
+{
+    thread_local CurrentRelease release;
+    static_cast<void>(release);
+}
+
+void NewChunk()
+{
+    void* memory = std::aligned_alloc(kChunkSize, kChunkSize);
+    if (!memory)
+        throw std::bad_alloc();
+    Chunk* chunk = new (memory) Chunk{};
+    chunk->holds.store(1, std::memory_order_relaxed);
+    if (Chunk* old = tCurrent.chunk)
+        Drop(old);
+    tCurrent.chunk = chunk;
+    tCurrent.used = kChunkHeader;
+    if (!tCurrent.registered) {
+        tCurrent.registered = true;
+        RegisterRelease();
+    }
+}
+#endif
 
 }  // namespace
 
@@ -70,13 +93,15 @@ void* Allocate(std::size_t size)
 {
 #ifndef ZVX_CACHE_OFF
     if (size != 0 && size <= kLargest) {
-        const std::size_t k = (size - 1) / kGrain;
-        if (FreeBlock* block = tCache.heads[k]) {
-            tCache.heads[k] = block->next;
-            tCache.keptBytes -= (k + 1) * kGrain;
-            return block;
-        }
-        return Fresh((k + 1) * kGrain);
+        const std::size_t bytes = (size + kGrain - 1) / kGrain * kGrain;
+        if (!tCurrent.chunk || tCurrent.used + bytes > kChunkSize)
+            NewChunk();
+        Chunk* chunk = tCurrent.chunk;
+        void* block = reinterpret_cast<std::byte*>(chunk) + tCurrent.used;
+        tCurrent.used += bytes;
+        // Only the thread whose current chunk it is adds holds, and it holds one itself.
+        chunk->holds.fetch_add(1, std::memory_order_relaxed);
+        return block;
     }
 #endif
     return Fresh(size != 0 ? size : 1);
@@ -88,20 +113,15 @@ void Release(void* block, std::size_t size) noexcept
         return;
 #ifndef ZVX_CACHE_OFF
     if (size != 0 && size <= kLargest) {
-        const std::size_t k = (size - 1) / kGrain;
-        const std::size_t bytes = (k + 1) * kGrain;
-        Cache& cache = tCache;
-        if (!cache.closed && cache.keptBytes + bytes <= kKeptBytes) {
-            if (!cache.registered) {
-                cache.registered = true;
-                RegisterRelease();
-            }
-            auto* freed = static_cast<FreeBlock*>(block);
-            freed->next = cache.heads[k];
-            cache.heads[k] = freed;
-            cache.keptBytes += bytes;
+        auto* chunk = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkSize - 1));
+        if (chunk == tCurrent.chunk) {
+            // The thread's own current chunk: once nothing in it is live, it starts again.
+            if (chunk->holds.fetch_sub(1, std::memory_order_acq_rel) == 2)
+                tCurrent.used = kChunkHeader;
             return;
         }
+        Drop(chunk);
+        return;
     }
 #else
     static_cast<void>(size);

@@ -205,21 +205,23 @@ struct Attached : zvxwhen::NoFlag {
 
 // The order and the double bond's position lie between the tables: any order has a form of its
 // own, and ZVXML names only a position the user chose. The lists are held only when given.
-const ZVXAttributeTable kEndAttributes({
+constexpr ZVXAttributeRow kEndRows[] = {
     Row<&ZVXBond::B, End, zvxwhen::Always>(ZVXBond::kZVXProp_Bond_B),
     Row<&ZVXBond::E, End, zvxwhen::Always>(ZVXBond::kZVXProp_Bond_E),
-});
+};
+const ZVXAttributeTable kEndAttributes = ZVXAttributeTable::Fixed<kEndRows>();
 
-const ZVXAttributeTable kDrawingAttributes({
+constexpr ZVXAttributeRow kDrawingRows[] = {
     Row<&ZVXBond::Connectivity, Integer<ZVXConnectivity, 2>, NotDefault<kZVXConnectivity_Unspecified>>(
         ZVXBond::kZVXProp_Bond_Connectivity),
     Row<&ZVXBond::Display, Integer<ZVXBondDisplay, 2>, NotDefault<kZVXBondDisplay_Solid>>(
         ZVXBond::kZVXProp_Bond_Display),
     Row<&ZVXBond::Display2, Integer<ZVXBondDisplay, 2>, NotDefault<kZVXBondDisplay_Solid>>(
         ZVXBond::kZVXProp_Bond_Display2),
-});
+};
+const ZVXAttributeTable kDrawingAttributes = ZVXAttributeTable::Fixed<kDrawingRows>();
 
-const ZVXAttributeTable kQueryAttributes({
+constexpr ZVXAttributeRow kQueryRows[] = {
     Row<&ZVXBond::Topology, Integer<ZVXBondTopology, 1>, NotDefault<kZVXBondTopology_Unspecified>>(
         ZVXBond::kZVXProp_Bond_Topology),
     Row<&ZVXBond::RxnParticipation, Integer<ZVXBondReactionParticipation, 1>,
@@ -228,12 +230,14 @@ const ZVXAttributeTable kQueryAttributes({
         zvxcodec::Number<ZVXBondCIPType, ZVXBinaryInteger<1, ZVXPutWidth::GrowsSigned, ZVXGetWidth::SignedIntegerWidth>,
                          zvxtext::Name>,
         NotDefault<kZVXCIPBond_Undetermined>>(ZVXBond::kZVXProp_Bond_BS),
-});
+};
+const ZVXAttributeTable kQueryAttributes = ZVXAttributeTable::Fixed<kQueryRows>();
 
-const ZVXAttributeTable kAttachAttributes({
+constexpr ZVXAttributeRow kAttachRows[] = {
     Row<&ZVXBond::BeginAttach, Attach, Attached>(ZVXBond::kZVXProp_Bond_BeginAttach),
     Row<&ZVXBond::EndAttach, Attach, Attached>(ZVXBond::kZVXProp_Bond_EndAttach),
-});
+};
+const ZVXAttributeTable kAttachAttributes = ZVXAttributeTable::Fixed<kAttachRows>();
 
 const ZVXAttributeTable* const kBondTables[] = {&kEndAttributes, &kDrawingAttributes, &kQueryAttributes,
                                                 &kAttachAttributes};
@@ -532,6 +536,7 @@ void ZVXBond::ConnectBonds(ZVXObject& object)
         std::ptrdiff_t begin, end;
     };
     std::vector<Ends> ends;
+    ends.reserve(bonds.size());
     // Each node's lists grow once, to the number of bond ends that name it.
     std::vector<std::uint32_t> counts(index.Size(), 0);
     for (const auto& entry : bonds) {

@@ -4,26 +4,6 @@
 
 ZVXDataSink::~ZVXDataSink() = default;
 
-void ZVXDataSink::Put(std::uint16_t value)
-{
-    const std::uint8_t b[2] = {std::uint8_t(value), std::uint8_t(value >> 8)};
-    Put(b, 2);
-}
-
-void ZVXDataSink::Put(std::uint32_t value)
-{
-    const std::uint8_t b[4] = {std::uint8_t(value), std::uint8_t(value >> 8), std::uint8_t(value >> 16),
-                               std::uint8_t(value >> 24)};
-    Put(b, 4);
-}
-
-void ZVXDataSink::Put(double value)
-{
-    std::uint8_t b[8];
-    std::memcpy(b, &value, 8);
-    Put(b, 8);
-}
-
 void ZVXDataSink::Put(const ZVXPoint3D& point)
 {
     Put(static_cast<std::uint32_t>(point.x));
@@ -99,7 +79,7 @@ void ZVXDataSink::PutAttribute(const std::vector<ZVXKelmiro>& properties)
 
 void ZVXDataSink::PutFileHeader() { ZVXWriteHeader(*this); }
 
-void ZVXostream::Put(const void* bytes, std::size_t count)
+void ZVXostream::Write(const void* bytes, std::size_t count)
 {
     m_stream->write(static_cast<const char*>(bytes), static_cast<std::streamsize>(count));
 }

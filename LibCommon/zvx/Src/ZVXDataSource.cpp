@@ -36,7 +36,10 @@ std::optional<std::uint64_t> ZVXDataSource::Offset() const { return std::nullopt
 std::uint16_t ZVXDataSource::GetTag()
 {
     m_tagState = TagState::Reading;
-    m_tagOffset = Offset();
+    if (m_base)
+        m_tagOffset = static_cast<std::uint64_t>(m_next - m_base);
+    else
+        m_tagOffset = Offset();
     m_tag = GetUINT16();
     m_tagState = TagState::Read;
     return m_tag;
@@ -184,7 +187,7 @@ ZVXistream::ZVXistream(std::istream& stream)
     stream.clear(state);
 }
 
-void ZVXistream::GetBytes(void* buffer, std::size_t count)
+void ZVXistream::Read(void* buffer, std::size_t count)
 {
     if (count > static_cast<std::size_t>(std::numeric_limits<std::streamsize>::max()))
         ThrowEndOfInput();
@@ -194,7 +197,7 @@ void ZVXistream::GetBytes(void* buffer, std::size_t count)
         ThrowEndOfInput();
 }
 
-void ZVXistream::SkipBytes(std::size_t count)
+void ZVXistream::Skip(std::size_t count)
 {
     if (count == 0)
         return;
@@ -228,21 +231,9 @@ std::optional<std::uint64_t> ZVXistream::BytesRemaining()
     return end >= here ? static_cast<std::uint64_t>(end - here) : 0;
 }
 
-void ZVXMemorySource::GetBytes(void* buffer, std::size_t count)
-{
-    if (count > m_size - m_pos)
-        ThrowEndOfInput();
-    if (count != 0)
-        std::memcpy(buffer, m_data + m_pos, count);
-    m_pos += count;
-}
+void ZVXMemorySource::Read(void*, std::size_t) { ThrowEndOfInput(); }
 
-void ZVXMemorySource::SkipBytes(std::size_t count)
-{
-    if (count > m_size - m_pos)
-        ThrowEndOfInput();
-    m_pos += count;
-}
+void ZVXMemorySource::Skip(std::size_t) { ThrowEndOfInput(); }
 
 ZVXAttributeSource::ZVXAttributeSource(const void* data, std::size_t size, bool bigEndian, std::int32_t objectID,
                                        std::uint16_t objectTag, std::uint16_t attributeTag)

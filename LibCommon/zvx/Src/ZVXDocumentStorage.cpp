@@ -27,14 +27,14 @@ public:
     {
     }
 
-    using ZVXDataSink::Put;
-    void Put(const void* bytes, std::size_t count) override
+    bool Wrote() const { return m_wrote; }
+
+protected:
+    void Write(const void* bytes, std::size_t count) override
     {
         m_wrote = m_wrote || count > 0;
         m_target.Put(bytes, count);
     }
-
-    bool Wrote() const { return m_wrote; }
 
 private:
     ZVXDataSink& m_target;
@@ -50,6 +50,7 @@ public:
         : m_target(target)
         , m_buffer(new std::uint8_t[kCapacity])
     {
+        Empty();
     }
     ~GatheringSink() override
     {
@@ -60,35 +61,38 @@ public:
         }
     }
 
-    using ZVXDataSink::Put;
-    void Put(const void* bytes, std::size_t count) override
-    {
-        if (count > kCapacity - m_used) {
-            Flush();
-            if (count >= kCapacity) {
-                m_target.Put(bytes, count);
-                return;
-            }
-        }
-        if (count != 0)
-            std::memcpy(m_buffer.get() + m_used, bytes, count);
-        m_used += count;
-    }
-
     void Flush()
     {
-        if (m_used == 0)
+        const auto used = static_cast<std::size_t>(m_next - m_buffer.get());
+        if (used == 0)
             return;
-        const std::size_t used = m_used;
-        m_used = 0;
+        Empty();
         m_target.Put(m_buffer.get(), used);
     }
 
+protected:
+    // Called when the bytes do not fit what is left of the buffer.
+    void Write(const void* bytes, std::size_t count) override
+    {
+        Flush();
+        if (count >= kCapacity) {
+            m_target.Put(bytes, count);
+            return;
+        }
+        std::memcpy(m_next, bytes, count);
+        m_next += count;
+    }
+
 private:
+    void Empty()
+    {
+        m_next = m_buffer.get();
+        m_limit = m_next + kCapacity;
+    }
+
     static constexpr std::size_t kCapacity = 64 * 1024;
     ZVXDataSink& m_target;
     std::unique_ptr<std::uint8_t[]> m_buffer;
-    std::size_t m_used = 0;
 };
 
 }  // namespace

@@ -71,7 +71,7 @@ struct Visibility {
 
 // Three tables, because the represented properties, the chemical-property texts and the drawing
 // settings fall between them, in each form at a place of their own.
-const ZVXAttributeTable kPlacementAttributes({
+constexpr ZVXAttributeRow kPlacementRows[] = {
     Row<&ZVXGraphicObject::supersededBy, Fixed<std::int32_t, 4>>(kZVXProp_SupersededBy),
     Row<&ZVXGraphicObject::position2D, zvxcodec::Point2D, Set>(kZVXProp_2DPosition),
     Row<&ZVXGraphicObject::position3D, zvxcodec::Point3D, Set>(kZVXProp_3DPosition),
@@ -82,17 +82,20 @@ const ZVXAttributeTable kPlacementAttributes({
     Row<&ZVXGraphicObject::foregroundAlpha, Fixed<std::uint16_t, 2, zvxtext::Alpha>, Set>(kZVXProp_ForegroundAlpha),
     Row<&ZVXGraphicObject::backgroundAlpha, Fixed<std::uint16_t, 2, zvxtext::Alpha>, Set>(kZVXProp_BackgroundAlpha),
     Row<&ZVXGraphicObject::visible, Visibility, zvxwhen::NotDefault<true>>(kZVXProp_Visible),
-});
+};
+const ZVXAttributeTable kPlacementAttributes = ZVXAttributeTable::Fixed<kPlacementRows>();
 
-const ZVXAttributeTable kWarningAttributes({
+constexpr ZVXAttributeRow kWarningRows[] = {
     Row<&ZVXGraphicObject::ignoreWarnings, zvxcodec::Switch, zvxwhen::NotDefault<false>>(kZVXProp_IgnoreWarnings),
     Row<&ZVXGraphicObject::warning, zvxcodec::PlainText, zvxwhen::NotEmpty>(kZVXProp_ChemicalWarning),
-});
+};
+const ZVXAttributeTable kWarningAttributes = ZVXAttributeTable::Fixed<kWarningRows>();
 
-const ZVXAttributeTable kLineAttributes({
+constexpr ZVXAttributeRow kLineRows[] = {
     Row<&ZVXGraphicObject::lineType, Fixed<ZVXLineType, 2, zvxtext::Tokens>>(kZVXProp_LineType),
     Row<&ZVXGraphicObject::fillType, Fixed<ZVXFillType, 2, zvxtext::Name>>(kZVXProp_FillType),
-});
+};
+const ZVXAttributeTable kLineAttributes = ZVXAttributeTable::Fixed<kLineRows>();
 
 const ZVXAttributeTable kSwitchAttributes =
     ZVXAttributeTable::Fixed<zvxsettings::kSwitches<ZVXGraphicObject>, kXMLSwitchesOrder>();

@@ -111,19 +111,61 @@ void ZVXAttributes::XMLWrite(XMLDataSink& sink) const
 
 ZVXObjectsByTag::~ZVXObjectsByTag()
 {
-    for (auto& entry : *this)
+    for (auto& entry : m_entries)
         delete entry.second;
+}
+
+namespace {
+struct TagOrder {
+    bool operator()(const ZVXObjectsByTag::value_type& entry, std::uint16_t tag) const { return entry.first < tag; }
+    bool operator()(std::uint16_t tag, const ZVXObjectsByTag::value_type& entry) const { return tag < entry.first; }
+};
+}  // namespace
+
+ZVXObjectsByTag::const_iterator ZVXObjectsByTag::lower_bound(std::uint16_t tag) const
+{
+    return std::lower_bound(begin(), end(), tag, TagOrder{});
+}
+
+ZVXObjectsByTag::const_iterator ZVXObjectsByTag::upper_bound(std::uint16_t tag) const
+{
+    return std::upper_bound(begin(), end(), tag, TagOrder{});
+}
+
+std::pair<ZVXObjectsByTag::const_iterator, ZVXObjectsByTag::const_iterator>
+ZVXObjectsByTag::equal_range(std::uint16_t tag) const
+{
+    return std::equal_range(begin(), end(), tag, TagOrder{});
+}
+
+ZVXObjectsByTag::const_iterator ZVXObjectsByTag::find(std::uint16_t tag) const
+{
+    const auto it = lower_bound(tag);
+    return it != end() && it->first == tag ? it : end();
+}
+
+std::size_t ZVXObjectsByTag::count(std::uint16_t tag) const
+{
+    const auto [first, last] = equal_range(tag);
+    return static_cast<std::size_t>(last - first);
+}
+
+void ZVXObjectsByTag::Sort() const
+{
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [](const value_type& a, const value_type& b) { return a.first < b.first; });
+    m_sorted = true;
 }
 
 void ZVXObjectsByTag::WriteTo(ZVXDataSink& sink) const
 {
-    for (const auto& entry : *this)
+    for (const auto& entry : Ordered())
         entry.second->WriteTo(sink);
 }
 
 void ZVXObjectsByTag::XMLWrite(XMLDataSink& sink) const
 {
-    for (const auto& entry : *this)
+    for (const auto& entry : Ordered())
         entry.second->XMLWrite(sink);
 }
 
@@ -253,10 +295,7 @@ void ZVXObject::AdoptChild(std::unique_ptr<ZVXObject> child)
     if (!m_children)
         m_children = std::make_unique<ZVXObjectsByTag>();
     ZVXObject* added = child.get();
-    // multimap::insert places it after the children with the same tag; so does the hint of the
-    // end, which saves the search when the child's tag is not below the last one's (readers add
-    // a tag's children together).
-    m_children->insert(m_children->end(), {added->GetTag(), added});
+    m_children->Append(added, added->GetTag());
     child.release();
     added->m_parent = this;
     if (m_childrenByID && added->m_id != 0)
@@ -267,11 +306,14 @@ std::unique_ptr<ZVXObject> ZVXObject::DetachChild(ZVXObject* child)
 {
     if (child == nullptr || child->m_parent != this || !m_children)
         return nullptr;
-    auto [first, last] = m_children->equal_range(child->GetTag());
-    auto it = std::find_if(first, last, [child](const auto& entry) { return entry.second == child; });
-    if (it == last)
+    auto& entries = m_children->m_entries;
+    const auto [first, last] = m_children->equal_range(child->GetTag());
+    // The last children are the usual ones to go (a tree emptied from its end), so look from there.
+    auto it = std::find_if(std::make_reverse_iterator(last), std::make_reverse_iterator(first),
+                           [child](const auto& entry) { return entry.second == child; });
+    if (it == std::make_reverse_iterator(first))
         return nullptr;
-    m_children->erase(it);
+    entries.erase(std::prev(it.base()));
     if (m_childrenByID && child->m_id != 0) {
         // Only this child's own entry goes; another child with the same id takes its place.
         auto entry = m_childrenByID->find(child->m_id);
@@ -297,10 +339,28 @@ void ZVXObject::TransferChildTo(ZVXObject* child, ZVXObject* newParent)
         newParent->AddChild(std::move(detached));
 }
 
+std::vector<std::unique_ptr<ZVXObject>> ZVXObject::DetachChildren()
+{
+    std::vector<std::unique_ptr<ZVXObject>> detached;
+    if (!m_children)
+        return detached;
+    // All at once: taking them one by one from the front would move the rest each time.
+    m_children->Ordered();
+    std::vector<ZVXObjectsByTag::value_type> entries;
+    entries.swap(m_children->m_entries);
+    m_childrenByID.reset();
+    detached.reserve(entries.size());
+    for (const auto& entry : entries) {
+        entry.second->m_parent = nullptr;
+        detached.emplace_back(entry.second);
+    }
+    return detached;
+}
+
 void ZVXObject::TransferChildrenTo(ZVXObject* newParent)
 {
-    while (m_children && !m_children->empty())
-        newParent->AddChild(DetachChild(m_children->begin()->second));
+    for (std::unique_ptr<ZVXObject>& child : DetachChildren())
+        newParent->AddChild(std::move(child));
 }
 
 void ZVXObject::GenerateContentsByID() const
@@ -423,8 +483,13 @@ void ZVXObject::ReadOneAttribute(ZVXDataSource& source, std::uint16_t tag)
     }
     // The class reader sees exactly the declared bytes, so it can neither read into the next
     // record nor leave part of its value behind.
-    // Most values are a few bytes: those go through a buffer on the stack, not a block of their
-    // own.
+    // A value in memory is read where it stands; most others are a few bytes, which go through
+    // a buffer on the stack, not a block of their own.
+    if (const std::uint8_t* value = source.TakeInPlace(length)) {
+        ZVXAttributeSource valueSource(value, length, source.IsBigEndian(), m_id, GetTag(), tag);
+        StoreAttribute(valueSource, tag, length);
+        return;
+    }
     constexpr std::uint32_t kSmallValue = 256;
     if (length <= kSmallValue) {
         std::uint8_t value[kSmallValue];

@@ -504,12 +504,9 @@ void BreakDiscontinuousSetsIntoFragments(ZVXFragment* fragment, std::int32_t& ne
     if (parent->GetTag() != ZVXGroup::kTag)
         container = parent->AddChild(std::make_unique<ZVXGroup>(*fragment));
 
-    std::vector<ZVXObject*> children;
-    for (const auto& entry : held->Children())
-        children.push_back(entry.second);
-    for (ZVXObject* child : children) {
-        const std::size_t piece = assigned.PieceOf(child);
-        held->TransferChildTo(child, piece ? made[piece - 1].get() : container);
+    for (std::unique_ptr<ZVXObject>& child : held->DetachChildren()) {
+        const std::size_t piece = assigned.PieceOf(child.get());
+        (piece ? made[piece - 1].get() : container)->AddChild(std::move(child));
     }
     for (std::unique_ptr<ZVXFragment>& piece : made)
         container->AddChild(std::move(piece));

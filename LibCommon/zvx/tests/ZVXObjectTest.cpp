@@ -493,6 +493,33 @@ TEST(ZVXObject, ContainedObjectsInInsertionOrder)
     EXPECT_EQ(fragment.ContainedObjects(kZVXObj_Fragment).size(), 1u);
 }
 
+// Children added out of tag order, before and after lookups and removals, answer every lookup
+// in tag order and, within a tag, in the order they came.
+TEST(ZVXObject, ChildrenAddedOutOfTagOrder)
+{
+    PlainObject fragment(0x8003, 1);
+    for (std::int32_t i = 0; i < 6; ++i)
+        fragment.AddChild(std::make_unique<PlainObject>(i % 2 ? 0x8004 : 0x8005, 10 + i));
+    const auto ids = [&fragment](std::uint16_t tag) {
+        std::vector<std::int32_t> found;
+        for (const auto& [childTag, child] : fragment.ContainedObjects(ZVXDatumID(tag)))
+            found.push_back(child->GetID());
+        return found;
+    };
+    EXPECT_EQ(ids(0x8004), (std::vector<std::int32_t>{11, 13, 15}));
+    EXPECT_NE(fragment.DetachChild(fragment.FindByID(13)), nullptr);
+    fragment.AddChild(std::make_unique<PlainObject>(0x8004, 16));
+    fragment.AddChild(std::make_unique<PlainObject>(0x8003, 17));
+    std::vector<std::pair<std::uint16_t, std::int32_t>> all;
+    for (const auto& [tag, child] : fragment.Children())
+        all.emplace_back(tag, child->GetID());
+    EXPECT_EQ(all,
+              (std::vector<std::pair<std::uint16_t, std::int32_t>>{
+                  {0x8003, 17}, {0x8004, 11}, {0x8004, 15}, {0x8004, 16}, {0x8005, 10}, {0x8005, 12}, {0x8005, 14}}));
+    EXPECT_EQ(fragment.FindByID(16)->GetID(), 16);
+    EXPECT_EQ(fragment.FindByID(13), nullptr);
+}
+
 TEST(ZVXObject, TransferringChildren)
 {
     PlainObject from(0x8003, 1);
