@@ -13,6 +13,10 @@
 //
 // The page's selections are the real kinds (ZvSelection.h); TestSelection is a kind whose
 // membership a test sets and whose Contains calls are counted.
+//
+// A virtual member defined below its class is declared inline in the class too: otherwise it is
+// the class's key function, and the class's vtable, with every virtual member and all they use,
+// is compiled into every unit that includes this header.
 
 #include "AnalysisError.h"
 #include "AtomBondTable.h"
