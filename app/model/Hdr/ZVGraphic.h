@@ -46,7 +46,7 @@ public:
     // Where a handle sits: 0 the centre, 1 to 4 the axis ends and their opposites (+major,
     // -major, +minor, -minor), 5 to 8 the corners (+major+minor, +major-minor, -major+minor,
     // -major-minor), 360 and above the outline at that angle in degrees; any other the major end.
-    virtual Point GetSubObjectHitPoint(int handle) const;
+    virtual inline Point GetSubObjectHitPoint(int handle) const;
 
 private:
     [[noreturn]] static void Refuse(const char* what)

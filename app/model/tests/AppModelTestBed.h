@@ -13,6 +13,10 @@
 //
 // The page's selections are the real kinds (ZvSelection.h); TestSelection is a kind whose
 // membership a test sets and whose Contains calls are counted.
+//
+// A virtual member defined below its class is declared inline in the class too: otherwise it is
+// the class's key function, and the class's vtable, with every virtual member and all they use,
+// is compiled into every unit that includes this header.
 
 #include "AnalysisError.h"
 #include "AtomBondTable.h"
@@ -578,8 +582,8 @@ public:
     std::int32_t GetCurrentTool() override { return currentTool; }
     // A recording highlighter (defined after it); with a list given, its primitives are appended
     // there when it goes. The kinds made are recorded.
-    std::unique_ptr<ObjectHighlighterBase> MakeHighlighter(HighlighterKind kind, Page& page, CwPortBase* port,
-                                                           std::vector<GraphicPrimitive>* collect) override;
+    inline std::unique_ptr<ObjectHighlighterBase> MakeHighlighter(HighlighterKind kind, Page& page, CwPortBase* port,
+                                                                  std::vector<GraphicPrimitive>* collect) override;
     struct MadeHighlighter {
         HighlighterKind kind;
         Page* page;
@@ -633,7 +637,7 @@ public:
         return b.GetPage()->MakeZVBond(&b, &e, static_cast<std::int8_t>(order), static_cast<std::int8_t>(type),
                                        static_cast<std::int8_t>(bChar), static_cast<std::int8_t>(eChar), -1);
     }
-    std::shared_ptr<ChargeEffects> MakeChargeEffects(const ZvSelection&) override;
+    inline std::shared_ptr<ChargeEffects> MakeChargeEffects(const ZvSelection&) override;
     // Bond orders plus the extra valences a test gives the atom.
     int UsedValences(const ZVAtom& atom, int) override
     {
@@ -918,7 +922,7 @@ public:
         page.SetReactionMappings(nullptr);
     }
     // Defined after the object doubles.
-    std::unique_ptr<ZVStoichiometryGrid> MakeStoichiometryGrid(Page* page) override;
+    inline std::unique_ptr<ZVStoichiometryGrid> MakeStoichiometryGrid(Page* page) override;
     // An atom shows a map number when it has a rectangle here.
     bool IsMapNumberVisible(const ZVAtom& atom) override { return mapNumberRects.count(&atom) != 0; }
     qk::RectTemplate<double> GetMapNumberRect(const ZVAtom& atom) override { return mapNumberRects.at(&atom); }
@@ -996,12 +1000,12 @@ public:
     }
     std::function<std::int16_t(AtomBondTable&, std::uint32_t, std::int16_t, std::int16_t)> sdgCleanUp;
     // Each new display below a selection, of the type, based on the selection's objects.
-    ZVChemicalProperty* AddTextDisplayPropertyBelow(std::int32_t type, const ZvSelection& selection) override;
+    inline ZVChemicalProperty* AddTextDisplayPropertyBelow(std::int32_t type, const ZvSelection& selection) override;
     std::vector<std::shared_ptr<TestChemicalProperty>> addedDisplays;
     // Page::MakeZVChemicalProperty: a property with the kinds and display (among madeProperties),
     // or the empty slot's error while makeProperties is off.
-    ZVChemicalProperty* MakeChemicalProperty(Page& page, const std::set<std::int32_t>& kinds,
-                                             const ZVText* display) override;
+    inline ZVChemicalProperty* MakeChemicalProperty(Page& page, const std::set<std::int32_t>& kinds,
+                                                    const ZVText* display) override;
     bool makeProperties = false;
     std::vector<std::shared_ptr<TestChemicalProperty>> madeProperties;
     // UpdateOnEditText: the property and the two texts, recorded.
@@ -1884,8 +1888,8 @@ public:
     std::int32_t GetAtomType() const override { return atomType; }
     std::int32_t GetExternalConnectionType() const override { return externalConnectionType; }
     // Breadth first over the bonds, the atom itself included.
-    void GetAtomsInSameStructure(ZVObjectSet<ZVAtom*>& atoms, const ZVObjectSet<ZVAtom*>& barrier,
-                                 const ZVObjectSet<ZVBond*>& skipped) const override;
+    inline void GetAtomsInSameStructure(ZVObjectSet<ZVAtom*>& atoms, const ZVObjectSet<ZVAtom*>& barrier,
+                                        const ZVObjectSet<ZVBond*>& skipped) const override;
 
     // Gives the atom a label text (not a page object: the atom owns it).
     TestText& SetLabel(std::string text)
@@ -2943,8 +2947,8 @@ public:
     {
         return Made<TestTextOf<ZVCrossReference>>(page, "ZVCrossReference", -1);
     }
-    std::unique_ptr<ZVFragment> MakeFragment(Page* page) override;
-    std::unique_ptr<ZVGroup> MakeGroup(Page* page) override;
+    inline std::unique_ptr<ZVFragment> MakeFragment(Page* page) override;
+    inline std::unique_ptr<ZVGroup> MakeGroup(Page* page) override;
     std::unique_ptr<ZVArrow> MakeArrow(Page* page) override
     {
         auto arrow = Made<TestArrow>(page, "ZVArrow", -1);
@@ -3138,7 +3142,7 @@ public:
         return text->parser.get();
     }
     // A copy of the model's text and runs (an empty text without one).
-    std::unique_ptr<ZVText> MakeLabelText(Page* page, const ZVText* model) override;
+    inline std::unique_ptr<ZVText> MakeLabelText(Page* page, const ZVText* model) override;
     int CountValences(int element, int charge) override
     {
         const auto found = valences.find({element, charge});
