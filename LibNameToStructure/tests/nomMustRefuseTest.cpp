@@ -230,7 +230,9 @@ TEST_F(MultipliedSuffixTest, LocatedMethyleneOnAnAnionWord)
         {"disodium N,N'-methylenedicarbamate", "[O-]C(=O)NCNC([O-])=O.[Na+].[Na+]"},
     };
     Check(std::begin(linkedAnions), std::end(linkedAnions));
-    EXPECT_EQ(Smiles("diethyl methylenedicarbamate").substr(0, 1), "!");
+    // Without the locants the link is not read yet: a refusal that names it.
+    EXPECT_EQ(Smiles("diethyl methylenedicarbamate"),
+              "!Parse error: Could not link the counted anion words after methylene");
     EXPECT_EQ(Smiles("4,4'-methylenedibenzoate"), Expected("[O-]C(=O)c1ccc(Cc2ccc(cc2)C([O-])=O)cc1"));
     EXPECT_EQ(Smiles("2,2'-methylenedipropanoate"), Expected("CC(CC(C)C([O-])=O)C([O-])=O"));
     EXPECT_EQ(Smiles("methylene dicarbamate"), Expected("NC(=O)OCOC(N)=O"));

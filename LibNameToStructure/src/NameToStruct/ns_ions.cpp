@@ -426,6 +426,11 @@ void Segment::AttachCounterions()
         const bool linked = linker && linker->IsRootLike() && linkCount->value >= 2 && linkCount->delimBefore != ' ' &&
             static_cast<int>(linker->attachOut.size()) == linkCount->value &&
             linker->TotalAttachOut() == linkCount->value;
+        // The linked word built alone did not reduce: bonded here, the group words before it
+        // would take the link's atoms.
+        if (linked && !anionWord && n->delimBefore != ' ' && n->type == kTypeCounterion && n->attachOut.empty() &&
+            !n->attachIn.empty())
+            throw ChemNameExceptionVerbose("Could not link the counted anion words after " + linker->name, 1);
         if (anionWord && (locatedDoubleBond || linked)) {
             n->freedAcidAnion = n->subtype == kSubCounterion;
             n->type = kTypeRoot;
