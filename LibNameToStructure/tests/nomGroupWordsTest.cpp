@@ -127,6 +127,12 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
         {"2-(4-nitrobenzene-1-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)c1ccc(cc1)[N+]([O-])=O"},
         {"1-(4-chlorobenzene-1-carbonyl)piperidine", "O=C(N1CCCCC1)c1ccc(Cl)cc1"},
         {"1,1'-carbonyldibenzene", "O=C(c1ccccc1)c1ccccc1"},
+        // Counted carbonyls at the parent's locants each keep a valence for the word after them.
+        {"benzene-1,4-dicarbonyl dichloride", "O=C(Cl)c1ccc(C(Cl)=O)cc1"},
+        {"benzene-1,3,5-tricarbonyl trichloride", "O=C(Cl)c1cc(C(Cl)=O)cc(C(Cl)=O)c1"},
+        {"2-nitrobenzene-1,4-dicarbonyl dichloride", "O=C(Cl)c1ccc(C(Cl)=O)c([N+]([O-])=O)c1"},
+        {"pyridine-2,6-dicarbonyl dichloride", "O=C(Cl)c1cccc(C(Cl)=O)n1"},
+        {"1,1'-(benzene-1,4-dicarbonyl)dipiperidine", "O=C(N1CCCCC1)c1ccc(C(=O)N2CCCCC2)cc1"},
         // The carbonyl of a metal and the phosgene word are untouched.
         {"nickel tetracarbonyl", "[C]=O.[C]=O.[C]=O.[C]=O.[Ni]"},
         {"carbonyl chloride", "O=C(Cl)Cl"},
@@ -134,7 +140,8 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
     Check(std::begin(cases), std::end(cases));
     // Where the carbonyl cannot be linked it fails rather than ending as a C=O radical on the ring.
     for (const char* name :
-         {"dimethylcarbonylbenzene", "2-chloro-4-methylcarbonylphenol", "4-(pyridine-2,3-carbonyl)phenol"})
+         {"dimethylcarbonylbenzene", "2-chloro-4-methylcarbonylphenol", "4-(pyridine-2,3-carbonyl)phenol",
+          "benzene-1,1-dicarbonyl dichloride", "benzene-1,4,5-dicarbonyl dichloride"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

@@ -221,10 +221,18 @@ TEST_F(MultipliedSuffixTest, LocatedMethyleneOnAnAnionWord)
         {"1,1'-(methylenedisulfonyl)dibenzene", "O=S(=O)(CS(=O)(=O)c1ccccc1)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // A methylene that links counted anion words is no group on one of them: right or refused.
-    // Bonded to their oxygens it made an ester of the link with the other words' groups on it.
-    for (const char* name : {"diethyl methylenedicarbamate", "diethyl ethylenedicarbamate"})
-        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+    // A methylene that links counted anion words is no group on one of them. Bonded to their
+    // oxygens it made an ester of the link; the group words before it took the link's carbon.
+    const Case linkedAnions[] = {
+        {"diethyl N,N'-methylenedicarbamate", "CCOC(=O)NCNC(=O)OCC"},
+        {"diethyl N,N'-ethylenedicarbamate", "CCOC(=O)NCCNC(=O)OCC"},
+        {"ethyl methyl N,N'-methylenedicarbamate", "CCOC(=O)NCNC(=O)OC"},
+        {"disodium N,N'-methylenedicarbamate", "[O-]C(=O)NCNC([O-])=O.[Na+].[Na+]"},
+    };
+    Check(std::begin(linkedAnions), std::end(linkedAnions));
+    // Without the locants the link is not read yet: a refusal that names it.
+    EXPECT_EQ(Smiles("diethyl methylenedicarbamate"),
+              "!Parse error: Could not link the counted anion words after methylene");
     EXPECT_EQ(Smiles("4,4'-methylenedibenzoate"), Expected("[O-]C(=O)c1ccc(Cc2ccc(cc2)C([O-])=O)cc1"));
     EXPECT_EQ(Smiles("2,2'-methylenedipropanoate"), Expected("CC(CC(C)C([O-])=O)C([O-])=O"));
     EXPECT_EQ(Smiles("methylene dicarbamate"), Expected("NC(=O)OCOC(N)=O"));

@@ -115,6 +115,12 @@ TEST_F(NamerWordsTest, CarbonicAndPnictogenAcidDerivatives)
         {"2-methylisourea", "COC(N)=N"},
         {"O-ethyl hydrogen carbonodithioate", "CCOC(S)=S"},
         {"pyrylium", "c1cc[o+]cc1"},
+        // A replacement prefix takes the cation's ring oxygen with its charge.
+        {"thiopyrylium", "c1cc[s+]cc1"},
+        {"2,4,6-triphenylthiopyrylium", "c1ccc(cc1)-c1cc(-c2ccccc2)[s+]c(-c2ccccc2)c1"},
+        {"sodium thioacetate", "CC([S-])=O.[Na+]"},
+        {"isoselenocyanatobenzene", "[Se]=C=Nc1ccccc1"},
+        {"1-isoselenocyanatohexane", "CCCCCCN=C=[Se]"},
         {"dimethylarsinic acid", "C[As](C)(O)=O"},
         // The groups of the anion's own word go on its centre, the ester words on its oxygens;
         // a phosphinate of one group keeps its P-H.

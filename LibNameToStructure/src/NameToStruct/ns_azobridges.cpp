@@ -397,6 +397,9 @@ void Segment::MakeBridges()
                 n->attachOut = kept;
                 if (OmegaAtom(*n) >= 0)
                     b->RemoveOmegaLocants();
+                // The bridge that takes a freed anion's copies ("methylenedicarbamate") carries its
+                // anion sites, which a group word before it still esterifies.
+                b->freedAcidAnion = b->freedAcidAnion || n->freedAcidAnion;
                 DeleteNode(n, true);
                 continue;
             }

@@ -41,11 +41,55 @@ void GiveParentItsBond(LigandNode* x, const std::string& locant)
     x->CreateAttachOut(atom, true, false);
 }
 
+bool IsDigitLocant(const LigandNode* l)
+{
+    return l && l->IsUnknownOrOrdinal() && !l->HasAtoms() && l->delimBefore != ' ' && !l->name.empty() &&
+        std::isdigit(static_cast<unsigned char>(l->name[0])) && l->name.find(',') == std::string::npos;
+}
+
+// A parent hydride with counted carbonyls at its locants ("benzene-1,4-dicarbonyl"): each
+// carbonyl takes one of the parent's atoms and keeps its other valence, which the word after it
+// ("dichloride") or a parent fills. Null when the words do not have that shape.
+LigandNode* JoinCountedCarbonyls(Segment& list, LigandNode* c)
+{
+    LigandNode* count = c->prev;
+    if (!c->IsRootLike() || c->subtype != kSubCarbonyl || c->multiplier != 1 || c->NumAtoms() != 2 ||
+        c->attachOut.size() != 2 || !count || count->type != kTypePrefix || count->subtype != kSubPrefix ||
+        count->value < 2 || count->HasAtoms())
+        return nullptr;
+    std::vector<LigandNode*> locants;
+    LigandNode* parent = count->prev;
+    while (IsDigitLocant(parent)) {
+        locants.insert(locants.begin(), parent);
+        parent = parent->prev;
+    }
+    if (static_cast<int>(locants.size()) != count->value || !IsBareParent(parent))
+        return nullptr;
+    for (const LigandNode* l : locants) {
+        const int atom = parent->LocantToAtomNum(l->name, false, false, nullptr);
+        if (atom < 0 || parent->FreeValences(atom, true, true) < 1)
+            throw ChemNameExceptionVerbose("Could not identify locant '" + l->name + "'", 2);
+        LigandNode copy(*c);
+        copy.multiplier = 1;
+        parent->MergeLigand(copy, l->name, false, false, false, false);
+        parent->name += "-" + l->name + "-" + c->name;
+    }
+    for (LigandNode* l : locants)
+        list.DeleteNode(l, true);
+    list.DeleteNode(count, true);
+    list.DeleteNode(c, true);
+    return parent;
+}
+
 }  // namespace
 
 void nomLinkCarbonyls(Segment& list)
 {
     for (LigandNode* c = list.first; c; c = c->next) {
+        if (LigandNode* joined = JoinCountedCarbonyls(list, c)) {
+            c = joined;
+            continue;
+        }
         bool acylOfParent = false;
         if (c->IsRootLike() && c->subtype == kSubCarbonyl && c->multiplier == 1 && c->NumAtoms() == 2 &&
             c->attachOut.size() == 2 && c->delimBefore != ' ' && c->delimBefore != '(') {

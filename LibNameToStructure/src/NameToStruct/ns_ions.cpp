@@ -396,11 +396,22 @@ void Segment::AttachCounterions()
         }
         LigandNode* p = FindPrevRootOrInfix(n);
         // A two-ended group counting the anion words after it in one word
-        // ("methylenedicarbamate") links their parents, which this step does not do; bonded to
-        // the anion's oxygens it made an ester of the linking group.
+        // ("methylenedicarbamate") links their parents. A word built again on its own arrives with
+        // the count already folded into the anion: the count goes back in front of it, so that
+        // the link is read below as it is in a name of one word; bonded to the anion's oxygens
+        // the group made an ester of the linking group.
         if (IsCounterion(n) && !n->attachIn.empty() && n->attachOut.empty() && n->delimBefore != ' ' &&
-            n->multiplier >= 2 && p && p->next == n && p->TotalAttachOut() >= 2)
-            nomNotBuilt("Segment::AttachCounterions for anion words counted after a two-ended group");
+            n->multiplier >= 2 && p && p->next == n && p->TotalAttachOut() >= 2) {
+            if (n->explicitMultiplier || p->TotalAttachOut() != n->multiplier ||
+                static_cast<int>(p->attachOut.size()) != n->multiplier || n->multiplier > 4)
+                throw ChemNameExceptionVerbose(
+                    "Could not link the counted anion words: the group before them has another number of ends", 1);
+            static const char* const kCounts[] = {"", "", "di", "tri", "tetra"};
+            auto* count = new LigandNode(kCounts[n->multiplier], kTypePrefix, kSubPrefix);
+            count->value = n->multiplier;
+            InsertNodeBefore(count, n);
+            n->multiplier = 1;
+        }
         // An acid anion in a name of one word becomes the parent the group merging places the
         // groups of its word on: after a double-bonded group at a locant ("2-methylenebutanoate"),
         // which is a substituent of the anion's parent, never the alcohol part of an ester; and
@@ -415,6 +426,11 @@ void Segment::AttachCounterions()
         const bool linked = linker && linker->IsRootLike() && linkCount->value >= 2 && linkCount->delimBefore != ' ' &&
             static_cast<int>(linker->attachOut.size()) == linkCount->value &&
             linker->TotalAttachOut() == linkCount->value;
+        // The linked word built alone did not reduce: bonded here, the group words before it
+        // would take the link's atoms.
+        if (linked && !anionWord && n->delimBefore != ' ' && n->type == kTypeCounterion && n->attachOut.empty() &&
+            !n->attachIn.empty())
+            throw ChemNameExceptionVerbose("Could not link the counted anion words after " + linker->name, 1);
         if (anionWord && (locatedDoubleBond || linked)) {
             n->freedAcidAnion = n->subtype == kSubCounterion;
             n->type = kTypeRoot;
