@@ -181,11 +181,18 @@ std::string DerivedWord(const std::string& acid, Kind kind)
 
 // The acid of the copy named by the assembly and turned into the derivative's word; a retained
 // acid without a derived word is named again systematically, with the option put back after.
-std::string AcidWord(const vrMolecule& acid, Kind kind)
+// "" where neither name gives the word.
+std::string AcidWordOrNone(const vrMolecule& acid, Kind kind)
 {
     std::string word = DerivedWord(SNNameCopy(acid, true), kind);
     if (word.empty())
         word = DerivedWord(SNNameCopy(acid, false), kind);
+    return word;
+}
+
+std::string AcidWord(const vrMolecule& acid, Kind kind)
+{
+    std::string word = AcidWordOrNone(acid, kind);
     if (word.empty())
         ThrowSNUnsupported(kUnsupported);
     return word;
@@ -1072,6 +1079,14 @@ bool AllAlike(const vrMolecule& mol, const std::vector<Acyl>& acyls)
     return std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) { return alike.IsMem(acyl.carbon); });
 }
 
+// Alike esters of one acid that the assembly names only with carboxy prefixes (acids joined
+// through a carbonate or an ether): one of them then names the ester, the others are
+// alkoxy-oxo prefixes of its acid ("methyl 2-(((...(1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)propanoate").
+bool PolyacidOfAlikeEsters(const vrMolecule& mol, const std::vector<Acyl>& acyls, Kind kind, const vrSet& metals)
+{
+    return kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && AllAlike(mol, acyls);
+}
+
 // Whether the atoms between the esters' oxygens hold a ring atom.
 bool PolyolHasRing(const vrMolecule& mol, const std::vector<Acyl>& acyls)
 {
@@ -1261,7 +1276,7 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
         if (a == centre || AcylOxo(mol, a, arms) < 0)
             continue;
         if (vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) - 1 != arms)
-            ThrowSNUnsupported(kUnsupported);
+            return false;
     }
     vrSet barrier;
     barrier.SetMem(centre);
@@ -1309,6 +1324,8 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon);
+
 }  // namespace
 
 // A group word on the nitrogen, cited count times with its N locants ("<i>N</i>,<i>N</i>-diethyl",
@@ -1344,6 +1361,14 @@ const char* SNAlkaliMetalWord(int element)
 }
 
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
+{
+    return NameAcidDerivative(prepared, name, carryStereo, -1);
+}
+
+namespace {
+
+// principalCarbon, when not -1, is the acyl carbon of the one ester that names the molecule.
+bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon)
 {
     const vrMolecule& mol = prepared;
     std::vector<Acyl> acyls;
@@ -1493,6 +1518,12 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         if (senior >= 0)
             acyls = {acyls[static_cast<size_t>(senior)]};
     }
+    if (principalCarbon >= 0)
+        acyls.erase(std::remove_if(acyls.begin(), acyls.end(),
+                                   [&](const Acyl& acyl) { return acyl.carbon != principalCarbon; }),
+                    acyls.end());
+    if (acyls.empty())
+        ThrowSNUnsupported(kUnsupported);
     if (kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0) {
         bool polyol = false;
         try {
@@ -1579,6 +1610,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         }
         if (systematic)
             acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
+        if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals))
+            return NameAcidDerivative(prepared, name, carryStereo, acyls.front().carbon);
         if (acidWord.empty())
             ThrowSNUnsupported(kUnsupported);
         // The descriptors of an amide stand in front of its N-prefixes: "(E)-N,N-diethyl...".
@@ -1590,7 +1623,11 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
             acidWord.erase(0, close + 2);
         }
     } else {
-        acidWord = AcidWord(*acid, kind);
+        acidWord = AcidWordOrNone(*acid, kind);
+        if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals))
+            return NameAcidDerivative(prepared, name, carryStereo, acyls.front().carbon);
+        if (acidWord.empty())
+            ThrowSNUnsupported(kUnsupported);
     }
 
     // The groups beyond the links, named as substituents of the whole molecule.
@@ -1696,8 +1733,6 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     name = (cited.empty() ? std::string() : CiteWords(cited, " ") + " ") + acidWord;
     return true;
 }
-
-namespace {
 
 // The anion word of the acid in `kept` with a chlorine standing in for the cationic group at
 // `nitrogen` (and the anion's oxygen made neutral); `at` is where the stand-in's "chloro" begins.

@@ -61,11 +61,36 @@ TEST_F(SNEsterCombinationsTest, CarbonicEsters)
         {"[O-][N+](=O)C1=CC=C(Cl)C(=C1)OC(=O)OC2=CC(=CC=C2Cl)[N+]([O-])=O", "bis(2-chloro-5-nitrophenyl) carbonate"},
     };
     Expect(cases);
-    // A free acid beside the carbonate is senior; two carbonate centres need a multiplied name.
-    for (const char* smiles : {"CCOC(=O)OCC(=O)O", "COC(=O)OCCOC(=O)OC"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Two carbonate centres and no senior acid need a multiplied name.
+    EXPECT_EQ(Name("COC(=O)OCCOC(=O)OC").rfind("%Failure%", 0), 0u);
     // A ring carbonate is its ring's ketone.
     EXPECT_EQ(Name("O=C1OCCO1"), "1,3-dioxolan-2-one");
+}
+
+TEST_F(SNEsterCombinationsTest, CarbonatesBesideASeniorAcidOrEster)
+{
+    // The carboxylic acid, ester or amide is senior; the carbonate is its (alkoxycarbonyl)oxy
+    // prefix. Alike esters of an acid the assembly names only with carboxy prefixes: one names
+    // the ester, the other is an alkoxy-oxo prefix of its acid (lactate carbonates, NCI molecules).
+    const Case cases[] = {
+        {"CCOC(=O)OCC(=O)O", "2-((ethoxycarbonyl)oxy)ethanoic acid"},
+        {"COC(=O)Oc1ccccc1C(=O)O", "2-((methoxycarbonyl)oxy)benzoic acid"},
+        {"COC(=O)OC(C)C(=O)N", "2-((methoxycarbonyl)oxy)propanamide"},
+        {"CCCCOC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OCCCC",
+         "butyl 2-(((2-(2-((butoxycarbonyl)oxy)ethoxy)ethoxy)carbonyl)oxy)propanoate"},
+        {"COC(=O)[CH](C)OC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OC",
+         "methyl 2-(((2-(2-((((1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)ethoxy)ethoxy)carbonyl)oxy)propanoate"},
+        {"CC(C)COC(=O)COC(=O)OCCOCCOC(=O)OCC(=O)OCC(C)C",
+         "isobutyl 2-(((2-(2-(((2-isobutoxy-2-oxoethoxy)carbonyl)oxy)ethoxy)ethoxy)carbonyl)oxy)ethanoate"},
+        {"COC(=O)CCSCCC(=O)OC", "methyl 3-((3-methoxy-3-oxopropyl)sulfanyl)propanoate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"COC(=O)OC(C)C(=O)OC", "CCCCCC[CH](C)OC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OCCCC",
+                    "C[CH](OC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OC1CCCCC1)C(=O)OC2CCCCC2",
+                    "CCCCCOC(=O)O[CH](C)CNC(=O)[CH](C)OC(=O)OCCCCC"});
+    // A ring carbonate stays its ring's ketone; a chloroformate beside the acid is refused.
+    EXPECT_EQ(Name("OC(=O)CC1OC(=O)OC1"), "2-(2-oxo-1,3-dioxolan-4-yl)ethanoic acid");
+    EXPECT_EQ(Name("ClC(=O)OCC(=O)O").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNEsterCombinationsTest, AlikeCarbamatesJoinedOnTheirNitrogens)
