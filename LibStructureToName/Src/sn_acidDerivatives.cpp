@@ -1087,6 +1087,43 @@ bool PolyacidOfAlikeEsters(const vrMolecule& mol, const std::vector<Acyl>& acyls
     return kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && AllAlike(mol, acyls);
 }
 
+// Esters of a polyacid whose ester groups or acid hold further esters of acids with fewer acid
+// groups: the polyacid has the most principal groups and names the molecule, the other esters
+// are its groups' alkoxy-oxo prefixes or its acid's acyloxy prefixes ("1-butoxy-1-oxopropan-2-yl
+// butyl hexanedioate", "triethyl 2-(acetyloxy)propane-1,2,3-tricarboxylate"). The acyls are left
+// as they are unless one acid holds more of them than any other.
+void KeepEstersOfSeniorPolyacid(const vrMolecule& mol, std::vector<Acyl>& acyls)
+{
+    if (acyls.size() < 3)
+        return;
+    vrSet links;
+    for (const Acyl& acyl : acyls)
+        links.SetMem(acyl.link);
+    std::vector<int> unitCounts(acyls.size(), 0);
+    std::vector<vrSet> units;
+    std::vector<size_t> unitOf(acyls.size());
+    for (size_t i = 0; i < acyls.size(); ++i) {
+        size_t u = 0;
+        while (u < units.size() && !units[u].IsMem(acyls[i].carbon))
+            ++u;
+        if (u == units.size())
+            units.push_back(Reach(mol, acyls[i].carbon, links));
+        unitOf[i] = u;
+        ++unitCounts[u];
+    }
+    if (units.size() < 2)
+        return;
+    const auto most = std::max_element(unitCounts.begin(), unitCounts.begin() + static_cast<long>(units.size()));
+    if (*most < 2 || std::count(unitCounts.begin(), unitCounts.end(), *most) != 1)
+        return;
+    const size_t senior = static_cast<size_t>(most - unitCounts.begin());
+    std::vector<Acyl> kept;
+    for (size_t i = 0; i < acyls.size(); ++i)
+        if (unitOf[i] == senior)
+            kept.push_back(acyls[i]);
+    acyls = kept;
+}
+
 // Whether the atoms between the esters' oxygens hold a ring atom.
 bool PolyolHasRing(const vrMolecule& mol, const std::vector<Acyl>& acyls)
 {
@@ -1518,6 +1555,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         if (senior >= 0)
             acyls = {acyls[static_cast<size_t>(senior)]};
     }
+    if (kind == Kind::Ester && metals.Count() == 0)
+        KeepEstersOfSeniorPolyacid(mol, acyls);
     if (principalCarbon >= 0)
         acyls.erase(std::remove_if(acyls.begin(), acyls.end(),
                                    [&](const Acyl& acyl) { return acyl.carbon != principalCarbon; }),

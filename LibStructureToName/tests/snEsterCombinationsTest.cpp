@@ -135,6 +135,23 @@ TEST_F(SNEsterCombinationsTest, EsterOfAnAcidWithAnAcyloxyPrefix)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNEsterCombinationsTest, PolyacidEsterWithFurtherEstersInItsGroups)
+{
+    // The acid with the most ester groups names the molecule; the esters of acids with fewer
+    // are alkoxy-oxo prefixes of its ester groups or acyloxy prefixes of its acid (NCI molecules).
+    const Case cases[] = {
+        {"CCCCOC(=O)CCCCC(=O)O[CH](C)C(=O)OCCCC", "1-butoxy-1-oxopropan-2-yl butyl adipate"},
+        {"CCOC(=O)[CH](C)OC(=O)C1=C(C=CC=C1)C(=O)O[CH](C)C(=O)OCC", "bis(1-ethoxy-1-oxopropan-2-yl) phthalate"},
+        {"CCOC(=O)COC(=O)C1=C(C=CC=C1)C(=O)OC", "2-ethoxy-2-oxoethyl methyl phthalate"},
+        {"CCOC(=O)CC(CC(=O)OCC)(OC(C)=O)C(=O)OCC", "triethyl 2-(acetyloxy)propane-1,2,3-tricarboxylate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)[CH](C)OC(=O)CCC(=O)O[CH](C)C(=O)OCC", "CCCCOC(=O)[CH](C)OC(=O)COCC(=O)O[CH](C)C(=O)OCCCC",
+                    "CCCCOCCOCCOC(=O)[CH](C)OC(=O)CCCCC(=O)O[CH](C)C(=O)OCCOCCOCCCC"});
+    // Two acids with one ester group each: the choice between them needs more rules.
+    EXPECT_EQ(Name("CCCCCCCCOC(=O)[CH](C)OC(=O)[CH](C)O").rfind("%Failure%", 0), 0u);
+}
+
 TEST_F(SNEsterCombinationsTest, RingPolyolEstersWithAnAcyloxymethylPrefix)
 {
     // Alike esters on ring atoms and on one hydroxymethyl carbon beside the ring (acetylated
