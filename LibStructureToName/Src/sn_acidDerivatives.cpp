@@ -1124,6 +1124,33 @@ void KeepEstersOfSeniorPolyacid(const vrMolecule& mol, std::vector<Acyl>& acyls)
     acyls = kept;
 }
 
+// Of esters of one acid word on a ring polyol, the one ester whose oxygen sits on an atom off
+// the rings; -1 where there is not exactly one or the acids' words differ.
+int EsterOffRingOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    vrSet links;
+    for (const Acyl& acyl : acyls)
+        links.SetMem(acyl.link);
+    int offRing = -1;
+    std::string word;
+    for (size_t i = 0; i < acyls.size(); ++i) {
+        const int l = acyls[i].link;
+        const int carbon = vrAatch(mol, l, vrAatch(mol, l, 0) == acyls[i].carbon ? 1 : 0);
+        if (!vrIsAtomInRing(mol, carbon)) {
+            if (offRing >= 0)
+                return -1;
+            offRing = static_cast<int>(i);
+        }
+        vrSet kept = Reach(mol, acyls[i].carbon, links);
+        kept.SetMem(l);
+        const std::string unit = AcidWordOrNone(*SNChangedCopy(mol, kept, {{l, 8}}), Kind::Ester);
+        if (unit.empty() || (!word.empty() && unit != word))
+            return -1;
+        word = unit;
+    }
+    return offRing;
+}
+
 // Whether the atoms between the esters' oxygens hold a ring atom.
 bool PolyolHasRing(const vrMolecule& mol, const std::vector<Acyl>& acyls)
 {
@@ -1572,11 +1599,18 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         } catch (const SNException& e) {
             // An open-chain polyol no one multivalent group can name (an ether between its ester
             // oxygens): where the esters are all alike, one names the ester and the others are
-            // acyloxy prefixes of its group ("2-(2-(acetyloxy)ethoxy)ethyl acetate"). Ring
-            // polyols would take conjunctive names, which are not written.
-            if (e.m_code == 1240 || !AllAlike(mol, acyls) || PolyolHasRing(mol, acyls))
+            // acyloxy prefixes of its group ("2-(2-(acetyloxy)ethoxy)ethyl acetate"). A ring
+            // polyol whose ring group cannot take the other ester as a prefix (its prefixes would
+            // change order) is named the same way from its one ester off the ring, the ring's
+            // esters then acyloxy prefixes ("(3,4,5-tris(acetyloxy)oxan-2-yl)methyl acetate").
+            if (e.m_code == 1240)
                 throw;
-            acyls = {acyls.front()};
+            if (!PolyolHasRing(mol, acyls) && AllAlike(mol, acyls))
+                acyls = {acyls.front()};
+            else if (const int offRing = EsterOffRingOfAlikeAcids(mol, acyls); offRing >= 0)
+                acyls = {acyls[static_cast<size_t>(offRing)]};
+            else
+                throw;
         }
         // The polyol's group and the acyl words must cite every descriptor between them.
         if (polyol && carryStereo && !SNNameCitesEveryDescriptor(mol, name))
