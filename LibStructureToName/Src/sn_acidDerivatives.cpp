@@ -1087,6 +1087,35 @@ bool PolyacidOfAlikeEsters(const vrMolecule& mol, const std::vector<Acyl>& acyls
     return kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && AllAlike(mol, acyls);
 }
 
+// Esters of acids with one ester group each, `units` their acids' atoms: where one acid is senior
+// to the others, plain open-chain acids (a ring acid, else a longer chain), it alone names the
+// molecule and the others are acyloxy prefixes ("2-(acetyloxy)propyl 12-(acetyloxy)octadec-9-enoate").
+void KeepEstersOfSeniorAcid(const vrMolecule& mol, const std::vector<vrSet>& units, std::vector<Acyl>& acyls)
+{
+    std::vector<int> chains;
+    std::vector<bool> plain;
+    for (size_t i = 0; i < acyls.size(); ++i) {
+        chains.push_back(AcidChainLength(mol, acyls[i].carbon, units[i]));
+        int carbons = 0;
+        bool onlyChain = true;
+        for (int a = units[i].NextMem(-1); a >= 0; a = units[i].NextMem(a)) {
+            if (a == acyls[i].oxo)
+                continue;
+            onlyChain = onlyChain && ElementOf(mol, a) == 6 && !vrIsAtomInRing(mol, a);
+            ++carbons;
+        }
+        plain.push_back(onlyChain && carbons == chains.back());
+    }
+    const bool ringAcid = std::count(chains.begin(), chains.end(), 0) == 1;
+    const size_t senior = ringAcid
+        ? static_cast<size_t>(std::find(chains.begin(), chains.end(), 0) - chains.begin())
+        : static_cast<size_t>(std::max_element(chains.begin(), chains.end()) - chains.begin());
+    for (size_t i = 0; i < acyls.size(); ++i)
+        if (i != senior && (!plain[i] || (!ringAcid && chains[i] >= chains[senior])))
+            return;
+    acyls = {acyls[senior]};
+}
+
 // Esters of a polyacid whose ester groups or acid hold further esters of acids with fewer acid
 // groups: the polyacid has the most principal groups and names the molecule, the other esters
 // are its groups' alkoxy-oxo prefixes or its acid's acyloxy prefixes ("1-butoxy-1-oxopropan-2-yl
@@ -1110,6 +1139,10 @@ void KeepEstersOfSeniorPolyacid(const vrMolecule& mol, std::vector<Acyl>& acyls)
             units.push_back(Reach(mol, acyls[i].carbon, links));
         unitOf[i] = u;
         ++unitCounts[u];
+    }
+    if (units.size() == acyls.size()) {
+        KeepEstersOfSeniorAcid(mol, units, acyls);
+        return;
     }
     if (units.size() < 2)
         return;

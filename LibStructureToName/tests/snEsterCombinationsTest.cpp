@@ -126,6 +126,11 @@ TEST_F(SNEsterCombinationsTest, EsterOfAnAcidWithAnAcyloxyPrefix)
         // Two acids on one polyol: the other is an acyloxy prefix of the senior's ester group.
         {"CC(=O)OCCOC(=O)c1ccccc1", "2-(acetyloxy)ethyl benzoate"},
         {"CC(=O)OCC(C)OC(=O)CCCC", "1-(acetyloxy)propan-2-yl pentanoate"},
+        // More than two: the senior acid names the ester, the plain shorter ones are prefixes
+        // (the first an NCI molecule).
+        {"CCCCCC[CH](CC=CCCCCCCCC(=O)OC[CH](C)OC(C)=O)OC(C)=O", "2-(acetyloxy)propyl 12-(acetyloxy)octadec-9-enoate"},
+        {"CC(=O)OCC(COC(C)=O)OC(=O)c1ccccc1", "1,3-bis(acetyloxy)propan-2-yl benzoate"},
+        {"CC(=O)OCC(COC(=O)CC)OC(=O)CCCC", "1-(acetyloxy)-3-(propanoyloxy)propan-2-yl pentanoate"},
     };
     Expect(cases);
     // Chains of one length, a branched acyl group beside a chain acid, two ring acids: the
