@@ -83,11 +83,18 @@ TEST_F(SNEsterCombinationsTest, CarbonatesBesideASeniorAcidOrEster)
         {"CC(C)COC(=O)COC(=O)OCCOCCOC(=O)OCC(=O)OCC(C)C",
          "isobutyl 2-(((2-(2-(((2-isobutoxy-2-oxoethoxy)carbonyl)oxy)ethoxy)ethoxy)carbonyl)oxy)ethanoate"},
         {"COC(=O)CCSCCC(=O)OC", "methyl 3-((3-methoxy-3-oxopropyl)sulfanyl)propanoate"},
+        // The descriptors carry over, those of the prefix ester's centre too.
+        {"COC(=O)O[C@@H](C)C(=O)OC", "methyl (<i>S</i>)-2-((methoxycarbonyl)oxy)propanoate"},
+        {"COC(=O)[C@H](C)OC(=O)OCCOCCOC(=O)O[C@@H](C)C(=O)OC",
+         "methyl "
+         "(<i>S</i>)-2-(((2-(2-(((((<i>S</i>)-1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)ethoxy)ethoxy)carbonyl)"
+         "oxy)propanoate"},
     };
     Expect(cases);
     ExpectReadBack({"COC(=O)OC(C)C(=O)OC", "CCCCCC[CH](C)OC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OCCCC",
                     "C[CH](OC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OC1CCCCC1)C(=O)OC2CCCCC2",
-                    "CCCCCOC(=O)O[CH](C)CNC(=O)[CH](C)OC(=O)OCCCCC"});
+                    "CCCCCOC(=O)O[CH](C)CNC(=O)[CH](C)OC(=O)OCCCCC",
+                    "COC(=O)[C@H](C)OC(=O)OCCOCCOC(=O)O[C@@H](C)C(=O)OC"});
     // A ring carbonate stays its ring's ketone; a chloroformate beside the acid is refused.
     EXPECT_EQ(Name("OC(=O)CC1OC(=O)OC1"), "2-(2-oxo-1,3-dioxolan-4-yl)ethanoic acid");
     EXPECT_EQ(Name("ClC(=O)OCC(=O)O").rfind("%Failure%", 0), 0u);
