@@ -181,11 +181,18 @@ std::string DerivedWord(const std::string& acid, Kind kind)
 
 // The acid of the copy named by the assembly and turned into the derivative's word; a retained
 // acid without a derived word is named again systematically, with the option put back after.
-std::string AcidWord(const vrMolecule& acid, Kind kind)
+// "" where neither name gives the word.
+std::string AcidWordOrNone(const vrMolecule& acid, Kind kind)
 {
     std::string word = DerivedWord(SNNameCopy(acid, true), kind);
     if (word.empty())
         word = DerivedWord(SNNameCopy(acid, false), kind);
+    return word;
+}
+
+std::string AcidWord(const vrMolecule& acid, Kind kind)
+{
+    std::string word = AcidWordOrNone(acid, kind);
     if (word.empty())
         ThrowSNUnsupported(kUnsupported);
     return word;
@@ -1072,6 +1079,111 @@ bool AllAlike(const vrMolecule& mol, const std::vector<Acyl>& acyls)
     return std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) { return alike.IsMem(acyl.carbon); });
 }
 
+// Alike esters of one acid that the assembly names only with carboxy prefixes (acids joined
+// through a carbonate or an ether): one of them then names the ester, the others are
+// alkoxy-oxo prefixes of its acid ("methyl 2-(((...(1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)propanoate").
+bool PolyacidOfAlikeEsters(const vrMolecule& mol, const std::vector<Acyl>& acyls, Kind kind, const vrSet& metals)
+{
+    return kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && AllAlike(mol, acyls);
+}
+
+// Esters of acids with one ester group each, `units` their acids' atoms: where one acid is senior
+// to the others, plain open-chain acids (a ring acid, else a longer chain), it alone names the
+// molecule and the others are acyloxy prefixes ("2-(acetyloxy)propyl 12-(acetyloxy)octadec-9-enoate").
+void KeepEstersOfSeniorAcid(const vrMolecule& mol, const std::vector<vrSet>& units, std::vector<Acyl>& acyls)
+{
+    std::vector<int> chains;
+    std::vector<bool> plain;
+    for (size_t i = 0; i < acyls.size(); ++i) {
+        chains.push_back(AcidChainLength(mol, acyls[i].carbon, units[i]));
+        int carbons = 0;
+        bool onlyChain = true;
+        for (int a = units[i].NextMem(-1); a >= 0; a = units[i].NextMem(a)) {
+            if (a == acyls[i].oxo)
+                continue;
+            onlyChain = onlyChain && ElementOf(mol, a) == 6 && !vrIsAtomInRing(mol, a);
+            ++carbons;
+        }
+        plain.push_back(onlyChain && carbons == chains.back());
+    }
+    const bool ringAcid = std::count(chains.begin(), chains.end(), 0) == 1;
+    const size_t senior = ringAcid
+        ? static_cast<size_t>(std::find(chains.begin(), chains.end(), 0) - chains.begin())
+        : static_cast<size_t>(std::max_element(chains.begin(), chains.end()) - chains.begin());
+    for (size_t i = 0; i < acyls.size(); ++i)
+        if (i != senior && (!plain[i] || (!ringAcid && chains[i] >= chains[senior])))
+            return;
+    acyls = {acyls[senior]};
+}
+
+// Esters of a polyacid whose ester groups or acid hold further esters of acids with fewer acid
+// groups: the polyacid has the most principal groups and names the molecule, the other esters
+// are its groups' alkoxy-oxo prefixes or its acid's acyloxy prefixes ("1-butoxy-1-oxopropan-2-yl
+// butyl hexanedioate", "triethyl 2-(acetyloxy)propane-1,2,3-tricarboxylate"). The acyls are left
+// as they are unless one acid holds more of them than any other.
+void KeepEstersOfSeniorPolyacid(const vrMolecule& mol, std::vector<Acyl>& acyls)
+{
+    if (acyls.size() < 3)
+        return;
+    vrSet links;
+    for (const Acyl& acyl : acyls)
+        links.SetMem(acyl.link);
+    std::vector<int> unitCounts(acyls.size(), 0);
+    std::vector<vrSet> units;
+    std::vector<size_t> unitOf(acyls.size());
+    for (size_t i = 0; i < acyls.size(); ++i) {
+        size_t u = 0;
+        while (u < units.size() && !units[u].IsMem(acyls[i].carbon))
+            ++u;
+        if (u == units.size())
+            units.push_back(Reach(mol, acyls[i].carbon, links));
+        unitOf[i] = u;
+        ++unitCounts[u];
+    }
+    if (units.size() == acyls.size()) {
+        KeepEstersOfSeniorAcid(mol, units, acyls);
+        return;
+    }
+    if (units.size() < 2)
+        return;
+    const auto most = std::max_element(unitCounts.begin(), unitCounts.begin() + static_cast<long>(units.size()));
+    if (*most < 2 || std::count(unitCounts.begin(), unitCounts.end(), *most) != 1)
+        return;
+    const size_t senior = static_cast<size_t>(most - unitCounts.begin());
+    std::vector<Acyl> kept;
+    for (size_t i = 0; i < acyls.size(); ++i)
+        if (unitOf[i] == senior)
+            kept.push_back(acyls[i]);
+    acyls = kept;
+}
+
+// Of esters of one acid word on a ring polyol, the one ester whose oxygen sits on an atom off
+// the rings; -1 where there is not exactly one or the acids' words differ.
+int EsterOffRingOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    vrSet links;
+    for (const Acyl& acyl : acyls)
+        links.SetMem(acyl.link);
+    int offRing = -1;
+    std::string word;
+    for (size_t i = 0; i < acyls.size(); ++i) {
+        const int l = acyls[i].link;
+        const int carbon = vrAatch(mol, l, vrAatch(mol, l, 0) == acyls[i].carbon ? 1 : 0);
+        if (!vrIsAtomInRing(mol, carbon)) {
+            if (offRing >= 0)
+                return -1;
+            offRing = static_cast<int>(i);
+        }
+        vrSet kept = Reach(mol, acyls[i].carbon, links);
+        kept.SetMem(l);
+        const std::string unit = AcidWordOrNone(*SNChangedCopy(mol, kept, {{l, 8}}), Kind::Ester);
+        if (unit.empty() || (!word.empty() && unit != word))
+            return -1;
+        word = unit;
+    }
+    return offRing;
+}
+
 // Whether the atoms between the esters' oxygens hold a ring atom.
 bool PolyolHasRing(const vrMolecule& mol, const std::vector<Acyl>& acyls)
 {
@@ -1261,7 +1373,7 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
         if (a == centre || AcylOxo(mol, a, arms) < 0)
             continue;
         if (vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) - 1 != arms)
-            ThrowSNUnsupported(kUnsupported);
+            return false;
     }
     vrSet barrier;
     barrier.SetMem(centre);
@@ -1309,6 +1421,8 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon);
+
 }  // namespace
 
 // A group word on the nitrogen, cited count times with its N locants ("<i>N</i>,<i>N</i>-diethyl",
@@ -1344,6 +1458,14 @@ const char* SNAlkaliMetalWord(int element)
 }
 
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
+{
+    return NameAcidDerivative(prepared, name, carryStereo, -1);
+}
+
+namespace {
+
+// principalCarbon, when not -1, is the acyl carbon of the one ester that names the molecule.
+bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon)
 {
     const vrMolecule& mol = prepared;
     std::vector<Acyl> acyls;
@@ -1493,6 +1615,14 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         if (senior >= 0)
             acyls = {acyls[static_cast<size_t>(senior)]};
     }
+    if (kind == Kind::Ester && metals.Count() == 0)
+        KeepEstersOfSeniorPolyacid(mol, acyls);
+    if (principalCarbon >= 0)
+        acyls.erase(std::remove_if(acyls.begin(), acyls.end(),
+                                   [&](const Acyl& acyl) { return acyl.carbon != principalCarbon; }),
+                    acyls.end());
+    if (acyls.empty())
+        ThrowSNUnsupported(kUnsupported);
     if (kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0) {
         bool polyol = false;
         try {
@@ -1502,11 +1632,18 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         } catch (const SNException& e) {
             // An open-chain polyol no one multivalent group can name (an ether between its ester
             // oxygens): where the esters are all alike, one names the ester and the others are
-            // acyloxy prefixes of its group ("2-(2-(acetyloxy)ethoxy)ethyl acetate"). Ring
-            // polyols would take conjunctive names, which are not written.
-            if (e.m_code == 1240 || !AllAlike(mol, acyls) || PolyolHasRing(mol, acyls))
+            // acyloxy prefixes of its group ("2-(2-(acetyloxy)ethoxy)ethyl acetate"). A ring
+            // polyol whose ring group cannot take the other ester as a prefix (its prefixes would
+            // change order) is named the same way from its one ester off the ring, the ring's
+            // esters then acyloxy prefixes ("(3,4,5-tris(acetyloxy)oxan-2-yl)methyl acetate").
+            if (e.m_code == 1240)
                 throw;
-            acyls = {acyls.front()};
+            if (!PolyolHasRing(mol, acyls) && AllAlike(mol, acyls))
+                acyls = {acyls.front()};
+            else if (const int offRing = EsterOffRingOfAlikeAcids(mol, acyls); offRing >= 0)
+                acyls = {acyls[static_cast<size_t>(offRing)]};
+            else
+                throw;
         }
         // The polyol's group and the acyl words must cite every descriptor between them.
         if (polyol && carryStereo && !SNNameCitesEveryDescriptor(mol, name))
@@ -1579,6 +1716,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         }
         if (systematic)
             acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
+        if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals))
+            return NameAcidDerivative(prepared, name, carryStereo, acyls.front().carbon);
         if (acidWord.empty())
             ThrowSNUnsupported(kUnsupported);
         // The descriptors of an amide stand in front of its N-prefixes: "(E)-N,N-diethyl...".
@@ -1590,7 +1729,11 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
             acidWord.erase(0, close + 2);
         }
     } else {
-        acidWord = AcidWord(*acid, kind);
+        acidWord = AcidWordOrNone(*acid, kind);
+        if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals))
+            return NameAcidDerivative(prepared, name, carryStereo, acyls.front().carbon);
+        if (acidWord.empty())
+            ThrowSNUnsupported(kUnsupported);
     }
 
     // The groups beyond the links, named as substituents of the whole molecule.
@@ -1696,8 +1839,6 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     name = (cited.empty() ? std::string() : CiteWords(cited, " ") + " ") + acidWord;
     return true;
 }
-
-namespace {
 
 // The anion word of the acid in `kept` with a chlorine standing in for the cationic group at
 // `nitrogen` (and the anion's oxygen made neutral); `at` is where the stand-in's "chloro" begins.

@@ -995,6 +995,17 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             // A urea beside a senior group is cited as carbamoylamino.
             if (IsUreaCarbon(mol, a))
                 continue;
+            // An open-chain carbonate diester beside a senior carboxylic acid is cited as an
+            // (alkoxycarbonyl)oxy prefix ("2-((methoxycarbonyl)oxy)propanoic acid").
+            if (freeAcid && carbonyls == 1 && oxygens == 3 && heavy.Count() == 3 && !vrIsAtomInRing(mol, a) && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (Order(mol, a, x) == 1 &&
+                            (vrIsAtomInRing(mol, x) || HeavyNeighbours(mol, x).Count() != 2 ||
+                             mol.GetAtom(x)->GetCharge() != 0 || ElementOf(mol, vrOtherAtom(mol, x, a, nullptr)) != 6))
+                            return false;
+                    return true;
+                }())
+                continue;
             // An acylamino group beside a senior acid is cited as an amido prefix.
             if (carbonyls == 1 && oxygens == 2 && nitrogens == 1 && SNIsCarbamatePrefixBesideAcid(mol, a))
                 continue;

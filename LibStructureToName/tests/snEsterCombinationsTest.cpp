@@ -61,11 +61,43 @@ TEST_F(SNEsterCombinationsTest, CarbonicEsters)
         {"[O-][N+](=O)C1=CC=C(Cl)C(=C1)OC(=O)OC2=CC(=CC=C2Cl)[N+]([O-])=O", "bis(2-chloro-5-nitrophenyl) carbonate"},
     };
     Expect(cases);
-    // A free acid beside the carbonate is senior; two carbonate centres need a multiplied name.
-    for (const char* smiles : {"CCOC(=O)OCC(=O)O", "COC(=O)OCCOC(=O)OC"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Two carbonate centres and no senior acid need a multiplied name.
+    EXPECT_EQ(Name("COC(=O)OCCOC(=O)OC").rfind("%Failure%", 0), 0u);
     // A ring carbonate is its ring's ketone.
     EXPECT_EQ(Name("O=C1OCCO1"), "1,3-dioxolan-2-one");
+}
+
+TEST_F(SNEsterCombinationsTest, CarbonatesBesideASeniorAcidOrEster)
+{
+    // The carboxylic acid, ester or amide is senior; the carbonate is its (alkoxycarbonyl)oxy
+    // prefix. Alike esters of an acid the assembly names only with carboxy prefixes: one names
+    // the ester, the other is an alkoxy-oxo prefix of its acid (lactate carbonates, NCI molecules).
+    const Case cases[] = {
+        {"CCOC(=O)OCC(=O)O", "2-((ethoxycarbonyl)oxy)ethanoic acid"},
+        {"COC(=O)Oc1ccccc1C(=O)O", "2-((methoxycarbonyl)oxy)benzoic acid"},
+        {"COC(=O)OC(C)C(=O)N", "2-((methoxycarbonyl)oxy)propanamide"},
+        {"CCCCOC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OCCCC",
+         "butyl 2-(((2-(2-((butoxycarbonyl)oxy)ethoxy)ethoxy)carbonyl)oxy)propanoate"},
+        {"COC(=O)[CH](C)OC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OC",
+         "methyl 2-(((2-(2-((((1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)ethoxy)ethoxy)carbonyl)oxy)propanoate"},
+        {"CC(C)COC(=O)COC(=O)OCCOCCOC(=O)OCC(=O)OCC(C)C",
+         "isobutyl 2-(((2-(2-(((2-isobutoxy-2-oxoethoxy)carbonyl)oxy)ethoxy)ethoxy)carbonyl)oxy)ethanoate"},
+        {"COC(=O)CCSCCC(=O)OC", "methyl 3-((3-methoxy-3-oxopropyl)sulfanyl)propanoate"},
+        // The descriptors carry over, those of the prefix ester's centre too.
+        {"COC(=O)O[C@@H](C)C(=O)OC", "methyl (<i>S</i>)-2-((methoxycarbonyl)oxy)propanoate"},
+        {"COC(=O)[C@H](C)OC(=O)OCCOCCOC(=O)O[C@@H](C)C(=O)OC",
+         "methyl "
+         "(<i>S</i>)-2-(((2-(2-(((((<i>S</i>)-1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)ethoxy)ethoxy)carbonyl)"
+         "oxy)propanoate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"COC(=O)OC(C)C(=O)OC", "CCCCCC[CH](C)OC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OCCCC",
+                    "C[CH](OC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OC1CCCCC1)C(=O)OC2CCCCC2",
+                    "CCCCCOC(=O)O[CH](C)CNC(=O)[CH](C)OC(=O)OCCCCC",
+                    "COC(=O)[C@H](C)OC(=O)OCCOCCOC(=O)O[C@@H](C)C(=O)OC"});
+    // A ring carbonate stays its ring's ketone; a chloroformate beside the acid is refused.
+    EXPECT_EQ(Name("OC(=O)CC1OC(=O)OC1"), "2-(2-oxo-1,3-dioxolan-4-yl)ethanoic acid");
+    EXPECT_EQ(Name("ClC(=O)OCC(=O)O").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNEsterCombinationsTest, AlikeCarbamatesJoinedOnTheirNitrogens)
@@ -101,6 +133,11 @@ TEST_F(SNEsterCombinationsTest, EsterOfAnAcidWithAnAcyloxyPrefix)
         // Two acids on one polyol: the other is an acyloxy prefix of the senior's ester group.
         {"CC(=O)OCCOC(=O)c1ccccc1", "2-(acetyloxy)ethyl benzoate"},
         {"CC(=O)OCC(C)OC(=O)CCCC", "1-(acetyloxy)propan-2-yl pentanoate"},
+        // More than two: the senior acid names the ester, the plain shorter ones are prefixes
+        // (the first an NCI molecule).
+        {"CCCCCC[CH](CC=CCCCCCCCC(=O)OC[CH](C)OC(C)=O)OC(C)=O", "2-(acetyloxy)propyl 12-(acetyloxy)octadec-9-enoate"},
+        {"CC(=O)OCC(COC(C)=O)OC(=O)c1ccccc1", "1,3-bis(acetyloxy)propan-2-yl benzoate"},
+        {"CC(=O)OCC(COC(=O)CC)OC(=O)CCCC", "1-(acetyloxy)-3-(propanoyloxy)propan-2-yl pentanoate"},
     };
     Expect(cases);
     // Chains of one length, a branched acyl group beside a chain acid, two ring acids: the
@@ -108,6 +145,23 @@ TEST_F(SNEsterCombinationsTest, EsterOfAnAcidWithAnAcyloxyPrefix)
     for (const char* smiles : {"CC(=O)OCC(=O)OC", "CC(C)C(=O)OCCC(=O)OC", "COC(=O)c1ccc(OC(=O)c2ccccc2)cc1",
                                "O=C(OCCOC(=O)c1ccccc1)c1ccncc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNEsterCombinationsTest, PolyacidEsterWithFurtherEstersInItsGroups)
+{
+    // The acid with the most ester groups names the molecule; the esters of acids with fewer
+    // are alkoxy-oxo prefixes of its ester groups or acyloxy prefixes of its acid (NCI molecules).
+    const Case cases[] = {
+        {"CCCCOC(=O)CCCCC(=O)O[CH](C)C(=O)OCCCC", "1-butoxy-1-oxopropan-2-yl butyl adipate"},
+        {"CCOC(=O)[CH](C)OC(=O)C1=C(C=CC=C1)C(=O)O[CH](C)C(=O)OCC", "bis(1-ethoxy-1-oxopropan-2-yl) phthalate"},
+        {"CCOC(=O)COC(=O)C1=C(C=CC=C1)C(=O)OC", "2-ethoxy-2-oxoethyl methyl phthalate"},
+        {"CCOC(=O)CC(CC(=O)OCC)(OC(C)=O)C(=O)OCC", "triethyl 2-(acetyloxy)propane-1,2,3-tricarboxylate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)[CH](C)OC(=O)CCC(=O)O[CH](C)C(=O)OCC", "CCCCOC(=O)[CH](C)OC(=O)COCC(=O)O[CH](C)C(=O)OCCCC",
+                    "CCCCOCCOCCOC(=O)[CH](C)OC(=O)CCCCC(=O)O[CH](C)C(=O)OCCOCCOCCCC"});
+    // Two acids with one ester group each: the choice between them needs more rules.
+    EXPECT_EQ(Name("CCCCCCCCOC(=O)[CH](C)OC(=O)[CH](C)O").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNEsterCombinationsTest, RingPolyolEstersWithAnAcyloxymethylPrefix)
@@ -132,12 +186,26 @@ TEST_F(SNEsterCombinationsTest, RingPolyolEstersWithAnAcyloxymethylPrefix)
     };
     Expect(cases);
     // A prefix whose letters fall between "acetyloxymethyl" and "hydroxymethyl" (amino, dichloro)
-    // would change places with it, and with them perhaps the numbering.
-    for (const char* smiles : {"CC(=O)OC[CH]1O[CH](SC2=C(Cl)C=CC(=C2)Cl)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
-                               "NC1=CC=C(C=C1)O[CH]2O[CH](COC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]2OC(C)=O",
-                               // A hydroxy group of the molecule's own is no ester's prefix.
-                               "CC(=O)OCC1OC(OC(C)=O)C(OC(C)=O)C(CO)C1OC(C)=O"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // would change places with it, and with them perhaps the numbering; a hydroxy group of the
+    // molecule's own is no ester's prefix. The ester off the ring then names the molecule, the
+    // ring's esters are its acyloxy prefixes (NCI molecules but the last).
+    const Case offRing[] = {
+        {"CC(=O)OC[CH]1O[CH](SC2=C(Cl)C=CC(=C2)Cl)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
+         "(3,4,5-tris(acetyloxy)-6-((2,5-dichlorophenyl)sulfanyl)oxan-2-yl)methyl acetate"},
+        {"NC1=CC=C(C=C1)O[CH]2O[CH](COC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]2OC(C)=O",
+         "(3,4,5-tris(acetyloxy)-6-(4-aminophenoxy)oxan-2-yl)methyl acetate"},
+        {"CCC(=O)OC[CH]1O[CH](OC2=CC=C(C=C2)N=NC3=CC=CC=C3)[CH](OC(=O)CC)[CH](OC(=O)CC)[CH]1OC(=O)CC",
+         "(6-(4-(phenyldiazenyl)phenoxy)-3,4,5-tris(propanoyloxy)oxan-2-yl)methyl propionate"},
+        {"CC(=C)C1=CC2=C(C=C1)[C]3(C)CCC[C](C)(COC(=O)C4=CC=CC=C4)[CH]3C[CH]2OC(=O)C5=CC=CC=C5",
+         "(9-(benzoyloxy)-1,4a-dimethyl-7-(prop-1-en-2-yl)-1,2,3,4,4a,9,10,10a-octahydrophenanthren-1-yl)methyl "
+         "benzoate"},
+        {"CC(=O)OCC1OC(OC(C)=O)C(OC(C)=O)C(CO)C1OC(C)=O",
+         "(3,5,6-tris(acetyloxy)-4-(hydroxymethyl)oxan-2-yl)methyl acetate"},
+    };
+    Expect(offRing);
+    ExpectReadBack(
+        {"CC(=O)OC[CH]1O[CH](O[CH]2[CH]3CO[CH](O3)[CH]4OC(C)(C)O[CH]24)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
+         "CC(=O)O[CH]1CO[CH](O[CH]1[CH](OC(C)=O)[CH]2O[CH](OC[CH]2OC(C)=O)C3=CC=CC=C3)C4=CC=CC=C4"});
     ExpectReadBack({"CC(=O)OC[CH]1O[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
                     "CC(=O)OC[CH]1O[CH](OC2=C(C)C=CC=C2)[CH](OC(C)=O)[CH](OC(C)=O)[CH]1OC(C)=O",
                     "CC(=O)OCC1OC(OCC2OC(OC(C)=O)C(OC(C)=O)C(OC(C)=O)C2OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O"});
