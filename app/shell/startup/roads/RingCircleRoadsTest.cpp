@@ -150,3 +150,42 @@ TEST_F(RingCircle, ACircleStaysWithItsRingWhereAnotherStructureCrossesIt)
 }
 
 }  // namespace
+
+namespace {
+
+// A file long enough for a second column, whose first structures are narrow and the next ones
+// wide: centred under the narrow ones, the wide ones keep to the right of the first column, so no
+// structure is drawn over another and no circle or bond is caught by a structure it is not in.
+TEST_F(RingCircle, NoStructureOfALaterColumnIsDrawnOverTheColumnBefore)
+{
+    std::string lines;
+    for (int i = 0; i < 45; ++i)
+        lines += "CCC\n";
+    for (int i = 0; i < 40; ++i)
+        lines += "c1ccccc1CCCCCCCCCCCCCCCCCCCCc1ccccc1\n";
+    const Opened opened = OpenThroughProgram(WriteScratchFile("two-columns.smi", lines));
+    ASSERT_EQ(opened.status, 0) << opened.error;
+    ASSERT_NE(opened.document, nullptr);
+    std::vector<qk::RectTemplate<double>> covered;
+    for (ZVObject* object : opened.document->GetMainPage()->GetObjects())
+        if (auto* fragment = dynamic_cast<ZVFragment*>(object); fragment && !fragment->GetOwnGroup()) {
+            ZVObjectSet<ZVObject*> objects{fragment};
+            fragment->GetAllContainedObjects(objects);
+            covered.push_back(objects.GetRect());
+        }
+    ASSERT_EQ(covered.size(), 85u);
+    double widest = 0;
+    int overlapping = 0;
+    for (std::size_t i = 0; i < covered.size(); ++i) {
+        widest = std::max(widest, covered[i].right);
+        for (std::size_t j = i + 1; j < covered.size(); ++j)
+            if (covered[i].left < covered[j].right && covered[j].left < covered[i].right &&
+                covered[i].top < covered[j].bottom && covered[j].top < covered[i].bottom)
+                ++overlapping;
+    }
+    EXPECT_GT(widest, covered.front().right + 10000);  // the wide ones stand in a second column
+    EXPECT_EQ(overlapping, 0);
+    EXPECT_EQ(CirclesOutsideTheirRing(*opened.document), "");
+}
+
+}  // namespace
