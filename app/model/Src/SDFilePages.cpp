@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -94,6 +95,9 @@ bool HasNoArea(const qk::RectTemplate<double>& rect)
 struct Column {
     qk::RectTemplate<double> previous;
     double right = 0;
+    // Where a later column starts: a wide structure centred under a narrow one keeps to the right
+    // of it, so that it is not drawn over the column before.
+    double left = -std::numeric_limits<double>::infinity();
 };
 
 // The exchange format keeps coordinates in 16.16 fixed point, which ends at 32,768 points: a
@@ -103,7 +107,8 @@ constexpr double kColumnBottom = 32000;
 // Stacks a structure of those bounds one bond length below the previous one, centred under it;
 // the first one (or the one after a structure without area) goes one bond length below the
 // page's top, and so does one that would reach past the column's bottom, in a new column two
-// bond lengths right of the last. The move it needs; the column takes its bounds there.
+// bond lengths right of the last; nothing of a later column reaches left of where it starts. The
+// move it needs; the column takes its bounds there.
 qk::PointTemplate3D<double> PlaceBelow(const qk::RectTemplate<double>& rect, double bondLength, Column& column)
 {
     double dx = 0;
@@ -113,10 +118,15 @@ qk::PointTemplate3D<double> PlaceBelow(const qk::RectTemplate<double>& rect, dou
         dx = (column.previous.left + column.previous.right) / 2 - (rect.left + rect.right) / 2;
         dy = column.previous.bottom + bondLength - rect.top;
         if (rect.bottom + dy > kColumnBottom) {
-            dx = column.right + 2 * bondLength - rect.left;
+            column.left = column.right + 2 * bondLength;
+            dx = column.left - rect.left;
             dy = bondLength - rect.top;
             newColumn = true;
+        } else {
+            dx = std::max(dx, column.left - rect.left);
         }
+    } else {
+        column.left = -std::numeric_limits<double>::infinity();
     }
     column.previous = rect;
     column.previous.left += dx;

@@ -9,6 +9,7 @@
 #include "Page.h"
 #include "PortGuards.h"
 #include "PostScriptSink.h"
+#include "RingMarkOwner.h"
 #include "SplineCurve.h"
 #include "UndoCommand.h"
 #include "ZVArrow.h"
@@ -659,15 +660,14 @@ public:
         const std::size_t n = distances.size();
         const long median = n % 2 == 1 ? distances[n / 2] : (distances[n / 2 - 1] + distances[n / 2]) / 2;
         const long limit = median + median / 6;
-        ZVBond* first = nullptr;
+        std::vector<ZVBond*> marked;
         for (const Candidate& c : candidates)
             if (c.distance <= limit) {
                 bonds.insert(c.bond);
-                if (!first)
-                    first = c.bond;
+                marked.push_back(c.bond);
             }
-        if (first)
-            const_cast<EllipseObject*>(this)->SetGroup(first->GetOwnGroup());
+        if (!marked.empty())
+            const_cast<EllipseObject*>(this)->SetGroup(RingMarkOwner(marked, GetOwnGroup()));
     }
 
     void SetPos(const Point& position) override

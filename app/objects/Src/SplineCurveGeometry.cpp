@@ -8,6 +8,7 @@
 #include "CwPoly.h"
 #include "DocScale.h"
 #include "Page.h"
+#include "RingMarkOwner.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZVGroupLikeThing.h"
@@ -720,6 +721,6 @@ std::set<ZVBond*> SplineCurve::FindAromaticBonds(const ZvSelection& selection, b
         }
     }
     if (setGroup && !found.empty())
-        const_cast<SplineCurve*>(this)->SetGroup((*found.begin())->GetOwnGroup());
+        const_cast<SplineCurve*>(this)->SetGroup(RingMarkOwner(found, GetOwnGroup()));
     return found;
 }

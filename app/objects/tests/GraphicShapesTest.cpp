@@ -323,6 +323,64 @@ TEST_F(GraphicShapes, ACircleInsideAHexagonMakesBenzene)
     EXPECT_TRUE(Aromatic(*circle).empty());
 }
 
+// Structures drawn over one another: a circle in a hexagon also catches a bond of another
+// structure drawn across the ring's edge. It joins the hexagon, whichever structure was made
+// first and whichever it was in before; with as many bonds of each it keeps its own, else it
+// joins the one made first.
+TEST_F(GraphicShapes, ACircleOverTwoStructuresJoinsTheOneThatHoldsMostOfItsRing)
+{
+    const auto hexagon = [&](double x0) {
+        std::vector<ZVAtom*> atoms;
+        for (int k = 0; k < 6; ++k)
+            atoms.push_back(AtomAt(x0 + 600 * std::cos(k * std::numbers::pi / 3),
+                                   600 * std::sin(k * std::numbers::pi / 3),
+                                   atoms.empty() ? nullptr : atoms[0]->GetOwnGroup()));
+        for (int k = 0; k < 6; ++k)
+            Bond(atoms[k], atoms[(k + 1) % 6]);
+        return atoms[0]->GetOwnGroup();
+    };
+    // Its midpoint 560 from the centre, between the ring bonds' 519.6 and the marking limit.
+    const auto crossing = [&](double x0) {
+        ZVAtom* a = AtomAt(x0 + 560, -400);
+        Bond(a, AtomAt(x0 + 560, 400, a->GetOwnGroup()));
+        return a->GetOwnGroup();
+    };
+    for (const bool crossingFirst : {true, false})
+        for (const bool circleInCrossing : {false, true}) {
+            SCOPED_TRACE(std::to_string(crossingFirst) + std::to_string(circleInCrossing));
+            const double x0 = 5000.0 * (2 * crossingFirst + circleInCrossing);
+            ZVGroupLikeThing* other = crossingFirst ? crossing(x0) : nullptr;
+            ZVGroupLikeThing* ring = hexagon(x0);
+            if (!crossingFirst)
+                other = crossing(x0);
+            ZVGraphicEllipse* circle = Circle(Point(x0, 0, 0), 300);
+            circle->SetGroup(circleInCrossing ? other : nullptr);
+            EXPECT_EQ(Aromatic(*circle).size(), 7u);
+            EXPECT_EQ(circle->GetOwnGroup(), ring);
+        }
+
+    // Two half rings of two structures, three bonds each.
+    const auto half = [&](double x0, int from) {
+        std::vector<ZVAtom*> atoms;
+        for (int k = from; k <= from + 3; ++k)
+            atoms.push_back(AtomAt(x0 + 600 * std::cos(k * std::numbers::pi / 3),
+                                   20000 + 600 * std::sin(k * std::numbers::pi / 3),
+                                   atoms.empty() ? nullptr : atoms[0]->GetOwnGroup()));
+        for (std::size_t k = 0; k + 1 < atoms.size(); ++k)
+            Bond(atoms[k], atoms[k + 1]);
+        return atoms[0]->GetOwnGroup();
+    };
+    ZVGroupLikeThing* upper = half(0, 0);
+    ZVGroupLikeThing* lower = half(0, 3);
+    ZVGraphicEllipse* kept = Circle(Point(0, 20000, 0), 300);
+    kept->SetGroup(lower);
+    EXPECT_EQ(Aromatic(*kept).size(), 6u);
+    EXPECT_EQ(kept->GetOwnGroup(), lower);
+    kept->SetGroup(nullptr);
+    Aromatic(*kept);
+    EXPECT_EQ(kept->GetOwnGroup(), upper);
+}
+
 TEST_F(GraphicShapes, MovingALoneLassoedCircleOutOfTheRingLeavesItsGroup)
 {
     const std::vector<ZVBond*> ring = Hexagon();
