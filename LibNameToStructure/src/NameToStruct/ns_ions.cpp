@@ -867,6 +867,31 @@ LigandNode* Segment::BuildAnionWithPrefixes(LigandNode* n)
     return built ? built : first;
 }
 
+namespace {
+
+// A group word with words of its own ("2-methylpropyl" before "hexanedioate") is built alone, as a
+// bracketed group would be, so that it stands as one ester word like "propyl": built with the
+// anion, the group word before it was merged into it as a substituent. The chunk is left as
+// written when the group does not come out as one uncharged group.
+bool BuildEsterGroupWord(Lexicon* lexicon, Segment& chunk)
+{
+    TempSegment trial(lexicon);
+    trial.CopyOf(chunk);
+    LigandNode* group = nullptr;
+    try {
+        group = trial.BuildWordAlone(trial.first, trial.LastChunkOf()->prev);
+    } catch (const std::runtime_error&) {
+        // Not a group this step builds alone: the chunk is read whole instead.
+        return false;
+    }
+    if (!group || !group->HasAttachOut() || group->TotalCharge() != 0)
+        return false;
+    chunk.CopyOf(trial);
+    return true;
+}
+
+}  // namespace
+
 void Segment::ConsolidateSpacedChunks()
 {
     // A space after a locant does not start a new chunk.
@@ -921,10 +946,12 @@ void Segment::ConsolidateSpacedChunks()
         // would leave the earlier words to land on the parent's carbons.
         const LigandNode* built = LastChunkOf();
         const LigandNode* tail = work.LastChunkOf();
-        const bool esterWords = built && built->IsRootLike() && built->HasAttachOut() && !built->IsMetal() &&
+        bool esterWords = built && built->IsRootLike() && built->HasAttachOut() && !built->IsMetal() &&
             built->TotalCharge() == 0 && tail && tail != work.first && IsCounterion(tail) &&
-            tail->attachIn.size() + tail->attachOut.size() >= 1 && work.first->IsRootLike() &&
-            work.first->HasAttachOut() && work.first->next == tail;
+            tail->attachIn.size() + tail->attachOut.size() >= 1 && tail->prev && tail->prev->IsRootLike() &&
+            tail->prev->HasAttachOut();
+        if (esterWords && work.first->next != tail)
+            esterWords = BuildEsterGroupWord(lexicon, copy);
         if (!esterWords)
             try {
                 work.ConsolidateChunks(false, false);
