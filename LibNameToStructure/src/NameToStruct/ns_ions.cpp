@@ -949,7 +949,7 @@ void Segment::ConsolidateSpacedChunks()
         bool esterWords = built && built->IsRootLike() && built->HasAttachOut() && !built->IsMetal() &&
             built->TotalCharge() == 0 && tail && tail != work.first && IsCounterion(tail) &&
             tail->attachIn.size() + tail->attachOut.size() >= 1 && tail->prev && tail->prev->IsRootLike() &&
-            tail->prev->HasAttachOut();
+            tail->prev->HasAttachOut() && (work.first->next == tail || tail->delimBefore == 'a');
         if (esterWords && work.first->next != tail)
             esterWords = BuildEsterGroupWord(lexicon, copy);
         if (!esterWords)
