@@ -789,7 +789,7 @@ bool Segment::MergeEsterGroupWords(LigandNode* n)
     return true;
 }
 
-LigandNode* Segment::BuildWordAlone(LigandNode* start, LigandNode* last)
+LigandNode* Segment::BuildWordAlone(LigandNode* start, LigandNode* last, std::vector<StereoObj>* wordStereo)
 {
     TempSegment tail(lexicon);
     {
@@ -819,6 +819,8 @@ LigandNode* Segment::BuildWordAlone(LigandNode* start, LigandNode* last)
     const bool one = built && built == word.LastChunkOf() && built->IsRootLike();
     if (built)
         built->delimBefore = delim;
+    if (wordStereo)
+        *wordStereo = word.stereo;
     restore();
     return one ? built : nullptr;
 }
@@ -878,14 +880,28 @@ bool BuildEsterGroupWord(Lexicon* lexicon, Segment& chunk)
     TempSegment trial(lexicon);
     trial.CopyOf(chunk);
     LigandNode* group = nullptr;
+    std::vector<StereoObj> wordStereo;
     try {
-        group = trial.BuildWordAlone(trial.first, trial.LastChunkOf()->prev);
+        group = trial.BuildWordAlone(trial.first, trial.LastChunkOf()->prev, &wordStereo);
     } catch (const std::runtime_error&) {
         // Not a group this step builds alone: the chunk is read whole instead.
         return false;
     }
     if (!group || !group->HasAttachOut() || group->TotalCharge() != 0)
         return false;
+    // A located descriptor of the group's word ("(2S)-1-butoxy-1-oxopropan-2-yl") is held on its
+    // atom: looked up by number once the esters are joined, it would find the acid's atom.
+    for (const StereoObj& d : wordStereo) {
+        const bool located = !d.locant.empty() && std::isdigit(static_cast<unsigned char>(d.locant[0]));
+        const int atom = located ? group->LocantToAtomNum(d.locant, false, false, nullptr) : -1;
+        if (atom < 0) {
+            trial.stereo.push_back(d);
+            continue;
+        }
+        StereoObj held(d);
+        held.atom1 = atom;
+        group->heldStereo.push_back(held);
+    }
     chunk.CopyOf(trial);
     return true;
 }
@@ -1000,6 +1016,7 @@ void Segment::ConsolidateSpacedChunks()
             Segment asWritten = copy.SplitSegment(nullptr);
             AppendSegment(asWritten);
             stereo = savedStereo;
+            stereo.insert(stereo.end(), copy.stereo.begin(), copy.stereo.end());
         }
         work.DeleteAll();
         Segment next = rest.SplitSegment(nullptr);
