@@ -589,8 +589,9 @@ public:
     LigandNode* BuildAnionWithPrefixes(LigandNode* anion);
     // Builds the word from start to last on its own, the rest of the list set aside meanwhile:
     // the built parent when the word comes out as one root-like chunk, else null. The list gets
-    // all its nodes back either way, also when building throws.
-    LigandNode* BuildWordAlone(LigandNode* start, LigandNode* last);
+    // all its nodes back either way, also when building throws. The descriptors the word's own
+    // build left go to wordStereo when given.
+    LigandNode* BuildWordAlone(LigandNode* start, LigandNode* last, std::vector<StereoObj>* wordStereo = nullptr);
     bool MergeEsterGroupWords(LigandNode* anion);
     void ConsolidateSpacedChunks();
     void PrepSalts();

@@ -190,6 +190,16 @@ TEST_F(DrugLikeNamesTest, SeveralEsterGroupWordsShareTheAnionsSites)
         {"ethyl phenyl phthalate", "CCOC(=O)c1ccccc1C(=O)Oc1ccccc1"},
         {"cyclohexyl methyl succinate", "COC(=O)CCC(=O)OC1CCCCC1"},
         {"ethyl methyl propanedioate", "CCOC(=O)CC(=O)OC"},
+        // A group word with words of its own is one ester word too, in either order.
+        {"butyl 1-butoxy-1-oxopropan-2-yl hexanedioate", "CCCCOC(=O)CCCCC(=O)OC(C)C(=O)OCCCC"},
+        {"1-butoxy-1-oxopropan-2-yl butyl hexanedioate", "CCCCOC(=O)CCCCC(=O)OC(C)C(=O)OCCCC"},
+        {"ethyl 2-methylpropyl hexanedioate", "CCOC(=O)CCCCC(=O)OCC(C)C"},
+        {"methyl 2-ethoxy-2-oxoethyl hexanedioate", "COC(=O)CCCCC(=O)OCC(=O)OCC"},
+        // Its located descriptor stays on its own atom.
+        {"butyl (2S)-1-butoxy-1-oxopropan-2-yl hexanedioate", "CCCCOC(=O)CCCCC(=O)O[C@@H](C)C(=O)OCCCC"},
+        {"(2S)-1-butoxy-1-oxopropan-2-yl butyl hexanedioate", "CCCCOC(=O)CCCCC(=O)O[C@@H](C)C(=O)OCCCC"},
+        // Groups written in the anion's own word stay its substituents.
+        {"isopropyl methyl(phenyl)carbamate", "CC(C)OC(=O)N(C)c1ccccc1"},
         {"diethyl methyl propane-1,1,3-tricarboxylate", "CCOC(=O)C(CCC(=O)OC)C(=O)OCC"},
         {"ethyl methyl carbonate", "CCOC(=O)OC"},
         {"sodium methyl sulfate", "[Na+].COS([O-])(=O)=O"},

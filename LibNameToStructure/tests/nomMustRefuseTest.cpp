@@ -3,6 +3,7 @@
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -245,6 +246,31 @@ TEST_F(MultipliedSuffixTest, LocatedMethyleneOnAnAnionWord)
         if (got.substr(0, 1) != "!") {
             EXPECT_EQ(got, Expected(c.smiles)) << c.name;
         }
+    }
+}
+
+// An unpaired electron that no word holds and that the name's ending does not ask for is an open
+// end of a misread name: refused by name. Names that do mean a radical keep it, with a caution.
+TEST_F(MultipliedSuffixTest, UnaskedRadicalsAreRefused)
+{
+    const char* const refused[] = {
+        "methylene hexanedioate",
+        "ethylene hexanedioate",
+        "methylene bis(hexanedioate)",
+    };
+    for (const char* name : refused)
+        EXPECT_EQ(Smiles(name), "!Parse error: A radical the name does not name appears to be present") << name;
+    // Their structures are judged in the tables of their own words.
+    const char* const meant[] = {
+        "methyl",  "phenyl", "propan-2-yl",  "methylidene",      "ethane-1,2-diyl",
+        "methoxy", "acetyl", "nitric oxide", "nitrogen dioxide",
+    };
+    for (const char* name : meant) {
+        std::string cleaned;
+        std::string message;
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, true, true, false, nullptr));
+        EXPECT_TRUE(mol) << name << ": " << message;
+        EXPECT_EQ(message, "Caution: A radical appears to be present") << name;
     }
 }
 

@@ -805,7 +805,7 @@ bool Segment::MergeEsterGroupWords(LigandNode* n)
     return true;
 }
 
-LigandNode* Segment::BuildWordAlone(LigandNode* start, LigandNode* last)
+LigandNode* Segment::BuildWordAlone(LigandNode* start, LigandNode* last, std::vector<StereoObj>* wordStereo)
 {
     TempSegment tail(lexicon);
     {
@@ -835,6 +835,8 @@ LigandNode* Segment::BuildWordAlone(LigandNode* start, LigandNode* last)
     const bool one = built && built == word.LastChunkOf() && built->IsRootLike();
     if (built)
         built->delimBefore = delim;
+    if (wordStereo)
+        *wordStereo = word.stereo;
     restore();
     return one ? built : nullptr;
 }
@@ -882,6 +884,45 @@ LigandNode* Segment::BuildAnionWithPrefixes(LigandNode* n)
     }
     return built ? built : first;
 }
+
+namespace {
+
+// A group word with words of its own ("2-methylpropyl" before "hexanedioate") is built alone, as a
+// bracketed group would be, so that it stands as one ester word like "propyl": built with the
+// anion, the group word before it was merged into it as a substituent. The chunk is left as
+// written when the group does not come out as one uncharged group.
+bool BuildEsterGroupWord(Lexicon* lexicon, Segment& chunk)
+{
+    TempSegment trial(lexicon);
+    trial.CopyOf(chunk);
+    LigandNode* group = nullptr;
+    std::vector<StereoObj> wordStereo;
+    try {
+        group = trial.BuildWordAlone(trial.first, trial.LastChunkOf()->prev, &wordStereo);
+    } catch (const std::runtime_error&) {
+        // Not a group this step builds alone: the chunk is read whole instead.
+        return false;
+    }
+    if (!group || !group->HasAttachOut() || group->TotalCharge() != 0)
+        return false;
+    // A located descriptor of the group's word ("(2S)-1-butoxy-1-oxopropan-2-yl") is held on its
+    // atom: looked up by number once the esters are joined, it would find the acid's atom.
+    for (const StereoObj& d : wordStereo) {
+        const bool located = !d.locant.empty() && std::isdigit(static_cast<unsigned char>(d.locant[0]));
+        const int atom = located ? group->LocantToAtomNum(d.locant, false, false, nullptr) : -1;
+        if (atom < 0) {
+            trial.stereo.push_back(d);
+            continue;
+        }
+        StereoObj held(d);
+        held.atom1 = atom;
+        group->heldStereo.push_back(held);
+    }
+    chunk.CopyOf(trial);
+    return true;
+}
+
+}  // namespace
 
 void Segment::ConsolidateSpacedChunks()
 {
@@ -937,10 +978,12 @@ void Segment::ConsolidateSpacedChunks()
         // would leave the earlier words to land on the parent's carbons.
         const LigandNode* built = LastChunkOf();
         const LigandNode* tail = work.LastChunkOf();
-        const bool esterWords = built && built->IsRootLike() && built->HasAttachOut() && !built->IsMetal() &&
+        bool esterWords = built && built->IsRootLike() && built->HasAttachOut() && !built->IsMetal() &&
             built->TotalCharge() == 0 && tail && tail != work.first && IsCounterion(tail) &&
-            tail->attachIn.size() + tail->attachOut.size() >= 1 && work.first->IsRootLike() &&
-            work.first->HasAttachOut() && work.first->next == tail;
+            tail->attachIn.size() + tail->attachOut.size() >= 1 && tail->prev && tail->prev->IsRootLike() &&
+            tail->prev->HasAttachOut() && (work.first->next == tail || tail->delimBefore == 'a');
+        if (esterWords && work.first->next != tail)
+            esterWords = BuildEsterGroupWord(lexicon, copy);
         if (!esterWords)
             try {
                 work.ConsolidateChunks(false, false);
@@ -989,6 +1032,7 @@ void Segment::ConsolidateSpacedChunks()
             Segment asWritten = copy.SplitSegment(nullptr);
             AppendSegment(asWritten);
             stereo = savedStereo;
+            stereo.insert(stereo.end(), copy.stereo.begin(), copy.stereo.end());
         }
         work.DeleteAll();
         Segment next = rest.SplitSegment(nullptr);

@@ -854,6 +854,37 @@ bool NamesAnIon(const std::string& name)
     return !letterBefore && !letterAfter;
 }
 
+int RadicalAtoms(const vrMolecule& mol)
+{
+    int count = 0;
+    for (int i = 0; i < mol.GetNA(); ++i)
+        count += mol.GetAtom(i)->GetRadical() != 0 ? 1 : 0;
+    return count;
+}
+
+// Whether the name's last word says it is a group, a radical or an ion ("propan-2-yl",
+// "methylidene", "hydroxyl radical", "methyl cation"), so that an unpaired electron is meant.
+bool EndsAsRadicalOrIon(const std::string& name)
+{
+    if (name.find("radical") != std::string::npos)
+        return true;
+    size_t end = name.size();
+    while (end > 0 && !IsLetter(name[end - 1]))
+        --end;
+    size_t begin = end;
+    while (begin > 0 && IsLetter(name[begin - 1]))
+        --begin;
+    std::string word = name.substr(begin, end - begin);
+    for (char& c : word)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto endsWith = [&word](const char* ending) {
+        const size_t n = std::strlen(ending);
+        return word.size() >= n && word.compare(word.size() - n, n, ending) == 0;
+    };
+    return endsWith("yl") || endsWith("ylidene") || endsWith("ylidyne") || endsWith("ylene") || word == "ion" ||
+        word == "anion" || word == "cation";
+}
+
 void AppendCaution(std::string& message, const char* text)
 {
     if (!message.empty())
@@ -883,6 +914,16 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
             list.AppendSegment(parsed);
             list.AppendSegment(labels);
         }
+        // Radicals the words themselves hold ("nitric oxide") are meant, whatever the ending; so
+        // are the open ends of a group word that ends the name ("methoxy", "acetyl").
+        int wordRadicals = 0;
+        const LigandNode* lastWord = nullptr;
+        for (const LigandNode* n = list.first; n; n = n->next) {
+            wordRadicals += RadicalAtoms(n->mol);
+            if (!n->IsUnknownOrOrdinal())
+                lastWord = n;
+        }
+        const bool endsAsGroup = lastWord && lastWord->HasAttachOut();
         list.FuseMultiChunks();
         list.NukeStopwords(!lenient);
         list.RecognizeNotThisVersion(!lenient);
@@ -938,6 +979,13 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
         // hand it over with a caution.
         if (acceptable && !f->mol.IsEmpty() && !f->ConfirmValences())
             throw ChemNameExceptionVerbose("Valence appears to be exceeded", 1);
+        const int radicals = acceptable ? RadicalAtoms(f->mol) : 0;
+        const bool radical = radicals > 0;
+        // An unpaired electron no word holds is a group's open end that nothing took: unless the
+        // name itself ends as a group or radical, the name was misread, and that structure is not
+        // handed over.
+        if (radicals > wordRadicals && !endsAsGroup && !EndsAsRadicalOrIon(name))
+            throw ChemNameException("A radical the name does not name appears to be present", 0);
         if (acceptable && !f->mol.IsEmpty()) {
             if (ambiguous)
                 *ambiguous = f->arbitraryChoice;
@@ -954,9 +1002,6 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
             }
             if (f->TotalCharge() != 0 && !NamesAnIon(name))
                 AppendCaution(message, "Caution: A net charge appears to be present");
-            bool radical = false;
-            for (int i = 0; i < result->GetNA() && !radical; ++i)
-                radical = result->GetAtom(i)->GetRadical() != 0;
             if (radical && name.find("radical") == std::string::npos)
                 AppendCaution(message, "Caution: A radical appears to be present");
         }
