@@ -127,11 +127,12 @@ namespace zvxwrite {
 ZVXRectangle FixedRect(const qk::RectTemplate<double>& rect);
 }  // namespace zvxwrite
 
-// The members as a fragment with the id; the fragment's own attributes when the first member's
-// group is a fragment.
+// The members as a fragment with the id; the holder's own attributes (z-order, tags, annotations,
+// settings) when it is a fragment. The holder is named, not found from a member: a member may sit
+// in a group nested inside it.
 std::unique_ptr<ZVXFragment> WriteZVXMolecule(const ZvSelection& selection, std::int32_t& nextID,
                                               const ZVObjectSet<ZVObject*>& members, std::int32_t id,
-                                              bool withBoundingBox);
+                                              bool withBoundingBox, const ZVGroupLikeThing* holder);
 // The members as the group's node, nested fragments and groups first.
 std::unique_ptr<ZVXGroup> WriteZVXGroup(const ZvSelection& selection, std::int32_t& nextID,
                                         const ZVObjectSet<ZVObject*>& members, const ZVGroupLikeThing* group);

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -41,6 +42,25 @@ constexpr std::int32_t kAtomExternalConnectionPoint = 16;
 
 // The substituent query kinds 1 to 3 as the attribute that carries their count.
 constexpr std::uint16_t kSubstituentTags[] = {0x0423, 0x0435, 0x0436};
+
+// A set handed over without its holder (a contracted label's objects): the group holding most of
+// its members, the earliest drawn among as many. Never the first member by address, which may sit
+// in a nested group and changes with the heap's history.
+const ZVGroupLikeThing* HolderOf(const ZVObjectSet<ZVObject*>& members)
+{
+    std::map<ZVGroupLikeThing*, int, ZVless> held;
+    for (const ZVObject* member : members)
+        if (member != nullptr && member->GetOwnGroup() != nullptr)
+            ++held[member->GetOwnGroup()];
+    const ZVGroupLikeThing* holder = nullptr;
+    int most = 0;
+    for (const auto& [group, count] : held)
+        if (count > most) {
+            holder = group;
+            most = count;
+        }
+    return holder;
+}
 
 // Bytes of a picture form as the exchange object holds them.
 ZVXEmbeddedObject::Bytes BytesOf(const std::string& data) { return ZVXEmbeddedObject::Bytes(data.begin(), data.end()); }
@@ -82,7 +102,7 @@ public:
                                                 const ZVObjectSet<ZVObject*>& members, std::int32_t id,
                                                 bool withBoundingBox) override
     {
-        return ::WriteZVXMolecule(selection, nextID, members, id, withBoundingBox);
+        return ::WriteZVXMolecule(selection, nextID, members, id, withBoundingBox, HolderOf(members));
     }
     std::unique_ptr<ZVXObject> WriteZVXAtomBondTable(const Page& page, const ZVAtom& atom, const LabelParser& table,
                                                      std::int32_t& nextID) override
@@ -126,14 +146,13 @@ ZVXRadical RadicalFromCount(int count)
 
 std::unique_ptr<ZVXFragment> WriteZVXMolecule(const ZvSelection& selection, std::int32_t& nextID,
                                               const ZVObjectSet<ZVObject*>& members, std::int32_t id,
-                                              bool withBoundingBox)
+                                              bool withBoundingBox, const ZVGroupLikeThing* holder)
 {
     const std::vector<ZVObject*> ordered = zvxwrite::InDrawingOrder(members);
     auto node = std::make_unique<ZVXFragment>(id);
     if (withBoundingBox)
         node->boundingBox.Set(zvxwrite::FixedRect(members.GetRect()));
-    const ZVObject* first = members.empty() ? nullptr : *members.begin();
-    if (const auto* fragment = first != nullptr ? dynamic_cast<const ZVFragment*>(first->GetOwnGroup()) : nullptr) {
+    if (const auto* fragment = dynamic_cast<const ZVFragment*>(holder)) {
         if (fragment->GetIndex() >= 0)
             node->zOrder.Set(static_cast<std::uint16_t>(fragment->GetIndex()));
         zvxwrite::WriteTags(selection, nextID, fragment, node.get(), false);

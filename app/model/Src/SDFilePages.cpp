@@ -199,12 +199,15 @@ ZVObjectSet<ZVObject*> RecordObjects(const ZvSelection& selection, ZVGroupLikeTh
     return objects;
 }
 
-// Later objects (by address) replace earlier values of the same name; residue atoms carry
-// their residue's data, not the structure's.
+// Objects drawn later replace earlier values of the same name: drawing order, not the objects'
+// addresses, which follow the heap's history and would pick a different value from run to run.
+// Residue atoms carry their residue's data, not the structure's.
 std::map<std::string, std::string> RecordData(const ZVObjectSet<ZVObject*>& objects)
 {
+    std::vector<ZVObject*> ordered(objects.begin(), objects.end());
+    std::stable_sort(ordered.begin(), ordered.end(), ZVless());
     std::map<std::string, std::string> data;
-    for (ZVObject* object : objects) {
+    for (ZVObject* object : ordered) {
         if (const auto* atom = dynamic_cast<const ZVAtom*>(object); atom != nullptr && atom->IsResidue())
             continue;
         for (const auto& [name, value] : object->GetAnnotations())

@@ -716,7 +716,7 @@ void WriteZVXObjectSet(const ZvSelection& selection, std::int32_t& nextID, ZVXOb
             if (members.empty())
                 continue;
             if (holder->IsFragment())
-                parent->AddChild(WriteZVXMolecule(selection, nextID, members, holder->GetID(), true));
+                parent->AddChild(WriteZVXMolecule(selection, nextID, members, holder->GetID(), true, holder));
             else
                 parent->AddChild(WriteZVXGroup(selection, nextID, members, holder));
         }

@@ -176,6 +176,25 @@ TEST_F(SDWriteTest, OneRecordPerTopLevelThingInDrawingOrderWithSortedData)
               "atoms 4\n$$$$\n");
 }
 
+TEST_F(SDWriteTest, OfTwoObjectsOfARecordCarryingOneNameTheOneDrawnLaterWins)
+{
+    ZVFragment* fragment = Chain(2, 0);
+    ZVAtom* atom = *page.AllObjects().RefreshCachedAtoms().begin();
+    fragment->SetAnnotation("ID", "fragment");
+    atom->SetAnnotation("ID", "atom");
+    fragment->SetAnnotation("only", "kept");
+    struct Case {
+        ZVObject* brought;
+        const char* winner;
+    };
+    for (const Case& c : {Case{fragment, "fragment"}, Case{atom, "atom"}, Case{fragment, "fragment"}}) {
+        c.brought->BringToFront();
+        EXPECT_EQ(WriteSDFile(page.AllObjects()),
+                  std::string("atoms 2\n>  <ID>\n") + c.winner + "\n\n>  <only>\nkept\n\n$$$$\n")
+            << c.winner;
+    }
+}
+
 TEST_F(SDWriteTest, TextsAloneGiveNothing)
 {
     Make<TestText>(page);

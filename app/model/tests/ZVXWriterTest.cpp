@@ -403,7 +403,7 @@ TEST_F(WriterTest, MoleculeMembersAndConnectionOrder)
     auto* group = Placed<TestGroup>();
     lone->SetGroup(group);
     std::int32_t nextID = 5000;
-    std::unique_ptr<ZVXFragment> bare = WriteZVXMolecule(page.AllObjects(), nextID, {lone}, 77, false);
+    std::unique_ptr<ZVXFragment> bare = WriteZVXMolecule(page.AllObjects(), nextID, {lone}, 77, false, group);
     EXPECT_EQ(bare->GetID(), 77);
     EXPECT_FALSE(bare->zOrder.present);
     EXPECT_FALSE(bare->boundingBox.present);
@@ -419,11 +419,59 @@ TEST_F(WriterTest, MoleculeMembersAndConnectionOrder)
     bead->StoreExternalConnectionType(3);
     p2->StoreExternalConnectionType(1);
     const ZVObjectSet<ZVObject*> three = {p1, bead, p2};
-    std::unique_ptr<ZVXFragment> both = WriteZVXMolecule(page.AllObjects(), nextID, three, 78, true);
+    std::unique_ptr<ZVXFragment> both = WriteZVXMolecule(page.AllObjects(), nextID, three, 78, true, p1->GetFragment());
     EXPECT_EQ(both->ConnectionOrder, (std::vector<std::int32_t>{p1->GetID(), p2->GetID()}));
     EXPECT_TRUE(both->zOrder.present);
     p2->StoreExternalConnectionType(3);
-    EXPECT_TRUE(WriteZVXMolecule(page.AllObjects(), nextID, three, 79, true)->ConnectionOrder.empty());
+    EXPECT_TRUE(
+        WriteZVXMolecule(page.AllObjects(), nextID, three, 79, true, p1->GetFragment())->ConnectionOrder.empty());
+}
+
+TEST_F(WriterTest, AFragmentInNestedGroupsWritesItsOwnAttributes)
+{
+    // A fragment two groups deep, whose inner group carries other values: the fragment node
+    // carries the fragment's z-order, tag and annotation, each group its own.
+    std::vector<ZVAtom*> atoms{AtomAt(0, 0)};
+    TestFragment* fragment = FragmentOf(atoms[0]);
+    ASSERT_NE(fragment, nullptr);
+    for (int i = 1; i < 6; ++i) {
+        atoms.push_back(AtomAt(100.0 * i, 0, fragment));
+        Bond(atoms[i - 1], atoms[i]);
+    }
+    auto* outer = Placed<TestGroup>();
+    auto* inner = Placed<TestGroup>();
+    inner->SetGroup(outer);
+    fragment->SetGroup(inner);
+    fragment->SetAnnotation("source", "fragment");
+    inner->SetAnnotation("source", "inner group");
+    fragment->AttachTag(new WrittenTag(&page, "number"));
+
+    const auto annotationOf = [](const ZVXObject& node) {
+        const auto found = Children<ZVXAnnotation>(node, 0x802B);
+        return found.size() == 1 ? found[0]->Content.Text() : std::string("none");
+    };
+    const std::unique_ptr<ZVXDocument> tree = WriteAll();
+    const auto outers = Children<ZVXGroup>(FirstPage(*tree), ZVXGroup::kTag);
+    ASSERT_EQ(outers.size(), 1u);
+    const auto inners = Children<ZVXGroup>(*outers[0], ZVXGroup::kTag);
+    ASSERT_EQ(inners.size(), 1u);
+    EXPECT_EQ(annotationOf(*inners[0]), "inner group");
+    const auto fragments = Children<ZVXFragment>(*inners[0], ZVXFragment::kTag);
+    ASSERT_EQ(fragments.size(), 1u);
+    const ZVXFragment& written = *fragments[0];
+    EXPECT_EQ(written.GetID(), fragment->GetID());
+    ASSERT_TRUE(written.zOrder.present);
+    EXPECT_EQ(static_cast<std::int32_t>(written.zOrder.value), fragment->GetIndex());
+    EXPECT_EQ(annotationOf(written), "fragment");
+    EXPECT_EQ(Children(written, 0x8011).size(), 1u);
+    EXPECT_EQ(Children(written, ZVXNode::kTag).size(), atoms.size());
+
+    // The holder named is the one written, not a member's group.
+    ZVAtom* other = AtomAt(0, 500);
+    FragmentOf(other)->SetAnnotation("source", "other");
+    std::int32_t nextID = 9000;
+    EXPECT_EQ(annotationOf(*WriteZVXMolecule(page.AllObjects(), nextID, {other}, 90, false, fragment)), "fragment");
+    EXPECT_EQ(annotationOf(*WriteZVXMolecule(page.AllObjects(), nextID, {other}, 91, false, inner)), "none");
 }
 
 TEST_F(WriterTest, AtomTableEntries)
