@@ -19,7 +19,7 @@ finish() {
   if [ -n "$server" ]; then
     kill "$server" 2>/dev/null
     # The server can miss a stop that comes as it goes to sleep and then waits for ever (seen
-    # once in 80 runs): after five seconds it is killed.
+    # once): after five seconds it is killed.
     for _ in $(seq 100); do
       kill -0 "$server" 2>/dev/null || break
       sleep 0.05
