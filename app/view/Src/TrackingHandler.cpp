@@ -132,8 +132,10 @@ std::int16_t TrackingHandlerBase::SPerformTrackingRaw(TrackingHandlerBase* t)
     if (Mouse_IsDown()) {
         for (;;) {
             t->BeginMouseLoop();
-            long x = 0;
-            long y = 0;
+            // A port that reads no events gives no release point: the pointer stands for it.
+            const CwPortBase::LongPoint pointer = port ? port->GetMousePos() : CwPortBase::LongPoint(0, 0, 0);
+            long x = pointer.x;
+            long y = pointer.y;
             const std::uint16_t result = Mouse_TrackLocationWithTimeout(port, 3, &x, &y);
             if (result == kTrackMouseUp) {
                 // The drag ends where the button came up, which the pointer may have left by the

@@ -858,8 +858,6 @@ void TypeOnBond(Document* document, const ZVBond& bond, char key)
     compat::GetHeadless().Advance(0.2);
 }
 
-// The bond keys that reach the bond tool's own actions: a ring fused onto the hovered bond, the
-// bond brought above the ring's bonds, and the bond made dative.
 // The electron-pushing tool, dragged from a bond to an atom of another structure, draws a curved
 // arrow that names the bond as its source and the atom as its target.
 TEST_F(EditRoad, TheElectronPushingToolDrawsAnArrowFromABondToAnAtom)
@@ -923,6 +921,8 @@ TEST_F(EditRoad, TheAtomMapToolMapsAReactantAtomToAProductAtom)
               ZvServices::Reactions()->GetAtomMapNumber(*bonds[1]->GetAtom2()));
 }
 
+// The bond keys that reach the bond tool's own actions: a ring fused onto the hovered bond, the
+// bond brought above the ring's bonds, and the bond made dative.
 TEST_F(EditRoad, HotKeysOnAHoveredBondFuseARingBringItToFrontAndMakeItDative)
 {
     const HotkeysFile keys(TestFolder("hotkeys"),
