@@ -517,7 +517,7 @@ void SMILESParser::ParseBond()
     const Symbol* found = nullptr;
     // The first character is compared alone first: most symbols are one character long.
     for (const Symbol& s : kSymbols) {
-        if (s.text[0] == *cursor && startsWith(s.text)) {
+        if (cursor < end && s.text[0] == *cursor && startsWith(s.text)) {
             found = &s;
             break;
         }

@@ -497,14 +497,13 @@ void BreakDiscontinuousSetsIntoFragments(ZVXFragment* fragment, std::int32_t& ne
     for (std::size_t i = 0; i < pieces; ++i)
         made.push_back(std::make_unique<ZVXFragment>(++nextID));
 
-    auto held = std::make_unique<ZVXGroup>(0);
-    fragment->TransferChildrenTo(held.get());
+    std::vector<std::unique_ptr<ZVXObject>> children = fragment->DetachChildren();
     const std::unique_ptr<ZVXObject> emptied = parent->DetachChild(fragment);
     ZVXObject* container = parent;
     if (parent->GetTag() != ZVXGroup::kTag)
         container = parent->AddChild(std::make_unique<ZVXGroup>(*fragment));
 
-    for (std::unique_ptr<ZVXObject>& child : held->DetachChildren()) {
+    for (std::unique_ptr<ZVXObject>& child : children) {
         const std::size_t piece = assigned.PieceOf(child.get());
         (piece ? made[piece - 1].get() : container)->AddChild(std::move(child));
     }

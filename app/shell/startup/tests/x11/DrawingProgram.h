@@ -338,10 +338,14 @@ public:
     // The window's pixels.
     Surface Capture(Window window) const
     {
-        XWindowAttributes attributes;
-        XGetWindowAttributes(m_display, window, &attributes);
+        // A window that closed meanwhile (a dialog polled until drawn) gives an empty picture.
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(m_display, window, &attributes))
+            attributes.width = attributes.height = 0;
         Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, attributes.width, attributes.height),
                         cairo_surface_destroy);
+        if (attributes.width <= 0 || attributes.height <= 0)
+            return surface;
         XImage* image = XGetImage(m_display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
         if (!image)
             return surface;
@@ -365,6 +369,8 @@ private:
     {
         const int width = cairo_image_surface_get_width(surface);
         const int height = cairo_image_surface_get_height(surface);
+        if (width <= 0 || height <= 0)
+            return false;
         const std::uint32_t first = pixelcompare::PixelAt(surface, 0, 0);
         for (int y = 0; y < height; y += 3)
             for (int x = 0; x < width; x += 3)
