@@ -2133,10 +2133,8 @@ bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<i
             others.SetMem(vrAatch(mol, c, k));
         others.SetMem(n, false);
     }
-    // A bare linking word before "dicarbamate" ("N,N'-methylenedicarbamate") is not read back
-    // by the name reader yet: those stay refused.
     std::string linkText;
-    if (!NitrogenLinkerText(mol, links, others, linkText) || linkText.back() != ')')
+    if (!NitrogenLinkerText(mol, links, others, linkText))
         return false;
     const int count = static_cast<int>(carbamates.size());
     const bool enclose = ester.find_first_of("-0123456789()") != std::string::npos;

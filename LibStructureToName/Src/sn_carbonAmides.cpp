@@ -146,10 +146,28 @@ bool IsAcyclicUncharged(const vrMolecule& mol, int a)
     return !vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetCharge() == 0;
 }
 
+// A ketone's carbon (its oxo oxygen x, two carbons beside it) or a nitrile's (its nitrogen x):
+// classes below the amides, cited as oxo and cyano prefixes of a urea or guanidine.
+bool IsOxoOrCyanoBond(const vrMolecule& mol, int a, int x)
+{
+    if (mol.GetAtom(x)->GetCharge() != 0 || vrNatch(mol, x) != 1)
+        return false;
+    const int order = SNBondOrder(mol, SNFindBond(mol, a, x));
+    if (ElementOf(mol, x) == 7)
+        return order == 3;
+    if (ElementOf(mol, x) != 8 || order != 2)
+        return false;
+    int carbons = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        carbons += ElementOf(mol, vrAatch(mol, a, k)) == 6 ? 1 : 0;
+    return carbons == 2;
+}
+
 // A group on the parent may hold only what ranks below the amide: no carbon doubly bonded to a
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
-// acid or a senior parent), no charges but a nitro group's, no second amide centre. A ring's
-// own C=N, as in pyridine, belongs to the ring's name and ranks below the amide.
+// acid or a senior parent) but a ketone's or a nitrile's, no charges but a nitro group's, no
+// second amide centre. A ring's own C=N, as in pyridine, belongs to the ring's name and ranks
+// below the amide.
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
@@ -164,7 +182,7 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
                 continue;
             if (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0 && vrIsBondInRing(mol, vrBatch(mol, a, k)))
                 continue;
-            if (x == hydrazoneNitrogen)
+            if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x))
                 continue;
             return false;
         }
@@ -206,6 +224,28 @@ bool HasCarboxylicAcid(const vrMolecule& mol, const vrSet& atoms)
             hydroxy += order == 1 && vrNatch(mol, x) == 1 ? 1 : 0;
         }
         if (carbonyl == 1 && hydroxy == 1)
+            return true;
+    }
+    return false;
+}
+
+// A carboxylic acid or ester carbon among the atoms: an oxo and a singly bonded oxygen, no
+// nitrogen.
+bool HasCarboxyOrEster(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int c = atoms.NextMem(-1); c >= 0; c = atoms.NextMem(c)) {
+        if (ElementOf(mol, c) != 6)
+            continue;
+        int oxo = 0, single = 0, others = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, x) == 8 && mol.GetAtom(x)->GetCharge() == 0)
+                (order == 2 && vrNatch(mol, x) == 1 ? oxo : single) += 1;
+            else if (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+                ++others;
+        }
+        if (oxo == 1 && single == 1 && others == 0)
             return true;
     }
     return false;
@@ -378,18 +418,26 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // A free carboxylic acid outranks the urea, which is then its carbamoylamino prefix;
             // an acyl group makes it the N-carbamoyl amide of its acid.
             // So does an amide in the group, which names the molecule with the urea as its
-            // carbamoylamino prefix.
+            // carbamoylamino prefix, and an ester. A guanidine is the carbamimidoylamino prefix
+            // of such a group; the reader takes no carbamothioyl prefix, so a thiourea there
+            // stays refused.
             bool amide = false;
             for (int a = groupAtoms.NextMem(-1); a >= 0 && !amide; a = groupAtoms.NextMem(a))
                 amide = IsAcylCarbon(mol, a);
-            if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 8 &&
-                (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide))
+            if ((chalcogen < 0 || ElementOf(mol, chalcogen) == 8) &&
+                (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide ||
+                 HasCarboxyOrEster(mol, groupAtoms)))
                 return false;
             if (!IsJuniorGroup(mol, groupAtoms))
                 ThrowSNUnsupported(kUnsupported);
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
-            prefixes.push_back({group->GetAlphabetizationName(), group->GetStructureName(), n});
+            const std::string word = group->GetStructureName();
+            // A group with prefixes of its own is a compound prefix ("1-(cyanomethyl)urea").
+            const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+            if (named && named->HasSubstituents() && !SNNeedsEnclosing(word))
+                compound.insert(word);
+            prefixes.push_back({group->GetAlphabetizationName(), word, n});
         }
     }
     if (prefixes.empty())

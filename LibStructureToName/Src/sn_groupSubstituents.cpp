@@ -465,6 +465,35 @@ bool IsCarbamimidoylCarbon(const vrMolecule& mol, int c)
     return imino == 1 && amino == 1 && carbons == 1 && heavy.Count() == 3;
 }
 
+// The carbon of a bare carbamimidoyl group, -C(=NH)NH2, on an acyclic amino nitrogen that holds
+// carbon or hydrogen otherwise: that nitrogen, or -1.
+int IsCarbamimidoylOnAmino(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return -1;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int imino = 0, amino = 0, link = -1;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int order = Order(mol, c, x);
+        if (ElementOf(mol, x) != 7 || mol.GetAtom(x)->GetCharge() != 0 || vrIsAtomInRing(mol, x))
+            return -1;
+        const bool terminal = HeavyNeighbours(mol, x).Count() == 1;
+        if (terminal && order == 2 && HydrogenCount(mol, x) == 1)
+            ++imino;
+        else if (terminal && order == 1 && HydrogenCount(mol, x) == 2)
+            ++amino;
+        else if (!terminal && order == 1 && vrValence(mol, x) == 3)
+            link = x;
+    }
+    if (imino != 1 || amino != 1 || link < 0 || heavy.Count() != 3)
+        return -1;
+    const vrSet around = HeavyNeighbours(mol, link);
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+        if (y != c && (ElementOf(mol, y) != 6 || Order(mol, link, y) != 1))
+            return -1;
+    return link;
+}
+
 bool HasDoubleOxygen(const vrMolecule& mol, int c)
 {
     const vrSet heavy = HeavyNeighbours(mol, c);
@@ -992,8 +1021,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                         ThrowSNUnsupported(kUnsupported);
                 continue;
             }
-            // A urea beside a senior group is cited as carbamoylamino.
-            if (IsUreaCarbon(mol, a))
+            // A urea beside a senior group is cited as carbamoylamino, a guanidine as
+            // carbamimidoylamino.
+            if (IsUreaCarbon(mol, a) || IsCarbamimidoylOnAmino(mol, a) >= 0)
                 continue;
             // An open-chain carbonate diester beside a senior carboxylic acid is cited as an
             // (alkoxycarbonyl)oxy prefix ("2-((methoxycarbonyl)oxy)propanoic acid").
@@ -1349,6 +1379,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             if (IsUreaCarbon(mol, x)) {
                 groupName = CarbamoylName(x, at);
                 enclose = groupName != "carbamoyl";
+            } else if (const auto& toMolecule = GetSubToMoleculeAtoms();
+                       IsCarbamimidoylOnAmino(m_parent->GetMolecule(), toMolecule[static_cast<size_t>(x)]) ==
+                       toMolecule[static_cast<size_t>(at)]) {
+                groupName = "carbamimidoyl";
             } else {
                 std::unique_ptr<SNParentSubstituent> built(
                     SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, at, x)));

@@ -112,10 +112,13 @@ TEST_F(SNEsterCombinationsTest, AlikeCarbamatesJoinedOnTheirNitrogens)
         {"ClCCOC(=O)NCCNC(=O)OCCCl", "bis(2-chloroethyl) <i>N</i>,<i>N</i>'-(ethane-1,2-diyl)dicarbamate"},
     };
     Expect(cases);
-    ExpectReadBack({"CCOC(=O)NC(C)NC(=O)OCC", "CCOC(=O)NC(NC(=O)OCC)[CH](Cl)CC", "COC(=O)Nc1ccc(NC(=O)OC)cc1"});
-    // Unlike ester groups, and a bare linking word the reader does not take back yet.
-    for (const char* smiles : {"CCOC(=O)NCCNC(=O)OC", "CCOC(=O)NCNC(=O)OCC"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // A bare linking word stands unenclosed.
+    Expect({{"CCOC(=O)NCNC(=O)OCC", "diethyl <i>N</i>,<i>N</i>'-methylenedicarbamate"},
+            {"COC(=O)NC(NC(=O)OC)NC(=O)OC", "trimethyl <i>N</i>,<i>N</i>',<i>N</i>''-methanetriyltricarbamate"}});
+    ExpectReadBack({"CCOC(=O)NC(C)NC(=O)OCC", "CCOC(=O)NC(NC(=O)OCC)[CH](Cl)CC", "COC(=O)Nc1ccc(NC(=O)OC)cc1",
+                    "CCOC(=O)NCNC(=O)OCC", "COC(=O)NC(NC(=O)OC)NC(=O)OC"});
+    // Unlike ester groups.
+    EXPECT_EQ(Name("CCOC(=O)NCCNC(=O)OC").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNEsterCombinationsTest, EsterOfAnAcidWithAnAcyloxyPrefix)

@@ -191,13 +191,31 @@ TEST_F(SNEverydayMoleculesTest, SubstitutedUreasAndGuanidines)
         {"NC(=O)N(C)CC(=O)O", "2-(carbamoyl(methyl)amino)ethanoic acid"},
         {"OC(=O)c1ccc(NC(=O)Nc2ccccc2)cc1", "4-((phenylcarbamoyl)amino)benzoic acid"},
         {"CC(C)N(C)CC(=O)O", "2-(methyl(propan-2-yl)amino)ethanoic acid"},
+        // A guanidine there is a carbamimidoylamino prefix, beside an ester or amide too.
+        {"OC(=O)CNC(=N)N", "2-(carbamimidoylamino)ethanoic acid"},
+        {"NC(=N)N(C)CC(O)=O", "2-(carbamimidoyl(methyl)amino)ethanoic acid"},
+        {"NC(=N)Nc1ccc(cc1)C(=O)OCC", "ethyl 4-(carbamimidoylamino)benzoate"},
+        {"NC(=N)NCCCC(N)=O", "4-(carbamimidoylamino)butanamide"},
+        // An ester outranks a urea too (NCI 3283).
+        {"CCOC(=O)C(=CNC(=O)NC)C#N", "ethyl 2-cyano-3-((methylcarbamoyl)amino)prop-2-enoate"},
     };
     Expect(prefixes);
-    // A heteroatom on a nitrogen makes another parent (hydroxyurea, nitrosoureas), a ketone
-    // beside a urea leaves the urea the parent with an oxo group in a prefix, and a second acid
-    // on the far side needs a multiplicative name: not written yet.
-    for (const char* smiles : {"ONC(N)=O", "ClCCNC(=O)N(CCCl)N=O", "CC(=O)CNC(N)=O", "OC(=O)CNC(=O)NCC(=O)O",
-                               "OC(=O)CNC(=S)N", "OC(=O)CNC(=N)N"})
+    ExpectReadBack({"OC(=O)CNC(=N)N", "NC(=N)NCCC[CH](N=CC1=CC=CC=C1)C(O)=O", "NC(=N)Nc1ccc(cc1)C(=O)OCC"});
+    // Ketones and nitriles rank below the urea, which stays the parent with oxo and cyano groups
+    // in its prefixes, enclosed as compound prefixes (NCI 4405).
+    const Case juniors[] = {
+        {"CC(=O)CNC(N)=O", "(2-oxopropyl)urea"},
+        {"CC(=O)CC(C)(C)NC(=S)NC1=CC=CC=C1", "1-(2-methyl-4-oxopentan-2-yl)-3-phenylthiourea"},
+        {"N#CCNC(=O)Nc1ccccc1", "1-(cyanomethyl)-3-phenylurea"},
+        {"ClCNC(=O)NCCl", "1,3-bis(chloromethyl)urea"},
+        {"O=C1CCC(CC1)NC(N)=N", "1-(4-oxocyclohexyl)guanidine"},
+    };
+    Expect(juniors);
+    ExpectReadBack({"CC(=O)CC(C)(C)NC(=S)NC1=CC=CC=C1", "N#CCNC(=O)Nc1ccccc1", "O=C1CCC(CC1)NC(N)=N"});
+    // A heteroatom on a nitrogen makes another parent (hydroxyurea, nitrosoureas), a second acid
+    // on the far side needs a multiplicative name, and the carbamothioylamino prefix of a
+    // thiourea beside an acid is not read back: not written yet.
+    for (const char* smiles : {"ONC(N)=O", "ClCCNC(=O)N(CCCl)N=O", "OC(=O)CNC(=O)NCC(=O)O", "OC(=O)CNC(=S)N"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -84,10 +84,11 @@ TEST_F(SNImineAndGuanidineGroupsTest, HydrazoneNitrogensOnGuanidineAreYlideneami
     Expect(cases);
     ExpectReadBack(
         {"NC(=N)NN=C(C)C", "CNC(=N)NN=Cc1ccccc1", "ON(O)NC(=N)NN=CC1=CC=C(O)C=C1", "ON(O)NC(=N)NN=Cc1ccncc1"});
-    // A bare amino group there (aminoguanidine) and an acyl group on the ylidene carbon's side
-    // are not written.
-    for (const char* smiles : {"NNC(=N)N", "NC(=N)NN=CC(C)=O"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // A ketone on the ylidene carbon's side is an oxo prefix of its group; a bare amino group
+    // there (aminoguanidine) is not written.
+    Expect({{"NC(=N)NN=CC(C)=O", "1-((2-oxopropylidene)amino)guanidine"}});
+    ExpectReadBack({"NC(=N)NN=CC(C)=O"});
+    EXPECT_EQ(Name("NNC(=N)N").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNImineAndGuanidineGroupsTest, SubstitutedIminesBesideSeniorGroupsAreIminoPrefixes)
