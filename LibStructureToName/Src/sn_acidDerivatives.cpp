@@ -1087,6 +1087,48 @@ bool PolyacidOfAlikeEsters(const vrMolecule& mol, const std::vector<Acyl>& acyls
     return kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && AllAlike(mol, acyls);
 }
 
+bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon);
+
+// Esters of a polyacid that the assembly names with carboxy prefixes, unlike in their groups or
+// their acids ("methyl 3-((2-ethoxy-2-oxoethyl)sulfanyl)propanoate"): the ester of the acid group
+// that names the polyacid names the molecule, the others are alkoxy-oxo prefixes of its acid.
+// That ester is the one whose name ends in the polyacid's own parent word; where none or two
+// different names do, false.
+bool EsterOfPolyacidParent(const vrMolecule& prepared, const vrMolecule& polyacid, const std::vector<Acyl>& acyls,
+                           bool carryStereo, std::string& name)
+{
+    // The last word of a name without its ending: "propano" of "3-(...)propanoic acid".
+    auto parentWord = [](const std::string& text, size_t ending) {
+        const std::string body = text.substr(0, text.size() - ending);
+        const size_t from = body.find_last_of("-) ");
+        return body.substr(from == std::string::npos ? 0 : from + 1);
+    };
+    std::set<std::string> parents;
+    for (const bool retained : {true, false})
+        if (const std::string acid = SNNameCopy(polyacid, retained); EndsWith(acid, "ic acid"))
+            parents.insert(parentWord(acid, std::string("ic acid").size()));
+    std::string found;
+    for (const Acyl& acyl : acyls) {
+        std::string candidate;
+        try {
+            if (!NameAcidDerivative(prepared, candidate, carryStereo, acyl.carbon))
+                continue;
+        } catch (const SNException&) {
+            // That ester cannot name the molecule; another may.
+            continue;
+        }
+        if (!EndsWith(candidate, "ate") || parents.count(parentWord(candidate, 3)) == 0)
+            continue;
+        if (!found.empty() && candidate != found)
+            return false;
+        found = candidate;
+    }
+    if (found.empty())
+        return false;
+    name = found;
+    return true;
+}
+
 // Esters of acids with one ester group each, `units` their acids' atoms: where one acid is senior
 // to the others, plain open-chain acids (a ring acid, else a longer chain), it alone names the
 // molecule and the others are acyloxy prefixes ("2-(acetyloxy)propyl 12-(acetyloxy)octadec-9-enoate").
@@ -1718,6 +1760,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
         if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals))
             return NameAcidDerivative(prepared, name, carryStereo, acyls.front().carbon);
+        if (acidWord.empty() && kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && principalCarbon < 0 &&
+            EsterOfPolyacidParent(prepared, *acid, acyls, carryStereo, name))
+            return true;
         if (acidWord.empty())
             ThrowSNUnsupported(kUnsupported);
         // The descriptors of an amide stand in front of its N-prefixes: "(E)-N,N-diethyl...".
@@ -1732,6 +1777,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         acidWord = AcidWordOrNone(*acid, kind);
         if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals))
             return NameAcidDerivative(prepared, name, carryStereo, acyls.front().carbon);
+        if (acidWord.empty() && kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && principalCarbon < 0 &&
+            EsterOfPolyacidParent(prepared, *acid, acyls, carryStereo, name))
+            return true;
         if (acidWord.empty())
             ThrowSNUnsupported(kUnsupported);
     }

@@ -636,7 +636,7 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                 for (int j = 0; j < vrNatch(mol, a); ++j) {
                     const int y = vrAatch(mol, a, j);
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
-                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1)
+                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y))
                         ThrowSNUnsupported(kUnsupported);
                 }
             }

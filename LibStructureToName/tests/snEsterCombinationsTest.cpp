@@ -167,6 +167,23 @@ TEST_F(SNEsterCombinationsTest, PolyacidEsterWithFurtherEstersInItsGroups)
     EXPECT_EQ(Name("CCCCCCCCOC(=O)[CH](C)OC(=O)[CH](C)O").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNEsterCombinationsTest, UnlikeEstersOfAPolyacidNamedWithACarboxyPrefix)
+{
+    // The ester of the acid group that names the polyacid names the molecule, the other is an
+    // alkoxy-oxo prefix of its acid: unlike ester groups, or alike ones on unlike acid groups
+    // (NCI 2228, 2235, 2379).
+    const Case cases[] = {
+        {"CCOC(=O)CSCCC(=O)OC", "methyl 3-((2-ethoxy-2-oxoethyl)sulfanyl)propanoate"},
+        {"CCOC(=O)CSC[CH](C)C(=O)OC", "methyl 3-((2-ethoxy-2-oxoethyl)sulfanyl)-2-methylpropanoate"},
+        {"CCCCCCOC(=O)CC1CC(C(=O)OCCCCCC)C1(C)C",
+         "hexyl 3-(2-(hexyloxy)-2-oxoethyl)-2,2-dimethylcyclobutane-1-carboxylate"},
+        // A polyacid with a name of its own keeps its ester groups as separate words.
+        {"CCOC(=O)CCC(=O)OC", "ethyl methyl succinate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)CSCCC(=O)OC", "CCOC(=O)CSC[CH](C)C(=O)OC", "CCCCCCOC(=O)CC1CC(C(=O)OCCCCCC)C1(C)C"});
+}
+
 TEST_F(SNEsterCombinationsTest, RingPolyolEstersWithAnAcyloxymethylPrefix)
 {
     // Alike esters on ring atoms and on one hydroxymethyl carbon beside the ring (acetylated

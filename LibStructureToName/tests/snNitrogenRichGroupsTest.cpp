@@ -288,10 +288,13 @@ TEST_F(SNNitrogenRichGroupsTest, SemicarbazidesNumberTheirNitrogensOneTwoAndFour
         {"NC(=S)NNC(=O)c1ccccc1", "1-benzoylthiosemicarbazide"},
         {"CNC(=S)NNC(=O)c1ccccc1O", "1-(2-hydroxybenzoyl)-4-methylthiosemicarbazide"},
         {"NC(=S)NNC(=O)c1ccc(cc1)[N+](=O)[O-]", "1-(4-nitrobenzoyl)thiosemicarbazide"},
+        // Ketones rank below the parent: oxo prefixes of its groups (NCI 261).
+        {"CC(=O)CC(C)(C)NNC(N)=S", "1-(2-methyl-4-oxopentan-2-yl)thiosemicarbazide"},
+        {"CC(C)=NNC(=O)NCC(C)=O", "4-(2-oxopropyl)-1-(propan-2-ylidene)semicarbazide"},
     };
     Expect(cases);
-    ExpectReadBack(
-        {"NC(=O)NNC(=O)C", "NC(=S)NNC(=O)c1ccccc1", "CNC(=S)NNC(=O)c1ccccc1O", "NC(=S)NNC(=O)c1ccc(cc1)[N+](=O)[O-]"});
+    ExpectReadBack({"NC(=O)NNC(=O)C", "NC(=S)NNC(=O)c1ccccc1", "CNC(=S)NNC(=O)c1ccccc1O",
+                    "NC(=S)NNC(=O)c1ccc(cc1)[N+](=O)[O-]", "CC(=O)CC(C)(C)NNC(N)=S", "CC(C)=NNC(=O)NCC(C)=O"});
     // An acyl group elsewhere, or a charged ring on a nitrogen, needs another parent.
     for (const char* smiles : {"NC(=O)N(C(C)=O)N", "NC(=O)NN=Cc1cccc[n+]1C"})
         EXPECT_EQ(Name(smiles), Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"))
