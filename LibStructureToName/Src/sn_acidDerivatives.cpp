@@ -731,6 +731,194 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
     return true;
 }
 
+// The ring system (ring atoms joined by ring bonds) that holds the ring atom `start`.
+vrSet RingSystemOf(const vrMolecule& mol, int start)
+{
+    vrSet system;
+    system.SetMem(start);
+    for (int grown = 0; grown != system.Count();) {
+        grown = system.Count();
+        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (vrIsBondInRing(mol, vrBatch(mol, a, k)))
+                    system.SetMem(vrAatch(mol, a, k));
+    }
+    return system;
+}
+
+// The word of a centre of heteroatoms between two ring units: an ether oxygen, an NH, a sulfur
+// with no, one or two oxo atoms, or a disulfide; false for any other.
+bool HeteroCentreWord(const vrMolecule& mol, const vrSet& centre, std::string& word)
+{
+    int oxygens = 0, sulfurs = 0, nitrogens = 0, oxo = 0;
+    for (int a = centre.NextMem(-1); a >= 0; a = centre.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (ChargeOf(mol, a) != 0)
+            return false;
+        if (e == 8 && vrNatch(mol, a) == 1 && ElementOf(mol, vrAatch(mol, a, 0)) == 16 &&
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 2)
+            ++oxo;
+        else if (e == 8 && vrNatch(mol, a) == 2)
+            ++oxygens;
+        else if (e == 16 && vrValence(mol, a) == 2 + 2 * (vrNatch(mol, a) - 2))
+            ++sulfurs;
+        else if (e == 7 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 3)
+            ++nitrogens;
+        else
+            return false;
+    }
+    if (centre.Count() == 1 && oxygens == 1)
+        word = "oxy";
+    else if (centre.Count() == 1 && nitrogens == 1)
+        word = "azanediyl";
+    else if (sulfurs == 1 && oxygens + nitrogens == 0 && oxo <= 2)
+        word = oxo == 0 ? "sulfanediyl" : oxo == 1 ? "sulfinyl" : "sulfonyl";
+    else if (sulfurs == 2 && centre.Count() == 2)
+        word = "disulfanediyl";
+    else
+        return false;
+    return true;
+}
+
+// Two nitrogens `links` joined through two alike ring units and one group between them: the
+// central group, then the ring units multiplied, with the ring atom on the central group first
+// in their locants ("N,N'-(sulfonylbis(4,1-phenylene))", "N,N'-(carbonylbis(2-nitro-1,4-phenylene))").
+// The units hold the link and their own prefixes; false where the atoms outside `others` and the
+// links are not of that form.
+bool CompositeNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+{
+    if (links.Count() != 2)
+        return false;
+    vrSet linker;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!others.IsMem(a) && !links.IsMem(a))
+            linker.SetMem(a);
+    // Each nitrogen on one ring atom of the linker; the two ring systems apart.
+    std::array<int, 2> link{}, onRing{};
+    std::array<vrSet, 2> systems;
+    size_t i = 0;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l), ++i) {
+        vrSet one;
+        one.SetMem(l);
+        const vrSet near = vrAlpha_AA(mol, one) & linker;
+        if (near.Count() != 1 || !vrIsAtomInRing(mol, near.NextMem(-1)))
+            return false;
+        link[i] = l;
+        onRing[i] = near.NextMem(-1);
+        systems[i] = RingSystemOf(mol, onRing[i]);
+    }
+    if (systems[0].Intersects(systems[1]))
+        return false;
+    // The central group touches both ring systems, once each; every other piece one of them.
+    const vrSet rest = linker - systems[0] - systems[1];
+    std::array<vrSet, 2> units{systems[0], systems[1]};
+    vrSet centre;
+    for (int a = rest.NextMem(-1); a >= 0; a = rest.NextMem(a)) {
+        if (centre.IsMem(a) || units[0].IsMem(a) || units[1].IsMem(a))
+            continue;
+        const vrSet piece = Reach(mol, a, systems[0] + systems[1] + links + others);
+        const vrSet around = vrAlpha_AA(mol, piece);
+        const bool first = around.Intersects(systems[0]), second = around.Intersects(systems[1]);
+        if (first && second) {
+            if (!centre.IsEmpty())
+                return false;
+            centre = piece;
+        } else if (first || second) {
+            units[first ? 0 : 1] += piece;
+        } else {
+            return false;
+        }
+    }
+    if (centre.IsEmpty())
+        return false;
+    // The atoms of the centre on each ring system, one bond each.
+    std::array<int, 2> centreAtom{-1, -1}, ringAtom{-1, -1};
+    for (size_t u = 0; u < 2; ++u)
+        for (int a = systems[u].NextMem(-1); a >= 0; a = systems[u].NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (centre.IsMem(vrAatch(mol, a, k))) {
+                    if (ringAtom[u] >= 0)
+                        return false;
+                    ringAtom[u] = a;
+                    centreAtom[u] = vrAatch(mol, a, k);
+                }
+    if (ringAtom[0] < 0 || ringAtom[1] < 0)
+        return false;
+    // Alike units with the link and the centre at the same places.
+    auto marked = [&](size_t u) {
+        vrSet kept = units[u];
+        kept.SetMem(link[u]);
+        kept.SetMem(centreAtom[u]);
+        const auto copy = SNChangedCopy(mol, kept, {{link[u], 8}, {centreAtom[u], 9}});
+        return vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
+    };
+    if (marked(0) != marked(1))
+        return false;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        if (ChargeOf(mol, a) != 0 && !SNInChargeSeparatedGroup(mol, a))
+            return false;
+
+    // The unit: the ring polyol's group with its two links as free valences, the locant of the
+    // ring atom on the centre cited first.
+    vrSet unitLinks;
+    unitLinks.SetMem(link[0]);
+    unitLinks.SetMem(centreAtom[0]);
+    std::string unitName = RingPolyolGroupName(mol, units[0], unitLinks);
+    std::vector<int> toCopy;
+    SNElementChanges hydroxy{{link[0], 8}, {centreAtom[0], 8}};
+    const auto polyol = SNChangedCopy(mol, units[0] + unitLinks, hydroxy, &toCopy);
+    const SNRetainedNamesOff systematic;
+    SNNamedObject polyolRoot(*polyol, polyol.get(), nullptr);
+    polyolRoot.GetStructureName(false, nullptr, nullptr, nullptr);
+    const std::string centreLocant = polyolRoot.GetAtomLocant(toCopy[static_cast<size_t>(ringAtom[0])]).Get();
+    const std::string linkLocant = polyolRoot.GetAtomLocant(toCopy[static_cast<size_t>(onRing[0])]).Get();
+    const std::string ending = EndsWith(unitName, "-phenylene") ? "-phenylene" : "-diyl";
+    if (!EndsWith(unitName, ending) || centreLocant.empty() || linkLocant.empty())
+        return false;
+    const size_t end = unitName.size() - ending.size();
+    const size_t dash = end == 0 ? std::string::npos : unitName.rfind('-', end - 1);
+    const size_t start = dash == std::string::npos ? 0 : dash + 1;
+    const std::string cited = unitName.substr(start, end - start);
+    if (cited != centreLocant + "," + linkLocant && cited != linkLocant + "," + centreLocant)
+        return false;
+    unitName.replace(start, end - start, centreLocant + "," + linkLocant);
+
+    std::string centreName;
+    if (HeteroCentreWord(mol, centre, centreName)) {
+        text = "<i>N</i>,<i>N</i>'-(" + centreName + "bis(" + unitName + "))";
+        return true;
+    }
+    // The centre as a group with two free valences of the whole molecule.
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+        &root, centreAtom[0], units[0] + units[1], SNFindBond(mol, ringAtom[0], centreAtom[0])));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetFreeValenceCount() != 2)
+        return false;
+    centreName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    if (centreName.empty() || centreName[0] == '%')
+        return false;
+    // A lone carbon with its oxo group is the "carbonyl" link.
+    if (centreName == "oxomethylene")
+        centreName = "carbonyl";
+    else if (group->HasSubstituents() || centreName.find_first_of("-0123456789()") != std::string::npos)
+        centreName = "(" + centreName + ")";
+    text = "<i>N</i>,<i>N</i>'-(" + centreName + "bis(" + unitName + "))";
+    return true;
+}
+
+// The linking text of NitrogenLinkerText, else of CompositeNitrogenLinkerText.
+bool AnyNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+{
+    try {
+        if (NitrogenLinkerText(mol, links, others, text))
+            return true;
+    } catch (const SNException&) {
+        // Two rings on one group have no polyol group of that form; they may be alike units.
+    }
+    return CompositeNitrogenLinkerText(mol, links, others, text);
+}
+
 bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
 {
     if (acyls.size() > 3)
@@ -760,9 +948,10 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
             return false;
         word = unit;
     }
-    // The rest is one group of carbons (and halogens) bonded once to each nitrogen.
+    // The rest is one group of carbons (and halogens) bonded once to each nitrogen, or two alike
+    // ring units on one group between them.
     std::string linkText;
-    if (!NitrogenLinkerText(mol, links, acidAtoms, linkText))
+    if (!AnyNitrogenLinkerText(mol, links, acidAtoms, linkText))
         return false;
     const std::string multiplier =
         word.front() == '(' ? GetKisMultiplicityPrefix(links.Count()) : GetMultiplicityPrefix(links.Count(), false);
@@ -2182,7 +2371,7 @@ bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<i
         others.SetMem(n, false);
     }
     std::string linkText;
-    if (!NitrogenLinkerText(mol, links, others, linkText))
+    if (!AnyNitrogenLinkerText(mol, links, others, linkText))
         return false;
     const int count = static_cast<int>(carbamates.size());
     const bool enclose = ester.find_first_of("-0123456789()") != std::string::npos;

@@ -126,6 +126,39 @@ TEST_F(SNAmideGroupsTest, SeveralAmides)
                   "This structure cannot be named yet: an ester, anhydride, amide or acid halide in this arrangement"));
 }
 
+TEST_F(SNAmideGroupsTest, AlikeAmidesOnTwoRingUnitsJoinedByOneGroup)
+{
+    // The joining group, then the ring units multiplied, the locant on the joining group first
+    // (NCI 220, 4243, 4267, 4526, 4664); carbamates the same way.
+    const Case cases[] = {
+        {"CC(=O)Nc1ccc(cc1)Cc1ccc(NC(C)=O)cc1", "<i>N</i>,<i>N</i>'-(methylenebis(4,1-phenylene))diacetamide"},
+        {"CC(=O)Nc1cccc(c1)Cc1cccc(NC(C)=O)c1", "<i>N</i>,<i>N</i>'-(methylenebis(3,1-phenylene))diacetamide"},
+        {"CC(=O)NC1=CC=C(C=C1)C(O)C2=CC=C(NC(C)=O)C=C2",
+         "<i>N</i>,<i>N</i>'-((hydroxymethylene)bis(4,1-phenylene))diacetamide"},
+        {"CC(=O)Nc1ccc(cc1)C(C)(C)c1ccc(NC(C)=O)cc1",
+         "<i>N</i>,<i>N</i>'-((propane-2,2-diyl)bis(4,1-phenylene))diacetamide"},
+        {"CCCCCCCCCCCC(=O)NC1=CC=C(SSC2=CC=C(NC(=O)CCCCCCCCCCC)C=C2)C=C1",
+         "<i>N</i>,<i>N</i>'-(disulfanediylbis(4,1-phenylene))didodecanamide"},
+        {"CC(=O)Nc1ccc(cc1)S(=O)(=O)c1ccc(NC(C)=O)cc1", "<i>N</i>,<i>N</i>'-(sulfonylbis(4,1-phenylene))diacetamide"},
+        {"CC(=O)Nc1ccc(cc1)Oc1ccc(NC(C)=O)cc1", "<i>N</i>,<i>N</i>'-(oxybis(4,1-phenylene))diacetamide"},
+        {"CC(=O)Nc1ccc(cc1)Nc1ccc(NC(C)=O)cc1", "<i>N</i>,<i>N</i>'-(azanediylbis(4,1-phenylene))diacetamide"},
+        // The ring's prefix takes the lowest locant the joining group's side allows.
+        {"CC(=O)NC1=CC(=C(C=C1)C(=O)C2=C(C=C(NC(C)=O)C=C2)[N+]([O-])=O)[N+]([O-])=O",
+         "<i>N</i>,<i>N</i>'-(carbonylbis(2-nitro-1,4-phenylene))diacetamide"},
+        {"COC(=O)Nc1ccc(cc1)Cc1ccc(NC(=O)OC)cc1",
+         "dimethyl <i>N</i>,<i>N</i>'-(methylenebis(4,1-phenylene))dicarbamate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)Nc1cccc(c1)Cc1cccc(NC(C)=O)c1", "CC(=O)NC1=CC=C(C=C1)C(O)C2=CC=C(NC(C)=O)C=C2",
+                    "CCCCCCCCCC1CCN(CC1)C(C2=CC=C(NC(C)=O)C=C2)C3=CC=C(NC(C)=O)C=C3",
+                    "CC(=O)NC1=CC=C(C=C1)S(=O)C2=CC=C(NC(C)=O)C=C2", "CC(=O)Nc1ccc(cc1)Nc1ccc(NC(C)=O)cc1",
+                    "CC(=O)NC1=CC(=C(C=C1)C(=O)C2=C(C=C(NC(C)=O)C=C2)[N+]([O-])=O)[N+]([O-])=O",
+                    "COC(=O)Nc1ccc(cc1)Cc1ccc(NC(=O)OC)cc1"});
+    // Unlike units, and a joining group that reads differently from its two sides.
+    for (const char* smiles : {"CC(=O)Nc1ccc(cc1)Cc1cccc(NC(C)=O)c1", "CC(=O)Nc1ccc(cc1)NCc1ccc(NC(C)=O)cc1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNAmideGroupsTest, UreasOnARingNitrogenAreItsCarboxamides)
 {
     // The ring nitrogen's locant is the one its nitroso copy takes; a ring with groups of its
