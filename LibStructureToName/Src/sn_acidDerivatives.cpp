@@ -2752,15 +2752,26 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
                 return {};
             start += 2;
         }
-        // Other prefixes may follow the chlorine where it is the first one of its word and the
-        // amido word sorts before it too, so that the order holds ("4-acetamido-3-nitrophenyl").
+        // Other prefixes may follow the chlorine where it is the first one of its word, or of
+        // its enclosed prefix, and the amido word sorts before it too, so that the order holds
+        // ("4-acetamido-3-nitrophenyl", "2-(5-acetamido-4-cyano-1H-pyrazol-1-yl)ethyl").
         std::string head = chloro.substr(start, from - start), tail = chloro.substr(at + 6);
-        if ((head.empty() || head.back() == ' ') && !tail.empty() && tail[0] == '-') {
+        if ((head.empty() || head.back() == ' ' || head.back() == '(') && !tail.empty() && tail[0] == '-') {
             if (SNLettersOfCompoundPrefix(amido) >= SNLettersOfCompoundPrefix("chloro"))
                 return {};
             tail.erase(0, 1);
         }
-        if (head + tail != bare)
+        // A group whose only prefix the chlorine was loses its marks in the bare copy
+        // ("2-(4-chlorophenyl)ethyl", "2-phenylethyl"); the amido word keeps them.
+        std::string unmarked = head + tail;
+        if (!head.empty() && head.back() == '(') {
+            size_t close = 0;
+            for (int depth = 1; close < tail.size() && depth > 0; ++close)
+                depth += tail[close] == '(' ? 1 : tail[close] == ')' ? -1 : 0;
+            if (close > 0 && close <= tail.size() && tail[close - 1] == ')')
+                unmarked = head.substr(0, head.size() - 1) + tail.substr(0, close - 1) + tail.substr(close);
+        }
+        if (head + tail != bare && unmarked != bare)
             return {};
         return chloro.substr(0, at) + amido + chloro.substr(at + 6);
     };

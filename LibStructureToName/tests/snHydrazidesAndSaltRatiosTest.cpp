@@ -125,8 +125,13 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AmidoPrefixesOfEstersBeforeOtherPrefixes)
         {"CC(=O)Nc1ccc(cc1C)C(=O)OC", "methyl 4-acetamido-3-methylbenzoate"},
         // The retained acid word, as for any ester.
         {"CC(=O)Nc1ccc(OC(C)=O)cc1", "4-acetamidophenyl acetate"},
+        // First in an enclosed prefix of the ester group, or its only prefix (NCI 1622).
+        {"CC(=O)NC1=C(C=NN1CCOC(C)=O)C#N", "2-(5-acetamido-4-cyano-1<i>H</i>-pyrazol-1-yl)ethyl acetate"},
+        {"CC(=O)Nc1ccc(cc1)CCOC(C)=O", "2-(4-acetamidophenyl)ethyl acetate"},
+        {"CC(=O)Nc1ccc(cc1)OCCOC(C)=O", "2-(4-acetamidophenoxy)ethyl acetate"},
     };
     Expect(cases);
+    ExpectReadBack({"CC(=O)NC1=C(C=NN1CCOC(C)=O)C#N", "CC(=O)Nc1ccc(cc1)CCOC(C)=O", "CC(=O)Nc1ccc(cc1)OCCOC(C)=O"});
     // An acyl group with prefixes of its own is cited on an amino prefix.
     const snkit::NameCase acylamino[] = {
         {"OC(=O)c1ccc(NC(=O)c2ccccc2O)cc1", "4-((2-hydroxybenzoyl)amino)benzoic acid"},
