@@ -338,6 +338,66 @@ bool IsBareCarbamimidoylOn(const vrMolecule& mol, int c, int n)
     return imino == 1 && amino == 1 && SNBondOrder(mol, SNFindBond(mol, c, n)) == 1;
 }
 
+// The word of a carbamimidoyl group on the nitrogen n, -C(=NH)-NHR with a carbon group that
+// holds nothing senior on its far nitrogen: "N-", the group, then "carbamimidoyl"
+// ("N-phenylcarbamimidoyl", "N-(4-chlorophenyl)carbamimidoyl"; N' would be the imino nitrogen).
+// Two groups there are not written: the name reader puts an N group on the imino nitrogen, which
+// for one group gives the other tautomer, for two another compound. Empty for any other atom.
+std::string SubstitutedCarbamimidoylWord(const vrMolecule& mol, const SNNamedObject& root, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, c, n)) != 1)
+        return {};
+    int imino = -1, far = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n)
+            continue;
+        if (ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x))
+            return {};
+        if (SNBondOrder(mol, vrBatch(mol, c, k)) == 2 && vrNatch(mol, x) == 1 && vrNumImplicitHydrogens(mol, x) == 1)
+            imino = x;
+        else if (SNBondOrder(mol, vrBatch(mol, c, k)) == 1 && vrNatch(mol, x) == 2 &&
+                 vrNumImplicitHydrogens(mol, x) == 1)
+            far = x;
+    }
+    if (imino < 0 || far < 0)
+        return {};
+    vrSet core;
+    for (const int a : {c, n, imino, far})
+        core.SetMem(a);
+    std::map<std::pair<std::string, std::string>, int> groups;
+    for (int k = 0; k < vrNatch(mol, far); ++k) {
+        const int g = vrAatch(mol, far, k);
+        if (g == c || ElementOf(mol, g) == 1)
+            continue;
+        vrSet barrier;
+        barrier.SetMem(far);
+        if (ElementOf(mol, g) != 6 || SNBondOrder(mol, vrBatch(mol, far, k)) != 1 ||
+            !IsJuniorGroup(mol, vrPath_AA(mol, g, barrier)) || IsBareCarbamimidoylOn(mol, g, far))
+            return {};
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, g, core, vrBatch(mol, far, k)));
+        const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+        const std::string word = group->GetStructureName();
+        if (word.empty() || word[0] == '%')
+            return {};
+        const bool enclose = SNNeedsEnclosing(word) || (named && named->HasSubstituents());
+        ++groups[{group->GetAlphabetizationName(), enclose ? "(" + word + ")" : word}];
+    }
+    std::string text;
+    for (const auto& [key, count] : groups) {
+        std::string locants;
+        for (int i = 0; i < count; ++i)
+            locants += std::string(i ? "," : "") + "<i>N</i>";
+        const std::string multiplier = count > 1 && key.second[0] == '('
+            ? GetKisMultiplicityPrefix(count)
+            : GetMultiplicityPrefix(count, false) + (count > 1 && key.second.rfind("<i>", 0) == 0 ? "-" : "");
+        text += (text.empty() ? "" : "-") + locants + "-" + multiplier + key.second;
+    }
+    return text + "carbamimidoyl";
+}
+
 // Urea, thiourea (and the other chalcogen analogues) and guanidine with groups on their
 // nitrogens ("1,3-dimethylurea", "phenylurea", "tetramethylurea", "1,2,3-triphenylguanidine"),
 // named on the given centre; `prefixCount` counts the prefixes. False when the molecule is no such
@@ -398,9 +458,15 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
                 ThrowSNUnsupported(kUnsupported);
             // A second guanidine centre on a nitrogen is its carbamimidoyl prefix
-            // ("1-carbamimidoyl-3-phenylguanidine", "carbamimidoylurea").
+            // ("1-carbamimidoyl-3-phenylguanidine", "carbamimidoylurea"), the groups on its far
+            // nitrogen in the word ("1-(phenylcarbamimidoyl)guanidine").
             if (IsBareCarbamimidoylOn(mol, b, n)) {
                 prefixes.push_back({"carbamimidoyl", "carbamimidoyl", n});
+                continue;
+            }
+            if (const std::string word = SubstitutedCarbamimidoylWord(mol, root, b, n); !word.empty()) {
+                compound.insert(word);
+                prefixes.push_back({SNLettersOfCompoundPrefix(word), word, n});
                 continue;
             }
             // A cyano group on a nitrogen ("2-cyanoguanidine").
@@ -538,7 +604,10 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
             continue;
         }
         const bool urea = isUrea(c);
-        if (best.empty() || (urea && !bestUrea) || (urea == bestUrea && cited > bestCited)) {
+        // Of centres alike in kind and count, the name that comes first alphabetically, so that
+        // the atom order does not choose.
+        if (best.empty() || (urea && !bestUrea) || (urea == bestUrea && cited > bestCited) ||
+            (urea == bestUrea && cited == bestCited && candidate < best)) {
             best = candidate;
             bestUrea = urea;
             bestCited = cited;

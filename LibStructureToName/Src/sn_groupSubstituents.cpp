@@ -541,6 +541,37 @@ bool IsHydrocarbonGroup(const vrMolecule& mol, const vrSet& atoms)
     return true;
 }
 
+// A group whose heteroatoms take no suffix and no prefix of their own beside the carbons': halogens,
+// nitrile nitrogens (cyano) and uncharged ring heteroatoms (named by their ring), on carbons
+// with no other multiple bond to a heteroatom.
+bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (e == 1 || e == 9 || e == 17 || e == 35 || e == 53)
+            continue;
+        if (mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+        const vrSet heavy = HeavyNeighbours(mol, a);
+        if (e == 7 && heavy.Count() == 1 && Order(mol, a, heavy.NextMem(-1)) == 3)
+            continue;
+        if ((e == 7 || e == 8 || e == 16) && vrIsAtomInRing(mol, a) && vrValence(mol, a) == (e == 7 ? 3 : 2)) {
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                if (!vrIsAtomInRing(mol, x))
+                    return false;
+            continue;
+        }
+        if (e != 6)
+            return false;
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+            if (ElementOf(mol, x) != 6 && Order(mol, a, x) != 1 &&
+                !(vrIsAtomInRing(mol, x) && vrIsAtomInRing(mol, a)) &&
+                !(ElementOf(mol, x) == 7 && HeavyNeighbours(mol, x).Count() == 1))
+                return false;
+    }
+    return true;
+}
+
 // A sulfonyl group on one carbon outside rings: two oxo atoms and, as its fourth arm, a hydroxy
 // oxygen (sulfo) or an amine nitrogen with hydrocarbon bonds only (sulfamoyl). Answers that arm,
 // or -1.
@@ -780,7 +811,7 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             continue;
         vrSet stop;
         stop.SetMem(n);
-        if (!IsHydrocarbonGroup(mol, vrPath_AA(mol, x, stop)))
+        if (!IsGroupOfPrefixesOnly(mol, vrPath_AA(mol, x, stop)))
             ThrowSNUnsupported(kUnsupported);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, n, x)));

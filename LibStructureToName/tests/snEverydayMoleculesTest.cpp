@@ -196,11 +196,15 @@ TEST_F(SNEverydayMoleculesTest, SubstitutedUreasAndGuanidines)
         {"NC(=N)N(C)CC(O)=O", "2-(carbamimidoyl(methyl)amino)ethanoic acid"},
         {"NC(=N)Nc1ccc(cc1)C(=O)OCC", "ethyl 4-(carbamimidoylamino)benzoate"},
         {"NC(=N)NCCCC(N)=O", "4-(carbamimidoylamino)butanamide"},
+        // A carbamoyl group whose far nitrogen holds a cyano group or a heteroaryl ring (NCI 1024).
+        {"C[CH](NC(=O)N[CH](C)C(N)=O)C#N", "2-(((1-cyanoethyl)carbamoyl)amino)propanamide"},
+        {"OC(=O)c1ccc(cc1)S(=O)(=O)Nc1ncccn1", "4-((pyrimidin-2-yl)sulfamoyl)benzoic acid"},
         // An ester outranks a urea too (NCI 3283).
         {"CCOC(=O)C(=CNC(=O)NC)C#N", "ethyl 2-cyano-3-((methylcarbamoyl)amino)prop-2-enoate"},
     };
     Expect(prefixes);
-    ExpectReadBack({"OC(=O)CNC(=N)N", "NC(=N)NCCC[CH](N=CC1=CC=CC=C1)C(O)=O", "NC(=N)Nc1ccc(cc1)C(=O)OCC"});
+    ExpectReadBack({"OC(=O)CNC(=N)N", "NC(=N)NCCC[CH](N=CC1=CC=CC=C1)C(O)=O", "NC(=N)Nc1ccc(cc1)C(=O)OCC",
+                    "C[CH](NC(=O)N[CH](C)C(N)=O)C#N", "OC(=O)c1ccc(cc1)S(=O)(=O)Nc1ncccn1"});
     // Ketones and nitriles rank below the urea, which stays the parent with oxo and cyano groups
     // in its prefixes, enclosed as compound prefixes (NCI 4405).
     const Case juniors[] = {
