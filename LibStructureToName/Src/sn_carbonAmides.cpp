@@ -338,6 +338,35 @@ bool IsBareCarbamimidoylOn(const vrMolecule& mol, int c, int n)
     return imino == 1 && amino == 1 && SNBondOrder(mol, SNFindBond(mol, c, n)) == 1;
 }
 
+// "carbamoyl" for a carbon c outside rings on the nitrogen n with a terminal oxo oxygen and an
+// NH2, "hydrazinecarbonyl" for one with NH-NH2 in its place; null for any other atom.
+const char* CarbamoylOrHydrazinecarbonyl(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, c, n)) != 1)
+        return nullptr;
+    int oxo = 0, amino = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (x == n)
+            continue;
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 7 && order == 1 && IsAcyclicUncharged(mol, x) && vrValence(mol, x) == 3)
+            amino = x;
+    }
+    if (oxo != 1 || amino < 0)
+        return nullptr;
+    if (vrNatch(mol, amino) == 1)
+        return "carbamoyl";
+    const int end = vrOtherAtom(mol, amino, c, nullptr);
+    if (vrNatch(mol, amino) == 2 && end >= 0 && ElementOf(mol, end) == 7 && IsAcyclicUncharged(mol, end) &&
+        vrNatch(mol, end) == 1 && vrValence(mol, end) == 3)
+        return "hydrazinecarbonyl";
+    return nullptr;
+}
+
 // The word of a carbamimidoyl group on the nitrogen n, -C(=NH)-NHR with a carbon group that
 // holds nothing senior on its far nitrogen: "N-", the group, then "carbamimidoyl"
 // ("N-phenylcarbamimidoyl", "N-(4-chlorophenyl)carbamimidoyl"; N' would be the imino nitrogen).
@@ -455,6 +484,28 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 prefixes.push_back({group->GetAlphabetizationName(), word, n});
                 continue;
             }
+            // A bare amino group on a guanidine nitrogen ("1-aminoguanidine"); on a urea it would
+            // make a semicarbazide.
+            if (chalcogen < 0 && ElementOf(mol, b) == 7 && IsAcyclicUncharged(mol, b) && vrNatch(mol, b) == 1 &&
+                vrValence(mol, b) == 3 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1) {
+                prefixes.push_back({"amino", "amino", n});
+                continue;
+            }
+            // A ring bonded through its nitrogen ("1-(3,5-dimethyl-4H-1,2,4-triazol-4-yl)-3-phenylurea").
+            if (ElementOf(mol, b) == 7 && vrIsAtomInRing(mol, b) && mol.GetAtom(b)->GetCharge() == 0 &&
+                vrValence(mol, b) == 3 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1) {
+                vrSet barrier;
+                barrier.SetMem(n);
+                if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier)))
+                    ThrowSNUnsupported(kUnsupported);
+                std::unique_ptr<SNParentSubstituent> group(
+                    SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
+                const std::string word = group->GetStructureName();
+                if (word.empty() || word[0] == '%')
+                    ThrowSNUnsupported(kUnsupported);
+                prefixes.push_back({group->GetAlphabetizationName(), word, n});
+                continue;
+            }
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
                 ThrowSNUnsupported(kUnsupported);
             // A second guanidine centre on a nitrogen is its carbamimidoyl prefix
@@ -462,6 +513,12 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // nitrogen in the word ("1-(phenylcarbamimidoyl)guanidine").
             if (IsBareCarbamimidoylOn(mol, b, n)) {
                 prefixes.push_back({"carbamimidoyl", "carbamimidoyl", n});
+                continue;
+            }
+            // A second urea centre with a bare amino group is its carbamoyl prefix ("carbamoylurea").
+            if (const char* carbamoyl = CarbamoylOrHydrazinecarbonyl(mol, b, n); chalcogen >= 0 &&
+                ElementOf(mol, chalcogen) == 8 && carbamoyl && std::string(carbamoyl) == "carbamoyl") {
+                prefixes.push_back({"carbamoyl", "carbamoyl", n});
                 continue;
             }
             if (const std::string word = SubstitutedCarbamimidoylWord(mol, root, b, n); !word.empty()) {
@@ -672,6 +729,13 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
             const int order = SNBondOrder(mol, vrBatch(mol, n, k));
             if (core.IsMem(b) || ElementOf(mol, b) == 1)
                 continue;
+            // A second carbonyl centre there with a bare amino or hydrazinyl group: its carbamoyl or
+            // hydrazinecarbonyl prefix ("4-carbamoylsemicarbazide", "1,5-dicarbamoylcarbonohydrazide").
+            if (const char* word = CarbamoylOrHydrazinecarbonyl(mol, b, n)) {
+                const std::string cited = std::string(word) == "carbamoyl" ? word : "(" + std::string(word) + ")";
+                prefixes.push_back({word, cited, n});
+                continue;
+            }
             // An acyl group there makes a hydrazide, which ranks below the parent: an acyl prefix.
             if (n == acylNitrogen && IsAcylCarbon(mol, b)) {
                 const std::string word = SNAcylWord(mol, b, n);
@@ -768,6 +832,9 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
         const int n2 = e0 >= 0 ? nitrogens[0] : nitrogens[1];
         const int n1 = e0 >= 0 ? e0 : e1;
         const int n4 = e0 >= 0 ? nitrogens[1] : nitrogens[0];
+        // A ring nitrogen in place of nitrogen 1 is a ring group of a urea.
+        if (vrIsAtomInRing(mol, n1))
+            continue;
         if (!IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 ||
             vrValence(mol, n4) != 3)
             ThrowSNUnsupported(kUnsupported);
@@ -1083,7 +1150,18 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
 
 bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
-    return NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
-        NameSubstitutedSemicarbazide(prepared, name) || NameCarbonohydrazide(prepared, name) ||
-        NameSubstituted(prepared, name) || NameSulfurSubstitutedIsothiourea(prepared, name);
+    if (NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name))
+        return true;
+    // Where a semicarbazide centre cannot name the molecule, a carbonohydrazide one may
+    // ("1,5-dicarbamoylcarbonohydrazide"); the first refusal stands where it cannot either.
+    try {
+        if (NameSubstitutedSemicarbazide(prepared, name))
+            return true;
+    } catch (const SNException&) {
+        if (!NameCarbonohydrazide(prepared, name))
+            throw;
+        return true;
+    }
+    return NameCarbonohydrazide(prepared, name) || NameSubstituted(prepared, name) ||
+        NameSulfurSubstitutedIsothiourea(prepared, name);
 }

@@ -98,10 +98,15 @@ TEST_F(SNImineAndGuanidineGroupsTest, HydrazoneNitrogensOnGuanidineAreYlideneami
     ExpectReadBack(
         {"NC(=N)NN=C(C)C", "CNC(=N)NN=Cc1ccccc1", "ON(O)NC(=N)NN=CC1=CC=C(O)C=C1", "ON(O)NC(=N)NN=Cc1ccncc1"});
     // A ketone on the ylidene carbon's side is an oxo prefix of its group; a bare amino group
-    // there (aminoguanidine) is not written.
-    Expect({{"NC(=N)NN=CC(C)=O", "1-((2-oxopropylidene)amino)guanidine"}});
-    ExpectReadBack({"NC(=N)NN=CC(C)=O"});
-    EXPECT_EQ(Name("NNC(=N)N").rfind("%Failure%", 0), 0u);
+    // there is an amino prefix (NCI 1879).
+    const Case more[] = {
+        {"NC(=N)NN=CC(C)=O", "1-((2-oxopropylidene)amino)guanidine"},
+        {"NNC(=N)N", "1-aminoguanidine"},
+        {"c1ccccc1NC(=N)NN", "1-amino-3-phenylguanidine"},
+        {"NNC(NN)=NN", "1,2,3-triaminoguanidine"},
+    };
+    Expect(more);
+    ExpectReadBack({"NC(=N)NN=CC(C)=O", "NNC(=N)N", "c1ccccc1NC(=N)NN", "NNC(NN)=NN"});
 }
 
 TEST_F(SNImineAndGuanidineGroupsTest, SubstitutedIminesBesideSeniorGroupsAreIminoPrefixes)

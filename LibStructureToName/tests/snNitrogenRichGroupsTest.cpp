@@ -301,6 +301,26 @@ TEST_F(SNNitrogenRichGroupsTest, SemicarbazidesNumberTheirNitrogensOneTwoAndFour
             << smiles;
 }
 
+TEST_F(SNNitrogenRichGroupsTest, CarbamoylAndHydrazinecarbonylGroupsOnUreasAndSemicarbazides)
+{
+    // A second carbonyl centre with a bare amino or hydrazinyl group on a nitrogen of the parent
+    // is its carbamoyl or hydrazinecarbonyl prefix; semicarbazide outranks carbonohydrazide,
+    // which names the molecule where no semicarbazide centre can (NCI 266, 1923, 2084, 3075). A
+    // ring nitrogen bonded to a urea nitrogen is a ring group of the urea (NCI 4858).
+    const Case cases[] = {
+        {"NNC(=O)NC(N)=O", "4-carbamoylsemicarbazide"},
+        {"NNC(=O)NNC(N)=O", "1-(hydrazinecarbonyl)semicarbazide"},
+        {"NNC(=O)NC(=O)NN", "4-(hydrazinecarbonyl)semicarbazide"},
+        {"NC(=O)NNC(=O)NNC(N)=O", "1,5-dicarbamoylcarbonohydrazide"},
+        {"NC(=O)NC(N)=O", "carbamoylurea"},
+        {"NC(=O)NC(=O)Nc1ccccc1", "1-carbamoyl-3-phenylurea"},
+        {"CC1=NN=C(C)N1NC(=O)NC2=CC=CC=C2", "1-(3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)-3-phenylurea"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NNC(=O)NC(N)=O", "NNC(=O)NNC(N)=O", "NNC(=O)NC(=O)NN", "NC(=O)NNC(=O)NNC(N)=O", "NC(=O)NC(N)=O",
+                    "CC1=NN=C(C)N1NC(=O)NC2=CC=CC=C2"});
+}
+
 TEST_F(SNNitrogenRichGroupsTest, CarbonohydrazidesNumberTheEndWithTheLowerLocantsFirst)
 {
     // Either hydrazine end may be 1,2: lowest locants first, then the first prefix in
