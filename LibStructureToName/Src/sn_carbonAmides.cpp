@@ -6,6 +6,7 @@
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
@@ -1035,6 +1036,86 @@ bool IsHydroxyEtherOrSulfideLink(const vrMolecule& mol, int a)
     return carbons == 2 || (carbons == 1 && e == 8);
 }
 
+// Alike bare isothioureas on the sulfur ends of one carbon group: the group with primed locants
+// 2, then the multiplied parent ("2,2'-(pentane-1,5-diyl)bis(isothiourea)"); false where the
+// molecule is not of that form.
+bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
+{
+    vrSet sulfurs, centres;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+            continue;
+        int s = -1, imino = 0, amino = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, x) == 16 && order == 1 && IsAcyclicUncharged(mol, x) && vrNatch(mol, x) == 2 &&
+                vrValence(mol, x) == 2)
+                s = x;
+            else if (ElementOf(mol, x) == 7 && IsAcyclicUncharged(mol, x) && vrNatch(mol, x) == 1)
+                (order == 2 ? imino : amino) += 1;
+        }
+        if (s >= 0 && imino == 1 && amino == 1) {
+            sulfurs.SetMem(s);
+            centres.SetMem(c);
+        }
+    }
+    const int count = sulfurs.Count();
+    if (count < 2 || count > 3)
+        return false;
+    // The rest: one group of carbons (and halogens) bonded once to each sulfur.
+    vrSet core = sulfurs + centres;
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
+        for (int k = 0; k < 3; ++k)
+            core.SetMem(vrAatch(mol, c, k));
+    const int first = sulfurs.NextMem(-1);
+    int start = -1;
+    for (int k = 0; k < 2; ++k)
+        if (!centres.IsMem(vrAatch(mol, first, k)))
+            start = vrAatch(mol, first, k);
+    if (start < 0 || ElementOf(mol, start) != 6)
+        return false;
+    const vrSet linker = vrPath_AA(mol, start, sulfurs);
+    int heavy = 0;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        heavy += ElementOf(mol, a) == 1 || linker.IsMem(a) || core.IsMem(a) ? 0 : 1;
+    if (heavy != 0 || linker.Intersects(core))
+        return false;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if ((e != 6 && e != 9 && e != 17 && e != 35 && e != 53) || mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    }
+    for (int s = sulfurs.NextMem(-1); s >= 0; s = sulfurs.NextMem(s)) {
+        vrSet one;
+        one.SetMem(s);
+        if ((vrAlpha_AA(mol, one) & linker).Count() != 1)
+            return false;
+    }
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, start, sulfurs, SNFindBond(mol, first, start)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetFreeValenceCount() != count)
+        return false;
+    std::string linkName;
+    try {
+        linkName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    } catch (const SNException&) {
+        // A ring group with several free valences has no name here; the single form refuses.
+        return false;
+    }
+    if (linkName.empty() || linkName[0] == '%')
+        return false;
+    std::string locants;
+    for (int i = 0; i < count; ++i)
+        locants += std::string(i ? "," : "") + "2" + std::string(static_cast<size_t>(i), '\'');
+    const bool enclose = group->HasSubstituents() || linkName.find_first_of("-0123456789") != std::string::npos;
+    name =
+        locants + "-" + (enclose ? "(" + linkName + ")" : linkName) + GetKisMultiplicityPrefix(count) + "(isothiourea)";
+    return true;
+}
+
 // Isothiourea with a carbon group on its sulfur, H2N-C(=NH)-S-R, the sulfur numbered 2 and the
 // nitrogens 1 and 3 ("2-methylisothiourea", "2-dodecyl-1,3-dimethylisothiourea"). The locants
 // do not tell the imino nitrogen from the amino one, so only groups that leave no doubt are
@@ -1086,22 +1167,36 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
             const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
             if (groupAtoms.Intersects(core))
                 ThrowSNUnsupported(kUnsupported);
+            // An acid, ester or amide in the sulfur's group outranks the S-ester, which is then
+            // its carbamimidoylsulfanyl prefix ("3-(carbamimidoylsulfanyl)propanoic acid").
+            bool amide = false;
+            for (int a = groupAtoms.NextMem(-1); a >= 0 && !amide; a = groupAtoms.NextMem(a))
+                amide = IsAcylCarbon(mol, a);
+            if (at == sulfur && (amide || HasCarboxyOrEster(mol, groupAtoms)))
+                return false;
             // Carbon groups with halogens, ring heteroatoms and nitro groups only; the sulfur's
             // group may also hold hydroxy, ether and sulfide links, which the S-ester outranks
-            // ("2-(2-phenoxyethyl)isothiourea").
+            // ("2-(2-phenoxyethyl)isothiourea"), and ketones and oxo groups of rings, its oxo
+            // prefixes.
             for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a)) {
                 const int e = ElementOf(mol, a);
                 if (SNInChargeSeparatedGroup(mol, a) && (e == 7 || e == 8))
                     continue;
                 if (at == sulfur && IsHydroxyEtherOrSulfideLink(mol, a))
                     continue;
+                // An oxo oxygen: its carbon below decides.
+                if (e == 8 && vrNatch(mol, a) == 1 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+                    SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 && mol.GetAtom(a)->GetCharge() == 0)
+                    continue;
                 if (mol.GetAtom(a)->GetCharge() != 0 ||
                     (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&
                      !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
                     ThrowSNUnsupported(kUnsupported);
                 for (int j = 0; e == 6 && j < vrNatch(mol, a); ++j)
-                    if (ElementOf(mol, vrAatch(mol, a, j)) != 6 && !IsParentHeteroatom(mol, vrAatch(mol, a, j)) &&
-                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1)
+                    if (const int y = vrAatch(mol, a, j); ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
+                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) &&
+                        !(vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
+                          mol.GetAtom(y)->GetCharge() == 0))
                         ThrowSNUnsupported(kUnsupported);
             }
             std::unique_ptr<SNParentSubstituent> group(
@@ -1163,5 +1258,5 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
         return true;
     }
     return NameCarbonohydrazide(prepared, name) || NameSubstituted(prepared, name) ||
-        NameSulfurSubstitutedIsothiourea(prepared, name);
+        NameAlikeIsothioureas(prepared, name) || NameSulfurSubstitutedIsothiourea(prepared, name);
 }

@@ -466,8 +466,10 @@ bool IsCarbamimidoylCarbon(const vrMolecule& mol, int c)
 }
 
 // The carbon of a bare carbamimidoyl group, -C(=NH)NH2, on an acyclic amino nitrogen that holds
-// carbon or hydrogen otherwise: that nitrogen, or -1.
-int IsCarbamimidoylOnAmino(const vrMolecule& mol, int c)
+// carbon or hydrogen otherwise, or on a sulfide's sulfur: that nitrogen or sulfur, or -1. In a
+// group's own molecule, where the sulfur's bond to the parent is cut, `cutSulfur` lets it end
+// there.
+int IsCarbamimidoylOnAmino(const vrMolecule& mol, int c, bool cutSulfur = false)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
         return -1;
@@ -475,6 +477,11 @@ int IsCarbamimidoylOnAmino(const vrMolecule& mol, int c)
     int imino = 0, amino = 0, link = -1;
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         const int order = Order(mol, c, x);
+        if (ElementOf(mol, x) == 16 && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && !vrIsAtomInRing(mol, x) &&
+            HeavyNeighbours(mol, x).Count() == (cutSulfur ? 1 : 2) && link < 0) {
+            link = x;
+            continue;
+        }
         if (ElementOf(mol, x) != 7 || mol.GetAtom(x)->GetCharge() != 0 || vrIsAtomInRing(mol, x))
             return -1;
         const bool terminal = HeavyNeighbours(mol, x).Count() == 1;
@@ -1001,8 +1008,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
             continue;
-        } else if (element == 6 && IsCarbamimidoylCarbon(mol, a)) {
-            // An amidine beside the acid, ester or amide that outranks it.
+        } else if (element == 6 && (IsCarbamimidoylCarbon(mol, a) || IsCarbamimidoylOnAmino(mol, a) >= 0)) {
+            // An amidine beside the acid, ester or amide that outranks it, and a guanidine or an
+            // isothiourea there (carbamimidoylamino, carbamimidoylsulfanyl).
             continue;
         } else if (element == 6 && IsCarbodiimideCarbon(mol, a)) {
             // Two imine groups on one carbon: "methanediimine".
@@ -1052,9 +1060,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                         ThrowSNUnsupported(kUnsupported);
                 continue;
             }
-            // A urea beside a senior group is cited as carbamoylamino, a guanidine as
-            // carbamimidoylamino.
-            if (IsUreaCarbon(mol, a) || IsCarbamimidoylOnAmino(mol, a) >= 0)
+            // A urea beside a senior group is cited as carbamoylamino.
+            if (IsUreaCarbon(mol, a))
                 continue;
             // An open-chain carbonate diester beside a senior carboxylic acid is cited as an
             // (alkoxycarbonyl)oxy prefix ("2-((methoxycarbonyl)oxy)propanoic acid").
@@ -1451,8 +1458,14 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     return x;
             return -1;
         }();
-        if (n == 3 && heavy.Count() == 2 &&
-            IsCarbamimidoylCarbon(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        // On a carbon, or on a sulfanyl group's sulfur ("carbamimidoylsulfanyl").
+        const auto carbamimidoyl = [&] {
+            const vrMolecule& whole = m_parent->GetMolecule();
+            const int inMolecule = GetSubToMoleculeAtoms()[static_cast<size_t>(at)];
+            const int link = IsCarbamimidoylOnAmino(whole, inMolecule, true);
+            return IsCarbamimidoylCarbon(whole, inMolecule) || (link >= 0 && ElementOf(whole, link) == 16);
+        };
+        if (n == 3 && heavy.Count() == 2 && carbamimidoyl()) {
             name = "carbamimidoyl";
         } else if (n == 2 && heavy.Count() == 1 && ElementOf(mol, heavy.NextMem(-1)) == 7 &&
                    Order(mol, at, heavy.NextMem(-1)) == 3) {
