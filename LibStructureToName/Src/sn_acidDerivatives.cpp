@@ -2612,7 +2612,10 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         const bool oxo = e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == carbon &&
             SNBondOrder(mol, SNFindBond(mol, a, carbon)) == 2;
         const bool halogen = e == 9 || e == 17 || e == 35 || e == 53;
-        const bool prefixAtom = (e == 7 || e == 8) && !oxo;
+        // A sulfide between carbons is a sulfanyl prefix ("2-(phenylsulfanyl)acetyl").
+        const bool sulfide = e == 16 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2 && ChargeOf(mol, a) == 0 &&
+            ElementOf(mol, vrAatch(mol, a, 0)) == 6 && ElementOf(mol, vrAatch(mol, a, 1)) == 6;
+        const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide;
         // A nitro group is a prefix of the acid ("(4-nitrobenzoyl)"), the only charges allowed.
         const bool nitro = snatoms::IsChargedNitroAtom(mol, a);
         heteroatoms = heteroatoms || (prefixAtom && !nitro && !vrIsAtomInRing(mol, a));
@@ -2620,10 +2623,25 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             (ChargeOf(mol, a) != 0 && !nitro))
             ThrowSNUnsupported(kUnsupported);
     }
+    // An ester among them is an acyloxy or alkoxy-oxo prefix of the acid, which the acid's name
+    // decides ("2-(acetyloxy)propanoyl").
+    auto esterCarbon = [&](int a) {
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int o = vrAatch(mol, a, k);
+            if (ElementOf(mol, o) != 8 || vrNatch(mol, o) != 2 || SNBondOrder(mol, vrBatch(mol, a, k)) != 1 ||
+                ChargeOf(mol, o) != 0)
+                continue;
+            const int far = vrOtherAtom(mol, o, a, nullptr);
+            int farArms = 0;
+            if (far >= 0 && ElementOf(mol, far) == 6 && AcylOxo(mol, far, farArms) < 0)
+                return true;
+        }
+        return false;
+    };
     if (heteroatoms)
         for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
             int arms = 0;
-            if (a != carbon && AcylOxo(mol, a, arms) >= 0)
+            if (a != carbon && AcylOxo(mol, a, arms) >= 0 && !esterCarbon(a))
                 ThrowSNUnsupported(kUnsupported);
         }
     acidAtoms.SetMem(base);

@@ -159,6 +159,21 @@ TEST_F(SNAmideGroupsTest, AlikeAmidesOnTwoRingUnitsJoinedByOneGroup)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNAmideGroupsTest, AcylWordsWithAcyloxyAndSulfanylPrefixes)
+{
+    // An acyl group holding an ester or a sulfide is named from its acid with the acyloxy or
+    // sulfanyl prefix (NCI 3134, 3314, 4261).
+    const Case cases[] = {
+        {"C[CH](OC(C)=O)C(=O)NCCOC(C)=O", "2-((2-(acetyloxy)propanoyl)amino)ethyl acetate"},
+        {"C[CH](OC(=O)C1=CC=CC=C1)C(=O)NCCOC(=O)C2=CC=CC=C2", "2-((2-(benzoyloxy)propanoyl)amino)ethyl benzoate"},
+        {"[O-][N+](=O)C1=CC=C(SCC(=O)NC2=CC=C(C=C2)C(=O)CSC3=CC=C(C=C3)[N+]([O-])=O)C=C1",
+         "2-((4-nitrophenyl)sulfanyl)-<i>N</i>-(4-(2-((4-nitrophenyl)sulfanyl)ethanoyl)phenyl)ethanamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C[CH](OC(C)=O)C(=O)NCCOC(C)=O", "C[CH](OC(=O)C1=CC=CC=C1)C(=O)NCCOC(=O)C2=CC=CC=C2",
+                    "[O-][N+](=O)C1=CC=C(SCC(=O)NC2=CC=C(C=C2)C(=O)CSC3=CC=C(C=C3)[N+]([O-])=O)C=C1"});
+}
+
 TEST_F(SNAmideGroupsTest, UreasOnARingNitrogenAreItsCarboxamides)
 {
     // The ring nitrogen's locant is the one its nitroso copy takes; a ring with groups of its
