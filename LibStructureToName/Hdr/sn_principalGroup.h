@@ -186,6 +186,9 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name);
 bool SNNameAmidine(const vrMolecule& prepared, std::string& name);
 // Hydrazides, R-C(=O)-NR-NH2, by the hydrazide ending of their amide.
 bool SNNameHydrazide(const vrMolecule& prepared, std::string& name);
+// A hydrazide whose outer nitrogen carries the acyl group of the same acid
+// ("N'-benzoylbenzohydrazide"); false for any other molecule.
+bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name);
 // Carbodiimides with carbon groups on their nitrogens ("N,N'-dicyclohexylmethanediimine"); false
 // for other molecules and for methanediimine itself.
 bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name);

@@ -117,6 +117,10 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                          (vrNatch(mol, y) == 2 &&
                           ElementOf(mol, vrAatch(mol, y, vrAatch(mol, y, 0) == x ? 1 : 0)) == 6)))
                         continue;
+                    // An ylidene group on the nitrogen ("N-benzylideneacetamide").
+                    if (y != c && ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, x, j)) == 2 &&
+                        vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0)
+                        continue;
                     if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
                         ThrowSNUnsupported(kUnsupported);
                     if (y != c && AcylOxo(mol, y, yArms) >= 0)

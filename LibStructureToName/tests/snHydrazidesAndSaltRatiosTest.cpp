@@ -118,6 +118,24 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, OximeCarbamatesAndTheLowerOximeLocant)
     Expect(cases);
 }
 
+TEST_F(SNHydrazidesAndSaltRatiosTest, DiacylHydrazinesOfOneAcidAndAcylImines)
+{
+    // The hydrazide with the other acyl group as its N'-prefix, where the parent has no prefixes
+    // of its own to order it among (NCI 2744); an ylidene group on an amide nitrogen is an N-prefix
+    // (NCI 4815).
+    const snkit::NameCase cases[] = {
+        {"O=C(NNC(=O)C1=CC=CC=C1)C2=CC=CC=C2", "<i>N</i>'-benzoylbenzohydrazide"},
+        {"O=C(NNC(=O)c1ccncc1)c1ccncc1", "<i>N</i>'-(pyridine-4-carbonyl)pyridine-4-carbohydrazide"},
+        {"CC(=O)N=CC1=C(O)C=CC=C1", "<i>N</i>-(2-hydroxybenzylidene)acetamide"},
+        {"CC(=O)/N=C/c1ccccc1", "(<i>E</i>)-<i>N</i>-benzylideneacetamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(NNC(=O)C1=CC=CC=C1)C2=CC=CC=C2", "O=C(NNC(=O)c1ccncc1)c1ccncc1", "CC(=O)N=CC1=C(O)C=CC=C1"});
+    // Prefixes on the parent, and unlike acids, are not written.
+    for (const char* smiles : {"Clc1ccc(cc1)C(=O)NNC(=O)c1ccc(Cl)cc1", "CC(=O)NNC(=O)c1ccccc1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNHydrazidesAndSaltRatiosTest, AmidoPrefixesOfEstersBeforeOtherPrefixes)
 {
     const snkit::NameCase cases[] = {

@@ -205,13 +205,14 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazidesTakeTheEndingOfTheirAmide)
         {"O=C(NN=CCC)c1ccccc1", "<i>N</i>'-propylidenebenzohydrazide"},
     };
     Expect(cases);
-    // A senior acid beside it, groups on both nitrogens, an acyl group on N', and an ylidene whose
-    // word would take another place among the prefixes than the copy's alkyl word are refused.
+    // A senior acid beside it, groups on both nitrogens, an acyl group of another acid on N', and
+    // an ylidene whose word would take another place among the prefixes than the copy's alkyl
+    // word are refused.
     const char* const hydrazide = "a thio acid, hydrazide or amidine in this arrangement";
     const std::pair<const char*, const char*> refused[] = {
         {"NNC(=O)c1ccc(cc1)C(=O)O", hydrazide},
         {"O=C(N(C)N=Cc1ccccc1)c1ccccc1", hydrazide},
-        {"c1ccccc1C(=O)NNC(=O)c1ccccc1", "an ester, anhydride, amide or acid halide in this arrangement"},
+        {"CC(=O)NNC(=O)c1ccccc1", "an ester, anhydride, amide or acid halide in this arrangement"},
         {"O=C(NN=C(C)C)c1ccc(Cl)cc1", hydrazide},
     };
     for (const auto& [smiles, what] : refused)
