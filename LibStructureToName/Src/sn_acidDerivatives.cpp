@@ -367,6 +367,24 @@ int CarbamoylFarNitrogen(const vrMolecule& mol, int c, int link)
     return oxo >= 0 ? far : -1;
 }
 
+// A nitroso group N=O on the nitrogen n.
+bool IsNitrosoOn(const vrMolecule& mol, int x, int n)
+{
+    if (ElementOf(mol, x) != 7 || ChargeOf(mol, x) != 0 || vrNatch(mol, x) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, x, n)) != 1)
+        return false;
+    const int o = vrOtherAtom(mol, x, n, nullptr);
+    return o >= 0 && ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 && ChargeOf(mol, o) == 0 &&
+        SNBondOrder(mol, SNFindBond(mol, x, o)) == 2;
+}
+
+// A bare carbamoyl group, -C(=O)NH2, on the nitrogen n.
+bool IsBareCarbamoylOn(const vrMolecule& mol, int x, int n)
+{
+    const int far = CarbamoylFarNitrogen(mol, x, n);
+    return far >= 0 && vrNatch(mol, far) == 1 && SNBondOrder(mol, SNFindBond(mol, x, n)) == 1;
+}
+
 // The carbamoyl word of a urea's carbonyl on the amide nitrogen: the far nitrogen's groups in
 // alphabetical order before it ("carbamoyl", "methylcarbamoyl", "ethyl(methyl)carbamoyl").
 std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int far, bool hydrocarbonOnly = true)
@@ -379,6 +397,13 @@ std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int
         const int x = vrAatch(mol, far, k);
         if (x == c || ElementOf(mol, x) == 1)
             continue;
+        // A carbamate's nitrogen may carry a nitroso or a bare carbamoyl group
+        // ("methyl(nitroso)carbamate", "carbamoylcarbamate").
+        if (!hydrocarbonOnly && (IsNitrosoOn(mol, x, far) || IsBareCarbamoylOn(mol, x, far))) {
+            const char* word = IsNitrosoOn(mol, x, far) ? "nitroso" : "carbamoyl";
+            ++groups[{word, word}];
+            continue;
+        }
         if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, far, k)) != 1)
             ThrowSNUnsupported(kUnsupported);
         vrSet stop;
@@ -2495,6 +2520,12 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
             const int x = vrAatch(mol, a, k), order = SNBondOrder(mol, vrBatch(mol, a, k));
             const int ex = ElementOf(mol, x);
             const bool nitrile = order == 3 && ((e == 7 && ex == 6) || (e == 6 && ex == 7));
+            // A ketone there is an oxo prefix ("2-oxopropyl methylcarbamate").
+            int arms = 0;
+            if (order == 2 &&
+                ((e == 8 && ex == 6 && AcylOxo(mol, x, arms) == a && arms == 2) ||
+                 (e == 6 && ex == 8 && AcylOxo(mol, a, arms) == x && arms == 2)))
+                continue;
             // Heteroatoms sit between carbons on single bonds, or end a nitrile.
             if ((e == 7 || e == 8) && x != ether && ex != 6)
                 ThrowSNUnsupported(kUnsupported);
@@ -2513,13 +2544,22 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     // acid halide or anhydride, which would compete with the carbamate.
     vrSet nSide = Reach(mol, nitrogen, Only(centre));
     bool hydrocarbon = true;
-    // An acyl group on the nitrogen makes an imide of carbamic acid, not written here.
+    // An acyl group on the nitrogen makes an imide of carbamic acid, not written here; a bare
+    // carbamoyl or a nitroso group there is a prefix of the carbamate word.
+    vrSet wordGroups;
     for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
         int arms = 0;
-        if (vrAatch(mol, nitrogen, k) != centre && AcylOxo(mol, vrAatch(mol, nitrogen, k), arms) >= 0)
+        const int x = vrAatch(mol, nitrogen, k);
+        if (x != centre && (IsNitrosoOn(mol, x, nitrogen) || IsBareCarbamoylOn(mol, x, nitrogen))) {
+            wordGroups += Reach(mol, x, Only(nitrogen));
+            continue;
+        }
+        if (x != centre && AcylOxo(mol, x, arms) >= 0)
             ThrowSNUnsupported(kUnsupported);
     }
     for (int a = nSide.NextMem(-1); a >= 0; a = nSide.NextMem(a)) {
+        if (wordGroups.IsMem(a))
+            continue;
         hydrocarbon = hydrocarbon && (a == nitrogen || ElementOf(mol, a) == 6 || IsHalogen(ElementOf(mol, a)));
         // A free sulfur or phosphorus acid there outranks the ester and would be its parent.
         if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 15)

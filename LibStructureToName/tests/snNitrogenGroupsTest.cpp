@@ -133,13 +133,19 @@ TEST_F(SNNitrogenGroupsTest, CarbamatesAreEstersOfCarbamicAcid)
         {"O=C(OCC)N1CCCC1", "ethyl pyrrolidine-1-carboxylate"},
         {"COC(=O)N1CCOCC1", "methyl morpholine-4-carboxylate"},
         {"CC(C)(C)OC(=O)N1CCNCC1", "<i>tert</i>-butyl piperazine-1-carboxylate"},
+        // A ketone in the ester group is its oxo prefix; a nitroso or a bare carbamoyl group on
+        // the nitrogen stands in the carbamate word (NCI 272, 2841).
+        {"CNC(=O)OCC(C)=O", "2-oxopropyl methylcarbamate"},
+        {"CCOC(=O)N(C)N=O", "ethyl methyl(nitroso)carbamate"},
+        {"CCOC(=O)NC(N)=O", "ethyl carbamoylcarbamate"},
+        {"COC(=O)N(N=O)c1ccccc1", "methyl nitroso(phenyl)carbamate"},
     };
     Expect(cases);
+    ExpectReadBack({"CNC(=O)OCC(C)=O", "CCOC(=O)N(C)N=O", "CCOC(=O)NC(N)=O", "COC(=O)N(N=O)c1ccccc1"});
     for (const char* smiles : {
              "CCOC(=O)N(c1ccccc1)c1ccc2c(O)cc(S(=O)(=O)O)cc2c1",  // a senior acid on a nitrogen group
              "CCOC(=O)N1CCC(C)CC1",  // a ring with groups of its own
              "CCOC(=O)NC(=O)C",  // an acyl group on the nitrogen
-             "CNC(=O)OCC(C)=O",  // a carbonyl group in the ester group
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
