@@ -2512,19 +2512,34 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     vrSet stop;
     stop.SetMem(ether);
     const vrSet group = Reach(mol, carbon, stop);
+    // A ring's own heteroatoms and bonds belong to its name ("1,3-benzothiazol-2-yl").
+    auto ringBond = [&](int a, int x) {
+        return vrIsAtomInRing(mol, a) && vrIsAtomInRing(mol, x) && vrIsBondInRing(mol, SNFindBond(mol, a, x));
+    };
+    // A ketone or an amide carbonyl there is an oxo prefix, which the ester outranks
+    // ("2-oxopropyl methylcarbamate", "3-amino-3-oxopropyl").
+    auto oxoCarbon = [&](int c, int o) {
+        int arms = 0;
+        if (AcylOxo(mol, c, arms) != o)
+            return false;
+        if (arms == 2)
+            return true;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (ElementOf(mol, vrAatch(mol, c, k)) == 7 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 && arms == 1)
+                return true;
+        return false;
+    };
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if ((e != 6 && e != 7 && e != 8 && !IsHalogen(e)) || ChargeOf(mol, a) != 0)
+        const bool ringHetero = e == 16 && vrIsAtomInRing(mol, a);
+        if ((e != 6 && e != 7 && e != 8 && !IsHalogen(e) && !ringHetero) || ChargeOf(mol, a) != 0)
             ThrowSNUnsupported(kUnsupported);
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int x = vrAatch(mol, a, k), order = SNBondOrder(mol, vrBatch(mol, a, k));
             const int ex = ElementOf(mol, x);
             const bool nitrile = order == 3 && ((e == 7 && ex == 6) || (e == 6 && ex == 7));
-            // A ketone there is an oxo prefix ("2-oxopropyl methylcarbamate").
-            int arms = 0;
-            if (order == 2 &&
-                ((e == 8 && ex == 6 && AcylOxo(mol, x, arms) == a && arms == 2) ||
-                 (e == 6 && ex == 8 && AcylOxo(mol, a, arms) == x && arms == 2)))
+            if (ringBond(a, x) ||
+                (order == 2 && ((e == 8 && ex == 6 && oxoCarbon(x, a)) || (e == 6 && ex == 8 && oxoCarbon(a, x)))))
                 continue;
             // Heteroatoms sit between carbons on single bonds, or end a nitrile.
             if ((e == 7 || e == 8) && x != ether && ex != 6)

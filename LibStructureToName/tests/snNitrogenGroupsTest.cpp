@@ -139,9 +139,16 @@ TEST_F(SNNitrogenGroupsTest, CarbamatesAreEstersOfCarbamicAcid)
         {"CCOC(=O)N(C)N=O", "ethyl methyl(nitroso)carbamate"},
         {"CCOC(=O)NC(N)=O", "ethyl carbamoylcarbamate"},
         {"COC(=O)N(N=O)c1ccccc1", "methyl nitroso(phenyl)carbamate"},
+        // An amide in the ester group, and a heteroaryl ester group; the S-esters of the thio
+        // analogues the same way (NCI 764, 3992).
+        {"NC(=O)CCOC(=O)Nc1ccccc1", "3-amino-3-oxopropyl phenylcarbamate"},
+        {"CNC(=O)Oc1nc2ccccc2s1", "1,3-benzothiazol-2-yl methylcarbamate"},
+        {"CCN(CC)C(=S)SCCC(N)=O", "3-amino-3-oxopropyl diethylcarbamodithioate"},
+        {"CCN(CC)C(=S)SC1=NC2=CC=CC=C2S1", "1,3-benzothiazol-2-yl diethylcarbamodithioate"},
     };
     Expect(cases);
-    ExpectReadBack({"CNC(=O)OCC(C)=O", "CCOC(=O)N(C)N=O", "CCOC(=O)NC(N)=O", "COC(=O)N(N=O)c1ccccc1"});
+    ExpectReadBack({"CNC(=O)OCC(C)=O", "CCOC(=O)N(C)N=O", "CCOC(=O)NC(N)=O", "COC(=O)N(N=O)c1ccccc1",
+                    "NC(=O)CCOC(=O)Nc1ccccc1", "CCN(CC)C(=S)SCCC(N)=O", "CCN(CC)C(=S)SC1=NC2=CC=CC=C2S1"});
     for (const char* smiles : {
              "CCOC(=O)N(c1ccccc1)c1ccc2c(O)cc(S(=O)(=O)O)cc2c1",  // a senior acid on a nitrogen group
              "CCOC(=O)N1CCC(C)CC1",  // a ring with groups of its own
