@@ -1557,11 +1557,14 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
         acylWords.push_back(AcidWord(*acid, Kind::Halide));
         acids.push_back(std::move(acid));
     }
-    for (const auto& acid : acids)
-        if (AcidHasPrefixes(*acid))
-            ThrowSNUnsupported(kUnsupported);
+    // Of unlike acids, each with prefixes of its own, the choice needs more rules; alike ones
+    // cite the amide's prefixes with the N-prefixes in one alphabetical order below.
+    const bool prefixed = AcidHasPrefixes(*acids[0]) || AcidHasPrefixes(*acids[1]);
+    const bool alike = amides[0] == amides[1] && acylWords[0] == acylWords[1];
+    if (prefixed && !alike)
+        ThrowSNUnsupported(kUnsupported);
     size_t senior = 0;
-    if (amides[0] != amides[1] || acylWords[0] != acylWords[1]) {
+    if (!alike) {
         const int chosen = SeniorAcid({acids[0].get(), acids[1].get()});
         if (chosen < 0)
             ThrowSNUnsupported(kUnsupported);
@@ -1590,6 +1593,22 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
     std::sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
         return SNLettersOfCompoundPrefix(a) < SNLettersOfCompoundPrefix(b);
     });
+    if (prefixed) {
+        // The amide's own prefixes, read from the systematic name of its acid, among the
+        // N-prefixes ("2-phenyl-N-(phenylacetyl)acetamide").
+        const SNRetainedNamesOff off;
+        const std::string amide = AcidWord(*acids[senior], Kind::Amide);
+        SNNamedObject plain(*acids[senior], acids[senior].get(), nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const std::string& w : words)
+            entries.emplace_back(SNLettersOfCompoundPrefix(w), SNNLocantedWord(w, 1));
+        try {
+            return SNCiteWithNPrefixes(plain.GetNamePrefix(), amide, entries);
+        } catch (const SNException&) {
+            ThrowSNUnsupported(kUnsupported);
+        }
+    }
     std::string prefixes;
     for (const std::string& w : words)
         prefixes += (prefixes.empty() ? "<i>N</i>-" : "-<i>N</i>-") + w;

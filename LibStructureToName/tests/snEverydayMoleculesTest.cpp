@@ -482,8 +482,16 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
         {"CCC(=O)NC(=O)CCCC", "<i>N</i>-propanoylpentanamide"},
         {"CC(=O)N(C)C(=O)CC", "<i>N</i>-acetyl-<i>N</i>-methylpropanamide"},
         {"C=CC(=O)NC(=O)CC", "<i>N</i>-propanoylprop-2-enamide"},
+        // Alike acids with prefixes of their own: those of the amide among the N-prefixes (NCI
+        // 2454).
+        {"O=C(CC1=CC=CC=C1)NC(=O)CC2=CC=CC=C2", "2-phenyl-<i>N</i>-(2-phenylethanoyl)ethanamide"},
+        {"Clc1ccc(cc1)C(=O)NC(=O)c1ccc(Cl)cc1", "4-chloro-<i>N</i>-(4-chlorobenzoyl)benzamide"},
+        {"ClCC(=O)NC(=O)CCl", "2-chloro-<i>N</i>-(2-chloroethanoyl)ethanamide"},
+        // Also under a retained acid name.
+        {"CC(C)C(=O)NC(=O)C(C)C", "2-methyl-<i>N</i>-(2-methylpropanoyl)propanamide"},
     };
     Expect(cases);
+    ExpectReadBack({"O=C(CC1=CC=CC=C1)NC(=O)CC2=CC=CC=C2", "Clc1ccc(cc1)C(=O)NC(=O)c1ccc(Cl)cc1"});
     // An acyl group on a urea's nitrogen makes the amide of its acid, the urea's carbonyl its
     // N-carbamoyl group with the far nitrogen's groups in the word.
     const Case acylUreas[] = {
@@ -500,10 +508,10 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
         {"CC(C)C(=O)NC(N)=O", "<i>N</i>-carbamoyl-2-methylpropanamide"},
     };
     Expect(acylUreas);
-    // Acids with prefixes of their own (also under a retained name), a third acyl group, two
-    // different ring acids and chains alike in length and unsaturation are refused.
-    for (const char* smiles : {"ClCC(=O)NC(=O)CCl", "CC(C)C(=O)NC(=O)C(C)C", "CC(=O)N(C(C)=O)C(C)=O",
-                               "CC(=O)NC(=O)CCCl", "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC",
+    // Unlike acids with prefixes of their own, a third acyl group, two different ring acids and
+    // chains alike in length and unsaturation are refused.
+    for (const char* smiles : {"CC(Cl)C(=O)NC(=O)C", "CC(=O)N(C(C)=O)C(C)=O", "CC(=O)NC(=O)CCCl",
+                               "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC",
                                // the same for acylureas, and an acyl group on both nitrogens
                                "CC(=O)NC(=O)NC(C)=O", "CC(=O)NC(=S)N"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
