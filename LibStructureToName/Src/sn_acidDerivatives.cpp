@@ -1736,6 +1736,11 @@ const char* SNAlkaliMetalWord(int element)
     }
 }
 
+bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+{
+    return AnyNitrogenLinkerText(mol, links, others, text);
+}
+
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
     return NameAcidDerivative(prepared, name, carryStereo, -1);

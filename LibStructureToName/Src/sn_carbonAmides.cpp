@@ -1036,6 +1036,62 @@ bool IsHydroxyEtherOrSulfideLink(const vrMolecule& mol, int a)
     return carbons == 2 || (carbons == 1 && e == 8);
 }
 
+// Alike ureas, thioureas or guanidines, H2N-C(=X)-NH-, on the nitrogens of one joining group:
+// the group with primed locants 1, then the multiplied parent ("1,1'-(ethane-1,2-diyl)diurea",
+// "1,1'-(methylenebis(4,1-phenylene))diguanidine"); false where the molecule is not of that form.
+bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    vrSet links, others;
+    int kind = -1;  // the chalcogen's element, 7 for guanidine
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+            continue;
+        int link = -1, amino = -1, doubled = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (!IsAcyclicUncharged(mol, x))
+                break;
+            if (order == 2 && vrNatch(mol, x) == 1 && (ElementOf(mol, x) == 7 || ChalcogenWord(ElementOf(mol, x))))
+                doubled = x;
+            else if (order == 1 && ElementOf(mol, x) == 7 && vrNatch(mol, x) == 1 && vrValence(mol, x) == 3)
+                amino = x;
+            else if (order == 1 && ElementOf(mol, x) == 7 && vrNatch(mol, x) == 2 && vrValence(mol, x) == 3)
+                link = x;
+        }
+        if (doubled < 0 || amino < 0 || link < 0 || vrNatch(mol, link) != 2)
+            continue;
+        if (kind >= 0 && kind != ElementOf(mol, doubled))
+            return false;
+        kind = ElementOf(mol, doubled);
+        links.SetMem(link);
+        for (const int a : {c, amino, doubled})
+            others.SetMem(a);
+    }
+    const int count = links.Count();
+    if (count < 2 || count > 3)
+        return false;
+    std::string text;
+    if (!SNNitrogenLinkerText(mol, links, others, text))
+        return false;
+    std::string nLocants, locants;
+    for (int i = 0; i < count; ++i) {
+        nLocants += std::string(i ? "," : "") + "<i>N</i>" + std::string(static_cast<size_t>(i), '\'');
+        locants += std::string(i ? "," : "") + "1" + std::string(static_cast<size_t>(i), '\'');
+    }
+    if (text.rfind(nLocants + "-", 0) != 0)
+        return false;
+    const std::string link = text.substr(nLocants.size() + 1);
+    const std::string parent = kind == 7 ? "guanidine" : std::string(ChalcogenWord(kind)) + "urea";
+    // "dithiourea" would read as a urea with two sulfurs.
+    const std::string multiplied = kind == 7 || kind == 8 ? GetMultiplicityPrefix(count, false) + parent
+                                                          : GetKisMultiplicityPrefix(count) + "(" + parent + ")";
+    name = locants + "-" + link + multiplied;
+    return true;
+}
+
 // Alike bare isothioureas on the sulfur ends of one carbon group: the group with primed locants
 // 2, then the multiplied parent ("2,2'-(pentane-1,5-diyl)bis(isothiourea)"); false where the
 // molecule is not of that form.
@@ -1257,6 +1313,7 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
             throw;
         return true;
     }
-    return NameCarbonohydrazide(prepared, name) || NameSubstituted(prepared, name) ||
-        NameAlikeIsothioureas(prepared, name) || NameSulfurSubstitutedIsothiourea(prepared, name);
+    return NameCarbonohydrazide(prepared, name) || NameAlikeNLinkedCentres(prepared, name) ||
+        NameSubstituted(prepared, name) || NameAlikeIsothioureas(prepared, name) ||
+        NameSulfurSubstitutedIsothiourea(prepared, name);
 }

@@ -322,6 +322,23 @@ TEST_F(SNNitrogenRichGroupsTest, CarbamoylAndHydrazinecarbonylGroupsOnUreasAndSe
                     "CC1=NN=C(C)N1NC(=O)NC2=CC=CC=C2"});
 }
 
+TEST_F(SNNitrogenRichGroupsTest, AlikeUreasAndGuanidinesOnOneJoiningGroup)
+{
+    // The joining group with primed locants 1, then the multiplied parent; thioureas take
+    // "bis", so that the multiplier does not read as one of the chalcogen (NCI 4374).
+    const Case cases[] = {
+        {"NC(=O)NCNC(N)=O", "1,1'-methylenediurea"},
+        {"NC(=O)NCCNC(N)=O", "1,1'-(ethane-1,2-diyl)diurea"},
+        {"NC(=O)Nc1ccc(NC(N)=O)cc1", "1,1'-(1,4-phenylene)diurea"},
+        {"NC(=S)NCCNC(N)=S", "1,1'-(ethane-1,2-diyl)bis(thiourea)"},
+        {"NC(=N)NCCNC(N)=N", "1,1'-(ethane-1,2-diyl)diguanidine"},
+        {"NC(=N)Nc1ccc(cc1)Cc1ccc(NC(N)=N)cc1", "1,1'-(methylenebis(4,1-phenylene))diguanidine"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"NC(=O)NCNC(N)=O", "NC(=O)Nc1ccc(NC(N)=O)cc1", "NC(=S)NCCNC(N)=S", "NC(=N)Nc1ccc(cc1)Cc1ccc(NC(N)=N)cc1"});
+}
+
 TEST_F(SNNitrogenRichGroupsTest, CarbonohydrazidesNumberTheEndWithTheLowerLocantsFirst)
 {
     // Either hydrazine end may be 1,2: lowest locants first, then the first prefix in
