@@ -711,10 +711,12 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
     int start = -1, startLink = -1;
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        // Nitro groups are prefixes of a ring linker's polyol ("2-nitro-1,4-phenylene").
+        // Nitro groups are prefixes of a ring linker's polyol ("2-nitro-1,4-phenylene"); a ring's
+        // own heteroatoms belong to its name ("1,3,5-triazine-2,4-diyl").
         if (SNInChargeSeparatedGroup(mol, a) && (e == 7 || e == 8))
             continue;
-        if ((e != 6 && !IsHalogen(e)) || ChargeOf(mol, a) != 0)
+        const bool ringHetero = (e == 7 || e == 8 || e == 16) && vrIsAtomInRing(mol, a);
+        if ((e != 6 && !IsHalogen(e) && !ringHetero) || ChargeOf(mol, a) != 0)
             return false;
         for (int k = 0; k < vrNatch(mol, a); ++k)
             if (links.IsMem(vrAatch(mol, a, k)) && start < 0) {

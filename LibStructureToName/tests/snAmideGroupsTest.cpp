@@ -111,6 +111,10 @@ TEST_F(SNAmideGroupsTest, SeveralAmides)
         {"CCCC(=O)Nc1ccc(C)cc1NC(=O)CCC", "<i>N</i>,<i>N</i>'-(4-methyl-1,2-phenylene)dibutanamide"},
         {"CC(=O)Nc1cccc2c(NC(C)=O)cccc12", "<i>N</i>,<i>N</i>'-(naphthalene-1,5-diyl)diacetamide"},
         {"CC(=O)NC1CCC(NC(C)=O)CC1", "<i>N</i>,<i>N</i>'-(cyclohexane-1,4-diyl)diacetamide"},
+        // A heteroring too (NCI 3292).
+        {"CC(=O)NC1=NC(=NC(=N1)NC(C)=O)C2=CC=CC=C2",
+         "<i>N</i>,<i>N</i>'-(6-phenyl-1,3,5-triazine-2,4-diyl)diacetamide"},
+        {"CC(=O)Nc1ccc(NC(C)=O)nc1", "<i>N</i>,<i>N</i>'-(pyridine-2,5-diyl)diacetamide"},
         // An acylamino nitrogen with a second carbon or a hydroxy group is a substituted amino
         // prefix holding the acyl word.
         {"CC(=O)N(O)CCCCCCCC(=O)Nc1ccccc1", "8-(acetyl(hydroxy)amino)-<i>N</i>-phenyloctanamide"},
