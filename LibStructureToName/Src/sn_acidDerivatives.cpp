@@ -1446,6 +1446,34 @@ int EsterOffRingOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acy
     return offRing;
 }
 
+// Alike esters of one acid, one on a ring atom and the others off the rings on one chain group
+// beside it (an acylal on an aryl ring): the one on the ring names the ester, the others are
+// acyloxy prefixes of its group ("2-(bis(acetyloxy)methyl)phenyl acetate"). Its index, or -1.
+int EsterOnRingOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    int onRing = -1;
+    std::string word;
+    vrSet links;
+    for (const Acyl& acyl : acyls)
+        links.SetMem(acyl.link);
+    for (size_t i = 0; i < acyls.size(); ++i) {
+        const int l = acyls[i].link;
+        const int carbon = vrAatch(mol, l, vrAatch(mol, l, 0) == acyls[i].carbon ? 1 : 0);
+        if (vrIsAtomInRing(mol, carbon)) {
+            if (onRing >= 0)
+                return -1;
+            onRing = static_cast<int>(i);
+        }
+        vrSet kept = Reach(mol, acyls[i].carbon, links);
+        kept.SetMem(l);
+        const std::string unit = AcidWordOrNone(*SNChangedCopy(mol, kept, {{l, 8}}), Kind::Ester);
+        if (unit.empty() || (!word.empty() && unit != word))
+            return -1;
+        word = unit;
+    }
+    return acyls.size() > 1 ? onRing : -1;
+}
+
 // Whether the atoms between the esters' oxygens hold a ring atom.
 bool PolyolHasRing(const vrMolecule& mol, const std::vector<Acyl>& acyls)
 {
@@ -1928,6 +1956,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 acyls = {acyls.front()};
             else if (const int offRing = EsterOffRingOfAlikeAcids(mol, acyls); offRing >= 0)
                 acyls = {acyls[static_cast<size_t>(offRing)]};
+            else if (const int onRing = EsterOnRingOfAlikeAcids(mol, acyls); onRing >= 0)
+                acyls = {acyls[static_cast<size_t>(onRing)]};
             else
                 throw;
         }

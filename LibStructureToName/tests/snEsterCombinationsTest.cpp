@@ -184,6 +184,18 @@ TEST_F(SNEsterCombinationsTest, UnlikeEstersOfAPolyacidNamedWithACarboxyPrefix)
     ExpectReadBack({"CCOC(=O)CSCCC(=O)OC", "CCOC(=O)CSC[CH](C)C(=O)OC", "CCCCCCOC(=O)CC1CC(C(=O)OCCCCCC)C1(C)C"});
 }
 
+TEST_F(SNEsterCombinationsTest, AcylalOnARingWithARingEster)
+{
+    // Two alike esters on one carbon beside a ring that holds the third: the ring's ester names
+    // the molecule, the others are acyloxy prefixes of its group (NCI 1786, 3997).
+    const Case cases[] = {
+        {"CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C=CC=C1", "2-(bis(acetyloxy)methyl)phenyl acetate"},
+        {"CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C(=CC(=C1)Br)Br", "2-(bis(acetyloxy)methyl)-4,6-dibromophenyl acetate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C=CC=C1", "CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C(=CC(=C1)Br)Br"});
+}
+
 TEST_F(SNEsterCombinationsTest, RingPolyolEstersWithAnAcyloxymethylPrefix)
 {
     // Alike esters on ring atoms and on one hydroxymethyl carbon beside the ring (acetylated
