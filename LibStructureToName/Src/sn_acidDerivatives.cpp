@@ -1419,22 +1419,23 @@ void KeepEstersOfSeniorPolyacid(const vrMolecule& mol, std::vector<Acyl>& acyls)
     acyls = kept;
 }
 
-// Of esters of one acid word on a ring polyol, the one ester whose oxygen sits on an atom off
-// the rings; -1 where there is not exactly one or the acids' words differ.
-int EsterOffRingOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+// Of esters of one acid word, the one ester whose oxygen sits on a ring atom (`onRing`) or on an
+// atom off the rings, the others the other way; -1 where there is not exactly one or the acids'
+// words differ.
+int LoneEsterOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acyls, bool onRing)
 {
     vrSet links;
     for (const Acyl& acyl : acyls)
         links.SetMem(acyl.link);
-    int offRing = -1;
+    int lone = -1;
     std::string word;
     for (size_t i = 0; i < acyls.size(); ++i) {
         const int l = acyls[i].link;
         const int carbon = vrAatch(mol, l, vrAatch(mol, l, 0) == acyls[i].carbon ? 1 : 0);
-        if (!vrIsAtomInRing(mol, carbon)) {
-            if (offRing >= 0)
+        if (vrIsAtomInRing(mol, carbon) == onRing) {
+            if (lone >= 0)
                 return -1;
-            offRing = static_cast<int>(i);
+            lone = static_cast<int>(i);
         }
         vrSet kept = Reach(mol, acyls[i].carbon, links);
         kept.SetMem(l);
@@ -1443,7 +1444,14 @@ int EsterOffRingOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acy
             return -1;
         word = unit;
     }
-    return offRing;
+    return lone;
+}
+
+// Of esters of one acid word on a ring polyol, the one ester whose oxygen sits on an atom off
+// the rings; -1 where there is not exactly one or the acids' words differ.
+int EsterOffRingOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    return LoneEsterOfAlikeAcids(mol, acyls, false);
 }
 
 // Alike esters of one acid, one on a ring atom and the others off the rings on one chain group
@@ -1451,27 +1459,7 @@ int EsterOffRingOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acy
 // acyloxy prefixes of its group ("2-(bis(acetyloxy)methyl)phenyl acetate"). Its index, or -1.
 int EsterOnRingOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acyls)
 {
-    int onRing = -1;
-    std::string word;
-    vrSet links;
-    for (const Acyl& acyl : acyls)
-        links.SetMem(acyl.link);
-    for (size_t i = 0; i < acyls.size(); ++i) {
-        const int l = acyls[i].link;
-        const int carbon = vrAatch(mol, l, vrAatch(mol, l, 0) == acyls[i].carbon ? 1 : 0);
-        if (vrIsAtomInRing(mol, carbon)) {
-            if (onRing >= 0)
-                return -1;
-            onRing = static_cast<int>(i);
-        }
-        vrSet kept = Reach(mol, acyls[i].carbon, links);
-        kept.SetMem(l);
-        const std::string unit = AcidWordOrNone(*SNChangedCopy(mol, kept, {{l, 8}}), Kind::Ester);
-        if (unit.empty() || (!word.empty() && unit != word))
-            return -1;
-        word = unit;
-    }
-    return acyls.size() > 1 ? onRing : -1;
+    return acyls.size() > 1 ? LoneEsterOfAlikeAcids(mol, acyls, true) : -1;
 }
 
 // Whether the atoms between the esters' oxygens hold a ring atom.
