@@ -2818,6 +2818,17 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
             }
         }
     }
+    // A free acid in the acyl group outranks the ester, and names the molecule.
+    for (int c = acylPart.NextMem(-1); c >= 0 && senior; c = acylPart.NextMem(c)) {
+        int arms = 0;
+        if (c != acylCarbon && AcylOxo(mol, c, arms) >= 0)
+            for (int k = 0; k < vrNatch(mol, c); ++k) {
+                const int x = vrAatch(mol, c, k);
+                senior = senior &&
+                    !(ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 && vrNatch(mol, x) == 1 &&
+                      ChargeOf(mol, x) == 0);
+            }
+    }
     if (!senior)
         return false;
     // The chlorine copy below cites the descriptors: it keeps the CIP ranks only at the carbon

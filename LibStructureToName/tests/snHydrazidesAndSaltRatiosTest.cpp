@@ -164,6 +164,15 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AmidoPrefixesOfEstersBeforeOtherPrefixes)
         {"OC(=O)COc1ccccc1C(N)=O", "2-(2-carbamoylphenoxy)ethanoic acid"},
     };
     Expect(carbamoyl);
+    // A free acid in the acyl group outranks the ester on the nitrogen's side, and names the
+    // molecule (NCI 2466, 2474).
+    const snkit::NameCase acidSide[] = {
+        {"OC(=O)CCC(=O)NCC(=O)OC", "4-((2-methoxy-2-oxoethyl)amino)-4-oxobutanoic acid"},
+        {"CCOC(=O)C(CC(C)C)NC(=O)C=CC(O)=O", "4-((1-ethoxy-4-methyl-1-oxopentan-2-yl)amino)-4-oxobut-2-enoic acid"},
+        {"CCOC(=O)C(NC(=O)CC(=O)O)C(=O)OCC", "3-((1,3-diethoxy-1,3-dioxopropan-2-yl)amino)-3-oxopropanoic acid"},
+    };
+    Expect(acidSide);
+    ExpectReadBack({"OC(=O)CCC(=O)NCC(=O)OC", "CCOC(=O)C(CC(C)C)NC(=O)C=CC(O)=O"});
     // A prefix that sorts before the amido word would have to move: not written.
     EXPECT_EQ(Name("CC(=O)Nc1ccc(cc1Br)C(=O)OC").rfind("%Failure%", 0), 0U);
 }

@@ -187,7 +187,6 @@ TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)
     for (const char* smiles : {
              "CCOC(=O)C(NC(=O)c1ccccc1)C(Cl)C(=O)OCC",  // an ester with a prefix beside the amido word
              "OC(=O)CNC(=O)CNC(=O)C",  // a peptide
-             "CCOC(=O)C(NC(=O)CC(=O)O)C(=O)OCC",  // an acid in the acyl group
              "OC(=O)c1ccc(NC(=O)c2ccc(C(=O)O)cc2)cc1",  // the same beside the senior acid
          }) {
         const std::string name = Name(smiles);
