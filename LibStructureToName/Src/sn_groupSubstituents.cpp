@@ -471,7 +471,13 @@ bool IsCarbamimidoylCarbon(const vrMolecule& mol, int c)
 // there.
 int IsCarbamimidoylOnAmino(const vrMolecule& mol, int c, bool cutSulfur = false)
 {
-    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+    if (ElementOf(mol, c) != 6 || vrNatch(mol, c) != 3 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return -1;
+    // Most carbons are passed over here, before the sets below are built.
+    int nitrogens = 0;
+    for (int k = 0; k < 3; ++k)
+        nitrogens += ElementOf(mol, vrAatch(mol, c, k)) == 7 ? 1 : 0;
+    if (nitrogens < 2)
         return -1;
     const vrSet heavy = HeavyNeighbours(mol, c);
     int imino = 0, amino = 0, link = -1;
