@@ -167,8 +167,10 @@ void NciLayout(benchmark::State& state)
     }
     double seconds = 0.0;
     int failures = 0;
+    std::vector<double> each(molecules.size(), 0.0);
     for (auto _ : state) {
-        for (const auto& original : molecules) {
+        for (size_t m = 0; m < molecules.size(); ++m) {
+            const auto& original = molecules[m];
             vrMolecule copy(*original);
             copy.CloneDerivedInfo(
                 *original, vrMolecule::kCloneConnectionTable | vrMolecule::kCloneStereo | vrMolecule::kClonePerception);
@@ -176,7 +178,16 @@ void NciLayout(benchmark::State& state)
             const auto start = std::chrono::steady_clock::now();
             if (!SDG_CleanUp(&copy, kDeNovo, nullptr, nullptr, 1.5, nullptr, nullptr, &err))
                 ++failures;
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            seconds += took;
+            each[m] += took;
+        }
+    }
+    if (const char* timesPath = std::getenv("TOLVARINE_LAYOUT_TIMES")) {
+        if (std::FILE* times = std::fopen(timesPath, "w")) {
+            for (size_t m = 0; m < molecules.size(); ++m)
+                std::fprintf(times, "%zu %.3f\n", m, 1e6 * each[m] / static_cast<double>(state.iterations()));
+            std::fclose(times);
         }
     }
     const double runs = static_cast<double>(state.iterations()) * static_cast<double>(molecules.size());
