@@ -263,7 +263,7 @@ public:
             for (int b : m_atomsNear)
                 if (!moved[static_cast<size_t>(b)] && !m_bonded[Idx(a, b)] &&
                     !Apart(m_atomBands[static_cast<size_t>(a)], m_atomBands[static_cast<size_t>(b)], near))
-                    m_pairList.emplace_back(a, b);
+                    m_pairList.push_back({a, xy[static_cast<size_t>(b)]});
         m_listed = true;
         m_bondsListed = false;
     }
@@ -348,10 +348,10 @@ public:
             return kCut;
         // Every term is positive and a rounded sum never falls as a term is added, so a sum that
         // reaches the cut part way stays there: most trials stop in this loop.
-        for (const auto& [a, b] : pairsDone ? std::span<const std::pair<int, int>>() : m_pairList) {
-            if (std::fabs(xy[a].x - xy[b].x) >= near || std::fabs(xy[a].y - xy[b].y) >= near)
+        for (const auto& [a, fixed] : pairsDone ? std::span<const ListedPair>() : m_pairList) {
+            if (std::fabs(xy[a].x - fixed.x) >= near || std::fabs(xy[a].y - fixed.y) >= near)
                 continue;
-            const double d = std::sqrt(DistSq(xy[a], xy[b]));
+            const double d = std::sqrt(DistSq(xy[a], fixed));
             if (d < near) {
                 c += (near - d) * (near - d) / blSq;
                 if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
@@ -1243,7 +1243,13 @@ public:
     Pt m_listCentre;
     double m_bandSlack = 0.0;
     mutable bool m_bondsListed = false;
-    std::vector<std::pair<int, int>> m_pairList;
+    // A moved atom and the place of a fixed one: every trial of the move leaves the fixed atoms
+    // where the drawing has them.
+    struct ListedPair {
+        int a;
+        Pt fixed;
+    };
+    std::vector<ListedPair> m_pairList;
     mutable std::vector<Listed> m_bondList;
     mutable std::vector<int> m_onBondList;
     mutable std::vector<size_t> m_crossList;
