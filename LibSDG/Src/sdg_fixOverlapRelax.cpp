@@ -259,11 +259,20 @@ public:
             const double r = std::sqrt(DistSq(xy[static_cast<size_t>(a)], c));
             m_atomBands[static_cast<size_t>(a)] = {r, r};
         }
-        for (int a : m_markedAtoms)
-            for (int b : m_atomsNear)
-                if (!moved[static_cast<size_t>(b)] && !m_bonded[Idx(a, b)] &&
-                    !Apart(m_atomBands[static_cast<size_t>(a)], m_atomBands[static_cast<size_t>(b)], near))
+        // An atom's band is one distance: two atoms are apart when their distances from the
+        // centre differ by more than the reach. The fixed atoms near the move are read from one
+        // list, in their order.
+        m_fixedNear.clear();
+        for (int b : m_atomsNear)
+            if (!moved[static_cast<size_t>(b)])
+                m_fixedNear.push_back({m_atomBands[static_cast<size_t>(b)].first, b});
+        const double apart = near + m_bandSlack;
+        for (int a : m_markedAtoms) {
+            const double r = m_atomBands[static_cast<size_t>(a)].first;
+            for (const auto& [rb, b] : m_fixedNear)
+                if (!(std::fabs(r - rb) > apart) && !m_bonded[Idx(a, b)])
                     m_pairList.push_back({a, xy[static_cast<size_t>(b)]});
+        }
         m_listed = true;
         m_bondsListed = false;
     }
@@ -1250,6 +1259,7 @@ public:
         Pt fixed;
     };
     std::vector<ListedPair> m_pairList;
+    std::vector<std::pair<double, int>> m_fixedNear;
     mutable std::vector<Listed> m_bondList;
     mutable std::vector<int> m_onBondList;
     mutable std::vector<size_t> m_crossList;
