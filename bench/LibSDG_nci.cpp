@@ -72,6 +72,9 @@ const std::vector<std::unique_ptr<vrMolecule>>& Molecules()
                 continue;
             std::unique_ptr<vrMolecule> mol(static_cast<vrMolecule*>(read.release()));
             mol->GetStereo();
+            // The perception data too (the atoms' degrees, charges and bond kinds that the
+            // reference's atoms hold from their reading): the copy carries them.
+            mol->GetPD();
             out.push_back(std::move(mol));
         }
         return out;
