@@ -1,8 +1,9 @@
 // The layout from scratch of drug-like molecules: the NCI SMILES that Debian's RDKit data
 // package installs (/usr/share/RDKit/Data/NCI/first_5K.smi, or the file TOLVARINE_NCI_SMILES
-// names), each read once with its rings, aromaticity and stereo perceived, then laid out in
-// every iteration on a copy holding those perceptions (mode kDeNovo, the default time limit),
-// the copy not timed. bench/rdkit_layout.py times the reference on the same file alike.
+// names), each read once with its rings, aromaticity, stereo and perception data perceived,
+// then laid out in every iteration on a copy holding those perceptions (mode kDeNovo, the
+// default time limit), the copy not timed. bench/rdkit_layout.py times the reference on the
+// same file alike. TOLVARINE_LAYOUT_TIMES names a file for each molecule's mean layout time.
 // After the timed passes one more pass, not timed, counts the molecules drawn with a close pair
 // of atoms (not bonded, under half the median bond length) and those with two bonds crossing;
 // when TOLVARINE_LAYOUT_DUMP names a file, that pass writes every coordinate to it exactly
