@@ -421,17 +421,32 @@ public:
             if (m_markedBonds[i])
                 m_markedBondList.push_back(i);
         }
-        m_markedCentres.clear();
-        size_t k = 0;
-        for (size_t centre = 0; centre < m_nbrs.size(); ++centre) {
-            const std::vector<int>& n = m_nbrs[centre];
-            bool changes = false;
-            for (size_t i = 0; i < n.size() && !changes; ++i)
-                changes = moved[static_cast<size_t>(n[i])] != moved[centre];
-            if (changes)
-                m_markedCentres.emplace_back(centre, k);
-            k += n.size() * (n.size() - (n.empty() ? 0 : 1)) / 2;
+        // A centre's angles change when a neighbour moves and it does not, or the other way
+        // round: the centres are the ends of the bonds the move splits, in atom order, each with
+        // the index of its first angle.
+        LinkNeighbours();
+        if (m_firstAngle.size() != m_nbrs.size()) {
+            m_firstAngle.resize(m_nbrs.size());
+            size_t k = 0;
+            for (size_t centre = 0; centre < m_nbrs.size(); ++centre) {
+                m_firstAngle[centre] = k;
+                const size_t n = m_nbrs[centre].size();
+                k += n * (n - (n == 0 ? 0 : 1)) / 2;
+            }
         }
+        m_splitEnds.clear();
+        for (size_t i : m_markedBondList) {
+            const Bond& b = m_bonds[i];
+            if (moved[static_cast<size_t>(b.u)] != moved[static_cast<size_t>(b.v)]) {
+                m_splitEnds.push_back(b.u);
+                m_splitEnds.push_back(b.v);
+            }
+        }
+        std::sort(m_splitEnds.begin(), m_splitEnds.end());
+        m_splitEnds.erase(std::unique(m_splitEnds.begin(), m_splitEnds.end()), m_splitEnds.end());
+        m_markedCentres.clear();
+        for (int centre : m_splitEnds)
+            m_markedCentres.emplace_back(static_cast<size_t>(centre), m_firstAngle[static_cast<size_t>(centre)]);
     }
 
     // Most fragments need no search: the neighbour lists are built only for one.
@@ -1230,6 +1245,8 @@ public:
     mutable std::vector<int> m_markedAtoms;
     mutable std::vector<char> m_markedBonds;
     std::vector<std::pair<size_t, size_t>> m_markedCentres;
+    std::vector<size_t> m_firstAngle;
+    std::vector<int> m_splitEnds;
     mutable std::vector<Box> m_boxes;
     mutable std::vector<Box> m_allBoxes;
     std::vector<size_t> m_markedBondList;
