@@ -196,13 +196,13 @@ public:
             return;
         }
         const Pt& c = xy[static_cast<size_t>(centre)];
+        // The marked atoms and bonds come in index order, as a pass over all of them meets them.
         double r = 0.0;
-        for (size_t a = 0; a < moved.size(); ++a)
-            if (moved[a])
-                r = std::max(r, std::sqrt(DistSq(xy[a], c)));
+        for (int a : m_markedAtoms)
+            r = std::max(r, std::sqrt(DistSq(xy[static_cast<size_t>(a)], c)));
         Box q{c.x - r, c.x + r, c.y - r, c.y + r};
-        for (const Bond& b : m_bonds)
-            if (moved[static_cast<size_t>(b.u)] != moved[static_cast<size_t>(b.v)]) {
+        for (size_t i : m_markedBondList)
+            if (const Bond& b = m_bonds[i]; moved[static_cast<size_t>(b.u)] != moved[static_cast<size_t>(b.v)]) {
                 const Pt& fixed = xy[static_cast<size_t>(moved[static_cast<size_t>(b.u)] ? b.v : b.u)];
                 q = {std::min(q.minX, fixed.x), std::max(q.maxX, fixed.x), std::min(q.minY, fixed.y),
                      std::max(q.maxY, fixed.y)};
@@ -414,13 +414,36 @@ public:
         for (size_t a = 0; a < moved.size(); ++a)
             if (moved[a])
                 m_markedAtoms.push_back(static_cast<int>(a));
-        m_markedBonds.resize(m_bonds.size());
-        m_markedBondList.clear();
-        for (size_t i = 0; i < m_bonds.size(); ++i) {
-            m_markedBonds[i] = moved[static_cast<size_t>(m_bonds[i].u)] || moved[static_cast<size_t>(m_bonds[i].v)];
-            if (m_markedBonds[i])
-                m_markedBondList.push_back(i);
+        // The bonds with a moved end, from the moved atoms' own bonds; only the last move's marks
+        // are cleared.
+        if (m_bondsOfAtomFrom.size() != m_atoms.size() + 1) {
+            m_bondsOfAtomFrom.assign(m_atoms.size() + 1, 0);
+            for (const Bond& b : m_bonds) {
+                ++m_bondsOfAtomFrom[static_cast<size_t>(b.u) + 1];
+                ++m_bondsOfAtomFrom[static_cast<size_t>(b.v) + 1];
+            }
+            for (size_t a = 1; a < m_bondsOfAtomFrom.size(); ++a)
+                m_bondsOfAtomFrom[a] += m_bondsOfAtomFrom[a - 1];
+            m_bondsOfAtom.resize(m_bondsOfAtomFrom.back());
+            std::vector<size_t> fill(m_bondsOfAtomFrom.begin(), m_bondsOfAtomFrom.end() - 1);
+            for (size_t i = 0; i < m_bonds.size(); ++i) {
+                m_bondsOfAtom[fill[static_cast<size_t>(m_bonds[i].u)]++] = i;
+                m_bondsOfAtom[fill[static_cast<size_t>(m_bonds[i].v)]++] = i;
+            }
+            m_markedBonds.assign(m_bonds.size(), 0);
+            m_markedBondList.clear();
         }
+        for (size_t i : m_markedBondList)
+            m_markedBonds[i] = 0;
+        m_markedBondList.clear();
+        for (int a : m_markedAtoms)
+            for (size_t k = m_bondsOfAtomFrom[static_cast<size_t>(a)];
+                 k < m_bondsOfAtomFrom[static_cast<size_t>(a) + 1]; ++k)
+                if (const size_t i = m_bondsOfAtom[k]; !m_markedBonds[i]) {
+                    m_markedBonds[i] = 1;
+                    m_markedBondList.push_back(i);
+                }
+        std::sort(m_markedBondList.begin(), m_markedBondList.end());
         // A centre's angles change when a neighbour moves and it does not, or the other way
         // round: the centres are the ends of the bonds the move splits, in atom order, each with
         // the index of its first angle.
@@ -1250,6 +1273,9 @@ public:
     mutable std::vector<Box> m_boxes;
     mutable std::vector<Box> m_allBoxes;
     std::vector<size_t> m_markedBondList;
+    // Each atom's bonds, as indices into m_bonds: those of atom a from m_bondsOfAtomFrom[a].
+    std::vector<size_t> m_bondsOfAtomFrom;
+    std::vector<size_t> m_bondsOfAtom;
     bool m_boxesDrawn = false;
     bool m_focused = false;
     std::vector<int> m_atomsNear;
