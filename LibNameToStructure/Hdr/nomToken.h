@@ -413,6 +413,8 @@ public:
     // An acid's anion whose word stood after a space: the acid pass joins it to the word before,
     // the salt of a base still needs to know it was a word of its own.
     bool spacedAnion = false;
+    // Counted by "bis", "tris" ...: separate groups, never one chain of that many units.
+    bool kisCounted = false;
     LigandNode* stashedPrefixes = nullptr;
     LigandNode* stashedSuffixes = nullptr;
     bool stashEnabled = true;

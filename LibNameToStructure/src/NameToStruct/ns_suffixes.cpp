@@ -336,6 +336,7 @@ void Segment::ExpandSuffixPrefixes()
             continue;
         }
         n->multiplier = m->value;
+        n->kisCounted = m->subtype == kSubKis;
         if (m->value == 1)
             n->explicitMultiplier = true;
         if ((n->type == kTypeDeriveracid || n->type == kTypeImide) && n->FirstAttachOutOrder() == 2 && m->prev &&
