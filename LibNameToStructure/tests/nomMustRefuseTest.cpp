@@ -260,6 +260,12 @@ TEST_F(MultipliedSuffixTest, UnaskedRadicalsAreRefused)
     };
     for (const char* name : refused)
         EXPECT_EQ(Smiles(name), "!Parse error: A radical the name does not name appears to be present") << name;
+    // Two group words without their class word: neither is a substituent of the other (they read
+    // as a propyl and a propanoyl radical).
+    for (const char* name : {"methyl ethyl", "methyl acetyl", "methyl 2-chloroethyl"})
+        EXPECT_EQ(Smiles(name).rfind("!Parse error: Group words without the class word", 0), 0u) << name;
+    EXPECT_EQ(Smiles("methyl ethyl ketone"), Expected("CCC(C)=O"));
+    EXPECT_EQ(Smiles("methyl benzene"), Expected("Cc1ccccc1"));
     // Their structures are judged in the tables of their own words.
     const char* const meant[] = {
         "methyl",  "phenyl", "propan-2-yl",  "methylidene",      "ethane-1,2-diyl",

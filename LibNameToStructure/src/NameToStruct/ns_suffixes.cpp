@@ -903,6 +903,21 @@ LigandNode* ConjunctiveChainForGreekLocants(LigandNode* ring, const std::vector<
 
 }  // namespace
 
+namespace {
+
+bool SpaceBetween(const LigandNode* from, const LigandNode* to)
+{
+    for (const LigandNode* n = from->next; n; n = n->next) {
+        if (n->delimBefore == ' ')
+            return true;
+        if (n == to)
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Segment::MergeGroups(bool strictLocants)
 {
     // From the end of the name backwards, so that a group written in front of another group
@@ -913,6 +928,11 @@ void Segment::MergeGroups(bool strictLocants)
             g = g->prev;
             continue;
         }
+        // A group word and a further group word after a space are two radicals of a class name
+        // whose class word is missing ("methyl ethyl"): neither is a substituent of the other.
+        if (parent->HasAttachOut() && SpaceBetween(g, parent))
+            throw ChemNameException(
+                "Group words without the class word that joins them: " + g->name + " " + parent->name, 0);
         MaybeRemoveNAlkanePrefix(g, parent);
         if (LigandNode* compound = MergeCompoundSubstituent(g, parent)) {
             g = compound;
