@@ -158,6 +158,25 @@ TEST_F(MultiplicativeNamesTest, OxyBeforeACountedComponentLinksTheCopies)
     EXPECT_EQ(Smiles("phenoxybenzene"), Expected("c1ccc(Oc2ccccc2)cc1"));
 }
 
+// A two-ended group of a multiplicative prefix followed by class words: each end takes one
+// ("carbonylbis(4,1-phenylene) diacetate", as our namer writes it).
+TEST_F(MultiplicativeNamesTest, ClassWordsOnTheEndsOfAMultipliedBridge)
+{
+    const Case cases[] = {
+        {"carbonylbis(4,1-phenylene) diacetate", "CC(=O)Oc1ccc(cc1)C(=O)c1ccc(OC(C)=O)cc1"},
+        {"carbonyldi-4,1-phenylene diacetate", "CC(=O)Oc1ccc(cc1)C(=O)c1ccc(OC(C)=O)cc1"},
+        {"oxybis(4,1-phenylene) diacetate", "CC(=O)Oc1ccc(cc1)Oc1ccc(OC(C)=O)cc1"},
+        {"methylenebis(4,1-phenylene) diisocyanate", "O=C=Nc1ccc(cc1)Cc1ccc(cc1)N=C=O"},
+        {"oxybis(ethane-2,1-diyl) diacetate", "CC(=O)OCCOCCOC(C)=O"},
+        {"oxybis(methylene) dichloride", "ClCOCCl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A unit whose two ends are unlike atoms would join the centre at whichever end came first
+    // (the carbonyl went on the oxygen): refused until the first locant chooses the end.
+    for (const char* name : {"carbonylbis(4,1-phenyleneoxy)", "carbonylbis(4,1-phenyleneoxy) dichloride"})
+        EXPECT_TRUE(Fails(name)) << name;
+}
+
 TEST_F(MultiplicativeNamesTest, AnAzoleNitrogenTakesTheLinkInPlaceOfItsHydrogen)
 {
     const Case cases[] = {

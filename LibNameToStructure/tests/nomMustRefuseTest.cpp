@@ -182,11 +182,12 @@ TEST_F(MultipliedSuffixTest, CountedLinksAfterATwoEndedGroup)
         {"1-(isopentyldisulfanyl)-3-methylbutane", "CC(C)CCSSCCC(C)C"},
         {"(2-methylpentyldisulfanyl)methane", "CSSCC(C)CCC"},
         {"ethanediyldisulfanyl", "[S]CC[S]"},
+        // The two-ended group takes the acid words' ends as a whole bridge.
+        {"ethane-1,2-diyldisulfonyl dichloride", "ClS(=O)(=O)CCS(Cl)(=O)=O"},
     };
     Check(std::begin(cases), std::end(cases));
-    // The acid words of such a group are not read yet, and an ylene ending with no parent has no
-    // other reading: refused, never radicals.
-    for (const char* name : {"ethane-1,2-diyldisulfonyl dichloride", "ylene", "cycloylene"})
+    // An ylene ending with no parent has no other reading: refused, never radicals.
+    for (const char* name : {"ylene", "cycloylene"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

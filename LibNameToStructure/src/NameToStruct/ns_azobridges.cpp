@@ -462,6 +462,11 @@ void Segment::MakeBridges()
                 prepared = true;
             }
         }
+        // A repeated unit whose two ends are unlike atoms ("bis(4,1-phenyleneoxy)") must join the
+        // centre at the end its first locant names; the copies here take whichever end comes first.
+        if (n->multiplier >= 2 && n->attachOut.size() == 2 &&
+            ElementOf(*n, n->attachOut[0].first) != ElementOf(*n, n->attachOut[1].first))
+            nomNotBuilt("Segment::MakeBridges for a repeated unit whose two ends differ");
         const int count = n->multiplier;
         const int bEntries = static_cast<int>(b->attachOut.size());
         if (bEntries > count + 1)

@@ -21,14 +21,15 @@ bool IsHandledWord(const LigandNode* n)
     switch (n->type) {
     case kTypeRoot:
         // A bridge that kept its ends ("ethane-1,2-diylbis(oxy)" in brackets) is a two-ended
-        // group for the words around it.
+        // group for the words around it; one whose ends the anion words after it took
+        // ("carbonylbis(4,1-phenylene) diacetate") is whole.
         return n->subtype == kSubAlkane || n->subtype == kSubAlthet || n->subtype == kSubBranchedalk ||
             n->subtype == kSubRoot || n->subtype == kSubTrivial || n->subtype == kSubPhenyl ||
             n->subtype == kSubClosed || n->subtype == kSubMetal || n->subtype == kSubHydrochloride ||
             n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane ||
             n->subtype == kSubUnderivable || n->subtype == kSubYlene || n->subtype == kSubNonmetal ||
             n->subtype == kSubNucleotide || n->subtype == kSubNatural || n->subtype == kSubSteroid ||
-            n->subtype == kSubHeterocyc || (n->subtype == kSubBridge && n->HasAttachOut());
+            n->subtype == kSubHeterocyc || (n->subtype == kSubBridge && (n->HasAttachOut() || n->attachIn.empty()));
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
