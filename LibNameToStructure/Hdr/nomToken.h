@@ -470,6 +470,8 @@ public:
     void ExpandSuffixPrefixes();
     void RemoveSuffixes();
     void MergeGroups(bool strictLocants);
+    bool JoinLocatedBridge(LigandNode*& group, LigandNode* parent, LigandNode* multiplier, int count,
+                           std::vector<LigandNode*>& written);
     // Merges the group in front of s into s when it substitutes s rather than p; the compound
     // group, or null when nothing changed.
     LigandNode* MergeCompoundSubstituent(LigandNode* s, LigandNode* p);

@@ -918,6 +918,49 @@ bool SpaceBetween(const LigandNode* from, const LigandNode* to)
 
 }  // namespace
 
+// A group with two single open bonds and two locants for each copy ("1,2-epoxypropane",
+// "2,3-epithiobutane") bridges the two atoms the pair names. False when the group is not such a
+// bridge; otherwise g becomes the node to go on from (null at the head of the list).
+bool Segment::JoinLocatedBridge(LigandNode*& g, LigandNode* parent, LigandNode* multiplier, int count,
+                                std::vector<LigandNode*>& written)
+{
+    if (g->attachOut.size() != 2 || g->attachOut[0].second != 1 || g->attachOut[1].second != 1 ||
+        static_cast<int>(written.size()) < 2 * count)
+        return false;
+    std::vector<LigandNode*> pairs(written.end() - 2 * count, written.end());
+    // A bridge of fused-ring names ("epoxy", "methano") on an aromatic atom wants the hydro
+    // prefixes that make room for it; without them the name is refused ("1,4-methanobenzene").
+    const bool fusedBridge = g->subtype == kSubMethanobridge || g->subtype == kSubMetheno;
+    for (const LigandNode* l : pairs) {
+        const int atom = parent->LocantToAtomNum(l->name, true, true, nullptr);
+        if (atom < 0 || (fusedBridge && parent->NumAttachedBondsOfType(atom, 6) > 0))
+            return false;
+    }
+    written = pairs;
+    MergeAmbig(g, false, true);
+    std::string locantText;
+    for (int k = 0; k < count; ++k) {
+        LigandNode copy(*g);
+        copy.multiplier = 1;
+        const LigandNode* first = written[static_cast<size_t>(2 * k)];
+        const LigandNode* second = written[static_cast<size_t>(2 * k + 1)];
+        parent->AttachBridge(copy, first->name, second->name, false, false, false);
+        locantText += (locantText.empty() ? "" : ":") + first->name + "," + second->name;
+    }
+    parent->name = locantText + "-" + (multiplier ? multiplier->name : std::string()) + g->name + parent->name;
+    parent->arbitraryChoice = parent->arbitraryChoice || g->arbitraryChoice;
+    LigandNode* resume = written.front()->prev;
+    if (parent->prev == g)
+        parent->delimBefore = g->delimBefore;
+    for (LigandNode* l : written)
+        DeleteNode(l, false);
+    if (multiplier)
+        DeleteNode(multiplier, false);
+    DeleteNode(g, false);
+    g = resume;
+    return true;
+}
+
 void Segment::MergeGroups(bool strictLocants)
 {
     // From the end of the name backwards, so that a group written in front of another group
@@ -956,6 +999,8 @@ void Segment::MergeGroups(bool strictLocants)
         std::vector<LigandNode*> written;
         for (LigandNode* l = (multiplier ? multiplier : g)->prev; IsLocant(l); l = l->prev)
             written.insert(written.begin(), l);
+        if (JoinLocatedBridge(g, parent, multiplier, count, written))
+            continue;
         if (!written.empty() && static_cast<int>(written.size()) < count) {
             std::string text;
             for (const LigandNode* l : written)
