@@ -265,6 +265,9 @@ TEST_F(MultipliedSuffixTest, UnaskedRadicalsAreRefused)
     // as a propyl and a propanoyl radical).
     for (const char* name : {"methyl ethyl", "methyl acetyl", "methyl 2-chloroethyl"})
         EXPECT_EQ(Smiles(name).rfind("!Parse error: Group words without the class word", 0), 0u) << name;
+    // A group word after its parent is never a substituent of it.
+    for (const char* name : {"benzene chloro", "naphthalene 1-methyl", "ethanol ethyl"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
     EXPECT_EQ(Smiles("methyl ethyl ketone"), Expected("CCC(C)=O"));
     EXPECT_EQ(Smiles("methyl benzene"), Expected("Cc1ccccc1"));
     // Their structures are judged in the tables of their own words.
