@@ -169,11 +169,20 @@ TEST_F(MultiplicativeNamesTest, ClassWordsOnTheEndsOfAMultipliedBridge)
         {"methylenebis(4,1-phenylene) diisocyanate", "O=C=Nc1ccc(cc1)Cc1ccc(cc1)N=C=O"},
         {"oxybis(ethane-2,1-diyl) diacetate", "CC(=O)OCCOCCOC(C)=O"},
         {"oxybis(methylene) dichloride", "ClCOCCl"},
+        // The unit's first locant is the end on the centre; locants before the centre that name
+        // that end say it again (they had put two more acetates on the chain).
+        {"oxybis(propane-2,1-diyl) diacetate", "CC(COC(C)=O)OC(C)COC(C)=O"},
+        {"oxybis(propane-1,2-diyl) diacetate", "CC(COCC(C)OC(C)=O)OC(C)=O"},
+        {"2,2'-oxybis(propane-2,1-diyl) diacetate", "CC(COC(C)=O)OC(C)COC(C)=O"},
+        {"2,2'-oxybis(ethane-2,1-diyl) diacetate", "CC(=O)OCCOCCOC(C)=O"},
+        {"2,2'-oxybis(ethane-2,1-diyl) dichloride", "ClCCOCCCl"},
     };
     Check(std::begin(cases), std::end(cases));
     // A unit whose two ends are unlike atoms would join the centre at whichever end came first
-    // (the carbonyl went on the oxygen): refused until the first locant chooses the end.
-    for (const char* name : {"carbonylbis(4,1-phenyleneoxy)", "carbonylbis(4,1-phenyleneoxy) dichloride"})
+    // (the carbonyl went on the oxygen): refused until the first locant chooses the end; so are
+    // locants before the centre that name the unit's other end.
+    for (const char* name :
+         {"carbonylbis(4,1-phenyleneoxy)", "carbonylbis(4,1-phenyleneoxy) dichloride", "1,1'-oxybis(propane-2,1-diyl)"})
         EXPECT_TRUE(Fails(name)) << name;
 }
 

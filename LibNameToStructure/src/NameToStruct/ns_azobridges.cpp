@@ -462,6 +462,27 @@ void Segment::MakeBridges()
                 prepared = true;
             }
         }
+        // Locants before the centre of a two-ended unit ("2,2'-oxybis(ethane-2,1-diyl)") name the
+        // end of each copy that joins it, which the unit's own first locant names already; left in
+        // the list, they put the class words after it on the wrong atoms. Locants that name any
+        // other atom contradict the unit's own.
+        if (n->multiplier >= 2 && n->attachOut.size() == 2 && n->TotalAttachOut() == 2) {
+            if (LigandNode* l = CheckPrevQuotedOrdinals(b, *n, *n)) {
+                std::vector<LigandNode*> used;
+                vrSet ends;
+                ends.SetMem(n->attachOut[0].first);
+                ends.SetMem(n->attachOut[1].first);
+                const bool alike = ends.Count() == 2 && n->AtomsAreEquivalent(ends, 1, 1);
+                for (int i = 0; i < n->multiplier && IsOrdinal(l); ++i, l = l->next) {
+                    const int a = n->LocantToAtomNum(l->UnPrime(), false, false, nullptr);
+                    if (a < 0 || !(a == n->attachOut[0].first || (alike && ends.IsMem(a))))
+                        nomNotBuilt("Segment::MakeBridges for locants that name another atom of a two-ended unit");
+                    used.push_back(l);
+                }
+                for (LigandNode* u : used)
+                    DeleteNode(u, true);
+            }
+        }
         // A repeated unit whose two ends are unlike atoms ("bis(4,1-phenyleneoxy)") must join the
         // centre at the end its first locant names; the copies here take whichever end comes first.
         if (n->multiplier >= 2 && n->attachOut.size() == 2 &&
