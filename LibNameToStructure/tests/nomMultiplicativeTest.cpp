@@ -178,12 +178,21 @@ TEST_F(MultiplicativeNamesTest, ClassWordsOnTheEndsOfAMultipliedBridge)
         {"2,2'-oxybis(ethane-2,1-diyl) dichloride", "ClCCOCCCl"},
     };
     Check(std::begin(cases), std::end(cases));
-    // A unit whose two ends are unlike atoms would join the centre at whichever end came first
-    // (the carbonyl went on the oxygen): refused until the first locant chooses the end; so are
-    // locants before the centre that name the unit's other end.
-    for (const char* name :
-         {"carbonylbis(4,1-phenyleneoxy)", "carbonylbis(4,1-phenyleneoxy) dichloride", "1,1'-oxybis(propane-2,1-diyl)"})
-        EXPECT_TRUE(Fails(name)) << name;
+    // Locants before the centre that name the unit's other end contradict it.
+    EXPECT_TRUE(Fails("1,1'-oxybis(propane-2,1-diyl)"));
+}
+
+// A unit of two components with unlike ends joins the centre on its first component, at the atom
+// of the first locant: the carbonyl had gone on the oxygen of "4,1-phenyleneoxy".
+TEST_F(MultiplicativeNamesTest, AUnitOfTwoComponentsJoinsTheCentreOnItsFirst)
+{
+    const Case cases[] = {
+        {"4,4'-[sulfonylbis(4,1-phenyleneoxy)]dianiline", "Nc1ccc(Oc2ccc(cc2)S(=O)(=O)c2ccc(Oc3ccc(N)cc3)cc2)cc1"},
+        {"4,4'-[propane-2,2-diylbis(4,1-phenyleneoxy)]dianiline",
+         "CC(C)(c1ccc(Oc2ccc(N)cc2)cc1)c1ccc(Oc2ccc(N)cc2)cc1"},
+        {"2,2'-[oxybis(ethane-2,1-diyloxy)]diethanol", "OCCOCCOCCOCCO"},
+    };
+    Check(std::begin(cases), std::end(cases));
 }
 
 TEST_F(MultiplicativeNamesTest, AnAzoleNitrogenTakesTheLinkInPlaceOfItsHydrogen)

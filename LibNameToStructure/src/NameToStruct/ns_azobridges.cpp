@@ -483,11 +483,19 @@ void Segment::MakeBridges()
                     DeleteNode(u, true);
             }
         }
-        // A repeated unit whose two ends are unlike atoms ("bis(4,1-phenyleneoxy)") must join the
-        // centre at the end its first locant names; the copies here take whichever end comes first.
+        // A repeated unit whose two ends are unlike atoms ("bis(4,1-phenyleneoxy)") joins the centre
+        // at the end its first locant names, on the unit's first component: the last component is
+        // the unit's parent, and the copies join at the first entry. Without a parent end to tell
+        // them apart the unit is refused.
         if (n->multiplier >= 2 && n->attachOut.size() == 2 &&
-            ElementOf(*n, n->attachOut[0].first) != ElementOf(*n, n->attachOut[1].first))
-            nomNotBuilt("Segment::MakeBridges for a repeated unit whose two ends differ");
+            ElementOf(*n, n->attachOut[0].first) != ElementOf(*n, n->attachOut[1].first)) {
+            const bool firstOnParent = n->rootAtoms.IsMem(n->attachOut[0].first);
+            const bool secondOnParent = n->rootAtoms.IsMem(n->attachOut[1].first);
+            if (firstOnParent == secondOnParent)
+                nomNotBuilt("Segment::MakeBridges for a repeated unit whose two ends differ");
+            if (firstOnParent)
+                std::swap(n->attachOut[0], n->attachOut[1]);
+        }
         const int count = n->multiplier;
         const int bEntries = static_cast<int>(b->attachOut.size());
         if (bEntries > count + 1)
