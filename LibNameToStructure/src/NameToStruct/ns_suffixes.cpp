@@ -260,13 +260,17 @@ int BranchPosition(nomToken& p, nomToken& g)
         if (ElementOf(g, a) != 6 && ElementOf(g, a) != 1)
             return -1;
     const int first = p.FindAttachmentCandidate(1, 0, -1, &g);
-    // An end carbon has at most one carbon neighbour, whatever else it carries.
+    // An end carbon has at most one carbon neighbour, whatever else it carries. A group's own
+    // open bond goes on to its parent, so the atom that carries it is no end ("methylethyl" is
+    // 1-methylethyl, not propyl).
     auto chainEnd = [&p](int a) {
         if (ElementOf(p, a) != 6 || p.IsInRing(a))
             return false;
         int carbons = 0;
         for (int i = 0; i < p.Natch(a); ++i)
             carbons += ElementOf(p, p.Aatch(a, i)) == 6 ? 1 : 0;
+        for (const auto& entry : p.attachOut)
+            carbons += entry.first == a ? 1 : 0;
         return carbons <= 1;
     };
     if (first < 0 || first >= p.NumAtoms() || !chainEnd(first))
