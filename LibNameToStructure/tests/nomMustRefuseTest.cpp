@@ -284,6 +284,23 @@ TEST_F(MultipliedSuffixTest, UnaskedRadicalsAreRefused)
     }
 }
 
+// The older class name of a symmetric sulfide names its group once; "methyl sulfide" had read as
+// methanethiol, "ethyl oxide" as acetaldehyde and "ethylene sulfide" as a radical pair.
+TEST_F(MultipliedSuffixTest, OlderClassNamesOfSymmetricSulfides)
+{
+    const Case cases[] = {
+        {"methyl sulfide", "CSC"},
+        {"ethyl sulfide", "CCSCC"},
+        {"phenyl sulfide", "c1ccc(cc1)Sc1ccccc1"},
+        {"benzyl sulfide", "c1ccc(cc1)CSCc1ccccc1"},
+        {"ethyl methyl sulfide", "CCSC"},
+        {"sodium sulfide", "[Na+].[Na+].[S-2]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"methyl oxide", "ethyl oxide", "ethylene sulfide"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 // Steps that build parts of a name through the whole pipeline come back to themselves once per
 // repeated construct: a long hostile name fails with its message instead of exhausting the stack.
 TEST_F(MultipliedSuffixTest, RepeatedNestedBuildsStopWithAMessage)
