@@ -140,6 +140,17 @@ bool ApplyChargeSuffix(LigandNode& p, LigandNode& s, LigandNode*& l)
     if (v < 0)
         narrow([&p](int a) { return p.FreeValences(a, false, false) > 0; });
     narrow([&p](int a) { return p.mol.GetAtom(a)->GetCharge() == 0; });
+    // A cation is a chemist's onium of the most basic atom: a nitrogen before an oxygen or
+    // sulfur ("morpholinium"), and in an aromatic ring the one without a hydrogen of its own
+    // ("imidazolium" is 1H-imidazol-3-ium; the charge on the NH had broken the ring).
+    if (v > 0) {
+        narrow([&p](int a) { return p.mol.GetAtom(a)->GetElement() == 7; });
+        narrow([&p](int a) { return !p.indicatedHydrogens.IsMem(a); });
+        // An azole's nitrogen 1 holds the ring's own hydrogen: the charge goes on another.
+        const int one = p.LocantToAtomNum("1", false, false, nullptr);
+        if (one >= 0 && hetero.IsMem(one) && p.NumAttachedBondsOfType(one, 6) == 2 && p.Natch(one) == 2)
+            narrow([one](int a) { return a != one; });
+    }
     int m = hetero.NextMem(-1);
     if (m >= 0) {
         if (!p.AtomsAreEquivalent(hetero, 1, 0))
