@@ -290,6 +290,9 @@ TEST_F(DrugLikeNamesTest, LocatedBridgesOnChainsAndSingleRings)
     const Case cases[] = {
         {"1,2-epoxypropane", "CC1CO1"},
         {"1,2-epoxyethane", "C1CO1"},
+        {"epoxyethane", "C1CO1"},
+        {"epithioethane", "C1CS1"},
+        {"2,3-epiminobutane", "CC1NC1C"},
         {"2,3-epoxypropyl acetate", "CC(=O)OCC1CO1"},
         {"2,3-epoxypropan-1-ol", "OCC1CO1"},
         {"1-chloro-2,3-epoxypropane", "ClCC1CO1"},
@@ -304,7 +307,8 @@ TEST_F(DrugLikeNamesTest, LocatedBridgesOnChainsAndSingleRings)
     };
     Check(std::begin(cases), std::end(cases));
     // On aromatic atoms the bridge wants the hydro prefixes; a bridge on one atom names no ring.
-    for (const char* name : {"1,4-methanobenzene", "1,4-epoxybenzene", "1,1-epoxyethane"})
+    // Without locants a longer chain leaves the pair open.
+    for (const char* name : {"1,4-methanobenzene", "1,4-epoxybenzene", "1,1-epoxyethane", "epoxypropane"})
         EXPECT_EQ(Smiles(name)[0], '!') << name;
 }
 

@@ -939,8 +939,27 @@ bool SpaceBetween(const LigandNode* from, const LigandNode* to)
 bool Segment::JoinLocatedBridge(LigandNode*& g, LigandNode* parent, LigandNode* multiplier, int count,
                                 std::vector<LigandNode*>& written)
 {
-    if (g->attachOut.size() != 2 || g->attachOut[0].second != 1 || g->attachOut[1].second != 1 ||
-        static_cast<int>(written.size()) < 2 * count)
+    if (g->attachOut.size() != 2 || g->attachOut[0].second != 1 || g->attachOut[1].second != 1)
+        return false;
+    // On a two-atom chain the pair is the only one ("epoxyethane").
+    if (written.empty() && count == 1 && parent->NumAtoms() == 2 && !parent->IsInRing(0) &&
+        parent->LocantToAtomNum("1", false, false, nullptr) >= 0 &&
+        parent->LocantToAtomNum("2", false, false, nullptr) >= 0 && parent->attachOut.empty()) {
+        MergeAmbig(g, false, true);
+        LigandNode copy(*g);
+        copy.multiplier = 1;
+        parent->AttachBridge(copy, "1", "2", false, false, false);
+        parent->name = g->name + parent->name;
+        LigandNode* resume = (multiplier ? multiplier : g)->prev;
+        if (parent->prev == g)
+            parent->delimBefore = g->delimBefore;
+        if (multiplier)
+            DeleteNode(multiplier, false);
+        DeleteNode(g, false);
+        g = resume;
+        return true;
+    }
+    if (static_cast<int>(written.size()) < 2 * count)
         return false;
     std::vector<LigandNode*> pairs(written.end() - 2 * count, written.end());
     // A bridge of fused-ring names ("epoxy", "methano") on an aromatic atom wants the hydro
