@@ -933,6 +933,29 @@ bool SpaceBetween(const LigandNode* from, const LigandNode* to)
 
 }  // namespace
 
+namespace {
+
+// The group and its words leave the list once merged: the parent's name takes their text, and
+// the walk goes on before them.
+void FinishGroupMerge(Segment& list, LigandNode*& g, LigandNode* parent, LigandNode* multiplier,
+                      const std::vector<LigandNode*>& written, const std::string& locantText)
+{
+    const std::string prefix = (multiplier ? multiplier->name : std::string()) + g->name;
+    parent->name = (locantText.empty() ? prefix : locantText + "-" + prefix) + parent->name;
+    parent->arbitraryChoice = parent->arbitraryChoice || g->arbitraryChoice;
+    LigandNode* resume = written.empty() ? (multiplier ? multiplier : g)->prev : written.front()->prev;
+    if (parent->prev == g)
+        parent->delimBefore = g->delimBefore;
+    for (LigandNode* l : written)
+        list.DeleteNode(l, false);
+    if (multiplier)
+        list.DeleteNode(multiplier, false);
+    list.DeleteNode(g, false);
+    g = resume;
+}
+
+}  // namespace
+
 // A group with two single open bonds and two locants for each copy ("1,2-epoxypropane",
 // "2,3-epithiobutane") bridges the two atoms the pair names. False when the group is not such a
 // bridge; otherwise g becomes the node to go on from (null at the head of the list).
@@ -949,14 +972,7 @@ bool Segment::JoinLocatedBridge(LigandNode*& g, LigandNode* parent, LigandNode* 
         LigandNode copy(*g);
         copy.multiplier = 1;
         parent->AttachBridge(copy, "1", "2", false, false, false);
-        parent->name = g->name + parent->name;
-        LigandNode* resume = (multiplier ? multiplier : g)->prev;
-        if (parent->prev == g)
-            parent->delimBefore = g->delimBefore;
-        if (multiplier)
-            DeleteNode(multiplier, false);
-        DeleteNode(g, false);
-        g = resume;
+        FinishGroupMerge(*this, g, parent, multiplier, written, std::string());
         return true;
     }
     if (static_cast<int>(written.size()) < 2 * count)
@@ -981,17 +997,7 @@ bool Segment::JoinLocatedBridge(LigandNode*& g, LigandNode* parent, LigandNode* 
         parent->AttachBridge(copy, first->name, second->name, false, false, false);
         locantText += (locantText.empty() ? "" : ":") + first->name + "," + second->name;
     }
-    parent->name = locantText + "-" + (multiplier ? multiplier->name : std::string()) + g->name + parent->name;
-    parent->arbitraryChoice = parent->arbitraryChoice || g->arbitraryChoice;
-    LigandNode* resume = written.front()->prev;
-    if (parent->prev == g)
-        parent->delimBefore = g->delimBefore;
-    for (LigandNode* l : written)
-        DeleteNode(l, false);
-    if (multiplier)
-        DeleteNode(multiplier, false);
-    DeleteNode(g, false);
-    g = resume;
+    FinishGroupMerge(*this, g, parent, multiplier, written, locantText);
     return true;
 }
 
@@ -1099,21 +1105,7 @@ void Segment::MergeGroups(bool strictLocants)
             else
                 parent->MergeLigand(copy, locant, true, false, false, false);
         }
-        std::string prefix = multiplier ? multiplier->name : std::string();
-        prefix += g->name;
-        parent->name = (locantText.empty() ? prefix : locantText + "-" + prefix) + parent->name;
-        parent->arbitraryChoice = parent->arbitraryChoice || g->arbitraryChoice;
-        LigandNode* resume = (multiplier ? multiplier : g)->prev;
-        if (!written.empty())
-            resume = written.front()->prev;
-        if (parent->prev == g)
-            parent->delimBefore = g->delimBefore;
-        for (LigandNode* l : written)
-            DeleteNode(l, false);
-        if (multiplier)
-            DeleteNode(multiplier, false);
-        DeleteNode(g, false);
-        g = resume;
+        FinishGroupMerge(*this, g, parent, multiplier, written, locantText);
     }
 }
 
