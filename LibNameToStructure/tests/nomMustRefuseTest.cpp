@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -299,6 +300,21 @@ TEST_F(MultipliedSuffixTest, OlderClassNamesOfSymmetricSulfides)
     Check(std::begin(cases), std::end(cases));
     for (const char* name : {"methyl oxide", "ethyl oxide", "ethylene sulfide"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+// The typo search finds no spelling of these refused names that reads: none is turned into a
+// structure its words do not mean.
+TEST_F(MultipliedSuffixTest, RefusedNamesStayRefusedUnderTypoCorrection)
+{
+    for (const char* name :
+         {"methyl ethyl", "methyl acetyl", "ethyl oxide", "ethylene sulfide", "glucose 6-bisphosphate",
+          "benzene chloro", "1,4-methanobenzene", "epoxypropane", "1,1'-oxybis(propane-2,1-diyl)"}) {
+        std::vector<std::string> corrections;
+        std::string message;
+        std::unique_ptr<vrMolecule> mol(
+            engine.NameToMoleculeCorrectingTypos(name, corrections, message, true, false, 3, nullptr, nullptr));
+        EXPECT_FALSE(mol) << name << " read as " << (corrections.empty() ? std::string() : corrections.front());
+    }
 }
 
 // Steps that build parts of a name through the whole pipeline come back to themselves once per
