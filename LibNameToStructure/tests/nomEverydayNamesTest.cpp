@@ -491,6 +491,10 @@ TEST_F(EverydayNamesTest, AnAcidWordAfterAnAlcoholNamesItsEster)
         {"adenosine 5'-diphosphate", "Nc1ncnc2c1ncn2[C@@H]1O[C@H](COP(=O)(O)OP(=O)(O)O)[C@@H](O)[C@H]1O"},
         {"adenosine 5'-triphosphate", "Nc1ncnc2c1ncn2[C@@H]1O[C@H](COP(=O)(O)OP(=O)(O)OP(=O)(O)O)[C@@H](O)[C@H]1O"},
         {"glycerol 1-diphosphate", "OCC(O)COP(=O)(O)OP(=O)(O)O"},
+        // "mono" counts the one acid group.
+        {"glycerol 1-monostearate", "CCCCCCCCCCCCCCCCCC(=O)OCC(O)CO"},
+        {"glycerol 2-monoacetate", "CC(=O)OC(CO)CO"},
+        {"ethylene glycol monoacetate", "CC(=O)OCCO"},
     };
     for (const Case& c : cases) {
         bool ambiguous = true;

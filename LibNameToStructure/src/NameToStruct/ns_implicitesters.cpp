@@ -308,7 +308,7 @@ void nomHoldImplicitEsterAcids(Segment& list)
         }
         const bool holds = IsCounterionWord(a) && chalcogen && a->NumAtoms() >= 2 &&
             !(a->next && a->next->type == kTypeSalt) &&
-            (!counted || (counted->next == a && counted->value >= 2 && a->multiplier == 1)) &&
+            (!counted || (counted->next == a && counted->value >= 1 && a->multiplier == 1)) &&
             (!locantGiven || ordinals >= count) && IsEsterAlcohol(h, locantGiven);
         if (!holds) {
             // A free amine makes the acid word a salt of it, which is not built either. An oxide
