@@ -75,7 +75,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     }
 
     RemoveDefiniteStereo();
-    nomPending(*this, "Segment::DoPoly", {kTypePolymer}, {kSubPolymer});
+    nomPending(*this, "Segment::DoPoly for polymer words", {kTypePolymer}, {kSubPolymer});
     BuildSequences();
     PrepIsotopes();
     BuildPhenanthrolines();
@@ -138,14 +138,14 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomHoldImplicitEsterAcids(*this);
     AttachCounterions();
     nomBuildGlycols(*this);
-    nomPending(*this, "Segment::BuildGlycols", {kTypeGlycerin}, {kSubGlycol});
+    nomPending(*this, "Segment::BuildGlycols for glycerin and glycol words", {kTypeGlycerin}, {kSubGlycol});
     ChainKetones();
     ChainPeptides();
     MergeLinkingChains();
     ChargeInnerSalts();
     PrepSalts();
     JoinEsters();
-    nomPending(*this, "Segment::PrepEthers", {}, {kSubEtherwith});
+    nomPending(*this, "Segment::PrepEthers for ether-with names", {}, {kSubEtherwith});
     PrepEthers();
     PrepPeroxides();
     PrepKetones();
