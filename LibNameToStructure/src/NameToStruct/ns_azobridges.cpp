@@ -678,7 +678,7 @@ void Segment::AssignAzos()
         // Multipliers inside the stretch need the prefix expansion, which is not built.
         for (LigandNode* p = stretch.first; p; p = p->next)
             if (IsPlainMultiplier(p))
-                nomNotBuilt("Segment::ExpandPrefixes for a multiplier inside a bracketed bridge stretch");
+                nomNotBuilt("Segment::ExpandPrefixes for a multiplier inside the stretch of an azo name");
         stretch.MakeBridges();
         if (stretch.first && stretch.first->IsBridge() && !stretch.first->HasAttachOut())
             stretch.first->subtype = kSubRoot;
