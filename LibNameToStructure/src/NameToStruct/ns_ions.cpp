@@ -5,6 +5,7 @@
 #include "nomBaseSalts.h"
 #include "nomConjunctive.h"
 #include "nomLexicon.h"
+#include "nomPending.h"
 #include "nomToken.h"
 
 #include "vrAtom.h"
@@ -332,8 +333,39 @@ bool Segment::JoinRingIntoChainAnion(LigandNode* n)
     return true;
 }
 
+namespace {
+
+// The older class names of a symmetric sulfide or ether name the group once ("methyl sulfide" is
+// dimethyl sulfide, "ethyl oxide" diethyl ether): a lone one-bond carbon group before the bare
+// chalcogen word of two sites counts twice. The oxide word bonds its oxygen doubly, which would
+// make an aldehyde of such a name, and is refused.
+void CountGroupOfSymmetricChalcogenide(Segment& list)
+{
+    LigandNode* g = list.first;
+    LigandNode* n = g ? g->next : nullptr;
+    if (!n || n->next || n->delimBefore != ' ' || !g->HasAtoms() || g->attachOut.size() != 1 ||
+        g->attachOut.front().second != 1 || g->multiplier != 1 || g->explicitMultiplier || !g->IsRootLike() ||
+        g->mol.GetAtom(g->attachOut.front().first)->GetElement() != 6 || n->type != kTypeCounterion ||
+        n->NumAtoms() != 1 || n->multiplier != 1 || n->explicitMultiplier)
+        return;
+    const int element = n->mol.GetAtom(0)->GetElement();
+    if (element == 8 && n->subtype == kSubOxide)
+        nomNotBuilt("Segment::AttachCounterions for an oxide word after one group");
+    if ((element == 16 || element == 34 || element == 52) && n->attachOut.size() == 2 && n->attachOut[0].second == 1 &&
+        n->attachOut[1].second == 1 && n->mol.GetAtom(0)->GetCharge() == 0) {
+        // As written with its count ("dimethyl sulfide").
+        LigandNode* di = new LigandNode("di", kTypePrefix, kSubPrefix);
+        di->value = 2;
+        di->delimBefore = g->delimBefore;
+        list.InsertNodeBefore(di, g);
+    }
+}
+
+}  // namespace
+
 void Segment::AttachCounterions()
 {
+    CountGroupOfSymmetricChalcogenide(*this);
     LigandNode* builtAmidate = nullptr;
     for (LigandNode* n = first; n;) {
         // A base's own name before an acid's anion word names their salt. Bonding the anion to
