@@ -811,12 +811,12 @@ bool HeteroCentreWord(const vrMolecule& mol, const vrSet& centre, std::string& w
     return true;
 }
 
-// Two nitrogens `links` joined through two alike ring units and one group between them: the
-// central group, then the ring units multiplied, with the ring atom on the central group first
-// in their locants ("N,N'-(sulfonylbis(4,1-phenylene))", "N,N'-(carbonylbis(2-nitro-1,4-phenylene))").
-// The units hold the link and their own prefixes; false where the atoms outside `others` and the
-// links are not of that form.
-bool CompositeNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+// Two links (amide nitrogens, ester oxygens) joined through two alike ring units and one group
+// between them: the central group, then the ring units multiplied, with the ring atom on the
+// central group first in their locants ("sulfonylbis(4,1-phenylene)",
+// "carbonylbis(2-nitro-1,4-phenylene)"). The units hold the link and their own prefixes; false
+// where the atoms outside `others` and the links are not of that form.
+bool CompositeLinkName(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
 {
     if (links.Count() != 2)
         return false;
@@ -916,7 +916,7 @@ bool CompositeNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, cons
 
     std::string centreName;
     if (HeteroCentreWord(mol, centre, centreName)) {
-        text = "<i>N</i>,<i>N</i>'-(" + centreName + "bis(" + unitName + "))";
+        text = centreName + "bis(" + unitName + ")";
         return true;
     }
     // The centre as a group with two free valences of the whole molecule.
@@ -934,7 +934,17 @@ bool CompositeNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, cons
         centreName = "carbonyl";
     else if (group->HasSubstituents() || centreName.find_first_of("-0123456789()") != std::string::npos)
         centreName = "(" + centreName + ")";
-    text = "<i>N</i>,<i>N</i>'-(" + centreName + "bis(" + unitName + "))";
+    text = centreName + "bis(" + unitName + ")";
+    return true;
+}
+
+// The linking text of two nitrogens on a composite link: "N,N'-(sulfonylbis(4,1-phenylene))".
+bool CompositeNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+{
+    std::string link;
+    if (!CompositeLinkName(mol, links, others, link))
+        return false;
+    text = "<i>N</i>,<i>N</i>'-(" + link + ")";
     return true;
 }
 
@@ -1542,9 +1552,19 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
         !acylWord.empty() && acylWord.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
     // The links left as free valences: the others may be acyloxy prefixes of a ring polyol group.
     int valences = links.Count();
-    const std::string groupName =
-        PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first,
-                        plainAcyl ? "(" + acylWord + "oxy)" : std::string(), &valences);
+    std::string groupName;
+    try {
+        groupName = PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first,
+                                    plainAcyl ? "(" + acylWord + "oxy)" : std::string(), &valences);
+    } catch (const SNException&) {
+        // Two alike rings on one group between them have no ring polyol group of that form: a
+        // composite group ("carbonylbis(4,1-phenylene) diacetate").
+        // The name reader takes no sulfonyl or sulfinyl centre there yet.
+        valences = links.Count();
+        if (!onRing || !CompositeLinkName(mol, links, acidAtoms, groupName) || groupName.rfind("sulfonyl", 0) == 0 ||
+            groupName.rfind("sulfinyl", 0) == 0)
+            throw;
+    }
     // A word with prefixes, locants or marks takes "bis" and marks, so that the multiplier
     // cannot read as part of it.
     const bool enclose = prefixed || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;

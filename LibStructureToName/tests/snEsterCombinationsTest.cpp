@@ -184,6 +184,22 @@ TEST_F(SNEsterCombinationsTest, UnlikeEstersOfAPolyacidNamedWithACarboxyPrefix)
     ExpectReadBack({"CCOC(=O)CSCCC(=O)OC", "CCOC(=O)CSC[CH](C)C(=O)OC", "CCCCCCOC(=O)CC1CC(C(=O)OCCCCCC)C1(C)C"});
 }
 
+TEST_F(SNEsterCombinationsTest, AlikeEstersOnTwoRingUnitsJoinedByOneGroup)
+{
+    // A composite group as for the multiplied amides (NCI 2417, 3830); the name reader takes no
+    // sulfonyl centre there yet, so that one is refused.
+    const Case cases[] = {
+        {"CC(=O)OC1=CC=C(C=C1)C(=O)C2=CC=C(OC(C)=O)C=C2", "carbonylbis(4,1-phenylene) diacetate"},
+        {"CC(=O)OC1=C(CC2=C(OC(C)=O)C=C(Cl)C=C2)C=CC(=C1)Cl", "methylenebis(4-chloro-1,2-phenylene) diacetate"},
+        {"O=C(Oc1ccc(cc1)C(C)(C)c1ccc(OC(=O)c2ccccc2)cc1)c1ccccc1", "(propane-2,2-diyl)bis(4,1-phenylene) dibenzoate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)OC1=CC=C(C=C1)C(=O)C2=CC=C(OC(C)=O)C=C2",
+                    "CC(=O)OC1=C(CC2=C(OC(C)=O)C=C(Cl)C=C2)C=CC(=C1)Cl",
+                    "O=C(Oc1ccc(cc1)C(C)(C)c1ccc(OC(=O)c2ccccc2)cc1)c1ccccc1"});
+    EXPECT_EQ(Name("CC(=O)Oc1ccc(cc1)S(=O)(=O)c1ccc(OC(C)=O)cc1").rfind("%Failure%", 0), 0u);
+}
+
 TEST_F(SNEsterCombinationsTest, AcylalOnARingWithARingEster)
 {
     // Two alike esters on one carbon beside a ring that holds the third: the ring's ester names
