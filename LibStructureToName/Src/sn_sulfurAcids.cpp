@@ -79,6 +79,33 @@ bool IsSulfideSulfur(const vrMolecule& mol, int s)
     return true;
 }
 
+// An open-chain disulfide sulfur between a carbon and the other sulfur: the two are a
+// disulfanyl prefix, or a disulfanediyl link of a multiplicative name, wherever they stand.
+bool IsDisulfideSulfur(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 2 ||
+        vrValence(mol, s) != 2)
+        return false;
+    int carbons = 0, sulfur = -1;
+    for (int k = 0; k < 2; ++k) {
+        if (SNBondOrder(mol, vrBatch(mol, s, k)) != 1)
+            return false;
+        const int x = vrAatch(mol, s, k);
+        if (ElementOf(mol, x) == 6)
+            ++carbons;
+        else if (ElementOf(mol, x) == 16)
+            sulfur = x;
+    }
+    if (carbons != 1 || sulfur < 0 || vrIsAtomInRing(mol, sulfur) || mol.GetAtom(sulfur)->GetCharge() != 0 ||
+        vrNatch(mol, sulfur) != 2 || vrValence(mol, sulfur) != 2)
+        return false;
+    for (int k = 0; k < 2; ++k)
+        if (const int x = vrAatch(mol, sulfur, k);
+            x != s && (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, sulfur, k)) != 1))
+            return false;
+    return true;
+}
+
 struct SulfurGroup {
     int sulfur = -1;
     int oxo = 0;  // 2 sulfonic, 1 sulfinic
@@ -170,7 +197,7 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
 }
 
 // Atoms beside the sulfur groups may only be those that stay prefixes of an alcohol: amines,
-// ethers, sulfides, sulfoxides and sulfones between carbons, nitro groups, halogens, and azo and
+// ethers, sulfides, disulfides, sulfoxides and sulfones between carbons, nitro groups, halogens, and azo and
 // hydrazine units on carbon.
 bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
 {
@@ -200,7 +227,7 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
         }
     }
     for (int a = 0; a < mol.GetNA(); ++a) {
-        if (nitroOxygens.IsMem(a) || IsNitro(mol, a) || IsSulfideSulfur(mol, a))
+        if (nitroOxygens.IsMem(a) || IsNitro(mol, a) || IsSulfideSulfur(mol, a) || IsDisulfideSulfur(mol, a))
             continue;
         if (taken.IsMem(a))
             continue;
@@ -362,6 +389,33 @@ std::string MultipliedSuffixInPlace(const std::string& copyName, size_t groups, 
     return head + "(" + unitSuffix(unit, 1, suffix) + ")";
 }
 
+bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, bool acid);
+
+// Whether the alcohol part of a sulfonate ester holds only what its group names as prefixes,
+// all junior to the ester: ring heteroatoms, ethers and acetals, hydroxy, oxo, amino, nitro and
+// nitrile groups, sulfides, halogens. An acid or acid derivative there would be the principal
+// group; other elements and peroxides are left refused.
+bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group)
+{
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (e == 1 || e == 6 || IsHalogen(e) || IsNitro(mol, a) || IsSulfideSulfur(mol, a))
+            continue;
+        if (e == 16 && vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))
+            continue;
+        if (e != 7 && e != 8)
+            return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (const int x = vrAatch(mol, a, k);
+                ElementOf(mol, x) == 8 && !(e == 7 && IsNitro(mol, a)) && !(e == 8 && IsNitro(mol, x)))
+                return false;
+    }
+    vrSet others;
+    others.FillRange(0, mol.GetNA() - 1);
+    others -= group;
+    return OnlyGroupsJuniorToSulfurAcid(mol, others, false);
+}
+
 // Esters and salts of sulfonic acids ("methyl methanesulfonate", "sodium 4-methylbenzene-1-
 // sulfonate"): the free acid names the anion word, the cations and ester groups come before it.
 // Esters of one polyol with alike sulfonic acids: the polyol's group with a free valence per
@@ -403,9 +457,8 @@ bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& 
     for (const SulfurGroup& g : groups)
         if (!polyol.IsMem(g.esterCarbon))
             return false;
-    for (int a = polyol.NextMem(-1); a >= 0; a = polyol.NextMem(a))
-        if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e))
-            return false;
+    if (!EsterGroupHoldsJuniorGroupsOnly(mol, polyol))
+        return false;
     SNNamedObject root(mol, &mol, nullptr);
     std::unique_ptr<SNParentSubstituent> built(
         SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, groups[0].link)));
@@ -449,9 +502,8 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
             vrSet stop;
             stop.SetMem(link);
             const vrSet group = vrPath_AA(mol, g.esterCarbon, stop);
-            for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-                if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e))
-                    ThrowSNUnsupported(kUnsupported);
+            if (!EsterGroupHoldsJuniorGroupsOnly(mol, group))
+                ThrowSNUnsupported(kUnsupported);
             acidAtoms -= group;
         }
     }

@@ -241,9 +241,21 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolyolEstersOfAlikeSulfonicAcids)
         {"CS(=O)(=O)OCC(OS(C)(=O)=O)COS(C)(=O)=O", "propane-1,2,3-triyl trimethanesulfonate"},
         // A word with locants takes "bis" and marks.
         {"Cc1ccc(cc1)S(=O)(=O)OCCOS(=O)(=O)c1ccc(C)cc1", "ethane-1,2-diyl bis(4-methylbenzene-1-sulfonate)"},
+        // The ester groups' own groups junior to the ester are their prefixes (NCI 3715, 1364).
+        {"CS(=O)(=O)OCC(O)COS(C)(=O)=O", "2-hydroxypropane-1,3-diyl dimethanesulfonate"},
+        {"CC1=CC=C(C=C1)S(=O)(=O)OC2=CC(=C3CCCC3=N2)N",
+         "4-amino-6,7-dihydro-5<i>H</i>-cyclopenta[<i>b</i>]pyridin-2-yl 4-methylbenzene-1-sulfonate"},
+        {"CC1=CC=C(C=C1)S(=O)(=O)OCCOC", "2-methoxyethyl 4-methylbenzene-1-sulfonate"},
+        {"CS(=O)(=O)OCCN(C)C", "2-(dimethylamino)ethyl methanesulfonate"},
+        {"CS(=O)(=O)Oc1ccc(O)cc1", "4-hydroxyphenyl methanesulfonate"},
     };
     Expect(cases);
-    ExpectReadBack({"CS(=O)(=O)OCCCCOS(C)(=O)=O", "O=S(=O)(OCCOS(=O)(=O)c1ccccc1)c1ccccc1"});
+    ExpectReadBack({"CS(=O)(=O)OCCCCOS(C)(=O)=O", "O=S(=O)(OCCOS(=O)(=O)c1ccccc1)c1ccccc1",
+                    "CS(=O)(=O)OCC(O)COS(C)(=O)=O", "CC1=CC=C(C=C1)S(=O)(=O)OC2=CC(=C3CCCC3=N2)N",
+                    "CC1=CC=C(C=C1)S(=O)(=O)O[CH]2[CH]3CO[CH](O3)[CH]4OC(C)(C)O[CH]24"});
+    // An acid in the alcohol part is the principal group: the ester is then its prefix, which is
+    // left refused here rather than named as an ester.
+    EXPECT_EQ(Name("CS(=O)(=O)OCC(=O)O").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohalidicAcidsAndTheirEsters)

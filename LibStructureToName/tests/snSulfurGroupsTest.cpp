@@ -102,10 +102,14 @@ TEST_F(SNSulfurGroupsTest, AlikeRingUnitsWithSulfurAcidsTakeMultiplicativeNames)
         {"OS(=O)(=O)c1cc(ccc1C=Cc1ccc(cc1S(O)(=O)=O)[N+]([O-])=O)[N+]([O-])=O",
          "2,2'-(ethene-1,2-diyl)bis(5-nitrobenzene-1-sulfonic acid)"},
         {"Clc1ccc(Oc2ccc(Cl)cc2S(O)(=O)=O)c(S(O)(=O)=O)c1", "2,2'-oxybis(5-chlorobenzene-1-sulfonic acid)"},
+        // A disulfide is a link or a disulfanyl prefix, as a sulfide is (NCI 547).
+        {"NC1=C(SSC2=CC(=CC=C2N)S(N)(=O)=O)C=C(C=C1)S(N)(=O)=O", "3,3'-disulfanediylbis(4-aminobenzene-1-sulfonamide)"},
+        {"CSSc1ccc(cc1)S(O)(=O)=O", "4-(methyldisulfanyl)benzene-1-sulfonic acid"},
     };
     Expect(cases);
     ExpectReadBack({"ClS(=O)(=O)c1ccc(Oc2ccc(cc2)S(Cl)(=O)=O)cc1", "Nc1ccc(C=Cc2ccc(N)cc2S(O)(=O)=O)c(S(O)(=O)=O)c1",
-                    "OS(=O)(=O)c1ccccc1C=Cc1ccccc1S(O)(=O)=O"});
+                    "OS(=O)(=O)c1ccccc1C=Cc1ccccc1S(O)(=O)=O", "NC1=C(SSC2=CC(=CC=C2N)S(N)(=O)=O)C=C(C=C1)S(N)(=O)=O",
+                    "CSSc1ccc(cc1)S(O)(=O)=O"});
 }
 
 TEST_F(SNSulfurGroupsTest, SulfurAcidsOutrankCarbonylGroupsBesideThem)
