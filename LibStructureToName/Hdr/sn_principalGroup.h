@@ -124,8 +124,16 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name);
 bool SNInSelenocyanateGroup(const vrMolecule& mol, int atom);
 
 // Whether the sulfur is a sulfo or sulfamoyl group on carbon beside a carboxylic acid group that
-// outranks it (a free acid for sulfo; an acid, ester, acid halide or amide for sulfamoyl).
+// outranks it (a free acid for sulfo; an acid, ester, acid halide or amide for sulfamoyl, or a
+// free phosphonic or arsonic acid).
 bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur);
+
+// Whether the molecule holds a free oxo acid of phosphorus or arsenic outside rings (an oxo atom
+// and a hydroxy group on the centre), which outranks every amide and sulfonamide.
+bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol);
+
+// Whether the sulfur is one of an open-chain disulfide between two carbons, C-S-S-C.
+bool SNIsDisulfideSulfur(const vrMolecule& mol, int s);
 
 // Whether a group that outranks a thiol stands outside the parent hydride: a carbonyl or thione
 // on carbon, a hydroxy or oxido group on carbon, a nitrile. Beside one, thiols are sulfanyl.

@@ -728,8 +728,31 @@ bool SNInSelenocyanateGroup(const vrMolecule& mol, int atom)
 bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
 {
     const int arm = SulfonylPrefixArm(mol, sulfur);
-    return arm >= 0 && HasCarboxylicAcidFamily(mol, ElementOf(mol, arm) == 8);
+    return arm >= 0 &&
+        (HasCarboxylicAcidFamily(mol, ElementOf(mol, arm) == 8) ||
+         (ElementOf(mol, arm) == 7 && SNHasFreePhosphorusOrArsenicAcid(mol)));
 }
+
+bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if ((ElementOf(mol, c) != 15 && ElementOf(mol, c) != 33) || vrIsAtomInRing(mol, c) ||
+            mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        bool oxo = false, hydroxy = false;
+        const vrSet heavy = HeavyNeighbours(mol, c);
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            const bool lone = ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0;
+            oxo = oxo || (lone && Order(mol, c, x) == 2);
+            hydroxy = hydroxy || (lone && Order(mol, c, x) == 1 && HydrogenCount(mol, x) == 1);
+        }
+        if (oxo && hydroxy)
+            return true;
+    }
+    return false;
+}
+
+bool SNIsDisulfideSulfur(const vrMolecule& mol, int s) { return IsDisulfideSulfur(mol, s); }
 
 // The carbamoyl word of a urea's carbonyl met from one of its nitrogens: the groups on the
 // other nitrogen in alphabetical order before it ("methylcarbamoyl", "ethyl(methyl)carbamoyl").

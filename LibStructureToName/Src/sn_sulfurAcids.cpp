@@ -79,33 +79,6 @@ bool IsSulfideSulfur(const vrMolecule& mol, int s)
     return true;
 }
 
-// An open-chain disulfide sulfur between a carbon and the other sulfur: the two are a
-// disulfanyl prefix, or a disulfanediyl link of a multiplicative name, wherever they stand.
-bool IsDisulfideSulfur(const vrMolecule& mol, int s)
-{
-    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 2 ||
-        vrValence(mol, s) != 2)
-        return false;
-    int carbons = 0, sulfur = -1;
-    for (int k = 0; k < 2; ++k) {
-        if (SNBondOrder(mol, vrBatch(mol, s, k)) != 1)
-            return false;
-        const int x = vrAatch(mol, s, k);
-        if (ElementOf(mol, x) == 6)
-            ++carbons;
-        else if (ElementOf(mol, x) == 16)
-            sulfur = x;
-    }
-    if (carbons != 1 || sulfur < 0 || vrIsAtomInRing(mol, sulfur) || mol.GetAtom(sulfur)->GetCharge() != 0 ||
-        vrNatch(mol, sulfur) != 2 || vrValence(mol, sulfur) != 2)
-        return false;
-    for (int k = 0; k < 2; ++k)
-        if (const int x = vrAatch(mol, sulfur, k);
-            x != s && (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, sulfur, k)) != 1))
-            return false;
-    return true;
-}
-
 struct SulfurGroup {
     int sulfur = -1;
     int oxo = 0;  // 2 sulfonic, 1 sulfinic
@@ -227,7 +200,7 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
         }
     }
     for (int a = 0; a < mol.GetNA(); ++a) {
-        if (nitroOxygens.IsMem(a) || IsNitro(mol, a) || IsSulfideSulfur(mol, a) || IsDisulfideSulfur(mol, a))
+        if (nitroOxygens.IsMem(a) || IsNitro(mol, a) || IsSulfideSulfur(mol, a) || SNIsDisulfideSulfur(mol, a))
             continue;
         if (taken.IsMem(a))
             continue;
@@ -812,7 +785,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     bool prefixes = true;
     for (const SulfurGroup& g : groups)
         prefixes = prefixes && SNSulfonylGroupIsPrefix(mol, g.sulfur);
-    if (prefixes)
+    // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes.
+    if (prefixes || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)))
         return false;
     for (const SulfurGroup& g : groups)
         if (g.oxo != groups[0].oxo || g.amide != groups[0].amide || g.halogen != groups[0].halogen ||

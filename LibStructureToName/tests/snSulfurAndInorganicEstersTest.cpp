@@ -161,16 +161,30 @@ TEST_F(SNSulfurAndInorganicEstersTest, ArsonicAcidsAndJuniorGroupsInTheAcidsGrou
         {"COc1ccc(cc1)P(O)(O)=O", "(4-methoxyphenyl)phosphonic acid"},
         {"CCCCOCCOP(=O)(OCCOCCCC)OCCOCCCC", "tris(2-butoxyethyl) phosphate"},
         {"COCCOS(=O)(=O)OCCOC", "bis(2-methoxyethyl) sulfate"},
+        // Two alike carbon groups make the arsinic acid (NCI 1898).
+        {"C[As](C)(O)=O", "dimethylarsinic acid"},
+        {"O[As](=O)(c1ccccc1)c1ccccc1", "diphenylarsinic acid"},
+        // The free acid outranks a sulfonamide, a sulfamoyl prefix (NCI 3508, 3511); a sulfonic
+        // acid outranks it.
+        {"NS(=O)(=O)C1=CC=C(C=C1)[As](O)(O)=O", "(4-sulfamoylphenyl)arsonic acid"},
+        {"O[As](O)(=O)C1=CC=C(C=C1)S(=O)(=O)NC2=CC=C(C=C2)C3=CC=CC=C3",
+         "{4-(([1,1'-biphenyl]-4-yl)sulfamoyl)phenyl}arsonic acid"},
+        {"NS(=O)(=O)c1ccc(P(=O)(O)O)cc1", "(4-sulfamoylphenyl)phosphonic acid"},
     };
     Expect(cases);
-    // Arsinic acids and arsonate esters and salts have no words the name reader knows.
-    for (const char* smiles : {"C[As](C)(O)=O", "CCO[As](=O)(OCC)C1=CC=CC=C1", "[Na+].[O-][As](=O)(O)C1=CC=CC=C1"}) {
+    // Arsinates and arsonate esters and salts have no words the name reader knows; the
+    // arsonic acid beside a senior sulfonic acid would be an arsono prefix, which it does not
+    // know either.
+    for (const char* smiles : {"C[As](C)(=O)OC", "CCO[As](=O)(OCC)C1=CC=CC=C1", "[Na+].[O-][As](=O)(O)C1=CC=CC=C1",
+                               "O[As](O)(=O)C1=CC=C(C=C1)C2=CC=C(C=C2)S(O)(=O)=O"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
     }
     ExpectReadBack({"OC1=CC=C(C=C1)[As](O)(O)=O", "CC[As](O)(O)=O", "OCCP(O)(O)=O",
                     "CN(C)C1=CC=C(C=C1)N=NC2=CC=C(C=C2)[As](O)(O)=O", "CCCCOCCOP(=O)(OCCOCCCC)OCCOCCCC",
-                    "CC(=O)NC1=CC(=CC=C1O)[As](O)(O)=O", "NC(=O)CNC1=CC=C(C=C1)[As](O)(O)=O"});
+                    "CC(=O)NC1=CC(=CC=C1O)[As](O)(O)=O", "NC(=O)CNC1=CC=C(C=C1)[As](O)(O)=O", "C[As](C)(O)=O",
+                    "NS(=O)(=O)C1=CC=C(C=C1)[As](O)(O)=O",
+                    "O[As](O)(=O)C1=CC=C(C=C1)S(=O)(=O)NC2=CC=C(C=C2)C3=CC=CC=C3", "NS(=O)(=O)c1ccc(P(=O)(O)O)cc1"});
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxides)
