@@ -330,6 +330,42 @@ bool MethyleneEnds(const vrMolecule& mol, const MultipliedLayout& layout)
     return true;
 }
 
+// An NH between two units (the amine kind, "azanediyl") or the two CH=N of an azine, each CH on
+// a unit (the imine kind, "hydrazine-1,2-diylidenebis(methanylylidene)"); else no kind.
+int NitrogenLinkKind(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    const vrSet& linker = layout.linker;
+    if (layout.linkAtoms.size() != 2)
+        return baseTypeNone;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        if (mol.GetAtom(a)->GetCharge() != 0 || vrIsAtomInRing(mol, a))
+            return baseTypeNone;
+    const int first = linker.NextMem(-1);
+    if (linker.Count() == 1)
+        return ElementOf(mol, first) == 7 && snatoms::HeavyNeighbourCount(mol, first) == 2 &&
+                vrValence(mol, first) == 3 && snatoms::HydrogenCount(mol, first) == 1
+            ? baseTypeAmine
+            : baseTypeNone;
+    if (linker.Count() != 4)
+        return baseTypeNone;
+    for (int c : layout.linkAtoms) {
+        // A CH with its unit and the nitrogen, whose other neighbour is the second nitrogen.
+        if (ElementOf(mol, c) != 6 || snatoms::HydrogenCount(mol, c) != 1 || snatoms::HeavyNeighbourCount(mol, c) != 2)
+            return baseTypeNone;
+        int n = -1;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (ElementOf(mol, vrAatch(mol, c, k)) == 7 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2)
+                n = vrAatch(mol, c, k);
+        if (n < 0 || snatoms::HeavyNeighbourCount(mol, n) != 2 || vrValence(mol, n) != 3)
+            return baseTypeNone;
+        const int other = vrOtherAtom(mol, n, c, nullptr);
+        if (other < 0 || ElementOf(mol, other) != 7 || !linker.IsMem(other) ||
+            SNBondOrder(mol, SNFindBond(mol, n, other)) != 1)
+            return baseTypeNone;
+    }
+    return baseTypeImine;
+}
+
 // Carbons, halogens and ether oxygens between carbons, or a sulfur group alone or between two
 // methylene groups: nothing in the linking group can be a principal group, which would make it
 // the parent.
@@ -341,6 +377,12 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     const vrSet& linker = layout.linker;
     if (linker.Count() == 1 && ElementOf(mol, linker.NextMem(-1)) == 8)
         return layout.linkAtoms.size() == 2;
+    // An NH or C=N-N=C link is an amine or imine of its own unless the units hold a senior group.
+    if (const int kind = NitrogenLinkKind(mol, layout); kind != baseTypeNone) {
+        if (junior)
+            *junior = std::min(*junior, kind);
+        return junior != nullptr;
+    }
     std::string word;
     if (layout.linkAtoms.size() == 2 && SulfurLinkWord(mol, linker, word))
         return true;
@@ -422,6 +464,10 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     }
     if (count == 2 && SulfurLinkWord(mol, linker, linkerName))
         return true;
+    if (const int kind = NitrogenLinkKind(mol, layout); kind != baseTypeNone) {
+        linkerName = kind == baseTypeAmine ? "azanediyl" : Enclosed("hydrazine-1,2-diylidenebis(methanylylidene)");
+        return true;
+    }
     bool allCarbon = true, allOxygen = true;
     for (int a : layout.linkAtoms) {
         allCarbon = allCarbon && element(a) == 6;

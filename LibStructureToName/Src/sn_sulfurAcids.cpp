@@ -598,16 +598,33 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
         }
         plain += static_cast<char>(std::tolower(static_cast<unsigned char>(copyName[i])));
     }
+    // The multiplied unit of a multiplicative name, enclosed at its end after the multiplier
+    // ("7,7'-azanediylbis(4-iodonaphthalen-2-ol)"), orders its prefixes as a name does.
+    size_t unitOpen = std::string::npos;
+    if (!plain.empty() && plain.back() == ')') {
+        int level = 0;
+        for (size_t i = plain.size(); i-- > 0;) {
+            level += plain[i] == ')' || plain[i] == ']' || plain[i] == '}' ? 1 : 0;
+            level -= plain[i] == '(' || plain[i] == '[' || plain[i] == '{' ? 1 : 0;
+            if (level == 0) {
+                const std::string before = plain.substr(0, i);
+                for (const char* m : {"bis", "tris", "tetrakis", "di", "tri", "tetra"})
+                    if (EndsWith(before, m))
+                        unitOpen = i;
+                break;
+            }
+        }
+    }
     int depth = 0;
     for (size_t i = 0; i < plain.size();) {
         const char ch = plain[i];
         if (ch == '(' || ch == '[' || ch == '{') {
-            ++depth;
+            depth += i == unitOpen ? 0 : 1;
             ++i;
             continue;
         }
         if (ch == ')' || ch == ']' || ch == '}') {
-            --depth;
+            depth -= unitOpen != std::string::npos && i == plain.size() - 1 ? 0 : 1;
             ++i;
             continue;
         }

@@ -307,3 +307,24 @@ TEST_F(SNMultiplicativeNamesTest, GroupsOnTheLinkBesideASeniorGroupOfTheUnits)
                     "NC(c1ccc(O)cc1)c1ccc(O)cc1", "OCC(c1ccc(C#N)cc1)c1ccc(C#N)cc1",
                     "O=C(Cc1ccc(C(=O)O)cc1)Cc1ccc(C(=O)O)cc1"});
 }
+
+TEST_F(SNMultiplicativeNamesTest, NitrogenLinksBesideASeniorGroupOfTheUnits)
+{
+    // An NH link is an amine and the azine's CH=N-N=CH an imine: below a senior group of the
+    // units they link them (NCI 857, 1687); alone, or beside amines, they make the parent.
+    const snkit::NameCase cases[] = {
+        {"Oc1ccc(Nc2ccc(O)cc2)cc1", "4,4'-azanediyldiphenol"},
+        {"OC(=O)c1ccc(Nc2ccc(C(=O)O)cc2)cc1", "4,4'-azanediyldibenzoic acid"},
+        {"OC1=C(C=CC=C1)C=NN=CC2=C(O)C=CC=C2", "2,2'-(hydrazine-1,2-diylidenebis(methanylylidene))diphenol"},
+        {"OC1=C2C=CC(=CC2=CC(=C1)S(O)(=O)=O)NC3=CC4=CC(=CC(=C4C=C3)O)S(O)(=O)=O",
+         "7,7'-azanediylbis(4-hydroxynaphthalene-2-sulfonic acid)"},
+        {"c1ccc(Nc2ccccc2)cc1", "<i>N</i>-phenylbenzenamine"},
+        {"c1ccccc1C=NN=Cc1ccccc1", "1,2-dibenzylidenehydrazine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Oc1ccc(Nc2ccc(O)cc2)cc1", "OC(=O)c1ccc(Nc2ccc(C(=O)O)cc2)cc1",
+                    "OC1=C(C=CC=C1)C=NN=CC2=C(O)C=CC=C2",
+                    "OC1=C2C=CC(=CC2=CC(=C1)S(O)(=O)=O)NC3=CC4=CC(=CC(=C4C=C3)O)S(O)(=O)=O"});
+    // Two C=N descriptors in the link are more than the name cites in front.
+    EXPECT_EQ(Name("OC(=O)c1ccc(cc1)/C=N/N=C/c1ccc(cc1)C(O)=O").rfind("%Failure%", 0), 0u);
+}
