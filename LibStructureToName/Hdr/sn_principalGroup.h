@@ -82,6 +82,11 @@ vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept);
 // them all (SNCopyKeepsStereo); anhydrides and imides, named from two copies, are then refused.
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo = false);
 
+// The group of carbons joining the nitrogens `links` of alike amides, which is every atom outside
+// `others` and the links, bonded once to each nitrogen, with the nitrogens' locants
+// ("<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)"); false where the atoms are not of that form.
+bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text);
+
 // The name of a whole molecule whose cations are protonated amines, alone or with halide
 // counter-ions ("ethanaminium chloride"); false when it has no such centre. With asDrawn only a
 // cation named as drawn beside its counter-ions is written, which keeps its stereo descriptors;

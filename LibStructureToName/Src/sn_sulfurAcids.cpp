@@ -24,6 +24,7 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -779,6 +780,66 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
     }
     return false;
 }
+// Alike sulfonamides whose NH nitrogens one carbon group joins: a multiplicative name with the
+// nitrogens' primed locants ("N,N'-(ethane-1,2-diyl)dibenzenesulfonamide",
+// "N,N'-(1,4-phenylene)bis(4-methylbenzene-1-sulfonamide)"). False where the molecule is not of
+// that form.
+bool NameNitrogenLinkedSulfonamides(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    if (groups.size() < 2 || groups.size() > 3)
+        return false;
+    vrSet links, amideAtoms;
+    std::string word;
+    bool substituted = false;
+    for (const SulfurGroup& g : groups) {
+        if (!g.substituted || g.oxo != 2 || HydrogenCount(mol, g.link) != 1 || HeavyNeighbourCount(mol, g.link) != 2 ||
+            links.IsMem(g.link))
+            return false;
+        links.SetMem(g.link);
+        vrSet stop;
+        stop.SetMem(g.link);
+        const vrSet half = vrPath_AA(mol, g.sulfur, stop);
+        if (half.Intersects(amideAtoms))
+            return false;
+        amideAtoms += half;
+        vrSet kept = half;
+        kept.SetMem(g.link);
+        std::string unit;
+        try {
+            if (!SNNameSulfurAcid(*SNChangedCopy(mol, kept), unit) || !EndsWith(unit, "sulfonamide"))
+                return false;
+        } catch (const SNException&) {
+            return false;
+        }
+        if (!word.empty() && unit != word)
+            return false;
+        word = unit;
+        // Whether the unit carries prefixes: its alcohol copy, named with and without retained
+        // names, has some.
+        const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, half - g.extra, {{g.sulfur, 8}});
+        for (const bool retained : {true, false}) {
+            std::optional<SNRetainedNamesOff> off;
+            if (!retained)
+                off.emplace();
+            SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
+            plain.GetStructureName(false, nullptr, nullptr, nullptr);
+            substituted = substituted || !plain.GetNamePrefix().empty();
+        }
+    }
+    std::string linkText;
+    if (!SNNitrogenLinkerText(mol, links, amideAtoms, linkText))
+        return false;
+    // Substituted units take "bis", a bare unit with locants "di" and marks.
+    const int count = links.Count();
+    if (substituted)
+        name = linkText + GetKisMultiplicityPrefix(count) + "(" + word + ")";
+    else if (word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+        name = linkText + GetMultiplicityPrefix(count, false) + "(" + word + ")";
+    else
+        name = linkText + GetMultiplicityPrefix(count, false) + word;
+    return true;
+}
+
 bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 
 }  // namespace
@@ -814,6 +875,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         derived = derived || g.anion || g.esterCarbon >= 0;
     if (derived)
         return NameSulfonateEsterOrSalt(mol, groups, name);
+    if (NameNitrogenLinkedSulfonamides(mol, groups, name))
+        return true;
     try {
         return NameSulfurAcidFromAlcohol(mol, groups, taken, name);
     } catch (const SNException&) {

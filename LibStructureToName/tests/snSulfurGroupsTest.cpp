@@ -326,6 +326,26 @@ TEST_F(SNSulfurGroupsTest, AlikeSulfonylGroupsOnOneNitrogen)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNSulfurGroupsTest, AlikeSulfonamidesOnOneLinkingGroup)
+{
+    // The carbon group joining the NH nitrogens is cited with their primed locants, the
+    // sulfonamide multiplied after it (NCI 2280); "bis" for substituted units, "di" and marks for
+    // a bare one with locants.
+    const Case cases[] = {
+        {"O=S(=O)(NCCNS(=O)(=O)C1=CC=CC=C1)C2=CC=CC=C2", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)dibenzenesulfonamide"},
+        {"Cc1ccc(cc1)S(=O)(=O)Nc1ccc(NS(=O)(=O)c2ccc(C)cc2)cc1",
+         "<i>N</i>,<i>N</i>'-(1,4-phenylene)bis(4-methylbenzene-1-sulfonamide)"},
+        {"CCCCS(=O)(=O)NCNS(=O)(=O)CCCC", "<i>N</i>,<i>N</i>'-methylenedi(butane-1-sulfonamide)"},
+        {"COCS(=O)(=O)NCCNS(=O)(=O)COC", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis(methoxymethanesulfonamide)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=S(=O)(NCCNS(=O)(=O)C1=CC=CC=C1)C2=CC=CC=C2", "CCCCS(=O)(=O)NCNS(=O)(=O)CCCC",
+                    "Cc1ccc(cc1)S(=O)(=O)Nc1ccc(NS(=O)(=O)c2ccc(C)cc2)cc1"});
+    // Unlike halves, and nitrogens with a second group, are not of this form.
+    for (const char* smiles : {"CS(=O)(=O)NCCNS(=O)(=O)CC", "CS(=O)(=O)N(C)CCN(C)S(C)(=O)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNSulfurGroupsTest, SulfonohydrazidesRankBelowAmidesAndAboveKetones)
 {
     const Case cases[] = {
