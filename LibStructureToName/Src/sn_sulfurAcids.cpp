@@ -1157,6 +1157,38 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
     return false;
 }
 
+namespace {
+
+// The thiols whose oxygen, in the copy with each of `thiols` a hydroxy group, is a suffix of the
+// copy's parent.
+vrSet PrincipalThiols(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& hydroxy, const vrSet& thiols)
+{
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, hydroxy, &molToCopy);
+    // As the copy is named: a retained alcohol name has no sulfur form. Only its parent is asked
+    // for, not its descriptors.
+    const SNRetainedNamesOff off;
+    const SNStereoCopies free(nullptr);
+    SNNamedObject plain(*copy, copy.get(), nullptr);
+    plain.GetStructureName(false, nullptr, nullptr, nullptr);
+    const SNPrincipalGroup* group = plain.GetParentBaseChain().GetPrincipalGroup();
+    vrSet carbons, principal;
+    int matches = 0;
+    if (group)
+        for (int m = 0; m < group->GetNumMatches(); ++m, ++matches)
+            carbons.SetMem(group->GetMatchParentAtom(m));
+    for (int s = thiols.NextMem(-1); s >= 0; s = thiols.NextMem(s))
+        for (int k = 0; k < vrNatch(mol, s); ++k)
+            if (const int c = vrAatch(mol, s, k);
+                ElementOf(mol, c) == 6 && carbons.IsMem(molToCopy[static_cast<size_t>(c)]))
+                principal.SetMem(s);
+    if (principal.Count() != matches)
+        ThrowSNUnsupported(kUnsupported);
+    return principal;
+}
+
+}  // namespace
+
 bool SNMoleculeHasGroupSeniorToThiol(const vrMolecule& mol)
 {
     for (int a = 0; a < mol.GetNA(); ++a) {
@@ -1204,7 +1236,17 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
     SNElementChanges hydroxy;
     for (int s = thiols.NextMem(-1); s >= 0; s = thiols.NextMem(s))
         hydroxy.emplace_back(s, 8);
-    name =
-        SuffixInPlaceOfOl(SNNameChangedCopy(mol, kept, hydroxy, false), static_cast<size_t>(thiols.Count()), "thiol");
+    // Thiols the alcohol's parent does not hold as suffixes are sulfanyl prefixes: the copy with
+    // only the others as hydroxy groups names them so, in their own alphabetical place.
+    const vrSet principal = thiols.Count() > 1 ? PrincipalThiols(mol, kept, hydroxy, thiols) : thiols;
+    if (principal != thiols) {
+        hydroxy.clear();
+        for (int s = principal.NextMem(-1); s >= 0; s = principal.NextMem(s))
+            hydroxy.emplace_back(s, 8);
+        if (principal.Count() == 0 || PrincipalThiols(mol, kept, hydroxy, principal) != principal)
+            ThrowSNUnsupported(kUnsupported);
+    }
+    name = SuffixInPlaceOfOl(SNNameChangedCopy(mol, kept, hydroxy, false), static_cast<size_t>(principal.Count()),
+                             "thiol");
     return true;
 }

@@ -21,6 +21,12 @@ TEST_F(SNSulfurAndInorganicEstersTest, ThiolsAndSulfides)
         {"Cc1ccc(S)cc1", "4-methylbenzene-1-thiol"},
         {"SCCS", "ethane-1,2-dithiol"},
         {"NCCS", "2-aminoethane-1-thiol"},
+        // Thiols the parent cannot hold are its sulfanyl prefixes, in their own alphabetical place
+        // (NCI 4711).
+        {"SCCSCCS", "2-((2-sulfanylethyl)sulfanyl)ethane-1-thiol"},
+        {"SCC(CS)CS", "2-(sulfanylmethyl)propane-1,3-dithiol"},
+        {"SCCN(C)CCS", "2-(methyl(2-sulfanylethyl)amino)ethane-1-thiol"},
+        {"Sc1ccc(S)cc1", "benzene-1,4-dithiol"},
         // Beside a senior group it is a sulfanyl prefix, never a second hydroxy group.
         {"Oc1ccc(S)cc1", "4-sulfanylphenol"},
         {"OCCS", "2-sulfanylethan-1-ol"},
@@ -42,6 +48,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, ThiolsAndSulfides)
         {"CS(C)=O", "(methanesulfinyl)methane"},
     };
     Expect(cases);
+    ExpectReadBack({"SCCSCCS", "SCC(CS)CS", "SCCN(C)CCS"});
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, SulfinylAndSulfonylPrefixesBesideOtherGroups)
