@@ -1047,13 +1047,19 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 }())
                 continue;
             // Acetals, ketals and orthoesters are ethers, their groups alkoxy prefixes, and so is
-            // an ether beside an amine on one carbon; acid halides, amides, carbonic acid
-            // derivatives, hemiacetals and aminals are other classes.
+            // an ether beside an amine on one carbon; so are the hemiacetals and hemiaminals, one
+            // hydroxy group beside them, an alcohol with alkoxy or amino prefixes
+            // ("1-methoxyethan-1-ol"). Acid halides, amides, carbonic acid derivatives and
+            // aminals are other classes.
             bool ethers = carbonyls == 0 && nitrogens <= 1 && halogens == 0;
+            int hydroxyBeside = 0;
             for (int x = heavy.NextMem(-1); x >= 0 && ethers; x = heavy.NextMem(x)) {
                 if (IsParentHeteroatom(mol, x))
                     continue;
-                if (ElementOf(mol, x) == 8)
+                if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 && HeavyNeighbours(mol, x).Count() == 1 &&
+                    mol.GetAtom(x)->GetCharge() == 0 && HydrogenCount(mol, x) == 1)
+                    ethers = ++hydroxyBeside == 1;
+                else if (ElementOf(mol, x) == 8)
                     ethers = Order(mol, a, x) == 1 && HeavyNeighbours(mol, x).Count() == 2 && vrValence(mol, x) == 2;
                 else if (ElementOf(mol, x) == 7)
                     ethers = Order(mol, a, x) == 1;

@@ -248,10 +248,17 @@ TEST_F(SNMultiplicativeNamesTest, AcetalsAndOrthoestersAreEthers)
         {"COC(OC)CC(=O)O", "3,3-dimethoxypropanoic acid"},
         // An ether beside the principal amine on one carbon.
         {"COC(c1ccccc1)(c1ccccc1)N(C)C", "1-methoxy-<i>N</i>,<i>N</i>-dimethyl-1,1-diphenylmethanamine"},
+        // Hemiacetals and hemiaminals are alcohols with alkoxy and amino prefixes (NCI 1177, 2886).
+        {"COC(O)C", "1-methoxyethan-1-ol"},
+        {"CC(O)N(C)C", "1-(dimethylamino)ethan-1-ol"},
+        {"CCN(CC)[C](C)(O)CN", "1-amino-2-(diethylamino)propan-2-ol"},
+        {"O[CH](CCl)O[CH](O)CCl", "2-chloro-1-(2-chloro-1-hydroxyethoxy)ethan-1-ol"},
+        {"CC(=O)C(O)OC", "1-hydroxy-1-methoxypropan-2-one"},
     };
     Expect(cases);
-    // Hemiacetals and aminals are other classes.
-    for (const char* smiles : {"COC(O)C", "CN(C)C(N(C)C)C"})
+    ExpectReadBack({"COC(O)C", "CCN(CC)[C](C)(O)CN", "O[CH](CCl)O[CH](O)CCl", "CC(=O)C(O)OC"});
+    // Aminals are another class.
+    for (const char* smiles : {"CN(C)C(N(C)C)C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
