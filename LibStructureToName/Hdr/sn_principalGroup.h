@@ -202,6 +202,9 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name);
 // Carbodiimides with carbon groups on their nitrogens ("N,N'-dicyclohexylmethanediimine"); false
 // for other molecules and for methanediimine itself.
 bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name);
+// Cyanamides with plain carbon groups on their amino nitrogen ("N,N-dimethylcyanamide"); false
+// for other molecules and for cyanamide itself.
+bool SNNameCyanamide(const vrMolecule& prepared, std::string& name);
 // Whether the atom carries one of the charges of a nitro, azido or isocyano group, whose charges
 // cancel within the group.
 bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a);

@@ -383,6 +383,23 @@ TEST_F(SNNitrogenRichGroupsTest, CarbodiimidesAreMethanediimines)
     EXPECT_EQ(Name("CCN=C=NCCCN(C)C"), Refused("a carbodiimide in this arrangement"));
 }
 
+TEST_F(SNNitrogenRichGroupsTest, CyanamidesCiteTheGroupsOfTheirAminoNitrogen)
+{
+    // The amino nitrogen's carbon groups are N-prefixes of cyanamide (NCI 3480); a ring
+    // nitrogen's nitrile stays a carbonitrile of the ring.
+    const Case cases[] = {
+        {"C=CCN(CC=C)C#N", "<i>N</i>,<i>N</i>-bis(prop-2-en-1-yl)cyanamide"},
+        {"CN(C)C#N", "<i>N</i>,<i>N</i>-dimethylcyanamide"},
+        {"N#CNc1ccccc1", "<i>N</i>-phenylcyanamide"},
+        {"CN(Cc1ccccc1)C#N", "<i>N</i>-benzyl-<i>N</i>-methylcyanamide"},
+        {"N#CN1CCCCC1", "piperidine-1-carbonitrile"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C=CCN(CC=C)C#N", "CN(C)C#N", "N#CNc1ccccc1", "CN(Cc1ccccc1)C#N"});
+    // A group that could outrank it is left refused.
+    EXPECT_EQ(Name("OCCN(C)C#N"), Refused("a cyanamide in this arrangement"));
+}
+
 TEST_F(SNNitrogenRichGroupsTest, ChargeSeparatedGroupsBesideEstersAndAmides)
 {
     // The charges of nitro, azido and isocyano groups cancel within the group: they are
