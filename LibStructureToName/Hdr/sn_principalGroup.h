@@ -205,6 +205,11 @@ bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name);
 // Cyanamides with plain carbon groups on their amino nitrogen ("N,N-dimethylcyanamide"); false
 // for other molecules and for cyanamide itself.
 bool SNNameCyanamide(const vrMolecule& prepared, std::string& name);
+// Esters of carboximidic and carbamimidic acids with plain ester groups ("ethyl
+// benzenecarboximidate"), and carbonimidic dihalides ("N-phenylcarbonimidic dichloride"); false for
+// other molecules.
+bool SNNameImidicEster(const vrMolecule& prepared, std::string& name);
+bool SNNameCarbonimidicDihalide(const vrMolecule& prepared, std::string& name);
 // Whether the atom carries one of the charges of a nitro, azido or isocyano group, whose charges
 // cancel within the group.
 bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a);

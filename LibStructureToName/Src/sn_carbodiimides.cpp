@@ -1,6 +1,8 @@
 // Carbodiimides, R-N=C=N-R': the two imine groups of methanediimine, their carbon groups
 // N-prefixes with N and N' locants ("N,N'-dicyclohexylmethanediimine"); cyanamides, R2N-C#N,
-// with the groups of their amino nitrogen ("N,N-dimethylcyanamide").
+// with the groups of their amino nitrogen ("N,N-dimethylcyanamide"); esters of imidic acids and
+// carbonimidic dihalides, named by functional class ("ethyl benzenecarboximidate",
+// "N-phenylcarbonimidic dichloride").
 
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
@@ -121,6 +123,151 @@ bool SNNameCyanamide(const vrMolecule& prepared, std::string& name)
     }
     name += "cyanamide";
     return true;
+}
+
+namespace {
+
+const char* HalideWord(int element)
+{
+    switch (element) {
+    case 9:
+        return "fluoride";
+    case 17:
+        return "chloride";
+    case 35:
+        return "bromide";
+    case 53:
+        return "iodide";
+    default:
+        return nullptr;
+    }
+}
+
+// The one open-chain carbon of the molecule with an imino nitrogen (=NH, or =N- with `imineGroup`
+// set to its group's first atom) and what else it carries: `others` its other heavy neighbours.
+// -1 where none or several.
+int ImidicCarbon(const vrMolecule& mol, int& imine, std::vector<int>& others)
+{
+    int found = -1;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+            vrValence(mol, c) != 4)
+            continue;
+        int n = -1;
+        std::vector<int> rest;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (ElementOf(mol, x) == 1)
+                continue;
+            if (ElementOf(mol, x) == 7 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2 && !vrIsAtomInRing(mol, x) &&
+                mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
+                n = x;
+            else if (SNBondOrder(mol, vrBatch(mol, c, k)) == 1)
+                rest.push_back(x);
+        }
+        if (n < 0 || rest.size() != 2)
+            continue;
+        int heteroatoms = 0;
+        for (int x : rest)
+            heteroatoms += ElementOf(mol, x) != 6 ? 1 : 0;
+        if (heteroatoms == 0)
+            continue;
+        if (found >= 0)
+            return -1;
+        found = c;
+        imine = n;
+        others = rest;
+    }
+    return found;
+}
+
+}  // namespace
+
+bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
+{
+    // Esters of carboximidic acids, R-C(=NH)-O-R' ("ethyl benzenecarboximidate"), and of
+    // carbamimidic acid ("methyl carbamimidate"): the amidine with the ester oxygen put back as
+    // NH2 names the acid, whose "imidamide" ending becomes "imidate".
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    int imine = -1;
+    std::vector<int> others;
+    const int c = ImidicCarbon(mol, imine, others);
+    if (c < 0 || snatoms::HydrogenCount(mol, imine) != 1)
+        return false;
+    int oxygen = -1, third = -1;
+    for (int x : others) {
+        if (ElementOf(mol, x) == 8 && oxygen < 0)
+            oxygen = x;
+        else
+            third = x;
+    }
+    if (oxygen < 0 || snatoms::HeavyNeighbourCount(mol, oxygen) != 2 || mol.GetAtom(oxygen)->GetCharge() != 0)
+        return false;
+    const int carbon = vrOtherAtom(mol, oxygen, c, nullptr);
+    if (carbon < 0 || ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, oxygen, carbon)) != 1)
+        return false;
+    vrSet stop;
+    stop.SetMem(oxygen);
+    const vrSet group = vrPath_AA(mol, carbon, stop);
+    if (group.IsMem(c) || !IsPlainGroup(mol, group))
+        return false;
+    vrSet acid;
+    acid.FillRange(0, mol.GetNA() - 1);
+    acid -= group;
+    std::string word;
+    if (ElementOf(mol, third) == 7 && snatoms::HydrogenCount(mol, third) == 2 && acid.Count() == 4) {
+        word = "carbamimidate";
+    } else {
+        if (ElementOf(mol, third) != 6)
+            return false;
+        std::string amidine;
+        try {
+            amidine = SNNameChangedCopy(mol, acid, {{oxygen, 7}}, false);
+        } catch (const SNException&) {
+            return false;
+        }
+        const size_t at = amidine.rfind("imidamide");
+        if (at == std::string::npos || at + 9 != amidine.size() || amidine.find("imidamide") != at)
+            return false;
+        word = amidine.substr(0, at) + "imidate";
+    }
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, carbon, acid, SNFindBond(mol, oxygen, carbon)));
+    if (!built)
+        return false;
+    name = built->GetStructureName() + " " + word;
+    return true;
+}
+
+bool SNNameCarbonimidicDihalide(const vrMolecule& prepared, std::string& name)
+{
+    // Two alike halogens on the carbon of an imine, C(X)2=N-R: "N-phenylcarbonimidic dichloride".
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    int imine = -1;
+    std::vector<int> others;
+    const int c = ImidicCarbon(mol, imine, others);
+    if (c < 0 || ElementOf(mol, others[0]) != ElementOf(mol, others[1]) || !HalideWord(ElementOf(mol, others[0])) ||
+        snatoms::HeavyNeighbourCount(mol, imine) != 2)
+        return false;
+    vrSet core;
+    core.SetMem(c);
+    core.SetMem(imine);
+    for (int x : others)
+        core.SetMem(x);
+    SNNamedObject root(mol, &mol, nullptr);
+    for (int k = 0; k < vrNatch(mol, imine); ++k)
+        if (const int b = vrAatch(mol, imine, k); b != c && ElementOf(mol, b) != 1) {
+            name = "<i>N</i>-" +
+                NitrogenGroupWord(root, mol, imine, k, core, "a carbonimidic dihalide in this arrangement").second +
+                "carbonimidic di" + HalideWord(ElementOf(mol, others[0]));
+            return true;
+        }
+    return false;
 }
 
 bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name)

@@ -1441,8 +1441,9 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
             SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) ||
             SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) || SNNameCyanamide(mol, name) ||
-            SNNameHydrazine(mol, name) || SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) ||
-            SNNameDiazene(mol, name) || SNNameAzoxy(mol, name) || SNNameInnerSalt(mol, name);
+            SNNameImidicEster(mol, name) || SNNameCarbonimidicDihalide(mol, name) || SNNameHydrazine(mol, name) ||
+            SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) || SNNameDiazene(mol, name) ||
+            SNNameAzoxy(mol, name) || SNNameInnerSalt(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
     hasStereoOut = hasStereo ? 1 : 0;
