@@ -728,9 +728,25 @@ bool SNInSelenocyanateGroup(const vrMolecule& mol, int atom)
 bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
 {
     const int arm = SulfonylPrefixArm(mol, sulfur);
-    return arm >= 0 &&
-        (HasCarboxylicAcidFamily(mol, ElementOf(mol, arm) == 8) ||
-         (ElementOf(mol, arm) == 7 && SNHasFreePhosphorusOrArsenicAcid(mol)));
+    if (arm < 0)
+        return false;
+    if (HasCarboxylicAcidFamily(mol, ElementOf(mol, arm) == 8))
+        return true;
+    if (ElementOf(mol, arm) != 7)
+        return false;
+    // A sulfonamide is junior to every free acid and to cations.
+    if (SNHasFreePhosphorusOrArsenicAcid(mol))
+        return true;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (a == sulfur)
+            continue;
+        if (const int other = SulfonylPrefixArm(mol, a); other >= 0 && ElementOf(mol, other) == 8)
+            return true;
+        if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && vrValence(mol, a) == 4 &&
+            !snatoms::IsChargedNitroAtom(mol, a))
+            return true;
+    }
+    return false;
 }
 
 bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol)

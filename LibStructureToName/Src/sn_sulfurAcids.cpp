@@ -849,22 +849,24 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     const vrMolecule& mol = prepared;
     std::vector<SulfurGroup> groups;
     vrSet taken;
+    bool found = false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         SulfurGroup group;
         if (ElementOf(mol, a) == 16 && ReadSulfurGroup(mol, a, group)) {
+            found = true;
+            // Beside a senior carboxylic acid, or for a sulfonamide beside a free acid, they are
+            // prefixes of the ordinary assembly or of the senior sulfur acid.
+            if (SNSulfonylGroupIsPrefix(mol, a))
+                continue;
             groups.push_back(group);
             taken.SetMem(a);
             taken += group.extra;
         }
     }
-    if (groups.empty())
+    if (!found)
         return NameDisulfonylAmine(mol, name);
-    // Beside a senior carboxylic acid group they are prefixes of the ordinary assembly.
-    bool prefixes = true;
-    for (const SulfurGroup& g : groups)
-        prefixes = prefixes && SNSulfonylGroupIsPrefix(mol, g.sulfur);
     // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes.
-    if (prefixes || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)))
+    if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)))
         return false;
     for (const SulfurGroup& g : groups)
         if (g.oxo != groups[0].oxo || g.amide != groups[0].amide || g.halogen != groups[0].halogen ||

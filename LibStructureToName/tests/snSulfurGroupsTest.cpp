@@ -137,11 +137,16 @@ TEST_F(SNSulfurGroupsTest, SulfurAcidsOutrankCarbonylGroupsBesideThem)
         {"CC(=O)c1ccc(cc1)[S](O)=O", "4-acetylbenzene-1-sulfinic acid"},
         {"CC(=O)c1ccc(S(N)(=O)=O)cc1", "4-acetylbenzene-1-sulfonamide"},
         {"N#Cc1ccc(cc1)S(N)(=O)=O", "4-cyanobenzene-1-sulfonamide"},
+        // A sulfonamide is a sulfamoyl prefix beside a free sulfonic acid or a cation.
+        {"NS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "4-sulfamoylbenzene-1-sulfonic acid"},
+        {"CNS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "4-(methylsulfamoyl)benzene-1-sulfonic acid"},
+        {"C[N+](C)(C)c1ccc(S(N)(=O)=O)cc1", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-4-sulfamoylbenzenaminium"},
         {"ClS(=O)(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1", "9,10-dioxo-9,10-dihydroanthracene-2-sulfonyl chloride"},
     };
     Expect(cases);
     ExpectReadBack({"O=Cc1ccc(cc1)S(=O)(=O)O", "OS(=O)(=O)CC(=O)c1ccccc1", "CCOC(=O)C(CCCCS(O)(=O)=O)C(=O)OCC",
-                    "OS(=O)(=O)c1ccc(NC(=O)c2ccccc2)cc1", "Oc1ccc(cc1I)S(O)(=O)=O", "CC(=O)c1ccc(S(N)(=O)=O)cc1"});
+                    "OS(=O)(=O)c1ccc(NC(=O)c2ccccc2)cc1", "Oc1ccc(cc1I)S(O)(=O)=O", "CC(=O)c1ccc(S(N)(=O)=O)cc1",
+                    "NS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "CNS(=O)(=O)c1ccc(cc1)S(O)(=O)=O"});
     // The senior group beside it keeps the name it had; a peroxy acid, a carboxylate and an
     // ester beside a sulfonyl chloride are not written by this road.
     const Case senior[] = {
