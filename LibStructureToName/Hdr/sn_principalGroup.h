@@ -86,6 +86,10 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
 // `others` and the links, bonded once to each nitrogen, with the nitrogens' locants
 // ("<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)"); false where the atoms are not of that form.
 bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text);
+// The group of ring atoms `group` with a free valence at each of its bonds to `links`, named from
+// the polyol with a hydroxy group in place of each link ("1,4-phenylene", "naphthalene-1,5-diyl",
+// "[1,1'-biphenyl]-4,4'-diyl"). Throws 9999 where the polyol's name is not of that form.
+std::string SNRingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links);
 
 // The name of a whole molecule whose cations are protonated amines, alone or with halide
 // counter-ions ("ethanaminium chloride"); false when it has no such centre. With asDrawn only a

@@ -2630,3 +2630,8 @@ bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet
 {
     return NitrogenLinkerText(mol, links, others, text);
 }
+
+std::string SNRingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links)
+{
+    return RingPolyolGroupName(mol, group, links);
+}

@@ -47,6 +47,8 @@ struct MultipliedLayout {
     std::vector<int> linkAtoms;
     std::vector<int> unitAtoms;
     std::vector<vrSet> pieces;
+    // Ring systems bonded straight to the units: the units must then hold the principal groups.
+    bool ringLinker = false;
 };
 
 // A nitro nitrogen drawn as N+ with one O- and one =O.
@@ -159,6 +161,84 @@ void SetApartLoneBenzeneUnits(const vrMolecule& mol, MultipliedLayout& layout)
     layout = kept;
 }
 
+// The ring system of bare ring atoms around `start`, as canonical SMILES: alike systems make
+// one ring assembly.
+std::string RingSystemCode(const vrMolecule& mol, const vrSet& system)
+{
+    return vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, system, {}).get(), nullptr, kvrSmilesCanonical);
+}
+
+// Ring units bonded straight to a ring linking group ("4,4'-(quinoxaline-2,3-diyl)..."): the
+// ring systems with what hangs on them are cut at the single bonds between them; the ends of
+// that tree are the units, the rest the linking group. Each ring system of the linking group
+// must differ from the units' own, which would otherwise make one ring assembly the parent.
+bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    const int n = mol.GetNA();
+    std::vector<int> systemOf(static_cast<size_t>(n), -1);
+    std::vector<vrSet> systems;
+    for (int a = 0; a < n; ++a) {
+        if (!vrIsAtomInRing(mol, a) || systemOf[static_cast<size_t>(a)] >= 0)
+            continue;
+        vrSet system;
+        std::vector<int> todo{a};
+        systemOf[static_cast<size_t>(a)] = static_cast<int>(systems.size());
+        while (!todo.empty()) {
+            const int x = todo.back();
+            todo.pop_back();
+            system.SetMem(x);
+            for (int k = 0; k < vrNatch(mol, x); ++k)
+                if (const int y = vrAatch(mol, x, k);
+                    vrIsBondInRing(mol, vrBatch(mol, x, k)) && systemOf[static_cast<size_t>(y)] < 0) {
+                    systemOf[static_cast<size_t>(y)] = static_cast<int>(systems.size());
+                    todo.push_back(y);
+                }
+        }
+        systems.push_back(system);
+    }
+    if (systems.size() < 3)
+        return false;
+    // The bonds between ring systems, by system.
+    std::vector<std::vector<std::pair<int, int>>> edges(systems.size());
+    for (int a = 0; a < n; ++a)
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int b = vrAatch(mol, a, k);
+            if (systemOf[static_cast<size_t>(a)] < 0 || systemOf[static_cast<size_t>(b)] < 0 ||
+                systemOf[static_cast<size_t>(a)] == systemOf[static_cast<size_t>(b)])
+                continue;
+            if (SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+                return false;
+            edges[static_cast<size_t>(systemOf[static_cast<size_t>(a)])].emplace_back(a, b);
+        }
+    vrSet all, covered;
+    all.FillRange(0, n - 1);
+    std::string unitCode;
+    for (size_t i = 0; i < systems.size(); ++i) {
+        if (edges[i].size() != 1)
+            continue;
+        const auto [unit, link] = edges[i][0];
+        vrSet stop;
+        stop.SetMem(link);
+        const vrSet piece = vrPath_AA(mol, unit, stop);
+        if (piece.Intersects(covered))
+            return false;
+        covered += piece;
+        layout.unitAtoms.push_back(unit);
+        layout.linkAtoms.push_back(link);
+        layout.pieces.push_back(piece);
+        unitCode = RingSystemCode(mol, systems[i]);
+    }
+    layout.linker = all - covered;
+    if (layout.pieces.size() < 2 || layout.linker.Count() == 0 ||
+        vrPath_AA(mol, layout.linker.NextMem(-1), covered) != layout.linker)
+        return false;
+    for (size_t i = 0; i < systems.size(); ++i)
+        if (layout.linker.Contains(systems[i]) && RingSystemCode(mol, systems[i]) == unitCode)
+            return false;
+    layout.ringLinker = true;
+    return true;
+}
+
 bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     const int n = mol.GetNA();
@@ -215,7 +295,7 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
         }
     }
     if (layout.linker.Count() == 0)
-        return false;
+        return FindRingLinkLayout(mol, layout);
     if (layout.unitAtoms.size() > 2)
         SetApartLoneBenzeneUnits(mol, layout);
     vrSet covered = layout.linker;
@@ -375,6 +455,14 @@ int NitrogenLinkKind(const vrMolecule& mol, const MultipliedLayout& layout)
 bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, int* junior = nullptr)
 {
     const vrSet& linker = layout.linker;
+    if (layout.ringLinker) {
+        // Ring atoms, and carbon groups, halogens and nitro groups on them.
+        for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+            if (const int e = ElementOf(mol, a); !vrIsAtomInRing(mol, a) && e != 6 && e != 1 && !IsHalogenElement(e) &&
+                !NitroNitrogen(mol, a) && !(e == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0))))
+                return false;
+        return true;
+    }
     if (linker.Count() == 1 && ElementOf(mol, linker.NextMem(-1)) == 8)
         return layout.linkAtoms.size() == 2;
     // An NH or C=N-N=C link is an amine or imine of its own unless the units hold a senior group.
@@ -458,6 +546,12 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     for (int a : layout.unitAtoms)
         units.SetMem(a);
     auto element = [&](int a) { return ElementOf(mol, a); };
+    // A ring linking group is named from its polyol, a hydroxy group in place of each unit.
+    if (layout.ringLinker) {
+        const std::string text = SNRingPolyolGroupName(mol, linker, units);
+        linkerName = text.find_first_of("-0123456789()[]") != std::string::npos ? Enclosed(text) : text;
+        return true;
+    }
     if (linker.Count() == 1 && element(linker.NextMem(-1)) == 8) {
         linkerName = "oxy";
         return true;
@@ -790,6 +884,10 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name)
     // A group on the linking group is its prefix only beside a senior group on the units
     // ("4,4',4''-(hydroxymethanetriyl)tribenzonitrile"); otherwise that group makes the parent.
     if (junior != baseTypeNone && principalKind >= junior)
+        return false;
+    // A ring linking group without principal groups may outrank the units' rings: only the
+    // units' principal groups make them the parent.
+    if (layout.ringLinker && principalKind == baseTypeNone)
         return false;
 
     std::string linkerName, stereo;

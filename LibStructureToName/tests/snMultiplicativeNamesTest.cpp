@@ -315,6 +315,25 @@ TEST_F(SNMultiplicativeNamesTest, GroupsOnTheLinkBesideASeniorGroupOfTheUnits)
                     "O=C(Cc1ccc(C(=O)O)cc1)Cc1ccc(C(=O)O)cc1"});
 }
 
+TEST_F(SNMultiplicativeNamesTest, RingLinkingGroupsBetweenUnitsThatHoldThePrincipalGroups)
+{
+    // A ring system bonded straight to alike units is their linking group where the units hold
+    // the principal groups (NCI 1031, 4379), named from its polyol; without them the senior ring
+    // is the parent, and rings alike with the units' make one ring assembly.
+    const snkit::NameCase cases[] = {
+        {"OC1=CC(=C(C=C1)C2=C(N=C3C=CC=CC3=N2)C4=C(O)C=C(O)C=C4)O", "4,4'-(quinoxaline-2,3-diyl)di(benzene-1,3-diol)"},
+        {"NC1=NC(=NC(=N1)C2=C(C=CC=C2)C3=NC(=NC(=N3)N)N)N", "6,6'-(1,2-phenylene)bis(1,3,5-triazine-2,4-diamine)"},
+        {"OC(=O)c1ccc(cc1)-c1ccc(nc1)-c1ccc(cc1)C(O)=O", "4,4'-(pyridine-2,5-diyl)dibenzoic acid"},
+        {"Oc1ccc(cc1)C1CCC(CC1)c1ccc(O)cc1", "4,4'-(cyclohexane-1,4-diyl)diphenol"},
+        {"c1ccc(cc1)-c1ccc(nc1)-c1ccccc1", "2,5-diphenylpyridine"},
+        {"OC(=O)c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)C(O)=O", "[1,1':4',1''-terphenyl]-4,4''-dicarboxylic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC1=CC(=C(C=C1)C2=C(N=C3C=CC=CC3=N2)C4=C(O)C=C(O)C=C4)O",
+                    "NC1=NC(=NC(=N1)C2=C(C=CC=C2)C3=NC(=NC(=N3)N)N)N", "OC(=O)c1ccc(cc1)-c1ccc(nc1)-c1ccc(cc1)C(O)=O",
+                    "Oc1ccc(cc1)C1CCC(CC1)c1ccc(O)cc1"});
+}
+
 TEST_F(SNMultiplicativeNamesTest, NitrogenLinksBesideASeniorGroupOfTheUnits)
 {
     // An NH link is an amine and the azine's CH=N-N=CH an imine: below a senior group of the
