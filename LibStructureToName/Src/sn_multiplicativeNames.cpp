@@ -608,6 +608,19 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     }
     if (!allCarbon)
         return false;
+    // Two lone carbons, each holding as many units, on an ether oxygen: "[oxybis(methanetriyl)]".
+    if (linker.Count() == 3 && links.Count() == 2 && count >= 4) {
+        const int o = (linker - links).NextMem(-1);
+        const int a = links.NextMem(-1), b = links.NextMem(a);
+        const auto onAtom = [&](int atom) {
+            return std::count(layout.linkAtoms.begin(), layout.linkAtoms.end(), atom);
+        };
+        if (element(o) == 8 && vrNatch(mol, o) == 2 && SNFindBond(mol, a, o) >= 0 && SNFindBond(mol, b, o) >= 0 &&
+            onAtom(a) == onAtom(b) && onAtom(a) <= 3) {
+            linkerName = Enclosed(std::string("oxybis(") + (onAtom(a) == 2 ? "methanetriyl" : "methanetetrayl") + ")");
+            return true;
+        }
+    }
     // Two methylene groups on an ether oxygen or a sulfur group: "[oxybis(methylene)]",
     // "[sulfonylbis(methylene)]".
     const vrSet centre = linker - links;
@@ -853,12 +866,61 @@ bool MayHoldSeniorGroup(const vrMolecule& mol, const vrSet& piece, int junior)
     return false;
 }
 
+// Units on several atoms of a linking group that has no name with them all ("benzyl trityl
+// ether"): the atom that holds the most of them, alone, keeps its units multiplied, and the other
+// units, plain benzene rings that cannot outrank them, join the linking group as its prefixes
+// ("[(benzyloxy)methanetriyl]"). False where no one atom holds the most.
+bool GatherUnitsOnOneLinkAtom(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    std::map<int, int> perAtom;
+    for (int a : layout.linkAtoms)
+        ++perAtom[a];
+    int best = -1, most = 0;
+    bool tie = false;
+    for (const auto& [atom, units] : perAtom) {
+        tie = units == most ? true : units > most ? false : tie;
+        if (units > most) {
+            most = units;
+            best = atom;
+        }
+    }
+    if (perAtom.size() < 2 || most < 2 || tie)
+        return false;
+    MultipliedLayout kept;
+    kept.linker = layout.linker;
+    for (size_t i = 0; i < layout.pieces.size(); ++i) {
+        if (layout.linkAtoms[i] == best) {
+            kept.linkAtoms.push_back(layout.linkAtoms[i]);
+            kept.unitAtoms.push_back(layout.unitAtoms[i]);
+            kept.pieces.push_back(layout.pieces[i]);
+        } else if (IsBenzenePiece(mol, layout.pieces[i], true)) {
+            kept.linker += layout.pieces[i];
+        } else {
+            return false;
+        }
+    }
+    layout = kept;
+    return true;
+}
+
 bool NameMultiplied(const vrMolecule& mol, std::string& name)
 {
     MultipliedLayout layout;
     int junior = baseTypeNone;
     if (!FindLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
         return false;
+    if (std::string unused; layout.pieces.size() > 2 && !layout.ringLinker && [&] {
+            try {
+                return !NameLinker(mol, layout, unused);
+            } catch (const SNException&) {
+                // The linking group has no name with every unit on it: fewer units are tried.
+                return true;
+            }
+        }()) {
+        junior = baseTypeNone;
+        if (!GatherUnitsOnOneLinkAtom(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
+            return false;
+    }
     const size_t count = layout.pieces.size();
     if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior))
         return false;
