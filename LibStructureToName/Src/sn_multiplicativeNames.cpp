@@ -161,8 +161,7 @@ void SetApartLoneBenzeneUnits(const vrMolecule& mol, MultipliedLayout& layout)
     layout = kept;
 }
 
-// The ring system of bare ring atoms around `start`, as canonical SMILES: alike systems make
-// one ring assembly.
+// A ring system's bare ring atoms as canonical SMILES: alike systems make one ring assembly.
 std::string RingSystemCode(const vrMolecule& mol, const vrSet& system)
 {
     return vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, system, {}).get(), nullptr, kvrSmilesCanonical);

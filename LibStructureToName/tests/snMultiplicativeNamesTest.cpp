@@ -334,6 +334,24 @@ TEST_F(SNMultiplicativeNamesTest, RingLinkingGroupsBetweenUnitsThatHoldThePrinci
                     "Oc1ccc(cc1)C1CCC(CC1)c1ccc(O)cc1"});
 }
 
+TEST_F(SNMultiplicativeNamesTest, EtherLinksWithSeveralUnitsOnACarbon)
+{
+    // Two lone carbons alike on an ether oxygen multiply all their units (NCI 2422); where the
+    // link has no name with all of them, the carbon holding the most keeps its units and a plain
+    // benzene ring elsewhere is a prefix of the link (NCI 2418). A ring that could outrank the
+    // units is no such prefix: it stays the parent.
+    const snkit::NameCase cases[] = {
+        {"O(C(C1=CC=CC=C1)C2=CC=CC=C2)C(C3=CC=CC=C3)C4=CC=CC=C4", "1,1',1'',1'''-(oxybis(methanetriyl))tetrabenzene"},
+        {"C(OC(C1=CC=CC=C1)(C2=CC=CC=C2)C3=CC=CC=C3)C4=CC=CC=C4", "1,1',1''-((benzyloxy)methanetriyl)tribenzene"},
+        {"C(c1ccccc1)(c1ccccc1)Cc1ccccc1", "1,1',1''-(ethane-1,1,2-triyl)tribenzene"},
+        {"CC1(C)OC[CH](COC(C2=CC=CC=C2)(C3=CC=CC=C3)C4=CC=CC=C4)O1",
+         "2,2-dimethyl-4-((trityloxy)methyl)-1,3-dioxolane"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O(C(C1=CC=CC=C1)C2=CC=CC=C2)C(C3=CC=CC=C3)C4=CC=CC=C4",
+                    "C(OC(C1=CC=CC=C1)(C2=CC=CC=C2)C3=CC=CC=C3)C4=CC=CC=C4"});
+}
+
 TEST_F(SNMultiplicativeNamesTest, NitrogenLinksBesideASeniorGroupOfTheUnits)
 {
     // An NH link is an amine and the azine's CH=N-N=CH an imine: below a senior group of the
