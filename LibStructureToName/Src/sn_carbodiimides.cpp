@@ -5,6 +5,7 @@
 // "N-phenylcarbonimidic dichloride").
 
 #include "sn_atomHelpers.h"
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
@@ -127,27 +128,13 @@ bool SNNameCyanamide(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
-const char* HalideWord(int element)
-{
-    switch (element) {
-    case 9:
-        return "fluoride";
-    case 17:
-        return "chloride";
-    case 35:
-        return "bromide";
-    case 53:
-        return "iodide";
-    default:
-        return nullptr;
-    }
-}
-
-// The one open-chain carbon of the molecule with an imino nitrogen (=NH, or =N- with `imineGroup`
-// set to its group's first atom) and what else it carries: `others` its other heavy neighbours.
+// The one open-chain carbon of a molecule of one part with an imino nitrogen `imine` (=NH or
+// =N-R) and at least one heteroatom among `others`, its other heavy neighbours on single bonds;
 // -1 where none or several.
 int ImidicCarbon(const vrMolecule& mol, int& imine, std::vector<int>& others)
 {
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return -1;
     int found = -1;
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
@@ -189,8 +176,6 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
     // carbamimidic acid ("methyl carbamimidate"): the amidine with the ester oxygen put back as
     // NH2 names the acid, whose "imidamide" ending becomes "imidate".
     const vrMolecule& mol = prepared;
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
-        return false;
     int imine = -1;
     std::vector<int> others;
     const int c = ImidicCarbon(mol, imine, others);
@@ -246,13 +231,11 @@ bool SNNameCarbonimidicDihalide(const vrMolecule& prepared, std::string& name)
 {
     // Two alike halogens on the carbon of an imine, C(X)2=N-R: "N-phenylcarbonimidic dichloride".
     const vrMolecule& mol = prepared;
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
-        return false;
     int imine = -1;
     std::vector<int> others;
     const int c = ImidicCarbon(mol, imine, others);
-    if (c < 0 || ElementOf(mol, others[0]) != ElementOf(mol, others[1]) || !HalideWord(ElementOf(mol, others[0])) ||
-        snatoms::HeavyNeighbourCount(mol, imine) != 2)
+    if (c < 0 || ElementOf(mol, others[0]) != ElementOf(mol, others[1]) || ElementOf(mol, others[0]) == 85 ||
+        !IsHalogenElement(ElementOf(mol, others[0])) || snatoms::HeavyNeighbourCount(mol, imine) != 2)
         return false;
     vrSet core;
     core.SetMem(c);
@@ -264,7 +247,7 @@ bool SNNameCarbonimidicDihalide(const vrMolecule& prepared, std::string& name)
         if (const int b = vrAatch(mol, imine, k); b != c && ElementOf(mol, b) != 1) {
             name = "<i>N</i>-" +
                 NitrogenGroupWord(root, mol, imine, k, core, "a carbonimidic dihalide in this arrangement").second +
-                "carbonimidic di" + HalideWord(ElementOf(mol, others[0]));
+                "carbonimidic di" + GetHalogenFunctionalClassName(ElementOf(mol, others[0]));
             return true;
         }
     return false;
