@@ -76,8 +76,6 @@ bool SNNameCyanamide(const vrMolecule& prepared, std::string& name)
     // Cyanamide, H2N-C#N, whose amino nitrogen carries the carbon groups as N-prefixes
     // ("N,N-dimethylcyanamide"); only plain groups, so that nothing outranks it.
     const vrMolecule& mol = prepared;
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
-        return false;
     int carbon = -1, amino = -1, nitrile = -1;
     for (int c = 0; c < mol.GetNA() && carbon < 0; ++c) {
         if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
@@ -100,7 +98,7 @@ bool SNNameCyanamide(const vrMolecule& prepared, std::string& name)
             nitrile = n3;
         }
     }
-    if (carbon < 0)
+    if (carbon < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
     vrSet core;
     core.SetMem(carbon);
@@ -133,31 +131,26 @@ namespace {
 // -1 where none or several.
 int ImidicCarbon(const vrMolecule& mol, int& imine, std::vector<int>& others)
 {
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
-        return -1;
     int found = -1;
-    for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+    // From the nitrogens, which are few: an open-chain N on a double bond to an open-chain carbon.
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || vrIsAtomInRing(mol, n))
+            continue;
+        int c = -1;
+        for (int k = 0; k < vrNatch(mol, n) && c < 0; ++k)
+            if (const int x = vrAatch(mol, n, k); ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2)
+                c = x;
+        if (c < 0 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrValence(mol, n) != 3 ||
             vrValence(mol, c) != 4)
             continue;
-        int n = -1;
         std::vector<int> rest;
-        for (int k = 0; k < vrNatch(mol, c); ++k) {
-            const int x = vrAatch(mol, c, k);
-            if (ElementOf(mol, x) == 1)
-                continue;
-            if (ElementOf(mol, x) == 7 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2 && !vrIsAtomInRing(mol, x) &&
-                mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3)
-                n = x;
-            else if (SNBondOrder(mol, vrBatch(mol, c, k)) == 1)
-                rest.push_back(x);
-        }
-        if (n < 0 || rest.size() != 2)
-            continue;
         int heteroatoms = 0;
-        for (int x : rest)
-            heteroatoms += ElementOf(mol, x) != 6 ? 1 : 0;
-        if (heteroatoms == 0)
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int x = vrAatch(mol, c, k); x != n && ElementOf(mol, x) != 1) {
+                rest.push_back(x);
+                heteroatoms += ElementOf(mol, x) != 6 ? 1 : 0;
+            }
+        if (rest.size() != 2 || heteroatoms == 0)
             continue;
         if (found >= 0)
             return -1;
@@ -165,6 +158,9 @@ int ImidicCarbon(const vrMolecule& mol, int& imine, std::vector<int>& others)
         imine = n;
         others = rest;
     }
+    if (found >= 0 &&
+        (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1))
+        return -1;
     return found;
 }
 

@@ -68,6 +68,13 @@ bool NitroNitrogen(const vrMolecule& mol, int a)
     return oxido == 1 && oxo == 1;
 }
 
+// An atom of a nitro group drawn with its charges.
+bool PlainAtomOfNitro(const vrMolecule& mol, int a)
+{
+    return NitroNitrogen(mol, a) ||
+        (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0)));
+}
+
 // Charges are taken only where they draw a nitro group, which the unit's name cites as "nitro".
 bool PlainAtom(const vrMolecule& mol, int a)
 {
@@ -174,6 +181,14 @@ std::string RingSystemCode(const vrMolecule& mol, const vrSet& system)
 bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     const int n = mol.GetNA();
+    // A quick test first: two units need two bonds between ring atoms outside rings.
+    int between = 0;
+    for (int b = 0; b < mol.GetNB() && between < 2; ++b)
+        if (const vrBond* bond = mol.GetBond(b);
+            !vrIsBondInRing(mol, b) && vrIsAtomInRing(mol, bond->GetAtom1()) && vrIsAtomInRing(mol, bond->GetAtom2()))
+            ++between;
+    if (between < 2)
+        return false;
     std::vector<int> systemOf(static_cast<size_t>(n), -1);
     std::vector<vrSet> systems;
     for (int a = 0; a < n; ++a) {
@@ -457,8 +472,8 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     if (layout.ringLinker) {
         // Ring atoms, and carbon groups, halogens and nitro groups on them.
         for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
-            if (const int e = ElementOf(mol, a); !vrIsAtomInRing(mol, a) && e != 6 && e != 1 && !IsHalogenElement(e) &&
-                !NitroNitrogen(mol, a) && !(e == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0))))
+            if (const int e = ElementOf(mol, a);
+                !vrIsAtomInRing(mol, a) && e != 6 && e != 1 && !IsHalogenElement(e) && !PlainAtomOfNitro(mol, a))
                 return false;
         return true;
     }
@@ -902,27 +917,25 @@ bool GatherUnitsOnOneLinkAtom(const vrMolecule& mol, MultipliedLayout& layout)
     return true;
 }
 
-bool NameMultiplied(const vrMolecule& mol, std::string& name)
+// The name of the layout's units multiplied on its linking group; `linkerUnnamed` tells a
+// linking group that has no name with these units.
+bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junior, std::string& name,
+                bool& linkerUnnamed)
 {
-    MultipliedLayout layout;
-    int junior = baseTypeNone;
-    if (!FindLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
-        return false;
-    if (std::string unused; layout.pieces.size() > 2 && !layout.ringLinker && [&] {
-            try {
-                return !NameLinker(mol, layout, unused);
-            } catch (const SNException&) {
-                // The linking group has no name with every unit on it: fewer units are tried.
-                return true;
-            }
-        }()) {
-        junior = baseTypeNone;
-        if (!GatherUnitsOnOneLinkAtom(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
-            return false;
-    }
     const size_t count = layout.pieces.size();
     if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior))
         return false;
+    // Units on a ring linking group need a principal group: a quick test for a heteroatom outside
+    // their rings that is no halogen or nitro group.
+    if (layout.ringLinker) {
+        bool heteroatom = false;
+        const vrSet& piece = layout.pieces[0];
+        for (int a = piece.NextMem(-1); a >= 0 && !heteroatom; a = piece.NextMem(a))
+            heteroatom = !vrIsAtomInRing(mol, a) && ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1 &&
+                !IsHalogenElement(ElementOf(mol, a)) && !PlainAtomOfNitro(mol, a);
+        if (!heteroatom)
+            return false;
+    }
     // The units must be identical with their groups and the place of the link.
     const int marker = MarkerElement(mol, layout.pieces[0]);
     if (marker == 0)
@@ -952,7 +965,13 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name)
         return false;
 
     std::string linkerName, stereo;
-    if (!NameLinker(mol, layout, linkerName) || !LinkerStereo(mol, layout.linker, stereo))
+    try {
+        linkerUnnamed = !NameLinker(mol, layout, linkerName);
+    } catch (const SNException&) {
+        // Told to the caller, which may try fewer units.
+        linkerUnnamed = true;
+    }
+    if (linkerUnnamed || !LinkerStereo(mol, layout.linker, stereo))
         return false;
 
     std::string locants;
@@ -968,6 +987,23 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name)
         multiplied = GetMultiplicityPrefix(static_cast<int>(count), false) + unitName;
     name = stereo + locants + "-" + linkerName + multiplied;
     return true;
+}
+
+bool NameMultiplied(const vrMolecule& mol, std::string& name)
+{
+    MultipliedLayout layout;
+    int junior = baseTypeNone;
+    if (!FindLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
+        return false;
+    bool linkerUnnamed = false;
+    if (NameLayout(mol, layout, junior, name, linkerUnnamed))
+        return true;
+    // The linking group has no name with every unit on it: fewer units are tried.
+    if (!linkerUnnamed || layout.pieces.size() < 3 || layout.ringLinker)
+        return false;
+    junior = baseTypeNone;
+    return GatherUnitsOnOneLinkAtom(mol, layout) && LinkerHoldsNoGroup(mol, layout, &junior) &&
+        NameLayout(mol, layout, junior, name, linkerUnnamed);
 }
 
 }  // namespace

@@ -1238,17 +1238,21 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
     SNElementChanges hydroxy;
     for (int s = thiols.NextMem(-1); s >= 0; s = thiols.NextMem(s))
         hydroxy.emplace_back(s, 8);
-    // Thiols the alcohol's parent does not hold as suffixes are sulfanyl prefixes: the copy with
-    // only the others as hydroxy groups names them so, in their own alphabetical place.
-    const vrSet principal = thiols.Count() > 1 ? PrincipalThiols(mol, kept, hydroxy, thiols) : thiols;
-    if (principal != thiols) {
+    std::string alcohol = SNNameChangedCopy(mol, kept, hydroxy, false);
+    // Thiols the alcohol's parent does not hold as suffixes (its name cites hydroxy prefixes) are
+    // sulfanyl prefixes: the copy with only the others as hydroxy groups names them so, in their
+    // own alphabetical place.
+    vrSet principal = thiols;
+    if (thiols.Count() > 1 && alcohol.find("hydroxy") != std::string::npos) {
+        principal = PrincipalThiols(mol, kept, hydroxy, thiols);
         hydroxy.clear();
         for (int s = principal.NextMem(-1); s >= 0; s = principal.NextMem(s))
             hydroxy.emplace_back(s, 8);
-        if (principal.Count() == 0 || PrincipalThiols(mol, kept, hydroxy, principal) != principal)
+        if (principal.Count() == 0 || principal == thiols ||
+            PrincipalThiols(mol, kept, hydroxy, principal) != principal)
             ThrowSNUnsupported(kUnsupported);
+        alcohol = SNNameChangedCopy(mol, kept, hydroxy, false);
     }
-    name = SuffixInPlaceOfOl(SNNameChangedCopy(mol, kept, hydroxy, false), static_cast<size_t>(principal.Count()),
-                             "thiol");
+    name = SuffixInPlaceOfOl(alcohol, static_cast<size_t>(principal.Count()), "thiol");
     return true;
 }
