@@ -33,6 +33,7 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -382,7 +383,8 @@ bool CentreLinkWord(const vrMolecule& mol, const vrSet& centre, std::string& wor
 // between a unit and a carbon group ("sulfanediyl", "sulfonyl"); the carbon group left over.
 bool SulfurEnds(const vrMolecule& mol, const MultipliedLayout& layout, std::string& word, vrSet& centre)
 {
-    if (layout.linkAtoms.size() != 2 || layout.linkAtoms[0] == layout.linkAtoms[1])
+    if (layout.linkAtoms.size() < 2 ||
+        std::set<int>(layout.linkAtoms.begin(), layout.linkAtoms.end()).size() != layout.linkAtoms.size())
         return false;
     centre = layout.linker;
     std::string first;
@@ -600,10 +602,11 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         linkerName = Enclosed(text + "bis(oxy)");
         return true;
     }
-    // Two sulfur groups of one kind on a carbon group: "[ethane-1,2-diylbis(sulfanediyl)]".
+    // Two or more sulfur groups of one kind on a carbon group: "[ethane-1,2-diylbis(sulfanediyl)]",
+    // "[ethene-1,1,2-triyltris(sulfanediyl)]".
     vrSet carbons;
     std::string endWord;
-    if (count == 2 && SulfurEnds(mol, layout, endWord, carbons)) {
+    if (count >= 2 && SulfurEnds(mol, layout, endWord, carbons)) {
         if (vrPath_AA(mol, carbons.NextMem(-1), links) != carbons)
             return false;
         const int s = layout.linkAtoms[0];
@@ -613,11 +616,11 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
                 from = vrAatch(mol, s, i);
         std::string text;
         bool substituted = false;
-        if (from < 0 || !NameCarbonGroup(mol, from, s, links, 2, text, substituted))
+        if (from < 0 || !NameCarbonGroup(mol, from, s, links, count, text, substituted))
             return false;
         if (substituted || text.find('(') != std::string::npos)
             text = Enclosed(text);
-        linkerName = Enclosed(text + "bis(" + endWord + ")");
+        linkerName = Enclosed(text + GetKisMultiplicityPrefix(count) + "(" + endWord + ")");
         return true;
     }
     if (!allCarbon)

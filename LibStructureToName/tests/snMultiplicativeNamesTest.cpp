@@ -132,9 +132,14 @@ TEST_F(SNMultiplicativeNamesTest, SulfurLinkingGroups)
         {"Cc1ccc(SCCSc2ccc(C)cc2)cc1", "1,1'-(ethane-1,2-diylbis(sulfanediyl))bis(4-methylbenzene)"},
         {"c1ccccc1SC(C)CSc1ccccc1", "1,1'-(propane-1,2-diylbis(sulfanediyl))dibenzene"},
         {"BrC(CS(=O)(=O)c1ccccc1)CS(=O)(=O)c1ccccc1", "1,1'-((2-bromopropane-1,3-diyl)bis(sulfonyl))dibenzene"},
+        // Three of them (NCI 2694).
+        {"CC1=CC=C(SC=C(SC2=CC=C(C)C=C2)SC3=CC=C(C)C=C3)C=C1",
+         "1,1',1''-(ethene-1,1,2-triyltris(sulfanediyl))tris(4-methylbenzene)"},
+        {"Cc1ccc(SC(Sc2ccc(C)cc2)Sc2ccc(C)cc2)cc1", "1,1',1''-(methanetriyltris(sulfanediyl))tris(4-methylbenzene)"},
     };
     Expect(cases);
-    ExpectReadBack({"c1ccccc1SCSc1ccccc1", "Cc1ccc(SCCSc2ccc(C)cc2)cc1", "c1ccccc1SCCCCSc1ccccc1"});
+    ExpectReadBack({"c1ccccc1SCSc1ccccc1", "Cc1ccc(SCCSc2ccc(C)cc2)cc1", "c1ccccc1SCCCCSc1ccccc1",
+                    "CC1=CC=C(SC=C(SC2=CC=C(C)C=C2)SC3=CC=C(C)C=C3)C=C1"});
     // Unlike sulfur ends are no symmetric link: the substitutive name stays.
     EXPECT_EQ(Name("c1ccccc1SCCS(=O)(=O)c1ccccc1"), "((2-(benzenesulfonyl)ethyl)sulfanyl)benzene");
 }
