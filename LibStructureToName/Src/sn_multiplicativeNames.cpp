@@ -40,6 +40,7 @@
 namespace {
 
 using snatoms::ElementOf;
+using snatoms::EndsWith;
 
 // The linking group, the unit atoms it is bonded to (one per unit, in the same order as its own
 // atoms there) and each unit with everything that hangs on it.
@@ -426,6 +427,85 @@ bool MethyleneEnds(const vrMolecule& mol, const MultipliedLayout& layout)
     return true;
 }
 
+std::string Enclosed(const std::string& text);
+
+// Two alike carbon groups, each between a unit and the centre of the link,
+// an ether oxygen or a sulfur group: the centre's word and the ends' name, the locant at the
+// centre cited first ("disulfanediyl" and "propane-2,1-diyl", "oxy" and "ethane-2,1-diyl").
+bool CentreAndEnds(const vrMolecule& mol, const MultipliedLayout& layout, std::string& centreWord, std::string& endName)
+{
+    if (layout.linkAtoms.size() != 2 || layout.linkAtoms[0] == layout.linkAtoms[1])
+        return false;
+    vrSet centre, units;
+    for (int a = layout.linker.NextMem(-1); a >= 0; a = layout.linker.NextMem(a))
+        if (ElementOf(mol, a) == 8 || ElementOf(mol, a) == 16)
+            centre.SetMem(a);
+    for (int u : layout.unitAtoms)
+        units.SetMem(u);
+    if (centre.Count() == 0 || !CentreLinkWord(mol, centre, centreWord))
+        return false;
+    vrSet covered = centre;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string unitLocants[2], centreLocants[2];
+    for (size_t i = 0; i < 2; ++i) {
+        const int link = layout.linkAtoms[i];
+        if (ElementOf(mol, link) != 6)
+            return false;
+        const vrSet end = vrPath_AA(mol, link, centre + units);
+        if (end.Intersects(covered) || (vrAlpha_AA(mol, end) & centre).Count() != 1)
+            return false;
+        for (int a = end.NextMem(-1); a >= 0; a = end.NextMem(a))
+            if (const int e = ElementOf(mol, a); e != 6 && e != 1 && !IsHalogenElement(e))
+                return false;
+        covered += end;
+        std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+            &root, link, centre + units, SNFindBond(mol, link, layout.unitAtoms[i])));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group || group->GetFreeValenceCount() != 2)
+            return false;
+        std::string text = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        // The end's atoms at the unit and at the centre, in the group's own numbering.
+        int atCentre = -1;
+        for (int a = end.NextMem(-1); a >= 0; a = end.NextMem(a))
+            if (vrAlpha_AA(mol, vrMakeSet(a)).Intersects(centre))
+                atCentre = a;
+        const std::vector<int>& toMol = group->GetSubToMoleculeAtoms();
+        const auto sub = [&](int a) {
+            const auto it = std::find(toMol.begin(), toMol.end(), a);
+            return it == toMol.end() ? -1 : static_cast<int>(it - toMol.begin());
+        };
+        if (sub(link) < 0 || sub(atCentre) < 0)
+            return false;
+        unitLocants[i] = group->GetAtomLocant(sub(link)).Get();
+        centreLocants[i] = group->GetAtomLocant(sub(atCentre)).Get();
+        if (unitLocants[i].size() != 1 || centreLocants[i].size() != 1)
+            return false;
+        if (group->HasSubstituents() || text.find('(') != std::string::npos)
+            text = Enclosed(text);
+        if (i == 1 && text != endName)
+            return false;
+        endName = text;
+    }
+    // Alike ends numbered the other way round are symmetric in their free valences: the unit's
+    // end takes the lower locant.
+    if (unitLocants[0] != unitLocants[1]) {
+        if (unitLocants[0] != centreLocants[1] || centreLocants[0] != unitLocants[1])
+            return false;
+        const std::string low = std::min(unitLocants[0], centreLocants[0]);
+        centreLocants[0] = std::max(unitLocants[0], centreLocants[0]);
+        unitLocants[0] = low;
+    }
+    if (unitLocants[0] != centreLocants[0]) {
+        const std::string sorted = "-" + std::min(unitLocants[0], centreLocants[0]) + "," +
+            std::max(unitLocants[0], centreLocants[0]) + "-diyl";
+        const size_t at = endName.rfind(sorted);
+        if (at == std::string::npos || endName.find(sorted) != at)
+            return false;
+        endName.replace(at, sorted.size(), "-" + centreLocants[0] + "," + unitLocants[0] + "-diyl");
+    }
+    return covered == layout.linker;
+}
+
 // An NH between two units (the amine kind, "azanediyl") or the two CH=N of an azine, each CH on
 // a unit (the imine kind, "hydrazine-1,2-diylidenebis(methanylylidene)"); else no kind.
 int NitrogenLinkKind(const vrMolecule& mol, const MultipliedLayout& layout)
@@ -499,6 +579,8 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     }
     vrSet carbons;
     if (SulfurEnds(mol, layout, word, carbons))
+        return true;
+    if (std::string ends; CentreAndEnds(mol, layout, word, ends))
         return true;
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
         const int element = ElementOf(mol, a);
@@ -644,6 +726,10 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     std::string centreWord;
     if (MethyleneEnds(mol, layout) && CentreLinkWord(mol, centre, centreWord)) {
         linkerName = Enclosed(centreWord + "bis(methylene)");
+        return true;
+    }
+    if (std::string ends; CentreAndEnds(mol, layout, centreWord, ends)) {
+        linkerName = Enclosed(centreWord + "bis(" + ends + ")");
         return true;
     }
     std::string text;
