@@ -430,11 +430,11 @@ bool MethyleneEnds(const vrMolecule& mol, const MultipliedLayout& layout)
 std::string Enclosed(const std::string& text);
 
 // Two alike carbon groups, each between a unit and the centre of the link, an ether oxygen or a
-// sulfur group: the centre's word and the ends' name, the locant at the centre cited first
+// sulfur group: the centre's word and, given `ends`, the ends' name, the locant at the centre cited first
 // ("disulfanediyl" and "propane-2,1-diyl", "oxy" and "ethane-2,1-diyl"). The ends may reach the
 // units through alike ether oxygens or sulfides, whose word follows theirs
 // ("ethane-2,1-diylsulfanediyl").
-bool CentreAndEnds(const vrMolecule& mol, const MultipliedLayout& layout, std::string& centreWord, std::string& endName)
+bool CentreAndEnds(const vrMolecule& mol, const MultipliedLayout& layout, std::string& centreWord, std::string* ends)
 {
     if (layout.linkAtoms.size() != 2 || layout.linkAtoms[0] == layout.linkAtoms[1])
         return false;
@@ -478,6 +478,10 @@ bool CentreAndEnds(const vrMolecule& mol, const MultipliedLayout& layout, std::s
             if (const int e = ElementOf(mol, a); e != 6 && e != 1 && !IsHalogenElement(e))
                 return false;
         covered += end;
+        // Without `ends` only the form is tested, which costs no naming.
+        if (!ends)
+            continue;
+        std::string& endName = *ends;
         std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
             &root, start, centre + units + links, SNFindBond(mol, start, outer)));
         auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
@@ -506,6 +510,9 @@ bool CentreAndEnds(const vrMolecule& mol, const MultipliedLayout& layout, std::s
             return false;
         endName = text;
     }
+    if (!ends)
+        return covered == layout.linker;
+    std::string& endName = *ends;
     // Alike ends numbered the other way round are symmetric in their free valences: the unit's
     // end takes the lower locant.
     if (unitLocants[0] != unitLocants[1]) {
@@ -601,7 +608,7 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     vrSet carbons;
     if (SulfurEnds(mol, layout, word, carbons))
         return true;
-    if (std::string ends; CentreAndEnds(mol, layout, word, ends))
+    if (CentreAndEnds(mol, layout, word, nullptr))
         return true;
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
         const int element = ElementOf(mol, a);
@@ -729,7 +736,7 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     if (!allCarbon) {
         // Alike ends through ether or sulfide links: "[oxybis(ethane-2,1-diylsulfanediyl)]".
         std::string centreWord, ends;
-        if (!CentreAndEnds(mol, layout, centreWord, ends))
+        if (!CentreAndEnds(mol, layout, centreWord, &ends))
             return false;
         linkerName = Enclosed(centreWord + "bis(" + ends + ")");
         return true;
@@ -755,7 +762,7 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         linkerName = Enclosed(centreWord + "bis(methylene)");
         return true;
     }
-    if (std::string ends; CentreAndEnds(mol, layout, centreWord, ends)) {
+    if (std::string ends; CentreAndEnds(mol, layout, centreWord, &ends)) {
         linkerName = Enclosed(centreWord + "bis(" + ends + ")");
         return true;
     }
