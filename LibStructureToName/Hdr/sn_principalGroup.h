@@ -82,6 +82,15 @@ vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept);
 // them all (SNCopyKeepsStereo); anhydrides and imides, named from two copies, are then refused.
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo = false);
 
+// The group of carbons joining the nitrogens `links` of alike amides, which is every atom outside
+// `others` and the links, bonded once to each nitrogen, with the nitrogens' locants
+// ("<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)"); false where the atoms are not of that form.
+bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text);
+// The group of ring atoms `group` with a free valence at each of its bonds to `links`, named from
+// the polyol with a hydroxy group in place of each link ("1,4-phenylene", "naphthalene-1,5-diyl",
+// "[1,1'-biphenyl]-4,4'-diyl"). Throws 9999 where the polyol's name is not of that form.
+std::string SNRingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links);
+
 // The name of a whole molecule whose cations are protonated amines, alone or with halide
 // counter-ions ("ethanaminium chloride"); false when it has no such centre. With asDrawn only a
 // cation named as drawn beside its counter-ions is written, which keeps its stereo descriptors;
@@ -124,8 +133,16 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name);
 bool SNInSelenocyanateGroup(const vrMolecule& mol, int atom);
 
 // Whether the sulfur is a sulfo or sulfamoyl group on carbon beside a carboxylic acid group that
-// outranks it (a free acid for sulfo; an acid, ester, acid halide or amide for sulfamoyl).
+// outranks it (a free acid for sulfo; an acid, ester, acid halide or amide for sulfamoyl, or a
+// free phosphonic or arsonic acid).
 bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur);
+
+// Whether the molecule holds a free oxo acid of phosphorus or arsenic outside rings (an oxo atom
+// and a hydroxy group on the centre), which outranks every amide and sulfonamide.
+bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol);
+
+// Whether the sulfur is one of an open-chain disulfide between two carbons, C-S-S-C.
+bool SNIsDisulfideSulfur(const vrMolecule& mol, int s);
 
 // Whether a group that outranks a thiol stands outside the parent hydride: a carbonyl or thione
 // on carbon, a hydroxy or oxido group on carbon, a nitrile. Beside one, thiols are sulfanyl.
@@ -197,6 +214,14 @@ bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet
 // Carbodiimides with carbon groups on their nitrogens ("N,N'-dicyclohexylmethanediimine"); false
 // for other molecules and for methanediimine itself.
 bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name);
+// Cyanamides with plain carbon groups on their amino nitrogen ("N,N-dimethylcyanamide"); false
+// for other molecules and for cyanamide itself.
+bool SNNameCyanamide(const vrMolecule& prepared, std::string& name);
+// Esters of carboximidic and carbamimidic acids with plain ester groups ("ethyl
+// benzenecarboximidate"), and carbonimidic dihalides ("N-phenylcarbonimidic dichloride"); false for
+// other molecules.
+bool SNNameImidicEster(const vrMolecule& prepared, std::string& name);
+bool SNNameCarbonimidicDihalide(const vrMolecule& prepared, std::string& name);
 // Whether the atom carries one of the charges of a nitro, azido or isocyano group, whose charges
 // cancel within the group.
 bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a);

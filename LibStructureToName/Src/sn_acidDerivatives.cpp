@@ -3023,3 +3023,13 @@ std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word
         ThrowSNUnsupported(kUnsupported);
     return SNPrefixedName(JoinCitedPrefixes(std::move(entries)), parentWord);
 }
+
+bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+{
+    return NitrogenLinkerText(mol, links, others, text);
+}
+
+std::string SNRingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links)
+{
+    return RingPolyolGroupName(mol, group, links);
+}

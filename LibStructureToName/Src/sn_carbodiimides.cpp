@@ -1,7 +1,11 @@
 // Carbodiimides, R-N=C=N-R': the two imine groups of methanediimine, their carbon groups
-// N-prefixes with N and N' locants ("N,N'-dicyclohexylmethanediimine").
+// N-prefixes with N and N' locants ("N,N'-dicyclohexylmethanediimine"); cyanamides, R2N-C#N,
+// with the groups of their amino nitrogen ("N,N-dimethylcyanamide"); esters of imidic acids and
+// carbonimidic dihalides, named by functional class ("ethyl benzenecarboximidate",
+// "N-phenylcarbonimidic dichloride").
 
 #include "sn_atomHelpers.h"
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
@@ -40,7 +44,210 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms)
     return true;
 }
 
+// (alphabetization, word) of the carbon group on nitrogen `n` through its k-th bond, a compound
+// prefix in marks ("(diphenylmethyl)"); throws where the group is not plain.
+std::pair<std::string, std::string> NitrogenGroupWord(const SNNamedObject& root, const vrMolecule& mol, int n, int k,
+                                                      const vrSet& core, const char* unsupported)
+{
+    const int b = vrAatch(mol, n, k);
+    if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 ||
+        !IsPlainGroup(mol, vrPath_AA(mol, b, core)))
+        ThrowSNUnsupported(unsupported);
+    std::unique_ptr<SNParentSubstituent> group(
+        SNParentHydride::BuildSubstituentFromAtom(const_cast<SNNamedObject*>(&root), b, core, vrBatch(mol, n, k)));
+    const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+    const std::string word = group->GetStructureName();
+    const bool compound = SNNeedsEnclosing(word) || (named && named->HasSubstituents());
+    return {group->GetAlphabetizationName(), compound ? "(" + word + ")" : word};
+}
+
+// Two alike words on the nitrogen(s) with their locants: "bis" before a word in marks.
+std::string TwiceCited(const std::string& locants, const std::string& word)
+{
+    return locants +
+        (word[0] == '(' ? GetKisMultiplicityPrefix(2) : GetMultiplicityPrefix(2, false) + (word[0] == '<' ? "-" : "")) +
+        word;
+}
+
 }  // namespace
+
+bool SNNameCyanamide(const vrMolecule& prepared, std::string& name)
+{
+    // Cyanamide, H2N-C#N, whose amino nitrogen carries the carbon groups as N-prefixes
+    // ("N,N-dimethylcyanamide"); only plain groups, so that nothing outranks it.
+    const vrMolecule& mol = prepared;
+    int carbon = -1, amino = -1, nitrile = -1;
+    for (int c = 0; c < mol.GetNA() && carbon < 0; ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+            vrNatch(mol, c) != 2)
+            continue;
+        int n3 = -1, n1 = -1;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, x) != 7 || mol.GetAtom(x)->GetCharge() != 0 || vrIsAtomInRing(mol, x))
+                continue;
+            if (order == 3 && vrNatch(mol, x) == 1)
+                n3 = x;
+            else if (order == 1 && vrValence(mol, x) == 3)
+                n1 = x;
+        }
+        if (n3 >= 0 && n1 >= 0) {
+            carbon = c;
+            amino = n1;
+            nitrile = n3;
+        }
+    }
+    if (carbon < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    vrSet core;
+    core.SetMem(carbon);
+    core.SetMem(amino);
+    core.SetMem(nitrile);
+    const char* const unsupported = "a cyanamide in this arrangement";
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::pair<std::string, std::string>> groups;
+    for (int k = 0; k < vrNatch(mol, amino); ++k)
+        if (const int b = vrAatch(mol, amino, k); b != carbon && ElementOf(mol, b) != 1)
+            groups.push_back(NitrogenGroupWord(root, mol, amino, k, core, unsupported));
+    if (groups.empty())
+        return false;
+    if (groups.size() == 1)
+        name = "<i>N</i>-" + groups[0].second;
+    else if (groups[0] == groups[1])
+        name = TwiceCited("<i>N</i>,<i>N</i>-", groups[0].second);
+    else {
+        std::sort(groups.begin(), groups.end());
+        name = "<i>N</i>-" + groups[0].second + "-<i>N</i>-" + groups[1].second;
+    }
+    name += "cyanamide";
+    return true;
+}
+
+namespace {
+
+// The one open-chain carbon of a molecule of one part with an imino nitrogen `imine` (=NH or
+// =N-R) and at least one heteroatom among `others`, its other heavy neighbours on single bonds;
+// -1 where none or several.
+int ImidicCarbon(const vrMolecule& mol, int& imine, std::vector<int>& others)
+{
+    int found = -1;
+    // From the nitrogens, which are few: an open-chain N on a double bond to an open-chain carbon.
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 0 || vrIsAtomInRing(mol, n))
+            continue;
+        int c = -1;
+        for (int k = 0; k < vrNatch(mol, n) && c < 0; ++k)
+            if (const int x = vrAatch(mol, n, k); ElementOf(mol, x) == 6 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2)
+                c = x;
+        if (c < 0 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrValence(mol, n) != 3 ||
+            vrValence(mol, c) != 4)
+            continue;
+        std::vector<int> rest;
+        int heteroatoms = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (const int x = vrAatch(mol, c, k); x != n && ElementOf(mol, x) != 1) {
+                rest.push_back(x);
+                heteroatoms += ElementOf(mol, x) != 6 ? 1 : 0;
+            }
+        if (rest.size() != 2 || heteroatoms == 0)
+            continue;
+        if (found >= 0)
+            return -1;
+        found = c;
+        imine = n;
+        others = rest;
+    }
+    if (found >= 0 &&
+        (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1))
+        return -1;
+    return found;
+}
+
+}  // namespace
+
+bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
+{
+    // Esters of carboximidic acids, R-C(=NH)-O-R' ("ethyl benzenecarboximidate"), and of
+    // carbamimidic acid ("methyl carbamimidate"): the amidine with the ester oxygen put back as
+    // NH2 names the acid, whose "imidamide" ending becomes "imidate".
+    const vrMolecule& mol = prepared;
+    int imine = -1;
+    std::vector<int> others;
+    const int c = ImidicCarbon(mol, imine, others);
+    if (c < 0 || snatoms::HydrogenCount(mol, imine) != 1)
+        return false;
+    int oxygen = -1, third = -1;
+    for (int x : others) {
+        if (ElementOf(mol, x) == 8 && oxygen < 0)
+            oxygen = x;
+        else
+            third = x;
+    }
+    if (oxygen < 0 || snatoms::HeavyNeighbourCount(mol, oxygen) != 2 || mol.GetAtom(oxygen)->GetCharge() != 0)
+        return false;
+    const int carbon = vrOtherAtom(mol, oxygen, c, nullptr);
+    if (carbon < 0 || ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, oxygen, carbon)) != 1)
+        return false;
+    vrSet stop;
+    stop.SetMem(oxygen);
+    const vrSet group = vrPath_AA(mol, carbon, stop);
+    if (group.IsMem(c) || !IsPlainGroup(mol, group))
+        return false;
+    vrSet acid;
+    acid.FillRange(0, mol.GetNA() - 1);
+    acid -= group;
+    std::string word;
+    if (ElementOf(mol, third) == 7 && snatoms::HydrogenCount(mol, third) == 2 && acid.Count() == 4) {
+        word = "carbamimidate";
+    } else {
+        if (ElementOf(mol, third) != 6)
+            return false;
+        std::string amidine;
+        try {
+            amidine = SNNameChangedCopy(mol, acid, {{oxygen, 7}}, false);
+        } catch (const SNException&) {
+            return false;
+        }
+        const size_t at = amidine.rfind("imidamide");
+        if (at == std::string::npos || at + 9 != amidine.size() || amidine.find("imidamide") != at)
+            return false;
+        word = amidine.substr(0, at) + "imidate";
+    }
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, carbon, acid, SNFindBond(mol, oxygen, carbon)));
+    if (!built)
+        return false;
+    name = built->GetStructureName() + " " + word;
+    return true;
+}
+
+bool SNNameCarbonimidicDihalide(const vrMolecule& prepared, std::string& name)
+{
+    // Two alike halogens on the carbon of an imine, C(X)2=N-R: "N-phenylcarbonimidic dichloride".
+    const vrMolecule& mol = prepared;
+    int imine = -1;
+    std::vector<int> others;
+    const int c = ImidicCarbon(mol, imine, others);
+    if (c < 0 || ElementOf(mol, others[0]) != ElementOf(mol, others[1]) || ElementOf(mol, others[0]) == 85 ||
+        !IsHalogenElement(ElementOf(mol, others[0])) || snatoms::HeavyNeighbourCount(mol, imine) != 2)
+        return false;
+    vrSet core;
+    core.SetMem(c);
+    core.SetMem(imine);
+    for (int x : others)
+        core.SetMem(x);
+    SNNamedObject root(mol, &mol, nullptr);
+    for (int k = 0; k < vrNatch(mol, imine); ++k)
+        if (const int b = vrAatch(mol, imine, k); b != c && ElementOf(mol, b) != 1) {
+            name = "<i>N</i>-" +
+                NitrogenGroupWord(root, mol, imine, k, core, "a carbonimidic dihalide in this arrangement").second +
+                "carbonimidic di" + GetHalogenFunctionalClassName(ElementOf(mol, others[0]));
+            return true;
+        }
+    return false;
+}
 
 bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name)
 {
@@ -83,16 +290,7 @@ bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name)
             const int b = vrAatch(mol, n, k);
             if (b == centre || ElementOf(mol, b) == 1)
                 continue;
-            if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 ||
-                !IsPlainGroup(mol, vrPath_AA(mol, b, core)))
-                ThrowSNUnsupported(kUnsupported);
-            std::unique_ptr<SNParentSubstituent> group(
-                SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
-            const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
-            const std::string word = group->GetStructureName();
-            // A group with groups of its own is a compound prefix: "(diphenylmethyl)".
-            const bool compound = SNNeedsEnclosing(word) || (named && named->HasSubstituents());
-            groups.emplace_back(group->GetAlphabetizationName(), compound ? "(" + word + ")" : word);
+            groups.push_back(NitrogenGroupWord(root, mol, n, k, core, kUnsupported));
         }
     }
     if (groups.empty())
@@ -101,11 +299,7 @@ bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name)
     if (groups.size() == 1) {
         name = "<i>N</i>-" + groups[0].second + parent;
     } else if (groups[0] == groups[1]) {
-        const std::string& word = groups[0].second;
-        name = "<i>N</i>,<i>N</i>'-" +
-            (word[0] == '(' ? GetKisMultiplicityPrefix(2)
-                            : GetMultiplicityPrefix(2, false) + (word[0] == '<' ? "-" : "")) +
-            word + parent;
+        name = TwiceCited("<i>N</i>,<i>N</i>'-", groups[0].second) + parent;
     } else {
         // The group cited first takes the unprimed locant.
         std::sort(groups.begin(), groups.end());

@@ -801,8 +801,47 @@ bool SNInSelenocyanateGroup(const vrMolecule& mol, int atom)
 bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
 {
     const int arm = SulfonylPrefixArm(mol, sulfur);
-    return arm >= 0 && HasCarboxylicAcidFamily(mol, ElementOf(mol, arm) == 8);
+    if (arm < 0)
+        return false;
+    if (HasCarboxylicAcidFamily(mol, ElementOf(mol, arm) == 8))
+        return true;
+    if (ElementOf(mol, arm) != 7)
+        return false;
+    // A sulfonamide is junior to every free acid and to cations.
+    if (SNHasFreePhosphorusOrArsenicAcid(mol))
+        return true;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (a == sulfur)
+            continue;
+        if (const int other = SulfonylPrefixArm(mol, a); other >= 0 && ElementOf(mol, other) == 8)
+            return true;
+        if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && vrValence(mol, a) == 4 &&
+            !snatoms::IsChargedNitroAtom(mol, a))
+            return true;
+    }
+    return false;
 }
+
+bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if ((ElementOf(mol, c) != 15 && ElementOf(mol, c) != 33) || vrIsAtomInRing(mol, c) ||
+            mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        bool oxo = false, hydroxy = false;
+        const vrSet heavy = HeavyNeighbours(mol, c);
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            const bool lone = ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0;
+            oxo = oxo || (lone && Order(mol, c, x) == 2);
+            hydroxy = hydroxy || (lone && Order(mol, c, x) == 1 && HydrogenCount(mol, x) == 1);
+        }
+        if (oxo && hydroxy)
+            return true;
+    }
+    return false;
+}
+
+bool SNIsDisulfideSulfur(const vrMolecule& mol, int s) { return IsDisulfideSulfur(mol, s); }
 
 // The carbamoyl word of a urea's carbonyl met from one of its nitrogens: the groups on the
 // other nitrogen in alphabetical order before it ("methylcarbamoyl", "ethyl(methyl)carbamoyl").
@@ -1086,7 +1125,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (ElementOf(mol, x) == 7)
-                            return SNIsAcylaminoNitrogen(mol, x) || (SNIsAcylAminoPrefixNitrogen(mol, x) && freeAcid);
+                            return SNIsAcylaminoNitrogen(mol, x) || (SNIsAcylAminoPrefixNitrogen(mol, x) && cation);
                     return false;
                 }())
                 continue;
@@ -1098,13 +1137,19 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 }())
                 continue;
             // Acetals, ketals and orthoesters are ethers, their groups alkoxy prefixes, and so is
-            // an ether beside an amine on one carbon; acid halides, amides, carbonic acid
-            // derivatives, hemiacetals and aminals are other classes.
+            // an ether beside an amine on one carbon; so are the hemiacetals and hemiaminals, one
+            // hydroxy group beside them, an alcohol with alkoxy or amino prefixes
+            // ("1-methoxyethan-1-ol"). Acid halides, amides, carbonic acid derivatives and
+            // aminals are other classes.
             bool ethers = carbonyls == 0 && nitrogens <= 1 && halogens == 0;
+            int hydroxyBeside = 0;
             for (int x = heavy.NextMem(-1); x >= 0 && ethers; x = heavy.NextMem(x)) {
                 if (IsParentHeteroatom(mol, x))
                     continue;
-                if (ElementOf(mol, x) == 8)
+                if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 && HeavyNeighbours(mol, x).Count() == 1 &&
+                    mol.GetAtom(x)->GetCharge() == 0 && HydrogenCount(mol, x) == 1)
+                    ethers = ++hydroxyBeside == 1;
+                else if (ElementOf(mol, x) == 8)
                     ethers = Order(mol, a, x) == 1 && HeavyNeighbours(mol, x).Count() == 2 && vrValence(mol, x) == 2;
                 else if (ElementOf(mol, x) == 7)
                     ethers = Order(mol, a, x) == 1;

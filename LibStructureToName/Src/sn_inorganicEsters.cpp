@@ -98,7 +98,7 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
             centre.esterOxygens.push_back(x);
         } else if (ex == 6 && order == 1 && e != 16 && centre.carbon < 0) {
             centre.carbon = x;
-        } else if (ex == 6 && order == 1 && e == 15) {
+        } else if (ex == 6 && order == 1 && (e == 15 || e == 33)) {
             centre.moreCarbons.push_back(x);
         } else if (IsHalogen(ex) && order == 1 && e == 15 && heavy == 1 &&
                    (centre.halogens.empty() || ElementOf(mol, centre.halogens[0]) == ex)) {
@@ -137,10 +137,11 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
             return centre.oxo == 1 && centre.nitrogen < 0 && oxygens + carbons == 3;
         return centre.oxo == 1 && oxygens == (centre.carbon >= 0 || centre.nitrogen >= 0 ? 2 : 3);
     }
-    // Arsenic takes the phosphorus words; only the free arsonic acids of one carbon group are
-    // read, as the name reader knows no other arsenic acid word (no arsinic acids, no arsonates).
+    // Arsenic takes the phosphorus words; only the free arsonic and arsinic acids are read, as
+    // the name reader knows no arsenic ester or salt word (no arsonates).
     if (e == 33)
-        return centre.oxo == 1 && centre.carbon >= 0 && centre.hydroxy == 2 && oxygens == 2;
+        return centre.oxo == 1 && centre.carbon >= 0 && centre.hydroxy == oxygens &&
+            oxygens + 1 + static_cast<int>(centre.moreCarbons.size()) == 3;
     return centre.oxo == 0 && oxygens == (centre.carbon >= 0 ? 2 : 3);
 }
 
@@ -253,10 +254,19 @@ bool IsAmideOxygen(const vrMolecule& mol, int o)
 // outrank them.
 bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms, bool onCentre = false)
 {
+    // Sulfamoyl groups, which the acid outranks.
+    vrSet sulfamoyl;
+    for (int a = atoms.NextMem(-1); onCentre && a >= 0; a = atoms.NextMem(a))
+        if (ElementOf(mol, a) == 16 && SNSulfonylGroupIsPrefix(mol, a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (const int x = vrAatch(mol, a, k); ElementOf(mol, x) != 6) {
+                    sulfamoyl.SetMem(a);
+                    sulfamoyl.SetMem(x);
+                }
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsKetoneOxygen(mol, a) ||
-            IsEtherOxygen(mol, a) ||
+            IsEtherOxygen(mol, a) || sulfamoyl.IsMem(a) ||
             (onCentre && (IsHydroxyOxygen(mol, a) || IsAzoNitrogen(mol, a) || IsAmideOxygen(mol, a))))
             continue;
         if (ChargeOf(mol, a) != 0 ||
@@ -769,7 +779,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     const std::string stem = !halide.empty()                    ? "phosphor" + halide
         : e == 16                                               ? "sulfur"
         : e == 5                                                ? (centre.carbon >= 0 ? "boron" : "bor")
-        : e == 33                                               ? "arson"
+        : e == 33                                               ? (carbons == 2 ? "arsin" : "arson")
         : carbons == 2 || (carbons == 1 && centre.hydrogen > 0) ? "phosphin"
         : centre.carbon >= 0 || centre.hydrogen > 0             ? "phosphon"
         : centre.nitrogen >= 0                                  ? "phosphoramid"

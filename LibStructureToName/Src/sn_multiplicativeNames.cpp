@@ -33,12 +33,14 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
 using snatoms::ElementOf;
+using snatoms::EndsWith;
 
 // The linking group, the unit atoms it is bonded to (one per unit, in the same order as its own
 // atoms there) and each unit with everything that hangs on it.
@@ -47,6 +49,8 @@ struct MultipliedLayout {
     std::vector<int> linkAtoms;
     std::vector<int> unitAtoms;
     std::vector<vrSet> pieces;
+    // Ring systems bonded straight to the units: the units must then hold the principal groups.
+    bool ringLinker = false;
 };
 
 // A nitro nitrogen drawn as N+ with one O- and one =O.
@@ -64,6 +68,13 @@ bool NitroNitrogen(const vrMolecule& mol, int a)
         oxo += order == 2 && mol.GetAtom(o)->GetCharge() == 0 ? 1 : 0;
     }
     return oxido == 1 && oxo == 1;
+}
+
+// An atom of a nitro group drawn with its charges.
+bool PlainAtomOfNitro(const vrMolecule& mol, int a)
+{
+    return NitroNitrogen(mol, a) ||
+        (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0)));
 }
 
 // Charges are taken only where they draw a nitro group, which the unit's name cites as "nitro".
@@ -159,6 +170,91 @@ void SetApartLoneBenzeneUnits(const vrMolecule& mol, MultipliedLayout& layout)
     layout = kept;
 }
 
+// A ring system's bare ring atoms as canonical SMILES: alike systems make one ring assembly.
+std::string RingSystemCode(const vrMolecule& mol, const vrSet& system)
+{
+    return vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, system, {}).get(), nullptr, kvrSmilesCanonical);
+}
+
+// Ring units bonded straight to a ring linking group ("4,4'-(quinoxaline-2,3-diyl)..."): the
+// ring systems with what hangs on them are cut at the single bonds between them; the ends of
+// that tree are the units, the rest the linking group. Each ring system of the linking group
+// must differ from the units' own, which would otherwise make one ring assembly the parent.
+bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    const int n = mol.GetNA();
+    // A quick test first: two units need two bonds between ring atoms outside rings.
+    int between = 0;
+    for (int b = 0; b < mol.GetNB() && between < 2; ++b)
+        if (const vrBond* bond = mol.GetBond(b);
+            !vrIsBondInRing(mol, b) && vrIsAtomInRing(mol, bond->GetAtom1()) && vrIsAtomInRing(mol, bond->GetAtom2()))
+            ++between;
+    if (between < 2)
+        return false;
+    std::vector<int> systemOf(static_cast<size_t>(n), -1);
+    std::vector<vrSet> systems;
+    for (int a = 0; a < n; ++a) {
+        if (!vrIsAtomInRing(mol, a) || systemOf[static_cast<size_t>(a)] >= 0)
+            continue;
+        vrSet system;
+        std::vector<int> todo{a};
+        systemOf[static_cast<size_t>(a)] = static_cast<int>(systems.size());
+        while (!todo.empty()) {
+            const int x = todo.back();
+            todo.pop_back();
+            system.SetMem(x);
+            for (int k = 0; k < vrNatch(mol, x); ++k)
+                if (const int y = vrAatch(mol, x, k);
+                    vrIsBondInRing(mol, vrBatch(mol, x, k)) && systemOf[static_cast<size_t>(y)] < 0) {
+                    systemOf[static_cast<size_t>(y)] = static_cast<int>(systems.size());
+                    todo.push_back(y);
+                }
+        }
+        systems.push_back(system);
+    }
+    if (systems.size() < 3)
+        return false;
+    // The bonds between ring systems, by system.
+    std::vector<std::vector<std::pair<int, int>>> edges(systems.size());
+    for (int a = 0; a < n; ++a)
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int b = vrAatch(mol, a, k);
+            if (systemOf[static_cast<size_t>(a)] < 0 || systemOf[static_cast<size_t>(b)] < 0 ||
+                systemOf[static_cast<size_t>(a)] == systemOf[static_cast<size_t>(b)])
+                continue;
+            if (SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+                return false;
+            edges[static_cast<size_t>(systemOf[static_cast<size_t>(a)])].emplace_back(a, b);
+        }
+    vrSet all, covered;
+    all.FillRange(0, n - 1);
+    std::string unitCode;
+    for (size_t i = 0; i < systems.size(); ++i) {
+        if (edges[i].size() != 1)
+            continue;
+        const auto [unit, link] = edges[i][0];
+        vrSet stop;
+        stop.SetMem(link);
+        const vrSet piece = vrPath_AA(mol, unit, stop);
+        if (piece.Intersects(covered))
+            return false;
+        covered += piece;
+        layout.unitAtoms.push_back(unit);
+        layout.linkAtoms.push_back(link);
+        layout.pieces.push_back(piece);
+        unitCode = RingSystemCode(mol, systems[i]);
+    }
+    layout.linker = all - covered;
+    if (layout.pieces.size() < 2 || layout.linker.Count() == 0 ||
+        vrPath_AA(mol, layout.linker.NextMem(-1), covered) != layout.linker)
+        return false;
+    for (size_t i = 0; i < systems.size(); ++i)
+        if (layout.linker.Contains(systems[i]) && RingSystemCode(mol, systems[i]) == unitCode)
+            return false;
+    layout.ringLinker = true;
+    return true;
+}
+
 bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     const int n = mol.GetNA();
@@ -215,7 +311,7 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
         }
     }
     if (layout.linker.Count() == 0)
-        return false;
+        return FindRingLinkLayout(mol, layout);
     if (layout.unitAtoms.size() > 2)
         SetApartLoneBenzeneUnits(mol, layout);
     vrSet covered = layout.linker;
@@ -288,7 +384,8 @@ bool CentreLinkWord(const vrMolecule& mol, const vrSet& centre, std::string& wor
 // between a unit and a carbon group ("sulfanediyl", "sulfonyl"); the carbon group left over.
 bool SulfurEnds(const vrMolecule& mol, const MultipliedLayout& layout, std::string& word, vrSet& centre)
 {
-    if (layout.linkAtoms.size() != 2 || layout.linkAtoms[0] == layout.linkAtoms[1])
+    if (layout.linkAtoms.size() < 2 ||
+        std::set<int>(layout.linkAtoms.begin(), layout.linkAtoms.end()).size() != layout.linkAtoms.size())
         return false;
     centre = layout.linker;
     std::string first;
@@ -330,6 +427,149 @@ bool MethyleneEnds(const vrMolecule& mol, const MultipliedLayout& layout)
     return true;
 }
 
+std::string Enclosed(const std::string& text);
+
+// Two alike carbon groups, each between a unit and the centre of the link, an ether oxygen or a
+// sulfur group: the centre's word and, given `ends`, the ends' name, the locant at the centre cited first
+// ("disulfanediyl" and "propane-2,1-diyl", "oxy" and "ethane-2,1-diyl"). The ends may reach the
+// units through alike ether oxygens or sulfides, whose word follows theirs
+// ("ethane-2,1-diylsulfanediyl").
+bool CentreAndEnds(const vrMolecule& mol, const MultipliedLayout& layout, std::string& centreWord, std::string* ends)
+{
+    if (layout.linkAtoms.size() != 2 || layout.linkAtoms[0] == layout.linkAtoms[1])
+        return false;
+    // Ether or sulfide links on the units: the ends start beyond them.
+    std::string linkWord;
+    vrSet links, units;
+    int starts[2] = {layout.linkAtoms[0], layout.linkAtoms[1]};
+    for (size_t i = 0; i < 2; ++i) {
+        const int link = layout.linkAtoms[i];
+        units.SetMem(layout.unitAtoms[i]);
+        if (ElementOf(mol, link) == 6)
+            continue;
+        const char* word = ElementOf(mol, link) == 8 ? "oxy" : ElementOf(mol, link) == 16 ? "sulfanediyl" : nullptr;
+        if (!word || ElementOf(mol, link) != ElementOf(mol, layout.linkAtoms[0]) || vrNatch(mol, link) != 2 ||
+            vrValence(mol, link) != 2)
+            return false;
+        linkWord = word;
+        links.SetMem(link);
+        starts[i] = vrAatch(mol, link, 0) == layout.unitAtoms[i] ? vrAatch(mol, link, 1) : vrAatch(mol, link, 0);
+    }
+    if (links.Count() != 0 && links.Count() != 2)
+        return false;
+    vrSet centre;
+    for (int a = layout.linker.NextMem(-1); a >= 0; a = layout.linker.NextMem(a))
+        if ((ElementOf(mol, a) == 8 || ElementOf(mol, a) == 16) && !links.IsMem(a))
+            centre.SetMem(a);
+    if (centre.Count() == 0 || !CentreLinkWord(mol, centre, centreWord))
+        return false;
+    vrSet covered = centre + links;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string unitLocants[2], centreLocants[2];
+    for (size_t i = 0; i < 2; ++i) {
+        const int start = starts[i];
+        const int outer = links.Count() > 0 ? layout.linkAtoms[i] : layout.unitAtoms[i];
+        if (ElementOf(mol, start) != 6)
+            return false;
+        const vrSet end = vrPath_AA(mol, start, centre + units + links);
+        if (end.Intersects(covered) || (vrAlpha_AA(mol, end) & centre).Count() != 1)
+            return false;
+        for (int a = end.NextMem(-1); a >= 0; a = end.NextMem(a))
+            if (const int e = ElementOf(mol, a); e != 6 && e != 1 && !IsHalogenElement(e))
+                return false;
+        covered += end;
+        // Without `ends` only the form is tested, which costs no naming.
+        if (!ends)
+            continue;
+        std::string& endName = *ends;
+        std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+            &root, start, centre + units + links, SNFindBond(mol, start, outer)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group || group->GetFreeValenceCount() != 2)
+            return false;
+        std::string text = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        // The end's atoms at the unit and at the centre, in the group's own numbering.
+        int atCentre = -1;
+        for (int a = end.NextMem(-1); a >= 0; a = end.NextMem(a))
+            if (vrAlpha_AA(mol, vrMakeSet(a)).Intersects(centre))
+                atCentre = a;
+        const std::vector<int>& toMol = group->GetSubToMoleculeAtoms();
+        const auto sub = [&](int a) {
+            const auto it = std::find(toMol.begin(), toMol.end(), a);
+            return it == toMol.end() ? -1 : static_cast<int>(it - toMol.begin());
+        };
+        if (sub(start) < 0 || sub(atCentre) < 0)
+            return false;
+        unitLocants[i] = group->GetAtomLocant(sub(start)).Get();
+        centreLocants[i] = group->GetAtomLocant(sub(atCentre)).Get();
+        if (unitLocants[i].size() != 1 || centreLocants[i].size() != 1)
+            return false;
+        if (group->HasSubstituents() || text.find('(') != std::string::npos)
+            text = Enclosed(text);
+        if (i == 1 && text != endName)
+            return false;
+        endName = text;
+    }
+    if (!ends)
+        return covered == layout.linker;
+    std::string& endName = *ends;
+    // Alike ends numbered the other way round are symmetric in their free valences: the unit's
+    // end takes the lower locant.
+    if (unitLocants[0] != unitLocants[1]) {
+        if (unitLocants[0] != centreLocants[1] || centreLocants[0] != unitLocants[1])
+            return false;
+        const std::string low = std::min(unitLocants[0], centreLocants[0]);
+        centreLocants[0] = std::max(unitLocants[0], centreLocants[0]);
+        unitLocants[0] = low;
+    }
+    if (unitLocants[0] != centreLocants[0]) {
+        const std::string sorted = "-" + std::min(unitLocants[0], centreLocants[0]) + "," +
+            std::max(unitLocants[0], centreLocants[0]) + "-diyl";
+        const size_t at = endName.rfind(sorted);
+        if (at == std::string::npos || endName.find(sorted) != at)
+            return false;
+        endName.replace(at, sorted.size(), "-" + centreLocants[0] + "," + unitLocants[0] + "-diyl");
+    }
+    endName += linkWord;
+    return covered == layout.linker;
+}
+
+// An NH between two units (the amine kind, "azanediyl") or the two CH=N of an azine, each CH on
+// a unit (the imine kind, "hydrazine-1,2-diylidenebis(methanylylidene)"); else no kind.
+int NitrogenLinkKind(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    const vrSet& linker = layout.linker;
+    if (layout.linkAtoms.size() != 2)
+        return baseTypeNone;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        if (mol.GetAtom(a)->GetCharge() != 0 || vrIsAtomInRing(mol, a))
+            return baseTypeNone;
+    const int first = linker.NextMem(-1);
+    if (linker.Count() == 1)
+        return ElementOf(mol, first) == 7 && snatoms::HeavyNeighbourCount(mol, first) == 2 &&
+                vrValence(mol, first) == 3 && snatoms::HydrogenCount(mol, first) == 1
+            ? baseTypeAmine
+            : baseTypeNone;
+    if (linker.Count() != 4)
+        return baseTypeNone;
+    for (int c : layout.linkAtoms) {
+        // A CH with its unit and the nitrogen, whose other neighbour is the second nitrogen.
+        if (ElementOf(mol, c) != 6 || snatoms::HydrogenCount(mol, c) != 1 || snatoms::HeavyNeighbourCount(mol, c) != 2)
+            return baseTypeNone;
+        int n = -1;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (ElementOf(mol, vrAatch(mol, c, k)) == 7 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2)
+                n = vrAatch(mol, c, k);
+        if (n < 0 || snatoms::HeavyNeighbourCount(mol, n) != 2 || vrValence(mol, n) != 3)
+            return baseTypeNone;
+        const int other = vrOtherAtom(mol, n, c, nullptr);
+        if (other < 0 || ElementOf(mol, other) != 7 || !linker.IsMem(other) ||
+            SNBondOrder(mol, SNFindBond(mol, n, other)) != 1)
+            return baseTypeNone;
+    }
+    return baseTypeImine;
+}
+
 // Carbons, halogens and ether oxygens between carbons, or a sulfur group alone or between two
 // methylene groups: nothing in the linking group can be a principal group, which would make it
 // the parent.
@@ -339,8 +579,22 @@ bool MethyleneEnds(const vrMolecule& mol, const MultipliedLayout& layout)
 bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, int* junior = nullptr)
 {
     const vrSet& linker = layout.linker;
+    if (layout.ringLinker) {
+        // Ring atoms, and carbon groups, halogens and nitro groups on them.
+        for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+            if (const int e = ElementOf(mol, a);
+                !vrIsAtomInRing(mol, a) && e != 6 && e != 1 && !IsHalogenElement(e) && !PlainAtomOfNitro(mol, a))
+                return false;
+        return true;
+    }
     if (linker.Count() == 1 && ElementOf(mol, linker.NextMem(-1)) == 8)
         return layout.linkAtoms.size() == 2;
+    // An NH or C=N-N=C link is an amine or imine of its own unless the units hold a senior group.
+    if (const int kind = NitrogenLinkKind(mol, layout); kind != baseTypeNone) {
+        if (junior)
+            *junior = std::min(*junior, kind);
+        return junior != nullptr;
+    }
     std::string word;
     if (layout.linkAtoms.size() == 2 && SulfurLinkWord(mol, linker, word))
         return true;
@@ -353,6 +607,8 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     }
     vrSet carbons;
     if (SulfurEnds(mol, layout, word, carbons))
+        return true;
+    if (CentreAndEnds(mol, layout, word, nullptr))
         return true;
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
         const int element = ElementOf(mol, a);
@@ -416,12 +672,22 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     for (int a : layout.unitAtoms)
         units.SetMem(a);
     auto element = [&](int a) { return ElementOf(mol, a); };
+    // A ring linking group is named from its polyol, a hydroxy group in place of each unit.
+    if (layout.ringLinker) {
+        const std::string text = SNRingPolyolGroupName(mol, linker, units);
+        linkerName = text.find_first_of("-0123456789()[]") != std::string::npos ? Enclosed(text) : text;
+        return true;
+    }
     if (linker.Count() == 1 && element(linker.NextMem(-1)) == 8) {
         linkerName = "oxy";
         return true;
     }
     if (count == 2 && SulfurLinkWord(mol, linker, linkerName))
         return true;
+    if (const int kind = NitrogenLinkKind(mol, layout); kind != baseTypeNone) {
+        linkerName = kind == baseTypeAmine ? "azanediyl" : Enclosed("hydrazine-1,2-diylidenebis(methanylylidene)");
+        return true;
+    }
     bool allCarbon = true, allOxygen = true;
     for (int a : layout.linkAtoms) {
         allCarbon = allCarbon && element(a) == 6;
@@ -446,10 +712,11 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         linkerName = Enclosed(text + "bis(oxy)");
         return true;
     }
-    // Two sulfur groups of one kind on a carbon group: "[ethane-1,2-diylbis(sulfanediyl)]".
+    // Two or more sulfur groups of one kind on a carbon group: "[ethane-1,2-diylbis(sulfanediyl)]",
+    // "[ethene-1,1,2-triyltris(sulfanediyl)]".
     vrSet carbons;
     std::string endWord;
-    if (count == 2 && SulfurEnds(mol, layout, endWord, carbons)) {
+    if (count >= 2 && SulfurEnds(mol, layout, endWord, carbons)) {
         if (vrPath_AA(mol, carbons.NextMem(-1), links) != carbons)
             return false;
         const int s = layout.linkAtoms[0];
@@ -459,21 +726,44 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
                 from = vrAatch(mol, s, i);
         std::string text;
         bool substituted = false;
-        if (from < 0 || !NameCarbonGroup(mol, from, s, links, 2, text, substituted))
+        if (from < 0 || !NameCarbonGroup(mol, from, s, links, count, text, substituted))
             return false;
         if (substituted || text.find('(') != std::string::npos)
             text = Enclosed(text);
-        linkerName = Enclosed(text + "bis(" + endWord + ")");
+        linkerName = Enclosed(text + GetKisMultiplicityPrefix(count) + "(" + endWord + ")");
         return true;
     }
-    if (!allCarbon)
-        return false;
+    if (!allCarbon) {
+        // Alike ends through ether or sulfide links: "[oxybis(ethane-2,1-diylsulfanediyl)]".
+        std::string centreWord, ends;
+        if (!CentreAndEnds(mol, layout, centreWord, &ends))
+            return false;
+        linkerName = Enclosed(centreWord + "bis(" + ends + ")");
+        return true;
+    }
+    // Two lone carbons, each holding as many units, on an ether oxygen: "[oxybis(methanetriyl)]".
+    if (linker.Count() == 3 && links.Count() == 2 && count >= 4) {
+        const int o = (linker - links).NextMem(-1);
+        const int a = links.NextMem(-1), b = links.NextMem(a);
+        const auto onAtom = [&](int atom) {
+            return std::count(layout.linkAtoms.begin(), layout.linkAtoms.end(), atom);
+        };
+        if (element(o) == 8 && vrNatch(mol, o) == 2 && SNFindBond(mol, a, o) >= 0 && SNFindBond(mol, b, o) >= 0 &&
+            onAtom(a) == onAtom(b) && onAtom(a) <= 3) {
+            linkerName = Enclosed(std::string("oxybis(") + (onAtom(a) == 2 ? "methanetriyl" : "methanetetrayl") + ")");
+            return true;
+        }
+    }
     // Two methylene groups on an ether oxygen or a sulfur group: "[oxybis(methylene)]",
     // "[sulfonylbis(methylene)]".
     const vrSet centre = linker - links;
     std::string centreWord;
     if (MethyleneEnds(mol, layout) && CentreLinkWord(mol, centre, centreWord)) {
         linkerName = Enclosed(centreWord + "bis(methylene)");
+        return true;
+    }
+    if (std::string ends; CentreAndEnds(mol, layout, centreWord, &ends)) {
+        linkerName = Enclosed(centreWord + "bis(" + ends + ")");
         return true;
     }
     std::string text;
@@ -713,15 +1003,62 @@ bool MayHoldSeniorGroup(const vrMolecule& mol, const vrSet& piece, int junior)
     return false;
 }
 
-bool NameMultiplied(const vrMolecule& mol, std::string& name)
+// Units on several atoms of a linking group that has no name with them all ("benzyl trityl
+// ether"): the atom that holds the most of them, alone, keeps its units multiplied, and the other
+// units, plain benzene rings that cannot outrank them, join the linking group as its prefixes
+// ("[(benzyloxy)methanetriyl]"). False where no one atom holds the most.
+bool GatherUnitsOnOneLinkAtom(const vrMolecule& mol, MultipliedLayout& layout)
 {
-    MultipliedLayout layout;
-    int junior = baseTypeNone;
-    if (!FindLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
+    std::map<int, int> perAtom;
+    for (int a : layout.linkAtoms)
+        ++perAtom[a];
+    int best = -1, most = 0;
+    bool tie = false;
+    for (const auto& [atom, units] : perAtom) {
+        tie = units == most ? true : units > most ? false : tie;
+        if (units > most) {
+            most = units;
+            best = atom;
+        }
+    }
+    if (perAtom.size() < 2 || most < 2 || tie)
         return false;
+    MultipliedLayout kept;
+    kept.linker = layout.linker;
+    for (size_t i = 0; i < layout.pieces.size(); ++i) {
+        if (layout.linkAtoms[i] == best) {
+            kept.linkAtoms.push_back(layout.linkAtoms[i]);
+            kept.unitAtoms.push_back(layout.unitAtoms[i]);
+            kept.pieces.push_back(layout.pieces[i]);
+        } else if (IsBenzenePiece(mol, layout.pieces[i], true)) {
+            kept.linker += layout.pieces[i];
+        } else {
+            return false;
+        }
+    }
+    layout = kept;
+    return true;
+}
+
+// The name of the layout's units multiplied on its linking group; `linkerUnnamed` tells a
+// linking group that has no name with these units.
+bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junior, std::string& name,
+                bool& linkerUnnamed)
+{
     const size_t count = layout.pieces.size();
     if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior))
         return false;
+    // Units on a ring linking group need a principal group: a quick test for a heteroatom outside
+    // their rings that is no halogen or nitro group.
+    if (layout.ringLinker) {
+        bool heteroatom = false;
+        const vrSet& piece = layout.pieces[0];
+        for (int a = piece.NextMem(-1); a >= 0 && !heteroatom; a = piece.NextMem(a))
+            heteroatom = !vrIsAtomInRing(mol, a) && ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1 &&
+                !IsHalogenElement(ElementOf(mol, a)) && !PlainAtomOfNitro(mol, a);
+        if (!heteroatom)
+            return false;
+    }
     // The units must be identical with their groups and the place of the link.
     const int marker = MarkerElement(mol, layout.pieces[0]);
     if (marker == 0)
@@ -745,9 +1082,19 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name)
     // ("4,4',4''-(hydroxymethanetriyl)tribenzonitrile"); otherwise that group makes the parent.
     if (junior != baseTypeNone && principalKind >= junior)
         return false;
+    // A ring linking group without principal groups may outrank the units' rings: only the
+    // units' principal groups make them the parent.
+    if (layout.ringLinker && principalKind == baseTypeNone)
+        return false;
 
     std::string linkerName, stereo;
-    if (!NameLinker(mol, layout, linkerName) || !LinkerStereo(mol, layout.linker, stereo))
+    try {
+        linkerUnnamed = !NameLinker(mol, layout, linkerName);
+    } catch (const SNException&) {
+        // Told to the caller, which may try fewer units.
+        linkerUnnamed = true;
+    }
+    if (linkerUnnamed || !LinkerStereo(mol, layout.linker, stereo))
         return false;
 
     std::string locants;
@@ -763,6 +1110,23 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name)
         multiplied = GetMultiplicityPrefix(static_cast<int>(count), false) + unitName;
     name = stereo + locants + "-" + linkerName + multiplied;
     return true;
+}
+
+bool NameMultiplied(const vrMolecule& mol, std::string& name)
+{
+    MultipliedLayout layout;
+    int junior = baseTypeNone;
+    if (!FindLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
+        return false;
+    bool linkerUnnamed = false;
+    if (NameLayout(mol, layout, junior, name, linkerUnnamed))
+        return true;
+    // The linking group has no name with every unit on it: fewer units are tried.
+    if (!linkerUnnamed || layout.pieces.size() < 3 || layout.ringLinker)
+        return false;
+    junior = baseTypeNone;
+    return GatherUnitsOnOneLinkAtom(mol, layout) && LinkerHoldsNoGroup(mol, layout, &junior) &&
+        NameLayout(mol, layout, junior, name, linkerUnnamed);
 }
 
 }  // namespace

@@ -1440,7 +1440,8 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             SNNameRingSulfurOxide(mol, name) || SNNameRingNitrogenOxide(mol, name) || SNNameAmineOxide(mol, name) ||
             SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
             SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) ||
-            SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) || SNNameHydrazine(mol, name) ||
+            SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) || SNNameCyanamide(mol, name) ||
+            SNNameImidicEster(mol, name) || SNNameCarbonimidicDihalide(mol, name) || SNNameHydrazine(mol, name) ||
             SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) || SNNameDiazene(mol, name) ||
             SNNameAzoxy(mol, name) || SNNameInnerSalt(mol, name);
     };

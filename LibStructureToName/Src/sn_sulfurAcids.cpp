@@ -24,6 +24,7 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,7 +171,7 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
 }
 
 // Atoms beside the sulfur groups may only be those that stay prefixes of an alcohol: amines,
-// ethers, sulfides, sulfoxides and sulfones between carbons, nitro groups, halogens, and azo and
+// ethers, sulfides, disulfides, sulfoxides and sulfones between carbons, nitro groups, halogens, and azo and
 // hydrazine units on carbon.
 bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
 {
@@ -200,7 +201,7 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
         }
     }
     for (int a = 0; a < mol.GetNA(); ++a) {
-        if (nitroOxygens.IsMem(a) || IsNitro(mol, a) || IsSulfideSulfur(mol, a))
+        if (nitroOxygens.IsMem(a) || IsNitro(mol, a) || IsSulfideSulfur(mol, a) || SNIsDisulfideSulfur(mol, a))
             continue;
         if (taken.IsMem(a))
             continue;
@@ -362,6 +363,33 @@ std::string MultipliedSuffixInPlace(const std::string& copyName, size_t groups, 
     return head + "(" + unitSuffix(unit, 1, suffix) + ")";
 }
 
+bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, bool acid);
+
+// Whether the alcohol part of a sulfonate ester holds only what its group names as prefixes,
+// all junior to the ester: ring heteroatoms, ethers and acetals, hydroxy, oxo, amino, nitro and
+// nitrile groups, sulfides, halogens. An acid or acid derivative there would be the principal
+// group; other elements and peroxides are left refused.
+bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group)
+{
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (e == 1 || e == 6 || IsHalogen(e) || IsNitro(mol, a) || IsSulfideSulfur(mol, a))
+            continue;
+        if (e == 16 && vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))
+            continue;
+        if (e != 7 && e != 8)
+            return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (const int x = vrAatch(mol, a, k);
+                ElementOf(mol, x) == 8 && !(e == 7 && IsNitro(mol, a)) && !(e == 8 && IsNitro(mol, x)))
+                return false;
+    }
+    vrSet others;
+    others.FillRange(0, mol.GetNA() - 1);
+    others -= group;
+    return OnlyGroupsJuniorToSulfurAcid(mol, others, false);
+}
+
 // Esters and salts of sulfonic acids ("methyl methanesulfonate", "sodium 4-methylbenzene-1-
 // sulfonate"): the free acid names the anion word, the cations and ester groups come before it.
 // Esters of one polyol with alike sulfonic acids: the polyol's group with a free valence per
@@ -403,9 +431,8 @@ bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& 
     for (const SulfurGroup& g : groups)
         if (!polyol.IsMem(g.esterCarbon))
             return false;
-    for (int a = polyol.NextMem(-1); a >= 0; a = polyol.NextMem(a))
-        if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e))
-            return false;
+    if (!EsterGroupHoldsJuniorGroupsOnly(mol, polyol))
+        return false;
     SNNamedObject root(mol, &mol, nullptr);
     std::unique_ptr<SNParentSubstituent> built(
         SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, groups[0].link)));
@@ -449,9 +476,8 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
             vrSet stop;
             stop.SetMem(link);
             const vrSet group = vrPath_AA(mol, g.esterCarbon, stop);
-            for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-                if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e))
-                    ThrowSNUnsupported(kUnsupported);
+            if (!EsterGroupHoldsJuniorGroupsOnly(mol, group))
+                ThrowSNUnsupported(kUnsupported);
             acidAtoms -= group;
         }
     }
@@ -573,16 +599,33 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
         }
         plain += static_cast<char>(std::tolower(static_cast<unsigned char>(copyName[i])));
     }
+    // The multiplied unit of a multiplicative name, enclosed at its end after the multiplier
+    // ("7,7'-azanediylbis(4-iodonaphthalen-2-ol)"), orders its prefixes as a name does.
+    size_t unitOpen = std::string::npos;
+    if (!plain.empty() && plain.back() == ')') {
+        int level = 0;
+        for (size_t i = plain.size(); i-- > 0;) {
+            level += plain[i] == ')' || plain[i] == ']' || plain[i] == '}' ? 1 : 0;
+            level -= plain[i] == '(' || plain[i] == '[' || plain[i] == '{' ? 1 : 0;
+            if (level == 0) {
+                const std::string before = plain.substr(0, i);
+                for (const char* m : {"bis", "tris", "tetrakis", "di", "tri", "tetra"})
+                    if (EndsWith(before, m))
+                        unitOpen = i;
+                break;
+            }
+        }
+    }
     int depth = 0;
     for (size_t i = 0; i < plain.size();) {
         const char ch = plain[i];
         if (ch == '(' || ch == '[' || ch == '{') {
-            ++depth;
+            depth += i == unitOpen ? 0 : 1;
             ++i;
             continue;
         }
         if (ch == ')' || ch == ']' || ch == '}') {
-            --depth;
+            depth -= unitOpen != std::string::npos && i == plain.size() - 1 ? 0 : 1;
             ++i;
             continue;
         }
@@ -737,6 +780,66 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
     }
     return false;
 }
+// Alike sulfonamides whose NH nitrogens one carbon group joins: a multiplicative name with the
+// nitrogens' primed locants ("N,N'-(ethane-1,2-diyl)dibenzenesulfonamide",
+// "N,N'-(1,4-phenylene)bis(4-methylbenzene-1-sulfonamide)"). False where the molecule is not of
+// that form.
+bool NameNitrogenLinkedSulfonamides(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    if (groups.size() < 2 || groups.size() > 3)
+        return false;
+    vrSet links, amideAtoms;
+    std::string word;
+    bool substituted = false;
+    for (const SulfurGroup& g : groups) {
+        if (!g.substituted || g.oxo != 2 || HydrogenCount(mol, g.link) != 1 || HeavyNeighbourCount(mol, g.link) != 2 ||
+            links.IsMem(g.link))
+            return false;
+        links.SetMem(g.link);
+        vrSet stop;
+        stop.SetMem(g.link);
+        const vrSet half = vrPath_AA(mol, g.sulfur, stop);
+        if (half.Intersects(amideAtoms))
+            return false;
+        amideAtoms += half;
+        vrSet kept = half;
+        kept.SetMem(g.link);
+        std::string unit;
+        try {
+            if (!SNNameSulfurAcid(*SNChangedCopy(mol, kept), unit) || !EndsWith(unit, "sulfonamide"))
+                return false;
+        } catch (const SNException&) {
+            return false;
+        }
+        if (!word.empty() && unit != word)
+            return false;
+        word = unit;
+        // Whether the unit carries prefixes: its alcohol copy, named with and without retained
+        // names, has some.
+        const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, half - g.extra, {{g.sulfur, 8}});
+        for (const bool retained : {true, false}) {
+            std::optional<SNRetainedNamesOff> off;
+            if (!retained)
+                off.emplace();
+            SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
+            plain.GetStructureName(false, nullptr, nullptr, nullptr);
+            substituted = substituted || !plain.GetNamePrefix().empty();
+        }
+    }
+    std::string linkText;
+    if (!SNNitrogenLinkerText(mol, links, amideAtoms, linkText))
+        return false;
+    // Substituted units take "bis", a bare unit with locants "di" and marks.
+    const int count = links.Count();
+    if (substituted)
+        name = linkText + GetKisMultiplicityPrefix(count) + "(" + word + ")";
+    else if (word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+        name = linkText + GetMultiplicityPrefix(count, false) + "(" + word + ")";
+    else
+        name = linkText + GetMultiplicityPrefix(count, false) + word;
+    return true;
+}
+
 bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 
 }  // namespace
@@ -746,21 +849,24 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     const vrMolecule& mol = prepared;
     std::vector<SulfurGroup> groups;
     vrSet taken;
+    bool found = false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         SulfurGroup group;
         if (ElementOf(mol, a) == 16 && ReadSulfurGroup(mol, a, group)) {
+            found = true;
+            // Beside a senior carboxylic acid, or for a sulfonamide beside a free acid, they are
+            // prefixes of the ordinary assembly or of the senior sulfur acid.
+            if (SNSulfonylGroupIsPrefix(mol, a))
+                continue;
             groups.push_back(group);
             taken.SetMem(a);
             taken += group.extra;
         }
     }
-    if (groups.empty())
+    if (!found)
         return NameDisulfonylAmine(mol, name);
-    // Beside a senior carboxylic acid group they are prefixes of the ordinary assembly.
-    bool prefixes = true;
-    for (const SulfurGroup& g : groups)
-        prefixes = prefixes && SNSulfonylGroupIsPrefix(mol, g.sulfur);
-    if (prefixes)
+    // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes.
+    if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)))
         return false;
     for (const SulfurGroup& g : groups)
         if (g.oxo != groups[0].oxo || g.amide != groups[0].amide || g.halogen != groups[0].halogen ||
@@ -771,6 +877,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         derived = derived || g.anion || g.esterCarbon >= 0;
     if (derived)
         return NameSulfonateEsterOrSalt(mol, groups, name);
+    if (NameNitrogenLinkedSulfonamides(mol, groups, name))
+        return true;
     try {
         return NameSulfurAcidFromAlcohol(mol, groups, taken, name);
     } catch (const SNException&) {
@@ -1051,6 +1159,38 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
     return false;
 }
 
+namespace {
+
+// The thiols whose oxygen, in the copy with each of `thiols` a hydroxy group, is a suffix of the
+// copy's parent.
+vrSet PrincipalThiols(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& hydroxy, const vrSet& thiols)
+{
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, hydroxy, &molToCopy);
+    // As the copy is named: a retained alcohol name has no sulfur form. Only its parent is asked
+    // for, not its descriptors.
+    const SNRetainedNamesOff off;
+    const SNStereoCopies free(nullptr);
+    SNNamedObject plain(*copy, copy.get(), nullptr);
+    plain.GetStructureName(false, nullptr, nullptr, nullptr);
+    const SNPrincipalGroup* group = plain.GetParentBaseChain().GetPrincipalGroup();
+    vrSet carbons, principal;
+    int matches = 0;
+    if (group)
+        for (int m = 0; m < group->GetNumMatches(); ++m, ++matches)
+            carbons.SetMem(group->GetMatchParentAtom(m));
+    for (int s = thiols.NextMem(-1); s >= 0; s = thiols.NextMem(s))
+        for (int k = 0; k < vrNatch(mol, s); ++k)
+            if (const int c = vrAatch(mol, s, k);
+                ElementOf(mol, c) == 6 && carbons.IsMem(molToCopy[static_cast<size_t>(c)]))
+                principal.SetMem(s);
+    if (principal.Count() != matches)
+        ThrowSNUnsupported(kUnsupported);
+    return principal;
+}
+
+}  // namespace
+
 bool SNMoleculeHasGroupSeniorToThiol(const vrMolecule& mol)
 {
     for (int a = 0; a < mol.GetNA(); ++a) {
@@ -1098,7 +1238,21 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
     SNElementChanges hydroxy;
     for (int s = thiols.NextMem(-1); s >= 0; s = thiols.NextMem(s))
         hydroxy.emplace_back(s, 8);
-    name =
-        SuffixInPlaceOfOl(SNNameChangedCopy(mol, kept, hydroxy, false), static_cast<size_t>(thiols.Count()), "thiol");
+    std::string alcohol = SNNameChangedCopy(mol, kept, hydroxy, false);
+    // Thiols the alcohol's parent does not hold as suffixes (its name cites hydroxy prefixes) are
+    // sulfanyl prefixes: the copy with only the others as hydroxy groups names them so, in their
+    // own alphabetical place.
+    vrSet principal = thiols;
+    if (thiols.Count() > 1 && alcohol.find("hydroxy") != std::string::npos) {
+        principal = PrincipalThiols(mol, kept, hydroxy, thiols);
+        hydroxy.clear();
+        for (int s = principal.NextMem(-1); s >= 0; s = principal.NextMem(s))
+            hydroxy.emplace_back(s, 8);
+        if (principal.Count() == 0 || principal == thiols ||
+            PrincipalThiols(mol, kept, hydroxy, principal) != principal)
+            ThrowSNUnsupported(kUnsupported);
+        alcohol = SNNameChangedCopy(mol, kept, hydroxy, false);
+    }
+    name = SuffixInPlaceOfOl(alcohol, static_cast<size_t>(principal.Count()), "thiol");
     return true;
 }

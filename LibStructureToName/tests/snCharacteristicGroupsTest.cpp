@@ -271,7 +271,7 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CC(=S)SC(C)=S",  // dithioanhydride
         "N=C1C=CCCC1",  // imine on an unsaturated carbocycle
         "CC(=O)N(C)N=O",  // N-nitroso amide
-        "CC(O)OC",  // hemiacetal
+        "OC(O)OC",  // hemiester of orthocarbonic acid
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

@@ -127,14 +127,31 @@ TEST_F(SNMultiplicativeNamesTest, SulfurLinkingGroups)
         {"O=S(Cc1ccccc1)Cc1ccccc1", "1,1'-(sulfinylbis(methylene))dibenzene"},
         {"O=S(=O)(Cc1ccccc1)Cc1ccccc1", "1,1'-(sulfonylbis(methylene))dibenzene"},
         {"c1ccc(CSSCc2ccccc2)cc1", "1,1'-(disulfanediylbis(methylene))dibenzene"},
+        // Longer alike ends cite the locant at the centre first; symmetric ends give the unit the
+        // lower one (NCI 3241).
+        {"C[CH](CN1CCCCC1)SS[CH](C)CN2CCCCC2", "1,1'-(disulfanediylbis(propane-2,1-diyl))dipiperidine"},
+        {"c1ccccc1CCOCCc1ccccc1", "1,1'-(oxybis(ethane-2,1-diyl))dibenzene"},
+        {"c1ccccc1CCS(=O)(=O)CCc1ccccc1", "1,1'-(sulfonylbis(ethane-2,1-diyl))dibenzene"},
+        {"Oc1ccc(CCOCCc2ccc(O)cc2)cc1", "4,4'-(oxybis(ethane-2,1-diyl))diphenol"},
+        {"c1ccccc1C(C)SC(C)c1ccccc1", "1,1'-(sulfanediylbis(ethane-1,1-diyl))dibenzene"},
+        // The ends may reach the units through alike sulfides (NCI 4429).
+        {"NC1=NC(=NC(=N1)SCCOCCSC2=NC(=NC(=N2)N)N)N",
+         "6,6'-(oxybis(ethane-2,1-diylsulfanediyl))bis(1,3,5-triazine-2,4-diamine)"},
         // Two sulfur groups of one kind around a carbon group.
         {"c1ccccc1SCSc1ccccc1", "1,1'-(methylenebis(sulfanediyl))dibenzene"},
         {"Cc1ccc(SCCSc2ccc(C)cc2)cc1", "1,1'-(ethane-1,2-diylbis(sulfanediyl))bis(4-methylbenzene)"},
         {"c1ccccc1SC(C)CSc1ccccc1", "1,1'-(propane-1,2-diylbis(sulfanediyl))dibenzene"},
         {"BrC(CS(=O)(=O)c1ccccc1)CS(=O)(=O)c1ccccc1", "1,1'-((2-bromopropane-1,3-diyl)bis(sulfonyl))dibenzene"},
+        // Three of them (NCI 2694).
+        {"CC1=CC=C(SC=C(SC2=CC=C(C)C=C2)SC3=CC=C(C)C=C3)C=C1",
+         "1,1',1''-(ethene-1,1,2-triyltris(sulfanediyl))tris(4-methylbenzene)"},
+        {"Cc1ccc(SC(Sc2ccc(C)cc2)Sc2ccc(C)cc2)cc1", "1,1',1''-(methanetriyltris(sulfanediyl))tris(4-methylbenzene)"},
     };
     Expect(cases);
-    ExpectReadBack({"c1ccccc1SCSc1ccccc1", "Cc1ccc(SCCSc2ccc(C)cc2)cc1", "c1ccccc1SCCCCSc1ccccc1"});
+    ExpectReadBack({"c1ccccc1SCSc1ccccc1", "Cc1ccc(SCCSc2ccc(C)cc2)cc1", "c1ccccc1SCCCCSc1ccccc1",
+                    "CC1=CC=C(SC=C(SC2=CC=C(C)C=C2)SC3=CC=C(C)C=C3)C=C1", "C[CH](CN1CCCCC1)SS[CH](C)CN2CCCCC2",
+                    "c1ccccc1CCOCCc1ccccc1", "c1ccccc1CC(C)OC(C)Cc1ccccc1", "c1ccccc1CCCOCCCc1ccccc1",
+                    "NC1=NC(=NC(=N1)SCCOCCSC2=NC(=NC(=N2)N)N)N"});
     // Unlike sulfur ends are no symmetric link: the substitutive name stays.
     EXPECT_EQ(Name("c1ccccc1SCCS(=O)(=O)c1ccccc1"), "((2-(benzenesulfonyl)ethyl)sulfanyl)benzene");
 }
@@ -177,7 +194,7 @@ TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
     EXPECT_EQ(Name("c1ccccc1Cc1ccccc1C"), "1-benzyl-2-methylbenzene");
     EXPECT_EQ(Name("C1=CCCCC1CC1=CCCCC1"), "1-((cyclohex-2-en-1-yl)methyl)cyclohex-1-ene");
     const char* refused[] = {
-        "c1ccccc1CCOCCc1ccccc1",  // a composite linking group with longer ends
+        "c1ccccc1OCCOCCOc1ccccc1",  // a composite linking group of three parts
         "Clc1ccc(-c2ccccc2Oc2ccccc2-c2ccc(Cl)cc2)cc1",  // ring assemblies with prefixes
         "c1ccc(-c2ccc(Oc3ccc(-c4ccccn4)cc3)cc2)nc1",  // assemblies with ring heteroatoms
         "c1ccc(-c2ccc(-c3ccccc3)cc2Oc2cc(-c3ccccc3)ccc2-c2ccccc2)cc1",  // a link on a middle ring
@@ -248,10 +265,17 @@ TEST_F(SNMultiplicativeNamesTest, AcetalsAndOrthoestersAreEthers)
         {"COC(OC)CC(=O)O", "3,3-dimethoxypropanoic acid"},
         // An ether beside the principal amine on one carbon.
         {"COC(c1ccccc1)(c1ccccc1)N(C)C", "1-methoxy-<i>N</i>,<i>N</i>-dimethyl-1,1-diphenylmethanamine"},
+        // Hemiacetals and hemiaminals are alcohols with alkoxy and amino prefixes (NCI 1177, 2886).
+        {"COC(O)C", "1-methoxyethan-1-ol"},
+        {"CC(O)N(C)C", "1-(dimethylamino)ethan-1-ol"},
+        {"CCN(CC)[C](C)(O)CN", "1-amino-2-(diethylamino)propan-2-ol"},
+        {"O[CH](CCl)O[CH](O)CCl", "2-chloro-1-(2-chloro-1-hydroxyethoxy)ethan-1-ol"},
+        {"CC(=O)C(O)OC", "1-hydroxy-1-methoxypropan-2-one"},
     };
     Expect(cases);
-    // Hemiacetals and aminals are other classes.
-    for (const char* smiles : {"COC(O)C", "CN(C)C(N(C)C)C"})
+    ExpectReadBack({"COC(O)C", "CCN(CC)[C](C)(O)CN", "O[CH](CCl)O[CH](O)CCl", "CC(=O)C(O)OC"});
+    // Aminals are another class.
+    for (const char* smiles : {"CN(C)C(N(C)C)C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -306,4 +330,62 @@ TEST_F(SNMultiplicativeNamesTest, GroupsOnTheLinkBesideASeniorGroupOfTheUnits)
     ExpectReadBack({"OC(c1ccc(C#N)cc1)(c1ccc(C#N)cc1)c1ccc(C#N)cc1", "O=C(c1ccc(C(=O)O)cc1)c1ccc(C(=O)O)cc1",
                     "NC(c1ccc(O)cc1)c1ccc(O)cc1", "OCC(c1ccc(C#N)cc1)c1ccc(C#N)cc1",
                     "O=C(Cc1ccc(C(=O)O)cc1)Cc1ccc(C(=O)O)cc1"});
+}
+
+TEST_F(SNMultiplicativeNamesTest, RingLinkingGroupsBetweenUnitsThatHoldThePrincipalGroups)
+{
+    // A ring system bonded straight to alike units is their linking group where the units hold
+    // the principal groups (NCI 1031, 4379), named from its polyol; without them the senior ring
+    // is the parent, and rings alike with the units' make one ring assembly.
+    const snkit::NameCase cases[] = {
+        {"OC1=CC(=C(C=C1)C2=C(N=C3C=CC=CC3=N2)C4=C(O)C=C(O)C=C4)O", "4,4'-(quinoxaline-2,3-diyl)di(benzene-1,3-diol)"},
+        {"NC1=NC(=NC(=N1)C2=C(C=CC=C2)C3=NC(=NC(=N3)N)N)N", "6,6'-(1,2-phenylene)bis(1,3,5-triazine-2,4-diamine)"},
+        {"OC(=O)c1ccc(cc1)-c1ccc(nc1)-c1ccc(cc1)C(O)=O", "4,4'-(pyridine-2,5-diyl)dibenzoic acid"},
+        {"Oc1ccc(cc1)C1CCC(CC1)c1ccc(O)cc1", "4,4'-(cyclohexane-1,4-diyl)diphenol"},
+        {"c1ccc(cc1)-c1ccc(nc1)-c1ccccc1", "2,5-diphenylpyridine"},
+        {"OC(=O)c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)C(O)=O", "[1,1':4',1''-terphenyl]-4,4''-dicarboxylic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC1=CC(=C(C=C1)C2=C(N=C3C=CC=CC3=N2)C4=C(O)C=C(O)C=C4)O",
+                    "NC1=NC(=NC(=N1)C2=C(C=CC=C2)C3=NC(=NC(=N3)N)N)N", "OC(=O)c1ccc(cc1)-c1ccc(nc1)-c1ccc(cc1)C(O)=O",
+                    "Oc1ccc(cc1)C1CCC(CC1)c1ccc(O)cc1"});
+}
+
+TEST_F(SNMultiplicativeNamesTest, EtherLinksWithSeveralUnitsOnACarbon)
+{
+    // Two lone carbons alike on an ether oxygen multiply all their units (NCI 2422); where the
+    // link has no name with all of them, the carbon holding the most keeps its units and a plain
+    // benzene ring elsewhere is a prefix of the link (NCI 2418). A ring that could outrank the
+    // units is no such prefix: it stays the parent.
+    const snkit::NameCase cases[] = {
+        {"O(C(C1=CC=CC=C1)C2=CC=CC=C2)C(C3=CC=CC=C3)C4=CC=CC=C4", "1,1',1'',1'''-(oxybis(methanetriyl))tetrabenzene"},
+        {"C(OC(C1=CC=CC=C1)(C2=CC=CC=C2)C3=CC=CC=C3)C4=CC=CC=C4", "1,1',1''-((benzyloxy)methanetriyl)tribenzene"},
+        {"C(c1ccccc1)(c1ccccc1)Cc1ccccc1", "1,1',1''-(ethane-1,1,2-triyl)tribenzene"},
+        {"CC1(C)OC[CH](COC(C2=CC=CC=C2)(C3=CC=CC=C3)C4=CC=CC=C4)O1",
+         "2,2-dimethyl-4-((trityloxy)methyl)-1,3-dioxolane"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O(C(C1=CC=CC=C1)C2=CC=CC=C2)C(C3=CC=CC=C3)C4=CC=CC=C4",
+                    "C(OC(C1=CC=CC=C1)(C2=CC=CC=C2)C3=CC=CC=C3)C4=CC=CC=C4"});
+}
+
+TEST_F(SNMultiplicativeNamesTest, NitrogenLinksBesideASeniorGroupOfTheUnits)
+{
+    // An NH link is an amine and the azine's CH=N-N=CH an imine: below a senior group of the
+    // units they link them (NCI 857, 1687); alone, or beside amines, they make the parent.
+    const snkit::NameCase cases[] = {
+        {"Oc1ccc(Nc2ccc(O)cc2)cc1", "4,4'-azanediyldiphenol"},
+        {"OC(=O)c1ccc(Nc2ccc(C(=O)O)cc2)cc1", "4,4'-azanediyldibenzoic acid"},
+        {"OC1=C(C=CC=C1)C=NN=CC2=C(O)C=CC=C2", "2,2'-(hydrazine-1,2-diylidenebis(methanylylidene))diphenol"},
+        {"OC1=C2C=CC(=CC2=CC(=C1)S(O)(=O)=O)NC3=CC4=CC(=CC(=C4C=C3)O)S(O)(=O)=O",
+         "7,7'-azanediylbis(4-hydroxynaphthalene-2-sulfonic acid)"},
+        {"c1ccc(Nc2ccccc2)cc1", "<i>N</i>-phenylbenzenamine"},
+        {"c1ccccc1C=NN=Cc1ccccc1", "1,2-dibenzylidenehydrazine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Oc1ccc(Nc2ccc(O)cc2)cc1", "OC(=O)c1ccc(Nc2ccc(C(=O)O)cc2)cc1",
+                    "OC1=C(C=CC=C1)C=NN=CC2=C(O)C=CC=C2",
+                    "OC1=C2C=CC(=CC2=CC(=C1)S(O)(=O)=O)NC3=CC4=CC(=CC(=C4C=C3)O)S(O)(=O)=O"});
+    // Two C=N descriptors in the link are more than the name cites in front.
+    EXPECT_EQ(Name("OC(=O)c1ccc(cc1)/C=N/N=C/c1ccc(cc1)C(O)=O").rfind("%Failure%", 0), 0u);
 }

@@ -424,6 +424,44 @@ TEST_F(SNNitrogenRichGroupsTest, CarbodiimidesAreMethanediimines)
     EXPECT_EQ(Name("CCN=C=NCCCN(C)C"), Refused("a carbodiimide in this arrangement"));
 }
 
+TEST_F(SNNitrogenRichGroupsTest, ImidicEstersAndCarbonimidicDihalidesByFunctionalClass)
+{
+    // The amidine of the acid gives the anion word, the ester group comes first (NCI 2339, 1884);
+    // two alike halogens on an imine carbon make the carbonimidic dihalide (NCI 2039).
+    const Case cases[] = {
+        {"CCOC(=N)C1=CC=CC=C1", "ethyl benzenecarboximidate"},
+        {"CCOC(=N)CC", "ethyl propanimidate"},
+        {"COC(=N)c1ccc(Cl)cc1", "methyl 4-chlorobenzene-1-carboximidate"},
+        {"CCOC(=N)c1ccc(O)cc1", "ethyl 4-hydroxybenzene-1-carboximidate"},
+        {"COC(N)=N", "methyl carbamimidate"},
+        {"ClC(Cl)=NC1=CC=CC=C1", "<i>N</i>-phenylcarbonimidic dichloride"},
+        {"FC(F)=NC", "<i>N</i>-methylcarbonimidic difluoride"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=N)C1=CC=CC=C1", "CCOC(=N)CC", "COC(=N)c1ccc(Cl)cc1", "COC(N)=N", "ClC(Cl)=NC1=CC=CC=C1"});
+    // A senior acid in the acid part, a group on the imine nitrogen and a hydroxy group in the
+    // ester group are not of this form.
+    for (const char* smiles : {"CCOC(=N)CC(=O)O", "CCOC(=NC)c1ccccc1", "OCCOC(=N)C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNNitrogenRichGroupsTest, CyanamidesCiteTheGroupsOfTheirAminoNitrogen)
+{
+    // The amino nitrogen's carbon groups are N-prefixes of cyanamide (NCI 3480); a ring
+    // nitrogen's nitrile stays a carbonitrile of the ring.
+    const Case cases[] = {
+        {"C=CCN(CC=C)C#N", "<i>N</i>,<i>N</i>-bis(prop-2-en-1-yl)cyanamide"},
+        {"CN(C)C#N", "<i>N</i>,<i>N</i>-dimethylcyanamide"},
+        {"N#CNc1ccccc1", "<i>N</i>-phenylcyanamide"},
+        {"CN(Cc1ccccc1)C#N", "<i>N</i>-benzyl-<i>N</i>-methylcyanamide"},
+        {"N#CN1CCCCC1", "piperidine-1-carbonitrile"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C=CCN(CC=C)C#N", "CN(C)C#N", "N#CNc1ccccc1", "CN(Cc1ccccc1)C#N"});
+    // A group that could outrank it is left refused.
+    EXPECT_EQ(Name("OCCN(C)C#N"), Refused("a cyanamide in this arrangement"));
+}
+
 TEST_F(SNNitrogenRichGroupsTest, ChargeSeparatedGroupsBesideEstersAndAmides)
 {
     // The charges of nitro, azido and isocyano groups cancel within the group: they are

@@ -21,6 +21,12 @@ TEST_F(SNSulfurAndInorganicEstersTest, ThiolsAndSulfides)
         {"Cc1ccc(S)cc1", "4-methylbenzene-1-thiol"},
         {"SCCS", "ethane-1,2-dithiol"},
         {"NCCS", "2-aminoethane-1-thiol"},
+        // Thiols the parent cannot hold are its sulfanyl prefixes, in their own alphabetical place
+        // (NCI 4711).
+        {"SCCSCCS", "2-((2-sulfanylethyl)sulfanyl)ethane-1-thiol"},
+        {"SCC(CS)CS", "2-(sulfanylmethyl)propane-1,3-dithiol"},
+        {"SCCN(C)CCS", "2-(methyl(2-sulfanylethyl)amino)ethane-1-thiol"},
+        {"Sc1ccc(S)cc1", "benzene-1,4-dithiol"},
         // Beside a senior group it is a sulfanyl prefix, never a second hydroxy group.
         {"Oc1ccc(S)cc1", "4-sulfanylphenol"},
         {"OCCS", "2-sulfanylethan-1-ol"},
@@ -42,6 +48,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, ThiolsAndSulfides)
         {"CS(C)=O", "(methanesulfinyl)methane"},
     };
     Expect(cases);
+    ExpectReadBack({"SCCSCCS", "SCC(CS)CS", "SCCN(C)CCS"});
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, SulfinylAndSulfonylPrefixesBesideOtherGroups)
@@ -161,16 +168,30 @@ TEST_F(SNSulfurAndInorganicEstersTest, ArsonicAcidsAndJuniorGroupsInTheAcidsGrou
         {"COc1ccc(cc1)P(O)(O)=O", "(4-methoxyphenyl)phosphonic acid"},
         {"CCCCOCCOP(=O)(OCCOCCCC)OCCOCCCC", "tris(2-butoxyethyl) phosphate"},
         {"COCCOS(=O)(=O)OCCOC", "bis(2-methoxyethyl) sulfate"},
+        // Two alike carbon groups make the arsinic acid (NCI 1898).
+        {"C[As](C)(O)=O", "dimethylarsinic acid"},
+        {"O[As](=O)(c1ccccc1)c1ccccc1", "diphenylarsinic acid"},
+        // The free acid outranks a sulfonamide, a sulfamoyl prefix (NCI 3508, 3511); a sulfonic
+        // acid outranks it.
+        {"NS(=O)(=O)C1=CC=C(C=C1)[As](O)(O)=O", "(4-sulfamoylphenyl)arsonic acid"},
+        {"O[As](O)(=O)C1=CC=C(C=C1)S(=O)(=O)NC2=CC=C(C=C2)C3=CC=CC=C3",
+         "{4-(([1,1'-biphenyl]-4-yl)sulfamoyl)phenyl}arsonic acid"},
+        {"NS(=O)(=O)c1ccc(P(=O)(O)O)cc1", "(4-sulfamoylphenyl)phosphonic acid"},
     };
     Expect(cases);
-    // Arsinic acids and arsonate esters and salts have no words the name reader knows.
-    for (const char* smiles : {"C[As](C)(O)=O", "CCO[As](=O)(OCC)C1=CC=CC=C1", "[Na+].[O-][As](=O)(O)C1=CC=CC=C1"}) {
+    // Arsinates and arsonate esters and salts have no words the name reader knows; the
+    // arsonic acid beside a senior sulfonic acid would be an arsono prefix, which it does not
+    // know either.
+    for (const char* smiles : {"C[As](C)(=O)OC", "CCO[As](=O)(OCC)C1=CC=CC=C1", "[Na+].[O-][As](=O)(O)C1=CC=CC=C1",
+                               "O[As](O)(=O)C1=CC=C(C=C1)C2=CC=C(C=C2)S(O)(=O)=O"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
     }
     ExpectReadBack({"OC1=CC=C(C=C1)[As](O)(O)=O", "CC[As](O)(O)=O", "OCCP(O)(O)=O",
                     "CN(C)C1=CC=C(C=C1)N=NC2=CC=C(C=C2)[As](O)(O)=O", "CCCCOCCOP(=O)(OCCOCCCC)OCCOCCCC",
-                    "CC(=O)NC1=CC(=CC=C1O)[As](O)(O)=O", "NC(=O)CNC1=CC=C(C=C1)[As](O)(O)=O"});
+                    "CC(=O)NC1=CC(=CC=C1O)[As](O)(O)=O", "NC(=O)CNC1=CC=C(C=C1)[As](O)(O)=O", "C[As](C)(O)=O",
+                    "NS(=O)(=O)C1=CC=C(C=C1)[As](O)(O)=O",
+                    "O[As](O)(=O)C1=CC=C(C=C1)S(=O)(=O)NC2=CC=C(C=C2)C3=CC=CC=C3", "NS(=O)(=O)c1ccc(P(=O)(O)O)cc1"});
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxides)
@@ -241,9 +262,21 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolyolEstersOfAlikeSulfonicAcids)
         {"CS(=O)(=O)OCC(OS(C)(=O)=O)COS(C)(=O)=O", "propane-1,2,3-triyl trimethanesulfonate"},
         // A word with locants takes "bis" and marks.
         {"Cc1ccc(cc1)S(=O)(=O)OCCOS(=O)(=O)c1ccc(C)cc1", "ethane-1,2-diyl bis(4-methylbenzene-1-sulfonate)"},
+        // The ester groups' own groups junior to the ester are their prefixes (NCI 3715, 1364).
+        {"CS(=O)(=O)OCC(O)COS(C)(=O)=O", "2-hydroxypropane-1,3-diyl dimethanesulfonate"},
+        {"CC1=CC=C(C=C1)S(=O)(=O)OC2=CC(=C3CCCC3=N2)N",
+         "4-amino-6,7-dihydro-5<i>H</i>-cyclopenta[<i>b</i>]pyridin-2-yl 4-methylbenzene-1-sulfonate"},
+        {"CC1=CC=C(C=C1)S(=O)(=O)OCCOC", "2-methoxyethyl 4-methylbenzene-1-sulfonate"},
+        {"CS(=O)(=O)OCCN(C)C", "2-(dimethylamino)ethyl methanesulfonate"},
+        {"CS(=O)(=O)Oc1ccc(O)cc1", "4-hydroxyphenyl methanesulfonate"},
     };
     Expect(cases);
-    ExpectReadBack({"CS(=O)(=O)OCCCCOS(C)(=O)=O", "O=S(=O)(OCCOS(=O)(=O)c1ccccc1)c1ccccc1"});
+    ExpectReadBack({"CS(=O)(=O)OCCCCOS(C)(=O)=O", "O=S(=O)(OCCOS(=O)(=O)c1ccccc1)c1ccccc1",
+                    "CS(=O)(=O)OCC(O)COS(C)(=O)=O", "CC1=CC=C(C=C1)S(=O)(=O)OC2=CC(=C3CCCC3=N2)N",
+                    "CC1=CC=C(C=C1)S(=O)(=O)O[CH]2[CH]3CO[CH](O3)[CH]4OC(C)(C)O[CH]24"});
+    // An acid in the alcohol part is the principal group: the ester is then its prefix, which is
+    // left refused here rather than named as an ester.
+    EXPECT_EQ(Name("CS(=O)(=O)OCC(=O)O").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohalidicAcidsAndTheirEsters)

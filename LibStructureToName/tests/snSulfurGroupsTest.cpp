@@ -102,10 +102,14 @@ TEST_F(SNSulfurGroupsTest, AlikeRingUnitsWithSulfurAcidsTakeMultiplicativeNames)
         {"OS(=O)(=O)c1cc(ccc1C=Cc1ccc(cc1S(O)(=O)=O)[N+]([O-])=O)[N+]([O-])=O",
          "2,2'-(ethene-1,2-diyl)bis(5-nitrobenzene-1-sulfonic acid)"},
         {"Clc1ccc(Oc2ccc(Cl)cc2S(O)(=O)=O)c(S(O)(=O)=O)c1", "2,2'-oxybis(5-chlorobenzene-1-sulfonic acid)"},
+        // A disulfide is a link or a disulfanyl prefix, as a sulfide is (NCI 547).
+        {"NC1=C(SSC2=CC(=CC=C2N)S(N)(=O)=O)C=C(C=C1)S(N)(=O)=O", "3,3'-disulfanediylbis(4-aminobenzene-1-sulfonamide)"},
+        {"CSSc1ccc(cc1)S(O)(=O)=O", "4-(methyldisulfanyl)benzene-1-sulfonic acid"},
     };
     Expect(cases);
     ExpectReadBack({"ClS(=O)(=O)c1ccc(Oc2ccc(cc2)S(Cl)(=O)=O)cc1", "Nc1ccc(C=Cc2ccc(N)cc2S(O)(=O)=O)c(S(O)(=O)=O)c1",
-                    "OS(=O)(=O)c1ccccc1C=Cc1ccccc1S(O)(=O)=O"});
+                    "OS(=O)(=O)c1ccccc1C=Cc1ccccc1S(O)(=O)=O", "NC1=C(SSC2=CC(=CC=C2N)S(N)(=O)=O)C=C(C=C1)S(N)(=O)=O",
+                    "CSSc1ccc(cc1)S(O)(=O)=O"});
 }
 
 TEST_F(SNSulfurGroupsTest, SulfurAcidsOutrankCarbonylGroupsBesideThem)
@@ -133,11 +137,16 @@ TEST_F(SNSulfurGroupsTest, SulfurAcidsOutrankCarbonylGroupsBesideThem)
         {"CC(=O)c1ccc(cc1)[S](O)=O", "4-acetylbenzene-1-sulfinic acid"},
         {"CC(=O)c1ccc(S(N)(=O)=O)cc1", "4-acetylbenzene-1-sulfonamide"},
         {"N#Cc1ccc(cc1)S(N)(=O)=O", "4-cyanobenzene-1-sulfonamide"},
+        // A sulfonamide is a sulfamoyl prefix beside a free sulfonic acid or a cation.
+        {"NS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "4-sulfamoylbenzene-1-sulfonic acid"},
+        {"CNS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "4-(methylsulfamoyl)benzene-1-sulfonic acid"},
+        {"C[N+](C)(C)c1ccc(S(N)(=O)=O)cc1", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-4-sulfamoylbenzenaminium"},
         {"ClS(=O)(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1", "9,10-dioxo-9,10-dihydroanthracene-2-sulfonyl chloride"},
     };
     Expect(cases);
     ExpectReadBack({"O=Cc1ccc(cc1)S(=O)(=O)O", "OS(=O)(=O)CC(=O)c1ccccc1", "CCOC(=O)C(CCCCS(O)(=O)=O)C(=O)OCC",
-                    "OS(=O)(=O)c1ccc(NC(=O)c2ccccc2)cc1", "Oc1ccc(cc1I)S(O)(=O)=O", "CC(=O)c1ccc(S(N)(=O)=O)cc1"});
+                    "OS(=O)(=O)c1ccc(NC(=O)c2ccccc2)cc1", "Oc1ccc(cc1I)S(O)(=O)=O", "CC(=O)c1ccc(S(N)(=O)=O)cc1",
+                    "NS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "CNS(=O)(=O)c1ccc(cc1)S(O)(=O)=O"});
     // The senior group beside it keeps the name it had; a peroxy acid, a carboxylate and an
     // ester beside a sulfonyl chloride are not written by this road.
     const Case senior[] = {
@@ -329,6 +338,26 @@ TEST_F(SNSulfurGroupsTest, AlikeSulfonylGroupsOnOneNitrogen)
     // Unlike halves would need the senior one chosen; a nitrogen with a third group is no amide
     // hydrogen's place.
     for (const char* smiles : {"CS(=O)(=O)NS(=O)(=O)c1ccccc1", "CS(=O)(=O)N(C)S(C)(=O)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurGroupsTest, AlikeSulfonamidesOnOneLinkingGroup)
+{
+    // The carbon group joining the NH nitrogens is cited with their primed locants, the
+    // sulfonamide multiplied after it (NCI 2280); "bis" for substituted units, "di" and marks for
+    // a bare one with locants.
+    const Case cases[] = {
+        {"O=S(=O)(NCCNS(=O)(=O)C1=CC=CC=C1)C2=CC=CC=C2", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)dibenzenesulfonamide"},
+        {"Cc1ccc(cc1)S(=O)(=O)Nc1ccc(NS(=O)(=O)c2ccc(C)cc2)cc1",
+         "<i>N</i>,<i>N</i>'-(1,4-phenylene)bis(4-methylbenzene-1-sulfonamide)"},
+        {"CCCCS(=O)(=O)NCNS(=O)(=O)CCCC", "<i>N</i>,<i>N</i>'-methylenedi(butane-1-sulfonamide)"},
+        {"COCS(=O)(=O)NCCNS(=O)(=O)COC", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis(methoxymethanesulfonamide)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=S(=O)(NCCNS(=O)(=O)C1=CC=CC=C1)C2=CC=CC=C2", "CCCCS(=O)(=O)NCNS(=O)(=O)CCCC",
+                    "Cc1ccc(cc1)S(=O)(=O)Nc1ccc(NS(=O)(=O)c2ccc(C)cc2)cc1"});
+    // Unlike halves, and nitrogens with a second group, are not of this form.
+    for (const char* smiles : {"CS(=O)(=O)NCCNS(=O)(=O)CC", "CS(=O)(=O)N(C)CCN(C)S(C)(=O)=O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

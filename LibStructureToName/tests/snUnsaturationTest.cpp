@@ -296,7 +296,7 @@ TEST_F(SNUnsaturationTest, WhatIsNotNamedFailsWithItsReason)
     const char* unsupported[] = {
         "O=C1CCC=CN1",  // hydro prefixes beside a ketone that needs added hydrogen
         "C1=C=COCC1",  // cumulated double bonds in a heteroring
-        "c1ccc(o1)CCOCCc1ccco1",  // alike rings on a composite linking group
+        "c1ccc(o1)OCCOCCOc1ccco1",  // alike rings on a composite linking group of three parts
         "[SiH3]O[SiH2][SiH2][SiH3]",  // trisilane with a silyloxy prefix
         "c1ccncc1[Si](C)(C)O[Si](C)(C)C",
         "C1CC[Si]CC1",  // a non-standard bonding number
