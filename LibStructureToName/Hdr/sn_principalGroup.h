@@ -85,7 +85,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
 // The group of carbons joining the nitrogens `links` of alike amides, which is every atom outside
 // `others` and the links, bonded once to each nitrogen, with the nitrogens' locants
 // ("<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)"); false where the atoms are not of that form.
-bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text);
+bool SNCarbonNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text);
 // The group of ring atoms `group` with a free valence at each of its bonds to `links`, named from
 // the polyol with a hydroxy group in place of each link ("1,4-phenylene", "naphthalene-1,5-diyl",
 // "[1,1'-biphenyl]-4,4'-diyl"). Throws 9999 where the polyol's name is not of that form.

@@ -3024,7 +3024,7 @@ std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word
     return SNPrefixedName(JoinCitedPrefixes(std::move(entries)), parentWord);
 }
 
-bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+bool SNCarbonNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
 {
     return NitrogenLinkerText(mol, links, others, text);
 }
