@@ -931,6 +931,8 @@ bool BuildEsterGroupWord(Lexicon* lexicon, Segment& chunk)
     std::vector<StereoObj> wordStereo;
     try {
         group = trial.BuildWordAlone(trial.first, trial.LastChunkOf()->prev, &wordStereo);
+    } catch (const nomWordsContradict&) {
+        throw;
     } catch (const std::runtime_error&) {
         // Not a group this step builds alone: the chunk is read whole instead.
         return false;
@@ -1027,6 +1029,8 @@ void Segment::ConsolidateSpacedChunks()
                     (count == 2 && work.first->IsUnknownOrOrdinal() && work.first->name == copy.first->name &&
                      (!last || !(last->IsRootLike() || last->type == kTypeInfix) || !last->attachIn.empty() ||
                       !last->ambiguous));
+            } catch (const nomWordsContradict&) {
+                throw;
             } catch (const std::runtime_error&) {
                 // A chunk the passes cannot reduce alone is joined with the rest instead; the
                 // name errors (and the not-built steps) are runtime errors, anything else goes on.
