@@ -192,4 +192,25 @@ TEST_F(NamerWordsTest, SulfoxidesOfUnlikeGroups)
     EXPECT_EQ(Smiles("diphenylphosphonic acid").substr(0, 1), "!");
 }
 
+// The prefix forms of thiophene and its analogues that keep the "ene" ending before the "o";
+// a neutral base between an acid and the salt word is the salt's cation; fractional counts of
+// water are refused by their own message.
+TEST_F(NamerWordsTest, PhenoPrefixesBaseSaltsAndFractionalHydrates)
+{
+    const Case cases[] = {
+        {"[1]benzothiopheno[3,2-b]pyridine", "c1ccc2c(c1)sc1cccnc12"},
+        {"thiopheno[3,2-b]pyridine", "c1cnc2ccsc2c1"},
+        {"selenopheno[2,3-b]pyridine", "c1cnc2[se]ccc2c1"},
+        {"acetic acid, ammonia salt", "CC([O-])=O.[NH4+]"},
+        {"acetic acid, pyridine salt", "CC([O-])=O.c1cc[nH+]cc1"},
+        {"sulfuric acid, ammonia salt (1:2)", "[O-]S([O-])(=O)=O.[NH4+].[NH4+]"},
+        {"ammonia", "N"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"ethanol hemihydrate", "calcium chloride sesquihydrate"})
+        EXPECT_EQ(Smiles(name).rfind("!Fractional multipliers cannot be depicted", 0), 0u) << name;
+    // Without an acid before it the base word is no cation.
+    EXPECT_EQ(Smiles("ethanol, ammonia salt").substr(0, 1), "!");
+}
+
 }  // namespace

@@ -1199,6 +1199,20 @@ void Segment::PrepSalts()
                 x->subtype = kSubRoot;
             }
         }
+        // A neutral base between an acid and the salt word ("acetic acid, ammonia salt") is the
+        // cation of that salt once its nitrogen takes the acid's proton.
+        if (x == s && s->prev->IsRootLike() && s->prev->TotalCharge() == 0 && !s->prev->HasAttachOut() &&
+            s->prev->prev && s->prev->prev->IsRootLike() && s->prev->prev->attachIn.empty() &&
+            !s->prev->prev->HasAttachOut() && s->prev->prev->FindAcidTermini(false).Count() > 0) {
+            LigandNode* base = s->prev;
+            for (int a = 0; a < base->NumAtoms(); ++a)
+                if (base->mol.GetAtom(a)->GetElement() == 7 && base->mol.GetAtom(a)->GetCharge() == 0 &&
+                    base->TotalNumHydrogens(a) + base->Natch(a) < 4) {
+                    base->SetAtomCharge(a, 1, 1);
+                    x = base;
+                    break;
+                }
+        }
         if (x == s) {
             LigandNode* y = s->prev;
             if (y->IsRootLike() && y->prev && y->prev->IsRootLike() && y->prev->TotalCharge() > 0 &&
