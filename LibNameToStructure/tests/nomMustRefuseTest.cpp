@@ -302,13 +302,27 @@ TEST_F(MultipliedSuffixTest, OlderClassNamesOfSymmetricSulfides)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+// Locants before the centre of a repeated unit that name another atom than the unit's joining end
+// contradict the unit: refused with that construct named, also where an ester word follows (read
+// as a whole instead, the name had put four acetates on the chains).
+TEST_F(MultipliedSuffixTest, LocantsContradictingARepeatedUnitsEnd)
+{
+    for (const char* name : {"1,1'-oxybis(propane-2,1-diyl) diacetate", "1,1'-oxybis(propane-2,1-diyl) dichloride",
+                             "1,1'-oxybis(propane-2,1-diyl)"})
+        EXPECT_EQ(Smiles(name),
+                  "!Parse error: the locant 1 before oxy names another atom than the joining end of its "
+                  "repeated unit")
+            << name;
+    EXPECT_EQ(Smiles("2,2'-oxybis(propane-2,1-diyl) diacetate"), Expected("CC(COC(C)=O)OC(C)COC(C)=O"));
+}
+
 // The typo search finds no spelling of these refused names that reads: none is turned into a
 // structure its words do not mean.
 TEST_F(MultipliedSuffixTest, RefusedNamesStayRefusedUnderTypoCorrection)
 {
-    for (const char* name :
-         {"methyl ethyl", "methyl acetyl", "ethyl oxide", "ethylene sulfide", "glucose 6-bisphosphate",
-          "benzene chloro", "1,4-methanobenzene", "epoxypropane", "1,1'-oxybis(propane-2,1-diyl)"}) {
+    for (const char* name : {"methyl ethyl", "methyl acetyl", "ethyl oxide", "ethylene sulfide",
+                             "glucose 6-bisphosphate", "benzene chloro", "1,4-methanobenzene", "epoxypropane",
+                             "1,1'-oxybis(propane-2,1-diyl)", "1,1'-oxybis(propane-2,1-diyl) diacetate"}) {
         std::vector<std::string> corrections;
         std::string message;
         std::unique_ptr<vrMolecule> mol(

@@ -476,7 +476,9 @@ void Segment::MakeBridges()
                 for (int i = 0; i < n->multiplier && IsOrdinal(l); ++i, l = l->next) {
                     const int a = n->LocantToAtomNum(l->UnPrime(), false, false, nullptr);
                     if (a < 0 || !(a == n->attachOut[0].first || (alike && ends.IsMem(a))))
-                        nomNotBuilt("Segment::MakeBridges for locants that name another atom of a two-ended unit");
+                        throw nomWordsContradict("the locant " + l->name + " before " + b->name +
+                                                     " names another atom than the joining end of its repeated unit",
+                                                 0);
                     used.push_back(l);
                 }
                 for (LigandNode* u : used)

@@ -931,6 +931,8 @@ bool BuildEsterGroupWord(Lexicon* lexicon, Segment& chunk)
     std::vector<StereoObj> wordStereo;
     try {
         group = trial.BuildWordAlone(trial.first, trial.LastChunkOf()->prev, &wordStereo);
+    } catch (const nomWordsContradict&) {
+        throw;
     } catch (const std::runtime_error&) {
         // Not a group this step builds alone: the chunk is read whole instead.
         return false;
@@ -1027,6 +1029,8 @@ void Segment::ConsolidateSpacedChunks()
                     (count == 2 && work.first->IsUnknownOrOrdinal() && work.first->name == copy.first->name &&
                      (!last || !(last->IsRootLike() || last->type == kTypeInfix) || !last->attachIn.empty() ||
                       !last->ambiguous));
+            } catch (const nomWordsContradict&) {
+                throw;
             } catch (const std::runtime_error&) {
                 // A chunk the passes cannot reduce alone is joined with the rest instead; the
                 // name errors (and the not-built steps) are runtime errors, anything else goes on.
@@ -1194,6 +1198,20 @@ void Segment::PrepSalts()
                 x->SetPreferredCharge(0);
                 x->subtype = kSubRoot;
             }
+        }
+        // A neutral base between an acid and the salt word ("acetic acid, ammonia salt") is the
+        // cation of that salt once its nitrogen takes the acid's proton.
+        if (x == s && s->prev->IsRootLike() && s->prev->TotalCharge() == 0 && !s->prev->HasAttachOut() &&
+            s->prev->prev && s->prev->prev->IsRootLike() && s->prev->prev->attachIn.empty() &&
+            !s->prev->prev->HasAttachOut() && s->prev->prev->FindAcidTermini(false).Count() > 0) {
+            LigandNode* base = s->prev;
+            for (int a = 0; a < base->NumAtoms(); ++a)
+                if (base->mol.GetAtom(a)->GetElement() == 7 && base->mol.GetAtom(a)->GetCharge() == 0 &&
+                    base->TotalNumHydrogens(a) + base->Natch(a) < 4) {
+                    base->SetAtomCharge(a, 1, 1);
+                    x = base;
+                    break;
+                }
         }
         if (x == s) {
             LigandNode* y = s->prev;

@@ -214,4 +214,16 @@ TEST_F(NameReadingRoad, PhosphateChainBridgeEpoxideAndSulfideNamesBecomeTheirStr
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// A sulfoxide of two unlike groups, a selenium ring the namer writes and a fusion prefix that keeps
+// its ring's "ene" ending.
+TEST_F(NameReadingRoad, SulfoxideSelenopheneAndPhenoPrefixNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"methyl phenyl sulfoxide", 9, "Chemical Formula: C7H8OS"},
+        {"selenophene", 5, "Chemical Formula: C4H4Se"},
+        {"[1]benzothiopheno[3,2-b]pyridine", 13, "Chemical Formula: C11H7NS"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
