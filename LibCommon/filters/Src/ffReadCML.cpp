@@ -392,7 +392,10 @@ std::unique_ptr<ZVXFragment> CMLFile::BuildZVXFragment(const CXmlNode* molecule,
             continue;
         const bool plainCarbon = node->NodeType == kZVXNodeType_Element && node->Element == 6 && node->Charge == 0 &&
             node->Isotope == 0 && !HasLabel(node);
-        if (plainCarbon && node->connectedBonds.empty()) {
+        // A lone carbon given fewer hydrogens (a methyl radical, say) keeps its count: the label
+        // would make it methane.
+        const bool methaneCount = node->NumHydrogens == ZVXNode::kNoHydrogenCount || node->NumHydrogens == 4;
+        if (plainCarbon && node->connectedBonds.empty() && methaneCount) {
             node->AddChild(std::make_unique<ZVXText>(MakeID(counter), "CH4"));
         } else if (plainCarbon && node->connectedBonds.size() == 2 &&
                    std::all_of(node->connectedBonds.begin(), node->connectedBonds.end(),

@@ -169,13 +169,19 @@ TEST_F(CMLReading, LoneCarbonAndAlleneCentreGetLabels)
 {
     const Molecule m = ReadMolecule(Atoms(R"(<atom id="a1" elementType="C"/><atom id="a2" elementType="C"/>)"
                                           R"(<atom id="a3" elementType="C"/><atom id="a4" elementType="C"/>)"
-                                          R"(<atom id="a5" elementType="C" isotope="13"/>)",
+                                          R"(<atom id="a5" elementType="C" isotope="13"/>)"
+                                          R"(<atom id="a6" elementType="C" hydrogenCount="3"/>)"
+                                          R"(<atom id="a7" elementType="C" hydrogenCount="4"/>)",
                                           R"(<bond atomRefs2="a2 a3" order="2"/><bond atomRefs2="a3 a4" order="D"/>)"));
-    ASSERT_EQ(m.nodes.size(), 5u);
+    ASSERT_EQ(m.nodes.size(), 7u);
     EXPECT_EQ(Label(m.nodes[0]), "CH4");
     EXPECT_EQ(Label(m.nodes[1]), "");
     EXPECT_EQ(Label(m.nodes[2]), "C");
     EXPECT_EQ(Label(m.nodes[4]), "");
+    // A methyl radical is no methane.
+    EXPECT_EQ(Label(m.nodes[5]), "");
+    EXPECT_EQ(m.nodes[5]->NumHydrogens, 3);
+    EXPECT_EQ(Label(m.nodes[6]), "CH4");
 }
 
 TEST_F(CMLReading, BondOrdersAndStereo)
