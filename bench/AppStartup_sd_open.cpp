@@ -2,10 +2,11 @@
 // service installed as the headless program's start-up installs them: each iteration opens the
 // file as a new document and closes it again. The time per record ("items per second") is
 // reported; the goal is 10,000 records per second or better, and a file ten times longer taking
-// about ten times as long. SMILES files of 100 and 1,000 lines of the NCI set (read at run time,
-// skipped where the machine lacks it) take the same road, each line laid out as it is placed; so
-// do drug-like lines (a ChEMBL series) and SD records whose chiral flag is set, which give each
-// structure a stereo mark on the page: those once grew with the square of the page.
+// about ten times as long. SMILES files of 100, 1,000 and 4,000 lines of the NCI set (read at run
+// time, skipped where the machine lacks it) take the same road, each line laid out as it is placed,
+// and should also grow as the file does; so do drug-like lines (a ChEMBL series) and SD records
+// whose chiral flag is set, which give each structure a stereo mark on the page: those once grew
+// with the square of the page.
 
 #include "AbtBridge.h"
 #include "AppStartup.h"
@@ -173,6 +174,7 @@ void BM_OpenSMILESFile(benchmark::State& state)
 BENCHMARK(BM_OpenSMILESFile)
     ->Args({100, 0})
     ->Args({1000, 0})
+    ->Args({4000, 0})
     ->Args({100, 1})
     ->Args({1000, 1})
     ->Unit(benchmark::kMillisecond)

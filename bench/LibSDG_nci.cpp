@@ -1,8 +1,9 @@
 // The layout from scratch of drug-like molecules: the NCI SMILES that Debian's RDKit data
 // package installs (/usr/share/RDKit/Data/NCI/first_5K.smi, or the file TOLVARINE_NCI_SMILES
-// names), each read once with its rings, aromaticity and stereo perceived, then laid out in
-// every iteration on a copy holding those perceptions (mode kDeNovo, the default time limit),
-// the copy not timed. bench/rdkit_layout.py times the reference on the same file alike.
+// names), each read once with its rings, aromaticity, stereo and perception data perceived,
+// then laid out in every iteration on a copy holding those perceptions (mode kDeNovo, the
+// default time limit), the copy not timed. bench/rdkit_layout.py times the reference on the
+// same file alike. TOLVARINE_LAYOUT_TIMES names a file for each molecule's mean layout time.
 // After the timed passes one more pass, not timed, counts the molecules drawn with a close pair
 // of atoms (not bonded, under half the median bond length) and those with two bonds crossing;
 // when TOLVARINE_LAYOUT_DUMP names a file, that pass writes every coordinate to it exactly
@@ -72,6 +73,9 @@ const std::vector<std::unique_ptr<vrMolecule>>& Molecules()
                 continue;
             std::unique_ptr<vrMolecule> mol(static_cast<vrMolecule*>(read.release()));
             mol->GetStereo();
+            // The perception data too (the atoms' degrees, charges and bond kinds that the
+            // reference's atoms hold from their reading): the copy carries them.
+            mol->GetPD();
             out.push_back(std::move(mol));
         }
         return out;
@@ -167,8 +171,10 @@ void NciLayout(benchmark::State& state)
     }
     double seconds = 0.0;
     int failures = 0;
+    std::vector<double> each(molecules.size(), 0.0);
     for (auto _ : state) {
-        for (const auto& original : molecules) {
+        for (size_t m = 0; m < molecules.size(); ++m) {
+            const auto& original = molecules[m];
             vrMolecule copy(*original);
             copy.CloneDerivedInfo(
                 *original, vrMolecule::kCloneConnectionTable | vrMolecule::kCloneStereo | vrMolecule::kClonePerception);
@@ -176,7 +182,16 @@ void NciLayout(benchmark::State& state)
             const auto start = std::chrono::steady_clock::now();
             if (!SDG_CleanUp(&copy, kDeNovo, nullptr, nullptr, 1.5, nullptr, nullptr, &err))
                 ++failures;
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            seconds += took;
+            each[m] += took;
+        }
+    }
+    if (const char* timesPath = std::getenv("TOLVARINE_LAYOUT_TIMES")) {
+        if (std::FILE* times = std::fopen(timesPath, "w")) {
+            for (size_t m = 0; m < molecules.size(); ++m)
+                std::fprintf(times, "%zu %.3f\n", m, 1e6 * each[m] / static_cast<double>(state.iterations()));
+            std::fclose(times);
         }
     }
     const double runs = static_cast<double>(state.iterations()) * static_cast<double>(molecules.size());

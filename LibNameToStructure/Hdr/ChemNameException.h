@@ -31,6 +31,15 @@ public:
     int32_t code;
 };
 
+// A refusal the words force whatever chunks they are read in ("1,1'-oxybis(propane-2,1-diyl)":
+// the locants name another end than the unit's own): the steps that try another grouping after an
+// error let it through, since the other grouping would build a structure the words contradict.
+class nomWordsContradict : public ChemNameException {
+public:
+    using ChemNameException::ChemNameException;
+    ~nomWordsContradict() override;
+};
+
 // Thrown by a step of the engine that this build does not hold yet, so that a name needing it
 // fails with the engine's own error instead of a made-up structure.
 [[noreturn]] void nomNotBuilt(const char* step);

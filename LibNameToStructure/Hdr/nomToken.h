@@ -413,6 +413,8 @@ public:
     // An acid's anion whose word stood after a space: the acid pass joins it to the word before,
     // the salt of a base still needs to know it was a word of its own.
     bool spacedAnion = false;
+    // Counted by "bis", "tris" ...: separate groups, never one chain of that many units.
+    bool kisCounted = false;
     LigandNode* stashedPrefixes = nullptr;
     LigandNode* stashedSuffixes = nullptr;
     bool stashEnabled = true;
@@ -468,6 +470,8 @@ public:
     void ExpandSuffixPrefixes();
     void RemoveSuffixes();
     void MergeGroups(bool strictLocants);
+    bool JoinLocatedBridge(LigandNode*& group, LigandNode* parent, LigandNode* multiplier, int count,
+                           std::vector<LigandNode*>& written);
     // Merges the group in front of s into s when it substitutes s rather than p; the compound
     // group, or null when nothing changed.
     LigandNode* MergeCompoundSubstituent(LigandNode* s, LigandNode* p);

@@ -279,10 +279,37 @@ TEST_F(DrugLikeNamesTest, EpoxyBridgesAcrossARingSystem)
         {"9,10-dihydro-9,10-[1,2]benzenoanthracene", "C1=CC=C2C(=C1)C1c3ccccc3C2c2ccccc12"},
     };
     Check(std::begin(cases), std::end(cases));
-    // An epoxy across a chain is no bridge of a ring system; a benzeno bridge on other atoms of its
-    // ring is not read.
-    EXPECT_EQ(Smiles("2,3-epoxypropyl acetate")[0], '!');
+    // A benzeno bridge on other atoms of its ring is not read.
     EXPECT_EQ(Smiles("9,10-dihydro-9,10-[1,3]benzenoanthracene")[0], '!');
+}
+
+// A two-bond group with a pair of locants for each copy bridges the two atoms on any parent:
+// epoxides of chains and single rings, the oxetane of "1,3-epoxy", the methylenedioxy ring.
+TEST_F(DrugLikeNamesTest, LocatedBridgesOnChainsAndSingleRings)
+{
+    const Case cases[] = {
+        {"1,2-epoxypropane", "CC1CO1"},
+        {"1,2-epoxyethane", "C1CO1"},
+        {"epoxyethane", "C1CO1"},
+        {"epithioethane", "C1CS1"},
+        {"2,3-epiminobutane", "CC1NC1C"},
+        {"2,3-epoxypropyl acetate", "CC(=O)OCC1CO1"},
+        {"2,3-epoxypropan-1-ol", "OCC1CO1"},
+        {"1-chloro-2,3-epoxypropane", "ClCC1CO1"},
+        {"1,2:3,4-diepoxybutane", "C1OC1C1CO1"},
+        {"1,3-epoxypropane", "C1COC1"},
+        {"2,3-epithiobutane", "CC1SC1C"},
+        {"1,2-epoxycyclohexane", "C1CCC2OC2C1"},
+        {"1,4-epoxycyclohexane", "C1CC2CCC1O2"},
+        {"9,10-epoxyoctadecanoic acid", "CCCCCCCCC1OC1CCCCCCCC(=O)O"},
+        {"1,2-(methylenedioxy)benzene", "c1ccc2OCOc2c1"},
+        {"3,4-methylenedioxytoluene", "Cc1ccc2OCOc2c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // On aromatic atoms the bridge wants the hydro prefixes; a bridge on one atom names no ring.
+    // Without locants a longer chain leaves the pair open.
+    for (const char* name : {"1,4-methanobenzene", "1,4-epoxybenzene", "1,1-epoxyethane", "epoxypropane"})
+        EXPECT_EQ(Smiles(name)[0], '!') << name;
 }
 
 TEST_F(DrugLikeNamesTest, AryloxyGroupsCarryRingLocants)

@@ -487,6 +487,14 @@ TEST_F(EverydayNamesTest, AnAcidWordAfterAnAlcoholNamesItsEster)
         {"glucose 6-phosphate", "O=C[C@H](O)[C@@H](O)[C@H](O)[C@H](O)COP(=O)(O)O"},
         {"fructose 1,6-diphosphate", "O=C(COP(=O)(O)O)[C@@H](O)[C@H](O)[C@H](O)COP(=O)(O)O"},
         {"adenosine 5'-monophosphate", "Nc1ncnc2c1ncn2[C@@H]1O[C@H](COP(=O)(O)O)[C@@H](O)[C@H]1O"},
+        // One locant for a counted phosphate: the ester of the chain acid.
+        {"adenosine 5'-diphosphate", "Nc1ncnc2c1ncn2[C@@H]1O[C@H](COP(=O)(O)OP(=O)(O)O)[C@@H](O)[C@H]1O"},
+        {"adenosine 5'-triphosphate", "Nc1ncnc2c1ncn2[C@@H]1O[C@H](COP(=O)(O)OP(=O)(O)OP(=O)(O)O)[C@@H](O)[C@H]1O"},
+        {"glycerol 1-diphosphate", "OCC(O)COP(=O)(O)OP(=O)(O)O"},
+        // "mono" counts the one acid group.
+        {"glycerol 1-monostearate", "CCCCCCCCCCCCCCCCCC(=O)OCC(O)CO"},
+        {"glycerol 2-monoacetate", "CC(=O)OC(CO)CO"},
+        {"ethylene glycol monoacetate", "CC(=O)OCCO"},
     };
     for (const Case& c : cases) {
         bool ambiguous = true;
@@ -498,9 +506,11 @@ TEST_F(EverydayNamesTest, AnAcidWordAfterAnAlcoholNamesItsEster)
     bool ambiguous = false;
     EXPECT_EQ(Smiles("glycerol diacetate", &ambiguous), Expected("CC(=O)OCC(CO)OC(C)=O"));
     EXPECT_TRUE(ambiguous);
-    // Never an acid on carbon: a chain of phosphates, a locant without a hydroxy group and groups
-    // on the acid word all fail. (An amino alcohol's acid word names its salt.)
-    for (const char* name : {"adenosine 5'-triphosphate", "glucose 1,6-bisphosphate", "glycerol 1-chloroacetate"})
+    // Never an acid on carbon: separate groups counted by "bis" or "tris" with one locant, a
+    // locant without a hydroxy group and groups on the acid word all fail. (An amino alcohol's
+    // acid word names its salt.)
+    for (const char* name : {"adenosine 5'-trisphosphate", "glucose 6-bisphosphate", "glucose 1,6-bisphosphate",
+                             "glycerol 1-chloroacetate"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

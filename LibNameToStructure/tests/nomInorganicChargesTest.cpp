@@ -93,6 +93,28 @@ TEST_F(InorganicChargesTest, ChargeNumbersAfterAnElementGiveItsIon)
         EXPECT_TRUE(Fails(name)) << name;
 }
 
+// A cation ending without a locant goes where a chemist puts it: on the nitrogen of a ring that
+// also holds an oxygen, on the azole nitrogen that has no hydrogen of its own, and on a chain's
+// carbon 1 ("methylium"). The oxygen of morpholine and the NH of imidazole had taken it.
+TEST_F(InorganicChargesTest, CationEndingsWithoutALocant)
+{
+    const Case cases[] = {
+        {"morpholinium", "C1COCC[NH2+]1"},
+        {"imidazolium", "c1c[nH+]c[nH]1"},
+        {"1-methylimidazolium", "Cn1cc[nH+]c1"},
+        {"1-ethyl-3-methylimidazolium chloride", "CCn1cc[n+](C)c1.[Cl-]"},
+        {"thiazolium", "c1csc[nH+]1"},
+        {"pyridinium", "c1cc[nH+]cc1"},
+        {"piperidinium", "C1CC[NH2+]CC1"},
+        {"methylium", "[CH3+]"},
+        {"ethylium", "C[CH2+]"},
+        {"propylium", "CC[CH2+]"},
+        {"triphenylmethylium", "c1ccc(cc1)[C+](c1ccccc1)c1ccccc1"},
+        {"propan-2-ylium", "C[CH+]C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(InorganicChargesTest, ChargeWordsInnerSaltsAndRadicals)
 {
     const Case cases[] = {

@@ -158,6 +158,43 @@ TEST_F(MultiplicativeNamesTest, OxyBeforeACountedComponentLinksTheCopies)
     EXPECT_EQ(Smiles("phenoxybenzene"), Expected("c1ccc(Oc2ccccc2)cc1"));
 }
 
+// A two-ended group of a multiplicative prefix followed by class words: each end takes one
+// ("carbonylbis(4,1-phenylene) diacetate", as our namer writes it).
+TEST_F(MultiplicativeNamesTest, ClassWordsOnTheEndsOfAMultipliedBridge)
+{
+    const Case cases[] = {
+        {"carbonylbis(4,1-phenylene) diacetate", "CC(=O)Oc1ccc(cc1)C(=O)c1ccc(OC(C)=O)cc1"},
+        {"carbonyldi-4,1-phenylene diacetate", "CC(=O)Oc1ccc(cc1)C(=O)c1ccc(OC(C)=O)cc1"},
+        {"oxybis(4,1-phenylene) diacetate", "CC(=O)Oc1ccc(cc1)Oc1ccc(OC(C)=O)cc1"},
+        {"methylenebis(4,1-phenylene) diisocyanate", "O=C=Nc1ccc(cc1)Cc1ccc(cc1)N=C=O"},
+        {"oxybis(ethane-2,1-diyl) diacetate", "CC(=O)OCCOCCOC(C)=O"},
+        {"oxybis(methylene) dichloride", "ClCOCCl"},
+        // The unit's first locant is the end on the centre; locants before the centre that name
+        // that end say it again (they had put two more acetates on the chain).
+        {"oxybis(propane-2,1-diyl) diacetate", "CC(COC(C)=O)OC(C)COC(C)=O"},
+        {"oxybis(propane-1,2-diyl) diacetate", "CC(COCC(C)OC(C)=O)OC(C)=O"},
+        {"2,2'-oxybis(propane-2,1-diyl) diacetate", "CC(COC(C)=O)OC(C)COC(C)=O"},
+        {"2,2'-oxybis(ethane-2,1-diyl) diacetate", "CC(=O)OCCOCCOC(C)=O"},
+        {"2,2'-oxybis(ethane-2,1-diyl) dichloride", "ClCCOCCCl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Locants before the centre that name the unit's other end contradict it.
+    EXPECT_TRUE(Fails("1,1'-oxybis(propane-2,1-diyl)"));
+}
+
+// A unit of two components with unlike ends joins the centre on its first component, at the atom
+// of the first locant: the carbonyl had gone on the oxygen of "4,1-phenyleneoxy".
+TEST_F(MultiplicativeNamesTest, AUnitOfTwoComponentsJoinsTheCentreOnItsFirst)
+{
+    const Case cases[] = {
+        {"4,4'-[sulfonylbis(4,1-phenyleneoxy)]dianiline", "Nc1ccc(Oc2ccc(cc2)S(=O)(=O)c2ccc(Oc3ccc(N)cc3)cc2)cc1"},
+        {"4,4'-[propane-2,2-diylbis(4,1-phenyleneoxy)]dianiline",
+         "CC(C)(c1ccc(Oc2ccc(N)cc2)cc1)c1ccc(Oc2ccc(N)cc2)cc1"},
+        {"2,2'-[oxybis(ethane-2,1-diyloxy)]diethanol", "OCCOCCOCCOCCO"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(MultiplicativeNamesTest, AnAzoleNitrogenTakesTheLinkInPlaceOfItsHydrogen)
 {
     const Case cases[] = {

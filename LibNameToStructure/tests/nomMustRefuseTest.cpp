@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -182,11 +183,12 @@ TEST_F(MultipliedSuffixTest, CountedLinksAfterATwoEndedGroup)
         {"1-(isopentyldisulfanyl)-3-methylbutane", "CC(C)CCSSCCC(C)C"},
         {"(2-methylpentyldisulfanyl)methane", "CSSCC(C)CCC"},
         {"ethanediyldisulfanyl", "[S]CC[S]"},
+        // The two-ended group takes the acid words' ends as a whole bridge.
+        {"ethane-1,2-diyldisulfonyl dichloride", "ClS(=O)(=O)CCS(Cl)(=O)=O"},
     };
     Check(std::begin(cases), std::end(cases));
-    // The acid words of such a group are not read yet, and an ylene ending with no parent has no
-    // other reading: refused, never radicals.
-    for (const char* name : {"ethane-1,2-diyldisulfonyl dichloride", "ylene", "cycloylene"})
+    // An ylene ending with no parent has no other reading: refused, never radicals.
+    for (const char* name : {"ylene", "cycloylene"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
@@ -260,6 +262,15 @@ TEST_F(MultipliedSuffixTest, UnaskedRadicalsAreRefused)
     };
     for (const char* name : refused)
         EXPECT_EQ(Smiles(name), "!Parse error: A radical the name does not name appears to be present") << name;
+    // Two group words without their class word: neither is a substituent of the other (they read
+    // as a propyl and a propanoyl radical).
+    for (const char* name : {"methyl ethyl", "methyl acetyl", "methyl 2-chloroethyl"})
+        EXPECT_EQ(Smiles(name).rfind("!Parse error: Group words without the class word", 0), 0u) << name;
+    // A group word after its parent is never a substituent of it.
+    for (const char* name : {"benzene chloro", "naphthalene 1-methyl", "ethanol ethyl"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+    EXPECT_EQ(Smiles("methyl ethyl ketone"), Expected("CCC(C)=O"));
+    EXPECT_EQ(Smiles("methyl benzene"), Expected("Cc1ccccc1"));
     // Their structures are judged in the tables of their own words.
     const char* const meant[] = {
         "methyl",  "phenyl", "propan-2-yl",  "methylidene",      "ethane-1,2-diyl",
@@ -271,6 +282,52 @@ TEST_F(MultipliedSuffixTest, UnaskedRadicalsAreRefused)
         std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, true, true, false, nullptr));
         EXPECT_TRUE(mol) << name << ": " << message;
         EXPECT_EQ(message, "Caution: A radical appears to be present") << name;
+    }
+}
+
+// The older class name of a symmetric sulfide names its group once; "methyl sulfide" had read as
+// methanethiol, "ethyl oxide" as acetaldehyde and "ethylene sulfide" as a radical pair.
+TEST_F(MultipliedSuffixTest, OlderClassNamesOfSymmetricSulfides)
+{
+    const Case cases[] = {
+        {"methyl sulfide", "CSC"},
+        {"ethyl sulfide", "CCSCC"},
+        {"phenyl sulfide", "c1ccc(cc1)Sc1ccccc1"},
+        {"benzyl sulfide", "c1ccc(cc1)CSCc1ccccc1"},
+        {"ethyl methyl sulfide", "CCSC"},
+        {"sodium sulfide", "[Na+].[Na+].[S-2]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"methyl oxide", "ethyl oxide", "ethylene sulfide"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+// Locants before the centre of a repeated unit that name another atom than the unit's joining end
+// contradict the unit: refused with that construct named, also where an ester word follows (read
+// as a whole instead, the name had put four acetates on the chains).
+TEST_F(MultipliedSuffixTest, LocantsContradictingARepeatedUnitsEnd)
+{
+    for (const char* name : {"1,1'-oxybis(propane-2,1-diyl) diacetate", "1,1'-oxybis(propane-2,1-diyl) dichloride",
+                             "1,1'-oxybis(propane-2,1-diyl)"})
+        EXPECT_EQ(Smiles(name),
+                  "!Parse error: the locant 1 before oxy names another atom than the joining end of its "
+                  "repeated unit")
+            << name;
+    EXPECT_EQ(Smiles("2,2'-oxybis(propane-2,1-diyl) diacetate"), Expected("CC(COC(C)=O)OC(C)COC(C)=O"));
+}
+
+// The typo search finds no spelling of these refused names that reads: none is turned into a
+// structure its words do not mean.
+TEST_F(MultipliedSuffixTest, RefusedNamesStayRefusedUnderTypoCorrection)
+{
+    for (const char* name : {"methyl ethyl", "methyl acetyl", "ethyl oxide", "ethylene sulfide",
+                             "glucose 6-bisphosphate", "benzene chloro", "1,4-methanobenzene", "epoxypropane",
+                             "1,1'-oxybis(propane-2,1-diyl)", "1,1'-oxybis(propane-2,1-diyl) diacetate"}) {
+        std::vector<std::string> corrections;
+        std::string message;
+        std::unique_ptr<vrMolecule> mol(
+            engine.NameToMoleculeCorrectingTypos(name, corrections, message, true, false, 3, nullptr, nullptr));
+        EXPECT_FALSE(mol) << name << " read as " << (corrections.empty() ? std::string() : corrections.front());
     }
 }
 

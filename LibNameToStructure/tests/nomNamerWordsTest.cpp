@@ -156,4 +156,61 @@ TEST_F(NamerWordsTest, CubaneParentAndSulfinicHydrazide)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The chalcogen analogues of thiophene, and the cations of urea and guanidine: uronium is
+// protonated on its oxygen (2), the thio prefix keeping that charge on its sulfur, guanidinium on
+// its imino nitrogen 2.
+TEST_F(NamerWordsTest, SelenophenesAndCarbonAmideCations)
+{
+    const Case cases[] = {
+        {"selenophene", "c1cc[se]c1"},
+        {"2-methylselenophene", "Cc1ccc[se]1"},
+        {"selenophene-2-carboxylic acid", "OC(=O)c1ccc[se]1"},
+        {"tellurophene", "c1cc[te]c1"},
+        {"uronium", "[OH+]=C(N)N"},
+        {"1,1,3,3-tetramethyluronium", "CN(C)C(=[OH+])N(C)C"},
+        {"thiouronium", "[SH+]=C(N)N"},
+        {"guanidinium", "NC(=[NH2+])N"},
+        {"1,1-dimethylguanidinium", "CN(C)C(N)=[NH2+]"},
+        {"2-methylguanidinium", "C[NH+]=C(N)N"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A sulfoxide of two unlike groups: the second group goes on the sulfur, whose doubly bonded
+// oxygen is no hydroxy of an acid (the name had been refused).
+TEST_F(NamerWordsTest, SulfoxidesOfUnlikeGroups)
+{
+    const Case cases[] = {
+        {"methyl phenyl sulfoxide", "CS(=O)c1ccccc1"},
+        {"ethyl methyl sulfoxide", "CCS(C)=O"},
+        {"benzyl phenyl sulfoxide", "O=S(Cc1ccccc1)c1ccccc1"},
+        {"dimethyl sulfoxide", "CS(C)=O"},
+        {"ethyl methyl sulfone", "CCS(C)(=O)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The hydroxy of an acid still takes no group named without a locant.
+    EXPECT_EQ(Smiles("diphenylphosphonic acid").substr(0, 1), "!");
+}
+
+// The prefix forms of thiophene and its analogues that keep the "ene" ending before the "o";
+// a neutral base between an acid and the salt word is the salt's cation; fractional counts of
+// water are refused by their own message.
+TEST_F(NamerWordsTest, PhenoPrefixesBaseSaltsAndFractionalHydrates)
+{
+    const Case cases[] = {
+        {"[1]benzothiopheno[3,2-b]pyridine", "c1ccc2c(c1)sc1cccnc12"},
+        {"thiopheno[3,2-b]pyridine", "c1cnc2ccsc2c1"},
+        {"selenopheno[2,3-b]pyridine", "c1cnc2[se]ccc2c1"},
+        {"acetic acid, ammonia salt", "CC([O-])=O.[NH4+]"},
+        {"acetic acid, pyridine salt", "CC([O-])=O.c1cc[nH+]cc1"},
+        {"sulfuric acid, ammonia salt (1:2)", "[O-]S([O-])(=O)=O.[NH4+].[NH4+]"},
+        {"ammonia", "N"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"ethanol hemihydrate", "calcium chloride sesquihydrate"})
+        EXPECT_EQ(Smiles(name).rfind("!Fractional multipliers cannot be depicted", 0), 0u) << name;
+    // Without an acid before it the base word is no cation.
+    EXPECT_EQ(Smiles("ethanol, ammonia salt").substr(0, 1), "!");
+}
+
 }  // namespace

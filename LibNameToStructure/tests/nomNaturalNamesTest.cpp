@@ -199,10 +199,10 @@ TEST_F(NaturalNamesTest, RacemicSugarsAndEstersWithoutTheEsterWord)
             ++grouped;
     EXPECT_EQ(grouped, 4);
 
-    // An ester named without the word "ester" joins at the hydroxy group; a chain of phosphates
-    // fails rather than putting the acid on carbon.
+    // An ester named without the word "ester" joins at the hydroxy group; three phosphates
+    // counted apart at one locant fail rather than putting the acid on carbon.
     EXPECT_EQ(Smiles("d-glucose 6-phosphate"), Expected("O=C[C@H](O)[C@@H](O)[C@H](O)[C@H](O)COP(=O)(O)O"));
-    EXPECT_TRUE(Fails("adenosine 5'-triphosphate", "MergeImplicitEsters"));
+    EXPECT_TRUE(Fails("adenosine 5'-trisphosphate", "fewer locants than acid groups"));
 }
 
 TEST_F(NaturalNamesTest, NucleosidesAndTheirDeoxyForms)

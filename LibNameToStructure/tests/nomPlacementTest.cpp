@@ -40,6 +40,17 @@ TEST_F(PlacementTest, NamesWithoutLocantsAreReadAsAChemistReadsThem)
         {"methylbutane", "CCC(C)C", false},
         {"methylpentane", "CCCC(C)C", true},
         {"dimethylpropane", "CC(C)(C)C", false},
+        // In a group the atom with the open bond is no chain end: "methylethyl" is 1-methylethyl.
+        {"(methylethyl)benzene", "CC(C)c1ccccc1", false},
+        {"(dimethylethyl)benzene", "CC(C)(C)c1ccccc1", false},
+        {"2-(methylethyl)phenol", "CC(C)c1ccccc1O", false},
+        // An ylene without locants: its ends from butylene on, the first two ring atoms of
+        // phenylene, each one reading among several.
+        {"butylene glycol", "OCCCCO", true},
+        {"butylene oxide", "C1CCOC1", true},
+        {"phenylene diamine", "Nc1ccccc1N", true},
+        {"propylene glycol", "CC(O)CO", false},
+        {"1,3-butylene glycol", "CC(O)CCO", false},
         // The same next to a suffix: "ethylhexanol" is 2-ethylhexan-1-ol, not octan-3-ol.
         {"methylpropanol", "CC(C)CO", false},
         {"ethylhexanol", "CCCCC(CC)CO", true},

@@ -157,6 +157,27 @@ bool CFixO::Reflect(bool fCrowded, bool fSym)
         vrSet sideU;
         vrSet sideV;
         double oldPot = 0.0;
+        // The potential between the sides is carried from bond to bond, but most bonds are
+        // passed over before a mirror is judged: its steps wait until a judgement needs the
+        // value, and are then taken in order on the same coordinates (nothing moves before a
+        // mirror), so the value is the same.
+        struct PendingStep {
+            bool reset;
+            vrSet moved;  // the first side when reset
+            vrSet to;  // the side the atoms join the potential against (reset: the other side)
+            vrSet from;  // the side they leave (unused when reset)
+        };
+        std::vector<PendingStep> pending;
+        const auto settle = [&] {
+            int count = 0;
+            for (const PendingStep& step : pending) {
+                if (step.reset)
+                    oldPot = Potent(step.moved, step.to, count);
+                else
+                    oldPot += Potent(step.moved, step.to, count) - Potent(step.moved, step.from, count);
+            }
+            pending.clear();
+        };
         for (int k = 1; k <= nb - 2; ++k) {
             const int b = B[static_cast<size_t>(k)];
             const int u = P[static_cast<size_t>(k)];
@@ -201,8 +222,8 @@ bool CFixO::Reflect(bool fCrowded, bool fSym)
                 sideV = Side(v, u);
                 sideU = m_adj->Path_AA(u, sideV);
                 sideU.Resize(m_nAtoms);
-                int count = 0;
-                oldPot = Potent(sideU & placed, sideV & placed, count);
+                pending.clear();
+                pending.push_back({true, sideU & placed, sideV & placed, vrSet()});
                 firstInPhase = false;
             } else {
                 vrSet stop = sideU;
@@ -212,8 +233,7 @@ bool CFixO::Reflect(bool fCrowded, bool fSym)
                 moved -= sideU;
                 moved.SetMem(v, false);
                 sideV -= moved;
-                int count = 0;
-                oldPot += Potent(moved & placed, sideV & placed, count) - Potent(moved & placed, sideU & placed, count);
+                pending.push_back({false, moved & placed, sideV & placed, sideU & placed});
                 sideU += moved;
             }
 
@@ -274,6 +294,7 @@ bool CFixO::Reflect(bool fCrowded, bool fSym)
                     continue;
                 reflector = SDG::sdg_Reflector(&S, u, (a1 + a2) / 2.0);
             }
+            settle();
             reflector.Reflect(mirrored, true, false, false, false);
             const Verdict verdict =
                 Judge(sideU, sideV, oldPot, mirrored, phase == 0 ? 2 : 0, [b](double from, double to, bool still) {

@@ -196,13 +196,13 @@ public:
             return;
         }
         const Pt& c = xy[static_cast<size_t>(centre)];
+        // The marked atoms and bonds come in index order, as a pass over all of them meets them.
         double r = 0.0;
-        for (size_t a = 0; a < moved.size(); ++a)
-            if (moved[a])
-                r = std::max(r, std::sqrt(DistSq(xy[a], c)));
+        for (int a : m_markedAtoms)
+            r = std::max(r, std::sqrt(DistSq(xy[static_cast<size_t>(a)], c)));
         Box q{c.x - r, c.x + r, c.y - r, c.y + r};
-        for (const Bond& b : m_bonds)
-            if (moved[static_cast<size_t>(b.u)] != moved[static_cast<size_t>(b.v)]) {
+        for (size_t i : m_markedBondList)
+            if (const Bond& b = m_bonds[i]; moved[static_cast<size_t>(b.u)] != moved[static_cast<size_t>(b.v)]) {
                 const Pt& fixed = xy[static_cast<size_t>(moved[static_cast<size_t>(b.u)] ? b.v : b.u)];
                 q = {std::min(q.minX, fixed.x), std::max(q.maxX, fixed.x), std::min(q.minY, fixed.y),
                      std::max(q.maxY, fixed.y)};
@@ -259,11 +259,20 @@ public:
             const double r = std::sqrt(DistSq(xy[static_cast<size_t>(a)], c));
             m_atomBands[static_cast<size_t>(a)] = {r, r};
         }
-        for (int a : m_markedAtoms)
-            for (int b : m_atomsNear)
-                if (!moved[static_cast<size_t>(b)] && !m_bonded[Idx(a, b)] &&
-                    !Apart(m_atomBands[static_cast<size_t>(a)], m_atomBands[static_cast<size_t>(b)], near))
-                    m_pairList.emplace_back(a, b);
+        // An atom's band is one distance: two atoms are apart when their distances from the
+        // centre differ by more than the reach. The fixed atoms near the move are read from one
+        // list, in their order.
+        m_fixedNear.clear();
+        for (int b : m_atomsNear)
+            if (!moved[static_cast<size_t>(b)])
+                m_fixedNear.push_back({m_atomBands[static_cast<size_t>(b)].first, b});
+        const double apart = near + m_bandSlack;
+        for (int a : m_markedAtoms) {
+            const double r = m_atomBands[static_cast<size_t>(a)].first;
+            for (const auto& [rb, b] : m_fixedNear)
+                if (!(std::fabs(r - rb) > apart) && !m_bonded[Idx(a, b)])
+                    m_pairList.push_back({a, xy[static_cast<size_t>(b)]});
+        }
         m_listed = true;
         m_bondsListed = false;
     }
@@ -348,10 +357,10 @@ public:
             return kCut;
         // Every term is positive and a rounded sum never falls as a term is added, so a sum that
         // reaches the cut part way stays there: most trials stop in this loop.
-        for (const auto& [a, b] : pairsDone ? std::span<const std::pair<int, int>>() : m_pairList) {
-            if (std::fabs(xy[a].x - xy[b].x) >= near || std::fabs(xy[a].y - xy[b].y) >= near)
+        for (const auto& [a, fixed] : pairsDone ? std::span<const ListedPair>() : m_pairList) {
+            if (std::fabs(xy[a].x - fixed.x) >= near || std::fabs(xy[a].y - fixed.y) >= near)
                 continue;
-            const double d = std::sqrt(DistSq(xy[a], xy[b]));
+            const double d = std::sqrt(DistSq(xy[a], fixed));
             if (d < near) {
                 c += (near - d) * (near - d) / blSq;
                 if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
@@ -405,24 +414,62 @@ public:
         for (size_t a = 0; a < moved.size(); ++a)
             if (moved[a])
                 m_markedAtoms.push_back(static_cast<int>(a));
-        m_markedBonds.resize(m_bonds.size());
+        // The bonds with a moved end, from the moved atoms' own bonds; only the last move's marks
+        // are cleared.
+        if (m_bondsOfAtomFrom.size() != m_atoms.size() + 1) {
+            m_bondsOfAtomFrom.assign(m_atoms.size() + 1, 0);
+            for (const Bond& b : m_bonds) {
+                ++m_bondsOfAtomFrom[static_cast<size_t>(b.u) + 1];
+                ++m_bondsOfAtomFrom[static_cast<size_t>(b.v) + 1];
+            }
+            for (size_t a = 1; a < m_bondsOfAtomFrom.size(); ++a)
+                m_bondsOfAtomFrom[a] += m_bondsOfAtomFrom[a - 1];
+            m_bondsOfAtom.resize(m_bondsOfAtomFrom.back());
+            std::vector<size_t> fill(m_bondsOfAtomFrom.begin(), m_bondsOfAtomFrom.end() - 1);
+            for (size_t i = 0; i < m_bonds.size(); ++i) {
+                m_bondsOfAtom[fill[static_cast<size_t>(m_bonds[i].u)]++] = i;
+                m_bondsOfAtom[fill[static_cast<size_t>(m_bonds[i].v)]++] = i;
+            }
+            m_markedBonds.assign(m_bonds.size(), 0);
+            m_markedBondList.clear();
+        }
+        for (size_t i : m_markedBondList)
+            m_markedBonds[i] = 0;
         m_markedBondList.clear();
-        for (size_t i = 0; i < m_bonds.size(); ++i) {
-            m_markedBonds[i] = moved[static_cast<size_t>(m_bonds[i].u)] || moved[static_cast<size_t>(m_bonds[i].v)];
-            if (m_markedBonds[i])
-                m_markedBondList.push_back(i);
+        for (int a : m_markedAtoms)
+            for (size_t k = m_bondsOfAtomFrom[static_cast<size_t>(a)];
+                 k < m_bondsOfAtomFrom[static_cast<size_t>(a) + 1]; ++k)
+                if (const size_t i = m_bondsOfAtom[k]; !m_markedBonds[i]) {
+                    m_markedBonds[i] = 1;
+                    m_markedBondList.push_back(i);
+                }
+        std::sort(m_markedBondList.begin(), m_markedBondList.end());
+        // A centre's angles change when a neighbour moves and it does not, or the other way
+        // round: the centres are the ends of the bonds the move splits, in atom order, each with
+        // the index of its first angle.
+        LinkNeighbours();
+        if (m_firstAngle.size() != m_nbrs.size()) {
+            m_firstAngle.resize(m_nbrs.size());
+            size_t k = 0;
+            for (size_t centre = 0; centre < m_nbrs.size(); ++centre) {
+                m_firstAngle[centre] = k;
+                const size_t n = m_nbrs[centre].size();
+                k += n * (n - (n == 0 ? 0 : 1)) / 2;
+            }
         }
+        m_splitEnds.clear();
+        for (size_t i : m_markedBondList) {
+            const Bond& b = m_bonds[i];
+            if (moved[static_cast<size_t>(b.u)] != moved[static_cast<size_t>(b.v)]) {
+                m_splitEnds.push_back(b.u);
+                m_splitEnds.push_back(b.v);
+            }
+        }
+        std::sort(m_splitEnds.begin(), m_splitEnds.end());
+        m_splitEnds.erase(std::unique(m_splitEnds.begin(), m_splitEnds.end()), m_splitEnds.end());
         m_markedCentres.clear();
-        size_t k = 0;
-        for (size_t centre = 0; centre < m_nbrs.size(); ++centre) {
-            const std::vector<int>& n = m_nbrs[centre];
-            bool changes = false;
-            for (size_t i = 0; i < n.size() && !changes; ++i)
-                changes = moved[static_cast<size_t>(n[i])] != moved[centre];
-            if (changes)
-                m_markedCentres.emplace_back(centre, k);
-            k += n.size() * (n.size() - (n.empty() ? 0 : 1)) / 2;
-        }
+        for (int centre : m_splitEnds)
+            m_markedCentres.emplace_back(static_cast<size_t>(centre), m_firstAngle[static_cast<size_t>(centre)]);
     }
 
     // Most fragments need no search: the neighbour lists are built only for one.
@@ -1221,9 +1268,14 @@ public:
     mutable std::vector<int> m_markedAtoms;
     mutable std::vector<char> m_markedBonds;
     std::vector<std::pair<size_t, size_t>> m_markedCentres;
+    std::vector<size_t> m_firstAngle;
+    std::vector<int> m_splitEnds;
     mutable std::vector<Box> m_boxes;
     mutable std::vector<Box> m_allBoxes;
     std::vector<size_t> m_markedBondList;
+    // Each atom's bonds, as indices into m_bonds: those of atom a from m_bondsOfAtomFrom[a].
+    std::vector<size_t> m_bondsOfAtomFrom;
+    std::vector<size_t> m_bondsOfAtom;
     bool m_boxesDrawn = false;
     bool m_focused = false;
     std::vector<int> m_atomsNear;
@@ -1243,7 +1295,14 @@ public:
     Pt m_listCentre;
     double m_bandSlack = 0.0;
     mutable bool m_bondsListed = false;
-    std::vector<std::pair<int, int>> m_pairList;
+    // A moved atom and the place of a fixed one: every trial of the move leaves the fixed atoms
+    // where the drawing has them.
+    struct ListedPair {
+        int a;
+        Pt fixed;
+    };
+    std::vector<ListedPair> m_pairList;
+    std::vector<std::pair<double, int>> m_fixedNear;
     mutable std::vector<Listed> m_bondList;
     mutable std::vector<int> m_onBondList;
     mutable std::vector<size_t> m_crossList;

@@ -85,7 +85,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
 // The group of carbons joining the nitrogens `links` of alike amides, which is every atom outside
 // `others` and the links, bonded once to each nitrogen, with the nitrogens' locants
 // ("<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)"); false where the atoms are not of that form.
-bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text);
+bool SNCarbonNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text);
 // The group of ring atoms `group` with a free valence at each of its bonds to `links`, named from
 // the polyol with a hydroxy group in place of each link ("1,4-phenylene", "naphthalene-1,5-diyl",
 // "[1,1'-biphenyl]-4,4'-diyl"). Throws 9999 where the polyol's name is not of that form.
@@ -203,6 +203,14 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name);
 bool SNNameAmidine(const vrMolecule& prepared, std::string& name);
 // Hydrazides, R-C(=O)-NR-NH2, by the hydrazide ending of their amide.
 bool SNNameHydrazide(const vrMolecule& prepared, std::string& name);
+// A hydrazide whose outer nitrogen carries the acyl group of the same acid
+// ("N'-benzoylbenzohydrazide"); false for any other molecule.
+bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name);
+// The group joining the nitrogens `links` of alike groups, the atoms outside `others` and the
+// links, with the nitrogens' locants: a carbon group bonded once to each ("N,N'-(ethane-1,2-diyl)",
+// "N,N'-1,4-phenylene"), or two alike ring units on one group between them
+// ("N,N'-(methylenebis(4,1-phenylene))"); false where they are not of that form.
+bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text);
 // Carbodiimides with carbon groups on their nitrogens ("N,N'-dicyclohexylmethanediimine"); false
 // for other molecules and for methanediimine itself.
 bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name);

@@ -117,6 +117,10 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                          (vrNatch(mol, y) == 2 &&
                           ElementOf(mol, vrAatch(mol, y, vrAatch(mol, y, 0) == x ? 1 : 0)) == 6)))
                         continue;
+                    // An ylidene group on the nitrogen ("N-benzylideneacetamide").
+                    if (y != c && ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, x, j)) == 2 &&
+                        vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0)
+                        continue;
                     if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
                         ThrowSNUnsupported(kUnsupported);
                     if (y != c && AcylOxo(mol, y, yArms) >= 0)
@@ -363,6 +367,24 @@ int CarbamoylFarNitrogen(const vrMolecule& mol, int c, int link)
     return oxo >= 0 ? far : -1;
 }
 
+// A nitroso group N=O on the nitrogen n.
+bool IsNitrosoOn(const vrMolecule& mol, int x, int n)
+{
+    if (ElementOf(mol, x) != 7 || ChargeOf(mol, x) != 0 || vrNatch(mol, x) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, x, n)) != 1)
+        return false;
+    const int o = vrOtherAtom(mol, x, n, nullptr);
+    return o >= 0 && ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 && ChargeOf(mol, o) == 0 &&
+        SNBondOrder(mol, SNFindBond(mol, x, o)) == 2;
+}
+
+// A bare carbamoyl group, -C(=O)NH2, on the nitrogen n.
+bool IsBareCarbamoylOn(const vrMolecule& mol, int x, int n)
+{
+    const int far = CarbamoylFarNitrogen(mol, x, n);
+    return far >= 0 && vrNatch(mol, far) == 1 && SNBondOrder(mol, SNFindBond(mol, x, n)) == 1;
+}
+
 // The carbamoyl word of a urea's carbonyl on the amide nitrogen: the far nitrogen's groups in
 // alphabetical order before it ("carbamoyl", "methylcarbamoyl", "ethyl(methyl)carbamoyl").
 std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int far, bool hydrocarbonOnly = true)
@@ -375,6 +397,13 @@ std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int
         const int x = vrAatch(mol, far, k);
         if (x == c || ElementOf(mol, x) == 1)
             continue;
+        // A carbamate's nitrogen may carry a nitroso or a bare carbamoyl group
+        // ("methyl(nitroso)carbamate", "carbamoylcarbamate").
+        if (!hydrocarbonOnly && (IsNitrosoOn(mol, x, far) || IsBareCarbamoylOn(mol, x, far))) {
+            const char* word = IsNitrosoOn(mol, x, far) ? "nitroso" : "carbamoyl";
+            ++groups[{word, word}];
+            continue;
+        }
         if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, far, k)) != 1)
             ThrowSNUnsupported(kUnsupported);
         vrSet stop;
@@ -682,10 +711,12 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
     int start = -1, startLink = -1;
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        // Nitro groups are prefixes of a ring linker's polyol ("2-nitro-1,4-phenylene").
+        // Nitro groups are prefixes of a ring linker's polyol ("2-nitro-1,4-phenylene"); a ring's
+        // own heteroatoms belong to its name ("1,3,5-triazine-2,4-diyl").
         if (SNInChargeSeparatedGroup(mol, a) && (e == 7 || e == 8))
             continue;
-        if ((e != 6 && !IsHalogen(e)) || ChargeOf(mol, a) != 0)
+        const bool ringHetero = (e == 7 || e == 8 || e == 16) && vrIsAtomInRing(mol, a);
+        if ((e != 6 && !IsHalogen(e) && !ringHetero) || ChargeOf(mol, a) != 0)
             return false;
         for (int k = 0; k < vrNatch(mol, a); ++k)
             if (links.IsMem(vrAatch(mol, a, k)) && start < 0) {
@@ -731,6 +762,204 @@ bool NitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& 
     return true;
 }
 
+// The ring system (ring atoms joined by ring bonds) that holds the ring atom `start`.
+vrSet RingSystemOf(const vrMolecule& mol, int start)
+{
+    vrSet system;
+    system.SetMem(start);
+    for (int grown = 0; grown != system.Count();) {
+        grown = system.Count();
+        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (vrIsBondInRing(mol, vrBatch(mol, a, k)))
+                    system.SetMem(vrAatch(mol, a, k));
+    }
+    return system;
+}
+
+// The word of a centre of heteroatoms between two ring units: an ether oxygen, an NH, a sulfur
+// with no, one or two oxo atoms, or a disulfide; false for any other.
+bool HeteroCentreWord(const vrMolecule& mol, const vrSet& centre, std::string& word)
+{
+    int oxygens = 0, sulfurs = 0, nitrogens = 0, oxo = 0;
+    for (int a = centre.NextMem(-1); a >= 0; a = centre.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (ChargeOf(mol, a) != 0)
+            return false;
+        if (e == 8 && vrNatch(mol, a) == 1 && ElementOf(mol, vrAatch(mol, a, 0)) == 16 &&
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 2)
+            ++oxo;
+        else if (e == 8 && vrNatch(mol, a) == 2)
+            ++oxygens;
+        else if (e == 16 && vrValence(mol, a) == 2 + 2 * (vrNatch(mol, a) - 2))
+            ++sulfurs;
+        else if (e == 7 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 3)
+            ++nitrogens;
+        else
+            return false;
+    }
+    if (centre.Count() == 1 && oxygens == 1)
+        word = "oxy";
+    else if (centre.Count() == 1 && nitrogens == 1)
+        word = "azanediyl";
+    else if (sulfurs == 1 && oxygens + nitrogens == 0 && oxo <= 2)
+        word = oxo == 0 ? "sulfanediyl" : oxo == 1 ? "sulfinyl" : "sulfonyl";
+    else if (sulfurs == 2 && centre.Count() == 2)
+        word = "disulfanediyl";
+    else
+        return false;
+    return true;
+}
+
+// Two links (amide nitrogens, ester oxygens) joined through two alike ring units and one group
+// between them: the central group, then the ring units multiplied, with the ring atom on the
+// central group first in their locants ("sulfonylbis(4,1-phenylene)",
+// "carbonylbis(2-nitro-1,4-phenylene)"). The units hold the link and their own prefixes; false
+// where the atoms outside `others` and the links are not of that form.
+bool CompositeLinkName(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+{
+    if (links.Count() != 2)
+        return false;
+    vrSet linker;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!others.IsMem(a) && !links.IsMem(a))
+            linker.SetMem(a);
+    // Each nitrogen on one ring atom of the linker; the two ring systems apart.
+    std::array<int, 2> link{}, onRing{};
+    std::array<vrSet, 2> systems;
+    size_t i = 0;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l), ++i) {
+        vrSet one;
+        one.SetMem(l);
+        const vrSet near = vrAlpha_AA(mol, one) & linker;
+        if (near.Count() != 1 || !vrIsAtomInRing(mol, near.NextMem(-1)))
+            return false;
+        link[i] = l;
+        onRing[i] = near.NextMem(-1);
+        systems[i] = RingSystemOf(mol, onRing[i]);
+    }
+    if (systems[0].Intersects(systems[1]))
+        return false;
+    // The central group touches both ring systems, once each; every other piece one of them.
+    const vrSet rest = linker - systems[0] - systems[1];
+    std::array<vrSet, 2> units{systems[0], systems[1]};
+    vrSet centre;
+    for (int a = rest.NextMem(-1); a >= 0; a = rest.NextMem(a)) {
+        if (centre.IsMem(a) || units[0].IsMem(a) || units[1].IsMem(a))
+            continue;
+        const vrSet piece = Reach(mol, a, systems[0] + systems[1] + links + others);
+        const vrSet around = vrAlpha_AA(mol, piece);
+        const bool first = around.Intersects(systems[0]), second = around.Intersects(systems[1]);
+        if (first && second) {
+            if (!centre.IsEmpty())
+                return false;
+            centre = piece;
+        } else if (first || second) {
+            units[first ? 0 : 1] += piece;
+        } else {
+            return false;
+        }
+    }
+    if (centre.IsEmpty())
+        return false;
+    // The atoms of the centre on each ring system, one bond each.
+    std::array<int, 2> centreAtom{-1, -1}, ringAtom{-1, -1};
+    for (size_t u = 0; u < 2; ++u)
+        for (int a = systems[u].NextMem(-1); a >= 0; a = systems[u].NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (centre.IsMem(vrAatch(mol, a, k))) {
+                    if (ringAtom[u] >= 0)
+                        return false;
+                    ringAtom[u] = a;
+                    centreAtom[u] = vrAatch(mol, a, k);
+                }
+    if (ringAtom[0] < 0 || ringAtom[1] < 0)
+        return false;
+    // Alike units with the link and the centre at the same places.
+    auto marked = [&](size_t u) {
+        vrSet kept = units[u];
+        kept.SetMem(link[u]);
+        kept.SetMem(centreAtom[u]);
+        const auto copy = SNChangedCopy(mol, kept, {{link[u], 8}, {centreAtom[u], 9}});
+        return vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
+    };
+    if (marked(0) != marked(1))
+        return false;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        if (ChargeOf(mol, a) != 0 && !SNInChargeSeparatedGroup(mol, a))
+            return false;
+
+    // The unit: the ring polyol's group with its two links as free valences, the locant of the
+    // ring atom on the centre cited first.
+    vrSet unitLinks;
+    unitLinks.SetMem(link[0]);
+    unitLinks.SetMem(centreAtom[0]);
+    std::string unitName = RingPolyolGroupName(mol, units[0], unitLinks);
+    std::vector<int> toCopy;
+    SNElementChanges hydroxy{{link[0], 8}, {centreAtom[0], 8}};
+    const auto polyol = SNChangedCopy(mol, units[0] + unitLinks, hydroxy, &toCopy);
+    const SNRetainedNamesOff systematic;
+    SNNamedObject polyolRoot(*polyol, polyol.get(), nullptr);
+    polyolRoot.GetStructureName(false, nullptr, nullptr, nullptr);
+    const std::string centreLocant = polyolRoot.GetAtomLocant(toCopy[static_cast<size_t>(ringAtom[0])]).Get();
+    const std::string linkLocant = polyolRoot.GetAtomLocant(toCopy[static_cast<size_t>(onRing[0])]).Get();
+    const std::string ending = EndsWith(unitName, "-phenylene") ? "-phenylene" : "-diyl";
+    if (!EndsWith(unitName, ending) || centreLocant.empty() || linkLocant.empty())
+        return false;
+    const size_t end = unitName.size() - ending.size();
+    const size_t dash = end == 0 ? std::string::npos : unitName.rfind('-', end - 1);
+    const size_t start = dash == std::string::npos ? 0 : dash + 1;
+    const std::string cited = unitName.substr(start, end - start);
+    if (cited != centreLocant + "," + linkLocant && cited != linkLocant + "," + centreLocant)
+        return false;
+    unitName.replace(start, end - start, centreLocant + "," + linkLocant);
+
+    std::string centreName;
+    if (HeteroCentreWord(mol, centre, centreName)) {
+        text = centreName + "bis(" + unitName + ")";
+        return true;
+    }
+    // The centre as a group with two free valences of the whole molecule.
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+        &root, centreAtom[0], units[0] + units[1], SNFindBond(mol, ringAtom[0], centreAtom[0])));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetFreeValenceCount() != 2)
+        return false;
+    centreName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    if (centreName.empty() || centreName[0] == '%')
+        return false;
+    // A lone carbon with its oxo group is the "carbonyl" link.
+    if (centreName == "oxomethylene")
+        centreName = "carbonyl";
+    else if (group->HasSubstituents() || centreName.find_first_of("-0123456789()") != std::string::npos)
+        centreName = "(" + centreName + ")";
+    text = centreName + "bis(" + unitName + ")";
+    return true;
+}
+
+// The linking text of two nitrogens on a composite link: "N,N'-(sulfonylbis(4,1-phenylene))".
+bool CompositeNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+{
+    std::string link;
+    if (!CompositeLinkName(mol, links, others, link))
+        return false;
+    text = "<i>N</i>,<i>N</i>'-(" + link + ")";
+    return true;
+}
+
+// The linking text of NitrogenLinkerText, else of CompositeNitrogenLinkerText.
+bool AnyNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+{
+    try {
+        if (NitrogenLinkerText(mol, links, others, text))
+            return true;
+    } catch (const SNException&) {
+        // Two rings on one group have no polyol group of that form; they may be alike units.
+    }
+    return CompositeNitrogenLinkerText(mol, links, others, text);
+}
+
 bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
 {
     if (acyls.size() > 3)
@@ -760,9 +989,10 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
             return false;
         word = unit;
     }
-    // The rest is one group of carbons (and halogens) bonded once to each nitrogen.
+    // The rest is one group of carbons (and halogens) bonded once to each nitrogen, or two alike
+    // ring units on one group between them.
     std::string linkText;
-    if (!NitrogenLinkerText(mol, links, acidAtoms, linkText))
+    if (!AnyNitrogenLinkerText(mol, links, acidAtoms, linkText))
         return false;
     const std::string multiplier =
         word.front() == '(' ? GetKisMultiplicityPrefix(links.Count()) : GetMultiplicityPrefix(links.Count(), false);
@@ -1087,6 +1317,48 @@ bool PolyacidOfAlikeEsters(const vrMolecule& mol, const std::vector<Acyl>& acyls
     return kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && AllAlike(mol, acyls);
 }
 
+bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon);
+
+// Esters of a polyacid that the assembly names with carboxy prefixes, unlike in their groups or
+// their acids ("methyl 3-((2-ethoxy-2-oxoethyl)sulfanyl)propanoate"): the ester of the acid group
+// that names the polyacid names the molecule, the others are alkoxy-oxo prefixes of its acid.
+// That ester is the one whose name ends in the polyacid's own parent word; where none or two
+// different names do, false.
+bool EsterOfPolyacidParent(const vrMolecule& prepared, const vrMolecule& polyacid, const std::vector<Acyl>& acyls,
+                           bool carryStereo, std::string& name)
+{
+    // The last word of a name without its ending: "propano" of "3-(...)propanoic acid".
+    auto parentWord = [](const std::string& text, size_t ending) {
+        const std::string body = text.substr(0, text.size() - ending);
+        const size_t from = body.find_last_of("-) ");
+        return body.substr(from == std::string::npos ? 0 : from + 1);
+    };
+    std::set<std::string> parents;
+    for (const bool retained : {true, false})
+        if (const std::string acid = SNNameCopy(polyacid, retained); EndsWith(acid, "ic acid"))
+            parents.insert(parentWord(acid, std::string("ic acid").size()));
+    std::string found;
+    for (const Acyl& acyl : acyls) {
+        std::string candidate;
+        try {
+            if (!NameAcidDerivative(prepared, candidate, carryStereo, acyl.carbon))
+                continue;
+        } catch (const SNException&) {
+            // That ester cannot name the molecule; another may.
+            continue;
+        }
+        if (!EndsWith(candidate, "ate") || parents.count(parentWord(candidate, 3)) == 0)
+            continue;
+        if (!found.empty() && candidate != found)
+            return false;
+        found = candidate;
+    }
+    if (found.empty())
+        return false;
+    name = found;
+    return true;
+}
+
 // Esters of acids with one ester group each, `units` their acids' atoms: where one acid is senior
 // to the others, plain open-chain acids (a ring acid, else a longer chain), it alone names the
 // molecule and the others are acyloxy prefixes ("2-(acetyloxy)propyl 12-(acetyloxy)octadec-9-enoate").
@@ -1157,22 +1429,23 @@ void KeepEstersOfSeniorPolyacid(const vrMolecule& mol, std::vector<Acyl>& acyls)
     acyls = kept;
 }
 
-// Of esters of one acid word on a ring polyol, the one ester whose oxygen sits on an atom off
-// the rings; -1 where there is not exactly one or the acids' words differ.
-int EsterOffRingOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+// Of esters of one acid word, the one ester whose oxygen sits on a ring atom (`onRing`) or on an
+// atom off the rings, the others the other way; -1 where there is not exactly one or the acids'
+// words differ.
+int LoneEsterOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acyls, bool onRing)
 {
     vrSet links;
     for (const Acyl& acyl : acyls)
         links.SetMem(acyl.link);
-    int offRing = -1;
+    int lone = -1;
     std::string word;
     for (size_t i = 0; i < acyls.size(); ++i) {
         const int l = acyls[i].link;
         const int carbon = vrAatch(mol, l, vrAatch(mol, l, 0) == acyls[i].carbon ? 1 : 0);
-        if (!vrIsAtomInRing(mol, carbon)) {
-            if (offRing >= 0)
+        if (vrIsAtomInRing(mol, carbon) == onRing) {
+            if (lone >= 0)
                 return -1;
-            offRing = static_cast<int>(i);
+            lone = static_cast<int>(i);
         }
         vrSet kept = Reach(mol, acyls[i].carbon, links);
         kept.SetMem(l);
@@ -1181,7 +1454,22 @@ int EsterOffRingOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acy
             return -1;
         word = unit;
     }
-    return offRing;
+    return lone;
+}
+
+// Of esters of one acid word on a ring polyol, the one ester whose oxygen sits on an atom off
+// the rings; -1 where there is not exactly one or the acids' words differ.
+int EsterOffRingOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    return LoneEsterOfAlikeAcids(mol, acyls, false);
+}
+
+// Alike esters of one acid, one on a ring atom and the others off the rings on one chain group
+// beside it (an acylal on an aryl ring): the one on the ring names the ester, the others are
+// acyloxy prefixes of its group ("2-(bis(acetyloxy)methyl)phenyl acetate"). Its index, or -1.
+int EsterOnRingOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    return acyls.size() > 1 ? LoneEsterOfAlikeAcids(mol, acyls, true) : -1;
 }
 
 // Whether the atoms between the esters' oxygens hold a ring atom.
@@ -1264,9 +1552,19 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
         !acylWord.empty() && acylWord.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
     // The links left as free valences: the others may be acyloxy prefixes of a ring polyol group.
     int valences = links.Count();
-    const std::string groupName =
-        PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first,
-                        plainAcyl ? "(" + acylWord + "oxy)" : std::string(), &valences);
+    std::string groupName;
+    try {
+        groupName = PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first,
+                                    plainAcyl ? "(" + acylWord + "oxy)" : std::string(), &valences);
+    } catch (const SNException&) {
+        // Two alike rings on one group between them have no ring polyol group of that form: a
+        // composite group ("carbonylbis(4,1-phenylene) diacetate").
+        // The name reader takes no sulfonyl or sulfinyl centre there yet.
+        valences = links.Count();
+        if (!onRing || !CompositeLinkName(mol, links, acidAtoms, groupName) || groupName.rfind("sulfonyl", 0) == 0 ||
+            groupName.rfind("sulfinyl", 0) == 0)
+            throw;
+    }
     // A word with prefixes, locants or marks takes "bis" and marks, so that the multiplier
     // cannot read as part of it.
     const bool enclose = prefixed || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
@@ -1297,11 +1595,14 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
         acylWords.push_back(AcidWord(*acid, Kind::Halide));
         acids.push_back(std::move(acid));
     }
-    for (const auto& acid : acids)
-        if (AcidHasPrefixes(*acid))
-            ThrowSNUnsupported(kUnsupported);
+    // Of unlike acids, each with prefixes of its own, the choice needs more rules; alike ones
+    // cite the amide's prefixes with the N-prefixes in one alphabetical order below.
+    const bool prefixed = AcidHasPrefixes(*acids[0]) || AcidHasPrefixes(*acids[1]);
+    const bool alike = amides[0] == amides[1] && acylWords[0] == acylWords[1];
+    if (prefixed && !alike)
+        ThrowSNUnsupported(kUnsupported);
     size_t senior = 0;
-    if (amides[0] != amides[1] || acylWords[0] != acylWords[1]) {
+    if (!alike) {
         const int chosen = SeniorAcid({acids[0].get(), acids[1].get()});
         if (chosen < 0)
             ThrowSNUnsupported(kUnsupported);
@@ -1330,6 +1631,22 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
     std::sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
         return SNLettersOfCompoundPrefix(a) < SNLettersOfCompoundPrefix(b);
     });
+    if (prefixed) {
+        // The amide's own prefixes, read from the systematic name of its acid, among the
+        // N-prefixes ("2-phenyl-N-(phenylacetyl)acetamide").
+        const SNRetainedNamesOff off;
+        const std::string amide = AcidWord(*acids[senior], Kind::Amide);
+        SNNamedObject plain(*acids[senior], acids[senior].get(), nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const std::string& w : words)
+            entries.emplace_back(SNLettersOfCompoundPrefix(w), SNNLocantedWord(w, 1));
+        try {
+            return SNCiteWithNPrefixes(plain.GetNamePrefix(), amide, entries);
+        } catch (const SNException&) {
+            ThrowSNUnsupported(kUnsupported);
+        }
+    }
     std::string prefixes;
     for (const std::string& w : words)
         prefixes += (prefixes.empty() ? "<i>N</i>-" : "-<i>N</i>-") + w;
@@ -1455,6 +1772,11 @@ const char* SNAlkaliMetalWord(int element)
     default:
         return nullptr;
     }
+}
+
+bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+{
+    return AnyNitrogenLinkerText(mol, links, others, text);
 }
 
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
@@ -1642,6 +1964,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 acyls = {acyls.front()};
             else if (const int offRing = EsterOffRingOfAlikeAcids(mol, acyls); offRing >= 0)
                 acyls = {acyls[static_cast<size_t>(offRing)]};
+            else if (const int onRing = EsterOnRingOfAlikeAcids(mol, acyls); onRing >= 0)
+                acyls = {acyls[static_cast<size_t>(onRing)]};
             else
                 throw;
         }
@@ -1718,6 +2042,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
         if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals))
             return NameAcidDerivative(prepared, name, carryStereo, acyls.front().carbon);
+        if (acidWord.empty() && kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && principalCarbon < 0 &&
+            EsterOfPolyacidParent(prepared, *acid, acyls, carryStereo, name))
+            return true;
         if (acidWord.empty())
             ThrowSNUnsupported(kUnsupported);
         // The descriptors of an amide stand in front of its N-prefixes: "(E)-N,N-diethyl...".
@@ -1732,6 +2059,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         acidWord = AcidWordOrNone(*acid, kind);
         if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals))
             return NameAcidDerivative(prepared, name, carryStereo, acyls.front().carbon);
+        if (acidWord.empty() && kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && principalCarbon < 0 &&
+            EsterOfPolyacidParent(prepared, *acid, acyls, carryStereo, name))
+            return true;
         if (acidWord.empty())
             ThrowSNUnsupported(kUnsupported);
     }
@@ -2133,10 +2463,8 @@ bool NameNLinkedCarbamates(const vrMolecule& mol, const std::vector<std::array<i
             others.SetMem(vrAatch(mol, c, k));
         others.SetMem(n, false);
     }
-    // A bare linking word before "dicarbamate" ("N,N'-methylenedicarbamate") is not read back
-    // by the name reader yet: those stay refused.
     std::string linkText;
-    if (!NitrogenLinkerText(mol, links, others, linkText) || linkText.back() != ')')
+    if (!AnyNitrogenLinkerText(mol, links, others, linkText))
         return false;
     const int count = static_cast<int>(carbamates.size());
     const bool enclose = ester.find_first_of("-0123456789()") != std::string::npos;
@@ -2248,14 +2576,35 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     vrSet stop;
     stop.SetMem(ether);
     const vrSet group = Reach(mol, carbon, stop);
+    // A ring's own heteroatoms and bonds belong to its name ("1,3-benzothiazol-2-yl").
+    auto ringBond = [&](int a, int x) {
+        return vrIsAtomInRing(mol, a) && vrIsAtomInRing(mol, x) && vrIsBondInRing(mol, SNFindBond(mol, a, x));
+    };
+    // A ketone or an amide carbonyl there is an oxo prefix, which the ester outranks
+    // ("2-oxopropyl methylcarbamate", "3-amino-3-oxopropyl").
+    auto oxoCarbon = [&](int c, int o) {
+        int arms = 0;
+        if (AcylOxo(mol, c, arms) != o)
+            return false;
+        if (arms == 2)
+            return true;
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (ElementOf(mol, vrAatch(mol, c, k)) == 7 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 && arms == 1)
+                return true;
+        return false;
+    };
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if ((e != 6 && e != 7 && e != 8 && !IsHalogen(e)) || ChargeOf(mol, a) != 0)
+        const bool ringHetero = e == 16 && vrIsAtomInRing(mol, a);
+        if ((e != 6 && e != 7 && e != 8 && !IsHalogen(e) && !ringHetero) || ChargeOf(mol, a) != 0)
             ThrowSNUnsupported(kUnsupported);
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int x = vrAatch(mol, a, k), order = SNBondOrder(mol, vrBatch(mol, a, k));
             const int ex = ElementOf(mol, x);
             const bool nitrile = order == 3 && ((e == 7 && ex == 6) || (e == 6 && ex == 7));
+            if (ringBond(a, x) ||
+                (order == 2 && ((e == 8 && ex == 6 && oxoCarbon(x, a)) || (e == 6 && ex == 8 && oxoCarbon(a, x)))))
+                continue;
             // Heteroatoms sit between carbons on single bonds, or end a nitrile.
             if ((e == 7 || e == 8) && x != ether && ex != 6)
                 ThrowSNUnsupported(kUnsupported);
@@ -2274,13 +2623,22 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     // acid halide or anhydride, which would compete with the carbamate.
     vrSet nSide = Reach(mol, nitrogen, Only(centre));
     bool hydrocarbon = true;
-    // An acyl group on the nitrogen makes an imide of carbamic acid, not written here.
+    // An acyl group on the nitrogen makes an imide of carbamic acid, not written here; a bare
+    // carbamoyl or a nitroso group there is a prefix of the carbamate word.
+    vrSet wordGroups;
     for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
         int arms = 0;
-        if (vrAatch(mol, nitrogen, k) != centre && AcylOxo(mol, vrAatch(mol, nitrogen, k), arms) >= 0)
+        const int x = vrAatch(mol, nitrogen, k);
+        if (x != centre && (IsNitrosoOn(mol, x, nitrogen) || IsBareCarbamoylOn(mol, x, nitrogen))) {
+            wordGroups += Reach(mol, x, Only(nitrogen));
+            continue;
+        }
+        if (x != centre && AcylOxo(mol, x, arms) >= 0)
             ThrowSNUnsupported(kUnsupported);
     }
     for (int a = nSide.NextMem(-1); a >= 0; a = nSide.NextMem(a)) {
+        if (wordGroups.IsMem(a))
+            continue;
         hydrocarbon = hydrocarbon && (a == nitrogen || ElementOf(mol, a) == 6 || IsHalogen(ElementOf(mol, a)));
         // A free sulfur or phosphorus acid there outranks the ester and would be its parent.
         if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 15)
@@ -2377,7 +2735,10 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         const bool oxo = e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == carbon &&
             SNBondOrder(mol, SNFindBond(mol, a, carbon)) == 2;
         const bool halogen = e == 9 || e == 17 || e == 35 || e == 53;
-        const bool prefixAtom = (e == 7 || e == 8) && !oxo;
+        // A sulfide between carbons is a sulfanyl prefix ("2-(phenylsulfanyl)acetyl").
+        const bool sulfide = e == 16 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2 && ChargeOf(mol, a) == 0 &&
+            ElementOf(mol, vrAatch(mol, a, 0)) == 6 && ElementOf(mol, vrAatch(mol, a, 1)) == 6;
+        const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide;
         // A nitro group is a prefix of the acid ("(4-nitrobenzoyl)"), the only charges allowed.
         const bool nitro = snatoms::IsChargedNitroAtom(mol, a);
         heteroatoms = heteroatoms || (prefixAtom && !nitro && !vrIsAtomInRing(mol, a));
@@ -2385,10 +2746,25 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
             (ChargeOf(mol, a) != 0 && !nitro))
             ThrowSNUnsupported(kUnsupported);
     }
+    // An ester among them is an acyloxy or alkoxy-oxo prefix of the acid, which the acid's name
+    // decides ("2-(acetyloxy)propanoyl").
+    auto esterCarbon = [&](int a) {
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int o = vrAatch(mol, a, k);
+            if (ElementOf(mol, o) != 8 || vrNatch(mol, o) != 2 || SNBondOrder(mol, vrBatch(mol, a, k)) != 1 ||
+                ChargeOf(mol, o) != 0)
+                continue;
+            const int far = vrOtherAtom(mol, o, a, nullptr);
+            int farArms = 0;
+            if (far >= 0 && ElementOf(mol, far) == 6 && AcylOxo(mol, far, farArms) < 0)
+                return true;
+        }
+        return false;
+    };
     if (heteroatoms)
         for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
             int arms = 0;
-            if (a != carbon && AcylOxo(mol, a, arms) >= 0)
+            if (a != carbon && AcylOxo(mol, a, arms) >= 0 && !esterCarbon(a))
                 ThrowSNUnsupported(kUnsupported);
         }
     acidAtoms.SetMem(base);
@@ -2462,6 +2838,17 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
             }
         }
     }
+    // A free acid in the acyl group outranks the ester, and names the molecule.
+    for (int c = acylPart.NextMem(-1); c >= 0 && senior; c = acylPart.NextMem(c)) {
+        int arms = 0;
+        if (c != acylCarbon && AcylOxo(mol, c, arms) >= 0)
+            for (int k = 0; k < vrNatch(mol, c); ++k) {
+                const int x = vrAatch(mol, c, k);
+                senior = senior &&
+                    !(ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 && vrNatch(mol, x) == 1 &&
+                      ChargeOf(mol, x) == 0);
+            }
+    }
     if (!senior)
         return false;
     // The chlorine copy below cites the descriptors: it keeps the CIP ranks only at the carbon
@@ -2517,15 +2904,26 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
                 return {};
             start += 2;
         }
-        // Other prefixes may follow the chlorine where it is the first one of its word and the
-        // amido word sorts before it too, so that the order holds ("4-acetamido-3-nitrophenyl").
+        // Other prefixes may follow the chlorine where it is the first one of its word, or of
+        // its enclosed prefix, and the amido word sorts before it too, so that the order holds
+        // ("4-acetamido-3-nitrophenyl", "2-(5-acetamido-4-cyano-1H-pyrazol-1-yl)ethyl").
         std::string head = chloro.substr(start, from - start), tail = chloro.substr(at + 6);
-        if ((head.empty() || head.back() == ' ') && !tail.empty() && tail[0] == '-') {
+        if ((head.empty() || head.back() == ' ' || head.back() == '(') && !tail.empty() && tail[0] == '-') {
             if (SNLettersOfCompoundPrefix(amido) >= SNLettersOfCompoundPrefix("chloro"))
                 return {};
             tail.erase(0, 1);
         }
-        if (head + tail != bare)
+        // A group whose only prefix the chlorine was loses its marks in the bare copy
+        // ("2-(4-chlorophenyl)ethyl", "2-phenylethyl"); the amido word keeps them.
+        std::string unmarked = head + tail;
+        if (!head.empty() && head.back() == '(') {
+            size_t close = 0;
+            for (int depth = 1; close < tail.size() && depth > 0; ++close)
+                depth += tail[close] == '(' ? 1 : tail[close] == ')' ? -1 : 0;
+            if (close > 0 && close <= tail.size() && tail[close - 1] == ')')
+                unmarked = head.substr(0, head.size() - 1) + tail.substr(0, close - 1) + tail.substr(close);
+        }
+        if (head + tail != bare && unmarked != bare)
             return {};
         return chloro.substr(0, at) + amido + chloro.substr(at + 6);
     };
@@ -2626,7 +3024,7 @@ std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word
     return SNPrefixedName(JoinCitedPrefixes(std::move(entries)), parentWord);
 }
 
-bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
+bool SNCarbonNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text)
 {
     return NitrogenLinkerText(mol, links, others, text);
 }

@@ -6,6 +6,7 @@
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
@@ -146,10 +147,28 @@ bool IsAcyclicUncharged(const vrMolecule& mol, int a)
     return !vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetCharge() == 0;
 }
 
+// A ketone's carbon (its oxo oxygen x, two carbons beside it) or a nitrile's (its nitrogen x):
+// classes below the amides, cited as oxo and cyano prefixes of a urea or guanidine.
+bool IsOxoOrCyanoBond(const vrMolecule& mol, int a, int x)
+{
+    if (mol.GetAtom(x)->GetCharge() != 0 || vrNatch(mol, x) != 1)
+        return false;
+    const int order = SNBondOrder(mol, SNFindBond(mol, a, x));
+    if (ElementOf(mol, x) == 7)
+        return order == 3;
+    if (ElementOf(mol, x) != 8 || order != 2)
+        return false;
+    int carbons = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        carbons += ElementOf(mol, vrAatch(mol, a, k)) == 6 ? 1 : 0;
+    return carbons == 2;
+}
+
 // A group on the parent may hold only what ranks below the amide: no carbon doubly bonded to a
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
-// acid or a senior parent), no charges but a nitro group's, no second amide centre. A ring's
-// own C=N, as in pyridine, belongs to the ring's name and ranks below the amide.
+// acid or a senior parent) but a ketone's or a nitrile's, no charges but a nitro group's, no
+// second amide centre. A ring's own C=N, as in pyridine, belongs to the ring's name and ranks
+// below the amide.
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
@@ -164,7 +183,7 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
                 continue;
             if (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0 && vrIsBondInRing(mol, vrBatch(mol, a, k)))
                 continue;
-            if (x == hydrazoneNitrogen)
+            if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x))
                 continue;
             return false;
         }
@@ -206,6 +225,28 @@ bool HasCarboxylicAcid(const vrMolecule& mol, const vrSet& atoms)
             hydroxy += order == 1 && vrNatch(mol, x) == 1 ? 1 : 0;
         }
         if (carbonyl == 1 && hydroxy == 1)
+            return true;
+    }
+    return false;
+}
+
+// A carboxylic acid or ester carbon among the atoms: an oxo and a singly bonded oxygen, no
+// nitrogen.
+bool HasCarboxyOrEster(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int c = atoms.NextMem(-1); c >= 0; c = atoms.NextMem(c)) {
+        if (ElementOf(mol, c) != 6)
+            continue;
+        int oxo = 0, single = 0, others = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, x) == 8 && mol.GetAtom(x)->GetCharge() == 0)
+                (order == 2 && vrNatch(mol, x) == 1 ? oxo : single) += 1;
+            else if (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+                ++others;
+        }
+        if (oxo == 1 && single == 1 && others == 0)
             return true;
     }
     return false;
@@ -298,6 +339,95 @@ bool IsBareCarbamimidoylOn(const vrMolecule& mol, int c, int n)
     return imino == 1 && amino == 1 && SNBondOrder(mol, SNFindBond(mol, c, n)) == 1;
 }
 
+// "carbamoyl" for a carbon c outside rings on the nitrogen n with a terminal oxo oxygen and an
+// NH2, "hydrazinecarbonyl" for one with NH-NH2 in its place; null for any other atom.
+const char* CarbamoylOrHydrazinecarbonyl(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, c, n)) != 1)
+        return nullptr;
+    int oxo = 0, amino = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (x == n)
+            continue;
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 7 && order == 1 && IsAcyclicUncharged(mol, x) && vrValence(mol, x) == 3)
+            amino = x;
+    }
+    if (oxo != 1 || amino < 0)
+        return nullptr;
+    if (vrNatch(mol, amino) == 1)
+        return "carbamoyl";
+    const int end = vrOtherAtom(mol, amino, c, nullptr);
+    if (vrNatch(mol, amino) == 2 && end >= 0 && ElementOf(mol, end) == 7 && IsAcyclicUncharged(mol, end) &&
+        vrNatch(mol, end) == 1 && vrValence(mol, end) == 3)
+        return "hydrazinecarbonyl";
+    return nullptr;
+}
+
+// The word of a carbamimidoyl group on the nitrogen n, -C(=NH)-NHR with a carbon group that
+// holds nothing senior on its far nitrogen: "N-", the group, then "carbamimidoyl"
+// ("N-phenylcarbamimidoyl", "N-(4-chlorophenyl)carbamimidoyl"; N' would be the imino nitrogen).
+// Two groups there are not written: the name reader puts an N group on the imino nitrogen, which
+// for one group gives the other tautomer, for two another compound. Empty for any other atom.
+std::string SubstitutedCarbamimidoylWord(const vrMolecule& mol, const SNNamedObject& root, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, c, n)) != 1)
+        return {};
+    int imino = -1, far = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n)
+            continue;
+        if (ElementOf(mol, x) != 7 || !IsAcyclicUncharged(mol, x))
+            return {};
+        if (SNBondOrder(mol, vrBatch(mol, c, k)) == 2 && vrNatch(mol, x) == 1 && vrNumImplicitHydrogens(mol, x) == 1)
+            imino = x;
+        else if (SNBondOrder(mol, vrBatch(mol, c, k)) == 1 && vrNatch(mol, x) == 2 &&
+                 vrNumImplicitHydrogens(mol, x) == 1)
+            far = x;
+    }
+    if (imino < 0 || far < 0)
+        return {};
+    vrSet core;
+    for (const int a : {c, n, imino, far})
+        core.SetMem(a);
+    std::map<std::pair<std::string, std::string>, int> groups;
+    for (int k = 0; k < vrNatch(mol, far); ++k) {
+        const int g = vrAatch(mol, far, k);
+        if (g == c || ElementOf(mol, g) == 1)
+            continue;
+        vrSet barrier;
+        barrier.SetMem(far);
+        if (ElementOf(mol, g) != 6 || SNBondOrder(mol, vrBatch(mol, far, k)) != 1 ||
+            !IsJuniorGroup(mol, vrPath_AA(mol, g, barrier)) || IsBareCarbamimidoylOn(mol, g, far))
+            return {};
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, g, core, vrBatch(mol, far, k)));
+        const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+        const std::string word = group->GetStructureName();
+        if (word.empty() || word[0] == '%')
+            return {};
+        const bool enclose = SNNeedsEnclosing(word) || (named && named->HasSubstituents());
+        ++groups[{group->GetAlphabetizationName(), enclose ? "(" + word + ")" : word}];
+    }
+    std::string text;
+    for (const auto& [key, count] : groups) {
+        std::string locants;
+        for (int i = 0; i < count; ++i)
+            locants += std::string(i ? "," : "") + "<i>N</i>";
+        const std::string multiplier = count > 1 && key.second[0] == '('
+            ? GetKisMultiplicityPrefix(count)
+            : GetMultiplicityPrefix(count, false) + (count > 1 && key.second.rfind("<i>", 0) == 0 ? "-" : "");
+        text += (text.empty() ? "" : "-") + locants + "-" + multiplier + key.second;
+    }
+    return text + "carbamimidoyl";
+}
+
 // Urea, thiourea (and the other chalcogen analogues) and guanidine with groups on their
 // nitrogens ("1,3-dimethylurea", "phenylurea", "tetramethylurea", "1,2,3-triphenylguanidine"),
 // named on the given centre; `prefixCount` counts the prefixes. False when the molecule is no such
@@ -355,12 +485,46 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 prefixes.push_back({group->GetAlphabetizationName(), word, n});
                 continue;
             }
+            // A bare amino group on a guanidine nitrogen ("1-aminoguanidine"); on a urea it would
+            // make a semicarbazide.
+            if (chalcogen < 0 && ElementOf(mol, b) == 7 && IsAcyclicUncharged(mol, b) && vrNatch(mol, b) == 1 &&
+                vrValence(mol, b) == 3 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1) {
+                prefixes.push_back({"amino", "amino", n});
+                continue;
+            }
+            // A ring bonded through its nitrogen ("1-(3,5-dimethyl-4H-1,2,4-triazol-4-yl)-3-phenylurea").
+            if (ElementOf(mol, b) == 7 && vrIsAtomInRing(mol, b) && mol.GetAtom(b)->GetCharge() == 0 &&
+                vrValence(mol, b) == 3 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1) {
+                vrSet barrier;
+                barrier.SetMem(n);
+                if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier)))
+                    ThrowSNUnsupported(kUnsupported);
+                std::unique_ptr<SNParentSubstituent> group(
+                    SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
+                const std::string word = group->GetStructureName();
+                if (word.empty() || word[0] == '%')
+                    ThrowSNUnsupported(kUnsupported);
+                prefixes.push_back({group->GetAlphabetizationName(), word, n});
+                continue;
+            }
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
                 ThrowSNUnsupported(kUnsupported);
             // A second guanidine centre on a nitrogen is its carbamimidoyl prefix
-            // ("1-carbamimidoyl-3-phenylguanidine", "carbamimidoylurea").
+            // ("1-carbamimidoyl-3-phenylguanidine", "carbamimidoylurea"), the groups on its far
+            // nitrogen in the word ("1-(phenylcarbamimidoyl)guanidine").
             if (IsBareCarbamimidoylOn(mol, b, n)) {
                 prefixes.push_back({"carbamimidoyl", "carbamimidoyl", n});
+                continue;
+            }
+            // A second urea centre with a bare amino group is its carbamoyl prefix ("carbamoylurea").
+            if (const char* carbamoyl = CarbamoylOrHydrazinecarbonyl(mol, b, n); chalcogen >= 0 &&
+                ElementOf(mol, chalcogen) == 8 && carbamoyl && std::string(carbamoyl) == "carbamoyl") {
+                prefixes.push_back({"carbamoyl", "carbamoyl", n});
+                continue;
+            }
+            if (const std::string word = SubstitutedCarbamimidoylWord(mol, root, b, n); !word.empty()) {
+                compound.insert(word);
+                prefixes.push_back({SNLettersOfCompoundPrefix(word), word, n});
                 continue;
             }
             // A cyano group on a nitrogen ("2-cyanoguanidine").
@@ -378,18 +542,26 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // A free carboxylic acid outranks the urea, which is then its carbamoylamino prefix;
             // an acyl group makes it the N-carbamoyl amide of its acid.
             // So does an amide in the group, which names the molecule with the urea as its
-            // carbamoylamino prefix.
+            // carbamoylamino prefix, and an ester. A guanidine is the carbamimidoylamino prefix
+            // of such a group; the reader takes no carbamothioyl prefix, so a thiourea there
+            // stays refused.
             bool amide = false;
             for (int a = groupAtoms.NextMem(-1); a >= 0 && !amide; a = groupAtoms.NextMem(a))
                 amide = IsAcylCarbon(mol, a);
-            if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 8 &&
-                (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide))
+            if ((chalcogen < 0 || ElementOf(mol, chalcogen) == 8) &&
+                (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide ||
+                 HasCarboxyOrEster(mol, groupAtoms)))
                 return false;
             if (!IsJuniorGroup(mol, groupAtoms))
                 ThrowSNUnsupported(kUnsupported);
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
-            prefixes.push_back({group->GetAlphabetizationName(), group->GetStructureName(), n});
+            const std::string word = group->GetStructureName();
+            // A group with prefixes of its own is a compound prefix ("1-(cyanomethyl)urea").
+            const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+            if (named && named->HasSubstituents() && !SNNeedsEnclosing(word))
+                compound.insert(word);
+            prefixes.push_back({group->GetAlphabetizationName(), word, n});
         }
     }
     if (prefixes.empty())
@@ -490,7 +662,10 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
             continue;
         }
         const bool urea = isUrea(c);
-        if (best.empty() || (urea && !bestUrea) || (urea == bestUrea && cited > bestCited)) {
+        // Of centres alike in kind and count, the name that comes first alphabetically, so that
+        // the atom order does not choose.
+        if (best.empty() || (urea && !bestUrea) || (urea == bestUrea && cited > bestCited) ||
+            (urea == bestUrea && cited == bestCited && candidate < best)) {
             best = candidate;
             bestUrea = urea;
             bestCited = cited;
@@ -555,6 +730,13 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
             const int order = SNBondOrder(mol, vrBatch(mol, n, k));
             if (core.IsMem(b) || ElementOf(mol, b) == 1)
                 continue;
+            // A second carbonyl centre there with a bare amino or hydrazinyl group: its carbamoyl or
+            // hydrazinecarbonyl prefix ("4-carbamoylsemicarbazide", "1,5-dicarbamoylcarbonohydrazide").
+            if (const char* word = CarbamoylOrHydrazinecarbonyl(mol, b, n)) {
+                const std::string cited = std::string(word) == "carbamoyl" ? word : "(" + std::string(word) + ")";
+                prefixes.push_back({word, cited, n});
+                continue;
+            }
             // An acyl group there makes a hydrazide, which ranks below the parent: an acyl prefix.
             if (n == acylNitrogen && IsAcylCarbon(mol, b)) {
                 const std::string word = SNAcylWord(mol, b, n);
@@ -588,7 +770,7 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                 for (int j = 0; j < vrNatch(mol, a); ++j) {
                     const int y = vrAatch(mol, a, j);
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
-                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1)
+                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y))
                         ThrowSNUnsupported(kUnsupported);
                 }
             }
@@ -651,6 +833,9 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
         const int n2 = e0 >= 0 ? nitrogens[0] : nitrogens[1];
         const int n1 = e0 >= 0 ? e0 : e1;
         const int n4 = e0 >= 0 ? nitrogens[1] : nitrogens[0];
+        // A ring nitrogen in place of nitrogen 1 is a ring group of a urea.
+        if (vrIsAtomInRing(mol, n1))
+            continue;
         if (!IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 ||
             vrValence(mol, n4) != 3)
             ThrowSNUnsupported(kUnsupported);
@@ -851,6 +1036,142 @@ bool IsHydroxyEtherOrSulfideLink(const vrMolecule& mol, int a)
     return carbons == 2 || (carbons == 1 && e == 8);
 }
 
+// Alike ureas, thioureas or guanidines, H2N-C(=X)-NH-, on the nitrogens of one joining group:
+// the group with primed locants 1, then the multiplied parent ("1,1'-(ethane-1,2-diyl)diurea",
+// "1,1'-(methylenebis(4,1-phenylene))diguanidine"); false where the molecule is not of that form.
+bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    vrSet links, others;
+    int kind = -1;  // the chalcogen's element, 7 for guanidine
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+            continue;
+        int link = -1, amino = -1, doubled = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (!IsAcyclicUncharged(mol, x))
+                break;
+            if (order == 2 && vrNatch(mol, x) == 1 && (ElementOf(mol, x) == 7 || ChalcogenWord(ElementOf(mol, x))))
+                doubled = x;
+            else if (order == 1 && ElementOf(mol, x) == 7 && vrNatch(mol, x) == 1 && vrValence(mol, x) == 3)
+                amino = x;
+            else if (order == 1 && ElementOf(mol, x) == 7 && vrNatch(mol, x) == 2 && vrValence(mol, x) == 3)
+                link = x;
+        }
+        if (doubled < 0 || amino < 0 || link < 0 || vrNatch(mol, link) != 2)
+            continue;
+        if (kind >= 0 && kind != ElementOf(mol, doubled))
+            return false;
+        kind = ElementOf(mol, doubled);
+        links.SetMem(link);
+        for (const int a : {c, amino, doubled})
+            others.SetMem(a);
+    }
+    const int count = links.Count();
+    if (count < 2 || count > 3)
+        return false;
+    std::string text;
+    if (!SNNitrogenLinkerText(mol, links, others, text))
+        return false;
+    std::string nLocants, locants;
+    for (int i = 0; i < count; ++i) {
+        nLocants += std::string(i ? "," : "") + "<i>N</i>" + std::string(static_cast<size_t>(i), '\'');
+        locants += std::string(i ? "," : "") + "1" + std::string(static_cast<size_t>(i), '\'');
+    }
+    if (text.rfind(nLocants + "-", 0) != 0)
+        return false;
+    const std::string link = text.substr(nLocants.size() + 1);
+    const std::string parent = kind == 7 ? "guanidine" : std::string(ChalcogenWord(kind)) + "urea";
+    // "dithiourea" would read as a urea with two sulfurs.
+    const std::string multiplied = kind == 7 || kind == 8 ? GetMultiplicityPrefix(count, false) + parent
+                                                          : GetKisMultiplicityPrefix(count) + "(" + parent + ")";
+    name = locants + "-" + link + multiplied;
+    return true;
+}
+
+// Alike bare isothioureas on the sulfur ends of one carbon group: the group with primed locants
+// 2, then the multiplied parent ("2,2'-(pentane-1,5-diyl)bis(isothiourea)"); false where the
+// molecule is not of that form.
+bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
+{
+    vrSet sulfurs, centres;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+            continue;
+        int s = -1, imino = 0, amino = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, x) == 16 && order == 1 && IsAcyclicUncharged(mol, x) && vrNatch(mol, x) == 2 &&
+                vrValence(mol, x) == 2)
+                s = x;
+            else if (ElementOf(mol, x) == 7 && IsAcyclicUncharged(mol, x) && vrNatch(mol, x) == 1)
+                (order == 2 ? imino : amino) += 1;
+        }
+        if (s >= 0 && imino == 1 && amino == 1) {
+            sulfurs.SetMem(s);
+            centres.SetMem(c);
+        }
+    }
+    const int count = sulfurs.Count();
+    if (count < 2 || count > 3)
+        return false;
+    // The rest: one group of carbons (and halogens) bonded once to each sulfur.
+    vrSet core = sulfurs + centres;
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
+        for (int k = 0; k < 3; ++k)
+            core.SetMem(vrAatch(mol, c, k));
+    const int first = sulfurs.NextMem(-1);
+    int start = -1;
+    for (int k = 0; k < 2; ++k)
+        if (!centres.IsMem(vrAatch(mol, first, k)))
+            start = vrAatch(mol, first, k);
+    if (start < 0 || ElementOf(mol, start) != 6)
+        return false;
+    const vrSet linker = vrPath_AA(mol, start, sulfurs);
+    int heavy = 0;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        heavy += ElementOf(mol, a) == 1 || linker.IsMem(a) || core.IsMem(a) ? 0 : 1;
+    if (heavy != 0 || linker.Intersects(core))
+        return false;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if ((e != 6 && e != 9 && e != 17 && e != 35 && e != 53) || mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    }
+    for (int s = sulfurs.NextMem(-1); s >= 0; s = sulfurs.NextMem(s)) {
+        vrSet one;
+        one.SetMem(s);
+        if ((vrAlpha_AA(mol, one) & linker).Count() != 1)
+            return false;
+    }
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, start, sulfurs, SNFindBond(mol, first, start)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetFreeValenceCount() != count)
+        return false;
+    std::string linkName;
+    try {
+        linkName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    } catch (const SNException&) {
+        // A ring group with several free valences has no name here; the single form refuses.
+        return false;
+    }
+    if (linkName.empty() || linkName[0] == '%')
+        return false;
+    std::string locants;
+    for (int i = 0; i < count; ++i)
+        locants += std::string(i ? "," : "") + "2" + std::string(static_cast<size_t>(i), '\'');
+    const bool enclose = group->HasSubstituents() || linkName.find_first_of("-0123456789") != std::string::npos;
+    name =
+        locants + "-" + (enclose ? "(" + linkName + ")" : linkName) + GetKisMultiplicityPrefix(count) + "(isothiourea)";
+    return true;
+}
+
 // Isothiourea with a carbon group on its sulfur, H2N-C(=NH)-S-R, the sulfur numbered 2 and the
 // nitrogens 1 and 3 ("2-methylisothiourea", "2-dodecyl-1,3-dimethylisothiourea"). The locants
 // do not tell the imino nitrogen from the amino one, so only groups that leave no doubt are
@@ -902,22 +1223,36 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
             const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
             if (groupAtoms.Intersects(core))
                 ThrowSNUnsupported(kUnsupported);
+            // An acid, ester or amide in the sulfur's group outranks the S-ester, which is then
+            // its carbamimidoylsulfanyl prefix ("3-(carbamimidoylsulfanyl)propanoic acid").
+            bool amide = false;
+            for (int a = groupAtoms.NextMem(-1); a >= 0 && !amide; a = groupAtoms.NextMem(a))
+                amide = IsAcylCarbon(mol, a);
+            if (at == sulfur && (amide || HasCarboxyOrEster(mol, groupAtoms)))
+                return false;
             // Carbon groups with halogens, ring heteroatoms and nitro groups only; the sulfur's
             // group may also hold hydroxy, ether and sulfide links, which the S-ester outranks
-            // ("2-(2-phenoxyethyl)isothiourea").
+            // ("2-(2-phenoxyethyl)isothiourea"), and ketones and oxo groups of rings, its oxo
+            // prefixes.
             for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a)) {
                 const int e = ElementOf(mol, a);
                 if (SNInChargeSeparatedGroup(mol, a) && (e == 7 || e == 8))
                     continue;
                 if (at == sulfur && IsHydroxyEtherOrSulfideLink(mol, a))
                     continue;
+                // An oxo oxygen: its carbon below decides.
+                if (e == 8 && vrNatch(mol, a) == 1 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+                    SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 && mol.GetAtom(a)->GetCharge() == 0)
+                    continue;
                 if (mol.GetAtom(a)->GetCharge() != 0 ||
                     (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&
                      !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
                     ThrowSNUnsupported(kUnsupported);
                 for (int j = 0; e == 6 && j < vrNatch(mol, a); ++j)
-                    if (ElementOf(mol, vrAatch(mol, a, j)) != 6 && !IsParentHeteroatom(mol, vrAatch(mol, a, j)) &&
-                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1)
+                    if (const int y = vrAatch(mol, a, j); ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
+                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) &&
+                        !(vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
+                          mol.GetAtom(y)->GetCharge() == 0))
                         ThrowSNUnsupported(kUnsupported);
             }
             std::unique_ptr<SNParentSubstituent> group(
@@ -966,7 +1301,19 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
 
 bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
-    return NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
-        NameSubstitutedSemicarbazide(prepared, name) || NameCarbonohydrazide(prepared, name) ||
-        NameSubstituted(prepared, name) || NameSulfurSubstitutedIsothiourea(prepared, name);
+    if (NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name))
+        return true;
+    // Where a semicarbazide centre cannot name the molecule, a carbonohydrazide one may
+    // ("1,5-dicarbamoylcarbonohydrazide"); the first refusal stands where it cannot either.
+    try {
+        if (NameSubstitutedSemicarbazide(prepared, name))
+            return true;
+    } catch (const SNException&) {
+        if (!NameCarbonohydrazide(prepared, name))
+            throw;
+        return true;
+    }
+    return NameCarbonohydrazide(prepared, name) || NameAlikeNLinkedCentres(prepared, name) ||
+        NameSubstituted(prepared, name) || NameAlikeIsothioureas(prepared, name) ||
+        NameSulfurSubstitutedIsothiourea(prepared, name);
 }

@@ -465,6 +465,48 @@ bool IsCarbamimidoylCarbon(const vrMolecule& mol, int c)
     return imino == 1 && amino == 1 && carbons == 1 && heavy.Count() == 3;
 }
 
+// The carbon of a bare carbamimidoyl group, -C(=NH)NH2, on an acyclic amino nitrogen that holds
+// carbon or hydrogen otherwise, or on a sulfide's sulfur: that nitrogen or sulfur, or -1. In a
+// group's own molecule, where the sulfur's bond to the parent is cut, `cutSulfur` lets it end
+// there.
+int IsCarbamimidoylOnAmino(const vrMolecule& mol, int c, bool cutSulfur = false)
+{
+    if (ElementOf(mol, c) != 6 || vrNatch(mol, c) != 3 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return -1;
+    // Most carbons are passed over here, before the sets below are built.
+    int nitrogens = 0;
+    for (int k = 0; k < 3; ++k)
+        nitrogens += ElementOf(mol, vrAatch(mol, c, k)) == 7 ? 1 : 0;
+    if (nitrogens < 2)
+        return -1;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int imino = 0, amino = 0, link = -1;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int order = Order(mol, c, x);
+        if (ElementOf(mol, x) == 16 && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && !vrIsAtomInRing(mol, x) &&
+            HeavyNeighbours(mol, x).Count() == (cutSulfur ? 1 : 2) && link < 0) {
+            link = x;
+            continue;
+        }
+        if (ElementOf(mol, x) != 7 || mol.GetAtom(x)->GetCharge() != 0 || vrIsAtomInRing(mol, x))
+            return -1;
+        const bool terminal = HeavyNeighbours(mol, x).Count() == 1;
+        if (terminal && order == 2 && HydrogenCount(mol, x) == 1)
+            ++imino;
+        else if (terminal && order == 1 && HydrogenCount(mol, x) == 2)
+            ++amino;
+        else if (!terminal && order == 1 && vrValence(mol, x) == 3)
+            link = x;
+    }
+    if (imino != 1 || amino != 1 || link < 0 || heavy.Count() != 3)
+        return -1;
+    const vrSet around = HeavyNeighbours(mol, link);
+    for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+        if (y != c && (ElementOf(mol, y) != 6 || Order(mol, link, y) != 1))
+            return -1;
+    return link;
+}
+
 bool HasDoubleOxygen(const vrMolecule& mol, int c)
 {
     const vrSet heavy = HeavyNeighbours(mol, c);
@@ -508,6 +550,37 @@ bool IsHydrocarbonGroup(const vrMolecule& mol, const vrSet& atoms)
         const int e = ElementOf(mol, a);
         if (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53)
             return false;
+    }
+    return true;
+}
+
+// A group whose heteroatoms take no suffix and no prefix of their own beside the carbons': halogens,
+// nitrile nitrogens (cyano) and uncharged ring heteroatoms (named by their ring), on carbons
+// with no other multiple bond to a heteroatom.
+bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (e == 1 || e == 9 || e == 17 || e == 35 || e == 53)
+            continue;
+        if (mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+        const vrSet heavy = HeavyNeighbours(mol, a);
+        if (e == 7 && heavy.Count() == 1 && Order(mol, a, heavy.NextMem(-1)) == 3)
+            continue;
+        if ((e == 7 || e == 8 || e == 16) && vrIsAtomInRing(mol, a) && vrValence(mol, a) == (e == 7 ? 3 : 2)) {
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                if (!vrIsAtomInRing(mol, x))
+                    return false;
+            continue;
+        }
+        if (e != 6)
+            return false;
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+            if (ElementOf(mol, x) != 6 && Order(mol, a, x) != 1 &&
+                !(vrIsAtomInRing(mol, x) && vrIsAtomInRing(mol, a)) &&
+                !(ElementOf(mol, x) == 7 && HeavyNeighbours(mol, x).Count() == 1))
+                return false;
     }
     return true;
 }
@@ -790,7 +863,7 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             continue;
         vrSet stop;
         stop.SetMem(n);
-        if (!IsHydrocarbonGroup(mol, vrPath_AA(mol, x, stop)))
+        if (!IsGroupOfPrefixesOnly(mol, vrPath_AA(mol, x, stop)))
             ThrowSNUnsupported(kUnsupported);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, n, x)));
@@ -980,8 +1053,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
             continue;
-        } else if (element == 6 && IsCarbamimidoylCarbon(mol, a)) {
-            // An amidine beside the acid, ester or amide that outranks it.
+        } else if (element == 6 && (IsCarbamimidoylCarbon(mol, a) || IsCarbamimidoylOnAmino(mol, a) >= 0)) {
+            // An amidine beside the acid, ester or amide that outranks it, and a guanidine or an
+            // isothiourea there (carbamimidoylamino, carbamimidoylsulfanyl).
             continue;
         } else if (element == 6 && IsCarbodiimideCarbon(mol, a)) {
             // Two imine groups on one carbon: "methanediimine".
@@ -1394,6 +1468,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             if (IsUreaCarbon(mol, x)) {
                 groupName = CarbamoylName(x, at);
                 enclose = groupName != "carbamoyl";
+            } else if (const auto& toMolecule = GetSubToMoleculeAtoms();
+                       IsCarbamimidoylOnAmino(m_parent->GetMolecule(), toMolecule[static_cast<size_t>(x)]) ==
+                       toMolecule[static_cast<size_t>(at)]) {
+                groupName = "carbamimidoyl";
             } else {
                 std::unique_ptr<SNParentSubstituent> built(
                     SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, at, x)));
@@ -1431,8 +1509,14 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     return x;
             return -1;
         }();
-        if (n == 3 && heavy.Count() == 2 &&
-            IsCarbamimidoylCarbon(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        // On a carbon, or on a sulfanyl group's sulfur ("carbamimidoylsulfanyl").
+        const auto carbamimidoyl = [&] {
+            const vrMolecule& whole = m_parent->GetMolecule();
+            const int inMolecule = GetSubToMoleculeAtoms()[static_cast<size_t>(at)];
+            const int link = IsCarbamimidoylOnAmino(whole, inMolecule, true);
+            return IsCarbamimidoylCarbon(whole, inMolecule) || (link >= 0 && ElementOf(whole, link) == 16);
+        };
+        if (n == 3 && heavy.Count() == 2 && carbamimidoyl()) {
             name = "carbamimidoyl";
         } else if (n == 2 && heavy.Count() == 1 && ElementOf(mol, heavy.NextMem(-1)) == 7 &&
                    Order(mol, at, heavy.NextMem(-1)) == 3) {

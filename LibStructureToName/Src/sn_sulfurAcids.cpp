@@ -827,7 +827,7 @@ bool NameNitrogenLinkedSulfonamides(const vrMolecule& mol, const std::vector<Sul
         }
     }
     std::string linkText;
-    if (!SNNitrogenLinkerText(mol, links, amideAtoms, linkText))
+    if (!SNCarbonNitrogenLinkerText(mol, links, amideAtoms, linkText))
         return false;
     // Substituted units take "bis", a bare unit with locants "di" and marks.
     const int count = links.Count();

@@ -16,9 +16,12 @@
 #include "sn_text.h"
 
 #include "vrAtom.h"
+#include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -525,7 +528,7 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
             ++found;
         }
     if (found == 0)
-        return false;
+        return SNNameDiacylHydrazine(mol, name);
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupported);
@@ -797,5 +800,100 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
         return true;
     }
     name = Rewrite(oxygenName, group);
+    return true;
+}
+
+// Hydrazides whose outer nitrogen carries the acyl group of the same acid, R-C(=O)-NH-NH-C(=O)-R:
+// the hydrazide of the acid with that acyl group as its N'-prefix ("N'-benzoylbenzohydrazide",
+// "N'-acetylacetohydrazide"). Unlike acids would need a choice between the two hydrazides, and
+// are left to the other roads.
+namespace {
+
+// The hydrazide nitrogen of an acyl carbon outside rings: a terminal oxo oxygen, one carbon or
+// hydrogen arm and an NH nitrogen outside rings, or -1.
+int DiacylHydrazineNitrogen(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return -1;
+    int oxo = 0, arms = vrNumImplicitHydrogens(mol, c), nitrogen = -1;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++arms;
+        else if (ElementOf(mol, x) == 7 && order == 1 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                 vrNatch(mol, x) == 2 && vrNumImplicitHydrogens(mol, x) == 1)
+            nitrogen = x;
+        else if (ElementOf(mol, x) != 1)
+            return -1;
+    }
+    return oxo == 1 && arms == 1 ? nitrogen : -1;
+}
+
+}  // namespace
+
+bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    // The two acyl carbons on the two nitrogens of one N-N bond.
+    std::array<int, 2> carbons{-1, -1}, nitrogens{-1, -1};
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        const int n = DiacylHydrazineNitrogen(mol, c);
+        if (n < 0)
+            continue;
+        const int other = vrOtherAtom(mol, n, c, nullptr);
+        if (other < 0 || ElementOf(mol, other) != 7)
+            continue;
+        const size_t slot = carbons[0] < 0 ? 0 : 1;
+        if (carbons[slot] >= 0)
+            return false;
+        carbons[slot] = c;
+        nitrogens[slot] = n;
+    }
+    if (carbons[1] < 0 || SNFindBond(mol, nitrogens[0], nitrogens[1]) < 0)
+        return false;
+    // Alike acids: each half, its own nitrogen standing for the other, reads the same.
+    auto half = [&](size_t i) {
+        vrSet stop;
+        stop.SetMem(nitrogens[i]);
+        vrSet atoms = vrPath_AA(mol, carbons[i], stop);
+        atoms.SetMem(nitrogens[i]);
+        return atoms;
+    };
+    auto code = [&](size_t i) {
+        const auto copy = SNChangedCopy(mol, half(i));
+        return vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
+    };
+    if (code(0) != code(1))
+        return false;
+    // The hydrazide: the molecule without the second acyl group.
+    vrSet kept = half(0);
+    kept.SetMem(nitrogens[1]);
+    std::string hydrazide;
+    try {
+        if (!SNNameHydrazide(*SNChangedCopy(mol, kept), hydrazide))
+            return false;
+    } catch (const SNException&) {
+        // The hydrazide alone has no name here; the other roads refuse the molecule.
+        return false;
+    }
+    if (hydrazide.empty() || hydrazide[0] == '%' || !snatoms::EndsWith(hydrazide, "hydrazide") ||
+        hydrazide.find(' ') != std::string::npos)
+        return false;
+    // The N'-prefix would have to be ordered among the hydrazide's own prefixes: only a bare
+    // parent is written ("benzohydrazide", "pyridine-4-carbohydrazide").
+    std::string stem = hydrazide.substr(0, hydrazide.size() - std::string("hydrazide").size());
+    if (const size_t dash = stem.find('-'); dash != std::string::npos && EndsWith(stem, "-carbo") &&
+        stem.find_first_not_of("0123456789", dash + 1) == stem.size() - 6)
+        stem.erase(dash);
+    if (stem.find_first_of("0123456789-()[]<> ") != std::string::npos)
+        return false;
+    const std::string acyl = SNAcylWord(mol, carbons[1], nitrogens[1]);
+    name = "<i>N</i>'-" + acyl + hydrazide;
     return true;
 }

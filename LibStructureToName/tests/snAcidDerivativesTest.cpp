@@ -246,8 +246,6 @@ TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
         // Derivative groups in a prefix: their copy's acid would read as a free carboxy group.
         "NC(=O)CCNCCC(N)=O",
         "NC(=O)Cc1ccc(CC(N)=O)cc1",
-        "CCOC(=O)CSCCC(=O)OC",
-        "CCCCCCOC(=O)CC1CC(C(=O)OCCCCCC)C1(C)C",
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

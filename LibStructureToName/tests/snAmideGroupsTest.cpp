@@ -111,6 +111,10 @@ TEST_F(SNAmideGroupsTest, SeveralAmides)
         {"CCCC(=O)Nc1ccc(C)cc1NC(=O)CCC", "<i>N</i>,<i>N</i>'-(4-methyl-1,2-phenylene)dibutanamide"},
         {"CC(=O)Nc1cccc2c(NC(C)=O)cccc12", "<i>N</i>,<i>N</i>'-(naphthalene-1,5-diyl)diacetamide"},
         {"CC(=O)NC1CCC(NC(C)=O)CC1", "<i>N</i>,<i>N</i>'-(cyclohexane-1,4-diyl)diacetamide"},
+        // A heteroring too (NCI 3292).
+        {"CC(=O)NC1=NC(=NC(=N1)NC(C)=O)C2=CC=CC=C2",
+         "<i>N</i>,<i>N</i>'-(6-phenyl-1,3,5-triazine-2,4-diyl)diacetamide"},
+        {"CC(=O)Nc1ccc(NC(C)=O)nc1", "<i>N</i>,<i>N</i>'-(pyridine-2,5-diyl)diacetamide"},
         // An acylamino nitrogen with a second carbon or a hydroxy group is a substituted amino
         // prefix holding the acyl word.
         {"CC(=O)N(O)CCCCCCCC(=O)Nc1ccccc1", "8-(acetyl(hydroxy)amino)-<i>N</i>-phenyloctanamide"},
@@ -124,6 +128,54 @@ TEST_F(SNAmideGroupsTest, SeveralAmides)
     EXPECT_EQ(Name("O=C(NCCNC(=O)c1ccncc1)c1ccccc1"),
               snkit::Failure(
                   "This structure cannot be named yet: an ester, anhydride, amide or acid halide in this arrangement"));
+}
+
+TEST_F(SNAmideGroupsTest, AlikeAmidesOnTwoRingUnitsJoinedByOneGroup)
+{
+    // The joining group, then the ring units multiplied, the locant on the joining group first
+    // (NCI 220, 4243, 4267, 4526, 4664); carbamates the same way.
+    const Case cases[] = {
+        {"CC(=O)Nc1ccc(cc1)Cc1ccc(NC(C)=O)cc1", "<i>N</i>,<i>N</i>'-(methylenebis(4,1-phenylene))diacetamide"},
+        {"CC(=O)Nc1cccc(c1)Cc1cccc(NC(C)=O)c1", "<i>N</i>,<i>N</i>'-(methylenebis(3,1-phenylene))diacetamide"},
+        {"CC(=O)NC1=CC=C(C=C1)C(O)C2=CC=C(NC(C)=O)C=C2",
+         "<i>N</i>,<i>N</i>'-((hydroxymethylene)bis(4,1-phenylene))diacetamide"},
+        {"CC(=O)Nc1ccc(cc1)C(C)(C)c1ccc(NC(C)=O)cc1",
+         "<i>N</i>,<i>N</i>'-((propane-2,2-diyl)bis(4,1-phenylene))diacetamide"},
+        {"CCCCCCCCCCCC(=O)NC1=CC=C(SSC2=CC=C(NC(=O)CCCCCCCCCCC)C=C2)C=C1",
+         "<i>N</i>,<i>N</i>'-(disulfanediylbis(4,1-phenylene))didodecanamide"},
+        {"CC(=O)Nc1ccc(cc1)S(=O)(=O)c1ccc(NC(C)=O)cc1", "<i>N</i>,<i>N</i>'-(sulfonylbis(4,1-phenylene))diacetamide"},
+        {"CC(=O)Nc1ccc(cc1)Oc1ccc(NC(C)=O)cc1", "<i>N</i>,<i>N</i>'-(oxybis(4,1-phenylene))diacetamide"},
+        {"CC(=O)Nc1ccc(cc1)Nc1ccc(NC(C)=O)cc1", "<i>N</i>,<i>N</i>'-(azanediylbis(4,1-phenylene))diacetamide"},
+        // The ring's prefix takes the lowest locant the joining group's side allows.
+        {"CC(=O)NC1=CC(=C(C=C1)C(=O)C2=C(C=C(NC(C)=O)C=C2)[N+]([O-])=O)[N+]([O-])=O",
+         "<i>N</i>,<i>N</i>'-(carbonylbis(2-nitro-1,4-phenylene))diacetamide"},
+        {"COC(=O)Nc1ccc(cc1)Cc1ccc(NC(=O)OC)cc1",
+         "dimethyl <i>N</i>,<i>N</i>'-(methylenebis(4,1-phenylene))dicarbamate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)Nc1cccc(c1)Cc1cccc(NC(C)=O)c1", "CC(=O)NC1=CC=C(C=C1)C(O)C2=CC=C(NC(C)=O)C=C2",
+                    "CCCCCCCCCC1CCN(CC1)C(C2=CC=C(NC(C)=O)C=C2)C3=CC=C(NC(C)=O)C=C3",
+                    "CC(=O)NC1=CC=C(C=C1)S(=O)C2=CC=C(NC(C)=O)C=C2", "CC(=O)Nc1ccc(cc1)Nc1ccc(NC(C)=O)cc1",
+                    "CC(=O)NC1=CC(=C(C=C1)C(=O)C2=C(C=C(NC(C)=O)C=C2)[N+]([O-])=O)[N+]([O-])=O",
+                    "COC(=O)Nc1ccc(cc1)Cc1ccc(NC(=O)OC)cc1"});
+    // Unlike units, and a joining group that reads differently from its two sides.
+    for (const char* smiles : {"CC(=O)Nc1ccc(cc1)Cc1cccc(NC(C)=O)c1", "CC(=O)Nc1ccc(cc1)NCc1ccc(NC(C)=O)cc1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNAmideGroupsTest, AcylWordsWithAcyloxyAndSulfanylPrefixes)
+{
+    // An acyl group holding an ester or a sulfide is named from its acid with the acyloxy or
+    // sulfanyl prefix (NCI 3134, 3314, 4261).
+    const Case cases[] = {
+        {"C[CH](OC(C)=O)C(=O)NCCOC(C)=O", "2-((2-(acetyloxy)propanoyl)amino)ethyl acetate"},
+        {"C[CH](OC(=O)C1=CC=CC=C1)C(=O)NCCOC(=O)C2=CC=CC=C2", "2-((2-(benzoyloxy)propanoyl)amino)ethyl benzoate"},
+        {"[O-][N+](=O)C1=CC=C(SCC(=O)NC2=CC=C(C=C2)C(=O)CSC3=CC=C(C=C3)[N+]([O-])=O)C=C1",
+         "2-((4-nitrophenyl)sulfanyl)-<i>N</i>-(4-(2-((4-nitrophenyl)sulfanyl)ethanoyl)phenyl)ethanamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C[CH](OC(C)=O)C(=O)NCCOC(C)=O", "C[CH](OC(=O)C1=CC=CC=C1)C(=O)NCCOC(=O)C2=CC=CC=C2",
+                    "[O-][N+](=O)C1=CC=C(SCC(=O)NC2=CC=C(C=C2)C(=O)CSC3=CC=C(C=C3)[N+]([O-])=O)C=C1"});
 }
 
 TEST_F(SNAmideGroupsTest, UreasOnARingNitrogenAreItsCarboxamides)

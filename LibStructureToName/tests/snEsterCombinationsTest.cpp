@@ -112,10 +112,13 @@ TEST_F(SNEsterCombinationsTest, AlikeCarbamatesJoinedOnTheirNitrogens)
         {"ClCCOC(=O)NCCNC(=O)OCCCl", "bis(2-chloroethyl) <i>N</i>,<i>N</i>'-(ethane-1,2-diyl)dicarbamate"},
     };
     Expect(cases);
-    ExpectReadBack({"CCOC(=O)NC(C)NC(=O)OCC", "CCOC(=O)NC(NC(=O)OCC)[CH](Cl)CC", "COC(=O)Nc1ccc(NC(=O)OC)cc1"});
-    // Unlike ester groups, and a bare linking word the reader does not take back yet.
-    for (const char* smiles : {"CCOC(=O)NCCNC(=O)OC", "CCOC(=O)NCNC(=O)OCC"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // A bare linking word stands unenclosed.
+    Expect({{"CCOC(=O)NCNC(=O)OCC", "diethyl <i>N</i>,<i>N</i>'-methylenedicarbamate"},
+            {"COC(=O)NC(NC(=O)OC)NC(=O)OC", "trimethyl <i>N</i>,<i>N</i>',<i>N</i>''-methanetriyltricarbamate"}});
+    ExpectReadBack({"CCOC(=O)NC(C)NC(=O)OCC", "CCOC(=O)NC(NC(=O)OCC)[CH](Cl)CC", "COC(=O)Nc1ccc(NC(=O)OC)cc1",
+                    "CCOC(=O)NCNC(=O)OCC", "COC(=O)NC(NC(=O)OC)NC(=O)OC"});
+    // Unlike ester groups.
+    EXPECT_EQ(Name("CCOC(=O)NCCNC(=O)OC").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNEsterCombinationsTest, EsterOfAnAcidWithAnAcyloxyPrefix)
@@ -162,6 +165,51 @@ TEST_F(SNEsterCombinationsTest, PolyacidEsterWithFurtherEstersInItsGroups)
                     "CCCCOCCOCCOC(=O)[CH](C)OC(=O)CCCCC(=O)O[CH](C)C(=O)OCCOCCOCCCC"});
     // Two acids with one ester group each: the choice between them needs more rules.
     EXPECT_EQ(Name("CCCCCCCCOC(=O)[CH](C)OC(=O)[CH](C)O").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNEsterCombinationsTest, UnlikeEstersOfAPolyacidNamedWithACarboxyPrefix)
+{
+    // The ester of the acid group that names the polyacid names the molecule, the other is an
+    // alkoxy-oxo prefix of its acid: unlike ester groups, or alike ones on unlike acid groups
+    // (NCI 2228, 2235, 2379).
+    const Case cases[] = {
+        {"CCOC(=O)CSCCC(=O)OC", "methyl 3-((2-ethoxy-2-oxoethyl)sulfanyl)propanoate"},
+        {"CCOC(=O)CSC[CH](C)C(=O)OC", "methyl 3-((2-ethoxy-2-oxoethyl)sulfanyl)-2-methylpropanoate"},
+        {"CCCCCCOC(=O)CC1CC(C(=O)OCCCCCC)C1(C)C",
+         "hexyl 3-(2-(hexyloxy)-2-oxoethyl)-2,2-dimethylcyclobutane-1-carboxylate"},
+        // A polyacid with a name of its own keeps its ester groups as separate words.
+        {"CCOC(=O)CCC(=O)OC", "ethyl methyl succinate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)CSCCC(=O)OC", "CCOC(=O)CSC[CH](C)C(=O)OC", "CCCCCCOC(=O)CC1CC(C(=O)OCCCCCC)C1(C)C"});
+}
+
+TEST_F(SNEsterCombinationsTest, AlikeEstersOnTwoRingUnitsJoinedByOneGroup)
+{
+    // A composite group as for the multiplied amides (NCI 2417, 3830); the name reader takes no
+    // sulfonyl centre there yet, so that one is refused.
+    const Case cases[] = {
+        {"CC(=O)OC1=CC=C(C=C1)C(=O)C2=CC=C(OC(C)=O)C=C2", "carbonylbis(4,1-phenylene) diacetate"},
+        {"CC(=O)OC1=C(CC2=C(OC(C)=O)C=C(Cl)C=C2)C=CC(=C1)Cl", "methylenebis(4-chloro-1,2-phenylene) diacetate"},
+        {"O=C(Oc1ccc(cc1)C(C)(C)c1ccc(OC(=O)c2ccccc2)cc1)c1ccccc1", "(propane-2,2-diyl)bis(4,1-phenylene) dibenzoate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)OC1=CC=C(C=C1)C(=O)C2=CC=C(OC(C)=O)C=C2",
+                    "CC(=O)OC1=C(CC2=C(OC(C)=O)C=C(Cl)C=C2)C=CC(=C1)Cl",
+                    "O=C(Oc1ccc(cc1)C(C)(C)c1ccc(OC(=O)c2ccccc2)cc1)c1ccccc1"});
+    EXPECT_EQ(Name("CC(=O)Oc1ccc(cc1)S(=O)(=O)c1ccc(OC(C)=O)cc1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNEsterCombinationsTest, AcylalOnARingWithARingEster)
+{
+    // Two alike esters on one carbon beside a ring that holds the third: the ring's ester names
+    // the molecule, the others are acyloxy prefixes of its group (NCI 1786, 3997).
+    const Case cases[] = {
+        {"CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C=CC=C1", "2-(bis(acetyloxy)methyl)phenyl acetate"},
+        {"CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C(=CC(=C1)Br)Br", "2-(bis(acetyloxy)methyl)-4,6-dibromophenyl acetate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C=CC=C1", "CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C(=CC(=C1)Br)Br"});
 }
 
 TEST_F(SNEsterCombinationsTest, RingPolyolEstersWithAnAcyloxymethylPrefix)

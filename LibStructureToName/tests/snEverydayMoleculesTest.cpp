@@ -191,13 +191,35 @@ TEST_F(SNEverydayMoleculesTest, SubstitutedUreasAndGuanidines)
         {"NC(=O)N(C)CC(=O)O", "2-(carbamoyl(methyl)amino)ethanoic acid"},
         {"OC(=O)c1ccc(NC(=O)Nc2ccccc2)cc1", "4-((phenylcarbamoyl)amino)benzoic acid"},
         {"CC(C)N(C)CC(=O)O", "2-(methyl(propan-2-yl)amino)ethanoic acid"},
+        // A guanidine there is a carbamimidoylamino prefix, beside an ester or amide too.
+        {"OC(=O)CNC(=N)N", "2-(carbamimidoylamino)ethanoic acid"},
+        {"NC(=N)N(C)CC(O)=O", "2-(carbamimidoyl(methyl)amino)ethanoic acid"},
+        {"NC(=N)Nc1ccc(cc1)C(=O)OCC", "ethyl 4-(carbamimidoylamino)benzoate"},
+        {"NC(=N)NCCCC(N)=O", "4-(carbamimidoylamino)butanamide"},
+        // A carbamoyl group whose far nitrogen holds a cyano group or a heteroaryl ring (NCI 1024).
+        {"C[CH](NC(=O)N[CH](C)C(N)=O)C#N", "2-(((1-cyanoethyl)carbamoyl)amino)propanamide"},
+        {"OC(=O)c1ccc(cc1)S(=O)(=O)Nc1ncccn1", "4-((pyrimidin-2-yl)sulfamoyl)benzoic acid"},
+        // An ester outranks a urea too (NCI 3283).
+        {"CCOC(=O)C(=CNC(=O)NC)C#N", "ethyl 2-cyano-3-((methylcarbamoyl)amino)prop-2-enoate"},
     };
     Expect(prefixes);
-    // A heteroatom on a nitrogen makes another parent (hydroxyurea, nitrosoureas), a ketone
-    // beside a urea leaves the urea the parent with an oxo group in a prefix, and a second acid
-    // on the far side needs a multiplicative name: not written yet.
-    for (const char* smiles : {"ONC(N)=O", "ClCCNC(=O)N(CCCl)N=O", "CC(=O)CNC(N)=O", "OC(=O)CNC(=O)NCC(=O)O",
-                               "OC(=O)CNC(=S)N", "OC(=O)CNC(=N)N"})
+    ExpectReadBack({"OC(=O)CNC(=N)N", "NC(=N)NCCC[CH](N=CC1=CC=CC=C1)C(O)=O", "NC(=N)Nc1ccc(cc1)C(=O)OCC",
+                    "C[CH](NC(=O)N[CH](C)C(N)=O)C#N", "OC(=O)c1ccc(cc1)S(=O)(=O)Nc1ncccn1"});
+    // Ketones and nitriles rank below the urea, which stays the parent with oxo and cyano groups
+    // in its prefixes, enclosed as compound prefixes (NCI 4405).
+    const Case juniors[] = {
+        {"CC(=O)CNC(N)=O", "(2-oxopropyl)urea"},
+        {"CC(=O)CC(C)(C)NC(=S)NC1=CC=CC=C1", "1-(2-methyl-4-oxopentan-2-yl)-3-phenylthiourea"},
+        {"N#CCNC(=O)Nc1ccccc1", "1-(cyanomethyl)-3-phenylurea"},
+        {"ClCNC(=O)NCCl", "1,3-bis(chloromethyl)urea"},
+        {"O=C1CCC(CC1)NC(N)=N", "1-(4-oxocyclohexyl)guanidine"},
+    };
+    Expect(juniors);
+    ExpectReadBack({"CC(=O)CC(C)(C)NC(=S)NC1=CC=CC=C1", "N#CCNC(=O)Nc1ccccc1", "O=C1CCC(CC1)NC(N)=N"});
+    // A heteroatom on a nitrogen makes another parent (hydroxyurea, nitrosoureas), a second acid
+    // on the far side needs a multiplicative name, and the carbamothioylamino prefix of a
+    // thiourea beside an acid is not read back: not written yet.
+    for (const char* smiles : {"ONC(N)=O", "ClCCNC(=O)N(CCCl)N=O", "OC(=O)CNC(=O)NCC(=O)O", "OC(=O)CNC(=S)N"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -460,8 +482,16 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
         {"CCC(=O)NC(=O)CCCC", "<i>N</i>-propanoylpentanamide"},
         {"CC(=O)N(C)C(=O)CC", "<i>N</i>-acetyl-<i>N</i>-methylpropanamide"},
         {"C=CC(=O)NC(=O)CC", "<i>N</i>-propanoylprop-2-enamide"},
+        // Alike acids with prefixes of their own: those of the amide among the N-prefixes (NCI
+        // 2454).
+        {"O=C(CC1=CC=CC=C1)NC(=O)CC2=CC=CC=C2", "2-phenyl-<i>N</i>-(2-phenylethanoyl)ethanamide"},
+        {"Clc1ccc(cc1)C(=O)NC(=O)c1ccc(Cl)cc1", "4-chloro-<i>N</i>-(4-chlorobenzoyl)benzamide"},
+        {"ClCC(=O)NC(=O)CCl", "2-chloro-<i>N</i>-(2-chloroethanoyl)ethanamide"},
+        // Also under a retained acid name.
+        {"CC(C)C(=O)NC(=O)C(C)C", "2-methyl-<i>N</i>-(2-methylpropanoyl)propanamide"},
     };
     Expect(cases);
+    ExpectReadBack({"O=C(CC1=CC=CC=C1)NC(=O)CC2=CC=CC=C2", "Clc1ccc(cc1)C(=O)NC(=O)c1ccc(Cl)cc1"});
     // An acyl group on a urea's nitrogen makes the amide of its acid, the urea's carbonyl its
     // N-carbamoyl group with the far nitrogen's groups in the word.
     const Case acylUreas[] = {
@@ -478,10 +508,10 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
         {"CC(C)C(=O)NC(N)=O", "<i>N</i>-carbamoyl-2-methylpropanamide"},
     };
     Expect(acylUreas);
-    // Acids with prefixes of their own (also under a retained name), a third acyl group, two
-    // different ring acids and chains alike in length and unsaturation are refused.
-    for (const char* smiles : {"ClCC(=O)NC(=O)CCl", "CC(C)C(=O)NC(=O)C(C)C", "CC(=O)N(C(C)=O)C(C)=O",
-                               "CC(=O)NC(=O)CCCl", "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC",
+    // Unlike acids with prefixes of their own, a third acyl group, two different ring acids and
+    // chains alike in length and unsaturation are refused.
+    for (const char* smiles : {"CC(Cl)C(=O)NC(=O)C", "CC(=O)N(C(C)=O)C(C)=O", "CC(=O)NC(=O)CCCl",
+                               "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC",
                                // the same for acylureas, and an acyl group on both nitrogens
                                "CC(=O)NC(=O)NC(C)=O", "CC(=O)NC(=S)N"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;

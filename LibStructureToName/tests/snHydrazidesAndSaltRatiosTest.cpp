@@ -118,6 +118,24 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, OximeCarbamatesAndTheLowerOximeLocant)
     Expect(cases);
 }
 
+TEST_F(SNHydrazidesAndSaltRatiosTest, DiacylHydrazinesOfOneAcidAndAcylImines)
+{
+    // The hydrazide with the other acyl group as its N'-prefix, where the parent has no prefixes
+    // of its own to order it among (NCI 2744); an ylidene group on an amide nitrogen is an N-prefix
+    // (NCI 4815).
+    const snkit::NameCase cases[] = {
+        {"O=C(NNC(=O)C1=CC=CC=C1)C2=CC=CC=C2", "<i>N</i>'-benzoylbenzohydrazide"},
+        {"O=C(NNC(=O)c1ccncc1)c1ccncc1", "<i>N</i>'-(pyridine-4-carbonyl)pyridine-4-carbohydrazide"},
+        {"CC(=O)N=CC1=C(O)C=CC=C1", "<i>N</i>-(2-hydroxybenzylidene)acetamide"},
+        {"CC(=O)/N=C/c1ccccc1", "(<i>E</i>)-<i>N</i>-benzylideneacetamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(NNC(=O)C1=CC=CC=C1)C2=CC=CC=C2", "O=C(NNC(=O)c1ccncc1)c1ccncc1", "CC(=O)N=CC1=C(O)C=CC=C1"});
+    // Prefixes on the parent, and unlike acids, are not written.
+    for (const char* smiles : {"Clc1ccc(cc1)C(=O)NNC(=O)c1ccc(Cl)cc1", "CC(=O)NNC(=O)c1ccccc1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNHydrazidesAndSaltRatiosTest, AmidoPrefixesOfEstersBeforeOtherPrefixes)
 {
     const snkit::NameCase cases[] = {
@@ -125,8 +143,13 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AmidoPrefixesOfEstersBeforeOtherPrefixes)
         {"CC(=O)Nc1ccc(cc1C)C(=O)OC", "methyl 4-acetamido-3-methylbenzoate"},
         // The retained acid word, as for any ester.
         {"CC(=O)Nc1ccc(OC(C)=O)cc1", "4-acetamidophenyl acetate"},
+        // First in an enclosed prefix of the ester group, or its only prefix (NCI 1622).
+        {"CC(=O)NC1=C(C=NN1CCOC(C)=O)C#N", "2-(5-acetamido-4-cyano-1<i>H</i>-pyrazol-1-yl)ethyl acetate"},
+        {"CC(=O)Nc1ccc(cc1)CCOC(C)=O", "2-(4-acetamidophenyl)ethyl acetate"},
+        {"CC(=O)Nc1ccc(cc1)OCCOC(C)=O", "2-(4-acetamidophenoxy)ethyl acetate"},
     };
     Expect(cases);
+    ExpectReadBack({"CC(=O)NC1=C(C=NN1CCOC(C)=O)C#N", "CC(=O)Nc1ccc(cc1)CCOC(C)=O", "CC(=O)Nc1ccc(cc1)OCCOC(C)=O"});
     // An acyl group with prefixes of its own is cited on an amino prefix.
     const snkit::NameCase acylamino[] = {
         {"OC(=O)c1ccc(NC(=O)c2ccccc2O)cc1", "4-((2-hydroxybenzoyl)amino)benzoic acid"},
@@ -141,6 +164,15 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AmidoPrefixesOfEstersBeforeOtherPrefixes)
         {"OC(=O)COc1ccccc1C(N)=O", "2-(2-carbamoylphenoxy)ethanoic acid"},
     };
     Expect(carbamoyl);
+    // A free acid in the acyl group outranks the ester on the nitrogen's side, and names the
+    // molecule (NCI 2466, 2474).
+    const snkit::NameCase acidSide[] = {
+        {"OC(=O)CCC(=O)NCC(=O)OC", "4-((2-methoxy-2-oxoethyl)amino)-4-oxobutanoic acid"},
+        {"CCOC(=O)C(CC(C)C)NC(=O)C=CC(O)=O", "4-((1-ethoxy-4-methyl-1-oxopentan-2-yl)amino)-4-oxobut-2-enoic acid"},
+        {"CCOC(=O)C(NC(=O)CC(=O)O)C(=O)OCC", "3-((1,3-diethoxy-1,3-dioxopropan-2-yl)amino)-3-oxopropanoic acid"},
+    };
+    Expect(acidSide);
+    ExpectReadBack({"OC(=O)CCC(=O)NCC(=O)OC", "CCOC(=O)C(CC(C)C)NC(=O)C=CC(O)=O"});
     // A prefix that sorts before the amido word would have to move: not written.
     EXPECT_EQ(Name("CC(=O)Nc1ccc(cc1Br)C(=O)OC").rfind("%Failure%", 0), 0U);
 }

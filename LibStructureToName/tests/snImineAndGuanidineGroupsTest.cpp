@@ -63,8 +63,21 @@ TEST_F(SNImineAndGuanidineGroupsTest, BiguanidesAreCarbamimidoylGuanidines)
     };
     Expect(cases);
     ExpectReadBack({"NC(N)=NC(N)=N", "NC(=N)NC(=N)Nc1ccccc1", "CN(C)C(=N)NC(N)=N", "NC(=N)NC(N)=O"});
-    // A substituted second centre would need a compound carbamimidoyl prefix.
-    EXPECT_EQ(Name("Clc1ccc(NC(=N)NC(=N)Nc2ccccc2)cc1").rfind("%Failure%", 0), 0u);
+    // A substituted second centre is a compound carbamimidoyl prefix, N its amino nitrogen; of
+    // two alike in count, the name that sorts first, whatever the atom order (NCI 4323 to 4327).
+    // The name reader takes N of carbamimidoyl for the imino nitrogen, so these come back as the
+    // other tautomer (the same standard InChI); they are not in the read-back table.
+    const Case substituted[] = {
+        {"Clc1ccc(NC(=N)NC(=N)Nc2ccccc2)cc1", "1-(4-chlorophenyl)-3-(<i>N</i>-phenylcarbamimidoyl)guanidine"},
+        {"c1ccccc1NC(=N)NC(=N)Nc1ccc(Cl)cc1", "1-(4-chlorophenyl)-3-(<i>N</i>-phenylcarbamimidoyl)guanidine"},
+        {"c1ccccc1NC(=N)NC(=N)Nc1ccccc1", "1-phenyl-3-(<i>N</i>-phenylcarbamimidoyl)guanidine"},
+        {"CN(C)C(=N)NC(=N)Nc1ccccc1", "1,1-dimethyl-3-(<i>N</i>-phenylcarbamimidoyl)guanidine"},
+        {"ClC1=CC=C(NC(=N)NC(=N)NC2=CC=C(C=C2)S(=O)(=O)NC3=NC=C(Cl)C=N3)C=C1",
+         "1-(4-chlorophenyl)-3-(<i>N</i>-(4-((5-chloropyrimidin-2-yl)sulfamoyl)phenyl)carbamimidoyl)guanidine"},
+    };
+    Expect(substituted);
+    // Two groups on the far nitrogen are not written.
+    EXPECT_EQ(Name("CC(C)(C)N(C)C(=N)NC(=N)N(C)c1ccccc1").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNImineAndGuanidineGroupsTest, HydrazoneNitrogensOnGuanidineAreYlideneaminoPrefixes)
@@ -84,10 +97,16 @@ TEST_F(SNImineAndGuanidineGroupsTest, HydrazoneNitrogensOnGuanidineAreYlideneami
     Expect(cases);
     ExpectReadBack(
         {"NC(=N)NN=C(C)C", "CNC(=N)NN=Cc1ccccc1", "ON(O)NC(=N)NN=CC1=CC=C(O)C=C1", "ON(O)NC(=N)NN=Cc1ccncc1"});
-    // A bare amino group there (aminoguanidine) and an acyl group on the ylidene carbon's side
-    // are not written.
-    for (const char* smiles : {"NNC(=N)N", "NC(=N)NN=CC(C)=O"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // A ketone on the ylidene carbon's side is an oxo prefix of its group; a bare amino group
+    // there is an amino prefix (NCI 1879).
+    const Case more[] = {
+        {"NC(=N)NN=CC(C)=O", "1-((2-oxopropylidene)amino)guanidine"},
+        {"NNC(=N)N", "1-aminoguanidine"},
+        {"c1ccccc1NC(=N)NN", "1-amino-3-phenylguanidine"},
+        {"NNC(NN)=NN", "1,2,3-triaminoguanidine"},
+    };
+    Expect(more);
+    ExpectReadBack({"NC(=N)NN=CC(C)=O", "NNC(=N)N", "c1ccccc1NC(=N)NN", "NNC(NN)=NN"});
 }
 
 TEST_F(SNImineAndGuanidineGroupsTest, SubstitutedIminesBesideSeniorGroupsAreIminoPrefixes)

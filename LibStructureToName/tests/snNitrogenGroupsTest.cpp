@@ -133,13 +133,26 @@ TEST_F(SNNitrogenGroupsTest, CarbamatesAreEstersOfCarbamicAcid)
         {"O=C(OCC)N1CCCC1", "ethyl pyrrolidine-1-carboxylate"},
         {"COC(=O)N1CCOCC1", "methyl morpholine-4-carboxylate"},
         {"CC(C)(C)OC(=O)N1CCNCC1", "<i>tert</i>-butyl piperazine-1-carboxylate"},
+        // A ketone in the ester group is its oxo prefix; a nitroso or a bare carbamoyl group on
+        // the nitrogen stands in the carbamate word (NCI 272, 2841).
+        {"CNC(=O)OCC(C)=O", "2-oxopropyl methylcarbamate"},
+        {"CCOC(=O)N(C)N=O", "ethyl methyl(nitroso)carbamate"},
+        {"CCOC(=O)NC(N)=O", "ethyl carbamoylcarbamate"},
+        {"COC(=O)N(N=O)c1ccccc1", "methyl nitroso(phenyl)carbamate"},
+        // An amide in the ester group, and a heteroaryl ester group; the S-esters of the thio
+        // analogues the same way (NCI 764, 3992).
+        {"NC(=O)CCOC(=O)Nc1ccccc1", "3-amino-3-oxopropyl phenylcarbamate"},
+        {"CNC(=O)Oc1nc2ccccc2s1", "1,3-benzothiazol-2-yl methylcarbamate"},
+        {"CCN(CC)C(=S)SCCC(N)=O", "3-amino-3-oxopropyl diethylcarbamodithioate"},
+        {"CCN(CC)C(=S)SC1=NC2=CC=CC=C2S1", "1,3-benzothiazol-2-yl diethylcarbamodithioate"},
     };
     Expect(cases);
+    ExpectReadBack({"CNC(=O)OCC(C)=O", "CCOC(=O)N(C)N=O", "CCOC(=O)NC(N)=O", "COC(=O)N(N=O)c1ccccc1",
+                    "NC(=O)CCOC(=O)Nc1ccccc1", "CCN(CC)C(=S)SCCC(N)=O", "CCN(CC)C(=S)SC1=NC2=CC=CC=C2S1"});
     for (const char* smiles : {
              "CCOC(=O)N(c1ccccc1)c1ccc2c(O)cc(S(=O)(=O)O)cc2c1",  // a senior acid on a nitrogen group
              "CCOC(=O)N1CCC(C)CC1",  // a ring with groups of its own
              "CCOC(=O)NC(=O)C",  // an acyl group on the nitrogen
-             "CNC(=O)OCC(C)=O",  // a carbonyl group in the ester group
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
@@ -174,7 +187,6 @@ TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)
     for (const char* smiles : {
              "CCOC(=O)C(NC(=O)c1ccccc1)C(Cl)C(=O)OCC",  // an ester with a prefix beside the amido word
              "OC(=O)CNC(=O)CNC(=O)C",  // a peptide
-             "CCOC(=O)C(NC(=O)CC(=O)O)C(=O)OCC",  // an acid in the acyl group
              "OC(=O)c1ccc(NC(=O)c2ccc(C(=O)O)cc2)cc1",  // the same beside the senior acid
          }) {
         const std::string name = Name(smiles);

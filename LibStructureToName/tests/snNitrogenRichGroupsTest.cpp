@@ -205,13 +205,14 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazidesTakeTheEndingOfTheirAmide)
         {"O=C(NN=CCC)c1ccccc1", "<i>N</i>'-propylidenebenzohydrazide"},
     };
     Expect(cases);
-    // A senior acid beside it, groups on both nitrogens, an acyl group on N', and an ylidene whose
-    // word would take another place among the prefixes than the copy's alkyl word are refused.
+    // A senior acid beside it, groups on both nitrogens, an acyl group of another acid on N', and
+    // an ylidene whose word would take another place among the prefixes than the copy's alkyl
+    // word are refused.
     const char* const hydrazide = "a thio acid, hydrazide or amidine in this arrangement";
     const std::pair<const char*, const char*> refused[] = {
         {"NNC(=O)c1ccc(cc1)C(=O)O", hydrazide},
         {"O=C(N(C)N=Cc1ccccc1)c1ccccc1", hydrazide},
-        {"c1ccccc1C(=O)NNC(=O)c1ccccc1", "an ester, anhydride, amide or acid halide in this arrangement"},
+        {"CC(=O)NNC(=O)c1ccccc1", "an ester, anhydride, amide or acid halide in this arrangement"},
         {"O=C(NN=C(C)C)c1ccc(Cl)cc1", hydrazide},
     };
     for (const auto& [smiles, what] : refused)
@@ -288,14 +289,54 @@ TEST_F(SNNitrogenRichGroupsTest, SemicarbazidesNumberTheirNitrogensOneTwoAndFour
         {"NC(=S)NNC(=O)c1ccccc1", "1-benzoylthiosemicarbazide"},
         {"CNC(=S)NNC(=O)c1ccccc1O", "1-(2-hydroxybenzoyl)-4-methylthiosemicarbazide"},
         {"NC(=S)NNC(=O)c1ccc(cc1)[N+](=O)[O-]", "1-(4-nitrobenzoyl)thiosemicarbazide"},
+        // Ketones rank below the parent: oxo prefixes of its groups (NCI 261).
+        {"CC(=O)CC(C)(C)NNC(N)=S", "1-(2-methyl-4-oxopentan-2-yl)thiosemicarbazide"},
+        {"CC(C)=NNC(=O)NCC(C)=O", "4-(2-oxopropyl)-1-(propan-2-ylidene)semicarbazide"},
     };
     Expect(cases);
-    ExpectReadBack(
-        {"NC(=O)NNC(=O)C", "NC(=S)NNC(=O)c1ccccc1", "CNC(=S)NNC(=O)c1ccccc1O", "NC(=S)NNC(=O)c1ccc(cc1)[N+](=O)[O-]"});
+    ExpectReadBack({"NC(=O)NNC(=O)C", "NC(=S)NNC(=O)c1ccccc1", "CNC(=S)NNC(=O)c1ccccc1O",
+                    "NC(=S)NNC(=O)c1ccc(cc1)[N+](=O)[O-]", "CC(=O)CC(C)(C)NNC(N)=S", "CC(C)=NNC(=O)NCC(C)=O"});
     // An acyl group elsewhere, or a charged ring on a nitrogen, needs another parent.
     for (const char* smiles : {"NC(=O)N(C(C)=O)N", "NC(=O)NN=Cc1cccc[n+]1C"})
         EXPECT_EQ(Name(smiles), Refused("a urea, thiourea, guanidine or semicarbazide with these substituents"))
             << smiles;
+}
+
+TEST_F(SNNitrogenRichGroupsTest, CarbamoylAndHydrazinecarbonylGroupsOnUreasAndSemicarbazides)
+{
+    // A second carbonyl centre with a bare amino or hydrazinyl group on a nitrogen of the parent
+    // is its carbamoyl or hydrazinecarbonyl prefix; semicarbazide outranks carbonohydrazide,
+    // which names the molecule where no semicarbazide centre can (NCI 266, 1923, 2084, 3075). A
+    // ring nitrogen bonded to a urea nitrogen is a ring group of the urea (NCI 4858).
+    const Case cases[] = {
+        {"NNC(=O)NC(N)=O", "4-carbamoylsemicarbazide"},
+        {"NNC(=O)NNC(N)=O", "1-(hydrazinecarbonyl)semicarbazide"},
+        {"NNC(=O)NC(=O)NN", "4-(hydrazinecarbonyl)semicarbazide"},
+        {"NC(=O)NNC(=O)NNC(N)=O", "1,5-dicarbamoylcarbonohydrazide"},
+        {"NC(=O)NC(N)=O", "carbamoylurea"},
+        {"NC(=O)NC(=O)Nc1ccccc1", "1-carbamoyl-3-phenylurea"},
+        {"CC1=NN=C(C)N1NC(=O)NC2=CC=CC=C2", "1-(3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)-3-phenylurea"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NNC(=O)NC(N)=O", "NNC(=O)NNC(N)=O", "NNC(=O)NC(=O)NN", "NC(=O)NNC(=O)NNC(N)=O", "NC(=O)NC(N)=O",
+                    "CC1=NN=C(C)N1NC(=O)NC2=CC=CC=C2"});
+}
+
+TEST_F(SNNitrogenRichGroupsTest, AlikeUreasAndGuanidinesOnOneJoiningGroup)
+{
+    // The joining group with primed locants 1, then the multiplied parent; thioureas take
+    // "bis", so that the multiplier does not read as one of the chalcogen (NCI 4374).
+    const Case cases[] = {
+        {"NC(=O)NCNC(N)=O", "1,1'-methylenediurea"},
+        {"NC(=O)NCCNC(N)=O", "1,1'-(ethane-1,2-diyl)diurea"},
+        {"NC(=O)Nc1ccc(NC(N)=O)cc1", "1,1'-(1,4-phenylene)diurea"},
+        {"NC(=S)NCCNC(N)=S", "1,1'-(ethane-1,2-diyl)bis(thiourea)"},
+        {"NC(=N)NCCNC(N)=N", "1,1'-(ethane-1,2-diyl)diguanidine"},
+        {"NC(=N)Nc1ccc(cc1)Cc1ccc(NC(N)=N)cc1", "1,1'-(methylenebis(4,1-phenylene))diguanidine"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"NC(=O)NCNC(N)=O", "NC(=O)Nc1ccc(NC(N)=O)cc1", "NC(=S)NCCNC(N)=S", "NC(=N)Nc1ccc(cc1)Cc1ccc(NC(N)=N)cc1"});
 }
 
 TEST_F(SNNitrogenRichGroupsTest, CarbonohydrazidesNumberTheEndWithTheLowerLocantsFirst)

@@ -274,11 +274,21 @@ TEST_F(SNSulfurGroupsTest, IsothioureasNumberTheSulfurTwo)
         {"COC1=CC=CC=C1OCCSC(N)=N", "2-(2-(2-methoxyphenoxy)ethyl)isothiourea"},
         {"NC(=N)SCCCSC1=NC2=CC=CC=C2N1", "2-(3-((1<i>H</i>-benzimidazol-2-yl)sulfanyl)propyl)isothiourea"},
         {"NC(=N)SC1=CC(=C2C=CC=CC2=C1O)O", "2-(1,4-dihydroxynaphthalen-2-yl)isothiourea"},
+        // It outranks ketones and the oxo groups of rings too (NCI 3699).
+        {"NC(=N)SCC(=O)c1ccccc1", "2-(2-oxo-2-phenylethyl)isothiourea"},
+        {"CCC1(CCSC(N)=N)C(=O)NC(=O)NC1=O", "2-(2-(5-ethyl-2,4,6-trioxo-1,3-diazinan-5-yl)ethyl)isothiourea"},
+        // An acid or ester there outranks it: a carbamimidoylsulfanyl prefix (NCI 4403).
+        {"NC(=N)SCCC(O)=O", "3-(carbamimidoylsulfanyl)propanoic acid"},
+        {"NC(=N)SCc1ccc(cc1)C(=O)OC", "methyl 4-((carbamimidoylsulfanyl)methyl)benzoate"},
+        // Alike ones on one carbon group are multiplied (NCI 848).
+        {"NC(=N)SCCCCCSC(N)=N", "2,2'-(pentane-1,5-diyl)bis(isothiourea)"},
+        {"NC(=N)SCSC(N)=N", "2,2'-methylenebis(isothiourea)"},
     };
     Expect(cases);
-    // One group, or unlike groups, on the nitrogens: the locants cannot tell imino from amino;
-    // a ketone would be the principal group.
-    for (const char* smiles : {"CSC(N)=NC", "CSC(=N)NC", "CSC(=NC)NCC", "NC(=N)SCC(=O)c1ccccc1"})
+    ExpectReadBack({"NC(=N)SCC(=O)c1ccccc1", "CCC1(CCSC(N)=N)C(=O)NC(=O)NC1=O", "NC(=N)SCCC(O)=O",
+                    "NC(=N)SCc1ccc(cc1)C(=O)OC", "NC(=N)SCCCCCSC(N)=N", "NC(=N)SCSC(N)=N"});
+    // One group, or unlike groups, on the nitrogens: the locants cannot tell imino from amino.
+    for (const char* smiles : {"CSC(N)=NC", "CSC(=N)NC", "CSC(=NC)NCC"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -462,6 +462,42 @@ void Segment::MakeBridges()
                 prepared = true;
             }
         }
+        // Locants before the centre of a two-ended unit ("2,2'-oxybis(ethane-2,1-diyl)") name the
+        // end of each copy that joins it, which the unit's own first locant names already; left in
+        // the list, they put the class words after it on the wrong atoms. Locants that name any
+        // other atom contradict the unit's own.
+        if (n->multiplier >= 2 && n->attachOut.size() == 2 && n->TotalAttachOut() == 2) {
+            if (LigandNode* l = CheckPrevQuotedOrdinals(b, *n, *n)) {
+                std::vector<LigandNode*> used;
+                vrSet ends;
+                ends.SetMem(n->attachOut[0].first);
+                ends.SetMem(n->attachOut[1].first);
+                const bool alike = ends.Count() == 2 && n->AtomsAreEquivalent(ends, 1, 1);
+                for (int i = 0; i < n->multiplier && IsOrdinal(l); ++i, l = l->next) {
+                    const int a = n->LocantToAtomNum(l->UnPrime(), false, false, nullptr);
+                    if (a < 0 || !(a == n->attachOut[0].first || (alike && ends.IsMem(a))))
+                        throw nomWordsContradict("the locant " + l->name + " before " + b->name +
+                                                     " names another atom than the joining end of its repeated unit",
+                                                 0);
+                    used.push_back(l);
+                }
+                for (LigandNode* u : used)
+                    DeleteNode(u, true);
+            }
+        }
+        // A repeated unit whose two ends are unlike atoms ("bis(4,1-phenyleneoxy)") joins the centre
+        // at the end its first locant names, on the unit's first component: the last component is
+        // the unit's parent, and the copies join at the first entry. Without a parent end to tell
+        // them apart the unit is refused.
+        if (n->multiplier >= 2 && n->attachOut.size() == 2 &&
+            ElementOf(*n, n->attachOut[0].first) != ElementOf(*n, n->attachOut[1].first)) {
+            const bool firstOnParent = n->rootAtoms.IsMem(n->attachOut[0].first);
+            const bool secondOnParent = n->rootAtoms.IsMem(n->attachOut[1].first);
+            if (firstOnParent == secondOnParent)
+                nomNotBuilt("Segment::MakeBridges for a repeated unit whose two ends differ");
+            if (firstOnParent)
+                std::swap(n->attachOut[0], n->attachOut[1]);
+        }
         const int count = n->multiplier;
         const int bEntries = static_cast<int>(b->attachOut.size());
         if (bEntries > count + 1)
@@ -644,7 +680,7 @@ void Segment::AssignAzos()
         // Multipliers inside the stretch need the prefix expansion, which is not built.
         for (LigandNode* p = stretch.first; p; p = p->next)
             if (IsPlainMultiplier(p))
-                nomNotBuilt("Segment::ExpandPrefixes");
+                nomNotBuilt("Segment::ExpandPrefixes for a multiplier inside the stretch of an azo name");
         stretch.MakeBridges();
         if (stretch.first && stretch.first->IsBridge() && !stretch.first->HasAttachOut())
             stretch.first->subtype = kSubRoot;

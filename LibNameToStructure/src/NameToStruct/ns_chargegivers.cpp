@@ -211,6 +211,23 @@ void Segment::AttachChargegivers()
         }
         if (!parent || !parent->HasAtoms() || parent->subtype == kSubHeterocyc || parent->type == kTypeGlycol)
             continue;
+        // A cation ending on a chain stem without a locant and without a nitrogen to take it
+        // ("methylium", "ethylium") loses its hydride where a yl ending would bond: carbon 1.
+        if (n->subtype == kSubNamedchargeMinusH && n->value > 0 && c == 1 && IsAlkaneRoot(parent) &&
+            !(n->prev && n->prev->IsUnknownOrOrdinal()) && !(parent->prev && parent->prev->IsUnknownOrOrdinal()) &&
+            HydronChargeCandidates(*parent, n->value).IsEmpty()) {
+            int a = parent->LocantToAtomNum("1", false, false, nullptr);
+            if (a < 0)
+                a = 0;
+            if (parent->FreeValences(a, false, false) > 0) {
+                parent->SetAtomCharge(a, ChargeOf(*parent, a) + n->value, -1);
+                parent->name += n->name;
+                parent->tildeMark = false;
+                DeleteNode(n, true);
+                n = parent;
+                continue;
+            }
+        }
 
         bool placed = false;
         bool gaveUp = false;

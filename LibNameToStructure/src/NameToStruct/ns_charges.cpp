@@ -178,7 +178,8 @@ void Segment::PrepCharges()
     for (const LigandNode* n = first; n; n = n->next)
         if (n->type == kTypeChargegiver && n->subtype == kSubNamedcharge)
             nomNotBuilt(("Segment::AttachChargegivers for the charge number \"" + n->name + "\"").c_str());
-    nomPending(*this, "Segment::PrepCharges", {}, {kSubNamedcharge, kSubNamedchargePlusH, kSubNamedchargeMinusH});
+    nomPending(*this, "Segment::PrepCharges for a charge ending no word took", {},
+               {kSubNamedcharge, kSubNamedchargePlusH, kSubNamedchargeMinusH});
     bool charged = false;
     for (LigandNode* x = first; x; x = x->next) {
         if (charged) {

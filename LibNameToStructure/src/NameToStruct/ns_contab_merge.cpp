@@ -741,12 +741,13 @@ void nomToken::MergeLigand(nomToken& ligand, const std::string& locant, bool sea
             }
         if (target != -1 && attachIn.Erase(target))
             OrderTwoInToOne(attachIn);
-        // A carbon group named without a locant never takes an acid's hydroxy hydrogen: that
+        // A carbon group named without a locant never takes an acid's hydroxy hydrogen (on a
+        // singly bonded end; a sulfoxide's doubly bonded sulfur is the centre itself): that
         // ester is named with a word of its own, and "diphenylphosphonic acid" names more groups
         // than its centre takes.
         if (target >= 0 && target < mol.GetNA() && (Element(*this, target) == 8 || Element(*this, target) == 16) &&
             Natch(target) == 1 && l >= 0 && l < ligand.NumAtoms() && Element(ligand, l) == 6 &&
-            FindAcids().IsMem(Aatch(target, 0)))
+            FindAcids().IsMem(Aatch(target, 0)) && BondOrder(FindBond(target, Aatch(target, 0))) == 1)
             throw ChemNameExceptionVerbose("Could not place the group on the acid: its centre has no room left", 1);
         if (olLike && !IsGroup14(Element(*this, target))) {
             bool carbonRoot = false;

@@ -79,4 +79,6 @@ const char* ChemNameExceptionVerbose::CodeText(int32_t errorCode) { return TextO
 
 std::string ChemNameExceptionVerbose::ErrMsg() const { return MessageOf(kVerboseTexts, code, 4, what()); }
 
+nomWordsContradict::~nomWordsContradict() = default;
+
 void nomNotBuilt(const char* step) { throw ChemNameExceptionVerbose(std::string(step) + " is not built", 0); }

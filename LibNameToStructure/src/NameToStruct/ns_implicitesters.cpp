@@ -10,6 +10,7 @@
 #include "vrAtom.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <string>
@@ -205,6 +206,52 @@ void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<Ligan
     h->name += " " + run[0]->name + "," + run[1]->name + "-" + a->name;
 }
 
+// A phosphate word's one unit: a phosphorus centre (atom 0) whose other atoms are its oxygens.
+bool IsPhosphateUnit(const LigandNode* a)
+{
+    if (!a || a->type != kTypeCounterion || a->NumAtoms() != 5 || ElementOf(*a, 0) != 15)
+        return false;
+    for (int x = 1; x < 5; ++x)
+        if (ElementOf(*a, x) != 8 || a->Natch(x) != 1)
+            return false;
+    return true;
+}
+
+// The last singly bonded terminal oxygen of the atom.
+int LastTerminalOxygen(const nomToken& t, int centre)
+{
+    int found = -1;
+    for (int k = 0; k < t.Natch(centre); ++k) {
+        const int o = t.Aatch(centre, k);
+        if (ElementOf(t, o) == 8 && t.Natch(o) == 1 && t.BondOrder(t.FindBond(centre, o)) == 1)
+            found = std::max(found, o);
+    }
+    return found;
+}
+
+// The word becomes the anion of the acid of count units joined through oxygen bridges
+// (diphosphoric, triphosphoric acid); the first unit keeps its lowest oxygens for the ester.
+void BuildPhosphateChain(LigandNode* a, int count)
+{
+    const LigandNode unit(*a);
+    int centre = 0;
+    for (int k = 1; k < count; ++k) {
+        const int bridge = LastTerminalOxygen(*a, centre);
+        LigandNode q(unit);
+        q.attachOut.clear();
+        q.ClearAttachIn(false);
+        q.DeleteAtom(LastTerminalOxygen(q, 0), false);
+        const int next = a->NumAtoms();
+        a->attachOut.Erase(bridge);
+        a->MergeLigand(q, bridge, 0, 1, std::string(), false, false, false);
+        if (a->NumAtoms() <= next || ElementOf(*a, next) != 15)
+            CouldNotIdentify();
+        centre = next;
+    }
+    a->multiplier = 1;
+    a->mol.Modified();
+}
+
 }  // namespace
 
 // The alcohol words after which an acid word was refused before the ester join existed; an acid
@@ -246,17 +293,33 @@ void nomHoldImplicitEsterAcids(Segment& list)
         int ordinals = 0;
         for (const LigandNode* o = h->next; o != a; o = o->next)
             ordinals += IsOrdinal(o) ? 1 : 0;
-        const int count = counted ? counted->value : a ? a->multiplier : 1;
-        // Fewer locants than acid groups: a chain of the acid ("5'-triphosphate"), not built.
+        int count = counted ? counted->value : a ? a->multiplier : 1;
+        // One locant for a counted phosphate: the ester of the chain acid of that many units
+        // ("adenosine 5'-triphosphate"); "bis"/"tris" count separate groups and want a locant each.
+        const bool kis = counted ? counted->subtype == kSubKis : a && a->kisCounted;
+        if (locantGiven && ordinals == 1 && count >= 2 && count <= 4 && !kis && IsPhosphateUnit(a)) {
+            BuildPhosphateChain(a, count);
+            if (counted) {
+                a->name = counted->name + a->name;
+                list.DeleteNode(counted, true);
+                counted = nullptr;
+            }
+            count = 1;
+        }
         const bool holds = IsCounterionWord(a) && chalcogen && a->NumAtoms() >= 2 &&
             !(a->next && a->next->type == kTypeSalt) &&
-            (!counted || (counted->next == a && counted->value >= 2 && a->multiplier == 1)) &&
+            (!counted || (counted->next == a && counted->value >= 1 && a->multiplier == 1)) &&
             (!locantGiven || ordinals >= count) && IsEsterAlcohol(h, locantGiven);
         if (!holds) {
             // A free amine makes the acid word a salt of it, which is not built either. An oxide
             // word names an oxygen on the alcohol's own heteroatom ("thiophen-3-ol 1,1-dioxide").
-            if (IsAcidWord(a) && a->subtype != kSubOxide && (spaced || !IsEsterAlcohol(h, false)))
-                nomNotBuilt("Segment::MergeImplicitEsters");
+            if (IsAcidWord(a) && a->subtype != kSubOxide && (spaced || !IsEsterAlcohol(h, false))) {
+                if (locantGiven && ordinals < count)
+                    nomNotBuilt("Segment::MergeImplicitEsters for fewer locants than acid groups");
+                if (!IsEsterAlcohol(h, locantGiven))
+                    nomNotBuilt("Segment::MergeImplicitEsters for an acid word after an amino alcohol");
+                nomNotBuilt("Segment::MergeImplicitEsters for this acid word after an alcohol");
+            }
             continue;
         }
         if (counted) {

@@ -395,5 +395,5 @@ void Segment::RemoveInfixes()
     // acid turned connecting group) are joined by steps this build does not hold.
     for (const LigandNode* n = first; n; n = n->next)
         if (n->subtype == kSubInfix && n->type != kTypeInfix)
-            nomNotBuilt("Segment::RemoveInfixes");
+            nomNotBuilt("Segment::RemoveInfixes for a word of another kind read as an infix");
 }

@@ -5,6 +5,7 @@
 #include "nomBaseSalts.h"
 #include "nomConjunctive.h"
 #include "nomLexicon.h"
+#include "nomPending.h"
 #include "nomToken.h"
 
 #include "vrAtom.h"
@@ -332,8 +333,39 @@ bool Segment::JoinRingIntoChainAnion(LigandNode* n)
     return true;
 }
 
+namespace {
+
+// The older class names of a symmetric sulfide or ether name the group once ("methyl sulfide" is
+// dimethyl sulfide, "ethyl oxide" diethyl ether): a lone one-bond carbon group before the bare
+// chalcogen word of two sites counts twice. The oxide word bonds its oxygen doubly, which would
+// make an aldehyde of such a name, and is refused.
+void CountGroupOfSymmetricChalcogenide(Segment& list)
+{
+    LigandNode* g = list.first;
+    LigandNode* n = g ? g->next : nullptr;
+    if (!n || n->next || n->delimBefore != ' ' || !g->HasAtoms() || g->attachOut.size() != 1 ||
+        g->attachOut.front().second != 1 || g->multiplier != 1 || g->explicitMultiplier || !g->IsRootLike() ||
+        g->mol.GetAtom(g->attachOut.front().first)->GetElement() != 6 || n->type != kTypeCounterion ||
+        n->NumAtoms() != 1 || n->multiplier != 1 || n->explicitMultiplier)
+        return;
+    const int element = n->mol.GetAtom(0)->GetElement();
+    if (element == 8 && n->subtype == kSubOxide)
+        nomNotBuilt("Segment::AttachCounterions for an oxide word after one group");
+    if ((element == 16 || element == 34 || element == 52) && n->attachOut.size() == 2 && n->attachOut[0].second == 1 &&
+        n->attachOut[1].second == 1 && n->mol.GetAtom(0)->GetCharge() == 0) {
+        // As written with its count ("dimethyl sulfide").
+        LigandNode* di = new LigandNode("di", kTypePrefix, kSubPrefix);
+        di->value = 2;
+        di->delimBefore = g->delimBefore;
+        list.InsertNodeBefore(di, g);
+    }
+}
+
+}  // namespace
+
 void Segment::AttachCounterions()
 {
+    CountGroupOfSymmetricChalcogenide(*this);
     LigandNode* builtAmidate = nullptr;
     for (LigandNode* n = first; n;) {
         // A base's own name before an acid's anion word names their salt. Bonding the anion to
@@ -899,6 +931,8 @@ bool BuildEsterGroupWord(Lexicon* lexicon, Segment& chunk)
     std::vector<StereoObj> wordStereo;
     try {
         group = trial.BuildWordAlone(trial.first, trial.LastChunkOf()->prev, &wordStereo);
+    } catch (const nomWordsContradict&) {
+        throw;
     } catch (const std::runtime_error&) {
         // Not a group this step builds alone: the chunk is read whole instead.
         return false;
@@ -995,6 +1029,8 @@ void Segment::ConsolidateSpacedChunks()
                     (count == 2 && work.first->IsUnknownOrOrdinal() && work.first->name == copy.first->name &&
                      (!last || !(last->IsRootLike() || last->type == kTypeInfix) || !last->attachIn.empty() ||
                       !last->ambiguous));
+            } catch (const nomWordsContradict&) {
+                throw;
             } catch (const std::runtime_error&) {
                 // A chunk the passes cannot reduce alone is joined with the rest instead; the
                 // name errors (and the not-built steps) are runtime errors, anything else goes on.
@@ -1162,6 +1198,20 @@ void Segment::PrepSalts()
                 x->SetPreferredCharge(0);
                 x->subtype = kSubRoot;
             }
+        }
+        // A neutral base between an acid and the salt word ("acetic acid, ammonia salt") is the
+        // cation of that salt once its nitrogen takes the acid's proton.
+        if (x == s && s->prev->IsRootLike() && s->prev->TotalCharge() == 0 && !s->prev->HasAttachOut() &&
+            s->prev->prev && s->prev->prev->IsRootLike() && s->prev->prev->attachIn.empty() &&
+            !s->prev->prev->HasAttachOut() && s->prev->prev->FindAcidTermini(false).Count() > 0) {
+            LigandNode* base = s->prev;
+            for (int a = 0; a < base->NumAtoms(); ++a)
+                if (base->mol.GetAtom(a)->GetElement() == 7 && base->mol.GetAtom(a)->GetCharge() == 0 &&
+                    base->TotalNumHydrogens(a) + base->Natch(a) < 4) {
+                    base->SetAtomCharge(a, 1, 1);
+                    x = base;
+                    break;
+                }
         }
         if (x == s) {
             LigandNode* y = s->prev;

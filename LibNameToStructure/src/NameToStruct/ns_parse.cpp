@@ -923,7 +923,8 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
             if (!n->IsUnknownOrOrdinal())
                 lastWord = n;
         }
-        const bool endsAsGroup = lastWord && lastWord->HasAttachOut();
+        // An anion word's sites are no group's open end ("ethylene sulfide" is no radical).
+        const bool endsAsGroup = lastWord && lastWord->HasAttachOut() && lastWord->type != kTypeCounterion;
         list.FuseMultiChunks();
         list.NukeStopwords(!lenient);
         list.RecognizeNotThisVersion(!lenient);

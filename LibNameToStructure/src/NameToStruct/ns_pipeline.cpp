@@ -21,14 +21,15 @@ bool IsHandledWord(const LigandNode* n)
     switch (n->type) {
     case kTypeRoot:
         // A bridge that kept its ends ("ethane-1,2-diylbis(oxy)" in brackets) is a two-ended
-        // group for the words around it.
+        // group for the words around it; one whose ends the anion words after it took
+        // ("carbonylbis(4,1-phenylene) diacetate") is whole.
         return n->subtype == kSubAlkane || n->subtype == kSubAlthet || n->subtype == kSubBranchedalk ||
             n->subtype == kSubRoot || n->subtype == kSubTrivial || n->subtype == kSubPhenyl ||
             n->subtype == kSubClosed || n->subtype == kSubMetal || n->subtype == kSubHydrochloride ||
             n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane ||
             n->subtype == kSubUnderivable || n->subtype == kSubYlene || n->subtype == kSubNonmetal ||
             n->subtype == kSubNucleotide || n->subtype == kSubNatural || n->subtype == kSubSteroid ||
-            n->subtype == kSubHeterocyc || (n->subtype == kSubBridge && n->HasAttachOut());
+            n->subtype == kSubHeterocyc || (n->subtype == kSubBridge && (n->HasAttachOut() || n->attachIn.empty()));
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
@@ -74,7 +75,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     }
 
     RemoveDefiniteStereo();
-    nomPending(*this, "Segment::DoPoly", {kTypePolymer}, {kSubPolymer});
+    nomPending(*this, "Segment::DoPoly for polymer words", {kTypePolymer}, {kSubPolymer});
     BuildSequences();
     PrepIsotopes();
     BuildPhenanthrolines();
@@ -137,14 +138,14 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomHoldImplicitEsterAcids(*this);
     AttachCounterions();
     nomBuildGlycols(*this);
-    nomPending(*this, "Segment::BuildGlycols", {kTypeGlycerin}, {kSubGlycol});
+    nomPending(*this, "Segment::BuildGlycols for glycerin and glycol words", {kTypeGlycerin}, {kSubGlycol});
     ChainKetones();
     ChainPeptides();
     MergeLinkingChains();
     ChargeInnerSalts();
     PrepSalts();
     JoinEsters();
-    nomPending(*this, "Segment::PrepEthers", {}, {kSubEtherwith});
+    nomPending(*this, "Segment::PrepEthers for ether-with names", {}, {kSubEtherwith});
     PrepEthers();
     PrepPeroxides();
     PrepKetones();

@@ -140,6 +140,17 @@ bool ApplyChargeSuffix(LigandNode& p, LigandNode& s, LigandNode*& l)
     if (v < 0)
         narrow([&p](int a) { return p.FreeValences(a, false, false) > 0; });
     narrow([&p](int a) { return p.mol.GetAtom(a)->GetCharge() == 0; });
+    // A cation is a chemist's onium of the most basic atom: a nitrogen before an oxygen or
+    // sulfur ("morpholinium"), and in an aromatic ring the one without a hydrogen of its own
+    // ("imidazolium" is 1H-imidazol-3-ium; the charge on the NH had broken the ring).
+    if (v > 0) {
+        narrow([&p](int a) { return p.mol.GetAtom(a)->GetElement() == 7; });
+        narrow([&p](int a) { return !p.indicatedHydrogens.IsMem(a); });
+        // An azole's nitrogen 1 holds the ring's own hydrogen: the charge goes on another.
+        const int one = p.LocantToAtomNum("1", false, false, nullptr);
+        if (one >= 0 && hetero.IsMem(one) && p.NumAttachedBondsOfType(one, 6) == 2 && p.Natch(one) == 2)
+            narrow([one](int a) { return a != one; });
+    }
     int m = hetero.NextMem(-1);
     if (m >= 0) {
         if (!p.AtomsAreEquivalent(hetero, 1, 0))
@@ -260,13 +271,17 @@ int BranchPosition(nomToken& p, nomToken& g)
         if (ElementOf(g, a) != 6 && ElementOf(g, a) != 1)
             return -1;
     const int first = p.FindAttachmentCandidate(1, 0, -1, &g);
-    // An end carbon has at most one carbon neighbour, whatever else it carries.
+    // An end carbon has at most one carbon neighbour, whatever else it carries. A group's own
+    // open bond goes on to its parent, so the atom that carries it is no end ("methylethyl" is
+    // 1-methylethyl, not propyl).
     auto chainEnd = [&p](int a) {
         if (ElementOf(p, a) != 6 || p.IsInRing(a))
             return false;
         int carbons = 0;
         for (int i = 0; i < p.Natch(a); ++i)
             carbons += ElementOf(p, p.Aatch(a, i)) == 6 ? 1 : 0;
+        for (const auto& entry : p.attachOut)
+            carbons += entry.first == a ? 1 : 0;
         return carbons <= 1;
     };
     if (first < 0 || first >= p.NumAtoms() || !chainEnd(first))
@@ -336,6 +351,7 @@ void Segment::ExpandSuffixPrefixes()
             continue;
         }
         n->multiplier = m->value;
+        n->kisCounted = m->subtype == kSubKis;
         if (m->value == 1)
             n->explicitMultiplier = true;
         if ((n->type == kTypeDeriveracid || n->type == kTypeImide) && n->FirstAttachOutOrder() == 2 && m->prev &&
@@ -902,6 +918,89 @@ LigandNode* ConjunctiveChainForGreekLocants(LigandNode* ring, const std::vector<
 
 }  // namespace
 
+namespace {
+
+bool SpaceBetween(const LigandNode* from, const LigandNode* to)
+{
+    for (const LigandNode* n = from->next; n; n = n->next) {
+        if (n->delimBefore == ' ')
+            return true;
+        if (n == to)
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace {
+
+// The group and its words leave the list once merged: the parent's name takes their text, and
+// the walk goes on before them.
+void FinishGroupMerge(Segment& list, LigandNode*& g, LigandNode* parent, LigandNode* multiplier,
+                      const std::vector<LigandNode*>& written, const std::string& locantText)
+{
+    const std::string prefix = (multiplier ? multiplier->name : std::string()) + g->name;
+    parent->name = (locantText.empty() ? prefix : locantText + "-" + prefix) + parent->name;
+    parent->arbitraryChoice = parent->arbitraryChoice || g->arbitraryChoice;
+    LigandNode* resume = written.empty() ? (multiplier ? multiplier : g)->prev : written.front()->prev;
+    if (parent->prev == g)
+        parent->delimBefore = g->delimBefore;
+    for (LigandNode* l : written)
+        list.DeleteNode(l, false);
+    if (multiplier)
+        list.DeleteNode(multiplier, false);
+    list.DeleteNode(g, false);
+    g = resume;
+}
+
+}  // namespace
+
+// A group with two single open bonds and two locants for each copy ("1,2-epoxypropane",
+// "2,3-epithiobutane") bridges the two atoms the pair names. False when the group is not such a
+// bridge; otherwise g becomes the node to go on from (null at the head of the list).
+bool Segment::JoinLocatedBridge(LigandNode*& g, LigandNode* parent, LigandNode* multiplier, int count,
+                                std::vector<LigandNode*>& written)
+{
+    if (g->attachOut.size() != 2 || g->attachOut[0].second != 1 || g->attachOut[1].second != 1)
+        return false;
+    // On a two-atom chain the pair is the only one ("epoxyethane").
+    if (written.empty() && count == 1 && parent->NumAtoms() == 2 && !parent->IsInRing(0) &&
+        parent->LocantToAtomNum("1", false, false, nullptr) >= 0 &&
+        parent->LocantToAtomNum("2", false, false, nullptr) >= 0 && parent->attachOut.empty()) {
+        MergeAmbig(g, false, true);
+        LigandNode copy(*g);
+        copy.multiplier = 1;
+        parent->AttachBridge(copy, "1", "2", false, false, false);
+        FinishGroupMerge(*this, g, parent, multiplier, written, std::string());
+        return true;
+    }
+    if (static_cast<int>(written.size()) < 2 * count)
+        return false;
+    std::vector<LigandNode*> pairs(written.end() - 2 * count, written.end());
+    // A bridge of fused-ring names ("epoxy", "methano") on an aromatic atom wants the hydro
+    // prefixes that make room for it; without them the name is refused ("1,4-methanobenzene").
+    const bool fusedBridge = g->subtype == kSubMethanobridge || g->subtype == kSubMetheno;
+    for (const LigandNode* l : pairs) {
+        const int atom = parent->LocantToAtomNum(l->name, true, true, nullptr);
+        if (atom < 0 || (fusedBridge && parent->NumAttachedBondsOfType(atom, 6) > 0))
+            return false;
+    }
+    written = pairs;
+    MergeAmbig(g, false, true);
+    std::string locantText;
+    for (int k = 0; k < count; ++k) {
+        LigandNode copy(*g);
+        copy.multiplier = 1;
+        const LigandNode* first = written[static_cast<size_t>(2 * k)];
+        const LigandNode* second = written[static_cast<size_t>(2 * k + 1)];
+        parent->AttachBridge(copy, first->name, second->name, false, false, false);
+        locantText += (locantText.empty() ? "" : ":") + first->name + "," + second->name;
+    }
+    FinishGroupMerge(*this, g, parent, multiplier, written, locantText);
+    return true;
+}
+
 void Segment::MergeGroups(bool strictLocants)
 {
     // From the end of the name backwards, so that a group written in front of another group
@@ -912,6 +1011,11 @@ void Segment::MergeGroups(bool strictLocants)
             g = g->prev;
             continue;
         }
+        // A group word and a further group word after a space are two radicals of a class name
+        // whose class word is missing ("methyl ethyl"): neither is a substituent of the other.
+        if (parent->HasAttachOut() && SpaceBetween(g, parent))
+            throw ChemNameException(
+                "Group words without the class word that joins them: " + g->name + " " + parent->name, 0);
         MaybeRemoveNAlkanePrefix(g, parent);
         if (LigandNode* compound = MergeCompoundSubstituent(g, parent)) {
             g = compound;
@@ -935,6 +1039,8 @@ void Segment::MergeGroups(bool strictLocants)
         std::vector<LigandNode*> written;
         for (LigandNode* l = (multiplier ? multiplier : g)->prev; IsLocant(l); l = l->prev)
             written.insert(written.begin(), l);
+        if (JoinLocatedBridge(g, parent, multiplier, count, written))
+            continue;
         if (!written.empty() && static_cast<int>(written.size()) < count) {
             std::string text;
             for (const LigandNode* l : written)
@@ -999,21 +1105,7 @@ void Segment::MergeGroups(bool strictLocants)
             else
                 parent->MergeLigand(copy, locant, true, false, false, false);
         }
-        std::string prefix = multiplier ? multiplier->name : std::string();
-        prefix += g->name;
-        parent->name = (locantText.empty() ? prefix : locantText + "-" + prefix) + parent->name;
-        parent->arbitraryChoice = parent->arbitraryChoice || g->arbitraryChoice;
-        LigandNode* resume = (multiplier ? multiplier : g)->prev;
-        if (!written.empty())
-            resume = written.front()->prev;
-        if (parent->prev == g)
-            parent->delimBefore = g->delimBefore;
-        for (LigandNode* l : written)
-            DeleteNode(l, false);
-        if (multiplier)
-            DeleteNode(multiplier, false);
-        DeleteNode(g, false);
-        g = resume;
+        FinishGroupMerge(*this, g, parent, multiplier, written, locantText);
     }
 }
 

@@ -77,11 +77,10 @@ bool TryToDoThio(nomToken& g, const nomToken& thio, const std::string& locant, i
                 const bool inPass = pass == 0 ? g.rootAtoms.IsMem(a)
                     : pass == 1               ? !g.rootAtoms.IsMem(a) && g.functionalGroupAtoms.IsMem(a)
                                               : !g.rootAtoms.IsMem(a) && !g.functionalGroupAtoms.IsMem(a);
-                // A charged oxygen is an anion's site, except the ring oxygen of a parent cation
-                // ("thiopyrylium"), which keeps its charge on the new element.
+                // A charged oxygen is an anion's site, except the oxygen of a parent cation
+                // ("thiopyrylium", "thiouronium"), which keeps its charge on the new element.
                 const int charge = g.mol.GetAtom(a)->GetCharge();
-                if (!inPass || !IsOxygen(g, a) ||
-                    (charge != 0 && !(pass == 0 && charge > 0 && g.NumRingsOfAtom(a) > 0)))
+                if (!inPass || !IsOxygen(g, a) || (charge != 0 && !(pass == 0 && charge > 0)))
                     continue;
                 if (o < 0)
                     o = a;

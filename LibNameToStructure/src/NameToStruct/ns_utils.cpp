@@ -391,6 +391,7 @@ LigandNode::LigandNode(const LigandNode& other)
     , anionWithPrefixes(other.anionWithPrefixes)
     , freedAcidAnion(other.freedAcidAnion)
     , spacedAnion(other.spacedAnion)
+    , kisCounted(other.kisCounted)
     , stashEnabled(other.stashEnabled)
 {
     stashedPrefixes = CopyStash(other.stashedPrefixes);

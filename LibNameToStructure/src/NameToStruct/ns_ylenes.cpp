@@ -154,19 +154,26 @@ void DefaultValences(Segment& list, LigandNode* r, LigandNode* y)
                 break;
             }
         r->CreateAttachOut(b, true, false);
+        // From butylene on a chain's ends are one reading among several ("butylene glycol" is
+        // also butane-1,3-diol): the answer says so.
+        if (count >= 4 && r->subtype == kSubAlkane)
+            r->arbitraryChoice = true;
         return;
     }
     const int omega = r->LocantToAtomNum("omega", false, false, nullptr);
     if (omega > 0 && r->FreeValences(0, false, false) > 0 && r->FreeValences(omega, false, false) > 0) {
         r->CreateAttachOut(0, true, false);
         r->CreateAttachOut(omega, true, false);
+        if (count >= 4 && r->subtype == kSubAlkane)
+            r->arbitraryChoice = true;
         return;
     }
     (void)list;
     (void)y;
-    // The name does not say where: the first two atoms, and the choice is the reader's.
+    // The name does not say where: the first two atoms, and the choice is the reader's, which
+    // the answer reports ("phenylene diamine").
     if (count >= 3)
-        r->ambiguous = true;
+        r->ambiguous = r->arbitraryChoice = true;
     r->CreateAttachOut(0, true, false);
     r->CreateAttachOut(1, true, false);
 }

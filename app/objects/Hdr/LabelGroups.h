@@ -9,6 +9,7 @@
 #include "qkPeriodicTable.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,9 @@ public:
     virtual LabelGroupReal* LastAvailableGroup() = 0;
     virtual void BuildGroupBonds(int) { }
     virtual void ForceStrayConnections() { }
-    virtual void CheckLabelGroup() { }
+    // The first valence or lone-pair error of the group, returned rather than thrown: a label that
+    // lacks its hydrogens fails here on every first read, and the throw cost more than the check.
+    virtual std::optional<ParseError> CheckLabelGroup() { return std::nullopt; }
     virtual int GetCharge() const { return 0; }
     virtual int GetPseudoCharge() const { return 0; }
     virtual int GetRadical() const { return 0; }
@@ -132,7 +135,7 @@ public:
     LabelGroupReal* FirstRealGroup() override { return this; }
     LabelGroupReal* LastRealGroup() override { return this; }
     LabelGroupReal* LastAvailableGroup() override { return this; }
-    void CheckLabelGroup() override;
+    std::optional<ParseError> CheckLabelGroup() override;
     bool SetRequiredOrder(int order) override
     {
         requiredOrder = order;
@@ -198,7 +201,7 @@ public:
     LabelGroupReal* LastAvailableGroup() override;
     void BuildGroupBonds(int reserved) override;
     void ForceStrayConnections() override;
-    void CheckLabelGroup() override;
+    std::optional<ParseError> CheckLabelGroup() override;
 
     void Append(LabelGroup* child) { children.push_back(child); }
 

@@ -88,7 +88,7 @@ void LabelGroupReal::SetBondOrder(unsigned long index, int order)
             }
 }
 
-void LabelGroupReal::CheckLabelGroup()
+std::optional<ParseError> LabelGroupReal::CheckLabelGroup()
 {
     int available = 0;
     int maximum = 0;
@@ -103,7 +103,7 @@ void LabelGroupReal::CheckLabelGroup()
         }
         if (available != 0) {
             SetFreeSiteCount(available);
-            throw ParseError({}, 0, 1, GetStartChar(), available + GetHydrogenCount());
+            return ParseError({}, 0, 1, GetStartChar(), available + GetHydrogenCount());
         }
     }
     const int lonePairs = GetLonePair();
@@ -112,8 +112,9 @@ void LabelGroupReal::CheckLabelGroup()
         const int z = GetAtomicNumber();
         const bool over = z == 1 || z == 2 ? s <= 1 && s + lonePairs >= 2 : 2 * lonePairs + 2 * s >= 9;
         if (over)
-            throw ParseError({}, 0, 22, GetStartChar(), lonePairs);
+            return ParseError({}, 0, 22, GetStartChar(), lonePairs);
     }
+    return std::nullopt;
 }
 
 void LabelGroupReal::HookUpConnectionBonds(AtomBondTable& table)
@@ -200,10 +201,12 @@ void LabelGroupSuperGroup::ConvertLGNode(AtomBondTable& table)
         child->ConvertLGNode(table);
 }
 
-void LabelGroupSuperGroup::CheckLabelGroup()
+std::optional<ParseError> LabelGroupSuperGroup::CheckLabelGroup()
 {
     for (LabelGroup* child : children)
-        child->CheckLabelGroup();
+        if (std::optional<ParseError> error = child->CheckLabelGroup())
+            return error;
+    return std::nullopt;
 }
 
 LabelGroup* LabelGroupSuperGroup::CloneAndMap(LabelGroupMap& map) const

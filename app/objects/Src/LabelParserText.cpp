@@ -527,8 +527,9 @@ int LabelParserText::ParsePortion(unsigned long start, unsigned long length)
         }
         std::optional<ParseError> held;
         try {
-            top->CheckLabelGroup();
+            held = top->CheckLabelGroup();
         } catch (const ParseError& error) {
+            // A group's valences can still fail as they are counted.
             held = error;
         }
         table.atoms.resize(table.atoms.size() + static_cast<std::size_t>(LabelGroupReal::lNumAtoms));

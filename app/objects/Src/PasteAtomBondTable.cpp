@@ -444,9 +444,14 @@ void Label_SetFromProperties(ZVAtom* atom, ZVText* label, int element, int charg
     const qk::qkElement* record =
         elements.IsValid(element) ? &elements.GetElements()[static_cast<std::size_t>(element)] : nullptr;
     Page* page = atom->GetPage();
-    // A carbon whose explicit count is what its valence leaves needs no label.
+    // A carbon whose explicit count is what its valence leaves needs no label. Its valences are
+    // counted within the caller's selection (the structure being read) when it holds anything:
+    // the page's own lists are dropped as each label is made, and counting in them again for
+    // every carbon cost what the page held, so a long SMILES file opened in quadratic time.
+    const bool within = selection != nullptr && !selection->GetObjects().empty();
     if (charge == 0 && isotope == 0 && radical == 0 && hydrogens != 0 && linkLow == linkHigh && element == kCarbon &&
-        page != nullptr && ZvServices::Tools()->UnusedValences(*atom, page->AllObjects(), kCarbon) == ~hydrogens) {
+        page != nullptr &&
+        ZvServices::Tools()->UnusedValences(*atom, within ? *selection : page->AllObjects(), kCarbon) == ~hydrogens) {
         label->SetText(std::string(), false);
         return;
     }

@@ -106,7 +106,9 @@ private:
     std::string m_lineText;
     bool m_hasLine = false;
     std::unique_ptr<compat::text::TextLine> m_line;
-    std::array<std::optional<std::size_t>, 256> m_unitsOfByte;
+    // -1 while unknown. Bytes, not optional counts: a measurer is made for each label, and a
+    // block of four kilobytes took the allocator's slow road for large blocks every time.
+    std::array<std::int8_t, 256> m_unitsOfByte;
 };
 
 // How often a line was typeset since the start (for tests of the caches).

@@ -1,5 +1,6 @@
 #include "FontMetrics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -171,6 +172,7 @@ CwFontMeasurerCarbon::CwFontMeasurerCarbon(const FontMetricRec& record)
     style.face = record.face;
     style.color = ZVColor(kColorMethodForeground);
     m_attributes = GetFontAttributesDictionary(style);
+    m_unitsOfByte.fill(-1);
 }
 
 CwFontMeasurerCarbon::~CwFontMeasurerCarbon() = default;
@@ -260,13 +262,13 @@ std::vector<Rect> CwFontMeasurerCarbon::MeasureTextRects(const std::string& text
 
 std::size_t CwFontMeasurerCarbon::UnitsOfByte(unsigned char byte)
 {
-    std::optional<std::size_t>& units = m_unitsOfByte[byte];
-    if (!units) {
+    std::int8_t& units = m_unitsOfByte[byte];
+    if (units < 0) {
         const auto converted = SConvertSTDStringWithFontOrFontID(std::string(1, static_cast<char>(byte)),
                                                                  m_attributes.font.get(), m_fontID);
-        units = converted ? converted->size() : 0;
+        units = static_cast<std::int8_t>(converted ? std::min<std::size_t>(converted->size(), 127) : 0);
     }
-    return *units;
+    return static_cast<std::size_t>(units);
 }
 
 Rect CwFontMeasurerCarbon::MeasureTextBoxWithTrailingSpaces(const std::string& text)

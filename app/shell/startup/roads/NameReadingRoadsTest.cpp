@@ -200,4 +200,30 @@ TEST_F(NameReadingRoad, ThioCarbonateMethyleneEsterFusionCarbonAndBridgeNamesBec
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// A phosphate chain ester, class words on a multiplied bridge, an epoxide of a chain, a group
+// without a locant on a group and the older name of a symmetric sulfide.
+TEST_F(NameReadingRoad, PhosphateChainBridgeEpoxideAndSulfideNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"adenosine 5'-triphosphate", 31, "Chemical Formula: C10H16N5O13P3"},
+        {"carbonylbis(4,1-phenylene) diacetate", 22, "Chemical Formula: C17H14O5"},
+        {"2,3-epoxypropyl acetate", 8, "Chemical Formula: C5H8O3"},
+        {"(methylethyl)benzene", 9, "Chemical Formula: C9H12"},
+        {"methyl sulfide", 3, "Chemical Formula: C2H6S"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
+// A sulfoxide of two unlike groups, a selenium ring the namer writes and a fusion prefix that keeps
+// its ring's "ene" ending.
+TEST_F(NameReadingRoad, SulfoxideSelenopheneAndPhenoPrefixNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"methyl phenyl sulfoxide", 9, "Chemical Formula: C7H8OS"},
+        {"selenophene", 5, "Chemical Formula: C4H4Se"},
+        {"[1]benzothiopheno[3,2-b]pyridine", 13, "Chemical Formula: C11H7NS"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
