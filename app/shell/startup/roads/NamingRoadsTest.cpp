@@ -38,6 +38,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"biguanide.smi", "NC(=N)NC(=N)Nc1ccccc1", "1-carbamimidoyl-3-phenylguanidine"},
         {"pyrylium.smi", "Cc1cc(SCC(=O)c2ccccc2)cc(C)[o+]1", "2,6-dimethyl-4-((2-oxo-2-phenylethyl)sulfanyl)pyrylium"},
         {"disulfide.smi", "Clc1ccc(Cl)c(SSc2cc(Cl)ccc2Cl)c1", "1,1'-disulfanediylbis(2,5-dichlorobenzene)"},
+        // A sulfonamide beside a senior sulfonic acid, units on a ring link, a cyanamide.
+        {"sulfamoyl.smi", "NS(=O)(=O)c1ccc(cc1)S(O)(=O)=O", "4-sulfamoylbenzene-1-sulfonic acid"},
+        {"ringlink.smi", "OC1=CC(=C(C=C1)C2=C(N=C3C=CC=CC3=N2)C4=C(O)C=C(O)C=C4)O",
+         "4,4'-(quinoxaline-2,3-diyl)di(benzene-1,3-diol)"},
+        {"cyanamide.smi", "C=CCN(CC=C)C#N", "N,N-bis(prop-2-en-1-yl)cyanamide"},
         // Ureas, guanidines and amides beside other groups, and multiplied on a composite link.
         {"ketothiourea.smi", "CC(=O)CC(C)(C)NC(=S)NC1=CC=CC=C1", "1-(2-methyl-4-oxopentan-2-yl)-3-phenylthiourea"},
         {"guanidinoacid.smi", "NC(=N)NCC(O)=O", "2-(carbamimidoylamino)ethanoic acid"},
