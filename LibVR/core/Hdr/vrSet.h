@@ -2,9 +2,8 @@
 // vrSet: the chemistry core's set of small non-negative integers (atom, bond, ring and element
 // indices). Sets are passed and returned by value, so up to 256 members live inside the object
 // and larger sets use one heap buffer. The highest non-zero word and a cached member count are
-// kept, so that empty and sparse sets cost little.
-
-#include "vrObject.h"
+// kept, so that empty and sparse sets cost little. A set is a plain value (no vrObject root, no
+// virtual members): molecules keep a hundred or more of them each.
 
 #include <bit>
 #include <cstdint>
@@ -15,7 +14,7 @@
 class vrOutput;
 class qkBinaryStream;
 
-class vrSet : public vrObject {
+class vrSet {
     friend class vrSetArray;
 
 public:
@@ -51,7 +50,6 @@ public:
             InitChecked(size);
     }
     vrSet(const vrSet& s)
-        : vrObject(s)
     {
         if (s.UsedWords() <= 8)
             CopyInline(s);
@@ -59,7 +57,7 @@ public:
             CopyChecked(s);
     }
     vrSet(vrSet&& s) noexcept;
-    ~vrSet() override
+    ~vrSet()
     {
         if (OwnsBuffer())
             delete[] m_words;
@@ -262,18 +260,18 @@ private:
     int HighestBit() const;
 
     // A heap buffer is the only storage other than the inline words, and the words in use
-    // follow from the size: neither is stored, so that a set takes 72 bytes, not 80 (molecules
-    // keep many per atom and bond).
+    // follow from the size: neither is stored, and the fixed-size flag shares a word with the
+    // capacity, so that a set takes 56 bytes (molecules keep many per atom and bond).
     bool OwnsBuffer() const { return m_words != m_inline; }
     int UsedWords() const { return (m_size + 31) >> 5; }
 
     uint32_t m_inline[8];
-    int32_t m_capacityWords;
     uint32_t* m_words;
     int32_t m_size;
     int32_t m_highestWord;
     mutable int32_t m_count;
-    bool m_fixedSize;
+    int32_t m_capacityWords : 31;  // at most 2^26 words address every member
+    uint32_t m_fixedSize : 1;
 };
 
 vrOutput& operator<<(vrOutput& out, const vrSet& s);

@@ -12,6 +12,9 @@
 #include <cstring>
 #include <stdexcept>
 
+// Molecules keep a hundred or more sets each: a set grown past this is memory every molecule pays.
+static_assert(sizeof(vrSet) == 56);
+
 int vrSet::m_defaultSize = 256;
 const vrSet vrSet::kNullSet(0);
 
@@ -111,7 +114,6 @@ void vrSet::CopyChecked(const vrSet& s)
 }
 
 vrSet::vrSet(vrSet&& s) noexcept
-    : vrObject(s)
 {
     m_fixedSize = false;
     m_size = s.m_size;
