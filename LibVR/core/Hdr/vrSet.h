@@ -13,9 +13,96 @@
 
 class vrOutput;
 class qkBinaryStream;
+class vrSet;
+
+// A read-only view of a set's words: a row of a vrSetRows block, or a vrSet that outlives it. It
+// answers the membership questions itself and becomes a vrSet wherever a set is needed, so that
+// code written for rows of set objects reads it unchanged.
+class vrSetRow {
+    friend class vrSet;
+
+public:
+    vrSetRow(const uint32_t* words, int size, int usedWords) noexcept
+        : m_words(words)
+        , m_size(size)
+        , m_usedWords(usedWords)
+    {
+    }
+    explicit vrSetRow(const vrSet& s) noexcept;
+
+    int Size() const { return m_size; }
+    [[gnu::always_inline]] bool IsMem(int i) const
+    {
+        if (static_cast<unsigned>(i) >= static_cast<unsigned>(m_size))
+            return false;
+        const int w = i >> 5;
+        return w < m_usedWords && (m_words[w] >> (i & 31)) & 1u;
+    }
+    [[gnu::always_inline]] int NextMem(int i) const
+    {
+        const int start = i < -1 ? 0 : i + 1;
+        if (start >= m_size)
+            return -1;
+        int w = start >> 5;
+        if (w >= m_usedWords)
+            return -1;
+        const uint32_t word = m_words[w] >> (start & 31);
+        if (word)
+            return start + std::countr_zero(word);
+        for (++w; w < m_usedWords; ++w)
+            if (m_words[w])
+                return (w << 5) + std::countr_zero(m_words[w]);
+        return -1;
+    }
+    template <class F>
+    void ForEachMember(F&& f) const
+    {
+        for (int i = NextMem(-1); i >= 0; i = NextMem(i))
+            f(i);
+    }
+    int Count() const
+    {
+        int n = 0;
+        for (int w = 0; w < m_usedWords; ++w)
+            n += std::popcount(m_words[w]);
+        return n;
+    }
+    bool IsEmpty() const { return HighestWord() < 0; }
+    int LastMem() const;
+    bool Intersects(const vrSet& s) const;
+    int IntersectionSize(const vrSet& s) const;
+    bool Contains(const vrSet& s) const;
+    bool operator==(const vrSetRow& r) const;
+
+    // The members as a set of the row's size.
+    vrSet ToSet() const;
+    operator vrSet() const;
+    vrSet operator+(const vrSet& s) const;
+    vrSet operator|(const vrSet& s) const;
+    vrSet operator&(const vrSet& s) const;
+    vrSet operator-(const vrSet& s) const;
+    std::string SetToText() const;
+
+    // The last word holding a member, -1 for none.
+    int HighestWord() const
+    {
+        for (int w = m_usedWords - 1; w >= 0; --w)
+            if (m_words[w])
+                return w;
+        return -1;
+    }
+    const uint32_t* Words() const { return m_words; }
+
+private:
+    const uint32_t* m_words;
+    int32_t m_size;
+    int32_t m_usedWords;
+};
 
 class vrSet {
     friend class vrSetArray;
+    friend class vrSetRow;
+    friend class vrSetRows;
 
 public:
     static constexpr int m_limitOnSetAccess = 20000;  // the default of MaxSize()
@@ -177,12 +264,18 @@ public:
     bool Intersects(const vrSet& s) const;
     int IntersectionSize(const vrSet& s) const;
     bool operator==(const vrSet& s) const;
+    // The same with a row, read in place.
+    bool Contains(const vrSetRow& r) const;
+    bool Intersects(const vrSetRow& r) const;
+    int IntersectionSize(const vrSetRow& r) const;
 
     // Set algebra
     vrSet& operator+=(const vrSet& s);
     vrSet& operator&=(const vrSet& s);
     vrSet& operator-=(const vrSet& s);
     vrSet& operator^=(const vrSet& s);
+    vrSet& operator+=(const vrSetRow& r);
+    vrSet& operator-=(const vrSetRow& r);
     vrSet operator~() const;
     vrSet operator+(const vrSet& s) const;
     vrSet operator|(const vrSet& s) const;
@@ -273,6 +366,14 @@ private:
     int32_t m_capacityWords : 31;  // at most 2^26 words address every member
     uint32_t m_fixedSize : 1;
 };
+
+inline vrSetRow::vrSetRow(const vrSet& s) noexcept
+    : m_words(s.m_words)
+    , m_size(s.m_size)
+    , m_usedWords(s.m_highestWord + 1)
+{
+}
+inline vrSetRow::operator vrSet() const { return ToSet(); }
 
 vrOutput& operator<<(vrOutput& out, const vrSet& s);
 qkBinaryStream& operator<<(qkBinaryStream& stream, const vrSet& s);
