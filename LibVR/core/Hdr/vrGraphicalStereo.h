@@ -74,27 +74,27 @@ public:
     bool AbsorbOneTetrahedralStereocenter(const vrStereoModel_Tet& model);
     bool AbsorbOneDoubleBondStereocenter(const vrStereoModel_Dbd& model, bool cumulene);
 
-    const vrSet& GetHinderedBiarylBonds() const { return m_biarylBonds; }
+    const vrSet& GetHinderedBiarylBonds() const;
     const HinderedBiarylEnvironment* GetHinderedBiarylEnvironment(int bond) const;
     const std::vector<vrStereoCode>& GetDrawingOnlyAtomCodes() const { return m_drawingOnlyAtomCodes; }
     const std::vector<vrStereoCode>& GetDrawingOnlyBondCodes() const { return m_drawingOnlyBondCodes; }
     // The double-bond models' codes exactly as they gave them.
     vrStereoCode GetRawDoubleBondCode(int bond) const;
-    const vrSet& GetMarkedBonds() const { return m_markedBonds; }
-    const vrSet& GetStereoMarkedBonds() const { return m_stereoMarkedBonds; }
-    const vrSet& GetWavyBonds() const { return m_wavyBonds; }
-    const vrSet& GetNarrowEndAtoms() const { return m_narrowEndAtoms; }
-    const vrSet& GetHydrogenSymmetryAtoms() const { return m_hSymAtoms; }
-    const vrSet& GetAmbiguousAtoms() const { return m_ambiguousAtoms; }
-    const vrSet& GetReversedHashedWedges() const { return m_reversedHashes; }
-    const vrSet& GetHydrogenSymmetryBonds() const { return m_hSymBonds; }
-    const vrSet& GetAmbiguousBonds() const { return m_ambiguousBonds; }
-    const vrSet& GetSameSideBonds() const { return m_terminus[0]; }
-    const vrSet& GetAcuteSubstituentBonds() const { return m_terminus[1]; }
-    const vrSet& GetCollinearSingleBondedBonds() const { return m_terminus[2]; }
-    const vrSet& GetGeminalCollinearBonds() const { return m_terminus[3]; }
-    const vrSet& GetSmallRingCisBonds() const { return m_smallRingCis; }
-    const vrSet& GetUnreasonableDoubleBonds() const { return m_unreasonable; }
+    const vrSet& GetMarkedBonds() const;
+    const vrSet& GetStereoMarkedBonds() const;
+    const vrSet& GetWavyBonds() const;
+    const vrSet& GetNarrowEndAtoms() const;
+    const vrSet& GetHydrogenSymmetryAtoms() const;
+    const vrSet& GetAmbiguousAtoms() const;
+    const vrSet& GetReversedHashedWedges() const;
+    const vrSet& GetHydrogenSymmetryBonds() const;
+    const vrSet& GetAmbiguousBonds() const;
+    const vrSet& GetSameSideBonds() const;
+    const vrSet& GetAcuteSubstituentBonds() const;
+    const vrSet& GetCollinearSingleBondedBonds() const;
+    const vrSet& GetGeminalCollinearBonds() const;
+    const vrSet& GetSmallRingCisBonds() const;
+    const vrSet& GetUnreasonableDoubleBonds() const;
 
 protected:
     // For stand-ins in tests: every code stays unperceived.
@@ -115,23 +115,24 @@ private:
     void PerceivePerspective(double averageBondLength);
     void PerceiveFischer();
 
+    // The sets of the drawing's features that most drawings leave empty (marks, ambiguous atoms,
+    // alike hydrogens, termini, unreasonable double bonds, hindered biaryls), made by the first
+    // write. A perception that leaves them all as they were made keeps none (a line notation's
+    // drawing, most molecules), and they read as the empty sets of their sizes: the molecule
+    // keeps its perception as long as it lives.
+    struct DrawingSets;
+    DrawingSets& Sets();
+    vrSet& AmbiguousAtomsToWrite();
+    std::unique_ptr<DrawingSets> m_sets;
+    vrSet m_noAtoms, m_noBonds, m_noDefault;
+    // Ambiguous and small-ring cis double bonds: most molecules have some.
+    vrSet m_ambiguousBonds;
+    vrSet m_smallRingCis;
+
     std::vector<vrStereoCode> m_drawingOnlyAtomCodes;
-    vrSet m_markedBonds;
-    vrSet m_stereoMarkedBonds;
-    vrSet m_wavyBonds;
-    vrSet m_narrowEndAtoms;
-    vrSet m_hSymAtoms;
-    vrSet m_ambiguousAtoms;
-    vrSet m_reversedHashes;
     mutable std::vector<std::unique_ptr<vrRingTransit_WithAngles>> m_ringWalks;
     std::vector<vrStereoCode> m_rawDoubleBondCodes;
     std::vector<vrStereoCode> m_drawingOnlyBondCodes;
-    vrSet m_hSymBonds;
-    vrSet m_ambiguousBonds;
-    vrSet m_terminus[4];
-    vrSet m_smallRingCis;
-    vrSet m_unreasonable;
-    vrSet m_biarylBonds;
     std::map<int, HinderedBiarylEnvironment> m_biarylEnvironments;
     mutable std::vector<std::unique_ptr<vrStereoModel_Tet>> m_tetModels;
     const vrMolecule* m_mol;
