@@ -76,8 +76,14 @@ public:
 
     const vrSet& GetHinderedBiarylBonds() const;
     const HinderedBiarylEnvironment* GetHinderedBiarylEnvironment(int bond) const;
-    const std::vector<vrStereoCode>& GetDrawingOnlyAtomCodes() const { return m_drawingOnlyAtomCodes; }
-    const std::vector<vrStereoCode>& GetDrawingOnlyBondCodes() const { return m_drawingOnlyBondCodes; }
+    const std::vector<vrStereoCode>& GetDrawingOnlyAtomCodes() const
+    {
+        return m_drawingOnlyAtomsAsFinal ? m_atoms.m_codes : m_drawingOnlyAtomCodes;
+    }
+    const std::vector<vrStereoCode>& GetDrawingOnlyBondCodes() const
+    {
+        return m_drawingOnlyBondsAsFinal ? m_bonds.m_codes : m_drawingOnlyBondCodes;
+    }
     // The double-bond models' codes exactly as they gave them.
     vrStereoCode GetRawDoubleBondCode(int bond) const;
     const vrSet& GetMarkedBonds() const;
@@ -129,10 +135,16 @@ private:
     vrSet m_ambiguousBonds;
     vrSet m_smallRingCis;
 
+    // The codes before the stored (non-graphical) ones were read; most molecules store none,
+    // and then the final codes stand for them.
     std::vector<vrStereoCode> m_drawingOnlyAtomCodes;
-    mutable std::vector<std::unique_ptr<vrRingTransit_WithAngles>> m_ringWalks;
-    std::vector<vrStereoCode> m_rawDoubleBondCodes;
     std::vector<vrStereoCode> m_drawingOnlyBondCodes;
+    bool m_drawingOnlyAtomsAsFinal = false;
+    bool m_drawingOnlyBondsAsFinal = false;
+    void KeepDrawingOnlyCodes();
+    mutable std::vector<std::unique_ptr<vrRingTransit_WithAngles>> m_ringWalks;
+    // The double-bond models' codes (0 to 4), a byte each.
+    std::vector<signed char> m_rawDoubleBondCodes;
     std::map<int, HinderedBiarylEnvironment> m_biarylEnvironments;
     mutable std::vector<std::unique_ptr<vrStereoModel_Tet>> m_tetModels;
     const vrMolecule* m_mol;

@@ -148,7 +148,7 @@ vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol, NoPerception)
     , m_noAtoms(mol.GetNA())
     , m_noBonds(mol.GetNB())
     , m_ambiguousBonds(mol.GetNB())
-    , m_rawDoubleBondCodes(Index(mol.GetNB()), vrStereoCodes::Unperceived)
+    , m_rawDoubleBondCodes(Index(mol.GetNB()), static_cast<signed char>(vrStereoCodes::Unperceived))
     , m_mol(&mol)
 {
 }
@@ -179,6 +179,24 @@ vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol, const vrSet& unreadD
     m_bonds.DeriveConvenienceSets();
     if (m_sets && m_sets->AsMade(m_noAtoms.Size(), m_noBonds.Size()))
         m_sets.reset();
+    if (m_drawingOnlyAtomCodes == m_atoms.m_codes) {
+        std::vector<vrStereoCode>().swap(m_drawingOnlyAtomCodes);
+        m_drawingOnlyAtomsAsFinal = true;
+    }
+    if (m_drawingOnlyBondCodes == m_bonds.m_codes) {
+        std::vector<vrStereoCode>().swap(m_drawingOnlyBondCodes);
+        m_drawingOnlyBondsAsFinal = true;
+    }
+}
+
+// A code changed after the perception leaves the drawing-only codes as they were.
+void vrGraphicalStereo::KeepDrawingOnlyCodes()
+{
+    if (m_drawingOnlyAtomsAsFinal)
+        m_drawingOnlyAtomCodes = m_atoms.m_codes;
+    if (m_drawingOnlyBondsAsFinal)
+        m_drawingOnlyBondCodes = m_bonds.m_codes;
+    m_drawingOnlyAtomsAsFinal = m_drawingOnlyBondsAsFinal = false;
 }
 
 vrGraphicalStereo::vrGraphicalStereo(const vrGraphicalStereo& other, const vrMolecule& mol)
@@ -191,8 +209,10 @@ vrGraphicalStereo::vrGraphicalStereo(const vrGraphicalStereo& other, const vrMol
     , m_ambiguousBonds(other.m_ambiguousBonds)
     , m_smallRingCis(other.m_smallRingCis)
     , m_drawingOnlyAtomCodes(other.m_drawingOnlyAtomCodes)
-    , m_rawDoubleBondCodes(other.m_rawDoubleBondCodes)
     , m_drawingOnlyBondCodes(other.m_drawingOnlyBondCodes)
+    , m_drawingOnlyAtomsAsFinal(other.m_drawingOnlyAtomsAsFinal)
+    , m_drawingOnlyBondsAsFinal(other.m_drawingOnlyBondsAsFinal)
+    , m_rawDoubleBondCodes(other.m_rawDoubleBondCodes)
     , m_biarylEnvironments(other.m_biarylEnvironments)
     , m_mol(&mol)
     , m_adj(mol.GetAdjInfo())
@@ -216,6 +236,7 @@ vrGraphicalStereo::~vrGraphicalStereo() = default;
 
 bool vrGraphicalStereo::AbsorbOneTetrahedralStereocenter(const vrStereoModel_Tet& model)
 {
+    KeepDrawingOnlyCodes();
     LogModelError(model);
     const int c = model.GetCentre();
     if (c < 0 || c >= m_numAtoms)
@@ -349,12 +370,13 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
 
 bool vrGraphicalStereo::AbsorbOneDoubleBondStereocenter(const vrStereoModel_Dbd& model, bool cumulene)
 {
+    KeepDrawingOnlyCodes();
     LogModelError(model);
     const int b = model.GetCentre();
     if (b < 0 || b >= m_numBonds)
         return false;
     vrStereoCode c = model.GetCode();
-    m_rawDoubleBondCodes[Index(b)] = c;
+    m_rawDoubleBondCodes[Index(b)] = static_cast<signed char>(c);
     if (c != vrStereoCodes::Incapable && !cumulene && !IsReasonableStereocenter_sp2(model))
         Sets().unreasonable.SetMem(b);
     if ((c == vrStereoCodes::P1 || c == vrStereoCodes::P2) && m_mol->GetBond(b)->GetGStereo() == vrGStereo::Either)
@@ -389,7 +411,8 @@ void vrGraphicalStereo::PerceiveDoubleBondStereochemistry(const vrSet* unread)
 {
     const vrMolecule& mol = *m_mol;
     vrSet doubles(m_numBonds);
-    std::fill(m_rawDoubleBondCodes.begin(), m_rawDoubleBondCodes.end(), vrStereoCodes::Incapable);
+    std::fill(m_rawDoubleBondCodes.begin(), m_rawDoubleBondCodes.end(),
+              static_cast<signed char>(vrStereoCodes::Incapable));
     std::fill(m_bonds.m_codes.begin(), m_bonds.m_codes.end(), vrStereoCodes::Incapable);
     std::fill(m_bonds.m_interpretations.begin(), m_bonds.m_interpretations.end(), vrGStereoInterpretations::None);
     for (int b = 0; b < m_numBonds; ++b) {
@@ -687,8 +710,9 @@ void vrGraphicalStereo::NoteNonGraphicalStereochemistry()
 
 vrStereoCode vrGraphicalStereo::GetRawDoubleBondCode(int bond) const
 {
-    return bond >= 0 && bond < static_cast<int>(m_rawDoubleBondCodes.size()) ? m_rawDoubleBondCodes[Index(bond)]
-                                                                             : vrStereoCodes::Unperceived;
+    return bond >= 0 && bond < static_cast<int>(m_rawDoubleBondCodes.size())
+        ? static_cast<vrStereoCode>(m_rawDoubleBondCodes[Index(bond)])
+        : vrStereoCodes::Unperceived;
 }
 
 bool vrGraphicalStereo::IsIncapableAtom_JustFromHighLevel(int atom) const
