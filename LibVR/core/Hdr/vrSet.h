@@ -60,13 +60,7 @@ public:
         for (int i = NextMem(-1); i >= 0; i = NextMem(i))
             f(i);
     }
-    int Count() const
-    {
-        int n = 0;
-        for (int w = 0; w < m_usedWords; ++w)
-            n += std::popcount(m_words[w]);
-        return n;
-    }
+    int Count() const;
     bool IsEmpty() const { return HighestWord() < 0; }
     int LastMem() const;
     bool Intersects(const vrSet& s) const;

@@ -912,6 +912,14 @@ vrSet vrSetRow::ToSet() const
     return r;
 }
 
+int vrSetRow::Count() const
+{
+    int n = 0;
+    for (int w = 0; w < m_usedWords; ++w)
+        n += CountBits64(m_words[w]);
+    return n;
+}
+
 int vrSetRow::LastMem() const
 {
     const int w = HighestWord();
@@ -992,7 +1000,7 @@ int vrSet::IntersectionSize(const vrSetRow& r) const
     const int top = std::min(m_highestWord, r.m_usedWords - 1);
     int n = 0;
     for (int w = 0; w <= top; ++w)
-        n += std::popcount(m_words[w] & r.m_words[w]);
+        n += CountBits64(m_words[w] & r.m_words[w]);
     return n;
 }
 
