@@ -2048,8 +2048,10 @@ void vrSymm_Imp::ComposeClasses()
         if (m_partition.GetOrbitSize(p) >= 2)
             classes.emplace_back(m_partition.CellBegin(m_partition.GetHandle(p))[0], p);
     std::sort(classes.begin(), classes.end());
-    // Hydrogen classes may follow, about one per class.
-    m_atomClasses.Reserve(2 * static_cast<int>(classes.size()));
+    // Hydrogen classes may follow, about one per class, but only where hydrogens were left out
+    // of the reduced structure (seldom): the classes are kept with the molecule.
+    const vrSet removedH = RemovedHydrogens();
+    m_atomClasses.Reserve((removedH.IsEmpty() ? 1 : 2) * static_cast<int>(classes.size()));
     auto addAtomClass = [&](const vrSet& members) {
         const int number = m_atomClasses.Count();
         m_atomClasses.Insert(number, members);
@@ -2072,7 +2074,6 @@ void vrSymm_Imp::ComposeClasses()
     }
 
     const vrAdj& adj = *m_adj;
-    const vrSet removedH = RemovedHydrogens();
     m_firstHydrogenClass = m_atomClasses.Count();
     if (!removedH.IsEmpty()) {
         for (int c = 0; c < m_atomClasses.Count(); ++c) {
@@ -2132,7 +2133,9 @@ void vrSymm_Imp::ComposeBondClasses()
     // Scratch kept between calls: the bond records.
     thread_local std::vector<std::pair<BondRecord, int>> records;
     records.clear();
-    m_bondClasses.Reserve(2 * m_firstHydrogenClass);
+    // The hydrogens' bond classes follow the others only where hydrogens were left out.
+    if (!removedH.IsEmpty())
+        m_bondClasses.Reserve(2 * m_firstHydrogenClass);
 
     // Bond classes: bonds between equivalent atoms with equal end classes, ripple codes and
     // ring codes.
