@@ -74,7 +74,7 @@ public:
     bool AbsorbOneTetrahedralStereocenter(const vrStereoModel_Tet& model);
     bool AbsorbOneDoubleBondStereocenter(const vrStereoModel_Dbd& model, bool cumulene);
 
-    const vrSet& GetHinderedBiarylBonds() const;
+    const vrSet& GetHinderedBiarylBonds() const { return m_sets ? m_sets->biarylBonds : m_noBonds; }
     const HinderedBiarylEnvironment* GetHinderedBiarylEnvironment(int bond) const;
     const std::vector<vrStereoCode>& GetDrawingOnlyAtomCodes() const
     {
@@ -86,21 +86,21 @@ public:
     }
     // The double-bond models' codes exactly as they gave them.
     vrStereoCode GetRawDoubleBondCode(int bond) const;
-    const vrSet& GetMarkedBonds() const;
+    const vrSet& GetMarkedBonds() const { return m_sets ? m_sets->markedBonds : m_noBonds; }
     const vrSet& GetStereoMarkedBonds() const;
-    const vrSet& GetWavyBonds() const;
-    const vrSet& GetNarrowEndAtoms() const;
-    const vrSet& GetHydrogenSymmetryAtoms() const;
-    const vrSet& GetAmbiguousAtoms() const;
-    const vrSet& GetReversedHashedWedges() const;
-    const vrSet& GetHydrogenSymmetryBonds() const;
-    const vrSet& GetAmbiguousBonds() const;
-    const vrSet& GetSameSideBonds() const;
-    const vrSet& GetAcuteSubstituentBonds() const;
+    const vrSet& GetWavyBonds() const { return m_sets ? m_sets->wavyBonds : m_noDefault; }
+    const vrSet& GetNarrowEndAtoms() const { return m_sets ? m_sets->narrowEndAtoms : m_noAtoms; }
+    const vrSet& GetHydrogenSymmetryAtoms() const { return m_sets ? m_sets->hSymAtoms : m_noAtoms; }
+    const vrSet& GetAmbiguousAtoms() const { return m_sets ? m_sets->ambiguousAtoms : m_noAtoms; }
+    const vrSet& GetReversedHashedWedges() const { return m_sets ? m_sets->reversedHashes : m_noBonds; }
+    const vrSet& GetHydrogenSymmetryBonds() const { return m_sets ? m_sets->hSymBonds : m_noBonds; }
+    const vrSet& GetAmbiguousBonds() const { return m_ambiguousBonds; }
+    const vrSet& GetSameSideBonds() const { return m_sets ? m_sets->terminus[0] : m_noBonds; }
+    const vrSet& GetAcuteSubstituentBonds() const { return m_sets ? m_sets->terminus[1] : m_noBonds; }
     const vrSet& GetCollinearSingleBondedBonds() const;
-    const vrSet& GetGeminalCollinearBonds() const;
-    const vrSet& GetSmallRingCisBonds() const;
-    const vrSet& GetUnreasonableDoubleBonds() const;
+    const vrSet& GetGeminalCollinearBonds() const { return m_sets ? m_sets->terminus[3] : m_noDefault; }
+    const vrSet& GetSmallRingCisBonds() const { return m_smallRingCis; }
+    const vrSet& GetUnreasonableDoubleBonds() const { return m_sets ? m_sets->unreasonable : m_noBonds; }
 
 protected:
     // For stand-ins in tests: every code stays unperceived.
@@ -126,7 +126,43 @@ private:
     // write. A perception that leaves them all as they were made keeps none (a line notation's
     // drawing, most molecules), and they read as the empty sets of their sizes: the molecule
     // keeps its perception as long as it lives.
-    struct DrawingSets;
+    struct DrawingSets {
+        DrawingSets(int numAtoms, int numBonds)
+            : markedBonds(numBonds)
+            , narrowEndAtoms(numAtoms)
+            , hSymAtoms(numAtoms)
+            , ambiguousAtoms(numAtoms)
+            , reversedHashes(numBonds)
+            , hSymBonds(numBonds)
+            , terminus{vrSet(numBonds), vrSet(numBonds), vrSet(), vrSet()}
+            , unreasonable(numBonds)
+            , biarylBonds(numBonds)
+        {
+        }
+        // Every set empty and of the size it was made with.
+        bool AsMade(int numAtoms, int numBonds) const
+        {
+            const int other = vrSet().Size();
+            auto empty = [](const vrSet& s, int size) { return s.IsEmpty() && s.Size() == size; };
+            return empty(markedBonds, numBonds) && empty(stereoMarkedBonds, other) && empty(wavyBonds, other) &&
+                empty(narrowEndAtoms, numAtoms) && empty(hSymAtoms, numAtoms) && empty(ambiguousAtoms, numAtoms) &&
+                empty(reversedHashes, numBonds) && empty(hSymBonds, numBonds) && empty(terminus[0], numBonds) &&
+                empty(terminus[1], numBonds) && empty(terminus[2], other) && empty(terminus[3], other) &&
+                empty(unreasonable, numBonds) && empty(biarylBonds, numBonds);
+        }
+
+        vrSet markedBonds;
+        vrSet stereoMarkedBonds;
+        vrSet wavyBonds;
+        vrSet narrowEndAtoms;
+        vrSet hSymAtoms;
+        vrSet ambiguousAtoms;
+        vrSet reversedHashes;
+        vrSet hSymBonds;
+        vrSet terminus[4];
+        vrSet unreasonable;
+        vrSet biarylBonds;
+    };
     DrawingSets& Sets();
     vrSet& AmbiguousAtomsToWrite();
     std::unique_ptr<DrawingSets> m_sets;

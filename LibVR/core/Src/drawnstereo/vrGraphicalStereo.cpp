@@ -73,44 +73,6 @@ void LogModelError(const vrStereo_Base& model)
 
 }  // namespace
 
-struct vrGraphicalStereo::DrawingSets {
-    DrawingSets(int numAtoms, int numBonds)
-        : markedBonds(numBonds)
-        , narrowEndAtoms(numAtoms)
-        , hSymAtoms(numAtoms)
-        , ambiguousAtoms(numAtoms)
-        , reversedHashes(numBonds)
-        , hSymBonds(numBonds)
-        , terminus{vrSet(numBonds), vrSet(numBonds), vrSet(), vrSet()}
-        , unreasonable(numBonds)
-        , biarylBonds(numBonds)
-    {
-    }
-    // Every set empty and of the size it was made with.
-    bool AsMade(int numAtoms, int numBonds) const
-    {
-        const int other = vrSet().Size();
-        auto empty = [](const vrSet& s, int size) { return s.IsEmpty() && s.Size() == size; };
-        return empty(markedBonds, numBonds) && empty(stereoMarkedBonds, other) && empty(wavyBonds, other) &&
-            empty(narrowEndAtoms, numAtoms) && empty(hSymAtoms, numAtoms) && empty(ambiguousAtoms, numAtoms) &&
-            empty(reversedHashes, numBonds) && empty(hSymBonds, numBonds) && empty(terminus[0], numBonds) &&
-            empty(terminus[1], numBonds) && empty(terminus[2], other) && empty(terminus[3], other) &&
-            empty(unreasonable, numBonds) && empty(biarylBonds, numBonds);
-    }
-
-    vrSet markedBonds;
-    vrSet stereoMarkedBonds;
-    vrSet wavyBonds;
-    vrSet narrowEndAtoms;
-    vrSet hSymAtoms;
-    vrSet ambiguousAtoms;
-    vrSet reversedHashes;
-    vrSet hSymBonds;
-    vrSet terminus[4];
-    vrSet unreasonable;
-    vrSet biarylBonds;
-};
-
 vrGraphicalStereo::DrawingSets& vrGraphicalStereo::Sets()
 {
     if (!m_sets)
@@ -120,28 +82,14 @@ vrGraphicalStereo::DrawingSets& vrGraphicalStereo::Sets()
 
 vrSet& vrGraphicalStereo::AmbiguousAtomsToWrite() { return Sets().ambiguousAtoms; }
 
-const vrSet& vrGraphicalStereo::GetHinderedBiarylBonds() const { return m_sets ? m_sets->biarylBonds : m_noBonds; }
-const vrSet& vrGraphicalStereo::GetMarkedBonds() const { return m_sets ? m_sets->markedBonds : m_noBonds; }
 const vrSet& vrGraphicalStereo::GetStereoMarkedBonds() const
 {
     return m_sets ? m_sets->stereoMarkedBonds : m_noDefault;
 }
-const vrSet& vrGraphicalStereo::GetWavyBonds() const { return m_sets ? m_sets->wavyBonds : m_noDefault; }
-const vrSet& vrGraphicalStereo::GetNarrowEndAtoms() const { return m_sets ? m_sets->narrowEndAtoms : m_noAtoms; }
-const vrSet& vrGraphicalStereo::GetHydrogenSymmetryAtoms() const { return m_sets ? m_sets->hSymAtoms : m_noAtoms; }
-const vrSet& vrGraphicalStereo::GetAmbiguousAtoms() const { return m_sets ? m_sets->ambiguousAtoms : m_noAtoms; }
-const vrSet& vrGraphicalStereo::GetReversedHashedWedges() const { return m_sets ? m_sets->reversedHashes : m_noBonds; }
-const vrSet& vrGraphicalStereo::GetHydrogenSymmetryBonds() const { return m_sets ? m_sets->hSymBonds : m_noBonds; }
-const vrSet& vrGraphicalStereo::GetAmbiguousBonds() const { return m_ambiguousBonds; }
-const vrSet& vrGraphicalStereo::GetSmallRingCisBonds() const { return m_smallRingCis; }
-const vrSet& vrGraphicalStereo::GetUnreasonableDoubleBonds() const { return m_sets ? m_sets->unreasonable : m_noBonds; }
-const vrSet& vrGraphicalStereo::GetSameSideBonds() const { return m_sets ? m_sets->terminus[0] : m_noBonds; }
-const vrSet& vrGraphicalStereo::GetAcuteSubstituentBonds() const { return m_sets ? m_sets->terminus[1] : m_noBonds; }
 const vrSet& vrGraphicalStereo::GetCollinearSingleBondedBonds() const
 {
     return m_sets ? m_sets->terminus[2] : m_noDefault;
 }
-const vrSet& vrGraphicalStereo::GetGeminalCollinearBonds() const { return m_sets ? m_sets->terminus[3] : m_noDefault; }
 
 vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol, NoPerception)
     : vrCommonStereoAnalysis_Interface(mol.GetNA(), mol.GetNB())
