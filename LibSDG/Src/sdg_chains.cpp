@@ -391,7 +391,7 @@ int sdgChain::EndNeighbourhoodSize() const
     // The atoms two bonds from the ends, gathered from the neighbour rows directly: the two
     // neighbour sets of the chain's ends are asked for in every comparison of chains. The two
     // ends are taken as they are, without a set of them.
-    const vrSetArray& rows = m_alf->AtomsOfAtoms();
+    const vrSetRows& rows = m_alf->AtomsOfAtoms();
     vrSet nearby(rows.SetSize());
     const auto gather = [&](int end) {
         if (end >= 0 && end < rows.Count())

@@ -469,7 +469,7 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
         return false;
     // The glob's atoms next to its outside neighbours are those with a neighbour outside it:
     // they are read off the neighbour rows instead of two neighbourhoods and their differences.
-    const vrSetArray& neighbourRows = m_alf->AtomsOfAtoms();
+    const vrSetRows& neighbourRows = m_alf->AtomsOfAtoms();
     vrSet attached(m_nAtoms);
     for (int a = g.NextMem(-1); a >= 0; a = g.NextMem(a)) {
         const vrSet& row = neighbourRows[a];

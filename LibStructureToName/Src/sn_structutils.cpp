@@ -35,7 +35,7 @@ const vrVal& Val(const vrMolecule& mol)
 
 int Element(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
 
-vrSet RowOrEmpty(const vrSetArray& rows, int index)
+vrSet RowOrEmpty(const vrSetRows& rows, int index)
 {
     if (index < 0 || index >= rows.Count())
         return vrSet();

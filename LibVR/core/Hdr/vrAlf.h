@@ -4,7 +4,8 @@
 // with it. Perception code asks it for the neighbours of whole sets at once. The connection
 // table owns a plain variant and an expanded one, in which the pseudo atoms that stand for
 // delocalized systems, variable attachments and geometry objects join their neighbours to the
-// atoms they stand for.
+// atoms they stand for. The rows are kept as one block of words each (vrSetRows): a molecule
+// holds them as long as it lives, and a row of set objects costs 56 bytes where its words cost 4.
 
 #include "vrObject.h"
 #include "vrSet.h"
@@ -26,18 +27,18 @@ public:
     bool IsExpanded() const { return m_expanded; }
 
     // Rows: atoms of atoms, bonds of atoms, atoms of bonds, bonds of bonds.
-    const vrSetArray& AtomsOfAtoms() const { return m_aa; }
-    const vrSetArray& BondsOfAtoms() const { return m_ab; }
+    const vrSetRows& AtomsOfAtoms() const { return m_aa; }
+    const vrSetRows& BondsOfAtoms() const { return m_ab; }
     // Made on the first question unless pseudo atoms are expanded: the sets of atoms of bonds
     // answer from the bonds' own ends, and a kept row per bond is memory most molecules never read.
-    const vrSetArray& AtomsOfBonds() const
+    const vrSetRows& AtomsOfBonds() const
     {
         if (!m_baBuilt)
             BuildAtomsOfBonds();
         return m_ba;
     }
     // Made on the first question: most molecules never ask for bonds of bonds.
-    const vrSetArray& BondsOfBonds() const
+    const vrSetRows& BondsOfBonds() const
     {
         if (!m_bbBuilt)
             BuildBondsOfBonds();
@@ -54,8 +55,8 @@ public:
 
     // The items 0 .. n - 1 whose row in alphaOfItem shares min to max members with the set;
     // itemsOfMember maps each member to the items it touches and only narrows the search.
-    static vrSet Counted_Alpha_Priv(const vrSet& set, int min, int max, int n, const vrSetArray& alphaOfItem,
-                                    const vrSetArray& itemsOfMember);
+    static vrSet Counted_Alpha_Priv(const vrSet& set, int min, int max, int n, const vrSetRows& alphaOfItem,
+                                    const vrSetRows& itemsOfMember);
 
 private:
     void ExpandPseudoAtoms();
@@ -67,10 +68,10 @@ private:
     int m_numAtoms;
     int m_numBonds;
     bool m_expanded;
-    vrSetArray m_aa;
-    vrSetArray m_ab;
-    mutable vrSetArray m_ba;
+    vrSetRows m_aa;
+    vrSetRows m_ab;
+    mutable vrSetRows m_ba;
     mutable bool m_baBuilt = false;
-    mutable vrSetArray m_bb;
+    mutable vrSetRows m_bb;
     mutable bool m_bbBuilt = false;
 };

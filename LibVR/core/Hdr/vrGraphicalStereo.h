@@ -74,27 +74,33 @@ public:
     bool AbsorbOneTetrahedralStereocenter(const vrStereoModel_Tet& model);
     bool AbsorbOneDoubleBondStereocenter(const vrStereoModel_Dbd& model, bool cumulene);
 
-    const vrSet& GetHinderedBiarylBonds() const { return m_biarylBonds; }
+    const vrSet& GetHinderedBiarylBonds() const { return m_sets ? m_sets->biarylBonds : m_noBonds; }
     const HinderedBiarylEnvironment* GetHinderedBiarylEnvironment(int bond) const;
-    const std::vector<vrStereoCode>& GetDrawingOnlyAtomCodes() const { return m_drawingOnlyAtomCodes; }
-    const std::vector<vrStereoCode>& GetDrawingOnlyBondCodes() const { return m_drawingOnlyBondCodes; }
+    const std::vector<vrStereoCode>& GetDrawingOnlyAtomCodes() const
+    {
+        return m_drawingOnlyAtomsAsFinal ? m_atoms.m_codes : m_drawingOnlyAtomCodes;
+    }
+    const std::vector<vrStereoCode>& GetDrawingOnlyBondCodes() const
+    {
+        return m_drawingOnlyBondsAsFinal ? m_bonds.m_codes : m_drawingOnlyBondCodes;
+    }
     // The double-bond models' codes exactly as they gave them.
     vrStereoCode GetRawDoubleBondCode(int bond) const;
-    const vrSet& GetMarkedBonds() const { return m_markedBonds; }
-    const vrSet& GetStereoMarkedBonds() const { return m_stereoMarkedBonds; }
-    const vrSet& GetWavyBonds() const { return m_wavyBonds; }
-    const vrSet& GetNarrowEndAtoms() const { return m_narrowEndAtoms; }
-    const vrSet& GetHydrogenSymmetryAtoms() const { return m_hSymAtoms; }
-    const vrSet& GetAmbiguousAtoms() const { return m_ambiguousAtoms; }
-    const vrSet& GetReversedHashedWedges() const { return m_reversedHashes; }
-    const vrSet& GetHydrogenSymmetryBonds() const { return m_hSymBonds; }
+    const vrSet& GetMarkedBonds() const { return m_sets ? m_sets->markedBonds : m_noBonds; }
+    const vrSet& GetStereoMarkedBonds() const;
+    const vrSet& GetWavyBonds() const { return m_sets ? m_sets->wavyBonds : m_noDefault; }
+    const vrSet& GetNarrowEndAtoms() const { return m_sets ? m_sets->narrowEndAtoms : m_noAtoms; }
+    const vrSet& GetHydrogenSymmetryAtoms() const { return m_sets ? m_sets->hSymAtoms : m_noAtoms; }
+    const vrSet& GetAmbiguousAtoms() const { return m_sets ? m_sets->ambiguousAtoms : m_noAtoms; }
+    const vrSet& GetReversedHashedWedges() const { return m_sets ? m_sets->reversedHashes : m_noBonds; }
+    const vrSet& GetHydrogenSymmetryBonds() const { return m_sets ? m_sets->hSymBonds : m_noBonds; }
     const vrSet& GetAmbiguousBonds() const { return m_ambiguousBonds; }
-    const vrSet& GetSameSideBonds() const { return m_terminus[0]; }
-    const vrSet& GetAcuteSubstituentBonds() const { return m_terminus[1]; }
-    const vrSet& GetCollinearSingleBondedBonds() const { return m_terminus[2]; }
-    const vrSet& GetGeminalCollinearBonds() const { return m_terminus[3]; }
+    const vrSet& GetSameSideBonds() const { return m_sets ? m_sets->terminus[0] : m_noBonds; }
+    const vrSet& GetAcuteSubstituentBonds() const { return m_sets ? m_sets->terminus[1] : m_noBonds; }
+    const vrSet& GetCollinearSingleBondedBonds() const;
+    const vrSet& GetGeminalCollinearBonds() const { return m_sets ? m_sets->terminus[3] : m_noDefault; }
     const vrSet& GetSmallRingCisBonds() const { return m_smallRingCis; }
-    const vrSet& GetUnreasonableDoubleBonds() const { return m_unreasonable; }
+    const vrSet& GetUnreasonableDoubleBonds() const { return m_sets ? m_sets->unreasonable : m_noBonds; }
 
 protected:
     // For stand-ins in tests: every code stays unperceived.
@@ -115,23 +121,66 @@ private:
     void PerceivePerspective(double averageBondLength);
     void PerceiveFischer();
 
-    std::vector<vrStereoCode> m_drawingOnlyAtomCodes;
-    vrSet m_markedBonds;
-    vrSet m_stereoMarkedBonds;
-    vrSet m_wavyBonds;
-    vrSet m_narrowEndAtoms;
-    vrSet m_hSymAtoms;
-    vrSet m_ambiguousAtoms;
-    vrSet m_reversedHashes;
-    mutable std::vector<std::unique_ptr<vrRingTransit_WithAngles>> m_ringWalks;
-    std::vector<vrStereoCode> m_rawDoubleBondCodes;
-    std::vector<vrStereoCode> m_drawingOnlyBondCodes;
-    vrSet m_hSymBonds;
+    // The sets of the drawing's features that most drawings leave empty (marks, ambiguous atoms,
+    // alike hydrogens, termini, unreasonable double bonds, hindered biaryls), made by the first
+    // write. A perception that leaves them all as they were made keeps none (a line notation's
+    // drawing, most molecules), and they read as the empty sets of their sizes: the molecule
+    // keeps its perception as long as it lives.
+    struct DrawingSets {
+        DrawingSets(int numAtoms, int numBonds)
+            : markedBonds(numBonds)
+            , narrowEndAtoms(numAtoms)
+            , hSymAtoms(numAtoms)
+            , ambiguousAtoms(numAtoms)
+            , reversedHashes(numBonds)
+            , hSymBonds(numBonds)
+            , terminus{vrSet(numBonds), vrSet(numBonds), vrSet(), vrSet()}
+            , unreasonable(numBonds)
+            , biarylBonds(numBonds)
+        {
+        }
+        // Every set empty and of the size it was made with.
+        bool AsMade(int numAtoms, int numBonds) const
+        {
+            const int other = vrSet().Size();
+            auto empty = [](const vrSet& s, int size) { return s.IsEmpty() && s.Size() == size; };
+            return empty(markedBonds, numBonds) && empty(stereoMarkedBonds, other) && empty(wavyBonds, other) &&
+                empty(narrowEndAtoms, numAtoms) && empty(hSymAtoms, numAtoms) && empty(ambiguousAtoms, numAtoms) &&
+                empty(reversedHashes, numBonds) && empty(hSymBonds, numBonds) && empty(terminus[0], numBonds) &&
+                empty(terminus[1], numBonds) && empty(terminus[2], other) && empty(terminus[3], other) &&
+                empty(unreasonable, numBonds) && empty(biarylBonds, numBonds);
+        }
+
+        vrSet markedBonds;
+        vrSet stereoMarkedBonds;
+        vrSet wavyBonds;
+        vrSet narrowEndAtoms;
+        vrSet hSymAtoms;
+        vrSet ambiguousAtoms;
+        vrSet reversedHashes;
+        vrSet hSymBonds;
+        vrSet terminus[4];
+        vrSet unreasonable;
+        vrSet biarylBonds;
+    };
+    DrawingSets& Sets();
+    vrSet& AmbiguousAtomsToWrite();
+    std::unique_ptr<DrawingSets> m_sets;
+    vrSet m_noAtoms, m_noBonds, m_noDefault;
+    // Ambiguous and small-ring cis double bonds: most molecules have some.
     vrSet m_ambiguousBonds;
-    vrSet m_terminus[4];
     vrSet m_smallRingCis;
-    vrSet m_unreasonable;
-    vrSet m_biarylBonds;
+
+    // The codes before the stored (non-graphical) ones were read; most molecules store none,
+    // and then the final codes stand for them.
+    std::vector<vrStereoCode> m_drawingOnlyAtomCodes;
+    std::vector<vrStereoCode> m_drawingOnlyBondCodes;
+    bool m_drawingOnlyAtomsAsFinal = false;
+    bool m_drawingOnlyBondsAsFinal = false;
+    void KeepDrawingOnlyCodes();
+    mutable std::vector<std::unique_ptr<vrRingTransit_WithAngles>> m_ringWalks;
+    // The double-bond models' codes (0 to 4), a byte each.
+    std::vector<signed char> m_rawDoubleBondCodes;
     std::map<int, HinderedBiarylEnvironment> m_biarylEnvironments;
     mutable std::vector<std::unique_ptr<vrStereoModel_Tet>> m_tetModels;
     const vrMolecule* m_mol;

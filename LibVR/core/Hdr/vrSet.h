@@ -2,9 +2,8 @@
 // vrSet: the chemistry core's set of small non-negative integers (atom, bond, ring and element
 // indices). Sets are passed and returned by value, so up to 256 members live inside the object
 // and larger sets use one heap buffer. The highest non-zero word and a cached member count are
-// kept, so that empty and sparse sets cost little.
-
-#include "vrObject.h"
+// kept, so that empty and sparse sets cost little. A set is a plain value (no vrObject root, no
+// virtual members): molecules keep a hundred or more of them each.
 
 #include <bit>
 #include <cstdint>
@@ -14,9 +13,90 @@
 
 class vrOutput;
 class qkBinaryStream;
+class vrSet;
 
-class vrSet : public vrObject {
+// A read-only view of a set's words: a row of a vrSetRows block, or a vrSet that outlives it. It
+// answers the membership questions itself and becomes a vrSet wherever a set is needed, so that
+// code written for rows of set objects reads it unchanged.
+class vrSetRow {
+    friend class vrSet;
+
+public:
+    vrSetRow(const uint32_t* words, int size, int usedWords) noexcept
+        : m_words(words)
+        , m_size(size)
+        , m_usedWords(usedWords)
+    {
+    }
+    explicit vrSetRow(const vrSet& s) noexcept;
+
+    int Size() const { return m_size; }
+    [[gnu::always_inline]] bool IsMem(int i) const
+    {
+        if (static_cast<unsigned>(i) >= static_cast<unsigned>(m_size))
+            return false;
+        const int w = i >> 5;
+        return w < m_usedWords && (m_words[w] >> (i & 31)) & 1u;
+    }
+    [[gnu::always_inline]] int NextMem(int i) const
+    {
+        const int start = i < -1 ? 0 : i + 1;
+        if (start >= m_size)
+            return -1;
+        int w = start >> 5;
+        if (w >= m_usedWords)
+            return -1;
+        const uint32_t word = m_words[w] >> (start & 31);
+        if (word)
+            return start + std::countr_zero(word);
+        for (++w; w < m_usedWords; ++w)
+            if (m_words[w])
+                return (w << 5) + std::countr_zero(m_words[w]);
+        return -1;
+    }
+    template <class F>
+    void ForEachMember(F&& f) const
+    {
+        for (int i = NextMem(-1); i >= 0; i = NextMem(i))
+            f(i);
+    }
+    int Count() const;
+    bool IsEmpty() const { return HighestWord() < 0; }
+    int LastMem() const;
+    bool Intersects(const vrSet& s) const;
+    int IntersectionSize(const vrSet& s) const;
+    bool Contains(const vrSet& s) const;
+    bool operator==(const vrSetRow& r) const;
+
+    // The members as a set of the row's size.
+    vrSet ToSet() const;
+    operator vrSet() const;
+    vrSet operator+(const vrSet& s) const;
+    vrSet operator|(const vrSet& s) const;
+    vrSet operator&(const vrSet& s) const;
+    vrSet operator-(const vrSet& s) const;
+    std::string SetToText() const;
+
+    // The last word holding a member, -1 for none.
+    int HighestWord() const
+    {
+        for (int w = m_usedWords - 1; w >= 0; --w)
+            if (m_words[w])
+                return w;
+        return -1;
+    }
+    const uint32_t* Words() const { return m_words; }
+
+private:
+    const uint32_t* m_words;
+    int32_t m_size;
+    int32_t m_usedWords;
+};
+
+class vrSet {
     friend class vrSetArray;
+    friend class vrSetRow;
+    friend class vrSetRows;
 
 public:
     static constexpr int m_limitOnSetAccess = 20000;  // the default of MaxSize()
@@ -51,7 +131,6 @@ public:
             InitChecked(size);
     }
     vrSet(const vrSet& s)
-        : vrObject(s)
     {
         if (s.UsedWords() <= 8)
             CopyInline(s);
@@ -59,7 +138,7 @@ public:
             CopyChecked(s);
     }
     vrSet(vrSet&& s) noexcept;
-    ~vrSet() override
+    ~vrSet()
     {
         if (OwnsBuffer())
             delete[] m_words;
@@ -179,12 +258,18 @@ public:
     bool Intersects(const vrSet& s) const;
     int IntersectionSize(const vrSet& s) const;
     bool operator==(const vrSet& s) const;
+    // The same with a row, read in place.
+    bool Contains(const vrSetRow& r) const;
+    bool Intersects(const vrSetRow& r) const;
+    int IntersectionSize(const vrSetRow& r) const;
 
     // Set algebra
     vrSet& operator+=(const vrSet& s);
     vrSet& operator&=(const vrSet& s);
     vrSet& operator-=(const vrSet& s);
     vrSet& operator^=(const vrSet& s);
+    vrSet& operator+=(const vrSetRow& r);
+    vrSet& operator-=(const vrSetRow& r);
     vrSet operator~() const;
     vrSet operator+(const vrSet& s) const;
     vrSet operator|(const vrSet& s) const;
@@ -262,19 +347,27 @@ private:
     int HighestBit() const;
 
     // A heap buffer is the only storage other than the inline words, and the words in use
-    // follow from the size: neither is stored, so that a set takes 72 bytes, not 80 (molecules
-    // keep many per atom and bond).
+    // follow from the size: neither is stored, and the fixed-size flag shares a word with the
+    // capacity, so that a set takes 56 bytes (molecules keep many per atom and bond).
     bool OwnsBuffer() const { return m_words != m_inline; }
     int UsedWords() const { return (m_size + 31) >> 5; }
 
     uint32_t m_inline[8];
-    int32_t m_capacityWords;
     uint32_t* m_words;
     int32_t m_size;
     int32_t m_highestWord;
     mutable int32_t m_count;
-    bool m_fixedSize;
+    int32_t m_capacityWords : 31;  // at most 2^26 words address every member
+    uint32_t m_fixedSize : 1;
 };
+
+inline vrSetRow::vrSetRow(const vrSet& s) noexcept
+    : m_words(s.m_words)
+    , m_size(s.m_size)
+    , m_usedWords(s.m_highestWord + 1)
+{
+}
+inline vrSetRow::operator vrSet() const { return ToSet(); }
 
 vrOutput& operator<<(vrOutput& out, const vrSet& s);
 qkBinaryStream& operator<<(qkBinaryStream& stream, const vrSet& s);

@@ -23,10 +23,10 @@ vrAlf::vrAlf(const vrAdj& adj, bool expanded)
         const int q = bond->GetAtom2();
         if (p < 0 || p >= m_numAtoms || q < 0 || q >= m_numAtoms)
             continue;
-        m_aa[p].SetMem(q);
-        m_aa[q].SetMem(p);
-        m_ab[p].SetMem(b);
-        m_ab[q].SetMem(b);
+        m_aa.SetMem(p, q);
+        m_aa.SetMem(q, p);
+        m_ab.SetMem(p, b);
+        m_ab.SetMem(q, b);
     }
     if (expanded) {
         BuildAtomsOfBonds();
@@ -36,7 +36,7 @@ vrAlf::vrAlf(const vrAdj& adj, bool expanded)
 
 void vrAlf::BuildAtomsOfBonds() const
 {
-    vrSetArray rows(m_numBonds, m_numAtoms);
+    vrSetRows rows(m_numBonds, m_numAtoms);
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = m_mol->GetBond(b);
         if (!bond)
@@ -45,8 +45,8 @@ void vrAlf::BuildAtomsOfBonds() const
         const int q = bond->GetAtom2();
         if (p < 0 || p >= m_numAtoms || q < 0 || q >= m_numAtoms)
             continue;
-        rows[b].SetMem(p);
-        rows[b].SetMem(q);
+        rows.SetMem(b, p);
+        rows.SetMem(b, q);
     }
     m_ba.swap(rows);
     m_baBuilt = true;
@@ -55,19 +55,18 @@ void vrAlf::BuildAtomsOfBonds() const
 // Bonds of bonds come from the neighbour lists and are never expanded.
 void vrAlf::BuildBondsOfBonds() const
 {
-    vrSetArray rows(m_numBonds, m_numBonds);
+    vrSetRows rows(m_numBonds, m_numBonds);
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = m_mol->GetBond(b);
         if (!bond)
             continue;
-        vrSet& row = rows[b];
         for (int atom : {bond->GetAtom1(), bond->GetAtom2()}) {
             if (atom < 0 || atom >= m_numAtoms)
                 continue;
             const vrAdj::Atchs& list = m_adj->GetAtchs(atom);
             for (int k = 0; k < list.Count(); ++k)
                 if (list.Bond(k) != b)
-                    row.SetMem(list.Bond(k));
+                    rows.SetMem(b, list.Bond(k));
         }
     }
     m_bb.swap(rows);
@@ -89,19 +88,19 @@ void vrAlf::ExpandPseudoAtoms()
         const vrAtom* atom = m_mol->GetAtom(c);
         if (!atom)
             continue;
-        const vrSet neighbours = m_aa[c];
+        const vrSet neighbours = m_aa[c].ToSet();
         vrSet refs;
         if (atom->GetElement() == vrDelocAtom::kType && atom->IsDelocNode()) {
             const vrSet bonds = inRange(static_cast<const vrDelocAtom*>(atom)->GetBonds(), m_numBonds);
             const vrSet systemAtoms = inRange(Alpha_BA(bonds), m_numAtoms);
             for (int e = neighbours.NextMem(-1); e >= 0; e = neighbours.NextMem(e)) {
-                m_ab[e] += bonds;
-                m_aa[e] += systemAtoms;
+                m_ab.AddMembers(e, bonds);
+                m_aa.AddMembers(e, systemAtoms);
             }
             for (int f = systemAtoms.NextMem(-1); f >= 0; f = systemAtoms.NextMem(f))
-                m_aa[f] += neighbours;
+                m_aa.AddMembers(f, neighbours);
             for (int g = bonds.NextMem(-1); g >= 0; g = bonds.NextMem(g))
-                m_ba[g] += neighbours;
+                m_ba.AddMembers(g, neighbours);
             continue;
         }
         if (atom->GetElement() == vrGeom3d::kType && atom->IsGeom3D())
@@ -112,9 +111,9 @@ void vrAlf::ExpandPseudoAtoms()
             continue;
         refs = inRange(refs, m_numAtoms);
         for (int e = neighbours.NextMem(-1); e >= 0; e = neighbours.NextMem(e))
-            m_aa[e] += refs;
+            m_aa.AddMembers(e, refs);
         for (int r = refs.NextMem(-1); r >= 0; r = refs.NextMem(r))
-            m_aa[r] += neighbours;
+            m_aa.AddMembers(r, neighbours);
     }
 }
 
@@ -228,8 +227,8 @@ vrSet vrAlf::Beta_BA(const vrSet& bonds) const
     return result;
 }
 
-vrSet vrAlf::Counted_Alpha_Priv(const vrSet& set, int min, int max, int n, const vrSetArray& alphaOfItem,
-                                const vrSetArray& itemsOfMember)
+vrSet vrAlf::Counted_Alpha_Priv(const vrSet& set, int min, int max, int n, const vrSetRows& alphaOfItem,
+                                const vrSetRows& itemsOfMember)
 {
     vrSet result(n);
     auto test = [&](int item) {

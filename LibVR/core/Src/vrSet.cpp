@@ -12,6 +12,9 @@
 #include <cstring>
 #include <stdexcept>
 
+// Molecules keep a hundred or more sets each: a set grown past this is memory every molecule pays.
+static_assert(sizeof(vrSet) == 56);
+
 int vrSet::m_defaultSize = 256;
 const vrSet vrSet::kNullSet(0);
 
@@ -111,7 +114,6 @@ void vrSet::CopyChecked(const vrSet& s)
 }
 
 vrSet::vrSet(vrSet&& s) noexcept
-    : vrObject(s)
 {
     m_fixedSize = false;
     m_size = s.m_size;
@@ -893,4 +895,139 @@ qkBinaryStream& operator>>(qkBinaryStream& stream, vrSet& s)
 {
     s.Serialize(stream, true);
     return stream;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+vrSet vrSetRow::ToSet() const
+{
+    vrSet r(m_size);
+    int top = -1;
+    for (int w = 0; w < m_usedWords; ++w)
+        if ((r.m_words[w] = m_words[w]) != 0)
+            top = w;
+    r.m_highestWord = top;
+    r.m_count = -1;
+    return r;
+}
+
+int vrSetRow::Count() const
+{
+    int n = 0;
+    for (int w = 0; w < m_usedWords; ++w)
+        n += CountBits64(m_words[w]);
+    return n;
+}
+
+int vrSetRow::LastMem() const
+{
+    const int w = HighestWord();
+    return w < 0 ? -1 : (w << 5) + 31 - std::countl_zero(m_words[w]);
+}
+
+bool vrSetRow::Intersects(const vrSet& s) const { return s.Intersects(*this); }
+
+int vrSetRow::IntersectionSize(const vrSet& s) const { return s.IntersectionSize(*this); }
+
+bool vrSetRow::Contains(const vrSet& s) const
+{
+    for (int w = 0; w <= s.m_highestWord; ++w)
+        if (s.m_words[w] & ~(w < m_usedWords ? m_words[w] : 0u))
+            return false;
+    return true;
+}
+
+bool vrSetRow::operator==(const vrSetRow& r) const
+{
+    const int top = HighestWord();
+    if (top != r.HighestWord())
+        return false;
+    for (int w = 0; w <= top; ++w)
+        if (m_words[w] != r.m_words[w])
+            return false;
+    return true;
+}
+
+vrSet vrSetRow::operator+(const vrSet& s) const
+{
+    vrSet r = ToSet();
+    r += s;
+    return r;
+}
+vrSet vrSetRow::operator|(const vrSet& s) const
+{
+    vrSet r = ToSet();
+    r += s;
+    return r;
+}
+vrSet vrSetRow::operator&(const vrSet& s) const
+{
+    vrSet r = ToSet();
+    r &= s;
+    return r;
+}
+vrSet vrSetRow::operator-(const vrSet& s) const
+{
+    vrSet r = ToSet();
+    r -= s;
+    return r;
+}
+std::string vrSetRow::SetToText() const { return ToSet().SetToText(); }
+
+bool vrSet::Contains(const vrSetRow& r) const
+{
+    const int top = r.HighestWord();
+    if (top > m_highestWord)
+        return false;
+    for (int w = 0; w <= top; ++w)
+        if (r.m_words[w] & ~m_words[w])
+            return false;
+    return true;
+}
+
+bool vrSet::Intersects(const vrSetRow& r) const
+{
+    const int top = std::min(m_highestWord, r.m_usedWords - 1);
+    for (int w = 0; w <= top; ++w)
+        if (m_words[w] & r.m_words[w])
+            return true;
+    return false;
+}
+
+int vrSet::IntersectionSize(const vrSetRow& r) const
+{
+    const int top = std::min(m_highestWord, r.m_usedWords - 1);
+    int n = 0;
+    for (int w = 0; w <= top; ++w)
+        n += CountBits64(m_words[w] & r.m_words[w]);
+    return n;
+}
+
+vrSet& vrSet::operator+=(const vrSetRow& r)
+{
+    const int top = r.HighestWord();
+    if (top < 0)
+        return *this;
+    if (r.m_size > m_size)
+        Resize(r.m_size);
+    for (int w = 0; w <= top; ++w)
+        m_words[w] |= r.m_words[w];
+    m_highestWord = std::max(m_highestWord, top);
+    m_count = -1;
+    return *this;
+}
+
+vrSet& vrSet::operator-=(const vrSetRow& r)
+{
+    const int rTop = r.HighestWord();
+    if (rTop < 0 || IsEmpty())
+        return *this;
+    const int top = std::min(m_highestWord, rTop);
+    for (int w = 0; w <= top; ++w)
+        m_words[w] &= ~r.m_words[w];
+    if (rTop >= m_highestWord)
+        RecomputeHighest(m_highestWord);
+    m_count = -1;
+    return *this;
 }

@@ -192,3 +192,35 @@ void vrSetArray::DumpImpl(const char* header, const char* lineFormat) const
     }
 #pragma GCC diagnostic pop
 }
+
+vrSetRows::vrSetRows(int n, int size)
+{
+    CheckCount(n);
+    CheckCount(size);
+    m_count = n;
+    m_setSize = size;
+    m_rowWords = (size + 31) >> 5;
+    m_words.assign(static_cast<size_t>(n) * static_cast<size_t>(m_rowWords), 0u);
+}
+
+void vrSetRows::AddMembers(int row, const vrSet& s)
+{
+    if (static_cast<unsigned>(row) >= static_cast<unsigned>(m_count))
+        return;
+    for (int m = s.NextMem(-1); m >= 0 && m < m_setSize; m = s.NextMem(m))
+        SetMem(row, m);
+}
+
+void vrSetRows::swap(vrSetRows& other) noexcept
+{
+    m_words.swap(other.m_words);
+    std::swap(m_count, other.m_count);
+    std::swap(m_setSize, other.m_setSize);
+    std::swap(m_rowWords, other.m_rowWords);
+}
+
+vrSetRow vrSetRows::OutOfRange()
+{
+    static const uint32_t none[1] = {0};
+    return vrSetRow(none, vrSet::m_defaultSize, 0);
+}

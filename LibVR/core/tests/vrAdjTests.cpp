@@ -541,14 +541,14 @@ TEST(vrAdj, CountedNeighbours)
 {
     auto cyclohexane = MakeMol(6, RingBonds(6));
     auto c = MakeAdj(*cyclohexane);
-    const vrSetArray& rows = c->GetAlpha(false)->AtomsOfAtoms();
+    const vrSetRows& rows = c->GetAlpha(false)->AtomsOfAtoms();
     vrSet all(6);
     all.Fill();
     EXPECT_TRUE(vrAlf::Counted_Alpha_Priv(all, 3, 100, 6, rows, rows).IsEmpty());
 
     auto neopentane = MakeMol(5, {{0, 1}, {0, 2}, {0, 3}, {0, 4}});
     auto n = MakeAdj(*neopentane);
-    const vrSetArray& nrows = n->GetAlpha(false)->AtomsOfAtoms();
+    const vrSetRows& nrows = n->GetAlpha(false)->AtomsOfAtoms();
     vrSet carbons(5);
     carbons.Fill();
     EXPECT_EQ("0", Text(vrAlf::Counted_Alpha_Priv(carbons, 3, 100, 5, nrows, nrows)));
@@ -556,7 +556,7 @@ TEST(vrAdj, CountedNeighbours)
     // A small set finds its candidates through the members' rows.
     auto branched = MakeMol(10, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}});
     auto b = MakeAdj(*branched);
-    const vrSetArray& brows = b->GetAlpha(false)->AtomsOfAtoms();
+    const vrSetRows& brows = b->GetAlpha(false)->AtomsOfAtoms();
     EXPECT_EQ("0", Text(vrAlf::Counted_Alpha_Priv(MakeSet(10, {1, 2, 3}), 3, 100, 10, brows, brows)));
     EXPECT_EQ("empty", Text(vrAlf::Counted_Alpha_Priv(MakeSet(10, {1, 2}), 3, 100, 10, brows, brows)));
     EXPECT_EQ("0,5", Text(vrAlf::Counted_Alpha_Priv(MakeSet(10, {1, 4, 6}), 2, 2, 10, brows, brows)));

@@ -45,7 +45,7 @@ std::unique_ptr<vrMolecule> VarAttachMol()
     return mol;
 }
 
-vrSet UnionOfRows(const vrSetArray& rows, const vrSet& set, int size)
+vrSet UnionOfRows(const vrSetRows& rows, const vrSet& set, int size)
 {
     vrSet u(size);
     for (int m = set.NextMem(-1); m >= 0; m = set.NextMem(m))

@@ -93,3 +93,57 @@ TEST(vrSetArray, InsertUnionCopyAndDump)
               "   0: 1\n   1: 40\n   2: 2\n",
               out.Text());
 }
+
+// A row kept as words answers every question as the set it holds, and the set algebra reads it in
+// place with the results a set of those members gives.
+TEST(vrSetRows, RowsAnswerAsTheSetsTheyHold)
+{
+    vrSetRows rows(3, 40);
+    for (int m : {0, 31, 32, 39})
+        rows.SetMem(1, m);
+    rows.AddMembers(2, MakeSet(60, {3, 39, 40, 59}));  // members past the row's size are left out
+    rows.SetMem(0, 40);
+    EXPECT_TRUE(rows[0].IsEmpty());
+    const vrSet one = MakeSet(40, {0, 31, 32, 39});
+    EXPECT_EQ(one, rows[1].ToSet());
+    EXPECT_EQ(40, rows[1].ToSet().Size());
+    EXPECT_EQ(MakeSet(40, {3, 39}), rows[2]);
+    EXPECT_EQ(4, rows[1].Count());
+    EXPECT_EQ(39, rows[1].LastMem());
+    EXPECT_EQ(32, rows[1].NextMem(31));
+    EXPECT_FALSE(rows[1].IsMem(40));
+    EXPECT_TRUE(rows[1] == vrSetRow(one));
+    EXPECT_FALSE(rows[1] == rows[2]);
+    // Outside the rows: an empty row of the default size.
+    EXPECT_TRUE(rows[3].IsEmpty());
+    EXPECT_EQ(vrSet::m_defaultSize, rows[-1].ToSet().Size());
+
+    const vrSet others[] = {MakeSet(40, {}), MakeSet(40, {31}), MakeSet(70, {3, 39, 65}), MakeSet(20, {0, 3}),
+                            MakeSet(40, {0, 31, 32, 39})};
+    for (const vrSet& s : others)
+        for (int r : {0, 1, 2}) {
+            const vrSet set = rows[r].ToSet();
+            vrSet sum = s, rest = s;
+            sum += rows[r];
+            rest -= rows[r];
+            EXPECT_EQ(s + set, sum) << s.SetToText() << " row " << r;
+            EXPECT_EQ((s + set).Size(), sum.Size()) << s.SetToText() << " row " << r;
+            EXPECT_EQ(s - set, rest) << s.SetToText() << " row " << r;
+            EXPECT_EQ(set - s, rows[r] - s) << s.SetToText() << " row " << r;
+            EXPECT_EQ(set & s, rows[r] & s) << s.SetToText() << " row " << r;
+            EXPECT_EQ(s.Contains(set), s.Contains(rows[r])) << s.SetToText() << " row " << r;
+            EXPECT_EQ(set.Contains(s), rows[r].Contains(s)) << s.SetToText() << " row " << r;
+            EXPECT_EQ(s.Intersects(set), rows[r].Intersects(s)) << s.SetToText() << " row " << r;
+            EXPECT_EQ(s.IntersectionSize(set), rows[r].IntersectionSize(s)) << s.SetToText() << " row " << r;
+        }
+}
+
+TEST(vrSetRows, RefusesSizesPastTheLimit)
+{
+    for (int size : {-1, vrSet::MaxSize() + 1}) {
+        ThrownError e = CatchVrErr([&] { vrSetRows rows(2, size); });
+        EXPECT_EQ(2210, e.code) << size;
+        e = CatchVrErr([&] { vrSetRows rows(size, 2); });
+        EXPECT_EQ(2210, e.code) << size;
+    }
+}

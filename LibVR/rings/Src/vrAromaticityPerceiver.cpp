@@ -1068,7 +1068,7 @@ void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrS
         ~Scope() { slot = nullptr; }
     } scope{m_limit};
 
-    const vrSetArray& bondsOf = m_alf->BondsOfAtoms();
+    const vrSetRows& bondsOf = m_alf->BondsOfAtoms();
     while (!bonds.IsEmpty()) {
         vrSet sysBonds = m_adj->Path_BB(bonds.NextMem(-1), ~bonds);
         const vrSet sysAtoms = m_alf->Alpha_BA(sysBonds);

@@ -54,9 +54,9 @@ public:
     virtual int GetAtm1(int bond) const = 0;
     virtual int GetAtm2(int bond) const = 0;
     virtual int GetMappedAtom(int atom) const = 0;
-    // vrSet::kNullSet for an index outside the molecule.
-    virtual const vrSet& Alpha_AA(int atom) const = 0;
-    virtual const vrSet& Alpha_AB(int atom) const = 0;
+    // The neighbours' row, read in place; an empty row of size 0 for an index outside the molecule.
+    virtual vrSetRow Alpha_AA(int atom) const = 0;
+    virtual vrSetRow Alpha_AB(int atom) const = 0;
     virtual vrSet JoiningBonds(const vrSet& atoms) const = 0;
     virtual vrSet Path_AA(int atom, const vrSet& excludedAtoms) const = 0;
     virtual vrSet Path_BB(int bond, const vrSet& excludedBonds) const = 0;
@@ -185,8 +185,8 @@ public:
     int GetMappedAtom(int) const override { return -1; }
     using vrMolOrMstSource::Alpha_AA;
     using vrMolOrMstSource::Alpha_AB;
-    const vrSet& Alpha_AA(int atom) const override;
-    const vrSet& Alpha_AB(int atom) const override;
+    vrSetRow Alpha_AA(int atom) const override;
+    vrSetRow Alpha_AB(int atom) const override;
     vrSet JoiningBonds(const vrSet& atoms) const override;
     vrSet Path_AA(int atom, const vrSet& excludedAtoms) const override;
     vrSet Path_BB(int bond, const vrSet& excludedBonds) const override;

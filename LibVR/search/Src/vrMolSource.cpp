@@ -507,14 +507,14 @@ int vrMolSource::GetAtm1(int bond) const { return m_molecule->GetBond(bond)->Get
 
 int vrMolSource::GetAtm2(int bond) const { return m_molecule->GetBond(bond)->GetAtom2(); }
 
-const vrSet& vrMolSource::Alpha_AA(int atom) const
+vrSetRow vrMolSource::Alpha_AA(int atom) const
 {
-    return IsAtomIndex(atom) ? m_alf->AtomsOfAtoms()[atom] : vrSet::kNullSet;
+    return IsAtomIndex(atom) ? m_alf->AtomsOfAtoms()[atom] : vrSetRow(vrSet::kNullSet);
 }
 
-const vrSet& vrMolSource::Alpha_AB(int atom) const
+vrSetRow vrMolSource::Alpha_AB(int atom) const
 {
-    return IsAtomIndex(atom) ? m_alf->BondsOfAtoms()[atom] : vrSet::kNullSet;
+    return IsAtomIndex(atom) ? m_alf->BondsOfAtoms()[atom] : vrSetRow(vrSet::kNullSet);
 }
 
 vrSet vrMolSource::JoiningBonds(const vrSet& atoms) const { return m_adj->JoiningBonds(atoms); }

@@ -88,8 +88,8 @@ TEST_F(MolSourceTest, OutOfRangeIndicesAreTolerated)
     vrMolSource source;
     source.UseMol(*mol, true, options, false, 65535);
     for (int bad : {-1, 2, 100}) {
-        EXPECT_EQ(&vrSet::kNullSet, &source.Alpha_AA(bad));
-        EXPECT_EQ(&vrSet::kNullSet, &source.Alpha_AB(bad));
+        EXPECT_TRUE(source.Alpha_AA(bad).IsEmpty() && source.Alpha_AA(bad).Size() == 0);
+        EXPECT_TRUE(source.Alpha_AB(bad).IsEmpty() && source.Alpha_AB(bad).Size() == 0);
         EXPECT_EQ(4, source.GetAtomsStereo_ST(bad));
         EXPECT_EQ(-1, source.GetComponentOfAtom(bad));
         EXPECT_TRUE(source.GetAtomsInAtomsComponent(bad).IsEmpty());

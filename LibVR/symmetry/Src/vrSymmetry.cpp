@@ -389,18 +389,36 @@ public:
     std::unique_ptr<vrOrbits> m_savedPartition;
     vrSet m_atomSubset, m_bondSubset;
     bool m_noSubset;
-    vrSet m_candidateDb, m_rippleDb, m_dbToClassify, m_eitherDb;
-    // Under tautomeric criteria the analysis and its bonds, which count as delocalized and
-    // carry no double-bond stereo; else null and empty.
+    // What only the perception's own stereo steps read: held apart and let go once the
+    // symmetry is perceived, as the molecule keeps its symmetry as long as it lives.
+    struct StereoWork {
+        StereoWork(int numAtoms, int numBonds)
+            : candidateDb(numBonds)
+            , rippleDb(numBonds)
+            , dbToClassify(numBonds)
+            , eitherDb(numBonds)
+            , tautomericBonds(numBonds)
+            , unspecifiedCentres(numAtoms)
+            , spiroCentres(numAtoms)
+            , multiRingCentres(numAtoms)
+        {
+        }
+        vrSet candidateDb, rippleDb, dbToClassify, eitherDb;
+        // Under tautomeric criteria the bonds of the analysis, which count as delocalized and
+        // carry no double-bond stereo; else empty.
+        vrSet tautomericBonds;
+        vrSet unspecifiedCentres;
+        // Centres that need more alike substituents to be found not stereogenic: spiro atoms (4,
+        // judged ring by ring) and other atoms of two or more rings (3); the others need 2.
+        vrSet spiroCentres, multiRingCentres;
+    };
+    std::unique_ptr<StereoWork> m_work;
+    // Under tautomeric criteria the analysis; else null.
     const vrTautomerAnalysis* m_tautomers = nullptr;
-    vrSet m_tautomericBonds;
-    vrSet m_unspecifiedCentres, m_specifiedCentres;
-    // Centres that need more alike substituents to be found not stereogenic: spiro atoms (4,
-    // judged ring by ring) and other atoms of two or more rings (3); the others need 2.
-    vrSet m_spiroCentres, m_multiRingCentres;
+    vrSet m_specifiedCentres;
     int UnmaskThreshold(int centre) const
     {
-        return m_spiroCentres.IsMem(centre) ? 4 : m_multiRingCentres.IsMem(centre) ? 3 : 2;
+        return m_work->spiroCentres.IsMem(centre) ? 4 : m_work->multiRingCentres.IsMem(centre) ? 3 : 2;
     }
     vrPooledVector<unsigned char> m_bondCodes;
     std::unique_ptr<vrSet> m_redundantInFragments, m_redundantOverall;
@@ -469,15 +487,8 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     , m_atomSubset(mol.GetNA())
     , m_bondSubset(mol.GetNB())
     , m_noSubset(!atoms && !bonds)
-    , m_candidateDb(mol.GetNB())
-    , m_rippleDb(mol.GetNB())
-    , m_dbToClassify(mol.GetNB())
-    , m_eitherDb(mol.GetNB())
-    , m_tautomericBonds(mol.GetNB())
-    , m_unspecifiedCentres(mol.GetNA())
+    , m_work(std::make_unique<StereoWork>(mol.GetNA(), mol.GetNB()))
     , m_specifiedCentres(mol.GetNA())
-    , m_spiroCentres(mol.GetNA())
-    , m_multiRingCentres(mol.GetNA())
     , m_numAtoms(mol.GetNA())
     , m_numBonds(mol.GetNB())
 {
@@ -569,6 +580,8 @@ bool vrSymm_Imp::Perceive()
     if (!perceived)
         return false;
     m_perceived = true;
+    m_work.reset();
+    m_centreSlots.shrink_to_fit();
     vrIterativePartition::AccumulateCounters(false);
     return true;
 }
@@ -647,7 +660,7 @@ void vrSymm_Imp::BuildReducedStructure()
     m_reducedAtoms = m_atomSubset;
     m_reducedBonds = m_bondSubset;
     m_tautomers = (m_criteria & vrEquivalence::kTautomeric) ? m_mol.GetTautomerAnalysis(true) : nullptr;
-    m_tautomericBonds = m_tautomers ? m_tautomers->AllTautomericBonds() : vrSet(m_numBonds);
+    m_work->tautomericBonds = m_tautomers ? m_tautomers->AllTautomericBonds() : vrSet(m_numBonds);
     if (m_numAtoms == 0)
         return;
     // Explicit hydrogens that carry no information leave, each with its first bond. They are
@@ -701,13 +714,13 @@ void vrSymm_Imp::BuildReducedStructure()
 
 void vrSymm_Imp::AnalyzeStereochemistry()
 {
-    m_candidateDb.EmptyAndResize(m_numBonds);
-    m_rippleDb.EmptyAndResize(m_numBonds);
-    m_dbToClassify.EmptyAndResize(m_numBonds);
-    m_eitherDb.EmptyAndResize(m_numBonds);
+    m_work->candidateDb.EmptyAndResize(m_numBonds);
+    m_work->rippleDb.EmptyAndResize(m_numBonds);
+    m_work->dbToClassify.EmptyAndResize(m_numBonds);
+    m_work->eitherDb.EmptyAndResize(m_numBonds);
     m_falseStereoDoubleBonds.EmptyAndResize(m_numBonds);
     m_specifiedCentres.EmptyAndResize(m_numAtoms);
-    m_unspecifiedCentres.EmptyAndResize(m_numAtoms);
+    m_work->unspecifiedCentres.EmptyAndResize(m_numAtoms);
     if (m_numReducedAtoms == 0)
         return;
     const vrGraphicalStereo& stereo = *m_mol.GetGraphicalStereo();
@@ -719,24 +732,24 @@ void vrSymm_Imp::AnalyzeStereochemistry()
     const vrSet& drawnUnspecified = stereo.Bonds().m_unspecified;
     // Without drawn double bonds every set below stays as emptied above.
     if (!stereo.Bonds().m_specified.IsEmpty() || !drawnUnspecified.IsEmpty()) {
-        m_candidateDb = stereo.Bonds().m_specified;
-        m_candidateDb += drawnUnspecified;
-        m_candidateDb &= m_reducedBonds;
-        m_candidateDb -= stereo.GetHydrogenSymmetryBonds();
-        m_candidateDb -= stereo.GetUnreasonableDoubleBonds();
-        m_candidateDb -= m_mol.GetCyclicallyAlternatingBonds(true);
+        m_work->candidateDb = stereo.Bonds().m_specified;
+        m_work->candidateDb += drawnUnspecified;
+        m_work->candidateDb &= m_reducedBonds;
+        m_work->candidateDb -= stereo.GetHydrogenSymmetryBonds();
+        m_work->candidateDb -= stereo.GetUnreasonableDoubleBonds();
+        m_work->candidateDb -= m_mol.GetCyclicallyAlternatingBonds(true);
         if (m_criteria & vrEquivalence::kUnspecifiedDbd)
-            m_candidateDb -= drawnUnspecified;
-        m_candidateDb.Resize(m_numBonds);
+            m_work->candidateDb -= drawnUnspecified;
+        m_work->candidateDb.Resize(m_numBonds);
         if (!m_noSubset)
-            for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b)) {
+            for (int b = m_work->candidateDb.NextMem(-1); b >= 0; b = m_work->candidateDb.NextMem(b)) {
                 const vrBond* bond = m_mol.GetBond(b);
                 if (!m_bondSubset.Contains(m_mol.Alpha_AB(bond->GetAtom1()) + m_mol.Alpha_AB(bond->GetAtom2())))
-                    m_candidateDb.SetMem(b, false);
+                    m_work->candidateDb.SetMem(b, false);
             }
 
         if (m_criteria & vrEquivalence::kBondStereo) {
-            m_falseStereoDoubleBonds = m_candidateDb;
+            m_falseStereoDoubleBonds = m_work->candidateDb;
         } else {
             // Ends of elements outside the first short period, unless uncharged and meant for four
             // bonds at most, and ends with four or more neighbours cannot carry double-bond stereo.
@@ -751,22 +764,22 @@ void vrSymm_Imp::AnalyzeStereochemistry()
                     return false;
                 return atom->GetCharge() != 0 || kvrPTable.GetIntendedValence(element, val.ValenceInUse(a)) > 4;
             };
-            for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b)) {
+            for (int b = m_work->candidateDb.NextMem(-1); b >= 0; b = m_work->candidateDb.NextMem(b)) {
                 const vrBond* bond = m_mol.GetBond(b);
                 if (unusual(bond->GetAtom1()) || unusual(bond->GetAtom2())) {
                     m_falseStereoDoubleBonds.SetMem(b);
-                    m_candidateDb.SetMem(b, false);
+                    m_work->candidateDb.SetMem(b, false);
                 }
             }
-            m_dbToClassify = m_candidateDb;
-            for (int b = m_dbToClassify.NextMem(-1); b >= 0; b = m_dbToClassify.NextMem(b))
+            m_work->dbToClassify = m_work->candidateDb;
+            for (int b = m_work->dbToClassify.NextMem(-1); b >= 0; b = m_work->dbToClassify.NextMem(b))
                 if (drawnUnspecified.IsMem(b) && m_mol.GetBond(b)->GetCode() == vrBondCodes::Double)
-                    m_eitherDb.SetMem(b);
-            m_rippleDb = m_candidateDb - m_tautomericBonds;
+                    m_work->eitherDb.SetMem(b);
+            m_work->rippleDb = m_work->candidateDb - m_work->tautomericBonds;
             vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
-            for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b))
+            for (int b = m_work->candidateDb.NextMem(-1); b >= 0; b = m_work->candidateDb.NextMem(b))
                 if (rings && MoreRingsHold(*rings, b, 1, &vrRingInfo::vrRing::bonds))
-                    m_dbToClassify.SetMem(b, false);
+                    m_work->dbToClassify.SetMem(b, false);
         }
     }
 
@@ -779,16 +792,16 @@ void vrSymm_Imp::AnalyzeStereochemistry()
         m_specifiedCentres.Resize(m_numAtoms);
     }
     if (!stereo.Atoms().m_unspecified.IsEmpty()) {
-        m_unspecifiedCentres = stereo.Atoms().m_unspecified;
-        m_unspecifiedCentres &= m_reducedAtoms;
-        m_unspecifiedCentres -= stereo.GetHydrogenSymmetryAtoms();
-        m_unspecifiedCentres.Resize(m_numAtoms);
+        m_work->unspecifiedCentres = stereo.Atoms().m_unspecified;
+        m_work->unspecifiedCentres &= m_reducedAtoms;
+        m_work->unspecifiedCentres -= stereo.GetHydrogenSymmetryAtoms();
+        m_work->unspecifiedCentres.Resize(m_numAtoms);
     }
     ExcludeIncapableStereocenters(m_specifiedCentres);
-    ExcludeIncapableStereocenters(m_unspecifiedCentres);
+    ExcludeIncapableStereocenters(m_work->unspecifiedCentres);
     if (m_criteria & vrEquivalence::kAtomStereo) {
         m_specifiedCentres.clear();
-        m_unspecifiedCentres.clear();
+        m_work->unspecifiedCentres.clear();
     }
 }
 
@@ -835,9 +848,9 @@ void vrSymm_Imp::ExcludeIncapableStereocenters(vrSet& centres)
         if (fusion->IsMem(c))
             continue;
         if (rings->SpiroAtoms().IsMem(c))
-            m_spiroCentres.SetMem(c);
+            m_work->spiroCentres.SetMem(c);
         else if (MoreRingsHold(*rings, c, 2, &vrRingInfo::vrRing::atoms))
-            m_multiRingCentres.SetMem(c);
+            m_work->multiRingCentres.SetMem(c);
     }
 }
 
@@ -1304,10 +1317,10 @@ vrSymm_Imp::DbEnds vrSymm_Imp::DbSubstituents(int bond) const
 
 void vrSymm_Imp::AddDbStereoToRipples()
 {
-    if ((m_criteria & (vrEquivalence::kBondType | vrEquivalence::kBondStereo)) || m_rippleDb.IsEmpty())
+    if ((m_criteria & (vrEquivalence::kBondType | vrEquivalence::kBondStereo)) || m_work->rippleDb.IsEmpty())
         return;
     EndSubstituents s1, s2;
-    for (int b = m_rippleDb.NextMem(-1); b >= 0; b = m_rippleDb.NextMem(b)) {
+    for (int b = m_work->rippleDb.NextMem(-1); b >= 0; b = m_work->rippleDb.NextMem(b)) {
         const vrStereoCode drawn = m_stereo->GetBondsStereo_HighLevel(b);
         if (drawn == vrStereoCodes::Incapable ||
             (drawn == vrStereoCodes::Unspecified && (m_criteria & vrEquivalence::kUnspecifiedDbd)))
@@ -1315,10 +1328,10 @@ void vrSymm_Imp::AddDbStereoToRipples()
         const DbEnds ends = DbSubstituents(b);
         SplitEnds(ends.first, ends.second, s1, s2);
         if (s1.size() == 1 && s2.size() == 1)
-            m_dbToClassify.SetMem(b, false);
+            m_work->dbToClassify.SetMem(b, false);
         if (s1.empty() && s2.empty()) {
-            m_dbToClassify.SetMem(b, false);
-            m_eitherDb.SetMem(b, false);
+            m_work->dbToClassify.SetMem(b, false);
+            m_work->eitherDb.SetMem(b, false);
             continue;
         }
         // c: 2 when the lowest substituents of the two ends stand trans, 1 cis, 0 unknown.
@@ -1456,17 +1469,17 @@ void vrSymm_Imp::RemoveDbStereoFromRipples(int bond)
 
 bool vrSymm_Imp::EliminateEitherDb(vrSet& alikeBonds)
 {
-    if (m_eitherDb.IsEmpty())
+    if (m_work->eitherDb.IsEmpty())
         return false;
     bool addedFalse = false;
     bool flags[2];
     bool alike = false;
     DbEnds ends;
-    vrSet work = m_eitherDb;
+    vrSet work = m_work->eitherDb;
     for (int e = work.NextMem(-1); e >= 0; e = work.NextMem(e)) {
         PerceiveSymmetryOfDb(e, SavedPartition(), true, flags, alike, ends);
         if (!flags[0] && !flags[1] && !alike) {
-            m_dbToClassify.SetMem(e, false);
+            m_work->dbToClassify.SetMem(e, false);
             work.SetMem(e, false);
         }
     }
@@ -1478,16 +1491,16 @@ bool vrSymm_Imp::EliminateEitherDb(vrSet& alikeBonds)
             if (!changed && e >= limit)
                 break;
             RestoreSaved();
-            MakeForcedDistinct_EitherDb(m_eitherDb, e, alikeBonds, partners);
+            MakeForcedDistinct_EitherDb(m_work->eitherDb, e, alikeBonds, partners);
             vrSet centres = m_specifiedCentres;
             ForceApartAndRefine(partners, centres, false);
             PerceiveSymmetryOfDb(e, m_partition, true, flags, alike, ends);
             if (flags[0] || flags[1]) {
                 // A tautomeric "either" bond has no stereo ripples to furnish.
-                const bool furnished = !m_tautomericBonds.IsMem(e) && FurnishStereoToUnmaskedEitherDb(e, ends);
+                const bool furnished = !m_work->tautomericBonds.IsMem(e) && FurnishStereoToUnmaskedEitherDb(e, ends);
                 m_falseStereoDoubleBonds.SetMem(e);
-                m_dbToClassify.SetMem(e, false);
-                m_eitherDb.SetMem(e, false);
+                m_work->dbToClassify.SetMem(e, false);
+                m_work->eitherDb.SetMem(e, false);
                 work.SetMem(e, false);
                 addedFalse = true;
                 if (furnished) {
@@ -1506,7 +1519,7 @@ bool vrSymm_Imp::EliminateEitherDb(vrSet& alikeBonds)
 
 void vrSymm_Imp::IdentifyNonStereoDb(const std::vector<int>& partners)
 {
-    const vrSet bonds = m_dbToClassify - m_eitherDb;
+    const vrSet bonds = m_work->dbToClassify - m_work->eitherDb;
     bool flags[2];
     bool alike = false;
     DbEnds ends;
@@ -1517,7 +1530,7 @@ void vrSymm_Imp::IdentifyNonStereoDb(const std::vector<int>& partners)
         // A trial without the bond's own stereo: do its ends stay symmetric?
         const vrRipplePool kept = m_ripples;
         const bool keptAsSaved = m_poolAsSaved;
-        if (m_rippleDb.IsMem(d))
+        if (m_work->rippleDb.IsMem(d))
             RemoveDbStereoFromRipples(d);
         RestoreSaved();
         vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
@@ -1526,7 +1539,7 @@ void vrSymm_Imp::IdentifyNonStereoDb(const std::vector<int>& partners)
         m_poolAsSaved = keptAsSaved;
         PerceiveSymmetryOfDb(d, m_partition, false, flags, alike, ends);
         if (flags[0] || flags[1]) {
-            m_dbToClassify.SetMem(d, false);
+            m_work->dbToClassify.SetMem(d, false);
             m_falseStereoDoubleBonds.SetMem(d);
         }
     }
@@ -1640,9 +1653,9 @@ bool vrSymm_Imp::HasTwinTerminalSubstituents(int centre)
 
 void vrSymm_Imp::IdentifyNonStereoAtoms()
 {
-    if (m_specifiedCentres.IsEmpty() && m_unspecifiedCentres.IsEmpty())
+    if (m_specifiedCentres.IsEmpty() && m_work->unspecifiedCentres.IsEmpty())
         return;
-    const vrSet all = m_specifiedCentres + m_unspecifiedCentres;
+    const vrSet all = m_specifiedCentres + m_work->unspecifiedCentres;
     const int total = all.Count();
     vrSet stereogenic(m_numAtoms), notStereogenic(m_numAtoms);
     RestoreSaved();
@@ -1678,7 +1691,7 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
                 std::fill(partners.begin(), partners.end(), -1);
                 marked = false;
             }
-            const bool holdAll = m_unspecifiedCentres.IsMem(m) || m_stereo->GetAmbiguousAtoms().IsMem(m);
+            const bool holdAll = m_work->unspecifiedCentres.IsMem(m) || m_stereo->GetAmbiguousAtoms().IsMem(m);
             for (int t = all.NextMem(-1); t >= 0; t = all.NextMem(t)) {
                 if (t == m || notStereogenic.IsMem(t) || (stereogenic.IsMem(t) && !holdAll))
                     continue;
@@ -1721,7 +1734,7 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
             for (int w = undecided.NextMem(-1); w >= 0; w = undecided.NextMem(w)) {
                 const vrSet& fragment = frags.AtomsOfFrags()[frags.GetAtomsFragNum(w)];
                 const vrSet inFragment = undecided & fragment;
-                vrSet others = inFragment & (m_unspecifiedCentres + previous);
+                vrSet others = inFragment & (m_work->unspecifiedCentres + previous);
                 others.SetMem(w, false);
                 if (others.IsEmpty()) {
                     if (!axes && HasTwinTerminalSubstituents(w)) {
@@ -1758,7 +1771,7 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
         } while (!pending.IsEmpty());
     }
     m_falseTetStereoAtoms = m_specifiedCentres & notStereogenic;
-    m_unspecifiedButCapableAtoms = m_unspecifiedCentres & stereogenic;
+    m_unspecifiedButCapableAtoms = m_work->unspecifiedCentres & stereogenic;
     m_falseTetStereoAtoms.Resize(m_numAtoms);
     m_unspecifiedButCapableAtoms.Resize(m_numAtoms);
 }
@@ -1770,13 +1783,13 @@ void vrSymm_Imp::StereoSteps()
     EliminateEitherDb(alike);
     std::vector<int> partners;
     // Without "either" bonds no partners are forced, and no bond is left to classify apart.
-    if (!m_eitherDb.IsEmpty())
-        MakeForcedDistinct_EitherDb(m_eitherDb - m_tautomericBonds, -1, alike, partners);
+    if (!m_work->eitherDb.IsEmpty())
+        MakeForcedDistinct_EitherDb(m_work->eitherDb - m_work->tautomericBonds, -1, alike, partners);
     IdentifyNonStereoAtoms();
-    if (!m_dbToClassify.IsEmpty())
+    if (!m_work->dbToClassify.IsEmpty())
         IdentifyNonStereoDb(partners);
     RestoreSaved();
-    if (m_candidateDb.IsEmpty() && m_specifiedCentres.IsEmpty())
+    if (m_work->candidateDb.IsEmpty() && m_specifiedCentres.IsEmpty())
         return;
     // The final partition keeps the ripples of every candidate double bond, false ones too.
     // A centre found not stereogenic has no configuration to tell its substituents apart by.
@@ -2035,8 +2048,10 @@ void vrSymm_Imp::ComposeClasses()
         if (m_partition.GetOrbitSize(p) >= 2)
             classes.emplace_back(m_partition.CellBegin(m_partition.GetHandle(p))[0], p);
     std::sort(classes.begin(), classes.end());
-    // Hydrogen classes may follow, about one per class.
-    m_atomClasses.Reserve(2 * static_cast<int>(classes.size()));
+    // Hydrogen classes may follow, about one per class, but only where hydrogens were left out
+    // of the reduced structure (seldom): the classes are kept with the molecule.
+    const vrSet removedH = RemovedHydrogens();
+    m_atomClasses.Reserve((removedH.IsEmpty() ? 1 : 2) * static_cast<int>(classes.size()));
     auto addAtomClass = [&](const vrSet& members) {
         const int number = m_atomClasses.Count();
         m_atomClasses.Insert(number, members);
@@ -2059,7 +2074,6 @@ void vrSymm_Imp::ComposeClasses()
     }
 
     const vrAdj& adj = *m_adj;
-    const vrSet removedH = RemovedHydrogens();
     m_firstHydrogenClass = m_atomClasses.Count();
     if (!removedH.IsEmpty()) {
         for (int c = 0; c < m_atomClasses.Count(); ++c) {
@@ -2119,7 +2133,9 @@ void vrSymm_Imp::ComposeBondClasses()
     // Scratch kept between calls: the bond records.
     thread_local std::vector<std::pair<BondRecord, int>> records;
     records.clear();
-    m_bondClasses.Reserve(2 * m_firstHydrogenClass);
+    // The hydrogens' bond classes follow the others only where hydrogens were left out.
+    if (!removedH.IsEmpty())
+        m_bondClasses.Reserve(2 * m_firstHydrogenClass);
 
     // Bond classes: bonds between equivalent atoms with equal end classes, ripple codes and
     // ring codes.

@@ -73,19 +73,30 @@ void LogModelError(const vrStereo_Base& model)
 
 }  // namespace
 
+vrGraphicalStereo::DrawingSets& vrGraphicalStereo::Sets()
+{
+    if (!m_sets)
+        m_sets = std::make_unique<DrawingSets>(m_noAtoms.Size(), m_noBonds.Size());
+    return *m_sets;
+}
+
+vrSet& vrGraphicalStereo::AmbiguousAtomsToWrite() { return Sets().ambiguousAtoms; }
+
+const vrSet& vrGraphicalStereo::GetStereoMarkedBonds() const
+{
+    return m_sets ? m_sets->stereoMarkedBonds : m_noDefault;
+}
+const vrSet& vrGraphicalStereo::GetCollinearSingleBondedBonds() const
+{
+    return m_sets ? m_sets->terminus[2] : m_noDefault;
+}
+
 vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol, NoPerception)
     : vrCommonStereoAnalysis_Interface(mol.GetNA(), mol.GetNB())
-    , m_markedBonds(mol.GetNB())
-    , m_narrowEndAtoms(mol.GetNA())
-    , m_hSymAtoms(mol.GetNA())
-    , m_ambiguousAtoms(mol.GetNA())
-    , m_reversedHashes(mol.GetNB())
-    , m_rawDoubleBondCodes(Index(mol.GetNB()), vrStereoCodes::Unperceived)
-    , m_hSymBonds(mol.GetNB())
+    , m_noAtoms(mol.GetNA())
+    , m_noBonds(mol.GetNB())
     , m_ambiguousBonds(mol.GetNB())
-    , m_terminus{vrSet(mol.GetNB()), vrSet(mol.GetNB()), vrSet(), vrSet()}
-    , m_unreasonable(mol.GetNB())
-    , m_biarylBonds(mol.GetNB())
+    , m_rawDoubleBondCodes(Index(mol.GetNB()), static_cast<signed char>(vrStereoCodes::Unperceived))
     , m_mol(&mol)
 {
 }
@@ -114,27 +125,42 @@ vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol, const vrSet& unreadD
     NoteNonGraphicalStereochemistry();
     m_atoms.DeriveConvenienceSets();
     m_bonds.DeriveConvenienceSets();
+    if (m_sets && m_sets->AsMade(m_noAtoms.Size(), m_noBonds.Size()))
+        m_sets.reset();
+    if (m_drawingOnlyAtomCodes == m_atoms.m_codes) {
+        std::vector<vrStereoCode>().swap(m_drawingOnlyAtomCodes);
+        m_drawingOnlyAtomsAsFinal = true;
+    }
+    if (m_drawingOnlyBondCodes == m_bonds.m_codes) {
+        std::vector<vrStereoCode>().swap(m_drawingOnlyBondCodes);
+        m_drawingOnlyBondsAsFinal = true;
+    }
+}
+
+// A code changed after the perception leaves the drawing-only codes as they were.
+void vrGraphicalStereo::KeepDrawingOnlyCodes()
+{
+    if (m_drawingOnlyAtomsAsFinal)
+        m_drawingOnlyAtomCodes = m_atoms.m_codes;
+    if (m_drawingOnlyBondsAsFinal)
+        m_drawingOnlyBondCodes = m_bonds.m_codes;
+    m_drawingOnlyAtomsAsFinal = m_drawingOnlyBondsAsFinal = false;
 }
 
 vrGraphicalStereo::vrGraphicalStereo(const vrGraphicalStereo& other, const vrMolecule& mol)
     : vrObject(other)
     , vrCommonStereoAnalysis_Interface(other)
-    , m_drawingOnlyAtomCodes(other.m_drawingOnlyAtomCodes)
-    , m_markedBonds(other.m_markedBonds)
-    , m_stereoMarkedBonds(other.m_stereoMarkedBonds)
-    , m_wavyBonds(other.m_wavyBonds)
-    , m_narrowEndAtoms(other.m_narrowEndAtoms)
-    , m_hSymAtoms(other.m_hSymAtoms)
-    , m_ambiguousAtoms(other.m_ambiguousAtoms)
-    , m_reversedHashes(other.m_reversedHashes)
-    , m_rawDoubleBondCodes(other.m_rawDoubleBondCodes)
-    , m_drawingOnlyBondCodes(other.m_drawingOnlyBondCodes)
-    , m_hSymBonds(other.m_hSymBonds)
+    , m_sets(other.m_sets ? std::make_unique<DrawingSets>(*other.m_sets) : nullptr)
+    , m_noAtoms(other.m_noAtoms)
+    , m_noBonds(other.m_noBonds)
+    , m_noDefault(other.m_noDefault)
     , m_ambiguousBonds(other.m_ambiguousBonds)
-    , m_terminus{other.m_terminus[0], other.m_terminus[1], other.m_terminus[2], other.m_terminus[3]}
     , m_smallRingCis(other.m_smallRingCis)
-    , m_unreasonable(other.m_unreasonable)
-    , m_biarylBonds(other.m_biarylBonds)
+    , m_drawingOnlyAtomCodes(other.m_drawingOnlyAtomCodes)
+    , m_drawingOnlyBondCodes(other.m_drawingOnlyBondCodes)
+    , m_drawingOnlyAtomsAsFinal(other.m_drawingOnlyAtomsAsFinal)
+    , m_drawingOnlyBondsAsFinal(other.m_drawingOnlyBondsAsFinal)
+    , m_rawDoubleBondCodes(other.m_rawDoubleBondCodes)
     , m_biarylEnvironments(other.m_biarylEnvironments)
     , m_mol(&mol)
     , m_adj(mol.GetAdjInfo())
@@ -158,6 +184,7 @@ vrGraphicalStereo::~vrGraphicalStereo() = default;
 
 bool vrGraphicalStereo::AbsorbOneTetrahedralStereocenter(const vrStereoModel_Tet& model)
 {
+    KeepDrawingOnlyCodes();
     LogModelError(model);
     const int c = model.GetCentre();
     if (c < 0 || c >= m_numAtoms)
@@ -165,9 +192,9 @@ bool vrGraphicalStereo::AbsorbOneTetrahedralStereocenter(const vrStereoModel_Tet
     m_atoms.m_codes[Index(c)] = model.GetCode();
     m_atoms.m_interpretations[Index(c)] = vrGStereoInterpretations::Tetrahedral;
     if (model.HasHydrogenSymmetry())
-        m_hSymAtoms.SetMem(c);
+        Sets().hSymAtoms.SetMem(c);
     else if (model.IsDrawnAmbiguously())
-        m_ambiguousAtoms.SetMem(c);
+        Sets().ambiguousAtoms.SetMem(c);
     return true;
 }
 
@@ -252,22 +279,22 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
         if (!bond || bond->GetGStereo() == vrGStereo::NoStereo)
             continue;
         const vrGStereoCode g = bond->GetGStereo();
-        m_markedBonds.SetMem(b);
+        Sets().markedBonds.SetMem(b);
         if (vrIsOneOf(g, {vrGStereo::Up, vrGStereo::Down, vrGStereo::WedgeHollow}))
-            m_narrowEndAtoms.SetMem(bond->GetAtom1());
+            Sets().narrowEndAtoms.SetMem(bond->GetAtom1());
         if (g >= 1 && g <= 7)
-            m_stereoMarkedBonds.SetMem(b);
+            Sets().stereoMarkedBonds.SetMem(b);
         if (g == vrGStereo::Either)
-            m_wavyBonds.SetMem(b);
-        if (g == vrGStereo::Down && !defined(bond->GetAtom1()) && !m_ambiguousAtoms.IsMem(bond->GetAtom1()) &&
+            Sets().wavyBonds.SetMem(b);
+        if (g == vrGStereo::Down && !defined(bond->GetAtom1()) && !Sets().ambiguousAtoms.IsMem(bond->GetAtom1()) &&
             defined(bond->GetAtom2()))
-            m_reversedHashes.SetMem(b);
+            Sets().reversedHashes.SetMem(b);
     }
-    if (m_reversedHashes.IsEmpty())
+    if (Sets().reversedHashes.IsEmpty())
         return;
     // Read those centres again as if each such hash started at its wide end.
     vrMolecule copy(mol);
-    for (int b = m_reversedHashes.NextMem(-1); b >= 0; b = m_reversedHashes.NextMem(b)) {
+    for (int b = Sets().reversedHashes.NextMem(-1); b >= 0; b = Sets().reversedHashes.NextMem(b)) {
         vrBond* bond = copy.GetBond(b);
         const int a1 = bond->GetAtom1();
         bond->SetAtom1(bond->GetAtom2());
@@ -275,14 +302,14 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
     }
     copy.Modified();
     const vrRingInfo* copyRings = copy.GetRingInfo(vrRingInfo::kPerceiveAll);
-    for (int b = m_reversedHashes.NextMem(-1); b >= 0; b = m_reversedHashes.NextMem(b)) {
+    for (int b = Sets().reversedHashes.NextMem(-1); b >= 0; b = Sets().reversedHashes.NextMem(b)) {
         const int centre = mol.GetBond(b)->GetAtom2();
-        m_ambiguousAtoms.SetMem(centre, false);
+        Sets().ambiguousAtoms.SetMem(centre, false);
         const vrStereo_sp3 model(copy, centre, copyRings);
         m_atoms.m_codes[Index(centre)] = model.GetCode();
         m_atoms.m_interpretations[Index(centre)] = vrGStereoInterpretations::Tetrahedral;
         if (model.IsDrawnAmbiguously())
-            m_ambiguousAtoms.SetMem(centre);
+            Sets().ambiguousAtoms.SetMem(centre);
     }
 }
 
@@ -291,21 +318,22 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
 
 bool vrGraphicalStereo::AbsorbOneDoubleBondStereocenter(const vrStereoModel_Dbd& model, bool cumulene)
 {
+    KeepDrawingOnlyCodes();
     LogModelError(model);
     const int b = model.GetCentre();
     if (b < 0 || b >= m_numBonds)
         return false;
     vrStereoCode c = model.GetCode();
-    m_rawDoubleBondCodes[Index(b)] = c;
+    m_rawDoubleBondCodes[Index(b)] = static_cast<signed char>(c);
     if (c != vrStereoCodes::Incapable && !cumulene && !IsReasonableStereocenter_sp2(model))
-        m_unreasonable.SetMem(b);
+        Sets().unreasonable.SetMem(b);
     if ((c == vrStereoCodes::P1 || c == vrStereoCodes::P2) && m_mol->GetBond(b)->GetGStereo() == vrGStereo::Either)
         c = vrStereoCodes::Unspecified;
     m_bonds.m_codes[Index(b)] = c;
     m_bonds.m_interpretations[Index(b)] =
         cumulene ? vrGStereoInterpretations::Cumulene : vrGStereoInterpretations::DoubleBond;
     if (model.HasHydrogenSymmetry())
-        m_hSymBonds.SetMem(b);
+        Sets().hSymBonds.SetMem(b);
     if (model.IsDrawnAmbiguously() && c != vrStereoCodes::Incapable) {
         m_ambiguousBonds.SetMem(b);
         if (vrLoggerClass::KeepsMessages()) {
@@ -321,7 +349,7 @@ bool vrGraphicalStereo::AbsorbOneDoubleBondStereocenter(const vrStereoModel_Dbd&
                            model.GeminalCollinear()};
     for (int i = 0; i < 4; ++i)
         if (bytes[i])
-            m_terminus[i].SetMem(b);
+            Sets().terminus[i].SetMem(b);
     if (model.CisForcedBySmallRing())
         m_smallRingCis.SetMem(b);
     return true;
@@ -331,7 +359,8 @@ void vrGraphicalStereo::PerceiveDoubleBondStereochemistry(const vrSet* unread)
 {
     const vrMolecule& mol = *m_mol;
     vrSet doubles(m_numBonds);
-    std::fill(m_rawDoubleBondCodes.begin(), m_rawDoubleBondCodes.end(), vrStereoCodes::Incapable);
+    std::fill(m_rawDoubleBondCodes.begin(), m_rawDoubleBondCodes.end(),
+              static_cast<signed char>(vrStereoCodes::Incapable));
     std::fill(m_bonds.m_codes.begin(), m_bonds.m_codes.end(), vrStereoCodes::Incapable);
     std::fill(m_bonds.m_interpretations.begin(), m_bonds.m_interpretations.end(), vrGStereoInterpretations::None);
     for (int b = 0; b < m_numBonds; ++b) {
@@ -568,7 +597,7 @@ void vrGraphicalStereo::PerceiveHinderedBiaryls()
                 continue;
         }
 
-        m_biarylBonds.SetMem(b);
+        Sets().biarylBonds.SetMem(b);
         m_biarylEnvironments[b] = env;
         const vrStereo_Tet_HinderedBiaryl model(mol, env.m_ends[0], b, *this, m_rings);
         LogModelError(model);
@@ -576,7 +605,7 @@ void vrGraphicalStereo::PerceiveHinderedBiaryls()
             m_atoms.m_codes[Index(end)] = model.GetCode();
             m_atoms.m_interpretations[Index(end)] = vrGStereoInterpretations::HinderedBiaryl;
             if (model.IsDrawnAmbiguously())
-                m_ambiguousAtoms.SetMem(end);
+                Sets().ambiguousAtoms.SetMem(end);
         }
     }
 }
@@ -591,7 +620,7 @@ vrSet vrGraphicalStereo::GetBondsPossiblyContributingToHinderedBiarylStereo() co
 {
     vrSet s(m_numBonds);
     for (const auto& [bond, env] : m_biarylEnvironments)
-        if (m_biarylBonds.IsMem(bond))
+        if (GetHinderedBiarylBonds().IsMem(bond))
             s += env.m_contributingBonds;
     return s;
 }
@@ -629,19 +658,22 @@ void vrGraphicalStereo::NoteNonGraphicalStereochemistry()
 
 vrStereoCode vrGraphicalStereo::GetRawDoubleBondCode(int bond) const
 {
-    return bond >= 0 && bond < static_cast<int>(m_rawDoubleBondCodes.size()) ? m_rawDoubleBondCodes[Index(bond)]
-                                                                             : vrStereoCodes::Unperceived;
+    return bond >= 0 && bond < static_cast<int>(m_rawDoubleBondCodes.size())
+        ? static_cast<vrStereoCode>(m_rawDoubleBondCodes[Index(bond)])
+        : vrStereoCodes::Unperceived;
 }
 
 bool vrGraphicalStereo::IsIncapableAtom_JustFromHighLevel(int atom) const
 {
-    return m_hSymAtoms.IsMem(atom) && (m_atoms.m_specified.IsMem(atom) || m_atoms.m_unspecified.IsMem(atom));
+    return GetHydrogenSymmetryAtoms().IsMem(atom) &&
+        (m_atoms.m_specified.IsMem(atom) || m_atoms.m_unspecified.IsMem(atom));
 }
 
 bool vrGraphicalStereo::IsIncapableBond_JustFromHighLevel(int bond) const
 {
-    return m_unreasonable.IsMem(bond) ||
-        (m_hSymBonds.IsMem(bond) && (m_bonds.m_specified.IsMem(bond) || m_bonds.m_unspecified.IsMem(bond)));
+    return GetUnreasonableDoubleBonds().IsMem(bond) ||
+        (GetHydrogenSymmetryBonds().IsMem(bond) &&
+         (m_bonds.m_specified.IsMem(bond) || m_bonds.m_unspecified.IsMem(bond)));
 }
 
 vrStereoCode vrGraphicalStereo::GetAtomsStereo_HighLevel(int atom) const
@@ -660,12 +692,12 @@ vrStereoCode vrGraphicalStereo::GetBondsStereo_HighLevel(int bond) const
 
 vrSet vrGraphicalStereo::GetIncapableAtoms_JustFromHighLevel() const
 {
-    return m_hSymAtoms & (m_atoms.m_specified | m_atoms.m_unspecified);
+    return GetHydrogenSymmetryAtoms() & (m_atoms.m_specified | m_atoms.m_unspecified);
 }
 
 vrSet vrGraphicalStereo::GetIncapableBonds_JustFromHighLevel() const
 {
-    return (m_hSymBonds & (m_bonds.m_specified | m_bonds.m_unspecified)) | m_unreasonable;
+    return (GetHydrogenSymmetryBonds() & (m_bonds.m_specified | m_bonds.m_unspecified)) | GetUnreasonableDoubleBonds();
 }
 
 vrSet vrGraphicalStereo::GetIncapableAtoms_HighLevel() const

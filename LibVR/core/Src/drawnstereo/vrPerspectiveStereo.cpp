@@ -406,7 +406,7 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
             if (undetermined) {
                 code = vrStereoCodes::Unspecified;
                 m_atoms.m_interpretations[Index(o)] = vrGStereoInterpretations::Perspective;
-            } else if (c0 == vrStereoCodes::Unspecified && m_ambiguousAtoms.IsMem(o) &&
+            } else if (c0 == vrStereoCodes::Unspecified && AmbiguousAtomsToWrite().IsMem(o) &&
                        i0 == vrGStereoInterpretations::Perspective) {
                 m_atoms.m_interpretations[Index(o)] = vrGStereoInterpretations::Perspective;
             } else {
@@ -423,9 +423,9 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
             // The centre's own wedges read the other way than the perspective: the drawing
             // contradicts itself.
             if (defined && (own == vrStereoCodes::P1 || own == vrStereoCodes::P2) && own != code)
-                m_ambiguousAtoms.SetMem(o);
+                AmbiguousAtomsToWrite().SetMem(o);
             else
-                m_ambiguousAtoms.SetMem(o, consistentMark && inconsistentMark);
+                AmbiguousAtomsToWrite().SetMem(o, consistentMark && inconsistentMark);
 
             if (code != c1 && count == 3) {
                 int exo = -1, exoCount = 0;
@@ -436,7 +436,7 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
                     }
                 if (exoCount == 1 && mol.GetBond(list.Bond(exo))->GetGStereo() != vrGStereo::NoStereo &&
                     order.AngleSurrounding(order.Find(list.Atom(exo))) > kPi)
-                    m_ambiguousAtoms.SetMem(o);
+                    AmbiguousAtomsToWrite().SetMem(o);
             }
         }
     }

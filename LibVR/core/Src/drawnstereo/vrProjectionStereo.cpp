@@ -418,7 +418,7 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
             m_atoms.m_interpretations[Index(g)] = vrGStereoInterpretations::Haworth;
             // Front-edge wedges pointing both ways contradict each other (a glucose ring with one
             // of them turned round).
-            m_ambiguousAtoms.SetMem(g, f1 && f2);
+            AmbiguousAtomsToWrite().SetMem(g, f1 && f2);
         }
     }
 }
@@ -534,6 +534,6 @@ void vrGraphicalStereo::PerceiveFischer()
         const bool either = tu == 3 || tl == 3 || tlf == 3 || tr == 3;
         found = either ? vrStereoCodes::Unspecified : (b ? vrStereoCodes::P1 : vrStereoCodes::P2);
         m_atoms.m_interpretations[Index(i)] = vrGStereoInterpretations::Fischer;
-        m_ambiguousAtoms.SetMem(i, xb && !xa);
+        AmbiguousAtomsToWrite().SetMem(i, xb && !xa);
     }
 }
