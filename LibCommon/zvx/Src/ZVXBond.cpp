@@ -573,7 +573,7 @@ inline void Prefetch(const void* address) { __builtin_prefetch(address); }
 // nearly always one dense run, so a table indexed by id serves; otherwise a sorted list.
 class NodeIndex {
 public:
-    NodeIndex(std::vector<ZVXReadChildren::NodeNote> nodes, const std::vector<std::int32_t>& hidingIDs)
+    NodeIndex(const std::vector<ZVXReadChildren::NodeNote>& nodes, const std::vector<std::int32_t>& hidingIDs)
     {
         if (nodes.empty())
             return;
@@ -590,8 +590,9 @@ public:
                     slot = Slot{node, true};
             }
         } else {
-            std::stable_sort(nodes.begin(), nodes.end(), byID);
-            for (const auto& [id, node] : nodes) {
+            std::vector<ZVXReadChildren::NodeNote> sorted(nodes);
+            std::stable_sort(sorted.begin(), sorted.end(), byID);
+            for (const auto& [id, node] : sorted) {
                 if (!m_ids.empty() && m_ids.back() == id)
                     continue;
                 m_ids.push_back(id);

@@ -462,11 +462,11 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
         const std::uint16_t tag = source.GetTag();
         if (tag == 0)
             return;
-        if (source.IgnoreObject(tag, this)) {
-            SkipObject(source, depth + 1);
-            continue;
-        }
         if (ZVXIsObjectTag(tag)) {
+            if (source.IgnoreObject(tag, this)) {
+                SkipObject(source, depth + 1);
+                continue;
+            }
             const auto id = static_cast<std::int32_t>(source.GetUINT32());
             source.CountObject();
             std::unique_ptr<ZVXObject> child = factory.AllocateObject(id, tag);
