@@ -63,7 +63,16 @@ public:
 
     // A record's tag. The source keeps it and the offset where it starts, so that an error can
     // say where the reading stood.
-    std::uint16_t GetTag();
+    std::uint16_t GetTag()
+    {
+        if (m_base != nullptr && m_end - m_next >= 2) {
+            m_tagOffset = static_cast<std::uint64_t>(m_next - m_base);
+            m_tag = TakeUINT16();
+            m_tagState = TagState::Read;
+            return m_tag;
+        }
+        return GetTagSlowly();
+    }
     // "(tag 0x0200 at byte offset 58)", or what was being read when no tag was: the header, or
     // a tag that could not be read whole.
     std::string ReadingPlace() const;
@@ -76,8 +85,9 @@ public:
     bool IsBigEndian() const { return m_bigEndian; }
     void SetBigEndian(bool bigEndian) { m_bigEndian = bigEndian; }
 
-    std::uint16_t GetUINT16();
-    std::uint32_t GetUINT32();
+    // Integers in the window are read without a call: a record's tag and length are two.
+    std::uint16_t GetUINT16() { return m_end - m_next >= 2 ? TakeUINT16() : GetUINT16Slowly(); }
+    std::uint32_t GetUINT32() { return m_end - m_next >= 4 ? TakeUINT32() : GetUINT32Slowly(); }
     double GetFLOAT64();
     // Unsigned value of 0, 1, 2 or 4 bytes; longer values keep their last 1, 2 or 4 bytes
     // after whole leading groups of four. Throws std::invalid_argument when 3 bytes would remain.
@@ -107,6 +117,27 @@ protected:
 private:
     template <class Buffer>
     void ReadBounded(Buffer& buffer, std::size_t length);
+
+    // The next 2 or 4 bytes of the window, which holds them, in the source's byte order.
+    std::uint16_t TakeUINT16()
+    {
+        const std::uint8_t* b = m_next;
+        m_next += 2;
+        if (m_bigEndian)
+            return static_cast<std::uint16_t>(b[0] << 8 | b[1]);
+        return static_cast<std::uint16_t>(b[1] << 8 | b[0]);
+    }
+    std::uint32_t TakeUINT32()
+    {
+        const std::uint8_t* b = m_next;
+        m_next += 4;
+        if (m_bigEndian)
+            return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3];
+        return std::uint32_t(b[3]) << 24 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[1]) << 8 | b[0];
+    }
+    std::uint16_t GetTagSlowly();
+    std::uint16_t GetUINT16Slowly();
+    std::uint32_t GetUINT32Slowly();
 
     bool m_bigEndian = false;
     std::size_t m_objectLimit = kZVXDefaultReadObjectBudget;

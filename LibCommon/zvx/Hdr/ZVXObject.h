@@ -23,6 +23,7 @@ class ZVXDataSink;
 class ZVXObject;
 class ZVXObjectFactory;
 class ZVXAttributeTable;
+class ZVXReadChildren;
 
 // An attribute kept as the bytes it was read with, and written back unchanged.
 class ZVXAttribute {
@@ -265,7 +266,8 @@ private:
     friend class ZVXObjectFactory;
 
     void AdoptChild(std::unique_ptr<ZVXObject> child);
-    void ReadContent(ZVXDataSource& source, const ZVXObjectFactory& factory, unsigned depth);
+    // Notes each child read in notes, when given.
+    void ReadContent(ZVXDataSource& source, const ZVXObjectFactory& factory, unsigned depth, ZVXReadChildren* notes);
     static void SkipObject(ZVXDataSource& source, unsigned depth);
     static std::uint32_t ReadAttributeLength(ZVXDataSource& source);
 

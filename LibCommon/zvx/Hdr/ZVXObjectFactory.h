@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,5 +27,16 @@ public:
     std::unique_ptr<ZVXObject> ReadOneObject(ZVXDataSource& source) const;
 
 private:
+    // The object tags the format uses, 0x8000 to 0x80FF, by index; a look in the map for every
+    // object read was a tenth of making it.
+    static constexpr std::uint16_t kFirstDirectTag = 0x8000;
+    static constexpr std::size_t kDirectTags = 0x100;
+    static bool IsDirect(std::uint16_t tag)
+    {
+        return tag >= kFirstDirectTag && static_cast<std::size_t>(tag - kFirstDirectTag) < kDirectTags;
+    }
+
+    std::array<ZVXObjectCreator, kDirectTags> m_direct{};
+    // Creators of other tags.
     std::map<std::uint16_t, ZVXObjectCreator> m_creators;
 };

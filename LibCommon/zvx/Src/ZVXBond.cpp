@@ -14,6 +14,7 @@
 #include "ZVXDrawingSettings.h"
 #include "ZVXNode.h"
 #include "ZVXNumberText.h"
+#include "ZVXReadChildren.h"
 #include "qkSmallVectorPool.h"
 
 namespace {
@@ -125,7 +126,7 @@ std::unique_ptr<std::vector<std::int32_t>> ReadSomeIDs(std::string_view text)
 
 ZVXBond& AsBond(ZVXObject* object)
 {
-    auto* bond = dynamic_cast<ZVXBond*>(object);
+    auto* bond = ZVXCast<ZVXBond>(object);
     if (bond == nullptr)
         throw std::logic_error(kNotABond);
     return *bond;
@@ -383,6 +384,18 @@ void ZVXBond::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
     }
 }
 
+namespace {
+
+void AppendLinks(ZVXBond* bond, ZVXNode* begin, ZVXNode* end)
+{
+    begin->connectedBonds.push_back(bond);
+    end->connectedBonds.push_back(bond);
+    begin->connectedNodes.push_back(end);
+    end->connectedNodes.push_back(begin);
+}
+
+}  // namespace
+
 void ZVXBond::Connects(ZVXNode* begin, ZVXNode* end)
 {
     if (begin == nullptr || end == nullptr)
@@ -399,10 +412,7 @@ void ZVXBond::Connects(ZVXNode* begin, ZVXNode* end)
             qkSmallVectorPool<ZVXBond*>::Take(node->connectedBonds, kUsualBonds);
             qkSmallVectorPool<ZVXNode*>::Take(node->connectedNodes, kUsualBonds);
         }
-    begin->connectedBonds.push_back(this);
-    end->connectedBonds.push_back(this);
-    begin->connectedNodes.push_back(end);
-    end->connectedNodes.push_back(begin);
+    AppendLinks(this, begin, end);
 }
 
 namespace {
@@ -444,28 +454,133 @@ ZVXNode* ZVXBond::OtherNode(const ZVXNode* node) const
     return nullptr;
 }
 
+// ---- connecting after a read ----
+
 namespace {
 
+// The object whose FinishReading runs on this thread, and the notes read with its children.
+constinit thread_local const ZVXObject* t_finishingObject = nullptr;
+constinit thread_local const ZVXReadChildren* t_finishingNotes = nullptr;
+
+// The lists of the last large notes, kept for the next read on the thread: grown afresh in
+// every read, they had the C library search its free lists for a new block at each doubling.
+struct SpareNotes {
+    std::vector<ZVXReadChildren::NodeNote> nodes;
+    std::vector<ZVXReadChildren::BondNote> bonds;
+};
+constinit thread_local SpareNotes* t_spareNotes = nullptr;
+constinit thread_local bool t_spareNotesGone = false;
+// At most this many entries of each list stay kept (a megabyte each).
+constexpr std::size_t kMaxSpareNotes = 1 << 16;
+
+SpareNotes* Spares()
+{
+    if (t_spareNotes == nullptr && !t_spareNotesGone) {
+        static thread_local struct Owner {
+            SpareNotes spares;
+            Owner() { t_spareNotes = &spares; }
+            ~Owner()
+            {
+                t_spareNotes = nullptr;
+                t_spareNotesGone = true;
+            }
+        } owner;
+    }
+    return t_spareNotes;
+}
+
+// Appends, growing into the kept list when that has more room.
+template <class T>
+void Append(std::vector<T>& list, std::vector<T> SpareNotes::*spareList, const T& value)
+{
+    if (list.size() == list.capacity())
+        if (SpareNotes* spares = Spares(); spares && (spares->*spareList).capacity() > list.capacity()) {
+            std::vector<T>& spare = spares->*spareList;
+            spare.assign(list.begin(), list.end());
+            list.swap(spare);
+        }
+    list.push_back(value);
+}
+
+template <class T>
+void KeepSpare(std::vector<T>& list, std::vector<T>& spare) noexcept
+{
+    if (list.capacity() > spare.capacity() && list.capacity() <= kMaxSpareNotes) {
+        list.clear();
+        list.swap(spare);
+    }
+}
+
+}  // namespace
+
+ZVXReadChildren::~ZVXReadChildren()
+{
+    if (nodes.capacity() == 0 && bonds.capacity() == 0)
+        return;
+    if (SpareNotes* spares = Spares()) {
+        KeepSpare(nodes, spares->nodes);
+        KeepSpare(bonds, spares->bonds);
+    }
+}
+
+void ZVXReadChildren::Note(ZVXObject& child, std::uint16_t tag)
+{
+    ++children;
+    if (tag < kZVXObj_Node) {
+        hidingIDs.push_back(child.GetID());
+    } else if (tag == kZVXObj_Node) {
+        if (const std::int32_t id = child.GetID(); id != 0)
+            Append(nodes, &SpareNotes::nodes, NodeNote{id, ZVXCast<ZVXNode>(&child)});
+    } else if (tag == ZVXBond::kTag) {
+        if (auto* bond = ZVXCast<ZVXBond>(&child))
+            Append(bonds, &SpareNotes::bonds, BondNote{bond, bond->B, bond->E});
+        else
+            bondsAreBonds = false;
+    }
+}
+
+const ZVXReadChildren* ZVXReadChildren::Of(const ZVXObject& object)
+{
+    if (t_finishingObject != &object || t_finishingNotes == nullptr ||
+        t_finishingNotes->children != object.Children().size())
+        return nullptr;
+    return t_finishingNotes;
+}
+
+ZVXReadChildren::Finishing::Finishing(const ZVXObject& object, const ZVXReadChildren& notes)
+    : m_previousObject(t_finishingObject)
+    , m_previousNotes(t_finishingNotes)
+{
+    t_finishingObject = &object;
+    t_finishingNotes = &notes;
+}
+
+ZVXReadChildren::Finishing::~Finishing()
+{
+    t_finishingObject = m_previousObject;
+    t_finishingNotes = m_previousNotes;
+}
+
+namespace {
+
+// How many bonds ahead the connection asks for the memory it will touch.
+constexpr std::size_t kAhead = 8;
+
+inline void Prefetch(const void* address) { __builtin_prefetch(address); }
+
 // The nodes among an object's children by id, as FindByID answers (the first child with an id,
-// when that child is a node), without building the object's own id map and with one walk over
-// the nodes alone: a fragment's ids are nearly always one dense run, so a table indexed by id
-// serves; otherwise a sorted list.
+// when that child is a node), without building the object's own id map: a fragment's ids are
+// nearly always one dense run, so a table indexed by id serves; otherwise a sorted list.
 class NodeIndex {
 public:
-    explicit NodeIndex(const ZVXObject& object)
+    NodeIndex(const std::vector<ZVXReadChildren::NodeNote>& nodes, const std::vector<std::int32_t>& hidingIDs)
     {
-        const ZVXObjectsByTag& children = object.Children();
-        const auto [first, last] = children.equal_range(kZVXObj_Node);
-        std::vector<std::pair<std::int32_t, ZVXNode*>> nodes;
-        for (auto it = first; it != last; ++it)
-            if (const std::int32_t id = it->second->GetID(); id != 0)
-                nodes.emplace_back(id, dynamic_cast<ZVXNode*>(it->second));
         if (nodes.empty())
             return;
-        const auto [low, high] = std::minmax_element(nodes.begin(), nodes.end(),
-                                                     [](const auto& a, const auto& b) { return a.first < b.first; });
-        m_low = low->first;
-        const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(high->first) - m_low) + 1;
+        const auto byID = [](const auto& a, const auto& b) { return a.id < b.id; };
+        const auto [low, high] = std::minmax_element(nodes.begin(), nodes.end(), byID);
+        m_low = low->id;
+        const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(high->id) - m_low) + 1;
         if (span <= 4 * static_cast<std::uint64_t>(nodes.size()) + 64) {
             m_dense = true;
             m_slots.assign(static_cast<std::size_t>(span), Slot{});
@@ -475,18 +590,17 @@ public:
                     slot = Slot{node, true};
             }
         } else {
-            std::stable_sort(nodes.begin(), nodes.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (const auto& [id, node] : nodes) {
+            std::vector<ZVXReadChildren::NodeNote> sorted(nodes);
+            std::stable_sort(sorted.begin(), sorted.end(), byID);
+            for (const auto& [id, node] : sorted) {
                 if (!m_ids.empty() && m_ids.back() == id)
                     continue;
                 m_ids.push_back(id);
                 m_slots.push_back(Slot{node, true});
             }
         }
-        // A child of a lower tag comes first, so its id hides a node's.
-        for (auto it = children.begin(); it != first; ++it)
-            if (const std::ptrdiff_t slot = Find(it->second->GetID()); slot >= 0)
+        for (const std::int32_t id : hidingIDs)
+            if (const std::ptrdiff_t slot = Find(id); slot >= 0)
                 m_slots[static_cast<std::size_t>(slot)].node = nullptr;
     }
 
@@ -523,14 +637,26 @@ private:
     std::vector<std::int32_t> m_ids;  // ascending, with the sorted list's slots
 };
 
-}  // namespace
-
-void ZVXBond::ConnectBonds(ZVXObject& object)
+// The notes of an object's children as they stand, for a tree that was not just read.
+ZVXReadChildren NoteChildren(const ZVXObject& object)
 {
-    const ZVXObjectsRange bonds = object.ContainedObjects(static_cast<ZVXDatumID>(kTag));
-    if (bonds.empty())
-        return;
-    const NodeIndex index(object);
+    ZVXReadChildren notes;
+    for (const auto& [tag, child] : object.Children()) {
+        if (tag > ZVXBond::kTag)
+            break;
+        if (tag == ZVXBond::kTag) {
+            ZVXBond& bond = AsBond(child);
+            notes.bonds.push_back(ZVXReadChildren::BondNote{&bond, bond.B, bond.E});
+        } else {
+            notes.Note(*child, tag);
+        }
+    }
+    return notes;
+}
+
+// Connects each bond whose two ends the index holds, in the order of the notes.
+void ConnectNoted(const NodeIndex& index, const std::vector<ZVXReadChildren::BondNote>& bonds)
+{
     struct Ends {
         ZVXBond* bond;
         std::ptrdiff_t begin, end;
@@ -539,24 +665,55 @@ void ZVXBond::ConnectBonds(ZVXObject& object)
     ends.reserve(bonds.size());
     // Each node's lists grow once, to the number of bond ends that name it.
     std::vector<std::uint32_t> counts(index.Size(), 0);
-    for (const auto& entry : bonds) {
-        ZVXBond& bond = AsBond(entry.second);
-        const Ends found{&bond, index.Find(bond.B), index.Find(bond.E)};
+    for (const ZVXReadChildren::BondNote& note : bonds) {
+        const Ends found{note.bond, index.Find(note.begin), index.Find(note.end)};
         for (const std::ptrdiff_t slot : {found.begin, found.end})
             if (slot >= 0)
                 ++counts[static_cast<std::size_t>(slot)];
-        ends.push_back(found);
+        if (found.begin >= 0 && found.end >= 0)
+            ends.push_back(found);
     }
-    for (std::size_t slot = 0; slot < index.Size(); ++slot)
+    const std::size_t slots = index.Size();
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        if (slot + kAhead < slots && counts[slot + kAhead] != 0)
+            Prefetch(&index.Node(static_cast<std::ptrdiff_t>(slot + kAhead))->connectedBonds);
         if (counts[slot] != 0) {
             ZVXNode* node = index.Node(static_cast<std::ptrdiff_t>(slot));
             node->connectedNodes.reserve(node->connectedNodes.size() + counts[slot]);
             node->connectedBonds.reserve(node->connectedBonds.size() + counts[slot]);
         }
-    for (const Ends& found : ends) {
-        ZVXNode* begin = index.Node(found.begin);
-        ZVXNode* end = index.Node(found.end);
-        if (begin != nullptr && end != nullptr)
-            found.bond->Connects(begin, end);
     }
+    // The bonds and nodes lie all over a large tree: each is asked for some bonds ahead, so
+    // that its memory arrives while earlier bonds connect.
+    const std::size_t count = ends.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            const Ends& later = ends[i + kAhead];
+            Prefetch(&later.bond->beginNode);
+            Prefetch(&index.Node(later.begin)->connectedBonds);
+            Prefetch(&index.Node(later.end)->connectedBonds);
+        }
+        ZVXBond* bond = ends[i].bond;
+        ZVXNode* begin = index.Node(ends[i].begin);
+        ZVXNode* end = index.Node(ends[i].end);
+        // The nodes were found by the bond's B and E, so those stay as they are.
+        bond->beginNode = begin;
+        bond->endNode = end;
+        AppendLinks(bond, begin, end);
+    }
+}
+
+}  // namespace
+
+void ZVXBond::ConnectBonds(ZVXObject& object)
+{
+    if (const ZVXReadChildren* notes = ZVXReadChildren::Of(object); notes && notes->bondsAreBonds) {
+        if (!notes->bonds.empty())
+            ConnectNoted(NodeIndex(notes->nodes, notes->hidingIDs), notes->bonds);
+        return;
+    }
+    if (object.ContainedObjects(static_cast<ZVXDatumID>(kTag)).empty())
+        return;
+    const ZVXReadChildren notes = NoteChildren(object);
+    ConnectNoted(NodeIndex(notes.nodes, notes.hidingIDs), notes.bonds);
 }

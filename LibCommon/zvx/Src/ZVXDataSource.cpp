@@ -33,7 +33,7 @@ std::optional<std::uint64_t> ZVXDataSource::BytesRemaining() { return std::nullo
 
 std::optional<std::uint64_t> ZVXDataSource::Offset() const { return std::nullopt; }
 
-std::uint16_t ZVXDataSource::GetTag()
+std::uint16_t ZVXDataSource::GetTagSlowly()
 {
     m_tagState = TagState::Reading;
     if (m_base)
@@ -68,7 +68,7 @@ std::string ZVXDataSource::ReadingPlace() const
 
 void ZVXDataSource::ThrowEndOfInput() const { throw std::runtime_error(kEndOfInput); }
 
-std::uint16_t ZVXDataSource::GetUINT16()
+std::uint16_t ZVXDataSource::GetUINT16Slowly()
 {
     std::uint8_t b[2];
     GetBytes(b, 2);
@@ -77,7 +77,7 @@ std::uint16_t ZVXDataSource::GetUINT16()
     return static_cast<std::uint16_t>(b[1] << 8 | b[0]);
 }
 
-std::uint32_t ZVXDataSource::GetUINT32()
+std::uint32_t ZVXDataSource::GetUINT32Slowly()
 {
     std::uint8_t b[4];
     GetBytes(b, 4);

@@ -10,6 +10,7 @@
 #include "ZVXDrawingSettings.h"
 #include "ZVXMLNames.h"
 #include "ZVXObjectFactory.h"
+#include "ZVXReadChildren.h"
 #include "ZVXTextEOL.h"
 
 namespace {
@@ -442,14 +443,18 @@ std::uint32_t ZVXObject::ReadAttributeLength(ZVXDataSource& source)
     return length;
 }
 
-void ZVXObject::ReadFrom(ZVXDataSource& source, const ZVXObjectFactory& factory) { ReadContent(source, factory, 1); }
+void ZVXObject::ReadFrom(ZVXDataSource& source, const ZVXObjectFactory& factory)
+{
+    ReadContent(source, factory, 1, nullptr);
+}
 
 void ZVXObject::ThrowTooManyObjects(std::size_t limit)
 {
     throw std::runtime_error("The document is too large: it holds more than " + std::to_string(limit) + " objects.");
 }
 
-void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& factory, unsigned depth)
+void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& factory, unsigned depth,
+                            ZVXReadChildren* notes)
 {
     if (depth > kMaxReadDepth)
         throw std::runtime_error(kNestedTooDeeply);
@@ -457,16 +462,22 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
         const std::uint16_t tag = source.GetTag();
         if (tag == 0)
             return;
-        if (source.IgnoreObject(tag, this)) {
-            SkipObject(source, depth + 1);
-            continue;
-        }
         if (ZVXIsObjectTag(tag)) {
+            if (source.IgnoreObject(tag, this)) {
+                SkipObject(source, depth + 1);
+                continue;
+            }
             const auto id = static_cast<std::int32_t>(source.GetUINT32());
             source.CountObject();
             std::unique_ptr<ZVXObject> child = factory.AllocateObject(id, tag);
-            child->ReadContent(source, factory, depth + 1);
-            child->FinishReading();
+            ZVXReadChildren childNotes;
+            child->ReadContent(source, factory, depth + 1, &childNotes);
+            {
+                const ZVXReadChildren::Finishing finishing(*child, childNotes);
+                child->FinishReading();
+            }
+            if (notes)
+                notes->Note(*child, child->GetTag());
             AddChild(std::move(child));
         } else {
             ReadOneAttribute(source, tag);

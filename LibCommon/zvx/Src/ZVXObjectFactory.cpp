@@ -8,7 +8,9 @@
 
 void ZVXObjectFactory::AddFactory(std::uint16_t tag, ZVXObjectCreator creator)
 {
-    if (creator)
+    if (IsDirect(tag))
+        m_direct[tag - kFirstDirectTag] = creator;
+    else if (creator)
         m_creators[tag] = creator;
     else
         m_creators.erase(tag);
@@ -16,9 +18,14 @@ void ZVXObjectFactory::AddFactory(std::uint16_t tag, ZVXObjectCreator creator)
 
 std::unique_ptr<ZVXObject> ZVXObjectFactory::AllocateObject(std::int32_t id, std::uint16_t tag) const
 {
-    auto it = m_creators.find(tag);
-    if (it != m_creators.end())
-        if (std::unique_ptr<ZVXObject> object = it->second(tag, id))
+    ZVXObjectCreator creator = nullptr;
+    if (IsDirect(tag)) {
+        creator = m_direct[tag - kFirstDirectTag];
+    } else if (auto it = m_creators.find(tag); it != m_creators.end()) {
+        creator = it->second;
+    }
+    if (creator)
+        if (std::unique_ptr<ZVXObject> object = creator(tag, id))
             return object;
     return std::make_unique<ZVXUnknownObject>(tag, id);
 }

@@ -105,6 +105,20 @@ TEST(ZVXFragment, BondEndsAreTheNodesFindByIDFinds)
         {"hidden by a group",
          NodeRecord(1) + NodeRecord(2) + NodeRecord(3) + group + BondRecord(11, 1, 2) + BondRecord(12, 1, 3)},
         {"after a text", NodeRecord(1) + NodeRecord(2) + Record(0x8006, 2, "") + BondRecord(11, 1, 2)},
+        {"bonds first", BondRecord(11, 2, 1) + BondRecord(12, 1, 3) + NodeRecord(1) + NodeRecord(2) + NodeRecord(3)},
+    };
+    // The ids of the bonds at each node, and of the nodes across them, in child order.
+    const auto lists = [](const ZVXObject& fragment) {
+        std::vector<std::vector<std::int32_t>> ids;
+        for (const auto& entry : fragment.ContainedObjects(static_cast<ZVXDatumID>(ZVXNode::kTag))) {
+            const auto& node = dynamic_cast<const ZVXNode&>(*entry.second);
+            ids.emplace_back();
+            for (const ZVXBond* bond : node.connectedBonds)
+                ids.back().push_back(bond->GetID());
+            for (const ZVXNode* other : node.connectedNodes)
+                ids.back().push_back(-other->GetID());
+        }
+        return ids;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +139,10 @@ TEST(ZVXFragment, BondEndsAreTheNodesFindByIDFinds)
         for (const auto& entry : read.ContainedObjects(static_cast<ZVXDatumID>(ZVXNode::kTag)))
             listed += dynamic_cast<const ZVXNode&>(*entry.second).connectedBonds.size();
         EXPECT_EQ(listed, 2u * static_cast<std::size_t>(connected));
+        // A copy, connected from its children alone, gets the same lists as the read.
+        const auto copy = read.Clone();
+        EXPECT_EQ(lists(*copy), lists(read));
+        EXPECT_FALSE(lists(read).empty());
     }
 }
 
