@@ -169,6 +169,10 @@ TEST_F(MultiplicativeNamesTest, ClassWordsOnTheEndsOfAMultipliedBridge)
         {"methylenebis(4,1-phenylene) diisocyanate", "O=C=Nc1ccc(cc1)Cc1ccc(cc1)N=C=O"},
         {"oxybis(ethane-2,1-diyl) diacetate", "CC(=O)OCCOCCOC(C)=O"},
         {"oxybis(methylene) dichloride", "ClCOCCl"},
+        // The sulfur centre reads as an acid word first: the acetates after it keep their ends.
+        {"sulfonylbis(4,1-phenylene) diacetate", "CC(=O)Oc1ccc(cc1)S(=O)(=O)c1ccc(OC(C)=O)cc1"},
+        {"sulfinylbis(4,1-phenylene) diacetate", "CC(=O)Oc1ccc(cc1)S(=O)c1ccc(OC(C)=O)cc1"},
+        {"sulfonylbis(ethane-2,1-diyl) diacetate", "CC(=O)OCCS(=O)(=O)CCOC(C)=O"},
         // The unit's first locant is the end on the centre; locants before the centre that name
         // that end say it again (they had put two more acetates on the chain).
         {"oxybis(propane-2,1-diyl) diacetate", "CC(COC(C)=O)OC(C)COC(C)=O"},
