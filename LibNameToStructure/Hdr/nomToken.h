@@ -360,6 +360,9 @@ public:
     std::vector<StereoObj> heldStereo;
     int32_t candidateLimit = -1;
     int32_t preferredAttach = -1;
+    // The open end of the last component of a unit chained from bridges ("ethane-2,1-diylsulfanediyl"):
+    // all its atoms are the unit's own, so only this tells the two ends apart.
+    int32_t lastComponentEnd = -1;
     bool loaded = true;
     bool ambiguous = false;
     bool arbitraryChoice = false;

@@ -169,6 +169,10 @@ TEST_F(MultiplicativeNamesTest, ClassWordsOnTheEndsOfAMultipliedBridge)
         {"methylenebis(4,1-phenylene) diisocyanate", "O=C=Nc1ccc(cc1)Cc1ccc(cc1)N=C=O"},
         {"oxybis(ethane-2,1-diyl) diacetate", "CC(=O)OCCOCCOC(C)=O"},
         {"oxybis(methylene) dichloride", "ClCOCCl"},
+        // The sulfur centre reads as an acid word first: the acetates after it keep their ends.
+        {"sulfonylbis(4,1-phenylene) diacetate", "CC(=O)Oc1ccc(cc1)S(=O)(=O)c1ccc(OC(C)=O)cc1"},
+        {"sulfinylbis(4,1-phenylene) diacetate", "CC(=O)Oc1ccc(cc1)S(=O)c1ccc(OC(C)=O)cc1"},
+        {"sulfonylbis(ethane-2,1-diyl) diacetate", "CC(=O)OCCS(=O)(=O)CCOC(C)=O"},
         // The unit's first locant is the end on the centre; locants before the centre that name
         // that end say it again (they had put two more acetates on the chain).
         {"oxybis(propane-2,1-diyl) diacetate", "CC(COC(C)=O)OC(C)COC(C)=O"},
@@ -191,8 +195,21 @@ TEST_F(MultiplicativeNamesTest, AUnitOfTwoComponentsJoinsTheCentreOnItsFirst)
         {"4,4'-[propane-2,2-diylbis(4,1-phenyleneoxy)]dianiline",
          "CC(C)(c1ccc(Oc2ccc(N)cc2)cc1)c1ccc(Oc2ccc(N)cc2)cc1"},
         {"2,2'-[oxybis(ethane-2,1-diyloxy)]diethanol", "OCCOCCOCCOCCO"},
+        {"1,1'-[oxybis(4,1-phenylenesulfanediyl)]dibenzene", "c1ccc(Sc2ccc(Oc3ccc(Sc4ccccc4)cc3)cc2)cc1"},
+        {"1,1'-[sulfanediylbis(ethane-2,1-diyloxy)]dibenzene", "c1ccc(OCCSCCOc2ccccc2)cc1"},
+        // Both components of a unit chained from two bridges are its own: the centre still goes
+        // on the first ("ethane-2,1-diyl"), as our namer writes it.
+        {"6,6'-(oxybis(ethane-2,1-diylsulfanediyl))bis(1,3,5-triazine-2,4-diamine)",
+         "NC1=NC(=NC(=N1)SCCOCCSC2=NC(=NC(=N2)N)N)N"},
+        {"1,1'-[oxybis(ethane-2,1-diylsulfanediyl)]dibenzene", "c1ccc(SCCOCCSc2ccccc2)cc1"},
+        {"2,2'-[oxybis(ethane-2,1-diylsulfanediyl)]diacetic acid", "OC(=O)CSCCOCCSCC(O)=O"},
+        // A multiplied one-atom unit between a two-ended centre and the parents.
+        {"2,2'-[ethane-1,2-diylbis(oxy)]diethanol", "OCCOCCOCCO"},
+        {"6,6'-[ethane-1,2-diylbis(sulfanediyl)]bis(1,3,5-triazine-2,4-diamine)", "Nc1nc(N)nc(SCCSc2nc(N)nc(N)n2)n1"},
     };
     Check(std::begin(cases), std::end(cases));
+    // One component whose two unlike ends are both its parent's: nothing tells them apart yet.
+    EXPECT_TRUE(Fails("1,1'-[carbonylbis(piperidine-1,4-diyl)]dibenzene"));
 }
 
 TEST_F(MultiplicativeNamesTest, AnAzoleNitrogenTakesTheLinkInPlaceOfItsHydrogen)

@@ -686,6 +686,12 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
     if (t->type == kTypePart2acid)
         return t->next;
     LigandNode* p = Segment::FindPrevRootOrInfix(t);
+    // "sulfonyl" with no parent before it, in front of a counted component, is the centre the
+    // bridge pass builds ("sulfonylbis(4,1-phenylene) diacetate"): the acid words after the
+    // component still take their own parents.
+    if (!p && t->subtype == kSubMakefree && t->multiplier == 1 && t->next && t->next->IsRootLike() &&
+        t->next->multiplier >= 2)
+        return t->next;
     if (!p) {
         endPass = true;
         return nullptr;

@@ -487,12 +487,17 @@ void Segment::MakeBridges()
         }
         // A repeated unit whose two ends are unlike atoms ("bis(4,1-phenyleneoxy)") joins the centre
         // at the end its first locant names, on the unit's first component: the last component is
-        // the unit's parent, and the copies join at the first entry. Without a parent end to tell
-        // them apart the unit is refused.
+        // the unit's parent, and the copies join at the first entry. A unit chained from bridges
+        // has all its atoms on the parent, and the last component's end says which is which.
+        // Without either to tell them apart the unit is refused.
         if (n->multiplier >= 2 && n->attachOut.size() == 2 &&
             ElementOf(*n, n->attachOut[0].first) != ElementOf(*n, n->attachOut[1].first)) {
-            const bool firstOnParent = n->rootAtoms.IsMem(n->attachOut[0].first);
-            const bool secondOnParent = n->rootAtoms.IsMem(n->attachOut[1].first);
+            const int last = n->lastComponentEnd;
+            const bool chained = last >= 0 && (last == n->attachOut[0].first || last == n->attachOut[1].first);
+            const bool firstOnParent =
+                chained ? last == n->attachOut[0].first : n->rootAtoms.IsMem(n->attachOut[0].first);
+            const bool secondOnParent =
+                chained ? last == n->attachOut[1].first : n->rootAtoms.IsMem(n->attachOut[1].first);
             if (firstOnParent == secondOnParent)
                 nomNotBuilt("Segment::MakeBridges for a repeated unit whose two ends differ");
             if (firstOnParent)
@@ -575,6 +580,7 @@ void Segment::ChainBridges()
             const int a = y->attachOut[0].first;
             y->CreateAttachIn(a, y->attachOut[0].second, true);
             y->attachOut.Erase(a);
+            y->lastComponentEnd = y->attachOut.empty() ? -1 : y->attachOut.front().first;
             y->MergeLigand(*x, "", false, true, false, true);
             y->name = x->name + "-" + y->name;
             DeleteNode(x, true);

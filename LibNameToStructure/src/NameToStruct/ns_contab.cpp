@@ -546,6 +546,10 @@ void nomToken::DeleteAtom(int atom, bool renumberOnly)
                 --*a;
         }
     AdjustSetForDeletedMember(rootAtoms, atom);
+    if (lastComponentEnd == atom)
+        lastComponentEnd = -1;
+    else if (lastComponentEnd > atom)
+        --lastComponentEnd;
     if (!functionalGroupAtoms.IsEmpty())
         AdjustSetForDeletedMember(functionalGroupAtoms, atom);
     if (!indicatedHydrogens.IsEmpty())

@@ -150,6 +150,18 @@ TEST_F(NameReadingRoad, CountedLinksAndGreekLetterNamesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// A multiplied unit chained from two bridges, as the namer writes it, and a sulfonyl centre
+// before class words.
+TEST_F(NameReadingRoad, ChainedBridgeUnitAndSulfonylCentreNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"6,6'-(oxybis(ethane-2,1-diylsulfanediyl))bis(1,3,5-triazine-2,4-diamine)", 23,
+         "Chemical Formula: C10H16N10OS2"},
+        {"sulfonylbis(4,1-phenylene) diacetate", 23, "Chemical Formula: C16H14O6S"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 // A chalcogen letter on a thio acid, imidic and hydrazonic acids, xylene's primed letter, a
 // glycosidic linkage and a meta peroxy acid.
 TEST_F(NameReadingRoad, ThioImidicAndPrimedLetterNamesBecomeTheirStructures)
