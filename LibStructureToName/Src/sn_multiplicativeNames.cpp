@@ -430,28 +430,48 @@ bool MethyleneEnds(const vrMolecule& mol, const MultipliedLayout& layout)
 std::string Enclosed(const std::string& text);
 
 // Two alike carbon groups, each between a unit and the centre of the link, an ether oxygen or a
-// sulfur group: the centre's word and, given `ends`, the ends' name, the locant at the centre
-// cited first ("disulfanediyl" and "propane-2,1-diyl", "oxy" and "ethane-2,1-diyl").
+// sulfur group: the centre's word and, given `ends`, the ends' name, the locant at the centre cited first
+// ("disulfanediyl" and "propane-2,1-diyl", "oxy" and "ethane-2,1-diyl"). The ends may reach the
+// units through alike ether oxygens or sulfides, whose word follows theirs
+// ("ethane-2,1-diylsulfanediyl").
 bool CentreAndEnds(const vrMolecule& mol, const MultipliedLayout& layout, std::string& centreWord, std::string* ends)
 {
     if (layout.linkAtoms.size() != 2 || layout.linkAtoms[0] == layout.linkAtoms[1])
         return false;
-    vrSet centre, units;
+    // Ether or sulfide links on the units: the ends start beyond them.
+    std::string linkWord;
+    vrSet links, units;
+    int starts[2] = {layout.linkAtoms[0], layout.linkAtoms[1]};
+    for (size_t i = 0; i < 2; ++i) {
+        const int link = layout.linkAtoms[i];
+        units.SetMem(layout.unitAtoms[i]);
+        if (ElementOf(mol, link) == 6)
+            continue;
+        const char* word = ElementOf(mol, link) == 8 ? "oxy" : ElementOf(mol, link) == 16 ? "sulfanediyl" : nullptr;
+        if (!word || ElementOf(mol, link) != ElementOf(mol, layout.linkAtoms[0]) || vrNatch(mol, link) != 2 ||
+            vrValence(mol, link) != 2)
+            return false;
+        linkWord = word;
+        links.SetMem(link);
+        starts[i] = vrAatch(mol, link, 0) == layout.unitAtoms[i] ? vrAatch(mol, link, 1) : vrAatch(mol, link, 0);
+    }
+    if (links.Count() != 0 && links.Count() != 2)
+        return false;
+    vrSet centre;
     for (int a = layout.linker.NextMem(-1); a >= 0; a = layout.linker.NextMem(a))
-        if (ElementOf(mol, a) == 8 || ElementOf(mol, a) == 16)
+        if ((ElementOf(mol, a) == 8 || ElementOf(mol, a) == 16) && !links.IsMem(a))
             centre.SetMem(a);
-    for (int u : layout.unitAtoms)
-        units.SetMem(u);
     if (centre.Count() == 0 || !CentreLinkWord(mol, centre, centreWord))
         return false;
-    vrSet covered = centre;
+    vrSet covered = centre + links;
     SNNamedObject root(mol, &mol, nullptr);
     std::string unitLocants[2], centreLocants[2];
     for (size_t i = 0; i < 2; ++i) {
-        const int start = layout.linkAtoms[i];
+        const int start = starts[i];
+        const int outer = links.Count() > 0 ? layout.linkAtoms[i] : layout.unitAtoms[i];
         if (ElementOf(mol, start) != 6)
             return false;
-        const vrSet end = vrPath_AA(mol, start, centre + units);
+        const vrSet end = vrPath_AA(mol, start, centre + units + links);
         if (end.Intersects(covered) || (vrAlpha_AA(mol, end) & centre).Count() != 1)
             return false;
         for (int a = end.NextMem(-1); a >= 0; a = end.NextMem(a))
@@ -463,7 +483,7 @@ bool CentreAndEnds(const vrMolecule& mol, const MultipliedLayout& layout, std::s
             continue;
         std::string& endName = *ends;
         std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
-            &root, start, centre + units, SNFindBond(mol, start, layout.unitAtoms[i])));
+            &root, start, centre + units + links, SNFindBond(mol, start, outer)));
         auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
         if (!group || group->GetFreeValenceCount() != 2)
             return false;
@@ -510,6 +530,7 @@ bool CentreAndEnds(const vrMolecule& mol, const MultipliedLayout& layout, std::s
             return false;
         endName.replace(at, sorted.size(), "-" + centreLocants[0] + "," + unitLocants[0] + "-diyl");
     }
+    endName += linkWord;
     return covered == layout.linker;
 }
 
@@ -712,8 +733,14 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         linkerName = Enclosed(text + GetKisMultiplicityPrefix(count) + "(" + endWord + ")");
         return true;
     }
-    if (!allCarbon)
-        return false;
+    if (!allCarbon) {
+        // Alike ends through ether or sulfide links: "[oxybis(ethane-2,1-diylsulfanediyl)]".
+        std::string centreWord, ends;
+        if (!CentreAndEnds(mol, layout, centreWord, &ends))
+            return false;
+        linkerName = Enclosed(centreWord + "bis(" + ends + ")");
+        return true;
+    }
     // Two lone carbons, each holding as many units, on an ether oxygen: "[oxybis(methanetriyl)]".
     if (linker.Count() == 3 && links.Count() == 2 && count >= 4) {
         const int o = (linker - links).NextMem(-1);

@@ -134,6 +134,9 @@ TEST_F(SNMultiplicativeNamesTest, SulfurLinkingGroups)
         {"c1ccccc1CCS(=O)(=O)CCc1ccccc1", "1,1'-(sulfonylbis(ethane-2,1-diyl))dibenzene"},
         {"Oc1ccc(CCOCCc2ccc(O)cc2)cc1", "4,4'-(oxybis(ethane-2,1-diyl))diphenol"},
         {"c1ccccc1C(C)SC(C)c1ccccc1", "1,1'-(sulfanediylbis(ethane-1,1-diyl))dibenzene"},
+        // The ends may reach the units through alike sulfides (NCI 4429).
+        {"NC1=NC(=NC(=N1)SCCOCCSC2=NC(=NC(=N2)N)N)N",
+         "6,6'-(oxybis(ethane-2,1-diylsulfanediyl))bis(1,3,5-triazine-2,4-diamine)"},
         // Two sulfur groups of one kind around a carbon group.
         {"c1ccccc1SCSc1ccccc1", "1,1'-(methylenebis(sulfanediyl))dibenzene"},
         {"Cc1ccc(SCCSc2ccc(C)cc2)cc1", "1,1'-(ethane-1,2-diylbis(sulfanediyl))bis(4-methylbenzene)"},
@@ -147,7 +150,8 @@ TEST_F(SNMultiplicativeNamesTest, SulfurLinkingGroups)
     Expect(cases);
     ExpectReadBack({"c1ccccc1SCSc1ccccc1", "Cc1ccc(SCCSc2ccc(C)cc2)cc1", "c1ccccc1SCCCCSc1ccccc1",
                     "CC1=CC=C(SC=C(SC2=CC=C(C)C=C2)SC3=CC=C(C)C=C3)C=C1", "C[CH](CN1CCCCC1)SS[CH](C)CN2CCCCC2",
-                    "c1ccccc1CCOCCc1ccccc1", "c1ccccc1CC(C)OC(C)Cc1ccccc1", "c1ccccc1CCCOCCCc1ccccc1"});
+                    "c1ccccc1CCOCCc1ccccc1", "c1ccccc1CC(C)OC(C)Cc1ccccc1", "c1ccccc1CCCOCCCc1ccccc1",
+                    "NC1=NC(=NC(=N1)SCCOCCSC2=NC(=NC(=N2)N)N)N"});
     // Unlike sulfur ends are no symmetric link: the substitutive name stays.
     EXPECT_EQ(Name("c1ccccc1SCCS(=O)(=O)c1ccccc1"), "((2-(benzenesulfonyl)ethyl)sulfanyl)benzene");
 }
