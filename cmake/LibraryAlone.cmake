@@ -156,7 +156,6 @@ set(TOLVARINE_LIBRARY_ALONE
   LibVR/stereo/Src/vrStereoCIPDigraph.cpp
   LibVR/symmetry/Src/vrSymmetry.cpp
   app/analysis/Src/AbtBridge.cpp
-  app/analysis/Src/StructureToNameFrontEnd.cpp
   app/model/Src/BondDirections.cpp
   app/model/Src/DocumentFiles.cpp
   app/model/Src/NativeScrapData.cpp
@@ -201,35 +200,26 @@ set(TOLVARINE_LIBRARY_ALONE
   app/objects/Src/LabelFormula.cpp
   app/objects/Src/LabelParserText.cpp
   app/objects/Src/ObjectTagObject.cpp
-  app/objects/Src/PasteAtomBondTable.cpp
-  app/objects/Src/PlanarFrame.cpp
-  app/objects/Src/RxnArrowCells.cpp
-  app/objects/Src/RxnNeatener.cpp
   app/objects/Src/SplineCurve.cpp
   app/objects/Src/SplineCurveGeometry.cpp
   app/objects/Src/StoichiometryGrid.cpp
-  app/objects/Src/StoichiometryGridCommands.cpp
   app/objects/Src/StructureCommands.cpp
   app/objects/Src/SymbolObject.cpp
   app/objects/Src/TableDialogs.cpp
   app/objects/Src/TextStyleCommands.cpp
   app/objects/Src/TextTyping.cpp
   app/objects/Src/ZVTextObjectPlacing.cpp
-  app/objects/Src/bioshapes/BioShapeArtwork.cpp
   app/objects/Src/bioshapes/BioShapeObject.cpp
-  app/objects/Src/bioshapes/BioShapeScripts.cpp
   app/objects/Src/bioshapes/BioShapeTracking.cpp
   app/objects/Src/bioshapes/OrnamentedShapes.cpp
   app/objects/Src/dialogs/NicknameDialogs.cpp
   app/objects/Src/geometry/ConstraintObjects.cpp
-  app/objects/Src/geometry/GeometryCommands.cpp
   app/objects/Src/geometry/GeometryObjects.cpp
   app/objects/Src/nmr/NMRResultDocument.cpp
   app/objects/Src/plasmid/PlasmidEditing.cpp
   app/objects/Src/plasmid/PlasmidExchange.cpp
   app/objects/Src/plasmid/PlasmidMap.cpp
   app/objects/Src/plasmid/PlasmidTracking.cpp
-  app/objects/Src/plates/BandMarker.cpp
   app/objects/Src/plates/GelPlate.cpp
   app/objects/Src/plates/PlateCore.cpp
   app/objects/Src/plates/PlateItems.cpp
@@ -250,7 +240,6 @@ set(TOLVARINE_LIBRARY_ALONE
   app/platform/Src/CwToolBarPositions.cpp
   app/platform/Src/PlatformGlue.cpp
   app/platform/Src/PreferenceStore.cpp
-  app/platform/Src/TrackingStatistics.cpp
   app/shell/Src/ClipboardPaste.cpp
   app/shell/Src/DocumentKeystrokes.cpp
   app/shell/Src/DocumentSettingsCommit.cpp
@@ -289,21 +278,17 @@ set(TOLVARINE_LIBRARY_ALONE
   app/view/Src/DocumentPrint.cpp
   app/view/Src/DocumentRulers.cpp
   app/view/Src/DocumentZoom.cpp
-  app/view/Src/FontSubstitution.cpp
   app/view/Src/FreehandCurveFit.cpp
   app/view/Src/GraphicToolTracker.cpp
   app/view/Src/HoverCursor.cpp
   app/view/Src/MassFragmentationTrackers.cpp
-  app/view/Src/OffpageObjects.cpp
   app/view/Src/ReactionMapTracker.cpp
   app/view/Src/RingTool.cpp
-  app/view/Src/RotateTracker.cpp
   app/view/Src/SelectionChargeEffects.cpp
   app/view/Src/StructureMoves.cpp
   app/view/Src/StructureTools.cpp
   app/view/Src/SymbolTracker.cpp
   app/view/Src/TitleDrawer.cpp
-  app/view/layers/Src/ZVDocumentLayer.cpp
   compat/appleevents/Src/compatAEStream.cpp
   compat/appleevents/Src/compatObjectSupport.cpp
   compat/carbon/Src/compatEventLoop.cpp
@@ -324,7 +309,6 @@ set(TOLVARINE_LIBRARY_ALONE
   engines/fraglogp/Src/FlpScreen.cpp
   engines/fraglogp/Src/FlpSmilesStandard.cpp
   engines/nmr/Src/NMRIncrements.cpp
-  engines/nmr/Src/NMRShiftMolecule.cpp
   engines/nmr/Src/NMRSubstructures.cpp
   engines/nmr/simulator/Src/Ossen.cpp
   engines/properties/Src/BasefuncGeometry.cpp
@@ -365,7 +349,6 @@ set(TOLVARINE_LIBRARY_ALONE
   engines/properties/Src/Wm54Hydrogens.cpp
   engines/properties/Src/Wm600.cpp
   plugin/Src/FauxScrollbar.cpp
-  plugin/Src/PluginEvents.cpp
   plugin/Src/ZVPExports.cpp
 )
 # Listed by hand: sources that read the chemistry core's headers, whose Tristate is not the app

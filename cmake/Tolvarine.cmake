@@ -75,7 +75,7 @@ function(tolvarine_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
   tolvarine_warnings(${name})
-  tolvarine_units(${name} TOLVARINE_LIBRARY_ALONE)
+  tolvarine_units(${name} TOLVARINE_LIBRARY_ALONE ${TOLVARINE_UNITY_BATCH})
 
   if(TOLVARINE_BUILD_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
@@ -156,12 +156,15 @@ endfunction()
 # TOLVARINE_UNITY_ALONE (cmake/UnityAlone.cmake) is: for file-local names that clash with another
 # test source's; a test source that fails only in a unit ("In file included from ..._units/
 # unit_N.cpp") goes on that list.
-set(TOLVARINE_UNITY_BATCH 8 CACHE STRING "Sources per compiled unit (1: each on its own)")
+set(TOLVARINE_UNITY_BATCH 8 CACHE STRING "Library sources per compiled unit (1: each on its own)")
+# Test sources are compiled without optimisation, so reading their test beds and headers is most
+# of their cost: twice as many to a unit as the libraries' reads them half as often.
+set(TOLVARINE_TEST_UNITY_BATCH 16 CACHE STRING "Test sources per compiled unit (1: each on its own)")
 include(UnityAlone)
 include(LibraryAlone)
 
-function(tolvarine_units target alone)
-  if(TOLVARINE_UNITY_BATCH LESS 2)
+function(tolvarine_units target alone batch)
+  if(batch LESS 2)
     return()
   endif()
   get_target_property(sources ${target} SOURCES)
@@ -182,7 +185,7 @@ function(tolvarine_units target alone)
       list(APPEND unit_${unit} ${path})
     endif()
     math(EXPR size "${size} + 1")
-    if(size EQUAL TOLVARINE_UNITY_BATCH)
+    if(size EQUAL batch)
       math(EXPR unit "${unit} + 1")
       set(size 0)
     endif()
@@ -212,7 +215,17 @@ endfunction()
 
 function(tolvarine_test_program target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0;-g0>)
-  tolvarine_units(${target} TOLVARINE_UNITY_ALONE)
+  if(TOLVARINE_BUILD_FUZZ)
+    # No fuzz target runs a test program's own code: its coverage feedback would be wasted work.
+    # The sanitizers stay.
+    target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
+  # A test program whose sources clash in larger units sets its own size (TOLVARINE_UNITY_BATCH).
+  get_target_property(batch ${target} TOLVARINE_UNITY_BATCH)
+  if(NOT batch)
+    set(batch ${TOLVARINE_TEST_UNITY_BATCH})
+  endif()
+  tolvarine_units(${target} TOLVARINE_UNITY_ALONE ${batch})
 endfunction()
 
 # A path of this checkout compiled into an object (a definition such as TOLVARINE_TEST_DATA="/...")

@@ -11,7 +11,10 @@
 
 namespace {
 
-std::string Canonical(const vrMolecule* mol) { return vrGetSmilesForMolecule_Priv(mol, nullptr, kvrSmilesCanonical); }
+std::string AcidCanonical(const vrMolecule* mol)
+{
+    return vrGetSmilesForMolecule_Priv(mol, nullptr, kvrSmilesCanonical);
+}
 
 class AcidsSaltsTest : public ::testing::Test {
 protected:
@@ -28,10 +31,10 @@ protected:
             engine.NameToMolecule(name, cleaned, message, true, verbose, false, &ambiguous));
         if (!mol)
             return "!" + message;
-        return Canonical(mol.get());
+        return AcidCanonical(mol.get());
     }
 
-    static std::string Expected(const std::string& smiles) { return Canonical(vrMoleculeFromSmiles(smiles).get()); }
+    static std::string Expected(const std::string& smiles) { return AcidCanonical(vrMoleculeFromSmiles(smiles).get()); }
 
     struct Case {
         const char* name;
@@ -388,7 +391,7 @@ TEST_F(AcidsSaltsTest, WordsAboutTheSample)
     std::string message;
     auto lenient = [&](const char* name) {
         std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, true, true, true, nullptr));
-        return mol ? Canonical(mol.get()) : "!" + message;
+        return mol ? AcidCanonical(mol.get()) : "!" + message;
     };
     // Leniently, a word that ends the structure takes the rest with it, and a percentage goes
     // with its number.

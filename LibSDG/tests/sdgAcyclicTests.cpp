@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kAcyclicDeg = std::numbers::pi / 180.0;
 
-double Direction(const vrMolecule& mol, int a, int b)
+double AcyclicDirection(const vrMolecule& mol, int a, int b)
 {
     const vrPoint3D& p = mol.GetAtom(a)->GetPos();
     const vrPoint3D& q = mol.GetAtom(b)->GetPos();
@@ -29,10 +29,10 @@ double Direction(const vrMolecule& mol, int a, int b)
 // The angle at b between a and c, 0 to pi.
 double BondAngle(const vrMolecule& mol, int a, int b, int c)
 {
-    return vrSector::Separation(Direction(mol, b, a), Direction(mol, b, c));
+    return vrSector::Separation(AcyclicDirection(mol, b, a), AcyclicDirection(mol, b, c));
 }
 
-double Distance(const vrMolecule& mol, int a, int b)
+double AcyclicDistance(const vrMolecule& mol, int a, int b)
 {
     const vrPoint3D& p = mol.GetAtom(a)->GetPos();
     const vrPoint3D& q = mol.GetAtom(b)->GetPos();
@@ -78,11 +78,11 @@ TEST_F(SdgAcyclic, OctaneIsARegularZigZag)
     auto mol = Laid("CCCCCCCC");
     for (int b = 0; b < mol->GetNB(); ++b) {
         EXPECT_NEAR(1.4, vrBondDist(*mol, b, k2Dimensions), 1e-9) << b;
-        const double d = Direction(*mol, mol->GetBond(b)->GetAtom1(), mol->GetBond(b)->GetAtom2());
-        EXPECT_NEAR(30.0 * kDeg, std::fabs(std::asin(std::sin(d))), 1e-9) << b;  // 30 degrees to the horizontal
+        const double d = AcyclicDirection(*mol, mol->GetBond(b)->GetAtom1(), mol->GetBond(b)->GetAtom2());
+        EXPECT_NEAR(30.0 * kAcyclicDeg, std::fabs(std::asin(std::sin(d))), 1e-9) << b;  // 30 degrees to the horizontal
     }
     for (int a = 1; a + 1 < mol->GetNA(); ++a)
-        EXPECT_NEAR(120.0 * kDeg, BondAngle(*mol, a - 1, a, a + 1), 1e-9) << a;
+        EXPECT_NEAR(120.0 * kAcyclicDeg, BondAngle(*mol, a - 1, a, a + 1), 1e-9) << a;
     // A zig-zag: every second atom on one line.
     for (int a = 2; a < mol->GetNA(); ++a)
         EXPECT_NEAR(mol->GetAtom(a - 2)->GetPos().y, mol->GetAtom(a)->GetPos().y, 1e-9) << a;
@@ -118,16 +118,16 @@ TEST_F(SdgAcyclic, OrdinaryMoleculesLookAsAChemistDrawsThem)
             const vrAdj::Atchs& around = adj.GetAtchs(a);
             for (int i = 0; i < around.Count(); ++i)
                 for (int j = i + 1; j < around.Count(); ++j)
-                    EXPECT_GE(BondAngle(m, around.Atom(i), a, around.Atom(j)), 60.0 * kDeg - 1e-9)
+                    EXPECT_GE(BondAngle(m, around.Atom(i), a, around.Atom(j)), 60.0 * kAcyclicDeg - 1e-9)
                         << smiles << " at " << a;
             if (around.Count() == 2) {
-                const double angle = BondAngle(m, around.Atom(0), a, around.Atom(1)) / kDeg;
+                const double angle = BondAngle(m, around.Atom(0), a, around.Atom(1)) / kAcyclicDeg;
                 const bool linear = std::fabs(angle - 180.0) < 1e-6;
                 const bool bent = std::fabs(angle - 120.0) < 1e-6 || std::fabs(angle - 150.0) < 1e-6;
                 EXPECT_TRUE(linear || bent) << smiles << " at " << a << ": " << angle;
             }
             for (int c = a + 1; c < m.GetNA(); ++c)
-                EXPECT_GT(Distance(m, a, c), 0.5 * l) << smiles << ": atoms " << a << ", " << c;
+                EXPECT_GT(AcyclicDistance(m, a, c), 0.5 * l) << smiles << ": atoms " << a << ", " << c;
             for (int b = 0; b < m.GetNB(); ++b) {
                 const vrBond* bond = m.GetBond(b);
                 if (bond->GetAtom1() == a || bond->GetAtom2() == a)
@@ -422,7 +422,7 @@ TEST_F(SdgAcyclic, TwoAtomFragmentsPutCationsHydrogenAndMetalsLeft)
             const int l = mol->GetAtom(0)->GetPos().x < mol->GetAtom(1)->GetPos().x ? 0 : 1;
             EXPECT_EQ(left[k], mol->GetAtom(l)->GetElement()) << smiles;
             EXPECT_NEAR(mol->GetAtom(0)->GetPos().y, mol->GetAtom(1)->GetPos().y, 1e-12) << smiles;
-            EXPECT_NEAR(1.4, Distance(*mol, 0, 1), 1e-9) << smiles;
+            EXPECT_NEAR(1.4, AcyclicDistance(*mol, 0, 1), 1e-9) << smiles;
         }
 }
 
@@ -443,7 +443,7 @@ double FirstBond(SDG& sdg, int seed, int x)
     sdg.PlaceOneAtom(x);
     EXPECT_FALSE(sdg.mf_firstAtomOfPass);
     // The bond as drawn: a glob laid down with it narrows the seed's free sector.
-    return std::round(Direction(*sdg.m_mol, seed, x) / kDeg * 1e6) / 1e6;
+    return std::round(AcyclicDirection(*sdg.m_mol, seed, x) / kAcyclicDeg * 1e6) / 1e6;
 }
 
 }  // namespace
@@ -471,7 +471,7 @@ TEST_F(SdgAcyclic, FirstBondFromScratch)
         auto mol = Smiles(c.smiles);
         auto sdg = Cleaned(*mol, kN2S);
         EXPECT_DOUBLE_EQ(c.degrees, FirstBond(*sdg, c.seed, c.x)) << c.smiles << " from " << c.seed;
-        EXPECT_NEAR(sdg->m_bndLen_F, Distance(*mol, c.seed, c.x), 1e-9);
+        EXPECT_NEAR(sdg->m_bndLen_F, AcyclicDistance(*mol, c.seed, c.x), 1e-9);
     }
 }
 
@@ -489,7 +489,7 @@ TEST_F(SdgAcyclic, KeptFirstRingBondSnapsToTheGridItsRingsSuit)
         auto mol = Smiles(c.smiles);
         std::vector<vrPoint2D> points = Polygon(mol->GetNA());
         points[0] = vrPoint2D(0, 0);
-        points[4] = vrPoint2D(std::cos(40 * kDeg), std::sin(40 * kDeg));
+        points[4] = vrPoint2D(std::cos(40 * kAcyclicDeg), std::sin(40 * kAcyclicDeg));
         Place(*mol, points);
         // Rings redesigned (as kept rings their bonds would keep the drawn direction), and not
         // turned afterwards.
@@ -509,27 +509,27 @@ TEST_F(SdgAcyclic, KeptFirstRingBondSnapsToTheGridItsRingsSuit)
 TEST_F(SdgAcyclic, Snaps)
 {
     double out = 0.0;
-    EXPECT_TRUE(SDG::AAligned(-10 * kDeg, 30, 15, &out));
+    EXPECT_TRUE(SDG::AAligned(-10 * kAcyclicDeg, 30, 15, &out));
     EXPECT_NEAR(0.0, std::sin(out), 1e-12);  // 360 degrees, reduced
     EXPECT_TRUE(out < 1e-12 || out > 2 * std::numbers::pi - 1e-12);
-    EXPECT_TRUE(SDG::HVD30_Aligned(40 * kDeg, 15, &out));
-    EXPECT_NEAR(30 * kDeg, out, 1e-12);  // the 30-degree grid wins over the nearer 45
-    EXPECT_FALSE(SDG::HVD30_Aligned(50 * kDeg, 3, &out));
-    EXPECT_NEAR(50 * kDeg, out, 1e-12);
-    EXPECT_TRUE(SDG::HVD30_Aligned(44 * kDeg, 3, &out));
-    EXPECT_NEAR(45 * kDeg, out, 1e-12);
-    EXPECT_TRUE(SDG::AAligned(80 * kDeg, 30, 25, &out));  // downwards first, though 90 is nearer
-    EXPECT_NEAR(60 * kDeg, out, 1e-12);
+    EXPECT_TRUE(SDG::HVD30_Aligned(40 * kAcyclicDeg, 15, &out));
+    EXPECT_NEAR(30 * kAcyclicDeg, out, 1e-12);  // the 30-degree grid wins over the nearer 45
+    EXPECT_FALSE(SDG::HVD30_Aligned(50 * kAcyclicDeg, 3, &out));
+    EXPECT_NEAR(50 * kAcyclicDeg, out, 1e-12);
+    EXPECT_TRUE(SDG::HVD30_Aligned(44 * kAcyclicDeg, 3, &out));
+    EXPECT_NEAR(45 * kAcyclicDeg, out, 1e-12);
+    EXPECT_TRUE(SDG::AAligned(80 * kAcyclicDeg, 30, 25, &out));  // downwards first, though 90 is nearer
+    EXPECT_NEAR(60 * kAcyclicDeg, out, 1e-12);
     EXPECT_TRUE(SDG::AAligned(0.0, 30, 5, &out));
     EXPECT_EQ(0.0, out);
 
     SDG::s_dbgFlags = SDG::kDbgNoSnapping;
     EXPECT_TRUE(SDG::AAligned(0.0, 30, 5, &out));  // already on the grid
-    EXPECT_FALSE(SDG::AAligned(-10 * kDeg, 30, 15, &out));
-    EXPECT_NEAR(350 * kDeg, out, 1e-12);
+    EXPECT_FALSE(SDG::AAligned(-10 * kAcyclicDeg, 30, 15, &out));
+    EXPECT_NEAR(350 * kAcyclicDeg, out, 1e-12);
     EXPECT_FALSE(SDG::HVD30_Aligned(0.0, 15, &out));
-    EXPECT_FALSE(SDG::HVD30_Aligned(-40 * kDeg, 15, &out));
-    EXPECT_EQ(-40 * kDeg, out);  // not even reduced
+    EXPECT_FALSE(SDG::HVD30_Aligned(-40 * kAcyclicDeg, 15, &out));
+    EXPECT_EQ(-40 * kAcyclicDeg, out);  // not even reduced
 }
 
 TEST_F(SdgAcyclic, ChainAngleWidensAtTheCisBondOfALongChain)
@@ -551,8 +551,8 @@ TEST_F(SdgAcyclic, ChainAngleWidensAtTheCisBondOfALongChain)
             if (mol->GetBond(b)->GetCode() == vrBondCodes::Double)
                 db = b;
         for (int a : {mol->GetBond(db)->GetAtom1(), mol->GetBond(db)->GetAtom2()})
-            EXPECT_NEAR(c.degrees * kDeg, sdg->GetChainAngle(a), 1e-12) << c.smiles << " at " << a;
-        EXPECT_NEAR(120 * kDeg, sdg->GetChainAngle(2), 1e-12) << c.smiles;
+            EXPECT_NEAR(c.degrees * kAcyclicDeg, sdg->GetChainAngle(a), 1e-12) << c.smiles << " at " << a;
+        EXPECT_NEAR(120 * kAcyclicDeg, sdg->GetChainAngle(2), 1e-12) << c.smiles;
         EXPECT_EQ(std::numbers::pi, [&] {
             sdg->m_asLinearAtoms.SetMem(2);
             return sdg->GetChainAngle(2);
@@ -662,7 +662,7 @@ TEST_F(SdgAcyclic, UnreachedAtomsKeepTheirCoordinates)
         EXPECT_EQ(drawn[static_cast<size_t>(a)].x, mol->GetAtom(a)->GetPos().x) << a;
         EXPECT_EQ(drawn[static_cast<size_t>(a)].y, mol->GetAtom(a)->GetPos().y) << a;
     }
-    EXPECT_NEAR(sdg->m_bndLen_F, Distance(*mol, 0, 1), 1e-9);
+    EXPECT_NEAR(sdg->m_bndLen_F, AcyclicDistance(*mol, 0, 1), 1e-9);
 }
 
 TEST_F(SdgAcyclic, RestoreOriginalFragmentPutsRecordsBack)
@@ -715,7 +715,7 @@ std::vector<double> Degrees(const std::vector<double>& steps)
 {
     std::vector<double> out;
     for (double s : steps)
-        out.push_back(std::round(s / kDeg * 1e6) / 1e6);
+        out.push_back(std::round(s / kAcyclicDeg * 1e6) / 1e6);
     return out;
 }
 
@@ -761,7 +761,7 @@ TEST_F(SdgAcyclic, FourConnectedCentres)
     auto neopentane = Smiles("CC(C)(C)C");
     auto n = Cleaned(*neopentane, kN2S);
     Sequence(*n, 1, {0}, order, steps);
-    EXPECT_DOUBLE_EQ(90.0, std::round(n->GetSubstituentSpacing(1) / kDeg * 1e9) / 1e9);
+    EXPECT_DOUBLE_EQ(90.0, std::round(n->GetSubstituentSpacing(1) / kAcyclicDeg * 1e9) / 1e9);
 }
 
 TEST_F(SdgAcyclic, LargeAndSmallSubstituentsAlternate)
@@ -978,7 +978,7 @@ TEST_F(SdgAcyclic, OrientationRecordTurnsAndMovesBack)
         auto sdg = RecordState(*mol, Prepared(*mol, 0));
         SDG::PMM pmm(sdg.get());
         EXPECT_EQ(sdg->m_asFrag_F, pmm.PMM_Ats);
-        sdg->Rotate_Z(c.about, c.turn * kDeg, sdg->m_asFrag_F);
+        sdg->Rotate_Z(c.about, c.turn * kAcyclicDeg, sdg->m_asFrag_F);
         pmm.RestoreRotation();
         EXPECT_FALSE(pmm.mf_chaos) << c.name;
         pmm.Recenter();

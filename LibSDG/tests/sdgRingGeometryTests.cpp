@@ -9,7 +9,7 @@ using namespace sdgrings;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kRingPi = std::numbers::pi;
 
 double SectorSize(const vrSector& s) { return s.Size(vrSector::kCounterclockwise); }
 
@@ -130,7 +130,7 @@ TEST_F(SdgRings, OpenPolygonBetweenTwoPlacedAtoms)
         for (size_t k = 2; k + 1 < points.size(); ++k) {
             const double a =
                 vrSector::Separation(DirectionOf(points[k], points[k - 1]), DirectionOf(points[k], points[k + 1]));
-            EXPECT_NEAR(a, kPi - turn, 1e-9) << k;
+            EXPECT_NEAR(a, kRingPi - turn, 1e-9) << k;
         }
     }
     {
@@ -176,10 +176,10 @@ TEST_F(SdgRings, DentedRingHasOneConcaveAtom)
     const vrAdj& adj = *mol->GetAdjInfo();
     EXPECT_EQ(s.boundaryBonds, Members(mol->GetNB(), {adj.FindBond(1, 2), adj.FindBond(2, 3)}));
     // The dent's outside sector is narrow and opens away from the centre.
-    EXPECT_LT(SectorSize(s.sectors[2]), kPi);
+    EXPECT_LT(SectorSize(s.sectors[2]), kRingPi);
     EXPECT_GT(std::cos(SectorBisector(s.sectors[2]) - DirectionOf({0, 0}, points[2])), 0.9);
     for (int a : {0, 1, 3, 4, 5})
-        EXPECT_GT(SectorSize(s.sectors[static_cast<size_t>(a)]), kPi) << a;
+        EXPECT_GT(SectorSize(s.sectors[static_cast<size_t>(a)]), kRingPi) << a;
 }
 
 // A ring drawn as a figure eight (two of its bonds cross): each lobe's atoms get the sector on
@@ -256,8 +256,8 @@ TEST_F(SdgRings, GapsRoundAnAtom)
     // Neopentane-like centre with neighbours at 0, 120 and 240 degrees.
     auto mol = Drawn({{6, 0, 0},
                       {6, 1.4, 0},
-                      {6, 1.4 * std::cos(2 * kPi / 3), 1.4 * std::sin(2 * kPi / 3)},
-                      {6, 1.4 * std::cos(4 * kPi / 3), 1.4 * std::sin(4 * kPi / 3)}},
+                      {6, 1.4 * std::cos(2 * kRingPi / 3), 1.4 * std::sin(2 * kRingPi / 3)},
+                      {6, 1.4 * std::cos(4 * kRingPi / 3), 1.4 * std::sin(4 * kRingPi / 3)}},
                      {{0, 1}, {0, 2}, {0, 3}});
     auto sdg = Prepared(*mol, kTidy);
     sdg->m_bndLen_F = 1.4;
@@ -265,14 +265,14 @@ TEST_F(SdgRings, GapsRoundAnAtom)
     std::vector<vrSector> sectors;
     sdg->CCWNeighbs(0, count, nullptr, &sectors);
     ASSERT_EQ(count, 3);
-    EXPECT_NEAR(SectorBisector(sectors[0]), kPi, 1e-9);
+    EXPECT_NEAR(SectorBisector(sectors[0]), kRingPi, 1e-9);
 
     // One neighbour: a full turn from its direction.
     const vrSet only = Members(4, {0, 2});
     sdg->CCWNeighbs(0, count, &only, &sectors);
     ASSERT_EQ(count, 1);
-    EXPECT_NEAR(sectors[0].Start().Value(), 2 * kPi / 3, 1e-12);
-    EXPECT_NEAR(SectorSize(sectors[0]), 2 * kPi, 1e-12);
+    EXPECT_NEAR(sectors[0].Start().Value(), 2 * kRingPi / 3, 1e-12);
+    EXPECT_NEAR(SectorSize(sectors[0]), 2 * kRingPi, 1e-12);
 
     // Neighbours within a fiftieth of a bond length do not count.
     for (int a = 1; a <= 3; ++a) {

@@ -34,7 +34,7 @@ namespace {
 
 std::uint32_t sLastGetFocusTime = 0;
 
-constexpr int kSelectionTool = 6;
+constexpr int kPluginSelectionTool = 6;
 const ZVColor kRGBBlue(RGBColor{0, 0, 65535});
 
 bool IsIdentity(const compat::CGAffineTransform& t)
@@ -162,7 +162,7 @@ bool CZVPlugin::HandleCarbonEvent(const PluginEventRecord& event)
             if (!HasFocus()) {
                 m_hasFocus = true;
                 if (document && !ZvServices::ContextMenus()->GetContextMenuPage() &&
-                    ZvServices::Tools()->GetCurrentTool() != kSelectionTool)
+                    ZvServices::Tools()->GetCurrentTool() != kPluginSelectionTool)
                     ZvServices::Tools()->NothingLassoedInDocument(*document);
                 port->InvalAll();
                 sLastGetFocusTime = event.when;

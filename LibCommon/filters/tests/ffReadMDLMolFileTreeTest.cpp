@@ -27,7 +27,7 @@ namespace {
 
 // Every object of class T in the tree, depth first in child order.
 template <class T>
-std::vector<T*> All(const ZVXObject* root)
+std::vector<T*> AllInTree(const ZVXObject* root)
 {
     std::vector<T*> found;
     std::vector<const ZVXObject*> stack{root};
@@ -47,12 +47,12 @@ std::vector<T*> All(const ZVXObject* root)
 
 std::string TextOf(const ZVXObject* object)
 {
-    const auto texts = All<ZVXText>(object);
+    const auto texts = AllInTree<ZVXText>(object);
     return texts.empty() ? std::string("(none)") : texts.front()->text.Text();
 }
 
 // A table built by hand: atoms on a line one unit apart, bonds between them.
-struct Table : MDLMolFile {
+struct TableFile : MDLMolFile {
     MDLConnTabAtom& Add(const char* symbol)
     {
         MDLConnTabAtom atom;
@@ -90,15 +90,15 @@ class MDLTree : public WithElementTable { };
 
 TEST_F(MDLTree, EmptyTableGivesNoStructureText)
 {
-    const auto document = Convert(Table());
-    const auto pages = All<ZVXPage>(document.get());
+    const auto document = Convert(TableFile());
+    const auto pages = AllInTree<ZVXPage>(document.get());
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0]->GetID(), 0);
-    const auto texts = All<ZVXText>(document.get());
+    const auto texts = AllInTree<ZVXText>(document.get());
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->GetID(), 1);
     EXPECT_EQ(texts[0]->text.Text(), "No-Structure");
-    EXPECT_TRUE(All<ZVXFragment>(document.get()).empty());
+    EXPECT_TRUE(AllInTree<ZVXFragment>(document.get()).empty());
 }
 
 TEST_F(MDLTree, ReactionRolesOfAPlainMolfile)
@@ -108,7 +108,7 @@ TEST_F(MDLTree, ReactionRolesOfAPlainMolfile)
         std::size_t steps;
     } cases[] = {{{1, 2}, 1}, {{1, 3, 2}, 2}, {{1, 0}, 0}};
     for (const auto& c : cases) {
-        Table table;
+        TableFile table;
         int component = 0;
         for (int type : c.types) {
             MDLConnTabAtom& atom = table.Add("C");
@@ -116,7 +116,7 @@ TEST_F(MDLTree, ReactionRolesOfAPlainMolfile)
             atom.componentNumber = ++component;
         }
         const auto document = Convert(table);
-        const auto steps = All<ZVXReactionStep>(document.get());
+        const auto steps = AllInTree<ZVXReactionStep>(document.get());
         ASSERT_EQ(steps.size(), c.steps);
         if (c.steps == 1) {
             EXPECT_EQ(steps[0]->ReactionStepReactants.size(), 1u);
@@ -124,7 +124,7 @@ TEST_F(MDLTree, ReactionRolesOfAPlainMolfile)
         } else if (c.steps == 2) {
             EXPECT_EQ(steps[0]->ReactionStepProducts, steps[1]->ReactionStepReactants);
         }
-        EXPECT_EQ(All<ZVXFragment>(document.get()).size(), c.types.size());
+        EXPECT_EQ(AllInTree<ZVXFragment>(document.get()).size(), c.types.size());
     }
 }
 
@@ -145,17 +145,17 @@ TEST_F(MDLTree, BondOrdersAndDisplays)
         {8, 0, kZVXBondOrder_Any, kZVXBondDisplay_Solid, kZVXBondDisplay_Solid},
     };
     for (const auto& c : cases) {
-        Table table;
+        TableFile table;
         table.Add("C");
         table.Add("C");
         table.Bond(1, 2, c.type, c.stereo);
         const auto document = Convert(table);
-        const auto bonds = All<ZVXBond>(document.get());
+        const auto bonds = AllInTree<ZVXBond>(document.get());
         ASSERT_EQ(bonds.size(), 1u);
         EXPECT_EQ(bonds[0]->Order, c.order) << c.type;
         EXPECT_EQ(bonds[0]->Display, c.display) << c.type << " " << c.stereo;
         EXPECT_EQ(bonds[0]->Display2, c.display2) << c.type;
-        const auto nodes = All<ZVXNode>(document.get());
+        const auto nodes = AllInTree<ZVXNode>(document.get());
         EXPECT_EQ(bonds[0]->B, nodes[0]->GetID());
         EXPECT_EQ(bonds[0]->E, nodes[1]->GetID());
     }
@@ -171,14 +171,14 @@ TEST_F(MDLTree, ReactingCentresAndTopology)
                  {-1, kZVXBondRxnParticipation_NotReactionCenter},
                  {3, kZVXBondRxnParticipation_Unspecified}};
     for (const auto& c : cases) {
-        Table table;
+        TableFile table;
         table.Add("C");
         table.Add("C");
         table.Bond(1, 2).reactingCenter = c.centre;
         table.bonds[0].topology = 1;
         const auto document = Convert(table);
-        EXPECT_EQ(All<ZVXBond>(document.get())[0]->RxnParticipation, c.participation) << c.centre;
-        EXPECT_EQ(All<ZVXBond>(document.get())[0]->Topology, kZVXBondTopology_Ring);
+        EXPECT_EQ(AllInTree<ZVXBond>(document.get())[0]->RxnParticipation, c.participation) << c.centre;
+        EXPECT_EQ(AllInTree<ZVXBond>(document.get())[0]->Topology, kZVXBondTopology_Ring);
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(MDLTree, HydrogenCountsAndValences)
         {"C", 0, 15, 0, 0, true},  {"C", 0, 0, 0, ZVXNode::kNoHydrogenCount, false},
     };
     for (const auto& c : cases) {
-        Table table;
+        TableFile table;
         MDLConnTabAtom& atom = table.Add(c.symbol);
         atom.charge = c.charge;
         atom.valence = c.valence;
@@ -204,7 +204,7 @@ TEST_F(MDLTree, HydrogenCountsAndValences)
             table.Bond(1, table.atomCount);
         }
         const auto document = Convert(table);
-        const ZVXNode* node = All<ZVXNode>(document.get()).front();
+        const ZVXNode* node = AllInTree<ZVXNode>(document.get()).front();
         EXPECT_EQ(node->NumHydrogens, c.hydrogens) << c.symbol << " " << c.valence;
         EXPECT_EQ(node->AbnormalValence, c.abnormal) << c.symbol;
     }
@@ -212,7 +212,7 @@ TEST_F(MDLTree, HydrogenCountsAndValences)
 
 TEST_F(MDLTree, AtomFields)
 {
-    Table table;
+    TableFile table;
     table.Add("D");
     table.Add("T");
     MDLConnTabAtom& list = table.Add("L");
@@ -224,7 +224,7 @@ TEST_F(MDLTree, AtomFields)
     table.Add("N").charge = -1;
     table.Add("Xx");
     const auto document = Convert(table);
-    const auto nodes = All<ZVXNode>(document.get());
+    const auto nodes = AllInTree<ZVXNode>(document.get());
     ASSERT_EQ(nodes.size(), 8u);
     EXPECT_EQ(nodes[0]->Element, 1);
     EXPECT_EQ(nodes[0]->Isotope, 2);
@@ -247,7 +247,7 @@ TEST_F(MDLTree, AtomFields)
 
 TEST_F(MDLTree, RGroupAtomsReferToTheirNamedGroups)
 {
-    Table table;
+    TableFile table;
     table.Add("R#").rgroup = 3;
     table.Add("R#").rgroup = 2;
     table.Bond(1, 2);
@@ -265,13 +265,13 @@ TEST_F(MDLTree, RGroupAtomsReferToTheirNamedGroups)
         table.rgroups.push_back(rgroup);
     }
     const auto document = Convert(table);
-    const auto groups = All<ZVXNamedAlternativeGroup>(document.get());
+    const auto groups = AllInTree<ZVXNamedAlternativeGroup>(document.get());
     ASSERT_EQ(groups.size(), 2u);
     const ZVXNamedAlternativeGroup* r3 = groups[1];
     EXPECT_EQ(TextOf(r3), "R3");
 
     std::vector<ZVXNode*> rNodes;
-    for (ZVXNode* node : All<ZVXNode>(document.get()))
+    for (ZVXNode* node : AllInTree<ZVXNode>(document.get()))
         if (node->NodeType == kZVXNodeType_NamedAlternativeGroup)
             rNodes.push_back(node);
     ASSERT_EQ(rNodes.size(), 2u);
@@ -282,7 +282,7 @@ TEST_F(MDLTree, RGroupAtomsReferToTheirNamedGroups)
 
     // The member's atom attached both ways gets two external connection points.
     int points = 0;
-    for (ZVXNode* node : All<ZVXNode>(r3))
+    for (ZVXNode* node : AllInTree<ZVXNode>(r3))
         if (node->NodeType == kZVXNodeType_ExternalConnectionPoint) {
             ++points;
             EXPECT_EQ(node->connectedNodes.size(), 1u);
@@ -294,7 +294,7 @@ TEST_F(MDLTree, ReactionFileAtomMapsAndSteps)
 {
     // A chain of carbons with the given map numbers.
     auto component = [](std::vector<int> maps) {
-        Table chain;
+        TableFile chain;
         for (int map : maps) {
             chain.Add("C").mapNumber = map;
             if (chain.atomCount > 1)
@@ -307,22 +307,22 @@ TEST_F(MDLTree, ReactionFileAtomMapsAndSteps)
     rxn.reactants.push_back(MDLMolFile());
     rxn.products.push_back(component({5, 7, 7}));
     const std::unique_ptr<ZVXObject> document(rxn.MakeDocument());
-    const auto steps = All<ZVXReactionStep>(document.get());
+    const auto steps = AllInTree<ZVXReactionStep>(document.get());
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0]->GetID(), 1);
     ASSERT_EQ(steps[0]->ReactionStepReactants.size(), 2u);
     ASSERT_EQ(steps[0]->ReactionStepProducts.size(), 1u);
-    const ZVXObject* page = All<ZVXPage>(document.get()).front();
+    const ZVXObject* page = AllInTree<ZVXPage>(document.get()).front();
     EXPECT_NE(dynamic_cast<ZVXFragment*>(page->FindByID(steps[0]->ReactionStepReactants[0])), nullptr);
     EXPECT_EQ(TextOf(page->FindByID(steps[0]->ReactionStepReactants[1])), "No-Structure");
-    const auto nodes = All<ZVXNode>(document.get());
+    const auto nodes = AllInTree<ZVXNode>(document.get());
     ASSERT_EQ(steps[0]->ReactionStepAtomMap.size(), 1u);
     EXPECT_EQ(steps[0]->ReactionStepAtomMap[0], ZVXIDPair(nodes[0]->GetID(), nodes[2]->GetID()));
 }
 
 TEST_F(MDLTree, ChiralFlagAndEnhancedStereo)
 {
-    Table table;
+    TableFile table;
     table.Add("C");
     table.Add("C");
     table.Add("C");
@@ -333,14 +333,14 @@ TEST_F(MDLTree, ChiralFlagAndEnhancedStereo)
     table.FindCollection("MDLV30/STEABS").atoms = {3, 99};
     table.FindCollection("MDLV30/HILITE").atoms = {1};
     const auto document = Convert(table);
-    const auto nodes = All<ZVXNode>(document.get());
+    const auto nodes = AllInTree<ZVXNode>(document.get());
     EXPECT_EQ(nodes[0]->EnhancedStereoType, kZVXEnhancedStereo_Unspecified);
     EXPECT_EQ(nodes[1]->EnhancedStereoType, kZVXEnhancedStereo_And);
     EXPECT_EQ(nodes[1]->EnhancedStereoGroupNum, 2);
     EXPECT_EQ(nodes[2]->EnhancedStereoType, kZVXEnhancedStereo_Absolute);
     EXPECT_EQ(nodes[2]->EnhancedStereoGroupNum, 0);
 
-    const auto graphics = All<ZVXGraphic>(document.get());
+    const auto graphics = AllInTree<ZVXGraphic>(document.get());
     ASSERT_EQ(graphics.size(), 1u);
     EXPECT_EQ(graphics[0]->GraphicType, kZVXGraphicType_Symbol);
     EXPECT_EQ(graphics[0]->SymbolType, kZVXSymbolType_Absolute);
@@ -357,7 +357,7 @@ TEST_F(MDLTree, ChiralFlagAndEnhancedStereo)
 
 TEST_F(MDLTree, ThreeDFeatures)
 {
-    Table table;
+    TableFile table;
     table.Add("C");
     table.Add("C");
     MDLConnTab3DFeature plane;
@@ -377,9 +377,9 @@ TEST_F(MDLTree, ThreeDFeatures)
     sphere.unconnectedOk = true;
     table.features3D = {plane, distance, sphere};
     const auto document = Convert(table);
-    const auto nodes = All<ZVXNode>(document.get());
-    const auto geometries = All<ZVXGeometry>(document.get());
-    const auto constraints = All<ZVXConstraint>(document.get());
+    const auto nodes = AllInTree<ZVXNode>(document.get());
+    const auto geometries = AllInTree<ZVXGeometry>(document.get());
+    const auto constraints = AllInTree<ZVXConstraint>(document.get());
     ASSERT_EQ(geometries.size(), 1u);
     ASSERT_EQ(constraints.size(), 2u);
     EXPECT_EQ(geometries[0]->GeometricFeature, kZVXGeometricFeature_PlaneFromPoints);
@@ -399,14 +399,14 @@ TEST_F(MDLTree, ThreeDFeatures)
 
 TEST_F(MDLTree, BondsNamingMissingAtomsAreSkipped)
 {
-    Table table;
+    TableFile table;
     table.Add("C");
     table.Add("C");
     table.Bond(1, 2);
     table.bonds[0].atom2 = 7;
     const auto document = Convert(table);
-    EXPECT_TRUE(All<ZVXBond>(document.get()).empty());
-    EXPECT_EQ(All<ZVXNode>(document.get()).size(), 2u);
+    EXPECT_TRUE(AllInTree<ZVXBond>(document.get()).empty());
+    EXPECT_EQ(AllInTree<ZVXNode>(document.get()).size(), 2u);
 }
 
 TEST_F(MDLTree, MolfileReadAndConverted)
@@ -421,22 +421,22 @@ TEST_F(MDLTree, MolfileReadAndConverted)
                               "M  END\n");
     const MDLMolFile molfile(stream, true, '\n');
     const auto document = Convert(molfile);
-    const auto nodes = All<ZVXNode>(document.get());
+    const auto nodes = AllInTree<ZVXNode>(document.get());
     ASSERT_EQ(nodes.size(), 3u);
     EXPECT_EQ(nodes[2]->Element, 8);
     // y points down in the exchange tree: the middle carbon is above its neighbours.
     EXPECT_LT(nodes[1]->position2D.value.y, nodes[0]->position2D.value.y);
-    EXPECT_EQ(All<ZVXBond>(document.get())[1]->Display, kZVXBondDisplay_WedgeBegin);
-    EXPECT_EQ(All<ZVXGraphic>(document.get()).size(), 1u);  // chiral flag
-    EXPECT_EQ(All<ZVXFragment>(document.get()).size(), 1u);
+    EXPECT_EQ(AllInTree<ZVXBond>(document.get())[1]->Display, kZVXBondDisplay_WedgeBegin);
+    EXPECT_EQ(AllInTree<ZVXGraphic>(document.get()).size(), 1u);  // chiral flag
+    EXPECT_EQ(AllInTree<ZVXFragment>(document.get()).size(), 1u);
 }
 
 // ------------------------------------------------------------------------- S-groups
 
 // Methyl (1) bonded to the carboxyl carbon (2) with its oxygens (3, 4).
-Table AceticAcid()
+TableFile AceticAcid()
 {
-    Table table;
+    TableFile table;
     table.Add("C");
     table.Add("C");
     table.Add("O");
@@ -449,7 +449,7 @@ Table AceticAcid()
 
 const ZVXNode* OfType(const ZVXObject* root, ZVXNodeType type)
 {
-    for (const ZVXNode* node : All<ZVXNode>(root))
+    for (const ZVXNode* node : AllInTree<ZVXNode>(root))
         if (node->NodeType == type)
             return node;
     return nullptr;
@@ -457,21 +457,21 @@ const ZVXNode* OfType(const ZVXObject* root, ZVXNodeType type)
 
 TEST_F(MDLTree, ContractedSuperatomWithOneCrossingBond)
 {
-    Table table = AceticAcid();
+    TableFile table = AceticAcid();
     MDLConnTabSGroup& group = table.Group("SUP", {2, 3, 4}, {1});
     group.subscript = "CO2H";
     const auto document = Convert(table);
     const ZVXNode* superatom = OfType(document.get(), kZVXNodeType_Fragment);
     ASSERT_NE(superatom, nullptr);
     EXPECT_EQ(superatom->LabelDisplay, kZVXLabelDisplay_Best);
-    const auto inner = All<ZVXFragment>(superatom);
+    const auto inner = AllInTree<ZVXFragment>(superatom);
     ASSERT_EQ(inner.size(), 1u);
     EXPECT_TRUE(inner[0]->ConnectionOrder.empty());
-    EXPECT_EQ(All<ZVXNode>(inner[0]).size(), 4u);  // three atoms and one connection point
-    EXPECT_EQ(All<ZVXBond>(inner[0]).size(), 3u);
+    EXPECT_EQ(AllInTree<ZVXNode>(inner[0]).size(), 4u);  // three atoms and one connection point
+    EXPECT_EQ(AllInTree<ZVXBond>(inner[0]).size(), 3u);
     EXPECT_NE(OfType(inner[0], kZVXNodeType_ExternalConnectionPoint), nullptr);
     // Placed on the attachment atom, and the methyl's bond ends at the superatom.
-    const ZVXNode* carboxyl = All<ZVXNode>(inner[0]).front();
+    const ZVXNode* carboxyl = AllInTree<ZVXNode>(inner[0]).front();
     EXPECT_EQ(superatom->position2D.value, carboxyl->position2D.value);
     ASSERT_EQ(superatom->connectedNodes.size(), 1u);
     EXPECT_EQ(superatom->connectedNodes[0]->Element, 6);
@@ -481,7 +481,7 @@ TEST_F(MDLTree, ContractedSuperatomWithOneCrossingBond)
 TEST_F(MDLTree, ContractedSuperatomWithTwoCrossingBonds)
 {
     // 1 - [2 - 3] - 4: the superatom holds 2 and 3.
-    Table table;
+    TableFile table;
     for (int i = 0; i < 4; ++i)
         table.Add("C");
     table.atoms[1].y = 2;
@@ -492,7 +492,7 @@ TEST_F(MDLTree, ContractedSuperatomWithTwoCrossingBonds)
     const auto document = Convert(table);
     const ZVXNode* superatom = OfType(document.get(), kZVXNodeType_Fragment);
     ASSERT_NE(superatom, nullptr);
-    const ZVXFragment* inner = All<ZVXFragment>(superatom).front();
+    const ZVXFragment* inner = AllInTree<ZVXFragment>(superatom).front();
     ASSERT_EQ(inner->ConnectionOrder.size(), 2u);
     // Connection points in the order of the bond list: towards atom 4 first, then atom 1.
     const auto* towards4 = dynamic_cast<const ZVXNode*>(inner->FindByID(inner->ConnectionOrder[0]));
@@ -500,7 +500,7 @@ TEST_F(MDLTree, ContractedSuperatomWithTwoCrossingBonds)
     ASSERT_TRUE(towards4 && towards1);
     EXPECT_GT(towards4->position2D.value.x, towards1->position2D.value.x);
     // Mean of the two attachment atoms (x 2.5, y 1).
-    const ZVXNode* atom2 = All<ZVXNode>(inner).front();
+    const ZVXNode* atom2 = AllInTree<ZVXNode>(inner).front();
     EXPECT_GT(superatom->position2D.value.y, atom2->position2D.value.y);
     ASSERT_TRUE(superatom->BondOrdering);
     ASSERT_EQ(superatom->BondOrdering->size(), 2u);
@@ -525,24 +525,24 @@ TEST_F(MDLTree, ExpandedResidues)
                  {"AA", "Ala", kZVXSeqType_Peptide3, true},
                  {"LGRP", "OH", kZVXSeqType_Unknown, false}};
     for (const auto& c : cases) {
-        Table table = AceticAcid();
+        TableFile table = AceticAcid();
         MDLConnTabSGroup& group = table.Group("SUP", {2, 3, 4}, {1});
         group.expanded = true;
         group.sgroupClass = c.sgroupClass;
         group.subscript = c.subscript;
         const auto document = Convert(table);
-        const auto properties = All<ZVXChemicalProperty>(document.get());
+        const auto properties = AllInTree<ZVXChemicalProperty>(document.get());
         ASSERT_EQ(properties.size(), 1u);
         EXPECT_EQ(properties[0]->Name, "Residue");
         // Three nodes; each inner bond once per end, the crossing bond never.
         EXPECT_EQ(properties[0]->BasisObjects.size(), 3u + 4u);
         const auto* text = dynamic_cast<const ZVXText*>(
-            All<ZVXPage>(document.get()).front()->FindByID(properties[0]->ChemicalPropertyDisplayID));
+            AllInTree<ZVXPage>(document.get()).front()->FindByID(properties[0]->ChemicalPropertyDisplayID));
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->text.Text(), c.subscript);
         EXPECT_EQ(text->visible, c.visible);
         EXPECT_FALSE(text->settings.interpretChemically.value);
-        EXPECT_EQ(All<ZVXFragment>(document.get()).front()->SequenceType, c.sequence) << c.subscript;
+        EXPECT_EQ(AllInTree<ZVXFragment>(document.get()).front()->SequenceType, c.sequence) << c.subscript;
     }
 }
 
@@ -564,7 +564,7 @@ TEST_F(MDLTree, DataGroupTexts)
         {{"v"}, "", false, 0, "SMMX:", "v", true},
     };
     for (const auto& c : cases) {
-        Table table = AceticAcid();
+        TableFile table = AceticAcid();
         MDLConnTabSGroup& group = table.Group("DAT", {3}, {2});
         group.fieldData = c.data;
         group.queryOp = c.op;
@@ -573,13 +573,13 @@ TEST_F(MDLTree, DataGroupTexts)
         group.displayChars = c.displayChars;
         group.fieldName = c.name;
         const auto document = Convert(table);
-        const auto properties = All<ZVXChemicalProperty>(document.get());
+        const auto properties = AllInTree<ZVXChemicalProperty>(document.get());
         ASSERT_EQ(properties.size(), 1u);
         const std::string name = c.name;
         EXPECT_EQ(properties[0]->Name, name.substr(0, name.find_last_not_of(' ') + 1));
         EXPECT_EQ(properties[0]->BasisObjects.size(), 2u);  // atom 3 and bond 2
         EXPECT_EQ(properties[0]->PositioningType, kZVXPositioningType_Absolute);
-        const auto texts = All<ZVXText>(document.get());
+        const auto texts = AllInTree<ZVXText>(document.get());
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0]->text.Text(), c.shown);
         EXPECT_EQ(texts[0]->visible, c.visible) << c.name;
@@ -590,7 +590,7 @@ TEST_F(MDLTree, MultipleGroupHidesItsCopies)
 {
     // Three parents 1-3 and six copies 4-9 (two per parent, drawn elsewhere); atom 10 is bonded
     // to copy 9 by a bond that the group lists.
-    Table table;
+    TableFile table;
     for (int i = 0; i < 10; ++i)
         table.Add("C");
     table.Bond(1, 2);
@@ -605,30 +605,30 @@ TEST_F(MDLTree, MultipleGroupHidesItsCopies)
     group.subscript = "3";
     group.bracketCoords = {0.5, -1, 0.5, 1, 9.5, -1, 9.5, 1};
     const auto document = Convert(table);
-    EXPECT_EQ(All<ZVXNode>(document.get()).size(), 4u);
-    const auto groups = All<ZVXBracketedGroup>(document.get());
+    EXPECT_EQ(AllInTree<ZVXNode>(document.get()).size(), 4u);
+    const auto groups = AllInTree<ZVXBracketedGroup>(document.get());
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0]->BracketUsage, kZVXBracketUsage_MultipleGroup);
     EXPECT_EQ(groups[0]->RepeatCount, 3.0);
     EXPECT_EQ(groups[0]->BracketedObjectIDs.size(), 3u);
     // The listed bond from the copy is drawn to the first parent.
-    const auto bonds = All<ZVXBond>(document.get());
+    const auto bonds = AllInTree<ZVXBond>(document.get());
     ASSERT_EQ(bonds.size(), 3u);
-    const auto nodes = All<ZVXNode>(document.get());
+    const auto nodes = AllInTree<ZVXNode>(document.get());
     EXPECT_EQ(bonds[2]->B, nodes[0]->GetID());
     EXPECT_EQ(bonds[2]->E, nodes[3]->GetID());
 }
 
 TEST_F(MDLTree, MultipleGroupsThatCopyEachOtherEndTheWalk)
 {
-    Table table;
+    TableFile table;
     table.Add("C");
     table.Add("C");
     table.Bond(1, 2);
     table.Group("MUL", {1, 2}, {}).parentAtoms = {1};
     table.Group("MUL", {1, 2}, {}).parentAtoms = {2};
     const auto document = Convert(table);
-    EXPECT_TRUE(All<ZVXNode>(document.get()).empty());
+    EXPECT_TRUE(AllInTree<ZVXNode>(document.get()).empty());
 }
 
 TEST_F(MDLTree, BracketLabelsAndUsages)
@@ -647,7 +647,7 @@ TEST_F(MDLTree, BracketLabelsAndUsages)
         {"GEN", "", "", 2, 0, kZVXBracketUsage_Generic, ""},
     };
     for (const auto& c : cases) {
-        Table table = AceticAcid();
+        TableFile table = AceticAcid();
         MDLConnTabSGroup& group = table.Group(c.type, {2, 3, 4}, {1});
         if (*c.subtype)
             group.subtype = theSGroupSubtypeMap[c.subtype];
@@ -656,14 +656,14 @@ TEST_F(MDLTree, BracketLabelsAndUsages)
         group.componentNumber = c.component;
         group.bracketCoords = {1.5, -1, 1.5, 1, 4.5, -1, 4.5, 1};
         const auto document = Convert(table);
-        const auto groups = All<ZVXBracketedGroup>(document.get());
+        const auto groups = AllInTree<ZVXBracketedGroup>(document.get());
         ASSERT_EQ(groups.size(), 1u);
         EXPECT_EQ(groups[0]->BracketUsage, c.usage) << c.type;
-        const auto brackets = All<ZVXGraphic>(document.get());
+        const auto brackets = AllInTree<ZVXGraphic>(document.get());
         ASSERT_EQ(brackets.size(), 2u);
         EXPECT_EQ(brackets[0]->BracketUsage, kZVXBracketUsage_Unspecified);
         EXPECT_EQ(brackets[1]->BracketUsage, c.usage);  // the right-hand bracket carries the label
-        const auto tags = All<ZVXObjectTag>(document.get());
+        const auto tags = AllInTree<ZVXObjectTag>(document.get());
         if (*c.label) {
             ASSERT_EQ(tags.size(), 1u);
             EXPECT_EQ(tags[0]->Name, "bracketusage");
@@ -677,10 +677,10 @@ TEST_F(MDLTree, BracketLabelsAndUsages)
             EXPECT_EQ(brackets[1]->PolymerRepeatPattern, kZVXPolymerRepeatPattern_HeadToHead);
         }
         // The left bracket at x 1.5 crosses the bond from atom 1 (x 1) to atom 2 (x 2).
-        const auto attachments = All<ZVXBracketAttachment>(groups[0]);
+        const auto attachments = AllInTree<ZVXBracketAttachment>(groups[0]);
         ASSERT_EQ(attachments.size(), 2u);
-        EXPECT_EQ(All<ZVXCrossingBond>(attachments[0]).size(), 1u);
-        EXPECT_TRUE(All<ZVXCrossingBond>(attachments[1]).empty());
+        EXPECT_EQ(AllInTree<ZVXCrossingBond>(attachments[0]).size(), 1u);
+        EXPECT_TRUE(AllInTree<ZVXCrossingBond>(attachments[1]).empty());
         // The group's atoms, the last atom of the table included.
         EXPECT_EQ(groups[0]->BracketedObjectIDs.size(), 3u);
     }
@@ -708,20 +708,20 @@ TEST_F(MDLTree, TemplateAtomsBecomeFragmentNodes)
     const MDLMolFile molfile(stream, true, '\n');
     ASSERT_EQ(molfile.templates.size(), 1u);
     const auto document = Convert(molfile);
-    const ZVXFragment* outer = All<ZVXFragment>(document.get()).front();
+    const ZVXFragment* outer = AllInTree<ZVXFragment>(document.get()).front();
     EXPECT_EQ(outer->SequenceType, kZVXSeqType_Peptide3);
     const ZVXNode* residue = OfType(document.get(), kZVXNodeType_Fragment);
     ASSERT_NE(residue, nullptr);
     EXPECT_TRUE(residue->NeedsClean);
     EXPECT_EQ(TextOf(residue), "Ala");
-    const auto inner = All<ZVXFragment>(residue);
+    const auto inner = AllInTree<ZVXFragment>(residue);
     ASSERT_EQ(inner.size(), 1u);
     ASSERT_EQ(inner[0]->ConnectionOrder.size(), 1u);
     const auto* point = dynamic_cast<const ZVXNode*>(inner[0]->FindByID(inner[0]->ConnectionOrder[0]));
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point->NodeType, kZVXNodeType_ExternalConnectionPoint);
     EXPECT_EQ(OfType(inner[0], kZVXNodeType_Fragment), nullptr);  // the replaced groups went
-    EXPECT_EQ(All<ZVXNode>(inner[0]).size(), 2u);
+    EXPECT_EQ(AllInTree<ZVXNode>(inner[0]).size(), 2u);
 }
 
 // Every record of an SD file, read with ParseMolFile up to its "$$$$" line.
@@ -748,13 +748,13 @@ TEST_F(MDLTree, OpenSDRecordsReadAndConvert)
     ASSERT_EQ(atomCounts, (std::vector<int>{9, 32}));
 
     int wavy = 0;
-    for (const ZVXBond* bond : All<ZVXBond>(trees[0].get()))
+    for (const ZVXBond* bond : AllInTree<ZVXBond>(trees[0].get()))
         wavy += bond->Order == kZVXBondOrder_Double && bond->Display == kZVXBondDisplay_Wavy;
     EXPECT_EQ(wavy, 2);
 
-    const auto nodes = All<ZVXNode>(trees[1].get());
+    const auto nodes = AllInTree<ZVXNode>(trees[1].get());
     ASSERT_EQ(nodes.size(), 32u);
-    EXPECT_EQ(All<ZVXBond>(trees[1].get()).size(), 34u);
+    EXPECT_EQ(AllInTree<ZVXBond>(trees[1].get()).size(), 34u);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const int expected = i == 18 ? 1 : i == 20 ? -1 : 0;
         EXPECT_EQ(nodes[i]->Charge, expected * ZVXNode::kChargeUnit) << "atom " << i + 1;
@@ -814,8 +814,8 @@ TEST_F(MDLTree, OpenSDSetsEqualTheReferenceTable)
         const ReferenceRecord& expected = reference[r];
         std::unique_ptr<ZVXObject> tree;
         ASSERT_NO_THROW(tree = Convert(records[r]));
-        const auto nodes = All<ZVXNode>(tree.get());
-        const auto bonds = All<ZVXBond>(tree.get());
+        const auto nodes = AllInTree<ZVXNode>(tree.get());
+        const auto bonds = AllInTree<ZVXBond>(tree.get());
         ASSERT_EQ(static_cast<int>(nodes.size()), expected.atoms);
         EXPECT_EQ(static_cast<int>(bonds.size()), expected.bonds);
         std::vector<int> elements, charges;
@@ -851,8 +851,8 @@ TEST_F(MDLTree, V3000AlanineWithHashedBondAndAndGroup)
     // Written from "C[C@H](N)C(=O)O |&1:1|": bond "1 1 2 1 CFG=3" hashes from the centre, atom 2,
     // and "MDLV30/STERAC1 ATOMS=(1 2)" puts that atom alone in AND group 1.
     const auto document = ConvertFixture("mdl_alanine_v3000.mol", false);
-    const auto nodes = All<ZVXNode>(document.get());
-    const auto bonds = All<ZVXBond>(document.get());
+    const auto nodes = AllInTree<ZVXNode>(document.get());
+    const auto bonds = AllInTree<ZVXBond>(document.get());
     ASSERT_EQ(nodes.size(), 6u);
     ASSERT_EQ(bonds.size(), 5u);
     EXPECT_EQ(bonds[0]->Display, kZVXBondDisplay_WedgedHashBegin);
@@ -874,11 +874,11 @@ TEST_F(MDLTree, MappedReactionFilesOfBothVersions)
     for (const char* name : {"mdl_mapped_v2000.rxn", "mdl_mapped_v3000.rxn"}) {
         SCOPED_TRACE(name);
         const auto document = ConvertFixture(name, true);
-        const auto steps = All<ZVXReactionStep>(document.get());
+        const auto steps = AllInTree<ZVXReactionStep>(document.get());
         ASSERT_EQ(steps.size(), 1u);
         EXPECT_EQ(steps[0]->ReactionStepReactants.size(), 1u);
         EXPECT_EQ(steps[0]->ReactionStepProducts.size(), 1u);
-        const auto nodes = All<ZVXNode>(document.get());
+        const auto nodes = AllInTree<ZVXNode>(document.get());
         ASSERT_EQ(nodes.size(), 4u);
         EXPECT_EQ(nodes[1]->Element, 7);
         EXPECT_EQ(nodes[3]->Element, 8);

@@ -22,7 +22,7 @@
 
 namespace {
 
-std::unique_ptr<ZvtDoc> Read(const std::string& bytes)
+std::unique_ptr<ZvtDoc> ReadZvtBack(const std::string& bytes)
 {
     // Clipboard data comes behind its six-byte wrapper, which the caller of the reader skips.
     std::istringstream in(bytes.compare(0, 4, "ZVTD") == 0 ? bytes.substr(6) : bytes);
@@ -77,7 +77,7 @@ TEST(ZvtWriter, EmptyPageAndSignatures)
     EXPECT_EQ(bytes.substr(2, 22), std::string(22, '\0'));  // pane height, then ten zero words
     EXPECT_EQ(bytes.substr(24, 2), std::string(2, '\0'));  // no fonts
     EXPECT_EQ(Hex(bytes.substr(154, 4)), "FFFFFFFF");  // after print record and margins
-    EXPECT_EQ(Read(bytes)->pages.size(), 1u);
+    EXPECT_EQ(ReadZvtBack(bytes)->pages.size(), 1u);
 
     ZVXDocument none(1);
     ZvtDoc empty(&none);
@@ -248,7 +248,7 @@ TEST(ZvtWriter, SynthesisedPictureCarriesTheMetafileInChunks)
     object->boundingBox.Set({0, 0, 65536, 2 * 65536});
     ZvtDoc doc(&document);
     doc.signature = "Va";
-    auto back = Read(doc.str());
+    auto back = ReadZvtBack(doc.str());
     ASSERT_EQ(back->pages[0]->pictures.size(), 1u);
     EXPECT_EQ(back->pages[0]->pictures[0]->embedded, metafile);
 }
@@ -269,7 +269,7 @@ TEST(ZvtWriter, ClipboardPicturesArePaddedAndOnlyTheFirstPageIsKept)
     doc.WritePageToScrap(out, doc.pages[0].get());
     EXPECT_EQ(Hex(out.str().substr(0, 22)),
               Hex(ZvtBytes().w(0).w(3).w(0).w(0).w(0).w(0).w(0).w(0).b(1).b(2).b(3).b(0).w(0xFFFF).s));
-    auto back = Read(doc.str());
+    auto back = ReadZvtBack(doc.str());
     ASSERT_EQ(back->pages.size(), 1u);
     EXPECT_EQ(back->pages[0]->atoms.size(), 1u);
     EXPECT_EQ(back->pages[0]->pictures[0]->data, std::string("\x01\x02\x03", 3));
@@ -290,7 +290,7 @@ TEST(ZvtWriter, ArrowRecordsWithoutCounterpartAreLeftOut)
     ZvtDoc doc(tree.get());
     for (const char* signature : {"STRI", "Va"}) {
         doc.signature = signature;
-        auto back = Read(doc.str());
+        auto back = ReadZvtBack(doc.str());
         const auto& arrows = back->pages[0]->arrows;
         ASSERT_FALSE(arrows.empty()) << signature;
         for (const auto& arrow : arrows) {
@@ -372,7 +372,7 @@ TEST(ZvtWriter, RoundTripsOfEveryWrittenVersion)
         SCOPED_TRACE(signature);
         ZvtDoc writer(original.get());
         writer.signature = signature;
-        const auto back = Read(writer.str());
+        const auto back = ReadZvtBack(writer.str());
         ASSERT_EQ(back->pages.size(), 1u);
         const ZvtPage& page = *back->pages[0];
         ASSERT_EQ(page.atoms.size(), 3u);
@@ -462,7 +462,7 @@ TEST(ZvtWriter, ClipboardWordsThatWouldEndTheirLists)
         doc.pages[0]->atoms.push_back(std::move(atom));
     }
     doc.bondSpacing = 150;  // above 100 % the header would read as little-endian
-    auto back = Read(doc.str());
+    auto back = ReadZvtBack(doc.str());
     EXPECT_FALSE(back->littleEndian);
     EXPECT_EQ(back->bondSpacing, 100);
     ASSERT_EQ(back->pages[0]->atoms.size(), 2u);
@@ -479,7 +479,7 @@ TEST(ZvtWriter, FilePagesFollowTheGrid)
     {
         ZvtDoc doc(&document);
         doc.signature = "Va";
-        auto back = Read(doc.str());  // no grid: one page, the rest of the file intact
+        auto back = ReadZvtBack(doc.str());  // no grid: one page, the rest of the file intact
         ASSERT_EQ(back->pages.size(), 1u);
         EXPECT_EQ(back->pages[0]->atoms.size(), 1u);
         EXPECT_EQ(back->bondLength, 600);
@@ -489,7 +489,7 @@ TEST(ZvtWriter, FilePagesFollowTheGrid)
     doc.paneHeight = 100;
     doc.rows = 2;
     doc.columns = 2;  // four panes for three pages: they become one column
-    auto back = Read(doc.str());
+    auto back = ReadZvtBack(doc.str());
     EXPECT_EQ(back->pages.size(), 3u);
     EXPECT_EQ(back->rows, 3);
     EXPECT_EQ(back->columns, 1);

@@ -47,7 +47,7 @@ private:
 };
 
 template <class Write>
-std::string Written(Write&& write, EOLIndex eol = kDefaultEOL)
+std::string WrittenXML(Write&& write, EOLIndex eol = kDefaultEOL)
 {
     std::ostringstream out;
     XMLDataSink sink(out, eol);
@@ -69,8 +69,8 @@ constexpr ZVXCoordinate Points(double value) { return static_cast<ZVXCoordinate>
 TEST(ZVXMLWriter, ElementFraming)
 {
     Element empty(0x8004, 0, "n");
-    EXPECT_EQ(Written([&](XMLDataSink& s) { empty.XMLWrite(s); }, kEOL_CR), "<n\r/>");
-    EXPECT_EQ(Written([&](XMLDataSink& s) { empty.XMLWrite(s); }), "<n\n/>");
+    EXPECT_EQ(WrittenXML([&](XMLDataSink& s) { empty.XMLWrite(s); }, kEOL_CR), "<n\r/>");
+    EXPECT_EQ(WrittenXML([&](XMLDataSink& s) { empty.XMLWrite(s); }), "<n\n/>");
 
     Element document(0x8000, 0, "ZVXML");
     auto* root = document.AddChild(std::make_unique<Element>(0x8003, 5, "fragment"));
@@ -80,7 +80,7 @@ TEST(ZVXMLWriter, ElementFraming)
     root->AddChild(std::make_unique<Element>(0x8006, 0, "t", "a<b"));
     root->AddChild(std::make_unique<Element>(0x8004, -2, "n"));
     root->AddChild(std::make_unique<Element>(0x8004, 3, "n"));
-    EXPECT_EQ(Written([&](XMLDataSink& s) { document.XMLWrite(s); }),
+    EXPECT_EQ(WrittenXML([&](XMLDataSink& s) { document.XMLWrite(s); }),
               "<ZVXML\n>"
               "<fragment\n id=\"5\"\n Comment=\"|x|\"\n attrib7123=\"|x|0AFF\"\n>"
               "<n\n id=\"-2\"\n/><n\n id=\"3\"\n/>"
@@ -92,7 +92,7 @@ TEST(ZVXMLWriter, ElementFraming)
 TEST(ZVXMLWriter, DocumentText)
 {
     Element document(0x8000, 0, "ZVXML");
-    EXPECT_EQ(Written([&](XMLDataSink& s) { ZVXMLWriteDocument(s, document); }, kEOL_CRLF),
+    EXPECT_EQ(WrittenXML([&](XMLDataSink& s) { ZVXMLWriteDocument(s, document); }, kEOL_CRLF),
               "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n"
               "<!DOCTYPE ZVXML SYSTEM \"zvxml.dtd\" >\r\n"
               "<ZVXML\r\n/>");
@@ -106,31 +106,31 @@ TEST(ZVXMLWriter, AttributeValueTexts)
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {Written([](XMLDataSink& s) {
+        {WrittenXML([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, 0x0200, ZVXPoint2D{Points(1.5), Points(2)});
          }),
          " p=\"1.50 2\"\n"},
-        {Written([](XMLDataSink& s) {
+        {WrittenXML([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, 0x0201, ZVXPoint3D{Points(-0.25), 0, Points(1000)});
          }),
          " xyz=\"-0.25 0 1000\"\n"},
-        {Written([](XMLDataSink& s) {
+        {WrittenXML([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, 0x0204, ZVXRectangle{Points(10), Points(20), Points(30), Points(40)});
          }),
          " BoundingBox=\"20 10 40 30\"\n"},
-        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0011, true); }), " Visible=\"yes\"\n"},
-        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0012, false); }), " Transparent=\"no\"\n"},
-        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0421, std::int32_t(-3)); }), " Charge=\"-3\"\n"},
-        {Written([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0A12, std::string("x")); }), " attrib0a12=\"x\"\n"},
-        {Written([](XMLDataSink& s) {
+        {WrittenXML([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0011, true); }), " Visible=\"yes\"\n"},
+        {WrittenXML([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0012, false); }), " Transparent=\"no\"\n"},
+        {WrittenXML([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0421, std::int32_t(-3)); }), " Charge=\"-3\"\n"},
+        {WrittenXML([](XMLDataSink& s) { ZVXMLPutAttribute(s, 0x0A12, std::string("x")); }), " attrib0a12=\"x\"\n"},
+        {WrittenXML([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, 0x0A27, std::vector<std::int32_t>{4, -5, 6});
          }),
          " BracketedObjectIDs=\"4 -5 6\"\n"},
-        {Written([](XMLDataSink& s) {
+        {WrittenXML([](XMLDataSink& s) {
              ZVXMLPutAttribute(s, std::vector<ZVXKelmiro>{{0x0BB5, ZVXString("C<6>")}, {0x0BB4, ZVXString("x")}});
          }),
          " KelmiroFormula=\"C&lt;6&gt;\"\n KelmiroName=\"x\"\n"},
-        {Written([](XMLDataSink& s) {
+        {WrittenXML([](XMLDataSink& s) {
              XMLPut(s, '\xFB');
              s << ' ';
              XMLPut(s, std::int16_t(-1));
@@ -140,11 +140,11 @@ TEST(ZVXMLWriter, AttributeValueTexts)
              XMLPut(s, std::uint32_t(4294967295u));
          }),
          "-5 -1 65535 4294967295"},
-        {Written([](XMLDataSink& s) {
+        {WrittenXML([](XMLDataSink& s) {
              XMLPut(s, std::vector<double>{0.1, 1234567.0, 1e-5, 100.0, -2.5});
          }),
          "0.1 1.23457e+06 1e-05 100 -2.5"},
-        {Written([](XMLDataSink& s) {
+        {WrittenXML([](XMLDataSink& s) {
              const std::uint8_t bytes[] = {0x00, 0x7F, 0xAB};
              XMLPutBytes(s, bytes, 3);
          }),
@@ -161,9 +161,9 @@ TEST(ZVXMLWriter, Escaping)
     // ones into spaces; in content as the end-of-line string.
     const std::string attribute = "&lt;a &amp; &quot;b&quot;&gt; &apos;c&apos;&#013;&#010;d";
     const std::string content = "&lt;a &amp; &quot;b&quot;&gt; &apos;c&apos;\n\nd";
-    EXPECT_EQ(Written([&](XMLDataSink& s) { XMLPut(s, text); }), attribute);
-    EXPECT_EQ(Written([&](XMLDataSink& s) { XMLPutAttributeText(s, text); }), attribute);
-    EXPECT_EQ(Written([&](XMLDataSink& s) { XMLPutContent(s, text); }), content);
+    EXPECT_EQ(WrittenXML([&](XMLDataSink& s) { XMLPut(s, text); }), attribute);
+    EXPECT_EQ(WrittenXML([&](XMLDataSink& s) { XMLPutAttributeText(s, text); }), attribute);
+    EXPECT_EQ(WrittenXML([&](XMLDataSink& s) { XMLPutContent(s, text); }), content);
 }
 
 TEST(ZVXMLWriter, OnlyWhatXMLCanCarryIsWritten)
@@ -190,8 +190,8 @@ TEST(ZVXMLWriter, OnlyWhatXMLCanCarryIsWritten)
          "\xC2\xBF\xC3\x84\xC3\x8C\xE2\x80\xA0\xC3\x84\xE2\x80\x9A\xC3\x84"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Written([&](XMLDataSink& s) { XMLPutAttributeText(s, c.text); }), c.attribute) << c.what;
-        EXPECT_EQ(Written([&](XMLDataSink& s) { XMLPutContent(s, c.text); }), c.content) << c.what;
+        EXPECT_EQ(WrittenXML([&](XMLDataSink& s) { XMLPutAttributeText(s, c.text); }), c.attribute) << c.what;
+        EXPECT_EQ(WrittenXML([&](XMLDataSink& s) { XMLPutContent(s, c.text); }), c.content) << c.what;
     }
 }
 

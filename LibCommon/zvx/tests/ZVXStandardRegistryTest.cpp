@@ -127,7 +127,7 @@ std::string WriteBinary(const ZVXObject& object)
     return out.str();
 }
 
-std::string WriteXML(const ZVXObject& object)
+std::string RegistryXML(const ZVXObject& object)
 {
     std::ostringstream out;
     XMLDataSink sink(out);
@@ -223,13 +223,13 @@ TEST(ObjectDefinition, KeepsItsContentInBothForms)
     EXPECT_TRUE(Is<ZVXObjectDefinition>(copy.get()));
     EXPECT_EQ(ToHex(WriteBinary(*copy)), ToHex(record));
 
-    const std::string xml = WriteXML(*definition);
+    const std::string xml = RegistryXML(*definition);
     ZVXMLParser parser;
     ASSERT_EQ(parser.parseString(xml.c_str()), 1) << xml;
     std::unique_ptr<ZVXObject> reread(parser.TakeRoot());
     ASSERT_TRUE(Is<ZVXObjectDefinition>(reread.get()));
     EXPECT_EQ(ToHex(WriteBinary(*reread)), ToHex(record));
-    EXPECT_EQ(WriteXML(*reread), xml);
+    EXPECT_EQ(RegistryXML(*reread), xml);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ std::vector<Range> Ranges(const vrFormulaQuery& q)
     return out;
 }
 
-std::string Text(const std::vector<Range>& ranges)
+std::string RangesText(const std::vector<Range>& ranges)
 {
     std::string s;
     for (const Range& r : ranges) {
@@ -100,7 +100,7 @@ TEST(vrFormulaQuery, ParsesCountsRangesChargesAndGroups)
         vrFormulaQuery q;
         vrErr* errors = nullptr;
         ASSERT_TRUE(q.Parse(c.query, &errors)) << c.query << ": " << ErrorText(errors);
-        EXPECT_EQ(c.ranges, Text(Ranges(q))) << c.query;
+        EXPECT_EQ(c.ranges, RangesText(Ranges(q))) << c.query;
         EXPECT_EQ(c.charge, q.GetCharge()) << c.query;
         EXPECT_EQ(c.radicals, q.GetRadicalCount()) << c.query;
         EXPECT_TRUE(q.IsParsed());
@@ -114,7 +114,7 @@ TEST(vrFormulaQuery, ExactFlagAndMaximaOverIsotopes)
     vrFormulaQuery q;
     ASSERT_TRUE(q.Parse("  =C2H6O", kvrErrThrow));
     EXPECT_TRUE(q.IsExact());
-    EXPECT_EQ("C 2..2 H 6..6 O 1..1", Text(Ranges(q)));
+    EXPECT_EQ("C 2..2 H 6..6 O 1..1", RangesText(Ranges(q)));
 
     ASSERT_TRUE(q.Parse("13C2C3-4", kvrErrThrow));
     EXPECT_FALSE(q.IsExact());

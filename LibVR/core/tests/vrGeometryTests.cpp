@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kGeometryPi = std::numbers::pi;
 
 // Atoms of carbon at the given positions, no bonds.
 std::unique_ptr<vrMolecule> AtomsAt(std::initializer_list<vrPoint3D> positions)
@@ -34,9 +34,9 @@ TEST(GeometryTest, Atan2HasNoDirectionNearTheOrigin)
     bool none = false;
     EXPECT_EQ(0.0, vrAtan2(0.00005, -0.00005, &none));
     EXPECT_TRUE(none);
-    EXPECT_NEAR(1.5 * kPi, vrAtan2(-1, 0, &none), 1e-12);
+    EXPECT_NEAR(1.5 * kGeometryPi, vrAtan2(-1, 0, &none), 1e-12);
     EXPECT_FALSE(none);
-    EXPECT_NEAR(kPi, vrAtan2(0, -1), 1e-12);
+    EXPECT_NEAR(kGeometryPi, vrAtan2(0, -1), 1e-12);
 }
 
 TEST(GeometryTest, LinesAndSegments)
@@ -79,42 +79,42 @@ TEST(GeometryTest, PerpendicularsAndProjections)
 
 TEST(GeometryTest, SpaceAngles)
 {
-    EXPECT_NEAR(kPi / 2, vrAtoAtoA_Angle(vrPoint3D(1, 0, 0), vrPoint3D(0, 0, 0), vrPoint3D(0, 0, 5)), 1e-12);
-    EXPECT_NEAR(kPi, vrAtoAtoA_Angle(vrPoint3D(1, 1, 1), vrPoint3D(0, 0, 0), vrPoint3D(-2, -2, -2)), 1e-7);
-    EXPECT_EQ(2 * kPi, vrAtoAtoA_Angle(vrPoint3D(1, 0, 0), vrPoint3D(1, 0, 0), vrPoint3D(0, 0, 5)));
-    EXPECT_NEAR(kPi / 4, vrLineToLine_Angle({3, 0, 0}, {1, 1, 0}), 1e-12);
+    EXPECT_NEAR(kGeometryPi / 2, vrAtoAtoA_Angle(vrPoint3D(1, 0, 0), vrPoint3D(0, 0, 0), vrPoint3D(0, 0, 5)), 1e-12);
+    EXPECT_NEAR(kGeometryPi, vrAtoAtoA_Angle(vrPoint3D(1, 1, 1), vrPoint3D(0, 0, 0), vrPoint3D(-2, -2, -2)), 1e-7);
+    EXPECT_EQ(2 * kGeometryPi, vrAtoAtoA_Angle(vrPoint3D(1, 0, 0), vrPoint3D(1, 0, 0), vrPoint3D(0, 0, 5)));
+    EXPECT_NEAR(kGeometryPi / 4, vrLineToLine_Angle({3, 0, 0}, {1, 1, 0}), 1e-12);
 
     double phi = 0, theta = 0;
     EXPECT_TRUE(vrGetRotationOfLineToZAxis({0, 2, 2}, phi, theta));
-    EXPECT_NEAR(kPi / 2, phi, 1e-12);
-    EXPECT_NEAR(kPi / 4, theta, 1e-12);
+    EXPECT_NEAR(kGeometryPi / 2, phi, 1e-12);
+    EXPECT_NEAR(kGeometryPi / 4, theta, 1e-12);
 
     double dihedral = 0;
     EXPECT_TRUE(vrDihedral({1, 0, 0}, {0, 0, 0}, {0, 0, 1}, {-1, 0, 1}, dihedral));
-    EXPECT_NEAR(kPi, dihedral, 1e-12);
+    EXPECT_NEAR(kGeometryPi, dihedral, 1e-12);
 }
 
 TEST(GeometryTest, RotationsAreRightHandedAboutTheCentre)
 {
     std::vector<vrPoint3D> points{{1, 0, 0}};
-    vrRotatePoints_Z(points, kPi / 2);
+    vrRotatePoints_Z(points, kGeometryPi / 2);
     GeometryExpectNear({0, 1, 0}, points[0]);
-    vrRotatePoints_Y(points = {{0, 0, 1}}, kPi / 2);
+    vrRotatePoints_Y(points = {{0, 0, 1}}, kGeometryPi / 2);
     GeometryExpectNear({1, 0, 0}, points[0]);
 
     // About y by B first, then about z by A.
     const vrPoint3D centre(1, 1, 1);
     points = {{1, 1, 2}};
-    vrRotatePoints(points, kPi / 2, kPi / 2, &centre);
+    vrRotatePoints(points, kGeometryPi / 2, kGeometryPi / 2, &centre);
     GeometryExpectNear({1, 2, 1}, points[0]);
 }
 
 TEST(GeometryTest, AtomAnglesAndDistances)
 {
     auto mol = AtomsAt({{0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {3, 4, 12}});
-    EXPECT_NEAR(1.5 * kPi, vrAtoAtoA_Angle(*mol, 1, 0, 2), 1e-12);
-    EXPECT_NEAR(0.5 * kPi, vrAtoAtoA_Angle(*mol, 2, 0, 1), 1e-12);
-    EXPECT_NEAR(1.5 * kPi, vrAtoA_Angle(*mol, 0, 2), 1e-12);
+    EXPECT_NEAR(1.5 * kGeometryPi, vrAtoAtoA_Angle(*mol, 1, 0, 2), 1e-12);
+    EXPECT_NEAR(0.5 * kGeometryPi, vrAtoAtoA_Angle(*mol, 2, 0, 1), 1e-12);
+    EXPECT_NEAR(1.5 * kGeometryPi, vrAtoA_Angle(*mol, 0, 2), 1e-12);
     EXPECT_EQ(25.0, vrDistAASquared(*mol, 0, 3, k2Dimensions));
     EXPECT_EQ(169.0, vrDistAASquared(*mol, 0, 3, k3Dimensions));
     mol->AddBond(vrMolecule::MakeBond(0, 3, 1));
@@ -137,7 +137,7 @@ TEST(GeometryTest, MovesTurnsAndMirrors)
     GeometryExpectNear({-1, 1, 2}, mol->GetAtom(0)->GetPos());
     GeometryExpectNear({3, 0, 0}, mol->GetAtom(1)->GetPos());
 
-    vrRotate_Z(*mol, {2, 0}, kPi / 2, nullptr);
+    vrRotate_Z(*mol, {2, 0}, kGeometryPi / 2, nullptr);
     GeometryExpectNear({1, -3, 2}, mol->GetAtom(0)->GetPos());
     GeometryExpectNear({2, 1, 0}, mol->GetAtom(1)->GetPos());
 

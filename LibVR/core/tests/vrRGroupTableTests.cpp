@@ -14,7 +14,7 @@
 namespace {
 
 // A value with the given number of links: carbon plus one connection point per link.
-vrSuperatom Value(int links)
+vrSuperatom LinkValue(int links)
 {
     MolBuilder b;
     b.Atom(6);
@@ -31,7 +31,7 @@ void AddValues(vrRGroupTable& table, const std::string& label, int count)
 {
     vrRGroup& group = table.GetRGroup(table.FindOrCreateRGroup(label));
     for (int i = 0; i < count; ++i) {
-        vrSuperatom v = Value(1);
+        vrSuperatom v = LinkValue(1);
         group.AddValue(v, 0, kCopyOwnership);
     }
 }
@@ -95,10 +95,10 @@ TEST(RGroup, LabelsAndInternalNumbers)
 TEST(RGroup, ValuesMustAgreeOnTheirAttachmentCount)
 {
     vrRGroup group;
-    vrSuperatom one = Value(1);
+    vrSuperatom one = LinkValue(1);
     EXPECT_EQ(0, group.AddValue(one, 0, kCopyOwnership));
     EXPECT_EQ(1, group.GetAttachmentCount());
-    vrSuperatom two = Value(2);
+    vrSuperatom two = LinkValue(2);
     try {
         group.AddValue(two, 5, kCopyOwnership);
         FAIL() << "no exception";
@@ -107,7 +107,7 @@ TEST(RGroup, ValuesMustAgreeOnTheirAttachmentCount)
     }
     EXPECT_EQ(1, group.NumValues());
 
-    vrSuperatom taken = Value(1);
+    vrSuperatom taken = LinkValue(1);
     EXPECT_EQ(1, group.AddValue(taken, 0, kTakeOwnership));
     EXPECT_EQ(0, taken.GetInnerMolecule().GetNA());
     EXPECT_EQ(2, group.GetValue(1).GetInnerMolecule().GetNA());
@@ -122,7 +122,7 @@ TEST(RGroup, TagIndexStartsOnlyWithATaggedFirstValue)
 {
     vrRGroup untagged;
     for (unsigned long tag : {0ul, 7ul, 9ul}) {
-        vrSuperatom v = Value(1);
+        vrSuperatom v = LinkValue(1);
         untagged.AddValue(v, tag, kCopyOwnership);
     }
     EXPECT_TRUE(untagged.GetTagIndex().empty());
@@ -130,7 +130,7 @@ TEST(RGroup, TagIndexStartsOnlyWithATaggedFirstValue)
 
     vrRGroup tagged;
     for (unsigned long tag : {7ul, 0ul, 7ul}) {
-        vrSuperatom v = Value(1);
+        vrSuperatom v = LinkValue(1);
         tagged.AddValue(v, tag, kCopyOwnership);
     }
     ASSERT_EQ(2u, tagged.GetTagIndex().size());

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<int> Members(const vrSet& s)
+std::vector<int> SetMembers(const vrSet& s)
 {
     std::vector<int> v;
     vrSetToVector(s, v);
@@ -32,7 +32,7 @@ TEST(vrSet, StorageInlineUpTo256AndOnTheHeapBeyond)
     grown.SetMem(300);
     EXPECT_EQ(301, grown.Size());
     EXPECT_FALSE(grown.UsesInlineStorage());
-    EXPECT_EQ((std::vector<int>{3, 100, 300}), Members(grown));
+    EXPECT_EQ((std::vector<int>{3, 100, 300}), SetMembers(grown));
 
     EXPECT_EQ(0, vrSet::kNullSet.Size());
     EXPECT_TRUE(vrSet::kNullSet.IsEmpty());
@@ -47,7 +47,7 @@ TEST(vrSet, IllegalSizesThrowAndLeaveTheSetAlone)
     ExpectIllegalSize([&] { s.Resize(20001); });
     ExpectIllegalSize([&] { s.SetMem(20000); });
     EXPECT_EQ(40, s.Size());
-    EXPECT_EQ((std::vector<int>{1, 39}), Members(s));
+    EXPECT_EQ((std::vector<int>{1, 39}), SetMembers(s));
     vrSet max(20000);
     max.SetMem(19999);
     EXPECT_EQ(19999, max.LastMem());
@@ -214,14 +214,14 @@ TEST(vrSet, Algebra)
     vrSet b = MakeSet(300, {2, 40, 250});
     vrSet u = a + b;
     EXPECT_EQ(300, u.Size());
-    EXPECT_EQ((std::vector<int>{1, 2, 40, 250}), Members(u));
-    EXPECT_EQ(Members(u), Members(a | b));
-    EXPECT_EQ((std::vector<int>{2, 40}), Members(a & b));
+    EXPECT_EQ((std::vector<int>{1, 2, 40, 250}), SetMembers(u));
+    EXPECT_EQ(SetMembers(u), SetMembers(a | b));
+    EXPECT_EQ((std::vector<int>{2, 40}), SetMembers(a & b));
     EXPECT_EQ(64, (a & b).Size());
-    EXPECT_EQ((std::vector<int>{1}), Members(a - b));
-    EXPECT_EQ((std::vector<int>{250}), Members(b - a));
-    EXPECT_EQ((std::vector<int>{1, 250}), Members(a ^ b));
-    EXPECT_EQ((std::vector<int>{2, 40, 250}), Members(vrSet(10) ^ b));
+    EXPECT_EQ((std::vector<int>{1}), SetMembers(a - b));
+    EXPECT_EQ((std::vector<int>{250}), SetMembers(b - a));
+    EXPECT_EQ((std::vector<int>{1, 250}), SetMembers(a ^ b));
+    EXPECT_EQ((std::vector<int>{2, 40, 250}), SetMembers(vrSet(10) ^ b));
     EXPECT_TRUE(u.Contains(a));
     EXPECT_FALSE(a.Contains(b));
     EXPECT_TRUE(a.Intersects(b));
@@ -259,10 +259,10 @@ TEST(vrSet, ResizeGrowsShrinksAndFills)
     EXPECT_EQ(2 + 60, s.Count());
     EXPECT_TRUE(s.IsMem(40) && s.IsMem(99) && !s.IsMem(36));
     s.Resize(36);
-    EXPECT_EQ((std::vector<int>{1, 35}), Members(s));
+    EXPECT_EQ((std::vector<int>{1, 35}), SetMembers(s));
     EXPECT_EQ(35, s.LastMem());
     s.Resize(20);
-    EXPECT_EQ((std::vector<int>{1}), Members(s));
+    EXPECT_EQ((std::vector<int>{1}), SetMembers(s));
     s.Resize(0);
     EXPECT_TRUE(s.IsEmpty());
     EXPECT_TRUE(s.IsFilled());
@@ -289,7 +289,7 @@ TEST(vrSet, Ranges)
     s.FillRange(30, 70);
     EXPECT_EQ(41, s.Count());
     s.ClearRange(31, 69);
-    EXPECT_EQ((std::vector<int>{30, 70}), Members(s));
+    EXPECT_EQ((std::vector<int>{30, 70}), SetMembers(s));
     s.FillRange(5, 3);
     EXPECT_EQ(2, s.Count());
     s.FillRange(90, 120);
@@ -307,13 +307,13 @@ TEST(vrSet, ShiftBits)
 {
     vrSet s = MakeSet(64, {1, 5, 6, 9});
     s.ShiftBits(-1, 6);  // close the gap left by a deleted index 5
-    EXPECT_EQ((std::vector<int>{1, 5, 8}), Members(s));
+    EXPECT_EQ((std::vector<int>{1, 5, 8}), SetMembers(s));
     s.ShiftBits(10, 5);
-    EXPECT_EQ((std::vector<int>{1, 15, 18}), Members(s));
+    EXPECT_EQ((std::vector<int>{1, 15, 18}), SetMembers(s));
     vrSet small = MakeSet(20, {19});
     small.ShiftBits(5, 0);
     EXPECT_EQ(25, small.Size());
-    EXPECT_EQ((std::vector<int>{24}), Members(small));
+    EXPECT_EQ((std::vector<int>{24}), SetMembers(small));
 }
 
 TEST(vrSet, CopiesAndMoves)
@@ -323,7 +323,7 @@ TEST(vrSet, CopiesAndMoves)
     EXPECT_TRUE(copy == big);
     EXPECT_EQ(5000, copy.Size());
     vrSet moved(std::move(copy));
-    EXPECT_EQ((std::vector<int>{7, 4999}), Members(moved));
+    EXPECT_EQ((std::vector<int>{7, 4999}), SetMembers(moved));
     vrSet target;
     target = moved;
     EXPECT_EQ(5000, target.Size());
@@ -337,26 +337,26 @@ TEST(vrSet, CopiesAndMoves)
     shrunk.SetMem(3);
     vrSet small(shrunk);
     EXPECT_TRUE(small.UsesInlineStorage());
-    EXPECT_EQ((std::vector<int>{3}), Members(small));
+    EXPECT_EQ((std::vector<int>{3}), SetMembers(small));
 }
 
 TEST(vrSet, BuildersAndMaps)
 {
     vrSet one = vrMakeSet(7);
     EXPECT_EQ(8, one.Size());
-    EXPECT_EQ((std::vector<int>{7}), Members(one));
-    EXPECT_EQ((std::vector<int>{3, 400}), Members(vrMakeSet(400, 3)));
-    EXPECT_EQ((std::vector<int>{0, 4}), Members(vrContainer_To_Set({4, -1, 0, 4})));
+    EXPECT_EQ((std::vector<int>{7}), SetMembers(one));
+    EXPECT_EQ((std::vector<int>{3, 400}), SetMembers(vrMakeSet(400, 3)));
+    EXPECT_EQ((std::vector<int>{0, 4}), SetMembers(vrContainer_To_Set({4, -1, 0, 4})));
 
     vrSet s = MakeSet(10, {1, 2, 3});
     std::map<int, int> m{{1, 50}, {3, 0}};
     vrSet mapped = vrApplyMapToSet(s, m);
-    EXPECT_EQ((std::vector<int>{0, 50}), Members(mapped));
+    EXPECT_EQ((std::vector<int>{0, 50}), SetMembers(mapped));
     EXPECT_EQ(51, mapped.Size());
     std::vector<int> v{-1, 4, -1};
     vrSet mv = vrApplyMapToSet(s, v, 20);
     EXPECT_EQ(20, mv.Size());
-    EXPECT_EQ((std::vector<int>{4}), Members(mv));
+    EXPECT_EQ((std::vector<int>{4}), SetMembers(mv));
 }
 
 TEST(vrSet, LastMemRefusesABrokenRepresentation)
@@ -379,7 +379,7 @@ TEST(vrSet, OccupiedPortionRoundTrip)
     vrSet back(40);
     back.SetMem(39);
     back.SerializeOccupiedPortion_In(bytes.data(), static_cast<int>(bytes.size()));
-    EXPECT_EQ((std::vector<int>{0, 9}), Members(back));
+    EXPECT_EQ((std::vector<int>{0, 9}), SetMembers(back));
     vrSet().SerializeOccupiedPortion_Out(bytes);
     EXPECT_TRUE(bytes.empty());
 }
@@ -391,10 +391,10 @@ TEST(vrSet, OccupiedPortionRefusesBytesBeyondTheSet)
     ExpectIllegalSize([&] { s.SerializeOccupiedPortion_In(three, 3); });
     const uint8_t highBit[] = {0x01, 0x04};  // member 10 of a set of size 10
     ExpectIllegalSize([&] { s.SerializeOccupiedPortion_In(highBit, 2); });
-    EXPECT_EQ((std::vector<int>{4}), Members(s));
+    EXPECT_EQ((std::vector<int>{4}), SetMembers(s));
     const uint8_t ok[] = {0x01, 0x02};
     s.SerializeOccupiedPortion_In(ok, 2);
-    EXPECT_EQ((std::vector<int>{0, 9}), Members(s));
+    EXPECT_EQ((std::vector<int>{0, 9}), SetMembers(s));
 }
 
 TEST(vrSet, TextForms)

@@ -12,7 +12,7 @@
 namespace {
 
 // Inner molecule: carbon 0 bonded to connection point 1 (a methyl nickname).
-vrMolecule MethylInner()
+vrMolecule PlainMethylInner()
 {
     vrMolecule inner;
     inner.AddAtom(vrMolecule::MakeAtom(6, 0, 0, 0));
@@ -65,7 +65,7 @@ TEST(vrSuperatom, InternalValidity)
     EXPECT_TRUE(vacuous.IsInternallyValid(kvrErrThrow));
     EXPECT_TRUE(vrSuperatom().IsVacuous());
 
-    vrSuperatom super(MethylInner(), -1);
+    vrSuperatom super(PlainMethylInner(), -1);
     EXPECT_FALSE(super.IsVacuous());
     super.AddLink({-1, 1, 0});
     EXPECT_TRUE(super.IsInternallyValid(kvrErrThrow));
@@ -82,7 +82,7 @@ TEST(vrSuperatom, InternalValidity)
         {{-1, -1, 0}, 2092, "Nickname references non-existent atom (-1)."},
     };
     for (const Case& c : cases) {
-        vrSuperatom bad(MethylInner(), -1);
+        vrSuperatom bad(PlainMethylInner(), -1);
         bad.AddLink({-1, 1, 0});
         bad.AddLink(c.link);
         vrErr* errors = nullptr;
@@ -94,7 +94,7 @@ TEST(vrSuperatom, InternalValidity)
     }
 
     // The message names the connection point's index and type.
-    vrMolecule inner = MethylInner();
+    vrMolecule inner = PlainMethylInner();
     inner.GetAtom(1)->SetElement(6);
     vrSuperatom carbon(inner, -1);
     carbon.AddLink({-1, 1, 0});
@@ -108,7 +108,7 @@ TEST(vrSuperatom, ProperBindingAndRepair)
     vrEnsureElementTable();
     // One link without its outer atom: repair fills it in.
     for (bool repair : {true, false}) {
-        auto* super = new vrSuperatom(MethylInner(), 1);
+        auto* super = new vrSuperatom(PlainMethylInner(), 1);
         super->AddLink({-1, 1, 0});
         auto mol = OuterWith(1, super, {0});
         vrErr* errors = nullptr;
@@ -121,7 +121,7 @@ TEST(vrSuperatom, ProperBindingAndRepair)
 
     // No links at all: repair supplies the single missing one.
     {
-        auto* super = new vrSuperatom(MethylInner(), 2);
+        auto* super = new vrSuperatom(PlainMethylInner(), 2);
         auto mol = OuterWith(2, super, {1});
         vrErr* errors = nullptr;
         EXPECT_FALSE(super->IsProperlyBound(*mol, false, &errors, nullptr));
@@ -136,7 +136,7 @@ TEST(vrSuperatom, ProperBindingAndRepair)
 
     // Links to {3, 5} on a superatom bonded to {3, 7}.
     {
-        vrMolecule inner = MethylInner();
+        vrMolecule inner = PlainMethylInner();
         inner.AddAtom(vrMolecule::MakeAtom(243, 2, 0, 0));
         inner.AddBond(vrMolecule::MakeBond(0, 2, 1));
         auto* super = new vrSuperatom(inner, 8);
@@ -156,7 +156,7 @@ TEST(vrSuperatom, ProperBindingAndRepair)
 TEST(vrSuperatom, BindingFailuresNameTheirCause)
 {
     vrEnsureElementTable();
-    auto* super = new vrSuperatom(MethylInner(), 1);
+    auto* super = new vrSuperatom(PlainMethylInner(), 1);
     super->AddLink({0, 1, 0});
     auto mol = OuterWith(1, super, {0});
     struct Case {
@@ -188,7 +188,7 @@ TEST(vrSuperatom, BindingFailuresNameTheirCause)
 TEST(vrSuperatom, DefaultBindingNeverReadsPastTheNeighbours)
 {
     vrEnsureElementTable();
-    auto* super = new vrSuperatom(MethylInner(), -1);
+    auto* super = new vrSuperatom(PlainMethylInner(), -1);
     super->AddLink({-1, 1, 0});
     super->AddLink({-1, 1, 0});
     super->AddLink({-1, 1, 0});
@@ -199,7 +199,7 @@ TEST(vrSuperatom, DefaultBindingNeverReadsPastTheNeighbours)
     EXPECT_EQ(2, super->GetLinks()[1].externalConnection);
     EXPECT_EQ(-1, super->GetLinks()[2].externalConnection);
 
-    auto* lone = new vrSuperatom(MethylInner(), -1);
+    auto* lone = new vrSuperatom(PlainMethylInner(), -1);
     auto mol2 = OuterWith(1, lone, {0});
     lone->SetDefaultBinding(*mol2, 1);
     ASSERT_EQ(1u, lone->GetLinks().size());
@@ -209,7 +209,7 @@ TEST(vrSuperatom, DefaultBindingNeverReadsPastTheNeighbours)
 
 TEST(vrSuperatom, Renumbering)
 {
-    vrSuperatom super(MethylInner(), 4);
+    vrSuperatom super(PlainMethylInner(), 4);
     super.AddLink({2, 1, 0});
     EXPECT_FALSE(super.OnChangeExternalAtomNumbering(std::vector<int>{0, 1, 2, 3, 3}));
     EXPECT_EQ(3, super.GetAnchor());
@@ -232,13 +232,13 @@ TEST(vrSuperatom, Renumbering)
 TEST(vrSuperatom, OwnershipCopiesSwapAndDump)
 {
     vrEnsureElementTable();
-    vrMolecule given = MethylInner();
+    vrMolecule given = PlainMethylInner();
     given.SetName("Me");
     vrSuperatom taken(given, 3, kTakeOwnership);
     EXPECT_EQ(0, given.GetNA());
     EXPECT_EQ(2, taken.GetInnerMolecule().GetNA());
     EXPECT_EQ("Me", taken.GetInnerMolecule().GetName());
-    vrMolecule kept = MethylInner();
+    vrMolecule kept = PlainMethylInner();
     vrSuperatom copied(kept, 3, kCopyOwnership);
     EXPECT_EQ(2, kept.GetNA());
     copied.AddLink({0, 1, 0});

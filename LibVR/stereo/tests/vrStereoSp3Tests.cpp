@@ -14,7 +14,7 @@ namespace {
 
 // A carbon (0) with F (1) drawn down, Cl (2) up, Br (3) lower left and I (4) lower right; the
 // mark goes on the bond to the fluorine, from the atom given first.
-std::unique_ptr<vrMolecule> Centre(int first, int second, vrGStereoCode mark, double zF = 0.0)
+std::unique_ptr<vrMolecule> Sp3Centre(int first, int second, vrGStereoCode mark, double zF = 0.0)
 {
     const double z = zF != 0.0 ? -0.33 : 0.0;
     return Drawn({{6, 0, 0}, {9, 0, -1, zF}, {17, 0, 1, z}, {35, -0.87, -0.5, z}, {53, 0.87, -0.5, z}},
@@ -23,7 +23,7 @@ std::unique_ptr<vrMolecule> Centre(int first, int second, vrGStereoCode mark, do
 
 vrStereo_sp3 Perceive(const vrMolecule& mol, int atom = 0) { return vrStereo_sp3(mol, atom, nullptr); }
 
-int ErrorCode(const vrStereo_Base& m) { return m.GetError() ? m.GetError()->GetCode() : 0; }
+int Sp3ErrorCode(const vrStereo_Base& m) { return m.GetError() ? m.GetError()->GetCode() : 0; }
 
 }  // namespace
 
@@ -46,11 +46,11 @@ TEST(vrStereoSp3, OneMarkGivesACodeAndItsHashTheOther)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto mol = Centre(0, 1, c.mark);
+        auto mol = Sp3Centre(0, 1, c.mark);
         vrStereo_sp3 m = Perceive(*mol);
         EXPECT_EQ(c.code, m.GetCode());
         EXPECT_FALSE(m.IsDrawnAmbiguously());
-        EXPECT_EQ(0, ErrorCode(m));
+        EXPECT_EQ(0, Sp3ErrorCode(m));
     }
     // A wave anywhere at the centre leaves it unspecified, whatever the other marks say.
     auto mol = Drawn({{6, 0, 0}, {9, 0, -1}, {17, 0, 1}, {35, -0.87, -0.5}, {53, 0.87, -0.5}},
@@ -74,14 +74,14 @@ TEST(vrStereoSp3, HashReadFromItsWideEndDependsOnTheNarrowEndsNeighbours)
 TEST(vrStereoSp3, SuppressingWideEndStereoIgnoresAWedgeDrawnFromOutside)
 {
     {
-        auto mol = Centre(1, 0, Up);
+        auto mol = Sp3Centre(1, 0, Up);
         EXPECT_EQ(P1, Perceive(*mol).GetCode());  // reversed: its sense turns round
     }
     PerceptionSettingsGuard guard;
     vrGlob().m_suppressWideStereo = true;
-    auto mol = Centre(1, 0, Up);
+    auto mol = Sp3Centre(1, 0, Up);
     EXPECT_EQ(Unspecified, Perceive(*mol).GetCode());
-    auto narrow = Centre(0, 1, Up);
+    auto narrow = Sp3Centre(0, 1, Up);
     EXPECT_EQ(P2, Perceive(*narrow).GetCode());
 }
 
@@ -97,7 +97,7 @@ TEST(vrStereoSp3, ConflictingMarksAreAmbiguous)
         vrStereo_sp3 m = Perceive(*mol);
         EXPECT_EQ(Unspecified, m.GetCode());
         EXPECT_TRUE(m.IsDrawnAmbiguously());
-        EXPECT_EQ(2056, ErrorCode(m));
+        EXPECT_EQ(2056, Sp3ErrorCode(m));
         EXPECT_EQ("Stereocenter atom 0 has conflicting stereobonds.", m.GetError()->GetText());
     }
     auto adjacent = cross(Up, Up, 0, 0);
@@ -116,22 +116,22 @@ TEST(vrStereoSp3, ConflictingMarksAreAmbiguous)
 
 TEST(vrStereoSp3, ThreeDimensionsAgreeWithTheWedgeDrawing)
 {
-    auto plain3D = Centre(0, 1, 0, 0.8);
+    auto plain3D = Sp3Centre(0, 1, 0, 0.8);
     vrStereo_sp3 m = Perceive(*plain3D);
     EXPECT_EQ(P2, m.GetCode());
     EXPECT_TRUE(m.GetOutcome3D());
 
-    auto agreeing = Centre(0, 1, Up, 0.8);
+    auto agreeing = Sp3Centre(0, 1, Up, 0.8);
     EXPECT_EQ(P2, Perceive(*agreeing).GetCode());
-    EXPECT_EQ(0, ErrorCode(Perceive(*agreeing)));
+    EXPECT_EQ(0, Sp3ErrorCode(Perceive(*agreeing)));
 
-    auto contradicting = Centre(0, 1, Down, 0.8);
+    auto contradicting = Sp3Centre(0, 1, Down, 0.8);
     vrStereo_sp3 c = Perceive(*contradicting);
     EXPECT_EQ(Unspecified, c.GetCode());
-    EXPECT_EQ(2056, ErrorCode(c));
+    EXPECT_EQ(2056, Sp3ErrorCode(c));
 
     // The mirror image in 3D.
-    auto mirrored = Centre(0, 1, 0, -0.8);
+    auto mirrored = Sp3Centre(0, 1, 0, -0.8);
     EXPECT_EQ(P1, Perceive(*mirrored).GetCode());
 }
 
@@ -143,7 +143,7 @@ TEST(vrStereoSp3, DegenerateGeometryLeavesTheCodeWithoutWarning)
     vrStereo_sp3 p = Perceive(*planar);
     EXPECT_EQ(Unspecified, p.GetCode());
     EXPECT_FALSE(p.GetOutcome3D());
-    EXPECT_EQ(0, ErrorCode(p));
+    EXPECT_EQ(0, Sp3ErrorCode(p));
 
     // A wedged neighbour lying on its centre.
     auto onCentre = Drawn({{6, 0, 0}, {9, 0, 0}, {17, 0, 1}, {35, -0.87, -0.5}, {53, 0.87, -0.5}},
@@ -151,7 +151,7 @@ TEST(vrStereoSp3, DegenerateGeometryLeavesTheCodeWithoutWarning)
     vrStereo_sp3 o = Perceive(*onCentre);
     EXPECT_EQ(Unspecified, o.GetCode());
     EXPECT_FALSE(o.IsDrawnAmbiguously());
-    EXPECT_EQ(0, ErrorCode(o));
+    EXPECT_EQ(0, Sp3ErrorCode(o));
 }
 
 TEST(vrStereoSp3, ThreeSubstituentsWithTheLonePairBehind)
@@ -174,7 +174,7 @@ TEST(vrStereoSp3, ThreeSubstituentsWithTheLonePairBehind)
 TEST(vrStereoSp3, ImaginedWedgeTellsWhichWayABondMustPoint)
 {
     RingPerceptionInstalled rings;
-    auto mol = Centre(0, 1, 0);
+    auto mol = Sp3Centre(0, 1, 0);
     vrStereo_sp3 m(*mol, 0, P2);
     EXPECT_EQ(1, m.IsSubstitUpDown(*mol, 1, true));
     vrStereo_sp3 other(*mol, 0, P1);

@@ -43,8 +43,8 @@ TEST_F(SerializedCT, MethaneWithAndWithoutHeader)
 namespace {
 
 // The writer of a canonical code, to look at its parts.
-struct Written {
-    Written(const vrMolecule& mol, unsigned criteria = 0, unsigned short version = 0, bool header = true)
+struct WrittenCT {
+    WrittenCT(const vrMolecule& mol, unsigned criteria = 0, unsigned short version = 0, bool header = true)
         : code(mol, criteria, nullptr, nullptr, version, nullptr, header)
     {
     }
@@ -53,7 +53,7 @@ struct Written {
     vrCanonicalCode code;
 };
 
-std::string Repeat(const std::string& s, int n)
+std::string RepeatText(const std::string& s, int n)
 {
     std::string out;
     for (int i = 0; i < n; ++i)
@@ -105,7 +105,7 @@ TEST_F(SerializedCT, HeaderVersionsAndCriteria)
          "101"},
     };
     for (const Case& c : cases) {
-        Written w(*methane, c.criteria, 0, c.header);
+        WrittenCT w(*methane, c.criteria, 0, c.header);
         EXPECT_EQ(c.heldCriteria, w.code.GetEquivCriteria());
         const std::string all = BitsOf(vrVecWithBitCount{w.code.BinaryRepresentation(), 8});
         EXPECT_EQ(c.bits, all.substr(0, static_cast<size_t>(w.Writer().GetHeaderLength()))) << c.criteria;
@@ -121,7 +121,7 @@ TEST_F(SerializedCT, OneAtomAndRingRecords)
               "1001"
               "00"
               "0",
-              Written(*MolFromLine("C")).Record(0));
+              WrittenCT(*MolFromLine("C")).Record(0));
 
     // Benzene: every atom bonded to the one before, one ring closure (0, 5), every bond
     // alternating (code 6); no stereo candidates.
@@ -130,17 +130,17 @@ TEST_F(SerializedCT, OneAtomAndRingRecords)
                                 "0"
                                 "1000"
                                 "000" +
-        Repeat("0"
-               "10"
-               "000",
-               5) +
+        RepeatText("0"
+                   "10"
+                   "000",
+                   5) +
         "000"
         "101"
         "10" +
         "0"
         "0";
     for (const char* line : {"c1ccccc1", "C1=CC=CC=C1"}) {
-        Written w(*MolFromLine(line));
+        WrittenCT w(*MolFromLine(line));
         ASSERT_EQ(1u, w.Writer().GetRecords().size());
         EXPECT_EQ(benzene, w.Record(0)) << line;
     }
@@ -156,7 +156,7 @@ TEST_F(SerializedCT, HydrogenCounts)
               "1001"
               "10"
               "0",
-              Written(*water).Record(0));
+              WrittenCT(*water).Record(0));
     water->GetAtom(0)->SetValenceOverride(3 + 1);  // the word holds the valence plus one
     water->Modified();
     EXPECT_EQ("1"
@@ -166,7 +166,7 @@ TEST_F(SerializedCT, HydrogenCounts)
               "10"
               "1"
               "111",
-              Written(*water).Record(0));
+              WrittenCT(*water).Record(0));
 
     // Hydrogen with mass 2 or 3 is written as deuterium or tritium, without an isotope.
     auto labelled = [](int mass) {
@@ -187,7 +187,7 @@ TEST_F(SerializedCT, HydrogenCounts)
     EXPECT_EQ(CodeHex(*drawn(225)), CodeHex(*labelled(2)));
     EXPECT_EQ(CodeHex(*drawn(226)), CodeHex(*labelled(3)));
     EXPECT_NE(CodeHex(*labelled(2)), CodeHex(*labelled(3)));
-    const std::string record = Written(*labelled(2)).Record(0);
+    const std::string record = WrittenCT(*labelled(2)).Record(0);
     EXPECT_NE(std::string::npos,
               record.find("11"
                           "11100001"
@@ -225,21 +225,21 @@ TEST_F(SerializedCT, QueryAtomsUnderQueryBlindCriteriaAreWrittenPlain)
 TEST_F(SerializedCT, IdenticalFragmentsMergeWithTheirMultiplicity)
 {
     auto two = MolFromLine("O.O");
-    Written w(*two);
+    WrittenCT w(*two);
     ASSERT_EQ(1, w.Writer().NumFragments());
     EXPECT_DOUBLE_EQ(2.0, w.Writer().m_groups[0][0].coefficient);
     EXPECT_TRUE(w.Writer().HasCrossFragmentData());
     EXPECT_EQ(2, w.Writer().GetTotalAtoms());
     EXPECT_NE(CodeHex(*MolFromLine("O")), CodeHex(*two));
 
-    Written blind(*two, 0x80000);
+    WrittenCT blind(*two, 0x80000);
     ASSERT_EQ(1, blind.Writer().NumFragments());
     EXPECT_DOUBLE_EQ(1.0, blind.Writer().m_groups[0][0].coefficient);
     EXPECT_FALSE(blind.Writer().HasCrossFragmentData());
     EXPECT_EQ(CodeHex(*MolFromLine("O"), 0x80000), CodeHex(*two, 0x80000));
 
     // Different fragments stay apart, larger first.
-    Written mixed(*MolFromLine("O.CC"));
+    WrittenCT mixed(*MolFromLine("O.CC"));
     ASSERT_EQ(2, mixed.Writer().NumFragments());
     EXPECT_EQ(2, mixed.Writer().m_groups[0][0].atoms.Count());
 }
@@ -247,7 +247,7 @@ TEST_F(SerializedCT, IdenticalFragmentsMergeWithTheirMultiplicity)
 TEST_F(SerializedCT, MoleculeWithoutAtomsIsOneEmptyFragment)
 {
     vrMolecule empty;
-    Written w(empty);
+    WrittenCT w(empty);
     EXPECT_EQ(1, w.Writer().NumFragments());
     EXPECT_TRUE(w.code.IsValid());
     EXPECT_EQ("1"
@@ -379,7 +379,7 @@ TEST_F(SerializedCT, EnhancedStereoGroupsAreNumberedAsFirstMet)
     // Disregarded with the enhanced-stereo criteria bit.
     EXPECT_EQ(CodeHex(*centre(0, 0), 0x40), CodeHex(*centre(3, 7), 0x40));
 
-    Written w(*centre(3, 7));
+    WrittenCT w(*centre(3, 7));
     // all featureless bit cleared: the centre carries its kind (3) and group 1 renumbered
     const std::string record = w.Record(0);
     EXPECT_EQ('0', record[0]);

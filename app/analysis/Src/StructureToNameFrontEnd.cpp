@@ -14,7 +14,7 @@ constexpr unsigned char kItalic = 2;
 constexpr unsigned char kSubscript = 32;
 constexpr unsigned char kSuperscript = 64;
 constexpr unsigned char kNoFace = 255;
-constexpr short kNoFont = -1;
+constexpr short kNoFontNumber = -1;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void FindSequences(StyledString<char>& text, const std::string& open, const std:
         const std::size_t length = end - start - open.size();
         if (face != kNoFace)
             SetStyledFace(text, start, length, face);
-        if (font != kNoFont)
+        if (font != kNoFontNumber)
             SetStyledFont(text, start, length, font);
         from = start + length;
     }
@@ -77,9 +77,9 @@ void FindSequences(StyledString<char>& text, const std::string& open, const std:
 void StructToNameResultToStyledString(const Page*, const std::string& result, StyledString<char>& styled)
 {
     StyledString<char> work{result, styled.styles};
-    FindSequences(work, "<i>", "</i>", kItalic, kNoFont);
-    FindSequences(work, "<sup>", "</sup>", kSuperscript, kNoFont);
-    FindSequences(work, "<sub>", "</sub>", kSubscript, kNoFont);
+    FindSequences(work, "<i>", "</i>", kItalic, kNoFontNumber);
+    FindSequences(work, "<sup>", "</sup>", kSuperscript, kNoFontNumber);
+    FindSequences(work, "<sub>", "</sub>", kSubscript, kNoFontNumber);
     FindSequences(work, "<font face=\"Symbol\">", "</font>", kNoFace, kSymbolFontID);
     for (std::size_t at = work.text.find('$'); at != std::string::npos; at = work.text.find('$', at)) {
         EraseStyled(work, at, 1);

@@ -48,7 +48,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // One font, in the legacy Roman set, as the exchange writer asks.
-class RomanFonts : public TestTextLayout {
+class ReportRomanFonts : public TestTextLayout {
 public:
     int FontGetCharSet(short) override { return 0; }
     std::string FontIDToName(short) override { return "Arial"; }
@@ -151,7 +151,7 @@ struct PropertyReportTest : ChemistryTest {
     std::shared_ptr<ZvModelService> previousModel = ZvServices::Model().Install(nullptr);
     std::shared_ptr<ZvDialogService> previousDialogs = ZvServices::Dialogs().Install(nullptr);
     ScopedService<ZvDocumentIOService> writer{ZvServices::DocumentIO(), MakeDocumentWriter()};
-    ScopedService<ZvTextLayoutService> fonts{ZvServices::TextLayout(), std::make_shared<RomanFonts>()};
+    ScopedService<ZvTextLayoutService> fonts{ZvServices::TextLayout(), std::make_shared<ReportRomanFonts>()};
 };
 
 TEST_F(PropertyReportTest, DrawnEthaneIsReportedWithTheEnginesFiguresInTheUsersLocale)

@@ -69,7 +69,7 @@ struct FakeBar : ICwScrollbar {
     qk::RectTemplate<long> rect;
 };
 
-std::vector<long> Edges(const qk::RectTemplate<long>& r) { return {r.top, r.left, r.bottom, r.right}; }
+std::vector<long> RectEdges(const qk::RectTemplate<long>& r) { return {r.top, r.left, r.bottom, r.right}; }
 
 struct DocumentTest : ::testing::Test {
     DocumentTest() { compat::UseHeadlessBackend(); }
@@ -445,8 +445,8 @@ TEST_F(ScrollingTest, RangesFollowThePageTheBarsAndTheRulers)
     EXPECT_EQ(vertical->max, 14400 / 20 + 10 - 400 + 15);
     EXPECT_EQ(horizontal->min, -10);
     EXPECT_EQ(horizontal->viewSize, 500);
-    EXPECT_EQ(Edges(horizontal->rect), (std::vector<long>{385, 0, 401, 486}));
-    EXPECT_EQ(Edges(vertical->rect), (std::vector<long>{0, 485, 386, 501}));
+    EXPECT_EQ(RectEdges(horizontal->rect), (std::vector<long>{385, 0, 401, 486}));
+    EXPECT_EQ(RectEdges(vertical->rect), (std::vector<long>{0, 485, 386, 501}));
 
     document.SetShowRulers(true);
     document.SetMySize(500, 400);

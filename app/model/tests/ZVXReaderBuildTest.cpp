@@ -411,7 +411,7 @@ TEST_F(BuildTest, MultiCentreNodesAndColours)
 
 // ---- texts ----
 
-ZVXStyle StyleRun(std::uint16_t start, std::uint16_t size = 0, std::uint16_t color = 3)
+ZVXStyle TreeStyleRun(std::uint16_t start, std::uint16_t size = 0, std::uint16_t color = 3)
 {
     ZVXStyle run;
     run.startChar = start;
@@ -423,7 +423,7 @@ ZVXStyle StyleRun(std::uint16_t start, std::uint16_t size = 0, std::uint16_t col
 TEST_F(BuildTest, CaptionRunsAndLayoutValues)
 {
     ZVXText tree(7, "Hello  \r");
-    tree.text.Styles() = {StyleRun(3, 240), StyleRun(4, 0), StyleRun(6, 0xFFFF), StyleRun(40)};
+    tree.text.Styles() = {TreeStyleRun(3, 240), TreeStyleRun(4, 0), TreeStyleRun(6, 0xFFFF), TreeStyleRun(40)};
     tree.rotationAngle = std::uint32_t(std::int32_t(44.5 * kPoint));
     tree.lineHeight = 12 * kPoint;
     tree.justification = kZVXTextJustification_Center;
@@ -476,7 +476,7 @@ TEST_F(BuildTest, ALabelColouredUnlikeItsAtomRecoloursTheAtom)
     node->NodeType = kZVXNodeType_Fragment;
     auto* text = Child(*node, std::make_unique<ZVXText>(2, "NH"));
     text->foregroundColor.Set(4);
-    text->text.Styles() = {StyleRun(0, 0, 5)};
+    text->text.Styles() = {TreeStyleRun(0, 0, 5)};
     text->position2D.Set({5 * kPoint, 0});
     ZVAtom* atom = Atom(*node);
     EXPECT_EQ(atom->GetColor(), reader->TranslateColor(4));

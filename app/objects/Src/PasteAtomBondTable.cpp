@@ -33,7 +33,7 @@ constexpr std::uint8_t kAromaticFlag = 0x40;
 constexpr std::int32_t kExternalConnection = 16;
 constexpr unsigned char kSuperscript = 64;
 constexpr unsigned char kFormulaFace = 96;
-constexpr unsigned char kBold = 1;
+constexpr unsigned char kBoldFace = 1;
 // The bullet of the label character set: a one-electron radical.
 constexpr char kRadicalBullet = static_cast<char>(0xA5);
 
@@ -401,7 +401,7 @@ std::int16_t Label_InsertRadical(ZVText* label, int radical, int position)
     if (electrons != 1 && electrons != 2)
         return 0;
     const std::string mark = electrons == 1 ? std::string(1, kRadicalBullet) : std::string(":");
-    return Label_InsertTextAndFace(label, mark, position, kFormulaFace | kBold, kBold, 1.0);
+    return Label_InsertTextAndFace(label, mark, position, kFormulaFace | kBoldFace, kBoldFace, 1.0);
 }
 
 void Label_SetEltAndHCounts(ZVText* label, ZVAtom* atom, const qk::qkElement* element, int hydrogens,

@@ -13,7 +13,7 @@ namespace {
 using Point = ZVObject::Point;
 using Matrix = qk::MatrixTemplate3D<double>;
 
-double Length(const Point& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
+double VectorLength(const Point& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
 double PlaneLength(const Point& p) { return std::hypot(p.x, p.y); }
 
 Matrix RotateX(double theta)
@@ -112,7 +112,7 @@ void ZVPlanarFrame::CalculateMatrixes() const
         g = m * GetMinorAxisEnd();
         const double d = std::hypot(g.x, g.y);
         if (d != 0) {
-            const double k = Length(a) / d;
+            const double k = VectorLength(a) / d;
             for (int r = 0; r < 4; ++r)
                 m.m[r][1] *= k;
         }

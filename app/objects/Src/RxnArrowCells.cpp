@@ -61,7 +61,7 @@ bool InHalfOpen(const RxnRect& r, const RxnPoint& p)
     return r.left - 1e-10 <= p.x && p.x < r.right + 1e-10 && r.top - 1e-10 <= p.y && p.y < r.bottom + 1e-10;
 }
 
-RxnRect Grown(RxnRect r, double horizontal, double vertical)
+RxnRect GrownRect(RxnRect r, double horizontal, double vertical)
 {
     r.left -= horizontal;
     r.right += horizontal;
@@ -609,8 +609,8 @@ void RxnArrowCell::FindAllComponents(const RxnRows& rows, const RxnPlusCells& pl
             // Beside the shaft: a condition, not a component.
             const RxnRect own = object->GetBoundsWithoutTags();
             const RxnPoint c = RxnCenter(own);
-            const RxnRect box = Grown(bounds, std::max((own.bottom - own.top) / 2, median),
-                                      std::max((own.right - own.left) / 2, median));
+            const RxnRect box = GrownRect(bounds, std::max((own.bottom - own.top) / 2, median),
+                                          std::max((own.right - own.left) / 2, median));
             if (qk::PointBetween(c, s, t) && InHalfOpen(box, c))
                 continue;
         }
@@ -623,13 +623,13 @@ void RxnArrowCell::FindAllComponents(const RxnRows& rows, const RxnPlusCells& pl
         RxnSort(sorted, CompareZvObjForRxnArrow(arrow, rows, true));
         out.clear();
         const double g = 2 * std::max(bounds.right - bounds.left, bounds.bottom - bounds.top);
-        RxnRect reach = Grown(bounds, g, g);
+        RxnRect reach = GrownRect(bounds, g, g);
         for (ZVObject* object : sorted) {
             const RxnRect r = RxnBounds(object);
             if (!r.Overlaps(reach))
                 break;
             out.insert(object);
-            reach = Grown(r, g, g);
+            reach = GrownRect(r, g, g);
         }
     }
 }

@@ -41,7 +41,7 @@ ZVObjectSet<ZVObject*> WithContents(ZVObject* object)
     return set;
 }
 
-Rect BoundsOf(const ZVObjectSet<ZVObject*>& objects)
+Rect ObjectBounds(const ZVObjectSet<ZVObject*>& objects)
 {
     Rect rect;
     bool first = true;
@@ -246,7 +246,7 @@ void RxnNeatener::StraightenReaction(bool insertPlus)
             start.x = m + L;
             end.x = m - L;
         } else {
-            const Rect c = BoundsOf(conditions);
+            const Rect c = ObjectBounds(conditions);
             start.x = c.right + L;
             end.x = c.left - L;
         }
@@ -280,7 +280,7 @@ void RxnNeatener::StraightenReaction(bool insertPlus)
         }
         m_parts.push_back(RxnPart{});
         m_parts.back().objects = piece;
-        m_parts.back().bounds = BoundsOf(piece);
+        m_parts.back().bounds = ObjectBounds(piece);
 
         if (first && !step.reactants.empty()) {
             Point e = arrow->GetApparentEndPoint();

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::int32_t kSelectionTool = 6;
+constexpr std::int32_t kGridSelectionTool = 6;
 
 enum : CommandNumber {
     kAnalyzeStoichiometry = 367,
@@ -253,7 +253,7 @@ TrackerHandle TrackStoichiometryGridObject(Page*, ZVStoichiometryGrid* grid, con
     handled = true;
     if (Mouse_IsDown() || drag)
         return std::make_shared<StoichiometryGridTracker>(grid, point);
-    if (clicks != 0 && ZvServices::Tools()->GetCurrentTool() == kSelectionTool) {
+    if (clicks != 0 && ZvServices::Tools()->GetCurrentTool() == kGridSelectionTool) {
         object->SetLassoed(true);
         return nullptr;
     }

@@ -25,11 +25,11 @@ namespace {
 using namespace testbed;
 using Point = ZVObject::Point;
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kShapePi = std::numbers::pi;
 // Internal units in the tree's fixed point.
 constexpr std::int32_t Fixed(std::int64_t units) { return static_cast<std::int32_t>(units * 65536 / 20); }
 
-std::string WithoutIDs(const std::string& xml)
+std::string ShapeXMLWithoutIDs(const std::string& xml)
 {
     return std::regex_replace(xml, std::regex("id=\"[0-9]+\""), "id=\"\"");
 }
@@ -96,8 +96,8 @@ void Customise(BioShapeObject& shape, int kind)
         break;
     case 12:
         grow(0, 1.5);
-        values[3] = -kPi / 3;
-        values[4] = 3 * kPi / 4;
+        values[3] = -kShapePi / 3;
+        values[4] = 3 * kShapePi / 4;
         break;
     case 15:
     case 16:
@@ -168,12 +168,12 @@ TEST_F(BioShapeReadBack, EveryKindWritesBackTheSameTree)
         EXPECT_NEAR(b.GetFadePercent(), a.GetFadePercent(), 0.1) << what;
     }
     EXPECT_EQ(dynamic_cast<ZVGraphicDNA*>(after[14])->GetHelixColor(1), ZVColor(1.0, 0.0, 0.0, 1.0));
-    EXPECT_NEAR(after[11]->Params()[3].value, 5 * kPi / 3, 1e-6);  // the arc's start, taken once round
-    EXPECT_NEAR(after[11]->Params()[4].value, 3 * kPi / 4, 1e-6);
+    EXPECT_NEAR(after[11]->Params()[3].value, 5 * kShapePi / 3, 1e-6);  // the arc's start, taken once round
+    EXPECT_NEAR(after[11]->Params()[4].value, 3 * kShapePi / 4, 1e-6);
 
     const std::unique_ptr<ZVXDocument> second = Written(read);
     ASSERT_TRUE(second);
-    EXPECT_EQ(WithoutIDs(zvxkit::WriteXML(*second)), WithoutIDs(xml));
+    EXPECT_EQ(ShapeXMLWithoutIDs(zvxkit::WriteXML(*second)), ShapeXMLWithoutIDs(xml));
 }
 
 TEST_F(BioShapeReadBack, NodeValuesAreConvertedAndClampedByTheKindsLimits)
@@ -191,11 +191,11 @@ TEST_F(BioShapeReadBack, NodeValuesAreConvertedAndClampedByTheKindsLimits)
         {"element size", kZVXBioShapeType_MembraneEllipse, [](ZVXBioShape& n) { n.MembraneElementSize.Set(Fixed(64)); },
          0, 64},
         {"the start attribute is the end angle", kZVXBioShapeType_MembraneArc,
-         [](ZVXBioShape& n) { n.MembraneStartAngle.Set(-90 * 65536); }, 4, kPi / 2},
+         [](ZVXBioShape& n) { n.MembraneStartAngle.Set(-90 * 65536); }, 4, kShapePi / 2},
         {"the end attribute is the start angle", kZVXBioShapeType_MembraneArc,
-         [](ZVXBioShape& n) { n.MembraneEndAngle.Set(-270 * 65536); }, 3, 3 * kPi / 2},
+         [](ZVXBioShape& n) { n.MembraneEndAngle.Set(-270 * 65536); }, 3, 3 * kShapePi / 2},
         {"an angle beyond two turns", kZVXBioShapeType_MembraneArc,
-         [](ZVXBioShape& n) { n.MembraneStartAngle.Set(-1000 * 65536); }, 4, 2 * kPi},
+         [](ZVXBioShape& n) { n.MembraneStartAngle.Set(-1000 * 65536); }, 4, 2 * kShapePi},
         {"DNA wave length halved", kZVXBioShapeType_DNA, [](ZVXBioShape& n) { n.DNAWaveLength.Set(Fixed(300)); }, 1,
          150},
         {"DNA wave height under its floor", kZVXBioShapeType_DNA, [](ZVXBioShape& n) { n.DNAWaveHeight.Set(0); }, 0,

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr const char* kNames[] = {"cursorX",       "cursorY",       "cursorDeltaX",   "cursorDeltaY",
-                                  "selectionX",    "selectionY",    "selectionWidth", "selectionHeight",
-                                  "trackingAngle", "trackingDelta", "resizeFraction"};
+constexpr const char* kStatisticNames[] = {"cursorX",       "cursorY",       "cursorDeltaX",   "cursorDeltaY",
+                                           "selectionX",    "selectionY",    "selectionWidth", "selectionHeight",
+                                           "trackingAngle", "trackingDelta", "resizeFraction"};
 constexpr const char* kRoot = "tracking.";
 constexpr const char* kOriginPath = "prefs.infoOrigin";
 constexpr const char* kOriginPreference = "infoOrigin";
@@ -69,7 +69,7 @@ bool MouseSelectionTrackingStatistics::SIsHeld() { return SGetModel().IsHeld(); 
 
 void MouseSelectionTrackingStatistics::SAddAllPathsToVector(std::vector<std::string>& paths)
 {
-    for (const char* name : kNames)
+    for (const char* name : kStatisticNames)
         paths.push_back(PathOf(name));
 }
 
@@ -141,7 +141,7 @@ void MouseSelectionTrackingStatistics::UpdateSize(long width, long height)
 
 void MouseSelectionTrackingStatistics::Clear(bool notify)
 {
-    for (const char* name : kNames)
+    for (const char* name : kStatisticNames)
         Set(name, ZVVariant());
     if (notify)
         NotifyListenersOfChange(AllPaths());
@@ -201,7 +201,7 @@ bool MouseSelectionTrackingStatistics::CanPathBeHandled(const std::string& path)
         return true;
     if (SFindPathFormattingRequest(path) != kNoFormatting)
         return CanPathBeHandled(SGetPathWithoutFormatting(path));
-    for (const char* name : kNames)
+    for (const char* name : kStatisticNames)
         if (path == PathOf(name))
             return true;
     return false;

@@ -16,12 +16,12 @@ using porttest::PixelPort;
 
 namespace {
 
-using LRect = qk::RectTemplate<long>;
-std::array<long, 4> E(const LRect& r) { return {r.top, r.left, r.bottom, r.right}; }
-long Width(const LRect& r) { return r.right - r.left; }
-long Height(const LRect& r) { return r.bottom - r.top; }
+using PortRect = qk::RectTemplate<long>;
+std::array<long, 4> PortEdges(const PortRect& r) { return {r.top, r.left, r.bottom, r.right}; }
+long Width(const PortRect& r) { return r.right - r.left; }
+long Height(const PortRect& r) { return r.bottom - r.top; }
 
-const ZVColor kBlack(RGBColor{0, 0, 0});
+const ZVColor kPortBlack(RGBColor{0, 0, 0});
 
 class PortText : public porttest::PortTest {
 protected:
@@ -62,15 +62,15 @@ GraphicPrimitive RectOp(double top, double left, double bottom, double right, Gr
 TEST_F(PortText, PixelTextStandsOnItsBaselineAndMovesOnlyThePen)
 {
     PixelPort port(80, 60);
-    port->SetForeColor(kBlack);
+    port->SetForeColor(kPortBlack);
     port->SetFont(1500, 20, 0);
     port->MovePenAbs(3L, 4L);
     port->DrawText("", CwPortBase::LongPoint(10, 30, 0), 0);
     EXPECT_EQ(port->GetPenLocX(), 3);
-    EXPECT_EQ(E(port.Ink()), E(LRect()));
+    EXPECT_EQ(PortEdges(port.Ink()), PortEdges(PortRect()));
 
     port->DrawText("H", CwPortBase::LongPoint(10, 30, 0), 0);
-    EXPECT_EQ(E(port.Ink()), E(LRect(16, 12, 30, 20)));  // box 2..10 along, 14 up
+    EXPECT_EQ(PortEdges(port.Ink()), PortEdges(PortRect(16, 12, 30, 20)));  // box 2..10 along, 14 up
     EXPECT_EQ(port->GetPenLocX(), 10);
     EXPECT_EQ(port->GetPenLocY(), 30);
     EXPECT_EQ(port->GetFontHeight(), port->GetFontAscent() + port->GetFontDescent());
@@ -94,7 +94,7 @@ TEST_F(PortText, AngleZeroTakesThePortsRotation)
         port->SetFont(1500, 20, 0);
         port->SetRotationAngle(c.rotation);
         port->DrawText("HHH", CwPortBase::LongPoint(60, 60, 0), c.angle);
-        const LRect ink = port.Ink();
+        const PortRect ink = port.Ink();
         EXPECT_NEAR(Width(ink), c.width, 2) << c.rotation << " " << c.angle;
         EXPECT_NEAR(Height(ink), c.height, 2) << c.rotation << " " << c.angle;
     }
@@ -129,7 +129,7 @@ TEST_F(PortText, DocumentUnitTextFollowsTheScale)
     port->DrawText("H", CwPortBase::DoublePoint(5, 15, 0), 0);
     // The size is taken in pixels (times the units per pixel): 10 pixels high at any scale.
     // The start (5, 15) is the pixel (10, 30); the box runs from 1 to 5 along, 7 up.
-    const LRect ink = port.Ink();
+    const PortRect ink = port.Ink();
     EXPECT_NEAR(ink.bottom, 30, 1);
     EXPECT_NEAR(ink.top, 23, 1);
     EXPECT_NEAR(ink.left, 11, 1);
@@ -138,7 +138,7 @@ TEST_F(PortText, DocumentUnitTextFollowsTheScale)
 
     PixelPort unscaled(20, 20);
     unscaled->DrawText("H", CwPortBase::DoublePoint(5, 15, 0), 0);
-    EXPECT_EQ(E(unscaled.Ink()), E(LRect()));
+    EXPECT_EQ(PortEdges(unscaled.Ink()), PortEdges(PortRect()));
 }
 
 TEST_F(PortText, AttributeCachesLastUntilTheFontChanges)
@@ -156,7 +156,7 @@ TEST_F(PortText, AttributeCachesLastUntilTheFontChanges)
     port->SetFontFace(1);
     draw();
     EXPECT_EQ(layout->attributeBuilds, 2);
-    port->SetForeColor(kBlack);
+    port->SetForeColor(kPortBlack);
     draw();
     EXPECT_EQ(layout->attributeBuilds, 3);
     const CaptionStyleElement style = port->GetTextStyle();
@@ -212,7 +212,7 @@ TEST_F(PortText, ThemeAndApplicationFontsGoThroughTheirFamilies)
 
 TEST_F(PortText, CoreTextGuardBuildsItsLineOnFirstUse)
 {
-    const auto attributes = layout->GetFontAttributesDictionary(CaptionStyleElement{0, 1500, 12, 0, kBlack});
+    const auto attributes = layout->GetFontAttributesDictionary(CaptionStyleElement{0, 1500, 12, 0, kPortBlack});
     StCoreTextGuard unicode(u"abc", attributes);
     EXPECT_FALSE(unicode.HasCachedLine());
     ASSERT_NE(unicode.GetCoreTextLine(), nullptr);
@@ -234,17 +234,17 @@ TEST_F(PortText, CoreTextGuardBuildsItsLineOnFirstUse)
 TEST_F(PortText, DisplayListsSkipShapesOutsideTheVisibleArea)
 {
     PixelPort port(40, 40);
-    port->SetForeColor(kBlack);
+    port->SetForeColor(kPortBlack);
     // Shapes that miss the port skip their operations too: the stroke and fill after them
     // have no path of their own.
     port->RenderPrimitives({RectOp(50, 50, 60, 60, GraphicPrimitive::kFill),
                             RectOp(-20, -20, -10, -10, GraphicPrimitive::kStroke),
                             RectOp(0, 45, 10, 60, GraphicPrimitive::kFill, GraphicPrimitive::kOval)},
                            false);
-    EXPECT_EQ(E(port.Ink()), E(LRect()));
+    EXPECT_EQ(PortEdges(port.Ink()), PortEdges(PortRect()));
 
     port->RenderPrimitives({RectOp(10, 10, 20, 20, GraphicPrimitive::kFill)}, false);
-    EXPECT_EQ(E(port.Ink()), E(LRect(10, 10, 20, 20)));
+    EXPECT_EQ(PortEdges(port.Ink()), PortEdges(PortRect(10, 10, 20, 20)));
 }
 
 TEST_F(PortText, DisplayListScalesColoursDashesAndCorners)
@@ -305,7 +305,7 @@ TEST_F(PortText, DisplayListTextAndStateSaves)
                             GraphicPrimitive(std::string("H"), GraphicPrimitive::Rect(30, 10, 30, 10)),
                             GraphicPrimitive(std::string(), GraphicPrimitive::Rect(30, 40, 30, 40))},
                            false);
-    EXPECT_EQ(E(port.Ink()), E(LRect(16, 12, 30, 20)));
+    EXPECT_EQ(PortEdges(port.Ink()), PortEdges(PortRect(16, 12, 30, 20)));
 }
 
 TEST_F(PortText, HighlightsMultiplyOnLightAndLightenOnDark)
@@ -313,7 +313,7 @@ TEST_F(PortText, HighlightsMultiplyOnLightAndLightenOnDark)
     const auto highlighted = [](const ZVColor& back) {
         PixelPort port(20, 20);
         port->SetBackColor(back);
-        port->EraseRect(LRect(0, 0, 20, 20));
+        port->EraseRect(PortRect(0, 0, 20, 20));
         port->HilightPrimitives({RectOp(0, 0, 20, 20, GraphicPrimitive::kFill)});
         return port.At(10, 10);
     };
@@ -329,7 +329,7 @@ TEST_F(PortText, HighlightsMultiplyOnLightAndLightenOnDark)
 TEST_F(PortText, CreatorCommentCarriesTheSignatureAndTheFrame)
 {
     RecordingPort port;
-    port.InsertPictureCreatorComment(LRect(1, 2, 300, -4));
+    port.InsertPictureCreatorComment(PortRect(1, 2, 300, -4));
     ASSERT_EQ(port.kinds, std::vector<short>{498});
     const std::string expected("ZVTD\0\0\0\x01\0\x02\x01\x2C\xFF\xFC\x47\x72\x89\x70\x68\xAF\x62\x6A", 22);
     EXPECT_EQ(port.bytes, expected);
@@ -338,13 +338,13 @@ TEST_F(PortText, CreatorCommentCarriesTheSignatureAndTheFrame)
 TEST_F(PortText, WidgetsAndPopUpsWithoutAWindow)
 {
     PixelPort port(60, 40);
-    port->BannerRect(LRect(0, 0, 40, 60), true);
-    EXPECT_EQ(E(port.Ink()), E(LRect(0, 0, 40, 60)));
+    port->BannerRect(PortRect(0, 0, 40, 60), true);
+    EXPECT_EQ(PortEdges(port.Ink()), PortEdges(PortRect(0, 0, 40, 60)));
     PixelPort arrow(20, 20);
-    arrow->DrawPopupArrow(LRect(0, 0, 20, 20), 0);
-    const LRect ink = arrow.Ink();
+    arrow->DrawPopupArrow(PortRect(0, 0, 20, 20), 0);
+    const PortRect ink = arrow.Ink();
     EXPECT_GE(ink.top, 7);
     EXPECT_LE(ink.bottom, 13);
     EXPECT_EQ(port->GetMousePos().x, 0);
-    port->InvalRect(LRect(0, 0, 5, 5));  // no window: nothing
+    port->InvalRect(PortRect(0, 0, 5, 5));  // no window: nothing
 }

@@ -11,7 +11,7 @@ namespace {
 
 using dialogtest::Item;
 
-constexpr short kDialogId = 310;
+constexpr short kBindingsDialogId = 310;
 
 // A model of paths with values, limits, tables and states; it records what is written.
 class TestModel : public IDialogModelBase {
@@ -46,7 +46,7 @@ class CwWindowBindings : public dialogtest::DialogTest {
 protected:
     CwWindowBindings() { window.CreateAllWindows(0, 0); }
 
-    dialogtest::DialogResources resources{kDialogId,
+    dialogtest::DialogResources resources{kBindingsDialogId,
                                           {
                                               Item("push", 10, 300, 30, 380, "OK"),  // 1
                                               Item("rdio", 60, 10, 76, 100, "A"),  // 2
@@ -58,7 +58,7 @@ protected:
                                               Item("cbox", 40, 10, 56, 120, "Box", 2, 0, 2),  // 8
                                               Item("cbox", 20, 10, 36, 120, "Box", 0, 0, 2),  // 9
                                           }};
-    CwWindow window{kDialogId};
+    CwWindow window{kBindingsDialogId};
     std::shared_ptr<TestModel> model = std::make_shared<TestModel>();
 };
 

@@ -10,7 +10,7 @@ namespace {
 constexpr int kWindowsLatin1 = 1252;
 constexpr int kMacRoman = 10000;
 constexpr short kFontReplacedAlert = 523;
-constexpr short kCautionAlert = 2;
+constexpr short kSubstitutionCautionAlert = 2;
 constexpr FontID kApplicationFont = 3;
 
 std::vector<SubTableTag>& Table()
@@ -132,7 +132,7 @@ void FontSubTable_GetUserChoice(int charSet, std::string& out, const std::string
     if (!name.empty() && name != chosenName) {
         // The names go in as they are: a name holding "^1" is shown literally.
         const std::string texts[4] = {name, chosenName, {}, {}};
-        ZvServices::Platform()->StringAlert(kCautionAlert, kFontReplacedAlert, nullptr, texts);
+        ZvServices::Platform()->StringAlert(kSubstitutionCautionAlert, kFontReplacedAlert, nullptr, texts);
     }
     out = chosenName;
 }

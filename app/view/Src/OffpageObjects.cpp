@@ -25,8 +25,8 @@ constexpr short kMoveOntoPageAlert = 675;
 constexpr short kTurnPageAlert = 676;
 constexpr short kAddPagesAlert = 677;
 constexpr short kEnlargeAlert = 678;
-constexpr short kNoteAlert = 1;
-constexpr short kCautionAlert = 2;
+constexpr short kOffpageNoteAlert = 1;
+constexpr short kOffpageCautionAlert = 2;
 constexpr double kInsideTolerance = 1e-10;
 
 // The objects' rectangle as drawn (whole pixels), back in document units.
@@ -55,7 +55,7 @@ bool MaybeTranslateObjectsWithinPage(Document& document, const ZVObjectSet<ZVObj
         return false;
     if (!silent && !IsPluginVersion()) {
         const std::string none[4];
-        if (ZvServices::Platform()->StringAlert(kNoteAlert, kMoveOntoPageAlert, &document, none) != 1)
+        if (ZvServices::Platform()->StringAlert(kOffpageNoteAlert, kMoveOntoPageAlert, &document, none) != 1)
             return false;
     }
     const qk::RectTemplate<double>& g = document.GetPageRect();
@@ -118,7 +118,8 @@ void MaybeRepositionOffpageObjects(Document& document, const ZvSelection& select
                 ? h > page.bottom && page.right > w && page.right > h && page.bottom > w
                 : w > page.right && page.bottom > h && page.bottom > w && page.right > h;
             if (turn &&
-                (!ask || ZvServices::Platform()->StringAlert(kCautionAlert, kTurnPageAlert, &document, none) == 1)) {
+                (!ask ||
+                 ZvServices::Platform()->StringAlert(kOffpageCautionAlert, kTurnPageAlert, &document, none) == 1)) {
                 document.SavePageLayoutForUndo();
                 print->SetOrientation(!print->GetOrientation());
                 document.InstallPageSetup();
@@ -147,7 +148,7 @@ void MaybeRepositionOffpageObjects(Document& document, const ZvSelection& select
         if (ask) {
             const auto pages = [](int n) { return std::to_string(n) + " page" + (n >= 2 ? "s" : ""); };
             const std::string texts[4] = {pages(across), pages(down), {}, {}};
-            if (ZvServices::Platform()->StringAlert(kCautionAlert, kAddPagesAlert, &document, texts) != 1)
+            if (ZvServices::Platform()->StringAlert(kOffpageCautionAlert, kAddPagesAlert, &document, texts) != 1)
                 return;
         }
         document.SavePageLayoutForUndo();
@@ -161,7 +162,7 @@ void MaybeRepositionOffpageObjects(Document& document, const ZvSelection& select
             const char code = static_cast<char>(unit == 0 ? 1 : unit);
             const std::string texts[4] = {
                 InternCoordToString(code, newWidth), InternCoordToString(code, newHeight), {}, {}};
-            if (ZvServices::Platform()->StringAlert(kCautionAlert, kEnlargeAlert, &document, texts) != 1)
+            if (ZvServices::Platform()->StringAlert(kOffpageCautionAlert, kEnlargeAlert, &document, texts) != 1)
                 return;
         }
         document.SavePageLayoutForUndo();

@@ -32,11 +32,11 @@ namespace {
 
 constexpr std::int16_t kOptionKey = 11;
 constexpr std::int16_t kCommandKey = 17;
-constexpr std::int32_t kUndoLabelFlip = 218;
+constexpr std::int32_t kFlipUndoLabel = 218;
 constexpr std::int32_t kUndoLabelRotate = 219;
 // Repeat turns the selection again by the last angle.
-constexpr CommandNumber kFakeRotateCommand = 707;
-constexpr double kDegree = std::numbers::pi / 180;
+constexpr CommandNumber kRotateFakeCommand = 707;
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 using Matrix = qk::MatrixTemplate2D<double>;
 
@@ -169,7 +169,7 @@ void PerformRotate(const ZvSelection& selection, double degrees, bool aboutCentr
     Page* page = selection.GetObjectsPage();
     if (page == nullptr)
         return;
-    CommandHandler::SSetLastCommand(kFakeRotateCommand);
+    CommandHandler::SSetLastCommand(kRotateFakeCommand);
     gLastParam1 = degrees;
     gLastParam2 = static_cast<double>(rotateLabels) + 2.0 * static_cast<double>(aboutCentre);
 
@@ -192,7 +192,7 @@ void PerformRotate(const ZvSelection& selection, double degrees, bool aboutCentr
     if (Document* document = page->GetDocument())
         document->SetUndoLabel(kUndoLabelRotate);
     UpdateDeferral deferred;
-    TransformAll(OrderedObjects(selection), RotationAbout(degrees * kDegree, centre.x, centre.y));
+    TransformAll(OrderedObjects(selection), RotationAbout(degrees * kRadiansPerDegree, centre.x, centre.y));
     FixRotationOfLabels(selection, degrees, rotateLabels);
     if (Document* document = page->GetDocument())
         document->OffscreenInvalidate();
@@ -223,7 +223,7 @@ void Flip(const ZvSelection& selection, unsigned long command)
 
     Document* document = page->GetDocument();
     if (document != nullptr)
-        document->SetUndoLabel(halfTurn ? kUndoLabelRotate : kUndoLabelFlip);
+        document->SetUndoLabel(halfTurn ? kUndoLabelRotate : kFlipUndoLabel);
 
     const std::vector<ZVObject*> objects = OrderedObjects(selection);
     TrackPoint centre;
@@ -343,7 +343,7 @@ RotationTracker2D::RotationTracker2D(const ZvSelection& selection, const Point& 
 void RotationTracker2D::Apply(double angle, bool preview)
 {
     if (!preview) {
-        PerformRotate(m_selection, angle / kDegree, true, m_rotateLabels, m_hasCentre, m_centre);
+        PerformRotate(m_selection, angle / kRadiansPerDegree, true, m_rotateLabels, m_hasCentre, m_centre);
         return;
     }
     // Shown on the real objects and turned back at once, recording nothing.
@@ -369,7 +369,7 @@ void RotationTracker2D::OnMouseMove()
     m_angle = RotationDragAngle(std::atan2(m.y - m_centre.y, m.x - m_centre.x) - m_startAngle, m_snap);
     Apply(m_angle, true);
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f\xA1", m_angle / kDegree);
+    std::snprintf(text, sizeof text, "%.1f\xA1", m_angle / kRadiansPerDegree);
     const Rect& drawn = DirtyRect();
     DrawTextLabel(text, {drawn.right, drawn.top, 0}, 0);
 }

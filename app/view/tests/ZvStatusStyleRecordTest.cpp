@@ -44,7 +44,7 @@ protected:
     Page* page = nullptr;
 };
 
-CaptionStyleElement StyleRun(std::uint8_t face, std::int16_t font = 3, double size = 200)
+CaptionStyleElement FaceRun(std::uint8_t face, std::int16_t font = 3, double size = 200)
 {
     CaptionStyleElement run;
     run.font = font;
@@ -78,7 +78,7 @@ TEST_F(StatusStyleRecord, StartsStaleAndValidatesToEmptySetsWithNothingSelected)
 TEST_F(StatusStyleRecord, BoldAndPlainRunsAreInAnyButNotInAll)
 {
     const ZvStatusStyleRecord& r = Lassoed();
-    r.AddRuns({StyleRun(1, 3, 200), StyleRun(0, 4, 240)});
+    r.AddRuns({FaceRun(1, 3, 200), FaceRun(0, 4, 240)});
     EXPECT_EQ(r.FacesInAny(), 257);  // bold and plain
     EXPECT_EQ(r.FacesInAll(), 0);
     EXPECT_EQ(*r.Fonts(), (std::set<std::int16_t>{3, 4}));

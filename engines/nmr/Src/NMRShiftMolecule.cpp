@@ -132,7 +132,7 @@ void AromaticRings(NMRMolType* molecule, RingType* first)
 
 namespace {
 
-constexpr int kMaxRings = 500;
+constexpr int kMaxShiftRings = 500;
 
 void BondClasses(NMRMolType* molecule)
 {
@@ -240,7 +240,7 @@ int FindAllRings(NMRMolType* molecule, RingType*& first)
                         continue;
                     const int size = level - k;
                     if (size > 2 && isNew(k, size)) {
-                        if (found >= kMaxRings - 1)
+                        if (found >= kMaxShiftRings - 1)
                             throw -41;
                         auto* ring = new RingType;
                         ring->atoms.assign(static_cast<size_t>(size) + 4, 0);

@@ -15,21 +15,21 @@ namespace {
 
 // The methyl record is the list's third entry, so a methyl vector starts with ring size 0 and
 // substructure number 3.
-const char* const kProton = "hydroxy\n1 1 0\nO a150\n1 0 1\n*\n"
-                            "methylene\n1 2 0\nC a120\n1 0 1\n1 0 1\n*\n"
-                            "methyl\n1 1 0\nC a90\n1 0 1\n*\n"
-                            "methane\n1 0 0\nC a23\n*\n";
-const char* const kCarbon = "methyl\n1 1 0\nC a210\n1 0 1\n*\n"
-                            "methane\n1 0 0\nC a-23\n*\n";
+const char* const kSimilarityProton = "hydroxy\n1 1 0\nO a150\n1 0 1\n*\n"
+                                      "methylene\n1 2 0\nC a120\n1 0 1\n1 0 1\n*\n"
+                                      "methyl\n1 1 0\nC a90\n1 0 1\n*\n"
+                                      "methane\n1 0 0\nC a23\n*\n";
+const char* const kSimilarityCarbon = "methyl\n1 1 0\nC a210\n1 0 1\n*\n"
+                                      "methane\n1 0 0\nC a-23\n*\n";
 
 class NMRSimilarity : public ::testing::Test {
 protected:
     void SetUp() override
     {
         nmrtest::ResetEngine();
-        folder.Write("substrkey0.h1", kProton);
+        folder.Write("substrkey0.h1", kSimilarityProton);
         folder.Write("incremkey0.h1", "!version 1\n");
-        folder.Write("substrkey.c13", kCarbon);
+        folder.Write("substrkey.c13", kSimilarityCarbon);
         folder.Write("incremkey.c13", "methyl\n1\nX 1\n*\n");
         folder.Write("couplkey.h1", "couplings\n");
         // Ethanol's methyl matches at two spheres (+0.10 ppm in chloroform); its methylene only at

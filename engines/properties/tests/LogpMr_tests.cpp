@@ -22,7 +22,7 @@ std::map<int16_t, std::string> g_codes, g_descriptors;
 std::string Hand_code(CBaseFunc&, int16_t, int16_t atom) { return g_codes[atom]; }
 std::string Hand_descriptor(CBaseFunc&, int16_t atom) { return g_descriptors[atom]; }
 
-std::vector<std::string> Lines(std::string const& report)
+std::vector<std::string> ReportLines(std::string const& report)
 {
     std::vector<std::string> lines;
     std::string line;
@@ -76,7 +76,7 @@ protected:
     {
         std::vector<char> report(Strunit::Report_size, 0);
         Wm116a::Logp_mr_topological(*m_, 1, kind, status, report.data());
-        return Lines(report.data());
+        return ReportLines(report.data());
     }
 
     Wm116a::Coding_routines saved_{};
@@ -187,7 +187,7 @@ TEST_F(LogpMr, MoreThanOneHundredAtomsGiveTheHeaderOnly)
     int16_t status = -1;
     Wm116a::Logp_mr_topological(*big, 1, Wm116a::Kind_logp, status, report.data());
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(Lines(report.data()).size(), 5u);
+    EXPECT_EQ(ReportLines(report.data()).size(), 5u);
 }
 
 TEST_F(LogpMr, ConjugationCountsEachMultipleBondAndConjugatedNeighbour)

@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr ZVXCoordinate kPt = 65536;
+constexpr ZVXCoordinate kSketchPt = 65536;
 
 // ------------------------------------------------------------------------- reading records
 
@@ -123,7 +123,7 @@ protected:
         auto* node = Make<ZVXNode>(parent);
         node->Element = static_cast<std::uint16_t>(element);
         node->NodeType = type;
-        node->position2D.Set({static_cast<ZVXCoordinate>(x * kPt), static_cast<ZVXCoordinate>(y * kPt)});
+        node->position2D.Set({static_cast<ZVXCoordinate>(x * kSketchPt), static_cast<ZVXCoordinate>(y * kSketchPt)});
         if (!label.empty())
             node->AddChild(std::make_unique<ZVXText>(nextID++, label));
         return node;
@@ -150,8 +150,8 @@ protected:
     {
         auto* graphic = Make<ZVXGraphic>(page);
         graphic->GraphicType = type;
-        graphic->boundingBox.Set({ZVXCoordinate(top * kPt), ZVXCoordinate(left * kPt), ZVXCoordinate(bottom * kPt),
-                                  ZVXCoordinate(right * kPt)});
+        graphic->boundingBox.Set({ZVXCoordinate(top * kSketchPt), ZVXCoordinate(left * kSketchPt),
+                                  ZVXCoordinate(bottom * kSketchPt), ZVXCoordinate(right * kSketchPt)});
         return graphic;
     }
     ZVXFragment* Chain(int atoms, double x)
@@ -230,8 +230,8 @@ TEST_F(ZVXToSketchTest, ReactionStepsLinkTheirMembersInOrder)
     auto arrow = [&](double x) {
         auto* a = Make<ZVXArrow>(page);
         a->Head3D.present = a->Tail3D.present = a->Center3D.present = true;
-        a->Tail3D.value = {ZVXCoordinate(x * kPt), 0, 0};
-        a->Head3D.value = {ZVXCoordinate((x + 30) * kPt), 0, 0};
+        a->Tail3D.value = {ZVXCoordinate(x * kSketchPt), 0, 0};
+        a->Head3D.value = {ZVXCoordinate((x + 30) * kSketchPt), 0, 0};
         a->ArrowheadHead = kZVXArrowHeadPosition_Full;
         a->ArrowheadType = kZVXArrowHeadType_Solid;
         return a;
@@ -526,8 +526,8 @@ TEST_F(ZVXToSketchTest, LinesAndArrowHeads)
     arrow->HeadSize = 100;
     ZVXGraphic* both = Graphic(kZVXGraphicType_Line, 0, 0, 0, 50);
     both->lineType = ZVXLineType(3);
-    document->settings.lineWidth.Set(kPt);
-    document->settings.boldWidth.Set(2 * kPt);
+    document->settings.lineWidth.Set(kSketchPt);
+    document->settings.boldWidth.Set(2 * kSketchPt);
     sketch = Sketch();
     const auto lines = Objects(*sketch, kSketchObj_line);
     ASSERT_EQ(lines.size(), 3u);
@@ -547,7 +547,7 @@ TEST_F(ZVXToSketchTest, LinesAndArrowHeads)
 
 TEST_F(ZVXToSketchTest, ShapesOvalsAndSymbols)
 {
-    document->settings.lineWidth.Set(kPt);
+    document->settings.lineWidth.Set(kSketchPt);
     ZVXGraphic* circle = Graphic(kZVXGraphicType_Oval, 40, 50, 50, 50);  // radius 10 pt at (50, 50)
     circle->OvalType = kZVXOvalType_Circle;
     Graphic(kZVXGraphicType_Oval, 50, 40, 50, 50);  // horizontal axis of 10 pt
@@ -598,7 +598,7 @@ TEST_F(ZVXToSketchTest, CurvesTakeEveryThirdPoint)
     auto* curve = Make<ZVXCurve>(page);
     curve->CurveType = kZVXCurveType_Closed | kZVXCurveType_ArrowAtStart | kZVXCurveType_ArrowAtEnd;
     for (int i = 0; i < 7; ++i)
-        curve->CurvePoints.push_back({ZVXCoordinate(i * kPt), ZVXCoordinate(i * 2 * kPt)});
+        curve->CurvePoints.push_back({ZVXCoordinate(i * kSketchPt), ZVXCoordinate(i * 2 * kSketchPt)});
     sketch = Sketch();
     const auto& polygon = Only(*sketch, kSketchObj_polygon);
     EXPECT_EQ(Get<MDLSketchCountedPoints>(polygon, kSketch_Poly_points).points, (std::vector<int>{10, 20, 40, 80}));
@@ -885,10 +885,10 @@ TEST_F(ZVXToSketchTest, ArrowDirections)
     auto arrow = [&](ZVXArrowHeadPosition head, ZVXArrowHeadPosition tail, int angular, int shaft) {
         auto* a = Make<ZVXArrow>(page);
         a->Head3D.present = a->Tail3D.present = a->Center3D.present = true;
-        a->Head3D.value = {30 * kPt, 0, 0};
-        a->Center3D.value = {15 * kPt, 0, 0};
-        a->MajorAxisEnd3D.value = {30 * kPt, 0, 0};
-        a->MinorAxisEnd3D.value = {15 * kPt, 15 * kPt, 0};
+        a->Head3D.value = {30 * kSketchPt, 0, 0};
+        a->Center3D.value = {15 * kSketchPt, 0, 0};
+        a->MajorAxisEnd3D.value = {30 * kSketchPt, 0, 0};
+        a->MinorAxisEnd3D.value = {15 * kSketchPt, 15 * kSketchPt, 0};
         a->ArrowheadHead = head;
         a->ArrowheadTail = tail;
         a->ArrowheadType = kZVXArrowHeadType_Solid;

@@ -219,7 +219,7 @@ const char* const kFixed[] = {
     "w 4 mul 0 gxcurveto w 2 mul h gycurveto 1.5 w mul h 2 mul gycurveto flipx",
 };
 
-const char* const kDNA =
+const char* const kDNAArtwork =
     "1350 h 900 l 225 d 300 f 1 f h 2 control  2 l h 0 control  3 l d add h 0 control  4 f h 2 div 0 control "
     "0 0 moveto l 2 div 0 l 2 div h l h curve d hline l 2 div neg 0 l 2 div neg h neg l neg h neg curve d neg hline";
 
@@ -250,7 +250,7 @@ const std::string& BioShapeScript(ZVXBioShapeType kind)
     static const std::string antibody = Immunoglobin();
     static const std::string reticulum = EndoplasmicReticulum();
     static const std::string golgi = Golgi();
-    static const std::string dna = kDNA;
+    static const std::string dna = kDNAArtwork;
     static const std::string cloud = kCloud;
     static const std::string ribosomeA = kRibosomeA;
     static const std::string ribosomeB = kRibosomeB;

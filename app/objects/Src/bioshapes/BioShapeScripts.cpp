@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 struct Variable {
     std::string name;
@@ -166,11 +166,11 @@ private:
             const double s2 = Pop();
             Push(w == "add" ? s2 + s1 : w == "sub" ? s2 - s1 : w == "mul" ? s2 * s1 : s2 / s1);
         } else if (w == "sin") {
-            Push(std::sin(Pop() * kDegree));
+            Push(std::sin(Pop() * kRadiansPerDegree));
         } else if (w == "cos") {
-            Push(std::cos(Pop() * kDegree));
+            Push(std::cos(Pop() * kRadiansPerDegree));
         } else if (w == "tan") {
-            Push(std::tan(Pop() * kDegree));
+            Push(std::tan(Pop() * kRadiansPerDegree));
         } else if (w == "neg") {
             Push(-Pop());
         } else if (w == "sqrt") {

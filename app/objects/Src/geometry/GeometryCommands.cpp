@@ -24,7 +24,7 @@ constexpr std::int16_t kPlaneDeviationPrompt = 98;
 constexpr std::int16_t kPointBetweenPrompt = 100;
 constexpr std::int16_t kPointAlongNormalPrompt = 101;
 
-const ZVColor kMagenta(RGBColor{65535, 0, 65535});
+const ZVColor kFeatureMagenta(RGBColor{65535, 0, 65535});
 const ZVColor kBlue(RGBColor{0, 0, 65535});
 const ZVColor kRed(RGBColor{65535, 0, 0});
 
@@ -93,7 +93,7 @@ struct Shape {
     int planes = 0;
 };
 
-Shape ShapeOf(const std::vector<ZVObject*>& list)
+Shape ShapeOfList(const std::vector<ZVObject*>& list)
 {
     Shape s;
     for (const ZVObject* o : list) {
@@ -232,7 +232,7 @@ void DoMakeCentroid(const ZvSelection& selection)
     }
     const ZVObject::Rect lasso = page->LassoedOnly().GetLassoRect();
     const bool lassoed = TakeSelection(page, list);
-    MakeAtOnce(page, list, kZVXGeometricFeature_CentroidFromPoints, kMagenta, lassoed);
+    MakeAtOnce(page, list, kZVXGeometricFeature_CentroidFromPoints, kFeatureMagenta, lassoed);
     page->ModifiedRect(lasso);
 }
 
@@ -291,7 +291,7 @@ void DoMakeDistance(const ZvSelection& selection)
 {
     Page* page = selection.GetObjectsPage();
     const std::vector<ZVObject*> list = BasisList(selection, [](const ZVObject*) { return true; });
-    const Shape s = ShapeOf(list);
+    const Shape s = ShapeOfList(list);
     const bool fits = (s.points == 2 && s.lines == 0 && s.planes == 0) ||
         (s.points == 1 && s.lines == 1 && s.planes == 0) || (s.points == 1 && s.lines == 0 && s.planes == 1);
     if (!fits || page == nullptr) {
@@ -305,7 +305,7 @@ void DoMakeAngle(const ZvSelection& selection)
 {
     Page* page = selection.GetObjectsPage();
     std::vector<ZVObject*> list = BasisList(selection, [](const ZVObject*) { return true; });
-    const Shape s = ShapeOf(list);
+    const Shape s = ShapeOfList(list);
     const bool fits = (s.points == 3 && s.lines == 0 && s.planes == 0) ||
         (s.points == 0 && s.lines == 2 && s.planes == 0) || (s.points == 0 && s.lines == 0 && s.planes == 2) ||
         (s.points == 4 && s.lines == 0 && s.planes == 0);

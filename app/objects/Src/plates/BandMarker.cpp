@@ -27,7 +27,7 @@ using Point = qk::PointTemplate3D<double>;
 using Rect = qk::RectTemplate<double>;
 
 constexpr std::int32_t kUndoLabelDeleteMarker = 207;
-constexpr std::int32_t kSelectionTool = 6;
+constexpr std::int32_t kMarkerSelectionTool = 6;
 
 Point Centre(const Rect& r) { return Point((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0); }
 
@@ -401,7 +401,7 @@ void UndoDeleteBandMarker::Perform()
     marker->SetDeleted(false);
     // Redo deletes it again.
     UndoByObject(std::make_unique<UndoCreateObject>(marker));
-    marker->SetLassoed(ZvServices::Tools()->GetCurrentTool() == kSelectionTool);
+    marker->SetLassoed(ZvServices::Tools()->GetCurrentTool() == kMarkerSelectionTool);
     if (m_owner != nullptr)
         m_owner->ChemistryChanged();
 }

@@ -63,7 +63,7 @@ std::string CirclesOutsideTheirRing(const Document& document)
     return wrong;
 }
 
-int FormatIndex(const char (&type)[5]) { return SaveFormatIndex(compat::FourCC(type)); }
+int RingFormatIndex(const char (&type)[5]) { return SaveFormatIndex(compat::FourCC(type)); }
 
 class RingCircle : public ::testing::Test {
 protected:
@@ -134,7 +134,7 @@ TEST_F(RingCircle, ACircleStaysWithItsRingWhereAnotherStructureCrossesIt)
         char type[5];
     } formats[] = {{"overlapping.zvx", "ZVTS"}, {"overlapping.zvxml", "ZvxM"}};
     for (const auto& format : formats) {
-        AnswerNextSaveSheet(ScratchFolder() / format.name, FormatIndex(format.type));
+        AnswerNextSaveSheet(ScratchFolder() / format.name, RingFormatIndex(format.type));
         ASSERT_EQ(RunCommand(GetCommandForName("saveDocumentAs")), 0) << format.name;
     }
     EXPECT_TRUE(CloseAllWithoutSaving());

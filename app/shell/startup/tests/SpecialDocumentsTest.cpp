@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class OpeningView : public testbed::TestView {
+class SpecialOpeningView : public testbed::TestView {
 public:
     short App_OpenDocument(Document**, CwFile* file, int viewType, std::uint32_t type) override
     {
@@ -37,7 +37,7 @@ protected:
     }
 
     testbed::TestServices services;
-    std::shared_ptr<OpeningView> view = std::make_shared<OpeningView>();
+    std::shared_ptr<SpecialOpeningView> view = std::make_shared<SpecialOpeningView>();
     testbed::ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
     platformtest::Sandbox sandbox{"special"};
     fs::path documents = sandbox.Root() / "Documents";

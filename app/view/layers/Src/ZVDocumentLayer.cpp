@@ -57,8 +57,8 @@ CGRect ToCGRect(const qk::RectTemplate<long>& r)
 }
 
 // The edit commands 'undo' and 'redo' as four-character codes.
-constexpr CommandNumber kUndoCommand = 0x756E646F;
-constexpr CommandNumber kRedoCommand = 0x7265646F;
+constexpr CommandNumber kLayerUndoCommand = 0x756E646F;
+constexpr CommandNumber kLayerRedoCommand = 0x7265646F;
 
 // The undo label of a drop.
 constexpr std::int32_t kDropUndoLabel = 212;
@@ -836,7 +836,7 @@ bool ZVDocumentLayer::HandleTextInput(const std::u16string& characters, const st
         m_document->SetPort(port);
     }
     if (!characters.empty() && (characters[0] == 0xF743 || characters[0] == 0xF744)) {
-        HandleCommand(characters[0] == 0xF743 ? kUndoCommand : kRedoCommand, m_document);
+        HandleCommand(characters[0] == 0xF743 ? kLayerUndoCommand : kLayerRedoCommand, m_document);
         SetupDocumentPort();
         return true;
     }
