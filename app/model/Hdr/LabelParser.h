@@ -96,7 +96,22 @@ public:
     virtual std::int16_t ParseOneAlternative(int index) = 0;
     // A link node: the repeat counts.
     virtual void ParseLinkNode(int& low, int& high) = 0;
+    // The one atom a label of one element or generic group stands for, as its classification
+    // read it; null when there is none. The table stays empty when the parse failed (an atom
+    // with more bonds than its valence allows), and the atom is still what its label says.
+    virtual const LabelAtomEntry* GetSingleEntry() const { return nullptr; }
 };
+
+// The label's first atom: its table's first, or the single entry when the table is empty; null
+// when it has neither.
+inline const LabelAtomEntry* FirstAtomEntry(const LabelParser& parser)
+{
+    const std::vector<LabelAtomEntry>& table = parser.GetAtomTable();
+    if (!table.empty())
+        return &table.front();
+    const auto* derived = dynamic_cast<const LabelParserDerived*>(&parser);
+    return derived != nullptr ? derived->GetSingleEntry() : nullptr;
+}
 
 // The parser of a contracted label: it keeps the objects the label stands for.
 class LabelParserContracted : public LabelParser {

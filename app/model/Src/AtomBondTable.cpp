@@ -246,8 +246,10 @@ private:
     {
         AtomTabEntry entry;
         const auto* derived = dynamic_cast<const LabelParserDerived*>(parser);
-        if (derived != nullptr && derived->Classify() == 1 && !derived->GetAtomTable().empty()) {
-            entry = FromLabel(derived->GetAtomTable().front());
+        const LabelAtomEntry* first =
+            derived != nullptr && derived->Classify() == 1 ? FirstAtomEntry(*derived) : nullptr;
+        if (first != nullptr) {
+            entry = FromLabel(*first);
             SetPosition(entry, atom->GetPos());
         } else {
             entry = DefaultEntry(atom);

@@ -102,7 +102,7 @@ std::unique_ptr<ZVXObject> ZVAtom::WriteZVX(const ZvSelection& selection, std::i
     node->EnhancedStereoGroupNum = m_query.enhancedStereoGroup;
 
     const std::vector<LabelAtomEntry>* entries = parser != nullptr ? &parser->GetAtomTable() : nullptr;
-    const LabelAtomEntry* first = entries != nullptr && !entries->empty() ? &entries->front() : nullptr;
+    const LabelAtomEntry* first = parser != nullptr ? FirstAtomEntry(*parser) : nullptr;
     const auto writeGeometryAndQuery = [&] {
         writer.WriteZVXAtomGeometry(selection, *node, *this);
         writer.WriteZVXAtomQueryProperties(*node, *this);
@@ -138,7 +138,7 @@ std::unique_ptr<ZVXObject> ZVAtom::WriteZVX(const ZvSelection& selection, std::i
     case kZVXNodeType_Fragment:
         if (parser == nullptr)
             break;
-        if (parser->Result() != 0 && parser->Result() != 15 && !(parser->Result() == 1 && first != nullptr))
+        if (parser->Result() != 0 && parser->Result() != 15 && !(parser->Result() == 1 && !entries->empty()))
             break;
         if (contracted != nullptr) {
             const std::int32_t id = ++nextID;
@@ -170,7 +170,7 @@ std::unique_ptr<ZVXObject> ZVAtom::WriteZVX(const ZvSelection& selection, std::i
         }
         break;
     case kZVXNodeType_GenericNickname:
-        if (derived != nullptr && first != nullptr) {
+        if (derived != nullptr && !entries->empty()) {
             node->GenericNickname = derived->GetAtomText(0);
             writer.WriteZVXAtomTabEntry(*this, *node, *first);
         }

@@ -56,6 +56,7 @@ public:
     int CountAlternatives() override;
     std::int16_t ParseOneAlternative(int index) override;
     void ParseLinkNode(int& low, int& high) override;
+    const LabelAtomEntry* GetSingleEntry() const override;
 
     // ---- the parse ----
     int Parse();
@@ -125,6 +126,7 @@ private:
     mutable std::vector<LabelAtomEntry> m_atoms;
     mutable std::vector<LabelBondEntry> m_bonds;
     mutable bool m_synced = false;
+    mutable LabelAtomEntry m_single;
     // Brackets nest at most this deep: a label from a file must not exhaust the stack.
     static constexpr int kMaxBracketDepth = 32;
     int m_bracketDepth = 0;

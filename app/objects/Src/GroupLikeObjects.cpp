@@ -12,6 +12,17 @@ namespace {
 
 bool Lassoed(const ZVObject* object) { return object->IsAnythingLassoed(); }
 
+// Groups hold fragments and fragments hold atoms: the two kinds nest in each other, so the
+// members of either must be reached, whichever kind holds them.
+const ZVObjectSet<ZVObject*>* MembersOf(const ZVObject* object)
+{
+    if (const auto* group = dynamic_cast<const GroupLikeOf<ZVGroup>*>(object))
+        return &group->GetMembers();
+    if (const auto* fragment = dynamic_cast<const GroupLikeOf<ZVFragment>*>(object))
+        return &fragment->GetMembers();
+    return nullptr;
+}
+
 }  // namespace
 
 template <class Base>
@@ -90,14 +101,18 @@ template <class Base>
 void GroupLikeOf<Base>::GetAllContainedObjects(ZVObjectSet<ZVObject*>& objects) const
 {
     // An explicit stack: nesting depth comes from outside data.
-    std::vector<const ZVGroupLikeThing*> pending{this};
+    std::vector<const ZVObjectSet<ZVObject*>*> pending{&m_members};
     while (!pending.empty()) {
-        const auto* group = static_cast<const GroupLikeOf*>(pending.back());
+        const ZVObjectSet<ZVObject*>* members = pending.back();
         pending.pop_back();
-        for (ZVObject* member : group->m_members)
-            if (objects.insert(member).second)
-                if (const auto* nested = dynamic_cast<const GroupLikeOf*>(member))
-                    pending.push_back(nested);
+        for (ZVObject* member : *members) {
+            if (!objects.insert(member).second)
+                continue;
+            if (const ZVObjectSet<ZVObject*>* nested = MembersOf(member))
+                pending.push_back(nested);
+            else if (const auto* other = dynamic_cast<const ZVGroupLikeThing*>(member))
+                other->GetAllContainedObjects(objects);
+        }
     }
 }
 

@@ -328,6 +328,16 @@ std::vector<LabelBondEntry>& LabelParserText::BondTableForEdit()
     return m_bonds;
 }
 
+const LabelAtomEntry* LabelParserText::GetSingleEntry() const
+{
+    // Only these classifications read the label as one atom.
+    const int kind = Classify();
+    if (kind != 1 && kind != 7)
+        return nullptr;
+    m_single = ToLabelAtomEntry(singleAtom);
+    return &m_single;
+}
+
 int LabelParserText::Result() const
 {
     if (!parsed)

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -56,6 +57,28 @@ inline fs::path WriteScratchFile(const std::string& name, const std::string& byt
     const fs::path path = ScratchFolder() / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
+}
+
+// The whole of a file's bytes (empty when it cannot be read).
+inline std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// What a shell command writes to its standard output.
+inline std::string CommandOutput(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            output += buffer;
+        pclose(pipe);
+    }
+    return output;
 }
 
 // Alerts shown from this index on.
