@@ -154,6 +154,18 @@ void MaybeRepositionOffpageObjects(Document& document, const ZvSelection& select
         document.SavePageLayoutForUndo();
         document.SetPagesAcross(across);
         document.SetPagesDown(down);
+        // Without a printer the page rectangle follows the main page's own one, so that grows with
+        // the grid too; else the pages are counted but not there, and the file asks for more again.
+        if (Page* main = document.GetMainPage()) {
+            const double overlap = document.GetPageOverlap();
+            const auto grid = [overlap](double extent, int before, int after) {
+                return (extent + (before - 1) * overlap) / before * after - (after - 1) * overlap;
+            };
+            qk::RectTemplate<double> grown = pageRect;
+            grown.right = grown.left + grid(width, oldAcross, across);
+            grown.bottom = grown.top + grid(height, oldDown, down);
+            main->SetInternRect(grown);
+        }
     } else {
         const double newWidth = std::max(width, rect.right - rect.left);
         const double newHeight = std::max(height, rect.bottom - rect.top);
