@@ -750,6 +750,13 @@ TEST_F(NitrogenParentNamesTest, AmidinesIsocyanidesDiazenesAndStibanes)
         {"N,N-dibutyl-2,4,6-trimethylbenzene-1-carboximidamide", "CCCCN(CCCC)C(=N)c1c(C)cc(C)cc1C"},
         {"4-carbamimidoylbenzoic acid", "NC(=N)c1ccc(cc1)C(O)=O"},
         {"N-carbamimidoylacetamide", "CC(=O)NC(N)=N"},
+        // N is the amino nitrogen, N' the imino one: "N'-hydroxy" is the amidoxime.
+        {"4-(N'-hydroxycarbamimidoyl)benzoic acid", "ON=C(N)c1ccc(cc1)C(O)=O"},
+        {"4-(N-hydroxycarbamimidoyl)benzoic acid", "ONC(=N)c1ccc(cc1)C(O)=O"},
+        {"4-(N,N-dimethylcarbamimidoyl)benzoic acid", "CN(C)C(=N)c1ccc(cc1)C(O)=O"},
+        {"N'-methylcarbamimidoyl chloride", "CN=C(N)Cl"},
+        {"2-((phenylcarbamothioyl)amino)acetic acid", "OC(=O)CNC(=S)Nc1ccccc1"},
+        {"(N,N-dimethylcarbamothioyl)benzene", "CN(C)C(=S)c1ccccc1"},
         {"isocyanobenzene", "[C-]#[N+]c1ccccc1"},
         {"1-isocyano-4-methylbenzene", "[C-]#[N+]c1ccc(C)cc1"},
         {"dimethyldiazene", "CN=NC"},

@@ -203,6 +203,10 @@ TEST_F(MultiplicativeNamesTest, AUnitOfTwoComponentsJoinsTheCentreOnItsFirst)
          "NC1=NC(=NC(=N1)SCCOCCSC2=NC(=NC(=N2)N)N)N"},
         {"1,1'-[oxybis(ethane-2,1-diylsulfanediyl)]dibenzene", "c1ccc(SCCOCCSc2ccccc2)cc1"},
         {"2,2'-[oxybis(ethane-2,1-diylsulfanediyl)]diacetic acid", "OC(=O)CSCCOCCSCC(O)=O"},
+        // "methylene" in a chained unit is -CH2-, never =CH2 on the sulfur after it.
+        {"1,1'-[oxybis(methylenesulfanediyl)]dibenzene", "c1ccccc1SCOCSc1ccccc1"},
+        {"2,2'-[oxybis(methylenesulfanediyl)]diacetic acid", "OC(=O)CSCOCSCC(O)=O"},
+        {"(methylenesulfanediyl)dibenzene", "c1ccccc1CSc1ccccc1"},
         // A multiplied one-atom unit between a two-ended centre and the parents.
         {"2,2'-[ethane-1,2-diylbis(oxy)]diethanol", "OCCOCCOCCO"},
         {"6,6'-[ethane-1,2-diylbis(sulfanediyl)]bis(1,3,5-triazine-2,4-diamine)", "Nc1nc(N)nc(SCCSc2nc(N)nc(N)n2)n1"},
@@ -210,6 +214,8 @@ TEST_F(MultiplicativeNamesTest, AUnitOfTwoComponentsJoinsTheCentreOnItsFirst)
     Check(std::begin(cases), std::end(cases));
     // One component whose two unlike ends are both its parent's: nothing tells them apart yet.
     EXPECT_TRUE(Fails("1,1'-[carbonylbis(piperidine-1,4-diyl)]dibenzene"));
+    // Nor is "methyleneoxy" =CH2 on an oxygen: refused while its chaining is not built.
+    EXPECT_TRUE(Fails("1,1'-[oxybis(methyleneoxy)]dibenzene"));
 }
 
 TEST_F(MultiplicativeNamesTest, AnAzoleNitrogenTakesTheLinkInPlaceOfItsHydrogen)

@@ -569,7 +569,22 @@ void Segment::ChainBridges()
         return reached == t->NumAtoms();
     };
     auto isChainable = [&](const LigandNode* t) { return t && t->IsBridge() && t->multiplier == 1 && oneFragment(t); };
+    // "methylene" before a one-atom chalcogen bridge ("methylenesulfanediyl") is the -CH2- of a
+    // chained unit: read as =CH2 on the bridge atom it would give that atom four bonds, a valence
+    // its name does not state.
+    auto isMethyleneLink = [&](const LigandNode* t) {
+        const LigandNode* y = t ? t->next : nullptr;
+        if (!t || t->type != kTypeRoot || t->multiplier != 1 || t->NumAtoms() != 1 || ElementOf(*t, 0) != 6 ||
+            t->attachOut.size() != 1 || t->attachOut.front().second != 2 || t->name.size() < 5 ||
+            t->name.compare(t->name.size() - 5, 5, "ylene") != 0 || IsOrdinal(t->prev) || !isChainable(y) ||
+            y->NumAtoms() != 1 || y->attachOut.size() != 2 || y->TotalAttachOut() != 2)
+            return false;
+        const int e = ElementOf(*y, 0);
+        return e == 8 || e == 16 || e == 34 || e == 52;
+    };
     for (LigandNode* x = first; x; x = x->next) {
+        if (isMethyleneLink(x))
+            x->SplitAttachOuts();
         if (!isChainable(x))
             continue;
         for (LigandNode* y = x->next;
