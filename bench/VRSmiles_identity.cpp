@@ -3,6 +3,11 @@
 // perception; and the memory of holding 20,000 of those molecules. The molecules' rings,
 // aromaticity and stereo perceptions are kept warm; each timed step builds its own object.
 // tools/fixtures/time_rdkit_identity.py times the reference toolkit's same work on the same file.
+//
+// per_molecule_us is the one counter, in every benchmark but the last (Empty); what else a run
+// tells (the count of a subset, the memory held) is its label. A reporter with columns
+// (--benchmark_format=csv) takes them from the first run it reports and stops the program on a
+// counter it has not seen there.
 
 #include "BenchFirstCode.h"
 #include "BenchSupport.h"
@@ -25,6 +30,7 @@
 
 #include <malloc.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -207,7 +213,7 @@ void CIP(benchmark::State& state, Subset subset)
             benchmark::DoNotOptimize(cip.GetAtomStereo(0, true));
         }
     PerMoleculeCounters(state, molecules.size());
-    state.counters["molecules"] = static_cast<double>(molecules.size());
+    state.SetLabel(std::to_string(molecules.size()) + " molecules");
 }
 
 // Ring perception over the molecule's kept connection table: what a molecule without stereo
@@ -264,9 +270,11 @@ void HeldMolecules(benchmark::State& state)
         peak = PeakResident() - peakBefore;
         benchmark::DoNotOptimize(held.data());
     }
-    state.counters["heap_MB"] = heap / 1e6;
-    state.counters["peak_rss_MB"] = peak / 1e6;
-    state.counters["heap_per_molecule_B"] = heap / kCount;
+    char label[128];
+    std::snprintf(label, sizeof label, "heap %.1f MB (%.0f B a molecule), peak resident set +%.1f MB", heap / 1e6,
+                  heap / kCount, peak / 1e6);
+    state.SetLabel(label);
+    PerMoleculeCounters(state, kCount);
 }
 
 // The NCI SMILES that Debian's reference data installs, read and perceived (rings, aromaticity,
@@ -350,11 +358,14 @@ void NciReadUnperceived(benchmark::State& state)
 // a run of "Empty" is what the perceived molecules take.
 void NciHeld(benchmark::State& state)
 {
+    std::size_t count = 0;
     for (auto _ : state) {
         const auto nci = ReadNci();
         benchmark::DoNotOptimize(nci.data());
-        state.counters["molecules"] = static_cast<double>(nci.size());
+        count = nci.size();
     }
+    state.SetLabel(std::to_string(count) + " molecules");
+    PerMoleculeCounters(state, count);
 }
 
 void Empty(benchmark::State& state)
