@@ -70,13 +70,31 @@ def defines_name(tag):
     function)."""
     if tag["kind"] in TYPES or tag["kind"] == "variable":
         return tag["kind"] == "enumerator" or free_function(tag)
+    if tag["kind"] == "prototype" and tag["path"].endswith(".cpp"):
+        # ctags marks every declaration in a source as the file's own, also one of a function
+        # another source defines: only a static or anonymous one is.
+        anonymous = "__anon" in tag.get("scope", "")
+        own = anonymous or re.match(r"/\^\s*static\b", tag.get("pattern", ""))
+        return constructed_variable(tag) or bool(free_function(tag) and own)
     return file_local(tag)
 
 
-def file_local(tag):
+def constructed_variable(tag):
+    """ctags takes a constant constructed from names, `const ZVColor kGrey(kHalf, kHalf);`, for a
+    declaration of a function returning a constant; a function returning a constant by value is
+    rare enough that such a "prototype" is taken for the constant it is."""
+    typeref = tag.get("typeref", "")
+    return (free_function(tag) and re.match(r"typename:(static )?(constexpr |const )", typeref)
+            and not re.search(r"[&*]\s*$", typeref))
+
+
+def local_scope(tag):
     scope = tag.get("scope", "")
-    return tag["kind"] == "function" and free_function(tag) and (
-        tag.get("file") is True or scope.startswith("__anon") or "::__anon" in scope)
+    return tag.get("file") is True or scope.startswith("__anon") or "::__anon" in scope
+
+
+def file_local(tag):
+    return tag["kind"] == "function" and free_function(tag) and local_scope(tag)
 
 
 def leaks(path):
