@@ -122,39 +122,6 @@ set(TOLVARINE_LIBRARY_ALONE
   LibStructureToName/Src/sn_stereoMarkers.cpp
   LibStructureToName/Src/sn_structname.cpp
   LibStructureToName/Src/sn_sulfurAcids.cpp
-  LibVR/core/Src/rings/vrRingTransit.cpp
-  LibVR/core/Src/vrAngle.cpp
-  LibVR/core/Src/vrCircularlyOrderedSubstituents.cpp
-  LibVR/core/Src/vrCoordScaler.cpp
-  LibVR/core/Src/vrGeometry.cpp
-  LibVR/core/Src/vrLogger.cpp
-  LibVR/core/Src/vrOldSerialization.cpp
-  LibVR/core/Src/vrOutput.cpp
-  LibVR/core/Src/drawnstereo/vrPerspectiveStereo.cpp
-  LibVR/core/Src/drawnstereo/vrProjectionStereo.cpp
-  LibVR/core/Src/vrStrDump.cpp
-  LibVR/core/Src/vrStructureMechanic.cpp
-  LibVR/core/Src/vrSuperatomExpansion.cpp
-  LibVR/core/Src/vrValidationPacket.cpp
-  LibVR/exchange/Src/ZvxToVrRxn.cpp
-  LibVR/normalization/Src/vrNormDelreps.cpp
-  LibVR/normalization/Src/vrNormFunctionalGroups.cpp
-  LibVR/normalization/Src/vrNormLateRepair.cpp
-  LibVR/normalization/Src/vrNormProperties.cpp
-  LibVR/normalization/Src/vrNormProtonic.cpp
-  LibVR/normalization/Src/vrNormRepair.cpp
-  LibVR/normalization/Src/vrNormSalts.cpp
-  LibVR/normalization/Src/vrNormSteps.cpp
-  LibVR/normalization/Src/vrNormStoichiometry.cpp
-  LibVR/normalization/Src/vrNormTidy.cpp
-  LibVR/normalization/Src/vrNormalize.cpp
-  LibVR/normalization/Src/vrTautExtended.cpp
-  LibVR/normalization/Src/vrTaut_Imp.cpp
-  LibVR/smiles/Src/vrMolToSmiles.cpp
-  LibVR/stereo/Src/vrSetBondMarks.cpp
-  LibVR/stereo/Src/vrStereoCIP.cpp
-  LibVR/stereo/Src/vrStereoCIPDigraph.cpp
-  LibVR/symmetry/Src/vrSymmetry.cpp
   app/analysis/Src/AbtBridge.cpp
   app/model/Src/BondDirections.cpp
   app/model/Src/DocumentFiles.cpp
