@@ -84,22 +84,6 @@ set(TOLVARINE_LIBRARY_ALONE
   LibNameToStructure/src/NameToStruct/ns_typosearch.cpp
   LibNameToStructure/src/NameToStruct/ns_uninvert.cpp
   LibNameToStructure/src/NameToStruct/ns_ylenes.cpp
-  LibSDG/Src/sdg.cpp
-  LibSDG/Src/sdg_assembly.cpp
-  LibSDG/Src/sdg_bridges.cpp
-  LibSDG/Src/sdg_cfsRing.cpp
-  LibSDG/Src/sdg_chains.cpp
-  LibSDG/Src/sdg_configChecker.cpp
-  LibSDG/Src/sdg_defaultCFS.cpp
-  LibSDG/Src/sdg_dynaRing.cpp
-  LibSDG/Src/sdg_fixOverlapBend.cpp
-  LibSDG/Src/sdg_fixOverlapMoves.cpp
-  LibSDG/Src/sdg_fixOverlapRelax.cpp
-  LibSDG/Src/sdg_layDownGlob.cpp
-  LibSDG/Src/sdg_macrocycle.cpp
-  LibSDG/Src/sdg_pmm.cpp
-  LibSDG/Src/sdg_ringDesign.cpp
-  LibSDG/Src/sdg_ringShapes.cpp
   LibStructureToName/Src/sn_acidDerivatives.cpp
   LibStructureToName/Src/sn_acyloxyPrefixes.cpp
   LibStructureToName/Src/sn_ammoniumNames.cpp
