@@ -29,35 +29,6 @@ set(TOLVARINE_LIBRARY_ALONE
   LibCommon/filters/Src/sketch/ffZVXToSketchAtoms.cpp
   LibCommon/filters/Src/sketch/ffZVXToSketchGraphics.cpp
   LibCommon/filters/Src/sketch/ffZVXToSketchGroups.cpp
-  LibCommon/zvx/Src/ZVXArrow.cpp
-  LibCommon/zvx/Src/ZVXBioShape.cpp
-  LibCommon/zvx/Src/ZVXBlockCache.cpp
-  LibCommon/zvx/Src/ZVXBond.cpp
-  LibCommon/zvx/Src/ZVXBorder.cpp
-  LibCommon/zvx/Src/ZVXBracketedGroup.cpp
-  LibCommon/zvx/Src/ZVXChemicalProperty.cpp
-  LibCommon/zvx/Src/ZVXCurve.cpp
-  LibCommon/zvx/Src/ZVXDocument.cpp
-  LibCommon/zvx/Src/ZVXGEPPlate.cpp
-  LibCommon/zvx/Src/ZVXGeometry.cpp
-  LibCommon/zvx/Src/ZVXGraphic.cpp
-  LibCommon/zvx/Src/ZVXGraphicObject.cpp
-  LibCommon/zvx/Src/ZVXGroupOrFragment.cpp
-  LibCommon/zvx/Src/ZVXNamedAlternativeGroup.cpp
-  LibCommon/zvx/Src/ZVXNode.cpp
-  LibCommon/zvx/Src/ZVXObjectTag.cpp
-  LibCommon/zvx/Src/ZVXPage.cpp
-  LibCommon/zvx/Src/ZVXPlasmidMap.cpp
-  LibCommon/zvx/Src/ZVXPlateBase.cpp
-  LibCommon/zvx/Src/ZVXRLogic.cpp
-  LibCommon/zvx/Src/ZVXSequence.cpp
-  LibCommon/zvx/Src/ZVXSpectrum.cpp
-  LibCommon/zvx/Src/ZVXSplitter.cpp
-  LibCommon/zvx/Src/ZVXStandardRegistry.cpp
-  LibCommon/zvx/Src/ZVXStoichiometryGrid.cpp
-  LibCommon/zvx/Src/ZVXTLCPlate.cpp
-  LibCommon/zvx/Src/ZVXTemplateGrid.cpp
-  LibCommon/zvx/Src/ZVXText.cpp
   LibNameToStructure/src/NameToStruct/ns_acids.cpp
   LibNameToStructure/src/NameToStruct/ns_ambig.cpp
   LibNameToStructure/src/NameToStruct/ns_amines.cpp
