@@ -4,31 +4,6 @@
 # picks them, and scripts/test.sh fails while one that must be here is missing. Paths from the
 # top of the checkout.
 set(TOLVARINE_LIBRARY_ALONE
-  LibCommon/filters/Src/ffMDLSDFile.cpp
-  LibCommon/filters/Src/ffMDLV2000.cpp
-  LibCommon/filters/Src/ffMDLV3000.cpp
-  LibCommon/filters/Src/ffReadAnyFile.cpp
-  LibCommon/filters/Src/ffReadCML.cpp
-  LibCommon/filters/Src/ffReadLineNotation.cpp
-  LibCommon/filters/Src/ffReadMDLMolFileSGroups.cpp
-  LibCommon/filters/Src/ffReadZvt.cpp
-  LibCommon/filters/Src/molfile/ffWriteMDLMolfile.cpp
-  LibCommon/filters/Src/molfile/ffWriteMDLMolfileBonds.cpp
-  LibCommon/filters/Src/molfile/ffWriteMDLMolfileBrackets.cpp
-  LibCommon/filters/Src/molfile/ffWriteMDLMolfileRGroups.cpp
-  LibCommon/filters/Src/molfile/ffWriteMDLMolfileText.cpp
-  LibCommon/filters/Src/molfile/ffWriteMDLMolfileV3000.cpp
-  LibCommon/filters/Src/molfile/ffWriteMDLRxnFile.cpp
-  LibCommon/filters/Src/sketch/ffMDLSketch.cpp
-  LibCommon/filters/Src/sketch/ffSketchToZVX.cpp
-  LibCommon/filters/Src/sketch/ffSketchToZVXAtoms.cpp
-  LibCommon/filters/Src/sketch/ffSketchToZVXGraphics.cpp
-  LibCommon/filters/Src/sketch/ffSketchToZVXGroups.cpp
-  LibCommon/filters/Src/sketch/ffSketchToZVXText.cpp
-  LibCommon/filters/Src/sketch/ffZVXToSketch.cpp
-  LibCommon/filters/Src/sketch/ffZVXToSketchAtoms.cpp
-  LibCommon/filters/Src/sketch/ffZVXToSketchGraphics.cpp
-  LibCommon/filters/Src/sketch/ffZVXToSketchGroups.cpp
   LibNameToStructure/src/NameToStruct/ns_acids.cpp
   LibNameToStructure/src/NameToStruct/ns_ambig.cpp
   LibNameToStructure/src/NameToStruct/ns_amines.cpp
