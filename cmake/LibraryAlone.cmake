@@ -53,29 +53,6 @@ set(TOLVARINE_LIBRARY_ALONE
   LibStructureToName/Src/sn_structname.cpp
   LibStructureToName/Src/sn_sulfurAcids.cpp
   app/analysis/Src/AbtBridge.cpp
-  app/model/Src/BondDirections.cpp
-  app/model/Src/DocumentFiles.cpp
-  app/model/Src/NativeScrapData.cpp
-  app/model/Src/ObjectDeletion.cpp
-  app/model/Src/OpenFile.cpp
-  app/model/Src/PageDraw.cpp
-  app/model/Src/PageEditing.cpp
-  app/model/Src/PageEndEditing.cpp
-  app/model/Src/PageFind.cpp
-  app/model/Src/PageReadSteps.cpp
-  app/model/Src/ReadZVX.cpp
-  app/model/Src/SequenceReaders.cpp
-  app/model/Src/ZVAtomExchange.cpp
-  app/model/Src/ZVAtomHighlights.cpp
-  app/model/Src/ZVAtomLabelMaking.cpp
-  app/model/Src/ZVAtomNewBond.cpp
-  app/model/Src/ZVBondDraw.cpp
-  app/model/Src/ZVGeometryTags.cpp
-  app/model/Src/ZVXReader.cpp
-  app/model/Src/ZVXReaderAtoms.cpp
-  app/model/Src/ZVXReaderGroups.cpp
-  app/model/Src/ZVXReaderPlasmid.cpp
-  app/model/Src/ZVXReaderTexts.cpp
   app/objects/Src/AltGroupObject.cpp
   app/objects/Src/ArrowBlock.cpp
   app/objects/Src/ArrowDraw.cpp
