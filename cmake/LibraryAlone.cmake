@@ -163,12 +163,6 @@ set(TOLVARINE_LIBRARY_ALONE
   app/view/Src/StructureTools.cpp
   app/view/Src/SymbolTracker.cpp
   app/view/Src/TitleDrawer.cpp
-  compat/appleevents/Src/compatAEStream.cpp
-  compat/appleevents/Src/compatObjectSupport.cpp
-  compat/carbon/Src/compatEventLoop.cpp
-  compat/carbon/Src/compatMenus.cpp
-  compat/carbon/Src/compatWindows.cpp
-  compat/cocoa/Src/compatFileDialogs.cpp
   engines/fraglogp/Src/FlpCorr1Bonds.cpp
   engines/fraglogp/Src/FlpCorr1Carbon.cpp
   engines/fraglogp/Src/FlpCorr1Elect.cpp
