@@ -100,28 +100,6 @@ set(TOLVARINE_LIBRARY_ALONE
   LibSDG/Src/sdg_pmm.cpp
   LibSDG/Src/sdg_ringDesign.cpp
   LibSDG/Src/sdg_ringShapes.cpp
-  LibStructureToName/Src/sn_acidDerivatives.cpp
-  LibStructureToName/Src/sn_acyloxyPrefixes.cpp
-  LibStructureToName/Src/sn_ammoniumNames.cpp
-  LibStructureToName/Src/sn_baseGroupFinder.cpp
-  LibStructureToName/Src/sn_carbodiimides.cpp
-  LibStructureToName/Src/sn_diamineNames.cpp
-  LibStructureToName/Src/sn_fgSyntax.cpp
-  LibStructureToName/Src/sn_fusionNames.cpp
-  LibStructureToName/Src/sn_heteroNames.cpp
-  LibStructureToName/Src/sn_inorganicEsters.cpp
-  LibStructureToName/Src/sn_multiplicativeNames.cpp
-  LibStructureToName/Src/sn_namedObject.cpp
-  LibStructureToName/Src/sn_namedObjectSubstituent.cpp
-  LibStructureToName/Src/sn_parentHydrideBridgedRing.cpp
-  LibStructureToName/Src/sn_peptides.cpp
-  LibStructureToName/Src/sn_peroxides.cpp
-  LibStructureToName/Src/sn_principalGroup.cpp
-  LibStructureToName/Src/sn_ringAssemblies.cpp
-  LibStructureToName/Src/sn_saltNames.cpp
-  LibStructureToName/Src/sn_stereoMarkers.cpp
-  LibStructureToName/Src/sn_structname.cpp
-  LibStructureToName/Src/sn_sulfurAcids.cpp
   LibVR/core/Src/rings/vrRingTransit.cpp
   LibVR/core/Src/vrAngle.cpp
   LibVR/core/Src/vrCircularlyOrderedSubstituents.cpp
