@@ -58,32 +58,6 @@ set(TOLVARINE_LIBRARY_ALONE
   LibCommon/zvx/Src/ZVXTLCPlate.cpp
   LibCommon/zvx/Src/ZVXTemplateGrid.cpp
   LibCommon/zvx/Src/ZVXText.cpp
-  LibNameToStructure/src/NameToStruct/ns_acids.cpp
-  LibNameToStructure/src/NameToStruct/ns_ambig.cpp
-  LibNameToStructure/src/NameToStruct/ns_amines.cpp
-  LibNameToStructure/src/NameToStruct/ns_anhydride.cpp
-  LibNameToStructure/src/NameToStruct/ns_benzo.cpp
-  LibNameToStructure/src/NameToStruct/ns_chains.cpp
-  LibNameToStructure/src/NameToStruct/ns_conjunctive.cpp
-  LibNameToStructure/src/NameToStruct/ns_contab_cleanup.cpp
-  LibNameToStructure/src/NameToStruct/ns_contab_locants.cpp
-  LibNameToStructure/src/NameToStruct/ns_fuse.cpp
-  LibNameToStructure/src/NameToStruct/ns_infixes.cpp
-  LibNameToStructure/src/NameToStruct/ns_inorganic.cpp
-  LibNameToStructure/src/NameToStruct/ns_isotopes.cpp
-  LibNameToStructure/src/NameToStruct/ns_lexicon.cpp
-  LibNameToStructure/src/NameToStruct/ns_naturals.cpp
-  LibNameToStructure/src/NameToStruct/ns_parse.cpp
-  LibNameToStructure/src/NameToStruct/ns_replace.cpp
-  LibNameToStructure/src/NameToStruct/ns_ringmult.cpp
-  LibNameToStructure/src/NameToStruct/ns_skeleton.cpp
-  LibNameToStructure/src/NameToStruct/ns_suffixes.cpp
-  LibNameToStructure/src/NameToStruct/ns_sugars.cpp
-  LibNameToStructure/src/NameToStruct/ns_typofilters.cpp
-  LibNameToStructure/src/NameToStruct/ns_typos.cpp
-  LibNameToStructure/src/NameToStruct/ns_typosearch.cpp
-  LibNameToStructure/src/NameToStruct/ns_uninvert.cpp
-  LibNameToStructure/src/NameToStruct/ns_ylenes.cpp
   LibSDG/Src/sdg.cpp
   LibSDG/Src/sdg_assembly.cpp
   LibSDG/Src/sdg_bridges.cpp
