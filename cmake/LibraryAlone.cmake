@@ -263,43 +263,7 @@ set(TOLVARINE_LIBRARY_ALONE
   engines/nmr/Src/NMRIncrements.cpp
   engines/nmr/Src/NMRSubstructures.cpp
   engines/nmr/simulator/Src/Ossen.cpp
-  engines/properties/Src/BasefuncGeometry.cpp
-  engines/properties/Src/BasefuncGraph.cpp
-  engines/properties/Src/BasefuncHenryFragments.cpp
-  engines/properties/Src/BasefuncPredicates.cpp
-  engines/properties/Src/BasefuncRings.cpp
-  engines/properties/Src/BasefuncSmiles.cpp
-  engines/properties/Src/Dunprop1.cpp
-  engines/properties/Src/MolunitDeletion.cpp
-  engines/properties/Src/MolunitDorudo.cpp
-  engines/properties/Src/MolunitHydrogenCorrection.cpp
-  engines/properties/Src/MolunitHydrogens2d.cpp
-  engines/properties/Src/MolunitHydrogens3d.cpp
-  engines/properties/Src/MolunitReader.cpp
-  engines/properties/Src/MolunitShifts.cpp
-  engines/properties/Src/MolunitSmiles.cpp
-  engines/properties/Src/Wm111AtomTypes.cpp
-  engines/properties/Src/Wm116a.cpp
-  engines/properties/Src/Wm116aKlopman.cpp
-  engines/properties/Src/Wm116c.cpp
-  engines/properties/Src/Wm116cCodes.cpp
-  engines/properties/Src/Wm116f.cpp
-  engines/properties/Src/Wm116g.cpp
-  engines/properties/Src/Wm116gCorrections.cpp
-  engines/properties/Src/Wm24Typing.cpp
-  engines/properties/Src/Wm262.cpp
-  engines/properties/Src/Wm340BondContribution.cpp
-  engines/properties/Src/Wm373.cpp
-  engines/properties/Src/Wm373Codes.cpp
-  engines/properties/Src/Wm373Fragments.cpp
-  engines/properties/Src/Wm44Adatom.cpp
-  engines/properties/Src/Wm44BondOrder.cpp
-  engines/properties/Src/Wm54Canonical.cpp
   engines/properties/Src/Wm54Chirality.cpp
-  engines/properties/Src/Wm54CodeReader.cpp
-  engines/properties/Src/Wm54DoubleBonds.cpp
-  engines/properties/Src/Wm54Hydrogens.cpp
-  engines/properties/Src/Wm600.cpp
   plugin/Src/FauxScrollbar.cpp
   plugin/Src/ZVPExports.cpp
 )
