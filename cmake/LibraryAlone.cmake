@@ -247,22 +247,6 @@ set(TOLVARINE_LIBRARY_ALONE
   compat/carbon/Src/compatMenus.cpp
   compat/carbon/Src/compatWindows.cpp
   compat/cocoa/Src/compatFileDialogs.cpp
-  engines/fraglogp/Src/FlpCorr1Bonds.cpp
-  engines/fraglogp/Src/FlpCorr1Carbon.cpp
-  engines/fraglogp/Src/FlpCorr1Elect.cpp
-  engines/fraglogp/Src/FlpCorr1Rings.cpp
-  engines/fraglogp/Src/FlpCorr1Zwitter.cpp
-  engines/fraglogp/Src/FlpCorr2Proxim.cpp
-  engines/fraglogp/Src/FlpDatabaseText.cpp
-  engines/fraglogp/Src/FlpEstimate.cpp
-  engines/fraglogp/Src/FlpEstimateFlows1.cpp
-  engines/fraglogp/Src/FlpEstimateFlows2.cpp
-  engines/fraglogp/Src/FlpFiles.cpp
-  engines/fraglogp/Src/FlpScreen.cpp
-  engines/fraglogp/Src/FlpSmilesStandard.cpp
-  engines/nmr/Src/NMRIncrements.cpp
-  engines/nmr/Src/NMRSubstructures.cpp
-  engines/nmr/simulator/Src/Ossen.cpp
   engines/properties/Src/Wm54Chirality.cpp
   plugin/Src/FauxScrollbar.cpp
   plugin/Src/ZVPExports.cpp
