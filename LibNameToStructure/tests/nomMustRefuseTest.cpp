@@ -316,6 +316,48 @@ TEST_F(MultipliedSuffixTest, LocantsContradictingARepeatedUnitsEnd)
     EXPECT_EQ(Smiles("2,2'-oxybis(propane-2,1-diyl) diacetate"), Expected("CC(COC(C)=O)OC(C)COC(C)=O"));
 }
 
+// In an unbracketed compound prefix each group goes on the one after it: the phenyl of
+// "phenylcarbamoylamino" is on the carbamoyl nitrogen (a urea), never on the amino nitrogen
+// beside the carbamoyl group, which is what these names had read as.
+TEST_F(MultipliedSuffixTest, GroupsBeforeAnAmideGroupInACompoundPrefix)
+{
+    const Case cases[] = {
+        {"2-(phenylcarbamoylamino)acetic acid", "OC(=O)CNC(=O)Nc1ccccc1"},
+        {"(phenylcarbamoylamino)acetic acid", "OC(=O)CNC(=O)Nc1ccccc1"},
+        {"4-(phenylcarbamoylamino)benzoic acid", "OC(=O)c1ccc(NC(=O)Nc2ccccc2)cc1"},
+        {"2-(phenylcarbamothioylamino)acetic acid", "OC(=O)CNC(=S)Nc1ccccc1"},
+        {"2-(phenylsulfamoylamino)acetic acid", "OC(=O)CNS(=O)(=O)Nc1ccccc1"},
+        {"2-(methylcarbamoyloxy)acetic acid", "OC(=O)COC(=O)NC"},
+        // The bracketed and located spellings, and the groups' own nitrogen locants.
+        {"2-[(phenylcarbamoyl)amino]acetic acid", "OC(=O)CNC(=O)Nc1ccccc1"},
+        {"4-(dimethylcarbamoyl)phenol", "Oc1ccc(cc1)C(=O)N(C)C"},
+        {"N,N-dimethylcarbamoyl chloride", "CN(C)C(Cl)=O"},
+        {"4-(methylsulfamoyl)benzoic acid", "CNS(=O)(=O)c1ccc(cc1)C(O)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A carbon or nitrogen group with a double bond, placed without a locant on a sulfur whose word
+// states its bonds, would give that sulfur bonds its name never states ("methylidenesulfanediyl"
+// had made a four-bonded sulfur, "methylidenesulfanyl" a three-bonded one): refused.
+TEST_F(MultipliedSuffixTest, DoublyBondedGroupsOnASulfurWithoutRoom)
+{
+    for (const char* name :
+         {"(methylidenesulfanediyl)dibenzene", "1,1'-[oxybis(methylidenesulfanediyl)]dibenzene",
+          "(methylidenesulfanyl)benzene", "(ethylidenesulfanediyl)dibenzene", "(iminosulfanediyl)dibenzene"})
+        EXPECT_EQ(Smiles(name),
+                  "!Parse error: Could not place the group: the chalcogen would take more bonds than its name states")
+            << name;
+    // Methylene chains there, and oxo groups and oxide words still raise a ring sulfur.
+    const Case cases[] = {
+        {"1,1'-[oxybis(methylenesulfanediyl)]dibenzene", "c1ccccc1SCOCSc1ccccc1"},
+        {"1,1-dioxothiolane", "O=S1(=O)CCCC1"},
+        {"thiophene 1-oxide", "O=S1C=CC=C1"},
+        {"methyl phenyl sulfoxide", "CS(=O)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // The typo search finds no spelling of these refused names that reads: none is turned into a
 // structure its words do not mean.
 TEST_F(MultipliedSuffixTest, RefusedNamesStayRefusedUnderTypoCorrection)

@@ -749,6 +749,16 @@ void nomToken::MergeLigand(nomToken& ligand, const std::string& locant, bool sea
             Natch(target) == 1 && l >= 0 && l < ligand.NumAtoms() && Element(ligand, l) == 6 &&
             FindAcids().IsMem(Aatch(target, 0)) && BondOrder(FindBond(target, Aatch(target, 0))) == 1)
             throw ChemNameExceptionVerbose("Could not place the group on the acid: its centre has no room left", 1);
+        // A carbon or nitrogen group that needs a multiple bond, placed without a locant on a
+        // chalcogen with no room left, would raise that atom past the bonds its name states
+        // ("methylidenesulfanediyl" would make a four-bonded sulfur); an oxo or oxido group may.
+        if (target >= 0 && target < mol.GetNA() && u >= 2 && room(target) < u &&
+            (Element(*this, target) == 16 || Element(*this, target) == 34 || Element(*this, target) == 52) &&
+            mol.GetAtom(target)->GetValenceOverride() == 0 && l >= 0 && l < ligand.NumAtoms() &&
+            (Element(ligand, l) == 6 || Element(ligand, l) == 7))
+            throw ChemNameExceptionVerbose("Could not place the group: the chalcogen would take more bonds than its "
+                                           "name states",
+                                           1);
         if (olLike && !IsGroup14(Element(*this, target))) {
             bool carbonRoot = false;
             for (int a = rootAtoms.NextMem(-1); a >= 0 && !carbonRoot; a = rootAtoms.NextMem(a))
