@@ -335,6 +335,10 @@ TEST_F(MultipliedSuffixTest, GroupsBeforeAnAmideGroupInACompoundPrefix)
         {"4-(methylsulfamoyl)benzoic acid", "CNS(=O)(=O)c1ccc(cc1)C(O)=O"},
     };
     Check(std::begin(cases), std::end(cases));
+    // An amidine group has two nitrogens for the phenyl: one of them, reported as a choice.
+    bool ambiguous = false;
+    EXPECT_EQ(Smiles("2-(phenylcarbamimidoylamino)acetic acid", &ambiguous), Expected("OC(=O)CNC(=N)Nc1ccccc1"));
+    EXPECT_TRUE(ambiguous);
 }
 
 // A carbon or nitrogen group with a double bond, placed without a locant on a sulfur whose word
