@@ -363,18 +363,36 @@ TEST_F(MultipliedSuffixTest, DoublyBondedGroupsOnASulfurWithoutRoom)
 }
 
 // The typo search finds no spelling of these refused names that reads: none is turned into a
-// structure its words do not mean.
+// structure its words do not mean. A stated oxidation state is never edited ("platinum(VI)" had
+// become platinum(IV) chloride), nor the chalcogen word of a replacement ("2-Thioethanol" had
+// become "2-thiethanol", HOCH2SH).
 TEST_F(MultipliedSuffixTest, RefusedNamesStayRefusedUnderTypoCorrection)
 {
-    for (const char* name : {"methyl ethyl", "methyl acetyl", "ethyl oxide", "ethylene sulfide",
-                             "glucose 6-bisphosphate", "benzene chloro", "1,4-methanobenzene", "epoxypropane",
-                             "1,1'-oxybis(propane-2,1-diyl)", "1,1'-oxybis(propane-2,1-diyl) diacetate"}) {
+    auto corrected = [this](const char* name, std::string* correction) {
         std::vector<std::string> corrections;
         std::string message;
         std::unique_ptr<vrMolecule> mol(
             engine.NameToMoleculeCorrectingTypos(name, corrections, message, true, false, 3, nullptr, nullptr));
-        EXPECT_FALSE(mol) << name << " read as " << (corrections.empty() ? std::string() : corrections.front());
-    }
+        *correction = corrections.empty() ? std::string() : corrections.front();
+        return mol ? nomkit::Canonical(mol.get()) : std::string();
+    };
+    std::string correction;
+    for (const char* name :
+         {"methyl ethyl", "methyl acetyl", "ethyl oxide", "ethylene sulfide", "glucose 6-bisphosphate",
+          "benzene chloro", "1,4-methanobenzene", "epoxypropane", "1,1'-oxybis(propane-2,1-diyl)",
+          "1,1'-oxybis(propane-2,1-diyl) diacetate", "2-Thioethanol", "platinum(VI) chloride",
+          "(methylidenesulfanediyl)dibenzene", "2-selenoethanol", "3-thiopropanol", "2-Thiopropan-1-ol",
+          "iron(VI) chloride", "chromium(XII) oxide"})
+        EXPECT_EQ(corrected(name, &correction), "") << name << " read as " << correction;
+    // Typing errors beside those words are still mended.
+    const Case typos[] = {
+        {"copper(II) sulfaet", "[Cu+2].[O-]S([O-])(=O)=O"},
+        {"iron(III) chlorde", "[Fe+3].[Cl-].[Cl-].[Cl-]"},
+        {"thiophne", "c1ccsc1"},
+        {"2-methylthiophnee", "Cc1cccs1"},
+    };
+    for (const Case& c : typos)
+        EXPECT_EQ(corrected(c.name, &correction), Expected(c.smiles)) << c.name << " read as " << correction;
 }
 
 // Steps that build parts of a name through the whole pipeline come back to themselves once per
