@@ -333,6 +333,17 @@ TEST_F(MultipliedSuffixTest, GroupsBeforeAnAmideGroupInACompoundPrefix)
         {"4-(dimethylcarbamoyl)phenol", "Oc1ccc(cc1)C(=O)N(C)C"},
         {"N,N-dimethylcarbamoyl chloride", "CN(C)C(Cl)=O"},
         {"4-(methylsulfamoyl)benzoic acid", "CNS(=O)(=O)c1ccc(cc1)C(O)=O"},
+        // The parent's own nitrogen keeps its N locant beside an amide or amidine group merged
+        // before the group that names it (the group's nitrogen had taken the N-substituent).
+        {"4-chloro-N-(2-(2-ethoxyphenyl)ethyl)-3-sulfamoylbenzamide", "CCOc1ccccc1CCNC(=O)c1ccc(Cl)c(S(N)(=O)=O)c1"},
+        {"N-methyl-4-carbamoylbenzamide", "CNC(=O)c1ccc(cc1)C(N)=O"},
+        {"N-methyl-4-carbamimidoylbenzamide", "CNC(=O)c1ccc(cc1)C(N)=N"},
+        {"N-methyl-4-(N'-hydroxycarbamimidoyl)benzamide", "CNC(=O)c1ccc(cc1)C(N)=NO"},
+        {"N-benzyl-N-((3-chlorophenyl)carbamoyl)-2-cyanoethanamide", "N#CCC(=O)N(Cc1ccccc1)C(=O)Nc1cccc(Cl)c1"},
+        // "thiomorpholino" is a word of its own: the locant before it is the group's place, not
+        // the thio replacement's (the chlorine had gone on the ring).
+        {"2-chloro-1-thiomorpholinoethan-1-one", "ClCC(=O)N1CCSCC1"},
+        {"thiomorpholin-3-one", "O=C1CSCCN1"},
     };
     Check(std::begin(cases), std::end(cases));
     // An amidine group has two nitrogens for the phenyl: one of them, reported as a choice.

@@ -861,7 +861,26 @@ void nomToken::MergeLigand(nomToken& ligand, const int& targetAtom, const int& l
     std::string held = text;
     HoldAlphaBeta(held, target, b);
     MergeHeldStereo(ligand, offset);
+    // A group's nitrogen locants ("n", "n'" of carbamimidoyl) named its own atoms while its words
+    // were read. On a parent with a free nitrogen of its own that no locant names they would
+    // shadow it ("N-methyl-4-carbamimidoylbenzamide" had put the methyl on the amidine).
+    std::map<std::string, int32_t> shadowing;
+    bool freeNitrogen = false;
+    for (int i = 0; i < offset && !freeNitrogen; ++i)
+        freeNitrogen = Element(*this, i) == 7 && room(i) > 0;
+    if (freeNitrogen)
+        for (auto it = ligand.locants.begin(); it != ligand.locants.end();) {
+            const bool nitrogenLocant =
+                !it->first.empty() && it->first[0] == 'n' && it->first.find_first_not_of('\'', 1) == std::string::npos;
+            if (nitrogenLocant && !locants.count(it->first)) {
+                shadowing.insert(*it);
+                it = ligand.locants.erase(it);
+            } else {
+                ++it;
+            }
+        }
     MergeLocants(ligand, offset);
+    ligand.locants.insert(shadowing.begin(), shadowing.end());
     if (!text.empty()) {
         const vrSet acids = ligand.FindAcids();
         if (acids.Count() == 1) {
