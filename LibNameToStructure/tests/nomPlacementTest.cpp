@@ -133,6 +133,12 @@ TEST_F(PlacementTest, SubstituentsOfSubstituents)
         {"2-diethylaminoethyl 4-aminobenzoate", "CCN(CC)CCOC(=O)c1ccc(N)cc1", false},
         {"4-(2-hydroxy-3-isopropylaminopropoxy)phenol", "CC(C)NCC(O)COc1ccc(O)cc1", false},
         {"2-acetylaminofluorene", "CC(=O)Nc1ccc2c(c1)Cc1ccccc1-2", false},
+        // In brackets each group goes on the one after it: the methyl on the amino nitrogen, the
+        // chlorine on the acetyl's carbon (they had gone on the carbon and on the nitrogen).
+        {"4-(methylaminomethyl)phenol", "CNCc1ccc(O)cc1", false},
+        {"4-(dimethylaminomethyl)phenol", "CN(C)Cc1ccc(O)cc1", false},
+        {"(methylaminomethyl)benzene", "CNCc1ccccc1", false},
+        {"4-(chloroacetylamino)benzoic acid", "OC(=O)c1ccc(NC(=O)CCl)cc1", true},
         // Brackets say it outright; a chain substituent is numbered from its join.
         {"(chloromethyl)benzene", "ClCc1ccccc1", false},
         {"(2-chloroethyl)benzene", "ClCCc1ccccc1", false},

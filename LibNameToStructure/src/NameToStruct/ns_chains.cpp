@@ -422,7 +422,9 @@ void Segment::MergeLinkingChains()
                     Mark(o);
                 } else {
                     merge = true;
-                    if (CountPrevOrdinals(x, true, false) == x->multiplier)
+                    // A linking nitrogen or sulfur open only at its far end takes the group
+                    // whatever the locant before it names ("4-methylaminophenol").
+                    if (CountPrevOrdinals(x, true, false) == x->multiplier && !LinksByHeteroatom(*o, taoX, need))
                         Mark(o);
                 }
             }
