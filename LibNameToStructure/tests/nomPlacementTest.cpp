@@ -139,6 +139,19 @@ TEST_F(PlacementTest, SubstituentsOfSubstituents)
         {"4-(dimethylaminomethyl)phenol", "CN(C)Cc1ccc(O)cc1", false},
         {"(methylaminomethyl)benzene", "CNCc1ccccc1", false},
         {"4-(chloroacetylamino)benzoic acid", "OC(=O)c1ccc(NC(=O)CCl)cc1", true},
+        // A carbon group before formamide or acetamide is on the nitrogen: on the carbon it
+        // would make another acid's amide (they had read as acetamide, propanamide and
+        // 2-methylpropanamide without a word).
+        {"methylformamide", "CNC=O", false},
+        {"dimethylformamide", "CN(C)C=O", false},
+        {"phenylformamide", "O=CNc1ccccc1", false},
+        {"methylacetamide", "CNC(C)=O", false},
+        {"dimethylacetamide", "CN(C)C(C)=O", false},
+        {"methylacetohydrazide", "CN(N)C(C)=O", true},
+        // Groups that do not lengthen the chain, and amines, keep their places.
+        {"phenylacetamide", "NC(=O)Cc1ccccc1", false},
+        {"chloroacetamide", "NC(=O)CCl", false},
+        {"triphenylmethanamine", "NC(c1ccccc1)(c1ccccc1)c1ccccc1", false},
         // Brackets say it outright; a chain substituent is numbered from its join.
         {"(chloromethyl)benzene", "ClCc1ccccc1", false},
         {"(2-chloroethyl)benzene", "ClCCc1ccccc1", false},
