@@ -238,13 +238,17 @@ TEST_F(NameReadingRoad, SulfoxideSelenopheneAndPhenoPrefixNamesBecomeTheirStruct
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
-// A group before an amide group of a compound prefix goes on its nitrogen (a urea); a stated
+// A group before an amide group of a compound prefix goes on its nitrogen (a urea), the methyls
+// of "dimethylaminomethyl" on the amino nitrogen and those of "dimethylacetamide" on the amide
+// nitrogen (the formulas alone do not tell these apart; the unit tests judge the structures); a stated
 // oxidation state and the thio of a thio replacement are never "corrected" into other words
 // (platinum(IV), "2-thiethanol"): the name is refused, and no correction is offered.
 TEST_F(NameReadingRoad, CompoundPrefixUreaReadsAndStatedWordsAreNotCorrectedAway)
 {
     const Row rows[] = {
         {"2-(phenylcarbamoylamino)acetic acid", 14, "Chemical Formula: C9H10N2O3"},
+        {"4-(dimethylaminomethyl)phenol", 11, "Chemical Formula: C9H13NO"},
+        {"dimethylacetamide", 6, "Chemical Formula: C4H9NO"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
     for (const char* name : {"2-Thioethanol", "platinum(VI) chloride"}) {
