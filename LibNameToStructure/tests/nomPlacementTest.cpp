@@ -157,6 +157,15 @@ TEST_F(PlacementTest, SubstituentsOfSubstituents)
         {"(2-chloroethyl)benzene", "ClCCc1ccccc1", false},
         {"tetrakis(chloromethyl)methane", "ClCC(CCl)(CCl)CCl", false},
         {"bis(2-chloroethyl)benzene", "ClCCc1ccccc1CCCl", true},
+        // An anion word's sites are no places for its own groups: without a locant on a ring of
+        // unlike places the choice is reported, as for the acid (it had been made silently).
+        {"sodium chlorobenzoate", "[Na+].[O-]C(=O)c1ccccc1Cl", true},
+        {"ethyl chlorobenzoate", "CCOC(=O)c1ccccc1Cl", true},
+        {"methyl hydroxybenzoate", "COC(=O)c1ccccc1O", true},
+        {"sodium chloropropanoate", "[Na+].CC(Cl)C([O-])=O", true},
+        {"ethyl 4-chlorobenzoate", "CCOC(=O)c1ccc(Cl)cc1", false},
+        {"sodium chloroacetate", "[Na+].[O-]C(=O)CCl", false},
+        {"ethyl trichloroacetate", "CCOC(=O)C(Cl)(Cl)Cl", false},
     };
     for (const Case& c : cases) {
         bool ambiguous = false;

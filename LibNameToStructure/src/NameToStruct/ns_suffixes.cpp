@@ -1123,7 +1123,9 @@ void Segment::MergeGroups(bool strictLocants)
         // Without locants the group is set aside on its parent, unless its place is plainly
         // fixed; the multiplier goes with it. Attach-in points made for the group's copies (the
         // hydroxy oxygens of an ether's alcohol) fix the place.
-        const bool placesFixed = static_cast<int>(parent->attachIn.size()) >= count;
+        // An anion word's sites (attach-in points of order 2) are no places for its own groups.
+        const bool placesFixed = std::count_if(parent->attachIn.begin(), parent->attachIn.end(),
+                                               [](const auto& entry) { return entry.second != 2; }) >= count;
         if (written.empty() && !placesFixed && (count != 1 || !AllPositionsAlike(*parent))) {
             if (multiplier) {
                 g->multiplier = count;
