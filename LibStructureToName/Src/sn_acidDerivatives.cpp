@@ -1559,10 +1559,8 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
     } catch (const SNException&) {
         // Two alike rings on one group between them have no ring polyol group of that form: a
         // composite group ("carbonylbis(4,1-phenylene) diacetate").
-        // Sulfonyl and sulfinyl centres stay refused until their names are in the read-back tables.
         valences = links.Count();
-        if (!onRing || !CompositeLinkName(mol, links, acidAtoms, groupName) || groupName.rfind("sulfonyl", 0) == 0 ||
-            groupName.rfind("sulfinyl", 0) == 0)
+        if (!onRing || !CompositeLinkName(mol, links, acidAtoms, groupName))
             throw;
     }
     // A word with prefixes, locants or marks takes "bis" and marks, so that the multiplier

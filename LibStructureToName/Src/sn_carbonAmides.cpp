@@ -252,6 +252,26 @@ bool HasCarboxyOrEster(const vrMolecule& mol, const vrSet& atoms)
     return false;
 }
 
+// Whether the ylidene group on nitrogen 1 of a semicarbazide holds a free acid, an ester or an
+// amide, each of which outranks the semicarbazide.
+bool SemicarbazoneBesideSeniorGroup(const vrMolecule& mol, const vrSet& core, int n1)
+{
+    for (int k = 0; k < vrNatch(mol, n1); ++k) {
+        const int b = vrAatch(mol, n1, k);
+        if (core.IsMem(b) || ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n1, k)) != 2)
+            continue;
+        vrSet barrier;
+        barrier.SetMem(n1);
+        const vrSet group = vrPath_AA(mol, b, barrier);
+        if (HasCarboxylicAcid(mol, group) || HasCarboxyOrEster(mol, group))
+            return true;
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            if (IsAcylCarbon(mol, a))
+                return true;
+    }
+    return false;
+}
+
 // A nitro nitrogen, [N+](=O)[O-] or N(=O)=O, singly bonded to the given nitrogen.
 bool IsNitroOnNitrogen(const vrMolecule& mol, int x, int from)
 {
@@ -507,6 +527,10 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 prefixes.push_back({group->GetAlphabetizationName(), word, n});
                 continue;
             }
+            // A semicarbazone left to the general assembly beside its senior group.
+            if (chalcogen >= 0 && ElementOf(mol, b) == 7 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1 &&
+                SemicarbazoneBesideSeniorGroup(mol, core, b))
+                return false;
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
                 ThrowSNUnsupported(kUnsupported);
             // A second guanidine centre on a nitrogen is its carbamimidoyl prefix
@@ -543,12 +567,14 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // an acyl group makes it the N-carbamoyl amide of its acid.
             // So does an amide in the group, which names the molecule with the urea as its
             // carbamoylamino prefix, and an ester. A guanidine is the carbamimidoylamino prefix
-            // of such a group; the reader takes no carbamothioyl prefix, so a thiourea there
-            // stays refused.
+            // of such a group.
             bool amide = false;
             for (int a = groupAtoms.NextMem(-1); a >= 0 && !amide; a = groupAtoms.NextMem(a))
                 amide = IsAcylCarbon(mol, a);
-            if ((chalcogen < 0 || ElementOf(mol, chalcogen) == 8) &&
+            // A thiourea is the carbamothioylamino prefix of such a group; on the acyl carbon
+            // itself it would be an N-carbamothioyl amide, which is not written.
+            const bool thio = chalcogen >= 0 && ElementOf(mol, chalcogen) == 16;
+            if ((chalcogen < 0 || ElementOf(mol, chalcogen) == 8 || (thio && !IsAcylCarbon(mol, b))) &&
                 (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide ||
                  HasCarboxyOrEster(mol, groupAtoms)))
                 return false;
@@ -842,6 +868,10 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
         vrSet core;
         for (const int a : {c, chalcogen, n1, n2, n4})
             core.SetMem(a);
+        // A free acid, an ester or an amide in the carbonyl compound of a semicarbazone outranks
+        // it: the semicarbazide is its (2-carbamoylhydrazinylidene) prefix.
+        if (SemicarbazoneBesideSeniorGroup(mol, core, n1))
+            return false;
         const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1}, n1);
         if (prefixes.empty())
             return false;

@@ -186,18 +186,20 @@ TEST_F(SNEsterCombinationsTest, UnlikeEstersOfAPolyacidNamedWithACarboxyPrefix)
 
 TEST_F(SNEsterCombinationsTest, AlikeEstersOnTwoRingUnitsJoinedByOneGroup)
 {
-    // A composite group as for the multiplied amides (NCI 2417, 3830); the name reader takes no
-    // sulfonyl centre there yet, so that one is refused.
+    // A composite group as for the multiplied amides (NCI 2417, 3830), sulfonyl and sulfinyl
+    // centres among them.
     const Case cases[] = {
         {"CC(=O)OC1=CC=C(C=C1)C(=O)C2=CC=C(OC(C)=O)C=C2", "carbonylbis(4,1-phenylene) diacetate"},
         {"CC(=O)OC1=C(CC2=C(OC(C)=O)C=C(Cl)C=C2)C=CC(=C1)Cl", "methylenebis(4-chloro-1,2-phenylene) diacetate"},
         {"O=C(Oc1ccc(cc1)C(C)(C)c1ccc(OC(=O)c2ccccc2)cc1)c1ccccc1", "(propane-2,2-diyl)bis(4,1-phenylene) dibenzoate"},
+        {"CC(=O)Oc1ccc(cc1)S(=O)(=O)c1ccc(OC(C)=O)cc1", "sulfonylbis(4,1-phenylene) diacetate"},
+        {"CC(=O)Oc1ccc(cc1)S(=O)c1ccc(OC(C)=O)cc1", "sulfinylbis(4,1-phenylene) diacetate"},
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)OC1=CC=C(C=C1)C(=O)C2=CC=C(OC(C)=O)C=C2",
                     "CC(=O)OC1=C(CC2=C(OC(C)=O)C=C(Cl)C=C2)C=CC(=C1)Cl",
-                    "O=C(Oc1ccc(cc1)C(C)(C)c1ccc(OC(=O)c2ccccc2)cc1)c1ccccc1"});
-    EXPECT_EQ(Name("CC(=O)Oc1ccc(cc1)S(=O)(=O)c1ccc(OC(C)=O)cc1").rfind("%Failure%", 0), 0u);
+                    "O=C(Oc1ccc(cc1)C(C)(C)c1ccc(OC(=O)c2ccccc2)cc1)c1ccccc1",
+                    "CC(=O)Oc1ccc(cc1)S(=O)(=O)c1ccc(OC(C)=O)cc1", "CC(=O)Oc1ccc(cc1)S(=O)c1ccc(OC(C)=O)cc1"});
 }
 
 TEST_F(SNEsterCombinationsTest, AcylalOnARingWithARingEster)
