@@ -704,27 +704,6 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
     return NameSubstitutedOn(mol, centres.front(), name, cited);
 }
 
-// A chain carbon, or a ring carbon whose ring system holds no double bond but the one leaving it.
-bool IsPlainYlideneCarbon(const vrMolecule& mol, int c)
-{
-    if (!vrIsAtomInRing(mol, c))
-        return true;
-    vrSet system;
-    system.SetMem(c);
-    for (size_t grown = 0; grown != static_cast<size_t>(system.Count());) {
-        grown = static_cast<size_t>(system.Count());
-        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
-            for (int k = 0; k < vrNatch(mol, a); ++k)
-                if (const int y = vrAatch(mol, a, k); vrIsAtomInRing(mol, y) && vrIsBondInRing(mol, vrBatch(mol, a, k)))
-                    system.SetMem(y);
-    }
-    for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
-        for (int k = 0; k < vrNatch(mol, a); ++k)
-            if (SNBondOrder(mol, vrBatch(mol, a, k)) != 1 && !(a == c && !system.IsMem(vrAatch(mol, a, k))))
-                return false;
-    return true;
-}
-
 // The nitrogen beyond nitrogen y of the centre c (a hydrazine's other nitrogen): -1 where there
 // is none, -2 where there are several.
 int HydrazineEnd(const vrMolecule& mol, int y, int c)
@@ -742,9 +721,8 @@ int HydrazineEnd(const vrMolecule& mol, int y, int c)
 
 // The carbon groups on the numbered nitrogens of a hydrazide-type parent (semicarbazide,
 // carbonohydrazide), each with the nitrogen it sits on; a double bond only from the nitrogens
-// that may carry an ylidene group (a hydrazone's carbonyl compound), to a chain carbon or to a
-// carbon of a ring without other double bonds, whose ylidene name needs no added hydrogen
-// ("cyclohexylidene"). Throws where a group would need another name.
+// that may carry an ylidene group (a hydrazone's carbonyl compound), to a chain or ring carbon
+// ("cyclohexylidene", "2-oxoindolin-3-ylidene"). Throws where a group would need another name.
 std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& core, const std::vector<int>& nitrogens,
                                             const std::vector<int>& ylideneNitrogens, int acylNitrogen = -1)
 {
@@ -771,7 +749,7 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
             }
             const bool ylidene =
                 std::find(ylideneNitrogens.begin(), ylideneNitrogens.end(), n) != ylideneNitrogens.end();
-            if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && (!ylidene || !IsPlainYlideneCarbon(mol, b))))
+            if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && !ylidene))
                 ThrowSNUnsupported(kUnsupported);
             // No multiple bond from a group carbon to a heteroatom but the ring's own and the
             // hydrazone's C=N.
@@ -795,8 +773,11 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     continue;
                 for (int j = 0; j < vrNatch(mol, a); ++j) {
                     const int y = vrAatch(mol, a, j);
+                    // A ring's oxo group, as in a lactam, is the ring's oxo prefix.
+                    const bool ringOxo = vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
+                        mol.GetAtom(y)->GetCharge() == 0;
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
-                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y))
+                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo)
                         ThrowSNUnsupported(kUnsupported);
                 }
             }

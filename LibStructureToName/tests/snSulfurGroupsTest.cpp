@@ -379,18 +379,20 @@ TEST_F(SNSulfurGroupsTest, SulfonohydrazidesRankBelowAmidesAndAboveKetones)
 
 TEST_F(SNSulfurGroupsTest, SemicarbazonesOfSaturatedRingKetones)
 {
-    // The ring carbon's double bond to nitrogen 1 is the ring's ylidene group; a ring with other
-    // double bonds would need added hydrogen in its ylidene name and stays refused.
+    // The ring carbon's double bond to nitrogen 1 is the ring's ylidene group, also on a ring
+    // with other double bonds and a lactam's oxo group (NCI 714).
     const Case cases[] = {
         {"NC(=S)NN=C1CCCCC1", "1-cyclohexylidenethiosemicarbazide"},
         {"NC(=O)NN=C1CCCC1", "1-cyclopentylidenesemicarbazide"},
         {"NC(=S)NN=C1CCOCC1", "1-(oxan-4-ylidene)thiosemicarbazide"},
         {"CNC(=S)NN=C1CCCCC1", "1-cyclohexylidene-4-methylthiosemicarbazide"},
+        {"NC(=S)NN=C1C(=O)Nc2ccccc21", "1-(2-oxoindolin-3-ylidene)thiosemicarbazide"},
+        {"NC(=S)NN=C1CCCc2ccccc21", "1-(1,2,3,4-tetrahydronaphthalen-1-ylidene)thiosemicarbazide"},
+        {"NC(=S)NN=C1C=CC(=O)C=C1", "1-(4-oxocyclohexa-2,5-dien-1-ylidene)thiosemicarbazide"},
     };
     Expect(cases);
-    ExpectReadBack({"NC(=S)NN=C1CCCCC1", "NC(=S)NN=C1CCOCC1", "CNC(=S)NN=C1CCCCC1"});
-    for (const char* smiles : {"NC(=S)NN=C1C(=O)Nc2ccccc21", "NC(=S)NN=C1CCCc2ccccc21"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    ExpectReadBack({"NC(=S)NN=C1CCCCC1", "NC(=S)NN=C1CCOCC1", "CNC(=S)NN=C1CCCCC1", "NC(=S)NN=C1C(=O)Nc2ccccc21",
+                    "NC(=S)NN=C1CCCc2ccccc21", "NC(=S)NN=C1C=CC(=O)C=C1", "NC(=O)NN=C1C=CC=CC1=O"});
 }
 
 }  // namespace
