@@ -359,6 +359,25 @@ bool IsBareCarbamimidoylOn(const vrMolecule& mol, int c, int n)
     return imino == 1 && amino == 1 && SNBondOrder(mol, SNFindBond(mol, c, n)) == 1;
 }
 
+// Whether c is the carbon of a bare carbamothioyl group, -C(=S)NH2, on the nitrogen n.
+bool IsBareCarbamothioylOn(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, c, n)) != 1)
+        return false;
+    int thioxo = 0, amino = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n)
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        thioxo += ElementOf(mol, x) == 16 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0;
+        amino += ElementOf(mol, x) == 7 && order == 1 && IsAcyclicUncharged(mol, x) && vrNatch(mol, x) == 1 &&
+            vrNumImplicitHydrogens(mol, x) == 2;
+    }
+    return thioxo == 1 && amino == 1;
+}
+
 // "carbamoyl" for a carbon c outside rings on the nitrogen n with a terminal oxo oxygen and an
 // NH2, "hydrazinecarbonyl" for one with NH-NH2 in its place; null for any other atom.
 const char* CarbamoylOrHydrazinecarbonyl(const vrMolecule& mol, int c, int n)
@@ -531,8 +550,16 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             if (chalcogen >= 0 && ElementOf(mol, b) == 7 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1 &&
                 SemicarbazoneBesideSeniorGroup(mol, core, b))
                 return false;
-            if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            // An imine carbon on a urea nitrogen is its ylidene prefix ("1-propylidenethiourea").
+            const bool ylidene = chalcogen >= 0 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2 && vrNatch(mol, n) == 2;
+            if (ElementOf(mol, b) != 6 || (SNBondOrder(mol, vrBatch(mol, n, k)) != 1 && !ylidene))
                 ThrowSNUnsupported(kUnsupported);
+            // A second thiourea centre with a bare amino group on a thiourea is its carbamothioyl
+            // prefix ("1-carbamothioylthiourea").
+            if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 16 && IsBareCarbamothioylOn(mol, b, n)) {
+                prefixes.push_back({"carbamothioyl", "carbamothioyl", n});
+                continue;
+            }
             // A second guanidine centre on a nitrogen is its carbamimidoyl prefix
             // ("1-carbamimidoyl-3-phenylguanidine", "carbamimidoylurea"), the groups on its far
             // nitrogen in the word ("1-(phenylcarbamimidoyl)guanidine").
@@ -578,7 +605,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide ||
                  HasCarboxyOrEster(mol, groupAtoms)))
                 return false;
-            if (!IsJuniorGroup(mol, groupAtoms))
+            if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1))
                 ThrowSNUnsupported(kUnsupported);
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
@@ -704,6 +731,36 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
     return NameSubstitutedOn(mol, centres.front(), name, cited);
 }
 
+// The sulfonyl word of an open-chain sulfonyl sulfur s on nitrogen n with one carbon group,
+// named from its sulfonic acid ("benzenesulfonyl"); empty where it is no such group or its acid
+// has a senior group of its own.
+std::string SulfonylWordOn(const vrMolecule& mol, int s, int n)
+{
+    if (vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
+        return {};
+    int oxo = 0, carbons = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else if (x != n)
+            return {};
+    }
+    if (oxo != 2 || carbons != 1)
+        return {};
+    vrSet barrier;
+    barrier.SetMem(n);
+    vrSet acidAtoms = vrPath_AA(mol, s, barrier);
+    acidAtoms.SetMem(n);
+    std::string acid;
+    if (!SNNameSulfurAcid(*SNChangedCopy(mol, acidAtoms, {{n, 8}}), acid) || !snatoms::EndsWith(acid, "sulfonic acid"))
+        return {};
+    return acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl";
+}
+
 // The nitrogen beyond nitrogen y of the centre c (a hydrazine's other nitrogen): -1 where there
 // is none, -2 where there are several.
 int HydrazineEnd(const vrMolecule& mol, int y, int c)
@@ -740,6 +797,14 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                 const std::string cited = std::string(word) == "carbamoyl" ? word : "(" + std::string(word) + ")";
                 prefixes.push_back({word, cited, n});
                 continue;
+            }
+            // A sulfonyl group there makes a sulfonohydrazide, which ranks below the parent too:
+            // its sulfonyl prefix ("1-(benzenesulfonyl)thiosemicarbazide").
+            if (n == acylNitrogen && ElementOf(mol, b) == 16) {
+                if (const std::string word = SulfonylWordOn(mol, b, n); !word.empty()) {
+                    prefixes.push_back({SNLettersOfCompoundPrefix(word), "(" + word + ")", n});
+                    continue;
+                }
             }
             // An acyl group there makes a hydrazide, which ranks below the parent: an acyl prefix.
             if (n == acylNitrogen && IsAcylCarbon(mol, b)) {

@@ -232,6 +232,19 @@ TEST_F(SNEverydayMoleculesTest, SubstitutedUreasAndGuanidines)
     ExpectReadBack({"OC(=O)CNC(=S)N", "OC(=O)CNC(=S)NC1=CC=CC=C1", "NC(=S)Nc1ccc(cc1)C(=O)O", "CC(=NNC(N)=O)C(O)=O",
                     "CCOC(=O)CC(C)=NNC(N)=S", "CC(=O)NC1=CC=C(C=C1)C=NNC(N)=S", "CC(=O)NC1=CC=C(C=C1)C=NNC(N)=O",
                     "CC(C)CNC(=S)NN=CC1=CC=C(NC(C)=O)C=C1"});
+    // An imine carbon on a urea nitrogen is its ylidene prefix, a second thiourea centre its
+    // carbamothioyl prefix, and a sulfonyl group on a thiosemicarbazide its sulfonyl prefix
+    // (NCI 623, 624, 694).
+    const Case others[] = {
+        {"NC(=O)N=Cc1ccccc1", "(phenylmethylene)urea"},
+        {"NC(=S)NC(N)=S", "carbamothioylthiourea"},
+        {"CCC=NC(=S)NC(N)=S", "1-carbamothioyl-3-propylidenethiourea"},
+        {"COC1=CC=C(C=C1)C=NC(=S)NC(N)=S", "1-carbamothioyl-3-((4-methoxyphenyl)methylene)thiourea"},
+        {"NC(=S)NNS(=O)(=O)C1=CC=CC=C1", "1-(benzenesulfonyl)thiosemicarbazide"},
+    };
+    Expect(others);
+    ExpectReadBack({"NC(=O)N=Cc1ccccc1", "NC(=S)NC(N)=S", "NC(=S)NC(=S)NC", "CCC=NC(=S)NC(N)=S",
+                    "COC1=CC=C(C=C1)C=NC(=S)NC(N)=S", "NC(=S)NNS(=O)(=O)C1=CC=CC=C1", "NC(=S)NNS(=O)(=O)c1ccc(C)cc1"});
     // A heteroatom on a nitrogen makes another parent (hydroxyurea, nitrosoureas), and a second
     // acid on the far side needs a multiplicative name.
     for (const char* smiles : {"ONC(N)=O", "ClCCNC(=O)N(CCCl)N=O", "OC(=O)CNC(=O)NCC(=O)O"})
