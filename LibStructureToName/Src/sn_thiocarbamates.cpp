@@ -277,8 +277,13 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
             return false;
         for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
             const int e = ElementOf(mol, a);
+            // An ether or sulfide between open-chain carbons is an alkoxy or alkylsulfanyl prefix
+            // of the group ("2-(methylsulfanyl)ethyl").
+            bool link = (e == 8 || e == 16) && !vrIsAtomInRing(mol, a) && vrNatch(mol, a) == 2;
+            for (int k = 0; link && k < 2; ++k)
+                link = ElementOf(mol, vrAatch(mol, a, k)) == 6 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1;
             if (mol.GetAtom(a)->GetCharge() != 0 ||
-                !(e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
+                !(e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 || link ||
                   (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
                 return false;
         }

@@ -188,10 +188,14 @@ TEST_F(SNSulfurGroupsTest, ThiocarbonateDiestersCiteTheAtomOfEachEsterGroup)
         {"ClCCSC(=S)SCCCl", "bis(2-chloroethyl) carbonotrithioate"},
         {"S=C(Sc1nc2ccccc2[nH]1)Sc1nc2ccccc2[nH]1", "bis(1<i>H</i>-benzimidazol-2-yl) carbonotrithioate"},
         {"COC(=O)OC", "dimethyl carbonate"},
+        // Ethers and sulfides in an ester group are its prefixes (NCI 1080).
+        {"CCOC(=S)SCCSC", "<i>O</i>-ethyl <i>S</i>-(2-(methylsulfanyl)ethyl) carbonodithioate"},
+        {"COCCOC(=S)SC", "<i>O</i>-(2-methoxyethyl) <i>S</i>-methyl carbonodithioate"},
     };
     Expect(cases);
+    ExpectReadBack({"CCOC(=S)SCCSC", "COCCOC(=S)SC", "CCOC(=S)SCCOC"});
     // Other groups on the ester groups and disulfides are not written.
-    for (const char* smiles : {"CCOC(=S)SCCSC", "CC(C)OC(=S)SSC(=S)OC(C)C"})
+    for (const char* smiles : {"CCOC(=S)SCCO", "CC(C)OC(=S)SSC(=S)OC(C)C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
