@@ -811,6 +811,39 @@ bool HeteroCentreWord(const vrMolecule& mol, const vrSet& centre, std::string& w
     return true;
 }
 
+// Two links (ester oxygens) on methylene groups of one ring system, which holds the rest of the
+// polyol `group` as its own prefixes: the ring's group, then "bis(methylene)"
+// ("(1,2-phenylene)bis(methylene)", "(3-methylcyclohexane-1,2-diyl)bis(methylene)"); false where
+// the polyol is not of that form.
+bool RingBisMethyleneName(const vrMolecule& mol, const vrSet& links, const vrSet& group, std::string& text)
+{
+    if (links.Count() != 2)
+        return false;
+    vrSet methylenes;
+    int ringAtom = -1;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l)) {
+        vrSet one;
+        one.SetMem(l);
+        const vrSet near = vrAlpha_AA(mol, one) & group;
+        const int c = near.Count() == 1 ? near.NextMem(-1) : -1;
+        if (c < 0 || ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 ||
+            vrNatch(mol, c) != 2 || vrNumImplicitHydrogens(mol, c) != 2)
+            return false;
+        const int r = vrOtherAtom(mol, c, l, nullptr);
+        if (r < 0 || !vrIsAtomInRing(mol, r) || !group.IsMem(r))
+            return false;
+        methylenes.SetMem(c);
+        ringAtom = r;
+    }
+    const vrSet rest = group - methylenes;
+    const vrSet reached = Reach(mol, ringAtom, methylenes + links);
+    if (reached.Count() != rest.Count() || !rest.Contains(reached))
+        return false;
+    const std::string ring = RingPolyolGroupName(mol, rest, methylenes);
+    text = "(" + ring + ")bis(methylene)";
+    return true;
+}
+
 // Two links (amide nitrogens, ester oxygens) joined through two alike ring units and one group
 // between them: the central group, then the ring units multiplied, with the ring atom on the
 // central group first in their locants ("sulfonylbis(4,1-phenylene)",
@@ -1559,10 +1592,9 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
     } catch (const SNException&) {
         // Two alike rings on one group between them have no ring polyol group of that form: a
         // composite group ("carbonylbis(4,1-phenylene) diacetate").
-        // Sulfonyl and sulfinyl centres stay refused until their names are in the read-back tables.
         valences = links.Count();
-        if (!onRing || !CompositeLinkName(mol, links, acidAtoms, groupName) || groupName.rfind("sulfonyl", 0) == 0 ||
-            groupName.rfind("sulfinyl", 0) == 0)
+        if (onRing ? !CompositeLinkName(mol, links, acidAtoms, groupName)
+                   : !RingBisMethyleneName(mol, links, group, groupName))
             throw;
     }
     // A word with prefixes, locants or marks takes "bis" and marks, so that the multiplier

@@ -252,6 +252,26 @@ bool HasCarboxyOrEster(const vrMolecule& mol, const vrSet& atoms)
     return false;
 }
 
+// Whether the ylidene group on nitrogen 1 of a semicarbazide holds a free acid, an ester or an
+// amide, each of which outranks the semicarbazide.
+bool SemicarbazoneBesideSeniorGroup(const vrMolecule& mol, const vrSet& core, int n1)
+{
+    for (int k = 0; k < vrNatch(mol, n1); ++k) {
+        const int b = vrAatch(mol, n1, k);
+        if (core.IsMem(b) || ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n1, k)) != 2)
+            continue;
+        vrSet barrier;
+        barrier.SetMem(n1);
+        const vrSet group = vrPath_AA(mol, b, barrier);
+        if (HasCarboxylicAcid(mol, group) || HasCarboxyOrEster(mol, group))
+            return true;
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            if (IsAcylCarbon(mol, a))
+                return true;
+    }
+    return false;
+}
+
 // A nitro nitrogen, [N+](=O)[O-] or N(=O)=O, singly bonded to the given nitrogen.
 bool IsNitroOnNitrogen(const vrMolecule& mol, int x, int from)
 {
@@ -337,6 +357,25 @@ bool IsBareCarbamimidoylOn(const vrMolecule& mol, int c, int n)
         amino += order == 1 && vrNumImplicitHydrogens(mol, x) == 2 ? 1 : 0;
     }
     return imino == 1 && amino == 1 && SNBondOrder(mol, SNFindBond(mol, c, n)) == 1;
+}
+
+// Whether c is the carbon of a bare carbamothioyl group, -C(=S)NH2, on the nitrogen n.
+bool IsBareCarbamothioylOn(const vrMolecule& mol, int c, int n)
+{
+    if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3 ||
+        SNBondOrder(mol, SNFindBond(mol, c, n)) != 1)
+        return false;
+    int thioxo = 0, amino = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (x == n)
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        thioxo += ElementOf(mol, x) == 16 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0;
+        amino += ElementOf(mol, x) == 7 && order == 1 && IsAcyclicUncharged(mol, x) && vrNatch(mol, x) == 1 &&
+            vrNumImplicitHydrogens(mol, x) == 2;
+    }
+    return thioxo == 1 && amino == 1;
 }
 
 // "carbamoyl" for a carbon c outside rings on the nitrogen n with a terminal oxo oxygen and an
@@ -507,8 +546,20 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 prefixes.push_back({group->GetAlphabetizationName(), word, n});
                 continue;
             }
-            if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            // A semicarbazone left to the general assembly beside its senior group.
+            if (chalcogen >= 0 && ElementOf(mol, b) == 7 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1 &&
+                SemicarbazoneBesideSeniorGroup(mol, core, b))
+                return false;
+            // An imine carbon on a urea nitrogen is its ylidene prefix ("1-propylidenethiourea").
+            const bool ylidene = chalcogen >= 0 && SNBondOrder(mol, vrBatch(mol, n, k)) == 2 && vrNatch(mol, n) == 2;
+            if (ElementOf(mol, b) != 6 || (SNBondOrder(mol, vrBatch(mol, n, k)) != 1 && !ylidene))
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);
+            // A second thiourea centre with a bare amino group on a thiourea is its carbamothioyl
+            // prefix ("1-carbamothioylthiourea").
+            if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 16 && IsBareCarbamothioylOn(mol, b, n)) {
+                prefixes.push_back({"carbamothioyl", "carbamothioyl", n});
+                continue;
+            }
             // A second guanidine centre on a nitrogen is its carbamimidoyl prefix
             // ("1-carbamimidoyl-3-phenylguanidine", "carbamimidoylurea"), the groups on its far
             // nitrogen in the word ("1-(phenylcarbamimidoyl)guanidine").
@@ -543,16 +594,18 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             // an acyl group makes it the N-carbamoyl amide of its acid.
             // So does an amide in the group, which names the molecule with the urea as its
             // carbamoylamino prefix, and an ester. A guanidine is the carbamimidoylamino prefix
-            // of such a group; the reader takes no carbamothioyl prefix, so a thiourea there
-            // stays refused.
+            // of such a group.
             bool amide = false;
             for (int a = groupAtoms.NextMem(-1); a >= 0 && !amide; a = groupAtoms.NextMem(a))
                 amide = IsAcylCarbon(mol, a);
-            if ((chalcogen < 0 || ElementOf(mol, chalcogen) == 8) &&
+            // A thiourea is the carbamothioylamino prefix of such a group; on the acyl carbon
+            // itself it would be an N-carbamothioyl amide, which is not written.
+            const bool thio = chalcogen >= 0 && ElementOf(mol, chalcogen) == 16;
+            if ((chalcogen < 0 || ElementOf(mol, chalcogen) == 8 || (thio && !IsAcylCarbon(mol, b))) &&
                 (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide ||
                  HasCarboxyOrEster(mol, groupAtoms)))
                 return false;
-            if (!IsJuniorGroup(mol, groupAtoms))
+            if (!IsJuniorGroup(mol, groupAtoms, ylidene ? n : -1))
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
@@ -678,25 +731,34 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
     return NameSubstitutedOn(mol, centres.front(), name, cited);
 }
 
-// A chain carbon, or a ring carbon whose ring system holds no double bond but the one leaving it.
-bool IsPlainYlideneCarbon(const vrMolecule& mol, int c)
+// The sulfonyl word of an open-chain sulfonyl sulfur s on nitrogen n with one carbon group,
+// named from its sulfonic acid ("benzenesulfonyl"); empty where it is no such group or its acid
+// has a senior group of its own.
+std::string SulfonylWordOn(const vrMolecule& mol, int s, int n)
 {
-    if (!vrIsAtomInRing(mol, c))
-        return true;
-    vrSet system;
-    system.SetMem(c);
-    for (size_t grown = 0; grown != static_cast<size_t>(system.Count());) {
-        grown = static_cast<size_t>(system.Count());
-        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
-            for (int k = 0; k < vrNatch(mol, a); ++k)
-                if (const int y = vrAatch(mol, a, k); vrIsAtomInRing(mol, y) && vrIsBondInRing(mol, vrBatch(mol, a, k)))
-                    system.SetMem(y);
+    if (vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
+        return {};
+    int oxo = 0, carbons = 0;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else if (x != n)
+            return {};
     }
-    for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
-        for (int k = 0; k < vrNatch(mol, a); ++k)
-            if (SNBondOrder(mol, vrBatch(mol, a, k)) != 1 && !(a == c && !system.IsMem(vrAatch(mol, a, k))))
-                return false;
-    return true;
+    if (oxo != 2 || carbons != 1)
+        return {};
+    vrSet barrier;
+    barrier.SetMem(n);
+    vrSet acidAtoms = vrPath_AA(mol, s, barrier);
+    acidAtoms.SetMem(n);
+    std::string acid;
+    if (!SNNameSulfurAcid(*SNChangedCopy(mol, acidAtoms, {{n, 8}}), acid) || !snatoms::EndsWith(acid, "sulfonic acid"))
+        return {};
+    return acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl";
 }
 
 // The nitrogen beyond nitrogen y of the centre c (a hydrazine's other nitrogen): -1 where there
@@ -716,9 +778,8 @@ int HydrazineEnd(const vrMolecule& mol, int y, int c)
 
 // The carbon groups on the numbered nitrogens of a hydrazide-type parent (semicarbazide,
 // carbonohydrazide), each with the nitrogen it sits on; a double bond only from the nitrogens
-// that may carry an ylidene group (a hydrazone's carbonyl compound), to a chain carbon or to a
-// carbon of a ring without other double bonds, whose ylidene name needs no added hydrogen
-// ("cyclohexylidene"). Throws where a group would need another name.
+// that may carry an ylidene group (a hydrazone's carbonyl compound), to a chain or ring carbon
+// ("cyclohexylidene", "2-oxoindolin-3-ylidene"). Throws where a group would need another name.
 std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& core, const std::vector<int>& nitrogens,
                                             const std::vector<int>& ylideneNitrogens, int acylNitrogen = -1)
 {
@@ -737,6 +798,14 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                 prefixes.push_back({word, cited, n});
                 continue;
             }
+            // A sulfonyl group there makes a sulfonohydrazide, which ranks below the parent too:
+            // its sulfonyl prefix ("1-(benzenesulfonyl)thiosemicarbazide").
+            if (n == acylNitrogen && ElementOf(mol, b) == 16) {
+                if (const std::string word = SulfonylWordOn(mol, b, n); !word.empty()) {
+                    prefixes.push_back({SNLettersOfCompoundPrefix(word), "(" + word + ")", n});
+                    continue;
+                }
+            }
             // An acyl group there makes a hydrazide, which ranks below the parent: an acyl prefix.
             if (n == acylNitrogen && IsAcylCarbon(mol, b)) {
                 const std::string word = SNAcylWord(mol, b, n);
@@ -745,7 +814,7 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
             }
             const bool ylidene =
                 std::find(ylideneNitrogens.begin(), ylideneNitrogens.end(), n) != ylideneNitrogens.end();
-            if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && (!ylidene || !IsPlainYlideneCarbon(mol, b))))
+            if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && !ylidene))
                 ThrowSNUnsupported(kUnsupportedCarbonAmide);
             // No multiple bond from a group carbon to a heteroatom but the ring's own and the
             // hydrazone's C=N.
@@ -769,8 +838,11 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     continue;
                 for (int j = 0; j < vrNatch(mol, a); ++j) {
                     const int y = vrAatch(mol, a, j);
+                    // A ring's oxo group, as in a lactam, is the ring's oxo prefix.
+                    const bool ringOxo = vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
+                        mol.GetAtom(y)->GetCharge() == 0;
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
-                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y))
+                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo)
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
             }
@@ -842,6 +914,10 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
         vrSet core;
         for (const int a : {c, chalcogen, n1, n2, n4})
             core.SetMem(a);
+        // A free acid, an ester or an amide in the carbonyl compound of a semicarbazone outranks
+        // it: the semicarbazide is its (2-carbamoylhydrazinylidene) prefix.
+        if (SemicarbazoneBesideSeniorGroup(mol, core, n1))
+            return false;
         const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1}, n1);
         if (prefixes.empty())
             return false;

@@ -206,6 +206,38 @@ bool IsAzideNitrogen(const vrMolecule& mol, int n)
 
 }  // namespace
 
+namespace {
+
+// The chalcogen (8 or 16) of a carbamoyl or carbamothioyl carbon c on the hydrazine nitrogen
+// end: a terminal =O or =S and one open-chain amine nitrogen with carbon groups only; else 0.
+int CarbamoylOnHydrazine(const vrMolecule& mol, int c, int end)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || Order(mol, end, c) != 1)
+        return 0;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3)
+        return 0;
+    int chalcogen = 0, amines = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (x == end)
+            continue;
+        const int e = ElementOf(mol, x);
+        if ((e == 8 || e == 16) && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0) {
+            chalcogen = e;
+        } else if (e == 7 && Order(mol, c, x) == 1 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                   vrValence(mol, x) == 3) {
+            const vrSet around = HeavyNeighbours(mol, x);
+            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+                    return 0;
+            ++amines;
+        }
+    }
+    return amines == 1 ? chalcogen : 0;
+}
+
+}  // namespace
+
 // The other nitrogen of a hydrazine unit N-N outside rings, or -1: both nitrogens uncharged with
 // three bonds, carrying hydrogen, carbon groups on single bonds whose carbons hold no multiple
 // bond to a heteroatom (acyl groups make hydrazides), or on one nitrogen a chain carbon on a
@@ -239,6 +271,9 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
             const int order = Order(mol, end, c);
             doubles += order == 2 ? 1 : 0;
             ++carbons;
+            // A semicarbazone's carbamoyl group, beside the senior group that makes it a prefix.
+            if (CarbamoylOnHydrazine(mol, c, end) != 0)
+                continue;
             const vrSet beyond = HeavyNeighbours(mol, c);
             for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
                 if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
@@ -516,9 +551,9 @@ bool HasDoubleOxygen(const vrMolecule& mol, int c)
     return false;
 }
 
-// A urea's carbonyl carbon outside rings: a doubly bonded oxygen and two amine nitrogens
-// holding carbon groups only.
-bool IsUreaCarbon(const vrMolecule& mol, int c)
+// A urea's carbonyl carbon outside rings: a doubly bonded oxygen (a thiourea's sulfur where the
+// chalcogen asked is 16) and two amine nitrogens holding carbon groups only.
+bool IsUreaCarbon(const vrMolecule& mol, int c, int chalcogen = 8)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
         return false;
@@ -528,7 +563,7 @@ bool IsUreaCarbon(const vrMolecule& mol, int c)
     int oxygens = 0, nitrogens = 0;
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         const int e = ElementOf(mol, x);
-        if (e == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1) {
+        if (e == chalcogen && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1) {
             ++oxygens;
         } else if (e == 7 && Order(mol, c, x) == 1 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
                    vrValence(mol, x) == 3) {
@@ -1089,7 +1124,17 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     thioacetal = thioacetal && (sulfide || SulfinylOrSulfonylLink(mol, x));
                 }
             }
-            if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal)
+            // A semicarbazone's carbamoyl group beside a senior group: "(2-carbamoylhydrazinylidene)".
+            if (nitrogens == 2 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7 && SNHydrazinePartner(mol, x) >= 0 &&
+                            CarbamoylOnHydrazine(mol, a, x) != 0)
+                            return hydrazineIsPrefix();
+                    return false;
+                }())
+                continue;
+            // A thiourea beside a senior group is cited as carbamothioylamino.
+            if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal && !IsUreaCarbon(mol, a, 16))
                 ThrowSNUnsupported("a thio acid, thioester or thioamide carbon in this position");
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
@@ -1106,7 +1151,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             }
             // A urea beside a senior group is cited as carbamoylamino.
-            if (IsUreaCarbon(mol, a))
+            if (IsUreaCarbon(mol, a) || IsUreaCarbon(mol, a, 16))
                 continue;
             // An open-chain carbonate diester beside a senior carboxylic acid is cited as an
             // (alkoxycarbonyl)oxy prefix ("2-((methoxycarbonyl)oxy)propanoic acid").
@@ -1344,6 +1389,15 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 const int x = vrAatch(mol, nitrogen, k);
                 if (ElementOf(mol, x) != 6)
                     continue;
+                if (const int chalcogen = CarbamoylOnHydrazine(mol, x, nitrogen); chalcogen != 0) {
+                    std::string word = CarbamoylName(x, nitrogen);
+                    if (chalcogen == 16)
+                        word.insert(word.size() - 2, "thio");
+                    const bool bare = word == "carbamoyl" || word == "carbamothioyl";
+                    groups[{bare ? word : SNLettersOfCompoundPrefix(word) + " " + word, bare ? word : "(" + word + ")"}]
+                        .push_back(locant);
+                    continue;
+                }
                 std::unique_ptr<SNParentSubstituent> built(
                     SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, nitrogen, x)));
                 auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
@@ -1465,9 +1519,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 ThrowSNUnsupported(kUnsupportedGroupPrefix);
             std::string groupName;
             bool enclose = false;
-            if (IsUreaCarbon(mol, x)) {
+            if (const bool thio = IsUreaCarbon(mol, x, 16); thio || IsUreaCarbon(mol, x)) {
                 groupName = CarbamoylName(x, at);
-                enclose = groupName != "carbamoyl";
+                if (thio)
+                    groupName.insert(groupName.size() - 2, "thio");
+                enclose = groupName != "carbamoyl" && groupName != "carbamothioyl";
             } else if (const auto& toMolecule = GetSubToMoleculeAtoms();
                        IsCarbamimidoylOnAmino(m_parent->GetMolecule(), toMolecule[static_cast<size_t>(x)]) ==
                        toMolecule[static_cast<size_t>(at)]) {

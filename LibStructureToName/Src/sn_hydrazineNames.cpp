@@ -704,7 +704,7 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
         return true;
     }
     // The carboxylate's nitrogen is 1, the other 2; their groups are carbon groups ranking below
-    // the ester, an ylidene group only on a chain carbon of nitrogen 2.
+    // the ester, an ylidene group only on nitrogen 2.
     const int one = ends[static_cast<size_t>(esters[0].end)];
     std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
     core.SetMem(esters[0].carbonyl);
@@ -712,7 +712,7 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
         const int n = ends[static_cast<size_t>(e)];
         const int b = vrAatch(mol, n, k);
         const int order = SNBondOrder(mol, vrBatch(mol, n, k));
-        if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && (n == one || vrIsAtomInRing(mol, b))))
+        if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && n == one))
             return false;
         vrSet barrier;
         barrier.SetMem(n);

@@ -277,8 +277,13 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
             return false;
         for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
             const int e = ElementOf(mol, a);
+            // An ether or sulfide between open-chain carbons is an alkoxy or alkylsulfanyl prefix
+            // of the group ("2-(methylsulfanyl)ethyl").
+            bool link = (e == 8 || e == 16) && !vrIsAtomInRing(mol, a) && vrNatch(mol, a) == 2;
+            for (int k = 0; link && k < 2; ++k)
+                link = ElementOf(mol, vrAatch(mol, a, k)) == 6 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1;
             if (mol.GetAtom(a)->GetCharge() != 0 ||
-                !(e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
+                !(e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 || link ||
                   (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
                 return false;
         }
@@ -332,18 +337,50 @@ bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
         return true;
     Centre centre;
     int found = 0;
+    SNElementChanges allSulfurs;
+    bool allDithio = true;
     for (int c = 0; c < mol.GetNA(); ++c) {
         Centre candidate;
         if (ReadCentre(mol, c, candidate)) {
             centre = candidate;
             ++found;
+            allDithio = allDithio && ElementOf(mol, candidate.doubled) == 16 && ElementOf(mol, candidate.single) == 16;
+            allSulfurs.emplace_back(candidate.doubled, 8);
+            allSulfurs.emplace_back(candidate.single, 8);
         }
     }
     if (found == 0)
         return NameDithiocarbamicAcid(mol, name);
-    // The carbamate road refuses what it cannot name (other groups, a second carbamate).
-    if (found > 1)
+    // Dithiocarbamates of one polyol take the carbamates' name with the sulfur ending
+    // ("ethane-1,2-diyl bis(diethylcarbamodithioate)"); the carbamate road refuses what it cannot
+    // name (other groups, unlike carbamates).
+    if (found > 1) {
+        vrSet all;
+        all.FillRange(0, mol.GetNA() - 1);
+        std::string carbamates;
+        bool named = false;
+        try {
+            named = allDithio && SNNameCarbamate(*SNChangedCopy(mol, all, allSulfurs), carbamates);
+        } catch (const SNException& e) {
+            // The oxygen copy's refusal speaks of carbamates: the refusal below names the class;
+            // the time limit stays what it is.
+            if (e.m_code == 1240)
+                throw;
+            named = false;
+        }
+        if (!named)
+            ThrowSNUnsupported(kUnsupported);
+        // The one "carbamate" is the last word's ending: "bis(diethylcarbamate)", "dicarbamate".
+        const size_t at = carbamates.find("carbamate");
+        const size_t space = carbamates.rfind(' ');
+        const std::string tail = at == std::string::npos ? std::string() : carbamates.substr(at + 9);
+        if (at != std::string::npos && space != std::string::npos && at > space &&
+            carbamates.rfind("carbamate") == at && (tail.empty() || tail == ")")) {
+            name = carbamates.substr(0, at) + "carbamodithioate" + tail;
+            return true;
+        }
         ThrowSNUnsupported(kUnsupported);
+    }
     SNElementChanges oxygens;
     for (const int x : {centre.doubled, centre.single})
         if (ElementOf(mol, x) == 16)

@@ -137,6 +137,24 @@ TEST_F(SNDerivativeStereoTest, APolyolGroupCitesItsCentres)
                     "CC(=O)O[C@](C)(C#N)[C@](C)(C#N)OC(C)=O"});
 }
 
+// Stereo on either side of the group, or on a C=N beside it, names what its flat drawing names.
+TEST_F(SNDerivativeStereoTest, StereoBesideTheGroupKeepsTheStructureNamed)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=S)N/N=C\\c1ccccc1", "(<i>Z</i>)-1-benzylidenethiosemicarbazide"},
+        {"NC(=S)N/N=C/c1ccccc1", "(<i>E</i>)-1-benzylidenethiosemicarbazide"},
+        {"CC(=O)O[C@H](C)C(C)C", "(<i>R</i>)-3-methylbutan-2-yl acetate"},
+        {"CC(=O)N[C@H](C)C(C)C", "(<i>R</i>)-<i>N</i>-(3-methylbutan-2-yl)acetamide"},
+        {"CCO[C@H](C)CC", "(<i>R</i>)-2-ethoxybutane"},
+        {"C[S@](=O)c1ccccc1", "(<i>S</i>)-(methanesulfinyl)benzene"},
+        {"O=C(O)c1ccc(/C=C/C)cc1", "(<i>E</i>)-4-(prop-1-en-1-yl)benzoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NC(=S)N/N=C\\c1ccccc1", "NC(=S)N/N=C/c1ccccc1", "CC(=O)O[C@H](C)C(C)C", "CC(=O)N[C@H](C)C(C)C",
+                    "CCO[C@H](C)CC", "C[S@](=O)c1ccccc1", "C[S@@](=O)CC", "O=C(O)c1ccc(/C=C/C)cc1",
+                    "C[C@@H](O)[C@H](N)C(=O)O", "CC[C@H](C)[C@H](N)C(=O)O"});
+}
+
 TEST_F(SNDerivativeStereoTest, RefusedWhereTheWordsLeaveTheLinksOpen)
 {
     const char* refused[] = {

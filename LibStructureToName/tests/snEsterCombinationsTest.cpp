@@ -40,9 +40,9 @@ TEST_F(SNEsterCombinationsTest, PolyolEstersOfOneAcid)
          "1-oxaspiro[2.5]octane-4,5,6,7,8-pentayl pentaacetate"},
     };
     Expect(cases);
-    // A polyol whose own name is conjunctive or holds a senior group: no name of this form.
-    for (const char* smiles : {"CC(=O)OCC1CCCCC1COC(C)=O", "CC(=O)Oc1ccc(C(C)=O)cc1OC(C)=O"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // A polyol that holds a senior group: no name of this form (one whose own name is
+    // conjunctive takes a composite group, below).
+    EXPECT_EQ(Name("CC(=O)Oc1ccc(C(C)=O)cc1OC(C)=O").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNEsterCombinationsTest, CarbonicEsters)
@@ -186,18 +186,34 @@ TEST_F(SNEsterCombinationsTest, UnlikeEstersOfAPolyacidNamedWithACarboxyPrefix)
 
 TEST_F(SNEsterCombinationsTest, AlikeEstersOnTwoRingUnitsJoinedByOneGroup)
 {
-    // A composite group as for the multiplied amides (NCI 2417, 3830); the name reader takes no
-    // sulfonyl centre there yet, so that one is refused.
+    // A composite group as for the multiplied amides (NCI 2417, 3830), sulfonyl and sulfinyl
+    // centres among them.
     const Case cases[] = {
         {"CC(=O)OC1=CC=C(C=C1)C(=O)C2=CC=C(OC(C)=O)C=C2", "carbonylbis(4,1-phenylene) diacetate"},
         {"CC(=O)OC1=C(CC2=C(OC(C)=O)C=C(Cl)C=C2)C=CC(=C1)Cl", "methylenebis(4-chloro-1,2-phenylene) diacetate"},
         {"O=C(Oc1ccc(cc1)C(C)(C)c1ccc(OC(=O)c2ccccc2)cc1)c1ccccc1", "(propane-2,2-diyl)bis(4,1-phenylene) dibenzoate"},
+        {"CC(=O)Oc1ccc(cc1)S(=O)(=O)c1ccc(OC(C)=O)cc1", "sulfonylbis(4,1-phenylene) diacetate"},
+        {"CC(=O)Oc1ccc(cc1)S(=O)c1ccc(OC(C)=O)cc1", "sulfinylbis(4,1-phenylene) diacetate"},
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)OC1=CC=C(C=C1)C(=O)C2=CC=C(OC(C)=O)C=C2",
                     "CC(=O)OC1=C(CC2=C(OC(C)=O)C=C(Cl)C=C2)C=CC(=C1)Cl",
-                    "O=C(Oc1ccc(cc1)C(C)(C)c1ccc(OC(=O)c2ccccc2)cc1)c1ccccc1"});
-    EXPECT_EQ(Name("CC(=O)Oc1ccc(cc1)S(=O)(=O)c1ccc(OC(C)=O)cc1").rfind("%Failure%", 0), 0u);
+                    "O=C(Oc1ccc(cc1)C(C)(C)c1ccc(OC(=O)c2ccccc2)cc1)c1ccccc1",
+                    "CC(=O)Oc1ccc(cc1)S(=O)(=O)c1ccc(OC(C)=O)cc1", "CC(=O)Oc1ccc(cc1)S(=O)c1ccc(OC(C)=O)cc1"});
+}
+
+TEST_F(SNEsterCombinationsTest, AlikeEstersOnTwoMethylenesOfOneRing)
+{
+    // The ring's group with its own prefixes, then the methylenes multiplied (NCI 526, 553, 554).
+    const Case cases[] = {
+        {"CC(=O)OCc1ccccc1COC(C)=O", "(1,2-phenylene)bis(methylene) diacetate"},
+        {"CC(=O)OCC1CCCCC1COC(C)=O", "(cyclohexane-1,2-diyl)bis(methylene) diacetate"},
+        {"CC1CCCC(COC(C)=O)C1COC(C)=O", "(3-methylcyclohexane-1,2-diyl)bis(methylene) diacetate"},
+        {"CC(=O)OCC1C2CCC(C2)C1COC(C)=O", "(bicyclo[2.2.1]heptane-2,3-diyl)bis(methylene) diacetate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)OCc1ccccc1COC(C)=O", "CC(=O)OCC1CCCCC1COC(C)=O", "CC1CCCC(COC(C)=O)C1COC(C)=O",
+                    "CC(=O)OCC1C2CCC(C2)C1COC(C)=O", "CC1C=CC(C)C(COC(C)=O)C1COC(C)=O"});
 }
 
 TEST_F(SNEsterCombinationsTest, AcylalOnARingWithARingEster)

@@ -216,10 +216,38 @@ TEST_F(SNEverydayMoleculesTest, SubstitutedUreasAndGuanidines)
     };
     Expect(juniors);
     ExpectReadBack({"CC(=O)CC(C)(C)NC(=S)NC1=CC=CC=C1", "N#CCNC(=O)Nc1ccccc1", "O=C1CCC(CC1)NC(N)=N"});
-    // A heteroatom on a nitrogen makes another parent (hydroxyurea, nitrosoureas), a second acid
-    // on the far side needs a multiplicative name, and the carbamothioylamino prefix of a
-    // thiourea beside an acid is not read back: not written yet.
-    for (const char* smiles : {"ONC(N)=O", "ClCCNC(=O)N(CCCl)N=O", "OC(=O)CNC(=O)NCC(=O)O", "OC(=O)CNC(=S)N"})
+    // A thiourea beside a senior acid, ester or amide is its carbamothioylamino prefix, and a
+    // semicarbazone there its carbamoylhydrazinylidene or carbamothioylhydrazinylidene prefix
+    // (NCI 704, 708, 1579, 3174, 3516, 4816).
+    const Case seniors[] = {
+        {"OC(=O)CNC(=S)N", "2-(carbamothioylamino)ethanoic acid"},
+        {"OC(=O)CNC(=S)NC1=CC=CC=C1", "2-((phenylcarbamothioyl)amino)ethanoic acid"},
+        {"CC(=NNC(N)=O)C(O)=O", "2-(2-carbamoylhydrazinylidene)propanoic acid"},
+        {"CCOC(=O)CC(C)=NNC(N)=S", "ethyl 3-(2-carbamothioylhydrazinylidene)butanoate"},
+        {"CC(=O)NC1=CC=C(C=C1)C=NNC(N)=S", "<i>N</i>-(4-((2-carbamothioylhydrazinylidene)methyl)phenyl)ethanamide"},
+        {"CC(C)CNC(=S)NN=CC1=CC=C(NC(C)=O)C=C1",
+         "<i>N</i>-(4-((2-((2-methylpropyl)carbamothioyl)hydrazinylidene)methyl)phenyl)ethanamide"},
+    };
+    Expect(seniors);
+    ExpectReadBack({"OC(=O)CNC(=S)N", "OC(=O)CNC(=S)NC1=CC=CC=C1", "NC(=S)Nc1ccc(cc1)C(=O)O", "CC(=NNC(N)=O)C(O)=O",
+                    "CCOC(=O)CC(C)=NNC(N)=S", "CC(=O)NC1=CC=C(C=C1)C=NNC(N)=S", "CC(=O)NC1=CC=C(C=C1)C=NNC(N)=O",
+                    "CC(C)CNC(=S)NN=CC1=CC=C(NC(C)=O)C=C1"});
+    // An imine carbon on a urea nitrogen is its ylidene prefix, a second thiourea centre its
+    // carbamothioyl prefix, and a sulfonyl group on a thiosemicarbazide its sulfonyl prefix
+    // (NCI 623, 624, 694).
+    const Case others[] = {
+        {"NC(=O)N=Cc1ccccc1", "(phenylmethylene)urea"},
+        {"NC(=S)NC(N)=S", "carbamothioylthiourea"},
+        {"CCC=NC(=S)NC(N)=S", "1-carbamothioyl-3-propylidenethiourea"},
+        {"COC1=CC=C(C=C1)C=NC(=S)NC(N)=S", "1-carbamothioyl-3-((4-methoxyphenyl)methylene)thiourea"},
+        {"NC(=S)NNS(=O)(=O)C1=CC=CC=C1", "1-(benzenesulfonyl)thiosemicarbazide"},
+    };
+    Expect(others);
+    ExpectReadBack({"NC(=O)N=Cc1ccccc1", "NC(=S)NC(N)=S", "NC(=S)NC(=S)NC", "CCC=NC(=S)NC(N)=S",
+                    "COC1=CC=C(C=C1)C=NC(=S)NC(N)=S", "NC(=S)NNS(=O)(=O)C1=CC=CC=C1", "NC(=S)NNS(=O)(=O)c1ccc(C)cc1"});
+    // A heteroatom on a nitrogen makes another parent (hydroxyurea, nitrosoureas), and a second
+    // acid on the far side needs a multiplicative name.
+    for (const char* smiles : {"ONC(N)=O", "ClCCNC(=O)N(CCCl)N=O", "OC(=O)CNC(=O)NCC(=O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -379,14 +379,16 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazineCarboxylatesNumberTheEstersNitrogenOne
         // The bare diamides (NCI molecules).
         {"NC(=O)NNC(N)=O", "hydrazine-1,2-dicarboxamide"},
         {"NC(=S)NNC(N)=S", "hydrazine-1,2-dicarbothioamide"},
+        // A ring ketone's hydrazone (NCI 3180).
+        {"CCOC(=O)NN=C1CCCCC1", "ethyl 2-cyclohexylidenehydrazine-1-carboxylate"},
+        {"CCOC(=O)NN=C1CCCc2ccccc21", "ethyl 2-(1,2,3,4-tetrahydronaphthalen-1-ylidene)hydrazine-1-carboxylate"},
     };
     Expect(cases);
     ExpectReadBack({"NNC(=O)OCc1ccccc1", "CCOC(=O)NN=CC", "COC(=O)N(C)NC", "CC(C)OC(=O)NN(C)c1ccccc1",
-                    "CCOC(=O)N=NC(=O)OCC", "NC(=O)NNC(N)=O", "NC(=S)NNC(N)=S"});
-    // Unlike esters on the two nitrogens, and a ring ylidene that needs added hydrogen, are not
-    // written here.
-    for (const char* smiles : {"COC(=O)NNC(=O)OCC", "CCOC(=O)NN=C1CCCc2ccccc21"})
-        EXPECT_EQ(Name(smiles), Refused("an ester, anhydride, amide or acid halide in this arrangement")) << smiles;
+                    "CCOC(=O)N=NC(=O)OCC", "NC(=O)NNC(N)=O", "NC(=S)NNC(N)=S", "CCOC(=O)NN=C1CCCCC1",
+                    "CCOC(=O)NN=C1CCCc2ccccc21"});
+    // Unlike esters on the two nitrogens are not written here.
+    EXPECT_EQ(Name("COC(=O)NNC(=O)OCC"), Refused("an ester, anhydride, amide or acid halide in this arrangement"));
 }
 
 TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)

@@ -188,10 +188,18 @@ TEST_F(SNSulfurGroupsTest, ThiocarbonateDiestersCiteTheAtomOfEachEsterGroup)
         {"ClCCSC(=S)SCCCl", "bis(2-chloroethyl) carbonotrithioate"},
         {"S=C(Sc1nc2ccccc2[nH]1)Sc1nc2ccccc2[nH]1", "bis(1<i>H</i>-benzimidazol-2-yl) carbonotrithioate"},
         {"COC(=O)OC", "dimethyl carbonate"},
+        // Ethers and sulfides in an ester group are its prefixes (NCI 1080).
+        {"CCOC(=S)SCCSC", "<i>O</i>-ethyl <i>S</i>-(2-(methylsulfanyl)ethyl) carbonodithioate"},
+        {"COCCOC(=S)SC", "<i>O</i>-(2-methoxyethyl) <i>S</i>-methyl carbonodithioate"},
     };
     Expect(cases);
+    ExpectReadBack({"CCOC(=S)SCCSC", "COCCOC(=S)SC", "CCOC(=S)SCCOC"});
+    // Alike dithiocarbamates of one polyol take the carbamates' name with the sulfur ending.
+    EXPECT_EQ(Name("CCN(CC)C(=S)SCCSC(=S)N(CC)CC"), "ethane-1,2-diyl bis(diethylcarbamodithioate)");
+    ExpectReadBack({"CCN(CC)C(=S)SCCSC(=S)N(CC)CC", "CN(C)C(=S)SCSC(=S)N(C)C"});
+    EXPECT_EQ(Name("CCN(CC)C(=S)SCCOCCSC(=S)N(CC)CC"), Refused("a thiocarbamate in this arrangement"));
     // Other groups on the ester groups and disulfides are not written.
-    for (const char* smiles : {"CCOC(=S)SCCSC", "CC(C)OC(=S)SSC(=S)OC(C)C"})
+    for (const char* smiles : {"CCOC(=S)SCCO", "CC(C)OC(=S)SSC(=S)OC(C)C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -379,18 +387,20 @@ TEST_F(SNSulfurGroupsTest, SulfonohydrazidesRankBelowAmidesAndAboveKetones)
 
 TEST_F(SNSulfurGroupsTest, SemicarbazonesOfSaturatedRingKetones)
 {
-    // The ring carbon's double bond to nitrogen 1 is the ring's ylidene group; a ring with other
-    // double bonds would need added hydrogen in its ylidene name and stays refused.
+    // The ring carbon's double bond to nitrogen 1 is the ring's ylidene group, also on a ring
+    // with other double bonds and a lactam's oxo group (NCI 714).
     const Case cases[] = {
         {"NC(=S)NN=C1CCCCC1", "1-cyclohexylidenethiosemicarbazide"},
         {"NC(=O)NN=C1CCCC1", "1-cyclopentylidenesemicarbazide"},
         {"NC(=S)NN=C1CCOCC1", "1-(oxan-4-ylidene)thiosemicarbazide"},
         {"CNC(=S)NN=C1CCCCC1", "1-cyclohexylidene-4-methylthiosemicarbazide"},
+        {"NC(=S)NN=C1C(=O)Nc2ccccc21", "1-(2-oxoindolin-3-ylidene)thiosemicarbazide"},
+        {"NC(=S)NN=C1CCCc2ccccc21", "1-(1,2,3,4-tetrahydronaphthalen-1-ylidene)thiosemicarbazide"},
+        {"NC(=S)NN=C1C=CC(=O)C=C1", "1-(4-oxocyclohexa-2,5-dien-1-ylidene)thiosemicarbazide"},
     };
     Expect(cases);
-    ExpectReadBack({"NC(=S)NN=C1CCCCC1", "NC(=S)NN=C1CCOCC1", "CNC(=S)NN=C1CCCCC1"});
-    for (const char* smiles : {"NC(=S)NN=C1C(=O)Nc2ccccc21", "NC(=S)NN=C1CCCc2ccccc21"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    ExpectReadBack({"NC(=S)NN=C1CCCCC1", "NC(=S)NN=C1CCOCC1", "CNC(=S)NN=C1CCCCC1", "NC(=S)NN=C1C(=O)Nc2ccccc21",
+                    "NC(=S)NN=C1CCCc2ccccc21", "NC(=S)NN=C1C=CC(=O)C=C1", "NC(=O)NN=C1C=CC=CC1=O"});
 }
 
 }  // namespace

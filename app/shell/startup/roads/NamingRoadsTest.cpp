@@ -26,6 +26,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         const char* name;
     } rows[] = {
         {"water.smi", "O", "water"},
+        {"sulfide.smi", "S", "hydrogen sulfide"},
+        // A drawn C=N and a centre on the ester's oxygen side are cited, not refused.
+        {"thiosemicarbazone.smi", "NC(=S)N/N=C\\c1ccccc1", "(Z)-1-benzylidenethiosemicarbazide"},
+        {"esterstereo.smi", "CC(=O)O[C@H](C)C(C)C", "(R)-3-methylbutan-2-yl acetate"},
         {"bioxirane.smi", "C1OC1C1CO1", "2,2'-bioxirane"},
         {"peroxide.smi", "CC(C)(C)OOC(C)(C)C", "di-tert-butyl peroxide"},
         {"dipeptide.smi", "C[C@H](N)C(=O)N[C@@H](C)C(=O)O", "L-alanyl-L-alanine"},
