@@ -10,6 +10,9 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 // Molecules keep a hundred or more sets each: a set grown past this is memory every molecule pays.
@@ -17,6 +20,19 @@ static_assert(sizeof(vrSet) == 56);
 
 int vrSet::m_defaultSize = 256;
 const vrSet vrSet::kNullSet(0);
+
+const vrSet& vrSet::EmptyOfSize(int size)
+{
+    // Any thread may ask: the sets are made under the lock and only read afterwards (an empty
+    // set's count is known, so no read writes it).
+    static std::mutex lock;
+    static std::map<int, std::unique_ptr<const vrSet>> made;
+    const std::lock_guard<std::mutex> hold(lock);
+    std::unique_ptr<const vrSet>& set = made[size];
+    if (!set)
+        set = std::make_unique<const vrSet>(size);
+    return *set;
+}
 
 namespace {
 

@@ -39,7 +39,8 @@ template <bool kListed>
 void vrRingInfo::FindBridgedRingsWith()
 {
     const int n = GetNumRings();
-    m_bridgedRings = vrSet(n);
+    RareSets& rare = Rare();
+    rare.bridgedRings = vrSet(n);
     const vrAdj& adj = Adj();
     // Only pairs that share a bond count, so each ring meets the rings of its own bonds rather
     // than every ring of its block: a long fused strip would otherwise cost the square of its
@@ -86,9 +87,9 @@ void vrRingInfo::FindBridgedRingsWith()
                     ++pairCount[static_cast<size_t>(bond)];
                 } else if (k >= 2) {
                     const vrSet shared = rx.bonds & ry.bonds;
-                    m_bridgedRings.SetMem(x);
-                    m_bridgedRings.SetMem(y);
-                    m_bridgeBonds += shared;
+                    rare.bridgedRings.SetMem(x);
+                    rare.bridgedRings.SetMem(y);
+                    rare.bridgeBonds += shared;
                     const vrSet common = rx.atoms & ry.atoms;
                     for (int a = common.NextMem(-1); a >= 0; a = common.NextMem(a)) {
                         const vrAdj::Atchs& at = adj.GetAtchs(a);
@@ -97,28 +98,28 @@ void vrRingInfo::FindBridgedRingsWith()
                             if (common.IsMem(at.Atom(j)))
                                 ++inside;
                         if (inside == 1)
-                            m_bridgeheadAtoms.SetMem(a);
+                            rare.bridgeheadAtoms.SetMem(a);
                     }
                 }
             }
         }
     }
-    m_allBridgeheadAtoms = m_bridgeheadAtoms;
-    m_allBridgedRings = m_bridgedRings;
+    rare.allBridgeheadAtoms = rare.bridgeheadAtoms;
+    rare.allBridgedRings = rare.bridgedRings;
     for (int bond = 0; bond < m_numBonds; ++bond) {
         if (pairCount[static_cast<size_t>(bond)] <= 2)
             continue;
-        m_multiFusionBonds.SetMem(bond);
+        rare.multiFusionBonds.SetMem(bond);
         const vrBond* b = m_mol->GetBond(bond);
-        m_allBridgeheadAtoms.SetMem(b->GetAtom1());
-        m_allBridgeheadAtoms.SetMem(b->GetAtom2());
+        rare.allBridgeheadAtoms.SetMem(b->GetAtom1());
+        rare.allBridgeheadAtoms.SetMem(b->GetAtom2());
         // The smallest-set rings holding the bond are among the rings of the bond.
         for (int r : ringsOfBond[static_cast<size_t>(bond)])
             if (m_sssr.IsMem(r))
-                m_allBridgedRings.SetMem(r);
+                rare.allBridgedRings.SetMem(r);
     }
     if (m_fusionBonds == m_ringBonds)
-        m_allBridgeheadAtoms = m_ringAtoms;
+        rare.allBridgeheadAtoms = m_ringAtoms;
 }
 
 void vrRingInfo::IdentifyNecklaces()
@@ -186,8 +187,9 @@ void vrRingInfo::RemoveExtendedRing(int r)
         m_composing.erase(m_composing.begin() + static_cast<std::ptrdiff_t>(index));
     for (vrSet& block : m_blocks)
         CloseGap(block, r);
+    RareSets& rare = Rare();
     for (vrSet* s :
-         {&m_sssr, &m_extended, &m_composite, &m_allRings, &m_perceived, &m_bridgedRings, &m_allBridgedRings})
+         {&m_sssr, &m_extended, &m_composite, &m_allRings, &m_perceived, &rare.bridgedRings, &rare.allBridgedRings})
         CloseGap(*s, r);
     for (Necklace& necklace : m_necklaces) {
         if (necklace.largeRing > r)
