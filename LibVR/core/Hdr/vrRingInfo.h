@@ -223,9 +223,9 @@ private:
     vrSet m_chainLinkBonds;
     vrSet m_fusionBonds;
     // The sets that most molecules leave empty (spiro atoms, bonds of three or more rings,
-    // bridges), made by Reset and let go at the end of a build that left them all empty: they
-    // then read as the shared empty sets of their sizes, since a molecule keeps its ring
-    // information as long as it lives. Code that writes one goes through Rare().
+    // bridges), made on the first write and let go at the end of a build that left them all
+    // empty: until made, they read as the shared empty sets of their sizes, since a molecule
+    // keeps its ring information as long as it lives. Code that writes one goes through Rare().
     struct RareSets {
         vrSet spiroAtoms;
         vrSet multiFusionBonds;

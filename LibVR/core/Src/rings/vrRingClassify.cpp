@@ -39,8 +39,10 @@ template <bool kListed>
 void vrRingInfo::FindBridgedRingsWith()
 {
     const int n = GetNumRings();
-    RareSets& rare = Rare();
-    rare.bridgedRings = vrSet(n);
+    if (m_rare)
+        m_rare->bridgedRings = vrSet(n);
+    else
+        m_noRings = &vrSet::EmptyOfSize(n);
     const vrAdj& adj = Adj();
     // Only pairs that share a bond count, so each ring meets the rings of its own bonds rather
     // than every ring of its block: a long fused strip would otherwise cost the square of its
@@ -87,6 +89,7 @@ void vrRingInfo::FindBridgedRingsWith()
                     ++pairCount[static_cast<size_t>(bond)];
                 } else if (k >= 2) {
                     const vrSet shared = rx.bonds & ry.bonds;
+                    RareSets& rare = Rare();
                     rare.bridgedRings.SetMem(x);
                     rare.bridgedRings.SetMem(y);
                     rare.bridgeBonds += shared;
@@ -104,11 +107,14 @@ void vrRingInfo::FindBridgedRingsWith()
             }
         }
     }
-    rare.allBridgeheadAtoms = rare.bridgeheadAtoms;
-    rare.allBridgedRings = rare.bridgedRings;
+    if (m_rare) {
+        m_rare->allBridgeheadAtoms = m_rare->bridgeheadAtoms;
+        m_rare->allBridgedRings = m_rare->bridgedRings;
+    }
     for (int bond = 0; bond < m_numBonds; ++bond) {
         if (pairCount[static_cast<size_t>(bond)] <= 2)
             continue;
+        RareSets& rare = Rare();
         rare.multiFusionBonds.SetMem(bond);
         const vrBond* b = m_mol->GetBond(bond);
         rare.allBridgeheadAtoms.SetMem(b->GetAtom1());
@@ -119,7 +125,8 @@ void vrRingInfo::FindBridgedRingsWith()
                 rare.allBridgedRings.SetMem(r);
     }
     if (m_fusionBonds == m_ringBonds)
-        rare.allBridgeheadAtoms = m_ringAtoms;
+        if (m_rare || !m_ringAtoms.IsEmpty() || m_ringAtoms.Size() != m_noAtoms->Size())
+            Rare().allBridgeheadAtoms = m_ringAtoms;
 }
 
 void vrRingInfo::IdentifyNecklaces()
@@ -187,10 +194,14 @@ void vrRingInfo::RemoveExtendedRing(int r)
         m_composing.erase(m_composing.begin() + static_cast<std::ptrdiff_t>(index));
     for (vrSet& block : m_blocks)
         CloseGap(block, r);
-    RareSets& rare = Rare();
-    for (vrSet* s :
-         {&m_sssr, &m_extended, &m_composite, &m_allRings, &m_perceived, &rare.bridgedRings, &rare.allBridgedRings})
+    for (vrSet* s : {&m_sssr, &m_extended, &m_composite, &m_allRings, &m_perceived})
         CloseGap(*s, r);
+    if (m_rare) {
+        CloseGap(m_rare->bridgedRings, r);
+        CloseGap(m_rare->allBridgedRings, r);
+    } else {
+        m_noRings = &vrSet::EmptyOfSize(std::max(m_noRings->Size() - 1, 0));
+    }
     for (Necklace& necklace : m_necklaces) {
         if (necklace.largeRing > r)
             --necklace.largeRing;

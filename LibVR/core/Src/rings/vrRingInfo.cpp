@@ -107,8 +107,10 @@ void vrRingInfo::Reset()
     m_compositeLevel = 0;
     m_chainLinkBonds = vrSet(m_numBonds);
     m_fusionBonds = vrSet(m_numBonds);
-    m_rare = std::make_unique<RareSets>(RareSets{vrSet(m_numAtoms), vrSet(m_numBonds), vrSet(), vrSet(m_numBonds),
-                                                 vrSet(m_numAtoms), vrSet(m_numAtoms), vrSet()});
+    m_rare.reset();
+    m_noAtoms = &vrSet::EmptyOfSize(m_numAtoms);
+    m_noBonds = &vrSet::EmptyOfSize(m_numBonds);
+    m_noRings = &vrSet::EmptyOfSize(vrSet().Size());
     m_necklaces.clear();
     m_adjacentCache.clear();
     m_adjacentCached.clear();
@@ -179,6 +181,8 @@ vrRingInfo::RareSets& vrRingInfo::Rare()
 
 void vrRingInfo::LetGoOfEmptyRareSets()
 {
+    if (!m_rare)
+        return;
     const RareSets& r = *m_rare;
     for (const vrSet* s : {&r.spiroAtoms, &r.multiFusionBonds, &r.bridgedRings, &r.bridgeBonds, &r.bridgeheadAtoms,
                            &r.allBridgeheadAtoms, &r.allBridgedRings})
