@@ -84,10 +84,18 @@ public:
     // 0: none; otherwise the required valence plus 1.
     int GetValenceOverride() const { return m_valenceOverride; }
     void SetValenceOverride(int v) { m_valenceOverride = v; }
-    vrEnhancedStereoType GetEnhancedStereoType() const { return m_enhancedStereoType; }
-    void SetEnhancedStereoType(vrEnhancedStereoType t) { m_enhancedStereoType = t; }
-    int GetEnhancedStereoGroup() const { return m_enhancedStereoGroup; }
-    void SetEnhancedStereoGroup(int g) { m_enhancedStereoGroup = g; }
+    vrEnhancedStereoType GetEnhancedStereoType() const { return m_rare ? m_rare->enhancedStereoType : 0; }
+    void SetEnhancedStereoType(vrEnhancedStereoType t)
+    {
+        if (t != 0 || m_rare)
+            Rare().enhancedStereoType = t;
+    }
+    int GetEnhancedStereoGroup() const { return m_rare ? m_rare->enhancedStereoGroup : 0; }
+    void SetEnhancedStereoGroup(int g)
+    {
+        if (g != 0 || m_rare)
+            Rare().enhancedStereoGroup = g;
+    }
     const vrAtomFlags& GetFlags() const { return m_flags; }
     vrAtomFlags& GetFlags() { return m_flags; }
 
@@ -106,17 +114,30 @@ public:
     const vrQueryAtom* AsLinkNode() const;
 
 private:
+    // What most atoms leave unset, made on the first write of a value other than the default:
+    // without it an atom takes 72 bytes instead of 88 (a molecule keeps its atoms as long as it
+    // lives). An empty text means none.
+    struct RareFields {
+        std::string label;
+        std::string atomNumber;
+        vrEnhancedStereoType enhancedStereoType = 0;
+        int enhancedStereoGroup = 0;
+    };
+    RareFields& Rare()
+    {
+        if (!m_rare)
+            m_rare = std::make_unique<RareFields>();
+        return *m_rare;
+    }
+
     int m_element = 0;
     vrPoint3D m_pos;
     int m_charge = 0;
     vrRadicalCode m_radical = 0;
     uint32_t m_isotope = 0;
     int m_valenceOverride = 0;
-    vrEnhancedStereoType m_enhancedStereoType = 0;
-    int m_enhancedStereoGroup = 0;
     vrAtomFlags m_flags;
-    std::unique_ptr<std::string> m_label;
-    std::unique_ptr<std::string> m_atomNumber;
+    std::unique_ptr<RareFields> m_rare;
 };
 
 // Mass number minus the element's atomic mass, rounded half away from zero; 0 without a mass

@@ -74,7 +74,7 @@ public:
     bool AbsorbOneTetrahedralStereocenter(const vrStereoModel_Tet& model);
     bool AbsorbOneDoubleBondStereocenter(const vrStereoModel_Dbd& model, bool cumulene);
 
-    const vrSet& GetHinderedBiarylBonds() const { return m_sets ? m_sets->biarylBonds : m_noBonds; }
+    const vrSet& GetHinderedBiarylBonds() const { return m_sets ? m_sets->biarylBonds : *m_noBonds; }
     const HinderedBiarylEnvironment* GetHinderedBiarylEnvironment(int bond) const;
     const std::vector<vrStereoCode>& GetDrawingOnlyAtomCodes() const
     {
@@ -86,21 +86,21 @@ public:
     }
     // The double-bond models' codes exactly as they gave them.
     vrStereoCode GetRawDoubleBondCode(int bond) const;
-    const vrSet& GetMarkedBonds() const { return m_sets ? m_sets->markedBonds : m_noBonds; }
+    const vrSet& GetMarkedBonds() const { return m_sets ? m_sets->markedBonds : *m_noBonds; }
     const vrSet& GetStereoMarkedBonds() const;
-    const vrSet& GetWavyBonds() const { return m_sets ? m_sets->wavyBonds : m_noDefault; }
-    const vrSet& GetNarrowEndAtoms() const { return m_sets ? m_sets->narrowEndAtoms : m_noAtoms; }
-    const vrSet& GetHydrogenSymmetryAtoms() const { return m_sets ? m_sets->hSymAtoms : m_noAtoms; }
-    const vrSet& GetAmbiguousAtoms() const { return m_sets ? m_sets->ambiguousAtoms : m_noAtoms; }
-    const vrSet& GetReversedHashedWedges() const { return m_sets ? m_sets->reversedHashes : m_noBonds; }
-    const vrSet& GetHydrogenSymmetryBonds() const { return m_sets ? m_sets->hSymBonds : m_noBonds; }
+    const vrSet& GetWavyBonds() const { return m_sets ? m_sets->wavyBonds : *m_noDefault; }
+    const vrSet& GetNarrowEndAtoms() const { return m_sets ? m_sets->narrowEndAtoms : *m_noAtoms; }
+    const vrSet& GetHydrogenSymmetryAtoms() const { return m_sets ? m_sets->hSymAtoms : *m_noAtoms; }
+    const vrSet& GetAmbiguousAtoms() const { return m_sets ? m_sets->ambiguousAtoms : *m_noAtoms; }
+    const vrSet& GetReversedHashedWedges() const { return m_sets ? m_sets->reversedHashes : *m_noBonds; }
+    const vrSet& GetHydrogenSymmetryBonds() const { return m_sets ? m_sets->hSymBonds : *m_noBonds; }
     const vrSet& GetAmbiguousBonds() const { return m_ambiguousBonds; }
-    const vrSet& GetSameSideBonds() const { return m_sets ? m_sets->terminus[0] : m_noBonds; }
-    const vrSet& GetAcuteSubstituentBonds() const { return m_sets ? m_sets->terminus[1] : m_noBonds; }
+    const vrSet& GetSameSideBonds() const { return m_sets ? m_sets->terminus[0] : *m_noBonds; }
+    const vrSet& GetAcuteSubstituentBonds() const { return m_sets ? m_sets->terminus[1] : *m_noBonds; }
     const vrSet& GetCollinearSingleBondedBonds() const;
-    const vrSet& GetGeminalCollinearBonds() const { return m_sets ? m_sets->terminus[3] : m_noDefault; }
+    const vrSet& GetGeminalCollinearBonds() const { return m_sets ? m_sets->terminus[3] : *m_noDefault; }
     const vrSet& GetSmallRingCisBonds() const { return m_smallRingCis; }
-    const vrSet& GetUnreasonableDoubleBonds() const { return m_sets ? m_sets->unreasonable : m_noBonds; }
+    const vrSet& GetUnreasonableDoubleBonds() const { return m_sets ? m_sets->unreasonable : *m_noBonds; }
 
 protected:
     // For stand-ins in tests: every code stays unperceived.
@@ -166,7 +166,10 @@ private:
     DrawingSets& Sets();
     vrSet& AmbiguousAtomsToWrite();
     std::unique_ptr<DrawingSets> m_sets;
-    vrSet m_noAtoms, m_noBonds, m_noDefault;
+    // The shared empty sets of the atom, bond and default sizes that they then read as.
+    const vrSet* m_noAtoms;
+    const vrSet* m_noBonds;
+    const vrSet* m_noDefault;
     // Ambiguous and small-ring cis double bonds: most molecules have some.
     vrSet m_ambiguousBonds;
     vrSet m_smallRingCis;

@@ -89,15 +89,15 @@ public:
     const vrSet& AllRingSet() const { return m_allRings; }
     const vrSet& GetComposingRings(int ring) const { return m_composing[static_cast<size_t>(ring)]; }
     int GetCompositeLevel() const { return m_compositeLevel; }
-    const vrSet& SpiroAtoms() const { return m_spiroAtoms; }
+    const vrSet& SpiroAtoms() const { return m_rare ? m_rare->spiroAtoms : *m_noAtoms; }
     const vrSet& ChainLinkBonds() const { return m_chainLinkBonds; }
     const vrSet& FusionBonds() const { return m_fusionBonds; }
-    const vrSet& MultiFusionBonds() const { return m_multiFusionBonds; }
-    const vrSet& BridgedRings() const { return m_bridgedRings; }
-    const vrSet& BridgeBonds() const { return m_bridgeBonds; }
-    const vrSet& BridgeheadAtoms() const { return m_bridgeheadAtoms; }
-    const vrSet& AllBridgeheadAtoms() const { return m_allBridgeheadAtoms; }
-    const vrSet& AllBridgedRings() const { return m_allBridgedRings; }
+    const vrSet& MultiFusionBonds() const { return m_rare ? m_rare->multiFusionBonds : *m_noBonds; }
+    const vrSet& BridgedRings() const { return m_rare ? m_rare->bridgedRings : *m_noRings; }
+    const vrSet& BridgeBonds() const { return m_rare ? m_rare->bridgeBonds : *m_noBonds; }
+    const vrSet& BridgeheadAtoms() const { return m_rare ? m_rare->bridgeheadAtoms : *m_noAtoms; }
+    const vrSet& AllBridgeheadAtoms() const { return m_rare ? m_rare->allBridgeheadAtoms : *m_noAtoms; }
+    const vrSet& AllBridgedRings() const { return m_rare ? m_rare->allBridgedRings : *m_noRings; }
     const std::vector<Necklace>& GetNecklaces() const { return m_necklaces; }
     vrSet GetNecklaceRings() const;
 
@@ -220,15 +220,27 @@ private:
     mutable vrSet m_allRings;
     mutable std::vector<vrSet> m_composing;
     mutable int m_compositeLevel = 0;
-    vrSet m_spiroAtoms;
     vrSet m_chainLinkBonds;
     vrSet m_fusionBonds;
-    vrSet m_multiFusionBonds;
-    vrSet m_bridgedRings;
-    vrSet m_bridgeBonds;
-    vrSet m_bridgeheadAtoms;
-    vrSet m_allBridgeheadAtoms;
-    vrSet m_allBridgedRings;
+    // The sets that most molecules leave empty (spiro atoms, bonds of three or more rings,
+    // bridges), made on the first write and let go at the end of a build that left them all
+    // empty: until made, they read as the shared empty sets of their sizes, since a molecule
+    // keeps its ring information as long as it lives. Code that writes one goes through Rare().
+    struct RareSets {
+        vrSet spiroAtoms;
+        vrSet multiFusionBonds;
+        vrSet bridgedRings;
+        vrSet bridgeBonds;
+        vrSet bridgeheadAtoms;
+        vrSet allBridgeheadAtoms;
+        vrSet allBridgedRings;
+    };
+    RareSets& Rare();
+    void LetGoOfEmptyRareSets();
+    std::unique_ptr<RareSets> m_rare;
+    const vrSet* m_noAtoms = &vrSet::kNullSet;
+    const vrSet* m_noBonds = &vrSet::kNullSet;
+    const vrSet* m_noRings = &vrSet::kNullSet;
     std::vector<Necklace> m_necklaces;
     mutable std::vector<vrSet> m_adjacentCache;
     // The rings holding each atom and bond (ring numbers rising), for the first m_indexedRings

@@ -103,6 +103,9 @@ public:
     static int m_defaultSize;  // the size used for -1 (256)
     static constexpr int kMaxElement = 0x7FFFFFFE;  // largest representable member index
     static const vrSet kNullSet;  // shared empty set of size 0
+    // A shared empty set of the size, never changed and kept for the process: objects that a
+    // molecule keeps as long as it lives answer their sets that stayed empty with it.
+    static const vrSet& EmptyOfSize(int size);
 
     // The process-wide largest set size, and largest number of sets in a vrSetArray: a size
     // beyond it throws 2210 "(Illegal set size)". It is m_limitOnSetAccess except while a step

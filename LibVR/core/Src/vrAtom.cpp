@@ -16,10 +16,8 @@ const std::string& EmptyText()
     return empty;
 }
 
-std::unique_ptr<std::string> CopyText(const std::unique_ptr<std::string>& text)
-{
-    return text && !text->empty() ? std::make_unique<std::string>(*text) : nullptr;
-}
+// A molecule keeps its atoms as long as it lives: 72 bytes fill a chunk of the C library's 80.
+static_assert(sizeof(void*) != 8 || sizeof(vrAtom) <= 72, "an atom outgrew its block");
 
 }  // namespace
 
@@ -37,11 +35,8 @@ vrAtom::vrAtom(const vrAtom& other)
     , m_radical(other.m_radical)
     , m_isotope(other.m_isotope)
     , m_valenceOverride(other.m_valenceOverride)
-    , m_enhancedStereoType(other.m_enhancedStereoType)
-    , m_enhancedStereoGroup(other.m_enhancedStereoGroup)
     , m_flags(other.m_flags)
-    , m_label(CopyText(other.m_label))
-    , m_atomNumber(CopyText(other.m_atomNumber))
+    , m_rare(other.m_rare ? std::make_unique<RareFields>(*other.m_rare) : nullptr)
 {
 }
 
@@ -55,11 +50,11 @@ vrAtom& vrAtom::operator=(const vrAtom& other)
     m_radical = other.m_radical;
     m_isotope = other.m_isotope;
     m_valenceOverride = other.m_valenceOverride;
-    m_enhancedStereoType = other.m_enhancedStereoType;
-    m_enhancedStereoGroup = other.m_enhancedStereoGroup;
     m_flags = other.m_flags;
-    SetLabel(other.GetLabel());
-    SetAtomNumberString(other.GetAtomNumberString());
+    if (other.m_rare)
+        Rare() = *other.m_rare;
+    else
+        m_rare.reset();
     return *this;
 }
 
@@ -79,33 +74,25 @@ bool vrAtom::OnChangeExternalAtomNumbering(int, const vrSet&) { return false; }
 
 bool vrAtom::OnChangeExternalBondNumbering(const std::vector<int>&) { return false; }
 
-const std::string& vrAtom::GetLabel() const { return m_label ? *m_label : EmptyText(); }
+const std::string& vrAtom::GetLabel() const { return m_rare ? m_rare->label : EmptyText(); }
 
 void vrAtom::SetLabel(const std::string& label)
 {
-    if (label.empty())
-        m_label.reset();
-    else if (m_label)
-        *m_label = label;
-    else
-        m_label = std::make_unique<std::string>(label);
+    if (!label.empty() || m_rare)
+        Rare().label = label;
 }
 
-const std::string& vrAtom::GetAtomNumberString() const { return m_atomNumber ? *m_atomNumber : EmptyText(); }
+const std::string& vrAtom::GetAtomNumberString() const { return m_rare ? m_rare->atomNumber : EmptyText(); }
 
 void vrAtom::SetAtomNumberString(const std::string& text)
 {
-    if (text.empty())
-        m_atomNumber.reset();
-    else if (m_atomNumber)
-        *m_atomNumber = text;
-    else
-        m_atomNumber = std::make_unique<std::string>(text);
+    if (!text.empty() || m_rare)
+        Rare().atomNumber = text;
 }
 
 bool vrAtom::IsSimple() const
 {
-    return m_charge == 0 && m_radical == 0 && m_isotope == 0 && m_valenceOverride == 0 && !m_label;
+    return m_charge == 0 && m_radical == 0 && m_isotope == 0 && m_valenceOverride == 0 && GetLabel().empty();
 }
 
 bool vrAtom::IsVariableAtom() const

@@ -2,9 +2,12 @@
 
 // Atoms and bonds come and go a molecule at a time: reading a file makes a few dozen per record
 // and frees them with the molecule, each a block of the C library's of its own. This cache keeps
-// freed blocks of up to 512 bytes per thread, in sixteen-byte size classes and at most 1024 per
-// class, for the next molecule. Under the address sanitizer every block goes straight to the
-// global allocator, so use after free is still seen.
+// freed blocks of up to 504 bytes per thread, in sixteen-byte size classes and at most 1024 per
+// class, for the next molecule. A class's blocks are 8 bytes short of a multiple of sixteen, as
+// the C library's chunk adds an 8-byte header and rounds to sixteen: an 88-byte atom asked as 96
+// bytes took a 112-byte chunk, asked as 88 it takes 96 (molecules keep their atoms and bonds as
+// long as they live). Under the address sanitizer every block goes straight to the global
+// allocator, so use after free is still seen.
 
 #include <cstddef>
 #include <new>
@@ -21,8 +24,9 @@
 namespace vr_block_cache {
 
 constexpr std::size_t kGrain = 16;
-constexpr std::size_t kLargest = 512;
-constexpr std::size_t kClasses = kLargest / kGrain;
+constexpr std::size_t kHeader = 8;  // the C library's per-chunk header on 64-bit targets
+constexpr std::size_t kLargest = 512 - kHeader;
+constexpr std::size_t kClasses = (kLargest + kHeader) / kGrain;
 constexpr std::size_t kKeptPerClass = 1024;
 
 struct FreeBlock {
@@ -61,7 +65,8 @@ inline Store* Get() noexcept
     return &store;
 }
 
-inline std::size_t ClassOf(std::size_t size) noexcept { return (size + kGrain - 1) / kGrain - 1; }
+// Class k holds blocks of (k + 1) * kGrain - kHeader bytes.
+inline std::size_t ClassOf(std::size_t size) noexcept { return (size + kHeader + kGrain - 1) / kGrain - 1; }
 
 inline void* Allocate(std::size_t size)
 {
@@ -74,7 +79,7 @@ inline void* Allocate(std::size_t size)
             --store->counts[k];
             return block;
         }
-        return ::operator new((k + 1) * kGrain);
+        return ::operator new((k + 1) * kGrain - kHeader);
     }
 #endif
     return ::operator new(size);

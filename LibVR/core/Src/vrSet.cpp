@@ -10,6 +10,9 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 // Molecules keep a hundred or more sets each: a set grown past this is memory every molecule pays.
@@ -17,6 +20,32 @@ static_assert(sizeof(vrSet) == 56);
 
 int vrSet::m_defaultSize = 256;
 const vrSet vrSet::kNullSet(0);
+
+const vrSet& vrSet::EmptyOfSize(int size)
+{
+    // Any thread may ask: a set is made under the lock and only read afterwards (an empty set's
+    // count is known, so no read writes it). Sizes up to the default maximum are found without
+    // the lock, as ring perception and the drawn stereo ask for a few per molecule.
+    static std::atomic<const vrSet*> bySize[m_limitOnSetAccess + 1];
+    static std::mutex lock;
+    static std::map<int, std::unique_ptr<const vrSet>> larger;
+    if (static_cast<unsigned>(size) <= static_cast<unsigned>(m_limitOnSetAccess)) {
+        std::atomic<const vrSet*>& slot = bySize[size];
+        if (const vrSet* set = slot.load(std::memory_order_acquire))
+            return *set;
+        const std::lock_guard<std::mutex> hold(lock);
+        if (const vrSet* set = slot.load(std::memory_order_relaxed))
+            return *set;
+        const vrSet* made = new vrSet(size);  // kept for the process, reachable through its slot
+        slot.store(made, std::memory_order_release);
+        return *made;
+    }
+    const std::lock_guard<std::mutex> hold(lock);
+    std::unique_ptr<const vrSet>& set = larger[size];
+    if (!set)
+        set = std::make_unique<const vrSet>(size);
+    return *set;
+}
 
 namespace {
 

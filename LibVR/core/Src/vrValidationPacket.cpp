@@ -63,19 +63,19 @@ bool vrAtom::ValidateAllTypes(vrValidationPacket& packet, int index)
             m_flags.SetStereoNG(0);
         return fail(err);
     }
-    if (m_enhancedStereoType < 0 || m_enhancedStereoType > 4) {
+    if (GetEnhancedStereoType() < 0 || GetEnhancedStereoType() > 4) {
         if (repair)
-            m_enhancedStereoType = 0;
+            SetEnhancedStereoType(0);
         return fail(new vrErr(2100, index));
     }
-    if ((m_enhancedStereoType == vrEnhancedStereo::Or || m_enhancedStereoType == vrEnhancedStereo::And) &&
-        m_enhancedStereoGroup <= 0) {
-        vrErr* err = new vrErr(2101, index, m_enhancedStereoGroup);
+    if ((GetEnhancedStereoType() == vrEnhancedStereo::Or || GetEnhancedStereoType() == vrEnhancedStereo::And) &&
+        GetEnhancedStereoGroup() <= 0) {
+        vrErr* err = new vrErr(2101, index, GetEnhancedStereoGroup());
         // Group 0 alone would fail the same check on the next pass, for ever: without a
         // group the atom's enhanced stereo is unspecified.
         if (repair) {
-            m_enhancedStereoGroup = 0;
-            m_enhancedStereoType = vrEnhancedStereo::Unspecified;
+            SetEnhancedStereoGroup(0);
+            SetEnhancedStereoType(vrEnhancedStereo::Unspecified);
         }
         return fail(err);
     }

@@ -415,3 +415,17 @@ TEST(vrSet, TextForms)
     vrOut << MakeSet(-1, {3, 4, 5});
     EXPECT_EQ("ab:    1,2\n7\n3-5", out.Text());
 }
+
+// Objects kept with a molecule point at these for the sets they leave empty: one set per size,
+// empty, of that size, the same object on every request.
+TEST(vrSet, EmptyOfSizeIsSharedPerSize)
+{
+    for (int size : {0, 7, 256, 300}) {
+        const vrSet& s = vrSet::EmptyOfSize(size);
+        EXPECT_TRUE(s.IsEmpty());
+        EXPECT_EQ(size, s.Size());
+        EXPECT_EQ(0, s.Count());
+        EXPECT_EQ(&s, &vrSet::EmptyOfSize(size));
+    }
+    EXPECT_NE(&vrSet::EmptyOfSize(7), &vrSet::EmptyOfSize(8));
+}

@@ -169,6 +169,40 @@ TEST_F(RingInfo, FusionAndBridges)
     }
 }
 
+// Most molecules leave the spiro, multiple-fusion and bridge sets empty, and the ring information
+// then lets them go: they must still read as empty sets of the atom, bond and ring-set sizes they
+// were made with, in copies too, and a ring taken out later must still close its gap in them.
+TEST_F(RingInfo, SetsLeftEmptyKeepTheirSizes)
+{
+    for (const RingFixture& f : {Naphthalene(), RingFixture{"pentane", 5, {{0, 1}, {1, 2}, {2, 3}, {3, 4}}}}) {
+        auto mol = Build(f);
+        vrRingInfo info(*mol->GetAdjInfo(), vrRingInfo::kPerceiveAll);
+        info.Build(nullptr);
+        const std::unique_ptr<vrRingInfo> copy = info.CopyFor(mol.get());
+        for (const vrRingInfo* i : {&info, copy.get()}) {
+            for (const vrSet* atoms : {&i->SpiroAtoms(), &i->BridgeheadAtoms(), &i->AllBridgeheadAtoms()}) {
+                EXPECT_TRUE(atoms->IsEmpty()) << f.name;
+                EXPECT_EQ(mol->GetNA(), atoms->Size()) << f.name;
+            }
+            for (const vrSet* bonds : {&i->MultiFusionBonds(), &i->BridgeBonds()}) {
+                EXPECT_TRUE(bonds->IsEmpty()) << f.name;
+                EXPECT_EQ(mol->GetNB(), bonds->Size()) << f.name;
+            }
+            // Sized by the rings where the bridges were looked for, else by default.
+            const int rings = info.GetNumRings() > 0 ? info.GetNumRings() : vrSet().Size();
+            EXPECT_EQ(rings, i->BridgedRings().Size()) << f.name;
+            EXPECT_EQ(rings, i->AllBridgedRings().Size()) << f.name;
+        }
+        if (info.GetNumRings() > 0) {
+            info.RemoveExtendedRing(1);
+            EXPECT_EQ(1, info.BridgedRings().Size());
+            EXPECT_EQ(1, info.AllBridgedRings().Size());
+            EXPECT_TRUE(info.BridgedRings().IsEmpty());
+            EXPECT_EQ(mol->GetNA(), info.SpiroAtoms().Size());
+        }
+    }
+}
+
 TEST_F(RingInfo, ParacyclophaneIsOneNecklace)
 {
     const vrRingInfo& info = Rings(Paracyclophane());

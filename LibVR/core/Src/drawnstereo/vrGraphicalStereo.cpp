@@ -76,7 +76,7 @@ void LogModelError(const vrStereo_Base& model)
 vrGraphicalStereo::DrawingSets& vrGraphicalStereo::Sets()
 {
     if (!m_sets)
-        m_sets = std::make_unique<DrawingSets>(m_noAtoms.Size(), m_noBonds.Size());
+        m_sets = std::make_unique<DrawingSets>(m_noAtoms->Size(), m_noBonds->Size());
     return *m_sets;
 }
 
@@ -84,17 +84,18 @@ vrSet& vrGraphicalStereo::AmbiguousAtomsToWrite() { return Sets().ambiguousAtoms
 
 const vrSet& vrGraphicalStereo::GetStereoMarkedBonds() const
 {
-    return m_sets ? m_sets->stereoMarkedBonds : m_noDefault;
+    return m_sets ? m_sets->stereoMarkedBonds : *m_noDefault;
 }
 const vrSet& vrGraphicalStereo::GetCollinearSingleBondedBonds() const
 {
-    return m_sets ? m_sets->terminus[2] : m_noDefault;
+    return m_sets ? m_sets->terminus[2] : *m_noDefault;
 }
 
 vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol, NoPerception)
     : vrCommonStereoAnalysis_Interface(mol.GetNA(), mol.GetNB())
-    , m_noAtoms(mol.GetNA())
-    , m_noBonds(mol.GetNB())
+    , m_noAtoms(&vrSet::EmptyOfSize(mol.GetNA()))
+    , m_noBonds(&vrSet::EmptyOfSize(mol.GetNB()))
+    , m_noDefault(&vrSet::EmptyOfSize(vrSet().Size()))
     , m_ambiguousBonds(mol.GetNB())
     , m_rawDoubleBondCodes(Index(mol.GetNB()), static_cast<signed char>(vrStereoCodes::Unperceived))
     , m_mol(&mol)
@@ -125,7 +126,7 @@ vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol, const vrSet& unreadD
     NoteNonGraphicalStereochemistry();
     m_atoms.DeriveConvenienceSets();
     m_bonds.DeriveConvenienceSets();
-    if (m_sets && m_sets->AsMade(m_noAtoms.Size(), m_noBonds.Size()))
+    if (m_sets && m_sets->AsMade(m_noAtoms->Size(), m_noBonds->Size()))
         m_sets.reset();
     if (m_drawingOnlyAtomCodes == m_atoms.m_codes) {
         std::vector<vrStereoCode>().swap(m_drawingOnlyAtomCodes);

@@ -39,7 +39,10 @@ template <bool kListed>
 void vrRingInfo::FindBridgedRingsWith()
 {
     const int n = GetNumRings();
-    m_bridgedRings = vrSet(n);
+    if (m_rare)
+        m_rare->bridgedRings = vrSet(n);
+    else
+        m_noRings = &vrSet::EmptyOfSize(n);
     const vrAdj& adj = Adj();
     // Only pairs that share a bond count, so each ring meets the rings of its own bonds rather
     // than every ring of its block: a long fused strip would otherwise cost the square of its
@@ -86,9 +89,10 @@ void vrRingInfo::FindBridgedRingsWith()
                     ++pairCount[static_cast<size_t>(bond)];
                 } else if (k >= 2) {
                     const vrSet shared = rx.bonds & ry.bonds;
-                    m_bridgedRings.SetMem(x);
-                    m_bridgedRings.SetMem(y);
-                    m_bridgeBonds += shared;
+                    RareSets& rare = Rare();
+                    rare.bridgedRings.SetMem(x);
+                    rare.bridgedRings.SetMem(y);
+                    rare.bridgeBonds += shared;
                     const vrSet common = rx.atoms & ry.atoms;
                     for (int a = common.NextMem(-1); a >= 0; a = common.NextMem(a)) {
                         const vrAdj::Atchs& at = adj.GetAtchs(a);
@@ -97,28 +101,32 @@ void vrRingInfo::FindBridgedRingsWith()
                             if (common.IsMem(at.Atom(j)))
                                 ++inside;
                         if (inside == 1)
-                            m_bridgeheadAtoms.SetMem(a);
+                            rare.bridgeheadAtoms.SetMem(a);
                     }
                 }
             }
         }
     }
-    m_allBridgeheadAtoms = m_bridgeheadAtoms;
-    m_allBridgedRings = m_bridgedRings;
+    if (m_rare) {
+        m_rare->allBridgeheadAtoms = m_rare->bridgeheadAtoms;
+        m_rare->allBridgedRings = m_rare->bridgedRings;
+    }
     for (int bond = 0; bond < m_numBonds; ++bond) {
         if (pairCount[static_cast<size_t>(bond)] <= 2)
             continue;
-        m_multiFusionBonds.SetMem(bond);
+        RareSets& rare = Rare();
+        rare.multiFusionBonds.SetMem(bond);
         const vrBond* b = m_mol->GetBond(bond);
-        m_allBridgeheadAtoms.SetMem(b->GetAtom1());
-        m_allBridgeheadAtoms.SetMem(b->GetAtom2());
+        rare.allBridgeheadAtoms.SetMem(b->GetAtom1());
+        rare.allBridgeheadAtoms.SetMem(b->GetAtom2());
         // The smallest-set rings holding the bond are among the rings of the bond.
         for (int r : ringsOfBond[static_cast<size_t>(bond)])
             if (m_sssr.IsMem(r))
-                m_allBridgedRings.SetMem(r);
+                rare.allBridgedRings.SetMem(r);
     }
     if (m_fusionBonds == m_ringBonds)
-        m_allBridgeheadAtoms = m_ringAtoms;
+        if (m_rare || !m_ringAtoms.IsEmpty() || m_ringAtoms.Size() != m_noAtoms->Size())
+            Rare().allBridgeheadAtoms = m_ringAtoms;
 }
 
 void vrRingInfo::IdentifyNecklaces()
@@ -186,9 +194,14 @@ void vrRingInfo::RemoveExtendedRing(int r)
         m_composing.erase(m_composing.begin() + static_cast<std::ptrdiff_t>(index));
     for (vrSet& block : m_blocks)
         CloseGap(block, r);
-    for (vrSet* s :
-         {&m_sssr, &m_extended, &m_composite, &m_allRings, &m_perceived, &m_bridgedRings, &m_allBridgedRings})
+    for (vrSet* s : {&m_sssr, &m_extended, &m_composite, &m_allRings, &m_perceived})
         CloseGap(*s, r);
+    if (m_rare) {
+        CloseGap(m_rare->bridgedRings, r);
+        CloseGap(m_rare->allBridgedRings, r);
+    } else {
+        m_noRings = &vrSet::EmptyOfSize(std::max(m_noRings->Size() - 1, 0));
+    }
     for (Necklace& necklace : m_necklaces) {
         if (necklace.largeRing > r)
             --necklace.largeRing;

@@ -62,15 +62,12 @@ vrRingInfo::vrRingInfo(const vrRingInfo& other, const vrMolecule* newParent)
     , m_allRings(other.m_allRings)
     , m_composing(other.m_composing)
     , m_compositeLevel(other.m_compositeLevel)
-    , m_spiroAtoms(other.m_spiroAtoms)
     , m_chainLinkBonds(other.m_chainLinkBonds)
     , m_fusionBonds(other.m_fusionBonds)
-    , m_multiFusionBonds(other.m_multiFusionBonds)
-    , m_bridgedRings(other.m_bridgedRings)
-    , m_bridgeBonds(other.m_bridgeBonds)
-    , m_bridgeheadAtoms(other.m_bridgeheadAtoms)
-    , m_allBridgeheadAtoms(other.m_allBridgeheadAtoms)
-    , m_allBridgedRings(other.m_allBridgedRings)
+    , m_rare(other.m_rare ? std::make_unique<RareSets>(*other.m_rare) : nullptr)
+    , m_noAtoms(other.m_noAtoms)
+    , m_noBonds(other.m_noBonds)
+    , m_noRings(other.m_noRings)
     , m_necklaces(other.m_necklaces)
 {
     m_rings.reserve(other.m_rings.size());
@@ -108,15 +105,12 @@ void vrRingInfo::Reset()
     m_allRings = vrSet();
     m_composing.clear();
     m_compositeLevel = 0;
-    m_spiroAtoms = vrSet(m_numAtoms);
     m_chainLinkBonds = vrSet(m_numBonds);
     m_fusionBonds = vrSet(m_numBonds);
-    m_multiFusionBonds = vrSet(m_numBonds);
-    m_bridgedRings = vrSet();
-    m_bridgeBonds = vrSet(m_numBonds);
-    m_bridgeheadAtoms = vrSet(m_numAtoms);
-    m_allBridgeheadAtoms = vrSet(m_numAtoms);
-    m_allBridgedRings = vrSet();
+    m_rare.reset();
+    m_noAtoms = &vrSet::EmptyOfSize(m_numAtoms);
+    m_noBonds = &vrSet::EmptyOfSize(m_numBonds);
+    m_noRings = &vrSet::EmptyOfSize(vrSet().Size());
     m_necklaces.clear();
     m_adjacentCache.clear();
     m_adjacentCached.clear();
@@ -172,6 +166,37 @@ void vrRingInfo::Build(qkTimeout_Base* limit)
         m_allRings = m_perceived;
     }
     m_complete = m_allFragmentsComplete;
+    LetGoOfEmptyRareSets();
+}
+
+vrRingInfo::RareSets& vrRingInfo::Rare()
+{
+    if (!m_rare) {
+        const int atoms = m_noAtoms->Size(), bonds = m_noBonds->Size(), rings = m_noRings->Size();
+        m_rare = std::make_unique<RareSets>(
+            RareSets{vrSet(atoms), vrSet(bonds), vrSet(rings), vrSet(bonds), vrSet(atoms), vrSet(atoms), vrSet(rings)});
+    }
+    return *m_rare;
+}
+
+void vrRingInfo::LetGoOfEmptyRareSets()
+{
+    if (!m_rare)
+        return;
+    const RareSets& r = *m_rare;
+    for (const vrSet* s : {&r.spiroAtoms, &r.multiFusionBonds, &r.bridgedRings, &r.bridgeBonds, &r.bridgeheadAtoms,
+                           &r.allBridgeheadAtoms, &r.allBridgedRings})
+        if (!s->IsEmpty() || s->Size() > vrSet::MaxSize())
+            return;
+    // Each kind of set must have one size, which the shared empty sets then stand for.
+    const int atoms = r.spiroAtoms.Size(), bonds = r.bridgeBonds.Size(), rings = r.bridgedRings.Size();
+    if (r.bridgeheadAtoms.Size() != atoms || r.allBridgeheadAtoms.Size() != atoms ||
+        r.multiFusionBonds.Size() != bonds || r.allBridgedRings.Size() != rings)
+        return;
+    m_noAtoms = &vrSet::EmptyOfSize(atoms);
+    m_noBonds = &vrSet::EmptyOfSize(bonds);
+    m_noRings = &vrSet::EmptyOfSize(rings);
+    m_rare.reset();
 }
 
 vrSet vrRingInfo::AtomsOfBonds(const vrSet& bonds) const
@@ -621,7 +646,7 @@ void vrRingInfo::FindRBlocksWith()
             if (block.Contains(holding))
                 oneBlock = true;
         if (!oneBlock)
-            m_spiroAtoms.SetMem(a);
+            Rare().spiroAtoms.SetMem(a);
     }
 }
 
