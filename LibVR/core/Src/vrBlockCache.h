@@ -24,9 +24,9 @@
 namespace vr_block_cache {
 
 constexpr std::size_t kGrain = 16;
-constexpr std::size_t kHeader = 8;  // the C library's per-chunk header on 64-bit targets
-constexpr std::size_t kLargest = 512 - kHeader;
-constexpr std::size_t kClasses = (kLargest + kHeader) / kGrain;
+constexpr std::size_t kMallocChunkHeader = 8;  // the C library's per-chunk header on 64-bit targets
+constexpr std::size_t kLargest = 512 - kMallocChunkHeader;
+constexpr std::size_t kClasses = (kLargest + kMallocChunkHeader) / kGrain;
 constexpr std::size_t kKeptPerClass = 1024;
 
 struct FreeBlock {
@@ -65,8 +65,8 @@ inline Store* Get() noexcept
     return &store;
 }
 
-// Class k holds blocks of (k + 1) * kGrain - kHeader bytes.
-inline std::size_t ClassOf(std::size_t size) noexcept { return (size + kHeader + kGrain - 1) / kGrain - 1; }
+// Class k holds blocks of (k + 1) * kGrain - kMallocChunkHeader bytes.
+inline std::size_t ClassOf(std::size_t size) noexcept { return (size + kMallocChunkHeader + kGrain - 1) / kGrain - 1; }
 
 inline void* Allocate(std::size_t size)
 {
@@ -79,7 +79,7 @@ inline void* Allocate(std::size_t size)
             --store->counts[k];
             return block;
         }
-        return ::operator new((k + 1) * kGrain - kHeader);
+        return ::operator new((k + 1) * kGrain - kMallocChunkHeader);
     }
 #endif
     return ::operator new(size);
