@@ -113,10 +113,13 @@ def must_be_alone(sources, headerDirs, variables, listed, batch):
     """The sources of one target to compile alone, given those already listed: units are cut
     from the sources in order, "batch" to a unit, a listed source leaving its place empty."""
     local = collections.defaultdict(set)   # source -> names it defines file-locally
+    aliases = collections.defaultdict(dict)  # source -> type alias -> the type it names
     public = set(variables)                # names another source may use or call
     for tag in tags(sources + headers_of(sources, headerDirs)):
         if tag["path"].endswith(".cpp") and defines_name(tag):
             local[tag["path"]].add(tag["name"])
+            if tag["kind"] == "typedef" and "typeref" in tag:
+                aliases[tag["path"]][tag["name"]] = tag["typeref"]
         elif tag["kind"] in ("function", "prototype") and free_function(tag):
             public.add(tag["name"])
     alone = set()
@@ -127,9 +130,15 @@ def must_be_alone(sources, headerDirs, variables, listed, batch):
         # A using-directive, a macro or a file-local overload of a function the others can call.
         alone |= {s for s in unit if leaks(s) or local[s] & public}
         rest = [s for s in unit if s not in alone]
+
+        # An alias of one type declared again is no clash: a different type stops the compiler.
+        def clash(s, o):
+            return any(aliases[s].get(n) is None or aliases[s].get(n) != aliases[o].get(n)
+                       for n in local[s] & local[o])
+
         # Two sources with one file-local name: the one that clashes most goes, until none do.
         while True:
-            clashes = {s: sum(1 for o in rest if o != s and local[s] & local[o]) for s in rest}
+            clashes = {s: sum(1 for o in rest if o != s and clash(s, o)) for s in rest}
             worst = max(rest, key=lambda s: clashes[s], default=None)
             if worst is None or clashes[worst] == 0:
                 break
