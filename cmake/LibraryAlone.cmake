@@ -179,56 +179,7 @@ set(TOLVARINE_LIBRARY_ALONE
   app/model/Src/ZVXReaderGroups.cpp
   app/model/Src/ZVXReaderPlasmid.cpp
   app/model/Src/ZVXReaderTexts.cpp
-  app/objects/Src/AltGroupObject.cpp
-  app/objects/Src/ArrowBlock.cpp
-  app/objects/Src/ArrowDraw.cpp
-  app/objects/Src/ArrowExchange.cpp
-  app/objects/Src/ArrowHeads.cpp
-  app/objects/Src/ArrowHits.cpp
-  app/objects/Src/ArrowObject.cpp
-  app/objects/Src/ArrowShaft.cpp
-  app/objects/Src/BracketAnalysis.cpp
-  app/objects/Src/BracketObject.cpp
-  app/objects/Src/CurveJoining.cpp
-  app/objects/Src/CurveStyleCommands.cpp
-  app/objects/Src/CurveStyleStats.cpp
-  app/objects/Src/GenericStructureEnumerator.cpp
-  app/objects/Src/GraphicShapeObjects.cpp
-  app/objects/Src/GraphicShapes.cpp
-  app/objects/Src/LabelContraction.cpp
-  app/objects/Src/LabelExpansion.cpp
-  app/objects/Src/LabelFormula.cpp
-  app/objects/Src/LabelParserText.cpp
-  app/objects/Src/ObjectTagObject.cpp
-  app/objects/Src/SplineCurve.cpp
-  app/objects/Src/SplineCurveGeometry.cpp
-  app/objects/Src/StoichiometryGrid.cpp
-  app/objects/Src/StructureCommands.cpp
-  app/objects/Src/SymbolObject.cpp
-  app/objects/Src/TableDialogs.cpp
-  app/objects/Src/TextStyleCommands.cpp
-  app/objects/Src/TextTyping.cpp
   app/objects/Src/ZVTextObjectPlacing.cpp
-  app/objects/Src/bioshapes/BioShapeObject.cpp
-  app/objects/Src/bioshapes/BioShapeTracking.cpp
-  app/objects/Src/bioshapes/OrnamentedShapes.cpp
-  app/objects/Src/dialogs/NicknameDialogs.cpp
-  app/objects/Src/geometry/ConstraintObjects.cpp
-  app/objects/Src/geometry/GeometryObjects.cpp
-  app/objects/Src/nmr/NMRResultDocument.cpp
-  app/objects/Src/plasmid/PlasmidEditing.cpp
-  app/objects/Src/plasmid/PlasmidExchange.cpp
-  app/objects/Src/plasmid/PlasmidMap.cpp
-  app/objects/Src/plasmid/PlasmidTracking.cpp
-  app/objects/Src/plates/GelPlate.cpp
-  app/objects/Src/plates/PlateCore.cpp
-  app/objects/Src/plates/PlateItems.cpp
-  app/objects/Src/plates/PlateTracking.cpp
-  app/objects/Src/plates/TLCPlate.cpp
-  app/objects/Src/sequences/ResidueButtons.cpp
-  app/objects/Src/sequences/SequenceCommands.cpp
-  app/objects/Src/sequences/SequenceDisplay.cpp
-  app/objects/Src/sequences/SequenceEditing.cpp
   app/objects/templates/Src/TemplateEditorWindow.cpp
   app/objects/templates/Src/TemplateManager.cpp
   app/objects/templates/Src/VoskLayout.cpp
