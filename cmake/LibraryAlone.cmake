@@ -220,25 +220,7 @@ set(TOLVARINE_LIBRARY_ALONE
   app/shell/startup/Src/SettingsCommands.cpp
   app/shell/web/online/Src/MacBrowserModel.cpp
   app/shell/web/online/Src/OnlineMenu.cpp
-  app/view/Src/ArrowShapingTrackers.cpp
-  app/view/Src/ArrowTrackers.cpp
-  app/view/Src/BracketToolTracker.cpp
-  app/view/Src/CaptionNavigation.cpp
-  app/view/Src/ChainTools.cpp
-  app/view/Src/DocumentOpening.cpp
   app/view/Src/DocumentPrint.cpp
-  app/view/Src/DocumentRulers.cpp
-  app/view/Src/DocumentZoom.cpp
-  app/view/Src/FreehandCurveFit.cpp
-  app/view/Src/GraphicToolTracker.cpp
-  app/view/Src/HoverCursor.cpp
-  app/view/Src/MassFragmentationTrackers.cpp
-  app/view/Src/ReactionMapTracker.cpp
-  app/view/Src/RingTool.cpp
-  app/view/Src/SelectionChargeEffects.cpp
-  app/view/Src/StructureMoves.cpp
-  app/view/Src/StructureTools.cpp
-  app/view/Src/SymbolTracker.cpp
   app/view/Src/TitleDrawer.cpp
   compat/appleevents/Src/compatAEStream.cpp
   compat/appleevents/Src/compatObjectSupport.cpp
