@@ -191,17 +191,7 @@ set(TOLVARINE_LIBRARY_ALONE
   app/platform/Src/CwToolBarPositions.cpp
   app/platform/Src/PlatformGlue.cpp
   app/platform/Src/PreferenceStore.cpp
-  app/shell/Src/ClipboardPaste.cpp
-  app/shell/Src/DocumentKeystrokes.cpp
-  app/shell/Src/DocumentSettingsCommit.cpp
-  app/shell/Src/DocumentSettingsDialogModel.cpp
-  app/shell/Src/ExportDispatcher.cpp
   app/shell/Src/PDFExtender.cpp
-  app/shell/Src/PostScriptStreamSinkMac.cpp
-  app/shell/Src/PreferenceItems.cpp
-  app/shell/Src/SaveRoad.cpp
-  app/shell/Src/ShellServices.cpp
-  app/shell/Src/TiffExport.cpp
   app/shell/context/Src/ContextAtomCommands.cpp
   app/shell/context/Src/ContextMenuEntry.cpp
   app/shell/context/Src/ContextObjectCommands.cpp
