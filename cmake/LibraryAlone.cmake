@@ -188,9 +188,7 @@ set(TOLVARINE_LIBRARY_ALONE
   app/platform/Src/CwPortMacCarbon.cpp
   app/platform/Src/CwPortMacCarbonText.cpp
   app/platform/Src/CwScrollbar.cpp
-  app/platform/Src/CwToolBarPositions.cpp
   app/platform/Src/PlatformGlue.cpp
-  app/platform/Src/PreferenceStore.cpp
   app/shell/Src/PDFExtender.cpp
   app/shell/context/Src/ContextAtomCommands.cpp
   app/shell/context/Src/ContextMenuEntry.cpp
