@@ -190,12 +190,8 @@ set(TOLVARINE_LIBRARY_ALONE
   app/platform/Src/CwScrollbar.cpp
   app/platform/Src/PlatformGlue.cpp
   app/shell/Src/PDFExtender.cpp
-  app/shell/context/Src/ContextAtomCommands.cpp
-  app/shell/context/Src/ContextMenuEntry.cpp
-  app/shell/context/Src/ContextObjectCommands.cpp
   app/shell/context/Src/ContextPlateCommands.cpp
   app/shell/context/Src/ContextRegistrations.cpp
-  app/shell/context/Src/ContextSpelling.cpp
   app/shell/dialogs/Src/SettingsWindows.cpp
   app/shell/gui/Src/GuiMenuBar.cpp
   app/shell/palettes/Src/AboutBox.cpp
