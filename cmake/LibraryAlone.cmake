@@ -265,8 +265,6 @@ set(TOLVARINE_LIBRARY_ALONE
   engines/properties/Src/Wm54DoubleBonds.cpp
   engines/properties/Src/Wm54Hydrogens.cpp
   engines/properties/Src/Wm600.cpp
-  plugin/Src/FauxScrollbar.cpp
-  plugin/Src/ZVPExports.cpp
 )
 # Listed by hand: sources that read the chemistry core's headers, whose Tristate is not the app
 # model's, in libraries whose other sources read the app model's; and a file-local function
