@@ -181,8 +181,6 @@ set(TOLVARINE_LIBRARY_ALONE
   app/model/Src/ZVXReaderTexts.cpp
   app/objects/Src/ZVTextObjectPlacing.cpp
   app/objects/templates/Src/TemplateEditorWindow.cpp
-  app/objects/templates/Src/TemplateManager.cpp
-  app/objects/templates/Src/VoskLayout.cpp
   app/platform/Src/CwOffscreenPort.cpp
   app/platform/Src/CwPict.cpp
   app/platform/Src/CwPortMacCarbon.cpp
