@@ -195,9 +195,6 @@ set(TOLVARINE_LIBRARY_ALONE
   app/shell/palettes/Src/AboutBox.cpp
   app/shell/palettes/Src/AnalysisPalette.cpp
   app/shell/palettes/Src/ChemicalPropertiesPalette.cpp
-  app/shell/scripting/Src/ScriptingEvents.cpp
-  app/shell/scripting/Src/ScriptingObjectModel.cpp
-  app/shell/scripting/Src/ScriptingReading.cpp
   app/shell/startup/Src/FolderMenus.cpp
   app/shell/startup/Src/SettingsCommands.cpp
   app/shell/web/online/Src/MacBrowserModel.cpp
