@@ -192,8 +192,6 @@ set(TOLVARINE_LIBRARY_ALONE
   app/shell/context/Src/ContextRegistrations.cpp
   app/shell/dialogs/Src/SettingsWindows.cpp
   app/shell/gui/Src/GuiMenuBar.cpp
-  app/shell/web/online/Src/MacBrowserModel.cpp
-  app/shell/web/online/Src/OnlineMenu.cpp
   app/view/Src/DocumentPrint.cpp
   app/view/Src/TitleDrawer.cpp
   compat/appleevents/Src/compatAEStream.cpp
