@@ -190,7 +190,6 @@ set(TOLVARINE_LIBRARY_ALONE
   app/shell/Src/PDFExtender.cpp
   app/shell/context/Src/ContextPlateCommands.cpp
   app/shell/context/Src/ContextRegistrations.cpp
-  app/shell/dialogs/Src/SettingsWindows.cpp
   app/shell/gui/Src/GuiMenuBar.cpp
   app/view/Src/DocumentPrint.cpp
   app/view/Src/TitleDrawer.cpp
