@@ -58,32 +58,6 @@ set(TOLVARINE_LIBRARY_ALONE
   LibCommon/zvx/Src/ZVXTLCPlate.cpp
   LibCommon/zvx/Src/ZVXTemplateGrid.cpp
   LibCommon/zvx/Src/ZVXText.cpp
-  LibNameToStructure/src/NameToStruct/ns_acids.cpp
-  LibNameToStructure/src/NameToStruct/ns_ambig.cpp
-  LibNameToStructure/src/NameToStruct/ns_amines.cpp
-  LibNameToStructure/src/NameToStruct/ns_anhydride.cpp
-  LibNameToStructure/src/NameToStruct/ns_benzo.cpp
-  LibNameToStructure/src/NameToStruct/ns_chains.cpp
-  LibNameToStructure/src/NameToStruct/ns_conjunctive.cpp
-  LibNameToStructure/src/NameToStruct/ns_contab_cleanup.cpp
-  LibNameToStructure/src/NameToStruct/ns_contab_locants.cpp
-  LibNameToStructure/src/NameToStruct/ns_fuse.cpp
-  LibNameToStructure/src/NameToStruct/ns_infixes.cpp
-  LibNameToStructure/src/NameToStruct/ns_inorganic.cpp
-  LibNameToStructure/src/NameToStruct/ns_isotopes.cpp
-  LibNameToStructure/src/NameToStruct/ns_lexicon.cpp
-  LibNameToStructure/src/NameToStruct/ns_naturals.cpp
-  LibNameToStructure/src/NameToStruct/ns_parse.cpp
-  LibNameToStructure/src/NameToStruct/ns_replace.cpp
-  LibNameToStructure/src/NameToStruct/ns_ringmult.cpp
-  LibNameToStructure/src/NameToStruct/ns_skeleton.cpp
-  LibNameToStructure/src/NameToStruct/ns_suffixes.cpp
-  LibNameToStructure/src/NameToStruct/ns_sugars.cpp
-  LibNameToStructure/src/NameToStruct/ns_typofilters.cpp
-  LibNameToStructure/src/NameToStruct/ns_typos.cpp
-  LibNameToStructure/src/NameToStruct/ns_typosearch.cpp
-  LibNameToStructure/src/NameToStruct/ns_uninvert.cpp
-  LibNameToStructure/src/NameToStruct/ns_ylenes.cpp
   LibSDG/Src/sdg.cpp
   LibSDG/Src/sdg_assembly.cpp
   LibSDG/Src/sdg_bridges.cpp
@@ -100,28 +74,6 @@ set(TOLVARINE_LIBRARY_ALONE
   LibSDG/Src/sdg_pmm.cpp
   LibSDG/Src/sdg_ringDesign.cpp
   LibSDG/Src/sdg_ringShapes.cpp
-  LibStructureToName/Src/sn_acidDerivatives.cpp
-  LibStructureToName/Src/sn_acyloxyPrefixes.cpp
-  LibStructureToName/Src/sn_ammoniumNames.cpp
-  LibStructureToName/Src/sn_baseGroupFinder.cpp
-  LibStructureToName/Src/sn_carbodiimides.cpp
-  LibStructureToName/Src/sn_diamineNames.cpp
-  LibStructureToName/Src/sn_fgSyntax.cpp
-  LibStructureToName/Src/sn_fusionNames.cpp
-  LibStructureToName/Src/sn_heteroNames.cpp
-  LibStructureToName/Src/sn_inorganicEsters.cpp
-  LibStructureToName/Src/sn_multiplicativeNames.cpp
-  LibStructureToName/Src/sn_namedObject.cpp
-  LibStructureToName/Src/sn_namedObjectSubstituent.cpp
-  LibStructureToName/Src/sn_parentHydrideBridgedRing.cpp
-  LibStructureToName/Src/sn_peptides.cpp
-  LibStructureToName/Src/sn_peroxides.cpp
-  LibStructureToName/Src/sn_principalGroup.cpp
-  LibStructureToName/Src/sn_ringAssemblies.cpp
-  LibStructureToName/Src/sn_saltNames.cpp
-  LibStructureToName/Src/sn_stereoMarkers.cpp
-  LibStructureToName/Src/sn_structname.cpp
-  LibStructureToName/Src/sn_sulfurAcids.cpp
   LibVR/core/Src/rings/vrRingTransit.cpp
   LibVR/core/Src/vrAngle.cpp
   LibVR/core/Src/vrCircularlyOrderedSubstituents.cpp
@@ -199,59 +151,7 @@ set(TOLVARINE_LIBRARY_ALONE
   compat/carbon/Src/compatMenus.cpp
   compat/carbon/Src/compatWindows.cpp
   compat/cocoa/Src/compatFileDialogs.cpp
-  engines/fraglogp/Src/FlpCorr1Bonds.cpp
-  engines/fraglogp/Src/FlpCorr1Carbon.cpp
-  engines/fraglogp/Src/FlpCorr1Elect.cpp
-  engines/fraglogp/Src/FlpCorr1Rings.cpp
-  engines/fraglogp/Src/FlpCorr1Zwitter.cpp
-  engines/fraglogp/Src/FlpCorr2Proxim.cpp
-  engines/fraglogp/Src/FlpDatabaseText.cpp
-  engines/fraglogp/Src/FlpEstimate.cpp
-  engines/fraglogp/Src/FlpEstimateFlows1.cpp
-  engines/fraglogp/Src/FlpEstimateFlows2.cpp
-  engines/fraglogp/Src/FlpFiles.cpp
-  engines/fraglogp/Src/FlpScreen.cpp
-  engines/fraglogp/Src/FlpSmilesStandard.cpp
-  engines/nmr/Src/NMRIncrements.cpp
-  engines/nmr/Src/NMRSubstructures.cpp
-  engines/nmr/simulator/Src/Ossen.cpp
-  engines/properties/Src/BasefuncGeometry.cpp
-  engines/properties/Src/BasefuncGraph.cpp
-  engines/properties/Src/BasefuncHenryFragments.cpp
-  engines/properties/Src/BasefuncPredicates.cpp
-  engines/properties/Src/BasefuncRings.cpp
-  engines/properties/Src/BasefuncSmiles.cpp
-  engines/properties/Src/Dunprop1.cpp
-  engines/properties/Src/MolunitDeletion.cpp
-  engines/properties/Src/MolunitDorudo.cpp
-  engines/properties/Src/MolunitHydrogenCorrection.cpp
-  engines/properties/Src/MolunitHydrogens2d.cpp
-  engines/properties/Src/MolunitHydrogens3d.cpp
-  engines/properties/Src/MolunitReader.cpp
-  engines/properties/Src/MolunitShifts.cpp
-  engines/properties/Src/MolunitSmiles.cpp
-  engines/properties/Src/Wm111AtomTypes.cpp
-  engines/properties/Src/Wm116a.cpp
-  engines/properties/Src/Wm116aKlopman.cpp
-  engines/properties/Src/Wm116c.cpp
-  engines/properties/Src/Wm116cCodes.cpp
-  engines/properties/Src/Wm116f.cpp
-  engines/properties/Src/Wm116g.cpp
-  engines/properties/Src/Wm116gCorrections.cpp
-  engines/properties/Src/Wm24Typing.cpp
-  engines/properties/Src/Wm262.cpp
-  engines/properties/Src/Wm340BondContribution.cpp
-  engines/properties/Src/Wm373.cpp
-  engines/properties/Src/Wm373Codes.cpp
-  engines/properties/Src/Wm373Fragments.cpp
-  engines/properties/Src/Wm44Adatom.cpp
-  engines/properties/Src/Wm44BondOrder.cpp
-  engines/properties/Src/Wm54Canonical.cpp
   engines/properties/Src/Wm54Chirality.cpp
-  engines/properties/Src/Wm54CodeReader.cpp
-  engines/properties/Src/Wm54DoubleBonds.cpp
-  engines/properties/Src/Wm54Hydrogens.cpp
-  engines/properties/Src/Wm600.cpp
 )
 # Listed by hand: sources that read the chemistry core's headers, whose Tristate is not the app
 # model's, in libraries whose other sources read the app model's; and a file-local function

@@ -79,6 +79,14 @@ def file_local(tag):
         tag.get("file") is True or scope.startswith("__anon") or "::__anon" in scope)
 
 
+def own_forward_declaration(tag):
+    """A source's forward declaration of one of its own file-local functions: that function's
+    definition already counts, and no other source can see the declaration."""
+    scope = tag.get("scope", "")
+    return tag["kind"] == "prototype" and tag["path"].endswith(".cpp") and (
+        tag.get("file") is True or scope.startswith("__anon") or "::__anon" in scope)
+
+
 def leaks(path):
     """A using-directive at file scope, or a macro left defined."""
     with open(os.path.join(TOP, path), encoding="utf-8", errors="replace") as source:
@@ -120,7 +128,8 @@ def must_be_alone(sources, headerDirs, variables, listed, batch):
             local[tag["path"]].add(tag["name"])
             if tag["kind"] == "typedef" and "typeref" in tag:
                 aliases[tag["path"]][tag["name"]] = tag["typeref"]
-        elif tag["kind"] in ("function", "prototype") and free_function(tag):
+        elif tag["kind"] in ("function", "prototype") and free_function(tag) \
+                and not own_forward_declaration(tag):
             public.add(tag["name"])
     alone = set()
     for first in range(0, len(sources), batch):

@@ -25,7 +25,7 @@ using snatoms::ElementOf;
 using snatoms::HeavyNeighbourCount;
 
 // What stops this road, for the refusal text.
-const char* const kUnsupported = "an acyloxy group in this arrangement";
+const char* const kUnsupportedAcyloxy = "an acyloxy group in this arrangement";
 
 // The lone oxo oxygen of a carbon, or -1.
 int OxoOf(const vrMolecule& mol, int c)
@@ -150,7 +150,7 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name)
         // An anhydride is another class; several esters are the assembly's acyloxy and
         // alkoxycarbonyl prefixes.
         if (acylA && acylB)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedAcyloxy);
         if (link >= 0)
             return false;
         link = o;

@@ -33,7 +33,7 @@ using snatoms::ElementOf;
 using snatoms::EndsWith;
 
 // What stops this road, for the refusal text.
-const char* const kUnsupported = "an ammonium or iminium cation in this arrangement";
+const char* const kUnsupportedAmmonium = "an ammonium or iminium cation in this arrangement";
 
 const char* HalideName(int element)
 {
@@ -63,7 +63,7 @@ std::string QuaternaryPairName(const vrMolecule& cation, const std::vector<int>&
         if (molCentres.IsMem(subToMol[static_cast<size_t>(a)]))
             centres.push_back(a);
     if (centres.size() != 2)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedAmmonium);
     SNNamedObject root(cation, &cation, nullptr);
     vrSet groupAtoms;
     std::vector<std::map<std::string, int>> words(2);
@@ -81,20 +81,20 @@ std::string QuaternaryPairName(const vrMolecule& cation, const std::vector<int>&
             }
             for (int a = reach.NextMem(-1); a >= 0; a = reach.NextMem(a))
                 if (ElementOf(cation, a) != 6)
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kUnsupportedAmmonium);
             groupAtoms += reach;
             std::unique_ptr<SNParentSubstituent> built(
                 SNParentHydride::BuildSubstituentFromAtom(&root, x, stop, SNFindBond(cation, n, x)));
             ++words[i][built->GetStructureName()];
         }
         if (links != 1)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedAmmonium);
     }
     if (words[0] != words[1] || words[0].empty())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedAmmonium);
     for (const auto& [word, count] : words[0])
         if (word.find_first_of("0123456789-(),[]' ") != std::string::npos)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedAmmonium);
 
     // The diamine: the chain between the nitrogens with hydrogen in place of the groups.
     vrSet kept;
@@ -110,11 +110,11 @@ std::string QuaternaryPairName(const vrMolecule& cation, const std::vector<int>&
         SNNamedObject plain(diamine, &diamine, nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
         if (!plain.GetNamePrefix().empty())
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedAmmonium);
     }
     const std::string diamineName = SNAssembleName(diamine).name;
     if (!EndsWith(diamineName, "diamine"))
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedAmmonium);
 
     // Groups in alphabetical order (the words are plain names), each with its N locants.
     std::string prefixes;
@@ -152,7 +152,7 @@ bool RingCationSalt(const vrMolecule& mol, std::string& name)
             continue;
         const int copies = count > 1 ? static_cast<int>(count) : 1;
         if (copies != count || copies > 9)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedAmmonium);
         halides[halide] += copies;
         anions += copies;
         ions.SetMem(a);
@@ -166,7 +166,7 @@ bool RingCationSalt(const vrMolecule& mol, std::string& name)
     const vrMolecule ring(mol, cation, &bonds);
     const std::string cationName = SNAssembleName(ring).name;
     if (!EndsWith(cationName, "ium"))
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedAmmonium);
     name = cationName;
     for (const auto& [word, count] : halides)
         name += " " + GetMultiplicityPrefix(count, false) + word;
@@ -206,13 +206,13 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
     for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
         allQuaternary = allQuaternary && vrNumImplicitHydrogens(mol, c) == 0;
     if (quaternary >= 0 && centres.Count() != 1 && !(allQuaternary && centres.Count() == 2))
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedAmmonium);
     // Every other charge is a lone halide ion; identical ones come folded into a counted fragment.
     std::map<std::string, int> halides;
     int anions = 0;
     vrSet ions;
     if (mol.HasNonStoichiometryMoleculeProperty())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedAmmonium);
     const vrAdj& adj = *mol.GetAdjInfo();
     for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f) {
         const vrSet& atoms = adj.GetAtomsInFrag(f);
@@ -222,7 +222,7 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
         const bool anion = halide && ChargeOf(mol, a) == -1;
         const int copies = count > 1 ? static_cast<int>(count) : 1;
         if (count > 1 && (!anion || copies != count || copies > 9))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedAmmonium);
         if (anion) {
             halides[halide] += copies;
             anions += copies;
@@ -231,9 +231,9 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
     }
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ChargeOf(mol, a) != 0 && !centres.IsMem(a) && !ions.IsMem(a))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedAmmonium);
     if (anions != 0 && anions != centres.Count())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedAmmonium);
 
     // The amine: the cation without its counter-ions and with each centre's proton taken off.
     vrSet cation;
@@ -257,7 +257,7 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
             return false;
         const std::string cationName = SNAssembleName(amine).name;
         if (!EndsWith(cationName, "aminium"))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedAmmonium);
         name = cationName + words;
         return true;
     }
@@ -292,10 +292,10 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
         if (ions.Count() == 0)
             return false;
         if (centres.Count() != 1)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedAmmonium);
         const std::string cationName = SNAssembleName(charged).name;
         if (!EndsWith(cationName, "aminium"))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedAmmonium);
         name = cationName + words;
         return true;
     }

@@ -27,7 +27,7 @@ using snatoms::HydrogenCount;
 
 const SNConfig* Options() { return &StructName::Instance()->Config(); }
 
-int ElementOf(const vrMolecule& mol, int atom)
+int GroupAtomElement(const vrMolecule& mol, int atom)
 {
     if (atom < 0 || atom >= mol.GetNA())
         return 0;
@@ -35,7 +35,7 @@ int ElementOf(const vrMolecule& mol, int atom)
 }
 
 bool IsChalcogen(int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; }
-bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53 || e == 85; }
+bool IsHalogenOrAstatine(int e) { return e == 9 || e == 17 || e == 35 || e == 53 || e == 85; }
 bool IsCarbonGroup(int e) { return e == 6 || e == 14 || e == 32 || e == 50 || e == 82; }
 bool IsHeavyChalcogenOrCarbonGroup(int e) { return IsCarbonGroup(e) || (IsChalcogen(e) && e != 8); }
 
@@ -114,7 +114,7 @@ void SNNamedObjectFinder::FindHeteroAtoms()
 {
     const vrMolecule& mol = m_named->GetMolecule();
     for (int a = 0; a < mol.GetNA(); ++a) {
-        const int e = ElementOf(mol, a);
+        const int e = GroupAtomElement(mol, a);
         if (e != 6 && e != 1)
             m_heteroAtoms.SetMem(a);
     }
@@ -130,14 +130,14 @@ vrSet* SNNamedObjectFinder::GetRequiredBaseAtoms()
 void SNNamedObjectFinder::FindForbiddenSubstituents(const vrMolecule& mol, vrSet& forbidden) const
 {
     for (int i = 0; i < mol.GetNA(); ++i) {
-        const int e = ElementOf(mol, i);
+        const int e = GroupAtomElement(mol, i);
         const int n = vrNatch(mol, i);
         const int q = ChargeOf(mol, i);
-        if (IsHalogen(e) && n >= 2) {
+        if (IsHalogenOrAstatine(e) && n >= 2) {
             int oxo = 0;
             for (int k = 0; k < n; ++k) {
                 const int x = vrAatch(mol, i, k);
-                oxo += IsChalcogen(ElementOf(mol, x)) && BondOrder(mol, i, x) == 2 ? 1 : 0;
+                oxo += IsChalcogen(GroupAtomElement(mol, x)) && BondOrder(mol, i, x) == 2 ? 1 : 0;
             }
             if (oxo == n - 1)
                 forbidden.SetMem(i);
@@ -150,12 +150,12 @@ void SNNamedObjectFinder::FindForbiddenSubstituents(const vrMolecule& mol, vrSet
             int centre = -1, single = 0;
             for (int k = 0; k < n; ++k) {
                 const int x = vrAatch(mol, i, k);
-                if (ElementOf(mol, x) == 6 && BondOrder(mol, i, x) == 2 && vrNatch(mol, x) == 2)
+                if (GroupAtomElement(mol, x) == 6 && BondOrder(mol, i, x) == 2 && vrNatch(mol, x) == 2)
                     centre = x;
                 single += BondOrder(mol, i, x) == 1 ? 1 : 0;
             }
             const int oxygen = centre >= 0 ? vrOtherAtom(mol, centre, i, nullptr) : -1;
-            if (single == 1 && oxygen >= 0 && ElementOf(mol, oxygen) == 8 && vrNatch(mol, oxygen) == 1 &&
+            if (single == 1 && oxygen >= 0 && GroupAtomElement(mol, oxygen) == 8 && vrNatch(mol, oxygen) == 1 &&
                 BondOrder(mol, centre, oxygen) == 2 && ChargeOf(mol, centre) == 0 && ChargeOf(mol, oxygen) == 0) {
                 forbidden.SetMem(i);
                 forbidden.SetMem(centre);
@@ -168,7 +168,7 @@ void SNNamedObjectFinder::FindForbiddenSubstituents(const vrMolecule& mol, vrSet
             for (int k = 0; k < n; ++k) {
                 const int x = vrAatch(mol, i, k);
                 const int order = BondOrder(mol, i, x);
-                const int ex = ElementOf(mol, x);
+                const int ex = GroupAtomElement(mol, x);
                 if (IsChalcogen(ex) && order == 2 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 1)
                     doubleOxo.SetMem(x);
                 if (IsChalcogen(ex) && order == 1 && ChargeOf(mol, x) == -1 && vrNatch(mol, x) == 1)
@@ -186,12 +186,13 @@ void SNNamedObjectFinder::FindForbiddenSubstituents(const vrMolecule& mol, vrSet
             }
         } else if (q == -1 && n == 1) {
             const int g = vrAatch(mol, i, 0);
-            if (BondOrder(mol, i, g) == 2 && ElementOf(mol, g) == 7 && ChargeOf(mol, g) == 1 && vrNatch(mol, g) == 2) {
+            if (BondOrder(mol, i, g) == 2 && GroupAtomElement(mol, g) == 7 && ChargeOf(mol, g) == 1 &&
+                vrNatch(mol, g) == 2) {
                 const int h = vrOtherAtom(mol, g, i, nullptr);
                 if (h >= 0 && BondOrder(mol, g, h) == 2) {
                     forbidden.SetMem(i);
                     forbidden.SetMem(g);
-                    if (ElementOf(mol, h) == 7 && ChargeOf(mol, h) == 0)
+                    if (GroupAtomElement(mol, h) == 7 && ChargeOf(mol, h) == 0)
                         forbidden.SetMem(h);
                 }
             }
@@ -203,7 +204,7 @@ void SNNamedObjectFinder::FindForbiddenSubstituents(const vrMolecule& mol, vrSet
             if (!((o0 == 2 && o1 == 1) || (o0 == 1 && o1 == 2)))
                 continue;
             const int l = o0 == 2 ? a0 : a1;
-            const int el = ElementOf(mol, l);
+            const int el = GroupAtomElement(mol, l);
             if (IsChalcogen(el) && vrNatch(mol, l) == 1) {
                 if (!IsSubstituentContext() || OutermostValence(l) == GetHeteroatomStandardBondingNumber(el)) {
                     forbidden.SetMem(i);
@@ -211,7 +212,8 @@ void SNNamedObjectFinder::FindForbiddenSubstituents(const vrMolecule& mol, vrSet
                 }
             } else if (el == 6 && vrNatch(mol, l) == 2) {
                 const int o = vrOtherAtom(mol, l, i, nullptr);
-                if (o >= 0 && BondOrder(mol, l, o) == 2 && IsChalcogen(ElementOf(mol, o)) && vrNatch(mol, o) == 1) {
+                if (o >= 0 && BondOrder(mol, l, o) == 2 && IsChalcogen(GroupAtomElement(mol, o)) &&
+                    vrNatch(mol, o) == 1) {
                     forbidden.SetMem(i);
                     forbidden.SetMem(l);
                     forbidden.SetMem(o);
@@ -219,13 +221,14 @@ void SNNamedObjectFinder::FindForbiddenSubstituents(const vrMolecule& mol, vrSet
             }
         } else if (q == 0 && n == 1) {
             const int g = vrAatch(mol, i, 0);
-            if (BondOrder(mol, i, g) != 3 || ElementOf(mol, g) != 6 || ChargeOf(mol, g) != 0 || vrNatch(mol, g) != 2)
+            if (BondOrder(mol, i, g) != 3 || GroupAtomElement(mol, g) != 6 || ChargeOf(mol, g) != 0 ||
+                vrNatch(mol, g) != 2)
                 continue;
             const int h = vrOtherAtom(mol, g, i, nullptr);
-            if (h < 0 || BondOrder(mol, g, h) != 1 || !IsChalcogen(ElementOf(mol, h)) || vrValence(mol, h) != 2)
+            if (h < 0 || BondOrder(mol, g, h) != 1 || !IsChalcogen(GroupAtomElement(mol, h)) || vrValence(mol, h) != 2)
                 continue;
             const int c = vrOtherAtom(mol, h, g, nullptr);
-            if (!(c >= 0 && IsChalcogen(ElementOf(mol, c)) && vrValence(mol, c) < 3)) {
+            if (!(c >= 0 && IsChalcogen(GroupAtomElement(mol, c)) && vrValence(mol, c) < 3)) {
                 forbidden.SetMem(i);
                 forbidden.SetMem(g);
                 forbidden.SetMem(h);
@@ -251,7 +254,7 @@ void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& 
     // Carbon centres carrying one oxo and one hydroxy chalcogen and one further arm (a carbon
     // or the hydrogen of formic acid): the carboxylic acids.
     for (int c = 0; c < mol.GetNA(); ++c) {
-        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || m_forbidden.IsMem(c) || ChargeOf(mol, c) != 0)
+        if (GroupAtomElement(mol, c) != 6 || vrIsAtomInRing(mol, c) || m_forbidden.IsMem(c) || ChargeOf(mol, c) != 0)
             continue;
         int oxo = -1;
         int hydroxy = -1;
@@ -259,7 +262,7 @@ void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& 
         bool other = false;
         for (int k = 0; k < vrNatch(mol, c); ++k) {
             const int x = vrAatch(mol, c, k);
-            const int ex = ElementOf(mol, x);
+            const int ex = GroupAtomElement(mol, x);
             const int order = BondOrder(mol, c, x);
             if (ex == 1)
                 continue;
@@ -290,7 +293,7 @@ void SNNamedObjectFinder::GetDoublyBondedChalcogenMatches(const vrMolecule& mol,
     const vrSet& attachment = AttachmentAtoms();
     int esterLike = 0;
     for (int x = 0; x < mol.GetNA(); ++x) {
-        const int ex = ElementOf(mol, x);
+        const int ex = GroupAtomElement(mol, x);
         if (!IsChalcogen(ex) || vrIsAtomInRing(mol, x) || m_forbidden.IsMem(x))
             continue;
         const int h = HydrogenCount(mol, x);
@@ -305,7 +308,7 @@ void SNNamedObjectFinder::GetDoublyBondedChalcogenMatches(const vrMolecule& mol,
             continue;
         if (substituent && !attachment.IsMem(x) && !attachment.IsMem(y))
             continue;
-        const int ey = ElementOf(mol, y);
+        const int ey = GroupAtomElement(mol, y);
         const bool ringY = vrIsAtomInRing(mol, y);
         vrSet atoms;
         atoms.SetMem(x);
@@ -316,9 +319,9 @@ void SNNamedObjectFinder::GetDoublyBondedChalcogenMatches(const vrMolecule& mol,
             if (!substituent && !ringY)
                 for (int k = 0; k < vrNatch(mol, y); ++k) {
                     const int z = vrAatch(mol, y, k);
-                    if (IsChalcogen(ElementOf(mol, z)) && vrNatch(mol, z) == 2 && !vrIsAtomInRing(mol, z)) {
+                    if (IsChalcogen(GroupAtomElement(mol, z)) && vrNatch(mol, z) == 2 && !vrIsAtomInRing(mol, z)) {
                         const int w = vrOtherAtom(mol, z, y, nullptr);
-                        if (w >= 0 && ElementOf(mol, w) == 7 && !vrIsAtomInRing(mol, w)) {
+                        if (w >= 0 && GroupAtomElement(mol, w) == 7 && !vrIsAtomInRing(mol, w)) {
                             ++esterLike;
                             break;
                         }
@@ -339,7 +342,7 @@ void SNNamedObjectFinder::GetDoublyBondedChalcogenMatches(const vrMolecule& mol,
             bool sameElement = false;
             for (int k = 0; k < ny; ++k) {
                 const int z = vrAatch(mol, y, k);
-                const int ez = ElementOf(mol, z);
+                const int ez = GroupAtomElement(mol, z);
                 carbons += ez == 6;
                 nitrogens += ez == 7;
                 setChalcogens += GetChalcogenSet().IsMem(ez) ? 1 : 0;
@@ -385,7 +388,7 @@ void SNNamedObjectFinder::GetChalcogenMatches(const vrMolecule& mol, SNGroupMatc
     const vrSet nonStandard = vrAtomsWithNonStandardValence(mol);
     const vrSet isotopicHydrogens = GetNonStandardIsotopes(mol, 1);
     for (int x = 0; x < mol.GetNA(); ++x) {
-        const int ex = ElementOf(mol, x);
+        const int ex = GroupAtomElement(mol, x);
         if (!IsChalcogen(ex) || nonStandard.IsMem(x) || vrIsAtomInRing(mol, x) || m_forbidden.IsMem(x))
             continue;
         const vrSet counted = vrAlpha_AA(mol, x) - isotopicHydrogens;
@@ -398,7 +401,7 @@ void SNNamedObjectFinder::GetChalcogenMatches(const vrMolecule& mol, SNGroupMatc
             continue;
         vrSet atoms;
         atoms.SetMem(x);
-        const int ey = ElementOf(mol, y);
+        const int ey = GroupAtomElement(mol, y);
         molecularBaseType kind = baseTypeNone;
         const int q = ChargeOf(mol, x);
         if (q == -1) {
@@ -421,7 +424,7 @@ void SNNamedObjectFinder::GetChalcogenMatches(const vrMolecule& mol, SNGroupMatc
             bool secondPartner = false;
             for (int k = 0; k < t && k < vrNatch(mol, x); ++k) {
                 const int z = vrAatch(mol, x, k);
-                if (!vrIsAtomInRing(mol, z) && vrSumOfBondOrdersToAtom(mol, z) <= 2 && ElementOf(mol, z) == ex) {
+                if (!vrIsAtomInRing(mol, z) && vrSumOfBondOrdersToAtom(mol, z) <= 2 && GroupAtomElement(mol, z) == ex) {
                     if (partner < 0)
                         partner = z;
                     else
@@ -446,7 +449,7 @@ void SNNamedObjectFinder::GetChalcogenMatches(const vrMolecule& mol, SNGroupMatc
                 bool otherSame = false;
                 for (int k = 0; k < vrNatch(mol, partner); ++k) {
                     const int w = vrAatch(mol, partner, k);
-                    otherSame = otherSame || (w != x && !vrIsAtomInRing(mol, w) && ElementOf(mol, w) == ex);
+                    otherSame = otherSame || (w != x && !vrIsAtomInRing(mol, w) && GroupAtomElement(mol, w) == ex);
                 }
                 if (!otherSame) {
                     if (ChargeOf(mol, partner) != 0)
@@ -470,7 +473,7 @@ void SNNamedObjectFinder::GetChalcogenMatches(const vrMolecule& mol, SNGroupMatc
         }
         const vrSet neighbours = vrAlpha_AA(mol, atoms) - atoms;
         for (int w = neighbours.NextMem(-1); w >= 0; w = neighbours.NextMem(w))
-            if (ElementOf(mol, w) != 1)
+            if (GroupAtomElement(mol, w) != 1)
                 File(matches, kind, w, atoms);
     }
 }
@@ -483,14 +486,14 @@ void SNNamedObjectFinder::GetNitrogenMatches(const vrMolecule& mol, SNGroupMatch
     const vrSet& attachment = AttachmentAtoms();
     const auto* asSubstituent = dynamic_cast<const SNNamedObjectSubstituent*>(m_named);
     for (int nAtom = 0; nAtom < mol.GetNA(); ++nAtom) {
-        if (ElementOf(mol, nAtom) != 7 || vrIsAtomInRing(mol, nAtom) || m_forbidden.IsMem(nAtom))
+        if (GroupAtomElement(mol, nAtom) != 7 || vrIsAtomInRing(mol, nAtom) || m_forbidden.IsMem(nAtom))
             continue;
         const int n = vrNatch(mol, nAtom);
         const int q = ChargeOf(mol, nAtom);
         const int bb = attachment.IsMem(nAtom) && asSubstituent ? asSubstituent->GetBaseBondOrder(nAtom) : 0;
         if (substituent && !attachment.IsMem(nAtom)) {
-            const bool nitrileEnd =
-                n == 1 && SNBondOrder(mol, vrBatch(mol, nAtom, 0)) == 3 && ElementOf(mol, vrAatch(mol, nAtom, 0)) == 6;
+            const bool nitrileEnd = n == 1 && SNBondOrder(mol, vrBatch(mol, nAtom, 0)) == 3 &&
+                GroupAtomElement(mol, vrAatch(mol, nAtom, 0)) == 6;
             if (!nitrileEnd)
                 continue;
         }
@@ -502,7 +505,7 @@ void SNNamedObjectFinder::GetNitrogenMatches(const vrMolecule& mol, SNGroupMatch
         bool nitrogenNeighbour = false;
         for (int k = 0; k < n; ++k) {
             const int a = vrAatch(mol, nAtom, k);
-            if (ElementOf(mol, a) != 7 || vrIsAtomInRing(mol, a) || m_forbidden.IsMem(a))
+            if (GroupAtomElement(mol, a) != 7 || vrIsAtomInRing(mol, a) || m_forbidden.IsMem(a))
                 continue;
             nitrogenNeighbour = true;
             if (q == 1 && ChargeOf(mol, a) == 0 && BondOrder(mol, nAtom, a) == 3 && vrNatch(mol, a) == 1 && n == 2) {
@@ -540,7 +543,7 @@ void SNNamedObjectFinder::GetNitrogenMatches(const vrMolecule& mol, SNGroupMatch
         if (!substituent && (q == 0 || q == 1))
             for (int k = 0; k < n; ++k) {
                 const int c = vrAatch(mol, nAtom, k);
-                const int ec = ElementOf(mol, c);
+                const int ec = GroupAtomElement(mol, c);
                 if (!IsChalcogen(ec) || ChargeOf(mol, c) != 0 || vrSumOfBondOrdersToAtom(mol, c) > 2)
                     continue;
                 bool single = BondOrder(mol, nAtom, c) == 1;
@@ -550,7 +553,7 @@ void SNNamedObjectFinder::GetNitrogenMatches(const vrMolecule& mol, SNGroupMatch
                     const int kk = vrAatch(mol, c, j);
                     if (kk == nAtom)
                         continue;
-                    const int ek = ElementOf(mol, kk);
+                    const int ek = GroupAtomElement(mol, kk);
                     if (!IsChalcogen(ek)) {
                         dbl = false;
                         continue;
@@ -577,7 +580,7 @@ void SNNamedObjectFinder::GetNitrogenMatches(const vrMolecule& mol, SNGroupMatch
         bool filed = false;
         for (int k = 0; k < n; ++k) {
             const int a = vrAatch(mol, nAtom, k);
-            const int ea = ElementOf(mol, a);
+            const int ea = GroupAtomElement(mol, a);
             if (ea == 1)
                 continue;
             const int f = bb != 0 ? bb : BondOrder(mol, nAtom, a);
@@ -620,7 +623,7 @@ void SNNamedObjectFinder::GetNitrogenMatches(const vrMolecule& mol, SNGroupMatch
                     break;
                 }
                 const int other = vrOtherAtom(mol, nAtom, a, nullptr);
-                if (other >= 0 && ElementOf(mol, other) == 8 && ChargeOf(mol, other) == 0 &&
+                if (other >= 0 && GroupAtomElement(mol, other) == 8 && ChargeOf(mol, other) == 0 &&
                     BondOrder(mol, nAtom, other) == 1 && ea == 6) {
                     vrSet oxime = atoms;
                     oxime.SetMem(other);
@@ -630,7 +633,7 @@ void SNNamedObjectFinder::GetNitrogenMatches(const vrMolecule& mol, SNGroupMatch
         }
         bool onlyHydrogens = true;
         for (int k = 0; k < n; ++k)
-            onlyHydrogens = onlyHydrogens && ElementOf(mol, vrAatch(mol, nAtom, k)) == 1;
+            onlyHydrogens = onlyHydrogens && GroupAtomElement(mol, vrAatch(mol, nAtom, k)) == 1;
         if (onlyHydrogens) {
             if (bb == 2)
                 File(matches, q == 1 ? baseTypeIminium : baseTypeImine, -1, atoms);
@@ -660,7 +663,7 @@ void SNNamedObjectFinder::GetChargeMatches(const vrMolecule& mol, SNGroupMatches
     vrSet setAside;
     for (int a = 0; a < mol.GetNA(); ++a) {
         int oxide = -1;
-        if (ElementOf(mol, a) == 7 && IsNitrogenOxide(mol, a, &oxide)) {
+        if (GroupAtomElement(mol, a) == 7 && IsNitrogenOxide(mol, a, &oxide)) {
             setAside.SetMem(a);
             setAside.SetMem(oxide);
         }
@@ -713,14 +716,14 @@ void SNNamedObjectFinder::ApplyChainAndPGRestrictions(const vrSet& candidate, co
             }
             bool badNitrogen = false;
             for (int x = m.atoms.NextMem(-1); x >= 0; x = m.atoms.NextMem(x))
-                badNitrogen = badNitrogen || (ElementOf(mol, x) == 7 && nonStandard.IsMem(x));
+                badNitrogen = badNitrogen || (GroupAtomElement(mol, x) == 7 && nonStandard.IsMem(x));
             if (badNitrogen)
                 continue;
             if (a != -1) {
                 if (!valid)
                     continue;
                 const int valence = OutermostValence(a);
-                if (ElementOf(mol, a) == 6 && ChargeOf(mol, a) == 0 && valence != 0 && valence != 4 &&
+                if (GroupAtomElement(mol, a) == 6 && ChargeOf(mol, a) == 0 && valence != 0 && valence != 4 &&
                     kind != baseTypeAlcoholate && kind != baseTypeKetone && kind != baseTypeAlcohol &&
                     kind != baseTypeAmine)
                     continue;
@@ -805,9 +808,9 @@ bool SNNamedObjectFinder::ChoosePrincipalGroup(molecularBaseType& kind, std::vec
         const bool cyanide = mol.GetNA() == 2 && mol.GetNB() == 1 && SNBondOrder(mol, 0) == 3;
         for (int a = 0; a < mol.GetNA(); ++a) {
             const int q = ChargeOf(mol, a);
-            if (q == 0 || m_forbidden.IsMem(a) || (ElementOf(mol, a) == 7 && IsNitrogenOxide(mol, a, nullptr)))
+            if (q == 0 || m_forbidden.IsMem(a) || (GroupAtomElement(mol, a) == 7 && IsNitrogenOxide(mol, a, nullptr)))
                 continue;
-            if (cyanide && ElementOf(mol, a) == 6 && q == -1)
+            if (cyanide && GroupAtomElement(mol, a) == 6 && q == -1)
                 continue;
             charged = true;
         }

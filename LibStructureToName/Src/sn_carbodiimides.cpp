@@ -28,7 +28,7 @@ namespace {
 using snatoms::ElementOf;
 
 // What stops this road, for the refusal text.
-const char* const kUnsupported = "a carbodiimide in this arrangement";
+const char* const kUnsupportedCarbodiimide = "a carbodiimide in this arrangement";
 
 // Only carbon, hydrogen and halogens: a group with a characteristic group of its own would
 // outrank or join the imines.
@@ -285,12 +285,12 @@ bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name)
     SNNamedObject root(mol, &mol, nullptr);
     for (const int n : nitrogens) {
         if (vrValence(mol, n) != 3)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedCarbodiimide);
         for (int k = 0; k < vrNatch(mol, n); ++k) {
             const int b = vrAatch(mol, n, k);
             if (b == centre || ElementOf(mol, b) == 1)
                 continue;
-            groups.push_back(NitrogenGroupWord(root, mol, n, k, core, kUnsupported));
+            groups.push_back(NitrogenGroupWord(root, mol, n, k, core, kUnsupportedCarbodiimide));
         }
     }
     if (groups.empty())

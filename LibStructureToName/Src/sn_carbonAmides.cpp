@@ -29,7 +29,7 @@ namespace {
 using snatoms::ElementOf;
 
 // What stops this road, for the refusal text.
-const char* const kUnsupported = "a urea, thiourea, guanidine or semicarbazide with these substituents";
+const char* const kUnsupportedCarbonAmide = "a urea, thiourea, guanidine or semicarbazide with these substituents";
 
 const char* ChalcogenWord(int element)
 {
@@ -474,12 +474,12 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 vrSet barrier;
                 barrier.SetMem(n);
                 if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier), b))
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 std::unique_ptr<SNParentSubstituent> group(
                     SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
                 const std::string word = group->GetStructureName();
                 if (word.empty() || word[0] == '%')
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 // The amino word with groups of its own is a compound prefix.
                 compound.insert(word);
                 prefixes.push_back({group->GetAlphabetizationName(), word, n});
@@ -498,17 +498,17 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                 vrSet barrier;
                 barrier.SetMem(n);
                 if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier)))
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 std::unique_ptr<SNParentSubstituent> group(
                     SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
                 const std::string word = group->GetStructureName();
                 if (word.empty() || word[0] == '%')
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 prefixes.push_back({group->GetAlphabetizationName(), word, n});
                 continue;
             }
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedCarbonAmide);
             // A second guanidine centre on a nitrogen is its carbamimidoyl prefix
             // ("1-carbamimidoyl-3-phenylguanidine", "carbamimidoylurea"), the groups on its far
             // nitrogen in the word ("1-(phenylcarbamimidoyl)guanidine").
@@ -553,7 +553,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
                  HasCarboxyOrEster(mol, groupAtoms)))
                 return false;
             if (!IsJuniorGroup(mol, groupAtoms))
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedCarbonAmide);
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
             const std::string word = group->GetStructureName();
@@ -567,7 +567,7 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
     if (prefixes.empty())
         return false;
     if (amino.size() != 2)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedCarbonAmide);
 
     // Locants: the imino nitrogen is 2; of the amino nitrogens, the one FirstNitrogen picks is 1.
     const int first = FirstNitrogen({amino[0], amino[1]}, prefixes);
@@ -746,7 +746,7 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
             const bool ylidene =
                 std::find(ylideneNitrogens.begin(), ylideneNitrogens.end(), n) != ylideneNitrogens.end();
             if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && (!ylidene || !IsPlainYlideneCarbon(mol, b))))
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedCarbonAmide);
             // No multiple bond from a group carbon to a heteroatom but the ring's own and the
             // hydrazone's C=N.
             vrSet barrier;
@@ -763,7 +763,7 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                              ElementOf(mol, q > 0 ? y : a) == 8);
                     }
                     if (!partner)
-                        ThrowSNUnsupported(kUnsupported);
+                        ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
                 if (ElementOf(mol, a) != 6)
                     continue;
@@ -771,7 +771,7 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     const int y = vrAatch(mol, a, j);
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y))
-                        ThrowSNUnsupported(kUnsupported);
+                        ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
             }
             std::unique_ptr<SNParentSubstituent> group(
@@ -838,7 +838,7 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
             continue;
         if (!IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 ||
             vrValence(mol, n4) != 3)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedCarbonAmide);
         vrSet core;
         for (const int a : {c, chalcogen, n1, n2, n4})
             core.SetMem(a);
@@ -876,7 +876,7 @@ bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name)
                                        n == outer0       ? inner[0]
                                            : n == outer1 ? inner[1]
                                                          : c)) != 1)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedCarbonAmide);
         vrSet core;
         for (const int a : {c, chalcogen, inner[0], inner[1], outer0, outer1})
             core.SetMem(a);
@@ -1006,7 +1006,7 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
             SNParentHydride::BuildSubstituentFromAtom(&root, x, barrier, SNFindBond(mol, amideN, x)));
         const std::string groupName = group ? group->GetStructureName() : std::string();
         if (groupName.empty() || groupName[0] == '%')
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedCarbonAmide);
         const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos;
         ++counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
     }
@@ -1217,12 +1217,12 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
             if (b == centre || ElementOf(mol, b) == 1)
                 continue;
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, at, k)) != 1)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedCarbonAmide);
             vrSet barrier;
             barrier.SetMem(at);
             const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
             if (groupAtoms.Intersects(core))
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedCarbonAmide);
             // An acid, ester or amide in the sulfur's group outranks the S-ester, which is then
             // its carbamimidoylsulfanyl prefix ("3-(carbamimidoylsulfanyl)propanoic acid").
             bool amide = false;
@@ -1247,13 +1247,13 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
                 if (mol.GetAtom(a)->GetCharge() != 0 ||
                     (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&
                      !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 for (int j = 0; e == 6 && j < vrNatch(mol, a); ++j)
                     if (const int y = vrAatch(mol, a, j); ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
                         SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) &&
                         !(vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
                           mol.GetAtom(y)->GetCharge() == 0))
-                        ThrowSNUnsupported(kUnsupported);
+                        ThrowSNUnsupported(kUnsupportedCarbonAmide);
             }
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, at, k)));
@@ -1270,7 +1270,7 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
     const bool clear = (onNitrogen[0].empty() && onNitrogen[1].empty()) || onNitrogen[1].size() == 2 ||
         (onNitrogen[0].size() == 1 && onNitrogen[1].size() == 1 && onNitrogen[0][0] == onNitrogen[1][0]);
     if (onSulfur != 1 || !clear)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedCarbonAmide);
     std::map<int, int> locant{{sulfur, 2}};
     const int first = FirstNitrogen({imino, amino}, prefixes);
     locant[first] = 1;

@@ -28,7 +28,7 @@ using snatoms::HydrogenCount;
 bool IsVowel(char c) { return c != '\0' && std::strchr("AEIOUaeiou", c) != nullptr; }
 bool IsInitialVowel(char c) { return c != '\0' && std::strchr("AEIOUYaeiouy", c) != nullptr; }
 
-int ElementOf(const vrMolecule& mol, int atom)
+int SyntaxAtomElement(const vrMolecule& mol, int atom)
 {
     if (atom < 0 || atom >= mol.GetNA())
         return 0;
@@ -159,7 +159,7 @@ SNFunctionalNameSyntax::GetRankedMatches(const vrMolecule& mol, const std::vecto
         int chalcogens = 0;
         int weight = 0;
         for (int a = match.atoms.NextMem(-1); a >= 0; a = match.atoms.NextMem(a)) {
-            const int element = ElementOf(mol, a);
+            const int element = SyntaxAtomElement(mol, a);
             chalcogens += GetChalcogenSet().IsMem(element) ? 1 : 0;
             weight += element;
         }
@@ -178,7 +178,7 @@ std::string SNFGKetone::GetSubstituentName(const SNNamedObject& named, const SNF
     const int atom = SingleAtom(matches, 1172);
     if (named.IsSubstituent() && ParentAttachmentCount(named) != 1)
         ThrowSNException(1172);
-    const int element = ElementOf(named.GetMolecule(), atom);
+    const int element = SyntaxAtomElement(named.GetMolecule(), atom);
     if (element == 8)
         return "oxo";
     return GetChalcogenBaseName(element) + "xo";
@@ -186,7 +186,7 @@ std::string SNFGKetone::GetSubstituentName(const SNNamedObject& named, const SNF
 
 std::string SNFGKetone::GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
 {
-    const int element = ElementOf(named.GetMolecule(), SingleAtom(matches, 1172));
+    const int element = SyntaxAtomElement(named.GetMolecule(), SingleAtom(matches, 1172));
     if (element == 8)
         return "one";
     return GetChalcogenBaseName(element) + "ne";
@@ -200,7 +200,7 @@ std::string SNFGKetone::GetSubstituentBaseName(const SNNamedObject& named,
 
 std::string SNFGAlcohol::GetSubstituentName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
 {
-    const int element = ElementOf(named.GetMolecule(), SingleAtom(matches, 1165));
+    const int element = SyntaxAtomElement(named.GetMolecule(), SingleAtom(matches, 1165));
     if (element == 16)
         return "mercapto";
     if (element == 8)
@@ -210,7 +210,7 @@ std::string SNFGAlcohol::GetSubstituentName(const SNNamedObject& named, const SN
 
 std::string SNFGAlcohol::GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
 {
-    const int element = ElementOf(named.GetMolecule(), SingleAtom(matches, 1165));
+    const int element = SyntaxAtomElement(named.GetMolecule(), SingleAtom(matches, 1165));
     if (element == 8)
         return "ol";
     return GetChalcogenBaseName(element) + "l";
@@ -220,7 +220,7 @@ std::string SNFGAlcohol::GetSubstituentBaseName(const SNNamedObject& named,
                                                 const SNFunctionalGroupMatches& matches) const
 {
     const int atom = SingleAtom(matches, 1165);
-    const int element = ElementOf(named.GetMolecule(), atom);
+    const int element = SyntaxAtomElement(named.GetMolecule(), atom);
     const int charge = named.GetMolecule().GetAtom(atom)->GetCharge();
     if (charge == 1) {
         static const std::map<int, const char*> onio{
@@ -250,7 +250,7 @@ void SNFGAlcohol::AlterBaseName(std::string& name, const SNNamedObject& named,
                                 const SNFunctionalGroupMatches& matches) const
 {
     if (matches.empty() || matches.front().memberAtoms.Count() == 0 ||
-        ElementOf(named.GetMolecule(), matches.front().memberAtoms.NextMem(-1)) != 8)
+        SyntaxAtomElement(named.GetMolecule(), matches.front().memberAtoms.NextMem(-1)) != 8)
         return;
     auto endsWith = [&](const char* tail) {
         const size_t n = std::strlen(tail);
@@ -310,14 +310,15 @@ bool SNFGAcid::UsesBaseChains(const SNNamedObject& named, const std::vector<SNQu
     const vrMolecule& mol = named.GetMolecule();
     const SNQueryMatch& first = matches.front();
     const int central = first.firstAtom;
-    const int element = ElementOf(mol, central);
+    const int element = SyntaxAtomElement(mol, central);
     if (!IsChalcogen(element))
         return element == 6;
     if (matches.size() == 1 && named.IsSubstituent() && named.GetAttachmentAtoms().IsMem(central)) {
         const vrSet bound = vrAlpha_AA(mol, central) & first.atoms;
         bool allDoubleChalcogens = true;
         for (int b = bound.NextMem(-1); b >= 0; b = bound.NextMem(b))
-            if (!GetChalcogenSet().IsMem(ElementOf(mol, b)) || SNBondOrder(mol, SNFindBond(mol, central, b)) != 2)
+            if (!GetChalcogenSet().IsMem(SyntaxAtomElement(mol, b)) ||
+                SNBondOrder(mol, SNFindBond(mol, central, b)) != 2)
                 allDoubleChalcogens = false;
         if (allDoubleChalcogens)
             return false;
@@ -331,7 +332,7 @@ bool SNFGAcid::UseFunctionalLocants(const SNNamedObject& named, const SNLocantMa
     if (n > 2 || named.IsCyclic())
         return SNFunctionalNameSyntax::UseFunctionalLocants(named, locants);
     const SNFunctionalGroupMatch* first = n > 0 ? &locants.begin()->second : nullptr;
-    const int element = first ? ElementOf(named.GetMolecule(), first->centralAtom) : 0;
+    const int element = first ? SyntaxAtomElement(named.GetMolecule(), first->centralAtom) : 0;
     if (element == 6) {
         if (first->centralAtom != first->attachmentAtom)
             return SNFunctionalNameSyntax::UseFunctionalLocants(named, locants);
@@ -365,7 +366,7 @@ std::string SNFGAcid::GetAnalogPrefix(const SNNamedObject& named, const SNFuncti
 std::string SNFGAcid::GetAcidName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                   std::string& stem, std::string& ending) const
 {
-    const int element = ElementOf(named.GetMolecule(), FirstMatch(matches).centralAtom);
+    const int element = SyntaxAtomElement(named.GetMolecule(), FirstMatch(matches).centralAtom);
     // Acids of other central elements are named by their own roads before this class is asked.
     if (element != 6 && element != 0)
         ThrowSNException(1183);
@@ -656,7 +657,7 @@ std::string SNFGCarboxylicAcid::GetReplacements(const SNNamedObject& named,
                                                 const SNFunctionalGroupMatches& matches) const
 {
     const SNFunctionalGroupMatch& first = FirstMatch(matches);
-    if (ElementOf(named.GetMolecule(), first.centralAtom) != 6)
+    if (SyntaxAtomElement(named.GetMolecule(), first.centralAtom) != 6)
         return {};
     if (matches.size() > 2)
         return GetMultiplierPrefix(named, matches);
@@ -757,7 +758,7 @@ std::string SNFGIon::GetName(const SNNamedObject& named, std::string& locants) c
     if (parentAtoms.Count() == 0)
         return ending;
     const int first = parentAtoms.NextMem(-1);
-    if (parentAtoms.Count() == 1 && ElementOf(mol, first) != 6)
+    if (parentAtoms.Count() == 1 && SyntaxAtomElement(mol, first) != 6)
         return ending;
     vrSet charged, ium, ylium, ide, uide;
     for (int a = first; a >= 0; a = parentAtoms.NextMem(a))
@@ -769,7 +770,7 @@ std::string SNFGIon::GetName(const SNNamedObject& named, std::string& locants) c
             ThrowSNException(1013);
         if (charge == 1 && IsNitrogenOxide(mol, a))
             continue;
-        switch (ClassOf(ElementOf(mol, a), charge)) {
+        switch (ClassOf(SyntaxAtomElement(mol, a), charge)) {
         case ChargeClass::ium:
             ium.SetMem(a);
             break;
@@ -812,14 +813,14 @@ void SNFGIon::AddChargeSuffix(const SNNamedObject& named, std::string& ending, s
     for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
         ++counts[named.GetAtomLocant(a)];
     const int first = members.NextMem(-1);
-    bool cite =
-        ElementOf(mol, first) == 6 || !(members == reference) || named.GetNumAtoms() != 2 || reference.Count() != 1;
+    bool cite = SyntaxAtomElement(mol, first) == 6 || !(members == reference) || named.GetNumAtoms() != 2 ||
+        reference.Count() != 1;
     if (!cite) {
         // A two-atom parent whose only charged atom is this heteroatom.
-        const int lowestElement = ElementOf(mol, parentAtoms.NextMem(-1));
+        const int lowestElement = SyntaxAtomElement(mol, parentAtoms.NextMem(-1));
         bool alike = true;
         for (int a = parentAtoms.NextMem(-1); a >= 0; a = parentAtoms.NextMem(a))
-            alike = alike && ElementOf(mol, a) == lowestElement;
+            alike = alike && SyntaxAtomElement(mol, a) == lowestElement;
         if (!alike) {
             cite = true;
         } else {

@@ -34,7 +34,7 @@ namespace {
 const char* const kTooComplex = "a fused ring system of these components";
 
 // Beyond this many rings the component search is not attempted.
-constexpr int kMaxRings = 12;
+constexpr int kMaxFusionRings = 12;
 
 struct Ring {
     int index = -1;  // in the ring perception
@@ -1523,7 +1523,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         rings.push_back(std::move(ring));
     }
     const int count = static_cast<int>(rings.size());
-    if (count < 2 || count > kMaxRings)
+    if (count < 2 || count > kMaxFusionRings)
         ThrowSNUnsupported(kTooComplex);
     // Two rings share at most one bond; an atom lies on at most three rings.
     std::vector<std::vector<bool>> adjacent(static_cast<size_t>(count), std::vector<bool>(static_cast<size_t>(count)));

@@ -28,7 +28,7 @@ using snatoms::ElementOf;
 using snatoms::HydrogenCount;
 
 // What stops this road, for the refusal text.
-const char* const kUnsupported = "a characteristic group that has no prefix name here";
+const char* const kUnsupportedGroupPrefix = "a characteristic group that has no prefix name here";
 
 // Neighbours other than hydrogen.
 vrSet HeavyNeighbours(const vrMolecule& mol, int atom)
@@ -864,12 +864,12 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
         vrSet stop;
         stop.SetMem(n);
         if (!IsGroupOfPrefixesOnly(mol, vrPath_AA(mol, x, stop)))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedGroupPrefix);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, n, x)));
         auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
         if (!group)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedGroupPrefix);
         const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
         const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
         ++groups[{groupName, enclose ? "(" + groupName + ")" : groupName}];
@@ -947,7 +947,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         if (element == 8) {
             // A charged oxygen belongs to a nitro group only.
             if (heavy.Count() == 0)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedGroupPrefix);
             const int first = heavy.NextMem(-1);
             if (heavy.Count() == 1 && Order(mol, a, first) == 2 && charge == 0 && SulfinylOrSulfonylLink(mol, first))
                 continue;
@@ -997,7 +997,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     }
                 if (onCarbonOrAmine)
                     continue;
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedGroupPrefix);
             }
             const int first = heavy.Count() == 1 ? heavy.NextMem(-1) : -1;
             const bool nitrile = first >= 0 && charge == 0 && ElementOf(mol, first) == 6 && Order(mol, a, first) == 3;
@@ -1097,12 +1097,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 // which is not named here.
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                     if (ElementOf(mol, x) == 7)
-                        ThrowSNUnsupported(kUnsupported);
+                        ThrowSNUnsupported(kUnsupportedGroupPrefix);
                 // The second oxygen must be a hydroxy: esters and anhydrides are other classes.
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                     if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 &&
                         (HydrogenCount(mol, x) != 1 || carbons > 1) && !esterPrefix(a, x))
-                        ThrowSNUnsupported(kUnsupported);
+                        ThrowSNUnsupported(kUnsupportedGroupPrefix);
                 continue;
             }
             // A urea beside a senior group is cited as carbamoylamino.
@@ -1267,7 +1267,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         // ("(phenylimino)"); always a compound prefix. An isocyanate's nitrogen is never cited
         // as an imine of its carbon.
         if (IsIsocyanatoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedGroupPrefix);
         const int carbon = vrAatch(mol, at, 0);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(this, carbon, Set1(at), SNFindBond(mol, at, carbon)));
@@ -1436,7 +1436,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 std::string acid;
                 if (!SNNameSulfurAcid(*SNChangedCopy(mol, vrPath_AA(mol, x, barrier) + Set1(at), {{at, 8}}), acid) ||
                     !snatoms::EndsWith(acid, "ic acid"))
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kUnsupportedGroupPrefix);
                 const std::string groupName = acid.substr(0, acid.size() - 7) + "yl";
                 ++groups[{SNLettersOfCompoundPrefix(groupName) + " " + groupName, "(" + groupName + ")"}];
                 continue;
@@ -1462,7 +1462,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 continue;
             }
             if (ElementOf(mol, x) != 6 || Order(mol, at, x) != 1)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedGroupPrefix);
             std::string groupName;
             bool enclose = false;
             if (IsUreaCarbon(mol, x)) {
@@ -1542,7 +1542,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 return false;
             name = group->GetStructureName(false, nullptr, nullptr, nullptr);
             if (name.empty() || name[0] == '%')
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedGroupPrefix);
             name = (group->HasSubstituents() ? "(" + name + ")" : name) + "carbonyl";
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
@@ -1564,7 +1564,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 return false;
             const std::string word = alkoxy->GetStructureName(false, nullptr, nullptr, nullptr);
             if (word.size() < 3 || word.compare(word.size() - 3, 3, "oxy") != 0)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedGroupPrefix);
             const bool enclose = word.find_first_of("-0123456789( ") != std::string::npos || alkoxy->HasSubstituents();
             name = (enclose ? "(" + word + ")" : word) + "carbonyl";
             m_baseChain = std::make_unique<SNParentHydride>(this);
@@ -1612,7 +1612,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 m_baseChain->SetHasSubstituentsMark();
             }
         } else if (oxo >= 0 && HasDoubleOxygen(mol, at)) {
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedGroupPrefix);
         } else {
             return false;
         }
@@ -1699,12 +1699,12 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         }
         SNCitePrefixCopyStereo(*m_parent, ownAtoms, *copy, toCopy, restate.empty() ? -1 : sulfur);
         if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid"))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedGroupPrefix);
         if (!restate.empty()) {
             // The acid's name cites the sulfur alone, or nothing where its road drops it.
             if (acid.rfind("(<i>", 0) == 0) {
                 if (acid.find(")-") != 9)
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kUnsupportedGroupPrefix);
                 acid.erase(0, 11);
             }
             acid = "(" + restate + ")-" + acid;

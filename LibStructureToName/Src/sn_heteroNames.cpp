@@ -27,7 +27,7 @@
 namespace {
 
 // What stops this road, for the refusal text.
-const char* const kUnsupported = "heteroatoms in this arrangement";
+const char* const kUnsupportedHetero = "heteroatoms in this arrangement";
 
 bool IsNameVowel(char c) { return c != '\0' && std::strchr("aeiouyAEIOUY", c) != nullptr; }
 
@@ -56,7 +56,7 @@ std::vector<int> RingOrder(const SNParentHydride& parent)
 {
     const SNNumberingChoices& choices = parent.GetNumberingChoices();
     if (choices.empty())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedHetero);
     return choices.front().GetAtomOrder();
 }
 
@@ -119,7 +119,7 @@ int SNNamedObject::GetIndicatedHydrogenAtom() const
             continue;
         // Two saturated atoms in a mancude ring cannot happen; guard against a miscount.
         if (found >= 0)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedHetero);
         found = atom;
     }
     return found;
@@ -552,7 +552,7 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
 {
     SNParentHydride& parent = GetParentBaseChain();
     if (parent.IsRingAssembly() || parent.GetNumRingBlocks() > 1)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedHetero);
     const vrMolecule& mol = m_ownMolecule;
     const vrSet& ringAtoms = parent.GetChainAtoms();
     const vrSet& ringBonds = parent.GetChainBonds();
@@ -583,7 +583,7 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     // (2,3-dihydrofuran, 1,3-dihydro-2H-imidazol-2-one).
     const MonocycleHydro hydro = saturated || mancude ? MonocycleHydro() : GetMonocycleHydro();
     if (!saturated && !mancude && !hydro.usable)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedHetero);
     // A ring ketone cited as an oxo prefix would be a hydro position itself, which is not
     // written yet.
     if (hydro.usable) {
@@ -593,7 +593,7 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
             for (int i = 0; i < vrNatch(mol, a) && !cited; ++i)
                 cited = principal.IsMem(vrAatch(mol, a, i)) && !ringAtoms.IsMem(vrAatch(mol, a, i));
             if (!cited)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedHetero);
         }
     }
     // Hydro prefixes stand next to the parent, after the alphabetized prefixes, as on fused
@@ -622,7 +622,7 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     if (n > 10) {
         // Replacement names: "1,4,7,10-tetraoxacyclododecane".
         if (!saturated)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedHetero);
         vrSet atoms = ringAtoms;
         const std::string prefixes = NameHeteroatoms(atoms, true, true, endingFlag, false);
         std::string stem = prefixes + "cyclo" + GetMultiplicityPrefix(n, false);
@@ -774,7 +774,7 @@ std::string SNNamedObject::NameHeteroatoms(vrSet& atoms, bool useReplacementName
         if (!ringCation &&
             ((atom->GetCharge() != 0 && !acceptChargedAtoms) || atom->GetRadical() != 0 ||
              vrValence(mol, a) != GetHeteroatomStandardBondingNumber(element)))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedHetero);
         std::string word;
         if (useReplacementNames || IsHalogenElement(element))
             word = GetHeteroatomReplacementName(element, IsSubstituent());
@@ -838,7 +838,7 @@ std::string SNNamedObject::GetHeterochainStem(bool& endingFlag)
         return text;
     }
     if (!IsAcyclicParentElement(element))
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedHetero);
     if (element == 5)
         ThrowSNException(1198);
     std::string text = GetMultiplicityPrefix(n, false) + GetHeteroatomSubstitutionName(element, IsSubstituent());
@@ -956,19 +956,19 @@ std::string SNNamedObject::GetAlternatingChainStem() const
     for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
         ++counts[mol.GetAtom(a)->GetElement()];
     if (counts.size() != 2 || chain.Count() % 2 == 0)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedHetero);
     auto terminal = counts.begin();
     auto inner = std::next(terminal);
     if (AlternatingHeteroPriority(terminal->first) < AlternatingHeteroPriority(inner->first))
         std::swap(terminal, inner);
     if (inner->first == 7 || terminal->first == 7 || AlternatingHeteroPriority(inner->first) == 0 ||
         terminal->second != inner->second + 1)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedHetero);
     const vrSet& bonds = parent.GetChainBonds();
     for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
         const vrBond* bond = mol.GetBond(b);
         if (mol.GetAtom(bond->GetAtom1())->GetElement() == mol.GetAtom(bond->GetAtom2())->GetElement())
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedHetero);
     }
     std::string t = GetHeteroatomReplacementName(terminal->first, IsSubstituent());
     const std::string i = GetHeteroatomReplacementName(inner->first, IsSubstituent());

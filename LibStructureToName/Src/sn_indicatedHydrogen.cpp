@@ -18,7 +18,7 @@
 
 namespace {
 
-bool IsChalcogen(int element)
+bool IsIndicatedChalcogen(int element)
 {
     return element == 8 || element == 16 || element == 34 || element == 52 || element == 84;
 }
@@ -94,11 +94,12 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
             if (m <= 2)
                 continue;
             // A ring atom whose expanded valence its oxides explain (a sulfone) is no position.
-            if (GetHeteroatomStandardBondingNumber(z - q) < m && (IsChalcogen(z) || z == 15 || z == 33 || z == 51)) {
+            if (GetHeteroatomStandardBondingNumber(z - q) < m &&
+                (IsIndicatedChalcogen(z) || z == 15 || z == 33 || z == 51)) {
                 int oxides = 0;
                 for (int j = 0; j < vrNatch(mol, u); ++j) {
                     const int y = vrAatch(mol, u, j);
-                    if (!blockAtoms.IsMem(y) && IsChalcogen(mol.GetAtom(y)->GetElement()) &&
+                    if (!blockAtoms.IsMem(y) && IsIndicatedChalcogen(mol.GetAtom(y)->GetElement()) &&
                         OrderOf(mol, vrBatch(mol, u, j)) == 2)
                         ++oxides;
                 }

@@ -20,7 +20,7 @@
 namespace {
 
 // What stops this road, for the refusal text.
-const char* const kUnsupported = "a substituent of this kind";
+const char* const kUnsupportedSubstituent = "a substituent of this kind";
 
 }  // namespace
 
@@ -380,13 +380,13 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
     for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
         if (mol.GetAtom(a)->GetElement() != 6 || vrIsAtomInRing(mol, a))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedSubstituent);
         const vrMolecule& parentMol = m_parent->GetMolecule();
         const int inParent = GetSubToMoleculeAtoms()[static_cast<size_t>(a)];
         const vrSet& parentAtoms = GetParentAttachmentAtoms();
         for (int p = parentAtoms.NextMem(-1); p >= 0; p = parentAtoms.NextMem(p))
             if (const int bond = SNFindBond(parentMol, inParent, p); bond >= 0 && SNBondOrder(parentMol, bond) != 1)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedSubstituent);
     }
     // The chain holds every free valence, then is the longest.
     const int first = attachment.NextMem(-1);
@@ -395,7 +395,7 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
         if (chain.Contains(attachment))
             chains.push_back(chain);
     if (chains.empty())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedSubstituent);
     return ChooseAmong(chains, first, false);
 }
 
@@ -406,12 +406,12 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
     if (attachment.Count() > 0 && IsMultivalent())
         return ChooseMultivalentChain();
     if (attachment.Count() != 1)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedSubstituent);
     const int attach = attachment.NextMem(-1);
     // A double bond to the parent makes an ylidene group of a chain or ring ("propan-2-ylidene",
     // "cyclohexylidene", "piperidin-4-ylidene").
     if (GetBaseBondOrder(attach) != 1 && GetBaseBondOrder(attach) != 2)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedSubstituent);
     // A ring holding the free valence is the parent; otherwise the longest chain through it,
     // then the lowest free-valence locant and the substituent rules.
     for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol)))
@@ -421,7 +421,7 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
     // and cyano carbons are cited with their groups (carboxymethyl, cyanomethyl).
     const int element = mol.GetAtom(attach)->GetElement();
     if (element != 6 && !IsAcyclicParentElement(element))
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedSubstituent);
     const vrSet groupCarbons = element == 6 ? SNPrefixGroupCarbons(mol, attach) : vrSet();
     return ChooseAmong(GetLongestChains(mol, attach, element, groupCarbons), attach, false);
 }
@@ -462,11 +462,11 @@ std::string SNNamedObjectSubstituent::GetBondingSuffix()
         return "-" + text + "-" + GetMultiplicityPrefix(count, false) + "yl";
     }
     if (attachment.Count() != 1)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedSubstituent);
     const int attach = attachment.NextMem(-1);
     const int order = GetBaseBondOrder(attach);
     if (order != 1 && order != 2)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedSubstituent);
     // One carbon on a double bond is "methylene"; longer chains are ylidenes.
     const std::string ending = order == 1 ? "yl" : GetNumAtoms() == 1 ? "ylene" : "ylidene";
     const SNLocant locant = GetAtomLocant(attach);

@@ -33,7 +33,7 @@ using snatoms::EndsWith;
 using snatoms::HydrogenCount;
 
 // What stops this road, for the refusal text.
-const char* const kUnsupported = "an oxime in this arrangement";
+const char* const kUnsupportedOxime = "an oxime in this arrangement";
 
 int Order(const vrMolecule& mol, int a, int b) { return SNBondOrder(mol, SNFindBond(mol, a, b)); }
 
@@ -170,7 +170,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         for (int k = 0; k < vrNatch(prepared, a); ++k) {
             const int x = vrAatch(prepared, a, k);
             if (ElementOf(prepared, x) == 7 && Order(prepared, a, x) == 2 && !vrIsAtomInRing(prepared, x))
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedOxime);
         }
     }
 
@@ -188,7 +188,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
                 : OSubstituentAtoms(prepared, oxime.oxygen, oxime.group);
             // A group reaching back to the parent or to another oxime is a ring or a bridge.
             if (groupAtoms.IsMem(oxime.carbon) || groupAtoms.IsMem(oxime.nitrogen))
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedOxime);
             kept -= groupAtoms;
         }
         changes.emplace_back(oxime.nitrogen, 8);
@@ -236,7 +236,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             return false;
         // Some oximes principal and others prefixes: not written.
         if (principal != static_cast<int>(oximes.size()))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedOxime);
     }
 
     // The descriptors of the C=N bonds; any other stereo element would be cited by the copy,
@@ -245,7 +245,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     vrStereoCIP& cip = root.GetOrigCIP();
     for (int a = 0; a < prepared.GetNA(); ++a)
         if (IsDescriptor(cip.GetAtomStereo(a, true)))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedOxime);
     // As for every double bond, the locants are cited when the molecule has two or more double
     // bonds that take descriptors, given or not.
     int elements = 0;
@@ -258,7 +258,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         const bool potential =
             code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding;
         if (given && !oximeBonds.IsMem(b))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedOxime);
         elements += given || potential ? 1 : 0;
         if (given) {
             const Oxime& oxime = *std::find_if(oximes.begin(), oximes.end(), [&](const Oxime& o) {
@@ -274,17 +274,17 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         for (const auto& [c, locant] : locants)
             if (c == carbon) {
                 if (locant.IsEmpty() || locant.number <= 0)
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kUnsupportedOxime);
                 return locant;
             }
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedOxime);
     };
     // The copy named by another road (an ester, amide or salt) has a senior group the direct
     // naming above does not see: the oximes are prefixes there.
     if (SNNameCopy(*copy, false) != systematic) {
         if (HasAcidDerivativeCarbon(prepared))
             return false;
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedOxime);
     }
     std::string parent = SNNameCopy(*copy, true);
     // Retained ketone names whose oximes are named from the systematic parent.
@@ -297,10 +297,10 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     if (cite || someOximes) {
         parent = SNNameCopy(*copy, false);
         if (parent != systematic)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedOxime);
     }
     if (parent.empty() || parent[0] == '%')
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedOxime);
 
     std::string markers;
     if (!descriptors.empty()) {
@@ -356,7 +356,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     // Oximes not all alike would cite the locants of their carbons as superscripts, which the
     // carbonyl compound's numbering does not choose for them: not written.
     if (count >= 2 && (substituents.size() > 1 || (substituted > 0 && substituted != count)))
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedOxime);
     std::string oPart;
     for (const auto& [groupName, k] : substituents) {
         std::string marks;

@@ -22,7 +22,7 @@
 namespace {
 
 // Enumeration work beyond which a system is too complex to name here.
-constexpr long kWorkLimit = 2000000;
+constexpr long kBridgedWorkLimit = 2000000;
 
 struct Graph {
     std::vector<int> atoms;  // molecule atom of each node
@@ -34,7 +34,7 @@ struct Graph {
     int Edge(int a, int b) const { return edgeId.at({std::min(a, b), std::max(a, b)}); }
     void Tick()
     {
-        if (++work > kWorkLimit)
+        if (++work > kBridgedWorkLimit)
             ThrowSNException(1240);
     }
 };
@@ -154,7 +154,7 @@ void Splits(Graph& g, std::vector<bool>& included, std::vector<bool>& usedEdges,
     }
 }
 
-struct Numbered {
+struct NumberedBridgedRing {
     SNParentHydrideBridgedRing::Descriptor descriptor;
     std::vector<int> order;  // nodes in locant order
 };
@@ -164,16 +164,16 @@ struct Numbered {
 // Bridges that tie are tried in each order.
 void NumberSecondary(Graph& g, std::vector<int>& locant, std::vector<int>& order, const std::vector<Path>& bridges,
                      std::vector<bool>& done, const std::vector<bool>& mainNodes,
-                     SNParentHydrideBridgedRing::Descriptor& descriptor, std::vector<Numbered>& out)
+                     SNParentHydrideBridgedRing::Descriptor& descriptor, std::vector<NumberedBridgedRing>& out)
 {
     g.Tick();
-    struct Key {
+    struct MainBridgeKey {
         bool dependent;
         int size;
         int low, high;
     };
     int bestIndex = -1;
-    Key bestKey{};
+    MainBridgeKey bestKey{};
     std::vector<int> tied;
     for (size_t i = 0; i < bridges.size(); ++i) {
         if (done[i])
@@ -182,9 +182,9 @@ void NumberSecondary(Graph& g, std::vector<int>& locant, std::vector<int>& order
         const int l1 = locant[static_cast<size_t>(b.front())], l2 = locant[static_cast<size_t>(b.back())];
         if (l1 == 0 || l2 == 0)
             continue;
-        const Key key{!mainNodes[static_cast<size_t>(b.front())] || !mainNodes[static_cast<size_t>(b.back())],
-                      static_cast<int>(b.size()) - 2, std::min(l1, l2), std::max(l1, l2)};
-        const auto tuple = [](const Key& k) { return std::make_tuple(k.dependent, -k.size, k.low, k.high); };
+        const MainBridgeKey key{!mainNodes[static_cast<size_t>(b.front())] || !mainNodes[static_cast<size_t>(b.back())],
+                                static_cast<int>(b.size()) - 2, std::min(l1, l2), std::max(l1, l2)};
+        const auto tuple = [](const MainBridgeKey& k) { return std::make_tuple(k.dependent, -k.size, k.low, k.high); };
         if (bestIndex < 0 || tuple(key) < tuple(bestKey)) {
             bestIndex = static_cast<int>(i);
             bestKey = key;
@@ -294,7 +294,7 @@ void SNParentHydrideBridgedRing::Analyse() const
     if (rings < 2)
         ThrowSNException(1151);
 
-    std::vector<Numbered> numbered;
+    std::vector<NumberedBridgedRing> numbered;
     for (const Path& ring : LargestCycles(g)) {
         std::vector<bool> inRing(static_cast<size_t>(n), false), ringEdges(static_cast<size_t>(g.edges), false);
         for (size_t i = 0; i < ring.size(); ++i) {
@@ -377,12 +377,13 @@ void SNParentHydrideBridgedRing::Analyse() const
     }
     if (numbered.empty())
         ThrowSNException(1097);
-    std::stable_sort(numbered.begin(), numbered.end(),
-                     [](const Numbered& a, const Numbered& b) { return a.descriptor < b.descriptor; });
+    std::stable_sort(numbered.begin(), numbered.end(), [](const NumberedBridgedRing& a, const NumberedBridgedRing& b) {
+        return a.descriptor < b.descriptor;
+    });
     best = numbered.front().descriptor;
     bestOrders.clear();
     std::set<std::vector<int>> kept;
-    for (const Numbered& candidate : numbered) {
+    for (const NumberedBridgedRing& candidate : numbered) {
         if (!(candidate.descriptor == best))
             break;
         std::vector<int> atoms;

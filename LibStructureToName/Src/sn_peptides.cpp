@@ -20,9 +20,10 @@
 #include <string>
 #include <vector>
 
-using namespace snatoms;
-
 namespace {
+
+using snatoms::ChargeOf;
+using snatoms::ElementOf;
 
 const SNConfig& Options() { return StructName::Instance()->Config(); }
 

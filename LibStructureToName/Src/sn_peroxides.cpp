@@ -27,7 +27,7 @@ using snatoms::ElementOf;
 using snatoms::HydrogenCount;
 
 // What stops this road, for the refusal text.
-const char* const kUnsupported = "a peroxide with these groups";
+const char* const kUnsupportedPeroxide = "a peroxide with these groups";
 
 bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53; }
 
@@ -107,7 +107,7 @@ bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
             return false;
         if (count == 1) {
             if (ElementOf(mol, heavy) != 6)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedPeroxide);
             ends.emplace_back(o, heavy);
         } else if (HydrogenCount(mol, o) != 1) {
             return false;
@@ -137,11 +137,11 @@ bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
                 if (a != c && ElementOf(mol, a) == 6)
                     for (int k = 0; k < vrNatch(mol, a); ++k)
                         if (ElementOf(mol, vrAatch(mol, a, k)) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 2)
-                            ThrowSNUnsupported(kUnsupported);
+                            ThrowSNUnsupported(kUnsupportedPeroxide);
             const std::string acid = SNNameCopy(*SNChangedCopy(mol, part), true);
             const size_t space = acid.rfind(' ');
             if (acid.size() < 4 || space == std::string::npos || !snatoms::EndsWith(acid, "acid"))
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedPeroxide);
             std::string stem = acid.substr(0, space);
             if (stem.find(' ') != std::string::npos)
                 stem = "(" + stem + ")";
@@ -149,11 +149,11 @@ bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
             continue;
         }
         if (!IsPlainGroup(mol, vrPath_AA(mol, c, peroxy)))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedPeroxide);
         std::unique_ptr<SNParentSubstituent> group(
             SNParentHydride::BuildSubstituentFromAtom(&root, c, peroxy, SNFindBond(mol, o, c)));
         if (!group)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedPeroxide);
         const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
         const std::string text = group->GetStructureName();
         words.push_back({group->GetAlphabetizationName(), text, named && named->HasSubstituents()});

@@ -20,7 +20,7 @@
 namespace {
 
 // What stops this road, for the refusal text.
-const char* const kUnsupported = "this set of principal characteristic groups";
+const char* const kUnsupportedPrincipalGroups = "this set of principal characteristic groups";
 
 bool StartsWithVowel(const std::string& text) { return !text.empty() && std::strchr("AEIOUaeiou", text[0]) != nullptr; }
 
@@ -132,7 +132,7 @@ void SNNamedObject::RefuseAddedHydrogen(const SNFunctionalGroup& group) const
                 if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent);
                     fused && (fused->GetIndicatedHydrogenAtom() == a || !fused->GetHydroAtoms().IsMem(a)))
                     continue;
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedPrincipalGroups);
             }
     }
 }
@@ -207,7 +207,7 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
             return m.firstAtom >= 0 && vrIsAtomInRing(m_ownMolecule, m.firstAtom);
         });
     if (!IsNamedKind(kind) && !ringCations)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     m_principalKind = kind;
     m_principalMatches = matches;
 
@@ -255,7 +255,7 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     for (const Candidate& c : candidates)
         most = std::max(most, c.groups);
     if (most == 0)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     const bool ringCarries = std::any_of(candidates.begin(), candidates.end(),
                                          [&](const Candidate& c) { return c.ring && c.groups == most; });
     int longest = 0;
@@ -344,7 +344,7 @@ SNLocant SNNamedObject::GetGroupAtomLocant(int atom) const
 {
     const int element = m_ownMolecule.GetAtom(atom)->GetElement();
     if (element != 7)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     // An amine nitrogen: its substituents are cited as N-methyl, N,N-dimethyl; with several
     // amine nitrogens each takes the locant of its parent atom as a superscript
     // ("N<sup>4</sup>-phenyl...-4,6-diamine").
@@ -356,10 +356,10 @@ SNLocant SNNamedObject::GetGroupAtomLocant(int atom) const
                 const int carrier = group->GetMatchParentAtom(static_cast<int>(m));
                 const std::string locant = carrier >= 0 ? parent.GetAtomLocant(carrier).Get() : std::string();
                 if (locant.empty())
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kUnsupportedPrincipalGroups);
                 return SNLocant(-1, "<i>N</i><sup>" + locant + "</sup>");
             }
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     }
     return SNLocant(-1, "<i>N</i>");
 }
@@ -384,7 +384,7 @@ std::string SNNamedObject::GetPrincipalBaseName()
         std::string ionLocants;
         const std::string ending = ion->GetName(*this, ionLocants);
         if (ending.empty())
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedPrincipalGroups);
         const std::string hydride = GetHydrideBaseName("-", "-");
         // A ring chalcogen cation has no added hydron, so "ium" would misstate it: the mancude
         // pyran cation is pyrylium (thiopyrylium ...), the hydride's "an" giving way to
@@ -444,7 +444,7 @@ std::string SNNamedObject::GetPrincipalBaseName()
         if (added.Count() > 0 &&
             (locantText.empty() || (m_principalKind != baseTypeKetone && m_principalKind != baseTypeImine) ||
              ketoneAtoms.Count() != added.Count()))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedPrincipalGroups);
     }
     if (added.Count() > 0) {
         // The added hydrogen follows the suffix locants, in ascending order: "-2,4(1H,3H)-".

@@ -22,7 +22,7 @@
 namespace {
 
 // What stops this road, for the refusal text.
-const char* const kUnsupported = "a ring assembly that is branched, closed or of unlike rings";
+const char* const kUnsupportedRingAssembly = "a ring assembly that is branched, closed or of unlike rings";
 
 // The component name of a monocycle that assemblies of it are named from, empty when such
 // assemblies are not named here (rings with indicated hydrogen, partly hydrogenated rings,
@@ -165,7 +165,7 @@ std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, cons
         }
         // A branched assembly or a closed loop of rings needs other name forms.
         if (group.size() > 1 && (!chain || group.size() > 13))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedRingAssembly);
         vrSet atoms;
         for (size_t k : group)
             atoms += rings[k];
@@ -183,7 +183,7 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     const int count = blocks.Count();
     const std::string component = ComponentName(mol, rings->GetRBlocksAtoms(blocks.NextMem(-1)));
     if (component.empty() || count < 2)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedRingAssembly);
     // The junction locants, paired across each joining bond: 1,1' and 1,1':4',1''.
     std::vector<std::pair<SNLocant, int>> junctions;
     const vrSet& atoms = parent.GetChainAtoms();

@@ -32,7 +32,7 @@
 
 namespace {
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+const char* const kUnsupportedSalt = "This structure cannot be named yet; too complex";
 
 struct IonWords {
     std::map<std::string, int> counts;  // word to the number of ions
@@ -199,7 +199,7 @@ bool NameInorganicIons(const vrMolecule& mol, bool skipUncharged, std::string& n
             ThrowSNException(1010);
         // Half counts (hemi, sesqui) are not written here.
         if (stoichiometry != whole || whole > 20)
-            ThrowSNException(kUnsupported);
+            ThrowSNException(kUnsupportedSalt);
         const int count = static_cast<int>(whole);
         AddWord(ionCharge > 0 ? cations : anions, word, count);
         charge += count * ionCharge;
@@ -368,7 +368,7 @@ bool NameIonPair(const vrMolecule& mol, const std::vector<Fragment>& fragments, 
     };
     if (!endsWith(cationName, "ium") || cationName.find(' ') != std::string::npos ||
         !(endsWith(anionName, "ate") || endsWith(anionName, "ite") || endsWith(anionName, "ide")))
-        ThrowSNException(kUnsupported);
+        ThrowSNException(kUnsupportedSalt);
     name = cationName + " " + anionName;
     return true;
 }
@@ -538,7 +538,7 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
             if (f.part == Part::Cation || f.part == Part::Anion) {
                 // The copy of the ions keeps no counts.
                 if (f.count != 1)
-                    ThrowSNException(kUnsupported);
+                    ThrowSNException(kUnsupportedSalt);
                 ionAtoms += f.atoms;
             }
         text = SNAssembleName(*Component(mol, ionAtoms)).name;

@@ -28,7 +28,7 @@
 
 namespace {
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+const char* const kUnsupportedStereo = "This structure cannot be named yet; too complex";
 
 bool IsDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s; }
 bool IsPotential(vrCIPAtomType code)
@@ -114,7 +114,7 @@ void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, con
         if (!IsDescriptor(own) && !IsDescriptor(whole))
             continue;
         if (!embedded || (own != whole && a != restated) || orig < 0)
-            ThrowSNException(kUnsupported);
+            ThrowSNException(kUnsupportedStereo);
         cited.SetMem(orig);
     }
     // Double bonds within the word: the copy's descriptors must be the molecule's too.
@@ -133,7 +133,7 @@ void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, con
         if (!own && !whole)
             continue;
         if (!embedded || !own || !whole || copyCIP.GetBondStereo(cb, true) != cip.GetBondStereo(orig, true))
-            ThrowSNException(kUnsupported);
+            ThrowSNException(kUnsupportedStereo);
         outermost.m_citedStereoBonds.SetMem(orig);
     }
     outermost.m_citedStereoAtoms += cited;
@@ -297,12 +297,12 @@ void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (IsDescriptor(cip.GetAtomStereo(a, true)) && !outermost.m_citedStereoAtoms.IsMem(a) &&
             !(cover && cover->IsMem(a)))
-            ThrowSNException(kUnsupported);
+            ThrowSNException(kUnsupportedStereo);
     for (int b = 0; b < mol.GetNB(); ++b) {
         const vrCIPBondType code = cip.GetBondStereo(b, true);
         if ((code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b) &&
             !outermost.m_citedStereoBonds.IsMem(b) && !(cover && cover->Contains(vrAlpha_BA(mol, b))))
-            ThrowSNException(kUnsupported);
+            ThrowSNException(kUnsupportedStereo);
     }
 }
 
@@ -331,7 +331,7 @@ std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAt
     auto isRS = [](vrCIPAtomType code) { return code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S; };
     const auto at = atoms.find(alpha);
     if (at == atoms.end() || !bonds.empty() || !isRS(at->second))
-        ThrowSNException(kUnsupported);
+        ThrowSNException(kUnsupportedStereo);
     if (threonine || isoleucine) {
         // The second centre, on the beta carbon, is part of the name: the allo forms have it
         // turned round. Both centres must be given.
@@ -342,7 +342,7 @@ std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAt
                 beta = c;
         }
         if (beta < 0 || atoms.size() != 2 || !isRS(atoms.at(beta)))
-            ThrowSNException(kUnsupported);
+            ThrowSNException(kUnsupportedStereo);
         const bool alphaS = at->second == vrCIPAtomTypes::S;
         const bool betaS = atoms.at(beta) == vrCIPAtomTypes::S;
         // L-threonine is (2S,3R), L-isoleucine (2S,3S).
@@ -350,7 +350,7 @@ std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAt
         return (alphaS ? "<i>L</i>-" : "<i>D</i>-") + std::string(allo ? "allo" : "");
     }
     if (atoms.size() != 1)
-        ThrowSNException(kUnsupported);
+        ThrowSNException(kUnsupportedStereo);
     // Cysteine's sulfur turns the priorities round: L-cysteine is R.
     const bool inverted = name.find("cystein") != std::string::npos && name.find("homocystein") == std::string::npos;
     const bool isS = at->second == vrCIPAtomTypes::S;
@@ -418,10 +418,10 @@ std::string SNNamedObject::GetStereoMarkers()
     // The locant of a parent atom; a descriptor that needs one elsewhere is not written.
     auto locantOf = [&](int atom) {
         if (!located.IsMem(atom))
-            ThrowSNException(kUnsupported);
+            ThrowSNException(kUnsupportedStereo);
         const SNLocant locant = GetAtomLocant(atom);
         if (locant.Get().empty() || locant.Get() == "0")
-            ThrowSNException(kUnsupported);
+            ThrowSNException(kUnsupportedStereo);
         return locant;
     };
     struct Citation {

@@ -52,7 +52,7 @@ bool IsIonicMetal(int e)
     return qk::qkPeriodicTable::IsMetal(e) && e != 32 && e != 50 && e != 51 && e != 82 && e != 83 && e != 84;
 }
 
-int Element(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
+int AtomElementOf(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
 
 bool TimeExceeded(const vrMolecule& mol)
 {
@@ -88,7 +88,7 @@ void SplitBond(vrMolecule& mol, int a, int x, int bond, int chargeOfA)
 // Whether the bond from metal a (element e) to its neighbour x becomes an ionic pair.
 bool SplitsMetalBond(const vrMolecule& mol, int a, int e, int x, int bond)
 {
-    const int ex = Element(mol, x);
+    const int ex = AtomElementOf(mol, x);
     const int code = mol.GetBond(bond)->GetCode();
     if (IsChalcogenElement(ex))
         return e != 13 && ((e >= 1 && e <= 20) || (e >= 31 && e <= 38) || (e >= 49 && e <= 56) || (e >= 81 && e <= 88));
@@ -105,11 +105,11 @@ bool SplitsMetalBond(const vrMolecule& mol, int a, int e, int x, int bond)
 void ConvertPolarBondsToIons(vrMolecule& mol)
 {
     for (int a = 0; a < mol.GetNA(); ++a) {
-        const int e = Element(mol, a);
+        const int e = AtomElementOf(mol, a);
         if ((IsPnictogenElement(e) || IsGroup13Element(e)) && vrNatch(mol, a) == 1 &&
             mol.GetBond(vrBatch(mol, a, 0))->GetCode() == vrBondCodes::Triple) {
             const int n = vrAatch(mol, a, 0);
-            const int en = Element(mol, n);
+            const int en = AtomElementOf(mol, n);
             const bool split = e == 7
                 ? qk::qkPeriodicTable::IsMetal(en) && !IsChalcogenElement(en) && !IsHalogenElement(en)
                 : en != 6 && !IsChalcogenElement(en) && !IsHalogenElement(en);
@@ -192,13 +192,13 @@ void RemoveFeaturelessHydrogens(vrMolecule& mol)
 void RefuseUnnameable(const vrMolecule& mol)
 {
     for (int a = 0; a < mol.GetNA(); ++a) {
-        const int e = Element(mol, a);
+        const int e = AtomElementOf(mol, a);
         if (IsIonicMetal(e) && vrIsAtomInRing(mol, a))
             ThrowSNException(1206);
         if (e == 5 && vrIsAtomInRing(mol, a)) {
             int borons = 0;
             for (int k = 0; k < vrNatch(mol, a); ++k)
-                borons += Element(mol, vrAatch(mol, a, k)) == 5;
+                borons += AtomElementOf(mol, vrAatch(mol, a, k)) == 5;
             if (borons >= 2)
                 ThrowSNException(1215);
         }
@@ -215,7 +215,7 @@ void ConvertDativeBonds(vrMolecule& mol)
         if (bond->GetCode() != vrBondCodes::Dative)
             continue;
         const int boron = bond->GetAtom2();
-        if (Element(mol, boron) != 5 || !vrIsAtomInRing(mol, boron))
+        if (AtomElementOf(mol, boron) != 5 || !vrIsAtomInRing(mol, boron))
             ThrowSNException(1206);
         vrAtom* donor = mol.GetAtom(bond->GetAtom1());
         donor->SetCharge(donor->GetCharge() + 1);

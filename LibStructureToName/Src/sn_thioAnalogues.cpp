@@ -34,7 +34,7 @@ using snatoms::HeavyNeighbourCount;
 using snatoms::HydrogenCount;
 
 // What stops this road, for the refusal text.
-const char* const kUnsupported = "a thio acid, hydrazide or amidine in this arrangement";
+const char* const kUnsupportedThioAnalogue = "a thio acid, hydrazide or amidine in this arrangement";
 
 enum class Kind { Acid, Amide, Aldehyde };
 
@@ -146,10 +146,10 @@ int AcidFamilyRank(const vrMolecule& mol, int c)
 std::string ChainStem(const std::string& name, const std::string& ending)
 {
     if (!EndsWith(name, ending))
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
     const std::string stem = name.substr(0, name.size() - ending.size());
     if (!EndsWith(stem, "n"))
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
     return stem + "e";
 }
 
@@ -187,7 +187,7 @@ std::string Rewrite(std::string oxygenName, const Group& group)
             return oxygenName.substr(0, oxygenName.size() - std::string("carbaldehyde").size()) + "carbothialdehyde";
         return ChainStem(oxygenName, "al") + "thial";
     }
-    ThrowSNUnsupported(kUnsupported);
+    ThrowSNUnsupported(kUnsupportedThioAnalogue);
 }
 
 // An ester or anion of a thio acid: an acyclic carbon with one carbon or hydrogen arm, a doubly
@@ -239,7 +239,7 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
     if (found == 0)
         return false;
     if (found > 1)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     std::vector<int> toCopy;
@@ -257,7 +257,7 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
     std::string words = space == std::string::npos ? std::string() : oxygenName.substr(0, space + 1);
     std::string acid = space == std::string::npos ? oxygenName : oxygenName.substr(space + 1);
     if (acid.rfind("%Failure%", 0) == 0 || words.find("hydrogen") != std::string::npos)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
     const std::string infix = oxygens.size() == 2 ? "dithio" : "thio";
     if (EndsWith(acid, "benzoate")) {
         const std::string prefixes = acid.substr(0, acid.size() - std::string("benzoate").size());
@@ -270,7 +270,7 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
     // One carbon group before the anion word; a second word would be another ester or a salt.
     if (!anion) {
         if (words.empty() || words.find(' ') != words.size() - 1)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
         // A group word with locants of its own stands in marks behind the letter.
         const std::string group = words.substr(0, words.size() - 1);
         const bool marks = group.find_first_of("0123456789-,'") != std::string::npos && group.front() != '(';
@@ -291,11 +291,11 @@ bool ThioamidePair(const vrMolecule& mol, const std::vector<Group>& groups, std:
             return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0 ||
             (a != groups[0].carbon && a != groups[1].carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
     SNElementChanges oxygens;
     for (const Group& g : groups)
         oxygens.emplace_back(g.sulfurs.NextMem(-1), 8);
@@ -304,13 +304,13 @@ bool ThioamidePair(const vrMolecule& mol, const std::vector<Group>& groups, std:
     const std::string oxygenName = SNNameChangedCopy(mol, all, oxygens, false);
     // N-substituted pairs (superscript N locants) are not written as thioamides here.
     if (oxygenName.find("<sup>") != std::string::npos)
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
     if (EndsWith(oxygenName, "dicarboxamide"))
         name = oxygenName.substr(0, oxygenName.size() - std::string("dicarboxamide").size()) + "bis(carbothioamide)";
     else if (EndsWith(oxygenName, "diamide") && !EndsWith(oxygenName, "-diamide"))
         name = oxygenName.substr(0, oxygenName.size() - std::string("diamide").size()) + "bis(thioamide)";
     else
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
     return true;
 }
 
@@ -468,7 +468,7 @@ std::string WithAmideSuffix(const std::string& amide, const std::string& carboSu
         return amide.substr(0, amide.size() - std::string("carboxamide").size()) + carboSuffix;
     if (EndsWith(amide, "anamide") || EndsWith(amide, "enamide") || EndsWith(amide, "ynamide"))
         return amide.substr(0, amide.size() - std::string("amide").size()) + chainSuffix;
-    ThrowSNUnsupported(kUnsupported);
+    ThrowSNUnsupported(kUnsupportedThioAnalogue);
 }
 
 // Several bare hydrazide groups: the amide copy without their outer nitrogens multiplies the
@@ -490,15 +490,15 @@ bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
             if (ElementOf(mol, x) == 1)
                 kept.SetMem(x, false);
             else if (ElementOf(mol, x) != 7)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedThioAnalogue);
             else if (HasCarbonGroup(mol, x, c))
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedThioAnalogue);
         }
     }
     for (int a = 0; a < mol.GetNA(); ++a)
         if ((mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) ||
             (!carbons.IsMem(a) && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
     const std::string amide = SNNameChangedCopy(mol, kept, {}, true);
     const std::string multiplier = GetMultiplicityPrefix(carbons.Count(), false);
     for (const auto& [from, to] : {std::pair<std::string, std::string>{"carboxamide", "carbohydrazide"},
@@ -509,7 +509,7 @@ bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
             return true;
         }
     }
-    ThrowSNUnsupported(kUnsupported);
+    ThrowSNUnsupported(kUnsupportedThioAnalogue);
 }
 
 }  // namespace
@@ -531,13 +531,13 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
         return SNNameDiacylHydrazine(mol, name);
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
     if (found > 1)
         return NameMultipleHydrazide(mol, name);
     for (int a = 0; a < mol.GetNA(); ++a)
         if ((mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) ||
             (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
     int inner = -1;
     for (int k = 0; k < vrNatch(mol, outer); ++k)
         if (ElementOf(mol, vrAatch(mol, outer, k)) == 7)
@@ -561,7 +561,7 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
     std::vector<std::pair<std::string, std::string>> words;  // (copy's word, the group's word)
     if (!moved.empty()) {
         if (HasCarbonGroup(mol, inner, carbon))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
         std::vector<int> toCopy;
         auto copy = SNChangedCopy(mol, kept, {}, &toCopy);
         const int copyInner = toCopy[static_cast<size_t>(inner)];
@@ -590,7 +590,7 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
         amide = SNNameCopy(*copy, true);
         const std::string n = "<i>N</i>";
         if (Occurrences(amide, n) != static_cast<int>(moved.size()))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
         for (const auto& [standWord, word] : words) {
             // The word must be found once, after its locant. An ylidene's word replaces the copy's
             // only where it extends the copy's letters ("benzyl", "benzylidene"), so that no other
@@ -599,7 +599,7 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
             if (at == std::string::npos || Occurrences(amide, standWord) != 1 ||
                 amide.rfind(n, at) == std::string::npos ||
                 SNLettersOfCompoundPrefix(word).rfind(SNLettersOfCompoundPrefix(standWord), 0) != 0)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedThioAnalogue);
             size_t length = standWord.size();
             // The copy's marks around its word give way to those the group's word needs.
             if (at > 0 && amide[at - 1] == '(' && at + length < amide.size() && amide[at + length] == ')') {
@@ -693,14 +693,14 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         return false;
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
     // Acids, their derivatives and amides beside it outrank it: it is their carbamimidoyl prefix.
     for (int a = 0; a < mol.GetNA(); ++a)
         if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
             return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     std::string amide;
@@ -724,7 +724,7 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         const std::string n = "<i>N</i>";
         const size_t at = amide.find(n);
         if (at == std::string::npos || amide.find(n, at + 1) != std::string::npos)
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
         amide.insert(at + n.size(), "'");
     }
     if (EndsWith(amide, "benzamide")) {
@@ -761,10 +761,10 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
     // takes other names.
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        ThrowSNUnsupported(kUnsupported);
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0 || (a != group.carbon && AcidFamilyRank(mol, a) <= Rank(group.kind)))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
     SNElementChanges oxygens;
     for (int s = group.sulfurs.NextMem(-1); s >= 0; s = group.sulfurs.NextMem(s))
         oxygens.emplace_back(s, 8);
@@ -781,21 +781,21 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
             for (int k = 0; k < vrNatch(mol, c); ++k)
                 if (ElementOf(mol, vrAatch(mol, c, k)) != 6 && SNBondOrder(mol, vrBatch(mol, c, k)) > 1 &&
                     !IsParentHeteroatom(mol, vrAatch(mol, c, k)))
-                    ThrowSNUnsupported(kUnsupported);
+                    ThrowSNUnsupported(kUnsupportedThioAnalogue);
         }
         std::string stem = oxygenName.substr(0, oxygenName.size() - 3);
         std::string locant;
         if (EndsWith(stem, "-")) {
             const size_t open = stem.rfind('-', stem.size() - 2);
             if (open == std::string::npos)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedThioAnalogue);
             locant = stem.substr(open);
             stem.resize(open);
             if (locant.find_first_not_of("-0123456789") != std::string::npos)
-                ThrowSNUnsupported(kUnsupported);
+                ThrowSNUnsupported(kUnsupportedThioAnalogue);
         }
         if (!EndsWith(stem, "n"))
-            ThrowSNUnsupported(kUnsupported);
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
         name = stem + "e" + locant + "thione";
         return true;
     }

@@ -16,16 +16,19 @@
 
 namespace {
 
-bool IsChalcogenElement(int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; }
+bool IsAcidChalcogen(int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; }
 
-int ElementAt(const nomToken& t, int atom)
+int AcidElementAt(const nomToken& t, int atom)
 {
     return atom >= 0 && atom < t.mol.GetNA() ? t.mol.GetAtom(atom)->GetElement() : 0;
 }
 
-bool IsCounterionWord(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
+bool IsAcidCounterionWord(const LigandNode* n)
+{
+    return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion);
+}
 
-bool IsCarbonHeaded(const nomToken& t) { return ElementAt(t, 0) == 6; }
+bool IsCarbonHeaded(const nomToken& t) { return AcidElementAt(t, 0) == 6; }
 
 // The text of the highest plain-number locant of t, empty when it has none.
 std::string HighestNumberLocant(const nomToken& t)
@@ -85,7 +88,7 @@ namespace {
 int OwnAcidCentre(const nomToken& acid)
 {
     // A hydrazide's second nitrogen hangs on its first one: it is no centre of its own.
-    if (acid.NumAtoms() >= 3 && acid.FindBond(0, 2) >= 0 && ElementAt(acid, 2) != 7)
+    if (acid.NumAtoms() >= 3 && acid.FindBond(0, 2) >= 0 && AcidElementAt(acid, 2) != 7)
         return 2;
     if (acid.NumAtoms() == 2 && acid.FindBond(0, 1) >= 0 && acid.mol.GetAtom(1)->GetElement() != 8)
         return 1;
@@ -126,7 +129,7 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
     int ringAtom = -1;
     int ringHydroxy = -1;
     if (acid.subtype == kSubLactone) {
-        const int element = acid.NumAtoms() > 0 ? ElementAt(acid, 0) : 8;
+        const int element = acid.NumAtoms() > 0 ? AcidElementAt(acid, 0) : 8;
         if (!locant2.empty()) {
             ringAtom = LocantToAtomNum(locant2, false, false, nullptr);
         } else {
@@ -162,7 +165,7 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
     // A named acid centre, else a carbon of the centre set that can still take a whole group.
     if (c < 0)
         for (int x = acids.NextMem(-1); x >= 0 && x < na; x = acids.NextMem(x))
-            if (ElementAt(*this, x) == 6 && FreeValences(x, true, true) >= 3) {
+            if (AcidElementAt(*this, x) == 6 && FreeValences(x, true, true) >= 3) {
                 c = x;
                 break;
             }
@@ -176,7 +179,7 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
     }
     if (c < 0 && na > 0 && !IsInRing(0))
         for (int x = 0; x < na; ++x)
-            if (ElementAt(*this, x) == 6 && FreeValences(x, true, true) >= 3) {
+            if (AcidElementAt(*this, x) == 6 && FreeValences(x, true, true) >= 3) {
                 if (x != 0 && subtype == kSubBranchedalk)
                     throw ChemNameExceptionVerbose("Could not derive acid on branched alkane", 1);
                 c = x;
@@ -184,8 +187,8 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
             }
     // An ending with its own carbon needs one bond of the chain: on a one-carbon parent the
     // third copy goes where the first two are ("methanetricarboxylic acid").
-    if (c < 0 && na > 0 && ElementAt(*this, 0) == 6 && !IsInRing(0) && rootAtoms.Count() == 1 && rootAtoms.IsMem(0) &&
-        OwnAcidCentre(acid) >= 0 && FreeValences(0, true, true) >= 1)
+    if (c < 0 && na > 0 && AcidElementAt(*this, 0) == 6 && !IsInRing(0) && rootAtoms.Count() == 1 &&
+        rootAtoms.IsMem(0) && OwnAcidCentre(acid) >= 0 && FreeValences(0, true, true) >= 1)
         c = 0;
     if (c < 0)
         return -1;
@@ -194,7 +197,7 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
     if (acid.subtype != kSubLactone && c + 1 < na) {
         const int alpha = LocantToAtomNum("alpha", false, false, nullptr);
         if (alpha == -1 || (alpha == c && LocantToAtomNum("beta", false, false, nullptr) != -1)) {
-            const int start = ElementAt(*this, c + 1) == 7 ? c + 2 : c + 1;
+            const int start = AcidElementAt(*this, c + 1) == 7 ? c + 2 : c + 1;
             ClearGreekLocants();
             if (start < na)
                 AssignAlphabeticLocants(start, 9999, std::string());
@@ -221,7 +224,7 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
         // A "sulfonyl" ending leaves the group's bond on its centre, an acylamino one
         // ("carboxamido") on its nitrogen.
         if (acid.subtype == kSubMakefree)
-            CreateAttachOut(b + (ElementAt(acid, 0) == 7 ? 0 : ownCentre), true, false);
+            CreateAttachOut(b + (AcidElementAt(acid, 0) == 7 ? 0 : ownCentre), true, false);
         acids.SetMem(b + ownCentre);
         return b + ownCentre;
     }
@@ -264,7 +267,7 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
         return c;
     }
     if (acid.subtype == kSubMakefree) {
-        if (acid.NumAtoms() >= 1 && ElementAt(acid, 0) == 8)
+        if (acid.NumAtoms() >= 1 && AcidElementAt(acid, 0) == 8)
             CreateBond(c, b, 2, true);
         CreateAttachOut(c, true, false);
         return c;
@@ -300,7 +303,7 @@ bool nomToken::DeriveAcid(nomToken& deriver, vrSet& acids, const std::string&)
     const int y = deriver.attachOut.front().first < 0 ? 0 : deriver.attachOut.front().first;
     const int q = deriver.attachOut.front().second;
     // A bare oxygen ("acid") names the group as it stands.
-    if (ElementAt(deriver, y) == 8 && deriver.Natch(y) == 0)
+    if (AcidElementAt(deriver, y) == 8 && deriver.Natch(y) == 0)
         return true;
     int x = -1;
     int oxygen = -1;
@@ -415,7 +418,7 @@ void PlaceChalcogenHydrogens(nomToken& p, vrSet& centres, const std::vector<std:
     const auto terminal = [&](int element, int order) {
         for (int i = 0; i < p.Natch(c); ++i) {
             const int n = p.Aatch(c, i);
-            if (ElementAt(p, n) == element && p.BondOrder(p.Batch(c, i)) == order && p.Natch(n) == 1 &&
+            if (AcidElementAt(p, n) == element && p.BondOrder(p.Batch(c, i)) == order && p.Natch(n) == 1 &&
                 std::find(used.begin(), used.end(), n) == used.end())
                 return n;
         }
@@ -498,7 +501,7 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
     bool partial = false;
     LigandNode* e = t->next;
     while (e && t->subtype != kSubMakefree && t->subtype != kSubAte) {
-        const bool qualifies = (IsCounterionWord(e) && e->type != kTypeLoveracid) ||
+        const bool qualifies = (IsAcidCounterionWord(e) && e->type != kTypeLoveracid) ||
             (e->type == kTypePart2acid && e->subtype != kSubAnhydride);
         if (!qualifies || e->subtype == kSubLactone || e->multiplier < 1)
             break;
@@ -506,7 +509,7 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
         if (!p->DeriveAcid(*e, centres, std::string())) {
             if (partial)
                 throw ChemNameExceptionVerbose("Could only partially derive acid: " + p->name + t->name, 1);
-            if (!IsCounterionWord(e)) {
+            if (!IsAcidCounterionWord(e)) {
                 e = nomReRead(list, e);
                 continue;
             }
@@ -550,13 +553,13 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
         for (int c = centres.NextMem(-1); c >= 0 && c < p->NumAtoms(); c = centres.NextMem(c))
             for (int i = 0; i < p->Natch(c); ++i) {
                 const int n = p->Aatch(c, i);
-                if (!IsChalcogenElement(ElementAt(*p, n)))
+                if (!IsAcidChalcogen(AcidElementAt(*p, n)))
                     continue;
                 if (p->Natch(n) == 2) {
                     for (int j = 0; j < 2; ++j) {
                         const int m = p->Aatch(n, j);
                         for (auto& entry : p->attachIn)
-                            if (entry.first == m && IsChalcogenElement(ElementAt(*p, m)))
+                            if (entry.first == m && IsAcidChalcogen(AcidElementAt(*p, m)))
                                 entry.second = 2;
                     }
                 } else {
@@ -586,10 +589,10 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
         // A hydrogen or a metal before the anion makes the acid itself; a hydro prefix
         // ("1,4-dihydroquinoline-3-carboxylate") is no hydrogen ion.
         const bool neutral = !p->attachIn.empty() && !IsCarbonHeaded(*p) && p->prev &&
-            IsChalcogenElement(ElementAt(*p, p->attachIn.front().first)) &&
+            IsAcidChalcogen(AcidElementAt(*p, p->attachIn.front().first)) &&
             (p->prev->IsMetal() ||
              (p->prev->IsRootLike() && p->prev->subtype != kSubHydroroot && p->prev->HasAtoms() &&
-              ElementAt(*p->prev, 0) == 1));
+              AcidElementAt(*p->prev, 0) == 1));
         if (neutral) {
             p->attachOut.clear();
             p->type = kTypeRoot;
@@ -627,7 +630,7 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
         p->type = kTypeRoot;
     }
     list.MaybeMergeIsotope(p, nullptr, false);
-    if (IsCounterionWord(p) && !p->attachIn.empty() && !p->prev) {
+    if (IsAcidCounterionWord(p) && !p->attachIn.empty() && !p->prev) {
         for (LigandNode* n = p->next; n; n = n->next)
             if (n->type == kTypeEster) {
                 p->attachOut.clear();
@@ -710,7 +713,7 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
     if (aminoAcid && !p->FindAcidTermini(false).IsEmpty()) {
         vrSet own = p->FindAcids();
         const int alphaAcid = p->LocantToAtomNum("1", false, false, nullptr);
-        const bool amide = t->subtype == kSubAcid && t->HasAtoms() && ElementAt(*t, 0) != 8;
+        const bool amide = t->subtype == kSubAcid && t->HasAtoms() && AcidElementAt(*t, 0) != 8;
         const bool aldehyde = t->subtype == kSubKetone;
         // Other endings (nitriles, lactones ...) are not amino acid names.
         if (!amide && !aldehyde && t->subtype != kSubAcid && t->subtype != kSubIc && t->subtype != kSubAte &&
@@ -729,7 +732,7 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         // An amide ending takes the place of the alpha acid's hydroxy ("glycinamide").
         if (amide) {
             LigandNode group(t->name, kTypeRoot, kSubRoot);
-            group.mol.AddAtom(vrMolecule::MakeAtom(ElementAt(*t, 0), 0.0, 0.0, 0.0));
+            group.mol.AddAtom(vrMolecule::MakeAtom(AcidElementAt(*t, 0), 0.0, 0.0, 0.0));
             group.CreateAttachOut(0, false, false);
             vrSet centre;
             centre.SetMem(alphaAcid);

@@ -43,7 +43,7 @@ bool IsHydroGroup(const LigandNode* n)
 
 bool IsCounterionLike(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
 
-bool IsAminoAcidLike(const LigandNode* n)
+bool IsAmbigAminoAcidLike(const LigandNode* n)
 {
     return n->type == kTypeAminoacid || n->type == kTypeReqineaminoacid || n->type == kTypeAminodiacid ||
         n->subtype == kSubAminoacid;
@@ -262,7 +262,7 @@ bool Segment::StashAmbigPre(LigandNode* node, LigandNode** group, int placed)
     if (!node || !group || !*group || !node->stashEnabled)
         return false;
     LigandNode* g = *group;
-    if (IsAminoAcidLike(node) && !IsHydroGroup(g))
+    if (IsAmbigAminoAcidLike(node) && !IsHydroGroup(g))
         return false;
     const int m = g->multiplier - placed;
     const int t = g->TotalAttachOut();
@@ -310,7 +310,7 @@ bool Segment::StashAmbigPost(LigandNode* node, LigandNode** group, int placed)
     LigandNode* g = *group;
     if (node->subtype == kSubBranchedalk && g->multiplier == 1)
         return false;
-    if (IsAminoAcidLike(node) || node->rootAtoms.Count() == 1)
+    if (IsAmbigAminoAcidLike(node) || node->rootAtoms.Count() == 1)
         return false;
     if (placed >= 1 && !node->stashedSuffixes)
         return false;

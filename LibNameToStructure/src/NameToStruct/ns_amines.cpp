@@ -9,12 +9,12 @@
 
 namespace {
 
-bool IsPlainMultiplier(const LigandNode* n)
+bool IsAminePlainMultiplier(const LigandNode* n)
 {
     return n && n->type == kTypePrefix && n->subtype != kSubPermult && n->subtype != kSubRingmult;
 }
 
-bool IsAlkaneRoot(const LigandNode* n)
+bool IsAmineAlkaneRoot(const LigandNode* n)
 {
     return n && n->type == kTypeRoot &&
         (n->subtype == kSubAlkane || n->subtype == kSubAlthet || n->subtype == kSubBranchedalk);
@@ -30,7 +30,7 @@ bool IsNitrogenToken(const LigandNode* n)
         n->mol.GetAtom(0)->GetElement() == 7;
 }
 
-bool IsOrdinal(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+bool IsAmineOrdinal(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
 
 // The nitrogen becomes an amino group that the counterion pass bonds to the parent before it.
 void MakeAminoGroup(LigandNode* n)
@@ -57,9 +57,9 @@ void Segment::BuildAmines()
 
         // A substituent on a chain or ring before the nitrogen.
         const bool ringAttach = HasRings(*q) && q->IsInRing(q->FindAttachmentCandidate(1, 0, -1, nullptr));
-        if ((IsAlkaneRoot(q) || ringAttach) && !q->HasAttachOut()) {
+        if ((IsAmineAlkaneRoot(q) || ringAttach) && !q->HasAttachOut()) {
             const LigandNode* d = q->prev;
-            if (IsOrdinal(d) || IsPlainMultiplier(d) || (d && d->IsRootLike() && HasRings(*d))) {
+            if (IsAmineOrdinal(d) || IsAminePlainMultiplier(d) || (d && d->IsRootLike() && HasRings(*d))) {
                 MakeAminoGroup(n);
                 n = n->prev;
                 continue;
@@ -73,11 +73,12 @@ void Segment::BuildAmines()
         }
         // A multiplier with as many locants before it ("-1,6-diamine"), or a locant of the
         // parent before it ("-1-amine").
-        const bool counted = IsPlainMultiplier(q) && CountPrevOrdinals(q, true, false) == q->value;
-        const bool located = IsOrdinal(q) && q->prev && q->prev->IsRootLike() && CheckPrevOrdinal(n, *q->prev, 0, true);
+        const bool counted = IsAminePlainMultiplier(q) && CountPrevOrdinals(q, true, false) == q->value;
+        const bool located =
+            IsAmineOrdinal(q) && q->prev && q->prev->IsRootLike() && CheckPrevOrdinal(n, *q->prev, 0, true);
         // A counted ending right after its parent, the locants written before the parent's
         // word ("1,6-hexanediamine", "1,4-benzenediamine").
-        const bool countedAfterParent = IsPlainMultiplier(q) && q->value >= 2 && q->delimBefore == 'a' &&
+        const bool countedAfterParent = IsAminePlainMultiplier(q) && q->value >= 2 && q->delimBefore == 'a' &&
             n->delimBefore == 'a' && q->prev && q->prev->IsRootLike() && !q->prev->HasAttachOut() &&
             CountPrevOrdinals(q, true, false) == 0 && CountPrevOrdinals(q->prev, true, false) == q->value;
         if ((counted || located || countedAfterParent) && FindPrevRootOrInfix(q)) {
@@ -91,7 +92,7 @@ void Segment::BuildAmines()
         MaybeRemoveNAlkanePrefix(q, nullptr);
         LigandNode* g = n->prev;
         const bool merge = n->delimBefore != ' ' && g->IsRootLike() && g->multiplier == 1 && g->TotalAttachOut() == 1 &&
-            !CheckPrevOrdinal(g, *n, 0, false) && !(IsPlainMultiplier(g->prev) && g->prev->value > 1) &&
+            !CheckPrevOrdinal(g, *n, 0, false) && !(IsAminePlainMultiplier(g->prev) && g->prev->value > 1) &&
             g->subtype != kSubClosed;
         if (merge) {
             MergeAmbig(g, false, true);
@@ -107,7 +108,7 @@ void Segment::BuildAmines()
         // The part before the nitrogen is built first when it holds more than the nitrogen takes.
         int substituents = 0;
         if (q->IsRootLike() && q->HasAttachOut())
-            substituents = IsPlainMultiplier(q->prev) ? q->prev->value : q->multiplier;
+            substituents = IsAminePlainMultiplier(q->prev) ? q->prev->value : q->multiplier;
         const bool skip = !n->next || (n->delimBefore == ' ' && n->mol.GetAtom(0)->GetCharge() != 0) ||
             substituents >= FreeValencesOf(*n) ||
             ((n->next->type == kTypeCounterion || n->next->subtype == kSubCounterion) && n->next->multiplier == 1 &&

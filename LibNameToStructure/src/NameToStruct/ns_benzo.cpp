@@ -40,7 +40,7 @@ bool IsIntegerLocant(const LigandNode* n, int* value = nullptr)
     return IsLocantToken(n) && IsIntegerText(n->UnPrime(), value);
 }
 
-int RingCount(const nomToken& t)
+int BenzoRingCount(const nomToken& t)
 {
     if (!t.HasAtoms())
         return 0;
@@ -48,7 +48,7 @@ int RingCount(const nomToken& t)
     return rings ? rings->GetNumRings() : 0;
 }
 
-bool HasRings(const nomToken& t) { return RingCount(t) > 0; }
+bool HasRings(const nomToken& t) { return BenzoRingCount(t) > 0; }
 
 bool IsCarbonAtom(const nomToken& t, int atom)
 {
@@ -151,7 +151,7 @@ void Segment::MakeBenzos()
                 const LigandNode* after = lastOfComponent(c)->next;
                 const bool endsHere = !after || IsLocantToken(after) ||
                     (after->IsRootLike() && after->subtype == kSubHydrochloride) ||
-                    (RingCount(*c) >= 2 && after->type == kTypeSuffix);
+                    (BenzoRingCount(*c) >= 2 && after->type == kTypeSuffix);
                 if (endsHere && IsIntegerLocant(b->prev) && IsIntegerLocant(b->prev->prev))
                     fused = false;
             }

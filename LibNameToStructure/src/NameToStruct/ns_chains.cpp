@@ -14,7 +14,7 @@ namespace {
 
 bool IsLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
 
-bool IsAlkaneRoot(const nomToken* n)
+bool IsChainAlkaneRoot(const nomToken* n)
 {
     return n && n->type == kTypeRoot &&
         (n->subtype == kSubAlkane || n->subtype == kSubAlthet || n->subtype == kSubBranchedalk);
@@ -88,7 +88,7 @@ void RingRule(LigandNode* o, LigandNode* x)
 // A straight chain whose "n" marker adds nothing to what the chain token already says.
 bool TakesNormalMarker(const nomToken& t)
 {
-    const bool chain = IsAlkaneRoot(&t) || ((t.IsRootLike() || t.type == kTypeInfix) && t.subtype == kSubTrivial);
+    const bool chain = IsChainAlkaneRoot(&t) || ((t.IsRootLike() || t.type == kTypeInfix) && t.subtype == kSubTrivial);
     return chain && OmegaAtom(t) != -1 && HighestNumericLocant(t) >= 3;
 }
 
@@ -157,7 +157,7 @@ void Segment::RemoveAlkaneNPrefixes()
 {
     for (LigandNode* l = first; l; l = l->next) {
         LigandNode* t = l->next;
-        if (!IsLocant(l) || !t || !(IsAlkaneRoot(t) || (IsGroupBearing(t) && t->subtype == kSubTrivial)))
+        if (!IsLocant(l) || !t || !(IsChainAlkaneRoot(t) || (IsGroupBearing(t) && t->subtype == kSubTrivial)))
             continue;
         if (l->name != "n" || !TakesNormalMarker(*t))
             continue;
@@ -195,7 +195,7 @@ void Segment::MergeLinkingChains()
         ConfirmMinimumOrdinals(l, *x, l->multiplier, false);
         if (CheckPrevOrdinals(l->multiplier, l, *x, 0))
             continue;
-        if (IsAlkaneRoot(l) && l->multiplier == 1 && l->prev && l->prev->name == "n" &&
+        if (IsChainAlkaneRoot(l) && l->multiplier == 1 && l->prev && l->prev->name == "n" &&
             CheckPrevOrdinals(1, l->prev, *x, 0))
             continue;
         LigandNode* r = FindLastRoot(x);
@@ -299,8 +299,8 @@ void Segment::MergeLinkingChains()
             }
         }
         // A chain in front of a chain: it stays a substituent of the parent.
-        if (IsAlkaneRoot(x) && (!x->HasAttachOut() || !x->IsInRing(FirstOutAtom(*x))) &&
-            (IsAlkaneRoot(o) || (IsGroupBearing(o) && o->subtype == kSubTrivial)) &&
+        if (IsChainAlkaneRoot(x) && (!x->HasAttachOut() || !x->IsInRing(FirstOutAtom(*x))) &&
+            (IsChainAlkaneRoot(o) || (IsGroupBearing(o) && o->subtype == kSubTrivial)) &&
             !CheckPrevOrdinal(x, *o, taoX, false) && !parentShort) {
             if (o->delimBefore != ' ' && o->subtype != kSubBranchedalk && o->multiplier == 1 && Tfv(*o) >= need &&
                 !OpenAtomsAlike(*o, taoX))

@@ -16,7 +16,7 @@
 
 namespace {
 
-int ElementOf(const nomToken& t, int atom) { return t.mol.GetAtom(atom)->GetElement(); }
+int ConjunctiveElementOf(const nomToken& t, int atom) { return t.mol.GetAtom(atom)->GetElement(); }
 
 bool IsLocantNode(const LigandNode* n)
 {
@@ -45,14 +45,14 @@ int nomConjunctiveChainEnd(const nomToken& chain)
         return -1;
     bool hetero = false;
     for (int i = 0; i < chain.mol.GetNA(); ++i)
-        hetero = hetero || (ElementOf(chain, i) != 6 && ElementOf(chain, i) != 1);
+        hetero = hetero || (ConjunctiveElementOf(chain, i) != 6 && ConjunctiveElementOf(chain, i) != 1);
     if (!hetero)
         return -1;
     int best = -1;
     int bestNumber = 0;
     for (int i = 0; i < chain.mol.GetNA(); ++i) {
         const int number = chain.AtomNumToNumericLocant(i);
-        if (number > bestNumber && ElementOf(chain, i) == 6) {
+        if (number > bestNumber && ConjunctiveElementOf(chain, i) == 6) {
             best = i;
             bestNumber = number;
         }
@@ -66,7 +66,7 @@ namespace {
 
 bool FreeRingCarbon(const nomToken& ring, int atom)
 {
-    return atom >= 0 && atom < ring.mol.GetNA() && ring.IsInRing(atom) && ElementOf(ring, atom) == 6 &&
+    return atom >= 0 && atom < ring.mol.GetNA() && ring.IsInRing(atom) && ConjunctiveElementOf(ring, atom) == 6 &&
         ring.NumImplicitHydrogens(atom) >= 1;
 }
 
@@ -227,11 +227,12 @@ int nomConjunctiveGreekNumber(const nomToken& chain, const std::string& greek)
     const int c1 = chain.LocantToAtomNum("1", false, true, nullptr);
     // An acid, amide or nitrile carbon is the group itself: Greek letters start after it.
     bool groupCarbon = false;
-    if (c1 >= 0 && ElementOf(chain, c1) == 6)
+    if (c1 >= 0 && ConjunctiveElementOf(chain, c1) == 6)
         for (int i = 0; i < chain.Natch(c1); ++i) {
             const int n = chain.Aatch(c1, i);
             groupCarbon = groupCarbon ||
-                (ElementOf(chain, n) != 6 && ElementOf(chain, n) != 1 && chain.BondOrder(chain.Batch(c1, i)) >= 2);
+                (ConjunctiveElementOf(chain, n) != 6 && ConjunctiveElementOf(chain, n) != 1 &&
+                 chain.BondOrder(chain.Batch(c1, i)) >= 2);
         }
     const int number = (groupCarbon ? 2 : 1) + index;
     return number <= last ? number : -1;

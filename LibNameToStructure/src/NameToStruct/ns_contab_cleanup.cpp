@@ -11,7 +11,7 @@
 
 namespace {
 
-int Element(const nomToken& t, int atom)
+int CleanupElement(const nomToken& t, int atom)
 {
     return atom >= 0 && atom < t.mol.GetNA() ? t.mol.GetAtom(atom)->GetElement() : 0;
 }
@@ -21,7 +21,7 @@ int Isoelectronic(const nomToken& t, int atom)
     return atom >= 0 && atom < t.mol.GetNA() ? t.mol.GetAtom(atom)->GetElement() - t.mol.GetAtom(atom)->GetCharge() : 0;
 }
 
-bool InList(const BondOrderMap& list, int atom)
+bool InCleanupList(const BondOrderMap& list, int atom)
 {
     return std::any_of(list.begin(), list.end(), [atom](const auto& p) { return p.first == atom; });
 }
@@ -197,7 +197,7 @@ void nomToken::CreateAttachIn(int atom, int order, bool atFront)
     }
     if (candidates.IsEmpty())
         for (int a = 0; a < count; ++a)
-            if (isRoot(a) && Element(*this, a) == 6 && NumAttachedBondsOfType(a, 6) >= 1 && Natch(a) <= 3 &&
+            if (isRoot(a) && CleanupElement(*this, a) == 6 && NumAttachedBondsOfType(a, 6) >= 1 && Natch(a) <= 3 &&
                 indicatedHydrogens.IsMem(a)) {
                 indicatedHydrogens.SetMem(a, false);
                 candidates.SetMem(a);
@@ -207,25 +207,25 @@ void nomToken::CreateAttachIn(int atom, int order, bool atFront)
         for (int a = 0; a < count; ++a) {
             const int limit = MaxAromBonds(Isoelectronic(*this, a));
             if (isRoot(a) && NumAttachedBondsOfType(a, 6) >= 1 && NumAttachedBondsOfType(a, 2) >= 1 &&
-                Natch(a) < limit && SumOfBondOrdersToAtom(a) <= limit + 1 && !InList(attachIn, a))
+                Natch(a) < limit && SumOfBondOrdersToAtom(a) <= limit + 1 && !InCleanupList(attachIn, a))
                 candidates.SetMem(a);
         }
     for (int pass = 0; pass < 2 && candidates.IsEmpty(); ++pass)
         for (int a = 0; a < count; ++a) {
-            const int e = Element(*this, a);
+            const int e = CleanupElement(*this, a);
             const bool kind = pass == 0 ? e == 7 : (e == 7 || e == 15 || e == 33 || e == 51 || e == 83);
             if (isRoot(a) && kind && mol.GetAtom(a)->GetCharge() == 0 && Natch(a) == 2 &&
-                NumAttachedBondsOfType(a, 6) == 2 && !InList(attachIn, a))
+                NumAttachedBondsOfType(a, 6) == 2 && !InCleanupList(attachIn, a))
                 candidates.SetMem(a);
         }
     if (candidates.IsEmpty()) {
-        const int e = Element(*this, 0);
+        const int e = CleanupElement(*this, 0);
         const bool transition =
             (e >= 21 && e <= 30) || (e >= 39 && e <= 48) || (e >= 57 && e <= 80) || (e >= 89 && e <= 112);
         if (!transition && SumOfBondOrdersToAtom(0) >= MaxValence(0, 0) && TotalNumHydrogens(0) == 0) {
             bool hydrogenNeighbour = false;
             for (int i = 0; i < Natch(0); ++i)
-                hydrogenNeighbour = hydrogenNeighbour || Element(*this, Aatch(0, i)) == 1;
+                hydrogenNeighbour = hydrogenNeighbour || CleanupElement(*this, Aatch(0, i)) == 1;
             if (!hydrogenNeighbour)
                 arbitraryChoice = true;
         }
@@ -342,7 +342,7 @@ void nomToken::CleanMol(bool steroidWedges, bool polygonsOnly)
         const int code = up ? 1 : 2;
         bool hydrogenNeighbour = false;
         for (int i = 0; i < Natch(atom); ++i)
-            hydrogenNeighbour = hydrogenNeighbour || Element(*this, Aatch(atom, i)) == 1;
+            hydrogenNeighbour = hydrogenNeighbour || CleanupElement(*this, Aatch(atom, i)) == 1;
         if (Natch(atom) >= 3 && SumOfBondOrdersToAtom(atom) <= 3 && !hydrogenNeighbour) {
             const vrPoint3D& p = mol.GetAtom(atom)->GetPos();
             const int h = mol.AddAtom(vrMolecule::MakeAtom(1, p.x, p.y, p.z));

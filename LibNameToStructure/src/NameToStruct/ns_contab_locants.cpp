@@ -37,7 +37,7 @@ bool HoldsAttachIn(const nomToken& t, int atom)
     return false;
 }
 
-int ElementOf(const vrMolecule& mol, int atom)
+int LocantElementOf(const vrMolecule& mol, int atom)
 {
     return atom >= 0 && atom < mol.GetNA() ? mol.GetAtom(atom)->GetElement() : 0;
 }
@@ -89,7 +89,7 @@ int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bo
                         const int n = Aatch(p.first, i);
                         for (int j = 0; j < Natch(n); ++j) {
                             const int m = Aatch(n, j);
-                            const int el = ElementOf(mol, m);
+                            const int el = LocantElementOf(mol, m);
                             if ((el == 16 || el == 34 || el == 52 || el == 84) && Natch(m) == 1 &&
                                 BondOrder(Batch(m, 0)) == 2)
                                 return p.first;
@@ -139,7 +139,7 @@ int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bo
             const int r = LocantToAtomNum(tail, false, false, nullptr);
             if (r == -1)
                 return -1;
-            if (ElementOf(mol, r) == z) {
+            if (LocantElementOf(mol, r) == z) {
                 if (room(r))
                     return r;
                 fallback = r;
@@ -147,7 +147,7 @@ int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bo
             for (int pass = 0; pass < 2; ++pass)
                 for (int i = 0; i < Natch(r); ++i) {
                     const int n = Aatch(r, i);
-                    if ((pass == 0 && IsInRing(n)) || ElementOf(mol, n) != z || BondOrder(Batch(r, i)) == 6)
+                    if ((pass == 0 && IsInRing(n)) || LocantElementOf(mol, n) != z || BondOrder(Batch(r, i)) == 6)
                         continue;
                     if (room(n))
                         return n;
@@ -159,11 +159,11 @@ int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bo
             if (fallback == -1)
                 for (int i = 0; i < Natch(r); ++i) {
                     const int c = Aatch(r, i);
-                    if (IsInRing(c) || ElementOf(mol, c) != 6 || !functionalGroupAtoms.IsMem(c))
+                    if (IsInRing(c) || LocantElementOf(mol, c) != 6 || !functionalGroupAtoms.IsMem(c))
                         continue;
                     for (int j = 0; j < Natch(c); ++j) {
                         const int n = Aatch(c, j);
-                        if (n == r || ElementOf(mol, n) != z || BondOrder(Batch(c, j)) != 1)
+                        if (n == r || LocantElementOf(mol, n) != z || BondOrder(Batch(c, j)) != 1)
                             continue;
                         if (room(n))
                             return n;
@@ -196,7 +196,7 @@ int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bo
                     if (z == 6 ? pass == 0 : (IsInRing(a) == (pass == 1)))
                         order.push_back(a);
             for (const int a : order) {
-                if (ElementOf(mol, a) != z || skip(a))
+                if (LocantElementOf(mol, a) != z || skip(a))
                     continue;
                 if (!room(a)) {
                     if (fallback != -1)
@@ -223,7 +223,7 @@ int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bo
             if (fallback == -1 && !carbonSeen) {
                 counted = 0;
                 for (int a = 0; a < mol.GetNA(); ++a) {
-                    if (ElementOf(mol, a) != z || mol.GetAtom(a)->GetCharge() != 0)
+                    if (LocantElementOf(mol, a) != z || mol.GetAtom(a)->GetCharge() != 0)
                         continue;
                     if (z == 8 && (Natch(a) != 1 || mol.GetAtom(Aatch(a, 0))->GetCharge() != 0))
                         continue;
@@ -245,7 +245,7 @@ int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bo
     if (hasE && e >= 0 && !attachIn.empty())
         for (int i = 0; i < Natch(e); ++i) {
             const int n = Aatch(e, i);
-            const int el = ElementOf(mol, n);
+            const int el = LocantElementOf(mol, n);
             if (HoldsAttachIn(*this, n) && (el == 8 || el == 16 || el == 34 || el == 52))
                 return n;
         }
@@ -253,7 +253,7 @@ int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bo
     if (!attachIn.empty() && locant.size() <= 3 && IsLetterChar(locant[0])) {
         const int z = AtomicNumberOf(locant);
         for (const auto& p : attachIn)
-            if (z > 0 && ElementOf(mol, p.first) == z)
+            if (z > 0 && LocantElementOf(mol, p.first) == z)
                 return p.first;
         if (!anyValence && locants.count(locant + "'")) {
             const int v = LocantToAtomNum(locant + "'", respectAttachIn, false, nullptr);
@@ -457,7 +457,7 @@ void nomToken::CheckNLocantStatus(const nomToken& ligand, const std::string& loc
     if (own == locants.end() || HoldsAttachIn(*this, own->second))
         return;
     static const char* const kFamily[] = {"n", "n'", "n''", "n'''"};
-    if (!(mIn || (ElementOf(mol, 0) == 7 && FindHetero(6, -1) == -1))) {
+    if (!(mIn || (LocantElementOf(mol, 0) == 7 && FindHetero(6, -1) == -1))) {
         for (const char* text : kFamily) {
             const auto it = locants.find(text);
             if (it != locants.end() &&

@@ -13,7 +13,10 @@
 
 #include "nomChars.h"
 
-using namespace nomchar;
+using nomchar::IsDigit;
+using nomchar::IsLetter;
+using nomchar::IsVowel;
+using nomchar::IsVowelOrY;
 
 namespace {
 

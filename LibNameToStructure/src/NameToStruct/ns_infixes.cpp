@@ -10,9 +10,9 @@
 
 namespace {
 
-bool IsLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+bool IsInfixLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
 
-bool IsPlainMultiplier(const LigandNode* n)
+bool IsInfixPlainMultiplier(const LigandNode* n)
 {
     return n && n->type == kTypePrefix && n->subtype != kSubPermult && n->subtype != kSubRingmult;
 }
@@ -91,29 +91,30 @@ Next JoinInfixStretch(Segment& s, LigandNode*& i, LigandNode* p, bool multiplier
     }
     if (p->locants.count("omega") && i->LocantToAtomNum("omega", false, false, nullptr) == 0)
         i->RemoveOmegaLocants();
-    if (IsLocant(p->prev) && p->prev->name == "n") {
+    if (IsInfixLocant(p->prev) && p->prev->name == "n") {
         LigandNode* q = p->prev;
         LigandNode* last = Segment::FindLastRoot(i);
         const int nAtom = last ? last->LocantToAtomNum("n", false, false, nullptr) : -1;
-        if (IsPlainMultiplier(q->prev) || IsLocant(q->prev) || !last || nAtom < 0 || last->FreeValences(nAtom) <= 0)
+        if (IsInfixPlainMultiplier(q->prev) || IsInfixLocant(q->prev) || !last || nAtom < 0 ||
+            last->FreeValences(nAtom) <= 0)
             s.MaybeRemoveNAlkanePrefix(p, i);
     }
 
     // A locant before the group: whose it is decides the stretch. Not built.
-    if (IsLocant(p->prev) && (Segment::CheckPrevOrdinal(p, *i, 0, false) || !i->next))
+    if (IsInfixLocant(p->prev) && (Segment::CheckPrevOrdinal(p, *i, 0, false) || !i->next))
         nomNotBuilt("Segment::RemoveInfixes for a locant before the infix's group");
 
     // A multiplier in front of the group counts copies of it on the infix.
     LigandNode* w = p;
     LigandNode* u = p->prev;
-    if (!multiplierFollows && IsPlainMultiplier(u)) {
+    if (!multiplierFollows && IsInfixPlainMultiplier(u)) {
         const int v = u->value;
         if (Tfv(*i) + AttachIns(*i) >= v && v >= 1) {
             LigandNode* k = u;
             bool stop = false;
             for (int step = 0; step < v; ++step) {
                 LigandNode* before = k->prev;
-                if (!IsLocant(before)) {
+                if (!IsInfixLocant(before)) {
                     k = u;
                     stop = true;
                     break;
@@ -129,15 +130,16 @@ Next JoinInfixStretch(Segment& s, LigandNode*& i, LigandNode* p, bool multiplier
     // Widening the stretch.
     if (w == p && p->HasAttachOut()) {
         LigandNode* a = p->prev;
-        if (IsRootOrInfix(a) && a->multiplier == 1 && a->TotalAttachOut() == 1 && !IsPlainMultiplier(a->prev) &&
+        if (IsRootOrInfix(a) && a->multiplier == 1 && a->TotalAttachOut() == 1 && !IsInfixPlainMultiplier(a->prev) &&
             Tfv(*i) == 2 && p->TotalAttachOut() * p->multiplier == 1 && !Segment::CheckPrevOrdinal(a, *p, 0, false) &&
             (!a->prev || (a->prev->type != kTypePermult && a->prev->subtype != kSubPermult)))
             w = a;
     }
     if (Segment::CountPrevOrdinals(w, true, false) >= i->multiplier &&
-        (!IsPlainMultiplier(w) || Segment::CountPrevOrdinals(w, true, false) >= w->value) && IsLocant(w->prev))
+        (!IsInfixPlainMultiplier(w) || Segment::CountPrevOrdinals(w, true, false) >= w->value) &&
+        IsInfixLocant(w->prev))
         nomNotBuilt("Segment::RemoveInfixes for locants before the infix's stretch");
-    while (IsLocant(w) && w->IsNonNumericOrdinal() && NamesAtom(*i, w, false) && i->NumAtoms() == 1 &&
+    while (IsInfixLocant(w) && w->IsNonNumericOrdinal() && NamesAtom(*i, w, false) && i->NumAtoms() == 1 &&
            i->TotalAttachOut() == 1 && Tfv(*i) + AttachIns(*i) == 1)
         w = w->next;
     i->type = kTypeRoot;
@@ -145,7 +147,7 @@ Next JoinInfixStretch(Segment& s, LigandNode*& i, LigandNode* p, bool multiplier
 
     // The group before has no bond of its own yet: only the plain default is built.
     if (!hasOut) {
-        if (w == p->prev || IsLocant(p->prev))
+        if (w == p->prev || IsInfixLocant(p->prev))
             nomNotBuilt("Segment::RemoveInfixes for a located group without its bond");
         if (IsAlkaneRoot(p) && p->FreeValences(0) > 0) {
             p->CreateAttachOut(0, true, false);
@@ -161,7 +163,7 @@ Next JoinInfixStretch(Segment& s, LigandNode*& i, LigandNode* p, bool multiplier
     }
 
     // An infix at the end of the name with valences the stretch cannot fill is a parent.
-    if (!i->next && Tfv(*i) > 1 && !IsPlainMultiplier(w)) {
+    if (!i->next && Tfv(*i) > 1 && !IsInfixPlainMultiplier(w)) {
         const bool fills = w->TotalAttachOut() * w->multiplier >= Tfv(*i) &&
             (!w->prev || !IsRootOrInfix(w->prev) || !w->prev->HasAttachOut());
         if (!fills) {
@@ -178,9 +180,9 @@ Next JoinInfixStretch(Segment& s, LigandNode*& i, LigandNode* p, bool multiplier
         LigandNode* a = p->prev;
         bool direct = true;
         if (a && a->IsRootLike() && a->HasAttachOut()) {
-            if (a->multiplier > 1 && IsLocant(a->prev) && !s.ConfirmMinimumOrdinals(a, *p, a->multiplier, false))
+            if (a->multiplier > 1 && IsInfixLocant(a->prev) && !s.ConfirmMinimumOrdinals(a, *p, a->multiplier, false))
                 direct = false;
-            if (direct && IsPlainMultiplier(a->prev) && a->prev->value > 1 && IsLocant(a->prev->prev) &&
+            if (direct && IsInfixPlainMultiplier(a->prev) && a->prev->value > 1 && IsInfixLocant(a->prev->prev) &&
                 !s.ConfirmMinimumOrdinals(a->prev, *p, a->prev->value, false))
                 direct = false;
         }
@@ -189,7 +191,7 @@ Next JoinInfixStretch(Segment& s, LigandNode*& i, LigandNode* p, bool multiplier
             const vrSet own = i->rootAtoms;
             int n = 0;
             if (a && a->IsRootLike())
-                n = a->multiplier * (IsPlainMultiplier(a->prev) ? a->prev->value : 1);
+                n = a->multiplier * (IsInfixPlainMultiplier(a->prev) ? a->prev->value : 1);
             bool groupsGoOn = false;
             if (n > 1 && Tfv(*i) - p->TotalAttachOut() < n) {
                 groupsGoOn = Tfv(*p) >= n;
@@ -221,14 +223,14 @@ Next JoinInfixStretch(Segment& s, LigandNode*& i, LigandNode* p, bool multiplier
     }
 
     // Whether the stretch can join at all.
-    const bool joinable = IsLocant(w) || IsRootOrInfix(w) || IsPlainMultiplier(w) || w->type == kTypeCarbeth;
+    const bool joinable = IsInfixLocant(w) || IsRootOrInfix(w) || IsInfixPlainMultiplier(w) || w->type == kTypeCarbeth;
     if (!joinable || !(w->multiplier == 1 || Tfv(*i) + AttachIns(*i) >= w->multiplier)) {
         MakeRoot(i);
         return Next::Again;
     }
     if (w->IsRootLike() && w->prev && w->prev->IsRootLike() && w->prev->HasAttachOut()) {
         LigandNode* a = w->prev;
-        if (a->multiplier < 2 && IsPlainMultiplier(a->prev) &&
+        if (a->multiplier < 2 && IsInfixPlainMultiplier(a->prev) &&
             Segment::CountPrevOrdinals(a->prev, true, false) < a->prev->value)
             w = a->prev;
         else if (a->multiplier >= 2 && Segment::CountPrevOrdinals(a, true, false) < a->multiplier)
@@ -242,7 +244,7 @@ Next JoinInfixStretch(Segment& s, LigandNode*& i, LigandNode* p, bool multiplier
     LigandNode* before = i->prev;
     const bool keepLocants = IsRootOrInfix(before) &&
         (before->multiplier >= 2 ||
-         (before->multiplier == 1 && IsPlainMultiplier(before->prev) && before->prev->value >= 2));
+         (before->multiplier == 1 && IsInfixPlainMultiplier(before->prev) && before->prev->value >= 2));
     const auto locants = i->locants;
     {
         TempSegment tail(s.SplitSegment(i));
@@ -291,7 +293,7 @@ void Segment::RemoveInfixes()
                 skipJoin = true;
             } else if (p) {
                 LigandNode* m = p->prev;
-                const int v = IsPlainMultiplier(m) ? m->value : 0;
+                const int v = IsInfixPlainMultiplier(m) ? m->value : 0;
                 if (v >= 2 && CountPrevOrdinals(m, true, false) >= v && Tfv(*i) >= v) {
                     ConfirmMinimumOrdinals(m, *i, v, false);
                     bool held =
@@ -307,8 +309,8 @@ void Segment::RemoveInfixes()
                         else if (n && n->IsRootLike() && !n->HasAttachOut() &&
                                  !TwoRootsWillProduceCH2CH2Chain(p, i, false))
                             multiplierFollows = true;
-                        else if (IsPlainMultiplier(n) || !i->HasAttachOut() ||
-                                 (n && (n->type == kTypeInfix || IsLocant(n))))
+                        else if (IsInfixPlainMultiplier(n) || !i->HasAttachOut() ||
+                                 (n && (n->type == kTypeInfix || IsInfixLocant(n))))
                             multiplierFollows = true;
                     }
                     if (!held && !multiplierFollows)
@@ -335,8 +337,8 @@ void Segment::RemoveInfixes()
         if (bridge && i->type == kTypeInfix) {
             LigandNode* n = i->next;
             const bool chain = Tfv(*i) <= 1 &&
-                (AllAtomsAreRootAtoms(*i) || (i->subtype == kSubCarbonyl && !IsPlainMultiplier(i->prev))) &&
-                i->multiplier == 1 && (!IsLocant(i->prev) || IsLocant(i->prev->prev)) &&
+                (AllAtomsAreRootAtoms(*i) || (i->subtype == kSubCarbonyl && !IsInfixPlainMultiplier(i->prev))) &&
+                i->multiplier == 1 && (!IsInfixLocant(i->prev) || IsInfixLocant(i->prev->prev)) &&
                 ((IsRootOrInfix(from) && from->TotalAttachOut() > 1) ||
                  (n && n->type == kTypeInfix && n->multiplier == 1 && Tfv(*i) != 0) ||
                  (from && from->subtype == kSubInfix && Tfv(*from) == 1) ||
@@ -344,11 +346,11 @@ void Segment::RemoveInfixes()
             if (chain)
                 nomNotBuilt("Segment::RemoveInfixes for chains of bridging units");
             LigandNode* t = i->prev;
-            if (IsLocant(t) && t->prev && t->prev->IsRootLike() && !t->prev->HasAttachOut() &&
+            if (IsInfixLocant(t) && t->prev && t->prev->IsRootLike() && !t->prev->HasAttachOut() &&
                 NamesAtom(*t->prev, t, false))
                 nomNotBuilt("Segment::RemoveInfixes for a locant before an infix");
             LigandNode* u = i->prev;
-            if (IsPlainMultiplier(u) && i->TotalAttachOut() == 1) {
+            if (IsInfixPlainMultiplier(u) && i->TotalAttachOut() == 1) {
                 LigandNode* root = FindPrevRoot(u);
                 if (root && !root->HasAttachOut() && (root == u->prev || CheckPrevOrdinals(u->value, u, *root, 0)))
                     nomNotBuilt("Segment::RemoveInfixes for a multiplied infix after its parent");
@@ -356,8 +358,8 @@ void Segment::RemoveInfixes()
             if (i->multiplier > 1 && !i->next && i->TotalAttachOut() == 1 &&
                 !(i->prev && i->prev->IsRootLike() && i->prev->TotalAttachOut() > 1))
                 nomNotBuilt("Segment::RemoveInfixes for a repeated infix");
-            LigandNode* r = IsPlainMultiplier(u) && i->multiplier == 1 ? u->prev : u;
-            const int count = IsPlainMultiplier(u) ? u->value : i->multiplier;
+            LigandNode* r = IsInfixPlainMultiplier(u) && i->multiplier == 1 ? u->prev : u;
+            const int count = IsInfixPlainMultiplier(u) ? u->value : i->multiplier;
             if (IsAlkaneRoot(r) && !r->HasAttachOut() && !i->next && CheckPrevOrdinals(count, r, *r, 0))
                 nomNotBuilt("Segment::RemoveInfixes for locants of the chain before an infix");
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-int ElementOf(const nomToken& t, int atom)
+int InorganicElementOf(const nomToken& t, int atom)
 {
     return atom >= 0 && atom < t.NumAtoms() ? t.mol.GetAtom(atom)->GetElement() : 0;
 }
@@ -23,7 +23,7 @@ int ChargeOf(const nomToken& t, int atom)
 
 bool IsChalcogen(int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; }
 
-bool IsPlainMultiplier(const LigandNode* n)
+bool IsInorganicPlainMultiplier(const LigandNode* n)
 {
     return n && n->type == kTypePrefix && n->subtype != kSubPermult && n->subtype != kSubRingmult;
 }
@@ -91,7 +91,7 @@ void Segment::BuildOrganometallicAnions()
                 const LigandNode* p = b->prev;
                 const int pOut = p && !p->attachOut.empty() ? p->attachOut.front().first : 0;
                 const bool ligandOxide = p && p->IsRootLike() && p->TotalAttachOut() >= 2 &&
-                    !(p->prev && p->prev->IsUnknownOrOrdinal()) && IsChalcogen(ElementOf(*p, pOut));
+                    !(p->prev && p->prev->IsUnknownOrOrdinal()) && IsChalcogen(InorganicElementOf(*p, pOut));
                 const bool icElement = b->HasAtoms() && b->IcValence(0) >= 1 && n->next &&
                     n->next->type != kTypePart2acid && n->next->subtype != kSubAnhydride;
                 if (!ligandOxide && !icElement)
@@ -139,11 +139,12 @@ void Segment::BuildOrganometallicAnions()
         }
         if (groups >= 5 && in) {
             for (int s = 0; s < groups && in;) {
-                if (in->NumAtoms() == 1 && ElementOf(*in, 0) == 1 && ChargeOf(*in, 0) == 0 &&
+                if (in->NumAtoms() == 1 && InorganicElementOf(*in, 0) == 1 && ChargeOf(*in, 0) == 0 &&
                     in->TotalAttachOut() == 1) {
                     in->AttachOutToCation();
                     int d = 1;
-                    const bool counted = in->multiplier == 1 && !in->explicitMultiplier && IsPlainMultiplier(in->prev);
+                    const bool counted =
+                        in->multiplier == 1 && !in->explicitMultiplier && IsInorganicPlainMultiplier(in->prev);
                     if (counted)
                         d = in->prev->value;
                     groups -= d;
@@ -151,7 +152,7 @@ void Segment::BuildOrganometallicAnions()
                     if (!(in->next && in->next->delimBefore == ' '))
                         charges += d;
                     b->explicitMultiplier = true;
-                    if (in->multiplier == 1 && !IsPlainMultiplier(in->prev) && b->prev &&
+                    if (in->multiplier == 1 && !IsInorganicPlainMultiplier(in->prev) && b->prev &&
                         b->prev->TotalAttachOut() >= 2)
                         in->explicitMultiplier = true;
                     LigandNode* after = n->next;
@@ -165,7 +166,7 @@ void Segment::BuildOrganometallicAnions()
                 }
                 int step = in->multiplier;
                 LigandNode* from = in;
-                if (IsPlainMultiplier(in->prev)) {
+                if (IsInorganicPlainMultiplier(in->prev)) {
                     step *= in->prev->value;
                     from = in->prev;
                 }
@@ -212,7 +213,8 @@ void Segment::BuildOrganometallicAnions()
 
         // A complex anion: the element carries the charge the ligands leave it.
         if (b->type == kTypeLoveracid) {
-            const int h = n->next && n->next->type == kTypeRoman ? n->next->value : OxoAcidMaxAnion(ElementOf(*b, 0));
+            const int h =
+                n->next && n->next->type == kTypeRoman ? n->next->value : OxoAcidMaxAnion(InorganicElementOf(*b, 0));
             if (valences <= h) {
                 MaybeMergeIsotope(b, nullptr, false);
                 continue;
@@ -234,7 +236,7 @@ void Segment::BuildOrganometallicAnions()
                 c -= 2;
                 b->SetAtomCharge(0, c, 0);
             }
-            if (b->FreeValences(0) < valences && !qk::qkPeriodicTable::IsMetal(ElementOf(*b, 0)))
+            if (b->FreeValences(0) < valences && !qk::qkPeriodicTable::IsMetal(InorganicElementOf(*b, 0)))
                 b->SetAtomValence(0, valences + 1);
             DeleteNode(f, true);
         } else if (f && IsIntegerText(f->name) && f->subtype == kSubClosed) {
@@ -253,11 +255,11 @@ void Segment::BuildOrganometallicAnions()
         }
         for (int k = 0; k < groups; ++k)
             b->CreateAttachIn(0, 1, false);
-        const int iso = ElementOf(*b, 0) - ChargeOf(*b, 0);
+        const int iso = InorganicElementOf(*b, 0) - ChargeOf(*b, 0);
         if (valences == 5 && (iso == 15 || iso == 33 || iso == 51 || iso == 83))
             b->SetAtomValence(0, 6);
         b->type = kTypeRoot;
-        b->subtype = qk::qkPeriodicTable::IsMetal(ElementOf(*b, 0)) ? kSubMetal : kSubNonmetal;
+        b->subtype = qk::qkPeriodicTable::IsMetal(InorganicElementOf(*b, 0)) ? kSubMetal : kSubNonmetal;
         MaybeMergeIsotope(b, nullptr, false);
     }
 }
@@ -299,7 +301,7 @@ void Segment::AttachOxychlorides()
             v = e->TotalFreeValences(false, nullptr, 1);
         e->value = 0;
         e->SetAtomCharge(0, 0, 0);
-        const int element = ElementOf(*e, 0);
+        const int element = InorganicElementOf(*e, 0);
         const bool chalcogenLike = element == 16 || element == 34 || element == 52 || element == 84;
         bool bridge = false;
         if (former <= 0 && v == 3) {
@@ -326,8 +328,8 @@ void Segment::AttachOxychlorides()
         const auto& oxo = endA.second == 2 ? endA : endB;
         const auto& halo = endA.second == 2 ? endB : endA;
         if (bridge) {
-            const int oxoElement = ElementOf(*x, oxo.first);
-            const int haloElement = ElementOf(*x, halo.first);
+            const int oxoElement = InorganicElementOf(*x, oxo.first);
+            const int haloElement = InorganicElementOf(*x, halo.first);
             if (v >= 6) {
                 AddTerminal(*e, 0, oxoElement, static_cast<short>(oxo.second));
                 AddTerminal(*e, 0, haloElement, static_cast<short>(halo.second));
@@ -410,7 +412,7 @@ void Segment::FixInorganicIdos()
         if (a < 0 || a >= x->NumAtoms() || ChargeOf(*x, a) != -1)
             continue;
         LigandNode* r = FindLastRoot(x);
-        if (ElementOf(*x, a) != 1 && r && r->IsElement()) {
+        if (InorganicElementOf(*x, a) != 1 && r && r->IsElement()) {
             x->attachOut.front().second = 2;
             x->SetAtomCharge(a, 0, 0);
         }

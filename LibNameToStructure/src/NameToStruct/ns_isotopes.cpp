@@ -21,9 +21,9 @@
 
 namespace {
 
-bool IsLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+bool IsIsotopeLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
 
-bool IsMultiplier(const LigandNode* n)
+bool IsIsotopeMultiplier(const LigandNode* n)
 {
     return n && n->type == kTypePrefix && n->subtype != kSubPermult && n->subtype != kSubRingmult;
 }
@@ -31,36 +31,36 @@ bool IsMultiplier(const LigandNode* n)
 bool IsWholeNumber(const LigandNode* n, int* value)
 {
     int v = 0;
-    if (!IsLocant(n) || !qk::IsInteger(n->name, &v))
+    if (!IsIsotopeLocant(n) || !qk::IsInteger(n->name, &v))
         return false;
     *value = v;
     return true;
 }
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsIsotopeDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool IsAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
 // A mass number, an element symbol and an optional count: the element's atom with that mass
 // number, or false.
 bool ReadMassNumberWord(const std::string& text, int* element, int* mass, size_t* countAt, bool anyMass = false)
 {
-    if (!anyMass && (text.size() < 3 || !IsDigit(text[0]) || !IsDigit(text[1])))
+    if (!anyMass && (text.size() < 3 || !IsIsotopeDigit(text[0]) || !IsIsotopeDigit(text[1])))
         return false;
     // A number from 10 to 19 and a letter is a fusion locant ("11b"), not an isotope, unless
     // nothing can follow it as a locant would.
-    if (!anyMass && !IsDigit(text[2]) && text[0] < '2')
+    if (!anyMass && !IsIsotopeDigit(text[2]) && text[0] < '2')
         return false;
-    if (text.empty() || !IsDigit(text[0]))
+    if (text.empty() || !IsIsotopeDigit(text[0]))
         return false;
     size_t i = 0;
-    while (i < text.size() && IsDigit(text[i]))
+    while (i < text.size() && IsIsotopeDigit(text[i]))
         ++i;
     const size_t digits = i;
     while (i < text.size() && IsAlpha(text[i]))
         ++i;
     const size_t letters = i - digits;
     const size_t count = i;
-    while (i < text.size() && IsDigit(text[i]))
+    while (i < text.size() && IsIsotopeDigit(text[i]))
         ++i;
     if (digits > 3 || letters < 1 || letters > 2 || i != text.size())
         return false;
@@ -107,7 +107,7 @@ void Segment::PrepIsotopes()
         int element = 0;
         int mass = 0;
         size_t countAt = 0;
-        const bool wordLike = IsLocant(n) || (n->type == kTypeTert && n->name == "t");
+        const bool wordLike = IsIsotopeLocant(n) || (n->type == kTypeTert && n->name == "t");
         // A label ending the name ("methane-13c") is no fusion locant.
         const bool endsName = !n->next && n->prev && n->delimBefore != ' ';
         if (wordLike && !n->HasAtoms() && ReadMassNumberWord(n->name, &element, &mass, &countAt, endsName) &&
@@ -124,7 +124,7 @@ void Segment::PrepIsotopes()
         }
         if (wordLike && (n->name == "d" || n->name == "t") && n->prev && n->delimBefore != ' ') {
             LigandNode* x = FindNextNonOrdinal(n, false);
-            if (IsMultiplier(x))
+            if (IsIsotopeMultiplier(x))
                 x = x->next;
             if (x) {
                 const bool oneAtom = x->NumAtoms() == 1;
@@ -152,7 +152,7 @@ void Segment::PrepIsotopes()
                     n = ReplaceWithNextLexName(n);
                     continue;
                 }
-            } else if (IsMultiplier(x)) {
+            } else if (IsIsotopeMultiplier(x)) {
                 LigandNode* y = x->next;
                 int ignored = 0;
                 const bool keeps = (y && (y->IsSuffixlike() || (y->IsRootLike() && y->subtype == kSubHydrochloride))) ||
@@ -186,7 +186,7 @@ void Segment::PrepIsotopes()
         if (!leave) {
             LigandNode* x = FindNextNonOrdinal(c, false);
             if (x) {
-                int t = IsMultiplier(x) ? x->value : x->multiplier;
+                int t = IsIsotopeMultiplier(x) ? x->value : x->multiplier;
                 int v = 0;
                 if (t == 1 && IsWholeNumber(x->next, &v))
                     t = v == 0 ? 1 : v;
@@ -207,7 +207,7 @@ void Segment::MaybeMergeIsotope(LigandNode* t, LigandNode* after, bool force)
     if (!t || !t->HasAtoms())
         return;
     LigandNode* l = (after ? after : t)->next;
-    while (l && IsLocant(l) && l->name != "d" && l->name != "t")
+    while (l && IsIsotopeLocant(l) && l->name != "d" && l->name != "t")
         l = l->next;
     if (l && l->type == kTypeSuffix && (l->subtype == kSubAne || l->subtype == kSubIne))
         l = FindNextNonOrdinal(l, false);
@@ -216,13 +216,14 @@ void Segment::MaybeMergeIsotope(LigandNode* t, LigandNode* after, bool force)
         l = FindNextNonOrdinal(l, false);
     if (!l)
         return;
-    if (IsLocant(l) && (l->name == "d" || l->name == "t") && IsLocant(l->prev) && l->prev->BeginsWithDigit()) {
+    if (IsIsotopeLocant(l) && (l->name == "d" || l->name == "t") && IsIsotopeLocant(l->prev) &&
+        l->prev->BeginsWithDigit()) {
         l->type = kTypeIsotope;
         l->subtype = l->name == "d" ? kSubDeutero : kSubTritio;
     }
     if (l->type != kTypeIsotope)
         return;
-    const bool located = IsLocant(l->prev) && l->prev != t;
+    const bool located = IsIsotopeLocant(l->prev) && l->prev != t;
     if (located && !CheckPrevOrdinals(l->multiplier, l, *t, 0))
         return;
     if (!IsHydrogenLabel(l))
@@ -282,7 +283,7 @@ void Segment::MaybeMergeIsotope(LigandNode* t, LigandNode* after, bool force)
         }
         MaybeRemoveNAlkanePrefix(t, nullptr);
         for (int k = 0; k < count; ++k) {
-            LigandNode* c = IsLocant(l->prev) && l->prev != t ? l->prev : nullptr;
+            LigandNode* c = IsIsotopeLocant(l->prev) && l->prev != t ? l->prev : nullptr;
             const int at = c ? t->LocantToAtomNum(c->name, false, false, nullptr) : -1;
             if (explicitHydrogens > 0) {
                 int gone = -1;
@@ -325,7 +326,7 @@ void Segment::MaybeMergeIsotope(LigandNode* t, LigandNode* after, bool force)
             t->arbitraryChoice = true;
         MaybeRemoveNAlkanePrefix(t, nullptr);
         for (int k = 0; k < count; ++k) {
-            LigandNode* c = IsLocant(l->prev) && l->prev != t ? l->prev : nullptr;
+            LigandNode* c = IsIsotopeLocant(l->prev) && l->prev != t ? l->prev : nullptr;
             int a = -1;
             if (c) {
                 a = t->LocantToAtomNum(c->name, false, false, nullptr);
@@ -368,7 +369,7 @@ bool nomSplitIsotopeDescriptor(const std::string& name, Lexicon& lexicon, std::s
         while (from <= list.size()) {
             const size_t comma = std::min(list.find(',', from), list.size());
             const std::string one = list.substr(from, comma - from);
-            if (one.empty() || !std::all_of(one.begin(), one.end(), IsDigit))
+            if (one.empty() || !std::all_of(one.begin(), one.end(), IsIsotopeDigit))
                 return false;
             locants.push_back(one);
             from = comma + 1;

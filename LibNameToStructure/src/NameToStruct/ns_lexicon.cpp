@@ -9,7 +9,11 @@
 
 #include "nomChars.h"
 
-using namespace nomchar;
+using nomchar::IsDigit;
+using nomchar::IsLetter;
+using nomchar::IsVowel;
+using nomchar::IsVowelOrY;
+using nomchar::IsWordDelimiter;
 
 namespace {
 

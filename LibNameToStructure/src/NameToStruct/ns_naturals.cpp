@@ -10,7 +10,7 @@
 
 namespace {
 
-bool IsLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+bool IsNaturalLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
 
 bool IsHydroWord(const LigandNode* n)
 {
@@ -19,13 +19,16 @@ bool IsHydroWord(const LigandNode* n)
 
 bool IsNaturalParent(const LigandNode* n) { return n && (n->subtype == kSubSteroid || n->subtype == kSubNatural); }
 
-int AtomOf(const nomToken& t, const std::string& locant) { return t.LocantToAtomNum(locant, false, false, nullptr); }
+int NaturalAtomOf(const nomToken& t, const std::string& locant)
+{
+    return t.LocantToAtomNum(locant, false, false, nullptr);
+}
 
 // The locant in front of the node that names an atom of the parent, else null.
 LigandNode* LocantBefore(LigandNode* node, nomToken& parent)
 {
     LigandNode* l = node ? node->prev : nullptr;
-    return IsLocant(l) && AtomOf(parent, l->name) != -1 ? l : nullptr;
+    return IsNaturalLocant(l) && NaturalAtomOf(parent, l->name) != -1 ? l : nullptr;
 }
 
 std::string DigitsAndPrimes(const std::string& locant)
@@ -41,7 +44,7 @@ std::string DigitsAndPrimes(const std::string& locant)
 
 bool nomToken::DoNor(const std::string& locant)
 {
-    const int a = AtomOf(*this, locant);
+    const int a = NaturalAtomOf(*this, locant);
     if (a == -1)
         throw ChemNameExceptionVerbose("Could not locate nor atom", 2);
     if (Natch(a) == 1) {
@@ -75,7 +78,7 @@ bool nomToken::DoSeco(const std::string& first, const std::string& second)
 
 bool nomToken::DoHomo(const std::string& first, const std::string& second)
 {
-    const int a = AtomOf(*this, DigitsAndPrimes(first));
+    const int a = NaturalAtomOf(*this, DigitsAndPrimes(first));
     if (a == -1)
         throw ChemNameExceptionVerbose("Could not locate homo atom", 2);
     // A single locant ("4a-homo") puts the new atom between its atom and the next one along the
@@ -102,7 +105,7 @@ void Segment::ModifyNaturals()
             MaybeExpandOnePrefix(t->prev, false);
         // "5" "alpha" written apart is one descriptor.
         for (LigandNode* c = first; c; c = c->next)
-            if (IsLocant(c) && (c->name == "alpha" || c->name == "beta") && IsLocant(c->prev) &&
+            if (IsNaturalLocant(c) && (c->name == "alpha" || c->name == "beta") && IsNaturalLocant(c->prev) &&
                 c->prev->BeginsWithDigit()) {
                 c->name = c->prev->name + c->name;
                 DeleteNode(c->prev, true);
@@ -110,13 +113,13 @@ void Segment::ModifyNaturals()
 
         LigandNode* m = t->prev;
         while (m) {
-            if (!IsLocant(m) && !IsHydroWord(m) && m->type != kTypeNatderiver) {
+            if (!IsNaturalLocant(m) && !IsHydroWord(m) && m->type != kTypeNatderiver) {
                 m = m->prev;
                 continue;
             }
             if (m->type != kTypeNatderiver) {
                 LigandNode* d = t->prev;
-                if (a5 != -1 && t->subtype == kSubSteroid && IsLocant(d) &&
+                if (a5 != -1 && t->subtype == kSubSteroid && IsNaturalLocant(d) &&
                     (d->name == "5a" || d->name == "5alpha" || d->name == "5b" || d->name == "5beta") &&
                     !(t->SumOfBondOrdersToAtom(a5) > 4 && t->HasAttachedAtomtype(a5, 1, 1, 1, -1) == -1)) {
                     if (t->type == kTypeLoveracid) {
@@ -136,7 +139,7 @@ void Segment::ModifyNaturals()
                         m = before;
                     continue;
                 }
-                if (IsLocant(m) && AtomOf(*t, m->name) == -1)
+                if (IsNaturalLocant(m) && NaturalAtomOf(*t, m->name) == -1)
                     break;
                 m = m->prev;
                 continue;
@@ -162,8 +165,8 @@ void Segment::ModifyNaturals()
                     }
                     LigandNode* l1 = CheckPrevOrdinal(m, *t, 0, false);
                     LigandNode* l2 = l1 ? CheckPrevOrdinal(l1, *t, 0, false) : nullptr;
-                    const int a1 = l1 ? AtomOf(*t, l1->name) : -1;
-                    const int a2 = l2 ? AtomOf(*t, l2->name) : -1;
+                    const int a1 = l1 ? NaturalAtomOf(*t, l1->name) : -1;
+                    const int a2 = l2 ? NaturalAtomOf(*t, l2->name) : -1;
                     if (a1 == -1 || a2 == -1 || t->FreeValences(a1, false, false) == 0 ||
                         t->FreeValences(a2, false, false) == 0) {
                         reread = true;
@@ -171,7 +174,7 @@ void Segment::ModifyNaturals()
                     }
                     if (!t->heldStereo.empty() && t->heldStereo.front().atom1 == -1) {
                         StereoObj& s = t->heldStereo.front();
-                        const int named = AtomOf(*t, s.locant + s.descriptor);
+                        const int named = NaturalAtomOf(*t, s.locant + s.descriptor);
                         if (named == a2)
                             s.atom2 = a1;
                         else if (named == a1)
@@ -188,13 +191,13 @@ void Segment::ModifyNaturals()
                     break;
                 }
                 case kSubNathomo: {
-                    LigandNode* l = IsLocant(m->prev) ? m->prev : nullptr;
+                    LigandNode* l = IsNaturalLocant(m->prev) ? m->prev : nullptr;
                     if (!l) {
                         reread = true;
                         break;
                     }
                     LigandNode* c = l->prev;
-                    if (IsLocant(c) && c->subtype == kSubClosed && IsLocant(c->prev)) {
+                    if (IsNaturalLocant(c) && c->subtype == kSubClosed && IsNaturalLocant(c->prev)) {
                         LigandNode* k = c->prev;
                         t->DoHomo(k->name + l->name, c->name);
                         t->name = k->name + "(" + c->name + ")" + l->name + "-" + m->name + "-" + t->name;
@@ -234,19 +237,19 @@ void Segment::ModifyNaturals()
                 }
                 case kSubNatabeo: {
                     LigandNode* l1 = LocantBefore(m, *t);
-                    if (l1 && t->FreeValences(AtomOf(*t, l1->name), false, false) == 0)
+                    if (l1 && t->FreeValences(NaturalAtomOf(*t, l1->name), false, false) == 0)
                         l1 = nullptr;
                     LigandNode* arrow =
-                        l1 && IsLocant(l1->prev) && l1->prev->subtype == kSubNatarrow ? l1->prev : nullptr;
+                        l1 && IsNaturalLocant(l1->prev) && l1->prev->subtype == kSubNatarrow ? l1->prev : nullptr;
                     LigandNode* l2 = l1 ? LocantBefore(arrow ? arrow : l1, *t) : nullptr;
                     LigandNode* l3 = l2 ? LocantBefore(l2, *t) : nullptr;
-                    const int a3 = l3 ? AtomOf(*t, l3->name) : -1;
-                    const int a2 = l2 ? AtomOf(*t, l2->name) : -1;
+                    const int a3 = l3 ? NaturalAtomOf(*t, l3->name) : -1;
+                    const int a2 = l2 ? NaturalAtomOf(*t, l2->name) : -1;
                     if (a3 == -1 || a2 == -1 || t->FindBond(a3, a2) == -1) {
                         reread = true;
                         break;
                     }
-                    const int a1 = AtomOf(*t, l1->name);
+                    const int a1 = NaturalAtomOf(*t, l1->name);
                     t->BreakBond(a3, a2);
                     t->CreateBond(a3, a1, 1, false);
                     t->name = l3->name + "(" + l2->name + "->" + l1->name + ")-" + m->name + "-" + t->name;

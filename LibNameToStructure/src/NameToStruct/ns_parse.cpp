@@ -14,7 +14,13 @@
 
 #include "nomChars.h"
 
-using namespace nomchar;
+using nomchar::InSet;
+using nomchar::IsDigit;
+using nomchar::IsLetter;
+using nomchar::IsSpace;
+using nomchar::IsVowel;
+using nomchar::IsVowelOrY;
+using nomchar::IsWordDelimiter;
 
 namespace {
 

@@ -9,18 +9,18 @@
 
 namespace {
 
-bool IsLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+bool IsReplaceLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
 
-bool IsMultiplier(const LigandNode* n)
+bool IsReplaceMultiplier(const LigandNode* n)
 {
     return n && n->type == kTypePrefix && n->subtype != kSubPermult && n->subtype != kSubRingmult;
 }
 
-int ElementOf(const nomToken* t) { return t && t->HasAtoms() ? t->mol.GetAtom(0)->GetElement() : 0; }
+int ReplaceElementOf(const nomToken* t) { return t && t->HasAtoms() ? t->mol.GetAtom(0)->GetElement() : 0; }
 
 bool IsReplacement(const LigandNode* n) { return n && n->type == kTypeReplacement; }
 
-bool IsVowel(char c)
+bool IsReplaceVowel(char c)
 {
     switch (c | 0x20) {
     case 'a':
@@ -35,7 +35,7 @@ bool IsVowel(char c)
     }
 }
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsReplaceLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The elements a heteroatom prefix may put into a skeleton.
 bool IsSkeletalElement(int e)
@@ -97,17 +97,17 @@ void Segment::CheckHeterocyc()
         LigandNode* f = nullptr;
         LigandNode* r = h->prev;
         LigandNode* p = h->prev;
-        for (; IsReplacement(p) && ElementOf(p) != 6; p = p->prev) {
+        for (; IsReplacement(p) && ReplaceElementOf(p) != 6; p = p->prev) {
             n += p->multiplier;
             f = p;
         }
-        if (f && IsMultiplier(p) && f->multiplier == 1)
+        if (f && IsReplaceMultiplier(p) && f->multiplier == 1)
             n += p->value - 1;
         if (n == 0) {
             h = ReplaceWithNextLexName(h);
             continue;
         }
-        const int e = ElementOf(r);
+        const int e = ReplaceElementOf(r);
         if (r->IsMetallicElement() && e != 83 && e != 82) {
             h = ReplaceWithNextLexName(h);
             continue;
@@ -125,11 +125,11 @@ void Segment::CheckHeterocyc()
         }
         if (h->subtype == kSubAne && r->multiplier == 1 && IsReplacement(r->prev)) {
             LigandNode* r2 = r->prev;
-            if (r2->multiplier >= 2 && !IsLocant(r2->prev)) {
+            if (r2->multiplier >= 2 && !IsReplaceLocant(r2->prev)) {
                 h = ReplaceWithNextLexName(h);
                 continue;
             }
-            if (r2->multiplier == 1 && IsMultiplier(r2->prev) &&
+            if (r2->multiplier == 1 && IsReplaceMultiplier(r2->prev) &&
                 CountPrevOrdinals(r2->prev, true, false) < r2->prev->value + 1) {
                 h = ReplaceWithNextLexName(h);
                 continue;
@@ -164,11 +164,11 @@ void Segment::CheckHeterocyc()
                     h = ReplaceWithSpecial(r, h, "special-oxine");
                     continue;
                 } else if (n >= 2 && r->FreeValences(0, false, false) == 2 && IsReplacement(r->prev) &&
-                           (r->prev->FreeValences(0, false, false) == 4 || ElementOf(r->prev) == 13)) {
+                           (r->prev->FreeValences(0, false, false) == 4 || ReplaceElementOf(r->prev) == 13)) {
                     reread = true;
                 } else {
                     LigandNode* q = f;
-                    while (IsMultiplier(q->prev))
+                    while (IsReplaceMultiplier(q->prev))
                         q = q->prev;
                     const LigandNode* before = FindPriorNonOrdinal(q, false);
                     if (before && before->type == kTypeCyclo)
@@ -199,26 +199,26 @@ void Segment::CheckHeterocyc()
         // One heteroatom goes into the ring at once.
         LigandNode* x = FindPriorNonOrdinal(f, false);
         if (x &&
-            ((x->type == kTypeBenzo && IsLocant(x->next)) || x->type == kTypeOpfuser ||
-             (IsMultiplier(x) && x->prev && x->prev->type == kTypeCyclo)))
+            ((x->type == kTypeBenzo && IsReplaceLocant(x->next)) || x->type == kTypeOpfuser ||
+             (IsReplaceMultiplier(x) && x->prev && x->prev->type == kTypeCyclo)))
             continue;
         if (h->type == kTypeOpfuser) {
-            if (IsLocant(f->prev) && f->prev->subtype == kSubClosed)
+            if (IsReplaceLocant(f->prev) && f->prev->subtype == kSubClosed)
                 continue;
         }
         int valence = 0;
         LigandNode* lambda = nullptr;
         LigandNode* l = r->prev;
-        if (h->type == kTypeRoot && IsLocant(l) && l->prev && l->prev->type == kTypeLambda) {
+        if (h->type == kTypeRoot && IsReplaceLocant(l) && l->prev && l->prev->type == kTypeLambda) {
             LigandNode* k = l->prev;
             LigandNode* j = k->prev;
             int v = 0;
             if (qk::IsInteger(l->name, &v)) {
-                if (!(IsLocant(j) && j->name != "1")) {
+                if (!(IsReplaceLocant(j) && j->name != "1")) {
                     valence = v;
                     k->name += l->name;
                     DeleteNode(l, false);
-                    if (IsLocant(j)) {
+                    if (IsReplaceLocant(j)) {
                         k->name = j->name + k->name;
                         DeleteNode(j, false);
                     }
@@ -276,7 +276,7 @@ void Segment::DoReplacements()
             r = r->next;
             continue;
         }
-        if (IsReplacement(r->next) && ElementOf(r->next) == ElementOf(r)) {
+        if (IsReplacement(r->next) && ReplaceElementOf(r->next) == ReplaceElementOf(r)) {
             r = ReplaceWithNextLexName(r);
             continue;
         }
@@ -299,7 +299,7 @@ void Segment::DoReplacements()
         }
         // A counting prefix written in front of a replacement counts it ("dioxa", and the "di"
         // of "oxadiaza" inside a run of them).
-        if (IsMultiplier(r->prev) && r->multiplier == 1 && r->prev->value > 1) {
+        if (IsReplaceMultiplier(r->prev) && r->multiplier == 1 && r->prev->value > 1) {
             LigandNode* m = r->prev;
             r->multiplier = m->value;
             r->name = m->name + r->name;
@@ -307,7 +307,7 @@ void Segment::DoReplacements()
         }
         for (LigandNode* q = r; IsReplacement(q);) {
             LigandNode* m = q->next;
-            if (IsMultiplier(m) && m->value > 1 && IsReplacement(m->next) && m->next->multiplier == 1) {
+            if (IsReplaceMultiplier(m) && m->value > 1 && IsReplacement(m->next) && m->next->multiplier == 1) {
                 LigandNode* counted = m->next;
                 counted->multiplier = m->value;
                 counted->name = m->name + counted->name;
@@ -317,7 +317,7 @@ void Segment::DoReplacements()
                 q = m;
             }
         }
-        if (t->multiplier > 1 || IsMultiplier(t->prev))
+        if (t->multiplier > 1 || IsReplaceMultiplier(t->prev))
             throw ChemNameExceptionVerbose("Replacement nomenclature is not detachable: " + r->name, 1);
         if (t->type == kTypeInfix && t->subtype != kSubAlkane) {
             r->type = kTypeRoot;
@@ -327,24 +327,25 @@ void Segment::DoReplacements()
         }
         // A replacement prefix drops its final "a" only before a vowel ("oxirane"): a consonant ending before a
         // consonant means the letters belong to another word.
-        if (t->subtype != kSubHeterocyc && !r->name.empty() && IsLetter(r->name.back()) && !IsVowel(r->name.back())) {
+        if (t->subtype != kSubHeterocyc && !r->name.empty() && IsReplaceLetter(r->name.back()) &&
+            !IsReplaceVowel(r->name.back())) {
             const LigandNode* after = FindNextNonOrdinal(r->next, false);
-            if (after && !after->name.empty() && IsLetter(after->name[0]) && !IsVowel(after->name[0])) {
+            if (after && !after->name.empty() && IsReplaceLetter(after->name[0]) && !IsReplaceVowel(after->name[0])) {
                 r = ReplaceWithNextLexName(r);
                 continue;
             }
         }
-        if (IsLocant(t->prev) &&
+        if (IsReplaceLocant(t->prev) &&
             !(t->type == kTypeRoot &&
               (t->subtype == kSubAlkane || t->subtype == kSubAlthet || t->subtype == kSubBranchedalk) &&
               t->prev->name == "n")) {
             const LigandNode* before = FindPriorNonOrdinal(t, false);
             const bool belongs = (t->next && t->next->IsSuffixlike() && CheckPrevOrdinal(t, *t, 0, false)) ||
-                (before && (before->type == kTypeCyclo || before->type == kTypeSpiro)) || IsMultiplier(t->next);
+                (before && (before->type == kTypeCyclo || before->type == kTypeSpiro)) || IsReplaceMultiplier(t->next);
             if (!belongs)
                 throw ChemNameExceptionVerbose("Replacement nomenclature is not detachable: " + r->name, 1);
         }
-        if (t->NumAtoms() > 0 && !t->FindAtomType(6) && ElementOf(r) == 32) {
+        if (t->NumAtoms() > 0 && !t->FindAtomType(6) && ReplaceElementOf(r) == 32) {
             r->type = kTypeRoot;
             r->subtype = kSubAlkane;
             r->AddLocant("1", 0);
@@ -352,7 +353,7 @@ void Segment::DoReplacements()
             continue;
         }
 
-        if (r->multiplier >= 2 && IsLocant(r->prev))
+        if (r->multiplier >= 2 && IsReplaceLocant(r->prev))
             ConfirmMinimumOrdinals(r, *t, r->multiplier, false);
         LigandNode* l = CheckPrevOrdinal(r, *t, 0, true);
         const bool heterocycStem = t->type == kTypeHeterocyc ||
@@ -363,20 +364,20 @@ void Segment::DoReplacements()
         for (int a = 0; a < t->NumAtoms(); ++a)
             ringAtoms += t->IsInRing(a) ? 1 : 0;
         const bool fiveLike = ringAtoms == 5 || (ringAtoms == 9 && !t->IsSimpleRing(false));
-        if (l && (t->subtype == kSubHeterocyc || t->subtype == kSubOline) && IsLocant(l->next) &&
+        if (l && (t->subtype == kSubHeterocyc || t->subtype == kSubOline) && IsReplaceLocant(l->next) &&
             IsReplacement(l->next->next) && fiveLike &&
-            ((IsMultiplier(t->next) && t->next->value == 2 &&
+            ((IsReplaceMultiplier(t->next) && t->next->value == 2 &&
               !(t->next->next && t->next->next->subtype == kSubHydrochloride)) ||
              (t->next && t->next->multiplier == 2 && t->next->subtype != kSubHydrochloride)))
             l = nullptr;
-        if (!l && ElementOf(r) == 6 && t->FindAtomType(6) >= 0) {
+        if (!l && ReplaceElementOf(r) == 6 && t->FindAtomType(6) >= 0) {
             r = ReplaceWithNextLexName(r);
             continue;
         }
         if (l) {
-            if (IsLocant(l->next)) {
+            if (IsReplaceLocant(l->next)) {
                 vrSet seen;
-                for (LigandNode* o = l; IsLocant(o); o = o->next) {
+                for (LigandNode* o = l; IsReplaceLocant(o); o = o->next) {
                     const int a = t->LocantToAtomNum(o->name, false, true, nullptr);
                     if (a < 0 || seen.IsMem(a)) {
                         l = nullptr;
@@ -429,7 +430,7 @@ void Segment::DoReplacements()
             bool unsure = false;
             if (!l) {
                 const int n = t->NumAtoms();
-                if (oneElementRing && ElementOf(t) != ElementOf(r)) {
+                if (oneElementRing && ReplaceElementOf(t) != ReplaceElementOf(r)) {
                     if (r->multiplier >= 2 && r->multiplier < n - 1)
                         unsure = true;
                     else if (IsReplacement(r->next) &&
@@ -438,14 +439,14 @@ void Segment::DoReplacements()
                 } else {
                     vrSet others;
                     for (int a = 0; a < n; ++a)
-                        if (t->mol.GetAtom(a)->GetElement() != ElementOf(r))
+                        if (t->mol.GetAtom(a)->GetElement() != ReplaceElementOf(r))
                             others.SetMem(a);
                     unsure = !t->AtomsAreEquivalent(others, r->multiplier, 0);
                 }
             }
             while (r->multiplier > 0) {
                 int lambda = 0;
-                if (l && l->next && l->next->type == kTypeLambda && IsLocant(l->next->next))
+                if (l && l->next && l->next->type == kTypeLambda && IsReplaceLocant(l->next->next))
                     qk::IsInteger(l->next->next->name, &lambda);
                 std::string text = l ? l->name : "";
                 // Two heteroatoms of a five-ring without locants stand at 1 and 3 ("thiazole",
@@ -454,7 +455,7 @@ void Segment::DoReplacements()
                 const bool fiveStem = t->subtype == kSubHeterocyc || t->subtype == kSubOline || t->subtype == kSubAne ||
                     t->type == kTypeCounterion || t->subtype == kSubCounterion;
                 if (!l && fiveStem && fiveLike && t->NumAtoms() > 2 && t->mol.GetAtom(2)->GetElement() == 6) {
-                    if (ElementOf(t) != 6) {
+                    if (ReplaceElementOf(t) != 6) {
                         std::string pick;
                         std::string candidate = "3";
                         for (int k = 0; k <= 4; ++k, candidate += '\'') {
@@ -479,7 +480,7 @@ void Segment::DoReplacements()
                         LigandNode* number = k->next;
                         l->name += k->name;
                         DeleteNode(k, false);
-                        if (IsLocant(number)) {
+                        if (IsReplaceLocant(number)) {
                             l->name += number->name;
                             DeleteNode(number, false);
                         }
@@ -487,7 +488,7 @@ void Segment::DoReplacements()
                     t->name = l->name + "-" + t->name;
                     LigandNode* following = l->next;
                     DeleteNode(l, false);
-                    l = IsLocant(following) ? following : nullptr;
+                    l = IsReplaceLocant(following) ? following : nullptr;
                 }
                 --r->multiplier;
             }
@@ -500,7 +501,7 @@ void Segment::DoReplacements()
             r = following;
             if (!IsReplacement(r))
                 break;
-            if (r->HasAtoms() && !IsSkeletalElement(ElementOf(r))) {
+            if (r->HasAtoms() && !IsSkeletalElement(ReplaceElementOf(r))) {
                 r = ReplaceWithNextLexName(r);
                 break;
             }

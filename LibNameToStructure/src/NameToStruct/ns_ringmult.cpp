@@ -13,7 +13,7 @@
 
 namespace {
 
-bool IsLocantToken(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+bool IsRingmultLocantToken(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
 
 bool IsRingMultiplier(const LigandNode* n) { return n && n->type == kTypePrefix && n->subtype == kSubRingmult; }
 
@@ -163,7 +163,7 @@ void Segment::ExpandRingmults()
         }
         std::string position;
         LigandNode* omp = nullptr;
-        if (!c && IsLocantToken(m->prev) && m->prev->delimAfter != 'a' && copies >= 3 &&
+        if (!c && IsRingmultLocantToken(m->prev) && m->prev->delimAfter != 'a' && copies >= 3 &&
             nomToken::LooksLikeOrthoMetaPara(m->prev->name.c_str())) {
             omp = m->prev;
             position = "1";
@@ -183,7 +183,7 @@ void Segment::ExpandRingmults()
             nomToken copy = unit;
             if (c) {
                 LigandNode* q = c->next;
-                if (!IsLocantToken(q) || q == m)
+                if (!IsRingmultLocantToken(q) || q == m)
                     throw ChemNameExceptionVerbose("Could not identify locant '" + c->name + "'", 2);
                 r->RingAssemble(copy, order, c->name, q->UnPrime(), a0);
                 joined += (joined.empty() ? "" : ":") + c->name + "," + q->name;

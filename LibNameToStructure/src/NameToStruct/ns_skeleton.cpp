@@ -14,12 +14,12 @@
 
 namespace {
 
-int ElementOf(const nomToken& t, int atom)
+int SkeletonElementOf(const nomToken& t, int atom)
 {
     return atom >= 0 && atom < t.mol.GetNA() ? t.mol.GetAtom(atom)->GetElement() : 0;
 }
 
-bool IsLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+bool IsSkeletonLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
 
 bool IsMultiplier(const LigandNode* n) { return n && n->IsNonMultiplyingPrefix(); }
 
@@ -36,7 +36,7 @@ bool IsAcidLike(const LigandNode* n)
          n->type == kTypeReqineaminoacid || n->type == kTypeAminodiacid || n->subtype == kSubAminoacid);
 }
 
-bool IsYlSuffix(const LigandNode* n) { return n && n->type == kTypeSuffix && n->subtype == kSubYl; }
+bool IsSkeletonYlSuffix(const LigandNode* n) { return n && n->type == kTypeSuffix && n->subtype == kSubYl; }
 
 bool IsYleneWord(const LigandNode* n) { return n && n->type == kTypeYlene && n->subtype == kSubYlene; }
 
@@ -100,7 +100,7 @@ void Segment::FixAlkPrefixes()
                 d = d->next;
             }
         } else if (multiplier && d && d->NumAtoms() == 1) {
-            const int e = ElementOf(*d, 0);
+            const int e = SkeletonElementOf(*d, 0);
             const bool nonmetalRoot = d->type == kTypeRoot && d->subtype == kSubNonmetal;
             const bool fits = (nonmetalRoot && n->value == 2) ||
                 (IsAcidLike(d) && d->subtype != kSubHydrochloride && IsPnictogenBelowN(e) && n->value >= 2);
@@ -114,7 +114,7 @@ void Segment::FixAlkPrefixes()
                     e1 = d;
                     const LigandNode* before = n->prev;
                     const bool substituted =
-                        before && (IsYlSuffix(before) || IsYleneWord(before) || before->HasAttachOut());
+                        before && (IsSkeletonYlSuffix(before) || IsYleneWord(before) || before->HasAttachOut());
                     if (nonmetalRoot && !substituted) {
                         order = e1->TotalFreeValences(false, nullptr, 1);
                         if (order == 0) {
@@ -145,23 +145,23 @@ void Segment::FixAlkPrefixes()
             x = d;
         } else {
             x = d;
-            while (x && IsLocant(x))
+            while (x && IsSkeletonLocant(x))
                 x = x->next;
             if (!x)
                 continue;
             if (e1 && IsMultiplier(x) && x->next && x->next->type == kTypeSuffix &&
                 x->next->subtype == kSubBondchange &&
-                !(IsLocant(x->prev) && CountPrevOrdinals(x, true, false) != x->value))
+                !(IsSkeletonLocant(x->prev) && CountPrevOrdinals(x, true, false) != x->value))
                 x = x->next;
             const bool endsInA = !n->name.empty() && n->name.back() == 'a';
             if (!e1 && !IsMultiplier(x) && endsInA &&
-                !((x->type == kTypeSuffix && IsLocant(x->prev)) || x->subtype == kSubLactone))
+                !((x->type == kTypeSuffix && IsSkeletonLocant(x->prev)) || x->subtype == kSubLactone))
                 continue;
         }
         bool build = false;
         if (x && IsMultiplier(x) && !e1) {
             LigandNode* z = x->next;
-            if (x == n->next && (IsYlSuffix(z) || IsYleneWord(z))) {
+            if (x == n->next && (IsSkeletonYlSuffix(z) || IsYleneWord(z))) {
                 n = x->prev;  // the walk goes on at x
                 continue;
             }
@@ -175,7 +175,7 @@ void Segment::FixAlkPrefixes()
                  x->subtype == kSubNamedchargeMinusH);
             build = !x || afterCyclo || (multiplier && n->prev && n->prev->type == kTypeTert) ||
                 (x && x->type == kTypeYlene) || suffixEnding ||
-                (IsYlSuffix(x) && (!multiplier || !e1 || n->value == 1)) ||
+                (IsSkeletonYlSuffix(x) && (!multiplier || !e1 || n->value == 1)) ||
                 (x && (x->subtype == kSubLactone || x->type == kTypeMethanomaker)) || afterNumber ||
                 (x && x->name == "oxy" && !(!n->name.empty() && n->name.back() == 'a'));
         }
@@ -186,7 +186,7 @@ void Segment::FixAlkPrefixes()
         int length = 0;
         if (multiplier) {
             length = n->value;
-            if (e1 && !e2 && ElementOf(*e1, 0) == 5)
+            if (e1 && !e2 && SkeletonElementOf(*e1, 0) == 5)
                 throw ChemNameException(n->name + e1->name + "ane", 17);
         } else {
             length = e2 ? 2 : 1;
@@ -218,11 +218,11 @@ void Segment::FixAlkPrefixes()
         if (e1) {
             const int v1 = e1->mol.GetAtom(0)->GetValenceOverride();
             const int v2 = e2 ? e2->mol.GetAtom(0)->GetValenceOverride() : 0;
-            SetElements(*t, 0, ElementOf(*e1, 0), e2 ? ElementOf(*e2, 0) : 0, v1, v2);
+            SetElements(*t, 0, SkeletonElementOf(*e1, 0), e2 ? SkeletonElementOf(*e2, 0) : 0, v1, v2);
         }
         t->delimBefore = n->delimBefore;
         if (!(afterNumber && e1 && !e1->aneMark && !e1->equalsMark)) {
-            if (IsPnictogenBelowN(ElementOf(*t, 0))) {
+            if (IsPnictogenBelowN(SkeletonElementOf(*t, 0))) {
                 t->aneMark = true;
                 t->ineMark = true;
             } else {
@@ -268,7 +268,7 @@ void Segment::MakeCycles()
             bool fusionPrefix = false;
             if (a) {
                 const LigandNode* an = a->next;
-                if (a->delimBefore == '(' && (!an || !(IsYlSuffix(an) || IsYleneWord(an))))
+                if (a->delimBefore == '(' && (!an || !(IsSkeletonYlSuffix(an) || IsYleneWord(an))))
                     fusionPrefix = true;
                 else if (a->type == kTypeCyclo || a->IsSimpleRing(false))
                     fusionPrefix = true;
@@ -385,7 +385,7 @@ void Segment::MakeCycles()
         breakChainAt(c);
         if (b3 > 0) {
             if (althet)
-                realternate(c, ElementOf(*chain, 1), ElementOf(*chain, 0));
+                realternate(c, SkeletonElementOf(*chain, 1), SkeletonElementOf(*chain, 0));
             chain->CreateBond(0, c, 1, false);
             chain->CreateBond(c + b3 - 1, b1 + 1, 1, false);
             c += b3;
@@ -413,10 +413,10 @@ void Segment::MakeCycles()
         for (const Bridge& bridge : independent) {
             if (bridge.length > 0) {
                 if (althet) {
-                    if (ElementOf(*chain, bridge.hi - 1) == ElementOf(*chain, 0))
-                        realternate(c, ElementOf(*chain, 1), ElementOf(*chain, 0));
+                    if (SkeletonElementOf(*chain, bridge.hi - 1) == SkeletonElementOf(*chain, 0))
+                        realternate(c, SkeletonElementOf(*chain, 1), SkeletonElementOf(*chain, 0));
                     else
-                        realternate(c, ElementOf(*chain, 0), ElementOf(*chain, 1));
+                        realternate(c, SkeletonElementOf(*chain, 0), SkeletonElementOf(*chain, 1));
                 }
                 chain->CreateBond(bridge.hi - 1, c, 1, false);
                 chain->CreateBond(c + bridge.length - 1, bridge.lo - 1, 1, false);

@@ -15,11 +15,11 @@
 
 namespace {
 
-bool IsLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+bool IsSuffixLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
 
-bool IsPlainMultiplier(const LigandNode* n) { return n && n->IsNonMultiplyingPrefix(); }
+bool IsSuffixPlainMultiplier(const LigandNode* n) { return n && n->IsNonMultiplyingPrefix(); }
 
-bool IsRingMultiplier(const LigandNode* n) { return n && n->type == kTypePrefix && n->subtype == kSubRingmult; }
+bool IsSuffixRingMultiplier(const LigandNode* n) { return n && n->type == kTypePrefix && n->subtype == kSubRingmult; }
 
 bool IsYlSuffix(const LigandNode* n) { return n && n->type == kTypeSuffix && n->subtype == kSubYl; }
 
@@ -193,7 +193,7 @@ void AttachAtOmega(LigandNode& p, const LigandNode* l)
 
 bool IsGroup(const LigandNode* n) { return n && n->HasAtoms() && n->HasAttachOut(); }
 
-int ElementOf(const nomToken& t, int atom)
+int SuffixElementOf(const nomToken& t, int atom)
 {
     return atom >= 0 && atom < t.mol.GetNA() ? t.mol.GetAtom(atom)->GetElement() : 0;
 }
@@ -206,7 +206,7 @@ bool AllPositionsAlike(const nomToken& p)
     const int n = p.NumAtoms();
     if (n == 1)
         return true;
-    if (n == 2 && ElementOf(p, 0) == ElementOf(p, 1))
+    if (n == 2 && SuffixElementOf(p, 0) == SuffixElementOf(p, 1))
         return true;
     return p.IsSimpleMonoelementalRing(false) && p.attachOut.empty() && p.attachIn.empty();
 }
@@ -265,21 +265,21 @@ int BranchPosition(nomToken& p, nomToken& g)
     if (!p.attachIn.empty() || g.attachOut.size() != 1 || g.attachOut.front().second != 1)
         return -1;
     const int out = g.attachOut.front().first;
-    if (ElementOf(g, out) != 6 || g.IsInRing(out) || g.Natch(out) > 1)
+    if (SuffixElementOf(g, out) != 6 || g.IsInRing(out) || g.Natch(out) > 1)
         return -1;
     for (int a = 0; a < g.NumAtoms(); ++a)
-        if (ElementOf(g, a) != 6 && ElementOf(g, a) != 1)
+        if (SuffixElementOf(g, a) != 6 && SuffixElementOf(g, a) != 1)
             return -1;
     const int first = p.FindAttachmentCandidate(1, 0, -1, &g);
     // An end carbon has at most one carbon neighbour, whatever else it carries. A group's own
     // open bond goes on to its parent, so the atom that carries it is no end ("methylethyl" is
     // 1-methylethyl, not propyl).
     auto chainEnd = [&p](int a) {
-        if (ElementOf(p, a) != 6 || p.IsInRing(a))
+        if (SuffixElementOf(p, a) != 6 || p.IsInRing(a))
             return false;
         int carbons = 0;
         for (int i = 0; i < p.Natch(a); ++i)
-            carbons += ElementOf(p, p.Aatch(a, i)) == 6 ? 1 : 0;
+            carbons += SuffixElementOf(p, p.Aatch(a, i)) == 6 ? 1 : 0;
         for (const auto& entry : p.attachOut)
             carbons += entry.first == a ? 1 : 0;
         return carbons <= 1;
@@ -356,7 +356,7 @@ void Segment::ExpandSuffixPrefixes()
             n->explicitMultiplier = true;
         if ((n->type == kTypeDeriveracid || n->type == kTypeImide) && n->FirstAttachOutOrder() == 2 && m->prev &&
             IsAlkaneRoot(m->prev) && n->next && n->next->type == kTypeAcid) {
-            const int e = n->HasAtoms() ? ElementOf(*n, 0) : 0;
+            const int e = n->HasAtoms() ? SuffixElementOf(*n, 0) : 0;
             if (!(e == 8 || e == 16 || e == 34 || e == 52 || e == 84)) {
                 n->next->multiplier = m->value;
                 n->next->explicitMultiplier = m->explicitMultiplier;
@@ -376,7 +376,7 @@ bool NoLocantDecision(Segment& list, LigandNode* s, LigandNode* p)
 {
     bool none = false;
     bool confirm = false;
-    if (IsLocant(s->prev)) {
+    if (IsSuffixLocant(s->prev)) {
         confirm = true;
     } else if ((s->prev && s->prev->type == kTypeHydrolocant) || s->multiplier < 2) {
         none = false;
@@ -384,7 +384,7 @@ bool NoLocantDecision(Segment& list, LigandNode* s, LigandNode* p)
         none = Segment::CountPrevOrdinals(p, true, false) < s->multiplier;
         if (none) {
             const LigandNode* before = p->prev;
-            if (s->prev == p && IsLocant(before)) {
+            if (s->prev == p && IsSuffixLocant(before)) {
                 const std::string t = before->UnPrime();
                 if (t == "o" || t == "ortho" || t == "m" || t == "meta" || t == "p" || t == "para")
                     none = false;
@@ -400,7 +400,7 @@ bool NoLocantDecision(Segment& list, LigandNode* s, LigandNode* p)
                 none = true;
         }
     }
-    if (!none && s->multiplier >= 2 && IsLocant(s->prev))
+    if (!none && s->multiplier >= 2 && IsSuffixLocant(s->prev))
         none = !list.ConfirmMinimumOrdinals(s, *p, 2, true);
     return none;
 }
@@ -411,7 +411,7 @@ LigandNode* ChooseYlLocant(Segment& list, LigandNode* s, LigandNode* p, int k)
     if (IsTriviallyNamed(p))
         return nullptr;
     LigandNode* l = nullptr;
-    const bool oneKind = p->NumAtoms() == 1 || (p->NumAtoms() == 2 && ElementOf(*p, 0) == ElementOf(*p, 1));
+    const bool oneKind = p->NumAtoms() == 1 || (p->NumAtoms() == 2 && SuffixElementOf(*p, 0) == SuffixElementOf(*p, 1));
     if (oneKind || p->subtype == kSubPhenyl || p->subtype == kSubBranchedalk || p->subtype == kSubTrivial) {
         l = Segment::CheckPrevOrdinal(s, *p, 0, false);
         if (p->subtype == kSubPhenyl)
@@ -419,9 +419,9 @@ LigandNode* ChooseYlLocant(Segment& list, LigandNode* s, LigandNode* p, int k)
     } else {
         l = list.FindPrevOrdinal(s, p, s->value);
         // So does a ring whose positions are all alike: "3-cyclopentyl" names the parent's atom.
-        if (l && (IsAlkaneRoot(p) || AllPositionsAlike(*p)) && !IsLocant(s->prev) && s->multiplier == 1) {
+        if (l && (IsAlkaneRoot(p) || AllPositionsAlike(*p)) && !IsSuffixLocant(s->prev) && s->multiplier == 1) {
             const LigandNode* w = l->prev;
-            if (!(IsPlainMultiplier(w) || IsLocant(w))) {
+            if (!(IsSuffixPlainMultiplier(w) || IsSuffixLocant(w))) {
                 // A locant that names an atom of a later parent belongs to that parent; an acid
                 // anion of the same word ("2-propylpentanoate") is one.
                 for (LigandNode* f = s->next; f; f = f->next) {
@@ -440,13 +440,13 @@ LigandNode* ChooseYlLocant(Segment& list, LigandNode* s, LigandNode* p, int k)
     bool anionInWord = false;
     for (const LigandNode* f = s->next; f && f->delimBefore != ' ' && !anionInWord; f = f->next)
         anionInWord = IsCounterionWord(f);
-    if (!l && IsLocant(p->prev) && !anionInWord && !Segment::FindNextRoot(p->next, false, false)) {
+    if (!l && IsSuffixLocant(p->prev) && !anionInWord && !Segment::FindNextRoot(p->next, false, false)) {
         l = Segment::CheckPrevOrdinal(p, *p, -1, false);
         for (int step = s->multiplier - k - 1; l && step > 0; --step)
             l = Segment::CheckPrevOrdinal(l, *p, -1, false);
         if (l) {
             const int atom = p->LocantToAtomNum(l->name, false, false, nullptr);
-            const int e = atom >= 0 ? ElementOf(*p, atom) - p->mol.GetAtom(atom)->GetCharge() : 0;
+            const int e = atom >= 0 ? SuffixElementOf(*p, atom) - p->mol.GetAtom(atom)->GetCharge() : 0;
             if (atom >= 0 && p->NumAttachedBondsOfType(atom, 6) == 2 && e != 5 && e != 7 && e != 15 && e != 33 &&
                 e != 51)
                 l = nullptr;
@@ -459,17 +459,17 @@ LigandNode* ChooseYlLocant(Segment& list, LigandNode* s, LigandNode* p, int k)
 // another way first.
 LigandNode* ChooseLocant(Segment& list, LigandNode* s, LigandNode* p, int k, bool& reread)
 {
-    if (IsLocant(s->prev) && !Segment::CheckPrevOrdinal(s, *p, 0, false)) {
+    if (IsSuffixLocant(s->prev) && !Segment::CheckPrevOrdinal(s, *p, 0, false)) {
         reread = true;
         return nullptr;
     }
     LigandNode* l = list.FindPrevOrdinal(s, p, 0);
-    if (l && !IsLocant(s->prev)) {
+    if (l && !IsSuffixLocant(s->prev)) {
         LigandNode* after = Segment::FindNextNonOrdinal(s, false);
         if (IsYlSuffix(after) || IsYleneWord(after)) {
             const int m = Segment::CountNextOrdinals(l, false);
             int n = k + 1 + m - s->multiplier;
-            while (n > 0 && l->next && IsLocant(l->next)) {
+            while (n > 0 && l->next && IsSuffixLocant(l->next)) {
                 l = l->next;
                 if (l->subtype != kSubClosed)
                     --n;
@@ -519,7 +519,7 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         // The nitrogen of a five-membered aromatic ring ("imidazol-1-yl") is the one that holds
         // the ring's hydrogen, which the free valence replaces; so is a ring nitrogen that the
         // name's added hydrogen or the parent's own default one names ("10H-phenothiazin-10-yl").
-        if (p.FreeValences(atom, true, true) == 0 && p.indicatedHydrogens.IsEmpty() && ElementOf(p, atom) == 7 &&
+        if (p.FreeValences(atom, true, true) == 0 && p.indicatedHydrogens.IsEmpty() && SuffixElementOf(p, atom) == 7 &&
             p.mol.GetAtom(atom)->GetCharge() == 0 && p.Natch(atom) == 2 && p.NumAttachedBondsOfType(atom, 6) == 2 &&
             (p.SmallestRingSizeOfAtom(atom) == 5 || HydrogenNamedBefore(p, l->name) || HydroPrefixNames(p, l->name) ||
              p.LocantToAtomNum("prefhydro", false, false, nullptr) == atom))
@@ -528,7 +528,7 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         // word or its indicated hydrogen names it ("1,2,3,4-tetrahydronaphthalen-1-ylidene",
         // "9H-fluoren-9-ylidene").
         if (s.value >= 2 && p.FreeValences(atom, true, true) < s.value && p.indicatedHydrogens.IsEmpty() &&
-            ElementOf(p, atom) == 6 && p.NumAttachedBondsOfType(atom, 6) >= 2 &&
+            SuffixElementOf(p, atom) == 6 && p.NumAttachedBondsOfType(atom, 6) >= 2 &&
             (HydroPrefixNames(p, l->name) || HydrogenNamedBefore(p, l->name)))
             p.indicatedHydrogens.SetMem(atom);
     } else if (p.type == kTypeRoot && p.subtype == kSubBranchedalk && p.attachOut.empty() && p.mol.GetNA() > 0 &&
@@ -566,7 +566,7 @@ void Segment::RemoveSuffixes()
         }
         if (!p)
             return;
-        const bool ringMultiplied = IsRingMultiplier(p->prev);
+        const bool ringMultiplied = IsSuffixRingMultiplier(p->prev);
         if ((p->HasAttachOut() && ringMultiplied) || (p->type == kTypeRoot && p->subtype == kSubNprotect)) {
             s = s->next;
             continue;
@@ -600,8 +600,8 @@ void Segment::RemoveSuffixes()
         }
 
         const bool noLocants = NoLocantDecision(*this, s, p);
-        if (s->subtype == kSubYl && s != p->next && ringMultiplied && IsLocant(p->prev->prev) &&
-            IsLocant(p->prev->prev->prev)) {
+        if (s->subtype == kSubYl && s != p->next && ringMultiplied && IsSuffixLocant(p->prev->prev) &&
+            IsSuffixLocant(p->prev->prev->prev)) {
             s = s->next;
             continue;
         }
@@ -611,7 +611,7 @@ void Segment::RemoveSuffixes()
             continue;
         }
         if (ringMultiplied) {
-            if (IsLocant(s->prev) && !CheckPrevOrdinals(s->multiplier, s, *p, 0)) {
+            if (IsSuffixLocant(s->prev) && !CheckPrevOrdinals(s->multiplier, s, *p, 0)) {
                 s = s->next;
                 continue;
             }
@@ -619,7 +619,7 @@ void Segment::RemoveSuffixes()
                 s = s->next;
                 continue;
             }
-            if (IsLocant(p->next) && !IsYlSuffix(s) && !IsYleneWord(s)) {
+            if (IsSuffixLocant(p->next) && !IsYlSuffix(s) && !IsYleneWord(s)) {
                 p->ambiguous = true;
                 s = s->next;
                 continue;
@@ -697,7 +697,8 @@ void Segment::RemoveSuffixes()
                 p->equalsMark = false;
                 p->aneMark = true;
             } else if (IsChargeSuffix(s)) {
-                if (!noLocants && IsLocant(s->prev) && p->LocantToAtomNum(s->prev->name, false, true, nullptr) >= 0)
+                if (!noLocants && IsSuffixLocant(s->prev) &&
+                    p->LocantToAtomNum(s->prev->name, false, true, nullptr) >= 0)
                     l = s->prev;
                 if (!l && !noLocants)
                     l = LocantAfterSuffix(s, p, false);
@@ -760,9 +761,9 @@ void Segment::RemoveSuffixes()
                 MaybeAttachAromHydros(p, s, l);
                 const LigandNode* after = s->next;
                 // "ethanolamine": the chain's far end bonds to the amine after it.
-                const bool omegaAttach = s->subtype == kSubOlsuffix && !IsLocant(s->prev) &&
+                const bool omegaAttach = s->subtype == kSubOlsuffix && !IsSuffixLocant(s->prev) &&
                     (p->locants.count("omega") || p->NumRingsOfAtom(0) == 0) && after && after->IsRootLike() &&
-                    after->NumAtoms() == 1 && ElementOf(*after, 0) == 7;
+                    after->NumAtoms() == 1 && SuffixElementOf(*after, 0) == 7;
                 if (!l && !omegaAttach && !AllPositionsAlike(*p)) {
                     LigandNode* g = s;
                     if (StashAmbigPost(p, &g, k)) {
@@ -795,12 +796,12 @@ void Segment::RemoveSuffixes()
         if (stopped)
             continue;
 
-        if (s->subtype == kSubYl && p->NumAtoms() == 1 && ElementOf(*p, 0) != 6 &&
+        if (s->subtype == kSubYl && p->NumAtoms() == 1 && SuffixElementOf(*p, 0) != 6 &&
             p->TotalFreeValences(false, nullptr, 1) > 0)
             p->type = kTypeInfix;
         LigandNode* resume = s->next;
         if (s->type == kTypeSuffix) {
-            if (IsLocant(s->prev))
+            if (IsSuffixLocant(s->prev))
                 throw ChemNameException("Unexpected \"" + s->prev->name + "\" found before \"" + s->name + "\"", 0);
             const bool wasYl = s->subtype == kSubYl;
             DeleteNode(s, true);
@@ -830,7 +831,7 @@ namespace {
 // An amino group: one nitrogen with its free valence towards the parent and room for groups.
 bool IsAminoGroup(const LigandNode& s)
 {
-    return s.NumAtoms() == 1 && ElementOf(s, 0) == 7 && s.attachOut.size() == 1 && s.FirstAttachOutOrder() == 1 &&
+    return s.NumAtoms() == 1 && SuffixElementOf(s, 0) == 7 && s.attachOut.size() == 1 && s.FirstAttachOutOrder() == 1 &&
         s.mol.GetAtom(0)->GetCharge() == 0;
 }
 
@@ -843,7 +844,7 @@ LigandNode* Segment::MergeCompoundSubstituent(LigandNode* s, LigandNode* p)
     // compound group then goes on the parent. Only where the parent leaves a choice.
     LigandNode* x = s->prev;
     if (!x || !x->IsRootLike() || !x->HasAttachOut() || s->delimBefore == ' ' || s->delimBefore == '-' ||
-        s->multiplier != 1 || s->explicitMultiplier || s->subtype == kSubClosed || IsLocant(x) ||
+        s->multiplier != 1 || s->explicitMultiplier || s->subtype == kSubClosed || IsSuffixLocant(x) ||
         s->TotalFreeValences(false, nullptr, 1) <= 0 || p->rootAtoms.Count() < 2)
         return nullptr;
     const int c = p->FindAttachmentCandidate(1, 0, -1, nullptr);
@@ -852,12 +853,12 @@ LigandNode* Segment::MergeCompoundSubstituent(LigandNode* s, LigandNode* p)
         spread = p->TotalFreeValences(false, nullptr, 1);
     if (spread <= p->FreeValences(c, false, false))
         return nullptr;
-    LigandNode* front = IsPlainMultiplier(x->prev) && !x->prev->HasAtoms() ? x->prev : x;
+    LigandNode* front = IsSuffixPlainMultiplier(x->prev) && !x->prev->HasAtoms() ? x->prev : x;
     // One locant before carbon groups run into an amino group ("4-methylaminophenol",
     // "2-dimethylaminoethanol") names the parent's atom of the compound group, as the bracketed
     // form does; the bare amino group would have no place of its own.
-    const bool aminoChain = IsLocant(front->prev) && !IsLocant(front->prev->prev) && IsAminoGroup(*s) &&
-        x->attachOut.size() == 1 && ElementOf(*x, x->attachOut.front().first) == 6 &&
+    const bool aminoChain = IsSuffixLocant(front->prev) && !IsSuffixLocant(front->prev->prev) && IsAminoGroup(*s) &&
+        x->attachOut.size() == 1 && SuffixElementOf(*x, x->attachOut.front().first) == 6 &&
         p->LocantToAtomNum(front->prev->name, true, false, nullptr) >= 0;
     if (!aminoChain && !CheckPrevOrdinal(front, *s, 0, false))
         return nullptr;
@@ -867,7 +868,7 @@ LigandNode* Segment::MergeCompoundSubstituent(LigandNode* s, LigandNode* p)
     if ((s->NumAtoms() == 1 && CheckPrevOrdinal(front, *p, 0, false)) || aminoChain)
         m = 0;
     LigandNode* b = front->prev;
-    for (int k = 0; k < m && IsLocant(b); ++k)
+    for (int k = 0; k < m && IsSuffixLocant(b); ++k)
         b = b->prev;
     const int before = Count();
     TempSegment tail(lexicon);
@@ -1028,7 +1029,7 @@ void Segment::MergeGroups(bool strictLocants)
             throw ChemNameExceptionVerbose("No group to link by " + g->name, 1);
         LigandNode* multiplier = nullptr;
         int count = g->multiplier;
-        if (count == 1 && !g->explicitMultiplier && IsPlainMultiplier(g->prev) && !g->prev->HasAtoms() &&
+        if (count == 1 && !g->explicitMultiplier && IsSuffixPlainMultiplier(g->prev) && !g->prev->HasAtoms() &&
             g->prev->value >= 1) {
             multiplier = g->prev;
             count = multiplier->value;
@@ -1037,7 +1038,7 @@ void Segment::MergeGroups(bool strictLocants)
         if (count < 1)
             throw ChemNameException("Multiplier below one: " + g->name, 0);
         std::vector<LigandNode*> written;
-        for (LigandNode* l = (multiplier ? multiplier : g)->prev; IsLocant(l); l = l->prev)
+        for (LigandNode* l = (multiplier ? multiplier : g)->prev; IsSuffixLocant(l); l = l->prev)
             written.insert(written.begin(), l);
         if (JoinLocatedBridge(g, parent, multiplier, count, written))
             continue;

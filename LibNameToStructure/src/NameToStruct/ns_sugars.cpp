@@ -12,16 +12,16 @@
 
 namespace {
 
-int ElementOf(const nomToken& t, int atom)
+int SugarElementOf(const nomToken& t, int atom)
 {
     return atom >= 0 && atom < t.mol.GetNA() ? t.mol.GetAtom(atom)->GetElement() : 0;
 }
 
 int AtomOf(const nomToken& t, const std::string& locant) { return t.LocantToAtomNum(locant, false, false, nullptr); }
 
-bool IsLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+bool IsSugarLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
 
-bool IsDigitLocant(const LigandNode* n) { return IsLocant(n) && n->BeginsWithDigit(); }
+bool IsDigitLocant(const LigandNode* n) { return IsSugarLocant(n) && n->BeginsWithDigit(); }
 
 bool IsEnder(const LigandNode* n) { return n && (n->type == kTypeEndersugar || n->type == kTypeStructsugarender); }
 
@@ -34,9 +34,9 @@ bool IsOpenSugar(const LigandNode* n)
     return n && n->type == kTypeSugar && n->subtype != kSubTrivial && n->subtype != kSubDisugar;
 }
 
-bool IsAlpha(const LigandNode* n) { return IsLocant(n) && (n->name == "a" || n->name == "alpha"); }
+bool IsAlpha(const LigandNode* n) { return IsSugarLocant(n) && (n->name == "a" || n->name == "alpha"); }
 
-bool IsBeta(const LigandNode* n) { return IsLocant(n) && (n->name == "b" || n->name == "beta"); }
+bool IsBeta(const LigandNode* n) { return IsSugarLocant(n) && (n->name == "b" || n->name == "beta"); }
 
 bool IsAnomericWord(const LigandNode* n) { return IsAlpha(n) || IsBeta(n); }
 
@@ -85,7 +85,7 @@ int MakeCycloSugar(nomToken& t, int ringOxygen, int anomeric)
         anomeric = AtomOf(t, std::to_string(k));
     }
     if (ringOxygen < 0 || anomeric < 0 || ringOxygen == anomeric || t.FindBond(ringOxygen, anomeric) != -1 ||
-        ElementOf(t, ringOxygen) != 8 || t.Natch(ringOxygen) != 1)
+        SugarElementOf(t, ringOxygen) != 8 || t.Natch(ringOxygen) != 1)
         return -1;
     oxo = t.HasAttachedAtomtype(anomeric, 8, 2, 99, -1);
     if (oxo != -1)
@@ -100,7 +100,7 @@ int MakeCycloSugar(nomToken& t, int ringOxygen, int anomeric)
 int FindAnomeric(const nomToken& t)
 {
     for (int a = 0; a < t.NumAtoms(); ++a)
-        if (ElementOf(t, a) == 6 && t.IsInRing(a) && t.Natch(a) >= 3)
+        if (SugarElementOf(t, a) == 6 && t.IsInRing(a) && t.Natch(a) >= 3)
             return a;
     return -1;
 }
@@ -118,7 +118,7 @@ void MarkHydroxysAsAcylLovers(nomToken& t)
 {
     int c = 0;
     for (int a = 0; a < t.NumAtoms(); ++a)
-        if (t.Natch(a) == 1 && ElementOf(t, a) != 6 && t.FreeValences(a, false, false) > 0)
+        if (t.Natch(a) == 1 && SugarElementOf(t, a) != 6 && t.FreeValences(a, false, false) > 0)
             t.AddLocant("+acyl" + std::to_string(++c), a);
 }
 
@@ -172,7 +172,7 @@ bool SugarPass::ChainForm(LigandNode* t)
     if (!t)
         return false;
     LigandNode* c = t->prev;
-    if (!c || c->type != kTypeSugarchainform || IsLocant(c->prev))
+    if (!c || c->type != kTypeSugarchainform || IsSugarLocant(c->prev))
         return false;
     if (t->type != kTypeSugar) {
         list.ReplaceWithNextLexName(c);
@@ -274,7 +274,8 @@ void SugarPass::DAndL()
         LigandNode* p = n->prev;
         if (p && p->type == kTypeThio)
             p = p->prev;
-        if (!p || !(IsLocant(p) || p->type == kTypeStereo) || (p->name != "d" && p->name != "l" && p->name != "dl"))
+        if (!p || !(IsSugarLocant(p) || p->type == kTypeStereo) ||
+            (p->name != "d" && p->name != "l" && p->name != "dl"))
             continue;
         if (p->name == "l") {
             for (int a = 0; a < n->NumAtoms(); ++a)
@@ -317,12 +318,13 @@ void SugarPass::ChainLength()
         if (!IsOpenSugar(n))
             continue;
         LigandNode* m = n->next;
-        while (IsLocant(m))
+        while (IsSugarLocant(m))
             m = m->next;
         if (!IsChainLengthWord(m))
             m = nullptr;
         for (LigandNode* x = m ? m->next : n->next; x &&
-             (IsLocant(x) || x->type == kTypePyranose || x->IsNonMultiplyingPrefix() || x->subtype == kSubBondchange);
+             (IsSugarLocant(x) || x->type == kTypePyranose || x->IsNonMultiplyingPrefix() ||
+              x->subtype == kSubBondchange);
              x = x->next)
             if (x->subtype == kSubBondchange)
                 nomNotBuilt("Segment::BuildSugars for unsaturated sugars");
@@ -374,7 +376,7 @@ void SugarPass::ExplicitRingLocants(LigandNode* t, int& anomeric)
     for (;;) {
         LigandNode* l1 = t->next;
         LigandNode* l2 = l1 ? l1->next : nullptr;
-        if (!IsLocant(l1) || !IsLocant(l2) || !l2->next || l2->next->type != kTypePyranose)
+        if (!IsSugarLocant(l1) || !IsSugarLocant(l2) || !l2->next || l2->next->type != kTypePyranose)
             return;
         const int carbonyl = AtomOf(*t, l1->name);
         if (carbonyl == -1 || t->HasAttachedAtomtype(carbonyl, 8, 2, 99, -1) == -1 || AtomOf(*t, l2->name) == -1)
@@ -433,7 +435,7 @@ void SugarPass::FirstDescriptorRule(LigandNode* t, int& anomeric)
     if (ring.size() == 2) {
         const int low = std::min(ring[0], ring[1]);
         const int high = std::max(ring[0], ring[1]);
-        if (IsChalcogen(ElementOf(*t, low)) && !IsChalcogen(ElementOf(*t, high)))
+        if (IsChalcogen(SugarElementOf(*t, low)) && !IsChalcogen(SugarElementOf(*t, high)))
             code = Flip(code);
     }
     t->SetAtomStereo(anomeric, code);
@@ -550,7 +552,7 @@ void SugarPass::Deoxy(LigandNode* t)
         d = d->prev;
     if (IsAnomericWord(d))
         d = d->prev;
-    if (t->HasAttachOut() && (!d || IsLocant(d)))
+    if (t->HasAttachOut() && (!d || IsSugarLocant(d)))
         return;
     LigandNode* dx = d;
     while (dx && dx->type != kTypeDeoxy) {
@@ -561,10 +563,10 @@ void SugarPass::Deoxy(LigandNode* t)
     if (!dx || (dx->next && dx->next != t && dx->next->IsRootLike()))
         return;
     LigandNode* before = dx->prev;
-    if (IsLocant(before) && before->NumPrimes() > 0 && AtomOf(*t, before->name) == -1)
+    if (IsSugarLocant(before) && before->NumPrimes() > 0 && AtomOf(*t, before->name) == -1)
         for (int i = 0; i < before->NumPrimes(); ++i)
             t->PrimifyLocants();
-    if (IsLocant(dx->prev) && AtomOf(*t, dx->prev->name) == -1)
+    if (IsSugarLocant(dx->prev) && AtomOf(*t, dx->prev->name) == -1)
         return;
     list.MaybeExpandOnePrefix(dx, true);
     LigandNode* p = t->prev;
@@ -595,7 +597,7 @@ void SugarPass::Deoxy(LigandNode* t)
     std::vector<LigandNode*> locants;
     if (named) {
         LigandNode* l = dx->prev;
-        for (int i = 0; i < count && IsLocant(l); ++i, l = l->prev)
+        for (int i = 0; i < count && IsSugarLocant(l); ++i, l = l->prev)
             locants.insert(locants.begin(), l);
     }
     for (int i = 0; i < count; ++i) {
@@ -691,7 +693,7 @@ void SugarPass::Finish(LigandNode* t)
                 Absorb(list, t, r);
                 MakeRoot(t);
             }
-        } else if (IsLocant(r)) {
+        } else if (IsSugarLocant(r)) {
             ExplicitRingLocants(t, anomeric);
         }
         if (ended) {
@@ -754,9 +756,9 @@ void SugarPass::Closing()
     }
 }
 
-bool IsArrow(const LigandNode* n) { return IsLocant(n) && n->subtype == kSubNatarrow; }
+bool IsArrow(const LigandNode* n) { return IsSugarLocant(n) && n->subtype == kSubNatarrow; }
 
-bool IsO(const LigandNode* n) { return IsLocant(n) && n->name == "o"; }
+bool IsO(const LigandNode* n) { return IsSugarLocant(n) && n->name == "o"; }
 
 // Where the acceptor unit after a linkage ends: at the next spaced word (not after an -ic word),
 // or after the unit's own glycosyl ending, so that a further linkage stays for its own arrow.

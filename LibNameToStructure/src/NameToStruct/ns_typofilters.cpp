@@ -9,7 +9,9 @@
 
 namespace nomtypo {
 
-using namespace nomchar;
+using nomchar::InSet;
+using nomchar::IsLetter;
+using nomchar::IsVowel;
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "nomChars.h"
 
-using namespace nomchar;
+using nomchar::IsDigit;
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "nomChars.h"
 
-using namespace nomchar;
+using nomchar::IsLetter;
 
 namespace {
 

@@ -8,7 +8,9 @@
 
 #include "nomChars.h"
 
-using namespace nomchar;
+using nomchar::InSet;
+using nomchar::IsDigit;
+using nomchar::IsLetter;
 
 namespace {
 

@@ -10,7 +10,12 @@
 #include <vector>
 
 namespace flp {
-using namespace corr1;
+using corr1::Constant;
+using corr1::Count;
+using corr1::FindReal;
+using corr1::Label;
+using corr1::LoadConstants;
+using corr1::Squeezed;
 
 void nfhydr_(int table)
 {

@@ -8,7 +8,15 @@
 #include <vector>
 
 namespace flp {
-using namespace corr1;
+using corr1::Constant;
+using corr1::Count;
+using corr1::InFragment;
+using corr1::IsHalogen;
+using corr1::Label;
+using corr1::LoadConstants;
+using corr1::ShareRing;
+using corr1::Squeezed;
+using corr1::SymbolIs;
 
 void carbon_(int table)
 {

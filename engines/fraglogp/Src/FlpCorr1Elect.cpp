@@ -14,7 +14,13 @@
 #include <vector>
 
 namespace flp {
-using namespace corr1;
+using corr1::Constant;
+using corr1::Count;
+using corr1::FindFlag;
+using corr1::FindReal;
+using corr1::InFragment;
+using corr1::Label;
+using corr1::LoadConstants;
 
 namespace {
 struct RingPosition {

@@ -32,7 +32,7 @@ std::string Int2(int v)
 }
 
 // A numeric field of a text line: an integer field may be blank (0); anything else must parse.
-bool IntField(std::string_view field, int& v)
+bool ParseIntField(std::string_view field, int& v)
 {
     int status = 0, last = 0;
     readi_(field, v, status, last);
@@ -143,12 +143,12 @@ void dbread_(std::string_view whole)
         fragdb_("ADD", t, name, envKey, o, ival, rval, cval, 0);
     } else if (t == "FVALUE" || t == "ZWITTER") {
         envKey = Fixed(f2, 15);
-        const bool ok = t == "FVALUE" ? RealField(f3, rval) && IntField(f4, ival) : IntField(f3, ival);
+        const bool ok = t == "FVALUE" ? RealField(f3, rval) && ParseIntField(f4, ival) : ParseIntField(f3, ival);
         if (!ok)
             return badNumber();
         fragdb_("ADD", t, name, envKey, o, ival, rval, cval, 0);
     } else if (t == "OCLASS" || t == "SIGMA" || t == "RHO") {
-        const bool ok = IntField(f2, o) && (t == "OCLASS" ? IntField(f3, ival) : RealField(f3, rval));
+        const bool ok = ParseIntField(f2, o) && (t == "OCLASS" ? ParseIntField(f3, ival) : RealField(f3, rval));
         if (!ok)
             return badNumber();
         fragdb_("ADD", t, name, envKey, o, ival, rval, cval, 0);
@@ -160,7 +160,7 @@ void dbread_(std::string_view whole)
         cnstdb_("ADD", id, rval);
     } else if (t == "OVALUE") {
         int i = 0, j = 0;
-        if (!IntField(f1, i) || !IntField(f2, j) || !RealField(f3, rval))
+        if (!ParseIntField(f1, i) || !ParseIntField(f2, j) || !RealField(f3, rval))
             return badNumber();
         ovaldb_("ADD", i, j, "  ", rval);
     } else if (t == "DELETE") {
@@ -174,7 +174,7 @@ void dbread_(std::string_view whole)
             if (p != 0)
                 delenv_(p, Fixed(f3, 15));
         } else if (what == "ORIENT") {
-            if (!IntField(f3, o))
+            if (!ParseIntField(f3, o))
                 return badNumber();
             srcnam_(f2, pos, p);
             if (p != 0)
@@ -184,7 +184,7 @@ void dbread_(std::string_view whole)
             cnstdb_("DELETE", id, rval);
         } else if (what == "OVALUE") {
             int i = 0, j = 0;
-            if (!IntField(f2, i) || !IntField(f3, j))
+            if (!ParseIntField(f2, i) || !ParseIntField(f3, j))
                 return badNumber();
             ovaldb_("DELETE", i, j, "  ", rval);
         } else {

@@ -8,11 +8,25 @@
 
 namespace flp {
 
-using namespace fcrules;
+using fcrules::AtomInts;
+using fcrules::Env;
+using fcrules::envl;
+using fcrules::envs;
+using fcrules::envv;
+using fcrules::envvs;
+using fcrules::H;
+using fcrules::has;
+using fcrules::inRing;
+using fcrules::mark;
+using fcrules::seen;
+using fcrules::shareRing;
+using fcrules::sym;
+using fcrules::T;
+using fcrules::unmark;
 
 namespace {
-int LastAtom() { return std::min(natoms, kMaxAtoms); }
-bool InF(int x, int f) { return x >= 1 && x <= kMaxAtoms && fmap(x) == f; }
+int LastFlow2Atom() { return std::min(natoms, kMaxAtoms); }
+bool InFlow2Fragment(int x, int f) { return x >= 1 && x <= kMaxAtoms && fmap(x) == f; }
 
 bool HasAny(const Env& e, std::initializer_list<std::string_view> patterns, int& b)
 {
@@ -45,9 +59,9 @@ bool Saturated(int x)
 void fc_flow6n__(int f)
 {
     AtomInts l;
-    const int last = LastAtom();
+    const int last = LastFlow2Atom();
     for (int i = 1; i <= last; ++i) {
-        if (!InF(i, f) || seen(i) || l.get(i) || !sym(i, "O"))
+        if (!InFlow2Fragment(i, f) || seen(i) || l.get(i) || !sym(i, "O"))
             continue;
         int j = 0;
         for (int k = 1; k <= ncon(i) && j == 0; ++k)
@@ -110,9 +124,9 @@ void fc_flow6n__(int f)
 void fc_flow6__(int f)
 {
     int rAr = 0, rLone = 0, rDuo = 0;
-    const int last = LastAtom();
+    const int last = LastFlow2Atom();
     for (int i = 1; i <= last; ++i) {
-        if (!InF(i, f) || seen(i) || !sym(i, "O"))
+        if (!InFlow2Fragment(i, f) || seen(i) || !sym(i, "O"))
             continue;
         bool keepAlive = false;
         const Env e = envl(i, 4, 1);
@@ -197,9 +211,9 @@ void fc_flow6__(int f)
 
 void fc_flow7__(int f)
 {
-    const int last = LastAtom();
+    const int last = LastFlow2Atom();
     for (int i = 1; i <= last; ++i) {
-        if (!InF(i, f) || seen(i) || !aromat(i) || sym(i, "c") || sym(i, "n"))
+        if (!InFlow2Fragment(i, f) || seen(i) || !aromat(i) || sym(i, "c") || sym(i, "n"))
             continue;
         const Env e = envl(i, 3, 2);
         if ((sym(i, "o") && has(e, "c=O")) || has(e, "="))
@@ -292,9 +306,9 @@ void Flow8Neither(int i, const Env& e, bool& path824)
 void fc_flow8__(int f)
 {
     bool path8113 = false, path824 = false;
-    const int last = LastAtom();
+    const int last = LastFlow2Atom();
     for (int i = 1; i <= last; ++i) {
-        if (!InF(i, f) || seen(i) || !sym(i, "n"))
+        if (!InFlow2Fragment(i, f) || seen(i) || !sym(i, "n"))
             continue;
         const Env e = envl(i, 3, 2);
         int b = 0;
@@ -321,10 +335,11 @@ void fc_flow9__(int f)
 {
     AtomInts m;
     int doubleUsed = 0;
-    const int last = LastAtom();
+    const int last = LastFlow2Atom();
     for (int i = 1; i <= last; ++i) {
         const int nc = ncon(i);
-        if (!InF(i, f) || !sym(i, "O") || nc < 1 || nc > 2 || bond(i, 1) == 2 || (nc == 2 && bond(i, 2) == 2))
+        if (!InFlow2Fragment(i, f) || !sym(i, "O") || nc < 1 || nc > 2 || bond(i, 1) == 2 ||
+            (nc == 2 && bond(i, 2) == 2))
             continue;
         const Env e = envv(i, 2, 2);
         const bool unseen = !(m.get(con(i, 1)) > 0 || (nc == 2 && m.get(con(i, 2)) > 0));
@@ -365,11 +380,11 @@ void fc_flow11__(int f)
     if (natoms == 1)
         return;
     bool first22 = true;
-    const int last = LastAtom();
+    const int last = LastFlow2Atom();
     const std::initializer_list<std::string_view> xo = {"C=O", "P=O", "S=O"};
     const std::initializer_list<std::string_view> cx = {"C=O", "C=S"};
     for (int i = 1; i <= last; ++i) {
-        if (!InF(i, f) || seen(i) || !Saturated(i) || !sym(i, "N"))
+        if (!InFlow2Fragment(i, f) || seen(i) || !Saturated(i) || !sym(i, "N"))
             continue;
         const Env e = envv(i, 3, 2);
         int a = 0, b = 0;
@@ -413,7 +428,7 @@ void fc_flow11__(int f)
     }
 
     for (int i = 1; i <= last; ++i) {
-        if (!InF(i, f) || seen(i) || !Saturated(i) || !sym(i, "N"))
+        if (!InFlow2Fragment(i, f) || seen(i) || !Saturated(i) || !sym(i, "N"))
             continue;
         const Env e = envv(i, 3, 2);
         int b = 0;

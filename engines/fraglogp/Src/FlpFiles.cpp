@@ -76,7 +76,7 @@ OpenFile* FileOf(int unit)
     return of.f ? &of : nullptr;
 }
 
-void Switch(OpenFile& of, int op)
+void SwitchFile(OpenFile& of, int op)
 {
     if (of.lastOp != 0 && of.lastOp != op)
         std::fseek(of.f, 0, SEEK_CUR);
@@ -85,7 +85,7 @@ void Switch(OpenFile& of, int op)
 
 bool BeginWrite(OpenFile& of)
 {
-    Switch(of, 2);
+    SwitchFile(of, 2);
     if (of.truncateOnWrite) {
         of.truncateOnWrite = false;
         std::fflush(of.f);
@@ -476,7 +476,7 @@ int ReadLine(int unit, std::string& line)
     OpenFile* of = FileOf(unit);
     if (of == nullptr || of->unformatted || of->direct)
         return 1;
-    Switch(*of, 1);
+    SwitchFile(*of, 1);
     int c = 0;
     bool any = false;
     while ((c = std::fgetc(of->f)) != EOF) {
@@ -519,7 +519,7 @@ int ReadRecord(int unit, std::string& payload)
     OpenFile* of = FileOf(unit);
     if (of == nullptr || !of->unformatted)
         return 1;
-    Switch(*of, 1);
+    SwitchFile(*of, 1);
     if (of->direct) {
         payload.resize(static_cast<size_t>(of->recl));
         const size_t got = std::fread(payload.data(), 1, payload.size(), of->f);

@@ -47,7 +47,7 @@ void Correct(int explain, std::string_view description, float v)
     }
 }
 
-int Rings() { return std::min(std::max(rrblok.nrings, 0), kMaxRings); }
+int ScreenRings() { return std::min(std::max(rrblok.nrings, 0), kMaxRings); }
 
 void PlanarAmides(int explain)
 {
@@ -58,7 +58,7 @@ void PlanarAmides(int explain)
 
 void PyridoneDipoles(int explain)
 {
-    for (int r = 1; r <= Rings(); ++r) {
+    for (int r = 1; r <= ScreenRings(); ++r) {
         if (cyarom(r) == 0 || cylen(r) != 6)
             continue;
         bool carbonyl = false, ringNH = false, alkylN = false, arylN = false;
@@ -161,7 +161,7 @@ void BenzylTunneling(int explain)
 
 void Phenothiazine(int explain)
 {
-    if (Rings() == 0)
+    if (ScreenRings() == 0)
         return;
     int sulfurRing = 0;
     float v = 0.0F;
@@ -207,7 +207,7 @@ void screen_(int explain, int& level)
     }
     int nali = 0;
     int narom = 0;
-    for (int r = 1; r <= Rings(); ++r)
+    for (int r = 1; r <= ScreenRings(); ++r)
         ++(cyarom(r) != 0 ? narom : nali);
 
     if (Switch(1))

@@ -20,7 +20,7 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to)
     s.swap(out);
 }
 
-size_t Count(const std::string& s, std::string_view what)
+size_t CountOf(const std::string& s, std::string_view what)
 {
     size_t n = 0;
     for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + what.size()))
@@ -62,7 +62,7 @@ void stdSMILES(std::string& text)
     ReplaceAll(s, "[C@@H]", "C");
     RemoveAll(s, '@');
 
-    if (Count(s, "[C]") + Count(s, "[H]") >= 4) {
+    if (CountOf(s, "[C]") + CountOf(s, "[H]") >= 4) {
         // Blanks of the text itself are held aside while the blanks made here are squeezed out.
         constexpr char kHeld = static_cast<char>(0xB6);
         for (char& c : s)

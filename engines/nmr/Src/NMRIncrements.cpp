@@ -15,11 +15,11 @@
 
 namespace {
 
-Spinquill::ResourceManager& Resources() { return Spinquill::ResourceManager::GetInstance(); }
+Spinquill::ResourceManager& IncrementResources() { return Spinquill::ResourceManager::GetInstance(); }
 
-SubListType* Row(int a)
+SubListType* IncrementRow(int a)
 {
-    auto& rows = Resources().gSubList;
+    auto& rows = IncrementResources().gSubList;
     return a > 0 && a < static_cast<int>(rows.size()) ? &rows[a] : nullptr;
 }
 
@@ -67,7 +67,7 @@ int Value(const IncLineType& line, int column)
 
 void ChairAdd(NMRMolType* molecule, int a, const IncTableType& table, int i, int count, int root)
 {
-    SubListType& row = *Row(a);
+    SubListType& row = *IncrementRow(a);
     const int attach = row.attachAtom;
     int used = i + 1;
     std::string suffix = " ax";
@@ -101,7 +101,7 @@ void ChairAdd(NMRMolType* molecule, int a, const IncTableType& table, int i, int
     XNameType& entry = NewXName(a, &line, count);
     entry.text = (entry.text + suffix).substr(0, 79);
     const int id = entry.id;
-    for (ProtonType* p = Resources().protonList; p; p = p->nextProton) {
+    for (ProtonType* p = IncrementResources().protonList; p; p = p->nextProton) {
         if (!Affected(molecule, p, a, root))
             continue;
         const int q = p->kind == 7 ? 1 : 0;
@@ -132,7 +132,7 @@ void ChairAdd(NMRMolType* molecule, int a, const IncTableType& table, int i, int
             p->estimate += value;
         else if (value == 5000)
             ++p->missingAlpha;
-        AddEntry(p, Resources().xNameList[id], value);
+        AddEntry(p, IncrementResources().xNameList[id], value);
     }
 }
 
@@ -143,7 +143,7 @@ void EthyleneTake(ProtonType* p, int entryId, int value)
         p->estimate += value;
     else if (value == 5000)
         ++p->missingAlpha;
-    AddEntry(p, Resources().xNameList[entryId], value);
+    AddEntry(p, IncrementResources().xNameList[entryId], value);
 }
 
 int EthyleneEntry(int a, const IncLineType& line, int count, const char* suffix)
@@ -208,7 +208,7 @@ void EthylenePositions(NMRMolType* molecule, const SubListType& row, ProtonType*
 ProtonType* EthyleneRecord(NMRMolType* molecule, int a, const IncLineType& line, int o, int count, int root,
                            ProtonType* p)
 {
-    const SubListType& row = *Row(a);
+    const SubListType& row = *IncrementRow(a);
     const NMRAtomType& V = *molecule->atoms[p->atom];
     ProtonType* last = p;
     if (p->label == 'a') {
@@ -220,7 +220,7 @@ ProtonType* EthyleneRecord(NMRMolType* molecule, int a, const IncLineType& line,
             p->kind = GetConfiguration(molecule, p, a, root);
             EthyleneTake(p, entry, value);
         } else if (V.hCount == 2) {
-            auto* copy = Resources().NewProton(p, true);
+            auto* copy = IncrementResources().NewProton(p, true);
             p->kind = 4;
             copy->kind = 5;
             EthyleneTake(p, entry, value);
@@ -243,7 +243,7 @@ ProtonType* EthyleneRecord(NMRMolType* molecule, int a, const IncLineType& line,
         } else if (p->kind == 4) {
             EthyleneTake(p, EthyleneEntry(a, line, count, " trans"), Value(line, o + 2));
         } else if (p->kind == 0 && V.hCount == 2) {
-            auto* copy = Resources().NewProton(p, true);
+            auto* copy = IncrementResources().NewProton(p, true);
             p->kind = 4;
             EthyleneTake(p, EthyleneEntry(a, line, count, " cis"), Value(line, o + 1));
             copy->kind = 5;
@@ -262,7 +262,7 @@ ProtonType* EthyleneRecord(NMRMolType* molecule, int a, const IncLineType& line,
 
 void EthyleneAdd(NMRMolType* molecule, int a, const IncTableType& table, int i, int count, int root)
 {
-    const SubListType& row = *Row(a);
+    const SubListType& row = *IncrementRow(a);
     const int n = molecule->nAtoms();
     if (row.attachAtom < 0 || row.attachAtom >= n)
         return;
@@ -275,7 +275,7 @@ void EthyleneAdd(NMRMolType* molecule, int a, const IncTableType& table, int i, 
         if (reach > 5)
             o = 3;
     }
-    for (ProtonType* p = Resources().protonList; p;) {
+    for (ProtonType* p = IncrementResources().protonList; p;) {
         if (!Affected(molecule, p, a, root)) {
             p = p->nextProton;
             continue;
@@ -640,7 +640,7 @@ void Aliphatic(NMRMolType* molecule, SubstructureType* S, int a, const SubListTy
 
 void DeltaAdd(NMRMolType* molecule, int a, const IncLineType* line, int column, int count, int kind)
 {
-    const SubListType* row = Row(a);
+    const SubListType* row = IncrementRow(a);
     const std::string name = line ? line->name : std::string();
     XNameType& entry = NewXName(a, line, count);
     static const char* const kShells[] = {"%i alpha %s", "%i beta %s", "%i gamma %s", "%i delta %s"};
@@ -665,12 +665,12 @@ void DeltaAdd(NMRMolType* molecule, int a, const IncLineType* line, int column, 
         p->missingAlpha += count;
     else
         p->missingBeta += count;
-    AddEntry(p, Resources().xNameList[id], v < 5000 ? count * v : v, 1);
+    AddEntry(p, IncrementResources().xNameList[id], v < 5000 ? count * v : v, 1);
 }
 
 int GetConfiguration(NMRMolType* molecule, const ProtonType* p, int a, int root)
 {
-    const SubListType* row = Row(a);
+    const SubListType* row = IncrementRow(a);
     const int n = molecule->nAtoms();
     if (!row || p->atom < 0 || p->atom >= n || row->attachAtom < 0 || row->attachAtom >= n || root < 0 || root >= n)
         return 4;
@@ -720,7 +720,7 @@ bool InSameSub(NMRMolType* molecule, NMRAtomType* x, NMRAtomType* y, int limit)
     const int ix = AtomIndex(molecule, x), iy = AtomIndex(molecule, y);
     if (ix < 0 || iy < 0)
         return false;
-    const auto& rows = Resources().gSubList;
+    const auto& rows = IncrementResources().gSubList;
     const int from = std::max({x->firstAssignment, y->firstAssignment, 0});
     for (int i = from; i < limit && i < static_cast<int>(rows.size()); ++i) {
         const auto& atoms = rows[i].atoms;
@@ -746,7 +746,7 @@ void SimpleAdd(NMRMolType* molecule, int a, const IncLineType* line, int nColumn
 {
     XNameType& entry = NewXName(a, line, count);
     const int id = entry.id;
-    for (ProtonType* p = Resources().protonList; p; p = p->nextProton) {
+    for (ProtonType* p = IncrementResources().protonList; p; p = p->nextProton) {
         if (!Affected(molecule, p, a, root) || p->label < 'a' || p->label - 'a' >= nColumns)
             continue;
         const int v = Value(*line, p->label - 'a');
@@ -757,7 +757,7 @@ void SimpleAdd(NMRMolType* molecule, int a, const IncLineType* line, int nColumn
         } else if (v == 5000) {
             p->missingAlpha += count;
         }
-        AddEntry(p, Resources().xNameList[id], value);
+        AddEntry(p, IncrementResources().xNameList[id], value);
     }
 }
 
@@ -774,7 +774,7 @@ void AlphaAdd(NMRMolType* molecule, int a, const IncLineType* line, int count, i
     else if (type == 30)
         entry.text = Counted(count, "%i unknown beta substituent(s)%s", "");
     const int id = entry.id;
-    for (ProtonType* p = Resources().protonList; p; p = p->nextProton) {
+    for (ProtonType* p = IncrementResources().protonList; p; p = p->nextProton) {
         if (!Affected(molecule, p, a, -1))
             continue;
         int value = 5000;
@@ -785,7 +785,7 @@ void AlphaAdd(NMRMolType* molecule, int a, const IncLineType* line, int count, i
                 p->estimate += value;
             }
         }
-        AddEntry(p, Resources().xNameList[id], value);
+        AddEntry(p, IncrementResources().xNameList[id], value);
         if (type == 20)
             p->missingAlpha += count;
         else if (type == 30)
@@ -795,7 +795,7 @@ void AlphaAdd(NMRMolType* molecule, int a, const IncLineType* line, int count, i
 
 int SearchSubstituents(NMRMolType* molecule, SubstructureType* substructure, int a)
 {
-    SubListType* row = Row(a);
+    SubListType* row = IncrementRow(a);
     if (!row || !substructure || !substructure->incTable)
         return 0;
     const IncTableType& table = *substructure->incTable;

@@ -9,9 +9,9 @@
 
 namespace {
 
-Spinquill::ResourceManager& Resources() { return Spinquill::ResourceManager::GetInstance(); }
+Spinquill::ResourceManager& SubstructureResources() { return Spinquill::ResourceManager::GetInstance(); }
 
-SubListType& Row(int number) { return Resources().gSubList[number]; }
+SubListType& Row(int number) { return SubstructureResources().gSubList[number]; }
 
 bool Contains(const std::vector<int>& list, int value)
 {
@@ -19,7 +19,7 @@ bool Contains(const std::vector<int>& list, int value)
 }
 
 // The number of substituents the increment method leaves without an increment line.
-int SearchSubstituents(NMRMolType* molecule, SubstructureType* sub, int row)
+int SearchSubstituentsByStage(NMRMolType* molecule, SubstructureType* sub, int row)
 {
     auto& stage = Spinquill::Stages().searchSubstituents;
     if (!stage)
@@ -89,7 +89,7 @@ bool NextMatch(NMRMolType* molecule, SubstructureType* sub, std::vector<int>& ma
 void AcceptRow(int& n)
 {
     ++n;
-    if (n > Resources().subMatchCapacity - 2)
+    if (n > SubstructureResources().subMatchCapacity - 2)
         throw -11;
 }
 
@@ -187,7 +187,7 @@ bool NewOverlappingSub(NMRMolType* molecule, SubstructureType* sub, std::vector<
             if (Row(i).attachAtom == attach && Row(i).name == sub->name)
                 return false;
         const int first = a.firstAssignment;
-        if (first > 0 && first < static_cast<int>(Resources().gSubList.size()) && Row(first).nMissing > 0)
+        if (first > 0 && first < static_cast<int>(SubstructureResources().gSubList.size()) && Row(first).nMissing > 0)
             Row(first).nMissing -= roots;
         return true;
     }
@@ -331,7 +331,7 @@ void CorrespondingSearch(NMRMolType* molecule, SubstructureType* parent, int& n,
     std::vector<char> candidates(static_cast<size_t>(molecule->nAtoms()), 0);
     for (int atom : rowAtoms)
         candidates[atom] = molecule->atoms[atom]->plainAssignment <= molecule->atoms[atom]->firstAssignment;
-    auto& resources = Resources();
+    auto& resources = SubstructureResources();
     for (const std::string& name : parent->corrections) {
         SubstructureType* c = molecule->nRings ? resources.subList : resources.firstAcyclicSub;
         while (c && c->name != name)
@@ -359,7 +359,7 @@ void CorrespondingSearch(NMRMolType* molecule, SubstructureType* parent, int& n,
                 break;
             AcceptRow(n);
             SetAssignFlags(molecule, c, map, n);
-            const int left = SearchSubstituents(molecule, c, n);
+            const int left = SearchSubstituentsByStage(molecule, c, n);
             if (left > 0)
                 CorrespondingSearch(molecule, c, n, left);
             for (int atom : rowAtoms) {
@@ -375,7 +375,7 @@ void CorrespondingSearch(NMRMolType* molecule, SubstructureType* parent, int& n,
 
 void AssignSubstructures(NMRMolType* molecule)
 {
-    auto& resources = Resources();
+    auto& resources = SubstructureResources();
     resources.gSubList.assign(static_cast<size_t>(molecule->nAtoms()) + 1000, SubListType{});
     resources.subMatchCapacity = static_cast<int>(resources.gSubList.size());
     int n = 0;
@@ -427,7 +427,7 @@ void AssignSubstructures(NMRMolType* molecule)
             SetAssignFlags(molecule, sub, map, n);
             int left = 0;
             if (sub->attachAtom >= 0 && sub->incTable)
-                left = SearchSubstituents(molecule, sub, n);
+                left = SearchSubstituentsByStage(molecule, sub, n);
             CorrespondingSearch(molecule, sub, n, left > 0 ? left : 0);
         }
     }

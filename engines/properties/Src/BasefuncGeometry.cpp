@@ -11,9 +11,9 @@ namespace PropertyEngine {
 
 namespace {
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfGeometry(int s) { return static_cast<size_t>(s); }
 
-Common::Vec3 Position(AtomRecord const& a) { return {a.X, a.Y, a.Z}; }
+Common::Vec3 AtomPosition(AtomRecord const& a) { return {a.X, a.Y, a.Z}; }
 
 void SetPosition(AtomRecord& a, Common::Vec3 p)
 {
@@ -60,17 +60,17 @@ double CBaseFunc::Distancebetweenatoms(int16_t a, int16_t b) const
 {
     if (a == 0 || b == 0 || a == b)
         return 0.0;
-    return Common::Distancebetweenpoints(Position(Atom(a)), Position(Atom(b)));
+    return Common::Distancebetweenpoints(AtomPosition(Atom(a)), AtomPosition(Atom(b)));
 }
 
 double CBaseFunc::Anglebetweenatoms(int16_t a, int16_t b, int16_t c) const
 {
-    return Common::Anglebetweenpoints(Position(Atom(a)), Position(Atom(b)), Position(Atom(c)));
+    return Common::Anglebetweenpoints(AtomPosition(Atom(a)), AtomPosition(Atom(b)), AtomPosition(Atom(c)));
 }
 
 double CBaseFunc::Torsionanglebertweenatoms(int16_t a, int16_t b, int16_t c, int16_t d) const
 {
-    return Torsion360(Position(Atom(a)), Position(Atom(b)), Position(Atom(c)), Position(Atom(d)));
+    return Torsion360(AtomPosition(Atom(a)), AtomPosition(Atom(b)), AtomPosition(Atom(c)), AtomPosition(Atom(d)));
 }
 
 void CBaseFunc::Signification_of_atoms(int16_t start, int16_t stop, int16_t& count)
@@ -80,7 +80,7 @@ void CBaseFunc::Signification_of_atoms(int16_t start, int16_t stop, int16_t& cou
     std::vector<int16_t> level;
     AtomRecord const& first = Atom(start);
     for (int s = 1; s <= first.NeighbourCount; ++s) {
-        int16_t const x = first.Neighbours[Slot(s)];
+        int16_t const x = first.Neighbours[SlotOfGeometry(s)];
         if (x != stop && !Atom(x).Mark) {
             Atom(x).Mark = 1;
             ++count;
@@ -96,7 +96,7 @@ void CBaseFunc::Bond_types_on_atom(int16_t atom, int16_t& single, int16_t& doubl
     single = double_ = triple = aromatic = 0;
     AtomRecord const& a = Atom(atom);
     for (int s = 1; s <= a.NeighbourCount; ++s) {
-        switch (a.BondOrders[Slot(s)]) {
+        switch (a.BondOrders[SlotOfGeometry(s)]) {
         case 1:
             ++single;
             break;
@@ -120,8 +120,8 @@ void CBaseFunc::Setup_bond_between_atoms(int16_t a, int16_t b, int16_t order)
     auto set = [&](int16_t from, int16_t to) {
         AtomRecord& r = Atom(from);
         for (int s = 1; s <= r.NeighbourCount; ++s)
-            if (r.Neighbours[Slot(s)] == to) {
-                r.BondOrders[Slot(s)] = order;
+            if (r.Neighbours[SlotOfGeometry(s)] == to) {
+                r.BondOrders[SlotOfGeometry(s)] = order;
                 return true;
             }
         return false;
@@ -149,12 +149,12 @@ void CBaseFunc::Molecule_into_xy_plane(int16_t k, int16_t k2, int16_t k3, int16_
     }
     auto rotateAll = [&](Common::Vec3 axis, double angle) {
         for (int i = FirstAtom(k); i <= LastAtom(k); ++i)
-            SetPosition(Atom(i), Common::Rotation_of_point_around_vector(Position(Atom(i)), origin, axis, angle));
+            SetPosition(Atom(i), Common::Rotation_of_point_around_vector(AtomPosition(Atom(i)), origin, axis, angle));
     };
 
     // Bring B down into the plane z = 0 about the normal of the plane through the origin, B and
     // its projection.
-    Common::Vec3 const pb = Position(Atom(b));
+    Common::Vec3 const pb = AtomPosition(Atom(b));
     Common::Vec3 const bp{pb.x, pb.y, 0};
     Common::Vec3 const n = Common::Computation_of_perpendicular_to_plain(origin, pb, bp);
     double phi = Common::Anglebetweenpoints(origin, pb, bp);
@@ -163,9 +163,9 @@ void CBaseFunc::Molecule_into_xy_plane(int16_t k, int16_t k2, int16_t k3, int16_
     rotateAll(n, phi);
 
     // Then turn C about the line A-B until the plane A, B, C is z = 0.
-    Common::Vec3 const axis = Position(Atom(b));
+    Common::Vec3 const axis = AtomPosition(Atom(b));
     Common::Vec3 const reference{1, 1, 0};
-    double v = Common::Tangle(reference, Position(Atom(a)), axis, Position(Atom(c)));
+    double v = Common::Tangle(reference, AtomPosition(Atom(a)), axis, AtomPosition(Atom(c)));
     if (v < 0)
         v += 360;
     if (v > 90 && v <= 180)
@@ -174,8 +174,8 @@ void CBaseFunc::Molecule_into_xy_plane(int16_t k, int16_t k2, int16_t k3, int16_
         v -= 180;
     if (v > 270)
         v = 360 - v;
-    Common::Vec3 const turned = Common::Rotation_of_point_around_vector(Position(Atom(c)), origin, axis, v);
-    double const check = Torsion360(reference, Position(Atom(a)), axis, turned);
+    Common::Vec3 const turned = Common::Rotation_of_point_around_vector(AtomPosition(Atom(c)), origin, axis, v);
+    double const check = Torsion360(reference, AtomPosition(Atom(a)), axis, turned);
     if (!(check < 0.1 || (check > 179.9 && check < 180.1) || check > 359.9))
         v = -v;
     rotateAll(axis, v);
@@ -208,7 +208,7 @@ bool CBaseFunc::Rotation_posibility(int16_t k1, int16_t k2, int16_t a1, int16_t 
     int visited = 1;
     std::vector<int16_t> level;
     for (int s = 1; s <= first.NeighbourCount; ++s) {
-        int16_t const x = first.Neighbours[Slot(s)];
+        int16_t const x = first.Neighbours[SlotOfGeometry(s)];
         if (x != a2) {
             Atom(x).Mark = 1;
             ++visited;
@@ -235,13 +235,13 @@ bool CBaseFunc::Rotation_posibility(int16_t k1, int16_t k2, int16_t a1, int16_t 
     }
 
     for (int s = 1; s <= first.NeighbourCount; ++s)
-        if (first.Neighbours[Slot(s)] != a2) {
-            t1 = first.Neighbours[Slot(s)];
+        if (first.Neighbours[SlotOfGeometry(s)] != a2) {
+            t1 = first.Neighbours[SlotOfGeometry(s)];
             break;
         }
     for (int s = 1; s <= second.NeighbourCount; ++s)
-        if (second.Neighbours[Slot(s)] != a1) {
-            t2 = second.Neighbours[Slot(s)];
+        if (second.Neighbours[SlotOfGeometry(s)] != a1) {
+            t2 = second.Neighbours[SlotOfGeometry(s)];
             break;
         }
     FloodUnmarked(*this, level, visited);
@@ -279,8 +279,8 @@ void CBaseFunc::Rotation_around_virtual_bond(int16_t k1, int16_t k2, int16_t a, 
         AtomRecord const& rc = Atom(c);
         for (int s = 1; s <= rb.NeighbourCount; ++s)
             for (int t = 1; t <= rc.NeighbourCount; ++t)
-                if (rb.Neighbours[Slot(s)] == rc.Neighbours[Slot(t)])
-                    x = rb.Neighbours[Slot(s)];
+                if (rb.Neighbours[SlotOfGeometry(s)] == rc.Neighbours[SlotOfGeometry(t)])
+                    x = rb.Neighbours[SlotOfGeometry(s)];
         if (x == 0) {
             SetMarks(*this, k1, 0);
             o1 = o2 = 0;
@@ -352,8 +352,8 @@ void CBaseFunc::Rotation_around_virtual_bond(int16_t k1, int16_t k2, int16_t a, 
     std::vector<int16_t> other;
     AtomRecord const& rc = Atom(c);
     for (int s = 1; s <= rc.NeighbourCount; ++s)
-        if (Atom(rc.Neighbours[Slot(s)]).Mark != Atom(a).Mark)
-            other.push_back(rc.Neighbours[Slot(s)]);
+        if (Atom(rc.Neighbours[SlotOfGeometry(s)]).Mark != Atom(a).Mark)
+            other.push_back(rc.Neighbours[SlotOfGeometry(s)]);
     SetMarks(*this, k1, 0);
     Atom(b).Mark = Atom(c).Mark = 1;
     for (int16_t y : other)

@@ -8,7 +8,7 @@ namespace PropertyEngine {
 
 namespace {
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfGraph(int s) { return static_cast<size_t>(s); }
 
 bool IsSp2Carbon(AtomRecord const& a) { return a.AtomType == 5 || a.AtomType == 6; }
 
@@ -20,7 +20,7 @@ int16_t CBaseFunc::Number_of_bonds_in_molecule(int16_t molecule) const
     for (int a = FirstAtom(molecule); a <= LastAtom(molecule); ++a) {
         AtomRecord const& atom = Atom(a);
         for (int s = 1; s <= atom.NeighbourCount; ++s)
-            if (atom.Neighbours[Slot(s)] > a)
+            if (atom.Neighbours[SlotOfGraph(s)] > a)
                 ++count;
     }
     return count;
@@ -37,7 +37,7 @@ void CBaseFunc::Cross_over_graph(int16_t start, int16_t& count)
     std::vector<int16_t> level;
     AtomRecord const& first = Atom(start);
     for (int s = 1; s <= first.NeighbourCount; ++s) {
-        int16_t const n = first.Neighbours[Slot(s)];
+        int16_t const n = first.Neighbours[SlotOfGraph(s)];
         Atom(n).Mark = 1;
         ++count;
         level.push_back(n);
@@ -49,7 +49,7 @@ bool CBaseFunc::Are_connected(int16_t a, int16_t b) const
 {
     AtomRecord const& atom = Atom(a);
     for (int s = 1; s <= atom.NeighbourCount; ++s)
-        if (atom.Neighbours[Slot(s)] == b)
+        if (atom.Neighbours[SlotOfGraph(s)] == b)
             return true;
     return false;
 }
@@ -59,24 +59,24 @@ bool CBaseFunc::Pyrrol_nitrogen(int16_t n) const
     AtomRecord const& nitrogen = Atom(n);
     int slotA = 0;
     for (int s = 1; s <= nitrogen.NeighbourCount && slotA == 0; ++s)
-        if (IsSp2Carbon(Atom(nitrogen.Neighbours[Slot(s)])))
+        if (IsSp2Carbon(Atom(nitrogen.Neighbours[SlotOfGraph(s)])))
             slotA = s;
     if (slotA == 0)
         return false;
     int16_t b = 0;
     for (int s = slotA + 1; s <= nitrogen.NeighbourCount; ++s)
-        if (IsSp2Carbon(Atom(nitrogen.Neighbours[Slot(s)])))
-            b = nitrogen.Neighbours[Slot(s)];
+        if (IsSp2Carbon(Atom(nitrogen.Neighbours[SlotOfGraph(s)])))
+            b = nitrogen.Neighbours[SlotOfGraph(s)];
     if (b == 0)
         return false;
-    AtomRecord const& atomA = Atom(nitrogen.Neighbours[Slot(slotA)]);
+    AtomRecord const& atomA = Atom(nitrogen.Neighbours[SlotOfGraph(slotA)]);
     AtomRecord const& atomB = Atom(b);
     for (int s = 1; s <= atomA.NeighbourCount; ++s) {
-        int16_t const x = atomA.Neighbours[Slot(s)];
+        int16_t const x = atomA.Neighbours[SlotOfGraph(s)];
         if (!IsSp2Carbon(Atom(x)))
             continue;
         for (int t = 1; t <= atomB.NeighbourCount; ++t) {
-            int16_t const y = atomB.Neighbours[Slot(t)];
+            int16_t const y = atomB.Neighbours[SlotOfGraph(t)];
             if (IsSp2Carbon(Atom(y)) && Are_connected(y, x))
                 return true;
         }
@@ -89,7 +89,7 @@ int16_t CBaseFunc::Double_bond_o_is_connected(int16_t a) const
     AtomRecord const& atom = Atom(a);
     int16_t count = 0;
     for (int s = 1; s <= atom.NeighbourCount; ++s)
-        if (Atom(atom.Neighbours[Slot(s)]).Label == "O" && atom.BondKinds[Slot(s)] == 2)
+        if (Atom(atom.Neighbours[SlotOfGraph(s)]).Label == "O" && atom.BondKinds[SlotOfGraph(s)] == 2)
             ++count;
     return count;
 }
@@ -99,7 +99,7 @@ void CBaseFunc::Bond_transfer_i(int16_t molecule)
     for (int a = FirstAtom(molecule); a <= LastAtom(molecule); ++a) {
         AtomRecord& atom = Atom(a);
         for (int s = 1; s <= atom.NeighbourCount; ++s)
-            atom.BondKinds[Slot(s)] = atom.BondOrders[Slot(s)];
+            atom.BondKinds[SlotOfGraph(s)] = atom.BondOrders[SlotOfGraph(s)];
     }
 }
 
@@ -108,7 +108,7 @@ void CBaseFunc::Bond_transfer_ii(int16_t molecule)
     for (int a = FirstAtom(molecule); a <= LastAtom(molecule); ++a) {
         AtomRecord& atom = Atom(a);
         for (int s = 1; s <= atom.NeighbourCount; ++s)
-            atom.BondOrders[Slot(s)] = atom.BondKinds[Slot(s)];
+            atom.BondOrders[SlotOfGraph(s)] = atom.BondKinds[SlotOfGraph(s)];
     }
 }
 
@@ -116,9 +116,9 @@ bool CBaseFunc::Connected_chiral_atom(int16_t a) const
 {
     AtomRecord const& atom = Atom(a);
     for (int s = 1; s <= atom.NeighbourCount; ++s) {
-        if (atom.BondOrders[Slot(s)] != 2)
+        if (atom.BondOrders[SlotOfGraph(s)] != 2)
             continue;
-        AtomRecord const& n = Atom(atom.Neighbours[Slot(s)]);
+        AtomRecord const& n = Atom(atom.Neighbours[SlotOfGraph(s)]);
         if (n.SmilesVisited == 1 && (n.Chirality == 6 || n.Chirality == 7))
             return true;
     }

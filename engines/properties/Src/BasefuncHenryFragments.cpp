@@ -13,7 +13,7 @@ namespace PropertyEngine {
 
 namespace {
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfHenryFragments(int s) { return static_cast<size_t>(s); }
 
 char const kAcidOrEster[] = "1 61 82 8";
 char const kFormate[] = "1 11 82 8";
@@ -40,7 +40,7 @@ public:
     int16_t Neighbour(int atom, int s) const
     {
         AtomRecord const& a = m_.Atom(atom);
-        return s <= a.NeighbourCount ? a.Neighbours[Slot(s)] : int16_t{0};
+        return s <= a.NeighbourCount ? a.Neighbours[SlotOfHenryFragments(s)] : int16_t{0};
     }
     int Element(int atom) const { return atom ? m_.Atom(atom).Element : 0; }
     int Type(int atom) const { return atom ? m_.Atom(atom).AtomType : 0; }
@@ -192,7 +192,7 @@ void CBaseFunc::_inc(int16_t& counter, int16_t atom)
     a.Mark = 1;
     if (a.Element == 6 || a.Element == 7)
         for (int s = 1; s <= a.NeighbourCount; ++s)
-            Atom(a.Neighbours[Slot(s)]).Mark = 1;
+            Atom(a.Neighbours[SlotOfHenryFragments(s)]).Mark = 1;
 }
 
 int16_t CBaseFunc::C_total(int16_t k) const
@@ -402,7 +402,7 @@ double CBaseFunc::First_order_connectivity_term(int16_t k) const
         AtomRecord const& a = Atom(x);
         int d = 0;
         for (int s = 1; s <= a.NeighbourCount; ++s)
-            d += Atom(a.Neighbours[Slot(s)]).AtomType != 4;
+            d += Atom(a.Neighbours[SlotOfHenryFragments(s)]).AtomType != 4;
         return d;
     };
     double sum = 0.0;
@@ -411,7 +411,7 @@ double CBaseFunc::First_order_connectivity_term(int16_t k) const
         if (atom.AtomType == 4)
             continue;
         for (int s = 1; s <= atom.NeighbourCount; ++s) {
-            int const b = atom.Neighbours[Slot(s)];
+            int const b = atom.Neighbours[SlotOfHenryFragments(s)];
             if (a < b && Atom(b).AtomType != 4)
                 sum += 1.0 / std::sqrt(static_cast<double>(heavyDegree(a) * heavyDegree(b)));
         }

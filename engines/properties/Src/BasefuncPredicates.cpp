@@ -10,7 +10,7 @@ namespace PropertyEngine {
 
 namespace {
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfPredicates(int s) { return static_cast<size_t>(s); }
 
 // Adds up hits(slot, neighbour) over the atom's slots; each neighbour with hits becomes found.
 template <class Hits>
@@ -19,7 +19,7 @@ int16_t Count(CBaseFunc const& m, int16_t atom, int16_t& found, Hits hits)
     AtomRecord const& a = m.Atom(atom);
     int16_t count = 0;
     for (int s = 1; s <= a.NeighbourCount; ++s) {
-        int16_t const n = a.Neighbours[Slot(s)];
+        int16_t const n = a.Neighbours[SlotOfPredicates(s)];
         int const h = hits(s, m.Atom(n), n);
         if (h > 0) {
             count = static_cast<int16_t>(count + h);
@@ -35,7 +35,7 @@ bool AnySlot(CBaseFunc const& m, int16_t atom, Test test)
 {
     AtomRecord const& a = m.Atom(atom);
     for (int s = 1; s <= a.NeighbourCount; ++s)
-        if (test(s, m.Atom(a.Neighbours[Slot(s)])))
+        if (test(s, m.Atom(a.Neighbours[SlotOfPredicates(s)])))
             return true;
     return false;
 }
@@ -45,7 +45,7 @@ int SlotsOf(CBaseFunc const& m, AtomRecord const& a, Test test)
 {
     int n = 0;
     for (int s = 1; s <= a.NeighbourCount; ++s)
-        if (test(s, m.Atom(a.Neighbours[Slot(s)])))
+        if (test(s, m.Atom(a.Neighbours[SlotOfPredicates(s)])))
             ++n;
     return n;
 }
@@ -60,8 +60,8 @@ bool DoubleBondTo(CBaseFunc const& m, int16_t atom, int16_t type, int16_t& found
 {
     AtomRecord const& a = m.Atom(atom);
     for (int s = 1; s <= a.NeighbourCount; ++s) {
-        int16_t const n = a.Neighbours[Slot(s)];
-        if (a.BondOrders[Slot(s)] == 2 && m.Atom(n).AtomType == type) {
+        int16_t const n = a.Neighbours[SlotOfPredicates(s)];
+        if (a.BondOrders[SlotOfPredicates(s)] == 2 && m.Atom(n).AtomType == type) {
             found = n;
             return true;
         }
@@ -77,7 +77,7 @@ int16_t CountGroups(CBaseFunc const& m, int16_t atom, int16_t& found, int16_t fi
         if (n.AtomType != first)
             return 0;
         return SlotsOf(m, n, [&](int t, AtomRecord const& o) {
-            return o.AtomType == second && (order == 0 || n.BondOrders[Slot(t)] == order);
+            return o.AtomType == second && (order == 0 || n.BondOrders[SlotOfPredicates(t)] == order);
         });
     });
 }
@@ -89,8 +89,9 @@ int16_t CountElementGroups(CBaseFunc const& m, int16_t atom, int16_t& found, int
     return Count(m, atom, found, [&](int, AtomRecord const& n, int16_t) {
         if (n.Element != first)
             return 0;
-        return SlotsOf(
-            m, n, [&](int t, AtomRecord const& o) { return o.Element == second && n.BondOrders[Slot(t)] == order; });
+        return SlotsOf(m, n, [&](int t, AtomRecord const& o) {
+            return o.Element == second && n.BondOrders[SlotOfPredicates(t)] == order;
+        });
     });
 }
 
@@ -191,7 +192,7 @@ int16_t CBaseFunc::Ch2_is_connected(int16_t k, int16_t exclude, int16_t atom, in
     AtomRecord const& a = Atom(atom);
     int16_t count = 0;
     for (int s = 1; s <= a.NeighbourCount; ++s) {
-        int16_t const i = a.Neighbours[Slot(s)];
+        int16_t const i = a.Neighbours[SlotOfPredicates(s)];
         AtomRecord const& n = Atom(i);
         if (n.Element == 6 && n.NeighbourCount == 4 && Number_of_connected_hydrogens(k, i) == 2) {
             ++count;
@@ -215,7 +216,7 @@ int16_t CBaseFunc::N_sp2_is_connected(int16_t, int16_t atom, int16_t& found) con
     if (a.NeighbourCount != 2)
         return 0;
     return Count(*this, atom, found, [&](int s, AtomRecord const& n, int16_t) {
-        int16_t const order = a.BondOrders[Slot(s)];
+        int16_t const order = a.BondOrders[SlotOfPredicates(s)];
         bool const element = n.Element == 7 || n.Element == 11 || n.Element == 37;
         return (order == 1 || order == 5) && element ? 1 : 0;
     });
@@ -227,7 +228,7 @@ int16_t CBaseFunc::No2_group_is_connected(int16_t, int16_t atom, int16_t& found)
         return 0;
     return Count(*this, atom, found, [&](int, AtomRecord const& n, int16_t) {
         return n.Element == 7 &&
-                SlotsOf(*this, n, [&](int t, AtomRecord const&) { return n.BondOrders[Slot(t)] == 6; }) == 2
+                SlotsOf(*this, n, [&](int t, AtomRecord const&) { return n.BondOrders[SlotOfPredicates(t)] == 6; }) == 2
             ? 1
             : 0;
     });
@@ -238,8 +239,9 @@ int16_t CBaseFunc::So2_group_is_connected(int16_t, int16_t atom, int16_t& found)
     if (Atom(atom).NeighbourCount != 3)
         return 0;
     return Count(*this, atom, found, [&](int, AtomRecord const& n, int16_t) {
-        int const oxygens =
-            SlotsOf(*this, n, [&](int t, AtomRecord const& o) { return n.BondOrders[Slot(t)] == 2 && o.Element == 8; });
+        int const oxygens = SlotsOf(*this, n, [&](int t, AtomRecord const& o) {
+            return n.BondOrders[SlotOfPredicates(t)] == 2 && o.Element == 8;
+        });
         return n.Element == 16 && oxygens == 2 ? 1 : 0;
     });
 }
@@ -260,7 +262,7 @@ bool CBaseFunc::Atom_is_connected_to_aromatic_cycle(int16_t, int16_t atom) const
 {
     AtomRecord const& a = Atom(atom);
     for (int s = 1; s <= a.NeighbourCount; ++s)
-        if (Atom_is_aromatic(a.Neighbours[Slot(s)]))
+        if (Atom_is_aromatic(a.Neighbours[SlotOfPredicates(s)]))
             return true;
     return false;
 }
@@ -268,34 +270,37 @@ bool CBaseFunc::Atom_is_connected_to_aromatic_cycle(int16_t, int16_t atom) const
 bool CBaseFunc::Atom_is_aromatic(int16_t atom) const
 {
     AtomRecord const& a = Atom(atom);
-    return AnySlot(*this, atom,
-                   [&](int s, AtomRecord const&) { return a.BondKinds[Slot(s)] == 4 || a.BondKinds[Slot(s)] == 5; });
+    return AnySlot(*this, atom, [&](int s, AtomRecord const&) {
+        return a.BondKinds[SlotOfPredicates(s)] == 4 || a.BondKinds[SlotOfPredicates(s)] == 5;
+    });
 }
 
 bool CBaseFunc::Carbon_is_olefinic(int16_t atom) const
 {
     AtomRecord const& a = Atom(atom);
-    return AnySlot(*this, atom, [&](int s, AtomRecord const&) { return a.BondKinds[Slot(s)] == 2; });
+    return AnySlot(*this, atom, [&](int s, AtomRecord const&) { return a.BondKinds[SlotOfPredicates(s)] == 2; });
 }
 
 bool CBaseFunc::Carbon_is_in_carbonyl(int16_t atom) const
 {
     AtomRecord const& a = Atom(atom);
-    return AnySlot(*this, atom,
-                   [&](int s, AtomRecord const& n) { return a.BondKinds[Slot(s)] == 2 && n.AtomType == 8; });
+    return AnySlot(*this, atom, [&](int s, AtomRecord const& n) {
+        return a.BondKinds[SlotOfPredicates(s)] == 2 && n.AtomType == 8;
+    });
 }
 
 bool CBaseFunc::Carbon_is_in_cyano(int16_t atom) const
 {
     AtomRecord const& a = Atom(atom);
-    return AnySlot(*this, atom,
-                   [&](int s, AtomRecord const& n) { return a.BondKinds[Slot(s)] == 3 && n.AtomType == 10; });
+    return AnySlot(*this, atom, [&](int s, AtomRecord const& n) {
+        return a.BondKinds[SlotOfPredicates(s)] == 3 && n.AtomType == 10;
+    });
 }
 
 bool CBaseFunc::Nitrogen_is_in_nitro(int16_t atom) const
 {
     AtomRecord const& a = Atom(atom);
-    return SlotsOf(*this, a, [&](int s, AtomRecord const&) { return a.BondKinds[Slot(s)] == 6; }) == 2;
+    return SlotsOf(*this, a, [&](int s, AtomRecord const&) { return a.BondKinds[SlotOfPredicates(s)] == 6; }) == 2;
 }
 
 bool CBaseFunc::Nitrogen_is_in_nitroso(int16_t atom) const { return Carbon_is_in_carbonyl(atom); }
@@ -312,19 +317,19 @@ bool CBaseFunc::Carbon_in_nitril(int16_t atom) const
 
 bool CBaseFunc::Atom_in_cycle(int16_t k, int16_t atom) const
 {
-    int const p = atom - (*MoleculeEnds)[Slot(k - 1)];
+    int const p = atom - (*MoleculeEnds)[SlotOfPredicates(k - 1)];
     for (int i = 1; i <= NumberOfCycles; ++i)
-        if ((*Cycles)[Slot(i)].Has(p))
+        if ((*Cycles)[SlotOfPredicates(i)].Has(p))
             return true;
     return false;
 }
 
 bool CBaseFunc::Cycle_is_pyridine(int16_t k, int16_t c) const
 {
-    int const base = (*MoleculeEnds)[Slot(k - 1)];
+    int const base = (*MoleculeEnds)[SlotOfPredicates(k - 1)];
     int atoms = 0, nitrogens = 0;
     for (int a = FirstAtom(k); a <= LastAtom(k); ++a) {
-        if (!(*Cycles)[Slot(c)].Has(a - base))
+        if (!(*Cycles)[SlotOfPredicates(c)].Has(a - base))
             continue;
         if (!Atom_is_aromatic(static_cast<int16_t>(a)))
             return false;
@@ -339,9 +344,9 @@ bool CBaseFunc::Atom_is_in_pyridine(int16_t k, int16_t atom) const
 {
     if (!Atom_is_aromatic(atom))
         return false;
-    int const p = atom - (*MoleculeEnds)[Slot(k - 1)];
+    int const p = atom - (*MoleculeEnds)[SlotOfPredicates(k - 1)];
     for (int i = 1; i <= NumberOfCycles; ++i)
-        if ((*Cycles)[Slot(i)].Has(p) && Cycle_is_pyridine(k, static_cast<int16_t>(i)))
+        if ((*Cycles)[SlotOfPredicates(i)].Has(p) && Cycle_is_pyridine(k, static_cast<int16_t>(i)))
             return true;
     return false;
 }
@@ -350,8 +355,8 @@ void CBaseFunc::Chain_sequence(int16_t n, std::array<std::string, kMaxNeighbours
 {
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
-            if (codes[Slot(j)] < codes[Slot(i)])
-                std::swap(codes[Slot(i)], codes[Slot(j)]);
+            if (codes[SlotOfPredicates(j)] < codes[SlotOfPredicates(i)])
+                std::swap(codes[SlotOfPredicates(i)], codes[SlotOfPredicates(j)]);
 }
 
 void CBaseFunc::Atom_surroundings(int16_t, int16_t atom, std::string& code) const
@@ -362,14 +367,15 @@ void CBaseFunc::Atom_surroundings(int16_t, int16_t atom, std::string& code) cons
     int const n = std::min<int>(a.NeighbourCount, kMaxNeighbours);
     for (int s = 1; s <= n; ++s) {
         char element[8];
-        std::snprintf(element, sizeof element, "%2d", Atom(a.Neighbours[Slot(s)]).Element);
-        pieces[Slot(s)] = Wm01::Capped(std::to_string(a.BondOrders[Slot(s)]), 1) + Wm01::Capped(element, 2);
-        slots[Slot(s)] = static_cast<int16_t>(s);
+        std::snprintf(element, sizeof element, "%2d", Atom(a.Neighbours[SlotOfPredicates(s)]).Element);
+        pieces[SlotOfPredicates(s)] =
+            Wm01::Capped(std::to_string(a.BondOrders[SlotOfPredicates(s)]), 1) + Wm01::Capped(element, 2);
+        slots[SlotOfPredicates(s)] = static_cast<int16_t>(s);
     }
     Basefunc::Shel2strx(static_cast<int16_t>(n), pieces, slots);
     code.clear();
     for (int s = 1; s <= n; ++s)
-        code += pieces[Slot(s)];
+        code += pieces[SlotOfPredicates(s)];
     code = Wm01::Capped(code, 18);
 }
 

@@ -38,7 +38,7 @@ constexpr int kMaxRingAtoms = 100;
 constexpr int kMaxSetMember = 255;
 constexpr uint8_t kLastSum = 255;  // the ring-sum store is full when its next entry reaches this
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfRings(int s) { return static_cast<size_t>(s); }
 
 EngineSet RingSum(EngineSet const& a, EngineSet const& b) { return (a - b) + (b - a); }
 
@@ -58,7 +58,7 @@ int WalkRingBonds(CBaseFunc const& m, Visit visit)
         if (atom.Mark)
             continue;
         for (int s = 1; s <= atom.NeighbourCount; ++s) {
-            int const b = atom.Neighbours[Slot(s)];
+            int const b = atom.Neighbours[SlotOfRings(s)];
             if (a < b && !m.Atom(b).Mark)
                 visit(++number, a, s, b);
         }
@@ -69,8 +69,8 @@ int WalkRingBonds(CBaseFunc const& m, Visit visit)
 void SetKindOneWay(AtomRecord& from, int to, int16_t kind)
 {
     for (int s = 1; s <= from.NeighbourCount; ++s)
-        if (from.Neighbours[Slot(s)] == to) {
-            from.BondKinds[Slot(s)] = kind;
+        if (from.Neighbours[SlotOfRings(s)] == to) {
+            from.BondKinds[SlotOfRings(s)] = kind;
             return;
         }
 }
@@ -85,7 +85,8 @@ bool DoubleOrAromaticBondBetween(CBaseFunc const& m, int atom, int neighbour)
 {
     AtomRecord const& a = m.Atom(atom);
     for (int s = 1; s <= a.NeighbourCount; ++s)
-        if (a.Neighbours[Slot(s)] == neighbour && (a.BondKinds[Slot(s)] == 2 || a.BondKinds[Slot(s)] == 4))
+        if (a.Neighbours[SlotOfRings(s)] == neighbour &&
+            (a.BondKinds[SlotOfRings(s)] == 2 || a.BondKinds[SlotOfRings(s)] == 4))
             return true;
     return false;
 }
@@ -116,13 +117,13 @@ void CBaseFunc::Indication_of_atoms_in_cycles(int16_t molecule)
         for (int16_t q : level) {
             AtomRecord const& leaf = Atom(q);
             for (int s = 1; s <= leaf.NeighbourCount; ++s) {
-                int16_t const c = leaf.Neighbours[Slot(s)];
+                int16_t const c = leaf.Neighbours[SlotOfRings(s)];
                 AtomRecord& inner = Atom(c);
                 if (inner.Mark)
                     continue;
                 int unmarked = 0;
                 for (int t = 1; t <= inner.NeighbourCount; ++t)
-                    if (!Atom(inner.Neighbours[Slot(t)]).Mark)
+                    if (!Atom(inner.Neighbours[SlotOfRings(t)]).Mark)
                         ++unmarked;
                 if (unmarked == 1) {
                     next.push_back(c);
@@ -141,8 +142,8 @@ void CBaseFunc::Analysis_of_smallest_cycles(int16_t molecule, uint8_t& failed, i
     NumberOfRingBlocks = 0;
     NumberOfFusionBonds = 0;
     Error_temp = 0;
-    Basefunc::N1_temp = (*MoleculeEnds)[Slot(molecule - 1)];
-    Basefunc::N2_temp = (*MoleculeEnds)[Slot(molecule)];
+    Basefunc::N1_temp = (*MoleculeEnds)[SlotOfRings(molecule - 1)];
+    Basefunc::N2_temp = (*MoleculeEnds)[SlotOfRings(molecule)];
     NumberOfBonds = static_cast<uint8_t>(std::min<int>(Number_of_bonds_in_molecule(molecule), kMaxSetMember));
     int const n = Basefunc::N2_temp - Basefunc::N1_temp;
     failed = 0;
@@ -174,11 +175,11 @@ void CBaseFunc::Analysis_of_smallest_cycles(int16_t molecule, uint8_t& failed, i
             ++RingAtomCount;
         }
     for (int p = 1; p <= n; ++p)
-        (*Physchem1)[Slot(p)].Clear();
+        (*Physchem1)[SlotOfRings(p)].Clear();
     int const ringBonds = WalkRingBonds(*this, [&](int number, int a, int, int b) {
         RingBonds.Include(number);
-        (*Physchem1)[Slot(Position(a))].Include(number);
-        (*Physchem1)[Slot(Position(b))].Include(number);
+        (*Physchem1)[SlotOfRings(Position(a))].Include(number);
+        (*Physchem1)[SlotOfRings(Position(b))].Include(number);
     });
     for (EngineSet& sum : *Physchem6)
         sum.Clear();
@@ -198,10 +199,10 @@ void CBaseFunc::Analysis_of_smallest_cycles(int16_t molecule, uint8_t& failed, i
     for (int k = 1; k <= NumberOfCycles; ++k) {
         EngineSet& atoms = Basefunc::At_set_temp;
         atoms.Clear();
-        int16_t& size = CycleSizes[Slot(k)];
+        int16_t& size = CycleSizes[SlotOfRings(k)];
         size = 0;
         WalkRingBonds(*this, [&](int number, int a, int, int b) {
-            if (!(*Cycles)[Slot(k)].Has(number))
+            if (!(*Cycles)[SlotOfRings(k)].Has(number))
                 return;
             for (int x : {a, b})
                 if (!atoms.Has(Position(x))) {
@@ -209,7 +210,7 @@ void CBaseFunc::Analysis_of_smallest_cycles(int16_t molecule, uint8_t& failed, i
                     ++size;
                 }
         });
-        (*Cycles)[Slot(k)] = atoms;
+        (*Cycles)[SlotOfRings(k)] = atoms;
     }
 }
 
@@ -217,7 +218,7 @@ int16_t CBaseFunc::Max_ring() const
 {
     int16_t largest = CycleSizes[1];
     for (int k = 2; k <= NumberOfCycles; ++k)
-        largest = std::max(largest, CycleSizes[Slot(k)]);
+        largest = std::max(largest, CycleSizes[SlotOfRings(k)]);
     return largest;
 }
 
@@ -229,7 +230,7 @@ void CBaseFunc::Ringsearch(int16_t mode, int16_t atom_count)
     int const atomLimit = std::min<int>(atom_count, kMaxRingAtoms);
     int const bondLimit = NumberOfBonds;
     for (int c = 1; c <= kMaxCycles; ++c)
-        fundamental[Slot(c)].Clear();
+        fundamental[SlotOfRings(c)].Clear();
 
     // Elimination over the two-element field: each bond becomes the pivot of the first atom
     // still free whose incidence set holds it; the bonds that find none are the chords.
@@ -240,16 +241,16 @@ void CBaseFunc::Ringsearch(int16_t mode, int16_t atom_count)
          e = Common::Nxm(RingBonds, static_cast<uint8_t>(e), static_cast<uint8_t>(bondLimit))) {
         int v = 0;
         for (int p = 1; p <= atomLimit && !v; ++p)
-            if (freeAtoms.Has(p) && incidence[Slot(p)].Has(e))
+            if (freeAtoms.Has(p) && incidence[SlotOfRings(p)].Has(e))
                 v = p;
         if (!v)
             continue;
-        pivot[Slot(v)] = static_cast<uint8_t>(e);
+        pivot[SlotOfRings(v)] = static_cast<uint8_t>(e);
         freeAtoms.Exclude(v);
         chords.Exclude(e);
         for (int w = 1; w <= atomLimit; ++w)
-            if (w != v && RingAtoms.Has(w) && incidence[Slot(w)].Has(e))
-                incidence[Slot(w)] = RingSum(incidence[Slot(w)], incidence[Slot(v)]);
+            if (w != v && RingAtoms.Has(w) && incidence[SlotOfRings(w)].Has(e))
+                incidence[SlotOfRings(w)] = RingSum(incidence[SlotOfRings(w)], incidence[SlotOfRings(v)]);
     }
 
     NumberOfCycles = 0;
@@ -259,11 +260,11 @@ void CBaseFunc::Ringsearch(int16_t mode, int16_t atom_count)
             Error_temp = 1;
             return;
         }
-        EngineSet& cycle = fundamental[Slot(++NumberOfCycles)];
+        EngineSet& cycle = fundamental[SlotOfRings(++NumberOfCycles)];
         cycle.Include(e);
         for (int p = 1; p <= atomLimit; ++p)
-            if (RingAtoms.Has(p) && pivot[Slot(p)] && incidence[Slot(p)].Has(e))
-                cycle.Include(pivot[Slot(p)]);
+            if (RingAtoms.Has(p) && pivot[SlotOfRings(p)] && incidence[SlotOfRings(p)].Has(e))
+                cycle.Include(pivot[SlotOfRings(p)]);
     }
 
     // Ring blocks: cycles that share bonds, directly or through other cycles of the block.
@@ -277,16 +278,16 @@ void CBaseFunc::Ringsearch(int16_t mode, int16_t atom_count)
     for (int c = 1; c <= NumberOfCycles; ++c) {
         if (!unplaced.Has(c))
             continue;
-        EngineSet& block = blocks[Slot(++NumberOfRingBlocks)];
+        EngineSet& block = blocks[SlotOfRings(++NumberOfRingBlocks)];
         block.Include(c);
-        EngineSet bonds = fundamental[Slot(c)];
+        EngineSet bonds = fundamental[SlotOfRings(c)];
         for (bool grew = true; grew;) {
             grew = false;
             for (int c2 = c + 1; c2 <= NumberOfCycles; ++c2)
-                if (unplaced.Has(c2) && !(fundamental[Slot(c2)] * bonds).Empty()) {
+                if (unplaced.Has(c2) && !(fundamental[SlotOfRings(c2)] * bonds).Empty()) {
                     block.Include(c2);
                     unplaced.Exclude(c2);
-                    bonds += fundamental[Slot(c2)];
+                    bonds += fundamental[SlotOfRings(c2)];
                     grew = true;
                 }
         }
@@ -296,8 +297,8 @@ void CBaseFunc::Ringsearch(int16_t mode, int16_t atom_count)
     for (int j = 1; j <= NumberOfRingBlocks; ++j) {
         auto& w = *Physchem3;
         for (int i = 1; i <= kMaxBlockCycles; ++i)
-            w[Slot(i)].Clear();
-        int const members = Basefunc::Cnt(blocks[Slot(j)], static_cast<int16_t>(bondLimit));
+            w[SlotOfRings(i)].Clear();
+        int const members = Basefunc::Cnt(blocks[SlotOfRings(j)], static_cast<int16_t>(bondLimit));
         BlockCycleCount = static_cast<uint8_t>(members);
         if (members > kMaxCycles || members > kMaxBlockCycles) {
             Error_temp = 1;
@@ -305,26 +306,26 @@ void CBaseFunc::Ringsearch(int16_t mode, int16_t atom_count)
         }
         int const k = members;
         for (int c = 1, i = 0; c <= NumberOfCycles; ++c)
-            if (blocks[Slot(j)].Has(c))
-                w[Slot(++i)] = fundamental[Slot(c)];
+            if (blocks[SlotOfRings(j)].Has(c))
+                w[SlotOfRings(++i)] = fundamental[SlotOfRings(c)];
 
         // Replace cycles by strictly smaller ring sums until no pair improves; each change
         // lowers the list's total size, so this ends.
         for (bool changed = k >= 2; changed;) {
             changed = false;
             for (int i = 1; i <= k - 1; ++i) {
-                int si = Basefunc::Cnt(w[Slot(i)], static_cast<int16_t>(bondLimit));
+                int si = Basefunc::Cnt(w[SlotOfRings(i)], static_cast<int16_t>(bondLimit));
                 for (int jj = i + 1; jj <= k; ++jj) {
-                    int sj = Basefunc::Cnt(w[Slot(jj)], static_cast<int16_t>(bondLimit));
-                    EngineSet x = RingSum(w[Slot(i)], w[Slot(jj)]);
+                    int sj = Basefunc::Cnt(w[SlotOfRings(jj)], static_cast<int16_t>(bondLimit));
+                    EngineSet x = RingSum(w[SlotOfRings(i)], w[SlotOfRings(jj)]);
                     int sx = Basefunc::Cnt(x, static_cast<int16_t>(bondLimit));
                     if (sx < sj) {
-                        std::swap(w[Slot(jj)], x);
+                        std::swap(w[SlotOfRings(jj)], x);
                         std::swap(sx, sj);
                         changed = true;
                     }
                     if (sx < si) {
-                        w[Slot(i)] = x;
+                        w[SlotOfRings(i)] = x;
                         si = sx;
                         changed = true;
                     }
@@ -333,12 +334,12 @@ void CBaseFunc::Ringsearch(int16_t mode, int16_t atom_count)
         }
 
         for (int i = 1; i <= k; ++i)
-            (*Cycles)[Slot(++stored)] = w[Slot(i)];
+            (*Cycles)[SlotOfRings(++stored)] = w[SlotOfRings(i)];
         if (k >= 2) {
             EngineSet shared;
             for (int i = 1; i < k; ++i)
                 for (int jj = i + 1; jj <= k; ++jj)
-                    shared += w[Slot(i)] * w[Slot(jj)];
+                    shared += w[SlotOfRings(i)] * w[SlotOfRings(jj)];
             NumberOfFusionBonds =
                 static_cast<int16_t>(NumberOfFusionBonds + Basefunc::Cnt(shared, static_cast<int16_t>(bondLimit)));
         }
@@ -351,7 +352,7 @@ void CBaseFunc::Ringsearch(int16_t mode, int16_t atom_count)
             for (int pass = 1; pass <= passes; ++pass)
                 for (int q = 1; q <= kMaxSetMember; ++q)
                     if (SimpleCycles.Has(q))
-                        Analysis_of_cycle((*Physchem6)[Slot(q)], mode);
+                        Analysis_of_cycle((*Physchem6)[SlotOfRings(q)], mode);
         }
     }
 }
@@ -364,7 +365,7 @@ void CBaseFunc::Gibs(uint8_t& failed)
     int const k = BlockCycleCount;
     int n = 1;
     auto store = [&](EngineSet const& s) {
-        sums[Slot(n)] = s;
+        sums[SlotOfRings(n)] = s;
         if (++n >= kLastSum) {
             Wm01::Ferror = 12;
             failed = 1;
@@ -376,19 +377,19 @@ void CBaseFunc::Gibs(uint8_t& failed)
         if (i > 1) {
             int const made = n - 1;
             for (int t = 1; t <= made; ++t) {
-                EngineSet const u = RingSum(sums[Slot(t)], w[Slot(i)]);
+                EngineSet const u = RingSum(sums[SlotOfRings(t)], w[SlotOfRings(i)]);
                 // A sum is a simple cycle when the two share bonds and no cycle made with this
                 // basis cycle lies inside it; cycles that lie inside the sum's complement go.
-                bool cycle = !(w[Slot(i)] * sums[Slot(t)]).Empty();
+                bool cycle = !(w[SlotOfRings(i)] * sums[SlotOfRings(t)]).Empty();
                 if (cycle)
                     for (int q = made + 1; q < n; ++q) {
                         if (!SimpleCycles.Has(q))
                             continue;
-                        if (IsSubset(sums[Slot(q)], u)) {
+                        if (IsSubset(sums[SlotOfRings(q)], u)) {
                             cycle = false;
                             break;
                         }
-                        if (IsSubset(u, sums[Slot(q)]))
+                        if (IsSubset(u, sums[SlotOfRings(q)]))
                             SimpleCycles.Exclude(q);
                     }
                 if (cycle)
@@ -398,7 +399,7 @@ void CBaseFunc::Gibs(uint8_t& failed)
             }
         }
         SimpleCycles.Include(n);
-        if (!store(w[Slot(i)]))
+        if (!store(w[SlotOfRings(i)]))
             return;
     }
 }
@@ -455,12 +456,12 @@ void CBaseFunc::Analysis_of_cycle(EngineSet const& cycle, int16_t mode)
         return;
     AtomRecord const& donor = Atom(listed);
     for (int s = 1; s <= donor.NeighbourCount; ++s) {
-        int const x = donor.Neighbours[Slot(s)];
+        int const x = donor.Neighbours[SlotOfRings(s)];
         if (ring.Has(Position(x)))
             SetKind(*this, listed, x, 5);
     }
     WalkRingBonds(*this, [&](int number, int a, int slot, int b) {
-        if (cycle.Has(number) && Atom(a).BondKinds[Slot(slot)] != 5)
+        if (cycle.Has(number) && Atom(a).BondKinds[SlotOfRings(slot)] != 5)
             SetKind(*this, a, b, 4);
     });
 }

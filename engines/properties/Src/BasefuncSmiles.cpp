@@ -22,7 +22,7 @@ namespace PropertyEngine {
 
 namespace {
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfBasefuncSmiles(int s) { return static_cast<size_t>(s); }
 
 // Two-digit ring-closure numbers are all the text can carry.
 constexpr int16_t kMaxRingClosures = 99;
@@ -83,7 +83,7 @@ bool CBaseFunc::Atom_in_normal_valence(int16_t atom) const
     int v = 0, aromatic4 = 0, aromatic5 = 0;
     bool onlySingleOrDouble = true;
     for (int s = 1; s <= a.NeighbourCount; ++s) {
-        int16_t const o = a.BondOrders[Slot(s)];
+        int16_t const o = a.BondOrders[SlotOfBasefuncSmiles(s)];
         if (o <= 3)
             v += o;
         else if (o == 4)
@@ -114,7 +114,9 @@ bool CBaseFunc::Atom_in_normal_valence(int16_t atom) const
     case 16: {
         if (exact)
             return v == 2 || v == 4 || v == 6;
-        auto aromaticSlot = [&](int s) { return a.BondOrders[Slot(s)] == 4 || a.BondOrders[Slot(s)] == 5; };
+        auto aromaticSlot = [&](int s) {
+            return a.BondOrders[SlotOfBasefuncSmiles(s)] == 4 || a.BondOrders[SlotOfBasefuncSmiles(s)] == 5;
+        };
         if (v == 2 && a.NeighbourCount == 2 && aromaticSlot(1) && aromaticSlot(2))
             return true;
         if (v == 1 || v == 2 || v == 4 || v == 5 || v == 6)
@@ -122,7 +124,7 @@ bool CBaseFunc::Atom_in_normal_valence(int16_t atom) const
         if (v == 3) {
             int singles = 0;
             for (int s = 1; s <= a.NeighbourCount; ++s)
-                singles += a.BondOrders[Slot(s)] == 1 ? 1 : 0;
+                singles += a.BondOrders[SlotOfBasefuncSmiles(s)] == 1 ? 1 : 0;
             return singles != 3;
         }
         return false;
@@ -181,7 +183,7 @@ void CBaseFunc::Smiles_code(int16_t molecule)
         AtomRecord const& a = Atom(i);
         int n = a.NeighbourCount;
         for (int s = 1; s <= a.NeighbourCount; ++s)
-            n -= a.BondKinds[Slot(s)] != 0 ? 1 : 0;
+            n -= a.BondKinds[SlotOfBasefuncSmiles(s)] != 0 ? 1 : 0;
         return n;
     };
     for (;;) {
@@ -220,26 +222,26 @@ void CBaseFunc::Ring_closure(int16_t from, int16_t atom, int16_t& counter)
     std::array<int, kMaxNeighbours> order{};
     int const n = std::clamp<int>(a.NeighbourCount, 0, kMaxNeighbours);
     for (int s = 0; s < n; ++s)
-        order[Slot(s)] = s + 1;
+        order[SlotOfBasefuncSmiles(s)] = s + 1;
     auto key = [&](int s) {
-        int16_t const o = a.BondOrders[Slot(s)];
+        int16_t const o = a.BondOrders[SlotOfBasefuncSmiles(s)];
         return o > 3 ? 1 : o;
     };
     std::stable_sort(order.begin(), order.begin() + n, [&](int l, int r) { return key(l) > key(r); });
     for (int i = 0; i < n; ++i) {
-        int const s = order[Slot(i)];
-        int16_t const b = a.Neighbours[Slot(s)];
+        int const s = order[SlotOfBasefuncSmiles(i)];
+        int16_t const b = a.Neighbours[SlotOfBasefuncSmiles(s)];
         if (b == from)
             continue;
         AtomRecord& nb = Atom(b);
         if (nb.Mark != 0) {
-            if (a.BondKinds[Slot(s)] != 0)
+            if (a.BondKinds[SlotOfBasefuncSmiles(s)] != 0)
                 continue;
             ++counter;
-            a.BondKinds[Slot(s)] = counter;
+            a.BondKinds[SlotOfBasefuncSmiles(s)] = counter;
             for (int t = 1; t <= nb.NeighbourCount; ++t)
-                if (nb.Neighbours[Slot(t)] == atom)
-                    nb.BondKinds[Slot(t)] = counter;
+                if (nb.Neighbours[SlotOfBasefuncSmiles(t)] == atom)
+                    nb.BondKinds[SlotOfBasefuncSmiles(t)] = counter;
         } else {
             Ring_closure(atom, b, counter);
         }
@@ -256,8 +258,8 @@ void CBaseFunc::Generate_smiles(int16_t molecule, int16_t from, int16_t atom)
 
     if (from != 0)
         for (int s = 1; s <= a.NeighbourCount; ++s)
-            if (a.Neighbours[Slot(s)] == from) {
-                int16_t const o = a.BondOrders[Slot(s)];
+            if (a.Neighbours[SlotOfBasefuncSmiles(s)] == from) {
+                int16_t const o = a.BondOrders[SlotOfBasefuncSmiles(s)];
                 Append(o == 2 ? "=" : o == 3 ? "#" : "");
                 break;
             }
@@ -274,7 +276,7 @@ void CBaseFunc::Generate_smiles(int16_t molecule, int16_t from, int16_t atom)
     bool const inTable = a.Element >= 1 && a.Element <= Wm159::kLastElement;
     std::string symbol;
     if (inTable)
-        symbol = Wm159::Atom_inf[Slot(a.Element)].Element_symbol.substr(0, 2);
+        symbol = Wm159::Atom_inf[SlotOfBasefuncSmiles(a.Element)].Element_symbol.substr(0, 2);
     else if (a.Label == "NAR")
         symbol = "N";
     else if (a.Label == "CAR")
@@ -283,7 +285,7 @@ void CBaseFunc::Generate_smiles(int16_t molecule, int16_t from, int16_t atom)
         symbol = a.Label.substr(0, 2);
     bool aromatic = a.AtomType == 5 || a.AtomType == 11;
     for (int s = 1; s <= a.NeighbourCount; ++s)
-        aromatic = aromatic || a.BondOrders[Slot(s)] == 4 || a.BondOrders[Slot(s)] == 5;
+        aromatic = aromatic || a.BondOrders[SlotOfBasefuncSmiles(s)] == 4 || a.BondOrders[SlotOfBasefuncSmiles(s)] == 5;
     if (aromatic)
         symbol = Common::Lowercase(symbol);
 
@@ -292,7 +294,7 @@ void CBaseFunc::Generate_smiles(int16_t molecule, int16_t from, int16_t atom)
     } else {
         Append("[");
         if (a.MassDifference > 0) {
-            double const mass = inTable ? Wm159::Atom_inf[Slot(a.Element)].Atomic_mass : 0.0;
+            double const mass = inTable ? Wm159::Atom_inf[SlotOfBasefuncSmiles(a.Element)].Atomic_mass : 0.0;
             Append(Digits(static_cast<int>(std::round(mass)) + a.MassDifference, 3));
         }
         Append(symbol);
@@ -312,15 +314,15 @@ void CBaseFunc::Generate_smiles(int16_t molecule, int16_t from, int16_t atom)
         Append(a.Chirality == 6 ? "/" : "\\");
 
     for (int s = 1; s <= a.NeighbourCount; ++s) {
-        int16_t const n = a.BondKinds[Slot(s)];
+        int16_t const n = a.BondKinds[SlotOfBasefuncSmiles(s)];
         if (n > 0)
             Append((n > 9 ? "%" : "") + Digits(n, 2));
     }
 
     std::vector<int16_t> children;
     for (int s = 1; s <= a.NeighbourCount; ++s)
-        if (a.Neighbours[Slot(s)] != from && a.BondKinds[Slot(s)] == 0)
-            children.push_back(a.Neighbours[Slot(s)]);
+        if (a.Neighbours[SlotOfBasefuncSmiles(s)] != from && a.BondKinds[SlotOfBasefuncSmiles(s)] == 0)
+            children.push_back(a.Neighbours[SlotOfBasefuncSmiles(s)]);
     for (size_t i = 0; i < children.size(); ++i) {
         bool const last = i + 1 == children.size();
         if (!last)

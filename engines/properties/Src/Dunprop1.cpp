@@ -249,10 +249,9 @@ void init()
 
 }  // namespace Dunprop1
 
-using namespace Dunprop1;
-
 extern "C" int16_t Halcot_DLLInitDB(char const* path)
 {
+    using namespace Dunprop1;
     try {
         Dunprop1::init();
         std::string folder = path ? std::string(path) : std::string();
@@ -298,6 +297,7 @@ extern "C" int16_t Halcot_DLLInitDB(char const* path)
 
 extern "C" void Halcot_DLLDestroyDB()
 {
+    using namespace Dunprop1;
     try {
         Dunprop4::Breakallneeds();
         Tab::Disposeatomtab();
@@ -316,6 +316,7 @@ extern "C" void Halcot_DLLDestroyDB()
 
 extern "C" int16_t Halcot_WP_GenerateFullReport_FromMolecule(char const* molfile, uint8_t lookup, char** report)
 {
+    using namespace Dunprop1;
     if (!Engine_is_set_up())
         return Result_failure;
     return Guarded([&]() -> int16_t {
@@ -340,6 +341,7 @@ extern "C" int16_t Halcot_WP_GenerateFullReport_FromMolecule(char const* molfile
 extern "C" int16_t Halcot_WP_CalculateProperty(char const* molfile, int32_t proptype, int32_t propmethod, double* value,
                                                double* error)
 {
+    using namespace Dunprop1;
     double v = 0.0, e = 0.0;
     auto answer = [&](int16_t result) {
         if (value)
@@ -409,6 +411,7 @@ extern "C" int16_t Halcot_WP_CalculateProperty(char const* molfile, int32_t prop
 extern "C" int16_t Halcot_WP_QueryRequest_Full_FromMolecule(char const* molfile, uint8_t lookup, char** answer,
                                                             char** report)
 {
+    using namespace Dunprop1;
     if (!Engine_is_set_up())
         return Result_failure;
     return Guarded([&]() -> int16_t {

@@ -9,7 +9,7 @@ namespace PropertyEngine {
 
 namespace {
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfDeletion(int s) { return static_cast<size_t>(s); }
 
 bool Heavy(AtomRecord const& a) { return a.Element < 0 || a.Element > 1; }
 
@@ -20,13 +20,13 @@ void CMolUnit::Shift_of_atom(int16_t from, int16_t to)
     AtomRecord& moved = Atom(to);
     moved = Atom(from);
     for (int s = 1; s <= moved.NeighbourCount; ++s) {
-        int16_t const p = moved.Neighbours[Slot(s)];
+        int16_t const p = moved.Neighbours[SlotOfDeletion(s)];
         if (p < 1)
             continue;
         AtomRecord& n = Atom(p);
         for (int t = 1; t <= n.NeighbourCount; ++t)
-            if (n.Neighbours[Slot(t)] == from)
-                n.Neighbours[Slot(t)] = to;
+            if (n.Neighbours[SlotOfDeletion(t)] == from)
+                n.Neighbours[SlotOfDeletion(t)] = to;
     }
     Atom(from).AtomType = 0;
 }
@@ -45,8 +45,8 @@ int16_t CMolUnit::Deletehydrogens(int16_t m)
 
     // Dead slots are tracked here rather than read back from AtomType, so that a heavy atom
     // whose type is still 0 is never taken for a gap.
-    std::vector<bool> dead(Slot(last - first + 1), false);
-    auto isDead = [&](int i) { return dead[Slot(i - first)]; };
+    std::vector<bool> dead(SlotOfDeletion(last - first + 1), false);
+    auto isDead = [&](int i) { return dead[SlotOfDeletion(i - first)]; };
     int16_t d = 0;
     for (int16_t i = first; i <= last; ++i) {
         AtomRecord& h = Atom(i);
@@ -55,21 +55,21 @@ int16_t CMolUnit::Deletehydrogens(int16_t m)
         ++d;
         // A bridging hydrogen is dropped from every neighbour's list, not only the first one's.
         for (int s = 1; s <= h.NeighbourCount; ++s) {
-            int16_t const p = h.Neighbours[Slot(s)];
+            int16_t const p = h.Neighbours[SlotOfDeletion(s)];
             if (p < 1)
                 continue;
             AtomRecord& n = Atom(p);
             for (int t = 1; t <= n.NeighbourCount; ++t) {
-                if (n.Neighbours[Slot(t)] == i) {
-                    n.Neighbours[Slot(t)] = 0;
-                    n.BondOrders[Slot(t)] = 0;
+                if (n.Neighbours[SlotOfDeletion(t)] == i) {
+                    n.Neighbours[SlotOfDeletion(t)] = 0;
+                    n.BondOrders[SlotOfDeletion(t)] = 0;
                     if (h.NeighbourCount == 1)
                         break;
                 }
             }
         }
         h.AtomType = 0;
-        dead[Slot(i - first)] = true;
+        dead[SlotOfDeletion(i - first)] = true;
     }
     if (d == 0)
         return 0;
@@ -80,11 +80,11 @@ int16_t CMolUnit::Deletehydrogens(int16_t m)
         AtomRecord& a = Atom(i);
         int16_t kept = 0;
         for (int s = 1; s <= a.NeighbourCount; ++s) {
-            if (a.Neighbours[Slot(s)] > 0) {
+            if (a.Neighbours[SlotOfDeletion(s)] > 0) {
                 ++kept;
-                a.Neighbours[Slot(kept)] = a.Neighbours[Slot(s)];
-                a.BondOrders[Slot(kept)] = a.BondOrders[Slot(s)];
-                a.BondKinds[Slot(kept)] = a.BondKinds[Slot(s)];
+                a.Neighbours[SlotOfDeletion(kept)] = a.Neighbours[SlotOfDeletion(s)];
+                a.BondOrders[SlotOfDeletion(kept)] = a.BondOrders[SlotOfDeletion(s)];
+                a.BondKinds[SlotOfDeletion(kept)] = a.BondKinds[SlotOfDeletion(s)];
             }
         }
         a.NeighbourCount = kept;
@@ -99,15 +99,15 @@ int16_t CMolUnit::Deletehydrogens(int16_t m)
         if (k > last)
             break;
         Shift_of_atom(k, i);
-        dead[Slot(i - first)] = false;
-        dead[Slot(k - first)] = true;
+        dead[SlotOfDeletion(i - first)] = false;
+        dead[SlotOfDeletion(k - first)] = true;
     }
 
     if (m < NumberOfMolecules) {
         Shift_of_indexes_after_atoms_erasing(m, d);
         Delatom(d);
     } else {
-        (*MoleculeEnds)[Slot(m)] = static_cast<int16_t>(last - d);
+        (*MoleculeEnds)[SlotOfDeletion(m)] = static_cast<int16_t>(last - d);
         Delatom(static_cast<int16_t>(NumberOfAtoms - LastAtom(m)));
     }
     return d;

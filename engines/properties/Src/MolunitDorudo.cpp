@@ -12,13 +12,13 @@ namespace PropertyEngine {
 
 namespace {
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfDorudo(int s) { return static_cast<size_t>(s); }
 
 std::string TypeName(int16_t type)
 {
     std::string name;
     if (type >= 0 && type <= AtomTypeDefinition::kLastLabelRow)
-        name = Wm01::Atomdef->Type_label[Slot(type)].substr(0, 5);
+        name = Wm01::Atomdef->Type_label[SlotOfDorudo(type)].substr(0, 5);
     name.resize(5, ' ');
     return name;
 }
@@ -26,7 +26,7 @@ std::string TypeName(int16_t type)
 std::string const& BondLabel(int16_t order)
 {
     static std::string const none;
-    return order >= 1 && order <= 5 ? Wm01::Bond_label[Slot(order)] : none;
+    return order >= 1 && order <= 5 ? Wm01::Bond_label[SlotOfDorudo(order)] : none;
 }
 
 struct FileCloser {
@@ -59,11 +59,11 @@ void CMolUnit::Outputdorudoformat(std::string const& fileName, int16_t m)
     for (int16_t i = FirstAtom(m); i <= LastAtom(m); ++i) {
         AtomRecord const& a = Atom(i);
         for (int s = 1; s <= a.NeighbourCount; ++s) {
-            int16_t const n = a.Neighbours[Slot(s)];
+            int16_t const n = a.Neighbours[SlotOfDorudo(s)];
             if (n <= i)
                 continue;
             if (std::fprintf(f, "%5d%6d%6d  %s\n", ++bond, i - offset, n - offset,
-                             BondLabel(a.BondOrders[Slot(s)]).c_str()) < 0)
+                             BondLabel(a.BondOrders[SlotOfDorudo(s)]).c_str()) < 0)
                 return;
         }
     }

@@ -13,14 +13,14 @@ namespace PropertyEngine {
 
 namespace {
 
-constexpr int16_t kHydrogen = 4;
+constexpr int16_t kHydrogenType2d = 4;
 constexpr int16_t kLonePair = 34;
-constexpr int16_t kMarker = 35;
-constexpr int16_t kTooManyAtoms = 2;  // engine message
+constexpr int16_t kMarkerType2d = 35;
+constexpr int16_t kTooManyAtoms2d = 2;  // engine message
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfHydrogens2d(int s) { return static_cast<size_t>(s); }
 
-int32_t TypeValueOf(int16_t type) { return Wm01::Atomdef->Type_colour[Slot(type)]; }
+int32_t TypeColourOf(int16_t type) { return Wm01::Atomdef->Type_colour[SlotOfHydrogens2d(type)]; }
 
 // Types below 100 that are completed; the plain element types (100 and up) and the
 // undetermined type are not.
@@ -28,7 +28,7 @@ bool Completed(int16_t t) { return t >= 1 && t < 100 && t != 15; }
 
 bool TerminalHydrogenOrMarker(AtomRecord const& a)
 {
-    return a.NeighbourCount == 1 && (a.AtomType == kHydrogen || a.AtomType == kMarker);
+    return a.NeighbourCount == 1 && (a.AtomType == kHydrogenType2d || a.AtomType == kMarkerType2d);
 }
 
 }  // namespace
@@ -38,8 +38,8 @@ int16_t CMolUnit::Number_of_atoms_after_h_addition(int16_t m) const
     int sum = 0;
     for (int16_t i = FirstAtom(m); i <= LastAtom(m); ++i) {
         AtomRecord const& a = Atom(i);
-        if (Completed(a.AtomType) && a.NeighbourCount <= Wm214::Max_bnd[Slot(a.AtomType)])
-            sum += Wm214::Max_bnd[Slot(a.AtomType)] - a.NeighbourCount;
+        if (Completed(a.AtomType) && a.NeighbourCount <= Wm214::Max_bnd[SlotOfHydrogens2d(a.AtomType)])
+            sum += Wm214::Max_bnd[SlotOfHydrogens2d(a.AtomType)] - a.NeighbourCount;
     }
     return static_cast<int16_t>(sum + LastAtom(m));
 }
@@ -51,31 +51,31 @@ void CMolUnit::Changes_in_matrix_of_conectivity(int16_t m, int16_t a, int16_t or
     AtomRecord& added = Atom(j);
     added = AtomRecord{};
     added.AtomType = newType;
-    added.TypeValue = TypeValueOf(newType);
+    added.TypeValue = TypeColourOf(newType);
     added.Neighbours[1] = a;
     added.BondOrders[1] = order;
     added.NeighbourCount = 1;
     AtomRecord& atom = Atom(a);
-    auto const s = Slot(++atom.NeighbourCount);
+    auto const s = SlotOfHydrogens2d(++atom.NeighbourCount);
     atom.Neighbours[s] = j;
     atom.BondOrders[s] = order;
-    (*MoleculeEnds)[Slot(m)] = j;
+    (*MoleculeEnds)[SlotOfHydrogens2d(m)] = j;
 }
 
 void CMolUnit::Bond_change(int16_t a, int16_t b, int16_t typeA, int16_t typeB, int16_t order)
 {
     AtomRecord& atomA = Atom(a);
     AtomRecord& atomB = Atom(b);
-    atomA.TypeValue = TypeValueOf(typeA);
-    atomB.TypeValue = TypeValueOf(typeB);
+    atomA.TypeValue = TypeColourOf(typeA);
+    atomB.TypeValue = TypeColourOf(typeB);
     atomA.AtomType = typeA;
     atomB.AtomType = typeB;
     if (order < 0)
         return;
     for (auto [from, to] : {std::pair{&atomA, b}, std::pair{&atomB, a}}) {
         for (int s = 1; s <= from->NeighbourCount; ++s) {
-            if (from->Neighbours[Slot(s)] == to) {
-                from->BondOrders[Slot(s)] = order;
+            if (from->Neighbours[SlotOfHydrogens2d(s)] == to) {
+                from->BondOrders[SlotOfHydrogens2d(s)] = order;
                 break;
             }
         }
@@ -86,15 +86,15 @@ int16_t CMolUnit::_3_4_membered_cycles(int16_t a) const
 {
     AtomRecord const& atom = Atom(a);
     for (int s = 1; s <= atom.NeighbourCount; ++s) {
-        int16_t const p = atom.Neighbours[Slot(s)];
+        int16_t const p = atom.Neighbours[SlotOfHydrogens2d(s)];
         AtomRecord const& ap = Atom(p);
         for (int t = 1; t <= ap.NeighbourCount; ++t) {
-            int16_t const q = ap.Neighbours[Slot(t)];
+            int16_t const q = ap.Neighbours[SlotOfHydrogens2d(t)];
             if (q == a)
                 continue;
             AtomRecord const& aq = Atom(q);
             for (int u = 1; u <= aq.NeighbourCount; ++u) {
-                int16_t const r = aq.Neighbours[Slot(u)];
+                int16_t const r = aq.Neighbours[SlotOfHydrogens2d(u)];
                 if (r == a)
                     return 3;
                 if (r != p && Are_connected(r, a))
@@ -112,27 +112,27 @@ int16_t CMolUnit::Marker_candidates(int16_t i, int16_t t, std::array<int16_t, kM
         return 0;
     AtomRecord const& atom = Atom(i);
     int const c = atom.NeighbourCount;
-    int const M = Wm214::Max_bnd[Slot(t)];
+    int const M = Wm214::Max_bnd[SlotOfHydrogens2d(t)];
     int S = 0;
     for (int s = 1; s <= c; ++s)
-        S += atom.BondOrders[Slot(s)];
+        S += atom.BondOrders[SlotOfHydrogens2d(s)];
     int16_t taken = 0;
-    auto neighbour = [&](int s) -> AtomRecord const& { return Atom(atom.Neighbours[Slot(s)]); };
+    auto neighbour = [&](int s) -> AtomRecord const& { return Atom(atom.Neighbours[SlotOfHydrogens2d(s)]); };
     // From the last neighbour down, the terminal hydrogens or markers, at most limit of them.
     auto takeFromLast = [&](int limit) {
         for (int s = c; s >= 1 && taken < limit; --s)
             if (TerminalHydrogenOrMarker(neighbour(s)))
-                chosen[Slot(++taken)] = atom.Neighbours[Slot(s)];
+                chosen[SlotOfHydrogens2d(++taken)] = atom.Neighbours[SlotOfHydrogens2d(s)];
     };
     switch (t) {
     case 5: {  // CAR: all hydrogens but the first-listed one
         order = 1;
         int hydrogens = 0;
         for (int s = 1; s <= c; ++s)
-            hydrogens += neighbour(s).AtomType == kHydrogen;
+            hydrogens += neighbour(s).AtomType == kHydrogenType2d;
         for (int s = c; s >= 1 && hydrogens > 1; --s) {
-            if (neighbour(s).AtomType == kHydrogen) {
-                chosen[Slot(++taken)] = atom.Neighbours[Slot(s)];
+            if (neighbour(s).AtomType == kHydrogenType2d) {
+                chosen[SlotOfHydrogens2d(++taken)] = atom.Neighbours[SlotOfHydrogens2d(s)];
                 --hydrogens;
             }
         }
@@ -159,8 +159,8 @@ int16_t CMolUnit::Marker_candidates(int16_t i, int16_t t, std::array<int16_t, kM
     case 11:  // NAR: every hydrogen
         order = 1;
         for (int s = 1; s <= c; ++s)
-            if (neighbour(s).AtomType == kHydrogen)
-                chosen[Slot(++taken)] = atom.Neighbours[Slot(s)];
+            if (neighbour(s).AtomType == kHydrogenType2d)
+                chosen[SlotOfHydrogens2d(++taken)] = atom.Neighbours[SlotOfHydrogens2d(s)];
         break;
     case 17:
     case 22:
@@ -175,7 +175,7 @@ int16_t CMolUnit::Marker_candidates(int16_t i, int16_t t, std::array<int16_t, kM
         order = 2;
         for (int s = 1; s <= c; ++s)
             if (TerminalHydrogenOrMarker(neighbour(s)))
-                chosen[Slot(++taken)] = atom.Neighbours[Slot(s)];
+                chosen[SlotOfHydrogens2d(++taken)] = atom.Neighbours[SlotOfHydrogens2d(s)];
         break;
     default:
         break;
@@ -200,7 +200,7 @@ void CMolUnit::Free_valence_markers(int16_t m)
                 continue;
             int16_t const taken = Marker_candidates(i, t, chosen, order);
             for (int16_t h = 1; h <= taken; ++h)
-                Bond_change(i, chosen[Slot(h)], t, kMarker, order);
+                Bond_change(i, chosen[SlotOfHydrogens2d(h)], t, kMarkerType2d, order);
         }
     }
 }
@@ -214,7 +214,7 @@ int CMolUnit::Reserve_completion_slots(int16_t m, int16_t (CMolUnit::*completedE
             return -1;
     int const n = (this->*completedEnd)(m)-LastAtom(m);
     if (n > kMaxAtoms - NumberOfAtoms) {
-        Wm01::Ferror = kTooManyAtoms;
+        Wm01::Ferror = kTooManyAtoms2d;
         return -1;
     }
     if (n > 0) {
@@ -235,16 +235,16 @@ int16_t CMolUnit::Addhydrogens_or_valencies_2d(int16_t m, int16_t newType)
 
     for (int16_t i = FirstAtom(m); i <= e0; ++i) {
         int16_t const t = Atom(i).AtomType;
-        if (!Completed(t) || Atom(i).NeighbourCount > Wm214::Max_bnd[Slot(t)])
+        if (!Completed(t) || Atom(i).NeighbourCount > Wm214::Max_bnd[SlotOfHydrogens2d(t)])
             continue;
-        if (newType == kHydrogen && t == kMarker) {
+        if (newType == kHydrogenType2d && t == kMarkerType2d) {
             int16_t const first = Atom(i).BondOrders[1];
             if (first == 1 || first == 4 || first == 5) {
-                Atom(i).AtomType = kHydrogen;
-                Atom(i).TypeValue = TypeValueOf(kHydrogen);
+                Atom(i).AtomType = kHydrogenType2d;
+                Atom(i).TypeValue = TypeColourOf(kHydrogenType2d);
             }
         }
-        int const missing = Wm214::Max_bnd[Slot(t)] - Atom(i).NeighbourCount;
+        int const missing = Wm214::Max_bnd[SlotOfHydrogens2d(t)] - Atom(i).NeighbourCount;
         for (int k = 0; k < missing; ++k)
             Changes_in_matrix_of_conectivity(m, i, 1, newType);
     }
@@ -255,7 +255,7 @@ int16_t CMolUnit::Addhydrogens_or_valencies_2d(int16_t m, int16_t newType)
 
 int16_t CMolUnit::Addhydrogens_2d(int16_t m)
 {
-    int16_t const n = Addhydrogens_or_valencies_2d(m, kHydrogen);
+    int16_t const n = Addhydrogens_or_valencies_2d(m, kHydrogenType2d);
     if (n < 0)
         return n;
     for (int16_t i = static_cast<int16_t>(LastAtom(m) - n + 1); i <= LastAtom(m); ++i)

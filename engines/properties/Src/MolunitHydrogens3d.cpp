@@ -18,12 +18,12 @@ using FiveReals = CMolUnit::FiveReals;
 namespace {
 
 constexpr int16_t kHydrogen = 4;
-constexpr int16_t kUndetermined = 15;
+constexpr int16_t kUndeterminedType3d = 15;
 constexpr int16_t kMarker = 35;
 constexpr double kDegenerate = 0.001;
 constexpr double kTrans = 135.0;
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfHydrogens3d(int s) { return static_cast<size_t>(s); }
 
 Vec3 Plus(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vec3 Minus(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -33,7 +33,7 @@ double Length(Vec3 a) { return std::sqrt(Dot(a, a)); }
 
 bool Typed(int16_t t) { return t >= 1 && t <= Wm214::kLastType; }
 
-double HBond(int16_t t) { return Typed(t) ? Wm214::H_x_bond[Slot(t)] : 1.0; }
+double HBond(int16_t t) { return Typed(t) ? Wm214::H_x_bond[SlotOfHydrogens3d(t)] : 1.0; }
 
 // Both coordinate triples of an atom: index 0 the working one, 1 the saved one.
 Vec3 Point(AtomRecord const& a, int triple)
@@ -60,7 +60,7 @@ Vec3 MeanDirection(CMolUnit const& m, AtomRecord const& a, int triple)
     Vec3 const p = Point(a, triple);
     Vec3 sum{};
     for (int s = 1; s <= a.NeighbourCount; ++s) {
-        Vec3 const d = Minus(Point(m.Atom(a.Neighbours[Slot(s)]), triple), p);
+        Vec3 const d = Minus(Point(m.Atom(a.Neighbours[SlotOfHydrogens3d(s)]), triple), p);
         double const l = Length(d);
         if (l > 0)
             sum = Plus(sum, Times(1.0 / l, d));
@@ -100,17 +100,17 @@ void CMolUnit::Gettor(int16_t a, int16_t& b, int16_t& c) const
 {
     AtomRecord const& atom = Atom(a);
     for (int s = 1; s <= atom.NeighbourCount; ++s) {
-        int16_t const p = atom.Neighbours[Slot(s)];
+        int16_t const p = atom.Neighbours[SlotOfHydrogens3d(s)];
         AtomRecord const& ap = Atom(p);
         for (int t = 1; t <= ap.NeighbourCount; ++t) {
-            if (ap.Neighbours[Slot(t)] != a) {
+            if (ap.Neighbours[SlotOfHydrogens3d(t)] != a) {
                 b = p;
-                c = ap.Neighbours[Slot(t)];
+                c = ap.Neighbours[SlotOfHydrogens3d(t)];
                 return;
             }
         }
     }
-    b = atom.Neighbours[Slot(atom.NeighbourCount)];
+    b = atom.Neighbours[SlotOfHydrogens3d(atom.NeighbourCount)];
     c = a;
 }
 
@@ -179,15 +179,16 @@ void CMolUnit::Connection_h_to_x(int16_t t, int16_t m, int16_t x, int16_t newTyp
     if (!Typed(t))
         return;
     if (Atom(x).NeighbourCount == 0) {
-        std::string const& code = Wm01::Atomdef->Type_geometry[Slot(t)];
+        std::string const& code = Wm01::Atomdef->Type_geometry[SlotOfHydrogens3d(t)];
         for (size_t g = 1; g < Wm01::Template.size(); ++g) {
             GeometryTemplate const* tp = Wm01::Template[g];
             if (tp == nullptr || tp->Template_name != code)
                 continue;
             double const h = HBond(t);
             for (int k = 1; k <= tp->Number_of_positions; ++k) {
-                Vec3 const offset =
-                    Times(h, {tp->Direction_x[Slot(k)], tp->Direction_y[Slot(k)], tp->Direction_z[Slot(k)]});
+                Vec3 const offset = Times(h,
+                                          {tp->Direction_x[SlotOfHydrogens3d(k)], tp->Direction_y[SlotOfHydrogens3d(k)],
+                                           tp->Direction_z[SlotOfHydrogens3d(k)]});
                 Changes_in_matrix_of_conectivity(m, x, 1, newType, Plus(Point(Atom(x), 0), offset),
                                                  Plus(Point(Atom(x), 1), offset));
             }
@@ -250,9 +251,9 @@ void CMolUnit::Vyp_sur_h_1(int16_t m, int16_t a, int16_t newType)
         if (l < kDegenerate) {
             Vec3 const q1 = Point(Atom(atom.Neighbours[1]), t);
             Vec3 const q2 = atom.NeighbourCount >= 2 ? Point(Atom(atom.Neighbours[2]), t) : q1;
-            at[Slot(t)] = OnNormal(p, q1, q2, h);
+            at[SlotOfHydrogens3d(t)] = OnNormal(p, q1, q2, h);
         } else {
-            at[Slot(t)] = Minus(p, Times(h / l, u));
+            at[SlotOfHydrogens3d(t)] = Minus(p, Times(h / l, u));
         }
     }
     Changes_in_matrix_of_conectivity(m, a, 1, newType, at[0], at[1]);
@@ -279,9 +280,9 @@ void CMolUnit::Vyp_sur_h_1_in_plane(int16_t m, int16_t a, int16_t newType)
         Vec3 const u = MeanDirection(*this, atom, t);
         double const l = Length(u);
         if (distance < kDegenerate || l == 0)
-            at[Slot(t)] = OnNormal(p, r1, r2, h);
+            at[SlotOfHydrogens3d(t)] = OnNormal(p, r1, r2, h);
         else
-            at[Slot(t)] = Minus(p, Times(h / l, u));
+            at[SlotOfHydrogens3d(t)] = Minus(p, Times(h / l, u));
     }
     Changes_in_matrix_of_conectivity(m, a, 1, newType, at[0], at[1]);
 }
@@ -295,21 +296,21 @@ void CMolUnit::Vyp_sur_h_2(int16_t m, int16_t a, int16_t k, FiveReals lengths, F
     Gettor(a, g2, g1);
     std::array<Vec3, 2> f, g, p;
     for (int t = 0; t < 2; ++t) {
-        f[Slot(t)] = Point(Atom(g1), t);
+        f[SlotOfHydrogens3d(t)] = Point(Atom(g1), t);
         if (g1 == a)
-            f[Slot(t)] = Plus(f[Slot(t)], {5.0, 5.0, 5.0});
-        g[Slot(t)] = Point(Atom(g2), t);
-        p[Slot(t)] = Point(Atom(a), t);
+            f[SlotOfHydrogens3d(t)] = Plus(f[SlotOfHydrogens3d(t)], {5.0, 5.0, 5.0});
+        g[SlotOfHydrogens3d(t)] = Point(Atom(g2), t);
+        p[SlotOfHydrogens3d(t)] = Point(Atom(a), t);
     }
     for (int i = 1; i <= k && i <= 5; ++i) {
         std::array<Vec3, 2> at;
         for (int t = 0; t < 2; ++t) {
-            Vec3 const& F = f[Slot(t)];
-            Vec3 const& G = g[Slot(t)];
-            Vec3 const& P = p[Slot(t)];
-            Vec3& D = at[Slot(t)];
-            Wm44::Adatom(F.x, F.y, F.z, G.x, G.y, G.z, P.x, P.y, P.z, lengths[Slot(i)], angles[Slot(i)],
-                         torsions[Slot(i)], D.x, D.y, D.z);
+            Vec3 const& F = f[SlotOfHydrogens3d(t)];
+            Vec3 const& G = g[SlotOfHydrogens3d(t)];
+            Vec3 const& P = p[SlotOfHydrogens3d(t)];
+            Vec3& D = at[SlotOfHydrogens3d(t)];
+            Wm44::Adatom(F.x, F.y, F.z, G.x, G.y, G.z, P.x, P.y, P.z, lengths[SlotOfHydrogens3d(i)],
+                         angles[SlotOfHydrogens3d(i)], torsions[SlotOfHydrogens3d(i)], D.x, D.y, D.z);
         }
         Changes_in_matrix_of_conectivity(m, a, 1, newType, at[0], at[1]);
     }
@@ -325,9 +326,9 @@ void CMolUnit::Vyp_sur_h_3(int16_t m, int16_t b, int16_t c, int16_t a, int16_t k
         std::array<Vec3, 2> at;
         for (int t = 0; t < 2; ++t) {
             Vec3 const p = Point(Atom(a), t);
-            Vec3 const turned =
-                Common::Rotation_of_point_around_vector(Point(Atom(c), t), Point(Atom(b), t), p, turns[Slot(i)]);
-            at[Slot(t)] = Plus(p, Times(h / r, Minus(turned, p)));
+            Vec3 const turned = Common::Rotation_of_point_around_vector(Point(Atom(c), t), Point(Atom(b), t), p,
+                                                                        turns[SlotOfHydrogens3d(i)]);
+            at[SlotOfHydrogens3d(t)] = Plus(p, Times(h / r, Minus(turned, p)));
         }
         Changes_in_matrix_of_conectivity(m, a, 1, newType, at[0], at[1]);
     }
@@ -342,7 +343,7 @@ void CMolUnit::Vyp_sur_h_4(int16_t m, int16_t b, int16_t a, int16_t newType)
     std::array<Vec3, 2> at;
     for (int t = 0; t < 2; ++t) {
         Vec3 const pb = Point(Atom(b), t);
-        at[Slot(t)] = Plus(pb, Times((h + r) / r, Minus(Point(Atom(a), t), pb)));
+        at[SlotOfHydrogens3d(t)] = Plus(pb, Times((h + r) / r, Minus(Point(Atom(a), t), pb)));
     }
     Changes_in_matrix_of_conectivity(m, a, 1, newType, at[0], at[1]);
 }
@@ -364,8 +365,9 @@ int16_t CMolUnit::Number_of_atoms_after_h_addition_3d(int16_t m) const
     int sum = 0;
     for (int16_t i = FirstAtom(m); i <= LastAtom(m); ++i) {
         AtomRecord const& a = Atom(i);
-        if (Typed(a.AtomType) && a.AtomType != kUndetermined && a.NeighbourCount <= Wm214::Max_bnd[Slot(a.AtomType)])
-            sum += Wm214::Max_bnd[Slot(a.AtomType)] - a.NeighbourCount;
+        if (Typed(a.AtomType) && a.AtomType != kUndeterminedType3d &&
+            a.NeighbourCount <= Wm214::Max_bnd[SlotOfHydrogens3d(a.AtomType)])
+            sum += Wm214::Max_bnd[SlotOfHydrogens3d(a.AtomType)] - a.NeighbourCount;
     }
     return static_cast<int16_t>(sum + LastAtom(m));
 }
@@ -436,7 +438,7 @@ int16_t CMolUnit::Addhydrogens_or_valencies_3d(int16_t m, int16_t newType)
     for (int16_t i = FirstAtom(m); i <= e0; ++i) {
         int16_t const t = Atom(i).AtomType;
         // Undetermined atoms had no slots reserved, so they get nothing here either.
-        if (!Typed(t) || t == kUndetermined || Atom(i).NeighbourCount > Wm214::Max_bnd[Slot(t)])
+        if (!Typed(t) || t == kUndeterminedType3d || Atom(i).NeighbourCount > Wm214::Max_bnd[SlotOfHydrogens3d(t)])
             continue;
         if (newType == kHydrogen && t == kMarker) {
             int16_t const first = Atom(i).BondOrders[1];
@@ -444,10 +446,10 @@ int16_t CMolUnit::Addhydrogens_or_valencies_3d(int16_t m, int16_t newType)
                 int16_t const p = Atom(i).Neighbours[1];
                 Vyp_sur_h_5(p, i, Atom(p).AtomType);
                 Atom(i).AtomType = kHydrogen;
-                Atom(i).TypeValue = Wm01::Atomdef->Type_colour[Slot(kHydrogen)];
+                Atom(i).TypeValue = Wm01::Atomdef->Type_colour[SlotOfHydrogens3d(kHydrogen)];
             }
         }
-        int const k = Wm214::Max_bnd[Slot(t)] - Atom(i).NeighbourCount;
+        int const k = Wm214::Max_bnd[SlotOfHydrogens3d(t)] - Atom(i).NeighbourCount;
         if (k <= 0)
             continue;
         if (Atom(i).NeighbourCount == 0) {
@@ -463,16 +465,17 @@ int16_t CMolUnit::Addhydrogens_or_valencies_3d(int16_t m, int16_t newType)
     if (spare <= 0)
         return static_cast<int16_t>(n);
     auto& ends = *MoleculeEnds;
-    int const lastUsed = ends[Slot(NumberOfMolecules)];
+    int const lastUsed = ends[SlotOfHydrogens3d(NumberOfMolecules)];
     for (int j = LastAtom(m) + 1 + spare; j <= lastUsed; ++j) {
         AtomRecord& target = Atom(j - spare);
         target = Atom(j);
         for (int s = 1; s <= target.NeighbourCount; ++s)
-            target.Neighbours[Slot(s)] = static_cast<int16_t>(target.Neighbours[Slot(s)] - spare);
+            target.Neighbours[SlotOfHydrogens3d(s)] =
+                static_cast<int16_t>(target.Neighbours[SlotOfHydrogens3d(s)] - spare);
     }
     for (int k = m + 1; k <= NumberOfMolecules; ++k)
-        ends[Slot(k)] = static_cast<int16_t>(ends[Slot(k)] - spare);
-    Delatom(static_cast<int16_t>(NumberOfAtoms - ends[Slot(NumberOfMolecules)]));
+        ends[SlotOfHydrogens3d(k)] = static_cast<int16_t>(ends[SlotOfHydrogens3d(k)] - spare);
+    Delatom(static_cast<int16_t>(NumberOfAtoms - ends[SlotOfHydrogens3d(NumberOfMolecules)]));
     return static_cast<int16_t>(n - spare);
 }
 
@@ -488,10 +491,10 @@ int16_t CMolUnit::Addhydrogens_3d(int16_t m)
 
 void CMolUnit::Complete_by_geometry(int16_t m, int16_t i, int16_t t, int16_t k, int16_t newType)
 {
-    double const h = Wm214::H_x_bond[Slot(t)];
-    double const hxy = Wm214::H_x_y_angle[Slot(t)];
+    double const h = Wm214::H_x_bond[SlotOfHydrogens3d(t)];
+    double const hxy = Wm214::H_x_y_angle[SlotOfHydrogens3d(t)];
     double const hC3 = Wm214::H_x_bond[1];
-    auto b = [&](int s) { return Atom(i).Neighbours[Slot(s)]; };
+    auto b = [&](int s) { return Atom(i).Neighbours[SlotOfHydrogens3d(s)]; };
     auto angle = [&](int16_t p, int16_t q) { return Anglebetweenatoms(i, p, q); };
     auto trans = [&](int16_t p, int16_t q) { return angle(p, q) > kTrans; };
     auto within = [](double a, double low, double high) { return a > low && a < high; };
@@ -544,8 +547,8 @@ void CMolUnit::Complete_by_geometry(int16_t m, int16_t i, int16_t t, int16_t k, 
                 std::array<Vec3, 2> v;
                 for (int tr = 0; tr < 2; ++tr) {
                     Vec3 const px = Point(Atom(i), tr);
-                    v[Slot(tr)] = Common::Computation_of_perpendicular_to_plain({}, Minus(Point(Atom(b(1)), tr), px),
-                                                                                Minus(Point(Atom(b(2)), tr), px));
+                    v[SlotOfHydrogens3d(tr)] = Common::Computation_of_perpendicular_to_plain(
+                        {}, Minus(Point(Atom(b(1)), tr), px), Minus(Point(Atom(b(2)), tr), px));
                 }
                 double const s = Length(v[0]);
                 Changes_in_matrix_of_conectivity(m, i, 1, newType, Plus(Point(Atom(i), 0), Times(h / s, v[0])),

@@ -19,7 +19,7 @@ namespace {
 // The text is never read beyond this position.
 constexpr size_t kLastPosition = 40000;
 constexpr size_t kBreakSearch = 81;  // a first line break must lie within these characters
-constexpr int16_t kUndetermined = 15;
+constexpr int16_t kUndeterminedReadType = 15;
 constexpr int16_t kLastNamedType = AtomTypeDefinition::kLastFilledRow;
 
 // Engine messages the reader leaves in Wm01::Ferror.
@@ -117,7 +117,7 @@ int16_t TypeOfName(std::string const& name)
     for (int16_t k = 1; k <= kLastNamedType; ++k)
         if (Wm01::Atomdef->Type_label[static_cast<size_t>(k)] == name)
             return k;
-    return kUndetermined;
+    return kUndeterminedReadType;
 }
 
 // One terminator per text: the first CR or LF within the first 81 characters, except that a
@@ -204,8 +204,8 @@ bool CMolUnit::Read_mdlct_format_from_pchar_to_coordinates(std::string_view text
             return fail(kNotAMolfile);
         std::string_view const line = lines.Current();
         AtomRecord& atom = Atom(base + i);
-        atom.AtomType = kUndetermined;
-        atom.TypeValue = TypeValueOf(kUndetermined);
+        atom.AtomType = kUndeterminedReadType;
+        atom.TypeValue = TypeValueOf(kUndeterminedReadType);
         double const x = Real(line, 1, 10);
         double const y = Real(line, 11, 20);
         double const z = Real(line, 21, 30);
@@ -223,7 +223,7 @@ bool CMolUnit::Read_mdlct_format_from_pchar_to_coordinates(std::string_view text
                 atom.Charge = ChargeOfCode(value);
         }
         int16_t const type = TypeOfName(Common::Uppercase(symbol));
-        if (type != kUndetermined) {
+        if (type != kUndeterminedReadType) {
             atom.AtomType = type;
             atom.TypeValue = TypeValueOf(type);
         }
@@ -316,7 +316,7 @@ bool CMolUnit::Read_mdlct_format_from_pchar_to_coordinates(std::string_view text
                 ++atom.HydrogenCount;
     }
     for (int16_t i = FirstAtom(m); i <= LastAtom(m); ++i) {
-        if (Atom(i).AtomType == kUndetermined) {
+        if (Atom(i).AtomType == kUndeterminedReadType) {
             Wm01::Ferror = kUnidentifiedElement;
             Wm01::Unidentified_atomic_type = Wm01::Capped(Atom(i).Label, 10);
             break;

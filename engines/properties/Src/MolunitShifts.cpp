@@ -39,7 +39,7 @@ namespace PropertyEngine {
 
 namespace {
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfShifts(int s) { return static_cast<size_t>(s); }
 
 // Copies the record of slot from over slot to, its neighbours moving with it by the same offset.
 void MoveRecord(CMolUnit& m, int from, int to)
@@ -48,17 +48,17 @@ void MoveRecord(CMolUnit& m, int from, int to)
     target = m.Atom(from);
     int16_t const offset = static_cast<int16_t>(to - from);
     for (int s = 1; s <= target.NeighbourCount; ++s)
-        target.Neighbours[Slot(s)] = static_cast<int16_t>(target.Neighbours[Slot(s)] + offset);
+        target.Neighbours[SlotOfShifts(s)] = static_cast<int16_t>(target.Neighbours[SlotOfShifts(s)] + offset);
 }
 
 void Rewire(CMolUnit& m, int16_t atom, int16_t from, int16_t to)
 {
     AtomRecord const& a = m.Atom(atom);
     for (int s = 1; s <= a.NeighbourCount; ++s) {
-        AtomRecord& n = m.Atom(a.Neighbours[Slot(s)]);
+        AtomRecord& n = m.Atom(a.Neighbours[SlotOfShifts(s)]);
         for (int t = 1; t <= n.NeighbourCount; ++t)
-            if (n.Neighbours[Slot(t)] == from)
-                n.Neighbours[Slot(t)] = to;
+            if (n.Neighbours[SlotOfShifts(t)] == from)
+                n.Neighbours[SlotOfShifts(t)] = to;
     }
 }
 
@@ -67,16 +67,16 @@ void Rewire(CMolUnit& m, int16_t atom, int16_t from, int16_t to)
 void CMolUnit::Shift_of_indexes_after_atoms_erasing(int16_t k, int16_t n)
 {
     auto& ends = *MoleculeEnds;
-    for (int a = ends[Slot(k)] + 1; a <= ends[Slot(NumberOfMolecules)]; ++a)
+    for (int a = ends[SlotOfShifts(k)] + 1; a <= ends[SlotOfShifts(NumberOfMolecules)]; ++a)
         MoveRecord(*this, a, a - n);
-    if (n == ends[Slot(k)] - ends[Slot(k - 1)]) {
+    if (n == ends[SlotOfShifts(k)] - ends[SlotOfShifts(k - 1)]) {
         for (int m = k + 1; m <= NumberOfMolecules; ++m)
-            ends[Slot(m - 1)] = static_cast<int16_t>(ends[Slot(m)] - n);
+            ends[SlotOfShifts(m - 1)] = static_cast<int16_t>(ends[SlotOfShifts(m)] - n);
         --NumberOfMolecules;
         Delatom(n);
     } else {
         for (int m = k; m <= NumberOfMolecules; ++m)
-            ends[Slot(m)] = static_cast<int16_t>(ends[Slot(m)] - n);
+            ends[SlotOfShifts(m)] = static_cast<int16_t>(ends[SlotOfShifts(m)] - n);
     }
 }
 
@@ -87,15 +87,15 @@ void CMolUnit::Shift_of_indexes_before_atoms_addition(int16_t k, int16_t n)
     if (n < 0 || n > kMaxAtoms - NumberOfAtoms || (k == 0 && NumberOfMolecules >= kMaxMolecules))
         return;
     Basefunc::Newatom_error = Newatom(n);
-    for (int a = ends[Slot(NumberOfMolecules)]; a >= ends[Slot(k)] + 1; --a)
+    for (int a = ends[SlotOfShifts(NumberOfMolecules)]; a >= ends[SlotOfShifts(k)] + 1; --a)
         MoveRecord(*this, a, a + n);
     if (k == 0) {
         for (int m = NumberOfMolecules + 1; m >= 1; --m)
-            ends[Slot(m)] = static_cast<int16_t>(ends[Slot(m - 1)] + n);
+            ends[SlotOfShifts(m)] = static_cast<int16_t>(ends[SlotOfShifts(m - 1)] + n);
         ++NumberOfMolecules;
     } else {
         for (int m = k + 1; m <= NumberOfMolecules; ++m)
-            ends[Slot(m)] = static_cast<int16_t>(ends[Slot(m)] + n);
+            ends[SlotOfShifts(m)] = static_cast<int16_t>(ends[SlotOfShifts(m)] + n);
     }
 }
 
@@ -118,7 +118,7 @@ void CMolUnit::Replacing(int16_t a, int16_t p)
 {
     if (a == p)
         return;
-    std::swap((*Atoms)[Slot(a)], (*Atoms)[Slot(p)]);
+    std::swap((*Atoms)[SlotOfShifts(a)], (*Atoms)[SlotOfShifts(p)]);
     Rewire(*this, p, a, p);
     Rewire(*this, a, p, a);
 }
@@ -140,7 +140,7 @@ void CMolUnit::Decomposition()
         ++NumberOfMolecules;
         if (NumberOfMolecules == kMaxMolecules) {
             // The table holds no more molecules: the last one takes every atom left.
-            ends[Slot(NumberOfMolecules)] = total;
+            ends[SlotOfShifts(NumberOfMolecules)] = total;
             break;
         }
         int16_t count = 0;
@@ -148,7 +148,7 @@ void CMolUnit::Decomposition()
         for (int16_t a = start; a <= total; ++a)
             if (Atom(a).Mark)
                 Replacing(a, ++placed);
-        ends[Slot(NumberOfMolecules)] = placed;
+        ends[SlotOfShifts(NumberOfMolecules)] = placed;
         start = static_cast<int16_t>(placed + 1);
     } while (start <= total);
 }

@@ -22,7 +22,7 @@ constexpr int kMaxBranchDepth = kMaxAtoms;
 // Characters of a bracket atom after its first letter (or last isotope digit) before the ']'.
 constexpr int kMaxBracketContent = 9;
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfMolunitSmiles(int s) { return static_cast<size_t>(s); }
 
 char At(std::string const& text, int pos)
 {
@@ -85,10 +85,10 @@ void CMolUnit::Make_bond_between_atoms(int16_t a1, int16_t a2, int16_t order, bo
         return;
     }
     int16_t const o = IsAromaticLabel(r1.Label) && IsAromaticLabel(r2.Label) ? 4 : order;
-    auto const s1 = Slot(++r1.NeighbourCount);
+    auto const s1 = SlotOfMolunitSmiles(++r1.NeighbourCount);
     r1.Neighbours[s1] = a2;
     r1.BondOrders[s1] = o;
-    auto const s2 = Slot(++r2.NeighbourCount);
+    auto const s2 = SlotOfMolunitSmiles(++r2.NeighbourCount);
     r2.Neighbours[s2] = a1;
     r2.BondOrders[s2] = o;
 }
@@ -127,9 +127,9 @@ void CMolUnit::Read_chain(int16_t start, int16_t& endpos, int16_t prev, int16_t&
         if (after != '/' && after != '\\')
             return;
         for (int k = 1; k <= atom.NeighbourCount; ++k) {
-            if (atom.BondOrders[Slot(k)] != 2)
+            if (atom.BondOrders[SlotOfMolunitSmiles(k)] != 2)
                 continue;
-            AtomRecord& nb = Atom(atom.Neighbours[Slot(k)]);
+            AtomRecord& nb = Atom(atom.Neighbours[SlotOfMolunitSmiles(k)]);
             int16_t mark = 0;
             if (bracket && nb.Chirality == 5)
                 mark = after == '/' ? 6 : 7;
@@ -269,7 +269,7 @@ void CMolUnit::Read_chain(int16_t start, int16_t& endpos, int16_t prev, int16_t&
                 return;
             }
             AtomRecord& atom = Atom(holder);
-            auto const s = Slot(++atom.NeighbourCount);
+            auto const s = SlotOfMolunitSmiles(++atom.NeighbourCount);
             atom.Neighbours[s] = number;
             atom.BondOrders[s] = 0;
             ++pos;
@@ -559,11 +559,11 @@ bool CMolUnit::Getmoleculefromsmiles(std::string& text)
     int16_t const first = static_cast<int16_t>(LastAtom(NumberOfMolecules) + 1);
     ++NumberOfMolecules;
     int16_t const m = NumberOfMolecules;
-    int16_t const savedEnd = (*MoleculeEnds)[Slot(m)];
+    int16_t const savedEnd = (*MoleculeEnds)[SlotOfMolunitSmiles(m)];
     auto reject = [&] {
         if (NumberOfAtoms >= first)
             Delatom(static_cast<int16_t>(NumberOfAtoms - first + 1));
-        (*MoleculeEnds)[Slot(m)] = savedEnd;
+        (*MoleculeEnds)[SlotOfMolunitSmiles(m)] = savedEnd;
         --NumberOfMolecules;
         return false;
     };
@@ -579,7 +579,7 @@ bool CMolUnit::Getmoleculefromsmiles(std::string& text)
     int16_t endpos = 0, errpos = 0;
     int16_t cur = first;
     Via_string(1, endpos, 0, cur, text, errpos);
-    (*MoleculeEnds)[Slot(m)] = static_cast<int16_t>(cur - 1);
+    (*MoleculeEnds)[SlotOfMolunitSmiles(m)] = static_cast<int16_t>(cur - 1);
     // A text without atoms gives no molecule, also when the container holds others.
     if (errpos != 0 || cur == first)
         return reject();
@@ -589,20 +589,20 @@ bool CMolUnit::Getmoleculefromsmiles(std::string& text)
     for (int16_t i = first; i < last; ++i) {
         AtomRecord& a = Atom(i);
         for (int k = 1; k <= a.NeighbourCount; ++k) {
-            if (a.Neighbours[Slot(k)] < 1 || a.BondOrders[Slot(k)] != 0)
+            if (a.Neighbours[SlotOfMolunitSmiles(k)] < 1 || a.BondOrders[SlotOfMolunitSmiles(k)] != 0)
                 continue;
-            int16_t const number = a.Neighbours[Slot(k)];
+            int16_t const number = a.Neighbours[SlotOfMolunitSmiles(k)];
             bool joined = false;
             for (int16_t j = static_cast<int16_t>(i + 1); j <= last && !joined; ++j) {
                 AtomRecord& b = Atom(j);
                 for (int l = 1; l <= b.NeighbourCount; ++l) {
-                    if (b.BondOrders[Slot(l)] != 0 || b.Neighbours[Slot(l)] != number)
+                    if (b.BondOrders[SlotOfMolunitSmiles(l)] != 0 || b.Neighbours[SlotOfMolunitSmiles(l)] != number)
                         continue;
                     int16_t const order = IsAromaticLabel(a.Label) && IsAromaticLabel(b.Label) ? 4 : 1;
-                    a.Neighbours[Slot(k)] = j;
-                    a.BondOrders[Slot(k)] = order;
-                    b.Neighbours[Slot(l)] = i;
-                    b.BondOrders[Slot(l)] = order;
+                    a.Neighbours[SlotOfMolunitSmiles(k)] = j;
+                    a.BondOrders[SlotOfMolunitSmiles(k)] = order;
+                    b.Neighbours[SlotOfMolunitSmiles(l)] = i;
+                    b.BondOrders[SlotOfMolunitSmiles(l)] = order;
                     joined = true;
                     break;
                 }
@@ -614,7 +614,7 @@ bool CMolUnit::Getmoleculefromsmiles(std::string& text)
     // A closure left on the last atom has no partner.
     AtomRecord const& tail = Atom(last);
     for (int k = 1; k <= tail.NeighbourCount; ++k)
-        if (tail.BondOrders[Slot(k)] == 0)
+        if (tail.BondOrders[SlotOfMolunitSmiles(k)] == 0)
             return reject();
 
     // Aromatic five-membered rings with a pyrrole-type nitrogen, an oxygen or a sulphur.
@@ -636,29 +636,29 @@ bool CMolUnit::Getmoleculefromsmiles(std::string& text)
         if (!qualifies)
             continue;
         int sa = 1;
-        while (sa <= ax.NeighbourCount && ax.BondOrders[Slot(sa)] != 4)
+        while (sa <= ax.NeighbourCount && ax.BondOrders[SlotOfMolunitSmiles(sa)] != 4)
             ++sa;
         int sb = sa + 1;
-        while (sb <= ax.NeighbourCount && ax.BondOrders[Slot(sb)] != 4)
+        while (sb <= ax.NeighbourCount && ax.BondOrders[SlotOfMolunitSmiles(sb)] != 4)
             ++sb;
         if (sb > ax.NeighbourCount)
             continue;
-        int16_t const a = ax.Neighbours[Slot(sa)];
-        int16_t const b = ax.Neighbours[Slot(sb)];
+        int16_t const a = ax.Neighbours[SlotOfMolunitSmiles(sa)];
+        int16_t const b = ax.Neighbours[SlotOfMolunitSmiles(sb)];
         int16_t c = 0, d = 0;
         AtomRecord const& ra = Atom(a);
         for (int i = 1; i <= ra.NeighbourCount && d == 0; ++i) {
-            int16_t const cc = ra.Neighbours[Slot(i)];
-            if (cc == x || cc == b || ra.BondOrders[Slot(i)] != 4)
+            int16_t const cc = ra.Neighbours[SlotOfMolunitSmiles(i)];
+            if (cc == x || cc == b || ra.BondOrders[SlotOfMolunitSmiles(i)] != 4)
                 continue;
             AtomRecord const& rc = Atom(cc);
             for (int j = 1; j <= rc.NeighbourCount && d == 0; ++j) {
-                int16_t const dd = rc.Neighbours[Slot(j)];
-                if (dd == a || dd == x || dd == b || rc.BondOrders[Slot(j)] != 4)
+                int16_t const dd = rc.Neighbours[SlotOfMolunitSmiles(j)];
+                if (dd == a || dd == x || dd == b || rc.BondOrders[SlotOfMolunitSmiles(j)] != 4)
                     continue;
                 AtomRecord const& rd = Atom(dd);
                 for (int l = 1; l <= rd.NeighbourCount; ++l)
-                    if (rd.Neighbours[Slot(l)] == b && rd.BondOrders[Slot(l)] == 4) {
+                    if (rd.Neighbours[SlotOfMolunitSmiles(l)] == b && rd.BondOrders[SlotOfMolunitSmiles(l)] == 4) {
                         c = cc;
                         d = dd;
                         break;

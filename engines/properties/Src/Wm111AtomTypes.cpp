@@ -7,7 +7,7 @@ using PropertyEngine::CBaseFunc;
 
 namespace {
 
-size_t Slot(int i) { return static_cast<size_t>(i); }
+size_t SlotOfWm111Types(int i) { return static_cast<size_t>(i); }
 
 constexpr int16_t kKeep = -1;
 constexpr int16_t kLonePair = 34;
@@ -154,16 +154,16 @@ bool Coded_element(int e) { return e == 6 || e == 7 || e == 8 || e == 15 || e ==
 int Position(AtomRecord const& x, int y)
 {
     for (int i = 1; i <= x.NeighbourCount; ++i)
-        if (x.Neighbours[Slot(i)] == y)
+        if (x.Neighbours[SlotOfWm111Types(i)] == y)
             return i;
     return 0;
 }
 
 void Set_bond(CBaseFunc& object, int16_t a, int posInA, int16_t b, int16_t order)
 {
-    object.Atom(a).BondOrders[Slot(posInA)] = order;
+    object.Atom(a).BondOrders[SlotOfWm111Types(posInA)] = order;
     if (int const q = Position(object.Atom(b), a); q > 0)
-        object.Atom(b).BondOrders[Slot(q)] = order;
+        object.Atom(b).BondOrders[SlotOfWm111Types(q)] = order;
 }
 
 }  // namespace
@@ -191,27 +191,28 @@ void Contol_of_assignation_of_types_and_bonds(CBaseFunc& object, int16_t molecul
         int nitrogens[5]{}, terminals[5]{};
         int nN = 0, nT = 0, carbons = 0, singles = 0;
         for (int k = 1; k <= a.NeighbourCount; ++k) {
-            AtomRecord const& n = object.Atom(a.Neighbours[Slot(k)]);
+            AtomRecord const& n = object.Atom(a.Neighbours[SlotOfWm111Types(k)]);
             if (n.TypeElement == 7 && nN < 4)
                 nitrogens[++nN] = k;
             if (n.TypeElement == 6)
                 ++carbons;
-            if (a.BondOrders[Slot(k)] == 1)
+            if (a.BondOrders[SlotOfWm111Types(k)] == 1)
                 ++singles;
             if (n.NeighbourCount == 1 && nT < 4)
                 terminals[++nT] = k;
         }
         if (a.AtomType == 6 && singles == a.NeighbourCount) {
             if (nT == 1) {
-                int16_t const t = a.Neighbours[Slot(terminals[1])];
+                int16_t const t = a.Neighbours[SlotOfWm111Types(terminals[1])];
                 if (object.Atom(t).AtomType == 19) {
                     object.Atom(t).AtomType = 20;
-                    a.BondOrders[Slot(terminals[1])] = 2;
+                    a.BondOrders[SlotOfWm111Types(terminals[1])] = 2;
                     object.Atom(t).BondOrders[1] = 2;
                 }
             }
             if (nN == 2 && carbons == 1) {
-                int16_t const n1 = a.Neighbours[Slot(nitrogens[1])], n2 = a.Neighbours[Slot(nitrogens[2])];
+                int16_t const n1 = a.Neighbours[SlotOfWm111Types(nitrogens[1])],
+                              n2 = a.Neighbours[SlotOfWm111Types(nitrogens[2])];
                 if (object.Atom(n1).AtomType == 13 && object.Atom(n2).AtomType == 13) {
                     // The nearer nitrogen carries the double bond; a tie goes to the second.
                     bool const first = object.Distancebetweenatoms(ai, n2) > object.Distancebetweenatoms(ai, n1);
@@ -228,7 +229,7 @@ void Contol_of_assignation_of_types_and_bonds(CBaseFunc& object, int16_t molecul
                 continue;
             int doubles = 0;
             for (int k = 1; k <= rb.NeighbourCount; ++k)
-                doubles += rb.BondOrders[Slot(k)] == 2;
+                doubles += rb.BondOrders[SlotOfWm111Types(k)] == 2;
             if (doubles == 0)
                 Set_bond(object, ai, 1, b, 2);
             else if (doubles == 1)
@@ -243,17 +244,17 @@ void Contol_of_assignation_of_types_and_bonds(CBaseFunc& object, int16_t molecul
             } else if (rb.NeighbourCount == 2) {
                 int const p = Position(rb, ai);
                 int const q = p == 1 ? 2 : 1;
-                int16_t const c = rb.Neighbours[Slot(q)];
+                int16_t const c = rb.Neighbours[SlotOfWm111Types(q)];
                 if (object.Anglebetweenatoms(b, ai, c) < 170) {
                     a.AtomType = 3;
-                } else if (rb.BondOrders[Slot(q)] == 1) {
+                } else if (rb.BondOrders[SlotOfWm111Types(q)] == 1) {
                     if (rb.TypeElement == 6)
                         rb.AtomType = 7;
                     else if (rb.TypeElement == 7)
                         rb.AtomType = 44;
                     a.BondOrders[1] = 3;
-                    rb.BondOrders[Slot(p)] = 3;
-                } else if (rb.BondOrders[Slot(q)] == 3) {
+                    rb.BondOrders[SlotOfWm111Types(p)] = 3;
+                } else if (rb.BondOrders[SlotOfWm111Types(q)] == 3) {
                     a.AtomType = 3;
                 }
             }

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int16_t kLonePair = 34;
 constexpr int16_t kHydrogen = 4;
-constexpr int kMaxAtoms = 100;
+constexpr int kMaxWm116aAtoms = 100;
 constexpr double kMissingSum = 900.0;
 constexpr double kMissingBroto = 999.0;
 
@@ -32,7 +32,7 @@ void Message(int16_t n, char* report) { Line(Ownmenu::Messagefromfile(n), report
 std::string F(double x) { return Common::_floattostrf(x, 8, 2); }
 
 // The result record numbers its entries from 1; the methods name their slots from 0.
-Wm01::PhyschemEntry& Slot(int slot) { return (*Wm01::Physchem_properties)[slot + 1]; }
+Wm01::PhyschemEntry& PhyschemSlotOfWm116a(int slot) { return (*Wm01::Physchem_properties)[slot + 1]; }
 
 bool Takes_part(AtomRecord const& a) { return a.AtomType != kLonePair && a.SelectMark == "*"; }
 
@@ -57,7 +57,7 @@ void Write_estimate(Estimate const& e, bool mr, int16_t status, char* report)
         Message(70, report);
         return;
     }
-    Wm01::PhyschemEntry& slot = Slot(e.SlotNumber);
+    Wm01::PhyschemEntry& slot = PhyschemSlotOfWm116a(e.SlotNumber);
     slot.Value = e.Sum;
     slot.StandardError = e.Deviation;
     slot.Available = 1;
@@ -196,7 +196,7 @@ void Sum_logp_broto(CBaseFunc& object, int16_t molecule, int16_t& status, char* 
         Message(82, report);
         return;
     }
-    Wm01::PhyschemEntry& slot = Slot(2);
+    Wm01::PhyschemEntry& slot = PhyschemSlotOfWm116a(2);
     slot.Value = logp;
     slot.StandardError = deviation;
     slot.Available = 1;
@@ -217,7 +217,7 @@ void Logp_mr_topological(CBaseFunc& object, int16_t molecule, int16_t kind, int1
     Message(69, report);
     Strunit::Strwriteln("", report);
     status = 0;
-    if (object.LastAtom(molecule) - object.LastAtom(molecule - 1) > kMaxAtoms) {
+    if (object.LastAtom(molecule) - object.LastAtom(molecule - 1) > kMaxWm116aAtoms) {
         status = 1;
         return;
     }

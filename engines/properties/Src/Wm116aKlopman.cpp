@@ -17,16 +17,16 @@ namespace Wm116a {
 
 namespace {
 
-constexpr int16_t kHydrogen = 4;
+constexpr int16_t kHydrogenTypeKlopman = 4;
 constexpr double kStart = -0.703;
 constexpr double kDeviation = 0.38;
-constexpr double kNoValue = 900.0;
+constexpr double kNoKlopmanValue = 900.0;
 constexpr int kAlkaneRecord = 97;
 constexpr int kUnsaturatedRecord = 98;
 
-void Line(std::string const& text, char* report) { Strunit::Strwriteln("   " + text, report); }
-void Message(int16_t n, char* report) { Line(Ownmenu::Messagefromfile(n), report); }
-std::string F(double x) { return Common::_floattostrf(x, 8, 2); }
+void ReportLine(std::string const& text, char* report) { Strunit::Strwriteln("   " + text, report); }
+void ReportMessage(int16_t n, char* report) { ReportLine(Ownmenu::Messagefromfile(n), report); }
+std::string Fixed2(double x) { return Common::_floattostrf(x, 8, 2); }
 
 int Records() { return Wm01::Klopman_set ? std::min<int>(Wm01::Numberfragklopman, Klopman_fragment::kRecords) : 0; }
 
@@ -57,7 +57,7 @@ void Trace(AtomRecord const& a, char* report)
 void Take(int r, AtomRecord const& a, Wm01::PhyschemEntry& slot, int16_t& status, char* report)
 {
     double const logp = Wm01::Klopman_set[r].Logp;
-    if (logp > kNoValue)
+    if (logp > kNoKlopmanValue)
         status = 1;
     slot.Value += logp;
     Trace(a, report);
@@ -107,7 +107,7 @@ void Sum_logp_klopman(CBaseFunc& object, int16_t molecule, int16_t& status, char
     slot.StandardError = 0.0;
 
     for (int16_t a = first; a <= last; ++a) {
-        if (object.Atom(a).AtomType == kHydrogen)
+        if (object.Atom(a).AtomType == kHydrogenTypeKlopman)
             continue;
         std::string t = Wm116g::kNoCode;
         int16_t const e = Wm116c::Element_of(object, a);
@@ -124,7 +124,7 @@ void Sum_logp_klopman(CBaseFunc& object, int16_t molecule, int16_t& status, char
 
     for (int16_t a = first; a <= last; ++a) {
         AtomRecord const& r = object.Atom(a);
-        if (r.AtomType == kHydrogen || r.Mark)
+        if (r.AtomType == kHydrogenTypeKlopman || r.Mark)
             continue;
         if (int const found = Lookup(Atom_code_klopman(object, molecule, a)))
             Take(found, object.Atom(a), slot, status, report);
@@ -143,7 +143,7 @@ void Sum_logp_klopman(CBaseFunc& object, int16_t molecule, int16_t& status, char
                 status = 2;
         };
         for (int16_t a = first; a <= last; ++a) {
-            if (object.Atom(a).AtomType == kHydrogen)
+            if (object.Atom(a).AtomType == kHydrogenTypeKlopman)
                 continue;
             if (int16_t const k = Wm116g::Klopman_correction(object, molecule, a); k > 0)
                 add(k, 1.0);
@@ -156,17 +156,17 @@ void Sum_logp_klopman(CBaseFunc& object, int16_t molecule, int16_t& status, char
             slot.Available = 1;
             slot.Value += corrections;
             slot.StandardError = kDeviation;
-            Line(Ownmenu::Messagefromfile(83) + F(corrections), report);
-            Line(Ownmenu::Messagefromfile(75) + F(slot.Value), report);
-            Line(Ownmenu::Messagefromfile(73) + F(slot.StandardError), report);
-            Message(84, report);
+            ReportLine(Ownmenu::Messagefromfile(83) + Fixed2(corrections), report);
+            ReportLine(Ownmenu::Messagefromfile(75) + Fixed2(slot.Value), report);
+            ReportLine(Ownmenu::Messagefromfile(73) + Fixed2(slot.StandardError), report);
+            ReportMessage(84, report);
             Strunit::Strwriteln("", report);
             return;
         }
     }
-    Message(85, report);
-    Message(status == 1 ? 86 : 87, report);
-    Message(88, report);
+    ReportMessage(85, report);
+    ReportMessage(status == 1 ? 86 : 87, report);
+    ReportMessage(88, report);
 }
 
 }  // namespace Wm116a

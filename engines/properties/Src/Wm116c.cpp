@@ -14,7 +14,7 @@ using PropertyEngine::CBaseFunc;
 
 namespace {
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfWm116c(int s) { return static_cast<size_t>(s); }
 
 // Calls visit(bond code) for every neighbour slot of the atoms of molecule k.
 template <class Visit>
@@ -23,7 +23,7 @@ void EachBondCode(CBaseFunc& molecule, int16_t k, Visit visit)
     for (int a = molecule.FirstAtom(k); a <= molecule.LastAtom(k); ++a) {
         AtomRecord& atom = molecule.Atom(a);
         for (int s = 1; s <= atom.NeighbourCount; ++s)
-            visit(atom.BondKinds[Slot(s)], atom.BondOrders[Slot(s)]);
+            visit(atom.BondKinds[SlotOfWm116c(s)], atom.BondOrders[SlotOfWm116c(s)]);
     }
 }
 
@@ -34,13 +34,14 @@ int16_t Element_of(CBaseFunc const& molecule, int16_t atom)
     int16_t const type = molecule.Atom(atom).AtomType;
     if (type < 0 || type > PropertyEngine::AtomTypeDefinition::kLastLabelRow)
         return 0;
-    return Wm01::Atomdef->Type_element[Slot(type)];
+    return Wm01::Atomdef->Type_element[SlotOfWm116c(type)];
 }
 
 std::string Padded_symbol(int16_t element)
 {
-    std::string s =
-        element >= 0 && element <= Wm159::kLastElement ? Wm159::Atom_inf[Slot(element)].Element_symbol : std::string();
+    std::string s = element >= 0 && element <= Wm159::kLastElement
+        ? Wm159::Atom_inf[SlotOfWm116c(element)].Element_symbol
+        : std::string();
     if (s.size() == 1)
         s += ' ';
     return s;
@@ -62,16 +63,16 @@ void No2_groups(CBaseFunc& molecule, int16_t k)
         if (n.BondOrders[1] + n.BondOrders[2] + n.BondOrders[3] != 5)
             continue;
         for (int s = 1; s <= 3; ++s) {
-            int16_t const o = n.Neighbours[Slot(s)];
-            if (n.BondOrders[Slot(s)] != 2 || Element_of(molecule, o) != 8)
+            int16_t const o = n.Neighbours[SlotOfWm116c(s)];
+            if (n.BondOrders[SlotOfWm116c(s)] != 2 || Element_of(molecule, o) != 8)
                 continue;
-            n.BondKinds[Slot(s)] = 6;
+            n.BondKinds[SlotOfWm116c(s)] = 6;
             // The oxygen's own slot back to the nitrogen, found rather than assumed to be the
             // first, so that an oxygen with further neighbours keeps its other codes.
             AtomRecord& oxygen = molecule.Atom(o);
             for (int t = 1; t <= oxygen.NeighbourCount; ++t)
-                if (oxygen.Neighbours[Slot(t)] == a) {
-                    oxygen.BondKinds[Slot(t)] = 6;
+                if (oxygen.Neighbours[SlotOfWm116c(t)] == a) {
+                    oxygen.BondKinds[SlotOfWm116c(t)] = 6;
                     break;
                 }
         }
@@ -96,7 +97,7 @@ int16_t Oxnumber(CBaseFunc const& molecule, int16_t, int16_t atom)
     int sum = 0;
     int aromatic = 0;
     for (int s = 1; s <= c.NeighbourCount; ++s) {
-        switch (Element_of(molecule, c.Neighbours[Slot(s)])) {
+        switch (Element_of(molecule, c.Neighbours[SlotOfWm116c(s)])) {
         case 7:
         case 8:
         case 9:
@@ -105,10 +106,10 @@ int16_t Oxnumber(CBaseFunc const& molecule, int16_t, int16_t atom)
         case 17:
         case 35:
         case 53:
-            if (c.BondKinds[Slot(s)] > 3)
+            if (c.BondKinds[SlotOfWm116c(s)] > 3)
                 ++aromatic;
             else
-                sum += c.BondKinds[Slot(s)];
+                sum += c.BondKinds[SlotOfWm116c(s)];
             break;
         default:
             break;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int16_t kHydrogenType = 4;
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfWm116cCodes(int s) { return static_cast<size_t>(s); }
 
 // One neighbour part: the bond code's digits and a class character, cut to two characters.
 std::string Part(int16_t code, char cls) { return Wm01::Capped(std::to_string(code) + cls, kPartCapacity); }
@@ -29,7 +29,7 @@ void Append(std::string& code, std::string_view text) { code = Wm01::Capped(code
 std::string Assemble(std::string head, Parts const& parts, int count)
 {
     for (int s = 1; s <= count; ++s)
-        Append(head, parts[Slot(s)]);
+        Append(head, parts[SlotOfWm116cCodes(s)]);
     return head;
 }
 
@@ -41,8 +41,8 @@ struct Coder {
     int16_t Elem(int16_t atom) const { return Element_of(m, atom); }
     bool IsHydrogen(int16_t atom) const { return Rec(atom).AtomType == kHydrogenType; }
     int Count() const { return std::min<int>(Rec(a).NeighbourCount, PropertyEngine::kMaxNeighbours); }
-    int16_t Neighbour(int s) const { return Rec(a).Neighbours[Slot(s)]; }
-    int16_t BondCode(int s) const { return Rec(a).BondKinds[Slot(s)]; }
+    int16_t Neighbour(int s) const { return Rec(a).Neighbours[SlotOfWm116cCodes(s)]; }
+    int16_t BondCode(int s) const { return Rec(a).BondKinds[SlotOfWm116cCodes(s)]; }
 
     // The bond to x is single and x carries an aromatic bond (necessarily another one).
     bool AromaticNeighbour(int16_t b, int16_t x) const
@@ -51,7 +51,7 @@ struct Coder {
             return false;
         AtomRecord const& r = Rec(x);
         for (int t = 1; t <= r.NeighbourCount; ++t)
-            if (r.BondKinds[Slot(t)] > 3)
+            if (r.BondKinds[SlotOfWm116cCodes(t)] > 3)
                 return true;
         return false;
     }
@@ -64,7 +64,7 @@ struct Coder {
         AtomRecord const& r = Rec(x);
         int sum = 0;
         for (int t = 1; t <= r.NeighbourCount; ++t)
-            sum += r.BondKinds[Slot(t)];
+            sum += r.BondKinds[SlotOfWm116cCodes(t)];
         return sum == 11;
     }
 
@@ -75,7 +75,7 @@ struct Coder {
         if (Elem(x) != 6 || r.NeighbourCount != 4)
             return false;
         for (int t = 1; t <= 4; ++t) {
-            int16_t const y = r.Neighbours[Slot(t)];
+            int16_t const y = r.Neighbours[SlotOfWm116cCodes(t)];
             if (y == a || IsHydrogen(y))
                 continue;
             if (Elem(y) != 6 || Rec(y).NeighbourCount != 4)
@@ -89,7 +89,7 @@ struct Coder {
     {
         AtomRecord const& r = Rec(x);
         for (int t = 1; t <= r.NeighbourCount; ++t)
-            if (r.BondKinds[Slot(t)] == code && Elem(r.Neighbours[Slot(t)]) == element)
+            if (r.BondKinds[SlotOfWm116cCodes(t)] == code && Elem(r.Neighbours[SlotOfWm116cCodes(t)]) == element)
                 return true;
         return false;
     }
@@ -123,7 +123,7 @@ std::string ClassCode(Coder const& c, std::string head, Class cls)
     Parts parts;
     int const n = c.Count();
     for (int s = 1; s <= n; ++s)
-        parts[Slot(s)] = Part(c.BondCode(s), cls(c.Neighbour(s)));
+        parts[SlotOfWm116cCodes(s)] = Part(c.BondCode(s), cls(c.Neighbour(s)));
     Chain_sequence(static_cast<int16_t>(n), parts);
     return Assemble(std::move(head), parts, n);
 }
@@ -137,7 +137,7 @@ std::string Kodc(CBaseFunc const& molecule, int16_t, int16_t atom)
     int const n = c.Count();
     for (int s = 1; s <= n; ++s) {
         int16_t const x = c.Neighbour(s);
-        std::string& part = parts[Slot(s)];
+        std::string& part = parts[SlotOfWm116cCodes(s)];
         // A four-connected carbon is told only by its neighbours' elements.
         if (n == 4)
             part = c.Elem(x) == 6 ? "1R" : c.IsHydrogen(x) ? "1H" : "1X";
@@ -156,7 +156,7 @@ std::string Kodn(CBaseFunc const& molecule, int16_t k, int16_t atom)
     for (int s = 1; s <= n; ++s) {
         int16_t const x = c.Neighbour(s);
         int16_t const b = c.BondCode(s);
-        std::string& part = parts[Slot(s)];
+        std::string& part = parts[SlotOfWm116cCodes(s)];
         if (CommonPart(c, s, true, part))
             continue;
         int16_t const element = c.Elem(x);
@@ -171,7 +171,7 @@ std::string Kodn(CBaseFunc const& molecule, int16_t k, int16_t atom)
         AtomRecord const& r = c.Rec(x);
         if (element == 7 && b == 1 && r.NeighbourCount == 2)
             for (int t = 1; t <= 2; ++t) {
-                int16_t const y = r.Neighbours[Slot(t)];
+                int16_t const y = r.Neighbours[SlotOfWm116cCodes(t)];
                 if (y != atom && c.Elem(y) != 6)
                     part = "1@";
             }
@@ -195,7 +195,7 @@ std::string Kodo(CBaseFunc const& molecule, int16_t k, int16_t atom)
     bool const hydrogenSecond = c.IsHydrogen(c.Neighbour(2));
     for (int s = 1; s <= 2; ++s) {
         int16_t const x = c.Neighbour(s);
-        std::string& part = parts[Slot(s)];
+        std::string& part = parts[SlotOfWm116cCodes(s)];
         if (CommonPart(c, s, true, part))
             continue;
         if (c.Elem(x) != 6) {
@@ -208,8 +208,8 @@ std::string Kodo(CBaseFunc const& molecule, int16_t k, int16_t atom)
         AtomRecord const& r = c.Rec(x);
         int16_t const oxidation = Oxnumber(molecule, k, x);
         for (int t = 1; t <= r.NeighbourCount; ++t) {
-            int16_t const y = c.Elem(r.Neighbours[Slot(t)]);
-            int16_t const code = r.BondKinds[Slot(t)];
+            int16_t const y = c.Elem(r.Neighbours[SlotOfWm116cCodes(t)]);
+            int16_t const code = r.BondKinds[SlotOfWm116cCodes(t)];
             if (y == 8 && oxidation > 2 && code == 2 && hydrogenSecond)
                 part = "1+";
             else if (code == 2 && (y == 8 || y == 7))
@@ -238,8 +238,8 @@ std::string Code_hal_and_hydrogen(CBaseFunc const& molecule, int16_t k, int16_t 
         // Alpha to a multiple bond to a heteroatom: C-C=O, C-C=N, C-C#N, C-C=S, C-S=O.
         bool alpha = false;
         for (int s = 1; s <= r.NeighbourCount; ++s) {
-            int16_t const x = r.Neighbours[Slot(s)];
-            if (r.BondKinds[Slot(s)] != 1)
+            int16_t const x = r.Neighbours[SlotOfWm116cCodes(s)];
+            if (r.BondKinds[SlotOfWm116cCodes(s)] != 1)
                 continue;
             int16_t const element = c.Elem(x);
             if (element == 6)
@@ -258,9 +258,9 @@ std::string Code_hal_and_hydrogen(CBaseFunc const& molecule, int16_t k, int16_t 
         // Heteroatoms one bond beyond the carbon's neighbours, each bond to one counted.
         int count = 0;
         for (int s = 1; s <= r.NeighbourCount; ++s) {
-            AtomRecord const& x = c.Rec(r.Neighbours[Slot(s)]);
+            AtomRecord const& x = c.Rec(r.Neighbours[SlotOfWm116cCodes(s)]);
             for (int t = 1; t <= x.NeighbourCount; ++t)
-                switch (c.Elem(x.Neighbours[Slot(t)])) {
+                switch (c.Elem(x.Neighbours[SlotOfWm116cCodes(t)])) {
                 case 7:
                 case 8:
                 case 9:

@@ -16,13 +16,16 @@ using PropertyEngine::CBaseFunc;
 
 namespace {
 
-constexpr int16_t kHydrogenType = 4;
+constexpr int16_t kHydrogenTypeOf116f = 4;
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfWm116f(int s) { return static_cast<size_t>(s); }
 
-bool Heavy(CBaseFunc const& m, int16_t atom) { return m.Atom(atom).AtomType != kHydrogenType; }
+bool Heavy(CBaseFunc const& m, int16_t atom) { return m.Atom(atom).AtomType != kHydrogenTypeOf116f; }
 
-void Append(std::string& text, std::string const& more, size_t capacity) { text = Wm01::Capped(text + more, capacity); }
+void AppendCapped(std::string& text, std::string const& more, size_t capacity)
+{
+    text = Wm01::Capped(text + more, capacity);
+}
 
 // A carbon neighbour: the bond joining it to the atom, then its other heavy bonds, largest first.
 std::string CarbonTerm(CBaseFunc const& m, int16_t atom, int16_t carbon)
@@ -32,17 +35,17 @@ std::string CarbonTerm(CBaseFunc const& m, int16_t atom, int16_t carbon)
     Codes codes{};
     int16_t n = 0;
     for (int s = 1; s <= c.NeighbourCount; ++s) {
-        int16_t const y = c.Neighbours[Slot(s)];
+        int16_t const y = c.Neighbours[SlotOfWm116f(s)];
         if (y == atom)
-            joining = c.BondKinds[Slot(s)];
+            joining = c.BondKinds[SlotOfWm116f(s)];
         else if (Heavy(m, y))
-            codes[Slot(++n)] = c.BondKinds[Slot(s)];
+            codes[SlotOfWm116f(++n)] = c.BondKinds[SlotOfWm116f(s)];
     }
     Shel2(n, codes);
     std::string term = Wm01::Capped(std::to_string(joining), 2) + "(C";
     for (int s = 1; s <= n; ++s)
-        Append(term, Wm01::Capped(std::to_string(codes[Slot(s)]), 1), kTermCapacity);
-    Append(term, ")", kTermCapacity);
+        AppendCapped(term, Wm01::Capped(std::to_string(codes[SlotOfWm116f(s)]), 1), kTermCapacity);
+    AppendCapped(term, ")", kTermCapacity);
     return term;
 }
 
@@ -74,27 +77,27 @@ std::string Broto_descriptor(CBaseFunc const& molecule, int16_t atom)
         Codes codes{};
         int16_t n = 0;
         for (int s = 1; s <= count; ++s)
-            if (Heavy(molecule, a.Neighbours[Slot(s)]))
-                codes[Slot(++n)] = a.BondKinds[Slot(s)];
+            if (Heavy(molecule, a.Neighbours[SlotOfWm116f(s)]))
+                codes[SlotOfWm116f(++n)] = a.BondKinds[SlotOfWm116f(s)];
         Shel2(n, codes);
         std::string descriptor = "C ";
         for (int s = 1; s <= n; ++s)
-            Append(descriptor, std::to_string(codes[Slot(s)]), kDescriptorCapacity);
+            AppendCapped(descriptor, std::to_string(codes[SlotOfWm116f(s)]), kDescriptorCapacity);
         return descriptor;
     }
     Terms terms;
     int16_t n = 0;
     for (int s = 1; s <= count; ++s) {
-        int16_t const x = a.Neighbours[Slot(s)];
+        int16_t const x = a.Neighbours[SlotOfWm116f(s)];
         if (!Heavy(molecule, x))
             continue;
-        terms[Slot(++n)] =
-            Wm116c::Element_of(molecule, x) == 6 ? CarbonTerm(molecule, atom, x) : OtherTerm(a.BondKinds[Slot(s)]);
+        terms[SlotOfWm116f(++n)] = Wm116c::Element_of(molecule, x) == 6 ? CarbonTerm(molecule, atom, x)
+                                                                        : OtherTerm(a.BondKinds[SlotOfWm116f(s)]);
     }
     Shel2str(n, terms);
     std::string descriptor = Wm116c::Padded_symbol(element);
     for (int s = 1; s <= n; ++s)
-        Append(descriptor, terms[Slot(s)], kDescriptorCapacity);
+        AppendCapped(descriptor, terms[SlotOfWm116f(s)], kDescriptorCapacity);
     return descriptor;
 }
 

@@ -20,7 +20,7 @@ bool Molecule_is_unsaturated_hydrocarbon = false;
 
 namespace {
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfWm116g(int s) { return static_cast<size_t>(s); }
 
 int Neighbours_of(AtomRecord const& a) { return std::clamp<int>(a.NeighbourCount, 0, PropertyEngine::kMaxNeighbours); }
 
@@ -38,7 +38,7 @@ void Assemble(std::string const& head, int n)
     CBaseFunc::Chain_sequence(static_cast<int16_t>(n), Codex);
     Code = head;
     for (int k = 1; k <= n; ++k)
-        Code = Wm01::Capped(Code + Codex[Slot(k)], kCodeCapacity);
+        Code = Wm01::Capped(Code + Codex[SlotOfWm116g(k)], kCodeCapacity);
 }
 
 std::string Head(CBaseFunc const& m, int16_t k, int16_t atom, char const* symbol)
@@ -52,7 +52,7 @@ bool Holds(std::string const& code, char const* part) { return code.find(part) !
 
 // Element parts ("1H", then the bond digit with C, N or O) or any-atom parts ("1H", "5A" for an
 // aromatic bond, the bond digit with "A").
-enum class Parts { Element, AnyAtom };
+enum class Parts { ElementAtom, AnyAtom };
 
 int Make_parts(CBaseFunc const& m, int16_t atom, Parts kind)
 {
@@ -60,23 +60,23 @@ int Make_parts(CBaseFunc const& m, int16_t atom, Parts kind)
     AtomRecord const& a = m.Atom(atom);
     int const n = Neighbours_of(a);
     for (int k = 1; k <= n; ++k) {
-        int16_t const x = a.Neighbours[Slot(k)];
+        int16_t const x = a.Neighbours[SlotOfWm116g(k)];
         int16_t const e = Elem(m, x);
-        int16_t const b = a.BondKinds[Slot(k)];
+        int16_t const b = a.BondKinds[SlotOfWm116g(k)];
         std::string const d = std::to_string(b);
         std::string part;
         if (e == 1)
             part = "1H";
-        else if (kind == Parts::Element)
+        else if (kind == Parts::ElementAtom)
             part = e == 6 ? d + "C" : e == 7 ? d + "N" : e == 8 ? d + "O" : std::string();
         else
             part = (b == 4 || b == 5) ? std::string("5A") : d + "A";
-        Codex[Slot(k)] = Wm01::Capped(part, kPartCapacity);
+        Codex[SlotOfWm116g(k)] = Wm01::Capped(part, kPartCapacity);
     }
     return n;
 }
 
-void Mark(CBaseFunc& m, int16_t atom)
+void MarkAtom(CBaseFunc& m, int16_t atom)
 {
     if (atom > 0)
         m.Atom(atom).Mark = 1;
@@ -103,10 +103,10 @@ bool Amide_between_two_nitrogens(CBaseFunc& m, int16_t k, int16_t a, int16_t oxy
     AtomRecord const& r = m.Atom(a);
     auto search = [&](auto take) {
         for (int s = 1; s <= Neighbours_of(r); ++s) {
-            int16_t const x = r.Neighbours[Slot(s)];
+            int16_t const x = r.Neighbours[SlotOfWm116g(s)];
             int16_t carbon = 0;
             if (Elem(m, x) == 7 && m.Carbonyl_group_is_connected(k, x, carbon) == 1 && take(x)) {
-                Mark(m, x);
+                MarkAtom(m, x);
                 return true;
             }
         }
@@ -140,8 +140,8 @@ bool Amide_between_two_nitrogens(CBaseFunc& m, int16_t k, int16_t a, int16_t oxy
 // Rule 2 of the carbon fragments; true when the fragment is final.
 bool Carbonyl_fragment(CBaseFunc& m, int16_t k, int16_t a, int16_t oxygen)
 {
-    Mark(m, a);
-    Mark(m, oxygen);
+    MarkAtom(m, a);
+    MarkAtom(m, oxygen);
     if (Holds(Code, "1H")) {
         Final_code = "-(C=O)-H";
         return true;
@@ -149,14 +149,14 @@ bool Carbonyl_fragment(CBaseFunc& m, int16_t k, int16_t a, int16_t oxygen)
     AtomRecord const& r = m.Atom(a);
     if (Holds(Code, "1O")) {
         for (int s = 1; s <= Neighbours_of(r); ++s) {
-            int16_t const x = r.Neighbours[Slot(s)];
+            int16_t const x = r.Neighbours[SlotOfWm116g(s)];
             if (m.Atom(x).AtomType != 2)
                 continue;
             if (m.Atom_is_in_hydroxy_group(k, x))
                 Final_code = m.Atom_is_connected_to_aromatic_cycle(k, a) ? "%-(C=O)-O-H" : "-(C=O)-O-H";
             else
                 Final_code = m.Atom_in_cycle(k, a) && m.Atom_in_cycle(k, x) ? "-(C*=O)-O*-" : "-(C=O)-O-";
-            Mark(m, x);
+            MarkAtom(m, x);
             return true;
         }
     }
@@ -164,12 +164,12 @@ bool Carbonyl_fragment(CBaseFunc& m, int16_t k, int16_t a, int16_t oxygen)
         int16_t n = 0;
         if (m.N_sp2_is_connected(k, a, n) > 0) {
             Final_code = "-(C=O)-N=";
-            Mark(m, n);
+            MarkAtom(m, n);
             return true;
         }
         if (m.Nh2_group_is_connected(k, a, n) == 1) {
             Final_code = "-(C=O)-NH2";
-            Mark(m, n);
+            MarkAtom(m, n);
             return true;
         }
         int const sp3 = m.N_sp3_is_connected(k, a, n);
@@ -177,10 +177,10 @@ bool Carbonyl_fragment(CBaseFunc& m, int16_t k, int16_t a, int16_t oxygen)
             int16_t nh = 0;
             if (m.Nh_group_is_connected(k, a, nh) == 1) {
                 Final_code = "-(C=O)-NH-";
-                Mark(m, nh);
+                MarkAtom(m, nh);
             } else {
                 Final_code = "-(C=O)-N<";
-                Mark(m, n);
+                MarkAtom(m, n);
             }
             return true;
         }
@@ -197,13 +197,13 @@ std::string Fragment_klop_c(CBaseFunc& m, int16_t k, int16_t a)
 {
     Code = kNoCode;
     Final_code = kNoCode;
-    int const n = Make_parts(m, a, Parts::Element);
+    int const n = Make_parts(m, a, Parts::ElementAtom);
     Assemble(Head(m, k, a, "C"), n);
 
     int16_t sulphur = 0;
     if (m.Carbon_is_in_thio_group(k, a, sulphur)) {
-        Mark(m, a);
-        Mark(m, sulphur);
+        MarkAtom(m, a);
+        MarkAtom(m, sulphur);
         Final_code = "-CS-";
         return Final_code;
     }
@@ -213,10 +213,10 @@ std::string Fragment_klop_c(CBaseFunc& m, int16_t k, int16_t a)
     if (Holds(Code, "3C")) {
         AtomRecord const& r = m.Atom(a);
         for (int s = 1; s <= Neighbours_of(r); ++s) {
-            int16_t const x = r.Neighbours[Slot(s)];
-            if (r.BondOrders[Slot(s)] == 3 && m.Number_of_connected_hydrogens(k, x) == 1) {
-                Mark(m, a);
-                Mark(m, x);
+            int16_t const x = r.Neighbours[SlotOfWm116g(s)];
+            if (r.BondOrders[SlotOfWm116g(s)] == 3 && m.Number_of_connected_hydrogens(k, x) == 1) {
+                MarkAtom(m, a);
+                MarkAtom(m, x);
                 Final_code = "-C:::CH";
                 break;
             }
@@ -243,28 +243,28 @@ std::string Fragment_klop_n(CBaseFunc& m, int16_t k, int16_t a)
     Final_code = kNoCode;
     AtomRecord const& r = m.Atom(a);
     int const n = Neighbours_of(r);
-    auto neighbour = [&](int s) { return r.Neighbours[Slot(s)]; };
+    auto neighbour = [&](int s) { return r.Neighbours[SlotOfWm116g(s)]; };
     if (n == 2) {
         for (int s = 1; s <= n; ++s)
-            if (r.BondOrders[Slot(s)] == 2 && m.Atom(neighbour(s)).AtomType == 8) {
+            if (r.BondOrders[SlotOfWm116g(s)] == 2 && m.Atom(neighbour(s)).AtomType == 8) {
                 Final_code = "-NO";
-                Mark(m, a);
-                Mark(m, neighbour(s));
+                MarkAtom(m, a);
+                MarkAtom(m, neighbour(s));
                 break;
             }
     } else if (n == 1) {
         int16_t const x = neighbour(1);
         if (r.BondOrders[1] == 3 && Elem(m, x) == 6) {
             Final_code = m.Atom_is_connected_to_aromatic_cycle(k, x) ? "%C:::N" : "-C:::N";
-            Mark(m, a);
-            Mark(m, x);
+            MarkAtom(m, a);
+            MarkAtom(m, x);
         }
     } else if (n == 3) {
         if (m.Number_of_connected_hydrogens(k, a) == 2) {
             for (int s = 1; s <= n; ++s)
                 if (Elem(m, neighbour(s)) == 6 && m.Atom_is_aromatic(neighbour(s))) {
                     Final_code = "N   1%1H1H";
-                    Mark(m, a);
+                    MarkAtom(m, a);
                     return Final_code;
                 }
             for (int s = 1; s <= n; ++s) {
@@ -275,19 +275,19 @@ std::string Fragment_klop_n(CBaseFunc& m, int16_t k, int16_t a)
                         Final_code = "-NH2(s,t)";
                     else if (h == 2 || h == 3)
                         Final_code = "-NH2(p)";
-                    Mark(m, a);
+                    MarkAtom(m, a);
                     return Final_code;
                 }
             }
         }
         int nitro = 0;
         for (int s = 1; s <= n; ++s)
-            if (r.BondKinds[Slot(s)] == 6) {
+            if (r.BondKinds[SlotOfWm116g(s)] == 6) {
                 ++nitro;
-                Mark(m, neighbour(s));
+                MarkAtom(m, neighbour(s));
             }
         if (nitro == 2) {
-            Mark(m, a);
+            MarkAtom(m, a);
             Final_code = m.Atom_is_connected_to_aromatic_cycle(k, a) ? "N   1%6O6O" : "N   1A6O6O";
         }
     }
@@ -319,7 +319,7 @@ std::string Code_klop_o(CBaseFunc const& m, int16_t k, int16_t a)
     Code = "O   1A1H";
     AtomRecord const& r = m.Atom(a);
     for (int s = 1; s <= Neighbours_of(r); ++s) {
-        int16_t const x = r.Neighbours[Slot(s)];
+        int16_t const x = r.Neighbours[SlotOfWm116g(s)];
         if (Elem(m, x) != 6)
             continue;
         int16_t const h = m.Number_of_connected_hydrogens(k, x);
@@ -378,8 +378,8 @@ std::string Code_klop_s(CBaseFunc const& m, int16_t k, int16_t a)
     AtomRecord const& r = m.Atom(a);
     int const n = Neighbours_of(r);
     for (int s = 1; s <= n; ++s) {
-        int16_t const x = r.Neighbours[Slot(s)];
-        int16_t const b = r.BondKinds[Slot(s)];
+        int16_t const x = r.Neighbours[SlotOfWm116g(s)];
+        int16_t const b = r.BondKinds[SlotOfWm116g(s)];
         std::string part;
         if (Elem(m, x) == 1)
             part = "1H";
@@ -389,7 +389,7 @@ std::string Code_klop_s(CBaseFunc const& m, int16_t k, int16_t a)
             part = "1A";
         else
             part = std::to_string(b) + "A";
-        Codex[Slot(s)] = Wm01::Capped(part, kPartCapacity);
+        Codex[SlotOfWm116g(s)] = Wm01::Capped(part, kPartCapacity);
     }
     Assemble(ring ? "S  *" : "S   ", n);
     // The sulphur of S=C=N- belongs to an isothiocyanate group that has no one-atom code.
@@ -398,7 +398,7 @@ std::string Code_klop_s(CBaseFunc const& m, int16_t k, int16_t a)
         AtomRecord const& carbon = m.Atom(c);
         if (carbon.AtomType == 40)
             for (int s = 1; s <= Neighbours_of(carbon); ++s)
-                if (Elem(m, carbon.Neighbours[Slot(s)]) == 7)
+                if (Elem(m, carbon.Neighbours[SlotOfWm116g(s)]) == 7)
                     Code = kNoCode;
     }
     return Code;
@@ -410,7 +410,7 @@ std::string Code_klop_p(CBaseFunc const& m, int16_t, int16_t a)
     AtomRecord const& r = m.Atom(a);
     int const n = Neighbours_of(r);
     for (int s = 1; s <= n; ++s)
-        Codex[Slot(s)] = Wm01::Capped(std::to_string(r.BondKinds[Slot(s)]) + "A", kPartCapacity);
+        Codex[SlotOfWm116g(s)] = Wm01::Capped(std::to_string(r.BondKinds[SlotOfWm116g(s)]) + "A", kPartCapacity);
     Assemble("P   ", n);
     return Code;
 }

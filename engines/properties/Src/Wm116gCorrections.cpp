@@ -14,18 +14,21 @@ namespace Wm116g {
 
 namespace {
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfWm116gCorrections(int s) { return static_cast<size_t>(s); }
 
-int Neighbours_of(AtomRecord const& a) { return std::clamp<int>(a.NeighbourCount, 0, PropertyEngine::kMaxNeighbours); }
+int Neighbour_count_of(AtomRecord const& a)
+{
+    return std::clamp<int>(a.NeighbourCount, 0, PropertyEngine::kMaxNeighbours);
+}
 
 std::string Symbol(int16_t element)
 {
     if (element < 0 || static_cast<size_t>(element) >= Wm159::Atom_inf.size())
         return std::string();
-    return Wm159::Atom_inf[Slot(element)].Element_symbol;
+    return Wm159::Atom_inf[SlotOfWm116gCorrections(element)].Element_symbol;
 }
 
-bool Holds(std::string const& code, char const* part) { return code.find(part) != std::string::npos; }
+bool CodeHolds(std::string const& code, char const* part) { return code.find(part) != std::string::npos; }
 
 bool One_of(std::string const& code, std::initializer_list<char const*> codes)
 {
@@ -112,9 +115,10 @@ public:
     bool Some_bond(int16_t a, std::initializer_list<int16_t> types, Test test) const
     {
         AtomRecord const& r = m_.Atom(a);
-        for (int s = 1; s <= Neighbours_of(r); ++s) {
-            int16_t const t = r.BondOrders[Slot(s)];
-            if (std::find(types.begin(), types.end(), t) != types.end() && test(r.Neighbours[Slot(s)]))
+        for (int s = 1; s <= Neighbour_count_of(r); ++s) {
+            int16_t const t = r.BondOrders[SlotOfWm116gCorrections(s)];
+            if (std::find(types.begin(), types.end(), t) != types.end() &&
+                test(r.Neighbours[SlotOfWm116gCorrections(s)]))
                 return true;
         }
         return false;
@@ -124,8 +128,8 @@ public:
     bool Some_neighbour(int16_t a, Test test) const
     {
         AtomRecord const& r = m_.Atom(a);
-        for (int s = 1; s <= Neighbours_of(r); ++s)
-            if (test(r.Neighbours[Slot(s)]))
+        for (int s = 1; s <= Neighbour_count_of(r); ++s)
+            if (test(r.Neighbours[SlotOfWm116gCorrections(s)]))
                 return true;
         return false;
     }
@@ -166,7 +170,7 @@ public:
 int16_t Carbon_correction(Rules const& r, int16_t a, std::string const& g)
 {
     int16_t result = 0;
-    if (Holds(g, "1O") && (Holds(g, "2N") || Holds(g, "5N")) && r.Hydroxy(a) > 0)
+    if (CodeHolds(g, "1O") && (CodeHolds(g, "2N") || CodeHolds(g, "5N")) && r.Hydroxy(a) > 0)
         result = 69;
     if (g == "C   1C1O2O" && r.Hydroxy(a) > 0 && (r.C_double_bond_n(a) > 0 || r.C_aromatic_n(a) > 0))
         result = 70;
@@ -190,7 +194,7 @@ int16_t Carbon_correction(Rules const& r, int16_t a, std::string const& g)
     if (One_of(g, {"C   1N1N2N", "C   1N5N5N"}) && (r.Nh2(a) == 1 || r.Nh(a) == 1) && r.N_sp2(a) == 1)
         result = 78;
 
-    if ((Holds(g, "1C") && Holds(g, "2C")) || Holds(g, "5C")) {
+    if ((CodeHolds(g, "1C") && CodeHolds(g, "2C")) || CodeHolds(g, "5C")) {
         auto hydroxy_across = [&] { return r.Some_bond(a, {2, 5}, [&](int16_t x) { return r.Hydroxy(x) == 1; }); };
         if (r.Cooh(a) == 1 && hydroxy_across())
             result = 79;
@@ -206,12 +210,13 @@ int16_t Carbon_correction(Rules const& r, int16_t a, std::string const& g)
             auto pairs = [&](auto u_test, auto w_visit) {
                 AtomRecord const& rv = r.m_.Atom(v);
                 AtomRecord const& ra = r.m_.Atom(a);
-                for (int s = 1; s <= Neighbours_of(rv); ++s) {
-                    if (rv.BondOrders[Slot(s)] != 2 || !u_test(rv.Neighbours[Slot(s)]))
+                for (int s = 1; s <= Neighbour_count_of(rv); ++s) {
+                    if (rv.BondOrders[SlotOfWm116gCorrections(s)] != 2 ||
+                        !u_test(rv.Neighbours[SlotOfWm116gCorrections(s)]))
                         continue;
-                    for (int j = 1; j <= Neighbours_of(ra); ++j)
-                        if (ra.BondOrders[Slot(j)] == 2)
-                            w_visit(ra.Neighbours[Slot(j)]);
+                    for (int j = 1; j <= Neighbour_count_of(ra); ++j)
+                        if (ra.BondOrders[SlotOfWm116gCorrections(j)] == 2)
+                            w_visit(ra.Neighbours[SlotOfWm116gCorrections(j)]);
                 }
             };
             pairs([&](int16_t u) { return r.No2(u) == 1; },
@@ -241,7 +246,8 @@ int16_t Carbon_correction(Rules const& r, int16_t a, std::string const& g)
         }
     }
 
-    if (Holds(g, "1H") && Holds(g, "1N") && Holds(g, "1C") && (r.Nh2(a) == 1 || r.Nh(a) == 1) && r.Cooh(a) == 1)
+    if (CodeHolds(g, "1H") && CodeHolds(g, "1N") && CodeHolds(g, "1C") && (r.Nh2(a) == 1 || r.Nh(a) == 1) &&
+        r.Cooh(a) == 1)
         result = 81;
     if (g == "C   1C1H1H1O" && r.Cooh(a) == 1 && r.O_sp3(a) == 1)
         result = 84;
@@ -298,17 +304,18 @@ std::string Code_klop_general(CBaseFunc const& m, int16_t, int16_t a)
         p.clear();
     Code = kNoCode;
     AtomRecord const& r = m.Atom(a);
-    int const n = Neighbours_of(r);
+    int const n = Neighbour_count_of(r);
     for (int s = 1; s <= n; ++s) {
-        int16_t const e = Wm116c::Element_of(m, r.Neighbours[Slot(s)]);
+        int16_t const e = Wm116c::Element_of(m, r.Neighbours[SlotOfWm116gCorrections(s)]);
         bool const other = e == 9 || e == 15 || e == 17 || e == 35 || e == 53;
-        std::string const part = std::to_string(r.BondKinds[Slot(s)]) + (other ? std::string("X") : Symbol(e));
-        Codex[Slot(s)] = Wm01::Capped(part, kPartCapacity);
+        std::string const part =
+            std::to_string(r.BondKinds[SlotOfWm116gCorrections(s)]) + (other ? std::string("X") : Symbol(e));
+        Codex[SlotOfWm116gCorrections(s)] = Wm01::Capped(part, kPartCapacity);
     }
     CBaseFunc::Chain_sequence(static_cast<int16_t>(n), Codex);
     Code = Wm01::Capped(Symbol(Wm116c::Element_of(m, a)) + "   ", kCodeCapacity);
     for (int s = 1; s <= n; ++s)
-        Code = Wm01::Capped(Code + Codex[Slot(s)], kCodeCapacity);
+        Code = Wm01::Capped(Code + Codex[SlotOfWm116gCorrections(s)], kCodeCapacity);
     return Code;
 }
 

@@ -41,7 +41,7 @@ bool MayBond(int e1, int e2)
     return !(e1 == e2 && (e1 == 1 || IsAlkali(e1)));
 }
 
-int MaxNeighbours(int element)
+int MaxNeighboursOfElement(int element)
 {
     return element >= 1 && element <= Wm214::kLastElement ? Wm214::Max_bond_from_atom_with_atom_number[Slot(element)]
                                                           : 0;
@@ -102,7 +102,7 @@ void Test_to_alkaline_metals_present_on_oxygen(CBaseFunc& object, int16_t molecu
 }
 
 // The bond order that the distance a-b suggests for the two elements.
-int Order(CBaseFunc const& object, int16_t a, int16_t b)
+int OrderBetween(CBaseFunc const& object, int16_t a, int16_t b)
 {
     return Wm44::Bond_type(static_cast<int16_t>(El(object, a)), static_cast<int16_t>(El(object, b)),
                            object.Distancebetweenatoms(a, b));
@@ -133,7 +133,7 @@ void OneNeighbour(CBaseFunc& object, AtomRecord& a, int16_t atom, bool hydrogens
     }
     int const element = a.TypeElement;
     if (element == 6) {
-        switch (Order(object, atom, b)) {
+        switch (OrderBetween(object, atom, b)) {
         case 1:
             if (nb.NeighbourCount == 1 || nb.NeighbourCount == 3)
                 a.Hybridization = 3;
@@ -149,7 +149,7 @@ void OneNeighbour(CBaseFunc& object, AtomRecord& a, int16_t atom, bool hydrogens
             break;
         }
     } else if (element == 7) {
-        int const order = Order(object, atom, b);
+        int const order = OrderBetween(object, atom, b);
         if (hydrogens)
             a.Hybridization = order > 1 ? 1 : 3;
         else if (order >= 1 && order <= 3)
@@ -163,8 +163,8 @@ void TwoNeighbours(CBaseFunc& object, AtomRecord& a, int16_t atom, int16_t molec
     double const angle = object.Anglebetweenatoms(atom, n1, n2);
     int const element = a.TypeElement;
     bool const carbon = element == 6, nitrogen = element == 7;
-    auto const u = [&] { return Order(object, atom, n1); };
-    auto const v = [&] { return Order(object, atom, n2); };
+    auto const u = [&] { return OrderBetween(object, atom, n1); };
+    auto const v = [&] { return OrderBetween(object, atom, n2); };
     if (angle >= 160 && angle <= 180) {
         if (!carbon && !nitrogen)
             return;
@@ -227,7 +227,7 @@ void ThreeNeighbours(CBaseFunc& object, AtomRecord& a, int16_t atom, int16_t mol
             int d = 0, t = 0, c = 0;
             for (int s = 1; s <= 3; ++s) {
                 int16_t const x = a.Neighbours[Slot(s)];
-                if (Order(object, atom, x) == 2)
+                if (OrderBetween(object, atom, x) == 2)
                     ++d;
                 if (TerminalOxygenOrSulphur(object, x))
                     ++t;
@@ -331,7 +331,7 @@ void Determination_of_valence_matrix(CBaseFunc& object, int16_t molecule)
                 continue;
             AtomRecord& a = object.Atom(i);
             AtomRecord& b = object.Atom(j);
-            if (a.NeighbourCount >= MaxNeighbours(ei) || b.NeighbourCount >= MaxNeighbours(ej))
+            if (a.NeighbourCount >= MaxNeighboursOfElement(ei) || b.NeighbourCount >= MaxNeighboursOfElement(ej))
                 continue;
             ++a.NeighbourCount;
             ++b.NeighbourCount;

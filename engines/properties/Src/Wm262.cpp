@@ -9,11 +9,11 @@ namespace Wm262 {
 
 std::array<int16_t, 105> Summary_from_database_code{};
 std::array<int16_t, 105> Summary_from_new_code{};
-std::array<int16_t, 105> Index_for_mark{};
+std::array<int16_t, 105> Index_for_mark262{};
 
 namespace {
 
-constexpr size_t kFormulaCapacity = 255;
+constexpr size_t kFormulaCapacity262 = 255;
 constexpr size_t kCountDigits = 3;
 constexpr int16_t kMaxElementCount = 254;
 
@@ -27,19 +27,19 @@ void Append(std::string& formula, int16_t number, bool blank)
         return;
     std::string piece = blank ? " " : "";
     piece += Wm159::Atom_inf[static_cast<size_t>(number)].Element_symbol + std::to_string(count);
-    formula = Wm01::Capped(formula + piece, kFormulaCapacity);
+    formula = Wm01::Capped(formula + piece, kFormulaCapacity262);
 }
 
 void Rebuild(std::string& formula)
 {
     for (int16_t z = 1; z <= Wm159::kLastElement; ++z)
-        Index_for_mark[static_cast<size_t>(z)] = z;
+        Index_for_mark262[static_cast<size_t>(z)] = z;
     Shell2_atom_labels(Wm159::kLastElement);
     formula.clear();
     Append(formula, 6, false);
     Append(formula, 1, true);
     for (int i = 1; i <= Wm159::kLastElement; ++i) {
-        int16_t const z = Index_for_mark[static_cast<size_t>(i)];
+        int16_t const z = Index_for_mark262[static_cast<size_t>(i)];
         if (z != 1 && z != 6)
             Append(formula, z, true);
     }
@@ -57,7 +57,7 @@ int16_t Atom_number(std::string const& symbol)
     return 0;
 }
 
-void Shell2_atom_labels(int16_t n) { Wm266::Shell2_atom_labels(Index_for_mark, n); }
+void Shell2_atom_labels(int16_t n) { Wm266::Shell2_atom_labels(Index_for_mark262, n); }
 
 void Decomposition_and_adaptation_of_molecular_formula_as_string(std::string& formula, bool& error)
 {
@@ -75,7 +75,7 @@ void Decomposition_and_adaptation_of_molecular_formula_as_string(std::string& fo
         }
         compact += c;
     }
-    formula = Wm01::Capped(compact, kFormulaCapacity);
+    formula = Wm01::Capped(compact, kFormulaCapacity262);
     size_t i = 0;
     while (i < formula.size()) {
         int16_t number = 0;

@@ -20,7 +20,7 @@ namespace {
 using PropertyEngine::AtomRecord;
 using PropertyEngine::CMolUnit;
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfWm340(int s) { return static_cast<size_t>(s); }
 
 void Up(int16_t& count) { ++count; }
 
@@ -32,14 +32,17 @@ bool Halogen_type(int16_t t) { return t >= 23 && t <= 26; }
 bool Amino_nitrogen_type(int16_t t) { return t == 3 || t == 12 || t == 13; }
 
 // Neighbour in slot s, 0 when the atom has fewer neighbours.
-int16_t Neighbour(AtomRecord const& a, int s) { return s <= a.NeighbourCount ? a.Neighbours[Slot(s)] : int16_t{0}; }
+int16_t NeighbourInSlot(AtomRecord const& a, int s)
+{
+    return s <= a.NeighbourCount ? a.Neighbours[SlotOfWm340(s)] : int16_t{0};
+}
 
 int16_t Type_of(CMolUnit const& m, int16_t atom) { return atom ? m.Atom(atom).AtomType : int16_t{0}; }
 
 bool Has_neighbour(AtomRecord const& a, int16_t atom)
 {
     for (int s = 1; s <= a.NeighbourCount; ++s)
-        if (a.Neighbours[Slot(s)] == atom)
+        if (a.Neighbours[SlotOfWm340(s)] == atom)
             return true;
     return false;
 }
@@ -49,12 +52,12 @@ int Bond_row(std::string const& forward, std::string const& backward)
 {
     Bond_contribution_table const& rows = *Bond_contributions_to_lh;
     for (int r = 1; r <= Number_of_bond_kinds; ++r)
-        if (rows[Slot(r)].Code == forward || rows[Slot(r)].Code == backward)
+        if (rows[SlotOfWm340(r)].Code == forward || rows[SlotOfWm340(r)].Code == backward)
             return r;
     return 0;
 }
 
-double C(int n) { return (*Correction)[Slot(n)]; }
+double C(int n) { return (*Correction)[SlotOfWm340(n)]; }
 
 class Bond_contribution_method {
 public:
@@ -71,10 +74,10 @@ public:
         for (int16_t i = m_.FirstAtom(k_); i <= m_.LastAtom(k_); ++i) {
             AtomRecord const& a = m_.Atom(i);
             for (int s = 1; s <= a.NeighbourCount; ++s) {
-                int16_t const j = a.Neighbours[Slot(s)];
+                int16_t const j = a.Neighbours[SlotOfWm340(s)];
                 if (j <= i)
                     continue;
-                if (!Bond(i, j, a.BondKinds[Slot(s)], value))
+                if (!Bond(i, j, a.BondKinds[SlotOfWm340(s)], value))
                     return false;
             }
         }
@@ -139,7 +142,7 @@ public:
             m_.Atom_surroundings(k_, i, s);
             if (s == "1 61 82 8") {
                 for (int t = 1; t <= a.NeighbourCount; ++t) {
-                    int16_t const n = a.Neighbours[Slot(t)];
+                    int16_t const n = a.Neighbours[SlotOfWm340(t)];
                     if (Type_of(m_, n) == 2 && m_.Oxygen_is_in_hydroxy(n))
                         Up(N_carboxy);
                     if (Type_of(m_, n) == 1)
@@ -217,8 +220,8 @@ private:
         int const row = Bond_row(forward, backward);
         if (row == 0)
             return false;
-        value += (*Bond_contributions_to_lh)[Slot(row)].Value;
-        Up((*Number_of_bond)[Slot(row)]);
+        value += (*Bond_contributions_to_lh)[SlotOfWm340(row)].Value;
+        Up((*Number_of_bond)[SlotOfWm340(row)]);
 
         auto coded = [&](char const* code) { return forward == code || backward == code; };
         for (auto [count, code] :
@@ -275,7 +278,7 @@ private:
             return;
         AtomRecord const& o = m_.Atom(oxygen);
         for (int s = 1; s <= o.NeighbourCount; ++s) {
-            int16_t const n = o.Neighbours[Slot(s)];
+            int16_t const n = o.Neighbours[SlotOfWm340(s)];
             if (n != hydrogen && Type_of(m_, n) == 1)
                 Up(N_hydroxy_aliphat);
         }
@@ -295,11 +298,11 @@ private:
             AtomRecord const& oa = m_.Atom(a);
             AtomRecord const& ob = m_.Atom(b);
             for (int s = 1; s <= oa.NeighbourCount; ++s) {
-                int16_t const x = oa.Neighbours[Slot(s)];
+                int16_t const x = oa.Neighbours[SlotOfWm340(s)];
                 if (x == i || Type_of(m_, x) != 1)
                     continue;
                 for (int t = 1; t <= ob.NeighbourCount; ++t) {
-                    int16_t const y = ob.Neighbours[Slot(t)];
+                    int16_t const y = ob.Neighbours[SlotOfWm340(t)];
                     if (y != i && y != x && Type_of(m_, y) == 1)
                         Up(N_cococ);
                 }
@@ -307,7 +310,7 @@ private:
         }
     }
 
-    bool In_ring(int r, int16_t atom) const { return (*m_.Cycles)[Slot(r)].Has(atom - m_.LastAtom(k_ - 1)); }
+    bool In_ring(int r, int16_t atom) const { return (*m_.Cycles)[SlotOfWm340(r)].Has(atom - m_.LastAtom(k_ - 1)); }
 
     // An sp3 oxygen between two sp3 carbons in a ring of four or more atoms.
     bool Has_cyclic_ether() const
@@ -317,8 +320,8 @@ private:
             if (o.AtomType != 2)
                 continue;
             for (int r = 1; r <= rings_; ++r)
-                if (m_.CycleSizes[Slot(r)] >= 4 && In_ring(r, i) && Type_of(m_, Neighbour(o, 1)) == 1 &&
-                    Type_of(m_, Neighbour(o, 2)) == 1)
+                if (m_.CycleSizes[SlotOfWm340(r)] >= 4 && In_ring(r, i) && Type_of(m_, NeighbourInSlot(o, 1)) == 1 &&
+                    Type_of(m_, NeighbourInSlot(o, 2)) == 1)
                     return true;
         }
         return false;
@@ -327,7 +330,7 @@ private:
     bool Has_three_membered_ring() const
     {
         for (int r = 1; r <= rings_; ++r)
-            if (m_.CycleSizes[Slot(r)] == 3)
+            if (m_.CycleSizes[SlotOfWm340(r)] == 3)
                 return true;
         return false;
     }
@@ -401,7 +404,7 @@ void Syracuse_method_bond_contribution(CMolUnit& m, int16_t k, double& value, do
     value += method.Correction_of_counts();
     method.Carbonyl_pass();
     if (int const index = method.Class_index())
-        error = (*Class_standard_error)[Slot(index)];
+        error = (*Class_standard_error)[SlotOfWm340(index)];
 }
 
 }  // namespace Wm340

@@ -7,7 +7,13 @@
 
 namespace Wm373 {
 
-using namespace detail;
+using detail::AtomRecord;
+using detail::Degree;
+using detail::Element;
+using detail::Neighbour;
+using detail::Order;
+using detail::Slot;
+using detail::Type;
 
 namespace {
 

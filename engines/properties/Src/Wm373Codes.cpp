@@ -4,7 +4,16 @@
 
 namespace Wm373 {
 
-using namespace detail;
+using detail::AppendCode;
+using detail::ClearCodex;
+using detail::Degree;
+using detail::Element;
+using detail::Kind;
+using detail::Neighbour;
+using detail::Result;
+using detail::SetCode;
+using detail::SetCodex;
+using detail::Slot;
 
 std::string Code;
 std::array<std::string, PropertyEngine::kMaxNeighbours + 1> Codex;

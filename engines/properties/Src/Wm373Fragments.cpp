@@ -3,7 +3,19 @@
 
 namespace Wm373 {
 
-using namespace detail;
+using detail::AppendCode;
+using detail::ClearCodex;
+using detail::Degree;
+using detail::Element;
+using detail::Kind;
+using detail::Mark;
+using detail::Neighbour;
+using detail::Order;
+using detail::Result;
+using detail::SetCode;
+using detail::SetCodex;
+using detail::Slot;
+using detail::Type;
 
 namespace {
 

@@ -9,7 +9,7 @@
 namespace Wm44 {
 
 namespace {
-constexpr double kPi = 3.141592653;
+constexpr double kAdatomPi = 3.141592653;
 constexpr double kSmall = 0.001;
 }  // namespace
 
@@ -17,8 +17,8 @@ constexpr double kSmall = 0.001;
 void Adatom(double xA, double yA, double zA, double xB, double yB, double zB, double xC, double yC, double zC,
             double Bond, double Angle, double Torsion, double& xD, double& yD, double& zD)
 {
-    double const theta = Angle * kPi / 180;
-    double const tau = Torsion * kPi / 180;
+    double const theta = Angle * kAdatomPi / 180;
+    double const tau = Torsion * kAdatomPi / 180;
     double const ux = xA - xB, uy = yA - yB, uz = zA - zB;
     double wx = xC - xB, wy = yC - yB, wz = zC - zB;
     double const distance = std::sqrt(wy * wy + wx * wx + wz * wz);

@@ -25,7 +25,7 @@ double Length(int16_t e1, int16_t e2, int order, double correction = 0.0)
 }
 
 // Order from the three reference lengths; triple bonds only between carbon and nitrogen.
-int16_t Order(int16_t e1, int16_t e2, double d, double l1, double l2, double l3, bool (*single)(int16_t))
+int16_t OrderFromLengths(int16_t e1, int16_t e2, double d, double l1, double l2, double l3, bool (*single)(int16_t))
 {
     auto const cn = [](int16_t e) { return e == 6 || e == 7; };
     if (cn(e1) && cn(e2)) {
@@ -59,7 +59,7 @@ int Period(int16_t e)
     return 7;
 }
 
-bool In(int16_t e, int lo, int hi) { return e >= lo && e <= hi; }
+bool WithinRange(int16_t e, int lo, int hi) { return e >= lo && e <= hi; }
 
 bool Listed(int16_t e, std::initializer_list<int16_t> list)
 {
@@ -77,14 +77,14 @@ int16_t Type_of_the_bond(int16_t e1, int16_t e2, double d)
 {
     if (e1 > e2)
         std::swap(e1, e2);
-    return Order(e1, e2, d, Length(e1, e2, 1), Length(e1, e2, 2), Length(e1, e2, 3), Monovalent);
+    return OrderFromLengths(e1, e2, d, Length(e1, e2, 1), Length(e1, e2, 2), Length(e1, e2, 3), Monovalent);
 }
 
 // The radius sums shortened by the electronegativity difference of the two atoms.
 int16_t Type_of_the_bond_from_covalent_radii(int16_t a, int16_t b, double d)
 {
     int pa = Period(a), pb = Period(b);
-    if (pb == 2 || In(b, 14, 16) || In(b, 32, 34) || In(b, 50, 52)) {
+    if (pb == 2 || WithinRange(b, 14, 16) || WithinRange(b, 32, 34) || WithinRange(b, 50, 52)) {
         std::swap(a, b);
         std::swap(pa, pb);
     }
@@ -99,17 +99,18 @@ int16_t Type_of_the_bond_from_covalent_radii(int16_t a, int16_t b, double d)
         c = 0.08;
     if (pa == 2 && a != 6 && bLater)
         c = 0.08;
-    if (a == 6 && bLater && !(In(b, 15, 17) || In(b, 33, 35) || In(b, 51, 53) || In(b, 83, 85)))
+    if (a == 6 && bLater &&
+        !(WithinRange(b, 15, 17) || WithinRange(b, 33, 35) || WithinRange(b, 51, 53) || WithinRange(b, 83, 85)))
         c = 0.08;
     bool const moreNegative = pb != 2 && xb > xa;
-    if (In(a, 14, 16) && moreNegative)
+    if (WithinRange(a, 14, 16) && moreNegative)
         c = 0.06;
-    if (In(a, 32, 34) && moreNegative)
+    if (WithinRange(a, 32, 34) && moreNegative)
         c = 0.04;
-    if (In(a, 50, 52) && moreNegative)
+    if (WithinRange(a, 50, 52) && moreNegative)
         c = 0.02;
     double const k = std::fabs(xa - xb) * c;
-    return Order(a, b, d, Length(a, b, 1, k), Length(a, b, 2, k), Length(a, b, 3, k), Single_corrected);
+    return OrderFromLengths(a, b, d, Length(a, b, 1, k), Length(a, b, 2, k), Length(a, b, 3, k), Single_corrected);
 }
 
 int16_t Bond_type(int16_t e1, int16_t e2, double d) { return Type_of_the_bond(e1, e2, d); }

@@ -20,9 +20,9 @@ namespace PropertyEngine {
 
 namespace {
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfWm54Canonical(int s) { return static_cast<size_t>(s); }
 
-constexpr size_t kDescriptorCapacity = CBaseFunc::kAtomDescriptorCapacity;
+constexpr size_t kCanonicalDescriptorCapacity = CBaseFunc::kAtomDescriptorCapacity;
 constexpr size_t kIndexTextCapacity = 250;
 constexpr int kMaxHeavyAtoms = 100;
 constexpr int kMaxPeak = 40;
@@ -40,7 +40,7 @@ std::string Width2(int v)
 
 std::string Plain(int v, size_t capacity) { return std::to_string(v).substr(0, capacity); }
 
-void Append(std::string& text, std::string const& piece, size_t capacity = kDescriptorCapacity)
+void Append(std::string& text, std::string const& piece, size_t capacity = kCanonicalDescriptorCapacity)
 {
     text += piece;
     if (text.size() > capacity)
@@ -107,8 +107,8 @@ void Set_code_bond_types(CBaseFunc& m, int16_t molecule)
     for (int a = m.FirstAtom(molecule); a <= m.LastAtom(molecule); ++a) {
         AtomRecord& r = m.Atom(a);
         for (int s = 1; s <= r.NeighbourCount; ++s) {
-            int16_t const b = r.BondOrders[Slot(s)];
-            r.BondKinds[Slot(s)] = b == 4 ? int16_t{1} : b == 5 ? int16_t{4} : b;
+            int16_t const b = r.BondOrders[SlotOfWm54Canonical(s)];
+            r.BondKinds[SlotOfWm54Canonical(s)] = b == 4 ? int16_t{1} : b == 5 ? int16_t{4} : b;
         }
     }
     for (int a = m.FirstAtom(molecule); a <= m.LastAtom(molecule); ++a) {
@@ -117,11 +117,11 @@ void Set_code_bond_types(CBaseFunc& m, int16_t molecule)
             continue;
         int const sum = r.BondOrders[1] + r.BondOrders[2] + r.BondOrders[3];
         for (int s = 1; s <= 3; ++s) {
-            AtomRecord& n = m.Atom(r.Neighbours[Slot(s)]);
-            bool const nitro = (sum == 4 && r.BondOrders[Slot(s)] == 1 && n.AtomType == 42) ||
-                (sum == 5 && r.BondOrders[Slot(s)] == 2 && n.Element == 8);
+            AtomRecord& n = m.Atom(r.Neighbours[SlotOfWm54Canonical(s)]);
+            bool const nitro = (sum == 4 && r.BondOrders[SlotOfWm54Canonical(s)] == 1 && n.AtomType == 42) ||
+                (sum == 5 && r.BondOrders[SlotOfWm54Canonical(s)] == 2 && n.Element == 8);
             if (nitro) {
-                r.BondKinds[Slot(s)] = 6;
+                r.BondKinds[SlotOfWm54Canonical(s)] = 6;
                 n.BondKinds[1] = 6;
             }
         }
@@ -154,10 +154,10 @@ void Walk_edges(CBaseFunc const& m, int n, Visit visit)
 {
     int e = 0;
     for (int k = 1; k <= n; ++k)
-        for (int j = 1; j <= (*m.Number_of_heavy_neighbours)[Slot(k)]; ++j) {
-            int const b = (*m.Heavy_neighbour)[Slot(k)][Slot(j)];
+        for (int j = 1; j <= (*m.Number_of_heavy_neighbours)[SlotOfWm54Canonical(k)]; ++j) {
+            int const b = (*m.Heavy_neighbour)[SlotOfWm54Canonical(k)][SlotOfWm54Canonical(j)];
             if (b > k)
-                visit(++e, k, b, (*m.Heavy_bond_type)[Slot(k)][Slot(j)]);
+                visit(++e, k, b, (*m.Heavy_bond_type)[SlotOfWm54Canonical(k)][SlotOfWm54Canonical(j)]);
         }
 }
 
@@ -165,7 +165,7 @@ void Walk_edges(CBaseFunc const& m, int n, Visit visit)
 void Transformation_of_cycles(CBaseFunc& m, int n)
 {
     for (int c = 1; c <= m.NumberOfCycles; ++c) {
-        EngineSet& cycle = (*m.Cycles)[Slot(c)];
+        EngineSet& cycle = (*m.Cycles)[SlotOfWm54Canonical(c)];
         EngineSet edges;
         Walk_edges(m, n, [&](int e, int a, int b, int16_t) {
             if (cycle.Has(a) && cycle.Has(b))
@@ -186,18 +186,18 @@ bool Graphedges(CBaseFunc& m, int n)
     m.Carbon_carbon_edges.Clear();
     int edges = 0;
     for (int k = 1; k <= n; ++k)
-        if ((*m.Heavy_element)[Slot(k)] == 6)
+        if ((*m.Heavy_element)[SlotOfWm54Canonical(k)] == 6)
             m.Carbon_atoms.Include(k);
     Walk_edges(m, n, [&](int e, int a, int b, int16_t t) {
         edges = e;
         if (e > kMaxEdges)
             return;
         if (t >= 1 && t <= 8) {
-            ++m.Bonds_of_type[Slot(t)];
-            ofType[Slot(t)].Include(e);
+            ++m.Bonds_of_type[SlotOfWm54Canonical(t)];
+            ofType[SlotOfWm54Canonical(t)].Include(e);
         }
-        (*m.Edge_atom_1)[Slot(e)] = static_cast<uint8_t>(a);
-        (*m.Edge_atom_2)[Slot(e)] = static_cast<uint8_t>(b);
+        (*m.Edge_atom_1)[SlotOfWm54Canonical(e)] = static_cast<uint8_t>(a);
+        (*m.Edge_atom_2)[SlotOfWm54Canonical(e)] = static_cast<uint8_t>(b);
         if (m.Carbon_atoms.Has(a) && m.Carbon_atoms.Has(b))
             m.Carbon_carbon_edges.Include(e);
     });
@@ -212,7 +212,7 @@ void Graphcycles(CBaseFunc& m)
     m.Carbocycles_mixed = m.Carbocycles_of_type_4 = 0;
     m.Heterocycles_mixed = m.Heterocycles_of_type_4 = m.Heterocycles_of_types_4_and_5 = 0;
     for (int c = 1; c <= m.Cycle_count; ++c) {
-        EngineSet const& edges = (*m.Cycles)[Slot(c)];
+        EngineSet const& edges = (*m.Cycles)[SlotOfWm54Canonical(c)];
         EngineSet const notAromatic = edges - ofType[4];
         if ((edges - m.Carbon_carbon_edges).Empty()) {
             ++(notAromatic.Empty() ? m.Carbocycles_of_type_4 : m.Carbocycles_mixed);
@@ -241,7 +241,7 @@ public:
     Coder(CBaseFunc& m, int16_t molecule)
         : m_(m)
         , molecule_(molecule)
-        , first_((*m.MoleculeEnds)[Slot(molecule - 1)])
+        , first_((*m.MoleculeEnds)[SlotOfWm54Canonical(molecule - 1)])
     {
     }
 
@@ -260,7 +260,7 @@ public:
             return false;
         if (m_.NumberOfCycles <= 0)
             for (int k = 1; k <= n_; ++k)
-                (*m_.In_ring_core)[Slot(k)] = 0;
+                (*m_.In_ring_core)[SlotOfWm54Canonical(k)] = 0;
         else
             Treescutoff();
         if (!Graphedges(m_, n_))
@@ -280,9 +280,9 @@ public:
 
 private:
     AtomRecord& Record(int k) { return m_.Atom(first_ + k); }
-    int16_t& Degree(int k) { return (*m_.Number_of_heavy_neighbours)[Slot(k)]; }
-    int16_t& Neighbour(int k, int j) { return (*m_.Heavy_neighbour)[Slot(k)][Slot(j)]; }
-    int16_t& Bond_type(int k, int j) { return (*m_.Heavy_bond_type)[Slot(k)][Slot(j)]; }
+    int16_t& Degree(int k) { return (*m_.Number_of_heavy_neighbours)[SlotOfWm54Canonical(k)]; }
+    int16_t& Neighbour(int k, int j) { return (*m_.Heavy_neighbour)[SlotOfWm54Canonical(k)][SlotOfWm54Canonical(j)]; }
+    int16_t& Bond_type(int k, int j) { return (*m_.Heavy_bond_type)[SlotOfWm54Canonical(k)][SlotOfWm54Canonical(j)]; }
 
     // Heavy atoms lead the molecule's range and lead every neighbour list; a molecule whose
     // order breaks that, or that is larger than the tables, gets no code.
@@ -290,9 +290,9 @@ private:
     {
         for (int k = 1; k <= kMaxHeavyAtoms; ++k) {
             Degree(k) = 0;
-            (*m_.Charge_mark)[Slot(k)] = 0;
-            (*m_.Heavy_neighbour)[Slot(k)].fill(0);
-            (*m_.Heavy_bond_type)[Slot(k)].fill(0);
+            (*m_.Charge_mark)[SlotOfWm54Canonical(k)] = 0;
+            (*m_.Heavy_neighbour)[SlotOfWm54Canonical(k)].fill(0);
+            (*m_.Heavy_bond_type)[SlotOfWm54Canonical(k)].fill(0);
         }
         n_ = 0;
         int const atoms = m_.LastAtom(molecule_) - first_;
@@ -304,20 +304,20 @@ private:
                 return false;
             n_ = k;
             for (int s = 1; s <= r.NeighbourCount; ++s) {
-                int const b = r.Neighbours[Slot(s)];
+                int const b = r.Neighbours[SlotOfWm54Canonical(s)];
                 if (m_.Atom(b).Element == 1)
                     break;
                 int const j = ++Degree(k);
                 Neighbour(k, j) = static_cast<int16_t>(b - first_);
-                Bond_type(k, j) = r.BondKinds[Slot(s)];
+                Bond_type(k, j) = r.BondKinds[SlotOfWm54Canonical(s)];
             }
-            (*m_.Heavy_element)[Slot(k)] = r.Element;
+            (*m_.Heavy_element)[SlotOfWm54Canonical(k)] = r.Element;
         }
         m_.Number_of_heavy_atoms = static_cast<int16_t>(n_);
         m_.Number_of_hydrogens = static_cast<int16_t>(atoms - n_);
         for (int k = 1; k <= n_; ++k) {
-            (*m_.Saved_degree)[Slot(k)] = Degree(k);
-            (*m_.In_ring_core)[Slot(k)] = 1;
+            (*m_.Saved_degree)[SlotOfWm54Canonical(k)] = Degree(k);
+            (*m_.In_ring_core)[SlotOfWm54Canonical(k)] = 1;
             for (int j = 1; j <= Degree(k); ++j)
                 if (Neighbour(k, j) < 1 || Neighbour(k, j) > n_)
                     return false;
@@ -328,45 +328,45 @@ private:
     void Treescutoff()
     {
         auto& core = *m_.In_ring_core;
-        std::vector<int> degree(Slot(n_ + 1)), next, current, snapshot;
-        std::vector<bool> available(Slot(n_ + 1), true);
+        std::vector<int> degree(SlotOfWm54Canonical(n_ + 1)), next, current, snapshot;
+        std::vector<bool> available(SlotOfWm54Canonical(n_ + 1), true);
         for (int k = 1; k <= n_; ++k) {
-            core[Slot(k)] = 1;
-            degree[Slot(k)] = Degree(k);
+            core[SlotOfWm54Canonical(k)] = 1;
+            degree[SlotOfWm54Canonical(k)] = Degree(k);
         }
         auto reach = [&](int n) {
-            if (available[Slot(n)]) {
+            if (available[SlotOfWm54Canonical(n)]) {
                 next.push_back(n);
-                available[Slot(n)] = false;
+                available[SlotOfWm54Canonical(n)] = false;
             }
-            --degree[Slot(n)];
+            --degree[SlotOfWm54Canonical(n)];
         };
         for (int k = 1; k <= n_; ++k)
             if (Degree(k) == 1) {
-                core[Slot(k)] = 0;
+                core[SlotOfWm54Canonical(k)] = 0;
                 reach(Neighbour(k, 1));
             }
         for (int x : next)
-            available[Slot(x)] = true;
+            available[SlotOfWm54Canonical(x)] = true;
         while (!next.empty()) {
             current.swap(next);
             next.clear();
             snapshot.clear();
             for (int x : current)
-                snapshot.push_back(degree[Slot(x)]);
+                snapshot.push_back(degree[SlotOfWm54Canonical(x)]);
             for (size_t i = 0; i < current.size(); ++i) {
                 int const x = current[i];
                 if (snapshot[i] != 1)
                     continue;
-                core[Slot(x)] = 0;
+                core[SlotOfWm54Canonical(x)] = 0;
                 for (int j = 1; j <= Degree(x); ++j) {
                     int const n = Neighbour(x, j);
-                    if (core[Slot(n)] == 1)
+                    if (core[SlotOfWm54Canonical(n)] == 1)
                         reach(n);
                 }
             }
             for (int x : next)
-                available[Slot(x)] = true;
+                available[SlotOfWm54Canonical(x)] = true;
         }
     }
 
@@ -381,24 +381,24 @@ private:
         for (int k = 1; k <= n_; ++k) {
             int const d = Degree(k);
             for (int j = 1; j <= d; ++j) {
-                bonds[Slot(j)] = Bond_type(k, j);
-                carried[Slot(j)] = static_cast<int16_t>(j);
+                bonds[SlotOfWm54Canonical(j)] = Bond_type(k, j);
+                carried[SlotOfWm54Canonical(j)] = static_cast<int16_t>(j);
             }
             if (d >= 2)
                 Wm192::Shel2(d, bonds, carried);
-            descriptor[Slot(k)] = Width2((*m_.Heavy_element)[Slot(k)]);
+            descriptor[SlotOfWm54Canonical(k)] = Width2((*m_.Heavy_element)[SlotOfWm54Canonical(k)]);
             for (int j = 1; j <= d; ++j)
-                Append(descriptor[Slot(k)], std::to_string(bonds[Slot(j)]));
-            sorted[Slot(k)] = static_cast<int16_t>(k);
+                Append(descriptor[SlotOfWm54Canonical(k)], std::to_string(bonds[SlotOfWm54Canonical(j)]));
+            sorted[SlotOfWm54Canonical(k)] = static_cast<int16_t>(k);
         }
         Wm192::Shel2strx(n_, descriptor, sorted);
         auto& current = *m_.Current_rank;
         classes_ = 1;
         current[1] = 1;
         for (int p = 2; p <= n_; ++p) {
-            if (descriptor[Slot(p - 1)] < descriptor[Slot(p)])
+            if (descriptor[SlotOfWm54Canonical(p - 1)] < descriptor[SlotOfWm54Canonical(p)])
                 ++classes_;
-            current[Slot(p)] = static_cast<int16_t>(classes_);
+            current[SlotOfWm54Canonical(p)] = static_cast<int16_t>(classes_);
         }
 
         // Every pass raises the class count or ends its phase, so this bound is never reached
@@ -420,7 +420,8 @@ private:
             return true;
         }
         for (int p = 1; p <= n_; ++p)
-            (*m_.Canonical_number)[Slot(sorted[Slot(p)])] = static_cast<int16_t>(n_ + 1 - final[Slot(p)]);
+            (*m_.Canonical_number)[SlotOfWm54Canonical(sorted[SlotOfWm54Canonical(p)])] =
+                static_cast<int16_t>(n_ + 1 - final[SlotOfWm54Canonical(p)]);
         return true;
     }
 
@@ -444,9 +445,9 @@ private:
                 return true;
             current = ranks;
             sorted = order;
-            std::swap(sorted[Slot(x)], sorted[Slot(q)]);
+            std::swap(sorted[SlotOfWm54Canonical(x)], sorted[SlotOfWm54Canonical(q)]);
             for (int p = q; p <= n_; ++p)
-                ++current[Slot(p)];
+                ++current[SlotOfWm54Canonical(p)];
             previous_ = cls;
             classes_ = cls;
             tieBreak_ = true;
@@ -471,14 +472,15 @@ private:
         auto const& final = *m_.Final_rank;
         Wm192::Int16_list number{};
         for (int p = 1; p <= n_; ++p)
-            number[Slot(sorted[Slot(p)])] = static_cast<int16_t>(n_ + 1 - final[Slot(p)]);
+            number[SlotOfWm54Canonical(sorted[SlotOfWm54Canonical(p)])] =
+                static_cast<int16_t>(n_ + 1 - final[SlotOfWm54Canonical(p)]);
         std::vector<int> key;
         for (int t = 1; t <= 8; ++t) {
             std::vector<std::pair<int, int>> pairs;
             for (int k = 1; k <= n_; ++k)
                 for (int j = 1; j <= Degree(k); ++j)
                     if (Bond_type(k, j) == t && Neighbour(k, j) > k) {
-                        int const a = number[Slot(k)], b = number[Slot(Neighbour(k, j))];
+                        int const a = number[SlotOfWm54Canonical(k)], b = number[SlotOfWm54Canonical(Neighbour(k, j))];
                         pairs.emplace_back(std::min(a, b), std::max(a, b));
                     }
             std::sort(pairs.begin(), pairs.end());
@@ -488,10 +490,10 @@ private:
             }
             key.push_back(0);
         }
-        std::vector<int> byNumber(Slot(2 * n_ + 2), 0);
+        std::vector<int> byNumber(SlotOfWm54Canonical(2 * n_ + 2), 0);
         for (int k = 1; k <= n_; ++k) {
-            byNumber[Slot(number[Slot(k)])] = (*m_.Heavy_element)[Slot(k)];
-            byNumber[Slot(n_ + number[Slot(k)])] = Record(k).AtomType;
+            byNumber[SlotOfWm54Canonical(number[SlotOfWm54Canonical(k)])] = (*m_.Heavy_element)[SlotOfWm54Canonical(k)];
+            byNumber[SlotOfWm54Canonical(n_ + number[SlotOfWm54Canonical(k)])] = Record(k).AtomType;
         }
         key.insert(key.end(), byNumber.begin(), byNumber.end());
         if (!haveBest_ || key < bestKey_) {
@@ -508,30 +510,30 @@ private:
         Wm192::Text_list descriptor;
         Wm192::Int16_list classes{}, positions{}, r{};
         for (int p = 1; p <= n_; ++p) {
-            r[Slot(sorted[Slot(p)])] = current[Slot(p)];
-            sorted[Slot(p)] = static_cast<int16_t>(p);
+            r[SlotOfWm54Canonical(sorted[SlotOfWm54Canonical(p)])] = current[SlotOfWm54Canonical(p)];
+            sorted[SlotOfWm54Canonical(p)] = static_cast<int16_t>(p);
         }
         for (int k = 1; k <= n_; ++k) {
             int const d = Degree(k);
             for (int j = 1; j <= d; ++j) {
-                classes[Slot(j)] = r[Slot(Neighbour(k, j))];
-                positions[Slot(j)] = static_cast<int16_t>(j);
+                classes[SlotOfWm54Canonical(j)] = r[SlotOfWm54Canonical(Neighbour(k, j))];
+                positions[SlotOfWm54Canonical(j)] = static_cast<int16_t>(j);
             }
             if (d >= 2)
                 Wm192::Shel2byt(static_cast<int16_t>(d), classes, positions);
-            std::string& text = descriptor[Slot(k)];
-            text = Width2(r[Slot(k)]);
+            std::string& text = descriptor[SlotOfWm54Canonical(k)];
+            text = Width2(r[SlotOfWm54Canonical(k)]);
             Append(text, Width2(d));
             for (int j = 1; j <= d; ++j)
-                Append(text, Width2(classes[Slot(j)]));
+                Append(text, Width2(classes[SlotOfWm54Canonical(j)]));
         }
         Wm192::Shel2strx(n_, descriptor, sorted);
         int cls = 1;
         r[1] = 1;
         for (int p = 2; p <= n_; ++p) {
-            if (descriptor[Slot(p - 1)] < descriptor[Slot(p)])
+            if (descriptor[SlotOfWm54Canonical(p - 1)] < descriptor[SlotOfWm54Canonical(p)])
                 ++cls;
-            r[Slot(p)] = static_cast<int16_t>(cls);
+            r[SlotOfWm54Canonical(p)] = static_cast<int16_t>(cls);
         }
 
         more = false;
@@ -561,7 +563,7 @@ private:
     void Descriptorsprintout(Wm192::Int16_list const& r)
     {
         for (int p = 1; p <= n_; ++p)
-            (*m_.Final_rank)[Slot(p)] = r[Slot(p)];
+            (*m_.Final_rank)[SlotOfWm54Canonical(p)] = r[SlotOfWm54Canonical(p)];
     }
 
     // Calls visit(first position, size) for each run of equal ranks, in position order.
@@ -570,13 +572,13 @@ private:
     {
         int p = 2;
         while (p <= n_) {
-            if (ranks[Slot(p)] != ranks[Slot(p - 1)]) {
+            if (ranks[SlotOfWm54Canonical(p)] != ranks[SlotOfWm54Canonical(p - 1)]) {
                 ++p;
                 continue;
             }
             int const s = p - 1;
             int n = 0;
-            while (s + n <= n_ && ranks[Slot(s + n)] == ranks[Slot(s)])
+            while (s + n <= n_ && ranks[SlotOfWm54Canonical(s + n)] == ranks[SlotOfWm54Canonical(s)])
                 ++n;
             visit(s, n);
             p = s + n;
@@ -594,20 +596,21 @@ private:
             Wm192::Long_text_list texts;
             Wm192::Int16_list atoms{};
             for (int i = 1; i <= n; ++i) {
-                int const a = sorted[Slot(s + i - 1)];
-                atoms[Slot(i)] = static_cast<int16_t>(a);
-                texts[Slot(i)] = Index_text((*m_.In_ring_core)[Slot(a)] == 1 ? Topindxcalculation(a) : 0.0);
+                int const a = sorted[SlotOfWm54Canonical(s + i - 1)];
+                atoms[SlotOfWm54Canonical(i)] = static_cast<int16_t>(a);
+                texts[SlotOfWm54Canonical(i)] =
+                    Index_text((*m_.In_ring_core)[SlotOfWm54Canonical(a)] == 1 ? Topindxcalculation(a) : 0.0);
             }
             Wm192::Shel2strx250(n, texts, atoms);
-            if (texts[1] == texts[Slot(n)])
+            if (texts[1] == texts[SlotOfWm54Canonical(n)])
                 return;
             for (int i = 1; i <= n; ++i)
-                sorted[Slot(s + i - 1)] = atoms[Slot(i)];
+                sorted[SlotOfWm54Canonical(s + i - 1)] = atoms[SlotOfWm54Canonical(i)];
             for (int i = 2; i <= n; ++i)
-                if (texts[Slot(i - 1)] < texts[Slot(i)]) {
+                if (texts[SlotOfWm54Canonical(i - 1)] < texts[SlotOfWm54Canonical(i)]) {
                     ++classes_;
                     for (int x = s + i - 1; x <= n_; ++x)
-                        ++r[Slot(x)];
+                        ++r[SlotOfWm54Canonical(x)];
                 }
         });
     }
@@ -615,18 +618,18 @@ private:
     // Information content of the atom's distance distribution over the heavy-atom graph.
     double Topindxcalculation(int a)
     {
-        std::vector<bool> visited(Slot(n_ + 1), false);
+        std::vector<bool> visited(SlotOfWm54Canonical(n_ + 1), false);
         std::vector<int> layer{a}, next;
         std::vector<int> counts;
-        visited[Slot(a)] = true;
+        visited[SlotOfWm54Canonical(a)] = true;
         // Connect: one breadth-first layer at a time.
         for (;;) {
             next.clear();
             for (int x : layer)
                 for (int j = 1; j <= Degree(x); ++j) {
                     int const n = Neighbour(x, j);
-                    if (!visited[Slot(n)]) {
-                        visited[Slot(n)] = true;
+                    if (!visited[SlotOfWm54Canonical(n)]) {
+                        visited[SlotOfWm54Canonical(n)] = true;
                         next.push_back(n);
                     }
                 }
@@ -658,7 +661,7 @@ private:
         first = 0;
         Tied_classes(ranks, [&](int s, int n) {
             std::string text = Plain(n, 2);
-            Append(text, Plain(ranks[Slot(s)], 2), 4);
+            Append(text, Plain(ranks[SlotOfWm54Canonical(s)], 2), 4);
             if (text > best) {
                 best = text;
                 last = s + n - 1;
@@ -679,25 +682,26 @@ private:
         for (int k = 1; k <= n_; ++k) {
             int const d = Degree(k);
             for (int j = 1; j <= d; ++j) {
-                sortedNumbers[Slot(j)] = number[Slot(Neighbour(k, j))];
-                carried[Slot(j)] = static_cast<int16_t>(j);
+                sortedNumbers[SlotOfWm54Canonical(j)] = number[SlotOfWm54Canonical(Neighbour(k, j))];
+                carried[SlotOfWm54Canonical(j)] = static_cast<int16_t>(j);
             }
             Wm192::Shel2x(d, sortedNumbers, carried);
             for (int j = 1; j <= d; ++j) {
-                table[Slot(j)][Slot(k)] = sortedNumbers[Slot(j)];
-                table[Slot(j)][Slot(k + 100)] = Bond_type(k, carried[Slot(j)]);
+                table[SlotOfWm54Canonical(j)][SlotOfWm54Canonical(k)] = sortedNumbers[SlotOfWm54Canonical(j)];
+                table[SlotOfWm54Canonical(j)][SlotOfWm54Canonical(k + 100)] =
+                    Bond_type(k, carried[SlotOfWm54Canonical(j)]);
             }
-            (*m_.Saved_element)[Slot(k)] = (*m_.Heavy_element)[Slot(k)];
-            (*m_.Saved_degree)[Slot(k)] = static_cast<int16_t>(d);
-            (*m_.Heavy_neighbour)[Slot(k)].fill(0);
-            (*m_.Heavy_bond_type)[Slot(k)].fill(0);
+            (*m_.Saved_element)[SlotOfWm54Canonical(k)] = (*m_.Heavy_element)[SlotOfWm54Canonical(k)];
+            (*m_.Saved_degree)[SlotOfWm54Canonical(k)] = static_cast<int16_t>(d);
+            (*m_.Heavy_neighbour)[SlotOfWm54Canonical(k)].fill(0);
+            (*m_.Heavy_bond_type)[SlotOfWm54Canonical(k)].fill(0);
         }
 
         m_.Number_of_charged_atoms = 0;
         for (int k = 1; k <= n_; ++k) {
-            int const c = number[Slot(k)];
-            int const d = (*m_.Saved_degree)[Slot(k)];
-            (*m_.Heavy_element)[Slot(c)] = (*m_.Saved_element)[Slot(k)];
+            int const c = number[SlotOfWm54Canonical(k)];
+            int const d = (*m_.Saved_degree)[SlotOfWm54Canonical(k)];
+            (*m_.Heavy_element)[SlotOfWm54Canonical(c)] = (*m_.Saved_element)[SlotOfWm54Canonical(k)];
             Degree(c) = static_cast<int16_t>(d);
             switch (Record(k).AtomType) {
             case 14:
@@ -705,50 +709,53 @@ private:
             case 39:
             case 41:
             case 44:
-                (*m_.Charge_mark)[Slot(c)] = 101;
+                (*m_.Charge_mark)[SlotOfWm54Canonical(c)] = 101;
                 ++m_.Number_of_charged_atoms;
                 break;
             case 42:
-                (*m_.Charge_mark)[Slot(c)] = 99;
+                (*m_.Charge_mark)[SlotOfWm54Canonical(c)] = 99;
                 ++m_.Number_of_charged_atoms;
                 break;
             default:
                 break;
             }
             for (int j = 1; j <= d; ++j) {
-                Neighbour(c, j) = table[Slot(j)][Slot(k)];
-                Bond_type(c, j) = table[Slot(j)][Slot(k + 100)];
+                Neighbour(c, j) = table[SlotOfWm54Canonical(j)][SlotOfWm54Canonical(k)];
+                Bond_type(c, j) = table[SlotOfWm54Canonical(j)][SlotOfWm54Canonical(k + 100)];
             }
         }
 
         // The heavy records move to their canonical places; the hydrogen records stay.
-        std::vector<Owned<AtomRecord>> moved(Slot(n_ + 1));
+        std::vector<Owned<AtomRecord>> moved(SlotOfWm54Canonical(n_ + 1));
         for (int k = 1; k <= n_; ++k)
-            moved[Slot(k)] = std::move((*m_.Atoms)[Slot(first_ + k)]);
+            moved[SlotOfWm54Canonical(k)] = std::move((*m_.Atoms)[SlotOfWm54Canonical(first_ + k)]);
         for (int k = 1; k <= n_; ++k)
-            (*m_.Atoms)[Slot(first_ + number[Slot(k)])] = std::move(moved[Slot(k)]);
+            (*m_.Atoms)[SlotOfWm54Canonical(first_ + number[SlotOfWm54Canonical(k)])] =
+                std::move(moved[SlotOfWm54Canonical(k)]);
 
         for (int k = 1; k <= n_; ++k) {
-            AtomRecord& r = Record(number[Slot(k)]);
-            for (int j = 1; j <= (*m_.Saved_degree)[Slot(k)]; ++j) {
-                int16_t const t = table[Slot(j)][Slot(k + 100)];
+            AtomRecord& r = Record(number[SlotOfWm54Canonical(k)]);
+            for (int j = 1; j <= (*m_.Saved_degree)[SlotOfWm54Canonical(k)]; ++j) {
+                int16_t const t = table[SlotOfWm54Canonical(j)][SlotOfWm54Canonical(k + 100)];
                 int16_t bond = t;
                 if (t == 4 || t == 5)
                     bond = 1;
                 else if (t == 6)
                     bond = (r.AtomType == 37 || r.AtomType == 42) ? int16_t{1} : int16_t{2};
-                r.Neighbours[Slot(j)] = static_cast<int16_t>(table[Slot(j)][Slot(k)] + first_);
-                r.BondOrders[Slot(j)] = bond;
-                r.BondKinds[Slot(j)] = t;
+                r.Neighbours[SlotOfWm54Canonical(j)] =
+                    static_cast<int16_t>(table[SlotOfWm54Canonical(j)][SlotOfWm54Canonical(k)] + first_);
+                r.BondOrders[SlotOfWm54Canonical(j)] = bond;
+                r.BondKinds[SlotOfWm54Canonical(j)] = t;
             }
         }
         // Every neighbour of a hydrogen: a bridging one has more than one heavy neighbour.
         for (int h = first_ + n_ + 1; h <= m_.LastAtom(molecule_); ++h) {
             AtomRecord& r = m_.Atom(h);
             for (int s = 1; s <= r.NeighbourCount; ++s) {
-                int const old = r.Neighbours[Slot(s)] - first_;
+                int const old = r.Neighbours[SlotOfWm54Canonical(s)] - first_;
                 if (old >= 1 && old <= n_)
-                    r.Neighbours[Slot(s)] = static_cast<int16_t>(first_ + number[Slot(old)]);
+                    r.Neighbours[SlotOfWm54Canonical(s)] =
+                        static_cast<int16_t>(first_ + number[SlotOfWm54Canonical(old)]);
             }
         }
     }
@@ -764,14 +771,14 @@ private:
                 room = false;
                 return;
             }
-            code[Slot(++p)] = static_cast<int16_t>(v);
+            code[SlotOfWm54Canonical(++p)] = static_cast<int16_t>(v);
         };
 
         code[1] = static_cast<int16_t>(n_);
         std::vector<int> listed[11];
         for (int k = 1; k <= n_; ++k) {
-            int const position = Element_position((*m_.Heavy_element)[Slot(k)]);
-            ++code[Slot(position)];
+            int const position = Element_position((*m_.Heavy_element)[SlotOfWm54Canonical(k)]);
+            ++code[SlotOfWm54Canonical(position)];
             listed[position == 11 ? 10 : position].push_back(k);
         }
         code[10] = m_.Number_of_hydrogens;
@@ -790,13 +797,13 @@ private:
                     int const b = Neighbour(k, j);
                     int const t = Bond_type(k, j);
                     if (b > k && t >= 1 && t <= 8) {
-                        ++m_.Bonds_of_type[Slot(t)];
+                        ++m_.Bonds_of_type[SlotOfWm54Canonical(t)];
                         pairs[t].push_back(k);
                         pairs[t].push_back(b);
                     }
                 }
             for (int t = 1; t <= 8; ++t)
-                code[Slot(12 + t)] = m_.Bonds_of_type[Slot(t)];
+                code[SlotOfWm54Canonical(12 + t)] = m_.Bonds_of_type[SlotOfWm54Canonical(t)];
             Write_cycle_counts(m_, code);
             code[29] = code[30] = 0;
             for (int t = 1; t <= 8; ++t)
@@ -809,8 +816,8 @@ private:
         if (m_.Number_of_charged_atoms > 0) {
             put(251);
             for (int i = 1; i <= n_; ++i)
-                if ((*m_.Charge_mark)[Slot(i)] > 0) {
-                    put((*m_.Charge_mark)[Slot(i)]);
+                if ((*m_.Charge_mark)[SlotOfWm54Canonical(i)] > 0) {
+                    put((*m_.Charge_mark)[SlotOfWm54Canonical(i)]);
                     put(i);
                 }
             Common::Set_bit_of_byte_to_1(code[29], 0);
@@ -818,7 +825,7 @@ private:
         if (code[11] > 0) {
             put(252);
             for (int a : listed[10]) {
-                put((*m_.Heavy_element)[Slot(a)]);
+                put((*m_.Heavy_element)[SlotOfWm54Canonical(a)]);
                 put(a);
             }
         }
@@ -862,17 +869,17 @@ namespace {
 
 void General_part_of_code(CBaseFunc& m, int16_t molecule, CanonicalCode& code)
 {
-    int const first = (*m.MoleculeEnds)[Slot(molecule - 1)];
+    int const first = (*m.MoleculeEnds)[SlotOfWm54Canonical(molecule - 1)];
     m.Bonds_of_type.fill(0);
     m.Number_of_stereo_atoms = 0;
     for (int i = 1; i <= kMaxHeavyAtoms; ++i) {
-        (*m.Heavy_neighbour)[Slot(i)].fill(0);
-        (*m.Heavy_bond_type)[Slot(i)].fill(0);
-        (*m.Number_of_heavy_neighbours)[Slot(i)] = 0;
-        (*m.Heavy_stereo_descriptor)[Slot(i)] = 0;
+        (*m.Heavy_neighbour)[SlotOfWm54Canonical(i)].fill(0);
+        (*m.Heavy_bond_type)[SlotOfWm54Canonical(i)].fill(0);
+        (*m.Number_of_heavy_neighbours)[SlotOfWm54Canonical(i)] = 0;
+        (*m.Heavy_stereo_descriptor)[SlotOfWm54Canonical(i)] = 0;
     }
     for (int i = 1; i <= 30; ++i)
-        code[Slot(i)] = 0;
+        code[SlotOfWm54Canonical(i)] = 0;
     m.Number_of_heavy_atoms = 0;
 
     for (int a = first + 1; a <= m.LastAtom(molecule); ++a) {
@@ -880,20 +887,20 @@ void General_part_of_code(CBaseFunc& m, int16_t molecule, CanonicalCode& code)
         if (i > kMaxHeavyAtoms)
             break;
         AtomRecord const& r = m.Atom(a);
-        (*m.Heavy_element)[Slot(i)] = r.Element;
+        (*m.Heavy_element)[SlotOfWm54Canonical(i)] = r.Element;
         if (r.Element < 2) {
             ++code[10];
             break;
         }
         ++m.Number_of_heavy_atoms;
-        ++code[Slot(Element_position(r.Element))];
+        ++code[SlotOfWm54Canonical(Element_position(r.Element))];
         for (int s = 1; s <= r.NeighbourCount; ++s) {
-            int const b = r.Neighbours[Slot(s)];
+            int const b = r.Neighbours[SlotOfWm54Canonical(s)];
             if (m.Atom(b).Element <= 1)
                 continue;
-            int const j = ++(*m.Number_of_heavy_neighbours)[Slot(i)];
-            (*m.Heavy_neighbour)[Slot(i)][Slot(j)] = static_cast<int16_t>(b - first);
-            (*m.Heavy_bond_type)[Slot(i)][Slot(j)] = r.BondKinds[Slot(s)];
+            int const j = ++(*m.Number_of_heavy_neighbours)[SlotOfWm54Canonical(i)];
+            (*m.Heavy_neighbour)[SlotOfWm54Canonical(i)][SlotOfWm54Canonical(j)] = static_cast<int16_t>(b - first);
+            (*m.Heavy_bond_type)[SlotOfWm54Canonical(i)][SlotOfWm54Canonical(j)] = r.BondKinds[SlotOfWm54Canonical(s)];
         }
     }
     code[1] = m.Number_of_heavy_atoms;
@@ -903,13 +910,13 @@ void General_part_of_code(CBaseFunc& m, int16_t molecule, CanonicalCode& code)
     for (int a = first + 1; a <= m.LastAtom(molecule); ++a) {
         AtomRecord const& r = m.Atom(a);
         for (int s = 1; s <= r.NeighbourCount; ++s) {
-            int const b = r.Neighbours[Slot(s)];
+            int const b = r.Neighbours[SlotOfWm54Canonical(s)];
             if (a >= b)
                 continue;
             ++bonds;
-            int const t = r.BondKinds[Slot(s)];
+            int const t = r.BondKinds[SlotOfWm54Canonical(s)];
             if (r.Element > 1 && m.Atom(b).Element > 1 && t >= 1 && t <= 8)
-                ++code[Slot(12 + t)];
+                ++code[SlotOfWm54Canonical(12 + t)];
         }
         if (Is_charged_type(r.AtomType))
             ++m.Number_of_charged_atoms;
@@ -917,17 +924,17 @@ void General_part_of_code(CBaseFunc& m, int16_t molecule, CanonicalCode& code)
     m.NumberOfBonds = static_cast<uint8_t>(bonds > kMaxEdges ? kMaxEdges : bonds);
     code[12] = 0;
     for (int t = 13; t <= 20; ++t)
-        code[12] = static_cast<int16_t>(code[12] + code[Slot(t)]);
+        code[12] = static_cast<int16_t>(code[12] + code[SlotOfWm54Canonical(t)]);
 
     // Cycle descriptors: the first counts the atom's neighbours in a cycle.
     auto& descriptors = *m.Cycle_descriptor;
     int const n = m.Number_of_heavy_atoms;
     for (int i = 1; i <= n; ++i) {
-        descriptors[Slot(i)].fill(0);
+        descriptors[SlotOfWm54Canonical(i)].fill(0);
         AtomRecord const& r = m.Atom(first + i);
         for (int s = 1; s <= r.NeighbourCount; ++s)
-            if (m.Atom(r.Neighbours[Slot(s)]).Mark)
-                ++descriptors[Slot(i)][1];
+            if (m.Atom(r.Neighbours[SlotOfWm54Canonical(s)]).Mark)
+                ++descriptors[SlotOfWm54Canonical(i)][1];
     }
 
     Transformation_of_cycles(m, n);
@@ -968,10 +975,10 @@ void CBaseFunc::Molecularatributes(int16_t m, Owned<CanonicalCode>& code, bool& 
         }
         // Labeling_of_cycle_atoms: Mark holds membership of any smallest cycle.
         for (int a = FirstAtom(m); a <= LastAtom(m); ++a) {
-            int const position = a - (*MoleculeEnds)[Slot(m - 1)];
+            int const position = a - (*MoleculeEnds)[SlotOfWm54Canonical(m - 1)];
             bool inCycle = false;
             for (int c = 1; c <= NumberOfCycles && !inCycle; ++c)
-                inCycle = (*Cycles)[Slot(c)].Has(position);
+                inCycle = (*Cycles)[SlotOfWm54Canonical(c)].Has(position);
             Atom(a).Mark = inCycle ? 1 : 0;
         }
         Largest_ring_size = Max_ring();

@@ -12,7 +12,7 @@ namespace PropertyEngine {
 
 namespace {
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfWm54CodeReader(int s) { return static_cast<size_t>(s); }
 
 constexpr int kMaxCodeAtoms = 100;
 constexpr int16_t kChargeMarker = 251;
@@ -20,7 +20,7 @@ constexpr int16_t kElementMarker = 252;
 constexpr int16_t kLastPairWord = 249;
 constexpr int16_t kPositive = 101;
 constexpr int16_t kNegative = 99;
-constexpr int kLastElement = 104;
+constexpr int kLastCodeElement = 104;
 
 // Elements of the classes listed in the body (class 1, carbon, is never listed).
 constexpr std::array<int16_t, 9> kClassElement{0, 6, 7, 8, 16, 35, 17, 9, 53};
@@ -45,36 +45,36 @@ public:
         m_.Number_of_heavy_atoms = static_cast<int16_t>(n);
         m_.NumberOfBonds = static_cast<uint8_t>(code_[12]);
         for (int t = 1; t <= 8; ++t)
-            m_.Bonds_of_type[Slot(t)] = code_[Slot(12 + t)];
+            m_.Bonds_of_type[SlotOfWm54CodeReader(t)] = code_[SlotOfWm54CodeReader(12 + t)];
         for (int a = 1; a <= n; ++a) {
-            (*m_.Heavy_neighbour)[Slot(a)].fill(0);
-            (*m_.Heavy_bond_type)[Slot(a)].fill(0);
-            (*m_.Heavy_element)[Slot(a)] = 6;
-            (*m_.Number_of_heavy_neighbours)[Slot(a)] = 0;
+            (*m_.Heavy_neighbour)[SlotOfWm54CodeReader(a)].fill(0);
+            (*m_.Heavy_bond_type)[SlotOfWm54CodeReader(a)].fill(0);
+            (*m_.Heavy_element)[SlotOfWm54CodeReader(a)] = 6;
+            (*m_.Number_of_heavy_neighbours)[SlotOfWm54CodeReader(a)] = 0;
             if (clearCharges_)
-                (*m_.Charge_mark)[Slot(a)] = 0;
+                (*m_.Charge_mark)[SlotOfWm54CodeReader(a)] = 0;
         }
         n_ = n;
         position_ = 30;
 
         for (int t = 1; t <= 8; ++t)
-            for (int i = 0; i < code_[Slot(12 + t)]; ++i) {
+            for (int i = 0; i < code_[SlotOfWm54CodeReader(12 + t)]; ++i) {
                 int16_t a = 0, b = 0;
                 if (!Next(a) || !Next(b) || !Link(a, b, static_cast<int16_t>(t)) ||
                     !Link(b, a, static_cast<int16_t>(t)))
                     return false;
             }
         for (int k = 2; k <= 8; ++k)
-            for (int i = 0; i < code_[Slot(k + 1)]; ++i) {
+            for (int i = 0; i < code_[SlotOfWm54CodeReader(k + 1)]; ++i) {
                 int16_t a = 0;
                 if (!Next(a) || !Atom(a))
                     return false;
-                (*m_.Heavy_element)[Slot(a)] = kClassElement[Slot(k)];
+                (*m_.Heavy_element)[SlotOfWm54CodeReader(a)] = kClassElement[SlotOfWm54CodeReader(k)];
             }
         if (CBaseFunc::Charges_are_in_code(code_)) {
             m_.Number_of_charged_atoms = 0;
             bool const ok = Pairs(kChargeMarker, [&](int16_t mark, int16_t atom) {
-                (*m_.Charge_mark)[Slot(atom)] = mark;
+                (*m_.Charge_mark)[SlotOfWm54CodeReader(atom)] = mark;
                 ++m_.Number_of_charged_atoms;
                 return true;
             });
@@ -82,9 +82,9 @@ public:
                 return false;
         }
         if (code_[11] > 0 && !Pairs(kElementMarker, [&](int16_t element, int16_t atom) {
-                if (element < 0 || element > kLastElement)
+                if (element < 0 || element > kLastCodeElement)
                     return false;
-                (*m_.Heavy_element)[Slot(atom)] = element;
+                (*m_.Heavy_element)[SlotOfWm54CodeReader(atom)] = element;
                 return true;
             }))
             return false;
@@ -96,7 +96,7 @@ private:
     {
         if (position_ >= kCanonicalCodeLength)
             return false;
-        word = code_[Slot(++position_)];
+        word = code_[SlotOfWm54CodeReader(++position_)];
         return true;
     }
 
@@ -106,12 +106,12 @@ private:
     {
         if (!Atom(a) || !Atom(b))
             return false;
-        int16_t& count = (*m_.Number_of_heavy_neighbours)[Slot(a)];
+        int16_t& count = (*m_.Number_of_heavy_neighbours)[SlotOfWm54CodeReader(a)];
         if (count >= kMaxNeighbours)
             return false;
         ++count;
-        (*m_.Heavy_neighbour)[Slot(a)][Slot(count)] = b;
-        (*m_.Heavy_bond_type)[Slot(a)][Slot(count)] = type;
+        (*m_.Heavy_neighbour)[SlotOfWm54CodeReader(a)][SlotOfWm54CodeReader(count)] = b;
+        (*m_.Heavy_bond_type)[SlotOfWm54CodeReader(a)][SlotOfWm54CodeReader(count)] = type;
         return true;
     }
 
@@ -123,16 +123,16 @@ private:
     {
         int at = position_ + 1;
         if (search_)
-            while (at <= kCanonicalCodeLength && code_[Slot(at)] != marker)
+            while (at <= kCanonicalCodeLength && code_[SlotOfWm54CodeReader(at)] != marker)
                 ++at;
-        if (at > kCanonicalCodeLength || code_[Slot(at)] != marker)
+        if (at > kCanonicalCodeLength || code_[SlotOfWm54CodeReader(at)] != marker)
             return true;
         position_ = at;
-        while (position_ + 1 <= kCanonicalCodeLength && code_[Slot(position_ + 1)] <= kLastPairWord) {
+        while (position_ + 1 <= kCanonicalCodeLength && code_[SlotOfWm54CodeReader(position_ + 1)] <= kLastPairWord) {
             if (position_ + 2 > kCanonicalCodeLength)
                 return false;
-            int16_t const first = code_[Slot(position_ + 1)];
-            int16_t const atom = code_[Slot(position_ + 2)];
+            int16_t const first = code_[SlotOfWm54CodeReader(position_ + 1)];
+            int16_t const atom = code_[SlotOfWm54CodeReader(position_ + 2)];
             if (!Atom(atom) || !take(first, atom))
                 return false;
             position_ += 2;
@@ -151,8 +151,8 @@ private:
 int Bonds_of(CBaseFunc const& m, int a, int16_t type)
 {
     int n = 0;
-    for (int i = 1; i <= (*m.Number_of_heavy_neighbours)[Slot(a)]; ++i)
-        if ((*m.Heavy_bond_type)[Slot(a)][Slot(i)] == type)
+    for (int i = 1; i <= (*m.Number_of_heavy_neighbours)[SlotOfWm54CodeReader(a)]; ++i)
+        if ((*m.Heavy_bond_type)[SlotOfWm54CodeReader(a)][SlotOfWm54CodeReader(i)] == type)
             ++n;
     return n;
 }
@@ -161,13 +161,14 @@ int Bonds_of(CBaseFunc const& m, int a, int16_t type)
 int Co_group_is_connected_to_atom(CBaseFunc const& m, int a)
 {
     int n = 0;
-    for (int i = 1; i <= (*m.Number_of_heavy_neighbours)[Slot(a)]; ++i) {
-        if ((*m.Heavy_bond_type)[Slot(a)][Slot(i)] != 1)
+    for (int i = 1; i <= (*m.Number_of_heavy_neighbours)[SlotOfWm54CodeReader(a)]; ++i) {
+        if ((*m.Heavy_bond_type)[SlotOfWm54CodeReader(a)][SlotOfWm54CodeReader(i)] != 1)
             continue;
-        int const x = (*m.Heavy_neighbour)[Slot(a)][Slot(i)];
-        for (int j = 1; j <= (*m.Number_of_heavy_neighbours)[Slot(x)]; ++j)
-            if ((*m.Heavy_bond_type)[Slot(x)][Slot(j)] == 2 &&
-                (*m.Heavy_element)[Slot((*m.Heavy_neighbour)[Slot(x)][Slot(j)])] == 8)
+        int const x = (*m.Heavy_neighbour)[SlotOfWm54CodeReader(a)][SlotOfWm54CodeReader(i)];
+        for (int j = 1; j <= (*m.Number_of_heavy_neighbours)[SlotOfWm54CodeReader(x)]; ++j)
+            if ((*m.Heavy_bond_type)[SlotOfWm54CodeReader(x)][SlotOfWm54CodeReader(j)] == 2 &&
+                (*m.Heavy_element)[SlotOfWm54CodeReader(
+                    (*m.Heavy_neighbour)[SlotOfWm54CodeReader(x)][SlotOfWm54CodeReader(j)])] == 8)
                 ++n;
     }
     return n;
@@ -177,7 +178,7 @@ int16_t Type_from_code(CBaseFunc const& m, int a)
 {
     int const s = Bonds_of(m, a, 1), d = Bonds_of(m, a, 2), t = Bonds_of(m, a, 3), ar = Bonds_of(m, a, 4),
               h = Bonds_of(m, a, 5), l = Bonds_of(m, a, 6);
-    int16_t const mark = (*m.Charge_mark)[Slot(a)];
+    int16_t const mark = (*m.Charge_mark)[SlotOfWm54CodeReader(a)];
     bool const positive = mark == kPositive, negative = mark == kNegative;
     int16_t type = 0;
     // Each rule that holds replaces the type so far: the last one wins.
@@ -185,7 +186,7 @@ int16_t Type_from_code(CBaseFunc const& m, int a)
         if (holds)
             type = value;
     };
-    switch ((*m.Heavy_element)[Slot(a)]) {
+    switch ((*m.Heavy_element)[SlotOfWm54CodeReader(a)]) {
     case 6:
         type = 1;
         rule(d == 1, 6);
@@ -262,15 +263,16 @@ void Nitro_bonds(CBaseFunc& m, int a, int16_t bond, int16_t oxygen_type)
 {
     AtomRecord& n = m.Atom(a);
     for (int i = 1; i <= n.NeighbourCount; ++i) {
-        int const o = n.Neighbours[Slot(i)];
-        if ((*m.Heavy_bond_type)[Slot(a)][Slot(i)] != 6 || (*m.Heavy_element)[Slot(o)] != 8)
+        int const o = n.Neighbours[SlotOfWm54CodeReader(i)];
+        if ((*m.Heavy_bond_type)[SlotOfWm54CodeReader(a)][SlotOfWm54CodeReader(i)] != 6 ||
+            (*m.Heavy_element)[SlotOfWm54CodeReader(o)] != 8)
             continue;
-        n.BondOrders[Slot(i)] = bond;
+        n.BondOrders[SlotOfWm54CodeReader(i)] = bond;
         AtomRecord& r = m.Atom(o);
         // The oxygen's own entry back to the nitrogen, found rather than assumed to be its first.
         for (int j = 1; j <= r.NeighbourCount; ++j)
-            if (r.Neighbours[Slot(j)] == a) {
-                r.BondOrders[Slot(j)] = bond;
+            if (r.Neighbours[SlotOfWm54CodeReader(j)] == a) {
+                r.BondOrders[SlotOfWm54CodeReader(j)] = bond;
                 break;
             }
         r.AtomType = oxygen_type;
@@ -299,24 +301,27 @@ bool CBaseFunc::Preparestructurefromcanonicalcode(CanonicalCode const& code)
     for (int a = 1; a <= n; ++a) {
         AtomRecord& r = Atom(a);
         r.AtomType = Type_from_code(*this, a);
-        r.TypeValue = Wm01::Atomdef->Type_colour[Slot(r.AtomType)];
-        r.Element = (*Heavy_element)[Slot(a)];
+        r.TypeValue = Wm01::Atomdef->Type_colour[SlotOfWm54CodeReader(r.AtomType)];
+        r.Element = (*Heavy_element)[SlotOfWm54CodeReader(a)];
         r.X = r.Y = r.Z = 0.0;
         r.SavedX = r.SavedY = r.SavedZ = 0.0;
-        r.NeighbourCount = (*Number_of_heavy_neighbours)[Slot(a)];
+        r.NeighbourCount = (*Number_of_heavy_neighbours)[SlotOfWm54CodeReader(a)];
         for (int i = 1; i <= kMaxNeighbours; ++i) {
-            r.Neighbours[Slot(i)] = (*Heavy_neighbour)[Slot(a)][Slot(i)];
-            int16_t const t = (*Heavy_bond_type)[Slot(a)][Slot(i)];
-            r.BondOrders[Slot(i)] = (t >= 1 && t <= 3) ? t : (t == 4 || t == 5) ? int16_t{1} : int16_t{0};
+            r.Neighbours[SlotOfWm54CodeReader(i)] =
+                (*Heavy_neighbour)[SlotOfWm54CodeReader(a)][SlotOfWm54CodeReader(i)];
+            int16_t const t = (*Heavy_bond_type)[SlotOfWm54CodeReader(a)][SlotOfWm54CodeReader(i)];
+            r.BondOrders[SlotOfWm54CodeReader(i)] = (t >= 1 && t <= 3) ? t
+                : (t == 4 || t == 5)                                   ? int16_t{1}
+                                                                       : int16_t{0};
         }
     }
     for (int a = 1; a <= (*MoleculeEnds)[1]; ++a) {
-        if ((*Heavy_element)[Slot(a)] != 7)
+        if ((*Heavy_element)[SlotOfWm54CodeReader(a)] != 7)
             continue;
         int const delocalized = Bonds_of(*this, a, 6);
-        if (delocalized == 2 && (*Charge_mark)[Slot(a)] == 0)
+        if (delocalized == 2 && (*Charge_mark)[SlotOfWm54CodeReader(a)] == 0)
             Nitro_bonds(*this, a, 2, 8);
-        if (Bonds_of(*this, a, 6) == 1 && (*Charge_mark)[Slot(a)] == kPositive)
+        if (Bonds_of(*this, a, 6) == 1 && (*Charge_mark)[SlotOfWm54CodeReader(a)] == kPositive)
             Nitro_bonds(*this, a, 1, 42);
     }
     return true;

@@ -9,7 +9,7 @@ namespace PropertyEngine {
 
 namespace {
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfWm54DoubleBonds(int s) { return static_cast<size_t>(s); }
 
 bool Needs_double_bond(int16_t type)
 {
@@ -68,7 +68,7 @@ private:
     {
         AtomRecord const& r = A(a);
         for (int s = 1; s <= r.NeighbourCount; ++s)
-            if (r.Neighbours[Slot(s)] == b)
+            if (r.Neighbours[SlotOfWm54DoubleBonds(s)] == b)
                 return s;
         return 0;
     }
@@ -78,16 +78,16 @@ private:
         if (code < 0)
             return;
         if (int const s = Position_of(a, b))
-            A(a).BondOrders[Slot(s)] = code;
+            A(a).BondOrders[SlotOfWm54DoubleBonds(s)] = code;
         if (int const s = Position_of(b, a))
-            A(b).BondOrders[Slot(s)] = code;
+            A(b).BondOrders[SlotOfWm54DoubleBonds(s)] = code;
     }
 
     bool Atom_has_doublebond(int a)
     {
         AtomRecord const& r = A(a);
         for (int s = 1; s <= r.NeighbourCount; ++s)
-            if (r.BondOrders[Slot(s)] == 2 || r.BondOrders[Slot(s)] == 3)
+            if (r.BondOrders[SlotOfWm54DoubleBonds(s)] == 2 || r.BondOrders[SlotOfWm54DoubleBonds(s)] == 3)
                 return true;
         return false;
     }
@@ -95,7 +95,7 @@ private:
     int16_t Bond_between_atoms(int a, int b)
     {
         int const s = Position_of(a, b);
-        return s ? A(a).BondOrders[Slot(s)] : int16_t{0};
+        return s ? A(a).BondOrders[SlotOfWm54DoubleBonds(s)] : int16_t{0};
     }
 
     bool Marked(int a) { return A(a).Mark != 0; }
@@ -111,7 +111,8 @@ private:
             r.Mark = 1;
             bool satisfied = false;
             for (int s = 1; s <= r.NeighbourCount && !satisfied; ++s)
-                if (Satisfies_partner(A(r.Neighbours[Slot(s)]).AtomType) && r.BondOrders[Slot(s)] == 2)
+                if (Satisfies_partner(A(r.Neighbours[SlotOfWm54DoubleBonds(s)]).AtomType) &&
+                    r.BondOrders[SlotOfWm54DoubleBonds(s)] == 2)
                     satisfied = true;
             if (satisfied) {
                 r.Mark = 0;
@@ -120,9 +121,9 @@ private:
             if (!Is_prepared(r.AtomType))
                 continue;
             for (int s = 1; s <= r.NeighbourCount; ++s) {
-                if (r.BondOrders[Slot(s)] == 1)
+                if (r.BondOrders[SlotOfWm54DoubleBonds(s)] == 1)
                     continue;
-                int const n = r.Neighbours[Slot(s)];
+                int const n = r.Neighbours[SlotOfWm54DoubleBonds(s)];
                 if (keep) {
                     r.Mark = 0;
                     A(n).Mark = 0;
@@ -145,7 +146,7 @@ private:
             AtomRecord const& r = A(i);
             int marked = 0, unmarked = 0;
             for (int s = 1; s <= r.NeighbourCount; ++s) {
-                int const n = r.Neighbours[Slot(s)];
+                int const n = r.Neighbours[SlotOfWm54DoubleBonds(s)];
                 if (Marked(n))
                     ++marked;
                 else
@@ -248,8 +249,8 @@ private:
         } else if (n == 2 && (code == 1 || code == 2)) {
             int x = 0;
             for (int s = 1; s <= 2 && x == 0; ++s)
-                if (A(a).Neighbours[Slot(s)] != p)
-                    x = A(a).Neighbours[Slot(s)];
+                if (A(a).Neighbours[SlotOfWm54DoubleBonds(s)] != p)
+                    x = A(a).Neighbours[SlotOfWm54DoubleBonds(s)];
             bool const single = code == 1;
             if (!Marked(x))
                 ok_ = !single;
@@ -263,7 +264,7 @@ private:
             int c[2] = {0, 0};
             int count = 0;
             for (int s = 1; s <= limit && count < 2; ++s) {
-                int const x = A(a).Neighbours[Slot(s)];
+                int const x = A(a).Neighbours[SlotOfWm54DoubleBonds(s)];
                 if (x != p && Marked(x))
                     c[count++] = x;
             }

@@ -12,7 +12,7 @@ namespace PropertyEngine {
 
 namespace {
 
-size_t Slot(int s) { return static_cast<size_t>(s); }
+size_t SlotOfWm54Hydrogens(int s) { return static_cast<size_t>(s); }
 
 int Retrieval_of_atom_for_change(CBaseFunc const& m, int16_t molecule)
 {
@@ -29,7 +29,7 @@ void Atoms_change(CBaseFunc& m, int a, int b)
     for (int x : {a, b}) {
         AtomRecord const& r = m.Atom(x);
         for (int s = 1; s <= r.NeighbourCount; ++s) {
-            int const n = r.Neighbours[Slot(s)];
+            int const n = r.Neighbours[SlotOfWm54Hydrogens(s)];
             if (std::find(touched.begin(), touched.end(), n) == touched.end())
                 touched.push_back(n);
         }
@@ -37,14 +37,14 @@ void Atoms_change(CBaseFunc& m, int a, int b)
     for (int n : touched) {
         AtomRecord& r = m.Atom(n);
         for (int s = 1; s <= r.NeighbourCount; ++s) {
-            int16_t& e = r.Neighbours[Slot(s)];
+            int16_t& e = r.Neighbours[SlotOfWm54Hydrogens(s)];
             if (e == a)
                 e = static_cast<int16_t>(b);
             else if (e == b)
                 e = static_cast<int16_t>(a);
         }
     }
-    std::swap((*m.Atoms)[Slot(a)], (*m.Atoms)[Slot(b)]);
+    std::swap((*m.Atoms)[SlotOfWm54Hydrogens(a)], (*m.Atoms)[SlotOfWm54Hydrogens(b)]);
 }
 
 void Arrangement_iatp_according_to_size(CBaseFunc& m, int16_t molecule)
@@ -54,10 +54,10 @@ void Arrangement_iatp_according_to_size(CBaseFunc& m, int16_t molecule)
         for (bool exchanged = true; exchanged;) {
             exchanged = false;
             for (int k = 2; k <= r.NeighbourCount; ++k)
-                if (r.Neighbours[Slot(k)] < r.Neighbours[Slot(k - 1)]) {
-                    std::swap(r.Neighbours[Slot(k)], r.Neighbours[Slot(k - 1)]);
-                    std::swap(r.BondOrders[Slot(k)], r.BondOrders[Slot(k - 1)]);
-                    std::swap(r.BondKinds[Slot(k)], r.BondKinds[Slot(k - 1)]);
+                if (r.Neighbours[SlotOfWm54Hydrogens(k)] < r.Neighbours[SlotOfWm54Hydrogens(k - 1)]) {
+                    std::swap(r.Neighbours[SlotOfWm54Hydrogens(k)], r.Neighbours[SlotOfWm54Hydrogens(k - 1)]);
+                    std::swap(r.BondOrders[SlotOfWm54Hydrogens(k)], r.BondOrders[SlotOfWm54Hydrogens(k - 1)]);
+                    std::swap(r.BondKinds[SlotOfWm54Hydrogens(k)], r.BondKinds[SlotOfWm54Hydrogens(k - 1)]);
                     exchanged = true;
                 }
         }

@@ -21,7 +21,7 @@ double Pow10(double x) { return std::exp(x * std::log(10.0)); }
 
 double RTFormed() { return 8.206e-5 * 298.15; }
 
-constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+constexpr double kNoWm600Value = std::numeric_limits<double>::quiet_NaN();
 
 // Nothing for a pair without a conversion.
 std::optional<double> Convert(int32_t from, double v, int32_t to, double m)
@@ -33,15 +33,15 @@ std::optional<double> Convert(int32_t from, double v, int32_t to, double m)
     case 601:
         return v * kScaleToMmHg;
     case 207:
-        return mass_ok ? v / m : kNoValue;
+        return mass_ok ? v / m : kNoWm600Value;
     case 208:
-        return mass_ok && v > 0 ? -Log10(v / (m * 1000)) : kNoValue;
+        return mass_ok && v > 0 ? -Log10(v / (m * 1000)) : kNoWm600Value;
     case 702:
-        return mass_ok ? v * m : kNoValue;
+        return mass_ok ? v * m : kNoWm600Value;
     case 708:
-        return v > 0 ? -Log10(v / 1000) : kNoValue;
+        return v > 0 ? -Log10(v / 1000) : kNoWm600Value;
     case 802:
-        return mass_ok ? m * 1000 * Pow10(-v) : kNoValue;
+        return mass_ok ? m * 1000 * Pow10(-v) : kNoWm600Value;
     case 807:
         return Pow10(-v) * 1000;
     case 304:
@@ -49,11 +49,11 @@ std::optional<double> Convert(int32_t from, double v, int32_t to, double m)
     case 305:
         return 1 / (Pow10(v) / kRT) * kAtmToScale;
     case 403:
-        return v > 0 ? Log10((1 / v) * RTFormed()) : kNoValue;
+        return v > 0 ? Log10((1 / v) * RTFormed()) : kNoWm600Value;
     case 405:
         return v * kAtmToScale;
     case 503:
-        return v > 0 ? Log10((1 / (v / kAtmToScale)) * RTFormed()) : kNoValue;
+        return v > 0 ? Log10((1 / (v / kAtmToScale)) * RTFormed()) : kNoWm600Value;
     case 504:
         return v / kAtmToScale;
     default:
@@ -68,7 +68,7 @@ void Unit_recalculation(int32_t from, double value, int32_t to, double& result, 
     if (from < 1 || from > 8 || to < 1 || to > 8)
         return;
     if (std::optional<double> const r = Convert(from, value, to, molar_mass))
-        result = std::isfinite(*r) ? *r : kNoValue;
+        result = std::isfinite(*r) ? *r : kNoWm600Value;
 }
 
 void init() { Wm01::init(); }

@@ -10,9 +10,34 @@
 #include <fstream>
 #include <memory>
 
-using namespace Lorimel;
-
 namespace {
+
+using Lorimel::append_float;
+using Lorimel::beregn;
+using Lorimel::CalcLine;
+using Lorimel::clean_string;
+using Lorimel::convert_to_upper_case;
+using Lorimel::decoup_;
+using Lorimel::end_line_reached;
+using Lorimel::format;
+using Lorimel::gLimits;
+using Lorimel::input;
+using Lorimel::is_blank;
+using Lorimel::isotope_ratio;
+using Lorimel::Limits;
+using Lorimel::LineSet;
+using Lorimel::PlotResult;
+using Lorimel::prepare_plot;
+using Lorimel::read_float;
+using Lorimel::read_input_file;
+using Lorimel::read_keyword;
+using Lorimel::read_line;
+using Lorimel::remove_first_item;
+using Lorimel::save_range;
+using Lorimel::set_input_lines;
+using Lorimel::sort_lines;
+using Lorimel::SpinSystem;
+using Lorimel::typeln;
 
 // Kept between runs.
 int blanks = 4;
