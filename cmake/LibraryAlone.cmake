@@ -139,11 +139,8 @@ set(TOLVARINE_LIBRARY_ALONE
   app/platform/Src/CwPortMacCarbonText.cpp
   app/platform/Src/CwScrollbar.cpp
   app/platform/Src/PlatformGlue.cpp
-  app/shell/Src/PDFExtender.cpp
-  app/shell/context/Src/ContextPlateCommands.cpp
   app/shell/context/Src/ContextRegistrations.cpp
   app/shell/gui/Src/GuiMenuBar.cpp
-  app/view/Src/DocumentPrint.cpp
   app/view/Src/TitleDrawer.cpp
   compat/appleevents/Src/compatAEStream.cpp
   compat/appleevents/Src/compatObjectSupport.cpp
