@@ -4,133 +4,7 @@
 # picks them, and scripts/test.sh fails while one that must be here is missing. Paths from the
 # top of the checkout.
 set(TOLVARINE_LIBRARY_ALONE
-  LibCommon/filters/Src/ffMDLSDFile.cpp
-  LibCommon/filters/Src/ffMDLV2000.cpp
-  LibCommon/filters/Src/ffMDLV3000.cpp
-  LibCommon/filters/Src/ffReadAnyFile.cpp
-  LibCommon/filters/Src/ffReadCML.cpp
-  LibCommon/filters/Src/ffReadLineNotation.cpp
-  LibCommon/filters/Src/ffReadMDLMolFileSGroups.cpp
-  LibCommon/filters/Src/ffReadZvt.cpp
-  LibCommon/filters/Src/molfile/ffWriteMDLMolfile.cpp
-  LibCommon/filters/Src/molfile/ffWriteMDLMolfileBonds.cpp
-  LibCommon/filters/Src/molfile/ffWriteMDLMolfileBrackets.cpp
-  LibCommon/filters/Src/molfile/ffWriteMDLMolfileRGroups.cpp
-  LibCommon/filters/Src/molfile/ffWriteMDLMolfileText.cpp
-  LibCommon/filters/Src/molfile/ffWriteMDLMolfileV3000.cpp
-  LibCommon/filters/Src/molfile/ffWriteMDLRxnFile.cpp
-  LibCommon/filters/Src/sketch/ffMDLSketch.cpp
-  LibCommon/filters/Src/sketch/ffSketchToZVX.cpp
-  LibCommon/filters/Src/sketch/ffSketchToZVXAtoms.cpp
-  LibCommon/filters/Src/sketch/ffSketchToZVXGraphics.cpp
-  LibCommon/filters/Src/sketch/ffSketchToZVXGroups.cpp
-  LibCommon/filters/Src/sketch/ffSketchToZVXText.cpp
-  LibCommon/filters/Src/sketch/ffZVXToSketch.cpp
-  LibCommon/filters/Src/sketch/ffZVXToSketchAtoms.cpp
-  LibCommon/filters/Src/sketch/ffZVXToSketchGraphics.cpp
-  LibCommon/filters/Src/sketch/ffZVXToSketchGroups.cpp
-  LibCommon/zvx/Src/ZVXArrow.cpp
-  LibCommon/zvx/Src/ZVXBioShape.cpp
-  LibCommon/zvx/Src/ZVXBlockCache.cpp
-  LibCommon/zvx/Src/ZVXBond.cpp
-  LibCommon/zvx/Src/ZVXBorder.cpp
-  LibCommon/zvx/Src/ZVXBracketedGroup.cpp
-  LibCommon/zvx/Src/ZVXChemicalProperty.cpp
-  LibCommon/zvx/Src/ZVXCurve.cpp
-  LibCommon/zvx/Src/ZVXDocument.cpp
-  LibCommon/zvx/Src/ZVXGEPPlate.cpp
-  LibCommon/zvx/Src/ZVXGeometry.cpp
-  LibCommon/zvx/Src/ZVXGraphic.cpp
-  LibCommon/zvx/Src/ZVXGraphicObject.cpp
-  LibCommon/zvx/Src/ZVXGroupOrFragment.cpp
-  LibCommon/zvx/Src/ZVXNamedAlternativeGroup.cpp
-  LibCommon/zvx/Src/ZVXNode.cpp
-  LibCommon/zvx/Src/ZVXObjectTag.cpp
-  LibCommon/zvx/Src/ZVXPage.cpp
-  LibCommon/zvx/Src/ZVXPlasmidMap.cpp
-  LibCommon/zvx/Src/ZVXPlateBase.cpp
-  LibCommon/zvx/Src/ZVXRLogic.cpp
-  LibCommon/zvx/Src/ZVXSequence.cpp
-  LibCommon/zvx/Src/ZVXSpectrum.cpp
-  LibCommon/zvx/Src/ZVXSplitter.cpp
-  LibCommon/zvx/Src/ZVXStandardRegistry.cpp
-  LibCommon/zvx/Src/ZVXStoichiometryGrid.cpp
-  LibCommon/zvx/Src/ZVXTLCPlate.cpp
-  LibCommon/zvx/Src/ZVXTemplateGrid.cpp
-  LibCommon/zvx/Src/ZVXText.cpp
-  LibSDG/Src/sdg.cpp
-  LibSDG/Src/sdg_assembly.cpp
-  LibSDG/Src/sdg_bridges.cpp
-  LibSDG/Src/sdg_cfsRing.cpp
-  LibSDG/Src/sdg_chains.cpp
-  LibSDG/Src/sdg_configChecker.cpp
-  LibSDG/Src/sdg_defaultCFS.cpp
-  LibSDG/Src/sdg_dynaRing.cpp
-  LibSDG/Src/sdg_fixOverlapBend.cpp
-  LibSDG/Src/sdg_fixOverlapMoves.cpp
-  LibSDG/Src/sdg_fixOverlapRelax.cpp
-  LibSDG/Src/sdg_layDownGlob.cpp
-  LibSDG/Src/sdg_macrocycle.cpp
-  LibSDG/Src/sdg_pmm.cpp
-  LibSDG/Src/sdg_ringDesign.cpp
-  LibSDG/Src/sdg_ringShapes.cpp
-  LibVR/core/Src/rings/vrRingTransit.cpp
-  LibVR/core/Src/vrAngle.cpp
-  LibVR/core/Src/vrCircularlyOrderedSubstituents.cpp
-  LibVR/core/Src/vrCoordScaler.cpp
-  LibVR/core/Src/vrGeometry.cpp
-  LibVR/core/Src/vrLogger.cpp
-  LibVR/core/Src/vrOldSerialization.cpp
-  LibVR/core/Src/vrOutput.cpp
-  LibVR/core/Src/drawnstereo/vrPerspectiveStereo.cpp
-  LibVR/core/Src/drawnstereo/vrProjectionStereo.cpp
-  LibVR/core/Src/vrStrDump.cpp
-  LibVR/core/Src/vrStructureMechanic.cpp
-  LibVR/core/Src/vrSuperatomExpansion.cpp
-  LibVR/core/Src/vrValidationPacket.cpp
-  LibVR/exchange/Src/ZvxToVrRxn.cpp
-  LibVR/normalization/Src/vrNormDelreps.cpp
-  LibVR/normalization/Src/vrNormFunctionalGroups.cpp
-  LibVR/normalization/Src/vrNormLateRepair.cpp
-  LibVR/normalization/Src/vrNormProperties.cpp
-  LibVR/normalization/Src/vrNormProtonic.cpp
-  LibVR/normalization/Src/vrNormRepair.cpp
-  LibVR/normalization/Src/vrNormSalts.cpp
-  LibVR/normalization/Src/vrNormSteps.cpp
-  LibVR/normalization/Src/vrNormStoichiometry.cpp
-  LibVR/normalization/Src/vrNormTidy.cpp
-  LibVR/normalization/Src/vrNormalize.cpp
-  LibVR/normalization/Src/vrTautExtended.cpp
-  LibVR/normalization/Src/vrTaut_Imp.cpp
-  LibVR/smiles/Src/vrMolToSmiles.cpp
-  LibVR/stereo/Src/vrSetBondMarks.cpp
-  LibVR/stereo/Src/vrStereoCIP.cpp
-  LibVR/stereo/Src/vrStereoCIPDigraph.cpp
-  LibVR/symmetry/Src/vrSymmetry.cpp
   app/analysis/Src/AbtBridge.cpp
-  app/model/Src/BondDirections.cpp
-  app/model/Src/DocumentFiles.cpp
-  app/model/Src/NativeScrapData.cpp
-  app/model/Src/ObjectDeletion.cpp
-  app/model/Src/OpenFile.cpp
-  app/model/Src/PageDraw.cpp
-  app/model/Src/PageEditing.cpp
-  app/model/Src/PageEndEditing.cpp
-  app/model/Src/PageFind.cpp
-  app/model/Src/PageReadSteps.cpp
-  app/model/Src/ReadZVX.cpp
-  app/model/Src/SequenceReaders.cpp
-  app/model/Src/ZVAtomExchange.cpp
-  app/model/Src/ZVAtomHighlights.cpp
-  app/model/Src/ZVAtomLabelMaking.cpp
-  app/model/Src/ZVAtomNewBond.cpp
-  app/model/Src/ZVBondDraw.cpp
-  app/model/Src/ZVGeometryTags.cpp
-  app/model/Src/ZVXReader.cpp
-  app/model/Src/ZVXReaderAtoms.cpp
-  app/model/Src/ZVXReaderGroups.cpp
-  app/model/Src/ZVXReaderPlasmid.cpp
-  app/model/Src/ZVXReaderTexts.cpp
   app/objects/Src/ZVTextObjectPlacing.cpp
   app/objects/templates/Src/TemplateEditorWindow.cpp
   app/platform/Src/CwOffscreenPort.cpp
@@ -142,12 +16,6 @@ set(TOLVARINE_LIBRARY_ALONE
   app/shell/context/Src/ContextRegistrations.cpp
   app/shell/gui/Src/GuiMenuBar.cpp
   app/view/Src/TitleDrawer.cpp
-  compat/appleevents/Src/compatAEStream.cpp
-  compat/appleevents/Src/compatObjectSupport.cpp
-  compat/carbon/Src/compatEventLoop.cpp
-  compat/carbon/Src/compatMenus.cpp
-  compat/carbon/Src/compatWindows.cpp
-  compat/cocoa/Src/compatFileDialogs.cpp
   engines/properties/Src/Wm54Chirality.cpp
 )
 # Listed by hand: sources that read the chemistry core's headers, whose Tristate is not the app

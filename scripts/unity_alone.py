@@ -54,7 +54,23 @@ def tags(paths):
     out = subprocess.run(["ctags", "--output-format=json", "--fields=+KsZF", "--c++-kinds=fpvcsugte",
                           "--language-force=C++", "-o", "-"] + paths,
                          cwd=TOP, capture_output=True, text=True, check=True).stdout
-    return [json.loads(line) for line in out.splitlines() if line.startswith("{")]
+    found = [json.loads(line) for line in out.splitlines() if line.startswith("{")]
+    # ctags takes `static_assert(Check(), "...");` for a declaration of a function Check.
+    found = [tag for tag in found if not tag.get("typeref", "").startswith("typename:static_assert")]
+    # What a function body declares (a struct, an enum and its enumerators) no other source sees.
+    functions = {(tag["path"], scoped_name(tag)) for tag in found if tag["kind"] == "function"}
+    return [tag for tag in found if not in_function(tag, functions)]
+
+
+def scoped_name(tag):
+    return f"{tag['scope']}::{tag['name']}" if tag.get("scope") else tag["name"]
+
+
+def in_function(tag, functions):
+    if tag.get("scopeKind") == "function":
+        return True
+    parts = tag.get("scope", "").split("::")
+    return any((tag["path"], "::".join(parts[:n])) in functions for n in range(1, len(parts) + 1))
 
 
 def free_function(tag):
@@ -70,13 +86,51 @@ def defines_name(tag):
     function)."""
     if tag["kind"] in TYPES or tag["kind"] == "variable":
         return tag["kind"] == "enumerator" or free_function(tag)
+    if tag["kind"] == "prototype" and tag["path"].endswith(".cpp"):
+        # ctags marks every declaration in a source as the file's own, also one of a function
+        # another source defines: only a static or anonymous one is.
+        anonymous = "__anon" in tag.get("scope", "")
+        own = anonymous or re.match(r"/\^\s*static\b", tag.get("pattern", ""))
+        return constructed_variable(tag) or bool(free_function(tag) and own)
     return file_local(tag)
 
 
-def file_local(tag):
+def defined_key(tag):
+    """The name, and for an alias what it names: an alias may be declared again for the type it
+    names already, so two sources that both say `using Rect = qk::RectTemplate<double>;` in one
+    scope do not clash, where two aliases Angle of different types do."""
+    if tag["kind"] == "typedef":
+        # Every source's anonymous namespace is the unit's one.
+        scope = re.sub(r"__anon\w+", "__anon", tag.get("scope", ""))
+        return (tag["name"], f"{scope}:{tag.get('typeref', '')}")
+    return (tag["name"], None)
+
+
+def names(keys):
+    return {name for name, _ in keys}
+
+
+def clash(a, b):
+    """The names two sources both define, but for the aliases they declare alike."""
+    return names(a) & names(b) - names({key for key in a & b if key[1] is not None})
+
+
+def constructed_variable(tag):
+    """ctags takes a constant constructed from names, `const ZVColor kGrey(kHalf, kHalf);`, for a
+    declaration of a function returning a constant; a function returning a constant by value is
+    rare enough that such a "prototype" is taken for the constant it is."""
+    typeref = tag.get("typeref", "")
+    return (free_function(tag) and re.match(r"typename:(static )?(constexpr |const )", typeref)
+            and not re.search(r"[&*]\s*$", typeref))
+
+
+def local_scope(tag):
     scope = tag.get("scope", "")
-    return tag["kind"] == "function" and free_function(tag) and (
-        tag.get("file") is True or scope.startswith("__anon") or "::__anon" in scope)
+    return tag.get("file") is True or scope.startswith("__anon") or "::__anon" in scope
+
+
+def file_local(tag):
+    return tag["kind"] == "function" and free_function(tag) and local_scope(tag)
 
 
 def own_forward_declaration(tag):
@@ -121,13 +175,10 @@ def must_be_alone(sources, headerDirs, variables, listed, batch):
     """The sources of one target to compile alone, given those already listed: units are cut
     from the sources in order, "batch" to a unit, a listed source leaving its place empty."""
     local = collections.defaultdict(set)   # source -> names it defines file-locally
-    aliases = collections.defaultdict(dict)  # source -> type alias -> the type it names
     public = set(variables)                # names another source may use or call
     for tag in tags(sources + headers_of(sources, headerDirs)):
         if tag["path"].endswith(".cpp") and defines_name(tag):
-            local[tag["path"]].add(tag["name"])
-            if tag["kind"] == "typedef" and "typeref" in tag:
-                aliases[tag["path"]][tag["name"]] = tag["typeref"]
+            local[tag["path"]].add(defined_key(tag))
         elif tag["kind"] in ("function", "prototype") and free_function(tag) \
                 and not own_forward_declaration(tag):
             public.add(tag["name"])
@@ -137,17 +188,11 @@ def must_be_alone(sources, headerDirs, variables, listed, batch):
         if len(unit) < 2:
             continue
         # A using-directive, a macro or a file-local overload of a function the others can call.
-        alone |= {s for s in unit if leaks(s) or local[s] & public}
+        alone |= {s for s in unit if leaks(s) or names(local[s]) & public}
         rest = [s for s in unit if s not in alone]
-
-        # An alias of one type declared again is no clash: a different type stops the compiler.
-        def clash(s, o):
-            return any(aliases[s].get(n) is None or aliases[s].get(n) != aliases[o].get(n)
-                       for n in local[s] & local[o])
-
         # Two sources with one file-local name: the one that clashes most goes, until none do.
         while True:
-            clashes = {s: sum(1 for o in rest if o != s and clash(s, o)) for s in rest}
+            clashes = {s: sum(1 for o in rest if o != s and clash(local[s], local[o])) for s in rest}
             worst = max(rest, key=lambda s: clashes[s], default=None)
             if worst is None or clashes[worst] == 0:
                 break

@@ -316,19 +316,94 @@ TEST_F(MultipliedSuffixTest, LocantsContradictingARepeatedUnitsEnd)
     EXPECT_EQ(Smiles("2,2'-oxybis(propane-2,1-diyl) diacetate"), Expected("CC(COC(C)=O)OC(C)COC(C)=O"));
 }
 
+// In an unbracketed compound prefix each group goes on the one after it: the phenyl of
+// "phenylcarbamoylamino" is on the carbamoyl nitrogen (a urea), never on the amino nitrogen
+// beside the carbamoyl group, which is what these names had read as.
+TEST_F(MultipliedSuffixTest, GroupsBeforeAnAmideGroupInACompoundPrefix)
+{
+    const Case cases[] = {
+        {"2-(phenylcarbamoylamino)acetic acid", "OC(=O)CNC(=O)Nc1ccccc1"},
+        {"(phenylcarbamoylamino)acetic acid", "OC(=O)CNC(=O)Nc1ccccc1"},
+        {"4-(phenylcarbamoylamino)benzoic acid", "OC(=O)c1ccc(NC(=O)Nc2ccccc2)cc1"},
+        {"2-(phenylcarbamothioylamino)acetic acid", "OC(=O)CNC(=S)Nc1ccccc1"},
+        {"2-(phenylsulfamoylamino)acetic acid", "OC(=O)CNS(=O)(=O)Nc1ccccc1"},
+        {"2-(methylcarbamoyloxy)acetic acid", "OC(=O)COC(=O)NC"},
+        // The bracketed and located spellings, and the groups' own nitrogen locants.
+        {"2-[(phenylcarbamoyl)amino]acetic acid", "OC(=O)CNC(=O)Nc1ccccc1"},
+        {"4-(dimethylcarbamoyl)phenol", "Oc1ccc(cc1)C(=O)N(C)C"},
+        {"N,N-dimethylcarbamoyl chloride", "CN(C)C(Cl)=O"},
+        {"4-(methylsulfamoyl)benzoic acid", "CNS(=O)(=O)c1ccc(cc1)C(O)=O"},
+        // The parent's own nitrogen keeps its N locant beside an amide or amidine group merged
+        // before the group that names it (the group's nitrogen had taken the N-substituent).
+        {"4-chloro-N-(2-(2-ethoxyphenyl)ethyl)-3-sulfamoylbenzamide", "CCOc1ccccc1CCNC(=O)c1ccc(Cl)c(S(N)(=O)=O)c1"},
+        {"N-methyl-4-carbamoylbenzamide", "CNC(=O)c1ccc(cc1)C(N)=O"},
+        {"N-methyl-4-carbamimidoylbenzamide", "CNC(=O)c1ccc(cc1)C(N)=N"},
+        {"N-methyl-4-(N'-hydroxycarbamimidoyl)benzamide", "CNC(=O)c1ccc(cc1)C(N)=NO"},
+        {"N-benzyl-N-((3-chlorophenyl)carbamoyl)-2-cyanoethanamide", "N#CCC(=O)N(Cc1ccccc1)C(=O)Nc1cccc(Cl)c1"},
+        // "thiomorpholino" is a word of its own: the locant before it is the group's place, not
+        // the thio replacement's (the chlorine had gone on the ring).
+        {"2-chloro-1-thiomorpholinoethan-1-one", "ClCC(=O)N1CCSCC1"},
+        {"thiomorpholin-3-one", "O=C1CSCCN1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // An amidine group has two nitrogens for the phenyl: one of them, reported as a choice.
+    bool ambiguous = false;
+    EXPECT_EQ(Smiles("2-(phenylcarbamimidoylamino)acetic acid", &ambiguous), Expected("OC(=O)CNC(=N)Nc1ccccc1"));
+    EXPECT_TRUE(ambiguous);
+}
+
+// A carbon or nitrogen group with a double bond, placed without a locant on a sulfur whose word
+// states its bonds, would give that sulfur bonds its name never states ("methylidenesulfanediyl"
+// had made a four-bonded sulfur, "methylidenesulfanyl" a three-bonded one): refused.
+TEST_F(MultipliedSuffixTest, DoublyBondedGroupsOnASulfurWithoutRoom)
+{
+    for (const char* name :
+         {"(methylidenesulfanediyl)dibenzene", "1,1'-[oxybis(methylidenesulfanediyl)]dibenzene",
+          "(methylidenesulfanyl)benzene", "(ethylidenesulfanediyl)dibenzene", "(iminosulfanediyl)dibenzene"})
+        EXPECT_EQ(Smiles(name),
+                  "!Parse error: Could not place the group: the chalcogen would take more bonds than its name states")
+            << name;
+    // Methylene chains there, and oxo groups and oxide words still raise a ring sulfur.
+    const Case cases[] = {
+        {"1,1'-[oxybis(methylenesulfanediyl)]dibenzene", "c1ccccc1SCOCSc1ccccc1"},
+        {"1,1-dioxothiolane", "O=S1(=O)CCCC1"},
+        {"thiophene 1-oxide", "O=S1C=CC=C1"},
+        {"methyl phenyl sulfoxide", "CS(=O)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // The typo search finds no spelling of these refused names that reads: none is turned into a
-// structure its words do not mean.
+// structure its words do not mean. A stated oxidation state is never edited ("platinum(VI)" had
+// become platinum(IV) chloride), nor the chalcogen word of a replacement ("2-Thioethanol" had
+// become "2-thiethanol", HOCH2SH).
 TEST_F(MultipliedSuffixTest, RefusedNamesStayRefusedUnderTypoCorrection)
 {
-    for (const char* name : {"methyl ethyl", "methyl acetyl", "ethyl oxide", "ethylene sulfide",
-                             "glucose 6-bisphosphate", "benzene chloro", "1,4-methanobenzene", "epoxypropane",
-                             "1,1'-oxybis(propane-2,1-diyl)", "1,1'-oxybis(propane-2,1-diyl) diacetate"}) {
+    auto corrected = [this](const char* name, std::string* correction) {
         std::vector<std::string> corrections;
         std::string message;
         std::unique_ptr<vrMolecule> mol(
             engine.NameToMoleculeCorrectingTypos(name, corrections, message, true, false, 3, nullptr, nullptr));
-        EXPECT_FALSE(mol) << name << " read as " << (corrections.empty() ? std::string() : corrections.front());
-    }
+        *correction = corrections.empty() ? std::string() : corrections.front();
+        return mol ? nomkit::Canonical(mol.get()) : std::string();
+    };
+    std::string correction;
+    for (const char* name :
+         {"methyl ethyl", "methyl acetyl", "ethyl oxide", "ethylene sulfide", "glucose 6-bisphosphate",
+          "benzene chloro", "1,4-methanobenzene", "epoxypropane", "1,1'-oxybis(propane-2,1-diyl)",
+          "1,1'-oxybis(propane-2,1-diyl) diacetate", "2-Thioethanol", "platinum(VI) chloride",
+          "(methylidenesulfanediyl)dibenzene", "2-selenoethanol", "3-thiopropanol", "2-Thiopropan-1-ol",
+          "iron(VI) chloride", "chromium(XII) oxide"})
+        EXPECT_EQ(corrected(name, &correction), "") << name << " read as " << correction;
+    // Typing errors beside those words are still mended.
+    const Case typos[] = {
+        {"copper(II) sulfaet", "[Cu+2].[O-]S([O-])(=O)=O"},
+        {"iron(III) chlorde", "[Fe+3].[Cl-].[Cl-].[Cl-]"},
+        {"thiophne", "c1ccsc1"},
+        {"2-methylthiophnee", "Cc1cccs1"},
+    };
+    for (const Case& c : typos)
+        EXPECT_EQ(corrected(c.name, &correction), Expected(c.smiles)) << c.name << " read as " << correction;
 }
 
 // Steps that build parts of a name through the whole pipeline come back to themselves once per

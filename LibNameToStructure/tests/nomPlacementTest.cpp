@@ -133,11 +133,39 @@ TEST_F(PlacementTest, SubstituentsOfSubstituents)
         {"2-diethylaminoethyl 4-aminobenzoate", "CCN(CC)CCOC(=O)c1ccc(N)cc1", false},
         {"4-(2-hydroxy-3-isopropylaminopropoxy)phenol", "CC(C)NCC(O)COc1ccc(O)cc1", false},
         {"2-acetylaminofluorene", "CC(=O)Nc1ccc2c(c1)Cc1ccccc1-2", false},
+        // In brackets each group goes on the one after it: the methyl on the amino nitrogen, the
+        // chlorine on the acetyl's carbon (they had gone on the carbon and on the nitrogen).
+        {"4-(methylaminomethyl)phenol", "CNCc1ccc(O)cc1", false},
+        {"4-(dimethylaminomethyl)phenol", "CN(C)Cc1ccc(O)cc1", false},
+        {"(methylaminomethyl)benzene", "CNCc1ccccc1", false},
+        {"4-(chloroacetylamino)benzoic acid", "OC(=O)c1ccc(NC(=O)CCl)cc1", true},
+        // A carbon group before formamide or acetamide is on the nitrogen: on the carbon it
+        // would make another acid's amide (they had read as acetamide, propanamide and
+        // 2-methylpropanamide without a word).
+        {"methylformamide", "CNC=O", false},
+        {"dimethylformamide", "CN(C)C=O", false},
+        {"phenylformamide", "O=CNc1ccccc1", false},
+        {"methylacetamide", "CNC(C)=O", false},
+        {"dimethylacetamide", "CN(C)C(C)=O", false},
+        {"methylacetohydrazide", "CN(N)C(C)=O", true},
+        // Groups that do not lengthen the chain, and amines, keep their places.
+        {"phenylacetamide", "NC(=O)Cc1ccccc1", false},
+        {"chloroacetamide", "NC(=O)CCl", false},
+        {"triphenylmethanamine", "NC(c1ccccc1)(c1ccccc1)c1ccccc1", false},
         // Brackets say it outright; a chain substituent is numbered from its join.
         {"(chloromethyl)benzene", "ClCc1ccccc1", false},
         {"(2-chloroethyl)benzene", "ClCCc1ccccc1", false},
         {"tetrakis(chloromethyl)methane", "ClCC(CCl)(CCl)CCl", false},
         {"bis(2-chloroethyl)benzene", "ClCCc1ccccc1CCCl", true},
+        // An anion word's sites are no places for its own groups: without a locant on a ring of
+        // unlike places the choice is reported, as for the acid (it had been made silently).
+        {"sodium chlorobenzoate", "[Na+].[O-]C(=O)c1ccccc1Cl", true},
+        {"ethyl chlorobenzoate", "CCOC(=O)c1ccccc1Cl", true},
+        {"methyl hydroxybenzoate", "COC(=O)c1ccccc1O", true},
+        {"sodium chloropropanoate", "[Na+].CC(Cl)C([O-])=O", true},
+        {"ethyl 4-chlorobenzoate", "CCOC(=O)c1ccc(Cl)cc1", false},
+        {"sodium chloroacetate", "[Na+].[O-]C(=O)CCl", false},
+        {"ethyl trichloroacetate", "CCOC(=O)C(Cl)(Cl)Cl", false},
     };
     for (const Case& c : cases) {
         bool ambiguous = false;

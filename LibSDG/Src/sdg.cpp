@@ -870,3 +870,5 @@ void GlobOrganizer::Free()
     m_asGlobAtoms.clear();
     m_bsGlobBonds.clear();
 }
+
+#undef SDG_RECYCLED_LISTS

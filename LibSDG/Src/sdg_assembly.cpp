@@ -25,21 +25,21 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kAssemblyPi = std::numbers::pi;
+constexpr double kAssemblyTwoPi = 2.0 * std::numbers::pi;
+constexpr double kAssemblyDeg = std::numbers::pi / 180.0;
 
 double Reduce(double a) { return vrAngle::Normalize(a); }
 
 long RoundAway(double v) { return std::lround(v); }
 
-int ChargeOf(const vrAtom* atom) { return atom->GetCharge() >= kvrFlexibleCharge ? 0 : atom->GetCharge(); }
+int AssemblyChargeOf(const vrAtom* atom) { return atom->GetCharge() >= kvrFlexibleCharge ? 0 : atom->GetCharge(); }
 
 bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53 || e == 85; }
 
-bool IsChalcogen(int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; }
+bool IsAssemblyChalcogen(int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; }
 
-bool IsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e == 83; }
+bool IsAssemblyPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e == 83; }
 
 }  // namespace
 
@@ -90,7 +90,7 @@ int SDG::PriorityOf(int atom) const
 double SDG::GetChainAngle(int atom) const
 {
     if (m_asLinearAtoms.IsMem(atom))
-        return kPi;
+        return kAssemblyPi;
     const sdgChainMgr& chains = *m_pChainMgr;
     const int chain = atom >= 0 && static_cast<size_t>(atom) < chains.m_chainOfAtom.size()
         ? chains.m_chainOfAtom[static_cast<size_t>(atom)]
@@ -113,7 +113,7 @@ double SDG::GetChainAngle(int atom) const
                 DegreeOf(*m_adj, other) == 2 && DegreeOf(*m_adj, atom) == 2;
         };
         if (widened(p.fromAtom, p.fromTurn) || widened(p.toAtom, p.toTurn))
-            return (kPi + m_chainAngle) / 2.0;
+            return (kAssemblyPi + m_chainAngle) / 2.0;
     }
     return m_chainAngle;
 }
@@ -221,8 +221,8 @@ void SDG::Assemble()
             vrOut << "\n";
             const vrSector& s = m_cfs[seed];
             vrOut.Format("CFS = (%3d..%3d); CFS_defined = %c; (X,Y)=(%3ld,%3ld)/h=%X\n",
-                         static_cast<int>(RoundAway(s.Start().Value() / kDeg)),
-                         static_cast<int>(RoundAway(s.End().Value() / kDeg)), m_cfsDefined[seed] ? 'T' : 'F',
+                         static_cast<int>(RoundAway(s.Start().Value() / kAssemblyDeg)),
+                         static_cast<int>(RoundAway(s.End().Value() / kAssemblyDeg)), m_cfsDefined[seed] ? 'T' : 'F',
                          RoundAway(pos.x), RoundAway(pos.y), HashOfPoint(vrPoint2D(pos.x, pos.y)));
         }
         if (n == 0)
@@ -317,7 +317,7 @@ int SDG::LowestCongestionAtom(int a, const vrSet& candidates) const
 double SDG::GetSubstituentSpacing(int a)
 {
     const size_t i = static_cast<size_t>(a);
-    const double w = m_cfsDefined[i] ? m_cfs[i].Size(vrSector::kCounterclockwise) : kTwoPi;
+    const double w = m_cfsDefined[i] ? m_cfs[i].Size(vrSector::kCounterclockwise) : kAssemblyTwoPi;
     double o = 0.0;
     int n = 0;
     std::optional<vrSet> counted;  // the bonds of the globs met, made at the first glob
@@ -336,7 +336,7 @@ double SDG::GetSubstituentSpacing(int a)
             double p = 0.0;
             double q = 0.0;
             GetCFSAdjustmentForAtom(a, g, p, q);
-            o += kTwoPi - (g - p - q);
+            o += kAssemblyTwoPi - (g - p - q);
         }
         ++n;
     }
@@ -522,9 +522,9 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
         size_t k = 0;
         for (double d : degrees) {
             if (k >= steps.size())
-                steps.push_back(d * kDeg);
+                steps.push_back(d * kAssemblyDeg);
             else
-                steps[k] = d * kDeg;
+                steps[k] = d * kAssemblyDeg;
             ++k;
         }
     };
@@ -543,7 +543,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
         // Three double bonds (C=S(=O)(=O)C): a cross as the neighbours come; the arrangements
         // below are for centres with two or more single bonds.
         if (d >= 3) {
-            steps.assign(order.size(), kPi / 2);
+            steps.assign(order.size(), kAssemblyPi / 2);
             return;
         }
         if ((s == 2 && d == 2) || (s == 3 && d == 1)) {
@@ -556,7 +556,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
                 types.push_back(code);
             }
             if (static_cast<int>(types.size()) == m) {
-                steps.assign(order.size(), kPi / 2);
+                steps.assign(order.size(), kAssemblyPi / 2);
                 if (!(m_mode & kVertCarbonyl))
                     return;
                 const auto exchange = [&](int i, int j) {
@@ -849,7 +849,8 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     if (free && degree >= 4 && m >= 3 && prioritiesDiffer) {
         const bool equal =
             std::all_of(steps.begin(), steps.end(), [&](double s) { return std::fabs(s - steps[0]) <= 0.001; });
-        if (equal && (static_cast<int>(steps.size()) == degree || ringSeed || steps[0] >= 0.9 * kTwoPi / degree)) {
+        if (equal &&
+            (static_cast<int>(steps.size()) == degree || ringSeed || steps[0] >= 0.9 * kAssemblyTwoPi / degree)) {
             int pl = -1;
             for (int k = 0; k < around.Count() && pl < 0; ++k)
                 if (m_asAlreadyPlaced_F.IsMem(around.Atom(k)))
@@ -913,7 +914,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
             if (mirror) {
                 std::reverse(order.begin(), order.end());
                 std::vector<double> mirrored;
-                mirrored.push_back(kTwoPi - thetaL + start);
+                mirrored.push_back(kAssemblyTwoPi - thetaL + start);
                 for (size_t k = order.size() - 1; k >= 1; --k)
                     mirrored.push_back(steps[k]);
                 steps = mirrored;
@@ -1449,10 +1450,10 @@ bool SDG::PlaceOneAtom(int x)
                         HVD30_Aligned(theta, 15.0, &theta);
                     } else {
                         const int t = 360 / l;
-                        double shifted = theta - kPi / 2;
+                        double shifted = theta - kAssemblyPi / 2;
                         if (!AAligned(shifted, t * 0.5, t * 0.25, &shifted))
                             HVD30_Aligned(shifted, 15.0, &shifted);
-                        theta = Reduce(shifted + kPi / 2);
+                        theta = Reduce(shifted + kAssemblyPi / 2);
                     }
                 } else {
                     HVD30_Aligned(theta, 15.0, &theta);
@@ -1468,8 +1469,8 @@ bool SDG::PlaceOneAtom(int x)
                 // Two atoms: cation, hydrogen and metal to the left.
                 const vrAtom* as = m_mol->GetAtom(s);
                 const vrAtom* ax = m_mol->GetAtom(x);
-                const int q1 = ChargeOf(as);
-                const int q2 = ChargeOf(ax);
+                const int q1 = AssemblyChargeOf(as);
+                const int q2 = AssemblyChargeOf(ax);
                 const int e1 = as->GetElement();
                 const int e2 = ax->GetElement();
                 bool right = true;
@@ -1483,11 +1484,11 @@ bool SDG::PlaceOneAtom(int x)
                     right = qk::qkPeriodicTable::IsMetal(e1);
                 else if (IsHalogen(e1) != IsHalogen(e2))
                     right = IsHalogen(e2);
-                else if (IsChalcogen(e1) != IsChalcogen(e2))
-                    right = IsChalcogen(e2);
-                else if (IsPnictogen(e1) != IsPnictogen(e2))
-                    right = IsPnictogen(e2);
-                theta = right ? 0.0 : kPi;
+                else if (IsAssemblyChalcogen(e1) != IsAssemblyChalcogen(e2))
+                    right = IsAssemblyChalcogen(e2);
+                else if (IsAssemblyPnictogen(e1) != IsAssemblyPnictogen(e2))
+                    right = IsAssemblyPnictogen(e2);
+                theta = right ? 0.0 : kAssemblyPi;
             } else if (n < 2) {
                 theta = 0.0;
             } else if (m_pChainMgr->mas_chainCoreAtoms.IsMem(s)) {
@@ -1498,34 +1499,34 @@ bool SDG::PlaceOneAtom(int x)
                     return other >= 0 && ringAtoms.IsMem(other) ? m_chainAngle : GetChainAngle(s);
                 };
                 if (x == packet.fromAtom)
-                    theta = (kPi - alpha(packet.toAtom)) / 2.0;
+                    theta = (kAssemblyPi - alpha(packet.toAtom)) / 2.0;
                 else if (x == packet.toAtom)
-                    theta = kPi - (kPi - alpha(packet.fromAtom)) / 2.0;
+                    theta = kAssemblyPi - (kAssemblyPi - alpha(packet.fromAtom)) / 2.0;
                 else
                     theta = m_chainAngle;
                 if (!chains.ChainHasAnyBends(packet.chainIndex)) {
                     if (DegreeOf(*m_adj, x) == 1) {
                         if (m_asSulfones.IsMem(s))
-                            theta = m_percep->doubleBonds.IsMem(b) ? kPi / 2 : 0.0;
+                            theta = m_percep->doubleBonds.IsMem(b) ? kAssemblyPi / 2 : 0.0;
                         else
-                            theta = kPi / 2 - theta;
+                            theta = kAssemblyPi / 2 - theta;
                     } else {
                         theta = 0.0;
                     }
                 }
                 m_iLastChain = packet.chainIndex;
             } else if (IsVerticallyDesiringCarbonylHeteroatom(s)) {
-                theta = -kPi / 2;
+                theta = -kAssemblyPi / 2;
             } else if (IsVerticallyDesiringCarbonylHeteroatom(x)) {
-                theta = kPi / 2;
+                theta = kAssemblyPi / 2;
             } else if (d > 3 || ringSeed || m_asLinearAtoms.IsMem(s)) {
                 theta = 0.0;
                 // Five or more neighbours, evenly spaced: the first goes where the spacing puts
                 // another straight up, as PF5 and SF6 are drawn.
                 if (d >= 5 && !ringSeed) {
-                    theta = kPi / 2;
+                    theta = kAssemblyPi / 2;
                     do
-                        theta -= kTwoPi / d;
+                        theta -= kAssemblyTwoPi / d;
                     while (theta > 0);
                 } else if (d >= 4 && !ringSeed) {
                     bool allRing = true;
@@ -1534,10 +1535,10 @@ bool SDG::PlaceOneAtom(int x)
                         if (!ringAtoms.IsMem(around.Atom(k)))
                             allRing = false;
                     if (allRing)
-                        theta = kTwoPi / d;
+                        theta = kAssemblyTwoPi / d;
                 }
             } else {
-                theta = (kPi - GetChainAngle(s)) / 2.0;
+                theta = (kAssemblyPi - GetChainAngle(s)) / 2.0;
             }
         }
         m_cfs[si] = vrSector(Reduce(theta), Reduce(theta));
@@ -1577,7 +1578,7 @@ bool SDG::PlaceOneAtom(int x)
     vrPoint3D& px = m_mol->GetAtom(x)->GetPos();
     px.x = ps.x + length * std::cos(theta);
     px.y = ps.y + length * std::sin(theta);
-    const double back = Reduce(theta - kPi);
+    const double back = Reduce(theta - kAssemblyPi);
     m_cfs[xi] = vrSector(back, back);
     m_cfsDefined[xi] = true;
 
@@ -1595,7 +1596,7 @@ bool SDG::PlaceOneAtom(int x)
     m_bsAlreadyPlaced_F.SetMem(b);
     if (TraceOn())
         vrOut.Format("PlaceOneAtom: placed atom %2d at angle %3d\n", x,
-                     static_cast<int>(RoundAway(StartOf(m_cfs, s) / kDeg)));
+                     static_cast<int>(RoundAway(StartOf(m_cfs, s) / kAssemblyDeg)));
 
     if (glob) {
         ForgetPlacedBondGrid();

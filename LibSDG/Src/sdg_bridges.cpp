@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDeg = kPi / 180.0;
+constexpr double kBridgesPi = std::numbers::pi;
+constexpr double kBridgesDeg = kBridgesPi / 180.0;
 
 vrPoint2D Apply(const vrMatrix2D& m, const vrPoint2D& p)
 {
@@ -44,7 +44,7 @@ vrMatrix2D RotationAbout(const vrPoint2D& p1, const vrPoint2D& p2, double angle)
     return t;
 }
 
-double RoundHalfAway(double x) { return x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5); }
+double BridgesRoundHalfAway(double x) { return x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5); }
 
 double Cross(const vrPoint2D& o, const vrPoint2D& a, const vrPoint2D& b)
 {
@@ -333,7 +333,7 @@ bool SDG::RD_AttachPeeledBridge(int ring, bool tryTrypticene)
         base.CongestionBonds(bridgeBonds, contextBonds);
         const double c0 = base.ComputeCongestion(overlaps, bridgeBonds, contextBonds);
         const auto penalty = [](double turn) {
-            const double g = RoundHalfAway(turn / kDeg);
+            const double g = BridgesRoundHalfAway(turn / kBridgesDeg);
             return g < 60.0 ? 4.0 * (60.0 - g) : 0.0;
         };
         double best = c0 + penalty(base.m_turn);
@@ -361,7 +361,7 @@ bool SDG::RD_AttachPeeledBridge(int ring, bool tryTrypticene)
                     const size_t at = static_cast<size_t>(step);
                     const bool drawn = at < outlines.size();
                     RD_BridgeCongestionEnvironment trial(*this, ring, walk, a1, a2, todo, m_asDesignedRDU, c * s,
-                                                         o * kDeg, drawn ? &outlines[at].first : nullptr,
+                                                         o * kBridgesDeg, drawn ? &outlines[at].first : nullptr,
                                                          drawn ? outlines[at].second : 0.0);
                     if (!drawn)
                         outlines.emplace_back(trial.m_points, trial.m_turn);
@@ -392,7 +392,7 @@ bool SDG::RD_AttachPeeledBridge(int ring, bool tryTrypticene)
             for (int a = todo.NextMem(-1); a >= 0; a = todo.NextMem(a))
                 m_cfsVDefined[static_cast<size_t>(a)] = false;
         }
-        RD_AttachThing(ring, a1, a2, walk, a1, a2, t + 2, bestScale * c, bestOffset * kDeg);
+        RD_AttachThing(ring, a1, a2, walk, a1, a2, t + 2, bestScale * c, bestOffset * kBridgesDeg);
         if (overlaps == 0 || !first)
             break;
         // Still crossing: the bridge is tried once on the ring's other side, and the check above keeps the first

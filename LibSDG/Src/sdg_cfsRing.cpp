@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kCfsRingPi = std::numbers::pi;
+constexpr double kCfsRingTwoPi = 2.0 * std::numbers::pi;
 
-vrPoint2D XY(const vrMolecule& mol, int atom)
+vrPoint2D CfsRingXY(const vrMolecule& mol, int atom)
 {
     const vrPoint3D& p = mol.GetAtom(atom)->GetPos();
     return vrPoint2D(p.x, p.y);
@@ -43,7 +43,7 @@ vrSector Transit_CFS::CFS_ByIndex(int i) const
 {
     const int n = GetSize();
     const std::vector<vrAngle>& theta = GetAngles();
-    const double back = vrAngle::Normalize(theta[static_cast<size_t>((i - 1 + n) % n)].Value() + kPi);
+    const double back = vrAngle::Normalize(theta[static_cast<size_t>((i - 1 + n) % n)].Value() + kCfsRingPi);
     const double fwd = theta[static_cast<size_t>(i)].Value();
     return m_cfsSwapped[static_cast<size_t>(i)] ? vrSector(fwd, back) : vrSector(back, fwd);
 }
@@ -53,7 +53,7 @@ double Transit_CFS::SizeByIndex(int i) const
     const vrSector s = CFS_ByIndex(i);
     double d = s.End().Value() - s.Start().Value();
     if (d < 0)
-        d += kTwoPi;
+        d += kCfsRingTwoPi;
     return d;
 }
 
@@ -94,7 +94,7 @@ void SDG::CfsRing(int mode, int ring, qk::CW_Sense sense, int* order, vrSector* 
 
     for (int i = 0; i < n; ++i) {
         const double sz = walk.SizeByIndex(i);
-        if (sz < vrAngle::kEqualityTolerance || sz >= kPi)
+        if (sz < vrAngle::kEqualityTolerance || sz >= kCfsRingPi)
             convex.SetMem(atomAt(i));
         else
             concave.SetMem(atomAt(i));
@@ -196,15 +196,15 @@ vrSet SDG::BondOverlap(const vrSet& bonds) const
     vrSet result(m_nBonds);
     for (int p = bonds.NextMem(-1); p >= 0; p = bonds.NextMem(p)) {
         const vrBond* bp = m_mol->GetBond(p);
-        const vrPoint2D p0 = XY(*m_mol, bp->GetAtom1());
-        const vrPoint2D p1 = XY(*m_mol, bp->GetAtom2());
+        const vrPoint2D p0 = CfsRingXY(*m_mol, bp->GetAtom1());
+        const vrPoint2D p1 = CfsRingXY(*m_mol, bp->GetAtom2());
         for (int q = bonds.NextMem(p); q >= 0; q = bonds.NextMem(q)) {
             const vrBond* bq = m_mol->GetBond(q);
             if (bq->GetAtom1() == bp->GetAtom1() || bq->GetAtom1() == bp->GetAtom2() ||
                 bq->GetAtom2() == bp->GetAtom1() || bq->GetAtom2() == bp->GetAtom2())
                 continue;
-            const vrPoint2D q0 = XY(*m_mol, bq->GetAtom1());
-            const vrPoint2D q1 = XY(*m_mol, bq->GetAtom2());
+            const vrPoint2D q0 = CfsRingXY(*m_mol, bq->GetAtom1());
+            const vrPoint2D q1 = CfsRingXY(*m_mol, bq->GetAtom2());
             if (std::max(p0.x, p1.x) < std::min(q0.x, q1.x) || std::max(q0.x, q1.x) < std::min(p0.x, p1.x) ||
                 std::max(p0.y, p1.y) < std::min(q0.y, q1.y) || std::max(q0.y, q1.y) < std::min(p0.y, p1.y))
                 continue;
@@ -227,11 +227,11 @@ void SDG::CCWNeighbs(int atom, int& count, const vrSet* within, std::vector<vrSe
     vrSet neighbours = m_alf->AtomsOfAtoms()[atom];
     if (within)
         neighbours &= *within;
-    const vrPoint2D c = XY(*m_mol, atom);
+    const vrPoint2D c = CfsRingXY(*m_mol, atom);
     std::vector<double> directions;
     const double close = m_bndLen_F / 50.0;
     for (int n = neighbours.NextMem(-1); n >= 0; n = neighbours.NextMem(n)) {
-        const vrPoint2D p = XY(*m_mol, n);
+        const vrPoint2D p = CfsRingXY(*m_mol, n);
         const double dx = p.x - c.x;
         const double dy = p.y - c.y;
         if (std::fabs(dx) + std::fabs(dy) > close)
@@ -283,7 +283,7 @@ bool SectorCompare::operator()(const vrSector& s1, const vrSector& s2) const
             double maxY = 0.0;
             bool first = true;
             for (int w = m_within->NextMem(-1); w >= 0; w = m_within->NextMem(w)) {
-                const vrPoint2D p = XY(*m_mol, w);
+                const vrPoint2D p = CfsRingXY(*m_mol, w);
                 if (first || p.x < minX)
                     minX = p.x;
                 if (first || p.x > maxX)
@@ -296,16 +296,16 @@ bool SectorCompare::operator()(const vrSector& s1, const vrSector& s2) const
             }
             const double cx = (minX + maxX) / 2.0;
             const double cy = (minY + maxY) / 2.0;
-            const vrPoint2D at = XY(*m_mol, m_atom);
+            const vrPoint2D at = CfsRingXY(*m_mol, m_atom);
             if (up(g) != up(l))
                 return up(g) ? at.y > cy : cy > at.y;
             return right(g) ? at.x > cx : cx > at.x;
         }
     }
-    const auto folded = [](double x) { return x <= kPi ? x : kPi - x; };
+    const auto folded = [](double x) { return x <= kCfsRingPi ? x : kCfsRingPi - x; };
     if (folded(g) != folded(l))
         return folded(g) < folded(l);
-    if ((g < kPi / 2) != (l < kPi / 2))
-        return g < kPi / 2;
-    return std::fabs(kPi / 2 - g) > std::fabs(kPi / 2 - l);
+    if ((g < kCfsRingPi / 2) != (l < kCfsRingPi / 2))
+        return g < kCfsRingPi / 2;
+    return std::fabs(kCfsRingPi / 2 - g) > std::fabs(kCfsRingPi / 2 - l);
 }

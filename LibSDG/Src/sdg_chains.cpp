@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kChainsTwoPi = 2.0 * std::numbers::pi;
 
 char TurnChar(ChainTurn t) { return t == kTurnLeft ? 'L' : t == kTurnRight ? 'R' : '?'; }
 
@@ -105,7 +105,7 @@ ChainTurn sdgChain::GetTurn(int prev, int centre, int next) const
             return kTurnLeft;
     }
     const double d = vrAngle::Normalize(m_sdg->GetPreexistingAngle(prev, centre) -
-                                        m_sdg->GetPreexistingAngle(centre, next) + kTwoPi);
+                                        m_sdg->GetPreexistingAngle(centre, next) + kChainsTwoPi);
     return d > std::numbers::pi ? kTurnLeft : kTurnRight;
 }
 

@@ -15,17 +15,17 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * kPi;
+constexpr double kCheckerPi = std::numbers::pi;
+constexpr double kCheckerTwoPi = 2.0 * kCheckerPi;
 constexpr int kSmallRing = 8;
 
 double Separation(double a, double b)
 {
     // Below one turn the remainder is the value itself (fmod is exact): no call for the usual case.
     const double apart = std::fabs(a - b);
-    double d = apart < kTwoPi ? apart : std::fmod(apart, kTwoPi);
-    if (d > kPi)
-        d = kTwoPi - d;
+    double d = apart < kCheckerTwoPi ? apart : std::fmod(apart, kCheckerTwoPi);
+    if (d > kCheckerPi)
+        d = kCheckerTwoPi - d;
     return d;
 }
 
@@ -86,9 +86,9 @@ ConfigurationChecker::ConfigurationChecker(const vrMolecule& mol, int ring, cons
     m_bestStrain = m_n + 1;
     double start = std::atan2(p2.y - p1.y, p2.x - p1.x);
     if (sense == qk::CW_Clockwise)
-        start += kPi;
+        start += kCheckerPi;
     while (start < 0)
-        start += kTwoPi;
+        start += kCheckerTwoPi;
     m_start = start;
     mf_upright = upright;
     m_sense = sense;
@@ -331,7 +331,7 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
             const double turn =
                 Separation(SegmentDirection(points[static_cast<size_t>(p - 1)], points[static_cast<size_t>(p)]),
                            SegmentDirection(points[static_cast<size_t>(p)], points[static_cast<size_t>(p + 1)]));
-            m_targetTurn[p] = RoundHalfAway(turn * 180.0 / kPi);
+            m_targetTurn[p] = RoundHalfAway(turn * 180.0 / kCheckerPi);
             if (!leftTurn(p))
                 m_transPositions.insert(p);
             else if (p + 1 <= n - count && static_cast<size_t>(p + 2) < points.size())
@@ -406,7 +406,7 @@ bool ConfigurationChecker::CheckOneOffset(int o)
                 ++clashes;
             } else {
                 const int corner = C(p) ? v(p) : v(p + 1);
-                if (kTwoPi / f - UnsignedTurn(corner) < kPi / 10.0)
+                if (kCheckerTwoPi / f - UnsignedTurn(corner) < kCheckerPi / 10.0)
                     ++clashes;
                 else
                     ++strain;
@@ -450,7 +450,7 @@ bool ConfigurationChecker::CheckOneOffset(int o)
 
     double deviation = 0.0;
     for (const auto& [p, target] : m_targetTurn)
-        deviation += std::fabs(UnsignedTurn(v(p)) * 180.0 / kPi - target);
+        deviation += std::fabs(UnsignedTurn(v(p)) * 180.0 / kCheckerPi - target);
     deviation += straightening;
 
     int inward = 0;

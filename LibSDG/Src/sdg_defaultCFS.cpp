@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kDefaultCFSPi = std::numbers::pi;
+constexpr double kDefaultCFSTwoPi = 2.0 * std::numbers::pi;
 
 vrPoint2D XY(const vrMolecule& mol, int atom)
 {
@@ -33,7 +33,7 @@ vrPoint2D XY(const vrMolecule& mol, int atom)
 bool IsSingleDirection(const vrSector& s)
 {
     const double d = s.End().Value() - s.Start().Value();
-    return std::fabs(d) < vrAngle::kEqualityTolerance || std::fabs(d - kTwoPi) < vrAngle::kEqualityTolerance;
+    return std::fabs(d) < vrAngle::kEqualityTolerance || std::fabs(d - kDefaultCFSTwoPi) < vrAngle::kEqualityTolerance;
 }
 
 // The direction lies on the counter-clockwise sweep from `from` to `to`, both ends included.
@@ -71,7 +71,7 @@ void SDG::RD_CalcToughCFS(const vrSet& ringGroup)
                     double h = AtoA_Angle(f, a);
                     double l = AtoA_Angle(g, a);
                     const double o = vrAngle::Normalize(l - h);
-                    if (o >= vrAngle::kEqualityTolerance && o <= kPi)
+                    if (o >= vrAngle::kEqualityTolerance && o <= kDefaultCFSPi)
                         std::swap(h, l);
                     m_cfsV[ai] = vrSector(h, l);
                 } else if (x.Count() == 1) {

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kDynaRingPi = std::numbers::pi;
 constexpr double kOneDegree = 0.017453292519943295;
 
 double Length(const vrPoint2D& v) { return std::hypot(v.x, v.y); }
@@ -381,7 +381,7 @@ void DynaRing::AnalyzeBondAngle(SystemState& state)
                     code == vrBondCodes::Deloc;
             };
             if (angle[static_cast<size_t>(i)] > 2.9670597283903604 && (multiple(p) || multiple(q))) {
-                desired = kPi;
+                desired = kDynaRingPi;
             } else {
                 desired = (angle[static_cast<size_t>((i + n - 1) % n)] + angle[static_cast<size_t>(i)] +
                            angle[static_cast<size_t>((i + 1) % n)]) /

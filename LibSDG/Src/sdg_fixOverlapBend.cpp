@@ -21,10 +21,10 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kBendPi = std::numbers::pi;
+constexpr double kBendTwoPi = 2.0 * std::numbers::pi;
 
-double Dir(const vrPoint2D& from, const vrPoint2D& to)
+double BendDir(const vrPoint2D& from, const vrPoint2D& to)
 {
     return vrAngle::Normalize(std::atan2(to.y - from.y, to.x - from.x));
 }
@@ -32,15 +32,15 @@ double Dir(const vrPoint2D& from, const vrPoint2D& to)
 double Positive(double a)
 {
     while (a < 0.0)
-        a += kTwoPi;
-    while (a >= kTwoPi)
-        a -= kTwoPi;
+        a += kBendTwoPi;
+    while (a >= kBendTwoPi)
+        a -= kBendTwoPi;
     return a;
 }
 
-int RoundHalfAway(double v) { return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5); }
+int BendRoundHalfAway(double v) { return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5); }
 
-char Letter(bool b) { return b ? 'T' : 'F'; }
+char BendLetter(bool b) { return b ? 'T' : 'F'; }
 
 vrSet With(vrSet s, int atom)
 {
@@ -345,8 +345,8 @@ bool CFixO::StretchOrScrunch(bool fSym, bool fStretch)
         if (SDG::TraceOn())
             vrOut.Format("****** Stretched bond %2d by %2d (to %3d); Pot went from %6.3lf to %6.3lf; Still Ovlp=%c; "
                          "fSatisf=%c\n",
-                         bond, RoundHalfAway(m_stretchStep), RoundHalfAway(len0 + m_stretchStep), oldPot, potNow,
-                         Letter(still), Letter(!still));
+                         bond, BendRoundHalfAway(m_stretchStep), BendRoundHalfAway(len0 + m_stretchStep), oldPot,
+                         potNow, BendLetter(still), BendLetter(!still));
         if (!still)
             return true;
         if (PairIsCurrent(w1, w2))
@@ -419,7 +419,7 @@ bool CFixO::StretchSpiro(bool fSym)
             }
             for (const vrPoint2D& u : used)
                 if (u.x == d.x && u.y == d.y) {
-                    const double t = kPi / static_cast<double>(used.size());
+                    const double t = kBendPi / static_cast<double>(used.size());
                     d = vrPoint2D(d.x * std::cos(t) - d.y * std::sin(t), d.x * std::sin(t) + d.y * std::cos(t));
                     break;
                 }
@@ -575,8 +575,8 @@ AtomBender::AtomBender(const CFixO& fix, int k)
         wM *= 2.0;
 
     const vrPoint2D pc = fix.At(m_aCentre);
-    double aX = Dir(pc, fix.At(m_aX));
-    double aY = Dir(pc, fix.At(m_aY));
+    double aX = BendDir(pc, fix.At(m_aX));
+    double aY = BendDir(pc, fix.At(m_aY));
     m_angle = fix.m_bendStep;
     const vrRingInfo& rings = *fix.m_ringInfo;
     const int centreBlock = rings.GetAtomsRBlock(m_aCentre);
@@ -606,7 +606,7 @@ AtomBender::AtomBender(const CFixO& fix, int k)
                         sum.y += fix.At(a).y;
                     }
                     if (c > 0) {
-                        const double d = Dir(pc, vrPoint2D(sum.x / c, sum.y / c));
+                        const double d = BendDir(pc, vrPoint2D(sum.x / c, sum.y / c));
                         (e == P.front() ? aX : aY) = d;
                     }
                 }
@@ -621,10 +621,10 @@ AtomBender::AtomBender(const CFixO& fix, int k)
                     int j = k - 1;
                     while (j > 0 && shareRing(P[static_cast<size_t>(j)], P[static_cast<size_t>(j - 1)]))
                         --j;
-                    double cand = Dir(pc, fix.At(P[static_cast<size_t>(j)]));
+                    double cand = BendDir(pc, fix.At(P[static_cast<size_t>(j)]));
                     while (std::fabs(std::sin(cand - aY)) < kSin10 && j > 0) {
                         --j;
-                        cand = Dir(pc, fix.At(P[static_cast<size_t>(j)]));
+                        cand = BendDir(pc, fix.At(P[static_cast<size_t>(j)]));
                     }
                     if (std::fabs(std::sin(cand - aY)) >= kSin10)
                         aX = cand;
@@ -633,10 +633,10 @@ AtomBender::AtomBender(const CFixO& fix, int k)
                     int j = k + 1;
                     while (j < n - 1 && shareRing(P[static_cast<size_t>(j)], P[static_cast<size_t>(j + 1)]))
                         ++j;
-                    double cand = Dir(pc, fix.At(P[static_cast<size_t>(j)]));
+                    double cand = BendDir(pc, fix.At(P[static_cast<size_t>(j)]));
                     while (std::fabs(std::sin(cand - aX)) < kSin10 && j < n - 1) {
                         ++j;
-                        cand = Dir(pc, fix.At(P[static_cast<size_t>(j)]));
+                        cand = BendDir(pc, fix.At(P[static_cast<size_t>(j)]));
                     }
                     if (std::fabs(std::sin(cand - aX)) >= kSin10)
                         aY = cand;
@@ -644,7 +644,7 @@ AtomBender::AtomBender(const CFixO& fix, int k)
             }
         }
     }
-    if (Positive(aY - aX) < kPi)
+    if (Positive(aY - aX) < kBendPi)
         m_angle = -m_angle;
 
     const int chainLen = fix.CurrentChainLength();
@@ -709,7 +709,7 @@ bool AtomBender::ShapeAllowsBend() const
         return false;
     if (!ringCentre && fix.Degree(m_aCentre) < 4) {
         const vrPoint2D c = fix.At(m_aCentre);
-        const double turn = Dir(c, fix.At(m_aX)) - Dir(c, fix.At(m_aY));
+        const double turn = BendDir(c, fix.At(m_aX)) - BendDir(c, fix.At(m_aY));
         if (std::fabs(std::sin(turn)) < 0.42261826174069944)
             return false;
     }
@@ -914,7 +914,7 @@ bool CFixO::BendSpiro()
             int nOld = 0;
             const double oldPot = Potent(moving, staying, nOld);
             double angle = m_bendStep;
-            if (Positive(Dir(ps, At(y)) - Dir(ps, At(x))) < kPi)
+            if (Positive(BendDir(ps, At(y)) - BendDir(ps, At(x))) < kBendPi)
                 angle = -angle;
             S.Rotate_Z(ps, angle, sideA);
             BendAtomsInMiddle(middle, x, y, s, sideA, sideB, nullptr, ps, angle);
@@ -936,7 +936,8 @@ bool CFixO::BendSpiro()
             if (SDG::TraceOn())
                 vrOut.Format(
                     "****** Bent %d degr at atom %d; Pot went from %6.3lf to %6.3lf; Still Ovlp=%c; fSatisf=%c\n",
-                    RoundHalfAway(angle * 57.29577951308232), s, oldPot, newPot, Letter(still), Letter(!still));
+                    BendRoundHalfAway(angle * 57.29577951308232), s, oldPot, newPot, BendLetter(still),
+                    BendLetter(!still));
             mf_changed = true;
             keptInSweep = true;
             S.SaveCoordinates(m_vSavedXY);

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kMovesTwoPi = 2.0 * std::numbers::pi;
+constexpr double kMovesDeg = std::numbers::pi / 180.0;
 
 double Dir(const vrPoint2D& from, const vrPoint2D& to)
 {
@@ -33,15 +33,15 @@ double ClockwiseGap(double a, double b)
 {
     double d = a - b;
     while (d < 0.0)
-        d += kTwoPi;
-    while (d >= kTwoPi)
-        d -= kTwoPi;
+        d += kMovesTwoPi;
+    while (d >= kMovesTwoPi)
+        d -= kMovesTwoPi;
     if (d <= vrAngle::kEqualityTolerance)
         return 0.0;
     return d;
 }
 
-char Letter(bool b) { return b ? 'T' : 'F'; }
+char MovesLetter(bool b) { return b ? 'T' : 'F'; }
 
 }  // namespace
 
@@ -69,10 +69,10 @@ bool CFixO::FlipSmallSubAroundLarge()
         const double oldPot = Potent(pair, others, nOld);
         double d = aBig - aSmall;
         if (d < 0.0)
-            d += kTwoPi;
+            d += kMovesTwoPi;
         double angle = aBig + d;
-        if (angle >= kTwoPi)
-            angle -= kTwoPi;
+        if (angle >= kMovesTwoPi)
+            angle -= kMovesTwoPi;
         const vrPoint2D before = At(t);
         const vrPoint2D c = At(r);
         Put(t, vrPoint2D(c.x + L * std::cos(angle), c.y + L * std::sin(angle)));
@@ -301,7 +301,7 @@ bool CFixO::Reflect(bool fCrowded, bool fSym)
                     vrOut.Format(
                         "****** Reflecting across bond %d made potent go from %6.3lf to %6.3lf; Still Ovlp=%c; "
                         "fSatisf=%c\n",
-                        b, from, to, Letter(still), Letter(!still));
+                        b, from, to, MovesLetter(still), MovesLetter(!still));
                 });
             if (verdict != Verdict::kRejected && mf_quick) {
                 vrSet withU = mirrored;
@@ -362,12 +362,12 @@ bool CFixO::SwapNeighbors()
         const vrPoint2D pc = At(c);
         auto sep = [&](int p, int q) {  // the gap between two neighbours next to each other
             const double d1 = ClockwiseGap(Dir(pc, At(p)), Dir(pc, At(q)));
-            return std::min(d1, kTwoPi - d1);
+            return std::min(d1, kMovesTwoPi - d1);
         };
         const double yz = sep(Y, Z);
-        if (yz > 105.0 * kDeg)
+        if (yz > 105.0 * kMovesDeg)
             continue;
-        if (yz > 75.0 * kDeg && (sep(X, Y) > 105.0 * kDeg || sep(Z, W) > 105.0 * kDeg))
+        if (yz > 75.0 * kMovesDeg && (sep(X, Y) > 105.0 * kMovesDeg || sep(Z, W) > 105.0 * kMovesDeg))
             continue;
         vrSet moved = (Side(Y, c) + Side(Z, c)) & placed;
         vrSet rest = placed - moved;
@@ -376,15 +376,15 @@ bool CFixO::SwapNeighbors()
         int count = 0;
         double oldPot = Potent(moved, rest, count);
         double sum = Dir(pc, At(Y)) + Dir(pc, At(Z));
-        if (sum >= kTwoPi)
-            sum -= kTwoPi;
+        if (sum >= kMovesTwoPi)
+            sum -= kMovesTwoPi;
         SDG::sdg_Reflector reflector(&S, c, sum / 2.0);
         reflector.Reflect(moved, true, false, false, false);
         const Verdict verdict = Judge(moved, rest, oldPot, moved, 2, [Y, Z](double from, double to, bool still) {
             vrOut.Format(
                 "****** Swapping neighbor atoms %d and %d made potent go from %6.3lf to %6.3lf; Still Ovlp=%c; "
                 "fSatisf=%c\n",
-                Y, Z, from, to, Letter(still), Letter(!still));
+                Y, Z, from, to, MovesLetter(still), MovesLetter(!still));
         });
         if (verdict == Verdict::kSatisfied)
             return true;
@@ -448,11 +448,11 @@ bool CFixO::Rotate(bool fSym, const vrSet& setA, const vrSet& setB)
                                     Dir(ph, At(order[static_cast<size_t>((i + 1) % 4)])));
         const double after = width[0];
         const double before = width[3];
-        if (after == 0.0 || before == 0.0 || after > 90.0 * kDeg || before > 90.0 * kDeg ||
-            after + before > 150.0 * kDeg)
+        if (after == 0.0 || before == 0.0 || after > 90.0 * kMovesDeg || before > 90.0 * kMovesDeg ||
+            after + before > 150.0 * kMovesDeg)
             continue;
         for (int i = 1; i <= 2 && still; ++i) {
-            if (width[i] < 105.0 * kDeg || width[i] > 285.0 * kDeg)
+            if (width[i] < 105.0 * kMovesDeg || width[i] > 285.0 * kMovesDeg)
                 continue;
             const double bis = Dir(ph, At(order[static_cast<size_t>(i)])) - width[i] / 2.0;
             Put(t, vrPoint2D(ph.x + L * std::cos(bis), ph.y + L * std::sin(bis)));

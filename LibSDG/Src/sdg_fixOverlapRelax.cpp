@@ -25,10 +25,10 @@
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kRelaxDeg = std::numbers::pi / 180.0;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Beyond this size the search costs more than a stretched bond is worth.
-constexpr int kMaxAtoms = 150;
+constexpr int kRelaxMaxAtoms = 150;
 constexpr int kMaxRounds = 40;
 constexpr int kSpreadSteps = 400;
 // Below this size narrowing a move's terms costs more than it saves.
@@ -1348,7 +1348,7 @@ std::vector<int> RelaxableAtoms(const vrSet& atomSet)
 {
     std::vector<int> atoms;
     const int na = atomSet.Count();
-    if (na < 3 || na > kMaxAtoms)
+    if (na < 3 || na > kRelaxMaxAtoms)
         return atoms;
     // Filled by index: the count is known.
     atoms.resize(static_cast<size_t>(na));
@@ -1476,7 +1476,7 @@ bool SDG::RelaxStretchedBonds()
     static const std::array<Turn, std::size(kTurns)> turns = [] {
         std::array<Turn, std::size(kTurns)> t{};
         for (size_t k = 0; k < t.size(); ++k)
-            t[k] = {std::cos(kTurns[k] * kDeg), std::sin(kTurns[k] * kDeg)};
+            t[k] = {std::cos(kTurns[k] * kRelaxDeg), std::sin(kTurns[k] * kRelaxDeg)};
         return t;
     }();
 

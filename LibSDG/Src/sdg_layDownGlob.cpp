@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kGlobPi = std::numbers::pi;
+constexpr double kGlobTwoPi = 2.0 * std::numbers::pi;
+constexpr double kGlobDeg = std::numbers::pi / 180.0;
 
 int RoundHalfAway(double v) { return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5); }
 
@@ -66,20 +66,33 @@ public:
         const double c = std::acos(0.05);
         const double s = std::asin(0.05);
         const double q = std::acos(0.9);
-        std::array<double, 16> inner{s,          q,           kPi / 4,    c,         kPi - c,     3 * kPi / 4,
-                                     kPi - q,    kPi - s,     kPi + s,    kPi + q,   5 * kPi / 4, kPi + c,
-                                     kTwoPi - c, 7 * kPi / 4, kTwoPi - q, kTwoPi - s};
+        std::array<double, 16> inner{s,
+                                     q,
+                                     kGlobPi / 4,
+                                     c,
+                                     kGlobPi - c,
+                                     3 * kGlobPi / 4,
+                                     kGlobPi - q,
+                                     kGlobPi - s,
+                                     kGlobPi + s,
+                                     kGlobPi + q,
+                                     5 * kGlobPi / 4,
+                                     kGlobPi + c,
+                                     kGlobTwoPi - c,
+                                     7 * kGlobPi / 4,
+                                     kGlobTwoPi - q,
+                                     kGlobTwoPi - s};
         std::sort(inner.begin(), inner.end());
         m_edges[0] = 0.0;
         std::copy(inner.begin(), inner.end(), m_edges.begin() + 1);
-        m_edges[kArcs] = kTwoPi;
+        m_edges[kArcs] = kGlobTwoPi;
         for (size_t k = 0; k < kArcs; ++k) {
             const double mid = (m_edges[k] + m_edges[k + 1]) / 2.0;
             m_bits[k] = static_cast<unsigned char>(TrigBits(std::cos(mid), std::sin(mid)));
         }
         // A bucket of the turn answers at once when no edge lies within a bucket's width (and the
         // hair) of it: an angle put in a neighbouring bucket by rounding still lies in its arc.
-        const double width = kTwoPi / kBuckets;
+        const double width = kGlobTwoPi / kBuckets;
         size_t k = 0;
         for (size_t i = 0; i < kBuckets; ++i) {
             const double lo = static_cast<double>(i) * width - width - kHair;
@@ -93,14 +106,14 @@ public:
     // The bits of the angle, or false where they must be computed.
     bool Read(double angle, unsigned& bits) const
     {
-        if (!(angle > -8 * kPi && angle < 8 * kPi))
+        if (!(angle > -8 * kGlobPi && angle < 8 * kGlobPi))
             return false;
         double r = angle;
         while (r < 0.0)
-            r += kTwoPi;
-        while (r >= kTwoPi)
-            r -= kTwoPi;
-        const size_t i = static_cast<size_t>(r * (kBuckets / kTwoPi));
+            r += kGlobTwoPi;
+        while (r >= kGlobTwoPi)
+            r -= kGlobTwoPi;
+        const size_t i = static_cast<size_t>(r * (kBuckets / kGlobTwoPi));
         if (i < kBuckets && m_buckets[i] != kMixed) {
             bits = m_buckets[i];
             return true;
@@ -218,7 +231,8 @@ void GlobOrganizer::Dump() const
             vrOut.Format("%7d   ", a);
         vrOut << "\n    CFS:";
         for (const vrSector& s : p.m_sectors)
-            vrOut.Format("  %3d..%3d", RoundHalfAway(s.Start().Value() / kDeg), RoundHalfAway(s.End().Value() / kDeg));
+            vrOut.Format("  %3d..%3d", RoundHalfAway(s.Start().Value() / kGlobDeg),
+                         RoundHalfAway(s.End().Value() / kGlobDeg));
         vrOut << "\n    V X:";
         for (const vrPoint2D& q : p.m_points)
             vrOut.Format("%10.2lf", q.x);
@@ -258,14 +272,14 @@ bool SDG::LayDownGlobAt(int g, int bond, int a1, int a2)
     const vrPoint2D p2(q2.x, q2.y);
     double theta = AtoA_Angle(a1, a2) - AtoA_AngleV(a1, a2);
     if (theta < 0)
-        theta += kTwoPi;
+        theta += kGlobTwoPi;
     const vrPoint2D& v1 = m_vxy[static_cast<size_t>(a1)];
     const vrPoint2D& v2 = m_vxy[static_cast<size_t>(a2)];
     double d2 = (v2.x - v1.x) * (v2.x - v1.x) + (v2.y - v1.y) * (v2.y - v1.y);
     if (d2 == 0.0)
         d2 = 1.0;
     double s = std::sqrt(((p2.x - p1.x) * (p2.x - p1.x) + (p2.y - p1.y) * (p2.y - p1.y)) / d2);
-    const int deg = RoundHalfAway(theta / kDeg);
+    const int deg = RoundHalfAway(theta / kGlobDeg);
     const bool untransformed = s_dbgFlags & kDbgGlobUntransformed;
     // A template already at the drawn direction and length is only translated.
     const bool transform = !((deg == 0 || deg == 360) && std::fabs(s - 1.0) < 0.05) && !untransformed;
@@ -295,8 +309,8 @@ bool SDG::LayDownGlobAt(int g, int bond, int a1, int a2)
         if (transform && (std::fabs(dx) > small || std::fabs(dy) > small)) {
             if (deg != 0 && deg != 360) {
                 polar = std::atan2(dy, dx) + theta;
-                if (polar > kTwoPi)
-                    polar -= kTwoPi;
+                if (polar > kGlobTwoPi)
+                    polar -= kGlobTwoPi;
                 const double length = std::sqrt(dx * dx + dy * dy) * s;
                 dx = length * std::cos(polar);
                 dy = length * std::sin(polar);
@@ -321,7 +335,7 @@ bool SDG::LayDownGlobAt(int g, int bond, int a1, int a2)
                              vrAngle::Normalize(m_cfs[ki].End().Value() - q));
         if (TraceOn())
             vrOut.Format("Placed atom%3d at angle %3d rel. to first atom; X,Y=(%5ld,%5ld)\n", k,
-                         RoundHalfAway(polar / kDeg), std::lround(pos.x), std::lround(pos.y));
+                         RoundHalfAway(polar / kGlobDeg), std::lround(pos.x), std::lround(pos.y));
     }
     m_bsAlreadyPlaced_F += globBonds;
 
@@ -365,7 +379,7 @@ bool SDG::RingAtomHasOneBigAndOneSmallSubstituent(int atom, int* small, int* big
         const int large = LargeRingLimit();
         const size_t ai = static_cast<size_t>(atom);
         const bool widePlain =
-            m_cfsVDefined[ai] && std::fabs(m_cfsV[ai].Size(vrSector::kCounterclockwise) - 240.0 * kDeg) <= kDeg;
+            m_cfsVDefined[ai] && std::fabs(m_cfsV[ai].Size(vrSector::kCounterclockwise) - 240.0 * kGlobDeg) <= kGlobDeg;
         bool qualifies = false;
         const vrSet& rings = m_ringInfo->AllRingSet();
         for (int r = rings.NextMem(-1); r >= 0 && !qualifies; r = rings.NextMem(r)) {
@@ -403,13 +417,13 @@ void SDG::GetCFSAdjustmentForAtom(int atom, double cfsSize, double& adjustFirst,
     adjustFirst = 0.0;
     adjustSecond = 0.0;
     const double size = std::fabs(cfsSize);
-    if (size <= kPi || DegreeOf(*m_adj, atom) != 4 || !m_ringInfo->RingAtoms().IsMem(atom) ||
+    if (size <= kGlobPi || DegreeOf(*m_adj, atom) != 4 || !m_ringInfo->RingAtoms().IsMem(atom) ||
         RingAtomHasOneBigAndOneSmallSubstituent(atom, nullptr, nullptr) ||
         m_alf->BondsOfAtoms()[atom].IntersectionSize(m_ringInfo->RingBonds()) != 2)
         return;
     // The sector narrows to a half turn.
-    adjustFirst = adjustSecond = (size - kPi) / 2.0;
-    if (adjustFirst <= 25.0 * kDeg || m_ringInfo->SpiroAtoms().IsMem(atom))
+    adjustFirst = adjustSecond = (size - kGlobPi) / 2.0;
+    if (adjustFirst <= 25.0 * kGlobDeg || m_ringInfo->SpiroAtoms().IsMem(atom))
         return;
 
     const vrSet& neighbours = m_alf->AtomsOfAtoms()[atom];
@@ -434,8 +448,8 @@ void SDG::GetCFSAdjustmentForAtom(int atom, double cfsSize, double& adjustFirst,
         if (!m_ringInfo->RingAtoms().IsMem(x2) && !linear &&
             (DegreeOf(*m_adj, x2) > 1 || m_mol->GetAtom(x2)->GetElement() == 6 || bareRing)) {
             // A three-membered ring with a chain through it: the chain runs straight on.
-            adjustFirst -= kPi / 2.0;
-            adjustSecond -= kPi / 2.0;
+            adjustFirst -= kGlobPi / 2.0;
+            adjustSecond -= kGlobPi / 2.0;
             return;
         }
     }
@@ -445,8 +459,8 @@ void SDG::GetCFSAdjustmentForAtom(int atom, double cfsSize, double& adjustFirst,
         if (DegreeOf(*m_adj, n) > 2 && m_ringInfo->GetAtomsRBlock(n) != block)
             ++branched;
     if (branched == 2) {
-        adjustFirst -= kPi / 6.0;
-        adjustSecond -= kPi / 6.0;
+        adjustFirst -= kGlobPi / 6.0;
+        adjustSecond -= kGlobPi / 6.0;
     }
 }
 
@@ -542,11 +556,11 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
             walk.Advance();
         }
         if (longest > 1)
-            b = longest < (n + 1) / 2 ? kPi / 2 : 0.0;
+            b = longest < (n + 1) / 2 ? kGlobPi / 2 : 0.0;
     }
     if (alpha != 0.0) {
         // The bridgehead axis turned upright, in two ways.
-        b = kPi / 2 - alpha;
+        b = kGlobPi / 2 - alpha;
         n = 2;
     }
     vrSet t(m_nAtoms);
@@ -649,7 +663,7 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
         }
     };
     for (int j = 0; j < n; ++j) {
-        const double phi = j * kTwoPi / n + b;
+        const double phi = j * kGlobTwoPi / n + b;
         int A = 0, H = 0, U = 0, Q = 0, V = 0, C = 0, W = 0;
         int mH = 0, mQ = 0, mW = 0;
         if (bridgeheads && std::fabs(std::sin(alpha + phi)) > 0.95)
@@ -696,7 +710,7 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
             consider(mirrored[static_cast<size_t>(j)], 1, j);
 
     bool moved = false;
-    const double angle = b + bestJ * kTwoPi / n;
+    const double angle = b + bestJ * kGlobTwoPi / n;
     if (angle != 0.0 || bestPass == 1) {
         vrPoint2D lo;
         vrPoint2D hi;

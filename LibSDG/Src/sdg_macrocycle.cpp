@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kMacrocyclePi = std::numbers::pi;
 
 }  // namespace
 
@@ -93,7 +93,7 @@ bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std:
         for (int i = 0; i < n; ++i) {
             const double c = theta[static_cast<size_t>(wrap(i - 1, d))];
             const double out = theta[static_cast<size_t>(wrap(i, d))];
-            double from = vrAngle::Normalize(c - kPi);
+            double from = vrAngle::Normalize(c - kMacrocyclePi);
             double to = vrAngle::Normalize(out);
             const bool clockwise = turnsRead ? checker.m_concave.IsMem(i) : std::sin(out - c) < 0;
             if (clockwise)

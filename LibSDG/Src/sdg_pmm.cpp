@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kDegree = std::numbers::pi / 180.0;
+constexpr double kPmmTwoPi = 2.0 * std::numbers::pi;
+constexpr double kPmmDegree = std::numbers::pi / 180.0;
 
 vrPoint2D BoxCentre(const SDG& sdg, const vrSet& atoms)
 {
@@ -142,14 +142,14 @@ void SDG::PMM::RestoreRotation()
             const int g = std::max(bond->GetAtom1(), bond->GetAtom2());
             double delta = s.GetPreexistingAngle(f, g, b) - s.AtoA_Angle(f, g) + c;
             if (delta < 0)
-                delta += kTwoPi;
+                delta += kPmmTwoPi;
             if (delta > std::numbers::pi)
-                delta -= kTwoPi;
-            const double degrees = delta / kDegree;
+                delta -= kPmmTwoPi;
+            const double degrees = delta / kPmmDegree;
             int bin = static_cast<int>(std::trunc((degrees + (delta >= 0 ? 5.0 : -5.0)) / 10.0));
             if (bin == -18) {
                 bin = 18;
-                delta += kTwoPi;
+                delta += kPmmTwoPi;
             }
             if (std::fabs(delta) > std::numbers::pi / 2)
                 ++wide;
@@ -171,7 +171,7 @@ void SDG::PMM::RestoreRotation()
     } else {
         const double sd =
             n < 2 ? 0.0 : std::sqrt(std::fabs(n * sumSq - sum * sum) / (static_cast<double>(n) * (n - 1)));
-        mf_chaos = std::lround(sd / kDegree) > 10;
+        mf_chaos = std::lround(sd / kPmmDegree) > 10;
         r = sum / n;
         if (!(s.m_mode & kCutCorners) && sd > 0.01) {
             // The largest group of bonds that agree decides.
@@ -215,8 +215,8 @@ void SDG::PMM::RestoreRotation()
     }
 
     double t = c + r;
-    if (t > kTwoPi)
-        t -= kTwoPi;
+    if (t > kPmmTwoPi)
+        t -= kPmmTwoPi;
     HVD30_Aligned(t, 15.0, &t);
     if (t == 0.0)
         return;
@@ -224,7 +224,7 @@ void SDG::PMM::RestoreRotation()
         return;
     if (TraceOn())
         vrOut.Format("Rotating frg #%d by %d degr for PMM (chaos = %c)\n", s.m_iFrag,
-                     static_cast<int>(std::lround(t / kDegree)), mf_chaos ? 'T' : 'F');
+                     static_cast<int>(std::lround(t / kPmmDegree)), mf_chaos ? 'T' : 'F');
     s.Rotate_Z(PMM_Avg, t, s.m_asFrag_F);
     if (s_dbgFlags & kDbgTraceDump) {
         vrOut << "PMM::RestoreRotation: Afterwards:\n";

@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kRingDesignPi = std::numbers::pi;
+constexpr double kRingDesignTwoPi = 2.0 * std::numbers::pi;
 constexpr double kDeg = std::numbers::pi / 180.0;
 
 // A ring walk whose sense can be marked once the caller has turned it the way it wants.
@@ -42,7 +42,7 @@ double Direction(const vrPoint2D& from, const vrPoint2D& to)
 bool IsDegenerate(const vrSector& s)
 {
     const double d = s.End().Value() - s.Start().Value();
-    return std::fabs(d) < vrAngle::kEqualityTolerance || std::fabs(d - kTwoPi) < vrAngle::kEqualityTolerance;
+    return std::fabs(d) < vrAngle::kEqualityTolerance || std::fabs(d - kRingDesignTwoPi) < vrAngle::kEqualityTolerance;
 }
 
 // The direction lies on the counter-clockwise sweep from `from` to `to`.
@@ -84,7 +84,7 @@ void SDGMacrocycle::Assign(int count, const double* turns, double start, bool f,
     directions.assign(static_cast<size_t>(count), 0.0);
     directions[0] = start;
     for (int i = 1; i < count; ++i) {
-        const double turn = turns[i] * kPi / 180.0;
+        const double turn = turns[i] * kRingDesignPi / 180.0;
         directions[static_cast<size_t>(i)] = sense == qk::CW_Clockwise ? directions[static_cast<size_t>(i - 1)] - turn
                                                                        : directions[static_cast<size_t>(i - 1)] + turn;
     }
@@ -236,7 +236,7 @@ void SDG::RD_MakeSimpleCore(int ring)
             const double beta =
                 vrSector::Bisector(m_cfsV[ai].Start().Value(), m_cfsV[ai].End().Value(), vrSector::kCounterclockwise);
             m_vxy[gi] = vrPoint2D(m_vxy[ai].x + d * std::cos(beta), m_vxy[ai].y + d * std::sin(beta));
-            const double back = vrAngle::Normalize(beta + kPi);
+            const double back = vrAngle::Normalize(beta + kRingDesignPi);
             m_cfsV[gi] = vrSector(back, back);
             m_cfsVDefined[gi] = true;
             m_asDesignedRDU.SetMem(g);
@@ -309,7 +309,7 @@ void SDG::RD_AttachSimpleRing(int ring)
                 if (x.Count() != 1)
                     continue;
                 const double turn = vrAngle::Normalize(AtoA_AngleV(a1, x.NextMem(-1)) - theta);
-                side = turn < kPi ? 1 : 2;
+                side = turn < kRingDesignPi ? 1 : 2;
                 break;
             }
         }
@@ -330,16 +330,16 @@ void SDG::RD_AttachSimpleRing(int ring)
     }
     int j = walk.GetCurrent();
 
-    const double ideal = n > LargeRingLimit() ? kTwoPi / 3.0 : kPi - kTwoPi / n;
+    const double ideal = n > LargeRingLimit() ? kRingDesignTwoPi / 3.0 : kRingDesignPi - kRingDesignTwoPi / n;
     const auto inWindow = [&](int atom) {
         const double excess = cfs(atom).Size(vrSector::kCounterclockwise) - ideal;
-        return -kPi / 6.0 <= excess && excess <= 0.41870448755343964;
+        return -kRingDesignPi / 6.0 <= excess && excess <= 0.41870448755343964;
     };
     const auto place = [&](int from, int atom, double dir) {
         const size_t ai = static_cast<size_t>(atom);
         m_vxy[ai] = vrPoint2D(m_vxy[static_cast<size_t>(from)].x + d * std::cos(dir),
                               m_vxy[static_cast<size_t>(from)].y + d * std::sin(dir));
-        const double back = vrAngle::Normalize(dir - kPi);
+        const double back = vrAngle::Normalize(dir - kRingDesignPi);
         m_cfsV[ai] = vrSector(back, back);
         m_cfsVDefined[ai] = true;
         m_asDesignedRDU.SetMem(atom);
@@ -408,13 +408,13 @@ void SDG::RD_PerfectPolygon(int ring, const vrPoint2D& p0, const vrPoint2D& p1, 
         return;
     if (points.size() < static_cast<size_t>(n))
         points.resize(static_cast<size_t>(n));
-    const double e = kTwoPi / n;
+    const double e = kRingDesignTwoPi / n;
     const double theta = Direction(p0, p1);
     const double length = std::hypot(p1.x - p0.x, p1.y - p0.y);
     const double radius = length * 0.5 / std::sin(e / 2.0);
-    const double g = (kPi - e) / 2.0;
+    const double g = (kRingDesignPi - e) / 2.0;
     // The direction from the centre to p0; clockwise the centre lies right of p0 -> p1.
-    double phi = sense == qk::CW_Clockwise ? theta - g + kPi : theta + g + kPi;
+    double phi = sense == qk::CW_Clockwise ? theta - g + kRingDesignPi : theta + g + kRingDesignPi;
     const vrPoint2D centre(p0.x - radius * std::cos(phi), p0.y - radius * std::sin(phi));
     for (int i = 0; i < n; ++i) {
         // The first two points are p0 and p1 themselves (set below).
@@ -422,7 +422,8 @@ void SDG::RD_PerfectPolygon(int ring, const vrPoint2D& p0, const vrPoint2D& p1, 
             points[static_cast<size_t>(i)] =
                 vrPoint2D(centre.x + radius * std::cos(phi), centre.y + radius * std::sin(phi));
         if (sectors)
-            sectors[i] = vrSector(vrAngle::Normalize(phi - (e + kPi) / 2.0), vrAngle::Normalize(phi + (e + kPi) / 2.0));
+            sectors[i] = vrSector(vrAngle::Normalize(phi - (e + kRingDesignPi) / 2.0),
+                                  vrAngle::Normalize(phi + (e + kRingDesignPi) / 2.0));
         phi = sense == qk::CW_Clockwise ? phi - e : phi + e;
     }
     // The two given points exactly, not their round trip through the centre.
@@ -505,9 +506,9 @@ bool SDG::RD_OpenPolygon(const vrPoint2D& p0, const vrPoint2D& p1, int n, double
 
 SDG::ArcSolution SDG::SolveArc(int n, double r, double span2)
 {
-    const double phi0 = kTwoPi / n;
+    const double phi0 = kRingDesignTwoPi / n;
     const int t = n - 2;
-    const double maxTurn = kTwoPi / t - kDeg;
+    const double maxTurn = kRingDesignTwoPi / t - kDeg;
     const double span = std::sqrt(span2);
     double lower = 0.0001;
     double cap = phi0;
@@ -523,11 +524,11 @@ SDG::ArcSolution SDG::SolveArc(int n, double r, double span2)
         } else if (w < 2.0 * tol) {
             guess = 1.1 * phi0;
             lower = phi0;
-            cap = kPi - 0.0001;
+            cap = kRingDesignPi - 0.0001;
         } else {
             guess = (1.0 + 0.6 / n) * phi0;
             lower = phi0;
-            cap = kPi - 0.0001;
+            cap = kRingDesignPi - 0.0001;
         }
         double upper = std::min(maxTurn, cap);
         double c = std::min(maxTurn, guess);
@@ -580,23 +581,23 @@ bool SDG::LayArc(const vrPoint2D& p0, const vrPoint2D& p1, int n, double rho, do
     if (points.size() < static_cast<size_t>(n))
         points.resize(static_cast<size_t>(n));
     const double theta = Direction(p0, p1);
-    const double s = kPi - t * u / 2.0;
+    const double s = kRingDesignPi - t * u / 2.0;
     double thetaFirst = 0.0;
     double e = 0.0;
     if (sense == qk::CW_Clockwise) {
         thetaFirst = theta - s;
-        e = (kPi - u) / 2.0;
+        e = (kRingDesignPi - u) / 2.0;
     } else {
         thetaFirst = theta + s;
-        e = -(kPi - u) / 2.0;
+        e = -(kRingDesignPi - u) / 2.0;
     }
-    double alpha = kPi + thetaFirst + e;
-    while (alpha >= kTwoPi)
-        alpha -= kTwoPi;
+    double alpha = kRingDesignPi + thetaFirst + e;
+    while (alpha >= kRingDesignTwoPi)
+        alpha -= kRingDesignTwoPi;
     const double radius = rho * std::sqrt(0.5 / (1.0 - std::cos(u)));
-    double delta = alpha + kPi;
+    double delta = alpha + kRingDesignPi;
     while (delta < 0)
-        delta += kTwoPi;
+        delta += kRingDesignTwoPi;
     delta = vrAngle::Normalize(delta);
     points[0] = p0;
     points[1] = p1;
@@ -754,12 +755,13 @@ void SDG::RD_StartUnitAfresh(const vrSet& unitRings)
     std::vector<int> order;
     vrCCW_Ring(*m_mol, largest, order, kvrAtoms, qk::CW_None);
     const int n = static_cast<int>(order.size());
-    const double radius = d / (2.0 * std::sin(kPi / n));
+    const double radius = d / (2.0 * std::sin(kRingDesignPi / n));
     std::vector<vrPoint2D> at(static_cast<size_t>(m_nAtoms));
     vrSet placed(m_nAtoms);
     for (int i = 0; i < n; ++i) {
         const int a = order[static_cast<size_t>(i)];
-        at[static_cast<size_t>(a)] = vrPoint2D(radius * std::cos(kTwoPi * i / n), radius * std::sin(kTwoPi * i / n));
+        at[static_cast<size_t>(a)] =
+            vrPoint2D(radius * std::cos(kRingDesignTwoPi * i / n), radius * std::sin(kRingDesignTwoPi * i / n));
         placed.SetMem(a);
     }
     // Every other atom, most placed neighbours first, inside its neighbours towards the centre,

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegToRad = kPi / 180.0;
+constexpr double kRingShapesPi = std::numbers::pi;
+constexpr double kDegToRad = kRingShapesPi / 180.0;
 constexpr double k7 = 360.0 / 7.0;
 constexpr double kM396 = -396.0 / 7.0;
 constexpr double kM480 = -480.0 / 7.0;
@@ -829,8 +829,8 @@ bool StraightenOutline(const SDGMacrocycle& shape, const std::vector<int>& strai
         return false;
     const auto wrap = [n](int i) { return ((i % n) + n) % n; };
     const auto wrapPi = [](double a) {
-        a = std::remainder(a, 2.0 * kPi);
-        return a <= -kPi ? a + 2.0 * kPi : a;
+        a = std::remainder(a, 2.0 * kRingShapesPi);
+        return a <= -kRingShapesPi ? a + 2.0 * kRingShapesPi : a;
     };
 
     // Turns of the outline at each vertex, and how they add up (a full turn either way).
@@ -840,7 +840,7 @@ bool StraightenOutline(const SDGMacrocycle& shape, const std::vector<int>& strai
         tau[static_cast<size_t>(v)] = wrapPi(dir[static_cast<size_t>(v)] - dir[static_cast<size_t>(wrap(v - 1))]);
         total += tau[static_cast<size_t>(v)];
     }
-    total = 2.0 * kPi * std::round(total / (2.0 * kPi));
+    total = 2.0 * kRingShapesPi * std::round(total / (2.0 * kRingShapesPi));
     std::vector<bool> isStraight(static_cast<size_t>(n), false);
     for (int v : straight)
         isStraight[static_cast<size_t>(wrap(v))] = true;

@@ -69,6 +69,10 @@ def token_record(fields, types, subtypes, line):
             loc.append((item, 0))
         else:
             text, atom = item.rsplit(":", 1)
+            # The engine looks locants up in the lower case of the cleaned name, so "N'" would
+            # never be found and the element fallback would choose the atom instead.
+            if text != text.lower():
+                raise ValueError(f"line {line}: locant {text!r} of {name!r} is not lower case")
             loc.append((text, int(atom)))
     out += bytes([len(loc)]) + b"".join(string(t) + signed(a) for t, a in loc)
     for field in (attach_in, attach_out):
@@ -102,7 +106,7 @@ def main():
     table = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "tools" / "data" / "name_lexicon.txt"
     output = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else ROOT / "data" / "share" / "tolvarine" / "SpecialPurpose" / "Zelvane Items" / "NameToStructure.dat"
     types, subtypes = code_tables()
-    records, typos = [], []
+    records, typos, errors = [], [], []
     for number, raw in enumerate(table.read_text().splitlines(), 1):
         if not raw.strip() or raw.lstrip().startswith("#"):
             continue
@@ -112,7 +116,12 @@ def main():
             continue
         if len(fields) != 10:
             raise ValueError(f"line {number}: expected 10 fields, found {len(fields)}")
-        records.append(token_record(fields, types, subtypes, number))
+        try:
+            records.append(token_record(fields, types, subtypes, number))
+        except ValueError as error:
+            errors.append(str(error))
+    if errors:
+        sys.exit("\n".join(errors))
     data = f"{len(records)}\n".encode("ascii") + b"".join(records)
     data += number16(len(typos)) + b"".join(string(k) + string(r) for k, r in typos)
     output.write_bytes(data)

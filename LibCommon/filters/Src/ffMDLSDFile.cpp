@@ -72,7 +72,7 @@ std::size_t FindBreak(const std::string& text, std::size_t from, std::size_t& le
     return at;
 }
 
-bool AtEnd(std::istream& in) { return !in.good() || in.peek() == std::char_traits<char>::eof(); }
+bool SDStreamAtEnd(std::istream& in) { return !in.good() || in.peek() == std::char_traits<char>::eof(); }
 
 }  // namespace
 
@@ -121,7 +121,7 @@ int MDLSDFileReader::ReadNext()
 
 int MDLSDFileReader::ReadMol()
 {
-    if (AtEnd(mStream)) {
+    if (SDStreamAtEnd(mStream)) {
         mState = kEnd;
         return kEnd;
     }
@@ -181,7 +181,7 @@ void MDLSDFileReader::ResetAfterFailure(std::streamoff recordStart)
     SeekTo(recordStart);
     mMolFile.reset();
     mTree.reset();
-    mState = AtEnd(mStream) ? kEnd : kSkipped;
+    mState = SDStreamAtEnd(mStream) ? kEnd : kSkipped;
 }
 
 int MDLSDFileReader::ReadData()

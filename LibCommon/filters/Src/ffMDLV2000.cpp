@@ -17,15 +17,15 @@
 
 namespace {
 
-constexpr const char* kNotAMolfile = "This does not appear to be an MDL Molfile.";
+constexpr const char* kNotAV2000Molfile = "This does not appear to be an MDL Molfile.";
 constexpr const char* kUnexpectedEnd = "Unexpected end of file.";
 
-[[noreturn]] void Fail(const istreamTracker& in, const char* message)
+[[noreturn]] void FailV2000(const istreamTracker& in, const char* message)
 {
     throw ffTextError(message, in.lineNumber, in.line);
 }
 
-void Warn(const MDLConnTab& table, const istreamTracker& in, const char* before, int value, const char* after)
+void WarnV2000(const MDLConnTab& table, const istreamTracker& in, const char* before, int value, const char* after)
 {
     table.ShowWarning(before + std::to_string(value) + after, in.lineNumber, in.line);
 }
@@ -189,9 +189,9 @@ MDLConnTabAtom::MDLConnTabAtom(istreamTracker& in, int atomNumber, MDLConnTab& t
     number = atomNumber;
     const std::string& line = in.getline();
     if (line.size() < 20)
-        Fail(in, kNotAMolfile);
+        FailV2000(in, kNotAV2000Molfile);
     if (AnyLetter(line.data(), std::min<std::size_t>(line.size(), 30)))
-        Fail(in, kNotAMolfile);
+        FailV2000(in, kNotAV2000Molfile);
     x = getfloat(line, 0, 10);
     y = getfloat(line, 10, 10);
     z = getfloat(line, 20, 10);
@@ -241,7 +241,7 @@ MDLConnTabAtom::MDLConnTabAtom(istreamTracker& in, int atomNumber, MDLConnTab& t
         charge = -3;
         break;
     default:
-        Warn(table, in, "Unrecognized charge (", chargeCode, ") -- removed");
+        WarnV2000(table, in, "Unrecognized charge (", chargeCode, ") -- removed");
         break;
     }
     // Most atom lines end in ten fields of zero; one comparison reads them all.
@@ -265,13 +265,13 @@ MDLConnTabAtom::MDLConnTabAtom(istreamTracker& in, int atomNumber, MDLConnTab& t
     else if (hydrogens >= 2 && hydrogens <= 5)
         hydrogenCount = hydrogens - 1;
     else if (hydrogens != 0)
-        Warn(table, in, "Unrecognized hydrogen count (", hydrogens, ") -- removed");
+        WarnV2000(table, in, "Unrecognized hydrogen count (", hydrogens, ") -- removed");
     stereoCareBox = getint(line, 45, 3) != 0;
     const int valenceRead = getint(line, 48, 3);
     if (valenceRead >= 0 && valenceRead <= 15)
         valence = valenceRead;
     else
-        Warn(table, in, "Unrecognized valence (", valenceRead, ") -- removed");
+        WarnV2000(table, in, "Unrecognized valence (", valenceRead, ") -- removed");
     noImplicitH = getint(line, 51, 3) != 0;
     componentType = getint(line, 54, 3);
     componentNumber = getint(line, 57, 3);
@@ -283,15 +283,15 @@ MDLConnTabAtom::MDLConnTabAtom(istreamTracker& in, int atomNumber, MDLConnTab& t
 MDLConnTabBond::MDLConnTabBond(istreamTracker& in, int bondNumber, MDLConnTab& table)
 {
     if (in.eof())
-        Fail(in, kUnexpectedEnd);
+        FailV2000(in, kUnexpectedEnd);
     const std::string& line = in.getline();
     number = bondNumber;
     atom1 = getint(line, 0, 3);
     atom2 = getint(line, 3, 3);
     if (in.eof())
-        Fail(in, kUnexpectedEnd);
+        FailV2000(in, kUnexpectedEnd);
     if (atom1 < 1 || atom1 > in.spareCount || atom2 < 1 || atom2 > in.spareCount || atom1 == atom2)
-        Fail(in, "Atom number in bond record is out of range.");
+        FailV2000(in, "Atom number in bond record is out of range.");
     type = getint(line, 6, 3);
     CheckBondType(in, table);
     stereo = getint(line, 9, 3);
@@ -313,7 +313,7 @@ MDLConnTabBond::MDLConnTabBond(istreamTracker& in, int bondNumber, MDLConnTab& t
 MDLConnTabSText::MDLConnTabSText(istreamTracker& in, int, MDLConnTab&)
 {
     if (in.eof())
-        Fail(in, kUnexpectedEnd);
+        FailV2000(in, kUnexpectedEnd);
     const std::string& line = in.getline();
     x = getfloat(line, 0, 10);
     y = getfloat(line, 10, 10);
@@ -329,13 +329,13 @@ void MDLConnTab::ParseConnTab(istreamTracker& in, MDLRecordBudget* budget)
     MDLRecordBudget& records = budget ? *budget : own;
     const std::string& line = in.getline();
     if (in.eof())
-        Fail(in, kUnexpectedEnd);
+        FailV2000(in, kUnexpectedEnd);
     const int atomsDeclared = getint(line, 0, 3);
     const int bondsDeclared = getint(line, 3, 3);
     if (atomsDeclared < 0 || line.size() < 6)
-        Fail(in, kNotAMolfile);
+        FailV2000(in, kNotAV2000Molfile);
     if (bondsDeclared < 0 || atomsDeclared > 9999 || bondsDeclared > 9999)
-        Fail(in, "Number of atoms or bonds must be at least 1 but less than 10000.");
+        FailV2000(in, "Number of atoms or bonds must be at least 1 but less than 10000.");
 
     atomCount = atomsDeclared;
     bondCount = bondsDeclared;
@@ -386,9 +386,9 @@ void MDLConnTab::ParseAtomListBlock(istreamTracker& in)
 {
     const std::string& line = in.getline();
     if (in.eof())
-        Fail(in, kUnexpectedEnd);
+        FailV2000(in, kUnexpectedEnd);
     if (line.size() < 10)
-        Fail(in, kNotAMolfile);
+        FailV2000(in, kNotAV2000Molfile);
     const int number = getint(line, 0, 3);
     CheckAtomNum(number, in);
     MDLConnTabAtom& atom = Atom(number);
@@ -401,7 +401,7 @@ void MDLConnTab::ParseAtomListBlock(istreamTracker& in)
     for (int k = 0; k < count; ++k) {
         const int element = getint(line, 10 + 4 * static_cast<unsigned long>(k), 4);
         if (element < 1 || (element > 102 && MDLAtomicNumberToSymbol(element).empty()))
-            Fail(in, "Atomic number must be at least 1 but less than 109.");
+            FailV2000(in, "Atomic number must be at least 1 but less than 109.");
         list.push_back(element);
     }
     atom.atomList = std::move(list);
@@ -488,7 +488,7 @@ void MDLConnTab::ParsePropertiesBlock(istreamTracker& in, MDLRecordBudget& budge
                     const int value = getint(line, at, 3);
                     const bool accepted = value >= -15 && value <= 15;
                     if (!accepted)
-                        Warn(*this, in, "Unrecognized charge (", value, ") -- removed");
+                        WarnV2000(*this, in, "Unrecognized charge (", value, ") -- removed");
                     Atom(number).charge = accepted ? value : 0;
                 });
             } else if (kind == "RAD") {
@@ -498,7 +498,7 @@ void MDLConnTab::ParsePropertiesBlock(istreamTracker& in, MDLRecordBudget& budge
                     const int value = getint(line, at, 3);
                     const bool accepted = value >= 0 && value <= 3;
                     if (!accepted)
-                        Warn(*this, in, "Unrecognized radical (", value, ") -- removed");
+                        WarnV2000(*this, in, "Unrecognized radical (", value, ") -- removed");
                     Atom(number).radical = accepted ? value : 0;
                 });
             } else if (kind == "ISO") {
@@ -595,7 +595,7 @@ void MDLConnTab::ParsePropertiesBlock(istreamTracker& in, MDLRecordBudget& budge
                     else if (code == "EU")
                         group.connectivity = 2;
                     else
-                        Fail(in, "Unrecognized sgroup connectivity");
+                        FailV2000(in, "Unrecognized sgroup connectivity");
                 });
             } else if (kind == "SDS") {
                 if (Columns(line, 3, 7) == "SDS EXP") {
@@ -681,7 +681,7 @@ void MDLConnTab::Parse3DFeatures(istreamTracker& in, MDLRecordBudget& budget)
     auto nextLine = [&]() -> const std::string& {
         const std::string& line = in.getline();
         if (in.eof() || Columns(line, 3, 3) != "$3D")
-            Fail(in, "Incomplete description of 3D features.");
+            FailV2000(in, "Incomplete description of 3D features.");
         return line;
     };
     for (int f = 0; f < count; ++f) {

@@ -11,19 +11,19 @@
 
 namespace {
 
-constexpr const char* kNotAMolfile = "This does not appear to be an MDL Molfile.";
+constexpr const char* kNotAV3000Molfile = "This does not appear to be an MDL Molfile.";
 
-[[noreturn]] void Fail(const istreamTracker& in, const char* message)
+[[noreturn]] void FailV3000(const istreamTracker& in, const char* message)
 {
     throw ffTextError(message, in.lineNumber, in.line);
 }
 
-bool StartsWith(const std::string& text, const char* prefix)
+bool V3000StartsWith(const std::string& text, const char* prefix)
 {
     return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsV3000Space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 int ToInt(const std::string& text) { return qk::qkStrToInt(text.c_str()); }
 
@@ -67,7 +67,7 @@ std::vector<int> IntList(const std::string& value)
     return out;
 }
 
-void Warn(const MDLConnTab& table, const istreamTracker& in, const char* before, int value, const char* after)
+void WarnV3000(const MDLConnTab& table, const istreamTracker& in, const char* before, int value, const char* after)
 {
     table.ShowWarning(before + std::to_string(value) + after, in.lineNumber, in.line);
 }
@@ -126,7 +126,7 @@ public:
     // The atom type: a value, or an unquoted "NOT" and the list after it.
     std::string Type()
     {
-        while (mPosition < mText.size() && IsSpace(mText[mPosition]))
+        while (mPosition < mText.size() && IsV3000Space(mText[mPosition]))
             ++mPosition;
         const bool quoted = mPosition < mText.size() && mText[mPosition] == '"';
         std::string type = Value();
@@ -137,7 +137,7 @@ public:
     // A word, or a value in double quotes (doubled inside), which may hold blanks.
     std::string Value()
     {
-        while (mPosition < mText.size() && IsSpace(mText[mPosition]))
+        while (mPosition < mText.size() && IsV3000Space(mText[mPosition]))
             ++mPosition;
         if (mPosition >= mText.size() || mText[mPosition] != '"')
             return Word();
@@ -201,7 +201,7 @@ void V3000LineReader::Atom()
             member = value;
         } else {
             member = 0;
-            Warn(mTable, mIn, what, value, ") -- removed");
+            WarnV3000(mTable, mIn, what, value, ") -- removed");
         }
     };
     std::string key, value;
@@ -274,7 +274,7 @@ void V3000LineReader::Bond()
     // Bonds are looked up by atom number later: refuse ends the table does not hold.
     if (bond.atom1 < 1 || bond.atom1 > mTable.atomCount || bond.atom2 < 1 || bond.atom2 > mTable.atomCount ||
         bond.atom1 == bond.atom2)
-        Fail(mIn, "Atom number in bond record is out of range.");
+        FailV3000(mIn, "Atom number in bond record is out of range.");
 
     std::string key, value;
     while (Pair(key, value)) {
@@ -337,7 +337,7 @@ void V3000LineReader::SGroup()
             else if (value == "EU")
                 group.connectivity = 2;
             else
-                Fail(mIn, "Unrecognized sgroup connectivity");
+                FailV3000(mIn, "Unrecognized sgroup connectivity");
         } else if (key == "PARENT") {
             group.parent = ToInt(value);
         } else if (key == "COMPNO") {
@@ -414,7 +414,7 @@ void V3000LineReader::Object3D()
         if (key == "BASIS" || key == "ALLOW") {
             for (const std::string& entry : ListEntries(value)) {
                 int number = 0;
-                if (entry.size() > 4 && StartsWith(entry, "O3D.")) {
+                if (entry.size() > 4 && V3000StartsWith(entry, "O3D.")) {
                     const long long reference = static_cast<long long>(mTable.atomCount) + ToInt(entry.substr(4));
                     number = static_cast<int>(std::clamp<long long>(reference, INT_MIN, INT_MAX));
                 } else if (!ReadsAsInt(entry, number)) {
@@ -481,17 +481,17 @@ void V3000LineReader::LinkNode()
 std::string ReadSpaceDelimString(const std::string& text, std::size_t& position)
 {
     position = std::min(position, text.size());
-    while (position < text.size() && IsSpace(text[position]))
+    while (position < text.size() && IsV3000Space(text[position]))
         ++position;
     const std::size_t start = position;
-    while (position < text.size() && !IsSpace(text[position]))
+    while (position < text.size() && !IsV3000Space(text[position]))
         ++position;
     return text.substr(start, position - start);
 }
 
 bool ReadV3000KeyValue(const std::string& text, std::size_t& position, std::string& key, std::string& value)
 {
-    while (position < text.size() && IsSpace(text[position]))
+    while (position < text.size() && IsV3000Space(text[position]))
         ++position;
     if (position >= text.size())
         return false;
@@ -533,7 +533,7 @@ bool ReadV3000KeyValue(const std::string& text, std::size_t& position, std::stri
             end = text.size();
         }
     } else {
-        while (end < text.size() && !IsSpace(text[end]))
+        while (end < text.size() && !IsV3000Space(text[end]))
             ++end;
         value = text.substr(start, end - start);
     }
@@ -550,8 +550,8 @@ void MDLConnTab::ParseConnTabV3000(istreamTracker& in, MDLRecordBudget* budget)
 {
     if (in.eof())
         return;
-    if (!StartsWith(in.line, "M  V30 BEGIN CTAB"))
-        Fail(in, kNotAMolfile);
+    if (!V3000StartsWith(in.line, "M  V30 BEGIN CTAB"))
+        FailV3000(in, kNotAV3000Molfile);
     MDLRecordBudget own;
     MDLRecordBudget& records = budget ? *budget : own;
     records.Spend(1, in);  // the table itself
@@ -566,10 +566,10 @@ void MDLConnTab::ParseConnTabV3000(istreamTracker& in, MDLRecordBudget* budget)
 
     if (!nextLine())
         return;
-    if (StartsWith(in.line, "M  END"))
+    if (V3000StartsWith(in.line, "M  END"))
         return;
-    if (!StartsWith(in.line, "M  V30 COUNTS"))
-        Fail(in, kNotAMolfile);
+    if (!V3000StartsWith(in.line, "M  V30 COUNTS"))
+        FailV3000(in, kNotAV3000Molfile);
     {
         std::size_t position = 14;
         const std::string counts = in.line;
@@ -580,7 +580,7 @@ void MDLConnTab::ParseConnTabV3000(istreamTracker& in, MDLRecordBudget* budget)
         count();  // 3D features
         const int chiralFlag = count();
         if (atomsDeclared < 0 || bondsDeclared < 0 || sgroupsDeclared < 0)
-            Fail(in, kNotAMolfile);
+            FailV3000(in, kNotAV3000Molfile);
         // The counts only bound the numbers of the records: the lists grow as records are read.
         atomCount = atomsDeclared;
         bondCount = bondsDeclared;
@@ -594,16 +594,16 @@ void MDLConnTab::ParseConnTabV3000(istreamTracker& in, MDLRecordBudget* budget)
         const std::string& line = in.line;
         if (line.empty())
             break;
-        if (StartsWith(line, "M  END")) {
+        if (V3000StartsWith(line, "M  END")) {
             sawEnd = true;
             break;
         }
-        if (!StartsWith(line, "M  V30 "))
-            Fail(in, kNotAMolfile);
+        if (!V3000StartsWith(line, "M  V30 "))
+            FailV3000(in, kNotAV3000Molfile);
         // A continued line is text of the line before it, even where it reads "END CTAB" (a long
         // quoted value may be cut there).
         if (logical.empty()) {
-            if (StartsWith(line, "M  V30 END CTAB"))
+            if (V3000StartsWith(line, "M  V30 END CTAB"))
                 break;
             if (line.compare(7, 6, "BEGIN ") == 0) {
                 block = line.size() > 13 ? line.substr(13, 4) : std::string();
@@ -616,7 +616,7 @@ void MDLConnTab::ParseConnTabV3000(istreamTracker& in, MDLRecordBudget* budget)
         }
         logical += line.substr(7);
         if (logical.empty())
-            Fail(in, kNotAMolfile);
+            FailV3000(in, kNotAV3000Molfile);
         if (logical.back() == '-') {
             logical.pop_back();
             continue;
@@ -632,7 +632,7 @@ void MDLConnTab::ParseConnTabV3000(istreamTracker& in, MDLRecordBudget* budget)
             reader.Object3D();
         else if (block == "COLL")
             reader.Collection();
-        else if (block.empty() && logical.size() > 9 && StartsWith(logical, "LINKNODE "))
+        else if (block.empty() && logical.size() > 9 && V3000StartsWith(logical, "LINKNODE "))
             reader.LinkNode();
         logical.clear();
     }

@@ -28,7 +28,7 @@
 
 namespace {
 
-using namespace std::string_view_literals;
+using std::string_view_literals::operator""sv;
 
 enum class Format { ZVXML, Zvt, ZVX, Sketch, Molfile, TGF, RXN, SMILES, CML, ChemNote, SMD, ConnTab, InChI };
 

@@ -48,7 +48,7 @@ std::vector<std::string> SplitWords(const std::string& text, long budget)
 }
 
 // The id map's value for the text; a text that is not in the map gives 0.
-std::int32_t Lookup(CMLFile::IDMap& ids, const std::string& text) { return ids[text]; }
+std::int32_t LookupCMLId(CMLFile::IDMap& ids, const std::string& text) { return ids[text]; }
 
 // The attribute of that name when it is not empty, else the text (or the convention value) of
 // the index-th child whose "builtin" names it. The child's "convention" is handed back in
@@ -278,7 +278,7 @@ std::unique_ptr<ZVXFragment> CMLFile::BuildZVXFragment(const CXmlNode* molecule,
                                                        std::int64_t& counter) const
 {
     const std::string& moleculeID = molecule->GetAttribute("id");
-    auto fragment = std::make_unique<ZVXFragment>(moleculeID.empty() ? MakeID(counter) : Lookup(ids, moleculeID));
+    auto fragment = std::make_unique<ZVXFragment>(moleculeID.empty() ? MakeID(counter) : LookupCMLId(ids, moleculeID));
     const std::string moleculeConvention = NormalizeConvention(molecule->GetAttribute("convention"));
 
     if (const CXmlNode* atomArray = molecule->GetFirstChild("atomArray", nullptr, nullptr)) {
@@ -310,7 +310,7 @@ std::unique_ptr<ZVXFragment> CMLFile::BuildZVXFragment(const CXmlNode* molecule,
                     return n < values.size() ? values[n] : kNone;
                 };
                 const std::string& id = entry(kID);
-                fragment->AddChild(BuildOneZVXNode(id.empty() ? MakeID(counter) : Lookup(ids, id), entry(kX2),
+                fragment->AddChild(BuildOneZVXNode(id.empty() ? MakeID(counter) : LookupCMLId(ids, id), entry(kX2),
                                                    entry(kY2), entry(kX3), entry(kY3), entry(kZ3), entry(kType),
                                                    entry(kCharge), entry(kHydrogens), entry(kIsotope), nodes, counter));
             }
@@ -319,7 +319,7 @@ std::unique_ptr<ZVXFragment> CMLFile::BuildZVXFragment(const CXmlNode* molecule,
 
     if (const CXmlNode* bondArray = molecule->GetFirstChild("bondArray", nullptr, nullptr)) {
         const auto node = [&](const std::string& text) -> ZVXNode* {
-            const auto found = nodes.find(Lookup(ids, text));
+            const auto found = nodes.find(LookupCMLId(ids, text));
             return found == nodes.end() ? nullptr : found->second;
         };
         std::vector<const CXmlNode*> bonds;
@@ -327,17 +327,17 @@ std::unique_ptr<ZVXFragment> CMLFile::BuildZVXFragment(const CXmlNode* molecule,
             Spend(static_cast<long>(bonds.size()));
             for (const CXmlNode* bond : bonds) {
                 const std::string& bondID = bond->GetAttribute("id");
-                const std::int32_t id = bondID.empty() ? MakeID(counter) : Lookup(ids, bondID);
+                const std::int32_t id = bondID.empty() ? MakeID(counter) : LookupCMLId(ids, bondID);
                 std::int32_t ends[2] = {0, 0};
                 for (const CXmlNode* child : bond->m_children)
                     if (child->GetAttribute("builtin") == "atomRef")
-                        ends[ends[0] == 0 ? 0 : 1] = Lookup(ids, child->m_text);
+                        ends[ends[0] == 0 ? 0 : 1] = LookupCMLId(ids, child->m_text);
                 if (ends[0] == 0 || ends[1] == 0) {
                     const std::vector<std::string> refs =
                         SplitWords(GetAttributeOrBuiltin(bond, "atomRefs2"), recordBudget);
                     if (!refs.empty()) {
-                        ends[0] = Lookup(ids, refs[0]);
-                        ends[1] = refs.size() > 1 ? Lookup(ids, refs[1]) : Lookup(ids, "");
+                        ends[0] = LookupCMLId(ids, refs[0]);
+                        ends[1] = refs.size() > 1 ? LookupCMLId(ids, refs[1]) : LookupCMLId(ids, "");
                     }
                 }
                 std::string convention = bond->GetAttribute("convention");
@@ -377,7 +377,7 @@ std::unique_ptr<ZVXFragment> CMLFile::BuildZVXFragment(const CXmlNode* molecule,
             Spend(static_cast<long>(firstEnds.size()));
             for (std::size_t n = 0; n < firstEnds.size(); ++n) {
                 const std::string& id = entry(bondIDs, n);
-                const std::int32_t made = id.empty() ? MakeID(counter) : Lookup(ids, id);
+                const std::int32_t made = id.empty() ? MakeID(counter) : LookupCMLId(ids, id);
                 RequireEnds(node(firstEnds[n]), node(entry(secondEnds, n)), id);
                 BuildOneZVXBond(fragment.get(), made, node(firstEnds[n]), node(entry(secondEnds, n)),
                                 moleculeConvention, entry(orders, n), entry(stereos, n));
@@ -417,7 +417,7 @@ std::unique_ptr<ZVXNode> CMLFile::BuildZVXNode(const CXmlNode* atom, IDMap& ids,
                                                std::int64_t& counter) const
 {
     const std::string& atomID = atom->GetAttribute("id");
-    const std::int32_t id = atomID.empty() ? MakeID(counter) : Lookup(ids, atomID);
+    const std::int32_t id = atomID.empty() ? MakeID(counter) : LookupCMLId(ids, atomID);
     std::string x2 = GetAttributeOrBuiltin(atom, "x2"), y2 = GetAttributeOrBuiltin(atom, "y2");
     if (x2.empty() || y2.empty()) {
         const std::vector<std::string> xy = SplitWords(GetAttributeOrBuiltin(atom, "xy2"), recordBudget);

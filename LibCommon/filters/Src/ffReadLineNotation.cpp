@@ -32,8 +32,8 @@ constexpr size_t kMaxReserve = 1 << 16;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsLetter(char c) { return IsLower(c) || IsUpper(c); }
+bool IsUpperLetter(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLetter(char c) { return IsLower(c) || IsUpperLetter(c); }
 bool IsSingleType(int type)
 {
     return type == LineNotationBond::kSingle || type == LineNotationBond::kUp || type == LineNotationBond::kDown;
@@ -61,7 +61,7 @@ bool InOrganicSubset(int element)
     }
 }
 
-[[noreturn]] void Fail(const char* message) { throw ffSMILESError(message); }
+[[noreturn]] void FailLineNotation(const char* message) { throw ffSMILESError(message); }
 
 // "non-matching branch", naming the ring bond left open and where its atom stands (counted from 1).
 [[noreturn]] void FailOpenRing(const IndexedSeedAtom& ring, const LineNotationMol& mol, const char* where)
@@ -285,14 +285,14 @@ void SMILESParser::Parse(const char* text, size_t length)
             ParseQuotedAtom();
             break;
         default:
-            Fail("unexpected character");
+            FailLineNotation("unexpected character");
         }
     }
 
     NewToken();
     CheckParseError();
     if (separatorCount != 0 && separatorCount != 2)
-        Fail("exactly two reaction separators required in SMIRKS strings");
+        FailLineNotation("exactly two reaction separators required in SMIRKS strings");
     const int atomCount = static_cast<int>(mol->atoms.size());
     const int bondCount = static_cast<int>(mol->bonds.size());
     if (mol->componentAtomStarts.back() != atomCount || mol->componentBondStarts.back() != bondCount) {
@@ -330,7 +330,7 @@ void SMILESParser::ReactionSeparator()
     if (!openClosures.empty())
         FailOpenRing(openClosures.front(), *mol, "not closed before the reaction arrow");
     if (levels.size() > 1)
-        Fail("parenthesis mismatch");
+        FailLineNotation("parenthesis mismatch");
     if (separatorCount == 0 && Peek(1) == '>') {
         ++cursor;
         separatorCount = 1;  // the pair ends the reactants and the agents at once
@@ -351,7 +351,7 @@ void SMILESParser::ReactionSeparator()
         separatorCount = 2;
     } else {
         separatorCount = 3;
-        Fail("exactly two reaction separators required in SMIRKS strings");
+        FailLineNotation("exactly two reaction separators required in SMIRKS strings");
     }
 }
 
@@ -418,7 +418,7 @@ void SMILESParser::RecordPair(int atom1, int atom2)
     const size_t mask = bondedPairs.size() - 1;
     for (size_t slot = (key * 0x9E3779B97F4A7C15ull) >> 32 & mask;; slot = (slot + 1) & mask) {
         if (bondedPairs[slot] == key)
-            Fail("more than one bond found between pair of atoms");
+            FailLineNotation("more than one bond found between pair of atoms");
         if (bondedPairs[slot] == 0) {
             bondedPairs[slot] = key;
             ++bondedPairCount;
@@ -470,7 +470,7 @@ void SMILESParser::ParseBond()
     const bool intoTop = levels.back().atom >= 0;
     Level& level = intoTop ? levels.back() : current;
     if (level.bondType != LineNotationBond::kSingle)
-        Fail("non-atomic symbol where atomic symbol is expected");
+        FailLineNotation("non-atomic symbol where atomic symbol is expected");
     level.bondType = LineNotationBond::kSingle;
 
     auto startsWith = [this](const char* s) {
@@ -482,12 +482,12 @@ void SMILESParser::ParseBond()
         level.topology = LineNotationBond::kTopologyRing;
         cursor += 2;
         if (Peek() == '@')
-            Fail("unexpected character");
+            FailLineNotation("unexpected character");
     } else if (startsWith("!@;")) {
         level.topology = LineNotationBond::kTopologyChain;
         cursor += 3;
         if (Peek() == '@')
-            Fail("unexpected character");
+            FailLineNotation("unexpected character");
     }
 
     struct Symbol {
@@ -523,7 +523,7 @@ void SMILESParser::ParseBond()
         }
     }
     if (!found)
-        Fail("unexpected character");
+        FailLineNotation("unexpected character");
     level.bondType = found->type;
     if (found->topology >= 0)
         level.topology = found->topology;
@@ -538,7 +538,7 @@ void SMILESParser::ParseBond()
         cursor += 3;
     }
     if (Peek() == '(')
-        Fail("parenthesis misplaced");
+        FailLineNotation("parenthesis misplaced");
     if (intoTop)
         current = levels.back();
 }
@@ -547,7 +547,7 @@ void SMILESParser::MoveUp()
 {
     NewToken();
     if (levels.back().atom < 0)
-        Fail("bad atom symbol");
+        FailLineNotation("bad atom symbol");
     pendingAromatic = false;
     levels.push_back(Level());
     ++cursor;
@@ -558,7 +558,7 @@ void SMILESParser::MoveDown(bool advance)
     NewToken();
     levels.pop_back();
     if (levels.empty())
-        Fail("parenthesis mismatch");
+        FailLineNotation("parenthesis mismatch");
     if (levels.back().atom >= 0)
         current = levels.back();
     if (advance)
@@ -574,7 +574,7 @@ void SMILESParser::RingClosure()
     int number;
     if (*cursor == '%') {
         if (!IsDigit(Peek(1)) || !IsDigit(Peek(2)))
-            Fail("non-digit character where two digit branching index is expected");
+            FailLineNotation("non-digit character where two digit branching index is expected");
         number = (cursor[1] - '0') * 10 + (cursor[2] - '0');
         cursor += 3;
     } else {
@@ -592,7 +592,7 @@ void SMILESParser::Branching(int ringNumber)
         NewToken();
     Level& top = levels.back();
     if (top.atom < 0)
-        Fail("non-atomic symbol where atomic symbol is expected");
+        FailLineNotation("non-atomic symbol where atomic symbol is expected");
 
     auto open = std::find_if(openClosures.begin(), openClosures.end(),
                              [ringNumber](const IndexedSeedAtom& s) { return s.ringNumber == ringNumber; });
@@ -606,7 +606,7 @@ void SMILESParser::Branching(int ringNumber)
     } else {
         const IndexedSeedAtom seed = *open;
         if (seed.atom == top.atom)
-            Fail("ring closure joins an atom to itself");
+            FailLineNotation("ring closure joins an atom to itself");
         int opening = seed.bondType;
         const int closing = top.bondType;
         const bool explicitSingle = (seed.written && opening == LineNotationBond::kSingle) ||
@@ -620,7 +620,7 @@ void SMILESParser::Branching(int ringNumber)
                 opening = LineNotationBond::kAromatic;
             }
         } else if (!IsSingleType(opening) && !IsSingleType(closing) && opening != closing) {
-            Fail("bond order mismatch");
+            FailLineNotation("bond order mismatch");
         }
         LineNotationBond bond;
         if (IsSingleType(opening) && closing != LineNotationBond::kSingle) {
@@ -692,11 +692,11 @@ void SMILESParser::ParseAtom()
             while (IsDigit(Peek(count)))
                 ++count;
             if (count == 0 || !table.IsValid(element))
-                Fail("bad atom symbol");
+                FailLineNotation("bad atom symbol");
             length = count;
         } else if (IsLower(c)) {
             if (pendingAromatic)
-                Fail("bad aromatic structure description");
+                FailLineNotation("bad aromatic structure description");
             pendingAromatic = true;
             const char c2 = Peek(1);
             if (static_cast<size_t>(end - cursor) >= 2 &&
@@ -711,7 +711,7 @@ void SMILESParser::ParseAtom()
                     length = 1;
                 }
             }
-        } else if (IsUpper(c)) {
+        } else if (IsUpperLetter(c)) {
             pendingAromatic = false;
             if (IsLower(Peek(1))) {
                 const qk::qkElement* record = table.LookupElement(std::string(cursor, 2));
@@ -762,7 +762,7 @@ void SMILESParser::ParseAtom()
             }
         }
         if (element <= 0 || length == 0 || length > static_cast<size_t>(end - cursor))
-            Fail("bad atom symbol");
+            FailLineNotation("bad atom symbol");
         cursor += length;
         if (first) {
             pending.element = element;
@@ -776,7 +776,7 @@ void SMILESParser::ParseAtom()
         first = false;
     }
     if (!inBrackets && !InOrganicSubset(pending.element))
-        Fail("missing bracket where bracket is needed");
+        FailLineNotation("missing bracket where bracket is needed");
 }
 
 void SMILESParser::ParseChiralSpec()
@@ -796,7 +796,7 @@ void SMILESParser::ParseChiralSpec()
     } else if (IsLetter(c) && IsLetter(Peek(1)) && IsDigit(Peek(2))) {
         const std::string name(cursor, 2);
         if (name != "TH" && name != "AL" && name != "SP" && name != "TB" && name != "OH")
-            Fail("unknown chiral class");
+            FailLineNotation("unknown chiral class");
         thOrNone = name == "TH";
         cursor += 2;
         value = ParseNumber();
@@ -859,7 +859,7 @@ void SMILESParser::ParseQuotedAtom()
     const char* open = cursor;
     const void* found = std::memchr(cursor, ']', static_cast<size_t>(end - cursor));
     if (!found)
-        Fail("bracket mismatch");
+        FailLineNotation("bracket mismatch");
     const char* close = static_cast<const char*>(found);
     ++cursor;
     pendingChirality = 0;
@@ -882,11 +882,11 @@ void SMILESParser::ParseQuotedAtom()
     inBrackets = false;
     if (complete && cursor == close) {
         if (pending.charge < -kMaxBracketCharge || pending.charge > kMaxBracketCharge)
-            Fail("charge out of range");
+            FailLineNotation("charge out of range");
         if (pending.hCount > kMaxBracketHCount)
-            Fail("hydrogen count out of range");
+            FailLineNotation("hydrogen count out of range");
         if (pending.isotope > kMaxIsotope)
-            Fail("isotope out of range");
+            FailLineNotation("isotope out of range");
         if (pendingChirality != 0) {
             const int index = static_cast<int>(mol->atoms.size());
             chirality[index] = pendingChirality;
@@ -909,11 +909,11 @@ void SMILESParser::CheckParseError() const
     if (!openClosures.empty())
         FailOpenRing(openClosures.front(), *mol, "never closed");
     if (levels.size() > 1)
-        Fail("parenthesis mismatch");
+        FailLineNotation("parenthesis mismatch");
     if (levels.size() > 1)
-        Fail("parenthesis mismatch");
+        FailLineNotation("parenthesis mismatch");
     if (mol->atoms.empty())
-        Fail("empty structure");
+        FailLineNotation("empty structure");
 }
 
 void SMILESParser::SetChiralityOrderings()
@@ -1016,7 +1016,7 @@ void SMILESParser::SetChainBondsBetweenAromaticAtomsSingle()
 void SMILESParser::SetDoubleBondStereo()
 {
     std::vector<bool> used(mol->bonds.size(), false);
-    auto fail = [] { Fail("bad double bond configuration"); };
+    auto fail = [] { FailLineNotation("bad double bond configuration"); };
     for (LineNotationBond& d : mol->bonds) {
         if (d.type != LineNotationBond::kDouble)
             continue;

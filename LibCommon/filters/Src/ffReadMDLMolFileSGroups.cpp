@@ -22,7 +22,7 @@
 
 namespace {
 
-std::int32_t Id(long id) { return static_cast<std::int32_t>(id); }
+std::int32_t SGroupId(long id) { return static_cast<std::int32_t>(id); }
 
 bool IsBiopolymerClass(const std::string& sgroupClass)
 {
@@ -138,7 +138,7 @@ void MoleculeGenerator::ConvertContractedSuperatom(const MDLConnTabSGroup& s)
 
     const int firstAtom = s.atoms.empty() ? -1 : s.atoms.front();
     ZVXObject* const outer = GetZVXFragment(firstAtom);
-    auto* node = outer->AddChild(std::make_unique<ZVXNode>(Id(NextId())));
+    auto* node = outer->AddChild(std::make_unique<ZVXNode>(SGroupId(NextId())));
     node->NodeType = kZVXNodeType_Fragment;
     superatomGroups[node] = &s;
 
@@ -189,7 +189,7 @@ void MoleculeGenerator::ConvertContractedSuperatom(const MDLConnTabSGroup& s)
     auto* outerFragment = dynamic_cast<ZVXFragment*>(outer);
     if (!outerFragment)
         return;
-    auto* inner = node->AddChild(std::make_unique<ZVXFragment>(Id(NextId())));
+    auto* inner = node->AddChild(std::make_unique<ZVXFragment>(SGroupId(NextId())));
     ZVXFragment* const savedFragment = fragment;
     std::map<int, ZVXFragment*>* const savedComponents = componentFragments;
     fragment = inner;
@@ -220,11 +220,11 @@ void MoleculeGenerator::ConvertContractedSuperatom(const MDLConnTabSGroup& s)
         ZVXNode* innerNode = Node(innerAtom);
         if (!innerNode || outerAtom < 1 || outerAtom > table.atomCount || IsLeavingHydrogen(outerAtom))
             continue;
-        auto* point = inner->AddChild(std::make_unique<ZVXNode>(Id(NextId())));
+        auto* point = inner->AddChild(std::make_unique<ZVXNode>(SGroupId(NextId())));
         point->NodeType = kZVXNodeType_ExternalConnectionPoint;
         const MDLConnTabAtom& outerRecord = table.Atom(outerAtom);
         SetPosition(*point, outerRecord.x, outerRecord.y, outerRecord.z);
-        auto* link = inner->AddChild(std::make_unique<ZVXBond>(Id(NextId())));
+        auto* link = inner->AddChild(std::make_unique<ZVXBond>(SGroupId(NextId())));
         link->Connects(point, innerNode);
         inner->ConnectionOrder.push_back(point->GetID());
     }
@@ -242,11 +242,11 @@ void MoleculeGenerator::ConvertContractedSuperatom(const MDLConnTabSGroup& s)
 
 void MoleculeGenerator::ConvertResidue(const MDLConnTabSGroup& s)
 {
-    auto text = std::make_unique<ZVXText>(Id(NextId()), s.subscript);
+    auto text = std::make_unique<ZVXText>(SGroupId(NextId()), s.subscript);
     text->settings.interpretChemically.Set(false);
     if (s.sgroupClass == "LGRP")
         text->visible = false;
-    auto property = std::make_unique<ZVXChemicalProperty>(Id(NextId()));
+    auto property = std::make_unique<ZVXChemicalProperty>(SGroupId(NextId()));
     property->Name = "Residue";
     property->ChemicalPropertyIsActive = true;
     property->ChemicalPropertyType.push_back(0);
@@ -286,7 +286,7 @@ void MoleculeGenerator::ConvertResidue(const MDLConnTabSGroup& s)
 
 void MoleculeGenerator::ConvertDataGroup(const MDLConnTabSGroup& s)
 {
-    auto text = std::make_unique<ZVXText>(Id(NextId()));
+    auto text = std::make_unique<ZVXText>(SGroupId(NextId()));
     text->settings.interpretChemically.Set(false);
     std::string value;
     for (const std::string& line : s.fieldData)
@@ -316,14 +316,14 @@ void MoleculeGenerator::ConvertDataGroup(const MDLConnTabSGroup& s)
     }
     text->position2D.Set(rangeFinder.Transform(x, y));
 
-    auto property = std::make_unique<ZVXChemicalProperty>(Id(NextId()));
+    auto property = std::make_unique<ZVXChemicalProperty>(SGroupId(NextId()));
     property->Name = qk::TrimWhitespaceRight(s.fieldName);
     if (property->Name.size() > 5 && property->Name.compare(0, 5, "SMMX:") == 0)
         text->visible = false;
     const auto parentBrackets = s.parent != 0 ? bracketIds.find(s.parent) : bracketIds.end();
     if (parentBrackets != bracketIds.end()) {
         for (long id : parentBrackets->second)
-            property->BasisObjects.push_back(Id(id));
+            property->BasisObjects.push_back(SGroupId(id));
     } else {
         for (int number : s.atoms)
             if (const ZVXNode* node = Node(number))
@@ -345,7 +345,7 @@ void MoleculeGenerator::ConvertBracketedGroup(const MDLConnTabSGroup& s)
 {
     if (std::all_of(s.atoms.begin(), s.atoms.end(), [&](int atom) { return copyAtoms.count(atom) != 0; }))
         return;  // no atoms, or only repeated copies
-    auto group = std::make_unique<ZVXBracketedGroup>(Id(NextId()));
+    auto group = std::make_unique<ZVXBracketedGroup>(SGroupId(NextId()));
     const std::size_t bracketCount = s.bracketCoords.size() / 4;
     auto model = [&](std::size_t bracket, int end) {
         return Point{s.bracketCoords[4 * bracket + 2 * static_cast<std::size_t>(end)],
@@ -383,7 +383,7 @@ void MoleculeGenerator::ConvertBracketedGroup(const MDLConnTabSGroup& s)
 
     ZVXObject* const owner = GetZVXFragment(s.atoms.empty() ? -1 : s.atoms.front());
     for (std::size_t i = 0; i < bracketCount; ++i) {
-        auto* bracket = owner->AddChild(std::make_unique<ZVXGraphic>(Id(NextId())));
+        auto* bracket = owner->AddChild(std::make_unique<ZVXGraphic>(SGroupId(NextId())));
         bracket->GraphicType = kZVXGraphicType_Bracket;
         bracket->BracketType = s.bracketStyle == 1 ? kZVXBracketType_Round : kZVXBracketType_Square;
         const Point first = model(i, 0), second = model(i, 1);
@@ -399,10 +399,10 @@ void MoleculeGenerator::ConvertBracketedGroup(const MDLConnTabSGroup& s)
             bracket->PolymerFlipType = flip;
             const std::string label = s.componentNumber > 0 ? "c" + std::to_string(s.componentNumber) : s.subscript;
             if (!label.empty()) {
-                auto* tag = bracket->AddChild(std::make_unique<ZVXObjectTag>(Id(NextId())));
+                auto* tag = bracket->AddChild(std::make_unique<ZVXObjectTag>(SGroupId(NextId())));
                 tag->SetStringValue(label);
                 tag->Name = "bracketusage";
-                tag->AddChild(std::make_unique<ZVXText>(Id(NextId()), label));
+                tag->AddChild(std::make_unique<ZVXText>(SGroupId(NextId()), label));
             }
             group->BracketUsage = bracket->BracketUsage;
             group->PolymerFlipType = bracket->PolymerFlipType;
@@ -414,10 +414,10 @@ void MoleculeGenerator::ConvertBracketedGroup(const MDLConnTabSGroup& s)
         }
         bracketIds[s.number].push_back(bracket->GetID());
 
-        auto* attachment = group->AddChild(std::make_unique<ZVXBracketAttachment>(Id(NextId())));
+        auto* attachment = group->AddChild(std::make_unique<ZVXBracketAttachment>(SGroupId(NextId())));
         attachment->GraphicID = bracket->GetID();
         for (int number : s.bonds) {
-            auto crossing = std::make_unique<ZVXCrossingBond>(Id(NextId()));
+            auto crossing = std::make_unique<ZVXCrossingBond>(SGroupId(NextId()));
             if (number >= 1 && static_cast<std::size_t>(number) <= bonds.size() &&
                 bonds[static_cast<std::size_t>(number - 1)])
                 crossing->BondID = bonds[static_cast<std::size_t>(number - 1)]->GetID();

@@ -15,7 +15,7 @@ const char kMissingAtom[] = "A bond was attached to a nonexistant atom.";
 const char kBadBondType[] = "An unexpected bond type was found in this .zvt file.";
 
 // The font number that stands for the Symbol font of old inline font switches.
-constexpr int kSymbolFont = 12345;
+constexpr int kZvtSymbolFont = 12345;
 
 // Declared lengths are not trusted: long blocks are read in pieces of this size, so that a huge
 // length fails at the end of the data instead of being allocated up front.
@@ -801,10 +801,10 @@ void RewriteOldCaption(ZvtDoc& doc, ZvtCaption& caption)
                 run.face |= kZvtFace_Subscript;
             break;
         case 3: {
-            doc.fonts[kSymbolFont] = "Symbol";
+            doc.fonts[kZvtSymbolFont] = "Symbol";
             ZVXStyle after = run;
             after.startChar = static_cast<std::uint16_t>(at + 1);
-            run.font = kSymbolFont;
+            run.font = kZvtSymbolFont;
             runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(current) + 1, after);
             ++current;
             break;

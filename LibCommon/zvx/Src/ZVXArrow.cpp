@@ -6,7 +6,7 @@
 namespace {
 
 template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow ArrowRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXArrow, Member, Codec, When>(tag);
 }
@@ -20,25 +20,25 @@ using Shown = zvxwhen::Above<1>;
 
 const ZVXAttributeTable kArrowAttributes(
     {
-        Row<&ZVXArrow::ArrowheadType, Enum<ZVXArrowHeadType, 2>>(kZVXProp_ArrowheadType),
-        Row<&ZVXArrow::ArrowheadHead, Enum<ZVXArrowHeadPosition, 2>, Shown>(kZVXProp_ArrowheadHead),
-        Row<&ZVXArrow::ArrowheadTail, Enum<ZVXArrowHeadPosition, 2>, Shown>(kZVXProp_ArrowheadTail),
-        Row<&ZVXArrow::HeadSize, Int16>(kZVXProp_HeadSize),
-        Row<&ZVXArrow::ArrowheadCenterSize, Int16>(kZVXProp_ArrowheadCenterSize),
-        Row<&ZVXArrow::ArrowheadWidth, Int16>(kZVXProp_ArrowheadWidth),
-        Row<&ZVXArrow::AngularSize, zvxcodec::Tenths>(kZVXProp_AngularSize),
-        Row<&ZVXArrow::ArrowShaftSpacing, Int16>(kZVXProp_ArrowShaftSpacing),
-        Row<&ZVXArrow::ArrowEquilibriumRatio, Int16, zvxwhen::NotDefault<100>>(kZVXProp_ArrowEquilibriumRatio),
-        Row<&ZVXArrow::ArrowSource, Int16, zvxwhen::NotDefault<-1>>(kZVXProp_ArrowSource),
-        Row<&ZVXArrow::ArrowTarget, Int16, zvxwhen::NotDefault<-1>>(kZVXProp_ArrowTarget),
-        Row<&ZVXArrow::NoGo, Enum<ZVXNoGoType, 1>, Shown>(kZVXProp_NoGo),
-        Row<&ZVXArrow::Dipole, zvxcodec::Mark, zvxwhen::NotDefault<false>>(kZVXProp_Dipole),
-        Row<&ZVXArrow::Head3D, Point3D, zvxwhen::Set>(kZVXProp_Head3D),
-        Row<&ZVXArrow::Tail3D, Point3D, zvxwhen::Set>(kZVXProp_Tail3D),
-        Row<&ZVXArrow::Center3D, Point3D, zvxwhen::Set>(kZVXProp_Center3D),
-        Row<&ZVXArrow::MajorAxisEnd3D, Point3D, zvxwhen::Set>(kZVXProp_MajorAxisEnd3D),
-        Row<&ZVXArrow::MinorAxisEnd3D, Point3D, zvxwhen::Set>(kZVXProp_MinorAxisEnd3D),
-        Row<&ZVXArrow::FadePercent, Int16, zvxwhen::NotDefault<1000>>(kZVXProp_FadePercent),
+        ArrowRow<&ZVXArrow::ArrowheadType, Enum<ZVXArrowHeadType, 2>>(kZVXProp_ArrowheadType),
+        ArrowRow<&ZVXArrow::ArrowheadHead, Enum<ZVXArrowHeadPosition, 2>, Shown>(kZVXProp_ArrowheadHead),
+        ArrowRow<&ZVXArrow::ArrowheadTail, Enum<ZVXArrowHeadPosition, 2>, Shown>(kZVXProp_ArrowheadTail),
+        ArrowRow<&ZVXArrow::HeadSize, Int16>(kZVXProp_HeadSize),
+        ArrowRow<&ZVXArrow::ArrowheadCenterSize, Int16>(kZVXProp_ArrowheadCenterSize),
+        ArrowRow<&ZVXArrow::ArrowheadWidth, Int16>(kZVXProp_ArrowheadWidth),
+        ArrowRow<&ZVXArrow::AngularSize, zvxcodec::Tenths>(kZVXProp_AngularSize),
+        ArrowRow<&ZVXArrow::ArrowShaftSpacing, Int16>(kZVXProp_ArrowShaftSpacing),
+        ArrowRow<&ZVXArrow::ArrowEquilibriumRatio, Int16, zvxwhen::NotDefault<100>>(kZVXProp_ArrowEquilibriumRatio),
+        ArrowRow<&ZVXArrow::ArrowSource, Int16, zvxwhen::NotDefault<-1>>(kZVXProp_ArrowSource),
+        ArrowRow<&ZVXArrow::ArrowTarget, Int16, zvxwhen::NotDefault<-1>>(kZVXProp_ArrowTarget),
+        ArrowRow<&ZVXArrow::NoGo, Enum<ZVXNoGoType, 1>, Shown>(kZVXProp_NoGo),
+        ArrowRow<&ZVXArrow::Dipole, zvxcodec::Mark, zvxwhen::NotDefault<false>>(kZVXProp_Dipole),
+        ArrowRow<&ZVXArrow::Head3D, Point3D, zvxwhen::Set>(kZVXProp_Head3D),
+        ArrowRow<&ZVXArrow::Tail3D, Point3D, zvxwhen::Set>(kZVXProp_Tail3D),
+        ArrowRow<&ZVXArrow::Center3D, Point3D, zvxwhen::Set>(kZVXProp_Center3D),
+        ArrowRow<&ZVXArrow::MajorAxisEnd3D, Point3D, zvxwhen::Set>(kZVXProp_MajorAxisEnd3D),
+        ArrowRow<&ZVXArrow::MinorAxisEnd3D, Point3D, zvxwhen::Set>(kZVXProp_MinorAxisEnd3D),
+        ArrowRow<&ZVXArrow::FadePercent, Int16, zvxwhen::NotDefault<1000>>(kZVXProp_FadePercent),
     },
     // ZVXML names the heads before their type.
     {kZVXProp_ArrowheadHead, kZVXProp_ArrowheadTail, kZVXProp_ArrowheadType, kZVXProp_HeadSize,

@@ -55,32 +55,32 @@ using Size = Value32<zvxtext::Scaled<65536, 2>>;
 using Angle = Value32<zvxtext::Degrees>;
 
 template <auto Member, class Codec, class When = zvxwhen::Set>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow BioShapeRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXBioShape, Member, Codec, When>(tag);
 }
 
 const ZVXAttributeTable kBioShapeAttributes({
-    Row<&ZVXBioShape::BioShapeType, zvxcodec::Enum<ZVXBioShapeType, 2>,
-        zvxwhen::NotDefault<kZVXBioShapeType_Undefined>>(kZVXProp_BioShapeType),
-    Row<&ZVXBioShape::MajorAxisEnd3D, Point3D>(kZVXProp_MajorAxisEnd3D),
-    Row<&ZVXBioShape::MinorAxisEnd3D, Point3D>(kZVXProp_MinorAxisEnd3D),
-    Row<&ZVXBioShape::FadePercent, zvxcodec::Int16>(kZVXProp_FadePercent),
-    Row<&ZVXBioShape::EnzymeReceptorSize, Size>(kZVXProp_EnzymeReceptorSize),
-    Row<&ZVXBioShape::NeckWidth, Size>(kZVXProp_NeckWidth),
-    Row<&ZVXBioShape::GproteinUpperHeight, Size>(kZVXProp_GproteinUpperHeight),
-    Row<&ZVXBioShape::MembraneElementSize, Size>(kZVXProp_MembraneElementSize),
-    Row<&ZVXBioShape::MembraneStartAngle, Angle>(kZVXProp_MembraneStartAngle),
-    Row<&ZVXBioShape::MembraneEndAngle, Angle>(kZVXProp_MembraneEndAngle),
-    Row<&ZVXBioShape::DNAWaveHeight, Size>(kZVXProp_DNAWaveHeight),
-    Row<&ZVXBioShape::DNAWaveLength, Size>(kZVXProp_DNAWaveLength),
-    Row<&ZVXBioShape::DNAWaveWidth, Size>(kZVXProp_DNAWaveWidth),
-    Row<&ZVXBioShape::DNAWaveOffset, Size>(kZVXProp_DNAWaveOffset),
-    Row<&ZVXBioShape::CylinderWidth, Size>(kZVXProp_CylinderWidth),
-    Row<&ZVXBioShape::CylinderHeight, Size>(kZVXProp_CylinderHeight),
-    Row<&ZVXBioShape::CylinderDistance, Size>(kZVXProp_CylinderDistance),
-    Row<&ZVXBioShape::PipeWidth, Size>(kZVXProp_PipeWidth),
-    Row<&ZVXBioShape::HelixProteinExtra, Size>(kZVXProp_HelixProteinExtra),
+    BioShapeRow<&ZVXBioShape::BioShapeType, zvxcodec::Enum<ZVXBioShapeType, 2>,
+                zvxwhen::NotDefault<kZVXBioShapeType_Undefined>>(kZVXProp_BioShapeType),
+    BioShapeRow<&ZVXBioShape::MajorAxisEnd3D, Point3D>(kZVXProp_MajorAxisEnd3D),
+    BioShapeRow<&ZVXBioShape::MinorAxisEnd3D, Point3D>(kZVXProp_MinorAxisEnd3D),
+    BioShapeRow<&ZVXBioShape::FadePercent, zvxcodec::Int16>(kZVXProp_FadePercent),
+    BioShapeRow<&ZVXBioShape::EnzymeReceptorSize, Size>(kZVXProp_EnzymeReceptorSize),
+    BioShapeRow<&ZVXBioShape::NeckWidth, Size>(kZVXProp_NeckWidth),
+    BioShapeRow<&ZVXBioShape::GproteinUpperHeight, Size>(kZVXProp_GproteinUpperHeight),
+    BioShapeRow<&ZVXBioShape::MembraneElementSize, Size>(kZVXProp_MembraneElementSize),
+    BioShapeRow<&ZVXBioShape::MembraneStartAngle, Angle>(kZVXProp_MembraneStartAngle),
+    BioShapeRow<&ZVXBioShape::MembraneEndAngle, Angle>(kZVXProp_MembraneEndAngle),
+    BioShapeRow<&ZVXBioShape::DNAWaveHeight, Size>(kZVXProp_DNAWaveHeight),
+    BioShapeRow<&ZVXBioShape::DNAWaveLength, Size>(kZVXProp_DNAWaveLength),
+    BioShapeRow<&ZVXBioShape::DNAWaveWidth, Size>(kZVXProp_DNAWaveWidth),
+    BioShapeRow<&ZVXBioShape::DNAWaveOffset, Size>(kZVXProp_DNAWaveOffset),
+    BioShapeRow<&ZVXBioShape::CylinderWidth, Size>(kZVXProp_CylinderWidth),
+    BioShapeRow<&ZVXBioShape::CylinderHeight, Size>(kZVXProp_CylinderHeight),
+    BioShapeRow<&ZVXBioShape::CylinderDistance, Size>(kZVXProp_CylinderDistance),
+    BioShapeRow<&ZVXBioShape::PipeWidth, Size>(kZVXProp_PipeWidth),
+    BioShapeRow<&ZVXBioShape::HelixProteinExtra, Size>(kZVXProp_HelixProteinExtra),
 });
 
 }  // namespace

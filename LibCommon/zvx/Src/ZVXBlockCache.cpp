@@ -22,8 +22,8 @@ void* Fresh(std::size_t size)
 }
 
 #ifndef ZVX_CACHE_OFF
-constexpr std::size_t kGrain = 16;
-constexpr std::size_t kLargest = 1024;
+constexpr std::size_t kCacheGrain = 16;
+constexpr std::size_t kCacheLargest = 1024;
 // Aligned to its size, so that a block finds its chunk by masking its address.
 constexpr std::size_t kChunkSize = std::size_t{64} << 10;
 
@@ -32,7 +32,7 @@ struct Chunk {
     // one; whoever takes the count to zero frees the chunk.
     std::atomic<std::size_t> holds;
 };
-constexpr std::size_t kChunkHeader = (sizeof(Chunk) + kGrain - 1) / kGrain * kGrain;
+constexpr std::size_t kChunkHeader = (sizeof(Chunk) + kCacheGrain - 1) / kCacheGrain * kCacheGrain;
 
 // Trivial, so that it can be read after the thread's destructors ran.
 struct Current {
@@ -92,8 +92,8 @@ namespace zvx_cache {
 void* Allocate(std::size_t size)
 {
 #ifndef ZVX_CACHE_OFF
-    if (size != 0 && size <= kLargest) {
-        const std::size_t bytes = (size + kGrain - 1) / kGrain * kGrain;
+    if (size != 0 && size <= kCacheLargest) {
+        const std::size_t bytes = (size + kCacheGrain - 1) / kCacheGrain * kCacheGrain;
         if (!tCurrent.chunk || tCurrent.used + bytes > kChunkSize)
             NewChunk();
         Chunk* chunk = tCurrent.chunk;
@@ -112,7 +112,7 @@ void Release(void* block, std::size_t size) noexcept
     if (!block)
         return;
 #ifndef ZVX_CACHE_OFF
-    if (size != 0 && size <= kLargest) {
+    if (size != 0 && size <= kCacheLargest) {
         auto* chunk = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkSize - 1));
         if (chunk == tCurrent.chunk) {
             // The thread's own current chunk: once nothing in it is live, it starts again.
@@ -130,3 +130,5 @@ void Release(void* block, std::size_t size) noexcept
 }
 
 }  // namespace zvx_cache
+
+#undef ZVX_CACHE_OFF

@@ -187,7 +187,7 @@ const XMLPutEnum<ZVXBondReactionParticipation>& ZVXNames<ZVXBondReactionParticip
 namespace {
 
 template <auto Member, class Codec, class When = zvxwhen::NoFlag>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow BondRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXBond, Member, Codec, When>(tag);
 }
@@ -207,27 +207,28 @@ struct Attached : zvxwhen::NoFlag {
 // The order and the double bond's position lie between the tables: any order has a form of its
 // own, and ZVXML names only a position the user chose. The lists are held only when given.
 constexpr ZVXAttributeRow kEndRows[] = {
-    Row<&ZVXBond::B, End, zvxwhen::Always>(ZVXBond::kZVXProp_Bond_B),
-    Row<&ZVXBond::E, End, zvxwhen::Always>(ZVXBond::kZVXProp_Bond_E),
+    BondRow<&ZVXBond::B, End, zvxwhen::Always>(ZVXBond::kZVXProp_Bond_B),
+    BondRow<&ZVXBond::E, End, zvxwhen::Always>(ZVXBond::kZVXProp_Bond_E),
 };
 const ZVXAttributeTable kEndAttributes = ZVXAttributeTable::Fixed<kEndRows>();
 
 constexpr ZVXAttributeRow kDrawingRows[] = {
-    Row<&ZVXBond::Connectivity, Integer<ZVXConnectivity, 2>, NotDefault<kZVXConnectivity_Unspecified>>(
+    BondRow<&ZVXBond::Connectivity, Integer<ZVXConnectivity, 2>, NotDefault<kZVXConnectivity_Unspecified>>(
         ZVXBond::kZVXProp_Bond_Connectivity),
-    Row<&ZVXBond::Display, Integer<ZVXBondDisplay, 2>, NotDefault<kZVXBondDisplay_Solid>>(
+    BondRow<&ZVXBond::Display, Integer<ZVXBondDisplay, 2>, NotDefault<kZVXBondDisplay_Solid>>(
         ZVXBond::kZVXProp_Bond_Display),
-    Row<&ZVXBond::Display2, Integer<ZVXBondDisplay, 2>, NotDefault<kZVXBondDisplay_Solid>>(
+    BondRow<&ZVXBond::Display2, Integer<ZVXBondDisplay, 2>, NotDefault<kZVXBondDisplay_Solid>>(
         ZVXBond::kZVXProp_Bond_Display2),
 };
 const ZVXAttributeTable kDrawingAttributes = ZVXAttributeTable::Fixed<kDrawingRows>();
 
 constexpr ZVXAttributeRow kQueryRows[] = {
-    Row<&ZVXBond::Topology, Integer<ZVXBondTopology, 1>, NotDefault<kZVXBondTopology_Unspecified>>(
+    BondRow<&ZVXBond::Topology, Integer<ZVXBondTopology, 1>, NotDefault<kZVXBondTopology_Unspecified>>(
         ZVXBond::kZVXProp_Bond_Topology),
-    Row<&ZVXBond::RxnParticipation, Integer<ZVXBondReactionParticipation, 1>,
-        NotDefault<kZVXBondRxnParticipation_Unspecified>>(ZVXBond::kZVXProp_Bond_RxnParticipation),
-    Row<&ZVXBond::BS,
+    BondRow<&ZVXBond::RxnParticipation, Integer<ZVXBondReactionParticipation, 1>,
+            NotDefault<kZVXBondRxnParticipation_Unspecified>>(ZVXBond::kZVXProp_Bond_RxnParticipation),
+    BondRow<
+        &ZVXBond::BS,
         zvxcodec::Number<ZVXBondCIPType, ZVXBinaryInteger<1, ZVXPutWidth::GrowsSigned, ZVXGetWidth::SignedIntegerWidth>,
                          zvxtext::Name>,
         NotDefault<kZVXCIPBond_Undetermined>>(ZVXBond::kZVXProp_Bond_BS),
@@ -235,8 +236,8 @@ constexpr ZVXAttributeRow kQueryRows[] = {
 const ZVXAttributeTable kQueryAttributes = ZVXAttributeTable::Fixed<kQueryRows>();
 
 constexpr ZVXAttributeRow kAttachRows[] = {
-    Row<&ZVXBond::BeginAttach, Attach, Attached>(ZVXBond::kZVXProp_Bond_BeginAttach),
-    Row<&ZVXBond::EndAttach, Attach, Attached>(ZVXBond::kZVXProp_Bond_EndAttach),
+    BondRow<&ZVXBond::BeginAttach, Attach, Attached>(ZVXBond::kZVXProp_Bond_BeginAttach),
+    BondRow<&ZVXBond::EndAttach, Attach, Attached>(ZVXBond::kZVXProp_Bond_EndAttach),
 };
 const ZVXAttributeTable kAttachAttributes = ZVXAttributeTable::Fixed<kAttachRows>();
 

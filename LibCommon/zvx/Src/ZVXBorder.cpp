@@ -27,7 +27,7 @@ const XMLPutEnum<ZVXSideType>& ZVXNames<ZVXSideType>()
 namespace {
 
 template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow BorderRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXBorder, Member, Codec, When>(tag);
 }
@@ -40,15 +40,16 @@ using Fixed = ZVXBinaryInteger<Width, ZVXPutWidth::Fixed, ZVXGetWidth::IntegerWi
 using zvxcodec::Number;
 
 const ZVXAttributeTable kBorderAttributes({
-    Row<&ZVXBorder::LineType, Number<ZVXLineType, Grows<1>, zvxtext::Tokens>>(kZVXProp_LineType),
-    Row<&ZVXBorder::LineWidth, Number<std::int32_t, Fixed<4>, zvxtext::Scaled<65536, 2>>, zvxwhen::Set>(
+    BorderRow<&ZVXBorder::LineType, Number<ZVXLineType, Grows<1>, zvxtext::Tokens>>(kZVXProp_LineType),
+    BorderRow<&ZVXBorder::LineWidth, Number<std::int32_t, Fixed<4>, zvxtext::Scaled<65536, 2>>, zvxwhen::Set>(
         kZVXProp_LineWidth),
     // One byte as ever for the indices it holds; larger ones are written whole rather than cut
     // to their low byte.
-    Row<&ZVXBorder::color, Number<std::int32_t, Grows<1>, zvxtext::Integer>, zvxwhen::Set>(kZVXProp_ForegroundColor),
-    Row<&ZVXBorder::alpha, Number<std::uint16_t, Fixed<2>, zvxtext::Scaled<65535, 4>>, zvxwhen::Set>(
+    BorderRow<&ZVXBorder::color, Number<std::int32_t, Grows<1>, zvxtext::Integer>, zvxwhen::Set>(
+        kZVXProp_ForegroundColor),
+    BorderRow<&ZVXBorder::alpha, Number<std::uint16_t, Fixed<2>, zvxtext::Scaled<65535, 4>>, zvxwhen::Set>(
         kZVXProp_ForegroundAlpha),
-    Row<&ZVXBorder::Side, Number<ZVXSideType, Grows<2>, zvxtext::Name>>(kZVXProp_Side),
+    BorderRow<&ZVXBorder::Side, Number<ZVXSideType, Grows<2>, zvxtext::Name>>(kZVXProp_Side),
 });
 
 }  // namespace

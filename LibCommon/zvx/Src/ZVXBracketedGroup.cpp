@@ -13,7 +13,7 @@
 namespace {
 
 template <class Owner, auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow BracketedGroupRow(std::uint16_t tag)
 {
     return ZVXRow<Owner, Member, Codec, When>(tag);
 }
@@ -63,23 +63,25 @@ using Group = ZVXBracketedGroup;
 
 const ZVXAttributeTable kGroupAttributes({
     // Bytes after the last whole id are left unread and dropped with the attribute.
-    Row<Group, &Group::BracketedObjectIDs, zvxcodec::IDList, zvxwhen::NotEmpty>(kZVXProp_BracketedObjectIDs),
-    Row<Group, &Group::BracketUsage, Kind<ZVXBracketUsage>>(kZVXProp_BracketUsage),
-    Row<Group, &Group::PolymerRepeatPattern, Kind<ZVXPolymerRepeatPattern>>(kZVXProp_PolymerRepeatPattern),
-    Row<Group, &Group::PolymerFlipType, Kind<ZVXPolymerFlipType>>(kZVXProp_PolymerFlipType),
-    Row<Group, &Group::RepeatCount, RepeatCount, OfMultipleGroup>(kZVXProp_RepeatCount),
-    Row<Group, &Group::ComponentOrder, Integer<std::int32_t, 2, ZVXPutWidth::Grows, zvxtext::Integer>>(
+    BracketedGroupRow<Group, &Group::BracketedObjectIDs, zvxcodec::IDList, zvxwhen::NotEmpty>(
+        kZVXProp_BracketedObjectIDs),
+    BracketedGroupRow<Group, &Group::BracketUsage, Kind<ZVXBracketUsage>>(kZVXProp_BracketUsage),
+    BracketedGroupRow<Group, &Group::PolymerRepeatPattern, Kind<ZVXPolymerRepeatPattern>>(
+        kZVXProp_PolymerRepeatPattern),
+    BracketedGroupRow<Group, &Group::PolymerFlipType, Kind<ZVXPolymerFlipType>>(kZVXProp_PolymerFlipType),
+    BracketedGroupRow<Group, &Group::RepeatCount, RepeatCount, OfMultipleGroup>(kZVXProp_RepeatCount),
+    BracketedGroupRow<Group, &Group::ComponentOrder, Integer<std::int32_t, 2, ZVXPutWidth::Grows, zvxtext::Integer>>(
         kZVXProp_ComponentOrder),
-    Row<Group, &Group::SRULabel, Label, zvxwhen::NotEmpty>(kZVXProp_SRULabel),
+    BracketedGroupRow<Group, &Group::SRULabel, Label, zvxwhen::NotEmpty>(kZVXProp_SRULabel),
 });
 
 const ZVXAttributeTable kAttachmentAttributes({
-    Row<ZVXBracketAttachment, &ZVXBracketAttachment::GraphicID, ID, zvxwhen::Always>(kZVXProp_GraphicID),
+    BracketedGroupRow<ZVXBracketAttachment, &ZVXBracketAttachment::GraphicID, ID, zvxwhen::Always>(kZVXProp_GraphicID),
 });
 
 const ZVXAttributeTable kCrossingBondAttributes({
-    Row<ZVXCrossingBond, &ZVXCrossingBond::BondID, ID, zvxwhen::Always>(kZVXProp_BondID),
-    Row<ZVXCrossingBond, &ZVXCrossingBond::InnerAtomID, ID, zvxwhen::Always>(kZVXProp_InnerAtomID),
+    BracketedGroupRow<ZVXCrossingBond, &ZVXCrossingBond::BondID, ID, zvxwhen::Always>(kZVXProp_BondID),
+    BracketedGroupRow<ZVXCrossingBond, &ZVXCrossingBond::InnerAtomID, ID, zvxwhen::Always>(kZVXProp_InnerAtomID),
 });
 
 }  // namespace

@@ -48,11 +48,11 @@ struct NonNegativeList {
 };
 
 // Fixed point degrees: four bytes read whatever the length; ZVXML in degrees.
-using Angle =
+using PropertyAngle =
     zvxcodec::Number<std::int32_t, ZVXBinaryInteger<4, ZVXPutWidth::Fixed, ZVXGetWidth::OwnWidth>, zvxtext::Degrees>;
 
 template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow ChemicalPropertyRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXChemicalProperty, Member, Codec, When>(tag);
 }
@@ -61,17 +61,21 @@ template <class T, unsigned Width, class Text = zvxtext::Integer>
 using Signed = zvxcodec::Number<T, ZVXBinaryInteger<Width, ZVXPutWidth::Fixed, ZVXGetWidth::SignedAnyLength>, Text>;
 
 const ZVXAttributeTable kPropertyAttributes({
-    Row<&ZVXChemicalProperty::ChemicalPropertyDisplayID, Signed<std::int32_t, 4>, zvxwhen::Always>(
+    ChemicalPropertyRow<&ZVXChemicalProperty::ChemicalPropertyDisplayID, Signed<std::int32_t, 4>, zvxwhen::Always>(
         kZVXProp_ChemicalPropertyDisplayID),
-    Row<&ZVXChemicalProperty::Name, zvxcodec::String, zvxwhen::NotEmpty>(kZVXProp_ChemicalProperty_Name),
-    Row<&ZVXChemicalProperty::ChemicalPropertyIsActive, zvxcodec::Switch, zvxwhen::NotDefault<false>>(
+    ChemicalPropertyRow<&ZVXChemicalProperty::Name, zvxcodec::String, zvxwhen::NotEmpty>(
+        kZVXProp_ChemicalProperty_Name),
+    ChemicalPropertyRow<&ZVXChemicalProperty::ChemicalPropertyIsActive, zvxcodec::Switch, zvxwhen::NotDefault<false>>(
         kZVXProp_ChemicalPropertyIsActive),
-    Row<&ZVXChemicalProperty::ChemicalPropertyType, NonNegativeList<kBadTypes>, zvxwhen::NotEmpty>(
+    ChemicalPropertyRow<&ZVXChemicalProperty::ChemicalPropertyType, NonNegativeList<kBadTypes>, zvxwhen::NotEmpty>(
         kZVXProp_ChemicalPropertyType),
-    Row<&ZVXChemicalProperty::PositioningType, Signed<ZVXPositioningType, 1, zvxtext::Name>>(kZVXProp_PositioningType),
-    Row<&ZVXChemicalProperty::PositioningAngle, Angle>(kZVXProp_PositioningAngle),
-    Row<&ZVXChemicalProperty::PositioningOffset, zvxcodec::Point2D, zvxwhen::NotOrigin>(kZVXProp_PositioningOffset),
-    Row<&ZVXChemicalProperty::BasisObjects, NonNegativeList<kBadBasis>, zvxwhen::NotEmpty>(kZVXProp_BasisObjects),
+    ChemicalPropertyRow<&ZVXChemicalProperty::PositioningType, Signed<ZVXPositioningType, 1, zvxtext::Name>>(
+        kZVXProp_PositioningType),
+    ChemicalPropertyRow<&ZVXChemicalProperty::PositioningAngle, PropertyAngle>(kZVXProp_PositioningAngle),
+    ChemicalPropertyRow<&ZVXChemicalProperty::PositioningOffset, zvxcodec::Point2D, zvxwhen::NotOrigin>(
+        kZVXProp_PositioningOffset),
+    ChemicalPropertyRow<&ZVXChemicalProperty::BasisObjects, NonNegativeList<kBadBasis>, zvxwhen::NotEmpty>(
+        kZVXProp_BasisObjects),
 });
 
 }  // namespace

@@ -17,7 +17,7 @@ const char kBadPoints3DSize[] = "Incorrect size for Curve_Points3D";
 const char kTooManyPoints[] = "Too many points in a curve to write";
 
 template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow CurveRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXCurve, Member, Codec, When>(tag);
 }
@@ -32,16 +32,16 @@ using Shown = zvxwhen::Above<1>;
 // y swapped in 2D.
 const ZVXAttributeTable kCurveAttributes(
     {
-        Row<&ZVXCurve::CurveType, Int16>(kZVXProp_CurveType),
-        Row<&ZVXCurve::ArrowheadType, Enum<ZVXArrowHeadType>>(kZVXProp_ArrowheadType),
-        Row<&ZVXCurve::ArrowheadHead, Enum<ZVXArrowHeadPosition>, Shown>(kZVXProp_ArrowheadHead),
-        Row<&ZVXCurve::ArrowheadTail, Enum<ZVXArrowHeadPosition>, Shown>(kZVXProp_ArrowheadTail),
-        Row<&ZVXCurve::HeadSize, Int16>(kZVXProp_HeadSize),
-        Row<&ZVXCurve::ArrowheadCenterSize, Int16>(kZVXProp_ArrowheadCenterSize),
-        Row<&ZVXCurve::ArrowheadWidth, Int16>(kZVXProp_ArrowheadWidth),
-        Row<&ZVXCurve::CurveSpacing, Int16>(kZVXProp_CurveSpacing),
-        Row<&ZVXCurve::FadePercent, Int16, zvxwhen::NotDefault<1000>>(kZVXProp_FadePercent),
-        Row<&ZVXCurve::Closed, zvxcodec::Mark, zvxwhen::NotDefault<false>>(kZVXProp_Closed),
+        CurveRow<&ZVXCurve::CurveType, Int16>(kZVXProp_CurveType),
+        CurveRow<&ZVXCurve::ArrowheadType, Enum<ZVXArrowHeadType>>(kZVXProp_ArrowheadType),
+        CurveRow<&ZVXCurve::ArrowheadHead, Enum<ZVXArrowHeadPosition>, Shown>(kZVXProp_ArrowheadHead),
+        CurveRow<&ZVXCurve::ArrowheadTail, Enum<ZVXArrowHeadPosition>, Shown>(kZVXProp_ArrowheadTail),
+        CurveRow<&ZVXCurve::HeadSize, Int16>(kZVXProp_HeadSize),
+        CurveRow<&ZVXCurve::ArrowheadCenterSize, Int16>(kZVXProp_ArrowheadCenterSize),
+        CurveRow<&ZVXCurve::ArrowheadWidth, Int16>(kZVXProp_ArrowheadWidth),
+        CurveRow<&ZVXCurve::CurveSpacing, Int16>(kZVXProp_CurveSpacing),
+        CurveRow<&ZVXCurve::FadePercent, Int16, zvxwhen::NotDefault<1000>>(kZVXProp_FadePercent),
+        CurveRow<&ZVXCurve::Closed, zvxcodec::Mark, zvxwhen::NotDefault<false>>(kZVXProp_Closed),
     },
     // ZVXML names the heads before their type.
     {kZVXProp_CurveType, kZVXProp_ArrowheadHead, kZVXProp_ArrowheadTail, kZVXProp_ArrowheadType, kZVXProp_HeadSize,

@@ -142,7 +142,7 @@ struct Unsigned16 : zvxtext::Integer {
 };
 
 template <auto Member, class Codec, class When = zvxwhen::Set>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow DocumentRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXDocument, Member, Codec, When>(tag);
 }
@@ -157,35 +157,35 @@ using zvxwhen::NotEmpty;
 // Five tables, because the drawing settings, the colour and font tables and the chemical
 // properties fall between them, in each form at a place of their own.
 const ZVXAttributeTable kWindowAttributes({
-    Row<&ZVXDocument::creationProgram, PlainText, NotEmpty>(kZVXProp_CreationProgram),
-    Row<&ZVXDocument::name, PlainText, NotEmpty>(kZVXProp_Name),
-    Row<&ZVXDocument::comment, PlainText, NotEmpty>(kZVXProp_Comment),
-    Row<&ZVXDocument::cartridgeData, HexBytes, NotEmpty>(kZVXProp_CartridgeData),
-    Row<&ZVXDocument::boundingBox, Rectangle>(kZVXProp_BoundingBox),
-    Row<&ZVXDocument::windowPosition, WindowPoint>(kZVXProp_WindowPosition),
-    Row<&ZVXDocument::windowSize, WindowPoint>(kZVXProp_WindowSize),
-    Row<&ZVXDocument::windowIsZoomed, Zoomed>(kZVXProp_WindowIsZoomed),
+    DocumentRow<&ZVXDocument::creationProgram, PlainText, NotEmpty>(kZVXProp_CreationProgram),
+    DocumentRow<&ZVXDocument::name, PlainText, NotEmpty>(kZVXProp_Name),
+    DocumentRow<&ZVXDocument::comment, PlainText, NotEmpty>(kZVXProp_Comment),
+    DocumentRow<&ZVXDocument::cartridgeData, HexBytes, NotEmpty>(kZVXProp_CartridgeData),
+    DocumentRow<&ZVXDocument::boundingBox, Rectangle>(kZVXProp_BoundingBox),
+    DocumentRow<&ZVXDocument::windowPosition, WindowPoint>(kZVXProp_WindowPosition),
+    DocumentRow<&ZVXDocument::windowSize, WindowPoint>(kZVXProp_WindowSize),
+    DocumentRow<&ZVXDocument::windowIsZoomed, Zoomed>(kZVXProp_WindowIsZoomed),
 });
 
 const ZVXAttributeTable kMagnificationAttributes({
-    Row<&ZVXDocument::magnification, Short<std::int16_t, Unsigned16>>(kZVXProp_Magnification),
+    DocumentRow<&ZVXDocument::magnification, Short<std::int16_t, Unsigned16>>(kZVXProp_Magnification),
 });
 
 const ZVXAttributeTable kMarginAttributes({
-    Row<&ZVXDocument::printMargins, Rectangle>(kZVXProp_PrintMargins),
+    DocumentRow<&ZVXDocument::printMargins, Rectangle>(kZVXProp_PrintMargins),
 });
 
 const ZVXAttributeTable kColorAttributes({
-    Row<&ZVXDocument::foregroundColor, Short<std::uint16_t>>(kZVXProp_ForegroundColor),
-    Row<&ZVXDocument::backgroundColor, Short<std::uint16_t>>(kZVXProp_BackgroundColor),
-    Row<&ZVXDocument::foregroundAlpha, Short<std::uint16_t, zvxtext::Alpha>>(kZVXProp_ForegroundAlpha),
-    Row<&ZVXDocument::backgroundAlpha, Short<std::uint16_t, zvxtext::Alpha>>(kZVXProp_BackgroundAlpha),
+    DocumentRow<&ZVXDocument::foregroundColor, Short<std::uint16_t>>(kZVXProp_ForegroundColor),
+    DocumentRow<&ZVXDocument::backgroundColor, Short<std::uint16_t>>(kZVXProp_BackgroundColor),
+    DocumentRow<&ZVXDocument::foregroundAlpha, Short<std::uint16_t, zvxtext::Alpha>>(kZVXProp_ForegroundAlpha),
+    DocumentRow<&ZVXDocument::backgroundAlpha, Short<std::uint16_t, zvxtext::Alpha>>(kZVXProp_BackgroundAlpha),
 });
 
 const ZVXAttributeTable kPrintAttributes({
-    Row<&ZVXDocument::printRecord, PrintRecord>(kZVXProp_MacPrintInfo),
-    Row<&ZVXDocument::fixInPlaceExtent, Point2D>(kZVXProp_FixInPlaceExtent),
-    Row<&ZVXDocument::fixInPlaceGap, Point2D>(kZVXProp_FixInPlaceGap),
+    DocumentRow<&ZVXDocument::printRecord, PrintRecord>(kZVXProp_MacPrintInfo),
+    DocumentRow<&ZVXDocument::fixInPlaceExtent, Point2D>(kZVXProp_FixInPlaceExtent),
+    DocumentRow<&ZVXDocument::fixInPlaceGap, Point2D>(kZVXProp_FixInPlaceGap),
 });
 
 const ZVXAttributeTable kSwitchAttributes = ZVXAttributeTable::Fixed<zvxsettings::kSwitches<ZVXDocument>>();

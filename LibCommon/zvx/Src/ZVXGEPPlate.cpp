@@ -36,7 +36,7 @@ struct WithScale : zvxwhen::NoFlag {
 };
 
 template <class Owner, auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow GEPPlateRow(std::uint16_t tag)
 {
     return ZVXRow<Owner, Member, Codec, When>(tag);
 }
@@ -47,17 +47,17 @@ using Band = ZVXGEPBand;
 using Flag = zvxcodec::Mark;
 
 const ZVXAttributeTable kGEPPlateAttributes({
-    Row<Plate, &Plate::UnitID, Int32>(kZVXProp_UnitID),
-    Row<Plate, &Plate::StartRange, Int32, Range>(kZVXProp_StartRange),
-    Row<Plate, &Plate::EndRange, Int32, Range>(kZVXProp_EndRange),
-    Row<Plate, &Plate::ShowScale, Flag, zvxwhen::NotDefault<false>>(kZVXProp_ShowScale),
-    Row<Plate, &Plate::AxisWidth, zvxcodec::Real, WithScale>(kZVXProp_AxisWidth),
-    Row<Plate, &Plate::LabelsAngle, Int32>(kZVXProp_LabelsAngle),
+    GEPPlateRow<Plate, &Plate::UnitID, Int32>(kZVXProp_UnitID),
+    GEPPlateRow<Plate, &Plate::StartRange, Int32, Range>(kZVXProp_StartRange),
+    GEPPlateRow<Plate, &Plate::EndRange, Int32, Range>(kZVXProp_EndRange),
+    GEPPlateRow<Plate, &Plate::ShowScale, Flag, zvxwhen::NotDefault<false>>(kZVXProp_ShowScale),
+    GEPPlateRow<Plate, &Plate::AxisWidth, zvxcodec::Real, WithScale>(kZVXProp_AxisWidth),
+    GEPPlateRow<Plate, &Plate::LabelsAngle, Int32>(kZVXProp_LabelsAngle),
 });
 
 const ZVXAttributeTable kGEPBandAttributes({
-    Row<Band, &Band::BandValue, Int32, zvxwhen::Always>(kZVXProp_BandValue),
-    Row<Band, &Band::ShowValue, Flag, zvxwhen::NotDefault<false>>(kZVXProp_ShowValue),
+    GEPPlateRow<Band, &Band::BandValue, Int32, zvxwhen::Always>(kZVXProp_BandValue),
+    GEPPlateRow<Band, &Band::ShowValue, Flag, zvxwhen::NotDefault<false>>(kZVXProp_ShowValue),
 });
 
 }  // namespace

@@ -65,7 +65,7 @@ struct Basis {
 };
 
 template <class Owner, auto Member, class Codec, class When = zvxwhen::NotDefault<false>>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow GeometryRow(std::uint16_t tag)
 {
     return ZVXRow<Owner, Member, Codec, When>(tag);
 }
@@ -77,22 +77,22 @@ using zvxcodec::Switch;
 using zvxwhen::NotEmpty;
 
 const ZVXAttributeTable kGeometryAttributes({
-    Row<ZVXGeometry, &ZVXGeometry::GeometricFeature, Kind<ZVXGeometricFeature>,
-        zvxwhen::NotDefault<kZVXGeometricFeature_Undefined>>(kZVXProp_GeometricFeature),
+    GeometryRow<ZVXGeometry, &ZVXGeometry::GeometricFeature, Kind<ZVXGeometricFeature>,
+                zvxwhen::NotDefault<kZVXGeometricFeature_Undefined>>(kZVXProp_GeometricFeature),
     // A NaN differs from 0 and is written.
-    Row<ZVXGeometry, &ZVXGeometry::RelationValue, Real, zvxwhen::NotZero>(kZVXProp_RelationValue),
-    Row<ZVXGeometry, &ZVXGeometry::PointIsDirected, Switch>(kZVXProp_PointIsDirected),
-    Row<ZVXGeometry, &ZVXGeometry::BasisObjects, Basis, NotEmpty>(kZVXProp_BasisObjects),
+    GeometryRow<ZVXGeometry, &ZVXGeometry::RelationValue, Real, zvxwhen::NotZero>(kZVXProp_RelationValue),
+    GeometryRow<ZVXGeometry, &ZVXGeometry::PointIsDirected, Switch>(kZVXProp_PointIsDirected),
+    GeometryRow<ZVXGeometry, &ZVXGeometry::BasisObjects, Basis, NotEmpty>(kZVXProp_BasisObjects),
 });
 
 const ZVXAttributeTable kConstraintAttributes({
-    Row<ZVXConstraint, &ZVXConstraint::ConstraintType, Kind<ZVXConstraintType>,
-        zvxwhen::NotDefault<kZVXConstraintType_Undefined>>(kZVXProp_ConstraintType),
-    Row<ZVXConstraint, &ZVXConstraint::ConstraintMin, Real, zvxwhen::Always>(kZVXProp_ConstraintMin),
-    Row<ZVXConstraint, &ZVXConstraint::ConstraintMax, Real, zvxwhen::Always>(kZVXProp_ConstraintMax),
-    Row<ZVXConstraint, &ZVXConstraint::IgnoreUnconnectedAtoms, Switch>(kZVXProp_IgnoreUnconnectedAtoms),
-    Row<ZVXConstraint, &ZVXConstraint::DihedralIsChiral, Switch>(kZVXProp_DihedralIsChiral),
-    Row<ZVXConstraint, &ZVXConstraint::BasisObjects, Basis, NotEmpty>(kZVXProp_BasisObjects),
+    GeometryRow<ZVXConstraint, &ZVXConstraint::ConstraintType, Kind<ZVXConstraintType>,
+                zvxwhen::NotDefault<kZVXConstraintType_Undefined>>(kZVXProp_ConstraintType),
+    GeometryRow<ZVXConstraint, &ZVXConstraint::ConstraintMin, Real, zvxwhen::Always>(kZVXProp_ConstraintMin),
+    GeometryRow<ZVXConstraint, &ZVXConstraint::ConstraintMax, Real, zvxwhen::Always>(kZVXProp_ConstraintMax),
+    GeometryRow<ZVXConstraint, &ZVXConstraint::IgnoreUnconnectedAtoms, Switch>(kZVXProp_IgnoreUnconnectedAtoms),
+    GeometryRow<ZVXConstraint, &ZVXConstraint::DihedralIsChiral, Switch>(kZVXProp_DihedralIsChiral),
+    GeometryRow<ZVXConstraint, &ZVXConstraint::BasisObjects, Basis, NotEmpty>(kZVXProp_BasisObjects),
 });
 
 }  // namespace

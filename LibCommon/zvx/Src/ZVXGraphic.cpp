@@ -206,7 +206,7 @@ const XMLPutEnum<ZVXPolymerFlipType>& ZVXNames<ZVXPolymerFlipType>()
 namespace {
 
 template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow GraphicRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXGraphic, Member, Codec, When>(tag);
 }
@@ -239,28 +239,29 @@ struct OvalKind : OfKind<kZVXGraphicType_Oval> {
 };
 
 const ZVXAttributeTable kGraphicAttributes({
-    Row<&ZVXGraphic::GraphicType, Enum<ZVXGraphicType>, zvxwhen::Always>(kZVXProp_GraphicType),
-    Row<&ZVXGraphic::ArrowType, Enum<ZVXArrowType>>(kZVXProp_ArrowType),
-    Row<&ZVXGraphic::RectangleType, Bits<ZVXRectangleType>, OfKind<kZVXGraphicType_Rectangle>>(kZVXProp_RectangleType),
-    Row<&ZVXGraphic::OvalType, Bits<ZVXOvalType>, OvalKind>(kZVXProp_OvalType),
-    Row<&ZVXGraphic::OrbitalType, Enum<ZVXOrbitalType>, OfKind<kZVXGraphicType_Orbital>>(kZVXProp_OrbitalType),
-    Row<&ZVXGraphic::BracketType, Enum<ZVXBracketType>, OfKind<kZVXGraphicType_Bracket>>(kZVXProp_BracketType),
-    Row<&ZVXGraphic::SymbolType, Enum<ZVXSymbolType>, OfKind<kZVXGraphicType_Symbol>>(kZVXProp_SymbolType),
-    Row<&ZVXGraphic::FrameType, Bits<ZVXFrameType>>(kZVXProp_FrameType),
-    Row<&ZVXGraphic::HeadSize, Int16>(kZVXProp_HeadSize),
-    Row<&ZVXGraphic::AngularSize, zvxcodec::Tenths>(kZVXProp_AngularSize),
-    Row<&ZVXGraphic::CornerRadius, Int16>(kZVXProp_CornerRadius),
-    Row<&ZVXGraphic::FadePercent, Int16, zvxwhen::NotDefault<1000>>(kZVXProp_FadePercent),
-    Row<&ZVXGraphic::LipSize, Int16>(kZVXProp_LipSize),
-    Row<&ZVXGraphic::BracketUsage, Enum<ZVXBracketUsage, 1>>(kZVXProp_BracketUsage),
-    Row<&ZVXGraphic::PolymerRepeatPattern, Enum<ZVXPolymerRepeatPattern, 1>>(kZVXProp_PolymerRepeatPattern),
-    Row<&ZVXGraphic::PolymerFlipType, Enum<ZVXPolymerFlipType, 1>>(kZVXProp_PolymerFlipType),
-    Row<&ZVXGraphic::Head3D, Point3D, zvxwhen::Set>(kZVXProp_Head3D),
-    Row<&ZVXGraphic::Tail3D, Point3D, zvxwhen::Set>(kZVXProp_Tail3D),
-    Row<&ZVXGraphic::ShadowSize, Int16>(kZVXProp_ShadowSize),
-    Row<&ZVXGraphic::Center3D, Point3D, zvxwhen::Set>(kZVXProp_Center3D),
-    Row<&ZVXGraphic::MajorAxisEnd3D, Point3D, zvxwhen::Set>(kZVXProp_MajorAxisEnd3D),
-    Row<&ZVXGraphic::MinorAxisEnd3D, Point3D, zvxwhen::Set>(kZVXProp_MinorAxisEnd3D),
+    GraphicRow<&ZVXGraphic::GraphicType, Enum<ZVXGraphicType>, zvxwhen::Always>(kZVXProp_GraphicType),
+    GraphicRow<&ZVXGraphic::ArrowType, Enum<ZVXArrowType>>(kZVXProp_ArrowType),
+    GraphicRow<&ZVXGraphic::RectangleType, Bits<ZVXRectangleType>, OfKind<kZVXGraphicType_Rectangle>>(
+        kZVXProp_RectangleType),
+    GraphicRow<&ZVXGraphic::OvalType, Bits<ZVXOvalType>, OvalKind>(kZVXProp_OvalType),
+    GraphicRow<&ZVXGraphic::OrbitalType, Enum<ZVXOrbitalType>, OfKind<kZVXGraphicType_Orbital>>(kZVXProp_OrbitalType),
+    GraphicRow<&ZVXGraphic::BracketType, Enum<ZVXBracketType>, OfKind<kZVXGraphicType_Bracket>>(kZVXProp_BracketType),
+    GraphicRow<&ZVXGraphic::SymbolType, Enum<ZVXSymbolType>, OfKind<kZVXGraphicType_Symbol>>(kZVXProp_SymbolType),
+    GraphicRow<&ZVXGraphic::FrameType, Bits<ZVXFrameType>>(kZVXProp_FrameType),
+    GraphicRow<&ZVXGraphic::HeadSize, Int16>(kZVXProp_HeadSize),
+    GraphicRow<&ZVXGraphic::AngularSize, zvxcodec::Tenths>(kZVXProp_AngularSize),
+    GraphicRow<&ZVXGraphic::CornerRadius, Int16>(kZVXProp_CornerRadius),
+    GraphicRow<&ZVXGraphic::FadePercent, Int16, zvxwhen::NotDefault<1000>>(kZVXProp_FadePercent),
+    GraphicRow<&ZVXGraphic::LipSize, Int16>(kZVXProp_LipSize),
+    GraphicRow<&ZVXGraphic::BracketUsage, Enum<ZVXBracketUsage, 1>>(kZVXProp_BracketUsage),
+    GraphicRow<&ZVXGraphic::PolymerRepeatPattern, Enum<ZVXPolymerRepeatPattern, 1>>(kZVXProp_PolymerRepeatPattern),
+    GraphicRow<&ZVXGraphic::PolymerFlipType, Enum<ZVXPolymerFlipType, 1>>(kZVXProp_PolymerFlipType),
+    GraphicRow<&ZVXGraphic::Head3D, Point3D, zvxwhen::Set>(kZVXProp_Head3D),
+    GraphicRow<&ZVXGraphic::Tail3D, Point3D, zvxwhen::Set>(kZVXProp_Tail3D),
+    GraphicRow<&ZVXGraphic::ShadowSize, Int16>(kZVXProp_ShadowSize),
+    GraphicRow<&ZVXGraphic::Center3D, Point3D, zvxwhen::Set>(kZVXProp_Center3D),
+    GraphicRow<&ZVXGraphic::MajorAxisEnd3D, Point3D, zvxwhen::Set>(kZVXProp_MajorAxisEnd3D),
+    GraphicRow<&ZVXGraphic::MinorAxisEnd3D, Point3D, zvxwhen::Set>(kZVXProp_MinorAxisEnd3D),
 });
 
 }  // namespace

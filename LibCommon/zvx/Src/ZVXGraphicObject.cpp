@@ -48,7 +48,7 @@ constexpr std::uint16_t kXMLSwitchesOrder[] = {
 std::string FromXMLText(const std::string& text) { return UnicodeToString(text); }
 
 template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow GraphicObjectRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXGraphicObject, Member, Codec, When>(tag);
 }
@@ -72,28 +72,31 @@ struct Visibility {
 // Three tables, because the represented properties, the chemical-property texts and the drawing
 // settings fall between them, in each form at a place of their own.
 constexpr ZVXAttributeRow kPlacementRows[] = {
-    Row<&ZVXGraphicObject::supersededBy, Fixed<std::int32_t, 4>>(kZVXProp_SupersededBy),
-    Row<&ZVXGraphicObject::position2D, zvxcodec::Point2D, Set>(kZVXProp_2DPosition),
-    Row<&ZVXGraphicObject::position3D, zvxcodec::Point3D, Set>(kZVXProp_3DPosition),
-    Row<&ZVXGraphicObject::boundingBox, zvxcodec::Rectangle, Set>(kZVXProp_BoundingBox),
-    Row<&ZVXGraphicObject::zOrder, Fixed<std::uint16_t, 2>, Set>(kZVXProp_ZOrder),
-    Row<&ZVXGraphicObject::foregroundColor, Fixed<std::uint16_t, 4>, Set>(kZVXProp_ForegroundColor),
-    Row<&ZVXGraphicObject::backgroundColor, Fixed<std::uint16_t, 4>, Set>(kZVXProp_BackgroundColor),
-    Row<&ZVXGraphicObject::foregroundAlpha, Fixed<std::uint16_t, 2, zvxtext::Alpha>, Set>(kZVXProp_ForegroundAlpha),
-    Row<&ZVXGraphicObject::backgroundAlpha, Fixed<std::uint16_t, 2, zvxtext::Alpha>, Set>(kZVXProp_BackgroundAlpha),
-    Row<&ZVXGraphicObject::visible, Visibility, zvxwhen::NotDefault<true>>(kZVXProp_Visible),
+    GraphicObjectRow<&ZVXGraphicObject::supersededBy, Fixed<std::int32_t, 4>>(kZVXProp_SupersededBy),
+    GraphicObjectRow<&ZVXGraphicObject::position2D, zvxcodec::Point2D, Set>(kZVXProp_2DPosition),
+    GraphicObjectRow<&ZVXGraphicObject::position3D, zvxcodec::Point3D, Set>(kZVXProp_3DPosition),
+    GraphicObjectRow<&ZVXGraphicObject::boundingBox, zvxcodec::Rectangle, Set>(kZVXProp_BoundingBox),
+    GraphicObjectRow<&ZVXGraphicObject::zOrder, Fixed<std::uint16_t, 2>, Set>(kZVXProp_ZOrder),
+    GraphicObjectRow<&ZVXGraphicObject::foregroundColor, Fixed<std::uint16_t, 4>, Set>(kZVXProp_ForegroundColor),
+    GraphicObjectRow<&ZVXGraphicObject::backgroundColor, Fixed<std::uint16_t, 4>, Set>(kZVXProp_BackgroundColor),
+    GraphicObjectRow<&ZVXGraphicObject::foregroundAlpha, Fixed<std::uint16_t, 2, zvxtext::Alpha>, Set>(
+        kZVXProp_ForegroundAlpha),
+    GraphicObjectRow<&ZVXGraphicObject::backgroundAlpha, Fixed<std::uint16_t, 2, zvxtext::Alpha>, Set>(
+        kZVXProp_BackgroundAlpha),
+    GraphicObjectRow<&ZVXGraphicObject::visible, Visibility, zvxwhen::NotDefault<true>>(kZVXProp_Visible),
 };
 const ZVXAttributeTable kPlacementAttributes = ZVXAttributeTable::Fixed<kPlacementRows>();
 
 constexpr ZVXAttributeRow kWarningRows[] = {
-    Row<&ZVXGraphicObject::ignoreWarnings, zvxcodec::Switch, zvxwhen::NotDefault<false>>(kZVXProp_IgnoreWarnings),
-    Row<&ZVXGraphicObject::warning, zvxcodec::PlainText, zvxwhen::NotEmpty>(kZVXProp_ChemicalWarning),
+    GraphicObjectRow<&ZVXGraphicObject::ignoreWarnings, zvxcodec::Switch, zvxwhen::NotDefault<false>>(
+        kZVXProp_IgnoreWarnings),
+    GraphicObjectRow<&ZVXGraphicObject::warning, zvxcodec::PlainText, zvxwhen::NotEmpty>(kZVXProp_ChemicalWarning),
 };
 const ZVXAttributeTable kWarningAttributes = ZVXAttributeTable::Fixed<kWarningRows>();
 
 constexpr ZVXAttributeRow kLineRows[] = {
-    Row<&ZVXGraphicObject::lineType, Fixed<ZVXLineType, 2, zvxtext::Tokens>>(kZVXProp_LineType),
-    Row<&ZVXGraphicObject::fillType, Fixed<ZVXFillType, 2, zvxtext::Name>>(kZVXProp_FillType),
+    GraphicObjectRow<&ZVXGraphicObject::lineType, Fixed<ZVXLineType, 2, zvxtext::Tokens>>(kZVXProp_LineType),
+    GraphicObjectRow<&ZVXGraphicObject::fillType, Fixed<ZVXFillType, 2, zvxtext::Name>>(kZVXProp_FillType),
 };
 const ZVXAttributeTable kLineAttributes = ZVXAttributeTable::Fixed<kLineRows>();
 

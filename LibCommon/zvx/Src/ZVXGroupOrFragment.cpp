@@ -34,7 +34,7 @@ const XMLPutEnum<ZVXSeqType>& ZVXNames<ZVXSeqType>()
 namespace {
 
 template <auto Member, class Codec, class When>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow GroupOrFragmentRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXGroupOrFragment, Member, Codec, When>(tag);
 }
@@ -58,12 +58,14 @@ struct Integral {
 };
 
 const ZVXAttributeTable kGroupAttributes({
-    Row<&ZVXGroupOrFragment::ConnectionOrder, zvxcodec::IDList, zvxwhen::NotEmpty>(
+    GroupOrFragmentRow<&ZVXGroupOrFragment::ConnectionOrder, zvxcodec::IDList, zvxwhen::NotEmpty>(
         ZVXGroupOrFragment::kZVXProp_ConnectionOrder),
-    Row<&ZVXGroupOrFragment::SequenceType,
+    GroupOrFragmentRow<
+        &ZVXGroupOrFragment::SequenceType,
         zvxcodec::Number<ZVXSeqType, ZVXBinaryInteger<1, ZVXPutWidth::Grows, ZVXGetWidth::IntegerWidth>, zvxtext::Name>,
         zvxwhen::NotDefault<kZVXSeqType_Unknown>>(ZVXGroupOrFragment::kZVXProp_SequenceType),
-    Row<&ZVXGroupOrFragment::Integral, Integral, zvxwhen::NotDefault<false>>(ZVXGroupOrFragment::kZVXProp_Integral),
+    GroupOrFragmentRow<&ZVXGroupOrFragment::Integral, Integral, zvxwhen::NotDefault<false>>(
+        ZVXGroupOrFragment::kZVXProp_Integral),
 });
 
 }  // namespace

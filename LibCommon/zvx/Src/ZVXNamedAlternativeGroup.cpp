@@ -11,7 +11,7 @@
 namespace {
 
 template <auto Member, class Codec, class When>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow NamedAlternativeGroupRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXNamedAlternativeGroup, Member, Codec, When>(tag);
 }
@@ -19,9 +19,12 @@ constexpr ZVXAttributeRow Row(std::uint16_t tag)
 using Group = ZVXNamedAlternativeGroup;
 
 const ZVXAttributeTable kAltGroupAttributes({
-    Row<&Group::TextFrame, zvxcodec::Rectangle, zvxwhen::Set>(Group::kZVXProp_NamedAlternativeGroup_TextFrame),
-    Row<&Group::GroupFrame, zvxcodec::Rectangle, zvxwhen::Set>(Group::kZVXProp_NamedAlternativeGroup_GroupFrame),
-    Row<&Group::Valence,
+    NamedAlternativeGroupRow<&Group::TextFrame, zvxcodec::Rectangle, zvxwhen::Set>(
+        Group::kZVXProp_NamedAlternativeGroup_TextFrame),
+    NamedAlternativeGroupRow<&Group::GroupFrame, zvxcodec::Rectangle, zvxwhen::Set>(
+        Group::kZVXProp_NamedAlternativeGroup_GroupFrame),
+    NamedAlternativeGroupRow<
+        &Group::Valence,
         zvxcodec::Number<std::int16_t, ZVXBinaryInteger<2, ZVXPutWidth::Fixed, ZVXGetWidth::IntegerWidth>,
                          zvxtext::Integer>,
         zvxwhen::NotDefault<0>>(Group::kZVXProp_NamedAlternativeGroup_Valence),

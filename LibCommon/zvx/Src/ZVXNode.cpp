@@ -432,7 +432,7 @@ std::string ZVXNode::XMLObjectName() const { return "n"; }
 namespace {
 
 template <auto Member, class Codec, class When = zvxwhen::NoFlag>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow NodeRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXNode, Member, Codec, When>(tag);
 }
@@ -459,14 +459,14 @@ template <auto Member, auto Unwritten, class Binary = SignedByte>
 constexpr ZVXAttributeRow NamedRow(std::uint16_t tag)
 {
     using Codec = zvxcodec::Number<decltype(Unwritten), Binary, NameUnlessAs<Unwritten>>;
-    return Row<Member, Codec, zvxwhen::NotDefault<Unwritten>>(tag);
+    return NodeRow<Member, Codec, zvxwhen::NotDefault<Unwritten>>(tag);
 }
 
 // Integers are read in the width they were stored with (1, 2 or 4 bytes) and written in their own.
 template <class T, unsigned Width, ZVXGetWidth Get = ZVXGetWidth::IntegerWidth>
-using Integer = zvxcodec::Number<T, ZVXBinaryInteger<Width, ZVXPutWidth::Fixed, Get>, zvxtext::Integer>;
+using NodeInteger = zvxcodec::Number<T, ZVXBinaryInteger<Width, ZVXPutWidth::Fixed, Get>, zvxtext::Integer>;
 template <class T, unsigned Width>
-using SignedInteger = Integer<T, Width, ZVXGetWidth::SignedIntegerWidth>;
+using SignedInteger = NodeInteger<T, Width, ZVXGetWidth::SignedIntegerWidth>;
 using zvxwhen::NotDefault;
 
 // Fixed point: a whole charge takes one byte (the top byte of the value), any other four.
@@ -530,13 +530,13 @@ struct InAStereoGroup : zvxwhen::NoFlag {
 constexpr ZVXAttributeRow kAtomRows[] = {
     NamedRow<&ZVXNode::NodeType, kZVXNodeType_Element,
              ZVXBinaryInteger<2, ZVXPutWidth::Grows, ZVXGetWidth::IntegerWidth>>(ZVXNode::kZVXProp_Node_NodeType),
-    Row<&ZVXNode::Element, Integer<std::uint16_t, 2>, OfAnAtom>(ZVXNode::kZVXProp_Node_Element),
-    Row<&ZVXNode::NumHydrogens, Integer<std::uint16_t, 2>, NotDefault<ZVXNode::kNoHydrogenCount>>(
+    NodeRow<&ZVXNode::Element, NodeInteger<std::uint16_t, 2>, OfAnAtom>(ZVXNode::kZVXProp_Node_Element),
+    NodeRow<&ZVXNode::NumHydrogens, NodeInteger<std::uint16_t, 2>, NotDefault<ZVXNode::kNoHydrogenCount>>(
         ZVXNode::kZVXProp_Node_NumHydrogens),
-    Row<&ZVXNode::Charge, Charge, NotDefault<0>>(ZVXNode::kZVXProp_Node_Charge),
+    NodeRow<&ZVXNode::Charge, Charge, NotDefault<0>>(ZVXNode::kZVXProp_Node_Charge),
     NamedRow<&ZVXNode::Radical, kZVXRadical_None, ZVXBinaryInteger<1, ZVXPutWidth::Grows, ZVXGetWidth::IntegerWidth>>(
         ZVXNode::kZVXProp_Node_Radical),
-    Row<&ZVXNode::Isotope, SignedInteger<std::int16_t, 2>, NotDefault<0>>(ZVXNode::kZVXProp_Node_Isotope),
+    NodeRow<&ZVXNode::Isotope, SignedInteger<std::int16_t, 2>, NotDefault<0>>(ZVXNode::kZVXProp_Node_Isotope),
 };
 const ZVXAttributeTable kAtomAttributes = ZVXAttributeTable::Fixed<kAtomRows>();
 
@@ -546,31 +546,31 @@ constexpr ZVXAttributeRow kQueryRows[] = {
     NamedRow<&ZVXNode::RxnStereo, kZVXReactionStereo_Unspecified>(ZVXNode::kZVXProp_Node_RxnStereo),
     NamedRow<&ZVXNode::Translation, kZVXTranslation_Equal>(ZVXNode::kZVXProp_Node_Translation),
     NamedRow<&ZVXNode::IsotopicAbundance, kZVXAbundance_Unspecified>(ZVXNode::kZVXProp_Node_IsotopicAbundance),
-    Row<&ZVXNode::ImplicitHydrogens, zvxcodec::Mark, NotDefault<false>>(ZVXNode::kZVXProp_Node_ImplicitHydrogens),
+    NodeRow<&ZVXNode::ImplicitHydrogens, zvxcodec::Mark, NotDefault<false>>(ZVXNode::kZVXProp_Node_ImplicitHydrogens),
     NamedRow<&ZVXNode::ExternalConnectionType, kZVXExternalConnectionType_Unspecified>(
         ZVXNode::kZVXProp_Node_ExternalConnectionType),
-    Row<&ZVXNode::AbnormalValence, zvxcodec::Mark, NotDefault<false>>(ZVXNode::kZVXProp_Node_AbnormalValence),
-    Row<&ZVXNode::RxnChange, zvxcodec::Mark, NotDefault<false>>(ZVXNode::kZVXProp_Node_RxnChange),
-    Row<&ZVXNode::NeedsClean, zvxcodec::Mark, NotDefault<false>>(ZVXNode::kZVXProp_Node_NeedsClean),
+    NodeRow<&ZVXNode::AbnormalValence, zvxcodec::Mark, NotDefault<false>>(ZVXNode::kZVXProp_Node_AbnormalValence),
+    NodeRow<&ZVXNode::RxnChange, zvxcodec::Mark, NotDefault<false>>(ZVXNode::kZVXProp_Node_RxnChange),
+    NodeRow<&ZVXNode::NeedsClean, zvxcodec::Mark, NotDefault<false>>(ZVXNode::kZVXProp_Node_NeedsClean),
     NamedRow<&ZVXNode::Geometry, kZVXAtomGeometry_Unknown>(ZVXNode::kZVXProp_Node_Geometry),
     NamedRow<&ZVXNode::AS, kZVXCIPAtom_Undetermined>(ZVXNode::kZVXProp_Node_AS),
-    Row<&ZVXNode::AltGroupID, SignedInteger<std::int32_t, 4>, NotDefault<0>>(ZVXNode::kZVXProp_Node_AltGroupID),
+    NodeRow<&ZVXNode::AltGroupID, SignedInteger<std::int32_t, 4>, NotDefault<0>>(ZVXNode::kZVXProp_Node_AltGroupID),
 };
 const ZVXAttributeTable kQueryAttributes = ZVXAttributeTable::Fixed<kQueryRows>();
 
 constexpr ZVXAttributeRow kLabelRows[] = {
     NamedRow<&ZVXNode::LabelDisplay, kZVXLabelDisplay_Auto>(ZVXNode::kZVXProp_Node_LabelDisplay),
-    Row<&ZVXNode::GenericNickname, NodeText<false>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_GenericNickname),
-    Row<&ZVXNode::AtomNumber, NodeText<true>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_AtomNumber),
-    Row<&ZVXNode::ResidueID, NodeText<true>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_ResidueID),
+    NodeRow<&ZVXNode::GenericNickname, NodeText<false>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_GenericNickname),
+    NodeRow<&ZVXNode::AtomNumber, NodeText<true>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_AtomNumber),
+    NodeRow<&ZVXNode::ResidueID, NodeText<true>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_ResidueID),
 };
 const ZVXAttributeTable kLabelAttributes = ZVXAttributeTable::Fixed<kLabelRows>();
 
 constexpr ZVXAttributeRow kLinkRows[] = {
-    Row<&ZVXNode::LinkCountLow, Integer<std::int16_t, 2>, NotDefault<1>>(ZVXNode::kZVXProp_Node_LinkCountLow),
-    Row<&ZVXNode::LinkCountHigh, Integer<std::int16_t, 2>, NotDefault<1>>(ZVXNode::kZVXProp_Node_LinkCountHigh),
+    NodeRow<&ZVXNode::LinkCountLow, NodeInteger<std::int16_t, 2>, NotDefault<1>>(ZVXNode::kZVXProp_Node_LinkCountLow),
+    NodeRow<&ZVXNode::LinkCountHigh, NodeInteger<std::int16_t, 2>, NotDefault<1>>(ZVXNode::kZVXProp_Node_LinkCountHigh),
     NamedRow<&ZVXNode::EnhancedStereoType, kZVXEnhancedStereo_Unspecified>(ZVXNode::kZVXProp_Node_EnhancedStereoType),
-    Row<&ZVXNode::EnhancedStereoGroupNum, SignedInteger<std::int16_t, 2>, InAStereoGroup>(
+    NodeRow<&ZVXNode::EnhancedStereoGroupNum, SignedInteger<std::int16_t, 2>, InAStereoGroup>(
         ZVXNode::kZVXProp_Node_EnhancedStereoGroupNum),
 };
 const ZVXAttributeTable kLinkAttributes = ZVXAttributeTable::Fixed<kLinkRows>();

@@ -85,7 +85,7 @@ struct Flag {
 };
 
 template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow ObjectTagRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXObjectTag, Member, Codec, When>(tag);
 }
@@ -97,14 +97,15 @@ using Signed = zvxcodec::Number<T, ZVXBinaryInteger<Width, Put, ZVXGetWidth::Sig
 // The type comes before the graphic base and the value last: the value's form follows the type.
 const ZVXAttributeTable kTagAttributes(
     {
-        Row<&ZVXObjectTag::PositioningType, Signed<ZVXPositioningType, 1, ZVXPutWidth::GrowsSigned, zvxtext::Name>>(
-            kZVXProp_PositioningType),
-        Row<&ZVXObjectTag::PositioningAngle, Signed<std::int32_t, 4, ZVXPutWidth::Fixed, zvxtext::Degrees>>(
+        ObjectTagRow<&ZVXObjectTag::PositioningType,
+                     Signed<ZVXPositioningType, 1, ZVXPutWidth::GrowsSigned, zvxtext::Name>>(kZVXProp_PositioningType),
+        ObjectTagRow<&ZVXObjectTag::PositioningAngle, Signed<std::int32_t, 4, ZVXPutWidth::Fixed, zvxtext::Degrees>>(
             kZVXProp_PositioningAngle),
-        Row<&ZVXObjectTag::PositioningOffset, zvxcodec::Point2D, zvxwhen::NotOrigin>(kZVXProp_PositioningOffset),
-        Row<&ZVXObjectTag::Tracking, Flag, zvxwhen::NotDefault<false>>(kZVXProp_ObjectTagTracking),
-        Row<&ZVXObjectTag::Persistent, Flag, zvxwhen::NotDefault<true>>(kZVXProp_ObjectTagPersistent),
-        Row<&ZVXObjectTag::Name, zvxcodec::String, zvxwhen::Always>(kZVXProp_Name),
+        ObjectTagRow<&ZVXObjectTag::PositioningOffset, zvxcodec::Point2D, zvxwhen::NotOrigin>(
+            kZVXProp_PositioningOffset),
+        ObjectTagRow<&ZVXObjectTag::Tracking, Flag, zvxwhen::NotDefault<false>>(kZVXProp_ObjectTagTracking),
+        ObjectTagRow<&ZVXObjectTag::Persistent, Flag, zvxwhen::NotDefault<true>>(kZVXProp_ObjectTagPersistent),
+        ObjectTagRow<&ZVXObjectTag::Name, zvxcodec::String, zvxwhen::Always>(kZVXProp_Name),
     },
     // ZVXML names the tag before its flags.
     {kZVXProp_PositioningType, kZVXProp_PositioningAngle, kZVXProp_PositioningOffset, kZVXProp_Name,

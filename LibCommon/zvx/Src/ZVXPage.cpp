@@ -33,7 +33,7 @@ constexpr double kFixedUnit = 65536.0;
 std::string FixedText(std::int32_t value) { return ZVXValueToString(value / kFixedUnit, 2); }
 
 template <auto Member, class Codec, class When>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow PageRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXPage, Member, Codec, When>(tag);
 }
@@ -100,27 +100,28 @@ struct SplitterPositions : zvxcodec::IDList {
 using zvxcodec::Rectangle;
 
 const ZVXAttributeTable kPageAttributes({
-    Row<&ZVXPage::BoundingBox, Rectangle, zvxwhen::Set>(ZVXPage::kZVXProp_Page_BoundingBox),
-    Row<&ZVXPage::bgcolor, Integer<std::uint16_t, 4>, zvxwhen::Set>(ZVXPage::kZVXProp_Page_bgcolor),
-    Row<&ZVXPage::Width, Length, zvxwhen::Set>(ZVXPage::kZVXProp_Page_Width),
-    Row<&ZVXPage::Height, Length, zvxwhen::Set>(ZVXPage::kZVXProp_Page_Height),
-    Row<&ZVXPage::HeaderPosition, Length, zvxwhen::Set>(ZVXPage::kZVXProp_Page_HeaderPosition),
-    Row<&ZVXPage::FooterPosition, Length, zvxwhen::Set>(ZVXPage::kZVXProp_Page_FooterPosition),
-    Row<&ZVXPage::PageOverlap, Length, zvxwhen::Set>(ZVXPage::kZVXProp_Page_PageOverlap),
-    Row<&ZVXPage::PrintTrimMarks, Switch, TrimMarksOn>(ZVXPage::kZVXProp_Page_PrintTrimMarks),
-    Row<&ZVXPage::HeightPages, Integer<std::uint16_t, 2>, zvxwhen::Set>(ZVXPage::kZVXProp_Page_HeightPages),
-    Row<&ZVXPage::WidthPages, Integer<std::uint16_t, 2>, zvxwhen::Set>(ZVXPage::kZVXProp_Page_WidthPages),
-    Row<&ZVXPage::Header, zvxcodec::PlainText, zvxwhen::NotEmpty>(ZVXPage::kZVXProp_Page_Header),
-    Row<&ZVXPage::Footer, zvxcodec::PlainText, zvxwhen::NotEmpty>(ZVXPage::kZVXProp_Page_Footer),
-    Row<&ZVXPage::DrawingSpace, Integer<std::int32_t, 1, Poster, ZVXPutWidth::Grows>, zvxwhen::NotDefault<0>>(
+    PageRow<&ZVXPage::BoundingBox, Rectangle, zvxwhen::Set>(ZVXPage::kZVXProp_Page_BoundingBox),
+    PageRow<&ZVXPage::bgcolor, Integer<std::uint16_t, 4>, zvxwhen::Set>(ZVXPage::kZVXProp_Page_bgcolor),
+    PageRow<&ZVXPage::Width, Length, zvxwhen::Set>(ZVXPage::kZVXProp_Page_Width),
+    PageRow<&ZVXPage::Height, Length, zvxwhen::Set>(ZVXPage::kZVXProp_Page_Height),
+    PageRow<&ZVXPage::HeaderPosition, Length, zvxwhen::Set>(ZVXPage::kZVXProp_Page_HeaderPosition),
+    PageRow<&ZVXPage::FooterPosition, Length, zvxwhen::Set>(ZVXPage::kZVXProp_Page_FooterPosition),
+    PageRow<&ZVXPage::PageOverlap, Length, zvxwhen::Set>(ZVXPage::kZVXProp_Page_PageOverlap),
+    PageRow<&ZVXPage::PrintTrimMarks, Switch, TrimMarksOn>(ZVXPage::kZVXProp_Page_PrintTrimMarks),
+    PageRow<&ZVXPage::HeightPages, Integer<std::uint16_t, 2>, zvxwhen::Set>(ZVXPage::kZVXProp_Page_HeightPages),
+    PageRow<&ZVXPage::WidthPages, Integer<std::uint16_t, 2>, zvxwhen::Set>(ZVXPage::kZVXProp_Page_WidthPages),
+    PageRow<&ZVXPage::Header, zvxcodec::PlainText, zvxwhen::NotEmpty>(ZVXPage::kZVXProp_Page_Header),
+    PageRow<&ZVXPage::Footer, zvxcodec::PlainText, zvxwhen::NotEmpty>(ZVXPage::kZVXProp_Page_Footer),
+    PageRow<&ZVXPage::DrawingSpace, Integer<std::int32_t, 1, Poster, ZVXPutWidth::Grows>, zvxwhen::NotDefault<0>>(
         ZVXPage::kZVXProp_Page_DrawingSpace),
-    Row<&ZVXPage::SplitterPositions, SplitterPositions, zvxwhen::NotEmpty>(ZVXPage::kZVXProp_Page_SplitterPositions),
+    PageRow<&ZVXPage::SplitterPositions, SplitterPositions, zvxwhen::NotEmpty>(
+        ZVXPage::kZVXProp_Page_SplitterPositions),
     // The first byte; whatever follows it is not used.
-    Row<&ZVXPage::PageDefinition,
-        zvxcodec::Number<ZVXPageDefinition, ZVXBinaryInteger<1, ZVXPutWidth::Fixed, ZVXGetWidth::FirstByte>,
-                         zvxtext::Name>,
-        zvxwhen::NotDefault<kZVXPageDefinition_Undefined>>(ZVXPage::kZVXProp_Page_PageDefinition),
-    Row<&ZVXPage::BoundsInParent, Rectangle, zvxwhen::Set>(ZVXPage::kZVXProp_Page_BoundsInParent),
+    PageRow<&ZVXPage::PageDefinition,
+            zvxcodec::Number<ZVXPageDefinition, ZVXBinaryInteger<1, ZVXPutWidth::Fixed, ZVXGetWidth::FirstByte>,
+                             zvxtext::Name>,
+            zvxwhen::NotDefault<kZVXPageDefinition_Undefined>>(ZVXPage::kZVXProp_Page_PageDefinition),
+    PageRow<&ZVXPage::BoundsInParent, Rectangle, zvxwhen::Set>(ZVXPage::kZVXProp_Page_BoundsInParent),
 });
 
 }  // namespace

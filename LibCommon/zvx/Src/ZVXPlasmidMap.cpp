@@ -10,7 +10,7 @@
 namespace {
 
 template <class Owner, auto Member>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow PlasmidMapRow(std::uint16_t tag)
 {
     // The integers of this file: read in the width the attribute declares, written in four
     // bytes, always.
@@ -18,19 +18,19 @@ constexpr ZVXAttributeRow Row(std::uint16_t tag)
 }
 
 const ZVXAttributeTable kMapAttributes({
-    Row<ZVXPlasmidMap, &ZVXPlasmidMap::NumberBasePairs>(kZVXProp_NumberBasePairs),
-    Row<ZVXPlasmidMap, &ZVXPlasmidMap::RingRadius>(kZVXProp_RingRadius),
+    PlasmidMapRow<ZVXPlasmidMap, &ZVXPlasmidMap::NumberBasePairs>(kZVXProp_NumberBasePairs),
+    PlasmidMapRow<ZVXPlasmidMap, &ZVXPlasmidMap::RingRadius>(kZVXProp_RingRadius),
 });
 
 const ZVXAttributeTable kMarkerAttributes({
-    Row<ZVXPlasmidMarker, &ZVXPlasmidMarker::MarkerOffset>(kZVXProp_MarkerOffset),
-    Row<ZVXPlasmidMarker, &ZVXPlasmidMarker::MarkerAngle>(kZVXProp_MarkerAngle),
+    PlasmidMapRow<ZVXPlasmidMarker, &ZVXPlasmidMarker::MarkerOffset>(kZVXProp_MarkerOffset),
+    PlasmidMapRow<ZVXPlasmidMarker, &ZVXPlasmidMarker::MarkerAngle>(kZVXProp_MarkerAngle),
 });
 
 const ZVXAttributeTable kRegionAttributes({
-    Row<ZVXPlasmidRegion, &ZVXPlasmidRegion::RegionStart>(kZVXProp_RegionStart),
-    Row<ZVXPlasmidRegion, &ZVXPlasmidRegion::RegionEnd>(kZVXProp_RegionEnd),
-    Row<ZVXPlasmidRegion, &ZVXPlasmidRegion::RegionOffset>(kZVXProp_RegionOffset),
+    PlasmidMapRow<ZVXPlasmidRegion, &ZVXPlasmidRegion::RegionStart>(kZVXProp_RegionStart),
+    PlasmidMapRow<ZVXPlasmidRegion, &ZVXPlasmidRegion::RegionEnd>(kZVXProp_RegionEnd),
+    PlasmidMapRow<ZVXPlasmidRegion, &ZVXPlasmidRegion::RegionOffset>(kZVXProp_RegionOffset),
 });
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace {
 
 template <class Owner, auto Member, class Codec, class When = zvxwhen::Always>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow PlateBaseRow(std::uint16_t tag)
 {
     return ZVXRow<Owner, Member, Codec, When>(tag);
 }
@@ -31,18 +31,18 @@ using Item = ZVXPlateItemBase;
 
 // Flags: their presence sets them, whatever bytes they carry.
 const ZVXAttributeTable kPlateAttributes({
-    Row<Plate, &Plate::TopLeft, zvxcodec::Point2D>(kZVXProp_TopLeft),
-    Row<Plate, &Plate::TopRight, zvxcodec::Point2D>(kZVXProp_TopRight),
-    Row<Plate, &Plate::BottomRight, zvxcodec::Point2D>(kZVXProp_BottomRight),
-    Row<Plate, &Plate::BottomLeft, zvxcodec::Point2D>(kZVXProp_BottomLeft),
-    Row<Plate, &Plate::ShowBorders, zvxcodec::Mark, zvxwhen::NotDefault<false>>(kZVXProp_ShowBorders),
-    Row<Plate, &Plate::Transparent, zvxcodec::Mark, TransparentRead>(kZVXProp_Transparent),
+    PlateBaseRow<Plate, &Plate::TopLeft, zvxcodec::Point2D>(kZVXProp_TopLeft),
+    PlateBaseRow<Plate, &Plate::TopRight, zvxcodec::Point2D>(kZVXProp_TopRight),
+    PlateBaseRow<Plate, &Plate::BottomRight, zvxcodec::Point2D>(kZVXProp_BottomRight),
+    PlateBaseRow<Plate, &Plate::BottomLeft, zvxcodec::Point2D>(kZVXProp_BottomLeft),
+    PlateBaseRow<Plate, &Plate::ShowBorders, zvxcodec::Mark, zvxwhen::NotDefault<false>>(kZVXProp_ShowBorders),
+    PlateBaseRow<Plate, &Plate::Transparent, zvxcodec::Mark, TransparentRead>(kZVXProp_Transparent),
 });
 
 const ZVXAttributeTable kPlateItemAttributes({
-    Row<Item, &Item::Width, zvxcodec::Fixed<std::int32_t, 4>>(kZVXProp_PlateItem_Width),
-    Row<Item, &Item::Height, zvxcodec::Fixed<std::int32_t, 4>>(kZVXProp_PlateItem_Height),
-    Row<Item, &Item::CurveType, zvxcodec::Int16, zvxwhen::NotDefault<0>>(kZVXProp_CurveType),
+    PlateBaseRow<Item, &Item::Width, zvxcodec::Fixed<std::int32_t, 4>>(kZVXProp_PlateItem_Width),
+    PlateBaseRow<Item, &Item::Height, zvxcodec::Fixed<std::int32_t, 4>>(kZVXProp_PlateItem_Height),
+    PlateBaseRow<Item, &Item::CurveType, zvxcodec::Int16, zvxwhen::NotDefault<0>>(kZVXProp_CurveType),
 });
 
 }  // namespace

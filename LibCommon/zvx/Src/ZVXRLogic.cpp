@@ -20,7 +20,7 @@ std::uint16_t ZVXRLogic::GetTag() const { return kZVXObj_RLogic; }
 namespace {
 
 template <auto Member, class Codec, class When = zvxwhen::Always>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow RLogicRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXRLogicItem, Member, Codec, When>(tag);
 }
@@ -32,10 +32,10 @@ struct RestH : zvxcodec::Mark {
 };
 
 const ZVXAttributeTable kRLogicItemAttributes({
-    Row<&ZVXRLogicItem::RLogicGroup, zvxcodec::String>(kZVXProp_RLogicGroup),
-    Row<&ZVXRLogicItem::RLogicOccurrence, zvxcodec::String>(kZVXProp_RLogicOccurrence),
-    Row<&ZVXRLogicItem::RLogicIfThenGroup, zvxcodec::String>(kZVXProp_RLogicIfThenGroup),
-    Row<&ZVXRLogicItem::RLogicRestH, RestH, zvxwhen::NotDefault<false>>(kZVXProp_RLogicRestH),
+    RLogicRow<&ZVXRLogicItem::RLogicGroup, zvxcodec::String>(kZVXProp_RLogicGroup),
+    RLogicRow<&ZVXRLogicItem::RLogicOccurrence, zvxcodec::String>(kZVXProp_RLogicOccurrence),
+    RLogicRow<&ZVXRLogicItem::RLogicIfThenGroup, zvxcodec::String>(kZVXProp_RLogicIfThenGroup),
+    RLogicRow<&ZVXRLogicItem::RLogicRestH, RestH, zvxwhen::NotDefault<false>>(kZVXProp_RLogicRestH),
 });
 
 }  // namespace

@@ -41,20 +41,20 @@ struct Identifier : zvxcodec::String {
 };
 
 template <class Owner, auto Member>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow SequenceRow(std::uint16_t tag)
 {
     return ZVXRow<Owner, Member, Identifier, zvxwhen::NotEmpty>(tag);
 }
 
 const ZVXAttributeTable kSequenceAttributes({
-    Row<ZVXSequence, &ZVXSequence::SequenceIdentifier>(kZVXProp_SequenceIdentifier),
+    SequenceRow<ZVXSequence, &ZVXSequence::SequenceIdentifier>(kZVXProp_SequenceIdentifier),
 });
 
 const ZVXAttributeTable kCrossReferenceAttributes({
-    Row<ZVXCrossReference, &ZVXCrossReference::CrossReferenceContainer>(kZVXProp_CrossReferenceContainer),
-    Row<ZVXCrossReference, &ZVXCrossReference::CrossReferenceDocument>(kZVXProp_CrossReferenceDocument),
-    Row<ZVXCrossReference, &ZVXCrossReference::CrossReferenceIdentifier>(kZVXProp_CrossReferenceIdentifier),
-    Row<ZVXCrossReference, &ZVXCrossReference::CrossReferenceSequence>(kZVXProp_CrossReferenceSequence),
+    SequenceRow<ZVXCrossReference, &ZVXCrossReference::CrossReferenceContainer>(kZVXProp_CrossReferenceContainer),
+    SequenceRow<ZVXCrossReference, &ZVXCrossReference::CrossReferenceDocument>(kZVXProp_CrossReferenceDocument),
+    SequenceRow<ZVXCrossReference, &ZVXCrossReference::CrossReferenceIdentifier>(kZVXProp_CrossReferenceIdentifier),
+    SequenceRow<ZVXCrossReference, &ZVXCrossReference::CrossReferenceSequence>(kZVXProp_CrossReferenceSequence),
 });
 
 }  // namespace

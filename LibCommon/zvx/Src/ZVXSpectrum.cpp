@@ -86,7 +86,7 @@ struct AxisReal : zvxcodec::Real {
 };
 
 template <auto Member, class Codec, class When>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow SpectrumRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXSpectrum, Member, Codec, When>(tag);
 }
@@ -94,15 +94,15 @@ constexpr ZVXAttributeRow Row(std::uint16_t tag)
 // The kinds of axis and spectrum lie between the two tables: binary writes them when known,
 // ZVXML always. The data points are binary only: ZVXML carries them as the content.
 const ZVXAttributeTable kAxisAttributes({
-    Row<&ZVXSpectrum::XSpacing, AxisReal, zvxwhen::Always>(kZVXProp_Spectrum_XSpacing),
-    Row<&ZVXSpectrum::XLow, AxisReal, zvxwhen::Always>(kZVXProp_Spectrum_XLow),
+    SpectrumRow<&ZVXSpectrum::XSpacing, AxisReal, zvxwhen::Always>(kZVXProp_Spectrum_XSpacing),
+    SpectrumRow<&ZVXSpectrum::XLow, AxisReal, zvxwhen::Always>(kZVXProp_Spectrum_XLow),
 });
 
 const ZVXAttributeTable kLabelAttributes({
-    Row<&ZVXSpectrum::XAxisLabel, zvxcodec::PlainText, zvxwhen::NotEmpty>(kZVXProp_Spectrum_XAxisLabel),
-    Row<&ZVXSpectrum::YAxisLabel, zvxcodec::PlainText, zvxwhen::NotEmpty>(kZVXProp_Spectrum_YAxisLabel),
-    Row<&ZVXSpectrum::YLow, zvxcodec::Real, zvxwhen::NotZero>(kZVXProp_Spectrum_YLow),
-    Row<&ZVXSpectrum::YScale, zvxcodec::Real, zvxwhen::NotZero>(kZVXProp_Spectrum_YScale),
+    SpectrumRow<&ZVXSpectrum::XAxisLabel, zvxcodec::PlainText, zvxwhen::NotEmpty>(kZVXProp_Spectrum_XAxisLabel),
+    SpectrumRow<&ZVXSpectrum::YAxisLabel, zvxcodec::PlainText, zvxwhen::NotEmpty>(kZVXProp_Spectrum_YAxisLabel),
+    SpectrumRow<&ZVXSpectrum::YLow, zvxcodec::Real, zvxwhen::NotZero>(kZVXProp_Spectrum_YLow),
+    SpectrumRow<&ZVXSpectrum::YScale, zvxcodec::Real, zvxwhen::NotZero>(kZVXProp_Spectrum_YScale),
 });
 
 const ZVXAttributeTable* const kSpectrumTables[] = {&kAxisAttributes, &kLabelAttributes};

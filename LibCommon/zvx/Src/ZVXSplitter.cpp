@@ -5,17 +5,17 @@
 namespace {
 
 template <auto Member, class Codec, class When>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow SplitterRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXSplitter, Member, Codec, When>(tag);
 }
 
 const ZVXAttributeTable kSplitterAttributes({
-    Row<&ZVXSplitter::Position, zvxcodec::Point2D, zvxwhen::Always>(kZVXProp_Splitter_Position),
-    Row<&ZVXSplitter::PageDefinition,
-        zvxcodec::Number<ZVXPageDefinition, ZVXBinaryInteger<1, ZVXPutWidth::Fixed, ZVXGetWidth::FirstByte>,
-                         zvxtext::Name>,
-        zvxwhen::NotDefault<kZVXPageDefinition_Undefined>>(kZVXProp_Splitter_PageDefinition),
+    SplitterRow<&ZVXSplitter::Position, zvxcodec::Point2D, zvxwhen::Always>(kZVXProp_Splitter_Position),
+    SplitterRow<&ZVXSplitter::PageDefinition,
+                zvxcodec::Number<ZVXPageDefinition, ZVXBinaryInteger<1, ZVXPutWidth::Fixed, ZVXGetWidth::FirstByte>,
+                                 zvxtext::Name>,
+                zvxwhen::NotDefault<kZVXPageDefinition_Undefined>>(kZVXProp_Splitter_PageDefinition),
 });
 
 }  // namespace

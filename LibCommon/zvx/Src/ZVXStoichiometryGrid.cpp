@@ -10,7 +10,7 @@
 namespace {
 
 template <class Owner, auto Member, class Codec, class When = zvxwhen::NotDefault<false>>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow StoichiometryGridRow(std::uint16_t tag)
 {
     return ZVXRow<Owner, Member, Codec, When>(tag);
 }
@@ -42,25 +42,28 @@ using Datum = ZVXSGDatum;
 using zvxcodec::Switch;
 
 const ZVXAttributeTable kComponentAttributes({
-    Row<Component, &Component::Width, Integer<std::int32_t, 4>, zvxwhen::Always>(kZVXProp_SGComponent_Width),
-    Row<Component, &Component::ReferenceID, Integer<std::int16_t, 2>, zvxwhen::NotDefault<-1>>(
+    StoichiometryGridRow<Component, &Component::Width, Integer<std::int32_t, 4>, zvxwhen::Always>(
+        kZVXProp_SGComponent_Width),
+    StoichiometryGridRow<Component, &Component::ReferenceID, Integer<std::int16_t, 2>, zvxwhen::NotDefault<-1>>(
         kZVXProp_ComponentReferenceID),
-    Row<Component, &Component::IsReactant, Switch>(kZVXProp_ComponentIsReactant),
-    Row<Component, &Component::IsHeader, Switch>(kZVXProp_ComponentIsHeader),
+    StoichiometryGridRow<Component, &Component::IsReactant, Switch>(kZVXProp_ComponentIsReactant),
+    StoichiometryGridRow<Component, &Component::IsHeader, Switch>(kZVXProp_ComponentIsHeader),
 });
 
 // The value lies between the two tables: its type says whether it is a text or a real.
 const ZVXAttributeTable kDatumTypeAttributes({
-    Row<Datum, &Datum::DataType,
+    StoichiometryGridRow<
+        Datum, &Datum::DataType,
         zvxcodec::Number<ZVXSGDataType, ZVXBinaryInteger<2, ZVXPutWidth::Fixed, ZVXGetWidth::OwnWidth>, TypeNumber>,
         zvxwhen::NotDefault<kZVXSGDataType_None>>(kZVXProp_SGDataType),
 });
 
 const ZVXAttributeTable kDatumAttributes({
-    Row<Datum, &Datum::PropertyType, Short<ZVXSGPropertyType>, zvxwhen::NotDefault<0>>(kZVXProp_SGPropertyType),
-    Row<Datum, &Datum::IsReadOnly, Switch>(kZVXProp_SGDatum_IsReadOnly),
-    Row<Datum, &Datum::IsEdited, Switch>(kZVXProp_SGDatum_IsEdited),
-    Row<Datum, &Datum::IsHidden, Switch>(kZVXProp_SGDatum_IsHidden),
+    StoichiometryGridRow<Datum, &Datum::PropertyType, Short<ZVXSGPropertyType>, zvxwhen::NotDefault<0>>(
+        kZVXProp_SGPropertyType),
+    StoichiometryGridRow<Datum, &Datum::IsReadOnly, Switch>(kZVXProp_SGDatum_IsReadOnly),
+    StoichiometryGridRow<Datum, &Datum::IsEdited, Switch>(kZVXProp_SGDatum_IsEdited),
+    StoichiometryGridRow<Datum, &Datum::IsHidden, Switch>(kZVXProp_SGDatum_IsHidden),
 });
 
 const ZVXAttributeTable* const kDatumTables[] = {&kDatumTypeAttributes, &kDatumAttributes};

@@ -34,7 +34,7 @@ struct Fraction : zvxcodec::Real {
 };
 
 template <class Owner, auto Member, class Codec, class When = zvxwhen::NotDefault<false>>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow TLCPlateRow(std::uint16_t tag)
 {
     return ZVXRow<Owner, Member, Codec, When>(tag);
 }
@@ -46,17 +46,17 @@ using Spot = ZVXTLCSpot;
 using zvxcodec::Mark;
 
 const ZVXAttributeTable kTLCPlateAttributes({
-    Row<Plate, &Plate::OriginFraction, Fraction, Given>(kZVXProp_OriginFraction),
-    Row<Plate, &Plate::SolventFrontFraction, Fraction, Given>(kZVXProp_SolventFrontFraction),
-    Row<Plate, &Plate::ShowOrigin, Mark>(kZVXProp_ShowOrigin),
-    Row<Plate, &Plate::ShowSolventFront, Mark>(kZVXProp_ShowSolventFront),
-    Row<Plate, &Plate::ShowSideTicks, Mark>(kZVXProp_ShowSideTicks),
+    TLCPlateRow<Plate, &Plate::OriginFraction, Fraction, Given>(kZVXProp_OriginFraction),
+    TLCPlateRow<Plate, &Plate::SolventFrontFraction, Fraction, Given>(kZVXProp_SolventFrontFraction),
+    TLCPlateRow<Plate, &Plate::ShowOrigin, Mark>(kZVXProp_ShowOrigin),
+    TLCPlateRow<Plate, &Plate::ShowSolventFront, Mark>(kZVXProp_ShowSolventFront),
+    TLCPlateRow<Plate, &Plate::ShowSideTicks, Mark>(kZVXProp_ShowSideTicks),
 });
 
 const ZVXAttributeTable kTLCSpotAttributes({
-    Row<Spot, &Spot::Value, zvxcodec::Real, Given>(kZVXProp_Rf),
-    Row<Spot, &Spot::ShowValue, Mark>(kZVXProp_ShowRf),
-    Row<Spot, &Spot::Tail, zvxcodec::Fixed<std::int32_t, 4>, zvxwhen::Always>(kZVXProp_Tail),
+    TLCPlateRow<Spot, &Spot::Value, zvxcodec::Real, Given>(kZVXProp_Rf),
+    TLCPlateRow<Spot, &Spot::ShowValue, Mark>(kZVXProp_ShowRf),
+    TLCPlateRow<Spot, &Spot::Tail, zvxcodec::Fixed<std::int32_t, 4>, zvxwhen::Always>(kZVXProp_Tail),
 });
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace {
 
 template <auto Member, class Codec>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow TemplateGridRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXTemplateGrid, Member, Codec, zvxwhen::Always>(tag);
 }
@@ -19,10 +19,10 @@ using zvxcodec::Fixed;
 
 // Every attribute is written, a new grid's too.
 const ZVXAttributeTable kTemplateGridAttributes({
-    Row<&ZVXTemplateGrid::PaneHeight, Fixed<std::int32_t, 4>>(kZVXProp_TemplateGrid_PaneHeight),
-    Row<&ZVXTemplateGrid::NumRows, Fixed<std::int16_t, 2>>(kZVXProp_TemplateGrid_NumRows),
-    Row<&ZVXTemplateGrid::NumColumns, Fixed<std::int16_t, 2>>(kZVXProp_TemplateGrid_NumColumns),
-    Row<&ZVXTemplateGrid::Extent, zvxcodec::Point2D>(kZVXProp_TemplateGrid_Extent),
+    TemplateGridRow<&ZVXTemplateGrid::PaneHeight, Fixed<std::int32_t, 4>>(kZVXProp_TemplateGrid_PaneHeight),
+    TemplateGridRow<&ZVXTemplateGrid::NumRows, Fixed<std::int16_t, 2>>(kZVXProp_TemplateGrid_NumRows),
+    TemplateGridRow<&ZVXTemplateGrid::NumColumns, Fixed<std::int16_t, 2>>(kZVXProp_TemplateGrid_NumColumns),
+    TemplateGridRow<&ZVXTemplateGrid::Extent, zvxcodec::Point2D>(kZVXProp_TemplateGrid_Extent),
 });
 
 }  // namespace

@@ -105,7 +105,7 @@ void PutRun(XMLDataSink& sink, const std::string& text, const ZVXStyle& run, std
 }
 
 template <auto Member, class Codec, class When = zvxwhen::NotDefault<0>>
-constexpr ZVXAttributeRow Row(std::uint16_t tag)
+constexpr ZVXAttributeRow TextRow(std::uint16_t tag)
 {
     return ZVXRow<ZVXText, Member, Codec, When>(tag);
 }
@@ -184,17 +184,17 @@ struct LineStarts {
 
 // The line height lies between the two tables: binary writes it always, ZVXML only when set.
 const ZVXAttributeTable kTextAttributes({
-    Row<&ZVXText::rotationAngle, zvxcodec::Fixed<std::uint32_t, 4>>(kZVXProp_RotationAngle),
-    Row<&ZVXText::justification,
-        zvxcodec::Number<ZVXTextJustification,
-                         ZVXBinaryInteger<1, ZVXPutWidth::CompactSigned, ZVXGetWidth::SignedAnyLength>, zvxtext::Name>>(
-        kZVXProp_Justification),
+    TextRow<&ZVXText::rotationAngle, zvxcodec::Fixed<std::uint32_t, 4>>(kZVXProp_RotationAngle),
+    TextRow<&ZVXText::justification,
+            zvxcodec::Number<ZVXTextJustification,
+                             ZVXBinaryInteger<1, ZVXPutWidth::CompactSigned, ZVXGetWidth::SignedAnyLength>,
+                             zvxtext::Name>>(kZVXProp_Justification),
 });
 
 const ZVXAttributeTable kTextLayoutAttributes({
-    Row<&ZVXText::wordWrapWidth, WrapWidth>(kZVXProp_WordWrapWidth),
-    Row<&ZVXText::labelAlignment, LabelAlignment>(kZVXProp_LabelAlignment),
-    Row<&ZVXText::lineStarts, LineStarts, zvxwhen::NotEmpty>(kZVXProp_LineStarts),
+    TextRow<&ZVXText::wordWrapWidth, WrapWidth>(kZVXProp_WordWrapWidth),
+    TextRow<&ZVXText::labelAlignment, LabelAlignment>(kZVXProp_LabelAlignment),
+    TextRow<&ZVXText::lineStarts, LineStarts, zvxwhen::NotEmpty>(kZVXProp_LineStarts),
 });
 
 const ZVXAttributeTable* const kTextTables[] = {&kTextAttributes, &kTextLayoutAttributes};

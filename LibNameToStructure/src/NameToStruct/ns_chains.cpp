@@ -358,10 +358,15 @@ void Segment::MergeLinkingChains()
                 const int u = Tfv(*r);
                 const vrSet g = OpenAtoms(*r, 1);
                 const bool oneOpen = open.Count() == 1;
+                // An amidine group's places are both its nitrogens: a group written before it is
+                // on one of them (a choice), never on the one-atom parent after it.
+                bool nitrogensOnly = open.Count() >= 2;
+                for (int a = open.NextMem(-1); a >= 0 && nitrogensOnly; a = open.NextMem(a))
+                    nitrogensOnly = ElementAt(*o, a) == 7;
                 if (parentShort || LinksByHeteroatom(*o, taoX, need)) {
                     merge = true;
                 } else if (r->NumAtoms() == 1 && u <= 2 &&
-                           (x->subtype == kSubInfix || (oneOpen && !x->LooksLikeAcyl()) ||
+                           (x->subtype == kSubInfix || ((oneOpen || nitrogensOnly) && !x->LooksLikeAcyl()) ||
                             (oneOpen && x->LooksLikeAcyl() && OmegaAtom(*x) == -1))) {
                     Mark(o);
                     merge = true;
@@ -417,7 +422,9 @@ void Segment::MergeLinkingChains()
                     Mark(o);
                 } else {
                     merge = true;
-                    if (CountPrevOrdinals(x, true, false) == x->multiplier)
+                    // A linking nitrogen or sulfur open only at its far end takes the group
+                    // whatever the locant before it names ("4-methylaminophenol").
+                    if (CountPrevOrdinals(x, true, false) == x->multiplier && !LinksByHeteroatom(*o, taoX, need))
                         Mark(o);
                 }
             }

@@ -749,6 +749,16 @@ void nomToken::MergeLigand(nomToken& ligand, const std::string& locant, bool sea
             Natch(target) == 1 && l >= 0 && l < ligand.NumAtoms() && Element(ligand, l) == 6 &&
             FindAcids().IsMem(Aatch(target, 0)) && BondOrder(FindBond(target, Aatch(target, 0))) == 1)
             throw ChemNameExceptionVerbose("Could not place the group on the acid: its centre has no room left", 1);
+        // A carbon or nitrogen group that needs a multiple bond, placed without a locant on a
+        // chalcogen with no room left, would raise that atom past the bonds its name states
+        // ("methylidenesulfanediyl" would make a four-bonded sulfur); an oxo or oxido group may.
+        if (target >= 0 && target < mol.GetNA() && u >= 2 && room(target) < u &&
+            (Element(*this, target) == 16 || Element(*this, target) == 34 || Element(*this, target) == 52) &&
+            mol.GetAtom(target)->GetValenceOverride() == 0 && l >= 0 && l < ligand.NumAtoms() &&
+            (Element(ligand, l) == 6 || Element(ligand, l) == 7))
+            throw ChemNameExceptionVerbose("Could not place the group: the chalcogen would take more bonds than its "
+                                           "name states",
+                                           1);
         if (olLike && !IsGroup14(Element(*this, target))) {
             bool carbonRoot = false;
             for (int a = rootAtoms.NextMem(-1); a >= 0 && !carbonRoot; a = rootAtoms.NextMem(a))
@@ -851,7 +861,26 @@ void nomToken::MergeLigand(nomToken& ligand, const int& targetAtom, const int& l
     std::string held = text;
     HoldAlphaBeta(held, target, b);
     MergeHeldStereo(ligand, offset);
+    // A group's nitrogen locants ("n", "n'" of carbamimidoyl) named its own atoms while its words
+    // were read. On a parent with a free nitrogen of its own that no locant names they would
+    // shadow it ("N-methyl-4-carbamimidoylbenzamide" had put the methyl on the amidine).
+    std::map<std::string, int32_t> shadowing;
+    bool freeNitrogen = false;
+    for (int i = 0; i < offset && !freeNitrogen; ++i)
+        freeNitrogen = Element(*this, i) == 7 && room(i) > 0;
+    if (freeNitrogen)
+        for (auto it = ligand.locants.begin(); it != ligand.locants.end();) {
+            const bool nitrogenLocant =
+                !it->first.empty() && it->first[0] == 'n' && it->first.find_first_not_of('\'', 1) == std::string::npos;
+            if (nitrogenLocant && !locants.count(it->first)) {
+                shadowing.insert(*it);
+                it = ligand.locants.erase(it);
+            } else {
+                ++it;
+            }
+        }
     MergeLocants(ligand, offset);
+    ligand.locants.insert(shadowing.begin(), shadowing.end());
     if (!text.empty()) {
         const vrSet acids = ligand.FindAcids();
         if (acids.Count() == 1) {

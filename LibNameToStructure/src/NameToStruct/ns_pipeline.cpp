@@ -114,8 +114,8 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     AttachOxychlorides();
     AttachAcids();
     DoBasics();
-    FixPrimes();
     AttachReplacementChargegivers();
+    FixPrimes();
     DoReplacements();
     AttachChargegivers();
     RemoveSuffixes();

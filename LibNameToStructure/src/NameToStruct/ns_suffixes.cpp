@@ -265,6 +265,56 @@ int BranchPosition(nomToken& p, nomToken& g)
     if (!p.attachIn.empty() || g.attachOut.size() != 1 || g.attachOut.front().second != 1)
         return -1;
     const int out = g.attachOut.front().first;
+    // With no inner carbon to take it, a carbon group goes on the amide nitrogen: on the acid's
+    // carbon or its end carbon it would make another acid ("methylformamide",
+    // "dimethylacetamide" and "phenylformamide" are N-substituted, never acetamide,
+    // 2-methylpropanamide or benzamide).
+    auto acylCarbon = [&p](int c) {
+        if (c < 0 || c >= p.NumAtoms() || SuffixElementOf(p, c) != 6 || p.IsInRing(c))
+            return false;
+        for (int i = 0; i < p.Natch(c); ++i) {
+            const int e = SuffixElementOf(p, p.Aatch(c, i));
+            if ((e == 8 || e == 16) && p.BondOrder(p.Batch(c, i)) == 2)
+                return true;
+        }
+        return false;
+    };
+    auto amideNitrogen = [&p, &acylCarbon]() {
+        vrSet open;
+        for (int a = p.functionalGroupAtoms.NextMem(-1); a >= 0; a = p.functionalGroupAtoms.NextMem(a)) {
+            if (a >= p.NumAtoms() || SuffixElementOf(p, a) != 7 || p.IsInRing(a) || p.FreeValences(a, false, false) < 1)
+                continue;
+            bool amide = false;
+            for (int i = 0; i < p.Natch(a) && !amide; ++i)
+                amide = acylCarbon(p.Aatch(a, i));
+            // A hydrazide's second nitrogen is bonded to the first.
+            for (int i = 0; i < p.Natch(a) && !amide; ++i) {
+                const int n = p.Aatch(a, i);
+                for (int j = 0; j < p.Natch(n) && SuffixElementOf(p, n) == 7 && !amide; ++j)
+                    amide = acylCarbon(p.Aatch(n, j));
+            }
+            if (amide)
+                open.SetMem(a);
+        }
+        // Of a hydrazide's two nitrogens the name leaves the choice open.
+        if (open.Count() > 1 && !p.AtomsAreEquivalent(open, 0, 1))
+            p.arbitraryChoice = true;
+        return open.NextMem(-1);
+    };
+    auto onlyHeteroNeighbours = [&p](int a) {
+        if (a < 0 || a >= p.NumAtoms() || SuffixElementOf(p, a) != 6 || p.IsInRing(a) || p.Natch(a) == 0)
+            return false;
+        for (int i = 0; i < p.Natch(a); ++i)
+            if (SuffixElementOf(p, p.Aatch(a, i)) == 6)
+                return false;
+        return true;
+    };
+    const int firstCandidate = p.FindAttachmentCandidate(1, 0, -1, &g);
+    if (SuffixElementOf(g, out) == 6 && onlyHeteroNeighbours(firstCandidate) && acylCarbon(firstCandidate))
+        if (const int n = amideNitrogen(); n >= 0) {
+            g.preferredAttach = n;
+            return n;
+        }
     if (SuffixElementOf(g, out) != 6 || g.IsInRing(out) || g.Natch(out) > 1)
         return -1;
     for (int a = 0; a < g.NumAtoms(); ++a)
@@ -290,8 +340,12 @@ int BranchPosition(nomToken& p, nomToken& g)
     for (int a = p.rootAtoms.NextMem(-1); a >= 0; a = p.rootAtoms.NextMem(a))
         if (a < p.NumAtoms() && !chainEnd(a) && p.FreeValences(a, false, false) >= 1)
             inner.SetMem(a);
-    if (inner.IsEmpty())
-        return -1;
+    if (inner.IsEmpty()) {
+        const int n = amideNitrogen();
+        if (n >= 0)
+            g.preferredAttach = n;
+        return n;
+    }
     const int target = inner.NextMem(-1);
     if (p.AtomsAreEquivalent(inner, 0, 1))
         g.preferredAttach = target;
@@ -1070,7 +1124,9 @@ void Segment::MergeGroups(bool strictLocants)
         // Without locants the group is set aside on its parent, unless its place is plainly
         // fixed; the multiplier goes with it. Attach-in points made for the group's copies (the
         // hydroxy oxygens of an ether's alcohol) fix the place.
-        const bool placesFixed = static_cast<int>(parent->attachIn.size()) >= count;
+        // An anion word's sites (attach-in points of order 2) are no places for its own groups.
+        const bool placesFixed = std::count_if(parent->attachIn.begin(), parent->attachIn.end(),
+                                               [](const auto& entry) { return entry.second != 2; }) >= count;
         if (written.empty() && !placesFixed && (count != 1 || !AllPositionsAlike(*parent))) {
             if (multiplier) {
                 g->multiplier = count;

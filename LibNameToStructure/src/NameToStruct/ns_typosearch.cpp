@@ -46,6 +46,29 @@ bool CanBeParsed(nomManager& engine, const std::string& text, std::string& messa
     return molecule && message.empty();
 }
 
+// Edits that would turn what the words plainly state into another structure are never tried: an
+// oxidation state in brackets ("platinum(VI)" is no "platinum(IV)") and the chalcogen word of a
+// replacement ("2-thioethanol" is no "2-thiethanol", whose sulfur replaces a carbon). Every
+// position of such a stretch is marked, since a phase may step into it past a stretch before.
+void ProtectStatedMeanings(const std::string& working, std::map<int, int>& stretches)
+{
+    auto protect = [&stretches](size_t from, size_t length) {
+        for (size_t k = from; k < from + length; ++k)
+            stretches[static_cast<int>(k)] = static_cast<int>(from + length - k);
+    };
+    const size_t size = working.size();
+    for (size_t open = working.find('('); open != std::string::npos; open = working.find('(', open + 1)) {
+        size_t close = open + 1;
+        while (close < size && std::strchr("ivx", working[close]) != nullptr)
+            ++close;
+        if (close > open + 1 && close < size && working[close] == ')')
+            protect(open, close - open + 1);
+    }
+    for (const char* word : {"thio", "seleno", "telluro"})
+        for (size_t at = working.find(word); at != std::string::npos; at = working.find(word, at + 1))
+            protect(at, std::strlen(word));
+}
+
 int StretchAt(const std::map<int, int>& stretches, int p)
 {
     const auto it = stretches.find(p);
@@ -95,6 +118,7 @@ vrMolecule* nomManager::NameToMoleculeCorrectingTypos(const std::string& name, s
         }
         ParseWithTypoCorrection(log, name, working, cleaned, local, verbose, 0, n, stretches);
         local.clear();
+        ProtectStatedMeanings(working, stretches);
 
         if (working != uncorrected) {
             std::string first = working;

@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kAngleTwoPi = 2.0 * std::numbers::pi;
 
 // Plus 2π once when negative: the counterclockwise sweep for a difference of two angles that
 // both lie in 0 .. 2π.
-double Sweep(double difference) { return difference < 0.0 ? difference + kTwoPi : difference; }
+double Sweep(double difference) { return difference < 0.0 ? difference + kAngleTwoPi : difference; }
 
 }  // namespace
 
@@ -20,29 +20,29 @@ double vrAngle::NormalizeFar(double radians)
 {
     // One to two turns round is common (a sector's end turned on): one turn less is exactly
     // what fmod gives there, the subtraction of two values within a factor of two being exact.
-    if (radians >= kTwoPi && radians < 2.0 * kTwoPi)
-        return radians - kTwoPi;
+    if (radians >= kAngleTwoPi && radians < 2.0 * kAngleTwoPi)
+        return radians - kAngleTwoPi;
     // fmod rather than repeated steps of 2π, so that a huge or infinite value cannot keep the
     // loop turning.
-    double a = std::fmod(radians, kTwoPi);
+    double a = std::fmod(radians, kAngleTwoPi);
     if (a < 0.0)
-        a += kTwoPi;
-    if (a >= kTwoPi)
-        a -= kTwoPi;
+        a += kAngleTwoPi;
+    if (a >= kAngleTwoPi)
+        a -= kAngleTwoPi;
     return a;
 }
 
 bool vrAngle::IsAboutEqualTo(const vrAngle& other, double tolerance, bool allowOpposite) const
 {
     double a = Sweep(other.m_angle - m_angle);
-    if (a < tolerance || kTwoPi - a < tolerance)
+    if (a < tolerance || kAngleTwoPi - a < tolerance)
         return true;
     if (!allowOpposite)
         return false;
     a += std::numbers::pi;
-    if (a > kTwoPi)
-        a -= kTwoPi;
-    return a < tolerance || kTwoPi - a < tolerance;
+    if (a > kAngleTwoPi)
+        a -= kAngleTwoPi;
+    return a < tolerance || kAngleTwoPi - a < tolerance;
 }
 
 bool vrAngle::operator==(double other) const
@@ -55,7 +55,7 @@ vrAngle vrAngle::Separation(double a, double b, bool* direct)
     const double x = Sweep(b - a);
     if (direct)
         *direct = x < std::numbers::pi;
-    return vrAngle(std::min(x, kTwoPi - x));
+    return vrAngle(std::min(x, kAngleTwoPi - x));
 }
 
 vrAngle& vrAngle::Reflect(double axis)
@@ -63,7 +63,7 @@ vrAngle& vrAngle::Reflect(double axis)
     const double d = Normalize(m_angle - axis);
     m_angle = axis - d;
     if (m_angle < 0.0)
-        m_angle += kTwoPi;
+        m_angle += kAngleTwoPi;
     return *this;
 }
 
@@ -73,9 +73,9 @@ double vrSector::Size(BisectorSense sense) const
 {
     double s = Sweep(m_end.Value() - m_start.Value());
     if (std::fabs(s) < vrAngle::kEqualityTolerance)
-        s = kTwoPi;
+        s = kAngleTwoPi;
     if (sense == kSmallerArc && s > std::numbers::pi)
-        s = kTwoPi - s;
+        s = kAngleTwoPi - s;
     return s;
 }
 
@@ -91,17 +91,17 @@ double vrSector::Bisector(double a, double b, BisectorSense sense)
         b = vrAngle::Normalize(b);
         double d = Sweep(b - a);
         if (d < vrAngle::kEqualityTolerance)
-            d = kTwoPi;  // a full turn, whose bisector points away from a
+            d = kAngleTwoPi;  // a full turn, whose bisector points away from a
         return vrAngle::Normalize(a + d / 2.0);
     }
     const double e = Sweep(b - a);
     if (e > std::numbers::pi) {
         // The smaller arc runs clockwise from a.
-        const double r = a - (kTwoPi - e) / 2.0;
-        return r < 0.0 ? r + kTwoPi : r;
+        const double r = a - (kAngleTwoPi - e) / 2.0;
+        return r < 0.0 ? r + kAngleTwoPi : r;
     }
     const double r = a + e / 2.0;
-    return r > kTwoPi ? r - kTwoPi : r;
+    return r > kAngleTwoPi ? r - kAngleTwoPi : r;
 }
 
 bool vrSector::operator==(const vrSector& other) const
@@ -114,7 +114,7 @@ bool vrSector::IsComplementOf(const vrSector& other) const
 {
     auto coincide = [](double p, double q) {
         const double d = Sweep(p - q);
-        return d < vrAngle::kEqualityTolerance || d > kTwoPi - vrAngle::kEqualityTolerance;
+        return d < vrAngle::kEqualityTolerance || d > kAngleTwoPi - vrAngle::kEqualityTolerance;
     };
     return coincide(other.m_end.Value(), m_start.Value()) && coincide(other.m_start.Value(), m_end.Value());
 }
@@ -124,7 +124,7 @@ bool vrSector::SectorOverlap(const vrSector& s1, const vrSector& s2, vrSector& o
     const double t = vrAngle::kEqualityTolerance;
     auto fullTurn = [t](const vrSector& s) {
         const double d = s.m_end.Value() - s.m_start.Value();
-        return std::fabs(d) < t || std::fabs(d - kTwoPi) < t;
+        return std::fabs(d) < t || std::fabs(d - kAngleTwoPi) < t;
     };
     if (fullTurn(s1)) {
         out = s2;
@@ -141,10 +141,10 @@ bool vrSector::SectorOverlap(const vrSector& s1, const vrSector& s2, vrSector& o
     double f = Sweep(s2.m_end.Value() - a);
     double d = Sweep(s2.m_start.Value() - a);
     if (d > f)
-        d -= kTwoPi;  // s2 straddles the start of s1
+        d -= kAngleTwoPi;  // s2 straddles the start of s1
     if (f < t && d < t) {
-        f += kTwoPi;
-        d += kTwoPi;
+        f += kAngleTwoPi;
+        d += kAngleTwoPi;
     }
     auto at = [a](double x) { return vrAngle::Normalize(a + x); };
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kOrderTwoPi = 2.0 * std::numbers::pi;
 
-double Sweep(double difference) { return difference < 0.0 ? difference + kTwoPi : difference; }
+double Sweep(double difference) { return difference < 0.0 ? difference + kOrderTwoPi : difference; }
 
 // The mean bond length, or 100 when the entries have no length to speak of.
 double LengthForNewEntry(const vrCircularlyOrderedSubstituents& order)
@@ -281,7 +281,7 @@ int vrCircularlyOrderedSubstituents::InsertSubstituentInLargestSector(int atom, 
     }
     if (n == 1) {
         const double length = LengthForNewEntry(*this);
-        CircularSubstituent entry(atom, vrAngle::Normalize(m_entries[0].angle + kTwoPi / 3.0));
+        CircularSubstituent entry(atom, vrAngle::Normalize(m_entries[0].angle + kOrderTwoPi / 3.0));
         entry.vector.x *= length;
         entry.vector.y *= length;
         m_entries.push_back(entry);

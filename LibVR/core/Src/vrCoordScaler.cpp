@@ -11,7 +11,7 @@ double kvrCoordScale_default = 100000.0;
 
 namespace {
 
-constexpr double kNoRange = 1e-10;
+constexpr double kScalerNoRange = 1e-10;
 
 }  // namespace
 
@@ -20,12 +20,12 @@ void vrCoordScaler::SetUp_WindowToWindow(const vrExtents3D& source, const vrExte
     const double byZero = uniform ? 1e30 : 1.0;
     const std::array<double, 3> f = target.Divide(source, byZero);
     std::copy(f.begin(), f.end(), m_scale);
-    if (std::fabs(source.Depth()) <= kNoRange || std::fabs(target.Depth()) <= kNoRange)
+    if (std::fabs(source.Depth()) <= kScalerNoRange || std::fabs(target.Depth()) <= kScalerNoRange)
         m_scale[2] = byZero;
     if (uniform) {
         double m = 0.0;
         for (double s : m_scale)
-            if (std::fabs(s) > kNoRange && (m == 0.0 || std::fabs(s) < m))
+            if (std::fabs(s) > kScalerNoRange && (m == 0.0 || std::fabs(s) < m))
                 m = std::fabs(s);
         for (double& s : m_scale)
             s = s < 0 ? -m : m;

@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kNoLength = 1e-10;
+constexpr double kGeometryTwoPi = 2.0 * std::numbers::pi;
+constexpr double kGeometryNoLength = 1e-10;
 
 // acos that rounding cannot push out of its domain.
 double SafeAcos(double c) { return std::acos(c > 1.0 ? 1.0 : (c < -1.0 ? -1.0 : c)); }
 
-double Positive(double angle) { return angle < 0.0 ? angle + kTwoPi : angle; }
+double Positive(double angle) { return angle < 0.0 ? angle + kGeometryTwoPi : angle; }
 
 const vrAtom* AtomAt(const vrMolecule& mol, int i) { return i >= 0 && i < mol.GetNA() ? mol.GetAtom(i) : nullptr; }
 
@@ -126,8 +126,8 @@ double vrAtoAtoA_Angle(const vrPoint3D& a, const vrPoint3D& b, const vrPoint3D& 
 {
     vrPoint3D v1 = a - b;
     vrPoint3D v2 = c - b;
-    if (v1.IsNull(kNoLength) || v2.IsNull(kNoLength))
-        return kTwoPi;
+    if (v1.IsNull(kGeometryNoLength) || v2.IsNull(kGeometryNoLength))
+        return kGeometryTwoPi;
     v1.Normalize();
     v2.Normalize();
     return SafeAcos(qk::Dot(v1, v2));
@@ -231,7 +231,7 @@ double vrGetAverageSeparation(const std::vector<vrPoint3D>& points, Dimensions2o
 
 void vrTranslate(vrMolecule& mol, const vrPoint3D& offset, const vrSet* atoms)
 {
-    if (offset.IsNull(kNoLength))
+    if (offset.IsNull(kGeometryNoLength))
         return;
     vrDefaultToAllAtoms all(mol, atoms);
     for (int i = atoms->NextMem(-1); i >= 0; i = atoms->NextMem(i))

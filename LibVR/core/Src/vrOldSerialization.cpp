@@ -35,7 +35,7 @@ const char kTooDeep[] = "Bad mol format (nested too deeply)";
 
 // A count or index through a field of type T; writing refuses a value the field cannot hold.
 template <class T>
-void Field(qkBinaryStream& stream, int& value)
+void OldField(qkBinaryStream& stream, int& value)
 {
     if (stream.IsWriting() &&
         (value < static_cast<long long>(std::numeric_limits<T>::min()) ||
@@ -124,15 +124,15 @@ void SerializeSuperatom(vrSuperatom& atom, qkBinaryStream& stream, int depth)
     std::vector<vrSuperatom::Link> links = atom.GetLinks();
     int count = static_cast<int>(links.size());
     int anchor = atom.GetAnchor();
-    Field<uint8_t>(stream, count);
-    Field<int16_t>(stream, anchor);
+    OldField<uint8_t>(stream, count);
+    OldField<int16_t>(stream, anchor);
     // A read superatom has exactly the links written: links left from before would name atoms
     // of the inner molecule that the read replaces.
     links.resize(static_cast<size_t>(count));
     for (vrSuperatom::Link& link : links) {
-        Field<int16_t>(stream, link.internalAnchor);
-        Field<int16_t>(stream, link.externalConnection);
-        Field<int16_t>(stream, link.internalConnection);
+        OldField<int16_t>(stream, link.internalAnchor);
+        OldField<int16_t>(stream, link.externalConnection);
+        OldField<int16_t>(stream, link.internalConnection);
     }
     SerializeMolecule(atom.GetInnerMolecule(), stream, depth + 1);
     if (stream.IsReading()) {
@@ -154,12 +154,12 @@ void SerializeRGroup(vrRGroup& group, qkBinaryStream& stream, int depth)
 {
     int attachments = group.GetAttachmentCount();
     int values = group.NumValues();
-    Field<uint8_t>(stream, attachments);
-    Field<uint16_t>(stream, values);
+    OldField<uint8_t>(stream, attachments);
+    OldField<uint16_t>(stream, values);
     if (stream.IsWriting()) {
         for (int v = 0; v < values; ++v)
             SerializeSuperatom(const_cast<vrSuperatom&>(group.GetValue(v)), stream, depth);
-        Field<uint16_t>(stream, values);
+        OldField<uint16_t>(stream, values);
         for (int v = 0; v < values; ++v) {
             unsigned long tag = group.GetTag(v);
             Truncated<uint32_t>(stream, tag);
@@ -176,7 +176,7 @@ void SerializeRGroup(vrRGroup& group, qkBinaryStream& stream, int depth)
         SerializeSuperatom(*read.back(), stream, depth);
     }
     int tagCount = 0;
-    Field<uint16_t>(stream, tagCount);
+    OldField<uint16_t>(stream, tagCount);
     std::vector<unsigned long> tags;
     for (int t = 0; t < tagCount; ++t) {
         unsigned long tag = 0;
@@ -196,7 +196,7 @@ void ReadOrWriteRGroupTable(vrRGroupTable& table, qkBinaryStream& stream, int de
     qkSerializeVector_Ext(stream, reserved);
 
     int groups = table.NumRGroups();
-    Field<uint16_t>(stream, groups);
+    OldField<uint16_t>(stream, groups);
     if (stream.IsWriting()) {
         for (int g = 0; g < groups; ++g)
             SerializeRGroup(table.GetRGroup(g), stream, depth);
@@ -215,7 +215,7 @@ void ReadOrWriteRGroupTable(vrRGroupTable& table, qkBinaryStream& stream, int de
     for (const auto& [internal, label] : table.GetLabels())
         labels.push_back(label);
     int labelCount = static_cast<int>(labels.size());
-    Field<uint8_t>(stream, labelCount);
+    OldField<uint8_t>(stream, labelCount);
     labels.resize(static_cast<size_t>(labelCount));
     for (std::string& label : labels)
         stream <= label;
@@ -228,12 +228,12 @@ void ReadOrWriteRGroupTable(vrRGroupTable& table, qkBinaryStream& stream, int de
     }
 
     int entries = 0;
-    Field<uint8_t>(stream, entries);
+    OldField<uint8_t>(stream, entries);
     for (int e = 0; e < entries; ++e) {
         int unused = 0;
         vrSet first;
         vrSet second;
-        Field<uint16_t>(stream, unused);
+        OldField<uint16_t>(stream, unused);
         stream <= first;
         stream <= second;
     }
@@ -272,8 +272,8 @@ void ReadOrWriteMolecule(vrMolecule& mol, qkBinaryStream& stream, int depth)
     int bonds = mol.GetNB();
     uint32_t flags = mol.GetFlags().GetWord();
     std::string name = mol.GetName();
-    Field<uint16_t>(stream, atoms);
-    Field<uint16_t>(stream, bonds);
+    OldField<uint16_t>(stream, atoms);
+    OldField<uint16_t>(stream, bonds);
     Truncated<uint32_t>(stream, flags);
     stream <= name;
 
@@ -304,7 +304,7 @@ void ReadOrWriteMolecule(vrMolecule& mol, qkBinaryStream& stream, int depth)
     }
 
     int constraints = static_cast<int>(mol.GetConstraints().size());
-    Field<uint8_t>(stream, constraints);
+    OldField<uint8_t>(stream, constraints);
     std::vector<vrConstraint> readConstraints;
     for (int c = 0; c < constraints; ++c) {
         if (!reading) {
@@ -416,8 +416,8 @@ void vrSerializeBond_Base(vrBond& bond, qkBinaryStream& stream)
     int drawn = bond.GetGStereo();
     int centre = bond.GetRxnCenter();
     uint32_t flags = bond.GetFlags().GetWord();
-    Field<int16_t>(stream, first);
-    Field<int16_t>(stream, second);
+    OldField<int16_t>(stream, first);
+    OldField<int16_t>(stream, second);
     Truncated<uint8_t>(stream, code);
     Truncated<uint8_t>(stream, drawn);
     Truncated<uint8_t>(stream, centre);
@@ -445,7 +445,7 @@ void vrSerializeConstraint(vrConstraint& constraint, qkBinaryStream& stream)
 
     Truncated<int8_t>(stream, type);
     for (int& b : basis)
-        Field<int16_t>(stream, b);
+        OldField<int16_t>(stream, b);
     Truncated<double>(stream, low);
     Truncated<double>(stream, high);
     if (type == vrConstraint::kExclusionSphere)
@@ -476,7 +476,7 @@ void vrSerializeRGroupTable(vrRGroupTable& table, qkBinaryStream& stream) { Seri
 void qkSerializeVector_Ext(qkBinaryStream& stream, std::vector<vrSet>& sets)
 {
     int count = static_cast<int>(std::min<size_t>(sets.size(), 0x7FFFFFFF));
-    Field<uint16_t>(stream, count);
+    OldField<uint16_t>(stream, count);
     if (stream.IsWriting()) {
         for (vrSet& set : sets)
             stream << set;

@@ -2,14 +2,12 @@
 
 #include "vrGlobals.h"
 
-using namespace StructureMechanic_Space;
-
 vrStructureMechanic* gvrpActiveStructureMechanic = nullptr;
 
 namespace {
 
 struct ButtonFacts {
-    DialogButton button;
+    StructureMechanic_Space::DialogButton button;
     vrFlowType answer;
     const char* caption;
 };
@@ -17,13 +15,13 @@ struct ButtonFacts {
 // The buttons with their answer values and default captions, in the order the caption hook
 // hears them.
 constexpr ButtonFacts kButtons[] = {
-    {kIgnore, 8, "Ignore"},
-    {kStop, 256, "Stop Scanning"},
-    {kSkip, 64, "Skip to Next Structure"},
-    {kFlash, 16, "Flash"},
-    {kFirstFixer, 4, "Auto-Fix"},
-    {kSecondFixer, 32, "Auto-Fix 2"},
-    {kAlways, 0, "Always take this action for this type of error"},
+    {StructureMechanic_Space::kIgnore, 8, "Ignore"},
+    {StructureMechanic_Space::kStop, 256, "Stop Scanning"},
+    {StructureMechanic_Space::kSkip, 64, "Skip to Next Structure"},
+    {StructureMechanic_Space::kFlash, 16, "Flash"},
+    {StructureMechanic_Space::kFirstFixer, 4, "Auto-Fix"},
+    {StructureMechanic_Space::kSecondFixer, 32, "Auto-Fix 2"},
+    {StructureMechanic_Space::kAlways, 0, "Always take this action for this type of error"},
 };
 
 }  // namespace
@@ -82,7 +80,7 @@ int vrStructureMechanic::PutUpAlert()
     if (const int stored = ProblemsAutoAction())
         return stored;
     if (vrGlob().m_nonInteractive != 0)
-        return kSkip;
+        return StructureMechanic_Space::kSkip;
 
     // The problem must be seen, whatever level of alerts the host keeps back.
     const struct SuppressLevel {
@@ -139,11 +137,11 @@ int vrStructureMechanic::PutUpAlert()
     }
     if (m_pErr && ((m_problemOptions & kSuppressAfter) || (always && answer == 8)))
         m_pErr->Suppress();
-    const DialogButton result = answer == 4 ? kFirstFixer
-        : answer == 32                      ? kSecondFixer
-        : answer == 64                      ? kSkip
-        : answer == 256                     ? kStop
-                                            : kIgnore;
+    const DialogButton result = answer == 4 ? StructureMechanic_Space::kFirstFixer
+        : answer == 32                      ? StructureMechanic_Space::kSecondFixer
+        : answer == 64                      ? StructureMechanic_Space::kSkip
+        : answer == 256                     ? StructureMechanic_Space::kStop
+                                            : StructureMechanic_Space::kIgnore;
     if (always && m_pErr) {
         const int id = m_alwaysErrors.Add(*m_pErr, false);
         m_alwaysActions[id] = result;
@@ -163,21 +161,22 @@ int vrStructureMechanic::ResolveProblem(Packet* first, Packet* second, bool show
     const int stored = ProblemsAutoAction();
     bool shown = false;
     if (showEvenWhenQuiet || vrGlob().m_nonInteractive == 0) {
-        const bool skipShow = stored == kIgnore || ((m_problemOptions & kShowOnlyWithoutStoredAnswer) && stored == 0);
+        const bool skipShow = stored == StructureMechanic_Space::kIgnore ||
+            ((m_problemOptions & kShowOnlyWithoutStoredAnswer) && stored == 0);
         if (!skipShow) {
             FetchAndDisplayRecord();
             shown = true;
         }
     }
     if (first)
-        SetButtonText(kFirstFixer, first->m_caption);
+        SetButtonText(StructureMechanic_Space::kFirstFixer, first->m_caption);
     if (second)
-        SetButtonText(kSecondFixer, second->m_caption);
+        SetButtonText(StructureMechanic_Space::kSecondFixer, second->m_caption);
 
     int result = PutUpAlert();
-    if (result == kFirstFixer || result == kSecondFixer) {
+    if (result == StructureMechanic_Space::kFirstFixer || result == StructureMechanic_Space::kSecondFixer) {
         Packet empty(nullptr, std::string(), nullptr);
-        Packet* chosen = (result == kFirstFixer && first) ? first : second ? second : &empty;
+        Packet* chosen = (result == StructureMechanic_Space::kFirstFixer && first) ? first : second ? second : &empty;
         m_bFixed = AutoFix(*chosen);
         if (!m_bFixed) {
             result |= kFixFailed;

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kSuperatomType = vrSuperatom::kType;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kSuperatomTwoPi = 2.0 * std::numbers::pi;
 constexpr double kSpread = 100.0;
 constexpr vrGStereoCode kWavyCut = 9;
 
@@ -45,7 +45,7 @@ void Compose(std::vector<int>* map, const std::vector<int>& step)
 }
 
 // Spreads atoms that all sit at one place, so that no two coincide.
-void Spread(vrMolecule& inner)
+void SpreadSuperatom(vrMolecule& inner)
 {
     qkRandom random(static_cast<std::uint32_t>(std::time(nullptr)), 0, 20);
     double sign = -1.0;
@@ -73,7 +73,7 @@ void Place(const vrMolecule& outer, int s, const vrSuperatom& super, vrMolecule&
     const double a = outer.GetAvgBondLength(nullptr, k2Dimensions);
     double g = inner.GetAvgBondLength(nullptr, k2Dimensions);
     if (g <= 2 * qkRealNum::SMALL_VALUE) {
-        Spread(inner);
+        SpreadSuperatom(inner);
         g = kSpread;
     }
     if (!(a > qkRealNum::SMALL_VALUE && g > qkRealNum::SMALL_VALUE))
@@ -92,7 +92,7 @@ void Place(const vrMolecule& outer, int s, const vrSuperatom& super, vrMolecule&
         return;
     double turn = vrAtoA_Angle(outer, s, e) - vrAtoA_Angle(inner, n, c);
     if (turn < 0)
-        turn += kTwoPi;
+        turn += kSuperatomTwoPi;
     const vrPoint3D& pivot = inner.GetAtom(n)->GetPos();
     vrRotate_Z(inner, vrPoint2D(pivot.x, pivot.y), turn, nullptr);
 }

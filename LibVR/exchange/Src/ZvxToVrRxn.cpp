@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.017453292519943295;
+constexpr double kRxnDegreesToRadians = 0.017453292519943295;
 
 bool HasComponents(const ZVXReactionStep& step)
 {
@@ -382,8 +382,8 @@ void ZvxToVr::XtoC_ReadConstraints(const ZVXPage* page)
                 : IsLine(second)  ? vrConstraint::kAngleLineLine
                 : IsPlane(second) ? vrConstraint::kAnglePlanePlane
                                   : vrConstraint::kAnglePointPointPoint;
-            min *= kDegreesToRadians;
-            max *= kDegreesToRadians;
+            min *= kRxnDegreesToRadians;
+            max *= kRxnDegreesToRadians;
             break;
         }
         case kZVXConstraintType_ExclusionSphere:

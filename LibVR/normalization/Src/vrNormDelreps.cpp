@@ -19,8 +19,6 @@
 
 #include <optional>
 
-using namespace vrNorm;
-
 namespace {
 
 vrSet AllAtomsBut(int n, const vrSet& keep)
@@ -120,7 +118,7 @@ void Normalizer::PerceiveNascentDelreps()
     vrSet rad = pd.doubletAtoms + pd.singletOrTripletAtoms;
     vrSet metals(na);
     for (int m = pd.metalAtoms.NextMem(-1); m >= 0; m = pd.metalAtoms.NextMem(m))
-        if (qk::qkPeriodicTable::IsAlkaliOrAlkalineEarthOrTransitionMetal(Z(mol, m)))
+        if (qk::qkPeriodicTable::IsAlkaliOrAlkalineEarthOrTransitionMetal(vrNorm::Z(mol, m)))
             metals.SetMem(m);
     if (!rad.IsEmpty() && !metals.IsEmpty()) {
         const vrSet through = rad + (pd.carbonAtoms & pd.anionAtoms);
@@ -161,19 +159,19 @@ bool Normalizer::CreateDelrep(int metal, const vrSet& atoms, bool skipChecks)
     int sum = 0;
     vrSet multiple(mol.GetNA());
     for (int b = atoms.NextMem(-1); b >= 0; b = atoms.NextMem(b)) {
-        const int charge = Charge(mol, b);
-        sum += RealCharge(charge);
+        const int charge = vrNorm::Charge(mol, b);
+        sum += vrNorm::RealCharge(charge);
         if (skipChecks)
             continue;
         const int sbo = val.SumOfBondOrders(b);
-        const int d = Degree(mol, b);
-        if (RealCharge(charge) != 0 && !CanChangeChargeOrSBO(mol, b, -charge, sbo == d ? 1 : 0, false))
+        const int d = vrNorm::Degree(mol, b);
+        if (vrNorm::RealCharge(charge) != 0 && !CanChangeChargeOrSBO(mol, b, -charge, sbo == d ? 1 : 0, false))
             return false;
         if (sbo != d)
             multiple.SetMem(b);
         if (val.NumImplicitHydrogens(b) + sbo - val.ExpectedValence(b) == 1)
             continue;
-        if (sbo != d || !(IsGroup14(Z(mol, b)) || IsGroup15(Z(mol, b))))
+        if (sbo != d || !(vrNorm::IsGroup14(vrNorm::Z(mol, b)) || vrNorm::IsGroup15(vrNorm::Z(mol, b))))
             return false;
     }
     if (sum != 0) {

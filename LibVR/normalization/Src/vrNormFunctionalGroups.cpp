@@ -18,8 +18,6 @@
 #include <algorithm>
 #include <vector>
 
-using namespace vrNorm;
-
 namespace {
 
 constexpr unsigned kFeaturelessHydrogenOptions = 0x1FFFB;
@@ -39,14 +37,14 @@ void AddCharge(vrMolecule& mol, int atom, int delta)
 
 int BondCode(const vrMolecule& mol, int a, int b)
 {
-    const int bond = BondBetween(mol, a, b);
+    const int bond = vrNorm::BondBetween(mol, a, b);
     return bond < 0 ? -1 : mol.GetBond(bond)->GetCode();
 }
 
 // Raises or lowers the bond by one order; a dative bond counts as order 1.
 void ShiftOrder(vrMolecule& mol, int bond, int by)
 {
-    SetOrder(mol, bond, BondOrder(mol.GetBond(bond)->GetCode()) + by);
+    SetOrder(mol, bond, vrNorm::BondOrder(mol.GetBond(bond)->GetCode()) + by);
 }
 
 int ValencePlusH(const vrVal& val, int atom) { return val.NumImplicitHydrogens(atom) + val.SumOfBondOrders(atom); }
@@ -54,7 +52,7 @@ int ValencePlusH(const vrVal& val, int atom) { return val.NumImplicitHydrogens(a
 // The override that fixes the atom's valence at v (stored as v + 1).
 void FixValence(vrMolecule& mol, int atom, int v) { mol.GetAtom(atom)->SetValenceOverride(v + 1); }
 
-void LowerOverride(vrMolecule& mol, int atom)
+void LowerGroupOverride(vrMolecule& mol, int atom)
 {
     vrAtom* a = mol.GetAtom(atom);
     if (a->GetValenceOverride() != 0)
@@ -85,17 +83,17 @@ bool Normalizer::Normalize_FunctionalGroups()
         const qk::qkPeriodicTable& table = *qk::qkPeriodicTable::m_pActiveTable;
         auto fits = [&](int atom, int newCharge) {
             const int sbo = val.SumOfBondOrders(atom);
-            return table.GetIntendedValence(Z(mol, atom) - newCharge, sbo) == sbo;
+            return table.GetIntendedValence(vrNorm::Z(mol, atom) - newCharge, sbo) == sbo;
         };
         for (int a = pd.cationAtoms.NextMem(-1); a >= 0; a = pd.cationAtoms.NextMem(a)) {
             if (ValencePlusH(val, a) == val.ExpectedValence(a) || CountNeighboursIn(mol, a, pd.anionAtoms) > 1)
                 continue;
-            for (int b : Neighbours(mol, a)) {
+            for (int b : vrNorm::Neighbours(mol, a)) {
                 if (!pd.anionAtoms.IsMem(b) || ValencePlusH(val, b) == val.ExpectedValence(b) ||
                     CountNeighboursIn(mol, b, pd.cationAtoms) > 1)
                     continue;
-                const int qa = RealCharge(Charge(mol, a));
-                const int qb = RealCharge(Charge(mol, b));
+                const int qa = vrNorm::RealCharge(vrNorm::Charge(mol, a));
+                const int qb = vrNorm::RealCharge(vrNorm::Charge(mol, b));
                 const int s = 2 * std::min(-qb, qa);
                 if (!CanChange(mol, a, -s, 0, true) || !CanChange(mol, b, s, 0, true))
                     continue;
@@ -111,7 +109,7 @@ bool Normalizer::Normalize_FunctionalGroups()
         if (!changedAtoms.IsEmpty()) {
             Log(34, changedAtoms, vrSet::kNullSet,
                 new vrErr(".i.#Inverted charges in complex%s associated with atom%s %s", Es(changedAtoms),
-                          Plural(changedAtoms), changedAtoms.SetToText().c_str()));
+                          vrNorm::Plural(changedAtoms), changedAtoms.SetToText().c_str()));
             return true;
         }
     }
@@ -121,12 +119,14 @@ bool Normalizer::Normalize_FunctionalGroups()
         const vrPercep& pd = *mol.GetPD();
         const vrVal& val = *mol.GetValenceInfo();
         for (int x = pd.anionAtoms.NextMem(-1); x >= 0; x = pd.anionAtoms.NextMem(x)) {
-            const int zx = Z(mol, x);
-            if (Degree(mol, x) != 2 || Charge(mol, x) != -1 || !(zx == 1 || IsHalogen(zx)))
+            const int zx = vrNorm::Z(mol, x);
+            if (vrNorm::Degree(mol, x) != 2 || vrNorm::Charge(mol, x) != -1 || !(zx == 1 || vrNorm::IsHalogen(zx)))
                 continue;
-            const std::vector<int> nb = Neighbours(mol, x);
+            const std::vector<int> nb = vrNorm::Neighbours(mol, x);
             int p = nb[0];
-            if (changedAtoms.IsMem(nb[0]) || (RealCharge(Charge(mol, nb[0])) < 1 && RealCharge(Charge(mol, nb[1])) > 0))
+            if (changedAtoms.IsMem(nb[0]) ||
+                (vrNorm::RealCharge(vrNorm::Charge(mol, nb[0])) < 1 &&
+                 vrNorm::RealCharge(vrNorm::Charge(mol, nb[1])) > 0))
                 p = nb[1];
             if (!CanChange(mol, p, -1, 0, false))
                 continue;
@@ -137,19 +137,20 @@ bool Normalizer::Normalize_FunctionalGroups()
             changedAtoms.SetMem(x);
         }
         for (int c = pd.cationAtoms.NextMem(-1); c >= 0; c = pd.cationAtoms.NextMem(c)) {
-            if (RealCharge(Charge(mol, c)) <= 0)
+            if (vrNorm::RealCharge(vrNorm::Charge(mol, c)) <= 0)
                 continue;
             std::vector<int> ligands;
-            for (int l : Neighbours(mol, c)) {
-                const int zl = Z(mol, l);
+            for (int l : vrNorm::Neighbours(mol, c)) {
+                const int zl = vrNorm::Z(mol, l);
                 if (!pd.anionAtoms.IsMem(l) || zl < 1 || zl > 112)
                     continue;
                 if (pd.metalAtoms.IsMem(c) && zl == 6 && !(ValencePlusH(val, l) > val.ExpectedValence(l)))
                     continue;
-                if (pd.metalAtoms.IsMem(l) && zl != Z(mol, c) &&
-                    RealCharge(Charge(mol, l)) + RealCharge(Charge(mol, c)) != 0)
+                if (pd.metalAtoms.IsMem(l) && zl != vrNorm::Z(mol, c) &&
+                    vrNorm::RealCharge(vrNorm::Charge(mol, l)) + vrNorm::RealCharge(vrNorm::Charge(mol, c)) != 0)
                     continue;
-                const int k = std::min(-RealCharge(Charge(mol, l)), CountNeighboursIn(mol, l, pd.cationAtoms));
+                const int k =
+                    std::min(-vrNorm::RealCharge(vrNorm::Charge(mol, l)), CountNeighboursIn(mol, l, pd.cationAtoms));
                 if (!CanChange(mol, l, k, 0, true))
                     continue;
                 ligands.push_back(l);
@@ -167,13 +168,13 @@ bool Normalizer::Normalize_FunctionalGroups()
                 if (CountNeighboursIn(mol, l, pd.metalAtoms & pd.cationAtoms) > 1)
                     break;
             }
-            if (atOrBelow && ValenceMatters(Z(mol, c), RealCharge(Charge(mol, c))))
+            if (atOrBelow && ValenceMatters(vrNorm::Z(mol, c), vrNorm::RealCharge(vrNorm::Charge(mol, c))))
                 FixValence(mol, c, before);
         }
         if (!changedAtoms.IsEmpty()) {
             Log(35, changedAtoms, vrSet::kNullSet,
                 new vrErr(".i.#Merged charges in complex%s centered on atom%s %s", Es(changedAtoms),
-                          Plural(changedAtoms), changedAtoms.SetToText().c_str()));
+                          vrNorm::Plural(changedAtoms), changedAtoms.SetToText().c_str()));
             return true;
         }
     }
@@ -191,14 +192,14 @@ bool Normalizer::Normalize_FunctionalGroups()
             if (pd.metalAtoms.IsMem(d) || CountNeighboursIn(mol, d, pd.anionAtoms) > 1 ||
                 !CanChange(mol, d, -1, -1, false))
                 continue;
-            for (int m : Neighbours(mol, d)) {
+            for (int m : vrNorm::Neighbours(mol, d)) {
                 if (!pd.metalAtoms.IsMem(m) || !pd.anionAtoms.IsMem(m) || BondCode(mol, d, m) != vrBondCodes::Single ||
                     !CanChange(mol, m, 1, -1, true))
                     continue;
                 AddCharge(mol, d, -1);
                 AddCharge(mol, m, 1);
-                vrBond* bond = mol.GetBond(BondBetween(mol, d, m));
-                SetOrder(mol, BondBetween(mol, d, m), vrBondCodes::Dative);
+                vrBond* bond = mol.GetBond(vrNorm::BondBetween(mol, d, m));
+                SetOrder(mol, vrNorm::BondBetween(mol, d, m), vrBondCodes::Dative);
                 bond->SetAtom1(d);
                 bond->SetAtom2(m);
                 changedAtoms.SetMem(d);
@@ -210,7 +211,7 @@ bool Normalizer::Normalize_FunctionalGroups()
             mol.Modified();
             Log(38, changedAtoms, vrSet::kNullSet,
                 new vrErr(".i.#Converted zwitterions to dative bonds in complex%s associated with atom%s %s",
-                          Es(changedAtoms), Plural(changedAtoms), changedAtoms.SetToText().c_str()));
+                          Es(changedAtoms), vrNorm::Plural(changedAtoms), changedAtoms.SetToText().c_str()));
             return true;
         }
     }
@@ -224,12 +225,12 @@ bool Normalizer::Normalize_FunctionalGroups()
             std::vector<std::pair<int, int>> shifts;
             const int style = val.DativeBondStyle();
             for (auto [donor, recipient] : *conversions) {
-                if (active(30) && RealCharge(Charge(mol, donor)) < 0 && CanChange(mol, donor, 1, 0, false) &&
-                    CanChange(mol, recipient, -1, 0, true)) {
+                if (active(30) && vrNorm::RealCharge(vrNorm::Charge(mol, donor)) < 0 &&
+                    CanChange(mol, donor, 1, 0, false) && CanChange(mol, recipient, -1, 0, true)) {
                     shifts.emplace_back(donor, recipient);
                     continue;
                 }
-                const int b = BondBetween(mol, donor, recipient);
+                const int b = vrNorm::BondBetween(mol, donor, recipient);
                 if (b < 0)
                     continue;
                 changedBonds.SetMem(b);
@@ -257,12 +258,12 @@ bool Normalizer::Normalize_FunctionalGroups()
                 mol.Modified();
                 if (!changedBonds.IsEmpty())
                     Log(40, vrSet::kNullSet, changedBonds,
-                        new vrErr(".i.#Converted plain bond%s %s to dative.", Plural(changedBonds),
+                        new vrErr(".i.#Converted plain bond%s %s to dative.", vrNorm::Plural(changedBonds),
                                   changedBonds.SetToText().c_str()));
                 if (!changedAtoms.IsEmpty())
                     Log(35, changedAtoms, vrSet::kNullSet,
                         new vrErr(".i.#Merged charges in complex%s centered on atom%s %s", Es(changedAtoms),
-                                  Plural(changedAtoms), changedAtoms.SetToText().c_str()));
+                                  vrNorm::Plural(changedAtoms), changedAtoms.SetToText().c_str()));
                 return true;
             }
         }
@@ -272,7 +273,7 @@ bool Normalizer::Normalize_FunctionalGroups()
             vrSet recipients(na);
             if (val.IdentifyPossiblyDativeDonorsAndRecipients(donors, recipients, true)) {
                 for (int r = recipients.NextMem(-1); r >= 0; r = recipients.NextMem(r)) {
-                    for (int p : Neighbours(mol, r)) {
+                    for (int p : vrNorm::Neighbours(mol, r)) {
                         if (!pd.cationAtoms.IsMem(p) || !donors.IsMem(p) || changedAtoms.IsMem(p) ||
                             BondCode(mol, r, p) != vrBondCodes::Single)
                             continue;
@@ -291,7 +292,7 @@ bool Normalizer::Normalize_FunctionalGroups()
                 if (!changedAtoms.IsEmpty()) {
                     Log(35, changedAtoms, vrSet::kNullSet,
                         new vrErr(".i.#Merged charges in complex%s centered on atom%s %s", Es(changedAtoms),
-                                  Plural(changedAtoms), changedAtoms.SetToText().c_str()));
+                                  vrNorm::Plural(changedAtoms), changedAtoms.SetToText().c_str()));
                     return true;
                 }
             }
@@ -312,11 +313,11 @@ bool Normalizer::Normalize_FunctionalGroups()
             if (mol.GetAtom(donor)->GetValenceOverride() != 0) {
                 if (!CanChange(mol, donor, 0, -1, false))
                     continue;
-                LowerOverride(mol, donor);
+                LowerGroupOverride(mol, donor);
             }
             if (mol.GetAtom(acceptor)->GetValenceOverride() != 0)
-                LowerOverride(mol, acceptor);
-            else if (ValenceMatters(Z(mol, acceptor), RealCharge(Charge(mol, acceptor))) &&
+                LowerGroupOverride(mol, acceptor);
+            else if (ValenceMatters(vrNorm::Z(mol, acceptor), vrNorm::RealCharge(vrNorm::Charge(mol, acceptor))) &&
                      ValencePlusH(val, acceptor) == val.ExpectedValence(acceptor))
                 FixValence(mol, acceptor, val.SumOfBondOrders(acceptor) - 1);
             bonds.SetMem(b);
@@ -324,7 +325,7 @@ bool Normalizer::Normalize_FunctionalGroups()
         if (!bonds.IsEmpty()) {
             mol.DeleteAB(vrSet::kNullSet, bonds, 1, 1, &m_pInfo->m_atomMap, &m_pInfo->m_bondMap);
             Log(42, vrSet::kNullSet, bonds,
-                new vrErr(".i.#Discarded dative bond%s %s", Plural(bonds), bonds.SetToText().c_str()));
+                new vrErr(".i.#Discarded dative bond%s %s", vrNorm::Plural(bonds), bonds.SetToText().c_str()));
             return true;
         }
     }
@@ -349,10 +350,10 @@ bool Normalizer::Normalize_FunctionalGroups()
             const bool metal = pd.metalAtoms.IsMem(p);
             vrSet e(na);
             vrSet zset(na);
-            for (int n : Neighbours(mol, p)) {
-                const int zn = Z(mol, n);
-                if (Charge(mol, n) != -1 || zn == 1 || IsHalogen(zn) || pd.metalAtoms.IsMem(n) ||
-                    (metal && Degree(mol, n) != 1) || BondOrder(BondCode(mol, p, n)) > 2)
+            for (int n : vrNorm::Neighbours(mol, p)) {
+                const int zn = vrNorm::Z(mol, n);
+                if (vrNorm::Charge(mol, n) != -1 || zn == 1 || vrNorm::IsHalogen(zn) || pd.metalAtoms.IsMem(n) ||
+                    (metal && vrNorm::Degree(mol, n) != 1) || vrNorm::BondOrder(BondCode(mol, p, n)) > 2)
                     continue;
                 if (CanChange(mol, n, 1, 1, false))
                     e.SetMem(n);
@@ -365,7 +366,7 @@ bool Normalizer::Normalize_FunctionalGroups()
                 const int m = (k == 0 ? e : zset).NextMem(-1);
                 if (m < 0)
                     continue;
-                const int b = BondBetween(mol, p, m);
+                const int b = vrNorm::BondBetween(mol, p, m);
                 AddCharge(mol, p, -1);
                 AddCharge(mol, m, 1);
                 vrShiftStereoMarkAwayFromBond(mol, b, false);
@@ -378,7 +379,7 @@ bool Normalizer::Normalize_FunctionalGroups()
         if (any) {
             Log(30, changedAtoms, vrSet::kNullSet,
                 new vrErr(".i.#Merged charges in complex%s centered on atom%s %s, increasing bond order",
-                          Es(changedAtoms), Plural(changedAtoms), changedAtoms.SetToText().c_str()));
+                          Es(changedAtoms), vrNorm::Plural(changedAtoms), changedAtoms.SetToText().c_str()));
             return true;
         }
     }
@@ -394,15 +395,15 @@ bool Normalizer::Normalize_FunctionalGroups()
             if (pos.IsEmpty() || neg.IsEmpty())
                 continue;
             for (int d = pos.NextMem(-1); d >= 0; d = pos.NextMem(d)) {
-                if (Z(mol, d) == 7 || !ValenceMatters(Z(mol, d), 0))
+                if (vrNorm::Z(mol, d) == 7 || !ValenceMatters(vrNorm::Z(mol, d), 0))
                     continue;
                 for (int u = neg.NextMem(-1); u >= 0; u = neg.NextMem(u)) {
-                    if (!ValenceMatters(Z(mol, u), 0))
+                    if (!ValenceMatters(vrNorm::Z(mol, u), 0))
                         continue;
-                    const int b1 = BondBetween(mol, c, u);
-                    const int b2 = BondBetween(mol, c, d);
-                    const int o1 = BondOrder(mol.GetBond(b1)->GetCode());
-                    const int o2 = BondOrder(mol.GetBond(b2)->GetCode());
+                    const int b1 = vrNorm::BondBetween(mol, c, u);
+                    const int b2 = vrNorm::BondBetween(mol, c, d);
+                    const int o1 = vrNorm::BondOrder(mol.GetBond(b1)->GetCode());
+                    const int o2 = vrNorm::BondOrder(mol.GetBond(b2)->GetCode());
                     if ((o1 == 2 || o1 == 3) && (o2 == 1 || o2 == 2) && CanChange(mol, u, 1, -1, false) &&
                         CanChange(mol, d, -1, 1, false)) {
                         AddCharge(mol, u, 1);
@@ -423,9 +424,9 @@ bool Normalizer::Normalize_FunctionalGroups()
                         continue;
                     }
                     mol.Modified();
-                    if (RealCharge(Charge(mol, u)) >= 0)
+                    if (vrNorm::RealCharge(vrNorm::Charge(mol, u)) >= 0)
                         neg.SetMem(u, false);
-                    if (RealCharge(Charge(mol, d)) <= 0) {
+                    if (vrNorm::RealCharge(vrNorm::Charge(mol, d)) <= 0) {
                         pos.SetMem(d, false);
                         break;
                     }
@@ -435,8 +436,8 @@ bool Normalizer::Normalize_FunctionalGroups()
         if (!changedAtoms.IsEmpty() || !changedBonds.IsEmpty()) {
             Log(30, changedAtoms, changedBonds,
                 new vrErr(".i.#Merged charges in complex%s centered on atom%s %s/bonds%s %s, increasing bond order",
-                          Es(changedAtoms), Plural(changedAtoms), changedAtoms.SetToText().c_str(),
-                          Plural(changedBonds), changedBonds.SetToText().c_str()));
+                          Es(changedAtoms), vrNorm::Plural(changedAtoms), changedAtoms.SetToText().c_str(),
+                          vrNorm::Plural(changedBonds), changedBonds.SetToText().c_str()));
             return true;
         }
     }
@@ -468,26 +469,26 @@ bool Normalizer::FixDiazoAndNitrogen()
         bool any = false;
         for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
             int a = -1;
-            for (int n : Neighbours(mol, c))
-                if (RealCharge(Charge(mol, n)) < 0) {
+            for (int n : vrNorm::Neighbours(mol, c))
+                if (vrNorm::RealCharge(vrNorm::Charge(mol, n)) < 0) {
                     a = n;
                     break;
                 }
             if (a < 0 || !CanChangeChargeOrSBO(mol, a, 1, 1, false))
                 continue;
-            const int za = Z(mol, a);
-            if (IsChalcogen(za) || (za == 7 && !active(27)) || (za != 7 && !active(23)))
+            const int za = vrNorm::Z(mol, a);
+            if (vrNorm::IsChalcogen(za) || (za == 7 && !active(27)) || (za != 7 && !active(23)))
                 continue;
             int t = -1;
-            for (int n : Neighbours(mol, c))
-                if (Charge(mol, n) == 0) {
+            for (int n : vrNorm::Neighbours(mol, c))
+                if (vrNorm::Charge(mol, n) == 0) {
                     t = n;
                     break;
                 }
             if (t < 0 || !CanChangeChargeOrSBO(mol, t, -1, -1, false))
                 continue;
-            const int bt = BondBetween(mol, c, t);
-            const int ba = BondBetween(mol, c, a);
+            const int bt = vrNorm::BondBetween(mol, c, t);
+            const int ba = vrNorm::BondBetween(mol, c, a);
             const int code = mol.GetBond(bt)->GetCode();
             if (code < vrBondCodes::Triple)
                 continue;
@@ -512,11 +513,12 @@ bool Normalizer::FixDiazoAndNitrogen()
         centres -= pd.atomsInSingleBonds;
         bool any = false;
         for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
-            if (Degree(mol, c) != 2)
+            if (vrNorm::Degree(mol, c) != 2)
                 continue;
-            for (int t : Neighbours(mol, c)) {
-                const int b = BondBetween(mol, c, t);
-                if (mol.GetBond(b)->GetCode() != vrBondCodes::Triple || Z(mol, t) != 7 || Charge(mol, t) != 0)
+            for (int t : vrNorm::Neighbours(mol, c)) {
+                const int b = vrNorm::BondBetween(mol, c, t);
+                if (mol.GetBond(b)->GetCode() != vrBondCodes::Triple || vrNorm::Z(mol, t) != 7 ||
+                    vrNorm::Charge(mol, t) != 0)
                     continue;
                 AddCharge(mol, c, 1);
                 AddCharge(mol, t, -1);
@@ -550,8 +552,8 @@ bool Normalizer::FixDiazoAndNitrogen()
                 continue;
             vrSet partners(na);
             for (int attempt = 0; attempt < 2 && partners.IsEmpty(); ++attempt)
-                for (int p : Neighbours(mol, n)) {
-                    const int b = BondBetween(mol, n, p);
+                for (int p : vrNorm::Neighbours(mol, n)) {
+                    const int b = vrNorm::BondBetween(mol, n, p);
                     if (mol.GetBond(b)->GetCode() != vrBondCodes::Double || (attempt == 0 && arom.IsMem(b)))
                         continue;
                     if (CanChangeChargeOrSBO(mol, p, -1, -1, true))
@@ -561,11 +563,11 @@ bool Normalizer::FixDiazoAndNitrogen()
                 continue;
             vrSet preferred(na);
             for (int p = partners.NextMem(-1); p >= 0; p = partners.NextMem(p))
-                if (IsChalcogen(Z(mol, p)))
+                if (vrNorm::IsChalcogen(vrNorm::Z(mol, p)))
                     preferred.SetMem(p);
             if (preferred.IsEmpty())
                 for (int p = partners.NextMem(-1); p >= 0; p = partners.NextMem(p))
-                    if (Z(mol, p) == 7)
+                    if (vrNorm::Z(mol, p) == 7)
                         preferred.SetMem(p);
             if (!preferred.IsEmpty())
                 partners = preferred;
@@ -576,7 +578,7 @@ bool Normalizer::FixDiazoAndNitrogen()
                 mol.GetAtom(n)->SetValenceOverride(0);
                 AddCharge(mol, n, 1);
                 AddCharge(mol, partner, -1);
-                SetOrder(mol, BondBetween(mol, n, partner), vrBondCodes::Single);
+                SetOrder(mol, vrNorm::BondBetween(mol, n, partner), vrBondCodes::Single);
                 Log(28, vrMakeSet(n), vrSet::kNullSet,
                     new vrErr(".i.#Converted pentavalent nitrogen %d to trivalent zwitterion.", n));
                 return true;
@@ -600,12 +602,12 @@ bool Normalizer::FixDiazoAndNitrogen()
         std::vector<std::pair<int, int>> pairs;
         for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
             int best = -1;
-            for (int p : Neighbours(mol, c)) {
-                const int zp = Z(mol, p);
-                if (BondCode(mol, c, p) != vrBondCodes::Single || !(zp == 7 || IsChalcogen(zp)) ||
-                    Charge(mol, p) != 0 || !m_asNonRadical.IsMem(p) || taken.IsMem(p))
+            for (int p : vrNorm::Neighbours(mol, c)) {
+                const int zp = vrNorm::Z(mol, p);
+                if (BondCode(mol, c, p) != vrBondCodes::Single || !(zp == 7 || vrNorm::IsChalcogen(zp)) ||
+                    vrNorm::Charge(mol, p) != 0 || !m_asNonRadical.IsMem(p) || taken.IsMem(p))
                     continue;
-                if (best < 0 || zp < Z(mol, best))
+                if (best < 0 || zp < vrNorm::Z(mol, best))
                     best = p;
             }
             if (best < 0)
@@ -616,13 +618,13 @@ bool Normalizer::FixDiazoAndNitrogen()
         }
         if (!pairs.empty()) {
             for (auto [c, p] : pairs) {
-                ShiftOrder(mol, BondBetween(mol, c, p), 1);
+                ShiftOrder(mol, vrNorm::BondBetween(mol, c, p), 1);
                 AddCharge(mol, c, -1);
                 AddCharge(mol, p, 1);
                 mol.GetAtom(c)->SetRadical(vrRadical::NoRadical);
             }
             Log(29, found, vrSet::kNullSet,
-                new vrErr(".i.#Converted carbene/nitrene atom%s %s to zwitterion.", Plural(found),
+                new vrErr(".i.#Converted carbene/nitrene atom%s %s to zwitterion.", vrNorm::Plural(found),
                           found.SetToText().c_str()));
             return true;
         }
@@ -644,22 +646,22 @@ bool Normalizer::RepairGroupsLate()
         vrSet bonds(mol.GetNB());
         for (int x = pd.anionAtoms.NextMem(-1); x >= 0; x = pd.anionAtoms.NextMem(x)) {
             vrSet chalcogens(na);
-            for (int c : Neighbours(mol, x))
-                if (IsChalcogen(Z(mol, c)) && Z(mol, c) != 84 && Degree(mol, c) <= 1 &&
+            for (int c : vrNorm::Neighbours(mol, x))
+                if (vrNorm::IsChalcogen(vrNorm::Z(mol, c)) && vrNorm::Z(mol, c) != 84 && vrNorm::Degree(mol, c) <= 1 &&
                     BondCode(mol, x, c) == vrBondCodes::Double)
                     chalcogens.SetMem(c);
-            const int negative = -RealCharge(Charge(mol, x));
+            const int negative = -vrNorm::RealCharge(vrNorm::Charge(mol, x));
             if (negative <= 0 || chalcogens.Count() < negative)
                 continue;
             const int k = std::min(chalcogens.Count(), negative);
             if (!CanChangeChargeOrSBO(mol, x, k, -k, false))
                 continue;
-            while (!chalcogens.IsEmpty() && RealCharge(Charge(mol, x)) < 0) {
+            while (!chalcogens.IsEmpty() && vrNorm::RealCharge(vrNorm::Charge(mol, x)) < 0) {
                 const int c = MostElectronegativeFrom(chalcogens);
                 chalcogens.SetMem(c, false);
                 if (!CanChangeChargeOrSBO(mol, c, -1, -1, false))
                     continue;
-                const int b = BondBetween(mol, x, c);
+                const int b = vrNorm::BondBetween(mol, x, c);
                 AddCharge(mol, c, -1);
                 AddCharge(mol, x, 1);
                 SetOrder(mol, b, vrBondCodes::Single);
@@ -670,7 +672,7 @@ bool Normalizer::RepairGroupsLate()
         }
         if (!atoms.IsEmpty()) {
             Log(36, atoms, bonds,
-                new vrErr(".w.#Migrated negative charge to doubly-bonded chalcogen%s %s", Plural(atoms),
+                new vrErr(".w.#Migrated negative charge to doubly-bonded chalcogen%s %s", vrNorm::Plural(atoms),
                           atoms.SetToText().c_str()));
             return true;
         }
@@ -691,7 +693,7 @@ bool Normalizer::RepairGroupsLate()
             if (!hydrogens.IsEmpty()) {
                 vrRemoveFeaturelessHydrogens(mol, hydrogens, &m_pInfo->m_atomMap, &m_pInfo->m_bondMap);
                 Log(39, hydrogens, vrSet::kNullSet,
-                    new vrErr(".i.#Deleting unnecessary hydrogen atom%s %s", Plural(hydrogens),
+                    new vrErr(".i.#Deleting unnecessary hydrogen atom%s %s", vrNorm::Plural(hydrogens),
                               hydrogens.SetToText().c_str()));
                 return true;
             }
@@ -708,10 +710,10 @@ bool Normalizer::RepairGroupsLate()
             const vrBond* bond = mol.GetBond(b);
             const int donor = bond->GetAtom1();
             const int acceptor = bond->GetAtom2();
-            const int zd = Z(mol, donor);
-            if (Charge(mol, donor) != 0 || Charge(mol, acceptor) != 0 || pd.metalAtoms.IsMem(acceptor))
+            const int zd = vrNorm::Z(mol, donor);
+            if (vrNorm::Charge(mol, donor) != 0 || vrNorm::Charge(mol, acceptor) != 0 || pd.metalAtoms.IsMem(acceptor))
                 continue;
-            if (!(IsGroup15(zd) || (IsChalcogen(zd) && zd != 8)))
+            if (!(vrNorm::IsGroup15(zd) || (vrNorm::IsChalcogen(zd) && zd != 8)))
                 continue;
             if (!(CanChangeChargeOrSBO(mol, donor, -1, 1, false) || (zd == 7 && ValencePlusH(val, donor) == 4)) ||
                 !CanChangeChargeOrSBO(mol, acceptor, 1, 1, false))
@@ -724,7 +726,8 @@ bool Normalizer::RepairGroupsLate()
             for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
                 SetOrder(mol, b, vrBondCodes::Double);
             Log(41, atoms, bonds,
-                new vrErr(".i.#Converted dative bond%s %s to double", Plural(bonds), bonds.SetToText().c_str()));
+                new vrErr(".i.#Converted dative bond%s %s to double", vrNorm::Plural(bonds),
+                          bonds.SetToText().c_str()));
             return true;
         }
     }
@@ -736,36 +739,36 @@ bool Normalizer::RepairGroupsLate()
         vrSet toTriple(mol.GetNB());
         vrSet toSingle(mol.GetNB());
         auto plainTerminal = [&](int y) {
-            return IsChalcogen(Z(mol, y)) && Charge(mol, y) == 0 && m_asNonRadical.IsMem(y) && Degree(mol, y) == 1 &&
-                val.NumImplicitHydrogens(y) == 0;
+            return vrNorm::IsChalcogen(vrNorm::Z(mol, y)) && vrNorm::Charge(mol, y) == 0 && m_asNonRadical.IsMem(y) &&
+                vrNorm::Degree(mol, y) == 1 && val.NumImplicitHydrogens(y) == 0;
         };
         for (int m = pd.metalAtoms.NextMem(-1); m >= 0; m = pd.metalAtoms.NextMem(m))
-            for (int c : Neighbours(mol, m)) {
-                if (Z(mol, c) != 6 || Charge(mol, c) != 0 || !m_asNonRadical.IsMem(c) || Degree(mol, c) != 2 ||
-                    val.NumImplicitHydrogens(c) != 0)
+            for (int c : vrNorm::Neighbours(mol, m)) {
+                if (vrNorm::Z(mol, c) != 6 || vrNorm::Charge(mol, c) != 0 || !m_asNonRadical.IsMem(c) ||
+                    vrNorm::Degree(mol, c) != 2 || val.NumImplicitHydrogens(c) != 0)
                     continue;
-                const std::vector<int> nb = Neighbours(mol, c);
+                const std::vector<int> nb = vrNorm::Neighbours(mol, c);
                 const int y = nb[0] == m ? nb[1] : nb[0];
                 if (!plainTerminal(y))
                     continue;
-                const int mc = BondBetween(mol, m, c);
-                const int order = BondOrder(mol.GetBond(mc)->GetCode());
+                const int mc = vrNorm::BondBetween(mol, m, c);
+                const int order = vrNorm::BondOrder(mol.GetBond(mc)->GetCode());
                 if (mol.GetBond(mc)->GetCode() != vrBondCodes::Single) {
                     if (!CanChangeChargeOrSBO(mol, m, 0, 1 - order, true))
                         continue;
                     toSingle.SetMem(mc);
                 }
-                const int cy = BondBetween(mol, c, y);
+                const int cy = vrNorm::BondBetween(mol, c, y);
                 if (mol.GetBond(cy)->GetCode() != vrBondCodes::Triple)
                     toTriple.SetMem(cy);
             }
         const vrSet& nonStandard = val.AtomsWithNonStandardValence();
         for (int c = nonStandard.NextMem(-1); c >= 0; c = nonStandard.NextMem(c)) {
-            if (Z(mol, c) != 6 || Charge(mol, c) != 0 || !m_asNonRadical.IsMem(c) || Degree(mol, c) != 1 ||
-                val.NumImplicitHydrogens(c) != 0)
+            if (vrNorm::Z(mol, c) != 6 || vrNorm::Charge(mol, c) != 0 || !m_asNonRadical.IsMem(c) ||
+                vrNorm::Degree(mol, c) != 1 || val.NumImplicitHydrogens(c) != 0)
                 continue;
-            const int y = Neighbours(mol, c).front();
-            const int cy = BondBetween(mol, c, y);
+            const int y = vrNorm::Neighbours(mol, c).front();
+            const int cy = vrNorm::BondBetween(mol, c, y);
             if (!plainTerminal(y) || mol.GetBond(cy)->GetCode() == vrBondCodes::Triple)
                 continue;
             toTriple.SetMem(cy);
@@ -778,7 +781,7 @@ bool Normalizer::RepairGroupsLate()
                 SetOrder(mol, b, vrBondCodes::Triple);
                 const vrBond* bond = mol.GetBond(b);
                 auto heavy = [&](int a) {
-                    const int z = Z(mol, a);
+                    const int z = vrNorm::Z(mol, a);
                     return z == 16 || z == 34 || z == 52 || z == 84;
                 };
                 if (heavy(bond->GetAtom1()))
@@ -790,7 +793,7 @@ bool Normalizer::RepairGroupsLate()
                 SetOrder(mol, b, vrBondCodes::Single);
             const vrSet all = toTriple + toSingle;
             Log(43, vrSet::kNullSet, all,
-                new vrErr(".i.#Converted M--C==O bond%s %s to M--C##O.", Plural(all), all.SetToText().c_str()));
+                new vrErr(".i.#Converted M--C==O bond%s %s to M--C##O.", vrNorm::Plural(all), all.SetToText().c_str()));
             return true;
         }
     }
@@ -803,12 +806,12 @@ bool Normalizer::RepairGroupsLate()
         carbons -= val.AtomsWithNonStandardValence();
         const vrSet& shouldBeDative = val.BondsThatShouldBeDative();
         for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c)) {
-            if (Charge(mol, c) != 1)
+            if (vrNorm::Charge(mol, c) != 1)
                 continue;
-            for (int n : Neighbours(mol, c)) {
-                const int b = BondBetween(mol, c, n);
-                if (Z(mol, n) != 7 || Charge(mol, n) != 0 || ValencePlusH(val, n) != 3 ||
-                    BondOrder(mol.GetBond(b)->GetCode()) > 2 || shouldBeDative.IsMem(b))
+            for (int n : vrNorm::Neighbours(mol, c)) {
+                const int b = vrNorm::BondBetween(mol, c, n);
+                if (vrNorm::Z(mol, n) != 7 || vrNorm::Charge(mol, n) != 0 || ValencePlusH(val, n) != 3 ||
+                    vrNorm::BondOrder(mol.GetBond(b)->GetCode()) > 2 || shouldBeDative.IsMem(b))
                     continue;
                 mol.GetAtom(n)->SetCharge(1);
                 mol.GetAtom(c)->SetCharge(0);

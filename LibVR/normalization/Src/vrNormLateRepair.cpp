@@ -8,8 +8,6 @@
 #include "vrPercep.h"
 #include "vrVal.h"
 
-using namespace vrNorm;
-
 bool Normalizer::Normalize_Repair_Late()
 {
     vrNormalizationInfo& info = *m_pInfo;
@@ -26,22 +24,22 @@ bool Normalizer::Normalize_Repair_Late()
         const vrPercep& pd = *mol.GetPD();
         vrSet oxygens = pd.oxygenAtoms & pd.cationAtoms & pd.atomsInTripleBonds;
         for (int o = oxygens.NextMem(-1); o >= 0; o = oxygens.NextMem(o))
-            if (Degree(mol, o) != 1)
+            if (vrNorm::Degree(mol, o) != 1)
                 oxygens.SetMem(o, false);
         const vrSet carbons = mol.Alpha_AA(oxygens) & mol.Alpha_AA(pd.metalAtoms);
         vrSet changed(mol.GetNA());
         for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c)) {
-            if (Degree(mol, c) != 2)
+            if (vrNorm::Degree(mol, c) != 2)
                 continue;
             const int o = (mol.Alpha_AA(c) & oxygens).NextMem(-1);
-            if (Charge(mol, o) == 1) {
+            if (vrNorm::Charge(mol, o) == 1) {
                 mol.GetAtom(o)->SetCharge(0);
                 changed.SetMem(o);
             }
         }
         if (!changed.IsEmpty()) {
             Log(54, changed, vrSet::kNullSet,
-                new vrErr(".i.#Removed plus charge from M--C##O(+) (atom%s affected: %s).", Plural(changed),
+                new vrErr(".i.#Removed plus charge from M--C##O(+) (atom%s affected: %s).", vrNorm::Plural(changed),
                           changed.SetToText().c_str()));
             return true;
         }
@@ -60,7 +58,7 @@ bool Normalizer::Normalize_Repair_Late()
         vrSet changed(mol.GetNA());
         for (int n = candidates.NextMem(-1); n >= 0; n = candidates.NextMem(n))
             if (val.SumOfBondOrders(n) == (rule == 57 ? 4 : 3) && val.NumActualDativeBondsFrom(n) == 0 &&
-                Charge(mol, n) < kvrFlexibleCharge) {
+                vrNorm::Charge(mol, n) < kvrFlexibleCharge) {
                 mol.GetAtom(n)->SetCharge(rule == 57 ? 1 : 0);
                 changed.SetMem(n);
             }
@@ -68,11 +66,11 @@ bool Normalizer::Normalize_Repair_Late()
             continue;
         if (rule == 57)
             Log(57, changed, vrSet::kNullSet,
-                new vrErr(".i.#Supplied plus charge for tetravalent nitrogen%s %s.", Plural(changed),
+                new vrErr(".i.#Supplied plus charge for tetravalent nitrogen%s %s.", vrNorm::Plural(changed),
                           changed.SetToText().c_str()));
         else
             Log(58, changed, vrSet::kNullSet,
-                new vrErr(".i.#Removed charge from anionic trivalent nitrogen%s %s.", Plural(changed),
+                new vrErr(".i.#Removed charge from anionic trivalent nitrogen%s %s.", vrNorm::Plural(changed),
                           changed.SetToText().c_str()));
         return true;
     }

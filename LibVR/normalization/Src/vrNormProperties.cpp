@@ -10,13 +10,12 @@
 #include <iterator>
 #include <string>
 
-using namespace vrNorm;
-
 namespace {
 
 std::string AtomsAndBondsText(const vrSet& atoms, const vrSet& bonds)
 {
-    return std::string(Plural(atoms)) + " " + atoms.SetToText() + " and bond" + Plural(bonds) + " " + bonds.SetToText();
+    return std::string(vrNorm::Plural(atoms)) + " " + atoms.SetToText() + " and bond" + vrNorm::Plural(bonds) + " " +
+        bonds.SetToText();
 }
 
 }  // namespace

@@ -14,8 +14,6 @@
 #include <utility>
 #include <vector>
 
-using namespace vrNorm;
-
 bool Normalizer::Normalize_Tautomerize()
 {
     if (!m_pInfo->IsAnyRuleActiveInCategory(kvrNormCat_Tautomerize))
@@ -53,7 +51,7 @@ bool Normalizer::Normalize_Tautomerize()
                 }
         if (u < 0)
             continue;
-        const int b = BondBetween(mol, p, u);
+        const int b = vrNorm::BondBetween(mol, p, u);
         const int hydrogensOnP = val.NumImplicitHydrogens(p);
         vrSet transfer(mol.GetNA());
         if (ConsumeOrTransferHydrogenOnAtom(mol, 0, u, &transfer)) {
@@ -61,7 +59,7 @@ bool Normalizer::Normalize_Tautomerize()
             mol.GetValenceInfo()->SetValenceOverrideForImplicitHydrogenCount(&mol, p, hydrogensOnP + 1);
         } else if (!transfer.IsEmpty()) {
             const int h = transfer.NextMem(-1);
-            vrChangeBondedAtom(mol, BondBetween(mol, h, u), u, p, false);
+            vrChangeBondedAtom(mol, vrNorm::BondBetween(mol, h, u), u, p, false);
         } else {
             continue;
         }
@@ -75,7 +73,8 @@ bool Normalizer::Normalize_Tautomerize()
     if (mol.Compress(&m_pInfo->m_atomMap, &m_pInfo->m_bondMap))
         changed = vrApplyMapToSet(changed, m_pInfo->m_atomMap, -1);
     Log(59, changed, vrSet::kNullSet,
-        new vrErr(".i.#Changed P(OR)3 to RP(=O)(OR)2 on atom%s %s", Plural(changed), changed.SetToText().c_str()));
+        new vrErr(".i.#Changed P(OR)3 to RP(=O)(OR)2 on atom%s %s", vrNorm::Plural(changed),
+                  changed.SetToText().c_str()));
     return true;
 }
 
@@ -100,7 +99,7 @@ bool Normalizer::Normalize_Protonic()
     bool deleted = false;
     for (int a = positive.NextMem(-1); a >= 0; a = positive.NextMem(a)) {
         const vrVal& val = *mol.GetValenceInfo();
-        if (val.NumImplicitHydrogens(a) + val.NumHydrogenNeighbours(a) == 0 || Z(mol, a) == 6 ||
+        if (val.NumImplicitHydrogens(a) + val.NumHydrogenNeighbours(a) == 0 || vrNorm::Z(mol, a) == 6 ||
             mol.GetAtom(a)->GetCharge() > 4093)
             continue;
         const bool explicitOnly = val.NumImplicitHydrogens(a) == 0;
@@ -118,8 +117,8 @@ bool Normalizer::Normalize_Protonic()
     if (deleted && mol.Compress(&m_pInfo->m_atomMap, &m_pInfo->m_bondMap))
         changed = vrApplyMapToSet(changed, m_pInfo->m_atomMap, -1);
     Log(60, changed, vrSet::kNullSet,
-        new vrErr(".i.#Added or removed proton%s to atom%s %s to neutralize charge", Plural(changed), Plural(changed),
-                  changed.SetToText().c_str()));
+        new vrErr(".i.#Added or removed proton%s to atom%s %s to neutralize charge", vrNorm::Plural(changed),
+                  vrNorm::Plural(changed), changed.SetToText().c_str()));
     return true;
 }
 
@@ -150,6 +149,7 @@ bool Normalizer::Normalize_ReduceMetals()
         if (mol.GetValenceInfo()->SetValenceOverrideForImplicitHydrogenCount(&mol, m, count))
             mol.Modified();
     Log(61, changed, vrSet::kNullSet,
-        new vrErr(".i.#Reduced metal atom%s %s to neutral charge", Plural(changed), changed.SetToText().c_str()));
+        new vrErr(".i.#Reduced metal atom%s %s to neutral charge", vrNorm::Plural(changed),
+                  changed.SetToText().c_str()));
     return true;
 }

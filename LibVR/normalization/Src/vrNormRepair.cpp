@@ -14,8 +14,6 @@
 #include <map>
 #include <vector>
 
-using namespace vrNorm;
-
 namespace {
 
 // A charge of exactly one sign at a valid element, with exactly one neighbour.
@@ -23,7 +21,7 @@ std::map<int, vrSet> GroupByNeighbour(const vrMolecule& mol, const std::vector<i
 {
     std::map<int, vrSet> groups;
     for (int x : halides) {
-        const int n = Neighbours(mol, x).front();
+        const int n = vrNorm::Neighbours(mol, x).front();
         auto it = groups.try_emplace(n, vrSet(mol.GetNA())).first;
         it->second.SetMem(x);
     }
@@ -81,7 +79,7 @@ bool Normalizer::Dekek(bool strict, bool& unsolved)
     }
     const vrSet& bonds = request.m_bondsSolved;
     Log(22, vrSet::kNullSet, bonds,
-        new vrErr(".i.#Converted delocalized bond%s %s to fixed.", Plural(bonds), bonds.SetToText().c_str()));
+        new vrErr(".i.#Converted delocalized bond%s %s to fixed.", vrNorm::Plural(bonds), bonds.SetToText().c_str()));
     return true;
 }
 
@@ -99,7 +97,7 @@ bool Normalizer::Do_StripEither(const vrSet& bonds, vrNormalizationRule rule)
         return false;
     Log(rule, vrSet::kNullSet, stripped,
         new vrErr(".i.#Removed inconsequential \"either\" bond marking from %s bond%s %s.",
-                  rule == 11 ? "double" : "single", Plural(stripped), stripped.SetToText().c_str()));
+                  rule == 11 ? "double" : "single", vrNorm::Plural(stripped), stripped.SetToText().c_str()));
     return true;
 }
 
@@ -109,15 +107,16 @@ bool Normalizer::DoXMinusToX(bool late)
     const vrPercep& pd = *mol.GetPD();
     std::vector<int> kept;
     for (int x = pd.anionAtoms.NextMem(-1); x >= 0; x = pd.anionAtoms.NextMem(x)) {
-        const int zx = Z(mol, x);
-        if (Degree(mol, x) != 1 || !HasElementEntry(zx) || Charge(mol, x) != -1 || !IsNobleGasNumber(zx + 1))
+        const int zx = vrNorm::Z(mol, x);
+        if (vrNorm::Degree(mol, x) != 1 || !vrNorm::HasElementEntry(zx) || vrNorm::Charge(mol, x) != -1 ||
+            !vrNorm::IsNobleGasNumber(zx + 1))
             continue;
-        const int n = Neighbours(mol, x).front();
-        const int zn = Z(mol, n);
-        if (!HasElementEntry(zn))
+        const int n = vrNorm::Neighbours(mol, x).front();
+        const int zn = vrNorm::Z(mol, n);
+        if (!vrNorm::HasElementEntry(zn))
             continue;
-        const int e = zn - RealCharge(Charge(mol, n)) + 1;
-        if (e % 2 == 0 && IsNobleGasNumber(e) && !(Pauling(zx) < Pauling(zn)))
+        const int e = zn - vrNorm::RealCharge(vrNorm::Charge(mol, n)) + 1;
+        if (e % 2 == 0 && vrNorm::IsNobleGasNumber(e) && !(vrNorm::Pauling(zx) < vrNorm::Pauling(zn)))
             continue;
         kept.push_back(x);
     }
@@ -128,10 +127,11 @@ bool Normalizer::DoXMinusToX(bool late)
     const std::string text = changed.SetToText();
     if (late)
         Log(55, changed, vrSet::kNullSet,
-            new vrErr(".w.#Cleared negative charge from bonded halogen%s %s", Plural(changed), text.c_str()));
+            new vrErr(".w.#Cleared negative charge from bonded halogen%s %s", vrNorm::Plural(changed), text.c_str()));
     else
         Log(36, changed, vrSet::kNullSet,
-            new vrErr(".w.#Moved negative charge on halogen%s %s to adjacent metal", Plural(changed), text.c_str()));
+            new vrErr(".w.#Moved negative charge on halogen%s %s to adjacent metal", vrNorm::Plural(changed),
+                      text.c_str()));
     return true;
 }
 
@@ -141,19 +141,19 @@ bool Normalizer::DoXPlusToX(bool late)
     const vrPercep& pd = *mol.GetPD();
     std::vector<int> kept;
     for (int x = pd.cationAtoms.NextMem(-1); x >= 0; x = pd.cationAtoms.NextMem(x)) {
-        const int zx = Z(mol, x);
-        if (Degree(mol, x) != 1 || !HasElementEntry(zx))
+        const int zx = vrNorm::Z(mol, x);
+        if (vrNorm::Degree(mol, x) != 1 || !vrNorm::HasElementEntry(zx))
             continue;
-        const int c = RealCharge(Charge(mol, x));
+        const int c = vrNorm::RealCharge(vrNorm::Charge(mol, x));
         const int d = zx - c;
-        if (d > 0 && !(c == 1 && IsNobleGasNumber(d)))
+        if (d > 0 && !(c == 1 && vrNorm::IsNobleGasNumber(d)))
             continue;
-        const int n = Neighbours(mol, x).front();
-        const int zn = Z(mol, n);
-        if (!HasElementEntry(zn))
+        const int n = vrNorm::Neighbours(mol, x).front();
+        const int zn = vrNorm::Z(mol, n);
+        if (!vrNorm::HasElementEntry(zn))
             continue;
-        const int e = zn - RealCharge(Charge(mol, n)) - c;
-        if (e % 2 == 0 && IsNobleGasNumber(e) && !(Pauling(zn) < Pauling(zx)))
+        const int e = zn - vrNorm::RealCharge(vrNorm::Charge(mol, n)) - c;
+        if (e % 2 == 0 && vrNorm::IsNobleGasNumber(e) && !(vrNorm::Pauling(zn) < vrNorm::Pauling(zx)))
             continue;
         kept.push_back(x);
     }
@@ -164,10 +164,11 @@ bool Normalizer::DoXPlusToX(bool late)
     const std::string text = changed.SetToText();
     if (late)
         Log(56, changed, vrSet::kNullSet,
-            new vrErr(".w.#Cleared positive charge from bonded halogen%s %s", Plural(changed), text.c_str()));
+            new vrErr(".w.#Cleared positive charge from bonded halogen%s %s", vrNorm::Plural(changed), text.c_str()));
     else
         Log(37, changed, vrSet::kNullSet,
-            new vrErr(".w.#Moved positive charge on halogen%s %s to adjacent metal", Plural(changed), text.c_str()));
+            new vrErr(".w.#Moved positive charge on halogen%s %s to adjacent metal", vrNorm::Plural(changed),
+                      text.c_str()));
     return true;
 }
 
@@ -195,7 +196,7 @@ bool Normalizer::DoNeutralDiazo(bool late)
             continue;
         }
         const int e = k.NextMem(-1);
-        if (Degree(mol, e) != 1 || val.NumHydrogenNeighbours(e) != 0)
+        if (vrNorm::Degree(mol, e) != 1 || val.NumHydrogenNeighbours(e) != 0)
             continue;
         if (!late && val.NumImplicitHydrogens(e) + val.SumOfBondOrders(e) != 2)
             continue;
@@ -226,11 +227,11 @@ bool Normalizer::DoIsonitrile(bool late)
     const vrVal& val = *mol.GetValenceInfo();
     bool any = false;
     for (int d = c.NextMem(-1); d >= 0; d = c.NextMem(d)) {
-        if (Degree(mol, d) != 1 || val.NumHydrogenNeighbours(d) != 0)
+        if (vrNorm::Degree(mol, d) != 1 || val.NumHydrogenNeighbours(d) != 0)
             continue;
         if (!late && val.NumImplicitHydrogens(d) + val.SumOfBondOrders(d) != 3)
             continue;
-        const int g = Neighbours(mol, d).front();
+        const int g = vrNorm::Neighbours(mol, d).front();
         mol.GetAtom(d)->SetCharge(-1);
         mol.GetAtom(g)->SetCharge(1);
         Log(late ? 53 : 26, vrMakeSet(g, d), vrSet::kNullSet,

@@ -19,8 +19,6 @@
 #include <map>
 #include <utility>
 
-using namespace vrNorm;
-
 namespace {
 
 constexpr int kCleave = 0;
@@ -33,7 +31,7 @@ int HydrogenCount(const vrVal& val, int atom)
     return val.NumImplicitHydrogens(atom) + val.NumHydrogenNeighbours(atom);
 }
 
-void LowerOverride(vrAtom* atom, int by)
+void LowerSaltOverride(vrAtom* atom, int by)
 {
     if (atom->GetValenceOverride() != 0)
         atom->SetValenceOverride(std::max(0, atom->GetValenceOverride() - by));
@@ -44,31 +42,31 @@ void LowerOverride(vrAtom* atom, int by)
 int NumBondedHalogens(int atom, const vrMolecule& mol, const vrAdj&)
 {
     int n = 0;
-    for (int x : Neighbours(mol, atom))
-        n += IsHalogen(Z(mol, x)) ? 1 : 0;
+    for (int x : vrNorm::Neighbours(mol, atom))
+        n += vrNorm::IsHalogen(vrNorm::Z(mol, x)) ? 1 : 0;
     return n;
 }
 
 int Normalize_CleaveIntoSalts_MetalShouldBeCleaved(const vrMolecule& mol, int metal, bool strict)
 {
-    const int z = Z(mol, metal);
-    const int degree = Degree(mol, metal);
-    if (IsAlkali(z))
+    const int z = vrNorm::Z(mol, metal);
+    const int degree = vrNorm::Degree(mol, metal);
+    if (vrNorm::IsAlkali(z))
         return degree <= (strict ? 1 : 0) ? 1 : 0;
-    if (IsAlkalineEarth(z))
+    if (vrNorm::IsAlkalineEarth(z))
         return degree <= (strict ? 2 : 1) ? 1 : 0;
     if (!strict)
         return 1;
     int j = 0;
     int k = 0;
-    for (int x : Neighbours(mol, metal)) {
-        if (!IsChalcogen(Z(mol, x)))
+    for (int x : vrNorm::Neighbours(mol, metal)) {
+        if (!vrNorm::IsChalcogen(vrNorm::Z(mol, x)))
             continue;
-        const vrBondCode code = mol.GetBond(BondBetween(mol, metal, x))->GetCode();
+        const vrBondCode code = mol.GetBond(vrNorm::BondBetween(mol, metal, x))->GetCode();
         j += code == vrBondCodes::Double ? 1 : 0;
         k += code == vrBondCodes::Single ? 1 : 0;
     }
-    const int charge = RealCharge(Charge(mol, metal));
+    const int charge = vrNorm::RealCharge(vrNorm::Charge(mol, metal));
     if (j > 0 && k > 0)
         return charge >= -j ? 0 : 1;
     if (j > 0)
@@ -88,27 +86,27 @@ int Normalize_CleaveIntoSalts_PairShouldBeCleaved(const vrMolecule& mol, const v
             if (q->GetFlexType().IsMem(h))
                 zx = 17;
     }
-    const int zm = Z(mol, m);
+    const int zm = vrNorm::Z(mol, m);
     const int qx = xa->GetCharge();
-    const int qm = RealCharge(Charge(mol, m));
+    const int qm = vrNorm::RealCharge(vrNorm::Charge(mol, m));
     if (IsSpecialCharge(qx))
         return kKeep;
-    if (!IsChalcogen(zx)) {
-        for (int n : Neighbours(mol, m))
-            if (RealCharge(Charge(mol, n)) < 0)
+    if (!vrNorm::IsChalcogen(zx)) {
+        for (int n : vrNorm::Neighbours(mol, m))
+            if (vrNorm::RealCharge(vrNorm::Charge(mol, n)) < 0)
                 return kKeep;
     }
-    const bool alkaliOrEarth = IsAlkali(zm) || IsAlkalineEarth(zm);
+    const bool alkaliOrEarth = vrNorm::IsAlkali(zm) || vrNorm::IsAlkalineEarth(zm);
     if (alkaliOrEarth) {
-        if (IsAlkali(zm) ? qm != 0 : (qm != 0 && qm != 1))
+        if (vrNorm::IsAlkali(zm) ? qm != 0 : (qm != 0 && qm != 1))
             return kKeep;
-        if (IsTransition(zx))
+        if (vrNorm::IsTransition(zx))
             return kCleave;
     }
     if (qx < 0 && val.ValenceInUse(x) == 0)
         return kKeep;
     const int sx = val.SumOfBondOrders(x) + val.NumImplicitHydrogens(x);
-    if (val.AtomsWithNonStandardValence().IsMem(x) && HasElementEntry(zx)) {
+    if (val.AtomsWithNonStandardValence().IsMem(x) && vrNorm::HasElementEntry(zx)) {
         const int t = sx - 1;
         const auto& el = qk::qkPeriodicTable::m_pActiveTable->GetElements()[static_cast<size_t>(zx)];
         const qk::qkValenceList& list = el.GetValences(qx - 1);
@@ -116,19 +114,19 @@ int Normalize_CleaveIntoSalts_PairShouldBeCleaved(const vrMolecule& mol, const v
         const int v = std::max(first, list.FindSmallest(t));
         if (v != t)
             return kKeep;
-        if (IsGroup13(zx) && mol.GetBond(BondBetween(mol, m, x))->GetCode() == vrBondCodes::Single)
+        if (vrNorm::IsGroup13(zx) && mol.GetBond(vrNorm::BondBetween(mol, m, x))->GetCode() == vrBondCodes::Single)
             return kCleave;
     }
-    if (!IsGroup14(zx) && !IsGroup15(zx) && !IsChalcogen(zx) && !IsHalogen(zx))
+    if (!vrNorm::IsGroup14(zx) && !vrNorm::IsGroup15(zx) && !vrNorm::IsChalcogen(zx) && !vrNorm::IsHalogen(zx))
         return kKeep;
     if (qm >= 0) {
         if (alkaliOrEarth)
             return kCleave;
     } else {
         vrSet s(mol.GetNA());
-        for (int n : Neighbours(mol, m)) {
-            const int b = BondBetween(mol, m, n);
-            if (IsChalcogen(Z(mol, n)) && RealCharge(Charge(mol, n)) == 0 &&
+        for (int n : vrNorm::Neighbours(mol, m)) {
+            const int b = vrNorm::BondBetween(mol, m, n);
+            if (vrNorm::IsChalcogen(vrNorm::Z(mol, n)) && vrNorm::RealCharge(vrNorm::Charge(mol, n)) == 0 &&
                 mol.GetBond(b)->GetCode() == vrBondCodes::Single)
                 s.SetMem(n);
         }
@@ -143,12 +141,12 @@ int Normalize_CleaveIntoSalts_PairShouldBeCleaved(const vrMolecule& mol, const v
         return kKeep;
     if (zm == 22 && (val.CoordinationNumber(m) == 3 || val.CoordinationNumber(m) == 4))
         return kKeep;
-    if (IsChalcogen(zx) && sx == 2)
+    if (vrNorm::IsChalcogen(zx) && sx == 2)
         return kCleave;
-    if (IsHalogen(zx) && sx == 1)
+    if (vrNorm::IsHalogen(zx) && sx == 1)
         return kCleave;
-    if (IsGroup15(zx) && sx == 3)
-        return (zm > zx || !IsGroup15(zm)) ? kCleave : kKeep;
+    if (vrNorm::IsGroup15(zx) && sx == 3)
+        return (zm > zx || !vrNorm::IsGroup15(zm)) ? kCleave : kKeep;
     return kKeep;
 }
 
@@ -158,7 +156,7 @@ void CleaveMetalHydrides(int metal, vrMolecule& mol, const vrAdj& adj, const vrV
         return;
     vrAtom* m = mol.GetAtom(metal);
     m->SetValenceOverride(0);
-    const int s = (IsTransition(m->GetElement()) && NumBondedHalogens(metal, mol, adj) >= 2) ? -1 : 1;
+    const int s = (vrNorm::IsTransition(m->GetElement()) && NumBondedHalogens(metal, mol, adj) >= 2) ? -1 : 1;
     const int n = val.NumImplicitHydrogens(metal);
     m->SetCharge(m->GetCharge() + s * n);
     for (int k = 0; k < n; ++k) {
@@ -171,7 +169,7 @@ void CleaveMetalHydrides(int metal, vrMolecule& mol, const vrAdj& adj, const vrV
     const vrAdj::Atchs& list = adj.GetAtchs(metal);
     for (int k = 0; k < list.Count(); ++k) {
         const int d = list.Atom(k);
-        if (Z(mol, d) != 1 || Charge(mol, d) != 0 || adj.GetAtchs(d).Count() != 1)
+        if (vrNorm::Z(mol, d) != 1 || vrNorm::Charge(mol, d) != 0 || adj.GetAtchs(d).Count() != 1)
             continue;
         mol.GetAtom(metal)->SetCharge(mol.GetAtom(metal)->GetCharge() + s);
         mol.GetAtom(d)->SetCharge(-s);
@@ -195,10 +193,11 @@ bool Normalizer::Normalize_Repair_Early()
             continue;
         int x = -1;
         int count = 0;
-        for (int c : Neighbours(mol, n)) {
-            const vrBondCode code = mol.GetBond(BondBetween(mol, n, c))->GetCode();
-            if (IsChalcogen(Z(mol, c)) && Z(mol, c) != 84 && Charge(mol, c) == 0 && m_asNonRadical.IsMem(c) &&
-                (code == vrBondCodes::Single || code == vrBondCodes::Dative) && Degree(mol, c) < 2) {
+        for (int c : vrNorm::Neighbours(mol, n)) {
+            const vrBondCode code = mol.GetBond(vrNorm::BondBetween(mol, n, c))->GetCode();
+            if (vrNorm::IsChalcogen(vrNorm::Z(mol, c)) && vrNorm::Z(mol, c) != 84 && vrNorm::Charge(mol, c) == 0 &&
+                m_asNonRadical.IsMem(c) && (code == vrBondCodes::Single || code == vrBondCodes::Dative) &&
+                vrNorm::Degree(mol, c) < 2) {
                 x = c;
                 ++count;
             }
@@ -207,7 +206,7 @@ bool Normalizer::Normalize_Repair_Early()
             continue;
         mol.GetAtom(n)->SetCharge(1);
         mol.GetAtom(x)->SetCharge(-1);
-        const int b = BondBetween(mol, n, x);
+        const int b = vrNorm::BondBetween(mol, n, x);
         if (mol.GetBond(b)->GetCode() == vrBondCodes::Dative)
             SetOrder(mol, b, vrBondCodes::Single);
         Log(50, vrMakeSet(n, x), vrSet::kNullSet,
@@ -240,7 +239,7 @@ bool Normalizer::Normalize_CleaveIntoSalts_Cleave()
     vrSet cleaved(mol.GetNB());
     std::map<std::pair<int, int>, std::pair<vrSet, vrSet>> record;
     auto note = [&](int a, int b) {
-        auto& entry = record[{Z(mol, a), Z(mol, b)}];
+        auto& entry = record[{vrNorm::Z(mol, a), vrNorm::Z(mol, b)}];
         if (entry.first.Size() == 0)
             entry = {vrSet(mol.GetNA()), vrSet(mol.GetNA())};
         entry.first.SetMem(a);
@@ -250,7 +249,7 @@ bool Normalizer::Normalize_CleaveIntoSalts_Cleave()
 
     // Hydrides.
     for (int m = pd.metalAtoms.NextMem(-1); m >= 0; m = pd.metalAtoms.NextMem(m))
-        if (qk::qkPeriodicTable::IsAlkaliOrAlkalineEarthOrTransitionMetal(Z(mol, m)))
+        if (qk::qkPeriodicTable::IsAlkaliOrAlkalineEarthOrTransitionMetal(vrNorm::Z(mol, m)))
             CleaveMetalHydrides(m, mol, adj, val, changed, cleaved);
 
     // Atoms of non-standard valence.
@@ -259,7 +258,7 @@ bool Normalizer::Normalize_CleaveIntoSalts_Cleave()
         vrAtom* la = mol.GetAtom(l);
         // Acidic protons of hypervalent atoms.
         if (HydrogenCount(val, l) > 0 && CanChangeChargeOrSBO(mol, l, -1, -1, false) &&
-            RealCharge(la->GetCharge()) <= 0 && NumBondedHalogens(l, mol, adj) > 0) {
+            vrNorm::RealCharge(la->GetCharge()) <= 0 && NumBondedHalogens(l, mol, adj) > 0) {
             int h = -1;
             const vrAdj::Atchs& list = adj.GetAtchs(l);
             for (int k = 0; k < list.Count() && h < 0; ++k) {
@@ -274,7 +273,7 @@ bool Normalizer::Normalize_CleaveIntoSalts_Cleave()
                 const vrPoint3D p = la->GetPos();
                 h = mol.AddAtom(vrMolecule::MakeAtom(1, p.x, p.y, p.z));
                 la = mol.GetAtom(l);
-                LowerOverride(la, 1);
+                LowerSaltOverride(la, 1);
             }
             if (h >= 0) {
                 la->SetCharge(la->GetCharge() - 1);
@@ -283,36 +282,38 @@ bool Normalizer::Normalize_CleaveIntoSalts_Cleave()
             }
         }
         // An ionic pair drawn bonded.
-        if (!changed.IsMem(l) && RealCharge(la->GetCharge()) > 0 && CanChangeChargeOrSBO(mol, l, 0, -1, false)) {
-            for (int n : Neighbours(mol, l))
-                if (RealCharge(Charge(mol, n)) < 0 && CanChangeChargeOrSBO(mol, n, 0, -1, false)) {
+        if (!changed.IsMem(l) && vrNorm::RealCharge(la->GetCharge()) > 0 &&
+            CanChangeChargeOrSBO(mol, l, 0, -1, false)) {
+            for (int n : vrNorm::Neighbours(mol, l))
+                if (vrNorm::RealCharge(vrNorm::Charge(mol, n)) < 0 && CanChangeChargeOrSBO(mol, n, 0, -1, false)) {
                     changed.SetMem(l);
-                    cleaved.SetMem(BondBetween(mol, l, n));
+                    cleaved.SetMem(vrNorm::BondBetween(mol, l, n));
                     note(l, n);
                     break;
                 }
         }
         // A covalent bond to a chalcogen or metal that should be ionic.
         if (CanChangeChargeOrSBO(mol, l, 1, -1, false) && la->GetCharge() == 0 && m_asNonRadical.IsMem(l)) {
-            if (Z(mol, l) == 7 && val.NumImplicitHydrogens(l) + val.SumOfBondOrders(l) == 5 && Degree(mol, l) > 0) {
+            if (vrNorm::Z(mol, l) == 7 && val.NumImplicitHydrogens(l) + val.SumOfBondOrders(l) == 5 &&
+                vrNorm::Degree(mol, l) > 0) {
                 bool metalNeighbour = false;
                 bool doubleCanGive = false;
-                for (int n : Neighbours(mol, l)) {
+                for (int n : vrNorm::Neighbours(mol, l)) {
                     metalNeighbour |= pd.metalAtoms.IsMem(n);
-                    if (mol.GetBond(BondBetween(mol, l, n))->GetCode() == vrBondCodes::Double &&
+                    if (mol.GetBond(vrNorm::BondBetween(mol, l, n))->GetCode() == vrBondCodes::Double &&
                         CanChangeChargeOrSBO(mol, n, -1, -1, true))
                         doubleCanGive = true;
                 }
                 if (!metalNeighbour && doubleCanGive)
                     continue;
             }
-            for (int p : Neighbours(mol, l)) {
-                const int b = BondBetween(mol, l, p);
-                if (nonStandard.IsMem(p) || !(IsChalcogen(Z(mol, p)) || pd.metalAtoms.IsMem(p)) ||
+            for (int p : vrNorm::Neighbours(mol, l)) {
+                const int b = vrNorm::BondBetween(mol, l, p);
+                if (nonStandard.IsMem(p) || !(vrNorm::IsChalcogen(vrNorm::Z(mol, p)) || pd.metalAtoms.IsMem(p)) ||
                     !CanChangeChargeOrSBO(mol, p, -1, -1, false) || mol.GetBond(b)->GetCode() != vrBondCodes::Single ||
                     shouldBeDative.IsMem(b))
                     continue;
-                LowerOverride(la, 1);
+                LowerSaltOverride(la, 1);
                 la->SetCharge(la->GetCharge() + 1);
                 mol.GetAtom(p)->SetCharge(mol.GetAtom(p)->GetCharge() - 1);
                 changed.SetMem(l);
@@ -329,20 +330,20 @@ bool Normalizer::Normalize_CleaveIntoSalts_Cleave()
             break;
         const vrSet metals = mol.GetPD()->metalAtoms;
         for (int o = metals.NextMem(-1); o >= 0; o = metals.NextMem(o)) {
-            const int zo = Z(mol, o);
-            if (sweep == 1 && !IsAlkali(zo) && !IsAlkalineEarth(zo))
+            const int zo = vrNorm::Z(mol, o);
+            if (sweep == 1 && !vrNorm::IsAlkali(zo) && !vrNorm::IsAlkalineEarth(zo))
                 continue;
             if (Normalize_CleaveIntoSalts_MetalShouldBeCleaved(mol, o, true) != 1)
                 continue;
             std::vector<int> partners;
-            for (int x : Neighbours(mol, o)) {
-                const int zx = Z(mol, x);
+            for (int x : vrNorm::Neighbours(mol, o)) {
+                const int zx = vrNorm::Z(mol, x);
                 if (zx != 6 && zx != 1)
                     partners.push_back(x);
             }
             std::sort(partners.begin(), partners.end());
             for (int x : partners) {
-                const int b = BondBetween(mol, o, x);
+                const int b = vrNorm::BondBetween(mol, o, x);
                 const vrBondCode code = mol.GetBond(b)->GetCode();
                 if (cleaved.IsMem(b) || code < vrBondCodes::Single || code > vrBondCodes::Quadruple)
                     continue;
@@ -353,8 +354,8 @@ bool Normalizer::Normalize_CleaveIntoSalts_Cleave()
                 changed.SetMem(o);
                 cleaved.SetMem(b);
                 note(o, x);
-                LowerOverride(mol.GetAtom(o), code);
-                LowerOverride(mol.GetAtom(x), code);
+                LowerSaltOverride(mol.GetAtom(o), code);
+                LowerSaltOverride(mol.GetAtom(x), code);
                 if (!shouldBeDative.IsMem(b)) {
                     mol.GetAtom(o)->SetCharge(mol.GetAtom(o)->GetCharge() + code);
                     mol.GetAtom(x)->SetCharge(mol.GetAtom(x)->GetCharge() - code);
@@ -372,9 +373,10 @@ bool Normalizer::Normalize_CleaveIntoSalts_Cleave()
             if (atoms.IsMem(mol.GetBond(b)->GetAtom1()) && atoms.IsMem(mol.GetBond(b)->GetAtom2()))
                 bonds.SetMem(b);
         Log(45, atoms, bonds,
-            new vrErr(".i.#Cleaved bond%s from (%s) atom%s %s to (%s) atom%s %s", Plural(bonds),
-                      Symbol(elements.first).c_str(), Plural(sets.first), sets.first.SetToText().c_str(),
-                      Symbol(elements.second).c_str(), Plural(sets.second), sets.second.SetToText().c_str()));
+            new vrErr(".i.#Cleaved bond%s from (%s) atom%s %s to (%s) atom%s %s", vrNorm::Plural(bonds),
+                      vrNorm::Symbol(elements.first).c_str(), vrNorm::Plural(sets.first),
+                      sets.first.SetToText().c_str(), vrNorm::Symbol(elements.second).c_str(),
+                      vrNorm::Plural(sets.second), sets.second.SetToText().c_str()));
     }
     if (!cleaved.IsEmpty())
         mol.DeleteAB(vrSet::kNullSet, cleaved, 1, 1, &m_pInfo->m_atomMap, &m_pInfo->m_bondMap);
@@ -394,21 +396,22 @@ bool Normalizer::Normalize_CleaveMetalCarbonyls_Cleave()
     vrSet carbons(mol.GetNA());
     vrSet chalcogens(mol.GetNA());
     auto plain = [&](int a) {
-        return Charge(mol, a) == 0 && m_asNonRadical.IsMem(a) && val.NumImplicitHydrogens(a) == 0;
+        return vrNorm::Charge(mol, a) == 0 && m_asNonRadical.IsMem(a) && val.NumImplicitHydrogens(a) == 0;
     };
     for (int m = pd.metalAtoms.NextMem(-1); m >= 0; m = pd.metalAtoms.NextMem(m)) {
         vrSet mb(mol.GetNB());
         vrSet mc(mol.GetNA());
         vrSet mo(mol.GetNA());
-        for (int c : Neighbours(mol, m)) {
-            const int b = BondBetween(mol, m, c);
-            if (mol.GetBond(b)->GetCode() != vrBondCodes::Single || Z(mol, c) != 6 || !plain(c) || Degree(mol, c) != 2)
+        for (int c : vrNorm::Neighbours(mol, m)) {
+            const int b = vrNorm::BondBetween(mol, m, c);
+            if (mol.GetBond(b)->GetCode() != vrBondCodes::Single || vrNorm::Z(mol, c) != 6 || !plain(c) ||
+                vrNorm::Degree(mol, c) != 2)
                 continue;
-            for (int o : Neighbours(mol, c)) {
+            for (int o : vrNorm::Neighbours(mol, c)) {
                 if (o == m)
                     continue;
-                if (mol.GetBond(BondBetween(mol, c, o))->GetCode() == vrBondCodes::Triple && IsChalcogen(Z(mol, o)) &&
-                    plain(o) && Degree(mol, o) == 1) {
+                if (mol.GetBond(vrNorm::BondBetween(mol, c, o))->GetCode() == vrBondCodes::Triple &&
+                    vrNorm::IsChalcogen(vrNorm::Z(mol, o)) && plain(o) && vrNorm::Degree(mol, o) == 1) {
                     mb.SetMem(b);
                     mc.SetMem(c);
                     mo.SetMem(o);
@@ -428,8 +431,8 @@ bool Normalizer::Normalize_CleaveMetalCarbonyls_Cleave()
     if (bonds.IsEmpty())
         return false;
     Log(46, carbons, bonds,
-        new vrErr(".i.#Cleaved bond%s %s from metals to carbonyl carbon%s %s", Plural(bonds), bonds.SetToText().c_str(),
-                  Plural(carbons), carbons.SetToText().c_str()));
+        new vrErr(".i.#Cleaved bond%s %s from metals to carbonyl carbon%s %s", vrNorm::Plural(bonds),
+                  bonds.SetToText().c_str(), vrNorm::Plural(carbons), carbons.SetToText().c_str()));
     mol.DeleteAB(vrSet::kNullSet, bonds, 1, 1, &m_pInfo->m_atomMap, &m_pInfo->m_bondMap);
     return true;
 }

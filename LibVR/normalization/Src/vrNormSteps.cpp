@@ -92,8 +92,6 @@ int Other(const vrMolecule& mol, int bond, int atom)
 
 }  // namespace vrNorm
 
-using namespace vrNorm;
-
 namespace {
 
 void RaiseOverride(vrAtom* atom)
@@ -142,7 +140,7 @@ void SetOrder(vrMolecule& mol, int bond, vrBondCode code)
 
 bool ValenceMatters(int element, int charge)
 {
-    if (IsTransition(element))
+    if (vrNorm::IsTransition(element))
         return false;
     const int e = element - charge;
     return e < 21 || (e >= 31 && e <= 38) || (e >= 49 && e <= 56) || (e >= 81 && e <= 88) || e > 112;
@@ -156,11 +154,11 @@ bool CanChangeChargeOrSBO(const vrMolecule& mol, int atom, int dq, int ds, bool 
     if (!a)
         return false;
     const int z = a->GetElement();
-    if (!HasElementEntry(z))
+    if (!vrNorm::HasElementEntry(z))
         return false;
     const qk::qkElement& el = qk::qkPeriodicTable::m_pActiveTable->GetElements()[static_cast<size_t>(z)];
     const vrVal& val = *mol.GetValenceInfo();
-    const int charge = RealCharge(a->GetCharge());
+    const int charge = vrNorm::RealCharge(a->GetCharge());
     const int sbo = val.SumOfBondOrders(atom);
     const int ih = val.NumImplicitHydrogens(atom);
     const bool hasOverride = a->GetValenceOverride() != 0;
@@ -168,7 +166,7 @@ bool CanChangeChargeOrSBO(const vrMolecule& mol, int atom, int dq, int ds, bool 
         if (ds == 0)
             return true;
         if (ds < 0) {
-            if (dq < 0 && IsNobleGasNumber(z - charge))
+            if (dq < 0 && vrNorm::IsNobleGasNumber(z - charge))
                 return false;
             const int v = el.GetValences(charge + dq).FindSmallest(sbo + ds);
             if (v >= 0 && v == sbo + ih - 1)

@@ -20,8 +20,6 @@
 #include <cmath>
 #include <utility>
 
-using namespace vrNorm;
-
 namespace {
 
 constexpr unsigned kSymmetryOptions = 0x20000;
@@ -195,7 +193,7 @@ bool Normalizer::Normalize_ConsolidateOrExpandStoichiometry()
             return false;
         mol.DeleteAB(remove, vrSet::kNullSet, 1, 1, &info.m_atomMap, &info.m_bondMap);
         Log(63, remove, vrSet::kNullSet,
-            new vrErr(".i.#Created stoichiometry removing duplicate atom%s %s", Plural(remove),
+            new vrErr(".i.#Created stoichiometry removing duplicate atom%s %s", vrNorm::Plural(remove),
                       remove.SetToText().c_str()));
         return true;
     }
@@ -239,6 +237,7 @@ bool Normalizer::Normalize_ConsolidateOrExpandStoichiometry()
     vrSet added(mol.GetNA());
     added.FillRange(n, mol.GetNA() - 1);
     Log(62, added, vrSet::kNullSet,
-        new vrErr(".i.#Expanded stoichiometry creating new atom%s %s", Plural(added), added.SetToText().c_str()));
+        new vrErr(".i.#Expanded stoichiometry creating new atom%s %s", vrNorm::Plural(added),
+                  added.SetToText().c_str()));
     return true;
 }

@@ -24,8 +24,6 @@
 #include <utility>
 #include <vector>
 
-using namespace vrNorm;
-
 namespace {
 
 bool IsWedge(vrGStereoCode c) { return c == vrGStereo::Up || c == vrGStereo::Down || c == vrGStereo::WedgeHollow; }
@@ -75,10 +73,10 @@ bool Normalizer::Normalize_Tidy()
                 marked.SetMem(b);
             }
         if (!marked.IsEmpty())
-            LogChange(
-                info, 2, vrSet::kNullSet, marked,
-                new vrErr(".i.#Removed reaction center from bond%s %s", Plural(marked), marked.SetToText().c_str()),
-                false);
+            LogChange(info, 2, vrSet::kNullSet, marked,
+                      new vrErr(".i.#Removed reaction center from bond%s %s", vrNorm::Plural(marked),
+                                marked.SetToText().c_str()),
+                      false);
     }
 
     // Rule 3: text atoms.
@@ -87,7 +85,7 @@ bool Normalizer::Normalize_Tidy()
         if (!text.IsEmpty()) {
             mol.DeleteAB(text, vrSet::kNullSet, 1, 1, &info.m_atomMap, &info.m_bondMap);
             Log(3, text, vrSet::kNullSet,
-                new vrErr(".i.#Removed 'text' atom%s %s", Plural(text), text.SetToText().c_str()));
+                new vrErr(".i.#Removed 'text' atom%s %s", vrNorm::Plural(text), text.SetToText().c_str()));
             return true;
         }
     }
@@ -122,7 +120,7 @@ bool Normalizer::Normalize_Tidy()
             for (int a = needless.NextMem(-1); a >= 0; a = needless.NextMem(a))
                 mol.GetAtom(a)->SetValenceOverride(0);
             Log(5, needless, vrSet::kNullSet,
-                new vrErr(".i.#Removed unnecessary valence override from atom%s %s", Plural(needless),
+                new vrErr(".i.#Removed unnecessary valence override from atom%s %s", vrNorm::Plural(needless),
                           needless.SetToText().c_str()));
             return true;
         }
@@ -147,7 +145,7 @@ bool Normalizer::Normalize_Tidy()
         }
         if (!scratch.IsEmpty()) {
             Log(6, scratch, vrSet::kNullSet,
-                new vrErr(".i.#Normalized isotopic representation of atom%s %s", Plural(scratch),
+                new vrErr(".i.#Normalized isotopic representation of atom%s %s", vrNorm::Plural(scratch),
                           scratch.SetToText().c_str()));
             return true;
         }
@@ -189,14 +187,14 @@ bool Normalizer::Normalize_Tidy()
     if (info.IsRuleActive(8)) {
         for (int a = 0; a < mol.GetNA(); ++a) {
             auto* node = dynamic_cast<vrDelocAtom*>(mol.GetAtom(a));
-            if (!node || node->GetCharge() != 0 || Degree(mol, a) != 0)
+            if (!node || node->GetCharge() != 0 || vrNorm::Degree(mol, a) != 0)
                 continue;
             const vrSet bonds = node->GetBonds();
             for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
                 if (b < mol.GetNB() && mol.GetBond(b) && mol.GetBond(b)->GetCode() != vrBondCodes::Deloc)
                     SetOrder(mol, b, vrBondCodes::Deloc);
             mol.Modified();
-            if (Degree(mol, a) == 0 && mol.GetAtom(a)->GetCharge() == 0) {
+            if (vrNorm::Degree(mol, a) == 0 && mol.GetAtom(a)->GetCharge() == 0) {
                 mol.DeleteAB(vrMakeSet(a), vrSet::kNullSet, 1, 0, &info.m_atomMap, &info.m_bondMap);
                 mol.Compress(&info.m_atomMap, &info.m_bondMap);
                 Log(8, vrSet::kNullSet, vrSet::kNullSet, new vrErr(".i.#Patched delrep"));
@@ -239,7 +237,7 @@ bool Normalizer::Normalize_Tidy()
                 if (!scratch.IsEmpty()) {
                     Log(10, scratch, vrSet::kNullSet,
                         new vrErr(".i.#Removing reaction stereo from atom%s %s, since they are not part of a reaction.",
-                                  Plural(scratch), scratch.SetToText().c_str()));
+                                  vrNorm::Plural(scratch), scratch.SetToText().c_str()));
                     changed = true;
                     scratch.clear();
                 }
@@ -272,7 +270,7 @@ bool Normalizer::Normalize_Tidy()
                 }
                 continue;
             }
-            if (HasElementEntry(atom->GetElement()) && atom->GetLabel() == Symbol(atom->GetElement())) {
+            if (vrNorm::HasElementEntry(atom->GetElement()) && atom->GetLabel() == vrNorm::Symbol(atom->GetElement())) {
                 Log(13, vrMakeSet(a), vrSet::kNullSet,
                     new vrErr(".i.#Cleared unnecessary atom label \"%s\" from atom #%d", atom->GetLabel().c_str(), a));
                 atom->SetLabel("");
@@ -294,7 +292,7 @@ bool Normalizer::Normalize_Tidy()
         if (!discard.IsEmpty()) {
             mol.DeleteAB(discard, vrSet::kNullSet, 1, 1, &info.m_atomMap, &info.m_bondMap);
             Log(16, discard, vrSet::kNullSet,
-                new vrErr(".i.#Discarded atom%s %s in fragments with stoichiometries of zero", Plural(discard),
+                new vrErr(".i.#Discarded atom%s %s in fragments with stoichiometries of zero", vrNorm::Plural(discard),
                           discard.SetToText().c_str()));
             return true;
         }
@@ -410,7 +408,7 @@ bool Normalizer::StripEitherMarks()
         }
         if (!treated.IsEmpty()) {
             Log(11, vrSet::kNullSet, treated,
-                new vrErr(".i.#Removed \"either\" marking from ring double bond%s %s.", Plural(treated),
+                new vrErr(".i.#Removed \"either\" marking from ring double bond%s %s.", vrNorm::Plural(treated),
                           treated.SetToText().c_str()));
             changed = true;
         }
@@ -482,7 +480,7 @@ bool Normalizer::LowerHighValentAromatics()
     vrSet atoms(mol.GetNA());
     auto fullyAromatic = [&](int r) { return arom.Contains(rings->GetRing(r).bonds); };
     for (int a = 0; a < m_nAtomsAtStart && a < mol.GetNA(); ++a) {
-        const int z = Z(mol, a);
+        const int z = vrNorm::Z(mol, a);
         const int valence = val.SumOfBondOrders(a) + val.NumImplicitHydrogens(a);
         const bool highS = (z == 16 || z == 34 || z == 52 || z == 84) && valence > 3;
         const bool highP = (z == 15 || z == 33 || z == 51 || z == 83) && valence >= 5;
@@ -518,7 +516,7 @@ bool Normalizer::LowerHighValentAromatics()
         SetOrder(mol, b, vrBondCodes::Deloc);
     atoms &= system;
     Log(21, atoms, vrSet::kNullSet,
-        new vrErr(".i.#Converted high-valent aromatic atom%s %s to low-valent.", Plural(atoms),
+        new vrErr(".i.#Converted high-valent aromatic atom%s %s to low-valent.", vrNorm::Plural(atoms),
                   atoms.SetToText().c_str()));
     return true;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kMaxCycles = 100;
+constexpr int kNormalizeMaxCycles = 100;
 constexpr int kElementListCode = 221;
 
 std::vector<Normalizer::Pass>& PassTable()
@@ -158,7 +158,7 @@ bool vrNormalize(vrNormalizationInfo& info, vrErr** err)
             vrErr* cause = new vrErr("%s", compat::CurrentErrorText().c_str());
             return Fail(info, err, cause->Chain("Normalization failed."));
         }
-        if (cycle == kMaxCycles)
+        if (cycle == kNormalizeMaxCycles)
             return Fail(info, err, new vrErr("Normalization failed"));
     }
 

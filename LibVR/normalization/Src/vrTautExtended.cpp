@@ -17,8 +17,6 @@
 #include <array>
 #include <vector>
 
-using namespace vrTautHelpers;
-
 bool vrTaut_Imp::MightExtendTaut(const vrSet& atoms, const vrSet& p, const vrSet& q) const
 {
     if (atoms.IsEmpty())
@@ -153,14 +151,14 @@ void ExtendedSearch::BuildSets()
                 break;
             }
         }
-        if (HasBondIn(c, m_link) || Hydrogens(m_mol, c) > 0)
+        if (HasBondIn(c, m_link) || vrTautHelpers::Hydrogens(m_mol, c) > 0)
             m_linkAtoms.SetMem(c);
     }
     m_carbonEnds = vrSet(na);
     for (int a = 0; a < na; ++a) {
         const vrAtom* atom = m_mol.GetAtom(a);
-        if (!atom || atom->GetElement() != 6 || Charge(m_mol, a) != 0 || Hydrogens(m_mol, a) == 0 ||
-            m_pd.atomsInNonSingleBonds.IsMem(a) || m_pd.metalAtoms.IsMem(a))
+        if (!atom || atom->GetElement() != 6 || vrTautHelpers::Charge(m_mol, a) != 0 ||
+            vrTautHelpers::Hydrogens(m_mol, a) == 0 || m_pd.atomsInNonSingleBonds.IsMem(a) || m_pd.metalAtoms.IsMem(a))
             continue;
         const vrAdj::Atchs& at = m_adj.GetAtchs(a);
         for (int k = 0; k < at.Count(); ++k)
@@ -187,7 +185,7 @@ bool ExtendedSearch::Run()
 
     const bool chargedOnly = (m_imp.m_nFlags & vrTaut_Imp::kChargedOnly) != 0;
     for (int m = m_start.NextMem(-1); m >= 0; m = m_start.NextMem(m)) {
-        if (chargedOnly && Charge(m_mol, m) == 0)
+        if (chargedOnly && vrTautHelpers::Charge(m_mol, m) == 0)
             continue;
         const vrAdj::Atchs& mt = m_adj.GetAtchs(m);
         for (int i = 0; i < mt.Count(); ++i) {
@@ -204,7 +202,7 @@ bool ExtendedSearch::Run()
                 if (!m_link.IsMem(b2) || Degree(w) < 2)
                     continue;
                 const bool bothTautomeric = Tautomeric(b1) && Tautomeric(b2);
-                if (Charge(m_mol, m) == 0 && m_start.IsMem(w) && bothTautomeric)
+                if (vrTautHelpers::Charge(m_mol, m) == 0 && m_start.IsMem(w) && bothTautomeric)
                     continue;
                 if (!m_cationMode && bothTautomeric) {
                     bool wayOn = false;
@@ -243,8 +241,8 @@ ExtendedSearch::Outcome ExtendedSearch::SearchFrom(Path start)
         const int first = top.front();
         const int k = top.back();
         const int prev = top[top.size() - 3];
-        int s = Charge(m_mol, first);
-        if (s < 0 && Hydrogens(m_mol, first) == 0 && !m_imp.m_bsCyclicallyAlternating.IsMem(top[1]) &&
+        int s = vrTautHelpers::Charge(m_mol, first);
+        if (s < 0 && vrTautHelpers::Hydrogens(m_mol, first) == 0 && !m_imp.m_bsCyclicallyAlternating.IsMem(top[1]) &&
             m_pd.singleBonds.IsMem(top[1])) {
             if (chargedOnly) {
                 stack.pop_back();
@@ -271,7 +269,8 @@ ExtendedSearch::Outcome ExtendedSearch::SearchFrom(Path start)
                 const int p = mt.Atom(j), z = mt.Bond(j);
                 if (p == k || onPath(mm) || onPath(p))
                     continue;
-                const bool end = IsExtendedEnd(m_mol.GetAtom(p)->GetElement()) || (s == 0 && m_carbonEnds.IsMem(p));
+                const bool end =
+                    vrTautHelpers::IsExtendedEnd(m_mol.GetAtom(p)->GetElement()) || (s == 0 && m_carbonEnds.IsMem(p));
                 bool canEnd = end && m_imp.CanIncreaseOrder(z, mm, p, s, m_collected);
                 bool goOn = false;
                 if (m_link.IsMem(z)) {
@@ -279,7 +278,7 @@ ExtendedSearch::Outcome ExtendedSearch::SearchFrom(Path start)
                     if (goOn && s == 0) {
                         bool neutral = true;
                         for (int f = m_hydrogenFocal.NextMem(-1); f >= 0 && neutral; f = m_hydrogenFocal.NextMem(f))
-                            neutral = Charge(m_mol, f) == 0;
+                            neutral = vrTautHelpers::Charge(m_mol, f) == 0;
                         bool allTautomeric = Tautomeric(nn) && Tautomeric(z);
                         for (size_t b = 1; b < top.size() && allTautomeric; b += 2)
                             allTautomeric = Tautomeric(top[b]);
@@ -429,7 +428,7 @@ ExtendedSearch::Outcome ExtendedSearch::Record(const Path& path, int s)
         m_collected.SetMem(first);
         m_collected.SetMem(last);
         m_cations.SetMem(last);
-        if (!m_imp.m_asAllFocal.IsMem(first) && Hydrogens(m_mol, last) > 0)
+        if (!m_imp.m_asAllFocal.IsMem(first) && vrTautHelpers::Hydrogens(m_mol, last) > 0)
             m_imp.m_asAllFocal.SetMem(first);
     } else {
         m_anions.SetMem(last);

@@ -19,8 +19,6 @@
 
 std::function<void()> vrTaut_Imp::s_onPathStepForTesting;
 
-using namespace vrTautHelpers;
-
 int CountUnsaturations(const vrMolecule& mol, const vrSet& bonds, const vrSet* excluded)
 {
     vrSet atoms(mol.GetNA());
@@ -190,7 +188,8 @@ void vrTaut_Imp::SpreadHydrogenEndsAroundRings()
                         for (int j = 0; j < xt.Count(); ++j) {
                             const int y = xt.Atom(j);
                             if (y == f || !ring.bonds.IsMem(xt.Bond(j)) || region.m_asFocal.IsMem(y) ||
-                                mol.GetAtom(y)->GetElement() != 6 || Charge(mol, y) != 0 || Hydrogens(mol, y) == 0)
+                                mol.GetAtom(y)->GetElement() != 6 || vrTautHelpers::Charge(mol, y) != 0 ||
+                                vrTautHelpers::Hydrogens(mol, y) == 0)
                                 continue;
                             region.m_asFocal.SetMem(y);
                             region.m_asFocalH.SetMem(y);
@@ -232,7 +231,7 @@ bool vrTaut_Imp::IdentifyInitialPerceptionSets(vrSet& centres, vrSet& termini, v
         if (IsPossibleTerminus(a))
             termini.SetMem(a);
         const int z = atom->GetElement();
-        if (z == 6 || z == 7 || IsChalcogen(z)) {
+        if (z == 6 || z == 7 || vrTautHelpers::IsChalcogen(z)) {
             if (atom->GetCharge() == -1)
                 anions.SetMem(a);
             else if (atom->GetCharge() == 1)
@@ -254,7 +253,7 @@ bool vrTaut_Imp::IsPossibleTerminus(int atom) const
         return false;
     const vrVal& val = *mol.GetValenceInfo();
     const bool saturated = mol.GetAdjInfo()->GetAtchs(atom).Count() >= limit - 1 &&
-        val.SumOfBondOrders(atom) >= limit && Hydrogens(mol, atom) == 0;
+        val.SumOfBondOrders(atom) >= limit && vrTautHelpers::Hydrogens(mol, atom) == 0;
     return !saturated;
 }
 
@@ -263,8 +262,8 @@ bool vrTaut_Imp::CanDecreaseOrder(int bond, int end, int chargeChange) const
     if (m_bsAllTautomeric.IsMem(bond) || m_bsCyclicallyAlternating.IsMem(bond))
         return true;
     const vrMolecule& mol = *m_pTautMolecule;
-    const int charge = Charge(mol, end);
-    if (SameSign(chargeChange, charge) && mol.GetValenceInfo()->NumImplicitHydrogens(end) == 0)
+    const int charge = vrTautHelpers::Charge(mol, end);
+    if (vrTautHelpers::SameSign(chargeChange, charge) && mol.GetValenceInfo()->NumImplicitHydrogens(end) == 0)
         return false;
     const int code = mol.GetBond(bond)->GetCode();
     return code == vrBondCodes::Double || code == vrBondCodes::Triple;
@@ -278,12 +277,12 @@ bool vrTaut_Imp::CanIncreaseOrder(int bond, int centre, int end, int chargeChang
     const vrAdj& adj = *mol.GetAdjInfo();
     if (mol.GetBond(bond)->GetCode() == vrBondCodes::Dative || val.BondsThatShouldBeDative().IsMem(bond))
         return false;
-    const int charge = Charge(mol, end);
-    if (SameSign(charge, chargeChange) && val.NumImplicitHydrogens(end) == 0)
+    const int charge = vrTautHelpers::Charge(mol, end);
+    if (vrTautHelpers::SameSign(charge, chargeChange) && val.NumImplicitHydrogens(end) == 0)
         return false;
     const int z = mol.GetAtom(end)->GetElement();
-    const bool chalcogen = IsChalcogen(z);
-    const int hydrogens = Hydrogens(mol, end);
+    const bool chalcogen = vrTautHelpers::IsChalcogen(z);
+    const int hydrogens = vrTautHelpers::Hydrogens(mol, end);
     const vrAdj::Atchs& at = adj.GetAtchs(end);
     if (chalcogen || z == 7) {
         const int target = chalcogen ? 2 : 3;
@@ -369,9 +368,10 @@ bool vrTaut_Imp::IdentifySomeAnionicShifts(vrSet& anions, vrSet& centres, vrSet&
                     FirstRegionHolding(b1) == FirstRegionHolding(b2))
                     continue;
                 const int zc = mol.GetAtom(c)->GetElement();
-                if (IsTransitionMetal(zc))
+                if (vrTautHelpers::IsTransitionMetal(zc))
                     continue;
-                if (Charge(mol, c) > 0 && !IsPnictogen(za) && !IsChalcogen(za))
+                if (vrTautHelpers::Charge(mol, c) > 0 && !vrTautHelpers::IsPnictogen(za) &&
+                    !vrTautHelpers::IsChalcogen(za))
                     continue;
                 if (!CanDecreaseOrder(b2, c, -1))
                     continue;
@@ -417,7 +417,8 @@ bool vrTaut_Imp::IdentifySomeCationicShifts(vrSet& cations, vrSet& centres, vrSe
                 const int zc = mol.GetAtom(c)->GetElement();
                 if ((zc == 6) != carbon)
                     continue;
-                if (Charge(mol, c) < 0 && !IsGroup14(zc) && !IsPnictogen(zc) && !IsChalcogen(zc))
+                if (vrTautHelpers::Charge(mol, c) < 0 && !vrTautHelpers::IsGroup14(zc) &&
+                    !vrTautHelpers::IsPnictogen(zc) && !vrTautHelpers::IsChalcogen(zc))
                     continue;
                 if (cations.IsMem(c) && m_bsAllTautomeric.IsMem(b1) && m_bsAllTautomeric.IsMem(b2) &&
                     FirstRegionHolding(b1) == FirstRegionHolding(b2))
@@ -450,9 +451,10 @@ bool vrTaut_Imp::IdentifySomeProtonShifts(vrSet& termini, vrSet& centres, vrSet&
     auto z = [&](int atom) { return mol.GetAtom(atom)->GetElement(); };
     // A group-14 atom stands in for a terminus next to a real one of another group.
     auto standsIn = [&](int candidate, int terminus, int terminusBond) {
-        if (termini.IsMem(candidate) || !IsGroup14(z(candidate)) || IsGroup14(z(terminus)))
+        if (termini.IsMem(candidate) || !vrTautHelpers::IsGroup14(z(candidate)) ||
+            vrTautHelpers::IsGroup14(z(terminus)))
             return false;
-        return !(Charge(mol, terminus) == 1 && !m_asAllFocal.IsMem(terminus) &&
+        return !(vrTautHelpers::Charge(mol, terminus) == 1 && !m_asAllFocal.IsMem(terminus) &&
                  m_bsCyclicallyAlternating.IsMem(terminusBond));
     };
     for (int m = centres.NextMem(-1); m >= 0; m = centres.NextMem(m)) {
@@ -472,7 +474,8 @@ bool vrTaut_Imp::IdentifySomeProtonShifts(vrSet& termini, vrSet& centres, vrSet&
                 if (m_bsAllTautomeric.IsMem(bx) && m_bsAllTautomeric.IsMem(by) && centres.IsMem(x) &&
                     centres.IsMem(y)) {
                     auto bare = [&](int atom) {
-                        return collected.IsMem(atom) && Hydrogens(mol, atom) == 0 && !m_asAllFocal.IsMem(atom);
+                        return collected.IsMem(atom) && vrTautHelpers::Hydrogens(mol, atom) == 0 &&
+                            !m_asAllFocal.IsMem(atom);
                     };
                     if ((m_asAllFocal.IsMem(x) && m_asAllFocal.IsMem(y)) || (bare(x) && bare(y))) {
                         const int q = FirstRegionHolding(bx);
@@ -484,7 +487,8 @@ bool vrTaut_Imp::IdentifySomeProtonShifts(vrSet& termini, vrSet& centres, vrSet&
                         }
                     }
                 }
-                if (IsTransitionMetal(z(m)) && (IsGroup14(z(x)) || IsGroup14(z(y))))
+                if (vrTautHelpers::IsTransitionMetal(z(m)) &&
+                    (vrTautHelpers::IsGroup14(z(x)) || vrTautHelpers::IsGroup14(z(y))))
                     continue;
                 if (!(CanIncreaseOrder(bx, m, x, 0, collected) && CanDecreaseOrder(by, y, 0)) &&
                     !(CanDecreaseOrder(bx, x, 0) && CanIncreaseOrder(by, m, y, 0, collected)))
@@ -591,9 +595,9 @@ bool vrTaut_Imp::FinishTRs()
         r.m_asAcceptor.EmptyAndResize(mol.GetNA());
         r.m_asHaveMigratingHydrogen.EmptyAndResize(mol.GetNA());
         for (int e = r.m_asFocal.NextMem(-1); e >= 0; e = r.m_asFocal.NextMem(e)) {
-            const int q = Charge(mol, e);
+            const int q = vrTautHelpers::Charge(mol, e);
             int s = r.m_asFocalCharge.IsMem(e) && q != 0 && q < 4094 ? (q > 0 ? 1 : -1) : 0;
-            bool h = r.m_asFocalH.IsMem(e) && Hydrogens(mol, e) > 0;
+            bool h = r.m_asFocalH.IsMem(e) && vrTautHelpers::Hydrogens(mol, e) > 0;
             if (pd.atomsInNonSingleBonds.IsMem(e) && (h || s < 0)) {
                 // A hydrogen or negative charge on a multiply bonded end point moves only
                 // through an allene-like centre whose two bonds both lie in the region.

@@ -30,7 +30,7 @@ namespace {
 
 // Stoichiometry copies beyond this many line atoms are refused: the factor comes from files.
 constexpr double kMostLineAtoms = 100000.0;
-constexpr int kLastElement = 112;
+constexpr int kSmilesLastElement = 112;
 
 bool IsStereoParity(vrStereoCode code) { return code == vrStereoCodes::P1 || code == vrStereoCodes::P2; }
 
@@ -57,7 +57,7 @@ LineNotationAtom AtomRecord(const vrMolecule& mol, int a, int type, const vrVal&
     const int neighbours = mol.Alpha_AA(a).Count();
 
     LineNotationAtom record;
-    if (type >= 1 && type <= kLastElement) {
+    if (type >= 1 && type <= kSmilesLastElement) {
         record.element = type;
     } else if (type == vrGenericTypes::List) {
         record.element = 0;
@@ -393,7 +393,7 @@ LineNotationMol LineNotationMolFromMolecule(const vrMolecule* mol, unsigned opti
                     line.type = LineNotationBond::kDouble;
                     ++first.valence;
                     ++second.valence;
-                } else if (e2 == 6 && e1 >= 1 && e1 <= kLastElement && qk::qkPeriodicTable::IsMetal(e1)) {
+                } else if (e2 == 6 && e1 >= 1 && e1 <= kSmilesLastElement && qk::qkPeriodicTable::IsMetal(e1)) {
                     second.valence = -1;
                 } else {
                     ++first.charge;

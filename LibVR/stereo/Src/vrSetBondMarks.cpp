@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+constexpr double kMarksDegree = std::numbers::pi / 180.0;
 
 size_t Index(int i) { return static_cast<size_t>(i); }
 
@@ -811,11 +811,11 @@ void BondMarker::ChooseTetrahedral(int w, const PoorStereoBondCandidate& poor, i
     auto s = [&](int k) { return order.Entry(((k % n) + n) % n).atom; };
     auto bondTo = [&](int atom) { return list.FindBond(atom); };
     auto gap = [&](int k) {
-        const double g = order.Separation(s(k), s(k + 1), false) / kDegree;
+        const double g = order.Separation(s(k), s(k + 1), false) / kMarksDegree;
         return g > 356.4 ? 0.0 : g;
     };
-    auto sep = [&](int a, int b) { return order.Separation(a, b, true) / kDegree; };
-    auto span = [&](int k) { return order.AngleSurrounding(((k % n) + n) % n) / kDegree; };
+    auto sep = [&](int a, int b) { return order.Separation(a, b, true) / kMarksDegree; };
+    auto span = [&](int k) { return order.AngleSurrounding(((k % n) + n) % n) / kMarksDegree; };
     auto spanOf = [&](int atom) { return span(order.Find(atom)); };
 
     if (n == 3) {

@@ -1237,3 +1237,5 @@ int vrStereoCIP::GetRuleForAtom(int atom)
         root = GetDigraph(atom, true);
     return root ? root->Level() : -1;
 }
+
+#undef VR_CIP_KEEP_BLOCKS

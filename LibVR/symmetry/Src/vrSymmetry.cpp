@@ -2710,3 +2710,5 @@ void vrInstallSymmetryPerception()
         return vrSymmetry::KeptFor(mol, options, version);
     });
 }
+
+#undef VR_SYMM_BLOCKS_OFF

@@ -6,10 +6,13 @@
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr double kDirectionsTwoPi = 2 * std::numbers::pi;
 constexpr double kThreeDegrees = 0.05235987755982988;
 
-bool UpperHalf(double mid) { return static_cast<long long>(std::floor((mid + kTwoPi) / std::numbers::pi)) % 2 != 0; }
+bool UpperHalf(double mid)
+{
+    return static_cast<long long>(std::floor((mid + kDirectionsTwoPi) / std::numbers::pi)) % 2 != 0;
+}
 
 }  // namespace
 
@@ -20,7 +23,7 @@ double FindLargestAngleAroundPoint(double* io, std::vector<double>& angles, cons
     if (angles.empty())
         return 0;
     std::sort(angles.begin(), angles.end());
-    angles.push_back(angles.front() + kTwoPi);
+    angles.push_back(angles.front() + kDirectionsTwoPi);
 
     double best = 0;
     std::size_t bestAt = angles.size();
@@ -34,8 +37,8 @@ double FindLargestAngleAroundPoint(double* io, std::vector<double>& angles, cons
         } else if (avoid != nullptr && !avoid->empty()) {
             for (const double r : *avoid) {
                 double opposite = r + std::numbers::pi;
-                if (opposite > kTwoPi)
-                    opposite -= kTwoPi;
+                if (opposite > kDirectionsTwoPi)
+                    opposite -= kDirectionsTwoPi;
                 if (b < opposite && opposite < c) {
                     take = true;
                     break;
@@ -54,9 +57,9 @@ double FindLargestAngleAroundPoint(double* io, std::vector<double>& angles, cons
     if (bestAt == angles.size())
         return 0;
     double result = io != nullptr && best > *io ? angles[bestAt] + *io : (angles[bestAt] + angles[bestAt + 1]) / 2;
-    result = std::fmod(result, kTwoPi);
+    result = std::fmod(result, kDirectionsTwoPi);
     if (result < 0)
-        result += kTwoPi;
+        result += kDirectionsTwoPi;
     if (io != nullptr)
         *io = best;
     return result;

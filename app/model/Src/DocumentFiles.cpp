@@ -21,7 +21,7 @@ std::int16_t gWindowNumber = 0;
 
 namespace {
 
-constexpr std::int16_t kFileNotFound = -43;
+constexpr std::int16_t kDocFileNotFound = -43;
 constexpr std::int16_t kCancelled = -128;
 constexpr std::int16_t kVanishedFileString = 559;
 constexpr std::int16_t kUntitledBaseString = 54;
@@ -162,7 +162,7 @@ std::int16_t CwDocument::SetWritable(ReportFunction report)
     if (file && file->IsDataForkOpen() && file->IsForWriting())
         return 0;
     if (!file || file->TestExist() != 0) {
-        ReportDisappearingFile(file, kFileNotFound);
+        ReportDisappearingFile(file, kDocFileNotFound);
         if (report)
             ReportError(kCautionAlert, kOneStringError, self);
         release();
@@ -226,7 +226,7 @@ std::int16_t GetLastStationeryPad(CwFile& file)
 {
     const std::unique_ptr<CwFile>& pad = LastStationeryPad();
     if (!pad)
-        return kFileNotFound;
+        return kDocFileNotFound;
     file = *pad;
     return file.TestExist();
 }
@@ -241,7 +241,7 @@ void SaveLastStationeryPad(const CwFile* file)
     UpdateNewDocumentTitle();
 }
 
-std::int16_t GetLastSuccessfullArdentel(CwFile&) { return kFileNotFound; }
+std::int16_t GetLastSuccessfullArdentel(CwFile&) { return kDocFileNotFound; }
 
 void ForgetLastStationeryPad() { LastStationeryPad().reset(); }
 

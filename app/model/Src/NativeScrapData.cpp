@@ -35,7 +35,7 @@ constexpr FinderFileType kTypeZVTS = FileTypeCode("ZVTS");
 constexpr FinderFileType kTypeSketch = FileTypeCode("mSKC");
 constexpr FinderFileType kTypeMolfile = FileTypeCode("mMOL");
 constexpr FinderFileType kTypeRxnfile = FileTypeCode("mRXN");
-constexpr PastePreference kPasteByUser = 4;
+constexpr PastePreference kNativePasteByUser = 4;
 // How far a copy pasted onto its original is moved, in window pixels.
 constexpr long kPasteOffset = 10;
 
@@ -299,7 +299,7 @@ bool ZvStructureScrapData::PasteInDocument(Page* page, PastePreference) const
 {
     if (!HasData())
         return false;
-    return PasteFrom(page, GetString(), kClipboardName, kTypeZVTS, true, kPasteByUser, nullptr, false) == 0;
+    return PasteFrom(page, GetString(), kClipboardName, kTypeZVTS, true, kNativePasteByUser, nullptr, false) == 0;
 }
 
 std::int16_t ZvStructureScrapData::PasteDirectFrom(Page* page, std::istream& in, PastePreference preference) const

@@ -194,7 +194,7 @@ void ZVPictLikeThing::DeleteWithUndo()
 
 namespace {
 
-constexpr std::int32_t kEraserTool = 5;
+constexpr std::int32_t kDeletionEraserTool = 5;
 
 // Arrows pushing electrons from or to the object go with it.
 void DeleteArrowsOf(const ZVObject* object)
@@ -264,7 +264,7 @@ ZVObject::Point CentreOf(const ZvSelection& selection)
     return ZVObject::Point((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
 }
 
-double Dist2(const ZVObject::Point& a, const ZVObject::Point& b)
+double DeletionDist2(const ZVObject::Point& a, const ZVObject::Point& b)
 {
     return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
 }
@@ -300,7 +300,7 @@ void SplitPropertyDisplays(Page& page, ZVAtom* begin, ZVAtom* end)
             continue;
         const ZVText* text = property->GetDisplay();
         const ZVObject::Point at = text != nullptr ? text->GetPos() : CentreOf(whole);
-        const bool firstNearer = Dist2(CentreOf(firstPart), at) <= Dist2(CentreOf(secondPart), at);
+        const bool firstNearer = DeletionDist2(CentreOf(firstPart), at) <= DeletionDist2(CentreOf(secondPart), at);
         property->ReplaceBasisObjects(firstNearer ? first : second);
         const ZvSetSelection& other = firstNearer ? secondPart : firstPart;
         if (HasDisplayOfItsOwn(page, other))
@@ -568,7 +568,7 @@ void DoDelete(ZVObject* object, bool force, bool adjust)
             }
         }
     }
-    if (force || ZvServices::Tools()->GetCurrentTool() != kEraserTool) {
+    if (force || ZvServices::Tools()->GetCurrentTool() != kDeletionEraserTool) {
         DoDelBond(bond, adjust);
         return;
     }

@@ -32,7 +32,7 @@ namespace {
 
 constexpr FinderFileType kEPSF = FileTypeCode("EPSF");
 constexpr FinderFileType kFASTA = FileTypeCode("FAST");
-constexpr FinderFileType kText = FileTypeCode("TEXT");
+constexpr FinderFileType kTextFileType = FileTypeCode("TEXT");
 
 bool StartsWith(std::string_view bytes, std::string_view prefix)
 {
@@ -248,7 +248,7 @@ std::int16_t ZVOpenFile(Document* document, CwFile* file, bool keepName, FinderF
 
     if (const FinderFileType sniffed = SignatureFileType(content); sniffed != 0) {
         file->type = sniffed;
-    } else if ((working == 0 || working == kText) && LooksLikeFASTA(content)) {
+    } else if ((working == 0 || working == kTextFileType) && LooksLikeFASTA(content)) {
         // No extension or signature names sequence files: plain text that begins as one is read
         // as one.
         file->type = kFASTA;

@@ -31,14 +31,14 @@ using Point = qk::PointTemplate3D<double>;
 using Rect = qk::RectTemplate<double>;
 
 // The first alignment code of each axis (left, centre, right; top, middle, bottom).
-constexpr std::int32_t kAlignLeft = 176;
-constexpr std::int32_t kAlignTop = 179;
+constexpr std::int32_t kEditAlignLeft = 176;
+constexpr std::int32_t kEditAlignTop = 179;
 
 // Pasted text as wide as the pane less this many pixels wraps there.
 constexpr long kPasteWrapSlack = 10;
 
 constexpr std::int32_t kReactionMappingTool = 13;
-constexpr std::int32_t kSequenceTool = 38;
+constexpr std::int32_t kEditSequenceTool = 38;
 constexpr std::int32_t kMassSpectrumTool = 39;
 
 // The preference under which a paste that makes nothing is answered with the alert sound.
@@ -60,7 +60,7 @@ double AlignmentShift(std::int32_t step, double inset, double pageLow, double pa
     }
 }
 
-bool IsNullRect(const qk::RectTemplate<double>& r)
+bool IsNullEditRect(const qk::RectTemplate<double>& r)
 {
     return std::fabs(r.top) < 1e-10 && std::fabs(r.left) < 1e-10 && std::fabs(r.bottom) < 1e-10 &&
         std::fabs(r.right) < 1e-10;
@@ -74,13 +74,13 @@ void Page::AlignObjects()
                                                        : GetDrawSetting(kZVXProp_MarginWidth).AsDouble();
     const double inset = 4 * margin;
     const Rect before = m_allObjects->GetObjectsRect();
-    if (IsNullRect(before))
+    if (IsNullEditRect(before))
         return;
     const Rect page = GetPageInternRectInOwnCoords();
     const double dx =
-        AlignmentShift(m_horizontalAlignment - kAlignLeft, inset, page.left, page.right, before.left, before.right);
+        AlignmentShift(m_horizontalAlignment - kEditAlignLeft, inset, page.left, page.right, before.left, before.right);
     const double dy =
-        AlignmentShift(m_verticalAlignment - kAlignTop, inset, page.top, page.bottom, before.top, before.bottom);
+        AlignmentShift(m_verticalAlignment - kEditAlignTop, inset, page.top, page.bottom, before.top, before.bottom);
     if (dx == 0 && dy == 0)
         return;
     const ZVOrderedObjects objects = m_objects;
@@ -163,7 +163,7 @@ void Page::EnterTool(ToolID tool)
                 if (ZVFragment* fragment = spline->GetFragment())
                     fragment->GetFragmentationAnalyzer(true);
         break;
-    case kSequenceTool:
+    case kEditSequenceTool:
         ZvServices::TextObjects()->LoadNicknamesFromFolder(false);
         break;
     case kReactionMappingTool:

@@ -40,7 +40,7 @@
 
 namespace {
 
-constexpr std::int32_t kSequenceTool = 38;
+constexpr std::int32_t kEndEditSequenceTool = 38;
 constexpr std::int32_t kUndoLabelEmptied = 207;
 constexpr std::int32_t kUndoLabelEdited = 210;
 constexpr std::int32_t kUndoLabelPaste = 212;
@@ -132,7 +132,7 @@ void Page::EndEditing()
     if (m_editedText != nullptr && m_textEditor != nullptr) {
         auto* residue = dynamic_cast<ZVAtom*>(m_editedText->GetLabelAtom());
         if (residue != nullptr && residue->GetLabel() == m_editedText && residue->IsResidue() &&
-            ZvServices::Tools()->GetCurrentTool() == kSequenceTool && editors.IsEditorModified(*m_textEditor)) {
+            ZvServices::Tools()->GetCurrentTool() == kEndEditSequenceTool && editors.IsEditorModified(*m_textEditor)) {
             if (SequenceHandler* handler = m_document ? m_document->GetSequenceHandler() : nullptr)
                 ZvServices::BioObjects()->UpdateBiopolymerResidueLabel(*handler, *residue, ' ');
         }

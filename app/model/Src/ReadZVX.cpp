@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr std::int16_t kParamErr = -50;
+constexpr std::int16_t kReadParamErr = -50;
 constexpr std::int16_t kMemFullErr = -108;
 constexpr std::int16_t kUnreadableContent = 536;
 constexpr std::int16_t kFontsNotConverted = 524;
@@ -287,7 +287,7 @@ std::int16_t ReadZVX(Page* page, const ZVXDocument* tree, ZVXReadType readType, 
                      ZVXAtomMap* atoms, const qk::PointTemplate3D<double>& offset)
 {
     if (!page || !tree || !page->GetDocument())
-        return kParamErr;
+        return kReadParamErr;
     ReadScope scope;
     try {
         Document& document = *page->GetDocument();
@@ -349,6 +349,6 @@ std::int16_t ReadZVX(Page* page, const ZVXDocument* tree, ZVXReadType readType, 
         throw;
     } catch (const std::exception&) {
         compat::LogCurrentError("showing a document read");
-        return kParamErr;
+        return kReadParamErr;
     }
 }

@@ -23,7 +23,7 @@
 namespace {
 
 // Document units to points in 16.16 fixed point, truncated toward zero.
-ZVXCoordinate Fixed(double units) { return static_cast<ZVXCoordinate>(units * 65536 / 20); }
+ZVXCoordinate FixedOfUnits(double units) { return static_cast<ZVXCoordinate>(units * 65536 / 20); }
 
 // The objects' ids in order, 0 for none.
 template <class Objects>
@@ -44,9 +44,9 @@ std::unique_ptr<ZVXObject> ZVAtom::WriteZVX(const ZvSelection& selection, std::i
     auto node = std::make_unique<ZVXNode>(GetID());
     if (GetIndex() >= 0)
         node->zOrder.Set(static_cast<std::uint16_t>(GetIndex()));
-    node->position2D.Set({Fixed(m_position.x), Fixed(m_position.y)});
+    node->position2D.Set({FixedOfUnits(m_position.x), FixedOfUnits(m_position.y)});
     if (m_position.z != 0)
-        node->position3D.Set({Fixed(m_position.x), Fixed(m_position.y), Fixed(m_position.z)});
+        node->position3D.Set({FixedOfUnits(m_position.x), FixedOfUnits(m_position.y), FixedOfUnits(m_position.z)});
 
     const bool labelled = IsLabeled();
     LabelParser* parser = nullptr;

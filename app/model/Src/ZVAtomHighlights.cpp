@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr std::int32_t kBondTool = 3;
-constexpr std::int32_t kChainTool = 4;
+constexpr std::int32_t kHighlightBondTool = 3;
+constexpr std::int32_t kHighlightChainTool = 4;
 constexpr std::int32_t kReactionMapTool = 13;
 constexpr std::int32_t kMassSpecTool = 39;
 
@@ -98,7 +98,7 @@ void ZVAtom::HighlightObject(const ObjectHighlighterBase& highlighter) const
     }
     if (m_type == kAtomMultiCenter && m_node != nullptr) {
         const std::int32_t tool = CurrentTool();
-        if (tool == kBondTool || tool == kChainTool)
+        if (tool == kHighlightBondTool || tool == kHighlightChainTool)
             m_node->DrawHitBoxes(highlighter);
         if (!GetBonds().empty())
             m_node->DrawMarker(highlighter);

@@ -27,11 +27,11 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kLabelPi = std::numbers::pi;
 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsLetter(char c) { return IsUpper(c) || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLabelLetter(char c) { return IsUpper(c) || (c >= 'a' && c <= 'z'); }
+bool IsLabelDigit(char c) { return c >= '0' && c <= '9'; }
 
 // An element symbol, optionally followed by digits, then by dashes or plus signs, then by digits:
 // a bare element or a charged one ("Br", "Na+", "O2-").
@@ -41,11 +41,11 @@ bool IsChargedElement(const std::string& text)
     if (ZvServices::TextObjects()->FindElement(text, &length) == 0 || length <= 0)
         return false;
     auto at = static_cast<std::size_t>(length);
-    while (at < text.size() && IsDigit(text[at]))
+    while (at < text.size() && IsLabelDigit(text[at]))
         ++at;
     while (at < text.size() && (text[at] == '+' || qk::IsDashedChar(static_cast<unsigned char>(text[at]))))
         ++at;
-    while (at < text.size() && IsDigit(text[at]))
+    while (at < text.size() && IsLabelDigit(text[at]))
         ++at;
     return at == text.size();
 }
@@ -190,7 +190,7 @@ std::int32_t ZVAtom::SetupPositionForLabel(ZVText* label) const
     bool zeroAttached = false;
     const bool multi = HasMultiAttachedLabel(&zeroAttached);
     std::int32_t result = kAtomLabelLeft;
-    const double rotation = label != nullptr ? label->GetRotation() * kPi / 180 : 0.0;
+    const double rotation = label != nullptr ? label->GetRotation() * kLabelPi / 180 : 0.0;
     if (label != nullptr && multi && label->GetJustification() != kAtomLabelAuto) {
         result = label->GetJustification();
     } else if (GetBonds().size() == 1) {
@@ -203,18 +203,18 @@ std::int32_t ZVAtom::SetupPositionForLabel(ZVText* label) const
     } else if (GetBonds().empty() && label != nullptr) {
         result = IsRightReadingFormula(*label) ? kAtomLabelRight : kAtomLabelLeft;
     } else {
-        double gap = 2 * kPi;
+        double gap = 2 * kLabelPi;
         double a = FindLargestAngle(&gap, nullptr) - rotation;
-        a = std::fmod(a, 2 * kPi);
+        a = std::fmod(a, 2 * kLabelPi);
         if (a < 0)
-            a += 2 * kPi;
-        int octant = static_cast<int>((a + kPi / 8) / (kPi / 4));
+            a += 2 * kLabelPi;
+        int octant = static_cast<int>((a + kLabelPi / 8) / (kLabelPi / 4));
         bool decided = false;
         if (label != nullptr) {
             const std::string& text = label->GetText();
             const std::vector<CaptionStyleElement>& runs = label->GetStyles();
-            if (text.size() == 2 && gap < 1.1 * kPi && !(IsUpper(text[0]) && IsUpper(text[1]))) {
-                result = IsLetter(text[0]) && IsLetter(text[1]) ? kAtomLabelCentered : kAtomLabelLeft;
+            if (text.size() == 2 && gap < 1.1 * kLabelPi && !(IsUpper(text[0]) && IsUpper(text[1]))) {
+                result = IsLabelLetter(text[0]) && IsLabelLetter(text[1]) ? kAtomLabelCentered : kAtomLabelLeft;
                 decided = true;
             } else if (runs.size() == 2 && runs[1].start < 3 && (runs[1].face & 96) == 64) {
                 result = kAtomLabelLeft;

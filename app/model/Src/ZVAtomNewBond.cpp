@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr double kNewBondTwoPi = 2 * std::numbers::pi;
 
 // Process-wide: the side of the zigzag a chain end continues on.
 int gChainAngleSign = 1;
@@ -33,7 +33,7 @@ double BisectLargestGap(std::vector<double> directions)
     if (directions.empty())
         return 0;
     std::sort(directions.begin(), directions.end());
-    directions.push_back(directions.front() + kTwoPi);
+    directions.push_back(directions.front() + kNewBondTwoPi);
     double best = 0;
     double middle = 0;
     for (std::size_t i = 0; i + 1 < directions.size(); ++i) {
@@ -43,8 +43,8 @@ double BisectLargestGap(std::vector<double> directions)
             middle = (directions[i] + directions[i + 1]) / 2;
         }
     }
-    if (middle > kTwoPi)
-        middle -= kTwoPi;
+    if (middle > kNewBondTwoPi)
+        middle -= kNewBondTwoPi;
     return middle;
 }
 

@@ -26,7 +26,10 @@ namespace {
 
 using Point = ZVObject::Point;
 
-bool NamesAltGroup(const ZVAtom* atom) { return atom != nullptr && atom->GetQueryFields().altGroup != nullptr; }
+bool DrawnAtomNamesAltGroup(const ZVAtom* atom)
+{
+    return atom != nullptr && atom->GetQueryFields().altGroup != nullptr;
+}
 
 bool ShowAttachRank() { return ZvServices::Preferences()->GetPrefBool("showAttachRank"); }
 
@@ -82,7 +85,7 @@ bool ZVBond::DrawWithNonGraphic() const
 {
     if (!WillDraw())
         return false;
-    if ((NamesAltGroup(m_begin) || NamesAltGroup(m_end)) && ShowAttachRank())
+    if ((DrawnAtomNamesAltGroup(m_begin) || DrawnAtomNamesAltGroup(m_end)) && ShowAttachRank())
         return true;
     return ZVObject::DrawWithNonGraphic();
 }
@@ -93,7 +96,7 @@ void ZVBond::DrawGraphicQD(CwPortBase*& port) const
         return;
     ValidateWhereShown(*this);
     for (const ZVAtom* atom : {m_begin, m_end})
-        if (NamesAltGroup(atom))
+        if (DrawnAtomNamesAltGroup(atom))
             DrawBondRankGraphicQD(port, atom);
     const Page* page = GetPage();
     const Document* document = page ? page->GetDocument() : nullptr;
@@ -186,7 +189,7 @@ void ZVBond::DrawGraphicPS(PostScriptSink* sink) const
     if (!IsValid())
         return;
     for (const ZVAtom* atom : {m_begin, m_end})
-        if (NamesAltGroup(atom))
+        if (DrawnAtomNamesAltGroup(atom))
             DrawBondRankGraphicPS(sink, atom, this);
     for (const BondPart& part : m_parts) {
         sink->PSGSave();
@@ -230,7 +233,7 @@ void ZVBond::DrawBondRankGraphicQD(CwPortBase*& port, const ZVAtom* atom) const
 void DrawRankNumbers(const ZVBond* bond, CwPortBase* port, PostScriptSink* sink)
 {
     for (const ZVAtom* atom : {bond->GetAtom1(), bond->GetAtom2()})
-        if (NamesAltGroup(atom))
+        if (DrawnAtomNamesAltGroup(atom))
             atom->DrawRankIndicatorNonGraphic(port, sink, GetBondRankPoint(atom, bond), atom->GetColor(),
                                               GetBondRank(atom, bond), 1);
 }

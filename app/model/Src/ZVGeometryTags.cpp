@@ -20,7 +20,7 @@ using Point = qk::PointTemplate3D<double>;
 
 Point Scaled(const Point& p, double factor) { return {p.x * factor, p.y * factor, p.z * factor}; }
 
-double HalfFirstRunSize(const ZVObjectTag* tag)
+double HalfFirstRunSizeOfTag(const ZVObjectTag* tag)
 {
     const auto& styles = tag->GetStyles();
     return styles.empty() ? 0 : styles.front().size / 2;
@@ -50,7 +50,7 @@ void DeviationTags(const ZVObject* owner, const std::string& text, const Point& 
             others.push_back(tag);
             deviationListed = true;
         } else {
-            PositionTagNearLine(tag, p1, p2, 1, Scaled(n, HalfFirstRunSize(tag)));
+            PositionTagNearLine(tag, p1, p2, 1, Scaled(n, HalfFirstRunSizeOfTag(tag)));
         }
     }
     if (!othersAlways && text.empty() && !deviationListed)

@@ -34,8 +34,8 @@
 
 namespace {
 
-constexpr double kUnitsPerFixed = 20.0 / 65536.0;
-constexpr std::int16_t kOutOfMemory = -108;
+constexpr double kAtomUnitsPerFixed = 20.0 / 65536.0;
+constexpr std::int16_t kAtomOutOfMemory = -108;
 
 bool HasTextChild(const ZVXObject* tree) { return !tree->ContainedObjects(kZVXObj_Text).empty(); }
 
@@ -101,11 +101,12 @@ ZVObject* ZVXReader::BuildZVAtom(const ZVXNode* node, Page* page, bool placed)
     Point position(0, 0, 0);
     if (node->position2D.present) {
         const ZVXPoint2D& p = node->position2D.value;
-        position = ApplyMatrix({p.x * kUnitsPerFixed, p.y * kUnitsPerFixed, 0}, placed, false);
+        position = ApplyMatrix({p.x * kAtomUnitsPerFixed, p.y * kAtomUnitsPerFixed, 0}, placed, false);
     }
     if (node->position3D.present) {
         const ZVXPoint3D& p = node->position3D.value;
-        position = ApplyMatrix({p.x * kUnitsPerFixed, p.y * kUnitsPerFixed, p.z * kUnitsPerFixed}, placed, false);
+        position =
+            ApplyMatrix({p.x * kAtomUnitsPerFixed, p.y * kAtomUnitsPerFixed, p.z * kAtomUnitsPerFixed}, placed, false);
         if (!geometryUnchanged)
             position.z *= std::sqrt(geometry.a * geometry.a + geometry.c * geometry.c);
     }
@@ -343,7 +344,7 @@ void ZVXReader::UpdateNodeReference(const ZVXGroupOrFragment* fragment, Page*)
         const int kind = node->NodeType == kZVXNodeType_MultiAttachment ? 0 : 1;
         CMultiCenterNode* record = ZvServices::Tools()->MakeMultiCenterNode(*atom, kind, attached);
         if (!record)
-            ZVCheckError(kOutOfMemory);
+            ZVCheckError(kAtomOutOfMemory);
         atom->SetMultiCenterNode(record);
     }
 }

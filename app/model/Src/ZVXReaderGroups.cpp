@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr double kUnitsPerFixed = 20.0 / 65536.0;
+constexpr double kGroupUnitsPerFixed = 20.0 / 65536.0;
 constexpr std::int32_t kFullHeadArrow = 2;
 
 // Tag kinds of which an object keeps one: a new tag replaces the earlier one.
@@ -281,7 +281,7 @@ ZVObjectTag* ZVXReader::BuildOneTag(const ZVXObjectTag* tree, Page* page, bool p
     ZVObjectTag* tag = made.get();
     tag->ReadZVX(tree, *fonts);
     const ZVXPoint2D& offset = tree->PositioningOffset;
-    const Point mapped = ApplyMatrix({offset.x * kUnitsPerFixed, offset.y * kUnitsPerFixed, 0}, false, false);
+    const Point mapped = ApplyMatrix({offset.x * kGroupUnitsPerFixed, offset.y * kGroupUnitsPerFixed, 0}, false, false);
     tag->SetPositioningOffset({mapped.x, mapped.y, 0});
     const ZVXObjectsRange textChildren = tree->ContainedObjects(kZVXObj_Text);
     if (!textChildren.empty())

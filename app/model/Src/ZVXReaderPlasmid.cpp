@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double kUnitsPerFixed = 20.0 / 65536.0;
+constexpr double kPlasmidUnitsPerFixed = 20.0 / 65536.0;
 
 }  // namespace
 
@@ -32,12 +32,12 @@ ZVObject* ZVXReader::BuildZVPlasmidMap(const ZVXPlasmidMap* tree, Page* page, bo
         map->ReadZVX(tree, *fonts);
         map->SetNumberBasePairs(tree->NumberBasePairs);
         // A radius of 0 or less would leave the overlap searches nothing to step by.
-        const double radius = tree->RingRadius * kUnitsPerFixed;
+        const double radius = tree->RingRadius * kPlasmidUnitsPerFixed;
         if (radius > 0)
             map->SetRingRadius(radius);
         if (tree->position2D.present) {
             const ZVXPoint2D& p = tree->position2D.value;
-            map->SetPos(ApplyMatrix({p.x * kUnitsPerFixed, p.y * kUnitsPerFixed, 0}, placed, false));
+            map->SetPos(ApplyMatrix({p.x * kPlasmidUnitsPerFixed, p.y * kPlasmidUnitsPerFixed, 0}, placed, false));
         }
         auto buildMarker = [&](const ZVXPlasmidMarker* node, ZVArrow* region) {
             long position = 0;
@@ -50,7 +50,7 @@ ZVObject* ZVXReader::BuildZVPlasmidMap(const ZVXPlasmidMap* tree, Page* page, bo
             const ZVXPoint2D& offset = node->PositioningOffset;
             if (offset.x != 0 || offset.y != 0) {
                 const Point mapped =
-                    ApplyMatrix({offset.x * kUnitsPerFixed, offset.y * kUnitsPerFixed, 0}, false, false);
+                    ApplyMatrix({offset.x * kPlasmidUnitsPerFixed, offset.y * kPlasmidUnitsPerFixed, 0}, false, false);
                 marker->SetPositioningOffset({mapped.x, mapped.y, 0});
             }
             const ZVXObjectsRange texts = node->ContainedObjects(kZVXObj_Text);
@@ -61,7 +61,7 @@ ZVObject* ZVXReader::BuildZVPlasmidMap(const ZVXPlasmidMap* tree, Page* page, bo
         for (const auto& [tag, child] : tree->ContainedObjects(kZVXObj_PlasmidRegion)) {
             const auto* regionNode = dynamic_cast<const ZVXPlasmidRegion*>(child);
             ZVArrow* region = regionNode ? map->AddPlasmidRegion(regionNode->RegionStart, regionNode->RegionEnd,
-                                                                 regionNode->RegionOffset * kUnitsPerFixed)
+                                                                 regionNode->RegionOffset * kPlasmidUnitsPerFixed)
                                          : nullptr;
             if (!region)
                 continue;

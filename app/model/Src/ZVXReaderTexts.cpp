@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr double kUnitsPerFixed = 20.0 / 65536.0;
+constexpr double kTextUnitsPerFixed = 20.0 / 65536.0;
 constexpr std::uint16_t kDefaultRunValue = 0xFFFF;
-constexpr std::int16_t kFormulaFace = 0x60;
+constexpr std::int16_t kTextFormulaFace = 0x60;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -39,11 +39,11 @@ CaptionStyleElement DefaultRun(const Page& page, const ZVText& target, bool labe
     run.color = color;
     if (label || target.IsAltGroup()) {
         run.font = static_cast<std::int16_t>(setting(kZVXProp_LabelStyleFont).AsInt());
-        run.face = static_cast<std::int16_t>(setting(kZVXProp_LabelStyleFace).AsInt() | kFormulaFace);
+        run.face = static_cast<std::int16_t>(setting(kZVXProp_LabelStyleFace).AsInt() | kTextFormulaFace);
         run.size = setting(kZVXProp_LabelStyleSize).AsDouble();
     } else if (target.IsObjectTag()) {
         run.font = static_cast<std::int16_t>(setting(kZVXProp_LabelStyleFont).AsInt());
-        run.face = static_cast<std::int16_t>(setting(kZVXProp_LabelStyleFace).AsInt() & ~kFormulaFace);
+        run.face = static_cast<std::int16_t>(setting(kZVXProp_LabelStyleFace).AsInt() & ~kTextFormulaFace);
         run.size = setting(kZVXProp_LabelStyleSize).AsDouble() * 0.75;
     } else {
         run.font = static_cast<std::int16_t>(setting(kZVXProp_CaptionStyleFont).AsInt());
@@ -157,7 +157,7 @@ ZVText* ZVXReader::BuildZVTitle(const ZVXText* text, Page* page, bool placed, ZV
         UndoDisabler noUndo(page->GetDocument());
         if (text->position2D.present) {
             const ZVXPoint2D& p = text->position2D.value;
-            target->SetPos(ApplyMatrix({p.x * kUnitsPerFixed, p.y * kUnitsPerFixed, 0}, placed, false));
+            target->SetPos(ApplyMatrix({p.x * kTextUnitsPerFixed, p.y * kTextUnitsPerFixed, 0}, placed, false));
         }
         if (text->boundingBox.present)
             target->SetTextBounds(ConvertToPageCoords(text->boundingBox.value, placed, false));
@@ -165,7 +165,7 @@ ZVText* ZVXReader::BuildZVTitle(const ZVXText* text, Page* page, bool placed, ZV
         const ZVXDrawingSettings& s = text->settings;
         if (!s.labelJustification.present && !s.captionJustification.present)
             target->SetJust(static_cast<char>(text->justification));
-        target->StoreWrapWidth(text->wordWrapWidth * kUnitsPerFixed);
+        target->StoreWrapWidth(text->wordWrapWidth * kTextUnitsPerFixed);
         if (!s.labelLineHeight.present && !s.captionLineHeight.present) {
             const std::int32_t height = text->lineHeight;
             target->SetLineHeight(height <= 1 ? height

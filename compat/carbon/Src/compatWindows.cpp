@@ -7,7 +7,7 @@ namespace compat {
 
 namespace {
 
-std::int16_t Clamp16(int value)
+std::int16_t ClampWindowCoord16(int value)
 {
     return static_cast<std::int16_t>(
         std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
@@ -85,13 +85,14 @@ void Window::SetBounds(const Rect& content)
 
 void Window::Move(std::int16_t left, std::int16_t top)
 {
-    SetBounds(Rect{top, left, Clamp16(top + m_content.Height()), Clamp16(left + m_content.Width())});
+    SetBounds(
+        Rect{top, left, ClampWindowCoord16(top + m_content.Height()), ClampWindowCoord16(left + m_content.Width())});
 }
 
 void Window::Size(std::int16_t width, std::int16_t height)
 {
-    SetBounds(Rect{m_content.top, m_content.left, Clamp16(m_content.top + std::max<int>(0, height)),
-                   Clamp16(m_content.left + std::max<int>(0, width))});
+    SetBounds(Rect{m_content.top, m_content.left, ClampWindowCoord16(m_content.top + std::max<int>(0, height)),
+                   ClampWindowCoord16(m_content.left + std::max<int>(0, width))});
 }
 
 void Window::Show()
@@ -189,7 +190,10 @@ void Window::ValidRect(const Rect& local)
         cairo_region_subtract_rectangle(m_invalid.get(), &r);
 }
 
-void Window::InvalAll() { InvalRect(Rect{0, 0, Clamp16(m_content.Height()), Clamp16(m_content.Width())}); }
+void Window::InvalAll()
+{
+    InvalRect(Rect{0, 0, ClampWindowCoord16(m_content.Height()), ClampWindowCoord16(m_content.Width())});
+}
 
 bool Window::HasInvalidArea() const { return !cairo_region_is_empty(m_invalid.get()); }
 
@@ -199,7 +203,8 @@ Rect Window::InvalidBounds() const
         return Rect{};
     cairo_rectangle_int_t r;
     cairo_region_get_extents(m_invalid.get(), &r);
-    return Rect{Clamp16(r.y), Clamp16(r.x), Clamp16(r.y + r.height), Clamp16(r.x + r.width)};
+    return Rect{ClampWindowCoord16(r.y), ClampWindowCoord16(r.x), ClampWindowCoord16(r.y + r.height),
+                ClampWindowCoord16(r.x + r.width)};
 }
 
 bool Window::IsInvalid(Point local) const { return cairo_region_contains_point(m_invalid.get(), local.x, local.y); }

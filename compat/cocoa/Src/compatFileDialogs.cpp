@@ -10,7 +10,7 @@ namespace compat {
 
 namespace {
 
-std::deque<OpenDialogReply>& Replies()
+std::deque<OpenDialogReply>& QueuedOpenReplies()
 {
     static std::deque<OpenDialogReply> replies;
     return replies;
@@ -28,10 +28,10 @@ OpenDialogReply RunOpenDialog(const OpenDialogRequest& request)
 {
     LastOpenRequest() = request;
     if (IsHeadless()) {
-        if (Replies().empty())
+        if (QueuedOpenReplies().empty())
             throw HeadlessStall("no scripted answer for the open dialog");
-        OpenDialogReply reply = std::move(Replies().front());
-        Replies().pop_front();
+        OpenDialogReply reply = std::move(QueuedOpenReplies().front());
+        QueuedOpenReplies().pop_front();
         if (request.popupChanged)
             request.popupChanged(reply.popupIndex);
         return reply;
@@ -39,7 +39,7 @@ OpenDialogReply RunOpenDialog(const OpenDialogRequest& request)
     return gtk::RunOpenDialog(request);
 }
 
-void PushOpenDialogReply(OpenDialogReply reply) { Replies().push_back(std::move(reply)); }
+void PushOpenDialogReply(OpenDialogReply reply) { QueuedOpenReplies().push_back(std::move(reply)); }
 
 const OpenDialogRequest& LastOpenDialogRequest() { return LastOpenRequest(); }
 
@@ -58,7 +58,7 @@ SaveSheetRequest& LastSaveRequest()
 }
 
 // The request's own values: what a scripted reply without values answers.
-std::vector<std::vector<std::int32_t>> ValuesOf(const SaveSheetRequest& request)
+std::vector<std::vector<std::int32_t>> TabValuesOf(const SaveSheetRequest& request)
 {
     std::vector<std::vector<std::int32_t>> values;
     for (const std::vector<SaveSheetOption>& tab : request.tabs) {
@@ -80,7 +80,7 @@ void RunSaveSheet(WindowRef parent, const SaveSheetRequest& request, SaveSheetDo
         SaveSheetReply reply = std::move(SaveReplies().front());
         SaveReplies().pop_front();
         if (reply.tabValues.empty())
-            reply.tabValues = ValuesOf(request);
+            reply.tabValues = TabValuesOf(request);
         done(reply);
         return;
     }

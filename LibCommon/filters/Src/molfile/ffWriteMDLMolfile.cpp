@@ -88,13 +88,11 @@ std::vector<const ZVXObject*> ChildrenOfType(const ZVXObject* container, std::ui
 
 }  // namespace mdlwrite
 
-using namespace mdlwrite;
-
 namespace {
 
 constexpr double kFixed = 1.0 / 65536.0;
 
-bool IsConnectionPoint(const ZVXNode* node)
+bool IsMolfileConnectionPoint(const ZVXNode* node)
 {
     return node != nullptr && node->NodeType == kZVXNodeType_ExternalConnectionPoint;
 }
@@ -165,7 +163,7 @@ MDLMolFile::MDLMolFile(const ZVXObject* tree, const qkDateTimeRec* when)
     const std::unique_ptr<ZVXDocument> laidOut = ffLaidOutIfUndrawn(tree);
     if (laidOut)
         tree = laidOut.get();
-    const TreePage first = FirstPageOf(tree);
+    const mdlwrite::TreePage first = mdlwrite::FirstPageOf(tree);
     const ZVXObject* page = first.page;
     if (page == nullptr)
         return;
@@ -177,21 +175,21 @@ MDLMolFile::MDLMolFile(const ZVXObject* tree, const qkDateTimeRec* when)
     MDLIdNumbers altGroupNumbers;
     // Named alternative groups take 1, 2, ... before anything else is read, so that anonymous
     // R-groups made earlier cannot take their numbers.
-    for (const ZVXObject* group : ChildrenOfType(page, ZVXNamedAlternativeGroup::kTag))
+    for (const ZVXObject* group : mdlwrite::ChildrenOfType(page, ZVXNamedAlternativeGroup::kTag))
         altGroupNumbers.emplace(group->GetID(), static_cast<int>(altGroupNumbers.size()) + 1);
 
     ReadFragment(page, bondNumbers, crossingAtoms, altGroupNumbers, &rgroups, nullptr, hideAtomNumbers);
-    for (const ZVXObject* fragment : ChildrenOfType(page, ZVXFragment::kTag))
+    for (const ZVXObject* fragment : mdlwrite::ChildrenOfType(page, ZVXFragment::kTag))
         ReadFragment(fragment, bondNumbers, crossingAtoms, altGroupNumbers, &rgroups, nullptr, hideAtomNumbers);
     std::vector<const ZVXObject*> texts;
     CollectTexts(page, texts);
     for (const ZVXObject* text : texts)
-        for (const ZVXObject* fragment : ChildrenOfType(text, ZVXFragment::kTag))
+        for (const ZVXObject* fragment : mdlwrite::ChildrenOfType(text, ZVXFragment::kTag))
             ReadFragment(fragment, bondNumbers, crossingAtoms, altGroupNumbers, &rgroups, nullptr, hideAtomNumbers);
 
     ReadAltGroups(page, altGroupNumbers, hideAtomNumbers);
     ReconnectBondsBetweenSGroups(bondNumbers, crossingAtoms);
-    ReadPageExtras(*this, page, bondNumbers, PropertiesOf(page), false);
+    mdlwrite::ReadPageExtras(*this, page, bondNumbers, mdlwrite::PropertiesOf(page), false);
     KekulizeAromaticBonds();
     StateUnusualValences();
     for (MDLConnTabRGroup& rgroup : rgroups)
@@ -228,10 +226,11 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
     // 3. Offset that centres the attachment atoms on the label.
     double ox = 0, oy = 0, oz = 0;
     bool label3D = false;
-    if (labelNode != nullptr && NodePosition(labelNode, ox, oy, oz, label3D)) {
+    if (labelNode != nullptr && mdlwrite::NodePosition(labelNode, ox, oy, oz, label3D)) {
         std::vector<const ZVXNode*> inner;
         for (const ZVXNode* node : nodes) {
-            if (!IsConnectionPoint(node) || node->ExternalConnectionType == kZVXExternalConnectionType_PolymerBead ||
+            if (!IsMolfileConnectionPoint(node) ||
+                node->ExternalConnectionType == kZVXExternalConnectionType_PolymerBead ||
                 node->connectedNodes.empty() || node->connectedBonds.empty() ||
                 (!node->position2D.present && !node->position3D.present))
                 continue;
@@ -246,7 +245,7 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
             for (const ZVXNode* neighbour : inner) {
                 double x = 0, y = 0, z = oz;
                 bool has3D = false;
-                NodePosition(neighbour, x, y, z, has3D);
+                mdlwrite::NodePosition(neighbour, x, y, z, has3D);
                 ox = std::trunc(ox - x / n);
                 oy = std::trunc(oy - y / n);
                 if (has3D)
@@ -264,7 +263,7 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
     if (absolute)
         chiral = true;
 
-    const ZVXDocument* document = DocumentOf(fragment);
+    const ZVXDocument* document = mdlwrite::DocumentOf(fragment);
     const bool insideNode = dynamic_cast<const ZVXNode*>(fragment->GetParent()) != nullptr;
     std::vector<const ZVXNode*> contracted;
     std::vector<const ZVXNode*> linkNodes;
@@ -290,7 +289,8 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
         if (node->NodeType == kZVXNodeType_Nickname || node->NodeType == kZVXNodeType_Fragment ||
             node->NodeType == kZVXNodeType_NamedAlternativeGroup) {
             kind = elementRule();
-        } else if (IsConnectionPoint(node) && node->ExternalConnectionType == kZVXExternalConnectionType_PolymerBead) {
+        } else if (IsMolfileConnectionPoint(node) &&
+                   node->ExternalConnectionType == kZVXExternalConnectionType_PolymerBead) {
             atom.symbol = "Pol";
             kind = kZVXNodeType_Element;
         } else if (node->NodeType == kZVXNodeType_LinkNode && IsAcceptableGeneric(node->GenericNickname, node)) {
@@ -312,7 +312,8 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
         case kZVXNodeType_Unspecified:
         case kZVXNodeType_Nickname:
         case kZVXNodeType_Fragment:
-            if (!insideNode && std::any_of(node->connectedNodes.begin(), node->connectedNodes.end(), IsConnectionPoint))
+            if (!insideNode &&
+                std::any_of(node->connectedNodes.begin(), node->connectedNodes.end(), IsMolfileConnectionPoint))
                 throw ffTextError(
                     "Attachment points cannot be connected to contracted labels in MDL Molfiles and Rxnfiles.", -1, "");
             if (HasFragments(node)) {
@@ -366,7 +367,7 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
                     ++atomListCount;
                     break;
                 }
-                const int number = NewRGroupNumber(altGroupNumbers, *target);
+                const int number = mdlwrite::NewRGroupNumber(altGroupNumbers, *target);
                 MDLConnTabRGroup& rgroup = (*target)[static_cast<std::size_t>(number)];
                 for (int element : list) {
                     MDLConnTab member(true);
@@ -393,7 +394,7 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
                 break;
             }
             MDLConnTabRGroup read(node, altGroupNumbers, target, hideAtomNumbers);
-            const int number = NewRGroupNumber(altGroupNumbers, *target);
+            const int number = mdlwrite::NewRGroupNumber(altGroupNumbers, *target);
             read.number = number;
             (*target)[static_cast<std::size_t>(number)] = std::move(read);
             atom.symbol = "R#";
@@ -411,7 +412,7 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
                 std::vector<MDLConnTabRGroup>* target = rgroups;
                 int number = 0;
                 if (target != nullptr) {
-                    number = NewRGroupNumber(altGroupNumbers, *target);
+                    number = mdlwrite::NewRGroupNumber(altGroupNumbers, *target);
                 } else {
                     for (const auto& [id, used] : altGroupNumbers)
                         number = std::max(number, used);
@@ -480,7 +481,7 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
         // 6. Coordinates: points with y and z pointing up.
         double x = 0, y = 0, z = 0;
         bool has3D = false;
-        if (NodePosition(node, x, y, z, has3D)) {
+        if (mdlwrite::NodePosition(node, x, y, z, has3D)) {
             x += ox;
             y += oy;
             z += oz;
@@ -568,7 +569,7 @@ void MDLConnTab::ReadFragment(const ZVXObject* fragment, MDLIdNumbers& bondNumbe
     const auto currentGroup = [&]() -> MDLConnTabSGroup& { return labelNode != nullptr ? sgroups[groupIndex] : group; };
     std::set<const ZVXNode*> expanded(contracted.begin(), contracted.end());
     for (const ZVXNode* node : contracted) {
-        for (const ZVXObject* inner : ChildrenOfType(node, ZVXFragment::kTag)) {
+        for (const ZVXObject* inner : mdlwrite::ChildrenOfType(node, ZVXFragment::kTag)) {
             const int before = static_cast<int>(atoms.size());
             ReadFragment(inner, bondNumbers, crossingAtoms, altGroupNumbers, rgroups, node, hideAtomNumbers);
             for (int n = before + 1; n <= static_cast<int>(atoms.size()); ++n)

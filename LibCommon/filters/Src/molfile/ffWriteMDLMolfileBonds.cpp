@@ -11,8 +11,6 @@
 #include "ffMDLWriterInternal.h"
 #include "ffUtils.h"
 
-using namespace mdlwrite;
-
 namespace {
 
 bool IsConnectionPoint(const ZVXNode* node)
@@ -225,7 +223,7 @@ void MDLConnTab::ReadBond(const ZVXBond* zbond, MDLIdNumbers& bondNumbers, MDLId
                                ancestor != outer->endNode)
                             ancestor = ancestor->GetParent();
                         if (ancestor != nullptr && outer != nullptr && outer->beginNode && outer->endNode) {
-                            const bool endLeft = NodeX(outer->endNode) < NodeX(outer->beginNode);
+                            const bool endLeft = mdlwrite::NodeX(outer->endNode) < mdlwrite::NodeX(outer->beginNode);
                             if (ancestor == outer->beginNode)
                                 point.id = endLeft ? "Al" : "Br";
                             else

@@ -22,8 +22,6 @@
 #include "ffMDLWriterInternal.h"
 #include "qkStringUtils.h"
 
-using namespace mdlwrite;
-
 namespace {
 
 struct UsageRow {
@@ -449,7 +447,7 @@ void MDLConnTab::ReadBracket(const ZVXObject* object, const ZVXBracketedGroup* g
     }
 
     if (usage == kZVXBracketUsage_SRU) {
-        sgroup.subscript = NoBreaks(group->SRULabel);
+        sgroup.subscript = mdlwrite::NoBreaks(group->SRULabel);
     } else if (usage == kZVXBracketUsage_MultipleGroup) {
         std::ostringstream count;
         count.imbue(std::locale::classic());
@@ -551,7 +549,7 @@ void MDLConnTab::ReadDataSGroups(const ZVXObject* object, MDLIdNumbers& bondNumb
         if (residue.bonds.size() == 1)
             residue.sgroupClass = "LGRP";
         if (!residue.sgroupClass.empty() && text != nullptr) {
-            residue.subscript = NoBreaks(display);
+            residue.subscript = mdlwrite::NoBreaks(display);
             sgroups.push_back(std::move(residue));
         }
     }
@@ -560,8 +558,8 @@ void MDLConnTab::ReadDataSGroups(const ZVXObject* object, MDLIdNumbers& bondNumb
 void MDLConnTab::ReadDataSGroup(MDLConnTabSGroup& group, const ZVXChemicalProperty* property, const ZVXText* text) const
 {
     group.type = kSGroupData;
-    group.fieldName = property != nullptr ? NoBreaks(property->Name) : std::string();
-    std::string s = text != nullptr ? NoBreaks(text->text.Text()) : std::string();
+    group.fieldName = property != nullptr ? mdlwrite::NoBreaks(property->Name) : std::string();
+    std::string s = text != nullptr ? mdlwrite::NoBreaks(text->text.Text()) : std::string();
     qk::str_trimLeft(s, " \t");
     std::string op;
     std::string value = s;

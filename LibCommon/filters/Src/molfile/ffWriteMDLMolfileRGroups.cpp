@@ -12,8 +12,6 @@
 #include "ffMDLWriterInternal.h"
 #include "ffUtils.h"
 
-using namespace mdlwrite;
-
 MDLConnTabRGroup::MDLConnTabRGroup(const ZVXObject* group, MDLIdNumbers& altGroupNumbers,
                                    std::vector<MDLConnTabRGroup>* rgroups, bool hideAtomNumbers)
 {
@@ -21,7 +19,7 @@ MDLConnTabRGroup::MDLConnTabRGroup(const ZVXObject* group, MDLIdNumbers& altGrou
         return;
     MDLIdNumbers bondNumbers;
     MDLIdAtomSets crossingAtoms;
-    for (const ZVXObject* fragment : ChildrenOfType(group, ZVXFragment::kTag)) {
+    for (const ZVXObject* fragment : mdlwrite::ChildrenOfType(group, ZVXFragment::kTag)) {
         MDLConnTab member(true);
         member.ReadFragment(fragment, bondNumbers, crossingAtoms, altGroupNumbers, rgroups, nullptr, hideAtomNumbers);
         members.push_back(std::move(member));
@@ -30,7 +28,7 @@ MDLConnTabRGroup::MDLConnTabRGroup(const ZVXObject* group, MDLIdNumbers& altGrou
 
 void MDLMolFile::ReadAltGroups(const ZVXObject* page, MDLIdNumbers& altGroupNumbers, bool hideAtomNumbers)
 {
-    for (const ZVXObject* group : ChildrenOfType(page, ZVXNamedAlternativeGroup::kTag)) {
+    for (const ZVXObject* group : mdlwrite::ChildrenOfType(page, ZVXNamedAlternativeGroup::kTag)) {
         if (altGroupNumbers.find(group->GetID()) == altGroupNumbers.end()) {
             int used = 0;
             for (const auto& [id, number] : altGroupNumbers)

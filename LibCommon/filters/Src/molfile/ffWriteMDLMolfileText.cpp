@@ -14,8 +14,6 @@
 #include "ffWriteMDLMolfile.h"
 #include "qkPeriodicTable.h"
 
-using namespace mdlwrite;
-
 namespace {
 
 constexpr const char* kTooLarge = "This file format can support at most 999 atoms and 999 bonds.";
@@ -88,7 +86,7 @@ void BasisLines(std::string& out, const std::vector<int>& basis, const std::stri
     for (std::size_t first = 0; first < basis.size(); first += 20) {
         out += "M  $3D";
         for (std::size_t i = first; i < basis.size() && i < first + 20; ++i)
-            out += I3(basis[i]);
+            out += mdlwrite::I3(basis[i]);
         out += eol;
     }
 }
@@ -97,7 +95,7 @@ void SGroupLines(std::string& out, const MDLConnTab& table, const std::string& e
 {
     for (std::size_t index = 0; index < table.sgroups.size(); ++index) {
         const MDLConnTabSGroup& group = table.sgroups[index];
-        const std::string sss = I3(static_cast<int>(index) + 1);
+        const std::string sss = mdlwrite::I3(static_cast<int>(index) + 1);
         const std::string type = group.GetTypeAsText();
         out += "M  STY  1 " + sss + " " + type + eol;
         if (group.subtype != kPolymerNoSubtype) {
@@ -108,9 +106,9 @@ void SGroupLines(std::string& out, const MDLConnTab& table, const std::string& e
             out += "M  SST  1 " + sss + " " + subtype + eol;
         }
         if (group.externalIndex != 0)
-            out += "M  SLB  1 " + sss + " " + I3(group.externalIndex) + eol;
+            out += "M  SLB  1 " + sss + " " + mdlwrite::I3(group.externalIndex) + eol;
         if (group.parent != 0 && group.type == kSGroupSuperatom)
-            out += "M  SPL  1 " + sss + " " + I3(group.parent) + eol;
+            out += "M  SPL  1 " + sss + " " + mdlwrite::I3(group.parent) + eol;
         switch (group.type) {
         case kSGroupRepeatUnit:
         case kSGroupCopolymer:
@@ -132,9 +130,9 @@ void SGroupLines(std::string& out, const MDLConnTab& table, const std::string& e
         const auto numbers = [&](const char* key, const std::vector<int>& list) {
             for (std::size_t first = 0; first < list.size(); first += 15) {
                 const std::size_t count = std::min<std::size_t>(15, list.size() - first);
-                out += std::string("M  ") + key + " " + sss + I3(static_cast<int>(count));
+                out += std::string("M  ") + key + " " + sss + mdlwrite::I3(static_cast<int>(count));
                 for (std::size_t i = first; i < first + count; ++i)
-                    out += " " + I3(list[i]);
+                    out += " " + mdlwrite::I3(list[i]);
                 out += eol;
             }
         };
@@ -147,22 +145,25 @@ void SGroupLines(std::string& out, const MDLConnTab& table, const std::string& e
             out += "M  SCL " + sss + " " + group.sgroupClass + eol;
         const int* corr = group.crossBondCorrespondence;
         if (corr[0] != 0 && corr[1] != 0 && corr[2] != 0)
-            out += "M  CRS " + sss + "  3 " + I3(corr[0]) + " " + I3(corr[1]) + " " + I3(corr[2]) + eol;
+            out += "M  CRS " + sss + "  3 " + mdlwrite::I3(corr[0]) + " " + mdlwrite::I3(corr[1]) + " " +
+                mdlwrite::I3(corr[2]) + eol;
         for (std::size_t b = 0; b + 3 < group.bracketCoords.size(); b += 4)
-            out += "M  SDI " + sss + "  4" + F10_4(group.bracketCoords[b]) + F10_4(group.bracketCoords[b + 1]) +
-                F10_4(group.bracketCoords[b + 2]) + F10_4(group.bracketCoords[b + 3]) + eol;
+            out += "M  SDI " + sss + "  4" + mdlwrite::F10_4(group.bracketCoords[b]) +
+                mdlwrite::F10_4(group.bracketCoords[b + 1]) + mdlwrite::F10_4(group.bracketCoords[b + 2]) +
+                mdlwrite::F10_4(group.bracketCoords[b + 3]) + eol;
         if (group.bracketStyle != 0)
-            out += "M  SBT  1 " + sss + " " + I3(group.bracketStyle) + eol;
+            out += "M  SBT  1 " + sss + " " + mdlwrite::I3(group.bracketStyle) + eol;
         for (const MDLExternalConnection& vector : group.externalConnections)
-            out += "M  SBV " + sss + " " + I3(vector.bond) + F10_4(vector.x) + F10_4(vector.y) + eol;
+            out += "M  SBV " + sss + " " + mdlwrite::I3(vector.bond) + mdlwrite::F10_4(vector.x) +
+                mdlwrite::F10_4(vector.y) + eol;
         if (!group.sgroupClass.empty() && group.attachmentPoints.size() >= 2) {
             const std::vector<MDLSuperatomAttachmentPoint>& points = group.attachmentPoints;
             for (std::size_t first = 0; first < points.size(); first += 6) {
                 const std::size_t count = std::min<std::size_t>(6, points.size() - first);
-                out += "M  SAP " + sss + I3(static_cast<int>(count));
+                out += "M  SAP " + sss + mdlwrite::I3(static_cast<int>(count));
                 for (std::size_t i = first; i < first + count; ++i) {
                     const std::string& id = points[i].id;
-                    out += " " + I3(points[i].atom) + " " + I3(points[i].leavingAtom) + " " +
+                    out += " " + mdlwrite::I3(points[i].atom) + " " + mdlwrite::I3(points[i].leavingAtom) + " " +
                         (id.size() >= 2 ? id.substr(0, 2) : Left(id, 2));
                 }
                 out += eol;
@@ -170,16 +171,16 @@ void SGroupLines(std::string& out, const MDLConnTab& table, const std::string& e
         }
         if (!group.fieldName.empty()) {
             std::string name = group.fieldName.substr(0, 30);
-            out += "M  SDT " + sss + " " + Left(name, 30) + Right(std::string(1, group.fieldType), 2) +
-                Right(group.fieldUnits, 20) + Right(group.queryType, 2) + group.queryOp + eol;
+            out += "M  SDT " + sss + " " + Left(name, 30) + mdlwrite::Right(std::string(1, group.fieldType), 2) +
+                mdlwrite::Right(group.fieldUnits, 20) + mdlwrite::Right(group.queryType, 2) + group.queryOp + eol;
         }
         if (group.type == kSGroupData)
-            out += "M  SDD " + sss + " " + DisplayLine(group) + eol;
+            out += "M  SDD " + sss + " " + mdlwrite::DisplayLine(group) + eol;
         for (std::size_t piece = 0; piece < group.fieldData.size(); ++piece)
             out += (piece + 1 < group.fieldData.size() ? "M  SCD " : "M  SED ") + sss + " " +
-                NoBreaks(group.fieldData[piece]) + eol;
+                mdlwrite::NoBreaks(group.fieldData[piece]) + eol;
         if (group.componentNumber != 0)
-            out += "M  SNC  1 " + sss + " " + I3(group.componentNumber) + eol;
+            out += "M  SNC  1 " + sss + " " + mdlwrite::I3(group.componentNumber) + eol;
     }
 }
 
@@ -187,18 +188,18 @@ void FeatureLines(std::string& out, const MDLConnTab& table, const std::string& 
 {
     if (table.features3D.empty())
         return;
-    out += "M  $3D" + I3(static_cast<int>(table.features3D.size())) + eol;
+    out += "M  $3D" + mdlwrite::I3(static_cast<int>(table.features3D.size())) + eol;
     for (const MDLConnTab3DFeature& feature : table.features3D) {
         const std::vector<int>& basis = feature.basis;
         const int required = RequiredBasis(feature.type);
         if (required >= 0 && basis.size() != static_cast<std::size_t>(required))
             throw ffTextError(kIncompleteBasis, -1, "");
-        out += "M  $3D" + I3(feature.type) + I3(feature.color);
+        out += "M  $3D" + mdlwrite::I3(feature.type) + mdlwrite::I3(feature.color);
         // The name and the comment in their own columns (from 13 and from 46), so that they
         // read back apart and whole.
-        const std::string name = NoBreaks(feature.name).substr(0, 32);
+        const std::string name = mdlwrite::NoBreaks(feature.name).substr(0, 32);
         if (!feature.text.empty())
-            out += " " + Left(name, 32) + " " + NoBreaks(feature.text).substr(0, 32);
+            out += " " + Left(name, 32) + " " + mdlwrite::NoBreaks(feature.text).substr(0, 32);
         else if (!name.empty())
             out += " " + name;
         out += eol;
@@ -208,12 +209,13 @@ void FeatureLines(std::string& out, const MDLConnTab& table, const std::string& 
         case -7:
         case -5:
         case -4:
-            out += "M  $3D" + I3(count) + F10_4(feature.value1) + eol;
+            out += "M  $3D" + mdlwrite::I3(count) + mdlwrite::F10_4(feature.value1) + eol;
             BasisLines(out, basis, eol);
             break;
         case -16:
-            out += "M  $3D" + I3(basis.empty() ? 0 : basis.front()) + I3(feature.unconnectedOk ? 1 : 0) + I3(count) +
-                F10_4(feature.value1) + eol;
+            out += "M  $3D" + mdlwrite::I3(basis.empty() ? 0 : basis.front()) +
+                mdlwrite::I3(feature.unconnectedOk ? 1 : 0) + mdlwrite::I3(count) + mdlwrite::F10_4(feature.value1) +
+                eol;
             BasisLines(out, basis, eol);
             break;
         case -15:
@@ -225,17 +227,17 @@ void FeatureLines(std::string& out, const MDLConnTab& table, const std::string& 
         case -9:
             out += "M  $3D";
             for (int atom : basis)
-                out += I3(atom);
-            out += F10_4(feature.value1) + F10_4(feature.value2) + eol;
+                out += mdlwrite::I3(atom);
+            out += mdlwrite::F10_4(feature.value1) + mdlwrite::F10_4(feature.value2) + eol;
             break;
         case -8:
         case -6:
-            out += "M  $3D" + I3(basis[0]) + I3(basis[1]) + eol;
+            out += "M  $3D" + mdlwrite::I3(basis[0]) + mdlwrite::I3(basis[1]) + eol;
             break;
         case -3:
         case -2:
         case -1:
-            out += "M  $3D" + I3(basis[0]) + I3(basis[1]) + F10_4(feature.value1) + eol;
+            out += "M  $3D" + mdlwrite::I3(basis[0]) + mdlwrite::I3(basis[1]) + mdlwrite::F10_4(feature.value1) + eol;
             break;
         default:
             break;
@@ -570,11 +572,14 @@ std::string MolFileText(const MDLMolFile& molfile, int flags, const qkDateTimeRe
 
 }  // namespace mdlwrite
 
-std::string MDLConnTab::ConnTabToString(int flags) const { return V2000Text(*this, flags, EOLText(lineEnding)); }
+std::string MDLConnTab::ConnTabToString(int flags) const
+{
+    return mdlwrite::V2000Text(*this, flags, EOLText(lineEnding));
+}
 
 std::string MDLConnTabRGroup::str(int flags, EOLIndex lineEnding) const
 {
-    return RGroupText(*this, flags, EOLText(lineEnding));
+    return mdlwrite::RGroupText(*this, flags, EOLText(lineEnding));
 }
 
 std::string MDLMolFile::str(int flags) const
@@ -586,5 +591,5 @@ std::string MDLMolFile::str(int flags) const
 
 std::string MDLMolFile::str(int flags, const qkDateTimeRec& when) const
 {
-    return MolFileText(*this, flags, when, EOLText(lineEnding));
+    return mdlwrite::MolFileText(*this, flags, when, EOLText(lineEnding));
 }

@@ -13,8 +13,6 @@
 #include "ffUtils.h"
 #include "ffWriteMDLMolfile.h"
 
-using namespace mdlwrite;
-
 namespace {
 
 std::string Fixed6(double value)
@@ -85,7 +83,7 @@ std::string AtomLine(const MDLConnTabAtom& atom)
     if (atom.atomList && !atom.atomList->empty()) {
         // A NOT list is one quoted value, so that it is not read as two.
         std::string list = atom.atomListNot ? "NOT [" : "[";
-        const std::vector<std::string> symbols = MDLSymbols(*atom.atomList);
+        const std::vector<std::string> symbols = mdlwrite::MDLSymbols(*atom.atomList);
         for (std::size_t i = 0; i < symbols.size(); ++i)
             list += (i == 0 ? "" : ",") + symbols[i];
         list += "]";
@@ -224,7 +222,7 @@ std::string SGroupLine(const MDLConnTabSGroup& group)
         AddV3000String(line, group.fieldName);
     }
     if (group.type == kSGroupData)
-        line += " FIELDDISP=" + QuotedV3000(DisplayLine(group));
+        line += " FIELDDISP=" + QuotedV3000(mdlwrite::DisplayLine(group));
     if (!group.queryType.empty()) {
         line += " QUERYTYPE=";
         AddV3000String(line, group.queryType);
@@ -409,4 +407,4 @@ std::string V3000RGroupBlocks(const std::vector<MDLConnTabRGroup>& rgroups,
 
 }  // namespace mdlwrite
 
-std::string MDLConnTab::ConnTabV3000ToString(int) const { return V3000Text(*this, EOLText(lineEnding)); }
+std::string MDLConnTab::ConnTabV3000ToString(int) const { return mdlwrite::V3000Text(*this, EOLText(lineEnding)); }

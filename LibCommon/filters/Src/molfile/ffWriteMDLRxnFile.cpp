@@ -15,8 +15,6 @@
 #include "ffTreeLayout.h"
 #include "ffUtils.h"
 
-using namespace mdlwrite;
-
 namespace {
 
 void AppendNew(std::vector<std::int32_t>& ids, const std::vector<std::int32_t>& more)
@@ -31,7 +29,7 @@ std::vector<const ZVXObject*> FragmentsOf(const ZVXObject* object)
 {
     if (object->GetTag() == ZVXFragment::kTag)
         return {object};
-    return ChildrenOfType(object, ZVXFragment::kTag);
+    return mdlwrite::ChildrenOfType(object, ZVXFragment::kTag);
 }
 
 }  // namespace
@@ -44,7 +42,7 @@ MDLRxnFile::MDLRxnFile(const ZVXObject* tree, const qkDateTimeRec* when)
     const std::unique_ptr<ZVXDocument> laidOut = ffLaidOutIfUndrawn(tree);
     if (laidOut)
         tree = laidOut.get();
-    const TreePage first = FirstPageOf(tree);
+    const mdlwrite::TreePage first = mdlwrite::FirstPageOf(tree);
     const ZVXObject* page = first.page;
     if (page == nullptr)
         return;
@@ -84,7 +82,7 @@ MDLRxnFile::MDLRxnFile(const ZVXObject* tree, const qkDateTimeRec* when)
     reactantCount = static_cast<int>(reactantIDs.size());
     productCount = static_cast<int>(productIDs.size());
 
-    const MDLPropertyList properties = PropertiesOf(page);
+    const MDLPropertyList properties = mdlwrite::PropertiesOf(page);
     MDLIdNumbers altGroupNumbers;
     ReadAltGroups(page, altGroupNumbers, hideAtomNumbers);
 
@@ -103,7 +101,7 @@ MDLRxnFile::MDLRxnFile(const ZVXObject* tree, const qkDateTimeRec* when)
             table.ReadFragment(fragment, bondNumbers, crossingAtoms, altGroupNumbers, &table.rgroups, nullptr,
                                hideAtomNumbers);
         table.ReconnectBondsBetweenSGroups(bondNumbers, crossingAtoms);
-        ReadPageExtras(table, page, bondNumbers, properties, true);
+        mdlwrite::ReadPageExtras(table, page, bondNumbers, properties, true);
         table.KekulizeAromaticBonds();
         table.StateUnusualValences();
         table.CleanRacRelCollectionNames();
@@ -126,7 +124,7 @@ void MDLRxnFile::ReadAltGroups(const ZVXObject* page, MDLIdNumbers& altGroupNumb
 {
     // Named groups are numbered 1, 2, ... in order before any is read, as in molfiles, so that
     // anonymous groups met inside them take later numbers.
-    const std::vector<const ZVXObject*> groups = ChildrenOfType(page, ZVXNamedAlternativeGroup::kTag);
+    const std::vector<const ZVXObject*> groups = mdlwrite::ChildrenOfType(page, ZVXNamedAlternativeGroup::kTag);
     for (const ZVXObject* group : groups)
         altGroupNumbers.emplace(group->GetID(), static_cast<int>(altGroupNumbers.size()) + 1);
     for (const ZVXObject* object : groups) {
@@ -167,26 +165,27 @@ std::string MDLRxnFile::str(bool rgroupBlocks, const qkDateTimeRec& when) const
                                                          : kMDLVersionNone;
     const bool v3000 = version == kMDLVersionV3000;
     std::string out = v3000 ? "$RXN V3000" + eol : "$RXN" + eol;
-    out += HeaderLines(name, programLine, comment, eol);
+    out += mdlwrite::HeaderLines(name, programLine, comment, eol);
     const int r = static_cast<int>(reactants.size());
     const int p = static_cast<int>(products.size());
-    out += v3000 ? "M  V30 COUNTS " + std::to_string(r) + " " + std::to_string(p) + eol : I3(r) + I3(p) + eol;
+    out += v3000 ? "M  V30 COUNTS " + std::to_string(r) + " " + std::to_string(p) + eol
+                 : mdlwrite::I3(r) + mdlwrite::I3(p) + eol;
     if (!v3000) {
         // Only a component with R-groups of its own (an R-group file) dates its text.
         for (const std::vector<MDLMolFile>* tables : {&reactants, &products})
             for (const MDLMolFile& table : *tables)
-                out += "$MOL" + eol + MolFileText(table, 0x7B, when, eol);
+                out += "$MOL" + eol + mdlwrite::MolFileText(table, 0x7B, when, eol);
         return out;
     }
     // Both blocks are always written, empty or not, so that readers expecting them find them.
     out += "M  V30 BEGIN REACTANT" + eol;
     for (const MDLMolFile& table : reactants)
-        out += V3000Text(table, eol);
+        out += mdlwrite::V3000Text(table, eol);
     out += "M  V30 END REACTANT" + eol + "M  V30 BEGIN PRODUCT" + eol;
     for (const MDLMolFile& table : products)
-        out += V3000Text(table, eol);
+        out += mdlwrite::V3000Text(table, eol);
     out += "M  V30 END PRODUCT" + eol;
     if (rgroupBlocks)
-        out += V3000RGroupBlocks(rgroups, rgroupLogic, eol);
+        out += mdlwrite::V3000RGroupBlocks(rgroups, rgroupLogic, eol);
     return out + "M  END" + eol;
 }

@@ -224,7 +224,7 @@ void FillMaps(const NamedID* first, const NamedID* last, std::map<std::string, N
 
 constexpr char kAsciiSpace[] = " \t\n\v\f\r";
 
-std::string TrimAscii(const std::string& s)
+std::string TrimSketchAscii(const std::string& s)
 {
     const std::size_t first = s.find_first_not_of(kAsciiSpace);
     if (first == std::string::npos)
@@ -529,7 +529,7 @@ std::string MDLSketchObj::GetString(std::istream& in, MDLSketchFormat form)
         if (n < 0)
             ThrowEndOfFile();
         GetBytes(in, s, static_cast<unsigned long>(n));
-        return TrimAscii(s);
+        return TrimSketchAscii(s);
     }
     constexpr int eof = std::char_traits<char>::eof();
     int c = in.get();
@@ -549,7 +549,7 @@ std::string MDLSketchObj::GetString(std::istream& in, MDLSketchFormat form)
             previous = c;
         }
     }
-    return StripEnclosingQuotes(TrimAscii(s));
+    return StripEnclosingQuotes(TrimSketchAscii(s));
 }
 
 void MDLSketchObj::GetBytes(std::istream& in, std::string& target, unsigned long n)
@@ -576,7 +576,7 @@ std::string MDLSketchObj::TrimPtr(std::string s, MDLSketchFormat form)
 {
     if (form != kMDLSketchTGF)
         return s;
-    return StripEnclosingQuotes(TrimAscii(s));
+    return StripEnclosingQuotes(TrimSketchAscii(s));
 }
 
 // ------------------------------------------------------------------------ the base record

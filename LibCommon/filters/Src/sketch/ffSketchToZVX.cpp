@@ -24,8 +24,6 @@
 #include "qkCharUtils.h"
 #include "qkStringUtils.h"
 
-using namespace sketchzvx;
-
 // ------------------------------------------------------------------------- entry and driver
 
 std::unique_ptr<ZVXDocument> MDLSketchFile::MakeDocument() const
@@ -50,7 +48,7 @@ SketchToZVX::SketchToZVX(const MDLSketchFile* sketch)
             if (const auto* font = dynamic_cast<const MDLSketchFont*>(record.get())) {
                 const auto index = static_cast<std::uint16_t>(GetFontIndex(font));
                 const auto style = static_cast<std::uint16_t>(font->style);
-                const auto size = Saturate<std::uint16_t>(font->size * 2);
+                const auto size = sketchzvx::Saturate<std::uint16_t>(font->size * 2);
                 ZVXFontStyle caption = doc->settings.captionStyle.value;
                 caption.font = index;
                 caption.face = style;
@@ -227,7 +225,7 @@ T Median(std::vector<T> samples)
 
 std::int32_t PointsFromTenths(long tenths)
 {
-    return Saturate<std::int32_t>(static_cast<double>(tenths) / 10.0 * 65536.0);
+    return sketchzvx::Saturate<std::int32_t>(static_cast<double>(tenths) / 10.0 * 65536.0);
 }
 
 }  // namespace
@@ -251,7 +249,7 @@ void SketchToZVX::ApplyDrawingSettings()
         }
     }
     if (!bondLengths.empty())
-        settings.bondLength.Set(Saturate<std::int32_t>(static_cast<double>(Median(bondLengths))));
+        settings.bondLength.Set(sketchzvx::Saturate<std::int32_t>(static_cast<double>(Median(bondLengths))));
 }
 
 // ------------------------------------------------------------------------ one sketch level
@@ -293,7 +291,7 @@ void SketchToZVX::ReadBegsketch(ZVXObject* top, ZVXObject* current, const MDLSke
 
     // Pass 1.
     for (const auto& [index, record] : objectsByNumber) {
-        const MDLSketchObjType type = ObjType(record);
+        const MDLSketchObjType type = sketchzvx::ObjType(record);
         switch (type) {
         case kSketchObj_rect:
         case kSketchObj_rounded_rect:
@@ -391,7 +389,7 @@ void SketchToZVX::ReadBegsketch(ZVXObject* top, ZVXObject* current, const MDLSke
 
     // Pass 2: bonds.
     for (const auto& [index, record] : objectsByNumber) {
-        if (ObjType(record) != kSketchObj_bond)
+        if (sketchzvx::ObjType(record) != kSketchObj_bond)
             continue;
         std::unique_ptr<ZVXBond> bond(MakeZVXBond(record, objectsByNumber));
         if (!bond)
@@ -432,13 +430,13 @@ void SketchToZVX::ReadBegsketch(ZVXObject* top, ZVXObject* current, const MDLSke
     }
 
     for (const auto& [index, record] : objectsByNumber)
-        if (ObjType(record) == kSketchObj_sgroup)
+        if (sketchzvx::ObjType(record) == kSketchObj_sgroup)
             ReadSGroup(record, top, current, objectsByNumber, state, deletedNodes);
     for (const auto& [index, record] : objectsByNumber)
-        if (ObjType(record) == kSketchObj_datasgroup)
+        if (sketchzvx::ObjType(record) == kSketchObj_datasgroup)
             ReadDataSGroup(record, current, objectsByNumber, reactionLinks);
     for (const auto& [index, record] : objectsByNumber)
-        if (ObjType(record) == kSketchObj_nostruct)
+        if (sketchzvx::ObjType(record) == kSketchObj_nostruct)
             ReadNoStructure(record, current, objectsByNumber, reactionLinks);
 
     for (const auto& [key, node] : state.attachmentPoints) {
@@ -467,7 +465,7 @@ void SketchToZVX::ApplyAttachmentOrder(const nodeAdjustment& adjustment)
 void SketchToZVX::ReadMolecule(ZVXObject* top, ZVXObject* current, const MDLSketchObj* record,
                                ObjectsByNumber& objectsByNumber, ReactionLinks& reactionLinks)
 {
-    const auto* molType = Sub<MDLSketchByte>(record, kSketch_Mol_type);
+    const auto* molType = sketchzvx::Sub<MDLSketchByte>(record, kSketch_Mol_type);
     if (molType && molType->value == 2) {
         auto group = New<ZVXNamedAlternativeGroup>();
         MakeZVXGroupOrFrag(group.get(), group.get(), record, objectsByNumber, reactionLinks);
@@ -495,7 +493,7 @@ void SketchToZVX::ReadMolecule(ZVXObject* top, ZVXObject* current, const MDLSket
 
 void SketchToZVX::ReadRGroupLabel(ZVXObject* current, const MDLSketchObj* record)
 {
-    const auto* number = Sub<MDLSketchByte>(record, kSketch_RGroupNo);
+    const auto* number = sketchzvx::Sub<MDLSketchByte>(record, kSketch_RGroupNo);
     if (!number)
         return;
     auto text = New<ZVXText>();
@@ -504,10 +502,10 @@ void SketchToZVX::ReadRGroupLabel(ZVXObject* current, const MDLSketchObj* record
     label->text.Text() = "R" + std::to_string(number->value);
     ZVXStyle run;
     run.startChar = 0;
-    if (const auto* font = Sub<MDLSketchFont>(record, kSketch_Font)) {
+    if (const auto* font = sketchzvx::Sub<MDLSketchFont>(record, kSketch_Font)) {
         run.font = static_cast<std::uint16_t>(GetFontIndex(font));
         run.face = static_cast<std::uint16_t>(font->style);
-        run.size = Saturate<std::uint16_t>(font->size * 2);
+        run.size = sketchzvx::Saturate<std::uint16_t>(font->size * 2);
     } else {
         const ZVXFontStyle& style = doc->settings.labelStyle.value;
         run.font = style.font;
@@ -584,9 +582,9 @@ void SketchToZVX::ReadNoStructure(const MDLSketchObj* record, ZVXObject* current
                 if (link->value1 == link->value2)
                     break;
                 if (link->value1 != -1)
-                    reactionLinks.emplace_back(Lookup(objectsByNumber, link->value1), record);
+                    reactionLinks.emplace_back(sketchzvx::Lookup(objectsByNumber, link->value1), record);
                 if (link->value2 != -1)
-                    reactionLinks.emplace_back(record, Lookup(objectsByNumber, link->value2));
+                    reactionLinks.emplace_back(record, sketchzvx::Lookup(objectsByNumber, link->value2));
             }
             break;
         case kSketch_Pen_RGB2Color: {
@@ -651,7 +649,7 @@ void SketchToZVX::ReadReactionSteps(const ObjectsByNumber& objectsByNumber, cons
                 continue;
             for (const auto& [rankOfNeighbour, neighbour] : found->second) {
                 queue.push_back(neighbour);
-                const MDLSketchObjType type = ObjType(neighbour);
+                const MDLSketchObjType type = sketchzvx::ObjType(neighbour);
                 const ZVXObject* object = SketchToZVXObj(neighbour);
                 if (type == kSketchObj_unknown || type == kSketchObj_rxnarrow || !object)
                     continue;
@@ -674,7 +672,7 @@ void SketchToZVX::ReadReactionSteps(const ObjectsByNumber& objectsByNumber, cons
     };
 
     for (const auto& [number, record] : objectsByNumber) {
-        if (ObjType(record) != kSketchObj_rxnarrow)
+        if (sketchzvx::ObjType(record) != kSketchObj_rxnarrow)
             continue;
         auto step = New<ZVXReactionStep>();
         if (const ZVXObject* arrow = SketchToZVXObj(record)) {

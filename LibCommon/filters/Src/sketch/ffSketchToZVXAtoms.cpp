@@ -12,8 +12,6 @@
 #include "ffUtils.h"
 #include "qkPeriodicTable.h"
 
-using namespace sketchzvx;
-
 namespace {
 
 const qk::qkPeriodicTable& Table() { return *qk::qkPeriodicTable::m_pActiveTable; }
@@ -84,7 +82,7 @@ ZVXNode* SketchToZVX::MakeZVXNode(const MDLSketchObj* atom, ObjectsByNumber& obj
                 ZVXFontStyle style = node->settings.labelStyle.value;
                 style.font = static_cast<std::uint16_t>(GetFontIndex(font));
                 style.face = static_cast<std::uint16_t>(font->style | 0x60);
-                style.size = Saturate<std::uint16_t>(font->size * 2);
+                style.size = sketchzvx::Saturate<std::uint16_t>(font->size * 2);
                 node->settings.labelStyle.Set(style);
             }
             break;
@@ -100,7 +98,7 @@ ZVXNode* SketchToZVX::MakeZVXNode(const MDLSketchObj* atom, ObjectsByNumber& obj
         }
         case kSketch_Atom_coords:
             if (const auto* at = dynamic_cast<const MDLSketchFloatPair*>(sub))
-                node->position2D.Set(ZVXPoint2D{Coord(at->x), Coord(at->y)});
+                node->position2D.Set(ZVXPoint2D{sketchzvx::Coord(at->x), sketchzvx::Coord(at->y)});
             break;
         case kSketch_Atom_type:
             if (const auto* word = dynamic_cast<const MDLSketchWord*>(sub)) {
@@ -260,11 +258,12 @@ ZVXNode* SketchToZVX::MakeZVXNode(const MDLSketchObj* atom, ObjectsByNumber& obj
         case kSketch_Abbrev_atch:
             if (const auto* list = dynamic_cast<const MDLSketchCountedWords*>(sub); list && list->values.size() >= 2)
                 for (int w : list->values)
-                    adjustment.attachmentOrder.push_back(Lookup(objectsByNumber, w));
+                    adjustment.attachmentOrder.push_back(sketchzvx::Lookup(objectsByNumber, w));
             break;
         case kSketch_Atom_zcoord:
             if (const auto* z = dynamic_cast<const MDLSketchFloat*>(sub))
-                node->position3D.Set(ZVXPoint3D{node->position2D.value.x, node->position2D.value.y, Coord(z->value)});
+                node->position3D.Set(
+                    ZVXPoint3D{node->position2D.value.x, node->position2D.value.y, sketchzvx::Coord(z->value)});
             break;
         case kSketch_Atom_exact_change:
             node->RxnChange = true;
@@ -330,7 +329,7 @@ ZVXNode* SketchToZVX::MakeZVXNode(const MDLSketchObj* atom, ObjectsByNumber& obj
         const int d = massDifference == -19 ? 0 : massDifference;
         if (node->Element != 0 && Table().IsValid(node->Element)) {
             const double mass = Table().GetElements()[node->Element].GetExactMass().GetValue();
-            node->Isotope = Saturate<std::int16_t>(std::floor(mass + 0.5) + d);
+            node->Isotope = sketchzvx::Saturate<std::int16_t>(std::floor(mass + 0.5) + d);
         }
     }
 
@@ -357,13 +356,13 @@ ZVXBond* SketchToZVX::MakeZVXBond(const MDLSketchObj* record, ObjectsByNumber& o
         case kSketch_Pen_width:
             if (const auto* byte = dynamic_cast<const MDLSketchByte*>(sub)) {
                 penWidths.push_back(byte->value);
-                bond->settings.lineWidth.Set(Coord(byte->value));
+                bond->settings.lineWidth.Set(sketchzvx::Coord(byte->value));
             }
             break;
         case kSketch_Bond_atoms:
             if (const auto* ends = dynamic_cast<const MDLSketchWordPair*>(sub)) {
-                auto* begin = dynamic_cast<ZVXNode*>(SketchToZVXObj(Lookup(objectsByNumber, ends->value1)));
-                auto* end = dynamic_cast<ZVXNode*>(SketchToZVXObj(Lookup(objectsByNumber, ends->value2)));
+                auto* begin = dynamic_cast<ZVXNode*>(SketchToZVXObj(sketchzvx::Lookup(objectsByNumber, ends->value1)));
+                auto* end = dynamic_cast<ZVXNode*>(SketchToZVXObj(sketchzvx::Lookup(objectsByNumber, ends->value2)));
                 if (begin && end) {
                     // A second list of ends replaces the first: no node keeps the bond twice.
                     bond->Disconnect();
@@ -375,7 +374,7 @@ ZVXBond* SketchToZVX::MakeZVXBond(const MDLSketchObj* record, ObjectsByNumber& o
                         const double dx = static_cast<double>(a.x) - b.x;
                         const double dy = static_cast<double>(a.y) - b.y;
                         const double dz = static_cast<double>(a.z) - b.z;
-                        bondLengths.push_back(Saturate<long>(std::sqrt(dx * dx + dy * dy + dz * dz)));
+                        bondLengths.push_back(sketchzvx::Saturate<long>(std::sqrt(dx * dx + dy * dy + dz * dz)));
                     }
                 }
             }
@@ -495,7 +494,7 @@ ZVXBond* SketchToZVX::MakeZVXBond(const MDLSketchObj* record, ObjectsByNumber& o
         case kSketch_Bond_hash_spacing:
             if (const auto* word = dynamic_cast<const MDLSketchWord*>(sub)) {
                 hashSpacings.push_back(word->value);
-                bond->settings.hashSpacing.Set(Coord(word->value));
+                bond->settings.hashSpacing.Set(sketchzvx::Coord(word->value));
             }
             break;
         case kSketch_Bond_bond_spacing:
@@ -665,7 +664,7 @@ void SketchToZVX::ApplyNodeAdjustments()
             if (adjustment.font) {
                 font = GetFontIndex(adjustment.font);
                 face = adjustment.font->style | 0x60;
-                size = Saturate<std::uint16_t>(adjustment.font->size * 2);
+                size = sketchzvx::Saturate<std::uint16_t>(adjustment.font->size * 2);
             }
             const int color = adjustment.colorIndex < 0 ? 0 : adjustment.colorIndex;
             const int attach = CreateLabelFromAlias(node, text, ++idCounter, font, face, size, color);

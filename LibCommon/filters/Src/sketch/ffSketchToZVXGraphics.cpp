@@ -10,8 +10,6 @@
 #include "ZVXText.h"
 #include "ffSketchToZVX.h"
 
-using namespace sketchzvx;
-
 namespace {
 
 // The sweep of arcs is turned into degrees with this value of pi, as stored sketches expect.
@@ -33,7 +31,7 @@ int MedianOf(std::vector<int> samples)
 
 int ByteOf(const MDLSketchObj* record, MDLSketchID id, int fallback)
 {
-    const auto* byte = Sub<MDLSketchByte>(record, id);
+    const auto* byte = sketchzvx::Sub<MDLSketchByte>(record, id);
     return byte ? byte->value : fallback;
 }
 
@@ -44,7 +42,7 @@ std::int32_t Half(std::int32_t a, std::int32_t b)
     return static_cast<std::int32_t>((static_cast<std::int64_t>(a) + b) / 2);
 }
 
-std::int16_t Short(double v) { return Saturate<std::int16_t>(v); }
+std::int16_t Short(double v) { return sketchzvx::Saturate<std::int16_t>(v); }
 
 }  // namespace
 
@@ -91,8 +89,8 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
     const auto addRectangleType = [&](int bits) {
         graphic->RectangleType = static_cast<ZVXRectangleType>(graphic->RectangleType | bits);
     };
-    const auto* arrowDir = Sub<MDLSketchByte>(object, kSketch_ArrowDir);
-    const auto* arrowSize = Sub<MDLSketchArrowSize>(object, kSketch_ArrowSize);
+    const auto* arrowDir = sketchzvx::Sub<MDLSketchByte>(object, kSketch_ArrowDir);
+    const auto* arrowSize = sketchzvx::Sub<MDLSketchArrowSize>(object, kSketch_ArrowSize);
     bool placed = false;
 
     for (const auto& owned : object->subObjs) {
@@ -114,9 +112,9 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
                 else if (IsLineOrArc(type))
                     graphic->lineType = kZVXLineType_Bold;
             }
-            graphic->settings.lineWidth.Set(Coord(byte->value));
+            graphic->settings.lineWidth.Set(sketchzvx::Coord(byte->value));
             if (!arrow->settings.lineWidth.present)
-                arrow->settings.lineWidth.Set(Coord(byte->value));
+                arrow->settings.lineWidth.Set(sketchzvx::Coord(byte->value));
             break;
         }
         case kSketch_Fill_style:
@@ -131,7 +129,7 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
             }
             break;
         case kSketch_Fill_RGB2Color:
-            if (!Sub<MDLSketchByte>(object, kSketch_Fill_style)) {
+            if (!sketchzvx::Sub<MDLSketchByte>(object, kSketch_Fill_style)) {
                 if (IsRectangle(type))
                     addRectangleType(kZVXRectangleType_Filled);
                 const int color = GetColorIndex(sub);
@@ -179,11 +177,11 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
                 // the exchange arrow runs to its tip.
                 if ((arrowType == 2 || arrowType == 3) && d >= 1 && d <= 3 && arrowSize) {
                     const double theta = std::atan2(static_cast<double>(B) - T, static_cast<double>(R) - L);
-                    const std::int32_t k = Coord(arrowSize->values[0]);
-                    const std::int32_t dx = Saturate<std::int32_t>(k * std::cos(theta));
-                    const std::int32_t dy = Saturate<std::int32_t>(k * std::sin(theta));
+                    const std::int32_t k = sketchzvx::Coord(arrowSize->values[0]);
+                    const std::int32_t dx = sketchzvx::Saturate<std::int32_t>(k * std::cos(theta));
+                    const std::int32_t dy = sketchzvx::Saturate<std::int32_t>(k * std::sin(theta));
                     const auto add = [](std::int32_t a, std::int32_t b) {
-                        return Saturate<std::int32_t>(static_cast<double>(a) + b);
+                        return sketchzvx::Saturate<std::int32_t>(static_cast<double>(a) + b);
                     };
                     if (d == 1 || d == 3) {
                         R = add(R, dx);
@@ -220,14 +218,14 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
             double sweep = 0;
             if (sub->id == kSketch_Arc_endpts) {
                 const auto* ends = dynamic_cast<const MDLSketchPointPair*>(sub);
-                const auto* coords = Sub<MDLSketchRect>(object, kSketch_Obj_coords);
+                const auto* coords = sketchzvx::Sub<MDLSketchRect>(object, kSketch_Obj_coords);
                 if (!ends || !coords)
                     break;
                 const ZVXRectangle r = coords->AsZVXRect();
-                X1 = Coord(ends->x1);
-                Y1 = Coord(ends->y1);
-                X2 = Coord(ends->x2);
-                Y2 = Coord(ends->y2);
+                X1 = sketchzvx::Coord(ends->x1);
+                Y1 = sketchzvx::Coord(ends->y1);
+                X2 = sketchzvx::Coord(ends->x2);
+                Y2 = sketchzvx::Coord(ends->y2);
                 const double ratio = r.left != r.right
                     ? std::fabs((static_cast<double>(r.bottom) - r.top) / (static_cast<double>(r.right) - r.left))
                     : 1.0;
@@ -254,13 +252,15 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
                     const bool headAtA = d == 2;
                     const std::int64_t hx = headAtA ? ax : bx, hy = headAtA ? ay : by;
                     const std::int64_t ex = headAtA ? bx : ax, ey = headAtA ? by : ay;
-                    arrow->Head3D.value = Point3(Coord(static_cast<double>(hx)), Coord(static_cast<double>(hy)));
+                    arrow->Head3D.value =
+                        Point3(sketchzvx::Coord(static_cast<double>(hx)), sketchzvx::Coord(static_cast<double>(hy)));
                     arrow->Head3D.present = true;
-                    arrow->Tail3D.value = Point3(Coord(static_cast<double>(ex)), Coord(static_cast<double>(ey)));
+                    arrow->Tail3D.value =
+                        Point3(sketchzvx::Coord(static_cast<double>(ex)), sketchzvx::Coord(static_cast<double>(ey)));
                     arrow->Tail3D.present = true;
-                    graphic->boundingBox.Set(
-                        ZVXRectangle{Coord(static_cast<double>(hy)), Coord(static_cast<double>(hx)),
-                                     Coord(static_cast<double>(ey)), Coord(static_cast<double>(ex))});
+                    graphic->boundingBox.Set(ZVXRectangle{
+                        sketchzvx::Coord(static_cast<double>(hy)), sketchzvx::Coord(static_cast<double>(hx)),
+                        sketchzvx::Coord(static_cast<double>(ey)), sketchzvx::Coord(static_cast<double>(ex))});
                     break;
                 }
                 const std::int64_t mmx = (ax + bx) / 2, mmy = (ay + by) / 2;
@@ -276,17 +276,19 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
                         vy = -vy;
                     }
                     const double k = ((h * h - s * s) / (2 * s)) / h;
-                    ccx = mmx + Saturate<std::int64_t>(static_cast<double>(vx) * k);
-                    ccy = mmy + Saturate<std::int64_t>(static_cast<double>(vy) * k);
+                    ccx = mmx + sketchzvx::Saturate<std::int64_t>(static_cast<double>(vx) * k);
+                    ccy = mmy + sketchzvx::Saturate<std::int64_t>(static_cast<double>(vy) * k);
                 }
-                const std::int32_t Ax = Coord(static_cast<double>(ax)), Ay = Coord(static_cast<double>(ay));
-                const std::int32_t Mx = Coord(static_cast<double>(mx)), My = Coord(static_cast<double>(my));
-                cx = Coord(static_cast<double>(ccx));
-                cy = Coord(static_cast<double>(ccy));
+                const std::int32_t Ax = sketchzvx::Coord(static_cast<double>(ax)),
+                                   Ay = sketchzvx::Coord(static_cast<double>(ay));
+                const std::int32_t Mx = sketchzvx::Coord(static_cast<double>(mx)),
+                                   My = sketchzvx::Coord(static_cast<double>(my));
+                cx = sketchzvx::Coord(static_cast<double>(ccx));
+                cy = sketchzvx::Coord(static_cast<double>(ccy));
                 X1 = Ax;
                 Y1 = Ay;
-                X2 = Coord(static_cast<double>(bx));
-                Y2 = Coord(static_cast<double>(by));
+                X2 = sketchzvx::Coord(static_cast<double>(bx));
+                Y2 = sketchzvx::Coord(static_cast<double>(by));
                 const double aA = std::atan2(Ay - cy, -(Ax - cx));
                 const double aM = std::atan2(My - cy, -(Mx - cx));
                 sweep = aM * 180 / kSketchPi - aA * 180 / kSketchPi;
@@ -299,7 +301,7 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
             }
             if (d >= 1 && d <= 3 && arrowSize) {
                 const double dist = std::hypot(X1 - cx, Y1 - cy);
-                const double k = Coord(arrowSize->values[0]);
+                const double k = sketchzvx::Coord(arrowSize->values[0]);
                 double beta = 2 * std::atan2(k * 0.5, dist);
                 if (sweep < 0)
                     beta = -beta;
@@ -307,23 +309,23 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
                 const double theta2 = std::atan2(Y2 - cy, X2 - cx);
                 if (d == 1 || d == 3) {
                     sweep += beta * 180 / std::numbers::pi;
-                    X1 = Saturate<std::int32_t>(std::cos(theta1 + beta) * dist + cx);
-                    Y1 = Saturate<std::int32_t>(std::sin(theta1 + beta) * dist + cy);
+                    X1 = sketchzvx::Saturate<std::int32_t>(std::cos(theta1 + beta) * dist + cx);
+                    Y1 = sketchzvx::Saturate<std::int32_t>(std::sin(theta1 + beta) * dist + cy);
                 }
                 if (d == 2 || d == 3) {
                     sweep += beta * 180 / std::numbers::pi;
-                    X2 = Saturate<std::int32_t>(std::cos(theta2 - beta) * dist + cx);
-                    Y2 = Saturate<std::int32_t>(std::sin(theta2 - beta) * dist + cy);
+                    X2 = sketchzvx::Saturate<std::int32_t>(std::cos(theta2 - beta) * dist + cx);
+                    Y2 = sketchzvx::Saturate<std::int32_t>(std::sin(theta2 - beta) * dist + cy);
                 }
             }
-            const auto icx = Saturate<std::int32_t>(cx), icy = Saturate<std::int32_t>(cy);
+            const auto icx = sketchzvx::Saturate<std::int32_t>(cx), icy = sketchzvx::Saturate<std::int32_t>(cy);
             arrow->Center3D.value = Point3(icx, icy);
             arrow->Center3D.present = true;
             arrow->Head3D.value = Point3(X1, Y1);
             arrow->Head3D.present = true;
             arrow->Tail3D.value = Point3(X2, Y2);
             arrow->Tail3D.present = true;
-            const auto tenths = Saturate<std::int64_t>(10 * sweep);
+            const auto tenths = sketchzvx::Saturate<std::int64_t>(10 * sweep);
             const auto angular = static_cast<std::int16_t>(-(tenths % 3600));
             graphic->AngularSize = angular;
             arrow->AngularSize = angular;
@@ -336,7 +338,7 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
                 break;
             const int d = byte->value;
             double g = 1;
-            if (const auto* width = Sub<MDLSketchByte>(object, kSketch_Pen_width))
+            if (const auto* width = sketchzvx::Sub<MDLSketchByte>(object, kSketch_Pen_width))
                 g = width->value / 10.0;
             else if (doc->settings.lineWidth.present)
                 g = doc->settings.lineWidth.value / 65536.0 / 20.0;
@@ -358,7 +360,7 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
             } else {
                 arrow->HeadSize = graphic->HeadSize;
             }
-            if (const auto* style = Sub<MDLSketchByte>(object, kSketch_ArrowStyle)) {
+            if (const auto* style = sketchzvx::Sub<MDLSketchByte>(object, kSketch_ArrowStyle)) {
                 const int v = style->value;
                 const bool half = v >= 10 && v <= 14;
                 if (graphic->ArrowType != kZVXArrowType_Resonance && graphic->ArrowType != kZVXArrowType_Equilibrium)
@@ -422,13 +424,13 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
             default:
                 break;
             }
-            const auto* shaft = Sub<MDLSketchArrowShaftSize>(object, kSketch_ArrowShaftSp);
-            const auto* fill = Sub<MDLSketchByte>(object, kSketch_Fill_style);
+            const auto* shaft = sketchzvx::Sub<MDLSketchArrowShaftSize>(object, kSketch_ArrowShaftSp);
+            const auto* fill = sketchzvx::Sub<MDLSketchByte>(object, kSketch_Fill_style);
             if (shaft && fill) {
                 const double m = shaft->value;
                 if (arrow->ArrowheadType == kZVXArrowHeadType_Hollow && fill->value == 1) {
                     arrow->ArrowheadType = kZVXArrowHeadType_Solid;
-                    arrow->settings.lineWidth.Set(Coord(m > 10 ? m - 10 : m));
+                    arrow->settings.lineWidth.Set(sketchzvx::Coord(m > 10 ? m - 10 : m));
                     const double scale = m / 10;
                     arrow->ArrowheadWidth = Short(arrow->ArrowheadWidth / scale);
                     arrow->HeadSize = Short(arrow->HeadSize / scale);
@@ -444,9 +446,9 @@ ZVXGraphic* SketchToZVX::MakeZVXGraphic(const MDLSketchObj* object, MDLSketchObj
         case kSketch_RxnAtch:
             if (const auto* link = dynamic_cast<const MDLSketchWordPair*>(sub); link && link->value1 != link->value2) {
                 if (link->value1 != -1)
-                    reactionLinks.emplace_back(Lookup(objectsByNumber, link->value1), object);
+                    reactionLinks.emplace_back(sketchzvx::Lookup(objectsByNumber, link->value1), object);
                 if (link->value2 != -1)
-                    reactionLinks.emplace_back(object, Lookup(objectsByNumber, link->value2));
+                    reactionLinks.emplace_back(object, sketchzvx::Lookup(objectsByNumber, link->value2));
             }
             break;
         default:
@@ -483,7 +485,8 @@ ZVXCurve* SketchToZVX::MakeZVXCurve(const MDLSketchObj* object, MDLSketchObjType
                 break;
             const std::size_t count = points->points.size() / 2;
             for (std::size_t i = 0; i < count; ++i) {
-                const ZVXPoint2D p{Coord(points->points[2 * i]), Coord(points->points[2 * i + 1])};
+                const ZVXPoint2D p{sketchzvx::Coord(points->points[2 * i]),
+                                   sketchzvx::Coord(points->points[2 * i + 1])};
                 curve->CurvePoints.insert(curve->CurvePoints.end(), 3, p);
             }
             if (type == kSketchObj_polygon && count == 4 && object->HasSubObj(kSketch_Poly_smoothed)) {
@@ -496,7 +499,8 @@ ZVXCurve* SketchToZVX::MakeZVXCurve(const MDLSketchObj* object, MDLSketchObjType
                 const double gx = half(V4.x, V2.x), gy = half(V4.y, V2.y);
                 const double hx = half(V3.x, V1.x), hy = half(V3.y, V1.y);
                 const auto at = [](const ZVXPoint2D& v, double dx, double dy) {
-                    return ZVXPoint2D{Saturate<std::int32_t>(v.x + dx), Saturate<std::int32_t>(v.y + dy)};
+                    return ZVXPoint2D{sketchzvx::Saturate<std::int32_t>(v.x + dx),
+                                      sketchzvx::Saturate<std::int32_t>(v.y + dy)};
                 };
                 P[0] = at(V1, gx, gy);
                 P[2] = at(V1, -gx, -gy);
@@ -516,10 +520,10 @@ ZVXCurve* SketchToZVX::MakeZVXCurve(const MDLSketchObj* object, MDLSketchObjType
             const ZVXRectangle r = rect->AsZVXRect();
             const std::int32_t T = r.top, L = r.left, B = r.bottom, R = r.right;
             const std::int32_t my = Half(B, T), mx = Half(R, L);
-            const auto dy = Saturate<std::int32_t>((static_cast<double>(B) - T) * 0.55197 * 0.5);
-            const auto dx = Saturate<std::int32_t>((static_cast<double>(R) - L) * 0.55197 * 0.5);
+            const auto dy = sketchzvx::Saturate<std::int32_t>((static_cast<double>(B) - T) * 0.55197 * 0.5);
+            const auto dx = sketchzvx::Saturate<std::int32_t>((static_cast<double>(R) - L) * 0.55197 * 0.5);
             const auto sum = [](std::int32_t a, std::int32_t b) {
-                return Saturate<std::int32_t>(static_cast<double>(a) + b);
+                return sketchzvx::Saturate<std::int32_t>(static_cast<double>(a) + b);
             };
             curve->CurvePoints = {{L, sum(my, dy)}, {L, my},          {L, sum(my, -dy)}, {sum(mx, -dx), T},
                                   {mx, T},          {sum(mx, dx), T}, {R, sum(my, -dy)}, {R, my},
@@ -559,7 +563,7 @@ ZVXCurve* SketchToZVX::MakeZVXCurve(const MDLSketchObj* object, MDLSketchObjType
             break;
         }
         case kSketch_Fill_RGB2Color: {
-            const auto* fillStyle = Sub<MDLSketchByte>(object, kSketch_Fill_style);
+            const auto* fillStyle = sketchzvx::Sub<MDLSketchByte>(object, kSketch_Fill_style);
             if (fillStyle && fillStyle->value == 0)
                 break;
             addBits(kZVXCurveType_Filled);

@@ -22,8 +22,6 @@
 #include "ffSketchToZVX.h"
 #include "qkGeometry.h"
 
-using namespace sketchzvx;
-
 namespace {
 
 // The placeholder outside the group: the bond's begin node, or its end node when the begin
@@ -70,11 +68,11 @@ bool KeepsArrow(MDLSketchObjType type)
 void SketchToZVX::ReadSGroup(const MDLSketchObj* sgroup, ZVXObject* top, ZVXObject* current,
                              ObjectsByNumber& objectsByNumber, LevelState& level, DeletedNodes* deletedNodes)
 {
-    const auto* typeRecord = Sub<MDLSketchByte>(sgroup, kSketch_SGroupType);
+    const auto* typeRecord = sketchzvx::Sub<MDLSketchByte>(sgroup, kSketch_SGroupType);
     if (!typeRecord)
         return;
     const int t = typeRecord->value;
-    const auto* newAtch = Sub<MDLSketchSGroupNewAtch>(sgroup, kSketch_SGroupNewAtch);
+    const auto* newAtch = sketchzvx::Sub<MDLSketchSGroupNewAtch>(sgroup, kSketch_SGroupNewAtch);
     if (t >= 3) {
         MakeZVXBracket(sgroup, top, newAtch, objectsByNumber);
         return;
@@ -82,8 +80,8 @@ void SketchToZVX::ReadSGroup(const MDLSketchObj* sgroup, ZVXObject* top, ZVXObje
     if (t != 1 && t != 2)
         return;
 
-    const auto* context = Sub<MDLSketchString>(sgroup, kSketch_SGroupContext);
-    const auto* name = Sub<MDLSketchString>(sgroup, kSketch_SGroupName);
+    const auto* context = sketchzvx::Sub<MDLSketchString>(sgroup, kSketch_SGroupContext);
+    const auto* name = sketchzvx::Sub<MDLSketchString>(sgroup, kSketch_SGroupName);
     if (context && !context->text.empty() && level.expandedNode) {
         const std::string& c = context->text;
         ZVXNode* expanded = level.expandedNode;
@@ -100,12 +98,12 @@ void SketchToZVX::ReadSGroup(const MDLSketchObj* sgroup, ZVXObject* top, ZVXObje
         level.expandedNode->LabelDisplay = kZVXLabelDisplay_Best;
 
     const auto nodeOf = [&](int number) {
-        return dynamic_cast<ZVXNode*>(SketchToZVXObj(Lookup(objectsByNumber, number)));
+        return dynamic_cast<ZVXNode*>(SketchToZVXObj(sketchzvx::Lookup(objectsByNumber, number)));
     };
     const auto bondOf = [&](int number) {
-        return dynamic_cast<ZVXBond*>(SketchToZVXObj(Lookup(objectsByNumber, number)));
+        return dynamic_cast<ZVXBond*>(SketchToZVXObj(sketchzvx::Lookup(objectsByNumber, number)));
     };
-    const auto* repeat = Sub<MDLSketchWord>(sgroup, kSketch_SGroupRepeatCount);
+    const auto* repeat = sketchzvx::Sub<MDLSketchWord>(sgroup, kSketch_SGroupRepeatCount);
     const auto makeLinkNode = [&](ZVXNode* inner) {
         if (!inner || t != 1 || !repeat)
             return false;
@@ -167,7 +165,7 @@ void SketchToZVX::ReadSGroup(const MDLSketchObj* sgroup, ZVXObject* top, ZVXObje
     AssignSequenceType(current, context, level.expandedNode, name);
     if (!newAtch) {
         // The older form: pairs of (crossing bond, inner atom), without order or collapse.
-        const auto* old = Sub<MDLSketchCountedWords>(sgroup, kSketch_SGroupAtch);
+        const auto* old = sketchzvx::Sub<MDLSketchCountedWords>(sgroup, kSketch_SGroupAtch);
         if (!old)
             return;
         for (std::size_t i = 0; i + 1 < old->values.size(); i += 2) {
@@ -329,10 +327,10 @@ int SketchToZVX::MakeZVXBracket(const MDLSketchObj* sgroup, ZVXObject* parent,
     const std::size_t count = segments.size() / 4;
 
     const auto nodeOf = [&](int number) {
-        return dynamic_cast<ZVXNode*>(SketchToZVXObj(Lookup(objectsByNumber, number)));
+        return dynamic_cast<ZVXNode*>(SketchToZVXObj(sketchzvx::Lookup(objectsByNumber, number)));
     };
     const auto bondOf = [&](int number) {
-        return dynamic_cast<ZVXBond*>(SketchToZVXObj(Lookup(objectsByNumber, number)));
+        return dynamic_cast<ZVXBond*>(SketchToZVXObj(sketchzvx::Lookup(objectsByNumber, number)));
     };
 
     ZVXPolymerFlipType flip = kZVXPolymerFlipType_NoFlip;
@@ -360,8 +358,8 @@ int SketchToZVX::MakeZVXBracket(const MDLSketchObj* sgroup, ZVXObject* parent,
 
     std::size_t chosen = 0;
     for (std::size_t i = 1; i < count; ++i) {
-        const std::int32_t x = Coord(segments[4 * i]), y = Coord(segments[4 * i + 1]);
-        const std::int32_t bx = Coord(segments[4 * chosen]), by = Coord(segments[4 * chosen + 1]);
+        const std::int32_t x = sketchzvx::Coord(segments[4 * i]), y = sketchzvx::Coord(segments[4 * i + 1]);
+        const std::int32_t bx = sketchzvx::Coord(segments[4 * chosen]), by = sketchzvx::Coord(segments[4 * chosen + 1]);
         if (x > bx || (x == bx && y > by))
             chosen = i;
     }
@@ -375,8 +373,9 @@ int SketchToZVX::MakeZVXBracket(const MDLSketchObj* sgroup, ZVXObject* parent,
         graphic->GraphicType = kZVXGraphicType_Bracket;
         graphic->BracketType = style == 1 ? kZVXBracketType_Round : kZVXBracketType_Square;
         if (lip > 0)
-            graphic->LipSize = Saturate<std::int16_t>(lip);
-        graphic->boundingBox.Set(ZVXRectangle{Coord(y2), Coord(x2), Coord(y1), Coord(x1)});
+            graphic->LipSize = sketchzvx::Saturate<std::int16_t>(lip);
+        graphic->boundingBox.Set(
+            ZVXRectangle{sketchzvx::Coord(y2), sketchzvx::Coord(x2), sketchzvx::Coord(y1), sketchzvx::Coord(x1)});
         if (i == chosen) {
             graphic->BracketUsage = static_cast<ZVXBracketUsage>(usage);
             graphic->PolymerRepeatPattern = static_cast<ZVXPolymerRepeatPattern>(pattern);
@@ -423,8 +422,9 @@ int SketchToZVX::MakeZVXBracket(const MDLSketchObj* sgroup, ZVXObject* parent,
                     return Point(node->position2D.value.x, node->position2D.value.y, 0);
                 };
                 Point meeting;
-                if (!qk::FindIntersection2D(Point(Coord(x2), Coord(y2), 0), Point(Coord(x1), Coord(y1), 0), at(inner),
-                                            at(other), &meeting))
+                if (!qk::FindIntersection2D(Point(sketchzvx::Coord(x2), sketchzvx::Coord(y2), 0),
+                                            Point(sketchzvx::Coord(x1), sketchzvx::Coord(y1), 0), at(inner), at(other),
+                                            &meeting))
                     continue;
                 innerSet.insert(inner);
                 outerSet.insert(other);
@@ -482,7 +482,7 @@ ZVXChemicalProperty* SketchToZVX::MakeZVXChemicalProperty(const MDLSketchObj* ob
         if (const auto* basis = dynamic_cast<const MDLSketchWords*>(owned.get());
             basis && owned->id == kSketch_Basis_objs)
             for (int number : basis->values) {
-                const auto found = objectMap.find(Lookup(objectsByNumber, number));
+                const auto found = objectMap.find(sketchzvx::Lookup(objectsByNumber, number));
                 if (found != objectMap.end() && found->first)
                     for (const ZVXObject* made : found->second)
                         property->BasisObjects.push_back(made->GetID());
@@ -531,7 +531,7 @@ void SketchToZVX::MakeZVXGroupOrFrag(ZVXObject* outer, ZVXObject* container, con
         const MDLSketchObj* sub = owned.get();
         switch (sub->id) {
         case kSketch_Obj: {
-            const MDLSketchObjType type = ObjType(sub);
+            const MDLSketchObjType type = sketchzvx::ObjType(sub);
             if (IsGraphicType(type)) {
                 auto arrow = New<ZVXArrow>();
                 std::unique_ptr<ZVXGraphic> graphic(
@@ -560,7 +560,7 @@ void SketchToZVX::MakeZVXGroupOrFrag(ZVXObject* outer, ZVXObject* container, con
                 text->zOrder.Set(NextZ());
                 container->AddChild(std::move(text));
             } else if (type == kSketchObj_subsketch || type == kSketchObj_mol) {
-                const auto* molType = Sub<MDLSketchByte>(sub, kSketch_Mol_type);
+                const auto* molType = sketchzvx::Sub<MDLSketchByte>(sub, kSketch_Mol_type);
                 const MDLSketchObj* inner = sub->HasSubObj(kSketch_BegSketch);
                 if (molType && molType->value == 2) {
                     auto group = New<ZVXNamedAlternativeGroup>();
@@ -582,9 +582,9 @@ void SketchToZVX::MakeZVXGroupOrFrag(ZVXObject* outer, ZVXObject* container, con
         case kSketch_RxnAtch:
             if (const auto* link = dynamic_cast<const MDLSketchWordPair*>(sub); link && link->value1 != link->value2) {
                 if (link->value1 != -1)
-                    reactionLinks.emplace_back(Lookup(objectsByNumber, link->value1), record);
+                    reactionLinks.emplace_back(sketchzvx::Lookup(objectsByNumber, link->value1), record);
                 if (link->value2 != -1)
-                    reactionLinks.emplace_back(record, Lookup(objectsByNumber, link->value2));
+                    reactionLinks.emplace_back(record, sketchzvx::Lookup(objectsByNumber, link->value2));
             }
             break;
         case kSketch_BegSketch:
@@ -601,7 +601,7 @@ void SketchToZVX::MakeZVXGroupOrFrag(ZVXObject* outer, ZVXObject* container, con
 void SketchToZVX::FinishZVXGeometry(const MDLSketchObj* object, ObjectsByNumber& objectsByNumber)
 {
     auto* geometry = dynamic_cast<ZVXGeometry*>(SketchToZVXObj(object));
-    const MDLSketchObjType type = ObjType(object);
+    const MDLSketchObjType type = sketchzvx::ObjType(object);
     if (!geometry || type == kSketchObj_unknown)
         return;
     geometry->GeometricFeature = type >= kSketchObj_3D_point_distance && type <= kSketchObj_3D_normal
@@ -613,7 +613,7 @@ void SketchToZVX::FinishZVXGeometry(const MDLSketchObj* object, ObjectsByNumber&
         case kSketch_3D_basis_objs:
             if (const auto* words = dynamic_cast<const MDLSketchWords*>(sub))
                 for (int number : words->values)
-                    if (const ZVXObject* basis = SketchToZVXObj(Lookup(objectsByNumber, number)))
+                    if (const ZVXObject* basis = SketchToZVXObj(sketchzvx::Lookup(objectsByNumber, number)))
                         geometry->BasisObjects.push_back(basis->GetID());
             break;
         case kSketch_3D_tolerance:
@@ -640,7 +640,7 @@ void SketchToZVX::FinishZVXGeometry(const MDLSketchObj* object, ObjectsByNumber&
 void SketchToZVX::FinishZVXConstraint(const MDLSketchObj* object, ObjectsByNumber& objectsByNumber)
 {
     auto* constraint = dynamic_cast<ZVXConstraint*>(SketchToZVXObj(object));
-    const MDLSketchObjType type = ObjType(object);
+    const MDLSketchObjType type = sketchzvx::ObjType(object);
     if (!constraint || type == kSketchObj_unknown)
         return;
     if (type >= kSketchObj_3D_distance_point && type <= kSketchObj_3D_distance_plane)
@@ -659,7 +659,7 @@ void SketchToZVX::FinishZVXConstraint(const MDLSketchObj* object, ObjectsByNumbe
         case kSketch_3D_basis_objs:
             if (const auto* words = dynamic_cast<const MDLSketchWords*>(sub))
                 for (int number : words->values)
-                    if (const ZVXObject* basis = SketchToZVXObj(Lookup(objectsByNumber, number)))
+                    if (const ZVXObject* basis = SketchToZVXObj(sketchzvx::Lookup(objectsByNumber, number)))
                         constraint->BasisObjects.push_back(basis->GetID());
             break;
         case kSketch_3D_minval:

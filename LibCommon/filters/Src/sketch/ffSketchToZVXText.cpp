@@ -6,15 +6,13 @@
 #include "compatFontNumbers.h"
 #include "ffSketchToZVX.h"
 
-using namespace sketchzvx;
-
 namespace {
 
 constexpr std::size_t kMaxLine = 255;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsTextDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The face bits of a stored style (bold, italic, underline, superscript, subscript, formula)
@@ -42,7 +40,7 @@ ZVXTextJustification JustificationOf(int bits)
 
 std::int32_t Width(const ZVXRectangle& box)
 {
-    return Saturate<std::int32_t>(static_cast<double>(box.right) - static_cast<double>(box.left));
+    return sketchzvx::Saturate<std::int32_t>(static_cast<double>(box.right) - static_cast<double>(box.left));
 }
 
 // A cursor over the text form's payload.
@@ -113,7 +111,7 @@ bool StartsEscape(const TextCursor& in)
     return in.Peek() == '\\' && (next == '\'' || next == '\\' || next == '{' || next == '}');
 }
 
-int HexValue(char c) { return IsDigit(c) ? c - '0' : static_cast<unsigned char>(c) - 87; }
+int HexValue(char c) { return IsTextDigit(c) ? c - '0' : static_cast<unsigned char>(c) - 87; }
 
 }  // namespace
 
@@ -137,9 +135,9 @@ ZVXText* SketchToZVX::MakeZVXText(const MDLSketchObj* object, ObjectsByNumber& o
         case kSketch_RxnAtch:
             if (const auto* link = dynamic_cast<const MDLSketchWordPair*>(sub); link && link->value1 != link->value2) {
                 if (link->value1 != -1)
-                    reactionLinks.emplace_back(Lookup(objectsByNumber, link->value1), object);
+                    reactionLinks.emplace_back(sketchzvx::Lookup(objectsByNumber, link->value1), object);
                 if (link->value2 != -1)
-                    reactionLinks.emplace_back(object, Lookup(objectsByNumber, link->value2));
+                    reactionLinks.emplace_back(object, sketchzvx::Lookup(objectsByNumber, link->value2));
             }
             break;
         case kSketch_Pen_RGB2Color:
@@ -180,7 +178,8 @@ ZVXText* SketchToZVX::MakeZVXText(const MDLSketchObj* object, ObjectsByNumber& o
         x = static_cast<std::int32_t>((static_cast<std::int64_t>(box.left) + box.right) / 2);
     std::int32_t y = box.bottom;
     if (!text->text.Styles().empty())
-        y = Saturate<std::int32_t>(static_cast<double>(box.top) + text->text.Styles().front().size * 65536.0 / 10);
+        y = sketchzvx::Saturate<std::int32_t>(static_cast<double>(box.top) +
+                                              text->text.Styles().front().size * 65536.0 / 10);
     text->position2D.Set(ZVXPoint2D{x, y});
     const std::size_t length = text->text.Text().size();
     if (!text->lineStarts.empty() && text->lineStarts.back() < length)
@@ -221,7 +220,7 @@ bool SketchToZVX::DecodeTextPayload(ZVXText& text, const std::string& payload, i
         if (at < piece.size() && piece[at] == '-')
             ++at;
         long number = 0;
-        for (; at < piece.size() && IsDigit(piece[at]); ++at)
+        for (; at < piece.size() && IsTextDigit(piece[at]); ++at)
             number = std::min(number * 10 + (piece[at] - '0'), 1000000L);
         const std::size_t blank = piece.find(' ', at);
         if (blank == std::string::npos)
@@ -266,7 +265,7 @@ bool SketchToZVX::DecodeTextPayload(ZVXText& text, const std::string& payload, i
                 ++at;
             long number = 0;
             bool hasNumber = false;
-            for (; at < token.size() && IsDigit(token[at]); ++at) {
+            for (; at < token.size() && IsTextDigit(token[at]); ++at) {
                 number = std::min(number * 10 + (token[at] - '0'), 1000000L);
                 hasNumber = true;
             }

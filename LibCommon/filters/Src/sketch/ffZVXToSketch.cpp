@@ -22,8 +22,6 @@
 #include "ZVXText.h"
 #include "ZVXTreeUtilities.h"
 
-using namespace zvxsketch;
-
 MDLSketchFile::MDLSketchFile(const ZVXObject* tree) { ZVXToSketch converter(tree, this); }
 
 namespace {
@@ -52,13 +50,13 @@ ZVXToSketch::ZVXToSketch(const ZVXObject* tree, MDLSketchFile* target)
         if (const auto* property = dynamic_cast<const ZVXChemicalProperty*>(child); property && !property->Name.empty())
             propertyDisplays[property->ChemicalPropertyDisplayID] = property;
 
-    Add<MDLSketchByte>(file, kSketch_Version, 4);
-    topCounter = Add<MDLSketchWord>(file, kSketch_Totobjs, 0);
+    zvxsketch::Add<MDLSketchByte>(file, kSketch_Version, 4);
+    topCounter = zvxsketch::Add<MDLSketchWord>(file, kSketch_Totobjs, 0);
     file->AddSubObj(Color(kSketch_Pen_RGB2Color, 0));
     file->AddSubObj(Color(kSketch_Fill_RGB2Color, 0));
     if (doc->settings.labelStyle.present) {
         const ZVXFontStyle& style = doc->settings.labelStyle.value;
-        Add<MDLSketchFont>(file, kSketch_Font, FontFamily(style.font), style.size / 2, style.face & 7);
+        zvxsketch::Add<MDLSketchFont>(file, kSketch_Font, FontFamily(style.font), style.size / 2, style.face & 7);
     }
 
     ReadReactionSteps();
@@ -74,7 +72,7 @@ ZVXToSketch::ZVXToSketch(const ZVXObject* tree, MDLSketchFile* target)
     for (const auto& record : file->subObjs)
         AddRxnAtchsIfNecessary(record.get());
     LayOut();
-    AddFlag(file, kSketch_EndSketch);
+    zvxsketch::AddFlag(file, kSketch_EndSketch);
 }
 
 ZVXToSketch::~ZVXToSketch() = default;
@@ -188,7 +186,7 @@ void ZVXToSketch::ReadGeometriesAndConstraintsCrossingFragments(MDLSketchObj* re
             continue;
         auto mol = std::make_unique<MDLSketchObjObj>(kSketch_Obj, kSketchObj_mol);
         auto sub = std::make_unique<MDLSketchObj>(kSketch_BegSketch);
-        auto* groupCounter = Add<MDLSketchWord>(sub.get(), kSketch_Totobjs, 0);
+        auto* groupCounter = zvxsketch::Add<MDLSketchWord>(sub.get(), kSketch_Totobjs, 0);
         IDMap idMap;
         NumberMap numberMap;
         for (std::size_t i = 0; i < set.size(); ++i) {
@@ -198,7 +196,7 @@ void ZVXToSketch::ReadGeometriesAndConstraintsCrossingFragments(MDLSketchObj* re
             writtenFragments.insert(set[i]->GetID());
         }
         counter->value += 1;
-        AddFlag(sub.get(), kSketch_EndSketch);
+        zvxsketch::AddFlag(sub.get(), kSketch_EndSketch);
         mol->AddSubObj(std::move(sub));
         receiver->AddSubObj(std::move(mol));
     }
@@ -209,7 +207,7 @@ void ZVXToSketch::AddRxnAtchsIfNecessary(MDLSketchObj* record)
     const auto* object = dynamic_cast<const MDLSketchObjObj*>(record);
     if (object == nullptr || object->objType == kSketchObj_rlogic || record->HasSubObj(kSketch_RxnAtch))
         return;
-    Prepend(record, std::make_unique<MDLSketchWordPair>(kSketch_RxnAtch, -1, -1));
+    zvxsketch::Prepend(record, std::make_unique<MDLSketchWordPair>(kSketch_RxnAtch, -1, -1));
 }
 
 void ZVXToSketch::Number(MDLSketchObj* record, MDLSketchWord* counter, NumberMap& numberMap, IDMap* idMap,
@@ -239,14 +237,14 @@ void ZVXToSketch::ReadSubObjs(const ZVXObject* container, MDLSketchObj* receiver
             continue;
         if (alternative) {
             const int n = GetRgNum(container->GetID(), receiver);
-            auto* id = Add<MDLSketchObjObj>(receiver, kSketch_Obj, kSketchObj_rgroupid);
-            Add<MDLSketchRect>(id, kSketch_Obj_coords, text->boundingBox.value);
-            Add<MDLSketchByte>(id, kSketch_RGroupNo, n);
+            auto* id = zvxsketch::Add<MDLSketchObjObj>(receiver, kSketch_Obj, kSketchObj_rgroupid);
+            zvxsketch::Add<MDLSketchRect>(id, kSketch_Obj_coords, text->boundingBox.value);
+            zvxsketch::Add<MDLSketchByte>(id, kSketch_RGroupNo, n);
             rgroupLabels[text->text.Text()] = n;
             counter->value += 1;
             break;
         }
-        auto* record = Add<MDLSketchObjObj>(receiver, kSketch_Obj, kSketchObj_text);
+        auto* record = zvxsketch::Add<MDLSketchObjObj>(receiver, kSketch_Obj, kSketchObj_text);
         ReadText(record, text);
     }
 
@@ -285,7 +283,7 @@ void ZVXToSketch::ReadSubObjs(const ZVXObject* container, MDLSketchObj* receiver
 
     // Attachment lists of contracted labels: the bonds leaving the label, by number.
     for (const auto& [fragment, atomRecord] : fragmentMap) {
-        auto* list = Add<MDLSketchCountedWords>(atomRecord, kSketch_Abbrev_atch);
+        auto* list = zvxsketch::Add<MDLSketchCountedWords>(atomRecord, kSketch_Abbrev_atch);
         const auto* holder = dynamic_cast<const ZVXNode*>(fragment->GetParent());
         if (holder == nullptr || holder->connectedBonds.empty())
             continue;
@@ -305,9 +303,9 @@ void ZVXToSketch::ReadSubObjs(const ZVXObject* container, MDLSketchObj* receiver
     AbbreviationSGroup(receiver, container, counter, idMap, numberMap, deferredPoints);
 
     for (const ZVXNode* link : linkNodes) {
-        auto* sgroup = Add<MDLSketchObjObj>(receiver, kSketch_Obj, kSketchObj_sgroup);
-        Add<MDLSketchByte>(sgroup, kSketch_SGroupType, 1);
-        auto* attach = Add<MDLSketchSGroupNewAtch>(sgroup, kSketch_SGroupNewAtch);
+        auto* sgroup = zvxsketch::Add<MDLSketchObjObj>(receiver, kSketch_Obj, kSketchObj_sgroup);
+        zvxsketch::Add<MDLSketchByte>(sgroup, kSketch_SGroupType, 1);
+        auto* attach = zvxsketch::Add<MDLSketchSGroupNewAtch>(sgroup, kSketch_SGroupNewAtch);
         auto numberOf = [&](const ZVXObject* object) {
             const auto found = object ? idMap.find(object->GetID()) : idMap.end();
             return found == idMap.end() ? 0 : found->second;
@@ -320,7 +318,7 @@ void ZVXToSketch::ReadSubObjs(const ZVXObject* container, MDLSketchObj* receiver
             attach->attachments.push_back(data);
         }
         attach->value1 = attach->value2 = 2;
-        Add<MDLSketchWord>(sgroup, kSketch_SGroupRepeatCount, link->LinkCountHigh);
+        zvxsketch::Add<MDLSketchWord>(sgroup, kSketch_SGroupRepeatCount, link->LinkCountHigh);
         Number(sgroup, counter, numberMap);
     }
 
@@ -330,9 +328,9 @@ void ZVXToSketch::ReadSubObjs(const ZVXObject* container, MDLSketchObj* receiver
             continue;
         auto mol = std::make_unique<MDLSketchObjObj>(kSketch_Obj, kSketchObj_mol);
         if (tag == ZVXNamedAlternativeGroup::kTag)
-            Add<MDLSketchByte>(mol.get(), kSketch_Mol_type, 2);
+            zvxsketch::Add<MDLSketchByte>(mol.get(), kSketch_Mol_type, 2);
         auto sub = std::make_unique<MDLSketchObj>(kSketch_BegSketch);
-        auto* nested = Add<MDLSketchWord>(sub.get(), kSketch_Totobjs, 0);
+        auto* nested = zvxsketch::Add<MDLSketchWord>(sub.get(), kSketch_Totobjs, 0);
         const bool group = tag == ZVXGroup::kTag;
         if (group)
             for (const auto& [bracketTag, bracket] : page->ContainedObjects(kZVXObj_BracketedGroup))
@@ -341,7 +339,7 @@ void ZVXToSketch::ReadSubObjs(const ZVXObject* container, MDLSketchObj* receiver
         NumberMap nestedNumbers;
         ReadSubObjs(child, sub.get(), nested, nestedIDs, nestedNumbers, true, nullptr);
         Number(mol.get(), counter, numberMap, &idMap, child->GetID());
-        AddFlag(sub.get(), kSketch_EndSketch);
+        zvxsketch::AddFlag(sub.get(), kSketch_EndSketch);
         if (group)
             for (const auto& record : sub->subObjs)
                 AddRxnAtchsIfNecessary(record.get());
@@ -368,7 +366,7 @@ void ZVXToSketch::ReadSubObjs(const ZVXObject* container, MDLSketchObj* receiver
                 ReadCurve(receiver, child);
         } else if (tag == kZVXObj_RLogic) {
             if (const auto* rlogic = dynamic_cast<const ZVXRLogic*>(child)) {
-                auto* record = Add<MDLSketchObjObj>(receiver, kSketch_Obj, kSketchObj_rlogic);
+                auto* record = zvxsketch::Add<MDLSketchObjObj>(receiver, kSketch_Obj, kSketchObj_rlogic);
                 ReadRLogic(record, rlogic);
                 idMap[rlogic->GetID()] = counter->value;
                 counter->value += 1;
@@ -393,7 +391,7 @@ void ZVXToSketch::ReadSubObjs(const ZVXObject* container, MDLSketchObj* receiver
             continue;
         const int previous = i == 0 ? -1 : numbers[i - 1];
         const int next = i + 1 == numbers.size() ? -1 : numbers[i + 1];
-        Prepend(numberMap[numbers[i]], std::make_unique<MDLSketchWordPair>(kSketch_RxnAtch, previous, next));
+        zvxsketch::Prepend(numberMap[numbers[i]], std::make_unique<MDLSketchWordPair>(kSketch_RxnAtch, previous, next));
     }
 }
 
@@ -409,13 +407,14 @@ void ZVXToSketch::ReadRGroupChains()
                 objects.push_back(sub.get());
         const int n = static_cast<int>(objects.size());
         for (int i = 1; i <= n; ++i)
-            Prepend(objects[i - 1], std::make_unique<MDLSketchWordPair>(kSketch_RxnAtch, i - 2, i < n ? i : -1));
+            zvxsketch::Prepend(objects[i - 1],
+                               std::make_unique<MDLSketchWordPair>(kSketch_RxnAtch, i - 2, i < n ? i : -1));
     }
 }
 
 void ZVXToSketch::LayOut()
 {
-    const int gap = doc->settings.bondLength.present ? Tenths(doc->settings.bondLength.value) : 100;
+    const int gap = doc->settings.bondLength.present ? zvxsketch::Tenths(doc->settings.bondLength.value) : 100;
     while (!layout.empty()) {
         MDLSketchObj* sketch = layout.front();
         if (sketch->subObjs.empty()) {

@@ -18,8 +18,6 @@
 #include "qkPeriodicTable.h"
 #include "qkStringUtils.h"
 
-using namespace zvxsketch;
-
 namespace {
 
 const qk::qkPeriodicTable& Table() { return *qk::qkPeriodicTable::m_pActiveTable; }
@@ -43,7 +41,7 @@ MDLSketchObj* FindOrAddByte(MDLSketchObj* record, MDLSketchID id, int initial)
 {
     if (MDLSketchObj* found = record->HasSubObj(id))
         return found;
-    return Add<MDLSketchByte>(record, id, initial);
+    return zvxsketch::Add<MDLSketchByte>(record, id, initial);
 }
 
 // The "$Atom_type:" of an atom record, 6 (carbon) when it has none.
@@ -103,7 +101,7 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
         : docSettings.showAtomNumber.present                       ? docSettings.showAtomNumber.value
                                                                    : true;
     if (!node->AtomNumber.empty() && numberShown)
-        AddString(atom, kSketch_Atom_value, node->AtomNumber);
+        zvxsketch::AddString(atom, kSketch_Atom_value, node->AtomNumber);
 
     // Label font: the label text's first run, else the node's own label style; what is unset
     // then comes from the document.
@@ -141,7 +139,7 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
                 size = style.size / 2;
             if (!faceSet)
                 face = style.face & 7;
-            Add<MDLSketchFont>(atom, kSketch_Font, family, size, face);
+            zvxsketch::Add<MDLSketchFont>(atom, kSketch_Font, family, size, face);
         }
     }
 
@@ -188,20 +186,20 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
         const std::string symbol = SymbolOf(node->Element);
         if (kind != kZVXNodeType_GenericNickname && symbolCode == 0 && node->Element != 0 && node->Element != 6 &&
             !symbol.empty()) {
-            Add<MDLSketchWord>(atom, kSketch_Atom_type, node->Element);
-            AddString(atom, kSketch_Atom_symbol, symbol);
+            zvxsketch::Add<MDLSketchWord>(atom, kSketch_Atom_type, node->Element);
+            zvxsketch::AddString(atom, kSketch_Atom_symbol, symbol);
         } else if (symbolCode != 0) {
-            Add<MDLSketchWord>(atom, kSketch_Atom_type, symbolCode);
-            AddString(atom, kSketch_Atom_symbol, formatted);
+            zvxsketch::Add<MDLSketchWord>(atom, kSketch_Atom_type, symbolCode);
+            zvxsketch::AddString(atom, kSketch_Atom_symbol, formatted);
         } else {
             const std::string fresh = plainLabel();
             int n = 0;
             if (fresh.size() >= 2 && fresh[0] == 'R' && qk::IsInteger(fresh.substr(1), &n))
-                Add<MDLSketchWord>(atom, kSketch_Atom_type, n * 1000 + 275);
+                zvxsketch::Add<MDLSketchWord>(atom, kSketch_Atom_type, n * 1000 + 275);
             else if (kind == kZVXNodeType_GenericNickname)
-                AddString(atom, kSketch_Atom_alias, formattedLabel());
+                zvxsketch::AddString(atom, kSketch_Atom_alias, formattedLabel());
             else if (Table().GetAtomicNo(label) == 0 && !fresh.empty())
-                AddString(atom, kSketch_Atom_alias, formattedLabel());
+                zvxsketch::AddString(atom, kSketch_Atom_alias, formattedLabel());
         }
 
         const std::string fresh = plainLabel();
@@ -209,15 +207,15 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
         const bool numberHidden =
             !node->AtomNumber.empty() && node->settings.showAtomNumber.present && !node->settings.showAtomNumber.value;
         // 0x20 marks a carbon whose label is shown.
-        Add<MDLSketchWord>(atom, kSketch_Atom_dispflags,
-                           numberHidden ? (carbonLabel ? 0x28 : 8) : (carbonLabel ? 0x24 : 4));
+        zvxsketch::Add<MDLSketchWord>(atom, kSketch_Atom_dispflags,
+                                      numberHidden ? (carbonLabel ? 0x28 : 8) : (carbonLabel ? 0x24 : 4));
         // A label that shows hydrogens ("NH2", "OH") asks the reader to draw them too.
         if (fresh != "H" && fresh.find('H') != std::string::npos)
-            Add<MDLSketchByte>(atom, kSketch_Atom_hshow, 3);
+            zvxsketch::Add<MDLSketchByte>(atom, kSketch_Atom_hshow, 3);
         if (node->Charge != 0)
-            Add<MDLSketchByte>(atom, kSketch_Atom_chg, (node->Charge >> 24) + 16);
+            zvxsketch::Add<MDLSketchByte>(atom, kSketch_Atom_chg, (node->Charge >> 24) + 16);
         if (node->Radical != kZVXRadical_None)
-            Add<MDLSketchByte>(
+            zvxsketch::Add<MDLSketchByte>(
                 atom, kSketch_Atom_rad,
                 node->Radical >= kZVXRadical_Singlet && node->Radical <= kZVXRadical_Triplet ? int(node->Radical) : 0);
         // D and T carry their mass in the label; a mass difference as well would count it twice.
@@ -229,40 +227,42 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
                 // is written 0, since 19 reads as "no isotope".
                 const double mass = Table().GetElements()[element].GetExactMass().GetValue();
                 const int difference = static_cast<int>(node->Isotope - mass + 19.5);
-                Add<MDLSketchByte>(atom, kSketch_Atom_msdif, difference == 19 ? 0 : difference);
+                zvxsketch::Add<MDLSketchByte>(atom, kSketch_Atom_msdif, difference == 19 ? 0 : difference);
             }
         }
         if (node->AbnormalValence) {
             const int v = SBO(node, true);
-            Add<MDLSketchByte>(atom, kSketch_Atom_valence, v >= 1 && v <= 15 ? v : 15);
+            zvxsketch::Add<MDLSketchByte>(atom, kSketch_Atom_valence, v >= 1 && v <= 15 ? v : 15);
         }
         if (node->UnsaturatedBonds == kZVXUnsaturation_MustBePresent)
-            AddFlag(atom, kSketch_Atom_unsat);
+            zvxsketch::AddFlag(atom, kSketch_Atom_unsat);
         if (node->ImplicitHydrogens)
-            AddFlag(atom, kSketch_Atom_h0bit);
+            zvxsketch::AddFlag(atom, kSketch_Atom_h0bit);
         if (node->hydrogenMark == ZVXNode::kZVXProp_Node_HDash || node->hydrogenMark == ZVXNode::kZVXProp_Node_HDot) {
-            Add<MDLSketchByte>(atom, kSketch_Atom_hpos, node->hydrogenMark == ZVXNode::kZVXProp_Node_HDash ? 6 : 5);
+            zvxsketch::Add<MDLSketchByte>(atom, kSketch_Atom_hpos,
+                                          node->hydrogenMark == ZVXNode::kZVXProp_Node_HDash ? 6 : 5);
             if (docSettings.lineWidth.present)
-                Add<MDLSketchWord>(atom, kSketch_Atom_DotWidth, Tenths(docSettings.lineWidth.value) * 5);
+                zvxsketch::Add<MDLSketchWord>(atom, kSketch_Atom_DotWidth,
+                                              zvxsketch::Tenths(docSettings.lineWidth.value) * 5);
         }
         static const int kRingBondCodes[] = {2, 1, 5, 6, 7};
         if (node->RingBondCount >= 0 && node->RingBondCount <= 4)
-            Add<MDLSketchByte>(atom, kSketch_Atom_rbcount, kRingBondCodes[node->RingBondCount]);
+            zvxsketch::Add<MDLSketchByte>(atom, kSketch_Atom_rbcount, kRingBondCodes[node->RingBondCount]);
         if (node->substituentsKind == ZVXNode::kZVXProp_Node_FreeSites) {
             const int count = node->substituentsCount;
-            Add<MDLSketchByte>(atom, kSketch_Atom_substcount,
-                               count == 0 ? 1 : count + static_cast<int>(node->connectedNodes.size()) + 3);
+            zvxsketch::Add<MDLSketchByte>(atom, kSketch_Atom_substcount,
+                                          count == 0 ? 1 : count + static_cast<int>(node->connectedNodes.size()) + 3);
         } else if (node->substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsUpTo ||
                    node->substituentsKind == ZVXNode::kZVXProp_Node_SubstituentsExactly) {
             const int count = node->substituentsCount;
-            Add<MDLSketchByte>(atom, kSketch_Atom_substcount, count <= 0 ? 2 : count <= 6 ? count + 3 : 9);
+            zvxsketch::Add<MDLSketchByte>(atom, kSketch_Atom_substcount, count <= 0 ? 2 : count <= 6 ? count + 3 : 9);
         }
         if (const auto mapped = atomMapNumbers.find(node->GetID()); mapped != atomMapNumbers.end())
-            Add<MDLSketchWord>(atom, kSketch_Atom_aamap_num, mapped->second);
+            zvxsketch::Add<MDLSketchWord>(atom, kSketch_Atom_aamap_num, mapped->second);
         if (node->RxnStereo == kZVXReactionStereo_Inversion || node->RxnStereo == kZVXReactionStereo_Retention)
-            Add<MDLSketchByte>(atom, kSketch_Atom_rxn_stereo, node->RxnStereo);
+            zvxsketch::Add<MDLSketchByte>(atom, kSketch_Atom_rxn_stereo, node->RxnStereo);
         if (node->RxnChange)
-            AddFlag(atom, kSketch_Atom_exact_change);
+            zvxsketch::AddFlag(atom, kSketch_Atom_exact_change);
         break;
     }
     case kZVXNodeType_Unspecified:
@@ -280,7 +280,7 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
         const ZVXText* text = OnlyText(node);
         if (!fl.empty() && text != nullptr && text->justification == kZVXTextJustification_Right &&
             node->LabelDisplay == kZVXLabelDisplay_Auto) {
-            AddFlag(atom, kSketch_Atom_can_reverse);
+            zvxsketch::AddFlag(atom, kSketch_Atom_can_reverse);
             canReverse = true;
         }
         std::vector<const ZVXFragment*> fragments;
@@ -288,37 +288,37 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
             if (const auto* fragment = dynamic_cast<const ZVXFragment*>(child))
                 fragments.push_back(fragment);
         if (!fragments.empty())
-            Add<MDLSketchWord>(atom, kSketch_Atom_type, 272);
-        AddString(atom, kSketch_Atom_alias, fl);
+            zvxsketch::Add<MDLSketchWord>(atom, kSketch_Atom_type, 272);
+        zvxsketch::AddString(atom, kSketch_Atom_alias, fl);
         if (node->LabelDisplay == kZVXLabelDisplay_Auto && !canReverse)
-            AddFlag(atom, kSketch_Atom_can_reverse);
+            zvxsketch::AddFlag(atom, kSketch_Atom_can_reverse);
         if (fragments.empty())
             break;
         auto inner = std::make_unique<MDLSketchObj>(kSketch_BegSketch);
-        auto* innerCounter = Add<MDLSketchWord>(inner.get(), kSketch_Totobjs, 0);
+        auto* innerCounter = zvxsketch::Add<MDLSketchWord>(inner.get(), kSketch_Totobjs, 0);
         for (const ZVXFragment* fragment : fragments) {
             IDMap idMap;
             NumberMap numberMap;
             fragmentMap.emplace_back(fragment, atom);
             ReadSubObjs(fragment, inner.get(), innerCounter, idMap, numberMap, true, nullptr);
         }
-        AddFlag(inner.get(), kSketch_EndSketch);
+        zvxsketch::AddFlag(inner.get(), kSketch_EndSketch);
         if (!node->connectedNodes.empty()) {
             atom->AddSubObj(std::move(inner));
             break;
         }
         // A free-standing abbreviation: its structure and an S-group naming it.
         auto holder = std::make_unique<MDLSketchObj>(kSketch_BegSketch);
-        Add<MDLSketchWord>(holder.get(), kSketch_Totobjs, 2);
-        auto* mol = Add<MDLSketchObjObj>(holder.get(), kSketch_Obj, kSketchObj_mol);
-        Add<MDLSketchByte>(mol, kSketch_Mol_type, 3);
+        zvxsketch::Add<MDLSketchWord>(holder.get(), kSketch_Totobjs, 2);
+        auto* mol = zvxsketch::Add<MDLSketchObjObj>(holder.get(), kSketch_Obj, kSketchObj_mol);
+        zvxsketch::Add<MDLSketchByte>(mol, kSketch_Mol_type, 3);
         mol->AddSubObj(std::move(inner));
         AddRxnAtchsIfNecessary(mol);
-        auto* group = Add<MDLSketchObjObj>(holder.get(), kSketch_Obj, kSketchObj_sgroup);
-        AddString(group, kSketch_SGroupName, fl);
-        Add<MDLSketchByte>(group, kSketch_SGroupType, 2);
-        AddFlag(group, kSketch_SGroupAtchPt);
-        auto* attach = Add<MDLSketchSGroupNewAtch>(group, kSketch_SGroupNewAtch);
+        auto* group = zvxsketch::Add<MDLSketchObjObj>(holder.get(), kSketch_Obj, kSketchObj_sgroup);
+        zvxsketch::AddString(group, kSketch_SGroupName, fl);
+        zvxsketch::Add<MDLSketchByte>(group, kSketch_SGroupType, 2);
+        zvxsketch::AddFlag(group, kSketch_SGroupAtchPt);
+        auto* attach = zvxsketch::Add<MDLSketchSGroupNewAtch>(group, kSketch_SGroupNewAtch);
         attach->value1 = 1;
         attach->value2 = 0;
         MDLSketchSGroupAtchData data(kSketch_SGroupNewAtch);
@@ -326,8 +326,8 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
         data.value5 = 1;
         attach->attachments.push_back(data);
         if (const char* context = mdlcontext::ResidueContext(node->ExternalConnectionType, fl))
-            AddString(group, kSketch_SGroupContext, context);
-        AddFlag(holder.get(), kSketch_EndSketch);
+            zvxsketch::AddString(group, kSketch_SGroupContext, context);
+        zvxsketch::AddFlag(holder.get(), kSketch_EndSketch);
         atom->AddSubObj(std::move(holder));
         break;
     }
@@ -342,47 +342,50 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
         if (elements.empty())
             break;
         if (elements.size() <= 5) {
-            Add<MDLSketchWord>(atom, kSketch_Atom_type, node->notList ? 271 : 270);
-            Add<MDLSketchCountedWords>(atom, kSketch_Atom_list)->values = elements;
+            zvxsketch::Add<MDLSketchWord>(atom, kSketch_Atom_type, node->notList ? 271 : 270);
+            zvxsketch::Add<MDLSketchCountedWords>(atom, kSketch_Atom_list)->values = elements;
             std::string symbol = node->notList ? "NOT [" : "[";
             for (std::size_t i = 0; i < elements.size(); ++i)
                 symbol += (i ? ", " : "") + MDLAtomicNumberToSymbol(elements[i]);
-            AddString(atom, kSketch_Atom_symbol, symbol + "]");
+            zvxsketch::AddString(atom, kSketch_Atom_symbol, symbol + "]");
             break;
         }
         // A longer list becomes an R-group whose members are the single elements.
         auto defs = std::make_unique<MDLSketchObj>(kSketch_BegSketch);
-        Add<MDLSketchWord>(defs.get(), kSketch_Totobjs, static_cast<int>(elements.size()) + 1);
+        zvxsketch::Add<MDLSketchWord>(defs.get(), kSketch_Totobjs, static_cast<int>(elements.size()) + 1);
         const int n = GetRgNum(node->GetID(), defs.get());
-        Add<MDLSketchWord>(atom, kSketch_Atom_type, n * 1000 + 275);
-        auto* id = Add<MDLSketchObjObj>(defs.get(), kSketch_Obj, kSketchObj_rgroupid);
+        zvxsketch::Add<MDLSketchWord>(atom, kSketch_Atom_type, n * 1000 + 275);
+        auto* id = zvxsketch::Add<MDLSketchObjObj>(defs.get(), kSketch_Obj, kSketchObj_rgroupid);
         const ZVXObjectsRange texts = node->ContainedObjects(kZVXObj_Text);
         const auto* text = texts.empty() ? nullptr : dynamic_cast<const ZVXText*>(texts.begin()->second);
-        Add<MDLSketchRect>(id, kSketch_Obj_coords, text ? text->boundingBox.value : ZVXRectangle{});
-        Add<MDLSketchByte>(id, kSketch_RGroupNo, n);
+        zvxsketch::Add<MDLSketchRect>(id, kSketch_Obj_coords, text ? text->boundingBox.value : ZVXRectangle{});
+        zvxsketch::Add<MDLSketchByte>(id, kSketch_RGroupNo, n);
         for (int element : elements) {
-            auto* mol = Add<MDLSketchObjObj>(defs.get(), kSketch_Obj, kSketchObj_mol);
-            Add<MDLSketchByte>(mol, kSketch_Mol_type, 2);
-            auto* sketch = Add<MDLSketchObj>(mol, kSketch_BegSketch);
-            Add<MDLSketchWord>(sketch, kSketch_Totobjs, 1);
-            auto* member = Add<MDLSketchObjObj>(sketch, kSketch_Obj, kSketchObj_atom);
-            Add<MDLSketchWord>(member, kSketch_Atom_type, element);
-            AddString(member, kSketch_Atom_symbol, MDLAtomicNumberToSymbol(element));
-            Add<MDLSketchWord>(member, kSketch_Atom_dispflags, 4);
+            auto* mol = zvxsketch::Add<MDLSketchObjObj>(defs.get(), kSketch_Obj, kSketchObj_mol);
+            zvxsketch::Add<MDLSketchByte>(mol, kSketch_Mol_type, 2);
+            auto* sketch = zvxsketch::Add<MDLSketchObj>(mol, kSketch_BegSketch);
+            zvxsketch::Add<MDLSketchWord>(sketch, kSketch_Totobjs, 1);
+            auto* member = zvxsketch::Add<MDLSketchObjObj>(sketch, kSketch_Obj, kSketchObj_atom);
+            zvxsketch::Add<MDLSketchWord>(member, kSketch_Atom_type, element);
+            zvxsketch::AddString(member, kSketch_Atom_symbol, MDLAtomicNumberToSymbol(element));
+            zvxsketch::Add<MDLSketchWord>(member, kSketch_Atom_dispflags, 4);
             if (node->position2D.present)
-                Add<MDLSketchFloatPair>(member, kSketch_Atom_coords, Tenths(node->position2D.value.x),
-                                        Tenths(node->position2D.value.y));
+                zvxsketch::Add<MDLSketchFloatPair>(member, kSketch_Atom_coords,
+                                                   zvxsketch::Tenths(node->position2D.value.x),
+                                                   zvxsketch::Tenths(node->position2D.value.y));
             if (docSettings.marginWidth.present)
-                Add<MDLSketchWord>(member, kSketch_Atom_marginwidth, Tenths(docSettings.marginWidth.value));
-            Add<MDLSketchByte>(member, kSketch_Atom_rgroupAtch, 1);
+                zvxsketch::Add<MDLSketchWord>(member, kSketch_Atom_marginwidth,
+                                              zvxsketch::Tenths(docSettings.marginWidth.value));
+            zvxsketch::Add<MDLSketchByte>(member, kSketch_Atom_rgroupAtch, 1);
             if (docSettings.bondLength.present)
-                Add<MDLSketchWord>(member, kSketch_Atom_AttachLen, Tenths(docSettings.bondLength.value));
-            AddFlag(sketch, kSketch_EndSketch);
+                zvxsketch::Add<MDLSketchWord>(member, kSketch_Atom_AttachLen,
+                                              zvxsketch::Tenths(docSettings.bondLength.value));
+            zvxsketch::AddFlag(sketch, kSketch_EndSketch);
         }
-        AddFlag(defs.get(), kSketch_EndSketch);
+        zvxsketch::AddFlag(defs.get(), kSketch_EndSketch);
         layout.push_back(defs.get());
         auto mol = std::make_unique<MDLSketchObjObj>(kSketch_Obj, kSketchObj_mol);
-        Add<MDLSketchByte>(mol.get(), kSketch_Mol_type, 2);
+        zvxsketch::Add<MDLSketchByte>(mol.get(), kSketch_Mol_type, 2);
         mol->AddSubObj(std::move(defs));
         file->AddSubObj(std::move(mol));
         topCounter->value += 1;
@@ -390,28 +393,28 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
     }
     case kZVXNodeType_AnonymousAlternativeGroup: {
         auto inner = std::make_unique<MDLSketchObj>(kSketch_BegSketch);
-        auto* innerCounter = Add<MDLSketchWord>(inner.get(), kSketch_Totobjs, 0);
+        auto* innerCounter = zvxsketch::Add<MDLSketchWord>(inner.get(), kSketch_Totobjs, 0);
         IDMap idMap;
         NumberMap numberMap;
         ReadSubObjs(node, inner.get(), innerCounter, idMap, numberMap, true, nullptr);
         topCounter->value += 1;
-        AddFlag(inner.get(), kSketch_EndSketch);
+        zvxsketch::AddFlag(inner.get(), kSketch_EndSketch);
         layout.push_back(inner.get());
         auto mol = std::make_unique<MDLSketchObjObj>(kSketch_Obj, kSketchObj_mol);
-        Add<MDLSketchByte>(mol.get(), kSketch_Mol_type, 2);
+        zvxsketch::Add<MDLSketchByte>(mol.get(), kSketch_Mol_type, 2);
         mol->AddSubObj(std::move(inner));
         const int n = GetRgNum(node->GetID(), mol.get());
-        Add<MDLSketchWord>(atom, kSketch_Atom_type, n * 1000 + 275);
+        zvxsketch::Add<MDLSketchWord>(atom, kSketch_Atom_type, n * 1000 + 275);
         file->AddSubObj(std::move(mol));
         break;
     }
     case kZVXNodeType_NamedAlternativeGroup:
         if (node->AltGroupID > 0) {
-            Add<MDLSketchWord>(atom, kSketch_Atom_type, GetRgNum(node->AltGroupID, nullptr) * 1000 + 275);
+            zvxsketch::Add<MDLSketchWord>(atom, kSketch_Atom_type, GetRgNum(node->AltGroupID, nullptr) * 1000 + 275);
         } else {
-            AddString(atom, kSketch_Atom_alias, formattedLabel());
+            zvxsketch::AddString(atom, kSketch_Atom_alias, formattedLabel());
             if (node->LabelDisplay == kZVXLabelDisplay_Auto)
-                AddFlag(atom, kSketch_Atom_can_reverse);
+                zvxsketch::AddFlag(atom, kSketch_Atom_can_reverse);
         }
         break;
     case kZVXNodeType_ExternalConnectionPoint: {
@@ -434,15 +437,15 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
             placed = dynamic_cast<const ZVXNode*>(parent->GetParent());
     }
     if (placed != nullptr) {
-        Add<MDLSketchFloatPair>(atom, kSketch_Atom_coords, Tenths(placed->position2D.value.x),
-                                Tenths(placed->position2D.value.y));
+        zvxsketch::Add<MDLSketchFloatPair>(atom, kSketch_Atom_coords, zvxsketch::Tenths(placed->position2D.value.x),
+                                           zvxsketch::Tenths(placed->position2D.value.y));
         if (placed->position3D.present)
-            Add<MDLSketchFloat>(atom, kSketch_Atom_zcoord, Tenths(placed->position3D.value.z));
+            zvxsketch::Add<MDLSketchFloat>(atom, kSketch_Atom_zcoord, zvxsketch::Tenths(placed->position3D.value.z));
     }
     if (node->foregroundColor.present)
         atom->AddSubObj(Color(kSketch_Pen_RGB2Color, node->foregroundColor.value));
     if (docSettings.marginWidth.present)
-        Add<MDLSketchWord>(atom, kSketch_Atom_marginwidth, Tenths(docSettings.marginWidth.value));
+        zvxsketch::Add<MDLSketchWord>(atom, kSketch_Atom_marginwidth, zvxsketch::Tenths(docSettings.marginWidth.value));
 
     if (const auto* fragment = dynamic_cast<const ZVXGroupOrFragment*>(parent)) {
         const auto* outer = dynamic_cast<const ZVXNode*>(fragment->GetParent());
@@ -461,9 +464,10 @@ bool ZVXToSketch::ReadAtom(const ZVXNode* node, MDLSketchObjObj* atom, const ZVX
                     bits |= 2;
             }
             if (bits != 0) {
-                Add<MDLSketchByte>(atom, kSketch_Atom_rgroupAtch, bits);
+                zvxsketch::Add<MDLSketchByte>(atom, kSketch_Atom_rgroupAtch, bits);
                 if (docSettings.bondLength.present)
-                    Add<MDLSketchWord>(atom, kSketch_Atom_AttachLen, Tenths(docSettings.bondLength.value));
+                    zvxsketch::Add<MDLSketchWord>(atom, kSketch_Atom_AttachLen,
+                                                  zvxsketch::Tenths(docSettings.bondLength.value));
             }
         }
     }
@@ -481,11 +485,11 @@ bool ZVXToSketch::ReadBond(const ZVXBond* bond, MDLSketchObjObj* record, const I
     if (display == kZVXBondDisplay_WedgedHashEnd || display == kZVXBondDisplay_WedgeEnd ||
         display == kZVXBondDisplay_HollowWedgeEnd || display == kZVXBondDisplay_WavyWedgeEnd)
         std::swap(first, second);
-    Add<MDLSketchWordPair>(record, kSketch_Bond_atoms, first, second);
+    zvxsketch::Add<MDLSketchWordPair>(record, kSketch_Bond_atoms, first, second);
 
     const ZVXDrawingSettings& settings = doc->settings;
     if (settings.lineWidth.present)
-        Add<MDLSketchByte>(record, kSketch_Pen_width, Tenths(settings.lineWidth.value));
+        zvxsketch::Add<MDLSketchByte>(record, kSketch_Pen_width, zvxsketch::Tenths(settings.lineWidth.value));
     if (bond->foregroundColor.present)
         record->AddSubObj(Color(kSketch_Pen_RGB2Color, bond->foregroundColor.value));
 
@@ -538,15 +542,15 @@ bool ZVXToSketch::ReadBond(const ZVXBond* bond, MDLSketchObjObj* record, const I
             if (auto* charge = dynamic_cast<MDLSketchByte*>(donor->HasSubObj(kSketch_Atom_chg)))
                 charge->value += 1;
             else
-                Add<MDLSketchByte>(donor, kSketch_Atom_chg, 17);
+                zvxsketch::Add<MDLSketchByte>(donor, kSketch_Atom_chg, 17);
             if (auto* charge = dynamic_cast<MDLSketchByte*>(acceptor->HasSubObj(kSketch_Atom_chg)))
                 charge->value -= 1;
             else
-                Add<MDLSketchByte>(acceptor, kSketch_Atom_chg, 15);
+                zvxsketch::Add<MDLSketchByte>(acceptor, kSketch_Atom_chg, 15);
         }
     }
     if (t != 1)
-        Add<MDLSketchByte>(record, kSketch_Bond_type, t);
+        zvxsketch::Add<MDLSketchByte>(record, kSketch_Bond_type, t);
     const bool single = t == 1;
 
     int g = 0;
@@ -585,9 +589,9 @@ bool ZVXToSketch::ReadBond(const ZVXBond* bond, MDLSketchObjObj* record, const I
         break;
     }
     if (g != 0 && (single || g == 3))
-        Add<MDLSketchByte>(record, kSketch_Bond_stereo_type, g);
+        zvxsketch::Add<MDLSketchByte>(record, kSketch_Bond_stereo_type, g);
     if (display == kZVXBondDisplay_Dash || display == kZVXBondDisplay_Bold)
-        Add<MDLSketchByte>(record, kSketch_Bond_alt_stereo, 1);
+        zvxsketch::Add<MDLSketchByte>(record, kSketch_Bond_alt_stereo, 1);
 
     if (t == 2) {
         const int position = bond->DoublePosition;
@@ -596,22 +600,23 @@ bool ZVXToSketch::ReadBond(const ZVXBond* bond, MDLSketchObjObj* record, const I
             : position == 256                             ? 3
                                                           : 0;
         if (side != 0)
-            Add<MDLSketchByte>(record, kSketch_Bond_dbl_side, side);
+            zvxsketch::Add<MDLSketchByte>(record, kSketch_Bond_dbl_side, side);
     }
     if (t >= 2 && settings.bondSpacing.present)
-        Add<MDLSketchWord>(record, kSketch_Bond_bond_spacing, settings.bondSpacing.value / 10);
+        zvxsketch::Add<MDLSketchWord>(record, kSketch_Bond_bond_spacing, settings.bondSpacing.value / 10);
     if (wedge && settings.bondSpacing.present)
-        Add<MDLSketchWord>(record, kSketch_Bond_bond_spacing, Tenths(settings.boldWidth.value) * 3 / 2);
+        zvxsketch::Add<MDLSketchWord>(record, kSketch_Bond_bond_spacing,
+                                      zvxsketch::Tenths(settings.boldWidth.value) * 3 / 2);
     if (g == 6 && settings.hashSpacing.present)
-        Add<MDLSketchWord>(record, kSketch_Bond_hash_spacing, Tenths(settings.hashSpacing.value));
+        zvxsketch::Add<MDLSketchWord>(record, kSketch_Bond_hash_spacing, zvxsketch::Tenths(settings.hashSpacing.value));
 
     if (bond->Topology == kZVXBondTopology_Chain)
-        Add<MDLSketchByte>(record, kSketch_Bond_qtopo, 2);
+        zvxsketch::Add<MDLSketchByte>(record, kSketch_Bond_qtopo, 2);
     else if (bond->Topology == kZVXBondTopology_Ring)
-        Add<MDLSketchByte>(record, kSketch_Bond_qtopo, 1);
+        zvxsketch::Add<MDLSketchByte>(record, kSketch_Bond_qtopo, 1);
 
     static const int kCenterCodes[] = {0, 1, 4, 8, 12, 15, 2};
     if (bond->RxnParticipation >= 1 && bond->RxnParticipation <= 6)
-        Add<MDLSketchByte>(record, kSketch_Bond_rxncenter, kCenterCodes[bond->RxnParticipation]);
+        zvxsketch::Add<MDLSketchByte>(record, kSketch_Bond_rxncenter, kCenterCodes[bond->RxnParticipation]);
     return true;
 }

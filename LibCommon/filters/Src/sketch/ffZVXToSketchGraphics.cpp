@@ -13,11 +13,9 @@
 #include "ZVXRLogic.h"
 #include "ZVXText.h"
 
-using namespace zvxsketch;
-
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kSketchPi = 3.14159265358979323846;
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -32,7 +30,7 @@ struct Strokes {
 
 MDLSketchArrowSize* AddArrowSize(MDLSketchObj* record, int a, int b)
 {
-    auto* size = Add<MDLSketchArrowSize>(record, kSketch_ArrowSize);
+    auto* size = zvxsketch::Add<MDLSketchArrowSize>(record, kSketch_ArrowSize);
     size->values = {std::abs(a), std::abs(b), 0, 0};
     return size;
 }
@@ -42,20 +40,20 @@ MDLSketchArrowSize* AddArrowSize(MDLSketchObj* record, int a, int b)
 double ZVXToSketch::GetLineWidth(const ZVXGraphicObject* object) const
 {
     if (object->settings.lineWidth.present)
-        return Tenths(object->settings.lineWidth.value);
+        return zvxsketch::Tenths(object->settings.lineWidth.value);
     if (doc->settings.lineWidth.present)
-        return Tenths(doc->settings.lineWidth.value);
+        return zvxsketch::Tenths(doc->settings.lineWidth.value);
     return 10;
 }
 
 void ZVXToSketch::ReadText(MDLSketchObj* record, const ZVXText* text)
 {
-    AddFlag(record, kSketch_Transparent);
-    Add<MDLSketchRect>(record, kSketch_Obj_coords, text->boundingBox.value);
+    zvxsketch::AddFlag(record, kSketch_Transparent);
+    zvxsketch::Add<MDLSketchRect>(record, kSketch_Obj_coords, text->boundingBox.value);
     const std::vector<ZVXStyle>& styles = text->text.Styles();
     if (!styles.empty())
         record->AddSubObj(Color(kSketch_Pen_RGB2Color, styles.front().color));
-    auto* edit = Add<MDLSketchEditText>(record);
+    auto* edit = zvxsketch::Add<MDLSketchEditText>(record);
     const std::string& characters = text->text.Text();
     edit->text = characters;
     edit->wrapped = text->wordWrapWidth != 0;
@@ -107,7 +105,7 @@ void ZVXToSketch::ReadRLogic(MDLSketchObj* record, const ZVXRLogic* rlogic)
                 if (!group->empty() && rgroupLabels.emplace(*group, next).second)
                     ++next;
         }
-    auto* logic = Add<MDLSketchRLogic>(record, kSketch_RLogic);
+    auto* logic = zvxsketch::Add<MDLSketchRLogic>(record, kSketch_RLogic);
     for (const ZVXRLogicItem* item : items) {
         MDLSketchRLogicData data(kSketch_RLogic);
         data.value1 = item->RLogicGroup.empty() ? 0 : rgroupLabels[item->RLogicGroup];
@@ -116,7 +114,7 @@ void ZVXToSketch::ReadRLogic(MDLSketchObj* record, const ZVXRLogic* rlogic)
         data.value3 = item->RLogicIfThenGroup.empty() ? 0 : rgroupLabels[item->RLogicIfThenGroup];
         logic->items.push_back(data);
     }
-    Add<MDLSketchRect>(record, kSketch_Obj_coords, rlogic->boundingBox.value);
+    zvxsketch::Add<MDLSketchRect>(record, kSketch_Obj_coords, rlogic->boundingBox.value);
 }
 
 void ZVXToSketch::ReadArrow(MDLSketchObj* parent, NumberMap& numberMap, const ZVXArrow* arrow, IDMap& idMap,
@@ -144,7 +142,7 @@ void ZVXToSketch::ReadArrow(MDLSketchObj* parent, NumberMap& numberMap, const ZV
     const int headPart = isNone(arrow->ArrowheadHead) ? 0 : (angular > 0 ? 2 : 1);
     const int tailPart = isNone(arrow->ArrowheadTail) ? 0 : (angular > 0 ? 1 : 2);
     const int direction = shaft != 0 && half && sameHeads ? 4 : headPart + tailPart;
-    Add<MDLSketchByte>(record.get(), kSketch_ArrowDir, direction);
+    zvxsketch::Add<MDLSketchByte>(record.get(), kSketch_ArrowDir, direction);
 
     int style = 0;
     switch (arrow->ArrowheadType) {
@@ -161,37 +159,37 @@ void ZVXToSketch::ReadArrow(MDLSketchObj* parent, NumberMap& numberMap, const ZV
         break;
     }
     if (style != 0)
-        Add<MDLSketchByte>(record.get(), kSketch_ArrowStyle, style);
+        zvxsketch::Add<MDLSketchByte>(record.get(), kSketch_ArrowStyle, style);
 
     const double p = GetLineWidth(arrow) / 10;
     double head = arrow->HeadSize;
     const double width = arrow->ArrowheadWidth;
     double widthTerm = 2 * width;
     if (shaft != 0) {
-        Add<MDLSketchArrowShaftSize>(record.get(), kSketch_ArrowShaftSp, shaft * p / 10, 0);
+        zvxsketch::Add<MDLSketchArrowShaftSize>(record.get(), kSketch_ArrowShaftSp, shaft * p / 10, 0);
         if (half && sameHeads) {
-            Add<MDLSketchByte>(record.get(), kSketch_ArrowType, 4);
+            zvxsketch::Add<MDLSketchByte>(record.get(), kSketch_ArrowType, 4);
         } else if (full && arrow->ArrowheadType == kZVXArrowHeadType_Hollow) {
-            Add<MDLSketchByte>(record.get(), kSketch_ArrowType, 3);
+            zvxsketch::Add<MDLSketchByte>(record.get(), kSketch_ArrowType, 3);
             widthTerm = 2 * width + shaft;
         } else {
-            Add<MDLSketchByte>(record.get(), kSketch_ArrowType, 2);
+            zvxsketch::Add<MDLSketchByte>(record.get(), kSketch_ArrowType, 2);
             widthTerm = 4 * width + shaft;
             head /= 2;
         }
     } else if (arrow->lineType == kZVXLineType_Dashed) {
-        Add<MDLSketchByte>(record.get(), kSketch_ArrowType, 1);
+        zvxsketch::Add<MDLSketchByte>(record.get(), kSketch_ArrowType, 1);
     }
     const double h = p / 10 * head;
     if (h != 0)
         AddArrowSize(record.get(), static_cast<int>(h), static_cast<int>(p * widthTerm / 10));
 
     const ZVXDrawingSettings& settings = doc->settings;
-    Add<MDLSketchByte>(
+    zvxsketch::Add<MDLSketchByte>(
         record.get(), kSketch_Pen_width,
-        Tenths((arrow->lineType & kZVXLineType_Bold) ? settings.boldWidth.value : settings.lineWidth.value));
+        zvxsketch::Tenths((arrow->lineType & kZVXLineType_Bold) ? settings.boldWidth.value : settings.lineWidth.value));
     if (arrow->lineType & kZVXLineType_Dashed)
-        Add<MDLSketchByte>(record.get(), kSketch_Pen_style_token, 2);
+        zvxsketch::Add<MDLSketchByte>(record.get(), kSketch_Pen_style_token, 2);
     if (arrow->foregroundColor.present)
         record->AddSubObj(Color(kSketch_Pen_RGB2Color, arrow->foregroundColor.value));
 
@@ -210,7 +208,7 @@ void ZVXToSketch::ReadArrow(MDLSketchObj* parent, NumberMap& numberMap, const ZV
                 hy += h * std::sin(a);
             }
         }
-        Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, int(ty), int(tx), int(hy), int(hx));
+        zvxsketch::Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, int(ty), int(tx), int(hy), int(hx));
     } else {
         const double cx = tenths(arrow->Center3D.value.x), cy = tenths(arrow->Center3D.value.y);
         const double majorX = tenths(arrow->MajorAxisEnd3D.value.x - arrow->Center3D.value.x);
@@ -221,11 +219,11 @@ void ZVXToSketch::ReadArrow(MDLSketchObj* parent, NumberMap& numberMap, const ZV
         const double rMinor = std::hypot(minorX, minorY);
         const bool horizontal = minorX == 0 || (majorX != 0 && std::fabs(minorY / minorX) > std::fabs(majorY / majorX));
         if (horizontal)
-            Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, int(cy - rMinor), int(cx - rMajor), int(cy + rMinor),
-                               int(cx + rMajor));
+            zvxsketch::Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, int(cy - rMinor), int(cx - rMajor),
+                                          int(cy + rMinor), int(cx + rMajor));
         else
-            Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, int(cy - rMajor), int(cx - rMinor), int(cy + rMajor),
-                               int(cx + rMinor));
+            zvxsketch::Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, int(cy - rMajor), int(cx - rMinor),
+                                          int(cy + rMajor), int(cx + rMinor));
         const ZVXPoint3D& first = angular > 0 ? arrow->Head3D.value : arrow->Tail3D.value;
         const ZVXPoint3D& second = angular > 0 ? arrow->Tail3D.value : arrow->Head3D.value;
         double p1x = tenths(first.x), p1y = tenths(first.y), p2x = tenths(second.x), p2y = tenths(second.y);
@@ -243,7 +241,7 @@ void ZVXToSketch::ReadArrow(MDLSketchObj* parent, NumberMap& numberMap, const ZV
                 p1y = cy + r * std::sin(a);
             }
         }
-        auto* ends = Add<MDLSketchPointPair>(record.get(), kSketch_Arc_endpts);
+        auto* ends = zvxsketch::Add<MDLSketchPointPair>(record.get(), kSketch_Arc_endpts);
         ends->x1 = int(p2x);
         ends->y1 = int(p2y);
         ends->x2 = int(p1x);
@@ -267,7 +265,7 @@ void ZVXToSketch::ReadGraphic(MDLSketchObj* receiver, const ZVXGraphic* graphic)
         if (hasHead)
             AddArrowSize(record, static_cast<int>(k), static_cast<int>(k * 0.5));
     };
-    auto byte = [](MDLSketchObj* record, MDLSketchID id, int v) { Add<MDLSketchByte>(record, id, v); };
+    auto byte = [](MDLSketchObj* record, MDLSketchID id, int v) { zvxsketch::Add<MDLSketchByte>(record, id, v); };
 
     std::unique_ptr<MDLSketchObjObj> record;
     switch (graphic->GraphicType) {
@@ -275,8 +273,8 @@ void ZVXToSketch::ReadGraphic(MDLSketchObj* receiver, const ZVXGraphic* graphic)
         record = std::make_unique<MDLSketchObjObj>(
             kSketch_Obj, IsStepMember(graphic->GetID()) ? kSketchObj_rxnarrow : kSketchObj_line);
         MDLSketchObj* r = record.get();
-        Add<MDLSketchRect>(r, kSketch_Obj_coords, Tenths(box.top), Tenths(box.left), Tenths(box.bottom),
-                           Tenths(box.right));
+        zvxsketch::Add<MDLSketchRect>(r, kSketch_Obj_coords, zvxsketch::Tenths(box.top), zvxsketch::Tenths(box.left),
+                                      zvxsketch::Tenths(box.bottom), zvxsketch::Tenths(box.right));
         switch (graphic->ArrowType) {
         case kZVXArrowType_NoHead:
             break;
@@ -297,21 +295,21 @@ void ZVXToSketch::ReadGraphic(MDLSketchObj* receiver, const ZVXGraphic* graphic)
             byte(r, kSketch_ArrowDir, 4);
             byte(r, kSketch_ArrowType, 4);
             byte(r, kSketch_ArrowStyle, 10);
-            Add<MDLSketchArrowShaftSize>(r, kSketch_ArrowShaftSp, w * 3.0, 0);
+            zvxsketch::Add<MDLSketchArrowShaftSize>(r, kSketch_ArrowShaftSp, w * 3.0, 0);
             defaultSize(r);
             break;
         case kZVXArrowType_Hollow:
             byte(r, kSketch_ArrowDir, 2);
             byte(r, kSketch_ArrowStyle, 1);
             byte(r, kSketch_ArrowType, 3);
-            Add<MDLSketchArrowShaftSize>(r, kSketch_ArrowShaftSp, k, 0);
+            zvxsketch::Add<MDLSketchArrowShaftSize>(r, kSketch_ArrowShaftSp, k, 0);
             if (hasHead)
                 AddArrowSize(r, static_cast<int>(k), static_cast<int>(k * 0.5 * 4));
             break;
         case kZVXArrowType_RetroSynthetic:
             byte(r, kSketch_ArrowDir, 2);
             byte(r, kSketch_ArrowStyle, 3);
-            Add<MDLSketchArrowShaftSize>(r, kSketch_ArrowShaftSp, k, 0);
+            zvxsketch::Add<MDLSketchArrowShaftSize>(r, kSketch_ArrowShaftSp, k, 0);
             byte(r, kSketch_ArrowType, 2);
             if (hasHead)
                 AddArrowSize(r, static_cast<int>(k * 0.5), static_cast<int>(k * 0.5 * 4));
@@ -325,16 +323,16 @@ void ZVXToSketch::ReadGraphic(MDLSketchObj* receiver, const ZVXGraphic* graphic)
     case kZVXGraphicType_Arc: {
         record = std::make_unique<MDLSketchObjObj>(kSketch_Obj, kSketchObj_circ_arc);
         MDLSketchObj* r = record.get();
-        const double cx = Tenths(box.right), cy = Tenths(box.bottom);
-        const double x1 = Tenths(box.left), y1 = Tenths(box.top);
+        const double cx = zvxsketch::Tenths(box.right), cy = zvxsketch::Tenths(box.bottom);
+        const double x1 = zvxsketch::Tenths(box.left), y1 = zvxsketch::Tenths(box.top);
         const double radius = std::sqrt((cx - x1) * (cx - x1) + (cy - y1) * (cy - y1));
-        Add<MDLSketchRect>(r, kSketch_Obj_coords, int(cy - radius), int(cx - radius), int(cy + radius),
-                           int(cx + radius));
+        zvxsketch::Add<MDLSketchRect>(r, kSketch_Obj_coords, int(cy - radius), int(cx - radius), int(cy + radius),
+                                      int(cx + radius));
         const int angle = graphic->ArrowType != kZVXArrowType_NoHead ? graphic->AngularSize : -graphic->AngularSize;
         const int degrees = angle / 10;
         const double a0 = std::atan2(y1 - cy, x1 - cx);
-        const double delta = degrees * kPi / 180;
-        auto* points = Add<MDLSketchPointQuad>(r, kSketch_Circ_Arc_Points);
+        const double delta = degrees * kSketchPi / 180;
+        auto* points = zvxsketch::Add<MDLSketchPointQuad>(r, kSketch_Circ_Arc_Points);
         points->coords = {int(x1),
                           int(y1),
                           int(cx + radius * std::cos(a0 + delta)),
@@ -357,10 +355,10 @@ void ZVXToSketch::ReadGraphic(MDLSketchObj* receiver, const ZVXGraphic* graphic)
         const int type = graphic->RectangleType;
         record = std::make_unique<MDLSketchObjObj>(
             kSketch_Obj, (type & kZVXRectangleType_RoundEdge) ? kSketchObj_rounded_rect : kSketchObj_rect);
-        Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, box);
+        zvxsketch::Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, box);
         if (type & kZVXRectangleType_RoundEdge) {
-            const int v = Tenths(doc->settings.lineWidth.value);
-            Add<MDLSketchPoint>(record.get(), kSketch_Roundrect_curve, 12 * v, 12 * v);
+            const int v = zvxsketch::Tenths(doc->settings.lineWidth.value);
+            zvxsketch::Add<MDLSketchPoint>(record.get(), kSketch_Roundrect_curve, 12 * v, 12 * v);
         }
         strokes.bold = strokes.bold || (type & kZVXRectangleType_Bold);
         strokes.dashed = strokes.dashed || (type & kZVXRectangleType_Dashed);
@@ -376,8 +374,8 @@ void ZVXToSketch::ReadGraphic(MDLSketchObj* receiver, const ZVXGraphic* graphic)
         if (orbital && orbitalType != 0 && orbitalType != 1 && orbitalType != 256 && orbitalType != 257 &&
             orbitalType != 512 && orbitalType != 513)
             return;
-        const int cx = Tenths(box.right), cy = Tenths(box.bottom);
-        const int ex = Tenths(box.left), ey = Tenths(box.top);
+        const int cx = zvxsketch::Tenths(box.right), cy = zvxsketch::Tenths(box.bottom);
+        const int ex = zvxsketch::Tenths(box.left), ey = zvxsketch::Tenths(box.top);
         const double dx = double(cx) - ex, dy = double(cy) - ey;
         const double r = std::sqrt(dx * dx + dy * dy);
         const double m = (r + r) / 5;
@@ -385,21 +383,28 @@ void ZVXToSketch::ReadGraphic(MDLSketchObj* receiver, const ZVXGraphic* graphic)
         const bool circle = (ovalType & kZVXOvalType_Circle) || (orbital && (orbitalType & 0xFF) == 0);
         record = std::make_unique<MDLSketchObjObj>(kSketch_Obj, kSketchObj_ellipse);
         if (circle) {
-            Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, int(cy - r), int(cx - r), int(cy + r), int(cx + r));
+            zvxsketch::Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, int(cy - r), int(cx - r), int(cy + r),
+                                          int(cx + r));
         } else if (box.top == box.bottom) {
-            Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, int(cy - m), int(cx - r), int(cy + m), int(cx + r));
+            zvxsketch::Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, int(cy - m), int(cx - r), int(cy + m),
+                                          int(cx + r));
         } else if (box.left == box.right) {
-            Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, int(cy - r), int(cx - m), int(cy + r), int(cx + m));
+            zvxsketch::Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, int(cy - r), int(cx - m), int(cy + r),
+                                          int(cx + m));
         } else {
             // The format's ellipse has no rotation: a tilted oval becomes a smoothed four-point polygon.
             record->objType = kSketchObj_polygon;
             const double t = std::atan2(ey - cy, double(ex) - cx);
-            auto* points = Add<MDLSketchCountedPoints>(record.get(), kSketch_Poly_points);
-            points->points = {int(cx + r * std::cos(t)),           int(cy + r * std::sin(t)),
-                              int(cx + m * std::cos(t + kPi / 2)), int(cy + m * std::sin(t + kPi / 2)),
-                              int(cx + r * std::cos(t + kPi)),     int(cy + r * std::sin(t + kPi)),
-                              int(cx + m * std::cos(t - kPi / 2)), int(cy + m * std::sin(t - kPi / 2))};
-            AddFlag(record.get(), kSketch_Poly_smoothed);
+            auto* points = zvxsketch::Add<MDLSketchCountedPoints>(record.get(), kSketch_Poly_points);
+            points->points = {int(cx + r * std::cos(t)),
+                              int(cy + r * std::sin(t)),
+                              int(cx + m * std::cos(t + kSketchPi / 2)),
+                              int(cy + m * std::sin(t + kSketchPi / 2)),
+                              int(cx + r * std::cos(t + kSketchPi)),
+                              int(cy + r * std::sin(t + kSketchPi)),
+                              int(cx + m * std::cos(t - kSketchPi / 2)),
+                              int(cy + m * std::sin(t - kSketchPi / 2))};
+            zvxsketch::AddFlag(record.get(), kSketch_Poly_smoothed);
             strokes.lineLike = true;
         }
         strokes.filled = (ovalType & kZVXOvalType_Filled) || (orbital && (orbitalType == 512 || orbitalType == 513));
@@ -413,13 +418,13 @@ void ZVXToSketch::ReadGraphic(MDLSketchObj* receiver, const ZVXGraphic* graphic)
             graphic->BracketType != kZVXBracketType_CurlyPair)
             return;
         record = std::make_unique<MDLSketchObjObj>(kSketch_Obj, kSketchObj_bracket_rect);
-        Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, box);
-        Add<MDLSketchPoint>(record.get(), kSketch_Roundrect_curve, graphic->LipSize, graphic->LipSize);
+        zvxsketch::Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, box);
+        zvxsketch::Add<MDLSketchPoint>(record.get(), kSketch_Roundrect_curve, graphic->LipSize, graphic->LipSize);
         break;
     case kZVXGraphicType_Symbol: {
         if (graphic->SymbolType == kZVXSymbolType_Absolute) {
             record = std::make_unique<MDLSketchObjObj>(kSketch_Obj, kSketchObj_chiral);
-            Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, box);
+            zvxsketch::Add<MDLSketchRect>(record.get(), kSketch_Obj_coords, box);
             break;
         }
         // A symbol that stands for an atom's charge or radical is written with the atom; a copy here would count it
@@ -451,10 +456,10 @@ void ZVXToSketch::ReadGraphic(MDLSketchObj* receiver, const ZVXGraphic* graphic)
         default:
             return;
         }
-        auto* text = Add<MDLSketchObjObj>(receiver, kSketch_Obj, kSketchObj_text);
-        AddFlag(text, kSketch_Transparent);
-        Add<MDLSketchRect>(text, kSketch_Obj_coords, box);
-        auto* edit = Add<MDLSketchEditText>(text);
+        auto* text = zvxsketch::Add<MDLSketchObjObj>(receiver, kSketch_Obj, kSketchObj_text);
+        zvxsketch::AddFlag(text, kSketch_Transparent);
+        zvxsketch::Add<MDLSketchRect>(text, kSketch_Obj_coords, box);
+        auto* edit = zvxsketch::Add<MDLSketchEditText>(text);
         edit->text = symbol;
         edit->wrapped = false;
         edit->justification = 1;
@@ -478,20 +483,20 @@ void ZVXToSketch::ReadGraphic(MDLSketchObj* receiver, const ZVXGraphic* graphic)
 
     MDLSketchObj* r = receiver->AddSubObj(std::move(record));
     const ZVXDrawingSettings& settings = doc->settings;
-    Add<MDLSketchByte>(r, kSketch_Pen_width,
-                       Tenths(strokes.bold ? settings.boldWidth.value : settings.lineWidth.value));
+    zvxsketch::Add<MDLSketchByte>(
+        r, kSketch_Pen_width, zvxsketch::Tenths(strokes.bold ? settings.boldWidth.value : settings.lineWidth.value));
     if (strokes.dashed)
-        Add<MDLSketchByte>(r, kSketch_Pen_style_token, 2);
+        zvxsketch::Add<MDLSketchByte>(r, kSketch_Pen_style_token, 2);
     if (!strokes.lineLike) {
         if (strokes.filled || strokes.shaded) {
-            Add<MDLSketchByte>(r, kSketch_Fill_style, 1);
+            zvxsketch::Add<MDLSketchByte>(r, kSketch_Fill_style, 1);
             if (strokes.filled && graphic->foregroundColor.present)
                 r->AddSubObj(Color(kSketch_Fill_RGB2Color, graphic->foregroundColor.value));
             else if (strokes.shaded)
-                Add<MDLSketchColor>(r, kSketch_Fill_RGB2Color, 192, 192, 192);
+                zvxsketch::Add<MDLSketchColor>(r, kSketch_Fill_RGB2Color, 192, 192, 192);
         } else {
-            Add<MDLSketchByte>(r, kSketch_Fill_style, 0);
-            AddFlag(r, kSketch_Transparent);
+            zvxsketch::Add<MDLSketchByte>(r, kSketch_Fill_style, 0);
+            zvxsketch::AddFlag(r, kSketch_Transparent);
         }
     }
     if (graphic->foregroundColor.present)
@@ -502,23 +507,24 @@ void ZVXToSketch::ReadCurve(MDLSketchObj* receiver, const ZVXObject* object)
 {
     const auto* curve = static_cast<const ZVXCurve*>(object);
     const int type = static_cast<std::uint16_t>(curve->CurveType);
-    auto* r = Add<MDLSketchObjObj>(receiver, kSketch_Obj, (type & 1) ? kSketchObj_polygon : kSketchObj_spline);
-    auto* points = Add<MDLSketchCountedPoints>(r, kSketch_Poly_points);
+    auto* r =
+        zvxsketch::Add<MDLSketchObjObj>(receiver, kSketch_Obj, (type & 1) ? kSketchObj_polygon : kSketchObj_spline);
+    auto* points = zvxsketch::Add<MDLSketchCountedPoints>(r, kSketch_Poly_points);
     const std::vector<ZVXPoint2D>& source = curve->CurvePoints;
     for (std::size_t i = 1; i < source.size(); i += 3) {
-        points->points.push_back(Tenths(source[i].x));
-        points->points.push_back(Tenths(source[i].y));
+        points->points.push_back(zvxsketch::Tenths(source[i].x));
+        points->points.push_back(zvxsketch::Tenths(source[i].y));
     }
     if (type & 1) {
         for (std::size_t i = 1; i < source.size(); ++i)
             if (!(source[i] == source[i - 1])) {
-                AddFlag(r, kSketch_Poly_smoothed);
+                zvxsketch::AddFlag(r, kSketch_Poly_smoothed);
                 break;
             }
     }
     const ZVXDrawingSettings& settings = doc->settings;
     if (type & (8 | 16 | 32 | 64)) {
-        auto byte = [&](MDLSketchID id, int v) { Add<MDLSketchByte>(r, id, v); };
+        auto byte = [&](MDLSketchID id, int v) { zvxsketch::Add<MDLSketchByte>(r, id, v); };
         if (type & 16) {
             byte(kSketch_ArrowDir, 2);
             byte(kSketch_ArrowStyle, 4);
@@ -534,13 +540,14 @@ void ZVXToSketch::ReadCurve(MDLSketchObj* receiver, const ZVXObject* object)
             byte(kSketch_ArrowStyle, 10);
         }
         byte(kSketch_ArrowType, 7);
-        const int v = Tenths((type & 4) ? settings.boldWidth.value : settings.lineWidth.value);
+        const int v = zvxsketch::Tenths((type & 4) ? settings.boldWidth.value : settings.lineWidth.value);
         AddArrowSize(r, 8 * v, 4 * v);
     }
     // A curve is line-like: no fill records.
-    Add<MDLSketchByte>(r, kSketch_Pen_width, Tenths((type & 4) ? settings.boldWidth.value : settings.lineWidth.value));
+    zvxsketch::Add<MDLSketchByte>(r, kSketch_Pen_width,
+                                  zvxsketch::Tenths((type & 4) ? settings.boldWidth.value : settings.lineWidth.value));
     if (type & 2)
-        Add<MDLSketchByte>(r, kSketch_Pen_style_token, 2);
+        zvxsketch::Add<MDLSketchByte>(r, kSketch_Pen_style_token, 2);
     if (curve->foregroundColor.present)
         r->AddSubObj(Color(kSketch_Pen_RGB2Color, curve->foregroundColor.value));
 }

@@ -24,8 +24,6 @@
 #include "ffUtils.h"
 #include "qkStringUtils.h"
 
-using namespace zvxsketch;
-
 namespace {
 
 int NumberOf(const ZVXToSketch::IDMap& idMap, const ZVXObject* object)
@@ -92,14 +90,14 @@ std::unique_ptr<MDLSketchObjObj> ZVXToSketch::StereoSGroup(const ZVXNode* node, 
         break;
     }
     if (data->subObjs.empty()) {
-        AddFlag(data.get(), kSketch_Transparent);
+        zvxsketch::AddFlag(data.get(), kSketch_Transparent);
         ZVXRectangle box = node->boundingBox.value;
         if (!node->boundingBox.present) {
             const ZVXPoint2D p = node->position2D.value;
             box = ZVXRectangle{p.y, p.x, p.y, p.x};
         }
-        Add<MDLSketchRect>(data.get(), kSketch_Obj_coords, box);
-        auto* edit = Add<MDLSketchEditText>(data.get());
+        zvxsketch::Add<MDLSketchRect>(data.get(), kSketch_Obj_coords, box);
+        auto* edit = zvxsketch::Add<MDLSketchEditText>(data.get());
         edit->text = label;
         const ZVXFontStyle& style = doc->settings.labelStyle.value;
         MDLSketchEditText::StyleStruct run;
@@ -111,12 +109,12 @@ std::unique_ptr<MDLSketchObjObj> ZVXToSketch::StereoSGroup(const ZVXNode* node, 
         run.blue = color.blue;
         edit->runs.push_back(run);
     }
-    Add<MDLSketchWord>(data.get(), kSketch_Num_basis_objs, 1);
-    Add<MDLSketchWords>(data.get(), kSketch_Basis_objs)->values = {atomNumber};
-    AddString(data.get(), kSketch_DataSgrpFieldName, field);
-    Add<MDLSketchByte>(data.get(), kSketch_DataSgrpFieldType, 0);
-    AddString(data.get(), kSketch_DataSgrpUnits, "");
-    Add<MDLSketchByte>(data.get(), kSketch_DataSgrpTagAlign, 1);
+    zvxsketch::Add<MDLSketchWord>(data.get(), kSketch_Num_basis_objs, 1);
+    zvxsketch::Add<MDLSketchWords>(data.get(), kSketch_Basis_objs)->values = {atomNumber};
+    zvxsketch::AddString(data.get(), kSketch_DataSgrpFieldName, field);
+    zvxsketch::Add<MDLSketchByte>(data.get(), kSketch_DataSgrpFieldType, 0);
+    zvxsketch::AddString(data.get(), kSketch_DataSgrpUnits, "");
+    zvxsketch::Add<MDLSketchByte>(data.get(), kSketch_DataSgrpTagAlign, 1);
     return data;
 }
 
@@ -159,12 +157,12 @@ void ZVXToSketch::AbbreviationSGroup(MDLSketchObj* receiver, const ZVXObject* co
     if (holder == nullptr || holder->NodeType == kZVXNodeType_ElementList ||
         holder->NodeType == kZVXNodeType_AnonymousAlternativeGroup || holder->connectedBonds.empty())
         return;
-    auto* group = Add<MDLSketchObjObj>(receiver, kSketch_Obj, kSketchObj_sgroup);
+    auto* group = zvxsketch::Add<MDLSketchObjObj>(receiver, kSketch_Obj, kSketchObj_sgroup);
     const std::string name = GetNodesTextWithSuperSubFormatting(holder, nullptr, false);
-    AddString(group, kSketch_SGroupName, name);
-    Add<MDLSketchByte>(group, kSketch_SGroupType, 2);
-    AddFlag(group, kSketch_SGroupAtchPt);
-    auto* attach = Add<MDLSketchSGroupNewAtch>(group, kSketch_SGroupNewAtch);
+    zvxsketch::AddString(group, kSketch_SGroupName, name);
+    zvxsketch::Add<MDLSketchByte>(group, kSketch_SGroupType, 2);
+    zvxsketch::AddFlag(group, kSketch_SGroupAtchPt);
+    auto* attach = zvxsketch::Add<MDLSketchSGroupNewAtch>(group, kSketch_SGroupNewAtch);
 
     std::vector<const ZVXNode*> points;
     if (fragment->ConnectionOrder.size() == deferredPoints.size()) {
@@ -188,7 +186,7 @@ void ZVXToSketch::AbbreviationSGroup(MDLSketchObj* receiver, const ZVXObject* co
     attach->value1 = attach->value2 = static_cast<int>(attach->attachments.size());
 
     if (const char* context = mdlcontext::ResidueContext(holder->ExternalConnectionType, name))
-        AddString(group, kSketch_SGroupContext, context);
+        zvxsketch::AddString(group, kSketch_SGroupContext, context);
     Number(group, counter, numberMap);
 }
 
@@ -233,14 +231,14 @@ void ZVXToSketch::ReadProperties(MDLSketchObj* receiver, MDLSketchWord* counter,
                 continue;
             if (attachments.size() == 1)
                 context = "LGRP";
-            auto* group = Add<MDLSketchObjObj>(receiver, kSketch_Obj, kSketchObj_sgroup);
-            auto* attach = Add<MDLSketchSGroupNewAtch>(group, kSketch_SGroupNewAtch);
+            auto* group = zvxsketch::Add<MDLSketchObjObj>(receiver, kSketch_Obj, kSketchObj_sgroup);
+            auto* attach = zvxsketch::Add<MDLSketchSGroupNewAtch>(group, kSketch_SGroupNewAtch);
             attach->attachments = attachments;
             attach->value1 = attach->value2 = static_cast<int>(attachments.size());
-            Add<MDLSketchByte>(group, kSketch_SGroupType, 2);
-            AddString(group, kSketch_SGroupContext, context);
-            Add<MDLSketchRect>(group, kSketch_Obj_coords, text->boundingBox.value);
-            AddString(group, kSketch_SGroupName, text->text.Text());
+            zvxsketch::Add<MDLSketchByte>(group, kSketch_SGroupType, 2);
+            zvxsketch::AddString(group, kSketch_SGroupContext, context);
+            zvxsketch::Add<MDLSketchRect>(group, kSketch_Obj_coords, text->boundingBox.value);
+            zvxsketch::AddString(group, kSketch_SGroupName, text->text.Text());
             continue;
         }
 
@@ -252,12 +250,12 @@ void ZVXToSketch::ReadProperties(MDLSketchObj* receiver, MDLSketchWord* counter,
                 words->values.push_back(found->second);
         if (words->values.empty())
             continue;
-        Add<MDLSketchWord>(data.get(), kSketch_Num_basis_objs, static_cast<int>(words->values.size()));
+        zvxsketch::Add<MDLSketchWord>(data.get(), kSketch_Num_basis_objs, static_cast<int>(words->values.size()));
         data->AddSubObj(std::move(words));
-        AddString(data.get(), kSketch_DataSgrpFieldName, property->Name);
-        Add<MDLSketchByte>(data.get(), kSketch_DataSgrpFieldType, 0);
-        AddString(data.get(), kSketch_DataSgrpUnits, "");
-        Add<MDLSketchByte>(data.get(), kSketch_DataSgrpTagAlign, 1);
+        zvxsketch::AddString(data.get(), kSketch_DataSgrpFieldName, property->Name);
+        zvxsketch::Add<MDLSketchByte>(data.get(), kSketch_DataSgrpFieldType, 0);
+        zvxsketch::AddString(data.get(), kSketch_DataSgrpUnits, "");
+        zvxsketch::Add<MDLSketchByte>(data.get(), kSketch_DataSgrpTagAlign, 1);
         Number(data.get(), counter, numberMap);
         receiver->AddSubObj(std::move(data));
     }
@@ -287,7 +285,7 @@ void ZVXToSketch::Read3DFeatures(MDLSketchObj* receiver, MDLSketchWord* counter,
                 : idMap.count(basis.front()) != 0;
             if (!wanted)
                 continue;
-            auto* record = Add<MDLSketchObjObj>(receiver, kSketch_Obj, kSketchObj_unknown);
+            auto* record = zvxsketch::Add<MDLSketchObjObj>(receiver, kSketch_Obj, kSketchObj_unknown);
             Number(record, counter, numberMap, &idMap, feature->GetID());
             taken.push_back(feature);
         }
@@ -316,11 +314,11 @@ void ZVXToSketch::Read3DFeatures(MDLSketchObj* receiver, MDLSketchWord* counter,
         if (geometry->foregroundColor.present)
             record->AddSubObj(Color(kSketch_Pen_RGB2Color, geometry->foregroundColor.value));
         if (record->objType >= kSketchObj_3D_line && record->objType <= kSketchObj_3D_plane_line)
-            Add<MDLSketchFloat>(record, kSketch_3D_tolerance, geometry->RelationValue);
+            zvxsketch::Add<MDLSketchFloat>(record, kSketch_3D_tolerance, geometry->RelationValue);
         if (record->objType >= kSketchObj_3D_point_distance && record->objType <= kSketchObj_3D_point_normal) {
-            Add<MDLSketchFloat>(record, kSketch_3D_point_dist, geometry->RelationValue);
+            zvxsketch::Add<MDLSketchFloat>(record, kSketch_3D_point_dist, geometry->RelationValue);
             if (record->objType == kSketchObj_3D_point_normal)
-                Add<MDLSketchByte>(record, kSketch_3D_point_dir, geometry->PointIsDirected ? 1 : 0);
+                zvxsketch::Add<MDLSketchByte>(record, kSketch_3D_point_dir, geometry->PointIsDirected ? 1 : 0);
         }
         auto words = numbers(geometry->BasisObjects);
         // The feature named first moves second where the sketch expects the point first.
@@ -336,7 +334,7 @@ void ZVXToSketch::Read3DFeatures(MDLSketchObj* receiver, MDLSketchWord* counter,
                     std::swap(words->values[0], words->values[1]);
             }
         }
-        Add<MDLSketchWord>(record, kSketch_3D_num_basis_objs, static_cast<int>(words->values.size()));
+        zvxsketch::Add<MDLSketchWord>(record, kSketch_3D_num_basis_objs, static_cast<int>(words->values.size()));
         record->AddSubObj(std::move(words));
     }
 
@@ -346,7 +344,7 @@ void ZVXToSketch::Read3DFeatures(MDLSketchObj* receiver, MDLSketchWord* counter,
             continue;
         MDLSketchObjObj* record = recordOf(feature);
         auto words = numbers(constraint->BasisObjects);
-        Add<MDLSketchWord>(record, kSketch_3D_num_basis_objs, static_cast<int>(words->values.size()));
+        zvxsketch::Add<MDLSketchWord>(record, kSketch_3D_num_basis_objs, static_cast<int>(words->values.size()));
         std::vector<const MDLSketchObjObj*> bases;
         bool missing = false;
         for (int number : words->values) {
@@ -394,13 +392,13 @@ void ZVXToSketch::Read3DFeatures(MDLSketchObj* receiver, MDLSketchWord* counter,
         if (constraint->foregroundColor.present)
             record->AddSubObj(Color(kSketch_Pen_RGB2Color, constraint->foregroundColor.value));
         if (type == kSketchObj_3D_exclusion) {
-            Add<MDLSketchFloat>(record, kSketch_3D_exclus_radius, constraint->ConstraintMax);
-            Add<MDLSketchByte>(record, kSketch_3D_exclus_ignore, constraint->IgnoreUnconnectedAtoms ? 1 : 0);
+            zvxsketch::Add<MDLSketchFloat>(record, kSketch_3D_exclus_radius, constraint->ConstraintMax);
+            zvxsketch::Add<MDLSketchByte>(record, kSketch_3D_exclus_ignore, constraint->IgnoreUnconnectedAtoms ? 1 : 0);
         } else {
-            Add<MDLSketchFloat>(record, kSketch_3D_minval, constraint->ConstraintMin);
-            Add<MDLSketchFloat>(record, kSketch_3D_maxval, constraint->ConstraintMax);
+            zvxsketch::Add<MDLSketchFloat>(record, kSketch_3D_minval, constraint->ConstraintMin);
+            zvxsketch::Add<MDLSketchFloat>(record, kSketch_3D_maxval, constraint->ConstraintMax);
             if (type == kSketchObj_3D_dihedral)
-                Add<MDLSketchByte>(record, kSketch_3D_dihed_chiral, constraint->DihedralIsChiral ? 1 : 0);
+                zvxsketch::Add<MDLSketchByte>(record, kSketch_3D_dihed_chiral, constraint->DihedralIsChiral ? 1 : 0);
         }
     }
 }
@@ -415,11 +413,11 @@ std::unique_ptr<MDLSketchObjObj> BracketHead(const ZVXToSketch& converter)
     auto sgroup = std::make_unique<MDLSketchObjObj>(kSketch_Obj, kSketchObj_sgroup);
     const ZVXDrawingSettings& settings = converter.doc->settings;
     if (settings.lineWidth.present)
-        Add<MDLSketchByte>(sgroup.get(), kSketch_Pen_width, Tenths(settings.lineWidth.value));
+        zvxsketch::Add<MDLSketchByte>(sgroup.get(), kSketch_Pen_width, zvxsketch::Tenths(settings.lineWidth.value));
     if (settings.labelStyle.present) {
         const ZVXFontStyle& style = settings.labelStyle.value;
-        Add<MDLSketchFont>(sgroup.get(), kSketch_Font, converter.FontFamily(style.font), style.size / 2,
-                           style.face & 7);
+        zvxsketch::Add<MDLSketchFont>(sgroup.get(), kSketch_Font, converter.FontFamily(style.font), style.size / 2,
+                                      style.face & 7);
     }
     return sgroup;
 }
@@ -427,11 +425,11 @@ std::unique_ptr<MDLSketchObjObj> BracketHead(const ZVXToSketch& converter)
 void UsageRecords(MDLSketchObj* sgroup, const ZVXBracketedGroup* group, int usage)
 {
     if (usage == kZVXBracketUsage_SRU)
-        AddString(sgroup, kSketch_SGroupSRULabel, group->SRULabel);
+        zvxsketch::AddString(sgroup, kSketch_SGroupSRULabel, group->SRULabel);
     else if (usage == kZVXBracketUsage_MultipleGroup)
-        Add<MDLSketchWord>(sgroup, kSketch_SGroupRepeatCount, static_cast<int>(group->RepeatCount));
+        zvxsketch::Add<MDLSketchWord>(sgroup, kSketch_SGroupRepeatCount, static_cast<int>(group->RepeatCount));
     else if (usage == kZVXBracketUsage_Component && group->ComponentOrder > 0)
-        Add<MDLSketchWord>(sgroup, kSketch_SGroupCompOrder, std::min(group->ComponentOrder, 256));
+        zvxsketch::Add<MDLSketchWord>(sgroup, kSketch_SGroupCompOrder, std::min(group->ComponentOrder, 256));
 }
 
 }  // namespace
@@ -454,12 +452,12 @@ std::unique_ptr<MDLSketchObjObj> BracketProperty(ZVXToSketch& converter, const s
             continue;
         auto data = std::make_unique<MDLSketchObjObj>(kSketch_Obj, kSketchObj_datasgroup);
         converter.ReadText(data.get(), text);
-        Add<MDLSketchWord>(data.get(), kSketch_Num_basis_objs, 1);
-        Add<MDLSketchWords>(data.get(), kSketch_Basis_objs)->values = {basis};
-        AddString(data.get(), kSketch_DataSgrpFieldName, property->Name);
-        Add<MDLSketchByte>(data.get(), kSketch_DataSgrpFieldType, 0);
-        AddString(data.get(), kSketch_DataSgrpUnits, "");
-        Add<MDLSketchByte>(data.get(), kSketch_DataSgrpTagAlign, 1);
+        zvxsketch::Add<MDLSketchWord>(data.get(), kSketch_Num_basis_objs, 1);
+        zvxsketch::Add<MDLSketchWords>(data.get(), kSketch_Basis_objs)->values = {basis};
+        zvxsketch::AddString(data.get(), kSketch_DataSgrpFieldName, property->Name);
+        zvxsketch::Add<MDLSketchByte>(data.get(), kSketch_DataSgrpFieldType, 0);
+        zvxsketch::AddString(data.get(), kSketch_DataSgrpUnits, "");
+        zvxsketch::Add<MDLSketchByte>(data.get(), kSketch_DataSgrpTagAlign, 1);
         return data;
     }
     return nullptr;
@@ -503,8 +501,8 @@ void ZVXToSketch::ReadNoncrossingBrackets(MDLSketchObj* receiver, const ZVXObjec
         return;
 
     auto mol = std::make_unique<MDLSketchObjObj>(kSketch_Obj, kSketchObj_mol);
-    auto* inner = Add<MDLSketchObj>(mol.get(), kSketch_BegSketch);
-    auto* innerCounter = Add<MDLSketchWord>(inner, kSketch_Totobjs, 0);
+    auto* inner = zvxsketch::Add<MDLSketchObj>(mol.get(), kSketch_BegSketch);
+    auto* innerCounter = zvxsketch::Add<MDLSketchWord>(inner, kSketch_Totobjs, 0);
     for (const auto& [tag, child] : group->ContainedObjects(kZVXObj_BracketedGroup))
         ReadNoncrossingBrackets(inner, container, dynamic_cast<const ZVXBracketedGroup*>(child), innerCounter,
                                 level + 1);
@@ -513,32 +511,32 @@ void ZVXToSketch::ReadNoncrossingBrackets(MDLSketchObj* receiver, const ZVXObjec
         const ZVXObject* parent = object ? object->GetParent() : nullptr;
         if (parent == nullptr || !writtenFragments.insert(parent->GetID()).second)
             continue;
-        auto* fragment = Add<MDLSketchObjObj>(inner, kSketch_Obj, kSketchObj_mol);
-        Add<MDLSketchWordPair>(fragment, kSketch_RxnAtch, -1, -1);
-        auto* sketch = Add<MDLSketchObj>(fragment, kSketch_BegSketch);
-        auto* sketchCounter = Add<MDLSketchWord>(sketch, kSketch_Totobjs, 0);
+        auto* fragment = zvxsketch::Add<MDLSketchObjObj>(inner, kSketch_Obj, kSketchObj_mol);
+        zvxsketch::Add<MDLSketchWordPair>(fragment, kSketch_RxnAtch, -1, -1);
+        auto* sketch = zvxsketch::Add<MDLSketchObj>(fragment, kSketch_BegSketch);
+        auto* sketchCounter = zvxsketch::Add<MDLSketchWord>(sketch, kSketch_Totobjs, 0);
         IDMap idMap;
         NumberMap numberMap;
         ReadSubObjs(parent, sketch, sketchCounter, idMap, numberMap, true, nullptr);
         innerCounter->value += 1;
-        AddFlag(sketch, kSketch_EndSketch);
+        zvxsketch::AddFlag(sketch, kSketch_EndSketch);
     }
 
     const int usage = Usage(group);
-    auto* attach = Add<MDLSketchSGroupNewAtch>(sgroup.get(), kSketch_SGroupNewAtch);
+    auto* attach = zvxsketch::Add<MDLSketchSGroupNewAtch>(sgroup.get(), kSketch_SGroupNewAtch);
     MDLSketchSGroupAtchData placeholder(kSketch_SGroupNewAtch);
     placeholder.value1 = -1;
     placeholder.value5 = 1;
     attach->attachments.push_back(placeholder);
     attach->value1 = attach->value2 = 1;
-    Add<MDLSketchByte>(sgroup.get(), kSketch_SGroupType, usage);
-    Add<MDLSketchByte>(sgroup.get(), kSketch_SGroupConfig, group->PolymerRepeatPattern);
+    zvxsketch::Add<MDLSketchByte>(sgroup.get(), kSketch_SGroupType, usage);
+    zvxsketch::Add<MDLSketchByte>(sgroup.get(), kSketch_SGroupConfig, group->PolymerRepeatPattern);
     UsageRecords(sgroup.get(), group, usage);
     if (level > 0)
-        Add<MDLSketchWord>(sgroup.get(), kSketch_SGroupNestLevel, level);
-    Add<MDLSketchWord>(sgroup.get(), kSketch_SGroupBracketWid, lip);
+        zvxsketch::Add<MDLSketchWord>(sgroup.get(), kSketch_SGroupNestLevel, level);
+    zvxsketch::Add<MDLSketchWord>(sgroup.get(), kSketch_SGroupBracketWid, lip);
     sgroup->AddSubObj(std::move(brackets));
-    Add<MDLSketchByte>(sgroup.get(), kSketch_SGroupBracketStyl, round ? 1 : 0);
+    zvxsketch::Add<MDLSketchByte>(sgroup.get(), kSketch_SGroupBracketStyl, round ? 1 : 0);
     inner->AddSubObj(std::move(sgroup));
     innerCounter->value += 1;
 
@@ -548,7 +546,7 @@ void ZVXToSketch::ReadNoncrossingBrackets(MDLSketchObj* receiver, const ZVXObjec
     }
     if (counter != nullptr)
         counter->value += 1;
-    AddFlag(inner, kSketch_EndSketch);
+    zvxsketch::AddFlag(inner, kSketch_EndSketch);
     receiver->AddSubObj(std::move(mol));
     handledBrackets.insert(group->GetID());
 }
@@ -606,11 +604,11 @@ void ZVXToSketch::ReadBracket(MDLSketchObj* receiver, NumberMap& numberMap, cons
     }
 
     const int usage = Usage(group);
-    auto* attach = Add<MDLSketchSGroupNewAtch>(sgroup.get(), kSketch_SGroupNewAtch);
+    auto* attach = zvxsketch::Add<MDLSketchSGroupNewAtch>(sgroup.get(), kSketch_SGroupNewAtch);
     attach->attachments = attachments;
     attach->value1 = attach->value2 = static_cast<int>(attachments.size());
-    Add<MDLSketchByte>(sgroup.get(), kSketch_SGroupType, usage);
-    Add<MDLSketchWord>(sgroup.get(), kSketch_SGroupBracketWid, lip);
+    zvxsketch::Add<MDLSketchByte>(sgroup.get(), kSketch_SGroupType, usage);
+    zvxsketch::Add<MDLSketchWord>(sgroup.get(), kSketch_SGroupBracketWid, lip);
     const std::vector<int> segmentCopy = segments;
     sgroup->AddSubObj(std::move(brackets));
     if (group->PolymerFlipType == kZVXPolymerFlipType_Flip && attachments.size() == 4 && inner.size() == 4) {
@@ -638,14 +636,14 @@ void ZVXToSketch::ReadBracket(MDLSketchObj* receiver, NumberMap& numberMap, cons
             write = true;
         }
         if (write)
-            Add<MDLSketchByteQuint>(sgroup.get(), kSketch_SGroupCorres)->values = values;
+            zvxsketch::Add<MDLSketchByteQuint>(sgroup.get(), kSketch_SGroupCorres)->values = values;
     }
     if (group->PolymerRepeatPattern != kZVXPolymerRepeatPattern_HeadToTail)
-        Add<MDLSketchByte>(sgroup.get(), kSketch_SGroupConfig, group->PolymerRepeatPattern);
+        zvxsketch::Add<MDLSketchByte>(sgroup.get(), kSketch_SGroupConfig, group->PolymerRepeatPattern);
     UsageRecords(sgroup.get(), group, usage);
     if (level > 0)
-        Add<MDLSketchWord>(sgroup.get(), kSketch_SGroupNestLevel, level);
-    Add<MDLSketchByte>(sgroup.get(), kSketch_SGroupBracketStyl, round ? 1 : 0);
+        zvxsketch::Add<MDLSketchWord>(sgroup.get(), kSketch_SGroupNestLevel, level);
+    zvxsketch::Add<MDLSketchByte>(sgroup.get(), kSketch_SGroupBracketStyl, round ? 1 : 0);
 
     MDLSketchObj* written = receiver->AddSubObj(std::move(sgroup));
     Number(written, counter, numberMap);

@@ -23,12 +23,12 @@ using vrProjection::Wrap;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * kPi;
+constexpr double kPerspectivePi = std::numbers::pi;
+constexpr double kPerspectiveTwoPi = 2.0 * kPerspectivePi;
 // The vertex angle from which a ring corner counts as straight or bent outward.
 constexpr double kStraight = 175.0 * kDegree;
 
-size_t Index(int i) { return static_cast<size_t>(i); }
+size_t PerspectiveIndex(int i) { return static_cast<size_t>(i); }
 
 bool SamePosition(const vrMolecule& mol, int a, int b)
 {
@@ -98,7 +98,7 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
     // Centres that an earlier reading (a Haworth ring) defined stay as they are.
     vrSet definedBefore(m_numAtoms);
     for (int a = 0; a < m_numAtoms; ++a)
-        if (vrIsOneOf(m_atoms.m_codes[Index(a)], {vrStereoCodes::P1, vrStereoCodes::P2}))
+        if (vrIsOneOf(m_atoms.m_codes[PerspectiveIndex(a)], {vrStereoCodes::P1, vrStereoCodes::P2}))
             definedBefore.SetMem(a);
 
     // Only a ring atom of three or four neighbours not defined before can take a code here: a
@@ -125,18 +125,18 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
             continue;
         const std::vector<int>& atoms = walk->GetItems();
         const std::vector<int>& bonds = walk->GetBonds();
-        std::vector<double> va(Index(n));
+        std::vector<double> va(PerspectiveIndex(n));
         for (int k = 0; k < n; ++k)
-            va[Index(k)] = walk->VertexAngle(k).Value();
+            va[PerspectiveIndex(k)] = walk->VertexAngle(k).Value();
 
         // Shape: one corner bent outward (neighbours drawn on one spot were refused as flat).
         int z = 0;
         for (int k = 1; k < n; ++k)
-            if (va[Index(k)] > va[Index(z)])
+            if (va[PerspectiveIndex(k)] > va[PerspectiveIndex(z)])
                 z = k;
-        if (va[Index(z)] < kPi || va[Index(z)] > 350.0 * kDegree)
+        if (va[PerspectiveIndex(z)] < kPerspectivePi || va[PerspectiveIndex(z)] > 350.0 * kDegree)
             continue;
-        auto angleFromZ = [&](int i) { return va[Index(Wrap(z + i, n))]; };
+        auto angleFromZ = [&](int i) { return va[PerspectiveIndex(Wrap(z + i, n))]; };
 
         bool chair = false;
         if (n == 6) {
@@ -157,8 +157,8 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
             bool oddAngle = false;
             for (int i = 1; i < n; ++i) {
                 const int k = Wrap(z + i, n);
-                const int v = atoms[Index(k)];
-                const double angle = va[Index(k)];
+                const int v = atoms[PerspectiveIndex(k)];
+                const double angle = va[PerspectiveIndex(k)];
                 if (angle >= kStraight || m_atoms.GetInterpretation(v) == vrGStereoInterpretations::Haworth)
                     continue;
                 bool coincides = false;
@@ -170,8 +170,8 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
                 }
                 if ((m_alf->BondsOfAtoms()[v] & fusionBonds).CountTotalBits() > 2)
                     continue;
-                const int before = bonds[Index(Wrap(k - 1, n))];
-                const int after = bonds[Index(k)];
+                const int before = bonds[PerspectiveIndex(Wrap(k - 1, n))];
+                const int after = bonds[PerspectiveIndex(k)];
                 if (n >= 7 &&
                     (mol.GetBond(before)->GetCode() == vrBondCodes::Double ||
                      mol.GetBond(after)->GetCode() == vrBondCodes::Double))
@@ -217,26 +217,27 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
 
         // The two tips: the most outward corner and the one across from it.
         int f = n % 2 == 0 ? Wrap(z + n / 2, n) : Wrap(z + (n - 1) / 2, n);
-        if (n % 2 == 1 && std::cos(va[Index(f)]) < std::cos(va[Index(Wrap(f + 1, n))]))
+        if (n % 2 == 1 && std::cos(va[PerspectiveIndex(f)]) < std::cos(va[PerspectiveIndex(Wrap(f + 1, n))]))
             f = Wrap(f + 1, n);
-        if (chair && va[Index(f)] < 270.0 * kDegree && ring.bonds.Intersects(bridgeBonds))
+        if (chair && va[PerspectiveIndex(f)] < 270.0 * kDegree && ring.bonds.Intersects(bridgeBonds))
             continue;
         auto meanX = [&](int k) {
-            return (mol.GetAtom(atoms[Index(Wrap(k - 1, n))])->GetPos().x + mol.GetAtom(atoms[Index(k)])->GetPos().x +
-                    mol.GetAtom(atoms[Index(Wrap(k + 1, n))])->GetPos().x) /
+            return (mol.GetAtom(atoms[PerspectiveIndex(Wrap(k - 1, n))])->GetPos().x +
+                    mol.GetAtom(atoms[PerspectiveIndex(k)])->GetPos().x +
+                    mol.GetAtom(atoms[PerspectiveIndex(Wrap(k + 1, n))])->GetPos().x) /
                 3.0;
         };
         const int right = meanX(z) > meanX(f) ? z : f;
         const int left = right == z ? f : z;
-        std::vector<int> level(Index(n));
+        std::vector<int> level(PerspectiveIndex(n));
         for (int k = 0; k < n; ++k) {
             auto steps = [&](int tip) {
                 const int d = Wrap(k - tip, n);
                 return std::min(d, n - d);
             };
-            level[Index(k)] = std::min(steps(left), steps(right));
+            level[PerspectiveIndex(k)] = std::min(steps(left), steps(right));
         }
-        auto levelOf = [&](int atom) { return level[Index(walk->AtomsIndex(atom))]; };
+        auto levelOf = [&](int atom) { return level[PerspectiveIndex(walk->AtomsIndex(atom))]; };
 
         // Front-edge wedges.
         bool consistentMark = false, inconsistentMark = false;
@@ -246,8 +247,8 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
                 const int k = Wrap(left + i, n);
                 if (k == right)
                     firstHalf = false;
-                const int u = atoms[Index(k)];
-                const vrBond& bond = *mol.GetBond(bonds[Index(k)]);
+                const int u = atoms[PerspectiveIndex(k)];
+                const vrBond& bond = *mol.GetBond(bonds[PerspectiveIndex(k)]);
                 if (bond.GetGStereo() == vrGStereo::Up && levelOf(bond.GetAtom1()) != levelOf(bond.GetAtom2())) {
                     const bool consistent = (levelOf(bond.GetAtom2()) < levelOf(bond.GetAtom1())) == firstHalf;
                     (consistent ? consistentMark : inconsistentMark) = true;
@@ -275,32 +276,33 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
         }
 
         // Centres.
-        const int leftTip = atoms[Index(left)];
-        const int rightTip = atoms[Index(right)];
+        const int leftTip = atoms[PerspectiveIndex(left)];
+        const int rightTip = atoms[PerspectiveIndex(right)];
         bool firstHalf = true;
         for (int i = 0; i < n; ++i) {
             const int k = Wrap(left + i, n);
             if (k == right)
                 firstHalf = false;
-            const int o = atoms[Index(k)];
+            const int o = atoms[PerspectiveIndex(k)];
             const vrAdj::Atchs& list = m_adj->GetAtchs(o);
             const int count = list.Count();
             if (definedBefore.IsMem(o) || (count != 3 && count != 4))
                 continue;
-            const int previous = atoms[Index(Wrap(k - 1, n))];
-            const int next = atoms[Index(Wrap(k + 1, n))];
-            const bool bentIn = va[Index(k)] < kStraight;
+            const int previous = atoms[PerspectiveIndex(Wrap(k - 1, n))];
+            const int next = atoms[PerspectiveIndex(Wrap(k + 1, n))];
+            const bool bentIn = va[PerspectiveIndex(k)] < kStraight;
 
             // The direction the ring runs at o, from which up and down are told apart.
             double reference, tolerance;
             if (k == left || k == right) {
-                reference = walk->VertexBisector(k) - (k == left ? kPi : 0.0);
+                reference = walk->VertexBisector(k) - (k == left ? kPerspectivePi : 0.0);
                 tolerance = 20.0 * kDegree;
             } else {
-                const int q = level[Index(Wrap(k - 1, n))] > level[Index(Wrap(k + 1, n))] ? previous : next;
+                const int q =
+                    level[PerspectiveIndex(Wrap(k - 1, n))] > level[PerspectiveIndex(Wrap(k + 1, n))] ? previous : next;
                 reference = vrAtoA_Angle(mol, q, o);
                 if (vrDistAASquared(mol, o, leftTip, k2Dimensions) < vrDistAASquared(mol, q, leftTip, k2Dimensions))
-                    reference += kPi;
+                    reference += kPerspectivePi;
                 tolerance = 10.0 * kDegree;
             }
 
@@ -316,7 +318,8 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
                 if (ring.bonds.IsMem(jb))
                     continue;
                 const double t = vrAngle::Normalize(vrAtoA_Angle(mol, o, list.Atom(j)) - reference);
-                if ((t >= tolerance && t <= kPi - tolerance) || (t >= kPi + tolerance && t <= kTwoPi - tolerance))
+                if ((t >= tolerance && t <= kPerspectivePi - tolerance) ||
+                    (t >= kPerspectivePi + tolerance && t <= kPerspectiveTwoPi - tolerance))
                     verticals.push_back({list.Atom(j), std::sin(t)});
                 else
                     side = list.Atom(j);
@@ -348,13 +351,13 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
                 if (x == down)
                     b = !b;
                 bool turned = false;
-                if (count == 4 && va[Index(left)] < kStraight && m_alf->AtomsOfAtoms()[o].IsMem(leftTip) &&
+                if (count == 4 && va[PerspectiveIndex(left)] < kStraight && m_alf->AtomsOfAtoms()[o].IsMem(leftTip) &&
                     bentIn == firstHalf) {
                     b = !b;
                     turned = true;
                 }
-                if (!turned && count == 4 && va[Index(right)] < kStraight && m_alf->AtomsOfAtoms()[o].IsMem(rightTip) &&
-                    bentIn != firstHalf) {
+                if (!turned && count == 4 && va[PerspectiveIndex(right)] < kStraight &&
+                    m_alf->AtomsOfAtoms()[o].IsMem(rightTip) && bentIn != firstHalf) {
                     b = !b;
                     turned = true;
                 }
@@ -402,13 +405,13 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
             if (!accepted)
                 continue;
 
-            vrStereoCode& code = m_atoms.m_codes[Index(o)];
+            vrStereoCode& code = m_atoms.m_codes[PerspectiveIndex(o)];
             if (undetermined) {
                 code = vrStereoCodes::Unspecified;
-                m_atoms.m_interpretations[Index(o)] = vrGStereoInterpretations::Perspective;
+                m_atoms.m_interpretations[PerspectiveIndex(o)] = vrGStereoInterpretations::Perspective;
             } else if (c0 == vrStereoCodes::Unspecified && AmbiguousAtomsToWrite().IsMem(o) &&
                        i0 == vrGStereoInterpretations::Perspective) {
-                m_atoms.m_interpretations[Index(o)] = vrGStereoInterpretations::Perspective;
+                m_atoms.m_interpretations[PerspectiveIndex(o)] = vrGStereoInterpretations::Perspective;
             } else {
                 if ((c0 == vrStereoCodes::P2 && !b) || (c0 == vrStereoCodes::P1 && b)) {
                     code = vrStereoCodes::Unspecified;
@@ -416,7 +419,7 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
                 } else {
                     code = b ? vrStereoCodes::P2 : vrStereoCodes::P1;
                 }
-                m_atoms.m_interpretations[Index(o)] = vrGStereoInterpretations::Perspective;
+                m_atoms.m_interpretations[PerspectiveIndex(o)] = vrGStereoInterpretations::Perspective;
             }
             const bool defined = code == vrStereoCodes::P1 || code == vrStereoCodes::P2;
             const vrStereoCode own = model.GetCode();
@@ -435,7 +438,7 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
                         ++exoCount;
                     }
                 if (exoCount == 1 && mol.GetBond(list.Bond(exo))->GetGStereo() != vrGStereo::NoStereo &&
-                    order.AngleSurrounding(order.Find(list.Atom(exo))) > kPi)
+                    order.AngleSurrounding(order.Find(list.Atom(exo))) > kPerspectivePi)
                     AmbiguousAtomsToWrite().SetMem(o);
             }
         }

@@ -26,9 +26,9 @@ using vrProjection::Wrap;
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kProjectionTwoPi = 2.0 * std::numbers::pi;
 
-size_t Index(int i) { return static_cast<size_t>(i); }
+size_t ProjectionIndex(int i) { return static_cast<size_t>(i); }
 
 const vrPoint3D& Pos(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetPos(); }
 
@@ -36,7 +36,7 @@ const vrPoint3D& Pos(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)
 double GapAfter(const vrCircularlyOrderedSubstituents& order, int position)
 {
     const double w = vrProjection::GapWidth(order, position);
-    return std::abs(w) < vrAngle::kEqualityTolerance ? kTwoPi : w;
+    return std::abs(w) < vrAngle::kEqualityTolerance ? kProjectionTwoPi : w;
 }
 
 // The angle that a neighbour takes round a centre (from the neighbour before it to the one after
@@ -113,7 +113,7 @@ double vrProjection::GapWidth(const vrCircularlyOrderedSubstituents& order, int 
 {
     const int n = order.Count();
     const double w = order.Entry(Wrap(position, n)).angle - order.Entry(Wrap(position + 1, n)).angle;
-    return w < 0.0 ? w + kTwoPi : w;
+    return w < 0.0 ? w + kProjectionTwoPi : w;
 }
 
 int DirectedStereoType(const vrMolecule& mol, int atom, int neighbour)
@@ -203,7 +203,7 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
         if (n == 3) {
             bool flat = false;
             for (int k = 0; k < n; ++k)
-                flat = flat || std::abs(std::sin(edges[Index(k)].Value())) <= sin5;
+                flat = flat || std::abs(std::sin(edges[ProjectionIndex(k)].Value())) <= sin5;
             if (!flat)
                 continue;
         }
@@ -211,7 +211,8 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
         // means an ordinary polygon whose substituents merely happen to stand upright.
         bool shaped = true;
         for (int k = 0; k < n && shaped; ++k)
-            shaped = !IsNearVertical(edges[Index(k)].Value()) && !InDegrees(walk->VertexAngle(k).Value(), 170.0, 190.0);
+            shaped = !IsNearVertical(edges[ProjectionIndex(k)].Value()) &&
+                !InDegrees(walk->VertexAngle(k).Value(), 170.0, 190.0);
         if (!shaped)
             continue;
 
@@ -219,15 +220,15 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
         int d = 0;
         bool c = false;
         for (int k = 0; k < n; ++k) {
-            const int g = atoms[Index(k)];
+            const int g = atoms[ProjectionIndex(k)];
             const vrAdj::Atchs& list = m_adj->GetAtchs(g);
             const int count = list.Count();
             if (count == 4 && fusionAtoms.IsMem(g) && ringsOfAtom(g) == 3)
                 continue;
             if (count != 3 && count != 4)
                 continue;
-            const int previousBond = bonds[Index(Wrap(k - 1, n))];
-            const int nextBond = bonds[Index(k)];
+            const int previousBond = bonds[ProjectionIndex(Wrap(k - 1, n))];
+            const int nextBond = bonds[ProjectionIndex(k)];
             for (int j = 0; j < count; ++j) {
                 const int jb = list.Bond(j);
                 const int a = list.Atom(j);
@@ -254,7 +255,7 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
                 const double o = (fusion ? 30.0 : 16.0) * kDegree;
                 const double bisector = vrAngle::Normalize(walk->VertexBisector(k));
                 const double nDiff = vrAngle::Normalize(m - bisector);
-                if (nDiff < o || nDiff > kTwoPi - o)
+                if (nDiff < o || nDiff > kProjectionTwoPi - o)
                     continue;
                 const bool verticalBisector = (bisector > 80.0 * kDegree && bisector < 100.0 * kDegree) ||
                     (bisector > 260.0 * kDegree && bisector < 280.0 * kDegree);
@@ -288,9 +289,9 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
                         return false;
                     };
                     const double previousDirection =
-                        vrAngle::Normalize(edges[Index(Wrap(k - 1, n))].Value() + std::numbers::pi);
+                        vrAngle::Normalize(edges[ProjectionIndex(Wrap(k - 1, n))].Value() + std::numbers::pi);
                     q = smallRingHolds(previousBond, previousDirection) ||
-                        smallRingHolds(nextBond, edges[Index(k)].Value());
+                        smallRingHolds(nextBond, edges[ProjectionIndex(k)].Value());
                 }
                 if (!q && fusion && fusionBonds.IsMem(previousBond) && fusionBonds.IsMem(nextBond)) {
                     const vrSet holding = ri.GetBondsRings(jb, vrRingInfo::kSSSRAndExtended);
@@ -313,7 +314,7 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
                     // A substituent drawn on the ring's inner side of the atom.
                     vrCircularlyOrderedSubstituents order;
                     order.Initialize(mol, g, qk::CW_Clockwise);
-                    const int p = order.Find(atoms[Index(Wrap(k - 1, n))]);
+                    const int p = order.Find(atoms[ProjectionIndex(Wrap(k - 1, n))]);
                     if (p >= 0 && order.Entry(Wrap(p + 1, order.Count())).atom == a && !w && !h2)
                         c = true;
                 }
@@ -327,11 +328,11 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
         // Front edge: wedged ring bonds say which edge is nearer the viewer.
         bool f1 = false, f2 = false;
         for (int k = 0; k < n; ++k) {
-            const vrBond& bond = *mol.GetBond(bonds[Index(k)]);
+            const vrBond& bond = *mol.GetBond(bonds[ProjectionIndex(k)]);
             if (bond.GetGStereo() != vrGStereo::Up)
                 continue;
-            const double alpha = edges[Index(k)].Value();
-            const int start = atoms[Index(k)];
+            const double alpha = edges[ProjectionIndex(k)].Value();
+            const int start = atoms[ProjectionIndex(k)];
             bool consistent;
             if (InDegrees(alpha, 190.0, 350.0))
                 consistent = start == bond.GetAtom2();
@@ -344,7 +345,7 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
 
         // Second pass: the configuration of every ring atom with a substituent up or down.
         for (int k = 0; k < n; ++k) {
-            const int g = atoms[Index(k)];
+            const int g = atoms[ProjectionIndex(k)];
             const vrAdj::Atchs& list = m_adj->GetAtchs(g);
             const int count = list.Count();
             if (count != 3 && count != 4)
@@ -377,8 +378,8 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
             const int cAtom = up >= 0 ? up : down;
             if (cAtom < 0 && side < 0)
                 continue;
-            const int p = atoms[Index(Wrap(k - 1, n))];
-            const int qn = atoms[Index(Wrap(k + 1, n))];
+            const int p = atoms[ProjectionIndex(Wrap(k - 1, n))];
+            const int qn = atoms[ProjectionIndex(Wrap(k + 1, n))];
             const vrPoint3D& gp = Pos(mol, g);
             const double pdx = Pos(mol, p).x - gp.x, pdy = Pos(mol, p).y - gp.y;
             const double ndx = Pos(mol, qn).x - gp.x, ndy = Pos(mol, qn).y - gp.y;
@@ -409,13 +410,13 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
 
             const vrStereo_sp3 model(mol, g, m_rings);
             AbsorbOneTetrahedralStereocenter(model);
-            vrStereoCode& code = m_atoms.m_codes[Index(g)];
+            vrStereoCode& code = m_atoms.m_codes[ProjectionIndex(g)];
             if (code == vrStereoCodes::Incapable)
                 continue;
             if (spiro.IsMem(g) && (code == vrStereoCodes::P1 || code == vrStereoCodes::P2))
                 continue;
             code = wavy ? vrStereoCodes::Unspecified : (b ? vrStereoCodes::P2 : vrStereoCodes::P1);
-            m_atoms.m_interpretations[Index(g)] = vrGStereoInterpretations::Haworth;
+            m_atoms.m_interpretations[ProjectionIndex(g)] = vrGStereoInterpretations::Haworth;
             // Front-edge wedges pointing both ways contradict each other (a glucose ring with one
             // of them turned round).
             AmbiguousAtomsToWrite().SetMem(g, f1 && f2);
@@ -444,7 +445,7 @@ void vrGraphicalStereo::PerceiveFischer()
     auto isCarbon = [&](int atom) { return atom >= 0 && mol.GetAtom(atom)->GetElement() == 6; };
 
     for (int i = 0; i < m_numAtoms; ++i) {
-        const vrStereoCode code = m_atoms.m_codes[Index(i)];
+        const vrStereoCode code = m_atoms.m_codes[ProjectionIndex(i)];
         if (code == vrStereoCodes::P1 || code == vrStereoCodes::P2 || ringAtoms.IsMem(i))
             continue;
         const vrAtom* atom = mol.GetAtom(i);
@@ -528,12 +529,12 @@ void vrGraphicalStereo::PerceiveFischer()
 
         const vrStereo_sp3 model(mol, i, m_rings);
         AbsorbOneTetrahedralStereocenter(model);
-        vrStereoCode& found = m_atoms.m_codes[Index(i)];
+        vrStereoCode& found = m_atoms.m_codes[ProjectionIndex(i)];
         if (found == vrStereoCodes::Incapable)
             continue;
         const bool either = tu == 3 || tl == 3 || tlf == 3 || tr == 3;
         found = either ? vrStereoCodes::Unspecified : (b ? vrStereoCodes::P1 : vrStereoCodes::P2);
-        m_atoms.m_interpretations[Index(i)] = vrGStereoInterpretations::Fischer;
+        m_atoms.m_interpretations[ProjectionIndex(i)] = vrGStereoInterpretations::Fischer;
         AmbiguousAtomsToWrite().SetMem(i, xb && !xa);
     }
 }

@@ -14,16 +14,16 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kTransitTwoPi = 6.283185307179586;
 constexpr double kDegrees = 57.29577951308232;
 constexpr double kConvexLimit = 3.0543261909900767;  // 175 degrees
 
 double Normalized(double a)
 {
     while (a < 0.0)
-        a += kTwoPi;
-    while (a >= kTwoPi)
-        a -= kTwoPi;
+        a += kTransitTwoPi;
+    while (a >= kTransitTwoPi)
+        a -= kTransitTwoPi;
     return a;
 }
 
@@ -284,7 +284,7 @@ vrAngle vrRingTransit_WithAngles::VertexAngle(int k) const
     const double dNext = m_angles[static_cast<size_t>(((k % m_size) + m_size) % m_size)].Value();
     double sweep = dNext - dPrev;
     if (std::abs(sweep) < vrAngle::kEqualityTolerance)
-        sweep = kTwoPi;
+        sweep = kTransitTwoPi;
     return vrAngle(Normalized(sweep));
 }
 

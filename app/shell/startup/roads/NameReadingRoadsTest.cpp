@@ -238,4 +238,32 @@ TEST_F(NameReadingRoad, SulfoxideSelenopheneAndPhenoPrefixNamesBecomeTheirStruct
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// A group before an amide group of a compound prefix goes on its nitrogen (a urea), the methyls
+// of "dimethylaminomethyl" on the amino nitrogen and those of "dimethylacetamide" on the amide
+// nitrogen (the formulas alone do not tell these apart; the unit tests judge the structures); a stated
+// oxidation state and the thio of a thio replacement are never "corrected" into other words
+// (platinum(IV), "2-thiethanol"): the name is refused, and no correction is offered.
+TEST_F(NameReadingRoad, CompoundPrefixUreaReadsAndStatedWordsAreNotCorrectedAway)
+{
+    const Row rows[] = {
+        {"2-(phenylcarbamoylamino)acetic acid", 14, "Chemical Formula: C9H10N2O3"},
+        {"4-(dimethylaminomethyl)phenol", 11, "Chemical Formula: C9H13NO"},
+        {"dimethylacetamide", 6, "Chemical Formula: C4H9NO"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+    for (const char* name : {"2-Thioethanol", "platinum(VI) chloride"}) {
+        ASSERT_EQ(RunNamed("newDocument"), 0);
+        Document* front = FrontDocument();
+        const std::size_t before = compat::ShownAlerts().size();
+        ConvertName(name);
+        EXPECT_EQ(CountPageObjects(front).atoms, 0) << name;
+        const std::vector<std::string> alerts = AlertsSince(before);
+        EXPECT_EQ(alerts.size(), 1u) << name << ": " << ::testing::PrintToString(alerts);
+        for (const std::string& alert : alerts)
+            EXPECT_TRUE(alert.find("thiethanol") == std::string::npos && alert.find("(iv)") == std::string::npos)
+                << alert;
+        alertsBefore = compat::ShownAlerts().size();
+    }
+}
+
 }  // namespace namereadingroad
