@@ -5,119 +5,18 @@
 # top of the checkout.
 set(TOLVARINE_LIBRARY_ALONE
   app/analysis/Src/AbtBridge.cpp
-  app/objects/Src/AltGroupObject.cpp
-  app/objects/Src/ArrowBlock.cpp
-  app/objects/Src/ArrowDraw.cpp
-  app/objects/Src/ArrowExchange.cpp
-  app/objects/Src/ArrowHeads.cpp
-  app/objects/Src/ArrowHits.cpp
-  app/objects/Src/ArrowObject.cpp
-  app/objects/Src/ArrowShaft.cpp
-  app/objects/Src/BracketAnalysis.cpp
-  app/objects/Src/BracketObject.cpp
-  app/objects/Src/CurveJoining.cpp
-  app/objects/Src/CurveStyleCommands.cpp
-  app/objects/Src/CurveStyleStats.cpp
-  app/objects/Src/GenericStructureEnumerator.cpp
-  app/objects/Src/GraphicShapeObjects.cpp
-  app/objects/Src/GraphicShapes.cpp
-  app/objects/Src/LabelContraction.cpp
-  app/objects/Src/LabelExpansion.cpp
-  app/objects/Src/LabelFormula.cpp
-  app/objects/Src/LabelParserText.cpp
-  app/objects/Src/ObjectTagObject.cpp
-  app/objects/Src/SplineCurve.cpp
-  app/objects/Src/SplineCurveGeometry.cpp
-  app/objects/Src/StoichiometryGrid.cpp
-  app/objects/Src/StructureCommands.cpp
-  app/objects/Src/SymbolObject.cpp
-  app/objects/Src/TableDialogs.cpp
-  app/objects/Src/TextStyleCommands.cpp
-  app/objects/Src/TextTyping.cpp
   app/objects/Src/ZVTextObjectPlacing.cpp
-  app/objects/Src/bioshapes/BioShapeObject.cpp
-  app/objects/Src/bioshapes/BioShapeTracking.cpp
-  app/objects/Src/bioshapes/OrnamentedShapes.cpp
-  app/objects/Src/dialogs/NicknameDialogs.cpp
-  app/objects/Src/geometry/ConstraintObjects.cpp
-  app/objects/Src/geometry/GeometryObjects.cpp
-  app/objects/Src/nmr/NMRResultDocument.cpp
-  app/objects/Src/plasmid/PlasmidEditing.cpp
-  app/objects/Src/plasmid/PlasmidExchange.cpp
-  app/objects/Src/plasmid/PlasmidMap.cpp
-  app/objects/Src/plasmid/PlasmidTracking.cpp
-  app/objects/Src/plates/GelPlate.cpp
-  app/objects/Src/plates/PlateCore.cpp
-  app/objects/Src/plates/PlateItems.cpp
-  app/objects/Src/plates/PlateTracking.cpp
-  app/objects/Src/plates/TLCPlate.cpp
-  app/objects/Src/sequences/ResidueButtons.cpp
-  app/objects/Src/sequences/SequenceCommands.cpp
-  app/objects/Src/sequences/SequenceDisplay.cpp
-  app/objects/Src/sequences/SequenceEditing.cpp
   app/objects/templates/Src/TemplateEditorWindow.cpp
-  app/objects/templates/Src/TemplateManager.cpp
-  app/objects/templates/Src/VoskLayout.cpp
   app/platform/Src/CwOffscreenPort.cpp
   app/platform/Src/CwPict.cpp
   app/platform/Src/CwPortMacCarbon.cpp
   app/platform/Src/CwPortMacCarbonText.cpp
   app/platform/Src/CwScrollbar.cpp
-  app/platform/Src/CwToolBarPositions.cpp
   app/platform/Src/PlatformGlue.cpp
-  app/platform/Src/PreferenceStore.cpp
-  app/shell/Src/ClipboardPaste.cpp
-  app/shell/Src/DocumentKeystrokes.cpp
-  app/shell/Src/DocumentSettingsCommit.cpp
-  app/shell/Src/DocumentSettingsDialogModel.cpp
-  app/shell/Src/ExportDispatcher.cpp
-  app/shell/Src/PDFExtender.cpp
-  app/shell/Src/PostScriptStreamSinkMac.cpp
-  app/shell/Src/PreferenceItems.cpp
-  app/shell/Src/SaveRoad.cpp
-  app/shell/Src/ShellServices.cpp
-  app/shell/Src/TiffExport.cpp
-  app/shell/context/Src/ContextAtomCommands.cpp
-  app/shell/context/Src/ContextMenuEntry.cpp
-  app/shell/context/Src/ContextObjectCommands.cpp
-  app/shell/context/Src/ContextPlateCommands.cpp
   app/shell/context/Src/ContextRegistrations.cpp
-  app/shell/context/Src/ContextSpelling.cpp
-  app/shell/dialogs/Src/SettingsWindows.cpp
   app/shell/gui/Src/GuiMenuBar.cpp
-  app/shell/palettes/Src/AboutBox.cpp
-  app/shell/palettes/Src/AnalysisPalette.cpp
-  app/shell/palettes/Src/ChemicalPropertiesPalette.cpp
-  app/shell/scripting/Src/ScriptingEvents.cpp
-  app/shell/scripting/Src/ScriptingObjectModel.cpp
-  app/shell/scripting/Src/ScriptingReading.cpp
-  app/shell/startup/Src/FolderMenus.cpp
-  app/shell/startup/Src/SettingsCommands.cpp
-  app/shell/web/online/Src/MacBrowserModel.cpp
-  app/shell/web/online/Src/OnlineMenu.cpp
-  app/view/Src/ArrowShapingTrackers.cpp
-  app/view/Src/ArrowTrackers.cpp
-  app/view/Src/BracketToolTracker.cpp
-  app/view/Src/CaptionNavigation.cpp
-  app/view/Src/ChainTools.cpp
-  app/view/Src/DocumentOpening.cpp
-  app/view/Src/DocumentPrint.cpp
-  app/view/Src/DocumentRulers.cpp
-  app/view/Src/DocumentZoom.cpp
-  app/view/Src/FreehandCurveFit.cpp
-  app/view/Src/GraphicToolTracker.cpp
-  app/view/Src/HoverCursor.cpp
-  app/view/Src/MassFragmentationTrackers.cpp
-  app/view/Src/ReactionMapTracker.cpp
-  app/view/Src/RingTool.cpp
-  app/view/Src/SelectionChargeEffects.cpp
-  app/view/Src/StructureMoves.cpp
-  app/view/Src/StructureTools.cpp
-  app/view/Src/SymbolTracker.cpp
   app/view/Src/TitleDrawer.cpp
   engines/properties/Src/Wm54Chirality.cpp
-  plugin/Src/FauxScrollbar.cpp
-  plugin/Src/ZVPExports.cpp
 )
 # Listed by hand: sources that read the chemistry core's headers, whose Tristate is not the app
 # model's, in libraries whose other sources read the app model's; and a file-local function

@@ -372,3 +372,5 @@ void FauxScrollbar::TrackThumb(CwScrollbarClient* client, CwPortMacCarbon* port,
     client->HandleScrollbarThumbScroll(base, this);
     port->FlushBuffer();
 }
+
+#undef FAUX_IMAGE

@@ -139,3 +139,5 @@ ZVP_EXPORT std::int32_t ZVP_GetAnalysis(void* handle, std::int32_t selection, ch
 }
 
 }  // extern "C"
+
+#undef ZVP_EXPORT

@@ -29,10 +29,10 @@ constexpr std::int16_t kFormulaFace = 96;
 constexpr char kCarriageReturn = 13;
 
 // Tools that act on a group: eraser, lasso, text and the group tool itself.
-constexpr int kEraserTool = 5;
+constexpr int kAltEraserToolId = 5;
 constexpr int kLassoTool = 6;
-constexpr int kTextTool = 11;
-constexpr int kAltGroupTool = 12;
+constexpr int kAltTextToolId = 11;
+constexpr int kAltGroupToolId = 12;
 
 using Rect = ZVObject::Rect;
 using Point = ZVObject::Point;
@@ -42,7 +42,7 @@ Point Apply(const qk::MatrixTemplate2D<double>& m, const Point& p)
     return {m.a * p.x + m.c * p.y + m.e, m.b * p.x + m.d * p.y + m.f, p.z};
 }
 
-Rect Normalised(Rect r)
+Rect NormalisedAltRect(Rect r)
 {
     if (r.left > r.right)
         std::swap(r.left, r.right);
@@ -51,7 +51,7 @@ Rect Normalised(Rect r)
     return r;
 }
 
-Rect Grown(const Rect& r, double by) { return Rect(r.top - by, r.left - by, r.bottom + by, r.right + by); }
+Rect GrownAltFrame(const Rect& r, double by) { return Rect(r.top - by, r.left - by, r.bottom + by, r.right + by); }
 
 Rect MoveRect(const Rect& r, double dx, double dy)
 {
@@ -65,7 +65,7 @@ bool SameRect(const Rect& a, const Rect& b)
 }
 
 // The rectangle lies inside the other: its clamped intersection with it is itself.
-bool IsWithin(const Rect& inner, const Rect& outer)
+bool IsWithinAltFrame(const Rect& inner, const Rect& outer)
 {
     Rect cut(std::max(inner.top, outer.top), std::max(inner.left, outer.left), std::min(inner.bottom, outer.bottom),
              std::min(inner.right, outer.right));
@@ -144,18 +144,18 @@ Rect AltGroupObject::GetBoundsWithoutTags() const
     Rect r(m_textFrame.top, m_textFrame.left, m_groupFrame.bottom, RightEdge());
     if (GetWrapWidth() > 0)
         r.right = std::max(r.right, GetPos().x + GetWrapWidth() + 200);
-    return Normalised(Grown(r, lw));
+    return NormalisedAltRect(GrownAltFrame(r, lw));
 }
 
 Rect AltGroupObject::TextBoxInternBounds() const
 {
     const double t = GetInternTolerance();
     const double hw = HalfWidth();
-    return Normalised(
+    return NormalisedAltRect(
         Rect(m_textFrame.top - t - hw, m_textFrame.left - t - hw, m_textFrame.bottom + hw, RightEdge() + t + hw));
 }
 
-Rect AltGroupObject::GetBoundsForContainment() const { return Grown(m_groupFrame, GetPropLineWid()); }
+Rect AltGroupObject::GetBoundsForContainment() const { return GrownAltFrame(m_groupFrame, GetPropLineWid()); }
 
 bool AltGroupObject::Near(const Point& p) const
 {
@@ -176,7 +176,7 @@ bool AltGroupObject::IsHitByTool(ToolID tool, const Point&, bool, bool) const
     if (IsSelected())
         return false;
     const int t = static_cast<int>(tool);
-    return t == kEraserTool || t == kLassoTool || t == kTextTool || t == kAltGroupTool;
+    return t == kAltEraserToolId || t == kLassoTool || t == kAltTextToolId || t == kAltGroupToolId;
 }
 
 // ---- editing ----
@@ -260,7 +260,7 @@ void AltGroupObject::Transform(const Matrix& m)
             auto map = [&m](const Rect& r) {
                 const Point tl = Apply(m, Point(r.left, r.top, 0));
                 const Point br = Apply(m, Point(r.right, r.bottom, 0));
-                return Normalised(Rect(tl.y, tl.x, br.y, br.x));
+                return NormalisedAltRect(Rect(tl.y, tl.x, br.y, br.x));
             };
             m_textFrame = map(m_textFrame);
             m_groupFrame = map(m_groupFrame);
@@ -371,7 +371,7 @@ void AltGroupObject::DrawGraphicPS(PostScriptSink* sink) const
     sink->PScolor(GetColor());
     const DocScale* scale = GetScale();
     auto toCur = [scale](const Rect& r) {
-        const Rect n = Normalised(r);
+        const Rect n = NormalisedAltRect(r);
         if (scale != nullptr)
             return scale->InternToCurRect(n);
         return qk::RectTemplate<long>(std::lround(n.top), std::lround(n.left), std::lround(n.bottom),
@@ -394,7 +394,7 @@ void AltGroupObject::DrawNonGraphicPS(PostScriptSink* sink) const
         ZVTextObjectOf<ZVAltGroup>::DrawNonGraphicPS(sink);
 }
 
-void AltGroupObject::SetPaletteTool() const { ZvServices::Tools()->SetLastTool(kAltGroupTool, 0); }
+void AltGroupObject::SetPaletteTool() const { ZvServices::Tools()->SetLastTool(kAltGroupToolId, 0); }
 
 std::unique_ptr<ZVXObject> AltGroupObject::WriteZVX(const ZvSelection&, std::int32_t&) const { return nullptr; }
 
@@ -482,7 +482,7 @@ std::int16_t AltGroupParser::Parse(const ZVAltGroup* group)
     std::unique_ptr<BracketAnalyzer> brackets;
     if (page != nullptr)
         brackets = std::make_unique<BracketAnalyzer>(page->AllObjects());
-    const Rect bounds = Grown(group->GetGroupFrame(), group->GetPropLineWid());
+    const Rect bounds = GrownAltFrame(group->GetGroupFrame(), group->GetPropLineWid());
     while (!content.empty()) {
         ZVAtom* atom = nullptr;
         for (ZVObject* object : content)
@@ -502,7 +502,7 @@ std::int16_t AltGroupParser::Parse(const ZVAltGroup* group)
         if (outside)
             result = kReachesOutside;
         content.Subtract(fragment);
-        if (!IsWithin(fragment.GetRect(), bounds)) {
+        if (!IsWithinAltFrame(fragment.GetRect(), bounds)) {
             result = kReachesOutside;
             continue;
         }

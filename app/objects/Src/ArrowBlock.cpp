@@ -12,7 +12,9 @@
 
 namespace {
 
-using namespace arrowgeom;
+using arrowgeom::Length3;
+using arrowgeom::NearestOnLine;
+using arrowgeom::PlaneDistance;
 
 using Point = ZVObject::Point;
 

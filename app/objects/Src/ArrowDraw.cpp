@@ -20,7 +20,11 @@
 
 namespace {
 
-using namespace arrowgeom;
+using arrowgeom::FullOr;
+using arrowgeom::NearestOnLine;
+using arrowgeom::Rect;
+using arrowgeom::Rescaled;
+using arrowgeom::RoundHalfAway;
 
 using Point = ZVObject::Point;
 

@@ -16,14 +16,15 @@
 
 namespace {
 
-using namespace arrowgeom;
+using arrowgeom::IsHead;
+using arrowgeom::Rect;
 
 using Point = ZVObject::Point;
 
 // Exchange coordinates: 1/65536 point, a document unit being 20 of them.
-ZVXCoordinate ToFixed(double v) { return static_cast<ZVXCoordinate>(v * 65536.0 / 20.0); }
+ZVXCoordinate ToArrowFixed(double v) { return static_cast<ZVXCoordinate>(v * 65536.0 / 20.0); }
 double FromFixed(ZVXCoordinate v) { return v * 20.0 / 65536.0; }
-ZVXPoint3D ToFixed(const Point& p) { return ZVXPoint3D{ToFixed(p.x), ToFixed(p.y), ToFixed(p.z)}; }
+ZVXPoint3D ToArrowFixed(const Point& p) { return ZVXPoint3D{ToArrowFixed(p.x), ToArrowFixed(p.y), ToArrowFixed(p.z)}; }
 Point FromFixed(const ZVXPoint3D& p) { return Point(FromFixed(p.x), FromFixed(p.y), FromFixed(p.z)); }
 
 // Hundredths, as the format stores sizes, rounded half away from zero and wrapping to 16 bits:
@@ -112,8 +113,8 @@ void ZVArrowObject::WriteZVX(const ZvSelection&, std::int32_t&, ZVXGraphicObject
     const ArrowSettings& s = m_settings;
     if (GetIndex() >= 0)
         node->zOrder.Set(static_cast<std::uint16_t>(GetIndex()));
-    node->Head3D.Set(ToFixed(m_head));
-    node->Tail3D.Set(ToFixed(GetTailPoint()));
+    node->Head3D.Set(ToArrowFixed(m_head));
+    node->Tail3D.Set(ToArrowFixed(GetTailPoint()));
     node->lineType = ZVXLineType(node->lineType | (s.dashed ? kZVXLineType_Dashed : 0) |
                                  (s.bold ? kZVXLineType_Bold : 0) | (s.wavy ? kZVXLineType_Wavy : 0));
     node->fillType = s.shaded ? kZVXFillType_Shaded : s.filled ? kZVXFillType_Solid : kZVXFillType_None;
@@ -131,10 +132,11 @@ void ZVArrowObject::WriteZVX(const ZvSelection&, std::int32_t&, ZVXGraphicObject
     node->NoGo = s.noGo;
     node->Dipole = s.dipole;
     const Rect b = GetBounds();
-    node->boundingBox.Set(ZVXRectangle{ToFixed(b.top), ToFixed(b.left), ToFixed(b.bottom), ToFixed(b.right)});
-    node->Center3D.Set(ToFixed(GetCenter()));
-    node->MajorAxisEnd3D.Set(ToFixed(GetMajorAxisEnd()));
-    node->MinorAxisEnd3D.Set(ToFixed(GetMinorAxisEnd()));
+    node->boundingBox.Set(
+        ZVXRectangle{ToArrowFixed(b.top), ToArrowFixed(b.left), ToArrowFixed(b.bottom), ToArrowFixed(b.right)});
+    node->Center3D.Set(ToArrowFixed(GetCenter()));
+    node->MajorAxisEnd3D.Set(ToArrowFixed(GetMajorAxisEnd()));
+    node->MinorAxisEnd3D.Set(ToArrowFixed(GetMinorAxisEnd()));
     node->ArrowSource = static_cast<std::int16_t>(m_source);
     node->ArrowTarget = static_cast<std::int16_t>(m_target);
 }
@@ -194,10 +196,11 @@ std::unique_ptr<ZVXObject> ZVArrowObject::WriteZVXSuperseded(const ZvSelection& 
     if (!straight && !HasHeads())
         a = -a;
     node->AngularSize = static_cast<std::int16_t>(a);
-    node->boundingBox.Set(ZVXRectangle{ToFixed(m_head.y), ToFixed(m_head.x), ToFixed(m_end.y), ToFixed(m_end.x)});
+    node->boundingBox.Set(
+        ZVXRectangle{ToArrowFixed(m_head.y), ToArrowFixed(m_head.x), ToArrowFixed(m_end.y), ToArrowFixed(m_end.x)});
     if (m_head.z != 0 || m_end.z != 0) {
-        node->Head3D.Set(ToFixed(m_end));
-        node->Tail3D.Set(ToFixed(m_head));
+        node->Head3D.Set(ToArrowFixed(m_end));
+        node->Tail3D.Set(ToArrowFixed(m_head));
     }
     ZvServices::DocumentIO()->WriteZVObjectToZVX(*this, *node, selection, nextID);
     return node;

@@ -16,7 +16,11 @@
 
 namespace {
 
-using namespace arrowgeom;
+using arrowgeom::IsHead;
+using arrowgeom::Length3;
+using arrowgeom::NearestOnLine;
+using arrowgeom::PlaneDistance;
+using arrowgeom::RoundHalfAway;
 
 using Point = ZVObject::Point;
 

@@ -25,7 +25,10 @@
 
 namespace {
 
-using namespace arrowgeom;
+using arrowgeom::BoundsCentre;
+using arrowgeom::FullOr;
+using arrowgeom::IsHead;
+using arrowgeom::Length3;
 
 using Point = ZVObject::Point;
 using Rect = ZVObject::Rect;

@@ -22,7 +22,11 @@
 
 namespace {
 
-using namespace arrowgeom;
+using arrowgeom::BoundsCentre;
+using arrowgeom::IsHalf;
+using arrowgeom::IsHead;
+using arrowgeom::Norm180;
+using arrowgeom::Rescaled;
 
 using Point = ZVObject::Point;
 using Rect = ZVObject::Rect;

@@ -19,7 +19,12 @@
 
 namespace {
 
-using namespace arrowgeom;
+using arrowgeom::IsHead;
+using arrowgeom::Length3;
+using arrowgeom::NearestOnLine;
+using arrowgeom::Norm180;
+using arrowgeom::PlaneDistance;
+using arrowgeom::Rect;
 
 using Point = ZVObject::Point;
 

@@ -39,11 +39,11 @@ constexpr std::int32_t kUndoMove = 203;
 constexpr std::int32_t kUndoFlip = 218;
 constexpr std::int32_t kUndoDelete = 207;
 constexpr std::int32_t kUndoBracketProperties = 252;
-constexpr ToolID kEraserTool = ToolID(5);
-constexpr ToolID kSelectionTool = ToolID(6);
+constexpr ToolID kBracketEraserTool = ToolID(5);
+constexpr ToolID kBracketSelectionTool = ToolID(6);
 constexpr ToolID kBracketTool = ToolID(21);
 constexpr double kFixedPerUnit = 65536.0 / 20.0;
-constexpr double kSlack = 1e-10;
+constexpr double kBracketSlack = 1e-10;
 
 const char kUsageTag[] = "bracketusage";
 const char kRepeatTag[] = "polymerrepeat";
@@ -54,7 +54,7 @@ bool IsGrouping(std::int32_t usage) { return usage >= 13 && usage <= 16; }
 double PlaneLength(const Point& v) { return std::hypot(v.x, v.y); }
 
 // The centre of the parenthesis circle: the start plus the chord turned by +60 degrees.
-Point ParenCentre(const Point& s, const Point& e)
+Point BracketParenCentre(const Point& s, const Point& e)
 {
     const double c = 0.5;
     const double sn = std::sqrt(3.0) / 2;
@@ -155,7 +155,7 @@ public:
         Page* page = bracket->GetPage();
         if (page != nullptr)
             page->InsertObject(static_cast<ZVBracket*>(bracket));
-        bracket->SetLassoed(ZvServices::Tools()->GetCurrentTool() == kSelectionTool);
+        bracket->SetLassoed(ZvServices::Tools()->GetCurrentTool() == kBracketSelectionTool);
         if (Document* document = DocumentOfBracket(bracket))
             document->AddNewObject(bracket);
         m_bracket = nullptr;
@@ -502,7 +502,7 @@ ZVObject::Rect ZVBracketObject::GetBoundsWithoutTags() const
     };
     if (m_type == kZVXBracketType_Round) {
         const double d = PlaneLength(e - s);
-        const Point c = ParenCentre(s, e);
+        const Point c = BracketParenCentre(s, e);
         double theta = std::atan2(s.y - c.y, s.x - c.x) * 180 / M_PI;
         while (theta > 360)
             theta -= 360;
@@ -537,14 +537,14 @@ bool ZVBracketObject::Near(const Point& p) const
     const double tol = GetInternTolerance();
     Validate();
     const Rect& b = m_bounds;
-    if (!(p.x + kSlack >= b.left - tol && p.x < b.right + tol + kSlack && p.y + kSlack >= b.top - tol &&
-          p.y < b.bottom + tol + kSlack))
+    if (!(p.x + kBracketSlack >= b.left - tol && p.x < b.right + tol + kBracketSlack &&
+          p.y + kBracketSlack >= b.top - tol && p.y < b.bottom + tol + kBracketSlack))
         return false;
     const double l = GetPropLineWid() / 2 + tol;
     const Point& s = m_start;
     const Point& e = m_end;
     if (m_type == kZVXBracketType_Round) {
-        const Point c = ParenCentre(s, e);
+        const Point c = BracketParenCentre(s, e);
         return std::abs(std::hypot(p.x - c.x, p.y - c.y) - PlaneLength(e - s)) <= l;
     }
     if (m_type != kZVXBracketType_Square && m_type != kZVXBracketType_Curly)
@@ -568,7 +568,7 @@ void ZVBracketObject::GetAdjustmentPoints(bool, bool, std::vector<Point>& points
     if (IsAnythingLassoed())
         return;
     const std::int32_t tool = ZvServices::Tools()->GetCurrentTool();
-    if (tool == kSelectionTool || tool == kBracketTool) {
+    if (tool == kBracketSelectionTool || tool == kBracketTool) {
         points.push_back(m_start);
         points.push_back(m_end);
     }
@@ -576,7 +576,7 @@ void ZVBracketObject::GetAdjustmentPoints(bool, bool, std::vector<Point>& points
 
 bool ZVBracketObject::IsHitByTool(ToolID tool, const Point&, bool, bool) const
 {
-    if (tool == kEraserTool || tool == kSelectionTool)
+    if (tool == kBracketEraserTool || tool == kBracketSelectionTool)
         return true;
     return tool == kBracketTool && !IsAnythingLassoed();
 }
@@ -726,7 +726,7 @@ void ZVBracketObject::DrawParen(CwPortBase* port) const
     CwPortBase* pen = port;
     MyPenSize(pen, GetPropLineWid(), 0, 1);
     const double d = PlaneLength(m_end - m_start);
-    const Point c = ParenCentre(m_start, m_end);
+    const Point c = BracketParenCentre(m_start, m_end);
     const Rect r(c.y - d, c.x - d, c.y + d, c.x + d);
     const auto start = static_cast<short>(std::atan2(m_start.y - c.y, m_start.x - c.x) * 180 / M_PI + 0.5);
     port->FrameArc(r, start, 60);

@@ -34,7 +34,10 @@ public:
 double Length2D(const Point& v) { return std::hypot(v.x, v.y); }
 
 // The point at the given 2-D distance from the anchor in the direction of p (z of p kept).
-Point Rescaled(const Point& p, const Point& anchor, double length) { return qk::FixedScale2D(p, anchor, length); }
+Point RescaledJoinHandle(const Point& p, const Point& anchor, double length)
+{
+    return qk::FixedScale2D(p, anchor, length);
+}
 
 bool Same(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
@@ -43,9 +46,9 @@ void SetOuterHandle(Points& points, bool atStart, double h)
     if (points.size() < 2)
         return;
     if (atStart)
-        points[0] = Rescaled(points[0], points[1], h);
+        points[0] = RescaledJoinHandle(points[0], points[1], h);
     else
-        points[points.size() - 1] = Rescaled(points[points.size() - 1], points[points.size() - 2], h);
+        points[points.size() - 1] = RescaledJoinHandle(points[points.size() - 1], points[points.size() - 2], h);
 }
 
 Point AnchorOf(const Points& points, bool atStart)
@@ -142,10 +145,10 @@ void JoinCurves(const ZvSelection& selection)
             if (!Same(merged[k - 3], merged[k - 2]) && !Same(merged[k + 2], merged[k + 1])) {
                 const double a = Length2D(merged[k - 3] - anchor);
                 const double b = Length2D(merged[k + 2] - anchor);
-                merged[k] = Rescaled(anchor - (merged[k + 2] - anchor), anchor, a);
-                merged[k - 1] = Rescaled(anchor - (merged[k - 3] - anchor), anchor, b);
-                merged[k - 3] = Rescaled((merged[k - 3] + merged[k]) * 0.5, anchor, a);
-                merged[k + 2] = Rescaled((merged[k + 2] + merged[k - 1]) * 0.5, anchor, b);
+                merged[k] = RescaledJoinHandle(anchor - (merged[k + 2] - anchor), anchor, a);
+                merged[k - 1] = RescaledJoinHandle(anchor - (merged[k - 3] - anchor), anchor, b);
+                merged[k - 3] = RescaledJoinHandle((merged[k - 3] + merged[k]) * 0.5, anchor, a);
+                merged[k + 2] = RescaledJoinHandle((merged[k + 2] + merged[k - 1]) * 0.5, anchor, b);
             }
             merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(k - 1),
                          merged.begin() + static_cast<std::ptrdiff_t>(k + 2));

@@ -21,7 +21,22 @@
 
 namespace {
 
-using namespace curvestyle;
+using curvestyle::HeadOfCommand;
+using curvestyle::kBold;
+using curvestyle::kClosed;
+using curvestyle::kDashed;
+using curvestyle::kDoubled;
+using curvestyle::kFaded;
+using curvestyle::kFilled;
+using curvestyle::kFullArrowAtEnd;
+using curvestyle::kFullArrowAtStart;
+using curvestyle::kHalfArrowAtEndLeft;
+using curvestyle::kHalfArrowAtEndRight;
+using curvestyle::kHalfArrowAtStartLeft;
+using curvestyle::kHalfArrowAtStartRight;
+using curvestyle::kPlain;
+using curvestyle::kShaded;
+using curvestyle::kShadowed;
 
 constexpr auto kNoHead = kZVXArrowHeadPosition_None;
 

@@ -17,15 +17,30 @@
 
 namespace {
 
-using namespace curvestyle;
+using curvestyle::HeadOfCommand;
+using curvestyle::kBold;
+using curvestyle::kClosed;
+using curvestyle::kDashed;
+using curvestyle::kDoubled;
+using curvestyle::kFaded;
+using curvestyle::kFilled;
+using curvestyle::kFullArrowAtEnd;
+using curvestyle::kFullArrowAtStart;
+using curvestyle::kHalfArrowAtEndLeft;
+using curvestyle::kHalfArrowAtEndRight;
+using curvestyle::kHalfArrowAtStartLeft;
+using curvestyle::kHalfArrowAtStartRight;
+using curvestyle::kPlain;
+using curvestyle::kShaded;
+using curvestyle::kShadowed;
 
-constexpr auto kNoHead = kZVXArrowHeadPosition_None;
+constexpr auto kNoCurveStatsHead = kZVXArrowHeadPosition_None;
 constexpr std::int32_t kEditCurvePen = 8;
 constexpr std::int32_t kDrawCurvePen = 37;
 constexpr int kGradientFill = 8;
 constexpr int kPatternFill = 16;
 
-bool IsHead(ZVXArrowHeadPosition p)
+bool IsHeadAtCurveEnd(ZVXArrowHeadPosition p)
 {
     return p == kZVXArrowHeadPosition_Full || p == kZVXArrowHeadPosition_HalfLeft ||
         p == kZVXArrowHeadPosition_HalfRight;
@@ -34,7 +49,7 @@ bool IsHead(ZVXArrowHeadPosition p)
 bool IsPlainCurve(const ZVSpline& c)
 {
     return !c.IsBold() && !c.IsDashed() && !c.IsFilled() && !c.IsShaded() && !c.IsClosed() && c.GetSpacing() == 0 &&
-        !IsHead(c.GetHeadPositionAtStart()) && !IsHead(c.GetHeadPositionAtEnd());
+        !IsHeadAtCurveEnd(c.GetHeadPositionAtStart()) && !IsHeadAtCurveEnd(c.GetHeadPositionAtEnd());
 }
 
 // Circles, ovals and rectangles take the curve styles as a whole; orbitals do not.
@@ -52,8 +67,8 @@ bool CurrentStyleIsPlain(bool countShadow)
 {
     return !GetCurObjDashed() && !GetCurObjBold() && !GetCurObjFilled() && !GetCurObjShaded() && !GetCurObjClosed() &&
         !GetCurObjDoubled() && !GetCurObjFaded() && !GetCurObjGradient() && !GetCurObjPattern() &&
-        !(countShadow && GetCurObjShadowed()) && GetCurObjArrowheadStart() == kNoHead &&
-        GetCurObjArrowheadEnd() == kNoHead;
+        !(countShadow && GetCurObjShadowed()) && GetCurObjArrowheadStart() == kNoCurveStatsHead &&
+        GetCurObjArrowheadEnd() == kNoCurveStatsHead;
 }
 
 bool HasObjects(const ZvSelection* selection) { return selection != nullptr && !selection->GetObjects().empty(); }
@@ -81,8 +96,8 @@ EnableStatus ClosedOrHeadless(const SplineStats& s)
     if (s.closed.HoldsTrue())
         return kEnabled;
     const bool startHeadless =
-        s.headAtStart.size() <= 1 && (s.headAtStart.empty() || *s.headAtStart.begin() == kNoHead);
-    const bool endOneHead = s.headAtEnd.size() == 1 && *s.headAtEnd.begin() != kNoHead;
+        s.headAtStart.size() <= 1 && (s.headAtStart.empty() || *s.headAtStart.begin() == kNoCurveStatsHead);
+    const bool endOneHead = s.headAtEnd.size() == 1 && *s.headAtEnd.begin() != kNoCurveStatsHead;
     return !s.curvedArrow && startHeadless && !endOneHead ? kEnabled : kDisabled;
 }
 
@@ -466,7 +481,7 @@ SelectionResult SelectIfSplineBooleanPropertySet(EnableVisitor* visitor, Command
 SelectionResult SelectIfSplineArrowHeadTypeSet(EnableVisitor* visitor, CommandNumber command, EnableStatus status)
 {
     bool atStart = false;
-    ZVXArrowHeadPosition head = kNoHead;
+    ZVXArrowHeadPosition head = kNoCurveStatsHead;
     if (!HeadOfCommand(command, atStart, head))
         return {status, 0};
     const ZvSelection* selection = visitor->GetActiveSelection(true);

@@ -61,7 +61,7 @@ Document* NewDocument(const Document* model, short kind, int view)
     return made;
 }
 
-void ReadInto(Page* page, const ZVXDocument* tree)
+void ReadEnumeratedInto(Page* page, const ZVXDocument* tree)
 {
     if (page != nullptr && tree != nullptr)
         ZvServices::DocumentIO()->ReadZVX(*page, *tree, 1, 2, nullptr, Point(0, 0, 0));
@@ -153,7 +153,7 @@ CombiEnumerator::CombiEnumerator(const ZvSelection& selection, const NamedGroupM
         return;
     {
         QuietWork quiet({m_source});
-        ReadInto(source, selection.GetZVXDocumentObject());
+        ReadEnumeratedInto(source, selection.GetZVXDocumentObject());
     }
     source->AllObjects().GetAnalyzer();
 
@@ -284,7 +284,7 @@ bool CombiEnumerator::EnumerateNext()
     QuietWork quiet({m_work});
     StatusBarSuppression noProgress;
     work->KillAllObjects();
-    ReadInto(work, m_source->AllObjects()->GetZVXDocumentObject());
+    ReadEnumeratedInto(work, m_source->AllObjects()->GetZVXDocumentObject());
     ZVObjectSet<ZVObject*> cleanUp;
     ZVObjectSet<ZVObject*> added;
     for (CombiBaseType* variable : m_variables)
@@ -326,7 +326,7 @@ int CombiEnumerator::Enumerate()
                 if (code.empty() || codes.insert(code).second) {
                     StatusBarSuppression noProgress;
                     m_result->NewObjects().clear();
-                    ReadInto(results, m_work->AllObjects()->GetZVXDocumentObject());
+                    ReadEnumeratedInto(results, m_work->AllObjects()->GetZVXDocumentObject());
                     ZVObjectSet<ZVObject*> now = AllOf(results);
                     ZVObjectSet<ZVObject*> fresh = now;
                     Subtract(fresh, held);

@@ -35,14 +35,14 @@ constexpr ToolID kToolRectangle = ToolID(22);
 constexpr ToolID kToolOval = ToolID(23);
 constexpr ToolID kToolCircle = ToolID(24);
 constexpr ToolID kToolOrbital = ToolID(25);
-constexpr std::int32_t kBondTool = 3;
+constexpr std::int32_t kShapeBondTool = 3;
 constexpr std::int32_t kFirstGraphicTool = 22;
 constexpr std::int32_t kLastGraphicTool = 27;
 constexpr ToolID kToolOvalOrbital = ToolID(26);
 constexpr ToolID kToolCircleOrbital = ToolID(27);
 constexpr int kOrbitalBit = 32768;
 
-double Length(const Point& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
+double ShapeAxisLength(const Point& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
 
 // Paints an oval (shape < 0) or a rectangle (shape 0) shading from the port's fore colour at its
 // rim to its back colour towards a point up and left of the middle; shape > 0 paints nothing.
@@ -292,7 +292,7 @@ protected:
     // The centre is a handle only for the bond tool, which draws from it.
     bool AtCentreHandle(const Point& point) const
     {
-        return ZvServices::Tools()->GetCurrentTool() == kBondTool && AtHandle(point, m_centre);
+        return ZvServices::Tools()->GetCurrentTool() == kShapeBondTool && AtHandle(point, m_centre);
     }
     virtual bool EraseInside() const { return false; }
     virtual void FillExchangeNode(ZVXGraphic& node) const = 0;
@@ -432,8 +432,8 @@ protected:
     {
         if (IsRRect()) {
             CalculateMatrixes();
-            const double a = Length(m_major);
-            const double b = Length(m_minor);
+            const double a = ShapeAxisLength(m_major);
+            const double b = ShapeAxisLength(m_minor);
             std::vector<Point> plane = RoundRectPoints(m_centre.x - a, m_centre.y - b, m_centre.x + a, m_centre.y + b,
                                                        m_cornerRadius * GetPropLineWid(), 0);
             for (Point& p : plane)
@@ -477,8 +477,8 @@ public:
 
     double Eccentricity() const
     {
-        const double a = Length(m_major);
-        return a == 0 ? 1.0 : Length(m_minor) / a;
+        const double a = ShapeAxisLength(m_major);
+        return a == 0 ? 1.0 : ShapeAxisLength(m_minor) / a;
     }
     bool IsCircleShape() const
     {
@@ -516,7 +516,7 @@ public:
     {
         const double t = GetShadowRatio() * GetPropLineWid();
         const auto unit = [](const Point& a) {
-            const double l = Length(a);
+            const double l = ShapeAxisLength(a);
             return l <= 1e-10 ? a : Point(a.x / l, a.y / l, a.z / l);
         };
         const Point a = unit(m_major);
@@ -689,7 +689,7 @@ protected:
     {
         CalculateMatrixes();
         const Point c = PageToPlane() * m_centre;
-        std::vector<Point> circle = CirclePoints(c, Length(m_major));
+        std::vector<Point> circle = CirclePoints(c, ShapeAxisLength(m_major));
         for (Point& p : circle)
             p = PlaneToPage() * p;
         return {StyledOutline(std::move(circle))};

@@ -23,7 +23,7 @@ namespace {
 
 using Point = ZVObject::Point;
 // A cubic Bezier list (threes per corner) as a polyline of 16 steps per segment.
-std::vector<Point> Flatten(const ZVGraphicShape::Outline& outline)
+std::vector<Point> FlattenOutline(const ZVGraphicShape::Outline& outline)
 {
     std::vector<Point> line;
     const std::vector<Point>& p = outline.points;
@@ -199,7 +199,7 @@ ZVGraphicShape::Rect ZVGraphicShape::ShapeBounds() const
 {
     Rect r(m_centre.y, m_centre.x, m_centre.y, m_centre.x);
     for (const Outline& outline : Outlines())
-        for (const Point& p : Flatten(outline)) {
+        for (const Point& p : FlattenOutline(outline)) {
             r.top = std::min(r.top, p.y);
             r.bottom = std::max(r.bottom, p.y);
             r.left = std::min(r.left, p.x);
@@ -217,7 +217,7 @@ bool ZVGraphicShape::NearShape(const Point& point) const
         point.y > b.bottom + tolerance)
         return false;
     for (const Outline& outline : Outlines()) {
-        const std::vector<Point> line = Flatten(outline);
+        const std::vector<Point> line = FlattenOutline(outline);
         if (line.size() > 2 && outline.closed && HitsInterior(outline) && Inside(point, line))
             return true;
         for (std::size_t i = 0; i + 1 < line.size(); ++i)
@@ -232,7 +232,7 @@ bool ZVGraphicShape::ShapeInPolygon(const std::vector<Point>& polygon) const
     if (polygon.size() < 3)
         return false;
     for (const Outline& outline : Outlines())
-        for (const Point& p : Flatten(outline))
+        for (const Point& p : FlattenOutline(outline))
             if (!Inside(p, polygon))
                 return false;
     return true;

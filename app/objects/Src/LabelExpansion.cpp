@@ -80,7 +80,7 @@ void MarkChargeObjects(Page& page, const ZVAtom* atom, ZVObjectSet<ZVObject*>& i
                 into.insert(symbol);
 }
 
-void Subtract(ZVObjectSet<ZVObject*>& from, const ZVObjectSet<ZVObject*>& gone)
+void SubtractExpanded(ZVObjectSet<ZVObject*>& from, const ZVObjectSet<ZVObject*>& gone)
 {
     for (ZVObject* object : gone)
         from.erase(object);
@@ -221,9 +221,9 @@ std::int16_t ExpandLabel(ZVObjectSet<ZVObject*>& objects, bool residueLabels)
             if (!OnPage(*page, object))
                 doomed.insert(object);
     doomed.erase(nullptr);
-    Subtract(clean, doomed);
-    Subtract(reposition, doomed);
-    Subtract(made, doomed);
+    SubtractExpanded(clean, doomed);
+    SubtractExpanded(reposition, doomed);
+    SubtractExpanded(made, doomed);
     if (doomed.empty() && made.empty())
         return -128;
     for (ZVObject* object : doomed)

@@ -15,7 +15,7 @@
 
 namespace {
 
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsFormulaDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 unsigned char LevelOf(const LabelBytes& levels, std::size_t i) { return i < levels.size() ? levels[i] : 0; }
 
@@ -47,16 +47,16 @@ double ReadCount(const std::string& s, std::size_t& pos, std::size_t end, const 
 {
     double count = 0;
     std::size_t digits = 0;
-    while (pos < end && IsDigit(At(s, pos)) && LevelOf(levels, pos) != kLevelSuperscript) {
+    while (pos < end && IsFormulaDigit(At(s, pos)) && LevelOf(levels, pos) != kLevelSuperscript) {
         count = MoreDigits(count, At(s, pos++));
         ++digits;
     }
     if (digits > 0 && pos + 1 < end && At(s, pos) == static_cast<unsigned char>(DecimalPoint()) &&
-        LevelOf(levels, pos) == kLevelSubscript && IsDigit(At(s, pos + 1)) &&
+        LevelOf(levels, pos) == kLevelSubscript && IsFormulaDigit(At(s, pos + 1)) &&
         LevelOf(levels, pos + 1) != kLevelSuperscript) {
         ++pos;
         double scale = 0.1;
-        while (pos < end && IsDigit(At(s, pos)) && LevelOf(levels, pos) != kLevelSuperscript) {
+        while (pos < end && IsFormulaDigit(At(s, pos)) && LevelOf(levels, pos) != kLevelSuperscript) {
             count += scale * (At(s, pos++) - '0');
             scale /= 10;
         }
@@ -79,13 +79,13 @@ double ParseRepetitionNumber(const std::string& s, int& pos, const LabelBytes& l
     while (at < s.size() && std::isspace(At(s, at)))
         ++at;
     double number = 0;
-    while (at < s.size() && IsDigit(At(s, at)) && LevelOf(levels, at) == 0)
+    while (at < s.size() && IsFormulaDigit(At(s, at)) && LevelOf(levels, at) == 0)
         number = MoreDigits(number, At(s, at++));
     if (at + 1 < s.size() && At(s, at) == static_cast<unsigned char>(DecimalPoint()) && LevelOf(levels, at) == 0 &&
-        IsDigit(At(s, at + 1)) && LevelOf(levels, at + 1) == 0) {
+        IsFormulaDigit(At(s, at + 1)) && LevelOf(levels, at + 1) == 0) {
         ++at;
         double scale = 0.1;
-        while (at < s.size() && IsDigit(At(s, at)) && LevelOf(levels, at) == 0) {
+        while (at < s.size() && IsFormulaDigit(At(s, at)) && LevelOf(levels, at) == 0) {
             number += scale * (At(s, at++) - '0');
             scale /= 10;
         }

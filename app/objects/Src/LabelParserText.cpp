@@ -25,12 +25,12 @@
 
 namespace {
 
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsParserDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsOpening(unsigned char c) { return c != 0 && std::strchr("([{", c) != nullptr; }
 bool IsClosing(unsigned char c) { return c != 0 && std::strchr(")]}", c) != nullptr; }
 char ClosingOf(char c) { return c == '(' ? ')' : c == '[' ? ']' : '}'; }
 
-bool In(int z, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), z) != set.end(); }
+bool InParserSet(int z, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), z) != set.end(); }
 
 // One level of reversed reading at a time.
 bool gReversedReading = false;
@@ -75,7 +75,7 @@ LabelParserText::LabelParserText(const ZVText* owner, const ZVAtom* labelled, bo
     if (attachments.size() == 2 && attachments[0].position == 0 && attachments[1].position == 0 && !label.empty() &&
         label[0] == '(') {
         std::size_t k = label.size();
-        while (k > 0 && IsDigit(static_cast<unsigned char>(label[k - 1])))
+        while (k > 0 && IsParserDigit(static_cast<unsigned char>(label[k - 1])))
             --k;
         if (k > 0 && label[k - 1] == ')')
             attachments[1].position = static_cast<int>(k - 1);
@@ -195,9 +195,10 @@ void LabelParserText::GatherAttachments(const ZVAtom& owner)
         AttachmentBond attachment;
         if (!aromatic(bond)) {
             attachment.order = bond->GetOrder();
-        } else if ((aromaticCount == 3 || bonds.size() == 3) && In(z, {5, 7, 15, 33, 51})) {
+        } else if ((aromaticCount == 3 || bonds.size() == 3) && InParserSet(z, {5, 7, 15, 33, 51})) {
             attachment.order = 1;
-        } else if (In(z, {5, 6, 7, 14, 15, 32, 33, 51}) || (aromaticCount == 3 && In(z, {16, 34, 52, 84}))) {
+        } else if (InParserSet(z, {5, 6, 7, 14, 15, 32, 33, 51}) ||
+                   (aromaticCount == 3 && InParserSet(z, {16, 34, 52, 84}))) {
             attachment.order = firstAromatic ? 2 : 1;
             firstAromatic = false;
             extraBondTolerated = true;
@@ -262,7 +263,7 @@ void LabelParserText::MoveSaltCation()
             part.charge = entry.charge;
             int count = 0;
             bool any = false;
-            while (pos < label.size() && IsDigit(static_cast<unsigned char>(label[pos])) &&
+            while (pos < label.size() && IsParserDigit(static_cast<unsigned char>(label[pos])) &&
                    levels[pos] != kLevelSuperscript) {
                 count = std::min(count * 10 + (label[pos++] - '0'), 100000);
                 any = true;
@@ -287,8 +288,8 @@ void LabelParserText::MoveSaltCation()
             anionCharge = charge;
     }
     const bool acid = parts[0].element == 1 && (parts[0].count > 1 || anionCharge < 0);
-    const bool alkali = In(parts[0].element, {3, 11, 19, 37, 55, 87}) && parts[1].count <= 1 &&
-        parts[1].hydrogens == 0 && parts[2].hydrogens == 0 && In(parts[2].element, {8, 16, 34, 52});
+    const bool alkali = InParserSet(parts[0].element, {3, 11, 19, 37, 55, 87}) && parts[1].count <= 1 &&
+        parts[1].hydrogens == 0 && parts[2].hydrogens == 0 && InParserSet(parts[2].element, {8, 16, 34, 52});
     if (!acid && !alkali)
         return;
     const long cut = static_cast<long>(parts[0].end);
@@ -359,13 +360,13 @@ std::string LabelParserText::GetAtomText(std::size_t index) const
 
 namespace {
 
-inline constexpr std::int32_t kUndoLabelMove = 203;
+inline constexpr std::int32_t kParserUndoLabelMove = 203;
 
 // Puts back the label's position and its single atom's position.
 class UndoTransformParserDerived : public UndoCommand {
 public:
     UndoTransformParserDerived(Document* document, LabelParserText* parser)
-        : UndoCommand(document, kUndoLabelMove)
+        : UndoCommand(document, kParserUndoLabelMove)
         , m_parser(parser)
         , m_position(parser->Position())
     {
@@ -387,7 +388,7 @@ private:
 class UndoTransformParser : public UndoCommand {
 public:
     UndoTransformParser(Document* document, LabelParserText* parser)
-        : UndoCommand(document, kUndoLabelMove)
+        : UndoCommand(document, kParserUndoLabelMove)
         , m_parser(parser)
     {
         parser->Result();
@@ -642,7 +643,7 @@ LabelGroupSuperGroup* LabelParserText::MakeSubGroups(unsigned long start, unsign
         rest -= std::min(rest, taken);
         unsigned long next = groupEnd;
         int count = 0;
-        while (rest > 0 && next < n && IsDigit(static_cast<unsigned char>(label[next])) &&
+        while (rest > 0 && next < n && IsParserDigit(static_cast<unsigned char>(label[next])) &&
                levels[next] == kLevelSubscript) {
             count = std::min(count * 10 + (label[next] - '0'), 100000);
             ++next;
@@ -802,7 +803,7 @@ LabelGroup* LabelParserText::MakeNextSubGroup(unsigned long start, unsigned long
         }
         const unsigned long after = s + extent;
         LabelGroupReal* first = inner->FirstRealGroup();
-        if (after < e && !IsDigit(at(after)) && attachments.empty() && first != nullptr &&
+        if (after < e && !IsParserDigit(at(after)) && attachments.empty() && first != nullptr &&
             qk::qkPeriodicTable::IsMetal(first->GetAtomicNumber())) {
             unsigned long consumed = 0;
             int charge = 0;
@@ -824,7 +825,8 @@ LabelGroup* LabelParserText::MakeNextSubGroup(unsigned long start, unsigned long
         ++p;
     } else {
         if (p + 1 < e && at(p) == '.') {
-            const bool decimal = p > 0 && IsDigit(at(p - 1)) && levels[p - 1] == levels[p] && IsDigit(at(p + 1));
+            const bool decimal =
+                p > 0 && IsParserDigit(at(p - 1)) && levels[p - 1] == levels[p] && IsParserDigit(at(p + 1));
             if (!decimal)
                 ++p;
         }
@@ -832,7 +834,7 @@ LabelGroup* LabelParserText::MakeNextSubGroup(unsigned long start, unsigned long
             ++p;
     }
     unsigned long digits = 0;
-    while (p + digits < e && IsDigit(at(p + digits)) && levels[p + digits] == 0)
+    while (p + digits < e && IsParserDigit(at(p + digits)) && levels[p + digits] == 0)
         ++digits;
     unsigned long blanks = 0;
     while (p + digits + blanks < e && at(p + digits + blanks) == ' ')
@@ -988,7 +990,7 @@ int LabelParserText::ClassifyOnce()
                 face &= 96;
                 levels[i] = face == 32 ? kLevelSubscript
                     : face == 64       ? kLevelSuperscript
-                    : face == 96       ? (IsDigit(static_cast<unsigned char>(label[i])) ? kLevelSubscript : 0)
+                    : face == 96       ? (IsParserDigit(static_cast<unsigned char>(label[i])) ? kLevelSubscript : 0)
                                        : 0;
             }
             parsed = false;
@@ -1093,7 +1095,7 @@ bool LabelParserText::ParseLinkNode(short* low, short* high)
     if (attachments.size() < 2)
         return false;
     const auto subDigit = [this](std::size_t i) {
-        return IsDigit(static_cast<unsigned char>(label[i])) && levels[i] == kLevelSubscript;
+        return IsParserDigit(static_cast<unsigned char>(label[i])) && levels[i] == kLevelSubscript;
     };
     std::size_t i = label.size();
     const std::size_t highEnd = i;
@@ -1192,7 +1194,8 @@ int LabelParserText::GetInvalidValencePosition(AtomTabEntry* entry, int* count) 
             following.element != 1)
             return -1;
     }
-    if (next < label.size() && IsDigit(static_cast<unsigned char>(label[next])) && levels[next] == kLevelSubscript)
+    if (next < label.size() && IsParserDigit(static_cast<unsigned char>(label[next])) &&
+        levels[next] == kLevelSubscript)
         return -1;
     if (n <= 1)
         return origins[i];

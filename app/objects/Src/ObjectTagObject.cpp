@@ -15,15 +15,15 @@
 
 namespace {
 
-constexpr std::int32_t kUndoLabelMove = 203;
-constexpr double kPi = 3.14159265358979323846;
+constexpr std::int32_t kTagUndoLabelMove = 203;
+constexpr double kTagPi = 3.14159265358979323846;
 constexpr double kFixedPerUnit = 65536.0 / 20.0;
 
 // Snapshot of a tag's placement; putting it back records the placement it replaces.
 class UndoChangePositionablePos : public UndoCommand {
 public:
     explicit UndoChangePositionablePos(ZVObjectTag* tag)
-        : UndoCommand(tag->GetPage() != nullptr ? tag->GetPage()->GetDocument() : nullptr, kUndoLabelMove)
+        : UndoCommand(tag->GetPage() != nullptr ? tag->GetPage()->GetDocument() : nullptr, kTagUndoLabelMove)
         , m_tag(tag)
         , m_type(tag->GetPositioning())
         , m_angle(tag->GetPositioningAngle())
@@ -98,7 +98,7 @@ void ZVObjectTagObject::FlippedParent(FlipType type)
         SetPositioningOffset(vertical ? qk::PointTemplate3D<double>(m_offset.x, -m_offset.y, 0)
                                       : qk::PointTemplate3D<double>(-m_offset.x, m_offset.y, 0));
     else if (m_positioning == kPositioningAngle)
-        SetPositioningAngle(vertical ? -m_angle : kPi - m_angle);
+        SetPositioningAngle(vertical ? -m_angle : kTagPi - m_angle);
 }
 
 void ZVObjectTagObject::TransformedParent(const qk::MatrixTemplate2D<double>& m)
@@ -312,7 +312,7 @@ void ZVObjectTagObject::ReadZVX(const ZVXGraphicObject* object, FontConversionTa
     if (tree == nullptr || !tree->Persistent)
         return;
     SetPositioning(static_cast<PositioningType>(tree->PositioningType));
-    SetPositioningAngle(static_cast<std::uint32_t>(tree->PositioningAngle) * kPi / 180.0 / 65536.0);
+    SetPositioningAngle(static_cast<std::uint32_t>(tree->PositioningAngle) * kTagPi / 180.0 / 65536.0);
     m_kind = tree->TagType();
     m_tracking = tree->Tracking;
     m_persistent = tree->Persistent;
@@ -355,7 +355,7 @@ void ZVObjectTagObject::WriteZVX(const ZvSelection& selection, std::int32_t& nex
     else if (m_kind == kZVXObjectTagType_Double)
         node->SetDoubleValue(m_double);
     node->PositioningType = static_cast<ZVXPositioningType>(m_positioning);
-    double degrees = m_angle * 180.0 / kPi;
+    double degrees = m_angle * 180.0 / kTagPi;
     while (degrees < 0)
         degrees += 360.0;
     node->PositioningAngle = static_cast<std::int32_t>(static_cast<std::uint32_t>(degrees * 65536.0));

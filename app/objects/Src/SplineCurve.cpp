@@ -29,11 +29,11 @@ constexpr ToolID kToolEraser = ToolID(5);
 constexpr ToolID kToolSelection = ToolID(6);
 constexpr ToolID kToolEditCurve = ToolID(8);
 constexpr ToolID kToolDrawCurve = ToolID(37);
-constexpr ToolID kToolMassSpectrum = ToolID(39);
+constexpr ToolID kSplineMassSpectrumTool = ToolID(39);
 
 constexpr ZVXArrowHeadPosition kNoHead = kZVXArrowHeadPosition_None;
 
-std::int32_t ToExchange(double value) { return static_cast<std::int32_t>(value * 65536.0 / 20.0); }
+std::int32_t ToSplineExchange(double value) { return static_cast<std::int32_t>(value * 65536.0 / 20.0); }
 
 // Hundredths, rounded, in the attribute's 16 bits.
 std::int16_t Hundredths(double value) { return static_cast<std::int16_t>(static_cast<long>(value * 100 + 0.5)); }
@@ -323,7 +323,7 @@ bool SplineCurve::ValidSetting(ZVXDatumID id) const
 bool SplineCurve::IsHitByTool(ToolID tool, const Point&, bool, bool) const
 {
     return tool == kToolEraser || tool == kToolSelection || tool == kToolEditCurve || tool == kToolDrawCurve ||
-        tool == kToolMassSpectrum;
+        tool == kSplineMassSpectrumTool;
 }
 
 bool SplineCurve::WillTrack(const Point&, int, bool, bool, bool, bool) const
@@ -504,9 +504,10 @@ std::unique_ptr<ZVXObject> SplineCurve::WriteZVX(const ZvSelection& selection, s
         node->zOrder.Set(static_cast<std::uint16_t>(GetIndex()));
     const bool flat = std::all_of(m_points.begin(), m_points.end(), [](const Point& p) { return p.z == 0; });
     for (const Point& p : m_points) {
-        node->CurvePoints.push_back(ZVXPoint2D{ToExchange(p.x), ToExchange(p.y)});
+        node->CurvePoints.push_back(ZVXPoint2D{ToSplineExchange(p.x), ToSplineExchange(p.y)});
         if (!flat)
-            node->CurvePoints3D.push_back(ZVXPoint3D{ToExchange(p.x), ToExchange(p.y), ToExchange(p.z)});
+            node->CurvePoints3D.push_back(
+                ZVXPoint3D{ToSplineExchange(p.x), ToSplineExchange(p.y), ToSplineExchange(p.z)});
     }
     int type = 0;
     int line = 0;

@@ -27,7 +27,7 @@ using Rect = ZVObject::Rect;
 using Matrix3D = qk::MatrixTemplate3D<double>;
 
 constexpr double kKappa = 0.55197;
-constexpr double kPi = std::numbers::pi;
+constexpr double kSplinePi = std::numbers::pi;
 constexpr ZVXDatumID kBondLength = ZVXDatumID(2053);
 
 double Length2D(const Point& a, const Point& b) { return std::hypot(b.x - a.x, b.y - a.y); }
@@ -532,29 +532,29 @@ void SplineCurve::ComputeArc(const Point& c, const Point& point, double start, d
         span = -sweep;
         turn = start;
     }
-    const double s = span * kPi / 180;
-    if (s > 2 * kPi)
+    const double s = span * kSplinePi / 180;
+    if (s > 2 * kSplinePi)
         return;
-    if (s <= kPi / 2)
+    if (s <= kSplinePi / 2)
         m_points.resize(6);
-    else if (s <= kPi)
+    else if (s <= kSplinePi)
         m_points.resize(9);
-    else if (s > 3 * kPi / 2)
+    else if (s > 3 * kSplinePi / 2)
         m_points.insert(m_points.end(), 3, Point(0, 0, 0));
     double phi = s;
-    while (phi > kPi / 2)
-        phi -= kPi / 2;
+    while (phi > kSplinePi / 2)
+        phi -= kSplinePi / 2;
     const double handle = r * std::abs(std::sin(phi) - 12 * std::sin(phi / 2) + 32 * std::sin(phi / 4)) / 9;
     const std::size_t n = m_points.size();
     const Point q = m_points[n - 5];
-    const double psi = std::atan2(q.y - c.y, q.x - c.x) - kPi / 2;
+    const double psi = std::atan2(q.y - c.y, q.x - c.x) - kSplinePi / 2;
     m_points[n - 4] = Point(q.x + handle * std::cos(psi), q.y + handle * std::sin(psi), q.z);
     const Point e(c.x - r * std::cos(s), c.y + r * std::sin(s), c.z);
-    const double alpha = s - kPi / 2;
+    const double alpha = s - kSplinePi / 2;
     m_points[n - 2] = e;
     m_points[n - 3] = Point(e.x - handle * std::cos(alpha), e.y + handle * std::sin(alpha), c.z);
     m_points[n - 1] = Point(e.x + handle * std::cos(alpha), e.y - handle * std::sin(alpha), c.z);
-    const double theta = (turn + 90) * kPi / 180;
+    const double theta = (turn + 90) * kSplinePi / 180;
     const double cs = std::cos(theta);
     const double sn = std::sin(theta);
     for (Point& p : m_points) {
@@ -572,7 +572,7 @@ void SplineCurve::ComputeArc3D(const Point& c, const Point& p1, const Point& p2,
     const Point v = p2 - c;
     double theta = qk::GetAngle3D(u, v);
     if (reflex)
-        theta = 2 * kPi - theta;
+        theta = 2 * kSplinePi - theta;
     const Point n = qk::Cross(u, v);
     Matrix3D m;
     m.m[3][0] = -c.x;
@@ -591,7 +591,8 @@ void SplineCurve::ComputeArc3D(const Point& c, const Point& p1, const Point& p2,
     const Point cc = m * c;
     const Point q1 = m * p1;
     const double rho = std::atan2(q1.y - cc.y, q1.x - cc.x);
-    ComputeArc(cc, Point(cc.x + Length3D(q1), cc.y, cc.z), rho * 180 / kPi + 90, std::abs(theta) * 180 / kPi);
+    ComputeArc(cc, Point(cc.x + Length3D(q1), cc.y, cc.z), rho * 180 / kSplinePi + 90,
+               std::abs(theta) * 180 / kSplinePi);
     const Matrix3D back = m.GetInverseMatrix();
     for (Point& p : m_points)
         p = back * p;

@@ -34,8 +34,8 @@
 namespace {
 
 constexpr double kSlack = 1e-10;
-constexpr ToolID kSelectionTool = ToolID(6);
-constexpr ToolID kTextTool = ToolID(11);
+constexpr ToolID kStoichGridSelectionTool = ToolID(6);
+constexpr ToolID kStoichGridTextTool = ToolID(11);
 constexpr short kColumnResizeCursor = 311;
 constexpr short kTextCursor = 304;
 
@@ -84,7 +84,7 @@ bool SameSides(const qk::RectTemplate<double>& a, const qk::RectTemplate<double>
 }
 
 // Points in 16.16 fixed point, from and to document units.
-std::int32_t ToFixed(double value) { return static_cast<std::int32_t>(value * 65536.0 / 20.0); }
+std::int32_t ToStoichGridFixed(double value) { return static_cast<std::int32_t>(value * 65536.0 / 20.0); }
 double FromFixed(std::int32_t value) { return value * 20.0 / 65536.0; }
 
 }  // namespace
@@ -578,7 +578,7 @@ int ZVStoichiometryGridObject::GetSubObjectHit(const Point& p) const
 
 bool ZVStoichiometryGridObject::IsHitByTool(ToolID tool, const Point& point, bool, bool) const
 {
-    if (tool != kSelectionTool && tool != kTextTool)
+    if (tool != kStoichGridSelectionTool && tool != kStoichGridTextTool)
         return false;
     const int code = GetSubObjectHit(point);
     if (code == -1 || code < 256)
@@ -764,7 +764,7 @@ void ZVStoichiometryGridObject::SetColor(const ZVColor& color)
     }
 }
 
-void ZVStoichiometryGridObject::SetPaletteTool() const { ZvServices::Tools()->SetLastTool(kTextTool, 0); }
+void ZVStoichiometryGridObject::SetPaletteTool() const { ZvServices::Tools()->SetLastTool(kStoichGridTextTool, 0); }
 
 // ---- the exchange tree ----
 
@@ -775,12 +775,12 @@ std::unique_ptr<ZVXObject> ZVStoichiometryGridObject::WriteZVX(const ZvSelection
     if (GetIndex() >= 0)
         node->zOrder.Set(static_cast<std::uint16_t>(GetIndex()));
     const Point at = GetPos();
-    node->position2D.Set(ZVXPoint2D{ToFixed(at.x), ToFixed(at.y)});
+    node->position2D.Set(ZVXPoint2D{ToStoichGridFixed(at.x), ToStoichGridFixed(at.y)});
     ZvServices::DocumentIO()->WriteZVObjectToZVX(*this, *node, selection, lastId);
     for (const auto& [index, column] : m_components) {
         auto* component = node->AddChild(std::make_unique<ZVXSGComponent>(static_cast<std::int32_t>(index)));
         component->visible = column->m_visible;
-        component->Width = ToFixed(std::trunc(column->m_bounds.right - column->m_bounds.left));
+        component->Width = ToStoichGridFixed(std::trunc(column->m_bounds.right - column->m_bounds.left));
         component->IsReactant = column->IsReactant();
         component->IsHeader = column->m_isHeader;
         component->ReferenceID =

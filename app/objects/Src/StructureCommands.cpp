@@ -39,7 +39,7 @@ using Rect = ZVObject::Rect;
 using Matrix2D = qk::MatrixTemplate2D<double>;
 
 constexpr std::int32_t kUndoLabelJoin = 220;
-constexpr std::int32_t kUndoLabelGroup = 214;
+constexpr std::int32_t kStructureUndoLabelGroup = 214;
 constexpr std::int32_t kUndoLabelUngroup = 215;
 constexpr std::int32_t kUndoLabelFlatten = 246;
 constexpr CommandStatus kGroupNotMade = -108;
@@ -273,7 +273,7 @@ void SetGrouping(const ZvSelection& selection, ZVGroup* group)
     }
     Document* document = page->GetDocument();
     if (group != nullptr) {
-        document->SetUndoLabel(kUndoLabelGroup);
+        document->SetUndoLabel(kStructureUndoLabelGroup);
         for (ZVObject* object : top)
             if (object != group)
                 object->SetGroupWithUndo(group);

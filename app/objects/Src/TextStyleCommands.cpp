@@ -46,7 +46,7 @@ constexpr double kMaxSizeUnits = 19999;
 // The last size typed in the size dialog (points); 0 until one is typed.
 double sLastSizeTyped = 0;
 
-Document* DocumentOf(const ZvSelection& selection)
+Document* DocumentOfStyled(const ZvSelection& selection)
 {
     Page* page = selection.GetPage();
     return page != nullptr ? page->GetDocument() : nullptr;
@@ -223,7 +223,7 @@ double GetSizeMenuValue(std::uint32_t command)
 
 void StyleMenu(const ZvSelection& selection, CommandNumber command)
 {
-    Document* document = DocumentOf(selection);
+    Document* document = DocumentOfStyled(selection);
     if (!Writable(document))
         return;
     Page* page = selection.GetPage();
@@ -270,7 +270,7 @@ void StyleMenu(const ZvSelection& selection, CommandNumber command)
 
 void FontMenu(const ZvSelection& selection, CommandNumber command)
 {
-    Document* document = DocumentOf(selection);
+    Document* document = DocumentOfStyled(selection);
     std::int16_t font = 0;
     if (command == kChooseFontFace) {
         const std::int16_t inUse = FontInUse(selection);
@@ -294,7 +294,7 @@ void FontMenu(const ZvSelection& selection, CommandNumber command)
 
 CommandStatus FontSizeMenu(const ZvSelection& selection, CommandNumber command)
 {
-    Document* document = DocumentOf(selection);
+    Document* document = DocumentOfStyled(selection);
     if (!Writable(document))
         return kCancelled;
     double size = 0;
@@ -346,7 +346,7 @@ void ColorMenu(Document* document, CommandNumber command)
 
 int SetTextLineHeight(const ZvSelection& selection)
 {
-    Document* document = DocumentOf(selection);
+    Document* document = DocumentOfStyled(selection);
     if (!Writable(document))
         return 0;
     if (gRepeating)

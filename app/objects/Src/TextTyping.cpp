@@ -45,7 +45,7 @@ constexpr std::uint16_t kKeyLeft = 28;
 constexpr std::uint16_t kKeyRight = 29;
 constexpr std::uint16_t kKeyDown = 31;
 constexpr std::uint16_t kKeyDelete = 127;
-constexpr std::int32_t kBiopolymerTool = 38;
+constexpr std::int32_t kTypingBiopolymerTool = 38;
 constexpr std::int16_t kHotKeyNone = -128;
 constexpr short kErrorKindCaution = 2;
 
@@ -70,7 +70,7 @@ bool IsLabel(const ZVText& text)
 
 bool IsErasingKey(std::uint16_t key) { return key == kKeyBackspace || key == kKeyClear || key == kKeyDelete; }
 
-qk::RectTemplate<long> Grown(const qk::RectTemplate<long>& r, long dx, long dy)
+qk::RectTemplate<long> GrownTypingBounds(const qk::RectTemplate<long>& r, long dx, long dy)
 {
     return {r.top - dy, r.left - dx, r.bottom + dy, r.right + dx};
 }
@@ -199,7 +199,7 @@ bool HandleIdleKey(Document& document, std::uint16_t key, bool option)
 // time when the text is larger than the pane.
 void KeepCaretVisible(Document& document, Page& page, Ter& editor)
 {
-    const qk::RectTemplate<long> bounds = Grown(editor.PixelBounds(), 1, 1);
+    const qk::RectTemplate<long> bounds = GrownTypingBounds(editor.PixelBounds(), 1, 1);
     const qk::RectTemplate<long> pane = document.GetDrawingPaneRect();
     const qk::PointTemplate3D<long> caret = editor.GetPoint(static_cast<short>(editor.GetSelStart()));
     const long margin = std::lround(1440 / kScreenScale);
@@ -301,7 +301,7 @@ bool DispatchKey(Document& document, std::uint16_t key, bool shift, bool option,
 {
     const Editing editing = EditedIn(document);
     const bool editingText = editing.text != nullptr && editing.editor != nullptr &&
-        ZvServices::Tools()->GetCurrentTool() != kBiopolymerTool;
+        ZvServices::Tools()->GetCurrentTool() != kTypingBiopolymerTool;
     if ((key == kKeyHome || key == kKeyEnd) && !editingText)
         return ScrollToEnd(document, key == kKeyHome);
     if (key == kKeyPageUp || key == kKeyPageDown) {
@@ -373,8 +373,8 @@ void TitleKey(Document& document, std::uint16_t key, bool shift, bool option)
         if (page != nullptr &&
             !(after.left == before.left && after.top == before.top && after.right == before.right &&
               after.bottom == before.bottom)) {
-            page->InvalWindowPixels(Grown(before, 10, 5));
-            page->InvalWindowPixels(Grown(after, 10, 5));
+            page->InvalWindowPixels(GrownTypingBounds(before, 10, 5));
+            page->InvalWindowPixels(GrownTypingBounds(after, 10, 5));
         }
     }
     document.CheckDataChange(false);

@@ -21,7 +21,7 @@ bool ReadFlag(const char* key, bool fallback, const std::string& section)
     return ReadPrefLong(key, fallback ? 1 : 0, section.c_str()) != 0;
 }
 
-std::int32_t ReadNumber(const char* key, std::int32_t fallback, const std::string& section)
+std::int32_t ReadToolBarNumber(const char* key, std::int32_t fallback, const std::string& section)
 {
     return ReadPrefLong(key, fallback, section.c_str());
 }
@@ -116,16 +116,16 @@ void CwToolBar::SReadSavedPosition(const std::string& sec, ToolBarState& state)
 {
     state.dockedX = -1;
     state.dockedY = -1;
-    state.floatX = static_cast<std::int16_t>(ReadNumber("Palette Horizontal Pos", state.floatX, sec));
-    state.floatY = static_cast<std::int16_t>(ReadNumber("Palette Vertical Pos", state.floatY, sec));
+    state.floatX = static_cast<std::int16_t>(ReadToolBarNumber("Palette Horizontal Pos", state.floatX, sec));
+    state.floatY = static_cast<std::int16_t>(ReadToolBarNumber("Palette Vertical Pos", state.floatY, sec));
     state.visible = ReadFlag("Palette Visible", state.visible, sec);
     state.floating = !ReadFlag("Palette Docked", !state.floating, sec);
     state.minimized = ReadFlag("Palette Minimized", state.minimized, sec);
-    state.dockedX = std::max(0, ReadNumber("Palette Docked Horizontal Pos", -1, sec));
-    state.dockedY = std::max(0, ReadNumber("Palette Docked Vertical Pos", -1, sec));
-    state.subpaletteItem = ReadNumber("Subpalette Item", state.subpaletteItem, sec);
-    state.width = ReadNumber("Palette Width", state.width, sec);
-    state.height = ReadNumber("Palette Height", state.height, sec);
+    state.dockedX = std::max(0, ReadToolBarNumber("Palette Docked Horizontal Pos", -1, sec));
+    state.dockedY = std::max(0, ReadToolBarNumber("Palette Docked Vertical Pos", -1, sec));
+    state.subpaletteItem = ReadToolBarNumber("Subpalette Item", state.subpaletteItem, sec);
+    state.width = ReadToolBarNumber("Palette Width", state.width, sec);
+    state.height = ReadToolBarNumber("Palette Height", state.height, sec);
 }
 
 void CwToolBar::MoveToSavedPosition(const std::string& section, const ToolBarState& state)
@@ -139,12 +139,12 @@ void CwToolBar::MoveToSavedPosition(const std::string& section, const ToolBarSta
         InitializeToolBar(false);
         ReplaceAllPopupImages();
     }
-    const ShortPoint dpos(static_cast<short>(ReadNumber("Palette Docked Horizontal Pos", state.dockedX, sec)),
-                          static_cast<short>(ReadNumber("Palette Docked Vertical Pos", state.dockedY, sec)), 0);
+    const ShortPoint dpos(static_cast<short>(ReadToolBarNumber("Palette Docked Horizontal Pos", state.dockedX, sec)),
+                          static_cast<short>(ReadToolBarNumber("Palette Docked Vertical Pos", state.dockedY, sec)), 0);
     long w0 = 0, h0 = 0;
     GetClientSize(w0, h0);
-    long width = ReadNumber("Palette Width", state.width, sec);
-    long height = ReadNumber("Palette Height", state.height, sec);
+    long width = ReadToolBarNumber("Palette Width", state.width, sec);
+    long height = ReadToolBarNumber("Palette Height", state.height, sec);
     bool horizontal = height <= width;
     if (IsPluginVersion() && docked) {
         const ShortRect screen = m_impl->GetRectIncludingDockedToolBars();
@@ -203,8 +203,8 @@ void CwToolBar::MoveToSavedPosition(const std::string& section, const ToolBarSta
         SetDockingSide(side);
         Dock(r, DockRectList::kDockMode0, true, true);
     } else {
-        const ShortPoint pos(static_cast<short>(ReadNumber("Palette Horizontal Pos", state.floatX, sec)),
-                             static_cast<short>(ReadNumber("Palette Vertical Pos", state.floatY, sec)), 0);
+        const ShortPoint pos(static_cast<short>(ReadToolBarNumber("Palette Horizontal Pos", state.floatX, sec)),
+                             static_cast<short>(ReadToolBarNumber("Palette Vertical Pos", state.floatY, sec)), 0);
         MoveTo(LongPoint(pos.x, pos.y, 0));
         Float(ShortRect(pos.y, pos.x, static_cast<short>(pos.y + h), static_cast<short>(pos.x + w)), false);
         m_impl->ToggleHeightIfMinimized(state.minimized, sec);
@@ -218,14 +218,14 @@ void CwToolBar::MoveToSavedPosition(const std::string& section, const ToolBarSta
     if (visible)
         Show(true);
     std::pair<int, int> group;
-    const int item = ReadNumber("Subpalette Item", GetDefaultItem(), sec);
+    const int item = ReadToolBarNumber("Subpalette Item", GetDefaultItem(), sec);
     if (SingleRadioGroup(m_radioRanges, group))
         OnItemHit(item);
     for (const auto& [bound, info] : GetPopups())
         if (info.palette)
             SetPopupItemHit(info.palette,
-                            ReadNumber("Subpalette Item", info.palette->GetDefaultItem(),
-                                       info.palette->GetPreferenceSection(section)));
+                            ReadToolBarNumber("Subpalette Item", info.palette->GetDefaultItem(),
+                                              info.palette->GetPreferenceSection(section)));
 }
 
 void CwToolBar::OnMouseDblClick(const LongPoint& point)
@@ -248,8 +248,8 @@ void CwToolBar::OnMouseDblClick(const LongPoint& point)
         WriteNumber("Palette Width", state.width, sec);
         MoveToSavedPosition(prefix, state);
     } else {
-        const short x = static_cast<short>(ReadNumber("Palette Horizontal Pos", state.floatX, sec));
-        const short y = static_cast<short>(ReadNumber("Palette Vertical Pos", state.floatY, sec));
+        const short x = static_cast<short>(ReadToolBarNumber("Palette Horizontal Pos", state.floatX, sec));
+        const short y = static_cast<short>(ReadToolBarNumber("Palette Vertical Pos", state.floatY, sec));
         MoveTo(LongPoint(x, y, 0));
         long width = 0, height = 0;
         GetClientSize(width, height);

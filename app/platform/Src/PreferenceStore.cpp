@@ -98,8 +98,8 @@ CFRef<compat::CFURLRef> FileURL(const CwFile& file)
     FSRef ref;
     if (file.GetFileFSRef(&ref) != 0)
         return {};
-    struct stat info { };
-    const bool folder = ::stat(ref.path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    struct stat folderInfo { };
+    const bool folder = ::stat(ref.path.c_str(), &folderInfo) == 0 && S_ISDIR(folderInfo.st_mode);
     return CFRef<compat::CFURLRef>(compat::CFURLCreateWithFileSystemPath(ref.path, folder));
 }
 

@@ -29,7 +29,7 @@ constexpr FinderFileType kTypePDF = FileTypeCode("PDF ");
 constexpr FinderFileType kTypePICT = FileTypeCode("PICT");
 constexpr std::size_t kPictFileHeader = 512;
 constexpr short kPlacePictureAlert = 534;
-constexpr short kCautionAlert = 2;
+constexpr short kPasteCautionAlert = 2;
 // A picture's frame in pixels becomes document units at the screen scale.
 constexpr double kPixelsToUnits = kScreenScale;
 
@@ -159,7 +159,7 @@ std::int16_t OpenPictFile(Page& page, CwFile& file)
         return 0;
     }
     const std::string texts[4] = {file.GetName(), {}, {}, {}};
-    if (ZvServices::Platform()->StringAlert(kCautionAlert, kPlacePictureAlert, document, texts) == 2)
+    if (ZvServices::Platform()->StringAlert(kPasteCautionAlert, kPlacePictureAlert, document, texts) == 2)
         return -128;
     const UndoDisabled quiet(document);
     ZVPictDesc* object = page.MakeZVPictDesc(-1);

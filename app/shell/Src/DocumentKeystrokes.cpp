@@ -39,11 +39,11 @@ using Point = qk::PointTemplate3D<double>;
 constexpr std::uint16_t kBackspace = 8;
 constexpr std::uint16_t kReturn = 13;
 constexpr std::uint16_t kSpace = 32;
-constexpr std::uint16_t kDelete = 127;
+constexpr std::uint16_t kKeystrokeDelete = 127;
 constexpr std::int32_t kAttachmentPoint = 16;
 constexpr std::int32_t kMassFragmentationTool = 39;
 constexpr std::int16_t kShiftKeyCode = 19;
-constexpr std::int32_t kSequenceTool = 38;
+constexpr std::int32_t kKeystrokeSequenceTool = 38;
 constexpr std::int32_t kUndoLabelAtomNumbers = 247;
 constexpr std::int32_t kUndoLabelNickname = 241;
 constexpr CommandNumber kAtomPropertiesDialog = 352;
@@ -87,7 +87,7 @@ std::string AskLabel()
     }
 }
 
-bool IsDeleteKey(std::uint16_t key) { return key == kBackspace || key == kSpace || key == kDelete; }
+bool IsDeleteKey(std::uint16_t key) { return key == kBackspace || key == kSpace || key == kKeystrokeDelete; }
 
 // Runs the command on a selection that outlives the call (the dialog keeps it).
 CommandStatus RunOnSingleObject(CommandNumber command, const ZVObject* object)
@@ -173,7 +173,7 @@ std::int16_t Document_DoHotKey(Document& document, std::uint16_t key)
 
     ZvLassoedOnly& selection = page->PageWideLassoedOnly();
     const bool selected = selection.Count() > 0;
-    if (document.GetHotKeyObject() == nullptr && !selected && !toolHotkey && tool != kSequenceTool) {
+    if (document.GetHotKeyObject() == nullptr && !selected && !toolHotkey && tool != kKeystrokeSequenceTool) {
         Beep();
         return 0;
     }
@@ -184,7 +184,7 @@ std::int16_t Document_DoHotKey(Document& document, std::uint16_t key)
             document.SetSequenceHandler(std::unique_ptr<SequenceHandler>(made));
     if (!toolHotkey) {
         const auto* residue = dynamic_cast<const ZVAtom*>(document.GetHotKeyObject());
-        if (tool == kSequenceTool || (residue != nullptr && residue->IsResidue())) {
+        if (tool == kKeystrokeSequenceTool || (residue != nullptr && residue->IsResidue())) {
             SequenceHandler* handler = document.GetSequenceHandler();
             if (handler == nullptr)
                 throw MissingService(ZvBioObjectService::kName, "SequenceHandler::DoHotKey");

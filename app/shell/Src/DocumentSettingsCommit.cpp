@@ -20,35 +20,36 @@
 
 namespace {
 
-const std::string kDocument = "document.";
-const std::string kSelection = "document.selection.";
+const std::string kCommitDocument = "document.";
+const std::string kCommitSelection = "document.selection.";
 
-constexpr ZVXDatumID kLineHeightLabel = ZVXDatumID(1798);
-constexpr ZVXDatumID kLineHeightCaption = ZVXDatumID(1799);
+constexpr ZVXDatumID kCommitLineHeightLabel = ZVXDatumID(1798);
+constexpr ZVXDatumID kCommitLineHeightCaption = ZVXDatumID(1799);
 constexpr ZVXDatumID kBondLength = ZVXDatumID(2053);
 constexpr ZVXDatumID kBoldWidth = ZVXDatumID(2054);
 constexpr ZVXDatumID kLineWidth = ZVXDatumID(2055);
 constexpr ZVXDatumID kMarginWidth = ZVXDatumID(2056);
 constexpr ZVXDatumID kHashSpacing = ZVXDatumID(2057);
-constexpr ZVXDatumID kLabelFont = ZVXDatumID(2074);
-constexpr ZVXDatumID kCaptionFont = ZVXDatumID(2075);
-constexpr ZVXDatumID kLabelFace = ZVXDatumID(2078);
-constexpr ZVXDatumID kCaptionFace = ZVXDatumID(2079);
+constexpr ZVXDatumID kCommitLabelFont = ZVXDatumID(2074);
+constexpr ZVXDatumID kCommitCaptionFont = ZVXDatumID(2075);
+constexpr ZVXDatumID kCommitLabelFace = ZVXDatumID(2078);
+constexpr ZVXDatumID kCommitCaptionFace = ZVXDatumID(2079);
 
 constexpr int kCaptionTextJustificationMapSet[] = {0, 1, -1, 2};
 
-struct FaceWord {
+struct CommitFaceWord {
     const char* word;
     std::uint8_t mask;
 };
-constexpr FaceWord kFaceWords[] = {{"Bold", 1},    {"Italic", 2},     {"Underline", 4}, {"Outline", 8},
-                                   {"Shadow", 16}, {"Subscript", 32}, {"Formula", 96},  {"Superscript", 64}};
+constexpr CommitFaceWord kCommitFaceWords[] = {{"Bold", 1},     {"Italic", 2},      {"Underline", 4},
+                                               {"Outline", 8},  {"Shadow", 16},     {"Subscript", 32},
+                                               {"Formula", 96}, {"Superscript", 64}};
 
-bool Contains(const std::string& path, const char* word) { return path.find(word) != std::string::npos; }
+bool CommitPathContains(const std::string& path, const char* word) { return path.find(word) != std::string::npos; }
 
-bool IsEmpty(const ZVVariant& value) { return value.GetKind() == kZVVariantEmpty; }
+bool IsEmptyCommitValue(const ZVVariant& value) { return value.GetKind() == kZVVariantEmpty; }
 
-int ColorPathIndex(const std::string& path)
+int CommitColorPathIndex(const std::string& path)
 {
     static const std::string prefix = "document.colors_";
     if (!PathHasPrefix(path, prefix) || path.size() == prefix.size())
@@ -86,7 +87,7 @@ bool DocumentSettingsDialogModel::SetValueForPath(const ZVVariant& value, const 
         }
         return true;
     }
-    if (Contains(path, "CaptionJustification")) {
+    if (CommitPathContains(path, "CaptionJustification")) {
         const int index = value.AsInt();
         if (index < 0 || index > 3)
             return false;
@@ -121,9 +122,9 @@ void DocumentSettingsDialogModel::SetSetting(ZVXDatumID id, const ZVVariant& val
 
 bool DocumentSettingsDialogModel::CommitAValue(const ZVVariant& value, const std::string& given)
 {
-    const bool fromSelection = PathHasPrefix(given, kSelection);
-    const std::string path = fromSelection ? kDocument + given.substr(kSelection.size()) : given;
-    const std::string prefix = fromSelection ? kSelection : kDocument;
+    const bool fromSelection = PathHasPrefix(given, kCommitSelection);
+    const std::string path = fromSelection ? kCommitDocument + given.substr(kCommitSelection.size()) : given;
+    const std::string prefix = fromSelection ? kCommitSelection : kCommitDocument;
 
     if (path == "document.PrintMargins.Left" || path == "document.PrintMargins.Right" ||
         path == "document.PrintMargins.Top" || path == "document.PrintMargins.Bottom") {
@@ -135,7 +136,7 @@ bool DocumentSettingsDialogModel::CommitAValue(const ZVVariant& value, const std
         m_document.SetPrintMargins(margins);
         return true;
     }
-    if (const int n = ColorPathIndex(path); n >= 0) {
+    if (const int n = CommitColorPathIndex(path); n >= 0) {
         const ZVColor fresh = value.GetColor();
         const auto at = static_cast<std::size_t>(n);
         ZVColor old;
@@ -161,15 +162,15 @@ bool DocumentSettingsDialogModel::CommitAValue(const ZVVariant& value, const std
     }
     if (path == "document.labelFontName" || path == "document.captionFontName") {
         const short id = ZvServices::TextLayout()->FontNameToID(value.AsString());
-        SetSetting(path == "document.labelFontName" ? kLabelFont : kCaptionFont,
+        SetSetting(path == "document.labelFontName" ? kCommitLabelFont : kCommitCaptionFont,
                    ZVVariant(std::int32_t(id < 0 ? 0 : id)), fromSelection, 0);
         return true;
     }
     if (PathHasPrefix(path, "document.LabelFace.") || PathHasPrefix(path, "document.CaptionFace.")) {
-        const ZVXDatumID id = Contains(given, "Label") ? kLabelFace : kCaptionFace;
+        const ZVXDatumID id = CommitPathContains(given, "Label") ? kCommitLabelFace : kCommitCaptionFace;
         std::uint8_t mask = 0;
-        for (const FaceWord& face : kFaceWords)
-            if (Contains(path, face.word)) {
+        for (const CommitFaceWord& face : kCommitFaceWords)
+            if (CommitPathContains(path, face.word)) {
                 mask = face.mask;
                 break;
             }
@@ -179,7 +180,7 @@ bool DocumentSettingsDialogModel::CommitAValue(const ZVVariant& value, const std
         return true;
     }
     if (path == "document.LabelLevelIndex" || path == "document.CaptionLevelIndex") {
-        const ZVXDatumID id = path == "document.LabelLevelIndex" ? kLabelFace : kCaptionFace;
+        const ZVXDatumID id = path == "document.LabelLevelIndex" ? kCommitLabelFace : kCommitCaptionFace;
         const int v = value.AsInt();
         const int level = v == 1 ? 32 : v == 2 ? 64 : v == 3 ? 96 : 0;
         const int fresh = level | (GetSetting(id, fromSelection).AsInt() & ~96 & 0xFF);
@@ -193,19 +194,20 @@ bool DocumentSettingsDialogModel::CommitAValue(const ZVVariant& value, const std
             : v == 1
             ? 0
             : GetValueForPath(label ? "document.LabelLineHeight.Custom" : "document.CaptionLineHeight.Custom").AsInt();
-        SetSetting(label ? kLineHeightLabel : kLineHeightCaption, ZVVariant(stored), fromSelection, 0);
+        SetSetting(label ? kCommitLineHeightLabel : kCommitLineHeightCaption, ZVVariant(stored), fromSelection, 0);
         return true;
     }
     if (path == "document.LabelLineHeight.Custom" || path == "document.CaptionLineHeight.Custom") {
         double length = 0;
         const char unit = static_cast<char>(GetValueForPath("prefs.prefUnit").AsInt());
         if (StringToUnit(value.AsString(), unit, &length))
-            SetSetting(PathHasPrefix(path, "document.LabelLineHeight.") ? kLineHeightLabel : kLineHeightCaption,
+            SetSetting(PathHasPrefix(path, "document.LabelLineHeight.") ? kCommitLineHeightLabel
+                                                                        : kCommitLineHeightCaption,
                        ZVVariant(std::int32_t(std::trunc(length))), fromSelection, 0);
         return true;
     }
-    if (PathHasPrefix(path, kDocument)) {
-        const std::uint16_t tag = ZVXMLAttributeID(std::string_view(path).substr(kDocument.size()));
+    if (PathHasPrefix(path, kCommitDocument)) {
+        const std::uint16_t tag = ZVXMLAttributeID(std::string_view(path).substr(kCommitDocument.size()));
         if (tag != 0) {
             SetSetting(ZVXDatumID(tag), value, fromSelection, 0);
             return true;
@@ -254,7 +256,7 @@ bool DocumentSettingsDialogModel::CouldChangesBeAppliedToPreexistingObjects()
     if (page == nullptr || page->GetObjects().empty() || !HasOutstandingChanges())
         return false;
     for (const auto& [path, value] : PendingValues())
-        if (!PathHasPrefix(path, kSelection))
+        if (!PathHasPrefix(path, kCommitSelection))
             return true;
     return false;
 }
@@ -271,16 +273,18 @@ ValidationRecord DocumentSettingsDialogModel::ValidateDialog()
     const ZVVariant bold = read(kBoldWidth);
     const ZVVariant margin = read(kMarginWidth);
     const ZVVariant hash = read(kHashSpacing);
-    if (!IsEmpty(bond) && !(bond.AsDouble() >= 80 && bond.AsDouble() <= 14400))
+    if (!IsEmptyCommitValue(bond) && !(bond.AsDouble() >= 80 && bond.AsDouble() <= 14400))
         return fail(643, kBondLength);
-    if (!IsEmpty(line) &&
+    if (!IsEmptyCommitValue(line) &&
         !(!AreEqualInternCoord(line.AsDouble(), 0) && line.AsDouble() >= 0 && line.AsDouble() <= 1440))
         return fail(642, kLineWidth);
-    if (!IsEmpty(line) && !IsEmpty(bold) && !(bold.AsDouble() >= line.AsDouble() && bold.AsDouble() <= 1440))
+    if (!IsEmptyCommitValue(line) && !IsEmptyCommitValue(bold) &&
+        !(bold.AsDouble() >= line.AsDouble() && bold.AsDouble() <= 1440))
         return fail(639, kBoldWidth);
-    if (!IsEmpty(bond) && !IsEmpty(margin) && !(margin.AsDouble() >= 0 && margin.AsDouble() <= bond.AsDouble() * 0.25))
+    if (!IsEmptyCommitValue(bond) && !IsEmptyCommitValue(margin) &&
+        !(margin.AsDouble() >= 0 && margin.AsDouble() <= bond.AsDouble() * 0.25))
         return fail(649, kMarginWidth);
-    if (!IsEmpty(bond) && !IsEmpty(hash) &&
+    if (!IsEmptyCommitValue(bond) && !IsEmptyCommitValue(hash) &&
         !(!AreEqualInternCoord(hash.AsDouble(), 0) && hash.AsDouble() >= 1 && hash.AsDouble() <= bond.AsDouble()))
         return fail(641, kHashSpacing);
     return {};

@@ -22,7 +22,7 @@
 namespace {
 
 const std::string kDocument = "document.";
-const std::string kSelection = "document.selection.";
+const std::string kModelSelection = "document.selection.";
 
 constexpr ZVXDatumID kLineHeightLabel = ZVXDatumID(1798);
 constexpr ZVXDatumID kLineHeightCaption = ZVXDatumID(1799);
@@ -74,8 +74,8 @@ ZVVariant UserText(const std::string& text)
 // "document.selection.X" read as "document.X"; whether it was the selection form.
 std::string DocumentForm(const std::string& path, bool* fromSelection)
 {
-    *fromSelection = PathHasPrefix(path, kSelection);
-    return *fromSelection ? kDocument + path.substr(kSelection.size()) : path;
+    *fromSelection = PathHasPrefix(path, kModelSelection);
+    return *fromSelection ? kDocument + path.substr(kModelSelection.size()) : path;
 }
 
 bool IsMarginPath(const std::string& path)
@@ -158,7 +158,7 @@ DocumentSettingsDialogModel::~DocumentSettingsDialogModel() = default;
 
 std::string DocumentSettingsDialogModel::GetPathPrefix() const { return kDocument; }
 
-std::string ObjectSettingsDialogModel::GetPathPrefix() const { return kSelection; }
+std::string ObjectSettingsDialogModel::GetPathPrefix() const { return kModelSelection; }
 
 std::string DocumentSettingsDialogModel::GetPathForTag(ZVXDatumID id) const
 {
@@ -246,7 +246,7 @@ ZVVariant DocumentSettingsDialogModel::ExtractValueForPath(const std::string& pa
 
     bool fromSelection = false;
     const std::string form = DocumentForm(path, &fromSelection);
-    const std::string prefix = fromSelection ? kSelection : kDocument;
+    const std::string prefix = fromSelection ? kModelSelection : kDocument;
     if (form == "document.labelFontIndex" || form == "document.captionFontIndex") {
         const std::string name = form == "document.labelFontIndex" ? "labelFontName" : "captionFontName";
         return ZVVariant(std::int32_t(GetIndexForFont(GetValueForPath(prefix + name).AsString())));
@@ -321,7 +321,7 @@ ZVVariant DocumentSettingsDialogModel::ExtractFontFaceFlagValueForPath(const std
     const std::uint8_t mask = level ? kLevelMask : FaceMaskOf(path);
     int face = 0;
     bool found = false;
-    if (PathHasPrefix(path, kSelection)) {
+    if (PathHasPrefix(path, kModelSelection)) {
         bool mixed = false;
         auto take = [&](int value) {
             value &= mask;
@@ -360,7 +360,7 @@ ZVVariant DocumentSettingsDialogModel::ExtractFontFaceFlagValueForPath(const std
 
 bool DocumentSettingsDialogModel::ValueIsEnabled(const std::string& path)
 {
-    if (PathHasPrefix(path, kSelection) && !m_saveAsDefault) {
+    if (PathHasPrefix(path, kModelSelection) && !m_saveAsDefault) {
         bool fromSelection = false;
         const int tag = GetTagForPath(DocumentForm(path, &fromSelection));
         if (tag <= 0)
@@ -438,10 +438,10 @@ ZVVariant DocumentSettingsDialogModel::GetTableCellValue(const std::string& path
         return UserText(m_fontNames[i]);
     if (path == "standardFontSizes")
         return ZVVariant(std::int32_t(kListOfFontSizes[i]));
-    const bool selection = PathHasPrefix(path, kSelection);
+    const bool selection = PathHasPrefix(path, kModelSelection);
     const ZVXDatumID kind = Contains(path, "Analysis") ? AnalysisKind(row) : PropertyKind(row);
     (selection ? m_selectionLabelsRead : m_documentLabelsRead) = true;
-    return GetValueForPath((selection ? kSelection : kDocument) + ZVXMLAttributeName(std::uint16_t(kind)));
+    return GetValueForPath((selection ? kModelSelection : kDocument) + ZVXMLAttributeName(std::uint16_t(kind)));
 }
 
 void DocumentSettingsDialogModel::SetTableCellValue(const std::string& path, int row, const ZVVariant& value)
@@ -450,9 +450,9 @@ void DocumentSettingsDialogModel::SetTableCellValue(const std::string& path, int
         path == "document.customChemicalPropertyLabel" || path == "document.selection.customChemicalPropertyLabel";
     if (!custom || row < 0 || row >= GetTableRowsCount(path))
         return;
-    const bool selection = PathHasPrefix(path, kSelection);
+    const bool selection = PathHasPrefix(path, kModelSelection);
     const ZVXDatumID kind = Contains(path, "Analysis") ? AnalysisKind(row) : PropertyKind(row);
-    SetValueForPath(value, (selection ? kSelection : kDocument) + ZVXMLAttributeName(std::uint16_t(kind)));
+    SetValueForPath(value, (selection ? kModelSelection : kDocument) + ZVXMLAttributeName(std::uint16_t(kind)));
 }
 
 void DocumentSettingsDialogModel::RevertLabelsToDefault()
@@ -463,7 +463,7 @@ void DocumentSettingsDialogModel::RevertLabelsToDefault()
             if (m_documentLabelsRead)
                 SetTableCellValue(kDocument + table, i, text);
             if (m_selectionLabelsRead)
-                SetTableCellValue(kSelection + table, i, text);
+                SetTableCellValue(kModelSelection + table, i, text);
         }
     };
     revert("customChemicalPropertyLabel", kPropertyKinds, PropertyKind);

@@ -47,10 +47,10 @@
 namespace {
 
 constexpr std::int16_t kNotHandled = -50;
-constexpr std::int16_t kUserCanceled = -128;
+constexpr std::int16_t kExportUserCanceled = -128;
 constexpr std::int16_t kNoReaction = 561;  // alert string: nothing to write as a reaction
 constexpr short kSeveralReactionsCaution = 565;
-constexpr short kCautionAlert = 2;
+constexpr short kExportCautionAlert = 2;
 
 // The types whose text is built from the selection's exchange tree.
 constexpr FinderFileType kTreeTextTypes[] = {
@@ -77,7 +77,7 @@ bool MayWriteReaction(const ZvSelection& selection)
     if (!several)
         return true;
     const std::string none[4];
-    return ZvServices::Platform()->StringAlert(kCautionAlert, kSeveralReactionsCaution, nullptr, none) == 1;
+    return ZvServices::Platform()->StringAlert(kExportCautionAlert, kSeveralReactionsCaution, nullptr, none) == 1;
 }
 
 // The text of a tree type; a status other than 0 means nothing is to be written.
@@ -112,7 +112,7 @@ std::int16_t TreeText(FinderFileType type, const ZvSelection& selection, const Z
         text = MDLSketchFile(tree).str(kMDLSketchBigEndian);
     } else if (type == FileTypeCode("mRXN") || type == FileTypeCode("r300")) {
         if (!MayWriteReaction(selection))
-            return kUserCanceled;
+            return kExportUserCanceled;
         MDLRxnFile reaction(tree);
         if (reaction.reactants.empty() && reaction.products.empty())
             return kNoReaction;

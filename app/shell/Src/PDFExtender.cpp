@@ -184,7 +184,7 @@ std::optional<long long> TrailerNumber(std::string_view body, std::string_view k
 
 // Inflated zlib data; none when it does not inflate to its end or grows beyond what a drawing's
 // text can be.
-std::optional<std::string> Inflated(std::string_view data);
+std::optional<std::string> InflatedPDFStream(std::string_view data);
 
 const PDFValue* Entry(const PDFDictionary& dictionary, const std::string& key)
 {
@@ -817,7 +817,7 @@ std::optional<std::string> PDFExtender::ExtractCatalogMetadataStream()
         filter = &filter->items.front();
     if (!filter)
         return std::string(*data);
-    return filter->IsName("/FlateDecode") ? Inflated(*data) : std::nullopt;
+    return filter->IsName("/FlateDecode") ? InflatedPDFStream(*data) : std::nullopt;
 }
 
 std::optional<std::string> PDFExtender::FindMetadataText()
@@ -898,13 +898,13 @@ bool PDFExtender::AddXMLDataWithVendorID(std::string_view xml, std::string_view 
 
 std::string DataUncompressed(std::string_view data)
 {
-    std::optional<std::string> out = Inflated(data);
+    std::optional<std::string> out = InflatedPDFStream(data);
     return out ? std::move(*out) : std::string(data);
 }
 
 namespace {
 
-std::optional<std::string> Inflated(std::string_view data)
+std::optional<std::string> InflatedPDFStream(std::string_view data)
 {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)

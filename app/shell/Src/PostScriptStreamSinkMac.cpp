@@ -15,7 +15,7 @@ constexpr std::int16_t kProcSetGraphics = 257;
 constexpr std::int16_t kProcSetText = 263;
 // "The font ^0 (number ^1) has no PostScript name ..."
 constexpr short kNoPostScriptName = 551;
-constexpr short kCautionAlert = 2;
+constexpr short kPostScriptCautionAlert = 2;
 
 }  // namespace
 
@@ -131,7 +131,7 @@ bool PostScriptStreamSinkMac::CatFontName(std::string& line, short family, unsig
     }
     if (declared.name.empty() && ShouldNotifyUser()) {
         const std::string texts[4] = {familyName, std::to_string(family), {}, {}};
-        ZvServices::Platform()->StringAlert(kCautionAlert, kNoPostScriptName, nullptr, texts);
+        ZvServices::Platform()->StringAlert(kPostScriptCautionAlert, kNoPostScriptName, nullptr, texts);
         return false;
     }
     m_fonts.push_back(declared);

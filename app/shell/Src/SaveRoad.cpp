@@ -35,14 +35,14 @@
 namespace {
 
 constexpr OSErr kCancelled = -128;
-constexpr OSErr kFileNotFound = -43;
+constexpr OSErr kSaveRoadFileNotFound = -43;
 constexpr std::uint32_t kZVTS = compat::FourCC("ZVTS");
 constexpr std::uint32_t kZVTT = compat::FourCC("ZVTT");
 constexpr std::uint32_t kStationeryZVTS = compat::FourCC("sVTS");
 constexpr std::uint32_t kStationeryZVTT = compat::FourCC("sVTT");
 constexpr std::uint32_t kZvxM = compat::FourCC("ZvxM");
 constexpr std::uint32_t kCreator = compat::FourCC("ZVTD");
-constexpr std::uint32_t kQuitCommand = 16;
+constexpr std::uint32_t kSaveRoadQuitCommand = 16;
 constexpr std::int16_t kForeignFormatDialog = 305;
 constexpr std::int16_t kNativeExistsAlert = 556;
 constexpr std::int16_t kTemplatePictId = 200;
@@ -388,7 +388,7 @@ OSErr SaveCurrent(Document& document, bool closeWhenDone, bool autosave, std::ui
     if (!document.GetCurFile() && !autosave) {
         Page* page = document.GetMainPage();
         const bool empty = !page || page->AllObjects().Count() == 0;
-        return DoSaveCocoa(document, empty, captionWarning, closeWhenDone, command == kQuitCommand);
+        return DoSaveCocoa(document, empty, captionWarning, closeWhenDone, command == kSaveRoadQuitCommand);
     }
 
     std::uint32_t type = document.GetFileType();
@@ -503,7 +503,7 @@ OSErr CompleteSave(const SaveRequest& request, const std::string& path, std::uin
         if (own->IsDataForkOpen() && own->TestExist() == 0)
             own->Close();
         saveError = 0;
-    } else if (saveError == kFileNotFound) {
+    } else if (saveError == kSaveRoadFileNotFound) {
         saveError = 0;
     }
     // A target that is a folder, or whose folder is missing or closed to us, is refused before

@@ -34,8 +34,8 @@ qk::RectTemplate<long> Union(const qk::RectTemplate<long>& a, const qk::RectTemp
 }
 
 // The commands that ask for a style sheet in the open dialog.
-constexpr std::uint32_t kGrabObjectSettingsCommand = 272;
-constexpr std::uint32_t kGrabDocumentSettingsCommand = 274;
+constexpr std::uint32_t kShellGrabObjectSettings = 272;
+constexpr std::uint32_t kShellGrabDocumentSettings = 274;
 // A style sheet chosen from a menu never changes what the document shows of atoms and bonds.
 constexpr ZVXDatumID kDisplayIndicatorSettings[] = {
     kZVXProp_ShowAtomQuery,  kZVXProp_ShowAtomStereo, kZVXProp_ShowAtomEnhancedStereo,
@@ -126,7 +126,7 @@ public:
     // folder menu.
     std::int16_t DoGetParams(Document& document, bool toObjects, bool toDocument, std::uint32_t command) override
     {
-        if (command == kGrabObjectSettingsCommand || command == kGrabDocumentSettingsCommand)
+        if (command == kShellGrabObjectSettings || command == kShellGrabDocumentSettings)
             return ::DoGetParams(document, toObjects, toDocument);
         const std::shared_ptr<CwFile> file =
             m_builders.settingsFileForCommand ? m_builders.settingsFileForCommand(command) : nullptr;

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kProgressString = 28;
 constexpr long kMaxStripBytes = 2097152;
-constexpr std::int16_t kUserCanceled = -128;
+constexpr std::int16_t kTiffUserCanceled = -128;
 
 // The TIFF being written and the write position: one export at a time, on the main thread.
 std::string lOutBuffer;
@@ -67,7 +67,7 @@ public:
     std::int16_t Tick()
     {
         ZvServices::Platform()->TickStatusBar(1);
-        return ZvServices::Platform()->StatusBarCancelled() ? kUserCanceled : 0;
+        return ZvServices::Platform()->StatusBarCancelled() ? kTiffUserCanceled : 0;
     }
 
 private:

@@ -25,11 +25,11 @@
 
 namespace {
 
-constexpr std::int16_t kOptionKey = 11;
-constexpr std::int32_t kElectronPushTool = 40;
+constexpr std::int16_t kShapingOptionKey = 11;
+constexpr std::int32_t kShapingElectronPushTool = 40;
 constexpr std::int16_t kAdjustCursor = 135;
-constexpr std::int16_t kDrawCursor = 136;
-constexpr double kPi = std::numbers::pi;
+constexpr std::int16_t kShapingDrawCursor = 136;
+constexpr double kShapingPi = std::numbers::pi;
 
 // Electron-pushing presets: the 180-degree arcs, clockwise or (with option) counter-clockwise.
 constexpr std::int32_t kPairClockwise = 7;
@@ -43,7 +43,7 @@ using Rect = TrackingHandlerBase::Rect;
 ArrowShaping& Shaping(ZVArrow* arrow) { return dynamic_cast<ArrowShaping&>(*arrow); }
 
 // The arrow's bounds grown by twice its hit tolerance join the area to repaint.
-void GrowDirty(TrackingHandlerBase& tracker, const ZVArrow& arrow)
+void GrowDirtyShaping(TrackingHandlerBase& tracker, const ZVArrow& arrow)
 {
     const double grow = 2 * arrow.GetInternTolerance();
     const Rect b = arrow.GetBounds();
@@ -56,7 +56,7 @@ void DrawArrow(TrackingHandlerBase& tracker, const ZVArrow& arrow)
     arrow.Validate();
     if (CwPortBase* port = tracker.GetPort())
         arrow.Draw(port, nullptr);
-    GrowDirty(tracker, arrow);
+    GrowDirtyShaping(tracker, arrow);
 }
 
 bool WithinBoth(const Point& a, const Point& b, double d)
@@ -82,8 +82,9 @@ Point Rescaled(Point v, double length)
 // The sweeps an arc snaps to, within six degrees.
 double SnapSweep(double e)
 {
-    for (const double target : {3 * kPi / 2, kPi, 2 * kPi / 3, kPi / 2, -3 * kPi / 2, -kPi, -2 * kPi / 3, -kPi / 2})
-        if (std::fabs(e - target) < kPi / 30)
+    for (const double target : {3 * kShapingPi / 2, kShapingPi, 2 * kShapingPi / 3, kShapingPi / 2, -3 * kShapingPi / 2,
+                                -kShapingPi, -2 * kShapingPi / 3, -kShapingPi / 2})
+        if (std::fabs(e - target) < kShapingPi / 30)
             return target;
     return e;
 }
@@ -107,7 +108,7 @@ TrackerHandle TrackElectronPushArrow(Page* page, ZVArrow*, const TrackPoint& poi
         document->NewObjects().clear();
     ZVObject* source = page->FindObject(point, nullptr);
     if (source == nullptr || dynamic_cast<ZVArrow*>(source) != nullptr ||
-        !source->IsHitByTool(static_cast<ToolID>(kElectronPushTool), point, false, false))
+        !source->IsHitByTool(static_cast<ToolID>(kShapingElectronPushTool), point, false, false))
         return {};
     ZVArrow* arrow = page->MakeZVArrow(-1);
     if (arrow == nullptr)
@@ -143,7 +144,7 @@ ElectronPushArrowTracker::ElectronPushArrowTracker(ZVArrow* arrow)
         m_startBounds = arrow->GetBounds();
     gFixedLen = false;
     gFixedAng = false;
-    m_option = KB_TestKeyDown(kOptionKey);
+    m_option = KB_TestKeyDown(kShapingOptionKey);
 }
 
 ElectronPushArrowTracker::~ElectronPushArrowTracker() = default;
@@ -185,7 +186,7 @@ void ElectronPushArrowTracker::OnMouseMove()
     ArrowShaping& shaping = Shaping(m_arrow);
     Point c = GetCurrentPoint();
     ZVObject* target = page->FindObject(c, m_arrow);
-    if (target != nullptr && target->IsHitByTool(static_cast<ToolID>(kElectronPushTool), c, false, false) &&
+    if (target != nullptr && target->IsHitByTool(static_cast<ToolID>(kShapingElectronPushTool), c, false, false) &&
         target->GetID() != m_arrow->GetArrowSource()) {
         m_arrow->SetArrowTarget(target->GetID());
         shaping.SetDashed(false);
@@ -279,17 +280,17 @@ void AdjustArcTracker::OnMouseMove()
             const bool uSide = far.x * far.x + far.y * far.y <= u.x * u.x + u.y * u.y + off.x * off.x + off.y * off.y;
             if (uSide) {
                 if (e < 0)
-                    e += 2 * kPi;
+                    e += 2 * kShapingPi;
             } else if (e > 0) {
-                e -= 2 * kPi;
+                e -= 2 * kShapingPi;
             }
         }
     } else {
         e = m_code == 0 ? Angle(t - c) - Angle(v) : Angle(v) - Angle(s - c);
         if (e < 0 && m_startAngle > 0)
-            e += 2 * kPi;
+            e += 2 * kShapingPi;
         else if (e > 0 && m_startAngle < 0)
-            e -= 2 * kPi;
+            e -= 2 * kShapingPi;
     }
 
     if (straightened) {
@@ -297,13 +298,13 @@ void AdjustArcTracker::OnMouseMove()
         shaping.SetStartAndEnd(sPage, tPage);
     } else {
         e = SnapSweep(e);
-        const double theta = e * 180 / kPi;
+        const double theta = e * 180 / kShapingPi;
         if (m_code == 2 && e != 0) {
             const double chord = std::hypot(s.x - t.x, s.y - t.y);
             Point n(s.y - t.y, -(s.x - t.x), 0);
             if (chord > 1e-10)
                 n = n * (1 / chord);
-            const Point centre = (s + t) * 0.5 + n * (chord / 2 * std::tan((kPi - e) / 2));
+            const Point centre = (s + t) * 0.5 + n * (chord / 2 * std::tan((kShapingPi - e) / 2));
             if (m_arrow->GetArcAngle() == 0)
                 shaping.SetArcAngle(theta);
             shaping.SetStartAndEnd(sPage, shaping.ArrowPlaneToPage(centre));
@@ -361,7 +362,7 @@ ArrowHeadTracker::ArrowHeadTracker(ZVArrow* arrow, const Point& point, int code)
     , m_startBounds(arrow->GetBounds())
 {
     // The bases slide along the shaft; the barbs are dragged freely.
-    Cursor_SetCursor(code == 3 || code == 6 ? kAdjustCursor : kDrawCursor);
+    Cursor_SetCursor(code == 3 || code == 6 ? kAdjustCursor : kShapingDrawCursor);
 }
 
 ArrowHeadTracker::~ArrowHeadTracker() = default;

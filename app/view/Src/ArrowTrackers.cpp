@@ -27,12 +27,12 @@
 
 namespace {
 
-constexpr std::int16_t kOptionKey = 11;
+constexpr std::int16_t kArrowOptionKey = 11;
 constexpr std::int32_t kArrowTool = 1;
-constexpr std::int32_t kSelectionTool = 6;
-constexpr std::int32_t kPlasmidMapTool = 36;
-constexpr std::int32_t kElectronPushTool = 40;
-constexpr std::int16_t kDrawCursor = 136;
+constexpr std::int32_t kArrowSelectionTool = 6;
+constexpr std::int32_t kArrowPlasmidMapTool = 36;
+constexpr std::int32_t kArrowElectronPushTool = 40;
+constexpr std::int16_t kArrowDrawCursor = 136;
 // The elliptical 270-degree arcs, one each way, count as one preset.
 constexpr std::int32_t kArcClockwise = 142;
 constexpr std::int32_t kArcCounterClockwise = 143;
@@ -86,7 +86,7 @@ ZVObjectSet<ZVObject*> ReactionStepObjects(Page* page, const ZVArrow* arrow)
     return objects;
 }
 
-void GrowDirty(TrackingHandlerBase& tracker, const ZVArrow& arrow)
+void GrowDirtyArrow(TrackingHandlerBase& tracker, const ZVArrow& arrow)
 {
     const double grow = 2 * arrow.GetInternTolerance();
     const TrackingHandlerBase::Rect b = arrow.GetBounds();
@@ -126,8 +126,8 @@ ArrowTracker::ArrowTracker(ZVArrow* arrow, bool moveEnd)
         if (other != arrow && !other->IsDeleted())
             m_snapping.push_back(other);
     if (m_wasDrawn)
-        Cursor_SetCursor(kDrawCursor);
-    m_option = KB_TestKeyDown(kOptionKey);
+        Cursor_SetCursor(kArrowDrawCursor);
+    m_option = KB_TestKeyDown(kArrowOptionKey);
 }
 
 bool ArrowTracker::KeyModifiersChanged(bool, bool option, bool, bool)
@@ -191,7 +191,7 @@ void ArrowTracker::OnMouseMove()
             DirtyRect() = qk::operator|(DirtyRect(), box);
         }
     }
-    GrowDirty(*this, *m_arrow);
+    GrowDirtyArrow(*this, *m_arrow);
 }
 
 std::int16_t ArrowTracker::FinishTracking()
@@ -306,14 +306,14 @@ TrackerHandle TrackArrow(Page* page, ZVArrow* arrow, const TrackPoint& point, in
     const std::int32_t tool = ZvServices::Tools()->GetCurrentTool();
     auto* shaping = dynamic_cast<ArrowShaping*>(arrow);
     if (clicks != 0) {
-        if (tool == kSelectionTool) {
+        if (tool == kArrowSelectionTool) {
             // A double click selects the reaction step the arrow stands for.
             const ZVObjectSet<ZVObject*> objects = ReactionStepObjects(page, arrow);
             if (objects.empty())
                 handled = false;
             else if (Document* document = page->GetDocument())
                 document->LassoObjectsInSet(objects, !shift);
-        } else if (tool == kElectronPushTool && shaping != nullptr) {
+        } else if (tool == kArrowElectronPushTool && shaping != nullptr) {
             // The curve of an attached arrow goes over to the other side.
             const bool attached = arrow->GetArrowSource() != -1 || arrow->GetArrowTarget() != -1;
             if (attached && page->GetObjectByID(arrow->GetArrowSource()) != nullptr &&
@@ -330,9 +330,9 @@ TrackerHandle TrackArrow(Page* page, ZVArrow* arrow, const TrackPoint& point, in
         return {};
     }
     const int code = arrow->GetSubObjectHit(point);
-    if (shift && (tool == kSelectionTool || (option && tool == kArrowTool)) && (code == 0 || code == 1))
+    if (shift && (tool == kArrowSelectionTool || (option && tool == kArrowTool)) && (code == 0 || code == 1))
         return TrackArrow(page, point, arrow, true);
-    if (!(tool == kSelectionTool || (tool == kArrowTool && !shift) || tool == kPlasmidMapTool)) {
+    if (!(tool == kArrowSelectionTool || (tool == kArrowTool && !shift) || tool == kArrowPlasmidMapTool)) {
         handled = false;
         return {};
     }

@@ -24,18 +24,21 @@
 
 namespace {
 
-using Point = TrackingHandlerBase::Point;
-using Rect = TrackingHandlerBase::Rect;
+using BracketToolPoint = TrackingHandlerBase::Point;
+using BracketToolRect = TrackingHandlerBase::Rect;
 
-constexpr std::int16_t kOptionKey = 11;
+constexpr std::int16_t kBracketOptionKey = 11;
 constexpr std::int16_t kShiftKey = 19;
 constexpr std::int16_t kResizeCursor = 135;
 // A walk off the brackets already on a bond that keeps restarting gives up here.
 constexpr int kMaxShiftSteps = 64;
 
-bool Same(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool SameBracketPoint(const BracketToolPoint& a, const BracketToolPoint& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 
-bool NearWithin(const Point& a, const Point& b, double d)
+bool NearWithin(const BracketToolPoint& a, const BracketToolPoint& b, double d)
 {
     return std::fabs(a.x - b.x) <= d && std::fabs(a.y - b.y) <= d;
 }
@@ -62,7 +65,7 @@ ZVXBracketType KindOfSubtype(std::int16_t subtype)
 void Swap(ZVBracket& bracket) { bracket.SetStartAndEnd(bracket.GetEndPoint(), bracket.GetStartPoint()); }
 
 // The squared distance from p to the line through a and b (to a when they coincide).
-double SquaredDistanceToLine(const Point& p, const Point& a, const Point& b)
+double SquaredDistanceToLine(const BracketToolPoint& p, const BracketToolPoint& a, const BracketToolPoint& b)
 {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
@@ -85,7 +88,7 @@ BracketTracker::BracketTracker(ZVBracket* bracket, ZVXBracketType kind, bool pai
     , m_pairMode(pairMode)
     , m_fixedAnglesAllowed(fixedAnglesAllowed)
 {
-    m_hasExtent = !Same(bracket->GetStartPoint(), bracket->GetEndPoint());
+    m_hasExtent = !SameBracketPoint(bracket->GetStartPoint(), bracket->GetEndPoint());
     if (m_hasExtent) {
         m_startBounds = bracket->GetBounds();
         Cursor_SetCursor(kResizeCursor);
@@ -94,14 +97,14 @@ BracketTracker::BracketTracker(ZVBracket* bracket, ZVXBracketType kind, bool pai
         gFixedAng = m_fixedAnglesAllowed;
     gFixedLen = false;
     m_startFixedAng = gFixedAng;
-    m_option = KB_TestKeyDown(kOptionKey);
+    m_option = KB_TestKeyDown(kBracketOptionKey);
 }
 
 void BracketTracker::OnMouseMove()
 {
     ZVBracket& b = *m_bracket;
-    const Point& a = m_anchor;
-    Point p = GetCurrentPoint();
+    const BracketToolPoint& a = m_anchor;
+    BracketToolPoint p = GetCurrentPoint();
     const double tol = b.GetInternTolerance();
     if (std::fabs(p.x - a.x) < tol && std::fabs(p.y - a.y) < tol)
         p = a;
@@ -141,22 +144,22 @@ void BracketTracker::OnMouseMove()
         DirtyRect() = qk::operator|(DirtyRect(), b.GetBounds());
     };
     if (m_pairMode) {
-        const Point s = b.GetStartPoint();
-        const Point e = b.GetEndPoint();
+        const BracketToolPoint s = b.GetStartPoint();
+        const BracketToolPoint e = b.GetEndPoint();
         const double xmin = std::min(s.x, e.x);
         const double xmax = std::max(s.x, e.x);
         const double ymin = std::min(s.y, e.y);
         const double ymax = std::max(s.y, e.y);
-        b.SetStartAndEnd(Point(xmax, ymin, s.z), Point(xmax, ymax, e.z));
+        b.SetStartAndEnd(BracketToolPoint(xmax, ymin, s.z), BracketToolPoint(xmax, ymax, e.z));
         drawAndAdd();
-        b.SetStartAndEnd(Point(xmin, ymax, s.z), Point(xmin, ymin, e.z));
+        b.SetStartAndEnd(BracketToolPoint(xmin, ymax, s.z), BracketToolPoint(xmin, ymin, e.z));
         drawAndAdd();
         b.SetStartAndEnd(s, e);
     } else {
         drawAndAdd();
     }
     const double grow = 2 * tol;
-    DirtyRect() = qk::operator|(DirtyRect(), Rect{p.y - grow, p.x - grow, p.y + grow, p.x + grow});
+    DirtyRect() = qk::operator|(DirtyRect(), BracketToolRect{p.y - grow, p.x - grow, p.y + grow, p.x + grow});
 }
 
 bool BracketTracker::KeyModifiersChanged(bool, bool option, bool, bool shift)
@@ -173,7 +176,7 @@ std::int16_t BracketTracker::FinishTracking()
     m_keep = true;
     Page* page = GetPage();
     ZVBracket& b = *m_bracket;
-    if (Same(GetCurrentPoint(), m_anchor)) {
+    if (SameBracketPoint(GetCurrentPoint(), m_anchor)) {
         if (m_hasExtent) {
             // Dragged onto its own other end.
             page->ModifiedRect(m_startBounds);
@@ -183,8 +186,8 @@ std::int16_t BracketTracker::FinishTracking()
             if (auto* other = dynamic_cast<ZVBracket*>(hit)) {
                 const double grow = ZvServices::Preferences()->GetPrefInteger("tolerance") *
                     (page->GetScale() != nullptr ? page->GetScale()->scale : 1.0);
-                const Rect r = other->GetBounds();
-                page->ModifiedRect(Rect{r.top - grow, r.left - grow, r.bottom + grow, r.right + grow});
+                const BracketToolRect r = other->GetBounds();
+                page->ModifiedRect(BracketToolRect{r.top - grow, r.left - grow, r.bottom + grow, r.right + grow});
                 other->ChangeStarAtomForBracket(false);
                 Swap(*other);
                 other->ChangeStarAtomForBracket(true);
@@ -205,26 +208,26 @@ std::int16_t BracketTracker::FinishTracking()
         m_keep = false;
         return 0;
     }
-    Rect changed = b.GetBounds();
+    BracketToolRect changed = b.GetBounds();
     if (m_hasExtent)
         changed = qk::operator|(changed, m_startBounds);
     page->ModifiedRect(changed);
     if (m_pairMode) {
-        const Point s = b.GetStartPoint();
-        const Point e = b.GetEndPoint();
+        const BracketToolPoint s = b.GetStartPoint();
+        const BracketToolPoint e = b.GetEndPoint();
         const double xmin = std::min(s.x, e.x);
         const double xmax = std::max(s.x, e.x);
         const double ymin = std::min(s.y, e.y);
         const double ymax = std::max(s.y, e.y);
-        b.SetStartAndEnd(Point(xmax, ymin, 0), Point(xmax, ymax, 0));
+        b.SetStartAndEnd(BracketToolPoint(xmax, ymin, 0), BracketToolPoint(xmax, ymax, 0));
         b.ChemistryChanged();
         if (ZVBracket* second = page->MakeZVBracket(m_kind, -1)) {
-            second->SetStartAndEnd(Point(xmin, ymax, 0), Point(xmin, ymin, 0));
+            second->SetStartAndEnd(BracketToolPoint(xmin, ymax, 0), BracketToolPoint(xmin, ymin, 0));
             second->ChemistryChanged();
         }
     }
     if (m_keep) {
-        if (Same(b.GetStartPoint(), b.GetEndPoint())) {
+        if (SameBracketPoint(b.GetStartPoint(), b.GetEndPoint())) {
             b.Delete();
         } else {
             b.ChemistryChanged();
@@ -242,16 +245,16 @@ void BracketTracker::PlaceAcrossBond(ZVBond& bond)
     selection.RefreshCachedBrackets();
     const ZVAtom* first = bond.GetAtom1();
     const ZVAtom* second = bond.GetAtom2();
-    const Point p1 = first->GetPos();
-    const Point p2 = second->GetPos();
-    const Point m = (p1 + p2) * 0.5;
+    const BracketToolPoint p1 = first->GetPos();
+    const BracketToolPoint p2 = second->GetPos();
+    const BracketToolPoint m = (p1 + p2) * 0.5;
     b.SetStartAndEnd(m, m);
     const double h = PageBondLength(*page) / 2;
     const bool across = std::fabs(p2.y - p1.y) <= std::fabs(p2.x - p1.x);
     if (across)
-        b.SetStartAndEnd(Point(m.x, m.y - h, m.z), Point(m.x, m.y + h, m.z));
+        b.SetStartAndEnd(BracketToolPoint(m.x, m.y - h, m.z), BracketToolPoint(m.x, m.y + h, m.z));
     else
-        b.SetStartAndEnd(Point(m.x - h, m.y, m.z), Point(m.x + h, m.y, m.z));
+        b.SetStartAndEnd(BracketToolPoint(m.x - h, m.y, m.z), BracketToolPoint(m.x + h, m.y, m.z));
     b.ChemistryChanged();
 
     // Off the brackets already crossing the bond: half the way from the bond's atom to each.
@@ -261,18 +264,18 @@ void BracketTracker::PlaceAcrossBond(ZVBond& bond)
         const ZVBracket* r = parsed[i].bracket;
         if (r == nullptr || r == &b)
             continue;
-        const Point rs = r->GetStartPoint();
-        const Point re = r->GetEndPoint();
+        const BracketToolPoint rs = r->GetStartPoint();
+        const BracketToolPoint re = r->GetEndPoint();
         if (!NearWithin(b.GetStartPoint(), rs, 1) && !NearWithin(b.GetStartPoint(), re, 1))
             continue;
         const auto& inner = parsed[i].innerAtoms;
         const ZVAtom* s = std::find(inner.begin(), inner.end(), first) != inner.end() ? second : first;
         const double d2 = SquaredDistanceToLine(s->GetPos(), rs, re);
-        const Point n(re.y - rs.y, rs.x - re.x, 0);
+        const BracketToolPoint n(re.y - rs.y, rs.x - re.x, 0);
         const double nl = std::hypot(n.x, n.y);
         if (d2 == 0 || nl == 0)
             continue;
-        const Point shift = n * (std::sqrt(d2) / 2 / nl);
+        const BracketToolPoint shift = n * (std::sqrt(d2) / 2 / nl);
         b.SetStartAndEnd(b.GetStartPoint() + shift, b.GetEndPoint() + shift);
         ++steps;
         const bool stillOnStart = NearWithin(b.GetStartPoint(), rs, 1);
@@ -291,8 +294,8 @@ void BracketTracker::PlaceAcrossBond(ZVBond& bond)
         if (firstTerminal == secondTerminal) {
             Swap(b);
         } else {
-            const Point t = firstTerminal ? p1 : p2;
-            const Point o = firstTerminal ? p2 : p1;
+            const BracketToolPoint t = firstTerminal ? p1 : p2;
+            const BracketToolPoint o = firstTerminal ? p2 : p1;
             if (across ? t.x < o.x : t.y > o.y)
                 Swap(b);
         }

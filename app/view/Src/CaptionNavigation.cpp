@@ -23,16 +23,16 @@
 
 namespace {
 
-using Rect = qk::RectTemplate<long>;
+using CaptionRect = qk::RectTemplate<long>;
 using Point = qk::PointTemplate3D<double>;
 
-Rect PaneOf(const Page& page)
+CaptionRect PaneOf(const Page& page)
 {
     const Document* document = page.GetDocument();
-    return document ? document->GetDrawingPaneRect() : Rect{};
+    return document ? document->GetDrawingPaneRect() : CaptionRect{};
 }
 
-ZVText* Find(int direction, const Page& page, const ZVText* exclude, const Rect& r)
+ZVText* Find(int direction, const Page& page, const ZVText* exclude, const CaptionRect& r)
 {
     return FindCaptionIn(direction, CaptionCandidates(page), exclude, r, PaneOf(page));
 }
@@ -53,10 +53,10 @@ struct Axis {
     int nextRow;  // the start of the next row (below / right)
     bool horizontal;
 
-    long Near(const Rect& r) const { return horizontal ? r.left : r.top; }
-    long Far(const Rect& r) const { return horizontal ? r.right : r.bottom; }
-    long CrossNear(const Rect& r) const { return horizontal ? r.top : r.left; }
-    long CrossFar(const Rect& r) const { return horizontal ? r.bottom : r.right; }
+    long Near(const CaptionRect& r) const { return horizontal ? r.left : r.top; }
+    long Far(const CaptionRect& r) const { return horizontal ? r.right : r.bottom; }
+    long CrossNear(const CaptionRect& r) const { return horizontal ? r.top : r.left; }
+    long CrossFar(const CaptionRect& r) const { return horizontal ? r.bottom : r.right; }
     double Along(const Point& p) const { return horizontal ? p.x : p.y; }
     double Across(const Point& p) const { return horizontal ? p.y : p.x; }
     Point Make(double along, double across, double z) const
@@ -84,7 +84,7 @@ short TabForward(Page& page, ZVText& caption, const Axis& a, const std::function
         return 0;
     const Point P = caption.GetPos();
     const bool hasText = editor && editor->ContainsNonWhitespaceCharacters();
-    Rect R;
+    CaptionRect R;
     const ZVText* E = nullptr;
     // Going right a caption with text starts from its own bounds, going down an empty one; the
     // other cases from the editor's (without an editor the caption is all there is).
@@ -102,14 +102,14 @@ short TabForward(Page& page, ZVText& caption, const Axis& a, const std::function
     ZVText* A = Find(a.previousRow, page, E, R);
     ZVText* B = A ? Find(a.next, page, A, A->GetCurBounds()) : nullptr;
     if (B) {
-        const Rect b = B->GetCurBounds();
+        const CaptionRect b = B->GetCurBounds();
         if (T && a.Near(T->GetCurBounds()) < a.Near(b))
             return Select(T);
         // Down the column under B to the first caption that lies past R in this row.
         const ZVText* exclude = E;
-        Rect from = b;
+        CaptionRect from = b;
         while (ZVText* D = Find(a.nextRow, page, exclude, from)) {
-            const Rect d = D->GetCurBounds();
+            const CaptionRect d = D->GetCurBounds();
             exclude = D;
             from = d;
             if (a.CrossFar(d) <= a.CrossNear(R) || a.Near(d) <= a.Far(R))
@@ -123,7 +123,7 @@ short TabForward(Page& page, ZVText& caption, const Axis& a, const std::function
     if (T)
         return Select(T);
 
-    const Rect pageRect = scale->InternToCurRect(document->GetPageRect());
+    const CaptionRect pageRect = scale->InternToCurRect(document->GetPageRect());
     if (E == &caption && a.Far(R) + 40 <= a.Far(pageRect)) {
         long gap = 20;
         if (a.horizontal)
@@ -167,7 +167,7 @@ short TabForward(Page& page, ZVText& caption, const Axis& a, const std::function
 }  // namespace
 
 ZVText* FindCaptionIn(int direction, const std::vector<CaptionCandidate>& candidates, const ZVText* exclude,
-                      const Rect& r, const Rect& p)
+                      const CaptionRect& r, const CaptionRect& p)
 {
     ZVText* best = nullptr;
     long limit = 0;
@@ -191,7 +191,7 @@ ZVText* FindCaptionIn(int direction, const std::vector<CaptionCandidate>& candid
     for (const CaptionCandidate& c : candidates) {
         if (c.text == exclude || !c.text)
             continue;
-        const Rect& b = c.bounds;
+        const CaptionRect& b = c.bounds;
         const bool vertical = direction == kCaptionDown || direction == kCaptionUp;
         const bool across =
             vertical ? (b.right >= r.left && b.left <= r.right) : (b.bottom >= r.top && b.top <= r.bottom);
@@ -233,22 +233,22 @@ std::vector<CaptionCandidate> CaptionCandidates(const Page& page)
     return out;
 }
 
-ZVText* FindCaptionBelow(const Page& page, const ZVText* exclude, const Rect& r)
+ZVText* FindCaptionBelow(const Page& page, const ZVText* exclude, const CaptionRect& r)
 {
     return Find(kCaptionDown, page, exclude, r);
 }
 
-ZVText* FindCaptionAbove(const Page& page, const ZVText* exclude, const Rect& r)
+ZVText* FindCaptionAbove(const Page& page, const ZVText* exclude, const CaptionRect& r)
 {
     return Find(kCaptionUp, page, exclude, r);
 }
 
-ZVText* FindCaptionToLeft(const Page& page, const ZVText* exclude, const Rect& r)
+ZVText* FindCaptionToLeft(const Page& page, const ZVText* exclude, const CaptionRect& r)
 {
     return Find(kCaptionLeft, page, exclude, r);
 }
 
-ZVText* FindCaptionToRight(const Page& page, const ZVText* exclude, const Rect& r)
+ZVText* FindCaptionToRight(const Page& page, const ZVText* exclude, const CaptionRect& r)
 {
     return Find(kCaptionRight, page, exclude, r);
 }
@@ -285,7 +285,7 @@ short TitleTab(Page& page, int direction, const std::function<void()>& endEditin
     switch (direction) {
     case kCaptionLeft:
     case kCaptionUp: {
-        const Rect r = caption->GetCurBounds();
+        const CaptionRect r = caption->GetCurBounds();
         endEditing();
         ZVText* found = Find(direction, page, caption, r);
         return found ? Select(found) : Beep();

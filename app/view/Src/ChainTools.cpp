@@ -32,9 +32,9 @@ namespace {
 
 using Point = qk::PointTemplate3D<double>;
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegree = kPi / 180;
-constexpr std::int16_t kOptionKey = 11;
+constexpr double kChainPi = std::numbers::pi;
+constexpr double kChainDegree = kChainPi / 180;
+constexpr std::int16_t kChainOptionKey = 11;
 constexpr std::int16_t kCommandKey = 17;
 constexpr std::int16_t kFewerThanTwoVertices = 128;
 
@@ -73,7 +73,7 @@ ChainTracker::ChainTracker(ZVAtom* atom, const Point& point, bool newAtom)
     : TrackingHandler(atom->GetPage(), point, true, false)
     , m_start(atom)
     , m_newAtom(newAtom)
-    , m_h((180 - atom->GetPropChainAngle()) / 2 * kDegree)
+    , m_h((180 - atom->GetPropChainAngle()) / 2 * kChainDegree)
     , m_sinH(std::sin(m_h))
     , m_cosH(std::cos(m_h))
     , m_command(KB_TestKeyDown(kCommandKey))
@@ -85,7 +85,7 @@ ChainTracker::ChainTracker(ZVAtom* atom, const Point& point, bool newAtom)
     m_startPoint = hit;
     m_lastChange = hit;
     m_vertices.push_back(hit);
-    if (KB_TestKeyDown(kOptionKey))
+    if (KB_TestKeyDown(kChainOptionKey))
         gFixedLen = !SavedFixedLength();
 }
 
@@ -173,19 +173,19 @@ void ChainTracker::OnMouseMove()
         const double a = std::atan2(dy, dx);
         if (gFixedAng) {
             const double p = m_direction;
-            const double step = 15 * kDegree;
-            if (std::fabs(a - p) < kPi) {
-                if (std::fabs(a - p) > 8 * kDegree)
+            const double step = 15 * kChainDegree;
+            if (std::fabs(a - p) < kChainPi) {
+                if (std::fabs(a - p) > 8 * kChainDegree)
                     m_direction = p + (a > p ? step : -step);
                 m_phase = a - m_direction < 0;
             } else {
                 m_phase = a > 0;
-                if (2 * kPi - std::fabs(a - p) > 8 * kDegree)
+                if (2 * kChainPi - std::fabs(a - p) > 8 * kChainDegree)
                     m_direction = std::trunc(a / step) * step;
             }
         } else {
             m_direction = a;
-            const double positive = a < 0 ? a + 2 * kPi : a;
+            const double positive = a < 0 ? a + 2 * kChainPi : a;
             m_phase = static_cast<long>(std::trunc(positive * 57)) % 8 > 4;
         }
         length = PageBondLength(*page);
@@ -199,7 +199,7 @@ void ChainTracker::OnMouseMove()
             along = -along;
             across = -across;
         }
-        m_direction = horizontal ? (dx >= 0 ? 0 : kPi) : (dy >= 0 ? kPi / 2 : -kPi / 2);
+        m_direction = horizontal ? (dx >= 0 ? 0 : kChainPi) : (dy >= 0 ? kChainPi / 2 : -kChainPi / 2);
         m_phase = across < 0;
         length = 2 * std::fabs(across);
         const double k = length * m_cosH;
@@ -309,7 +309,7 @@ std::vector<ZVBond*> DoDropChain(Page& page, const Point& point, int count)
     const Point pa = a->CharPoint(aChar);
     const Point pb = b->CharPoint(bChar);
     const double length = PageBondLength(page);
-    const double h = PageChainAngle(page) * kDegree;
+    const double h = PageChainAngle(page) * kChainDegree;
     const double fx = pb.x - pa.x;
     const double fy = pb.y - pa.y;
     const bool vertical = std::fabs(fy) > std::fabs(fx);

@@ -25,8 +25,8 @@ namespace {
 
 constexpr std::uint32_t kSVGType = 0x53564720;  // 'SVG '
 constexpr std::uint32_t kStationeryType = 0x73565453;  // 'sVTS'
-constexpr std::uint32_t kTemplateStationeryType = 0x73565454;  // 'sVTT'
-constexpr std::int16_t kErrFileNotFound = -43;
+constexpr std::uint32_t kOpeningStationeryType = 0x73565454;  // 'sVTT'
+constexpr std::int16_t kOpeningFileNotFound = -43;
 
 bool NamesSVGPicture(const CwFile& file, std::uint32_t type)
 {
@@ -64,7 +64,7 @@ Document* ReplaceableDocument(int viewType, std::uint32_t fileType)
         }
     }
     if (!front || front != back || viewType == kDocViewHidden || front->IsModified() || fileType == kStationeryType ||
-        fileType == kTemplateStationeryType || front->IsTemplate() || front->GetParentType() == 3)
+        fileType == kOpeningStationeryType || front->IsTemplate() || front->GetParentType() == 3)
         return nullptr;
     const ZvAllObjects* all = front->AllObjects();
     return all && all->Count() == 0 ? front : nullptr;
@@ -121,7 +121,7 @@ std::int16_t App_OpenDocument(Document** out, CwFile* file, int viewType, std::u
     if (out)
         *out = nullptr;
     if (!file)
-        return kErrFileNotFound;
+        return kOpeningFileNotFound;
     if (NamesSVGPicture(*file, fileType))
         return kErrSVGPicture;
     struct ListChange {
@@ -217,6 +217,6 @@ std::int16_t App_OpenDocument(Document** out, CwFile* file, int viewType, std::u
 std::int16_t DoRevert(Document& document)
 {
     if (!document.GetCurFile() && !document.GetStationeryFile())
-        return kErrFileNotFound;
+        return kOpeningFileNotFound;
     return ZvServices::Shell()->DoRevertAlert(document) == 1 ? 0 : kUserCanceled;
 }

@@ -510,8 +510,8 @@ bool ObjectsOutside(Document& document)
     return objects.right > page.right || objects.bottom > page.bottom;
 }
 
-void FinishPageSetup(Document& document, bool accepted);
-void FinishJob(Document& document, bool accepted);
+void FinishPageSetupAccepted(Document& document, bool accepted);
+void FinishPrintJobAccepted(Document& document, bool accepted);
 
 bool IsOpen(const Document* document) { return gDocumentList.count(const_cast<Document*>(document)) != 0; }
 
@@ -533,7 +533,7 @@ std::int16_t DoPgSetUp(Document* document, bool sheetAllowed)
     if (!record)
         return -108;
     if (const std::int16_t status = record->MyPrOpen(); status != 0) {
-        FinishPageSetup(*document, false);
+        FinishPageSetupAccepted(*document, false);
         return status;
     }
     bool isSheet = false;
@@ -552,17 +552,17 @@ std::int16_t DoPgSetUp(Document* document, bool sheetAllowed)
                 return;
             if (ok)
                 install(*shared);
-            FinishPageSetup(*document, ok);
+            FinishPageSetupAccepted(*document, ok);
         },
         isSheet, accepted);
     if (status != 0) {
-        FinishPageSetup(*document, false);
+        FinishPageSetupAccepted(*document, false);
         return status;
     }
     if (!isSheet) {
         if (accepted)
             install(*shared);
-        FinishPageSetup(*document, accepted);
+        FinishPageSetupAccepted(*document, accepted);
     }
     document->ModifiedWindow();
     return 0;
@@ -572,7 +572,7 @@ void DoPgSetupMenu(Document* document) { DoPgSetUp(document, true); }
 
 namespace {
 
-void FinishPageSetup(Document& document, bool accepted)
+void FinishPageSetupAccepted(Document& document, bool accepted)
 {
     auto found = SavedPrintRecs().find(&document);
     std::unique_ptr<CwPrint> saved = found != SavedPrintRecs().end() ? std::move(found->second) : nullptr;
@@ -622,7 +622,7 @@ void FinishPageSetup(Document& document, bool accepted)
     document.SetModified();
 }
 
-void FinishJob(Document& document, bool accepted)
+void FinishPrintJobAccepted(Document& document, bool accepted)
 {
     if (accepted)
         DoPrint(document);
@@ -635,7 +635,7 @@ void FinishJob(Document& document, bool accepted)
 void StlDialogDone(PrintSession*, compat::Window* window, bool accepted)
 {
     if (Document* document = DocumentOfWindow(window))
-        FinishPageSetup(*document, accepted);
+        FinishPageSetupAccepted(*document, accepted);
 }
 
 std::unique_ptr<CwPrint> CreatePrint(bool& created, const std::string& clipboardData)
@@ -746,7 +746,7 @@ void MyJobDialog(Document& document, bool sheetAllowed)
         document, settings, sheetAllowed,
         [target](bool ok) {
             if (IsOpen(target))
-                FinishJob(*target, ok);
+                FinishPrintJobAccepted(*target, ok);
         },
         isSheet, accepted);
     if (status != 0) {
@@ -754,13 +754,13 @@ void MyJobDialog(Document& document, bool sheetAllowed)
         return;
     }
     if (!isSheet)
-        FinishJob(document, accepted);
+        FinishPrintJobAccepted(document, accepted);
 }
 
 void JobDialogDone(PrintSession*, compat::Window* window, bool accepted)
 {
     if (Document* document = DocumentOfWindow(window))
-        FinishJob(*document, accepted);
+        FinishPrintJobAccepted(*document, accepted);
 }
 
 std::int16_t DoPrint(Document& document)

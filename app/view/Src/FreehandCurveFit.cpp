@@ -175,21 +175,21 @@ void BezierApproximation(const FreehandTrail& trail, std::vector<ZVBezier>& segm
 std::vector<qk::PointTemplate3D<double>> BezierListToSplinePoints(const Page& page,
                                                                   const std::vector<ZVBezier>& segments)
 {
-    using Point = qk::PointTemplate3D<double>;
-    std::vector<Point> points;
+    using FreehandPoint = qk::PointTemplate3D<double>;
+    std::vector<FreehandPoint> points;
     if (segments.empty())
         return points;
     const DocScale* scale = page.GetScale();
     const auto doc = [scale](const Pixel& p) {
         if (scale == nullptr)
-            return Point(static_cast<double>(p.x), static_cast<double>(p.y), 0);
-        return Point(scale->CurToInternXCoord(p.x), scale->CurToInternYCoord(p.y), 0);
+            return FreehandPoint(static_cast<double>(p.x), static_cast<double>(p.y), 0);
+        return FreehandPoint(scale->CurToInternXCoord(p.x), scale->CurToInternYCoord(p.y), 0);
     };
-    const Point start = doc(segments.front().start);
-    const Point end = doc(segments.back().end);
+    const FreehandPoint start = doc(segments.front().start);
+    const FreehandPoint end = doc(segments.back().end);
     const double span = std::hypot(end.x - start.x, end.y - start.y);
     // An end handle longer than the whole curve is cut to half of it.
-    const auto limited = [span](Point v) {
+    const auto limited = [span](FreehandPoint v) {
         const double length = std::hypot(v.x, v.y);
         if (length > span && length > 1e-10)
             v = v * (span / 2 / length);

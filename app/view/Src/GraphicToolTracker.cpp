@@ -23,10 +23,10 @@
 
 namespace {
 
-using Point = TrackingHandlerBase::Point;
+using GraphicToolPoint = TrackingHandlerBase::Point;
 using Matrix = qk::MatrixTemplate3D<double>;
 
-constexpr std::int16_t kOptionKey = 11;
+constexpr std::int16_t kGraphicToolOptionKey = 11;
 constexpr std::int16_t kResizeCursor = 135;
 constexpr short kNoGraphicAlert = 604;
 constexpr std::int32_t kRectangleTool = 22;
@@ -37,11 +37,11 @@ constexpr std::int32_t kSigmaOrbitalTool = 26;
 constexpr std::int32_t kSOrbitalTool = 27;
 constexpr int kOutlineHandle = 360;
 
-double Length2D(const Point& p) { return std::hypot(p.x, p.y); }
+double Length2D(const GraphicToolPoint& p) { return std::hypot(p.x, p.y); }
 
 // The foot of the perpendicular from p on the unbounded line through a and b (a itself when the
 // line has no direction).
-Point NearestOnLine(const Point& p, const Point& a, const Point& b)
+GraphicToolPoint NearestOnLine(const GraphicToolPoint& p, const GraphicToolPoint& a, const GraphicToolPoint& b)
 {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
@@ -49,10 +49,10 @@ Point NearestOnLine(const Point& p, const Point& a, const Point& b)
     if (d2 == 0)
         return a;
     const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / d2;
-    return Point(a.x + t * dx, a.y + t * dy, a.z);
+    return GraphicToolPoint(a.x + t * dx, a.y + t * dy, a.z);
 }
 
-Point Mid(const Point& a, const Point& b) { return (a + b) * 0.5; }
+GraphicToolPoint Mid(const GraphicToolPoint& a, const GraphicToolPoint& b) { return (a + b) * 0.5; }
 
 // Points are rows: p * M.
 Matrix RotationX(double angle)
@@ -65,13 +65,13 @@ Matrix RotationX(double angle)
     return m;
 }
 
-Point RotateAbout(const Point& p, const Point& centre, double angle)
+GraphicToolPoint RotateAbout(const GraphicToolPoint& p, const GraphicToolPoint& centre, double angle)
 {
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     const double x = p.x - centre.x;
     const double y = p.y - centre.y;
-    return Point(centre.x + x * c - y * s, centre.y + x * s + y * c, p.z);
+    return GraphicToolPoint(centre.x + x * c - y * s, centre.y + x * s + y * c, p.z);
 }
 
 bool IsPlainShape(const ZVGraphic& g) { return g.IsOval() || g.IsCircle() || g.IsRect() || g.IsOrbital(); }
@@ -86,7 +86,7 @@ GraphicTracker::GraphicTracker(ZVGraphic* graphic, int handle, bool editing)
     , m_handle(handle)
     , m_editing(editing)
 {
-    m_option = KB_TestKeyDown(kOptionKey);
+    m_option = KB_TestKeyDown(kGraphicToolOptionKey);
     if (m_option)
         gFixedLen = false;
     const double bondLength = BondLength(GetPage());
@@ -95,17 +95,17 @@ GraphicTracker::GraphicTracker(ZVGraphic* graphic, int handle, bool editing)
     } else if (m_graphic->IsOrbital() && !m_graphic->IsOval() && !m_graphic->IsCircle()) {
         // A lobe orbital starts pointing up, at its usual size.
         const double r = 0.3 * bondLength;
-        m_graphic->SetMinorAxis(Point(2 * r, 0, 0));
-        m_graphic->SetMajorAxis(Point(0, -2 * r, 0));
+        m_graphic->SetMinorAxis(GraphicToolPoint(2 * r, 0, 0));
+        m_graphic->SetMajorAxis(GraphicToolPoint(0, -2 * r, 0));
         SetNewPoint(m_graphic->GetPos() + m_graphic->GetMajorAxis());
     } else if (m_graphic->IsOrbital()) {
         const double r = 0.3 * bondLength;
-        m_graphic->SetMajorAxis(Point(2 * r, 0, 0));
-        m_graphic->SetMinorAxis(Point(0, m_graphic->IsCircle() ? 2 * r : 2 * r * 0.4, 0));
+        m_graphic->SetMajorAxis(GraphicToolPoint(2 * r, 0, 0));
+        m_graphic->SetMinorAxis(GraphicToolPoint(0, m_graphic->IsCircle() ? 2 * r : 2 * r * 0.4, 0));
         SetNewPoint(m_graphic->GetPos() + m_graphic->GetMajorAxis());
     } else if (Length2D(m_graphic->GetMajorAxis()) == 0 || Length2D(m_graphic->GetMinorAxis()) == 0) {
-        m_graphic->SetMajorAxis(Point(1, 0, 0));
-        m_graphic->SetMinorAxis(Point(0, 1, 0));
+        m_graphic->SetMajorAxis(GraphicToolPoint(1, 0, 0));
+        m_graphic->SetMinorAxis(GraphicToolPoint(0, 1, 0));
     }
     m_isOrbital = m_graphic->IsOrbital();
     m_angleConstrainable =
@@ -122,9 +122,9 @@ GraphicTracker::GraphicTracker(ZVGraphic* graphic, int handle, bool editing)
     m_startFixedAng = gFixedAng;
     m_startFixedLen = gFixedLen;
 
-    const Point c = m_graphic->GetPos();
-    const Point a = m_graphic->GetMajorAxis();
-    const Point b = m_graphic->GetMinorAxis();
+    const GraphicToolPoint c = m_graphic->GetPos();
+    const GraphicToolPoint a = m_graphic->GetMajorAxis();
+    const GraphicToolPoint b = m_graphic->GetMinorAxis();
     if (m_graphic->IsRect() && m_handle >= 1 && m_handle <= 8) {
         static constexpr int kOpposite[9] = {0, 2, 1, 4, 3, 8, 7, 6, 5};
         m_anchor = m_graphic->GetSubObjectHitPoint(kOpposite[m_handle]);
@@ -137,11 +137,11 @@ GraphicTracker::GraphicTracker(ZVGraphic* graphic, int handle, bool editing)
     if (a.y != 0 || a.z != 0) {
         if (a.z != 0)
             m *= RotationX(-std::atan2(a.z, a.y));
-        const Point end = m * (c + a);
+        const GraphicToolPoint end = m * (c + a);
         if (end.y != 0)
             m *= qk::RotationZ3D<double>(-std::atan2(end.y, end.x));
     }
-    const Point minorEnd = m * (c + b);
+    const GraphicToolPoint minorEnd = m * (c + b);
     if (minorEnd.z != 0)
         m *= RotationX(-std::atan2(minorEnd.z, minorEnd.y));
     m *= qk::Translation3D<double>(c.x, c.y, 0);
@@ -152,8 +152,8 @@ GraphicTracker::GraphicTracker(ZVGraphic* graphic, int handle, bool editing)
 void GraphicTracker::OnMouseMove()
 {
     ZVGraphic& g = *m_graphic;
-    Point p = GetCurrentPoint();
-    const Point position = g.GetPos();
+    GraphicToolPoint p = GetCurrentPoint();
+    const GraphicToolPoint position = g.GetPos();
     const double tol = g.GetInternTolerance();
     bool snapped = false;
     if (std::fabs(p.x - position.x) < tol && std::fabs(p.y - position.y) < tol) {
@@ -171,12 +171,12 @@ void GraphicTracker::OnMouseMove()
     if (snapped)
         SetNewPoint(p);
 
-    const Point oldMajorEnd = m_toPlane * (position + g.GetMajorAxis());
-    Point t = oldMajorEnd;
-    Point u = m_toPlane * (position + g.GetMinorAxis());
-    Point v = m_toPlane * position;
-    const Point w = m_toPlane * m_anchor;
-    const Point c = m_toPlane * g.PointToObjectPlane(p);
+    const GraphicToolPoint oldMajorEnd = m_toPlane * (position + g.GetMajorAxis());
+    GraphicToolPoint t = oldMajorEnd;
+    GraphicToolPoint u = m_toPlane * (position + g.GetMinorAxis());
+    GraphicToolPoint v = m_toPlane * position;
+    const GraphicToolPoint w = m_toPlane * m_anchor;
+    const GraphicToolPoint c = m_toPlane * g.PointToObjectPlane(p);
     bool rotateMinor = false;
     const bool rect = g.IsRect();
 
@@ -185,10 +185,10 @@ void GraphicTracker::OnMouseMove()
         t = FixedAngleScale(c, v, length);
         rotateMinor = true;
     } else if (m_handle < kOutlineHandle) {
-        const Point s = NearestOnLine(c, v, t);
-        const Point sm = NearestOnLine(c, v, u);
-        Point major = t - v;
-        Point minor = u - v;
+        const GraphicToolPoint s = NearestOnLine(c, v, t);
+        const GraphicToolPoint sm = NearestOnLine(c, v, u);
+        GraphicToolPoint major = t - v;
+        GraphicToolPoint minor = u - v;
         if (m_handle >= 1 && m_handle <= 4) {
             rotateMinor = !rect && (m_handle == 1 || m_handle == 2);
             if (rect)
@@ -208,8 +208,8 @@ void GraphicTracker::OnMouseMove()
                 break;
             }
         } else {
-            const Point am = NearestOnLine(w, v, u);
-            const Point a = NearestOnLine(w, v, t);
+            const GraphicToolPoint am = NearestOnLine(w, v, u);
+            const GraphicToolPoint a = NearestOnLine(w, v, t);
             major = (s - a) * 0.5;
             minor = (sm - am) * 0.5;
             if (m_handle == 7 || m_handle == 8)
@@ -223,8 +223,8 @@ void GraphicTracker::OnMouseMove()
         u = v + minor;
     } else {
         const double d = Length2D(c - v);
-        const Point major = t - v;
-        const Point minor = u - v;
+        const GraphicToolPoint major = t - v;
+        const GraphicToolPoint minor = u - v;
         if (Length2D(major) > 1e-10)
             t = v + major * (d / Length2D(major));
         if (Length2D(minor) > 1e-10)
@@ -241,14 +241,14 @@ void GraphicTracker::OnMouseMove()
             if (change)
                 wanted = majorNow * Length2D(g.GetMinorAxis()) / before;
         }
-        const Point minor = u - v;
+        const GraphicToolPoint minor = u - v;
         const double have = Length2D(minor);
         if (change && have > 1e-10) {
-            const Point wantedMinor = minor * (wanted / have);
+            const GraphicToolPoint wantedMinor = minor * (wanted / have);
             // The corner opposite the dragged one stays: the centre moves along the minor axis
             // by the change, towards the dragged corner's side.
             const double side = (m_handle == 6 || m_handle == 8) ? -1.0 : 1.0;
-            const Point delta = (wantedMinor - minor) * side;
+            const GraphicToolPoint delta = (wantedMinor - minor) * side;
             v = v + delta;
             t = t + delta;
             u = v + wantedMinor;
@@ -271,10 +271,10 @@ void GraphicTracker::OnMouseMove()
         }
     }
     if (apply) {
-        const Point pv = m_fromPlane * v;
-        const Point pt = m_fromPlane * t;
-        const Point pu = m_fromPlane * u;
-        const auto apart = [](const Point& a, const Point& b) {
+        const GraphicToolPoint pv = m_fromPlane * v;
+        const GraphicToolPoint pt = m_fromPlane * t;
+        const GraphicToolPoint pu = m_fromPlane * u;
+        const auto apart = [](const GraphicToolPoint& a, const GraphicToolPoint& b) {
             return std::fabs(a.x - b.x) >= 1e-8 || std::fabs(a.y - b.y) >= 1e-8;
         };
         if (apart(pv, pt) && apart(pv, pu)) {
@@ -394,14 +394,14 @@ TrackerHandle TrackGraphic(Page* page, ZVGraphic* graphic, const TrackPoint& poi
             return {};
         const bool oval = tool == kOvalTool || tool == kSigmaOrbitalTool;
         graphic->SetPos(point);
-        graphic->SetMajorAxis(Point(1, 0, 0));
-        graphic->SetMinorAxis(Point(0, oval ? 0.4 : 1, 0));
+        graphic->SetMajorAxis(GraphicToolPoint(1, 0, 0));
+        graphic->SetMinorAxis(GraphicToolPoint(0, oval ? 0.4 : 1, 0));
         // The new shape itself lies under the point: look past it.
         auto* atom = dynamic_cast<ZVAtom*>(page->FindObject(point, graphic));
         if (graphic->IsOrbital() && tool == kOrbitalTool && atom != nullptr) {
             // An orbital drawn on an atom belongs to it.
             int charIndex = -1;
-            Point at = atom->GetPos();
+            GraphicToolPoint at = atom->GetPos();
             atom->GetHitAtomPos(point, charIndex, &at);
             graphic->Invalidate();
             graphic->SetPos(at);
@@ -411,22 +411,22 @@ TrackerHandle TrackGraphic(Page* page, ZVGraphic* graphic, const TrackPoint& poi
             graphic->Invalidate();
             graphic->SendToBack();
             const ZVObject::Rect bounds = atom->GetBoundsWithoutTags();
-            graphic->SetPos(Point((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2, 0));
+            graphic->SetPos(GraphicToolPoint((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2, 0));
             double e = BondLength(page) / 2;
             for (const ZVBond* bond : atom->GetBonds()) {
                 const ZVAtom* other = bond->GetAtom1() == atom ? bond->GetAtom2() : bond->GetAtom1();
                 if (other == nullptr)
                     continue;
-                const Point d = other->GetPos() - atom->GetPos();
+                const GraphicToolPoint d = other->GetPos() - atom->GetPos();
                 e = std::min(e, Length2D(d) / 2);
             }
             if (tool == kRectangleTool && atom->GetLabel() != nullptr) {
                 const double grow = graphic->GetInternTolerance();
-                graphic->SetMajorAxis(Point((bounds.right - bounds.left) / 2 + grow, 0, 0));
-                graphic->SetMinorAxis(Point(0, (bounds.bottom - bounds.top) / 2 + grow, 0));
+                graphic->SetMajorAxis(GraphicToolPoint((bounds.right - bounds.left) / 2 + grow, 0, 0));
+                graphic->SetMinorAxis(GraphicToolPoint(0, (bounds.bottom - bounds.top) / 2 + grow, 0));
             } else {
-                graphic->SetMajorAxis(Point(e, 0, 0));
-                graphic->SetMinorAxis(Point(0, tool == kOvalTool ? 0.4 * e : e, 0));
+                graphic->SetMajorAxis(GraphicToolPoint(e, 0, 0));
+                graphic->SetMinorAxis(GraphicToolPoint(0, tool == kOvalTool ? 0.4 * e : e, 0));
             }
             graphic->Invalidate();
             graphic->ModifiedBounds();

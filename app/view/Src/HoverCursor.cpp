@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr std::int32_t kSelectionTool = 6;
-constexpr std::int32_t kTextTool = 11;
+constexpr std::int32_t kHoverSelectionTool = 6;
+constexpr std::int32_t kHoverTextTool = 11;
 
 bool InRect(const qk::RectTemplate<long>& r, long x, long y)
 {
@@ -137,13 +137,13 @@ void UpdateObjectHit(Document& document, ZVObject* object, bool shift, bool opti
 
 namespace {
 
-constexpr std::int32_t kDeleteTool = 5;
-constexpr std::int32_t kBondTool = 3;
+constexpr std::int32_t kHoverDeleteTool = 5;
+constexpr std::int32_t kHoverBondTool = 3;
 constexpr std::int32_t kArrowTool = 1;
-constexpr std::int32_t kRingTool = 7;
+constexpr std::int32_t kHoverRingTool = 7;
 constexpr std::int32_t kSplineTool = 8;
 constexpr std::int32_t kFreehandSplineTool = 37;
-constexpr std::int32_t kSequenceTool = 38;
+constexpr std::int32_t kHoverSequenceTool = 38;
 constexpr std::int32_t kToolForty = 40;
 
 // The caption being edited on the page decides the cursor over its frame: the resize box, or
@@ -232,7 +232,7 @@ void DocWindow_AdjustCursor(Document& document, const qk::PointTemplate3D<short>
         decided = true;
     } else {
         tool = tools.GetCurrentTool();
-        if (tool != kSequenceTool)
+        if (tool != kHoverSequenceTool)
             if (SequenceHandler* sequences = document.GetSequenceHandler())
                 sequences->SetActiveSequenceResidue(nullptr);
     }
@@ -250,17 +250,17 @@ void DocWindow_AdjustCursor(Document& document, const qk::PointTemplate3D<short>
     }
     if (!decided && EditorCursor(document, *page, p, c))
         decided = true;
-    if (!decided && tool == kSelectionTool && !shift && tools.Resizing(*page, p) == 0)
+    if (!decided && tool == kHoverSelectionTool && !shift && tools.Resizing(*page, p) == 0)
         if (ZVTable* table = page->FindTable(q); table && table->IsCellSelected(q)) {
             c = option ? 129 : 128;
             decided = true;
         }
     const std::int16_t subType = decided ? 0 : tools.GetCurrentToolSubType();
-    if (!decided && tool != kSelectionTool) {
+    if (!decided && tool != kHoverSelectionTool) {
         h = page->FindObjectForTool(q, toolID, shift, option);
         if (h && !h->GetIntegralGroup())
             h->SetSubIndexOfHit(SubIndex(h->GetSubObjectHit(q)));
-        if (tool == kSequenceTool) {
+        if (tool == kHoverSequenceTool) {
             const SequenceHandler* sequences = document.GetSequenceHandler();
             c = sequences && sequences->GetActiveSequenceResidue() ? 302 : 2;
         } else if (tool == kSplineTool || tool == kFreehandSplineTool) {
@@ -271,26 +271,26 @@ void DocWindow_AdjustCursor(Document& document, const qk::PointTemplate3D<short>
             else if (dynamic_cast<ZVSpline*>(h))
                 h = curve;
         } else {
-            if (tool == kRingTool) {
+            if (tool == kHoverRingTool) {
                 const int ring = tools.GetRingCode();
                 if ((ring <= 8 && command) || ((ring == 9 || ring == 10) && shift))
                     c = tools.GetOptionCursor();
                 else
                     c = tools.GetCurrentCursor();
             }
-            if (!h && (tool == kTextTool || tool == kDeleteTool))
+            if (!h && (tool == kHoverTextTool || tool == kHoverDeleteTool))
                 h = page->FindObjectTag(q);
-            if (tool == kBondTool && h && !dynamic_cast<ZVAtom*>(h) && !dynamic_cast<ZVBond*>(h) &&
+            if (tool == kHoverBondTool && h && !dynamic_cast<ZVAtom*>(h) && !dynamic_cast<ZVBond*>(h) &&
                 h->GetSubIndexOfHit() < 0 && !h->GetIntegralGroup())
                 h = page->FindZVAtom(q, nullptr);
-            if (tool == kTextTool && subType != 0) {
+            if (tool == kHoverTextTool && subType != 0) {
                 c = static_cast<std::int16_t>(kFirstElementCursor + subType);
             } else if (h) {
                 h->UpdateCursor(c, toolID, q, shift, option);
                 if (h->GetSubIndexOfHit() < 0 && !h->GetIntegralGroup() && !h->IsHitByTool(toolID, q, shift, option))
                     h = nullptr;
             }
-            if (h && dynamic_cast<ZVArrow*>(h) && h->GetSubObjectHit(q) == -1 && tool != kDeleteTool) {
+            if (h && dynamic_cast<ZVArrow*>(h) && h->GetSubObjectHit(q) == -1 && tool != kHoverDeleteTool) {
                 if (ZVObject* other = ArrowUnderPoint(*page, q))
                     h = other;
                 else if (tool != kArrowTool && tool != kToolForty)

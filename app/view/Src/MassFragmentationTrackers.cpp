@@ -38,10 +38,10 @@
 
 namespace {
 
-using Point = ZVObject::Point;
+using FragmentationPoint = ZVObject::Point;
 using Rect = ZVObject::Rect;
 
-constexpr std::int16_t kOptionKey = 11;
+constexpr std::int16_t kFragmentationOptionKey = 11;
 constexpr std::int32_t kUndoLabelFragmentationLine = 274;
 constexpr std::int32_t kUndoLabelMassFragmentation = 254;
 constexpr double kInsideMargin = 1e-10;
@@ -50,10 +50,10 @@ const ZVColor kRed(1.0, 0.0, 0.0, 1.0);
 constexpr ZVXChemicalPropertyType kFormulaKind = 2;
 constexpr ZVXChemicalPropertyType kExactMassKind = 3;
 
-Rect Around(const std::vector<Point>& points)
+Rect Around(const std::vector<FragmentationPoint>& points)
 {
     Rect r{points.front().y, points.front().x, points.front().y, points.front().x};
-    for (const Point& p : points)
+    for (const FragmentationPoint& p : points)
         r = {std::min(r.top, p.y), std::min(r.left, p.x), std::max(r.bottom, p.y), std::max(r.right, p.x)};
     return r;
 }
@@ -101,7 +101,7 @@ double NearTolerance(const Page* page)
 
 // Straight segments: moving back onto the previous corner takes the last one back; else the end
 // follows the point (the first move adds it).
-void StepCorners(std::vector<Point>& points, const Point& c, double tolerance)
+void StepCorners(std::vector<FragmentationPoint>& points, const FragmentationPoint& c, double tolerance)
 {
     const std::size_t n = points.size();
     if (n > 2 && Near(c, points[n - 2], tolerance) && !Near(points[n - 1], points[n - 2], tolerance))
@@ -113,14 +113,14 @@ void StepCorners(std::vector<Point>& points, const Point& c, double tolerance)
 }
 
 // The object under the point with the tool, a fragmentation line or null.
-ZVSpline* LineUnder(Page* page, const Point& point)
+ZVSpline* LineUnder(Page* page, const FragmentationPoint& point)
 {
     ZVObject* object = page->FindObject(point, nullptr);
     return IsLine(object) ? static_cast<ZVSpline*>(object) : nullptr;
 }
 
-TrackerHandle StartDrag(Page* page, ZVObject* object, const Point& point, bool shift, bool option, bool stillDown,
-                        bool spectrum)
+TrackerHandle StartDrag(Page* page, ZVObject* object, const FragmentationPoint& point, bool shift, bool option,
+                        bool stillDown, bool spectrum)
 {
     if (page == nullptr)
         return nullptr;
@@ -171,7 +171,7 @@ void UndoMassSpecAnalysis::Perform()
 
 // ---- the mass spectrum tool ----
 
-MassSpecTracker::MassSpecTracker(const Point& point, Page* page)
+MassSpecTracker::MassSpecTracker(const FragmentationPoint& point, Page* page)
     : TrackingHandler(page, point, false, false)
     , m_points{point}
 {
@@ -186,12 +186,12 @@ MassSpecTracker::MassSpecTracker(const Point& point, Page* page)
             (void)analyzer;
             InvalidateView(page);
         }
-    const std::vector<Point>& controls = line->GetControlPoints();
+    const std::vector<FragmentationPoint>& controls = line->GetControlPoints();
     m_line = line;
     if (controls.size() < 6)
         return;
     const double tolerance = line->GetInternTolerance();
-    const auto within = [&](const Point& corner) {
+    const auto within = [&](const FragmentationPoint& corner) {
         return std::hypot(point.x - corner.x, point.y - corner.y) < tolerance;
     };
     if (within(controls[1])) {
@@ -210,7 +210,7 @@ MassSpecTracker::MassSpecTracker(const Point& point, Page* page)
 void MassSpecTracker::OnMouseMove()
 {
     Page* page = GetPage();
-    const Point c = GetCurrentPoint();
+    const FragmentationPoint c = GetCurrentPoint();
     StepCorners(m_points, c, NearTolerance(page));
     Rect area = Union(Around(m_points), Rect{c.y, c.x, c.y, c.x});
     if (m_drewBefore)
@@ -258,8 +258,8 @@ std::int16_t MassSpecTracker::FinishTracking()
             for (std::size_t i = 1; i < m_points.size(); ++i)
                 line->AppendCorner(m_points[i]);
         } else if (m_mode == kExtendAtStart) {
-            const std::vector<Point> old = line->GetControlPoints();
-            std::vector<Point> controls;
+            const std::vector<FragmentationPoint> old = line->GetControlPoints();
+            std::vector<FragmentationPoint> controls;
             for (auto it = m_points.rbegin(); it != m_points.rend(); ++it)
                 controls.insert(controls.end(), 3, *it);
             controls.insert(controls.end(), old.begin() + std::min<std::ptrdiff_t>(3, std::ssize(old)), old.end());
@@ -314,8 +314,8 @@ std::int16_t MassSpecTracker::FinishTracking()
 
 // ---- dragging a corner of a line ----
 
-FragmentationLineTracker::FragmentationLineTracker(const Point& point, ZVSpline* curve, int index, bool firstDrag,
-                                                   Point* newAnchor)
+FragmentationLineTracker::FragmentationLineTracker(const FragmentationPoint& point, ZVSpline* curve, int index,
+                                                   bool firstDrag, FragmentationPoint* newAnchor)
     : SplineTracker(point, curve, index, firstDrag, newAnchor)
     , m_curve(curve)
     , m_crossedBefore(CrossedOnPage(*curve))
@@ -333,11 +333,11 @@ std::int16_t FragmentationLineTracker::FinishTracking()
 
 // ---- the mass fragmentation tool ----
 
-MassFragTracker::MassFragTracker(const Point& point, Page* page)
+MassFragTracker::MassFragTracker(const FragmentationPoint& point, Page* page)
     : TrackingHandler(page, point, false, false)
     , m_points{point}
     , m_kinds{kFormulaKind, kExactMassKind}
-    , m_optionDown(KB_TestKeyDown(kOptionKey))
+    , m_optionDown(KB_TestKeyDown(kFragmentationOptionKey))
 {
     Cursor_HideCursor();
     m_cursorHidden = true;
@@ -354,7 +354,7 @@ bool MassFragTracker::KeyModifiersChanged(bool, bool option, bool, bool)
 {
     if (m_mode != 0)
         return false;
-    const Point c = GetCurrentPoint();
+    const FragmentationPoint c = GetCurrentPoint();
     if (option && !m_optionDown) {
         const std::size_t n = m_points.size();
         if (n >= 2) {
@@ -386,7 +386,7 @@ void MassFragTracker::DeleteLiveTexts()
 void MassFragTracker::OnMouseMove()
 {
     Page* page = GetPage();
-    const Point c = GetCurrentPoint();
+    const FragmentationPoint c = GetCurrentPoint();
     if (m_mode == 0)
         StepCorners(m_points, c, Tolerance());
     else if (m_points.size() == 1 || !Near(c, m_points.back(), Tolerance()))
@@ -490,20 +490,21 @@ void MassFragTracker::OnMouseMove()
     line->Draw(port, nullptr);
 }
 
-void MassFragTracker::AddRadical(ZVXSymbolType kind, double spacing, ZVAtom* atom, const Point& near, const Point& far)
+void MassFragTracker::AddRadical(ZVXSymbolType kind, double spacing, ZVAtom* atom, const FragmentationPoint& near,
+                                 const FragmentationPoint& far)
 {
     Page* page = GetPage();
     ZVSymbol* symbol = page != nullptr ? page->MakeZVSymbol(kind, -1) : nullptr;
     if (symbol == nullptr)
         return;
-    const Point start = symbol->GetStartPoint();
-    Point end = symbol->GetEndPoint();
+    const FragmentationPoint start = symbol->GetStartPoint();
+    FragmentationPoint end = symbol->GetEndPoint();
     end.y += spacing;
     symbol->SetStartAndEnd(start, end);
-    Point p = near;
-    Point q = far;
+    FragmentationPoint p = near;
+    FragmentationPoint q = far;
     PositionChargeNearAtom(symbol, atom, p, &q);
-    const Point at = symbol->GetPos();
+    const FragmentationPoint at = symbol->GetPos();
     const Rect r = atom->GetBounds();
     if (r.left <= at.x + kInsideMargin && at.x < r.right + kInsideMargin && r.top <= at.y + kInsideMargin &&
         at.y < r.bottom + kInsideMargin) {
@@ -527,8 +528,8 @@ std::int16_t MassFragTracker::FinishTracking()
         for (ZVBond* bond : m_crossed) {
             ZVAtom* b = bond->GetAtom1();
             ZVAtom* e = bond->GetAtom2();
-            const Point p = b->GetPos();
-            const Point q = e->GetPos();
+            const FragmentationPoint p = b->GetPos();
+            const FragmentationPoint q = e->GetPos();
             ends.push_back(b);
             ends.push_back(e);
             for (ZVAtom* atom : {b, e}) {

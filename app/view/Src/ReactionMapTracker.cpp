@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::int32_t kMapArrowPreset = 19;
 constexpr short kDifferentElementsAlert = 609;
-constexpr std::int16_t kCancelled = -128;
+constexpr std::int16_t kMapTrackCancelled = -128;
 constexpr int kCarbon = 6;
 
 // The element of the first atom of the label, carbon for a plain atom.
@@ -114,7 +114,7 @@ std::int16_t ReactionToolTracker::FinishTracking()
             ZvServices::Platform()->PlayAlertSound();
             if (CwPortBase* port = GetPage()->GetPort(); port != nullptr && document != nullptr)
                 ZvServices::Platform()->InvalRect(*port, document->GetDrawingPaneRect());
-            return kCancelled;
+            return kMapTrackCancelled;
         }
     }
     if (m_targetAtom != nullptr)

@@ -35,10 +35,10 @@
 
 namespace {
 
-using Point = qk::PointTemplate3D<double>;
+using RingToolPoint = qk::PointTemplate3D<double>;
 
-constexpr std::int16_t kOptionKey = 11;
-constexpr double kPi = std::numbers::pi;
+constexpr std::int16_t kRingOptionKey = 11;
+constexpr double kRingPi = std::numbers::pi;
 
 // Turns of the two chair forms, as (sine, cosine) pairs; row 0 serves code 9, row 1 code 10.
 constexpr double kSinChair[2][6] = {{-0.9645, 0.5096, -0.6953, -0.9645, 0.5096, -0.6953},
@@ -57,17 +57,17 @@ bool IsChair() { return RingCode() >= 9; }
 
 double Square(double v) { return v * v; }
 
-double Distance2(const Point& a, const Point& b) { return Square(a.x - b.x) + Square(a.y - b.y); }
+double Distance2(const RingToolPoint& a, const RingToolPoint& b) { return Square(a.x - b.x) + Square(a.y - b.y); }
 
 // The next ring point from the side just made; coordinates within a screen pixel of an earlier
 // point take its value, so axis-aligned sides stay straight.
-void NextSide(const Turn& turn, std::vector<Point>& points, std::size_t i)
+void NextSide(const Turn& turn, std::vector<RingToolPoint>& points, std::size_t i)
 {
-    const Point& before = points[i - 2];
-    const Point& last = points[i - 1];
+    const RingToolPoint& before = points[i - 2];
+    const RingToolPoint& last = points[i - 1];
     const double bx = before.x - last.x;
     const double by = before.y - last.y;
-    Point p(last.x + bx * turn.c + by * turn.s, last.y - bx * turn.s + by * turn.c, last.z);
+    RingToolPoint p(last.x + bx * turn.c + by * turn.s, last.y - bx * turn.s + by * turn.c, last.z);
     for (std::size_t k = i; k-- > 0;) {
         if (std::fabs(p.x - points[k].x) < kScreenScale)
             p.x = points[k].x;
@@ -77,21 +77,21 @@ void NextSide(const Turn& turn, std::vector<Point>& points, std::size_t i)
     points[i] = p;
 }
 
-void Build(std::vector<Point>& points, const std::vector<Turn>& turns, std::size_t size)
+void Build(std::vector<RingToolPoint>& points, const std::vector<Turn>& turns, std::size_t size)
 {
     points.resize(size);
     for (std::size_t i = 2; i < size; ++i)
         NextSide(turns[i - 2], points, i);
 }
 
-void CalcRegRing(int size, std::vector<Point>& points)
+void CalcRegRing(int size, std::vector<RingToolPoint>& points)
 {
-    const double alpha = (size - 2) * kPi / size;
+    const double alpha = (size - 2) * kRingPi / size;
     Build(points, std::vector<Turn>(static_cast<std::size_t>(size), {std::cos(alpha), -std::sin(alpha)}),
           static_cast<std::size_t>(size));
 }
 
-void CalcChair(std::vector<Point>& points, int row, bool phase)
+void CalcChair(std::vector<RingToolPoint>& points, int row, bool phase)
 {
     std::vector<Turn> turns;
     const int first = phase ? 1 : 0;
@@ -116,7 +116,7 @@ long PixelX(const DocScale& scale, double x) { return scale.InternToCurXCoord(x)
 long PixelY(const DocScale& scale, double y) { return scale.InternToCurYCoord(y); }
 
 // The label character at the point (-1 for an atom without a label).
-int HitChar(const ZVAtom& atom, const Point& point)
+int HitChar(const ZVAtom& atom, const RingToolPoint& point)
 {
     if (atom.GetLabel() == nullptr)
         return -1;
@@ -125,10 +125,10 @@ int HitChar(const ZVAtom& atom, const Point& point)
     return c;
 }
 
-Point HitPoint(const ZVAtom& atom, const Point& point)
+RingToolPoint HitPoint(const ZVAtom& atom, const RingToolPoint& point)
 {
     int c = -1;
-    Point hit = atom.GetPos();
+    RingToolPoint hit = atom.GetPos();
     atom.GetHitAtomPos(point, c, &hit);
     return hit;
 }
@@ -192,7 +192,7 @@ int CurrentRingSize()
     return code >= 3 && code < 9 ? code : 6;
 }
 
-void CalcRing(std::vector<Point>& points, bool phase)
+void CalcRing(std::vector<RingToolPoint>& points, bool phase)
 {
     if (points.size() < 2)
         return;
@@ -207,7 +207,7 @@ void CalcRing(std::vector<Point>& points, bool phase)
         if ((subtype == 15 || subtype == 16) && size == 5) {
             std::vector<Turn> turns;
             for (const double degrees : {90.0, 90.0, 150.0})
-                turns.push_back({std::cos(degrees * kPi / 180), -std::sin(degrees * kPi / 180)});
+                turns.push_back({std::cos(degrees * kRingPi / 180), -std::sin(degrees * kRingPi / 180)});
             Build(points, turns, static_cast<std::size_t>(size));
         } else {
             CalcRegRing(size, points);
@@ -215,21 +215,21 @@ void CalcRing(std::vector<Point>& points, bool phase)
     }
 }
 
-bool CalcRingCircle(double spacing, const std::vector<Point>& points, Point& centre, double& radius)
+bool CalcRingCircle(double spacing, const std::vector<RingToolPoint>& points, RingToolPoint& centre, double& radius)
 {
     const std::size_t n = points.size();
-    centre = Point();
+    centre = RingToolPoint();
     radius = 0;
     if (n < 3)
         return false;
-    for (const Point& p : points) {
+    for (const RingToolPoint& p : points) {
         centre.x += p.x / static_cast<double>(n);
         centre.y += p.y / static_cast<double>(n);
         centre.z += p.z / static_cast<double>(n);
     }
     const double d = std::sqrt(Square(points[0].x - points[1].x) + Square(points[0].y - points[1].y) +
                                Square(points[0].z - points[1].z));
-    const double angle = kPi / static_cast<double>(n);
+    const double angle = kRingPi / static_cast<double>(n);
     radius = d * std::cos(angle) / (2 * std::sin(angle)) - 4.0 / 3.0 * std::fabs(spacing) * d;
     if (radius > 0)
         return true;
@@ -241,12 +241,12 @@ void RotateRing(double degrees, const std::vector<ZVAtom*>& atoms)
 {
     if (atoms.empty())
         return;
-    Point centre;
+    RingToolPoint centre;
     for (const ZVAtom* atom : atoms) {
         centre.x += atom->GetPos().x / static_cast<double>(atoms.size());
         centre.y += atom->GetPos().y / static_cast<double>(atoms.size());
     }
-    const double a = degrees * kPi / 180;
+    const double a = degrees * kRingPi / 180;
     const double c = std::cos(a);
     const double s = std::sin(a);
     // Transformed, not merely placed: the bonds' drawing, the page's hit tree and the warnings
@@ -269,7 +269,7 @@ ZVGraphicEllipse* AddCircleToRing(const std::vector<ZVAtom*>& atoms, bool check)
     Page* page = atoms[0]->GetPage();
     if (page == nullptr)
         return nullptr;
-    std::vector<Point> points;
+    std::vector<RingToolPoint> points;
     for (std::size_t i = 0; i < atoms.size(); ++i) {
         ZVAtom* atom = atoms[i];
         ZVAtom* next = atoms[(i + 1) % atoms.size()];
@@ -278,7 +278,7 @@ ZVGraphicEllipse* AddCircleToRing(const std::vector<ZVAtom*>& atoms, bool check)
         if (const ZVBond* bond = BondBetween(atom, next, -1, -1))
             points.push_back(atom->CharPoint(bond));
     }
-    Point centre;
+    RingToolPoint centre;
     double radius = 0;
     CalcRingCircle(Spacing(*page), points, centre, radius);
     if (radius <= 0)
@@ -288,7 +288,7 @@ ZVGraphicEllipse* AddCircleToRing(const std::vector<ZVAtom*>& atoms, bool check)
             const auto* ellipse = dynamic_cast<const ZVGraphicEllipse*>(object);
             if (ellipse == nullptr || object->IsDeleted())
                 continue;
-            const Point at = object->GetPos();
+            const RingToolPoint at = object->GetPos();
             const double tolerance = object->GetInternTolerance();
             if (std::fabs(at.x - centre.x) <= tolerance && std::fabs(at.y - centre.y) <= tolerance &&
                 std::fabs(at.z - centre.z) <= tolerance)
@@ -298,23 +298,23 @@ ZVGraphicEllipse* AddCircleToRing(const std::vector<ZVAtom*>& atoms, bool check)
     if (circle == nullptr)
         return nullptr;
     circle->SetPos(centre);
-    const bool tilted = std::any_of(points.begin(), points.end(), [](const Point& p) { return p.z != 0; });
-    Point major(radius, 0, 0);
-    Point minor(0, radius, 0);
+    const bool tilted = std::any_of(points.begin(), points.end(), [](const RingToolPoint& p) { return p.z != 0; });
+    RingToolPoint major(radius, 0, 0);
+    RingToolPoint minor(0, radius, 0);
     if (tilted && points.size() >= 3) {
         // Axes in the ring's own plane: one towards the first point, one across it.
-        Point u(points[0].x - centre.x, points[0].y - centre.y, points[0].z - centre.z);
-        const Point w(points[1].x - centre.x, points[1].y - centre.y, points[1].z - centre.z);
-        Point normal(u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x);
+        RingToolPoint u(points[0].x - centre.x, points[0].y - centre.y, points[0].z - centre.z);
+        const RingToolPoint w(points[1].x - centre.x, points[1].y - centre.y, points[1].z - centre.z);
+        RingToolPoint normal(u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x);
         const double ul = std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z);
         const double nl = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
         if (ul > 0 && nl > 0) {
-            u = Point(u.x / ul, u.y / ul, u.z / ul);
-            normal = Point(normal.x / nl, normal.y / nl, normal.z / nl);
-            const Point v(normal.y * u.z - normal.z * u.y, normal.z * u.x - normal.x * u.z,
-                          normal.x * u.y - normal.y * u.x);
-            major = Point(u.x * radius, u.y * radius, u.z * radius);
-            minor = Point(v.x * radius, v.y * radius, v.z * radius);
+            u = RingToolPoint(u.x / ul, u.y / ul, u.z / ul);
+            normal = RingToolPoint(normal.x / nl, normal.y / nl, normal.z / nl);
+            const RingToolPoint v(normal.y * u.z - normal.z * u.y, normal.z * u.x - normal.x * u.z,
+                                  normal.x * u.y - normal.y * u.x);
+            major = RingToolPoint(u.x * radius, u.y * radius, u.z * radius);
+            minor = RingToolPoint(v.x * radius, v.y * radius, v.z * radius);
         }
     }
     circle->SetMajorAxis(major);
@@ -324,15 +324,15 @@ ZVGraphicEllipse* AddCircleToRing(const std::vector<ZVAtom*>& atoms, bool check)
     return circle;
 }
 
-int NumAdjacentRingAtoms(Page& page, const Point& a, const Point& b, bool phase)
+int NumAdjacentRingAtoms(Page& page, const RingToolPoint& a, const RingToolPoint& b, bool phase)
 {
-    std::vector<Point> points{a, b};
+    std::vector<RingToolPoint> points{a, b};
     CalcRing(points, phase);
     const std::size_t n = points.size();
     if (n < 3)
         return 0;
-    const Point r1 = points[n - 1];
-    const Point r2 = points[2];
+    const RingToolPoint r1 = points[n - 1];
+    const RingToolPoint r2 = points[2];
     const ZVAtom* atomA = page.FindZVAtom(a, nullptr);
     const ZVAtom* atomB = page.FindZVAtom(b, nullptr);
     if (atomA == nullptr || atomB == nullptr)
@@ -354,10 +354,10 @@ int NumAdjacentRingAtoms(Page& page, const Point& a, const Point& b, bool phase)
 
 // ---- placing ----
 
-std::int16_t PlaceRing(Page& page, CwPortBase*, const Point& a, const Point& b, bool phase, bool circle,
+std::int16_t PlaceRing(Page& page, CwPortBase*, const RingToolPoint& a, const RingToolPoint& b, bool phase, bool circle,
                        bool newAtomRequired)
 {
-    std::vector<Point> points{a, b};
+    std::vector<RingToolPoint> points{a, b};
     CalcRing(points, phase);
     const int n = static_cast<int>(points.size());
     if (n < 3)
@@ -383,12 +383,12 @@ std::int16_t PlaceRing(Page& page, CwPortBase*, const Point& a, const Point& b, 
                 if (k > 0 && atoms[k - 1] != nullptr) {
                     ZVAtom* previous = atoms[k - 1];
                     if (std::fabs(previous->GetPos().x - found->GetPos().x) < 1.0) {
-                        Point p = previous->GetPos();
+                        RingToolPoint p = previous->GetPos();
                         p.x = found->GetPos().x;
                         previous->SetRawPosition(p);
                     } else if (k == n - 1 && atoms[0] != nullptr &&
                                std::fabs(atoms[0]->GetPos().x - found->GetPos().x) < 1.0) {
-                        Point p = found->GetPos();
+                        RingToolPoint p = found->GetPos();
                         p.x = atoms[0]->GetPos().x;
                         found->SetRawPosition(p);
                     }
@@ -566,12 +566,12 @@ std::int16_t PlaceRing(Page& page, CwPortBase*, const Point& a, const Point& b, 
     return 0;
 }
 
-std::int16_t DropRing(Page& page, const Point& point, bool shift, bool option, bool command)
+std::int16_t DropRing(Page& page, const RingToolPoint& point, bool shift, bool option, bool command)
 {
     const double length = BondLength(page);
     const bool circle = command && !IsChair();
-    Point p0;
-    Point p1;
+    RingToolPoint p0;
+    RingToolPoint p1;
     if (ZVAtom* atom = page.FindZVAtom(point, nullptr)) {
         ZVAtom* anchor = atom;
         p0 = HitPoint(*atom, point);
@@ -590,12 +590,12 @@ std::int16_t DropRing(Page& page, const Point& point, bool shift, bool option, b
         }
         const std::vector<ZVBond*> bonds = anchor->GetBonds();
         if (bonds.empty()) {
-            p1 = Point(p0.x, p0.y + length, p0.z);
+            p1 = RingToolPoint(p0.x, p0.y + length, p0.z);
         } else if (bonds.size() >= 3) {
             std::int16_t error = kRingChangedNothing;
             for (ZVBond* bond : bonds) {
                 const ZVAtom* far = bond->GetAtom1() == anchor ? bond->GetAtom2() : bond->GetAtom1();
-                const Point q = far->CharPoint(bond);
+                const RingToolPoint q = far->CharPoint(bond);
                 error = PlaceRing(page, page.GetPort(), p0, q, shift, circle, true);
                 if (error == 0)
                     return 0;
@@ -605,24 +605,24 @@ std::int16_t DropRing(Page& page, const Point& point, bool shift, bool option, b
             }
             return error;
         } else {
-            Point direction;
+            RingToolPoint direction;
             for (const ZVBond* bond : bonds) {
                 const ZVAtom* far = bond->GetAtom1() == anchor ? bond->GetAtom2() : bond->GetAtom1();
-                const Point from = far->CharPoint(bond);
-                const Point to = anchor->CharPoint(bond);
-                Point v(to.x - from.x, to.y - from.y, 0);
+                const RingToolPoint from = far->CharPoint(bond);
+                const RingToolPoint to = anchor->CharPoint(bond);
+                RingToolPoint v(to.x - from.x, to.y - from.y, 0);
                 if (bonds.size() == 2) {
-                    v = qk::FixedScale2D(v, Point(), length);
-                    v = Point(v.x / 2, v.y / 2, 0);
+                    v = qk::FixedScale2D(v, RingToolPoint(), length);
+                    v = RingToolPoint(v.x / 2, v.y / 2, 0);
                 }
                 direction.x += v.x;
                 direction.y += v.y;
             }
-            p1 = Point(p0.x + direction.x, p0.y + direction.y, p0.z);
-            std::vector<Point> points{p0, p1};
+            p1 = RingToolPoint(p0.x + direction.x, p0.y + direction.y, p0.z);
+            std::vector<RingToolPoint> points{p0, p1};
             CalcRing(points, shift);
             const std::size_t n = points.size();
-            Point m((points[1].x + points[n - 1].x) / 2, (points[1].y + points[n - 1].y) / 2, p0.z);
+            RingToolPoint m((points[1].x + points[n - 1].x) / 2, (points[1].y + points[n - 1].y) / 2, p0.z);
             // The ring's bisector at the anchor goes along the outward direction.
             if (std::fabs(p0.x - p1.x) < kScreenScale) {
                 m.x = 2 * p0.x - m.x;
@@ -630,8 +630,8 @@ std::int16_t DropRing(Page& page, const Point& point, bool shift, bool option, b
                 const double dx = p1.x - p0.x;
                 const double dy = p1.y - p0.y;
                 const double t = ((m.x - p0.x) * dx + (m.y - p0.y) * dy) / (dx * dx + dy * dy);
-                const Point foot(p0.x + t * dx, p0.y + t * dy, p0.z);
-                m = Point(2 * foot.x - m.x, 2 * foot.y - m.y, p0.z);
+                const RingToolPoint foot(p0.x + t * dx, p0.y + t * dy, p0.z);
+                m = RingToolPoint(2 * foot.x - m.x, 2 * foot.y - m.y, p0.z);
             }
             p1 = qk::FixedScale2D(m, p0, length);
         }
@@ -639,21 +639,21 @@ std::int16_t DropRing(Page& page, const Point& point, bool shift, bool option, b
         p0 = point;
         const int code = RingCode();
         if (code == 9)
-            p1 = Point(p0.x + 0.5 * length, p0.y + 0.866025 * length, p0.z);
+            p1 = RingToolPoint(p0.x + 0.5 * length, p0.y + 0.866025 * length, p0.z);
         else if (code == 10)
-            p1 = Point(p0.x - 0.5 * length, p0.y + 0.866025 * length, p0.z);
+            p1 = RingToolPoint(p0.x - 0.5 * length, p0.y + 0.866025 * length, p0.z);
         else
-            p1 = Point(p0.x, p0.y + length, p0.z);
-        std::vector<Point> points{p0, p1};
+            p1 = RingToolPoint(p0.x, p0.y + length, p0.z);
+        std::vector<RingToolPoint> points{p0, p1};
         CalcRing(points, shift);
-        Point mean;
-        for (const Point& p : points) {
+        RingToolPoint mean;
+        for (const RingToolPoint& p : points) {
             mean.x += p.x / static_cast<double>(points.size());
             mean.y += p.y / static_cast<double>(points.size());
         }
-        const Point side(p1.x - p0.x, p1.y - p0.y, 0);
-        p0 = Point(p0.x + point.x - mean.x, p0.y + point.y - mean.y, p0.z);
-        p1 = Point(p0.x + side.x, p0.y + side.y, p0.z);
+        const RingToolPoint side(p1.x - p0.x, p1.y - p0.y, 0);
+        p0 = RingToolPoint(p0.x + point.x - mean.x, p0.y + point.y - mean.y, p0.z);
+        p1 = RingToolPoint(p0.x + side.x, p0.y + side.y, p0.z);
     }
     return PlaceRing(page, page.GetPort(), p0, p1, shift, circle, false);
 }
@@ -663,8 +663,8 @@ std::int16_t FuseRing(ZVBond& bond, bool shift, bool command)
     Page* page = bond.GetPage();
     if (page == nullptr)
         return kRingChangedNothing;
-    const Point a = bond.GetAtom1()->CharPoint(&bond);
-    const Point b = bond.GetAtom2()->CharPoint(&bond);
+    const RingToolPoint a = bond.GetAtom1()->CharPoint(&bond);
+    const RingToolPoint b = bond.GetAtom2()->CharPoint(&bond);
     const bool circle = command && !IsChair();
     const int ab = NumAdjacentRingAtoms(*page, a, b, shift);
     const int ba = NumAdjacentRingAtoms(*page, b, a, shift);
@@ -675,8 +675,8 @@ std::int16_t FuseRing(ZVBond& bond, bool shift, bool command)
         else
             forward = a.y < b.y;
     }
-    const Point& first = forward ? a : b;
-    const Point& second = forward ? b : a;
+    const RingToolPoint& first = forward ? a : b;
+    const RingToolPoint& second = forward ? b : a;
     if (PlaceRing(*page, page->GetPort(), first, second, shift, circle, true) == 0)
         return 0;
     if (PlaceRing(*page, page->GetPort(), second, first, shift, circle, true) == 0)
@@ -686,7 +686,7 @@ std::int16_t FuseRing(ZVBond& bond, bool shift, bool command)
 
 // ---- the tracker ----
 
-RingTracker::RingTracker(const Point& point, ZVAtom* start, bool shift, bool command, bool created)
+RingTracker::RingTracker(const RingToolPoint& point, ZVAtom* start, bool shift, bool command, bool created)
     : TrackingHandler(start->GetPage(), point, true, false)
     , m_start(start)
     , m_created(created)
@@ -694,9 +694,9 @@ RingTracker::RingTracker(const Point& point, ZVAtom* start, bool shift, bool com
     , m_circle(command && !IsChair())
     , m_size(CurrentRingSize())
 {
-    const Point hit = HitPoint(*start, point);
+    const RingToolPoint hit = HitPoint(*start, point);
     m_points = {hit, hit};
-    if (KB_TestKeyDown(kOptionKey))
+    if (KB_TestKeyDown(kRingOptionKey))
         KeyModifiersChanged(command, true, shift, shift);
 }
 
@@ -726,7 +726,7 @@ void RingTracker::OnMouseMove()
     Page* page = GetPage();
     if (page == nullptr)
         return;
-    Point p = GetCurrentPoint();
+    RingToolPoint p = GetCurrentPoint();
     if (m_start->Near(p)) {
         m_end = m_start;
     } else {
@@ -760,7 +760,7 @@ void RingTracker::OnMouseMove()
         DirtyRect() = qk::operator|(DirtyRect(), m_start->GetHiliteRect(-1));
         if (m_end != m_start)
             for (std::size_t i = 1; i < m_points.size(); ++i) {
-                const Point& q = m_points[i];
+                const RingToolPoint& q = m_points[i];
                 if (ZVAtom* atom = page->FindZVAtom(q, nullptr)) {
                     atom->Hilite(*highlighter, -1);
                     DirtyRect() = qk::operator|(DirtyRect(), atom->GetHiliteRect(-1));
@@ -776,7 +776,7 @@ void RingTracker::DrawPreview()
 {
     Page* page = GetPage();
     CwPortBase* port = GetPort();
-    for (const Point& q : m_points)
+    for (const RingToolPoint& q : m_points)
         DirtyRect() = qk::operator|(DirtyRect(), qk::RectTemplate<double>{q.y - 1, q.x - 1, q.y + 1, q.x + 1});
     if (port == nullptr || page->GetScale() == nullptr || m_points.size() < 3 ||
         (m_points[1].x == m_points[0].x && m_points[1].y == m_points[0].y))
@@ -787,12 +787,12 @@ void RingTracker::DrawPreview()
     port->SetPenSize(static_cast<unsigned>(std::max(1L, std::lround(width / perPixel))));
     port->MovePenAbs(PixelX(scale, m_points[0].x), PixelY(scale, m_points[0].y));
     for (std::size_t i = 1; i <= m_points.size(); ++i) {
-        const Point& q = m_points[i % m_points.size()];
+        const RingToolPoint& q = m_points[i % m_points.size()];
         port->DrawLineAbs(PixelX(scale, q.x), PixelY(scale, q.y));
     }
     const int n = static_cast<int>(m_points.size());
     if (m_circle) {
-        Point centre;
+        RingToolPoint centre;
         double radius = 0;
         CalcRingCircle(Spacing(*page), m_points, centre, radius);
         if (radius > 0) {
@@ -802,18 +802,18 @@ void RingTracker::DrawPreview()
         }
     } else if (GetDoAromatic()) {
         // The inner lines of the alternating double bonds.
-        std::vector<Point> inner(m_points.size());
+        std::vector<RingToolPoint> inner(m_points.size());
         for (int i = 0; i < n; ++i) {
-            const Point& q = m_points[i];
-            const Point& l = m_points[(i + n - 1) % n];
-            const Point& r = m_points[(i + 1) % n];
-            const Point mid((l.x + r.x) / 2, (l.y + r.y) / 2, q.z);
-            inner[i] = Point(q.x + (mid.x - q.x) / 3 - width / 2, q.y + (mid.y - q.y) / 3 - width / 2, q.z);
+            const RingToolPoint& q = m_points[i];
+            const RingToolPoint& l = m_points[(i + n - 1) % n];
+            const RingToolPoint& r = m_points[(i + 1) % n];
+            const RingToolPoint mid((l.x + r.x) / 2, (l.y + r.y) / 2, q.z);
+            inner[i] = RingToolPoint(q.x + (mid.x - q.x) / 3 - width / 2, q.y + (mid.y - q.y) / 3 - width / 2, q.z);
         }
         const int phase = m_phase ? 1 : 0;
         for (int j = 0; j <= n; ++j) {
             const int i = ((j - phase) % n + n) % n;
-            const Point& q = inner[i];
+            const RingToolPoint& q = inner[i];
             if (j == 0 || i % 2 == phase)
                 port->MovePenAbs(PixelX(scale, q.x), PixelY(scale, q.y));
             else
@@ -846,7 +846,8 @@ std::int16_t RingTracker::FinishTracking()
     return 0;
 }
 
-std::shared_ptr<TrackingHandlerBase> TrackRing(ZVAtom* atom, const Point& point, bool shift, bool command, bool created)
+std::shared_ptr<TrackingHandlerBase> TrackRing(ZVAtom* atom, const RingToolPoint& point, bool shift, bool command,
+                                               bool created)
 {
     if (atom == nullptr || atom->GetPage() == nullptr)
         return {};

@@ -22,12 +22,15 @@
 
 namespace {
 
-using Point = qk::PointTemplate3D<double>;
+using ChargeEffectPoint = qk::PointTemplate3D<double>;
 
-double Dist2(const Point& a, const Point& b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+double Dist2(const ChargeEffectPoint& a, const ChargeEffectPoint& b)
+{
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
 
 // The squared distance from the point to the object's bounds (0 inside).
-double DistanceToObject(const Point& p, const ZVObject& object)
+double DistanceToObject(const ChargeEffectPoint& p, const ZVObject& object)
 {
     const auto* atom = dynamic_cast<const ZVAtom*>(&object);
     return RectDistanceSquared({p.y, p.x, p.y, p.x}, atom ? atom->GetBoundsWithoutTags() : object.GetBounds());
@@ -48,7 +51,8 @@ bool IsLabelledAtom(const ZVObject* object)
 }  // namespace
 
 ChargeObject::ChargeObject(const ZVObject* chargeObject, const ZVObject* targetObject, int datumKind,
-                           std::int16_t datumValue, std::int16_t characterIndex, const Point& where, bool join)
+                           std::int16_t datumValue, std::int16_t characterIndex, const ChargeEffectPoint& where,
+                           bool join)
     : charge(chargeObject)
     , target(targetObject)
     , kind(datumKind)
@@ -76,7 +80,7 @@ void SelectionChargeEffects::AddSymbol(const ZvSelection& selection, const ZVSym
     const ZVObject* owner = ::FindClosestChargeableObject(selection, symbol);
     if (!owner || !selection.Contains(owner))
         return;
-    const Point start = symbol.GetStartPoint();
+    const ChargeEffectPoint start = symbol.GetStartPoint();
     const auto c = static_cast<std::int16_t>(FindClosestCharacterInAtomLabel(owner, start));
     if (symbol.IsRelStereo())
         InsertCharge({&symbol, owner, kChargeKindCharge, 0, c, start, true});
@@ -96,13 +100,13 @@ void SelectionChargeEffects::AddSymbol(const ZvSelection& selection, const ZVSym
 void SelectionChargeEffects::AddLonePair(const ZvSelection& selection, const ZVSymbol& symbol, const ZVObject* owner,
                                          int character)
 {
-    const Point p = symbol.GetStartPoint();
-    const Point q = symbol.GetEndPoint();
-    const Point m{(p.x + q.x) / 2, (p.y + q.y) / 2, 0};
+    const ChargeEffectPoint p = symbol.GetStartPoint();
+    const ChargeEffectPoint q = symbol.GetEndPoint();
+    const ChargeEffectPoint m{(p.x + q.x) / 2, (p.y + q.y) / 2, 0};
     const double g = std::sqrt(Dist2(p, q));
     const double across = std::atan2(q.y - p.y, q.x - p.x) + M_PI / 2;
-    const Point a{m.x + g * std::cos(across), m.y + g * std::sin(across), 0};
-    const Point b{m.x - g * std::cos(across), m.y - g * std::sin(across), 0};
+    const ChargeEffectPoint a{m.x + g * std::cos(across), m.y + g * std::sin(across), 0};
+    const ChargeEffectPoint b{m.x - g * std::cos(across), m.y - g * std::sin(across), 0};
     int cA = -1;
     int cB = -1;
     const ZVObject* objA = FindClosestChargeableObjectExact(selection, a, &cA, &symbol, 1);
@@ -141,7 +145,7 @@ void SelectionChargeEffects::AddCaption(const ZvSelection& selection, const ZVTe
     if (!plus && !qk::IsDashedChar(ch))
         return;
     const auto bounds = caption.GetBounds();
-    const Point centre{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2, 0};
+    const ChargeEffectPoint centre{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2, 0};
     int character = -1;
     const ZVObject* owner = FindClosestChargeableObjectExact(selection, centre, &character, &caption, 1);
     if (!owner || !selection.Contains(owner))

@@ -37,12 +37,12 @@ bool gDistorting = false;
 
 namespace {
 
-using Point = qk::PointTemplate3D<double>;
+using MovesPoint = qk::PointTemplate3D<double>;
 using Rect = qk::RectTemplate<double>;
 using Matrix2D = qk::MatrixTemplate2D<double>;
 using Matrix3D = qk::MatrixTemplate3D<double>;
 
-constexpr std::int32_t kUndoLabelNone = 200;
+constexpr std::int32_t kMovesUndoLabelNone = 200;
 constexpr std::int32_t kUndoLabelMoveStructure = 203;
 constexpr std::int32_t kUndoLabelResize = 205;
 constexpr std::int32_t kUndoLabelStretch = 206;
@@ -168,7 +168,7 @@ void MovePart(const ZvSelection& selection, Page& page, const Matrix2D* m2, cons
     }
     for (ZVBond* s : stretched)
         s->ChemistryChanged();
-    if (Document* document = page.GetDocument(); document && document->UndoLabel() == kUndoLabelNone)
+    if (Document* document = page.GetDocument(); document && document->UndoLabel() == kMovesUndoLabelNone)
         document->SetUndoLabel(kUndoLabelMoveStructure);
 
     // The moving atoms are transformed with the selected objects: a bond's transform leaves its
@@ -207,7 +207,7 @@ bool SameRect(const Rect& a, const Rect& b)
 }
 
 // The anchor of a resize; false when the resize has none and nothing happens.
-bool ChooseAnchor(const ZvSelection& selection, double sy, const Point* given, bool choose, Point& anchor)
+bool ChooseAnchor(const ZvSelection& selection, double sy, const MovesPoint* given, bool choose, MovesPoint& anchor)
 {
     if (given && !choose) {
         anchor = *given;
@@ -232,7 +232,7 @@ bool ChooseAnchor(const ZvSelection& selection, double sy, const Point* given, b
         anchor = *given;
     } else {
         const Rect r = selection.GetObjectsRect();
-        anchor = Point(r.left, r.top, 0);
+        anchor = MovesPoint(r.left, r.top, 0);
     }
     return true;
 }
@@ -337,7 +337,7 @@ void MoveStructure(const Matrix3D& m, ZVObjectSet<ZVObject*>& objects, bool clos
     MoveSet(objects, &m2, &m, closeObjects);
 }
 
-void ResizeStructure(const ZvSelection& selection, double sx, double sy, bool quiet, Point* anchor, bool choose)
+void ResizeStructure(const ZvSelection& selection, double sx, double sy, bool quiet, MovesPoint* anchor, bool choose)
 {
     if (sx == 1 && sy == 1)
         return;
@@ -346,7 +346,7 @@ void ResizeStructure(const ZvSelection& selection, double sx, double sy, bool qu
         return;
     Document* document = page->GetDocument();
     const double ky = sy == 0 ? sx : sy;
-    Point a;
+    MovesPoint a;
     if (!ChooseAnchor(selection, sy, anchor, choose, a))
         return;
     if (anchor && choose)
@@ -385,8 +385,8 @@ void ResizeStructure(const ZvSelection& selection, double sx, double sy, bool qu
         // bounds stays where it was.
         selection.ValidateAllObjects();
         const Rect r1 = selection.GetObjectsRect();
-        const Point before = qk::EdgePoint(r0, c);
-        const Point after = qk::EdgePoint(r1, c);
+        const MovesPoint before = qk::EdgePoint(r0, c);
+        const MovesPoint after = qk::EdgePoint(r1, c);
         const Matrix2D shift{1, 0, 0, 1, before.x - after.x, before.y - after.y};
         if (shift.e != 0 || shift.f != 0)
             MoveStructure2Dor3D(selection, &shift, nullptr, true);
@@ -405,7 +405,7 @@ void CenterOnVisiblePage(const ZvSelection& selection)
     Page* page = selection.GetPage();
     if (!page)
         return;
-    Point p = page->GetDropPoint();
+    MovesPoint p = page->GetDropPoint();
     const Rect r = selection.GetObjectsRect();
     const Rect inner = page->GetPageInternRectInOwnCoords();
     const double hw = (r.right - r.left) * 0.5;
@@ -422,7 +422,7 @@ void CenterOnVisiblePage(const ZvSelection& selection)
     MoveStructure2Dor3D(selection, &shift, nullptr, true);
 }
 
-void TransformRectangle(const Matrix2D& m, Point* p, Point* q)
+void TransformRectangle(const Matrix2D& m, MovesPoint* p, MovesPoint* q)
 {
     if (!p || !q)
         return;
@@ -496,7 +496,7 @@ void CenterStructure(const ZvSelection& selection)
             moving.Union(group);
     }
     const Rect bounds = selection.GetAllSelectableObjectsRect();
-    const Point c((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2, 0);
+    const MovesPoint c((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2, 0);
     Rect box = document->GetPageRect();
     // In a drawing space divided into pages the centre of the page under the objects is the target.
     auto narrow = [](double& low, double& high, double at, int count) {

@@ -23,11 +23,14 @@
 
 namespace {
 
-using Point = qk::PointTemplate3D<double>;
+using StructureToolPoint = qk::PointTemplate3D<double>;
 
-constexpr double kDegree = std::numbers::pi / 180;
+constexpr double kStructureToolDegree = std::numbers::pi / 180;
 
-double PlaneDistance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double PlaneDistance(const StructureToolPoint& a, const StructureToolPoint& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // The element of a label that names one element, else 0.
 int SingleElementOf(const ZVAtom* atom)
@@ -48,7 +51,7 @@ bool IsChalcogen(int element)
 bool IsDative(std::int8_t type) { return type == 12 || type == 13; }
 
 // The new atom at the end of a sprouted bond looks like the atom it grows from.
-ZVAtom* MakeEndAtom(Page& page, ZVAtom& from, const Point& at)
+ZVAtom* MakeEndAtom(Page& page, ZVAtom& from, const StructureToolPoint& at)
 {
     ZVAtom* atom = page.MakeZVAtom(at, from.GetOwnGroup(), -1);
     if (atom == nullptr)
@@ -85,28 +88,28 @@ double GetSproutedBondLength(const ZVAtom& atom)
     return lengths[static_cast<std::size_t>(lengths.size() * 0.5)];
 }
 
-Point GetOtherPtForBond(const Point& point, int& charIndex, bool straight, ZVAtom& atom)
+StructureToolPoint GetOtherPtForBond(const StructureToolPoint& point, int& charIndex, bool straight, ZVAtom& atom)
 {
     const double length = GetSproutedBondLength(atom);
-    const Point at = atom.GetPos();
+    const StructureToolPoint at = atom.GetPos();
     const std::vector<ZVBond*>& bonds = atom.GetBonds();
     if (straight && (bonds.size() == 1 || bonds.size() == 2)) {
         if (const ZVAtom* neighbour = bonds.front()->OtherAtom(&atom)) {
-            const Point n = neighbour->GetPos();
+            const StructureToolPoint n = neighbour->GetPos();
             if (bonds.size() == 2)
                 return {at.x + (at.y - n.y), at.y - (at.x - n.x), 0};
             return {at.x + (at.x - n.x), at.y + (at.y - n.y), at.z + (at.z - n.z)};
         }
     }
-    Point towards = point;
+    StructureToolPoint towards = point;
     if (!straight && AttachesToWholeAtom(atom))
         towards = at;
-    Point end;
+    StructureToolPoint end;
     atom.CalcBestPosition(towards, length, charIndex, end, CurrentBondOrder(), nullptr);
     return end;
 }
 
-void DropFirstBond(Page& page, ZVAtom* atom, const Point& point, ZVAtom*& first, ZVAtom*& second,
+void DropFirstBond(Page& page, ZVAtom* atom, const StructureToolPoint& point, ZVAtom*& first, ZVAtom*& second,
                    std::int8_t& firstChar, std::int8_t& secondChar, bool straight)
 {
     first = nullptr;
@@ -119,7 +122,7 @@ void DropFirstBond(Page& page, ZVAtom* atom, const Point& point, ZVAtom*& first,
         if (atom != nullptr && !atom->IsHitByTool(tool, point, false, false))
             atom = nullptr;
     }
-    Point end;
+    StructureToolPoint end;
     if (atom != nullptr) {
         first = atom;
         int c = -1;
@@ -139,7 +142,7 @@ void DropFirstBond(Page& page, ZVAtom* atom, const Point& point, ZVAtom*& first,
         if (straight) {
             end = {point.x + length, point.y, point.z};
         } else {
-            const double angle = (90 - PageChainAngle(page) / 2) * kDegree;
+            const double angle = (90 - PageChainAngle(page) / 2) * kStructureToolDegree;
             end = {point.x + std::cos(angle) * length, point.y - std::sin(angle) * length, point.z};
         }
         second = page.FindZVAtom(end, first);
@@ -158,7 +161,7 @@ void DropFirstBond(Page& page, ZVAtom* atom, const Point& point, ZVAtom*& first,
     first->Modified();
 }
 
-ZVBond* DropBond(Page& page, ZVAtom* atom, const Point& point, bool straight)
+ZVBond* DropBond(Page& page, ZVAtom* atom, const StructureToolPoint& point, bool straight)
 {
     MakeExplicitTerminus(atom);
     ZVAtom* first = nullptr;
@@ -202,7 +205,7 @@ int ChangeDoubleBondSide(const ZVBond& bond, std::int8_t& type)
     const ZVAtom* end = bond.GetAtom2();
     bool f = false;
     if (begin != nullptr && end != nullptr) {
-        const Point d{end->GetPos().x - begin->GetPos().x, end->GetPos().y - begin->GetPos().y, 0};
+        const StructureToolPoint d{end->GetPos().x - begin->GetPos().x, end->GetPos().y - begin->GetPos().y, 0};
         f = d.x + d.y > 0;
     }
     int side = 0;
@@ -259,7 +262,7 @@ std::int8_t GuessDativeDirection(const ZVBond& bond, std::int8_t type)
     return c2 >= c1 ? type : std::int8_t{12};
 }
 
-void ChangeBondType(ZVBond& bond, const Point& click)
+void ChangeBondType(ZVBond& bond, const StructureToolPoint& click)
 {
     const int toolOrder = CurrentBondOrder();
     const std::int8_t tool = CurrentBondType(false);

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kSymbolPi = std::numbers::pi;
 constexpr double kClearance = 37.5;
 
 std::int16_t lNumMisses = 0;
@@ -49,7 +49,7 @@ double Angle(const TrackPoint& from, const TrackPoint& to)
 {
     double t = std::atan2(to.y - from.y, to.x - from.x);
     if (t < 0)
-        t += 2 * kPi;
+        t += 2 * kSymbolPi;
     return t;
 }
 
@@ -112,11 +112,11 @@ void PositionChargeNearAtom(ZVSymbol* symbol, const ZVAtom* atom, TrackPoint& p,
             if (other == nullptr)
                 continue;
             const double t = Angle(atom->GetPos(), other->GetPos());
-            if (std::fabs(t - 7 * kPi / 4) < kPi / 4)
+            if (std::fabs(t - 7 * kSymbolPi / 4) < kSymbolPi / 4)
                 upRight = false;
-            if (std::fabs(t - 3 * kPi / 2) < kPi / 8)
+            if (std::fabs(t - 3 * kSymbolPi / 2) < kSymbolPi / 8)
                 up = false;
-            if (std::fabs(t - kPi / 2) < kPi / 8)
+            if (std::fabs(t - kSymbolPi / 2) < kSymbolPi / 8)
                 down = false;
         }
         if (atom->GetBonds().size() < 3 && (upRight || up || down)) {

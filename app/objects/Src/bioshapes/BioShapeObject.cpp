@@ -26,7 +26,7 @@ namespace {
 using Point = ZVObject::Point;
 using Rect = ZVObject::Rect;
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kBioShapePi = std::numbers::pi;
 
 double Distance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -86,8 +86,8 @@ int RepeatCount(double count)
 int ControlMoveDirection(const BioPoint& axisEnd, const BioPoint& centre, int direction)
 {
     const double theta = std::atan2(axisEnd.y - centre.y, axisEnd.x - centre.x);
-    const double t = theta > 0 ? 2 * kPi - theta + kPi / 8 : -theta + kPi / 8;
-    const int octant = static_cast<int>(t / (kPi / 4));
+    const double t = theta > 0 ? 2 * kBioShapePi - theta + kBioShapePi / 8 : -theta + kBioShapePi / 8;
+    const int octant = static_cast<int>(t / (kBioShapePi / 4));
     return ((octant + direction) % 8 + 8) % 8;
 }
 
@@ -591,7 +591,7 @@ void BioShapeObject::WriteKindAttributes(ZVXBioShape& node) const
     case kZVXBioShapeType_MembraneArc: {
         node.MembraneElementSize.Set(Exchange(param(0)));
         const auto degrees = [](double radians) {
-            double a = radians * 180 / kPi;
+            double a = radians * 180 / kBioShapePi;
             while (a < 0)
                 a += 360;
             return a;

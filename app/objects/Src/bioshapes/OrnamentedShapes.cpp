@@ -20,19 +20,19 @@
 
 namespace {
 
-using Point = ZVObject::Point;
-using Rect = ZVObject::Rect;
+using OrnamentPoint = ZVObject::Point;
+using OrnamentRect = ZVObject::Rect;
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr double kOrnamentPi = std::numbers::pi;
+constexpr double kOrnamentTwoPi = 2 * std::numbers::pi;
 // An ornament is a few pixels at least: more than this along one curve is a runaway size.
 constexpr std::size_t kMaxOrnaments = 100000;
 // A span of more turns than this is no drawing anybody made.
 constexpr double kMaxSegments = 4096;
 
-double Distance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double Distance(const OrnamentPoint& a, const OrnamentPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-double DistanceToSegment(const Point& p, const Point& a, const Point& b)
+double DistanceToSegment(const OrnamentPoint& p, const OrnamentPoint& a, const OrnamentPoint& b)
 {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
@@ -42,20 +42,23 @@ double DistanceToSegment(const Point& p, const Point& a, const Point& b)
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-Document* DocumentOfShape(const ZVObject& shape) { return shape.GetPage() ? shape.GetPage()->GetDocument() : nullptr; }
+Document* DocumentOfOrnament(const ZVObject& shape)
+{
+    return shape.GetPage() ? shape.GetPage()->GetDocument() : nullptr;
+}
 
 bool IsMicelle(ZVXBioShapeType kind) { return kind == kZVXBioShapeType_MembraneMicelle; }
 
 // Each ornament's two centres along the polyline.
 template <class Visit>
-void LayOutOrnaments(const std::vector<Point>& polyline, double s, Visit visit)
+void LayOutOrnaments(const std::vector<OrnamentPoint>& polyline, double s, Visit visit)
 {
-    std::vector<Point> points;
+    std::vector<OrnamentPoint> points;
     std::vector<double> slopes;
     EquiDistancePoints(polyline, s, points, slopes);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        Point c1;
-        Point c2;
+        OrnamentPoint c1;
+        OrnamentPoint c2;
         CalcOrnamentCenters(points[i], slopes[i], s, c1, c2);
         if (!visit(c1, c2))
             return;
@@ -83,21 +86,21 @@ void CalcRotatedEllipticalArc(double rx, double ry, double a0, double a1, ShapeD
     if (!std::isfinite(a0) || !std::isfinite(a1))
         return;
     if (a0 < 0)
-        a0 += kTwoPi;
+        a0 += kOrnamentTwoPi;
     // The end raised by whole turns until it is not before the start (at once, not turn by turn).
     if (a0 > a1)
-        a1 += std::ceil((a0 - a1) / kTwoPi) * kTwoPi;
+        a1 += std::ceil((a0 - a1) / kOrnamentTwoPi) * kOrnamentTwoPi;
     while (a0 > a1)
-        a1 += kTwoPi;
+        a1 += kOrnamentTwoPi;
     if (std::abs(a1 - a0) < 0.02)
         a1 += 0.02;
     const double span = a1 - a0;
-    if (std::abs(span) < kPi / 4) {
+    if (std::abs(span) < kOrnamentPi / 4) {
         for (const BioPoint& p : CalcSmallRotatedEllipticalArc(rx, ry, a0, a1))
             outline.points.push_back(p);
         return;
     }
-    const int n = static_cast<int>(std::min(kMaxSegments, std::trunc(std::abs(span) * 4 / kPi + 1)));
+    const int n = static_cast<int>(std::min(kMaxSegments, std::trunc(std::abs(span) * 4 / kOrnamentPi + 1)));
     const double step = span / n;
     for (int i = 0; i < n; ++i) {
         const std::vector<BioPoint> segment = CalcSmallRotatedEllipticalArc(rx, ry, a0 + i * step, a0 + (i + 1) * step);
@@ -185,14 +188,15 @@ ZVOrnamentedShape::ZVOrnamentedShape(Page* page, ZVXBioShapeType kind)
     switch (kind) {
     case kZVXBioShapeType_MembraneArc:
         m_params = {ZVPParam(size, 20, kHuge), ZVPParam(1200, 0, kHuge), ZVPParam(900, 0, kHuge),
-                    ZVPParam(0, -kTwoPi, kTwoPi), ZVPParam(kPi / 2, -kTwoPi, kTwoPi)};
+                    ZVPParam(0, -kOrnamentTwoPi, kOrnamentTwoPi),
+                    ZVPParam(kOrnamentPi / 2, -kOrnamentTwoPi, kOrnamentTwoPi)};
         m_controls.resize(3);
         break;
     case kZVXBioShapeType_MembraneEllipse:
     case kZVXBioShapeType_MembraneMicelle:
         m_params = {ZVPParam(size, 20, kHuge), ZVPParam(1200, 0, kHuge),
                     ZVPParam(IsMicelle(kind) ? 1200 : 900, 0, kHuge), ZVPParam(0, 0, kHuge),
-                    ZVPParam(kTwoPi, 0, kHuge)};
+                    ZVPParam(kOrnamentTwoPi, 0, kHuge)};
         m_controls.resize(1);
         break;
     default:
@@ -206,7 +210,7 @@ ZVOrnamentedShape::ZVOrnamentedShape(Page* page, ZVXBioShapeType kind)
 
 ZVOrnamentedShape::~ZVOrnamentedShape()
 {
-    UndoDisabler quiet(DocumentOfShape(*this));
+    UndoDisabler quiet(DocumentOfOrnament(*this));
     m_ornamentOval.reset();
 }
 
@@ -218,9 +222,9 @@ void ZVOrnamentedShape::CalcSplines()
     const double ry = param(2);
     const double a0 = param(3);
     const double a1 = param(4);
-    const Point a = GetMajorAxisEnd();
-    const Point n = GetMinorAxisEnd();
-    const Point p = m_centre;
+    const OrnamentPoint a = GetMajorAxisEnd();
+    const OrnamentPoint n = GetMinorAxisEnd();
+    const OrnamentPoint p = m_centre;
     const double angle = std::atan2(a.y - p.y, a.x - p.x);
     const auto scaleAll = [](BioMatrix& m, double f) {
         m.a *= f;
@@ -286,7 +290,7 @@ void ZVOrnamentedShape::Validate() const
         return;
     BioShapeObject::Validate();
     {
-        UndoDisabler quiet(DocumentOfShape(*this));
+        UndoDisabler quiet(DocumentOfOrnament(*this));
         ZVGraphicShape* oval = ShapeOf(m_ornamentOval.get());
         m_ornamentOval->SetDrawSettings(GetOwnDrawSettings());
         if (oval) {
@@ -300,13 +304,13 @@ void ZVOrnamentedShape::Validate() const
         }
     }
     const double s = ElementSize();
-    Rect ornaments;
+    OrnamentRect ornaments;
     bool any = false;
     for (const auto& curve : m_curves) {
-        LayOutOrnaments(curve->GetDrawnPoints(), s, [&](const Point& c1, const Point& c2) {
+        LayOutOrnaments(curve->GetDrawnPoints(), s, [&](const OrnamentPoint& c1, const OrnamentPoint& c2) {
             const double h = Distance(c1, c2) / 4;
-            for (const Point& c : {c1, c2}) {
-                const Rect square(c.y - h, c.x - h, c.y + h, c.x + h);
+            for (const OrnamentPoint& c : {c1, c2}) {
+                const OrnamentRect square(c.y - h, c.x - h, c.y + h, c.x + h);
                 ornaments = any ? ornaments | square : square;
                 any = true;
             }
@@ -317,16 +321,17 @@ void ZVOrnamentedShape::Validate() const
         return;
     if (m_style.bold) {
         const double w = GetPropBoldWid();
-        ornaments = Rect(ornaments.top - w, ornaments.left - w, ornaments.bottom + w, ornaments.right + w);
+        ornaments = OrnamentRect(ornaments.top - w, ornaments.left - w, ornaments.bottom + w, ornaments.right + w);
     }
     m_bounds = m_bounds | ornaments;
 }
 
-bool ZVOrnamentedShape::NearAnyOrnament(const std::vector<Point>& polyline, double s, const Point& point) const
+bool ZVOrnamentedShape::NearAnyOrnament(const std::vector<OrnamentPoint>& polyline, double s,
+                                        const OrnamentPoint& point) const
 {
     const double tolerance = GetInternTolerance();
     bool near = false;
-    LayOutOrnaments(polyline, s, [&](const Point& c1, const Point& c2) {
+    LayOutOrnaments(polyline, s, [&](const OrnamentPoint& c1, const OrnamentPoint& c2) {
         const double r = Distance(c1, c2) / 4;
         near = Distance(point, c1) < r || Distance(point, c2) < r || DistanceToSegment(point, c1, c2) < tolerance;
         return !near;
@@ -334,7 +339,7 @@ bool ZVOrnamentedShape::NearAnyOrnament(const std::vector<Point>& polyline, doub
     return near;
 }
 
-bool ZVOrnamentedShape::Near(const Point& point) const
+bool ZVOrnamentedShape::Near(const OrnamentPoint& point) const
 {
     if (GetSubObjectHit(point) > 2)
         return true;
@@ -343,7 +348,7 @@ bool ZVOrnamentedShape::Near(const Point& point) const
                        [&](const auto& curve) { return NearAnyOrnament(curve->GetDrawnPoints(), s, point); });
 }
 
-void ZVOrnamentedShape::ControlPointChanged(int hit, const Point& newPoint, const Point& oldPoint)
+void ZVOrnamentedShape::ControlPointChanged(int hit, const OrnamentPoint& newPoint, const OrnamentPoint& oldPoint)
 {
     if (hit < 3 || static_cast<std::size_t>(hit - 3) >= m_controls.size())
         return;
@@ -351,17 +356,17 @@ void ZVOrnamentedShape::ControlPointChanged(int hit, const Point& newPoint, cons
         m_params[0].Set(m_params[0].value +
                         ParamChange(GetMajorAxisEnd(), m_centre, m_controls[0].direction, newPoint, oldPoint));
     } else if (m_params.size() >= 5) {
-        const Point a = GetMajorAxisEnd();
-        const Point p = m_centre;
+        const OrnamentPoint a = GetMajorAxisEnd();
+        const OrnamentPoint p = m_centre;
         BioMatrix m;
-        RotateMatrix(m, kPi - std::atan2(p.y - a.y, p.x - a.x));
+        RotateMatrix(m, kOrnamentPi - std::atan2(p.y - a.y, p.x - a.x));
         const double vx = newPoint.x - p.x;
         const double vy = newPoint.y - p.y;
         const double x = m.a * vx + m.c * vy;
         const double y = m.b * vx + m.d * vy;
         const double t = std::atan2(y * m_params[1].value, x * m_params[2].value);
         ZVPParam& angle = m_params[hit == 4 ? 3 : 4];
-        angle.Set(std::clamp(-t, -kTwoPi, kTwoPi));
+        angle.Set(std::clamp(-t, -kOrnamentTwoPi, kOrnamentTwoPi));
     }
     Invalidate();
 }
@@ -392,15 +397,16 @@ void ZVOrnamentedShape::DrawShapes(const CwPortScript& target) const
         DrawOrnaments(target, curve->GetDrawnPoints(), s);
 }
 
-void ZVOrnamentedShape::DrawOrnaments(const CwPortScript& target, const std::vector<Point>& polyline, double s) const
+void ZVOrnamentedShape::DrawOrnaments(const CwPortScript& target, const std::vector<OrnamentPoint>& polyline,
+                                      double s) const
 {
-    LayOutOrnaments(polyline, s, [&](const Point& c1, const Point& c2) {
+    LayOutOrnaments(polyline, s, [&](const OrnamentPoint& c1, const OrnamentPoint& c2) {
         DrawOrnament(target, c1, c2);
         return true;
     });
 }
 
-void ZVOrnamentedShape::DrawOrnament(const CwPortScript& target, const Point& c1, const Point& c2) const
+void ZVOrnamentedShape::DrawOrnament(const CwPortScript& target, const OrnamentPoint& c1, const OrnamentPoint& c2) const
 {
     const double a = Distance(c1, c2);
     if (a == 0)
@@ -408,15 +414,15 @@ void ZVOrnamentedShape::DrawOrnament(const CwPortScript& target, const Point& c1
     const double r = a / 4;
     const bool micelle = IsMicelle(m_kind);
     const bool outerIsSecond = Distance(c2, m_centre) > Distance(c1, m_centre);
-    const Point& head = outerIsSecond ? c2 : c1;
-    const Point& other = outerIsSecond ? c1 : c2;
+    const OrnamentPoint& head = outerIsSecond ? c2 : c1;
+    const OrnamentPoint& other = outerIsSecond ? c1 : c2;
     if (micelle) {
         DrawOval(target, head, r);
     } else {
         DrawOval(target, c1, r);
         DrawOval(target, c2, r);
     }
-    const Document* document = DocumentOfShape(*this);
+    const Document* document = DocumentOfOrnament(*this);
     const Page* main = document ? document->GetMainPage() : nullptr;
     const double width = main ? main->GetDrawSetting(kZVXProp_LineWidth).AsDouble() : GetPropLineWid();
     const unsigned pen = static_cast<unsigned>(std::max(1.0, std::round(width / PixelSize())));
@@ -428,33 +434,33 @@ void ZVOrnamentedShape::DrawOrnament(const CwPortScript& target, const Point& c1
         ConnectWithWavyLine(target, head, other, r);
         return;
     }
-    const Point u = (c2 - c1) * (1 / a);
-    const Point o(-u.y * r / 4, u.x * r / 4, 0);
+    const OrnamentPoint u = (c2 - c1) * (1 / a);
+    const OrnamentPoint o(-u.y * r / 4, u.x * r / 4, 0);
     ConnectWithTwoLines(target, c1, c2, o, r);
     ConnectWithTwoLines(target, c2, c1, o * -1.0, r);
 }
 
-void ZVOrnamentedShape::DrawOval(const CwPortScript& target, const Point& centre, double r) const
+void ZVOrnamentedShape::DrawOval(const CwPortScript& target, const OrnamentPoint& centre, double r) const
 {
-    UndoDisabler quiet(DocumentOfShape(*this));
+    UndoDisabler quiet(DocumentOfOrnament(*this));
     m_ornamentOval->SetCenter(centre);
-    m_ornamentOval->SetMajorAxis(Point(r, 0, 0));
-    m_ornamentOval->SetMinorAxis(Point(0, r, 0));
+    m_ornamentOval->SetMajorAxis(OrnamentPoint(r, 0, 0));
+    m_ornamentOval->SetMinorAxis(OrnamentPoint(0, r, 0));
     m_ornamentOval->SetColor(GetColor());
     target.Draw(*m_ornamentOval);
 }
 
-void ZVOrnamentedShape::ConnectWithTwoLines(const CwPortScript& target, const Point& from, const Point& to,
-                                            const Point& offset, double r) const
+void ZVOrnamentedShape::ConnectWithTwoLines(const CwPortScript& target, const OrnamentPoint& from,
+                                            const OrnamentPoint& to, const OrnamentPoint& offset, double r) const
 {
-    Point p1;
-    Point p2;
+    OrnamentPoint p1;
+    OrnamentPoint p2;
     CircleIntersectsLine2DCloser(from, r, from, to, p1);
     CircleIntersectsLine2DCloser(to, r, to, from, p2);
     p1 = p1 + offset;
     p2 = p2 + offset;
-    const Point m1 = p1 * 0.55 + p2 * 0.45;
-    const Point m2 = p1 * 0.45 + p2 * 0.55;
+    const OrnamentPoint m1 = p1 * 0.55 + p2 * 0.45;
+    const OrnamentPoint m2 = p1 * 0.45 + p2 * 0.55;
     if (target.IsScreen()) {
         target.port->MovePenAbs(p1.x, p1.y);
         target.port->DrawLineAbs(m1.x, m1.y);
@@ -465,7 +471,7 @@ void ZVOrnamentedShape::ConnectWithTwoLines(const CwPortScript& target, const Po
     if (!target.sink)
         return;
     target.sink->PSEnter();
-    UndoDisabler quiet(DocumentOfShape(*this));
+    UndoDisabler quiet(DocumentOfOrnament(*this));
     ZVArrowObject line(GetPage());
     line.SetDrawSettings(GetOwnDrawSettings());
     line.SetColor(GetColor());
@@ -475,19 +481,19 @@ void ZVOrnamentedShape::ConnectWithTwoLines(const CwPortScript& target, const Po
     line.DrawGraphicPS(target.sink);
 }
 
-void ZVOrnamentedShape::ConnectWithWavyLine(const CwPortScript& target, const Point& from, const Point& to,
-                                            double r) const
+void ZVOrnamentedShape::ConnectWithWavyLine(const CwPortScript& target, const OrnamentPoint& from,
+                                            const OrnamentPoint& to, double r) const
 {
-    Point p;
+    OrnamentPoint p;
     CircleIntersectsLine2DCloser(from, r, from, to, p);
     const double bold = GetPropBoldWid();
-    Point delta;
+    OrnamentPoint delta;
     LineDelta(p.x, p.y, to.x, to.y, bold, &delta);
-    std::vector<Point> points;
+    std::vector<OrnamentPoint> points;
     CompLineWavy(bold, &p, &to, delta, points);
     if (points.size() <= 5)
         return;
-    UndoDisabler quiet(DocumentOfShape(*this));
+    UndoDisabler quiet(DocumentOfOrnament(*this));
     SplineCurve wave(GetPage());
     wave.SetDrawSettings(GetOwnDrawSettings());
     wave.SetControlPoints(std::move(points));

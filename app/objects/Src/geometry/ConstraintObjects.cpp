@@ -28,7 +28,16 @@
 
 namespace {
 
-using namespace geometrymath;
+using geometrymath::Grown;
+using geometrymath::InsideWithSlack;
+using geometrymath::kEraserTool;
+using geometrymath::kSelectionTool;
+using geometrymath::Length;
+using geometrymath::Point;
+using geometrymath::PositionOf;
+using geometrymath::Rect;
+using geometrymath::Spanned;
+using geometrymath::ToFixed;
 
 constexpr double kTiny = 1e-10;
 
@@ -44,8 +53,8 @@ Rect United(const Rect& a, const Rect& b)
     return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom), std::max(a.right, b.right)};
 }
 
-bool IsLine(const ZVObject* o) { return dynamic_cast<const ZVGeometryLine*>(o) != nullptr; }
-bool IsPlane(const ZVObject* o) { return dynamic_cast<const ZVGeometryPlane*>(o) != nullptr; }
+bool IsConstraintLine(const ZVObject* o) { return dynamic_cast<const ZVGeometryLine*>(o) != nullptr; }
+bool IsConstraintPlane(const ZVObject* o) { return dynamic_cast<const ZVGeometryPlane*>(o) != nullptr; }
 
 Point CornerMean(const ZVObject* plane)
 {
@@ -401,12 +410,12 @@ private:
             m_figure->AppendCorner(p);
         if (basis.size() == 2) {
             m_figure->AppendCorner(e);
-            if (IsPlane(basis[0])) {
+            if (IsConstraintPlane(basis[0])) {
                 m_figure->AppendCorner(CornerMean(basis[0]));
                 m_figure->AppendCorner(e);
             }
             m_figure->AppendCorner(f);
-            if (IsPlane(basis[1])) {
+            if (IsConstraintPlane(basis[1])) {
                 m_figure->AppendCorner(CornerMean(basis[1]));
                 m_figure->AppendCorner(f);
             }
@@ -569,9 +578,9 @@ void CalcPointsFromGeometries(const std::vector<ZVObject*>& basis, Point& p0, Po
     const ZVObject* plane = nullptr;
     for (const ZVObject* o : basis) {
         o->Validate();
-        if (IsLine(o))
+        if (IsConstraintLine(o))
             line = o;
-        else if (IsPlane(o))
+        else if (IsConstraintPlane(o))
             plane = o;
         else if (first == nullptr)
             first = o;
@@ -616,7 +625,7 @@ bool CalcAngleFromGeometries(const std::vector<ZVObject*>& basis, double bondLen
         o->Validate();
         if (const auto* line = dynamic_cast<const ZVGeometryLine*>(o))
             lines.push_back(line);
-        else if (IsPlane(o))
+        else if (IsConstraintPlane(o))
             planes.push_back(o);
         else
             positions.push_back(o->GetPos());

@@ -30,7 +30,16 @@
 
 namespace {
 
-using namespace geometrymath;
+using geometrymath::Grown;
+using geometrymath::InsideWithSlack;
+using geometrymath::kEraserTool;
+using geometrymath::kSelectionTool;
+using geometrymath::Length;
+using geometrymath::Point;
+using geometrymath::PositionOf;
+using geometrymath::Rect;
+using geometrymath::Spanned;
+using geometrymath::ToFixed;
 
 // How deep geometry objects built on one another are followed (main thread only).
 constexpr int kMaxValidationDepth = 200;

@@ -74,7 +74,7 @@ ZVObjectSet<ZVObject*> Without(const ZVObjectSet<ZVObject*>& all, const ZVObject
     return fresh;
 }
 
-Rect BoundsOf(const Page* page, const ZVObjectSet<ZVObject*>& objects)
+Rect NMRBoundsOf(const Page* page, const ZVObjectSet<ZVObject*>& objects)
 {
     if (objects.empty())
         return Rect();
@@ -317,7 +317,7 @@ void SpinquillResults::CopyMoleculeToDocument(const ZvSelection& selection)
     if (!fresh.empty())
         ExpandLabel(fresh, true);
     m_resultObjects = Without(AllOf(page), before);
-    const Rect bounds = BoundsOf(page, m_resultObjects);
+    const Rect bounds = NMRBoundsOf(page, m_resultObjects);
     if (!m_resultObjects.empty() && bounds.left < 1000)
         Translate(m_resultObjects, 1000 - bounds.left, 0);
     ZvServices::Tools()->NothingLassoed(*page);
@@ -338,7 +338,7 @@ void SpinquillResults::ProcessResultData(const Spinquill::Results& results, Spin
     const double headingBottom = m_heading != nullptr ? m_heading->GetBounds().bottom : 0;
     PositionMolecule(Point(2 * bondLength, headingBottom + 500, 0));
 
-    const Rect structure = BoundsOf(page, m_resultObjects);
+    const Rect structure = NMRBoundsOf(page, m_resultObjects);
     const double headingSize =
         m_heading != nullptr && !m_heading->GetStyles().empty() ? m_heading->GetStyles().front().size : 0;
     m_legend = MakeCaption(page, Point(bondLength, structure.bottom + bondLength, 0),
@@ -545,7 +545,7 @@ void SpinquillResults::PositionMolecule(const Point& point)
 {
     if (m_document == nullptr || m_resultObjects.empty())
         return;
-    const Rect bounds = BoundsOf(m_document->GetMainPage(), m_resultObjects);
+    const Rect bounds = NMRBoundsOf(m_document->GetMainPage(), m_resultObjects);
     Translate(m_resultObjects, point.x - bounds.left, point.y - bounds.top);
 }
 

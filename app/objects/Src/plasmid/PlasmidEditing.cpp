@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPlasmidEditPi = 3.14159265358979323846;
 
 CwDocument* DocumentOfPart(const ZVObject& object)
 {
@@ -280,7 +280,7 @@ void ZVPlasmidMapObject::ShiftPlasmid(int number, const Point& point, bool isSta
     // The centre has no angle: the part stays where it is.
     if (!(lengths > 1e-10))
         return;
-    double theta = std::acos(std::clamp((ux * vx + uy * vy) / lengths, -1.0, 1.0)) * 180.0 / kPi;
+    double theta = std::acos(std::clamp((ux * vx + uy * vy) / lengths, -1.0, 1.0)) * 180.0 / kPlasmidEditPi;
     if (ux * vy - vx * uy < 0)
         theta = 360.0 - theta;
     const long position = static_cast<long>(theta * static_cast<double>(m_basePairs) / 360.0);

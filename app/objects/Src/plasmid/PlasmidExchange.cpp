@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPlasmidExchangePi = 3.14159265358979323846;
 constexpr double kFixedPerUnit = 65536.0 / 20.0;
 constexpr double kUnitsPerFixed = 20.0 / 65536.0;
 
@@ -117,8 +117,8 @@ void ZVPlasmidMarkerObject::WriteZVX(const ZvSelection& selection, std::int32_t&
     const Point p0 = m_map->GetPointOnRing(0, 0);
     double phi = std::atan2(m_place.y - c.y, m_place.x - c.x) - std::atan2(p0.y - c.y, p0.x - c.x);
     while (phi < 0)
-        phi += 2 * kPi;
-    node->MarkerAngle = Fixed(static_cast<double>(m_map->GetNumberBasePairs()) * phi / (2 * kPi));
+        phi += 2 * kPlasmidExchangePi;
+    node->MarkerAngle = Fixed(static_cast<double>(m_map->GetNumberBasePairs()) * phi / (2 * kPlasmidExchangePi));
     if (m_tether)
         node->AddChild(m_tether->WriteZVX(selection, nextID));
     node->Name = GetName();

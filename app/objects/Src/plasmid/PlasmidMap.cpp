@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPlasmidMapPi = 3.14159265358979323846;
 constexpr double kLiftStep = 0.05;
 // An exchange file may carry a radius of 0; the overlap searches then stop after this many steps.
 constexpr int kMaxLiftSteps = 1000;
@@ -40,7 +40,7 @@ bool Contains(const ZVObject::Rect& r, const ZVObject::Point& p)
     return r.left <= p.x + 1e-10 && p.x < r.right + 1e-10 && r.top <= p.y + 1e-10 && p.y < r.bottom + 1e-10;
 }
 
-ZVObject::Rect Grown(ZVObject::Rect r, double by)
+ZVObject::Rect GrownPlasmidBounds(ZVObject::Rect r, double by)
 {
     r.left -= by;
     r.top -= by;
@@ -360,7 +360,7 @@ bool ZVPlasmidMarkerObject::Overlaps() const
 {
     if (!m_map)
         return false;
-    const Rect mine = Grown(GetTextRect(), GetInternTolerance());
+    const Rect mine = GrownPlasmidBounds(GetTextRect(), GetInternTolerance());
     for (const ZVPlasmidMarkerObject* other : m_map->Markers())
         if (other != this && mine.Overlaps(other->GetTextRect()))
             return true;
@@ -378,7 +378,7 @@ bool ZVPlasmidMarkerObject::SetMarkerValue(long position, bool avoid, double dis
     const std::string oldText = std::to_string(old);
     const Point c = m_map->GetCentre();
     if (v != old) {
-        const double angle = static_cast<double>(v - old) / static_cast<double>(n) * 2 * kPi;
+        const double angle = static_cast<double>(v - old) / static_cast<double>(n) * 2 * kPlasmidMapPi;
         const Point d = m_place - c;
         const double cs = std::cos(angle), sn = std::sin(angle);
         MoveTo({c.x + d.x * cs - d.y * sn, c.y + d.x * sn + d.y * cs, m_place.z});
@@ -526,7 +526,7 @@ ZVPlasmidRegion* ZVPlasmidMapObject::GetRegion(int number) const
 
 ZVObject::Point ZVPlasmidMapObject::GetPointOnRing(double position, double offset) const
 {
-    const double theta = 2 * kPi * position / static_cast<double>(m_basePairs);
+    const double theta = 2 * kPlasmidMapPi * position / static_cast<double>(m_basePairs);
     const double d = m_radius * (1 + offset);
     return {m_centre.x + d * std::sin(theta), m_centre.y - d * std::cos(theta), m_centre.z};
 }
@@ -674,7 +674,7 @@ void ZVPlasmidMapObject::RemoveFromPage()
 
 bool ZVPlasmidMapObject::Near(const Point& point) const
 {
-    return Contains(Grown(GetBounds(), GetInternTolerance()), point);
+    return Contains(GrownPlasmidBounds(GetBounds(), GetInternTolerance()), point);
 }
 
 ZVObject* ZVPlasmidMapObject::GetSubObjectHitObject(const Point& point) const
@@ -739,7 +739,7 @@ void ZVPlasmidMapObject::UpdateCursor(short& cursor, ToolID tool, const Point& p
             cursor = 311;
     } else if (auto* marker = dynamic_cast<ZVPlasmidMarkerObject*>(hit)) {
         if (tool == kTextTool) {
-            if (Contains(Grown(marker->GetTextRect(), GetInternTolerance()), point))
+            if (Contains(GrownPlasmidBounds(marker->GetTextRect(), GetInternTolerance()), point))
                 cursor = 304;
         } else if (Contains(marker->GetTextRect(), point)) {
             cursor = option ? 135 : 128;

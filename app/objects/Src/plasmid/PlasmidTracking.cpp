@@ -15,10 +15,10 @@
 
 namespace {
 
-using Point = ZVObject::Point;
-using Rect = ZVObject::Rect;
+using PlasmidTrackPoint = ZVObject::Point;
+using PlasmidTrackRect = ZVObject::Rect;
 
-Rect Joined(const Rect& a, const Rect& b)
+PlasmidTrackRect Joined(const PlasmidTrackRect& a, const PlasmidTrackRect& b)
 {
     if (a.left == a.right && a.top == a.bottom)
         return b;
@@ -36,7 +36,8 @@ void GrowByMap(TrackingHandlerBase& tracker, const ZVPlasmidMapObject& map)
     tracker.DirtyRect() = Joined(tracker.DirtyRect(), map.GetBounds());
 }
 
-Point NearestOnLine(const Point& p, const Point& a, const Point& b)
+PlasmidTrackPoint NearestOnPlasmidLine(const PlasmidTrackPoint& p, const PlasmidTrackPoint& a,
+                                       const PlasmidTrackPoint& b)
 {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double length = dx * dx + dy * dy;
@@ -46,7 +47,7 @@ Point NearestOnLine(const Point& p, const Point& a, const Point& b)
     return {a.x + t * dx, a.y + t * dy, a.z};
 }
 
-bool InText(const Rect& r, const Point& p)
+bool InText(const PlasmidTrackRect& r, const PlasmidTrackPoint& p)
 {
     return r.left <= p.x + 1e-10 && p.x < r.right + 1e-10 && r.top <= p.y + 1e-10 && p.y < r.bottom + 1e-10;
 }
@@ -125,7 +126,7 @@ TrackerHandle TrackPlasmidRegionObject(Page*, ZVPlasmidRegion* region, const Tra
 
 // ================================ a new map ================================
 
-PlasmidMapTracker::PlasmidMapTracker(ZVPlasmidMapObject& map, const Point& start)
+PlasmidMapTracker::PlasmidMapTracker(ZVPlasmidMapObject& map, const PlasmidTrackPoint& start)
     : OneObjectTrackingHandler(&map, start, true, false)
     , m_map(&map)
 {
@@ -152,7 +153,7 @@ std::int16_t PlasmidMapTracker::FinishTracking()
 
 // ================================ markers ================================
 
-PlasmidMarkerTracker::PlasmidMarkerTracker(ZVPlasmidMarkerObject& marker, const Point& start, bool radial)
+PlasmidMarkerTracker::PlasmidMarkerTracker(ZVPlasmidMarkerObject& marker, const PlasmidTrackPoint& start, bool radial)
     : OneObjectTrackingHandler(marker.GetMap(), start, true, false)
     , m_marker(&marker)
     , m_map(marker.GetMap())
@@ -166,7 +167,7 @@ PlasmidMarkerTracker::PlasmidMarkerTracker(ZVPlasmidMarkerObject& marker, const 
 
 void PlasmidMarkerTracker::PrepareTracking()
 {
-    const Point start = GetStartPoint();
+    const PlasmidTrackPoint start = GetStartPoint();
     if (InText(m_marker->GetTextRect(), start))
         m_mode = m_radial ? kRadial : kFree;
     else if (m_marker->Tether() && m_marker->Tether()->Near(start))
@@ -205,10 +206,10 @@ void PlasmidMarkerTracker::OnMouseMove()
     }
     if (m_mode != kRadial && m_mode != kFree)
         return;
-    const Point c = m_map->GetCentre();
-    const Point target =
-        m_mode == kFree ? GetCurrentPoint() : NearestOnLine(GetCurrentPoint(), m_marker->GetPlace(), c);
-    Point offset = target - c;
+    const PlasmidTrackPoint c = m_map->GetCentre();
+    const PlasmidTrackPoint target =
+        m_mode == kFree ? GetCurrentPoint() : NearestOnPlasmidLine(GetCurrentPoint(), m_marker->GetPlace(), c);
+    PlasmidTrackPoint offset = target - c;
     const double planar = std::hypot(offset.x, offset.y);
     const double full = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
     // A text is never put inside the ring.
@@ -234,7 +235,7 @@ std::int16_t PlasmidMarkerTracker::FinishTracking()
 
 // ================================ regions ================================
 
-PlasmidRegionTracker::PlasmidRegionTracker(ZVPlasmidRegion& region, const Point& start)
+PlasmidRegionTracker::PlasmidRegionTracker(ZVPlasmidRegion& region, const PlasmidTrackPoint& start)
     : OneObjectTrackingHandler(region.GetMap(), start, true, false)
     , m_region(&region)
     , m_map(region.GetMap())
@@ -250,19 +251,19 @@ void PlasmidRegionTracker::PrepareTracking()
     OneObjectTrackingHandler::PrepareTracking();
 }
 
-void PlasmidRegionTracker::ReportValue(const Point& point, const std::string& text)
+void PlasmidRegionTracker::ReportValue(const PlasmidTrackPoint& point, const std::string& text)
 {
-    const Point tail = m_region->GetEndPoint();
-    Point v = point - tail;
+    const PlasmidTrackPoint tail = m_region->GetEndPoint();
+    PlasmidTrackPoint v = point - tail;
     const double length = std::hypot(v.x, v.y);
-    const Point at = length > 1e-10 ? point + v * (500 / length) : point + v * 500;
+    const PlasmidTrackPoint at = length > 1e-10 ? point + v * (500 / length) : point + v * 500;
     DrawTextLabel(text, at, 0);
 }
 
 void PlasmidRegionTracker::OnMouseMove()
 {
     UndoDisabler noUndo(m_map);
-    const Point p = GetCurrentPoint();
+    const PlasmidTrackPoint p = GetCurrentPoint();
     switch (m_part) {
     case 0:
         m_map->ShiftPlasmid(m_region->Number(), p, true, m_offset);
@@ -277,9 +278,9 @@ void PlasmidRegionTracker::OnMouseMove()
         ReportValue(m_region->GetTailPoint(), "End: " + std::to_string(m_region->GetEnd()) + " bp");
         break;
     case 2: {
-        const Point m = m_region->GetMidPoint();
-        const Point c = m_region->GetCenter();
-        const Point foot = NearestOnLine(p, m, c);
+        const PlasmidTrackPoint m = m_region->GetMidPoint();
+        const PlasmidTrackPoint c = m_region->GetCenter();
+        const PlasmidTrackPoint foot = NearestOnPlasmidLine(p, m, c);
         const double d = std::hypot(foot.x - c.x, foot.y - c.y);
         const double r = m_map->GetRingRadius();
         if (r > 0)

@@ -25,15 +25,15 @@ namespace {
 
 using Point = qk::PointTemplate3D<double>;
 
-constexpr std::int32_t kLabelDuplicateLane = 263;
+constexpr std::int32_t kGelLabelDuplicateLane = 263;
 constexpr std::int32_t kLabelMoveBand = 265;
-constexpr std::int32_t kLabelResizeBand = 266;
-constexpr std::int32_t kLabelShowScale = 277;
+constexpr std::int32_t kGelLabelResizeBand = 266;
+constexpr std::int32_t kGelLabelShowScale = 277;
 constexpr std::int32_t kLabelShowLaneLabel = 281;
 constexpr std::int32_t kLabelHideLaneLabel = 282;
 constexpr double kWellDepth = 150;
 
-double PlaneDistance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double GelPlaneDistance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 Point Unit(Point v)
 {
@@ -350,15 +350,15 @@ ZVGEPPlateObject::Point ZVGEPPlateObject::TopMarginRight() const { return TR() +
 
 ZVGEPPlateObject::Point ZVGEPPlateObject::BottomMarginLeft() const
 {
-    return BL() + Unit(TL() - BL()) * std::min(0.1 * PlaneDistance(TL(), BL()), 200.0);
+    return BL() + Unit(TL() - BL()) * std::min(0.1 * GelPlaneDistance(TL(), BL()), 200.0);
 }
 
 ZVGEPPlateObject::Point ZVGEPPlateObject::BottomMarginRight() const
 {
-    return BR() + Unit(TL() - BL()) * std::min(0.1 * PlaneDistance(TL(), BL()), 200.0);
+    return BR() + Unit(TL() - BL()) * std::min(0.1 * GelPlaneDistance(TL(), BL()), 200.0);
 }
 
-double ZVGEPPlateObject::GetBottomMarginDistance() const { return 0.1 * PlaneDistance(TL(), BL()); }
+double ZVGEPPlateObject::GetBottomMarginDistance() const { return 0.1 * GelPlaneDistance(TL(), BL()); }
 
 const NumericScale* ZVGEPPlateObject::GetScaleByUnit(int unit) const
 {
@@ -515,7 +515,7 @@ void ZVGEPPlateObject::DuplicateLane(int index, int target)
         return;
     const Point delta = LaneDelta();
     if (!delta.IsNull(0)) {
-        RecordPlateUndo(*this, CreateUndoMoveObject(kLabelDuplicateLane));
+        RecordPlateUndo(*this, CreateUndoMoveObject(kGelLabelDuplicateLane));
         new GEPLane(*static_cast<GEPLane*>(Lanes()[index]));
         SetCorners(TL(), TR() + delta, BR() + delta, BL());
         MoveLanes(index, target);
@@ -553,7 +553,7 @@ std::unique_ptr<UndoCommand> ZVGEPPlateObject::CreateUndoMoveItem(PlateItem* ite
 std::unique_ptr<UndoCommand> ZVGEPPlateObject::CreateUndoResizeItem(PlateItem* item)
 {
     auto* band = dynamic_cast<GelBand*>(item);
-    return band ? std::make_unique<UndoMoveGEPBand>(*band, kLabelResizeBand) : nullptr;
+    return band ? std::make_unique<UndoMoveGEPBand>(*band, kGelLabelResizeBand) : nullptr;
 }
 
 void ZVGEPPlateObject::AddToPage(Page& page) { page.InsertObject(static_cast<ZVGEPPlate*>(this)); }
@@ -800,7 +800,7 @@ void ZVGEPPlateObject::ReadPlateTree(const ZVXPlateBase& tree, FontConversionTab
 // ---- undo ----
 
 UndoChangeGEPShowScale::UndoChangeGEPShowScale(ZVGEPPlateObject& plate, bool show, int unit)
-    : UndoCommand(PlateDocument(&plate), kLabelShowScale)
+    : UndoCommand(PlateDocument(&plate), kGelLabelShowScale)
     , m_plate(&plate)
     , m_show(show)
     , m_unit(unit)

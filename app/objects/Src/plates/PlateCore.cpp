@@ -28,7 +28,7 @@ constexpr double kSlack = 1e-10;
 constexpr std::int32_t kLabelMoveLane = 205;
 constexpr std::int32_t kLabelFlip = 218;
 constexpr std::int32_t kLabelTransform = 203;
-constexpr std::int32_t kLabelFlags = 211;
+constexpr std::int32_t kPlateCoreLabelFlags = 211;
 constexpr std::int32_t kLabelMoveLanes = 270;
 constexpr std::int32_t kLabelShowScale = 277;
 constexpr std::int32_t kLabelLaneAdded = 261;
@@ -36,10 +36,10 @@ constexpr std::int32_t kLabelLaneRemoved = 259;
 constexpr int kKeyOption = 11;
 constexpr int kKeyShift = 19;
 
-double PlaneLength(const Point& v) { return std::hypot(v.x, v.y); }
-double PlaneDistance(const Point& a, const Point& b) { return PlaneLength(a - b); }
+double PlateCorePlaneLength(const Point& v) { return std::hypot(v.x, v.y); }
+double PlateCorePlaneDistance(const Point& a, const Point& b) { return PlateCorePlaneLength(a - b); }
 
-Point Unit(Point v)
+Point PlateCoreUnit(Point v)
 {
     v.Normalize();
     return v;
@@ -56,7 +56,7 @@ bool Contains(const Rect& r, const Point& p)
     return r.left <= p.x + kSlack && p.x < r.right + kSlack && r.top <= p.y + kSlack && p.y < r.bottom + kSlack;
 }
 
-Rect Grown(Rect r, double t)
+Rect GrownPlateBounds(Rect r, double t)
 {
     r.left -= t;
     r.top -= t;
@@ -69,7 +69,7 @@ Rect Grown(Rect r, double t)
 CwPoly InflatedBy(CwPoly poly, double t)
 {
     const Rect from = poly.GetBounds();
-    poly.Map(from, Grown(from, t));
+    poly.Map(from, GrownPlateBounds(from, t));
     return poly;
 }
 
@@ -112,7 +112,7 @@ Rect Union(const Rect& a, const Rect& b)
     return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom), std::max(a.right, b.right)};
 }
 
-ZVXPoint2D ToFixed(const Point& p)
+ZVXPoint2D ToPlateFixed(const Point& p)
 {
     return {static_cast<ZVXCoordinate>(p.x * 65536.0 / 20.0), static_cast<ZVXCoordinate>(p.y * 65536.0 / 20.0)};
 }
@@ -153,9 +153,15 @@ void PlateCore::SyncLanes()
         m_laneFaces.push_back(&lane->Face());
 }
 
-double PlateCore::GetDistanceOnPlateAboveLane() const { return PlaneDistance(m_tl, m_bl) * GetTopMarginFraction(); }
+double PlateCore::GetDistanceOnPlateAboveLane() const
+{
+    return PlateCorePlaneDistance(m_tl, m_bl) * GetTopMarginFraction();
+}
 
-double PlateCore::GetDistanceOnPlateBelowLane() const { return PlaneDistance(m_tl, m_bl) * GetBottomMarginFraction(); }
+double PlateCore::GetDistanceOnPlateBelowLane() const
+{
+    return PlateCorePlaneDistance(m_tl, m_bl) * GetBottomMarginFraction();
+}
 
 // ---- sub-object codes ----
 
@@ -215,9 +221,9 @@ void PlateCore::SetCorners(const Point& tl, const Point& tr, const Point& br, co
     Plate().Invalidate();
 }
 
-Point PlateCore::XNormalized() const { return Unit(m_br - m_bl); }
+Point PlateCore::XNormalized() const { return PlateCoreUnit(m_br - m_bl); }
 
-Point PlateCore::YNormalized() const { return Unit(m_tl - m_bl); }
+Point PlateCore::YNormalized() const { return PlateCoreUnit(m_tl - m_bl); }
 
 double PlateCore::PlateAngle() const { return std::atan2(m_tl.x - m_bl.x, m_bl.y - m_tl.y); }
 
@@ -242,7 +248,7 @@ CwPoly PlateCore::GetLanePoly(int lane) const
 {
     Point w = LaneDelta();
     const double tolerance = Plate().GetInternTolerance();
-    const double plane = PlaneLength(w);
+    const double plane = PlateCorePlaneLength(w);
     if (plane > 3 * tolerance) {
         const double length = std::sqrt(w.x * w.x + w.y * w.y + w.z * w.z);
         if (length > kSlack)
@@ -257,7 +263,7 @@ CwPoly PlateCore::GetLanePoly(int lane) const
 double PlateCore::GetMinimumWidth() const
 {
     const double w = m_lanes.empty() ? GetMinimumLaneWidth() : m_lanes.size() * GetMinimumLaneWidth();
-    return std::trunc(std::trunc(w) + 2 * PlaneLength(GetPlateBorder()));
+    return std::trunc(std::trunc(w) + 2 * PlateCorePlaneLength(GetPlateBorder()));
 }
 
 CwPoly PlateCore::PlatePoly() const { return CwPoly({m_tl, m_tr, m_br, m_bl, m_tl}, Plate().GetScale()); }
@@ -348,7 +354,7 @@ void PlateCore::SetShowBorders(bool show)
 {
     if (show == m_showBorders)
         return;
-    RecordPlateUndo(*this, CreateUndoMoveObject(kLabelFlags));
+    RecordPlateUndo(*this, CreateUndoMoveObject(kPlateCoreLabelFlags));
     m_showBorders = show;
 }
 
@@ -356,7 +362,7 @@ void PlateCore::SetTransparent(bool transparent)
 {
     if (transparent == m_transparent)
         return;
-    RecordPlateUndo(*this, CreateUndoMoveObject(kLabelFlags));
+    RecordPlateUndo(*this, CreateUndoMoveObject(kPlateCoreLabelFlags));
     m_transparent = transparent;
 }
 
@@ -386,18 +392,18 @@ void PlateCore::ConstraintMinimumSize()
 {
     const double w = GetMinimumWidth();
     const double h = GetMinimumHeight();
-    if (PlaneDistance(m_tl, m_tr) >= w && PlaneDistance(m_tl, m_bl) >= h)
+    if (PlateCorePlaneDistance(m_tl, m_tr) >= w && PlateCorePlaneDistance(m_tl, m_bl) >= h)
         return;
     RecordPlateUndo(*this, CreateUndoMoveObject(kLabelMoveLane));
     ZVPlateBase& plate = Plate();
-    if (PlaneDistance(m_tl, m_tr) < w) {
+    if (PlateCorePlaneDistance(m_tl, m_tr) < w) {
         const Point d = ScaledTo(m_tr - m_tl, w);
         m_br = m_bl + d;
         plate.Invalidate();
         m_tr = m_tl + d;
         plate.Invalidate();
     }
-    if (PlaneDistance(m_tl, m_bl) < h) {
+    if (PlateCorePlaneDistance(m_tl, m_bl) < h) {
         const Point d = ScaledTo(m_bl - m_tl, h);
         m_bl = m_tl + d;
         plate.Invalidate();
@@ -431,8 +437,8 @@ bool PlateCore::OnMouseClick(int s, const Point& point, bool add)
     const Point base = GetLaneBase(GetLaneNum(lane));
     const Point top = base + (TopMarginLeft() - BottomMarginLeft());
     const Point foot = FootOnLine(point, base, top);
-    const double run = PlaneDistance(top, base);
-    const double f = run > 0 ? PlaneDistance(foot, base) / run : 0;
+    const double run = PlateCorePlaneDistance(top, base);
+    const double f = run > 0 ? PlateCorePlaneDistance(foot, base) / run : 0;
     std::unique_ptr<PlateItem> item = lane->Items().empty() ? CreateItem(lane, -1) : lane->Items().front()->CloneItem();
     item->SetDistance(f);
     lane->AddItem(item.release());
@@ -523,7 +529,7 @@ int PlateCore::HitTest(const Point& point) const
 bool PlateCore::NearPlate(const Point& point) const
 {
     const double t = Plate().GetInternTolerance();
-    if (!Contains(Grown(Plate().GetBounds(), t), point))
+    if (!Contains(GrownPlateBounds(Plate().GetBounds(), t), point))
         return false;
     return InflatedBy(PlatePoly(), t).IsInside(point.x, point.y);
 }
@@ -714,7 +720,7 @@ PlateCore::Rect PlateCore::PlateBoundsWithoutTags() const
     const double laneY = std::fabs(GetLaneVector().y);
     if (GetBottomMarginDistance() < laneY)
         grow += laneY - GetBottomMarginDistance();
-    return Grown(r, grow);
+    return GrownPlateBounds(r, grow);
 }
 
 PlateCore::Rect PlateCore::PlateSubselectionBounds() const
@@ -764,13 +770,13 @@ void PlateCore::PlateFlip(FlipType type, const Point& centre)
 
 void PlateCore::PlateTransform(const qk::MatrixTemplate3D<double>& m)
 {
-    const double w = PlaneDistance(m_tr, m_tl);
-    const double h = PlaneDistance(m_bl, m_tl);
+    const double w = PlateCorePlaneDistance(m_tr, m_tl);
+    const double h = PlateCorePlaneDistance(m_bl, m_tl);
     TransformPlateOnly(m);
     if (w == 0 || h == 0)
         return;
-    const double sx = PlaneDistance(m_tr, m_tl) / w;
-    const double sy = PlaneDistance(m_bl, m_tl) / h;
+    const double sx = PlateCorePlaneDistance(m_tr, m_tl) / w;
+    const double sy = PlateCorePlaneDistance(m_bl, m_tl) / h;
     if (sx == 1 && sy == 1)
         return;
     for (PlateLaneBase* lane : m_lanes)
@@ -908,10 +914,10 @@ std::unique_ptr<ZVXPlateBase> PlateCore::WritePlate(const ZvSelection& selection
     std::unique_ptr<ZVXPlateBase> node = CreateZVXPlate(plate.GetID());
     if (plate.GetIndex() >= 0)
         node->zOrder.Set(static_cast<std::uint16_t>(plate.GetIndex()));
-    node->TopLeft = ToFixed(m_tl);
-    node->TopRight = ToFixed(m_tr);
-    node->BottomRight = ToFixed(m_br);
-    node->BottomLeft = ToFixed(m_bl);
+    node->TopLeft = ToPlateFixed(m_tl);
+    node->TopRight = ToPlateFixed(m_tr);
+    node->BottomRight = ToPlateFixed(m_br);
+    node->BottomLeft = ToPlateFixed(m_bl);
     node->ShowBorders = m_showBorders;
     node->Transparent = m_transparent;
     node->TransparentGiven = m_transparent;

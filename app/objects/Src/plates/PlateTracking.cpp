@@ -20,13 +20,13 @@ constexpr std::int32_t kLabelOrigin = 255;
 constexpr std::int32_t kLabelSolventFront = 256;
 constexpr std::int32_t kLabelResizeBand = 258;
 
-double PlaneDistance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double TrackPlaneDistance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The foot of the point on the ray from a through b, pushed out to at least m from a.
 Point FootAtLeast(const Point& point, const Point& a, const Point& b, double m)
 {
     Point q = qk::NearestPointOnLine2D(point, a, b, false, true);
-    if (PlaneDistance(q, a) < m) {
+    if (TrackPlaneDistance(q, a) < m) {
         Point d = b - a;
         d.ScaleTo(m);
         q = a + d;
@@ -45,7 +45,7 @@ double LineDistance(const Point& p, const Point& a, const Point& b)
     const double dy = b.y - a.y;
     const double length = std::hypot(dx, dy);
     if (length == 0)
-        return PlaneDistance(p, a);
+        return TrackPlaneDistance(p, a);
     return std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
 }
 
@@ -56,7 +56,7 @@ Rect Joined(const Rect& a, const Rect& b)
     return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom), std::max(a.right, b.right)};
 }
 
-Rect Grown(Rect r, double t)
+Rect GrownTrackedPlate(Rect r, double t)
 {
     r.left -= t;
     r.top -= t;
@@ -245,7 +245,7 @@ void PlateResizeTracker::AdjustPlateSize()
     m_minWidth = 2 * std::hypot(border.x, border.y) + m_plate->GetMinimumLaneWidth();
     m_minHeight = m_plate->GetMinimumHeight();
     ZVPlateBase& plate = m_plate->Plate();
-    GrowRefresh(Grown(plate.GetBounds(), plate.GetInternTolerance()));
+    GrowRefresh(GrownTrackedPlate(plate.GetBounds(), plate.GetInternTolerance()));
     const Point start = GetStartPoint();
     const Point current = GetCurrentPoint();
     const bool up = current.y < start.y;
@@ -275,7 +275,7 @@ void PlateResizeTracker::SetProperNumLanes()
 {
     UndoDisabler noUndo(&m_plate->Plate());
     const Point border = m_plate->GetPlateBorder();
-    const double usable = PlaneDistance(m_plate->TL(), m_plate->TR()) - 2 * std::hypot(border.x, border.y);
+    const double usable = TrackPlaneDistance(m_plate->TL(), m_plate->TR()) - 2 * std::hypot(border.x, border.y);
     const int n =
         std::max(1, static_cast<int>(std::trunc(std::trunc(usable) / std::max(m_plate->GetMinimumLaneWidth(), 1.0))));
     while (static_cast<int>(m_plate->Lanes().size()) > n) {
@@ -291,7 +291,7 @@ void PlateResizeTracker::ResizeCurrentPlate(bool finish)
     ZVPlateBase& plate = m_plate->Plate();
     if (finish)
         RecordPlateUndo(*m_plate, m_plate->CreateUndoMoveObject(kLabelResizePlate));
-    GrowRefresh(Grown(plate.GetBounds(), plate.GetInternTolerance()));
+    GrowRefresh(GrownTrackedPlate(plate.GetBounds(), plate.GetInternTolerance()));
     UndoDisabler noUndo(&plate);
     MovePlateHandles(*m_plate, m_flags, GetCurrentPoint(), m_minWidth, m_minHeight);
     if (finish)
@@ -304,8 +304,8 @@ std::int16_t PlateResizeTracker::FinishTracking()
 {
     ZVPlateBase& plate = m_plate->Plate();
     if (m_new) {
-        if (m_minWidth > PlaneDistance(m_plate->TL(), m_plate->TR()) &&
-            m_minWidth > PlaneDistance(m_plate->TL(), m_plate->BL())) {
+        if (m_minWidth > TrackPlaneDistance(m_plate->TL(), m_plate->TR()) &&
+            m_minWidth > TrackPlaneDistance(m_plate->TL(), m_plate->BL())) {
             Document* document = plate.GetPage() ? plate.GetPage()->GetDocument() : nullptr;
             const bool modified = document && document->IsModified();
             plate.Delete();
@@ -339,17 +339,17 @@ void TLCLineTracker::UpdatePos()
 {
     const Point tl = m_plate->TL();
     const Point bl = m_plate->BL();
-    const double height = PlaneDistance(tl, bl);
+    const double height = TrackPlaneDistance(tl, bl);
     if (height == 0)
         return;
     const double o = m_plate->GetBottomMarginFraction();
     const double s = m_plate->GetTopMarginFraction();
     if (m_line == kPlateOriginLine) {
         const Point q = NearestOnSegment(GetCurrentPoint(), bl + (tl - bl) * 0.01, tl + (bl - tl) * (0.01 + s));
-        m_plate->SetFractions(PlaneDistance(q, bl) / height, s);
+        m_plate->SetFractions(TrackPlaneDistance(q, bl) / height, s);
     } else {
         const Point q = NearestOnSegment(GetCurrentPoint(), tl + (bl - tl) * 0.01, bl + (tl - bl) * (0.01 + o));
-        m_plate->SetFractions(o, PlaneDistance(q, tl) / height);
+        m_plate->SetFractions(o, TrackPlaneDistance(q, tl) / height);
     }
 }
 
@@ -398,8 +398,8 @@ bool PlateItemTracker::KeyModifiersChanged(bool, bool, bool, bool)
 double PlateItemTracker::FractionAt(const Point& point) const
 {
     const Point q = NearestOnSegment(point, m_base, m_top);
-    const double run = PlaneDistance(m_top, m_base);
-    return run > 0 ? PlaneDistance(q, m_base) / run : 0;
+    const double run = TrackPlaneDistance(m_top, m_base);
+    return run > 0 ? TrackPlaneDistance(q, m_base) / run : 0;
 }
 
 void PlateItemTracker::OnMouseMove()
@@ -479,7 +479,8 @@ int PlateLaneTracker::GetLaneNumber(const Point& point) const
     const double step = std::hypot(d.x, d.y);
     if (step == 0)
         return -1;
-    const int k = static_cast<int>(std::trunc(PlaneDistance(GetLanePos(point), m_plate->BottomMarginLeft()) / step));
+    const int k =
+        static_cast<int>(std::trunc(TrackPlaneDistance(GetLanePos(point), m_plate->BottomMarginLeft()) / step));
     if (m_copying)
         return k;
     return point.x > m_base.x ? k - 1 : k;
@@ -522,7 +523,7 @@ PlateItemResizer::PlateItemResizer(PlateCore& plate, const Point& start, PlateIt
     , m_width(item.GetWidth())
     , m_height(item.GetHeight())
 {
-    const double d = PlaneDistance(m_reference, start);
+    const double d = TrackPlaneDistance(m_reference, start);
     m_startDistance = d == 0 ? 1 : d;
 }
 
@@ -538,7 +539,7 @@ void PlateItemResizer::OnMouseMove()
                                    LineDistance(m_reference, m_plate->BL(), m_plate->BR()));
         m_item->SetHeight(std::min(2 * d, m_item->MaxHeight()));
     } else {
-        const double r = PlaneDistance(m_reference, c) / m_startDistance;
+        const double r = TrackPlaneDistance(m_reference, c) / m_startDistance;
         m_item->SetHeight(std::min(m_height * r, m_item->MaxHeight()));
         m_item->SetWidth(std::min(m_width * r, m_item->MaxWidth()));
     }

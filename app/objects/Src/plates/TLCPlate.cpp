@@ -33,7 +33,7 @@ constexpr std::int32_t kLabelDuplicateLane = 263;
 constexpr std::int32_t kLabelMoveSpot = 257;
 constexpr std::int32_t kLabelResizeSpot = 258;
 
-double PlaneDistance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double TLCPlaneDistance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // Turns the shape by the plate's angle about the centre of its bounds.
 void TurnByPlate(ZVObject& shape, double theta)
@@ -142,8 +142,8 @@ double TLCSpot::MaxTail() const
     const auto* plate = dynamic_cast<const ZVTLCPlateObject*>(GetPlate());
     if (!plate)
         return 0;
-    const double below = plate->GetBottomMarginFraction() * PlaneDistance(plate->TL(), plate->BL());
-    const double run = PlaneDistance(plate->TopMarginLeft(), plate->BottomMarginLeft());
+    const double below = plate->GetBottomMarginFraction() * TLCPlaneDistance(plate->TL(), plate->BL());
+    const double run = TLCPlaneDistance(plate->TopMarginLeft(), plate->BottomMarginLeft());
     return std::max(0.0, below + run * GetDistanceToBase() - 0.5 * GetHeight());
 }
 
@@ -226,7 +226,7 @@ ZVTLCPlateObject::Point ZVTLCPlateObject::BottomMarginLeft() const { return BL()
 
 ZVTLCPlateObject::Point ZVTLCPlateObject::BottomMarginRight() const { return BR() + (TL() - BL()) * m_originFraction; }
 
-double ZVTLCPlateObject::GetBottomMarginDistance() const { return m_originFraction * PlaneDistance(TL(), BL()); }
+double ZVTLCPlateObject::GetBottomMarginDistance() const { return m_originFraction * TLCPlaneDistance(TL(), BL()); }
 
 std::unique_ptr<PlateItem> ZVTLCPlateObject::CreateItem(PlateLaneBase* lane, std::int32_t id)
 {

@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr std::int32_t kSequenceTool = 38;
+constexpr std::int32_t kResidueSequenceTool = 38;
 constexpr std::int16_t kSingleLetterAminoAcids = 1;
 constexpr std::int16_t kThreeLetterAminoAcids = 2;
-constexpr std::int16_t kDNA = 3;
+constexpr std::int16_t kResidueDNA = 3;
 constexpr std::int16_t kRNA = 4;
 constexpr std::int16_t kBiopolymerText = 5;
 constexpr SelectionStatus kOn = 2;
@@ -45,7 +45,7 @@ EnableStatus EnableAlwaysForResidues(EnableVisitor*) { return kEnabled; }
 // The biopolymer tool with an amino-acid or the text sub-tool.
 EnableStatus EnableIfAASequenceTool(EnableVisitor* visitor)
 {
-    if (!visitor || !visitor->GetDocument() || ZvServices::Tools()->GetCurrentTool() != kSequenceTool)
+    if (!visitor || !visitor->GetDocument() || ZvServices::Tools()->GetCurrentTool() != kResidueSequenceTool)
         return kDisabled;
     const std::int16_t sub = ZvServices::Tools()->GetCurrentToolSubType();
     return sub == kSingleLetterAminoAcids || sub == kThreeLetterAminoAcids || sub == kBiopolymerText ? kEnabled
@@ -102,7 +102,7 @@ void ToggleBiopolymerEditMode(Document* document, CommandNumber)
 // when its nickname is a label shortcut; never checked.
 SelectionResult SelectIfBiopolymerSubToolChosen(EnableVisitor* visitor, CommandNumber command, EnableStatus)
 {
-    if (ZvServices::Tools()->GetCurrentTool() != kSequenceTool)
+    if (ZvServices::Tools()->GetCurrentTool() != kResidueSequenceTool)
         return {kDisabled, 0};
     const std::int16_t sub = ZvServices::Tools()->GetCurrentToolSubType();
     const EnableStatus base = sub == kBiopolymerText ? kEnabled : kDisabled;
@@ -118,7 +118,7 @@ SelectionResult SelectIfBiopolymerSubToolChosen(EnableVisitor* visitor, CommandN
         candidate = kEnabled;
         if (editor->GetBeta())
             nickname = "b" + nickname;
-    } else if ((type == "DNA" && sub == kDNA) || (type == "RNA" && sub == kRNA)) {
+    } else if ((type == "DNA" && sub == kResidueDNA) || (type == "RNA" && sub == kRNA)) {
         candidate = kEnabled;
     }
     const bool known = !nickname.empty() && Parse__TestShortCut(nickname, nullptr, 0) == nickname.size();

@@ -25,7 +25,7 @@
 
 namespace {
 
-std::string Lower(std::string text)
+std::string LowerSequenceText(std::string text)
 {
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -99,9 +99,9 @@ void SequenceEditor::GetSingleAndTripleLetterMaps(std::map<std::string, std::str
 {
     for (const Hotkey& hotkey : ZvServices::Preferences()->GetHotkeys("AA1")) {
         oneToThree[hotkey.value] = hotkey.description;
-        oneToThree[Lower(hotkey.value)] = "D-" + hotkey.description;
+        oneToThree[LowerSequenceText(hotkey.value)] = "D-" + hotkey.description;
         threeToOne[hotkey.description] = hotkey.value;
-        threeToOne["D-" + hotkey.description] = Lower(hotkey.value);
+        threeToOne["D-" + hotkey.description] = LowerSequenceText(hotkey.value);
     }
 }
 
@@ -111,10 +111,10 @@ void SequenceEditor::GetDAndLMaps(std::map<std::string, std::string>& lToD,
     for (const Hotkey& hotkey : ZvServices::Preferences()->GetHotkeys("AA1")) {
         const std::string& v = hotkey.value;
         const std::string& d = hotkey.description;
-        lToD[v] = Lower(v);
+        lToD[v] = LowerSequenceText(v);
         lToD[d] = "D-" + d;
         lToD["b" + d] = "D-b" + d;
-        dToL[Lower(v)] = v;
+        dToL[LowerSequenceText(v)] = v;
         dToL["D-" + d] = d;
         dToL["D-b" + d] = "b" + d;
     }

@@ -70,20 +70,20 @@ bool IsStructureAtom(const ZVAtom* atom)
     return !atom->IsResidue() && !atom->IsTerminus() && atom->GetAtomType() != kAtomExternalConnection;
 }
 
-ZVObjectSet<ZVAtom*> Reachable(ZVAtom* start, const ZVObjectSet<ZVAtom*>& barrier)
+ZVObjectSet<ZVAtom*> DisplayReachable(ZVAtom* start, const ZVObjectSet<ZVAtom*>& barrier)
 {
     ZVObjectSet<ZVAtom*> reached;
     start->GetAtomsConnectedTo(&reached, &barrier, nullptr);
     return reached;
 }
 
-void TransformAll(const ZVObjectSet<ZVAtom*>& atoms, const qk::MatrixTemplate2D<double>& m)
+void DisplayTransformAll(const ZVObjectSet<ZVAtom*>& atoms, const qk::MatrixTemplate2D<double>& m)
 {
     for (ZVAtom* atom : atoms)
         atom->Transform(m);
 }
 
-double Distance2D(const Point& a, const Point& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double DisplayDistance2D(const Point& a, const Point& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 }  // namespace
 
@@ -152,15 +152,15 @@ void SequenceEditor::AlignResiduesAlongBackbone(const std::vector<ZVAtom*>& back
         ZVAtom* a = backbone[i];
         ZVAtom* b = backbone[i + 1];
         if (std::fabs(a->GetPos().y - b->GetPos().y) > 0.001) {
-            ZVObjectSet<ZVAtom*> moved = Reachable(a, done);
+            ZVObjectSet<ZVAtom*> moved = DisplayReachable(a, done);
             if (i > 0) {
-                const ZVObjectSet<ZVAtom*> behind = Reachable(backbone[i - 1], ZVObjectSet<ZVAtom*>{a});
+                const ZVObjectSet<ZVAtom*> behind = DisplayReachable(backbone[i - 1], ZVObjectSet<ZVAtom*>{a});
                 for (ZVAtom* atom : behind)
                     moved.erase(atom);
             }
             const Point pa = a->GetPos();
             const Point pb = b->GetPos();
-            TransformAll(moved, SegmentMatrix(pa, pb, pa, {pa.x + Distance2D(pa, pb), pa.y, pa.z}));
+            DisplayTransformAll(moved, SegmentMatrix(pa, pb, pa, {pa.x + DisplayDistance2D(pa, pb), pa.y, pa.z}));
         }
         done.insert(a);
     }
@@ -189,11 +189,11 @@ void SequenceEditor::MakeSidechainsPerpendicular(const std::vector<ZVAtom*>& bac
             }
         }
         for (ZVAtom* q : neighbours) {
-            const ZVObjectSet<ZVAtom*> moved = Reachable(q, onBackbone);
+            const ZVObjectSet<ZVAtom*> moved = DisplayReachable(q, onBackbone);
             const Point pa = a->GetPos();
             const Point target{pa.x, pa.y + d, pa.z};
             d = -d;
-            TransformAll(moved, SegmentMatrix(pa, q->GetPos(), pa, target));
+            DisplayTransformAll(moved, SegmentMatrix(pa, q->GetPos(), pa, target));
         }
     }
 }

@@ -33,14 +33,14 @@ constexpr char kReturn = 13;
 constexpr char kBackTab = 25;
 constexpr char kEscape = 26;
 constexpr char kRightArrow = 29;
-constexpr char kDelete = 127;
-constexpr std::int16_t kOptionKey = 11;
+constexpr char kEditDeleteKey = 127;
+constexpr std::int16_t kEditOptionKey = 11;
 
 bool IsReturn(char ch) { return ch == kEnter || ch == kReturn; }
 
-bool OptionHeld() { return KB_TestKeyDown(kOptionKey); }
+bool OptionHeld() { return KB_TestKeyDown(kEditOptionKey); }
 
-std::string Trimmed(const std::string& text)
+std::string TrimmedEdited(const std::string& text)
 {
     const std::size_t begin = text.find_first_not_of(" \t\r\n");
     if (begin == std::string::npos)
@@ -55,15 +55,15 @@ std::vector<std::string> Tokens(const std::string& text)
     std::string token;
     for (const char c : text) {
         if (c == '(' || c == ')') {
-            if (!Trimmed(token).empty())
-                tokens.push_back(Trimmed(token));
+            if (!TrimmedEdited(token).empty())
+                tokens.push_back(TrimmedEdited(token));
             token.clear();
         } else {
             token += c;
         }
     }
-    if (!Trimmed(token).empty())
-        tokens.push_back(Trimmed(token));
+    if (!TrimmedEdited(token).empty())
+        tokens.push_back(TrimmedEdited(token));
     return tokens;
 }
 
@@ -235,7 +235,7 @@ short SequenceEditor::ProcessSpecialKeys(char ch)
         SetBiopolymerEditMode(m_editMode == kReplace ? kInsert : kReplace);
         return kSeqHandledQuietly;
     }
-    if (ch == kDelete) {
+    if (ch == kEditDeleteKey) {
         OnDeleteKey();
         return kSeqHandledQuietly;
     }
@@ -264,7 +264,7 @@ short SequenceEditor::EditBiopolymer(char ch)
             return kSeqHandled;
         }
         texts.EndDocumentEditing(*m_document);
-        if (ch == kDelete)
+        if (ch == kEditDeleteKey)
             return OnDeleteKey();
         if (ch == kEscape) {
             texts.EndDocumentEditing(*m_document);
@@ -280,7 +280,7 @@ short SequenceEditor::EditBiopolymer(char ch)
             SetActiveSequenceResidue(nullptr);
             return kSeqHandled;
         }
-        if (ch == kDelete)
+        if (ch == kEditDeleteKey)
             return OnDeleteKey();
         const ZVText* label = LabelOf(m_active);
         if (ch == '(' && m_active->IsPeptide() && label != nullptr && label->GetText().size() > 1) {
@@ -524,7 +524,7 @@ void SequenceEditor::EndBiopolymerEditing(ZVAtom* atom)
     if (atom == nullptr || atom->IsDeleted())
         return;
     ZVText* label = LabelOf(atom);
-    const std::string text = label != nullptr ? Trimmed(label->GetText()) : std::string();
+    const std::string text = label != nullptr ? TrimmedEdited(label->GetText()) : std::string();
     const std::vector<std::string> tokens = Tokens(text);
     const std::string name = tokens.empty() ? std::string() : tokens[0];
     const std::string protection = tokens.size() > 1 ? tokens[1] : std::string();

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr FinderFileType kTemplateType = compat::FourCC("ZVTT");
+constexpr FinderFileType kManagerTemplateType = compat::FourCC("ZVTT");
 constexpr FinderFileType kTemplateStationeryType = compat::FourCC("sVTT");
 constexpr short kWindowlessTemplateKind = 16;
 constexpr std::int32_t kTemplateToolID = 9;
@@ -85,19 +85,19 @@ MacTemplateDocumentWrapper::MouseLocation& MouseLocation()
 }
 
 // Opening a template for a palette or a thumbnail never lands in the recent-files list.
-class MRUDisabler {
+class ManagerMRUDisabler {
 public:
-    MRUDisabler() { ZvServices::Shell()->SetMRUDisabled(true); }
-    ~MRUDisabler() { ZvServices::Shell()->SetMRUDisabled(false); }
-    MRUDisabler(const MRUDisabler&) = delete;
-    MRUDisabler& operator=(const MRUDisabler&) = delete;
+    ManagerMRUDisabler() { ZvServices::Shell()->SetMRUDisabled(true); }
+    ~ManagerMRUDisabler() { ZvServices::Shell()->SetMRUDisabled(false); }
+    ManagerMRUDisabler(const ManagerMRUDisabler&) = delete;
+    ManagerMRUDisabler& operator=(const ManagerMRUDisabler&) = delete;
 };
 
-std::string Utf8(const std::u16string& text) { return FileTextToBytes(text).value_or(std::string()); }
+std::string ManagerUtf8(const std::u16string& text) { return FileTextToBytes(text).value_or(std::string()); }
 
 EnableStatus EnableAlways(EnableVisitor*) { return kEnabled; }
 
-bool FileExists(const CwFile* file) { return file && !file->IsNull() && file->TestExist() == 0; }
+bool ManagerFileExists(const CwFile* file) { return file && !file->IsNull() && file->TestExist() == 0; }
 
 std::u16string ReferencePath(const std::shared_ptr<FileReference>& reference)
 {
@@ -108,9 +108,9 @@ bool IsTemplateFile(const std::shared_ptr<FileReference>& reference)
 {
     FinderFileType type = 0;
     const CwFile file(reference);
-    if (file.GetFileTypeFromDisk(&type) == 0 && type == kTemplateType)
+    if (file.GetFileTypeFromDisk(&type) == 0 && type == kManagerTemplateType)
         return true;
-    return ExtensionMap(Utf8(reference->GetName())).fileType == kTemplateType;
+    return ExtensionMap(ManagerUtf8(reference->GetName())).fileType == kManagerTemplateType;
 }
 
 }  // namespace
@@ -173,7 +173,7 @@ Document* TemplateDocumentWrapper::CreateDocumentIfNeeded()
 std::shared_ptr<FileReference> TemplateDocumentWrapper::GetFileReference() const
 {
     if (!m_fileReference)
-        if (Document* document = GetDocument(); document && FileExists(document->GetCurFile()))
+        if (Document* document = GetDocument(); document && ManagerFileExists(document->GetCurFile()))
             m_fileReference = document->GetCurFile()->GetReference();
     return m_fileReference;
 }
@@ -235,7 +235,7 @@ CommandNumber TemplateDocumentWrapper::GetPalletteToggleCommand()
         // An exhausted pool gives 0, and the command is tried again on the next request.
         if (m_palletteToggleCommand != 0) {
             auto* handler = new VoidCommandHandlerCmd(
-                m_palletteToggleCommand, "toggle_template_pallette_" + Utf8(GetTemplateName()),
+                m_palletteToggleCommand, "toggle_template_pallette_" + ManagerUtf8(GetTemplateName()),
                 ToggleTemplatePalletteCommand, EnableAlways, SelectIfGivenTemplatePalletteIsVisible);
             handler->SetOwned(true);
         }
@@ -249,8 +249,8 @@ CommandNumber TemplateDocumentWrapper::GetTemplateEditorToggleCommmand()
         m_editorToggleCommand = MenuMgr_AllocateCommandID();
         if (m_editorToggleCommand != 0) {
             auto* handler = new VoidCommandHandlerCmd(
-                m_editorToggleCommand, "toggle_template_editor_" + Utf8(GetTemplateName()), ToggleTemplateEditorCommand,
-                EnableAlways, SelectIfGivenTemplateIsBeingEditted);
+                m_editorToggleCommand, "toggle_template_editor_" + ManagerUtf8(GetTemplateName()),
+                ToggleTemplateEditorCommand, EnableAlways, SelectIfGivenTemplateIsBeingEditted);
             handler->SetOwned(true);
         }
     }
@@ -260,7 +260,7 @@ CommandNumber TemplateDocumentWrapper::GetTemplateEditorToggleCommmand()
 std::string TemplateDocumentWrapper::GetPreferenceSection(const std::string& prefix) const
 {
     const char separator = GetPreferencePathSeparator();
-    return std::string("ToolBars") + separator + Utf8(GetTemplateName()) + separator +
+    return std::string("ToolBars") + separator + ManagerUtf8(GetTemplateName()) + separator +
         (prefix.empty() ? std::string("Application") : prefix);
 }
 
@@ -310,7 +310,7 @@ void TemplateDocumentWrapper::Revert(bool closing)
     // The file to return to: the document's own, else the one it was made from, else ours.
     std::shared_ptr<FileReference> target;
     for (CwFile* file : {document->GetCurFile(), document->GetStationeryFile()}) {
-        if (FileExists(file)) {
+        if (ManagerFileExists(file)) {
             if (file->IsDataForkOpen())
                 file->Close();
             target = file->GetReference();
@@ -579,7 +579,7 @@ void GridToolBar::CreateNativeToolbar(const ToolbarLayout::LayoutPoint& location
 GridToolBar::GridToolBar(MacTemplateDocumentWrapper* wrapper)
     : CocoaToolbarModel("TemplateTemplate")
     , m_wrapper(wrapper)
-    , m_title(wrapper ? Utf8(wrapper->GetTemplateName()) : std::string())
+    , m_title(wrapper ? ManagerUtf8(wrapper->GetTemplateName()) : std::string())
 {
     if (m_wrapper) {
         m_grid.setDataSource(&m_wrapper->GetThumbnailSource());
@@ -746,7 +746,7 @@ bool TemplateManager::SIsLocationInSearchPath(const std::shared_ptr<FileReferenc
         templates && templates->ActuallyExists() && templates->GetFilePath() == folder)
         return true;
     for (const CwFile& item : GetActiveZVItemsSearchPath())
-        if (FileExists(&item) && ReferencePath(item.GetReference()) == folder)
+        if (ManagerFileExists(&item) && ReferencePath(item.GetReference()) == folder)
             return true;
     return false;
 }
@@ -792,7 +792,7 @@ void TemplateManager::UpdateTemplatesMenuIfNeeded()
     std::vector<ToolbarContext::DynamicCommandDefinition> palettes;
     std::vector<ToolbarContext::DynamicCommandDefinition> editors;
     for (const std::shared_ptr<TemplateDocumentWrapper>& wrapper : m_templates) {
-        const std::string name = Utf8(wrapper->GetTemplateName());
+        const std::string name = ManagerUtf8(wrapper->GetTemplateName());
         palettes.push_back({wrapper->GetPalletteToggleCommand(), name, {}});
         editors.push_back({wrapper->GetTemplateEditorToggleCommmand(), name, {}});
     }
@@ -974,7 +974,8 @@ public:
         if (!document)
             return;
         if (!document->GetWindow()) {
-            NewDocWindowW(document, nullptr, kDocumentWindowKind, Utf8(m_wrapper->GetTemplateName()), nullptr, 0);
+            NewDocWindowW(document, nullptr, kDocumentWindowKind, ManagerUtf8(m_wrapper->GetTemplateName()), nullptr,
+                          0);
             m_window = document->GetWindow();
         }
         CwDocument::SShowDocumentsWindow(document);
@@ -1021,7 +1022,7 @@ void InstallTemplateMenuSources()
 
 void ToggleTemplatePalletteCommand(CommandNumber command)
 {
-    const MRUDisabler noRecentFiles;
+    const ManagerMRUDisabler noRecentFiles;
     if (const std::shared_ptr<TemplateManager> manager = TemplateManager::SGetCurrentTemplateManager())
         manager->TogglePalletteVisible(command);
 }
@@ -1065,4 +1066,7 @@ void CreateNewTemplateWindow(Document* document, const qk::RectTemplate<short>*)
         wrapper->ToggleEditorVisibility();
 }
 
-bool IsTemplateDocumentType(std::uint32_t type) { return type == kTemplateType || type == kTemplateStationeryType; }
+bool IsTemplateDocumentType(std::uint32_t type)
+{
+    return type == kManagerTemplateType || type == kTemplateStationeryType;
+}

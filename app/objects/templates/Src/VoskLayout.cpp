@@ -37,7 +37,7 @@ constexpr double kWideMargin = 5760;
 double Width(const Rect& r) { return r.right - r.left; }
 double Height(const Rect& r) { return r.bottom - r.top; }
 
-bool Overlaps(const Rect& a, const Rect& b)
+bool LayoutOverlaps(const Rect& a, const Rect& b)
 {
     return std::min(a.right, b.right) - std::max(a.left, b.left) > 1e-10 &&
         std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 1e-10;
@@ -90,7 +90,7 @@ private:
     double m_scale;
 };
 
-Rect AllObjectsRect(Page& page)
+Rect LayoutAllObjectsRect(Page& page)
 {
     Rect all;
     for (ZVObject* object : page.GetObjects())
@@ -202,7 +202,7 @@ std::int16_t VoskRepositionGroupsBetweenSplitters(Page& page)
     groups = SortedTopLevelGroups(page);
     const Rect R = page.GetPageInternRectInOwnCoords();
     const double rightMargin = RightMargin(page);
-    Rect O = AllObjectsRect(page);
+    Rect O = LayoutAllObjectsRect(page);
     std::map<ZVGroupLikeThing*, int, ByID> placed;
     std::set<ZVGroupLikeThing*> idTermGroups;
     std::vector<ZVObjectTag*> metTags;
@@ -228,7 +228,7 @@ std::int16_t VoskRepositionGroupsBetweenSplitters(Page& page)
                 if (placed.count(g) != 0)
                     continue;
                 const Rect B = g->GetBoundsWithoutTags();
-                if (!Overlaps(B, band))
+                if (!LayoutOverlaps(B, band))
                     continue;
                 double dx = 0;
                 double dy = 0;
@@ -410,14 +410,14 @@ std::int16_t VoskRepositionGroupsBetweenSplitters(Page& page)
     }
 
     // ---- top margin ----
-    O = AllObjectsRect(page);
+    O = LayoutAllObjectsRect(page);
     if (O.top < 1) {
         // Moving a group moves its own tags; the other objects move themselves and theirs.
         const qk::MatrixTemplate2D<double> m = Shift(0, 1 - O.top);
         const std::vector<ZVObject*> objects(page.GetObjects().begin(), page.GetObjects().end());
         for (ZVObject* object : objects)
             object->Transform(m);
-        O = AllObjectsRect(page);
+        O = LayoutAllObjectsRect(page);
         if (page.GetDocument())
             page.GetDocument()->SetModified();
     }

@@ -28,7 +28,7 @@ namespace contextmenu {
 
 namespace {
 
-constexpr std::int32_t kSequenceTool = 38;
+constexpr std::int32_t kAtomMenuSequenceTool = 38;
 constexpr int kSequenceLabelSubtype = 5;
 
 ZVAtom* ActingAtom(const ZvSelection& selection)
@@ -40,7 +40,7 @@ ZVAtom* ActingAtom(const ZvSelection& selection)
     return nullptr;
 }
 
-bool IsOn(EnableStatus status) { return status == kEnabled || status == kEnabledUncached; }
+bool IsAtomOptionOn(EnableStatus status) { return status == kEnabled || status == kEnabledUncached; }
 
 ZVXDatumID AtomSettingOf(CommandNumber command, bool& known)
 {
@@ -274,7 +274,7 @@ EnableStatus EnableIfSingleAtomSelectedAndEditable(EnableVisitor* visitor)
 EnableStatus EnableIfAtomRepeatable(EnableVisitor* visitor)
 {
     const EnableStatus atoms = visitor->TestCallback(EnableIfAtomsSelected);
-    if (!IsOn(atoms))
+    if (!IsAtomOptionOn(atoms))
         return atoms;
     const Page* page = visitor->GetPage();
     const ZVAtom* last = page != nullptr ? page->GetLastLabelledAtom() : nullptr;
@@ -339,10 +339,11 @@ CommandStatus ContextAtomLabelMenu(const ZvSelection& selection, CommandNumber c
         if (CwPortBase* port = page->GetPort(); port != nullptr && document != nullptr)
             port->InvalRect(document->GetDrawingPaneRect());
         SequenceHandler* sequences = document != nullptr ? document->GetSequenceHandler() : nullptr;
-        if (sequences != nullptr && atom->IsResidue() && ZvServices::Tools()->GetCurrentTool() == kSequenceTool) {
+        if (sequences != nullptr && atom->IsResidue() &&
+            ZvServices::Tools()->GetCurrentTool() == kAtomMenuSequenceTool) {
             // The residue stays the one being typed into while the sequence tool is chosen again.
             sequences->SetActiveSequenceResidue(atom);
-            ZvServices::Tools()->SelectNewTool(*document, kSequenceTool, kSequenceLabelSubtype);
+            ZvServices::Tools()->SelectNewTool(*document, kAtomMenuSequenceTool, kSequenceLabelSubtype);
             label->Select();
             sequences->SetActiveSequenceResidue(atom);
         } else {
@@ -516,7 +517,7 @@ void ContextAtomEnhancedStereochemistryMenu(const ZvSelection& selection, Comman
 EnableStatus EnableIfEnhanceStereoCanBeCleared(EnableVisitor* visitor)
 {
     const EnableStatus atoms = visitor->TestCallback(EnableIfAtomsSelected);
-    if (!IsOn(atoms))
+    if (!IsAtomOptionOn(atoms))
         return atoms;
     return SelectedStereoClasses(visitor) == std::set<int>{1} ? kDisabled : atoms;
 }

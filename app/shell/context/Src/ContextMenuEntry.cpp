@@ -46,7 +46,7 @@
 namespace {
 
 constexpr std::int16_t kUserCancelled = -128;
-constexpr std::int32_t kSelectionTool = 6;
+constexpr std::int32_t kEntrySelectionTool = 6;
 // Context menus nest their submenus this deep at most.
 constexpr int kMenuLevels = 4;
 
@@ -370,7 +370,7 @@ void HandleCompletedContextMenu(Document& document)
         return;
     PendingMenu pending = std::move(found->second);
     sPending.erase(found);
-    if (ZvServices::Tools()->GetCurrentTool() != kSelectionTool && ZvServices::View()->DocumentExists(document)) {
+    if (ZvServices::Tools()->GetCurrentTool() != kEntrySelectionTool && ZvServices::View()->DocumentExists(document)) {
         document.NothingLassoed();
         if (SavedUndoRecord* record = document.GetUndoRecord()) {
             // Undoing the command lassoes again what was lassoed before the click.

@@ -28,10 +28,10 @@ namespace contextmenu {
 
 namespace {
 
-bool IsOn(EnableStatus status) { return status == kEnabled || status == kEnabledUncached; }
+bool IsObjectOptionOn(EnableStatus status) { return status == kEnabled || status == kEnabledUncached; }
 
 constexpr std::int32_t kChemicalNameProperty = 1;
-constexpr std::int32_t kSelectionTool = 6;
+constexpr std::int32_t kObjectMenuSelectionTool = 6;
 
 bool WarningsShown() { return ZvServices::Preferences()->GetPrefBool("showChemicalWarnings"); }
 
@@ -203,7 +203,7 @@ SelectionResult SelectIfArrowHasGivenHead(EnableVisitor* visitor, CommandNumber 
 EnableStatus EnableIfSolidHeadEnableable(EnableVisitor* visitor)
 {
     const EnableStatus first = visitor->TestCallback(EnableIfArrowSelected);
-    if (!IsOn(first))
+    if (!IsObjectOptionOn(first))
         return first;
     const ZvSelection* active = visitor->GetActiveSelection(true);
     if (active == nullptr)
@@ -221,7 +221,7 @@ namespace {
 EnableStatus NoGoOrAngleTest(EnableVisitor* visitor, bool angle)
 {
     const EnableStatus first = visitor->TestCallback(EnableIfArrowSelected);
-    if (!IsOn(first))
+    if (!IsObjectOptionOn(first))
         return first;
     const ZvSelection* active = visitor->GetActiveSelection(true);
     if (active == nullptr)
@@ -243,7 +243,7 @@ EnableStatus EnableIfAngleHeadEnableable(EnableVisitor* visitor) { return NoGoOr
 EnableStatus EnabledIfArrowCanBeDipole(EnableVisitor* visitor)
 {
     const EnableStatus first = visitor->TestCallback(EnableIfArrowSelected);
-    if (!IsOn(first))
+    if (!IsObjectOptionOn(first))
         return first;
     const ZvSelection* active = visitor->GetActiveSelection(true);
     if (active == nullptr)
@@ -284,7 +284,7 @@ CommandStatus ContextMoleculeMenu(const ZvSelection& selection, CommandNumber co
     case 674:
         return EditStructure(document, CommandCode("clea"));
     case 675:
-        ZvServices::FrontEnd()->SelectNewTool(document, kSelectionTool, 0, false);
+        ZvServices::FrontEnd()->SelectNewTool(document, kObjectMenuSelectionTool, 0, false);
         return 0;
     case 673: {
         const CommandStatus status = EditStructure(document, CommandCode("copy"));
@@ -305,7 +305,7 @@ EnableStatus EnableIfPartOfMoleculeSelected(EnableVisitor* visitor)
 {
     // Some atom or bond of a molecule is selected whose molecule is not wholly selected.
     const EnableStatus first = EnableIfAtomOrBondSelected(visitor);
-    if (!IsOn(first))
+    if (!IsObjectOptionOn(first))
         return first;
     const ZvSelection* active = visitor->GetActiveSelection(true);
     if (active == nullptr)
@@ -383,7 +383,7 @@ EnableStatus EnableIfAtomsSelectedAndWarningsEnabled(EnableVisitor* visitor)
 EnableStatus EnableIfWarningsToExplain(EnableVisitor* visitor)
 {
     EnableStatus answer = EnableIfASelectionAndWarningsEnabled(visitor);
-    if (IsOn(answer)) {
+    if (IsObjectOptionOn(answer)) {
         Page* page = visitor->GetPage();
         if (page == nullptr && visitor->GetDocument() != nullptr)
             page = visitor->GetDocument()->GetMainPage();
@@ -400,7 +400,7 @@ EnableStatus EnableIfWarningsToExplain(EnableVisitor* visitor)
             }
         }
     }
-    return IsOn(answer) ? answer : kHidden;
+    return IsObjectOptionOn(answer) ? answer : kHidden;
 }
 
 namespace {

@@ -60,10 +60,10 @@ enum : CommandNumber {
 };
 
 template <class Kind>
-std::vector<Kind*> PlatesOfKind(const ZvSelection& selection);
+std::vector<Kind*> PlatesOfKindOnPage(const ZvSelection& selection);
 
 template <>
-std::vector<ZVTLCPlateObject*> PlatesOfKind(const ZvSelection& selection)
+std::vector<ZVTLCPlateObject*> PlatesOfKindOnPage(const ZvSelection& selection)
 {
     std::vector<ZVTLCPlateObject*> plates;
     for (ZVTLCPlate* plate : selection.RefreshCachedTLCPlates())
@@ -73,7 +73,7 @@ std::vector<ZVTLCPlateObject*> PlatesOfKind(const ZvSelection& selection)
 }
 
 template <>
-std::vector<ZVGEPPlateObject*> PlatesOfKind(const ZvSelection& selection)
+std::vector<ZVGEPPlateObject*> PlatesOfKindOnPage(const ZvSelection& selection)
 {
     std::vector<ZVGEPPlateObject*> plates;
     for (ZVGEPPlate* plate : selection.RefreshCachedGEPPlates())
@@ -227,9 +227,9 @@ bool IsSpotOrBandSelected(const PlateCore& plate)
 std::vector<PlateCore*> GetZVPlateBaseSet(const ZvSelection& selection)
 {
     std::vector<PlateCore*> plates;
-    for (ZVTLCPlateObject* plate : PlatesOfKind<ZVTLCPlateObject>(selection))
+    for (ZVTLCPlateObject* plate : PlatesOfKindOnPage<ZVTLCPlateObject>(selection))
         plates.push_back(plate);
-    for (ZVGEPPlateObject* plate : PlatesOfKind<ZVGEPPlateObject>(selection))
+    for (ZVGEPPlateObject* plate : PlatesOfKindOnPage<ZVGEPPlateObject>(selection))
         plates.push_back(plate);
     return plates;
 }
@@ -304,7 +304,7 @@ void ContextZVPlateCommonMenu(const ZvSelection& selection, CommandNumber comman
 
 void ContextTLCPlateMenu(const ZvSelection& selection, CommandNumber command)
 {
-    const std::vector<ZVTLCPlateObject*> plates = PlatesOfKind<ZVTLCPlateObject>(selection);
+    const std::vector<ZVTLCPlateObject*> plates = PlatesOfKindOnPage<ZVTLCPlateObject>(selection);
     if (plates.empty())
         return;
     if (command != kAddSpot) {
@@ -358,7 +358,7 @@ void ContextTLCPlateMenu(const ZvSelection& selection, CommandNumber command)
 
 void ContextGEPPlateMenu(const ZvSelection& selection, CommandNumber command)
 {
-    const std::vector<ZVGEPPlateObject*> plates = PlatesOfKind<ZVGEPPlateObject>(selection);
+    const std::vector<ZVGEPPlateObject*> plates = PlatesOfKindOnPage<ZVGEPPlateObject>(selection);
     if (plates.empty())
         return;
     if (command != kAddBand) {
@@ -472,7 +472,7 @@ void ContextCommonItemMenu(const ZvSelection& selection, CommandNumber command)
 
 void ContextTLCSpotMenu(const ZvSelection& selection, CommandNumber command)
 {
-    const std::vector<ZVTLCPlateObject*> plates = PlatesOfKind<ZVTLCPlateObject>(selection);
+    const std::vector<ZVTLCPlateObject*> plates = PlatesOfKindOnPage<ZVTLCPlateObject>(selection);
     std::vector<PlateItem*> items;
     std::set<double> distances;
     for (const ZVTLCPlateObject* plate : plates)
@@ -487,7 +487,7 @@ void ContextTLCSpotMenu(const ZvSelection& selection, CommandNumber command)
 
 void ContextGEPBandMenu(const ZvSelection& selection, CommandNumber)
 {
-    const std::vector<ZVGEPPlateObject*> plates = PlatesOfKind<ZVGEPPlateObject>(selection);
+    const std::vector<ZVGEPPlateObject*> plates = PlatesOfKindOnPage<ZVGEPPlateObject>(selection);
     std::vector<PlateItem*> items;
     std::set<double> distances;
     for (const ZVGEPPlateObject* plate : plates)
@@ -514,7 +514,7 @@ SelectionResult SelectIfZVPlateShowingProperty(EnableVisitor* visitor, CommandNu
     if (selection == nullptr)
         return {status, 0};
     std::set<bool> values;
-    for (const ZVGEPPlateObject* plate : PlatesOfKind<ZVGEPPlateObject>(*selection)) {
+    for (const ZVGEPPlateObject* plate : PlatesOfKindOnPage<ZVGEPPlateObject>(*selection)) {
         if (command == kShowLog || command == kShowMass || command == kShowDistance)
             values.insert(plate->GetScaleUnit() == static_cast<int>(command - kShowLog + 1));
         else if (command == kToggleLaneLabels)
@@ -525,7 +525,7 @@ SelectionResult SelectIfZVPlateShowingProperty(EnableVisitor* visitor, CommandNu
         else
             InsertCommonProperty(*plate, command, values);
     }
-    for (const ZVTLCPlateObject* plate : PlatesOfKind<ZVTLCPlateObject>(*selection)) {
+    for (const ZVTLCPlateObject* plate : PlatesOfKindOnPage<ZVTLCPlateObject>(*selection)) {
         if (command == kToggleOrigin)
             values.insert(plate->GetShowOrigin());
         else if (command == kToggleSolventFront)

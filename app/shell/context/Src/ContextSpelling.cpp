@@ -26,7 +26,7 @@ namespace contextmenu {
 
 namespace {
 
-constexpr std::int32_t kUndoLabelTyping = 210;
+constexpr std::int32_t kSpellingUndoLabelTyping = 210;
 constexpr const char* kSpellingSource = "suggestedSpellings";
 
 std::vector<CommandNumber> sSuggestionCommands;
@@ -177,7 +177,7 @@ void SpellingMenu(const ZvSelection& selection, CommandNumber command)
         if (document->GetUndoRecord() != nullptr)
             document->PushUndoStack();
         text->UndoByObject(std::make_unique<UndoTitleText>(text));
-        document->SetUndoLabel(kUndoLabelTyping);
+        document->SetUndoLabel(kSpellingUndoLabelTyping);
     }
     ter->ReplaceSelectionWithFormattedData(AttributedStringToRTF(&replacement), true, true, false);
 }

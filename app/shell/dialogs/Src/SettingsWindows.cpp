@@ -34,7 +34,7 @@ std::string Path(const std::string& prefix, ZVXDatumID id)
     return prefix + ZVXMLAttributeName(static_cast<std::uint16_t>(id));
 }
 
-std::string Localized(const std::string& key, const std::string& fallback)
+std::string LocalizedSetting(const std::string& key, const std::string& fallback)
 {
     try {
         if (auto text = ZvServices::GuiModel()->SGetLocalizedText(key))
@@ -74,7 +74,7 @@ void AddCaptions(std::vector<ItemBinding>& bindings, int first, const std::vecto
         bindings.push_back(ItemBinding::Field(first + static_cast<int>(i), {}, ItemBindingKind::Static).OnTab(tabs[i]));
 }
 
-bool EndsWith(const std::string& text, const std::string& end)
+bool SettingEndsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -283,14 +283,14 @@ void DocumentSettingsDialogMac::OnItemHit(int item)
 
 ControlValue DocumentSettingsDialogMac::ValueForKeyPath(const std::string& path)
 {
-    if (EndsWith(path, kTerminiRow)) {
+    if (SettingEndsWith(path, kTerminiRow)) {
         const ControlValue setting = ModalDialogController::ValueForKeyPath(path.substr(0, path.size() - 4));
         const auto* number = std::get_if<ControlNumber>(&setting);
         return ControlNumber::Integer(number ? number->IntValue() - 1 : -1);
     }
     ControlValue value = ModalDialogController::ValueForKeyPath(path);
     // Without a custom line height the model answers a flag: the field shows nothing then.
-    if (EndsWith(path, "LineHeight.Custom") && !std::holds_alternative<std::string>(value))
+    if (SettingEndsWith(path, "LineHeight.Custom") && !std::holds_alternative<std::string>(value))
         return std::string();
     return value;
 }
@@ -325,13 +325,13 @@ std::vector<std::string> DocumentSettingsDialogMac::ListForKey(const std::string
 
 void DocumentSettingsDialogMac::SetValueForKeyPath(const ControlValue& value, const std::string& path)
 {
-    if (EndsWith(path, kTerminiRow)) {
+    if (SettingEndsWith(path, kTerminiRow)) {
         if (const auto* number = std::get_if<ControlNumber>(&value); number && number->IntValue() >= 0)
             GetDataModel().SetValueForPath(ZVVariant(std::int32_t(number->IntValue() + 1)),
                                            path.substr(0, path.size() - 4));
         return;
     }
-    if (EndsWith(path, "LineHeight.Custom")) {
+    if (SettingEndsWith(path, "LineHeight.Custom")) {
         // A typed length, read in the display unit when the model commits it.
         if (const auto* text = std::get_if<std::string>(&value))
             GetDataModel().SetValueForPath(ZVVariant(*text), path);
@@ -351,15 +351,15 @@ bool DocumentSettingsDialogMac::Validate(bool fromOK)
     if (valid && model && !validationIsAssumed && !model->ShouldApplyChangesToPreexistingObjects() &&
         model->CouldChangesBeAppliedToPreexistingObjects()) {
         compat::AlertStdCFStringAlertParamRec params;
-        params.defaultText = Localized("ANSWER_MODIFY_EXISTING", "Apply to Existing");
-        params.cancelText = Localized("Cancel", compat::kAlertDefaultCancelText);
-        params.otherText = Localized("ANSWER_DONT_MODIFY_EXISTING", "New Objects Only");
+        params.defaultText = LocalizedSetting("ANSWER_MODIFY_EXISTING", "Apply to Existing");
+        params.cancelText = LocalizedSetting("Cancel", compat::kAlertDefaultCancelText);
+        params.otherText = LocalizedSetting("ANSWER_DONT_MODIFY_EXISTING", "New Objects Only");
         params.cancelButton = compat::kAlertStdAlertCancelButton;
         compat::DialogRef alert = nullptr;
         std::int16_t hit = compat::kAlertStdAlertCancelButton;
         if (compat::CreateStandardAlert(compat::kAlertCautionAlert,
-                                        Localized("ALERT_STRING_647", "Apply the changes to existing objects?"), "",
-                                        &params, &alert) == compat::noErr)
+                                        LocalizedSetting("ALERT_STRING_647", "Apply the changes to existing objects?"),
+                                        "", &params, &alert) == compat::noErr)
             compat::RunStandardAlert(alert, &hit);
         if (hit == compat::kAlertStdAlertCancelButton) {
             valid = false;

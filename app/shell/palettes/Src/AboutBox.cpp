@@ -173,3 +173,5 @@ bool IsWindowTheGreetingWindow(compat::WindowRef window)
 AboutBox* GreetingBoxForTesting() { return Greeting().get(); }
 
 }  // namespace palettes
+
+#undef TOLVARINE_VERSION_TEXT

@@ -38,16 +38,16 @@ constexpr const char* kChemicalPastePreferences[] = {
 };
 
 // The six text keys with where the palette shows them.
-struct Row {
+struct AnalysisRow {
     const char* key;
     const char* label;
 };
-constexpr Row kRows[] = {
+constexpr AnalysisRow kRows[] = {
     {kChemicalFormulaKey, "Formula"}, {kExactMassKey, "Exact Mass"},       {kMolecularWeightKey, "Molecular Weight"},
     {kMassToChargeKey, "m/z"},        {kElementalAnalysisKey, "Analysis"},
 };
 
-constexpr int kPasteButtonTag = 1;
+constexpr int kAnalysisPasteButtonTag = 1;
 
 std::string FixedDecimals(double value, int decimals)
 {
@@ -276,7 +276,7 @@ void AnalysisToolbarMac::AwakeFromNib()
 {
     Values();
     int top = 6;
-    for (const Row& row : kRows) {
+    for (const AnalysisRow& row : kRows) {
         PaletteControl label;
         label.kind = PaletteControl::kLabel;
         label.frame = {static_cast<std::int16_t>(top), 6, static_cast<std::int16_t>(top + 18), 112};
@@ -291,7 +291,7 @@ void AnalysisToolbarMac::AwakeFromNib()
         top += 22;
     }
     PaletteControl paste;
-    paste.tag = kPasteButtonTag;
+    paste.tag = kAnalysisPasteButtonTag;
     paste.frame = {static_cast<std::int16_t>(top + 30), 200, static_cast<std::int16_t>(top + 52), 294};
     paste.title = "Paste";
     paste.action = [this](PaletteControl&) { Paste(); };
@@ -305,7 +305,7 @@ void AnalysisToolbarMac::SyncControls()
     for (PaletteControl& control : m_controls) {
         if (control.kind == PaletteControl::kField && row < std::size(kRows))
             control.title = m_values.Text(kRows[row++].key);
-        if (control.tag == kPasteButtonTag)
+        if (control.tag == kAnalysisPasteButtonTag)
             control.enabled = EnablePaste();
     }
     if (Window())

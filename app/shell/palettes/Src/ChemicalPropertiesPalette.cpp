@@ -15,9 +15,9 @@ namespace {
 
 constexpr const char* kPrefsPrefix = "prefs.";
 constexpr int kReportButtonTag = 1;
-constexpr int kPasteButtonTag = 2;
+constexpr int kPropertiesPasteButtonTag = 2;
 constexpr int kRowsTop = 8;
-constexpr int kRowHeight = 20;
+constexpr int kPropertiesRowHeight = 20;
 
 }  // namespace
 
@@ -211,7 +211,7 @@ void ChemicalPropertiesToolbarMac::ReloadTable()
     m_controls.clear();
     if (m_data) {
         for (int row = 0; row < m_data->GetTableRowsCount(kChemicalPropertyLabelColumn); ++row) {
-            const int top = kRowsTop + row * kRowHeight;
+            const int top = kRowsTop + row * kPropertiesRowHeight;
             PaletteControl include;
             include.tag = 100 + row;
             include.frame = {static_cast<std::int16_t>(top + 3), 6, static_cast<std::int16_t>(top + 17), 20};
@@ -223,7 +223,8 @@ void ChemicalPropertiesToolbarMac::ReloadTable()
             };
             PaletteControl label;
             label.kind = PaletteControl::kLabel;
-            label.frame = {static_cast<std::int16_t>(top), 24, static_cast<std::int16_t>(top + kRowHeight), 170};
+            label.frame = {static_cast<std::int16_t>(top), 24, static_cast<std::int16_t>(top + kPropertiesRowHeight),
+                           170};
             label.title = m_data->GetTableCellValue(kChemicalPropertyLabelColumn, row).AsString();
             PaletteControl value = label;
             value.kind = PaletteControl::kField;
@@ -242,7 +243,7 @@ void ChemicalPropertiesToolbarMac::ReloadTable()
     report.enabled = IsReportEnabled();
     report.action = [this](PaletteControl&) { SaveDocument(); };
     PaletteControl paste = report;
-    paste.tag = kPasteButtonTag;
+    paste.tag = kPropertiesPasteButtonTag;
     paste.title = "Paste";
     paste.frame = {300, 266, 322, 354};
     paste.enabled = IsPasteEnabled();

@@ -51,7 +51,7 @@ constexpr OSType kAsk = FourCC("ask ");
 constexpr OSType kProgramFormat = FourCC("ZVTS");
 
 template <class Record>
-Record ReadRecord(const AEDesc& token)
+Record ReadEventRecord(const AEDesc& token)
 {
     Record record;
     return GetAEDescTypedData(record, token);
@@ -536,7 +536,7 @@ OSErr HandleAESave(const AppleEvent* event, AppleEvent* reply, SRefCon)
     const OSErr resolved = MyAEResolve(&specifier, 0, &token);
     if (token.descriptorType != cDocument)
         return DisposeHighLevelEvent(event, reply, resolved ? resolved : errAECantHandleClass);
-    Document* document = ReadRecord<DocumentTokenRecord>(token).document;
+    Document* document = ReadEventRecord<DocumentTokenRecord>(token).document;
     FinderFileType chosen = kProgramFormat;
     if (format.descriptorType != typeNull) {
         std::string text;
@@ -622,7 +622,7 @@ OSErr HandleAEDoMenu(const AppleEvent* event, AppleEvent* reply, SRefCon)
             return DisposeHighLevelEvent(event, reply, err);
         if (token.descriptorType != cCommand)
             return DisposeHighLevelEvent(event, reply, errAECantHandleClass);
-        command = CommandNumber(ReadRecord<CommandTokenRecord>(token).command);
+        command = CommandNumber(ReadEventRecord<CommandTokenRecord>(token).command);
     } else {
         std::int32_t id = 0;
         if (OSErr err = MyAECoerceDescPtr(parameter, typeSInt32, &id, 4, nullptr))

@@ -28,7 +28,7 @@ namespace {
 GreetingWindowTest sGreetingWindowTest = nullptr;
 
 template <class Record>
-Record ReadRecord(const AEDesc& token)
+Record ReadModelRecord(const AEDesc& token)
 {
     Record record;
     return GetAEDescTypedData(record, token);
@@ -156,15 +156,15 @@ std::vector<ZVObject*> ContainerObjects(const AEDesc& token)
 {
     switch (token.descriptorType) {
     case cDocument: {
-        Document* document = ReadRecord<DocumentTokenRecord>(token).document;
+        Document* document = ReadModelRecord<DocumentTokenRecord>(token).document;
         return document ? Ordered(document->AllObjects()) : std::vector<ZVObject*>{};
     }
     case cSelection: {
-        Document* document = ReadRecord<SelectionTokenRecord>(token).document;
+        Document* document = ReadModelRecord<SelectionTokenRecord>(token).document;
         return document ? Ordered(document->LassoedOnly()) : std::vector<ZVObject*>{};
     }
     case cMolecule:
-        return MoleculeObjects(ReadRecord<ZVObjectTokenRecord>(token).object);
+        return MoleculeObjects(ReadModelRecord<ZVObjectTokenRecord>(token).object);
     default:
         return {};
     }
@@ -198,7 +198,7 @@ OSErr PropertyAccessor(DescType, const AEDesc* container, DescType containerClas
         if (containerClass == cApplication || containerClass == typeNull)
             document = ZvServices::View()->FrontDocument();
         else if (containerClass == cDocument)
-            document = ReadRecord<DocumentTokenRecord>(*container).document;
+            document = ReadModelRecord<DocumentTokenRecord>(*container).document;
         else
             return errAENoSuchObject;
         return MakeToken(cSelection, SelectionTokenRecord{kSelfProperty, document}, token);
@@ -319,7 +319,7 @@ OSErr PictureFromDocumentAccessor(DescType, const AEDesc* container, DescType, D
                                   AEDesc* token, SRefCon)
 {
     AEInitializeDesc(token);
-    Document* document = ReadRecord<DocumentTokenRecord>(*container).document;
+    Document* document = ReadModelRecord<DocumentTokenRecord>(*container).document;
     ZvAllObjects* all = document ? document->AllObjects() : nullptr;
     if (!all)
         return errAENoSuchObject;
@@ -359,7 +359,7 @@ OSErr WindowFromDocumentAccessor(DescType, const AEDesc* container, DescType, De
                                  AEDesc* token, SRefCon)
 {
     AEInitializeDesc(token);
-    Document* document = ReadRecord<DocumentTokenRecord>(*container).document;
+    Document* document = ReadModelRecord<DocumentTokenRecord>(*container).document;
     if (!document)
         return errAENoSuchObject;
     if (keyForm == formAbsolutePosition) {
@@ -388,7 +388,7 @@ OSErr ObjectFromDocumentAccessor(DescType desiredClass, const AEDesc* container,
 {
     AEInitializeDesc(token);
     Document* document = StAEDesc::GetDocumentFromData(*container);
-    if (containerClass == cMolecule && !MoleculeAtom(ReadRecord<ZVObjectTokenRecord>(*container).object))
+    if (containerClass == cMolecule && !MoleculeAtom(ReadModelRecord<ZVObjectTokenRecord>(*container).object))
         return errAENoSuchObject;
     if (!document || (containerClass != cDocument && containerClass != cSelection && containerClass != cMolecule))
         return errAENoSuchObject;
@@ -455,9 +455,9 @@ OSErr MyCountProc(DescType desiredClass, DescType containerClass, const AEDesc* 
     *count = -1;
     Document* document = nullptr;
     if (containerClass == cDocument)
-        document = ReadRecord<DocumentTokenRecord>(*containerToken).document;
+        document = ReadModelRecord<DocumentTokenRecord>(*containerToken).document;
     else if (containerClass == cSelection)
-        document = ReadRecord<SelectionTokenRecord>(*containerToken).document;
+        document = ReadModelRecord<SelectionTokenRecord>(*containerToken).document;
     Page* page = document ? document->GetMainPage() : nullptr;
     const bool inDocument = containerClass == cDocument || containerClass == cSelection;
     const ZvSelection* selection = nullptr;

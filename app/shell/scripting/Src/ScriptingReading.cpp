@@ -26,7 +26,7 @@
 namespace {
 
 template <class Record>
-Record ReadRecord(const AEDesc& token)
+Record ReadReadingRecord(const AEDesc& token)
 {
     Record record;
     return GetAEDescTypedData(record, token);
@@ -299,7 +299,7 @@ bool IsObjectClass(DescType type)
 
 OSErr ZVObjectTokenToData(const AEDesc& token, AEDesc* out)
 {
-    const auto record = ReadRecord<ZVObjectTokenRecord>(token);
+    const auto record = ReadReadingRecord<ZVObjectTokenRecord>(token);
     ZVObject* object = record.object;
     if (token.descriptorType == cMolecule)
         object = MoleculeAtom(object);
@@ -318,18 +318,18 @@ OSErr TokenDescToData(const AEDesc& token, DescType requestedType, AEDesc* out)
     if (IsObjectClass(type)) {
         status = ZVObjectTokenToData(token, &result);
     } else if (type == cApplication) {
-        status = ApplicationData(ReadRecord<ApplicationTokenRecord>(token).property, &result);
+        status = ApplicationData(ReadReadingRecord<ApplicationTokenRecord>(token).property, &result);
     } else if (type == cDocument) {
-        const auto record = ReadRecord<DocumentTokenRecord>(token);
+        const auto record = ReadReadingRecord<DocumentTokenRecord>(token);
         status = DocumentData(record.property, record.document, &result);
     } else if (type == cSelection) {
-        const auto record = ReadRecord<SelectionTokenRecord>(token);
+        const auto record = ReadReadingRecord<SelectionTokenRecord>(token);
         status = SelectionData(record.property, record.document, requestedType, &result);
     } else if (type == cWindow) {
-        const auto record = ReadRecord<WindowTokenRecord>(token);
+        const auto record = ReadReadingRecord<WindowTokenRecord>(token);
         status = WindowData(record.property, record.window, &result);
     } else if (type == cCommand) {
-        const auto record = ReadRecord<CommandTokenRecord>(token);
+        const auto record = ReadReadingRecord<CommandTokenRecord>(token);
         status = CommandData(record.property, record.command, &result);
     } else if (type == cMenu || type == cMenuItem || type == cFile) {
         status = kPropertyNotAnswered;

@@ -46,7 +46,7 @@ constexpr FinderFileType kScriptType = compat::FourCC("PY  ");
 constexpr CommandStatus kNoScriptingComponent = -3000;
 
 EnableStatus EnableAlways(EnableVisitor*) { return kEnabled; }
-EnableStatus EnableIfDocOpen(EnableVisitor* visitor) { return ZvServices::Selection()->EnableIfDocOpen(visitor); }
+EnableStatus EnableFolderIfDocOpen(EnableVisitor* visitor) { return ZvServices::Selection()->EnableIfDocOpen(visitor); }
 EnableStatus EnableIfSelection(EnableVisitor* visitor) { return ZvServices::Selection()->EnableIfSelection(visitor); }
 // Scripts of the scripting product do not run on this platform.
 EnableStatus EnableIfDocumentOKForArdentel(EnableVisitor*) { return kDisabled; }
@@ -358,7 +358,7 @@ void SetWindowMenu(Document* document)
             settingsList.push_back(entry.file);
     }
     SetArrayOfCommands(kAvailableStationeryTag, OpenSpecialFile, EnableAlways, stationeryList);
-    SetArrayOfCommands(kDocumentSettingsSourcesTag, ApplyDocMenu, EnableIfDocOpen, settingsList);
+    SetArrayOfCommands(kDocumentSettingsSourcesTag, ApplyDocMenu, EnableFolderIfDocOpen, settingsList);
     SetArrayOfCommands(kObjectSettingsSourcesTag, ApplyMenu, EnableIfSelection, settingsList);
     if (document)
         ZvServices::Shell()->App_CheckOpenDocuments(*document, true);

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr std::int16_t kAlsoDocumentSettingsAlert = 648;
-constexpr std::int16_t kAlsoExistingObjectsAlert = 647;
+constexpr std::int16_t kSettingsAlsoExistingAlert = 647;
 
 EnableStatus EnableIfLassoed(EnableVisitor*)
 {
@@ -62,7 +62,7 @@ CommandStatus ApplyDocMenu(Document* document, CommandNumber command)
         return 0;
     bool toObjects = false;
     if (HoldsObjects(*document)) {
-        const short answer = StringAlert(kCautionAlert, kAlsoExistingObjectsAlert, nullptr);
+        const short answer = StringAlert(kCautionAlert, kSettingsAlsoExistingAlert, nullptr);
         if (answer == 2)
             return -128;
         toObjects = answer == 1;

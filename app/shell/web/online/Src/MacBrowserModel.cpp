@@ -20,7 +20,7 @@ using ToolbarContext::StatusBroadcaster;
 
 namespace {
 
-MacBrowserModel::ExternalOpener& Opener()
+MacBrowserModel::ExternalOpener& BrowserOpener()
 {
     static MacBrowserModel::ExternalOpener opener;
     return opener;
@@ -219,8 +219,8 @@ void MacBrowserModel::Replay(compat::WebView& view, const Shown& shown) const
 
 void MacBrowserModel::OpenOutside(const std::string& url)
 {
-    if (Opener()) {
-        Opener()(url);
+    if (BrowserOpener()) {
+        BrowserOpener()(url);
         return;
     }
     try {
@@ -234,7 +234,7 @@ void MacBrowserModel::OpenOutside(const std::string& url)
     }
 }
 
-void MacBrowserModel::SetExternalOpener(ExternalOpener opener) { Opener() = std::move(opener); }
+void MacBrowserModel::SetExternalOpener(ExternalOpener opener) { BrowserOpener() = std::move(opener); }
 
 std::string MacBrowserModel::StringForTag(const std::string& tag)
 {

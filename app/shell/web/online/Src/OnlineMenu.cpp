@@ -44,7 +44,7 @@ using ToolbarContext::DynamicCommandDefinition;
 
 namespace {
 
-constexpr CommandStatus kUserCanceled = -128;
+constexpr CommandStatus kOnlineUserCanceled = -128;
 
 EnableStatus EnableAlways(EnableVisitor*) { return kEnabled; }
 
@@ -237,7 +237,7 @@ CommandStatus StructurePost(Document* document, const AuxData& data)
         const int answer =
             KindDialog() ? KindDialog()(nib, kind, proxy, note) : ShowSciFinderSearchDialog(nib, kind, proxy, note);
         if (answer == 0)
-            throw MacError(kUserCanceled);
+            throw MacError(kOnlineUserCanceled);
         SetPrefString("sciFinderProxyURL", proxy);
         url += Property(data, "Target" + std::to_string(kind));
     }
@@ -424,8 +424,8 @@ CommandStatus OnlineMenu(Document* document, CommandNumber number)
             return PlainLink(*data);
         }
     } catch (const MacError& error) {
-        if (error.GetCode() == kUserCanceled)
-            return kUserCanceled;
+        if (error.GetCode() == kOnlineUserCanceled)
+            return kOnlineUserCanceled;
         return AppStringErr(error.what());
     } catch (const std::exception& error) {
         return AppStringErr(error.what());
