@@ -57,7 +57,6 @@ private:
     // The valence of the atom's counterpart in the outermost molecule.
     int OutermostValence(int atom) const;
 
-    bool m_ringRulesOnly;
     std::map<int, int> m_endPoints;
     vrSet m_heteroAtoms;
     vrSet m_requiredBaseAtoms;

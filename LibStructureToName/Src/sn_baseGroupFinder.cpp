@@ -62,9 +62,9 @@ const SNFunctionalNameSyntax* Syntax(molecularBaseType kind)
 
 }  // namespace
 
-SNNamedObjectFinder::SNNamedObjectFinder(const SNNamedObject* named, bool ringRulesOnly)
-    : m_ringRulesOnly(ringRulesOnly)
-    , m_named(named)
+// The ring-rules flag is taken for callers that pass it; no rule of the finder reads it.
+SNNamedObjectFinder::SNNamedObjectFinder(const SNNamedObject* named, bool /*ringRulesOnly*/)
+    : m_named(named)
 {
 }
 
