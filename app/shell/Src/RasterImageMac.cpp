@@ -55,6 +55,25 @@ RasterImageMac::~RasterImageMac()
 
 cairo_surface_t* RasterImageMac::Surface()
 {
+    // A copy shares the pixels until one of the two draws: the one that draws first takes its own.
+    // No port can hold shared pixels: a copy is made only of an image without one, and a port is
+    // made through this call.
+    if (m_surface != nullptr && !m_port && cairo_surface_get_reference_count(m_surface) > 1) {
+        cairo_surface_t* shared = m_surface;
+        m_surface = nullptr;
+        cairo_t* cr = cairo_create(ReadSurface());
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_surface_flush(shared);
+        cairo_set_source_surface(cr, shared, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(shared);
+    }
+    return ReadSurface();
+}
+
+cairo_surface_t* RasterImageMac::ReadSurface()
+{
     if (m_surface == nullptr) {
         // A rectangle of no pixels still gets a one-pixel surface, so that drawing has a target.
         const int w = static_cast<int>(std::clamp<long>(Width(), 1, 32767));
@@ -74,12 +93,19 @@ std::shared_ptr<CwPortBase> RasterImageMac::GetPort()
 std::shared_ptr<RasterImage> RasterImageMac::Clone()
 {
     auto copy = std::make_shared<RasterImageMac>(GetRect());
-    cairo_surface_flush(Surface());
-    cairo_t* cr = cairo_create(copy->Surface());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, Surface(), 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    cairo_surface_flush(ReadSurface());
+    if (!m_port) {
+        // Nothing draws into these pixels while no port is made: the copy shares them. The drawn
+        // labels' cache hands out a copy for each label laid out, and each copy of its pixels cost
+        // an allocation and a paint.
+        copy->m_surface = cairo_surface_reference(m_surface);
+    } else {
+        cairo_t* cr = cairo_create(copy->Surface());
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, m_surface, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
     copy->SetInternalRect(GetInternalRect());
     return copy;
 }
@@ -89,7 +115,7 @@ void RasterImageMac::DrawIntoPort(CwPortBase* port, const PixelRect& source, con
     auto* target = dynamic_cast<CwPortMacCarbon*>(port);
     if (target == nullptr)
         return;
-    cairo_surface_flush(Surface());
+    cairo_surface_flush(ReadSurface());
     StQuartzContext guard(target);
     compat::CGContextRef context = guard.GetContext(true, 0, 0, false);
     if (context == nullptr)
@@ -109,7 +135,7 @@ void RasterImageMac::DrawIntoPort(CwPortBase* port, const PixelRect& source, con
             cairo_translate(cr, -0.5, 0.5);
         cairo_rectangle(cr, static_cast<double>(destination.left), static_cast<double>(destination.top), w, h);
         cairo_clip(cr);
-        cairo_set_source_surface(cr, Surface(), x, y);
+        cairo_set_source_surface(cr, ReadSurface(), x, y);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         cairo_paint(cr);
         cairo_restore(cr);
