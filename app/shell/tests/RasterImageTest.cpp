@@ -85,6 +85,29 @@ TEST_F(RasterImageTest, CloneCopiesPixelsAndTheOwnersRectangle)
     EXPECT_EQ(InkCount(*image), 2);
 }
 
+// Copies of an image that nothing draws into (as the drawn labels' cache keeps one) share its
+// pixels; whichever draws or clears first, the others keep theirs.
+TEST_F(RasterImageTest, CopiesOfAnUndrawnImageKeepTheirPixelsWhenOneOfThemDraws)
+{
+    auto image = std::make_shared<RasterImageMac>(PixelRect(0, 0, 4, 4));
+    Paint(*image, PixelRect(1, 1, 2, 3));
+    const auto kept = RasterImage::SClone(image);
+    const auto first = RasterImage::SClone(kept);
+    const auto second = RasterImage::SClone(kept);
+    EXPECT_EQ(InkCount(*first), 2);
+    Paint(*first, PixelRect(3, 3, 4, 4));
+    EXPECT_EQ(InkCount(*first), 3);
+    EXPECT_EQ(InkCount(*kept), 2);
+    EXPECT_EQ(InkCount(*second), 2);
+    Paint(*kept, PixelRect(0, 0, 1, 1));
+    EXPECT_EQ(InkCount(*kept), 3);
+    EXPECT_EQ(InkCount(*second), 2);
+    second->Clear();
+    EXPECT_EQ(InkCount(*second), 0);
+    EXPECT_EQ(InkCount(*kept), 3);
+    EXPECT_EQ(InkCount(*first), 3);
+}
+
 TEST_F(RasterImageTest, DrawIntoPortPlacesTheSourceOnTheDestination)
 {
     RasterImageMac source(PixelRect(0, 0, 4, 4));
