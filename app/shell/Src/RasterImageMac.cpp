@@ -2,6 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The inked pixels (row, column) of a surface that nothing draws into, kept with the surface, so
+// that the copies sharing it share them: a bond meeting a label asks for its clip margin each
+// time it is laid out, and each asking read every pixel of the label's bitmap.
+using InkedPixels = std::vector<std::pair<long, long>>;
+const cairo_user_data_key_t kInkedPixels{};
+
+}  // namespace
 
 RasterImagePort::RasterImagePort(RasterImageMac* image, cairo_surface_t* surface)
     : m_image(image)
@@ -69,7 +82,10 @@ cairo_surface_t* RasterImageMac::Surface()
         cairo_destroy(cr);
         cairo_surface_destroy(shared);
     }
-    return ReadSurface();
+    cairo_surface_t* surface = ReadSurface();
+    // Whoever asks for these pixels may draw into them.
+    cairo_surface_set_user_data(surface, &kInkedPixels, nullptr, nullptr);
+    return surface;
 }
 
 cairo_surface_t* RasterImageMac::ReadSurface()
@@ -148,19 +164,43 @@ double RasterImageMac::GetMaxClipMargin(double dx, double dy, double step, const
     if (m_surface == nullptr || !(norm != 0))
         return 0;
     double best = 0;
+    const auto take = [&](long i, long j) {
+        const double u = internal.left - origin.x + j * step;
+        const double v = internal.top - origin.y + i * step;
+        const double p = (u * dx + v * dy) / norm;
+        if (radius * radius > u * u + v * v - p * p)
+            best = std::max(best, p);
+    };
+    // With a port the pixels may change under any drawing: they are read afresh.
+    auto* inked =
+        m_port ? nullptr : static_cast<const InkedPixels*>(cairo_surface_get_user_data(m_surface, &kInkedPixels));
+    if (!m_port && inked == nullptr) {
+        auto found = std::make_unique<InkedPixels>();
+        for (long i = 0; i < Height(); ++i) {
+            const std::uint32_t* row = GetRowPixels(i);
+            if (row == nullptr)
+                break;
+            for (long j = 0; j < Width(); ++j)
+                if ((row[j] >> 24) != 0)
+                    found->emplace_back(i, j);
+        }
+        if (cairo_surface_set_user_data(m_surface, &kInkedPixels, found.get(), [](void* data) {
+                delete static_cast<InkedPixels*>(data);
+            }) == CAIRO_STATUS_SUCCESS)
+            inked = found.release();
+    }
+    if (inked != nullptr) {
+        for (const auto& [i, j] : *inked)
+            take(i, j);
+        return best;
+    }
     for (long i = 0; i < Height(); ++i) {
         const std::uint32_t* row = GetRowPixels(i);
         if (row == nullptr)
             break;
-        for (long j = 0; j < Width(); ++j) {
-            if ((row[j] >> 24) == 0)
-                continue;
-            const double u = internal.left - origin.x + j * step;
-            const double v = internal.top - origin.y + i * step;
-            const double p = (u * dx + v * dy) / norm;
-            if (radius * radius > u * u + v * v - p * p)
-                best = std::max(best, p);
-        }
+        for (long j = 0; j < Width(); ++j)
+            if ((row[j] >> 24) != 0)
+                take(i, j);
     }
     return best;
 }

@@ -131,6 +131,27 @@ TEST_F(RasterImageTest, ClipMarginOfTheInkAlongADirection)
     EXPECT_DOUBLE_EQ(image.GetMaxClipMargin(0, 1, 20, internal, origin, 10, 1), 0);
 }
 
+// The margin of an undrawn copy, whose inked pixels are kept with its pixels, follows what is drawn
+// into it or cleared from it afterwards, and what its copies draw leaves it as it was.
+TEST_F(RasterImageTest, TheClipMarginOfACopyFollowsItsOwnPixels)
+{
+    auto image = std::make_shared<RasterImageMac>(PixelRect(0, 0, 1, 10));
+    Paint(*image, PixelRect(0, 0, 1, 1));
+    const qk::RectTemplate<double> internal(0, 0, 20, 200);
+    const qk::PointTemplate3D<double> origin(-100, 0, 0);
+    const auto margin = [&](RasterImage& of) { return of.GetMaxClipMargin(1, 0, 20, internal, origin, 10, 1); };
+    const auto kept = RasterImage::SClone(image);
+    EXPECT_DOUBLE_EQ(margin(*kept), 100);
+    const auto copy = RasterImage::SClone(kept);
+    EXPECT_DOUBLE_EQ(margin(*copy), 100);
+    Paint(*copy, PixelRect(0, 3, 1, 4));
+    EXPECT_DOUBLE_EQ(margin(*copy), 160);
+    EXPECT_DOUBLE_EQ(margin(*kept), 100);
+    kept->Clear();
+    EXPECT_DOUBLE_EQ(margin(*kept), 0);
+    EXPECT_DOUBLE_EQ(margin(*copy), 160);
+}
+
 TEST_F(RasterImageTest, TheSlotAnswersForALabelsRaster)
 {
     testbed::TestDocument document;
