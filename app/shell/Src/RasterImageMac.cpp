@@ -171,19 +171,22 @@ double RasterImageMac::GetMaxClipMargin(double dx, double dy, double step, const
         if (radius * radius > u * u + v * v - p * p)
             best = std::max(best, p);
     };
-    // With a port the pixels may change under any drawing: they are read afresh.
-    auto* inked =
-        m_port ? nullptr : static_cast<const InkedPixels*>(cairo_surface_get_user_data(m_surface, &kInkedPixels));
-    if (!m_port && inked == nullptr) {
-        auto found = std::make_unique<InkedPixels>();
+    const auto eachInked = [this](const auto& visit) {
         for (long i = 0; i < Height(); ++i) {
             const std::uint32_t* row = GetRowPixels(i);
             if (row == nullptr)
                 break;
             for (long j = 0; j < Width(); ++j)
                 if ((row[j] >> 24) != 0)
-                    found->emplace_back(i, j);
+                    visit(i, j);
         }
+    };
+    // With a port the pixels may change under any drawing: they are read afresh.
+    auto* inked =
+        m_port ? nullptr : static_cast<const InkedPixels*>(cairo_surface_get_user_data(m_surface, &kInkedPixels));
+    if (!m_port && inked == nullptr) {
+        auto found = std::make_unique<InkedPixels>();
+        eachInked([&found](long i, long j) { found->emplace_back(i, j); });
         if (cairo_surface_set_user_data(m_surface, &kInkedPixels, found.get(), [](void* data) {
                 delete static_cast<InkedPixels*>(data);
             }) == CAIRO_STATUS_SUCCESS)
@@ -194,14 +197,7 @@ double RasterImageMac::GetMaxClipMargin(double dx, double dy, double step, const
             take(i, j);
         return best;
     }
-    for (long i = 0; i < Height(); ++i) {
-        const std::uint32_t* row = GetRowPixels(i);
-        if (row == nullptr)
-            break;
-        for (long j = 0; j < Width(); ++j)
-            if ((row[j] >> 24) != 0)
-                take(i, j);
-    }
+    eachInked(take);
     return best;
 }
 
