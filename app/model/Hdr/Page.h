@@ -440,7 +440,20 @@ public:
     std::vector<ZVArrow*>& Arrows() { return m_arrows; }
     std::vector<ZVBracket*>& Brackets() { return m_brackets; }
     std::vector<ZVGraphic*>& Graphics() { return m_graphics; }
-    std::vector<ZVSymbol*>& Symbols() { return m_symbols; }
+    // Handed out for change, the list may lose or gain charges: the charge list is then rebuilt
+    // when next asked for.
+    std::vector<ZVSymbol*>& Symbols()
+    {
+        m_chargeSymbolsStale = true;
+        return m_symbols;
+    }
+    const std::vector<ZVSymbol*>& Symbols() const { return m_symbols; }
+    // The charge and radical symbols among them, in the same order, kept as symbols are filed and
+    // removed: a long file gives each structure a stereo mark, and picking the charges out of
+    // every symbol for each move and each read cost what the page held.
+    const std::vector<ZVSymbol*>& ChargeSymbols() const;
+    // Out of the symbol list and the charge list.
+    void RemoveSymbol(ZVSymbol* symbol);
     std::vector<ZVSpline*>& Splines() { return m_splines; }
     std::vector<ZVText*>& Texts() { return m_texts; }
     std::vector<ZVPictLikeThing*>& PictLikeThings() { return m_pictLikeThings; }
@@ -524,6 +537,8 @@ private:
     // Files a made object in its list and adds it; null stays null.
     template <class T, class List>
     T* AddMade(std::unique_ptr<T> made, List& list, std::int32_t askedID, bool chemistry);
+    // A symbol just filed in the symbol list goes into the charge list when it is a charge.
+    void FileChargeSymbol(ZVSymbol* symbol);
 
     void ForgetBondIndex();
     // A cell page that deletes itself when its last object goes must not do so while it is
@@ -547,6 +562,8 @@ private:
     std::vector<ZVBracket*> m_brackets;
     std::vector<ZVGraphic*> m_graphics;
     std::vector<ZVSymbol*> m_symbols;
+    mutable std::vector<ZVSymbol*> m_chargeSymbols;
+    mutable bool m_chargeSymbolsStale = false;
     std::vector<ZVSpline*> m_splines;
     ZVOrderedObjects m_objects{&m_nodePool};
     ZVOrderedObjects m_registry{&m_nodePool};

@@ -267,7 +267,35 @@ void Page::InsertObject(ZVGraphic* object)
 void Page::InsertObject(ZVSymbol* object)
 {
     m_symbols.push_back(object);
+    FileChargeSymbol(object);
     InsertObjectCommon(object);
+}
+
+void Page::FileChargeSymbol(ZVSymbol* symbol)
+{
+    if (!m_chargeSymbolsStale && symbol != nullptr && symbol->IsChargeOrRadical())
+        m_chargeSymbols.push_back(symbol);
+}
+
+const std::vector<ZVSymbol*>& Page::ChargeSymbols() const
+{
+    if (m_chargeSymbolsStale) {
+        m_chargeSymbols.clear();
+        for (ZVSymbol* symbol : m_symbols)
+            if (symbol != nullptr && symbol->IsChargeOrRadical())
+                m_chargeSymbols.push_back(symbol);
+        m_chargeSymbolsStale = false;
+    }
+    return m_chargeSymbols;
+}
+
+void Page::RemoveSymbol(ZVSymbol* symbol)
+{
+    if (const auto found = std::find(m_symbols.begin(), m_symbols.end(), symbol); found != m_symbols.end())
+        m_symbols.erase(found);
+    if (const auto found = std::find(m_chargeSymbols.begin(), m_chargeSymbols.end(), symbol);
+        found != m_chargeSymbols.end())
+        m_chargeSymbols.erase(found);
 }
 
 void Page::InsertObject(ZVSpline* object)
@@ -470,6 +498,8 @@ int Page::KillAllObjects()
     m_brackets.clear();
     m_graphics.clear();
     m_symbols.clear();
+    m_chargeSymbols.clear();
+    m_chargeSymbolsStale = false;
     m_splines.clear();
     m_pictLikeThings.clear();
     m_texts.clear();

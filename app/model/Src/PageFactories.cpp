@@ -31,6 +31,7 @@
 #include "ZvTextObjectService.h"
 
 #include <algorithm>
+#include <type_traits>
 
 template <class T, class List>
 T* Page::AddMade(std::unique_ptr<T> made, List& list, std::int32_t askedID, bool chemistry)
@@ -39,10 +40,14 @@ T* Page::AddMade(std::unique_ptr<T> made, List& list, std::int32_t askedID, bool
         return nullptr;
     T* object = made.get();
     list.push_back(object);
+    if constexpr (std::is_base_of_v<ZVSymbol, T>)
+        FileChargeSymbol(object);
     try {
         AddObject(object, askedID);
     } catch (...) {
         list.erase(std::find(list.begin(), list.end(), object));
+        if constexpr (std::is_base_of_v<ZVSymbol, T>)
+            m_chargeSymbolsStale = true;
         throw;
     }
     made.release();

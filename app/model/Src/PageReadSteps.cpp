@@ -182,7 +182,10 @@ void ZVXReader::ResizeLabels(Page* page, bool placed)
 
 void ZVXReader::AttachChargeSymbols(Page* page)
 {
-    const std::vector<ZVSymbol*> symbols = page->Symbols();
+    // Every charge of the page, not only the new ones; a copy, since attaching one changes the
+    // page's lists. The page keeps its charges apart: reading its every symbol for each record
+    // made a long file with a stereo mark per structure cost what the page held.
+    const std::vector<ZVSymbol*> symbols = page->ChargeSymbols();
     if (symbols.empty())
         return;
     try {

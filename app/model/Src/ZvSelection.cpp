@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -361,7 +362,7 @@ const ZVObjectSet<ZVGraphic*>& ZvSelection::RefreshCachedGraphics() const
 const ZVObjectSet<ZVSymbol*>& ZvSelection::RefreshCachedSymbols() const
 {
     return BuildByKind(
-        m_symbols, [](Page & page) -> auto& { return page.Symbols(); });
+        m_symbols, [](Page & page) -> auto& { return std::as_const(page).Symbols(); });
 }
 
 const ZVObjectSet<ZVSpline*>& ZvSelection::RefreshCachedSplines() const

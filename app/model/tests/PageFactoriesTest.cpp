@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using namespace testbed;
 
@@ -108,6 +110,30 @@ TEST_F(FactoryTest, TheObjectKeepsTheKindItWasAskedFor)
     EXPECT_EQ(MadeKind<TestSymbol>(symbol), 9);
     EXPECT_NE(dynamic_cast<ZVSymbolRelStereo*>(page.MakeZVSymbol(ZVXSymbolType(12), -1)), nullptr);
     EXPECT_EQ(dynamic_cast<ZVSymbolRelStereo*>(page.MakeZVSymbol(ZVXSymbolType(13), -1)), nullptr);
+}
+
+// The page's charge and radical symbols, in the order of its symbol list, whichever way a symbol
+// is filed or leaves: through the factory, the page's own removal, or the list handed out for
+// change.
+TEST_F(FactoryTest, ThePageKeepsItsChargesApartFromItsOtherSymbols)
+{
+    ZVSymbol* mark = page.MakeZVSymbol(ZVXSymbolType(11), -1);
+    ZVSymbol* minus = page.MakeZVSymbol(ZVXSymbolType(9), -1);
+    ZVSymbol* dagger = page.MakeZVSymbol(ZVXSymbolType(6), -1);
+    ZVSymbol* radical = page.MakeZVSymbol(ZVXSymbolType(1), -1);
+    ZVSymbol* bar = page.MakeZVSymbol(ZVXSymbolType(13), -1);
+    EXPECT_EQ(page.ChargeSymbols(), (std::vector<ZVSymbol*>{minus, radical, bar}));
+
+    page.RemoveSymbol(radical);
+    EXPECT_EQ(page.ChargeSymbols(), (std::vector<ZVSymbol*>{minus, bar}));
+    EXPECT_EQ(std::as_const(page).Symbols(), (std::vector<ZVSymbol*>{mark, minus, dagger, bar}));
+
+    page.RemoveObject(minus);
+    EXPECT_EQ(page.ChargeSymbols(), (std::vector<ZVSymbol*>{bar}));
+    page.InsertObject(minus);
+    EXPECT_EQ(page.ChargeSymbols(), (std::vector<ZVSymbol*>{bar, minus}));
+    page.Symbols().push_back(radical);
+    EXPECT_EQ(page.ChargeSymbols(), (std::vector<ZVSymbol*>{bar, minus, radical}));
 }
 
 // Every kind without a choice is made, filed and added with the asked id; the chemical kinds

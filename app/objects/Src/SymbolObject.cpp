@@ -384,10 +384,7 @@ void ZVSymbolObjectOf<Base>::RemoveFromPage()
     Page* page = this->GetPage();
     if (page == nullptr)
         return;
-    std::vector<ZVSymbol*>& symbols = page->Symbols();
-    const auto found = std::find(symbols.begin(), symbols.end(), static_cast<ZVSymbol*>(this));
-    if (found != symbols.end())
-        symbols.erase(found);
+    page->RemoveSymbol(this);
     if (Document* document = page->GetDocument(); document != nullptr && document->GetHotKeyObject() == this)
         document->SetHotKeyObject(nullptr);
 }

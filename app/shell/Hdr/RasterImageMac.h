@@ -44,9 +44,14 @@ public:
     void Clear() override;
     // The bitmap's height in pixels.
     long GetBitsRows() const { return Height(); }
+    // The pixels to draw into: made on first use, and this image's own (no longer shared with a
+    // copy) from then on.
     cairo_surface_t* Surface();
 
 private:
+    // The pixels to read, shared or not.
+    cairo_surface_t* ReadSurface();
+
     cairo_surface_t* m_surface = nullptr;
     std::shared_ptr<RasterImagePort> m_port;
 };

@@ -85,6 +85,29 @@ TEST_F(RasterImageTest, CloneCopiesPixelsAndTheOwnersRectangle)
     EXPECT_EQ(InkCount(*image), 2);
 }
 
+// Copies of an image that nothing draws into (as the drawn labels' cache keeps one) share its
+// pixels; whichever draws or clears first, the others keep theirs.
+TEST_F(RasterImageTest, CopiesOfAnUndrawnImageKeepTheirPixelsWhenOneOfThemDraws)
+{
+    auto image = std::make_shared<RasterImageMac>(PixelRect(0, 0, 4, 4));
+    Paint(*image, PixelRect(1, 1, 2, 3));
+    const auto kept = RasterImage::SClone(image);
+    const auto first = RasterImage::SClone(kept);
+    const auto second = RasterImage::SClone(kept);
+    EXPECT_EQ(InkCount(*first), 2);
+    Paint(*first, PixelRect(3, 3, 4, 4));
+    EXPECT_EQ(InkCount(*first), 3);
+    EXPECT_EQ(InkCount(*kept), 2);
+    EXPECT_EQ(InkCount(*second), 2);
+    Paint(*kept, PixelRect(0, 0, 1, 1));
+    EXPECT_EQ(InkCount(*kept), 3);
+    EXPECT_EQ(InkCount(*second), 2);
+    second->Clear();
+    EXPECT_EQ(InkCount(*second), 0);
+    EXPECT_EQ(InkCount(*kept), 3);
+    EXPECT_EQ(InkCount(*first), 3);
+}
+
 TEST_F(RasterImageTest, DrawIntoPortPlacesTheSourceOnTheDestination)
 {
     RasterImageMac source(PixelRect(0, 0, 4, 4));
@@ -106,6 +129,27 @@ TEST_F(RasterImageTest, ClipMarginOfTheInkAlongADirection)
     EXPECT_DOUBLE_EQ(image.GetMaxClipMargin(1, 0, 20, internal, origin, 10, 1), 100);
     // Outside the band round the line.
     EXPECT_DOUBLE_EQ(image.GetMaxClipMargin(0, 1, 20, internal, origin, 10, 1), 0);
+}
+
+// The margin of an undrawn copy, whose inked pixels are kept with its pixels, follows what is drawn
+// into it or cleared from it afterwards, and what its copies draw leaves it as it was.
+TEST_F(RasterImageTest, TheClipMarginOfACopyFollowsItsOwnPixels)
+{
+    auto image = std::make_shared<RasterImageMac>(PixelRect(0, 0, 1, 10));
+    Paint(*image, PixelRect(0, 0, 1, 1));
+    const qk::RectTemplate<double> internal(0, 0, 20, 200);
+    const qk::PointTemplate3D<double> origin(-100, 0, 0);
+    const auto margin = [&](RasterImage& of) { return of.GetMaxClipMargin(1, 0, 20, internal, origin, 10, 1); };
+    const auto kept = RasterImage::SClone(image);
+    EXPECT_DOUBLE_EQ(margin(*kept), 100);
+    const auto copy = RasterImage::SClone(kept);
+    EXPECT_DOUBLE_EQ(margin(*copy), 100);
+    Paint(*copy, PixelRect(0, 3, 1, 4));
+    EXPECT_DOUBLE_EQ(margin(*copy), 160);
+    EXPECT_DOUBLE_EQ(margin(*kept), 100);
+    kept->Clear();
+    EXPECT_DOUBLE_EQ(margin(*kept), 0);
+    EXPECT_DOUBLE_EQ(margin(*copy), 160);
 }
 
 TEST_F(RasterImageTest, TheSlotAnswersForALabelsRaster)

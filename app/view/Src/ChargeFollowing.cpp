@@ -45,13 +45,14 @@ CloseObjectMap FindCloseObjects(const ZVObjectSet<ZVObject*>& moving)
             close[sign] = owner;
     };
     // The symbols first: finding a symbol's owner may attach it, which changes the page's lists, so
-    // the signs are gathered before any is looked at. They come from the pages' own lists, in the
-    // order of the set of symbols (by address): a long file gives each structure a stereo mark, and
-    // building and copying the set of every symbol for each move cost what the page holds.
+    // the signs are gathered before any is looked at. They come from the pages' own lists of charge
+    // and radical symbols, in the order of the set of symbols (by address): a long file gives each
+    // structure a stereo mark, and building and copying the set of every symbol, or reading every
+    // symbol, for each move cost what the page holds.
     std::vector<ZVSymbol*> symbols;
     for (Page* each : all.RefreshCachedPages())
-        for (ZVSymbol* symbol : each->Symbols())
-            if (symbol != nullptr && all.Contains(symbol) && symbol->IsChargeOrRadical())
+        for (ZVSymbol* symbol : each->ChargeSymbols())
+            if (all.Contains(symbol))
                 symbols.push_back(symbol);
     std::sort(symbols.begin(), symbols.end(), std::less<ZVSymbol*>());
     symbols.erase(std::unique(symbols.begin(), symbols.end()), symbols.end());
