@@ -34,6 +34,16 @@
 
 namespace {
 
+// The code of the first ripple the atom sends the neighbour (0 when none): half of what a bond
+// class records of the bond between them.
+inline uint32_t RippleCodeOfSymmetryBondEnd(const vrRipplePool& ripples, int atom, int neighbour)
+{
+    for (const vrRipplePool::Ripple& r : ripples.RipplesOf(atom))
+        if (r.atom == neighbour)
+            return static_cast<uint32_t>(r.code);
+    return 0;
+}
+
 // Symmetry bond codes: dative and "any bond type" 5, delocalized (or smeared by a tautomeric
 // region) 4, any or unusual order 3, else the order + 4.
 // `alternating` is the molecule's set of cyclically alternating bonds, fetched on first need
@@ -372,6 +382,12 @@ public:
     bool m_bondClassesLost = false;
     bool m_atomClassesPending = false;
     bool m_atomClassesLost = false;
+    // Per bond, what its two ends send each other, read from the ripples before tie-breaking
+    // changes them: the bond classes wait for their first question instead of being composed
+    // before every tie-breaking, and most symmetries are never asked for them. Empty when not
+    // kept (the classes then read the ripples themselves).
+    std::vector<uint16_t> m_keptBondRipples;
+    void KeepBondRipples();
     int m_firstHydrogenClass = 0;
     vrSetArray m_atomClasses, m_bondClasses;
     vrSet m_falseStereoDoubleBonds, m_falseTetStereoAtoms, m_unspecifiedButCapableAtoms;
@@ -592,6 +608,7 @@ bool vrSymm_Imp::Pipeline()
     // A perception run again after a time limit starts from new classes.
     m_partitionTieBroken = m_partitionSpoiled = false;
     m_bondClassesPending = m_bondClassesLost = false;
+    m_keptBondRipples.clear();
     m_atomClassesPending = m_atomClassesLost = false;
     m_canonicalCells = -1;
     m_keptOrder.reset();
@@ -2160,11 +2177,10 @@ void vrSymm_Imp::ComposeBondClasses()
     // The ends of a reduced bond are atoms of the molecule, each with a list in the pool: the
     // first ripple to the other end is read without the pool's checks (0 when there is none).
     const auto codeTo = [this](int atom, int neighbour) {
-        for (const vrRipplePool::Ripple& r : m_ripples.RipplesOf(atom))
-            if (r.atom == neighbour)
-                return static_cast<uint32_t>(r.code);
-        return uint32_t(0);
+        return RippleCodeOfSymmetryBondEnd(m_ripples, atom, neighbour);
     };
+    // Read before tie-breaking changed the ripples, when it came first.
+    const uint16_t* const keptRipples = m_keptBondRipples.empty() ? nullptr : m_keptBondRipples.data();
     // Made apart for the small and the large records.
     const auto record = [&]<bool kCompact>() {
         recorded.ForEachMember([&](int b) __attribute__((always_inline)) {
@@ -2174,7 +2190,7 @@ void vrSymm_Imp::ComposeBondClasses()
             const uint32_t c2 = static_cast<uint32_t>(classNumbers[a2]);
             if (c1 >= numClasses && c2 >= numClasses)
                 return;
-            const uint32_t ripples = codeTo(a1, a2) + codeTo(a2, a1);
+            const uint32_t ripples = keptRipples ? keptRipples[b] : codeTo(a1, a2) + codeTo(a2, a1);
             const uint32_t ring = ringCodes[static_cast<size_t>(b)];
             if (kCompact)
                 compactRecords.push_back({(static_cast<uint64_t>(std::max(c1, c2)) << 56) |
@@ -2233,6 +2249,7 @@ void vrSymm_Imp::ComposeBondClasses()
         layOut(compactRecords);
     else
         layOut(records);
+    std::vector<uint16_t>().swap(m_keptBondRipples);
     int nextBond = m_bondClasses.Count();
     for (int c = m_firstHydrogenClass; c < m_atomClasses.Count(); ++c) {
         const vrSet& members = m_atomClasses[c];
@@ -2259,6 +2276,26 @@ void vrSymm_Imp::ComposeBondClasses()
             if (!m_reducedBonds.IsMem(b) && BondClassNumbers()[static_cast<size_t>(b)] < 0)
                 BondClassNumbers()[static_cast<size_t>(b)] = nextBond++;
     }
+}
+
+void vrSymm_Imp::KeepBondRipples()
+{
+    // Only the bonds the classes record: those with an end among the equivalent atoms.
+    m_keptBondRipples.assign(static_cast<size_t>(m_numBonds), 0);
+    if (m_allEquivalentAtoms.IsEmpty())
+        return;
+    const uint32_t numClasses = static_cast<uint32_t>(m_atomClasses.Count());
+    const int* const classNumbers = AtomClassNumbers();
+    uint16_t* const kept = m_keptBondRipples.data();
+    m_reducedBonds.ForEachMember([&](int b) {
+        const vrBond* bond = m_mol.GetBond(b);
+        const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
+        if (static_cast<uint32_t>(classNumbers[a1]) >= numClasses &&
+            static_cast<uint32_t>(classNumbers[a2]) >= numClasses)
+            return;
+        kept[b] = static_cast<uint16_t>(RippleCodeOfSymmetryBondEnd(m_ripples, a1, a2) +
+                                        RippleCodeOfSymmetryBondEnd(m_ripples, a2, a1));
+    });
 }
 
 const vrSet& vrSymm_Imp::ComputeRedundantAtoms(bool overall)
@@ -2331,7 +2368,9 @@ bool vrSymm_Imp::TieBroken()
         m_atomClassesLost = m_atomClassesPending;
         m_bondClassesLost = m_bondClassesPending;
     } else {
-        BondClassesAtHand();
+        AtomClassesAtHand();
+        if (m_bondClassesPending)
+            KeepBondRipples();
     }
     m_partitionSpoiled = true;
     try {

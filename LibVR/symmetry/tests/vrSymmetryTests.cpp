@@ -369,8 +369,23 @@ TEST_F(Symmetry, TieBreakingInPlaceGivesTheCellsOfACopy)
                       out.GetAtomHandle(a) >= 0 ? out.GetPosition(out.GetAtomHandle(a)) : -1);
         EXPECT_EQ(OrbitNumbers(*copying), OrbitNumbers(*inPlace));
     }
-    // Bond classes come from the ripples as perceived: a copying symmetry still gives a fresh
-    // one's after tie-breaking, while one that broke its ties in place refuses them.
+    // Bond classes come from the ripples as perceived: a copying symmetry asked only after
+    // tie-breaking (which orders the centres again with ripples of its own) still gives a fresh
+    // one's.
+    for (const char* line :
+         {"C[C@H]1CC[C@@H](C)CC1", "C[C@H](O)[C@@H](C)O", "OC(=O)/C=C/C(=O)O", "CC(C)(C)c1ccc(C)cc1"}) {
+        SCOPED_TRACE(line);
+        auto mol = MolFromLine(line);
+        auto fresh = Perceived(*mol);
+        auto copying = Perceived(*mol);
+        std::vector<int> positions;
+        copying->CanonicalPositions(positions);
+        for (int b = 0; b < mol->GetNB(); ++b)
+            EXPECT_EQ(fresh->BondsOrbitNumber(b), copying->BondsOrbitNumber(b)) << b;
+        EXPECT_EQ(fresh->AllEquivalentBonds(), copying->AllEquivalentBonds());
+        EXPECT_FALSE(fresh->AllEquivalentBonds().IsEmpty());
+    }
+    // One that broke its ties in place refuses them.
     auto mol = MolFromLine("C1CC1.C1CC1");
     auto fresh = Perceived(*mol);
     auto copying = Perceived(*mol);
