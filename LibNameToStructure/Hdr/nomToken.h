@@ -524,6 +524,8 @@ public:
     // Named ring classes and skeleton words: phenanthrolines, crown ethers and annulenes, acenes,
     // quinones, chalcogen replacement ("thio"), the toluene family, acyloins ("benzoin") and
     // isotope labels.
+    // A name ending in a nitrogen group word takes the locant of that nitrogen into the word.
+    void FixEndingInos();
     void BuildPhenanthrolines();
     void BuildCrowns();
     void MakeAcenes();

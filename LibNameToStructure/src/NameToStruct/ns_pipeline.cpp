@@ -78,6 +78,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::DoPoly for polymer words", {kTypePolymer}, {kSubPolymer});
     BuildSequences();
     PrepIsotopes();
+    FixEndingInos();
     BuildPhenanthrolines();
     BuildCrowns();
     FixAminoAcidTails();

@@ -1,0 +1,28 @@
+// Words settled by the passes between the skeleton and the group merging: a nitrogen group word
+// that ends a bracket with its own locant, valence labels after element words, glycerol esters
+// named by their acyl groups and imines after their parents.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <string>
+
+namespace {
+
+class LateClassWordsTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(LateClassWordsTest, ALocantBeforeAnEndingNitrogenGroupWordNamesItsNitrogen)
+{
+    const Case cases[] = {
+        // The locant is the group's own: "(1-piperidino)" is the piperidin-1-yl group.
+        {"4-(1-piperidino)benzoic acid", "OC(=O)c1ccc(N2CCCCC2)cc1"},
+        {"2-(1-piperidino)ethanol", "OCCN1CCCCC1"},
+        {"2-(4-morpholino)ethanol", "OCCN1CCOCC1"},
+        {"1-(4-morpholino)propan-1-one", "CCC(=O)N1CCOCC1"},
+        // Without the locant, or before the parent, the word reads as before.
+        {"2-morpholinoethanol", "OCCN1CCOCC1"},
+        {"4-piperidinopiperidine", "C1CN(C2CCNCC2)CCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
