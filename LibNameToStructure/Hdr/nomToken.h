@@ -465,6 +465,8 @@ public:
     // Passes of the pipeline.
     void FixAlkPrefixes();
     void DoTert();
+    // An oxidation state or valence number in brackets after an element word becomes its value.
+    void AssignLabeledValences();
     void ChainKetones();
     void PrepKetones();
     void MergeCarbonylModifiers();

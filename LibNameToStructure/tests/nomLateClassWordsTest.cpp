@@ -25,4 +25,23 @@ TEST_F(LateClassWordsTest, ALocantBeforeAnEndingNitrogenGroupWordNamesItsNitroge
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(LateClassWordsTest, AValenceLabelAfterAMetalIsItsChargeAndOnANonmetalIsRefused)
+{
+    const Case cases[] = {
+        {"iron(III) chloride", "[Fe+3].[Cl-].[Cl-].[Cl-]"},
+        {"iron(3) chloride", "[Fe+3].[Cl-].[Cl-].[Cl-]"},
+        {"copper(I) chloride", "[Cu+].[Cl-]"},
+        {"mercury(II) chloride", "[Hg+2].[Cl-].[Cl-]"},
+        {"cobalt(II) chloride hexahydrate", "[Co+2].[Cl-].[Cl-].O.O.O.O.O.O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A label on a nonmetal states a covalent valence that the charge step would turn into ions
+    // ("sulfur(4) fluoride" had read as a lone SF radical).
+    for (const char* name : {"sulfur(4) fluoride", "phosphorus(III) chloride", "sulfur(IV) oxide"})
+        EXPECT_EQ(Smiles(name).rfind(
+                      "!Program error: Segment::AssignLabeledValences for the valence label of the nonmetal", 0),
+                  0u)
+            << name << ": " << Smiles(name);
+}
+
 }  // namespace

@@ -97,6 +97,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     FixAlkPrefixes();
     BuildOins();
     DoTert();
+    AssignLabeledValences();
     MakeCycles();
     MakeAcenes();
     FixFalseOPFusers();
