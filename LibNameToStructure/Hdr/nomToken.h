@@ -469,6 +469,8 @@ public:
     void AssignLabeledValences();
     void ChainKetones();
     void PrepKetones();
+    // Imines after their parent: amide endings, bridges, or carbonyl words read otherwise.
+    void ClassifyImines();
     void MergeCarbonylModifiers();
     void MakeCycles();
     void AttachAneIne();

@@ -44,4 +44,23 @@ TEST_F(LateClassWordsTest, AValenceLabelAfterAMetalIsItsChargeAndOnANonmetalIsRe
             << name << ": " << Smiles(name);
 }
 
+TEST_F(LateClassWordsTest, ImineWrittenApartAfterACarbonylNamesItsNitrogen)
+{
+    // The word replaces the carbonyl oxygen, as "oxime" does; the suffix reading had put a second
+    // =NH on the chain beside the carbonyl ("acetone imine" had read as CC(=O)C=N).
+    const Case cases[] = {
+        {"acetone imine", "CC(C)=N"},
+        {"propan-2-one imine", "CC(C)=N"},
+        {"cyclohexanone imine", "N=C1CCCCC1"},
+        {"acetophenone imine", "CC(=N)c1ccccc1"},
+        {"benzophenone imine", "N=C(c1ccccc1)c1ccccc1"},
+        {"acetaldehyde imine", "CC=N"},
+        {"benzaldehyde imine", "N=Cc1ccccc1"},
+        // Joined to its parent, "imine" is the suffix.
+        {"propan-2-imine", "CC(C)=N"},
+        {"2,3-epiminobutane", "CC1NC1C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -280,3 +280,79 @@ void Segment::MergeCarbonylModifiers()
         m = following;
     }
 }
+
+namespace {
+
+bool HasCarbonylOxygen(const nomToken& t)
+{
+    for (int o = 0; o < t.NumAtoms(); ++o)
+        if (CarbonylCarbonOf(t, o) >= 0)
+            return true;
+    return false;
+}
+
+// A word between the parent and the imine that puts a doubly bonded oxygen on it ("one", or an
+// aldehyde ending).
+bool KetoneWordBetween(const LigandNode* parent, const LigandNode* imine)
+{
+    for (const LigandNode* n = parent->next; n && n != imine && !n->IsRootLike(); n = n->next) {
+        if (n->type == kTypeAcid && n->subtype == kSubKetone)
+            return true;
+        for (const auto& [atom, order] : n->attachOut)
+            if (order == 2 && atom >= 0 && atom < n->NumAtoms() && n->mol.GetAtom(atom)->GetElement() == 8)
+                return true;
+    }
+    return false;
+}
+
+// The word "imine" written apart after an aldehyde or ketone names its carbonyl's =NH
+// ("acetone imine", "cyclohexanone imine"), as "oxime" does its =NOH: the suffix reading would
+// put a second =NH on the parent's carbon chain.
+bool IsSpacedImineSuffix(const LigandNode* i)
+{
+    return i->type == kTypeSuffix && i->subtype == kSubKetone && i->name == "imine" && i->delimBefore == ' ';
+}
+
+}  // namespace
+
+void Segment::ClassifyImines()
+{
+    for (LigandNode* i = first; i; i = i->next) {
+        if (i->type != kTypeImine && !IsSpacedImineSuffix(i))
+            continue;
+        LigandNode* p = FindPrevRootOrInfix(i);
+        if (!p)
+            continue;
+        if (i->type == kTypeImine) {
+            bool yl = false;
+            for (const LigandNode* n = p->next; n && n != i; n = n->next)
+                yl = yl || (n->type == kTypeSuffix && n->subtype == kSubYl);
+            if (yl) {
+                if (p->prev && p->prev->type == kTypePart2acid) {
+                    i->type = kTypePart2acid;
+                    i->subtype = kSubAmide;
+                    continue;
+                }
+                p = FindPrevRootOrInfix(p);
+            } else if (LigandNode* l1 = i->multiplier == 1 ? CheckPrevOrdinal(i, *p, 0, false) : nullptr;
+                       l1 && i->prev->type != kTypeHydrolocant && CheckPrevOrdinal(l1, *p, 0, false)) {
+                // Two locants on the parent: the imine bridges them.
+                i->attachOut.clear();
+                i->CreateAttachOut(-1, true, false);
+                i->CreateAttachOut(-1, true, false);
+                i->type = kTypeCounterion;
+                i->subtype = kSubBridge;
+                continue;
+            }
+            if (!p)
+                continue;
+            if (p->type == kTypeLoveracid || (i->prev && i->prev->type == kTypePart2acid)) {
+                i->type = kTypePart2acid;
+                i->subtype = kSubAmide;
+                continue;
+            }
+        }
+        if (HasCarbonylOxygen(*p) || KetoneWordBetween(p, i))
+            i = ReplaceWithNextLexName(i);
+    }
+}

@@ -112,6 +112,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     AttachAneIne();
     ExpandSuffixPrefixes();
     BuildOrganometallicAnions();
+    ClassifyImines();
     CloseImides();
     AttachOxychlorides();
     AttachAcids();
