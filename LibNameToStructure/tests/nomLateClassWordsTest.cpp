@@ -63,4 +63,18 @@ TEST_F(LateClassWordsTest, ImineWrittenApartAfterACarbonylNamesItsNitrogen)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(LateClassWordsTest, ACarbonylModifierWordReadsOnTheWholeCarbonylCompound)
+{
+    const Case cases[] = {
+        // After the ketone words, a ketone named by its groups takes the word.
+        {"diethyl ketone oxime", "CCC(CC)=NO"},
+        {"butane-2,3-dione dioxime", "CC(=NO)C(C)=NO"},
+        {"propan-2-one O-methyl oxime", "CON=C(C)C"},
+        // Without a locant, the carbonyl the suffix names goes before an oxo prefix's.
+        {"2-oxo-2-phenylethanal oxime", "O=C(C=NO)c1ccccc1"},
+        {"4-oxopentan-2-one oxime", "CC(=O)CC(C)=NO"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -240,12 +240,18 @@ void Segment::MergeCarbonylModifiers()
                 oxygens.push_back(o);
             }
         } else {
-            vrSet candidates;
+            // The parent's own carbonyls first, then those of its suffix, then those of its
+            // prefixes ("2-oxo-2-phenylethanal oxime" is the aldehyde's oxime).
+            std::vector<int> tiers[3];
             for (int o = 0; o < p->NumAtoms(); ++o)
-                if (CarbonylCarbonOf(*p, o) >= 0) {
-                    candidates.SetMem(o);
-                    oxygens.push_back(o);
-                }
+                if (CarbonylCarbonOf(*p, o) >= 0)
+                    tiers[p->rootAtoms.IsMem(o) ? 0 : p->functionalGroupAtoms.IsMem(o) ? 1 : 2].push_back(o);
+            for (const std::vector<int>& tier : tiers)
+                if (static_cast<int>(oxygens.size()) < count)
+                    oxygens.insert(oxygens.end(), tier.begin(), tier.end());
+            vrSet candidates;
+            for (int o : oxygens)
+                candidates.SetMem(o);
             if (static_cast<int>(oxygens.size()) < count)
                 throw ChemNameExceptionVerbose("Too few carbonyl groups for the oxime word", 2);
             // The highest-numbered carbonyl groups go first.

@@ -129,7 +129,6 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     FixMetalCarbonyls();
     nomLinkCarbonyls(*this);
     FixInorganicIdos();
-    MergeCarbonylModifiers();
     if (first && FindNextAfterDelim(first->next, ' '))
         ConsolidateSpacedChunks();
     AssignAzos();
@@ -152,6 +151,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     PrepEthers();
     PrepPeroxides();
     PrepKetones();
+    MergeCarbonylModifiers();
     MakeBridges();
     ChainBridges();
     PrepCharges();
