@@ -472,6 +472,8 @@ public:
     // Imines after their parent: amide endings, bridges, or carbonyl words read otherwise.
     void ClassifyImines();
     void MergeCarbonylModifiers();
+    // A doubled group with a quoted locant for each copy before a ketone or ether word.
+    void MakeSimpleKetones();
     void MakeCycles();
     void AttachAneIne();
     void ExpandSuffixPrefixes();

@@ -77,4 +77,19 @@ TEST_F(LateClassWordsTest, ACarbonylModifierWordReadsOnTheWholeCarbonylCompound)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(LateClassWordsTest, ADoubledGroupWithALocantForEachCopyJoinsItsKetoneOrEther)
+{
+    // Each copy takes the place its own locant names; they had been refused.
+    const Case cases[] = {
+        {"2,2'-dipyridyl ketone", "O=C(c1ccccn1)c1ccccn1"},
+        {"3,3'-dipyridyl ketone", "O=C(c1cccnc1)c1cccnc1"},
+        {"4,4'-dipyridyl ether", "c1cc(Oc2ccncc2)ccn1"},
+        {"2,2'-dinaphthyl ether", "c1ccc2cc(Oc3ccc4ccccc4c3)ccc2c1"},
+        {"di-2-pyridyl ketone", "O=C(c1ccccn1)c1ccccn1"},
+        {"diethyl ketone", "CCC(=O)CC"},
+        {"ethyl methyl ketone", "CCC(C)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

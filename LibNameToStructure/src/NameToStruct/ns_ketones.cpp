@@ -110,12 +110,11 @@ void Segment::PrepKetones()
             k = k->next;
             continue;
         }
-        if (!g2) {
+        if (!g2 && g1->multiplier == 1 && g1->TotalAttachOut() <= 1 &&
+            !(g1->IsMetal() && k->NumAcidTermini(false) > 0)) {
             // One group named once stands for both ends.
-            if (g1->multiplier == 1 && g1->TotalAttachOut() <= 1 && !(g1->IsMetal() && k->NumAcidTermini(false) > 0)) {
-                MaybeRemoveNAlkanePrefix(g1, nullptr);
-                g1->multiplier = 2;
-            }
+            MaybeRemoveNAlkanePrefix(g1, nullptr);
+            g1->multiplier = 2;
         } else if (g1->multiplier == 2 && CheckPrevQuotedOrdinals(g1, *g1, *g1)) {
             // Left for the step that joins each copy at its own locant.
             k = k->next;
@@ -360,5 +359,38 @@ void Segment::ClassifyImines()
         }
         if (HasCarbonylOxygen(*p) || KetoneWordBetween(p, i))
             i = ReplaceWithNextLexName(i);
+    }
+}
+
+void Segment::MakeSimpleKetones()
+{
+    for (LigandNode* k = first; k; k = k->next) {
+        if (!k->IsRootLike() || (k->subtype != kSubKetone && k->subtype != kSubEther))
+            continue;
+        LigandNode* g = k->prev;
+        if (!g || !g->IsRootLike() || g->multiplier != 2 || g->TotalAttachOut() != 1)
+            continue;
+        // Two quoted locants, one for each copy of the doubled group ("2,2'-dipyridyl ketone").
+        LigandNode* l1 = CheckPrevQuotedOrdinals(g, *g, *g);
+        LigandNode* l2 = l1 ? l1->next : nullptr;
+        if (!l2 || !l2->IsUnknownOrOrdinal() || l2->next != g)
+            continue;
+        g->attachOut.clear();
+        g->ambiguous = false;
+        for (const LigandNode* l : {l1, l2}) {
+            LigandNode copy(*g);
+            copy.multiplier = 1;
+            const int atom = copy.LocantToAtomNum(l->UnPrime(), false, false, nullptr);
+            if (atom < 0)
+                throw ChemNameExceptionVerbose("No atom " + l->name + " in the doubled group " + g->name, 1);
+            copy.CreateAttachOut(atom, true, false);
+            k->MergeLigand(copy, std::string(), false, false, false, false);
+        }
+        k->subtype = kSubRoot;
+        k->name = l1->name + "," + l2->name + "-" + g->name + k->name;
+        k->delimBefore = l1->delimBefore;
+        DeleteNode(l1, false);
+        DeleteNode(l2, false);
+        DeleteNode(g, false);
     }
 }

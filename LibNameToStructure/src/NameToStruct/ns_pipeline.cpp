@@ -152,6 +152,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     PrepPeroxides();
     PrepKetones();
     MergeCarbonylModifiers();
+    MakeSimpleKetones();
     MakeBridges();
     ChainBridges();
     PrepCharges();
