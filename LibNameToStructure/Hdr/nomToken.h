@@ -474,6 +474,8 @@ public:
     void MergeCarbonylModifiers();
     // A doubled group with a quoted locant for each copy before a ketone or ether word.
     void MakeSimpleKetones();
+    // Element letters after locants or a multiplier ("2,3-di-O-methyl") joined to those locants.
+    void FixSugarOrdinals();
     void MakeCycles();
     void AttachAneIne();
     void ExpandSuffixPrefixes();

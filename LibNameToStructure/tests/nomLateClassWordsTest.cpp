@@ -92,4 +92,21 @@ TEST_F(LateClassWordsTest, ADoubledGroupWithALocantForEachCopyJoinsItsKetoneOrEt
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(LateClassWordsTest, AnElementLetterAfterALocantQualifiesThatLocant)
+{
+    // "3-O-methyl" is the methyl on the oxygen of carbon 3; these had been refused.
+    const Case cases[] = {
+        {"2-O-methylglycerol", "COC(CO)CO"},
+        {"1-O-hexadecylglycerol", "CCCCCCCCCCCCCCCCOCC(O)CO"},
+        {"3-O-methyl-D-glucose", "O=C[C@H](O)[C@@H](OC)[C@H](O)[C@H](O)CO"},
+        {"6-O-acetyl-D-glucose", "O=C[C@H](O)[C@@H](O)[C@H](O)[C@H](O)COC(C)=O"},
+        // Letters that are not element locants of this kind read as before.
+        {"n-butyl acetate", "CCCCOC(C)=O"},
+        {"o-xylene", "Cc1ccccc1C"},
+        {"N,N'-dimethylurea", "CNC(=O)NC"},
+        {"propan-2-one O-methyl oxime", "CON=C(C)C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -121,6 +121,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     FixPrimes();
     DoReplacements();
     AttachChargegivers();
+    FixSugarOrdinals();
     RemoveSuffixes();
     nomDoYlenes(*this);
     AttachMethanos();
