@@ -446,7 +446,8 @@ void Segment::FixSugarOrdinals()
         }
         std::string symbol = x->name;
         symbol[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(symbol[0])));
-        if (kvrPTable.GetAtomicNo(symbol) == 0 || !(IsDigitOrdinal(b) || (b && b->IsNonMultiplyingPrefix()))) {
+        if (kvrPTable.GetAtomicNo(symbol) == 0 ||
+            !(IsDigitOrdinal(b) || (b && b->IsNonMultiplyingPrefix() && b->value >= 1))) {
             x = x->next;
             continue;
         }
