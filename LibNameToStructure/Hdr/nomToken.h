@@ -465,9 +465,17 @@ public:
     // Passes of the pipeline.
     void FixAlkPrefixes();
     void DoTert();
+    // An oxidation state or valence number in brackets after an element word becomes its value.
+    void AssignLabeledValences();
     void ChainKetones();
     void PrepKetones();
+    // Imines after their parent: amide endings, bridges, or carbonyl words read otherwise.
+    void ClassifyImines();
     void MergeCarbonylModifiers();
+    // A doubled group with a quoted locant for each copy before a ketone or ether word.
+    void MakeSimpleKetones();
+    // Element letters after locants or a multiplier ("2,3-di-O-methyl") joined to those locants.
+    void FixSugarOrdinals();
     void MakeCycles();
     void AttachAneIne();
     void ExpandSuffixPrefixes();
@@ -524,6 +532,8 @@ public:
     // Named ring classes and skeleton words: phenanthrolines, crown ethers and annulenes, acenes,
     // quinones, chalcogen replacement ("thio"), the toluene family, acyloins ("benzoin") and
     // isotope labels.
+    // A name ending in a nitrogen group word takes the locant of that nitrogen into the word.
+    void FixEndingInos();
     void BuildPhenanthrolines();
     void BuildCrowns();
     void MakeAcenes();

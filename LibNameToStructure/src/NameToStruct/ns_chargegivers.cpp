@@ -4,7 +4,11 @@
 #include "nomToken.h"
 #include "qkPeriodicTable.h"
 
+#include "vrAtom.h"
 #include "vrBond.h"
+#include "vrPeriodicTable.h"
+
+#include <cctype>
 
 namespace {
 
@@ -379,6 +383,136 @@ void Segment::AttachChargegivers()
             }
             DeleteNode(n, true);
             n = parent;
+        }
+    }
+}
+
+namespace {
+
+bool IsLetterOrdinal(const LigandNode* n)
+{
+    return n && n->IsUnknownOrOrdinal() && !n->name.empty() && std::isalpha(static_cast<unsigned char>(n->name[0]));
+}
+
+bool IsDigitOrdinal(const LigandNode* n)
+{
+    return n && n->IsUnknownOrOrdinal() && !n->name.empty() && std::isdigit(static_cast<unsigned char>(n->name[0]));
+}
+
+// True when the letter stands for a ring position word rather than an element locant of r.
+bool OLocantMeansOrtho(const LigandNode* x, const LigandNode* r)
+{
+    if (!r)
+        return false;
+    if (r->prev && r->prev->IsUnknownOrOrdinal())
+        return r->prev == x && r->next && r->next->type == kTypeYlene;
+    const int atom = r->LocantToAtomNum(x->name, false, true, nullptr);
+    if (atom < 0 || r->FreeValences(atom) <= 0)
+        return false;
+    std::string symbol = kvrPTable.GetSymbol(r->mol.GetAtom(atom)->GetElement());
+    if (!symbol.empty())
+        symbol[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(symbol[0])));
+    if (symbol != x->name)
+        return true;
+    return !x->prev || r->LocantToAtomNum(x->name + x->prev->name, false, true, nullptr) == -1;
+}
+
+// "n" before a chain, a trivial stem, a bridge, a locant or a multiplier is the straight-chain
+// word, not the nitrogen.
+bool IsNormalChainMarker(const LigandNode* x)
+{
+    const LigandNode* n = x->next;
+    if (x->name != "n" || !n)
+        return false;
+    const bool chain = n->subtype == kSubAlkane ||
+        (n->type == kTypeRoot && (n->subtype == kSubAlthet || n->subtype == kSubBranchedalk));
+    return (chain && n->NumAtoms() > 2) ||
+        ((n->IsRootLike() || n->type == kTypeInfix) && n->subtype == kSubTrivial && n->NumAtoms() > 3) ||
+        n->IsBridge() || n->IsUnknownOrOrdinal() || n->IsNonMultiplyingPrefix();
+}
+
+}  // namespace
+
+void Segment::FixSugarOrdinals()
+{
+    for (LigandNode* x = first; x;) {
+        LigandNode* b = x->prev;
+        LigandNode* after = x->next;
+        if (!IsLetterOrdinal(x) || x->delimBefore == '(' || IsNormalChainMarker(x) ||
+            (after && nomToken::LooksLikeOrthoMetaPara(x->name.c_str()) && after->IsSimpleMonoelementalRing(false) &&
+             after->LocantToAtomNum(x->name, false, true, nullptr) >= 0)) {
+            x = x->next;
+            continue;
+        }
+        std::string symbol = x->name;
+        symbol[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(symbol[0])));
+        if (kvrPTable.GetAtomicNo(symbol) == 0 ||
+            !(IsDigitOrdinal(b) || (b && b->IsNonMultiplyingPrefix() && b->value >= 1))) {
+            x = x->next;
+            continue;
+        }
+        if (after && !after->IsUnknownOrOrdinal()) {
+            LigandNode* r1 = FindNextRoot(x, true, false);
+            LigandNode* r2 = r1 ? FindNextRoot(r1, true, false) : nullptr;
+            if (r2 && r2->multiplier == 1 && !(r2->prev && r2->prev->IsNonMultiplyingPrefix()) &&
+                (OLocantMeansOrtho(x, r2) ||
+                 (r2->type == kTypeInfix && OLocantMeansOrtho(x, FindNextRoot(r2, true, false))))) {
+                x = x->next;
+                continue;
+            }
+        }
+        LigandNode* last = FindLastRoot(x);
+        if (!last) {
+            const bool counterion = after && (after->type == kTypeCounterion || after->subtype == kSubCounterion);
+            const bool isotope =
+                after && after->type == kTypeIsotope && after->multiplier != CountPrevOrdinals(after, true, false);
+            if (!counterion && !isotope) {
+                x = x->next;
+                continue;
+            }
+        }
+        for (int guard = 0; last && guard < 1000; ++guard) {
+            const LigandNode* f = FindNextNonOrdinal(last, true);
+            const bool passOver = f &&
+                ((f->type == kTypeInfix && f->LocantToAtomNum(x->name, false, true, nullptr) < 0) ||
+                 (f->type == kTypeSuffix && f->subtype == kSubYl) ||
+                 (f->type == kTypeYlene && f->subtype == kSubYlene));
+            if (!passOver)
+                break;
+            LigandNode* further = last->next ? FindLastRoot(last->next) : nullptr;
+            if (!further || further == last)
+                break;
+            last = further;
+        }
+        if (OLocantMeansOrtho(x, last)) {
+            x = x->next;
+            continue;
+        }
+        const std::string letter = x->name;
+        if (IsDigitOrdinal(b)) {
+            // "2-O-methyl": the letter qualifies the locant before it, and a locant pair before that.
+            b->name = letter + b->name;
+            if (IsDigitOrdinal(b->prev))
+                b->prev->name = letter + b->prev->name;
+            DeleteNode(x, true);
+            x = b->next;
+        } else if (IsDigitOrdinal(b->prev)) {
+            // "2,3,4,6-tetra-O-acetyl": every locant of the run before the multiplier.
+            for (LigandNode* l = b->prev; IsDigitOrdinal(l); l = l->prev)
+                l->name = letter + l->name;
+            DeleteNode(x, true);
+            x = b->next;
+        } else {
+            // "di-O-methyl": the letter once for each copy, before the multiplier.
+            for (int k = 0; k < b->value; ++k) {
+                LigandNode* copy = new LigandNode(*x);
+                copy->delimBefore = k == 0 ? b->delimBefore : 'a';
+                InsertNodeBefore(copy, b);
+            }
+            DeleteNode(x, true);
+            x = b->next;
+            if (x && (x->type == kTypeCounterion || x->subtype == kSubCounterion) && MaybeExpandOnePrefix(x, false))
+                x = x->next;
         }
     }
 }

@@ -65,6 +65,33 @@ void BuildCarbonRing(LigandNode& r, int n, short order)
 
 }  // namespace
 
+void Segment::FixEndingInos()
+{
+    if (!first || !first->next)
+        return;
+    LigandNode* z = first;
+    while (z->next)
+        z = z->next;
+    if (z->type == kTypeDeriveracid)
+        z = ReplaceWithNextLexName(z);
+    if (!z || z->attachOut.size() != 1 || z->NumAtoms() < 2)
+        return;
+    LigandNode* p = z->prev;
+    const std::string& word = z->name;
+    if (!p || word.empty() || word.back() != 'o')
+        return;
+    int out = z->attachOut.front().first;
+    if (out < 0 || out >= z->NumAtoms())
+        out = 0;
+    // The locant names the group's own nitrogen ("(1-piperidino)"), not a place on a parent, so
+    // it is part of the group's word.
+    if (z->mol.GetAtom(out)->GetElement() != 7 || CheckPrevOrdinal(z, *z, 0, false) != p ||
+        z->LocantToAtomNum(p->name, true, true, nullptr) != out)
+        return;
+    z->name = p->name + "-" + z->name;
+    DeleteNode(p, true);
+}
+
 void Segment::BuildPhenanthrolines()
 {
     for (LigandNode* n = first; n; n = n->next) {

@@ -110,12 +110,11 @@ void Segment::PrepKetones()
             k = k->next;
             continue;
         }
-        if (!g2) {
+        if (!g2 && g1->multiplier == 1 && g1->TotalAttachOut() <= 1 &&
+            !(g1->IsMetal() && k->NumAcidTermini(false) > 0)) {
             // One group named once stands for both ends.
-            if (g1->multiplier == 1 && g1->TotalAttachOut() <= 1 && !(g1->IsMetal() && k->NumAcidTermini(false) > 0)) {
-                MaybeRemoveNAlkanePrefix(g1, nullptr);
-                g1->multiplier = 2;
-            }
+            MaybeRemoveNAlkanePrefix(g1, nullptr);
+            g1->multiplier = 2;
         } else if (g1->multiplier == 2 && CheckPrevQuotedOrdinals(g1, *g1, *g1)) {
             // Left for the step that joins each copy at its own locant.
             k = k->next;
@@ -240,12 +239,18 @@ void Segment::MergeCarbonylModifiers()
                 oxygens.push_back(o);
             }
         } else {
-            vrSet candidates;
+            // The parent's own carbonyls first, then those of its suffix, then those of its
+            // prefixes ("2-oxo-2-phenylethanal oxime" is the aldehyde's oxime).
+            std::vector<int> tiers[3];
             for (int o = 0; o < p->NumAtoms(); ++o)
-                if (CarbonylCarbonOf(*p, o) >= 0) {
-                    candidates.SetMem(o);
-                    oxygens.push_back(o);
-                }
+                if (CarbonylCarbonOf(*p, o) >= 0)
+                    tiers[p->rootAtoms.IsMem(o) ? 0 : p->functionalGroupAtoms.IsMem(o) ? 1 : 2].push_back(o);
+            for (const std::vector<int>& tier : tiers)
+                if (static_cast<int>(oxygens.size()) < count)
+                    oxygens.insert(oxygens.end(), tier.begin(), tier.end());
+            vrSet candidates;
+            for (int o : oxygens)
+                candidates.SetMem(o);
             if (static_cast<int>(oxygens.size()) < count)
                 throw ChemNameExceptionVerbose("Too few carbonyl groups for the oxime word", 2);
             // The highest-numbered carbonyl groups go first.
@@ -278,5 +283,114 @@ void Segment::MergeCarbonylModifiers()
         }
         DeleteNode(m, false);
         m = following;
+    }
+}
+
+namespace {
+
+bool HasCarbonylOxygen(const nomToken& t)
+{
+    for (int o = 0; o < t.NumAtoms(); ++o)
+        if (CarbonylCarbonOf(t, o) >= 0)
+            return true;
+    return false;
+}
+
+// A word between the parent and the imine that puts a doubly bonded oxygen on it ("one", or an
+// aldehyde ending).
+bool KetoneWordBetween(const LigandNode* parent, const LigandNode* imine)
+{
+    for (const LigandNode* n = parent->next; n && n != imine && !n->IsRootLike(); n = n->next) {
+        if (n->type == kTypeAcid && n->subtype == kSubKetone)
+            return true;
+        for (const auto& [atom, order] : n->attachOut)
+            if (order == 2 && atom >= 0 && atom < n->NumAtoms() && n->mol.GetAtom(atom)->GetElement() == 8)
+                return true;
+    }
+    return false;
+}
+
+// The word "imine" written apart after an aldehyde or ketone names its carbonyl's =NH
+// ("acetone imine", "cyclohexanone imine"), as "oxime" does its =NOH: the suffix reading would
+// put a second =NH on the parent's carbon chain.
+bool IsSpacedImineSuffix(const LigandNode* i)
+{
+    return i->type == kTypeSuffix && i->subtype == kSubKetone && i->name == "imine" && i->delimBefore == ' ';
+}
+
+}  // namespace
+
+void Segment::ClassifyImines()
+{
+    for (LigandNode* i = first; i; i = i->next) {
+        if (i->type != kTypeImine && !IsSpacedImineSuffix(i))
+            continue;
+        LigandNode* p = FindPrevRootOrInfix(i);
+        if (!p)
+            continue;
+        if (i->type == kTypeImine) {
+            bool yl = false;
+            for (const LigandNode* n = p->next; n && n != i; n = n->next)
+                yl = yl || (n->type == kTypeSuffix && n->subtype == kSubYl);
+            if (yl) {
+                if (p->prev && p->prev->type == kTypePart2acid) {
+                    i->type = kTypePart2acid;
+                    i->subtype = kSubAmide;
+                    continue;
+                }
+                p = FindPrevRootOrInfix(p);
+            } else if (LigandNode* l1 = i->multiplier == 1 ? CheckPrevOrdinal(i, *p, 0, false) : nullptr;
+                       l1 && i->prev->type != kTypeHydrolocant && CheckPrevOrdinal(l1, *p, 0, false)) {
+                // Two locants on the parent: the imine bridges them.
+                i->attachOut.clear();
+                i->CreateAttachOut(-1, true, false);
+                i->CreateAttachOut(-1, true, false);
+                i->type = kTypeCounterion;
+                i->subtype = kSubBridge;
+                continue;
+            }
+            if (!p)
+                continue;
+            if (p->type == kTypeLoveracid || (i->prev && i->prev->type == kTypePart2acid)) {
+                i->type = kTypePart2acid;
+                i->subtype = kSubAmide;
+                continue;
+            }
+        }
+        if (HasCarbonylOxygen(*p) || KetoneWordBetween(p, i))
+            i = ReplaceWithNextLexName(i);
+    }
+}
+
+void Segment::MakeSimpleKetones()
+{
+    for (LigandNode* k = first; k; k = k->next) {
+        if (!k->IsRootLike() || (k->subtype != kSubKetone && k->subtype != kSubEther))
+            continue;
+        LigandNode* g = k->prev;
+        if (!g || !g->IsRootLike() || g->multiplier != 2 || g->TotalAttachOut() != 1)
+            continue;
+        // Two quoted locants, one for each copy of the doubled group ("2,2'-dipyridyl ketone").
+        LigandNode* l1 = CheckPrevQuotedOrdinals(g, *g, *g);
+        LigandNode* l2 = l1 ? l1->next : nullptr;
+        if (!l2 || !l2->IsUnknownOrOrdinal() || l2->next != g)
+            continue;
+        g->attachOut.clear();
+        g->ambiguous = false;
+        for (const LigandNode* l : {l1, l2}) {
+            LigandNode copy(*g);
+            copy.multiplier = 1;
+            const int atom = copy.LocantToAtomNum(l->UnPrime(), false, false, nullptr);
+            if (atom < 0)
+                throw ChemNameExceptionVerbose("No atom " + l->name + " in the doubled group " + g->name, 1);
+            copy.CreateAttachOut(atom, true, false);
+            k->MergeLigand(copy, std::string(), false, false, false, false);
+        }
+        k->subtype = kSubRoot;
+        k->name = l1->name + "," + l2->name + "-" + g->name + k->name;
+        k->delimBefore = l1->delimBefore;
+        DeleteNode(l1, false);
+        DeleteNode(l2, false);
+        DeleteNode(g, false);
     }
 }

@@ -78,6 +78,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::DoPoly for polymer words", {kTypePolymer}, {kSubPolymer});
     BuildSequences();
     PrepIsotopes();
+    FixEndingInos();
     BuildPhenanthrolines();
     BuildCrowns();
     FixAminoAcidTails();
@@ -96,6 +97,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     FixAlkPrefixes();
     BuildOins();
     DoTert();
+    AssignLabeledValences();
     MakeCycles();
     MakeAcenes();
     FixFalseOPFusers();
@@ -110,6 +112,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     AttachAneIne();
     ExpandSuffixPrefixes();
     BuildOrganometallicAnions();
+    ClassifyImines();
     CloseImides();
     AttachOxychlorides();
     AttachAcids();
@@ -118,6 +121,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     FixPrimes();
     DoReplacements();
     AttachChargegivers();
+    FixSugarOrdinals();
     RemoveSuffixes();
     nomDoYlenes(*this);
     AttachMethanos();
@@ -126,7 +130,6 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     FixMetalCarbonyls();
     nomLinkCarbonyls(*this);
     FixInorganicIdos();
-    MergeCarbonylModifiers();
     if (first && FindNextAfterDelim(first->next, ' '))
         ConsolidateSpacedChunks();
     AssignAzos();
@@ -149,6 +152,8 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     PrepEthers();
     PrepPeroxides();
     PrepKetones();
+    MergeCarbonylModifiers();
+    MakeSimpleKetones();
     MakeBridges();
     ChainBridges();
     PrepCharges();

@@ -1,5 +1,6 @@
 // Alkyl shape prefixes ("iso", "sec", "tert", "neo"): the straight chain named after one is
 // reshaped at its far end or at the atom bearing the free valence.
+#include "nomPending.h"
 #include "nomToken.h"
 
 namespace {
@@ -76,5 +77,49 @@ void Segment::DoTert()
         if (c->subtype != kSubTrivial)
             c->subtype = kSubBranchedalk;
         t = c->next;
+    }
+}
+
+namespace {
+
+// A bracketed oxidation state or valence number written right after an element word: a Roman
+// numeral ("iron(III)") or a closed number below 9 ("sulfur(4)"). Bigger numbers are counts.
+bool IsValenceLabel(const LigandNode* v, bool* roman)
+{
+    *roman = v->type == kTypeRoman && v->delimBefore != 'a' && v->delimAfter != 'a';
+    if (*roman)
+        return v->value > 0;
+    if (v->subtype != kSubClosed || v->type == kTypeHydrolocant || v->name.empty() || v->name.size() > 1)
+        return false;
+    return v->name[0] >= '0' && v->name[0] <= '8';
+}
+
+}  // namespace
+
+void Segment::AssignLabeledValences()
+{
+    for (LigandNode* a = first; a; a = a->next) {
+        LigandNode* v = a->next;
+        if (!v || !a->IsRootLike() || a->NumAtoms() != 1 || a->mol.GetAtom(0)->GetCharge() != 0 || a->HasAttachOut())
+            continue;
+        bool roman = false;
+        if (!IsValenceLabel(v, &roman))
+            continue;
+        // On a nonmetal the label states a covalent valence the words after it do not count out
+        // ("sulfur(4) fluoride"); the charge step would make ions of it.
+        if (!a->IsMetallicElement())
+            nomNotBuilt(
+                ("Segment::AssignLabeledValences for the valence label of the nonmetal \"" + a->name + "\"").c_str());
+        if (roman) {
+            a->value = v->value;
+            a->subtype = kSubMetal;
+        } else {
+            a->value = v->name[0] - '0';
+        }
+        a->name += "(" + v->name + ")";
+        DeleteNode(v, true);
+        // A second numeral is no label of this element: it is read as another word.
+        if (a->next && a->next->type == kTypeRoman)
+            ReplaceWithNextLexName(a->next);
     }
 }

@@ -266,4 +266,18 @@ TEST_F(NameReadingRoad, CompoundPrefixUreaReadsAndStatedWordsAreNotCorrectedAway
     }
 }
 
+// A nitrogen group word ending a bracket with its own locant, "imine" written apart after a
+// ketone (its carbonyl's =NH, not a second =NH beside it), a ketone named by its groups before a
+// modifier word and a doubled group with a locant for each copy before "ketone".
+TEST_F(NameReadingRoad, EndingGroupImineOximeAndDoubledGroupKetoneNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"4-(1-piperidino)benzoic acid", 15, "Chemical Formula: C12H15NO2"},
+        {"acetone imine", 4, "Chemical Formula: C3H7N"},
+        {"diethyl ketone oxime", 7, "Chemical Formula: C5H11NO"},
+        {"2,2'-dipyridyl ketone", 14, "Chemical Formula: C11H8N2O"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad

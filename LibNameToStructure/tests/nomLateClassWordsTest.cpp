@@ -1,0 +1,112 @@
+// Words settled by the passes between the skeleton and the group merging: a nitrogen group word
+// that ends a bracket with its own locant, valence labels after element words, glycerol esters
+// named by their acyl groups and imines after their parents.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <string>
+
+namespace {
+
+class LateClassWordsTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(LateClassWordsTest, ALocantBeforeAnEndingNitrogenGroupWordNamesItsNitrogen)
+{
+    const Case cases[] = {
+        // The locant is the group's own: "(1-piperidino)" is the piperidin-1-yl group.
+        {"4-(1-piperidino)benzoic acid", "OC(=O)c1ccc(N2CCCCC2)cc1"},
+        {"2-(1-piperidino)ethanol", "OCCN1CCCCC1"},
+        {"2-(4-morpholino)ethanol", "OCCN1CCOCC1"},
+        {"1-(4-morpholino)propan-1-one", "CCC(=O)N1CCOCC1"},
+        // Without the locant, or before the parent, the word reads as before.
+        {"2-morpholinoethanol", "OCCN1CCOCC1"},
+        {"4-piperidinopiperidine", "C1CN(C2CCNCC2)CCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(LateClassWordsTest, AValenceLabelAfterAMetalIsItsChargeAndOnANonmetalIsRefused)
+{
+    const Case cases[] = {
+        {"iron(III) chloride", "[Fe+3].[Cl-].[Cl-].[Cl-]"},
+        {"iron(3) chloride", "[Fe+3].[Cl-].[Cl-].[Cl-]"},
+        {"copper(I) chloride", "[Cu+].[Cl-]"},
+        {"mercury(II) chloride", "[Hg+2].[Cl-].[Cl-]"},
+        {"cobalt(II) chloride hexahydrate", "[Co+2].[Cl-].[Cl-].O.O.O.O.O.O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A label on a nonmetal states a covalent valence that the charge step would turn into ions
+    // ("sulfur(4) fluoride" had read as a lone SF radical).
+    for (const char* name : {"sulfur(4) fluoride", "phosphorus(III) chloride", "sulfur(IV) oxide"})
+        EXPECT_EQ(Smiles(name).rfind(
+                      "!Program error: Segment::AssignLabeledValences for the valence label of the nonmetal", 0),
+                  0u)
+            << name << ": " << Smiles(name);
+}
+
+TEST_F(LateClassWordsTest, ImineWrittenApartAfterACarbonylNamesItsNitrogen)
+{
+    // The word replaces the carbonyl oxygen, as "oxime" does; the suffix reading had put a second
+    // =NH on the chain beside the carbonyl ("acetone imine" had read as CC(=O)C=N).
+    const Case cases[] = {
+        {"acetone imine", "CC(C)=N"},
+        {"propan-2-one imine", "CC(C)=N"},
+        {"cyclohexanone imine", "N=C1CCCCC1"},
+        {"acetophenone imine", "CC(=N)c1ccccc1"},
+        {"benzophenone imine", "N=C(c1ccccc1)c1ccccc1"},
+        {"acetaldehyde imine", "CC=N"},
+        {"benzaldehyde imine", "N=Cc1ccccc1"},
+        // Joined to its parent, "imine" is the suffix.
+        {"propan-2-imine", "CC(C)=N"},
+        {"2,3-epiminobutane", "CC1NC1C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(LateClassWordsTest, ACarbonylModifierWordReadsOnTheWholeCarbonylCompound)
+{
+    const Case cases[] = {
+        // After the ketone words, a ketone named by its groups takes the word.
+        {"diethyl ketone oxime", "CCC(CC)=NO"},
+        {"butane-2,3-dione dioxime", "CC(=NO)C(C)=NO"},
+        {"propan-2-one O-methyl oxime", "CON=C(C)C"},
+        // Without a locant, the carbonyl the suffix names goes before an oxo prefix's.
+        {"2-oxo-2-phenylethanal oxime", "O=C(C=NO)c1ccccc1"},
+        {"4-oxopentan-2-one oxime", "CC(=O)CC(C)=NO"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(LateClassWordsTest, ADoubledGroupWithALocantForEachCopyJoinsItsKetoneOrEther)
+{
+    // Each copy takes the place its own locant names; they had been refused.
+    const Case cases[] = {
+        {"2,2'-dipyridyl ketone", "O=C(c1ccccn1)c1ccccn1"},
+        {"3,3'-dipyridyl ketone", "O=C(c1cccnc1)c1cccnc1"},
+        {"4,4'-dipyridyl ether", "c1cc(Oc2ccncc2)ccn1"},
+        {"2,2'-dinaphthyl ether", "c1ccc2cc(Oc3ccc4ccccc4c3)ccc2c1"},
+        {"di-2-pyridyl ketone", "O=C(c1ccccn1)c1ccccn1"},
+        {"diethyl ketone", "CCC(=O)CC"},
+        {"ethyl methyl ketone", "CCC(C)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(LateClassWordsTest, AnElementLetterAfterALocantQualifiesThatLocant)
+{
+    // "3-O-methyl" is the methyl on the oxygen of carbon 3; these had been refused.
+    const Case cases[] = {
+        {"2-O-methylglycerol", "COC(CO)CO"},
+        {"1-O-hexadecylglycerol", "CCCCCCCCCCCCCCCCOCC(O)CO"},
+        {"3-O-methyl-D-glucose", "O=C[C@H](O)[C@@H](OC)[C@H](O)[C@H](O)CO"},
+        {"6-O-acetyl-D-glucose", "O=C[C@H](O)[C@@H](O)[C@H](O)[C@H](O)COC(C)=O"},
+        // Letters that are not element locants of this kind read as before.
+        {"n-butyl acetate", "CCCCOC(C)=O"},
+        {"o-xylene", "Cc1ccccc1C"},
+        {"N,N'-dimethylurea", "CNC(=O)NC"},
+        {"propan-2-one O-methyl oxime", "CON=C(C)C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
