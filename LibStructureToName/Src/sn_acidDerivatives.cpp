@@ -1155,8 +1155,9 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
     SNElementChanges hydroxy;
     for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
         hydroxy.emplace_back(l, 8);
-    const std::unique_ptr<vrMolecule> polyol = SNChangedCopy(mol, group + links, hydroxy);
-    std::string name = SNNameCopy(*polyol, false);
+    // With descriptors the polyol's copy must keep those of its own atoms, which its name cites.
+    const vrSet polyolAtoms = group + links;
+    std::string name = SNNameChangedCopy(mol, polyolAtoms, hydroxy, false, &polyolAtoms);
     int prefixLinks = 0;
     if (!acyloxy.empty() && name.find("hydroxy") != std::string::npos) {
         // Every hydroxy group of the polyol must be a link's, not one of the molecule's own.
