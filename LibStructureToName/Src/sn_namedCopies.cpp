@@ -11,6 +11,7 @@
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
+#include "vrStereoUtilities.h"
 
 SNRetainedNamesOff::SNRetainedNamesOff()
     : m_before(StructName::Instance()->Config().useTrivialNames)
@@ -177,10 +178,12 @@ bool SNAlignCopyStereo(const vrMolecule& mol, vrMolecule& copy, const std::vecto
             if (c < 0 || (within && !within->IsMem(a)) ||
                 !OppositeAtomDescriptors(molCIP.GetAtomStereo(a, true), copyCIP.GetAtomStereo(c, true)))
                 continue;
+            // A centre given by its parity or, as drawn, by the one mark from it.
             vrStereoCodeNG code = copy.GetAtom(c)->GetFlags().GetStereoNG();
-            if (!TurnParity(code))
+            if (TurnParity(code))
+                copy.GetAtom(c)->GetFlags().SetStereoNG(code);
+            else if (!vrToggleTetStereo(copy, c))
                 return false;
-            copy.GetAtom(c)->GetFlags().SetStereoNG(code);
             turned = true;
         }
         for (int b = 0; b < mol.GetNB(); ++b) {
