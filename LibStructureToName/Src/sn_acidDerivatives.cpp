@@ -2048,7 +2048,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         // A retained amino acid carries its configuration in its D or L; other retained acids
         // (fumaric, cinnamic) would cite a descriptor their name already implies.
         acidWord = DerivedWord(SNNameCopy(*acid, true), kind);
-        systematic = acidWord.rfind("<i>L</i>-", 0) != 0 && acidWord.rfind("<i>D</i>-", 0) != 0;
+        // An acid without descriptors of its own keeps the word it has drawn flat ("phthalate"),
+        // where its retained name has a derived word.
+        SNNamedObject acidRoot(*acid, acid.get(), nullptr);
+        systematic = acidWord.rfind("<i>L</i>-", 0) != 0 && acidWord.rfind("<i>D</i>-", 0) != 0 &&
+            (acidWord.empty() || SNHasStereoDescriptors(acidRoot));
         // An acid holding an acylamino or acyloxy group keeps the retained amido and acyl words
         // ("2-acetamido", "2-(acetyloxy)") where no double bond takes a descriptor that a
         // retained acid name could imply.
@@ -2128,9 +2132,20 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                     w.erase(at, std::strlen(d));
             return w;
         };
+        // Two links that the acid's own symmetry exchanges are the exception: either way round is
+        // the same molecule ("(R)-octan-2-yl (S)-octan-2-yl phthalate").
+        const bool exchangeable = words.size() == 2 && links.Count() == 2 && [&] {
+            const int first = molToAcid[static_cast<size_t>(links.NextMem(-1))];
+            const int second = molToAcid[static_cast<size_t>(links.NextMem(links.NextMem(-1)))];
+            const vrSymmetry* symmetry = acid->GetSymmetry(8, 0);
+            if (!symmetry || !symmetry->AtomsEquivalentTo(first).IsMem(second))
+                return false;
+            SNNamedObject flatAcid(*acid, acid.get(), nullptr);
+            return !SNHasStereoDescriptors(flatAcid);
+        }();
         for (size_t i = 0; i < words.size(); ++i)
             for (size_t j = i + 1; j < words.size(); ++j)
-                if (words[i] != words[j] && bare(words[i]) == bare(words[j]))
+                if (words[i] != words[j] && bare(words[i]) == bare(words[j]) && !exchangeable)
                     ThrowSNUnsupported(kUnsupported);
     }
 

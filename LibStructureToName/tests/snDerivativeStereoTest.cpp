@@ -56,10 +56,19 @@ TEST_F(SNDerivativeStereoTest, EsterGroupsCiteTheirOwnDescriptors)
          "(3<i>R</i>,4<i>R</i>,7<i>S</i>)-7-ethyl-3-methylundecan-4-yl 2-thiocyanatoethanoate"},
         // An imide comes from two copies; its one double bond stands in front.
         {"C/C=C/C(=O)NC(=O)C", "(<i>E</i>)-<i>N</i>-acetylbut-2-enamide"},
+        // Two groups that differ by their descriptors alone on links the acid's symmetry
+        // exchanges; an acid without descriptors keeps its retained word.
+        {"CCCCCC[C@@H](C)OC(=O)c1ccccc1C(=O)O[C@@H](C)CCCCCC", "(<i>R</i>)-octan-2-yl (<i>S</i>)-octan-2-yl phthalate"},
+        {"CCOC(=O)[C@H](C)OC(=O)CCC(=O)O[C@H](C)C(=O)OCC",
+         "(<i>R</i>)-1-ethoxy-1-oxopropan-2-yl (<i>S</i>)-1-ethoxy-1-oxopropan-2-yl succinate"},
+        {"CC(=O)O[C@H]1C[C@@H](C)CC[C@H]1C(C)C",
+         "(1<i>S</i>,2<i>S</i>,5<i>S</i>)-2-isopropyl-5-methylcyclohexyl acetate"},
     };
     Expect(cases);
     ExpectReadBack({"CC[C@H](C)OC(=O)C", "CCC(C)OC(=O)/C=C/C", "CCCCCC[C@H](C)OC(=O)[C@H](C)O",
-                    "C[C@@H](CC)OC(=O)[C@@H](C)CC", "CCCC[C@H](CC)CC[C@@H](OC(=O)CSC#N)[C@H](C)CC"});
+                    "C[C@@H](CC)OC(=O)[C@@H](C)CC", "CCCC[C@H](CC)CC[C@@H](OC(=O)CSC#N)[C@H](C)CC",
+                    "CCCCCC[C@@H](C)OC(=O)c1ccccc1C(=O)O[C@@H](C)CCCCCC",
+                    "CCOC(=O)[C@H](C)OC(=O)CCC(=O)O[C@H](C)C(=O)OCC", "CC(=O)O[C@H]1C[C@@H](C)CC[C@H]1C(C)C"});
 }
 
 TEST_F(SNDerivativeStereoTest, RoadsOfChangedCopiesKeepTheMoleculesDescriptors)
@@ -171,6 +180,8 @@ TEST_F(SNDerivativeStereoTest, RefusedWhereTheWordsLeaveTheLinksOpen)
     const char* refused[] = {
         // Three alike groups that differ only by their descriptors on three unlike oxygens.
         "CC(C)C[C@@H](C)OC(=O)C/C(=C/C(=O)O[C@@H](C)CC(C)C)C(=O)O[C@H](C)CC(C)C",
+        // Two such groups on the unlike oxygens of 2,2-dimethylsuccinic acid.
+        "CCCCCC[C@@H](C)OC(=O)CC(C)(C)C(=O)O[C@@H](C)CCCCCC",
         // Anhydrides come from two copies, and two double bonds need locants.
         "C/C=C/C(=O)OC(=O)/C=C/C",
     };
