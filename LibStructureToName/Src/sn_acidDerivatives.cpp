@@ -18,6 +18,7 @@
 
 #include "vrAdj.h"
 #include "vrAtom.h"
+#include "vrAtomCodes.h"
 #include "vrFragInfo.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
@@ -1333,10 +1334,14 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
     return chains[0] > chains[1] ? 0 : 1;
 }
 
-// Whether the acyl carbons are all alike in the molecule, so that any of them gives one name.
-bool AllAlike(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+// Whether the acyl carbons are all alike in the molecule, so that any of them gives one name;
+// with `flat`, alike in the molecule drawn without stereo.
+bool AllAlike(const vrMolecule& mol, const std::vector<Acyl>& acyls, bool flat = false)
 {
-    const vrSymmetry* symmetry = mol.GetSymmetry(8, 0);
+    const vrSymmetry* symmetry =
+        mol.GetSymmetry(flat ? vrEquivalence::kIsotopy | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo
+                             : vrEquivalence::kIsotopy,
+                        0);
     if (!symmetry)
         return false;
     const vrSet& alike = symmetry->AtomsEquivalentTo(acyls.front().carbon);
@@ -1346,9 +1351,10 @@ bool AllAlike(const vrMolecule& mol, const std::vector<Acyl>& acyls)
 // Alike esters of one acid that the assembly names only with carboxy prefixes (acids joined
 // through a carbonate or an ether): one of them then names the ester, the others are
 // alkoxy-oxo prefixes of its acid ("methyl 2-(((...(1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)propanoate").
-bool PolyacidOfAlikeEsters(const vrMolecule& mol, const std::vector<Acyl>& acyls, Kind kind, const vrSet& metals)
+bool PolyacidOfAlikeEsters(const vrMolecule& mol, const std::vector<Acyl>& acyls, Kind kind, const vrSet& metals,
+                           bool flat = false)
 {
-    return kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && AllAlike(mol, acyls);
+    return kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && AllAlike(mol, acyls, flat);
 }
 
 bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon);
@@ -2077,8 +2083,21 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         }
         if (systematic)
             acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
-        if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals))
-            return NameAcidDerivative(prepared, name, carryStereo, acyls.front().carbon);
+        // Esters alike but for their descriptors: each may name the molecule, and the first
+        // name in order is taken, so that the drawing's atom order does not choose.
+        if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals, true)) {
+            std::string best;
+            for (const Acyl& acyl : acyls) {
+                std::string candidate;
+                if (NameAcidDerivative(prepared, candidate, carryStereo, acyl.carbon) &&
+                    (best.empty() || candidate < best))
+                    best = candidate;
+            }
+            if (best.empty())
+                ThrowSNUnsupported(kUnsupported);
+            name = best;
+            return true;
+        }
         if (acidWord.empty() && kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && principalCarbon < 0 &&
             EsterOfPolyacidParent(prepared, *acid, acyls, carryStereo, name))
             return true;

@@ -63,12 +63,21 @@ TEST_F(SNDerivativeStereoTest, EsterGroupsCiteTheirOwnDescriptors)
          "(<i>R</i>)-1-ethoxy-1-oxopropan-2-yl (<i>S</i>)-1-ethoxy-1-oxopropan-2-yl succinate"},
         {"CC(=O)O[C@H]1C[C@@H](C)CC[C@H]1C(C)C",
          "(1<i>S</i>,2<i>S</i>,5<i>S</i>)-2-isopropyl-5-methylcyclohexyl acetate"},
+        // Esters alike but for their descriptors, joined through a carbonate: either may name
+        // the molecule, the first name in order does, whichever way the molecule is drawn.
+        {"COC(=O)[C@H](C)OC(=O)OCCOCCOC(=O)O[C@H](C)C(=O)OC",
+         "methyl (<i>R</i>)-2-(((2-(2-(((((<i>S</i>)-1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)ethoxy)ethoxy)"
+         "carbonyl)oxy)propanoate"},
+        {"COC(=O)[C@@H](C)OC(=O)OCCOCCOC(=O)O[C@@H](C)C(=O)OC",
+         "methyl (<i>R</i>)-2-(((2-(2-(((((<i>S</i>)-1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)ethoxy)ethoxy)"
+         "carbonyl)oxy)propanoate"},
     };
     Expect(cases);
     ExpectReadBack({"CC[C@H](C)OC(=O)C", "CCC(C)OC(=O)/C=C/C", "CCCCCC[C@H](C)OC(=O)[C@H](C)O",
                     "C[C@@H](CC)OC(=O)[C@@H](C)CC", "CCCC[C@H](CC)CC[C@@H](OC(=O)CSC#N)[C@H](C)CC",
                     "CCCCCC[C@@H](C)OC(=O)c1ccccc1C(=O)O[C@@H](C)CCCCCC",
-                    "CCOC(=O)[C@H](C)OC(=O)CCC(=O)O[C@H](C)C(=O)OCC", "CC(=O)O[C@H]1C[C@@H](C)CC[C@H]1C(C)C"});
+                    "CCOC(=O)[C@H](C)OC(=O)CCC(=O)O[C@H](C)C(=O)OCC", "CC(=O)O[C@H]1C[C@@H](C)CC[C@H]1C(C)C",
+                    "COC(=O)[C@H](C)OC(=O)OCCOCCOC(=O)O[C@H](C)C(=O)OC"});
 }
 
 TEST_F(SNDerivativeStereoTest, RoadsOfChangedCopiesKeepTheMoleculesDescriptors)
