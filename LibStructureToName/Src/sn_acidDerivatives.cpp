@@ -506,6 +506,15 @@ bool MergeSharedPrefix(const std::string& first, const std::string& second, std:
     return true;
 }
 
+// A prefix text without its stereo descriptors.
+std::string StripStereoDescriptorsOfPrefix(std::string text)
+{
+    for (const char* d : {"<i>R</i>", "<i>S</i>", "<i>r</i>", "<i>s</i>", "<i>E</i>", "<i>Z</i>"})
+        for (size_t at = text.find(d); at != std::string::npos; at = text.find(d))
+            text.erase(at, std::strlen(d));
+    return text;
+}
+
 // Cited prefixes (ordering letters, text) in alphabetical order, joined by hyphens; one group on
 // the nitrogen and on the acid shares one multiplier, the N locants first ("N,2-dimethyl",
 // "N,3-bis(4-chlorophenyl)"). Throws 9999 where two such texts do not merge.
@@ -518,6 +527,16 @@ std::string JoinCitedPrefixes(std::vector<std::pair<std::string, std::string>> e
             continue;
         }
         std::string merged;
+        // Groups that differ by their descriptors alone are cited one by one, in byte order
+        // ("N-((R)-sec-butyl)-N-((S)-sec-butyl)").
+        if (entries[i - 1].second != entries[i].second &&
+            StripStereoDescriptorsOfPrefix(entries[i - 1].second) ==
+                StripStereoDescriptorsOfPrefix(entries[i].second)) {
+            if (entries[i].second < entries[i - 1].second)
+                std::swap(entries[i - 1], entries[i]);
+            ++i;
+            continue;
+        }
         if (!MergeSharedPrefix(entries[i - 1].second, entries[i].second, merged))
             ThrowSNUnsupported(kUnsupported);
         entries[i - 1].second = merged;
@@ -2125,9 +2144,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     // The groups beyond the links, named as substituents of the whole molecule.
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<std::string> words;
+    std::vector<int> wordLinks;
     std::set<std::string> compoundWords;
     for (int b = beyond.NextMem(-1); b >= 0; b = beyond.NextMem(b)) {
         const int link = (vrAlpha_AA(mol, b) & links).NextMem(-1);
+        wordLinks.push_back(link);
         // An acylurea is the N-carbamoyl amide of its acid.
         const int far = kind == Kind::Amide ? CarbamoylFarNitrogen(mol, b, link) : -1;
         if (far >= 0) {
@@ -2162,9 +2183,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             SNNamedObject flatAcid(*acid, acid.get(), nullptr);
             return !SNHasStereoDescriptors(flatAcid);
         }();
+        // Two groups on one nitrogen need no telling apart ("N-((R)-sec-butyl)-N-((S)-sec-butyl)").
         for (size_t i = 0; i < words.size(); ++i)
             for (size_t j = i + 1; j < words.size(); ++j)
-                if (words[i] != words[j] && bare(words[i]) == bare(words[j]) && !exchangeable)
+                if (words[i] != words[j] && bare(words[i]) == bare(words[j]) && !exchangeable &&
+                    wordLinks[i] != wordLinks[j])
                     ThrowSNUnsupported(kUnsupported);
     }
 

@@ -63,6 +63,9 @@ TEST_F(SNDerivativeStereoTest, EsterGroupsCiteTheirOwnDescriptors)
          "(<i>R</i>)-1-ethoxy-1-oxopropan-2-yl (<i>S</i>)-1-ethoxy-1-oxopropan-2-yl succinate"},
         {"CC(=O)O[C@H]1C[C@@H](C)CC[C@H]1C(C)C",
          "(1<i>S</i>,2<i>S</i>,5<i>S</i>)-2-isopropyl-5-methylcyclohexyl acetate"},
+        // Two N-groups that differ by their descriptors alone are cited one by one.
+        {"CC[C@@H](C)N(C(=O)[C@H](C)Br)[C@@H](C)CC",
+         "(<i>S</i>)-2-bromo-<i>N</i>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i>-((<i>S</i>)-<i>sec</i>-butyl)propanamide"},
         // Esters alike but for their descriptors, joined through a carbonate: either may name
         // the molecule, the first name in order does, whichever way the molecule is drawn.
         {"COC(=O)[C@H](C)OC(=O)OCCOCCOC(=O)O[C@H](C)C(=O)OC",
@@ -77,7 +80,7 @@ TEST_F(SNDerivativeStereoTest, EsterGroupsCiteTheirOwnDescriptors)
                     "C[C@@H](CC)OC(=O)[C@@H](C)CC", "CCCC[C@H](CC)CC[C@@H](OC(=O)CSC#N)[C@H](C)CC",
                     "CCCCCC[C@@H](C)OC(=O)c1ccccc1C(=O)O[C@@H](C)CCCCCC",
                     "CCOC(=O)[C@H](C)OC(=O)CCC(=O)O[C@H](C)C(=O)OCC", "CC(=O)O[C@H]1C[C@@H](C)CC[C@H]1C(C)C",
-                    "COC(=O)[C@H](C)OC(=O)OCCOCCOC(=O)O[C@H](C)C(=O)OC"});
+                    "COC(=O)[C@H](C)OC(=O)OCCOCCOC(=O)O[C@H](C)C(=O)OC", "CC[C@@H](C)N(C(=O)[C@H](C)Br)[C@@H](C)CC"});
 }
 
 TEST_F(SNDerivativeStereoTest, RoadsOfChangedCopiesKeepTheMoleculesDescriptors)
