@@ -94,14 +94,17 @@ TEST_F(SNDerivativeStereoTest, RoadsOfChangedCopiesKeepTheMoleculesDescriptors)
          "1-((2<i>R</i>,3<i>S</i>,5<i>S</i>,6<i>S</i>)-2,3,4,5,6-pentahydroxycyclohexylidene)thiosemicarbazide"},
         {"O=P(O)(OC[C@H](Br)CBr)OC[C@@H](Br)CBr",
          "(<i>R</i>)-2,3-dibromopropyl (<i>S</i>)-2,3-dibromopropyl hydrogen phosphate"},
+        // The hydrazide's amide copy carries the N'-group on its inner nitrogen.
+        {"O=C(NNc1ccccc1)[C@@H](O)[C@@H](O)[C@@H](O)CO",
+         "(2<i>S</i>,3<i>S</i>,4<i>S</i>)-2,3,4,5-tetrahydroxy-<i>N</i>'-phenylpentanohydrazide"},
+        // The sulfonic acid's copy ranks the carbon's groups the other way; its centre is turned,
+        // so the name cites the molecule's descriptor.
+        {"O=C(c1ccccc1)[C@@H](F)S(=O)(=O)O", "(<i>S</i>)-1-fluoro-2-oxo-2-phenylethane-1-sulfonic acid"},
     };
     Expect(cases);
     ExpectReadBack({"CC1(C)[C@@H]2CC[C@@]1(C)[C@@H](S)C2", "NC(=S)NN=C1[C@@H](O)[C@H](O)C(O)[C@@H](O)[C@H]1O",
-                    "O=P(O)(OC[C@H](Br)CBr)OC[C@@H](Br)CBr"});
-    // A road whose copy changes a descriptor (the sulfonic acid's carbon ranks its sulfur first)
-    // refuses with descriptors rather than cite the copy's.
-    const std::string name = Name("O=C(c1ccccc1)[C@@H](F)S(=O)(=O)O");
-    EXPECT_TRUE(name.rfind("%Failure%", 0) == 0 || name.find("(<i>S</i>)") != std::string::npos) << name;
+                    "O=P(O)(OC[C@H](Br)CBr)OC[C@@H](Br)CBr", "O=C(NNc1ccccc1)[C@@H](O)[C@@H](O)[C@@H](O)CO",
+                    "O=C(c1ccccc1)[C@@H](F)S(=O)(=O)O"});
 }
 
 TEST_F(SNDerivativeStereoTest, APrefixWordFromItsOwnCopyDoesNotCiteTheDescriptorAgain)
