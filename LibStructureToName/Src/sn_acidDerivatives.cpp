@@ -506,7 +506,7 @@ bool MergeSharedPrefix(const std::string& first, const std::string& second, std:
     return true;
 }
 
-// A prefix text without its stereo descriptors.
+// A prefix or group word without its stereo descriptors.
 std::string StripStereoDescriptorsOfPrefix(std::string text)
 {
     for (const char* d : {"<i>R</i>", "<i>S</i>", "<i>r</i>", "<i>s</i>", "<i>E</i>", "<i>Z</i>"})
@@ -2166,12 +2166,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     if (carryStereo) {
         SNCheckStereoCited(root, &acidAtoms);
         // Words that differ only by their descriptors would leave open which link carries which.
-        auto bare = [](std::string w) {
-            for (const char* d : {"<i>R</i>", "<i>S</i>", "<i>r</i>", "<i>s</i>", "<i>E</i>", "<i>Z</i>"})
-                for (size_t at = w.find(d); at != std::string::npos; at = w.find(d))
-                    w.erase(at, std::strlen(d));
-            return w;
-        };
+        const auto bare = StripStereoDescriptorsOfPrefix;
         // Two links that the acid's own symmetry exchanges are the exception: either way round is
         // the same molecule ("(R)-octan-2-yl (S)-octan-2-yl phthalate").
         const bool exchangeable = words.size() == 2 && links.Count() == 2 && [&] {
