@@ -23,9 +23,11 @@ std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& ke
                                           const SNElementChanges& changes = {}, std::vector<int>* molToCopy = nullptr);
 
 // The name the assembly gives a stand-in copy (see SNChangedCopy); with retainedNames false the
-// retained names are switched off for it and put back after, also when it throws.
+// retained names are switched off for it and put back after, also when it throws. Under an
+// SNStereoCopies guard the copy must keep the molecule's stereo elements; with `within`, only
+// those of these atoms (the others are cited by other words of the name).
 std::string SNNameChangedCopy(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes = {},
-                              bool retainedNames = true);
+                              bool retainedNames = true, const vrSet* within = nullptr);
 std::string SNNameCopy(const vrMolecule& copy, bool retainedNames);
 
 // Whether a stand-in copy (molToCopy from SNChangedCopy) has the molecule's stereo elements, given
@@ -33,6 +35,12 @@ std::string SNNameCopy(const vrMolecule& copy, bool retainedNames);
 // then are the descriptors the copy's name cites the molecule's own.
 // With `within`, only the elements of those atoms of the molecule count (a bond: both its ends).
 bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std::vector<int>& molToCopy,
+                       const vrSet* within = nullptr);
+// As SNCopyKeepsStereo, after turning the drawn configuration of each centre or double bond of the
+// copy whose descriptor reads the other way than the molecule's: the copy's other groups rank
+// differently (a hydroxy group in place of an ester's acyloxy), and so its name cites the
+// molecule's descriptors. False where the copy still differs.
+bool SNAlignCopyStereo(const vrMolecule& mol, vrMolecule& copy, const std::vector<int>& molToCopy,
                        const vrSet* within = nullptr);
 
 // While one lives, descriptors come from the guarded molecule only: a changed copy of it is

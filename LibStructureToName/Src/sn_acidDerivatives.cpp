@@ -18,6 +18,7 @@
 
 #include "vrAdj.h"
 #include "vrAtom.h"
+#include "vrAtomCodes.h"
 #include "vrFragInfo.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
@@ -505,6 +506,15 @@ bool MergeSharedPrefix(const std::string& first, const std::string& second, std:
     return true;
 }
 
+// A prefix or group word without its stereo descriptors.
+std::string StripStereoDescriptorsOfPrefix(std::string text)
+{
+    for (const char* d : {"<i>R</i>", "<i>S</i>", "<i>r</i>", "<i>s</i>", "<i>E</i>", "<i>Z</i>"})
+        for (size_t at = text.find(d); at != std::string::npos; at = text.find(d))
+            text.erase(at, std::strlen(d));
+    return text;
+}
+
 // Cited prefixes (ordering letters, text) in alphabetical order, joined by hyphens; one group on
 // the nitrogen and on the acid shares one multiplier, the N locants first ("N,2-dimethyl",
 // "N,3-bis(4-chlorophenyl)"). Throws 9999 where two such texts do not merge.
@@ -517,6 +527,16 @@ std::string JoinCitedPrefixes(std::vector<std::pair<std::string, std::string>> e
             continue;
         }
         std::string merged;
+        // Groups that differ by their descriptors alone are cited one by one, in byte order
+        // ("N-((R)-sec-butyl)-N-((S)-sec-butyl)").
+        if (entries[i - 1].second != entries[i].second &&
+            StripStereoDescriptorsOfPrefix(entries[i - 1].second) ==
+                StripStereoDescriptorsOfPrefix(entries[i].second)) {
+            if (entries[i].second < entries[i - 1].second)
+                std::swap(entries[i - 1], entries[i]);
+            ++i;
+            continue;
+        }
         if (!MergeSharedPrefix(entries[i - 1].second, entries[i].second, merged))
             ThrowSNUnsupported(kUnsupported);
         entries[i - 1].second = merged;
@@ -1155,8 +1175,9 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
     SNElementChanges hydroxy;
     for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
         hydroxy.emplace_back(l, 8);
-    const std::unique_ptr<vrMolecule> polyol = SNChangedCopy(mol, group + links, hydroxy);
-    std::string name = SNNameCopy(*polyol, false);
+    // With descriptors the polyol's copy must keep those of its own atoms, which its name cites.
+    const vrSet polyolAtoms = group + links;
+    std::string name = SNNameChangedCopy(mol, polyolAtoms, hydroxy, false, &polyolAtoms);
     int prefixLinks = 0;
     if (!acyloxy.empty() && name.find("hydroxy") != std::string::npos) {
         // Every hydroxy group of the polyol must be a link's, not one of the molecule's own.
@@ -1332,10 +1353,14 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
     return chains[0] > chains[1] ? 0 : 1;
 }
 
-// Whether the acyl carbons are all alike in the molecule, so that any of them gives one name.
-bool AllAlike(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+// Whether the acyl carbons are all alike in the molecule, so that any of them gives one name;
+// with `flat`, alike in the molecule drawn without stereo.
+bool AllAlike(const vrMolecule& mol, const std::vector<Acyl>& acyls, bool flat = false)
 {
-    const vrSymmetry* symmetry = mol.GetSymmetry(8, 0);
+    const vrSymmetry* symmetry =
+        mol.GetSymmetry(flat ? vrEquivalence::kIsotopy | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo
+                             : vrEquivalence::kIsotopy,
+                        0);
     if (!symmetry)
         return false;
     const vrSet& alike = symmetry->AtomsEquivalentTo(acyls.front().carbon);
@@ -1345,9 +1370,10 @@ bool AllAlike(const vrMolecule& mol, const std::vector<Acyl>& acyls)
 // Alike esters of one acid that the assembly names only with carboxy prefixes (acids joined
 // through a carbonate or an ether): one of them then names the ester, the others are
 // alkoxy-oxo prefixes of its acid ("methyl 2-(((...(1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)propanoate").
-bool PolyacidOfAlikeEsters(const vrMolecule& mol, const std::vector<Acyl>& acyls, Kind kind, const vrSet& metals)
+bool PolyacidOfAlikeEsters(const vrMolecule& mol, const std::vector<Acyl>& acyls, Kind kind, const vrSet& metals,
+                           bool flat = false)
 {
-    return kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && AllAlike(mol, acyls);
+    return kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && AllAlike(mol, acyls, flat);
 }
 
 bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon);
@@ -2047,7 +2073,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         // A retained amino acid carries its configuration in its D or L; other retained acids
         // (fumaric, cinnamic) would cite a descriptor their name already implies.
         acidWord = DerivedWord(SNNameCopy(*acid, true), kind);
-        systematic = acidWord.rfind("<i>L</i>-", 0) != 0 && acidWord.rfind("<i>D</i>-", 0) != 0;
+        // An acid without descriptors of its own keeps the word it has drawn flat ("phthalate"),
+        // where its retained name has a derived word.
+        SNNamedObject acidRoot(*acid, acid.get(), nullptr);
+        systematic = acidWord.rfind("<i>L</i>-", 0) != 0 && acidWord.rfind("<i>D</i>-", 0) != 0 &&
+            (acidWord.empty() || SNHasStereoDescriptors(acidRoot));
         // An acid holding an acylamino or acyloxy group keeps the retained amido and acyl words
         // ("2-acetamido", "2-(acetyloxy)") where no double bond takes a descriptor that a
         // retained acid name could imply.
@@ -2072,8 +2102,21 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         }
         if (systematic)
             acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
-        if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals))
-            return NameAcidDerivative(prepared, name, carryStereo, acyls.front().carbon);
+        // Esters alike but for their descriptors: each may name the molecule, and the first
+        // name in order is taken, so that the drawing's atom order does not choose.
+        if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals, true)) {
+            std::string best;
+            for (const Acyl& acyl : acyls) {
+                std::string candidate;
+                if (NameAcidDerivative(prepared, candidate, carryStereo, acyl.carbon) &&
+                    (best.empty() || candidate < best))
+                    best = candidate;
+            }
+            if (best.empty())
+                ThrowSNUnsupported(kUnsupported);
+            name = best;
+            return true;
+        }
         if (acidWord.empty() && kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && principalCarbon < 0 &&
             EsterOfPolyacidParent(prepared, *acid, acyls, carryStereo, name))
             return true;
@@ -2101,9 +2144,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     // The groups beyond the links, named as substituents of the whole molecule.
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<std::string> words;
+    std::vector<int> wordLinks;
     std::set<std::string> compoundWords;
     for (int b = beyond.NextMem(-1); b >= 0; b = beyond.NextMem(b)) {
         const int link = (vrAlpha_AA(mol, b) & links).NextMem(-1);
+        wordLinks.push_back(link);
         // An acylurea is the N-carbamoyl amide of its acid.
         const int far = kind == Kind::Amide ? CarbamoylFarNitrogen(mol, b, link) : -1;
         if (far >= 0) {
@@ -2121,15 +2166,23 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     if (carryStereo) {
         SNCheckStereoCited(root, &acidAtoms);
         // Words that differ only by their descriptors would leave open which link carries which.
-        auto bare = [](std::string w) {
-            for (const char* d : {"<i>R</i>", "<i>S</i>", "<i>r</i>", "<i>s</i>", "<i>E</i>", "<i>Z</i>"})
-                for (size_t at = w.find(d); at != std::string::npos; at = w.find(d))
-                    w.erase(at, std::strlen(d));
-            return w;
-        };
+        const auto bare = StripStereoDescriptorsOfPrefix;
+        // Two links that the acid's own symmetry exchanges are the exception: either way round is
+        // the same molecule ("(R)-octan-2-yl (S)-octan-2-yl phthalate").
+        const bool exchangeable = words.size() == 2 && links.Count() == 2 && [&] {
+            const int first = molToAcid[static_cast<size_t>(links.NextMem(-1))];
+            const int second = molToAcid[static_cast<size_t>(links.NextMem(links.NextMem(-1)))];
+            const vrSymmetry* symmetry = acid->GetSymmetry(8, 0);
+            if (!symmetry || !symmetry->AtomsEquivalentTo(first).IsMem(second))
+                return false;
+            SNNamedObject flatAcid(*acid, acid.get(), nullptr);
+            return !SNHasStereoDescriptors(flatAcid);
+        }();
+        // Two groups on one nitrogen need no telling apart ("N-((R)-sec-butyl)-N-((S)-sec-butyl)").
         for (size_t i = 0; i < words.size(); ++i)
             for (size_t j = i + 1; j < words.size(); ++j)
-                if (words[i] != words[j] && bare(words[i]) == bare(words[j]))
+                if (words[i] != words[j] && bare(words[i]) == bare(words[j]) && !exchangeable &&
+                    wordLinks[i] != wordLinks[j])
                     ThrowSNUnsupported(kUnsupported);
     }
 

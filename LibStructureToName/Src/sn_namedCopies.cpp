@@ -11,6 +11,7 @@
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
+#include "vrStereoUtilities.h"
 
 SNRetainedNamesOff::SNRetainedNamesOff()
     : m_before(StructName::Instance()->Config().useTrivialNames)
@@ -63,14 +64,14 @@ SNStereoCopies::~SNStereoCopies() { g_guarded = m_before; }
 const vrMolecule* SNStereoCopies::Guarded() { return g_guarded; }
 
 std::string SNNameChangedCopy(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes,
-                              bool retainedNames)
+                              bool retainedNames, const vrSet* within)
 {
     std::vector<int> molToCopy;
     const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, changes, &molToCopy);
     const bool guarded = g_guarded != nullptr;
     // The copy is a molecule of its own, named as any other.
     const SNStereoCopies free(nullptr);
-    if (guarded && !SNCopyKeepsStereo(mol, *copy, molToCopy))
+    if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy, within))
         ThrowSNException("This structure cannot be named yet; too complex");
     return SNNameCopy(*copy, retainedNames);
 }
@@ -132,6 +133,81 @@ bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std:
             return false;
     }
     return true;
+}
+
+namespace {
+
+// The opposite drawn configuration of a centre or double bond given by its parity; false where it
+// has none to turn.
+bool TurnParity(vrStereoCodeNG& code)
+{
+    if (code != vrStereoCodesNG::P1 && code != vrStereoCodesNG::P2)
+        return false;
+    code = code == vrStereoCodesNG::P1 ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1;
+    return true;
+}
+
+// Descriptors of one kind that read the other way (R and S, r and s, E and Z).
+bool OppositeAtomDescriptors(vrCIPAtomType a, vrCIPAtomType b)
+{
+    return a != b &&
+        ((a == vrCIPAtomTypes::R || a == vrCIPAtomTypes::S) == (b == vrCIPAtomTypes::R || b == vrCIPAtomTypes::S)) &&
+        IsAtomDescriptor(a) && IsAtomDescriptor(b);
+}
+
+}  // namespace
+
+bool SNAlignCopyStereo(const vrMolecule& mol, vrMolecule& copy, const std::vector<int>& molToCopy, const vrSet* within)
+{
+    // A few rounds: turning one centre may change the descriptor of another that depends on it
+    // (a pseudoasymmetric centre between two turned ones).
+    for (int round = 0; round < 3; ++round) {
+        if (SNCopyKeepsStereo(mol, copy, molToCopy, within))
+            return true;
+        const SNNamedObject molRoot(mol, &mol, nullptr);
+        const SNNamedObject copyRoot(copy, &copy, nullptr);
+        vrStereoCIP& molCIP = molRoot.GetOrigCIP();
+        vrStereoCIP& copyCIP = copyRoot.GetOrigCIP();
+        auto mapped = [&](int atom) {
+            return atom >= 0 && static_cast<size_t>(atom) < molToCopy.size() ? molToCopy[static_cast<size_t>(atom)]
+                                                                             : -1;
+        };
+        bool turned = false;
+        for (int a = 0; a < mol.GetNA(); ++a) {
+            const int c = mapped(a);
+            if (c < 0 || (within && !within->IsMem(a)) ||
+                !OppositeAtomDescriptors(molCIP.GetAtomStereo(a, true), copyCIP.GetAtomStereo(c, true)))
+                continue;
+            // A centre given by its parity or, as drawn, by the one mark from it.
+            vrStereoCodeNG code = copy.GetAtom(c)->GetFlags().GetStereoNG();
+            if (TurnParity(code))
+                copy.GetAtom(c)->GetFlags().SetStereoNG(code);
+            else if (!vrToggleTetStereo(copy, c))
+                return false;
+            turned = true;
+        }
+        for (int b = 0; b < mol.GetNB(); ++b) {
+            const vrBond* bond = mol.GetBond(b);
+            const int from = mapped(bond->GetAtom1()), to = mapped(bond->GetAtom2());
+            if (from < 0 || to < 0 || (within && !(within->IsMem(bond->GetAtom1()) && within->IsMem(bond->GetAtom2()))))
+                continue;
+            const int c = SNFindBond(copy, from, to);
+            if (c < 0 || !SNBondTakesDescriptor(mol, b))
+                continue;
+            const vrCIPBondType m = molCIP.GetBondStereo(b, true), k = copyCIP.GetBondStereo(c, true);
+            if (!IsBondDescriptor(m) || !IsBondDescriptor(k) || m == k)
+                continue;
+            vrStereoCodeNG code = copy.GetBond(c)->GetFlags().GetStereoNG();
+            if (!TurnParity(code))
+                return false;
+            copy.GetBond(c)->GetFlags().SetStereoNG(code);
+            turned = true;
+        }
+        if (!turned)
+            return false;
+        copy.Modified();
+    }
+    return SNCopyKeepsStereo(mol, copy, molToCopy, within);
 }
 
 std::unique_ptr<vrMolecule> SNWithoutStereo(const vrMolecule& mol)

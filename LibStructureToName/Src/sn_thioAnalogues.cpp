@@ -568,6 +568,12 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
         for (const auto& [g, order] : moved)
             copy->AddBond(vrMolecule::MakeBond(copyInner, toCopy[static_cast<size_t>(g)], vrBondCodes::Single));
         copy->Modified();
+        // With descriptors the copy and its groups are named with the molecule's own: the copy's
+        // centres are turned where its N-groups rank them the other way.
+        const bool guarded = SNStereoCopies::Guarded() != nullptr;
+        const SNStereoCopies free(nullptr);
+        if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy))
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
         vrSet core;
         core.SetMem(inner);
         core.SetMem(outer);

@@ -56,10 +56,31 @@ TEST_F(SNDerivativeStereoTest, EsterGroupsCiteTheirOwnDescriptors)
          "(3<i>R</i>,4<i>R</i>,7<i>S</i>)-7-ethyl-3-methylundecan-4-yl 2-thiocyanatoethanoate"},
         // An imide comes from two copies; its one double bond stands in front.
         {"C/C=C/C(=O)NC(=O)C", "(<i>E</i>)-<i>N</i>-acetylbut-2-enamide"},
+        // Two groups that differ by their descriptors alone on links the acid's symmetry
+        // exchanges; an acid without descriptors keeps its retained word.
+        {"CCCCCC[C@@H](C)OC(=O)c1ccccc1C(=O)O[C@@H](C)CCCCCC", "(<i>R</i>)-octan-2-yl (<i>S</i>)-octan-2-yl phthalate"},
+        {"CCOC(=O)[C@H](C)OC(=O)CCC(=O)O[C@H](C)C(=O)OCC",
+         "(<i>R</i>)-1-ethoxy-1-oxopropan-2-yl (<i>S</i>)-1-ethoxy-1-oxopropan-2-yl succinate"},
+        {"CC(=O)O[C@H]1C[C@@H](C)CC[C@H]1C(C)C",
+         "(1<i>S</i>,2<i>S</i>,5<i>S</i>)-2-isopropyl-5-methylcyclohexyl acetate"},
+        // Two N-groups that differ by their descriptors alone are cited one by one.
+        {"CC[C@@H](C)N(C(=O)[C@H](C)Br)[C@@H](C)CC",
+         "(<i>S</i>)-2-bromo-<i>N</i>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i>-((<i>S</i>)-<i>sec</i>-butyl)propanamide"},
+        // Esters alike but for their descriptors, joined through a carbonate: either may name
+        // the molecule, the first name in order does, whichever way the molecule is drawn.
+        {"COC(=O)[C@H](C)OC(=O)OCCOCCOC(=O)O[C@H](C)C(=O)OC",
+         "methyl (<i>R</i>)-2-(((2-(2-(((((<i>S</i>)-1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)ethoxy)ethoxy)"
+         "carbonyl)oxy)propanoate"},
+        {"COC(=O)[C@@H](C)OC(=O)OCCOCCOC(=O)O[C@@H](C)C(=O)OC",
+         "methyl (<i>R</i>)-2-(((2-(2-(((((<i>S</i>)-1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)ethoxy)ethoxy)"
+         "carbonyl)oxy)propanoate"},
     };
     Expect(cases);
     ExpectReadBack({"CC[C@H](C)OC(=O)C", "CCC(C)OC(=O)/C=C/C", "CCCCCC[C@H](C)OC(=O)[C@H](C)O",
-                    "C[C@@H](CC)OC(=O)[C@@H](C)CC", "CCCC[C@H](CC)CC[C@@H](OC(=O)CSC#N)[C@H](C)CC"});
+                    "C[C@@H](CC)OC(=O)[C@@H](C)CC", "CCCC[C@H](CC)CC[C@@H](OC(=O)CSC#N)[C@H](C)CC",
+                    "CCCCCC[C@@H](C)OC(=O)c1ccccc1C(=O)O[C@@H](C)CCCCCC",
+                    "CCOC(=O)[C@H](C)OC(=O)CCC(=O)O[C@H](C)C(=O)OCC", "CC(=O)O[C@H]1C[C@@H](C)CC[C@H]1C(C)C",
+                    "COC(=O)[C@H](C)OC(=O)OCCOCCOC(=O)O[C@H](C)C(=O)OC", "CC[C@@H](C)N(C(=O)[C@H](C)Br)[C@@H](C)CC"});
 }
 
 TEST_F(SNDerivativeStereoTest, RoadsOfChangedCopiesKeepTheMoleculesDescriptors)
@@ -73,14 +94,17 @@ TEST_F(SNDerivativeStereoTest, RoadsOfChangedCopiesKeepTheMoleculesDescriptors)
          "1-((2<i>R</i>,3<i>S</i>,5<i>S</i>,6<i>S</i>)-2,3,4,5,6-pentahydroxycyclohexylidene)thiosemicarbazide"},
         {"O=P(O)(OC[C@H](Br)CBr)OC[C@@H](Br)CBr",
          "(<i>R</i>)-2,3-dibromopropyl (<i>S</i>)-2,3-dibromopropyl hydrogen phosphate"},
+        // The hydrazide's amide copy carries the N'-group on its inner nitrogen.
+        {"O=C(NNc1ccccc1)[C@@H](O)[C@@H](O)[C@@H](O)CO",
+         "(2<i>S</i>,3<i>S</i>,4<i>S</i>)-2,3,4,5-tetrahydroxy-<i>N</i>'-phenylpentanohydrazide"},
+        // The sulfonic acid's copy ranks the carbon's groups the other way; its centre is turned,
+        // so the name cites the molecule's descriptor.
+        {"O=C(c1ccccc1)[C@@H](F)S(=O)(=O)O", "(<i>S</i>)-1-fluoro-2-oxo-2-phenylethane-1-sulfonic acid"},
     };
     Expect(cases);
     ExpectReadBack({"CC1(C)[C@@H]2CC[C@@]1(C)[C@@H](S)C2", "NC(=S)NN=C1[C@@H](O)[C@H](O)C(O)[C@@H](O)[C@H]1O",
-                    "O=P(O)(OC[C@H](Br)CBr)OC[C@@H](Br)CBr"});
-    // A road whose copy changes a descriptor (the sulfonic acid's carbon ranks its sulfur first)
-    // refuses with descriptors rather than cite the copy's.
-    const std::string name = Name("O=C(c1ccccc1)[C@@H](F)S(=O)(=O)O");
-    EXPECT_TRUE(name.rfind("%Failure%", 0) == 0 || name.find("(<i>S</i>)") != std::string::npos) << name;
+                    "O=P(O)(OC[C@H](Br)CBr)OC[C@@H](Br)CBr", "O=C(NNc1ccccc1)[C@@H](O)[C@@H](O)[C@@H](O)CO",
+                    "O=C(c1ccccc1)[C@@H](F)S(=O)(=O)O"});
 }
 
 TEST_F(SNDerivativeStereoTest, APrefixWordFromItsOwnCopyDoesNotCiteTheDescriptorAgain)
@@ -131,10 +155,21 @@ TEST_F(SNDerivativeStereoTest, APolyolGroupCitesItsCentres)
         {"CC(=O)OC[C@H](OC(C)=O)[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@@H](COC(C)=O)OC(C)=O",
          "(2<i>S</i>,3<i>R</i>,4<i>R</i>,5<i>R</i>)-hexane-1,2,3,4,5,6-hexayl hexaacetate"},
         {"CC(=O)O[C@](C)(C#N)[C@](C)(C#N)OC(C)=O", "(2<i>R</i>,3<i>S</i>)-2,3-dicyanobutane-2,3-diyl diacetate"},
+        // A ring polyol is named from its hydroxy copy, which keeps the ring's centres.
+        {"CC(=O)O[C@H]1CCCC[C@H]1OC(C)=O", "(1<i>S</i>,2<i>R</i>)-cyclohexane-1,2-diyl diacetate"},
+        {"CC(=O)OC[C@H]1CCC[C@@H](C)[C@H]1COC(C)=O",
+         "((1<i>S</i>,2<i>R</i>,3<i>R</i>)-3-methylcyclohexane-1,2-diyl)bis(methylene) diacetate"},
+        // In the glycoside's copy the hydroxy groups rank C4 the other way (R where the acetate
+        // has S): the copy's centre is turned so that the name cites the molecule's descriptor.
+        {"CO[C@@H]1O[C@H](COC(C)=O)[C@H](OC(C)=O)[C@H](OC(C)=O)[C@@H]1OC(C)=O",
+         "(2<i>R</i>,3<i>S</i>,4<i>S</i>,5<i>S</i>,6<i>R</i>)-2-((acetyloxy)methyl)-6-methoxyoxane-3,4,5-triyl "
+         "triacetate"},
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)OC[C@H](OC(C)=O)[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@@H](COC(C)=O)OC(C)=O",
-                    "CC(=O)O[C@](C)(C#N)[C@](C)(C#N)OC(C)=O"});
+                    "CC(=O)O[C@](C)(C#N)[C@](C)(C#N)OC(C)=O", "CC(=O)O[C@H]1CCCC[C@H]1OC(C)=O",
+                    "CC(=O)OC[C@H]1CCC[C@@H](C)[C@H]1COC(C)=O",
+                    "CO[C@@H]1O[C@H](COC(C)=O)[C@H](OC(C)=O)[C@H](OC(C)=O)[C@@H]1OC(C)=O"});
 }
 
 // Stereo on either side of the group, or on a C=N beside it, names what its flat drawing names.
@@ -160,6 +195,8 @@ TEST_F(SNDerivativeStereoTest, RefusedWhereTheWordsLeaveTheLinksOpen)
     const char* refused[] = {
         // Three alike groups that differ only by their descriptors on three unlike oxygens.
         "CC(C)C[C@@H](C)OC(=O)C/C(=C/C(=O)O[C@@H](C)CC(C)C)C(=O)O[C@H](C)CC(C)C",
+        // Two such groups on the unlike oxygens of 2,2-dimethylsuccinic acid.
+        "CCCCCC[C@@H](C)OC(=O)CC(C)(C)C(=O)O[C@@H](C)CCCCCC",
         // Anhydrides come from two copies, and two double bonds need locants.
         "C/C=C/C(=O)OC(=O)/C=C/C",
     };

@@ -30,6 +30,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A drawn C=N and a centre on the ester's oxygen side are cited, not refused.
         {"thiosemicarbazone.smi", "NC(=S)N/N=C\\c1ccccc1", "(Z)-1-benzylidenethiosemicarbazide"},
         {"esterstereo.smi", "CC(=O)O[C@H](C)C(C)C", "(R)-3-methylbutan-2-yl acetate"},
+        {"glycosidestereo.smi", "CO[C@@H]1O[C@H](COC(C)=O)[C@H](OC(C)=O)[C@H](OC(C)=O)[C@@H]1OC(C)=O",
+         "(2R,3S,4S,5S,6R)-2-((acetyloxy)methyl)-6-methoxyoxane-3,4,5-triyl triacetate"},
         {"bioxirane.smi", "C1OC1C1CO1", "2,2'-bioxirane"},
         {"peroxide.smi", "CC(C)(C)OOC(C)(C)C", "di-tert-butyl peroxide"},
         {"dipeptide.smi", "C[C@H](N)C(=O)N[C@@H](C)C(=O)O", "L-alanyl-L-alanine"},
