@@ -13,9 +13,10 @@
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
 #include "ZVXNode.h"
+#include "ZVXNodeLists.h"
 #include "ZVXNumberText.h"
 #include "ZVXReadChildren.h"
-#include "qkSmallVectorPool.h"
+#include "qkVectorPool.h"
 
 namespace {
 
@@ -98,9 +99,79 @@ std::unique_ptr<std::vector<std::int32_t>> CopyList(const std::unique_ptr<std::v
 
 bool HasEntries(const std::unique_ptr<std::vector<std::int32_t>>& list) { return list && !list->empty(); }
 
+// Id lists of bonds that went, kept with their room for the bonds of the next read: a drawn ring's
+// bonds each carry one, two blocks of the C library's each. At most a tree's worth of short ones
+// is kept per thread; under the address sanitizer none, so that use after free is still seen.
+class BondIDListSpares {
+public:
+    using List = std::unique_ptr<std::vector<std::int32_t>>;
+
+    static List Take()
+    {
+        if (Store* store = Get(); store && !store->lists.empty()) {
+            List list = std::move(store->lists.back());
+            store->lists.pop_back();
+            return list;
+        }
+        return std::make_unique<std::vector<std::int32_t>>();
+    }
+
+    static void Keep(List& list) noexcept
+    {
+        if (!list || list->capacity() > kBondIDListRoom)
+            return;
+        Store* store = Get();
+        if (!store || store->lists.size() >= kBondIDListsKept)
+            return;
+        list->clear();
+        store->lists.push_back(std::move(list));  // within the reserved room: no allocation
+    }
+
+private:
+    static constexpr std::size_t kBondIDListsKept = 32768;
+    static constexpr std::size_t kBondIDListRoom = 16;
+
+    struct Store {
+        Store() { lists.reserve(kBondIDListsKept); }
+        Store(const Store&) = delete;
+        Store& operator=(const Store&) = delete;
+        std::vector<List> lists;
+    };
+    struct Owner {
+        Store store;
+        ~Owner()
+        {
+            t_bondListStore = nullptr;
+            t_bondListStoreGone = true;
+        }
+    };
+    static inline constinit thread_local Store* t_bondListStore = nullptr;
+    static inline constinit thread_local bool t_bondListStoreGone = false;
+
+    static Store* Get() noexcept
+    {
+#ifdef QK_VECTOR_POOL_KEEPS_NOTHING
+        return nullptr;
+#else
+        if (Store* store = t_bondListStore) [[likely]]
+            return store;
+        if (t_bondListStoreGone)
+            return nullptr;
+        try {
+            thread_local Owner owner;
+            t_bondListStore = &owner.store;
+            return t_bondListStore;
+        } catch (...) {
+            // No memory for the thread's spares: lists come from the C library as before.
+            return nullptr;
+        }
+#endif
+    }
+};
+
 std::unique_ptr<std::vector<std::int32_t>> ReadIDs(ZVXDataSource& source, std::uint32_t length)
 {
-    auto list = std::make_unique<std::vector<std::int32_t>>();
+    auto list = BondIDListSpares::Take();
     ZVXGetIDs(source, length, *list);
     return list;
 }
@@ -270,7 +341,11 @@ ZVXBond::ZVXBond(const ZVXBond& other)
 {
 }
 
-ZVXBond::~ZVXBond() = default;
+ZVXBond::~ZVXBond()
+{
+    BondIDListSpares::Keep(BondCircularOrdering);
+    BondIDListSpares::Keep(CrossingBonds);
+}
 
 std::unique_ptr<ZVXObject> ZVXBond::Clone() const { return std::make_unique<ZVXBond>(*this); }
 
@@ -410,8 +485,8 @@ void ZVXBond::Connects(ZVXNode* begin, ZVXNode* end)
     constexpr std::size_t kUsualBonds = 4;
     for (ZVXNode* node : {begin, end})
         if (node->connectedBonds.capacity() == 0) {
-            qkSmallVectorPool<ZVXBond*>::Take(node->connectedBonds, kUsualBonds);
-            qkSmallVectorPool<ZVXNode*>::Take(node->connectedNodes, kUsualBonds);
+            ZVXNodeBondLists::Take(node->connectedBonds, kUsualBonds);
+            ZVXNodeNeighbourLists::Take(node->connectedNodes, kUsualBonds);
         }
     AppendLinks(this, begin, end);
 }
@@ -566,6 +641,8 @@ namespace {
 
 // How many bonds ahead the connection asks for the memory it will touch.
 constexpr std::size_t kAhead = 8;
+// The least room a node's lists are given when bonds connect from a read's notes.
+constexpr std::size_t kFewestBondsRoom = 3;
 
 inline void Prefetch(const void* address) { __builtin_prefetch(address); }
 
@@ -680,6 +757,11 @@ void ConnectNoted(const NodeIndex& index, const std::vector<ZVXReadChildren::Bon
             Prefetch(&index.Node(static_cast<std::ptrdiff_t>(slot + kAhead))->connectedBonds);
         if (counts[slot] != 0) {
             ZVXNode* node = index.Node(static_cast<std::ptrdiff_t>(slot));
+            // A fresh list gets room for at least three, which costs the C library no more than
+            // one, so that the room it gives back suits most nodes of the next read.
+            const std::size_t room = std::max<std::size_t>(counts[slot], kFewestBondsRoom);
+            ZVXNodeNeighbourLists::Take(node->connectedNodes, room);
+            ZVXNodeBondLists::Take(node->connectedBonds, room);
             node->connectedNodes.reserve(node->connectedNodes.size() + counts[slot]);
             node->connectedBonds.reserve(node->connectedBonds.size() + counts[slot]);
         }
