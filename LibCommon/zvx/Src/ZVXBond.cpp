@@ -99,79 +99,15 @@ std::unique_ptr<std::vector<std::int32_t>> CopyList(const std::unique_ptr<std::v
 
 bool HasEntries(const std::unique_ptr<std::vector<std::int32_t>>& list) { return list && !list->empty(); }
 
-// Id lists of bonds that went, kept with their room for the bonds of the next read: a drawn ring's
-// bonds each carry one, two blocks of the C library's each. At most a tree's worth of short ones
-// is kept per thread; under the address sanitizer none, so that use after free is still seen.
-class BondIDListSpares {
-public:
-    using List = std::unique_ptr<std::vector<std::int32_t>>;
-
-    static List Take()
-    {
-        if (Store* store = Get(); store && !store->lists.empty()) {
-            List list = std::move(store->lists.back());
-            store->lists.pop_back();
-            return list;
-        }
-        return std::make_unique<std::vector<std::int32_t>>();
-    }
-
-    static void Keep(List& list) noexcept
-    {
-        if (!list || list->capacity() > kBondIDListRoom)
-            return;
-        Store* store = Get();
-        if (!store || store->lists.size() >= kBondIDListsKept)
-            return;
-        list->clear();
-        store->lists.push_back(std::move(list));  // within the reserved room: no allocation
-    }
-
-private:
-    static constexpr std::size_t kBondIDListsKept = 32768;
-    static constexpr std::size_t kBondIDListRoom = 16;
-
-    struct Store {
-        Store() { lists.reserve(kBondIDListsKept); }
-        Store(const Store&) = delete;
-        Store& operator=(const Store&) = delete;
-        std::vector<List> lists;
-    };
-    struct Owner {
-        Store store;
-        ~Owner()
-        {
-            t_bondListStore = nullptr;
-            t_bondListStoreGone = true;
-        }
-    };
-    static inline constinit thread_local Store* t_bondListStore = nullptr;
-    static inline constinit thread_local bool t_bondListStoreGone = false;
-
-    static Store* Get() noexcept
-    {
-#ifdef QK_VECTOR_POOL_KEEPS_NOTHING
-        return nullptr;
-#else
-        if (Store* store = t_bondListStore) [[likely]]
-            return store;
-        if (t_bondListStoreGone)
-            return nullptr;
-        try {
-            thread_local Owner owner;
-            t_bondListStore = &owner.store;
-            return t_bondListStore;
-        } catch (...) {
-            // No memory for the thread's spares: lists come from the C library as before.
-            return nullptr;
-        }
-#endif
-    }
-};
+// The room of id lists of bonds that went, kept for the bonds of the next read: a drawn ring's
+// bonds each carry one.
+struct ZVXBondIDListsTag;
+using ZVXBondIDLists = qkVectorPool<std::int32_t, 16384, 16, ZVXBondIDListsTag>;
 
 std::unique_ptr<std::vector<std::int32_t>> ReadIDs(ZVXDataSource& source, std::uint32_t length)
 {
-    auto list = BondIDListSpares::Take();
+    auto list = std::make_unique<std::vector<std::int32_t>>();
+    ZVXBondIDLists::Take(*list);
     ZVXGetIDs(source, length, *list);
     return list;
 }
@@ -343,8 +279,9 @@ ZVXBond::ZVXBond(const ZVXBond& other)
 
 ZVXBond::~ZVXBond()
 {
-    BondIDListSpares::Keep(BondCircularOrdering);
-    BondIDListSpares::Keep(CrossingBonds);
+    for (std::vector<std::int32_t>* list : {BondCircularOrdering.get(), CrossingBonds.get()})
+        if (list)
+            ZVXBondIDLists::Keep(*list);
 }
 
 std::unique_ptr<ZVXObject> ZVXBond::Clone() const { return std::make_unique<ZVXBond>(*this); }
