@@ -13,9 +13,10 @@
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
 #include "ZVXNode.h"
+#include "ZVXNodeLists.h"
 #include "ZVXNumberText.h"
 #include "ZVXReadChildren.h"
-#include "qkSmallVectorPool.h"
+#include "qkVectorPool.h"
 
 namespace {
 
@@ -98,9 +99,15 @@ std::unique_ptr<std::vector<std::int32_t>> CopyList(const std::unique_ptr<std::v
 
 bool HasEntries(const std::unique_ptr<std::vector<std::int32_t>>& list) { return list && !list->empty(); }
 
+// The room of id lists of bonds that went, kept for the bonds of the next read: a drawn ring's
+// bonds each carry one.
+struct ZVXBondIDListsTag;
+using ZVXBondIDLists = qkVectorPool<std::int32_t, 16384, 16, ZVXBondIDListsTag>;
+
 std::unique_ptr<std::vector<std::int32_t>> ReadIDs(ZVXDataSource& source, std::uint32_t length)
 {
     auto list = std::make_unique<std::vector<std::int32_t>>();
+    ZVXBondIDLists::Take(*list);
     ZVXGetIDs(source, length, *list);
     return list;
 }
@@ -270,7 +277,12 @@ ZVXBond::ZVXBond(const ZVXBond& other)
 {
 }
 
-ZVXBond::~ZVXBond() = default;
+ZVXBond::~ZVXBond()
+{
+    for (std::vector<std::int32_t>* list : {BondCircularOrdering.get(), CrossingBonds.get()})
+        if (list)
+            ZVXBondIDLists::Keep(*list);
+}
 
 std::unique_ptr<ZVXObject> ZVXBond::Clone() const { return std::make_unique<ZVXBond>(*this); }
 
@@ -410,8 +422,8 @@ void ZVXBond::Connects(ZVXNode* begin, ZVXNode* end)
     constexpr std::size_t kUsualBonds = 4;
     for (ZVXNode* node : {begin, end})
         if (node->connectedBonds.capacity() == 0) {
-            qkSmallVectorPool<ZVXBond*>::Take(node->connectedBonds, kUsualBonds);
-            qkSmallVectorPool<ZVXNode*>::Take(node->connectedNodes, kUsualBonds);
+            ZVXNodeBondLists::Take(node->connectedBonds, kUsualBonds);
+            ZVXNodeNeighbourLists::Take(node->connectedNodes, kUsualBonds);
         }
     AppendLinks(this, begin, end);
 }
@@ -566,6 +578,8 @@ namespace {
 
 // How many bonds ahead the connection asks for the memory it will touch.
 constexpr std::size_t kAhead = 8;
+// The least room a node's lists are given when bonds connect from a read's notes.
+constexpr std::size_t kFewestBondsRoom = 3;
 
 inline void Prefetch(const void* address) { __builtin_prefetch(address); }
 
@@ -680,6 +694,11 @@ void ConnectNoted(const NodeIndex& index, const std::vector<ZVXReadChildren::Bon
             Prefetch(&index.Node(static_cast<std::ptrdiff_t>(slot + kAhead))->connectedBonds);
         if (counts[slot] != 0) {
             ZVXNode* node = index.Node(static_cast<std::ptrdiff_t>(slot));
+            // A fresh list gets room for at least three, which costs the C library no more than
+            // one, so that the room it gives back suits most nodes of the next read.
+            const std::size_t room = std::max<std::size_t>(counts[slot], kFewestBondsRoom);
+            ZVXNodeNeighbourLists::Take(node->connectedNodes, room);
+            ZVXNodeBondLists::Take(node->connectedBonds, room);
             node->connectedNodes.reserve(node->connectedNodes.size() + counts[slot]);
             node->connectedBonds.reserve(node->connectedBonds.size() + counts[slot]);
         }

@@ -13,9 +13,9 @@
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDrawingSettings.h"
+#include "ZVXNodeLists.h"
 #include "ZVXNumberText.h"
 #include "ZVXTextEncoding.h"
-#include "qkSmallVectorPool.h"
 
 namespace {
 
@@ -421,8 +421,8 @@ ZVXNode::ZVXNode(const ZVXNode& other)
 
 ZVXNode::~ZVXNode()
 {
-    qkSmallVectorPool<ZVXBond*>::Keep(connectedBonds);
-    qkSmallVectorPool<ZVXNode*>::Keep(connectedNodes);
+    ZVXNodeBondLists::Keep(connectedBonds);
+    ZVXNodeNeighbourLists::Keep(connectedNodes);
 }
 
 std::unique_ptr<ZVXObject> ZVXNode::Clone() const { return std::make_unique<ZVXNode>(*this); }

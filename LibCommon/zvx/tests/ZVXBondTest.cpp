@@ -156,9 +156,14 @@ TEST(ZVXBond, ReadsItsAttributes)
     EXPECT_EQ(attach->BeginAttach, 255);
     EXPECT_EQ(attach->EndAttach, 300);
 
-    const auto lists = ReadAttributes<ZVXBond>(Hex("0B 06 08 00 01 00 00 00 02 00 00 00 0E 06 05 00 03 00 00 00 09"));
+    auto lists = ReadAttributes<ZVXBond>(Hex("0B 06 08 00 01 00 00 00 02 00 00 00 0E 06 05 00 03 00 00 00 09"));
     EXPECT_EQ(*lists->BondCircularOrdering, (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(*lists->CrossingBonds, (std::vector<std::int32_t>{3}));
+    // A bond read after another went may get the room of its lists, never their ids.
+    lists.reset();
+    const auto again = ReadAttributes<ZVXBond>(Hex("0B 06 04 00 07 00 00 00"));
+    EXPECT_EQ(*again->BondCircularOrdering, (std::vector<std::int32_t>{7}));
+    EXPECT_EQ(again->CrossingBonds, nullptr);
 
     const auto crossing = ReadXMLAttributes<ZVXBond>("b", "B=\"1\" E=\"2\" CrossingBonds=\"12 -13 x14\"");
     EXPECT_EQ(*crossing->CrossingBonds, (std::vector<std::int32_t>{12, 13, 14}));

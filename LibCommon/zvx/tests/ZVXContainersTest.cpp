@@ -122,7 +122,8 @@ TEST(ZVXFragment, BondEndsAreTheNodesFindByIDFinds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto page = ReadBinary(Record(ZVXPage::kTag, 20, Record(ZVXFragment::kTag, 10, c.children)));
+        const std::string bytes = Record(ZVXPage::kTag, 20, Record(ZVXFragment::kTag, 10, c.children));
+        auto page = ReadBinary(bytes);
         const ZVXObject& read = *page->FindByID(10);
         std::vector<std::size_t> ends;  // per node, in child order
         int connected = 0;
@@ -143,6 +144,10 @@ TEST(ZVXFragment, BondEndsAreTheNodesFindByIDFinds)
         const auto copy = read.Clone();
         EXPECT_EQ(lists(*copy), lists(read));
         EXPECT_FALSE(lists(read).empty());
+        // Read again once the first tree is gone, into the room of the lists it gave back.
+        const auto expected = lists(read);
+        page.reset();
+        EXPECT_EQ(lists(*ReadBinary(bytes)->FindByID(10)), expected);
     }
 }
 
