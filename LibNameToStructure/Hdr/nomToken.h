@@ -671,6 +671,9 @@ public:
     LigandNode* first = nullptr;
     Lexicon* lexicon = nullptr;
     std::vector<StereoObj> stereo;
+    // Descriptors already set on the structure: a stored whole-name entry that replaces it
+    // takes them again.
+    std::vector<StereoObj> appliedStereo;
     bool changed = false;
     bool subUnit = false;
 };

@@ -168,6 +168,9 @@ TEST_F(StereoNamesTest, RelativeAndMesoDescriptorsRelateTheCentres)
     EXPECT_EQ(Centres("(2S,3S)-2,3-dibromobutane"), "SS");
     EXPECT_EQ(Centres("(2R,3S)-2,3-dibromobutane"), "RS");
     EXPECT_EQ(Centres("meso-2,3-dibromobutane"), "RS");
+    // A whole-name entry that replaces the built structure keeps its descriptors.
+    EXPECT_EQ(Smiles("meso-tartaric acid"), Expected("O[C@@H](C(=O)O)[C@@H](C(=O)O)O"));
+    EXPECT_EQ(Smiles("meso-tartaric acid"), Smiles("(2R,3S)-2,3-dihydroxybutanedioic acid"));
     // R* and S* with no plain descriptor read as R and S.
     EXPECT_EQ(Centres("(R*,S*)-2,3-dibromobutane"), "RS");
     EXPECT_EQ(Centres("(1R,2S)-2-methylcyclohexan-1-ol"), "RS");
@@ -215,6 +218,9 @@ TEST_F(StereoNamesTest, DescriptorsNothingExpressesAreReportedAsDiscarded)
     auto mol = Build("(+)-butan-2-ol", &message);
     ASSERT_TRUE(mol);
     EXPECT_EQ(message, "Caution: Stereochemical terms discarded: +");
+    // Without set centres to group, "rac" on a whole-name entry says nothing it could show.
+    ASSERT_TRUE(Build("rac-tartaric acid", &message));
+    EXPECT_EQ(message, "Caution: Stereochemical terms discarded: rac");
 }
 
 TEST_F(StereoNamesTest, RacAndRelPutTheCentresInOneGroup)

@@ -1159,6 +1159,8 @@ void Segment::DoStereo(bool leaveUnapplied)
             auto cip = Perceive(copy, true);
             applied = ApplyStereoObj(d, r, *cip, false, false);
         }
+        if (applied)
+            appliedStereo.push_back(d);
         if (!applied) {
             if ((x->name == "s" && x->delimBefore == ' ') || leaveUnapplied) {
                 x = following;
@@ -1215,6 +1217,7 @@ void Segment::DoStereo(bool leaveUnapplied)
         MergeAmbig(r, false, true);
         if (ApplyStereoObj(w[i], r, *cip, false, false)) {
             something = true;
+            appliedStereo.push_back(w[i]);
             cip = Perceive(*r, true);
             continue;
         }
