@@ -76,6 +76,8 @@ public:
     int32_t atom1 = -1;
     int32_t atom2 = -1;
     vrSet atoms;
+    // Which component of a "compound with" name the descriptor was written in (0 the first).
+    int32_t component = 0;
     bool used = false;
 };
 

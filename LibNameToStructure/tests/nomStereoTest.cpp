@@ -207,6 +207,12 @@ TEST_F(StereoNamesTest, DoubleBondsTakeEOrZAndCisOrTrans)
         {"(E)-2-chlorobut-2-ene", "C/C=C(\\C)Cl"},
         {"(2Z,4E)-hexa-2,4-diene", "C/C=C\\C=C\\C"},
         {"(2E)-but-2-enoic acid", "C/C=C/C(=O)O"},
+        // Each component of a "compound with" name takes its own descriptors.
+        {"(2R)-butan-2-ol compound with (2S)-butan-2-ol", "C[C@@H](O)CC.C[C@H](O)CC"},
+        {"(2R,3S,4S,5S,6R)-2-((acetyloxy)methyl)-6-methoxyoxane-3,4,5-triyl triacetate compound with "
+         "(2R,3S,4S,5R,6S)-2-((acetyloxy)methyl)-6-methoxyoxane-3,4,5-triyl triacetate",
+         "CO[C@H]1[C@@H](OC(C)=O)[C@@H](OC(C)=O)[C@@H](OC(C)=O)[C@@H](COC(C)=O)O1."
+         "CO[C@@H]1[C@H](OC(C)=O)[C@@H](OC(C)=O)[C@@H](OC(C)=O)[C@@H](COC(C)=O)O1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;

@@ -195,6 +195,7 @@ StereoObj::StereoObj(const StereoObj& other)
     , atom1(other.atom1)
     , atom2(other.atom2)
     , atoms(other.atoms)
+    , component(other.component)
     , used(false)
 {
 }
@@ -208,6 +209,7 @@ StereoObj& StereoObj::operator=(const StereoObj& other)
         atom1 = other.atom1;
         atom2 = other.atom2;
         atoms = other.atoms;
+        component = other.component;
         used = other.used;
     }
     return *this;
