@@ -76,6 +76,8 @@ public:
     int32_t atom1 = -1;
     int32_t atom2 = -1;
     vrSet atoms;
+    // Which component of a "compound with" name the descriptor was written in (0 the first).
+    int32_t component = 0;
     bool used = false;
 };
 
@@ -671,6 +673,9 @@ public:
     LigandNode* first = nullptr;
     Lexicon* lexicon = nullptr;
     std::vector<StereoObj> stereo;
+    // Descriptors already set on the structure: a stored whole-name entry that replaces it
+    // takes them again.
+    std::vector<StereoObj> appliedStereo;
     bool changed = false;
     bool subUnit = false;
 };

@@ -174,6 +174,27 @@ TEST_F(PlacementTest, SubstituentsOfSubstituents)
     }
 }
 
+TEST_F(PlacementTest, AGroupOnTheSulfonylLinkTakesOneOfItsOpenEnds)
+{
+    // The other open end had stayed on the full sulfur as a radical: a false caution, or the
+    // name refused.
+    const Case cases[] = {
+        {"4-(aminosulfonyl)benzoic acid", "NS(=O)(=O)c1ccc(C(=O)O)cc1"},
+        {"4-(chlorosulfonyl)benzoic acid", "ClS(=O)(=O)c1ccc(C(=O)O)cc1"},
+        {"(chlorosulfonyl)benzene", "ClS(=O)(=O)c1ccccc1"},
+        {"(chlorosulfonyl)methane", "CS(=O)(=O)Cl"},
+        {"(hydroxysulfonyl)benzene", "OS(=O)(=O)c1ccccc1"},
+    };
+    for (const Case& c : cases) {
+        std::string cleaned;
+        std::string message;
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(c.name, cleaned, message, true, true, false, nullptr));
+        ASSERT_TRUE(mol) << c.name << ": " << message;
+        EXPECT_EQ(Canonical(mol.get()), Expected(c.smiles)) << c.name;
+        EXPECT_EQ(message, "") << c.name;
+    }
+}
+
 TEST_F(PlacementTest, PrefixWordsAndTheNormalMarker)
 {
     struct Case {

@@ -168,6 +168,9 @@ TEST_F(StereoNamesTest, RelativeAndMesoDescriptorsRelateTheCentres)
     EXPECT_EQ(Centres("(2S,3S)-2,3-dibromobutane"), "SS");
     EXPECT_EQ(Centres("(2R,3S)-2,3-dibromobutane"), "RS");
     EXPECT_EQ(Centres("meso-2,3-dibromobutane"), "RS");
+    // A whole-name entry that replaces the built structure keeps its descriptors.
+    EXPECT_EQ(Smiles("meso-tartaric acid"), Expected("O[C@@H](C(=O)O)[C@@H](C(=O)O)O"));
+    EXPECT_EQ(Smiles("meso-tartaric acid"), Smiles("(2R,3S)-2,3-dihydroxybutanedioic acid"));
     // R* and S* with no plain descriptor read as R and S.
     EXPECT_EQ(Centres("(R*,S*)-2,3-dibromobutane"), "RS");
     EXPECT_EQ(Centres("(1R,2S)-2-methylcyclohexan-1-ol"), "RS");
@@ -204,6 +207,12 @@ TEST_F(StereoNamesTest, DoubleBondsTakeEOrZAndCisOrTrans)
         {"(E)-2-chlorobut-2-ene", "C/C=C(\\C)Cl"},
         {"(2Z,4E)-hexa-2,4-diene", "C/C=C\\C=C\\C"},
         {"(2E)-but-2-enoic acid", "C/C=C/C(=O)O"},
+        // Each component of a "compound with" name takes its own descriptors.
+        {"(2R)-butan-2-ol compound with (2S)-butan-2-ol", "C[C@@H](O)CC.C[C@H](O)CC"},
+        {"(2R,3S,4S,5S,6R)-2-((acetyloxy)methyl)-6-methoxyoxane-3,4,5-triyl triacetate compound with "
+         "(2R,3S,4S,5R,6S)-2-((acetyloxy)methyl)-6-methoxyoxane-3,4,5-triyl triacetate",
+         "CO[C@H]1[C@@H](OC(C)=O)[C@@H](OC(C)=O)[C@@H](OC(C)=O)[C@@H](COC(C)=O)O1."
+         "CO[C@@H]1[C@H](OC(C)=O)[C@@H](OC(C)=O)[C@@H](OC(C)=O)[C@@H](COC(C)=O)O1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
@@ -215,6 +224,9 @@ TEST_F(StereoNamesTest, DescriptorsNothingExpressesAreReportedAsDiscarded)
     auto mol = Build("(+)-butan-2-ol", &message);
     ASSERT_TRUE(mol);
     EXPECT_EQ(message, "Caution: Stereochemical terms discarded: +");
+    // Without set centres to group, "rac" on a whole-name entry says nothing it could show.
+    ASSERT_TRUE(Build("rac-tartaric acid", &message));
+    EXPECT_EQ(message, "Caution: Stereochemical terms discarded: rac");
 }
 
 TEST_F(StereoNamesTest, RacAndRelPutTheCentresInOneGroup)

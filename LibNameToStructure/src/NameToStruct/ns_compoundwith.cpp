@@ -81,6 +81,20 @@ void Segment::DoCompoundWith()
                 }
             }
         }
+        if (compound) {
+            // Bracketed descriptors were gathered for the whole name: those written after the
+            // word are the later components' (they had all gone on the first component).
+            std::vector<StereoObj> own;
+            for (StereoObj& d : stereo) {
+                if (d.component >= 1) {
+                    --d.component;
+                    rest.stereo.push_back(d);
+                } else {
+                    own.push_back(d);
+                }
+            }
+            stereo = own;
+        }
         ConsolidateChunks(false, false);
         DoStereo(false);
         if (!compound) {

@@ -903,6 +903,20 @@ void nomToken::MergeLigand(nomToken& ligand, const int& targetAtom, const int& l
         RemoveExplicitHydrogenFromTetracoordinateStereocenter(a, &a, &b, 0, &offset);
         RemoveExplicitHydrogenFromTetracoordinateStereocenter(b, &a, &b, 0, &offset);
         CreateBond(a, b, order, false);
+        // A group bonded on a link's atom ("chloro" on the two open ends of "sulfonyl") takes one
+        // of its open ends: those the atom has no room left for are gone, or they would stay as
+        // a radical on a full atom.
+        if (a < offset) {
+            int open = 0;
+            for (const auto& point : attachOut)
+                open += point.first == a ? point.second : 0;
+            while (open > 0 && FreeValences(a, false, true) < open) {
+                const auto point =
+                    std::find_if(attachOut.begin(), attachOut.end(), [a](const auto& p) { return p.first == a; });
+                open -= point->second;
+                attachOut.erase(point);
+            }
+        }
         if (guardRing && !HasKekuleForm(mol))
             throw ChemNameExceptionVerbose("Aromatic nitrogen has no hydrogen to replace", 1);
         if (guardExocyclic && !HasKekuleForm(mol))

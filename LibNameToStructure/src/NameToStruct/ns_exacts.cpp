@@ -55,6 +55,15 @@ void Segment::CheckExacts()
         return;
     auto* exact = new LigandNode(*entry);
     exact->delimBefore = first->delimBefore;
+    // The descriptors set on the structure the passes built name atoms of that structure: the
+    // entry finds its own again ("meso-tartaric acid" had lost its meso form), and those it
+    // cannot place are reported as discarded.
+    for (StereoObj d : appliedStereo) {
+        d.atom1 = -1;
+        d.atoms.EmptyAndResize(0);
+        exact->heldStereo.push_back(d);
+    }
+    appliedStereo.clear();
     Segment labels(lexicon);
     if (LigandNode* tail = TrailingLabels(*this)) {
         labels = SplitSegment(tail->prev);

@@ -456,6 +456,14 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
 
 namespace {
 
+int32_t CountCompoundWithWords(const Segment& list)
+{
+    int32_t count = 0;
+    for (const LigandNode* n = list.first; n; n = n->next)
+        count += n->type == kTypeCompoundwith ? 1 : 0;
+    return count;
+}
+
 bool IsIntegerText(const std::string& text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c); });
@@ -831,6 +839,11 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
             rLast->type = kTypeStereo;
         }
         const bool hadNodes = !result.IsEmpty();
+        // A bracketed descriptor leaves no node behind: the component it stands in is kept, so
+        // that each component of a "compound with" name takes its own.
+        const int32_t component = CountCompoundWithWords(result);
+        for (StereoObj& d : inner.stereo)
+            d.component = component;
         result.AppendSegment(inner);
         if (hadNodes)
             rememberedBracket = std::string::npos;

@@ -195,6 +195,7 @@ StereoObj::StereoObj(const StereoObj& other)
     , atom1(other.atom1)
     , atom2(other.atom2)
     , atoms(other.atoms)
+    , component(other.component)
     , used(false)
 {
 }
@@ -208,6 +209,7 @@ StereoObj& StereoObj::operator=(const StereoObj& other)
         atom1 = other.atom1;
         atom2 = other.atom2;
         atoms = other.atoms;
+        component = other.component;
         used = other.used;
     }
     return *this;
@@ -1159,6 +1161,8 @@ void Segment::DoStereo(bool leaveUnapplied)
             auto cip = Perceive(copy, true);
             applied = ApplyStereoObj(d, r, *cip, false, false);
         }
+        if (applied)
+            appliedStereo.push_back(d);
         if (!applied) {
             if ((x->name == "s" && x->delimBefore == ' ') || leaveUnapplied) {
                 x = following;
@@ -1215,6 +1219,7 @@ void Segment::DoStereo(bool leaveUnapplied)
         MergeAmbig(r, false, true);
         if (ApplyStereoObj(w[i], r, *cip, false, false)) {
             something = true;
+            appliedStereo.push_back(w[i]);
             cip = Perceive(*r, true);
             continue;
         }
