@@ -1,5 +1,6 @@
 // Alkyl shape prefixes ("iso", "sec", "tert", "neo"): the straight chain named after one is
 // reshaped at its far end or at the atom bearing the free valence.
+#include "ChemNameException.h"
 #include "nomPending.h"
 #include "nomToken.h"
 
