@@ -172,11 +172,10 @@ std::int16_t ContractLabel(ZVText& text, ZVObjectSet<ZVObject*>* set, bool check
     }
     for (ZVObject* group : groups)
         set->erase(group);
-    for (ZVSymbol* symbol : std::vector<ZVSymbol*>(page->Symbols()))
-        if (symbol->IsChargeOrRadical())
-            if (ZVObject* owner = ZvServices::Tools()->FindClosestChargeableObject(page->AllObjects(), *symbol);
-                owner != nullptr && set->count(owner) != 0)
-                set->insert(symbol);
+    for (ZVSymbol* symbol : std::vector<ZVSymbol*>(page->ChargeSymbols()))
+        if (ZVObject* owner = ZvServices::Tools()->FindClosestChargeableObject(page->AllObjects(), *symbol);
+            owner != nullptr && set->count(owner) != 0)
+            set->insert(symbol);
     std::stable_sort(outside.begin(), outside.end(),
                      [](const OutsideBond& a, const OutsideBond& b) { return ZVless()(a.bond, b.bond); });
     const std::vector<OutsideBond> byInner = outside;

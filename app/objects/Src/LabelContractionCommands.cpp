@@ -37,6 +37,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 std::string theName;
@@ -280,7 +281,7 @@ std::int16_t ContractLabel(const ZvSelection& selection, std::string label)
         }
     }
     if (effects != nullptr) {
-        ZVObjectSet<ZVSymbol*> symbols(page->Symbols().begin(), page->Symbols().end());
+        ZVObjectSet<ZVSymbol*> symbols(std::as_const(*page).Symbols().begin(), std::as_const(*page).Symbols().end());
         CleanupCharges(symbols, *effects);
     }
     if (document != nullptr)

@@ -20,6 +20,7 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -129,7 +130,7 @@ void PositionChargeNearAtom(ZVSymbol* symbol, const ZVAtom* atom, TrackPoint& p,
         std::vector<double> clear;
         Page* page = symbol->GetPage();
         if (page != nullptr)
-            for (ZVSymbol* other : page->Symbols())
+            for (ZVSymbol* other : std::as_const(*page).Symbols())
                 if (other != symbol && !other->IsDeleted() && ChargeableAtom(*page, *other) == atom)
                     clear.push_back(Angle(u, (other->GetStartPoint() + other->GetEndPoint()) * 0.5));
         if (label != nullptr)

@@ -32,6 +32,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -831,7 +832,7 @@ short SequenceEditor::CleanUp(ZVFragment* fragment, std::vector<ZVAtom*>& backbo
     }
     RepositionFragment(fragment, reference, referencePos, properties, keepInView);
     if (page != nullptr && charges) {
-        ZVObjectSet<ZVSymbol*> symbols(page->Symbols().begin(), page->Symbols().end());
+        ZVObjectSet<ZVSymbol*> symbols(std::as_const(*page).Symbols().begin(), std::as_const(*page).Symbols().end());
         CleanupCharges(symbols, *charges);
     }
     return 0;
