@@ -2369,7 +2369,9 @@ bool vrSymm_Imp::TieBroken()
         m_bondClassesLost = m_bondClassesPending;
     } else {
         AtomClassesAtHand();
-        if (m_bondClassesPending)
+        // Kept once, before the first tie-breaking: one stopped by a time limit has changed the
+        // ripples when this is asked again.
+        if (m_bondClassesPending && m_keptBondRipples.empty())
             KeepBondRipples();
     }
     m_partitionSpoiled = true;
