@@ -280,4 +280,15 @@ TEST_F(NameReadingRoad, EndingGroupImineOximeAndDoubledGroupKetoneNamesBecomeThe
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// A group on the sulfonyl link takes one of the sulfur's two open ends: the other end no longer
+// stays on a full sulfur as a radical (a hydrogen short), and a refused name now reads.
+TEST_F(NameReadingRoad, AGroupOnASulfonylLinkLeavesNoRadicalOnTheSulfur)
+{
+    const Row rows[] = {
+        {"4-(aminosulfonyl)benzoic acid", 13, "Chemical Formula: C7H7NO4S"},
+        {"(chlorosulfonyl)benzene", 10, "Chemical Formula: C6H5ClO2S"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
