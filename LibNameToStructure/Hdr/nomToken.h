@@ -542,6 +542,7 @@ public:
     void PrepQuinones();
     void ReplaceThio();
     void BuildToluene();
+    void BuildAcetins();
     void BuildOins();
     void PrepIsotopes();
     // Groups named without locants: set aside on their parent, placed later by MergeAmbig.

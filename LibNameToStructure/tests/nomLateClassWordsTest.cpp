@@ -10,6 +10,33 @@ namespace {
 
 class LateClassWordsTest : public nomkit::NameTest<NameToStruct> { };
 
+TEST_F(LateClassWordsTest, GlycerolEstersNamedByTheirAcylStem)
+{
+    const Case cases[] = {
+        {"tributyrin", "CCCC(=O)OCC(COC(=O)CCC)OC(=O)CCC"},
+        {"tristearin", "CCCCCCCCCCCCCCCCCC(=O)OCC(COC(=O)CCCCCCCCCCCCCCCCC)OC(=O)CCCCCCCCCCCCCCCCC"},
+        {"trilaurin", "CCCCCCCCCCCC(=O)OCC(COC(=O)CCCCCCCCCCC)OC(=O)CCCCCCCCCCC"},
+        // Locants name the glycerol's oxygens, the nearest one for the first copy.
+        {"1,3-diacetin", "CC(=O)OCC(O)COC(C)=O"},
+        {"1,2-dibutyrin", "CCCC(=O)OCC(CO)OC(=O)CCC"},
+        {"beta-monoacetin", "CC(=O)OC(CO)CO"},
+        {"alpha-monoacetin", "CC(=O)OCC(O)CO"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Without locants fewer copies than oxygens go on the outer ones, and the choice is reported.
+    for (const char* name : {"acetin", "monoacetin", "diacetin"}) {
+        bool ambiguous = false;
+        EXPECT_EQ(Smiles(name, &ambiguous)[0] == '!', false) << name;
+        EXPECT_TRUE(ambiguous) << name;
+    }
+    bool ambiguous = true;
+    EXPECT_EQ(Smiles("tributyrin", &ambiguous), Expected("CCCC(=O)OCC(COC(=O)CCC)OC(=O)CCC"));
+    EXPECT_FALSE(ambiguous);
+    // Four acyl groups have no room, and an acid word after the glycerol part is no glyceride.
+    for (const char* name : {"tetraacetin", "acetin acid"})
+        EXPECT_EQ(Smiles(name)[0], '!') << name;
+}
+
 TEST_F(LateClassWordsTest, ALocantBeforeAnEndingNitrogenGroupWordNamesItsNitrogen)
 {
     const Case cases[] = {

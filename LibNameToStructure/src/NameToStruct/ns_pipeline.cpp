@@ -95,6 +95,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     FixLoverAcids();
     CheckHeterocyc();
     FixAlkPrefixes();
+    BuildAcetins();
     BuildOins();
     DoTert();
     AssignLabeledValences();
