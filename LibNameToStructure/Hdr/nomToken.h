@@ -543,6 +543,7 @@ public:
     void ReplaceThio();
     void BuildToluene();
     void BuildAcetins();
+    void DoImines();
     void BuildOins();
     void PrepIsotopes();
     // Groups named without locants: set aside on their parent, placed later by MergeAmbig.

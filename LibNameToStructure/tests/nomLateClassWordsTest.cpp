@@ -1,6 +1,6 @@
 // Words settled by the passes between the skeleton and the group merging: a nitrogen group word
 // that ends a bracket with its own locant, valence labels after element words, glycerol esters
-// named by their acyl groups and imines after their parents.
+// named by their acyl groups, imines after their parents and after divalent groups.
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
 
@@ -86,6 +86,27 @@ TEST_F(LateClassWordsTest, ImineWrittenApartAfterACarbonylNamesItsNitrogen)
         // Joined to its parent, "imine" is the suffix.
         {"propan-2-imine", "CC(C)=N"},
         {"2,3-epiminobutane", "CC1NC1C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(LateClassWordsTest, AnImineAfterADivalentGroupClosesTheRingOnItsNitrogen)
+{
+    // The nitrogen takes both ends of the group ("ethyleneimine" had read as CH2=C=NH, a wrong
+    // structure without a word, and "hexamethyleneimine" had failed).
+    const Case cases[] = {
+        {"ethyleneimine", "C1CN1"},
+        {"ethylenimine", "C1CN1"},
+        {"ethylene imine", "C1CN1"},
+        {"propyleneimine", "CC1CN1"},
+        {"trimethyleneimine", "C1CNC1"},
+        {"hexamethyleneimine", "C1CCCNCC1"},
+        {"hexamethylenimine", "C1CCCNCC1"},
+        {"N-methylhexamethyleneimine", "CN1CCCCCC1"},
+        // The suffix elsewhere stays the =NH on its carbon.
+        {"cyclohexanimine", "N=C1CCCCC1"},
+        {"benzylideneimine", "N=Cc1ccccc1"},
+        {"hexamethylenediamine", "NCCCCCCN"},
     };
     Check(std::begin(cases), std::end(cases));
 }

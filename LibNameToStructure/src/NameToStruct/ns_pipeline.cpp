@@ -128,6 +128,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     AttachMethanos();
     DoAromaticHydros();
     AttachChargegivers();
+    DoImines();
     FixMetalCarbonyls();
     nomLinkCarbonyls(*this);
     FixInorganicIdos();
