@@ -530,6 +530,7 @@ public:
     void PurgeHeldStereo();
     void MaybeMergeIsotope(LigandNode* node, LigandNode* other, bool flag);
     void BuildPrefixChains();
+    void DoPoly();
     void DoPoly(LigandNode* node, Segment& unit, Segment* second);
     // Named ring classes and skeleton words: phenanthrolines, crown ethers and annulenes, acenes,
     // quinones, chalcogen replacement ("thio"), the toluene family, acyloins ("benzoin") and

@@ -32,8 +32,6 @@ nomNestingGuard::nomNestingGuard(int& depth, int limit, const char* what)
 
 bool nomIsGroup(const LigandNode* n) { return n && n->HasAtoms() && n->HasAttachOut(); }
 
-void Segment::DoPoly(LigandNode*, Segment&, Segment*) { nomNotBuilt("Segment::DoPoly for polymer names"); }
-
 void Segment::MergeStandaloneGroups()
 {
     if (JoinConjunctiveParents())

@@ -75,7 +75,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     }
 
     RemoveDefiniteStereo();
-    nomPending(*this, "Segment::DoPoly for polymer words", {kTypePolymer}, {kSubPolymer});
+    DoPoly();
     BuildSequences();
     PrepIsotopes();
     FixEndingInos();
@@ -132,6 +132,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     FixMetalCarbonyls();
     nomLinkCarbonyls(*this);
     FixInorganicIdos();
+    DoPoly();
     if (first && FindNextAfterDelim(first->next, ' '))
         ConsolidateSpacedChunks();
     AssignAzos();
