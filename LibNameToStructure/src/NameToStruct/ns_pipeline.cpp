@@ -161,6 +161,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     ChainBridges();
     PrepCharges();
     MergeImplicitEsters();
+    MergeStandaloneGroups();
     FixOlines(true);
     PendingPerGroups perGroups;
     PrepPermult(perGroups);
