@@ -108,6 +108,11 @@ TEST_F(NamedClassTest, PolymersNamedFromTheirMonomers)
         {"polyethene 5",
          "!Parse error: Cannot represent source-based polymer with specific repeat count: poly[ethene] 5"},
         {"poly(ethene-alt-prop-1-ene-block-styrene)", "!Parse error: Cannot build polymer: poly"},
+        // A copolymer word without a monomer on each side (the first had been taken for the
+        // monomer that the others join).
+        {"poly(-co-ethene)", "!Parse error: Cannot build polymer: poly"},
+        {"poly(ethene-co-)", "!Parse error: Cannot build polymer: poly"},
+        {"poly(ethene-co-co-propene)", "!Parse error: Cannot build polymer: poly"},
     };
     for (const auto& r : refused)
         EXPECT_EQ(Smiles(r.name), r.message) << r.name;

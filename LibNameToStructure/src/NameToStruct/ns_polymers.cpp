@@ -196,6 +196,9 @@ void Segment::DoPoly(LigandNode* polymer, Segment& unit, Segment* second)
             throw ChemNameException(
                 polymer->name + "[" + (k != unit.first ? "..." : "") + k->name + (k->next ? "..." : "") + "]", 12);
         if (IsCopolymerKindWord(k)) {
+            // A copolymer word stands between two monomers.
+            if (!k->prev || !k->next || IsCopolymerKindWord(k->prev) || IsCopolymerKindWord(k->next))
+                throw ChemNameExceptionVerbose("Cannot build polymer: " + polymer->name, 1);
             if (polymer->subtype == kSubPolyacid || polymer->subtype == kSubPolymer ||
                 polymer->subtype == kSubCopolymerco || polymer->subtype == kSubPoly || polymer->subtype == k->subtype) {
                 polymer->subtype = k->subtype;
@@ -226,6 +229,10 @@ void Segment::DoPoly(LigandNode* polymer, Segment& unit, Segment* second)
         unit.PrependSegment(all);
     }
     LigandNode* head = unit.first;
+    while (head && (head->type == kTypeConjunction || IsCopolymerKindWord(head)))
+        head = head->next;
+    if (!head)
+        throw ChemNameExceptionVerbose("Cannot build polymer: " + polymer->name, 1);
     std::string text;
     bool folded = false;
     for (LigandNode* k = head; k;) {
