@@ -530,6 +530,7 @@ public:
     void PurgeHeldStereo();
     void MaybeMergeIsotope(LigandNode* node, LigandNode* other, bool flag);
     void BuildPrefixChains();
+    void DoPoly();
     void DoPoly(LigandNode* node, Segment& unit, Segment* second);
     // Named ring classes and skeleton words: phenanthrolines, crown ethers and annulenes, acenes,
     // quinones, chalcogen replacement ("thio"), the toluene family, acyloins ("benzoin") and
@@ -542,6 +543,8 @@ public:
     void PrepQuinones();
     void ReplaceThio();
     void BuildToluene();
+    void BuildAcetins();
+    void DoImines();
     void BuildOins();
     void PrepIsotopes();
     // Groups named without locants: set aside on their parent, placed later by MergeAmbig.

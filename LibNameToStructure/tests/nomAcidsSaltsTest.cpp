@@ -327,6 +327,9 @@ TEST_F(AcidsSaltsTest, AnAcidsAnionAfterABaseNamesTheirSalt)
         {"1-phenylguanidine stearate", "NC(=N)Nc1ccccc1.CCCCCCCCCCCCCCCCCC(=O)O"},
         {"triethylamine nitrate", "CCN(CC)CC.O[N+](=O)[O-]"},
         {"5,6-dihydrophenanthridine acetate", "C1Nc2ccccc2-c2ccccc12.CC(=O)O"},
+        // A ring base before an acid word is no conjunctive parent ("pyridine acetate" is no
+        // pyridinylacetic acid), the standalone-group step in the pass order included.
+        {"pyridine acetate", "c1ccncc1.CC(=O)O"},
         // An alcohol with a base in it: the salt, not the alcohol's ester.
         {"ethanolamine acetate", "NCCO.CC(=O)O"},
         {"quinolin-8-ol benzoate", "Oc1cccc2cccnc12.OC(=O)c1ccccc1"},

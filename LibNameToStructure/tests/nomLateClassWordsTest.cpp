@@ -1,6 +1,6 @@
 // Words settled by the passes between the skeleton and the group merging: a nitrogen group word
 // that ends a bracket with its own locant, valence labels after element words, glycerol esters
-// named by their acyl groups and imines after their parents.
+// named by their acyl groups, imines after their parents and after divalent groups.
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
 
@@ -9,6 +9,33 @@
 namespace {
 
 class LateClassWordsTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(LateClassWordsTest, GlycerolEstersNamedByTheirAcylStem)
+{
+    const Case cases[] = {
+        {"tributyrin", "CCCC(=O)OCC(COC(=O)CCC)OC(=O)CCC"},
+        {"tristearin", "CCCCCCCCCCCCCCCCCC(=O)OCC(COC(=O)CCCCCCCCCCCCCCCCC)OC(=O)CCCCCCCCCCCCCCCCC"},
+        {"trilaurin", "CCCCCCCCCCCC(=O)OCC(COC(=O)CCCCCCCCCCC)OC(=O)CCCCCCCCCCC"},
+        // Locants name the glycerol's oxygens, the nearest one for the first copy.
+        {"1,3-diacetin", "CC(=O)OCC(O)COC(C)=O"},
+        {"1,2-dibutyrin", "CCCC(=O)OCC(CO)OC(=O)CCC"},
+        {"beta-monoacetin", "CC(=O)OC(CO)CO"},
+        {"alpha-monoacetin", "CC(=O)OCC(O)CO"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Without locants fewer copies than oxygens go on the outer ones, and the choice is reported.
+    for (const char* name : {"acetin", "monoacetin", "diacetin"}) {
+        bool ambiguous = false;
+        EXPECT_EQ(Smiles(name, &ambiguous)[0] == '!', false) << name;
+        EXPECT_TRUE(ambiguous) << name;
+    }
+    bool ambiguous = true;
+    EXPECT_EQ(Smiles("tributyrin", &ambiguous), Expected("CCCC(=O)OCC(COC(=O)CCC)OC(=O)CCC"));
+    EXPECT_FALSE(ambiguous);
+    // Four acyl groups have no room, and an acid word after the glycerol part is no glyceride.
+    for (const char* name : {"tetraacetin", "acetin acid"})
+        EXPECT_EQ(Smiles(name)[0], '!') << name;
+}
 
 TEST_F(LateClassWordsTest, ALocantBeforeAnEndingNitrogenGroupWordNamesItsNitrogen)
 {
@@ -59,6 +86,27 @@ TEST_F(LateClassWordsTest, ImineWrittenApartAfterACarbonylNamesItsNitrogen)
         // Joined to its parent, "imine" is the suffix.
         {"propan-2-imine", "CC(C)=N"},
         {"2,3-epiminobutane", "CC1NC1C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(LateClassWordsTest, AnImineAfterADivalentGroupClosesTheRingOnItsNitrogen)
+{
+    // The nitrogen takes both ends of the group ("ethyleneimine" had read as CH2=C=NH, a wrong
+    // structure without a word, and "hexamethyleneimine" had failed).
+    const Case cases[] = {
+        {"ethyleneimine", "C1CN1"},
+        {"ethylenimine", "C1CN1"},
+        {"ethylene imine", "C1CN1"},
+        {"propyleneimine", "CC1CN1"},
+        {"trimethyleneimine", "C1CNC1"},
+        {"hexamethyleneimine", "C1CCCNCC1"},
+        {"hexamethylenimine", "C1CCCNCC1"},
+        {"N-methylhexamethyleneimine", "CN1CCCCCC1"},
+        // The suffix elsewhere stays the =NH on its carbon.
+        {"cyclohexanimine", "N=C1CCCCC1"},
+        {"benzylideneimine", "N=Cc1ccccc1"},
+        {"hexamethylenediamine", "NCCCCCCN"},
     };
     Check(std::begin(cases), std::end(cases));
 }

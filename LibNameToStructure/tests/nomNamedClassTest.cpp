@@ -1,6 +1,10 @@
-// Class words that build on the word before them: acyloins and chalcogen replacement prefixes.
+// Class words that build on the word before them: acyloins and chalcogen replacement prefixes;
+// and the poly word, which builds on the monomers after it.
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
+
+#include "vrMolecule.h"
+#include "vrMoleculeProperty.h"
 
 #include <string>
 
@@ -60,6 +64,60 @@ TEST_F(NamedClassTest, ThioAfterAGroupLinksItUnlessAnOxygenTakesTheReplacement)
         {"phenylthioacetic acid", "OC(=O)CSc1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(NamedClassTest, PolymersNamedFromTheirMonomers)
+{
+    // The monomer as drawn, under its bracket; copolymers hold each monomer's bracket in theirs.
+    const struct {
+        const char* name;
+        const char* smiles;
+        vrMoleculeProperty::PropertyType outer;
+        size_t monomers;
+    } cases[] = {
+        {"polyethene", "C=C", vrMoleculeProperty::kMonomer, 0},
+        {"poly(prop-1-ene)", "C=CC", vrMoleculeProperty::kMonomer, 0},
+        {"polystyrene", "C=Cc1ccccc1", vrMoleculeProperty::kMonomer, 0},
+        {"poly(vinyl chloride)", "C=CCl", vrMoleculeProperty::kMonomer, 0},
+        {"polyethylene glycol", "OCCO", vrMoleculeProperty::kMonomer, 0},
+        {"poly(ethene-co-prop-1-ene)", "C=C.C=CC", vrMoleculeProperty::kCopolymer, 2},
+        {"poly(ethene-alt-prop-1-ene)", "C=C.C=CC", vrMoleculeProperty::kCopolymerAlternating, 2},
+    };
+    for (const auto& c : cases) {
+        std::string cleaned;
+        std::string message;
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(c.name, cleaned, message, true, true, false, nullptr));
+        ASSERT_TRUE(mol) << c.name << ": " << message;
+        EXPECT_EQ(nomkit::Canonical(mol.get()), Expected(c.smiles)) << c.name;
+        ASSERT_EQ(mol->GetProperties().size(), 1u) << c.name;
+        const vrMoleculeProperty& outer = *mol->GetProperties().front();
+        EXPECT_EQ(outer.GetType(), c.outer) << c.name;
+        EXPECT_EQ(outer.GetAtoms().Count(), mol->GetNA()) << c.name;
+        EXPECT_EQ(outer.GetNested().size(), c.monomers) << c.name;
+        for (const auto& inner : outer.GetNested())
+            EXPECT_EQ(inner->GetType(), vrMoleculeProperty::kMonomer) << c.name;
+    }
+    // What a source-based bracket cannot show is refused with its reason.
+    const struct {
+        const char* name;
+        const char* message;
+    } refused[] = {
+        {"poly(ethylene terephthalate)",
+         "!Structure cannot currently be generated for structure-based polymers: poly[ethyleneterephthalate]"},
+        {"poly(glycine)", "!Structure cannot currently be generated for structure-based polymers: poly[glycine]"},
+        {"polyethene 5",
+         "!Parse error: Cannot represent source-based polymer with specific repeat count: poly[ethene] 5"},
+        {"poly(ethene-alt-prop-1-ene-block-styrene)", "!Parse error: Cannot build polymer: poly"},
+        // A copolymer word without a monomer on each side (the first had been taken for the
+        // monomer that the others join).
+        {"poly(-co-ethene)", "!Parse error: Cannot build polymer: poly"},
+        {"poly(ethene-co-)", "!Parse error: Cannot build polymer: poly"},
+        {"poly(ethene-co-co-propene)", "!Parse error: Cannot build polymer: poly"},
+    };
+    for (const auto& r : refused)
+        EXPECT_EQ(Smiles(r.name), r.message) << r.name;
+    // The words that end a polymer name are still the stop word's ("ethene polymer").
+    EXPECT_EQ(Smiles("ethene polymer"), "!Structure cannot currently be generated for polymers: polymer");
 }
 
 }  // namespace

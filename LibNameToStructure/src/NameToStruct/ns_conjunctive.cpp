@@ -122,6 +122,8 @@ int nomConjunctiveRingAtom(nomToken& ring, const std::string& locant)
     return pick;
 }
 
+void Segment::MergeStandaloneGroups() { JoinConjunctiveParents(); }
+
 bool Segment::JoinConjunctiveParents()
 {
     // Shape: [ring locants] ring [locants] [count] [locants] chain, and nothing else.
@@ -146,7 +148,9 @@ bool Segment::JoinConjunctiveParents()
             count = n;
     }
     LigandNode* chain = n;
-    if (!IsFinishedCompound(chain) || chain->next || chain->HasSpaceBefore())
+    // An acid addition word ("pyridine acetate") is the other half of a salt, whatever the
+    // delimiter its chunk kept.
+    if (!IsFinishedCompound(chain) || chain->next || chain->HasSpaceBefore() || chain->subtype == kSubHydrochloride)
         return false;
     const int end = nomConjunctiveChainEnd(*chain);
     if (end < 0)

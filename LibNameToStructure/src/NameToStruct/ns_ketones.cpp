@@ -4,6 +4,7 @@
 #include "nomToken.h"
 #include "vrAtom.h"
 #include "vrBond.h"
+#include "vrMolecule.h"
 
 #include <algorithm>
 #include <string>
@@ -318,11 +319,43 @@ bool IsSpacedImineSuffix(const LigandNode* i)
     return i->type == kTypeSuffix && i->subtype == kSubKetone && i->name == "imine" && i->delimBefore == ' ';
 }
 
+// The suffix "imine" right after a "ylene" word ("ethyleneimine", "hexamethyleneimine"): the
+// nitrogen takes both ends of the divalent group and closes the ring with it. Read as a suffix it
+// would put =NH on the chain before the ylene step made it divalent ("ethyleneimine" had read as
+// CH2=C=NH).
+bool IsImineAfterYlene(const LigandNode* i)
+{
+    return i->type == kTypeSuffix && i->subtype == kSubKetone && i->name == "imine" && i->multiplier == 1 && i->prev &&
+        i->prev->type == kTypeYlene;
+}
+
+// Bonds a new nitrogen to the open ends of the group (a double bond when both are on one atom),
+// which becomes a whole parent with the nitrogen as its "n".
+void JoinOpenEndsOnNitrogen(LigandNode& p)
+{
+    const int n = p.mol.AddAtom(vrMolecule::MakeAtom(7, 0.0, 0.0, 0.0));
+    p.mol.Modified();
+    if (p.attachOut.size() == 1)
+        p.CreateBond(p.attachOut.front().first, n, p.attachOut.front().second, false);
+    else
+        for (const auto& end : p.attachOut)
+            p.CreateBond(end.first, n, end.second, false);
+    p.attachOut.clear();
+    p.rootAtoms.SetMem(n);
+    p.AddLocant("n", n);
+    p.type = kTypeRoot;
+    p.subtype = kSubRoot;
+}
+
+bool IsRingMultiplierNode(const LigandNode* n) { return n && n->type == kTypePrefix && n->subtype == kSubRingmult; }
+
 }  // namespace
 
 void Segment::ClassifyImines()
 {
     for (LigandNode* i = first; i; i = i->next) {
+        if (IsImineAfterYlene(i))
+            i->type = kTypeImine;
         if (i->type != kTypeImine && !IsSpacedImineSuffix(i))
             continue;
         LigandNode* p = FindPrevRootOrInfix(i);
@@ -392,5 +425,102 @@ void Segment::MakeSimpleKetones()
         DeleteNode(l1, false);
         DeleteNode(l2, false);
         DeleteNode(g, false);
+    }
+}
+
+void Segment::DoImines()
+{
+    for (LigandNode* i = first; i;) {
+        if (i->type != kTypeImine) {
+            i = i->next;
+            continue;
+        }
+        LigandNode* p = FindPrevRootOrInfix(i);
+        if (!p) {
+            if (i->subtype != kSubInfix)
+                return;
+            i = ReplaceWithNextLexName(i)->next;
+            continue;
+        }
+        if (i->subtype == kSubInfix) {
+            // An imine bridge across the two open ends of a chain before it.
+            bool bridges = i->multiplier == 1 && p->TotalAttachOut() == 2;
+            if (bridges) {
+                MergeAmbig(p, false, true);
+                bridges = p->TotalAttachOut() != p->FirstAttachOutOrder() && (!p->IsBridge() || p->next == i);
+            }
+            if (bridges) {
+                const int at = p->attachOut.empty() ? 0 : p->attachOut.front().first;
+                bridges = !p->IsInRing(at) && (!i->next || i->next->TotalAttachOut() != 2);
+            }
+            if (bridges && p->prev) {
+                LigandNode* b = p->prev;
+                bool twoEnded = b->type != kTypeInfix && b->TotalAttachOut() == 2;
+                if (twoEnded) {
+                    MergeAmbig(b, false, true);
+                    twoEnded = b->TotalAttachOut() == 2 && b->TotalAttachOut() != b->FirstAttachOutOrder();
+                }
+                bridges = b->type != kTypeInfix && !twoEnded;
+            }
+            if (!bridges) {
+                i = ReplaceWithNextLexName(i)->next;
+                continue;
+            }
+            i->type = kTypeRoot;
+            i->subtype = kSubRoot;
+            const int from = p->attachOut.front().first;
+            const int to = p->attachOut.size() > 1 ? p->attachOut[1].first : from;
+            p->Dekek();
+            p->locants.clear();
+            i->AssignNumericLocants(0, 0, 0);
+            p->AssignNumericLocants(from, to, 1);
+            MergeAmbig(p, false, true);
+            i->AttachBridge(*p, "", "", false, true, false);
+            i->name = p->name + i->name;
+            DeleteNode(p, true);
+            i = i->next;
+            continue;
+        }
+        if (p->HasAttachOut() && IsRingMultiplierNode(p->prev)) {
+            i = i->next;
+            continue;
+        }
+        if (i->FirstAttachOutOrder() > 1 && i->FirstAttachOutOrder() == p->TotalAttachOut() && i->NumAtoms() == 1) {
+            // The imine takes every open end of its parent: the nitrogen is the centre that closes
+            // the ring with both ends ("hexamethyleneimine" is azepane, "ethyleneimine"
+            // aziridine). It is bonded here at once, since the group merging would join one end.
+            LigandNode* next = i->next;
+            JoinOpenEndsOnNitrogen(*p);
+            p->name += i->name;
+            p->tildeMark = false;
+            DeleteNode(i, true);
+            i = next;
+            continue;
+        }
+        // An imine on its parent at its locant: =NH in place of two hydrogens.
+        LigandNode* next = i->next;
+        for (int k = 0; k < i->multiplier; ++k) {
+            const LigandNode* ahead = FindNextSuffix(i);
+            LigandNode* l =
+                ahead && ahead->subtype == kSubAminoacid ? CheckPrevOrdinal(i, *p, 0, false) : FindPrevOrdinal(i, p, 0);
+            while (i->prev && i->prev->type == kTypeHydrolocant &&
+                   p->LocantToAtomNum(i->prev->name, false, false, nullptr) >= 0) {
+                p->AttachAromHydro(i->prev);
+                DeleteNode(i->prev, true);
+            }
+            MergeAmbig(i, false, true);
+            p->CheckNLocantStatus(*i, "n");
+            nomToken one(*i);
+            one.multiplier = 1;
+            p->MergeCounterion(one, l ? l->name : std::string(), std::string(), false, false);
+            if (l)
+                p->name += "-" + l->name + "-";
+            p->tildeMark = false;
+            p->name += i->name;
+            if (l)
+                DeleteNode(l, true);
+        }
+        DeleteNode(i, true);
+        i = next;
     }
 }

@@ -1,3 +1,7 @@
+// Glycerides named by their acyl stem ("triacetin", "1,3-dibutyrin"): each copy of the acyl group
+// goes on an oxygen of the glycerol word after it, at its locant or, without one, on the outer
+// oxygens first.
+//
 // Acyloins: two copies of the word before "oin" joined as R-CH(OH)-C(=O)-R. An acyl stem
 // ("acetoin") joins its copies directly, one keeping the carbonyl and the other becoming the
 // carbinol; a single ring ("benzoin", "furoin") goes on each end of the oin word's own
@@ -42,7 +46,75 @@ int AddOxygen(nomToken& t, int atom, short order)
     return o;
 }
 
+// An acyl stem: a chain numbered from its acid carbon. The retained acid stems ("acet", "butyr")
+// hold no omega locant, their subtype marks them.
+bool IsGlycerideAcylStem(const LigandNode& a)
+{
+    if (a.LocantToAtomNum("1", false, false, nullptr) < 0)
+        return false;
+    return a.locants.count("omega") || a.subtype == kSubTrivial;
+}
+
+bool IsGlycerideAcidWord(const LigandNode* n)
+{
+    return n && (n->type == kTypeAcid || n->type == kTypePart2acid || IsAcidLike(n));
+}
+
 }  // namespace
+
+void Segment::BuildAcetins()
+{
+    for (LigandNode* g = first; g; g = g->next) {
+        if (g->type != kTypeGlycerin)
+            continue;
+        LigandNode* a = g->prev;
+        if (a && a->type == kTypeSuffix && (a->subtype == kSubAne || a->subtype == kSubIne))
+            a = a->prev;
+        LigandNode* before = a ? a->prev : nullptr;
+        const bool fits = a && a->HasAtoms() && IsGlycerideAcylStem(*a) && !IsGlycerideAcidWord(g->next) &&
+            (!before || (before->IsNonMultiplyingPrefix() && before->value < 4) ||
+             (before->IsGreek() && g->LocantToAtomNum(before->name, false, false, nullptr) >= 0));
+        if (!fits) {
+            g = ReplaceWithNextLexName(g);
+            continue;
+        }
+        const int head = a->LocantToAtomNum("1", false, false, nullptr);
+        if (a->FreeValences(head) > 2)
+            AddOxygen(*a, head, 2);
+        a->attachOut.clear();
+        a->CreateAttachOut(head, true, false);
+        MaybeExpandOnePrefix(a, true);
+        const int copies = a->multiplier;
+        bool located = false;
+        for (int k = 0; k < copies; ++k) {
+            LigandNode* l = CheckPrevOrdinal(a, *g, 0, false);
+            MergeAmbig(a, false, true);
+            nomToken acyl(*a);
+            // The copies still to place decide whether the oxygens left for them are alike.
+            acyl.multiplier = copies - k;
+            const bool chosenBefore = g->arbitraryChoice;
+            const bool takesAllLeft = !l && static_cast<size_t>(copies - k) >= g->attachIn.size();
+            g->MergeLigand(acyl, l ? l->name : std::string(), false, false, false, false);
+            // Copies enough for every oxygen left leave no choice.
+            if (takesAllLeft)
+                g->arbitraryChoice = chosenBefore;
+            if (l) {
+                a->name = l->name + (located ? "," : "-") + a->name;
+                located = true;
+                DeleteNode(l, true);
+            }
+        }
+        if (g->prev && g->prev != a && g->prev->type == kTypeSuffix &&
+            (g->prev->subtype == kSubAne || g->prev->subtype == kSubIne)) {
+            a->name += g->prev->name;
+            DeleteNode(g->prev, true);
+        }
+        g->arbitraryChoice = g->arbitraryChoice || a->arbitraryChoice;
+        g->name = a->name + g->name;
+        DeleteNode(a, true);
+        g->type = kTypeRoot;
+    }
+}
 
 void Segment::BuildOins()
 {

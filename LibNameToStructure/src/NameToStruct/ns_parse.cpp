@@ -2,6 +2,7 @@
 #include "ChemNameException.h"
 #include "nomIsotopes.h"
 #include "nomManager.h"
+#include "nomPending.h"
 
 #include "qkCharUtils.h"
 #include "vrAtom.h"
@@ -955,6 +956,7 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
         list.ConsolidateChunks(false, true);
         list.MergeImplicitEsters();
         list.MergeStandaloneGroups();
+        nomRefuseGroupWordsAfterTheirParent(list);
         list.MarkLeftoverRadicals();
         list.DoStereo(false);
         list.DoStereo(false);

@@ -32,15 +32,12 @@ nomNestingGuard::nomNestingGuard(int& depth, int limit, const char* what)
 
 bool nomIsGroup(const LigandNode* n) { return n && n->HasAtoms() && n->HasAttachOut(); }
 
-void Segment::DoPoly(LigandNode*, Segment&, Segment*) { nomNotBuilt("Segment::DoPoly for polymer names"); }
-
-void Segment::MergeStandaloneGroups()
+void nomRefuseGroupWordsAfterTheirParent(const Segment& list)
 {
-    if (JoinConjunctiveParents())
-        return;
     // A group that stands as a word of its own after the parent ("benzene chloro"): the pairs
-    // this step joins end in a word without an open bond, so such a group is never joined.
-    for (const LigandNode* n = first ? first->next : nullptr; n; n = n->next)
+    // the standalone-group step joins end in a word without an open bond, so such a group is
+    // never joined.
+    for (const LigandNode* n = list.first ? list.first->next : nullptr; n; n = n->next)
         if (nomIsGroup(n) && n->delimBefore == ' ')
             nomNotBuilt("Segment::MergeStandaloneGroups for a group word after its parent");
 }

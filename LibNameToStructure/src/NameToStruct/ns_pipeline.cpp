@@ -75,7 +75,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     }
 
     RemoveDefiniteStereo();
-    nomPending(*this, "Segment::DoPoly for polymer words", {kTypePolymer}, {kSubPolymer});
+    DoPoly();
     BuildSequences();
     PrepIsotopes();
     FixEndingInos();
@@ -95,6 +95,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     FixLoverAcids();
     CheckHeterocyc();
     FixAlkPrefixes();
+    BuildAcetins();
     BuildOins();
     DoTert();
     AssignLabeledValences();
@@ -127,9 +128,11 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     AttachMethanos();
     DoAromaticHydros();
     AttachChargegivers();
+    DoImines();
     FixMetalCarbonyls();
     nomLinkCarbonyls(*this);
     FixInorganicIdos();
+    DoPoly();
     if (first && FindNextAfterDelim(first->next, ' '))
         ConsolidateSpacedChunks();
     AssignAzos();
@@ -158,6 +161,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     ChainBridges();
     PrepCharges();
     MergeImplicitEsters();
+    MergeStandaloneGroups();
     FixOlines(true);
     PendingPerGroups perGroups;
     PrepPermult(perGroups);

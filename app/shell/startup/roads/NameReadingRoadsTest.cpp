@@ -291,4 +291,15 @@ TEST_F(NameReadingRoad, AGroupOnASulfonylLinkLeavesNoRadicalOnTheSulfur)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// Glycerides named by their acyl stem and an imine closing a ring on a divalent group.
+TEST_F(NameReadingRoad, GlycerideAndImineRingNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"tributyrin", 21, "Chemical Formula: C15H26O6"},
+        {"hexamethyleneimine", 7, "Chemical Formula: C6H13N"},
+        {"ethyleneimine", 3, "Chemical Formula: C2H5N"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
