@@ -129,8 +129,13 @@ def local_scope(tag):
     return tag.get("file") is True or scope.startswith("__anon") or "::__anon" in scope
 
 
+def hidden_friend(tag):
+    """A friend defined in its class: only argument-dependent lookup on that class finds it."""
+    return re.match(r"/\^\s*friend\b", tag.get("pattern", "")) is not None
+
+
 def file_local(tag):
-    return tag["kind"] == "function" and free_function(tag) and local_scope(tag)
+    return tag["kind"] == "function" and free_function(tag) and local_scope(tag) and not hidden_friend(tag)
 
 
 def own_forward_declaration(tag):

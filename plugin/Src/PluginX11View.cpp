@@ -16,7 +16,7 @@ namespace {
 constexpr unsigned kNPXMod4Mask = 1u << 6;
 constexpr double kForwardInterval = 0.01;
 
-const NPSetWindowCallbackStruct* WindowInfo(const NPWindow* window)
+const NPSetWindowCallbackStruct* BrowserCallbackInfo(const NPWindow* window)
 {
     return window ? static_cast<const NPSetWindowCallbackStruct*>(window->ws_info) : nullptr;
 }
@@ -34,7 +34,7 @@ gboolean PumpWatched(gint, GIOCondition, gpointer view)
 
 bool PluginX11View::IsX11Record(const NPWindow* window)
 {
-    const NPSetWindowCallbackStruct* info = WindowInfo(window);
+    const NPSetWindowCallbackStruct* info = BrowserCallbackInfo(window);
     if (!info || !info->display)
         return false;
     return window->type == NPWindowTypeDrawable || (window->type == NPWindowTypeWindow && window->window);
@@ -44,7 +44,7 @@ PluginX11View::PluginX11View(CZVPlugin* plugin, NPWindow* browserWindow)
     : m_plugin(plugin)
     , m_windowless(browserWindow->type == NPWindowTypeDrawable)
 {
-    const NPSetWindowCallbackStruct* info = WindowInfo(browserWindow);
+    const NPSetWindowCallbackStruct* info = BrowserCallbackInfo(browserWindow);
     m_display = info->display;
     m_visual = info->visual;
     m_record.window = &m_drawing;

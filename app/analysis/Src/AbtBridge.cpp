@@ -27,12 +27,12 @@ constexpr std::uint8_t kDoubleAromatic = 0x40;
 
 // Display bytes of a single bond.
 enum : std::uint8_t {
-    kPlain = 1,
-    kDashed = 2,
+    kDisplayPlain = 1,
+    kDisplayDashed = 2,
     kHashed = 3,
     kHashedWedge = 4,
     kHashedWedgeBack = 5,
-    kBold = 6,
+    kDisplayBold = 6,
     kWedge = 7,
     kWedgeBack = 8,
     kWavy = 9,
@@ -75,7 +75,7 @@ void AbtToVr_Bond(const BondTabEntry& entry, vrBond& bond, SdgStyles* styles, in
         break;
     case 1:
         switch (entry.display) {
-        case kDashed:
+        case kDisplayDashed:
             stereo = vrGStereo::LineDash;
             break;
         case kHashed:
@@ -87,7 +87,7 @@ void AbtToVr_Bond(const BondTabEntry& entry, vrBond& bond, SdgStyles* styles, in
         case kHashedWedge:
             stereo = vrGStereo::Down;
             break;
-        case kBold:
+        case kDisplayBold:
             stereo = vrGStereo::RectangSolid;
             break;
         case kWedgeBack:
@@ -200,7 +200,7 @@ void VrToAbt_Bond(const vrBond& bond, BondTabEntry& entry, const SdgStyles* styl
         return otherwise;
     };
     std::uint8_t order = 1;
-    std::uint8_t display = kPlain;
+    std::uint8_t display = kDisplayPlain;
     switch (bond.GetCode()) {
     case vrBondCodes::Any:
         display = kAnyBond;
@@ -210,12 +210,12 @@ void VrToAbt_Bond(const vrBond& bond, BondTabEntry& entry, const SdgStyles* styl
             display = p;
         switch (bond.GetGStereo()) {
         case vrGStereo::Up:
-            display = reversed ? keepOr({kBold, kWedgeBack, kHollowWedgeBack}, kWedgeBack)
-                               : keepOr({kBold, kWedge, kHollowWedge}, kWedge);
+            display = reversed ? keepOr({kDisplayBold, kWedgeBack, kHollowWedgeBack}, kWedgeBack)
+                               : keepOr({kDisplayBold, kWedge, kHollowWedge}, kWedge);
             break;
         case vrGStereo::Down:
-            display = reversed ? keepOr({kDashed, kHashed, kHashedWedgeBack}, kHashedWedgeBack)
-                               : keepOr({kDashed, kHashed, kHashedWedge}, kHashedWedge);
+            display = reversed ? keepOr({kDisplayDashed, kHashed, kHashedWedgeBack}, kHashedWedgeBack)
+                               : keepOr({kDisplayDashed, kHashed, kHashedWedge}, kHashedWedge);
             break;
         case vrGStereo::Either:
             display = kWavy;
@@ -224,7 +224,7 @@ void VrToAbt_Bond(const vrBond& bond, BondTabEntry& entry, const SdgStyles* styl
             display = kHashed;
             break;
         case vrGStereo::RectangSolid:
-            display = kBold;
+            display = kDisplayBold;
             break;
         case vrGStereo::WedgeHollow:
             display = reversed ? kHollowWedgeBack : kHollowWedge;
@@ -232,7 +232,7 @@ void VrToAbt_Bond(const vrBond& bond, BondTabEntry& entry, const SdgStyles* styl
         case vrGStereo::LineDash:
         case vrGStereo::SchematicDash:
         case vrGStereo::WavyCut:
-            display = kDashed;
+            display = kDisplayDashed;
             break;
         default:
             break;
@@ -282,7 +282,7 @@ void VrMol2Abt(const vrMolecule& molecule, AtomBondTable& table, const SdgStyles
     fresh.begin = -1;
     fresh.end = -1;
     fresh.order = 1;
-    fresh.display = kPlain;
+    fresh.display = kDisplayPlain;
     table.bonds.resize(static_cast<std::size_t>(bonds), fresh);
 
     const qk::qkPeriodicTable* elements = qk::qkPeriodicTable::m_pActiveTable;

@@ -42,7 +42,7 @@ ZVVariant::ZVVariant(bool value)
 {
 }
 
-ZVVariant::ZVVariant(Tristate value)
+ZVVariant::ZVVariant(ZVTristate value)
     : m_integer(value)
     , m_real(value)
     , m_integerKnown(true)

@@ -13,8 +13,6 @@
 #include <cmath>
 #include <cstring>
 
-using namespace compat;
-
 namespace {
 
 constexpr std::uint32_t kImporterPDF = 0x50444620;  // 'PDF '
@@ -27,37 +25,37 @@ constexpr int kMaxRenderedSide = 4095;
 // The process-wide flag of the signature walk.
 bool gFoundSignature = false;
 
-std::string_view HandleBytes(Handle handle)
+std::string_view HandleBytes(compat::Handle handle)
 {
     if (!handle || !*handle)
         return {};
-    return std::string_view(*handle, GetHandleSize(handle));
+    return std::string_view(*handle, compat::GetHandleSize(handle));
 }
 
-std::optional<ImageFormat> FormatOf(std::uint32_t type)
+std::optional<compat::ImageFormat> FormatOf(std::uint32_t type)
 {
     switch (type) {
     case kPictImporterGIF:
-        return ImageFormat::GIF;
+        return compat::ImageFormat::GIF;
     case kPictImporterTIFF:
-        return ImageFormat::TIFF;
+        return compat::ImageFormat::TIFF;
     case kPictImporterPNG:
-        return ImageFormat::PNG;
+        return compat::ImageFormat::PNG;
     case kPictImporterJPEG:
-        return ImageFormat::JPEG;
+        return compat::ImageFormat::JPEG;
     case kPictImporterBMP:
-        return ImageFormat::BMP;
+        return compat::ImageFormat::BMP;
     default:
         return std::nullopt;
     }
 }
 
-short StatusOf(ImageStatus status)
+short StatusOf(compat::ImageStatus status)
 {
     switch (status) {
-    case ImageStatus::Ok:
+    case compat::ImageStatus::Ok:
         return 0;
-    case ImageStatus::TooLarge:
+    case compat::ImageStatus::TooLarge:
         return kPictTooLarge;
     default:
         return kPictBadData;
@@ -65,9 +63,9 @@ short StatusOf(ImageStatus status)
 }
 
 // Page 1 at 72 dpi on white, its larger side at most kMaxRenderedSide pixels.
-CGImageRef RenderFirstPage(CGPDFDocumentRef document)
+compat::CGImageRef RenderFirstPage(compat::CGPDFDocumentRef document)
 {
-    const CGRect box = CGPDFDocumentGetMediaBox(document, 1);
+    const compat::CGRect box = CGPDFDocumentGetMediaBox(document, 1);
     if (!(box.size.width > 0) || !(box.size.height > 0))
         return nullptr;
     const double scale = std::min(1.0, kMaxRenderedSide / std::max(box.size.width, box.size.height));
@@ -78,19 +76,19 @@ CGImageRef RenderFirstPage(CGPDFDocumentRef document)
         cairo_surface_destroy(surface);
         return nullptr;
     }
-    CGContextRef context = CGContextCreateForSurface(surface, height, true);
+    compat::CGContextRef context = compat::CGContextCreateForSurface(surface, height, true);
     CGContextSetRGBFillColor(context, 1, 1, 1, 1);
-    CGContextFillRect(context, CGRectMake(0, 0, width, height));
+    CGContextFillRect(context, compat::CGRectMake(0, 0, width, height));
     CGContextScaleCTM(context, scale, scale);
     CGContextDrawPDFPage(context, document, 1);
     CGContextRelease(context);
     cairo_surface_flush(surface);
-    CGImageRef image = CGImageCreateWithSurface(surface);
+    compat::CGImageRef image = compat::CGImageCreateWithSurface(surface);
     cairo_surface_destroy(surface);
     return image;
 }
 
-Handle PictureFromImage(CGImageRef image)
+compat::Handle PictureFromImage(compat::CGImageRef image)
 {
     cairo_surface_t* surface = image ? CGImageGetSurface(image) : nullptr;
     if (!surface)
@@ -101,7 +99,7 @@ Handle PictureFromImage(CGImageRef image)
         cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface));
     if (bytes.empty())
         return nullptr;
-    Handle handle = Handle_New(static_cast<std::int32_t>(bytes.size()));
+    compat::Handle handle = Handle_New(static_cast<std::int32_t>(bytes.size()));
     if (handle)
         std::memcpy(*handle, bytes.data(), bytes.size());
     return handle;
@@ -109,7 +107,7 @@ Handle PictureFromImage(CGImageRef image)
 
 }  // namespace
 
-QDPictRef QDPictCreateWithHandle(Handle handle)
+QDPictRef QDPictCreateWithHandle(compat::Handle handle)
 {
     const std::string_view bytes = HandleBytes(handle);
     auto picture = std::make_shared<QDPicture>();
@@ -124,14 +122,14 @@ QDPictRef QDPictCreateWithHandle(Handle handle)
 
 CwPict::CwPict(CwPortBase*, const qk::RectTemplate<long>&, int, int) { }
 
-CwPict::CwPict(Handle native, bool ownsNative, bool nativeIsResource)
+CwPict::CwPict(compat::Handle native, bool ownsNative, bool nativeIsResource)
     : m_native(native)
     , m_ownsNative(ownsNative)
     , m_nativeIsResource(nativeIsResource)
 {
 }
 
-CwPict::CwPict(CGImageRef image)
+CwPict::CwPict(compat::CGImageRef image)
     : m_image(CGImageRetain(image))
 {
 }
@@ -153,7 +151,7 @@ void CwPict::DropNative()
 {
     if (m_native && m_ownsNative) {
         if (m_nativeIsResource)
-            ReleaseResource(m_native);
+            compat::ReleaseResource(m_native);
         else
             Handle_Dispose(m_native);
     }
@@ -178,7 +176,7 @@ void CwPict::Release()
 void CwPict::CopyFrom(const CwPict& other)
 {
     if (other.m_native) {
-        Handle copy = other.m_native;
+        compat::Handle copy = other.m_native;
         if (Handle_NewFromHandle(copy) == 0 && copy != other.m_native) {
             m_native = copy;
             m_ownsNative = true;
@@ -187,7 +185,7 @@ void CwPict::CopyFrom(const CwPict& other)
     // The shared picture reference holds its own bytes, so it outlives the other's handle.
     m_pictRef = m_native ? other.m_pictRef : nullptr;
     m_image = CGImageRetain(other.m_image);
-    m_pdf = other.m_pdf ? static_cast<CFDataRef>(CFRetain(other.m_pdf)) : nullptr;
+    m_pdf = other.m_pdf ? static_cast<compat::CFDataRef>(CFRetain(other.m_pdf)) : nullptr;
     m_pdfDocument = CGPDFDocumentRetain(other.m_pdfDocument);
     m_importerData = other.m_importerData;
     m_gif = other.m_gif;
@@ -199,7 +197,7 @@ void CwPict::CopyFrom(const CwPict& other)
 
 // ---- forms ----
 
-void CwPict::SetNative(Handle native, bool ownsNative, bool nativeIsResource)
+void CwPict::SetNative(compat::Handle native, bool ownsNative, bool nativeIsResource)
 {
     if (native != m_native)
         DropNative();
@@ -209,7 +207,7 @@ void CwPict::SetNative(Handle native, bool ownsNative, bool nativeIsResource)
     m_pictRef.reset();
 }
 
-void CwPict::SetPDF(CFDataRef data)
+void CwPict::SetPDF(compat::CFDataRef data)
 {
     if (data)
         CFRetain(data);
@@ -223,17 +221,17 @@ void CwPict::SetPDF(CFDataRef data)
 void CwPict::SetPDFDocumentFromFile(const std::shared_ptr<FileReference>& file)
 {
     SetPDF(nullptr);
-    CFURLRef url = MacFileReference::SGetCFURL(file, true);
+    compat::CFURLRef url = MacFileReference::SGetCFURL(file, true);
     if (!url)
         return;
     const std::optional<std::string> path = CFURLGetFileSystemRepresentation(url);
     CFRelease(url);
     if (!path)
         return;
-    const std::optional<std::string> bytes = ReadFileLimited(*path, kMaxPDFFile);
+    const std::optional<std::string> bytes = compat::ReadFileLimited(*path, kMaxPDFFile);
     if (!bytes || bytes->empty())
         return;
-    CFDataRef data = CFDataCreate(*bytes);
+    compat::CFDataRef data = compat::CFDataCreate(*bytes);
     SetPDF(data);
     CFRelease(data);
     if (!GetPDFDocument())
@@ -318,8 +316,8 @@ short CwPict::OpenImporter(Source& source) const
 short CwPict::NaturalBounds(const Source& source, qk::RectTemplate<long>& bounds) const
 {
     if (source.type == kImporterPDF) {
-        CGPDFDocumentRef document = GetPDFDocument();
-        const CGRect box = CGPDFDocumentGetMediaBox(document, 1);
+        compat::CGPDFDocumentRef document = GetPDFDocument();
+        const compat::CGRect box = CGPDFDocumentGetMediaBox(document, 1);
         if (!(box.size.width > 0))
             return kPictBadData;
         bounds = {0, 0, static_cast<long>(box.size.height), static_cast<long>(box.size.width)};
@@ -332,15 +330,15 @@ short CwPict::NaturalBounds(const Source& source, qk::RectTemplate<long>& bounds
         bounds = {0, 0, static_cast<long>(f.bottom) - f.top, static_cast<long>(f.right) - f.left};
         return 0;
     }
-    ImageStatus status = ImageStatus::Ok;
-    const std::optional<ImageSize> size = ImageDataSize(source.bytes, *FormatOf(source.type), &status);
+    compat::ImageStatus status = compat::ImageStatus::Ok;
+    const std::optional<compat::ImageSize> size = ImageDataSize(source.bytes, *FormatOf(source.type), &status);
     if (!size)
         return StatusOf(status);
     bounds = {0, 0, size->height, size->width};
     return 0;
 }
 
-CGImageRef CwPict::ImportImage(const Source& source) const
+compat::CGImageRef CwPict::ImportImage(const Source& source) const
 {
     if (source.type == kImporterPDF)
         return RenderFirstPage(GetPDFDocument());
@@ -349,15 +347,15 @@ CGImageRef CwPict::ImportImage(const Source& source) const
     return CGImageCreateFromData(source.bytes, *FormatOf(source.type));
 }
 
-Handle CwPict::GetNative() const
+compat::Handle CwPict::GetNative() const
 {
     if (m_native)
         return m_native;
     Source source;
     if (OpenImporter(source) != 0)
         return nullptr;
-    CGImageRef image = m_image ? CGImageRetain(m_image) : ImportImage(source);
-    Handle picture = PictureFromImage(image);
+    compat::CGImageRef image = m_image ? CGImageRetain(m_image) : ImportImage(source);
+    compat::Handle picture = PictureFromImage(image);
     CGImageRelease(image);
     if (!picture)
         return nullptr;
@@ -375,7 +373,7 @@ QDPictRef CwPict::GetPictRef() const
     return m_pictRef;
 }
 
-CGImageRef CwPict::GetCGImageRef() const
+compat::CGImageRef CwPict::GetCGImageRef() const
 {
     if (m_image)
         return m_image;
@@ -386,19 +384,19 @@ CGImageRef CwPict::GetCGImageRef() const
     return m_image;
 }
 
-CGPDFDocumentRef CwPict::GetPDFDocument() const
+compat::CGPDFDocumentRef CwPict::GetPDFDocument() const
 {
     if (!m_pdfDocument && m_pdf)
-        m_pdfDocument = CGPDFDocumentCreateWithData(CFDataGetBytes(m_pdf));
+        m_pdfDocument = compat::CGPDFDocumentCreateWithData(CFDataGetBytes(m_pdf));
     return m_pdfDocument;
 }
 
-long CwPict::GetSize() const { return m_native ? static_cast<long>(GetHandleSize(m_native)) : 0; }
+long CwPict::GetSize() const { return m_native ? static_cast<long>(compat::GetHandleSize(m_native)) : 0; }
 
 qk::RectTemplate<long> CwPict::GetFrame() const
 {
     if (m_pdf) {
-        const CGRect box = CGPDFDocumentGetMediaBox(GetPDFDocument(), 1);
+        const compat::CGRect box = CGPDFDocumentGetMediaBox(GetPDFDocument(), 1);
         return {0, 0, static_cast<long>(box.size.height), static_cast<long>(box.size.width)};
     }
     if (m_image)
@@ -436,11 +434,11 @@ void CwPict::Draw(CwPortBase* port, const qk::RectTemplate<short>& rect, double 
     if (!quartz)
         return;
     const compat::Rect r{rect.top, rect.left, rect.bottom, rect.right};
-    if (CGPDFDocumentRef document = GetPDFDocument())
+    if (compat::CGPDFDocumentRef document = GetPDFDocument())
         quartz->RenderPDFDocument(document, r, angle);
     else if (m_native)
         quartz->RenderQDPicture(GetPictRef(), r, angle);
-    else if (CGImageRef image = GetCGImageRef())
+    else if (compat::CGImageRef image = GetCGImageRef())
         quartz->RenderNativeImage(image, r, angle);
     else if (GetNative())
         quartz->RenderQDPicture(GetPictRef(), r, angle);
@@ -457,11 +455,11 @@ bool CwPict::DrawNativePS(PictureSink* sink, const qk::RectTemplate<double>& rec
 {
     if (!sink)
         return false;
-    if (CGPDFDocumentRef document = GetPDFDocument())
+    if (compat::CGPDFDocumentRef document = GetPDFDocument())
         sink->DrawPDFDocument(document, rect, angle);
     else if (QDPictRef picture = GetPictRef())
         sink->DrawQDPicture(picture, rect, angle);
-    else if (CGImageRef image = GetCGImageRef())
+    else if (compat::CGImageRef image = GetCGImageRef())
         sink->DrawImage(image, rect, angle);
     else
         return false;
@@ -471,9 +469,9 @@ bool CwPict::DrawNativePS(PictureSink* sink, const qk::RectTemplate<double>& rec
 int CwPict::PutToClipboard() const
 {
     if (!m_pdf)
-        return paramErr;
-    ScrapRef scrap = nullptr;
-    if (const OSStatus status = GetCurrentScrap(scrap))
+        return compat::paramErr;
+    compat::ScrapRef scrap = nullptr;
+    if (const compat::OSStatus status = GetCurrentScrap(scrap))
         return status;
     const std::string_view bytes = CFDataGetBytes(m_pdf);
     return PutScrapFlavor(scrap, kImporterPDF, 0, static_cast<long>(bytes.size()), bytes.data());
@@ -502,9 +500,9 @@ bool CwPict::WasGeneratedByZelvane() const
     return gFoundSignature;
 }
 
-void CwPict::CheckPICT(Handle picture)
+void CwPict::CheckPICT(compat::Handle picture)
 {
-    const std::size_t size = picture && *picture ? GetHandleSize(picture) : 0;
+    const std::size_t size = picture && *picture ? compat::GetHandleSize(picture) : 0;
     if (size < 13)
         return;
     const auto* b = reinterpret_cast<const unsigned char*>(*picture);
@@ -518,7 +516,7 @@ void CwPict::CheckPICT(Handle picture)
         at = 12;
         grow = 5;
     }
-    if (grow == 0 || SetHandleSize(picture, size + grow) != noErr)
+    if (grow == 0 || compat::SetHandleSize(picture, size + grow) != compat::noErr)
         return;
     auto* p = reinterpret_cast<unsigned char*>(*picture);
     std::memmove(p + at + grow, p + at, size - at);

@@ -19,15 +19,13 @@
 #include <cstring>
 #include <limits>
 
-using namespace compat;
-
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr int kButt = 0;
-constexpr int kRound = 1;
+constexpr double kPortPi = 3.14159265358979323846;
+constexpr int kPortCapButt = 0;
+constexpr int kPortCapRound = 1;
 
-std::int16_t To16(long v)
+std::int16_t PortTo16(long v)
 {
     return static_cast<std::int16_t>(
         std::clamp<long>(v, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
@@ -35,7 +33,7 @@ std::int16_t To16(long v)
 
 compat::Rect ToCompat(const qk::RectTemplate<long>& r)
 {
-    return compat::Rect{To16(r.top), To16(r.left), To16(r.bottom), To16(r.right)};
+    return compat::Rect{PortTo16(r.top), PortTo16(r.left), PortTo16(r.bottom), PortTo16(r.right)};
 }
 
 // Half away from zero.
@@ -66,27 +64,27 @@ ZVColor ThemeBrushColor(short brush)
 }
 
 // Unit-circle arc mapped onto the rectangle, from start - pi/2 to end - pi/2.
-void AddArcToPath(CGContextRef c, const CGRect& r, double start, double end)
+void AddArcToPath(compat::CGContextRef c, const compat::CGRect& r, double start, double end)
 {
     CGContextSaveGState(c);
     CGContextTranslateCTM(c, r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
     CGContextScaleCTM(c, r.size.width / 2, r.size.height / 2);
-    CGContextAddArc(c, 0, 0, 1, start - kPi / 2, end - kPi / 2, 0);
+    CGContextAddArc(c, 0, 0, 1, start - kPortPi / 2, end - kPortPi / 2, 0);
     CGContextRestoreGState(c);
 }
 
-void AddOvalToPath(CGContextRef c, const CGRect& r)
+void AddOvalToPath(compat::CGContextRef c, const compat::CGRect& r)
 {
     CGContextSaveGState(c);
     CGContextTranslateCTM(c, r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
     CGContextScaleCTM(c, r.size.width / 2, r.size.height / 2);
     CGContextMoveToPoint(c, 1, 0);
-    CGContextAddArc(c, 0, 0, 1, 0, 2 * kPi, 0);
+    CGContextAddArc(c, 0, 0, 1, 0, 2 * kPortPi, 0);
     CGContextClosePath(c);
     CGContextRestoreGState(c);
 }
 
-void AddRoundRectToPath(CGContextRef c, const CGRect& r, double cornerHeight, double cornerWidth)
+void AddRoundRectToPath(compat::CGContextRef c, const compat::CGRect& r, double cornerHeight, double cornerWidth)
 {
     if (cornerHeight > r.size.height)
         cornerHeight = r.size.height / 2;
@@ -98,57 +96,59 @@ void AddRoundRectToPath(CGContextRef c, const CGRect& r, double cornerHeight, do
     }
     const double x = r.origin.x, y = r.origin.y, w = r.size.width, h = r.size.height;
     CGContextMoveToPoint(c, x + cornerWidth, y);
-    AddArcToPath(c, CGRectMake(x + w - cornerWidth, y, cornerWidth, cornerHeight), 0, kPi / 2);
-    AddArcToPath(c, CGRectMake(x + w - cornerWidth, y + h - cornerHeight, cornerWidth, cornerHeight), kPi / 2, kPi);
-    AddArcToPath(c, CGRectMake(x, y + h - cornerHeight, cornerWidth, cornerHeight), kPi, 3 * kPi / 2);
-    AddArcToPath(c, CGRectMake(x, y, cornerWidth, cornerHeight), 3 * kPi / 2, 2 * kPi);
+    AddArcToPath(c, compat::CGRectMake(x + w - cornerWidth, y, cornerWidth, cornerHeight), 0, kPortPi / 2);
+    AddArcToPath(c, compat::CGRectMake(x + w - cornerWidth, y + h - cornerHeight, cornerWidth, cornerHeight),
+                 kPortPi / 2, kPortPi);
+    AddArcToPath(c, compat::CGRectMake(x, y + h - cornerHeight, cornerWidth, cornerHeight), kPortPi, 3 * kPortPi / 2);
+    AddArcToPath(c, compat::CGRectMake(x, y, cornerWidth, cornerHeight), 3 * kPortPi / 2, 2 * kPortPi);
     CGContextClosePath(c);
 }
 
 using DPoint = qk::PointTemplate3D<double>;
 
-CGPoint Convert(const DPoint& p, const DocScale* scale)
+compat::CGPoint Convert(const DPoint& p, const DocScale* scale)
 {
     if (!scale)
-        return CGPoint{p.x, p.y};
-    return CGPoint{scale->InternToPortXCoord(p.x), scale->InternToPortYCoord(p.y)};
+        return compat::CGPoint{p.x, p.y};
+    return compat::CGPoint{scale->InternToPortXCoord(p.x), scale->InternToPortYCoord(p.y)};
 }
 
-void AddUnscaledPolygonToPath(CGContextRef c, const std::vector<DPoint>& points, const DocScale* scale, bool closed)
+void AddUnscaledPolygonToPath(compat::CGContextRef c, const std::vector<DPoint>& points, const DocScale* scale,
+                              bool closed)
 {
     if (points.size() < 2)
         return;
-    const CGPoint first = Convert(points[0], scale);
+    const compat::CGPoint first = Convert(points[0], scale);
     CGContextMoveToPoint(c, first.x, first.y);
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const CGPoint p = Convert(points[i], scale);
+        const compat::CGPoint p = Convert(points[i], scale);
         CGContextAddLineToPoint(c, p.x, p.y);
     }
     if (closed)
         CGContextClosePath(c);
 }
 
-void AddPolygonToPath(CGContextRef c, const std::vector<DPoint>& points, const DocScale* scale)
+void AddPolygonToPath(compat::CGContextRef c, const std::vector<DPoint>& points, const DocScale* scale)
 {
     AddUnscaledPolygonToPath(c, points, scale, true);
 }
 
 // Triples per anchor: incoming control, anchor, outgoing control.
-void AddBezierToPath(CGContextRef c, const std::vector<DPoint>& points, bool closed, const DocScale* scale)
+void AddBezierToPath(compat::CGContextRef c, const std::vector<DPoint>& points, bool closed, const DocScale* scale)
 {
     const std::size_t n = points.size();
     if (n < 3)
         return;
-    const CGPoint start = Convert(points[1], scale);
+    const compat::CGPoint start = Convert(points[1], scale);
     CGContextMoveToPoint(c, start.x, start.y);
     std::size_t k = 2;
     for (; k + 2 < n; k += 3) {
-        const CGPoint a = Convert(points[k], scale), b = Convert(points[k + 1], scale),
-                      e = Convert(points[k + 2], scale);
+        const compat::CGPoint a = Convert(points[k], scale), b = Convert(points[k + 1], scale),
+                              e = Convert(points[k + 2], scale);
         CGContextAddCurveToPoint(c, a.x, a.y, b.x, b.y, e.x, e.y);
     }
     if (closed) {
-        const CGPoint a = Convert(points[n - 1], scale), b = Convert(points[0], scale);
+        const compat::CGPoint a = Convert(points[n - 1], scale), b = Convert(points[0], scale);
         CGContextAddCurveToPoint(c, a.x, a.y, b.x, b.y, start.x, start.y);
     }
 }
@@ -165,7 +165,7 @@ CwPortMacCarbon* CwPortMacCarbon::SCreate(CwWindowRef window)
     return port;
 }
 
-CwPortMacCarbon* CwPortMacCarbon::SCreate(CGrafPtr native)
+CwPortMacCarbon* CwPortMacCarbon::SCreate(compat::CGrafPtr native)
 {
     auto* port = new CwPortMacCarbon;
     port->m_nativePort = native;
@@ -180,7 +180,7 @@ CwPortMacCarbon::~CwPortMacCarbon()
     CGContextRelease(m_context);
 }
 
-void CwPortMacCarbon::SetQuartzContext(CGContextRef context)
+void CwPortMacCarbon::SetQuartzContext(compat::CGContextRef context)
 {
     if (context == m_context)
         return;
@@ -198,10 +198,10 @@ void CwPortMacCarbon::FlushAndVoidQuartzContext()
     m_context = nullptr;
 }
 
-CGContextRef CwPortMacCarbon::CreateCGContext()
+compat::CGContextRef CwPortMacCarbon::CreateCGContext()
 {
-    CGContextRef context = nullptr;
-    if (m_nativePort && QDBeginCGContext(m_nativePort, &context) == noErr && context)
+    compat::CGContextRef context = nullptr;
+    if (m_nativePort && QDBeginCGContext(m_nativePort, &context) == compat::noErr && context)
         return context;
     if (CwWindowRef window = GetWindow())
         QDBeginCGContext(GetWindowPort(window), &context);
@@ -211,7 +211,7 @@ CGContextRef CwPortMacCarbon::CreateCGContext()
 void CwPortMacCarbon::SetCurrentPort()
 {
     if (m_nativePort)
-        SetGWorld(m_nativePort, GetMainDevice());
+        SetGWorld(m_nativePort, compat::GetMainDevice());
 }
 
 void CwPortMacCarbon::FlushBuffer()
@@ -307,7 +307,7 @@ double CwPortMacCarbon::GetInternPenSize() const
 void CwPortMacCarbon::ResetPenState()
 {
     m_penSize = 1;
-    if (CGContextRef raw = GetRawQuartzContext()) {
+    if (compat::CGContextRef raw = GetRawQuartzContext()) {
         CGContextSetLineWidth(raw, 1);
         CGContextSetRGBStrokeColor(raw, 1, 1, 1, 1);
     }
@@ -328,30 +328,30 @@ void CwPortMacCarbon::SetBackColor(const ZVColor& color)
 
 ZVColor CwPortMacCarbon::EraseColor() const { return m_themeBrush ? ThemeBrushColor(m_themeBrush) : GetBackColor(); }
 
-void CwPortMacCarbon::SetFillColorForContext(CGContextRef context, const ZVColor& color)
+void CwPortMacCarbon::SetFillColorForContext(compat::CGContextRef context, const ZVColor& color)
 {
     CGContextSetRGBFillColor(context, Channel8(color.red), Channel8(color.green), Channel8(color.blue),
                              Channel8(color.alpha));
 }
 
-void CwPortMacCarbon::SetStrokeColorForContext(CGContextRef context, const ZVColor& color)
+void CwPortMacCarbon::SetStrokeColorForContext(compat::CGContextRef context, const ZVColor& color)
 {
     CGContextSetRGBStrokeColor(context, Channel8(color.red), Channel8(color.green), Channel8(color.blue),
                                Channel8(color.alpha));
 }
 
-CGRect CwPortMacCarbon::CurRectToCGRect(const LongRect& rect)
+compat::CGRect CwPortMacCarbon::CurRectToCGRect(const LongRect& rect)
 {
     const double height = static_cast<double>(rect.bottom - rect.top);
-    return CGRectMake(static_cast<double>(rect.left), static_cast<double>(rect.top) + 1,
-                      static_cast<double>(rect.right - rect.left), height >= 2 ? height - 1 : height);
+    return compat::CGRectMake(static_cast<double>(rect.left), static_cast<double>(rect.top) + 1,
+                              static_cast<double>(rect.right - rect.left), height >= 2 ? height - 1 : height);
 }
 
-CGRect CwPortMacCarbon::InternRectToCGRectRaw(const DoubleRect& rect)
+compat::CGRect CwPortMacCarbon::InternRectToCGRectRaw(const DoubleRect& rect)
 {
     // Single precision, as the document rectangles reach the context.
     const auto f = [](double v) { return static_cast<double>(static_cast<float>(v)); };
-    return CGRectMake(f(rect.left), f(rect.top), f(rect.right - rect.left), f(rect.bottom - rect.top));
+    return compat::CGRectMake(f(rect.left), f(rect.top), f(rect.right - rect.left), f(rect.bottom - rect.top));
 }
 
 // ---- lines ----
@@ -360,8 +360,8 @@ void CwPortMacCarbon::DrawLineAbs(long x, long y)
 {
     {
         StQuartzContext guard(this);
-        const int cap = (m_roundEnds && m_dash == 0) ? kRound : kButt;
-        if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, cap, false)) {
+        const int cap = (m_roundEnds && m_dash == 0) ? kPortCapRound : kPortCapButt;
+        if (compat::CGContextRef c = guard.GetContext(m_antiAlias, m_dash, cap, false)) {
             double sx = static_cast<double>(GetPenLocX());
             double sy = static_cast<double>(GetPenLocY());
             if (const DocScale* scale = GetScale()) {
@@ -383,7 +383,8 @@ void CwPortMacCarbon::DrawLineRel(long dx, long dy)
 {
     {
         StQuartzContext guard(this);
-        if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_roundEnds ? kRound : kButt, false)) {
+        if (compat::CGContextRef c =
+                guard.GetContext(m_antiAlias, m_dash, m_roundEnds ? kPortCapRound : kPortCapButt, false)) {
             double sx = static_cast<double>(GetPenLocX());
             double sy = static_cast<double>(GetPenLocY());
             if (const DocScale* scale = GetScale()) {
@@ -406,8 +407,8 @@ void CwPortMacCarbon::DrawLineAbs(double x, double y)
 {
     {
         StQuartzContext guard(this);
-        const int cap = (m_roundEnds && m_dash == 0) ? kRound : kButt;
-        if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, cap, true)) {
+        const int cap = (m_roundEnds && m_dash == 0) ? kPortCapRound : kPortCapButt;
+        if (compat::CGContextRef c = guard.GetContext(m_antiAlias, m_dash, cap, true)) {
             CGContextSetLineWidth(c, GetInternPenSize());
             SetStrokeColorForContext(c, GetForeColor());
             CGContextBeginPath(c);
@@ -432,7 +433,7 @@ void CwPortMacCarbon::FrameRect(const LongRect& rect)
 {
     StQuartzContext guard(this);
     // Never anti-aliased: a frame covers whole pixels only.
-    CGContextRef c = guard.GetContext(false, m_dash, m_dash == 0 ? kRound : kButt, false);
+    compat::CGContextRef c = guard.GetContext(false, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, false);
     if (!c)
         return;
     CGContextSetLineWidth(c, m_penSize);
@@ -443,7 +444,8 @@ void CwPortMacCarbon::FrameRect(const LongRect& rect)
 void CwPortMacCarbon::PaintRect(const LongRect& rect)
 {
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, false)) {
+    if (compat::CGContextRef c =
+            guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, false)) {
         SetFillColorForContext(c, GetForeColor());
         CGContextFillRect(c, CurRectToCGRect(rect));
     }
@@ -452,7 +454,8 @@ void CwPortMacCarbon::PaintRect(const LongRect& rect)
 void CwPortMacCarbon::PaintRect(const DoubleRect& rect)
 {
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, true)) {
+    if (compat::CGContextRef c =
+            guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, true)) {
         SetFillColorForContext(c, GetForeColor());
         CGContextFillRect(c, InternRectToCGRectRaw(rect));
     }
@@ -462,7 +465,7 @@ void CwPortMacCarbon::EraseRect(const LongRect& rect)
 {
     StQuartzContext guard(this);
     // Never anti-aliased: an erase covers whole pixels, so erasing again leaves no rim that darkens.
-    if (CGContextRef c = guard.GetContext(false, m_dash, m_dash == 0 ? kRound : kButt, false)) {
+    if (compat::CGContextRef c = guard.GetContext(false, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, false)) {
         SetFillColorForContext(c, EraseColor());
         CGContextFillRect(c, CurRectToCGRect(LongRect(rect.top - 1, rect.left - 1, rect.bottom + 1, rect.right + 1)));
     }
@@ -472,7 +475,8 @@ void CwPortMacCarbon::Erase()
 {
     const LongRect all = GetRect();
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, false)) {
+    if (compat::CGContextRef c =
+            guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, false)) {
         SetFillColorForContext(c, EraseColor());
         CGContextFillRect(c, CurRectToCGRect(LongRect(all.top - 2, all.left - 2, all.bottom + 2, all.right + 2)));
     }
@@ -483,7 +487,8 @@ void CwPortMacCarbon::Erase()
 void CwPortMacCarbon::FrameOval(const DoubleRect& rect)
 {
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, true)) {
+    if (compat::CGContextRef c =
+            guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, true)) {
         CGContextSetLineWidth(c, GetInternPenSize());
         SetStrokeColorForContext(c, GetForeColor());
         CGContextBeginPath(c);
@@ -495,7 +500,8 @@ void CwPortMacCarbon::FrameOval(const DoubleRect& rect)
 void CwPortMacCarbon::PaintOval(const DoubleRect& rect)
 {
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, true)) {
+    if (compat::CGContextRef c =
+            guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, true)) {
         SetFillColorForContext(c, GetForeColor());
         CGContextBeginPath(c);
         AddOvalToPath(c, InternRectToCGRectRaw(rect));
@@ -506,7 +512,8 @@ void CwPortMacCarbon::PaintOval(const DoubleRect& rect)
 void CwPortMacCarbon::EraseOval(const DoubleRect& rect)
 {
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, true)) {
+    if (compat::CGContextRef c =
+            guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, true)) {
         SetFillColorForContext(c, EraseColor());
         CGContextBeginPath(c);
         AddOvalToPath(c, InternRectToCGRectRaw(rect));
@@ -517,7 +524,8 @@ void CwPortMacCarbon::EraseOval(const DoubleRect& rect)
 void CwPortMacCarbon::FrameRoundRect(const LongRect& rect, long cornerWidth, long cornerHeight)
 {
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, false)) {
+    if (compat::CGContextRef c =
+            guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, false)) {
         CGContextSetLineWidth(c, m_penSize);
         SetStrokeColorForContext(c, GetForeColor());
         CGContextBeginPath(c);
@@ -530,7 +538,8 @@ void CwPortMacCarbon::FrameRoundRect(const LongRect& rect, long cornerWidth, lon
 void CwPortMacCarbon::FillRoundRectWith(const LongRect& rect, long w, long h, const ZVColor& color)
 {
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, false)) {
+    if (compat::CGContextRef c =
+            guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, false)) {
         SetFillColorForContext(c, color);
         CGContextBeginPath(c);
         AddRoundRectToPath(c, CurRectToCGRect(rect), static_cast<double>(h), static_cast<double>(w));
@@ -551,7 +560,8 @@ void CwPortMacCarbon::EraseRoundRect(const LongRect& rect, long cornerWidth, lon
 void CwPortMacCarbon::FrameRoundRect(const DoubleRect& rect, double cornerWidth, double cornerHeight)
 {
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, true)) {
+    if (compat::CGContextRef c =
+            guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, true)) {
         CGContextSetLineWidth(c, GetInternPenSize());
         SetStrokeColorForContext(c, GetForeColor());
         CGContextBeginPath(c);
@@ -564,12 +574,13 @@ void CwPortMacCarbon::FrameRoundRect(const DoubleRect& rect, double cornerWidth,
 void CwPortMacCarbon::FrameArc(const DoubleRect& rect, short startAngle, short arcAngle)
 {
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, true)) {
+    if (compat::CGContextRef c =
+            guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, true)) {
         CGContextSetLineWidth(c, GetInternPenSize());
         SetStrokeColorForContext(c, GetForeColor());
-        const double start = static_cast<std::int16_t>(startAngle + 90) * kPi / 180;
+        const double start = static_cast<std::int16_t>(startAngle + 90) * kPortPi / 180;
         CGContextBeginPath(c);
-        AddArcToPath(c, InternRectToCGRectRaw(rect), start, start + arcAngle * kPi / 180);
+        AddArcToPath(c, InternRectToCGRectRaw(rect), start, start + arcAngle * kPortPi / 180);
         CGContextStrokePath(c);
     }
 }
@@ -579,7 +590,8 @@ void CwPortMacCarbon::FrameArc(const DoubleRect& rect, short startAngle, short a
 void CwPortMacCarbon::FramePolygon(const std::vector<DoublePoint>& points)
 {
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, true)) {
+    if (compat::CGContextRef c =
+            guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, true)) {
         CGContextSetLineWidth(c, GetInternPenSize());
         SetStrokeColorForContext(c, GetForeColor());
         CGContextBeginPath(c);
@@ -591,7 +603,8 @@ void CwPortMacCarbon::FramePolygon(const std::vector<DoublePoint>& points)
 void CwPortMacCarbon::PaintPolygon(const std::vector<DoublePoint>& points)
 {
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, true)) {
+    if (compat::CGContextRef c =
+            guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, true)) {
         SetFillColorForContext(c, GetForeColor());
         CGContextBeginPath(c);
         AddPolygonToPath(c, points, nullptr);
@@ -602,7 +615,8 @@ void CwPortMacCarbon::PaintPolygon(const std::vector<DoublePoint>& points)
 void CwPortMacCarbon::ErasePolygon(const std::vector<DoublePoint>& points)
 {
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, true)) {
+    if (compat::CGContextRef c =
+            guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, true)) {
         SetFillColorForContext(c, EraseColor());
         CGContextBeginPath(c);
         AddPolygonToPath(c, points, nullptr);
@@ -613,8 +627,8 @@ void CwPortMacCarbon::ErasePolygon(const std::vector<DoublePoint>& points)
 void CwPortMacCarbon::DrawBeziersAbs(const std::vector<DoublePoint>& points, bool closed)
 {
     StQuartzContext guard(this);
-    const int cap = !m_roundEnds ? kButt : (m_dash == 0 ? kRound : kButt);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, cap, true)) {
+    const int cap = !m_roundEnds ? kPortCapButt : (m_dash == 0 ? kPortCapRound : kPortCapButt);
+    if (compat::CGContextRef c = guard.GetContext(m_antiAlias, m_dash, cap, true)) {
         CGContextSetLineWidth(c, GetInternPenSize());
         SetStrokeColorForContext(c, GetForeColor());
         CGContextBeginPath(c);
@@ -631,7 +645,8 @@ void CwPortMacCarbon::DrawPolylineAbs(const std::vector<LongPoint>& points, int 
     for (int i = 0; i < count && i < static_cast<int>(points.size()); ++i)
         first.emplace_back(static_cast<double>(points[i].x), static_cast<double>(points[i].y), 0.0);
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, false)) {
+    if (compat::CGContextRef c =
+            guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, false)) {
         CGContextSetLineWidth(c, m_penSize);
         SetStrokeColorForContext(c, GetForeColor());
         CGContextBeginPath(c);
@@ -649,22 +664,22 @@ void CwPortMacCarbon::FillRadialGradientPolygon(const std::vector<LongPoint>& po
     for (const LongPoint& p : points)
         pixels.emplace_back(static_cast<double>(p.x), static_cast<double>(p.y), 0.0);
     StQuartzContext guard(this);
-    CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, false);
+    compat::CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, false);
     if (!c)
         return;
     CGContextBeginPath(c);
     AddPolygonToPath(c, pixels, nullptr);
     CGContextClip(c);
     const auto rgba = [](const ZVColor& z) {
-        return CGColorRGBA{z.red / 65535.0, z.green / 65535.0, z.blue / 65535.0, 1.0};
+        return compat::CGColorRGBA{z.red / 65535.0, z.green / 65535.0, z.blue / 65535.0, 1.0};
     };
-    const CGPoint at{static_cast<double>(centre.x), static_cast<double>(centre.y)};
+    const compat::CGPoint at{static_cast<double>(centre.x), static_cast<double>(centre.y)};
     CGContextDrawRadialShading(c, at, 1, rgba(inner), at, static_cast<double>(radius), rgba(outer));
 }
 
 // ---- shadows and the polygon fade ----
 
-void CwPortMacCarbon::ShadowColor(CGContextRef context)
+void CwPortMacCarbon::ShadowColor(compat::CGContextRef context)
 {
     const double ratio = ZvServices::Preferences()->GetPrefDouble("shadowRatio");
     ZVColor shadow = GetForeColor();
@@ -676,19 +691,19 @@ void CwPortMacCarbon::ShadowColor(CGContextRef context)
 void CwPortMacCarbon::ShadowOval(const DoubleRect& rect, const DoublePoint& offset)
 {
     StQuartzContext guard(this);
-    CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, true);
+    compat::CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, true);
     if (!c)
         return;
     ShadowColor(c);
-    const CGRect oval = InternRectToCGRectRaw(rect);
-    CGRect moved = oval;
+    const compat::CGRect oval = InternRectToCGRectRaw(rect);
+    compat::CGRect moved = oval;
     moved.origin.x += offset.x;
     moved.origin.y += offset.y;
     CGContextBeginPath(c);
     AddOvalToPath(c, oval);
     AddOvalToPath(c, moved);
     CGContextEOClip(c);
-    CGRect back = oval;
+    compat::CGRect back = oval;
     back.origin.x -= offset.x;
     back.origin.y -= offset.y;
     CGContextBeginPath(c);
@@ -699,7 +714,7 @@ void CwPortMacCarbon::ShadowOval(const DoubleRect& rect, const DoublePoint& offs
 void CwPortMacCarbon::ShadowPolygon(CwPoly& poly, const double& offset)
 {
     StQuartzContext guard(this);
-    CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, true);
+    compat::CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, true);
     if (!c)
         return;
     ShadowColor(c);
@@ -724,7 +739,7 @@ void CwPortMacCarbon::DrawBezierShadowAbs(const std::vector<DoublePoint>& points
     moved.documentOrigin.x += offset.x;
     moved.documentOrigin.y += offset.y;
     StQuartzContext guard(this);
-    CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, false);
+    compat::CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, false);
     if (!c)
         return;
     ShadowColor(c);
@@ -753,7 +768,7 @@ void CwPortMacCarbon::RenderPolygonGradient(const CwPoly& poly, double depth)
     const ZVColor back = GetBackColor();
     const DocScale* scale = GetScale();
     StQuartzContext guard(this);
-    CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, false);
+    compat::CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, false);
     if (!c)
         return;
     CGContextBeginPath(c);
@@ -791,7 +806,7 @@ CwPortBase::LongRect CwPortMacCarbon::GetRect()
 
 void CwPortMacCarbon::SetOrigin(long x, long y)
 {
-    if (CGContextRef c = GetQuartzContext()) {
+    if (compat::CGContextRef c = GetQuartzContext()) {
         CGContextTranslateCTM(c, static_cast<double>(m_origin.x), static_cast<double>(m_origin.y));
         CGContextTranslateCTM(c, -static_cast<double>(x), -static_cast<double>(y));
     }
@@ -800,7 +815,7 @@ void CwPortMacCarbon::SetOrigin(long x, long y)
 
 void CwPortMacCarbon::SetClipRect(const LongRect& rect)
 {
-    if (CGContextRef c = GetQuartzContext())
+    if (compat::CGContextRef c = GetQuartzContext())
         CGContextClipToRect(c, CurRectToCGRect(LongRect(rect.top - 1, rect.left - 1, rect.bottom + 1, rect.right + 1)));
 }
 
@@ -808,7 +823,7 @@ void CwPortMacCarbon::ClipToAll() { SetClipRect(GetRect()); }
 
 void CwPortMacCarbon::SetClipPoly(const CwPoly& poly)
 {
-    CGContextRef c = GetQuartzContext();
+    compat::CGContextRef c = GetQuartzContext();
     const DocScale* scale = GetScale();
     if (!c || !scale)
         return;
@@ -819,10 +834,10 @@ void CwPortMacCarbon::SetClipPoly(const CwPoly& poly)
 
 CwPortBase::LongRect CwPortMacCarbon::GetClipRect()
 {
-    CGContextRef raw = GetRawQuartzContext();
+    compat::CGContextRef raw = GetRawQuartzContext();
     if (!raw)
         return GetRect();
-    const CGRect box = CGContextGetClipBoundingBox(raw);
+    const compat::CGRect box = CGContextGetClipBoundingBox(raw);
     const auto cut = [](double v) { return std::isfinite(v) ? static_cast<long>(std::clamp(v, -1e15, 1e15)) : 0L; };
     return LongRect(cut(box.origin.y), cut(box.origin.x), cut(box.origin.y + static_cast<double>(cut(box.size.height))),
                     cut(box.origin.x + static_cast<double>(cut(box.size.width))));
@@ -858,8 +873,8 @@ CwPortBase::ShortPoint CwPortMacCarbon::CurToGlobalPoint(const LongPoint& point)
     CwWindowRef window = GetWindow();
     if (!window)
         return ShortPoint(0, 0, 0);
-    const compat::Rect content = window->Bounds(WindowRegion::Content);
-    return ShortPoint(To16(point.x + content.left), To16(point.y + content.top), 0);
+    const compat::Rect content = window->Bounds(compat::WindowRegion::Content);
+    return ShortPoint(PortTo16(point.x + content.left), PortTo16(point.y + content.top), 0);
 }
 
 CwPortBase::LongPoint CwPortMacCarbon::GlobalToCurPoint(const ShortPoint& point)
@@ -867,7 +882,7 @@ CwPortBase::LongPoint CwPortMacCarbon::GlobalToCurPoint(const ShortPoint& point)
     LongPoint out(point.x, point.y, 0);
     CwWindowRef window = GetWindow();
     if (m_nativePort && window) {
-        const compat::Rect content = window->Bounds(WindowRegion::Content);
+        const compat::Rect content = window->Bounds(compat::WindowRegion::Content);
         out.x -= content.left;
         out.y -= content.top;
     }
@@ -887,8 +902,8 @@ CwPortBase::LongRect CwPortMacCarbon::GlobalToCurRect(const ShortRect& rect)
 CwPortBase::LongPoint CwPortMacCarbon::GetMousePos()
 {
     if (CwWindowRef window = GetWindow()) {
-        const compat::Point mouse = GetGlobalMouse();
-        const compat::Rect content = window->Bounds(WindowRegion::Content);
+        const compat::Point mouse = compat::GetGlobalMouse();
+        const compat::Rect content = window->Bounds(compat::WindowRegion::Content);
         return LongPoint(mouse.x - content.left, mouse.y - content.top, 0);
     }
     if (const DocScale* scale = GetScale()) {
@@ -911,7 +926,7 @@ MouseTrackingResult CwPortMacCarbon::TrackMouse(std::uint32_t, double timeoutSec
     compat::Event event;
     const compat::OSStatus status = compat::ReceiveNextEvent(kMouseEvents, timeoutSeconds, true, event);
     MouseTrackingResult result = kMouseTrackingMouseUp;
-    compat::Point global = GetGlobalMouse();
+    compat::Point global = compat::GetGlobalMouse();
     if (status == compat::noErr) {
         global = event.mouseLocation;
         switch (event.kind) {
@@ -946,12 +961,12 @@ void CwPortMacCarbon::DrawControls()
 
 ZVColor CwPortMacCarbon::GetHighlightColor() const { return ZVColor(RGBColor{0xAAAA, 0xAAAA, 0xFFFF}); }
 
-void CwPortMacCarbon::SetupHighlightColor(CGContextRef context, bool stroke)
+void CwPortMacCarbon::SetupHighlightColor(compat::CGContextRef context, bool stroke)
 {
     const ZVColor h = GetHighlightColor();
     const ZVColor back = GetBackColor();
     const bool dark = back.red < 0x4000 || back.green < 0x4000 || back.blue < 0x4000;
-    CGContextSetBlendMode(context, dark ? kCGBlendModeLighten : kCGBlendModeMultiply);
+    CGContextSetBlendMode(context, dark ? compat::kCGBlendModeLighten : compat::kCGBlendModeMultiply);
     const double alpha = dark ? 0.75 : 1.0;
     if (stroke)
         CGContextSetRGBStrokeColor(context, h.red / 65535.0, h.green / 65535.0, h.blue / 65535.0, alpha);
@@ -974,7 +989,8 @@ void CwPortMacCarbon::HiliteRect(const LongRect& rect)
     if (!Meets(rect, GetRect()))
         return;
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, false)) {
+    if (compat::CGContextRef c =
+            guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, false)) {
         CGContextSetLineWidth(c, m_penSize);
         SetupHighlightColor(c, false);
         CGContextFillRect(c, CurRectToCGRect(rect));
@@ -987,7 +1003,8 @@ void CwPortMacCarbon::HiliteFrameRect(const LongRect& rect)
         return;
     PenStateRestore pen(this);
     StQuartzContext guard(this);
-    if (CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, false)) {
+    if (compat::CGContextRef c =
+            guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kPortCapRound : kPortCapButt, false)) {
         CGContextSetLineWidth(c, m_penSize);
         SetupHighlightColor(c, true);
         CGContextStrokeRect(c, CurRectToCGRect(rect));
@@ -1010,9 +1027,9 @@ void CwPortMacCarbon::DrawDragHighlightRect(const LongRect& rect)
 
 bool CwPortMacCarbon::GetPointColor(LongPoint point, ZVColor& color, const std::vector<ZVColor>&)
 {
-    const RGBColor16 start{color.red, color.green, color.blue};
-    RGBColor16 chosen = start;
-    const bool confirmed = GetColor(compat::Point{To16(point.x), To16(point.y)}, "", start, &chosen);
+    const compat::RGBColor16 start{color.red, color.green, color.blue};
+    compat::RGBColor16 chosen = start;
+    const bool confirmed = GetColor(compat::Point{PortTo16(point.x), PortTo16(point.y)}, "", start, &chosen);
     color = ZVColor(RGBColor{chosen.red, chosen.green, chosen.blue});
     return confirmed;
 }
@@ -1040,12 +1057,12 @@ RectGeometry Geometry(const compat::Rect& r)
 
 }  // namespace
 
-void CwPortMacCarbon::RenderNativeImage(CGImageRef image, const compat::Rect& rect, double angle)
+void CwPortMacCarbon::RenderNativeImage(compat::CGImageRef image, const compat::Rect& rect, double angle)
 {
     if (!image || CGImageGetWidth(image) == 0 || CGImageGetHeight(image) == 0)
         return;
     StQuartzContext guard(this);
-    CGContextRef c = guard.GetContext(m_antiAlias, 0, kButt, false);
+    compat::CGContextRef c = guard.GetContext(m_antiAlias, 0, kPortCapButt, false);
     if (!c)
         return;
     const RectGeometry g = Geometry(rect);
@@ -1053,17 +1070,17 @@ void CwPortMacCarbon::RenderNativeImage(CGImageRef image, const compat::Rect& re
     CGContextRotateCTM(c, angle);
     if (NeedsToFlipTextAndImages())
         CGContextScaleCTM(c, 1, -1);
-    CGContextDrawImage(c, CGRectMake(-g.width / 2, -g.height / 2, g.width, g.height), image);
+    CGContextDrawImage(c, compat::CGRectMake(-g.width / 2, -g.height / 2, g.width, g.height), image);
 }
 
-void CwPortMacCarbon::RenderPDFDocument(CGPDFDocumentRef document, const compat::Rect& rect, double angle)
+void CwPortMacCarbon::RenderPDFDocument(compat::CGPDFDocumentRef document, const compat::Rect& rect, double angle)
 {
-    const CGRect box = CGPDFDocumentGetMediaBox(document, 1);
+    const compat::CGRect box = CGPDFDocumentGetMediaBox(document, 1);
     const RectGeometry g = Geometry(rect);
     if (!(box.size.width > 0) || !(box.size.height > 0) || g.width == 0 || g.height == 0)
         return;
     StQuartzContext guard(this);
-    CGContextRef c = guard.GetContext(m_antiAlias, 0, kButt, false);
+    compat::CGContextRef c = guard.GetContext(m_antiAlias, 0, kPortCapButt, false);
     if (!c)
         return;
     CGContextTranslateCTM(c, g.cx, g.cy);
@@ -1081,7 +1098,7 @@ void CwPortMacCarbon::RenderQDPicture(const std::shared_ptr<const QDPicture>& pi
     if (!picture || !(picture->hRes > 0) || !(picture->vRes > 0))
         return;
     StQuartzContext guard(this);
-    CGContextRef c = guard.GetContext(m_antiAlias, 0, kButt, false);
+    compat::CGContextRef c = guard.GetContext(m_antiAlias, 0, kPortCapButt, false);
     if (!c)
         return;
     const RectGeometry g = Geometry(rect);
@@ -1089,7 +1106,7 @@ void CwPortMacCarbon::RenderQDPicture(const std::shared_ptr<const QDPicture>& pi
     CGContextRotateCTM(c, NeedsToFlipTextAndImages() ? angle : -angle);
     CGContextSetRGBStrokeColor(c, 0.5, 0.5, 0.5, 1);
     CGContextSetLineWidth(c, 1);
-    CGContextStrokeRect(c, CGRectMake(-g.width / 2 + 0.5, -g.height / 2 + 0.5, g.width - 1, g.height - 1));
+    CGContextStrokeRect(c, compat::CGRectMake(-g.width / 2 + 0.5, -g.height / 2 + 0.5, g.width - 1, g.height - 1));
 }
 
 // ---- picture comments: this port records no pictures ----
@@ -1104,7 +1121,7 @@ void CwPortMacCarbon::InsertPictureCreatorComment(LongRect rect)
     unsigned char record[22] = {'Z', 'V', 'T', 'D', 0, 0};
     const long edges[4] = {rect.top, rect.left, rect.bottom, rect.right};
     for (int i = 0; i < 4; ++i) {
-        const auto v = static_cast<std::uint16_t>(To16(edges[i]));
+        const auto v = static_cast<std::uint16_t>(PortTo16(edges[i]));
         record[6 + 2 * i] = static_cast<unsigned char>(v >> 8);
         record[7 + 2 * i] = static_cast<unsigned char>(v & 0xFF);
     }
@@ -1128,7 +1145,7 @@ StQuartzContext::~StQuartzContext()
     CGContextRelease(m_context);
 }
 
-CGContextRef StQuartzContext::GetContext(bool antialias, long dash, int lineCap, bool documentUnits)
+compat::CGContextRef StQuartzContext::GetContext(bool antialias, long dash, int lineCap, bool documentUnits)
 {
     if (!m_context)
         return nullptr;
@@ -1146,14 +1163,14 @@ CGContextRef StQuartzContext::GetContext(bool antialias, long dash, int lineCap,
         CGContextTranslateCTM(m_context, -scale->documentOrigin.x, -scale->documentOrigin.y);
     }
     if (dash > 0) {
-        const CGFloat lengths[2] = {static_cast<double>(dash), static_cast<double>(dash)};
+        const compat::CGFloat lengths[2] = {static_cast<double>(dash), static_cast<double>(dash)};
         CGContextSetLineDash(m_context, 0, lengths, 2);
     }
-    CGContextSetLineCap(m_context, lineCap == kRound ? kCGLineCapRound : kCGLineCapButt);
+    CGContextSetLineCap(m_context, lineCap == kPortCapRound ? compat::kCGLineCapRound : compat::kCGLineCapButt);
     return m_context;
 }
 
-StQuartzContextSetter::StQuartzContextSetter(CwPortBase* port, CGContextRef context)
+StQuartzContextSetter::StQuartzContextSetter(CwPortBase* port, compat::CGContextRef context)
     : m_port(dynamic_cast<CwPortMacCarbon*>(port))
 {
     if (!m_port)
@@ -1175,7 +1192,7 @@ StQuartzContextSetter::~StQuartzContextSetter()
     if (m_installed) {
         // The port's reference goes with the flush; the caller's, begun on the port's graphics
         // port, ends there.
-        CGContextRef context = m_port->m_context;
+        compat::CGContextRef context = m_port->m_context;
         m_port->FlushAndVoidQuartzContext();
         QDEndCGContext(m_port->GetNativePort(), &context);
     }

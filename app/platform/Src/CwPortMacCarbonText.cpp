@@ -14,13 +14,11 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace compat;
-
 namespace {
 
 constexpr int kButt = 0;
 constexpr int kRound = 1;
-constexpr double kDegreesToRadians = 0.017453292519943295;
+constexpr double kTextDegreesToRadians = 0.017453292519943295;
 constexpr unsigned char kOutlineFace = 8;
 constexpr unsigned char kShadowFace = 16;
 constexpr unsigned char kSubscriptFace = 32;
@@ -29,18 +27,18 @@ constexpr std::uint32_t kSymbolEncoding = 33;
 
 ZvTextLayoutService& TextLayout() { return ZvServices::TextLayout().Get(); }
 
-CGPoint ToPort(double x, double y, const DocScale* scale)
+compat::CGPoint ToPort(double x, double y, const DocScale* scale)
 {
     if (!scale)
-        return CGPoint{x, y};
-    return CGPoint{scale->InternToPortXCoord(x), scale->InternToPortYCoord(y)};
+        return compat::CGPoint{x, y};
+    return compat::CGPoint{scale->InternToPortXCoord(x), scale->InternToPortYCoord(y)};
 }
 
-CGRect InternRectToCGRect(const qk::RectTemplate<double>& r, const DocScale* scale)
+compat::CGRect InternRectToCGRect(const qk::RectTemplate<double>& r, const DocScale* scale)
 {
-    const CGPoint a = ToPort(r.left, r.top, scale);
-    const CGPoint b = ToPort(r.right, r.bottom, scale);
-    return CGRectMake(a.x, a.y, b.x - a.x, b.y - a.y);
+    const compat::CGPoint a = ToPort(r.left, r.top, scale);
+    const compat::CGPoint b = ToPort(r.right, r.bottom, scale);
+    return compat::CGRectMake(a.x, a.y, b.x - a.x, b.y - a.y);
 }
 
 // Whether the shape's rectangle shows in the visible document area at all.
@@ -53,7 +51,7 @@ bool MeetsVisible(const qk::RectTemplate<double>& r, const qk::RectTemplate<doub
     return right - left > 1e-10 && bottom - top > 1e-10;
 }
 
-void AddRoundRect(CGContextRef c, const CGRect& r, double corner)
+void AddRoundRect(compat::CGContextRef c, const compat::CGRect& r, double corner)
 {
     const double w = std::min(corner, r.size.width / 2), h = std::min(corner, r.size.height / 2);
     if (!(w > 0) || !(h > 0)) {
@@ -74,14 +72,15 @@ void AddRoundRect(CGContextRef c, const CGRect& r, double corner)
     CGContextClosePath(c);
 }
 
-void AddPoints(CGContextRef c, const std::vector<GraphicPrimitive::Point>& points, const DocScale* scale, bool closed)
+void AddPoints(compat::CGContextRef c, const std::vector<GraphicPrimitive::Point>& points, const DocScale* scale,
+               bool closed)
 {
     if (points.size() < 2)
         return;
-    const CGPoint first = ToPort(points[0].x, points[0].y, scale);
+    const compat::CGPoint first = ToPort(points[0].x, points[0].y, scale);
     CGContextMoveToPoint(c, first.x, first.y);
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const CGPoint p = ToPort(points[i].x, points[i].y, scale);
+        const compat::CGPoint p = ToPort(points[i].x, points[i].y, scale);
         CGContextAddLineToPoint(c, p.x, p.y);
     }
     if (closed)
@@ -89,16 +88,16 @@ void AddPoints(CGContextRef c, const std::vector<GraphicPrimitive::Point>& point
 }
 
 // Triples of incoming control, anchor and outgoing control; an open chain.
-void AddBeziers(CGContextRef c, const std::vector<GraphicPrimitive::Point>& points, const DocScale* scale)
+void AddBeziers(compat::CGContextRef c, const std::vector<GraphicPrimitive::Point>& points, const DocScale* scale)
 {
     if (points.size() < 3)
         return;
-    const CGPoint start = ToPort(points[1].x, points[1].y, scale);
+    const compat::CGPoint start = ToPort(points[1].x, points[1].y, scale);
     CGContextMoveToPoint(c, start.x, start.y);
     for (std::size_t k = 4; k + 0 < points.size(); k += 3) {
-        const CGPoint c1 = ToPort(points[k - 2].x, points[k - 2].y, scale);
-        const CGPoint c2 = ToPort(points[k - 1].x, points[k - 1].y, scale);
-        const CGPoint to = ToPort(points[k].x, points[k].y, scale);
+        const compat::CGPoint c1 = ToPort(points[k - 2].x, points[k - 2].y, scale);
+        const compat::CGPoint c2 = ToPort(points[k - 1].x, points[k - 1].y, scale);
+        const compat::CGPoint to = ToPort(points[k].x, points[k].y, scale);
         CGContextAddCurveToPoint(c, c1.x, c1.y, c2.x, c2.y, to.x, to.y);
     }
 }
@@ -134,7 +133,7 @@ const std::u16string& StCoreTextGuard::GetCFString()
     return *m_unicode;
 }
 
-text::TextLine* StCoreTextGuard::GetCoreTextLine()
+compat::text::TextLine* StCoreTextGuard::GetCoreTextLine()
 {
     if (!m_line) {
         const std::u16string& unicode = GetCFString();
@@ -164,9 +163,9 @@ void CwPortMacCarbon::SetFont(short family, double size, unsigned char face)
         m_textEncoding = kSymbolEncoding;
     } else {
         // From the family's name when the text layer knows it, else the script's (Roman here).
-        std::optional<TextEncoding> encoding;
+        std::optional<compat::TextEncoding> encoding;
         if (ZvServices::TextLayout().IsInstalled())
-            encoding = FontFamilyTextEncoding(TextLayout().FontIDToName(family));
+            encoding = compat::FontFamilyTextEncoding(TextLayout().FontIDToName(family));
         m_textEncoding = encoding ? static_cast<std::uint32_t>(*encoding) : 0;
     }
     InvalidateCoreTextFontAttributes();
@@ -192,20 +191,20 @@ void CwPortMacCarbon::SetThematicFont(SpecialFonts font)
 {
     switch (font) {
     case kSmallSystemFont:
-        SetThemeFont(text::UIFont::SmallSystem);
+        SetThemeFont(compat::text::UIFont::SmallSystem);
         break;
     case kMenuItemFont:
-        SetThemeFont(text::UIFont::MenuItem);
+        SetThemeFont(compat::text::UIFont::MenuItem);
         break;
     default:
-        SetThemeFont(text::UIFont::System);
+        SetThemeFont(compat::text::UIFont::System);
         break;
     }
 }
 
-void CwPortMacCarbon::SetThemeFont(text::UIFont which)
+void CwPortMacCarbon::SetThemeFont(compat::text::UIFont which)
 {
-    const text::UIFontChoice choice = text::GetUIFont(which);
+    const compat::text::UIFontChoice choice = compat::text::GetUIFont(which);
     if (choice.family.empty() || !(choice.size > 0))
         return;
     SetFont(TextLayout().FontNameToID(choice.family), choice.size, 0);
@@ -217,7 +216,7 @@ void CwPortMacCarbon::SetAppFont() { SetFont(GetAppFont(), 12.0, 0); }
 
 short CwPortMacCarbon::GetAppFont()
 {
-    return TextLayout().FontNameToID(text::GetUIFont(text::UIFont::Application).family);
+    return TextLayout().FontNameToID(compat::text::GetUIFont(compat::text::UIFont::Application).family);
 }
 
 double CwPortMacCarbon::GetFontAscent()
@@ -294,13 +293,13 @@ void CwPortMacCarbon::InvalidateCoreTextFontAttributes()
 
 // ---- text drawing ----
 
-void CwPortMacCarbon::DrawCoreTextAtAngle(text::TextLine* line, CGContextRef context, double radians)
+void CwPortMacCarbon::DrawCoreTextAtAngle(compat::text::TextLine* line, compat::CGContextRef context, double radians)
 {
     if (!line || !context)
         return;
     const CaptionStyleElement style = GetTextStyle();
     CGContextSaveGState(context);
-    const text::TypographicBounds bounds = line->GetTypographicBounds();
+    const compat::text::TypographicBounds bounds = line->GetTypographicBounds();
     const auto face = static_cast<unsigned char>(style.face);
     double shift = 0;
     const bool sub = face & kSubscriptFace, super = face & kSuperscriptFace;
@@ -309,7 +308,7 @@ void CwPortMacCarbon::DrawCoreTextAtAngle(text::TextLine* line, CGContextRef con
     else if (super && !sub)
         shift = bounds.ascent * -0.5;
     if (face & kShadowFace)
-        CGContextSetShadow(context, CGSize{3, 3}, 1);
+        CGContextSetShadow(context, compat::CGSize{3, 3}, 1);
     CGContextTranslateCTM(context, 0, -shift);
     CGContextSetTextPosition(context, 0, 0);
     CGContextRotateCTM(context, radians);
@@ -317,16 +316,16 @@ void CwPortMacCarbon::DrawCoreTextAtAngle(text::TextLine* line, CGContextRef con
     CGContextRestoreGState(context);
 }
 
-void CwPortMacCarbon::DrawLineInFace(text::TextLine* line, CGContextRef context, double radians)
+void CwPortMacCarbon::DrawLineInFace(compat::text::TextLine* line, compat::CGContextRef context, double radians)
 {
     if (m_fontFace & kOutlineFace) {
-        CGContextSetTextDrawingMode(context, kCGTextStroke);
+        CGContextSetTextDrawingMode(context, compat::kCGTextStroke);
         DrawCoreTextAtAngle(line, context, radians);
     } else {
-        CGContextSetTextDrawingMode(context, kCGTextFill);
+        CGContextSetTextDrawingMode(context, compat::kCGTextFill);
         DrawCoreTextAtAngle(line, context, radians);
     }
-    CGContextSetTextDrawingMode(context, kCGTextFill);
+    CGContextSetTextDrawingMode(context, compat::kCGTextFill);
 }
 
 void CwPortMacCarbon::DrawText(const std::string& text, const LongPoint& start, double angle)
@@ -337,15 +336,15 @@ void CwPortMacCarbon::DrawText(const std::string& text, const LongPoint& start, 
     if (angle == 0)
         angle = GetRotationAngle();
     StQuartzContext guard(this);
-    CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, false);
+    compat::CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, false);
     if (!c)
         return;
     StCoreTextGuard line(text, GetCoreTextAttributes(), m_fontFamily);
-    text::TextLine* made = line.GetCoreTextLine();
+    compat::text::TextLine* made = line.GetCoreTextLine();
     if (!made)
         return;
     CGContextSaveGState(c);
-    double radians = angle != 0 ? angle * kDegreesToRadians : 0;
+    double radians = angle != 0 ? angle * kTextDegreesToRadians : 0;
     const double x = static_cast<double>(start.x), y = static_cast<double>(start.y);
     if (NeedsToFlipTextAndImages()) {
         CGContextScaleCTM(c, 1, -1);
@@ -366,19 +365,19 @@ void CwPortMacCarbon::DrawText(const std::string& text, const DoublePoint& start
     if (angle == 0)
         angle = GetRotationAngle();
     StQuartzContext guard(this);
-    CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, true);
+    compat::CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, true);
     if (!c)
         return;
     StCoreTextGuard line(text, GetInternCoreTextAttributes(), m_fontFamily);
-    text::TextLine* made = line.GetCoreTextLine();
+    compat::text::TextLine* made = line.GetCoreTextLine();
     if (!made || !GetScale())
         return;
-    const CGRect image = made->GetImageBounds(c);
+    const compat::CGRect image = made->GetImageBounds(c);
     const double bearing = image.origin.x - CGContextGetTextPosition(c).x;
     CGContextSaveGState(c);
     CGContextTranslateCTM(c, bearing >= 1 ? start.x - bearing : start.x, start.y);
-    const CGAffineTransform textMatrix = CGContextGetTextMatrix(c);
-    double radians = angle != 0 ? angle * kDegreesToRadians : 0;
+    const compat::CGAffineTransform textMatrix = CGContextGetTextMatrix(c);
+    double radians = angle != 0 ? angle * kTextDegreesToRadians : 0;
     if (NeedsToFlipTextAndImages()) {
         CGContextScaleCTM(c, 1, -1);
         radians = -radians;
@@ -428,7 +427,7 @@ bool CwPortMacCarbon::StringCanBeConvertedPortably(const std::string& text)
 void CwPortMacCarbon::RenderPrimitives(const std::vector<GraphicPrimitive>& list, bool highlight)
 {
     StQuartzContext guard(this);
-    CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, false);
+    compat::CGContextRef c = guard.GetContext(m_antiAlias, m_dash, m_dash == 0 ? kRound : kButt, false);
     if (!c)
         return;
     PenStateRestore pen(this);
@@ -450,7 +449,7 @@ void CwPortMacCarbon::RenderPrimitives(const std::vector<GraphicPrimitive>& list
         SetStrokeColorForContext(c, GetForeColor());
     }
     if (m_fontFace & kOutlineFace) {
-        CGContextSetTextDrawingMode(c, kCGTextStroke);
+        CGContextSetTextDrawingMode(c, compat::kCGTextStroke);
         SetStrokeColorForContext(c, GetForeColor());
     }
 
@@ -464,7 +463,7 @@ void CwPortMacCarbon::RenderPrimitives(const std::vector<GraphicPrimitive>& list
                 skip = true;
                 break;
             }
-            const CGRect r = InternRectToCGRect(p.rect, current);
+            const compat::CGRect r = InternRectToCGRect(p.rect, current);
             if (p.kind == GraphicPrimitive::kOval)
                 CGContextAddEllipseInRect(c, r);
             else if (p.kind == GraphicPrimitive::kRoundedRectangle && p.radius > 0)
@@ -520,7 +519,7 @@ void CwPortMacCarbon::RenderPrimitives(const std::vector<GraphicPrimitive>& list
             if (length == 0) {
                 CGContextSetLineDash(c, 0, nullptr, 0);
             } else {
-                const CGFloat lengths[2] = {length, length};
+                const compat::CGFloat lengths[2] = {length, length};
                 CGContextSetLineDash(c, 0, lengths, 2);
             }
             break;
@@ -556,12 +555,12 @@ void CwPortMacCarbon::RenderPrimitives(const std::vector<GraphicPrimitive>& list
         CGContextRestoreGState(c);
 }
 
-void CwPortMacCarbon::RenderTextPrimitive(const GraphicPrimitive& p, CGContextRef c, const DocScale* current)
+void CwPortMacCarbon::RenderTextPrimitive(const GraphicPrimitive& p, compat::CGContextRef c, const DocScale* current)
 {
     const DocScale* portScale = GetScale();
     const double x = portScale ? portScale->InternToPortXCoord(p.rect.left) : p.rect.left;
     double y = -(portScale ? portScale->InternToPortYCoord(p.rect.top) : p.rect.top);
-    std::unique_ptr<text::TextLine> line;
+    std::unique_ptr<compat::text::TextLine> line;
     if (p.kind == GraphicPrimitive::kStyledText) {
         line = TextLayout().MakeStyledTextLine(p.styledText, GetTextFudge());
     } else {
@@ -576,9 +575,9 @@ void CwPortMacCarbon::RenderTextPrimitive(const GraphicPrimitive& p, CGContextRe
     if (!line)
         return;
     CGContextSaveGState(c);
-    CGContextSetTextDrawingMode(c, kCGTextFill);
-    const CGAffineTransform textMatrix = CGContextGetTextMatrix(c);
-    CGContextSetTextMatrix(c, CGAffineTransform{});
+    CGContextSetTextDrawingMode(c, compat::kCGTextFill);
+    const compat::CGAffineTransform textMatrix = CGContextGetTextMatrix(c);
+    CGContextSetTextMatrix(c, compat::CGAffineTransform{});
     if (NeedsToFlipTextAndImages()) {
         CGContextScaleCTM(c, 1, -1);
     } else {
@@ -597,7 +596,7 @@ void CwPortMacCarbon::RenderTextPrimitive(const GraphicPrimitive& p, CGContextRe
 void CwPortMacCarbon::BannerRect(const LongRect& rect, bool active)
 {
     StQuartzContext guard(this);
-    CGContextRef c = guard.GetContext(m_antiAlias, 0, kButt, true);
+    compat::CGContextRef c = guard.GetContext(m_antiAlias, 0, kButt, true);
     if (!c || rect.right <= rect.left || rect.bottom <= rect.top)
         return;
     // A small utility-window frame: a title bar 20 high with a close box at its left.
@@ -607,16 +606,16 @@ void CwPortMacCarbon::BannerRect(const LongRect& rect, bool active)
     const double title = std::min(20.0, height);
     const double shade = active ? 0.80 : 0.92;
     CGContextSetRGBFillColor(c, shade, shade, shade, 1);
-    CGContextFillRect(c, CGRectMake(left, top, width, title));
+    CGContextFillRect(c, compat::CGRectMake(left, top, width, title));
     CGContextSetRGBStrokeColor(c, 0.45, 0.45, 0.45, 1);
     CGContextSetLineWidth(c, 1);
-    CGContextStrokeRect(c, CGRectMake(left + 0.5, top + 0.5, width - 1, height - 1));
+    CGContextStrokeRect(c, compat::CGRectMake(left + 0.5, top + 0.5, width - 1, height - 1));
     CGContextMoveToPoint(c, left, top + title - 0.5);
     CGContextAddLineToPoint(c, left + width, top + title - 0.5);
     CGContextStrokePath(c);
     const double box = std::min(12.0, title - 6);
     if (box > 0 && width > box + 8) {
-        const CGRect close = CGRectMake(left + 6, top + (title - box) / 2, box, box);
+        const compat::CGRect close = compat::CGRectMake(left + 6, top + (title - box) / 2, box, box);
         if (active)
             CGContextSetRGBFillColor(c, 0.93, 0.33, 0.30, 1);
         else
@@ -629,7 +628,7 @@ void CwPortMacCarbon::BannerRect(const LongRect& rect, bool active)
 void CwPortMacCarbon::DrawPopupArrow(const LongRect& rect, int state)
 {
     StQuartzContext guard(this);
-    CGContextRef c = guard.GetContext(m_antiAlias, 0, kButt, true);
+    compat::CGContextRef c = guard.GetContext(m_antiAlias, 0, kButt, true);
     if (!c || rect.right <= rect.left || rect.bottom <= rect.top)
         return;
     // A downward triangle 7 wide and 4 high, centred; grey when not active (state 0).

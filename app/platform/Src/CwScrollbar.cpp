@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <limits>
 
-using namespace compat;
-
 namespace {
 
 // Cut to 16 bits, as the control's bounds hold them.
@@ -54,9 +52,9 @@ void CarbonScrollbar::SetVisible(bool visible)
     InvalControl(m_control);
 }
 
-bool CarbonScrollbar::IsEnabled() { return GetControlHilite(m_control) != kControlInactivePart; }
+bool CarbonScrollbar::IsEnabled() { return GetControlHilite(m_control) != compat::kControlInactivePart; }
 
-void CarbonScrollbar::SetEnabled(bool enabled) { HiliteControl(m_control, enabled ? 0 : kControlInactivePart); }
+void CarbonScrollbar::SetEnabled(bool enabled) { HiliteControl(m_control, enabled ? 0 : compat::kControlInactivePart); }
 
 void CarbonScrollbar::SetMax(long max) { SetControl32BitMaximum(m_control, To32(max)); }
 void CarbonScrollbar::SetMin(long min) { SetControl32BitMinimum(m_control, To32(min)); }
@@ -91,7 +89,7 @@ void CarbonScrollbar::Draw(CwPortBase*&)
         Draw1Control(m_control);
 }
 
-void CarbonScrollbar::HandleTrack(ControlPartCode part)
+void CarbonScrollbar::HandleTrack(compat::ControlPartCode part)
 {
     CwWindowRef window = GetControlOwner(m_control);
     if (!m_client || !window || !GetWindowPort(window))
@@ -109,28 +107,28 @@ void CarbonScrollbar::HandleTrack(ControlPartCode part)
         }
         port = temporary.get();
     }
-    CGContextRef context = nullptr;
+    compat::CGContextRef context = nullptr;
     auto* quartz = dynamic_cast<CwPortMacCarbon*>(port);
-    if (quartz && !quartz->GetQuartzContext() && QDBeginCGContext(GetWindowPort(window), &context) == noErr &&
+    if (quartz && !quartz->GetQuartzContext() && QDBeginCGContext(GetWindowPort(window), &context) == compat::noErr &&
         context) {
-        CGContextTranslateCTM(context, 0, window->Bounds(WindowRegion::Content).Height());
+        CGContextTranslateCTM(context, 0, window->Bounds(compat::WindowRegion::Content).Height());
         CGContextScaleCTM(context, 1, -1);
     }
     StQuartzContextSetter setter(port, context);
     switch (part) {
-    case kControlUpButtonPart:
+    case compat::kControlUpButtonPart:
         m_client->HandleScrollbarUpArrow(port, this);
         break;
-    case kControlDownButtonPart:
+    case compat::kControlDownButtonPart:
         m_client->HandleScrollbarDownArrow(port, this);
         break;
-    case kControlPageUpPart:
+    case compat::kControlPageUpPart:
         m_client->HandleScrollbarPageUp(port, this);
         break;
-    case kControlPageDownPart:
+    case compat::kControlPageDownPart:
         m_client->HandleScrollbarPageDown(port, this);
         break;
-    case kControlIndicatorPart:
+    case compat::kControlIndicatorPart:
         m_client->HandleScrollbarThumbScroll(port, this);
         break;
     default:
@@ -138,7 +136,7 @@ void CarbonScrollbar::HandleTrack(ControlPartCode part)
     }
 }
 
-void TrackCarbonScrollbar(ControlRef control, ControlPartCode part)
+void TrackCarbonScrollbar(compat::ControlRef control, compat::ControlPartCode part)
 {
     if (auto* bar = static_cast<CarbonScrollbar*>(GetControlReference(control)))
         bar->HandleTrack(part);

@@ -20,23 +20,21 @@
 
 #include <unistd.h>
 
-using namespace compat;
-
 namespace {
 
 bool gCocoaLoaded = false;
 
 // The text of a string or data value; nullopt for the other kinds.
-std::optional<std::string> TextOf(CFTypeRef value)
+std::optional<std::string> TextOf(compat::CFTypeRef value)
 {
-    if (const auto* string = CFCast<CFString>(value))
+    if (const auto* string = CFCast<compat::CFString>(value))
         return CFStringToStdString(string);
-    if (const auto* data = CFCast<CFData>(value))
+    if (const auto* data = CFCast<compat::CFData>(value))
         return std::string(CFDataGetBytes(data));
     return std::nullopt;
 }
 
-std::string NumberText(const CFNumber* number)
+std::string NumberText(const compat::CFNumber* number)
 {
     if (CFNumberIsFloatType(number)) {
         double value = 0;
@@ -52,16 +50,16 @@ std::string NumberText(const CFNumber* number)
 }
 
 // The byte-text form of a value for kinds 4 to 6; nullopt for a value of another kind.
-std::optional<std::string> ByteText(CFTypeRef value)
+std::optional<std::string> ByteText(compat::CFTypeRef value)
 {
-    if (const auto* boolean = CFCast<CFBoolean>(value))
+    if (const auto* boolean = CFCast<compat::CFBoolean>(value))
         return std::string(CFBooleanGetValue(boolean) ? "1" : "0");
-    if (const auto* number = CFCast<CFNumber>(value))
+    if (const auto* number = CFCast<compat::CFNumber>(value))
         return NumberText(number);
     return TextOf(value);
 }
 
-std::int64_t LongOf(const CFNumber* number)
+std::int64_t LongOf(const compat::CFNumber* number)
 {
     std::int64_t value = 0;
     if (!CFNumberGetValue(number, &value)) {
@@ -112,47 +110,47 @@ void ConfirmCocoaInit() { gCocoaLoaded = true; }
 
 bool IsCocoaInitialized() { return gCocoaLoaded; }
 
-CFTypeRef GetNativeFromVariant(const ZVVariant& variant)
+compat::CFTypeRef GetNativeFromVariant(const ZVVariant& variant)
 {
     switch (variant.GetKind()) {
     case kZVVariantBool:
-        return CFRetain(variant.AsBool() ? kCFBooleanTrue : kCFBooleanFalse);
+        return CFRetain(variant.AsBool() ? compat::kCFBooleanTrue : compat::kCFBooleanFalse);
     case kZVVariantInt:
-        return CFNumberCreate(static_cast<std::int64_t>(variant.AsInt()));
+        return compat::CFNumberCreate(static_cast<std::int64_t>(variant.AsInt()));
     case kZVVariantDouble:
-        return CFNumberCreate(variant.AsDouble());
+        return compat::CFNumberCreate(variant.AsDouble());
     case kZVVariantText:
     case kZVVariantPlatformString:
         return CFRetain(variant.AsUserString());
     case kZVVariantColor:
-        return CFStringFromUTF8(variant.GetColor().Serialize()).release();
+        return compat::CFStringFromUTF8(variant.GetColor().Serialize()).release();
     case kZVVariantTristate:
-        return CFNumberCreate(static_cast<std::int64_t>(variant.AsTristate() != 0 ? 1 : -1));
+        return compat::CFNumberCreate(static_cast<std::int64_t>(variant.AsTristate() != 0 ? 1 : -1));
     default:
         return nullptr;
     }
 }
 
-CFArrayRef GetNativeListOfVariants(const std::vector<ZVVariant>& variants, bool asStrings)
+compat::CFArrayRef GetNativeListOfVariants(const std::vector<ZVVariant>& variants, bool asStrings)
 {
-    std::vector<CFRef<CFTypeRef>> held;
-    std::vector<CFTypeRef> values;
+    std::vector<compat::CFRef<compat::CFTypeRef>> held;
+    std::vector<compat::CFTypeRef> values;
     held.reserve(variants.size());
     values.reserve(variants.size());
     for (const ZVVariant& variant : variants) {
-        held.push_back(asStrings ? CFRef<CFTypeRef>::Retain(variant.AsUserString())
-                                 : CFRef<CFTypeRef>(GetNativeFromVariant(variant)));
+        held.push_back(asStrings ? compat::CFRef<compat::CFTypeRef>::Retain(variant.AsUserString())
+                                 : compat::CFRef<compat::CFTypeRef>(GetNativeFromVariant(variant)));
         values.push_back(held.back().get());
     }
     return CFArrayCreate(values);
 }
 
-ZVVariant GetVariantFromNativeType(CFTypeRef value, int wantedKind)
+ZVVariant GetVariantFromNativeType(compat::CFTypeRef value, int wantedKind)
 {
     if (!value)
         return ZVVariant();
-    const auto* boolean = CFCast<CFBoolean>(value);
-    const auto* number = CFCast<CFNumber>(value);
+    const auto* boolean = CFCast<compat::CFBoolean>(value);
+    const auto* number = CFCast<compat::CFNumber>(value);
     switch (wantedKind) {
     case kZVVariantBool:
         if (boolean)
@@ -184,9 +182,9 @@ ZVVariant GetVariantFromNativeType(CFTypeRef value, int wantedKind)
     case kZVVariantText:
         return ZVVariant(ByteText(value).value_or(std::string()));
     case kZVVariantPlatformString:
-        if (const auto* string = CFCast<CFString>(value))
+        if (const auto* string = CFCast<compat::CFString>(value))
             return ZVVariant(string);
-        return ZVVariant(CFStringFromUTF8(ByteText(value).value_or(std::string())).get());
+        return ZVVariant(compat::CFStringFromUTF8(ByteText(value).value_or(std::string())).get());
     case kZVVariantColor:
         return ZVVariant(ZVColor(ByteText(value).value_or(std::string())));
     default:
@@ -200,32 +198,32 @@ ZVVariant GetVariantFromNativeType(CFTypeRef value, int wantedKind)
             }
             return ZVVariant(ClampToInt(LongOf(number)));
         }
-        if (const auto* string = CFCast<CFString>(value))
+        if (const auto* string = CFCast<compat::CFString>(value))
             return ZVVariant(string);
-        if (const auto* data = CFCast<CFData>(value))
+        if (const auto* data = CFCast<compat::CFData>(value))
             return ZVVariant(std::string(CFDataGetBytes(data)));
         return ZVVariant();
     }
 }
 
-CFStringRef STDStringToCFString(const std::string& bytes)
+compat::CFStringRef STDStringToCFString(const std::string& bytes)
 {
-    return CFStringFromUTF8(bytes.c_str()).release();  // up to the first zero byte
+    return compat::CFStringFromUTF8(bytes.c_str()).release();  // up to the first zero byte
 }
 
-std::string CFStringToStdString(CFStringRef string) { return CFStringToUTF8(string); }
+std::string CFStringToStdString(compat::CFStringRef string) { return CFStringToUTF8(string); }
 
-std::string StringFromUserString(CFStringRef string) { return CFStringToStdString(string); }
+std::string StringFromUserString(compat::CFStringRef string) { return CFStringToStdString(string); }
 
-CFStringRef UserStringFromString(const std::string& bytes) { return STDStringToCFString(bytes); }
+compat::CFStringRef UserStringFromString(const std::string& bytes) { return STDStringToCFString(bytes); }
 
-CGColorRGBA MakeColorRef(const ZVColor& color)
+compat::CGColorRGBA MakeColorRef(const ZVColor& color)
 {
-    const auto channel = [](std::uint16_t value) { return static_cast<CGFloat>(value >> 8) / 255.0; };
+    const auto channel = [](std::uint16_t value) { return static_cast<compat::CGFloat>(value >> 8) / 255.0; };
     return {channel(color.red), channel(color.green), channel(color.blue), channel(color.alpha)};
 }
 
-CFStringRef StripFileNameExtension(CFStringRef string)
+compat::CFStringRef StripFileNameExtension(compat::CFStringRef string)
 {
     if (!string)
         return nullptr;
@@ -238,16 +236,16 @@ CFStringRef StripFileNameExtension(CFStringRef string)
     // A leading dot names a hidden file, not an extension.
     if (dot != std::u16string::npos && dot > start)
         units.erase(dot);
-    return CFStringCreateWithCharacters(units);
+    return compat::CFStringCreateWithCharacters(units);
 }
 
-CFStringRef StripUserStringReturns(CFStringRef string)
+compat::CFStringRef StripUserStringReturns(compat::CFStringRef string)
 {
     if (!string)
         return nullptr;
     const std::u16string& units = string->Units();
     if (std::none_of(units.begin(), units.end(), IsLineBreak))
-        return static_cast<CFStringRef>(CFRetain(string));
+        return static_cast<compat::CFStringRef>(CFRetain(string));
     std::u16string out;
     out.reserve(units.size());
     for (std::size_t i = 0; i < units.size();) {
@@ -260,10 +258,10 @@ CFStringRef StripUserStringReturns(CFStringRef string)
         if (i < units.size())
             out.push_back(u' ');
     }
-    return CFStringCreateWithCharacters(out);
+    return compat::CFStringCreateWithCharacters(out);
 }
 
-int StringCompareLocalized(CFStringRef a, CFStringRef b)
+int StringCompareLocalized(compat::CFStringRef a, compat::CFStringRef b)
 {
     if (!a || !b)
         return !a && !b ? 0 : !a ? -1 : 1;
@@ -311,7 +309,7 @@ std::string GenerateGUID()
     return text;
 }
 
-CFArrayRef GetAlternativeSpellingsForWord(CFStringRef word)
+compat::CFArrayRef GetAlternativeSpellingsForWord(compat::CFStringRef word)
 {
     if (!word)
         return nullptr;
@@ -321,14 +319,15 @@ CFArrayRef GetAlternativeSpellingsForWord(CFStringRef word)
         return nullptr;
     const std::string encoding = dictionary->get_dict_encoding();
     const bool utf8 = encoding == "UTF-8";
-    const std::optional<std::string> text =
-        utf8 ? CFStringGetBytes(word, kCFStringEncodingUTF8) : CFStringGetBytes(word, kCFStringEncodingMacRoman);
+    const std::optional<std::string> text = utf8 ? CFStringGetBytes(word, compat::kCFStringEncodingUTF8)
+                                                 : CFStringGetBytes(word, compat::kCFStringEncodingMacRoman);
     if (!text || text->empty())
-        return CFArrayCreate({});
-    std::vector<CFRef<CFStringRef>> held;
-    std::vector<CFTypeRef> values;
+        return compat::CFArrayCreate({});
+    std::vector<compat::CFRef<compat::CFStringRef>> held;
+    std::vector<compat::CFTypeRef> values;
     for (const std::string& guess : dictionary->suggest(*text)) {
-        held.emplace_back(CFStringCreateWithBytes(guess, utf8 ? kCFStringEncodingUTF8 : kCFStringEncodingMacRoman));
+        held.emplace_back(
+            CFStringCreateWithBytes(guess, utf8 ? compat::kCFStringEncodingUTF8 : compat::kCFStringEncodingMacRoman));
         values.push_back(held.back().get());
     }
     return CFArrayCreate(values);
@@ -336,13 +335,13 @@ CFArrayRef GetAlternativeSpellingsForWord(CFStringRef word)
 
 bool IsRunningMocalCocoaWindow()
 {
-    for (WindowRef window : GetWindowList())
-        if (window->IsVisible() && window->Modality() == WindowModality::AppModal)
+    for (compat::WindowRef window : compat::GetWindowList())
+        if (window->IsVisible() && window->Modality() == compat::WindowModality::AppModal)
             return true;
     return false;
 }
 
-void DisposeCocoaObject(CFTypeRef object)
+void DisposeCocoaObject(compat::CFTypeRef object)
 {
     if (object)
         CFRelease(object);

@@ -20,10 +20,10 @@ namespace {
 
 bool IsDigit(unsigned char c) { return std::isdigit(c) != 0; }
 bool IsLetter(unsigned char c) { return std::isalpha(c) != 0; }
-bool IsWhite(unsigned char c) { return std::isspace(c) != 0; }
+bool TitleIsWhite(unsigned char c) { return std::isspace(c) != 0; }
 bool IsSign(unsigned char c) { return c == '+' || qk::IsDashedChar(c) || qk::IsBulletChar(c); }
 // Only one of the subscript and superscript bits.
-bool OnlySubOrSuper(int face) { return (face & 0x60) == 32 || (face & 0x60) == 64; }
+bool TitleOnlySubOrSuper(int face) { return (face & 0x60) == 32 || (face & 0x60) == 64; }
 
 // The key of the width cache: font, nominal size, face and the bytes of a character followed by
 // those of the next one.
@@ -123,7 +123,7 @@ void CalcCharPositions(const std::string& text, const std::vector<CaptionStyleEl
                 continue;
             }
             if (IsDigit(c) || IsSign(c)) {
-                if (IsWhite(prev) || prev == decimal || (prev != 0 && std::strchr("(,.:;[{", prev) != nullptr))
+                if (TitleIsWhite(prev) || prev == decimal || (prev != 0 && std::strchr("(,.:;[{", prev) != nullptr))
                     continue;
             }
             before = true;
@@ -291,7 +291,7 @@ void TitleDrawer::CalcCharBytes()
 
 double TitleDrawer::PrepareNewStyle(const CaptionStyleElement& run) const
 {
-    const double size = OnlySubOrSuper(run.face) ? run.size * 0.75 : run.size;
+    const double size = TitleOnlySubOrSuper(run.face) ? run.size * 0.75 : run.size;
     const auto face = static_cast<std::uint8_t>(run.face & ~0x60);
     const FontMetricRec* record = Font_GetMetrics(run.font, size, face);
     measurer = CwFontMeasurerBase::SUpdate(measurer, *record);
@@ -300,7 +300,7 @@ double TitleDrawer::PrepareNewStyle(const CaptionStyleElement& run) const
 
 void TitleDrawer::SetTextStyle(CwPortBase* port, const CaptionStyleElement& run, bool setColor, bool flag) const
 {
-    const double size = OnlySubOrSuper(run.face) ? run.size * 0.75 : run.size;
+    const double size = TitleOnlySubOrSuper(run.face) ? run.size * 0.75 : run.size;
     SetTextStyleFont(port, run, setColor, flag, size, static_cast<std::int16_t>(run.face & ~0x60));
 }
 
@@ -378,7 +378,7 @@ void TitleDrawer::CalcCharWidths()
         // Starts out of order never hold the walk back.
         const int end = std::clamp(RunEnd(p), s + 1, limit);
         const CaptionStyleElement& run = runs[p];
-        const double size = OnlySubOrSuper(run.face) ? run.size * 0.75 : run.size;
+        const double size = TitleOnlySubOrSuper(run.face) ? run.size * 0.75 : run.size;
         const double cap = PrepareNewStyle(run);
         int first = s;
         while (first < end && string[first] == '\n')
@@ -631,7 +631,7 @@ void TitleDrawer::CalcLineBreaks()
             } else {
                 const unsigned char c = static_cast<unsigned char>(string[i]);
                 const std::uint8_t kind = i < static_cast<int>(charKinds.size()) ? charKinds[i] : kCharNormal;
-                opportunity = IsWhite(c) || (qk::IsDashedChar(c) && kind == kCharNormal);
+                opportunity = TitleIsWhite(c) || (qk::IsDashedChar(c) && kind == kCharNormal);
             }
             if (opportunity && forced && !lineEnds.empty() && !t) {
                 twoByte = t;
@@ -713,7 +713,7 @@ void TitleDrawer::CalcLineLengths()
         // Out-of-order starts measure as empty lines.
         const int e = std::max<int>(end, b);
         int u = e;
-        while (u > b && IsWhite(static_cast<unsigned char>(string[u - 1])))
+        while (u > b && TitleIsWhite(static_cast<unsigned char>(string[u - 1])))
             --u;
         const double width = Width(b, u);
         lineWidths.push_back(width);

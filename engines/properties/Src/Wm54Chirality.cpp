@@ -13,6 +13,7 @@ namespace {
 
 struct Vec {
     double x, y, z;
+    friend Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 };
 
 Vec P(CBaseFunc const& m, int16_t a)
@@ -20,7 +21,6 @@ Vec P(CBaseFunc const& m, int16_t a)
     AtomRecord const& r = m.Atom(a);
     return {r.X, r.Y, r.Z};
 }
-Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 Vec Cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 double Length(Vec a) { return std::sqrt(Dot(a, a)); }
@@ -40,10 +40,10 @@ int16_t SenseOf(Vec n, Vec v, int16_t flat, int16_t undecided)
     return undecided;
 }
 
-using Order = std::array<int16_t, kMaxNeighbours + 1>;
+using NeighbourOrder = std::array<int16_t, kMaxNeighbours + 1>;
 
 // Neighbours of c from lowest (o[1]) to highest priority; false when two cannot be told apart.
-bool RankNeighbours(CBaseFunc& m, int16_t k, int16_t c, int16_t flag, Order& o)
+bool RankNeighbours(CBaseFunc& m, int16_t k, int16_t c, int16_t flag, NeighbourOrder& o)
 {
     AtomRecord const& centre = m.Atom(c);
     int const n = centre.NeighbourCount;
@@ -65,7 +65,7 @@ bool RankNeighbours(CBaseFunc& m, int16_t k, int16_t c, int16_t flag, Order& o)
     return true;
 }
 
-int16_t SenseFromRanks(CBaseFunc const& m, int16_t c, int n, Order const& o, int16_t undecided)
+int16_t SenseFromRanks(CBaseFunc const& m, int16_t c, int n, NeighbourOrder const& o, int16_t undecided)
 {
     if (n == 4) {
         Vec const p2 = P(m, o[2]);
@@ -140,7 +140,7 @@ int16_t Compare(CBaseFunc& m, int16_t k, int16_t anchor, int16_t i, int16_t j, i
 int16_t CBaseFunc::Chirality_assignment_rs(int16_t m, int16_t c, int16_t flag)
 {
     int const n = Atom(c).NeighbourCount;
-    Order o{};
+    NeighbourOrder o{};
     if (!RankNeighbours(*this, m, c, flag, o))
         return 1;
     return SenseFromRanks(*this, c, n, o, 1);
@@ -150,7 +150,7 @@ int16_t CBaseFunc::Chirality_assignment_rs_for_smiles(int16_t m, int16_t c, int1
 {
     Basefunc::New_array_for_cycle();
     int const n = Atom(c).NeighbourCount;
-    Order o{};
+    NeighbourOrder o{};
     if (!RankNeighbours(*this, m, c, flag, o))
         return 0;  // the work arrays stay for the next call
     int16_t const result = SenseFromRanks(*this, c, n, o, 0);
@@ -167,7 +167,7 @@ int16_t CBaseFunc::Tetrahedral_chirality_for_smiles(int16_t m, int16_t prev, int
         for (int j = i + 1; j <= n; ++j)
             if (stereo::Compare(*this, m, c, static_cast<int16_t>(i), static_cast<int16_t>(j), 1, false) == 0)
                 return 0;
-    Order o{};
+    NeighbourOrder o{};
     for (int i = 1; i <= n; ++i)
         o[static_cast<size_t>(i)] = centre.Neighbours[static_cast<size_t>(i)];
     if (n == 3 || n == 4) {

@@ -125,8 +125,6 @@ std::string ProposedTemplateSaveName(const std::string& name, const std::string&
 
 namespace {
 
-using namespace tpleditor;
-
 constexpr std::uint32_t kTemplateDocumentType = compat::FourCC("ZVTT");
 constexpr std::uint32_t kTemplateTypes[] = {compat::FourCC("ZVTT"), compat::FourCC("ZVTR"), compat::FourCC("sVTT")};
 constexpr const char* kTemplateFormatNames[] = {"Templates", "Template Reaction", "Template Stationery"};
@@ -140,7 +138,7 @@ TemplateEditorControllerMac::Quitter& QuitterSlot()
     return quitter;
 }
 
-std::string Utf8(const std::u16string& text) { return FileTextToBytes(text).value_or(std::string()); }
+std::string EditorTextUtf8(const std::u16string& text) { return FileTextToBytes(text).value_or(std::string()); }
 
 std::string LocalizedText(const char* key, const char* fallback)
 {
@@ -294,14 +292,14 @@ void TemplateEditorControllerMac::drawGrid()
         return;
     cairo_t* cr = cairo_create(m_window->Surface());
     const double width = m_window->Bounds(compat::WindowRegion::Content).Width();
-    cairo_rectangle(cr, 0, 0, width, m_panes.grid + kDividerThickness);
+    cairo_rectangle(cr, 0, 0, width, m_panes.grid + tpleditor::kDividerThickness);
     cairo_clip(cr);
     cairo_set_source_rgb(cr, 0.8, 0.8, 0.8);
     cairo_paint(cr);
     DrawImageGrid(cr, m_grid);  // its frame is the grid pane
     // The divider.
     cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
-    cairo_rectangle(cr, 0, m_panes.grid, width, kDividerThickness);
+    cairo_rectangle(cr, 0, m_panes.grid, width, tpleditor::kDividerThickness);
     cairo_fill(cr);
     cairo_destroy(cr);
 }
@@ -418,12 +416,12 @@ void TemplateEditorControllerMac::LayOutPanes()
         return;
     const compat::Rect content = m_window->Bounds(compat::WindowRegion::Content);
     const compat::CGSize preferred = m_grid.preferredSize();
-    const double need = ScrollFrameSize(preferred).height;
-    m_panes = ResizeSplitPanes(content.Height(), m_panes.grid, need);
+    const double need = tpleditor::ScrollFrameSize(preferred).height;
+    m_panes = tpleditor::ResizeSplitPanes(content.Height(), m_panes.grid, need);
     m_grid.setFrame({{0, 0}, {static_cast<double>(content.Width()), m_panes.grid}});
     // The document view starts below the grid pane and the divider.
     if (m_shown)
-        m_shown->SetTemplatePaneHeight(To16(m_panes.grid + kDividerThickness));
+        m_shown->SetTemplatePaneHeight(To16(m_panes.grid + tpleditor::kDividerThickness));
     m_window->InvalAll();
 }
 
@@ -432,7 +430,7 @@ void TemplateEditorControllerMac::HandleGridResized()
     const compat::CGSize size = m_grid.preferredSize();
     m_grid.setFrame({{0, 0}, size});
     // The grid pane starts at its grid's size; the split then shares out the rest.
-    m_panes.grid = ScrollFrameSize(size).height;
+    m_panes.grid = tpleditor::ScrollFrameSize(size).height;
     LayOutPanes();
     UpdateDocument();
 }
@@ -477,13 +475,14 @@ void TemplateEditorControllerMac::SetDocumentEdited(bool edited)
         }
     }
     if (m_refreshTimer && compat::IsEventLoopTimerInstalled(m_refreshTimer)) {
-        compat::SetEventLoopTimerNextFireTime(m_refreshTimer, kThumbnailRefreshDelay);
+        compat::SetEventLoopTimerNextFireTime(m_refreshTimer, tpleditor::kThumbnailRefreshDelay);
         return;
     }
-    m_refreshTimer = compat::InstallEventLoopTimer(kThumbnailRefreshDelay, 0, [this](compat::EventLoopTimerRef) {
-        stopRefreshTimer();
-        updateCurrentThumbnail();
-    });
+    m_refreshTimer =
+        compat::InstallEventLoopTimer(tpleditor::kThumbnailRefreshDelay, 0, [this](compat::EventLoopTimerRef) {
+            stopRefreshTimer();
+            updateCurrentThumbnail();
+        });
 }
 
 void TemplateEditorControllerMac::stopRefreshTimer()
@@ -517,7 +516,7 @@ compat::CGRect TemplateEditorControllerMac::PreferredRectForRect(const compat::C
     const compat::CGRect area{
         {static_cast<double>(within.left), static_cast<double>(within.top)},
         {static_cast<double>(within.right - within.left), static_cast<double>(within.bottom - within.top)}};
-    FrameInsets insets;
+    tpleditor::FrameInsets insets;
     if (m_window) {
         const compat::Rect s = m_window->Bounds(compat::WindowRegion::Structure);
         const compat::Rect c = m_window->Bounds(compat::WindowRegion::Content);
@@ -530,7 +529,7 @@ compat::CGRect TemplateEditorControllerMac::PreferredRectForRect(const compat::C
         document = {static_cast<double>(page.right - page.left), static_cast<double>(page.bottom - page.top)};
     }
     ZVImageGrid& grid = const_cast<ZVImageGrid&>(m_grid);
-    return PreferredFrameForFrame(proposed, screen, area, insets, document, grid.preferredSize());
+    return tpleditor::PreferredFrameForFrame(proposed, screen, area, insets, document, grid.preferredSize());
 }
 
 void TemplateEditorControllerMac::SyncWindowFileRepresentation()
@@ -553,7 +552,7 @@ void TemplateEditorControllerMac::SyncWindowFileRepresentation()
     }
     m_window->SetProperty(compat::FourCC("ZVTD"), compat::FourCC("prxy"), "ZVTT");
     if (m_wrapper)
-        m_window->SetTitle(Utf8(m_wrapper->GetTemplateName()));
+        m_window->SetTitle(EditorTextUtf8(m_wrapper->GetTemplateName()));
 }
 
 bool TemplateEditorControllerMac::WindowShouldClose()
@@ -597,7 +596,7 @@ void TemplateEditorControllerMac::PresentSaveAsSheet()
     int chosen = 0;
     for (std::size_t i = 0; i < std::size(kTemplateTypes); ++i) {
         request.formats.emplace_back(kTemplateFormatNames[i]);
-        request.formatExtensions.push_back(TemplateSaveExtension(kTemplateTypes[i]));
+        request.formatExtensions.push_back(tpleditor::TemplateSaveExtension(kTemplateTypes[i]));
         if (kTemplateTypes[i] == own)
             chosen = static_cast<int>(i);
     }
@@ -608,8 +607,8 @@ void TemplateEditorControllerMac::PresentSaveAsSheet()
     request.stationeryFormats = {0, 1, 2};
     std::string name = document->GetName();
     if (name.empty() && m_wrapper)
-        name = Utf8(m_wrapper->GetTemplateName());
-    request.proposedName = ProposedTemplateSaveName(name, MakeFileExtension());
+        name = EditorTextUtf8(m_wrapper->GetTemplateName());
+    request.proposedName = tpleditor::ProposedTemplateSaveName(name, MakeFileExtension());
     request.folder = folder.empty() ? std::string(std::getenv("HOME") ? std::getenv("HOME") : "") : folder;
     compat::RunSaveSheet(m_window, request, [this](const compat::SaveSheetReply& reply) {
         if (reply.accepted) {
@@ -638,7 +637,7 @@ void TemplateEditorControllerMac::CompleteSave(const std::string& path)
             own->Close();
     } else if (target.TestExist() == 0 && IsHeldOpen(FilePath(target), document)) {
         // Another document holds the file open: nothing is written over it.
-        m_saveError = kErrTargetFileOpen;
+        m_saveError = tpleditor::kErrTargetFileOpen;
     }
     if (m_saveError == 0) {
         // The document's own pane height goes into the file, not the editor's.
@@ -661,7 +660,7 @@ void TemplateEditorControllerMac::CompleteSave(const std::string& path)
     if (m_saveError == 0)
         if (const std::shared_ptr<TemplateManager> manager = TemplateManager::SGetCurrentTemplateManager())
             manager->HandleDocumentSavedAs(document, reference, m_closeWhenDone);
-    if (m_saveError == kErrFileVanished) {
+    if (m_saveError == tpleditor::kErrFileVanished) {
         if (Document* still = zvDocument()) {
             m_saveError = still->ReportDisappearingFile(still->GetCurFile(), m_saveError);
             still->SetSaveOnClose(false);

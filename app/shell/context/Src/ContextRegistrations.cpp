@@ -20,8 +20,6 @@
 #include <memory>
 #include <vector>
 
-using namespace contextmenu;
-
 namespace {
 
 using SCmd = OSErrCommandHandlerWhichobjCmd::Function;
@@ -38,6 +36,7 @@ struct Row {
 // Commands whose function also gets the command number; S+id return a status, V+id nothing.
 std::vector<Row> Rows()
 {
+    using namespace contextmenu;
     return {
         {{{416, "editAtomLabel"}}, ContextAtomLabelMenu, nullptr, EnableIfSingleAtomSelectedAndEditable, nullptr},
         {{{417, "repeatLastAtomLabel"}}, ContextAtomLabelMenu, nullptr, EnableIfAtomRepeatable, nullptr},
@@ -330,6 +329,7 @@ std::vector<Row> Rows()
 // The property dialogs and table clearing take the selection alone.
 void RegisterSelectionOnlyCommands()
 {
+    using namespace contextmenu;
     new OSErrCommandHandlerWhichobj(377, "convertStructureToName", StructureToName,
                                     EnableIfStructToNameWorksOnSelection, nullptr);
     new OSErrCommandHandlerWhichobj(352, "showAtomPropertiesDialog", DoAtomPropertiesDialog,
@@ -347,6 +347,7 @@ void RegisterSelectionOnlyCommands()
 
 void RegisterTable(bool plugin)
 {
+    using namespace contextmenu;
     for (const Row& row : Rows())
         for (const auto& [number, name] : row.commands) {
             if (row.statusFunction != nullptr)
@@ -366,6 +367,7 @@ void RegisterTable(bool plugin)
 
 void Install(bool plugin)
 {
+    using namespace contextmenu;
     static bool installed = false;
     if (installed)
         return;

@@ -4,10 +4,9 @@
 #include "GuiContext.h"
 #include "GuiMenus.h"
 
-using namespace ToolbarContext;
-
 std::vector<DescribedMenu> DescribedMainMenuBar()
 {
+    using namespace ToolbarContext;
     std::vector<DescribedMenu> menus;
     const std::shared_ptr<MenuSet> set = Context::SGetMenuSet();
     const std::shared_ptr<MenuBar> bar = set ? set->GetMenuBar("mainMenuBar") : nullptr;
@@ -50,12 +49,14 @@ std::vector<DescribedMenu> DescribedMainMenuBar()
 
 bool HasDescribedAccelerators()
 {
+    using namespace ToolbarContext;
     const std::shared_ptr<CommandSet> set = Context::SGetCommandDefinitions();
     return set && !set->GetAccelerators().empty();
 }
 
 CommandNumber DescribedAcceleratorCommand(std::uint16_t character, bool shift, bool option, bool command)
 {
+    using namespace ToolbarContext;
     const std::shared_ptr<CommandSet> set = Context::SGetCommandDefinitions();
     if (!set || character == 0)
         return 0;
