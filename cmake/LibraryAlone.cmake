@@ -8,3 +8,20 @@
 set(TOLVARINE_LIBRARY_ALONE
   app/objects/Src/ZVTextObjectPlacing.cpp
 )
+# Listed by hand: sources that read the chemistry core's headers, whose Tristate (an int alias)
+# is not the app model's (an enum of the same name), in libraries whose other sources read the
+# app model's.
+list(APPEND TOLVARINE_LIBRARY_ALONE
+  app/analysis/Src/AbtBridge.cpp
+  app/analysis/Src/LineNotationMolecule.cpp
+  app/analysis/Src/NameToStructureEngine.cpp
+  app/analysis/Src/StereoCIPCodes.cpp
+  app/model/Src/AtomGeometryCore.cpp
+  app/model/Src/CoreMoleculeBuild.cpp
+  app/model/Src/ZVBondRingSides.cpp
+  app/objects/Src/GenericStructureCode.cpp
+  app/objects/Src/RxnCoreMapping.cpp
+  app/objects/Src/nmr/NMRCoreTrip.cpp
+  app/view/Src/CoreQuiet.cpp
+  plugin/Src/PluginX11View.cpp
+)

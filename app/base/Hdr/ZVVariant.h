@@ -23,7 +23,7 @@ enum ZVVariantDataType : std::int32_t {
 };
 
 // A three-state setting.
-enum ZVTristate : std::int32_t {
+enum Tristate : std::int32_t {
     kTristateNo = -1,
     kTristateNotSet = 0,
     kTristateYes = 1,
@@ -33,7 +33,7 @@ class ZVVariant {
 public:
     ZVVariant() = default;
     ZVVariant(bool value);
-    ZVVariant(ZVTristate value);
+    ZVVariant(Tristate value);
     ZVVariant(std::int32_t value);
     // The integer is the value rounded half away from zero (saturated to 32 bits; 0 for a value
     // that is not a number).

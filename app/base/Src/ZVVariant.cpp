@@ -42,7 +42,7 @@ ZVVariant::ZVVariant(bool value)
 {
 }
 
-ZVVariant::ZVVariant(ZVTristate value)
+ZVVariant::ZVVariant(Tristate value)
     : m_integer(value)
     , m_real(value)
     , m_integerKnown(true)
