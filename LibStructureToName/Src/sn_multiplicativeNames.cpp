@@ -859,8 +859,13 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         return false;
     // Indicated hydrogen and unsaturation other than that of a mancude ring would rank before
     // the link; assemblies prime their locants.
+    // A carbocycle's own double bonds are the exception: the link, numbered first as a free
+    // valence would be, comes before them ("1,1'-oxydi(cyclopent-2-ene)").
+    const bool unsaturatedCarbocycle = plainParent.GetBaseType() == baseTypeHydrocarbon &&
+        !plainParent.IsRingAssembly() && !plainParent.GetUnsaturatedBonds().empty();
     if (!plainParent.IsBenzene() && plainParent.GetBaseType() != baseTypeFusedRing &&
-        plainParent.GetBaseType() != baseTypeHeteroMonocycle && !plainParent.GetUnsaturatedBonds().empty())
+        plainParent.GetBaseType() != baseTypeHeteroMonocycle && !plainParent.GetUnsaturatedBonds().empty() &&
+        !unsaturatedCarbocycle)
         return false;
     if (HasIndicatedHydrogen(plainName) || plainName.find("hydro") != std::string::npos)
         return false;

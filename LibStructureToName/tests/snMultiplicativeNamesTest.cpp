@@ -60,6 +60,8 @@ TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
         {"OC1(CC2(O)CCCCC2)CCCCC1", "1,1'-methylenedi(cyclohexan-1-ol)"},
         {"C1CCCCC1CC1CCCCC1", "1,1'-methylenedicyclohexane"},
         {"C1CCCCC1OC1CCCCC1", "1,1'-oxydicyclohexane"},
+        // A cycloalkene unit numbers the link first, as a free valence, then its double bond.
+        {"C1CC(C=C1)OC1CCC=C1", "1,1'-oxydi(cyclopent-2-ene)"},
         {"c1ccc2ccccc2c1Cc1cccc2ccccc12", "1,1'-methylenedinaphthalene"},
         // Ring heteroatoms and principal groups elsewhere number first; the link is then the
         // units' only prefix.
@@ -86,7 +88,7 @@ TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
         {"COC1COCOC1C(OC)C1OCOCC1OC", "4,4'-(methoxymethylene)bis(5-methoxy-1,3-dioxane)"},
     };
     Expect(cases);
-    ExpectReadBack({"Clc1ccc(Cl)c(SSc2cc(Cl)ccc2Cl)c1", "Clc1ccc(Cc2ccc(Cl)nc2)cn1",
+    ExpectReadBack({"Clc1ccc(Cl)c(SSc2cc(Cl)ccc2Cl)c1", "Clc1ccc(Cc2ccc(Cl)nc2)cn1", "C1CC(C=C1)OC1CCC=C1",
                     "[O-][N+](=O)c1ccc(o1)C(=C(Cl)Cl)c1ccc(o1)[N+]([O-])=O"});
 }
 
