@@ -809,6 +809,15 @@ bool HasIndicatedHydrogen(const std::string& name)
     return false;
 }
 
+// Hydro prefixes ("tetrahydro"), not the hydroxy or hydroperoxy groups that share the letters.
+bool HasHydroPrefix(const std::string& name)
+{
+    for (size_t at = name.find("hydro"); at != std::string::npos; at = name.find("hydro", at + 1))
+        if (name.compare(at, 7, "hydroxy") != 0 && name.compare(at, 11, "hydroperoxy") != 0)
+            return true;
+    return false;
+}
+
 // Takes "<locant>-iodo" out of the unit's name; false when the marker is not cited once so.
 bool RemoveMarker(std::string& name, const std::string& word, const std::string& locant)
 {
@@ -867,7 +876,7 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         plainParent.GetBaseType() != baseTypeHeteroMonocycle && !plainParent.GetUnsaturatedBonds().empty() &&
         !unsaturatedCarbocycle)
         return false;
-    if (HasIndicatedHydrogen(plainName) || plainName.find("hydro") != std::string::npos)
+    if (HasIndicatedHydrogen(plainName) || HasHydroPrefix(plainName))
         return false;
     // An assembly of benzene rings is multiplied with its own primes: the link sits on an
     // unprimed ring, and each further copy takes as many more primes as the assembly has rings

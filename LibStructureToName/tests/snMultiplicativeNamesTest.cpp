@@ -86,9 +86,14 @@ TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
         {"[O-][N+](=O)c1ccc(o1)C(=C(Cl)Cl)c1ccc(o1)[N+]([O-])=O",
          "2,2'-(2,2-dichloroethene-1,1-diyl)bis(5-nitrofuran)"},
         {"COC1COCOC1C(OC)C1OCOCC1OC", "4,4'-(methoxymethylene)bis(5-methoxy-1,3-dioxane)"},
+        // Hydroxy and hydroxymethyl groups are no hydro prefixes (a disaccharide, pamoic acid).
+        {"OCC1OC(OC2OC(CO)C(O)C(O)C2O)C(O)C(O)C1O", "2,2'-oxybis(6-(hydroxymethyl)oxane-3,4,5-triol)"},
+        {"OC(=O)c1cc2ccccc2c(Cc2c(O)c(cc3ccccc23)C(O)=O)c1O",
+         "4,4'-methylenebis(3-hydroxynaphthalene-2-carboxylic acid)"},
     };
     Expect(cases);
     ExpectReadBack({"Clc1ccc(Cl)c(SSc2cc(Cl)ccc2Cl)c1", "Clc1ccc(Cc2ccc(Cl)nc2)cn1", "C1CC(C=C1)OC1CCC=C1",
+                    "OCC1OC(OC2OC(CO)C(O)C(O)C2O)C(O)C(O)C1O",
                     "[O-][N+](=O)c1ccc(o1)C(=C(Cl)Cl)c1ccc(o1)[N+]([O-])=O"});
 }
 
