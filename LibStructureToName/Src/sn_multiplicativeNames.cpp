@@ -855,9 +855,11 @@ std::string Enclosed(const std::string& text)
 // The multiplied unit's name without the marker, the linked atom's locant and whether the unit
 // carries prefixes; false where the copy cannot stand for the multiplied parent.
 bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord, std::string& unitName,
-              std::string& locant, bool& substituted, int& baseType, int& primeStep, int& principalKind)
+              std::string& locant, bool& substituted, int& baseType, int& primeStep, int& principalKind,
+              int& principalCount)
 {
     principalKind = baseTypeNone;
+    principalCount = 0;
     SNNamedObject plain(unit, &unit, nullptr);
     SNRefuseUnsupported(plain);
     if (SNHasStereoDescriptors(plain))
@@ -903,8 +905,10 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
         heteroatoms = heteroatoms || ElementOf(unit, a) != 6;
     const SNPrincipalGroup* group = plainParent.GetPrincipalGroup();
-    if (const auto* functional = dynamic_cast<const SNFunctionalGroup*>(group))
+    if (const auto* functional = dynamic_cast<const SNFunctionalGroup*>(group)) {
         principalKind = functional->GetBaseType();
+        principalCount = functional->GetNumMatches();
+    }
     bool groupOnLink = true;
     if (group)
         for (int m = 0; m < group->GetNumMatches(); ++m)
@@ -1017,6 +1021,19 @@ bool MayHoldSeniorGroup(const vrMolecule& mol, const vrSet& piece, int junior)
     return false;
 }
 
+// The hydroxy oxygens on the linking group's carbons.
+int LinkerHydroxyCount(const vrMolecule& mol, const vrSet& linker)
+{
+    int count = 0;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        count += ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && vrValence(mol, a) == 2 &&
+                mol.GetAtom(a)->GetCharge() == 0 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+                SNBondOrder(mol, vrBatch(mol, a, 0)) == 1
+            ? 1
+            : 0;
+    return count;
+}
+
 // Units on several atoms of a linking group that has no name with them all ("benzyl trityl
 // ether"): the atom that holds the most of them, alone, keeps its units multiplied, and the other
 // units, plain benzene rings that cannot outrank them, join the linking group as its prefixes
@@ -1060,7 +1077,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
                 bool& linkerUnnamed)
 {
     const size_t count = layout.pieces.size();
-    if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior))
+    if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior) &&
+        !(junior == baseTypeAlcohol && MayHoldSeniorGroup(mol, layout.pieces[0], baseTypeAlcohol + 1)))
         return false;
     // Units on a ring linking group need a principal group: a quick test for a heteroatom outside
     // their rings that is no halogen or nitro group.
@@ -1088,13 +1106,18 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     const int linked = molToCopy[static_cast<size_t>(layout.unitAtoms[0])];
     std::string unitName, locant;
     bool substituted = false;
-    int baseType = 0, primeStep = 1, principalKind = baseTypeNone;
+    int baseType = 0, primeStep = 1, principalKind = baseTypeNone, principalCount = 0;
     if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType, primeStep,
-                  principalKind))
+                  principalKind, principalCount))
         return false;
     // A group on the linking group is its prefix only beside a senior group on the units
     // ("4,4',4''-(hydroxymethanetriyl)tribenzonitrile"); otherwise that group makes the parent.
-    if (junior != baseTypeNone && principalKind >= junior)
+    // Hydroxy groups of the link beside hydroxy groups of the units: the units together carry
+    // more of them, so the multiplied parent holds the most principal groups
+    // ("4,4'-(hydroxymethylene)bis(1,3-dioxan-5-ol)").
+    const bool fewerHydroxyOnLink = junior == baseTypeAlcohol && principalKind == baseTypeAlcohol &&
+        !layout.ringLinker && LinkerHydroxyCount(mol, layout.linker) < principalCount * static_cast<int>(count);
+    if (junior != baseTypeNone && principalKind >= junior && !fewerHydroxyOnLink)
         return false;
     // A ring linking group without principal groups may outrank the units' rings: only the
     // units' principal groups make them the parent.

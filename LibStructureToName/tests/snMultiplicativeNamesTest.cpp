@@ -332,11 +332,15 @@ TEST_F(SNMultiplicativeNamesTest, GroupsOnTheLinkBesideASeniorGroupOfTheUnits)
         {"OCC(c1ccc(C#N)cc1)c1ccc(C#N)cc1", "4,4'-(2-hydroxyethane-1,1-diyl)dibenzonitrile"},
         {"OC(c1ccc(N)cc1)c1ccc(N)cc1", "bis(4-aminophenyl)methanol"},
         {"O=C(c1ccc(O)cc1)c1ccc(O)cc1", "bis(4-hydroxyphenyl)methanone"},
+        // Hydroxy groups on the link and on the units: the units carry more of them.
+        {"Oc1ccc(cc1)C(O)c1ccc(O)cc1", "4,4'-(hydroxymethylene)diphenol"},
+        {"OC1COCOC1C(O)C1OCOCC1O", "4,4'-(hydroxymethylene)bis(1,3-dioxan-5-ol)"},
+        {"OC(c1ccccc1)c1ccccc1", "diphenylmethanol"},
     };
     Expect(cases);
     ExpectReadBack({"OC(c1ccc(C#N)cc1)(c1ccc(C#N)cc1)c1ccc(C#N)cc1", "O=C(c1ccc(C(=O)O)cc1)c1ccc(C(=O)O)cc1",
                     "NC(c1ccc(O)cc1)c1ccc(O)cc1", "OCC(c1ccc(C#N)cc1)c1ccc(C#N)cc1",
-                    "O=C(Cc1ccc(C(=O)O)cc1)Cc1ccc(C(=O)O)cc1"});
+                    "O=C(Cc1ccc(C(=O)O)cc1)Cc1ccc(C(=O)O)cc1", "OC1COCOC1C(O)C1OCOCC1O"});
 }
 
 TEST_F(SNMultiplicativeNamesTest, RingLinkingGroupsBetweenUnitsThatHoldThePrincipalGroups)
