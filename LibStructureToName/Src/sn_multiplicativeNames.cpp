@@ -77,7 +77,21 @@ bool PlainAtomOfNitro(const vrMolecule& mol, int a)
         (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0)));
 }
 
-// Charges are taken only where they draw a nitro group, which the unit's name cites as "nitro".
+// A ring nitrogen cation without hydrogen, its neighbours uncharged: the unit's name cites it
+// ("1,1-dimethylpiperidin-1-ium", "1-ethylpyridin-1-ium").
+bool RingAmmoniumNitrogen(const vrMolecule& mol, int a)
+{
+    if (ElementOf(mol, a) != 7 || !vrIsAtomInRing(mol, a) || vrNumImplicitHydrogens(mol, a) != 0 ||
+        vrValence(mol, a) != 4)
+        return false;
+    for (int i = 0; i < vrNatch(mol, a); ++i)
+        if (mol.GetAtom(vrAatch(mol, a, i))->GetCharge() != 0)
+            return false;
+    return true;
+}
+
+// Charges are taken only where they draw a nitro group, which the unit's name cites as "nitro",
+// or a ring ammonium cation, which it cites as "ium".
 bool PlainAtom(const vrMolecule& mol, int a)
 {
     const vrAtom* atom = mol.GetAtom(a);
@@ -86,7 +100,7 @@ bool PlainAtom(const vrMolecule& mol, int a)
     if (atom->GetCharge() == 0)
         return true;
     if (atom->GetCharge() == 1)
-        return NitroNitrogen(mol, a);
+        return NitroNitrogen(mol, a) || RingAmmoniumNitrogen(mol, a);
     return atom->GetCharge() == -1 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0));
 }
 
@@ -579,6 +593,10 @@ int NitrogenLinkKind(const vrMolecule& mol, const MultipliedLayout& layout)
 bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, int* junior = nullptr)
 {
     const vrSet& linker = layout.linker;
+    // A cation is the units' own: a charged link would be a parent of its own.
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        if (RingAmmoniumNitrogen(mol, a))
+            return false;
     if (layout.ringLinker) {
         // Ring atoms, and carbon groups, halogens and nitro groups on them.
         for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))

@@ -90,6 +90,11 @@ TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
         {"OCC1OC(OC2OC(CO)C(O)C(O)C2O)C(O)C(O)C1O", "2,2'-oxybis(6-(hydroxymethyl)oxane-3,4,5-triol)"},
         {"OC(=O)c1cc2ccccc2c(Cc2c(O)c(cc3ccccc23)C(O)=O)c1O",
          "4,4'-methylenebis(3-hydroxynaphthalene-2-carboxylic acid)"},
+        // Ring ammonium units; a cation in the link leaves the substitutive name.
+        {"C[N+]1(C)CCCC(C1)OCCCCOC1CCC[N+](C)(C)C1", "3,3'-(butane-1,4-diylbis(oxy))bis(1,1-dimethylpiperidin-1-ium)"},
+        {"C[N+]1(CCCC1c1cccnc1)CC[N+]1(C)CCCC1c1cccnc1",
+         "1,1'-(ethane-1,2-diyl)bis(1-methyl-2-(pyridin-3-yl)pyrrolidin-1-ium)"},
+        {"c1ccccc1C[n+]1ccccc1Cc1ccccc1", "1,2-dibenzylpyridin-1-ium"},
     };
     Expect(cases);
     ExpectReadBack({"Clc1ccc(Cl)c(SSc2cc(Cl)ccc2Cl)c1", "Clc1ccc(Cc2ccc(Cl)nc2)cn1", "C1CC(C=C1)OC1CCC=C1",
