@@ -1208,15 +1208,40 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
     if (count < 2)
         ThrowSNUnsupported(kUnsupported);
     const std::string ending = "-" + GetMultiplicityPrefix(count, false) + "ol";
-    // A ring assembly's stem comes in brackets with primed locants: "[1,1'-biphenyl]-4,4'-diyl".
-    const bool assembly = name.rfind("[", 0) == 0 && name.find(']') != std::string::npos &&
-        name.find_first_of("[]", name.find(']') + 1) == std::string::npos && name.find(' ') == std::string::npos;
+    // A ring assembly's stem comes in brackets with primed locants: "[1,1'-biphenyl]-4,4'-diyl",
+    // its prefixes in front ("2,2'-diphenyl-[4,4'-bi(1,3-dioxane)]-5,5'-diyl").
+    const size_t open = name.find('[');
+    const bool assembly = open != std::string::npos && (open == 0 || name[open - 1] == '-') &&
+        name.find(']') != std::string::npos && name.find_first_of("[]", name.find(']') + 1) == std::string::npos &&
+        name.find(' ') == std::string::npos && name.find_first_of("[]", open + 1) == name.find(']');
     // Brackets other than an assembly's only as the ring-size descriptor of a von Baeyer or spiro
-    // stem ("2,8-dioxabicyclo[3.2.1]octane-4,6,7-triyl").
-    auto descriptorBracketsOnly = [](const std::string& text) {
+    // stem ("2,8-dioxabicyclo[3.2.1]octane-4,6,7-triyl") or as the fusion locants of a fused
+    // stem ("hexahydro[1,3]dioxino[5,4-d][1,3]dioxine-4,8-diyl").
+    auto fusionLocants = [](std::string inside) {
+        for (const char* tag : {"<i>", "</i>"})
+            for (size_t at = inside.find(tag); at != std::string::npos; at = inside.find(tag))
+                inside.erase(at, std::string(tag).size());
+        if (inside.empty() || !std::isdigit(static_cast<unsigned char>(inside[0])))
+            return false;
+        for (size_t i = 0; i < inside.size(); ++i) {
+            const char c = inside[i];
+            // A fusion letter stands alone after its hyphen or comma ("5,4-d", "2,3-b,c").
+            if (std::islower(static_cast<unsigned char>(c))) {
+                if (i == 0 || (inside[i - 1] != '-' && inside[i - 1] != ',') ||
+                    (i + 1 < inside.size() && inside[i + 1] != ','))
+                    return false;
+            } else if (!std::isdigit(static_cast<unsigned char>(c)) && c != ',' && c != '-' && c != '\'' && c != ':') {
+                return false;
+            }
+        }
+        return true;
+    };
+    auto descriptorBracketsOnly = [&](const std::string& text) {
         for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) {
             const size_t close = text.find(']', at);
-            if (close == std::string::npos || close == at + 1 || text.find_first_not_of("0123456789.", at + 1) != close)
+            if (close == std::string::npos || close == at + 1 ||
+                (text.find_first_not_of("0123456789.", at + 1) != close &&
+                 !fusionLocants(text.substr(at + 1, close - at - 1))))
                 return false;
         }
         return std::count(text.begin(), text.end(), '[') == std::count(text.begin(), text.end(), ']');
