@@ -2829,6 +2829,53 @@ std::string SNCarbamoylWord(const vrMolecule& mol, int carbon, int nitrogen)
     return CarbamoylWord(mol, root, carbon, nitrogen);
 }
 
+namespace {
+
+// Whether the acyl carbon sits on a benzene ring and the acyl's atoms hold a free carboxy group,
+// the only other acyl centre among them but for ketones.
+bool CarboxyBesideAroyl(const vrMolecule& mol, int carbon, const vrSet& atoms)
+{
+    bool onBenzene = false;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k) {
+        const int r = vrAatch(mol, carbon, k);
+        if (!atoms.IsMem(r) || !vrIsAtomInRing(mol, r) || ElementOf(mol, r) != 6)
+            continue;
+        // A ring system of six carbons, each with one ring double bond in the Kekule form.
+        const vrSet ring = RingSystemOf(mol, r);
+        onBenzene = ring.Count() == 6;
+        for (int a = ring.NextMem(-1); a >= 0 && onBenzene; a = ring.NextMem(a)) {
+            int doubles = 0;
+            for (int j = 0; j < vrNatch(mol, a); ++j)
+                doubles += ring.IsMem(vrAatch(mol, a, j)) && SNBondOrder(mol, vrBatch(mol, a, j)) == 2 ? 1 : 0;
+            onBenzene = ElementOf(mol, a) == 6 && doubles == 1;
+        }
+    }
+    if (!onBenzene)
+        return false;
+    int carboxy = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        int arms = 0;
+        if (a == carbon || AcylOxo(mol, a, arms) < 0)
+            continue;
+        bool hydroxy = false;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int o = vrAatch(mol, a, k);
+            hydroxy = hydroxy ||
+                (ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 && ChargeOf(mol, o) == 0 &&
+                 SNBondOrder(mol, vrBatch(mol, a, k)) == 1);
+        }
+        // A ketone's carbon between them is an acyl prefix of the aryl group in turn.
+        if (!hydroxy && arms == 2 && vrNatch(mol, a) == 3)
+            continue;
+        if (!hydroxy || vrNatch(mol, a) != 3)
+            return false;
+        ++carboxy;
+    }
+    return carboxy > 0;
+}
+
+}  // namespace
+
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_ptr<vrMolecule>* acidCopy,
                        std::vector<int>* molToCopy)
 {
@@ -2871,6 +2918,26 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         }
         return false;
     };
+    if (heteroatoms && CarboxyBesideAroyl(mol, carbon, acidAtoms)) {
+        // A free acid among them is a carboxy prefix, which the acid's copy would take for a
+        // second acid group: an aroyl word is its aryl group's name with benzoyl for phenyl
+        // ("4-carboxybenzoyl", numbered as "4-carboxyphenyl" from the acyl carbon's atom).
+        int ring = -1;
+        for (int k = 0; k < vrNatch(mol, carbon); ++k)
+            if (vrAatch(mol, carbon, k) != base && vrIsAtomInRing(mol, vrAatch(mol, carbon, k)))
+                ring = vrAatch(mol, carbon, k);
+        SNNamedObject root(mol, &mol, nullptr);
+        std::unique_ptr<SNParentSubstituent> aryl(
+            SNParentHydride::BuildSubstituentFromAtom(&root, ring, OneAtom(carbon), SNFindBond(mol, carbon, ring)));
+        const std::string word = aryl->GetStructureName();
+        if (!EndsWith(word, "phenyl") || word == "phenyl" || word[0] == '%')
+            ThrowSNUnsupported(kUnsupported);
+        if (acidCopy) {
+            acidAtoms.SetMem(base);
+            *acidCopy = SNChangedCopy(mol, acidAtoms, {{base, 8}}, molToCopy);
+        }
+        return "(" + word.substr(0, word.size() - 6) + "benzoyl)";
+    }
     if (heteroatoms)
         for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
             int arms = 0;
