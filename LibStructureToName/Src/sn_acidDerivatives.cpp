@@ -1556,6 +1556,31 @@ int EsterOnRingOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acyl
     return acyls.size() > 1 ? LoneEsterOfAlikeAcids(mol, acyls, true) : -1;
 }
 
+// Esters of one acid word, each oxygen on a ring atom of a ring system that holds no other ester.
+bool AlikeEstersOnUnlikeRings(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    if (acyls.size() < 2)
+        return false;
+    vrSet links, systems;
+    for (const Acyl& acyl : acyls)
+        links.SetMem(acyl.link);
+    std::string word;
+    for (const Acyl& acyl : acyls) {
+        const int l = acyl.link;
+        const int carbon = vrAatch(mol, l, vrAatch(mol, l, 0) == acyl.carbon ? 1 : 0);
+        if (!vrIsAtomInRing(mol, carbon) || systems.IsMem(carbon))
+            return false;
+        systems += RingSystemOf(mol, carbon);
+        vrSet kept = Reach(mol, acyl.carbon, links);
+        kept.SetMem(l);
+        const std::string unit = AcidWordOrNone(*SNChangedCopy(mol, kept, {{l, 8}}), Kind::Ester);
+        if (unit.empty() || (!word.empty() && unit != word))
+            return false;
+        word = unit;
+    }
+    return true;
+}
+
 // Whether the atoms between the esters' oxygens hold a ring atom.
 bool PolyolHasRing(const vrMolecule& mol, const std::vector<Acyl>& acyls)
 {
@@ -2049,7 +2074,31 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 acyls = {acyls[static_cast<size_t>(offRing)]};
             else if (const int onRing = EsterOnRingOfAlikeAcids(mol, acyls); onRing >= 0)
                 acyls = {acyls[static_cast<size_t>(onRing)]};
-            else
+            else if (!carryStereo && principalCarbon < 0 && AlikeEstersOnUnlikeRings(mol, acyls)) {
+                // Alike esters each on a ring system of its own that no one group can name
+                // ("carbonylbis" needs alike rings): one names the ester, the others are acyloxy
+                // prefixes of its group; each may be the one, and the first name in order is
+                // taken, so that the drawing's atom order does not choose.
+                std::string best;
+                for (const Acyl& acyl : acyls) {
+                    std::string candidate;
+                    try {
+                        if (!NameAcidDerivative(prepared, candidate, false, acyl.carbon))
+                            continue;
+                    } catch (const SNException& each) {
+                        if (each.m_code == 1240)
+                            throw;
+                        // This ester's group has no name; another may.
+                        continue;
+                    }
+                    if (best.empty() || candidate < best)
+                        best = candidate;
+                }
+                if (best.empty())
+                    throw;
+                name = best;
+                return true;
+            } else
                 throw;
         }
         // The polyol's group and the acyl words must cite every descriptor between them.

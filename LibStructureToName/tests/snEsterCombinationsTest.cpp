@@ -237,6 +237,21 @@ TEST_F(SNEsterCombinationsTest, AcylalOnARingWithARingEster)
     ExpectReadBack({"CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C=CC=C1", "CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C(=CC(=C1)Br)Br"});
 }
 
+TEST_F(SNEsterCombinationsTest, AlikeEstersOnUnlikeRingUnits)
+{
+    // No one group holds both rings: each ester may name the molecule with the other as an
+    // acyloxy prefix, and the first name in order is taken, whichever way the drawing runs
+    // (NCI 2423). Alike ring units keep their composite group.
+    const Case cases[] = {
+        {"CC(=O)Oc1ccc(cc1)C(=O)c1ccccc1OC(C)=O", "2-(4-(acetyloxy)benzoyl)phenyl acetate"},
+        {"CC(=O)Oc1ccccc1C(=O)c1ccc(OC(C)=O)cc1", "2-(4-(acetyloxy)benzoyl)phenyl acetate"},
+        {"CC(=O)Oc1ccc(cc1)Oc1ccccc1OC(C)=O", "2-(4-(acetyloxy)phenoxy)phenyl acetate"},
+        {"CC(=O)Oc1ccc(cc1)Cc1ccc(OC(C)=O)cc1", "methylenebis(4,1-phenylene) diacetate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)Oc1ccc(cc1)C(=O)c1ccccc1OC(C)=O", "CC(=O)Oc1ccc(cc1)Oc1ccccc1OC(C)=O"});
+}
+
 TEST_F(SNEsterCombinationsTest, RingPolyolEstersWithAnAcyloxymethylPrefix)
 {
     // Alike esters on ring atoms and on one hydroxymethyl carbon beside the ring (acetylated
