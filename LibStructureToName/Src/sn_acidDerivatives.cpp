@@ -78,6 +78,21 @@ int AcylOxo(const vrMolecule& mol, int c, int& arms)
     return oxo;
 }
 
+// Whether n is an uncharged nitrogen outside rings that an acyl carbon other than through
+// `oxygen` makes an amide nitrogen.
+bool OnAmideNitrogen(const vrMolecule& mol, int n, int oxygen)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrValence(mol, n) != 3)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        int arms = 0;
+        const int c = vrAatch(mol, n, k);
+        if (c != oxygen && SNBondOrder(mol, vrBatch(mol, n, k)) == 1 && AcylOxo(mol, c, arms) >= 0)
+            return true;
+    }
+    return false;
+}
+
 // The derivative centres of the molecule; false when it holds none. Throws where a group is
 // met that these names do not cover (free acids beside derivatives, imides, hydrazides ...).
 bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
@@ -97,8 +112,13 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
             } else if (e == 8 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 2) {
                 const int beyond = vrAatch(mol, x, vrAatch(mol, x, 0) == c ? 1 : 0);
                 int beyondArms = 0;
-                if (ElementOf(mol, beyond) != 6)
+                if (ElementOf(mol, beyond) != 6) {
+                    // On an amide's nitrogen the ester is an acyloxy N-prefix of the amide
+                    // ("N-(benzoyloxy)acetamide"): its alcohol is no organyl group.
+                    if (OnAmideNitrogen(mol, beyond, x))
+                        continue;
                     ThrowSNUnsupported(kUnsupported);
+                }
                 const int beyondOxo = AcylOxo(mol, beyond, beyondArms);
                 acyls.push_back({c, oxo, x, beyondOxo >= 0 ? Kind::Anhydride : Kind::Ester});
             } else if (IsHalogen(e) && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0) {
@@ -1030,7 +1050,17 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
         vrSet kept = acid;
         kept.SetMem(acyl.link);
         const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{acyl.link, 8}});
-        std::string unit = AcidWord(*copy, Kind::Amide);
+        std::string unit;
+        try {
+            unit = AcidWordOrNone(*copy, Kind::Amide);
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            // A unit that holds the other amides has no word of its own: not this form.
+            return false;
+        }
+        if (unit.empty())
+            return false;
         // Substituted units take bis and marks; a bare word with locants or a ring's
         // carboxamide would read as one name with the multiplier.
         if (AcidHasPrefixes(*copy))

@@ -45,6 +45,12 @@ TEST_F(SNAmideGroupsTest, HydroxamicAcidsAndHaloAcylAmides)
         {"CC(=O)NO", "<i>N</i>-hydroxyacetamide"},
         {"CC(=O)N(C)O", "<i>N</i>-hydroxy-<i>N</i>-methylacetamide"},
         {"CC(=O)N(C)OC", "<i>N</i>-methoxy-<i>N</i>-methylacetamide"},
+        // An ester on that oxygen is an acyloxy N-prefix: its alcohol is no organyl group
+        // (NCI 2525).
+        {"CC(=O)NOC(=O)c1ccccc1", "<i>N</i>-(benzoyloxy)acetamide"},
+        {"O=C(CCC(=O)NOC(=O)c1ccccc1)NOC(=O)c1ccccc1",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-bis(benzoyloxy)butanediamide"},
+        {"ONC(=O)CCC(=O)NO", "<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-dihydroxybutanediamide"},
         {"NC(=O)C(F)(F)F", "trifluoroethanamide"},
         {"O=C(NCc1ccccc1)C(F)(F)F", "<i>N</i>-benzyl-2,2,2-trifluoroethanamide"},
         {"ClC(Cl)(Cl)C(=O)Nc1ccccc1", "2,2,2-trichloro-<i>N</i>-phenylethanamide"},
@@ -55,6 +61,9 @@ TEST_F(SNAmideGroupsTest, HydroxamicAcidsAndHaloAcylAmides)
          "2-(4-fluorophenyl)-<i>N</i>-(2-hydroxy-5-nitrophenyl)ethanamide"},
     };
     Expect(cases);
+    ExpectReadBack({"CC(=O)NOC(=O)c1ccccc1", "O=C(CCC(=O)NOC(=O)c1ccccc1)NOC(=O)c1ccccc1", "ONC(=O)CCC(=O)NO"});
+    // An ester on an amine's nitrogen is no amide prefix.
+    EXPECT_EQ(Name("CN(C)OC(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNAmideGroupsTest, CarbamatesAndSulfonamidesOnAnAminoPrefix)
