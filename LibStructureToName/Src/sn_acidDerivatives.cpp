@@ -1038,21 +1038,52 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
     if (acyls.size() > 3)
         return false;
     vrSet links, acidAtoms;
+    for (const Acyl& acyl : acyls)
+        links.SetMem(acyl.link);
+    if (links.Count() != static_cast<int>(acyls.size()))
+        return false;
     std::string word;
     for (const Acyl& acyl : acyls) {
-        if (links.IsMem(acyl.link) || vrNumImplicitHydrogens(mol, acyl.link) != 1 || vrNatch(mol, acyl.link) != 2)
-            return false;
-        links.SetMem(acyl.link);
         vrSet barrier;
         barrier.SetMem(acyl.link);
         const vrSet acid = Reach(mol, acyl.carbon, barrier);
         acidAtoms += acid;
+        // A nitrogen with a group of its own besides the link: the unit is the N-substituted
+        // amide, cited whole ("N,N'-(1,4-phenylene)bis(N-methylacetamide)").
+        vrSet group;
+        if (vrNumImplicitHydrogens(mol, acyl.link) == 0 && vrNatch(mol, acyl.link) == 3) {
+            int groups = 0;
+            for (int k = 0; k < 3; ++k) {
+                const int x = vrAatch(mol, acyl.link, k);
+                int arms = 0;
+                if (x == acyl.carbon)
+                    continue;
+                const vrSet beyond = Reach(mol, x, barrier);
+                if ((beyond & links).Count() == 0 && ElementOf(mol, x) == 6 &&
+                    SNBondOrder(mol, vrBatch(mol, acyl.link, k)) == 1 && AcylOxo(mol, x, arms) < 0) {
+                    group = beyond;
+                    ++groups;
+                }
+            }
+            if (groups != 1)
+                return false;
+        } else if (vrNumImplicitHydrogens(mol, acyl.link) != 1 || vrNatch(mol, acyl.link) != 2) {
+            return false;
+        }
+        acidAtoms += group;
         vrSet kept = acid;
         kept.SetMem(acyl.link);
-        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{acyl.link, 8}});
         std::string unit;
         try {
-            unit = AcidWordOrNone(*copy, Kind::Amide);
+            if (group.Count() > 0) {
+                const std::string amide = SNNameChangedCopy(mol, kept + group);
+                if (amide.empty() || amide[0] == '%' || amide.find(' ') != std::string::npos ||
+                    amide.rfind("<i>N</i>-", 0) != 0 || !EndsWith(amide, "amide"))
+                    return false;
+                unit = "(" + amide + ")";
+            } else {
+                unit = AcidWordOrNone(*SNChangedCopy(mol, kept, {{acyl.link, 8}}), Kind::Amide);
+            }
         } catch (const SNException& e) {
             if (e.m_code == 1240)
                 throw;
@@ -1063,10 +1094,11 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
             return false;
         // Substituted units take bis and marks; a bare word with locants or a ring's
         // carboxamide would read as one name with the multiplier.
-        if (AcidHasPrefixes(*copy))
+        if (group.Count() == 0 && AcidHasPrefixes(*SNChangedCopy(mol, kept, {{acyl.link, 8}})))
             unit = "(" + unit + ")";
-        else if (unit.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
-                 EndsWith(unit, "carboxamide"))
+        else if (group.Count() == 0 &&
+                 (unit.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
+                  EndsWith(unit, "carboxamide")))
             return false;
         if (!word.empty() && unit != word)
             return false;
