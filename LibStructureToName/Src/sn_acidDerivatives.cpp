@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -1277,8 +1278,8 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
         name.find(']') != std::string::npos && name.find_first_of("[]", name.find(']') + 1) == std::string::npos &&
         name.find(' ') == std::string::npos && name.find_first_of("[]", open + 1) == name.find(']');
     // Brackets other than an assembly's only as the ring-size descriptor of a von Baeyer or spiro
-    // stem ("2,8-dioxabicyclo[3.2.1]octane-4,6,7-triyl") or as the fusion locants of a fused
-    // stem ("hexahydro[1,3]dioxino[5,4-d][1,3]dioxine-4,8-diyl").
+    // stem ("2,8-dioxabicyclo[3.2.1]octane-4,6,7-triyl") or as the fusion locants of the fused
+    // stem itself ("hexahydro[1,3]dioxino[5,4-d][1,3]dioxine-4,8-diyl").
     auto fusionLocants = [](std::string inside) {
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = inside.find(tag); at != std::string::npos; at = inside.find(tag))
@@ -1301,9 +1302,12 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
     auto descriptorBracketsOnly = [&](const std::string& text) {
         for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) {
             const size_t close = text.find(']', at);
+            // Fusion locants only in the stem itself, not inside an enclosed prefix.
+            const bool inStem = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '(') ==
+                std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), ')');
             if (close == std::string::npos || close == at + 1 ||
                 (text.find_first_not_of("0123456789.", at + 1) != close &&
-                 !fusionLocants(text.substr(at + 1, close - at - 1))))
+                 !(inStem && fusionLocants(text.substr(at + 1, close - at - 1)))))
                 return false;
         }
         return std::count(text.begin(), text.end(), '[') == std::count(text.begin(), text.end(), ']');
