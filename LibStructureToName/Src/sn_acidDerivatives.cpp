@@ -1953,6 +1953,24 @@ bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet
     return AnyNitrogenLinkerText(mol, links, others, text);
 }
 
+bool SNNumberedNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& locants,
+                                  std::string& link)
+{
+    std::string text;
+    if (!SNNitrogenLinkerText(mol, links, others, text))
+        return false;
+    std::string nLocants;
+    locants.clear();
+    for (int i = 0; i < links.Count(); ++i) {
+        nLocants += std::string(i ? "," : "") + "<i>N</i>" + std::string(static_cast<size_t>(i), '\'');
+        locants += std::string(i ? "," : "") + "1" + std::string(static_cast<size_t>(i), '\'');
+    }
+    if (text.rfind(nLocants + "-", 0) != 0)
+        return false;
+    link = text.substr(nLocants.size() + 1);
+    return true;
+}
+
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
     return NameAcidDerivative(prepared, name, carryStereo, -1);
@@ -1961,6 +1979,29 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
 namespace {
 
 // principalCarbon, when not -1, is the acyl carbon of the one ester that names the molecule.
+// The first name in order of those each ester gives as the one that names the molecule, or "";
+// with `skipRefused`, an ester whose group has no name is passed over.
+std::string FirstNameOverEsters(const vrMolecule& prepared, const std::vector<Acyl>& acyls, bool carryStereo,
+                                bool skipRefused)
+{
+    std::string best;
+    for (const Acyl& acyl : acyls) {
+        std::string candidate;
+        try {
+            if (!NameAcidDerivative(prepared, candidate, carryStereo, acyl.carbon))
+                continue;
+        } catch (const SNException& e) {
+            if (!skipRefused || e.m_code == 1240)
+                throw;
+            // This ester's group has no name; another may.
+            continue;
+        }
+        if (best.empty() || candidate < best)
+            best = candidate;
+    }
+    return best;
+}
+
 bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon)
 {
     const vrMolecule& mol = prepared;
@@ -2145,24 +2186,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 // ("carbonylbis" needs alike rings): one names the ester, the others are acyloxy
                 // prefixes of its group; each may be the one, and the first name in order is
                 // taken, so that the drawing's atom order does not choose.
-                std::string best;
-                for (const Acyl& acyl : acyls) {
-                    std::string candidate;
-                    try {
-                        if (!NameAcidDerivative(prepared, candidate, false, acyl.carbon))
-                            continue;
-                    } catch (const SNException& each) {
-                        if (each.m_code == 1240)
-                            throw;
-                        // This ester's group has no name; another may.
-                        continue;
-                    }
-                    if (best.empty() || candidate < best)
-                        best = candidate;
-                }
-                if (best.empty())
+                name = FirstNameOverEsters(prepared, acyls, false, true);
+                if (name.empty())
                     throw;
-                name = best;
                 return true;
             } else
                 throw;
@@ -2245,16 +2271,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         // Esters alike but for their descriptors: each may name the molecule, and the first
         // name in order is taken, so that the drawing's atom order does not choose.
         if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals, true)) {
-            std::string best;
-            for (const Acyl& acyl : acyls) {
-                std::string candidate;
-                if (NameAcidDerivative(prepared, candidate, carryStereo, acyl.carbon) &&
-                    (best.empty() || candidate < best))
-                    best = candidate;
-            }
-            if (best.empty())
+            name = FirstNameOverEsters(prepared, acyls, carryStereo, false);
+            if (name.empty())
                 ThrowSNUnsupported(kUnsupported);
-            name = best;
             return true;
         }
         if (acidWord.empty() && kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && principalCarbon < 0 &&

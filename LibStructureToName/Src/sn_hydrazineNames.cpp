@@ -290,17 +290,10 @@ bool NameMultipliedHydrazines(const vrMolecule& mol, std::string& name)
     }
     if (units < 2 || units > 3 || SNHydrazineIsPrefix(mol))
         return false;
-    std::string text;
-    if (!SNNitrogenLinkerText(mol, links, others, text))
+    std::string locants, link;
+    if (!SNNumberedNitrogenLinkerText(mol, links, others, locants, link))
         return false;
-    std::string nLocants, locants;
-    for (int i = 0; i < units; ++i) {
-        nLocants += std::string(i ? "," : "") + "<i>N</i>" + std::string(static_cast<size_t>(i), '\'');
-        locants += std::string(i ? "," : "") + "1" + std::string(static_cast<size_t>(i), '\'');
-    }
-    if (text.rfind(nLocants + "-", 0) != 0)
-        return false;
-    name = locants + text.substr(nLocants.size()) + GetMultiplicityPrefix(units, false) + "hydrazine";
+    name = locants + "-" + link + GetMultiplicityPrefix(units, false) + "hydrazine";
     return true;
 }
 
