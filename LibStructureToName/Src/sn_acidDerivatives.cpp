@@ -1622,31 +1622,6 @@ int EsterOnRingOfAlikeAcids(const vrMolecule& mol, const std::vector<Acyl>& acyl
     return acyls.size() > 1 ? LoneEsterOfAlikeAcids(mol, acyls, true) : -1;
 }
 
-// Esters of one acid word, each oxygen on a ring atom of a ring system that holds no other ester.
-bool AlikeEstersOnUnlikeRings(const vrMolecule& mol, const std::vector<Acyl>& acyls)
-{
-    if (acyls.size() < 2)
-        return false;
-    vrSet links, systems;
-    for (const Acyl& acyl : acyls)
-        links.SetMem(acyl.link);
-    std::string word;
-    for (const Acyl& acyl : acyls) {
-        const int l = acyl.link;
-        const int carbon = vrAatch(mol, l, vrAatch(mol, l, 0) == acyl.carbon ? 1 : 0);
-        if (!vrIsAtomInRing(mol, carbon) || systems.IsMem(carbon))
-            return false;
-        systems += RingSystemOf(mol, carbon);
-        vrSet kept = Reach(mol, acyl.carbon, links);
-        kept.SetMem(l);
-        const std::string unit = AcidWordOrNone(*SNChangedCopy(mol, kept, {{l, 8}}), Kind::Ester);
-        if (unit.empty() || (!word.empty() && unit != word))
-            return false;
-        word = unit;
-    }
-    return true;
-}
-
 // Whether the atoms between the esters' oxygens hold a ring atom.
 bool PolyolHasRing(const vrMolecule& mol, const std::vector<Acyl>& acyls)
 {
@@ -1659,6 +1634,58 @@ bool PolyolHasRing(const vrMolecule& mol, const std::vector<Acyl>& acyls)
         if (!links.IsMem(a) && !acids.IsMem(a) && vrIsAtomInRing(mol, a))
             return true;
     return false;
+}
+
+// Whether the esters' acids all have one word.
+bool EstersOfOneAcidWord(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    vrSet links;
+    for (const Acyl& acyl : acyls)
+        links.SetMem(acyl.link);
+    std::string word;
+    for (const Acyl& acyl : acyls) {
+        vrSet kept = Reach(mol, acyl.carbon, links);
+        kept.SetMem(acyl.link);
+        const std::string unit = AcidWordOrNone(*SNChangedCopy(mol, kept, {{acyl.link, 8}}), Kind::Ester);
+        if (unit.empty() || (!word.empty() && unit != word))
+            return false;
+        word = unit;
+    }
+    return true;
+}
+
+// The atom beyond an ester's oxygen.
+int EsterAlcoholAtom(const vrMolecule& mol, const Acyl& acyl)
+{
+    return vrAatch(mol, acyl.link, vrAatch(mol, acyl.link, 0) == acyl.carbon ? 1 : 0);
+}
+
+// Esters of one acid word, each oxygen on a ring atom of a ring system that holds no other ester.
+bool AlikeEstersOnUnlikeRings(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    if (acyls.size() < 2)
+        return false;
+    vrSet systems;
+    for (const Acyl& acyl : acyls) {
+        const int carbon = EsterAlcoholAtom(mol, acyl);
+        if (!vrIsAtomInRing(mol, carbon) || systems.IsMem(carbon))
+            return false;
+        systems += RingSystemOf(mol, carbon);
+    }
+    return EstersOfOneAcidWord(mol, acyls);
+}
+
+// Of esters of one acid word on a polyol with rings, those off the rings: each may name the
+// molecule, its group holding the others as acyloxy prefixes; empty where they are not so.
+std::vector<Acyl> EstersOffRingsOfOneAcidWord(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    std::vector<Acyl> off;
+    for (const Acyl& acyl : acyls)
+        if (!vrIsAtomInRing(mol, EsterAlcoholAtom(mol, acyl)))
+            off.push_back(acyl);
+    if (off.size() < 2 || !PolyolHasRing(mol, acyls) || !EstersOfOneAcidWord(mol, acyls))
+        return {};
+    return off;
 }
 
 // Esters of one polyol with identical acids: the polyol's group with one free valence per ester
@@ -2187,6 +2214,14 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 // prefixes of its group; each may be the one, and the first name in order is
                 // taken, so that the drawing's atom order does not choose.
                 name = FirstNameOverEsters(prepared, acyls, false, true);
+                if (name.empty())
+                    throw;
+                return true;
+            } else if (const std::vector<Acyl> off = EstersOffRingsOfOneAcidWord(mol, acyls);
+                       !carryStereo && principalCarbon < 0 && !off.empty()) {
+                // Several esters off the rings, as of a disaccharide's two hydroxymethyl groups:
+                // each in turn names the molecule, the first name in order taken.
+                name = FirstNameOverEsters(prepared, off, false, true);
                 if (name.empty())
                     throw;
                 return true;

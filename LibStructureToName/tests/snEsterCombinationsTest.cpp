@@ -239,17 +239,23 @@ TEST_F(SNEsterCombinationsTest, AcylalOnARingWithARingEster)
 
 TEST_F(SNEsterCombinationsTest, AlikeEstersOnUnlikeRingUnits)
 {
-    // No one group holds both rings: each ester may name the molecule with the other as an
-    // acyloxy prefix, and the first name in order is taken, whichever way the drawing runs
+    // No one group holds both rings: each ester may name the molecule with the others as
+    // acyloxy prefixes, and the first name in order is taken, whichever way the drawing runs
     // (NCI 2423). Alike ring units keep their composite group.
     const Case cases[] = {
         {"CC(=O)Oc1ccc(cc1)C(=O)c1ccccc1OC(C)=O", "2-(4-(acetyloxy)benzoyl)phenyl acetate"},
         {"CC(=O)Oc1ccccc1C(=O)c1ccc(OC(C)=O)cc1", "2-(4-(acetyloxy)benzoyl)phenyl acetate"},
         {"CC(=O)Oc1ccc(cc1)Oc1ccccc1OC(C)=O", "2-(4-(acetyloxy)phenoxy)phenyl acetate"},
         {"CC(=O)Oc1ccc(cc1)Cc1ccc(OC(C)=O)cc1", "methylenebis(4,1-phenylene) diacetate"},
+        // Several esters off the rings, as of sucrose octaacetate's hydroxymethyl groups, whose
+        // acyloxy prefixes would reorder the polyol's own (NCI 1684).
+        {"CC(=O)OCC1OC(OC2(COC(C)=O)OC(COC(C)=O)C(OC(C)=O)C2OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+         "(3,4,5-tris(acetyloxy)-6-((3,4-bis(acetyloxy)-2,5-bis((acetyloxy)methyl)oxolan-2-yl)oxy)oxan-2-yl)methyl "
+         "acetate"},
     };
     Expect(cases);
-    ExpectReadBack({"CC(=O)Oc1ccc(cc1)C(=O)c1ccccc1OC(C)=O", "CC(=O)Oc1ccc(cc1)Oc1ccccc1OC(C)=O"});
+    ExpectReadBack({"CC(=O)Oc1ccc(cc1)C(=O)c1ccccc1OC(C)=O", "CC(=O)Oc1ccc(cc1)Oc1ccccc1OC(C)=O",
+                    "CC(=O)OCC1OC(OC2(COC(C)=O)OC(COC(C)=O)C(OC(C)=O)C2OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O"});
 }
 
 TEST_F(SNEsterCombinationsTest, RingPolyolEstersWithAnAcyloxymethylPrefix)
