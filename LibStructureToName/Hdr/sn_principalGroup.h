@@ -219,6 +219,10 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name);
 // "N,N'-1,4-phenylene"), or two alike ring units on one group between them
 // ("N,N'-(methylenebis(4,1-phenylene))"); false where they are not of that form.
 bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& text);
+// The same group for a parent that numbers each linked nitrogen 1: its locants ("1,1'") and the
+// group's text after them ("(ethane-1,2-diyl)"); false where SNNitrogenLinkerText is.
+bool SNNumberedNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& locants,
+                                  std::string& link);
 // Carbodiimides with carbon groups on their nitrogens ("N,N'-dicyclohexylmethanediimine"); false
 // for other molecules and for methanediimine itself.
 bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name);

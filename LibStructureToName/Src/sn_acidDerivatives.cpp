@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -78,6 +79,21 @@ int AcylOxo(const vrMolecule& mol, int c, int& arms)
     return oxo;
 }
 
+// Whether n is an uncharged nitrogen outside rings that an acyl carbon other than through
+// `oxygen` makes an amide nitrogen.
+bool OnAmideNitrogen(const vrMolecule& mol, int n, int oxygen)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrValence(mol, n) != 3)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        int arms = 0;
+        const int c = vrAatch(mol, n, k);
+        if (c != oxygen && SNBondOrder(mol, vrBatch(mol, n, k)) == 1 && AcylOxo(mol, c, arms) >= 0)
+            return true;
+    }
+    return false;
+}
+
 // The derivative centres of the molecule; false when it holds none. Throws where a group is
 // met that these names do not cover (free acids beside derivatives, imides, hydrazides ...).
 bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
@@ -97,8 +113,13 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
             } else if (e == 8 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 2) {
                 const int beyond = vrAatch(mol, x, vrAatch(mol, x, 0) == c ? 1 : 0);
                 int beyondArms = 0;
-                if (ElementOf(mol, beyond) != 6)
+                if (ElementOf(mol, beyond) != 6) {
+                    // On an amide's nitrogen the ester is an acyloxy N-prefix of the amide
+                    // ("N-(benzoyloxy)acetamide"): its alcohol is no organyl group.
+                    if (OnAmideNitrogen(mol, beyond, x))
+                        continue;
                     ThrowSNUnsupported(kUnsupported);
+                }
                 const int beyondOxo = AcylOxo(mol, beyond, beyondArms);
                 acyls.push_back({c, oxo, x, beyondOxo >= 0 ? Kind::Anhydride : Kind::Ester});
             } else if (IsHalogen(e) && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0) {
@@ -1018,25 +1039,67 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
     if (acyls.size() > 3)
         return false;
     vrSet links, acidAtoms;
+    for (const Acyl& acyl : acyls)
+        links.SetMem(acyl.link);
+    if (links.Count() != static_cast<int>(acyls.size()))
+        return false;
     std::string word;
     for (const Acyl& acyl : acyls) {
-        if (links.IsMem(acyl.link) || vrNumImplicitHydrogens(mol, acyl.link) != 1 || vrNatch(mol, acyl.link) != 2)
-            return false;
-        links.SetMem(acyl.link);
         vrSet barrier;
         barrier.SetMem(acyl.link);
         const vrSet acid = Reach(mol, acyl.carbon, barrier);
         acidAtoms += acid;
+        // A nitrogen with a group of its own besides the link: the unit is the N-substituted
+        // amide, cited whole ("N,N'-(1,4-phenylene)bis(N-methylacetamide)").
+        vrSet group;
+        if (vrNumImplicitHydrogens(mol, acyl.link) == 0 && vrNatch(mol, acyl.link) == 3) {
+            int groups = 0;
+            for (int k = 0; k < 3; ++k) {
+                const int x = vrAatch(mol, acyl.link, k);
+                int arms = 0;
+                if (x == acyl.carbon)
+                    continue;
+                const vrSet beyond = Reach(mol, x, barrier);
+                if ((beyond & links).Count() == 0 && ElementOf(mol, x) == 6 &&
+                    SNBondOrder(mol, vrBatch(mol, acyl.link, k)) == 1 && AcylOxo(mol, x, arms) < 0) {
+                    group = beyond;
+                    ++groups;
+                }
+            }
+            if (groups != 1)
+                return false;
+        } else if (vrNumImplicitHydrogens(mol, acyl.link) != 1 || vrNatch(mol, acyl.link) != 2) {
+            return false;
+        }
+        acidAtoms += group;
         vrSet kept = acid;
         kept.SetMem(acyl.link);
-        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{acyl.link, 8}});
-        std::string unit = AcidWord(*copy, Kind::Amide);
+        std::string unit;
+        try {
+            if (group.Count() > 0) {
+                const std::string amide = SNNameChangedCopy(mol, kept + group);
+                if (amide.empty() || amide[0] == '%' || amide.find(' ') != std::string::npos ||
+                    amide.rfind("<i>N</i>-", 0) != 0 || !EndsWith(amide, "amide"))
+                    return false;
+                unit = "(" + amide + ")";
+            } else {
+                unit = AcidWordOrNone(*SNChangedCopy(mol, kept, {{acyl.link, 8}}), Kind::Amide);
+            }
+        } catch (const SNException& e) {
+            if (e.m_code == 1240)
+                throw;
+            // A unit that holds the other amides has no word of its own: not this form.
+            return false;
+        }
+        if (unit.empty())
+            return false;
         // Substituted units take bis and marks; a bare word with locants or a ring's
         // carboxamide would read as one name with the multiplier.
-        if (AcidHasPrefixes(*copy))
+        if (group.Count() == 0 && AcidHasPrefixes(*SNChangedCopy(mol, kept, {{acyl.link, 8}})))
             unit = "(" + unit + ")";
-        else if (unit.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
-                 EndsWith(unit, "carboxamide"))
+        else if (group.Count() == 0 &&
+                 (unit.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
+                  EndsWith(unit, "carboxamide")))
             return false;
         if (!word.empty() && unit != word)
             return false;
@@ -1208,15 +1271,43 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
     if (count < 2)
         ThrowSNUnsupported(kUnsupported);
     const std::string ending = "-" + GetMultiplicityPrefix(count, false) + "ol";
-    // A ring assembly's stem comes in brackets with primed locants: "[1,1'-biphenyl]-4,4'-diyl".
-    const bool assembly = name.rfind("[", 0) == 0 && name.find(']') != std::string::npos &&
-        name.find_first_of("[]", name.find(']') + 1) == std::string::npos && name.find(' ') == std::string::npos;
+    // A ring assembly's stem comes in brackets with primed locants: "[1,1'-biphenyl]-4,4'-diyl",
+    // its prefixes in front ("2,2'-diphenyl-[4,4'-bi(1,3-dioxane)]-5,5'-diyl").
+    const size_t open = name.find('[');
+    const bool assembly = open != std::string::npos && (open == 0 || name[open - 1] == '-') &&
+        name.find(']') != std::string::npos && name.find_first_of("[]", name.find(']') + 1) == std::string::npos &&
+        name.find(' ') == std::string::npos && name.find_first_of("[]", open + 1) == name.find(']');
     // Brackets other than an assembly's only as the ring-size descriptor of a von Baeyer or spiro
-    // stem ("2,8-dioxabicyclo[3.2.1]octane-4,6,7-triyl").
-    auto descriptorBracketsOnly = [](const std::string& text) {
+    // stem ("2,8-dioxabicyclo[3.2.1]octane-4,6,7-triyl") or as the fusion locants of the fused
+    // stem itself ("hexahydro[1,3]dioxino[5,4-d][1,3]dioxine-4,8-diyl").
+    auto fusionLocants = [](std::string inside) {
+        for (const char* tag : {"<i>", "</i>"})
+            for (size_t at = inside.find(tag); at != std::string::npos; at = inside.find(tag))
+                inside.erase(at, std::string(tag).size());
+        if (inside.empty() || !std::isdigit(static_cast<unsigned char>(inside[0])))
+            return false;
+        for (size_t i = 0; i < inside.size(); ++i) {
+            const char c = inside[i];
+            // A fusion letter stands alone after its hyphen or comma ("5,4-d", "2,3-b,c").
+            if (std::islower(static_cast<unsigned char>(c))) {
+                if (i == 0 || (inside[i - 1] != '-' && inside[i - 1] != ',') ||
+                    (i + 1 < inside.size() && inside[i + 1] != ','))
+                    return false;
+            } else if (!std::isdigit(static_cast<unsigned char>(c)) && c != ',' && c != '-' && c != '\'' && c != ':') {
+                return false;
+            }
+        }
+        return true;
+    };
+    auto descriptorBracketsOnly = [&](const std::string& text) {
         for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) {
             const size_t close = text.find(']', at);
-            if (close == std::string::npos || close == at + 1 || text.find_first_not_of("0123456789.", at + 1) != close)
+            // Fusion locants only in the stem itself, not inside an enclosed prefix.
+            const bool inStem = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '(') ==
+                std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), ')');
+            if (close == std::string::npos || close == at + 1 ||
+                (text.find_first_not_of("0123456789.", at + 1) != close &&
+                 !(inStem && fusionLocants(text.substr(at + 1, close - at - 1)))))
                 return false;
         }
         return std::count(text.begin(), text.end(), '[') == std::count(text.begin(), text.end(), ']');
@@ -1545,6 +1636,58 @@ bool PolyolHasRing(const vrMolecule& mol, const std::vector<Acyl>& acyls)
     return false;
 }
 
+// Whether the esters' acids all have one word.
+bool EstersOfOneAcidWord(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    vrSet links;
+    for (const Acyl& acyl : acyls)
+        links.SetMem(acyl.link);
+    std::string word;
+    for (const Acyl& acyl : acyls) {
+        vrSet kept = Reach(mol, acyl.carbon, links);
+        kept.SetMem(acyl.link);
+        const std::string unit = AcidWordOrNone(*SNChangedCopy(mol, kept, {{acyl.link, 8}}), Kind::Ester);
+        if (unit.empty() || (!word.empty() && unit != word))
+            return false;
+        word = unit;
+    }
+    return true;
+}
+
+// The atom beyond an ester's oxygen.
+int EsterAlcoholAtom(const vrMolecule& mol, const Acyl& acyl)
+{
+    return vrAatch(mol, acyl.link, vrAatch(mol, acyl.link, 0) == acyl.carbon ? 1 : 0);
+}
+
+// Esters of one acid word, each oxygen on a ring atom of a ring system that holds no other ester.
+bool AlikeEstersOnUnlikeRings(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    if (acyls.size() < 2)
+        return false;
+    vrSet systems;
+    for (const Acyl& acyl : acyls) {
+        const int carbon = EsterAlcoholAtom(mol, acyl);
+        if (!vrIsAtomInRing(mol, carbon) || systems.IsMem(carbon))
+            return false;
+        systems += RingSystemOf(mol, carbon);
+    }
+    return EstersOfOneAcidWord(mol, acyls);
+}
+
+// Of esters of one acid word on a polyol with rings, those off the rings: each may name the
+// molecule, its group holding the others as acyloxy prefixes; empty where they are not so.
+std::vector<Acyl> EstersOffRingsOfOneAcidWord(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    std::vector<Acyl> off;
+    for (const Acyl& acyl : acyls)
+        if (!vrIsAtomInRing(mol, EsterAlcoholAtom(mol, acyl)))
+            off.push_back(acyl);
+    if (off.size() < 2 || !PolyolHasRing(mol, acyls) || !EstersOfOneAcidWord(mol, acyls))
+        return {};
+    return off;
+}
+
 // Esters of one polyol with identical acids: the polyol's group with one free valence per ester
 // oxygen, then the multiplied anion word ("ethane-1,2-diyl diacetate", "propane-1,2,3-triyl
 // tris(chloroacetate)"). False where the molecule is not of that form; throws where the group
@@ -1837,6 +1980,24 @@ bool SNNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet
     return AnyNitrogenLinkerText(mol, links, others, text);
 }
 
+bool SNNumberedNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSet& others, std::string& locants,
+                                  std::string& link)
+{
+    std::string text;
+    if (!SNNitrogenLinkerText(mol, links, others, text))
+        return false;
+    std::string nLocants;
+    locants.clear();
+    for (int i = 0; i < links.Count(); ++i) {
+        nLocants += std::string(i ? "," : "") + "<i>N</i>" + std::string(static_cast<size_t>(i), '\'');
+        locants += std::string(i ? "," : "") + "1" + std::string(static_cast<size_t>(i), '\'');
+    }
+    if (text.rfind(nLocants + "-", 0) != 0)
+        return false;
+    link = text.substr(nLocants.size() + 1);
+    return true;
+}
+
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
     return NameAcidDerivative(prepared, name, carryStereo, -1);
@@ -1845,6 +2006,29 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
 namespace {
 
 // principalCarbon, when not -1, is the acyl carbon of the one ester that names the molecule.
+// The first name in order of those each ester gives as the one that names the molecule, or "";
+// with `skipRefused`, an ester whose group has no name is passed over.
+std::string FirstNameOverEsters(const vrMolecule& prepared, const std::vector<Acyl>& acyls, bool carryStereo,
+                                bool skipRefused)
+{
+    std::string best;
+    for (const Acyl& acyl : acyls) {
+        std::string candidate;
+        try {
+            if (!NameAcidDerivative(prepared, candidate, carryStereo, acyl.carbon))
+                continue;
+        } catch (const SNException& e) {
+            if (!skipRefused || e.m_code == 1240)
+                throw;
+            // This ester's group has no name; another may.
+            continue;
+        }
+        if (best.empty() || candidate < best)
+            best = candidate;
+    }
+    return best;
+}
+
 bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon)
 {
     const vrMolecule& mol = prepared;
@@ -2024,7 +2208,24 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 acyls = {acyls[static_cast<size_t>(offRing)]};
             else if (const int onRing = EsterOnRingOfAlikeAcids(mol, acyls); onRing >= 0)
                 acyls = {acyls[static_cast<size_t>(onRing)]};
-            else
+            else if (!carryStereo && principalCarbon < 0 && AlikeEstersOnUnlikeRings(mol, acyls)) {
+                // Alike esters each on a ring system of its own that no one group can name
+                // ("carbonylbis" needs alike rings): one names the ester, the others are acyloxy
+                // prefixes of its group; each may be the one, and the first name in order is
+                // taken, so that the drawing's atom order does not choose.
+                name = FirstNameOverEsters(prepared, acyls, false, true);
+                if (name.empty())
+                    throw;
+                return true;
+            } else if (const std::vector<Acyl> off = EstersOffRingsOfOneAcidWord(mol, acyls);
+                       !carryStereo && principalCarbon < 0 && !off.empty()) {
+                // Several esters off the rings, as of a disaccharide's two hydroxymethyl groups:
+                // each in turn names the molecule, the first name in order taken.
+                name = FirstNameOverEsters(prepared, off, false, true);
+                if (name.empty())
+                    throw;
+                return true;
+            } else
                 throw;
         }
         // The polyol's group and the acyl words must cite every descriptor between them.
@@ -2105,16 +2306,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         // Esters alike but for their descriptors: each may name the molecule, and the first
         // name in order is taken, so that the drawing's atom order does not choose.
         if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals, true)) {
-            std::string best;
-            for (const Acyl& acyl : acyls) {
-                std::string candidate;
-                if (NameAcidDerivative(prepared, candidate, carryStereo, acyl.carbon) &&
-                    (best.empty() || candidate < best))
-                    best = candidate;
-            }
-            if (best.empty())
+            name = FirstNameOverEsters(prepared, acyls, carryStereo, false);
+            if (name.empty())
                 ThrowSNUnsupported(kUnsupported);
-            name = best;
             return true;
         }
         if (acidWord.empty() && kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && principalCarbon < 0 &&
@@ -2804,6 +2998,53 @@ std::string SNCarbamoylWord(const vrMolecule& mol, int carbon, int nitrogen)
     return CarbamoylWord(mol, root, carbon, nitrogen);
 }
 
+namespace {
+
+// Whether the acyl carbon sits on a benzene ring and the acyl's atoms hold a free carboxy group,
+// the only other acyl centre among them but for ketones.
+bool CarboxyBesideAroyl(const vrMolecule& mol, int carbon, const vrSet& atoms)
+{
+    bool onBenzene = false;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k) {
+        const int r = vrAatch(mol, carbon, k);
+        if (!atoms.IsMem(r) || !vrIsAtomInRing(mol, r) || ElementOf(mol, r) != 6)
+            continue;
+        // A ring system of six carbons, each with one ring double bond in the Kekule form.
+        const vrSet ring = RingSystemOf(mol, r);
+        onBenzene = ring.Count() == 6;
+        for (int a = ring.NextMem(-1); a >= 0 && onBenzene; a = ring.NextMem(a)) {
+            int doubles = 0;
+            for (int j = 0; j < vrNatch(mol, a); ++j)
+                doubles += ring.IsMem(vrAatch(mol, a, j)) && SNBondOrder(mol, vrBatch(mol, a, j)) == 2 ? 1 : 0;
+            onBenzene = ElementOf(mol, a) == 6 && doubles == 1;
+        }
+    }
+    if (!onBenzene)
+        return false;
+    int carboxy = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        int arms = 0;
+        if (a == carbon || AcylOxo(mol, a, arms) < 0)
+            continue;
+        bool hydroxy = false;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int o = vrAatch(mol, a, k);
+            hydroxy = hydroxy ||
+                (ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 && ChargeOf(mol, o) == 0 &&
+                 SNBondOrder(mol, vrBatch(mol, a, k)) == 1);
+        }
+        // A ketone's carbon between them is an acyl prefix of the aryl group in turn.
+        if (!hydroxy && arms == 2 && vrNatch(mol, a) == 3)
+            continue;
+        if (!hydroxy || vrNatch(mol, a) != 3)
+            return false;
+        ++carboxy;
+    }
+    return carboxy > 0;
+}
+
+}  // namespace
+
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_ptr<vrMolecule>* acidCopy,
                        std::vector<int>* molToCopy)
 {
@@ -2846,6 +3087,26 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         }
         return false;
     };
+    if (heteroatoms && CarboxyBesideAroyl(mol, carbon, acidAtoms)) {
+        // A free acid among them is a carboxy prefix, which the acid's copy would take for a
+        // second acid group: an aroyl word is its aryl group's name with benzoyl for phenyl
+        // ("4-carboxybenzoyl", numbered as "4-carboxyphenyl" from the acyl carbon's atom).
+        int ring = -1;
+        for (int k = 0; k < vrNatch(mol, carbon); ++k)
+            if (vrAatch(mol, carbon, k) != base && vrIsAtomInRing(mol, vrAatch(mol, carbon, k)))
+                ring = vrAatch(mol, carbon, k);
+        SNNamedObject root(mol, &mol, nullptr);
+        std::unique_ptr<SNParentSubstituent> aryl(
+            SNParentHydride::BuildSubstituentFromAtom(&root, ring, OneAtom(carbon), SNFindBond(mol, carbon, ring)));
+        const std::string word = aryl->GetStructureName();
+        if (!EndsWith(word, "phenyl") || word == "phenyl" || word[0] == '%')
+            ThrowSNUnsupported(kUnsupported);
+        if (acidCopy) {
+            acidAtoms.SetMem(base);
+            *acidCopy = SNChangedCopy(mol, acidAtoms, {{base, 8}}, molToCopy);
+        }
+        return "(" + word.substr(0, word.size() - 6) + "benzoyl)";
+    }
     if (heteroatoms)
         for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
             int arms = 0;

@@ -1149,17 +1149,9 @@ bool NameAlikeNLinkedCentres(const vrMolecule& mol, std::string& name)
     const int count = links.Count();
     if (count < 2 || count > 3)
         return false;
-    std::string text;
-    if (!SNNitrogenLinkerText(mol, links, others, text))
+    std::string locants, link;
+    if (!SNNumberedNitrogenLinkerText(mol, links, others, locants, link))
         return false;
-    std::string nLocants, locants;
-    for (int i = 0; i < count; ++i) {
-        nLocants += std::string(i ? "," : "") + "<i>N</i>" + std::string(static_cast<size_t>(i), '\'');
-        locants += std::string(i ? "," : "") + "1" + std::string(static_cast<size_t>(i), '\'');
-    }
-    if (text.rfind(nLocants + "-", 0) != 0)
-        return false;
-    const std::string link = text.substr(nLocants.size() + 1);
     const std::string parent = kind == 7 ? "guanidine" : std::string(ChalcogenWord(kind)) + "urea";
     // "dithiourea" would read as a urea with two sulfurs.
     const std::string multiplied = kind == 7 || kind == 8 ? GetMultiplicityPrefix(count, false) + parent

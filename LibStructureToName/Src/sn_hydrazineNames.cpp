@@ -256,6 +256,49 @@ std::string SNCiteNumberedPrefixes(std::map<std::pair<std::string, std::string>,
     return text;
 }
 
+namespace {
+
+// Alike bare hydrazinyl units, each on a carbon of one linking group: hydrazine is the parent,
+// multiplied ("1,1'-([1,1'-biphenyl]-4,4'-diyl)dihydrazine"); false where the molecule is not of
+// that form.
+bool NameMultipliedHydrazines(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    vrSet links, others;
+    int units = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int partner = SNHydrazinePartner(mol, a);
+        if (partner <= a)
+            continue;
+        ++units;
+        // One end bare (NH2), the other on one carbon by a single bond.
+        int linked = -1;
+        for (const int end : {a, partner}) {
+            const int heavy = vrNatch(mol, end) - 1;
+            if (heavy == 0)
+                continue;
+            const int c = vrAatch(mol, end, vrAatch(mol, end, 0) == (end == a ? partner : a) ? 1 : 0);
+            if (heavy != 1 || linked >= 0 || ElementOf(mol, c) != 6 || SNBondOrder(mol, SNFindBond(mol, end, c)) != 1)
+                return false;
+            linked = end;
+        }
+        if (linked < 0)
+            return false;
+        links.SetMem(linked);
+        others.SetMem(linked == a ? partner : a);
+    }
+    if (units < 2 || units > 3 || SNHydrazineIsPrefix(mol))
+        return false;
+    std::string locants, link;
+    if (!SNNumberedNitrogenLinkerText(mol, links, others, locants, link))
+        return false;
+    name = locants + "-" + link + GetMultiplicityPrefix(units, false) + "hydrazine";
+    return true;
+}
+
+}  // namespace
+
 bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -267,6 +310,8 @@ bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
         name = "hydrazine";
         return true;
     }
+    if (NameMultipliedHydrazines(mol, name))
+        return true;
     std::array<int, 2> ends{-1, -1};
     if (!FindUnit(mol, SNHydrazinePartner, ends))
         return false;

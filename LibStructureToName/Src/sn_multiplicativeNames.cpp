@@ -77,7 +77,21 @@ bool PlainAtomOfNitro(const vrMolecule& mol, int a)
         (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0)));
 }
 
-// Charges are taken only where they draw a nitro group, which the unit's name cites as "nitro".
+// A ring nitrogen cation without hydrogen, its neighbours uncharged: the unit's name cites it
+// ("1,1-dimethylpiperidin-1-ium", "1-ethylpyridin-1-ium").
+bool RingAmmoniumNitrogen(const vrMolecule& mol, int a)
+{
+    if (ElementOf(mol, a) != 7 || !vrIsAtomInRing(mol, a) || vrNumImplicitHydrogens(mol, a) != 0 ||
+        vrValence(mol, a) != 4)
+        return false;
+    for (int i = 0; i < vrNatch(mol, a); ++i)
+        if (mol.GetAtom(vrAatch(mol, a, i))->GetCharge() != 0)
+            return false;
+    return true;
+}
+
+// Charges are taken only where they draw a nitro group, which the unit's name cites as "nitro",
+// or a ring ammonium cation, which it cites as "ium".
 bool PlainAtom(const vrMolecule& mol, int a)
 {
     const vrAtom* atom = mol.GetAtom(a);
@@ -86,7 +100,7 @@ bool PlainAtom(const vrMolecule& mol, int a)
     if (atom->GetCharge() == 0)
         return true;
     if (atom->GetCharge() == 1)
-        return NitroNitrogen(mol, a);
+        return NitroNitrogen(mol, a) || RingAmmoniumNitrogen(mol, a);
     return atom->GetCharge() == -1 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0));
 }
 
@@ -579,6 +593,10 @@ int NitrogenLinkKind(const vrMolecule& mol, const MultipliedLayout& layout)
 bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, int* junior = nullptr)
 {
     const vrSet& linker = layout.linker;
+    // A cation is the units' own: a charged link would be a parent of its own.
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        if (RingAmmoniumNitrogen(mol, a))
+            return false;
     if (layout.ringLinker) {
         // Ring atoms, and carbon groups, halogens and nitro groups on them.
         for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
@@ -809,6 +827,15 @@ bool HasIndicatedHydrogen(const std::string& name)
     return false;
 }
 
+// Hydro prefixes ("tetrahydro"), not the hydroxy or hydroperoxy groups that share the letters.
+bool HasHydroPrefix(const std::string& name)
+{
+    for (size_t at = name.find("hydro"); at != std::string::npos; at = name.find("hydro", at + 1))
+        if (name.compare(at, 7, "hydroxy") != 0 && name.compare(at, 11, "hydroperoxy") != 0)
+            return true;
+    return false;
+}
+
 // Takes "<locant>-iodo" out of the unit's name; false when the marker is not cited once so.
 bool RemoveMarker(std::string& name, const std::string& word, const std::string& locant)
 {
@@ -846,9 +873,11 @@ std::string Enclosed(const std::string& text)
 // The multiplied unit's name without the marker, the linked atom's locant and whether the unit
 // carries prefixes; false where the copy cannot stand for the multiplied parent.
 bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord, std::string& unitName,
-              std::string& locant, bool& substituted, int& baseType, int& primeStep, int& principalKind)
+              std::string& locant, bool& substituted, int& baseType, int& primeStep, int& principalKind,
+              int& principalCount)
 {
     principalKind = baseTypeNone;
+    principalCount = 0;
     SNNamedObject plain(unit, &unit, nullptr);
     SNRefuseUnsupported(plain);
     if (SNHasStereoDescriptors(plain))
@@ -859,10 +888,15 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         return false;
     // Indicated hydrogen and unsaturation other than that of a mancude ring would rank before
     // the link; assemblies prime their locants.
+    // A carbocycle's own double bonds are the exception: the link, numbered first as a free
+    // valence would be, comes before them ("1,1'-oxydi(cyclopent-2-ene)").
+    const bool unsaturatedCarbocycle = plainParent.GetBaseType() == baseTypeHydrocarbon &&
+        !plainParent.IsRingAssembly() && !plainParent.GetUnsaturatedBonds().empty();
     if (!plainParent.IsBenzene() && plainParent.GetBaseType() != baseTypeFusedRing &&
-        plainParent.GetBaseType() != baseTypeHeteroMonocycle && !plainParent.GetUnsaturatedBonds().empty())
+        plainParent.GetBaseType() != baseTypeHeteroMonocycle && !plainParent.GetUnsaturatedBonds().empty() &&
+        !unsaturatedCarbocycle)
         return false;
-    if (HasIndicatedHydrogen(plainName) || plainName.find("hydro") != std::string::npos)
+    if (HasIndicatedHydrogen(plainName) || HasHydroPrefix(plainName))
         return false;
     // An assembly of benzene rings is multiplied with its own primes: the link sits on an
     // unprimed ring, and each further copy takes as many more primes as the assembly has rings
@@ -889,8 +923,10 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
         heteroatoms = heteroatoms || ElementOf(unit, a) != 6;
     const SNPrincipalGroup* group = plainParent.GetPrincipalGroup();
-    if (const auto* functional = dynamic_cast<const SNFunctionalGroup*>(group))
+    if (const auto* functional = dynamic_cast<const SNFunctionalGroup*>(group)) {
         principalKind = functional->GetBaseType();
+        principalCount = functional->GetNumMatches();
+    }
     bool groupOnLink = true;
     if (group)
         for (int m = 0; m < group->GetNumMatches(); ++m)
@@ -1003,6 +1039,19 @@ bool MayHoldSeniorGroup(const vrMolecule& mol, const vrSet& piece, int junior)
     return false;
 }
 
+// The hydroxy oxygens on the linking group's carbons.
+int LinkerHydroxyCount(const vrMolecule& mol, const vrSet& linker)
+{
+    int count = 0;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        count += ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && vrValence(mol, a) == 2 &&
+                mol.GetAtom(a)->GetCharge() == 0 && ElementOf(mol, vrAatch(mol, a, 0)) == 6 &&
+                SNBondOrder(mol, vrBatch(mol, a, 0)) == 1
+            ? 1
+            : 0;
+    return count;
+}
+
 // Units on several atoms of a linking group that has no name with them all ("benzyl trityl
 // ether"): the atom that holds the most of them, alone, keeps its units multiplied, and the other
 // units, plain benzene rings that cannot outrank them, join the linking group as its prefixes
@@ -1046,7 +1095,8 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
                 bool& linkerUnnamed)
 {
     const size_t count = layout.pieces.size();
-    if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior))
+    if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior) &&
+        !(junior == baseTypeAlcohol && MayHoldSeniorGroup(mol, layout.pieces[0], baseTypeAlcohol + 1)))
         return false;
     // Units on a ring linking group need a principal group: a quick test for a heteroatom outside
     // their rings that is no halogen or nitro group.
@@ -1074,13 +1124,18 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     const int linked = molToCopy[static_cast<size_t>(layout.unitAtoms[0])];
     std::string unitName, locant;
     bool substituted = false;
-    int baseType = 0, primeStep = 1, principalKind = baseTypeNone;
+    int baseType = 0, primeStep = 1, principalKind = baseTypeNone, principalCount = 0;
     if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType, primeStep,
-                  principalKind))
+                  principalKind, principalCount))
         return false;
     // A group on the linking group is its prefix only beside a senior group on the units
     // ("4,4',4''-(hydroxymethanetriyl)tribenzonitrile"); otherwise that group makes the parent.
-    if (junior != baseTypeNone && principalKind >= junior)
+    // Hydroxy groups of the link beside hydroxy groups of the units: the units together carry
+    // more of them, so the multiplied parent holds the most principal groups
+    // ("4,4'-(hydroxymethylene)bis(1,3-dioxan-5-ol)").
+    const bool fewerHydroxyOnLink = junior == baseTypeAlcohol && principalKind == baseTypeAlcohol &&
+        !layout.ringLinker && LinkerHydroxyCount(mol, layout.linker) < principalCount * static_cast<int>(count);
+    if (junior != baseTypeNone && principalKind >= junior && !fewerHydroxyOnLink)
         return false;
     // A ring linking group without principal groups may outrank the units' rings: only the
     // units' principal groups make them the parent.

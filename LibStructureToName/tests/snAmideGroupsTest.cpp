@@ -45,6 +45,12 @@ TEST_F(SNAmideGroupsTest, HydroxamicAcidsAndHaloAcylAmides)
         {"CC(=O)NO", "<i>N</i>-hydroxyacetamide"},
         {"CC(=O)N(C)O", "<i>N</i>-hydroxy-<i>N</i>-methylacetamide"},
         {"CC(=O)N(C)OC", "<i>N</i>-methoxy-<i>N</i>-methylacetamide"},
+        // An ester on that oxygen is an acyloxy N-prefix: its alcohol is no organyl group
+        // (NCI 2525).
+        {"CC(=O)NOC(=O)c1ccccc1", "<i>N</i>-(benzoyloxy)acetamide"},
+        {"O=C(CCC(=O)NOC(=O)c1ccccc1)NOC(=O)c1ccccc1",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-bis(benzoyloxy)butanediamide"},
+        {"ONC(=O)CCC(=O)NO", "<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-dihydroxybutanediamide"},
         {"NC(=O)C(F)(F)F", "trifluoroethanamide"},
         {"O=C(NCc1ccccc1)C(F)(F)F", "<i>N</i>-benzyl-2,2,2-trifluoroethanamide"},
         {"ClC(Cl)(Cl)C(=O)Nc1ccccc1", "2,2,2-trichloro-<i>N</i>-phenylethanamide"},
@@ -55,6 +61,9 @@ TEST_F(SNAmideGroupsTest, HydroxamicAcidsAndHaloAcylAmides)
          "2-(4-fluorophenyl)-<i>N</i>-(2-hydroxy-5-nitrophenyl)ethanamide"},
     };
     Expect(cases);
+    ExpectReadBack({"CC(=O)NOC(=O)c1ccccc1", "O=C(CCC(=O)NOC(=O)c1ccccc1)NOC(=O)c1ccccc1", "ONC(=O)CCC(=O)NO"});
+    // An ester on an amine's nitrogen is no amide prefix.
+    EXPECT_EQ(Name("CN(C)OC(=O)c1ccccc1").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNAmideGroupsTest, CarbamatesAndSulfonamidesOnAnAminoPrefix)
@@ -111,6 +120,9 @@ TEST_F(SNAmideGroupsTest, SeveralAmides)
         {"CCCC(=O)Nc1ccc(C)cc1NC(=O)CCC", "<i>N</i>,<i>N</i>'-(4-methyl-1,2-phenylene)dibutanamide"},
         {"CC(=O)Nc1cccc2c(NC(C)=O)cccc12", "<i>N</i>,<i>N</i>'-(naphthalene-1,5-diyl)diacetamide"},
         {"CC(=O)NC1CCC(NC(C)=O)CC1", "<i>N</i>,<i>N</i>'-(cyclohexane-1,4-diyl)diacetamide"},
+        // Alike N-groups besides the link: the units are the N-substituted amides (NCI 3150).
+        {"CC(=O)N(C)c1ccc(cc1)N(C)C(C)=O", "<i>N</i>,<i>N</i>'-(1,4-phenylene)bis(<i>N</i>-methylacetamide)"},
+        {"CC(=O)N(C)CCN(C)C(C)=O", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)bis(<i>N</i>-methylacetamide)"},
         // A heteroring too (NCI 3292).
         {"CC(=O)NC1=NC(=NC(=N1)NC(C)=O)C2=CC=CC=C2",
          "<i>N</i>,<i>N</i>'-(6-phenyl-1,3,5-triazine-2,4-diyl)diacetamide"},
@@ -125,6 +137,8 @@ TEST_F(SNAmideGroupsTest, SeveralAmides)
         {"CNC(=O)NCCC(=O)Nc1ccccc1", "3-((methylcarbamoyl)amino)-<i>N</i>-phenylpropanamide"},
     };
     Expect(cases);
+    ExpectReadBack({"CC(=O)N(C)c1ccc(cc1)N(C)C(C)=O", "CC=CC(=O)N(C(C)CC)c1ccc(cc1)N(C(C)CC)C(=O)C=CC"});
+    EXPECT_EQ(Name("CC(=O)N(C)c1ccc(cc1)NC(C)=O").rfind("%Failure%", 0), 0u);
     EXPECT_EQ(Name("O=C(NCCNC(=O)c1ccncc1)c1ccccc1"),
               snkit::Failure(
                   "This structure cannot be named yet: an ester, anhydride, amide or acid halide in this arrangement"));

@@ -38,6 +38,11 @@ TEST_F(SNEsterCombinationsTest, PolyolEstersOfOneAcid)
         {"CC(=O)OC1COC2OC1C(OC(C)=O)C2OC(C)=O", "2,8-dioxabicyclo[3.2.1]octane-4,6,7-triyl triacetate"},
         {"CC(=O)OC1C(OC(C)=O)C(OC(C)=O)C2(CO2)C(OC(C)=O)C1OC(C)=O",
          "1-oxaspiro[2.5]octane-4,5,6,7,8-pentayl pentaacetate"},
+        // A ring assembly keeps its brackets behind its prefixes (NCI 1375, 1368).
+        {"CC(=O)OC1COC(OC1C1OC(OCC1OC(C)=O)c1ccccc1)c1ccccc1",
+         "2,2'-diphenyl-[4,4'-bi(1,3-dioxane)]-5,5'-diyl diacetate"},
+        {"O=C(OC1COC(OC1C1OC(OCC1OC(=O)c1ccccc1)c1ccccc1)c1ccccc1)c1ccccc1",
+         "2,2'-diphenyl-[4,4'-bi(1,3-dioxane)]-5,5'-diyl dibenzoate"},
     };
     Expect(cases);
     // A polyol that holds a senior group: no name of this form (one whose own name is
@@ -210,10 +215,14 @@ TEST_F(SNEsterCombinationsTest, AlikeEstersOnTwoMethylenesOfOneRing)
         {"CC(=O)OCC1CCCCC1COC(C)=O", "(cyclohexane-1,2-diyl)bis(methylene) diacetate"},
         {"CC1CCCC(COC(C)=O)C1COC(C)=O", "(3-methylcyclohexane-1,2-diyl)bis(methylene) diacetate"},
         {"CC(=O)OCC1C2CCC(C2)C1COC(C)=O", "(bicyclo[2.2.1]heptane-2,3-diyl)bis(methylene) diacetate"},
+        // A fused stem keeps its fusion locants (NCI 1367).
+        {"CC(=O)OCC1OCOC2C(COC(C)=O)OCOC12",
+         "(hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-4,8-diyl)bis(methylene) diacetate"},
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)OCc1ccccc1COC(C)=O", "CC(=O)OCC1CCCCC1COC(C)=O", "CC1CCCC(COC(C)=O)C1COC(C)=O",
-                    "CC(=O)OCC1C2CCC(C2)C1COC(C)=O", "CC1C=CC(C)C(COC(C)=O)C1COC(C)=O"});
+                    "CC(=O)OCC1C2CCC(C2)C1COC(C)=O", "CC1C=CC(C)C(COC(C)=O)C1COC(C)=O",
+                    "CC(=O)OCC1OCOC2C(COC(C)=O)OCOC12", "CC(=O)OC1COC(OC1C1OC(OCC1OC(C)=O)c1ccccc1)c1ccccc1"});
 }
 
 TEST_F(SNEsterCombinationsTest, AcylalOnARingWithARingEster)
@@ -226,6 +235,27 @@ TEST_F(SNEsterCombinationsTest, AcylalOnARingWithARingEster)
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C=CC=C1", "CC(=O)OC(OC(C)=O)C1=C(OC(C)=O)C(=CC(=C1)Br)Br"});
+}
+
+TEST_F(SNEsterCombinationsTest, AlikeEstersOnUnlikeRingUnits)
+{
+    // No one group holds both rings: each ester may name the molecule with the others as
+    // acyloxy prefixes, and the first name in order is taken, whichever way the drawing runs
+    // (NCI 2423). Alike ring units keep their composite group.
+    const Case cases[] = {
+        {"CC(=O)Oc1ccc(cc1)C(=O)c1ccccc1OC(C)=O", "2-(4-(acetyloxy)benzoyl)phenyl acetate"},
+        {"CC(=O)Oc1ccccc1C(=O)c1ccc(OC(C)=O)cc1", "2-(4-(acetyloxy)benzoyl)phenyl acetate"},
+        {"CC(=O)Oc1ccc(cc1)Oc1ccccc1OC(C)=O", "2-(4-(acetyloxy)phenoxy)phenyl acetate"},
+        {"CC(=O)Oc1ccc(cc1)Cc1ccc(OC(C)=O)cc1", "methylenebis(4,1-phenylene) diacetate"},
+        // Several esters off the rings, as of sucrose octaacetate's hydroxymethyl groups, whose
+        // acyloxy prefixes would reorder the polyol's own (NCI 1684).
+        {"CC(=O)OCC1OC(OC2(COC(C)=O)OC(COC(C)=O)C(OC(C)=O)C2OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O",
+         "(3,4,5-tris(acetyloxy)-6-((3,4-bis(acetyloxy)-2,5-bis((acetyloxy)methyl)oxolan-2-yl)oxy)oxan-2-yl)methyl "
+         "acetate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)Oc1ccc(cc1)C(=O)c1ccccc1OC(C)=O", "CC(=O)Oc1ccc(cc1)Oc1ccccc1OC(C)=O",
+                    "CC(=O)OCC1OC(OC2(COC(C)=O)OC(COC(C)=O)C(OC(C)=O)C2OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(C)=O"});
 }
 
 TEST_F(SNEsterCombinationsTest, RingPolyolEstersWithAnAcyloxymethylPrefix)

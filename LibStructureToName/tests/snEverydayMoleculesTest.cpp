@@ -589,6 +589,9 @@ TEST_F(SNEverydayMoleculesTest, AcylPrefixesBesideASeniorGroup)
         // The acid's own prefixes stay inside the word.
         {"Clc1ccc(cc1)C(=O)c1ccc(cc1)C(O)=O", "4-(4-chlorobenzoyl)benzoic acid"},
         {"ClCC(=O)c1ccc(cc1)C(O)=O", "4-(2-chloroethanoyl)benzoic acid"},
+        // A free acid in an aroyl group is its aryl group's carboxy prefix (NCI 4938).
+        {"OC(=O)c1ccc(cc1)C(=O)c1ccccc1C(O)=O", "2-(4-carboxybenzoyl)benzoic acid"},
+        {"OC(=O)CCc1ccc(cc1)C(=O)c1ccccc1C(O)=O", "2-(4-(2-carboxyethyl)benzoyl)benzoic acid"},
         // The ketone chain with more substituents is the parent; the other acyl group a prefix.
         {"CC(=O)N1c2ccccc2Sc2ccc(C(=O)CCl)cc21", "1-(10-acetyl-10<i>H</i>-phenothiazin-2-yl)-2-chloroethan-1-one"},
         {"CC(=O)N1CCC(CC1)C(=O)CCl", "1-(1-acetylpiperidin-4-yl)-2-chloroethan-1-one"},
@@ -599,6 +602,7 @@ TEST_F(SNEverydayMoleculesTest, AcylPrefixesBesideASeniorGroup)
     EXPECT_EQ(Name("CC(=O)c1ccc(cc1)C(O)=O"), "4-ethanoylbenzoic acid");
     // An acyl group holding a group of its own cites it inside the word.
     EXPECT_EQ(Name("OCC(=O)c1ccc(cc1)C(O)=O"), "4-(2-hydroxyethanoyl)benzoic acid");
+    ExpectReadBack({"OC(=O)c1ccc(cc1)C(=O)c1ccccc1C(O)=O", "OC(=O)CCc1ccc(cc1)C(=O)c1ccccc1C(O)=O"});
 }
 
 TEST_F(SNEverydayMoleculesTest, TertiaryAmineOxides)

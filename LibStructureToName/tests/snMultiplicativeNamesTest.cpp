@@ -60,6 +60,8 @@ TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
         {"OC1(CC2(O)CCCCC2)CCCCC1", "1,1'-methylenedi(cyclohexan-1-ol)"},
         {"C1CCCCC1CC1CCCCC1", "1,1'-methylenedicyclohexane"},
         {"C1CCCCC1OC1CCCCC1", "1,1'-oxydicyclohexane"},
+        // A cycloalkene unit numbers the link first, as a free valence, then its double bond.
+        {"C1CC(C=C1)OC1CCC=C1", "1,1'-oxydi(cyclopent-2-ene)"},
         {"c1ccc2ccccc2c1Cc1cccc2ccccc12", "1,1'-methylenedinaphthalene"},
         // Ring heteroatoms and principal groups elsewhere number first; the link is then the
         // units' only prefix.
@@ -84,9 +86,19 @@ TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
         {"[O-][N+](=O)c1ccc(o1)C(=C(Cl)Cl)c1ccc(o1)[N+]([O-])=O",
          "2,2'-(2,2-dichloroethene-1,1-diyl)bis(5-nitrofuran)"},
         {"COC1COCOC1C(OC)C1OCOCC1OC", "4,4'-(methoxymethylene)bis(5-methoxy-1,3-dioxane)"},
+        // Hydroxy and hydroxymethyl groups are no hydro prefixes (a disaccharide, pamoic acid).
+        {"OCC1OC(OC2OC(CO)C(O)C(O)C2O)C(O)C(O)C1O", "2,2'-oxybis(6-(hydroxymethyl)oxane-3,4,5-triol)"},
+        {"OC(=O)c1cc2ccccc2c(Cc2c(O)c(cc3ccccc23)C(O)=O)c1O",
+         "4,4'-methylenebis(3-hydroxynaphthalene-2-carboxylic acid)"},
+        // Ring ammonium units; a cation in the link leaves the substitutive name.
+        {"C[N+]1(C)CCCC(C1)OCCCCOC1CCC[N+](C)(C)C1", "3,3'-(butane-1,4-diylbis(oxy))bis(1,1-dimethylpiperidin-1-ium)"},
+        {"C[N+]1(CCCC1c1cccnc1)CC[N+]1(C)CCCC1c1cccnc1",
+         "1,1'-(ethane-1,2-diyl)bis(1-methyl-2-(pyridin-3-yl)pyrrolidin-1-ium)"},
+        {"c1ccccc1C[n+]1ccccc1Cc1ccccc1", "1,2-dibenzylpyridin-1-ium"},
     };
     Expect(cases);
-    ExpectReadBack({"Clc1ccc(Cl)c(SSc2cc(Cl)ccc2Cl)c1", "Clc1ccc(Cc2ccc(Cl)nc2)cn1",
+    ExpectReadBack({"Clc1ccc(Cl)c(SSc2cc(Cl)ccc2Cl)c1", "Clc1ccc(Cc2ccc(Cl)nc2)cn1", "C1CC(C=C1)OC1CCC=C1",
+                    "OCC1OC(OC2OC(CO)C(O)C(O)C2O)C(O)C(O)C1O",
                     "[O-][N+](=O)c1ccc(o1)C(=C(Cl)Cl)c1ccc(o1)[N+]([O-])=O"});
 }
 
@@ -325,11 +337,15 @@ TEST_F(SNMultiplicativeNamesTest, GroupsOnTheLinkBesideASeniorGroupOfTheUnits)
         {"OCC(c1ccc(C#N)cc1)c1ccc(C#N)cc1", "4,4'-(2-hydroxyethane-1,1-diyl)dibenzonitrile"},
         {"OC(c1ccc(N)cc1)c1ccc(N)cc1", "bis(4-aminophenyl)methanol"},
         {"O=C(c1ccc(O)cc1)c1ccc(O)cc1", "bis(4-hydroxyphenyl)methanone"},
+        // Hydroxy groups on the link and on the units: the units carry more of them.
+        {"Oc1ccc(cc1)C(O)c1ccc(O)cc1", "4,4'-(hydroxymethylene)diphenol"},
+        {"OC1COCOC1C(O)C1OCOCC1O", "4,4'-(hydroxymethylene)bis(1,3-dioxan-5-ol)"},
+        {"OC(c1ccccc1)c1ccccc1", "diphenylmethanol"},
     };
     Expect(cases);
     ExpectReadBack({"OC(c1ccc(C#N)cc1)(c1ccc(C#N)cc1)c1ccc(C#N)cc1", "O=C(c1ccc(C(=O)O)cc1)c1ccc(C(=O)O)cc1",
                     "NC(c1ccc(O)cc1)c1ccc(O)cc1", "OCC(c1ccc(C#N)cc1)c1ccc(C#N)cc1",
-                    "O=C(Cc1ccc(C(=O)O)cc1)Cc1ccc(C(=O)O)cc1"});
+                    "O=C(Cc1ccc(C(=O)O)cc1)Cc1ccc(C(=O)O)cc1", "OC1COCOC1C(O)C1OCOCC1O"});
 }
 
 TEST_F(SNMultiplicativeNamesTest, RingLinkingGroupsBetweenUnitsThatHoldThePrincipalGroups)

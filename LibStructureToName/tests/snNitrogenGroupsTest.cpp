@@ -49,6 +49,10 @@ TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
         {"CCN=CC(C)C", "<i>N</i>-ethyl-2-methylpropan-1-imine"},
         {"c1ccc(N=C(c2ccccc2)c2ccccc2)cc1", "<i>N</i>,1,1-triphenylmethanimine"},
         {"c1ccc(C(=NC(c2ccccc2)c2ccccc2)c2ccccc2)cc1", "<i>N</i>-benzhydryl-1,1-diphenylmethanimine"},
+        // Groups on several imine nitrogens take superscript N-locants, in alphabetical order
+        // where the locants tie (NCI 4662).
+        {"CC(=Nc1ccccc1)C(C)=Nc1ccccc1", "<i>N</i><sup>2</sup>,<i>N</i><sup>3</sup>-diphenylbutane-2,3-diimine"},
+        {"CC(=NC)CC(C)=NCC", "<i>N</i><sup>2</sup>-ethyl-<i>N</i><sup>4</sup>-methylpentane-2,4-diimine"},
         {"Cc1ccnc(/N=C/c2ccccc2)c1", "(<i>E</i>)-<i>N</i>-(4-methylpyridin-2-yl)-1-phenylmethanimine"},
         // On a heteromonocycle the imine takes added hydrogen as a ring ketone does.
         {"N=c1[nH]cc([N+](=O)[O-])s1", "5-nitrothiazol-2(3<i>H</i>)-imine"},
@@ -61,6 +65,7 @@ TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
         {"CC(N)C=NC", "1-(methylimino)propan-2-amine"},
     };
     Expect(cases);
+    ExpectReadBack({"CC(=Nc1ccccc1)C(C)=Nc1ccccc1", "CC(=NC)CC(C)=NCC"});
     for (const char* smiles : {
              "N=C1C=CCCC1",  // on an unsaturated carbocycle
              "N=c1[nH]ccc(=O)[nH]1",  // a ring imine beside a ring ketone

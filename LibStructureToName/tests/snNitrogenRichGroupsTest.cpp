@@ -85,8 +85,12 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazineIsTheParentWhereNothingOutranksIt)
         {"NN=C(c1ccccc1)c1ccccc1", "(diphenylmethylene)hydrazine"},
         {"C(=NNc1ccccc1)c1ccccc1", "1-benzylidene-2-phenylhydrazine"},
         {"CC(C)=NN(C)C", "1,1-dimethyl-2-(propan-2-ylidene)hydrazine"},
+        // Alike hydrazinyl units on one link: hydrazine multiplied (NCI 4037).
+        {"NNc1ccc(cc1)-c1ccc(NN)cc1", "1,1'-([1,1'-biphenyl]-4,4'-diyl)dihydrazine"},
+        {"NNCCNN", "1,1'-(ethane-1,2-diyl)dihydrazine"},
     };
     Expect(cases);
+    ExpectReadBack({"NNc1ccc(cc1)-c1ccc(NN)cc1", "NNCCNN"});
 }
 
 TEST_F(SNNitrogenRichGroupsTest, ChainsOnADoubleBondAreYlidenePrefixes)
