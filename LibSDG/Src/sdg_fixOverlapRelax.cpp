@@ -31,6 +31,8 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr int kRelaxMaxAtoms = 150;
 constexpr int kMaxRounds = 40;
 constexpr int kSpreadSteps = 400;
+// The crowded-atom descent counts the contacts after this many steps, and again after each as many.
+constexpr int kSpreadCountEvery = 20;
 // Below this size narrowing a move's terms costs more than it saves.
 constexpr size_t kFocusAtoms = 12;
 // Below this size the crowded-atom descent tests every atom against a bond's box: a cell grid
@@ -1066,6 +1068,9 @@ public:
         double e = energy(xy, &grad);
         double step = 0.05 * bl;
         for (int k = 0; k < steps && step > 1e-4 * bl; ++k) {
+            // Every few steps: a drawing left with no contact of any kind is kept as it stands.
+            if (k % kSpreadCountEvery == kSpreadCountEvery - 1 && Defects(xy).Total() == 0)
+                break;
             // hypot is within an ulp of the length and the square sums within a few: a square
             // well below the longest one's cannot give a longer gradient, and max would keep the
             // longest. Away from overflow and underflow only.
