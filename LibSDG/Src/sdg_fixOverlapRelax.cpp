@@ -186,7 +186,7 @@ public:
     // mirror through the centre keeps their distances from it). An atom or bond box farther
     // than the penalty reaches from that square, or from the fixed ends of the moved bonds,
     // adds nothing to any trial. Not finite: no narrowing.
-    void FocusOn(const std::vector<Pt>& xy, const std::vector<char>& moved, int centre, bool manyTrials)
+    void FocusOn(const std::vector<Pt>& xy, const std::vector<char>& moved, int centre)
     {
         m_focused = false;
         m_listed = false;
@@ -223,8 +223,7 @@ public:
         m_bondsReach = bondsReach;
         m_bondsNearListed = false;
         m_focused = true;
-        if (manyTrials)
-            ListReachable(xy, moved, c);
+        ListReachable(xy, moved, c);
     }
     // The bonds a focused move reaches, with the boxes of the drawing it was focused on.
     void ListBondsNear() const
@@ -241,8 +240,10 @@ public:
         m_bondsNearListed = true;
     }
 
-    // For a move tried many times, the terms any of its trials can have, in the order they are
-    // summed. A turn or a mirror through the centre keeps every moved atom at its distance from
+    // For a focused move, the terms any of its trials can have, in the order they are summed
+    // (a mirror's one trial and its terms in the drawing read the list as a turn's ten do: the
+    // listing costs about one pass of the plain sum, and the terms it leaves out are those that
+    // add nothing). A turn or a mirror through the centre keeps every moved atom at its distance from
     // the centre, and so a moved bond within its band of distances: a moved and a fixed part
     // whose bands lie farther apart than a term reaches never meet. Bonds with one end moved
     // are listed whole. Most trials end at the atom pairs: the bonds' terms are listed when a
@@ -1516,7 +1517,7 @@ bool SDG::RelaxStretchedBonds()
             // Moves are rigid: only the terms they split change.
             for (int a : m.side)
                 moved[static_cast<size_t>(a)] = 1;
-            r.FocusOn(xy, moved, m.centre, m.axisEnd < 0);
+            r.FocusOn(xy, moved, m.centre);
             // The move's terms in the drawing (the one the penalty was last taken of) are taken
             // when a trial first needs them. Until then a trial is judged against a bound of
             // them: one whose atom pairs reach the cut against the bound reaches it against the
