@@ -245,10 +245,10 @@ public:
     // listing costs about one pass of the plain sum, and the terms it leaves out are those that
     // add nothing). A turn or a mirror through the centre keeps every moved atom at its distance from
     // the centre, and so a moved bond within its band of distances: a moved and a fixed part
-    // whose bands lie farther apart than a term reaches never meet. Bonds with one end moved
-    // are listed whole. Most trials end at the atom pairs: the bonds' terms are listed when a
-    // sum first gets past them (ListReachableBonds, from the same drawing, which stays put
-    // while the move is tried).
+    // whose bands lie farther apart than a term reaches never meet; a bond with one end moved
+    // has the band from the centre out to its farther end. Most trials end at the atom pairs: the bonds' terms are
+    // listed when a sum first gets past them (ListReachableBonds, from the same drawing, which stays put while the move
+    // is tried).
     void ListReachable(const std::vector<Pt>& xy, const std::vector<char>& moved, const Pt& c)
     {
         m_listXY = &xy;
@@ -289,9 +289,11 @@ public:
         const std::vector<Pt>& xy = *m_listXY;
         const std::vector<char>& moved = *m_marked;
         const Pt& c = m_listCentre;
-        const auto bondBand = [&](const Bond& b) {
+        // A bond with one end moved keeps its ends' distances from the centre but not its
+        // nearest point's: every trial keeps it within the disc its farther end reaches.
+        const auto bondBand = [&](const Bond& b, bool split) {
             return std::pair<double, double>(
-                PointSegment(c, xy[static_cast<size_t>(b.u)], xy[static_cast<size_t>(b.v)]),
+                split ? 0.0 : PointSegment(c, xy[static_cast<size_t>(b.u)], xy[static_cast<size_t>(b.v)]),
                 std::sqrt(std::max(DistSq(xy[static_cast<size_t>(b.u)], c), DistSq(xy[static_cast<size_t>(b.v)], c))));
         };
         const auto apart = [this](const std::pair<double, double>& p, const std::pair<double, double>& q,
@@ -303,10 +305,10 @@ public:
         m_bondSides.resize(m_bonds.size());
         m_movingNear.clear();
         for (size_t i : m_bondsNear) {
-            m_bondBands[i] = bondBand(m_bonds[i]);
             const bool u = moved[static_cast<size_t>(m_bonds[i].u)] != 0;
             const bool v = moved[static_cast<size_t>(m_bonds[i].v)] != 0;
             m_bondSides[i] = static_cast<signed char>(u && v ? 1 : (!u && !v ? -1 : 0));
+            m_bondBands[i] = bondBand(m_bonds[i], u != v);
             if (u || v)
                 m_movingNear.push_back(i);
         }
@@ -322,7 +324,7 @@ public:
             const auto onBondTerm = [&](int g) {
                 const int sideG = moved[static_cast<size_t>(g)] ? 1 : -1;
                 if (g == p.u || g == p.v || sideP == sideG ||
-                    (sideP != 0 && apart(m_bondBands[i], m_atomBands[static_cast<size_t>(g)], onBond)))
+                    apart(m_bondBands[i], m_atomBands[static_cast<size_t>(g)], onBond))
                     return;
                 m_onBondList.push_back(g);
             };
@@ -337,7 +339,7 @@ public:
                     const int sideQ = m_bondSides[j];
                     if (j == i || (m_markedBonds[j] && j < i) || (sideP == sideQ && sideP != 0))
                         continue;
-                    if (sideP != 0 && sideQ != 0 && apart(m_bondBands[i], m_bondBands[j], 0.0))
+                    if (apart(m_bondBands[i], m_bondBands[j], 0.0))
                         continue;
                     m_crossList.push_back(j);
                 }
