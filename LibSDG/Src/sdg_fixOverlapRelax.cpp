@@ -38,6 +38,8 @@ constexpr size_t kFocusAtoms = 12;
 // Below this size the crowded-atom descent tests every atom against a bond's box: a cell grid
 // costs more than it saves.
 constexpr int kGridAtoms = 24;
+// From this size the whole drawing's contact terms come from a sweep in x.
+constexpr int kSweptPenaltyAtoms = 24;
 
 struct Pt {
     double x = 0.0;
@@ -767,6 +769,10 @@ public:
         }
         if (!moved)
             m_drawnContacts.clear();
+        // The whole drawing's contacts of a larger fragment come from a sweep.
+        const bool swept = !focused && !moved && !cut && !pairsOnly && !pairsDone && !m_noSweep &&
+            na >= kSweptPenaltyAtoms && !m_bonded.empty() &&
+            std::all_of(xy.begin(), xy.end(), [](const Pt& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
         if (moved && !marked) {
             for (int a = 0; a < na; ++a)
                 if ((*moved)[static_cast<size_t>(a)])
@@ -820,6 +826,23 @@ public:
             for (int a : mine)
                 if (!pairs(a))
                     return kCut;
+        } else if (swept) {
+            const bool check = (SDG::s_dbgFlags & SDG::kDbgCheckRelaxBounds) != 0;
+            double plain = 0.0;
+            std::vector<std::pair<std::array<int, 4>, double>> plainContacts;
+            if (check) {
+                m_noSweep = true;
+                TermsOf<false>(xy, nullptr, &plain, nullptr, false, false, nullptr);
+                m_noSweep = false;
+                plainContacts.swap(m_drawnContacts);
+                m_drawnContacts.clear();
+            }
+            c = SweptWholeContacts(xy);
+            if (check) {
+                ++SDG::s_relaxSweepsChecked;
+                SDG::s_relaxSweepsDiffering +=
+                    std::memcmp(&plain, &c, sizeof c) != 0 || plainContacts != m_drawnContacts ? 1 : 0;
+            }
         } else {
             for (int a = 0; a < na; ++a)
                 if (!pairs(a))
@@ -827,7 +850,7 @@ public:
         }
         if (pairsOnly)
             return c;
-        size_t bondsNear = m_bonds.size();
+        size_t bondsNear = swept ? 0 : m_bonds.size();
         if constexpr (focused) {
             ListBondsNear();
             bondsNear = m_bondsNear.size();
@@ -836,6 +859,7 @@ public:
         // A focused move reads only the boxes of the bonds near it.
         // Without marks every box is drawn; a marked move with the fixed boxes drawn draws its own.
         const std::vector<Box>& boxes = focused ? BondBoxesOf(xy, onBond, m_bondsNear, m_boxes)
+            : swept                             ? m_allBoxes
             : !marked                           ? BondBoxes(xy, onBond, m_allBoxes)
             : m_boxesDrawn                      ? BondBoxesOf(xy, onBond, m_markedBondList, m_boxes)
                                                 : BondBoxes(xy, onBond, m_boxes);
@@ -904,6 +928,80 @@ public:
                 }
         }
         return 20.0 * c + 0.05 * bend;
+    }
+
+    // The contact terms of the whole drawing as the plain loops of TermsOf sum them (atom pairs
+    // by first and second atom, then bond by bond its atoms and the later bonds it crosses),
+    // with the drawing's contact list in the same order. The candidates come from a sweep in
+    // x (atoms, and bond boxes by their left edges); what they add is put back in the loops'
+    // order before it is summed, so the sum keeps its bits. Finite coordinates only.
+    double SweptWholeContacts(const std::vector<Pt>& xy) const
+    {
+        const double near = 0.8 * m_bl;
+        const double onBond = 0.4 * m_bl;
+        const double blSq = m_bl * m_bl;
+        const int na = static_cast<int>(m_atoms.size());
+        struct Found {
+            std::array<int, 3> key;  // pairs {-1, a, b}; a bond's atoms {i, 0, g}, its crossings {i, 1, j}
+            std::array<int, 4> atoms;
+            double term;
+        };
+        thread_local std::vector<std::pair<double, int>> byX;
+        thread_local std::vector<Found> found;
+        thread_local std::vector<int> boxOrder;
+        byX.resize(static_cast<size_t>(na));
+        for (int a = 0; a < na; ++a)
+            byX[static_cast<size_t>(a)] = {xy[a].x, a};
+        std::sort(byX.begin(), byX.end());
+        found.clear();
+        for (size_t i = 0; i < byX.size(); ++i)
+            for (size_t j = i + 1; j < byX.size() && byX[j].first - byX[i].first < near; ++j) {
+                const int a = std::min(byX[i].second, byX[j].second);
+                const int b = std::max(byX[i].second, byX[j].second);
+                if (std::fabs(xy[a].y - xy[b].y) >= near || m_bonded[Idx(a, b)])
+                    continue;
+                const double d = std::sqrt(DistSq(xy[a], xy[b]));
+                if (d < near)
+                    found.push_back({{-1, a, b}, {a, b, a, b}, (near - d) * (near - d) / blSq});
+            }
+        const std::vector<Box>& boxes = BondBoxes(xy, onBond, m_allBoxes);
+        boxOrder.resize(m_bonds.size());
+        std::iota(boxOrder.begin(), boxOrder.end(), 0);
+        std::sort(boxOrder.begin(), boxOrder.end(), [&](int p, int q) {
+            return boxes[static_cast<size_t>(p)].minX < boxes[static_cast<size_t>(q)].minX ||
+                (boxes[static_cast<size_t>(p)].minX == boxes[static_cast<size_t>(q)].minX && p < q);
+        });
+        for (size_t ii = 0; ii < boxOrder.size(); ++ii) {
+            const int i = boxOrder[ii];
+            const Bond& p = m_bonds[static_cast<size_t>(i)];
+            const Box& box = boxes[static_cast<size_t>(i)];
+            auto g = std::lower_bound(byX.begin(), byX.end(), box.minX,
+                                      [](const std::pair<double, int>& e, double x) { return e.first < x; });
+            for (; g != byX.end() && g->first <= box.maxX; ++g) {
+                const int atom = g->second;
+                if (atom == p.u || atom == p.v || !box.Holds(xy[atom]))
+                    continue;
+                const double d = PointSegment(xy[atom], xy[p.u], xy[p.v]);
+                if (d < onBond)
+                    found.push_back({{i, 0, atom}, {atom, p.u, p.v, atom}, (onBond - d) * (onBond - d) / blSq});
+            }
+            for (size_t jj = ii + 1; jj < boxOrder.size() && boxes[static_cast<size_t>(boxOrder[jj])].minX <= box.maxX;
+                 ++jj) {
+                const int lo = std::min(i, boxOrder[jj]);
+                const int hi = std::max(i, boxOrder[jj]);
+                const Bond& l = m_bonds[static_cast<size_t>(lo)];
+                const Bond& h = m_bonds[static_cast<size_t>(hi)];
+                if (boxes[static_cast<size_t>(lo)].Meets(boxes[static_cast<size_t>(hi)]) && Crossing(xy, l, h))
+                    found.push_back({{lo, 1, hi}, {l.u, l.v, h.u, h.v}, 0.25});
+            }
+        }
+        std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
+        double c = 0.0;
+        for (const Found& f : found) {
+            c += f.term;
+            m_drawnContacts.push_back({f.atoms, f.term});
+        }
+        return c;
     }
 
     // The contacts and the bending at the centres whose angles the marked move changes.
@@ -1265,6 +1363,8 @@ public:
     std::vector<double> m_angles0;
     // The angles of the drawing of the last Penalty.
     mutable std::vector<double> m_anglesNow;
+    // Set while the debug check sums a swept drawing by the plain loops.
+    mutable bool m_noSweep = false;
     std::vector<Side> m_sides;
     // The contacts of the drawing of the last Penalty: up to four atoms (repeated when fewer)
     // and the term.
