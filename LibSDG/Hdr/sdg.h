@@ -104,6 +104,10 @@ public:
     static constexpr uint16_t kDbgCheckRelaxBounds = 0x2000;
     static int s_relaxMovesChecked;
     static int s_relaxBoundsShort;
+    // With the same flag a whole drawing's swept contact sum is also summed by the plain loops:
+    // the sums checked and those that differ (in a bit or in the contact list).
+    static int s_relaxSweepsChecked;
+    static int s_relaxSweepsDiffering;
     // Trace output to vrOut is on.
     static bool TraceOn() { return (s_dbgFlags & (kDbgTrace | kDbgTraceDump)) != 0; }
 

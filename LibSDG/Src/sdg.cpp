@@ -27,6 +27,8 @@
 uint16_t SDG::s_dbgFlags = 0;
 int SDG::s_relaxMovesChecked = 0;
 int SDG::s_relaxBoundsShort = 0;
+int SDG::s_relaxSweepsChecked = 0;
+int SDG::s_relaxSweepsDiffering = 0;
 
 namespace {
 

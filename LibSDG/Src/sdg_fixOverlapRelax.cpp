@@ -31,11 +31,15 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr int kRelaxMaxAtoms = 150;
 constexpr int kMaxRounds = 40;
 constexpr int kSpreadSteps = 400;
+// The crowded-atom descent counts the contacts after this many steps, and again after each as many.
+constexpr int kSpreadCountEvery = 20;
 // Below this size narrowing a move's terms costs more than it saves.
 constexpr size_t kFocusAtoms = 12;
 // Below this size the crowded-atom descent tests every atom against a bond's box: a cell grid
 // costs more than it saves.
 constexpr int kGridAtoms = 24;
+// From this size the whole drawing's contact terms come from a sweep in x.
+constexpr int kSweptPenaltyAtoms = 24;
 
 struct Pt {
     double x = 0.0;
@@ -184,7 +188,7 @@ public:
     // mirror through the centre keeps their distances from it). An atom or bond box farther
     // than the penalty reaches from that square, or from the fixed ends of the moved bonds,
     // adds nothing to any trial. Not finite: no narrowing.
-    void FocusOn(const std::vector<Pt>& xy, const std::vector<char>& moved, int centre, bool manyTrials)
+    void FocusOn(const std::vector<Pt>& xy, const std::vector<char>& moved, int centre)
     {
         m_focused = false;
         m_listed = false;
@@ -221,8 +225,7 @@ public:
         m_bondsReach = bondsReach;
         m_bondsNearListed = false;
         m_focused = true;
-        if (manyTrials)
-            ListReachable(xy, moved, c);
+        ListReachable(xy, moved, c);
     }
     // The bonds a focused move reaches, with the boxes of the drawing it was focused on.
     void ListBondsNear() const
@@ -239,13 +242,15 @@ public:
         m_bondsNearListed = true;
     }
 
-    // For a move tried many times, the terms any of its trials can have, in the order they are
-    // summed. A turn or a mirror through the centre keeps every moved atom at its distance from
+    // For a focused move, the terms any of its trials can have, in the order they are summed
+    // (a mirror's one trial and its terms in the drawing read the list as a turn's ten do: the
+    // listing costs about one pass of the plain sum, and the terms it leaves out are those that
+    // add nothing). A turn or a mirror through the centre keeps every moved atom at its distance from
     // the centre, and so a moved bond within its band of distances: a moved and a fixed part
-    // whose bands lie farther apart than a term reaches never meet. Bonds with one end moved
-    // are listed whole. Most trials end at the atom pairs: the bonds' terms are listed when a
-    // sum first gets past them (ListReachableBonds, from the same drawing, which stays put
-    // while the move is tried).
+    // whose bands lie farther apart than a term reaches never meet; a bond with one end moved
+    // has the band from the centre out to its farther end. Most trials end at the atom pairs: the bonds' terms are
+    // listed when a sum first gets past them (ListReachableBonds, from the same drawing, which stays put while the move
+    // is tried).
     void ListReachable(const std::vector<Pt>& xy, const std::vector<char>& moved, const Pt& c)
     {
         m_listXY = &xy;
@@ -286,9 +291,11 @@ public:
         const std::vector<Pt>& xy = *m_listXY;
         const std::vector<char>& moved = *m_marked;
         const Pt& c = m_listCentre;
-        const auto bondBand = [&](const Bond& b) {
+        // A bond with one end moved keeps its ends' distances from the centre but not its
+        // nearest point's: every trial keeps it within the disc its farther end reaches.
+        const auto bondBand = [&](const Bond& b, bool split) {
             return std::pair<double, double>(
-                PointSegment(c, xy[static_cast<size_t>(b.u)], xy[static_cast<size_t>(b.v)]),
+                split ? 0.0 : PointSegment(c, xy[static_cast<size_t>(b.u)], xy[static_cast<size_t>(b.v)]),
                 std::sqrt(std::max(DistSq(xy[static_cast<size_t>(b.u)], c), DistSq(xy[static_cast<size_t>(b.v)], c))));
         };
         const auto apart = [this](const std::pair<double, double>& p, const std::pair<double, double>& q,
@@ -300,10 +307,10 @@ public:
         m_bondSides.resize(m_bonds.size());
         m_movingNear.clear();
         for (size_t i : m_bondsNear) {
-            m_bondBands[i] = bondBand(m_bonds[i]);
             const bool u = moved[static_cast<size_t>(m_bonds[i].u)] != 0;
             const bool v = moved[static_cast<size_t>(m_bonds[i].v)] != 0;
             m_bondSides[i] = static_cast<signed char>(u && v ? 1 : (!u && !v ? -1 : 0));
+            m_bondBands[i] = bondBand(m_bonds[i], u != v);
             if (u || v)
                 m_movingNear.push_back(i);
         }
@@ -319,7 +326,7 @@ public:
             const auto onBondTerm = [&](int g) {
                 const int sideG = moved[static_cast<size_t>(g)] ? 1 : -1;
                 if (g == p.u || g == p.v || sideP == sideG ||
-                    (sideP != 0 && apart(m_bondBands[i], m_atomBands[static_cast<size_t>(g)], onBond)))
+                    apart(m_bondBands[i], m_atomBands[static_cast<size_t>(g)], onBond))
                     return;
                 m_onBondList.push_back(g);
             };
@@ -334,7 +341,7 @@ public:
                     const int sideQ = m_bondSides[j];
                     if (j == i || (m_markedBonds[j] && j < i) || (sideP == sideQ && sideP != 0))
                         continue;
-                    if (sideP != 0 && sideQ != 0 && apart(m_bondBands[i], m_bondBands[j], 0.0))
+                    if (apart(m_bondBands[i], m_bondBands[j], 0.0))
                         continue;
                     m_crossList.push_back(j);
                 }
@@ -762,6 +769,10 @@ public:
         }
         if (!moved)
             m_drawnContacts.clear();
+        // The whole drawing's contacts of a larger fragment come from a sweep.
+        const bool swept = !focused && !moved && !cut && !pairsOnly && !pairsDone && !m_noSweep &&
+            na >= kSweptPenaltyAtoms && !m_bonded.empty() &&
+            std::all_of(xy.begin(), xy.end(), [](const Pt& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
         if (moved && !marked) {
             for (int a = 0; a < na; ++a)
                 if ((*moved)[static_cast<size_t>(a)])
@@ -815,6 +826,23 @@ public:
             for (int a : mine)
                 if (!pairs(a))
                     return kCut;
+        } else if (swept) {
+            const bool check = (SDG::s_dbgFlags & SDG::kDbgCheckRelaxBounds) != 0;
+            double plain = 0.0;
+            std::vector<std::pair<std::array<int, 4>, double>> plainContacts;
+            if (check) {
+                m_noSweep = true;
+                TermsOf<false>(xy, nullptr, &plain, nullptr, false, false, nullptr);
+                m_noSweep = false;
+                plainContacts.swap(m_drawnContacts);
+                m_drawnContacts.clear();
+            }
+            c = SweptWholeContacts(xy);
+            if (check) {
+                ++SDG::s_relaxSweepsChecked;
+                SDG::s_relaxSweepsDiffering +=
+                    std::memcmp(&plain, &c, sizeof c) != 0 || plainContacts != m_drawnContacts ? 1 : 0;
+            }
         } else {
             for (int a = 0; a < na; ++a)
                 if (!pairs(a))
@@ -822,7 +850,7 @@ public:
         }
         if (pairsOnly)
             return c;
-        size_t bondsNear = m_bonds.size();
+        size_t bondsNear = swept ? 0 : m_bonds.size();
         if constexpr (focused) {
             ListBondsNear();
             bondsNear = m_bondsNear.size();
@@ -831,6 +859,7 @@ public:
         // A focused move reads only the boxes of the bonds near it.
         // Without marks every box is drawn; a marked move with the fixed boxes drawn draws its own.
         const std::vector<Box>& boxes = focused ? BondBoxesOf(xy, onBond, m_bondsNear, m_boxes)
+            : swept                             ? m_allBoxes
             : !marked                           ? BondBoxes(xy, onBond, m_allBoxes)
             : m_boxesDrawn                      ? BondBoxesOf(xy, onBond, m_markedBondList, m_boxes)
                                                 : BondBoxes(xy, onBond, m_boxes);
@@ -899,6 +928,80 @@ public:
                 }
         }
         return 20.0 * c + 0.05 * bend;
+    }
+
+    // The contact terms of the whole drawing as the plain loops of TermsOf sum them (atom pairs
+    // by first and second atom, then bond by bond its atoms and the later bonds it crosses),
+    // with the drawing's contact list in the same order. The candidates come from a sweep in
+    // x (atoms, and bond boxes by their left edges); what they add is put back in the loops'
+    // order before it is summed, so the sum keeps its bits. Finite coordinates only.
+    double SweptWholeContacts(const std::vector<Pt>& xy) const
+    {
+        const double near = 0.8 * m_bl;
+        const double onBond = 0.4 * m_bl;
+        const double blSq = m_bl * m_bl;
+        const int na = static_cast<int>(m_atoms.size());
+        struct Found {
+            std::array<int, 3> key;  // pairs {-1, a, b}; a bond's atoms {i, 0, g}, its crossings {i, 1, j}
+            std::array<int, 4> atoms;
+            double term;
+        };
+        thread_local std::vector<std::pair<double, int>> byX;
+        thread_local std::vector<Found> found;
+        thread_local std::vector<int> boxOrder;
+        byX.resize(static_cast<size_t>(na));
+        for (int a = 0; a < na; ++a)
+            byX[static_cast<size_t>(a)] = {xy[a].x, a};
+        std::sort(byX.begin(), byX.end());
+        found.clear();
+        for (size_t i = 0; i < byX.size(); ++i)
+            for (size_t j = i + 1; j < byX.size() && byX[j].first - byX[i].first < near; ++j) {
+                const int a = std::min(byX[i].second, byX[j].second);
+                const int b = std::max(byX[i].second, byX[j].second);
+                if (std::fabs(xy[a].y - xy[b].y) >= near || m_bonded[Idx(a, b)])
+                    continue;
+                const double d = std::sqrt(DistSq(xy[a], xy[b]));
+                if (d < near)
+                    found.push_back({{-1, a, b}, {a, b, a, b}, (near - d) * (near - d) / blSq});
+            }
+        const std::vector<Box>& boxes = BondBoxes(xy, onBond, m_allBoxes);
+        boxOrder.resize(m_bonds.size());
+        std::iota(boxOrder.begin(), boxOrder.end(), 0);
+        std::sort(boxOrder.begin(), boxOrder.end(), [&](int p, int q) {
+            return boxes[static_cast<size_t>(p)].minX < boxes[static_cast<size_t>(q)].minX ||
+                (boxes[static_cast<size_t>(p)].minX == boxes[static_cast<size_t>(q)].minX && p < q);
+        });
+        for (size_t ii = 0; ii < boxOrder.size(); ++ii) {
+            const int i = boxOrder[ii];
+            const Bond& p = m_bonds[static_cast<size_t>(i)];
+            const Box& box = boxes[static_cast<size_t>(i)];
+            auto g = std::lower_bound(byX.begin(), byX.end(), box.minX,
+                                      [](const std::pair<double, int>& e, double x) { return e.first < x; });
+            for (; g != byX.end() && g->first <= box.maxX; ++g) {
+                const int atom = g->second;
+                if (atom == p.u || atom == p.v || !box.Holds(xy[atom]))
+                    continue;
+                const double d = PointSegment(xy[atom], xy[p.u], xy[p.v]);
+                if (d < onBond)
+                    found.push_back({{i, 0, atom}, {atom, p.u, p.v, atom}, (onBond - d) * (onBond - d) / blSq});
+            }
+            for (size_t jj = ii + 1; jj < boxOrder.size() && boxes[static_cast<size_t>(boxOrder[jj])].minX <= box.maxX;
+                 ++jj) {
+                const int lo = std::min(i, boxOrder[jj]);
+                const int hi = std::max(i, boxOrder[jj]);
+                const Bond& l = m_bonds[static_cast<size_t>(lo)];
+                const Bond& h = m_bonds[static_cast<size_t>(hi)];
+                if (boxes[static_cast<size_t>(lo)].Meets(boxes[static_cast<size_t>(hi)]) && Crossing(xy, l, h))
+                    found.push_back({{lo, 1, hi}, {l.u, l.v, h.u, h.v}, 0.25});
+            }
+        }
+        std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
+        double c = 0.0;
+        for (const Found& f : found) {
+            c += f.term;
+            m_drawnContacts.push_back({f.atoms, f.term});
+        }
+        return c;
     }
 
     // The contacts and the bending at the centres whose angles the marked move changes.
@@ -1066,6 +1169,9 @@ public:
         double e = energy(xy, &grad);
         double step = 0.05 * bl;
         for (int k = 0; k < steps && step > 1e-4 * bl; ++k) {
+            // Every few steps: a drawing left with no contact of any kind is kept as it stands.
+            if (k % kSpreadCountEvery == kSpreadCountEvery - 1 && Defects(xy).Total() == 0)
+                break;
             // hypot is within an ulp of the length and the square sums within a few: a square
             // well below the longest one's cannot give a longer gradient, and max would keep the
             // longest. Away from overflow and underflow only.
@@ -1257,6 +1363,8 @@ public:
     std::vector<double> m_angles0;
     // The angles of the drawing of the last Penalty.
     mutable std::vector<double> m_anglesNow;
+    // Set while the debug check sums a swept drawing by the plain loops.
+    mutable bool m_noSweep = false;
     std::vector<Side> m_sides;
     // The contacts of the drawing of the last Penalty: up to four atoms (repeated when fewer)
     // and the term.
@@ -1511,7 +1619,7 @@ bool SDG::RelaxStretchedBonds()
             // Moves are rigid: only the terms they split change.
             for (int a : m.side)
                 moved[static_cast<size_t>(a)] = 1;
-            r.FocusOn(xy, moved, m.centre, m.axisEnd < 0);
+            r.FocusOn(xy, moved, m.centre);
             // The move's terms in the drawing (the one the penalty was last taken of) are taken
             // when a trial first needs them. Until then a trial is judged against a bound of
             // them: one whose atom pairs reach the cut against the bound reaches it against the

@@ -408,10 +408,16 @@ TEST_F(SdgOverlap, RelaxingSearchJudgesTrialsByBoundsTheExactTermsKeep)
     SDG::s_dbgFlags |= SDG::kDbgCheckRelaxBounds;
     SDG::s_relaxMovesChecked = 0;
     SDG::s_relaxBoundsShort = 0;
+    SDG::s_relaxSweepsChecked = 0;
+    SDG::s_relaxSweepsDiffering = 0;
     for (const char* smiles : cases)
         Laid(smiles, kDeNovo);
     EXPECT_GT(SDG::s_relaxMovesChecked, 100);
     EXPECT_EQ(0, SDG::s_relaxBoundsShort);
+    // The whole drawing's contacts of these fragments come from the sweep: the same bits and
+    // the same contact list as the plain loops.
+    EXPECT_GT(SDG::s_relaxSweepsChecked, 10);
+    EXPECT_EQ(0, SDG::s_relaxSweepsDiffering);
 }
 
 TEST_F(SdgOverlap, ContactsLeftInRingSystemsAreClearedByFlipsAndSpreading)
