@@ -361,9 +361,11 @@ SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
             carriers.SetMem(atom);
     const int k = static_cast<int>(scan.ketones.Count());
     int indicated = -1;
-    // Where the indicated hydrogen of a ring with oxo prefixes and hydro prefixes goes is not
-    // settled by the numbering rules written here.
-    if (carriers.Count() % 2 == 1 && scan.oxo.Count() > 0)
+    // Where the indicated hydrogen of a ring with oxo prefixes and hydro prefixes goes is settled
+    // here only when one ring heteroatom is its one heteroatom place, which is numbered 1
+    // (5-oxo-4,5-dihydro-1H-pyrazol-1-yl).
+    const bool oxoHydro = carriers.Count() % 2 == 1 && scan.oxo.Count() > 0;
+    if (oxoHydro && scan.ketones.Count() > 0)
         return result;
     if (carriers.Count() % 2 == 1) {
         // One ketone of a ring that needs indicated hydrogen takes it (1,3-dihydro-2H-imidazol-2-one);
@@ -383,6 +385,8 @@ SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
                 if (mol.GetAtom(a)->GetElement() != 6)
                     heteroPlaces.SetMem(a);
             }
+            if (oxoHydro && (heteroPlaces.Count() != 1 || parent.GetHeteroatoms().Count() > 2))
+                return result;
             if (places.Count() == 1)
                 indicated = places.NextMem(-1);
             else if (heteroPlaces.Count() == 1 && parent.GetHeteroatoms().Count() <= 2)

@@ -270,10 +270,15 @@ TEST_F(SNEverydayMoleculesTest, SulfonicAndSulfinicAcidsAndAmides)
         {"CS(=O)O", "methanesulfinic acid"},
         {"NS(=O)(=O)c1ccccc1", "benzenesulfonamide"},
         {"NS(=O)(=O)c1ccc(N)cc1", "4-aminobenzene-1-sulfonamide"},
+        // An oxo prefix on a partly hydrogenated ring whose lone heteroatom place, the attached
+        // nitrogen, takes the indicated hydrogen.
+        {"CC1=NN(C(=O)C1)C2=CC=C(C=C2)S(O)(=O)=O",
+         "4-(3-methyl-5-oxo-4,5-dihydro-1<i>H</i>-pyrazol-1-yl)benzene-1-sulfonic acid"},
     };
     Expect(cases);
     StructureToName_GetConfig()->useTrivialNames = false;
     Expect(cases);
+    ExpectReadBack({"CC1=NN(C(=O)C1)C2=CC=C(C=C2)S(O)(=O)=O", "CC1=NN(C(=O)C1)C2=C(Cl)C=CC(=C2)S(O)(=O)=O"});
 }
 
 TEST_F(SNEverydayMoleculesTest, EsterCitedAsAcyloxyPrefixBesideTheAcid)
