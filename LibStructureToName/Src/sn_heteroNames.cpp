@@ -397,22 +397,55 @@ SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
         } else {
             return result;
         }
-    } else if (k > 0) {
-        // Ketones of an even ring with hydro prefixes need added hydrogen as well.
-        return result;
     }
-    vrSet rest = carriers;
+    vrSet added;
+    if (carriers.Count() % 2 == 0 && k > 0) {
+        // Ketones of an even ring with hydro prefixes take added hydrogen as well: one bare place
+        // per ketone where the rest of the mancude ring pairs up, the lowest the numbering allows;
+        // added and hydro places together are the bare ones, so the choice does not move the
+        // numbering.
+        if (k > 2 || scan.oxo.Count() > 0)
+            return result;
+        const SNNumberingChoices& choices = parent.GetNumberingChoices();
+        std::vector<int> bare;
+        for (int a = scan.bare.NextMem(-1); a >= 0; a = scan.bare.NextMem(a))
+            bare.push_back(a);
+        std::optional<std::vector<SNLocant>> lowest;
+        for (size_t i = 0; i < bare.size(); ++i)
+            for (size_t j = k == 2 ? i + 1 : i; j < bare.size(); ++j) {
+                vrSet pick;
+                pick.SetMem(bare[i]);
+                pick.SetMem(bare[j]);
+                vrSet rest = carriers - scan.ketones - pick;
+                if (!RingCarriersPairUp(ring, rest))
+                    continue;
+                std::vector<SNLocant> locants;
+                for (int a = pick.NextMem(-1); a >= 0; a = pick.NextMem(a))
+                    locants.push_back(choices.front().GetAtomLocant(parent, a));
+                std::sort(locants.begin(), locants.end());
+                if (!lowest || locants < *lowest) {
+                    lowest = locants;
+                    added = pick;
+                }
+            }
+        if (added.Count() == 0)
+            return result;
+    }
+    vrSet rest = carriers - added;
     if (indicated >= 0)
         rest.SetMem(indicated, false);
-    vrSet hydro = scan.bare;
+    vrSet hydro = scan.bare - added;
     if (indicated >= 0)
         hydro.SetMem(indicated, false);
+    if (added.Count() > 0)
+        rest -= scan.ketones;
     if (hydro.Count() == 0 || hydro.Count() % 2 != 0 || !RingCarriersPairUp(ring, rest))
         return result;
     result.usable = true;
     result.indicated = indicated;
     result.hydro = hydro;
     result.ketones = scan.ketones;
+    result.added = added;
     return result;
 }
 

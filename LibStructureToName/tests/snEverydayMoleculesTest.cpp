@@ -425,8 +425,18 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
         {"O=C1CN=CN1", "3,5-dihydro-4<i>H</i>-imidazol-4-one"},
         {"O=c1[nH]c2ccccc2[nH]1", "1,3-dihydro-2<i>H</i>-benzimidazol-2-one"},
         {"Cc1ccc(=S)[nH]c1", "5-methylpyridine-2(1<i>H</i>)-thione"},
+        // Ketones of a ring that needs no indicated hydrogen, with hydro prefixes: the added
+        // hydrogen takes the lowest place where the rest of the mancude ring pairs up, and ranks
+        // with the hydro prefixes (3,4-, not 1,6-dihydro...-2(3H)).
+        {"O=C1NCC=CN1", "3,4-dihydropyrimidin-2(1<i>H</i>)-one"},
+        {"O=C1CCC=CN1", "3,4-dihydropyridin-2(1<i>H</i>)-one"},
+        {"O=C1NCCC=C1", "5,6-dihydropyridin-2(1<i>H</i>)-one"},
+        {"CC1=CC(C)(C)NC(=S)N1", "4,4,6-trimethyl-3,4-dihydropyrimidine-2(1<i>H</i>)-thione"},
+        {"CC1=CC(C)(C)NC(=S)N1CCO", "1-(2-hydroxyethyl)-4,4,6-trimethyl-3,4-dihydropyrimidine-2(1<i>H</i>)-thione"},
     };
     Expect(cases);
+    ExpectReadBack({"O=C1NCC=CN1", "O=C1CCC=CN1", "O=C1NCCC=C1", "CC1=CC(C)(C)NC(=S)N1", "CC1=CC(C)(C)NC(=S)N1CCO",
+                    "CC1=CC(C)(C)NC(=S)N1C2=CC=C(C=C2)[N+]([O-])=O"});
     // Partly hydrogenated rings without ketones: the indicated hydrogen goes to its one place, or
     // to the lone ring heteroatom among its places, which can always be numbered 1, or to the
     // carbon place that takes the lowest locant after the heteroatoms (2H, not 4H or 6H).
@@ -469,11 +479,9 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
         {"OC(=O)c1ccc(cc1)-c1ccc(=O)oc1", "4-(2-oxo-2<i>H</i>-pyran-5-yl)benzoic acid"},
     };
     Expect(oxo);
-    // An oxo prefix on a ring that needs both indicated hydrogen and hydro prefixes (where the
-    // indicated hydrogen goes is not settled) and ketones of an even ring with hydro prefixes
-    // are not written yet.
-    for (const char* smiles : {"OC(=O)c1c[nH]c(=O)[nH]1", "O=C1CCC=CN1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // An oxo prefix on a ring that needs both indicated hydrogen and hydro prefixes, where two
+    // heteroatom places could take the indicated hydrogen, is not written yet.
+    EXPECT_EQ(Name("OC(=O)c1c[nH]c(=O)[nH]1").rfind("%Failure%", 0), 0u);
     // Thiones of rings with added hydrogen beside a ring ketone, which then needs a thioxo
     // prefix on its added-hydrogen name, are not written yet.
     EXPECT_EQ(Name("O=c1cc[nH]c(=S)[nH]1").rfind("%Failure%", 0), 0u);

@@ -59,11 +59,14 @@ TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
         {"CC(=O)CC=N", "4-iminobutan-2-one"},
         {"CC(=N)CC(=O)O", "3-iminobutanoic acid"},
         {"CC(N)C=NC", "1-(methylimino)propan-2-amine"},
+        // Beside a ring ketone a ring imine is an imino prefix on a hydro position, and the
+        // ketone takes added hydrogen.
+        {"N=c1[nH]ccc(=O)[nH]1", "2-imino-2,3-dihydropyrimidin-4(1<i>H</i>)-one"},
     };
     Expect(cases);
+    ExpectReadBack({"N=c1[nH]ccc(=O)[nH]1"});
     for (const char* smiles : {
              "N=C1C=CCCC1",  // on an unsaturated carbocycle
-             "N=c1[nH]ccc(=O)[nH]1",  // a ring imine beside a ring ketone
              "CC(Cl)=N",  // imidoyl chloride
          }) {
         const std::string name = Name(smiles);
