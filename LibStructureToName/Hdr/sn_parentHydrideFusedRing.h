@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class SNParentHydrideFusedRing : public SNParentHydrideRing {
@@ -71,6 +72,9 @@ private:
     vrSet indicatedCandidates;
     // The smallest sets of positions whose added hydrogen the ketones may cite.
     std::vector<vrSet> addedSets;
+    // A lone ketone of a parent that needs indicated hydrogen elsewhere: each indicated hydrogen
+    // with an added-hydrogen set it leaves pairable (2H-1,4-benzothiazin-3(4H)-one).
+    std::vector<std::pair<int, vrSet>> indicatedWithAdded;
     vrSet ketoneOxygens;
     // The hydrogenation state with ketones by the suffix [0] and as oxo prefixes [1]; the members
     // above hold the one in use.
@@ -79,6 +83,7 @@ private:
         vrSet saturatedCarriers;
         vrSet indicatedCandidates;
         std::vector<vrSet> addedSets;
+        std::vector<std::pair<int, vrSet>> indicatedWithAdded;
         bool nameable = false;
     };
     State states[2];

@@ -397,6 +397,9 @@ struct Hydrogenation {
     // suffix, leaves the rest of the mancude system pairable: naphthalen-1(2H)-one,
     // quinazoline-2,4(1H,3H)-dione.
     std::vector<vrSet> addedSets;
+    // A lone ketone of a parent that needs indicated hydrogen, where the ketone's position cannot
+    // take it: each place of the indicated hydrogen with the added hydrogen it leaves pairable.
+    std::vector<std::pair<int, vrSet>> indicatedWithAdded;
     vrSet ketoneOxygens;  // the exocyclic atoms of the ketone positions
 };
 
@@ -524,9 +527,33 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
         const int k = ketonePositions.NextMem(-1);
         vrSet rest = h.carriers;
         rest.SetMem(k, false);
-        if (PairsUp(mol, rest))
+        if (PairsUp(mol, rest)) {
             h.indicatedCandidates.SetMem(k);
-        h.nameable = h.indicatedCandidates.Count() > 0;
+            h.nameable = true;
+            return h;
+        }
+        // The indicated hydrogen stands elsewhere and the ketone cites added hydrogen
+        // (2H-1,4-benzothiazin-3(4H)-one).
+        h.carriers -= ketonePositions;
+        h.saturated -= ketonePositions;
+        std::vector<int> places;
+        for (int a = h.saturated.NextMem(-1); a >= 0; a = h.saturated.NextMem(a))
+            places.push_back(a);
+        if (places.size() > 16)
+            return h;
+        for (int i : places)
+            for (int a : places) {
+                vrSet pick;
+                pick.SetMem(i);
+                pick.SetMem(a);
+                if (a == i || !PairsUp(mol, h.carriers - pick))
+                    continue;
+                h.indicatedCandidates.SetMem(i);
+                h.indicatedWithAdded.emplace_back(i, vrMakeSet(a));
+                if (std::find(h.addedSets.begin(), h.addedSets.end(), vrMakeSet(a)) == h.addedSets.end())
+                    h.addedSets.push_back(vrMakeSet(a));
+            }
+        h.nameable = !h.indicatedWithAdded.empty();
         return h;
     }
     if (ketoneCount % 2 == 1 && oddParent)
@@ -657,7 +684,8 @@ void SNParentHydrideFusedRing::UpdateChainData()
     }
     for (int prefixes = 0; prefixes < 2; ++prefixes) {
         const Hydrogenation h = Analyse(*molecule, layout, mappings.front(), chainBonds, true, prefixes == 1);
-        states[prefixes] = State{h.carriers, h.saturated, h.indicatedCandidates, h.addedSets, h.nameable};
+        states[prefixes] =
+            State{h.carriers, h.saturated, h.indicatedCandidates, h.addedSets, h.indicatedWithAdded, h.nameable};
         ketoneOxygens = h.ketoneOxygens;
     }
     saturatedName = SaturatedName(*molecule, retainedName, chainAtoms, chainBonds);
@@ -677,6 +705,7 @@ void SNParentHydrideFusedRing::SetKetonesArePrefixes(bool prefixes)
     saturatedCarriers = s.saturatedCarriers;
     indicatedCandidates = s.indicatedCandidates;
     addedSets = s.addedSets;
+    indicatedWithAdded = s.indicatedWithAdded;
     nameable = s.nameable;
 }
 
@@ -718,7 +747,7 @@ int SNParentHydrideFusedRing::IndicatedHydrogenFor(const SNHydrideNumberingChoic
 
 int SNParentHydrideFusedRing::GetIndicatedHydrogenAtom() const
 {
-    if (!saturatedName.empty() || !addedSets.empty())
+    if (!saturatedName.empty() || (!addedSets.empty() && indicatedWithAdded.empty()))
         return -1;
     const SNNumberingChoices& choices = GetNumberingChoices();
     return choices.empty() ? -1 : IndicatedHydrogenFor(choices.front());
@@ -726,9 +755,17 @@ int SNParentHydrideFusedRing::GetIndicatedHydrogenAtom() const
 
 vrSet SNParentHydrideFusedRing::AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const
 {
+    // Beside indicated hydrogen the sets that go with the numbering's indicated hydrogen.
+    std::vector<vrSet> withIndicated;
+    if (!indicatedWithAdded.empty()) {
+        const int indicated = IndicatedHydrogenFor(choice);
+        for (const auto& [atom, set] : indicatedWithAdded)
+            if (atom == indicated)
+                withIndicated.push_back(set);
+    }
     const vrSet* best = nullptr;
     std::vector<SNLocant> lowest;
-    for (const vrSet& set : addedSets) {
+    for (const vrSet& set : indicatedWithAdded.empty() ? addedSets : withIndicated) {
         std::vector<SNLocant> locants;
         for (int a = set.NextMem(-1); a >= 0; a = set.NextMem(a))
             locants.push_back(choice.GetAtomLocant(*this, a));

@@ -668,10 +668,16 @@ TEST_F(SNEverydayMoleculesTest, FusedRingKetonesAsOxoPrefixes)
         {"OC(=O)c1ccc2c(c1)NC(=O)CS2", "3-oxo-3,4-dihydro-2<i>H</i>-benzo[<i>b</i>][1,4]thiazine-6-carboxylic acid"},
     };
     Expect(cases);
-    // As the suffix these ketones need indicated hydrogen beside added hydrogen
-    // ("2H-1,4-benzothiazin-3(4H)-one"), which is not written.
-    for (const char* smiles : {"O=C1NC2CSCC2N1", "O=C1CSc2ccccc2N1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // As the suffix a lone ketone whose position cannot take the parent's indicated hydrogen
+    // leaves it to the lowest other place and cites added hydrogen (2H, then 3(4H)).
+    const Case suffix[] = {
+        {"O=C1CSc2ccccc2N1", "2<i>H</i>-benzo[<i>b</i>][1,4]thiazin-3(4<i>H</i>)-one"},
+        {"ClC1=CC2=C(NC(=O)CS2)C=C1", "7-chloro-2<i>H</i>-benzo[<i>b</i>][1,4]thiazin-3(4<i>H</i>)-one"},
+        {"O=C1COc2ccccc2N1", "2<i>H</i>-benzo[<i>b</i>][1,4]oxazin-3(4<i>H</i>)-one"},
+        {"O=C1NC2CSCC2N1", "tetrahydro-1<i>H</i>-thieno[3,4-<i>d</i>]imidazol-2(3<i>H</i>)-one"},
+    };
+    Expect(suffix);
+    ExpectReadBack({"O=C1CSc2ccccc2N1", "ClC1=CC2=C(NC(=O)CS2)C=C1", "O=C1COc2ccccc2N1", "O=C1NC2CSCC2N1"});
 }
 
 // The name reader gives back the structure of the new names it reads (it does not read the
