@@ -1042,7 +1042,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             int nitroso = 0;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
                 nitroso += IsNitrosoNitrogen(mol, x) ? 1 : 0;
-                amine = amine && (ElementOf(mol, x) == 6 || IsNitrosoNitrogen(mol, x)) && Order(mol, a, x) == 1;
+                amine = amine && (ElementOf(mol, x) == 6 || IsNitrosoNitrogen(mol, x) || IsNitroNitrogen(mol, x)) &&
+                    Order(mol, a, x) == 1;
             }
             amine = amine && nitroso < heavy.Count();
             // An amino group on a ring nitrogen: the ring's amine ("pyrrolidin-1-amine").

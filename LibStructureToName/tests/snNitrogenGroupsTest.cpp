@@ -16,8 +16,8 @@ class SNNitrogenGroupsTest : public snkit::AssembledNames { };
 
 TEST_F(SNNitrogenGroupsTest, NitrosoGroupsArePrefixes)
 {
-    // On an amine nitrogen the nitroso group is an N-prefix alphabetized with the carbon groups;
-    // on a ring nitrogen it takes the ring locant.
+    // On an amine nitrogen the nitroso group, and the nitro group, is an N-prefix alphabetized
+    // with the carbon groups; on a ring nitrogen it takes the ring locant.
     const Case cases[] = {
         {"CN=O", "nitrosomethane"},
         {"O=Nc1ccccc1", "nitrosobenzene"},
@@ -27,6 +27,9 @@ TEST_F(SNNitrogenGroupsTest, NitrosoGroupsArePrefixes)
         {"O=NN1CCCCC1", "1-nitrosopiperidine"},
         {"O=NN1CCOCC1", "4-nitrosomorpholine"},
         {"O=NN1CCN(N=O)CC1", "1,4-dinitrosopiperazine"},
+        {"CN(C)[N+]([O-])=O", "<i>N</i>-methyl-<i>N</i>-nitromethanamine"},
+        {"CN(C1=C(C=C(C=C1[N+]([O-])=O)[N+]([O-])=O)[N+]([O-])=O)[N+]([O-])=O",
+         "<i>N</i>-methyl-<i>N</i>,2,4,6-tetranitrobenzenamine"},
         // A substituted alkoxy prefix is a compound prefix and stands in marks.
         {"Nc1nc(N)c(N=O)c(OCC2CCCCC2)n1", "6-(cyclohexylmethoxy)-5-nitrosopyrimidine-2,4-diamine"},
     };
@@ -200,7 +203,8 @@ TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)
 TEST_F(SNNitrogenGroupsTest, NamesReadBackToTheirStructures)
 {
     ExpectReadBack({"CCN(CC)N=O", "CN(N=O)c1ccccc1", "O=NN1CCCCC1", "O=NN1CCOCC1", "Nc1nc(N)c(N=O)c(OCC2CCCCC2)n1",
-                    "O=Nc1ccccc1"});
+                    "O=Nc1ccccc1", "CN(C)[N+]([O-])=O",
+                    "CN(C1=C(C=C(C=C1[N+]([O-])=O)[N+]([O-])=O)[N+]([O-])=O)[N+]([O-])=O"});
 }
 
 }  // namespace
