@@ -454,7 +454,7 @@ void SNNamedObject::FindLowestHeteroatomLocants()
     SNParentHydride& parent = GetParentBaseChain();
     // The ketones decide the fused parent's hydrogenation state, which its numbering follows.
     if (auto* fusedParent = dynamic_cast<SNParentHydrideFusedRing*>(&parent))
-        fusedParent->SetKetonesArePrefixes(RingKetonesArePrefixes());
+        fusedParent->SetKetonesArePrefixes(RingKetonesArePrefixes(), RingIminesAreSuffixes());
     const vrSet& hetero = parent.GetHeteroatoms();
     // An assembly's junctions take the lowest locants its components' numberings allow.
     if (parent.IsRingAssembly()) {

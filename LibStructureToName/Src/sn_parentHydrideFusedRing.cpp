@@ -401,6 +401,7 @@ struct Hydrogenation {
     // take it: each place of the indicated hydrogen with the added hydrogen it leaves pairable.
     std::vector<std::pair<int, vrSet>> indicatedWithAdded;
     vrSet ketoneOxygens;  // the exocyclic atoms of the ketone positions
+    vrSet imineNitrogens;  // with imine suffixes, the exocyclic atoms of the imine positions
 };
 
 // Every smallest subset of the saturated positions, of the size parity given and of at most
@@ -467,8 +468,10 @@ bool IsYlideneBond(const vrMolecule& mol, int atom, int bond)
 
 // With oxo prefixes the ketone positions are positions of the hydro parent, cited with hydro
 // prefixes or indicated hydrogen like any other (9,10-dioxo-9,10-dihydroanthracene).
+// With imine suffixes a ring carbon's exocyclic C=NH or C=NR is a suffix position as a ketone is
+// (1,3-benzothiazol-2(3H)-imine), and the ketones are oxo prefixes.
 Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vector<int>& mapping, const vrSet& bonds,
-                      bool ketones = false, bool oxoPrefixes = false)
+                      bool ketones = false, bool oxoPrefixes = false, bool imineSuffixes = false)
 {
     Hydrogenation h;
     vrSet ketonePositions;
@@ -496,6 +499,18 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
                 const vrBond* bond = mol.GetBond(b);
                 h.ketoneOxygens.SetMem(bond->GetAtom1() == atom ? bond->GetAtom2() : bond->GetAtom1());
                 continue;
+            }
+            if (imineSuffixes && carrier && !bonds.IsMem(b) && IsYlideneBond(mol, atom, b)) {
+                const vrBond* bond = mol.GetBond(b);
+                const int other = bond->GetAtom1() == atom ? bond->GetAtom2() : bond->GetAtom1();
+                if (mol.GetAtom(other)->GetElement() == 7) {
+                    if (ketoneHere)
+                        return h;
+                    ketoneHere = true;
+                    ketonePositions.SetMem(atom);
+                    h.imineNitrogens.SetMem(other);
+                    continue;
+                }
             }
             if (ketones && carrier && !bonds.IsMem(b) && IsYlideneBond(mol, atom, b)) {
                 if (ketoneHere)
@@ -688,19 +703,24 @@ void SNParentHydrideFusedRing::UpdateChainData()
             State{h.carriers, h.saturated, h.indicatedCandidates, h.addedSets, h.indicatedWithAdded, h.nameable};
         ketoneOxygens = h.ketoneOxygens;
     }
+    const Hydrogenation imines = Analyse(*molecule, layout, mappings.front(), chainBonds, true, true, true);
+    states[2] = State{imines.carriers,  imines.saturated,          imines.indicatedCandidates,
+                      imines.addedSets, imines.indicatedWithAdded, imines.nameable};
+    hasRingImine = !imines.imineNitrogens.IsEmpty();
     saturatedName = SaturatedName(*molecule, retainedName, chainAtoms, chainBonds);
-    SetKetonesArePrefixes(ketonePrefixes);
+    SetKetonesArePrefixes(ketonePrefixes, imineSuffixes);
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
     for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
         if (rings->FusionAtoms().IsMem(a))
             fusionAtoms.SetMem(a);
 }
 
-void SNParentHydrideFusedRing::SetKetonesArePrefixes(bool prefixes)
+void SNParentHydrideFusedRing::SetKetonesArePrefixes(bool prefixes, bool imines)
 {
     ketonePrefixes = prefixes;
-    // Without ketones both states are the same.
-    const State& s = states[prefixes && !ketoneOxygens.IsEmpty() ? 1 : 0];
+    imineSuffixes = imines;
+    // Without ketones both states are the same; without a ring imine so is the third.
+    const State& s = states[imines && hasRingImine ? 2 : prefixes && !ketoneOxygens.IsEmpty() ? 1 : 0];
     carriers = s.carriers;
     saturatedCarriers = s.saturatedCarriers;
     indicatedCandidates = s.indicatedCandidates;

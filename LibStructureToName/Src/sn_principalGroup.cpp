@@ -190,7 +190,7 @@ void SNNamedObject::AttachPrincipalGroup(SNParentHydride& parent) const
     if (m_principalKind == baseTypeNone)
         return;
     if (auto* fused = dynamic_cast<SNParentHydrideFusedRing*>(&parent))
-        fused->SetKetonesArePrefixes(RingKetonesArePrefixes());
+        fused->SetKetonesArePrefixes(RingKetonesArePrefixes(), RingIminesAreSuffixes());
     std::vector<SNFunctionalGroupMatch> on = GetPrincipalMatchesOn(parent.GetChainAtoms(), parent.IsRing());
     if (!on.empty())
         parent.AddPrincipalGroup(new SNFunctionalGroup(m_principalKind, on));

@@ -58,6 +58,11 @@ TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
         {"N=c1cc[nH]cc1", "pyridin-4(1<i>H</i>)-imine"},
         {"CN=c1cc[nH]cc1", "<i>N</i>-methylpyridin-4(1<i>H</i>)-imine"},
         {"N=c1[nH]cc[nH]1", "1,3-dihydro-2<i>H</i>-imidazol-2-imine"},
+        // A fused parent's ring imine takes added hydrogen, or the indicated hydrogen, as a ring
+        // ketone does.
+        {"N=C1NC2=CC=CC=C2S1", "1,3-benzothiazol-2(3<i>H</i>)-imine"},
+        {"CN=C1SC2=CC=CC=C2N1C", "<i>N</i>,3-dimethyl-1,3-benzothiazol-2(3<i>H</i>)-imine"},
+        {"N=C1NC2=CC=CC=C2N1", "1,3-dihydro-2<i>H</i>-benzimidazol-2-imine"},
         // Beside a senior group the imine is an imino prefix.
         {"CC(=O)CC=N", "4-iminobutan-2-one"},
         {"CC(=N)CC(=O)O", "3-iminobutanoic acid"},
@@ -67,7 +72,7 @@ TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
         {"N=c1[nH]ccc(=O)[nH]1", "2-imino-2,3-dihydropyrimidin-4(1<i>H</i>)-one"},
     };
     Expect(cases);
-    ExpectReadBack({"N=c1[nH]ccc(=O)[nH]1"});
+    ExpectReadBack({"N=c1[nH]ccc(=O)[nH]1", "N=C1NC2=CC=CC=C2S1", "CN=C1SC2=CC=CC=C2N1C", "N=C1NC2=CC=CC=C2N1"});
     for (const char* smiles : {
              "N=C1C=CCCC1",  // on an unsaturated carbocycle
              "CC(Cl)=N",  // imidoyl chloride
