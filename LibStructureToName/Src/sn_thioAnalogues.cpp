@@ -903,3 +903,114 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
     name = "<i>N</i>'-" + acyl + hydrazide;
     return true;
 }
+
+namespace {
+
+// The acyl carbon on a disulfide's sulfur s: an acyclic carbon with a terminal oxo or thioxo atom
+// and one carbon or acyclic amine-nitrogen arm, as {carbon, arm}; {-1, -1} otherwise.
+std::array<int, 2> DisulfideAcyl(const vrMolecule& mol, int s)
+{
+    const std::array<int, 2> none{-1, -1};
+    int carbon = -1;
+    for (int k = 0; k < vrNatch(mol, s); ++k)
+        if (ElementOf(mol, vrAatch(mol, s, k)) == 6)
+            carbon = vrAatch(mol, s, k);
+    if (carbon < 0 || vrIsAtomInRing(mol, carbon) || mol.GetAtom(carbon)->GetCharge() != 0 ||
+        HeavyNeighbourCount(mol, carbon) != 3 || HydrogenCount(mol, carbon) != 0)
+        return none;
+    int chalcogen = -1, arm = -1;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k) {
+        const int x = vrAatch(mol, carbon, k);
+        const int e = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, carbon, k));
+        if (x == s || e == 1)
+            continue;
+        if ((e == 8 || e == 16) && order == 2 && IsTerminal(mol, x))
+            chalcogen = x;
+        else if (order == 1 &&
+                 (e == 6 ||
+                  (e == 7 && vrValence(mol, x) == 3 && mol.GetAtom(x)->GetCharge() == 0 && !vrIsAtomInRing(mol, x))))
+            arm = x;
+        else
+            return none;
+    }
+    return chalcogen >= 0 && arm >= 0 ? std::array<int, 2>{carbon, arm} : none;
+}
+
+}  // namespace
+
+bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    int first = -1, second = -1;
+    for (int s = 0; s < mol.GetNA() && first < 0; ++s) {
+        if (ElementOf(mol, s) != 16 || HeavyNeighbourCount(mol, s) != 2 || mol.GetAtom(s)->GetCharge() != 0)
+            continue;
+        for (int k = 0; k < vrNatch(mol, s); ++k)
+            if (const int t = vrAatch(mol, s, k); ElementOf(mol, t) == 16 && t > s &&
+                HeavyNeighbourCount(mol, t) == 2 && mol.GetAtom(t)->GetCharge() == 0 && !vrIsAtomInRing(mol, s)) {
+                first = s;
+                second = t;
+            }
+    }
+    if (first < 0)
+        return false;
+    const std::array<int, 2> acylA = DisulfideAcyl(mol, first), acylB = DisulfideAcyl(mol, second);
+    if (acylA[0] < 0 || acylB[0] < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrNumFrags(mol) != 1)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a))
+            return false;
+    // Each half as the thio ester of its acid with the other sulfur a methyl group: alike halves
+    // give the same name.
+    auto halfEster = [&](int ownSulfur, int otherSulfur) {
+        vrSet stop;
+        stop.SetMem(ownSulfur);
+        vrSet kept = vrPath_AA(mol, DisulfideAcyl(mol, ownSulfur)[0], stop);
+        kept.SetMem(ownSulfur);
+        kept.SetMem(otherSulfur);
+        return SNNameChangedCopy(mol, kept, {{otherSulfur, 6}});
+    };
+    const std::string ester = halfEster(first, second);
+    if (ester.empty() || ester[0] == '%' || ester != halfEster(second, first))
+        return false;
+    std::string acid;
+    bool lettered = false;
+    for (const char* methyl : {"<i>S</i>-methyl ", "methyl "})
+        if (ester.rfind(methyl, 0) == 0) {
+            acid = ester.substr(std::string(methyl).size());
+            lettered = methyl[0] == '<';
+            break;
+        }
+    if (acid.empty() || acid.find(' ') != std::string::npos)
+        return false;
+    // The other half's acyl group: from its acid, or the carbamoyl word of its nitrogen.
+    const int carbon = acylB[0], arm = acylB[1];
+    const bool thioxo = [&] {
+        for (int k = 0; k < vrNatch(mol, carbon); ++k)
+            if (ElementOf(mol, vrAatch(mol, carbon, k)) == 16 && vrAatch(mol, carbon, k) != second)
+                return true;
+        return false;
+    }();
+    std::string acyl;
+    if (ElementOf(mol, arm) == 7) {
+        acyl = SNCarbamoylWord(mol, carbon, arm);
+        if (acyl.size() > 2 && acyl.front() == '(' && acyl.back() == ')')
+            acyl = acyl.substr(1, acyl.size() - 2);
+        if (!EndsWith(acyl, "carbamoyl"))
+            return false;
+        if (thioxo)
+            acyl.insert(acyl.size() - 2, "thio");
+        if (acyl != "carbamoyl" && acyl != "carbamothioyl")
+            acyl = "(" + acyl + ")";
+    } else {
+        if (thioxo)
+            return false;
+        acyl = SNAcylWord(mol, carbon, second);
+    }
+    const std::string group = acyl + "sulfanyl";
+    name =
+        lettered ? "<i>S</i>-(" + group + ") " + acid : (acyl.front() == '(' ? group : "(" + group + ")") + " " + acid;
+    return true;
+}

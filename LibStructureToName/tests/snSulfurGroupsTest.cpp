@@ -267,6 +267,25 @@ TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNSulfurGroupsTest, AlikeAcylGroupsOnADisulfide)
+{
+    // The thio ester of the one acid whose S-group is the other acyl group on a sulfanyl; a
+    // dithioate cites no letter. Unlike halves and ring nitrogens are left to other roads.
+    const Case cases[] = {
+        {"O=C(SSC(=O)C1=CC=CC=C1)C2=CC=CC=C2", "<i>S</i>-(benzoylsulfanyl) benzenecarbothioate"},
+        {"CC(=O)SSC(C)=O", "<i>S</i>-(acetylsulfanyl) ethanethioate"},
+        {"O=C(SSC(=O)c1ccc(Cl)cc1)c1ccc(Cl)cc1", "<i>S</i>-((4-chlorobenzoyl)sulfanyl) 4-chlorobenzene-1-carbothioate"},
+        {"NC(=O)SSC(N)=O", "<i>S</i>-(carbamoylsulfanyl) carbamothioate"},
+        {"CN(C)C(=S)SSC(=S)N(C)C", "(dimethylcarbamothioyl)sulfanyl dimethylcarbamodithioate"},
+        {"CCN(CC)C(=S)SSC(=S)N(CC)CC", "(diethylcarbamothioyl)sulfanyl diethylcarbamodithioate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(SSC(=O)C1=CC=CC=C1)C2=CC=CC=C2", "CC(=O)SSC(C)=O", "O=C(SSC(=O)c1ccc(Cl)cc1)c1ccc(Cl)cc1",
+                    "NC(=O)SSC(N)=O", "CN(C)C(=S)SSC(=S)N(C)C", "CCN(CC)C(=S)SSC(=S)N(CC)CC"});
+    for (const char* smiles : {"O=C(SSC(=O)c1ccccc1)c1ccc(Cl)cc1", "S=C(SSC(=S)N1CCCCC1)N2CCCCC2"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNSulfurGroupsTest, IsothioureasNumberTheSulfurTwo)
 {
     const Case cases[] = {
