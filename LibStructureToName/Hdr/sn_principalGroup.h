@@ -251,6 +251,9 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name);
 // Triazenes with carbon groups on their end nitrogens where nothing outranks them
 // ("3,3-dimethyl-1-phenyltriaz-1-ene").
 bool SNNameTriazene(const vrMolecule& prepared, std::string& name);
+// The middle nitrogen of the triazene N1=N2-N3 outside rings that holds atom n, whose N1 carries
+// one carbon group and N3 carbon groups or hydrogen; -1 where n is in none.
+int SNTriazeneMiddle(const vrMolecule& mol, int n);
 // The other nitrogen of an azo group C-N=N-C outside rings, or -1.
 int SNDiazenePartner(const vrMolecule& mol, int n);
 // Azo compounds where diazene is the parent ("diphenyldiazene", "methyl(phenyl)diazene").

@@ -208,6 +208,23 @@ bool IsAzideNitrogen(const vrMolecule& mol, int n)
 
 namespace {
 
+// The substituent's atom (in its own molecule sub) of the middle nitrogen of a triazene whose N1
+// is the attached atom `at`, found in the whole molecule; -1 for none.
+int TriazenylMiddle(const vrMolecule& whole, const vrMolecule& sub, int at, const std::vector<int>& subToWhole)
+{
+    if (at < 0 || static_cast<size_t>(at) >= subToWhole.size())
+        return -1;
+    const int n1 = subToWhole[static_cast<size_t>(at)];
+    const int middle = SNTriazeneMiddle(whole, n1);
+    if (middle < 0 || middle == n1 || Order(whole, n1, middle) != 2)
+        return -1;
+    for (int k = 0; k < vrNatch(sub, at); ++k)
+        if (const int x = vrAatch(sub, at, k);
+            static_cast<size_t>(x) < subToWhole.size() && subToWhole[static_cast<size_t>(x)] == middle)
+            return x;
+    return -1;
+}
+
 // The chalcogen (8 or 16) of a carbamoyl or carbamothioyl carbon c on the hydrazine nitrogen
 // end: a terminal =O or =S and one open-chain amine nitrogen with carbon groups only; else 0.
 int CarbamoylOnHydrazine(const vrMolecule& mol, int c, int end)
@@ -1017,6 +1034,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             if (SNDiazenePartner(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
+            if (SNTriazeneMiddle(mol, a) >= 0 && hydrazineIsPrefix())
+                continue;
             if (IsIsocyanoAtom(mol, a))
                 continue;
             // A nitroso group on a carbon or on an amine nitrogen is a prefix.
@@ -1339,6 +1358,49 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 7 && n == 3 && order == 1 &&
                IsIsocyanatoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         name = "isocyanato";
+    } else if (const int middle = element == 7 && order == 1 && n > 2
+                   ? TriazenylMiddle(m_parent->GetMolecule(), mol, at, GetSubToMoleculeAtoms())
+                   : -1;
+               middle >= 0) {
+        // A triazene on the parent by its N1: the groups on N3, then "triaz-1-en-1-yl"
+        // ("3,3-diethyltriaz-1-en-1-yl"); always enclosed, as it holds locants.
+        int far = -1;
+        for (int k = 0; k < vrNatch(mol, middle); ++k)
+            if (vrAatch(mol, middle, k) != at)
+                far = vrAatch(mol, middle, k);
+        if (far < 0)
+            return false;
+        vrSet barrier;
+        barrier.SetMem(at);
+        barrier.SetMem(middle);
+        barrier.SetMem(far);
+        std::map<std::pair<std::string, std::string>, int> groups;
+        for (int k = 0; k < vrNatch(mol, far); ++k) {
+            const int x = vrAatch(mol, far, k);
+            if (x == middle || ElementOf(mol, x) == 1)
+                continue;
+            std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, far, x)));
+            auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+            if (!group)
+                return false;
+            const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+            const bool enclose =
+                group->HasSubstituents() || groupName.find_first_of("-0123456789(") != std::string::npos;
+            ++groups[{enclose ? SNLettersOfCompoundPrefix(groupName) + " " + groupName : groupName,
+                      enclose ? "(" + groupName + ")" : groupName}];
+        }
+        name.clear();
+        for (const auto& [key, count] : groups) {
+            const std::string& groupName = key.second;
+            const std::string multiplier = count > 1 && groupName[0] == '('
+                ? GetKisMultiplicityPrefix(count)
+                : GetMultiplicityPrefix(count, false) + (count > 1 && groupName[0] == '<' ? "-" : "");
+            name += (name.empty() ? "" : "-") + std::string(count > 1 ? "3,3-" : "3-") + multiplier + groupName;
+        }
+        name += "triaz-1-en-1-yl";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && order == 1 && n > 1 &&
                SNDiazenePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
         // An azo group on the parent: the far nitrogen's group, then "diazenyl" ("phenyldiazenyl").

@@ -210,7 +210,8 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
         if (e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 || IsParentHeteroatom(mol, a))
             continue;
         bool ok = false;
-        if (e == 7 && (SNDiazenePartner(mol, a) >= 0 || SNHydrazinePartner(mol, a) >= 0)) {
+        if (e == 7 &&
+            (SNDiazenePartner(mol, a) >= 0 || SNHydrazinePartner(mol, a) >= 0 || SNTriazeneMiddle(mol, a) >= 0)) {
             ok = true;
         } else if (e == 7 && atom->GetCharge() == 0) {
             // An amine nitrogen: carbons on single bonds only.
