@@ -149,28 +149,36 @@ RingKetoneScan ScanRingKetones(const SNParentHydride& parent, const vrMolecule& 
         return scan;
     const vrSet& ringAtoms = parent.GetChainAtoms();
     const vrSet& bonds = parent.GetChainBonds();
+    // Beside a ring ketone a ring thione is a thioxo prefix, as the ketone outranks it
+    // (2-thioxo-2,3-dihydropyrimidin-4(1H)-one).
+    bool ringKetone = false;
+    for (int atom : RingOrder(parent))
+        for (int k = 0; k < vrNatch(mol, atom) && !oxoPrefixes && !ringKetone; ++k)
+            ringKetone = !ringAtoms.IsMem(vrAatch(mol, atom, k)) && SNBondOrder(mol, vrBatch(mol, atom, k)) == 2 &&
+                mol.GetAtom(vrAatch(mol, atom, k))->GetElement() == 8 && vrNatch(mol, vrAatch(mol, atom, k)) == 1;
     for (int atom : RingOrder(parent)) {
         if (!MayCarryDoubleBond(mol, atom))
             continue;
         ++scan.carriers;
-        bool inRing = false, outside = false, imine = false;
+        bool inRing = false, outside = false, imine = false, thione = false;
         for (int k = 0; k < vrNatch(mol, atom); ++k) {
             if (SNBondOrder(mol, vrBatch(mol, atom, k)) < 2)
                 continue;
             if (bonds.IsMem(vrBatch(mol, atom, k)))
                 inRing = true;
             else if (!ringAtoms.IsMem(vrAatch(mol, atom, k)) &&
-                     IsChalcogenElement(mol.GetAtom(vrAatch(mol, atom, k))->GetElement()))
+                     IsChalcogenElement(mol.GetAtom(vrAatch(mol, atom, k))->GetElement())) {
                 outside = true;
-            else if (imineSuffix && !ringAtoms.IsMem(vrAatch(mol, atom, k)) &&
-                     mol.GetAtom(vrAatch(mol, atom, k))->GetElement() == 7)
+                thione = mol.GetAtom(vrAatch(mol, atom, k))->GetElement() != 8;
+            } else if (imineSuffix && !ringAtoms.IsMem(vrAatch(mol, atom, k)) &&
+                       mol.GetAtom(vrAatch(mol, atom, k))->GetElement() == 7)
                 imine = true;
         }
         if (imine && !inRing) {
             scan.ketones.SetMem(atom);
             continue;
         }
-        if (outside && !inRing && oxoPrefixes) {
+        if (outside && !inRing && (oxoPrefixes || (thione && ringKetone))) {
             scan.oxo.SetMem(atom);
             scan.bare.SetMem(atom);
         } else if (outside && !inRing)
@@ -404,12 +412,14 @@ SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
         // per ketone where the rest of the mancude ring pairs up, the lowest the numbering allows;
         // added and hydro places together are the bare ones, so the choice does not move the
         // numbering.
-        if (k > 2 || scan.oxo.Count() > 0)
+        if (k > 2)
             return result;
         const SNNumberingChoices& choices = parent.GetNumberingChoices();
+        // A thioxo position is a hydro position, never one of added hydrogen.
         std::vector<int> bare;
         for (int a = scan.bare.NextMem(-1); a >= 0; a = scan.bare.NextMem(a))
-            bare.push_back(a);
+            if (!scan.oxo.IsMem(a))
+                bare.push_back(a);
         std::optional<std::vector<SNLocant>> lowest;
         for (size_t i = 0; i < bare.size(); ++i)
             for (size_t j = k == 2 ? i + 1 : i; j < bare.size(); ++j) {

@@ -482,9 +482,16 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
     // An oxo prefix on a ring that needs both indicated hydrogen and hydro prefixes, where two
     // heteroatom places could take the indicated hydrogen, is not written yet.
     EXPECT_EQ(Name("OC(=O)c1c[nH]c(=O)[nH]1").rfind("%Failure%", 0), 0u);
-    // Thiones of rings with added hydrogen beside a ring ketone, which then needs a thioxo
-    // prefix on its added-hydrogen name, are not written yet.
-    EXPECT_EQ(Name("O=c1cc[nH]c(=S)[nH]1").rfind("%Failure%", 0), 0u);
+    // Beside a ring ketone a ring thione is a thioxo prefix on a hydro position, never one of
+    // added hydrogen.
+    const Case thioxo[] = {
+        {"O=c1cc[nH]c(=S)[nH]1", "2-thioxo-2,3-dihydropyrimidin-4(1<i>H</i>)-one"},
+        {"CCCc1cc(=O)[nH]c(=S)[nH]1", "6-propyl-2-thioxo-2,3-dihydropyrimidin-4(1<i>H</i>)-one"},
+        {"O=C1CC=NC(=S)N1", "2-thioxo-2,5-dihydropyrimidin-4(3<i>H</i>)-one"},
+        {"S=C1NC(=O)C=CN1C", "1-methyl-2-thioxo-2,3-dihydropyrimidin-4(1<i>H</i>)-one"},
+    };
+    Expect(thioxo);
+    ExpectReadBack({"O=c1cc[nH]c(=S)[nH]1", "CCCc1cc(=O)[nH]c(=S)[nH]1", "O=C1CC=NC(=S)N1", "S=C1NC(=O)C=CN1C"});
 }
 
 TEST_F(SNEverydayMoleculesTest, CyclicImidesAndAnhydridesAsRingKetones)
