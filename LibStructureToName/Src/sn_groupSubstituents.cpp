@@ -259,6 +259,25 @@ int CarbamoylOnHydrazine(const vrMolecule& mol, int c, int end)
 // three bonds, carrying hydrogen, carbon groups on single bonds whose carbons hold no multiple
 // bond to a heteroatom (acyl groups make hydrazides), or on one nitrogen a chain carbon on a
 // double bond (a hydrazone). The unit holds at least one carbon: hydrazine itself is no group.
+namespace {
+
+// The diazenyl nitrogen y on a single bond to carbon c, its partner on the double bond carrying
+// one carbon group: with a hydrazinylidene group on c, a formazan.
+bool IsFormazanDiazenyl(const vrMolecule& mol, int c, int y)
+{
+    if (ElementOf(mol, y) != 7 || vrIsAtomInRing(mol, y) || mol.GetAtom(y)->GetCharge() != 0 || Order(mol, c, y) != 1 ||
+        vrNatch(mol, y) != 2)
+        return false;
+    const int n = vrOtherAtom(mol, y, c, nullptr);
+    if (n < 0 || ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        Order(mol, y, n) != 2 || vrNatch(mol, n) != 2)
+        return false;
+    const int r = vrOtherAtom(mol, n, y, nullptr);
+    return r >= 0 && ElementOf(mol, r) == 6 && Order(mol, n, r) == 1;
+}
+
+}  // namespace
+
 int SNHydrazinePartner(const vrMolecule& mol, int n)
 {
     auto plain = [&](int x) {
@@ -294,7 +313,7 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
             const vrSet beyond = HeavyNeighbours(mol, c);
             for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
                 if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
-                    (Order(mol, c, y) != 1 || order == 2))
+                    (Order(mol, c, y) != 1 || order == 2) && !(order == 2 && IsFormazanDiazenyl(mol, c, y)))
                     return -1;
         }
     }
@@ -325,6 +344,25 @@ bool SNHydrazineIsPrefix(const vrMolecule& mol)
     return false;
 }
 
+namespace {
+
+// The hydrazone nitrogen y on a double bond to carbon c, its other nitrogen carrying one carbon
+// group: with a diazenyl group on c, a formazan.
+bool IsFormazanHydrazone(const vrMolecule& mol, int c, int y)
+{
+    if (ElementOf(mol, y) != 7 || vrIsAtomInRing(mol, y) || mol.GetAtom(y)->GetCharge() != 0 || Order(mol, c, y) != 2 ||
+        vrNatch(mol, y) != 2)
+        return false;
+    const int n = vrOtherAtom(mol, y, c, nullptr);
+    if (n < 0 || ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        Order(mol, y, n) != 1 || vrValence(mol, n) != 3 || HeavyNeighbours(mol, n).Count() != 2)
+        return false;
+    const int r = vrOtherAtom(mol, n, y, nullptr);
+    return r >= 0 && ElementOf(mol, r) == 6 && Order(mol, n, r) == 1;
+}
+
+}  // namespace
+
 // The other nitrogen of an azo group C-N=N-C (or C-N=NH) outside rings, or -1.
 int SNDiazenePartner(const vrMolecule& mol, int n)
 {
@@ -350,10 +388,12 @@ int SNDiazenePartner(const vrMolecule& mol, int n)
             if (ElementOf(mol, c) != 6 || Order(mol, end, c) != 1 || mol.GetAtom(c)->GetCharge() != 0)
                 return -1;
             ++carbons;
-            // An acyl group on the azo nitrogen makes another class.
+            // An acyl group on the azo nitrogen makes another class; a formazan's hydrazinylidene
+            // on the same carbon does not.
             const vrSet beyond = HeavyNeighbours(mol, c);
             for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
-                if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) && Order(mol, c, y) != 1)
+                if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) && Order(mol, c, y) != 1 &&
+                    !IsFormazanHydrazone(mol, c, y))
                     return -1;
         }
     }
@@ -1199,6 +1239,15 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                         if (ElementOf(mol, x) == 7)
                             return SNIsCarbamoylPrefixBesideAcid(mol, a, x);
                     return false;
+                }())
+                continue;
+            // A formazan's carbon, between a hydrazinylidene and a diazenyl group, beside the
+            // senior group that makes both prefixes ("1-(phenyldiazenyl)-1-(2-phenylhydrazinylidene)").
+            if (oxygens == 0 && halogens == 0 && sulfurs == 0 && nitrogens == 2 && hydrazineIsPrefix() && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7 && SNHydrazinePartner(mol, x) < 0 && SNDiazenePartner(mol, x) < 0)
+                            return false;
+                    return true;
                 }())
                 continue;
             // Acetals, ketals and orthoesters are ethers, their groups alkoxy prefixes, and so is

@@ -79,6 +79,21 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, TriazenesAreNumberedFromTheirDoubleBond)
                     "CCN(CC)N=NC1=CC=C(C=C1)S(N)(=O)=O", "CN(C)N=Nc1ncc[nH]1"});
 }
 
+TEST_F(SNHydrazidesAndSaltRatiosTest, FormazansCiteTheirDiazenylAndHydrazinylideneGroups)
+{
+    // The carbon between the two is an ordinary parent atom: beside a senior group it carries
+    // both as prefixes, and without one the hydrazine is the parent.
+    const snkit::NameCase cases[] = {
+        {"CC(=O)C(=NNc1ccccc1)N=Nc1ccccc1", "1-(phenyldiazenyl)-1-(2-phenylhydrazinylidene)propan-2-one"},
+        {"O=C(NC1=CC=CC=C1)C(=NNC2=CC=CC=C2)N=NC3=CC=CC=C3",
+         "<i>N</i>-phenyl-2-(phenyldiazenyl)-2-(2-phenylhydrazinylidene)ethanamide"},
+        {"N(N=C(N=NC1=CC=CC=C1)C2=CC=CC=C2)C3=CC=CC=C3", "1-phenyl-2-(phenyl(phenyldiazenyl)methylene)hydrazine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)C(=NNc1ccccc1)N=Nc1ccccc1", "O=C(NC1=CC=CC=C1)C(=NNC2=CC=CC=C2)N=NC3=CC=CC=C3",
+                    "N(N=C(N=NC1=CC=CC=C1)C2=CC=CC=C2)C3=CC=CC=C3"});
+}
+
 TEST_F(SNHydrazidesAndSaltRatiosTest, AlikeEstersAndCarbamatesOfAPolyol)
 {
     const snkit::NameCase cases[] = {
