@@ -344,10 +344,14 @@ TEST_F(SNSulfurGroupsTest, SulfonamideNitrogenGroupsHoldingJuniorGroups)
         {"Nc1nc(nc(n1)-c1ccccc1)NS(=O)(=O)c1ccccc1",
          "<i>N</i>-(4-amino-6-phenyl-1,3,5-triazin-2-yl)benzenesulfonamide"},
         {"c1ccccc1S(=O)(=O)Nc1ccc(C(=O)O)cc1", "4-((benzenesulfonyl)amino)benzoic acid"},
+        // A nitroso group on the nitrogen is an N-prefix as on an amine.
+        {"CN(N=O)S(=O)(=O)C1=CC=C(C)C=C1", "<i>N</i>,4-dimethyl-<i>N</i>-nitrosobenzene-1-sulfonamide"},
+        {"O=NNS(=O)(=O)c1ccccc1", "<i>N</i>-nitrosobenzenesulfonamide"},
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)c1cccc(NS(=O)(=O)c2ccc(C)cc2)c1", "Cc1ccc(cc1)S(=O)(=O)Nc1ccc(cc1)[N+]([O-])=O",
-                    "Cc1ccc(cc1)S(=O)(=O)NCCN", "c1ccccc1S(=O)(=O)NCC(=O)C"});
+                    "Cc1ccc(cc1)S(=O)(=O)NCCN", "c1ccccc1S(=O)(=O)NCC(=O)C", "CN(N=O)S(=O)(=O)C1=CC=C(C)C=C1",
+                    "O=NNS(=O)(=O)c1ccccc1"});
     EXPECT_EQ(Name("c1ccccc1S(=O)(=O)Nc1ccc(C=O)cc1").rfind("%Failure%", 0), 0u);
 }
 
