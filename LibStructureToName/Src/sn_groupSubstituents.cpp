@@ -261,16 +261,17 @@ int CarbamoylOnHydrazine(const vrMolecule& mol, int c, int end)
 // double bond (a hydrazone). The unit holds at least one carbon: hydrazine itself is no group.
 namespace {
 
-// The diazenyl nitrogen y on a single bond to carbon c, its partner on the double bond carrying
-// one carbon group: with a hydrazinylidene group on c, a formazan.
-bool IsFormazanDiazenyl(const vrMolecule& mol, int c, int y)
+// A formazan arm on carbon c: the nitrogen y on a bond of order `order` to c, its other nitrogen
+// on a bond of the other order and carrying one carbon group (a diazenyl group for order 1, a
+// hydrazinylidene group for order 2).
+bool IsFormazanArm(const vrMolecule& mol, int c, int y, int order)
 {
-    if (ElementOf(mol, y) != 7 || vrIsAtomInRing(mol, y) || mol.GetAtom(y)->GetCharge() != 0 || Order(mol, c, y) != 1 ||
-        vrNatch(mol, y) != 2)
+    if (ElementOf(mol, y) != 7 || vrIsAtomInRing(mol, y) || mol.GetAtom(y)->GetCharge() != 0 ||
+        Order(mol, c, y) != order || vrNatch(mol, y) != 2)
         return false;
     const int n = vrOtherAtom(mol, y, c, nullptr);
     if (n < 0 || ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
-        Order(mol, y, n) != 2 || vrNatch(mol, n) != 2)
+        Order(mol, y, n) != 3 - order || vrValence(mol, n) != 3 || HeavyNeighbours(mol, n).Count() != 2)
         return false;
     const int r = vrOtherAtom(mol, n, y, nullptr);
     return r >= 0 && ElementOf(mol, r) == 6 && Order(mol, n, r) == 1;
@@ -313,7 +314,7 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
             const vrSet beyond = HeavyNeighbours(mol, c);
             for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
                 if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
-                    (Order(mol, c, y) != 1 || order == 2) && !(order == 2 && IsFormazanDiazenyl(mol, c, y)))
+                    (Order(mol, c, y) != 1 || order == 2) && !(order == 2 && IsFormazanArm(mol, c, y, 1)))
                     return -1;
         }
     }
@@ -343,25 +344,6 @@ bool SNHydrazineIsPrefix(const vrMolecule& mol)
     }
     return false;
 }
-
-namespace {
-
-// The hydrazone nitrogen y on a double bond to carbon c, its other nitrogen carrying one carbon
-// group: with a diazenyl group on c, a formazan.
-bool IsFormazanHydrazone(const vrMolecule& mol, int c, int y)
-{
-    if (ElementOf(mol, y) != 7 || vrIsAtomInRing(mol, y) || mol.GetAtom(y)->GetCharge() != 0 || Order(mol, c, y) != 2 ||
-        vrNatch(mol, y) != 2)
-        return false;
-    const int n = vrOtherAtom(mol, y, c, nullptr);
-    if (n < 0 || ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
-        Order(mol, y, n) != 1 || vrValence(mol, n) != 3 || HeavyNeighbours(mol, n).Count() != 2)
-        return false;
-    const int r = vrOtherAtom(mol, n, y, nullptr);
-    return r >= 0 && ElementOf(mol, r) == 6 && Order(mol, n, r) == 1;
-}
-
-}  // namespace
 
 // The other nitrogen of an azo group C-N=N-C (or C-N=NH) outside rings, or -1.
 int SNDiazenePartner(const vrMolecule& mol, int n)
@@ -393,7 +375,7 @@ int SNDiazenePartner(const vrMolecule& mol, int n)
             const vrSet beyond = HeavyNeighbours(mol, c);
             for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
                 if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) && Order(mol, c, y) != 1 &&
-                    !IsFormazanHydrazone(mol, c, y))
+                    !IsFormazanArm(mol, c, y, 2))
                     return -1;
         }
     }
