@@ -225,6 +225,43 @@ int TriazenylMiddle(const vrMolecule& whole, const vrMolecule& sub, int at, cons
     return -1;
 }
 
+// The (ordering letters, cited word) of the group on nitrogen `nitrogen` across to atom x, the
+// barrier holding the unit's nitrogens; false where the group has no substituent name.
+bool NitrogenGroupKey(const SNParentOwner* owner, const vrMolecule& mol, int nitrogen, int x, const vrSet& barrier,
+                      std::pair<std::string, std::string>& key)
+{
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(owner, x, barrier, SNFindBond(mol, nitrogen, x)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group)
+        return false;
+    const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789(") != std::string::npos;
+    key = {enclose ? SNLettersOfCompoundPrefix(groupName) + " " + groupName : groupName,
+           enclose ? "(" + groupName + ")" : groupName};
+    return true;
+}
+
+// The groups of a nitrogen unit cited with the locants of the nitrogens carrying them, in
+// alphabetical order ("2,2-dimethyl", "3,3-bis(2-hydroxyethyl)").
+std::string CiteNitrogenUnitGroups(const std::map<std::pair<std::string, std::string>, std::vector<int>>& groups)
+{
+    std::string name;
+    for (const auto& [key, locants] : groups) {
+        const std::string& groupName = key.second;
+        const int count = static_cast<int>(locants.size());
+        std::string text;
+        for (const int l : locants)
+            text += (text.empty() ? "" : ",") + std::to_string(l);
+        // An italic descriptor keeps its hyphen after the multiplier ("2,2-di-<i>tert</i>-butyl").
+        const std::string multiplier = count > 1 && groupName[0] == '('
+            ? GetKisMultiplicityPrefix(count)
+            : GetMultiplicityPrefix(count, false) + (count > 1 && groupName[0] == '<' ? "-" : "");
+        name += (name.empty() ? "" : "-") + text + "-" + multiplier + groupName;
+    }
+    return name;
+}
+
 // The chalcogen (8 or 16) of a carbamoyl or carbamothioyl carbon c on the hydrazine nitrogen
 // end: a terminal =O or =S and one open-chain amine nitrogen with carbon groups only; else 0.
 int CarbamoylOnHydrazine(const vrMolecule& mol, int c, int end)
@@ -1405,30 +1442,17 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         barrier.SetMem(at);
         barrier.SetMem(middle);
         barrier.SetMem(far);
-        std::map<std::pair<std::string, std::string>, int> groups;
+        std::map<std::pair<std::string, std::string>, std::vector<int>> groups;
         for (int k = 0; k < vrNatch(mol, far); ++k) {
             const int x = vrAatch(mol, far, k);
             if (x == middle || ElementOf(mol, x) == 1)
                 continue;
-            std::unique_ptr<SNParentSubstituent> built(
-                SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, far, x)));
-            auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-            if (!group)
+            std::pair<std::string, std::string> key;
+            if (!NitrogenGroupKey(this, mol, far, x, barrier, key))
                 return false;
-            const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
-            const bool enclose =
-                group->HasSubstituents() || groupName.find_first_of("-0123456789(") != std::string::npos;
-            ++groups[{enclose ? SNLettersOfCompoundPrefix(groupName) + " " + groupName : groupName,
-                      enclose ? "(" + groupName + ")" : groupName}];
+            groups[key].push_back(3);
         }
-        name.clear();
-        for (const auto& [key, count] : groups) {
-            const std::string& groupName = key.second;
-            const std::string multiplier = count > 1 && groupName[0] == '('
-                ? GetKisMultiplicityPrefix(count)
-                : GetMultiplicityPrefix(count, false) + (count > 1 && groupName[0] == '<' ? "-" : "");
-            name += (name.empty() ? "" : "-") + std::string(count > 1 ? "3,3-" : "3-") + multiplier + groupName;
-        }
+        name = CiteNitrogenUnitGroups(groups);
         name += "triaz-1-en-1-yl";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
@@ -1492,30 +1516,13 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                         .push_back(locant);
                     continue;
                 }
-                std::unique_ptr<SNParentSubstituent> built(
-                    SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, nitrogen, x)));
-                auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-                if (!group)
+                std::pair<std::string, std::string> key;
+                if (!NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
                     return false;
-                const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
-                const bool enclose =
-                    group->HasSubstituents() || groupName.find_first_of("-0123456789(") != std::string::npos;
-                groups[{enclose ? SNLettersOfCompoundPrefix(groupName) + " " + groupName : groupName,
-                        enclose ? "(" + groupName + ")" : groupName}]
-                    .push_back(locant);
+                groups[key].push_back(locant);
             }
-        for (const auto& [key, locants] : groups) {
-            const std::string& groupName = key.second;
-            const int count = static_cast<int>(locants.size());
-            std::string text;
-            for (const int l : locants)
-                text += (text.empty() ? "" : ",") + std::to_string(l);
-            // An italic descriptor keeps its hyphen after the multiplier ("2,2-di-<i>tert</i>-butyl").
-            const std::string multiplier = count > 1 && groupName[0] == '('
-                ? GetKisMultiplicityPrefix(count)
-                : GetMultiplicityPrefix(count, false) + (count > 1 && groupName[0] == '<' ? "-" : "");
-            name += (name.empty() ? "" : "-") + text + "-" + multiplier + groupName;
-        }
+        if (const std::string cited = CiteNitrogenUnitGroups(groups); !cited.empty())
+            name += (name.empty() ? "" : "-") + cited;
         name += order == 2 ? "hydrazinylidene" : "hydrazinyl";
         if (!groups.empty()) {
             m_baseChain = std::make_unique<SNParentHydride>(this);
