@@ -1260,6 +1260,21 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     return false;
                 }())
                 continue;
+            // An acyl group on a quaternary ammonium nitrogen: the cation is the principal group
+            // and the carbonyl an oxo prefix of its parent ("N,N,N-trimethyl-1-oxo...aminium").
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7) {
+                            const vrSet around = HeavyNeighbours(mol, x);
+                            bool carbons =
+                                around.Count() == 4 && mol.GetAtom(x)->GetCharge() == 1 && !vrIsAtomInRing(mol, x);
+                            for (int y = around.NextMem(-1); y >= 0 && carbons; y = around.NextMem(y))
+                                carbons = ElementOf(mol, y) == 6 && Order(mol, x, y) == 1;
+                            return carbons;
+                        }
+                    return false;
+                }())
+                continue;
             // A formazan's carbon, between a hydrazinylidene and a diazenyl group, beside the
             // senior group that makes both prefixes ("1-(phenyldiazenyl)-1-(2-phenylhydrazinylidene)").
             if (oxygens == 0 && halogens == 0 && sulfurs == 0 && nitrogens == 2 && hydrazineIsPrefix() && [&] {

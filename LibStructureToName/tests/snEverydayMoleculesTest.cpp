@@ -110,8 +110,12 @@ TEST_F(SNEverydayMoleculesTest, QuaternaryAmmonium)
         // The cation is senior to an acid, which is cited as carboxy with its carbon.
         {"OC(=O)CC[N+](C)(C)C", "2-carboxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
         {"OC(=O)C[N+](C)(C)C.[Cl-]", "1-carboxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium chloride"},
+        // An acyl group on the nitrogen is the parent with an oxo prefix.
+        {"C[N+](C)(C)C(=O)c1ccccc1", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-1-oxo-1-phenylmethanaminium"},
+        {"CC[N+](C)(C)C(=O)CCl", "2-chloro-<i>N</i>-ethyl-<i>N</i>,<i>N</i>-dimethyl-1-oxoethan-1-aminium"},
     };
     Expect(cases);
+    ExpectReadBack({"C[N+](C)(C)C(=O)c1ccccc1", "CC[N+](C)(C)C(=O)CCl"});
     // Two quaternary nitrogens name the diamine between them; each nitrogen's groups are
     // N-prefixes, the first nitrogen N and the second N', with the counter-ions counted.
     const Case pairs[] = {
