@@ -320,7 +320,7 @@ bool SNSplitCitedPrefixes(const std::string& tail, const std::string& word,
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol);
 // The ring side of a carbonyl carbon `centre` (its oxygen `oxo`) on a ring nitrogen, named
 // alone, and the locant of that nitrogen, which the copy with the carbonyl drawn as a nitroso
-// group gives ("pyrrolidine", "1"); false where the ring carries a prefix of its own or either
+// group gives ("pyrrolidine", "1"); false where the ring carries a group of its own or either
 // name is not of that form.
 bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int centre, int oxo, std::string& ringName,
                           std::string& locant);
