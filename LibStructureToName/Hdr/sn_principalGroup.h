@@ -214,9 +214,10 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name);
 // A hydrazide whose outer nitrogen carries the acyl group of the same acid
 // ("N'-benzoylbenzohydrazide"); false for any other molecule.
 bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name);
-// Two alike acyl or thioacyl groups on a disulfide, R-C(=X)-S-S-C(=X)-R: the thio ester of the one
-// acid whose S-group is the other acyl on a sulfanyl ("S-(benzoylsulfanyl) benzenecarbothioate",
-// "(dimethylcarbamothioyl)sulfanyl dimethylcarbamodithioate"); false for any other molecule.
+// Two alike acyl or thioacyl groups on a disulfide, R-C(=X)-S-S-C(=X)-R, or on one sulfur: the
+// thio ester of the one acid whose S-group is the other acyl on a sulfanyl, or the other acyl
+// ("S-(benzoylsulfanyl) benzenecarbothioate", "dimethylcarbamothioyl
+// dimethylcarbamodithioate"); false for any other molecule.
 bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name);
 // The group joining the nitrogens `links` of alike groups, the atoms outside `others` and the
 // links, with the nitrogens' locants: a carbon group bonded once to each ("N,N'-(ethane-1,2-diyl)",

@@ -906,18 +906,14 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
-// The acyl carbon on a disulfide's sulfur s: an acyclic carbon with a terminal oxo or thioxo atom
-// and one carbon or acyclic amine-nitrogen arm, as {carbon, arm}; {-1, -1} otherwise.
-std::array<int, 2> DisulfideAcyl(const vrMolecule& mol, int s)
+// The acyl carbon `carbon` on the sulfur s: acyclic, with a terminal oxo or thioxo atom and one
+// carbon or acyclic amine-nitrogen arm; the arm, or -1 where the carbon is no such acyl carbon.
+int AcylArmOnSulfur(const vrMolecule& mol, int s, int carbon)
 {
-    const std::array<int, 2> none{-1, -1};
-    int carbon = -1;
-    for (int k = 0; k < vrNatch(mol, s); ++k)
-        if (ElementOf(mol, vrAatch(mol, s, k)) == 6)
-            carbon = vrAatch(mol, s, k);
-    if (carbon < 0 || vrIsAtomInRing(mol, carbon) || mol.GetAtom(carbon)->GetCharge() != 0 ||
-        HeavyNeighbourCount(mol, carbon) != 3 || HydrogenCount(mol, carbon) != 0)
-        return none;
+    if (carbon < 0 || ElementOf(mol, carbon) != 6 || vrIsAtomInRing(mol, carbon) ||
+        mol.GetAtom(carbon)->GetCharge() != 0 || HeavyNeighbourCount(mol, carbon) != 3 ||
+        HydrogenCount(mol, carbon) != 0)
+        return -1;
     int chalcogen = -1, arm = -1;
     for (int k = 0; k < vrNatch(mol, carbon); ++k) {
         const int x = vrAatch(mol, carbon, k);
@@ -932,9 +928,18 @@ std::array<int, 2> DisulfideAcyl(const vrMolecule& mol, int s)
                   (e == 7 && vrValence(mol, x) == 3 && mol.GetAtom(x)->GetCharge() == 0 && !vrIsAtomInRing(mol, x))))
             arm = x;
         else
-            return none;
+            return -1;
     }
-    return chalcogen >= 0 && arm >= 0 ? std::array<int, 2>{carbon, arm} : none;
+    return chalcogen >= 0 ? arm : -1;
+}
+
+// The other heavy neighbour of the sulfur s than `other`, or -1.
+int OtherOnSulfur(const vrMolecule& mol, int s, int other)
+{
+    for (int k = 0; k < vrNatch(mol, s); ++k)
+        if (const int x = vrAatch(mol, s, k); x != other && ElementOf(mol, x) != 1)
+            return x;
+    return -1;
 }
 
 }  // namespace
@@ -942,38 +947,50 @@ std::array<int, 2> DisulfideAcyl(const vrMolecule& mol, int s)
 bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
+    // The sulfurs between the two acyl carbons: a disulfide's two, or one for a thioanhydride.
     int first = -1, second = -1;
     for (int s = 0; s < mol.GetNA() && first < 0; ++s) {
-        if (ElementOf(mol, s) != 16 || HeavyNeighbourCount(mol, s) != 2 || mol.GetAtom(s)->GetCharge() != 0)
+        if (ElementOf(mol, s) != 16 || HeavyNeighbourCount(mol, s) != 2 || mol.GetAtom(s)->GetCharge() != 0 ||
+            vrIsAtomInRing(mol, s))
             continue;
         for (int k = 0; k < vrNatch(mol, s); ++k)
             if (const int t = vrAatch(mol, s, k); ElementOf(mol, t) == 16 && t > s &&
-                HeavyNeighbourCount(mol, t) == 2 && mol.GetAtom(t)->GetCharge() == 0 && !vrIsAtomInRing(mol, s)) {
+                HeavyNeighbourCount(mol, t) == 2 && mol.GetAtom(t)->GetCharge() == 0) {
                 first = s;
                 second = t;
             }
+        if (first < 0) {
+            const int a = OtherOnSulfur(mol, s, -1);
+            const int b = a >= 0 ? OtherOnSulfur(mol, s, a) : -1;
+            if (AcylArmOnSulfur(mol, s, a) >= 0 && AcylArmOnSulfur(mol, s, b) >= 0)
+                first = second = s;
+        }
     }
     if (first < 0)
         return false;
-    const std::array<int, 2> acylA = DisulfideAcyl(mol, first), acylB = DisulfideAcyl(mol, second);
-    if (acylA[0] < 0 || acylB[0] < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrNumFrags(mol) != 1)
+    const int carbonA = OtherOnSulfur(mol, first, first == second ? -1 : second);
+    const int carbonB = OtherOnSulfur(mol, second, first == second ? carbonA : first);
+    const int armB = AcylArmOnSulfur(mol, second, carbonB);
+    if (AcylArmOnSulfur(mol, first, carbonA) < 0 || armB < 0 || mol.HasNonStoichiometryMoleculeProperty() ||
+        !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a))
             return false;
-    // Each half as the thio ester of its acid with the other sulfur a methyl group: alike halves
-    // give the same name.
-    auto halfEster = [&](int ownSulfur, int otherSulfur) {
+    const bool sulfide = first == second;
+    // Each half as the thio ester of its acid with the other acyl group a methyl group (on the
+    // disulfide, the other sulfur): alike halves give the same name.
+    auto halfEster = [&](int ownSulfur, int ownCarbon, int otherSulfur, int otherCarbon) {
         vrSet stop;
         stop.SetMem(ownSulfur);
-        vrSet kept = vrPath_AA(mol, DisulfideAcyl(mol, ownSulfur)[0], stop);
+        vrSet kept = vrPath_AA(mol, ownCarbon, stop);
         kept.SetMem(ownSulfur);
-        kept.SetMem(otherSulfur);
-        return SNNameChangedCopy(mol, kept, {{otherSulfur, 6}});
+        const int methyl = sulfide ? otherCarbon : otherSulfur;
+        kept.SetMem(methyl);
+        return SNNameChangedCopy(mol, kept, {{methyl, 6}});
     };
-    const std::string ester = halfEster(first, second);
-    if (ester.empty() || ester[0] == '%' || ester != halfEster(second, first))
+    const std::string ester = halfEster(first, carbonA, second, carbonB);
+    if (ester.empty() || ester[0] == '%' || ester != halfEster(second, carbonB, first, carbonA))
         return false;
     std::string acid;
     bool lettered = false;
@@ -986,16 +1003,19 @@ bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name)
     if (acid.empty() || acid.find(' ') != std::string::npos)
         return false;
     // The other half's acyl group: from its acid, or the carbamoyl word of its nitrogen.
-    const int carbon = acylB[0], arm = acylB[1];
     const bool thioxo = [&] {
-        for (int k = 0; k < vrNatch(mol, carbon); ++k)
-            if (ElementOf(mol, vrAatch(mol, carbon, k)) == 16 && vrAatch(mol, carbon, k) != second)
+        for (int k = 0; k < vrNatch(mol, carbonB); ++k)
+            if (ElementOf(mol, vrAatch(mol, carbonB, k)) == 16 && vrAatch(mol, carbonB, k) != second)
                 return true;
         return false;
     }();
+    // A thioanhydride of oxo acids stays with the anhydrides ("S-acetyl ethanethioate" would
+    // read as an ester).
+    if (sulfide && !thioxo)
+        return false;
     std::string acyl;
-    if (ElementOf(mol, arm) == 7) {
-        acyl = SNCarbamoylWord(mol, carbon, arm);
+    if (ElementOf(mol, armB) == 7) {
+        acyl = SNCarbamoylWord(mol, carbonB, armB);
         if (acyl.size() > 2 && acyl.front() == '(' && acyl.back() == ')')
             acyl = acyl.substr(1, acyl.size() - 2);
         if (!EndsWith(acyl, "carbamoyl"))
@@ -1007,10 +1027,17 @@ bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name)
     } else {
         if (thioxo)
             return false;
-        acyl = SNAcylWord(mol, carbon, second);
+        acyl = SNAcylWord(mol, carbonB, second);
     }
-    const std::string group = acyl + "sulfanyl";
-    name =
-        lettered ? "<i>S</i>-(" + group + ") " + acid : (acyl.front() == '(' ? group : "(" + group + ")") + " " + acid;
+    // On a thioanhydride the thioacyl group itself is the ester group ("dimethylcarbamothioyl"),
+    // on a disulfide the acyl group on a sulfanyl.
+    const bool compound = acyl.front() == '(';
+    if (sulfide) {
+        const std::string bare = compound ? acyl.substr(1, acyl.size() - 2) : acyl;
+        name = (lettered ? "<i>S</i>-" + acyl : bare) + " " + acid;
+    } else {
+        const std::string group = acyl + "sulfanyl";
+        name = (lettered ? "<i>S</i>-(" + group + ")" : compound ? group : "(" + group + ")") + " " + acid;
+    }
     return true;
 }
