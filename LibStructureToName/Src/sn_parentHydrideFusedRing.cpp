@@ -703,10 +703,19 @@ void SNParentHydrideFusedRing::UpdateChainData()
             State{h.carriers, h.saturated, h.indicatedCandidates, h.addedSets, h.indicatedWithAdded, h.nameable};
         ketoneOxygens = h.ketoneOxygens;
     }
-    const Hydrogenation imines = Analyse(*molecule, layout, mappings.front(), chainBonds, true, true, true);
-    states[2] = State{imines.carriers,  imines.saturated,          imines.indicatedCandidates,
-                      imines.addedSets, imines.indicatedWithAdded, imines.nameable};
-    hasRingImine = !imines.imineNitrogens.IsEmpty();
+    // The imine state only where a ring carbon carries an exocyclic C=N.
+    hasRingImine = false;
+    for (int a = chainAtoms.NextMem(-1); a >= 0 && !hasRingImine; a = chainAtoms.NextMem(a))
+        for (int k = 0; k < vrNatch(*molecule, a) && !hasRingImine; ++k)
+            hasRingImine = !chainAtoms.IsMem(vrAatch(*molecule, a, k)) &&
+                molecule->GetAtom(vrAatch(*molecule, a, k))->GetElement() == 7 &&
+                SNBondOrder(*molecule, vrBatch(*molecule, a, k)) == 2;
+    if (hasRingImine) {
+        const Hydrogenation imines = Analyse(*molecule, layout, mappings.front(), chainBonds, true, true, true);
+        states[2] = State{imines.carriers,  imines.saturated,          imines.indicatedCandidates,
+                          imines.addedSets, imines.indicatedWithAdded, imines.nameable};
+        hasRingImine = !imines.imineNitrogens.IsEmpty();
+    }
     saturatedName = SaturatedName(*molecule, retainedName, chainAtoms, chainBonds);
     SetKetonesArePrefixes(ketonePrefixes, imineSuffixes);
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
