@@ -246,12 +246,15 @@ protected:
     // none; -2 when they do not.
     int GetMonocyclePairedKetoneHydrogen() const;
     // A partly hydrogenated heteromonocycle named from its mancude form with hydro prefixes: the
-    // atom with indicated hydrogen (a lone ketone's in a ring that needs it) and the hydro atoms.
+    // atom with indicated hydrogen (a lone ketone's in a ring that needs it), the hydro atoms and,
+    // for ketones of a ring that needs no indicated hydrogen, their added hydrogen
+    // (3,4-dihydropyrimidine-2(1H)-thione).
     struct MonocycleHydro {
         bool usable = false;
         int indicated = -1;
         vrSet hydro;
         vrSet ketones;
+        vrSet added;
     };
     MonocycleHydro GetMonocycleHydro() const;
     // The stem of a heteromonocycle (retained or Hantzsch-Widman) with the texts that stand in

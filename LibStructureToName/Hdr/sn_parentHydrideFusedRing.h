@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class SNParentHydrideFusedRing : public SNParentHydrideRing {
@@ -46,8 +47,9 @@ public:
     bool IsNameable() const { return nameable; }
     // Beside a senior group the ring ketones are oxo prefixes on positions of the hydro parent
     // (9,10-dioxo-9,10-dihydroanthracene) instead of leaving the ring by the suffix; the named
-    // object says which, before the numbering is chosen.
-    void SetKetonesArePrefixes(bool prefixes);
+    // object says which, before the numbering is chosen. Where an imine is the principal group a
+    // ring imine leaves the ring by the suffix as a ketone would.
+    void SetKetonesArePrefixes(bool prefixes, bool imines = false);
     bool KetonesArePrefixes() const { return ketonePrefixes; }
     // Lowest locants, first for the indicated hydrogen, then for the hydro prefixes.
     void FindLowestIndicatedHydrogen();
@@ -71,17 +73,23 @@ private:
     vrSet indicatedCandidates;
     // The smallest sets of positions whose added hydrogen the ketones may cite.
     std::vector<vrSet> addedSets;
+    // A lone ketone of a parent that needs indicated hydrogen elsewhere: each indicated hydrogen
+    // with an added-hydrogen set it leaves pairable (2H-1,4-benzothiazin-3(4H)-one).
+    std::vector<std::pair<int, vrSet>> indicatedWithAdded;
     vrSet ketoneOxygens;
-    // The hydrogenation state with ketones by the suffix [0] and as oxo prefixes [1]; the members
-    // above hold the one in use.
+    // The hydrogenation state with ketones by the suffix [0], as oxo prefixes [1] and as oxo
+    // prefixes beside imines by the suffix [2]; the members above hold the one in use.
     struct State {
         vrSet carriers;
         vrSet saturatedCarriers;
         vrSet indicatedCandidates;
         std::vector<vrSet> addedSets;
+        std::vector<std::pair<int, vrSet>> indicatedWithAdded;
         bool nameable = false;
     };
-    State states[2];
+    State states[3];
+    bool hasRingImine = false;
+    bool imineSuffixes = false;
     bool ketonePrefixes = false;
     // Each a molecule atom per template position.
     std::vector<std::vector<int>> mappings;

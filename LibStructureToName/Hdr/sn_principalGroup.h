@@ -214,6 +214,11 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name);
 // A hydrazide whose outer nitrogen carries the acyl group of the same acid
 // ("N'-benzoylbenzohydrazide"); false for any other molecule.
 bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name);
+// Two alike acyl or thioacyl groups on a disulfide, R-C(=X)-S-S-C(=X)-R, or on one sulfur: the
+// thio ester of the one acid whose S-group is the other acyl on a sulfanyl, or the other acyl
+// ("S-(benzoylsulfanyl) benzenecarbothioate", "dimethylcarbamothioyl
+// dimethylcarbamodithioate"); false for any other molecule.
+bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name);
 // The group joining the nitrogens `links` of alike groups, the atoms outside `others` and the
 // links, with the nitrogens' locants: a carbon group bonded once to each ("N,N'-(ethane-1,2-diyl)",
 // "N,N'-1,4-phenylene"), or two alike ring units on one group between them
@@ -251,6 +256,9 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name);
 // Triazenes with carbon groups on their end nitrogens where nothing outranks them
 // ("3,3-dimethyl-1-phenyltriaz-1-ene").
 bool SNNameTriazene(const vrMolecule& prepared, std::string& name);
+// The middle nitrogen of the triazene N1=N2-N3 outside rings that holds atom n, whose N1 carries
+// one carbon group and N3 carbon groups or hydrogen; -1 where n is in none.
+int SNTriazeneMiddle(const vrMolecule& mol, int n);
 // The other nitrogen of an azo group C-N=N-C outside rings, or -1.
 int SNDiazenePartner(const vrMolecule& mol, int n);
 // Azo compounds where diazene is the parent ("diphenyldiazene", "methyl(phenyl)diazene").
@@ -317,7 +325,7 @@ bool SNSplitCitedPrefixes(const std::string& tail, const std::string& word,
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol);
 // The ring side of a carbonyl carbon `centre` (its oxygen `oxo`) on a ring nitrogen, named
 // alone, and the locant of that nitrogen, which the copy with the carbonyl drawn as a nitroso
-// group gives ("pyrrolidine", "1"); false where the ring carries a prefix of its own or either
+// group gives ("pyrrolidine", "1"); false where the ring carries a group of its own or either
 // name is not of that form.
 bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int centre, int oxo, std::string& ringName,
                           std::string& locant);

@@ -284,6 +284,10 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
             amineName.clear();
         }
     }
+    // Every nitrogen is a centre, so one cited as an amino prefix would lose its charge in the
+    // cation's name ("2-(4-(2-aminoethyl)phenyl)ethan-1-aminium" for a dication).
+    if (amineName.find("amino") != std::string::npos)
+        amineName.clear();
     if (!EndsWith(amineName, "amine")) {
         // A group senior to the amine (an alcohol, ketone, ester, nitrile, acid) is junior to the
         // cation: the assembly names the cation with the aminium suffix and that group as a

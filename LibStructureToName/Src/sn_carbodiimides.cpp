@@ -170,7 +170,9 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
 {
     // Esters of carboximidic acids, R-C(=NH)-O-R' ("ethyl benzenecarboximidate"), and of
     // carbamimidic acid ("methyl carbamimidate"): the amidine with the ester oxygen put back as
-    // NH2 names the acid, whose "imidamide" ending becomes "imidate".
+    // NH2 names the acid, whose "imidamide" ending becomes "imidate". With sulfur in place of the
+    // oxygen the ending is "imidothioate" ("ethyl propanimidothioate"); S-esters of
+    // carbamimidothioic acid are isothioureas, named on their own road.
     const vrMolecule& mol = prepared;
     int imine = -1;
     std::vector<int> others;
@@ -179,11 +181,12 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
         return false;
     int oxygen = -1, third = -1;
     for (int x : others) {
-        if (ElementOf(mol, x) == 8 && oxygen < 0)
+        if ((ElementOf(mol, x) == 8 || ElementOf(mol, x) == 16) && oxygen < 0)
             oxygen = x;
         else
             third = x;
     }
+    const bool sulfur = oxygen >= 0 && ElementOf(mol, oxygen) == 16;
     if (oxygen < 0 || snatoms::HeavyNeighbourCount(mol, oxygen) != 2 || mol.GetAtom(oxygen)->GetCharge() != 0)
         return false;
     const int carbon = vrOtherAtom(mol, oxygen, c, nullptr);
@@ -198,7 +201,7 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
     acid.FillRange(0, mol.GetNA() - 1);
     acid -= group;
     std::string word;
-    if (ElementOf(mol, third) == 7 && snatoms::HydrogenCount(mol, third) == 2 && acid.Count() == 4) {
+    if (!sulfur && ElementOf(mol, third) == 7 && snatoms::HydrogenCount(mol, third) == 2 && acid.Count() == 4) {
         word = "carbamimidate";
     } else {
         if (ElementOf(mol, third) != 6)
@@ -212,7 +215,7 @@ bool SNNameImidicEster(const vrMolecule& prepared, std::string& name)
         const size_t at = amidine.rfind("imidamide");
         if (at == std::string::npos || at + 9 != amidine.size() || amidine.find("imidamide") != at)
             return false;
-        word = amidine.substr(0, at) + "imidate";
+        word = amidine.substr(0, at) + (sulfur ? "imidothioate" : "imidate");
     }
     SNNamedObject root(mol, &mol, nullptr);
     std::unique_ptr<SNParentSubstituent> built(

@@ -992,7 +992,12 @@ bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name)
 bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int centre, int oxo, std::string& ringName,
                           std::string& locant)
 {
-    // The bare ring, which must carry no prefix, and its nitroso copy for the locant.
+    // The bare ring, which must carry no prefix, and its nitroso copy for the locant. An atom off
+    // the rings is a group of the ring, whose suffix would stand before the carbonyl's
+    // ("piperidin-4-ol-1-carboxamide" is no name).
+    for (int a = ringSide.NextMem(-1); a >= 0; a = ringSide.NextMem(a))
+        if (ElementOf(mol, a) != 1 && !vrIsAtomInRing(mol, a))
+            return false;
     const std::unique_ptr<vrMolecule> bare = SNChangedCopy(mol, ringSide);
     SNNamedObject bareRoot(*bare, bare.get(), nullptr);
     const std::string bareName = bareRoot.GetStructureName(false, nullptr, nullptr, nullptr);
@@ -1013,6 +1018,34 @@ bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int cent
 }
 
 namespace {
+
+// A ring with prefixes of its own under the carboxamide of its nitrogen: the copy with an amino
+// group on that nitrogen in the centre's place, whose suffix ranks and numbers as the
+// carboxamide would ("4-methylpiperazin-1-amine" for "4-methylpiperazine-1-carboxamide"). Its
+// name with the carboxamide ending, and the prefix text of that name; false where the amine is
+// not the copy's principal group.
+bool RingAmineStandIn(const vrMolecule& mol, const vrSet& ringSide, int centre, std::string& word, std::string& tail)
+{
+    vrSet atoms = ringSide;
+    atoms.SetMem(centre);
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, atoms, {{centre, 7}});
+    std::string amine;
+    {
+        const SNRetainedNamesOff off;
+        SNNamedObject root(*copy, copy.get(), nullptr);
+        amine = root.GetStructureName(false, nullptr, nullptr, nullptr);
+        tail = root.GetNamePrefix();
+    }
+    const size_t dash = amine.rfind('-', amine.size() >= 7 ? amine.size() - 7 : 0);
+    if (tail.empty() || !snatoms::EndsWith(amine, "-amine") || dash == std::string::npos || dash == 0 ||
+        amine.find_first_of(" %") != std::string::npos || amine.find("amine") != amine.size() - 5)
+        return false;
+    const std::string locant = amine.substr(dash + 1, amine.size() - 6 - dash - 1);
+    if (locant.empty() || locant.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    word = amine.substr(0, dash) + "e-" + locant + "-carboxamide";
+    return true;
+}
 
 // A urea with one nitrogen in a ring: the carboxamide of that ring nitrogen
 // ("pyrrolidine-1-carboxamide", "N-cyclohexylmorpholine-4-carboxamide"). The ring's locant
@@ -1066,8 +1099,9 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
         if (a != amideN)
             return false;
     }
-    std::string bareName, locant;
-    if (!SNRingNitrogenLocant(mol, ringSide, centre, oxo, bareName, locant))
+    std::string bareName, locant, ringWord, ringTail;
+    if (!SNRingNitrogenLocant(mol, ringSide, centre, oxo, bareName, locant) &&
+        !RingAmineStandIn(mol, ringSide, centre, ringWord, ringTail))
         return false;
     // The N-prefixes, alphabetized by their letters.
     SNNamedObject root(mol, &mol, nullptr);
@@ -1085,6 +1119,14 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
             ThrowSNUnsupported(kUnsupportedCarbonAmide);
         const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos;
         ++counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
+    }
+    if (!ringWord.empty()) {
+        // The ring's own prefixes and the N-prefixes in one alphabetical order.
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const auto& [key, count] : counts)
+            entries.emplace_back(key.first, SNNLocantedWord(key.second, count));
+        name = SNCiteWithNPrefixes(ringTail, ringWord, entries);
+        return true;
     }
     std::string prefixes;
     for (const auto& [key, count] : counts)

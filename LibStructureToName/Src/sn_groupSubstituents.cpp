@@ -208,6 +208,60 @@ bool IsAzideNitrogen(const vrMolecule& mol, int n)
 
 namespace {
 
+// The substituent's atom (in its own molecule sub) of the middle nitrogen of a triazene whose N1
+// is the attached atom `at`, found in the whole molecule; -1 for none.
+int TriazenylMiddle(const vrMolecule& whole, const vrMolecule& sub, int at, const std::vector<int>& subToWhole)
+{
+    if (at < 0 || static_cast<size_t>(at) >= subToWhole.size())
+        return -1;
+    const int n1 = subToWhole[static_cast<size_t>(at)];
+    const int middle = SNTriazeneMiddle(whole, n1);
+    if (middle < 0 || middle == n1 || Order(whole, n1, middle) != 2)
+        return -1;
+    for (int k = 0; k < vrNatch(sub, at); ++k)
+        if (const int x = vrAatch(sub, at, k);
+            static_cast<size_t>(x) < subToWhole.size() && subToWhole[static_cast<size_t>(x)] == middle)
+            return x;
+    return -1;
+}
+
+// The (ordering letters, cited word) of the group on nitrogen `nitrogen` across to atom x, the
+// barrier holding the unit's nitrogens; false where the group has no substituent name.
+bool NitrogenGroupKey(const SNParentOwner* owner, const vrMolecule& mol, int nitrogen, int x, const vrSet& barrier,
+                      std::pair<std::string, std::string>& key)
+{
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(owner, x, barrier, SNFindBond(mol, nitrogen, x)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group)
+        return false;
+    const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789(") != std::string::npos;
+    key = {enclose ? SNLettersOfCompoundPrefix(groupName) + " " + groupName : groupName,
+           enclose ? "(" + groupName + ")" : groupName};
+    return true;
+}
+
+// The groups of a nitrogen unit cited with the locants of the nitrogens carrying them, in
+// alphabetical order ("2,2-dimethyl", "3,3-bis(2-hydroxyethyl)").
+std::string CiteNitrogenUnitGroups(const std::map<std::pair<std::string, std::string>, std::vector<int>>& groups)
+{
+    std::string name;
+    for (const auto& [key, locants] : groups) {
+        const std::string& groupName = key.second;
+        const int count = static_cast<int>(locants.size());
+        std::string text;
+        for (const int l : locants)
+            text += (text.empty() ? "" : ",") + std::to_string(l);
+        // An italic descriptor keeps its hyphen after the multiplier ("2,2-di-<i>tert</i>-butyl").
+        const std::string multiplier = count > 1 && groupName[0] == '('
+            ? GetKisMultiplicityPrefix(count)
+            : GetMultiplicityPrefix(count, false) + (count > 1 && groupName[0] == '<' ? "-" : "");
+        name += (name.empty() ? "" : "-") + text + "-" + multiplier + groupName;
+    }
+    return name;
+}
+
 // The chalcogen (8 or 16) of a carbamoyl or carbamothioyl carbon c on the hydrazine nitrogen
 // end: a terminal =O or =S and one open-chain amine nitrogen with carbon groups only; else 0.
 int CarbamoylOnHydrazine(const vrMolecule& mol, int c, int end)
@@ -242,6 +296,26 @@ int CarbamoylOnHydrazine(const vrMolecule& mol, int c, int end)
 // three bonds, carrying hydrogen, carbon groups on single bonds whose carbons hold no multiple
 // bond to a heteroatom (acyl groups make hydrazides), or on one nitrogen a chain carbon on a
 // double bond (a hydrazone). The unit holds at least one carbon: hydrazine itself is no group.
+namespace {
+
+// A formazan arm on carbon c: the nitrogen y on a bond of order `order` to c, its other nitrogen
+// on a bond of the other order and carrying one carbon group (a diazenyl group for order 1, a
+// hydrazinylidene group for order 2).
+bool IsFormazanArm(const vrMolecule& mol, int c, int y, int order)
+{
+    if (ElementOf(mol, y) != 7 || vrIsAtomInRing(mol, y) || mol.GetAtom(y)->GetCharge() != 0 ||
+        Order(mol, c, y) != order || vrNatch(mol, y) != 2)
+        return false;
+    const int n = vrOtherAtom(mol, y, c, nullptr);
+    if (n < 0 || ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        Order(mol, y, n) != 3 - order || vrValence(mol, n) != 3 || HeavyNeighbours(mol, n).Count() != 2)
+        return false;
+    const int r = vrOtherAtom(mol, n, y, nullptr);
+    return r >= 0 && ElementOf(mol, r) == 6 && Order(mol, n, r) == 1;
+}
+
+}  // namespace
+
 int SNHydrazinePartner(const vrMolecule& mol, int n)
 {
     auto plain = [&](int x) {
@@ -277,7 +351,7 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
             const vrSet beyond = HeavyNeighbours(mol, c);
             for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
                 if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
-                    (Order(mol, c, y) != 1 || order == 2))
+                    (Order(mol, c, y) != 1 || order == 2) && !(order == 2 && IsFormazanArm(mol, c, y, 1)))
                     return -1;
         }
     }
@@ -333,10 +407,12 @@ int SNDiazenePartner(const vrMolecule& mol, int n)
             if (ElementOf(mol, c) != 6 || Order(mol, end, c) != 1 || mol.GetAtom(c)->GetCharge() != 0)
                 return -1;
             ++carbons;
-            // An acyl group on the azo nitrogen makes another class.
+            // An acyl group on the azo nitrogen makes another class; a formazan's hydrazinylidene
+            // on the same carbon does not.
             const vrSet beyond = HeavyNeighbours(mol, c);
             for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
-                if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) && Order(mol, c, y) != 1)
+                if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) && Order(mol, c, y) != 1 &&
+                    !IsFormazanArm(mol, c, y, 2))
                     return -1;
         }
     }
@@ -1017,6 +1093,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             if (SNDiazenePartner(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
+            if (SNTriazeneMiddle(mol, a) >= 0 && hydrazineIsPrefix())
+                continue;
             if (IsIsocyanoAtom(mol, a))
                 continue;
             // A nitroso group on a carbon or on an amine nitrogen is a prefix.
@@ -1042,7 +1120,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             int nitroso = 0;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
                 nitroso += IsNitrosoNitrogen(mol, x) ? 1 : 0;
-                amine = amine && (ElementOf(mol, x) == 6 || IsNitrosoNitrogen(mol, x)) && Order(mol, a, x) == 1;
+                amine = amine && (ElementOf(mol, x) == 6 || IsNitrosoNitrogen(mol, x) || IsNitroNitrogen(mol, x)) &&
+                    Order(mol, a, x) == 1;
             }
             amine = amine && nitroso < heavy.Count();
             // An amino group on a ring nitrogen: the ring's amine ("pyrrolidin-1-amine").
@@ -1179,6 +1258,30 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                         if (ElementOf(mol, x) == 7)
                             return SNIsCarbamoylPrefixBesideAcid(mol, a, x);
                     return false;
+                }())
+                continue;
+            // An acyl group on a quaternary ammonium nitrogen: the cation is the principal group
+            // and the carbonyl an oxo prefix of its parent ("N,N,N-trimethyl-1-oxo...aminium").
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7) {
+                            const vrSet around = HeavyNeighbours(mol, x);
+                            bool carbons =
+                                around.Count() == 4 && mol.GetAtom(x)->GetCharge() == 1 && !vrIsAtomInRing(mol, x);
+                            for (int y = around.NextMem(-1); y >= 0 && carbons; y = around.NextMem(y))
+                                carbons = ElementOf(mol, y) == 6 && Order(mol, x, y) == 1;
+                            return carbons;
+                        }
+                    return false;
+                }())
+                continue;
+            // A formazan's carbon, between a hydrazinylidene and a diazenyl group, beside the
+            // senior group that makes both prefixes ("1-(phenyldiazenyl)-1-(2-phenylhydrazinylidene)").
+            if (oxygens == 0 && halogens == 0 && sulfurs == 0 && nitrogens == 2 && hydrazineIsPrefix() && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7 && SNHydrazinePartner(mol, x) < 0 && SNDiazenePartner(mol, x) < 0)
+                            return false;
+                    return true;
                 }())
                 continue;
             // Acetals, ketals and orthoesters are ethers, their groups alkoxy prefixes, and so is
@@ -1338,6 +1441,36 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 7 && n == 3 && order == 1 &&
                IsIsocyanatoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         name = "isocyanato";
+    } else if (const int middle = element == 7 && order == 1 && n > 2
+                   ? TriazenylMiddle(m_parent->GetMolecule(), mol, at, GetSubToMoleculeAtoms())
+                   : -1;
+               middle >= 0) {
+        // A triazene on the parent by its N1: the groups on N3, then "triaz-1-en-1-yl"
+        // ("3,3-diethyltriaz-1-en-1-yl"); always enclosed, as it holds locants.
+        int far = -1;
+        for (int k = 0; k < vrNatch(mol, middle); ++k)
+            if (vrAatch(mol, middle, k) != at)
+                far = vrAatch(mol, middle, k);
+        if (far < 0)
+            return false;
+        vrSet barrier;
+        barrier.SetMem(at);
+        barrier.SetMem(middle);
+        barrier.SetMem(far);
+        std::map<std::pair<std::string, std::string>, std::vector<int>> groups;
+        for (int k = 0; k < vrNatch(mol, far); ++k) {
+            const int x = vrAatch(mol, far, k);
+            if (x == middle || ElementOf(mol, x) == 1)
+                continue;
+            std::pair<std::string, std::string> key;
+            if (!NitrogenGroupKey(this, mol, far, x, barrier, key))
+                return false;
+            groups[key].push_back(3);
+        }
+        name = CiteNitrogenUnitGroups(groups);
+        name += "triaz-1-en-1-yl";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && order == 1 && n > 1 &&
                SNDiazenePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
         // An azo group on the parent: the far nitrogen's group, then "diazenyl" ("phenyldiazenyl").
@@ -1398,30 +1531,13 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                         .push_back(locant);
                     continue;
                 }
-                std::unique_ptr<SNParentSubstituent> built(
-                    SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, nitrogen, x)));
-                auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-                if (!group)
+                std::pair<std::string, std::string> key;
+                if (!NitrogenGroupKey(this, mol, nitrogen, x, barrier, key))
                     return false;
-                const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
-                const bool enclose =
-                    group->HasSubstituents() || groupName.find_first_of("-0123456789(") != std::string::npos;
-                groups[{enclose ? SNLettersOfCompoundPrefix(groupName) + " " + groupName : groupName,
-                        enclose ? "(" + groupName + ")" : groupName}]
-                    .push_back(locant);
+                groups[key].push_back(locant);
             }
-        for (const auto& [key, locants] : groups) {
-            const std::string& groupName = key.second;
-            const int count = static_cast<int>(locants.size());
-            std::string text;
-            for (const int l : locants)
-                text += (text.empty() ? "" : ",") + std::to_string(l);
-            // An italic descriptor keeps its hyphen after the multiplier ("2,2-di-<i>tert</i>-butyl").
-            const std::string multiplier = count > 1 && groupName[0] == '('
-                ? GetKisMultiplicityPrefix(count)
-                : GetMultiplicityPrefix(count, false) + (count > 1 && groupName[0] == '<' ? "-" : "");
-            name += (name.empty() ? "" : "-") + text + "-" + multiplier + groupName;
-        }
+        if (const std::string cited = CiteNitrogenUnitGroups(groups); !cited.empty())
+            name += (name.empty() ? "" : "-") + cited;
         name += order == 2 ? "hydrazinylidene" : "hydrazinyl";
         if (!groups.empty()) {
             m_baseChain = std::make_unique<SNParentHydride>(this);

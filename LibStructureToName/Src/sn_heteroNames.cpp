@@ -149,28 +149,36 @@ RingKetoneScan ScanRingKetones(const SNParentHydride& parent, const vrMolecule& 
         return scan;
     const vrSet& ringAtoms = parent.GetChainAtoms();
     const vrSet& bonds = parent.GetChainBonds();
+    // Beside a ring ketone a ring thione is a thioxo prefix, as the ketone outranks it
+    // (2-thioxo-2,3-dihydropyrimidin-4(1H)-one).
+    bool ringKetone = false;
+    for (int atom : RingOrder(parent))
+        for (int k = 0; k < vrNatch(mol, atom) && !oxoPrefixes && !ringKetone; ++k)
+            ringKetone = !ringAtoms.IsMem(vrAatch(mol, atom, k)) && SNBondOrder(mol, vrBatch(mol, atom, k)) == 2 &&
+                mol.GetAtom(vrAatch(mol, atom, k))->GetElement() == 8 && vrNatch(mol, vrAatch(mol, atom, k)) == 1;
     for (int atom : RingOrder(parent)) {
         if (!MayCarryDoubleBond(mol, atom))
             continue;
         ++scan.carriers;
-        bool inRing = false, outside = false, imine = false;
+        bool inRing = false, outside = false, imine = false, thione = false;
         for (int k = 0; k < vrNatch(mol, atom); ++k) {
             if (SNBondOrder(mol, vrBatch(mol, atom, k)) < 2)
                 continue;
             if (bonds.IsMem(vrBatch(mol, atom, k)))
                 inRing = true;
             else if (!ringAtoms.IsMem(vrAatch(mol, atom, k)) &&
-                     IsChalcogenElement(mol.GetAtom(vrAatch(mol, atom, k))->GetElement()))
+                     IsChalcogenElement(mol.GetAtom(vrAatch(mol, atom, k))->GetElement())) {
                 outside = true;
-            else if (imineSuffix && !ringAtoms.IsMem(vrAatch(mol, atom, k)) &&
-                     mol.GetAtom(vrAatch(mol, atom, k))->GetElement() == 7)
+                thione = mol.GetAtom(vrAatch(mol, atom, k))->GetElement() != 8;
+            } else if (imineSuffix && !ringAtoms.IsMem(vrAatch(mol, atom, k)) &&
+                       mol.GetAtom(vrAatch(mol, atom, k))->GetElement() == 7)
                 imine = true;
         }
         if (imine && !inRing) {
             scan.ketones.SetMem(atom);
             continue;
         }
-        if (outside && !inRing && oxoPrefixes) {
+        if (outside && !inRing && (oxoPrefixes || (thione && ringKetone))) {
             scan.oxo.SetMem(atom);
             scan.bare.SetMem(atom);
         } else if (outside && !inRing)
@@ -361,9 +369,11 @@ SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
             carriers.SetMem(atom);
     const int k = static_cast<int>(scan.ketones.Count());
     int indicated = -1;
-    // Where the indicated hydrogen of a ring with oxo prefixes and hydro prefixes goes is not
-    // settled by the numbering rules written here.
-    if (carriers.Count() % 2 == 1 && scan.oxo.Count() > 0)
+    // Where the indicated hydrogen of a ring with oxo prefixes and hydro prefixes goes is settled
+    // here only when one ring heteroatom is its one heteroatom place, which is numbered 1
+    // (5-oxo-4,5-dihydro-1H-pyrazol-1-yl).
+    const bool oxoHydro = carriers.Count() % 2 == 1 && scan.oxo.Count() > 0;
+    if (oxoHydro && scan.ketones.Count() > 0)
         return result;
     if (carriers.Count() % 2 == 1) {
         // One ketone of a ring that needs indicated hydrogen takes it (1,3-dihydro-2H-imidazol-2-one);
@@ -383,6 +393,8 @@ SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
                 if (mol.GetAtom(a)->GetElement() != 6)
                     heteroPlaces.SetMem(a);
             }
+            if (oxoHydro && (heteroPlaces.Count() != 1 || parent.GetHeteroatoms().Count() > 2))
+                return result;
             if (places.Count() == 1)
                 indicated = places.NextMem(-1);
             else if (heteroPlaces.Count() == 1 && parent.GetHeteroatoms().Count() <= 2)
@@ -393,22 +405,57 @@ SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
         } else {
             return result;
         }
-    } else if (k > 0) {
-        // Ketones of an even ring with hydro prefixes need added hydrogen as well.
-        return result;
     }
-    vrSet rest = carriers;
+    vrSet added;
+    if (carriers.Count() % 2 == 0 && k > 0) {
+        // Ketones of an even ring with hydro prefixes take added hydrogen as well: one bare place
+        // per ketone where the rest of the mancude ring pairs up, the lowest the numbering allows;
+        // added and hydro places together are the bare ones, so the choice does not move the
+        // numbering.
+        if (k > 2)
+            return result;
+        const SNNumberingChoices& choices = parent.GetNumberingChoices();
+        // A thioxo position is a hydro position, never one of added hydrogen.
+        std::vector<int> bare;
+        for (int a = scan.bare.NextMem(-1); a >= 0; a = scan.bare.NextMem(a))
+            if (!scan.oxo.IsMem(a))
+                bare.push_back(a);
+        std::optional<std::vector<SNLocant>> lowest;
+        for (size_t i = 0; i < bare.size(); ++i)
+            for (size_t j = k == 2 ? i + 1 : i; j < bare.size(); ++j) {
+                vrSet pick;
+                pick.SetMem(bare[i]);
+                pick.SetMem(bare[j]);
+                vrSet rest = carriers - scan.ketones - pick;
+                if (!RingCarriersPairUp(ring, rest))
+                    continue;
+                std::vector<SNLocant> locants;
+                for (int a = pick.NextMem(-1); a >= 0; a = pick.NextMem(a))
+                    locants.push_back(choices.front().GetAtomLocant(parent, a));
+                std::sort(locants.begin(), locants.end());
+                if (!lowest || locants < *lowest) {
+                    lowest = locants;
+                    added = pick;
+                }
+            }
+        if (added.Count() == 0)
+            return result;
+    }
+    vrSet rest = carriers - added;
     if (indicated >= 0)
         rest.SetMem(indicated, false);
-    vrSet hydro = scan.bare;
+    vrSet hydro = scan.bare - added;
     if (indicated >= 0)
         hydro.SetMem(indicated, false);
+    if (added.Count() > 0)
+        rest -= scan.ketones;
     if (hydro.Count() == 0 || hydro.Count() % 2 != 0 || !RingCarriersPairUp(ring, rest))
         return result;
     result.usable = true;
     result.indicated = indicated;
     result.hydro = hydro;
     result.ketones = scan.ketones;
+    result.added = added;
     return result;
 }
 
@@ -417,7 +464,7 @@ void SNNamedObject::FindLowestHeteroatomLocants()
     SNParentHydride& parent = GetParentBaseChain();
     // The ketones decide the fused parent's hydrogenation state, which its numbering follows.
     if (auto* fusedParent = dynamic_cast<SNParentHydrideFusedRing*>(&parent))
-        fusedParent->SetKetonesArePrefixes(RingKetonesArePrefixes());
+        fusedParent->SetKetonesArePrefixes(RingKetonesArePrefixes(), RingIminesAreSuffixes());
     const vrSet& hetero = parent.GetHeteroatoms();
     // An assembly's junctions take the lowest locants its components' numberings allow.
     if (parent.IsRingAssembly()) {

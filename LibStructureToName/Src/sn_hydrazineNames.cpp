@@ -584,6 +584,21 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+int SNTriazeneMiddle(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7)
+        return -1;
+    if (TriazeneEnds(mol, n)[0] >= 0)
+        return n;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int m = vrAatch(mol, n, k); ElementOf(mol, m) == 7) {
+            const std::array<int, 2> ends = TriazeneEnds(mol, m);
+            if (ends[0] == n || ends[1] == n)
+                return m;
+        }
+    return -1;
+}
+
 bool SNNameTriazene(const vrMolecule& prepared, std::string& name)
 {
     // Triaz-1-ene as the parent where nothing outranks it, as for hydrazine: the double bond
@@ -605,8 +620,11 @@ bool SNNameTriazene(const vrMolecule& prepared, std::string& name)
         if (SNHydrazinePartner(mol, a) >= 0 || HydroxylamineOxygen(mol, a) >= 0 ||
             (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
             ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
-    if (units > 1 || SNHydrazineIsPrefix(mol))
+    if (units > 1)
         ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
+    // Beside a senior group the triazene is a triazenyl prefix of the general assembly.
+    if (SNHydrazineIsPrefix(mol))
+        return false;
     vrSet core;
     core.SetMem(ends[0]);
     core.SetMem(middle);

@@ -1434,11 +1434,11 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     // The derivative names come from changed copies, whose descriptors may differ from the
     // molecule's: they are named only without stereo.
     auto roadsBeforeAcidDerivatives = [](const vrMolecule& mol, std::string& name) {
-        return SNNameSimpleSalt(mol, name) || SNNamePeroxide(mol, name) || SNNameHydrazineCarboxylate(mol, name) ||
-            SNNameCarbamate(mol, name) || SNNameThiocarbamate(mol, name) || SNNameCarbonAmideParent(mol, name) ||
-            SNNameSulfurAcid(mol, name) || SNNameThiol(mol, name) || SNNameInorganicEster(mol, name) ||
-            SNNameRingSulfurOxide(mol, name) || SNNameRingNitrogenOxide(mol, name) || SNNameAmineOxide(mol, name) ||
-            SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
+        return SNNameSimpleSalt(mol, name) || SNNamePeroxide(mol, name) || SNNameAcylDisulfide(mol, name) ||
+            SNNameHydrazineCarboxylate(mol, name) || SNNameCarbamate(mol, name) || SNNameThiocarbamate(mol, name) ||
+            SNNameCarbonAmideParent(mol, name) || SNNameSulfurAcid(mol, name) || SNNameThiol(mol, name) ||
+            SNNameInorganicEster(mol, name) || SNNameRingSulfurOxide(mol, name) || SNNameRingNitrogenOxide(mol, name) ||
+            SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
             SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) ||
             SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) || SNNameCyanamide(mol, name) ||
             SNNameImidicEster(mol, name) || SNNameCarbonimidicDihalide(mol, name) || SNNameHydrazine(mol, name) ||

@@ -397,7 +397,11 @@ struct Hydrogenation {
     // suffix, leaves the rest of the mancude system pairable: naphthalen-1(2H)-one,
     // quinazoline-2,4(1H,3H)-dione.
     std::vector<vrSet> addedSets;
+    // A lone ketone of a parent that needs indicated hydrogen, where the ketone's position cannot
+    // take it: each place of the indicated hydrogen with the added hydrogen it leaves pairable.
+    std::vector<std::pair<int, vrSet>> indicatedWithAdded;
     vrSet ketoneOxygens;  // the exocyclic atoms of the ketone positions
+    vrSet imineNitrogens;  // with imine suffixes, the exocyclic atoms of the imine positions
 };
 
 // Every smallest subset of the saturated positions, of the size parity given and of at most
@@ -464,8 +468,10 @@ bool IsYlideneBond(const vrMolecule& mol, int atom, int bond)
 
 // With oxo prefixes the ketone positions are positions of the hydro parent, cited with hydro
 // prefixes or indicated hydrogen like any other (9,10-dioxo-9,10-dihydroanthracene).
+// With imine suffixes a ring carbon's exocyclic C=NH or C=NR is a suffix position as a ketone is
+// (1,3-benzothiazol-2(3H)-imine), and the ketones are oxo prefixes.
 Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vector<int>& mapping, const vrSet& bonds,
-                      bool ketones = false, bool oxoPrefixes = false)
+                      bool ketones = false, bool oxoPrefixes = false, bool imineSuffixes = false)
 {
     Hydrogenation h;
     vrSet ketonePositions;
@@ -493,6 +499,18 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
                 const vrBond* bond = mol.GetBond(b);
                 h.ketoneOxygens.SetMem(bond->GetAtom1() == atom ? bond->GetAtom2() : bond->GetAtom1());
                 continue;
+            }
+            if (imineSuffixes && carrier && !bonds.IsMem(b) && IsYlideneBond(mol, atom, b)) {
+                const vrBond* bond = mol.GetBond(b);
+                const int other = bond->GetAtom1() == atom ? bond->GetAtom2() : bond->GetAtom1();
+                if (mol.GetAtom(other)->GetElement() == 7) {
+                    if (ketoneHere)
+                        return h;
+                    ketoneHere = true;
+                    ketonePositions.SetMem(atom);
+                    h.imineNitrogens.SetMem(other);
+                    continue;
+                }
             }
             if (ketones && carrier && !bonds.IsMem(b) && IsYlideneBond(mol, atom, b)) {
                 if (ketoneHere)
@@ -524,9 +542,33 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
         const int k = ketonePositions.NextMem(-1);
         vrSet rest = h.carriers;
         rest.SetMem(k, false);
-        if (PairsUp(mol, rest))
+        if (PairsUp(mol, rest)) {
             h.indicatedCandidates.SetMem(k);
-        h.nameable = h.indicatedCandidates.Count() > 0;
+            h.nameable = true;
+            return h;
+        }
+        // The indicated hydrogen stands elsewhere and the ketone cites added hydrogen
+        // (2H-1,4-benzothiazin-3(4H)-one).
+        h.carriers -= ketonePositions;
+        h.saturated -= ketonePositions;
+        std::vector<int> places;
+        for (int a = h.saturated.NextMem(-1); a >= 0; a = h.saturated.NextMem(a))
+            places.push_back(a);
+        if (places.size() > 16)
+            return h;
+        for (int i : places)
+            for (int a : places) {
+                vrSet pick;
+                pick.SetMem(i);
+                pick.SetMem(a);
+                if (a == i || !PairsUp(mol, h.carriers - pick))
+                    continue;
+                h.indicatedCandidates.SetMem(i);
+                h.indicatedWithAdded.emplace_back(i, vrMakeSet(a));
+                if (std::find(h.addedSets.begin(), h.addedSets.end(), vrMakeSet(a)) == h.addedSets.end())
+                    h.addedSets.push_back(vrMakeSet(a));
+            }
+        h.nameable = !h.indicatedWithAdded.empty();
         return h;
     }
     if (ketoneCount % 2 == 1 && oddParent)
@@ -657,26 +699,42 @@ void SNParentHydrideFusedRing::UpdateChainData()
     }
     for (int prefixes = 0; prefixes < 2; ++prefixes) {
         const Hydrogenation h = Analyse(*molecule, layout, mappings.front(), chainBonds, true, prefixes == 1);
-        states[prefixes] = State{h.carriers, h.saturated, h.indicatedCandidates, h.addedSets, h.nameable};
+        states[prefixes] =
+            State{h.carriers, h.saturated, h.indicatedCandidates, h.addedSets, h.indicatedWithAdded, h.nameable};
         ketoneOxygens = h.ketoneOxygens;
     }
+    // The imine state only where a ring carbon carries an exocyclic C=N.
+    hasRingImine = false;
+    for (int a = chainAtoms.NextMem(-1); a >= 0 && !hasRingImine; a = chainAtoms.NextMem(a))
+        for (int k = 0; k < vrNatch(*molecule, a) && !hasRingImine; ++k)
+            hasRingImine = !chainAtoms.IsMem(vrAatch(*molecule, a, k)) &&
+                molecule->GetAtom(vrAatch(*molecule, a, k))->GetElement() == 7 &&
+                SNBondOrder(*molecule, vrBatch(*molecule, a, k)) == 2;
+    if (hasRingImine) {
+        const Hydrogenation imines = Analyse(*molecule, layout, mappings.front(), chainBonds, true, true, true);
+        states[2] = State{imines.carriers,  imines.saturated,          imines.indicatedCandidates,
+                          imines.addedSets, imines.indicatedWithAdded, imines.nameable};
+        hasRingImine = !imines.imineNitrogens.IsEmpty();
+    }
     saturatedName = SaturatedName(*molecule, retainedName, chainAtoms, chainBonds);
-    SetKetonesArePrefixes(ketonePrefixes);
+    SetKetonesArePrefixes(ketonePrefixes, imineSuffixes);
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
     for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
         if (rings->FusionAtoms().IsMem(a))
             fusionAtoms.SetMem(a);
 }
 
-void SNParentHydrideFusedRing::SetKetonesArePrefixes(bool prefixes)
+void SNParentHydrideFusedRing::SetKetonesArePrefixes(bool prefixes, bool imines)
 {
     ketonePrefixes = prefixes;
-    // Without ketones both states are the same.
-    const State& s = states[prefixes && !ketoneOxygens.IsEmpty() ? 1 : 0];
+    imineSuffixes = imines;
+    // Without ketones both states are the same; without a ring imine so is the third.
+    const State& s = states[imines && hasRingImine ? 2 : prefixes && !ketoneOxygens.IsEmpty() ? 1 : 0];
     carriers = s.carriers;
     saturatedCarriers = s.saturatedCarriers;
     indicatedCandidates = s.indicatedCandidates;
     addedSets = s.addedSets;
+    indicatedWithAdded = s.indicatedWithAdded;
     nameable = s.nameable;
 }
 
@@ -718,7 +776,7 @@ int SNParentHydrideFusedRing::IndicatedHydrogenFor(const SNHydrideNumberingChoic
 
 int SNParentHydrideFusedRing::GetIndicatedHydrogenAtom() const
 {
-    if (!saturatedName.empty() || !addedSets.empty())
+    if (!saturatedName.empty() || (!addedSets.empty() && indicatedWithAdded.empty()))
         return -1;
     const SNNumberingChoices& choices = GetNumberingChoices();
     return choices.empty() ? -1 : IndicatedHydrogenFor(choices.front());
@@ -726,9 +784,17 @@ int SNParentHydrideFusedRing::GetIndicatedHydrogenAtom() const
 
 vrSet SNParentHydrideFusedRing::AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const
 {
+    // Beside indicated hydrogen the sets that go with the numbering's indicated hydrogen.
+    std::vector<vrSet> withIndicated;
+    if (!indicatedWithAdded.empty()) {
+        const int indicated = IndicatedHydrogenFor(choice);
+        for (const auto& [atom, set] : indicatedWithAdded)
+            if (atom == indicated)
+                withIndicated.push_back(set);
+    }
     const vrSet* best = nullptr;
     std::vector<SNLocant> lowest;
-    for (const vrSet& set : addedSets) {
+    for (const vrSet& set : indicatedWithAdded.empty() ? addedSets : withIndicated) {
         std::vector<SNLocant> locants;
         for (int a = set.NextMem(-1); a >= 0; a = set.NextMem(a))
             locants.push_back(choice.GetAtomLocant(*this, a));

@@ -111,7 +111,9 @@ void SNNamedObject::RefuseAddedHydrogen(const SNFunctionalGroup& group) const
         return;
     const vrMolecule& mol = m_ownMolecule;
     const vrSet& ring = parent.GetChainAtoms();
-    const vrSet added = kind == baseTypeHeteroMonocycle ? GetMonocycleAddedHydrogenAtoms() : vrSet();
+    vrSet added = kind == baseTypeHeteroMonocycle ? GetMonocycleAddedHydrogenAtoms() : vrSet();
+    if (kind == baseTypeHeteroMonocycle && added.Count() == 0)
+        added = GetMonocycleHydro().added;
     for (const SNFunctionalGroupMatch& match : group.GetFunctionalMatches()) {
         const int a = match.attachmentAtom;
         if (a < 0 || !ring.IsMem(a))
@@ -188,7 +190,7 @@ void SNNamedObject::AttachPrincipalGroup(SNParentHydride& parent) const
     if (m_principalKind == baseTypeNone)
         return;
     if (auto* fused = dynamic_cast<SNParentHydrideFusedRing*>(&parent))
-        fused->SetKetonesArePrefixes(RingKetonesArePrefixes());
+        fused->SetKetonesArePrefixes(RingKetonesArePrefixes(), RingIminesAreSuffixes());
     std::vector<SNFunctionalGroupMatch> on = GetPrincipalMatchesOn(parent.GetChainAtoms(), parent.IsRing());
     if (!on.empty())
         parent.AddPrincipalGroup(new SNFunctionalGroup(m_principalKind, on));
@@ -436,6 +438,8 @@ std::string SNNamedObject::GetPrincipalBaseName()
         added = fused->GetAddedHydrogenAtoms();
     } else if (parent.GetBaseType() == baseTypeHeteroMonocycle) {
         added = GetMonocycleAddedHydrogenAtoms();
+        if (added.Count() == 0)
+            added = GetMonocycleHydro().added;
         // Every ring ketone or imine of a monocycle is the principal group and takes one added
         // hydrogen.
         vrSet ketoneAtoms;

@@ -94,6 +94,17 @@ struct SulfurGroup {
 };
 
 // A sulfur on one carbon, with one or two oxo atoms and one hydroxy or NH2, all uncharged.
+// A nitroso group N=O outside rings on the amide nitrogen `link`: an N-prefix ("N-nitroso").
+bool IsNitrosoOnSulfonamide(const vrMolecule& mol, int link, int x)
+{
+    if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0 ||
+        SNBondOrder(mol, SNFindBond(mol, link, x)) != 1 || HeavyNeighbourCount(mol, x) != 2)
+        return false;
+    const int o = vrOtherAtom(mol, x, link, nullptr);
+    return o >= 0 && ElementOf(mol, o) == 8 && HeavyNeighbourCount(mol, o) == 1 && mol.GetAtom(o)->GetCharge() == 0 &&
+        SNBondOrder(mol, SNFindBond(mol, x, o)) == 2;
+}
+
 bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
 {
     if (ElementOf(mol, s) != 16 || mol.GetAtom(s)->GetCharge() != 0 || vrIsAtomInRing(mol, s))
@@ -149,7 +160,8 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
             for (int j = 0; j < vrNatch(mol, x); ++j) {
                 const int y = vrAatch(mol, x, j);
                 if (y != s && ElementOf(mol, y) != 1 &&
-                    (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
+                    (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1) &&
+                    !IsNitrosoOnSulfonamide(mol, x, y))
                     return false;
             }
             link = x;
@@ -210,7 +222,8 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
         if (e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 || IsParentHeteroatom(mol, a))
             continue;
         bool ok = false;
-        if (e == 7 && (SNDiazenePartner(mol, a) >= 0 || SNHydrazinePartner(mol, a) >= 0)) {
+        if (e == 7 &&
+            (SNDiazenePartner(mol, a) >= 0 || SNHydrazinePartner(mol, a) >= 0 || SNTriazeneMiddle(mol, a) >= 0)) {
             ok = true;
         } else if (e == 7 && atom->GetCharge() == 0) {
             // An amine nitrogen: carbons on single bonds only.
@@ -911,7 +924,8 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
             const vrSet part = vrPath_AA(mol, c, stop);
             if (part.IsMem(g.sulfur) || part.Intersects(nGroups))
                 ThrowSNUnsupported(kUnsupported);
-            for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
+            const bool nitroso = IsNitrosoOnSulfonamide(mol, g.link, c);
+            for (int a = part.NextMem(-1); a >= 0 && !nitroso; a = part.NextMem(a))
                 if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e) &&
                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a))
                     ThrowSNUnsupported(kUnsupported);

@@ -903,3 +903,141 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
     name = "<i>N</i>'-" + acyl + hydrazide;
     return true;
 }
+
+namespace {
+
+// The acyl carbon `carbon` on the sulfur s: acyclic, with a terminal oxo or thioxo atom and one
+// carbon or acyclic amine-nitrogen arm; the arm, or -1 where the carbon is no such acyl carbon.
+int AcylArmOnSulfur(const vrMolecule& mol, int s, int carbon)
+{
+    if (carbon < 0 || ElementOf(mol, carbon) != 6 || vrIsAtomInRing(mol, carbon) ||
+        mol.GetAtom(carbon)->GetCharge() != 0 || HeavyNeighbourCount(mol, carbon) != 3 ||
+        HydrogenCount(mol, carbon) != 0)
+        return -1;
+    int chalcogen = -1, arm = -1;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k) {
+        const int x = vrAatch(mol, carbon, k);
+        const int e = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, carbon, k));
+        if (x == s || e == 1)
+            continue;
+        if ((e == 8 || e == 16) && order == 2 && IsTerminal(mol, x))
+            chalcogen = x;
+        else if (order == 1 &&
+                 (e == 6 ||
+                  (e == 7 && vrValence(mol, x) == 3 && mol.GetAtom(x)->GetCharge() == 0 && !vrIsAtomInRing(mol, x))))
+            arm = x;
+        else
+            return -1;
+    }
+    return chalcogen >= 0 ? arm : -1;
+}
+
+// The other heavy neighbour of the sulfur s than `other`, or -1.
+int OtherOnSulfur(const vrMolecule& mol, int s, int other)
+{
+    for (int k = 0; k < vrNatch(mol, s); ++k)
+        if (const int x = vrAatch(mol, s, k); x != other && ElementOf(mol, x) != 1)
+            return x;
+    return -1;
+}
+
+}  // namespace
+
+bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    // The sulfurs between the two acyl carbons: a disulfide's two, or one for a thioanhydride.
+    int first = -1, second = -1;
+    for (int s = 0; s < mol.GetNA() && first < 0; ++s) {
+        if (ElementOf(mol, s) != 16 || HeavyNeighbourCount(mol, s) != 2 || mol.GetAtom(s)->GetCharge() != 0 ||
+            vrIsAtomInRing(mol, s))
+            continue;
+        for (int k = 0; k < vrNatch(mol, s); ++k)
+            if (const int t = vrAatch(mol, s, k); ElementOf(mol, t) == 16 && t > s &&
+                HeavyNeighbourCount(mol, t) == 2 && mol.GetAtom(t)->GetCharge() == 0) {
+                first = s;
+                second = t;
+            }
+        if (first < 0) {
+            const int a = OtherOnSulfur(mol, s, -1);
+            const int b = a >= 0 ? OtherOnSulfur(mol, s, a) : -1;
+            if (AcylArmOnSulfur(mol, s, a) >= 0 && AcylArmOnSulfur(mol, s, b) >= 0)
+                first = second = s;
+        }
+    }
+    if (first < 0)
+        return false;
+    const int carbonA = OtherOnSulfur(mol, first, first == second ? -1 : second);
+    const int carbonB = OtherOnSulfur(mol, second, first == second ? carbonA : first);
+    const int armB = AcylArmOnSulfur(mol, second, carbonB);
+    if (AcylArmOnSulfur(mol, first, carbonA) < 0 || armB < 0 || mol.HasNonStoichiometryMoleculeProperty() ||
+        !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a))
+            return false;
+    const bool sulfide = first == second;
+    // Each half as the thio ester of its acid with the other acyl group a methyl group (on the
+    // disulfide, the other sulfur): alike halves give the same name.
+    auto halfEster = [&](int ownSulfur, int ownCarbon, int otherSulfur, int otherCarbon) {
+        vrSet stop;
+        stop.SetMem(ownSulfur);
+        vrSet kept = vrPath_AA(mol, ownCarbon, stop);
+        kept.SetMem(ownSulfur);
+        const int methyl = sulfide ? otherCarbon : otherSulfur;
+        kept.SetMem(methyl);
+        return SNNameChangedCopy(mol, kept, {{methyl, 6}});
+    };
+    const std::string ester = halfEster(first, carbonA, second, carbonB);
+    if (ester.empty() || ester[0] == '%' || ester != halfEster(second, carbonB, first, carbonA))
+        return false;
+    std::string acid;
+    bool lettered = false;
+    for (const char* methyl : {"<i>S</i>-methyl ", "methyl "})
+        if (ester.rfind(methyl, 0) == 0) {
+            acid = ester.substr(std::string(methyl).size());
+            lettered = methyl[0] == '<';
+            break;
+        }
+    if (acid.empty() || acid.find(' ') != std::string::npos)
+        return false;
+    // The other half's acyl group: from its acid, or the carbamoyl word of its nitrogen.
+    const bool thioxo = [&] {
+        for (int k = 0; k < vrNatch(mol, carbonB); ++k)
+            if (ElementOf(mol, vrAatch(mol, carbonB, k)) == 16 && vrAatch(mol, carbonB, k) != second)
+                return true;
+        return false;
+    }();
+    // A thioanhydride of oxo acids stays with the anhydrides ("S-acetyl ethanethioate" would
+    // read as an ester).
+    if (sulfide && !thioxo)
+        return false;
+    std::string acyl;
+    if (ElementOf(mol, armB) == 7) {
+        acyl = SNCarbamoylWord(mol, carbonB, armB);
+        if (acyl.size() > 2 && acyl.front() == '(' && acyl.back() == ')')
+            acyl = acyl.substr(1, acyl.size() - 2);
+        if (!EndsWith(acyl, "carbamoyl"))
+            return false;
+        if (thioxo)
+            acyl.insert(acyl.size() - 2, "thio");
+        if (acyl != "carbamoyl" && acyl != "carbamothioyl")
+            acyl = "(" + acyl + ")";
+    } else {
+        if (thioxo)
+            return false;
+        acyl = SNAcylWord(mol, carbonB, second);
+    }
+    // On a thioanhydride the thioacyl group itself is the ester group ("dimethylcarbamothioyl"),
+    // on a disulfide the acyl group on a sulfanyl.
+    const bool compound = acyl.front() == '(';
+    if (sulfide) {
+        const std::string bare = compound ? acyl.substr(1, acyl.size() - 2) : acyl;
+        name = (lettered ? "<i>S</i>-" + acyl : bare) + " " + acid;
+    } else {
+        const std::string group = acyl + "sulfanyl";
+        name = (lettered ? "<i>S</i>-(" + group + ")" : compound ? group : "(" + group + ")") + " " + acid;
+    }
+    return true;
+}

@@ -129,8 +129,10 @@ void SNNamedObject::FindLowestUnsaturationLocants()
     else if (auto* bridged = dynamic_cast<SNParentHydrideBridgedFusedRing*>(&parent))
         bridged->FindLowestHydro();
     else if (const MonocycleHydro hydro = GetMonocycleHydro(); hydro.usable) {
+        // Added hydrogen ranks with the hydro prefixes.
         std::map<int, int> counts;
-        for (int a = hydro.hydro.NextMem(-1); a >= 0; a = hydro.hydro.NextMem(a))
+        const vrSet places = hydro.hydro + hydro.added;
+        for (int a = places.NextMem(-1); a >= 0; a = places.NextMem(a))
             counts[a] = 1;
         parent.FindLowestAtomLocants(counts, false);
     }

@@ -208,6 +208,10 @@ TEST_F(SNAcidDerivativesTest, AmmoniumCationsAndTheirSalts)
         {"C[n+]1ccc(cc1)-c1cc[n+](C)cc1.[Cl-].[Cl-]", "1,1'-dimethyl-[4,4'-bipyridine]-1,1'-diium dichloride"},
     };
     Expect(cases);
+    // Protonated amines whose amine names one of them as an amino prefix are refused: the
+    // prefix would drop its charge ("2-(4-(2-aminoethyl)phenyl)ethan-1-aminium" was written).
+    for (const char* smiles : {"[NH3+]CCc1ccc(cc1)CC[NH3+]", "C[NH2+]CCc1ccc(CC[NH3+])cc1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 TEST_F(SNAcidDerivativesTest, InnerSaltsNameTheAnionWithAnAmmonioPrefix)

@@ -194,17 +194,25 @@ TEST_F(SNAmideGroupsTest, AcylWordsWithAcyloxyAndSulfanylPrefixes)
 
 TEST_F(SNAmideGroupsTest, UreasOnARingNitrogenAreItsCarboxamides)
 {
-    // The ring nitrogen's locant is the one its nitroso copy takes; a ring with groups of its
-    // own is refused, as they would number against the suffix.
+    // The ring nitrogen's locant is the one its nitroso copy takes; a ring with prefixes of its
+    // own is numbered and cited by its copy with an amino group on that nitrogen, whose suffix
+    // ranks as the carboxamide would, its prefixes in one order with the N-prefixes.
     const Case cases[] = {
         {"NC(=O)N1CCCC1", "pyrrolidine-1-carboxamide"},
         {"O=C(NC1CCCCC1)N1CCOCC1", "<i>N</i>-cyclohexylmorpholine-4-carboxamide"},
         {"CN(C)C(=O)N1CCCCC1", "<i>N</i>,<i>N</i>-dimethylpiperidine-1-carboxamide"},
         {"NC(=O)N1CCc2ccccc21", "indoline-1-carboxamide"},
+        {"O=C(Nc1ccccc1)N1CCN(C)CC1", "4-methyl-<i>N</i>-phenylpiperazine-1-carboxamide"},
+        {"CCN(CC)C(=O)N1CCN(C)CC1", "<i>N</i>,<i>N</i>-diethyl-4-methylpiperazine-1-carboxamide"},
+        {"NC(=O)N1CCCC1C", "2-methylpyrrolidine-1-carboxamide"},
     };
     Expect(cases);
-    EXPECT_EQ(Name("O=C(Nc1ccccc1)N1CCN(C)CC1"),
-              snkit::Failure("This structure cannot be named yet: a carbon with these heteroatoms as a prefix"));
+    ExpectReadBack({"O=C(Nc1ccccc1)N1CCN(C)CC1", "CCN(CC)C(=O)N1CCN(C)CC1", "NC(=O)N1CCCC1C"});
+    // A ring with a suffix group of its own would need it as a prefix ("4-hydroxypiperidine"),
+    // which its copies do not give: refused, as the carbamate and dithiocarbamate are.
+    for (const char* smiles :
+         {"CNC(=O)N1CCC(O)CC1", "NC(=O)N1CCC(=O)CC1", "CCOC(=O)N1CCC(O)CC1", "CCSC(=S)N1CCC(O)CC1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 TEST_F(SNAmideGroupsTest, DiamidesWithGroupsOnTheirNitrogens)

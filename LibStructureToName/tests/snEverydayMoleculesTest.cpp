@@ -110,8 +110,12 @@ TEST_F(SNEverydayMoleculesTest, QuaternaryAmmonium)
         // The cation is senior to an acid, which is cited as carboxy with its carbon.
         {"OC(=O)CC[N+](C)(C)C", "2-carboxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
         {"OC(=O)C[N+](C)(C)C.[Cl-]", "1-carboxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium chloride"},
+        // An acyl group on the nitrogen is the parent with an oxo prefix.
+        {"C[N+](C)(C)C(=O)c1ccccc1", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-1-oxo-1-phenylmethanaminium"},
+        {"CC[N+](C)(C)C(=O)CCl", "2-chloro-<i>N</i>-ethyl-<i>N</i>,<i>N</i>-dimethyl-1-oxoethan-1-aminium"},
     };
     Expect(cases);
+    ExpectReadBack({"C[N+](C)(C)C(=O)c1ccccc1", "CC[N+](C)(C)C(=O)CCl"});
     // Two quaternary nitrogens name the diamine between them; each nitrogen's groups are
     // N-prefixes, the first nitrogen N and the second N', with the counter-ions counted.
     const Case pairs[] = {
@@ -270,10 +274,15 @@ TEST_F(SNEverydayMoleculesTest, SulfonicAndSulfinicAcidsAndAmides)
         {"CS(=O)O", "methanesulfinic acid"},
         {"NS(=O)(=O)c1ccccc1", "benzenesulfonamide"},
         {"NS(=O)(=O)c1ccc(N)cc1", "4-aminobenzene-1-sulfonamide"},
+        // An oxo prefix on a partly hydrogenated ring whose lone heteroatom place, the attached
+        // nitrogen, takes the indicated hydrogen.
+        {"CC1=NN(C(=O)C1)C2=CC=C(C=C2)S(O)(=O)=O",
+         "4-(3-methyl-5-oxo-4,5-dihydro-1<i>H</i>-pyrazol-1-yl)benzene-1-sulfonic acid"},
     };
     Expect(cases);
     StructureToName_GetConfig()->useTrivialNames = false;
     Expect(cases);
+    ExpectReadBack({"CC1=NN(C(=O)C1)C2=CC=C(C=C2)S(O)(=O)=O", "CC1=NN(C(=O)C1)C2=C(Cl)C=CC(=C2)S(O)(=O)=O"});
 }
 
 TEST_F(SNEverydayMoleculesTest, EsterCitedAsAcyloxyPrefixBesideTheAcid)
@@ -420,8 +429,18 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
         {"O=C1CN=CN1", "3,5-dihydro-4<i>H</i>-imidazol-4-one"},
         {"O=c1[nH]c2ccccc2[nH]1", "1,3-dihydro-2<i>H</i>-benzimidazol-2-one"},
         {"Cc1ccc(=S)[nH]c1", "5-methylpyridine-2(1<i>H</i>)-thione"},
+        // Ketones of a ring that needs no indicated hydrogen, with hydro prefixes: the added
+        // hydrogen takes the lowest place where the rest of the mancude ring pairs up, and ranks
+        // with the hydro prefixes (3,4-, not 1,6-dihydro...-2(3H)).
+        {"O=C1NCC=CN1", "3,4-dihydropyrimidin-2(1<i>H</i>)-one"},
+        {"O=C1CCC=CN1", "3,4-dihydropyridin-2(1<i>H</i>)-one"},
+        {"O=C1NCCC=C1", "5,6-dihydropyridin-2(1<i>H</i>)-one"},
+        {"CC1=CC(C)(C)NC(=S)N1", "4,4,6-trimethyl-3,4-dihydropyrimidine-2(1<i>H</i>)-thione"},
+        {"CC1=CC(C)(C)NC(=S)N1CCO", "1-(2-hydroxyethyl)-4,4,6-trimethyl-3,4-dihydropyrimidine-2(1<i>H</i>)-thione"},
     };
     Expect(cases);
+    ExpectReadBack({"O=C1NCC=CN1", "O=C1CCC=CN1", "O=C1NCCC=C1", "CC1=CC(C)(C)NC(=S)N1", "CC1=CC(C)(C)NC(=S)N1CCO",
+                    "CC1=CC(C)(C)NC(=S)N1C2=CC=C(C=C2)[N+]([O-])=O"});
     // Partly hydrogenated rings without ketones: the indicated hydrogen goes to its one place, or
     // to the lone ring heteroatom among its places, which can always be numbered 1, or to the
     // carbon place that takes the lowest locant after the heteroatoms (2H, not 4H or 6H).
@@ -464,14 +483,19 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
         {"OC(=O)c1ccc(cc1)-c1ccc(=O)oc1", "4-(2-oxo-2<i>H</i>-pyran-5-yl)benzoic acid"},
     };
     Expect(oxo);
-    // An oxo prefix on a ring that needs both indicated hydrogen and hydro prefixes (where the
-    // indicated hydrogen goes is not settled) and ketones of an even ring with hydro prefixes
-    // are not written yet.
-    for (const char* smiles : {"OC(=O)c1c[nH]c(=O)[nH]1", "O=C1CCC=CN1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
-    // Thiones of rings with added hydrogen beside a ring ketone, which then needs a thioxo
-    // prefix on its added-hydrogen name, are not written yet.
-    EXPECT_EQ(Name("O=c1cc[nH]c(=S)[nH]1").rfind("%Failure%", 0), 0u);
+    // An oxo prefix on a ring that needs both indicated hydrogen and hydro prefixes, where two
+    // heteroatom places could take the indicated hydrogen, is not written yet.
+    EXPECT_EQ(Name("OC(=O)c1c[nH]c(=O)[nH]1").rfind("%Failure%", 0), 0u);
+    // Beside a ring ketone a ring thione is a thioxo prefix on a hydro position, never one of
+    // added hydrogen.
+    const Case thioxo[] = {
+        {"O=c1cc[nH]c(=S)[nH]1", "2-thioxo-2,3-dihydropyrimidin-4(1<i>H</i>)-one"},
+        {"CCCc1cc(=O)[nH]c(=S)[nH]1", "6-propyl-2-thioxo-2,3-dihydropyrimidin-4(1<i>H</i>)-one"},
+        {"O=C1CC=NC(=S)N1", "2-thioxo-2,5-dihydropyrimidin-4(3<i>H</i>)-one"},
+        {"S=C1NC(=O)C=CN1C", "1-methyl-2-thioxo-2,3-dihydropyrimidin-4(1<i>H</i>)-one"},
+    };
+    Expect(thioxo);
+    ExpectReadBack({"O=c1cc[nH]c(=S)[nH]1", "CCCc1cc(=O)[nH]c(=S)[nH]1", "O=C1CC=NC(=S)N1", "S=C1NC(=O)C=CN1C"});
 }
 
 TEST_F(SNEverydayMoleculesTest, CyclicImidesAndAnhydridesAsRingKetones)
@@ -659,10 +683,16 @@ TEST_F(SNEverydayMoleculesTest, FusedRingKetonesAsOxoPrefixes)
         {"OC(=O)c1ccc2c(c1)NC(=O)CS2", "3-oxo-3,4-dihydro-2<i>H</i>-benzo[<i>b</i>][1,4]thiazine-6-carboxylic acid"},
     };
     Expect(cases);
-    // As the suffix these ketones need indicated hydrogen beside added hydrogen
-    // ("2H-1,4-benzothiazin-3(4H)-one"), which is not written.
-    for (const char* smiles : {"O=C1NC2CSCC2N1", "O=C1CSc2ccccc2N1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // As the suffix a lone ketone whose position cannot take the parent's indicated hydrogen
+    // leaves it to the lowest other place and cites added hydrogen (2H, then 3(4H)).
+    const Case suffix[] = {
+        {"O=C1CSc2ccccc2N1", "2<i>H</i>-benzo[<i>b</i>][1,4]thiazin-3(4<i>H</i>)-one"},
+        {"ClC1=CC2=C(NC(=O)CS2)C=C1", "7-chloro-2<i>H</i>-benzo[<i>b</i>][1,4]thiazin-3(4<i>H</i>)-one"},
+        {"O=C1COc2ccccc2N1", "2<i>H</i>-benzo[<i>b</i>][1,4]oxazin-3(4<i>H</i>)-one"},
+        {"O=C1NC2CSCC2N1", "tetrahydro-1<i>H</i>-thieno[3,4-<i>d</i>]imidazol-2(3<i>H</i>)-one"},
+    };
+    Expect(suffix);
+    ExpectReadBack({"O=C1CSc2ccccc2N1", "ClC1=CC2=C(NC(=O)CS2)C=C1", "O=C1COc2ccccc2N1", "O=C1NC2CSCC2N1"});
 }
 
 // The name reader gives back the structure of the new names it reads (it does not read the

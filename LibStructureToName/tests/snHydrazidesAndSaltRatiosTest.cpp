@@ -66,8 +66,32 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, TriazenesAreNumberedFromTheirDoubleBond)
         {"NN=NC", "1-methyltriaz-1-ene"},
     };
     Expect(cases);
-    // An acid outranks the triazene, which would then be a prefix.
-    EXPECT_EQ(Name("CN(C)N=Nc1ccc(cc1)C(=O)O").rfind("%Failure%", 0), 0U);
+    // Beside a senior group, or on a nitrogenous ring, the triazene is a prefix on its N1.
+    const snkit::NameCase prefixes[] = {
+        {"CN(C)N=Nc1ccc(cc1)C(=O)O", "4-(3,3-dimethyltriaz-1-en-1-yl)benzoic acid"},
+        {"CNN=Nc1ccc(cc1)C(O)=O", "4-(3-methyltriaz-1-en-1-yl)benzoic acid"},
+        {"OCCN(CCO)N=NC1=CC=C(C=C1)C(=O)O", "4-(3,3-bis(2-hydroxyethyl)triaz-1-en-1-yl)benzoic acid"},
+        {"CCN(CC)N=NC1=CC=C(C=C1)S(N)(=O)=O", "4-(3,3-diethyltriaz-1-en-1-yl)benzene-1-sulfonamide"},
+        {"CN(C)N=Nc1ncc[nH]1", "2-(3,3-dimethyltriaz-1-en-1-yl)-1<i>H</i>-imidazole"},
+    };
+    Expect(prefixes);
+    ExpectReadBack({"CN(C)N=Nc1ccc(cc1)C(=O)O", "CNN=Nc1ccc(cc1)C(O)=O", "OCCN(CCO)N=NC1=CC=C(C=C1)C(=O)O",
+                    "CCN(CC)N=NC1=CC=C(C=C1)S(N)(=O)=O", "CN(C)N=Nc1ncc[nH]1"});
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, FormazansCiteTheirDiazenylAndHydrazinylideneGroups)
+{
+    // The carbon between the two is an ordinary parent atom: beside a senior group it carries
+    // both as prefixes, and without one the hydrazine is the parent.
+    const snkit::NameCase cases[] = {
+        {"CC(=O)C(=NNc1ccccc1)N=Nc1ccccc1", "1-(phenyldiazenyl)-1-(2-phenylhydrazinylidene)propan-2-one"},
+        {"O=C(NC1=CC=CC=C1)C(=NNC2=CC=CC=C2)N=NC3=CC=CC=C3",
+         "<i>N</i>-phenyl-2-(phenyldiazenyl)-2-(2-phenylhydrazinylidene)ethanamide"},
+        {"N(N=C(N=NC1=CC=CC=C1)C2=CC=CC=C2)C3=CC=CC=C3", "1-phenyl-2-(phenyl(phenyldiazenyl)methylene)hydrazine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)C(=NNc1ccccc1)N=Nc1ccccc1", "O=C(NC1=CC=CC=C1)C(=NNC2=CC=CC=C2)N=NC3=CC=CC=C3",
+                    "N(N=C(N=NC1=CC=CC=C1)C2=CC=CC=C2)C3=CC=CC=C3"});
 }
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, AlikeEstersAndCarbamatesOfAPolyol)

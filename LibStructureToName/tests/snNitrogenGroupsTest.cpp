@@ -16,8 +16,8 @@ class SNNitrogenGroupsTest : public snkit::AssembledNames { };
 
 TEST_F(SNNitrogenGroupsTest, NitrosoGroupsArePrefixes)
 {
-    // On an amine nitrogen the nitroso group is an N-prefix alphabetized with the carbon groups;
-    // on a ring nitrogen it takes the ring locant.
+    // On an amine nitrogen the nitroso group, and the nitro group, is an N-prefix alphabetized
+    // with the carbon groups; on a ring nitrogen it takes the ring locant.
     const Case cases[] = {
         {"CN=O", "nitrosomethane"},
         {"O=Nc1ccccc1", "nitrosobenzene"},
@@ -27,6 +27,9 @@ TEST_F(SNNitrogenGroupsTest, NitrosoGroupsArePrefixes)
         {"O=NN1CCCCC1", "1-nitrosopiperidine"},
         {"O=NN1CCOCC1", "4-nitrosomorpholine"},
         {"O=NN1CCN(N=O)CC1", "1,4-dinitrosopiperazine"},
+        {"CN(C)[N+]([O-])=O", "<i>N</i>-methyl-<i>N</i>-nitromethanamine"},
+        {"CN(C1=C(C=C(C=C1[N+]([O-])=O)[N+]([O-])=O)[N+]([O-])=O)[N+]([O-])=O",
+         "<i>N</i>-methyl-<i>N</i>,2,4,6-tetranitrobenzenamine"},
         // A substituted alkoxy prefix is a compound prefix and stands in marks.
         {"Nc1nc(N)c(N=O)c(OCC2CCCCC2)n1", "6-(cyclohexylmethoxy)-5-nitrosopyrimidine-2,4-diamine"},
     };
@@ -59,16 +62,24 @@ TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
         {"N=c1cc[nH]cc1", "pyridin-4(1<i>H</i>)-imine"},
         {"CN=c1cc[nH]cc1", "<i>N</i>-methylpyridin-4(1<i>H</i>)-imine"},
         {"N=c1[nH]cc[nH]1", "1,3-dihydro-2<i>H</i>-imidazol-2-imine"},
+        // A fused parent's ring imine takes added hydrogen, or the indicated hydrogen, as a ring
+        // ketone does.
+        {"N=C1NC2=CC=CC=C2S1", "1,3-benzothiazol-2(3<i>H</i>)-imine"},
+        {"CN=C1SC2=CC=CC=C2N1C", "<i>N</i>,3-dimethyl-1,3-benzothiazol-2(3<i>H</i>)-imine"},
+        {"N=C1NC2=CC=CC=C2N1", "1,3-dihydro-2<i>H</i>-benzimidazol-2-imine"},
         // Beside a senior group the imine is an imino prefix.
         {"CC(=O)CC=N", "4-iminobutan-2-one"},
         {"CC(=N)CC(=O)O", "3-iminobutanoic acid"},
         {"CC(N)C=NC", "1-(methylimino)propan-2-amine"},
+        // Beside a ring ketone a ring imine is an imino prefix on a hydro position, and the
+        // ketone takes added hydrogen.
+        {"N=c1[nH]ccc(=O)[nH]1", "2-imino-2,3-dihydropyrimidin-4(1<i>H</i>)-one"},
     };
     Expect(cases);
     ExpectReadBack({"CC(=Nc1ccccc1)C(C)=Nc1ccccc1", "CC(=NC)CC(C)=NCC"});
+    ExpectReadBack({"N=c1[nH]ccc(=O)[nH]1", "N=C1NC2=CC=CC=C2S1", "CN=C1SC2=CC=CC=C2N1C", "N=C1NC2=CC=CC=C2N1"});
     for (const char* smiles : {
              "N=C1C=CCCC1",  // on an unsaturated carbocycle
-             "N=c1[nH]ccc(=O)[nH]1",  // a ring imine beside a ring ketone
              "CC(Cl)=N",  // imidoyl chloride
          }) {
         const std::string name = Name(smiles);
@@ -202,7 +213,8 @@ TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)
 TEST_F(SNNitrogenGroupsTest, NamesReadBackToTheirStructures)
 {
     ExpectReadBack({"CCN(CC)N=O", "CN(N=O)c1ccccc1", "O=NN1CCCCC1", "O=NN1CCOCC1", "Nc1nc(N)c(N=O)c(OCC2CCCCC2)n1",
-                    "O=Nc1ccccc1"});
+                    "O=Nc1ccccc1", "CN(C)[N+]([O-])=O",
+                    "CN(C1=C(C=C(C=C1[N+]([O-])=O)[N+]([O-])=O)[N+]([O-])=O)[N+]([O-])=O"});
 }
 
 }  // namespace

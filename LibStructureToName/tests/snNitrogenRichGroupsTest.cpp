@@ -440,14 +440,20 @@ TEST_F(SNNitrogenRichGroupsTest, ImidicEstersAndCarbonimidicDihalidesByFunctiona
         {"COC(=N)c1ccc(Cl)cc1", "methyl 4-chlorobenzene-1-carboximidate"},
         {"CCOC(=N)c1ccc(O)cc1", "ethyl 4-hydroxybenzene-1-carboximidate"},
         {"COC(N)=N", "methyl carbamimidate"},
+        // On sulfur the ending takes the thio infix; the S-ester of carbamimidothioic acid is an
+        // isothiourea.
+        {"CCSC(=N)CCCl", "ethyl 3-chloropropanimidothioate"},
+        {"CSC(=N)c1ccccc1", "methyl benzenecarboximidothioate"},
+        {"NC(=N)SC", "2-methylisothiourea"},
         {"ClC(Cl)=NC1=CC=CC=C1", "<i>N</i>-phenylcarbonimidic dichloride"},
         {"FC(F)=NC", "<i>N</i>-methylcarbonimidic difluoride"},
     };
     Expect(cases);
-    ExpectReadBack({"CCOC(=N)C1=CC=CC=C1", "CCOC(=N)CC", "COC(=N)c1ccc(Cl)cc1", "COC(N)=N", "ClC(Cl)=NC1=CC=CC=C1"});
+    ExpectReadBack({"CCOC(=N)C1=CC=CC=C1", "CCOC(=N)CC", "COC(=N)c1ccc(Cl)cc1", "COC(N)=N", "ClC(Cl)=NC1=CC=CC=C1",
+                    "CCSC(=N)CCCl", "CSC(=N)c1ccccc1"});
     // A senior acid in the acid part, a group on the imine nitrogen and a hydroxy group in the
     // ester group are not of this form.
-    for (const char* smiles : {"CCOC(=N)CC(=O)O", "CCOC(=NC)c1ccccc1", "OCCOC(=N)C"})
+    for (const char* smiles : {"CCOC(=N)CC(=O)O", "CCOC(=NC)c1ccccc1", "OCCOC(=N)C", "CSC(=N)CC(=O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -37,7 +37,8 @@ TEST_F(SNRefusalTextsTest, NitroGroupsOnRingNitrogens)
     };
     Expect(cases);
     ExpectReadBack({"[O-][N+](=O)N1C(=O)CCC1=O", "C1CN(CCN1[N+]([O-])=O)[N+]([O-])=O"});
-    EXPECT_EQ(Name("CN(C)[N+]([O-])=O"), NotYet("a nitrogen that is neither amino, imino nor cyano here"));
+    // On an amine nitrogen beside a senior group the nitro group has no prefix road yet.
+    EXPECT_EQ(Name("OC(=O)CN(C)[N+]([O-])=O"), NotYet("a characteristic group that has no prefix name here"));
 }
 
 }  // namespace

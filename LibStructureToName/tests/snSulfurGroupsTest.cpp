@@ -261,9 +261,31 @@ TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)
     };
     Expect(cases);
     ExpectReadBack({"SC(=S)N1CCOCC1", "COC(=S)N1CCCCC1", "SC(=S)N1CCCCC1.C1CCNCC1"});
-    // A thiuram, a free acid whose nitrogen group holds a hydroxy, and a ring with groups of its
-    // own, which would number against the suffix, are refused.
-    for (const char* smiles : {"CN(C)C(=S)SC(=S)N(C)C", "OCCNC(S)=S", "SC(=S)N1CCC(C)CC1"})
+    // A free acid whose nitrogen group holds a hydroxy and a ring with groups of its own, which
+    // would number against the suffix, are refused (a thiuram is named with the disulfides).
+    for (const char* smiles : {"OCCNC(S)=S", "SC(=S)N1CCC(C)CC1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurGroupsTest, AlikeAcylGroupsOnADisulfide)
+{
+    // The thio ester of the one acid whose S-group is the other acyl group on a sulfanyl, or on
+    // one sulfur the other thioacyl group itself; a dithioate cites no letter. Unlike halves, ring
+    // nitrogens and thioanhydrides of oxo acids are left to other roads.
+    const Case cases[] = {
+        {"O=C(SSC(=O)C1=CC=CC=C1)C2=CC=CC=C2", "<i>S</i>-(benzoylsulfanyl) benzenecarbothioate"},
+        {"CC(=O)SSC(C)=O", "<i>S</i>-(acetylsulfanyl) ethanethioate"},
+        {"O=C(SSC(=O)c1ccc(Cl)cc1)c1ccc(Cl)cc1", "<i>S</i>-((4-chlorobenzoyl)sulfanyl) 4-chlorobenzene-1-carbothioate"},
+        {"NC(=O)SSC(N)=O", "<i>S</i>-(carbamoylsulfanyl) carbamothioate"},
+        {"CN(C)C(=S)SSC(=S)N(C)C", "(dimethylcarbamothioyl)sulfanyl dimethylcarbamodithioate"},
+        {"CCN(CC)C(=S)SSC(=S)N(CC)CC", "(diethylcarbamothioyl)sulfanyl diethylcarbamodithioate"},
+        {"CN(C)C(=S)SC(=S)N(C)C", "dimethylcarbamothioyl dimethylcarbamodithioate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(SSC(=O)C1=CC=CC=C1)C2=CC=CC=C2", "CC(=O)SSC(C)=O", "O=C(SSC(=O)c1ccc(Cl)cc1)c1ccc(Cl)cc1",
+                    "NC(=O)SSC(N)=O", "CN(C)C(=S)SSC(=S)N(C)C", "CCN(CC)C(=S)SSC(=S)N(CC)CC", "CN(C)C(=S)SC(=S)N(C)C"});
+    for (const char* smiles : {"O=C(SSC(=O)c1ccccc1)c1ccc(Cl)cc1", "S=C(SSC(=S)N1CCCCC1)N2CCCCC2",
+                               "CN(C)C(=S)SC(=O)N(C)C", "O=C(SC(=O)c1ccccc1)c1ccccc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -325,10 +347,14 @@ TEST_F(SNSulfurGroupsTest, SulfonamideNitrogenGroupsHoldingJuniorGroups)
         {"Nc1nc(nc(n1)-c1ccccc1)NS(=O)(=O)c1ccccc1",
          "<i>N</i>-(4-amino-6-phenyl-1,3,5-triazin-2-yl)benzenesulfonamide"},
         {"c1ccccc1S(=O)(=O)Nc1ccc(C(=O)O)cc1", "4-((benzenesulfonyl)amino)benzoic acid"},
+        // A nitroso group on the nitrogen is an N-prefix as on an amine.
+        {"CN(N=O)S(=O)(=O)C1=CC=C(C)C=C1", "<i>N</i>,4-dimethyl-<i>N</i>-nitrosobenzene-1-sulfonamide"},
+        {"O=NNS(=O)(=O)c1ccccc1", "<i>N</i>-nitrosobenzenesulfonamide"},
     };
     Expect(cases);
     ExpectReadBack({"CC(=O)c1cccc(NS(=O)(=O)c2ccc(C)cc2)c1", "Cc1ccc(cc1)S(=O)(=O)Nc1ccc(cc1)[N+]([O-])=O",
-                    "Cc1ccc(cc1)S(=O)(=O)NCCN", "c1ccccc1S(=O)(=O)NCC(=O)C"});
+                    "Cc1ccc(cc1)S(=O)(=O)NCCN", "c1ccccc1S(=O)(=O)NCC(=O)C", "CN(N=O)S(=O)(=O)C1=CC=C(C)C=C1",
+                    "O=NNS(=O)(=O)c1ccccc1"});
     EXPECT_EQ(Name("c1ccccc1S(=O)(=O)Nc1ccc(C=O)cc1").rfind("%Failure%", 0), 0u);
 }
 

@@ -294,7 +294,6 @@ TEST_F(SNUnsaturationTest, WhatIsNotNamedFailsWithItsReason)
     EXPECT_EQ(Name("BB"), snkit::Failure("Unable to name polyboranes; failed"));
     EXPECT_EQ(Name("C1#CCOCC1"), snkit::Failure("Unable to name rings with triple bonds"));
     const char* unsupported[] = {
-        "O=C1CCC=CN1",  // hydro prefixes beside a ketone that needs added hydrogen
         "C1=C=COCC1",  // cumulated double bonds in a heteroring
         "c1ccc(o1)OCCOCCOc1ccco1",  // alike rings on a composite linking group of three parts
         "[SiH3]O[SiH2][SiH2][SiH3]",  // trisilane with a silyloxy prefix

@@ -49,6 +49,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ringlink.smi", "OC1=CC(=C(C=C1)C2=C(N=C3C=CC=CC3=N2)C4=C(O)C=C(O)C=C4)O",
          "4,4'-(quinoxaline-2,3-diyl)di(benzene-1,3-diol)"},
         {"cyanamide.smi", "C=CCN(CC=C)C#N", "N,N-bis(prop-2-en-1-yl)cyanamide"},
+        // Added hydrogen beside indicated hydrogen and hydro prefixes, a triazenyl prefix (its
+        // drawn N=N cited) and acyl groups on a disulfide.
+        {"benzothiazinone.smi", "O=C1CSC2=C(N1)C=CC=C2", "2H-benzo[b][1,4]thiazin-3(4H)-one"},
+        {"thiouracil.smi", "CCCc1cc(=O)[nH]c(=S)[nH]1", "6-propyl-2-thioxo-2,3-dihydropyrimidin-4(1H)-one"},
+        {"triazene.smi", "CCN(CC)N=NC1=CC=C(C=C1)S(N)(=O)=O",
+         "(E)-4-(3,3-diethyltriaz-1-en-1-yl)benzene-1-sulfonamide"},
+        {"thiuram.smi", "CN(C)C(=S)SSC(=S)N(C)C", "(dimethylcarbamothioyl)sulfanyl dimethylcarbamodithioate"},
         // Ureas, guanidines and amides beside other groups, and multiplied on a composite link.
         {"ketothiourea.smi", "CC(=O)CC(C)(C)NC(=S)NC1=CC=CC=C1", "1-(2-methyl-4-oxopentan-2-yl)-3-phenylthiourea"},
         {"guanidinoacid.smi", "NC(=N)NCC(O)=O", "2-(carbamimidoylamino)ethanoic acid"},
