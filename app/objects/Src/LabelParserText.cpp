@@ -5,6 +5,7 @@
 
 #include "Document.h"
 #include "GenericGroups.h"
+#include "Page.h"
 #include "TitleDrawer.h"
 #include "UndoCommand.h"
 #include "ZVAtom.h"
@@ -175,11 +176,14 @@ void LabelParserText::GatherAttachments(const ZVAtom& owner)
     // A ring drawn with a circle inside has single bonds that its structure's circle marks as
     // aromatic: without them pyridine's nitrogen would lack a bond. The structure's own objects
     // are asked, not the page's: a page-wide search would cost each label what the page holds.
+    // Only a circle or a curve marks a ring: on a page without either there is nothing to ask.
     ZVObjectSet<ZVBond*> circled;
-    if (const ZVGroupLikeThing* group = owner.GetOwnGroup(); group != nullptr && owner.GetPage() != nullptr) {
+    Page* page = owner.GetPage();
+    if (const ZVGroupLikeThing* group = owner.GetOwnGroup();
+        group != nullptr && page != nullptr && !(page->Graphics().empty() && page->Splines().empty())) {
         ZVObjectSet<ZVObject*> members;
         group->GetAllContainedObjects(members);
-        circled = ZvSetSelection(owner.GetPage(), members, false).GetAromaticBonds();
+        circled = ZvSetSelection(page, members, false).GetAromaticBonds();
     }
     const auto aromatic = [&circled](const ZVBond* bond) {
         return (bond->GetOrder() == 2 && (bond->GetType() & 0x44) != 0) ||
