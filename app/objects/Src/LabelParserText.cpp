@@ -485,6 +485,7 @@ int LabelParserText::ParsePortion(unsigned long start, unsigned long length)
     ResetMissingNicknameDictionary();
     int status = 0;
     std::unique_ptr<LabelGroupSuperGroup> top;
+    std::optional<ParseError> failure;
     const auto dropUnfilled = [this] {
         if (!table.atoms.empty() && table.atoms.back().element == 0 && table.atoms.back().symbol.empty()) {
             table.atoms.clear();
@@ -596,20 +597,14 @@ int LabelParserText::ParsePortion(unsigned long start, unsigned long length)
                 p[2] += d[2];
             }
         }
+        // A held failure ends the parse as a thrown one does, without the cost of a throw: a
+        // label read before its hydrogens are written fails its valences every time.
         if (held)
-            throw *held;
-        result = 0;
+            failure = std::move(held);
+        else
+            result = 0;
     } catch (const ParseError& error) {
-        result = error.code;
-        if (error.code == 1) {
-            errorPosition = error.position;
-            errorValue = error.value;
-        }
-        status = 0;
-        dropUnfilled();
-        // A label that needed the nickname dictionary names it.
-        ThrowMissingNicknameDictionary();
-        return status;
+        failure = error;
     } catch (std::int16_t error) {
         status = error;
     } catch (const MissingService&) {
@@ -621,6 +616,18 @@ int LabelParserText::ParsePortion(unsigned long start, unsigned long length)
     } catch (...) {
         compat::LogCurrentError("parsing a label");
         status = -50;
+    }
+    if (failure) {
+        result = failure->code;
+        if (failure->code == 1) {
+            errorPosition = failure->position;
+            errorValue = failure->value;
+        }
+        status = 0;
+        dropUnfilled();
+        // A label that needed the nickname dictionary names it.
+        ThrowMissingNicknameDictionary();
+        return status;
     }
     dropUnfilled();
     return status;
