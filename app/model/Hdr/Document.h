@@ -16,6 +16,7 @@
 #include "qkPointTemplate.h"
 #include "qkRectTemplate.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -133,7 +134,12 @@ public:
     void SetDrawSetting(ZVXDatumID id, const ZVVariant& value);
     // Stores a non-drawing setting into its field; false for any other id.
     bool SetNonDrawSetting(ZVXDatumID id, const ZVVariant& value);
-    std::map<ZVXDatumID, ZVVariant>& Settings() { return m_settings; }
+    // For writing: the values looked up so far are forgotten, as the map may lose them.
+    std::map<ZVXDatumID, ZVVariant>& Settings()
+    {
+        m_foundSettings.fill({});
+        return m_settings;
+    }
     const std::map<ZVXDatumID, ZVVariant>& Settings() const { return m_settings; }
     // The colours of the settings "color" and "bgcolor".
     ZVColor GetForegroundColor() const;
@@ -423,6 +429,15 @@ private:
     std::shared_ptr<ICwScrollbar> m_templateBar;
     bool m_wholePageOffscreen = false;
     std::map<ZVXDatumID, ZVVariant> m_settings;
+    // The values of the settings looked up so far, by the low bits of their ids: every object
+    // asks for its settings each time it is laid out, and a search of the map each time was a
+    // twentieth of opening a file of many structures. A map node stays where it is until the map
+    // loses it; whatever can make it lose one empties this first.
+    struct FoundSetting {
+        ZVXDatumID id{};
+        const ZVVariant* value = nullptr;
+    };
+    mutable std::array<FoundSetting, 64> m_foundSettings{};
     std::vector<ZVColor> m_documentColors;
     std::int16_t m_templatePaneHeight = 0;
     std::int16_t m_templateRows = 0;

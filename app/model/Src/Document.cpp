@@ -75,7 +75,7 @@ void Document::InitFromDefaults()
     m_showRulers = ZvServices::Preferences()->GetPrefBool("showRulers");
     DocSettings defaults;
     SetDefaultSettings(&defaults);
-    m_settings = defaults.settings;
+    Settings() = defaults.settings;
     SetPrintMargins(defaults.margins);
     m_pages.push_back(new Page(this, nullptr));
     SetParentType(0);
@@ -230,8 +230,14 @@ std::int32_t Document::ChooseID(std::int32_t askedID) const
 
 const ZVVariant& Document::GetDrawSetting(ZVXDatumID id) const
 {
+    FoundSetting& slot = m_foundSettings[static_cast<std::size_t>(id) % m_foundSettings.size()];
+    if (slot.value != nullptr && slot.id == id)
+        return *slot.value;
     const auto found = m_settings.find(id);
-    return found == m_settings.end() ? sZVVariantDummy : found->second;
+    if (found == m_settings.end())
+        return sZVVariantDummy;
+    slot = {id, &found->second};
+    return found->second;
 }
 
 ZVVariant Document::GetSetting(ZVXDatumID id) const

@@ -345,7 +345,8 @@ void ZVObject::Invalidate() const
     for (ZVConstraint* constraint : m_page->Constraints())
         if (HasBasisObject(constraint, this))
             constraint->Invalidate();
-    if (dynamic_cast<const ZVArrow*>(this) == nullptr) {
+    // The page's arrows are asked first: most pages have none, and the cast costs each object.
+    if (!m_page->Arrows().empty() && dynamic_cast<const ZVArrow*>(this) == nullptr) {
         for (ZVArrow* arrow : m_page->Arrows())
             if (!arrow->IsDeleted() && (arrow->GetArrowSource() == m_id || arrow->GetArrowTarget() == m_id))
                 arrow->Invalidate();

@@ -402,13 +402,15 @@ ZvSelection::PixelRect ZvSelection::GetAllSelectableObjectsCurRect() const
 
 void ZvSelection::ValidateAllObjects() const
 {
-    // Copies: validating may make or move tags and so drop caches.
-    const ZVObjectSet<ZVObject*> objects = GetObjects();
+    // Copies, in the set's order: validating may make or move tags and so drop caches.
+    const ZVObjectSet<ZVObject*>& all = GetObjects();
+    const std::vector<ZVObject*> objects(all.begin(), all.end());
     if (objects.empty())
         return;
     const ZVObjectSet<ZVObjectTag*> tags = RefreshCachedObjectTags();
     for (const ZVObject* object : objects) {
-        const auto* tag = dynamic_cast<const ZVObjectTag*>(object);
+        // Without tags in the selection no object is one of them: no cast for each.
+        const auto* tag = tags.empty() ? nullptr : dynamic_cast<const ZVObjectTag*>(object);
         if (tag == nullptr || tags.count(const_cast<ZVObjectTag*>(tag)) == 0)
             object->Validate();
     }

@@ -290,6 +290,32 @@ TEST_F(DocumentTest, ChangingADrawSettingKeepsTheLookOfExistingObjects)
     EXPECT_EQ(&document.GetDrawSetting(ZVXDatumID(0x7002)), &sZVVariantDummy);
 }
 
+// A setting once read is read again without a search; replacing the settings, ids that share a
+// slot of the lookup and ids stored after a miss still read their own values.
+TEST_F(DocumentTest, SettingsReadAgainAfterTheMapChanges)
+{
+    TestDocument document;
+    const ZVXDatumID a = ZVXDatumID(0x7001);
+    const ZVXDatumID sharing = ZVXDatumID(0x7001 + 64);
+    const ZVXDatumID later = ZVXDatumID(0x7002);
+    document.Settings() = {{a, ZVVariant(1)}, {sharing, ZVVariant(2)}};
+    EXPECT_EQ(document.GetDrawSetting(a).AsInt(), 1);
+    EXPECT_EQ(document.GetDrawSetting(sharing).AsInt(), 2);
+    EXPECT_EQ(document.GetDrawSetting(a).AsInt(), 1);
+    EXPECT_EQ(&document.GetDrawSetting(later), &sZVVariantDummy);
+
+    // Assigning the map reuses its nodes for other ids and values.
+    document.Settings() = {{sharing, ZVVariant(3)}, {later, ZVVariant(4)}};
+    EXPECT_EQ(&document.GetDrawSetting(a), &sZVVariantDummy);
+    EXPECT_EQ(document.GetDrawSetting(sharing).AsInt(), 3);
+    EXPECT_EQ(document.GetDrawSetting(later).AsInt(), 4);
+
+    document.SetDrawSetting(a, ZVVariant(5));
+    document.SetDrawSetting(later, ZVVariant(6));
+    EXPECT_EQ(document.GetDrawSetting(a).AsInt(), 5);
+    EXPECT_EQ(document.GetDrawSetting(later).AsInt(), 6);
+}
+
 TEST_F(DocumentTest, ColoursReachThePortsOnlyWhenTheyChange)
 {
     Window window;

@@ -5,6 +5,7 @@
 
 #include "Document.h"
 #include "GenericGroups.h"
+#include "Page.h"
 #include "TitleDrawer.h"
 #include "UndoCommand.h"
 #include "ZVAtom.h"
@@ -175,11 +176,14 @@ void LabelParserText::GatherAttachments(const ZVAtom& owner)
     // A ring drawn with a circle inside has single bonds that its structure's circle marks as
     // aromatic: without them pyridine's nitrogen would lack a bond. The structure's own objects
     // are asked, not the page's: a page-wide search would cost each label what the page holds.
+    // Only a circle or a curve marks a ring: on a page without either there is nothing to ask.
     ZVObjectSet<ZVBond*> circled;
-    if (const ZVGroupLikeThing* group = owner.GetOwnGroup(); group != nullptr && owner.GetPage() != nullptr) {
+    Page* page = owner.GetPage();
+    if (const ZVGroupLikeThing* group = owner.GetOwnGroup();
+        group != nullptr && page != nullptr && !(page->Graphics().empty() && page->Splines().empty())) {
         ZVObjectSet<ZVObject*> members;
         group->GetAllContainedObjects(members);
-        circled = ZvSetSelection(owner.GetPage(), members, false).GetAromaticBonds();
+        circled = ZvSetSelection(page, members, false).GetAromaticBonds();
     }
     const auto aromatic = [&circled](const ZVBond* bond) {
         return (bond->GetOrder() == 2 && (bond->GetType() & 0x44) != 0) ||
@@ -481,6 +485,7 @@ int LabelParserText::ParsePortion(unsigned long start, unsigned long length)
     ResetMissingNicknameDictionary();
     int status = 0;
     std::unique_ptr<LabelGroupSuperGroup> top;
+    std::optional<ParseError> failure;
     const auto dropUnfilled = [this] {
         if (!table.atoms.empty() && table.atoms.back().element == 0 && table.atoms.back().symbol.empty()) {
             table.atoms.clear();
@@ -592,20 +597,14 @@ int LabelParserText::ParsePortion(unsigned long start, unsigned long length)
                 p[2] += d[2];
             }
         }
+        // A held failure ends the parse as a thrown one does, without the cost of a throw: a
+        // label read before its hydrogens are written fails its valences every time.
         if (held)
-            throw *held;
-        result = 0;
+            failure = std::move(held);
+        else
+            result = 0;
     } catch (const ParseError& error) {
-        result = error.code;
-        if (error.code == 1) {
-            errorPosition = error.position;
-            errorValue = error.value;
-        }
-        status = 0;
-        dropUnfilled();
-        // A label that needed the nickname dictionary names it.
-        ThrowMissingNicknameDictionary();
-        return status;
+        failure = error;
     } catch (std::int16_t error) {
         status = error;
     } catch (const MissingService&) {
@@ -617,6 +616,18 @@ int LabelParserText::ParsePortion(unsigned long start, unsigned long length)
     } catch (...) {
         compat::LogCurrentError("parsing a label");
         status = -50;
+    }
+    if (failure) {
+        result = failure->code;
+        if (failure->code == 1) {
+            errorPosition = failure->position;
+            errorValue = failure->value;
+        }
+        status = 0;
+        dropUnfilled();
+        // A label that needed the nickname dictionary names it.
+        ThrowMissingNicknameDictionary();
+        return status;
     }
     dropUnfilled();
     return status;
