@@ -540,4 +540,35 @@ TEST_F(PassTest, LoverAcidsKeepTheReadingsTheirNeighboursFit)
     EXPECT_EQ(t->attachOut.front().second, 2);
 }
 
+TEST_F(PassTest, AGroupWhoseLocantNamesTheNextGroupSubstitutesItBeforeGroupMerging)
+{
+    // "2-chloroethylpropane": the locant is one of ethyl's, so chloro goes on ethyl and the
+    // compound group waits for the group merging; "3" is no place of ethyl and leaves them apart.
+    auto build = [this](TempSegment& list, const char* locant) {
+        Add(list, {locant, kTypeOrdinal, kSubUnknown});
+        LigandNode* chloro = Add(list, {"chloro", kTypeRoot, kSubRoot});
+        MakeChain(*chloro, {17});
+        chloro->CreateAttachOut(0);
+        LigandNode* ethyl = Add(list, {"ethyl", kTypeRoot, kSubAlkane});
+        MakeChain(*ethyl, {6, 6});
+        ethyl->CreateAttachOut(0);
+        LigandNode* propane = Add(list, {"propane", kTypeRoot, kSubAlkane});
+        MakeChain(*propane, {6, 6, 6});
+        list.MergeSemiambigousGroups();
+    };
+    TempSegment onGroup(&lexicon);
+    build(onGroup, "2");
+    EXPECT_EQ(Names(onGroup), "2-chloroethyl|propane");
+    const LigandNode* compound = onGroup.first;
+    ASSERT_EQ(compound->mol.GetNA(), 3);
+    ASSERT_EQ(compound->attachOut.size(), 1u);
+    EXPECT_EQ(compound->attachOut.front().first, 0);
+    EXPECT_EQ(compound->Natch(0), 1);
+    EXPECT_EQ(compound->Natch(1), 2);
+
+    TempSegment onParent(&lexicon);
+    build(onParent, "3");
+    EXPECT_EQ(Names(onParent), "3|chloro|ethyl|propane");
+}
+
 }  // namespace

@@ -162,6 +162,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     PrepCharges();
     MergeImplicitEsters();
     MergeStandaloneGroups();
+    MergeSemiambigousGroups();
     FixOlines(true);
     PendingPerGroups perGroups;
     PrepPermult(perGroups);
