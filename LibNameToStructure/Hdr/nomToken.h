@@ -491,6 +491,9 @@ public:
     // Settles, before the groups are merged, which groups written in front of a substituent
     // belong to it rather than to the parent after it.
     void MergeSemiambigousGroups();
+    // Folds the multipliers the later steps read as counts (those of hydro and dehydro words).
+    void ExpandPrefixes();
+    void FoldHydroMultiplier(LigandNode* hydro, LigandNode* multiplier);
     void DoLambda(LigandNode* node, bool noDefaultLocant);
     void MaybeRemoveNAlkanePrefix(LigandNode* root, LigandNode* other);
 

@@ -571,4 +571,28 @@ TEST_F(PassTest, AGroupWhoseLocantNamesTheNextGroupSubstitutesItBeforeGroupMergi
     EXPECT_EQ(Names(onParent), "3|chloro|ethyl|propane");
 }
 
+TEST_F(PassTest, AMultiplierCountsTheHydroWordAfterItWhenItsLocantsAreThere)
+{
+    auto build = [this](TempSegment& list, std::initializer_list<const char*> locants) {
+        for (const char* l : locants)
+            Add(list, {l, kTypeOrdinal, kSubUnknown});
+        Add(list, {"di", kTypePrefix, kSubUnknown})->value = 2;
+        Add(list, {"hydro", kTypeRoot, kSubHydroroot});
+        Add(list, {"naphthalene", kTypeRoot, kSubUnknown});
+        list.ExpandPrefixes();
+    };
+    TempSegment located(&lexicon);
+    build(located, {"1", "2"});
+    EXPECT_EQ(Names(located), "1|2|dihydro|naphthalene");
+    EXPECT_EQ(located.first->next->next->multiplier, 2);
+    TempSegment bare(&lexicon);
+    build(bare, {});
+    EXPECT_EQ(Names(bare), "dihydro|naphthalene");
+    // One locant for two hydrogens: the multiplier stays a word of its own.
+    TempSegment short1(&lexicon);
+    build(short1, {"1"});
+    EXPECT_EQ(Names(short1), "1|di|hydro|naphthalene");
+    EXPECT_EQ(short1.first->next->next->multiplier, 1);
+}
+
 }  // namespace

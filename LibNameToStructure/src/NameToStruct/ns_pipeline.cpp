@@ -145,6 +145,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     AttachCounterions();
     nomBuildGlycols(*this);
     nomPending(*this, "Segment::BuildGlycols for glycerin and glycol words", {kTypeGlycerin}, {kSubGlycol});
+    ExpandPrefixes();
     ChainKetones();
     ChainPeptides();
     MergeLinkingChains();
