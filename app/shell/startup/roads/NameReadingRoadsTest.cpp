@@ -302,4 +302,13 @@ TEST_F(NameReadingRoad, GlycerideAndImineRingNamesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+TEST_F(NameReadingRoad, AValenceLabelOnANonmetalGivesItsCovalentCompound)
+{
+    const Row rows[] = {
+        {"phosphorus(III) chloride", 4, "Chemical Formula: Cl3P"},
+        {"sulfur(IV) oxide", 3, "Chemical Formula: O2S"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
