@@ -321,11 +321,18 @@ TEST_F(EverydayNamesTest, GlycolsPutAHydroxyOnEachValence)
         // Uncounted, the anion word is one ester, never bonded to the glycol word's own oxygen.
         {"ethylene glycol acetate", "CC(=O)OCCO"},
         {"ethylene glycol dinitrate", "[O-][N+](=O)OCCO[N+]([O-])=O"},
+        // One anion of two sites closes the cyclic ester across both hydroxy groups (the open
+        // sites had given a peroxide, then a refusal).
+        {"ethylene glycol carbonate", "O=C1OCCO1"},
+        {"ethylene glycol sulfate", "O=S1(=O)OCCO1"},
+        {"ethylene glycol sulfite", "O=S1OCCO1"},
+        {"propylene glycol carbonate", "CC1COC(=O)O1"},
+        {"trimethylene glycol carbonate", "O=C1OCCCO1"},
+        {"ethylene glycol oxalate", "O=C1OCCOC1=O"},
     };
     Check(std::begin(cases), std::end(cases));
-    // An anion of several sites gave a peroxide on its open sites.
-    for (const char* name : {"ethylene glycol carbonate", "ethylene glycol sulfate", "ethylene glycol phosphate"})
-        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+    // Three sites on two hydroxy groups name no one ester.
+    EXPECT_EQ(Smiles("ethylene glycol phosphate").substr(0, 1), "!") << Smiles("ethylene glycol phosphate");
 }
 
 TEST_F(EverydayNamesTest, AminiumCations)
