@@ -337,8 +337,8 @@ namespace {
 
 // The older class names of a symmetric sulfide or ether name the group once ("methyl sulfide" is
 // dimethyl sulfide, "ethyl oxide" diethyl ether): a lone one-bond carbon group before the bare
-// chalcogen word of two sites counts twice. The oxide word bonds its oxygen doubly, which would
-// make an aldehyde of such a name, and is refused.
+// chalcogen word of two sites counts twice. The oxide word's one double bond stands for the
+// ether oxygen's two single ones here; bonded doubly it would make an aldehyde of such a name.
 void CountGroupOfSymmetricChalcogenide(Segment& list)
 {
     LigandNode* g = list.first;
@@ -349,10 +349,16 @@ void CountGroupOfSymmetricChalcogenide(Segment& list)
         n->NumAtoms() != 1 || n->multiplier != 1 || n->explicitMultiplier)
         return;
     const int element = n->mol.GetAtom(0)->GetElement();
-    if (element == 8 && n->subtype == kSubOxide)
-        nomNotBuilt("Segment::AttachCounterions for an oxide word after one group");
-    if ((element == 16 || element == 34 || element == 52) && n->attachOut.size() == 2 && n->attachOut[0].second == 1 &&
-        n->attachOut[1].second == 1 && n->mol.GetAtom(0)->GetCharge() == 0) {
+    if (element == 8 && n->subtype == kSubOxide) {
+        if (n->attachOut.size() != 1 || n->attachOut[0].second != 2 || n->mol.GetAtom(0)->GetCharge() != 0)
+            nomNotBuilt("Segment::AttachCounterions for an oxide word after one group");
+        n->attachOut.clear();
+        n->attachOut.push_back({0, static_cast<int16_t>(1)});
+        n->attachOut.push_back({0, static_cast<int16_t>(1)});
+        n->subtype = kSubIonable;
+    }
+    if ((element == 8 || element == 16 || element == 34 || element == 52) && n->attachOut.size() == 2 &&
+        n->attachOut[0].second == 1 && n->attachOut[1].second == 1 && n->mol.GetAtom(0)->GetCharge() == 0) {
         // As written with its count ("dimethyl sulfide").
         LigandNode* di = new LigandNode("di", kTypePrefix, kSubPrefix);
         di->value = 2;
