@@ -171,8 +171,14 @@ TEST_F(EverydayNamesTest, EtherAndPeroxideWordsLinkTheGroupsBeforeThem)
         {"ethylene glycol monoethyl ether", "CCOCCO"},
         {"ethylene glycol dimethyl ether", "COCCOC"},
         {"diethylene glycol dimethyl ether", "COCCOCCOC"},
+        {"ethylene glycol acetate ethyl ether", "CCOCCOC(C)=O"},
     };
     Check(std::begin(cases), std::end(cases));
+    // An anion word after the ether word had been dropped with it, leaving the glycol ether.
+    for (const char* name : {"ethylene glycol monoethyl ether acetate", "propylene glycol monomethyl ether acetate"})
+        EXPECT_EQ(Smiles(name),
+                  "!Program error: Segment::PrepEthers for an anion word after an ether word is not built")
+            << name;
 }
 
 TEST_F(EverydayNamesTest, ThiolsAzolylGroupsAndRingLocantsOfPhthalicAcids)
