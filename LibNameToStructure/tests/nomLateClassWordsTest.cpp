@@ -67,6 +67,8 @@ TEST_F(LateClassWordsTest, AValenceLabelAfterAMetalIsItsChargeAndOnANonmetalCoun
         {"sulfur(IV) oxide", "O=S=O"},
         {"sulfur(II) chloride", "ClSCl"},
         {"selenium(IV) oxide", "O=[Se]=O"},
+        {"arsenic(III) chloride", "Cl[As](Cl)Cl"},
+        {"arsenic trichloride", "Cl[As](Cl)Cl"},
     };
     Check(std::begin(cases), std::end(cases));
     // A valence the element never takes, and words the label cannot count out, are refused.
