@@ -172,13 +172,16 @@ TEST_F(EverydayNamesTest, EtherAndPeroxideWordsLinkTheGroupsBeforeThem)
         {"ethylene glycol dimethyl ether", "COCCOC"},
         {"diethylene glycol dimethyl ether", "COCCOCCOC"},
         {"ethylene glycol acetate ethyl ether", "CCOCCOC(C)=O"},
+        // An anion word after the ether word esterifies the hydroxy group the ether leaves; it
+        // had been dropped with the ether word, leaving the glycol ether without a word.
+        {"ethylene glycol monoethyl ether acetate", "CCOCCOC(C)=O"},
+        {"propylene glycol monomethyl ether acetate", "COCC(C)OC(C)=O"},
+        {"diethylene glycol monobutyl ether acetate", "CCCCOCCOCCOC(C)=O"},
+        {"ethylene glycol monoethyl ether benzoate", "CCOCCOC(=O)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // An anion word after the ether word had been dropped with it, leaving the glycol ether.
-    for (const char* name : {"ethylene glycol monoethyl ether acetate", "propylene glycol monomethyl ether acetate"})
-        EXPECT_EQ(Smiles(name),
-                  "!Program error: Segment::PrepEthers for an anion word after an ether word is not built")
-            << name;
+    // No hydroxy group left for the anion word.
+    EXPECT_EQ(Smiles("ethylene glycol dimethyl ether acetate").substr(0, 1), "!");
 }
 
 TEST_F(EverydayNamesTest, ThiolsAzolylGroupsAndRingLocantsOfPhthalicAcids)

@@ -133,6 +133,10 @@ void Segment::PrepEthers()
                         ConsolidateChunks(false, false);
                         current = after.first;
                         AppendSegment(after);
+                        // An anion word after the ether word names the ester of the hydroxy
+                        // group the ether leaves: the alcohol is whole now.
+                        if (current && current->type == kTypeCounterion)
+                            nomHoldImplicitEsterAcids(*this);
                         g2 = nullptr;
                         done = true;
                         break;

@@ -408,8 +408,11 @@ void Segment::AttachCounterions()
         }
         // An anion word right after the glycol word names the glycol's ester, which the glycol
         // step joins in place of a hydroxy oxygen; bonded to the word's oxygen here it made a
-        // peroxide ("ethylene glycol acetate").
-        if (!IsCounterion(n) || (n->prev && n->prev->type == kTypeGlycol)) {
+        // peroxide ("ethylene glycol acetate"). After an ether word it names the ester of the
+        // hydroxy group the ether leaves ("ethylene glycol monoethyl ether acetate"), which the
+        // implicit-ester step joins once the ether step has built the alcohol.
+        if (!IsCounterion(n) || (n->prev && n->prev->type == kTypeGlycol) ||
+            (n->prev && n->prev->type == kTypeRoot && n->prev->subtype == kSubEther)) {
             n = n->next;
             continue;
         }
