@@ -488,6 +488,12 @@ public:
     // Merges the group in front of s into s when it substitutes s rather than p; the compound
     // group, or null when nothing changed.
     LigandNode* MergeCompoundSubstituent(LigandNode* s, LigandNode* p);
+    // Settles, before the groups are merged, which groups written in front of a substituent
+    // belong to it rather than to the parent after it.
+    void MergeSemiambigousGroups();
+    // Folds the multipliers the later steps read as counts (those of hydro and dehydro words).
+    void ExpandPrefixes();
+    void FoldHydroMultiplier(LigandNode* hydro, LigandNode* multiplier);
     void DoLambda(LigandNode* node, bool noDefaultLocant);
     void MaybeRemoveNAlkanePrefix(LigandNode* root, LigandNode* other);
 

@@ -171,8 +171,17 @@ TEST_F(EverydayNamesTest, EtherAndPeroxideWordsLinkTheGroupsBeforeThem)
         {"ethylene glycol monoethyl ether", "CCOCCO"},
         {"ethylene glycol dimethyl ether", "COCCOC"},
         {"diethylene glycol dimethyl ether", "COCCOCCOC"},
+        {"ethylene glycol acetate ethyl ether", "CCOCCOC(C)=O"},
+        // An anion word after the ether word esterifies the hydroxy group the ether leaves; it
+        // had been dropped with the ether word, leaving the glycol ether without a word.
+        {"ethylene glycol monoethyl ether acetate", "CCOCCOC(C)=O"},
+        {"propylene glycol monomethyl ether acetate", "COCC(C)OC(C)=O"},
+        {"diethylene glycol monobutyl ether acetate", "CCCCOCCOCCOC(C)=O"},
+        {"ethylene glycol monoethyl ether benzoate", "CCOCCOC(=O)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
+    // No hydroxy group left for the anion word.
+    EXPECT_EQ(Smiles("ethylene glycol dimethyl ether acetate").substr(0, 1), "!");
 }
 
 TEST_F(EverydayNamesTest, ThiolsAzolylGroupsAndRingLocantsOfPhthalicAcids)
@@ -321,11 +330,18 @@ TEST_F(EverydayNamesTest, GlycolsPutAHydroxyOnEachValence)
         // Uncounted, the anion word is one ester, never bonded to the glycol word's own oxygen.
         {"ethylene glycol acetate", "CC(=O)OCCO"},
         {"ethylene glycol dinitrate", "[O-][N+](=O)OCCO[N+]([O-])=O"},
+        // One anion of two sites closes the cyclic ester across both hydroxy groups (the open
+        // sites had given a peroxide, then a refusal).
+        {"ethylene glycol carbonate", "O=C1OCCO1"},
+        {"ethylene glycol sulfate", "O=S1(=O)OCCO1"},
+        {"ethylene glycol sulfite", "O=S1OCCO1"},
+        {"propylene glycol carbonate", "CC1COC(=O)O1"},
+        {"trimethylene glycol carbonate", "O=C1OCCCO1"},
+        {"ethylene glycol oxalate", "O=C1OCCOC1=O"},
     };
     Check(std::begin(cases), std::end(cases));
-    // An anion of several sites gave a peroxide on its open sites.
-    for (const char* name : {"ethylene glycol carbonate", "ethylene glycol sulfate", "ethylene glycol phosphate"})
-        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+    // Three sites on two hydroxy groups name no one ester.
+    EXPECT_EQ(Smiles("ethylene glycol phosphate").substr(0, 1), "!") << Smiles("ethylene glycol phosphate");
 }
 
 TEST_F(EverydayNamesTest, AminiumCations)

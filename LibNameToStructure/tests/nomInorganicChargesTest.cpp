@@ -85,11 +85,15 @@ TEST_F(InorganicChargesTest, ChargeNumbersAfterAnElementGiveItsIon)
         {"potassium(1+) acetate", "[K+].CC([O-])=O"},
         // A complex anion's charge number stays that anion's.
         {"potassium hexacyanoferrate(4-)", "N#C[Fe-4](C#N)(C#N)(C#N)(C#N)C#N.[K+].[K+].[K+].[K+]"},
+        // A counted element is one ion of bonded atoms sharing the charge (Hg2 2+, not two ions
+        // of 2+ each); the name had been refused.
+        {"dimercury(2+) dichloride", "[Hg+][Hg+].[Cl-].[Cl-]"},
+        {"dimercury(2+) nitrate", "[Hg+][Hg+].[O-][N+]([O-])=O.[O-][N+]([O-])=O"},
     };
     Check(std::begin(cases), std::end(cases));
-    // A charge the cation cannot have, the charge of a counted element (Hg2 2+ is one bonded ion,
-    // not two ions of 1+), and numbers after words that are no lone element.
-    for (const char* name : {"sodium(2+) chloride", "dimercury(2+) dichloride", "ethylamine(1+)"})
+    // A charge the cation cannot have, a charge the counted atoms cannot share equally, and
+    // numbers after words that are no lone element.
+    for (const char* name : {"sodium(2+) chloride", "dimercury(3+) chloride", "ethylamine(1+)"})
         EXPECT_TRUE(Fails(name)) << name;
 }
 

@@ -52,19 +52,29 @@ TEST_F(LateClassWordsTest, ALocantBeforeAnEndingNitrogenGroupWordNamesItsNitroge
     Check(std::begin(cases), std::end(cases));
 }
 
-TEST_F(LateClassWordsTest, AValenceLabelAfterAMetalIsItsChargeAndOnANonmetalIsRefused)
+TEST_F(LateClassWordsTest, AValenceLabelAfterAMetalIsItsChargeAndOnANonmetalCountsTheAnionOut)
 {
+    // On a nonmetal the label is a covalent valence: the charge step had made ions of it, and
+    // before that "sulfur(4) fluoride" had read as a lone SF radical.
     const Case cases[] = {
         {"iron(III) chloride", "[Fe+3].[Cl-].[Cl-].[Cl-]"},
         {"iron(3) chloride", "[Fe+3].[Cl-].[Cl-].[Cl-]"},
         {"copper(I) chloride", "[Cu+].[Cl-]"},
         {"mercury(II) chloride", "[Hg+2].[Cl-].[Cl-]"},
         {"cobalt(II) chloride hexahydrate", "[Co+2].[Cl-].[Cl-].O.O.O.O.O.O"},
+        {"sulfur(4) fluoride", "FS(F)(F)F"},
+        {"phosphorus(III) chloride", "ClP(Cl)Cl"},
+        {"sulfur(IV) oxide", "O=S=O"},
+        {"sulfur(II) chloride", "ClSCl"},
+        {"selenium(IV) oxide", "O=[Se]=O"},
+        {"arsenic(III) chloride", "Cl[As](Cl)Cl"},
+        {"arsenic trichloride", "Cl[As](Cl)Cl"},
     };
     Check(std::begin(cases), std::end(cases));
-    // A label on a nonmetal states a covalent valence that the charge step would turn into ions
-    // ("sulfur(4) fluoride" had read as a lone SF radical).
-    for (const char* name : {"sulfur(4) fluoride", "phosphorus(III) chloride", "sulfur(IV) oxide"})
+    // A valence the element never takes, and words the label cannot count out, are refused.
+    EXPECT_EQ(Smiles("nitrogen(IV) oxide"), "!Parse error: Valence not taken by the element: nitrogen(iv)");
+    EXPECT_EQ(Smiles("sulfur(3) fluoride"), "!Parse error: Valence not taken by the element: sulfur(3)");
+    for (const char* name : {"phosphorus(III) oxide", "sulfur(IV) chloride oxide", "disulfur(II) chloride"})
         EXPECT_EQ(Smiles(name).rfind(
                       "!Program error: Segment::AssignLabeledValences for the valence label of the nonmetal", 0),
                   0u)

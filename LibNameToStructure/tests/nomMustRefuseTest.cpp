@@ -285,8 +285,9 @@ TEST_F(MultipliedSuffixTest, UnaskedRadicalsAreRefused)
     }
 }
 
-// The older class name of a symmetric sulfide names its group once; "methyl sulfide" had read as
-// methanethiol, "ethyl oxide" as acetaldehyde and "ethylene sulfide" as a radical pair.
+// The older class name of a symmetric sulfide or ether names its group once; "methyl sulfide" had
+// read as methanethiol, "ethyl oxide" as acetaldehyde (then a refusal) and "ethylene sulfide" as a
+// radical pair.
 TEST_F(MultipliedSuffixTest, OlderClassNamesOfSymmetricSulfides)
 {
     const Case cases[] = {
@@ -296,10 +297,14 @@ TEST_F(MultipliedSuffixTest, OlderClassNamesOfSymmetricSulfides)
         {"benzyl sulfide", "c1ccc(cc1)CSCc1ccccc1"},
         {"ethyl methyl sulfide", "CCSC"},
         {"sodium sulfide", "[Na+].[Na+].[S-2]"},
+        {"methyl oxide", "COC"},
+        {"ethyl oxide", "CCOCC"},
+        {"phenyl oxide", "c1ccc(cc1)Oc1ccccc1"},
+        {"acetyl oxide", "CC(=O)OC(C)=O"},
+        {"ethylene oxide", "C1CO1"},
     };
     Check(std::begin(cases), std::end(cases));
-    for (const char* name : {"methyl oxide", "ethyl oxide", "ethylene sulfide"})
-        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+    EXPECT_EQ(Smiles("ethylene sulfide").substr(0, 1), "!");
 }
 
 // Locants before the centre of a repeated unit that name another atom than the unit's joining end
@@ -388,12 +393,11 @@ TEST_F(MultipliedSuffixTest, RefusedNamesStayRefusedUnderTypoCorrection)
         return mol ? nomkit::Canonical(mol.get()) : std::string();
     };
     std::string correction;
-    for (const char* name :
-         {"methyl ethyl", "methyl acetyl", "ethyl oxide", "ethylene sulfide", "glucose 6-bisphosphate",
-          "benzene chloro", "1,4-methanobenzene", "epoxypropane", "1,1'-oxybis(propane-2,1-diyl)",
-          "1,1'-oxybis(propane-2,1-diyl) diacetate", "2-Thioethanol", "platinum(VI) chloride",
-          "(methylidenesulfanediyl)dibenzene", "2-selenoethanol", "3-thiopropanol", "2-Thiopropan-1-ol",
-          "iron(VI) chloride", "chromium(XII) oxide"})
+    for (const char* name : {"methyl ethyl", "methyl acetyl", "ethylene sulfide", "glucose 6-bisphosphate",
+                             "benzene chloro", "1,4-methanobenzene", "epoxypropane", "1,1'-oxybis(propane-2,1-diyl)",
+                             "1,1'-oxybis(propane-2,1-diyl) diacetate", "2-Thioethanol", "platinum(VI) chloride",
+                             "(methylidenesulfanediyl)dibenzene", "2-selenoethanol", "3-thiopropanol",
+                             "2-Thiopropan-1-ol", "iron(VI) chloride", "chromium(XII) oxide"})
         EXPECT_EQ(corrected(name, &correction), "") << name << " read as " << correction;
     // Typing errors beside those words are still mended.
     const Case typos[] = {

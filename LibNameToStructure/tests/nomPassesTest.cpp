@@ -540,4 +540,59 @@ TEST_F(PassTest, LoverAcidsKeepTheReadingsTheirNeighboursFit)
     EXPECT_EQ(t->attachOut.front().second, 2);
 }
 
+TEST_F(PassTest, AGroupWhoseLocantNamesTheNextGroupSubstitutesItBeforeGroupMerging)
+{
+    // "2-chloroethylpropane": the locant is one of ethyl's, so chloro goes on ethyl and the
+    // compound group waits for the group merging; "3" is no place of ethyl and leaves them apart.
+    auto build = [this](TempSegment& list, const char* locant) {
+        Add(list, {locant, kTypeOrdinal, kSubUnknown});
+        LigandNode* chloro = Add(list, {"chloro", kTypeRoot, kSubRoot});
+        MakeChain(*chloro, {17});
+        chloro->CreateAttachOut(0);
+        LigandNode* ethyl = Add(list, {"ethyl", kTypeRoot, kSubAlkane});
+        MakeChain(*ethyl, {6, 6});
+        ethyl->CreateAttachOut(0);
+        LigandNode* propane = Add(list, {"propane", kTypeRoot, kSubAlkane});
+        MakeChain(*propane, {6, 6, 6});
+        list.MergeSemiambigousGroups();
+    };
+    TempSegment onGroup(&lexicon);
+    build(onGroup, "2");
+    EXPECT_EQ(Names(onGroup), "2-chloroethyl|propane");
+    const LigandNode* compound = onGroup.first;
+    ASSERT_EQ(compound->mol.GetNA(), 3);
+    ASSERT_EQ(compound->attachOut.size(), 1u);
+    EXPECT_EQ(compound->attachOut.front().first, 0);
+    EXPECT_EQ(compound->Natch(0), 1);
+    EXPECT_EQ(compound->Natch(1), 2);
+
+    TempSegment onParent(&lexicon);
+    build(onParent, "3");
+    EXPECT_EQ(Names(onParent), "3|chloro|ethyl|propane");
+}
+
+TEST_F(PassTest, AMultiplierCountsTheHydroWordAfterItWhenItsLocantsAreThere)
+{
+    auto build = [this](TempSegment& list, std::initializer_list<const char*> locants) {
+        for (const char* l : locants)
+            Add(list, {l, kTypeOrdinal, kSubUnknown});
+        Add(list, {"di", kTypePrefix, kSubUnknown})->value = 2;
+        Add(list, {"hydro", kTypeRoot, kSubHydroroot});
+        Add(list, {"naphthalene", kTypeRoot, kSubUnknown});
+        list.ExpandPrefixes();
+    };
+    TempSegment located(&lexicon);
+    build(located, {"1", "2"});
+    EXPECT_EQ(Names(located), "1|2|dihydro|naphthalene");
+    EXPECT_EQ(located.first->next->next->multiplier, 2);
+    TempSegment bare(&lexicon);
+    build(bare, {});
+    EXPECT_EQ(Names(bare), "dihydro|naphthalene");
+    // One locant for two hydrogens: the multiplier stays a word of its own.
+    TempSegment short1(&lexicon);
+    build(short1, {"1"});
+    EXPECT_EQ(Names(short1), "1|di|hydro|naphthalene");
+    EXPECT_EQ(short1.first->next->next->multiplier, 1);
+}
+
 }  // namespace

@@ -177,11 +177,34 @@ void Segment::AttachChargegivers()
                 d = p->multiplier;
             else if (!p->explicitMultiplier && IsPlainMultiplier(p->prev))
                 d = p->prev->value;
-            // The charge of a counted element ("dimercury(2+)") is that of one ion of bonded atoms,
-            // which separate ions sharing it out would not be: the word stays and the name fails.
-            if (d > 1)
-                continue;
             const int q = n->value;
+            // The charge of a counted element ("dimercury(2+)") is that of one ion of bonded
+            // atoms: a chain of them sharing the charge equally. Separate ions would each take
+            // all of it; a charge the atoms cannot share equally leaves the word, and the name fails.
+            if (d > 1) {
+                if (!p->HasAtoms() || p->NumAtoms() != 1 || ChargeOf(*p, 0) != 0 || q % d != 0 || d > 8)
+                    continue;
+                LigandNode* count = p->multiplier > 1 ? nullptr : p->prev;
+                const int element = p->mol.GetAtom(0)->GetElement();
+                for (int k = 1; k < d; ++k) {
+                    p->mol.AddAtom(vrMolecule::MakeAtom(element, 0.0, 0.0, 0.0));
+                    p->CreateBond(k - 1, k, 1, false);
+                }
+                for (int k = 0; k < d; ++k) {
+                    p->SetAtomCharge(k, q / d, 0);
+                    p->SetAtomValence(k, p->SumOfBondOrdersToAtom(k) + 1);
+                }
+                p->multiplier = 1;
+                p->explicitMultiplier = false;
+                if (count) {
+                    p->name = count->name + p->name;
+                    DeleteNode(count, true);
+                }
+                p->name += "(" + n->name + ")";
+                DeleteNode(n, true);
+                n = p;
+                continue;
+            }
             // The lexicon's cations carry their usual charge, which the number may restate
             // ("sodium(1+)"); any other charge on them is no ion this step knows.
             if (p->HasAtoms() && ChargeOf(*p, 0) != 0) {

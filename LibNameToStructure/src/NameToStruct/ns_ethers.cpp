@@ -3,6 +3,7 @@
 // its chalcogen, either by the ketone passes (the word turned into a two-ended linker) or here,
 // on the hydroxy oxygens of an alcohol or the attach-outs of a linker named in front.
 #include "ChemNameException.h"
+#include "nomPending.h"
 #include "nomToken.h"
 
 namespace {
@@ -25,6 +26,11 @@ void Segment::PrepEthers()
 {
     for (LigandNode* x = first; x;) {
         if (IsTyped(x, kSubEther)) {
+            // An anion word after the ether word, built into it with its chunk ("ethylene glycol
+            // monomethyl ether acetate"), would be dropped with the word: no step esterifies
+            // the hydroxy group the ether leaves.
+            if (x->NumAtoms() != 1)
+                nomNotBuilt("Segment::PrepEthers for an anion word after an ether word");
             LigandNode* g1 = FindPrevRootOrInfix(x);
             if (!g1) {
                 x = x->next;
@@ -127,6 +133,10 @@ void Segment::PrepEthers()
                         ConsolidateChunks(false, false);
                         current = after.first;
                         AppendSegment(after);
+                        // An anion word after the ether word names the ester of the hydroxy
+                        // group the ether leaves: the alcohol is whole now.
+                        if (current && current->type == kTypeCounterion)
+                            nomHoldImplicitEsterAcids(*this);
                         g2 = nullptr;
                         done = true;
                         break;

@@ -4,9 +4,20 @@
 #include "ChemNameException.h"
 #include "nomPending.h"
 
+#include <cctype>
+#include <string>
 #include <vector>
 
 namespace {
+
+// The numeric locant of a glycol carbon, or empty.
+std::string GlycolCarbonLocant(const nomToken& r, int carbon)
+{
+    for (const auto& [text, atom] : r.locants)
+        if (atom == carbon && !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])))
+            return text;
+    return std::string();
+}
 
 bool IsPlainMultiplier(const LigandNode* n)
 {
@@ -101,6 +112,57 @@ LigandNode* JoinGlycolEsters(Segment& list, LigandNode* r, LigandNode* e)
             break;
         vrSet h = r->FindAllHydroxy(8, 1);
         const int count = e->multiplier;
+        // One anion of two sites after a glycol of two hydroxy groups ("ethylene glycol
+        // carbonate", "... sulfate", "... oxalate") is the cyclic ester across both.
+        if (count == 1 && !e->explicitMultiplier && h.Count() == 2 && !e->next &&
+            (e->attachOut.empty() ? e->attachIn.size() : e->attachOut.size()) == 2) {
+            if (e->attachOut.size() == 2) {
+                // Sites that are open bonds (carbonate, sulfate): both oxygens leave the glycol
+                // and each site bonds one of the carbons.
+                list.MergeAmbig(e, false, true);
+                std::vector<int> oxygens;
+                for (int o = h.NextMem(-1); o >= 0; o = h.NextMem(o))
+                    oxygens.push_back(o);
+                for (auto it = oxygens.rbegin(); it != oxygens.rend(); ++it)
+                    r->AtomBecomesAttachOut(*it, false);
+                nomToken ester(*e);
+                ester.multiplier = 1;
+                r->MergeCounterion(ester, std::string(), std::string(), false, false);
+                // The merge bonds one site; the other and the carbon left open close the ring.
+                if (r->attachOut.size() != 2 || r->attachOut[0].second != 1 || r->attachOut[1].second != 1)
+                    throw ChemNameExceptionVerbose("Could not close the cyclic ester of " + r->name, 2);
+                const int carbon = r->attachOut[0].first;
+                const int oxygen = r->attachOut[1].first;
+                r->attachOut.Erase(carbon);
+                r->attachOut.Erase(oxygen);
+                r->CreateBond(carbon, oxygen, 1, false);
+                r->name += " " + e->name;
+                LigandNode* following = e->next;
+                list.DeleteNode(e, true);
+                return following;
+            }
+            // An acid anion's oxygens (oxalate): read as the located form "ethylene glycol
+            // 1,2-oxalate", which the implicit-ester step closes.
+            std::vector<std::string> texts;
+            for (int o = h.NextMem(-1); o >= 0; o = h.NextMem(o))
+                if (const std::string text = GlycolCarbonLocant(*r, r->Aatch(o, 0)); !text.empty())
+                    texts.push_back(text);
+            if (texts.size() == 2 && texts[0] != texts[1]) {
+                for (const std::string& text : texts) {
+                    auto* ordinal = new LigandNode(text, kTypeOrdinal, kSubUnknown);
+                    ordinal->delimBefore = text == texts.front() ? e->delimBefore : ',';
+                    list.InsertNodeBefore(ordinal, e);
+                }
+                e->delimBefore = '-';
+                // As the located anion built alone: the anion root whose sites that step closes.
+                if (e->type == kTypeCounterion) {
+                    e->freedAcidAnion = e->subtype == kSubCounterion;
+                    e->type = kTypeRoot;
+                    e->subtype = kSubRoot;
+                }
+                return e->prev->prev;
+            }
+        }
         // Which oxygens take the esters is a choice only when some stay free.
         if (h.Count() > count && !r->AtomsAreEquivalent(h, count, 1))
             r->ambiguous = r->arbitraryChoice = true;

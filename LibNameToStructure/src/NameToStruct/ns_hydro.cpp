@@ -183,21 +183,43 @@ void Saturate(nomToken& t)
     }
 }
 
+// The multiplier in front of a hydro or dehydro word that is still uncounted, or null.
+LigandNode* UncountedHydroMultiplier(const LigandNode* n)
+{
+    LigandNode* m = n->prev;
+    if (!(IsHydroRoot(n) || IsDehydro(n)) || n->multiplier != 1 || n->explicitMultiplier || !m ||
+        !m->IsNonMultiplyingPrefix() || m->HasAtoms() || m->value < 1)
+        return nullptr;
+    return m;
+}
+
 }  // namespace
+
+void Segment::FoldHydroMultiplier(LigandNode* n, LigandNode* m)
+{
+    n->multiplier = m->value;
+    n->explicitMultiplier = true;
+    n->name = m->name + n->name;
+    DeleteNode(m, false);
+}
+
+void Segment::ExpandPrefixes()
+{
+    // A multiplier in front of a hydro word counts its hydrogens, unless it has locants in front
+    // and fewer than it counts: that multiplier is read as any other ("1-dihydro...").
+    for (LigandNode* n = first; n; n = n->next) {
+        LigandNode* m = UncountedHydroMultiplier(n);
+        if (m && !(m->prev && m->prev->IsUnknownOrOrdinal() && CountPrevOrdinals(m, true, false) < m->value))
+            FoldHydroMultiplier(n, m);
+    }
+}
 
 void Segment::MergeHydroGroups()
 {
-    // A multiplier in front of a hydro word counts its hydrogens.
-    for (LigandNode* n = first; n; n = n->next) {
-        LigandNode* m = n->prev;
-        if ((IsHydroRoot(n) || IsDehydro(n)) && n->multiplier == 1 && !n->explicitMultiplier && m &&
-            m->IsNonMultiplyingPrefix() && !m->HasAtoms() && m->value >= 1) {
-            n->multiplier = m->value;
-            n->explicitMultiplier = true;
-            n->name = m->name + n->name;
-            DeleteNode(m, false);
-        }
-    }
+    // A multiplier the prefix step left in front of a hydro word counts its hydrogens here.
+    for (LigandNode* n = first; n; n = n->next)
+        if (LigandNode* m = UncountedHydroMultiplier(n))
+            FoldHydroMultiplier(n, m);
     LigandNode* g = FindLastRoot(first);
     while (g && g->IsMetal() && g->multiplier != 1)
         g = FindLastRoot(g->next);

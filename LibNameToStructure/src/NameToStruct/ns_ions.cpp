@@ -337,8 +337,8 @@ namespace {
 
 // The older class names of a symmetric sulfide or ether name the group once ("methyl sulfide" is
 // dimethyl sulfide, "ethyl oxide" diethyl ether): a lone one-bond carbon group before the bare
-// chalcogen word of two sites counts twice. The oxide word bonds its oxygen doubly, which would
-// make an aldehyde of such a name, and is refused.
+// chalcogen word of two sites counts twice. The oxide word's one double bond stands for the
+// ether oxygen's two single ones here; bonded doubly it would make an aldehyde of such a name.
 void CountGroupOfSymmetricChalcogenide(Segment& list)
 {
     LigandNode* g = list.first;
@@ -349,10 +349,16 @@ void CountGroupOfSymmetricChalcogenide(Segment& list)
         n->NumAtoms() != 1 || n->multiplier != 1 || n->explicitMultiplier)
         return;
     const int element = n->mol.GetAtom(0)->GetElement();
-    if (element == 8 && n->subtype == kSubOxide)
-        nomNotBuilt("Segment::AttachCounterions for an oxide word after one group");
-    if ((element == 16 || element == 34 || element == 52) && n->attachOut.size() == 2 && n->attachOut[0].second == 1 &&
-        n->attachOut[1].second == 1 && n->mol.GetAtom(0)->GetCharge() == 0) {
+    if (element == 8 && n->subtype == kSubOxide) {
+        if (n->attachOut.size() != 1 || n->attachOut[0].second != 2 || n->mol.GetAtom(0)->GetCharge() != 0)
+            nomNotBuilt("Segment::AttachCounterions for an oxide word after one group");
+        n->attachOut.clear();
+        n->attachOut.push_back({0, static_cast<int16_t>(1)});
+        n->attachOut.push_back({0, static_cast<int16_t>(1)});
+        n->subtype = kSubIonable;
+    }
+    if ((element == 8 || element == 16 || element == 34 || element == 52) && n->attachOut.size() == 2 &&
+        n->attachOut[0].second == 1 && n->attachOut[1].second == 1 && n->mol.GetAtom(0)->GetCharge() == 0) {
         // As written with its count ("dimethyl sulfide").
         LigandNode* di = new LigandNode("di", kTypePrefix, kSubPrefix);
         di->value = 2;
@@ -402,8 +408,11 @@ void Segment::AttachCounterions()
         }
         // An anion word right after the glycol word names the glycol's ester, which the glycol
         // step joins in place of a hydroxy oxygen; bonded to the word's oxygen here it made a
-        // peroxide ("ethylene glycol acetate").
-        if (!IsCounterion(n) || (n->prev && n->prev->type == kTypeGlycol)) {
+        // peroxide ("ethylene glycol acetate"). After an ether word it names the ester of the
+        // hydroxy group the ether leaves ("ethylene glycol monoethyl ether acetate"), which the
+        // implicit-ester step joins once the ether step has built the alcohol.
+        if (!IsCounterion(n) || (n->prev && n->prev->type == kTypeGlycol) ||
+            (n->prev && n->prev->type == kTypeRoot && n->prev->subtype == kSubEther)) {
             n = n->next;
             continue;
         }

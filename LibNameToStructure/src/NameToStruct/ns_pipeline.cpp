@@ -145,6 +145,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     AttachCounterions();
     nomBuildGlycols(*this);
     nomPending(*this, "Segment::BuildGlycols for glycerin and glycol words", {kTypeGlycerin}, {kSubGlycol});
+    ExpandPrefixes();
     ChainKetones();
     ChainPeptides();
     MergeLinkingChains();
@@ -162,6 +163,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     PrepCharges();
     MergeImplicitEsters();
     MergeStandaloneGroups();
+    MergeSemiambigousGroups();
     FixOlines(true);
     PendingPerGroups perGroups;
     PrepPermult(perGroups);

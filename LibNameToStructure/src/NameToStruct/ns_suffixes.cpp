@@ -936,6 +936,7 @@ LigandNode* Segment::MergeCompoundSubstituent(LigandNode* s, LigandNode* p)
         stretch.AppendSegment(part);
     }
     stretch.MergeHydroGroups();
+    stretch.MergeSemiambigousGroups();
     stretch.MergeGroups(false);
     LigandNode* compound = stretch.LastChunkOf();
     AppendSegment(stretch);
@@ -1056,6 +1057,29 @@ bool Segment::JoinLocatedBridge(LigandNode*& g, LigandNode* parent, LigandNode* 
     return true;
 }
 
+void Segment::MergeSemiambigousGroups()
+{
+    // From the end of the name backwards, so that a group in front of a compound group is weighed
+    // against the compound group; the parent is the one after the run of groups.
+    for (LigandNode* g = LastChunkOf(); g;) {
+        LigandNode* parent = IsGroup(g) ? FindNextRoot(g, false, false) : nullptr;
+        if (parent && parent->HasAttachOut())
+            if (LigandNode* last = FindLastRoot(g->next))
+                parent = last;
+        // Group words apart from their parent are left to the group merging, which refuses them.
+        if (!parent || (parent->HasAttachOut() && SpaceBetween(g, parent))) {
+            g = g->prev;
+            continue;
+        }
+        MaybeRemoveNAlkanePrefix(g, parent);
+        if (LigandNode* compound = MergeCompoundSubstituent(g, parent)) {
+            g = compound;
+            continue;
+        }
+        g = g->prev;
+    }
+}
+
 void Segment::MergeGroups(bool strictLocants)
 {
     // From the end of the name backwards, so that a group written in front of another group
@@ -1072,10 +1096,6 @@ void Segment::MergeGroups(bool strictLocants)
             throw ChemNameException(
                 "Group words without the class word that joins them: " + g->name + " " + parent->name, 0);
         MaybeRemoveNAlkanePrefix(g, parent);
-        if (LigandNode* compound = MergeCompoundSubstituent(g, parent)) {
-            g = compound;
-            continue;
-        }
         // A linking oxygen that no group reached would be a bare hydroxy on the parent, which
         // "oxy" never means ("oxybenzene").
         if (g->NumAtoms() == 1 && g->mol.GetAtom(0)->GetElement() == 8 && g->Natch(0) == 0 &&

@@ -3,6 +3,10 @@
 #include "ChemNameException.h"
 #include "nomPending.h"
 #include "nomToken.h"
+#include "qkPeriodicTable.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -95,6 +99,29 @@ bool IsValenceLabel(const LigandNode* v, bool* roman)
     return v->name[0] >= '0' && v->name[0] <= '8';
 }
 
+// A valence label on a nonmetal followed by one anion word, and nothing else ("phosphorus(III)
+// chloride", "sulfur(IV) oxide"), counts the anion out: the compound is the covalent one that
+// the counted name states ("phosphorus trichloride", "sulfur dioxide"). The count, or 0 when the
+// name is not of that shape; a valence the element does not take is refused by name.
+int NonmetalLabelCount(const LigandNode* a, const LigandNode* v, int valence)
+{
+    const LigandNode* w = v->next;
+    if (a->prev || !w || w->next || w->type != kTypeCounterion || w->NumAtoms() != 1 || w->attachOut.size() != 1 ||
+        w->multiplier != 1 || w->explicitMultiplier || w->delimBefore != ' ')
+        return 0;
+    const int order = w->attachOut.front().second;
+    const int element = a->mol.GetAtom(0)->GetElement();
+    const qk::qkPeriodicTable* table = qk::qkPeriodicTable::m_pActiveTable;
+    const std::vector<int>* valences = table && table->IsValid(element)
+        ? &table->GetElements()[static_cast<size_t>(element)].m_valences.GetValues()
+        : nullptr;
+    if (!valences || std::find(valences->begin(), valences->end(), valence) == valences->end())
+        throw ChemNameExceptionVerbose("Valence not taken by the element: " + a->name + "(" + v->name + ")", 1);
+    if (order < 1 || valence % order != 0 || valence / order > 8)
+        return 0;
+    return valence / order;
+}
+
 }  // namespace
 
 void Segment::AssignLabeledValences()
@@ -106,11 +133,28 @@ void Segment::AssignLabeledValences()
         bool roman = false;
         if (!IsValenceLabel(v, &roman))
             continue;
-        // On a nonmetal the label states a covalent valence the words after it do not count out
-        // ("sulfur(4) fluoride"); the charge step would make ions of it.
-        if (!a->IsMetallicElement())
-            nomNotBuilt(
-                ("Segment::AssignLabeledValences for the valence label of the nonmetal \"" + a->name + "\"").c_str());
+        // On a nonmetal the label is a covalent valence, never a charge: the charge step would
+        // make ions of it. Counted out on a lone anion word, as the counted name would be.
+        if (!a->IsMetallicElement()) {
+            const int count = NonmetalLabelCount(a, v, roman ? v->value : v->name[0] - '0');
+            if (count < 1)
+                nomNotBuilt(("Segment::AssignLabeledValences for the valence label of the nonmetal \"" + a->name +
+                             "\" before these words")
+                                .c_str());
+            static const char* const kLabelCountWords[] = {"",      "",     "di",    "tri", "tetra",
+                                                           "penta", "hexa", "hepta", "octa"};
+            LigandNode* anion = v->next;
+            a->name += "(" + v->name + ")";
+            DeleteNode(v, true);
+            if (count > 1) {
+                auto* multiplier = new LigandNode(kLabelCountWords[count], kTypePrefix, kSubPrefix);
+                multiplier->value = count;
+                multiplier->delimBefore = anion->delimBefore;
+                anion->delimBefore = 'a';
+                InsertNodeBefore(multiplier, anion);
+            }
+            continue;
+        }
         if (roman) {
             a->value = v->value;
             a->subtype = kSubMetal;

@@ -302,4 +302,15 @@ TEST_F(NameReadingRoad, GlycerideAndImineRingNamesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+TEST_F(NameReadingRoad, NonmetalValenceLabelAndGlycolEsterNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"phosphorus(III) chloride", 4, "Chemical Formula: Cl3P"},
+        {"sulfur(IV) oxide", 3, "Chemical Formula: O2S"},
+        {"ethylene glycol carbonate", 6, "Chemical Formula: C3H4O3"},
+        {"propylene glycol monomethyl ether acetate", 9, "Chemical Formula: C6H12O3"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
