@@ -1,8 +1,8 @@
 #pragma once
 // The test bed of the app model: a document, selections, objects, tags, groups and a PostScript
 // sink that record what is asked of them, and doubles for every service slot the model calls.
-// Header-only, with no test framework in it, so that tests and benchmarks of every app layer
-// can use it.
+// No test framework in it, so that tests and benchmarks of every app layer can use it; they link
+// the target AppModelTestBed, which compiles AppModelTestBed.cpp once.
 //
 //   TestServices services;                 // installs the doubles, puts the old ones back
 //   TestDocument document;                 // the built-in default settings
@@ -14,9 +14,11 @@
 // The page's selections are the real kinds (ZvSelection.h); TestSelection is a kind whose
 // membership a test sets and whose Contains calls are counted.
 //
-// A virtual member defined below its class is declared inline in the class too: otherwise it is
-// the class's key function, and the class's vtable, with every virtual member and all they use,
-// is compiled into every unit that includes this header.
+// Each polymorphic double declares its destructor here and defines it in AppModelTestBed.cpp: the
+// destructor is the class's key function, so that the vtable, with every virtual member and all
+// they use, is compiled there once and not into every unit that includes this header. A virtual
+// member defined below its class is declared inline in the class, so that it is not the key
+// function instead. A new double does the same.
 
 #include "AnalysisError.h"
 #include "AtomBondTable.h"
@@ -136,146 +138,7 @@ private:
 
 // The preference definitions' defaults (internal key to value). The unit preference takes
 // inches and the hot-link base address a host that does not exist.
-inline std::map<std::string, ZVVariant> DefaultPreferenceValues()
-{
-    std::map<std::string, ZVVariant> values = {
-        {"currentThemeName", ZVVariant("ZelvaneThemeID")},
-        {"infoOrigin", ZVVariant(0)},
-        {"prefUnit", ZVVariant(1)},
-        {"tolerance", ZVVariant(5)},
-        {"analyzeDecimals", ZVVariant(2)},
-        {"tiffColor", ZVVariant(4)},
-        {"tiffCompression", ZVVariant(5)},
-        {"tiffResolution", ZVVariant(300)},
-        {"epsColor", ZVVariant(1)},
-        {"epsResolution", ZVVariant(300)},
-        {"pngResolution", ZVVariant(300)},
-        {"openFormat", ZVVariant(0)},
-        {"openTool", ZVVariant(0)},
-        {"saveFormat", ZVVariant(0)},
-        {"autoSaveMinutes", ZVVariant(5.0)},
-        {"INTLFontName", ZVVariant("")},
-        {"tableRowsDefault", ZVVariant(2)},
-        {"tableColsDefault", ZVVariant(2)},
-        {"textFileEOL", ZVVariant(1)},
-        {"graphicsOutputBorder", ZVVariant(40.0)},
-        {"nmrHSolvent", ZVVariant(1)},
-        {"nmrHFrequency", ZVVariant(300)},
-        {"tlcLanesDefault", ZVVariant(3)},
-        {"expandGenericMaxNumMols", ZVVariant(500)},
-        {"customInstallation", ZVVariant("")},
-        {"basePairsDefault", ZVVariant(1000000)},
-        {"splineSmoothing", ZVVariant(60.0)},
-        {"splinePrecision", ZVVariant(3.0)},
-        {"shadowRatio", ZVVariant(0.25)},
-        {"fragmentationMode", ZVVariant(1)},
-        {"hotlinkBaseURL", ZVVariant("https://hotlink.invalid/hotlink1.0/")},
-        {"sciFinderProxyURL", ZVVariant("")},
-    };
-    const char* const on[] = {"putPSHeader",
-                              "putStructure",
-                              "printBGColor",
-                              "lblOptReturn",
-                              "autoLasso",
-                              "autoLabels",
-                              "putSketch",
-                              "putZVX",
-                              "showAttachRank",
-                              "autoRxnMap",
-                              "showRxnIndViewOnly",
-                              "showChemicalWarnings",
-                              "warnAboutDataLoss",
-                              "gifAntialiased",
-                              "paginatePDFs",
-                              "embedMetadataInPDFs",
-                              "displayAntialiased",
-                              "useAntialiasedMetafiles",
-                              "checkFileExtensionsWhenLaunching",
-                              "nmrHSystemData",
-                              "nmrHUserData",
-                              "nmrCSystemData",
-                              "enableSequenceEdit",
-                              "openingStationeryChangesDefault",
-                              "rectifyHydrogens",
-                              "tryToCapitalizeLabels",
-                              "includeStereoParens",
-                              "labelOnExpand",
-                              "fragmentationAutoUpdate",
-                              "fragmentationSpectrum",
-                              "showWarnValence",
-                              "showWarnParens",
-                              "showWarnIsotopes",
-                              "showWarnStrayBonds",
-                              "showWarnStrayAtoms",
-                              "showWarnUndefinedStereo",
-                              "showWarnAmbigStereo",
-                              "showWarnStereoBtw",
-                              "showWarnLinearAtoms",
-                              "showWarnMisc",
-                              "pastePropertyFormula",
-                              "pastePropertyExactMass",
-                              "pastePropertyMolWt",
-                              "pastePropertyAnalysis",
-                              "pastePropertyMOverZ",
-                              "pasteChemicalPropertyBoilingPoint",
-                              "pasteChemicalPropertyMeltingPoint",
-                              "pasteChemicalPropertyCriticalTemperature",
-                              "pasteChemicalPropertyCriticalVolume",
-                              "pasteChemicalPropertyCriticalPressure",
-                              "pasteChemicalPropertyGibbsEnergy",
-                              "pasteChemicalPropertyLogP",
-                              "pasteChemicalPropertyLogS",
-                              "pasteChemicalPropertyMR",
-                              "pasteChemicalPropertyHenrysLaw",
-                              "pasteChemicalPropertyHeatOfFormation",
-                              "pasteChemicalPropertyPSA",
-                              "pasteChemicalPropertyRUdeD",
-                              "pasteChemicalPropertyCMR",
-                              "pasteChemicalPropertyPKA",
-                              "fixedLength",
-                              "fixedAngle",
-                              "fragmentationHighlightTypeMass",
-                              "fragmentationHighlightTypeFormula",
-                              "fragmentationHighlightTypeFragment",
-                              "fragmentationHighlightTypeIsotopes"};
-    const char* const off[] = {"slideGuides",
-                               "drawFooter",
-                               "ttlOptReturn",
-                               "checkCopy",
-                               "showRxnMap",
-                               "showRxnMapViewOnly",
-                               "showStereoViewOnly",
-                               "suppressWideStereo",
-                               "saveZVXAsBase64",
-                               "useOpenFormat",
-                               "useDocsDirectory",
-                               "useSaveFormat",
-                               "autoSave",
-                               "promptForComment",
-                               "showXHair",
-                               "showRulers",
-                               "gifTransparent",
-                               "psPreviewUsesWMF",
-                               "psPreviewUsesTIFF",
-                               "useInPlaceEditiong",
-                               "showRxnInterpretation",
-                               "expandGenericCleanGeneratedMols",
-                               "putPostScript",
-                               "saveTIFFWithZVX",
-                               "saveEPSWithZVX",
-                               "saveMolFileWithZVX",
-                               "splitters",
-                               "sproutRingsInsteadOfSpiro",
-                               "autoMarkRegion",
-                               "disablePerspectiveStereoPerception",
-                               "dragAndDrop",
-                               "disableLonePairDiradicals"};
-    for (const char* key : on)
-        values.emplace(key, ZVVariant(true));
-    for (const char* key : off)
-        values.emplace(key, ZVVariant(false));
-    return values;
-}
+std::map<std::string, ZVVariant> DefaultPreferenceValues();
 
 class TestPreferences : public ZvPreferenceService {
 public:
@@ -304,6 +167,8 @@ public:
     std::map<std::string, ZVVariant> values = DefaultPreferenceValues();
     bool IsVoskVersion() override { return vosk; }
     bool vosk = false;
+
+    ~TestPreferences() override;
 };
 
 class TestShell : public ZvShellService {
@@ -347,6 +212,8 @@ public:
     std::map<int, std::pair<std::string, double>> folderFiles = {{69, {qk::kDefaultElementTableText, 1.0}}};
     int folderReads = 0;
     std::vector<FileError> fileErrors;
+
+    ~TestShell() override;
 };
 
 class TestPlatform : public ZvPlatformService {
@@ -395,6 +262,8 @@ public:
     int beeps = 0;
     PixelRect portRect{0, 0, 600, 800};
     int memoryLevel = 0;
+
+    ~TestPlatform() override;
 };
 
 class TestView : public ZvViewService {
@@ -460,12 +329,16 @@ public:
     // The background drawing run to its end (quitting), counted.
     void CompleteDrawingPicture() override { ++drawTaskCompletions; }
     int drawTaskCompletions = 0;
+
+    ~TestView() override;
 };
 
 class TestGuiModel : public ZvGuiModelService {
 public:
     void App_InvalGUI() override { ++guiInvalidations; }
     int guiInvalidations = 0;
+
+    ~TestGuiModel() override;
 };
 
 class TestStatusStyle : public ZvStatusStyle {
@@ -474,6 +347,8 @@ public:
     const std::set<ZVColor>* Colors() const override { return colors ? &*colors : nullptr; }
     mutable int invalidations = 0;
     std::optional<std::set<ZVColor>> colors;  // none: unknown
+
+    ~TestStatusStyle() override;
 };
 
 class TestTextLayout : public ZvTextLayoutService {
@@ -504,6 +379,8 @@ public:
     };
     std::optional<double> capHeight;
     std::vector<FontRequest> capHeightRequests;
+
+    ~TestTextLayout() override;
 };
 
 // The charge bookkeeping a test writes: what each object's symbols give it and which symbols
@@ -554,6 +431,9 @@ private:
         const auto found = map.find(key);
         return found == map.end() ? none : found->second;
     }
+
+public:
+    ~TestChargeEffects() override;
 };
 
 // Clears the lasso as the tools do: every object of the page not deleted is unlassoed.
@@ -731,6 +611,9 @@ private:
         }
         return changed;
     }
+
+public:
+    ~TestTools() override;
 };
 
 // Records the tools made current for a scope and their restoring ("3.1", "restore").
@@ -742,6 +625,8 @@ public:
         return std::shared_ptr<void>(nullptr, [this](void*) { toolLog.push_back("restore"); });
     }
     std::vector<std::string> toolLog;
+
+    ~TestFrontEnd() override;
 };
 
 // ---- selections ----
@@ -763,6 +648,9 @@ public:
 
 private:
     std::function<bool(const ZVObject*)> m_holds;
+
+public:
+    ~TestSelection() override;
 };
 
 // The page's own selections (the page alone).
@@ -793,6 +681,8 @@ public:
     ZVObjectSet<ZVObject*> oddSystems;
     int undoResets = 0;
     ZVObjectSet<ZVBond*> aromaticBonds;
+
+    ~TestSelections() override;
 };
 
 // Label rasters: ARGB32 pixels laid out from a document point, one pixel per pixelSize units;
@@ -840,6 +730,8 @@ public:
         return r;
     }
     std::map<const ZVText*, Raster> rasters;
+
+    ~TestRasters() override;
 };
 
 // Records the objects whose common part would be written; reads the atoms and bonds of an
@@ -912,6 +804,8 @@ public:
     void WriteZVXAtomGeometry(const ZvSelection&, ZVXNode&, const ZVAtom&) override { writerLog.push_back("geometry"); }
     void WriteZVXAtomQueryProperties(ZVXNode&, const ZVAtom&) override { writerLog.push_back("query"); }
     std::vector<std::string> writerLog;
+
+    ~TestDocumentIO() override;
 };
 
 class TestReactions : public ZvReactionService {
@@ -941,6 +835,8 @@ public:
     std::vector<const ZVAtom*> unmapped;
     std::map<const ZVAtom*, qk::RectTemplate<double>> mapNumberRects;
     std::map<const ZVAtom*, std::vector<ZVAtom*>> mapped;
+
+    ~TestReactions() override;
 };
 
 // Records the atoms whose query values were brought into range.
@@ -951,6 +847,8 @@ public:
     void DecrementFreeSiteCount(ZVAtom* atom) override { freeSiteSteps.emplace_back(atom, -1); }
     std::vector<const ZVAtom*> checkedAtoms;
     std::vector<std::pair<const ZVAtom*, int>> freeSiteSteps;
+
+    ~TestDialogs() override;
 };
 class TestChemicalProperty;
 
@@ -1019,6 +917,8 @@ public:
         std::string to;
     };
     std::vector<EditedText> editedTexts;
+
+    ~TestAnalysis() override;
 };
 
 class TestFactories;
@@ -1077,79 +977,7 @@ private:
 // ---- document ----
 
 // The built-in default document settings.
-inline std::map<ZVXDatumID, ZVVariant> DefaultDocumentSettings(bool autoLabels = true)
-{
-    const auto tag = [](int value) { return static_cast<ZVXDatumID>(value); };
-    std::map<ZVXDatumID, ZVVariant> settings = {
-        {kZVXProp_LabelStyleFont, ZVVariant(21)},
-        {kZVXProp_LabelStyleSize, ZVVariant(10 * kScreenScale)},
-        {kZVXProp_LabelStyleFace, ZVVariant(96)},
-        {kZVXProp_CaptionStyleFont, ZVVariant(20)},
-        {kZVXProp_CaptionStyleSize, ZVVariant(12 * kScreenScale)},
-        {kZVXProp_CaptionStyleFace, ZVVariant(0)},
-        {kZVXProp_LineWidth, ZVVariant(20.0)},
-        {kZVXProp_BoldWidth, ZVVariant(80.0)},
-        {kZVXProp_BondLength, ZVVariant(600.0)},
-        {kZVXProp_BondSpacing, ZVVariant(0.12)},
-        {kZVXProp_BondSpacingAbs, ZVVariant(72)},
-        {tag(0x082F), ZVVariant(0)},  // BondSpacingType
-        {kZVXProp_ChainAngle, ZVVariant(120)},
-        {kZVXProp_MarginWidth, ZVVariant(40.0)},
-        {kZVXProp_HashSpacing, ZVVariant(54.00000000000001)},
-        {kZVXProp_FractionalWidths, ZVVariant(true)},
-        {kZVXProp_InterpretChemically, ZVVariant(true)},
-        {kZVXProp_LabelJustification, ZVVariant(autoLabels ? 5 : 6)},
-        {kZVXProp_CaptionJustification, ZVVariant(0)},
-        {kZVXProp_AminoAcidTermini, ZVVariant(1)},
-        {kZVXProp_ShowSequenceTermini, ZVVariant(true)},
-        {kZVXProp_ShowSequenceBonds, ZVVariant(true)},
-        {kZVXProp_ResidueWrapCount, ZVVariant(40)},
-        {kZVXProp_ResidueBlockCount, ZVVariant(10)},
-        {kZVXProp_ResidueZigZag, ZVVariant(true)},
-        {kZVXProp_NumberResidueBlocks, ZVVariant(false)},
-        {kZVXProp_LabelLineHeight, ZVVariant(0)},
-        {kZVXProp_CaptionLineHeight, ZVVariant(1)},
-        {kZVXProp_ShowAtomQuery, ZVVariant(true)},
-        {kZVXProp_ShowAtomStereo, ZVVariant(false)},
-        {kZVXProp_ShowAtomEnhancedStereo, ZVVariant(true)},
-        {kZVXProp_ShowAtomNumber, ZVVariant(false)},
-        {kZVXProp_ShowResidueID, ZVVariant(false)},
-        {kZVXProp_ShowBondQuery, ZVVariant(true)},
-        {kZVXProp_ShowBondRxn, ZVVariant(true)},
-        {kZVXProp_ShowBondStereo, ZVVariant(false)},
-        {kZVXProp_ShowTerminalCarbonLabels, ZVVariant(false)},
-        {kZVXProp_ShowNonTerminalCarbonLabels, ZVVariant(false)},
-        {kZVXProp_HideImplicitHydrogens, ZVVariant(false)},
-        {tag(0x0BB2), ZVVariant(true)},  // ChemicalPropertyIsActive
-        {kZVXProp_BackgroundColor, ZVVariant(ZVColor(RGBColor{0xFFFF, 0xFFFF, 0xFFFF}))},
-        {kZVXProp_ForegroundColor, ZVVariant(ZVColor(RGBColor{0, 0, 0}))},
-    };
-    const char* const prefixes[] = {"",
-                                    "Chemical Formula: ",
-                                    "Exact Mass: ",
-                                    "Molecular Weight: ",
-                                    "m/z: ",
-                                    "Elemental Analysis: ",
-                                    "Boiling Point: ",
-                                    "Melting Point: ",
-                                    "Critical Temp: ",
-                                    "Critical Pres: ",
-                                    "Critical Vol: ",
-                                    "Gibbs Energy: ",
-                                    "Log P: ",
-                                    "MR: ",
-                                    "Henry's Law: ",
-                                    "Heat of Form: ",
-                                    "tPSA: ",
-                                    "RUdeD: ",
-                                    "CMR: ",
-                                    "LogS: ",
-                                    "pKa: "};
-    int key = kZVXProp_Kelmiro_First;
-    for (const char* prefix : prefixes)
-        settings.emplace(tag(key++), ZVVariant(prefix));
-    return settings;
-}
+std::map<ZVXDatumID, ZVVariant> DefaultDocumentSettings(bool autoLabels = true);
 
 // A document without a window whose undo steps, modifications and redraw rectangles are
 // recorded instead of reaching the undo core and the shell.
@@ -1160,7 +988,7 @@ public:
     {
         Settings() = DefaultDocumentSettings();
     }
-    ~TestDocument() override { ClearPort(); }
+    ~TestDocument() override;
 
     // A new page, listed by the document.
     Page& NewPage() { return *AddPage(std::make_unique<Page>(this, nullptr)); }
@@ -1458,6 +1286,8 @@ public:
     }
     Point start;
     Point end;
+
+    ~TestBracket() override;
 };
 // A symbol of the kind it was made as (madeKind), placed by two points that the test sets; a
 // test may also say whether it keeps its size.
@@ -1572,6 +1402,9 @@ public:
 
 private:
     void Style(const char* name, bool on) { styles[name] = on; }
+
+public:
+    ~TestSpline() override;
 };
 
 // A text whose text, styles and parser tests set.
@@ -1729,6 +1562,8 @@ public:
     double step = 0;
     double firstX = 0;
     int xUnit = -1;
+
+    ~TestSpectrum() override;
 };
 // An alternative-group caption; its text is its name.
 class TestAltGroup : public TestTextOf<ZVAltGroup> {
@@ -1740,6 +1575,8 @@ public:
     Rect groupFrame;
     Rect textFrame;
     ZVObjectSet<ZVObject*> content;
+
+    ~TestAltGroup() override;
 };
 
 // The structure a scripted label parser gives: atoms, bonds (a negative begin is an outside bond)
@@ -1818,6 +1655,8 @@ public:
     std::vector<ScriptedStructure> alternatives;
     std::int16_t alternativeError = 0;
     std::pair<int, int> linkCounts{1, 1};
+
+    ~TestDerivedLabel() override;
 };
 
 // A contracted label's parser, holding the objects the label stands for, its attachment points
@@ -1828,19 +1667,7 @@ public:
     TestContractedLabel(const TestContractedLabel&) = delete;
     TestContractedLabel& operator=(const TestContractedLabel&) = delete;
     // Frees the hidden objects it owns, bonds first.
-    ~TestContractedLabel() override
-    {
-        if (!owned)
-            return;
-        std::vector<ZVObject*> bonds;
-        std::vector<ZVObject*> others;
-        for (ZVObject* object : objects)
-            (dynamic_cast<ZVBond*>(object) != nullptr ? bonds : others).push_back(object);
-        for (ZVObject* object : bonds)
-            delete object;
-        for (ZVObject* object : others)
-            delete object;
-    }
+    ~TestContractedLabel() override;
     const ZVObjectSet<ZVObject*>& GetObjects() const override { return objects; }
     void SetObjects(const ZVObjectSet<ZVObject*>& set, bool own) override
     {
@@ -1929,6 +1756,8 @@ public:
     bool usesProperties = false;
     std::int32_t atomType = 1;
     std::int32_t externalConnectionType = 0;
+
+    ~TestAtom() override;
 };
 
 class TestBond : public TestObjectOf<ZVBond> {
@@ -1948,6 +1777,8 @@ public:
     std::int8_t order = 1;
     bool queryTag = false;
     ZVObjectSet<ZVBond*> crossings;
+
+    ~TestBond() override;
 };
 
 inline void TestAtom::GetAtomsInSameStructure(ZVObjectSet<ZVAtom*>& atoms, const ZVObjectSet<ZVAtom*>& barrier,
@@ -1989,7 +1820,7 @@ public:
     {
         ++Alive();
     }
-    ~TestTag() override { --Alive(); }
+    ~TestTag() override;
 
     // The tags that exist, so that tests see who deleted which.
     static int& Alive()
@@ -2186,6 +2017,9 @@ private:
             drawings->push_back(
                 {"ZVArrow " + std::string(where), tail, head, {}, false, false, wavy, GetColor(), GetPropBoldWid()});
     }
+
+public:
+    ~TestArrow() override;
 };
 
 // The kinds of geometry and constraint that leave their code to a concrete kind answer the kind
@@ -2259,6 +2093,8 @@ public:
     Point end1;
     Point end2;
     double rms = 0;
+
+    ~TestFittedLine() override;
 };
 
 class TestFittedPlane : public TestBasisOf<ZVGeometryPlaneFromPoints> {
@@ -2268,6 +2104,8 @@ public:
     double GetRMSDeviation() const override { return rms; }
     std::array<Point, 4> corners{};
     double rms = 0;
+
+    ~TestFittedPlane() override;
 };
 
 // A table whose edges and cell pages tests set (the cell pages are the test's).
@@ -2288,6 +2126,8 @@ public:
     std::vector<double> columnEdges;
     std::vector<double> rowEdges;
     std::vector<Page*> cellPages;
+
+    ~TestTable() override;
 };
 
 // Tables of one cell whose cell pages a test owns. Declared after the document, it frees the
@@ -2340,6 +2180,8 @@ public:
     std::int32_t id;
     double distanceToBase = -1;
     ZVPictDesc* customPict = nullptr;  // not owned: the tests keep their pictures
+
+    ~TestPlateItem() override;
 };
 
 // A gel band that keeps its distance and size.
@@ -2358,6 +2200,8 @@ public:
     std::int32_t id;
     double distanceToBase = -1;
     double size = -1;
+
+    ~TestBand() override;
 };
 
 // The items of a plate's tags and the plate's reading of a tag's number, as tests set them.
@@ -2390,6 +2234,8 @@ public:
     const std::vector<PlateItemBase*>& GetItems() const override { return items; }
     std::int32_t id;
     std::vector<PlateItemBase*> items;
+
+    ~TestLane() override;
 };
 
 // A TLC plate whose lanes tests set (the lanes are the test's).
@@ -2408,6 +2254,8 @@ public:
     }
     const std::vector<PlateLane*>& GetLanes() const override { return lanes; }
     std::vector<PlateLane*> lanes;
+
+    ~TestPlate() override;
 };
 
 // A chemical property text that records what it is told; onRemove runs on each removal.
@@ -2495,6 +2343,8 @@ public:
     std::int32_t id = 0;
     double positioningAngle = 0;
     int boundsResets = 0;
+
+    ~TestChemicalProperty() override;
 };
 
 inline ZVChemicalProperty* TestAnalysis::MakeChemicalProperty(Page& page, const std::set<std::int32_t>& kinds,
@@ -2536,6 +2386,8 @@ public:
     std::vector<ZVAtom*> ends;
     std::vector<ZVFragment*> assigned;
     std::vector<ZVFragment*> blockNumbers;
+
+    ~TestSequenceHandler() override;
 };
 
 // Counts its instances, so that tests see multi-centre nodes deleted.
@@ -2547,7 +2399,7 @@ public:
     {
         ++m_alive;
     }
-    ~TestMultiCenterNode() override { --m_alive; }
+    ~TestMultiCenterNode() override;
     ZVAtom* GetAtom() const override { return atom; }
     bool IsActive() const override { return active; }
     bool IsInSameMoleculeAs(const ZVObjectSet<ZVAtom*>& atoms) const override
@@ -2629,6 +2481,8 @@ public:
     void SetFaded(bool) override { }
     std::int32_t GetOrbitalType() const override { return orbitalType; }
     std::int32_t orbitalType = 1;
+
+    ~TestOrbital() override;
 };
 
 // A plasmid map region with settings of its own (no fallback) and text runs.
@@ -2643,6 +2497,8 @@ public:
     const std::vector<CaptionStyleElement>& GetTextStyles() const override { return styles; }
     std::map<ZVXDatumID, ZVVariant> settings;
     std::vector<CaptionStyleElement> styles;
+
+    ~TestRegion() override;
 };
 
 // A plasmid map: its text runs, regions and markers by sub-object number are the test's.
@@ -2664,6 +2520,8 @@ public:
     void DeleteRegion(int subIndex) override { deletedParts.push_back(-subIndex); }
     // Deleted markers by number, regions by negative number.
     std::vector<int> deletedParts;
+
+    ~TestPlasmidMap() override;
 };
 
 class TestGelLane : public GelLane {
@@ -2678,6 +2536,8 @@ public:
     std::int32_t id;
     std::vector<PlateItemBase*> items;
     ZVText* label = nullptr;
+
+    ~TestGelLane() override;
 };
 
 // A gel plate whose lanes and lane labels by sub-object number are the test's.
@@ -2704,6 +2564,8 @@ public:
     bool IsSubselectable(const SubIndex&) const override { return true; }
     std::vector<PlateLane*> lanes;
     std::map<int, ZVText*> laneLabels;
+
+    ~TestGelPlate() override;
 };
 
 // ---- PostScript ----
@@ -2773,6 +2635,8 @@ public:
     PixelRect initRect;
     std::vector<std::vector<Point>> polygons;
     PictureSink* pictureSink = nullptr;
+
+    ~RecordingPsSink() override;
 };
 
 // A drawing task whose slice ends after `slice` objects: the next object is remembered for
@@ -2807,6 +2671,8 @@ public:
     int drawnInTask = 0;
     bool interrupted = false;
     const ZVObject* resume = nullptr;
+
+    ~TestDrawStatus() override;
 };
 
 // A drawing port for tests that only pass one along: the model never looks into a port, it
@@ -2864,6 +2730,8 @@ public:
     mutable std::vector<Rect> fills;
     mutable std::vector<Segment> segments;
     mutable std::vector<GraphicPrimitive> primitives;
+
+    ~RecordingHighlighter() override;
 };
 
 // Hands its primitives to a list when it goes, as a highlighter that only collects does.
@@ -2873,11 +2741,7 @@ public:
         : m_collect(collect)
     {
     }
-    ~CollectingHighlighter() override
-    {
-        if (m_collect)
-            m_collect->insert(m_collect->end(), primitives.begin(), primitives.end());
-    }
+    ~CollectingHighlighter() override;
 
 private:
     std::vector<GraphicPrimitive>* m_collect;
@@ -2896,6 +2760,8 @@ public:
     short TranslateFont(short font) const override { return static_cast<short>(font + offset); }
     void ReadFontList(const ZVXFontTable&) override { }
     short offset = 100;
+
+    ~TestFontConversion() override;
 };
 
 // ---- factories ----
@@ -3047,6 +2913,8 @@ public:
     std::function<void(ZVObject&)> onMade;
     // What the rectangles, ellipses and arrows made here drew.
     std::vector<ShapeDrawing> shapeDrawings;
+
+    ~TestFactories() override;
 };
 
 inline std::shared_ptr<ChargeEffects> TestTools::MakeChargeEffects(const ZvSelection&) { return charges; }
@@ -3202,6 +3070,9 @@ private:
     inline static const std::map<int, std::string> kSymbols = {{1, "H"},   {6, "C"},   {7, "N"},  {8, "O"},
                                                                {9, "F"},   {11, "Na"}, {15, "P"}, {16, "S"},
                                                                {17, "Cl"}, {35, "Br"}, {80, "Hg"}};
+
+public:
+    ~TestLabels() override;
 };
 
 inline std::unique_ptr<ZVText> TestLabels::MakeLabelText(Page* page, const ZVText* model)
@@ -3215,46 +3086,6 @@ inline std::unique_ptr<ZVText> TestLabels::MakeLabelText(Page* page, const ZVTex
     if (onLabelMade)
         onLabelMade(*label);
     return label;
-}
-
-inline TestServices::TestServices()
-    : preferences(std::make_shared<TestPreferences>())
-    , shell(std::make_shared<TestShell>())
-    , platform(std::make_shared<TestPlatform>())
-    , view(std::make_shared<TestView>())
-    , textLayout(std::make_shared<TestTextLayout>())
-    , tools(std::make_shared<TestTools>())
-    , selections(std::make_shared<TestSelections>())
-    , reactions(std::make_shared<TestReactions>())
-    , analysis(std::make_shared<TestAnalysis>())
-    , guiModel(std::make_shared<TestGuiModel>())
-    , factories(std::make_shared<TestFactories>())
-    , labels(std::make_shared<TestLabels>())
-    , rasters(std::make_shared<TestRasters>())
-    , documentIO(std::make_shared<TestDocumentIO>())
-    , frontEnd(std::make_shared<TestFrontEnd>())
-    , dialogs(std::make_shared<TestDialogs>())
-    , m_preferences(ZvServices::Preferences(), preferences)
-    , m_shell(ZvServices::Shell(), shell)
-    , m_platform(ZvServices::Platform(), platform)
-    , m_view(ZvServices::View(), view)
-    , m_textLayout(ZvServices::TextLayout(), textLayout)
-    , m_tools(ZvServices::Tools(), tools)
-    , m_selections(ZvServices::Selection(), selections)
-    , m_reactions(ZvServices::Reactions(), reactions)
-    , m_analysis(ZvServices::Analysis(), analysis)
-    , m_guiModel(ZvServices::GuiModel(), guiModel)
-    , m_graphics(ZvServices::Graphics(), factories)
-    , m_arrows(ZvServices::Arrows(), factories)
-    , m_bioObjects(ZvServices::BioObjects(), factories)
-    , m_tables(ZvServices::Tables(), factories)
-    , m_queries(ZvServices::Queries(), factories)
-    , m_labels(ZvServices::TextObjects(), labels)
-    , m_rasters(ZvServices::FileTypes(), rasters)
-    , m_documentIO(ZvServices::DocumentIO(), documentIO)
-    , m_frontEnd(ZvServices::FrontEnd(), frontEnd)
-    , m_dialogs(ZvServices::Dialogs(), dialogs)
-{
 }
 
 // An object that fills its bounds in its colour when drawn as PostScript (set drawsGraphic).
@@ -3271,6 +3102,8 @@ public:
                      true);
         sink->Fill();
     }
+
+    ~FilledBox() override;
 };
 
 }  // namespace testbed
