@@ -278,6 +278,9 @@ protected:
     // The chains of the most senior heteroatom outside rings, when it outranks every ring
     // heteroatom; empty otherwise.
     std::vector<vrSet> GetSeniorHeterochains(const vrMolecule& mol) const;
+    // True where the molecule has a principal group and every match lies on a carbon that
+    // neither the chains nor their atoms' neighbours hold.
+    bool PrincipalGroupsOffHeterochains(const vrMolecule& mol, const std::vector<vrSet>& chains) const;
     // The longest chains of the element alternating with a chalcogen outside rings.
     static std::vector<vrSet> GetLongestAlternatingChains(const vrMolecule& mol, int element);
     std::string GetAlternatingChainStem() const;

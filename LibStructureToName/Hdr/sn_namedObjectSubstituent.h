@@ -37,6 +37,7 @@ public:
 
     void SetTrivialNamesAllowed(const bool& allowed) { m_trivialNamesAllowed = allowed; }
     bool AreTrivialNamesAllowed() const { return m_trivialNamesAllowed; }
+    bool IsSubstitutedBenzyl() const { return m_substitutedBenzyl; }
     // The retained prefix of the substituent ("isopropyl", "butyl" after "<i>tert</i>-",
     // "benzyl", "tolyl" ...): the name, a prefix written before it and the text in front of
     // both; false, with the texts untouched, when none applies.
@@ -75,4 +76,7 @@ private:
     // kept apart from the name caches, which a change of fixed locants empties.
     std::string m_groupFormAlphabetization;
     bool m_trivialNamesAllowed = true;
+    // Named as a benzyl whose ring carries groups ("4-hydroxybenzyl"): a substituted prefix,
+    // though its own chain has none.
+    bool m_substitutedBenzyl = false;
 };

@@ -5,6 +5,7 @@
 #include "sn_polymerNames.h"
 
 #include "sn_atomHelpers.h"
+#include "sn_baseGroupFinder.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_namedObjectSubstituent.h"
@@ -837,11 +838,31 @@ void SNNamedObject::ClearNameParts()
     m_prefixReady = false;
 }
 
+bool SNNamedObject::PrincipalGroupsOffHeterochains(const vrMolecule& mol, const std::vector<vrSet>& chains) const
+{
+    vrSet heteroAtoms;
+    for (const vrSet& chain : chains)
+        heteroAtoms += chain;
+    SNNamedObjectFinder finder(this, false);
+    molecularBaseType kind = baseTypeNone;
+    std::vector<SNQueryMatch> matches;
+    if (!finder.ChoosePrincipalGroup(kind, matches) || matches.empty())
+        return false;
+    return std::all_of(matches.begin(), matches.end(), [&](const SNQueryMatch& m) {
+        return m.firstAtom >= 0 && m.firstAtom < mol.GetNA() && ElementOf(mol, m.firstAtom) == 6 &&
+            !heteroAtoms.IsMem(m.firstAtom) && !m.atoms.Intersects(heteroAtoms) &&
+            !(vrAlpha_AA(mol, m.atoms) - m.atoms).Intersects(heteroAtoms);
+    });
+}
+
 SNParentHydride* SNNamedObject::ChooseBaseChain()
 {
     const vrMolecule& mol = m_ownMolecule;
     // A chain of a heteroatom senior to every ring heteroatom is the parent: trimethylsilane.
-    if (const std::vector<vrSet> heterochains = GetSeniorHeterochains(mol); !heterochains.empty())
+    // The principal group comes first, though: where every one sits on carbons off that chain,
+    // their carrier is the parent ("2-methyl-2-(trimethylsilyl)propanoic acid").
+    if (const std::vector<vrSet> heterochains = GetSeniorHeterochains(mol);
+        !heterochains.empty() && (IsSubstituent() || !PrincipalGroupsOffHeterochains(mol, heterochains)))
         return ChooseAmong(heterochains, -1, false);
     if (CarbonAtoms(mol).Count() == 0)
         ThrowSNUnsupported(kUnsupported);
@@ -1016,7 +1037,7 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
 bool SNNamedObject::GetNameMultiplicity(SNNamedObjectSubstituent& substituent, int count, std::string& text) const
 {
     // Substituted prefixes take bis, tris ...; simple ones di, tri ...
-    if (substituent.HasSubstituents()) {
+    if (substituent.HasSubstituents() || substituent.IsSubstitutedBenzyl()) {
         text = GetKisMultiplicityPrefix(count);
         return count > 1;
     }
@@ -1103,9 +1124,10 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             SNNamedObjectSubstituent& lead = *substituents.front();
             const int count = static_cast<int>(substituents.size());
             const std::string locants = GetSubstituentNumberingString(substituents, false);
+            // Named first: whether a benzyl name carries ring groups is known once it is.
+            std::string name = lead.GetStructureName(false, nullptr, nullptr, nullptr);
             std::string multiplier;
             const bool enclosedMultiplier = GetNameMultiplicity(lead, count, multiplier);
-            std::string name = lead.GetStructureName(false, nullptr, nullptr, nullptr);
             // Without locants, a single prefix after another one is enclosed so that the two
             // cannot run together: "trimethyl(phenyl)", "(4-chlorophenyl)(<i>p</i>-tolyl)"; but
             // "dichlorodifluoro", and bare atoms without hydrogens to spare such as "chloro".

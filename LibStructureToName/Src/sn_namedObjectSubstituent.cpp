@@ -169,6 +169,7 @@ bool SNNamedObjectSubstituent::GetTrivialSubstituentName(std::string& substituen
                                                          std::string& leadingText)
 {
     (void)namePrefix;
+    m_substitutedBenzyl = false;
     const vrMolecule& mol = GetMolecule();
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
     if (GetParentAttachmentAtoms().Count() != 1 || attachment.Count() == 0)
@@ -263,6 +264,8 @@ bool SNNamedObjectSubstituent::GetTrivialSubstituentName(std::string& substituen
         if (SNBondOrder(mol, SNFindBond(mol, first, ring)) == 1 && IsAtomInPhenyl(ring, vrSet(), 0)) {
             std::string name, leading;
             if (NameSubstitutedBenzyl(first, ring, b, name, leading)) {
+                static const char* const plainBenzyl[] = {"", "benzyl", "benzylidene", "benzylidyne"};
+                m_substitutedBenzyl = name != plainBenzyl[b];
                 substituentName = name;
                 leadingText = leading;
                 return true;

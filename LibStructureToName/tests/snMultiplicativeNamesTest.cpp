@@ -233,8 +233,11 @@ TEST_F(SNMultiplicativeNamesTest, CompoundPrefixesAreEnclosed)
         {"C[Si](Cl)(Cl)c1ccccc1", "dichloro(methyl)(phenyl)silane"},
         {"ClC(Cl)(F)Br", "bromodichlorofluoromethane"},
         {"ClC(Br)(F)I", "bromochlorofluoroiodomethane"},
+        // A benzyl whose ring carries a group is a substituted prefix: "bis", never "di".
+        {"Oc1ccc(Cc2cc[n+](Cc3ccc(O)cc3)cc2)cc1", "1,4-bis(4-hydroxybenzyl)pyridin-1-ium"},
     };
     Expect(cases);
+    ExpectReadBack({"Oc1ccc(Cc2cc[n+](Cc3ccc(O)cc3)cc2)cc1"});
 }
 
 TEST_F(SNMultiplicativeNamesTest, CompoundPrefixesAreOrderedByTheirLetters)

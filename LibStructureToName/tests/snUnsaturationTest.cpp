@@ -268,6 +268,11 @@ TEST_F(SNUnsaturationTest, AcyclicHeteroatomHydrides)
         // after a multiplied one is enclosed where no locants part them.
         {"C[Si](C)(C)c1ccccc1", "trimethyl(phenyl)silane"},
         {"C[SiH](Cl)Cl", "dichloro(methyl)silane"},
+        // A principal group on carbons off that chain comes first: its carrier is the parent.
+        {"OC(=O)C(C)(C)[Si](C)(C)C", "2-methyl-2-(trimethylsilyl)propanoic acid"},
+        {"C[Si](C)(C)c1ccc(C(=O)O)cc1", "4-(trimethylsilyl)benzoic acid"},
+        {"CP(C)CCO", "2-(dimethylphosphanyl)ethan-1-ol"},
+        {"NC1=C(O)C=CC(=C1)[As](Cl)Cl", "2-amino-4-(dichloroarsanyl)phenol"},
         {"ClC(Cl)(F)F", "dichlorodifluoromethane"},
         {"C1CCCCC1[SiH2][SiH3]", "cyclohexyldisilane"},
         {"c1ccccc1[PH2]", "phenylphosphane"},

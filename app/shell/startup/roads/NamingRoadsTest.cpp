@@ -69,6 +69,8 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"aroylacid.smi", "OC(=O)c1ccc(cc1)C(=O)c1ccccc1C(O)=O", "2-(4-carboxybenzoyl)benzoic acid"},
         {"ringesters.smi", "CC(=O)Oc1ccc(cc1)C(=O)c1ccccc1OC(C)=O", "2-(4-(acetyloxy)benzoyl)phenyl acetate"},
         // A structure the engine refuses gets the caption that says so.
+        {"silylester.smi", "CCOC(=O)C(C)(C)[Si](C)(C)C", "ethyl 2-methyl-2-(trimethylsilyl)propanoate"},
+        {"benzylcation.smi", "Oc1ccc(Cc2cc[n+](Cc3ccc(O)cc3)cc2)cc1", "1,4-bis(4-hydroxybenzyl)pyridin-1-ium"},
         {"organomercury.smi", "CC[Hg]Cl", "A name could not be generated for this structure."},
     };
     for (const auto& row : rows) {
