@@ -91,7 +91,23 @@ public:
     double GetFLOAT64();
     // Unsigned value of 0, 1, 2 or 4 bytes; longer values keep their last 1, 2 or 4 bytes
     // after whole leading groups of four. Throws std::invalid_argument when 3 bytes would remain.
-    std::uint32_t GetUINT(std::uint32_t size);
+    std::uint32_t GetUINT(std::uint32_t size)
+    {
+        // The usual widths, whole in the window, without a call.
+        if (size <= static_cast<std::size_t>(m_end - m_next)) {
+            switch (size) {
+            case 1:
+                return *m_next++;
+            case 2:
+                return TakeUINT16();
+            case 4:
+                return TakeUINT32();
+            default:
+                break;
+            }
+        }
+        return GetUINTSlowly(size);
+    }
     // Signed value of 1, 2 or 4 bytes; other sizes throw std::invalid_argument.
     std::int32_t GetINT(std::uint32_t size);
     // Exactly length bytes (zero bytes kept).
@@ -137,6 +153,7 @@ private:
     }
     std::uint16_t GetTagSlowly();
     std::uint16_t GetUINT16Slowly();
+    std::uint32_t GetUINTSlowly(std::uint32_t size);
     std::uint32_t GetUINT32Slowly();
 
     bool m_bigEndian = false;

@@ -24,6 +24,7 @@ class ZVXObject;
 class ZVXObjectFactory;
 class ZVXAttributeTable;
 class ZVXReadChildren;
+class ZVXReadLevels;
 
 // An attribute kept as the bytes it was read with, and written back unchanged.
 class ZVXAttribute {
@@ -266,10 +267,15 @@ private:
     friend class ZVXObjectFactory;
 
     void AdoptChild(std::unique_ptr<ZVXObject> child);
+    // The same for a child whose GetTag() is known to be tag.
+    void AdoptChild(std::unique_ptr<ZVXObject> child, std::uint16_t tag);
     // Notes each child read in notes, when given.
-    void ReadContent(ZVXDataSource& source, const ZVXObjectFactory& factory, unsigned depth, ZVXReadChildren* notes);
+    void ReadContent(ZVXDataSource& source, const ZVXObjectFactory& factory, unsigned depth, ZVXReadChildren* notes,
+                     ZVXReadLevels& levels);
+    void ReadAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint16_t ownTag);
     static void SkipObject(ZVXDataSource& source, unsigned depth);
     static std::uint32_t ReadAttributeLength(ZVXDataSource& source);
+    static std::uint32_t ReadLongAttributeLength(ZVXDataSource& source);
 
     std::int32_t m_id;
     std::unique_ptr<ZVXObjectsByTag> m_children;
