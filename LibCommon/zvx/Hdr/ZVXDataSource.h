@@ -123,6 +123,15 @@ protected:
     virtual void Skip(std::size_t count) = 0;
     // The error for reading past the end of the input.
     [[noreturn]] virtual void ThrowEndOfInput() const;
+    // Back to the state of a new source: no tag read, nothing counted, the default budget.
+    void ForgetReading()
+    {
+        m_objectLimit = kZVXDefaultReadObjectBudget;
+        m_objects = 0;
+        m_tagState = TagState::None;
+        m_tag = 0;
+        m_tagOffset.reset();
+    }
 
     // Bytes in memory the source hands out directly: [m_next, m_end), where m_base is offset 0
     // (null when the source has no window, or when its window's offsets mean nothing).
@@ -211,6 +220,19 @@ class ZVXAttributeSource : public ZVXMemorySource {
 public:
     ZVXAttributeSource(const void* data, std::size_t size, bool bigEndian, std::int32_t objectID,
                        std::uint16_t objectTag, std::uint16_t attributeTag);
+
+    // The source of another value of the same object, as a new one would be: an object's
+    // attributes are read through one source.
+    void Restart(const void* data, std::size_t size, bool bigEndian, std::int32_t objectID, std::uint16_t attributeTag)
+    {
+        m_base = static_cast<const std::uint8_t*>(data);
+        m_next = m_base;
+        m_end = m_base + size;
+        SetBigEndian(bigEndian);
+        ForgetReading();
+        m_objectID = objectID;
+        m_attributeTag = attributeTag;
+    }
 
 protected:
     [[noreturn]] void ThrowEndOfInput() const override;

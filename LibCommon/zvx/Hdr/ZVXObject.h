@@ -273,6 +273,8 @@ private:
     void ReadContent(ZVXDataSource& source, const ZVXObjectFactory& factory, unsigned depth, ZVXReadChildren* notes,
                      ZVXReadLevels& levels);
     void ReadAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint16_t ownTag);
+    // An attribute whose value the source does not hold in memory.
+    void ReadCopiedAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length, std::uint16_t ownTag);
     static void SkipObject(ZVXDataSource& source, unsigned depth);
     static std::uint32_t ReadAttributeLength(ZVXDataSource& source);
     static std::uint32_t ReadLongAttributeLength(ZVXDataSource& source);

@@ -471,6 +471,7 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
         throw std::runtime_error(kNestedTooDeeply);
     // Asked once: every attribute's error names it.
     const std::uint16_t ownTag = GetTag();
+    ZVXAttributeSource valueSource(nullptr, 0, source.IsBigEndian(), m_id, ownTag, 0);
     for (;;) {
         const std::uint16_t tag = source.GetTag();
         if (tag == 0)
@@ -485,8 +486,11 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
             std::unique_ptr<ZVXObject> child = factory.AllocateObject(id, tag);
             ZVXReadChildren& childNotes = levels.Fresh(depth + 1);
             child->ReadContent(source, factory, depth + 1, &childNotes, levels);
-            {
+            // Only the notes of children are of use to a finishing object.
+            if (childNotes.children != 0) {
                 const ZVXReadChildren::Finishing finishing(*child, childNotes);
+                child->FinishReading();
+            } else {
                 child->FinishReading();
             }
             const std::uint16_t childTag = child->GetTag();
@@ -494,7 +498,15 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
                 notes->Note(*child, childTag);
             AdoptChild(std::move(child), childTag);
         } else {
-            ReadAttribute(source, tag, ownTag);
+            const std::uint32_t length = ReadAttributeLength(source);
+            if (source.IgnoreTag(tag, this)) {
+                source.SkipBytes(length);
+            } else if (const std::uint8_t* value = source.TakeInPlace(length)) {
+                valueSource.Restart(value, length, source.IsBigEndian(), m_id, tag);
+                StoreAttribute(valueSource, tag, length);
+            } else {
+                ReadCopiedAttribute(source, tag, length, ownTag);
+            }
         }
     }
 }
@@ -510,13 +522,19 @@ void ZVXObject::ReadAttribute(ZVXDataSource& source, std::uint16_t tag, std::uin
     }
     // The class reader sees exactly the declared bytes, so it can neither read into the next
     // record nor leave part of its value behind.
-    // A value in memory is read where it stands; most others are a few bytes, which go through
-    // a buffer on the stack, not a block of their own.
+    // A value in memory is read where it stands.
     if (const std::uint8_t* value = source.TakeInPlace(length)) {
         ZVXAttributeSource valueSource(value, length, source.IsBigEndian(), m_id, ownTag, tag);
         StoreAttribute(valueSource, tag, length);
         return;
     }
+    ReadCopiedAttribute(source, tag, length, ownTag);
+}
+
+void ZVXObject::ReadCopiedAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length,
+                                    std::uint16_t ownTag)
+{
+    // Most values are a few bytes, which go through a buffer on the stack, not a block of their own.
     constexpr std::uint32_t kSmallValue = 256;
     if (length <= kSmallValue) {
         std::uint8_t value[kSmallValue];
