@@ -275,7 +275,8 @@ private:
     void ReadAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint16_t ownTag);
     // An attribute whose value the source does not hold in memory.
     void ReadCopiedAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length, std::uint16_t ownTag);
-    static void SkipObject(ZVXDataSource& source, unsigned depth);
+    // idTaken: the object's id was read already.
+    static void SkipObject(ZVXDataSource& source, unsigned depth, bool idTaken = false);
     static std::uint32_t ReadAttributeLength(ZVXDataSource& source);
     static std::uint32_t ReadLongAttributeLength(ZVXDataSource& source);
 

@@ -477,11 +477,12 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
         if (tag == 0)
             return;
         if (ZVXIsObjectTag(tag)) {
+            // The id first, for the same reason as an attribute's value below.
+            const auto id = static_cast<std::int32_t>(source.GetUINT32());
             if (source.IgnoreObject(tag, this)) {
-                SkipObject(source, depth + 1);
+                SkipObject(source, depth + 1, true);
                 continue;
             }
-            const auto id = static_cast<std::int32_t>(source.GetUINT32());
             source.CountObject();
             std::unique_ptr<ZVXObject> child = factory.AllocateObject(id, tag);
             ZVXReadChildren& childNotes = levels.Fresh(depth + 1);
@@ -499,9 +500,13 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
             AdoptChild(std::move(child), childTag);
         } else {
             const std::uint32_t length = ReadAttributeLength(source);
+            // The value is passed over before the source is asked about the tag: read back
+            // after that call, the window's two ends stalled on the store just made to one.
+            const std::uint8_t* value = source.TakeInPlace(length);
             if (source.IgnoreTag(tag, this)) {
-                source.SkipBytes(length);
-            } else if (const std::uint8_t* value = source.TakeInPlace(length)) {
+                if (!value)
+                    source.SkipBytes(length);
+            } else if (value) {
                 valueSource.Restart(value, length, source.IsBigEndian(), m_id, tag);
                 StoreAttribute(valueSource, tag, length);
             } else {
@@ -560,11 +565,12 @@ void ZVXObject::WriteTo(ZVXDataSink& sink) const
 
 void ZVXObject::SkipFrom(ZVXDataSource& source) { SkipObject(source, 1); }
 
-void ZVXObject::SkipObject(ZVXDataSource& source, unsigned depth)
+void ZVXObject::SkipObject(ZVXDataSource& source, unsigned depth, bool idTaken)
 {
     if (depth > kMaxReadDepth)
         throw std::runtime_error(kNestedTooDeeply);
-    source.GetUINT32();
+    if (!idTaken)
+        source.GetUINT32();
     for (;;) {
         const std::uint16_t tag = source.GetTag();
         if (tag == 0)
