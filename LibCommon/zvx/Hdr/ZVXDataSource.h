@@ -91,7 +91,23 @@ public:
     double GetFLOAT64();
     // Unsigned value of 0, 1, 2 or 4 bytes; longer values keep their last 1, 2 or 4 bytes
     // after whole leading groups of four. Throws std::invalid_argument when 3 bytes would remain.
-    std::uint32_t GetUINT(std::uint32_t size);
+    std::uint32_t GetUINT(std::uint32_t size)
+    {
+        // The usual widths, whole in the window, without a call.
+        if (size <= static_cast<std::size_t>(m_end - m_next)) {
+            switch (size) {
+            case 1:
+                return *m_next++;
+            case 2:
+                return TakeUINT16();
+            case 4:
+                return TakeUINT32();
+            default:
+                break;
+            }
+        }
+        return GetUINTSlowly(size);
+    }
     // Signed value of 1, 2 or 4 bytes; other sizes throw std::invalid_argument.
     std::int32_t GetINT(std::uint32_t size);
     // Exactly length bytes (zero bytes kept).
@@ -107,6 +123,15 @@ protected:
     virtual void Skip(std::size_t count) = 0;
     // The error for reading past the end of the input.
     [[noreturn]] virtual void ThrowEndOfInput() const;
+    // Back to the state of a new source: no tag read, nothing counted, the default budget.
+    void ForgetReading()
+    {
+        m_objectLimit = kZVXDefaultReadObjectBudget;
+        m_objects = 0;
+        m_tagState = TagState::None;
+        m_tag = 0;
+        m_tagOffset.reset();
+    }
 
     // Bytes in memory the source hands out directly: [m_next, m_end), where m_base is offset 0
     // (null when the source has no window, or when its window's offsets mean nothing).
@@ -137,6 +162,7 @@ private:
     }
     std::uint16_t GetTagSlowly();
     std::uint16_t GetUINT16Slowly();
+    std::uint32_t GetUINTSlowly(std::uint32_t size);
     std::uint32_t GetUINT32Slowly();
 
     bool m_bigEndian = false;
@@ -194,6 +220,19 @@ class ZVXAttributeSource : public ZVXMemorySource {
 public:
     ZVXAttributeSource(const void* data, std::size_t size, bool bigEndian, std::int32_t objectID,
                        std::uint16_t objectTag, std::uint16_t attributeTag);
+
+    // The source of another value of the same object, as a new one would be: an object's
+    // attributes are read through one source.
+    void Restart(const void* data, std::size_t size, bool bigEndian, std::int32_t objectID, std::uint16_t attributeTag)
+    {
+        m_base = static_cast<const std::uint8_t*>(data);
+        m_next = m_base;
+        m_end = m_base + size;
+        SetBigEndian(bigEndian);
+        ForgetReading();
+        m_objectID = objectID;
+        m_attributeTag = attributeTag;
+    }
 
 protected:
     [[noreturn]] void ThrowEndOfInput() const override;

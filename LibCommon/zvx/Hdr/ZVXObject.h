@@ -24,6 +24,7 @@ class ZVXObject;
 class ZVXObjectFactory;
 class ZVXAttributeTable;
 class ZVXReadChildren;
+class ZVXReadLevels;
 
 // An attribute kept as the bytes it was read with, and written back unchanged.
 class ZVXAttribute {
@@ -266,10 +267,18 @@ private:
     friend class ZVXObjectFactory;
 
     void AdoptChild(std::unique_ptr<ZVXObject> child);
+    // The same for a child whose GetTag() is known to be tag.
+    void AdoptChild(std::unique_ptr<ZVXObject> child, std::uint16_t tag);
     // Notes each child read in notes, when given.
-    void ReadContent(ZVXDataSource& source, const ZVXObjectFactory& factory, unsigned depth, ZVXReadChildren* notes);
-    static void SkipObject(ZVXDataSource& source, unsigned depth);
+    void ReadContent(ZVXDataSource& source, const ZVXObjectFactory& factory, unsigned depth, ZVXReadChildren* notes,
+                     ZVXReadLevels& levels);
+    void ReadAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint16_t ownTag);
+    // An attribute whose value the source does not hold in memory.
+    void ReadCopiedAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length, std::uint16_t ownTag);
+    // idTaken: the object's id was read already.
+    static void SkipObject(ZVXDataSource& source, unsigned depth, bool idTaken = false);
     static std::uint32_t ReadAttributeLength(ZVXDataSource& source);
+    static std::uint32_t ReadLongAttributeLength(ZVXDataSource& source);
 
     std::int32_t m_id;
     std::unique_ptr<ZVXObjectsByTag> m_children;

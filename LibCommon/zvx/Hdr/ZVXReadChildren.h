@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class ZVXBond;
@@ -34,6 +35,15 @@ public:
 
     // Called for each child in the order it is added to the object.
     void Note(ZVXObject& child, std::uint16_t tag);
+    // Forgets every note, keeping the lists' room.
+    void Clear()
+    {
+        nodes.clear();
+        hidingIDs.clear();
+        bonds.clear();
+        children = 0;
+        bondsAreBonds = true;
+    }
 
     // The notes of the object whose FinishReading runs now on this thread, when they cover its
     // children as they stand; null otherwise (ZVXML, a tree built by hand, a second connection).
@@ -62,4 +72,24 @@ public:
     // Every child noted; false once a child of the bond tag was not a ZVXBond.
     std::size_t children = 0;
     bool bondsAreBonds = true;
+};
+
+// The notes of each level of one read, used again from one child to the next: a leaf then costs
+// no notes of its own, and a container's lists keep their room for its next sibling.
+class ZVXReadLevels {
+public:
+    // The notes for a child read at depth, empty.
+    ZVXReadChildren& Fresh(unsigned depth)
+    {
+        if (depth >= m_levels.size())
+            m_levels.resize(depth + 1);
+        if (!m_levels[depth])
+            m_levels[depth] = std::make_unique<ZVXReadChildren>();
+        ZVXReadChildren& notes = *m_levels[depth];
+        notes.Clear();
+        return notes;
+    }
+
+private:
+    std::vector<std::unique_ptr<ZVXReadChildren>> m_levels;
 };

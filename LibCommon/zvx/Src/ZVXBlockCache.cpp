@@ -28,37 +28,48 @@ constexpr std::size_t kCacheLargest = 1024;
 constexpr std::size_t kChunkSize = std::size_t{64} << 10;
 
 struct Chunk {
-    // Blocks handed out and not yet released, plus one while the chunk is a thread's current
-    // one; whoever takes the count to zero frees the chunk.
+    // Blocks handed out and not yet released, plus, while the chunk is a thread's current one,
+    // one and the holds that thread took ahead; whoever takes the count to zero frees the chunk.
     std::atomic<std::size_t> holds;
 };
 constexpr std::size_t kChunkHeader = (sizeof(Chunk) + kCacheGrain - 1) / kCacheGrain * kCacheGrain;
 
 // Trivial, so that it can be read after the thread's destructors ran.
+// Holds are taken this many at a time, ahead of the blocks they are for: one atomic add per
+// block was a good part of making a tree's objects.
+constexpr std::size_t kHoldsAhead = 64;
+
 struct Current {
     Chunk* chunk;
     std::size_t used;
+    // Holds added to the current chunk for blocks not yet handed out.
+    std::size_t reserve;
     bool registered;
 };
 
 constinit thread_local Current tCurrent{};
 
-void Drop(Chunk* chunk) noexcept
+void Drop(Chunk* chunk, std::size_t holds = 1) noexcept
 {
-    if (chunk->holds.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    if (chunk->holds.fetch_sub(holds, std::memory_order_acq_rel) == holds) {
         chunk->~Chunk();
         std::free(chunk);
     }
 }
 
-struct CurrentRelease {
-    ~CurrentRelease()
-    {
-        if (Chunk* chunk = tCurrent.chunk) {
-            tCurrent.chunk = nullptr;
-            Drop(chunk);
-        }
+// The thread lets go of its current chunk, with the holds it took ahead.
+void DropCurrent() noexcept
+{
+    if (Chunk* chunk = tCurrent.chunk) {
+        const std::size_t holds = 1 + tCurrent.reserve;
+        tCurrent.chunk = nullptr;
+        tCurrent.reserve = 0;
+        Drop(chunk, holds);
     }
+}
+
+struct CurrentRelease {
+    ~CurrentRelease() { DropCurrent(); }
 };
 
 void RegisterRelease()
@@ -74,8 +85,7 @@ void NewChunk()
         throw std::bad_alloc();
     Chunk* chunk = new (memory) Chunk{};
     chunk->holds.store(1, std::memory_order_relaxed);
-    if (Chunk* old = tCurrent.chunk)
-        Drop(old);
+    DropCurrent();
     tCurrent.chunk = chunk;
     tCurrent.used = kChunkHeader;
     if (!tCurrent.registered) {
@@ -100,7 +110,11 @@ void* Allocate(std::size_t size)
         void* block = reinterpret_cast<std::byte*>(chunk) + tCurrent.used;
         tCurrent.used += bytes;
         // Only the thread whose current chunk it is adds holds, and it holds one itself.
-        chunk->holds.fetch_add(1, std::memory_order_relaxed);
+        if (tCurrent.reserve == 0) {
+            chunk->holds.fetch_add(kHoldsAhead, std::memory_order_relaxed);
+            tCurrent.reserve = kHoldsAhead;
+        }
+        --tCurrent.reserve;
         return block;
     }
 #endif
@@ -116,7 +130,7 @@ void Release(void* block, std::size_t size) noexcept
         auto* chunk = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkSize - 1));
         if (chunk == tCurrent.chunk) {
             // The thread's own current chunk: once nothing in it is live, it starts again.
-            if (chunk->holds.fetch_sub(1, std::memory_order_acq_rel) == 2)
+            if (chunk->holds.fetch_sub(1, std::memory_order_acq_rel) == 2 + tCurrent.reserve)
                 tCurrent.used = kChunkHeader;
             return;
         }

@@ -96,7 +96,7 @@ double ZVXDataSource::GetFLOAT64()
     return value;
 }
 
-std::uint32_t ZVXDataSource::GetUINT(std::uint32_t size)
+std::uint32_t ZVXDataSource::GetUINTSlowly(std::uint32_t size)
 {
     if (size == 0)
         return 0;

@@ -158,9 +158,12 @@ std::vector<const ZVXAttributeTable*> ZVXGraphicObject::AttributeTables() const
 
 void ZVXGraphicObject::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length)
 {
-    if (ZVXStoreKelmiro(source, tag, length, m_chemicalProperties))
+    // The tests before the calls: most attributes are neither, and the style's error would ask
+    // for the tag.
+    if (ZVXIsKelmiroTag(tag) && ZVXStoreKelmiro(source, tag, length, m_chemicalProperties))
         return;
-    if (settings.StoreStyle(source, tag, length, GetID(), GetTag()))
+    if ((tag == kZVXProp_LabelStyle || tag == kZVXProp_CaptionStyle) &&
+        settings.StoreStyle(source, tag, length, GetID(), GetTag()))
         return;
     // An empty warning record says nothing and keeps the warning already read.
     if (tag == kZVXProp_ChemicalWarning && length == 0)

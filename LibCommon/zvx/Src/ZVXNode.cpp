@@ -166,6 +166,23 @@ std::string ReadNodeText(ZVXDataSource& source, std::uint32_t length)
     return text;
 }
 
+// The same into text, from the value where it stands when the source holds it in memory (an
+// attribute's value always does), so that no text is made and moved for each node.
+void ReadNodeTextInto(std::string& text, ZVXDataSource& source, std::uint32_t length)
+{
+    const auto* bytes = reinterpret_cast<const char*>(source.TakeInPlace(length));
+    if (bytes == nullptr) {
+        text = ReadNodeText(source, length);
+        return;
+    }
+    std::size_t header = 0;
+    if (length >= 2 && bytes[1] == '\0') {
+        const auto runs = static_cast<std::int8_t>(bytes[0]);
+        header = runs < 0 ? length : std::min<std::size_t>(length, 2 + 10 * std::size_t(runs));
+    }
+    text.assign(bytes + header, length - header);
+}
+
 void PutNodeText(ZVXDataSink& sink, std::uint16_t tag, const std::string& text)
 {
     sink.PutAttributeHeader(tag, static_cast<std::uint32_t>(text.size() + 2));
@@ -501,7 +518,7 @@ struct NodeText : zvxcodec::String {
     static void ReadInto(Value& value, ZVXDataSource& source, std::uint32_t length, const ZVXObject&, std::uint16_t)
     {
         if (length != 0 || !KeepOnEmpty)
-            value = ReadNodeText(source, length);
+            ReadNodeTextInto(value, source, length);
     }
     static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value) { PutNodeText(sink, tag, value); }
 };

@@ -293,10 +293,16 @@ void ZVXObject::AdoptChild(std::unique_ptr<ZVXObject> child)
 {
     if (!child)
         return;
+    const std::uint16_t tag = child->GetTag();
+    AdoptChild(std::move(child), tag);
+}
+
+void ZVXObject::AdoptChild(std::unique_ptr<ZVXObject> child, std::uint16_t tag)
+{
     if (!m_children)
         m_children = std::make_unique<ZVXObjectsByTag>();
     ZVXObject* added = child.get();
-    m_children->Append(added, added->GetTag());
+    m_children->Append(added, tag);
     child.release();
     added->m_parent = this;
     if (m_childrenByID && added->m_id != 0)
@@ -432,20 +438,25 @@ bool ZVXObject::RemoveAttribute(ZVXDatumID tag)
 
 // ---- binary reading and writing ----
 
-std::uint32_t ZVXObject::ReadAttributeLength(ZVXDataSource& source)
+// Inline: every attribute record starts with its length, nearly always the two-byte form.
+inline std::uint32_t ZVXObject::ReadAttributeLength(ZVXDataSource& source)
 {
-    std::uint32_t length = source.GetUINT16();
-    if (length == 0xFFFF) {
-        length = source.GetUINT32();
-        if (length > kMaxAttributeLength)
-            throw std::runtime_error(kFormatError);
-    }
+    const std::uint32_t length = source.GetUINT16();
+    return length == 0xFFFF ? ReadLongAttributeLength(source) : length;
+}
+
+std::uint32_t ZVXObject::ReadLongAttributeLength(ZVXDataSource& source)
+{
+    const std::uint32_t length = source.GetUINT32();
+    if (length > kMaxAttributeLength)
+        throw std::runtime_error(kFormatError);
     return length;
 }
 
 void ZVXObject::ReadFrom(ZVXDataSource& source, const ZVXObjectFactory& factory)
 {
-    ReadContent(source, factory, 1, nullptr);
+    ZVXReadLevels levels;
+    ReadContent(source, factory, 1, nullptr, levels);
 }
 
 void ZVXObject::ThrowTooManyObjects(std::size_t limit)
@@ -454,38 +465,60 @@ void ZVXObject::ThrowTooManyObjects(std::size_t limit)
 }
 
 void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& factory, unsigned depth,
-                            ZVXReadChildren* notes)
+                            ZVXReadChildren* notes, ZVXReadLevels& levels)
 {
     if (depth > kMaxReadDepth)
         throw std::runtime_error(kNestedTooDeeply);
+    // Asked once: every attribute's error names it.
+    const std::uint16_t ownTag = GetTag();
+    ZVXAttributeSource valueSource(nullptr, 0, source.IsBigEndian(), m_id, ownTag, 0);
     for (;;) {
         const std::uint16_t tag = source.GetTag();
         if (tag == 0)
             return;
         if (ZVXIsObjectTag(tag)) {
+            // The id first, for the same reason as an attribute's value below.
+            const auto id = static_cast<std::int32_t>(source.GetUINT32());
             if (source.IgnoreObject(tag, this)) {
-                SkipObject(source, depth + 1);
+                SkipObject(source, depth + 1, true);
                 continue;
             }
-            const auto id = static_cast<std::int32_t>(source.GetUINT32());
             source.CountObject();
             std::unique_ptr<ZVXObject> child = factory.AllocateObject(id, tag);
-            ZVXReadChildren childNotes;
-            child->ReadContent(source, factory, depth + 1, &childNotes);
-            {
+            ZVXReadChildren& childNotes = levels.Fresh(depth + 1);
+            child->ReadContent(source, factory, depth + 1, &childNotes, levels);
+            // Only the notes of children are of use to a finishing object.
+            if (childNotes.children != 0) {
                 const ZVXReadChildren::Finishing finishing(*child, childNotes);
                 child->FinishReading();
+            } else {
+                child->FinishReading();
             }
+            const std::uint16_t childTag = child->GetTag();
             if (notes)
-                notes->Note(*child, child->GetTag());
-            AddChild(std::move(child));
+                notes->Note(*child, childTag);
+            AdoptChild(std::move(child), childTag);
         } else {
-            ReadOneAttribute(source, tag);
+            const std::uint32_t length = ReadAttributeLength(source);
+            // The value is passed over before the source is asked about the tag: read back
+            // after that call, the window's two ends stalled on the store just made to one.
+            const std::uint8_t* value = source.TakeInPlace(length);
+            if (source.IgnoreTag(tag, this)) {
+                if (!value)
+                    source.SkipBytes(length);
+            } else if (value) {
+                valueSource.Restart(value, length, source.IsBigEndian(), m_id, tag);
+                StoreAttribute(valueSource, tag, length);
+            } else {
+                ReadCopiedAttribute(source, tag, length, ownTag);
+            }
         }
     }
 }
 
-void ZVXObject::ReadOneAttribute(ZVXDataSource& source, std::uint16_t tag)
+void ZVXObject::ReadOneAttribute(ZVXDataSource& source, std::uint16_t tag) { ReadAttribute(source, tag, GetTag()); }
+
+void ZVXObject::ReadAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint16_t ownTag)
 {
     const std::uint32_t length = ReadAttributeLength(source);
     if (source.IgnoreTag(tag, this)) {
@@ -494,23 +527,29 @@ void ZVXObject::ReadOneAttribute(ZVXDataSource& source, std::uint16_t tag)
     }
     // The class reader sees exactly the declared bytes, so it can neither read into the next
     // record nor leave part of its value behind.
-    // A value in memory is read where it stands; most others are a few bytes, which go through
-    // a buffer on the stack, not a block of their own.
+    // A value in memory is read where it stands.
     if (const std::uint8_t* value = source.TakeInPlace(length)) {
-        ZVXAttributeSource valueSource(value, length, source.IsBigEndian(), m_id, GetTag(), tag);
+        ZVXAttributeSource valueSource(value, length, source.IsBigEndian(), m_id, ownTag, tag);
         StoreAttribute(valueSource, tag, length);
         return;
     }
+    ReadCopiedAttribute(source, tag, length, ownTag);
+}
+
+void ZVXObject::ReadCopiedAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length,
+                                    std::uint16_t ownTag)
+{
+    // Most values are a few bytes, which go through a buffer on the stack, not a block of their own.
     constexpr std::uint32_t kSmallValue = 256;
     if (length <= kSmallValue) {
         std::uint8_t value[kSmallValue];
         source.GetBytes(value, length);
-        ZVXAttributeSource valueSource(value, length, source.IsBigEndian(), m_id, GetTag(), tag);
+        ZVXAttributeSource valueSource(value, length, source.IsBigEndian(), m_id, ownTag, tag);
         StoreAttribute(valueSource, tag, length);
         return;
     }
     const std::vector<std::uint8_t> value = source.GetByteVector(length);
-    ZVXAttributeSource valueSource(value.data(), value.size(), source.IsBigEndian(), m_id, GetTag(), tag);
+    ZVXAttributeSource valueSource(value.data(), value.size(), source.IsBigEndian(), m_id, ownTag, tag);
     StoreAttribute(valueSource, tag, length);
 }
 
@@ -526,11 +565,12 @@ void ZVXObject::WriteTo(ZVXDataSink& sink) const
 
 void ZVXObject::SkipFrom(ZVXDataSource& source) { SkipObject(source, 1); }
 
-void ZVXObject::SkipObject(ZVXDataSource& source, unsigned depth)
+void ZVXObject::SkipObject(ZVXDataSource& source, unsigned depth, bool idTaken)
 {
     if (depth > kMaxReadDepth)
         throw std::runtime_error(kNestedTooDeeply);
-    source.GetUINT32();
+    if (!idTaken)
+        source.GetUINT32();
     for (;;) {
         const std::uint16_t tag = source.GetTag();
         if (tag == 0)

@@ -69,4 +69,39 @@ TEST(ZVXBlockCache, TreesMoveBetweenThreads)
     EXPECT_NE(local->AddChild(std::make_unique<ZVXNode>(8)), nullptr);
 }
 
+// Blocks of a thread's current chunk released on another thread, more of them than the holds
+// the owner takes at a time, leave the chunk to its owner: what it hands out next stays intact
+// while the other thread's memory comes and goes.
+TEST(ZVXBlockCache, CurrentChunkOutlivesBlocksReleasedElsewhere)
+{
+    constexpr std::size_t kSize = 48;
+    std::vector<void*> given;
+    for (int i = 0; i < 150; ++i)
+        given.push_back(zvx_cache::Allocate(kSize));
+    std::thread([&given] {
+        for (void* block : given)
+            zvx_cache::Release(block, kSize);
+        // Memory the C library hands out now must not be the owner's chunk.
+        std::vector<std::unique_ptr<unsigned char[]>> other;
+        for (int i = 0; i < 8; ++i) {
+            other.emplace_back(new unsigned char[60000]);
+            std::memset(other.back().get(), 0xAB, 60000);
+        }
+    }).join();
+    std::vector<Block> later;
+    for (int i = 0; i < 150; ++i) {
+        later.push_back({static_cast<unsigned char*>(zvx_cache::Allocate(kSize)), kSize});
+        Fill(later.back(), static_cast<unsigned char>(i));
+    }
+    std::vector<std::unique_ptr<unsigned char[]>> more;
+    for (int i = 0; i < 8; ++i) {
+        more.emplace_back(new unsigned char[60000]);
+        std::memset(more.back().get(), 0xCD, 60000);
+    }
+    for (std::size_t i = 0; i < later.size(); ++i)
+        EXPECT_TRUE(Holds(later[i], static_cast<unsigned char>(i))) << "block " << i;
+    for (const Block& b : later)
+        zvx_cache::Release(b.data, b.size);
+}
+
 }  // namespace

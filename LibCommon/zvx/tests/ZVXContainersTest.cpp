@@ -68,6 +68,32 @@ TEST(ZVXFragment, ConnectsItsBondsWhenRead)
     ExpectChainConnected(*xml->FindByID(10));
 }
 
+// A read keeps one set of notes for each level: each sibling fragment connects its own bonds
+// only, one nested in a node's fragment included, and a later fragment sees none of an earlier
+// one's nodes or bonds.
+TEST(ZVXFragment, SiblingFragmentsConnectOnlyTheirOwnBonds)
+{
+    const std::string first =
+        Record(ZVXFragment::kTag, 10,
+               NodeRecord(1) + NodeRecord(2) + NodeRecord(3) + BondRecord(11, 1, 2) + BondRecord(12, 2, 3));
+    const std::string inner = Record(ZVXFragment::kTag, 31, NodeRecord(6) + NodeRecord(7) + BondRecord(32, 6, 7));
+    const std::string second =
+        Record(ZVXFragment::kTag, 30,
+               Record(ZVXNode::kTag, 4, inner) + NodeRecord(5) + BondRecord(13, 4, 5) + BondRecord(14, 5, 1));
+    const auto page = ReadBinary(Record(ZVXPage::kTag, 20, first + second + Record(ZVXFragment::kTag, 40, "")));
+    ExpectChainConnected(*page->FindByID(10));
+    const ZVXObject& read = *page->FindByID(30);
+    const ZVXNode& n4 = NodeOf(read, 4);
+    const ZVXNode& n5 = NodeOf(read, 5);
+    EXPECT_EQ(n5.connectedNodes, (std::vector<ZVXNode*>{const_cast<ZVXNode*>(&n4)}));
+    EXPECT_EQ(n4.connectedBonds, (std::vector<ZVXBond*>{const_cast<ZVXBond*>(&BondOf(read, 13))}));
+    EXPECT_EQ(BondOf(read, 14).beginNode, nullptr);
+    const ZVXObject& nested = *n4.FindByID(31);
+    EXPECT_EQ(BondOf(nested, 32).beginNode, &NodeOf(nested, 6));
+    EXPECT_EQ(NodeOf(nested, 7).connectedNodes, (std::vector<ZVXNode*>{const_cast<ZVXNode*>(&NodeOf(nested, 6))}));
+    EXPECT_FALSE(page->FindByID(40)->HasChildren());
+}
+
 TEST(ZVXFragment, BondsWithoutTwoNodeChildrenStayUnconnected)
 {
     // Bond 11 names a text, bond 12 a missing id, bond 13 a node of a nested fragment.
