@@ -5,6 +5,8 @@
 #include "sdg.h"
 #include "vrAngle.h"
 
+#include "qkPeriodicTable.h"
+
 #include "vrAdj.h"
 #include "vrAlf.h"
 #include "vrAtom.h"
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 bool SDG::RD_DesignInorganicComplex(int ringBlock)
 {
@@ -124,4 +127,139 @@ bool SDG::RD_DesignInorganicComplex(int ringBlock)
         s = vrSector(beta, beta);
     }
     return true;
+}
+
+namespace {
+
+// A ring ligand next to another ring ligand on a crowded metal leans this far away from it, so
+// that the two rings' atoms beside their donors do not meet.
+constexpr double kMetalLigandLean = 20.0 * std::numbers::pi / 180.0;
+
+double MetalLigandAngle(const vrPoint3D& from, const vrPoint3D& to) { return std::atan2(to.y - from.y, to.x - from.x); }
+
+}  // namespace
+
+// A metal outside rings with four to eight ligands, two or more of them rings: the assembly puts
+// the ligands where its branches happen to fall, and ring ligands side by side meet at the atoms
+// beside their donors, which the overlap repair then needs many rounds to undo. Each ligand is
+// turned, as drawn, onto the metal's evenly spread directions (ring and other ligands taking
+// turns where they can), pointing outward, a ring beside another ring leaning away from it.
+void SDG::SpreadMetalLigands()
+{
+    const vrSet& ringAtoms = m_ringInfo->RingAtoms();
+    for (int c = m_asFrag_F.NextMem(-1); c >= 0; c = m_asFrag_F.NextMem(c)) {
+        if (!qk::qkPeriodicTable::IsMetal(m_mol->GetAtom(c)->GetElement()) || ringAtoms.IsMem(c) ||
+            m_asFrozen_F.IsMem(c))
+            continue;
+        const vrAdj::Atchs& around = m_adj->GetAtchs(c);
+        const int d = around.Count();
+        if (d < 4 || d > 8)
+            continue;
+        // Each ligand must be a branch of its own, wholly placed in this fragment and free to move.
+        std::vector<vrSet> branches;
+        std::vector<int> stack;
+        vrSet seen(m_nAtoms);
+        seen.SetMem(c);
+        bool separate = true;
+        int ringLigands = 0;
+        for (int k = 0; k < d && separate; ++k) {
+            const int donor = around.Atom(k);
+            if (seen.IsMem(donor)) {
+                separate = false;
+                break;
+            }
+            vrSet branch(m_nAtoms);
+            branch.SetMem(donor);
+            seen.SetMem(donor);
+            stack.assign(1, donor);
+            while (!stack.empty() && separate) {
+                const int a = stack.back();
+                stack.pop_back();
+                if (!m_asFrag_F.IsMem(a) || m_asFrozen_F.IsMem(a)) {
+                    separate = false;
+                    break;
+                }
+                const vrAdj::Atchs& next = m_adj->GetAtchs(a);
+                for (int j = 0; j < next.Count(); ++j) {
+                    const int b = next.Atom(j);
+                    if (b == c) {
+                        if (a != donor)
+                            separate = false;
+                        continue;
+                    }
+                    if (branch.IsMem(b))
+                        continue;
+                    if (seen.IsMem(b)) {
+                        separate = false;
+                        break;
+                    }
+                    branch.SetMem(b);
+                    seen.SetMem(b);
+                    stack.push_back(b);
+                }
+            }
+            if (ringAtoms.IsMem(donor))
+                ++ringLigands;
+            branches.push_back(std::move(branch));
+        }
+        if (!separate || ringLigands < 2)
+            continue;
+
+        const vrPoint3D centre = m_mol->GetAtom(c)->GetPos();
+        std::vector<int> order(static_cast<size_t>(d));
+        for (int k = 0; k < d; ++k)
+            order[static_cast<size_t>(k)] = k;
+        const auto angleOf = [&](int k) { return MetalLigandAngle(centre, m_mol->GetAtom(around.Atom(k))->GetPos()); };
+        std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return angleOf(x) < angleOf(y); });
+        // The other ligands take evenly spaced places among the directions, the rings the rest,
+        // each kind in the order the assembly drew it.
+        const int others = d - ringLigands;
+        std::vector<int> slots(static_cast<size_t>(d), -1);
+        std::vector<bool> otherSlot(static_cast<size_t>(d), false);
+        for (int i = 0; i < others; ++i)
+            otherSlot[static_cast<size_t>((2 * i * d + d) / (2 * others))] = true;
+        size_t nextRing = 0;
+        size_t nextOther = 0;
+        std::vector<int> rings;
+        std::vector<int> rest;
+        for (int k : order)
+            (ringAtoms.IsMem(around.Atom(k)) ? rings : rest).push_back(k);
+        for (int s = 0; s < d; ++s)
+            slots[static_cast<size_t>(s)] = otherSlot[static_cast<size_t>(s)] ? rest[nextOther++] : rings[nextRing++];
+
+        const double base = angleOf(slots[0]);
+        const auto isRing = [&](int s) {
+            return ringAtoms.IsMem(around.Atom(slots[static_cast<size_t>((s + d) % d)]));
+        };
+        for (int s = 0; s < d; ++s) {
+            const int k = slots[static_cast<size_t>(s)];
+            const vrSet& branch = branches[static_cast<size_t>(k)];
+            const int donor = around.Atom(k);
+            const double theta = base + 2.0 * std::numbers::pi * s / d;
+            Rotate_Z(vrPoint2D(centre.x, centre.y), theta - angleOf(k), branch);
+            if (branch.Count() < 2)
+                continue;
+            const vrPoint3D& p = m_mol->GetAtom(donor)->GetPos();
+            double sx = 0.0;
+            double sy = 0.0;
+            for (int a = branch.NextMem(-1); a >= 0; a = branch.NextMem(a)) {
+                sx += m_mol->GetAtom(a)->GetPos().x;
+                sy += m_mol->GetAtom(a)->GetPos().y;
+            }
+            const int n = branch.Count();
+            double lean = 0.0;
+            if (isRing(s)) {
+                const bool before = isRing(s - 1);
+                const bool after = isRing(s + 1);
+                if (before && after)
+                    lean = others == 0 && d > 4 ? std::numbers::pi / 6.0 : 0.0;
+                else if (before)
+                    lean = kMetalLigandLean;
+                else if (after)
+                    lean = -kMetalLigandLean;
+            }
+            const double outward = std::atan2(sy / n - p.y, sx / n - p.x);
+            Rotate_Z(vrPoint2D(p.x, p.y), theta + lean - outward, branch);
+        }
+    }
 }
