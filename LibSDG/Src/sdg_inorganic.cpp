@@ -227,39 +227,97 @@ void SDG::SpreadMetalLigands()
         for (int s = 0; s < d; ++s)
             slots[static_cast<size_t>(s)] = otherSlot[static_cast<size_t>(s)] ? rest[nextOther++] : rings[nextRing++];
 
-        const double base = angleOf(slots[0]);
+        // One direction straight up, as the assembly spreads five or more neighbours.
+        const double step = 2.0 * std::numbers::pi / d;
+        const double base =
+            std::numbers::pi / 2.0 + step * std::round((angleOf(slots[0]) - std::numbers::pi / 2.0) / step);
         const auto isRing = [&](int s) {
             return ringAtoms.IsMem(around.Atom(slots[static_cast<size_t>((s + d) % d)]));
         };
+        vrSet ligandAtoms(m_nAtoms);
         for (int s = 0; s < d; ++s) {
             const int k = slots[static_cast<size_t>(s)];
-            const vrSet& branch = branches[static_cast<size_t>(k)];
-            const int donor = around.Atom(k);
-            const double theta = base + 2.0 * std::numbers::pi * s / d;
-            Rotate_Z(vrPoint2D(centre.x, centre.y), theta - angleOf(k), branch);
-            if (branch.Count() < 2)
-                continue;
-            const vrPoint3D& p = m_mol->GetAtom(donor)->GetPos();
-            double sx = 0.0;
-            double sy = 0.0;
-            for (int a = branch.NextMem(-1); a >= 0; a = branch.NextMem(a)) {
-                sx += m_mol->GetAtom(a)->GetPos().x;
-                sy += m_mol->GetAtom(a)->GetPos().y;
+            Rotate_Z(vrPoint2D(centre.x, centre.y), base + step * s - angleOf(k), branches[static_cast<size_t>(k)]);
+            ligandAtoms += branches[static_cast<size_t>(k)];
+        }
+        std::vector<int> atoms;
+        std::vector<vrPoint2D> placed;
+        for (int a = ligandAtoms.NextMem(-1); a >= 0; a = ligandAtoms.NextMem(a)) {
+            atoms.push_back(a);
+            placed.emplace_back(m_mol->GetAtom(a)->GetPos().x, m_mol->GetAtom(a)->GetPos().y);
+        }
+        // Two ways to point a ligand outward (along a ring donor's own ring, between its ring
+        // neighbours, or towards the ligand's middle, which a chain on the ring pulls aside) and
+        // the leans either way: the start kept is the one whose nearest unbonded pair of ligand
+        // atoms lies farthest apart.
+        double bestNearest = -1.0;
+        int best = 0;
+        for (int trial = 0; trial <= 4; ++trial) {
+            const int pick = trial < 4 ? trial : best;
+            for (size_t i = 0; i < atoms.size(); ++i) {
+                m_mol->GetAtom(atoms[i])->GetPos().x = placed[i].x;
+                m_mol->GetAtom(atoms[i])->GetPos().y = placed[i].y;
             }
-            const int n = branch.Count();
-            double lean = 0.0;
-            if (isRing(s)) {
-                const bool before = isRing(s - 1);
-                const bool after = isRing(s + 1);
-                if (before && after)
-                    lean = others == 0 && d > 4 ? std::numbers::pi / 6.0 : 0.0;
-                else if (before)
-                    lean = kMetalLigandLean;
-                else if (after)
-                    lean = -kMetalLigandLean;
+            const bool alongRing = (pick & 1) == 0;
+            const double side = (pick & 2) == 0 ? 1.0 : -1.0;
+            for (int s = 0; s < d; ++s) {
+                const int k = slots[static_cast<size_t>(s)];
+                const vrSet& branch = branches[static_cast<size_t>(k)];
+                if (branch.Count() < 2)
+                    continue;
+                const int donor = around.Atom(k);
+                const vrPoint3D& p = m_mol->GetAtom(donor)->GetPos();
+                double sx = 0.0;
+                double sy = 0.0;
+                int n = 0;
+                const vrAdj::Atchs& inRing = m_adj->GetAtchs(donor);
+                for (int j = 0; alongRing && j < inRing.Count() && ringAtoms.IsMem(donor); ++j) {
+                    const int a = inRing.Atom(j);
+                    if (a != c && m_ringInfo->RingBonds().IsMem(inRing.Bond(j))) {
+                        sx += m_mol->GetAtom(a)->GetPos().x;
+                        sy += m_mol->GetAtom(a)->GetPos().y;
+                        ++n;
+                    }
+                }
+                if (n == 0)
+                    for (int a = branch.NextMem(-1); a >= 0; a = branch.NextMem(a)) {
+                        sx += m_mol->GetAtom(a)->GetPos().x;
+                        sy += m_mol->GetAtom(a)->GetPos().y;
+                        ++n;
+                    }
+                double lean = 0.0;
+                if (isRing(s)) {
+                    const bool before = isRing(s - 1);
+                    const bool after = isRing(s + 1);
+                    if (before && after)
+                        lean = others == 0 && d > 4 ? side * std::numbers::pi / 6.0 : 0.0;
+                    else if (before)
+                        lean = side * kMetalLigandLean;
+                    else if (after)
+                        lean = -side * kMetalLigandLean;
+                }
+                const double outward = std::atan2(sy / n - p.y, sx / n - p.x);
+                Rotate_Z(vrPoint2D(p.x, p.y), base + step * s + lean - outward, branch);
             }
-            const double outward = std::atan2(sy / n - p.y, sx / n - p.x);
-            Rotate_Z(vrPoint2D(p.x, p.y), theta + lean - outward, branch);
+            if (trial == 4)
+                break;
+            double nearest = 1e300;
+            for (size_t i = 0; i < atoms.size(); ++i) {
+                const vrPoint3D& p = m_mol->GetAtom(atoms[i])->GetPos();
+                const double dc = (p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y);
+                if (m_adj->FindBond(atoms[i], c) < 0)
+                    nearest = std::min(nearest, dc);
+                for (size_t j = i + 1; j < atoms.size(); ++j) {
+                    const vrPoint3D& q = m_mol->GetAtom(atoms[j])->GetPos();
+                    const double dd = (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y);
+                    if (dd < nearest && m_adj->FindBond(atoms[i], atoms[j]) < 0)
+                        nearest = dd;
+                }
+            }
+            if (nearest > bestNearest) {
+                bestNearest = nearest;
+                best = trial;
+            }
         }
     }
 }
