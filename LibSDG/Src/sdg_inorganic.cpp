@@ -234,17 +234,20 @@ void SDG::SpreadMetalLigands()
         const auto isRing = [&](int s) {
             return ringAtoms.IsMem(around.Atom(slots[static_cast<size_t>((s + d) % d)]));
         };
-        vrSet ligandAtoms(m_nAtoms);
         for (int s = 0; s < d; ++s) {
             const int k = slots[static_cast<size_t>(s)];
             Rotate_Z(vrPoint2D(centre.x, centre.y), base + step * s - angleOf(k), branches[static_cast<size_t>(k)]);
-            ligandAtoms += branches[static_cast<size_t>(k)];
         }
         std::vector<int> atoms;
+        std::vector<int> ligandOf;
         std::vector<vrPoint2D> placed;
-        for (int a = ligandAtoms.NextMem(-1); a >= 0; a = ligandAtoms.NextMem(a)) {
-            atoms.push_back(a);
-            placed.emplace_back(m_mol->GetAtom(a)->GetPos().x, m_mol->GetAtom(a)->GetPos().y);
+        for (int k = 0; k < d; ++k) {
+            const vrSet& branch = branches[static_cast<size_t>(k)];
+            for (int a = branch.NextMem(-1); a >= 0; a = branch.NextMem(a)) {
+                atoms.push_back(a);
+                ligandOf.push_back(k);
+                placed.emplace_back(m_mol->GetAtom(a)->GetPos().x, m_mol->GetAtom(a)->GetPos().y);
+            }
         }
         // Two ways to point a ligand outward (along a ring donor's own ring, between its ring
         // neighbours, or towards the ligand's middle, which a chain on the ring pulls aside) and
@@ -301,17 +304,19 @@ void SDG::SpreadMetalLigands()
             }
             if (trial == 4)
                 break;
+            // A ligand only turns as a whole, so only pairs of two ligands, or of a ligand atom
+            // other than its donor and the metal, tell the starts apart; none of them is bonded.
             double nearest = 1e300;
             for (size_t i = 0; i < atoms.size(); ++i) {
                 const vrPoint3D& p = m_mol->GetAtom(atoms[i])->GetPos();
-                const double dc = (p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y);
-                if (m_adj->FindBond(atoms[i], c) < 0)
-                    nearest = std::min(nearest, dc);
+                if (atoms[i] != around.Atom(ligandOf[i]))
+                    nearest =
+                        std::min(nearest, (p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y));
                 for (size_t j = i + 1; j < atoms.size(); ++j) {
+                    if (ligandOf[j] == ligandOf[i])
+                        continue;
                     const vrPoint3D& q = m_mol->GetAtom(atoms[j])->GetPos();
-                    const double dd = (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y);
-                    if (dd < nearest && m_adj->FindBond(atoms[i], atoms[j]) < 0)
-                        nearest = dd;
+                    nearest = std::min(nearest, (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
                 }
             }
             if (nearest > bestNearest) {
