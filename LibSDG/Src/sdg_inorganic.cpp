@@ -148,12 +148,11 @@ void SDG::SpreadMetalLigands()
 {
     const vrSet& ringAtoms = m_ringInfo->RingAtoms();
     for (int c = m_asFrag_F.NextMem(-1); c >= 0; c = m_asFrag_F.NextMem(c)) {
-        if (!qk::qkPeriodicTable::IsMetal(m_mol->GetAtom(c)->GetElement()) || ringAtoms.IsMem(c) ||
-            m_asFrozen_F.IsMem(c))
-            continue;
+        // The neighbour count first: it rules out nearly every atom at the least cost.
         const vrAdj::Atchs& around = m_adj->GetAtchs(c);
         const int d = around.Count();
-        if (d < 4 || d > 8)
+        if (d < 4 || d > 8 || !qk::qkPeriodicTable::IsMetal(m_mol->GetAtom(c)->GetElement()) || ringAtoms.IsMem(c) ||
+            m_asFrozen_F.IsMem(c))
             continue;
         // Each ligand must be a branch of its own, wholly placed in this fragment and free to move.
         std::vector<vrSet> branches;
