@@ -89,8 +89,8 @@ TEST_F(SdgMetal, ComplexesLayOutWhole)
 
 TEST_F(SdgMetal, RingLigandsOfACrowdedMetalAreSpreadEvenly)
 {
-    // Four pyridines and two thiocyanates, two of each, four pyridines: assembly alone drew the
-    // pyridines onto each other at the atoms beside their nitrogens.
+    // Four pyridines and two thiocyanates, two of each, four picolines: assembly alone drew the
+    // rings onto each other at the atoms beside their nitrogens.
     const struct {
         const char* smiles;
         int metal;
