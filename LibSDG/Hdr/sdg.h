@@ -319,6 +319,7 @@ public:
     // ---- Ring design (sdg_ringDesign.cpp) ----
 
     bool RD_DesignInorganicComplex(int ringBlock);
+    void SpreadMetalLigands();
     void RD_MakeSimpleCore(int ring);
     void RD_AttachSimpleRing(int ring);
     // A regular polygon of the ring's size through p0 and p1, walked in the sense; sectors

@@ -539,6 +539,7 @@ void SDG::CleanFragment()
 
     Assemble();
     if (!(s_dbgFlags & kDbgNoOverlapFix) && m_timeout->FractionConsumed() < 0.9) {
+        SpreadMetalLigands();
         Fix_Overlap(-1, -1, m_asFrag_F, vrSet(m_nAtoms), false);
         if (!RelaxStretchedBonds())
             SpreadCrowdedAtoms();

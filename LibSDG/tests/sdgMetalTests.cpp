@@ -3,7 +3,13 @@
 
 #include "sdgRingSupport.h"
 
+#include "vrAdj.h"
 #include "vrRingInfo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 using namespace sdgrings;
 
@@ -78,6 +84,37 @@ TEST_F(SdgMetal, ComplexesLayOutWhole)
     for (const char* smiles : {"[Fe]1234C5C1C2C3C45", "[Fe]12N3CN1CN2C3"}) {
         auto mol = Laid(smiles, kDeNovo, 1.4);
         EXPECT_GT(NearestContacts(*mol).atomAtom, 0.25 * 1.4) << smiles;
+    }
+}
+
+TEST_F(SdgMetal, RingLigandsOfACrowdedMetalAreSpreadEvenly)
+{
+    // Four pyridines and two thiocyanates, two of each, four picolines: assembly alone drew the
+    // rings onto each other at the atoms beside their nitrogens.
+    const struct {
+        const char* smiles;
+        int metal;
+        int ligands;
+    } cases[] = {
+        {"N#CS[Ni](SC#N)([N+]1=CC=CC=C1)([N+]2=CC=CC=C2)([N+]3=CC=CC=C3)[N+]4=CC=CC=C4", 3, 6},
+        {"N#CS[Cu](SC#N)([N+]1=CC=CC=C1)[N+]2=CC=CC=C2", 3, 4},
+        {"CC1=CC=[N+](C=C1)[Zn++]([N+]2=CC=C(C)C=C2)([N+]3=CC=C(C)C=C3)[N+]4=CC=C(C)C=C4", 7, 4},
+    };
+    for (const auto& c : cases) {
+        auto mol = Laid(c.smiles, kDeNovo, 1.0);
+        ASSERT_EQ(c.ligands, mol->GetAdjInfo()->GetAtchs(c.metal).Count()) << c.smiles;
+        EXPECT_GT(NearestContacts(*mol).atomAtom, 0.6) << c.smiles;
+        std::vector<double> angles;
+        const vrAdj::Atchs& around = mol->GetAdjInfo()->GetAtchs(c.metal);
+        for (int k = 0; k < around.Count(); ++k) {
+            const vrPoint2D p = At(*mol, around.Atom(k));
+            const vrPoint2D m = At(*mol, c.metal);
+            angles.push_back(std::atan2(p.y - m.y, p.x - m.x));
+        }
+        std::sort(angles.begin(), angles.end());
+        angles.push_back(angles.front() + 2.0 * std::numbers::pi);
+        for (size_t k = 1; k < angles.size(); ++k)
+            EXPECT_NEAR(360.0 / c.ligands, (angles[k] - angles[k - 1]) * 180.0 / std::numbers::pi, 5.0) << c.smiles;
     }
 }
 

@@ -397,13 +397,13 @@ TEST_F(SdgOverlap, RelaxingSearchJudgesTrialsByBoundsTheExactTermsKeep)
 {
     // The search first judges a trial by its atom pairs against a bound of the move's terms:
     // the bound must never fall below the terms, and a trial it rejects must be one the exact
-    // terms reject too, or the screening would change drawings. Crowded centres and a metal
-    // with six ligands give searches of many rounds.
+    // terms reject too, or the screening would change drawings. Crowded centres (trityls, a
+    // perfluorinated amine, a diphosphonate with four isopropyls) give searches of many rounds.
     const char* cases[] = {
         "c1ccc(C(=NC(c2ccccc2)c2ccccc2)c2ccccc2)cc1",
         "O=C(c1ccccc1)C(c1ccccc1)(c1ccccc1)c1ccccc1",
-        "CC1=[N+](C=CC=C1)[Co](SC#N)(SC#N)([N+]2=C(C)C=CC=C2)([N+]3=C(C)C=CC=C3)[N+]4=C(C)C=CC=C4",
-        "N#CS[Ni](SC#N)([N+]1=CC=CC=C1)([N+]2=CC=CC=C2)([N+]3=CC=CC=C3)[N+]4=CC=CC=C4",
+        "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)N(C(F)(F)C(F)(F)C(F)(F)C(F)(F)F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)F",
+        "CC(C)N(C(C)C)P(=O)(OP(=O)(N(C(C)C)C(C)C)C1=CC=C(C=C1)[N+]([O-])=O)C2=CC=C(C=C2)[N+]([O-])=O",
     };
     SDG::s_dbgFlags |= SDG::kDbgCheckRelaxBounds;
     SDG::s_relaxMovesChecked = 0;
