@@ -448,3 +448,31 @@ TEST_F(MultipliedSuffixTest, TwoSiteAnionsAfterAPolyolWithoutLocants)
     };
     Check(std::begin(cases), std::end(cases));
 }
+
+// A stated valence that leaves an unpaired electron is cautioned like a marked radical: "sulfur
+// trichloride" is a sulfur of three bonds, "nitrogen dioxide" a real radical; even counts are not.
+TEST_F(MultipliedSuffixTest, UnpairedElectronsOfCountedElementNamesAreCautioned)
+{
+    const struct {
+        const char* name;
+        const char* smiles;
+        bool caution;
+    } cases[] = {
+        {"sulfur trichloride", "Cl[S](Cl)Cl",
+         true},  // Its radical oxygen reads back from SMILES otherwise: judged by its caution alone.
+        {"nitrogen dioxide", nullptr, true},
+        {"sulfur tetrafluoride", "FS(F)(F)F", false},
+        {"phosphorus pentachloride", "ClP(Cl)(Cl)(Cl)Cl", false},
+        {"selenium tetrachloride", "Cl[Se](Cl)(Cl)Cl", false},
+    };
+    for (const auto& c : cases) {
+        std::string cleaned;
+        std::string message;
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(c.name, cleaned, message, true, true, false, nullptr));
+        ASSERT_TRUE(mol) << c.name << ": " << message;
+        if (c.smiles) {
+            EXPECT_EQ(nomkit::Canonical(mol.get()), Expected(c.smiles)) << c.name;
+        }
+        EXPECT_EQ(message.find("radical") != std::string::npos, c.caution) << c.name << ": " << message;
+    }
+}
