@@ -301,6 +301,11 @@ TEST_F(MultipliedSuffixTest, OlderClassNamesOfSymmetricSulfides)
         {"ethyl oxide", "CCOCC"},
         {"phenyl oxide", "c1ccc(cc1)Oc1ccccc1"},
         {"acetyl oxide", "CC(=O)OC(C)=O"},
+        // With the count written out the oxide is the same ether (it had failed without a word).
+        {"diethyl oxide", "CCOCC"},
+        {"diphenyl oxide", "c1ccc(cc1)Oc1ccccc1"},
+        {"bis(2-chloroethyl) oxide", "ClCCOCCCl"},
+        {"triphenylphosphine oxide", "O=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
         {"ethylene oxide", "C1CO1"},
     };
     Check(std::begin(cases), std::end(cases));
