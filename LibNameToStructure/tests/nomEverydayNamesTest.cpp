@@ -184,21 +184,13 @@ TEST_F(EverydayNamesTest, EtherAndPeroxideWordsLinkTheGroupsBeforeThem)
     EXPECT_EQ(Smiles("ethylene glycol dimethyl ether acetate").substr(0, 1), "!");
     // One group on a glycol of unlike hydroxy groups takes the first, which is a choice the
     // name leaves open and is reported as one; on alike ones, or on both, it is none.
-    const struct {
-        const char* name;
-        const char* smiles;
-        bool choice;
-    } placed[] = {
+    const ChoiceCase placed[] = {
         {"propylene glycol monomethyl ether", "COCC(C)O", true},
         {"propylene glycol monomethyl ether acetate", "COCC(C)OC(C)=O", true},
         {"ethylene glycol monomethyl ether", "COCCO", false},
         {"propylene glycol dimethyl ether", "COCC(C)OC", false},
     };
-    for (const auto& c : placed) {
-        bool ambiguous = false;
-        EXPECT_EQ(Smiles(c.name, &ambiguous), Expected(c.smiles)) << c.name;
-        EXPECT_EQ(ambiguous, c.choice) << c.name;
-    }
+    CheckChoices(std::begin(placed), std::end(placed));
 }
 
 TEST_F(EverydayNamesTest, ThiolsAzolylGroupsAndRingLocantsOfPhthalicAcids)
