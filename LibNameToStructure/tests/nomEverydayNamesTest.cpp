@@ -182,6 +182,15 @@ TEST_F(EverydayNamesTest, EtherAndPeroxideWordsLinkTheGroupsBeforeThem)
     Check(std::begin(cases), std::end(cases));
     // No hydroxy group left for the anion word.
     EXPECT_EQ(Smiles("ethylene glycol dimethyl ether acetate").substr(0, 1), "!");
+    // One group on a glycol of unlike hydroxy groups takes the first, which is a choice the
+    // name leaves open and is reported as one; on alike ones, or on both, it is none.
+    const ChoiceCase placed[] = {
+        {"propylene glycol monomethyl ether", "COCC(C)O", true},
+        {"propylene glycol monomethyl ether acetate", "COCC(C)OC(C)=O", true},
+        {"ethylene glycol monomethyl ether", "COCCO", false},
+        {"propylene glycol dimethyl ether", "COCC(C)OC", false},
+    };
+    CheckChoices(std::begin(placed), std::end(placed));
 }
 
 TEST_F(EverydayNamesTest, ThiolsAzolylGroupsAndRingLocantsOfPhthalicAcids)

@@ -69,11 +69,23 @@ TEST_F(LateClassWordsTest, AValenceLabelAfterAMetalIsItsChargeAndOnANonmetalCoun
         {"selenium(IV) oxide", "O=[Se]=O"},
         {"arsenic(III) chloride", "Cl[As](Cl)Cl"},
         {"arsenic trichloride", "Cl[As](Cl)Cl"},
+        // Labels from five on, and metals named by their element words.
+        {"phosphorus(V) chloride", "ClP(Cl)(Cl)(Cl)Cl"},
+        {"sulfur(VI) fluoride", "FS(F)(F)(F)(F)F"},
+        {"chromium(VI) oxide", "[Cr+6].[O-2].[O-2].[O-2]"},
+        {"manganese(VII) oxide", "[Mn+7].[Mn+7].[O-2].[O-2].[O-2].[O-2].[O-2].[O-2].[O-2]"},
+        {"vanadium(V) oxide", "[V+5].[V+5].[O-2].[O-2].[O-2].[O-2].[O-2]"},
+        {"osmium(VIII) oxide", "[Os+8].[O-2].[O-2].[O-2].[O-2]"},
+        {"tin(II) chloride", "[Sn+2].[Cl-].[Cl-]"},
+        {"titanium(IV) chloride", "[Ti+4].[Cl-].[Cl-].[Cl-].[Cl-]"},
     };
     Check(std::begin(cases), std::end(cases));
     // A valence the element never takes, and words the label cannot count out, are refused.
     EXPECT_EQ(Smiles("nitrogen(IV) oxide"), "!Parse error: Valence not taken by the element: nitrogen(iv)");
     EXPECT_EQ(Smiles("sulfur(3) fluoride"), "!Parse error: Valence not taken by the element: sulfur(3)");
+    // On a metal a state above the highest its table gives is refused, never made an ion of.
+    EXPECT_EQ(Smiles("platinum(VI) chloride"), "!Parse error: Oxidation state not taken by the element: platinum(vi)");
+    EXPECT_EQ(Smiles("iron(VI) chloride"), "!Parse error: Oxidation state not taken by the element: iron(vi)");
     for (const char* name : {"phosphorus(III) oxide", "sulfur(IV) chloride oxide", "disulfur(II) chloride"})
         EXPECT_EQ(Smiles(name).rfind(
                       "!Program error: Segment::AssignLabeledValences for the valence label of the nonmetal", 0),

@@ -301,6 +301,11 @@ TEST_F(MultipliedSuffixTest, OlderClassNamesOfSymmetricSulfides)
         {"ethyl oxide", "CCOCC"},
         {"phenyl oxide", "c1ccc(cc1)Oc1ccccc1"},
         {"acetyl oxide", "CC(=O)OC(C)=O"},
+        // With the count written out the oxide is the same ether (it had failed without a word).
+        {"diethyl oxide", "CCOCC"},
+        {"diphenyl oxide", "c1ccc(cc1)Oc1ccccc1"},
+        {"bis(2-chloroethyl) oxide", "ClCCOCCCl"},
+        {"triphenylphosphine oxide", "O=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
         {"ethylene oxide", "C1CO1"},
     };
     Check(std::begin(cases), std::end(cases));
@@ -427,3 +432,52 @@ TEST_F(MultipliedSuffixTest, RepeatedNestedBuildsStopWithAMessage)
 }
 
 }  // namespace
+
+// An anion of two sites after an alcohol of several hydroxy groups without locants: a chemist
+// means a cyclic ester ("glycerol carbonate" is 4-(hydroxymethyl)-1,3-dioxolan-2-one), and the
+// open half ester this once gave is no reading of it. Refused; with locants, or after a glycol
+// word, the cyclic ester is built.
+TEST_F(MultipliedSuffixTest, TwoSiteAnionsAfterAPolyolWithoutLocants)
+{
+    for (const char* name : {"glycerol carbonate", "glycerol sulfate", "glycerol oxalate", "pentaerythritol carbonate",
+                             "ethane-1,2-diol carbonate"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+    const Case cases[] = {
+        {"glycerol 1,2-carbonate", "OCC1COC(=O)O1"},
+        {"ethylene glycol carbonate", "O=C1OCCO1"},
+        {"ethane-1,2-diol 1,2-carbonate", "O=C1OCCO1"},
+        // One site, or an alcohol of one hydroxy group, keeps its ester.
+        {"glycerol acetate", "OCC(O)COC(C)=O"},
+        {"ethanol carbonate", "CCOC(O)=O"},
+        {"glycerol trinitrate", "O=[N+]([O-])OCC(O[N+]([O-])=O)CO[N+]([O-])=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A stated valence that leaves an unpaired electron is cautioned like a marked radical: "sulfur
+// trichloride" is a sulfur of three bonds, "nitrogen dioxide" a real radical; even counts are not.
+TEST_F(MultipliedSuffixTest, UnpairedElectronsOfCountedElementNamesAreCautioned)
+{
+    const struct {
+        const char* name;
+        const char* smiles;
+        bool caution;
+    } cases[] = {
+        {"sulfur trichloride", "Cl[S](Cl)Cl",
+         true},  // Its radical oxygen reads back from SMILES otherwise: judged by its caution alone.
+        {"nitrogen dioxide", nullptr, true},
+        {"sulfur tetrafluoride", "FS(F)(F)F", false},
+        {"phosphorus pentachloride", "ClP(Cl)(Cl)(Cl)Cl", false},
+        {"selenium tetrachloride", "Cl[Se](Cl)(Cl)Cl", false},
+    };
+    for (const auto& c : cases) {
+        std::string cleaned;
+        std::string message;
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(c.name, cleaned, message, true, true, false, nullptr));
+        ASSERT_TRUE(mol) << c.name << ": " << message;
+        if (c.smiles) {
+            EXPECT_EQ(nomkit::Canonical(mol.get()), Expected(c.smiles)) << c.name;
+        }
+        EXPECT_EQ(message.find("radical") != std::string::npos, c.caution) << c.name << ": " << message;
+    }
+}

@@ -53,6 +53,22 @@ protected:
             EXPECT_EQ(Smiles(c->name), Expected(c->smiles)) << c->name;
     }
 
+    // A table of names with their structures and whether the engine reports a choice for each.
+    struct ChoiceCase {
+        const char* name;
+        const char* smiles;
+        bool choice;
+    };
+
+    void CheckChoices(const ChoiceCase* begin, const ChoiceCase* end)
+    {
+        for (const ChoiceCase* c = begin; c != end; ++c) {
+            bool ambiguous = !c->choice;
+            EXPECT_EQ(Smiles(c->name, &ambiguous), Expected(c->smiles)) << c->name;
+            EXPECT_EQ(ambiguous, c->choice) << c->name;
+        }
+    }
+
     Engine engine;
 };
 

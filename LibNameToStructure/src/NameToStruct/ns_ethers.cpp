@@ -115,6 +115,10 @@ void Segment::PrepEthers()
                     if (fits) {
                         MergeAmbig(l, false, true);
                         const vrSet h = HydroxyAtoms(*l, element);
+                        // Fewer ether groups than unlike hydroxy groups ("propylene glycol
+                        // monomethyl ether"): the first ones take them, a choice reported as such.
+                        if (h.Count() > needed && !l->AtomsAreEquivalent(h, needed, 1))
+                            l->arbitraryChoice = true;
                         int made = 0;
                         for (int a = h.NextMem(-1); a >= 0 && made < needed; a = h.NextMem(a), ++made)
                             l->CreateAttachIn(a, 1, false);

@@ -541,6 +541,13 @@ void Segment::MergeImplicitEsters()
                 a = following;
                 continue;
             }
+            // One uncounted anion of two sites after an alcohol of several hydroxy groups is most
+            // often meant as the cyclic ester across two of them ("glycerol carbonate" is the
+            // dioxolanone), and which two is not stated: the open half ester is no reading of it.
+            if (a->multiplier == 1 && !a->explicitMultiplier && acidEnds.Count() == 2 && hydroxys.Count() >= 2)
+                throw ChemNameExceptionVerbose("which hydroxy groups the " + a->name +
+                                                   " joins, as a cyclic or a half ester, needs their locants",
+                                               3);
             if (hydroxys.Count() > a->multiplier && !h->AtomsAreEquivalent(hydroxys, a->multiplier, 1))
                 h->arbitraryChoice = true;
             const int count = a->multiplier;

@@ -342,20 +342,31 @@ namespace {
 void CountGroupOfSymmetricChalcogenide(Segment& list)
 {
     LigandNode* g = list.first;
+    // Counted already ("diethyl oxide", "diphenyl oxide"): only the oxide word's sites change.
+    const bool prefixed = g && g->type == kTypePrefix && g->subtype == kSubPrefix && g->value == 2 && g->next;
+    if (prefixed)
+        g = g->next;
+    const bool counted = prefixed || (g && g->multiplier == 2);
     LigandNode* n = g ? g->next : nullptr;
     if (!n || n->next || n->delimBefore != ' ' || !g->HasAtoms() || g->attachOut.size() != 1 ||
-        g->attachOut.front().second != 1 || g->multiplier != 1 || g->explicitMultiplier || !g->IsRootLike() ||
-        g->mol.GetAtom(g->attachOut.front().first)->GetElement() != 6 || n->type != kTypeCounterion ||
-        n->NumAtoms() != 1 || n->multiplier != 1 || n->explicitMultiplier)
+        g->attachOut.front().second != 1 || (!counted && (g->multiplier != 1 || g->explicitMultiplier)) ||
+        !g->IsRootLike() || g->mol.GetAtom(g->attachOut.front().first)->GetElement() != 6 ||
+        n->type != kTypeCounterion || n->NumAtoms() != 1 || n->multiplier != 1 || n->explicitMultiplier)
         return;
     const int element = n->mol.GetAtom(0)->GetElement();
+    const bool doubleSite =
+        n->attachOut.size() == 1 && n->attachOut[0].second == 2 && n->mol.GetAtom(0)->GetCharge() == 0;
+    if (counted && !(element == 8 && n->subtype == kSubOxide && doubleSite))
+        return;
     if (element == 8 && n->subtype == kSubOxide) {
-        if (n->attachOut.size() != 1 || n->attachOut[0].second != 2 || n->mol.GetAtom(0)->GetCharge() != 0)
+        if (!doubleSite)
             nomNotBuilt("Segment::AttachCounterions for an oxide word after one group");
         n->attachOut.clear();
         n->attachOut.push_back({0, static_cast<int16_t>(1)});
         n->attachOut.push_back({0, static_cast<int16_t>(1)});
         n->subtype = kSubIonable;
+        if (counted)
+            return;
     }
     if ((element == 8 || element == 16 || element == 34 || element == 52) && n->attachOut.size() == 2 &&
         n->attachOut[0].second == 1 && n->attachOut[1].second == 1 && n->mol.GetAtom(0)->GetCharge() == 0) {

@@ -882,6 +882,24 @@ int RadicalAtoms(const vrMolecule& mol)
     return count;
 }
 
+// Atoms whose stated valence leaves an odd count of unbonded electrons ("sulfur trichloride": a
+// sulfur of three bonds): unpaired electrons that carry no radical mark. Metals are left out,
+// whose inner shells this count does not see.
+int OddStatedValenceAtoms(const vrMolecule& mol)
+{
+    int count = 0;
+    for (int i = 0; i < mol.GetNA(); ++i) {
+        const vrAtom* atom = mol.GetAtom(i);
+        const int z = atom->GetElement();
+        const bool nonmetal =
+            (z >= 5 && z <= 10) || (z >= 14 && z <= 18) || (z >= 33 && z <= 36) || (z >= 52 && z <= 54);
+        if (nonmetal && atom->GetValenceOverride() > 0 && atom->GetRadical() == 0 &&
+            (z - atom->GetCharge() - (atom->GetValenceOverride() - 1)) % 2 != 0)
+            ++count;
+    }
+    return count;
+}
+
 // Whether the name's last word says it is a group, a radical or an ion ("propan-2-yl",
 // "methylidene", "hydroxyl radical", "methyl cation"), so that an unpaired electron is meant.
 bool EndsAsRadicalOrIon(const std::string& name)
@@ -1024,7 +1042,7 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
             }
             if (f->TotalCharge() != 0 && !NamesAnIon(name))
                 AppendCaution(message, "Caution: A net charge appears to be present");
-            if (radical && name.find("radical") == std::string::npos)
+            if ((radical || OddStatedValenceAtoms(f->mol) > 0) && name.find("radical") == std::string::npos)
                 AppendCaution(message, "Caution: A radical appears to be present");
         }
         caught = false;

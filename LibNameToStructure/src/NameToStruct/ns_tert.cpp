@@ -155,6 +155,15 @@ void Segment::AssignLabeledValences()
             }
             continue;
         }
+        // On a transition metal a state above the highest the element table gives it
+        // ("platinum(VI) chloride", "iron(VI) chloride") is not one the charge step can build
+        // faithfully. The main-group metals' table holds their lower state only ("lead(IV)").
+        const int state = roman ? v->value : v->name[0] - '0';
+        const int z = a->mol.GetAtom(0)->GetElement();
+        const bool transition = (z >= 21 && z <= 30) || (z >= 39 && z <= 48) || (z >= 57 && z <= 80) || z >= 89;
+        if (const int highest = a->MaxValence(0, 0); transition && highest > 0 && state > highest)
+            throw ChemNameExceptionVerbose("Oxidation state not taken by the element: " + a->name + "(" + v->name + ")",
+                                           1);
         if (roman) {
             a->value = v->value;
             a->subtype = kSubMetal;
