@@ -1,0 +1,164 @@
+// A first tour of the program as a chemist takes it: a ring and a chain drawn with the tools,
+// atoms changed by typing, the structure saved in every chemistry format and read back by
+// obabel to the structure that was drawn.
+#include "ProgramRoads.h"
+
+#include "CwPortBase.h"
+#include "DocScale.h"
+#include "GuiMenus.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tourroad {
+
+using namespace roads;
+
+compat::OSStatus RunNamed(const char* name) { return RunCommand(GetCommandForName(name)); }
+
+compat::Point PointOnScreen(Document* document, double x, double y)
+{
+    const DocScale& scale = *document->GetMainPage()->GetScale();
+    const CwPortBase::LongPoint local(scale.InternToCurXCoord(x), scale.InternToCurYCoord(y), 0);
+    const CwPortBase::ShortPoint global = document->GetPort()->CurToGlobalPoint(local);
+    return compat::Point{global.x, global.y};
+}
+
+void ClickOn(Document* document, double x, double y)
+{
+    compat::GetHeadless().Click(PointOnScreen(document, x, y));
+    compat::GetHeadless().Advance(1.0);
+    compat::GetHeadless().MoveMouse(compat::Point{2, 2});
+    compat::GetHeadless().Advance(0.1);
+}
+
+void TypeOnAtom(Document* document, const ZVAtom& atom, const std::string& keys)
+{
+    const compat::Point at = PointOnScreen(document, atom.GetPos().x, atom.GetPos().y);
+    compat::GetHeadless().MoveMouse(at);
+    compat::GetHeadless().Advance(0.1);
+    compat::GetHeadless().MoveMouse(compat::Point{static_cast<std::int16_t>(at.x + 1), at.y});
+    compat::GetHeadless().Advance(0.1);
+    for (char c : keys)
+        compat::GetHeadless().TypeKey(0, std::string(1, c));
+    compat::GetHeadless().Advance(0.3);
+    compat::GetHeadless().MoveMouse(compat::Point{2, 2});
+    compat::GetHeadless().Advance(0.1);
+}
+
+std::vector<ZVAtom*> AtomsOf(const Document* document)
+{
+    std::vector<ZVAtom*> atoms;
+    for (ZVObject* object : document->GetMainPage()->GetObjects())
+        if (auto* atom = dynamic_cast<ZVAtom*>(object))
+            atoms.push_back(atom);
+    return atoms;
+}
+
+// obabel's canonical SMILES and formula of the file's first structure, in that format (the
+// formula is the last word: a title, when there is one, comes first).
+std::pair<std::string, std::string> ObabelReads(const fs::path& file, const std::string& format)
+{
+    auto firstWord = [](const std::string& text) {
+        std::istringstream words(text);
+        std::string word;
+        words >> word;
+        return word;
+    };
+    auto lastWord = [](const std::string& text) {
+        std::istringstream words(text);
+        std::string word;
+        std::string last;
+        while (words >> word)
+            last = word;
+        return last;
+    };
+    const std::string quoted = "'" + file.string() + "'";
+    return {firstWord(CommandOutput("obabel -i" + format + " " + quoted + " -l 1 -ocan -xn 2>/dev/null")),
+            lastWord(CommandOutput("obabel -i" + format + " " + quoted + " -l 1 -otxt --append formula 2>/dev/null"))};
+}
+
+// Benzene from the ring tool, a two-bond chain from the bond tool on one of its atoms, and the
+// chain's atoms typed to N and O: the analysis commands say N-phenylhydroxylamine, each chemistry
+// format the save sheet offers reads back in obabel as that structure, and the program's own
+// formats reopen to the drawing.
+TEST(TourRoad, ADrawnRingAndChainWithTypedAtomsSaveAsTheDrawnStructureInEveryFormat)
+{
+    ASSERT_EQ(std::system("command -v obabel >/dev/null 2>&1"), 0) << "obabel is missing";
+    const std::size_t alertsBefore = compat::ShownAlerts().size();
+    ASSERT_EQ(RunNamed("newDocument"), 0);
+    Document* document = FrontDocument();
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(RunNamed("chooseRingTool_Benzene"), 0);
+    ClickOn(document, 3000, 3000);
+    ASSERT_EQ(AtomsOf(document).size(), 6u);
+    ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
+    const ZVAtom* ringAtom = AtomsOf(document).front();
+    ClickOn(document, ringAtom->GetPos().x, ringAtom->GetPos().y);
+    const ZVAtom* middle = AtomsOf(document).back();
+    ClickOn(document, middle->GetPos().x, middle->GetPos().y);
+    const std::vector<ZVAtom*> atoms = AtomsOf(document);
+    ASSERT_EQ(atoms.size(), 8u);
+    TypeOnAtom(document, *atoms[7], "o");
+    TypeOnAtom(document, *atoms[6], "n");
+    EXPECT_EQ(CountPageObjects(document).atoms, 8);
+
+    for (const char* command : {"insertChemicalFormula", "convertStructureToName"}) {
+        ASSERT_EQ(RunCommand(CommandCode("sall")), 0);
+        EXPECT_EQ(RunNamed(command), 0) << command;
+        compat::GetHeadless().Advance(0.5);
+    }
+    const std::vector<std::string> lines = CaptionLines(document);
+    for (const char* line : {"Chemical Formula: C6H7NO", "N-phenylhydroxylamine"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << ::testing::PrintToString(lines);
+
+    const fs::path folder = ScratchFolder() / "tour";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const struct {
+        const char type[5];
+        const char* file;
+        const char* obabelFormat;  // null: the program's own format, reopened
+    } rows[] = {
+        {"ZVTS", "drawn.zvx", nullptr}, {"ZvxM", "drawn.zvxml", nullptr}, {"CML ", "drawn.cml", "cml"},
+        {"mMOL", "drawn.mol", "mol"},   {"m300", "drawn3.mol", "mol"},    {"mSDF", "drawn.sdf", "sdf"},
+        {"SMI~", "drawn.smi", "smi"},   {"InCh", "drawn.inchi", "inchi"},
+    };
+    for (const auto& row : rows) {
+        const fs::path saved = folder / row.file;
+        AnswerNextSaveSheet(saved, SaveFormatIndex(compat::FourCC(row.type)));
+        {
+            // A format that keeps less than the drawing asks first; the answer is to go on.
+            ScriptedAnswers answers({1});
+            EXPECT_EQ(RunNamed("saveDocumentAs"), 0) << row.file;
+            while (compat::GetHeadless().TakeAnswer()) { }
+        }
+        ASSERT_TRUE(fs::exists(saved)) << row.file;
+        if (row.obabelFormat) {
+            const auto [smiles, formula] = ObabelReads(saved, row.obabelFormat);
+            EXPECT_EQ(smiles, "ONc1ccccc1") << row.file;
+            EXPECT_EQ(formula, "C6H7NO") << row.file;
+        }
+    }
+    EXPECT_EQ(AlertsSince(alertsBefore), std::vector<std::string>{});
+    ASSERT_TRUE(CloseAllWithoutSaving());
+
+    for (const char* own : {"drawn.zvx", "drawn.zvxml"}) {
+        const Opened reopened = OpenThroughProgram(folder / own);
+        ASSERT_NE(reopened.document, nullptr) << own << ": " << reopened.error;
+        EXPECT_EQ(reopened.alerts, std::vector<std::string>{}) << own;
+        const Counts counts = CountPageObjects(reopened.document);
+        EXPECT_EQ(counts.atoms, 8) << own;
+        EXPECT_EQ(counts.bonds, 8) << own;
+        EXPECT_EQ(CaptionLines(reopened.document), lines) << own;
+        ASSERT_TRUE(CloseAllWithoutSaving());
+    }
+}
+
+}  // namespace tourroad
