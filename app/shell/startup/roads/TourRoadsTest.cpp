@@ -161,4 +161,93 @@ TEST(TourRoad, ADrawnRingAndChainWithTypedAtomsSaveAsTheDrawnStructureInEveryFor
     }
 }
 
+// The separate marks of the picture: groups of dark pixels that touch (sideways or corner to
+// corner).
+int DarkMarks(cairo_surface_t* picture)
+{
+    cairo_surface_flush(picture);
+    const int width = cairo_image_surface_get_width(picture);
+    const int height = cairo_image_surface_get_height(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    // Dark and opaque (a picture with a clear background has its ink opaque only).
+    auto dark = [&](int x, int y) {
+        const unsigned char* p = data + static_cast<std::ptrdiff_t>(y) * stride + 4 * x;
+        return p[3] > 0x80 && p[0] < 0x80 && p[1] < 0x80 && p[2] < 0x80;
+    };
+    std::vector<char> seen(static_cast<std::size_t>(width) * height);
+    int marks = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (seen[static_cast<std::size_t>(y) * width + x] || !dark(x, y))
+                continue;
+            ++marks;
+            std::vector<std::pair<int, int>> stack{{x, y}};
+            seen[static_cast<std::size_t>(y) * width + x] = 1;
+            while (!stack.empty()) {
+                const auto [px, py] = stack.back();
+                stack.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = px + dx, ny = py + dy;
+                        if (nx < 0 || ny < 0 || nx >= width || ny >= height)
+                            continue;
+                        char& mark = seen[static_cast<std::size_t>(ny) * width + nx];
+                        if (!mark && dark(nx, ny)) {
+                            mark = 1;
+                            stack.emplace_back(nx, ny);
+                        }
+                    }
+            }
+        }
+    return marks;
+}
+
+// A bond to an atom typed to O, exported as a PNG picture and as PDF: the bond stops short of
+// the label "OH" as it does in the window, so the line, the O and the H are three marks apart;
+// a bond run through the label would join the line and the O.
+TEST(TourRoad, AnExportedPictureStopsTheBondShortOfTheAtomLabel)
+{
+    ASSERT_EQ(RunNamed("newDocument"), 0);
+    Document* document = FrontDocument();
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
+    ClickOn(document, 3000, 3000);
+    ASSERT_EQ(AtomsOf(document).size(), 2u);
+    TypeOnAtom(document, *AtomsOf(document)[1], "o");
+    ASSERT_EQ(AtomsOf(document)[1]->GetLabel() ? AtomsOf(document)[1]->GetLabel()->GetText() : "", "OH");
+
+    const fs::path folder = ScratchFolder() / "tour-picture";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const struct {
+        const char type[5];
+        const char* file;
+        bool pdf;
+    } rows[] = {{"PNGf", "methanol.png", false}, {"PDF ", "methanol.pdf", true}};
+    for (const auto& row : rows) {
+        const fs::path saved = folder / row.file;
+        AnswerNextSaveSheet(saved, SaveFormatIndex(compat::FourCC(row.type)));
+        {
+            ScriptedAnswers answers({1});
+            EXPECT_EQ(RunNamed("saveDocumentAs"), 0) << row.file;
+            while (compat::GetHeadless().TakeAnswer()) { }
+        }
+        ASSERT_TRUE(fs::exists(saved)) << row.file;
+        fs::path png = saved;
+        if (row.pdf) {
+            const fs::path stem = folder / "methanol-pdf";
+            ASSERT_EQ(
+                std::system(
+                    ("pdftoppm -png -r 150 -singlefile '" + saved.string() + "' '" + stem.string() + "'").c_str()),
+                0);
+            png = stem.string() + ".png";
+        }
+        const compat::SurfacePtr picture = ReadPicture(png);
+        ASSERT_NE(picture, nullptr) << row.file;
+        EXPECT_EQ(DarkMarks(picture.get()), 3) << row.file;
+    }
+    ASSERT_TRUE(CloseAllWithoutSaving());
+}
+
 }  // namespace tourroad
