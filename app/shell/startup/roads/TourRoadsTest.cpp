@@ -3,8 +3,6 @@
 // obabel to the structure that was drawn.
 #include "ProgramRoads.h"
 
-#include "CwPortBase.h"
-#include "DocScale.h"
 #include "GuiMenus.h"
 
 #include <gtest/gtest.h>
@@ -22,25 +20,9 @@ using namespace roads;
 
 compat::OSStatus RunNamed(const char* name) { return RunCommand(GetCommandForName(name)); }
 
-compat::Point PointOnScreen(Document* document, double x, double y)
-{
-    const DocScale& scale = *document->GetMainPage()->GetScale();
-    const CwPortBase::LongPoint local(scale.InternToCurXCoord(x), scale.InternToCurYCoord(y), 0);
-    const CwPortBase::ShortPoint global = document->GetPort()->CurToGlobalPoint(local);
-    return compat::Point{global.x, global.y};
-}
-
-void ClickOn(Document* document, double x, double y)
-{
-    compat::GetHeadless().Click(PointOnScreen(document, x, y));
-    compat::GetHeadless().Advance(1.0);
-    compat::GetHeadless().MoveMouse(compat::Point{2, 2});
-    compat::GetHeadless().Advance(0.1);
-}
-
 void TypeOnAtom(Document* document, const ZVAtom& atom, const std::string& keys)
 {
-    const compat::Point at = PointOnScreen(document, atom.GetPos().x, atom.GetPos().y);
+    const compat::Point at = ScreenPoint(document, atom.GetPos().x, atom.GetPos().y);
     compat::GetHeadless().MoveMouse(at);
     compat::GetHeadless().Advance(0.1);
     compat::GetHeadless().MoveMouse(compat::Point{static_cast<std::int16_t>(at.x + 1), at.y});
@@ -59,6 +41,17 @@ std::vector<ZVAtom*> AtomsOf(const Document* document)
         if (auto* atom = dynamic_cast<ZVAtom*>(object))
             atoms.push_back(atom);
     return atoms;
+}
+
+// Save As through the save sheet, to that file in that format. A format that keeps less than the
+// drawing asks first; the answer is to go on.
+compat::OSStatus SaveAsIn(const fs::path& file, const char (&type)[5])
+{
+    AnswerNextSaveSheet(file, SaveFormatIndex(compat::FourCC(type)));
+    ScriptedAnswers answers({1});
+    const compat::OSStatus status = RunNamed("saveDocumentAs");
+    while (compat::GetHeadless().TakeAnswer()) { }
+    return status;
 }
 
 // obabel's canonical SMILES and formula of the file's first structure, in that format (the
@@ -96,13 +89,13 @@ TEST(TourRoad, ADrawnRingAndChainWithTypedAtomsSaveAsTheDrawnStructureInEveryFor
     Document* document = FrontDocument();
     ASSERT_NE(document, nullptr);
     ASSERT_EQ(RunNamed("chooseRingTool_Benzene"), 0);
-    ClickOn(document, 3000, 3000);
+    ClickAt(document, 3000, 3000);
     ASSERT_EQ(AtomsOf(document).size(), 6u);
     ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
     const ZVAtom* ringAtom = AtomsOf(document).front();
-    ClickOn(document, ringAtom->GetPos().x, ringAtom->GetPos().y);
+    ClickAt(document, ringAtom->GetPos().x, ringAtom->GetPos().y);
     const ZVAtom* middle = AtomsOf(document).back();
-    ClickOn(document, middle->GetPos().x, middle->GetPos().y);
+    ClickAt(document, middle->GetPos().x, middle->GetPos().y);
     const std::vector<ZVAtom*> atoms = AtomsOf(document);
     ASSERT_EQ(atoms.size(), 8u);
     TypeOnAtom(document, *atoms[7], "o");
@@ -132,13 +125,7 @@ TEST(TourRoad, ADrawnRingAndChainWithTypedAtomsSaveAsTheDrawnStructureInEveryFor
     };
     for (const auto& row : rows) {
         const fs::path saved = folder / row.file;
-        AnswerNextSaveSheet(saved, SaveFormatIndex(compat::FourCC(row.type)));
-        {
-            // A format that keeps less than the drawing asks first; the answer is to go on.
-            ScriptedAnswers answers({1});
-            EXPECT_EQ(RunNamed("saveDocumentAs"), 0) << row.file;
-            while (compat::GetHeadless().TakeAnswer()) { }
-        }
+        EXPECT_EQ(SaveAsIn(saved, row.type), 0) << row.file;
         ASSERT_TRUE(fs::exists(saved)) << row.file;
         if (row.obabelFormat) {
             const auto [smiles, formula] = ObabelReads(saved, row.obabelFormat);
@@ -212,7 +199,7 @@ TEST(TourRoad, AnExportedPictureStopsTheBondShortOfTheAtomLabel)
     Document* document = FrontDocument();
     ASSERT_NE(document, nullptr);
     ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
-    ClickOn(document, 3000, 3000);
+    ClickAt(document, 3000, 3000);
     ASSERT_EQ(AtomsOf(document).size(), 2u);
     TypeOnAtom(document, *AtomsOf(document)[1], "o");
     ASSERT_EQ(AtomsOf(document)[1]->GetLabel() ? AtomsOf(document)[1]->GetLabel()->GetText() : "", "OH");
@@ -227,12 +214,7 @@ TEST(TourRoad, AnExportedPictureStopsTheBondShortOfTheAtomLabel)
     } rows[] = {{"PNGf", "methanol.png", false}, {"PDF ", "methanol.pdf", true}};
     for (const auto& row : rows) {
         const fs::path saved = folder / row.file;
-        AnswerNextSaveSheet(saved, SaveFormatIndex(compat::FourCC(row.type)));
-        {
-            ScriptedAnswers answers({1});
-            EXPECT_EQ(RunNamed("saveDocumentAs"), 0) << row.file;
-            while (compat::GetHeadless().TakeAnswer()) { }
-        }
+        EXPECT_EQ(SaveAsIn(saved, row.type), 0) << row.file;
         ASSERT_TRUE(fs::exists(saved)) << row.file;
         fs::path png = saved;
         if (row.pdf) {
