@@ -329,10 +329,15 @@ void DrawNonGraphicPS(const ZVText& text, PostScriptSink* sink)
     sink->PSGSave();
     const qk::RectTemplate<double> bounds = text.GetTextBounds();
     const TitleDrawer::Point position = text.GetPos();
+    // Laying a label out again settles its justification, which drops its bitmap; the bonds that
+    // end at it are measured on that bitmap and would run through the label in the output.
+    const std::shared_ptr<RasterImage> raster = text.GetRasterImage();
     drawer->CalcTitle();
     if (Wider(bounds)) {
         text.SetTextBounds(bounds);
         text.SetRawPosition(position);
+        if (!text.HasBits())
+            text.SetRasterImage(raster);
     }
     const DocScale* scale = text.GetScale();
     const TitleDrawer::Point at = text.GetPos();

@@ -53,27 +53,6 @@ CommandNumber Named(const char* name)
 // Runs the command the menus give that name, as its menu item does.
 compat::OSStatus RunNamed(const char* name) { return RunCommand(Named(name)); }
 
-// The screen point of a point of the document's main page, in document units.
-compat::Point ScreenPoint(Document* document, double x, double y)
-{
-    Page* page = document->GetMainPage();
-    const DocScale& scale = *page->GetScale();
-    const CwPortBase::LongPoint local(scale.InternToCurXCoord(x), scale.InternToCurYCoord(y), 0);
-    const CwPortBase::ShortPoint global = document->GetPort()->CurToGlobalPoint(local);
-    return compat::Point{global.x, global.y};
-}
-
-// A click in the window, then the mouse goes away from what it drew (hovering is not on these
-// roads).
-void ClickAt(Document* document, double x, double y)
-{
-    compat::GetHeadless().Click(ScreenPoint(document, x, y));
-    // Past the wait for a second click.
-    compat::GetHeadless().Advance(1.0);
-    compat::GetHeadless().MoveMouse(compat::Point{2, 2});
-    compat::GetHeadless().Advance(0.1);
-}
-
 // A drag in the window with the button held (and the modifiers, option for a copy), in a few
 // steps, and the mouse goes away.
 void DragFromTo(Document* document, double fromX, double fromY, double toX, double toY, std::uint32_t modifiers = 0)

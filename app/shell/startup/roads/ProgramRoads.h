@@ -8,6 +8,8 @@
 #include "AppStartup.h"
 #include "CwAlert.h"
 #include "CwFile.h"
+#include "CwPortBase.h"
+#include "DocScale.h"
 #include "Document.h"
 #include "ErrorReporting.h"
 #include "Page.h"
@@ -122,6 +124,27 @@ inline Opened OpenThroughProgram(const fs::path& path)
 }
 
 inline Document* FrontDocument() { return ZvServices::View()->FrontDocument(); }
+
+// The screen point of a point of the document's main page, in document units.
+inline compat::Point ScreenPoint(Document* document, double x, double y)
+{
+    Page* page = document->GetMainPage();
+    const DocScale& scale = *page->GetScale();
+    const CwPortBase::LongPoint local(scale.InternToCurXCoord(x), scale.InternToCurYCoord(y), 0);
+    const CwPortBase::ShortPoint global = document->GetPort()->CurToGlobalPoint(local);
+    return compat::Point{global.x, global.y};
+}
+
+// A click in the window, then the mouse goes away from what it drew (hovering is not on these
+// roads).
+inline void ClickAt(Document* document, double x, double y)
+{
+    compat::GetHeadless().Click(ScreenPoint(document, x, y));
+    // Past the wait for a second click.
+    compat::GetHeadless().Advance(1.0);
+    compat::GetHeadless().MoveMouse(compat::Point{2, 2});
+    compat::GetHeadless().Advance(0.1);
+}
 
 struct Counts {
     int atoms = 0;
