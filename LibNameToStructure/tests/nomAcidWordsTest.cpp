@@ -116,6 +116,27 @@ TEST_F(AcidWordsTest, SulfonylAndPhosphonateLinks)
     EXPECT_EQ(Smiles("ethane-1,2-diylbis(phosphonate)").substr(0, 1), "!");
 }
 
+// The C=S and C=NH links and acyl words, the phosphonic and phosphoramidic amides and
+// chlorides, the ring peroxy ester ending and the peroxy link, hexafluorosilicate.
+TEST_F(AcidWordsTest, ThiocarbonylLinksPhosphonicHalidesPeroxyEsters)
+{
+    const Case cases[] = {
+        {"piperidine-1-carbothioyl chloride", "ClC(=S)N1CCCCC1"},
+        {"2-(piperidine-1-carbothioyl)benzoic acid", "OC(=O)c1ccccc1C(=S)N1CCCCC1"},
+        {"1,1'-carbonothioylbis(1H-imidazole)", "S=C(n1ccnc1)n1ccnc1"},
+        {"1,1'-carbonimidoylbis(1H-imidazole)", "N=C(n1ccnc1)n1ccnc1"},
+        {"phenylphosphonic diamide", "NP(N)(=O)c1ccccc1"},
+        {"N,N'-diethyl-P-phenylphosphonic diamide", "CCNP(=O)(NCC)c1ccccc1"},
+        {"phenylphosphonic dichloride", "ClP(Cl)(=O)c1ccccc1"},
+        {"N,N-dimethylphosphoramidic dichloride", "CN(C)P(Cl)(Cl)=O"},
+        {"tert-butyl benzenecarboperoxoate", "CC(C)(C)OOC(=O)c1ccccc1"},
+        {"di-tert-butyl benzene-1,4-dicarboperoxoate", "CC(C)(C)OOC(=O)c1ccc(cc1)C(=O)OOC(C)(C)C"},
+        {"4,4'-peroxybis(4-oxobutanoic acid)", "OC(=O)CCC(=O)OOC(=O)CCC(O)=O"},
+        {"disodium hexafluorosilicate", "F[Si-2](F)(F)(F)(F)F.[Na+].[Na+]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Porphyrin as its 21H,23H tautomer, numbered round the periphery.
 TEST_F(AcidWordsTest, PorphyrinAndItsMesoPositions)
 {
