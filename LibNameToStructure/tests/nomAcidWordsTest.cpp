@@ -117,7 +117,8 @@ TEST_F(AcidWordsTest, SulfonylAndPhosphonateLinks)
 }
 
 // The C=S and C=NH links and acyl words, the phosphonic and phosphoramidic amides and
-// chlorides, the ring peroxy ester ending and the peroxy link, hexafluorosilicate.
+// chlorides, the ring peroxy ester ending and the peroxy link, further anion and ligand words and
+// the acetyl group's own locant.
 TEST_F(AcidWordsTest, ThiocarbonylLinksPhosphonicHalidesPeroxyEsters)
 {
     const Case cases[] = {
@@ -133,6 +134,13 @@ TEST_F(AcidWordsTest, ThiocarbonylLinksPhosphonicHalidesPeroxyEsters)
         {"di-tert-butyl benzene-1,4-dicarboperoxoate", "CC(C)(C)OOC(=O)c1ccc(cc1)C(=O)OOC(C)(C)C"},
         {"4,4'-peroxybis(4-oxobutanoic acid)", "OC(=O)CCC(=O)OOC(=O)CCC(O)=O"},
         {"disodium hexafluorosilicate", "F[Si-2](F)(F)(F)(F)F.[Na+].[Na+]"},
+        {"ethyl P-methyl-N-phenylphosphonamidate", "CCOP(C)(=O)Nc1ccccc1"},
+        {"O,O-diethyl hydrogen phosphorodithioate", "CCOP(=S)(S)OCC"},
+        // "hydrogen" joins its anion inside the brackets of a multiplied one too.
+        {"azanediyldi(ethane-2,1-diyl) bis(hydrogen sulfate)", "OS(=O)(=O)OCCNCCOS(O)(=O)=O"},
+        {"acetato(phenyl)mercury", "CC(=O)O[Hg]c1ccccc1"},
+        {"ethyl [(2-diazoacetyl)oxy]acetate", "CCOC(=O)COC(=O)C=[N+]=[N-]"},
+        {"2-chloroacetyl chloride", "ClCC(Cl)=O"},
     };
     Check(std::begin(cases), std::end(cases));
 }

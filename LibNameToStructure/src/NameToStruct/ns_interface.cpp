@@ -47,11 +47,12 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
     // "... inner salt": one word, so that its parent is built before the charges are balanced.
     if (working.size() > 11 && working.compare(working.size() - 11, 11, " inner salt") == 0)
         working.replace(working.size() - 11, 11, " innersalt");
-    // "potassium hydrogen carbonate", "sodium dihydrogen phosphate": one anion word.
+    // "potassium hydrogen carbonate", "sodium dihydrogen phosphate": one anion word; so too in the
+    // brackets of a multiplied anion ("ethane-1,2-diyl bis(hydrogen sulfate)").
     for (const char* count : {"dihydrogen ", "hydrogen "}) {
         const std::string key = count;
         for (size_t p = working.find(key); p != std::string::npos; p = working.find(key, p + 1)) {
-            if (p == 0 || working[p - 1] != ' ')
+            if (p == 0 || (working[p - 1] != ' ' && working[p - 1] != '(' && working[p - 1] != '['))
                 continue;
             const size_t begin = p + key.size();
             size_t end = begin;
