@@ -145,6 +145,40 @@ TEST_F(AcidWordsTest, ThiocarbonylLinksPhosphonicHalidesPeroxyEsters)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A bonding number ("lambda", the Greek letter or the parser's "l") gives its atom that valence,
+// on a ring, a hydride parent or a group word; retained ring names do not take one yet and are
+// refused.
+TEST_F(AcidWordsTest, BondingNumbersOnRingsHydridesAndGroups)
+{
+    const Case cases[] = {
+        {"1lambda6-thiolane-1,1-dione", "O=S1(=O)CCCC1"},
+        {"1\u03bb6-thiolane-1,1-dione", "O=S1(=O)CCCC1"},
+        {"1l6-thiolane-1,1-dione", "O=S1(=O)CCCC1"},
+        {"1lambda4-thiane", "C1CC[SH2]CC1"},
+        {"1lambda6,2-thiazolidine-1,1-dione", "O=S1(=O)CCCN1"},
+        {"trifluoro-lambda5-phosphane", "F[PH2](F)F"},
+        {"(pentafluoro-lambda6-sulfanyl)benzene", "FS(F)(F)(F)(F)c1ccccc1"},
+        {"[bis(acetyloxy)-lambda3-iodanyl]benzene", "CC(=O)OI(OC(C)=O)c1ccccc1"},
+        {"(dichloro-\u03bb3-iodanyl)benzene", "ClI(Cl)c1ccccc1"},
+        {"iodanylbenzene", "Ic1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    EXPECT_EQ(Smiles("1lambda6-thiomorpholine-1,1-dione").substr(0, 1), "!");
+}
+
+// Sulfenamides and the dithio acid of hydrazine with its esters.
+TEST_F(AcidWordsTest, SulfenamidesAndHydrazinecarbodithioicAcid)
+{
+    const Case cases[] = {
+        {"benzenesulfenamide", "NSc1ccccc1"},
+        {"N,N-dimethylbenzenesulfenamide", "CN(C)Sc1ccccc1"},
+        {"hydrazinecarbodithioic acid", "NNC(S)=S"},
+        {"2-methylhydrazinecarbodithioic acid", "CNNC(S)=S"},
+        {"methyl 2-(propan-2-ylidene)hydrazinecarbodithioate", "CSC(=S)NN=C(C)C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Porphyrin as its 21H,23H tautomer, numbered round the periphery.
 TEST_F(AcidWordsTest, PorphyrinAndItsMesoPositions)
 {

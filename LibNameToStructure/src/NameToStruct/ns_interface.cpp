@@ -40,6 +40,9 @@ void ExpandNaphthyridines(std::string& working)
 // the passes read.
 void JoinPhraseWords(std::string& working, Lexicon& lexicon)
 {
+    // The Greek lambda of a bonding number, in UTF-8 ("1\u03bb6-thiolane-1,1-dione"), is the word
+    // "lambda".
+    ReplaceAll(working, "\xce\xbb", "lambda");
     ReplaceAll(working, ", compound with ", " compoundwith ");
     ReplaceAll(working, " compound with ", " compoundwith ");
     ReplaceAll(working, ", ester with ", " esterwith ");
