@@ -179,6 +179,23 @@ TEST_F(AcidWordsTest, SulfenamidesAndHydrazinecarbodithioicAcid)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Nitrogen words: a primed element locant with a number counts out along the chain from the
+// atom the number names (N'1 is the outer nitrogen of the hydrazide on carbon 1; it had been
+// read as N1), the hydrazine stem before "ium", a suffix multiplied in brackets, the diamine of
+// silane with its groups on the silicon.
+TEST_F(AcidWordsTest, PrimedNumberedLocantsHydraziniumAminiumAndSilanediamine)
+{
+    const Case cases[] = {
+        {"N'1,N'2-dimethylethanedihydrazide", "CNNC(=O)C(=O)NNC"},
+        {"N1,N2-dimethylethanedihydrazide", "CN(N)C(=O)C(=O)N(C)N"},
+        {"2-acetyl-1,1,1-trimethylhydrazin-1-ium", "CC(=O)N[N+](C)(C)C"},
+        {"N1,N1,N1,N3,N3,N3-hexamethylpropane-1,3-bis(aminium) dibromide", "C[N+](C)(C)CCC[N+](C)(C)C.[Br-].[Br-]"},
+        {"di-tert-butoxysilanediamine", "CC(C)(C)O[Si](N)(N)OC(C)(C)C"},
+        {"N,N,N',N'-tetramethylsilanediamine", "CN(C)[SiH2]N(C)C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Porphyrin as its 21H,23H tautomer, numbered round the periphery.
 TEST_F(AcidWordsTest, PorphyrinAndItsMesoPositions)
 {

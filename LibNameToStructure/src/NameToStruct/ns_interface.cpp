@@ -43,6 +43,9 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
     // The Greek lambda of a bonding number, in UTF-8 ("1\u03bb6-thiolane-1,1-dione"), is the word
     // "lambda".
     ReplaceAll(working, "\xce\xbb", "lambda");
+    // A suffix multiplied in brackets is the same suffix counted ("propane-1,3-bis(aminium)").
+    ReplaceAll(working, "-bis(aminium)", "-diaminium");
+    ReplaceAll(working, "-tris(aminium)", "-triaminium");
     ReplaceAll(working, ", compound with ", " compoundwith ");
     ReplaceAll(working, " compound with ", " compoundwith ");
     ReplaceAll(working, ", ester with ", " esterwith ");
