@@ -146,8 +146,8 @@ TEST_F(AcidWordsTest, ThiocarbonylLinksPhosphonicHalidesPeroxyEsters)
 }
 
 // A bonding number ("lambda", the Greek letter or the parser's "l") gives its atom that valence,
-// on a ring, a hydride parent or a group word; retained ring names do not take one yet and are
-// refused.
+// on a ring, a retained ring, a hydride parent or a group word; one the atom's element never
+// takes is refused.
 TEST_F(AcidWordsTest, BondingNumbersOnRingsHydridesAndGroups)
 {
     const Case cases[] = {
@@ -161,9 +161,13 @@ TEST_F(AcidWordsTest, BondingNumbersOnRingsHydridesAndGroups)
         {"[bis(acetyloxy)-lambda3-iodanyl]benzene", "CC(=O)OI(OC(C)=O)c1ccccc1"},
         {"(dichloro-\u03bb3-iodanyl)benzene", "ClI(Cl)c1ccccc1"},
         {"iodanylbenzene", "Ic1ccccc1"},
+        {"1lambda6-thiomorpholine-1,1-dione", "O=S1(=O)CCNCC1"},
+        {"tetrahydro-1lambda6-thiophene-1,1-dione", "O=S1(=O)CCCC1"},
+        {"1lambda4-thiophen-1-one", "O=S1C=CC=C1"},
     };
     Check(std::begin(cases), std::end(cases));
-    EXPECT_EQ(Smiles("1lambda6-thiomorpholine-1,1-dione").substr(0, 1), "!");
+    EXPECT_EQ(Smiles("4lambda6-thiomorpholine-1,1-dione"),
+              "!Parse error: Bonding number not taken by the atom it names: 4lambda6");
 }
 
 // Sulfenamides and the dithio acid of hydrazine with its esters.
