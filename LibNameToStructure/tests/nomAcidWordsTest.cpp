@@ -72,6 +72,11 @@ TEST_F(AcidWordsTest, PeroxyAcids)
         {"trifluoroperoxyacetic acid", "OOC(=O)C(F)(F)F"},
         {"ethaneperoxoic acid", "CC(=O)OO"},
         {"3-chlorobenzenecarboperoxoic acid", "OOC(=O)c1cccc(Cl)c1"},
+        // Before an anion of one site the peroxy group takes the ester group or the charge on its
+        // far oxygen; beside another site it stays the acid.
+        {"tert-butyl peroxybenzoate", "CC(C)(C)OOC(=O)c1ccccc1"},
+        {"tert-butyl ethaneperoxoate", "CC(C)(C)OOC(C)=O"},
+        {"sodium peroxybenzoate", "[Na+].[O-]OC(=O)c1ccccc1"},
         // Magnesium takes two of the half-acid anions.
         {"magnesium monoperoxyphthalate", "[Mg+2].OOC(=O)c1ccccc1C([O-])=O.OOC(=O)c1ccccc1C([O-])=O"},
     };
