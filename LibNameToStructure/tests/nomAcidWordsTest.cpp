@@ -166,11 +166,14 @@ TEST_F(AcidWordsTest, BondingNumbersOnRingsHydridesAndGroups)
         {"[bis(acetyloxy)-lambda3-iodanyl]benzene", "CC(=O)OI(OC(C)=O)c1ccccc1"},
         {"(dichloro-\u03bb3-iodanyl)benzene", "ClI(Cl)c1ccccc1"},
         {"iodanylbenzene", "Ic1ccccc1"},
+        // Ring iodine as its iodonium cation; uncharged it is refused (it had taken double bonds).
+        {"dibenzo[b,d]iodol-5-ium chloride", "[Cl-].c1ccc2c(c1)-c1ccccc1[I+]2"},
         {"1lambda6-thiomorpholine-1,1-dione", "O=S1(=O)CCNCC1"},
         {"tetrahydro-1lambda6-thiophene-1,1-dione", "O=S1(=O)CCCC1"},
         {"1lambda4-thiophen-1-one", "O=S1C=CC=C1"},
     };
     Check(std::begin(cases), std::end(cases));
+    EXPECT_EQ(Smiles("dibenzo[b,d]iodole"), "!Parse error: Uncharged iodine in a ring is not read");
     EXPECT_EQ(Smiles("4lambda6-thiomorpholine-1,1-dione"),
               "!Parse error: Bonding number not taken by the atom it names: 4lambda6");
 }
