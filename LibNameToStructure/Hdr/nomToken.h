@@ -233,6 +233,7 @@ public:
     int LocantToAtomNum(const std::string& locant, bool respectAttachIn, bool anyValence, bool* stereoSuffix) const;
     // LocantToAtomNum without the final range check.
     int FindLocantAtom(const std::string& locant, bool respectAttachIn, bool anyValence, bool* stereoSuffix) const;
+    int PrimedChainAtom(int r, int z, int primes) const;
     int AtomNumToNumericLocant(int atom) const;
     void HoldAlphaBeta(std::string& locant, int atom1, int atom2);
     int QuoteNextAtom(const std::string& locant) const;

@@ -72,6 +72,11 @@ TEST_F(AcidWordsTest, PeroxyAcids)
         {"trifluoroperoxyacetic acid", "OOC(=O)C(F)(F)F"},
         {"ethaneperoxoic acid", "CC(=O)OO"},
         {"3-chlorobenzenecarboperoxoic acid", "OOC(=O)c1cccc(Cl)c1"},
+        // Before an anion of one site the peroxy group takes the ester group or the charge on its
+        // far oxygen; beside another site it stays the acid.
+        {"tert-butyl peroxybenzoate", "CC(C)(C)OOC(=O)c1ccccc1"},
+        {"tert-butyl ethaneperoxoate", "CC(C)(C)OOC(C)=O"},
+        {"sodium peroxybenzoate", "[Na+].[O-]OC(=O)c1ccccc1"},
         // Magnesium takes two of the half-acid anions.
         {"magnesium monoperoxyphthalate", "[Mg+2].OOC(=O)c1ccccc1C([O-])=O.OOC(=O)c1ccccc1C([O-])=O"},
     };
@@ -114,6 +119,93 @@ TEST_F(AcidWordsTest, SulfonylAndPhosphonateLinks)
     };
     Check(std::begin(cases), std::end(cases));
     EXPECT_EQ(Smiles("ethane-1,2-diylbis(phosphonate)").substr(0, 1), "!");
+}
+
+// The C=S and C=NH links and acyl words, the phosphonic and phosphoramidic amides and
+// chlorides, the ring peroxy ester ending and the peroxy link, further anion and ligand words and
+// the acetyl group's own locant.
+TEST_F(AcidWordsTest, ThiocarbonylLinksPhosphonicHalidesPeroxyEsters)
+{
+    const Case cases[] = {
+        {"piperidine-1-carbothioyl chloride", "ClC(=S)N1CCCCC1"},
+        {"2-(piperidine-1-carbothioyl)benzoic acid", "OC(=O)c1ccccc1C(=S)N1CCCCC1"},
+        {"1,1'-carbonothioylbis(1H-imidazole)", "S=C(n1ccnc1)n1ccnc1"},
+        {"1,1'-carbonimidoylbis(1H-imidazole)", "N=C(n1ccnc1)n1ccnc1"},
+        {"phenylphosphonic diamide", "NP(N)(=O)c1ccccc1"},
+        {"N,N'-diethyl-P-phenylphosphonic diamide", "CCNP(=O)(NCC)c1ccccc1"},
+        {"phenylphosphonic dichloride", "ClP(Cl)(=O)c1ccccc1"},
+        {"N,N-dimethylphosphoramidic dichloride", "CN(C)P(Cl)(Cl)=O"},
+        {"tert-butyl benzenecarboperoxoate", "CC(C)(C)OOC(=O)c1ccccc1"},
+        {"di-tert-butyl benzene-1,4-dicarboperoxoate", "CC(C)(C)OOC(=O)c1ccc(cc1)C(=O)OOC(C)(C)C"},
+        {"4,4'-peroxybis(4-oxobutanoic acid)", "OC(=O)CCC(=O)OOC(=O)CCC(O)=O"},
+        {"disodium hexafluorosilicate", "F[Si-2](F)(F)(F)(F)F.[Na+].[Na+]"},
+        {"ethyl P-methyl-N-phenylphosphonamidate", "CCOP(C)(=O)Nc1ccccc1"},
+        {"O,O-diethyl hydrogen phosphorodithioate", "CCOP(=S)(S)OCC"},
+        // "hydrogen" joins its anion inside the brackets of a multiplied one too.
+        {"azanediyldi(ethane-2,1-diyl) bis(hydrogen sulfate)", "OS(=O)(=O)OCCNCCOS(O)(=O)=O"},
+        {"acetato(phenyl)mercury", "CC(=O)O[Hg]c1ccccc1"},
+        {"ethyl [(2-diazoacetyl)oxy]acetate", "CCOC(=O)COC(=O)C=[N+]=[N-]"},
+        {"2-chloroacetyl chloride", "ClCC(Cl)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A bonding number ("lambda", the Greek letter or the parser's "l") gives its atom that valence,
+// on a ring, a retained ring, a hydride parent or a group word; one the atom's element never
+// takes is refused.
+TEST_F(AcidWordsTest, BondingNumbersOnRingsHydridesAndGroups)
+{
+    const Case cases[] = {
+        {"1lambda6-thiolane-1,1-dione", "O=S1(=O)CCCC1"},
+        {"1\u03bb6-thiolane-1,1-dione", "O=S1(=O)CCCC1"},
+        {"1l6-thiolane-1,1-dione", "O=S1(=O)CCCC1"},
+        {"1lambda4-thiane", "C1CC[SH2]CC1"},
+        {"1lambda6,2-thiazolidine-1,1-dione", "O=S1(=O)CCCN1"},
+        {"trifluoro-lambda5-phosphane", "F[PH2](F)F"},
+        {"(pentafluoro-lambda6-sulfanyl)benzene", "FS(F)(F)(F)(F)c1ccccc1"},
+        {"[bis(acetyloxy)-lambda3-iodanyl]benzene", "CC(=O)OI(OC(C)=O)c1ccccc1"},
+        {"(dichloro-\u03bb3-iodanyl)benzene", "ClI(Cl)c1ccccc1"},
+        {"iodanylbenzene", "Ic1ccccc1"},
+        // Ring iodine as its iodonium cation; uncharged it is refused (it had taken double bonds).
+        {"dibenzo[b,d]iodol-5-ium chloride", "[Cl-].c1ccc2c(c1)-c1ccccc1[I+]2"},
+        {"1lambda6-thiomorpholine-1,1-dione", "O=S1(=O)CCNCC1"},
+        {"tetrahydro-1lambda6-thiophene-1,1-dione", "O=S1(=O)CCCC1"},
+        {"1lambda4-thiophen-1-one", "O=S1C=CC=C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    EXPECT_EQ(Smiles("dibenzo[b,d]iodole"), "!Parse error: Uncharged iodine in a ring is not read");
+    EXPECT_EQ(Smiles("4lambda6-thiomorpholine-1,1-dione"),
+              "!Parse error: Bonding number not taken by the atom it names: 4lambda6");
+}
+
+// Sulfenamides and the dithio acid of hydrazine with its esters.
+TEST_F(AcidWordsTest, SulfenamidesAndHydrazinecarbodithioicAcid)
+{
+    const Case cases[] = {
+        {"benzenesulfenamide", "NSc1ccccc1"},
+        {"N,N-dimethylbenzenesulfenamide", "CN(C)Sc1ccccc1"},
+        {"hydrazinecarbodithioic acid", "NNC(S)=S"},
+        {"2-methylhydrazinecarbodithioic acid", "CNNC(S)=S"},
+        {"methyl 2-(propan-2-ylidene)hydrazinecarbodithioate", "CSC(=S)NN=C(C)C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Nitrogen words: a primed element locant with a number counts out along the chain from the
+// atom the number names (N'1 is the outer nitrogen of the hydrazide on carbon 1; it had been
+// read as N1), the hydrazine stem before "ium", a suffix multiplied in brackets, the diamine of
+// silane with its groups on the silicon.
+TEST_F(AcidWordsTest, PrimedNumberedLocantsHydraziniumAminiumAndSilanediamine)
+{
+    const Case cases[] = {
+        {"N'1,N'2-dimethylethanedihydrazide", "CNNC(=O)C(=O)NNC"},
+        {"N1,N2-dimethylethanedihydrazide", "CN(N)C(=O)C(=O)N(C)N"},
+        {"2-acetyl-1,1,1-trimethylhydrazin-1-ium", "CC(=O)N[N+](C)(C)C"},
+        {"N1,N1,N1,N3,N3,N3-hexamethylpropane-1,3-bis(aminium) dibromide", "C[N+](C)(C)CCC[N+](C)(C)C.[Br-].[Br-]"},
+        {"di-tert-butoxysilanediamine", "CC(C)(C)O[Si](N)(N)OC(C)(C)C"},
+        {"N,N,N',N'-tetramethylsilanediamine", "CN(C)[SiH2]N(C)C"},
+    };
+    Check(std::begin(cases), std::end(cases));
 }
 
 // Porphyrin as its 21H,23H tautomer, numbered round the periphery.

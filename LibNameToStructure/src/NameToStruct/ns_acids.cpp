@@ -316,6 +316,20 @@ bool nomToken::DeriveAcid(nomToken& deriver, vrSet& acids, const std::string&)
     }
     if (x < 0)
         return false;
+    // The site of an anion of one site on the replaced oxygen moves to the deriver's open end
+    // ("tert-butyl peroxybenzoate": the ester group goes on the far oxygen of the O-O). Beside
+    // another site it stays away: that group is the anion and the derived one the acid
+    // ("magnesium monoperoxyphthalate").
+    std::vector<int16_t> sites;
+    bool otherSite = false;
+    for (const auto& [atom, order] : attachIn) {
+        if (atom == oxygen)
+            sites.push_back(order);
+        else
+            otherSite = true;
+    }
+    if (otherSite)
+        sites.clear();
     EraseAll(attachIn, oxygen);
     DeleteAtom(oxygen, false);
     if (x > oxygen)
@@ -330,6 +344,16 @@ bool nomToken::DeriveAcid(nomToken& deriver, vrSet& acids, const std::string&)
     for (int k = 0; k < deriver.NumAtoms(); ++k)
         functionalGroupAtoms.SetMem(b + k);
     CreateBond(x, y + b, static_cast<short>(q), true);
+    if (!sites.empty()) {
+        int end = -1;
+        for (int k = 0; k < deriver.NumAtoms() && end < 0; ++k)
+            if (k != y && deriver.FreeValences(k, false, false) > 0)
+                end = k;
+        if (end < 0)
+            throw ChemNameExceptionVerbose("Could not derive the anion: " + deriver.name + " leaves no site", 1);
+        for (const int16_t order : sites)
+            attachIn.emplace_back(b + end, order);
+    }
     return true;
 }
 

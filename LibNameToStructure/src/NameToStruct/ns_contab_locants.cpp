@@ -60,6 +60,33 @@ int nomToken::LocantToAtomNum(const std::string& locant, bool respectAttachIn, b
     return atom >= 0 && atom < NumAtoms() ? atom : -1;
 }
 
+// "N'1": the element's atom that many steps out along an open chain of it from the one on atom 1
+// ("N'1,N'2-dimethylethanedihydrazide" names the outer nitrogen of each hydrazide); -1 when the
+// chain is shorter.
+int nomToken::PrimedChainAtom(int r, int z, int primes) const
+{
+    int from = -1;
+    int at = LocantElementOf(mol, r) == z ? r : -1;
+    for (int i = 0; at == -1 && i < Natch(r); ++i) {
+        const int n = Aatch(r, i);
+        if (!IsInRing(n) && LocantElementOf(mol, n) == z && BondOrder(Batch(r, i)) != 6) {
+            from = r;
+            at = n;
+        }
+    }
+    for (int k = 0; k < primes && at != -1; ++k) {
+        int next = -1;
+        for (int i = 0; next == -1 && i < Natch(at); ++i) {
+            const int m = Aatch(at, i);
+            if (m != from && !IsInRing(m) && LocantElementOf(mol, m) == z)
+                next = m;
+        }
+        from = at;
+        at = next;
+    }
+    return at;
+}
+
 int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bool anyValence, bool* stereoSuffix) const
 {
     if (locant.empty())
@@ -139,6 +166,8 @@ int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bo
             const int r = LocantToAtomNum(tail, false, false, nullptr);
             if (r == -1)
                 return -1;
+            if (primes > 0)
+                return PrimedChainAtom(r, z, primes);
             if (LocantElementOf(mol, r) == z) {
                 if (room(r))
                     return r;

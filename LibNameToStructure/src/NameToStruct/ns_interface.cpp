@@ -40,6 +40,12 @@ void ExpandNaphthyridines(std::string& working)
 // the passes read.
 void JoinPhraseWords(std::string& working, Lexicon& lexicon)
 {
+    // The Greek lambda of a bonding number, in UTF-8 ("1\u03bb6-thiolane-1,1-dione"), is the word
+    // "lambda".
+    ReplaceAll(working, "\xce\xbb", "lambda");
+    // A suffix multiplied in brackets is the same suffix counted ("propane-1,3-bis(aminium)").
+    ReplaceAll(working, "-bis(aminium)", "-diaminium");
+    ReplaceAll(working, "-tris(aminium)", "-triaminium");
     ReplaceAll(working, ", compound with ", " compoundwith ");
     ReplaceAll(working, " compound with ", " compoundwith ");
     ReplaceAll(working, ", ester with ", " esterwith ");
@@ -47,11 +53,12 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
     // "... inner salt": one word, so that its parent is built before the charges are balanced.
     if (working.size() > 11 && working.compare(working.size() - 11, 11, " inner salt") == 0)
         working.replace(working.size() - 11, 11, " innersalt");
-    // "potassium hydrogen carbonate", "sodium dihydrogen phosphate": one anion word.
+    // "potassium hydrogen carbonate", "sodium dihydrogen phosphate": one anion word; so too in the
+    // brackets of a multiplied anion ("ethane-1,2-diyl bis(hydrogen sulfate)").
     for (const char* count : {"dihydrogen ", "hydrogen "}) {
         const std::string key = count;
         for (size_t p = working.find(key); p != std::string::npos; p = working.find(key, p + 1)) {
-            if (p == 0 || working[p - 1] != ' ')
+            if (p == 0 || (working[p - 1] != ' ' && working[p - 1] != '(' && working[p - 1] != '['))
                 continue;
             const size_t begin = p + key.size();
             size_t end = begin;
@@ -67,10 +74,10 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
     // something else (an acid stem, a metal ligand).
     for (const std::string head :
          {"carbon ", "carbonyl ", "nitric ", "nitrous ", "nitrogen ", "sulfuric ", "phosphoric ", "phosphorothioic ",
-          "carbonic ", "carbonothioic ", "imidodicarbonimidic "}) {
+          "carbonic ", "carbonothioic ", "imidodicarbonimidic ", "phosphonic ", "phosphoramidic "}) {
         for (size_t p = working.find(head); p != std::string::npos; p = working.find(head, p + 1)) {
             // The acid words take their groups as prefixes ("N,N'-diethylsulfuric diamide").
-            const bool prefixed = head.rfind("sulfuric", 0) == 0 || head.rfind("phosphor", 0) == 0;
+            const bool prefixed = head.rfind("sulfuric", 0) == 0 || head.rfind("phosph", 0) == 0;
             if (p > 0 && working[p - 1] != ' ' && !prefixed)
                 continue;
             size_t end = p + head.size();

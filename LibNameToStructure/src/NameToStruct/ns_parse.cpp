@@ -874,6 +874,16 @@ bool NamesAnIon(const std::string& name)
     return !letterBefore && !letterAfter;
 }
 
+// Iodine in a ring is read only as its iodonium cation ("dibenzo[b,d]iodol-5-ium"): built neutral
+// from "...iodole" it took ring double bonds or a hydrogen that no chemist draws.
+bool HasNeutralRingIodine(const nomToken& t)
+{
+    for (int a = 0; a < t.NumAtoms(); ++a)
+        if (t.mol.GetAtom(a)->GetElement() == 53 && t.mol.GetAtom(a)->GetCharge() == 0 && t.IsInRing(a))
+            return true;
+    return false;
+}
+
 int RadicalAtoms(const vrMolecule& mol)
 {
     int count = 0;
@@ -1019,6 +1029,8 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
         // hand it over with a caution.
         if (acceptable && !f->mol.IsEmpty() && !f->ConfirmValences())
             throw ChemNameExceptionVerbose("Valence appears to be exceeded", 1);
+        if (acceptable && HasNeutralRingIodine(*f))
+            throw ChemNameExceptionVerbose("Uncharged iodine in a ring is not read", 1);
         const int radicals = acceptable ? RadicalAtoms(f->mol) : 0;
         const bool radical = radicals > 0;
         // An unpaired electron no word holds is a group's open end that nothing took: unless the

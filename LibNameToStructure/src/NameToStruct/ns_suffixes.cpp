@@ -1082,6 +1082,11 @@ void Segment::MergeSemiambigousGroups()
 
 void Segment::MergeGroups(bool strictLocants)
 {
+    // A bonding number in front of a group word is that group's own ("pentafluoro-lambda6-sulfanyl",
+    // "bis(acetyloxy)-lambda3-iodanyl"), set before the groups written in front of it join it.
+    for (LigandNode* n = first; n; n = n->next)
+        if (n->type == kTypeRoot && n->prev && n->prev->prev && n->prev->prev->type == kTypeLambda)
+            DoLambda(n, false);
     // From the end of the name backwards, so that a group written in front of another group
     // meets its parent after the nearer group has joined it.
     for (LigandNode* g = LastChunkOf(); g;) {

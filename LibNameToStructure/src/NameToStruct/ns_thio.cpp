@@ -7,6 +7,7 @@
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
+#include "vrPeriodicTable.h"
 
 #include <string>
 
@@ -237,6 +238,11 @@ void Segment::DoLambda(LigandNode* node, bool noDefault)
             if (atom < 0)
                 atom = 0;
         }
+        // A bonding number the element never takes ("4lambda6-" on the nitrogen of thiomorpholine)
+        // would make an atom no chemist draws.
+        if (const int element = node->mol.GetAtom(atom)->GetElement(); kvrPTable.GetIntendedValence(element, n) != n)
+            throw ChemNameExceptionVerbose(
+                "Bonding number not taken by the atom it names: " + (a ? a->name : "") + "lambda" + p->name, 1);
         node->SetAtomValence(atom, n + 1);
         l->name += p->name;
         DeleteNode(p, true);

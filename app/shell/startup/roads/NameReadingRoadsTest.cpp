@@ -309,6 +309,15 @@ TEST_F(NameReadingRoad, NonmetalValenceLabelAndGlycolEsterNamesBecomeTheirStruct
         {"sulfur(IV) oxide", 3, "Chemical Formula: O2S"},
         {"ethylene glycol carbonate", 6, "Chemical Formula: C3H4O3"},
         {"propylene glycol monomethyl ether acetate", 9, "Chemical Formula: C6H12O3"},
+// Bonding numbers on a ring and on a group word, a thiocarbonyl acyl word and a phosphonic acid
+// dichloride: the namer writes these words and the program reads them back.
+TEST_F(NameReadingRoad, BondingNumbersAndThiocarbonylAndPhosphonicWordsBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"1lambda6-thiolane-1,1-dione", 7, "Chemical Formula: C4H8O2S"},
+        {"[bis(acetyloxy)-lambda3-iodanyl]benzene", 15, "Chemical Formula: C10H11IO4"},
+        {"piperidine-1-carbothioyl chloride", 9, "Chemical Formula: C6H10ClNS"},
+        {"phenylphosphonic dichloride", 10, "Chemical Formula: C6H5Cl2OP"},
     };
     ExpectStructures(std::begin(rows), std::end(rows));
 }
