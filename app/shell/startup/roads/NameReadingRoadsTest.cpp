@@ -309,6 +309,10 @@ TEST_F(NameReadingRoad, NonmetalValenceLabelAndGlycolEsterNamesBecomeTheirStruct
         {"sulfur(IV) oxide", 3, "Chemical Formula: O2S"},
         {"ethylene glycol carbonate", 6, "Chemical Formula: C3H4O3"},
         {"propylene glycol monomethyl ether acetate", 9, "Chemical Formula: C6H12O3"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 // Bonding numbers on a ring and on a group word, a thiocarbonyl acyl word and a phosphonic acid
 // dichloride: the namer writes these words and the program reads them back.
 TEST_F(NameReadingRoad, BondingNumbersAndThiocarbonylAndPhosphonicWordsBecomeTheirStructures)
