@@ -21,6 +21,7 @@
 #include "ZVXObject.h"
 #include "ZVXObjectTag.h"
 #include "ZVXPage.h"
+#include "ZVXRLogic.h"
 #include "ZVXText.h"
 #include "qkCharUtils.h"
 
@@ -266,12 +267,23 @@ bool AnyChargeObjects(const ZVXObject* object)
 {
     if (!object)
         return false;
-    if (const auto* graphic = dynamic_cast<const ZVXGraphic*>(object); graphic && IsChargeSymbol(*graphic))
-        return true;
-    if (const auto* text = dynamic_cast<const ZVXText*>(object); text && IsChargeText(*text))
-        return true;
-    if (dynamic_cast<const ZVXNode*>(object))
+    // By the tag, which each of these classes answers alone (a logic text is a text of its own
+    // tag): the casts cost more than the rest of the walk.
+    switch (object->GetTag()) {
+    case kZVXObj_Graphic:
+        if (IsChargeSymbol(*static_cast<const ZVXGraphic*>(object)))
+            return true;
+        break;
+    case kZVXObj_Text:
+    case kZVXObj_RLogic:
+        if (IsChargeText(*static_cast<const ZVXText*>(object)))
+            return true;
+        break;
+    case ZVXNode::kTag:
         return false;
+    default:
+        break;
+    }
     for (const auto& entry : object->Children())
         if (AnyChargeObjects(entry.second))
             return true;

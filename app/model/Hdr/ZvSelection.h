@@ -323,9 +323,19 @@ public:
     // ---- change stamps ----
 
     // Taken anew by every invalidation that drops something (refCon) or the chemistry
-    // (chemistryRefCon); callers compare stamps for difference only.
-    std::int32_t GetRefCon() const { return m_refCon; }
-    std::int32_t GetChemistryRefCon() const { return m_chemistryRefCon; }
+    // (chemistryRefCon); callers compare stamps for difference only. A stamp once read is taken
+    // anew by the next invalidation of its kind even when that has nothing to drop, so that the
+    // reader sees every change after its reading.
+    std::int32_t GetRefCon() const
+    {
+        m_refConRead = true;
+        return m_refCon;
+    }
+    std::int32_t GetChemistryRefCon() const
+    {
+        m_chemistryRefConRead = true;
+        return m_chemistryRefCon;
+    }
     // The next stamp of the process-wide counter. It wraps round in 32 bits.
     static std::int32_t GetNewRefCon();
     static void SetRefConCounterForTesting(std::uint32_t value);
@@ -345,6 +355,10 @@ protected:
 
     // Something was built: Invalidate has work to do.
     void NoteCached() const { m_nothingCached = false; }
+    // Whether an invalidation of the exchange results or of the chemistry has anything to drop or
+    // a stamp reader to tell.
+    bool HoldsDocumentResults() const;
+    bool HoldsChemistryResults() const;
 
     // How the page's own selections pass invalidations on (for ZvAllObjects and ZvLassoedOnly,
     // each to selections of its own kind). A kind is picked on a page by a function: the page's
@@ -438,6 +452,8 @@ protected:
     std::shared_ptr<ZvSelectionUtilBase> m_util;
 
     mutable std::int32_t m_refCon;
+    mutable bool m_refConRead = false;
+    mutable bool m_chemistryRefConRead = false;
     mutable std::int32_t m_chemistryRefCon;
 };
 

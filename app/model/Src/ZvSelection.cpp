@@ -120,13 +120,31 @@ void ZvSelection::Invalidate() const
     m_objectCount = -1;
     m_medianBondLength = -1.0;
     m_refCon = GetNewRefCon();
+    m_refConRead = false;
     m_nothingCached = true;
     InvalGUI();
 }
 
+// The notices of new atoms and bonds invalidate the same selections again and again while a
+// structure is built: with no result held and no stamp read since the last one, there is nothing
+// to drop and nobody to tell.
+bool ZvSelection::HoldsDocumentResults() const
+{
+    return m_refConRead || m_actualObjectsRect || m_allSelectableObjectsRect || m_zvxDocument || m_base64 ||
+        !m_fileFormats.empty() || m_rxnInterpreter;
+}
+
+bool ZvSelection::HoldsChemistryResults() const
+{
+    return m_chemistryRefConRead || m_analyzer || m_analyzerNoQuery || m_bracketAnalyzer || m_aromaticBonds ||
+        m_oddSystems || m_aromaticMarkers || m_chargeEffects || m_closestObjects || m_atomBondTable || m_coreMolecule ||
+        m_altGroups || m_anyObjectGrouped != -1 || m_groupCount != -1 || m_fragmentCount != -1 || m_hasResidues != -1 ||
+        m_hasQuadrupleBond != -1 || m_longestAltGroupName != -1 || m_shortestAltGroupName != -1;
+}
+
 void ZvSelection::InvalidateDocument() const
 {
-    if (m_nothingCached)
+    if (m_nothingCached || !HoldsDocumentResults())
         return;
     m_actualObjectsRect.reset();
     m_allSelectableObjectsRect.reset();
@@ -135,6 +153,7 @@ void ZvSelection::InvalidateDocument() const
     m_fileFormats.clear();
     m_rxnInterpreter.reset();
     m_refCon = GetNewRefCon();
+    m_refConRead = false;
     InvalGUI();
 }
 
@@ -142,7 +161,11 @@ void ZvSelection::InvalidateChemistry() const
 {
     if (m_nothingCached)
         return;
-    InvalidateDocument();
+    // Not the kind's own: the kinds that pass invalidations on have passed this one on already,
+    // and the selection it reached dropped its exchange results with its chemistry.
+    ZvSelection::InvalidateDocument();
+    if (!HoldsChemistryResults())
+        return;
     m_analyzer.reset();
     m_analyzerNoQuery.reset();
     m_bracketAnalyzer.reset();
@@ -162,6 +185,7 @@ void ZvSelection::InvalidateChemistry() const
     m_longestAltGroupName = -1;
     m_shortestAltGroupName = -1;
     m_chemistryRefCon = GetNewRefCon();
+    m_chemistryRefConRead = false;
 }
 
 void ZvSelection::InvalidateAnalyzer() const

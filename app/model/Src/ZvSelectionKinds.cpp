@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <typeinfo>
 
 namespace {
 
@@ -19,6 +20,21 @@ const ZvSelection& AllObjectsOf(const Page& page, bool tableWide)
 {
     return tableWide ? static_cast<const ZvSelection&>(page.PageWideAllObjects())
                      : static_cast<const ZvSelection&>(page.AllObjects());
+}
+
+// The set's atoms or bonds. A set holds mostly plain atoms and bonds: their exact types answer
+// without the cast's walk of the class tree, which is left for the others.
+template <class T, class Other>
+T* SetMemberOfKind(ZVObject* object)
+{
+    if (object == nullptr)
+        return nullptr;
+    const std::type_info& type = typeid(*object);
+    if (type == typeid(T))
+        return static_cast<T*>(object);
+    if (type == typeid(Other))
+        return nullptr;
+    return dynamic_cast<T*>(object);
 }
 
 const Page* MainPageOf(const Page* page)
@@ -183,7 +199,7 @@ const ZVObjectSet<ZVAtom*>& ZvSetSelection::RefreshCachedAtoms() const
     if (!m_atoms) {
         auto atoms = std::make_unique<ZVObjectSet<ZVAtom*>>();
         for (ZVObject* object : m_set)
-            if (auto* atom = dynamic_cast<ZVAtom*>(object))
+            if (auto* atom = SetMemberOfKind<ZVAtom, ZVBond>(object))
                 atoms->insert(atom);
         m_atoms = std::move(atoms);
     }
@@ -195,7 +211,7 @@ const ZVObjectSet<ZVBond*>& ZvSetSelection::RefreshCachedBonds() const
     if (!m_bonds) {
         auto bonds = std::make_unique<ZVObjectSet<ZVBond*>>();
         for (ZVObject* object : m_set)
-            if (auto* bond = dynamic_cast<ZVBond*>(object))
+            if (auto* bond = SetMemberOfKind<ZVBond, ZVAtom>(object))
                 bonds->insert(bond);
         m_bonds = std::move(bonds);
     }

@@ -344,6 +344,41 @@ TEST_F(SelectionTest, SomeInvalidationsAlwaysTakeANewStamp)
     }
 }
 
+// A structure being built invalidates the same selections once for each atom and bond: with
+// nothing dropped and no stamp read since, no stamp is taken and the GUI is not told; a stamp once
+// read changes at the next invalidation all the same.
+TEST_F(SelectionTest, RepeatedInvalidationsTakeAStampOnlyForAReaderOrAResult)
+{
+    Make<TestAtom>(page);
+    const TestSelection selection(&page, [](const ZVObject*) { return true; });
+    selection.GetObjects();
+    const std::int32_t stamp = selection.GetRefCon();
+    const std::int32_t chemistry = selection.GetChemistryRefCon();
+    selection.InvalidateChemistry();
+    EXPECT_NE(selection.GetRefCon(), stamp);
+    EXPECT_NE(selection.GetChemistryRefCon(), chemistry);
+    selection.InvalidateChemistry();  // the stamps were read again
+
+    const int guiUpdates = services.guiModel->guiInvalidations;
+    const std::int32_t before = ZvSelection::GetNewRefCon();
+    for (int i = 0; i < 3; ++i) {
+        selection.InvalidateChemistry();
+        selection.InvalidateDocument();
+    }
+    EXPECT_EQ(ZvSelection::GetNewRefCon(), before + 1);  // nobody took a stamp meanwhile
+    EXPECT_EQ(services.guiModel->guiInvalidations, guiUpdates);
+    EXPECT_FALSE(selection.IsNothingCached());
+
+    const std::int32_t quiet = selection.GetChemistryRefCon();
+    Make<TestAtom>(page);
+    selection.InvalidateChemistry();
+    EXPECT_NE(selection.GetChemistryRefCon(), quiet);
+    EXPECT_EQ(selection.GetNumGroups(), 1);  // the objects stay cached
+    Make<TestAtom>(page);
+    selection.Invalidate();
+    EXPECT_EQ(selection.GetNumGroups(), 3);
+}
+
 TEST_F(SelectionTest, InvalidatingTheChemistryResetsTheChemicalCounts)
 {
     auto* group = Make<TestGroup>(page);
