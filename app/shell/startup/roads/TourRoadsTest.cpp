@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -228,6 +229,46 @@ TEST(TourRoad, AnExportedPictureStopsTheBondShortOfTheAtomLabel)
         const compat::SurfacePtr picture = ReadPicture(png);
         ASSERT_NE(picture, nullptr) << row.file;
         EXPECT_EQ(DarkMarks(picture.get()), 3) << row.file;
+    }
+    ASSERT_TRUE(CloseAllWithoutSaving());
+}
+
+// The first line of a file read as text.
+std::string FirstLine(const fs::path& file)
+{
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+// Saved under one name and then as a molfile and an SD file under others: each title line holds
+// the name it is saved under (the file name, as the document takes it), never the one before.
+TEST(TourRoad, AMolfileOrSDFileSavedAfterAnotherFormatIsTitledWithItsOwnName)
+{
+    ASSERT_EQ(RunNamed("newDocument"), 0);
+    Document* document = FrontDocument();
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(RunNamed("chooseRingTool_Benzene"), 0);
+    ClickAt(document, 3000, 3000);
+    ASSERT_EQ(AtomsOf(document).size(), 6u);
+
+    const fs::path folder = ScratchFolder() / "tour-title";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ASSERT_EQ(SaveAsIn(folder / "out3.cml", "CML "), 0);
+    const struct {
+        const char type[5];
+        const char* file;
+        const char* title;
+    } rows[] = {{"mMOL", "out5", "out5"}, {"m300", "out6.mol", "out6.mol"}, {"mSDF", "out7.sdf", "out7.sdf"}};
+    for (const auto& row : rows) {
+        const fs::path saved = folder / row.file;
+        EXPECT_EQ(SaveAsIn(saved, row.type), 0) << row.file;
+        ASSERT_TRUE(fs::exists(saved)) << row.file;
+        EXPECT_EQ(FirstLine(saved), row.title) << row.file;
     }
     ASSERT_TRUE(CloseAllWithoutSaving());
 }
