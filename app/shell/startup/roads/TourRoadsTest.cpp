@@ -44,6 +44,16 @@ std::vector<ZVAtom*> AtomsOf(const Document* document)
     return atoms;
 }
 
+// A new document with one click of the tool at its (3000, 3000); null when no document came.
+Document* NewDocumentClickedWith(const char* tool)
+{
+    if (RunNamed("newDocument") != 0 || !FrontDocument() || RunNamed(tool) != 0)
+        return nullptr;
+    Document* document = FrontDocument();
+    ClickAt(document, 3000, 3000);
+    return document;
+}
+
 // Save As through the save sheet, to that file in that format. A format that keeps less than the
 // drawing asks first; the answer is to go on.
 compat::OSStatus SaveAsIn(const fs::path& file, const char (&type)[5])
@@ -86,11 +96,8 @@ TEST(TourRoad, ADrawnRingAndChainWithTypedAtomsSaveAsTheDrawnStructureInEveryFor
 {
     ASSERT_EQ(std::system("command -v obabel >/dev/null 2>&1"), 0) << "obabel is missing";
     const std::size_t alertsBefore = compat::ShownAlerts().size();
-    ASSERT_EQ(RunNamed("newDocument"), 0);
-    Document* document = FrontDocument();
+    Document* document = NewDocumentClickedWith("chooseRingTool_Benzene");
     ASSERT_NE(document, nullptr);
-    ASSERT_EQ(RunNamed("chooseRingTool_Benzene"), 0);
-    ClickAt(document, 3000, 3000);
     ASSERT_EQ(AtomsOf(document).size(), 6u);
     ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
     const ZVAtom* ringAtom = AtomsOf(document).front();
@@ -196,11 +203,8 @@ int DarkMarks(cairo_surface_t* picture)
 // a bond run through the label would join the line and the O.
 TEST(TourRoad, AnExportedPictureStopsTheBondShortOfTheAtomLabel)
 {
-    ASSERT_EQ(RunNamed("newDocument"), 0);
-    Document* document = FrontDocument();
+    Document* document = NewDocumentClickedWith("chooseBondTool_Solid");
     ASSERT_NE(document, nullptr);
-    ASSERT_EQ(RunNamed("chooseBondTool_Solid"), 0);
-    ClickAt(document, 3000, 3000);
     ASSERT_EQ(AtomsOf(document).size(), 2u);
     TypeOnAtom(document, *AtomsOf(document)[1], "o");
     ASSERT_EQ(AtomsOf(document)[1]->GetLabel() ? AtomsOf(document)[1]->GetLabel()->GetText() : "", "OH");
@@ -248,11 +252,8 @@ std::string FirstLine(const fs::path& file)
 // the name it is saved under (the file name, as the document takes it), never the one before.
 TEST(TourRoad, AMolfileOrSDFileSavedAfterAnotherFormatIsTitledWithItsOwnName)
 {
-    ASSERT_EQ(RunNamed("newDocument"), 0);
-    Document* document = FrontDocument();
+    Document* document = NewDocumentClickedWith("chooseRingTool_Benzene");
     ASSERT_NE(document, nullptr);
-    ASSERT_EQ(RunNamed("chooseRingTool_Benzene"), 0);
-    ClickAt(document, 3000, 3000);
     ASSERT_EQ(AtomsOf(document).size(), 6u);
 
     const fs::path folder = ScratchFolder() / "tour-title";
