@@ -335,6 +335,9 @@ bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int cent
 // ("[(tert-butoxycarbonyl)amino]"). A prefix's own molecule, which lacks the acid, is asked
 // with `needAcid` false.
 bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needAcid = true);
+// Whether the carbon is the carbonyl of a carbamate N-C(=O)-O-C outside rings whose nitrogen
+// carries hydrocarbon groups only: beside a senior acid or ester it is a (carbamoyl)oxy prefix.
+bool SNIsCarbamoyloxyCarbon(const vrMolecule& mol, int carbon);
 // The acyl prefix of the group whose acyl carbon `carbon` is bonded to the parent atom `base`
 // ("acetyl", "benzoyl", "(cyclohexanecarbonyl)"); throws 9999 where its acid has prefixes or
 // other groups of its own.
