@@ -284,6 +284,10 @@ std::string SNCiteNumberedPrefixes(std::map<std::pair<std::string, std::string>,
 // diesters of hydrazine- and diazene-1,2-dicarboxylic acid ("ethyl 2-ethylidenehydrazine-1-
 // carboxylate", "diethyl diazene-1,2-dicarboxylate"); false when the molecule is none.
 bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name);
+// Two alike fused ring systems joined by a single bond and nothing else ("2,2'-biquinoline",
+// "1,2'-binaphthalene"); false when the molecule is none or a component's name needs hydrogen
+// or hydro prefixes.
+bool SNNameFusedRingAssembly(const vrMolecule& prepared, std::string& name);
 // The functional class name of an ester of carbamic acid whose groups hold carbon and halogens
 // only ("butyl carbamate", "naphthalen-1-yl methylcarbamate"); false when it has no such group.
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name);
