@@ -284,6 +284,10 @@ std::string SNCiteNumberedPrefixes(std::map<std::pair<std::string, std::string>,
 // diesters of hydrazine- and diazene-1,2-dicarboxylic acid ("ethyl 2-ethylidenehydrazine-1-
 // carboxylate", "diethyl diazene-1,2-dicarboxylate"); false when the molecule is none.
 bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name);
+// Two alike fused ring systems joined by a single bond and nothing else ("2,2'-biquinoline",
+// "1,2'-binaphthalene"); false when the molecule is none or a component's name needs hydrogen
+// or hydro prefixes.
+bool SNNameFusedRingAssembly(const vrMolecule& prepared, std::string& name);
 // The functional class name of an ester of carbamic acid whose groups hold carbon and halogens
 // only ("butyl carbamate", "naphthalen-1-yl methylcarbamate"); false when it has no such group.
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name);
@@ -335,6 +339,9 @@ bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int cent
 // ("[(tert-butoxycarbonyl)amino]"). A prefix's own molecule, which lacks the acid, is asked
 // with `needAcid` false.
 bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needAcid = true);
+// Whether the carbon is the carbonyl of a carbamate N-C(=O)-O-C outside rings whose nitrogen
+// carries hydrocarbon groups only: beside a senior acid or ester it is a (carbamoyl)oxy prefix.
+bool SNIsCarbamoyloxyCarbon(const vrMolecule& mol, int carbon);
 // The acyl prefix of the group whose acyl carbon `carbon` is bonded to the parent atom `base`
 // ("acetyl", "benzoyl", "(cyclohexanecarbonyl)"); throws 9999 where its acid has prefixes or
 // other groups of its own.

@@ -2872,6 +2872,20 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
                 return true;
         return false;
     };
+    // A carboxylic acid or ester there outranks the carbamate: the general assembly or the ester's
+    // road names the molecule, with the carbamate a (carbamoyl)oxy prefix
+    // ("2-((phenylcarbamoyl)oxy)ethyl acetate", "2-((methylcarbamoyl)oxy)acetic acid").
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        int arms = 0;
+        if (AcylOxo(mol, a, arms) < 0 || arms != 1)
+            continue;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 && vrNatch(mol, x) <= 2 &&
+                ChargeOf(mol, x) == 0)
+                return false;
+        }
+    }
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
         const int e = ElementOf(mol, a);
         const bool ringHetero = e == 16 && vrIsAtomInRing(mol, a);

@@ -831,6 +831,50 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
     return SNHasFreeCarboxylicAcid(mol);
 }
 
+namespace {
+
+// The oxo oxygen, nitrogen and ether oxygen of a carbamate carbon N-C(=O)-O-R outside rings, all
+// uncharged and outside rings; false when the carbon is none.
+bool FindCarbamateCentreAtoms(const vrMolecule& mol, int carbon, int& oxo, int& nitrogen, int& ether)
+{
+    if (ElementOf(mol, carbon) != 6 || vrIsAtomInRing(mol, carbon) || mol.GetAtom(carbon)->GetCharge() != 0 ||
+        vrNatch(mol, carbon) != 3)
+        return false;
+    oxo = nitrogen = ether = -1;
+    const vrSet heavy = HeavyNeighbours(mol, carbon);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (mol.GetAtom(x)->GetCharge() != 0 || vrIsAtomInRing(mol, x))
+            return false;
+        if (ElementOf(mol, x) == 8 && Order(mol, carbon, x) == 2 && vrNatch(mol, x) == 1)
+            oxo = x;
+        else if (ElementOf(mol, x) == 8 && Order(mol, carbon, x) == 1 && HeavyNeighbours(mol, x).Count() == 2)
+            ether = x;
+        else if (ElementOf(mol, x) == 7 && Order(mol, carbon, x) == 1 && vrValence(mol, x) == 3)
+            nitrogen = x;
+    }
+    return oxo >= 0 && ether >= 0 && nitrogen >= 0;
+}
+
+}  // namespace
+
+bool SNIsCarbamoyloxyCarbon(const vrMolecule& mol, int carbon)
+{
+    int oxo = -1, nitrogen = -1, ether = -1;
+    if (!FindCarbamateCentreAtoms(mol, carbon, oxo, nitrogen, ether) ||
+        ElementOf(mol, (HeavyNeighbours(mol, ether) - Set1(carbon)).NextMem(-1)) != 6)
+        return false;
+    // The nitrogen's other groups are hydrocarbon groups on single bonds, as on a carbamoyl prefix.
+    const vrSet around = HeavyNeighbours(mol, nitrogen);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
+        if (x == carbon)
+            continue;
+        if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 ||
+            !IsHydrocarbonGroup(mol, vrPath_AA(mol, x, Set1(nitrogen))))
+            return false;
+    }
+    return true;
+}
+
 bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int n)
 {
     if (SNIsAcylaminoNitrogen(mol, n))
@@ -870,22 +914,8 @@ bool SNHasFreeCarboxylicAcid(const vrMolecule& mol)
 
 bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needAcid)
 {
-    if (ElementOf(mol, carbon) != 6 || vrIsAtomInRing(mol, carbon) || mol.GetAtom(carbon)->GetCharge() != 0 ||
-        vrNatch(mol, carbon) != 3)
-        return false;
     int oxo = -1, nitrogen = -1, ether = -1;
-    const vrSet heavy = HeavyNeighbours(mol, carbon);
-    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-        if (mol.GetAtom(x)->GetCharge() != 0 || vrIsAtomInRing(mol, x))
-            return false;
-        if (ElementOf(mol, x) == 8 && Order(mol, carbon, x) == 2 && vrNatch(mol, x) == 1)
-            oxo = x;
-        else if (ElementOf(mol, x) == 8 && Order(mol, carbon, x) == 1 && HeavyNeighbours(mol, x).Count() == 2)
-            ether = x;
-        else if (ElementOf(mol, x) == 7 && Order(mol, carbon, x) == 1 && vrValence(mol, x) == 3)
-            nitrogen = x;
-    }
-    if (oxo < 0 || ether < 0 || nitrogen < 0)
+    if (!FindCarbamateCentreAtoms(mol, carbon, oxo, nitrogen, ether))
         return false;
     const int alkyl = (HeavyNeighbours(mol, ether) - Set1(carbon)).NextMem(-1);
     if (ElementOf(mol, alkyl) != 6 || !IsHydrocarbonGroup(mol, vrPath_AA(mol, alkyl, Set1(ether))))
@@ -1242,6 +1272,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                             return false;
                     return true;
                 }())
+                continue;
+            // So is a carbamate on a carbon, as a (carbamoyl)oxy prefix ("2-((phenylcarbamoyl)oxy)ethyl").
+            if (freeAcid && carbonyls == 1 && oxygens == 2 && nitrogens == 1 && SNIsCarbamoyloxyCarbon(mol, a))
                 continue;
             // An acylamino group beside a senior acid is cited as an amido prefix.
             if (carbonyls == 1 && oxygens == 2 && nitrogens == 1 && SNIsCarbamatePrefixBesideAcid(mol, a))
@@ -1759,7 +1792,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                                return false;
                            level = level->GetParent();
                        }
-                       return SNIsCarbamoylPrefixBesideAcid(level->GetMolecule(), carbon, nitrogen);
+                       const vrMolecule& whole = level->GetMolecule();
+                       return SNIsCarbamoylPrefixBesideAcid(whole, carbon, nitrogen) ||
+                           SNIsCarbamoyloxyCarbon(whole, carbon);
                    }()) {
             // An amide on a ring beside a senior acid: "carbamoyl", "(dimethylcarbamoyl)".
             name = CarbamoylName(at, -1);

@@ -1,5 +1,6 @@
 // Ring assemblies of identical rings joined by single bonds: "1,1'-biphenyl", "2,2'-bipyridine",
-// "1,1'-bi(cyclohexane)", "[1,1'-biphenyl]-4-yl".
+// "1,1'-bi(cyclohexane)", "[1,1'-biphenyl]-4-yl", and of two alike fused systems alone
+// ("2,2'-biquinoline").
 
 #include "sn_namedObject.h"
 
@@ -14,6 +15,7 @@
 #include "vrRingInfo.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <string>
@@ -112,7 +114,91 @@ std::string RingKey(const vrMolecule& mol, const vrSet& ring)
     return key + std::to_string(doubles);
 }
 
+// The junction locant and stem of one fused component of a two-part assembly, from the name of
+// the component with a methyl group in place of the other ("2-methylquinoline": 2 and
+// "quinoline"); false where the component's name takes indicated or added hydrogen, hydro
+// prefixes or anything but its own letters and heteroatom locants.
+bool FusedComponentJunction(const vrMolecule& mol, const vrSet& block, int junction, std::string& locant,
+                            std::string& stem)
+{
+    vrSet kept = block;
+    kept.SetMem(junction);
+    std::string named;
+    try {
+        named = SNNameChangedCopy(mol, kept, {{junction, 6}}, false);
+    } catch (const SNException&) {
+        // A component not named alone leaves the molecule to the other roads and their refusals.
+        return false;
+    }
+    const size_t dash = named.find("-methyl");
+    if (dash == 0 || dash == std::string::npos)
+        return false;
+    locant = named.substr(0, dash);
+    stem = named.substr(dash + 7);
+    if (!stem.empty() && stem[0] == '-')
+        stem.erase(0, 1);
+    if (!std::all_of(locant.begin(), locant.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return false;
+    // The stem's own locants lead it ("1,3-benzothiazole"); after them only lowercase letters.
+    size_t letters = 0;
+    if (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem[0]))) {
+        letters = stem.find('-');
+        if (letters == std::string::npos ||
+            !std::all_of(stem.begin(), stem.begin() + static_cast<std::ptrdiff_t>(letters),
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == ','; }))
+            return false;
+        ++letters;
+    }
+    return letters < stem.size() && stem.find("hydro") == std::string::npos &&
+        std::all_of(stem.begin() + static_cast<std::ptrdiff_t>(letters), stem.end(),
+                    [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; });
+}
+
 }  // namespace
+
+bool SNNameFusedRingAssembly(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    // Every atom a ring atom of one of two fused systems joined by one single bond.
+    if (mol.GetNA() < 16)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0 || mol.GetAtom(a)->GetMassNumber() != 0)
+            return false;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    if (rings->GetNumRBlocks() != 2)
+        return false;
+    std::array<vrSet, 2> blocks = {rings->GetRBlocksAtoms(0), rings->GetRBlocksAtoms(1)};
+    if (blocks[0].Count() + blocks[1].Count() != mol.GetNA() || blocks[0].Count() != blocks[1].Count())
+        return false;
+    for (int i = 0; i < 2; ++i)
+        if (rings->GetRBlocksRings(i, vrRingInfo::kSSSR).Count() < 2)
+            return false;
+    std::array<int, 2> junction = {-1, -1};
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
+        if (blocks[0].IsMem(a1) == blocks[0].IsMem(a2))
+            continue;
+        if (junction[0] >= 0 || SNBondOrder(mol, b) != 1)
+            return false;
+        junction = blocks[0].IsMem(a1) ? std::array<int, 2>{a1, a2} : std::array<int, 2>{a2, a1};
+    }
+    if (junction[0] < 0)
+        return false;
+    std::array<std::string, 2> locants, stems;
+    for (int i = 0; i < 2; ++i)
+        if (!FusedComponentJunction(mol, blocks[static_cast<size_t>(i)], junction[static_cast<size_t>(1 - i)],
+                                    locants[static_cast<size_t>(i)], stems[static_cast<size_t>(i)]))
+            return false;
+    if (stems[0] != stems[1])
+        return false;
+    // The lower junction locant unprimed: "1,2'-binaphthalene".
+    if (std::stoi(locants[1]) < std::stoi(locants[0]))
+        std::swap(locants[0], locants[1]);
+    const std::string stem = std::isdigit(static_cast<unsigned char>(stems[0][0])) ? "(" + stems[0] + ")" : stems[0];
+    name = locants[0] + "," + locants[1] + "'-bi" + stem;
+    return true;
+}
 
 std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings)
 {

@@ -100,6 +100,21 @@ TEST_F(SNEsterCombinationsTest, CarbonatesBesideASeniorAcidOrEster)
                     "C[CH](OC(=O)OCCOCCOC(=O)O[CH](C)C(=O)OC1CCCCC1)C(=O)OC2CCCCC2",
                     "CCCCCOC(=O)O[CH](C)CNC(=O)[CH](C)OC(=O)OCCCCC",
                     "COC(=O)[C@H](C)OC(=O)OCCOCCOC(=O)O[C@@H](C)C(=O)OC"});
+    // A carbamate beside a senior carboxylic ester or acid is its (carbamoyl)oxy prefix (NCI 4295
+    // the first row), descriptors kept; an acylated carbamate nitrogen is refused.
+    const Case carbamates[] = {
+        {"CC(=O)OCCOC(=O)NC1=CC=CC=C1", "2-((phenylcarbamoyl)oxy)ethyl acetate"},
+        {"CC(=O)OCCOC(=O)N", "2-(carbamoyloxy)ethyl acetate"},
+        {"CC(=O)OCCOC(=O)N(C)C", "2-((dimethylcarbamoyl)oxy)ethyl acetate"},
+        {"CC(=O)OC[C@H](C)OC(=O)NC", "(<i>S</i>)-2-((methylcarbamoyl)oxy)propyl acetate"},
+        // On the acid side, of the ester or of a free acid.
+        {"CCOC(=O)COC(=O)NC", "ethyl 2-((methylcarbamoyl)oxy)ethanoate"},
+        {"OC(=O)c1ccccc1OC(=O)N(C)C", "2-((dimethylcarbamoyl)oxy)benzoic acid"},
+    };
+    Expect(carbamates);
+    ExpectReadBack(
+        {"CC(=O)OCCOC(=O)NC1=CC=CC=C1", "CC(=O)OC[C@H](C)OC(=O)NC", "CCOC(=O)COC(=O)NC", "OC(=O)c1ccccc1OC(=O)N(C)C"});
+    EXPECT_EQ(Name("CC(=O)OCCOC(=O)NC(=O)C").rfind("%Failure%", 0), 0u);
     // A ring carbonate stays its ring's ketone; a chloroformate beside the acid is refused.
     EXPECT_EQ(Name("OC(=O)CC1OC(=O)OC1"), "2-(2-oxo-1,3-dioxolan-4-yl)ethanoic acid");
     EXPECT_EQ(Name("ClC(=O)OCC(=O)O").rfind("%Failure%", 0), 0u);

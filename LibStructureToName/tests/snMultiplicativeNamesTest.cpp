@@ -327,6 +327,26 @@ TEST_F(SNMultiplicativeNamesTest, NamesReadBackToTheirStructures)
                     "c1ccc(-c2ccc(-c3ccc(Cc4ccc(-c5ccc(-c6ccccc6)cc5)cc4)cc3)cc2)cc1"});
 }
 
+// Two alike fused systems alone are a ring assembly, not a multiplied unit: each numbered as its
+// own name numbers it, the lower junction locant unprimed (NCI 1522 the first row). Components
+// that need indicated hydrogen or hydro prefixes are refused.
+TEST_F(SNMultiplicativeNamesTest, AssembliesOfTwoFusedSystems)
+{
+    const snkit::NameCase cases[] = {
+        {"C1=CC=C2N=C(C=CC2=C1)C3=NC4=C(C=CC=C4)C=C3", "2,2'-biquinoline"},
+        {"c1ccc2c(c1)cccc2-c1cccc2ccccc12", "1,1'-binaphthalene"},
+        {"c1ccc2c(c1)cccc2-c1ccc2ccccc2c1", "1,2'-binaphthalene"},
+        {"c1cnc2ccccc2c1-c1cccc2ncccc12", "4,5'-biquinoline"},
+        {"c1ccc2sc(-c3nc4ccccc4s3)nc2c1", "2,2'-bi(1,3-benzothiazole)"},
+        {"c1ccc2cc3ccccc3c(-c3c4ccccc4cc4ccccc34)c2c1", "9,9'-bianthracene"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C1=CC=C2N=C(C=CC2=C1)C3=NC4=C(C=CC=C4)C=C3", "c1ccc2c(c1)cccc2-c1ccc2ccccc2c1",
+                    "c1cnc2ccccc2c1-c1cccc2ncccc12", "c1ccc2sc(-c3nc4ccccc4s3)nc2c1"});
+    for (const char* smiles : {"c1ccc2[nH]c(-c3cc4ccccc4[nH]3)cc2c1", "C1CCc2ccccc2C1C1CCCc2ccccc12"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace
 
 // Hydroxy, oxo and amino groups on the linking group are its prefixes when the units carry a

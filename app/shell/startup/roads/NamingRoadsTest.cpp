@@ -71,6 +71,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A structure the engine refuses gets the caption that says so.
         {"silylester.smi", "CCOC(=O)C(C)(C)[Si](C)(C)C", "ethyl 2-methyl-2-(trimethylsilyl)propanoate"},
         {"benzylcation.smi", "Oc1ccc(Cc2cc[n+](Cc3ccc(O)cc3)cc2)cc1", "1,4-bis(4-hydroxybenzyl)pyridin-1-ium"},
+        // A carbamate on an ester's alcohol side, and two alike fused systems joined by a bond.
+        {"carbamoyloxyester.smi", "CC(=O)OCCOC(=O)NC1=CC=CC=C1", "2-((phenylcarbamoyl)oxy)ethyl acetate"},
+        {"biquinoline.smi", "C1=CC=C2N=C(C=CC2=C1)C3=NC4=C(C=CC=C4)C=C3", "2,2'-biquinoline"},
         {"organomercury.smi", "CC[Hg]Cl", "A name could not be generated for this structure."},
     };
     for (const auto& row : rows) {
