@@ -524,12 +524,22 @@ OSErr CompleteSave(const SaveRequest& request, const std::string& path, std::uin
         // The writers title the file with the document's name: during the write that is the name
         // it is saved under. A document that does not take the file as its own (an export, or a
         // write that failed) and was not renamed by the save (stationery) gets its name back.
-        const std::string formerName = document.GetName();
-        document.SetName(target.GetName());
-        saveError = WriteMainPage(document, type, &target, request.captionWarning, 0, 0);
-        const bool adopted = document.GetCurFile() && *document.GetCurFile() == target;
-        if (!adopted && document.GetName() == target.GetName())
-            document.SetName(formerName);
+        {
+            // Restored on the way out too, so that a writer that throws leaves the old name.
+            struct SaveRoadNameForWrite {
+                Document& document;
+                const CwFile& target;
+                const std::string formerName;
+                ~SaveRoadNameForWrite()
+                {
+                    const bool adopted = document.GetCurFile() && *document.GetCurFile() == target;
+                    if (!adopted && document.GetName() == target.GetName())
+                        document.SetName(formerName);
+                }
+            } nameForWrite{document, target, document.GetName()};
+            document.SetName(target.GetName());
+            saveError = WriteMainPage(document, type, &target, request.captionWarning, 0, 0);
+        }
         if (saveError == 0 && type == kStationeryZVTS && Preferences().GetPrefBool("openingStationeryChangesDefault"))
             SaveLastStationeryPad(&target);
         if (saveError == 0 && type != compat::FourCC("ZT35") && type != kZVTS && type != kStationeryZVTS &&
