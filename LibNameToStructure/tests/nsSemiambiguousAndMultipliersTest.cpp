@@ -117,6 +117,53 @@ TEST_F(SemiambiguousGroupTest, GroupsAfterASpaceClosedOrTrivialAreLeft)
     }
 }
 
+// A multiplier right before a group word becomes its stated count; one before anything else
+// stays a word for the steps that read it.
+TEST_F(SemiambiguousGroupTest, AMultiplierBeforeAGroupWordBecomesItsCount)
+{
+    TempSegment folded(&lexicon);
+    LigandNode* di = Add(folded, "di", kTypePrefix, kSubUnknown);
+    di->value = 2;
+    LigandNode* ethyl = AddChain(folded, "ethyl", kSubAlkane, 2, true);
+    AddChain(folded, "benzene", kSubRoot, 6, false);
+    folded.ExpandPrefixes();
+    EXPECT_EQ(Names(folded), "diethyl|benzene");
+    EXPECT_EQ(ethyl->multiplier, 2);
+    EXPECT_TRUE(ethyl->explicitMultiplier);
+
+    struct Left {
+        const char* what;
+        nomTokenType type;
+        bool group;
+        const char* names;
+    };
+    const Left left[] = {
+        {"a locant", kTypeOrdinal, false, "di|2|methane"},
+        {"an ending", kTypeSuffix, false, "di|ane|methane"},
+        {"a parent", kTypeRoot, false, "di|methanol|methane"},
+        {"a counted group", kTypeRoot, true, "di|ethyl|methane"},
+    };
+    for (const Left& l : left) {
+        TempSegment list(&lexicon);
+        Add(list, "di", kTypePrefix, kSubUnknown)->value = 2;
+        if (l.type == kTypeRoot) {
+            LigandNode* n = AddChain(list, l.group ? "ethyl" : "methanol", kSubAlkane, 2, l.group);
+            n->multiplier = l.group ? 2 : 1;
+        } else {
+            Add(list, l.type == kTypeOrdinal ? "2" : "ane", l.type, l.type == kTypeSuffix ? kSubAne : kSubUnknown);
+        }
+        AddChain(list, "methane", kSubRoot, 1, false);
+        list.ExpandPrefixes();
+        EXPECT_EQ(Names(list), l.names) << l.what;
+    }
+    TempSegment last(&lexicon);
+    Add(last, "ethyl", kTypeRoot, kSubRoot);
+    Add(last, "di", kTypePrefix, kSubUnknown)->value = 2;
+    Add(last, "tri", kTypePrefix, kSubUnknown)->value = 3;
+    last.ExpandPrefixes();
+    EXPECT_EQ(Names(last), "ethyl|di|tri");
+}
+
 class SemiambiguousNamesTest : public nomkit::NameTest<NameToStruct> { };
 
 // Whole names whose groups the step settles: a group followed by another group word or by a
@@ -132,6 +179,23 @@ TEST_F(SemiambiguousNamesTest, GroupsInFrontOfACompoundGroupJoinIt)
         {"2-chloroethyldimethylamine", "CN(C)CCCl"},
         {"2-chloroethylbenzene", "ClCCc1ccccc1"},
         {"3-methylbutoxybenzene", "CC(C)CCOc1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// The steps after the prefix step read the counts of group words.
+TEST_F(SemiambiguousNamesTest, CountedGroupWordsBeforeClassWordsAndAnions)
+{
+    const Case cases[] = {
+        {"diethyl ketone", "CCC(=O)CC"},
+        {"diethyl oxalate", "CCOC(=O)C(=O)OCC"},
+        {"disodium sulfate", "[Na+].[Na+].[O-]S([O-])(=O)=O"},
+        {"diethyl propanedioate", "CCOC(=O)CC(=O)OCC"},
+        {"tetraethyl orthosilicate", "CCO[Si](OCC)(OCC)OCC"},
+        {"di-tert-butyl peroxide", "CC(C)(C)OOC(C)(C)C"},
+        {"triethylamine", "CCN(CC)CC"},
+        {"hexamethylbenzene", "Cc1c(C)c(C)c(C)c(C)c1C"},
+        {"benzene-1,4-dimethanol", "OCc1ccc(CO)cc1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

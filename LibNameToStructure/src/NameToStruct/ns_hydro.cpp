@@ -212,6 +212,20 @@ void Segment::ExpandPrefixes()
         if (m && !(m->prev && m->prev->IsUnknownOrOrdinal() && CountPrevOrdinals(m, true, false) < m->value))
             FoldHydroMultiplier(n, m);
     }
+    // A multiplier right in front of a group word becomes that group's count, marked as stated:
+    // that is how the ester, salt, ether and ketone steps after this one read a count ("diethyl
+    // oxalate", "disodium sulfate", "diethyl ketone"). A multiplier before anything else stays a
+    // word for the steps that read it: before a parent ("benzenedimethanol", whose chains the
+    // conjunctive join counts), a locant, an ending, or a group that already has a count.
+    for (LigandNode* c = first; c && c->next; c = c->next) {
+        LigandNode* a = c->next;
+        if (c->IsNonMultiplyingPrefix() && c->subtype != kSubKis && !c->HasAtoms() && c->value >= 1 &&
+            a->IsRootLike() && a->HasAttachOut() && a->multiplier == 1 && !a->explicitMultiplier &&
+            !a->IsNonMultiplyingPrefix()) {
+            FoldHydroMultiplier(a, c);
+            c = a;
+        }
+    }
 }
 
 void Segment::MergeHydroGroups()
