@@ -200,4 +200,29 @@ TEST_F(SemiambiguousNamesTest, CountedGroupWordsBeforeClassWordsAndAnions)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The halogens and xenon as element words: alone they are their molecules, before counted
+// anion words the count is the name's ("iodine trichloride" had become ICl, the stored
+// "iodine chloride"), and "sulfur monochloride" is the old name of S2Cl2.
+TEST_F(SemiambiguousNamesTest, HalogenAndXenonElementWordsKeepTheirCounts)
+{
+    const Case cases[] = {
+        {"iodine", "II"},
+        {"chlorine", "ClCl"},
+        {"bromine", "BrBr"},
+        {"xenon", "[Xe]"},
+        {"iodine trichloride", "Cl[I](Cl)Cl"},
+        {"iodine monochloride", "ICl"},
+        {"iodine monobromide", "IBr"},
+        {"iodine pentafluoride", "F[I](F)(F)(F)F"},
+        {"bromine trifluoride", "F[Br](F)F"},
+        {"chlorine trifluoride", "F[Cl](F)F"},
+        {"xenon difluoride", "F[Xe]F"},
+        {"xenon tetrafluoride", "F[Xe](F)(F)F"},
+        {"sulfur monochloride", "ClSSCl"},
+        {"disulfur dichloride", "ClSSCl"},
+        {"phosphorus trichloride", "ClP(Cl)Cl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -380,6 +380,20 @@ void CountGroupOfSymmetricChalcogenide(Segment& list)
 
 }  // namespace
 
+namespace {
+
+// The multiplier word of a count, for the merged name text.
+std::string IonCountText(int count)
+{
+    static const char* const kWords[] = {"",     "",      "di",   "tri",  "tetra", "penta",
+                                         "hexa", "hepta", "octa", "nona", "deca"};
+    if (count < 2)
+        return {};
+    return count <= 10 ? kWords[count] : std::to_string(count) + "-";
+}
+
+}  // namespace
+
 void Segment::AttachCounterions()
 {
     CountGroupOfSymmetricChalcogenide(*this);
@@ -606,8 +620,10 @@ void Segment::AttachCounterions()
         // The merged name shows the counterion word once, after the locants it was placed at.
         std::string placedAt;
         int placed = 0;
-        // Stashing moves n on to the next word; the merged name keeps this one's.
-        const std::string word = n->name;
+        // Stashing moves n on to the next word; the merged name keeps this one's, with its count:
+        // a stored whole name keyed by the words alone ("iodine chloride") must not take the
+        // place of a counted one ("iodine trichloride").
+        const std::string word = IonCountText(n->multiplier) + n->name;
         for (int t = 0; t < n->multiplier; ++t) {
             if (t > 0)
                 l1 = FindPrevOrdinal(n, p, 0);
