@@ -499,6 +499,7 @@ public:
     // Folds the multipliers the later steps read as counts (those of hydro and dehydro words).
     void ExpandPrefixes();
     void FoldHydroMultiplier(LigandNode* hydro, LigandNode* multiplier);
+    void ExpandNormalChainMultipliers();
     void DoLambda(LigandNode* node, bool noDefaultLocant);
     void MaybeRemoveNAlkanePrefix(LigandNode* root, LigandNode* other);
 

@@ -200,6 +200,25 @@ TEST_F(SemiambiguousNamesTest, CountedGroupWordsBeforeClassWordsAndAnions)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A count before the straight-chain marker counts the chain ("di-n-butyl"): the word read alone
+// is built first, and before an acid anion the marker stands between the count and its group
+// (they had failed).
+TEST_F(SemiambiguousNamesTest, CountsBeforeTheStraightChainMarker)
+{
+    const Case cases[] = {
+        {"di-n-butyl phthalate", "CCCCOC(=O)c1ccccc1C(=O)OCCCC"},
+        {"di-n-octyl phthalate", "CCCCCCCCOC(=O)c1ccccc1C(=O)OCCCCCCCC"},
+        {"tri-n-butyl phosphate", "CCCCOP(=O)(OCCCC)OCCCC"},
+        {"di-n-butyl sulfate", "CCCCOS(=O)(=O)OCCCC"},
+        {"di-n-butyl oxalate", "CCCCOC(=O)C(=O)OCCCC"},
+        {"di-n-propyl ether", "CCCOCCC"},
+        {"di-n-butyl ketone", "CCCCC(=O)CCCC"},
+        {"di-n-butylamine", "CCCCNCCCC"},
+        {"n-butyl acetate", "CCCCOC(C)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // The halogens and xenon as element words: alone they are their molecules, before counted
 // anion words the count is the name's ("iodine trichloride" had become ICl, the stored
 // "iodine chloride"), and "sulfur monochloride" is the old name of S2Cl2.

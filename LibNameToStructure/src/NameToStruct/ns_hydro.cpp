@@ -217,6 +217,7 @@ void Segment::ExpandPrefixes()
     // oxalate", "disodium sulfate", "diethyl ketone"). A multiplier before anything else stays a
     // word for the steps that read it: before a parent ("benzenedimethanol", whose chains the
     // conjunctive join counts), a locant, an ending, or a group that already has a count.
+    ExpandNormalChainMultipliers();
     for (LigandNode* c = first; c && c->next; c = c->next) {
         LigandNode* a = c->next;
         if (c->IsNonMultiplyingPrefix() && c->subtype != kSubKis && !c->HasAtoms() && c->value >= 1 &&
@@ -225,6 +226,34 @@ void Segment::ExpandPrefixes()
             FoldHydroMultiplier(a, c);
             c = a;
         }
+    }
+}
+
+// A multiplier before the straight-chain marker of a group word that stands alone ("di-n-butyl",
+// the word of "di-n-butyl phthalate" read as a chunk of its own): the rest of the word is built
+// first, and the multiplier then counts the group it became. Only where nothing but the group's
+// own words follows, so that no parent is taken into the stretch.
+void Segment::ExpandNormalChainMultipliers()
+{
+    for (LigandNode* c = first; c && c->next; c = c->next) {
+        LigandNode* a = c->next;
+        if (!c->IsNonMultiplyingPrefix() || c->subtype == kSubKis || c->HasAtoms() || c->value < 2 ||
+            !a->IsUnknownOrOrdinal() || a->name != "n" || !a->next || a->next->type != kTypeRoot ||
+            !(a->next->subtype == kSubAlkane || a->next->subtype == kSubAlthet || a->next->subtype == kSubBranchedalk))
+            continue;
+        bool groupsOnly = true;
+        for (LigandNode* n = a->next; n && groupsOnly; n = n->next)
+            groupsOnly =
+                (n->IsRootLike() && n->HasAttachOut() && n->delimBefore != ' ') || (n->IsUnknownOrOrdinal() && n->next);
+        if (!groupsOnly || FindLastRoot(a) != a->next)
+            continue;
+        TempSegment stretch(lexicon);
+        {
+            Segment part = SplitSegment(c);
+            stretch.AppendSegment(part);
+        }
+        stretch.ConsolidateChunks(false, false);
+        AppendSegment(stretch);
     }
 }
 
