@@ -499,7 +499,8 @@ public:
     // Folds the multipliers the later steps read as counts (those of hydro and dehydro words).
     void ExpandPrefixes();
     void FoldHydroMultiplier(LigandNode* hydro, LigandNode* multiplier);
-    void ExpandNormalChainMultipliers();
+    void ExpandWordGroupMultipliers();
+    static bool CountsWholeGroupWord(LigandNode* multiplier, LigandNode* last);
     void DoLambda(LigandNode* node, bool noDefaultLocant);
     void MaybeRemoveNAlkanePrefix(LigandNode* root, LigandNode* other);
 

@@ -200,10 +200,10 @@ TEST_F(SemiambiguousNamesTest, CountedGroupWordsBeforeClassWordsAndAnions)
     Check(std::begin(cases), std::end(cases));
 }
 
-// A count before the straight-chain marker counts the chain ("di-n-butyl"): the word read alone
-// is built first, and before an acid anion the marker stands between the count and its group
-// (they had failed).
-TEST_F(SemiambiguousNamesTest, CountsBeforeTheStraightChainMarker)
+// A count before the locants of its group counts the whole group word ("di-n-butyl",
+// "di-2-ethylhexyl"): locants never follow the count they belong to, so the word is built first,
+// alone or before an anion word the acid step joined to it (these names had failed).
+TEST_F(SemiambiguousNamesTest, CountsBeforeTheLocantsOfTheirGroup)
 {
     const Case cases[] = {
         {"di-n-butyl phthalate", "CCCCOC(=O)c1ccccc1C(=O)OCCCC"},
@@ -215,6 +215,17 @@ TEST_F(SemiambiguousNamesTest, CountsBeforeTheStraightChainMarker)
         {"di-n-butyl ketone", "CCCCC(=O)CCCC"},
         {"di-n-butylamine", "CCCCNCCCC"},
         {"n-butyl acetate", "CCCCOC(C)=O"},
+        {"di-2-ethylhexyl phthalate", "CCCCC(CC)COC(=O)c1ccccc1C(=O)OCC(CC)CCCC"},
+        {"di-2-ethylhexyl adipate", "CCCCC(CC)COC(=O)CCCCC(=O)OCC(CC)CCCC"},
+        {"tri-2-chloroethyl phosphate", "ClCCOP(=O)(OCCCl)OCCCl"},
+        {"tris-2-chloroethyl phosphate", "ClCCOP(=O)(OCCCl)OCCCl"},
+        {"di-2-chloroethyl ether", "ClCCOCCCl"},
+        {"bis-2-chloroethyl ether", "ClCCOCCCl"},
+        {"di-4-chlorophenyl sulfone", "O=S(=O)(c1ccc(Cl)cc1)c1ccc(Cl)cc1"},
+        // Before a second group the count is the first group's, on the second one.
+        {"(di-n-butylamino)methane", "CCCCN(C)CCCC"},
+        {"4-(di-n-butylamino)benzaldehyde", "CCCCN(CCCC)c1ccc(C=O)cc1"},
+        {"4-(di-2-chloroethylamino)benzaldehyde", "ClCCN(CCCl)c1ccc(C=O)cc1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -217,10 +217,10 @@ void Segment::ExpandPrefixes()
     // oxalate", "disodium sulfate", "diethyl ketone"). A multiplier before anything else stays a
     // word for the steps that read it: before a parent ("benzenedimethanol", whose chains the
     // conjunctive join counts), a locant, an ending, or a group that already has a count.
-    ExpandNormalChainMultipliers();
+    ExpandWordGroupMultipliers();
     for (LigandNode* c = first; c && c->next; c = c->next) {
         LigandNode* a = c->next;
-        if (c->IsNonMultiplyingPrefix() && c->subtype != kSubKis && !c->HasAtoms() && c->value >= 1 &&
+        if (c->IsNonMultiplyingPrefix() && !c->HasAtoms() && (c->subtype == kSubKis ? c->value >= 2 : c->value >= 1) &&
             a->IsRootLike() && a->HasAttachOut() && a->multiplier == 1 && !a->explicitMultiplier &&
             !a->IsNonMultiplyingPrefix()) {
             FoldHydroMultiplier(a, c);
@@ -229,31 +229,63 @@ void Segment::ExpandPrefixes()
     }
 }
 
-// A multiplier before the straight-chain marker of a group word that stands alone ("di-n-butyl",
-// the word of "di-n-butyl phthalate" read as a chunk of its own): the rest of the word is built
-// first, and the multiplier then counts the group it became. Only where nothing but the group's
-// own words follows, so that no parent is taken into the stretch.
-void Segment::ExpandNormalChainMultipliers()
+// Whether the multiplier m counts the whole group word written after it, up to last (the end of
+// the list when null): locants never follow the count they belong to, so in "di-n-butyl",
+// "di-2-ethylhexyl" or "tris-2-chloroethyl" the count is the group's. Only one group, or a group
+// on a second one whose atoms all the locants name ("2-ethylhexyl", "2,4-dichlorophenyl"): in
+// "di-n-butylamino" or "di-2-chloroethylamino" the count is the first group's, on the amino
+// group, and the group merging reads it so.
+bool Segment::CountsWholeGroupWord(LigandNode* m, LigandNode* last)
+{
+    if (!m || !m->IsNonMultiplyingPrefix() || m->HasAtoms() || m->value < 2 || m == last)
+        return false;
+    LigandNode* n = m->next;
+    std::vector<LigandNode*> locants;
+    for (; n && n->IsUnknownOrOrdinal() && n != last; n = n->next)
+        locants.push_back(n);
+    if (locants.empty())
+        return false;
+    std::vector<LigandNode*> groups;
+    for (; n; n = n->next) {
+        if (n->delimBefore == ' ')
+            return false;
+        if (n->IsRootLike() && n->HasAttachOut() && n->multiplier == 1 && !n->explicitMultiplier)
+            groups.push_back(n);
+        else if (!(groups.empty() && n->IsNonMultiplyingPrefix() && !n->HasAtoms()))
+            return false;
+        if (n == last)
+            break;
+    }
+    if (groups.size() == 1)
+        return true;
+    if (groups.size() != 2 || locants.front()->name == "n")
+        return false;
+    for (const LigandNode* l : locants)
+        if (groups[1]->LocantToAtomNum(l->name, false, false, nullptr) < 0)
+            return false;
+    return true;
+}
+
+// A multiplier before the locants of a group word that stands alone ("di-n-butyl",
+// "di-2-ethylhexyl", read as chunks of their own in "tri-n-butyl phosphate"): the rest of the
+// word is built first, on a copy, and when it becomes one group the multiplier then counts it.
+void Segment::ExpandWordGroupMultipliers()
 {
     for (LigandNode* c = first; c && c->next; c = c->next) {
-        LigandNode* a = c->next;
-        if (!c->IsNonMultiplyingPrefix() || c->subtype == kSubKis || c->HasAtoms() || c->value < 2 ||
-            !a->IsUnknownOrOrdinal() || a->name != "n" || !a->next || a->next->type != kTypeRoot ||
-            !(a->next->subtype == kSubAlkane || a->next->subtype == kSubAlthet || a->next->subtype == kSubBranchedalk))
+        if (!CountsWholeGroupWord(c, nullptr))
             continue;
-        bool groupsOnly = true;
-        for (LigandNode* n = a->next; n && groupsOnly; n = n->next)
-            groupsOnly =
-                (n->IsRootLike() && n->HasAttachOut() && n->delimBefore != ' ') || (n->IsUnknownOrOrdinal() && n->next);
-        if (!groupsOnly || FindLastRoot(a) != a->next)
+        TempSegment trial(lexicon);
+        for (LigandNode* n = c->next; n; n = n->next)
+            trial.Append(new LigandNode(*n));
+        trial.ConsolidateChunks(false, false);
+        LigandNode* group = trial.first;
+        if (!group || group->next || !group->IsRootLike() || !group->HasAttachOut() || group->multiplier != 1 ||
+            group->explicitMultiplier)
             continue;
-        TempSegment stretch(lexicon);
         {
-            Segment part = SplitSegment(c);
-            stretch.AppendSegment(part);
+            TempSegment written(SplitSegment(c));
         }
-        stretch.ConsolidateChunks(false, false);
-        AppendSegment(stretch);
+        AppendSegment(trial);
     }
 }
 

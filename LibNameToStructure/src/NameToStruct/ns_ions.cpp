@@ -573,6 +573,21 @@ void Segment::AttachCounterions()
             n = n->next;
             continue;
         }
+        // A count written before the locants of its group ("di-2-ethylhexyl phthalate", whose
+        // anion word the acid step has joined to it) counts the whole group word: the word is
+        // built alone first and comes back as one counted group.
+        if ((acidAnion || n->subtype == kSubIonable) && n->spacedAnion && p->next == n && p->HasAttachOut() &&
+            p->multiplier == 1) {
+            LigandNode* start = p;
+            while (start->prev && start->delimBefore != ' ')
+                start = start->prev;
+            if (CountsWholeGroupWord(start, p)) {
+                BuildWordAlone(start, p);
+                p = FindPrevRootOrInfix(n);
+                if (!p || p->next != n)
+                    throw ChemNameExceptionVerbose("Could not build the counted group word before " + n->name, 1);
+            }
+        }
         // Counted groups before an anion of as many sites ("diethyl oxalate", "dimethyl
         // sulfate") each take one of its oxygens. The count is still a prefix word, or already
         // the group's own multiplier when its word was built as a chunk of its own or in brackets
