@@ -382,14 +382,6 @@ void CountGroupOfSymmetricChalcogenide(Segment& list)
 
 namespace {
 
-// The "n" of a straight chain written between a count and its alkyl group.
-bool IonNormalChainMarker(const LigandNode* marker, const LigandNode* chain)
-{
-    return marker && marker->IsUnknownOrOrdinal() && marker->name == "n" && marker->prev &&
-        marker->prev->IsNonMultiplyingPrefix() && chain->type == kTypeRoot &&
-        (chain->subtype == kSubAlkane || chain->subtype == kSubAlthet || chain->subtype == kSubBranchedalk);
-}
-
 // The multiplier word of a count, for the merged name text.
 std::string IonCountText(int count)
 {
@@ -593,16 +585,8 @@ void Segment::AttachCounterions()
         // the group's own multiplier when its word was built as a chunk of its own or in brackets
         // ("bis(2-chloroethyl) phthalate").
         LigandNode* m = p->prev;
-        // The straight-chain marker between the count and its chain ("di-n-butyl phthalate").
-        LigandNode* normal = nullptr;
-        if (IonNormalChainMarker(m, p)) {
-            normal = m;
-            m = m->prev;
-        }
         const bool countWord =
             m && m->type == kTypePrefix && m->subtype != kSubPermult && m->subtype != kSubRingmult && m->value >= 2;
-        if (!countWord)
-            normal = nullptr;
         const bool ownCount = p->multiplier >= 2 && (p->explicitMultiplier || p->subtype == kSubClosed);
         const int count = countWord ? m->value : (ownCount ? p->multiplier : 0);
         if ((acidAnion || n->subtype == kSubIonable) && p->next == n && p->HasAttachOut() && p->TotalAttachOut() == 1 &&
@@ -613,12 +597,10 @@ void Segment::AttachCounterions()
                 LigandNode copy(*p);
                 n->MergeCounterion(copy, std::string(), std::string(), false, false);
             }
-            n->name = (countWord ? m->name : std::string()) + (normal ? "-n-" : "") + p->name + " " + n->name;
+            n->name = (countWord ? m->name : std::string()) + p->name + " " + n->name;
             n->delimBefore = countWord ? m->delimBefore : p->delimBefore;
             n->type = kTypeRoot;
             n->subtype = kSubRoot;
-            if (normal)
-                DeleteNode(normal, false);
             if (countWord)
                 DeleteNode(m, false);
             DeleteNode(p, false);
