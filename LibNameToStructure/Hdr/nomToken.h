@@ -486,15 +486,21 @@ public:
     void MergeGroups(bool strictLocants);
     bool JoinLocatedBridge(LigandNode*& group, LigandNode* parent, LigandNode* multiplier, int count,
                            std::vector<LigandNode*>& written);
-    // Merges the group in front of s into s when it substitutes s rather than p; the compound
-    // group, or null when nothing changed.
-    LigandNode* MergeCompoundSubstituent(LigandNode* s, LigandNode* p);
     // Settles, before the groups are merged, which groups written in front of a substituent
     // belong to it rather than to the parent after it.
     void MergeSemiambigousGroups();
+    // The group merging's compound substituents: a group whose locants name atoms of the group
+    // written after it joins that group first, where the parent leaves a choice.
+    void MergeCompoundSubstituents();
+    // Merges the group in front of s into s when it substitutes s rather than p; the compound
+    // group, or null when nothing changed.
+    LigandNode* MergeCompoundSubstituent(LigandNode* s, LigandNode* p);
+    bool ExamineSemiambigousGroup(LigandNode*& group, LigandNode*& previous, bool& moved);
     // Folds the multipliers the later steps read as counts (those of hydro and dehydro words).
     void ExpandPrefixes();
     void FoldHydroMultiplier(LigandNode* hydro, LigandNode* multiplier);
+    void ExpandWordGroupMultipliers();
+    static bool CountsWholeGroupWord(LigandNode* multiplier, LigandNode* last);
     void DoLambda(LigandNode* node, bool noDefaultLocant);
     void MaybeRemoveNAlkanePrefix(LigandNode* root, LigandNode* other);
 

@@ -554,7 +554,7 @@ TEST_F(PassTest, AGroupWhoseLocantNamesTheNextGroupSubstitutesItBeforeGroupMergi
         ethyl->CreateAttachOut(0);
         LigandNode* propane = Add(list, {"propane", kTypeRoot, kSubAlkane});
         MakeChain(*propane, {6, 6, 6});
-        list.MergeSemiambigousGroups();
+        list.MergeCompoundSubstituents();
     };
     TempSegment onGroup(&lexicon);
     build(onGroup, "2");

@@ -212,6 +212,81 @@ void Segment::ExpandPrefixes()
         if (m && !(m->prev && m->prev->IsUnknownOrOrdinal() && CountPrevOrdinals(m, true, false) < m->value))
             FoldHydroMultiplier(n, m);
     }
+    // A multiplier right in front of a group word becomes that group's count, marked as stated:
+    // that is how the ester, salt, ether and ketone steps after this one read a count ("diethyl
+    // oxalate", "disodium sulfate", "diethyl ketone"). A multiplier before anything else stays a
+    // word for the steps that read it: before a parent ("benzenedimethanol", whose chains the
+    // conjunctive join counts), a locant, an ending, or a group that already has a count.
+    ExpandWordGroupMultipliers();
+    for (LigandNode* c = first; c && c->next; c = c->next) {
+        LigandNode* a = c->next;
+        if (c->IsNonMultiplyingPrefix() && !c->HasAtoms() && (c->subtype == kSubKis ? c->value >= 2 : c->value >= 1) &&
+            a->IsRootLike() && a->HasAttachOut() && a->multiplier == 1 && !a->explicitMultiplier &&
+            !a->IsNonMultiplyingPrefix()) {
+            FoldHydroMultiplier(a, c);
+            c = a;
+        }
+    }
+}
+
+// Whether the multiplier m counts the whole group word written after it, up to last (the end of
+// the list when null): locants never follow the count they belong to, so in "di-n-butyl",
+// "di-2-ethylhexyl" or "tris-2-chloroethyl" the count is the group's. Only one group, or a group
+// on a second one whose atoms all the locants name ("2-ethylhexyl", "2,4-dichlorophenyl"): in
+// "di-n-butylamino" or "di-2-chloroethylamino" the count is the first group's, on the amino
+// group, and the group merging reads it so.
+bool Segment::CountsWholeGroupWord(LigandNode* m, LigandNode* last)
+{
+    if (!m || !m->IsNonMultiplyingPrefix() || m->HasAtoms() || m->value < 2 || m == last)
+        return false;
+    LigandNode* n = m->next;
+    std::vector<LigandNode*> locants;
+    for (; n && n->IsUnknownOrOrdinal() && n != last; n = n->next)
+        locants.push_back(n);
+    if (locants.empty())
+        return false;
+    std::vector<LigandNode*> groups;
+    for (; n; n = n->next) {
+        if (n->delimBefore == ' ')
+            return false;
+        if (n->IsRootLike() && n->HasAttachOut() && n->multiplier == 1 && !n->explicitMultiplier)
+            groups.push_back(n);
+        else if (!(groups.empty() && n->IsNonMultiplyingPrefix() && !n->HasAtoms()))
+            return false;
+        if (n == last)
+            break;
+    }
+    if (groups.size() == 1)
+        return true;
+    if (groups.size() != 2 || locants.front()->name == "n")
+        return false;
+    for (const LigandNode* l : locants)
+        if (groups[1]->LocantToAtomNum(l->name, false, false, nullptr) < 0)
+            return false;
+    return true;
+}
+
+// A multiplier before the locants of a group word that stands alone ("di-n-butyl",
+// "di-2-ethylhexyl", read as chunks of their own in "tri-n-butyl phosphate"): the rest of the
+// word is built first, on a copy, and when it becomes one group the multiplier then counts it.
+void Segment::ExpandWordGroupMultipliers()
+{
+    for (LigandNode* c = first; c && c->next; c = c->next) {
+        if (!CountsWholeGroupWord(c, nullptr))
+            continue;
+        TempSegment trial(lexicon);
+        for (LigandNode* n = c->next; n; n = n->next)
+            trial.Append(new LigandNode(*n));
+        trial.ConsolidateChunks(false, false);
+        LigandNode* group = trial.first;
+        if (!group || group->next || !group->IsRootLike() || !group->HasAttachOut() || group->multiplier != 1 ||
+            group->explicitMultiplier)
+            continue;
+        {
+            TempSegment written(SplitSegment(c));
+        }
+        AppendSegment(trial);
+    }
 }
 
 void Segment::MergeHydroGroups()

@@ -380,6 +380,20 @@ void CountGroupOfSymmetricChalcogenide(Segment& list)
 
 }  // namespace
 
+namespace {
+
+// The multiplier word of a count, for the merged name text.
+std::string IonCountText(int count)
+{
+    static const char* const kWords[] = {"",     "",      "di",   "tri",  "tetra", "penta",
+                                         "hexa", "hepta", "octa", "nona", "deca"};
+    if (count < 2)
+        return {};
+    return count <= 10 ? kWords[count] : std::to_string(count) + "-";
+}
+
+}  // namespace
+
 void Segment::AttachCounterions()
 {
     CountGroupOfSymmetricChalcogenide(*this);
@@ -551,6 +565,21 @@ void Segment::AttachCounterions()
             n = n->next;
             continue;
         }
+        // A count written before the locants of its group ("di-2-ethylhexyl phthalate", whose
+        // anion word the acid step has joined to it) counts the whole group word: the word is
+        // built alone first and comes back as one counted group.
+        if ((acidAnion || n->subtype == kSubIonable) && n->spacedAnion && p->next == n && p->HasAttachOut() &&
+            p->multiplier == 1) {
+            LigandNode* start = p;
+            while (start->prev && start->delimBefore != ' ')
+                start = start->prev;
+            if (CountsWholeGroupWord(start, p)) {
+                BuildWordAlone(start, p);
+                p = FindPrevRootOrInfix(n);
+                if (!p || p->next != n)
+                    throw ChemNameExceptionVerbose("Could not build the counted group word before " + n->name, 1);
+            }
+        }
         // Counted groups before an anion of as many sites ("diethyl oxalate", "dimethyl
         // sulfate") each take one of its oxygens. The count is still a prefix word, or already
         // the group's own multiplier when its word was built as a chunk of its own or in brackets
@@ -606,8 +635,10 @@ void Segment::AttachCounterions()
         // The merged name shows the counterion word once, after the locants it was placed at.
         std::string placedAt;
         int placed = 0;
-        // Stashing moves n on to the next word; the merged name keeps this one's.
-        const std::string word = n->name;
+        // Stashing moves n on to the next word; the merged name keeps this one's, with its count:
+        // a stored whole name keyed by the words alone ("iodine chloride") must not take the
+        // place of a counted one ("iodine trichloride").
+        const std::string word = IonCountText(n->multiplier) + n->name;
         for (int t = 0; t < n->multiplier; ++t) {
             if (t > 0)
                 l1 = FindPrevOrdinal(n, p, 0);

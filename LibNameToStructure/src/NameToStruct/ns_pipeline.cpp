@@ -164,6 +164,8 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     MergeImplicitEsters();
     MergeStandaloneGroups();
     MergeSemiambigousGroups();
+    // The group merging's first-sweep rule for compound substituents, run ahead of it as before.
+    MergeCompoundSubstituents();
     FixOlines(true);
     PendingPerGroups perGroups;
     PrepPermult(perGroups);

@@ -6,6 +6,8 @@
 #include "nomToken.h"
 
 #include "qkStringUtils.h"
+#include "vrAtom.h"
+#include "vrPeriodicTable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -936,7 +938,7 @@ LigandNode* Segment::MergeCompoundSubstituent(LigandNode* s, LigandNode* p)
         stretch.AppendSegment(part);
     }
     stretch.MergeHydroGroups();
-    stretch.MergeSemiambigousGroups();
+    stretch.MergeCompoundSubstituents();
     stretch.MergeGroups(false);
     LigandNode* compound = stretch.LastChunkOf();
     AppendSegment(stretch);
@@ -1057,7 +1059,7 @@ bool Segment::JoinLocatedBridge(LigandNode*& g, LigandNode* parent, LigandNode* 
     return true;
 }
 
-void Segment::MergeSemiambigousGroups()
+void Segment::MergeCompoundSubstituents()
 {
     // From the end of the name backwards, so that a group in front of a compound group is weighed
     // against the compound group; the parent is the one after the run of groups.
@@ -1209,4 +1211,305 @@ bool Segment::MaybeAttachAromHydros(LigandNode* target, LigandNode* node, Ligand
         }
     }
     return attached;
+}
+
+// ---- Groups written in front of a substituent group that may belong either to that group or to
+// the parent after it ("2-chloroethylamine", "4-methylaminophenol"): the step decides by valence
+// counts, locants and delimiters, and merges a group that belongs to its neighbour into it first,
+// so that the group merging then places the compound group on the parent.
+
+namespace {
+
+bool SemiIsOrdinal(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+
+bool SemiIsGroupBearing(const LigandNode* n) { return n && (n->IsRootLike() || n->type == kTypeInfix); }
+
+bool SemiIsAlkaneRoot(const LigandNode* n)
+{
+    return n && n->type == kTypeRoot &&
+        (n->subtype == kSubAlkane || n->subtype == kSubAlthet || n->subtype == kSubBranchedalk);
+}
+
+// Group multipliers stay words of their own until the group merging folds them, so the count a
+// group is written with is that of the multiplier word right before it.
+LigandNode* SemiMultiplierOf(LigandNode* x)
+{
+    LigandNode* m = x ? x->prev : nullptr;
+    return x && x->multiplier == 1 && !x->explicitMultiplier && m && m->IsNonMultiplyingPrefix() && !m->HasAtoms() &&
+            m->value >= 1
+        ? m
+        : nullptr;
+}
+
+int SemiCount(LigandNode* x)
+{
+    const LigandNode* m = SemiMultiplierOf(x);
+    return m ? m->value : x->multiplier;
+}
+
+// The first word of a group as written: its multiplier word, else the group; its locants stand
+// in front of it.
+LigandNode* SemiFront(LigandNode* x)
+{
+    LigandNode* m = SemiMultiplierOf(x);
+    return m ? m : x;
+}
+
+int SemiRootFree(const nomToken& t) { return t.TotalFreeValences(false, nullptr, 1); }
+
+int SemiAtomOf(const nomToken& t, const std::string& locant)
+{
+    return t.LocantToAtomNum(locant, false, false, nullptr);
+}
+
+bool SemiIsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e == 83; }
+
+enum class SemiOutcome { next, again };
+
+}  // namespace
+
+namespace {
+
+// The valences the groups standing before node bring (up to stop, when given).
+int SemiValencesBefore(Segment& list, LigandNode* node, bool skipLocants, LigandNode* stop)
+{
+    int groups = 0;
+    int valences = 0;
+    list.CountPrevRoots(node, groups, valences, nullptr, skipLocants, stop, false);
+    return valences;
+}
+
+}  // namespace
+
+void Segment::MergeSemiambigousGroups()
+{
+    LigandNode* p = first;
+    if (!p)
+        return;
+    for (;;) {
+        LigandNode* a = FindNextRoot(p, false, false);
+        if (!a)
+            return;
+        bool moved = false;
+        while (ExamineSemiambigousGroup(a, p, moved))
+            ;
+        p = a;
+    }
+}
+
+// One examination of group a; true when a (now the compound group) is to be examined again.
+bool Segment::ExamineSemiambigousGroup(LigandNode*& a, LigandNode*& p, bool& moved)
+{
+    LigandNode* x = a->prev;
+    LigandNode* r = a->next ? FindLastRoot(a->next) : nullptr;
+    if (!x || (SemiIsGroupBearing(a) && a->subtype == kSubTrivial) || a->subtype == kSubClosed ||
+        a->delimBefore == ' ' || !r || !a->HasAttachOut() || (a->next && a->next->subtype == kSubSuffix))
+        return false;
+
+    // Is x a candidate for a?
+    const int xCount = SemiCount(x);
+    LigandNode* front = SemiFront(x);
+    if (SemiRootFree(*a) < xCount * x->TotalAttachOut())
+        return false;
+    DoLambda(a, false);
+    LigandNode* before = a->prev;
+    while (before && before->type == kTypeHydrolocant)
+        before = before->prev;
+    if (!before || !before->IsRootLike())
+        return false;
+    if (SemiIsAlkaneRoot(a) && x->subtype != kSubClosed && r->IsRootLike() && r->NumAtoms() == 1 &&
+        SemiRootFree(*r) >= SemiValencesBefore(*this, r, true, r))
+        return false;
+    if (xCount > 1 && CountPrevOrdinals(front, true, false) >= xCount) {
+        LigandNode* o = front->prev;
+        while (o && o->type == kTypeHydrolocant)
+            o = o->prev;
+        if (o && o->name != o->UnPrime())
+            return false;
+    }
+    if (a->NumAtoms() == 1 && SemiRootFree(*a) == 1)
+        return false;
+    if (TwoRootsWillProduceCH2CH2Chain(x, a, false) && SemiIsOrdinal(front->prev)) {
+        const int atom = SemiAtomOf(*a, front->prev->name);
+        if (atom < 0 || atom == SemiAtomOf(*a, "omega"))
+            return false;
+    }
+
+    // Does x belong to a? The first rule that applies decides.
+    const int aOut = a->TotalAttachOut();
+    const auto lastRule = [&]() {
+        LigandNode* n2 = a->next;
+        LigandNode* y = front->prev;
+        if (!n2 || !n2->IsRootLike() || !SemiIsOrdinal(y))
+            return false;
+        const int candidate = n2->FindAttachmentCandidate(1, 0, -1, nullptr);
+        if (y->name.empty() || !std::isdigit(static_cast<unsigned char>(y->name[0]))) {
+            const int e = candidate >= 0 ? n2->mol.GetAtom(candidate)->GetElement() : 0;
+            if (qk::str_compareNoCase(y->name, kvrPTable.GetSymbol(e)) == 0)
+                return false;
+        }
+        const int free = SemiRootFree(*n2);
+        if (free <= 0 || candidate < 0 || free != n2->FreeValences(candidate, false, false))
+            return false;
+        return CheckPrevOrdinals(xCount * static_cast<int>(x->attachOut.size()), front, *a, 1);
+    };
+    bool belongs = false;
+    bool decided = false;
+    if (SemiIsOrdinal(a->next) || (a->next && a->next->delimBefore == '-')) {
+        belongs = decided = true;
+    }
+    if (!decided && SemiIsOrdinal(p->prev) && !SemiIsOrdinal(x) && !SemiIsOrdinal(r->prev) && a->next &&
+        a->next->delimBefore == 'a') {
+        LigandNode* pFront = SemiFront(p);
+        const int pCount = SemiCount(p);
+        if (SemiAtomOf(*r, p->prev->name) < 0 && CheckPrevOrdinals(pCount, pFront, *a, 0))
+            belongs = decided = true;
+        else if (pCount > 1 && CountPrevOrdinals(pFront, true, false) < pCount)
+            belongs = decided = true;
+    }
+    if (!decided && SemiIsGroupBearing(r) && r->multiplier == 1 && !SemiMultiplierOf(r) &&
+        !(r->NumAtoms() == 1 && r->value == -1 && SemiRootFree(*r) == 0 && r->attachIn.empty())) {
+        int v = r->value - r->Natch(0);
+        if (v < 0)
+            v = SemiRootFree(*r) + static_cast<int>(r->attachIn.size());
+        const int n = SemiValencesBefore(*this, r, false, a);
+        LigandNode* pFront = SemiFront(p);
+        const int pCount = SemiCount(p);
+        const int m = SemiValencesBefore(*this, front, false, nullptr);
+        if (v == aOut + n)
+            belongs = lastRule();
+        else if (CountPrevOrdinals(pFront, true, false) >= pCount && !CheckPrevOrdinals(pCount, pFront, *r, 0) &&
+                 CheckPrevOrdinals(pCount, pFront, *a, 0))
+            belongs = lastRule();
+        else if (v == aOut + m || v > aOut + n + m)
+            belongs = lastRule();
+        else {
+            belongs = true;
+            const int need = x->TotalAttachOut();
+            if (n > 0 &&
+                (!SemiIsOrdinal(front->prev) ||
+                 (CheckPrevOrdinals(xCount, front, *a, need) && CheckPrevOrdinals(xCount, front, *r, need))))
+                a->arbitraryChoice = true;
+        }
+        decided = true;
+    }
+    if (!decided)
+        belongs = lastRule();
+    if (!belongs)
+        return false;
+
+    // The locants of x.
+    const int t = xCount * (x->attachOut.empty() ? x->TotalAttachOut() : static_cast<int>(x->attachOut.size()));
+    if (t > 1)
+        ConfirmMinimumOrdinals(front, *a, t, false);
+    else if (t == 1 && !CheckPrevOrdinal(front, *a, 1, false))
+        MaybeRemoveNAlkanePrefix(x, r);
+
+    // The start of the stretch: the locants before x that name atoms of a go with it.
+    LigandNode* c = front;
+    bool early = t < 1;
+    for (int k = 0; k < t && !early; ++k) {
+        LigandNode* o = CheckPrevOrdinal(c, *a, 0, false);
+        if (!o) {
+            early = true;
+            break;
+        }
+        const int minFree = x->type == kTypeRoot && x->subtype == kSubHydroroot ? 0 : 1;
+        if (!CheckPrevOrdinal(c, *a, minFree, false)) {
+            const int atom = SemiAtomOf(*a, o->name);
+            if (atom < 0) {
+                early = true;
+                break;
+            }
+            const bool pnictogenTakes = SemiIsPnictogen(a->mol.GetAtom(atom)->GetElement()) &&
+                a->NumAttachedBondsOfType(atom, 6) >= 2 && a->CanAcceptBond(x->FirstAttachOutOrder(), atom, false);
+            if (!pnictogenTakes && SemiAtomOf(*r, o->name) >= 0) {
+                early = true;
+                break;
+            }
+        }
+        c = o;
+    }
+    if (!early) {
+        moved = true;
+        if (t == 1 && a->rootAtoms.Count() == a->NumAtoms() && !c->name.empty() &&
+            std::isdigit(static_cast<unsigned char>(c->name[0]))) {
+            const int j = SemiAtomOf(*a, c->name);
+            if (j >= 0 && !a->IsInRing(j)) {
+                if (SemiRootFree(*a) == a->FreeValences(j, false, false)) {
+                    moved = false;
+                    c = front;
+                } else if (!SemiIsOrdinal(c->prev) && !TwoRootsWillProduceCH2CH2Chain(x, a, true)) {
+                    const int onR = SemiAtomOf(*r, c->name);
+                    if (onR >= 0 &&
+                        (r->FreeValences(onR, false, false) > 0 ||
+                         (r->mol.GetAtom(onR)->GetElement() == 7 &&
+                          r->CanAcceptBond(x->TotalAttachOut(), onR, false)))) {
+                        x->arbitraryChoice = true;
+                        moved = false;
+                        c = front;
+                    }
+                }
+            }
+        }
+    } else if (moved) {
+        return false;
+    }
+    int kept = a->multiplier;
+    if (!moved) {
+        c = front;
+        LigandNode* m2 = c->prev;
+        if (m2 && m2->IsRootLike() && m2->HasAttachOut()) {
+            const int i = SemiCount(m2);
+            LigandNode* m2Front = SemiFront(m2);
+            if (CountPrevOrdinals(m2Front, true, false) > i) {
+                c = m2Front;
+                for (int k = 0; k <= i && c->prev; ++k)
+                    c = c->prev;
+            }
+        }
+        if (a->multiplier == 1) {
+            kept = 1;
+            if (xCount >= 2 && CountPrevOrdinals(front, true, false) >= xCount) {
+                // The count goes over to the compound group, and the locants stay in front of it.
+                kept = xCount;
+                if (LigandNode* mult = SemiMultiplierOf(x)) {
+                    if (c == mult)
+                        c = x;
+                    DeleteNode(mult, false);
+                } else {
+                    x->multiplier = 1;
+                }
+            }
+        }
+    }
+
+    // Merge of the stretch from c to a.
+    TempSegment tail(lexicon);
+    {
+        Segment rest = SplitSegment(a);
+        tail.AppendSegment(rest);
+    }
+    TempSegment stretch(lexicon);
+    {
+        Segment part = SplitSegment(c->prev);
+        stretch.AppendSegment(part);
+    }
+    const int nodesBefore = stretch.NumNodes();
+    stretch.MergeHydroGroups();
+    stretch.MergeGroups(false);
+    a = stretch.LastChunkOf();
+    LigandNode* head = stretch.first;
+    if (SemiIsGroupBearing(head))
+        p = head;
+    else if (LigandNode* g = FindNextRoot(head, false, false))
+        p = g;
+    else
+        p = a;
+    if (!moved && a && a->multiplier == 1)
+        a->multiplier = kept;
+    const bool changedCount = stretch.NumNodes() != nodesBefore;
+    AppendSegment(stretch);
+    AppendSegment(tail);
+    return changedCount && a;
 }

@@ -326,4 +326,15 @@ TEST_F(NameReadingRoad, BondingNumbersAndThiocarbonylAndPhosphonicWordsBecomeThe
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+TEST_F(NameReadingRoad, CountedGroupWordsAndHalogenElementWordsBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"di-2-ethylhexyl phthalate", 28, "Chemical Formula: C24H38O4"},
+        {"tri-n-butyl phosphate", 17, "Chemical Formula: C12H27O4P"},
+        {"iodine trichloride", 4, "Chemical Formula: Cl3I"},
+        {"sulfur monochloride", 4, "Chemical Formula: Cl2S2"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad
