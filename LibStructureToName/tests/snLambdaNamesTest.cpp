@@ -1,0 +1,74 @@
+// Parent atoms of a non-standard bonding number, cited with the lambda convention: one-atom
+// heteroatom parents ("dichlorotriphenyl-lambda5-stibane") and Hantzsch-Widman rings
+// ("1,3,5,2lambda5,4lambda5,6lambda5-triazatriphosphinine"), with and without the Symbol-font
+// markup, and the atoms the convention leaves to other roads.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+class SNLambdaNamesTest : public snkit::AssembledNames {
+protected:
+    static void SetMarkup(bool on) { StructureToName_GetConfig()->symbolFontMarkup = on; }
+};
+
+const char* const kLambda = "<font face=\"Symbol\">l</font>";
+
+std::string Lambda(int bondingNumber)
+{
+    return kLambda + std::string("<sup>") + std::to_string(bondingNumber) + "</sup>";
+}
+
+TEST_F(SNLambdaNamesTest, PlainTextSpellsTheLambdaOut)
+{
+    SetMarkup(false);
+    const snkit::NameCase cases[] = {
+        // A one-atom parent cites its bonding number without a locant; prefixes end in a hyphen.
+        {"Cl[Sb](Cl)(c1ccccc1)(c1ccccc1)c1ccccc1", "dichlorotriphenyl-lambda5-stibane"},
+        {"ClP(Cl)(Cl)(Cl)Cl", "pentachloro-lambda5-phosphane"},
+        {"FP(F)(F)(F)c1ccccc1", "tetrafluoro(phenyl)-lambda5-phosphane"},
+        {"C=P(c1ccccc1)(c1ccccc1)c1ccccc1", "methylenetriphenyl-lambda5-phosphane"},
+        // Ring members: the descriptor follows each locant, and a lone heteroatom keeps its 1.
+        {"C1CCP(Cl)(Cl)(Cl)C1", "1,1,1-trichloro-1lambda5-phospholane"},
+        {"ClP1(=NP(=NP(=N1)(Cl)Cl)(Cl)Cl)Cl", "hexachloro-1,3,5,2lambda5,4lambda5,6lambda5-triazatriphosphinine"},
+        // A ring of heteroatoms alone, of standard bonding numbers.
+        {"B1NBNBN1", "1,3,5,2,4,6-triazatriborinane"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNLambdaNamesTest, MarkupWritesTheSymbolFontLetterAndASuperscript)
+{
+    EXPECT_EQ(Name("Cl[Sb](Cl)(c1ccccc1)(c1ccccc1)c1ccccc1"), "dichlorotriphenyl-" + Lambda(5) + "-stibane");
+    EXPECT_EQ(Name("ClP1(=NP(=NP(=N1)(Cl)Cl)(Cl)Cl)Cl"),
+              "hexachloro-1,3,5,2" + Lambda(5) + ",4" + Lambda(5) + ",6" + Lambda(5) + "-triazatriphosphinine");
+}
+
+TEST_F(SNLambdaNamesTest, TheNamesReadBack)
+{
+    SetMarkup(false);
+    ExpectReadBack({"Cl[Sb](Cl)(c1ccccc1)(c1ccccc1)c1ccccc1", "ClP(Cl)(Cl)(Cl)Cl", "FP(F)(F)(F)c1ccccc1",
+                    "C=P(c1ccccc1)(c1ccccc1)c1ccccc1", "C1CCP(Cl)(Cl)(Cl)C1", "ClP1(=NP(=NP(=N1)(Cl)Cl)(Cl)Cl)Cl",
+                    "CP1(C)=NP(C)(C)=NP(C)(C)=N1", "B1NBNBN1"});
+}
+
+TEST_F(SNLambdaNamesTest, OtherNonStandardAtomsStayWithTheirOwnRoadsOrAreRefused)
+{
+    SetMarkup(false);
+    const std::string tooComplex =
+        snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex");
+    // Oxygen on the atom makes it an oxide, acid or ester centre, named as before.
+    EXPECT_EQ(Name("O=S1(=O)CCCC1"), "thiolane 1,1-dioxide");
+    EXPECT_EQ(Name("O=P(c1ccccc1)(c1ccccc1)c1ccccc1"), "triphenylphosphane oxide");
+    // An odd step from the standard bonding number, a lambda atom in a substituent (whose prefix
+    // is not written yet), a chain of several lambda atoms and a hexavalent silicon.
+    EXPECT_EQ(Name("FP(F)(F)(F)(F)c1ccccc1"), tooComplex);
+    EXPECT_EQ(Name("OC1=CC(=C(O)C=C1)P(c1ccccc1)(c1ccccc1)c1ccccc1"), tooComplex);
+    EXPECT_EQ(Name("Cl[Sb](Cl)(Cl)(Cl)c1ccc(cc1)C(=O)O"), tooComplex);
+    EXPECT_EQ(Name("ClP(Cl)(Cl)(Cl)P(Cl)(Cl)(Cl)Cl"), tooComplex);
+    EXPECT_EQ(Name("C1CC[Si](Cl)(Cl)(Cl)(Cl)CC1"), tooComplex);
+}
+
+}  // namespace
