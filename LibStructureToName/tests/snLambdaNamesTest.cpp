@@ -1,7 +1,8 @@
 // Parent atoms of a non-standard bonding number, cited with the lambda convention: one-atom
 // heteroatom parents ("dichlorotriphenyl-lambda5-stibane") and Hantzsch-Widman rings
 // ("1,3,5,2lambda5,4lambda5,6lambda5-triazatriphosphinine"), with and without the Symbol-font
-// markup, and the atoms the convention leaves to other roads.
+// markup, and the atoms the convention leaves to other roads; the phosphorus amides and thio
+// acids named by functional class around their pentavalent centre.
 
 #include "snTestKit.h"
 
@@ -69,6 +70,24 @@ TEST_F(SNLambdaNamesTest, OtherNonStandardAtomsStayWithTheirOwnRoadsOrAreRefused
     EXPECT_EQ(Name("Cl[Sb](Cl)(Cl)(Cl)c1ccc(cc1)C(=O)O"), tooComplex);
     EXPECT_EQ(Name("ClP(Cl)(Cl)(Cl)P(Cl)(Cl)(Cl)Cl"), tooComplex);
     EXPECT_EQ(Name("C1CC[Si](Cl)(Cl)(Cl)(Cl)CC1"), tooComplex);
+}
+
+TEST_F(SNLambdaNamesTest, PhosphonicAmidesAndDithioAcidsTakeFunctionalClassNames)
+{
+    const snkit::NameCase cases[] = {
+        {"NP(N)(=O)c1ccccc1", "phenylphosphonic diamide"},
+        {"CCOP(N)(=O)c1ccccc1", "ethyl <i>P</i>-phenylphosphonamidate"},
+        // Alike ester groups share their locants; unlike ones are cited in alphabetical order.
+        {"CC(C)CC(C)OP(S)(=S)OC(C)CC(C)C", "<i>O</i>,<i>O</i>-bis(4-methylpentan-2-yl) hydrogen phosphorodithioate"},
+        {"CCOP(S)(=S)OC", "<i>O</i>-ethyl <i>O</i>-methyl hydrogen phosphorodithioate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NP(N)(=O)c1ccccc1", "CCOP(N)(=O)c1ccccc1", "CC(C)CC(C)OP(S)(=S)OC(C)CC(C)C", "CCOP(S)(=S)OC",
+                    "Cc1ccc(c(c1)OP(S)(=S)Oc1cc(C)ccc1C(C)(C)C)C(C)(C)C"});
+    // A group that outranks the acid or needs a prefix the class name has no place for leaves the
+    // molecule to the later roads, which refuse its phosphorus.
+    EXPECT_EQ(Name("NP(N)(=O)c1ccc(cc1)C(=O)O"),
+              snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"));
 }
 
 }  // namespace
