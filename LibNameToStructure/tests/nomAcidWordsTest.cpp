@@ -135,6 +135,7 @@ TEST_F(AcidWordsTest, ThiocarbonylLinksPhosphonicHalidesPeroxyEsters)
         {"N,N'-diethyl-P-phenylphosphonic diamide", "CCNP(=O)(NCC)c1ccccc1"},
         {"phenylphosphonic dichloride", "ClP(Cl)(=O)c1ccccc1"},
         {"N,N-dimethylphosphoramidic dichloride", "CN(C)P(Cl)(Cl)=O"},
+        {"N-heptylphosphoramidothioic dichloride", "CCCCCCCNP(Cl)(Cl)=S"},
         {"tert-butyl benzenecarboperoxoate", "CC(C)(C)OOC(=O)c1ccccc1"},
         {"di-tert-butyl benzene-1,4-dicarboperoxoate", "CC(C)(C)OOC(=O)c1ccc(cc1)C(=O)OOC(C)(C)C"},
         {"4,4'-peroxybis(4-oxobutanoic acid)", "OC(=O)CCC(=O)OOC(=O)CCC(O)=O"},

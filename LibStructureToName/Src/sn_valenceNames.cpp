@@ -1,7 +1,9 @@
-// Pentavalent phosphorus centres that the ester roads leave: the diamides and amide esters of a
-// phosphonic acid ("phenylphosphonic diamide", "ethyl P-phenylphosphonamidate") and the diester
-// acids of phosphorodithioic acid ("O,O-diethyl hydrogen phosphorodithioate"), named by
-// functional class around their one phosphorus atom.
+// Pentavalent phosphorus centres that the ester roads leave, named by functional class around
+// their one phosphorus atom: the diamides, amide esters and dichlorides of a phosphonic acid
+// ("N,N'-diethyl-P-phenylphosphonic diamide", "ethyl P-phenylphosphonamidate", "phenylphosphonic
+// dichloride"), the dichlorides of phosphoramidic and phosphoramidothioic acid
+// ("N-heptylphosphoramidothioic dichloride") and the diester acids of phosphorodithioic acid
+// ("O,O-diethyl hydrogen phosphorodithioate").
 
 #include "sn_atomHelpers.h"
 #include "sn_elements.h"
@@ -36,7 +38,8 @@ const char* const kUnsupportedPhosphorusCentre = "a phosphorus amide or thio aci
 struct PhosphorusArms {
     int centre = -1;
     int chalcogen = 0;  // the doubly bonded O or S
-    std::vector<int> amino;  // NH2
+    std::vector<int> amino;  // amide nitrogens: NH2, NHR, NR2 with open-chain carbon groups
+    std::vector<int> chlorides;
     std::vector<int> esterOxygens;  // O bonded to one carbon beyond
     std::vector<int> thiols;  // SH
     std::vector<int> carbons;  // carbon groups on the centre
@@ -58,8 +61,11 @@ bool ReadPhosphorusArms(const vrMolecule& mol, int p, PhosphorusArms& arms)
         const int heavy = HeavyNeighbourCount(mol, x);
         if (order == 2 && (ex == 8 || ex == 16) && heavy == 1 && arms.chalcogen == 0)
             arms.chalcogen = ex;
-        else if (order == 1 && ex == 7 && heavy == 1 && HydrogenCount(mol, x) == 2)
+        else if (order == 1 && ex == 7 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 &&
+                 HydrogenCount(mol, x) + heavy == 3)
             arms.amino.push_back(x);
+        else if (order == 1 && ex == 17 && heavy == 1)
+            arms.chlorides.push_back(x);
         else if (order == 1 && ex == 16 && heavy == 1 && HydrogenCount(mol, x) == 1)
             arms.thiols.push_back(x);
         else if (order == 1 && ex == 8 && heavy == 2 && !vrIsAtomInRing(mol, x))
@@ -121,6 +127,47 @@ int CarbonBeyond(const vrMolecule& mol, int oxygen, int centre)
 
 }  // namespace
 
+namespace {
+
+// A prefix of the acid word with its letter locant ("N", "N'", "P").
+struct LetterPrefix {
+    std::string locant;
+    std::string word;
+    bool enclose = false;
+};
+
+// The prefixes in alphanumerical order, alike ones multiplied with their locants joined
+// ("N,N'-diethyl-P-phenyl"); without locants when none is given.
+std::string CiteLetterPrefixes(const std::vector<LetterPrefix>& prefixes)
+{
+    std::map<std::pair<std::string, std::string>, std::pair<std::vector<std::string>, bool>> sorted;
+    for (const LetterPrefix& prefix : prefixes) {
+        auto& entry = sorted[{SNLettersOfCompoundPrefix(prefix.word), prefix.word}];
+        entry.first.push_back(prefix.locant);
+        entry.second = entry.second || prefix.enclose;
+    }
+    std::string text;
+    for (const auto& [key, entry] : sorted) {
+        const auto& [locants, enclose] = entry;
+        const int count = static_cast<int>(locants.size());
+        std::string cited;
+        for (const std::string& locant : locants)
+            if (!locant.empty())
+                cited += (cited.empty() ? "" : ",") + locant;
+        const std::string& word = key.second;
+        const std::string multiplied = count == 1 ? (enclose && !cited.empty() ? EnclosedPhosphorusWord(word) : word)
+            : enclose                             ? GetKisMultiplicityPrefix(count) + EnclosedPhosphorusWord(word)
+                                                  : GetMultiplicityPrefix(count, false) + word;
+        if (!text.empty() && !cited.empty())
+            text += "-";
+        text += cited.empty() ? (count == 1 && enclose && !text.empty() ? EnclosedPhosphorusWord(word) : multiplied)
+                              : cited + "-" + multiplied;
+    }
+    return text;
+}
+
+}  // namespace
+
 bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -135,13 +182,17 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     if (found != 1)
         return false;
     const int p = arms.centre;
-    // Phosphonic diamides and the amide esters of phosphonic acid: one carbon group on the centre.
-    const bool diamide = arms.chalcogen == 8 && arms.carbons.size() == 1 && arms.amino.size() == 2;
-    const bool amidate =
-        arms.chalcogen == 8 && arms.carbons.size() == 1 && arms.amino.size() == 1 && arms.esterOxygens.size() == 1;
+    const size_t amides = arms.amino.size(), esters = arms.esterOxygens.size(), carbons = arms.carbons.size();
+    // Phosphonic diamides, the amide esters of phosphonic acid and phosphonic dichlorides: one
+    // carbon group on the centre.
+    const bool diamide = arms.chalcogen == 8 && carbons == 1 && amides == 2;
+    const bool amidate = arms.chalcogen == 8 && carbons == 1 && amides == 1 && esters == 1;
+    const bool phosphonicDichloride = arms.chalcogen == 8 && carbons == 1 && arms.chlorides.size() == 2;
+    // The dichlorides of phosphoramidic and phosphoramidothioic acid.
+    const bool amidicDichloride = carbons == 0 && amides == 1 && arms.chlorides.size() == 2;
     // Phosphorodithioic acid O,O-diesters.
-    const bool dithioAcid = arms.chalcogen == 16 && arms.thiols.size() == 1 && arms.esterOxygens.size() == 2;
-    if (!diamide && !amidate && !dithioAcid)
+    const bool dithioAcid = arms.chalcogen == 16 && arms.thiols.size() == 1 && esters == 2;
+    if (!diamide && !amidate && !phosphonicDichloride && !amidicDichloride && !dithioAcid)
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
@@ -156,57 +207,99 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ElementOf(mol, a) == 1 && (vrAlpha_AA(mol, a) & acid).Count() > 0)
             covered.SetMem(a);
-    SNNamedObject root(mol, &mol, nullptr);
-    // The groups must be plain and apart from each other; where one is not, the roads after this
-    // one judge the molecule.
-    bool plain = true;
-    auto collect = [&](int start) {
-        const vrSet group = vrPath_AA(mol, start, acid);
-        plain = plain && !group.Intersects(covered) && IsHydrocarbonLikeGroup(mol, group);
-        covered += group;
-    };
+    // Every group: its first atom and the atom of the acid it hangs on. They must be plain and
+    // apart from each other; where one is not, the roads after this one judge the molecule.
+    std::vector<std::pair<int, int>> groups;
     for (int o : arms.esterOxygens) {
         const int carbon = CarbonBeyond(mol, o, p);
         if (carbon < 0)
             return false;
-        collect(carbon);
+        groups.emplace_back(carbon, o);
     }
-    if (!arms.carbons.empty())
-        collect(arms.carbons[0]);
-    if (!plain || covered.Count() != mol.GetNA())
+    for (int c : arms.carbons)
+        groups.emplace_back(c, p);
+    for (int n : arms.amino)
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            if (const int c = vrAatch(mol, n, k); c != p && ElementOf(mol, c) != 1) {
+                if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+                    return false;
+                groups.emplace_back(c, n);
+            }
+    for (const auto& [start, from] : groups) {
+        (void)from;
+        const vrSet group = vrPath_AA(mol, start, acid);
+        if (group.Intersects(covered) || !IsHydrocarbonLikeGroup(mol, group))
+            return false;
+        covered += group;
+    }
+    if (covered.Count() != mol.GetNA())
         return false;
-    std::vector<std::pair<std::string, bool>> esters;
-    for (int o : arms.esterOxygens) {
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::pair<std::string, bool>> esterWords;
+    std::vector<LetterPrefix> prefixes;
+    bool nitrogenGroups = false;
+    // The first amide nitrogen with groups is N, the next N'.
+    std::vector<int> letterOrder = arms.amino;
+    if (letterOrder.size() == 2 && HeavyNeighbourCount(mol, letterOrder[0]) < HeavyNeighbourCount(mol, letterOrder[1]))
+        std::swap(letterOrder[0], letterOrder[1]);
+    for (const auto& [start, from] : groups) {
         bool enclose = false;
-        const std::string word = PhosphorusGroupName(root, mol, CarbonBeyond(mol, o, p), acid, o, enclose);
-        esters.emplace_back(word, enclose);
+        const std::string word = PhosphorusGroupName(root, mol, start, acid, from, enclose);
+        if (ElementOf(mol, from) == 8) {
+            esterWords.emplace_back(word, enclose);
+        } else if (from == p) {
+            prefixes.push_back({"<i>P</i>", word, enclose});
+        } else {
+            nitrogenGroups = true;
+            prefixes.push_back({from == letterOrder[0] ? "<i>N</i>" : "<i>N</i>'", word, enclose});
+        }
     }
-    std::string onCentre;
-    bool encloseOnCentre = false;
-    if (!arms.carbons.empty())
-        onCentre = PhosphorusGroupName(root, mol, arms.carbons[0], acid, p, encloseOnCentre);
+    // Groups on two nitrogens alike, or on one: their letters follow the order of citation.
+    if (amides == 2 && HeavyNeighbourCount(mol, letterOrder[0]) == HeavyNeighbourCount(mol, letterOrder[1]) &&
+        HeavyNeighbourCount(mol, letterOrder[0]) > 1) {
+        std::string first, second;
+        for (const auto& [start, from] : groups)
+            if (from == letterOrder[0] || from == letterOrder[1]) {
+                bool enclose = false;
+                (from == letterOrder[0] ? first : second) +=
+                    PhosphorusGroupName(root, mol, start, acid, from, enclose) + "|";
+            }
+        if (first != second)
+            return false;
+    }
+    // Without groups on nitrogen the carbon group needs no letter ("phenylphosphonic diamide").
+    if (!nitrogenGroups && !amidate)
+        for (LetterPrefix& prefix : prefixes)
+            prefix.locant.clear();
+    const std::string cited = CiteLetterPrefixes(prefixes);
     if (diamide) {
-        name = (encloseOnCentre ? EnclosedPhosphorusWord(onCentre) : onCentre) + "phosphonic diamide";
+        name = cited + "phosphonic diamide";
+        return true;
+    }
+    if (phosphonicDichloride) {
+        name = cited + "phosphonic dichloride";
+        return true;
+    }
+    if (amidicDichloride) {
+        name = cited + (arms.chalcogen == 16 ? "phosphoramidothioic dichloride" : "phosphoramidic dichloride");
         return true;
     }
     if (amidate) {
-        const auto& [ester, encloseEster] = esters[0];
-        (void)encloseEster;
-        name =
-            ester + " <i>P</i>-" + (encloseOnCentre ? EnclosedPhosphorusWord(onCentre) : onCentre) + "phosphonamidate";
+        const auto& [ester, encloseEster] = esterWords[0];
+        name = (encloseEster ? EnclosedPhosphorusWord(ester) : ester) + " " + cited + "phosphonamidate";
         return true;
     }
     // Alike ester groups share their O locants and one multiplier; unlike ones are cited in
     // alphabetical order, each with its own locant.
     std::string text;
-    if (esters[0].first == esters[1].first) {
-        const auto& [word, enclose] = esters[0];
+    if (esterWords[0].first == esterWords[1].first) {
+        const auto& [word, enclose] = esterWords[0];
         text = "<i>O</i>,<i>O</i>-" +
             (enclose ? GetKisMultiplicityPrefix(2) + EnclosedPhosphorusWord(word)
                      : GetMultiplicityPrefix(2, false) + word);
     } else {
         std::map<std::pair<std::string, std::string>, bool> sorted;
-        for (const auto& [word, enclose] : esters)
+        for (const auto& [word, enclose] : esterWords)
             sorted[{SNLettersOfCompoundPrefix(word), word}] = enclose;
         for (const auto& [key, enclose] : sorted)
             text += (text.empty() ? "" : " ") + std::string("<i>O</i>-") +

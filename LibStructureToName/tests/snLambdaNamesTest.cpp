@@ -72,7 +72,7 @@ TEST_F(SNLambdaNamesTest, OtherNonStandardAtomsStayWithTheirOwnRoadsOrAreRefused
     EXPECT_EQ(Name("C1CC[Si](Cl)(Cl)(Cl)(Cl)CC1"), tooComplex);
 }
 
-TEST_F(SNLambdaNamesTest, PhosphonicAmidesAndDithioAcidsTakeFunctionalClassNames)
+TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalClassNames)
 {
     const snkit::NameCase cases[] = {
         {"NP(N)(=O)c1ccccc1", "phenylphosphonic diamide"},
@@ -80,14 +80,28 @@ TEST_F(SNLambdaNamesTest, PhosphonicAmidesAndDithioAcidsTakeFunctionalClassNames
         // Alike ester groups share their locants; unlike ones are cited in alphabetical order.
         {"CC(C)CC(C)OP(S)(=S)OC(C)CC(C)C", "<i>O</i>,<i>O</i>-bis(4-methylpentan-2-yl) hydrogen phosphorodithioate"},
         {"CCOP(S)(=S)OC", "<i>O</i>-ethyl <i>O</i>-methyl hydrogen phosphorodithioate"},
+        // Groups on the amide nitrogens take N locants, and then the group on phosphorus a P.
+        {"CCNP(=O)(NCC)c1ccccc1", "<i>N</i>,<i>N</i>'-diethyl-<i>P</i>-phenylphosphonic diamide"},
+        {"CNP(=O)(N)c1ccccc1", "<i>N</i>-methyl-<i>P</i>-phenylphosphonic diamide"},
+        {"CN(C)P(=O)(N(C)C)c1ccccc1",
+         "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethyl-<i>P</i>-phenylphosphonic diamide"},
+        {"CCOP(C)(=O)Nc1ccccc1", "ethyl <i>P</i>-methyl-<i>N</i>-phenylphosphonamidate"},
+        {"ClP(Cl)(=O)c1ccccc1", "phenylphosphonic dichloride"},
+        {"CN(C)P(Cl)(Cl)=O", "<i>N</i>,<i>N</i>-dimethylphosphoramidic dichloride"},
+        {"CCCCCCCNP(Cl)(Cl)=S", "<i>N</i>-heptylphosphoramidothioic dichloride"},
     };
     Expect(cases);
-    ExpectReadBack({"NP(N)(=O)c1ccccc1", "CCOP(N)(=O)c1ccccc1", "CC(C)CC(C)OP(S)(=S)OC(C)CC(C)C", "CCOP(S)(=S)OC",
+    ExpectReadBack({"NP(N)(=O)c1ccccc1", "CCOP(N)(=O)c1ccccc1", "CCNP(=O)(NCC)c1ccccc1", "CNP(=O)(N)c1ccccc1",
+                    "CN(C)P(=O)(N(C)C)c1ccccc1", "CCOP(C)(=O)Nc1ccccc1", "ClP(Cl)(=O)c1ccccc1", "CN(C)P(Cl)(Cl)=O",
+                    "CCCCCCCNP(Cl)(Cl)=S", "CC(C)CC(C)OP(S)(=S)OC(C)CC(C)C", "CCOP(S)(=S)OC",
                     "Cc1ccc(c(c1)OP(S)(=S)Oc1cc(C)ccc1C(C)(C)C)C(C)(C)C"});
-    // A group that outranks the acid or needs a prefix the class name has no place for leaves the
-    // molecule to the later roads, which refuse its phosphorus.
-    EXPECT_EQ(Name("NP(N)(=O)c1ccc(cc1)C(=O)O"),
-              snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"));
+    // A group that outranks the acid or needs a prefix the class name has no place for, and unlike
+    // groups on two amide nitrogens, leave the molecule to the later roads, which refuse its
+    // phosphorus.
+    for (const char* smiles : {"NP(N)(=O)c1ccc(cc1)C(=O)O", "CNP(=O)(NCC)c1ccccc1"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"))
+            << smiles;
 }
 
 }  // namespace
