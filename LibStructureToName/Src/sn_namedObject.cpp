@@ -1310,7 +1310,7 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
     const std::string forwardMultipliers = GetForwardMultipliers();
 
     if (!prefix.empty() && prefix.back() != '(' && prefix.back() != '-' && !std::isspace(prefix.back()) &&
-        !base.empty() && (NeedsAHyphen(base[0]) || base.rfind(GetLambdaPrefix(), 0) == 0)) {
+        !base.empty() && (NeedsAHyphen(base[0]) || (base[0] == 'l' && base.rfind(GetLambdaPrefix(), 0) == 0))) {
         prefix += "-";
         m_namePrefix += "-";
     }

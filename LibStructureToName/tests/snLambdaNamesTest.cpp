@@ -104,4 +104,21 @@ TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalC
             << smiles;
 }
 
+// Not a matter of bonding numbers, but of the same heteroatom parents: a chain alternating with
+// oxygen is a substituent as it is a parent, where nothing but carbon groups hangs on it.
+TEST_F(SNLambdaNamesTest, AlternatingChainsAreSubstituentsToo)
+{
+    const snkit::NameCase cases[] = {
+        {"C[Si](C)(C)O[Si](C)(C)CCC(O)=O", "3-(1,1,3,3,3-pentamethyldisiloxanyl)propanoic acid"},
+        {"C[Si](C)(C)O[Si](C)(C)O[Si](C)(C)CCO", "2-(1,1,3,3,5,5,5-heptamethyltrisiloxanyl)ethan-1-ol"},
+        {"c1ccncc1[Si](C)(C)O[Si](C)(C)C", "3-(1,1,3,3,3-pentamethyldisiloxanyl)pyridine"},
+    };
+    Expect(cases);
+    // Alike halves call for a multiplicative name, which is not written yet.
+    EXPECT_EQ(Name("C[Si](C)(CCC(O)=O)O[Si](C)(C)CCC(O)=O"),
+              snkit::Failure("This structure cannot be named yet: a substituent of this kind"));
+    ExpectReadBack(
+        {"C[Si](C)(C)O[Si](C)(C)CCC(O)=O", "C[Si](C)(C)O[Si](C)(C)c1ccc(cc1)C(O)=O", "c1ccncc1[Si](C)(C)O[Si](C)(C)C"});
+}
+
 }  // namespace
