@@ -2,7 +2,8 @@
 // heteroatom parents ("dichlorotriphenyl-lambda5-stibane") and Hantzsch-Widman rings
 // ("1,3,5,2lambda5,4lambda5,6lambda5-triazatriphosphinine"), with and without the Symbol-font
 // markup, and the atoms the convention leaves to other roads; the phosphorus amides and thio
-// acids named by functional class around their pentavalent centre.
+// acids named by functional class around their pentavalent centre; alternating chains as
+// substituents and the ring chalcogen cations of fused parents.
 
 #include "snTestKit.h"
 
@@ -119,6 +120,22 @@ TEST_F(SNLambdaNamesTest, AlternatingChainsAreSubstituentsToo)
               snkit::Failure("This structure cannot be named yet: a substituent of this kind"));
     ExpectReadBack(
         {"C[Si](C)(C)O[Si](C)(C)CCC(O)=O", "C[Si](C)(C)O[Si](C)(C)c1ccc(cc1)C(O)=O", "c1ccncc1[Si](C)(C)O[Si](C)(C)C"});
+}
+
+// A ring chalcogen cation of a fused mancude parent: the charge ending as written, no
+// indicated hydrogen; a monocycle keeps its pyrylium name.
+TEST_F(SNLambdaNamesTest, FusedRingChalcogenCationsTakeTheIumEnding)
+{
+    const snkit::NameCase cases[] = {
+        {"c1ccc2c(c1)[o+]c1ccccc1n2", "phenoxazin-5-ium"},
+        {"CN(C)C1=CC2=C(C=C1)N=C3C=CC(=CC3=[S+]2)N(C)C", "3,7-bis(dimethylamino)phenothiazin-5-ium"},
+        {"CCN(CC)C1=CC2=[O+]C3=CC(=C4C=CC=CC4=C3N=C2C=C1)N.OS([O-])(=O)=O",
+         "5-amino-9-(diethylamino)benzo[<i>a</i>]phenoxazin-7-ium hydrogen sulfate"},
+        {"c1cc[o+]cc1", "pyrylium"},
+    };
+    Expect(cases);
+    ExpectReadBack({"c1ccc2c(c1)[o+]c1ccccc1n2", "CN(C)C1=CC2=C(C=C1)N=C3C=CC(=CC3=[S+]2)N(C)C",
+                    "CCN(CC)C1=CC2=[O+]C3=CC(=C4C=CC=CC4=C3N=C2C=C1)N.OS([O-])(=O)=O"});
 }
 
 }  // namespace
