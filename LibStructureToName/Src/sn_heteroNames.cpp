@@ -98,18 +98,8 @@ namespace {
 // nitrogen and the chalcogens below oxygen (as ring members).
 bool LambdaCitingElement(int element)
 {
-    switch (element) {
-    case 15:
-    case 16:
-    case 33:
-    case 34:
-    case 51:
-    case 52:
-    case 83:
-        return true;
-    default:
-        return false;
-    }
+    return (IsPnictogenElement(element) && element != 7) ||
+        (IsChalcogenElement(element) && element != 8 && element != 84);
 }
 
 // Atoms of the skeleton beside a lambda atom: a ring's members and a chain of the same element.

@@ -109,11 +109,8 @@ std::string PhosphorusGroupName(SNNamedObject& root, const vrMolecule& mol, int 
 
 std::string EnclosedPhosphorusWord(const std::string& word)
 {
-    if (word.find('(') == std::string::npos)
-        return "(" + word + ")";
-    if (word.find('[') == std::string::npos)
-        return "[" + word + "]";
-    return "{" + word + "}";
+    const int mark = GetEnclosingMarkType(word);
+    return std::string(ENCLOSING_MARK::GetOpen(mark)) + word + ENCLOSING_MARK::GetClose(mark);
 }
 
 // The carbon beyond an ester oxygen, or -1.
