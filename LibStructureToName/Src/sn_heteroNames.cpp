@@ -157,6 +157,14 @@ std::string SNLambdaDescriptor(const vrMolecule& mol, int atom)
     return text;
 }
 
+std::string SNNamedObject::GetLambdaDescriptor(int atom) const
+{
+    if (const auto* substituent = dynamic_cast<const SNParentSubstituent*>(this); substituent && GetParent() != this &&
+        atom >= 0 && static_cast<size_t>(atom) < substituent->GetSubToMoleculeAtoms().size())
+        return GetParent()->GetLambdaDescriptor(substituent->GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]);
+    return SNLambdaDescriptor(m_ownMolecule, atom);
+}
+
 int SNNamedObject::GetIndicatedHydrogenAtom() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
@@ -636,7 +644,7 @@ std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool&
         // they cite bonding numbers.
         bool lambda = false;
         for (int h = ofElement.NextMem(-1); h >= 0; h = ofElement.NextMem(h))
-            lambda = lambda || !SNLambdaDescriptor(mol, h).empty();
+            lambda = lambda || !GetLambdaDescriptor(h).empty();
         const bool skipLocants =
             !lambda && prefix.empty() && ofElement == heteroatoms && (count == size || count == size - 1);
         if (!skipLocants) {
@@ -646,7 +654,7 @@ std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool&
             for (const auto& [locant, atom] : cited) {
                 if (!locantText.empty())
                     locantText += ",";
-                locantText += locant.Get() + SNLambdaDescriptor(mol, atom);
+                locantText += locant.Get() + GetLambdaDescriptor(atom);
                 singleLocantOne = singleLocantOne || (locant == 1 && !lambda);
             }
             if (cited.size() > 1)
@@ -744,7 +752,7 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     // indicated or added hydrogen.
     bool lambdaRing = false;
     for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
-        lambdaRing = lambdaRing || !SNLambdaDescriptor(mol, h).empty();
+        lambdaRing = lambdaRing || !GetLambdaDescriptor(h).empty();
     if (lambdaRing && (hydrogen >= 0 || hydro.usable || GetMonocycleAddedHydrogenAtoms().Count() > 0))
         ThrowSNException(1036);
 
@@ -902,8 +910,7 @@ std::string SNNamedObject::NameHeteroatoms(vrSet& atoms, bool useReplacementName
         // group writes ("1-azabicyclo[2.2.2]octan-1-ium").
         const bool ringCation =
             ringCations && element == 7 && atom->GetCharge() == 1 && atom->GetRadical() == 0 && vrValence(mol, a) == 4;
-        const bool lambda = !ringCation && vrValence(mol, a) != GetHeteroatomStandardBondingNumber(element) &&
-            SNIsLambdaBondingAtom(mol, a);
+        const bool lambda = !ringCation && !GetLambdaDescriptor(a).empty();
         if (!ringCation && !lambda &&
             ((atom->GetCharge() != 0 && !acceptChargedAtoms) || atom->GetRadical() != 0 ||
              vrValence(mol, a) != GetHeteroatomStandardBondingNumber(element)))
@@ -931,15 +938,15 @@ std::string SNNamedObject::NameHeteroatoms(vrSet& atoms, bool useReplacementName
             std::string locants;
             if (!omit)
                 for (const auto& [locant, atom] : cited) {
-                    locants += (locants.empty() ? "" : ",") + locant.Get() + SNLambdaDescriptor(mol, atom);
+                    locants += (locants.empty() ? "" : ",") + locant.Get() + GetLambdaDescriptor(atom);
                     atoms.SetMem(atom, false);
                 }
             else if (count == 1)
                 // A one-atom parent cites its bonding number without a locant ("lambda5-stibane").
-                locants = SNLambdaDescriptor(mol, cited.begin()->second);
+                locants = GetLambdaDescriptor(cited.begin()->second);
             else
                 for (const auto& [locant, atom] : cited)
-                    if (!SNLambdaDescriptor(mol, atom).empty())
+                    if (!GetLambdaDescriptor(atom).empty())
                         ThrowSNException(1036);
             if (!text.empty())
                 text += "-";
@@ -965,7 +972,7 @@ std::string SNNamedObject::GetHeterochainStem(bool& endingFlag)
     const int n = chain.Count();
     if (!homogeneous) {
         for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
-            if (!SNLambdaDescriptor(mol, a).empty())
+            if (!GetLambdaDescriptor(a).empty())
                 ThrowSNException(1036);
         return GetAlternatingChainStem();
     }
@@ -984,7 +991,7 @@ std::string SNNamedObject::GetHeterochainStem(bool& endingFlag)
     }
     // Chains of several atoms cite no bonding numbers here.
     for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
-        if (!SNLambdaDescriptor(mol, a).empty())
+        if (!GetLambdaDescriptor(a).empty())
             ThrowSNException(1036);
     if (!IsAcyclicParentElement(element))
         ThrowSNUnsupported(kUnsupportedHetero);

@@ -911,13 +911,11 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
 {
     SNParentHydride& parent = GetParentBaseChain();
     const molecularBaseType kind = parent.GetBaseType();
-    // Only whole-molecule parents of heteroatom chains and single Hantzsch-Widman rings cite
-    // bonding numbers so far.
-    if ((kind != baseTypeHeterochain && kind != baseTypeHeteroMonocycle) || parent.IsRingAssembly() ||
-        IsSubstituent()) {
+    // Only heteroatom chains and single Hantzsch-Widman rings cite bonding numbers so far.
+    if ((kind != baseTypeHeterochain && kind != baseTypeHeteroMonocycle) || parent.IsRingAssembly()) {
         const vrSet& atoms = parent.GetChainAtoms();
         for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-            if (!SNLambdaDescriptor(m_ownMolecule, a).empty())
+            if (!GetLambdaDescriptor(a).empty())
                 ThrowSNException(1036);
     }
     if (parent.IsRingAssembly())

@@ -35,6 +35,10 @@ TEST_F(SNLambdaNamesTest, PlainTextSpellsTheLambdaOut)
         // Ring members: the descriptor follows each locant, and a lone heteroatom keeps its 1.
         {"C1CCP(Cl)(Cl)(Cl)C1", "1,1,1-trichloro-1lambda5-phospholane"},
         {"ClP1(=NP(=NP(=N1)(Cl)Cl)(Cl)Cl)Cl", "hexachloro-1,3,5,2lambda5,4lambda5,6lambda5-triazatriphosphinine"},
+        // Prefixes take the bonding number the whole molecule gives their atom.
+        {"OC1=CC(=C(O)C=C1)P(c1ccccc1)(c1ccccc1)c1ccccc1", "2-(triphenyl-lambda5-phosphanyl)benzene-1,4-diol"},
+        {"Cl[Sb](Cl)(Cl)(Cl)c1ccc(cc1)C(=O)O", "4-(tetrachloro-lambda5-stibanyl)benzoic acid"},
+        {"OC(=O)c1ccc(cc1)C1CCP(Cl)(Cl)(Cl)CC1", "4-(1,1,1-trichloro-1lambda5-phosphinan-4-yl)benzoic acid"},
         // A ring of heteroatoms alone, of standard bonding numbers.
         {"B1NBNBN1", "1,3,5,2,4,6-triazatriborinane"},
     };
@@ -53,7 +57,8 @@ TEST_F(SNLambdaNamesTest, TheNamesReadBack)
     SetMarkup(false);
     ExpectReadBack({"Cl[Sb](Cl)(c1ccccc1)(c1ccccc1)c1ccccc1", "ClP(Cl)(Cl)(Cl)Cl", "FP(F)(F)(F)c1ccccc1",
                     "C=P(c1ccccc1)(c1ccccc1)c1ccccc1", "C1CCP(Cl)(Cl)(Cl)C1", "ClP1(=NP(=NP(=N1)(Cl)Cl)(Cl)Cl)Cl",
-                    "CP1(C)=NP(C)(C)=NP(C)(C)=N1", "B1NBNBN1"});
+                    "CP1(C)=NP(C)(C)=NP(C)(C)=N1", "B1NBNBN1", "OC1=CC(=C(O)C=C1)P(c1ccccc1)(c1ccccc1)c1ccccc1",
+                    "Cl[Sb](Cl)(Cl)(Cl)c1ccc(cc1)C(=O)O", "OC(=O)c1ccc(cc1)C1CCP(Cl)(Cl)(Cl)CC1"});
 }
 
 TEST_F(SNLambdaNamesTest, OtherNonStandardAtomsStayWithTheirOwnRoadsOrAreRefused)
@@ -64,11 +69,9 @@ TEST_F(SNLambdaNamesTest, OtherNonStandardAtomsStayWithTheirOwnRoadsOrAreRefused
     // Oxygen on the atom makes it an oxide, acid or ester centre, named as before.
     EXPECT_EQ(Name("O=S1(=O)CCCC1"), "thiolane 1,1-dioxide");
     EXPECT_EQ(Name("O=P(c1ccccc1)(c1ccccc1)c1ccccc1"), "triphenylphosphane oxide");
-    // An odd step from the standard bonding number, a lambda atom in a substituent (whose prefix
-    // is not written yet), a chain of several lambda atoms and a hexavalent silicon.
+    // An odd step from the standard bonding number, a chain of several lambda atoms and a
+    // hexavalent silicon.
     EXPECT_EQ(Name("FP(F)(F)(F)(F)c1ccccc1"), tooComplex);
-    EXPECT_EQ(Name("OC1=CC(=C(O)C=C1)P(c1ccccc1)(c1ccccc1)c1ccccc1"), tooComplex);
-    EXPECT_EQ(Name("Cl[Sb](Cl)(Cl)(Cl)c1ccc(cc1)C(=O)O"), tooComplex);
     EXPECT_EQ(Name("ClP(Cl)(Cl)(Cl)P(Cl)(Cl)(Cl)Cl"), tooComplex);
     EXPECT_EQ(Name("C1CC[Si](Cl)(Cl)(Cl)(Cl)CC1"), tooComplex);
 }
