@@ -159,6 +159,9 @@ std::string SNLambdaDescriptor(const vrMolecule& mol, int atom)
 
 std::string SNNamedObject::GetLambdaDescriptor(int atom) const
 {
+    // The element, the same in every copy, rules out most atoms before the copies are walked.
+    if (atom < 0 || atom >= m_ownMolecule.GetNA() || !LambdaCitingElement(m_ownMolecule.GetAtom(atom)->GetElement()))
+        return {};
     if (const auto* substituent = dynamic_cast<const SNParentSubstituent*>(this); substituent && GetParent() != this &&
         atom >= 0 && static_cast<size_t>(atom) < substituent->GetSubToMoleculeAtoms().size())
         return GetParent()->GetLambdaDescriptor(substituent->GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]);
