@@ -187,6 +187,12 @@ bool SNNameNSubstitutedDiamine(const vrMolecule& prepared, std::string& name);
 // molecule holds no such acid. Throws 9999 when other groups stand in it.
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name);
 
+// The functional class name of a phosphonic diamide, a phosphonamidate ester or a
+// phosphorodithioic acid O,O-diester with plain groups ("phenylphosphonic diamide",
+// "ethyl P-phenylphosphonamidate", "O,O-diethyl hydrogen phosphorodithioate"); false when the
+// molecule is none or holds other groups, which the later roads judge.
+bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& name);
+
 // The functional class name of a peroxide or hydroperoxide with plain alkyl or aryl groups, or of
 // a diacyl peroxide ("di-tert-butyl peroxide", "tert-butyl hydroperoxide", "benzoic
 // peroxyanhydride");
