@@ -110,9 +110,10 @@ bool InUnsaturatedRing(const vrMolecule& mol, int atom)
 
 // An acyclic carbonyl carbon with the amide nitrogen and one carbon or hydrogen besides its
 // oxygen.
-// Whether the atom lies on one ring only, sharing no atom with another ring, that holds a
-// heteroatom: a heteromonocycle parent, whose ring imines take added hydrogen as ketones do.
-bool OnLoneHeteroRing(const vrMolecule& mol, int atom)
+// Whether the atom lies on one ring only, sharing no atom with another ring: a monocycle parent,
+// whose ring imines are named as its ketones are (a heteromonocycle's with added hydrogen,
+// "pyridin-4(1H)-imine"; a carbocycle's with its double bonds, "cyclohexa-2,5-dien-1-imine").
+bool OnLoneRing(const vrMolecule& mol, int atom)
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
     int found = -1;
@@ -125,14 +126,11 @@ bool OnLoneHeteroRing(const vrMolecule& mol, int atom)
     if (found < 0)
         return false;
     const vrSet& ring = rings->GetRing(found).atoms;
-    bool hetero = false;
-    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
-        hetero = hetero || ElementOf(mol, a) != 6;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
         for (int r = 0; r < rings->GetNumRings(); ++r)
             if (r != found && rings->GetRing(r).atoms.IsMem(a))
                 return false;
-    }
-    return hetero;
+    return true;
 }
 
 bool IsAcylCarbonOfAmide(const vrMolecule& mol, int c, int n)
@@ -1186,12 +1184,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             }
             imine = imine && doubles == 1 && !vrIsAtomInRing(mol, a);
             // On a ring with multiple bonds the imine takes the added hydrogen ring ketones take
-            // ("pyridin-4(1H)-imine"), written for heteromonocycles only; beside a senior group
+            // ("pyridin-4(1H)-imine"), written for monocycles only; beside a senior group
             // it is an imino prefix, whose ring position is saturated as an ylidene's is.
             const bool iminoPrefix = thiolIsPrefix;
             for (int x = heavy.NextMem(-1); imine && !iminoPrefix && x >= 0; x = heavy.NextMem(x))
-                if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) &&
-                    !OnLoneHeteroRing(mol, x))
+                if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) && !OnLoneRing(mol, x))
                     imine = false;
             if (!nitrile && !amine && !imine)
                 ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");

@@ -1,0 +1,34 @@
+// Sulfur acid groups beside other groups, the imines and links of dyes: quinoid ring imines,
+// and the refusals that remain for the forms not written yet.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNSulfurDyesAndLinksTest : public snkit::AssembledNames { };
+
+std::string RefusedOnDyeRoad(const std::string& what) { return snkit::Failure("This structure cannot be named yet: " + what); }
+
+TEST_F(SNSulfurDyesAndLinksTest, IminesOnUnsaturatedCarbocyclesAreSuffixes)
+{
+    // A carbocycle numbers its double bonds as the ring ketone does: no added hydrogen.
+    const Case cases[] = {
+        {"N=C1C=CCCC1", "cyclohex-2-en-1-imine"},
+        {"N=C1C=CCC=C1", "cyclohexa-2,5-dien-1-imine"},
+        {"N=C1CC=CC=C1", "cyclohexa-2,4-dien-1-imine"},
+        {"C(c1ccccc1)(c1ccccc1)=C1C=CC(C=C1)=N", "4-(diphenylmethylene)cyclohexa-2,5-dien-1-imine"},
+        {"CC1=C(N)C=CC(=C1)C(c1ccc(Nc2ccccc2)cc1)=C1C=CC(C=C1)=Nc1ccccc1",
+         "2-methyl-4-((4-(phenylamino)phenyl)(4-(phenylimino)cyclohexa-2,5-dien-1-ylidene)methyl)benzenamine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"N=C1C=CCCC1", "N=C1C=CCC=C1", "C(c1ccccc1)(c1ccccc1)=C1C=CC(C=C1)=N",
+                    "CC1=C(N)C=CC(=C1)C(c1ccc(N)cc1)=C1C=CC(=N)C=C1"});
+    // A fused carbocycle would need its added hydrogen cited, which is not written yet.
+    EXPECT_EQ(Name("N=C1C=Cc2ccccc2C1"), RefusedOnDyeRoad("a nitrogen that is neither amino, imino nor cyano here"));
+}
+
+}  // namespace
