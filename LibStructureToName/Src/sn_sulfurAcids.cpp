@@ -595,9 +595,9 @@ vrSet StandInHydroxyOxygens(const vrMolecule& mol, const vrSet& taken)
 }
 
 // The copy's name with its iodo prefixes read as hydroxy. Both are simple prefixes, so the
-// copy numbers and orders them as it would the hydroxy groups, unless another prefix falls
-// between the two in the alphabet or an iodo prefix sits inside a compound prefix, whose place
-// would then change: those are refused.
+// copy numbers and orders them as it would the hydroxy groups, also inside compound prefixes
+// ("3,3-bis(2-hydroxyethyl)triaz-1-en-1-yl"), unless another prefix falls between the two in
+// the alphabet: those are refused.
 std::string HydroxyInPlaceOfIodo(const std::string& copyName)
 {
     std::string plain;
@@ -657,7 +657,10 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
                     word = rest;
                 break;
             }
-        if (word.rfind("iodo", 0) == 0 && depth > 0)
+        // Inside a compound prefix a hydroxy prefix after a closing mark is enclosed
+        // ("(4-aminophenyl)(hydroxy)methyl"), an iodo prefix is not.
+        if (word.rfind("iodo", 0) == 0 && depth > 0 && i > 0 &&
+            (plain[i - 1] == ')' || plain[i - 1] == ']' || plain[i - 1] == '}'))
             ThrowSNUnsupported(kUnsupported);
         if (word > "hydroxy" && word < "iodo")
             ThrowSNUnsupported(kUnsupported);

@@ -11,7 +11,10 @@ using Case = snkit::NameCase;
 
 class SNSulfurDyesAndLinksTest : public snkit::AssembledNames { };
 
-std::string RefusedOnDyeRoad(const std::string& what) { return snkit::Failure("This structure cannot be named yet: " + what); }
+std::string RefusedOnDyeRoad(const std::string& what)
+{
+    return snkit::Failure("This structure cannot be named yet: " + what);
+}
 
 TEST_F(SNSulfurDyesAndLinksTest, IminesOnUnsaturatedCarbocyclesAreSuffixes)
 {
@@ -29,6 +32,22 @@ TEST_F(SNSulfurDyesAndLinksTest, IminesOnUnsaturatedCarbocyclesAreSuffixes)
                     "CC1=C(N)C=CC(=C1)C(c1ccc(N)cc1)=C1C=CC(=N)C=C1"});
     // A fused carbocycle would need its added hydrogen cited, which is not written yet.
     EXPECT_EQ(Name("N=C1C=Cc2ccccc2C1"), RefusedOnDyeRoad("a nitrogen that is neither amino, imino nor cyano here"));
+}
+
+TEST_F(SNSulfurDyesAndLinksTest, HydroxyGroupsInsideCompoundPrefixesOfSulfurAcids)
+{
+    // The hydroxy groups the acid outranks stand inside the prefixes of its parent.
+    const Case cases[] = {
+        {"NS(=O)(=O)c1ccc(cc1)N=NN(CCO)CCO", "4-(3,3-bis(2-hydroxyethyl)triaz-1-en-1-yl)benzene-1-sulfonamide"},
+        {"OS(=O)(=O)c1ccc(cc1)N(CCO)CCO", "4-(bis(2-hydroxyethyl)amino)benzene-1-sulfonic acid"},
+        {"OCC(O)COc1ccc(cc1)S(N)(=O)=O", "4-(2,3-dihydroxypropoxy)benzene-1-sulfonamide"},
+        // After a closing mark the hydroxy prefix keeps its own marks.
+        {"OC(c1ccc(N)cc1)(c1ccc(C)cc1)c1ccc(cc1)S(O)(=O)=O",
+         "4-((4-aminophenyl)(hydroxy)(<i>p</i>-tolyl)methyl)benzene-1-sulfonic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NS(=O)(=O)c1ccc(cc1)N=NN(CCO)CCO", "OS(=O)(=O)c1ccc(cc1)N(CCO)CCO",
+                    "OC(c1ccc(N)cc1)(c1ccc(C)cc1)c1ccc(cc1)S(O)(=O)=O"});
 }
 
 }  // namespace
