@@ -537,7 +537,7 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
 // The N-prefixes of a substituted sulfonamide in front of its name ("<i>N</i>-phenyl",
 // "<i>N</i>,<i>N</i>-dimethyl"), alphabetized with the acid's own prefixes.
 std::string NitrogenPrefixes(const vrMolecule& mol, const SulfurGroup& group, const std::vector<int>& starts,
-                             const vrSet& kept, const std::string& amide)
+                             const vrMolecule& copy, bool retainedNames, const std::string& amide)
 {
     SNNamedObject root(mol, &mol, nullptr);
     vrSet barrier = group.extra;
@@ -556,13 +556,14 @@ std::string NitrogenPrefixes(const vrMolecule& mol, const SulfurGroup& group, co
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& [key, count] : counts)
         entries.emplace_back(key.first, SNNLocantedWord(key.second, count));
-    // The acid's own prefixes, read from the hydroxy copy its name was made from, are cited in
-    // one alphabetical order with the N-prefixes.
-    const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, kept, {{group.sulfur, 8}});
+    // The acid's own prefixes, read from the copy its name was made from and as it was named, are
+    // cited in one alphabetical order with the N-prefixes.
     std::string tail;
     {
-        const SNRetainedNamesOff off;
-        SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
+        std::optional<SNRetainedNamesOff> off;
+        if (!retainedNames)
+            off.emplace();
+        SNNamedObject plain(copy, &copy, nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
         tail = plain.GetNamePrefix();
     }
@@ -907,12 +908,11 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
-bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet taken,
-                               std::string& name)
+// The groups on a substituted amide nitrogen, named apart as N-prefixes: hydrocarbon groups and
+// those holding only groups the sulfonamide outranks, each with the atom it starts from.
+void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
+                           std::vector<int>& nStarts)
 {
-    // The groups on a substituted amide nitrogen: hydrocarbon groups, named apart as N-prefixes.
-    vrSet nGroups;
-    std::vector<int> nStarts;
     for (const SulfurGroup& g : groups) {
         if (!g.substituted)
             continue;
@@ -936,6 +936,14 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
             nStarts.push_back(c);
         }
     }
+}
+
+bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet taken,
+                               std::string& name)
+{
+    vrSet nGroups;
+    std::vector<int> nStarts;
+    GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts);
     taken += nGroups;
     const vrSet hydroxyOxygens = StandInHydroxyOxygens(mol, taken);
     if (hydroxyOxygens.Count() > 0) {
@@ -971,7 +979,8 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
     if (name.empty())
         name = SuffixInPlaceOfOl(alcoholName, groups.size(), suffix) + classWord;
     if (!nStarts.empty())
-        name = NitrogenPrefixes(mol, groups[0], nStarts, kept, name);
+        name =
+            NitrogenPrefixes(mol, groups[0], nStarts, *SNChangedCopy(mol, kept, {{groups[0].sulfur, 8}}), false, name);
     return true;
 }
 
@@ -1058,17 +1067,28 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
 {
     vrSet taken;
     for (const SulfurGroup& g : groups) {
-        if (g.substituted || g.anion || g.esterCarbon >= 0)
+        if (g.anion || g.esterCarbon >= 0)
             return false;
         taken.SetMem(g.sulfur);
         taken += g.extra;
     }
+    // The groups on a substituted amide nitrogen are its N-prefixes, cited among the prefixes of
+    // the cation copy ("N-ethyl-2-oxo-N,1,2-triphenylethane-1-sulfonamide").
+    vrSet nGroups;
+    std::vector<int> nStarts;
+    try {
+        GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts);
+    } catch (const SNException&) {
+        return false;
+    }
+    taken += nGroups;
     const bool acid = !groups[0].amide && !groups[0].hydrazide && groups[0].halogen == 0;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || !OnlyGroupsJuniorToSulfurAcid(mol, taken, acid))
         return false;
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
+    kept -= nGroups;
     SNElementChanges nitrogen;
     for (const SulfurGroup& g : groups) {
         kept -= g.extra;
@@ -1092,6 +1112,8 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
     name = MultipliedSuffixInPlace(cationName, groups.size(), "aminium", UnitSuffix(groups), SuffixInPlaceOfAminium);
     if (name.empty())
         name = SuffixInPlaceOfAminium(cationName, groups.size(), suffix) + classWord;
+    if (!nStarts.empty())
+        name = NitrogenPrefixes(mol, groups[0], nStarts, *copy, true, name);
     return true;
 }
 

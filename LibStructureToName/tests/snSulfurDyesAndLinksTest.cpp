@@ -50,4 +50,18 @@ TEST_F(SNSulfurDyesAndLinksTest, HydroxyGroupsInsideCompoundPrefixesOfSulfurAcid
                     "OC(c1ccc(N)cc1)(c1ccc(C)cc1)c1ccc(cc1)S(O)(=O)=O"});
 }
 
+TEST_F(SNSulfurDyesAndLinksTest, SubstitutedSulfonamidesBesideKetones)
+{
+    // The ketone outranks the alcohol copy's hydroxy, so the cation copy numbers the parent; the
+    // nitrogen's groups are cited among its prefixes.
+    const Case cases[] = {
+        {"CCN(c1ccccc1)S(=O)(=O)C(c1ccccc1)C(=O)c1ccccc1",
+         "<i>N</i>-ethyl-2-oxo-<i>N</i>,1,2-triphenylethane-1-sulfonamide"},
+        {"CN(C)S(=O)(=O)c1ccc(cc1)C(C)=O", "4-acetyl-<i>N</i>,<i>N</i>-dimethylbenzene-1-sulfonamide"},
+        {"CC(=O)c1ccc(cc1)S(=O)(=O)Nc1ccccc1", "4-acetyl-<i>N</i>-phenylbenzene-1-sulfonamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCN(c1ccccc1)S(=O)(=O)C(c1ccccc1)C(=O)c1ccccc1", "CN(C)S(=O)(=O)c1ccc(cc1)C(C)=O"});
+}
+
 }  // namespace
