@@ -694,9 +694,23 @@ bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms)
     return true;
 }
 
+// The NH2 nitrogen on the amide nitrogen `n` of a sulfonyl group `s`, when `n` holds nothing
+// else: the far end of a hydrazinylsulfonyl prefix. -1 otherwise.
+int SulfonohydrazideEnd(const vrMolecule& mol, int s, int n)
+{
+    const vrSet around = HeavyNeighbours(mol, n);
+    if (around.Count() != 2 || HydrogenCount(mol, n) != 1)
+        return -1;
+    const int y = (around - Set1(s)).NextMem(-1);
+    if (y < 0 || ElementOf(mol, y) != 7 || Order(mol, n, y) != 1 || vrIsAtomInRing(mol, y) ||
+        mol.GetAtom(y)->GetCharge() != 0 || HeavyNeighbours(mol, y).Count() != 1 || HydrogenCount(mol, y) != 2)
+        return -1;
+    return y;
+}
+
 // A sulfonyl group on one carbon outside rings: two oxo atoms and, as its fourth arm, a hydroxy
-// oxygen (sulfo) or an amine nitrogen with hydrocarbon bonds only (sulfamoyl). Answers that arm,
-// or -1.
+// oxygen (sulfo), an amine nitrogen with hydrocarbon bonds only (sulfamoyl) or the NH of an
+// unsubstituted hydrazide (hydrazinylsulfonyl). Answers that arm, or -1.
 int SulfonylPrefixArm(const vrMolecule& mol, int s)
 {
     if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
@@ -717,7 +731,7 @@ int SulfonylPrefixArm(const vrMolecule& mol, int s)
                    vrValence(mol, x) == 3) {
             const vrSet around = HeavyNeighbours(mol, x);
             for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                if (y != s && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+                if (y != s && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1) && SulfonohydrazideEnd(mol, s, x) < 0)
                     return -1;
             arm = x;
         } else {
@@ -1068,8 +1082,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             continue;
         const vrSet heavy = HeavyNeighbours(mol, s);
         for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-            if (ElementOf(mol, x) != 6)
+            if (ElementOf(mol, x) != 6) {
                 sulfonylPrefixes.SetMem(x);
+                if (const int end = ElementOf(mol, x) == 7 ? SulfonohydrazideEnd(mol, s, x) : -1; end >= 0)
+                    sulfonylPrefixes.SetMem(end);
+            }
         sulfonylPrefixes.SetMem(s);
     }
     // Thiocyanato and isothiocyanato groups are always prefixes.
@@ -1858,6 +1875,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             return false;
         if (ElementOf(mol, arm) == 8) {
             name = "sulfo";
+        } else if (SulfonohydrazideEnd(mol, at, arm) >= 0) {
+            name = "hydrazinylsulfonyl";
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
         } else {
             const std::string word = CarbamoylName(at, -1);
             name = word.substr(0, word.size() - std::string("carbamoyl").size()) + "sulfamoyl";
