@@ -1267,8 +1267,18 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
         }
     if (thiols.Count() == 0 || SNMoleculeHasGroupSeniorToThiol(mol))
         return false;
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, thiols) ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+    // Ring N-oxides: the alcohol copy cites them after its name ("pyridin-2-ol 1-oxide").
+    vrSet oxides;
+    for (int n = 0; n < mol.GetNA(); ++n)
+        if (ElementOf(mol, n) == 7 && vrIsAtomInRing(mol, n) && mol.GetAtom(n)->GetCharge() == 1)
+            for (int k = 0; k < vrNatch(mol, n); ++k)
+                if (const int o = vrAatch(mol, n, k); ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 &&
+                    mol.GetAtom(o)->GetCharge() == -1 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1) {
+                    oxides.SetMem(n);
+                    oxides.SetMem(o);
+                }
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        !OnlyJuniorGroups(mol, thiols + oxides) || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupported);
     // The alcohol with oxygen for each thiol sulfur numbers as the thiol does: both groups outrank
     // every group allowed beside them.
@@ -1292,6 +1302,14 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
             ThrowSNUnsupported(kUnsupported);
         alcohol = SNNameChangedCopy(mol, kept, hydroxy, false);
     }
-    name = SuffixInPlaceOfOl(alcohol, static_cast<size_t>(principal.Count()), "thiol");
+    std::string oxideTerm;
+    if (oxides.Count() > 0) {
+        const size_t space = alcohol.rfind(' ');
+        if (space == std::string::npos || !EndsWith(alcohol, "oxide") || alcohol.find(' ') != space)
+            ThrowSNUnsupported(kUnsupported);
+        oxideTerm = alcohol.substr(space);
+        alcohol.resize(space);
+    }
+    name = SuffixInPlaceOfOl(alcohol, static_cast<size_t>(principal.Count()), "thiol") + oxideTerm;
     return true;
 }

@@ -64,4 +64,16 @@ TEST_F(SNSulfurDyesAndLinksTest, SubstitutedSulfonamidesBesideKetones)
     ExpectReadBack({"CCN(c1ccccc1)S(=O)(=O)C(c1ccccc1)C(=O)c1ccccc1", "CN(C)S(=O)(=O)c1ccc(cc1)C(C)=O"});
 }
 
+TEST_F(SNSulfurDyesAndLinksTest, ThiolsOnRingNOxides)
+{
+    // The oxide term follows the thiol's name as it follows the alcohol's.
+    const Case cases[] = {
+        {"[O-][n+]1ccccc1S", "pyridine-2-thiol 1-oxide"},
+        {"Sc1ccc[n+]([O-])c1Cl", "2-chloropyridine-3-thiol 1-oxide"},
+        {"Sc1ccc2ccc[n+]([O-])c2c1", "quinoline-7-thiol 1-oxide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"[O-][n+]1ccccc1S", "Sc1ccc[n+]([O-])c1Cl"});
+}
+
 }  // namespace
