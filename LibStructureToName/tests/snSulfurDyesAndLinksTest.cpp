@@ -76,4 +76,19 @@ TEST_F(SNSulfurDyesAndLinksTest, ThiolsOnRingNOxides)
     ExpectReadBack({"[O-][n+]1ccccc1S", "Sc1ccc[n+]([O-])c1Cl"});
 }
 
+TEST_F(SNSulfurDyesAndLinksTest, CarbonimidoylLinksBetweenAlikeUnits)
+{
+    // The imine of the link is junior to the units' amines, phenols and acids.
+    const Case cases[] = {
+        {"CN(C)c1ccc(cc1)C(=N)c1ccc(cc1)N(C)C", "4,4'-carbonimidoylbis(<i>N</i>,<i>N</i>-dimethylbenzenamine)"},
+        {"Nc1ccc(cc1)C(=N)c1ccc(N)cc1", "4,4'-carbonimidoyldibenzenamine"},
+        {"Oc1ccc(cc1)C(=N)c1ccc(O)cc1", "4,4'-carbonimidoyldiphenol"},
+        {"OC(=O)c1ccc(cc1)C(=N)c1ccc(cc1)C(O)=O", "4,4'-carbonimidoyldibenzoic acid"},
+        // Without a senior group on the units the imine names the parent.
+        {"Cc1ccc(cc1)C(=N)c1ccc(C)cc1", "di-<i>p</i>-tolylmethanimine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CN(C)c1ccc(cc1)C(=N)c1ccc(cc1)N(C)C", "Oc1ccc(cc1)C(=N)c1ccc(O)cc1"});
+}
+
 }  // namespace
