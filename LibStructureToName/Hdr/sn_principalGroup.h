@@ -288,6 +288,9 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name);
 // "1,2'-binaphthalene"); false when the molecule is none or a component's name needs hydrogen
 // or hydro prefixes.
 bool SNNameFusedRingAssembly(const vrMolecule& prepared, std::string& name);
+// An iminium cation outside rings beside groups a ketone outranks too, its nitrogen's groups
+// N-prefixes ("N,N-dimethylpropan-2-iminium"); false when the molecule holds no such cation.
+bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name);
 // The functional class name of an ester of carbamic acid whose groups hold carbon and halogens
 // only ("butyl carbamate", "naphthalen-1-yl methylcarbamate"); false when it has no such group.
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name);

@@ -91,4 +91,27 @@ TEST_F(SNSulfurDyesAndLinksTest, CarbonimidoylLinksBetweenAlikeUnits)
     ExpectReadBack({"CN(C)c1ccc(cc1)C(=N)c1ccc(cc1)N(C)C", "Oc1ccc(cc1)C(=N)c1ccc(O)cc1"});
 }
 
+TEST_F(SNSulfurDyesAndLinksTest, IminiumCationsOfQuinoidDyes)
+{
+    // The cation outranks the amines, which are its prefixes; the nitrogen's groups are
+    // N-prefixes in the same alphabetical order.
+    const Case cases[] = {
+        {"CN(C)c1ccc(cc1)C(c1ccc(cc1)N(C)C)=C1C=CC(C=C1)=[N+](C)C",
+         "4-(bis(4-(dimethylamino)phenyl)methylene)-<i>N</i>,<i>N</i>-dimethylcyclohexa-2,5-dien-1-iminium"},
+        {"CCN(CC)c1ccc(cc1)C(c1ccccc1)=C1C=CC(C=C1)=[N+](CC)CC.OS([O-])(=O)=O",
+         "4-((4-(diethylamino)phenyl)(phenyl)methylene)-<i>N</i>,<i>N</i>-diethylcyclohexa-2,5-dien-1-iminium "
+         "hydrogen sulfate"},
+        {"CC(C)=[N+](C)C", "<i>N</i>,<i>N</i>-dimethylpropan-2-iminium"},
+        {"[NH2+]=C1CCCCC1", "cyclohexaniminium"},
+        {"NCCC(C)=[N+](C)CC", "4-amino-<i>N</i>-ethyl-<i>N</i>-methylbutan-2-iminium"},
+        {"C[N+](C)=C1C=CNC=C1", "<i>N</i>,<i>N</i>-dimethylpyridin-4(1<i>H</i>)-iminium"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"CN(C)c1ccc(cc1)C(c1ccc(cc1)N(C)C)=C1C=CC(C=C1)=[N+](C)C", "NCCC(C)=[N+](C)CC", "C[N+](C)=C1C=CNC=C1"});
+    // Beside a ketone the copy would have two; an aldehyde's iminium has no ketone copy.
+    for (const char* smiles : {"CC(=O)CC(C)=[N+](C)C", "CC=[NH+]C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace
