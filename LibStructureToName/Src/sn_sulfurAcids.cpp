@@ -938,6 +938,62 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
     }
 }
 
+vrSet PrincipalThiols(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& hydroxy, const vrSet& thiols);
+
+// The copy's name with sulfo prefixes for the free sulfonic acids its parent does not hold, each
+// a sulfanyl group in the copy: both are simple prefixes that sort alike unless another word
+// falls between them, which is refused, as is any other sulfur the name could cite as sulfanyl.
+// `principal` becomes the number of acid groups the parent holds.
+std::string NameWithSulfoPrefixes(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, const vrSet& kept,
+                                  const vrSet& iodoOxygens, size_t& principal)
+{
+    vrSet sulfurs;
+    for (const SulfurGroup& g : groups) {
+        if (g.oxo != 2 || g.amide || g.hydrazide || g.halogen != 0 || g.substituted)
+            ThrowSNUnsupported(kUnsupported);
+        sulfurs.SetMem(g.sulfur);
+    }
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 16 && !sulfurs.IsMem(a))
+            ThrowSNUnsupported(kUnsupported);
+    auto changesFor = [&](const vrSet& asHydroxy) {
+        SNElementChanges changes;
+        for (int s = asHydroxy.NextMem(-1); s >= 0; s = asHydroxy.NextMem(s))
+            changes.emplace_back(s, 8);
+        for (int o = iodoOxygens.NextMem(-1); o >= 0; o = iodoOxygens.NextMem(o))
+            changes.emplace_back(o, 53);
+        return changes;
+    };
+    const vrSet held = PrincipalThiols(mol, kept, changesFor(sulfurs), sulfurs);
+    if (held.Count() == 0 || held == sulfurs || PrincipalThiols(mol, kept, changesFor(held), held) != held)
+        ThrowSNUnsupported(kUnsupported);
+    std::string name = SNNameChangedCopy(mol, kept, changesFor(held), false);
+    // No word may sort between the two prefixes.
+    for (size_t i = 0; i < name.size();) {
+        if (!std::isalpha(static_cast<unsigned char>(name[i]))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < name.size() && std::isalpha(static_cast<unsigned char>(name[end])))
+            ++end;
+        std::string word = name.substr(i, end - i);
+        for (const char* m : {"tetra", "tri", "di"})
+            if (word.rfind(m, 0) == 0 && word.size() > std::string(m).size()) {
+                word = word.substr(std::string(m).size());
+                break;
+            }
+        // A stand-in runs on into the word after it ("sulfanylphenoxy").
+        if (word.rfind("sulfanyl", 0) != 0 && word > "sulfanyl" && word < "sulfo")
+            ThrowSNUnsupported(kUnsupported);
+        i = end;
+    }
+    for (size_t at = name.find("sulfanyl"); at != std::string::npos; at = name.find("sulfanyl", at))
+        name.replace(at, 8, "sulfo");
+    principal = static_cast<size_t>(held.Count());
+    return name;
+}
+
 bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet taken,
                                std::string& name)
 {
@@ -971,13 +1027,19 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
         hydroxy.emplace_back(o, 53);
     // Retained alcohol names (cresols, phenol's relatives) have no sulfur form.
     std::string alcoholName = SNNameChangedCopy(mol, kept, hydroxy, false);
+    size_t principalCount = groups.size();
+    // Sulfonic acids the parent does not hold (the copy cites them as hydroxy prefixes; its own
+    // hydroxy groups stand as iodo) are sulfo prefixes: the copy with only the others as hydroxy
+    // groups and a sulfanyl group for each of them names them in their place.
+    if (groups.size() > 1 && alcoholName.find("hydroxy") != std::string::npos)
+        alcoholName = NameWithSulfoPrefixes(mol, groups, kept, hydroxyOxygens, principalCount);
     if (hydroxyOxygens.Count() > 0)
         alcoholName = HydroxyInPlaceOfIodo(alcoholName);
     std::string classWord;
     const std::string suffix = SulfurAcidSuffix(groups, classWord);
-    name = MultipliedSuffixInPlace(alcoholName, groups.size(), "ol", UnitSuffix(groups), SuffixInPlaceOfOl);
+    name = MultipliedSuffixInPlace(alcoholName, principalCount, "ol", UnitSuffix(groups), SuffixInPlaceOfOl);
     if (name.empty())
-        name = SuffixInPlaceOfOl(alcoholName, groups.size(), suffix) + classWord;
+        name = SuffixInPlaceOfOl(alcoholName, principalCount, suffix) + classWord;
     if (!nStarts.empty())
         name =
             NitrogenPrefixes(mol, groups[0], nStarts, *SNChangedCopy(mol, kept, {{groups[0].sulfur, 8}}), false, name);

@@ -114,4 +114,20 @@ TEST_F(SNSulfurDyesAndLinksTest, IminiumCationsOfQuinoidDyes)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNSulfurDyesAndLinksTest, SulfonicAcidsOutsideTheParentAreSulfoPrefixes)
+{
+    // The ring with the most acid groups is the parent; the others' groups are sulfo prefixes.
+    const Case cases[] = {
+        {"Oc1c(N=Nc2ccc(c3ccccc23)S(O)(=O)=O)c2ccc(cc2cc1S(O)(=O)=O)S(O)(=O)=O",
+         "3-hydroxy-4-((4-sulfonaphthalen-1-yl)diazenyl)naphthalene-2,7-disulfonic acid"},
+        {"OS(=O)(=O)c1ccc(cc1)Oc1cccc(c1)S(O)(=O)=O", "3-(4-sulfophenoxy)benzene-1-sulfonic acid"},
+        {"OS(=O)(=O)c1ccc(cc1)Cc1ccc(cc1)CCS(O)(=O)=O", "4-((4-(2-sulfoethyl)phenyl)methyl)benzene-1-sulfonic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Oc1c(N=Nc2ccc(c3ccccc23)S(O)(=O)=O)c2ccc(cc2cc1S(O)(=O)=O)S(O)(=O)=O",
+                    "OS(=O)(=O)c1ccc(cc1)Oc1cccc(c1)S(O)(=O)=O"});
+    // Another sulfur could be cited as sulfanyl in the copy too.
+    EXPECT_EQ(Name("OS(=O)(=O)c1ccc(cc1)Oc1cc(SC)cc(c1)S(O)(=O)=O").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace
