@@ -323,6 +323,13 @@ bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int nitrogen);
 // not split into its prefixes.
 std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word,
                                 std::vector<std::pair<std::string, std::string>> entries);
+// The name `word` of a copy (`copy`, named with or without retained names) with the groups on
+// `nitrogen` that begin at `starts`, named as far as `barrier`, cited as its N-prefixes in one
+// alphabetical order with the copy's own ("<i>N</i>-ethyl-2-oxo-<i>N</i>,1,2-triphenylethane-1-
+// sulfonamide"). Throws `refusal` where a group has no prefix name.
+std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::vector<int>& starts,
+                                const vrSet& barrier, const vrMolecule& copy, bool retainedNames,
+                                const std::string& word, const char* refusal);
 // Splits the cited prefixes at the front of `word` (beginning with the text `tail` after their
 // leading locants) into entries of ordering letters and cited text, and the parent word after
 // them; false where the word is not of that form.

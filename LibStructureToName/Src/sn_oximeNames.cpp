@@ -9,12 +9,10 @@
 #include "sn_exception.h"
 #include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
-#include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
-#include "sn_text.h"
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
@@ -25,7 +23,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -488,7 +485,7 @@ bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name)
     std::string ketoneName = SNNameCopy(*ketone, false);
     // One word with the one ketone suffix, "cyclohexa-2,5-dien-1-one" or "cyclohexanone".
     if (ketoneName.empty() || ketoneName[0] == '%' || ketoneName.find(' ') != std::string::npos ||
-        !EndsWith(ketoneName, "one") || EndsWith(ketoneName, "dione") || EndsWith(ketoneName, "-one-"))
+        !EndsWith(ketoneName, "one") || EndsWith(ketoneName, "dione"))
         ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
     const std::string cation = ketoneName.substr(0, ketoneName.size() - 3) + "iminium";
     if (starts.empty()) {
@@ -496,30 +493,7 @@ bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name)
         return true;
     }
     // The N-prefixes in one alphabetical order with the ketone copy's own prefixes.
-    SNNamedObject root(mol, &mol, nullptr);
-    vrSet barrier;
-    barrier.SetMem(centre);
-    std::map<std::pair<std::string, std::string>, int> counts;
-    for (int c : starts) {
-        std::unique_ptr<SNParentSubstituent> built(
-            SNParentHydride::BuildSubstituentFromAtom(&root, c, barrier, SNFindBond(mol, centre, c)));
-        auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-        if (!named)
-            ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
-        const std::string word = named->GetStructureName();
-        const bool enclose = named->HasSubstituents() || word.find_first_of("-0123456789()[]") != std::string::npos;
-        ++counts[{SNLettersOfCompoundPrefix(word), enclose ? "(" + word + ")" : word}];
-    }
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (const auto& [key, count] : counts)
-        entries.emplace_back(key.first, SNNLocantedWord(key.second, count));
-    std::string tail;
-    {
-        const SNRetainedNamesOff off;
-        SNNamedObject plain(*ketone, ketone.get(), nullptr);
-        plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        tail = plain.GetNamePrefix();
-    }
-    name = SNCiteWithNPrefixes(tail, cation, entries);
+    name = SNNameWithNPrefixes(mol, centre, starts, vrMakeSet(centre), *ketone, false, cation,
+                               "an ammonium or iminium cation in this arrangement");
     return true;
 }

@@ -539,35 +539,9 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
 std::string NitrogenPrefixes(const vrMolecule& mol, const SulfurGroup& group, const std::vector<int>& starts,
                              const vrMolecule& copy, bool retainedNames, const std::string& amide)
 {
-    SNNamedObject root(mol, &mol, nullptr);
     vrSet barrier = group.extra;
     barrier.SetMem(group.sulfur);
-    std::map<std::pair<std::string, std::string>, int> counts;
-    for (int c : starts) {
-        std::unique_ptr<SNParentSubstituent> built(
-            SNParentHydride::BuildSubstituentFromAtom(&root, c, barrier, SNFindBond(mol, group.link, c)));
-        auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-        if (!named)
-            ThrowSNUnsupported(kUnsupported);
-        const std::string word = named->GetStructureName();
-        const bool enclose = named->HasSubstituents() || word.find_first_of("-0123456789()[]") != std::string::npos;
-        ++counts[{SNLettersOfCompoundPrefix(word), enclose ? "(" + word + ")" : word}];
-    }
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (const auto& [key, count] : counts)
-        entries.emplace_back(key.first, SNNLocantedWord(key.second, count));
-    // The acid's own prefixes, read from the copy its name was made from and as it was named, are
-    // cited in one alphabetical order with the N-prefixes.
-    std::string tail;
-    {
-        std::optional<SNRetainedNamesOff> off;
-        if (!retainedNames)
-            off.emplace();
-        SNNamedObject plain(copy, &copy, nullptr);
-        plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        tail = plain.GetNamePrefix();
-    }
-    return SNCiteWithNPrefixes(tail, amide, entries);
+    return SNNameWithNPrefixes(mol, group.link, starts, barrier, copy, retainedNames, amide, kUnsupported);
 }
 
 // Hydroxy groups on carbon beside the sulfur groups: junior to them, so the copy, which names
@@ -860,6 +834,39 @@ bool NameNitrogenLinkedSulfonamides(const vrMolecule& mol, const std::vector<Sul
 bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 
 }  // namespace
+
+std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::vector<int>& starts,
+                                const vrSet& barrier, const vrMolecule& copy, bool retainedNames,
+                                const std::string& word, const char* refusal)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    std::map<std::pair<std::string, std::string>, int> counts;
+    for (int c : starts) {
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, c, barrier, SNFindBond(mol, nitrogen, c)));
+        auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!named)
+            ThrowSNUnsupported(refusal);
+        const std::string group = named->GetStructureName();
+        const bool enclose = named->HasSubstituents() || group.find_first_of("-0123456789()[]") != std::string::npos;
+        ++counts[{SNLettersOfCompoundPrefix(group), enclose ? "(" + group + ")" : group}];
+    }
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [key, count] : counts)
+        entries.emplace_back(key.first, SNNLocantedWord(key.second, count));
+    // The parent's own prefixes, read from the copy its name was made from and as it was named,
+    // are cited in one alphabetical order with the N-prefixes.
+    std::string tail;
+    {
+        std::optional<SNRetainedNamesOff> off;
+        if (!retainedNames)
+            off.emplace();
+        SNNamedObject plain(copy, &copy, nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        tail = plain.GetNamePrefix();
+    }
+    return SNCiteWithNPrefixes(tail, word, entries);
+}
 
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
 {
