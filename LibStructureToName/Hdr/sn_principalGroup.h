@@ -294,6 +294,9 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name);
 // "1,2'-binaphthalene"); false when the molecule is none or a component's name needs hydrogen
 // or hydro prefixes.
 bool SNNameFusedRingAssembly(const vrMolecule& prepared, std::string& name);
+// An iminium cation outside rings beside groups a ketone outranks too, its nitrogen's groups
+// N-prefixes ("N,N-dimethylpropan-2-iminium"); false when the molecule holds no such cation.
+bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name);
 // The functional class name of an ester of carbamic acid whose groups hold carbon and halogens
 // only ("butyl carbamate", "naphthalen-1-yl methylcarbamate"); false when it has no such group.
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name);
@@ -326,6 +329,13 @@ bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int nitrogen);
 // not split into its prefixes.
 std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word,
                                 std::vector<std::pair<std::string, std::string>> entries);
+// The name `word` of a copy (`copy`, named with or without retained names) with the groups on
+// `nitrogen` that begin at `starts`, named as far as `barrier`, cited as its N-prefixes in one
+// alphabetical order with the copy's own ("<i>N</i>-ethyl-2-oxo-<i>N</i>,1,2-triphenylethane-1-
+// sulfonamide"). Throws `refusal` where a group has no prefix name.
+std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::vector<int>& starts,
+                                const vrSet& barrier, const vrMolecule& copy, bool retainedNames,
+                                const std::string& word, const char* refusal);
 // Splits the cited prefixes at the front of `word` (beginning with the text `tail` after their
 // leading locants) into entries of ordering letters and cited text, and the parent word after
 // them; false where the word is not of that form.
