@@ -102,6 +102,9 @@ public:
     // The relaxing search also takes the exact terms its bounds stand for and counts the moves
     // it checked and the bounds that fell short (the screening would then change drawings).
     static constexpr uint16_t kDbgCheckRelaxBounds = 0x2000;
+    // The final stereo check always perceives the whole new drawing (its symmetry included), as
+    // the judge of the drawing-alone road.
+    static constexpr uint16_t kDbgFullStereoCheck = 0x4000;
     static int s_relaxMovesChecked;
     static int s_relaxBoundsShort;
     // With the same flag a whole drawing's swept contact sum is also summed by the plain loops:
@@ -419,8 +422,6 @@ public:
     // The final check by the drawing alone, which reads no bond of unread (the aromatic and
     // drawn-delocalized bonds).
     bool DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet& unread) const;
-    // A placed atom, or a placed bond outside unread, wanted unspecified.
-    bool WantsUnspecifiedUnit(const vrSet& unread) const;
     void ClearStoredCodesShownByDrawing(const vrGraphicalStereo& drawing, const vrSet& unread, bool keep);
     void DropSuperfluousBondMarks(int bond, int code, bool keep);
 
