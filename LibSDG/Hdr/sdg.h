@@ -255,7 +255,9 @@ public:
 
     // Appends to the queue, in priority order, up to count atoms of the candidates.
     void Red_Q(int count, const vrSet& candidates, sdgSeedQueue& queue) const;
-    // Puts the atoms and bonds of the fragment back as they came in.
+    // Puts the atoms and bonds of the fragment back as they came in; a state whose mode never
+    // restores (it ignores the coordinates or keeps a lost configuration) holds no copy and
+    // leaves them.
     void RestoreOriginalFragment();
     // The order in which the seed's unplaced neighbours are placed and the turn before each.
     void SequenceSubstituents(int a, std::vector<int>& order, std::vector<double>& steps);
@@ -481,7 +483,7 @@ public:
     qkTimeout_Base* m_timeout = nullptr;
     bool mf_ownsTimeout = false;
     std::unique_ptr<qkTimeout> m_ownTimeout;  // the limit behind m_timeout when the state made it
-    std::unique_ptr<vrMolecule> m_molOrig;
+    std::unique_ptr<vrMolecule> m_molOrig;  // null when the mode never restores
     vrSet m_fragsToClean;
     vrSet m_atomsToPlace_W;
     vrSet m_bondsToPlace_W;

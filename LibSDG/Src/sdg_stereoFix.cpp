@@ -419,7 +419,11 @@ bool SDG::VerifyStereochemistry()
     m_mol->OnChangeCoords();
     TurnOverCentresDrawnInverted();
     // The whole molecule goes back: a lost bond may lie in any fragment, not only the last one.
-    const auto restoreAll = [this] { *m_mol = *m_molOrig; };
+    // The state holds the copy whenever its mode restores or the aromaticity may fail.
+    const auto restoreAll = [this] {
+        if (m_molOrig)
+            *m_mol = *m_molOrig;
+    };
     const vrAromaticityInfo* aromaticity = m_mol->GetAromaticityInfo_Safe(nullptr);
     if (!aromaticity) {
         restoreAll();
