@@ -1388,6 +1388,17 @@ int AcidChainLength(const vrMolecule& mol, int carbon, const vrSet& atoms)
     return longest(carbon, seen);
 }
 
+// Whether the carbons of an acyl group are bound to each other by single bonds only.
+bool SaturatedAcylChain(const vrMolecule& mol, const vrSet& acyl)
+{
+    for (int a = acyl.NextMem(-1); a >= 0; a = acyl.NextMem(a))
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (ElementOf(mol, a) == 6 && ElementOf(mol, vrAatch(mol, a, k)) == 6 && acyl.IsMem(vrAatch(mol, a, k)) &&
+                SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+                return false;
+    return true;
+}
+
 // Of two esters, the one whose acid holds the other as an acyloxy prefix, when that acid is
 // senior: a ring acid before a chain one, else the longer chain ("methyl
 // 12-(acetyloxy)octadec-9-enoate"). The other acid must be an open-chain hydrocarbon acid, whose
@@ -1421,6 +1432,10 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
         // A branched acyl group's chain is shorter than its carbons: only a ring acid is surely
         // senior to it.
         if (plain && (chain == 0 || (otherChain == carbons && chain > otherChain)))
+            return static_cast<int>(i);
+        // Chains of one length: the hydroxy acid carries the acyloxy prefix, a saturated
+        // unbranched acyl group none, so the hydroxy acid is senior ("ethyl (acetyloxy)acetate").
+        if (plain && otherChain == carbons && chain == otherChain && SaturatedAcylChain(mol, otherAcyl))
             return static_cast<int>(i);
         // The acyl group is the senior acid, the first ester then a prefix of its ester group
         // ("2-ethoxy-2-oxoethyl benzoate").

@@ -1,0 +1,62 @@
+// Esters in arrangements the plainer roads leave out: two esters through a hydroxy acid whose
+// chains are of one length, peroxy esters and peroxy acids of carbon, and the refusals where the
+// choice needs more rules.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNEsterArrangementsTest : public snkit::AssembledNames {
+protected:
+    static bool Refused(const char* smiles) { return Name(smiles).rfind("%Failure%", 0) == 0; }
+};
+
+TEST_F(SNEsterArrangementsTest, HydroxyAcidEsterWhoseChainsTie)
+{
+    // Chains of one length: the hydroxy acid bears the acyloxy prefix and the plain acyl group
+    // none, so the hydroxy acid names the ester. A longer or unsaturated acyl chain is senior
+    // itself and its ester names the molecule.
+    const Case cases[] = {
+        {"CCOC(=O)COC(=O)C", "ethyl 2-(acetyloxy)ethanoate"},
+        {"CC(=O)OCC(=O)OC", "methyl 2-(acetyloxy)ethanoate"},
+        {"CC(=O)OCC(=O)Oc1ccccc1", "phenyl 2-(acetyloxy)ethanoate"},
+        {"CCOC(=O)C(C)OC(=O)CC", "ethyl 2-(propanoyloxy)propanoate"},
+        {"CCOC(=O)COC(=O)C=C", "2-ethoxy-2-oxoethyl acrylate"},
+        {"CCOC(=O)COC(=O)CC", "2-ethoxy-2-oxoethyl propionate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)COC(=O)C", "CCOC(=O)C(C)OC(=O)CC"});
+    // Both acids hydroxy acids of one chain length: the substituents tie too.
+    EXPECT_TRUE(Refused("CCCCCCCCOC(=O)C(C)OC(=O)C(C)O"));
+}
+
+TEST_F(SNEsterArrangementsTest, PeroxyEstersAndPeroxyAcids)
+{
+    const Case cases[] = {
+        {"CC(C)(C)OOC(=O)c1ccccc1", "<i>tert</i>-butyl benzenecarboperoxoate"},
+        {"CCCCOOC(=O)c1ccccc1C(=O)OOCCCC", "dibutyl benzene-1,2-dicarboperoxoate"},
+        {"CCOOC(=O)c1ccc(cc1)C(=O)OOCC", "diethyl benzene-1,4-dicarboperoxoate"},
+        {"CC(C)(C)OOC(=O)C1CCCCC1", "<i>tert</i>-butyl cyclohexanecarboperoxoate"},
+        {"CCCCC(CC)C(=O)OOC(C)(C)C", "<i>tert</i>-butyl 2-ethylhexaneperoxoate"},
+        {"CC(C)(C)OOC(=O)C=C", "<i>tert</i>-butyl prop-2-eneperoxoate"},
+        {"CC(C)(C)OOC(=O)CCC(C)=O", "<i>tert</i>-butyl 4-oxopentaneperoxoate"},
+        {"OOC(=O)c1ccccc1", "benzenecarboperoxoic acid"},
+        {"CCCCCC(=O)OO", "hexaneperoxoic acid"},
+        // A diacyl peroxide stays the peroxyanhydride of its acids.
+        {"CC(=O)OOC(C)=O", "acetic peroxyanhydride"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(C)(C)OOC(=O)c1ccccc1", "CCCCOOC(=O)c1ccccc1C(=O)OOCCCC", "CCCCC(CC)C(=O)OOC(C)(C)C",
+                    "CC(C)(C)OOC(=O)C=C", "OOC(=O)c1ccccc1"});
+    // A chain's diperoxo acids, another acid group beside the peroxy one, a peroxy ester beside a
+    // peroxy acid, and unlike groups on two peroxy esters are not written.
+    for (const char* smiles : {"CC(C)(C)OOC(=O)C=CC(=O)OOC(C)(C)C", "OOC(=O)c1ccccc1C(O)=O",
+                               "CCOC(=O)CCC(=O)OOC(C)(C)C", "OOC(=O)c1ccc(cc1)C(=O)OOC", "CCOOC(=O)c1ccccc1C(=O)OOC"})
+        EXPECT_TRUE(Refused(smiles)) << smiles;
+}
+
+}  // namespace
