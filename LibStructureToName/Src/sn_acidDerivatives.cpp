@@ -143,6 +143,10 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     if (y != c && ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, x, j)) == 2 &&
                         vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0)
                         continue;
+                    // A ring nitrogen on it: the amide of an N-amino ring ("(4H-1,2,4-triazol-4-yl)carbamoyl").
+                    if (y != c && ElementOf(mol, y) == 7 && vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0 &&
+                        SNBondOrder(mol, vrBatch(mol, x, j)) == 1 && vrValence(mol, y) == 3)
+                        continue;
                     if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
                         ThrowSNUnsupported(kUnsupported);
                     if (y != c && AcylOxo(mol, y, yArms) >= 0)

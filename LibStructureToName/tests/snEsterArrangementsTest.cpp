@@ -1,6 +1,7 @@
-// Esters in arrangements the plainer roads leave out: two esters through a hydroxy acid whose
-// chains are of one length, peroxy esters and peroxy acids of carbon, and the refusals where the
-// choice needs more rules.
+// Esters and amides in arrangements the plainer roads leave out: two esters through a hydroxy
+// acid whose chains are of one length, peroxy esters and peroxy acids of carbon, hydroxamic acids
+// and amides of N-amino rings beside a senior acid, and the refusals where the choice needs more
+// rules.
 
 #include "snTestKit.h"
 
@@ -56,6 +57,27 @@ TEST_F(SNEsterArrangementsTest, PeroxyEstersAndPeroxyAcids)
     // peroxy acid, and unlike groups on two peroxy esters are not written.
     for (const char* smiles : {"CC(C)(C)OOC(=O)C=CC(=O)OOC(C)(C)C", "OOC(=O)c1ccccc1C(O)=O",
                                "CCOC(=O)CCC(=O)OOC(C)(C)C", "OOC(=O)c1ccc(cc1)C(=O)OOC", "CCOOC(=O)c1ccccc1C(=O)OOC"})
+        EXPECT_TRUE(Refused(smiles)) << smiles;
+}
+
+TEST_F(SNEsterArrangementsTest, HeteroatomAmidesBesideAnAcid)
+{
+    // A hydroxy oxygen or a ring nitrogen on the amide nitrogen: the carbamoyl prefix names it on
+    // a ring, the amino and oxo prefixes on the acid's chain (the first and third NCI molecules).
+    const Case cases[] = {
+        {"CC1=NN=C(C)N1NC(=O)c1ccccc1C(O)=O", "2-((3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)carbamoyl)benzoic acid"},
+        {"OC(=O)c1ccccc1C(=O)NN1CCCCC1", "2-((piperidin-1-yl)carbamoyl)benzoic acid"},
+        {"ONC(=O)C(Cc1c[nH]c2ccccc12)C(O)=O", "3-(hydroxyamino)-2-((1<i>H</i>-indol-3-yl)methyl)-3-oxopropanoic acid"},
+        {"OC(=O)c1ccccc1C(=O)NO", "2-(hydroxycarbamoyl)benzoic acid"},
+        {"OC(=O)CCC(=O)NO", "4-(hydroxyamino)-4-oxobutanoic acid"},
+        // Without the acid the amide itself names the molecule.
+        {"CC(=O)NN1C(C)=NN=C1C", "<i>N</i>-(3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)acetamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC1=NN=C(C)N1NC(=O)c1ccccc1C(O)=O", "ONC(=O)C(Cc1c[nH]c2ccccc12)C(O)=O", "OC(=O)c1ccccc1C(=O)NO",
+                    "CC(=O)NN1C(C)=NN=C1C"});
+    // A ring whose atoms need more than prefixes, and an acylated ring nitrogen, stay refused.
+    for (const char* smiles : {"OC(=O)c1ccccc1C(=O)NN1CCCC1=O", "OC(=O)c1ccccc1C(=O)NNC(C)=O"})
         EXPECT_TRUE(Refused(smiles)) << smiles;
 }
 
