@@ -1477,6 +1477,115 @@ bool AllAlike(const vrMolecule& mol, const std::vector<Acyl>& acyls, bool flat =
     return std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) { return alike.IsMem(acyl.carbon); });
 }
 
+// Alike primary amides of unbranched open chains on one linking atom, named multiplicatively from
+// the acid side: the chain amide as the unit, the linking atom's prefix before it and the
+// attachment locants, primed, in front ("3,3'-oxydipropanamide", "3,3',3''-nitrilotripropanamide",
+// "2,2'-(methylazanediyl)diacetamide"). False where the molecule is not of that form.
+bool AcidSideMultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    if (acyls.size() < 2 || acyls.size() > 3 || !AllAlike(mol, acyls))
+        return false;
+    int linker = -1, chainLength = 0;
+    vrSet arms;
+    std::string unit;
+    for (const Acyl& acyl : acyls) {
+        if (acyl.kind != Kind::Amide || vrNatch(mol, acyl.link) != 1 || vrNumImplicitHydrogens(mol, acyl.link) != 2)
+            return false;
+        // Down the chain from the acyl carbon through CH2 carbons to the first other atom.
+        vrSet arm;
+        arm.SetMem(acyl.carbon);
+        arm.SetMem(acyl.oxo);
+        arm.SetMem(acyl.link);
+        int at = acyl.carbon, length = 1, next = -1;
+        for (;;) {
+            next = -1;
+            int onward = 0;
+            for (int k = 0; k < vrNatch(mol, at); ++k) {
+                const int x = vrAatch(mol, at, k);
+                if (!arm.IsMem(x) && ElementOf(mol, x) != 1) {
+                    next = x;
+                    ++onward;
+                }
+            }
+            if (onward != 1)
+                return false;
+            if (ElementOf(mol, next) != 6 || vrNatch(mol, next) != 2 || vrIsAtomInRing(mol, next) ||
+                SNBondOrder(mol, SNFindBond(mol, at, next)) != 1 || ChargeOf(mol, next) != 0)
+                break;
+            arm.SetMem(next);
+            at = next;
+            ++length;
+        }
+        if (length < 2 || SNBondOrder(mol, SNFindBond(mol, at, next)) != 1 || (linker >= 0 && next != linker) ||
+            (chainLength > 0 && length != chainLength))
+            return false;
+        linker = next;
+        chainLength = length;
+        if (unit.empty()) {
+            // The unit: the arm alone, its end carbon a methyl where the linker was.
+            try {
+                unit = SNNameChangedCopy(mol, arm, {});
+            } catch (const SNException& e) {
+                if (e.m_code == 1240)
+                    throw;
+                // An arm with no name of its own: not this form.
+                return false;
+            }
+            if (unit.empty() || unit.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
+                !EndsWith(unit, "amide"))
+                return false;
+        }
+        arms += arm;
+    }
+    if (linker < 0 || ChargeOf(mol, linker) != 0 || vrIsAtomInRing(mol, linker))
+        return false;
+    const int count = static_cast<int>(acyls.size());
+    const int element = ElementOf(mol, linker);
+    std::string linkWord;
+    int covered = arms.Count() + 1;
+    if (element == 8 && count == 2 && vrNatch(mol, linker) == 2) {
+        linkWord = "oxy";
+    } else if (element == 16 && count == 2 && vrNatch(mol, linker) == 2 && vrValence(mol, linker) == 2) {
+        linkWord = "sulfanediyl";
+    } else if (element == 7 && vrValence(mol, linker) == 3 && count == 3) {
+        linkWord = "nitrilo";
+    } else if (element == 7 && vrValence(mol, linker) == 3 && count == 2 && vrNatch(mol, linker) == 2) {
+        linkWord = "azanediyl";
+    } else if (element == 7 && vrValence(mol, linker) == 3 && count == 2 && vrNatch(mol, linker) == 3) {
+        // A hydrocarbon group on the nitrogen: "(methylazanediyl)".
+        int start = -1;
+        for (int k = 0; k < 3; ++k)
+            if (!arms.IsMem(vrAatch(mol, linker, k)))
+                start = vrAatch(mol, linker, k);
+        const vrSet group = Reach(mol, start, OneAtom(linker));
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            if (ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1)
+                return false;
+        if (ElementOf(mol, start) != 6 || SNBondOrder(mol, SNFindBond(mol, linker, start)) != 1 ||
+            group.Intersects(arms))
+            return false;
+        SNNamedObject root(mol, &mol, nullptr);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, OneAtom(linker), SNFindBond(mol, linker, start)));
+        if (!built)
+            return false;
+        const std::string word = built->GetStructureName();
+        if (word.empty() || word[0] == '%')
+            return false;
+        linkWord = "(" + (SNNeedsEnclosing(word) ? "(" + word + ")" : word) + "azanediyl)";
+        covered += group.Count();
+    } else {
+        return false;
+    }
+    if (covered != mol.GetNA())
+        return false;
+    std::string locants;
+    for (int i = 0; i < count; ++i)
+        locants += (i ? "," : "") + std::to_string(chainLength) + std::string(static_cast<size_t>(i), '\'');
+    name = locants + "-" + linkWord + GetMultiplicityPrefix(count, false) + unit;
+    return true;
+}
+
 // Alike esters of one acid that the assembly names only with carboxy prefixes (acids joined
 // through a carbonate or an ether): one of them then names the ester, the others are
 // alkoxy-oxo prefixes of its acid ("methyl 2-(((...(1-methoxy-1-oxopropan-2-yl)oxy)carbonyl)oxy)propanoate").
@@ -2188,7 +2297,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         const Acyl principal = PrincipalAmide(mol, acyls);
         if (principal.carbon >= 0)
             acyls = {principal};
-        else if (!carryStereo && MultipliedAmideName(mol, acyls, name))
+        else if (!carryStereo &&
+                 (MultipliedAmideName(mol, acyls, name) || AcidSideMultipliedAmideName(mol, acyls, name)))
             return true;
     }
     // The senior ester's acid copy holds the other ester; with descriptors the copy must keep

@@ -1,7 +1,7 @@
 // Esters and amides in arrangements the plainer roads leave out: two esters through a hydroxy
 // acid whose chains are of one length, peroxy esters and peroxy acids of carbon, hydroxamic acids
-// and amides of N-amino rings beside a senior acid, and the refusals where the choice needs more
-// rules.
+// and amides of N-amino rings beside a senior acid, alike chain amides on one linking atom, and
+// the refusals where the choice needs more rules.
 
 #include "snTestKit.h"
 
@@ -78,6 +78,25 @@ TEST_F(SNEsterArrangementsTest, HeteroatomAmidesBesideAnAcid)
                     "CC(=O)NN1C(C)=NN=C1C"});
     // A ring whose atoms need more than prefixes, and an acylated ring nitrogen, stay refused.
     for (const char* smiles : {"OC(=O)c1ccccc1C(=O)NN1CCCC1=O", "OC(=O)c1ccccc1C(=O)NNC(C)=O"})
+        EXPECT_TRUE(Refused(smiles)) << smiles;
+}
+
+TEST_F(SNEsterArrangementsTest, AlikeChainAmidesOnOneLinkingAtom)
+{
+    // Multiplied from the acid side: the linking atom's prefix before the chain amide, the
+    // attachment locants primed (the first an NCI molecule).
+    const Case cases[] = {
+        {"NC(=O)CCN(CCC(N)=O)CCC(N)=O", "3,3',3''-nitrilotripropanamide"},
+        {"NC(=O)CN(CC(N)=O)CC(N)=O", "2,2',2''-nitrilotriacetamide"},
+        {"NC(=O)CCOCCC(N)=O", "3,3'-oxydipropanamide"},
+        {"NC(=O)CSCC(N)=O", "2,2'-sulfanediyldiacetamide"},
+        {"NC(=O)CCNCCC(N)=O", "3,3'-azanediyldipropanamide"},
+        {"NC(=O)CCN(C)CCC(N)=O", "3,3'-(methylazanediyl)dipropanamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NC(=O)CCN(CCC(N)=O)CCC(N)=O", "NC(=O)CCOCCC(N)=O", "NC(=O)CCNCCC(N)=O", "NC(=O)CCN(C)CCC(N)=O"});
+    // Arms of two lengths, and branched arms, are no units of one name.
+    for (const char* smiles : {"NC(=O)CCCOCCC(N)=O", "NC(=O)C(C)OC(C)C(N)=O"})
         EXPECT_TRUE(Refused(smiles)) << smiles;
 }
 
