@@ -1,7 +1,8 @@
 // Esters and amides in arrangements the plainer roads leave out: two esters through a hydroxy
 // acid whose chains are of one length, peroxy esters and peroxy acids of carbon, hydroxamic acids
-// and amides of N-amino rings beside a senior acid, alike chain amides on one linking atom, and
-// the refusals where the choice needs more rules.
+// and amides of N-amino rings beside a senior acid, alike chain amides on one linking atom,
+// hydrazides with ring ylidene and multiplied N' groups, and the refusals where the choice needs
+// more rules.
 
 #include "snTestKit.h"
 
@@ -97,6 +98,30 @@ TEST_F(SNEsterArrangementsTest, AlikeChainAmidesOnOneLinkingAtom)
     ExpectReadBack({"NC(=O)CCN(CCC(N)=O)CCC(N)=O", "NC(=O)CCOCCC(N)=O", "NC(=O)CCNCCC(N)=O", "NC(=O)CCN(C)CCC(N)=O"});
     // Arms of two lengths, and branched arms, are no units of one name.
     for (const char* smiles : {"NC(=O)CCCOCCC(N)=O", "NC(=O)C(C)OC(C)C(N)=O"})
+        EXPECT_TRUE(Refused(smiles)) << smiles;
+}
+
+TEST_F(SNEsterArrangementsTest, HydrazidesWithNPrimeGroups)
+{
+    // A saturated ring's ylidene word extends its yl word; alike N' groups of several hydrazide
+    // groups are one multiplied word with primed, numbered locants (the dihydrazide an NCI
+    // molecule).
+    const Case cases[] = {
+        {"CC(=O)NN=C1CCCCC1", "<i>N</i>'-cyclohexylideneacetohydrazide"},
+        {"O=C(NN=C1CCCCC1)c1ccccc1", "<i>N</i>'-cyclohexylidenebenzohydrazide"},
+        {"CC(=O)NN=C1CCNCC1", "<i>N</i>'-(piperidin-4-ylidene)acetohydrazide"},
+        {"O=C(NN=C1CCCCC1)C(=O)NN=C1CCCCC1",
+         "<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>2</sup>-dicyclohexylideneethanedihydrazide"},
+        {"O=C(NN=Cc1ccccc1)C(=O)NN=Cc1ccccc1",
+         "<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>2</sup>-dibenzylideneethanedihydrazide"},
+        {"O=C(NNC)C(=O)NNC", "<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>2</sup>-dimethylethanedihydrazide"},
+        {"CNNC(=O)CC(=O)NN", "<i>N</i>'<sup>1</sup>-methylpropanedihydrazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)NN=C1CCCCC1", "CC(=O)NN=C1CCNCC1", "O=C(NN=C1CCCCC1)C(=O)NN=C1CCCCC1",
+                    "O=C(NN=C1CCCCC1)CC(=O)NN=C1CCCCC1", "O=C(NNC)C(=O)NNC", "CNNC(=O)CC(=O)NN"});
+    // An ylidene of an unsaturated ring, and unlike N' groups, stay refused.
+    for (const char* smiles : {"CC(=O)NN=C1C=CC(=O)C=C1", "O=C(NNC)CCC(=O)NNCC"})
         EXPECT_TRUE(Refused(smiles)) << smiles;
 }
 
