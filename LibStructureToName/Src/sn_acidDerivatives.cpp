@@ -2067,6 +2067,117 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Two alike unbranched chains on one ether oxygen, each ending at a link: the composite group
+// "oxydi(ethane-2,1-diyl)", the chains' locants from the oxygen's end. "" where the group is not
+// of that form.
+std::string EtherOfAlikeChainsGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links)
+{
+    int centre = -1;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        if (ElementOf(mol, a) == 6)
+            continue;
+        if (ElementOf(mol, a) != 8 || centre >= 0 || vrNatch(mol, a) != 2 || vrIsAtomInRing(mol, a))
+            return {};
+        centre = a;
+    }
+    if (centre < 0 || links.Count() != 2)
+        return {};
+    int length = 0;
+    for (int k = 0; k < 2; ++k) {
+        int at = vrAatch(mol, centre, k), from = centre, carbons = 0;
+        while (true) {
+            if (ElementOf(mol, at) != 6 || vrIsAtomInRing(mol, at) || vrNatch(mol, at) != 2 ||
+                vrNumImplicitHydrogens(mol, at) != 2)
+                return {};
+            ++carbons;
+            const int next = vrAatch(mol, at, vrAatch(mol, at, 0) == from ? 1 : 0);
+            if (links.IsMem(next))
+                break;
+            from = at;
+            at = next;
+        }
+        if (length != 0 && carbons != length)
+            return {};
+        length = carbons;
+    }
+    if (group.Count() != 2 * length + 1)
+        return {};
+    static const char* const stems[] = {"", "methylene", "ethane", "propane", "butane", "pentane", "hexane"};
+    if (length >= static_cast<int>(sizeof stems / sizeof stems[0]))
+        return {};
+    if (length == 1)
+        return "oxybis(methylene)";
+    return std::string("oxydi(") + stems[length] + "-" + std::to_string(length) + ",1-diyl)";
+}
+
+// Alike carbonohalidates of one polyol, named from the polyol's group with a free valence per
+// ester oxygen ("ethane-1,2-diyl dicarbonochloridate", "oxydi(ethane-2,1-diyl)
+// dicarbonochloridate"). False where the molecule is not of that form.
+bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
+{
+    if (mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
+        return false;
+    vrSet centres, links, covered;
+    int halogen = 0;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int arms = 0;
+        const int oxo = AcylOxo(mol, c, arms);
+        if (oxo < 0 || arms != 0 || vrNatch(mol, c) != 3)
+            continue;
+        int link = -1, x = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int y = vrAatch(mol, c, k);
+            if (y == oxo || SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
+                continue;
+            if (ElementOf(mol, y) == 8 && vrNatch(mol, y) == 2 && !vrIsAtomInRing(mol, y))
+                link = y;
+            else if (IsHalogen(ElementOf(mol, y)) && vrNatch(mol, y) == 1)
+                x = y;
+        }
+        if (link < 0 || x < 0 || (halogen != 0 && ElementOf(mol, x) != halogen))
+            return false;
+        halogen = ElementOf(mol, x);
+        centres.SetMem(c);
+        links.SetMem(link);
+        covered.SetMem(c);
+        covered.SetMem(oxo);
+        covered.SetMem(x);
+    }
+    if (centres.Count() < 2)
+        return false;
+    const int first = links.NextMem(-1);
+    int start = -1;
+    for (int k = 0; k < 2; ++k)
+        if (!centres.IsMem(vrAatch(mol, first, k)))
+            start = vrAatch(mol, first, k);
+    if (start < 0 || ElementOf(mol, start) != 6)
+        return false;
+    const vrSet group = Reach(mol, start, links);
+    if (group.Intersects(covered) || group.Count() + covered.Count() + links.Count() != mol.GetNA())
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ChargeOf(mol, a) != 0)
+            return false;
+    // The polyol holds hydrocarbon groups and halogens only, or one ether between alike chains.
+    bool plain = true;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        plain = plain && (ElementOf(mol, a) == 6 || IsHalogen(ElementOf(mol, a)));
+    std::string groupName = EtherOfAlikeChainsGroupName(mol, group, links);
+    if (groupName.empty()) {
+        if (!plain)
+            return false;
+        bool onRing = false;
+        for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+            for (int k = 0; k < 2; ++k)
+                onRing = onRing || (group.IsMem(vrAatch(mol, l, k)) && vrIsAtomInRing(mol, vrAatch(mol, l, k)));
+        groupName = PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first);
+    }
+    static const std::map<int, std::string> halides = {
+        {9, "fluoridate"}, {17, "chloridate"}, {35, "bromidate"}, {53, "iodidate"}};
+    name = groupName + " " + GetMultiplicityPrefix(links.Count(), false) + "carbono" + halides.at(halogen);
+    return true;
+}
+
 bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon);
 
 }  // namespace
@@ -2162,7 +2273,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     const vrMolecule& mol = prepared;
     std::vector<Acyl> acyls;
     if (!FindAcyls(mol, acyls))
-        return !carryStereo && CarbonicEsterName(mol, name);
+        return !carryStereo && (CarbonicEsterName(mol, name) || PolyolCarbonohalidateName(mol, name));
     // Lone alkali metal and ammonium cations: the counter-ions of a salt. Identical ones come folded into one
     // counted fragment; other counted fragments take other names.
     vrSet metals;

@@ -1,8 +1,8 @@
 // Esters and amides in arrangements the plainer roads leave out: two esters through a hydroxy
 // acid whose chains are of one length, peroxy esters and peroxy acids of carbon, hydroxamic acids
 // and amides of N-amino rings beside a senior acid, alike chain amides on one linking atom,
-// hydrazides with ring ylidene and multiplied N' groups, and the refusals where the choice needs
-// more rules.
+// hydrazides with ring ylidene and multiplied N' groups, polyol carbonochloridates, and the
+// refusals where the choice needs more rules.
 
 #include "snTestKit.h"
 
@@ -122,6 +122,26 @@ TEST_F(SNEsterArrangementsTest, HydrazidesWithNPrimeGroups)
                     "O=C(NN=C1CCCCC1)CC(=O)NN=C1CCCCC1", "O=C(NNC)C(=O)NNC", "CNNC(=O)CC(=O)NN"});
     // An ylidene of an unsaturated ring, and unlike N' groups, stay refused.
     for (const char* smiles : {"CC(=O)NN=C1C=CC(=O)C=C1", "O=C(NNC)CCC(=O)NNCC"})
+        EXPECT_TRUE(Refused(smiles)) << smiles;
+}
+
+TEST_F(SNEsterArrangementsTest, PolyolCarbonochloridates)
+{
+    // The polyol's group with a free valence per ester oxygen; an ether between alike chains is a
+    // composite group (the first an NCI molecule).
+    const Case cases[] = {
+        {"ClC(=O)OCCOCCOC(Cl)=O", "oxydi(ethane-2,1-diyl) dicarbonochloridate"},
+        {"ClC(=O)OCCCOCCCOC(Cl)=O", "oxydi(propane-3,1-diyl) dicarbonochloridate"},
+        {"ClC(=O)OCCOC(Cl)=O", "ethane-1,2-diyl dicarbonochloridate"},
+        {"ClC(=O)OCC(C)OC(Cl)=O", "propane-1,2-diyl dicarbonochloridate"},
+        {"ClC(=O)OCC(OC(Cl)=O)COC(Cl)=O", "propane-1,2,3-triyl tricarbonochloridate"},
+        {"ClC(=O)Oc1ccc(OC(Cl)=O)cc1", "1,4-phenylene dicarbonochloridate"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"ClC(=O)OCCOCCOC(Cl)=O", "ClC(=O)OCCCOCCCOC(Cl)=O", "ClC(=O)OCC(C)OC(Cl)=O", "ClC(=O)Oc1ccc(OC(Cl)=O)cc1"});
+    // Unlike chains on the ether, and a polyol with a senior group, are not of this form.
+    for (const char* smiles : {"ClC(=O)OCCOCCCOC(Cl)=O", "ClC(=O)OCC(=O)COC(Cl)=O"})
         EXPECT_TRUE(Refused(smiles)) << smiles;
 }
 
