@@ -1,8 +1,8 @@
 // Esters and amides in arrangements the plainer roads leave out: two esters through a hydroxy
 // acid whose chains are of one length, peroxy esters and peroxy acids of carbon, hydroxamic acids
 // and amides of N-amino rings beside a senior acid, alike chain amides on one linking atom,
-// hydrazides with ring ylidene and multiplied N' groups, polyol carbonochloridates, and the
-// refusals where the choice needs more rules.
+// hydrazides with ring ylidene and multiplied N' groups, polyol carbonochloridates, thio esters
+// of hydrazinecarboxylic acid, and the refusals where the choice needs more rules.
 
 #include "snTestKit.h"
 
@@ -143,6 +143,24 @@ TEST_F(SNEsterArrangementsTest, PolyolCarbonochloridates)
     // Unlike chains on the ether, and a polyol with a senior group, are not of this form.
     for (const char* smiles : {"ClC(=O)OCCOCCCOC(Cl)=O", "ClC(=O)OCC(=O)COC(Cl)=O"})
         EXPECT_TRUE(Refused(smiles)) << smiles;
+}
+
+TEST_F(SNEsterArrangementsTest, ThioEstersOfHydrazinecarboxylicAcid)
+{
+    // Sulfur for either oxygen of the ester: the letter says which holds the group where one
+    // does (the first an NCI molecule).
+    const Case cases[] = {
+        {"CSC(=S)NN", "methyl hydrazine-1-carbodithioate"},
+        {"NNC(=S)SCc1ccccc1", "benzyl hydrazine-1-carbodithioate"},
+        {"CSC(=O)NN", "<i>S</i>-methyl hydrazine-1-carbothioate"},
+        {"COC(=S)NN", "<i>O</i>-methyl hydrazine-1-carbothioate"},
+        {"CSC(=S)NNC", "methyl 2-methylhydrazine-1-carbodithioate"},
+        {"CSC(=S)NN=CC", "methyl 2-ethylidenehydrazine-1-carbodithioate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CSC(=S)NN", "CSC(=O)NN", "COC(=S)NN", "CSC(=S)NNC", "CSC(=S)NN=CC"});
+    // Two thio ester groups on the hydrazine are not written.
+    EXPECT_TRUE(Refused("CSC(=S)NNC(=S)SC"));
 }
 
 }  // namespace
