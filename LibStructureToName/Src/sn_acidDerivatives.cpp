@@ -3029,7 +3029,9 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
     const vrSet group = Reach(mol, start, links);
     bool onRing = false;
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
-        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0)
+        // A ring's own heteroatoms belong to its name ("1,3-dioxane").
+        const bool ringHetero = vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a);
+        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)) && !ringHetero) || ChargeOf(mol, a) != 0)
             ThrowSNUnsupported(kUnsupported);
         for (int k = 0; k < vrNatch(mol, a); ++k)
             onRing = onRing || (vrIsAtomInRing(mol, a) && links.IsMem(vrAatch(mol, a, k)));
@@ -3039,8 +3041,15 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
     for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
         if ((vrAlpha_AA(mol, OneAtom(l)) & group).Count() != 1)
             ThrowSNUnsupported(kUnsupported);
-    const std::string groupName = PolyolGroupName(mol, root, group, links, onRing, start, first);
-    const int count = links.Count();
+    // The carbamates a ring polyol's name cites as hydroxy prefixes are its carbamoyloxy prefixes
+    // ("(5-((phenylcarbamoyl)oxy)-1,3-dioxan-4-yl)methyl"), as an ester's are its acyloxy ones.
+    const std::string carbamoyl = word.substr(0, word.size() - std::string("ate").size()) + "oyl";
+    int count = links.Count();
+    const std::string groupName = PolyolGroupName(mol, root, group, links, onRing, start, first,
+                                                  !onRing                        ? std::string()
+                                                      : carbamoyl == "carbamoyl" ? "(carbamoyloxy)"
+                                                                                 : "((" + carbamoyl + ")oxy)",
+                                                  &count);
     name = groupName + " " +
         (word == "carbamate" ? GetMultiplicityPrefix(count, false) + word
                              : GetKisMultiplicityPrefix(count) + "(" + word + ")");

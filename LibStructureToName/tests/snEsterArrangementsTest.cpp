@@ -2,7 +2,8 @@
 // acid whose chains are of one length, peroxy esters and peroxy acids of carbon, hydroxamic acids
 // and amides of N-amino rings beside a senior acid, alike chain amides on one linking atom,
 // hydrazides with ring ylidene and multiplied N' groups, polyol carbonochloridates, thio esters
-// of hydrazinecarboxylic acid, and the refusals where the choice needs more rules.
+// of hydrazinecarboxylic acid, carbamates of heterocyclic polyols, and the refusals where the
+// choice needs more rules.
 
 #include "snTestKit.h"
 
@@ -161,6 +162,21 @@ TEST_F(SNEsterArrangementsTest, ThioEstersOfHydrazinecarboxylicAcid)
     ExpectReadBack({"CSC(=S)NN", "CSC(=O)NN", "COC(=S)NN", "CSC(=S)NNC", "CSC(=S)NN=CC"});
     // Two thio ester groups on the hydrazine are not written.
     EXPECT_TRUE(Refused("CSC(=S)NNC(=S)SC"));
+}
+
+TEST_F(SNEsterArrangementsTest, CarbamatesOfHeterocyclicPolyols)
+{
+    // The ring's heteroatoms belong to its name; a carbamate the ring polyol cites as a
+    // hydroxymethyl prefix is a carbamoyloxy prefix of the group.
+    const Case cases[] = {
+        {"O=C(Nc1ccccc1)OC1COC(OC(=O)Nc2ccccc2)C1", "oxolane-2,4-diyl bis(phenylcarbamate)"},
+        {"O=C(Nc1ccccc1)OC1CCOC(OC(=O)Nc2ccccc2)C1", "oxane-2,4-diyl bis(phenylcarbamate)"},
+        {"NC(=O)OCC1OC(OC(N)=O)CC(OC(N)=O)C1", "6-((carbamoyloxy)methyl)oxane-2,4-diyl dicarbamate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(Nc1ccccc1)OC1COC(OC(=O)Nc2ccccc2)C1", "NC(=O)OCC1OC(OC(N)=O)CC(OC(N)=O)C1"});
+    // One free valence left on the ring would make a plain substituent group: not this form.
+    EXPECT_TRUE(Refused("NC(=O)OC1CCOC(COC(N)=O)C1"));
 }
 
 }  // namespace
