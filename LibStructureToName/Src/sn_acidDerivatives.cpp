@@ -2115,7 +2115,11 @@ std::string EtherOfAlikeChainsGroupName(const vrMolecule& mol, const vrSet& grou
 // dicarbonochloridate"). False where the molecule is not of that form.
 bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
 {
-    if (mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
+    // Most molecules hold no halogen: they are let go at once.
+    bool halogens = false;
+    for (int a = 0; a < mol.GetNA() && !halogens; ++a)
+        halogens = IsHalogen(ElementOf(mol, a));
+    if (!halogens || mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
         return false;
     vrSet centres, links, covered;
     int halogen = 0;
