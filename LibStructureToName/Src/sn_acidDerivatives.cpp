@@ -1242,9 +1242,40 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
     SNElementChanges hydroxy;
     for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
         hydroxy.emplace_back(l, 8);
+    // The group's own hydroxy groups are its hydroxy prefixes, which the polyol's name would take
+    // into its suffix: the copy holds chlorine in their place, which takes the same locants, and
+    // its chloro prefixes become hydroxy ones where that moves no prefix
+    // ("sulfanediylbis(2-hydroxy-1,4-phenylene)").
+    int ownHydroxy = 0;
+    bool chlorine = false;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        chlorine = chlorine || ElementOf(mol, a) == 17;
+        if (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && ChargeOf(mol, a) == 0 &&
+            snatoms::HydrogenCount(mol, a) == 1 && acyloxy.empty()) {
+            hydroxy.emplace_back(a, 17);
+            ++ownHydroxy;
+        }
+    }
+    if (ownHydroxy > 0 && (chlorine || SNStereoCopies::Guarded()))
+        ThrowSNUnsupported(kUnsupported);
     // With descriptors the polyol's copy must keep those of its own atoms, which its name cites.
     const vrSet polyolAtoms = group + links;
     std::string name = SNNameChangedCopy(mol, polyolAtoms, hydroxy, false, &polyolAtoms);
+    if (ownHydroxy > 0) {
+        std::string converted = name;
+        for (size_t at = converted.find("chloro"); at != std::string::npos; at = converted.find("chloro", at))
+            converted.replace(at, 6, "hydroxy");
+        // The suffix and its locants ("-1,4-diol") are no prefixes to be ordered.
+        auto prefixes = [](const std::string& text) {
+            const size_t last = text.rfind('-');
+            const size_t cut = last == std::string::npos || last == 0 ? std::string::npos : text.rfind('-', last - 1);
+            return cut == std::string::npos ? std::string() : text.substr(0, cut);
+        };
+        if (converted == name || converted.find("chlor") != std::string::npos || prefixes(name).empty() ||
+            !SameCitationOrder(prefixes(name), prefixes(converted)))
+            ThrowSNUnsupported(kUnsupported);
+        name = converted;
+    }
     int prefixLinks = 0;
     if (!acyloxy.empty() && name.find("hydroxy") != std::string::npos) {
         // Every hydroxy group of the polyol must be a link's, not one of the molecule's own.

@@ -2,8 +2,8 @@
 // acid whose chains are of one length, peroxy esters and peroxy acids of carbon, hydroxamic acids
 // and amides of N-amino rings beside a senior acid, alike chain amides on one linking atom,
 // hydrazides with ring ylidene and multiplied N' groups, polyol carbonochloridates, thio esters
-// of hydrazinecarboxylic acid, carbamates of heterocyclic polyols, and the refusals where the
-// choice needs more rules.
+// of hydrazinecarboxylic acid, carbamates of heterocyclic polyols, ring units with hydroxy
+// prefixes in a multiplied amide's link, and the refusals where the choice needs more rules.
 
 #include "snTestKit.h"
 
@@ -177,6 +177,22 @@ TEST_F(SNEsterArrangementsTest, CarbamatesOfHeterocyclicPolyols)
     ExpectReadBack({"O=C(Nc1ccccc1)OC1COC(OC(=O)Nc2ccccc2)C1", "NC(=O)OCC1OC(OC(N)=O)CC(OC(N)=O)C1"});
     // One free valence left on the ring would make a plain substituent group: not this form.
     EXPECT_TRUE(Refused("NC(=O)OC1CCOC(COC(N)=O)C1"));
+}
+
+TEST_F(SNEsterArrangementsTest, HydroxyPrefixesOnTheRingUnitsOfALink)
+{
+    // The ring's own hydroxy groups are prefixes of its two-valent group, numbered as the
+    // chlorine of the same place is (the first an NCI molecule).
+    const Case cases[] = {
+        {"CC(=O)Nc1ccc(Sc2ccc(NC(C)=O)cc2O)c(O)c1",
+         "<i>N</i>,<i>N</i>'-(sulfanediylbis(2-hydroxy-1,4-phenylene))diacetamide"},
+        {"CC(=O)Nc1ccc(Sc2ccc(NC(C)=O)cc2Cl)c(Cl)c1",
+         "<i>N</i>,<i>N</i>'-(sulfanediylbis(2-chloro-1,4-phenylene))diacetamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)Nc1ccc(Sc2ccc(NC(C)=O)cc2O)c(O)c1"});
+    // Chlorine beside the hydroxy groups would be told from them no more: refused.
+    EXPECT_TRUE(Refused("CC(=O)Nc1cc(Cl)c(Sc2c(Cl)cc(NC(C)=O)cc2O)c(O)c1"));
 }
 
 }  // namespace
