@@ -1246,32 +1246,55 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
     // into its suffix: the copy holds chlorine in their place, which takes the same locants, and
     // its chloro prefixes become hydroxy ones where that moves no prefix
     // ("sulfanediylbis(2-hydroxy-1,4-phenylene)").
-    int ownHydroxy = 0;
-    bool chlorine = false;
+    // So are the oxo groups on its ring atoms (a ring anhydride's, a lactone's), which would
+    // outrank the hydroxy groups: methylene groups stand in for them.
+    int ownHydroxy = 0, ownOxo = 0;
+    bool chlorine = false, methylidene = false;
+    // Only where every link sits on a ring atom: a chain beside the ring names its esters
+    // otherwise.
+    bool linksOnRing = true;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        for (int k = 0; k < vrNatch(mol, l); ++k)
+            if (group.IsMem(vrAatch(mol, l, k)) && !vrIsAtomInRing(mol, vrAatch(mol, l, k)))
+                linksOnRing = false;
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
         chlorine = chlorine || ElementOf(mol, a) == 17;
+        if (ElementOf(mol, a) == 6 && vrNatch(mol, a) == 1 && !vrIsAtomInRing(mol, a) &&
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 2)
+            methylidene = true;
         if (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && ChargeOf(mol, a) == 0 &&
             snatoms::HydrogenCount(mol, a) == 1 && acyloxy.empty()) {
             hydroxy.emplace_back(a, 17);
             ++ownHydroxy;
         }
+        if (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && ChargeOf(mol, a) == 0 && linksOnRing &&
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 && vrIsAtomInRing(mol, vrAatch(mol, a, 0))) {
+            hydroxy.emplace_back(a, 6);
+            ++ownOxo;
+        }
     }
-    if (ownHydroxy > 0 && (chlorine || SNStereoCopies::Guarded()))
+    if ((ownHydroxy > 0 && chlorine) || (ownOxo > 0 && methylidene) ||
+        (ownHydroxy + ownOxo > 0 && SNStereoCopies::Guarded()))
         ThrowSNUnsupported(kUnsupported);
     // With descriptors the polyol's copy must keep those of its own atoms, which its name cites.
     const vrSet polyolAtoms = group + links;
     std::string name = SNNameChangedCopy(mol, polyolAtoms, hydroxy, false, &polyolAtoms);
-    if (ownHydroxy > 0) {
+    if (ownHydroxy + ownOxo > 0) {
         std::string converted = name;
-        for (size_t at = converted.find("chloro"); at != std::string::npos; at = converted.find("chloro", at))
+        for (size_t at = converted.find("chloro"); ownHydroxy > 0 && at != std::string::npos;
+             at = converted.find("chloro", at))
             converted.replace(at, 6, "hydroxy");
+        for (size_t at = converted.find("methylene"); ownOxo > 0 && at != std::string::npos;
+             at = converted.find("methylene", at))
+            converted.replace(at, 9, "oxo");
         // The suffix and its locants ("-1,4-diol") are no prefixes to be ordered.
         auto prefixes = [](const std::string& text) {
             const size_t last = text.rfind('-');
             const size_t cut = last == std::string::npos || last == 0 ? std::string::npos : text.rfind('-', last - 1);
             return cut == std::string::npos ? std::string() : text.substr(0, cut);
         };
-        if (converted == name || converted.find("chlor") != std::string::npos || prefixes(name).empty() ||
+        if (converted == name || (ownHydroxy > 0 && converted.find("chlor") != std::string::npos) ||
+            converted.find("methylene") != std::string::npos || prefixes(name).empty() ||
             !SameCitationOrder(prefixes(name), prefixes(converted)))
             ThrowSNUnsupported(kUnsupported);
         name = converted;

@@ -3,7 +3,8 @@
 // and amides of N-amino rings beside a senior acid, alike chain amides on one linking atom,
 // hydrazides with ring ylidene and multiplied N' groups, polyol carbonochloridates, thio esters
 // of hydrazinecarboxylic acid, carbamates of heterocyclic polyols, ring units with hydroxy
-// prefixes in a multiplied amide's link, and the refusals where the choice needs more rules.
+// prefixes in a multiplied amide's link, ring polyol esters whose ring holds oxo groups, and the
+// refusals where the choice needs more rules.
 
 #include "snTestKit.h"
 
@@ -193,6 +194,24 @@ TEST_F(SNEsterArrangementsTest, HydroxyPrefixesOnTheRingUnitsOfALink)
     ExpectReadBack({"CC(=O)Nc1ccc(Sc2ccc(NC(C)=O)cc2O)c(O)c1"});
     // Chlorine beside the hydroxy groups would be told from them no more: refused.
     EXPECT_TRUE(Refused("CC(=O)Nc1cc(Cl)c(Sc2c(Cl)cc(NC(C)=O)cc2O)c(O)c1"));
+}
+
+TEST_F(SNEsterArrangementsTest, RingPolyolEstersWithOxoGroups)
+{
+    // A ring ketone, a ring anhydride and a lactone rank below the esters: their oxo groups are
+    // prefixes of the polyol's group (the first an NCI molecule).
+    const Case cases[] = {
+        {"CC(=O)OC1(C)C(=O)OC(=O)C1(C)OC(C)=O", "3,4-dimethyl-2,5-dioxooxolane-3,4-diyl diacetate"},
+        {"CC(=O)OC1CC(=O)CCC1OC(C)=O", "4-oxocyclohexane-1,2-diyl diacetate"},
+        {"CC(=O)OC1CCC(=O)C(OC(C)=O)C1", "4-oxocyclohexane-1,3-diyl diacetate"},
+        {"CC(=O)OC1COC(=O)C1OC(C)=O", "2-oxooxolane-3,4-diyl diacetate"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"CC(=O)OC1(C)C(=O)OC(=O)C1(C)OC(C)=O", "CC(=O)OC1CCC(=O)C(OC(C)=O)C1", "CC(=O)OC1COC(=O)C1OC(C)=O"});
+    // A lactone ring beside a chain polyol keeps the name the chain's esters give it.
+    EXPECT_EQ(Name("CC(=O)OCC(OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(=O)C(OC(C)=O)C1OC(C)=O"),
+              "1,3,4-tris(acetyloxy)-1-(3,4-bis(acetyloxy)-5-oxooxolan-2-yl)butan-2-yl acetate");
 }
 
 }  // namespace
