@@ -1540,8 +1540,7 @@ bool AcidSideMultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>&
     if (acyls.size() < 2 || acyls.size() > 3 || !AllAlike(mol, acyls))
         return false;
     int linker = -1, chainLength = 0;
-    vrSet arms;
-    std::string unit;
+    vrSet arms, firstArm;
     for (const Acyl& acyl : acyls) {
         if (acyl.kind != Kind::Amide || vrNatch(mol, acyl.link) != 1 || vrNumImplicitHydrogens(mol, acyl.link) != 2)
             return false;
@@ -1575,20 +1574,8 @@ bool AcidSideMultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>&
             return false;
         linker = next;
         chainLength = length;
-        if (unit.empty()) {
-            // The unit: the arm alone, its end carbon a methyl where the linker was.
-            try {
-                unit = SNNameChangedCopy(mol, arm, {});
-            } catch (const SNException& e) {
-                if (e.m_code == 1240)
-                    throw;
-                // An arm with no name of its own: not this form.
-                return false;
-            }
-            if (unit.empty() || unit.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
-                !EndsWith(unit, "amide"))
-                return false;
-        }
+        if (firstArm.Count() == 0)
+            firstArm = arm;
         arms += arm;
     }
     if (linker < 0 || ChargeOf(mol, linker) != 0 || vrIsAtomInRing(mol, linker))
@@ -1632,6 +1619,19 @@ bool AcidSideMultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>&
         return false;
     }
     if (covered != mol.GetNA())
+        return false;
+    // The unit: one arm alone, its end carbon a methyl where the linker was.
+    std::string unit;
+    try {
+        unit = SNNameChangedCopy(mol, firstArm, {});
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        // An arm with no name of its own: not this form.
+        return false;
+    }
+    if (unit.empty() || unit.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
+        !EndsWith(unit, "amide"))
         return false;
     std::string locants;
     for (int i = 0; i < count; ++i)
@@ -2204,11 +2204,8 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
     if (centres.Count() < 2)
         return false;
     const int first = links.NextMem(-1);
-    int start = -1;
-    for (int k = 0; k < 2; ++k)
-        if (!centres.IsMem(vrAatch(mol, first, k)))
-            start = vrAatch(mol, first, k);
-    if (start < 0 || ElementOf(mol, start) != 6)
+    const int start = snatoms::CarbonBeyondLink(mol, first, centres);
+    if (start < 0)
         return false;
     const vrSet group = Reach(mol, start, links);
     if (group.Intersects(covered) || group.Count() + covered.Count() + links.Count() != mol.GetNA())
