@@ -1,0 +1,67 @@
+// Everyday names whose groups carry no locant, where the reading a chemist means is the only sound
+// one: counts across the straight-chain marker and groups joined through a heteroatom kept off
+// hydrazine-like and hemiaminal-like places.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BuiltSitesNamesTest : public nomkit::NameTest<NameToStruct> { };
+
+// "di-n-butylamino": the marker after the count is the chain's, so the count is the chain's; it had
+// gone over to the compound group (bis(butylamino)).
+TEST_F(BuiltSitesNamesTest, ACountBeforeTheStraightChainMarkerCountsTheChain)
+{
+    const ChoiceCase cases[] = {
+        {"di-n-butylaminomethyl chloride", "CCCCN(CCl)CCCC", false},
+        {"di-n-butylaminoethane", "CCN(CCCC)CCCC", false},
+        {"di-n-butylamino-methane", "CN(CCCC)CCCC", false},
+        {"di-n-butylaminobenzene", "CCCCN(CCCC)c1ccccc1", false},
+        {"4-di-n-butylaminobenzaldehyde", "CCCCN(CCCC)c1ccc(C=O)cc1", false},
+        {"di-n-butylaminoethanol", "OCCN(CCCC)CCCC", true},
+        // Unchanged: the same names with brackets, without the marker, and the marker alone.
+        {"(di-n-butylamino)methane", "CCCCN(C)CCCC", false},
+        {"dibutylaminomethyl chloride", "CCCCN(CCl)CCCC", false},
+        {"di-n-butylamine", "CCCCNCCCC", false},
+        {"di-n-butyl phthalate", "CCCCOC(=O)c1ccccc1C(=O)OCCCC", false},
+        {"N,N-di-n-butylaniline", "CCCCN(CCCC)c1ccccc1", false},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+}
+
+// A group joined through nitrogen, oxygen, sulfur or a halogen, placed without a locant, goes on a
+// carbon that holds no such atom yet rather than make a hydrazine-like link or a hemiaminal-like
+// carbon: "aminoethanol" had been 1-aminoethanol, "dimethylaminopropylamine" a hydrazine.
+// Where the other places differ it is still reported as a choice.
+TEST_F(BuiltSitesNamesTest, AHeteroatomGroupWithoutALocantStaysOffAHeteroatomAndItsCarbon)
+{
+    const ChoiceCase cases[] = {
+        {"diethylaminoethanol", "OCCN(CC)CC", true},
+        {"dimethylaminoethanol", "OCCN(C)C", true},
+        {"diisopropylaminoethanol", "OCCN(C(C)C)C(C)C", true},
+        {"aminoethanol", "NCCO", true},
+        {"methoxyethanol", "COCCO", true},
+        {"ethoxyethanol", "CCOCCO", true},
+        {"mercaptoethanol", "OCCS", true},
+        {"methylthioethanol", "CSCCO", true},
+        {"chloroethanol", "OCCCl", true},
+        {"bromoethanol", "OCCBr", true},
+        {"trichloroethanol", "OCC(Cl)(Cl)Cl", true},
+        {"trifluoroethanol", "OCC(F)(F)F", true},
+        {"dimethylaminopropylamine", "CN(C)CCCN", true},
+        {"diethylaminopropylamine", "CCN(CC)CCCN", true},
+        {"chloroethylamine", "NCCCl", true},
+        {"hydroxyethylamine", "NCCO", true},
+        // Where the only place left is such an atom, it is taken.
+        {"methoxyamine", "CON", false},
+        {"dimethylaminomethanol", "CN(C)CO", false},
+        // Located groups are as written.
+        {"1-aminoethanol", "CC(N)O", false},
+        {"2-(diethylamino)ethanol", "CCN(CC)CCO", false},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
