@@ -1,6 +1,7 @@
 // Everyday names whose groups carry no locant, where the reading a chemist means is the only sound
-// one: counts across the straight-chain marker and groups joined through a heteroatom kept off
-// hydrazine-like and hemiaminal-like places.
+// one (counts across the straight-chain marker, groups joined through a heteroatom kept off
+// hydrazine-like and hemiaminal-like places), glycol esters of many-sited anions and the fluorine
+// element word.
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
 
@@ -62,6 +63,39 @@ TEST_F(BuiltSitesNamesTest, AHeteroatomGroupWithoutALocantStaysOffAHeteroatomAnd
         {"2-(diethylamino)ethanol", "CCN(CC)CCO", false},
     };
     CheckChoices(std::begin(cases), std::end(cases));
+}
+
+// Each copy of an anion word after a glycol takes one hydroxy oxygen at one of its sites; a count
+// above the hydroxy groups is refused (the surplus had been dropped).
+TEST_F(BuiltSitesNamesTest, GlycolEstersOfAnionsOfSeveralSites)
+{
+    const ChoiceCase cases[] = {
+        {"ethylene glycol phosphate", "OCCOP(O)(O)=O", false},
+        {"ethylene glycol monophosphate", "OCCOP(O)(O)=O", false},
+        {"ethylene glycol diphosphate", "OP(O)(=O)OCCOP(O)(O)=O", false},
+        {"ethylene glycol bis(phosphate)", "OP(O)(=O)OCCOP(O)(O)=O", false},
+        {"diethylene glycol phosphate", "OCCOCCOP(O)(O)=O", false},
+        {"propylene glycol phosphate", "CC(O)COP(O)(O)=O", true},
+        // Two sites on two hydroxy groups stay the cyclic ester.
+        {"ethylene glycol sulfate", "O=S1(=O)OCCO1", false},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+    for (const char* name :
+         {"ethylene glycol triacetate", "ethylene glycol tetraacetate", "ethylene glycol triphosphate"})
+        EXPECT_EQ(Smiles(name), "!Parse error: More ester groups than hydroxy groups on ethylene glycol") << name;
+}
+
+// "fluorine" is an element word as the other halogens are: alone F2, before an anion word its
+// element with the anion's count.
+TEST_F(BuiltSitesNamesTest, FluorineIsAnElementWord)
+{
+    const Case cases[] = {
+        {"fluorine", "FF"},
+        {"fluorine nitrate", "FO[N+]([O-])=O"},
+        {"chlorine monofluoride", "ClF"},
+        {"fluorene", "C1c2ccccc2-c2ccccc12"},
+    };
+    Check(std::begin(cases), std::end(cases));
 }
 
 }  // namespace
