@@ -98,4 +98,21 @@ TEST_F(BuiltSitesNamesTest, FluorineIsAnElementWord)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A counted anion word after a metal names one metal atom in the state the count gives, where
+// the metal can take it; the count had been spread over two atoms of the usual state (Mn2O2).
+TEST_F(BuiltSitesNamesTest, ACountedAnionAfterAMetalGivesOneAtomItsState)
+{
+    const Case cases[] = {
+        {"manganese dioxide", "[Mn+4].[O-2].[O-2]"},
+        {"manganese tetrachloride", "[Mn+4].[Cl-].[Cl-].[Cl-].[Cl-]"},
+        {"manganese dichloride", "[Mn+2].[Cl-].[Cl-]"},
+        {"lead dioxide", "[Pb+4].[O-2].[O-2]"},
+        {"titanium dioxide", "[Ti+4].[O-2].[O-2]"},
+        // Two metal atoms where the count is more than one can take, as before.
+        {"vanadium pentoxide", "[V+5].[V+5].[O-2].[O-2].[O-2].[O-2].[O-2]"},
+        {"manganese heptoxide", "[Mn+7].[Mn+7].[O-2].[O-2].[O-2].[O-2].[O-2].[O-2].[O-2]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
