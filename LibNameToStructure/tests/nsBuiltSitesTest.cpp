@@ -55,7 +55,20 @@ TEST_F(BuiltSitesNamesTest, AHeteroatomGroupWithoutALocantStaysOffAHeteroatomAnd
         {"diethylaminopropylamine", "CCN(CC)CCCN", true},
         {"chloroethylamine", "NCCCl", true},
         {"hydroxyethylamine", "NCCO", true},
+        // The aldehyde's carbon: the group had made an acid, an amide, an ester or an acyl
+        // chloride of the aldehyde.
+        {"hydroxyacetaldehyde", "OCC=O", true},
+        {"aminoacetaldehyde", "NCC=O", true},
+        {"chloroacetaldehyde", "ClCC=O", true},
+        {"methoxyacetaldehyde", "COCC=O", true},
+        {"dimethylaminoacetaldehyde", "CN(C)CC=O", true},
+        {"methoxypropanal", "COC(C)C=O", true},
+        {"chloropropionaldehyde", "CC(Cl)C=O", true},
+        // Other places stay the chain's first free atom, reported as a choice.
+        {"chloropropionic acid", "CC(Cl)C(O)=O", true},
+        {"aminopropionic acid", "CC(N)C(O)=O", true},
         // Where the only place left is such an atom, it is taken.
+        {"chloroformaldehyde", "ClC=O", false},
         {"methoxyamine", "CON", false},
         {"dimethylaminomethanol", "CN(C)CO", false},
         // Located groups are as written.

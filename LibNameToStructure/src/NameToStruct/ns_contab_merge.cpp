@@ -42,8 +42,9 @@ bool IsGroup14(int e) { return e == 6 || e == 14 || e == 32 || e == 50; }
 bool IsNitrogenOxygenOrSulfur(int e) { return e == 7 || e == 8 || e == 16; }
 
 // An atom where a group joined through nitrogen, oxygen, sulfur or a halogen would make a
-// hydrazine-like link or a hemiaminal-like carbon: a chain nitrogen, oxygen or sulfur, or a chain carbon of
-// single bonds that already holds one of them off its ring. "diethylaminoethanol" and
+// hydrazine-like link, a hemiaminal-like carbon or a carbonyl derivative: a chain nitrogen, oxygen
+// or sulfur, a chain carbon of single bonds that already holds one of them off its ring, or a
+// chain carbon doubly bonded to one. "diethylaminoethanol" and
 // "dimethylaminopropylamine" mean the aminoethanol and the diamine, "chloroethanol" the
 // 2-chloro alcohol, never those.
 bool IsHeteroLinkSite(const nomToken& t, int a)
@@ -54,13 +55,20 @@ bool IsHeteroLinkSite(const nomToken& t, int a)
     if (e != 6 || t.IsInRing(a))
         return false;
     bool holds = false;
+    bool multiple = false;
     for (int i = 0; i < t.Natch(a); ++i) {
-        if (t.BondOrder(t.Batch(a, i)) != 1)
-            return false;
         const int n = t.Aatch(a, i);
-        holds = holds || (IsNitrogenOxygenOrSulfur(Element(t, n)) && !t.IsInRing(n));
+        const bool hetero = IsNitrogenOxygenOrSulfur(Element(t, n)) && !t.IsInRing(n);
+        // The carbonyl carbon of an aldehyde: a group there would make an acid, an amide or an
+        // acyl halide of "hydroxyacetaldehyde", "aminoacetaldehyde", "chloroacetaldehyde".
+        if (t.BondOrder(t.Batch(a, i)) != 1) {
+            if (hetero)
+                return true;
+            multiple = true;
+        }
+        holds = holds || hetero;
     }
-    return holds;
+    return holds && !multiple;
 }
 
 bool IsHydroxyType(const nomToken& t, int atom, int element)
