@@ -128,4 +128,20 @@ TEST_F(BuiltSitesNamesTest, ACountedAnionAfterAMetalGivesOneAtomItsState)
     Check(std::begin(cases), std::end(cases));
 }
 
+// "glycidyl" is the oxiran-2-ylmethyl group and "glycidol" its alcohol: the esters and ethers of
+// everyday use had failed on a word left over.
+TEST_F(BuiltSitesNamesTest, GlycidylGroupsAndGlycidol)
+{
+    const Case cases[] = {
+        {"glycidyl methacrylate", "C=C(C)C(=O)OCC1CO1"},
+        {"glycidyl acrylate", "C=CC(=O)OCC1CO1"},
+        {"glycidyl chloride", "ClCC1CO1"},
+        {"phenyl glycidyl ether", "C1OC1COc1ccccc1"},
+        {"glycidylamine", "NCC1CO1"},
+        {"glycidol", "OCC1CO1"},
+        {"(R)-glycidol", "OC[C@@H]1CO1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
