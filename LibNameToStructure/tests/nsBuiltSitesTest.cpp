@@ -98,15 +98,20 @@ TEST_F(BuiltSitesNamesTest, GlycolEstersOfAnionsOfSeveralSites)
         EXPECT_EQ(Smiles(name), "!Parse error: More ester groups than hydroxy groups on ethylene glycol") << name;
 }
 
-// "fluorine" is an element word as the other halogens are: alone F2, before an anion word its
-// element with the anion's count.
-TEST_F(BuiltSitesNamesTest, FluorineIsAnElementWord)
+// "fluorine" is an element word as the other halogens are, "tellurium" as selenium is: alone their
+// molecules, before an anion word their element with the anion's count. "tellurium" had been
+// read as an "ium" cation, [TeH4+2], with only the net-charge caution.
+TEST_F(BuiltSitesNamesTest, FluorineAndTelluriumAreElementWords)
 {
     const Case cases[] = {
         {"fluorine", "FF"},
         {"fluorine nitrate", "FO[N+]([O-])=O"},
         {"chlorine monofluoride", "ClF"},
         {"fluorene", "C1c2ccccc2-c2ccccc12"},
+        {"tellurium dioxide", "O=[Te]=O"},
+        {"tellurium tetrachloride", "Cl[Te](Cl)(Cl)Cl"},
+        {"tellurium hexafluoride", "F[Te](F)(F)(F)(F)F"},
+        {"tellurium(IV) oxide", "O=[Te]=O"},
     };
     Check(std::begin(cases), std::end(cases));
 }
