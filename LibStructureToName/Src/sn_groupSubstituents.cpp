@@ -8,6 +8,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_metalParents.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_structutils.h"
@@ -63,9 +64,11 @@ bool IsNitroNitrogen(const vrMolecule& mol, int n)
             ++oxygens;
             doubles += Order(mol, n, x) == 2 ? 1 : 0;
             oxides += Order(mol, n, x) == 1 && mol.GetAtom(x)->GetCharge() == -1 ? 1 : 0;
-        } else if ((ElementOf(mol, x) == 6 || (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0)) &&
+        } else if ((ElementOf(mol, x) == 6 || (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0) ||
+                    SNIsLoneMetalParent(mol, x)) &&
                    Order(mol, n, x) == 1) {
-            // On a carbon, or on an amine nitrogen as the nitroso group may be ("N-nitroaniline").
+            // On a carbon, or on an amine nitrogen as the nitroso group may be ("N-nitroaniline"),
+            // or on a metal parent ("tetraamino(dinitro)cobalt").
             ++carbons;
         }
     }
@@ -476,6 +479,11 @@ int ThiocyanateHead(const vrMolecule& mol, int head, vrSet* groupAtoms = nullptr
     int middle = -1, far = -1, parent = -1;
     for (int k = 0; k < 2; ++k) {
         const int x = vrAatch(mol, head, k);
+        // A thiocyanato ligand of a metal parent ("diaminotetrakis(thiocyanato)chromium").
+        if (chalcogenHead && Order(mol, head, x) == 1 && SNIsLoneMetalParent(mol, x)) {
+            parent = x;
+            continue;
+        }
         if (ElementOf(mol, x) != 6 || mol.GetAtom(x)->GetCharge() != 0)
             return -1;
         if (middle < 0 && farOf(x) >= 0) {
@@ -1083,7 +1091,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         const vrSet heavy = HeavyNeighbours(mol, a);
         const int charge = atom->GetCharge();
         // Heteroatoms of rings and heteroatom chains are the parent's to name.
-        if (IsParentHeteroatom(mol, a) || sulfonylPrefixes.IsMem(a) || IsIsocyanatoAtom(mol, a))
+        if (IsParentHeteroatom(mol, a) || sulfonylPrefixes.IsMem(a) || IsIsocyanatoAtom(mol, a) ||
+            SNIsLoneMetalParent(mol, a))
             continue;
         if (element == 8) {
             // A charged oxygen belongs to a nitro group only.
@@ -1125,7 +1134,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             if (SNTriazeneMiddle(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
-            if (IsIsocyanoAtom(mol, a))
+            if (IsIsocyanoAtom(mol, a) || SNIsAminoOnLoneMetal(mol, a))
                 continue;
             // A nitroso group on a carbon or on an amine nitrogen is a prefix.
             if (IsNitrosoNitrogen(mol, a)) {

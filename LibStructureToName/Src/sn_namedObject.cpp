@@ -2,6 +2,7 @@
 // the substituent prefixes in alphabetical order and the joining of the full name.
 
 #include "sn_namedObject.h"
+#include "sn_metalParents.h"
 #include "sn_polymerNames.h"
 
 #include "sn_atomHelpers.h"
@@ -864,6 +865,13 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     if (const std::vector<vrSet> heterochains = GetSeniorHeterochains(mol);
         !heterochains.empty() && (IsSubstituent() || !PrincipalGroupsOffHeterochains(mol, heterochains)))
         return ChooseAmong(heterochains, -1, false);
+    // A lone metal is the parent by itself; its ligands are its prefixes.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (SNIsLoneMetalParent(mol, a)) {
+            vrSet metal;
+            metal.SetMem(a);
+            return ChooseAmong({metal}, -1, false);
+        }
     if (CarbonAtoms(mol).Count() == 0)
         ThrowSNUnsupported(kUnsupported);
     if (SNParentHydride* carrier = ChoosePrincipalParent())
@@ -944,6 +952,15 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         nameParent = false;
     } else if (kind == baseTypeHeteroMonocycle) {
         stem = GetHeteroMonocycleStem(endingFlag, stemPrefix);
+        nameParent = false;
+    } else if (kind == baseTypeHeterochain && n == 1 &&
+               SNIsLoneMetalParent(m_ownMolecule, parent.GetChainAtoms().NextMem(-1))) {
+        // The metal's own name, with no hydride ending ("hexaaminocobalt").
+        const vrAtom* metal = m_ownMolecule.GetAtom(parent.GetChainAtoms().NextMem(-1));
+        stem = GetElementName(metal->GetElement());
+        if (metal->GetCharge() > 0)
+            stem += "(" + std::to_string(metal->GetCharge()) + "+)";
+        endingFlag = false;
         nameParent = false;
     } else if (kind == baseTypeHeterochain) {
         stem = GetHeterochainStem(endingFlag);
@@ -1374,7 +1391,9 @@ void RefuseUnsupported(SNNamedObject& root)
                 for (int k = 0; k < vrNatch(mol, a); ++k)
                     if (mol.GetAtom(vrAatch(mol, a, k))->GetElement() == 6)
                         ThrowSNException(1039);
-                ThrowSNUnsupported(GetElementName(element) + " bound in this way");
+                if (!SNIsLoneMetalParent(mol, a))
+                    ThrowSNUnsupported(GetElementName(element) + " bound in this way");
+                continue;
             }
             ThrowSNUnsupported(GetElementName(element) +
                                (vrIsAtomInRing(mol, a) ? " in this ring" : " in this chain or group"));

@@ -1,0 +1,37 @@
+// Lone metal parents with their ligands as prefixes, and their salts; fused ring systems and
+// small kinds of structures the general assembly did not reach.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNFusedAndSmallKindsTest : public snkit::AssembledNames { };
+
+TEST_F(SNFusedAndSmallKindsTest, LoneMetalIsTheParentOfItsLigands)
+{
+    const snkit::NameCase cases[] = {
+        {"N[Co](N)(N)(N)(N)N", "hexaaminocobalt"},
+        {"N[Cu](N)(N)N", "tetraaminocopper"},
+        {"N[Co](N)(N)(N)([N+]([O-])=O)[N+]([O-])=O", "tetraaminodinitrocobalt"},
+        {"N[Cr](N)(SC#N)(SC#N)(SC#N)SC#N", "diaminotetrathiocyanatochromium"},
+        // The halide leaves the metal as an ion: the cation carries the charge it gave.
+        {"N[Co](N)(N)(N)(N)Cl", "pentaaminocobalt(1+) chloride"},
+        {"N[Co+](N)(N)(N)N", "pentaaminocobalt(1+)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"N[Co](N)(N)(N)(N)N", "N[Co](N)(N)(N)([N+]([O-])=O)[N+]([O-])=O", "N[Cr](N)(SC#N)(SC#N)(SC#N)SC#N",
+                    "N[Co+](N)(N)(N)N.[Cl-]", "N[Co+](N)(N)(N)N"});
+}
+
+TEST_F(SNFusedAndSmallKindsTest, MetalsOutsideTheLoneParentFormKeepTheirRefusals)
+{
+    // A metal on carbon is organometallic; two metals, or a metal in a ring, are complexes.
+    EXPECT_EQ(Name("C[Co](N)(N)N"), snkit::Failure("Unable to name organometallic compounds; failed"));
+    EXPECT_EQ(Name("N[Co](N)N[Ni](N)N"),
+              snkit::Failure("This structure cannot be named yet: cobalt bound in this way"));
+    EXPECT_EQ(Name("C1CN[Co]N1"), snkit::Failure("Unsupported inorganic complex; failed"));
+    // A complex cation in a salt whose charges do not balance has no name of this form.
+    EXPECT_EQ(Name("N[Co+3](N)(N)(N)(N)N.[O-][N+]([O-])=O").rfind("%Failure%", 0), 0U);
+}
+
+}  // namespace
