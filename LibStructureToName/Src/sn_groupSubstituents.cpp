@@ -1114,8 +1114,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             if (charge != 0)
                 ThrowSNUnsupported("a charged oxygen outside a nitro group");
+            // An alkoxy group on a silane parent ("tetraethoxysilane").
+            const bool alkoxySilane = heavy.Count() == 2 && charge == 0 && vrValence(mol, a) == 2 &&
+                ElementOf(mol, heavy.NextMem(-1)) + ElementOf(mol, heavy.NextMem(heavy.NextMem(-1))) == 20;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                if (ElementOf(mol, x) != 6)
+                if (ElementOf(mol, x) != 6 && !(alkoxySilane && ElementOf(mol, x) == 14 && IsParentHeteroatom(mol, x)))
                     ThrowSNUnsupported(ElementOf(mol, x) == 8 ? std::string("a peroxide in this position")
                                                               : "oxygen bound to " + GetElementName(ElementOf(mol, x)) +
                                                " in this position");

@@ -34,4 +34,17 @@ TEST_F(SNFusedAndSmallKindsTest, MetalsOutsideTheLoneParentFormKeepTheirRefusals
     EXPECT_EQ(Name("N[Co+3](N)(N)(N)(N)N.[O-][N+]([O-])=O").rfind("%Failure%", 0), 0U);
 }
 
+TEST_F(SNFusedAndSmallKindsTest, AlkoxyGroupsOnASilaneAreItsPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"CCO[Si](OCC)(OCC)OCC", "tetraethoxysilane"},
+        {"CO[Si](C)(C)C", "methoxytrimethylsilane"},
+        {"CO[Si](C)(C)CCC(O)=O", "3-(methoxydimethylsilyl)propanoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCO[Si](OCC)(OCC)OCC", "CCO[Si](C)(C)OCC", "CO[Si](C)(C)CCC(O)=O"});
+    // An oxygen between two silicons is a siloxane link, not an alkoxy group.
+    EXPECT_EQ(Name("C[Si](C)(C)O[Si](C)(C)CCC(O)=O").rfind("%Failure%", 0), 0U);
+}
+
 }  // namespace
