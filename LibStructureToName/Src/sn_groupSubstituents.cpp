@@ -1114,6 +1114,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             if (charge != 0)
                 ThrowSNUnsupported("a charged oxygen outside a nitro group");
+            // A hydroxy group on a ring nitrogen ("2-hydroxy-1H-isoindole-1,3(2H)-dione").
+            if (first >= 0 && heavy.Count() == 1 && charge == 0 && HydrogenCount(mol, a) == 1 &&
+                ElementOf(mol, first) == 7 && vrIsAtomInRing(mol, first) && IsParentHeteroatom(mol, first) &&
+                mol.GetAtom(first)->GetCharge() == 0 && vrValence(mol, first) == 3 && vrNatch(mol, first) == 3)
+                continue;
             // An alkoxy group on a silane parent ("tetraethoxysilane").
             const bool alkoxySilane = heavy.Count() == 2 && charge == 0 && vrValence(mol, a) == 2 &&
                 ElementOf(mol, heavy.NextMem(-1)) + ElementOf(mol, heavy.NextMem(heavy.NextMem(-1))) == 20;

@@ -47,4 +47,15 @@ TEST_F(SNFusedAndSmallKindsTest, AlkoxyGroupsOnASilaneAreItsPrefixes)
     EXPECT_EQ(Name("C[Si](C)(C)O[Si](C)(C)CCC(O)=O").rfind("%Failure%", 0), 0U);
 }
 
+TEST_F(SNFusedAndSmallKindsTest, HydroxyOnARingNitrogenIsItsPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"ON1C(=O)NC2=C(C=CC=C2)C1=O", "3-hydroxyquinazoline-2,4(1<i>H</i>,3<i>H</i>)-dione"},
+        {"ON1C(=O)C2=C(C=CC=C2)C1=O", "2-hydroxyisoindoline-1,3-dione"},
+        {"ON1C(=O)CCC1=O", "1-hydroxypyrrolidine-2,5-dione"},
+    };
+    Expect(cases);
+    ExpectReadBack({"ON1C(=O)NC2=C(C=CC=C2)C1=O", "ON1C(=O)C2=C(C=CC=C2)C1=O", "ON1C(=O)CCC1=O"});
+}
+
 }  // namespace
