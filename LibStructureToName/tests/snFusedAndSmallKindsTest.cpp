@@ -58,4 +58,19 @@ TEST_F(SNFusedAndSmallKindsTest, HydroxyOnARingNitrogenIsItsPrefix)
     ExpectReadBack({"ON1C(=O)NC2=C(C=CC=C2)C1=O", "ON1C(=O)C2=C(C=CC=C2)C1=O", "ON1C(=O)CCC1=O"});
 }
 
+TEST_F(SNFusedAndSmallKindsTest, EveryRingSulfurAlikeOxidizedCitesEachOxide)
+{
+    const snkit::NameCase cases[] = {
+        {"O=S1(=O)CS(=O)(=O)CS(=O)(=O)C1", "1,3,5-trithiane 1,1,3,3,5,5-hexaoxide"},
+        {"O=S1(=O)CCS(=O)(=O)CC1", "1,4-dithiane 1,1,4,4-tetraoxide"},
+        {"O=S1C2=CC=CC=C2S(=O)C2=CC=CC=C12", "thianthrene 5,10-dioxide"},
+        {"O=S1(=O)CCCC1", "thiolane 1,1-dioxide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=S1(=O)CS(=O)(=O)CS(=O)(=O)C1", "O=S1C2=CC=CC=C2S(=O)C2=CC=CC=C12"});
+    // A ring sulfur left bare, or sulfurs oxidized unlike, would leave the numbering open.
+    for (const char* smiles : {"O=S1CCSCC1", "O=S1CCS(=O)(=O)CC1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
 }  // namespace
