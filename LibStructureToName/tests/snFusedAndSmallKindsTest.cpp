@@ -73,4 +73,24 @@ TEST_F(SNFusedAndSmallKindsTest, EveryRingSulfurAlikeOxidizedCitesEachOxide)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 
+TEST_F(SNFusedAndSmallKindsTest, KetonesInPairsOnABridgedFusedParentAreItsSuffix)
+{
+    const snkit::NameCase cases[] = {
+        {"O=C1OC(=O)C2C3CC(C=C3)C12", "3a,4,7,7a-tetrahydro-4,7-methano-2-benzofuran-1,3-dione"},
+        {"O=C1OC(=O)C2C3CCC(C=C3)C12", "3a,4,7,7a-tetrahydro-4,7-ethano-2-benzofuran-1,3-dione"},
+        {"O=C1OC(=O)C2C3OC(C=C3)C12", "3a,4,7,7a-tetrahydro-4,7-epoxy-2-benzofuran-1,3-dione"},
+        {"O=C1OC(=O)C2C3CC(CC3)C12", "hexahydro-4,7-methano-2-benzofuran-1,3-dione"},
+        {"O=C1C=CC(=O)C2C3CC(C=C3)C12", "1,4,4a,8a-tetrahydro-1,4-methanonaphthalene-5,8-dione"},
+        {"O=C1C2=C(C=CC=C2)C(=O)C3=C1C4C5=C(C=CC=C5)C3C6=C4C=CC=C6",
+         "5,12-dihydro-5,12-[1,2]benzenotetracene-6,11-dione"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C1OC(=O)C2C3CC(C=C3)C12", "O=C1C=CC(=O)C2C3CC(C=C3)C12",
+                    "O=C1C2=C(C=CC=C2)C(=O)C3=C1C4C5=C(C=CC=C5)C3C6=C4C=CC=C6"});
+    // As oxo prefixes beside a senior group the ketone positions belong to the hydro parent,
+    // and an imide nitrogen would need added hydrogen: neither is written here.
+    for (const char* smiles : {"O=C1C=CC(=O)C2C3CC(C(O)=O)(C=C3)C12", "O=C1NC(=O)C2C3CC(C=C3)C12"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
 }  // namespace
