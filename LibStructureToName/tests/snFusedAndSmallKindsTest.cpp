@@ -93,4 +93,16 @@ TEST_F(SNFusedAndSmallKindsTest, KetonesInPairsOnABridgedFusedParentAreItsSuffix
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 
+TEST_F(SNFusedAndSmallKindsTest, ACarbonBetweenTwoRingOxygensTakesNoIndicatedHydrogen)
+{
+    const snkit::NameCase cases[] = {
+        {"CC1=CC(=O)OC(C)(C)O1", "2,2,6-trimethyl-4<i>H</i>-1,3-dioxin-4-one"},
+        {"C1=COCOC1", "4<i>H</i>-1,3-dioxine"},
+        // Alone the carbon between the oxygens still takes it.
+        {"C1=COCO1", "2<i>H</i>-1,3-dioxole"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC1=CC(=O)OC(C)(C)O1", "C1=COCOC1"});
+}
+
 }  // namespace
