@@ -1119,6 +1119,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 ElementOf(mol, first) == 7 && vrIsAtomInRing(mol, first) && IsParentHeteroatom(mol, first) &&
                 mol.GetAtom(first)->GetCharge() == 0 && vrValence(mol, first) == 3 && vrNatch(mol, first) == 3)
                 continue;
+            // An oxo group on an arsane parent ("4-(oxoarsanyl)phenol").
+            if (first >= 0 && heavy.Count() == 1 && charge == 0 && ElementOf(mol, first) == 33 &&
+                Order(mol, a, first) == 2 && IsParentHeteroatom(mol, first) && !vrIsAtomInRing(mol, first) &&
+                mol.GetAtom(first)->GetCharge() == 0 && vrValence(mol, first) == 3)
+                continue;
             // An alkoxy group on a silane parent ("tetraethoxysilane").
             const bool alkoxySilane = heavy.Count() == 2 && charge == 0 && vrValence(mol, a) == 2 &&
                 ElementOf(mol, heavy.NextMem(-1)) + ElementOf(mol, heavy.NextMem(heavy.NextMem(-1))) == 20;

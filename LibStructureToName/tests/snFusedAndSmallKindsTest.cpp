@@ -105,4 +105,14 @@ TEST_F(SNFusedAndSmallKindsTest, ACarbonBetweenTwoRingOxygensTakesNoIndicatedHyd
     ExpectReadBack({"CC1=CC(=O)OC(C)(C)O1", "C1=COCOC1"});
 }
 
+TEST_F(SNFusedAndSmallKindsTest, OxoOnAnArsaneParentIsItsPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"NC1=CC(=CC=C1O)[As]=O", "2-amino-4-(oxoarsanyl)phenol"},
+        {"O=[As]C1=CC=CC=C1", "oxo(phenyl)arsane"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NC1=CC(=CC=C1O)[As]=O", "O=[As]C1=CC=CC=C1", "NC(=O)CNCC1=CC=C(C=C1)[As]=O"});
+}
+
 }  // namespace
