@@ -1091,8 +1091,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         const vrSet heavy = HeavyNeighbours(mol, a);
         const int charge = atom->GetCharge();
         // Heteroatoms of rings and heteroatom chains are the parent's to name.
-        if (IsParentHeteroatom(mol, a) || sulfonylPrefixes.IsMem(a) || IsIsocyanatoAtom(mol, a) ||
-            SNIsLoneMetalParent(mol, a))
+        if (IsParentHeteroatom(mol, a) || sulfonylPrefixes.IsMem(a) || IsIsocyanatoAtom(mol, a))
             continue;
         if (element == 8) {
             // A charged oxygen belongs to a nitro group only.
@@ -1114,24 +1113,36 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             if (charge != 0)
                 ThrowSNUnsupported("a charged oxygen outside a nitro group");
-            // A hydroxy group on a ring nitrogen ("2-hydroxy-1H-isoindole-1,3(2H)-dione").
-            if (first >= 0 && heavy.Count() == 1 && charge == 0 && HydrogenCount(mol, a) == 1 &&
-                ElementOf(mol, first) == 7 && vrIsAtomInRing(mol, first) && IsParentHeteroatom(mol, first) &&
-                mol.GetAtom(first)->GetCharge() == 0 && vrValence(mol, first) == 3 && vrNatch(mol, first) == 3)
-                continue;
-            // An oxo group on an arsane parent ("4-(oxoarsanyl)phenol").
-            if (first >= 0 && heavy.Count() == 1 && charge == 0 && ElementOf(mol, first) == 33 &&
-                Order(mol, a, first) == 2 && IsParentHeteroatom(mol, first) && !vrIsAtomInRing(mol, first) &&
-                mol.GetAtom(first)->GetCharge() == 0 && vrValence(mol, first) == 3)
-                continue;
-            // An alkoxy group on a silane parent ("tetraethoxysilane").
-            const bool alkoxySilane = heavy.Count() == 2 && charge == 0 && vrValence(mol, a) == 2 &&
-                ElementOf(mol, heavy.NextMem(-1)) + ElementOf(mol, heavy.NextMem(heavy.NextMem(-1))) == 20;
-            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                if (ElementOf(mol, x) != 6 && !(alkoxySilane && ElementOf(mol, x) == 14 && IsParentHeteroatom(mol, x)))
+            // Oxygen on another heteroatom, named here only as a hydroxy group on a ring nitrogen
+            // ("2-hydroxy-1H-isoindole-1,3(2H)-dione"), an oxo group on an arsane parent
+            // ("4-(oxoarsanyl)phenol") and an alkoxy group on a silane parent ("tetraethoxysilane").
+            auto namedOnHeteroatom = [&](int x) {
+                const int ex = ElementOf(mol, x);
+                if (charge != 0 || mol.GetAtom(x)->GetCharge() != 0 || !IsParentHeteroatom(mol, x))
+                    return false;
+                if (ex == 7)
+                    return heavy.Count() == 1 && HydrogenCount(mol, a) == 1 && vrIsAtomInRing(mol, x) &&
+                        vrValence(mol, x) == 3 && vrNatch(mol, x) == 3;
+                if (ex == 33)
+                    return heavy.Count() == 1 && Order(mol, a, x) == 2 && !vrIsAtomInRing(mol, x) &&
+                        vrValence(mol, x) == 3;
+                if (ex == 14)
+                    return heavy.Count() == 2 && vrValence(mol, a) == 2 &&
+                        ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
+                return false;
+            };
+            bool onHeteroatom = false;
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+                if (ElementOf(mol, x) == 6)
+                    continue;
+                if (!namedOnHeteroatom(x))
                     ThrowSNUnsupported(ElementOf(mol, x) == 8 ? std::string("a peroxide in this position")
                                                               : "oxygen bound to " + GetElementName(ElementOf(mol, x)) +
                                                " in this position");
+                onHeteroatom = true;
+            }
+            if (onHeteroatom)
+                continue;
             const bool carbonyl = heavy.Count() == 1 && Order(mol, a, first) == 2;
             const bool hydroxy = heavy.Count() == 1 && Order(mol, a, first) == 1 && HydrogenCount(mol, a) == 1;
             const bool ether = heavy.Count() == 2 && vrValence(mol, a) == 2;
@@ -1386,7 +1397,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (first < 0 || heavy.Count() != 1 || charge != 0 || ElementOf(mol, first) != 6 ||
                 Order(mol, a, first) != 2 || HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)
                 ThrowSNUnsupported("a sulfur group in this position");
-        } else if (element != 9 && element != 17 && element != 35 && element != 53) {
+        } else if (element != 9 && element != 17 && element != 35 && element != 53 && !SNIsLoneMetalParent(mol, a)) {
             ThrowSNUnsupported(GetElementName(element) + " in a characteristic group");
         }
     }

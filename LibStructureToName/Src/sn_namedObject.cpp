@@ -867,7 +867,7 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
         return ChooseAmong(heterochains, -1, false);
     // A lone metal is the parent by itself; its ligands are its prefixes.
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (SNIsLoneMetalParent(mol, a)) {
+        if (mol.GetAtom(a)->GetElement() != 6 && SNIsLoneMetalParent(mol, a)) {
             vrSet metal;
             metal.SetMem(a);
             return ChooseAmong({metal}, -1, false);
