@@ -45,6 +45,17 @@ vrSet RingSystemOf(const vrMolecule& mol, int start)
     return seen;
 }
 
+// The oxide term of a ring oxide's name: each oxygen's locant, multiplied ("1,1,4,4-tetraoxide").
+std::string RingOxideTerm(std::vector<SNLocant> locants)
+{
+    std::sort(locants.begin(), locants.end());
+    std::string cited;
+    for (const SNLocant& locant : locants)
+        cited += (cited.empty() ? "" : ",") + locant.Get();
+    const int count = static_cast<int>(locants.size());
+    return cited + "-" + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxide";
+}
+
 }  // namespace
 
 bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
@@ -109,12 +120,7 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
         for (int i = 0; i < perSulfur; ++i)
             locants.push_back(root.GetAtomLocant(s));
     }
-    std::sort(locants.begin(), locants.end());
-    std::string cited;
-    for (const SNLocant& locant : locants)
-        cited += (cited.empty() ? "" : ",") + locant.Get();
-    const int count = static_cast<int>(locants.size());
-    name = base + " " + cited + "-" + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxide";
+    name = base + " " + RingOxideTerm(locants);
     return true;
 }
 
@@ -231,11 +237,6 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
             ThrowSNUnsupported(kUnsupported);
         locants.push_back(root.GetAtomLocant(c));
     }
-    std::sort(locants.begin(), locants.end());
-    std::string cited;
-    for (const SNLocant& locant : locants)
-        cited += (cited.empty() ? "" : ",") + locant.Get();
-    const int count = static_cast<int>(locants.size());
-    name = base + " " + cited + "-" + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxide";
+    name = base + " " + RingOxideTerm(locants);
     return true;
 }
