@@ -165,6 +165,14 @@ namespace {
 
 std::string NameComponent(const vrMolecule& mol, const vrSet& atoms);
 
+// A metal that is a parent by itself. Germanium, tin, antimony, lead, bismuth and polonium name
+// hydride parents of their own ("stannane"), as the preparation treats them.
+bool IsParentMetalElement(int element)
+{
+    return qk::qkPeriodicTable::IsMetal(element) && element != 32 && element != 50 && element != 51 && element != 82 &&
+        element != 83 && element != 84;
+}
+
 // The fragment holds one metal with ligands and a positive charge on that metal alone.
 bool SNHoldsLoneMetalCation(const vrMolecule& mol, const vrSet& atoms, int& charge)
 {
@@ -178,7 +186,8 @@ bool SNHoldsLoneMetalCation(const vrMolecule& mol, const vrSet& atoms, int& char
             return false;
         charge += atom->GetCharge();
     }
-    if (metal < 0 || charge <= 0 || mol.GetAtom(metal)->GetCharge() != charge || vrIsAtomInRing(mol, metal))
+    if (metal < 0 || charge <= 0 || mol.GetAtom(metal)->GetCharge() != charge || vrIsAtomInRing(mol, metal) ||
+        !IsParentMetalElement(mol.GetAtom(metal)->GetElement()))
         return false;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
         if (a != metal && qk::qkPeriodicTable::IsMetal(mol.GetAtom(a)->GetElement()))
@@ -672,7 +681,8 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
 bool SNIsLoneMetalParent(const vrMolecule& mol, int metal)
 {
     const vrAtom* atom = mol.GetAtom(metal);
-    if (!qk::qkPeriodicTable::IsMetal(atom->GetElement()) || vrIsAtomInRing(mol, metal) || vrNatch(mol, metal) == 0 ||
+    const int element = atom->GetElement();
+    if (!IsParentMetalElement(element) || vrIsAtomInRing(mol, metal) || vrNatch(mol, metal) == 0 ||
         atom->GetCharge() < 0)
         return false;
     for (int k = 0; k < vrNatch(mol, metal); ++k)

@@ -30,6 +30,9 @@ TEST_F(SNFusedAndSmallKindsTest, MetalsOutsideTheLoneParentFormKeepTheirRefusals
     EXPECT_EQ(Name("N[Co](N)N[Ni](N)N"),
               snkit::Failure("This structure cannot be named yet: cobalt bound in this way"));
     EXPECT_EQ(Name("C1CN[Co]N1"), snkit::Failure("Unsupported inorganic complex; failed"));
+    // Tin and germanium name hydride parents of their own, which these ligands do not take.
+    for (const char* smiles : {"N[Sn](N)(N)N", "N[Ge](N)(N)N"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
     // A complex cation in a salt whose charges do not balance has no name of this form.
     EXPECT_EQ(Name("N[Co+3](N)(N)(N)(N)N.[O-][N+]([O-])=O").rfind("%Failure%", 0), 0U);
 }
