@@ -9,3 +9,8 @@ class vrMolecule;
 bool SNIsLoneMetalParent(const vrMolecule& mol, int metal);
 // The atom is an NH2 group whose one neighbour is such a metal: an amino prefix of the metal.
 bool SNIsAminoOnLoneMetal(const vrMolecule& mol, int nitrogen);
+
+// A ring nitrogen with a fourth bond and charge +1: the cationic centre of a ring ("pyridin-1-ium").
+bool SNIsRingCationNitrogen(const vrMolecule& mol, int atom);
+// Such a nitrogen in a ring block of one ring, whose substituent prefix cites the charge.
+bool SNIsMonocycleCationNitrogen(const vrMolecule& mol, int atom);

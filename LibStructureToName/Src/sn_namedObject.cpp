@@ -35,6 +35,20 @@ namespace {
 
 const SNConfig& Options() { return StructName::Instance()->Config(); }
 
+// The locants of a ring's cationic nitrogens ("1" of pyridin-1-ium-1-yl), or "".
+std::string SNRingCationLocants(const SNNamedObject& named, const vrMolecule& mol, const vrSet& ring)
+{
+    std::vector<SNLocant> locants;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (SNIsRingCationNitrogen(mol, a))
+            locants.push_back(named.GetAtomLocant(a));
+    std::sort(locants.begin(), locants.end());
+    std::string text;
+    for (const SNLocant& locant : locants)
+        text += (text.empty() ? "" : ",") + locant.Get();
+    return text;
+}
+
 bool EndsInVowel(const std::string& text)
 {
     return !text.empty() && std::strchr("aeiouyAEIOUY", text.back()) != nullptr;
@@ -1001,6 +1015,15 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         if (unsaturation.back() == 'e' && IsVowel(next))
             unsaturation.pop_back();
         ending = unsaturation;
+    } else if (IsSubstituent() && kind == baseTypeHeteroMonocycle &&
+               !SNRingCationLocants(*this, m_ownMolecule, parent.GetChainAtoms()).empty()) {
+        // A cationic ring nitrogen cites its charge before the free valence: "pyridin-1-ium-1-yl".
+        if (endingFlag && EndsInVowel(stem))
+            stem += "n";
+        else if (!endingFlag && EndsInVowel(stem))
+            stem.pop_back();
+        bondingSuffix =
+            "-" + SNRingCationLocants(*this, m_ownMolecule, parent.GetChainAtoms()) + "-ium" + GetBondingSuffix();
     } else if (IsSubstituent() && !endingFlag && (kind == baseTypeHeteroMonocycle || fused)) {
         // A complete ring stem takes its suffix directly: "furan-2-yl", "pyrrol-1-yl".
         static const std::string morpholino = "morpholino";
@@ -1425,7 +1448,8 @@ void RefuseCationsOutsideParent(SNNamedObject& root)
     const SNParentHydride& parent = root.GetParentBaseChain();
     const vrSet covered = parent.GetChainAtoms() + parent.GetAllPrincipalAtoms();
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() > 0 && !covered.IsMem(a) && !SNInChargeSeparatedGroup(mol, a))
+        if (mol.GetAtom(a)->GetCharge() > 0 && !covered.IsMem(a) && !SNInChargeSeparatedGroup(mol, a) &&
+            !SNIsMonocycleCationNitrogen(mol, a))
             ThrowSNUnsupported(kUnsupported);
 }
 

@@ -700,3 +700,18 @@ bool SNIsAminoOnLoneMetal(const vrMolecule& mol, int nitrogen)
     return atom->GetElement() == 7 && atom->GetCharge() == 0 && vrNatch(mol, nitrogen) == 1 &&
         vrValence(mol, nitrogen) == 3 && SNIsLoneMetalParent(mol, vrAatch(mol, nitrogen, 0));
 }
+
+bool SNIsRingCationNitrogen(const vrMolecule& mol, int atom)
+{
+    const vrAtom* a = mol.GetAtom(atom);
+    return a->GetElement() == 7 && a->GetCharge() == 1 && vrIsAtomInRing(mol, atom) && vrValence(mol, atom) == 4;
+}
+
+bool SNIsMonocycleCationNitrogen(const vrMolecule& mol, int atom)
+{
+    if (!SNIsRingCationNitrogen(mol, atom))
+        return false;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const int block = rings->GetAtomsRBlock(atom);
+    return block >= 0 && rings->GetRBlocksRings(block, vrRingInfo::kSSSR).Count() == 1;
+}

@@ -118,4 +118,21 @@ TEST_F(SNFusedAndSmallKindsTest, OxoOnAnArsaneParentIsItsPrefix)
     ExpectReadBack({"NC1=CC(=CC=C1O)[As]=O", "O=[As]C1=CC=CC=C1", "NC(=O)CNCC1=CC=C(C=C1)[As]=O"});
 }
 
+TEST_F(SNFusedAndSmallKindsTest, AMonocycleCationInASubstituentCitesItsCharge)
+{
+    const snkit::NameCase cases[] = {
+        {"C[N+]1=C(C[N+]2=CC=CC=C2)C=CC=C1", "1-methyl-2-((pyridin-1-ium-1-yl)methyl)pyridin-1-ium"},
+        {"C[N+]1(CCC[CH]1C2=C[N+](=CC=C2)CC3=CC(=C(Cl)C=C3)Cl)CC4=CC(=C(Cl)C=C4)Cl",
+         "1-(3,4-dichlorobenzyl)-3-(1-(3,4-dichlorobenzyl)-1-methylpyrrolidin-1-ium-2-yl)pyridin-1-ium"},
+        // Inner salts keep their prefixes, fused ones among them.
+        {"[O-]C(=O)C[n+]1ccccc1", "2-(pyridin-1-ium-1-yl)ethanoate"},
+        {"[O-]C(=O)C[n+]1cccc2ccccc12", "2-(quinolin-1-ium-1-yl)ethanoate"},
+        // The senior cation is the parent, the other the prefix.
+        {"C[N+]1=CC=CC=C1C[N+]1=CC=CC2=CC=CC=C12", "1-((1-methylpyridin-1-ium-2-yl)methyl)quinolin-1-ium"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C[N+]1=C(C[N+]2=CC=CC=C2)C=CC=C1",
+                    "C[N+]1(CCC[CH]1C2=C[N+](=CC=C2)CC3=CC(=C(Cl)C=C3)Cl)CC4=CC(=C(Cl)C=C4)Cl"});
+}
+
 }  // namespace
