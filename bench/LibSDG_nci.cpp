@@ -7,7 +7,8 @@
 // After the timed passes one more pass, not timed, counts the molecules drawn with a close pair
 // of atoms (not bonded, under half the median bond length) and those with two bonds crossing;
 // when TOLVARINE_LAYOUT_DUMP names a file, that pass writes every coordinate to it exactly
-// (hexadecimal), so that two builds can be compared to the last bit.
+// (hexadecimal) with the atoms' kept stereo codes and the bonds' orders, marks and kept codes,
+// so that two builds can be compared to the last bit.
 
 #include "BenchSupport.h"
 
@@ -152,7 +153,15 @@ void CountDefects(benchmark::State& state, const std::vector<std::unique_ptr<vrM
         if (dump) {
             std::fprintf(dump, "%zu", m);
             for (int a = 0; a < copy->GetNA(); ++a)
-                std::fprintf(dump, " %a,%a", copy->GetAtom(a)->GetPos().x, copy->GetAtom(a)->GetPos().y);
+                std::fprintf(dump, " %a,%a,%d", copy->GetAtom(a)->GetPos().x, copy->GetAtom(a)->GetPos().y,
+                             static_cast<int>(copy->GetAtom(a)->GetFlags().GetStereoNG()));
+            // The bonds' marks and kept codes: the final stereo check writes both.
+            std::fprintf(dump, " |");
+            for (int b = 0; b < copy->GetNB(); ++b) {
+                const vrBond* bond = copy->GetBond(b);
+                std::fprintf(dump, " %d,%d,%d", static_cast<int>(bond->GetCode()), static_cast<int>(bond->GetGStereo()),
+                             static_cast<int>(bond->GetFlags().GetStereoNG()));
+            }
             std::fprintf(dump, "\n");
         }
     }

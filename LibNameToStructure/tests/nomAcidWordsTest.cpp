@@ -135,6 +135,7 @@ TEST_F(AcidWordsTest, ThiocarbonylLinksPhosphonicHalidesPeroxyEsters)
         {"N,N'-diethyl-P-phenylphosphonic diamide", "CCNP(=O)(NCC)c1ccccc1"},
         {"phenylphosphonic dichloride", "ClP(Cl)(=O)c1ccccc1"},
         {"N,N-dimethylphosphoramidic dichloride", "CN(C)P(Cl)(Cl)=O"},
+        {"N-heptylphosphoramidothioic dichloride", "CCCCCCCNP(Cl)(Cl)=S"},
         {"tert-butyl benzenecarboperoxoate", "CC(C)(C)OOC(=O)c1ccccc1"},
         {"di-tert-butyl benzene-1,4-dicarboperoxoate", "CC(C)(C)OOC(=O)c1ccc(cc1)C(=O)OOC(C)(C)C"},
         {"4,4'-peroxybis(4-oxobutanoic acid)", "OC(=O)CCC(=O)OOC(=O)CCC(O)=O"},
@@ -166,6 +167,8 @@ TEST_F(AcidWordsTest, BondingNumbersOnRingsHydridesAndGroups)
         {"[bis(acetyloxy)-lambda3-iodanyl]benzene", "CC(=O)OI(OC(C)=O)c1ccccc1"},
         {"(dichloro-\u03bb3-iodanyl)benzene", "ClI(Cl)c1ccccc1"},
         {"iodanylbenzene", "Ic1ccccc1"},
+        {"4-(dichlorostibanyl)benzoic acid", "OC(=O)c1ccc(cc1)[Sb](Cl)Cl"},
+        {"4-(tetrachloro-lambda5-stibanyl)benzoic acid", "OC(=O)c1ccc(cc1)[Sb](Cl)(Cl)(Cl)Cl"},
         // Ring iodine as its iodonium cation; uncharged it is refused (it had taken double bonds).
         {"dibenzo[b,d]iodol-5-ium chloride", "[Cl-].c1ccc2c(c1)-c1ccccc1[I+]2"},
         {"1lambda6-thiomorpholine-1,1-dione", "O=S1(=O)CCNCC1"},

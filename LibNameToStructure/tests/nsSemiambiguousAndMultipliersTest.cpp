@@ -183,6 +183,18 @@ TEST_F(SemiambiguousNamesTest, GroupsInFrontOfACompoundGroupJoinIt)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A group counted by its own multiplier takes no group in front of it: that group goes on the
+// parent ("methylene" is not on each of three phenyls).
+TEST_F(SemiambiguousNamesTest, ACountedGroupLeavesTheGroupBeforeItToTheParent)
+{
+    const Case cases[] = {
+        {"methylenetriphenyl-lambda5-phosphane", "C=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
+        {"chlorotriphenylsilane", "Cl[Si](c1ccccc1)(c1ccccc1)c1ccccc1"},
+        {"2,4,6-trimethylphenylamine", "Cc1cc(C)c(N)c(C)c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // The steps after the prefix step read the counts of group words.
 TEST_F(SemiambiguousNamesTest, CountedGroupWordsBeforeClassWordsAndAnions)
 {

@@ -102,6 +102,9 @@ public:
     // The relaxing search also takes the exact terms its bounds stand for and counts the moves
     // it checked and the bounds that fell short (the screening would then change drawings).
     static constexpr uint16_t kDbgCheckRelaxBounds = 0x2000;
+    // The final stereo check always perceives the whole new drawing (its symmetry included), as
+    // the judge of the drawing-alone road.
+    static constexpr uint16_t kDbgFullStereoCheck = 0x4000;
     static int s_relaxMovesChecked;
     static int s_relaxBoundsShort;
     // With the same flag a whole drawing's swept contact sum is also summed by the plain loops:
@@ -252,7 +255,9 @@ public:
 
     // Appends to the queue, in priority order, up to count atoms of the candidates.
     void Red_Q(int count, const vrSet& candidates, sdgSeedQueue& queue) const;
-    // Puts the atoms and bonds of the fragment back as they came in.
+    // Puts the atoms and bonds of the fragment back as they came in; a state whose mode never
+    // restores (it ignores the coordinates or keeps a lost configuration) holds no copy and
+    // leaves them.
     void RestoreOriginalFragment();
     // The order in which the seed's unplaced neighbours are placed and the turn before each.
     void SequenceSubstituents(int a, std::vector<int>& order, std::vector<double>& steps);
@@ -419,8 +424,6 @@ public:
     // The final check by the drawing alone, which reads no bond of unread (the aromatic and
     // drawn-delocalized bonds).
     bool DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet& unread) const;
-    // A placed atom, or a placed bond outside unread, wanted unspecified.
-    bool WantsUnspecifiedUnit(const vrSet& unread) const;
     void ClearStoredCodesShownByDrawing(const vrGraphicalStereo& drawing, const vrSet& unread, bool keep);
     void DropSuperfluousBondMarks(int bond, int code, bool keep);
 
@@ -480,7 +483,7 @@ public:
     qkTimeout_Base* m_timeout = nullptr;
     bool mf_ownsTimeout = false;
     std::unique_ptr<qkTimeout> m_ownTimeout;  // the limit behind m_timeout when the state made it
-    std::unique_ptr<vrMolecule> m_molOrig;
+    std::unique_ptr<vrMolecule> m_molOrig;  // null when the mode never restores
     vrSet m_fragsToClean;
     vrSet m_atomsToPlace_W;
     vrSet m_bondsToPlace_W;

@@ -17,6 +17,7 @@
 #include "vrOutput.h"
 #include "vrPercep.h"
 #include "vrRingInfo.h"
+#include "vrServices.h"
 #include "vrStereo.h"
 
 #include <algorithm>
@@ -636,7 +637,6 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
     } else {
         m_timeout = timeout;
     }
-    m_molOrig = std::make_unique<vrMolecule>(mol);
 
     const int na = m_nAtoms;
     const int nb = m_nBonds;
@@ -698,6 +698,12 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
     m_mode &= ~kAeF;
 
     mf_ignoreCoords = (m_mode & kIgnoreCoordinates) != 0;
+    // The molecule as it came in is read only to put it back: by the final stereo check of a
+    // mode that restores, or when no aromaticity can be built. A run that ignores the
+    // coordinates or keeps a lost configuration never restores it, and copying every atom and
+    // bond record costs a small molecule's run a few per cent.
+    if (!(m_mode & (kKeepMolWithBadStereo | kIgnoreCoordinates)) || !vrServices::Aromaticity().IsInstalled())
+        m_molOrig = std::make_unique<vrMolecule>(mol);
     if (m_mode & kCollapseToPoint)
         for (int a = m_atomsToPlace_W.NextMem(-1); a >= 0; a = m_atomsToPlace_W.NextMem(a)) {
             vrPoint3D& p = mol.GetAtom(a)->GetPos();

@@ -133,6 +133,9 @@ void SDG::Red_Q(int count, const vrSet& candidates, sdgSeedQueue& queue) const
 
 void SDG::RestoreOriginalFragment()
 {
+    // Only a state whose mode can restore keeps the molecule as it came in.
+    if (!m_molOrig)
+        return;
     for (int a = m_asFrag_F.NextMem(-1); a >= 0; a = m_asFrag_F.NextMem(a))
         *m_mol->GetAtom(a) = *m_molOrig->GetAtom(a);
     for (int b = m_bsFrag_F.NextMem(-1); b >= 0; b = m_bsFrag_F.NextMem(b))

@@ -513,6 +513,12 @@ void RA_CentralRings::Build(const vrRingInfo& info, const vrSet& rings)
         maxBond = std::max(maxBond, info.GetRing(r).bonds.LastMem());
     }
     m_count = static_cast<int>(members.size());
+    // With fewer than three rings none is central, and removals only lower the count: the
+    // blocks are never asked for.
+    if (m_count < 3) {
+        m_components = m_count;
+        return;
+    }
     std::vector<std::vector<int>> holding(static_cast<size_t>(maxBond + 1));
     for (int r : members) {
         const vrSet& bonds = info.GetRing(r).bonds;

@@ -419,7 +419,11 @@ bool SDG::VerifyStereochemistry()
     m_mol->OnChangeCoords();
     TurnOverCentresDrawnInverted();
     // The whole molecule goes back: a lost bond may lie in any fragment, not only the last one.
-    const auto restoreAll = [this] { *m_mol = *m_molOrig; };
+    // The state holds the copy whenever its mode restores or the aromaticity may fail.
+    const auto restoreAll = [this] {
+        if (m_molOrig)
+            *m_mol = *m_molOrig;
+    };
     const vrAromaticityInfo* aromaticity = m_mol->GetAromaticityInfo_Safe(nullptr);
     if (!aromaticity) {
         restoreAll();
@@ -431,10 +435,9 @@ bool SDG::VerifyStereochemistry()
     // whole layout of a small molecule. The drawing alone settles the check when every unit
     // shows its wanted code (a unit incapable before: no configuration): the full perception
     // only turns drawn units incapable, and takes a wanted atom configuration from the drawing.
-    // That check reads no aromatic bond, so its drawing leaves their models out; a wanted
-    // unspecified unit always takes the full check, which perceives the whole drawing at once.
+    // That check reads no aromatic bond, so its drawing leaves their models out.
     const vrSet& unread = m_mol->GetAromaticOrGraphicallyDelocBonds();
-    if (!WantsUnspecifiedUnit(unread) && !(s_dbgFlags & kDbgTraceDump)) {
+    if (!(s_dbgFlags & (kDbgTraceDump | kDbgFullStereoCheck))) {
         const vrGraphicalStereo partial(*m_mol, unread);
         if (DrawingShowsWantedStereo(partial, unread)) {
             ClearStoredCodesShownByDrawing(partial, unread, keep);
@@ -601,28 +604,16 @@ bool SDG::MarkCentreOnAnotherBond(int atom)
     return true;
 }
 
-bool SDG::WantsUnspecifiedUnit(const vrSet& unread) const
-{
-    // Walked over the wanted codes: few units are wanted unspecified, and only those ask the sets.
-    for (size_t d = 0; d < m_atomStereoNG_W.size(); ++d)
-        if (m_atomStereoNG_W[d] == vrStereoCodes::Unspecified && m_atomsToPlace_W.IsMem(static_cast<int>(d)))
-            return true;
-    for (size_t e = 0; e < m_bondStereoNG_W.size(); ++e)
-        if (m_bondStereoNG_W[e] == vrStereoCodes::Unspecified && m_bondsToPlace_W.IsMem(static_cast<int>(e)) &&
-            !unread.IsMem(static_cast<int>(e)))
-            return true;
-    return false;
-}
-
 bool SDG::DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet& unread) const
 {
     // A wanted code 0 means the unit was incapable before the layout, and the drawing now holds
     // no configuration that was not there then, so an unspecified drawn unit is still incapable
-    // (and would leave the molecule as it is anyway). A wanted unspecified unit could have
-    // turned incapable by symmetry: that needs the full check, as does a trace of every loss.
+    // (and would leave the molecule as it is anyway). A unit wanted unspecified and drawn
+    // unspecified, with every other unit drawn as wanted, holds the configurations the molecule
+    // came with: its symmetry, which alone could turn the unit incapable, is the one that found
+    // it capable. A trace of every loss takes the full check.
     const auto shows = [](int want, int drawn) {
-        return want != vrStereoCodes::Unspecified &&
-            (drawn == want || (want == vrStereoCodes::Incapable && drawn == vrStereoCodes::Unspecified));
+        return drawn == want || (want == vrStereoCodes::Incapable && drawn == vrStereoCodes::Unspecified);
     };
     if (s_dbgFlags & kDbgTraceDump)
         return false;

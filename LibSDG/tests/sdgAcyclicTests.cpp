@@ -667,10 +667,12 @@ TEST_F(SdgAcyclic, UnreachedAtomsKeepTheirCoordinates)
 
 TEST_F(SdgAcyclic, RestoreOriginalFragmentPutsRecordsBack)
 {
+    // A mode that restores (it reads the coordinates and keeps no lost configuration): only
+    // such a state keeps the molecule as it came in.
     auto mol = Drawn({{6, 0, 0}, {6, 1, 0}, {8, 1, 1}, {6, 5, 5}, {6, 6, 5}}, {{0, 1}, {1, 2}, {3, 4}});
     mol->GetBond(1)->SetGStereo(vrGStereo::Up);
     const auto before = Coordinates(*mol);
-    auto sdg = Cleaned(*mol, kIgnoreCoordinates);
+    auto sdg = Cleaned(*mol, kCleanup);
     ASSERT_NE(before[2].x, mol->GetAtom(2)->GetPos().x);
     mol->GetBond(1)->SetGStereo(vrGStereo::NoStereo);
     mol->GetAtom(4)->GetPos().x = 9;  // another fragment

@@ -86,6 +86,46 @@ TEST_F(SdgStereoKept, UnspecifiedDoubleBondStaysUnspecified)
     }
 }
 
+TEST_F(SdgStereoKept, UnitsWantedUnspecifiedEndAsTheFullPerceptionEndsThem)
+{
+    // Units wanted unspecified, beside configured ones and where symmetry decides what is
+    // stereogenic (pseudo-asymmetric centres, ring cis/trans, meso forms): the check by the
+    // drawing alone leaves every coordinate, mark and stored code as the full perception does.
+    int withUnspecified = 0;
+    for (const char* smiles : {
+             "CC(O)CC",
+             "CC1CCC(C)CC1",
+             "OC1C(O)C(O)C(O)C(O)C1O",
+             "CC(O)C(O)C(C)O",
+             "C[C@H](O)C(O)[C@@H](C)O",
+             "C[C@H](O)C(O)[C@H](C)O",
+             "OCC1OC(O)C(O)[C@@H](O)[C@@H]1O",
+             "CC=CC(C)C=CC",
+             "C/C=C/C(O)C=CC",
+             "C1CCCC=CCCC1",
+             "CC1CC(C)C1",
+             "NC(CC1=CC=CC=C1)C(=O)NC(C)C(O)=O",
+         }) {
+        SCOPED_TRACE(smiles);
+        auto quick = Smiles(smiles);
+        auto full = Smiles(smiles);
+        const SdgStereoCodes wanted = SdgPerceivedCodes(*quick);
+        withUnspecified += std::count(wanted.atoms.begin(), wanted.atoms.end(), 3) +
+                std::count(wanted.bonds.begin(), wanted.bonds.end(), 3) >
+            0;
+        ASSERT_TRUE(SDG_CleanUp(quick.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, nullptr));
+        SDG::s_dbgFlags |= SDG::kDbgFullStereoCheck;
+        ASSERT_TRUE(SDG_CleanUp(full.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, nullptr));
+        SDG::s_dbgFlags &= static_cast<uint16_t>(~SDG::kDbgFullStereoCheck);
+        EXPECT_TRUE(SameDrawing(*quick, *full));
+        for (int b = 0; b < quick->GetNB(); ++b)
+            EXPECT_EQ(quick->GetBond(b)->GetFlags().GetStereoNG(), full->GetBond(b)->GetFlags().GetStereoNG()) << b;
+        EXPECT_EQ(SdgPerceivedCodes(*quick).atoms, SdgPerceivedCodes(*full).atoms);
+        EXPECT_EQ(SdgPerceivedCodes(*quick).bonds, SdgPerceivedCodes(*full).bonds);
+    }
+    EXPECT_GE(withUnspecified, 10);
+}
+
 TEST_F(SdgStereoKept, NothingToCheckPasses)
 {
     auto mol = Smiles("CCCC");

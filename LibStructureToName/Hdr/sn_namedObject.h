@@ -142,6 +142,10 @@ public:
     // The heteroatoms of the set as replacement prefixes ("1-oxa-4-aza") or hydride stems
     // ("sila"), most senior element first, each with its locants and multiplier; atoms whose
     // locants were written leave the set.
+    // The lambda descriptor of the atom of this object's molecule ("lambda5"), judged on the whole
+    // molecule, whose atom keeps the bonding number a substituent's copy may lose; empty for an
+    // atom the convention does not cite.
+    std::string GetLambdaDescriptor(int atom) const;
     std::string NameHeteroatoms(vrSet& atoms, bool useReplacementNames, bool omitLocantOne, bool& ending,
                                 bool acceptChargedAtoms, bool ringCations = false) const;
     // The locants of the parent's principal groups, lowest first.

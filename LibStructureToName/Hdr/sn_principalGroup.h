@@ -187,6 +187,12 @@ bool SNNameNSubstitutedDiamine(const vrMolecule& prepared, std::string& name);
 // molecule holds no such acid. Throws 9999 when other groups stand in it.
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name);
 
+// The functional class name of a phosphonic diamide, a phosphonamidate ester or a
+// phosphorodithioic acid O,O-diester with plain groups ("phenylphosphonic diamide",
+// "ethyl P-phenylphosphonamidate", "O,O-diethyl hydrogen phosphorodithioate"); false when the
+// molecule is none or holds other groups, which the later roads judge.
+bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& name);
+
 // The functional class name of a peroxide or hydroperoxide with plain alkyl or aryl groups, or of
 // a diacyl peroxide ("di-tert-butyl peroxide", "tert-butyl hydroperoxide", "benzoic
 // peroxyanhydride");
@@ -288,6 +294,9 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name);
 // "1,2'-binaphthalene"); false when the molecule is none or a component's name needs hydrogen
 // or hydro prefixes.
 bool SNNameFusedRingAssembly(const vrMolecule& prepared, std::string& name);
+// An iminium cation outside rings beside groups a ketone outranks too, its nitrogen's groups
+// N-prefixes ("N,N-dimethylpropan-2-iminium"); false when the molecule holds no such cation.
+bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name);
 // The functional class name of an ester of carbamic acid whose groups hold carbon and halogens
 // only ("butyl carbamate", "naphthalen-1-yl methylcarbamate"); false when it has no such group.
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name);
@@ -320,6 +329,13 @@ bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int nitrogen);
 // not split into its prefixes.
 std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word,
                                 std::vector<std::pair<std::string, std::string>> entries);
+// The name `word` of a copy (`copy`, named with or without retained names) with the groups on
+// `nitrogen` that begin at `starts`, named as far as `barrier`, cited as its N-prefixes in one
+// alphabetical order with the copy's own ("<i>N</i>-ethyl-2-oxo-<i>N</i>,1,2-triphenylethane-1-
+// sulfonamide"). Throws `refusal` where a group has no prefix name.
+std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::vector<int>& starts,
+                                const vrSet& barrier, const vrMolecule& copy, bool retainedNames,
+                                const std::string& word, const char* refusal);
 // Splits the cited prefixes at the front of `word` (beginning with the text `tail` after their
 // leading locants) into entries of ordering letters and cited text, and the parent word after
 // them; false where the word is not of that form.

@@ -113,9 +113,10 @@ bool InUnsaturatedRing(const vrMolecule& mol, int atom)
 
 // An acyclic carbonyl carbon with the amide nitrogen and one carbon or hydrogen besides its
 // oxygen.
-// Whether the atom lies on one ring only, sharing no atom with another ring, that holds a
-// heteroatom: a heteromonocycle parent, whose ring imines take added hydrogen as ketones do.
-bool OnLoneHeteroRing(const vrMolecule& mol, int atom)
+// Whether the atom lies on one ring only, sharing no atom with another ring: a monocycle parent,
+// whose ring imines are named as its ketones are (a heteromonocycle's with added hydrogen,
+// "pyridin-4(1H)-imine"; a carbocycle's with its double bonds, "cyclohexa-2,5-dien-1-imine").
+bool OnLoneRing(const vrMolecule& mol, int atom)
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
     int found = -1;
@@ -128,14 +129,11 @@ bool OnLoneHeteroRing(const vrMolecule& mol, int atom)
     if (found < 0)
         return false;
     const vrSet& ring = rings->GetRing(found).atoms;
-    bool hetero = false;
-    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
-        hetero = hetero || ElementOf(mol, a) != 6;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
         for (int r = 0; r < rings->GetNumRings(); ++r)
             if (r != found && rings->GetRing(r).atoms.IsMem(a))
                 return false;
-    }
-    return hetero;
+    return true;
 }
 
 bool IsAcylCarbonOfAmide(const vrMolecule& mol, int c, int n)
@@ -704,9 +702,23 @@ bool IsGroupOfPrefixesOnly(const vrMolecule& mol, const vrSet& atoms)
     return true;
 }
 
+// The NH2 nitrogen on the amide nitrogen `n` of a sulfonyl group `s`, when `n` holds nothing
+// else: the far end of a hydrazinylsulfonyl prefix. -1 otherwise.
+int SulfonohydrazideEnd(const vrMolecule& mol, int s, int n)
+{
+    const vrSet around = HeavyNeighbours(mol, n);
+    if (around.Count() != 2 || HydrogenCount(mol, n) != 1)
+        return -1;
+    const int y = (around - Set1(s)).NextMem(-1);
+    if (y < 0 || ElementOf(mol, y) != 7 || Order(mol, n, y) != 1 || vrIsAtomInRing(mol, y) ||
+        mol.GetAtom(y)->GetCharge() != 0 || HeavyNeighbours(mol, y).Count() != 1 || HydrogenCount(mol, y) != 2)
+        return -1;
+    return y;
+}
+
 // A sulfonyl group on one carbon outside rings: two oxo atoms and, as its fourth arm, a hydroxy
-// oxygen (sulfo) or an amine nitrogen with hydrocarbon bonds only (sulfamoyl). Answers that arm,
-// or -1.
+// oxygen (sulfo), an amine nitrogen with hydrocarbon bonds only (sulfamoyl) or the NH of an
+// unsubstituted hydrazide (hydrazinylsulfonyl). Answers that arm, or -1.
 int SulfonylPrefixArm(const vrMolecule& mol, int s)
 {
     if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
@@ -727,7 +739,7 @@ int SulfonylPrefixArm(const vrMolecule& mol, int s)
                    vrValence(mol, x) == 3) {
             const vrSet around = HeavyNeighbours(mol, x);
             for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                if (y != s && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+                if (y != s && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1) && SulfonohydrazideEnd(mol, s, x) < 0)
                     return -1;
             arm = x;
         } else {
@@ -1078,8 +1090,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             continue;
         const vrSet heavy = HeavyNeighbours(mol, s);
         for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-            if (ElementOf(mol, x) != 6)
+            if (ElementOf(mol, x) != 6) {
                 sulfonylPrefixes.SetMem(x);
+                if (const int end = ElementOf(mol, x) == 7 ? SulfonohydrazideEnd(mol, s, x) : -1; end >= 0)
+                    sulfonylPrefixes.SetMem(end);
+            }
         sulfonylPrefixes.SetMem(s);
     }
     // Thiocyanato and isothiocyanato groups are always prefixes.
@@ -1219,12 +1234,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             }
             imine = imine && doubles == 1 && !vrIsAtomInRing(mol, a);
             // On a ring with multiple bonds the imine takes the added hydrogen ring ketones take
-            // ("pyridin-4(1H)-imine"), written for heteromonocycles only; beside a senior group
+            // ("pyridin-4(1H)-imine"), written for monocycles only; beside a senior group
             // it is an imino prefix, whose ring position is saturated as an ylidene's is.
             const bool iminoPrefix = thiolIsPrefix;
             for (int x = heavy.NextMem(-1); imine && !iminoPrefix && x >= 0; x = heavy.NextMem(x))
-                if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) &&
-                    !OnLoneHeteroRing(mol, x))
+                if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) && !OnLoneRing(mol, x))
                     imine = false;
             if (!nitrile && !amine && !imine)
                 ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
@@ -1894,6 +1908,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             return false;
         if (ElementOf(mol, arm) == 8) {
             name = "sulfo";
+        } else if (SulfonohydrazideEnd(mol, at, arm) >= 0) {
+            name = "hydrazinylsulfonyl";
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
         } else {
             const std::string word = CarbamoylName(at, -1);
             name = word.substr(0, word.size() - std::string("carbamoyl").size()) + "sulfamoyl";

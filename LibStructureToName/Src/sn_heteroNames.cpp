@@ -8,14 +8,17 @@
 
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_lambdaNames.h"
 #include "sn_numerals.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrRingInfo.h"
+#include "vrSet.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,6 +89,84 @@ int MancudeDoubleBonds(const vrMolecule& mol, const std::vector<int>& ring)
 }
 
 }  // namespace
+
+// ---- The lambda convention for parent atoms of a non-standard bonding number ----
+
+namespace {
+
+// Elements whose higher bonding numbers the parents here cite: the nitrogen group below
+// nitrogen and the chalcogens below oxygen (as ring members).
+bool LambdaCitingElement(int element)
+{
+    return (IsPnictogenElement(element) && element != 7) ||
+        (IsChalcogenElement(element) && element != 8 && element != 84);
+}
+
+// Atoms of the skeleton beside a lambda atom: a ring's members and a chain of the same element.
+bool IsLambdaSkeletalNeighbour(const vrMolecule& mol, int atom, int neighbour)
+{
+    const int element = mol.GetAtom(neighbour)->GetElement();
+    if (element == mol.GetAtom(atom)->GetElement())
+        return true;
+    const vrSet bonds = vrAlpha_AB(mol, atom) & vrAlpha_AB(mol, neighbour);
+    return bonds.Count() > 0 && vrIsBondInRing(mol, bonds.NextMem(-1));
+}
+
+}  // namespace
+
+bool SNIsLambdaBondingAtom(const vrMolecule& mol, int atom)
+{
+    const vrAtom* a = mol.GetAtom(atom);
+    const int element = a->GetElement();
+    if (!LambdaCitingElement(element) || a->GetCharge() != 0 || a->GetRadical() != 0)
+        return false;
+    const int standard = GetHeteroatomStandardBondingNumber(element);
+    const int valence = vrValence(mol, atom);
+    if (valence <= standard || (valence - standard) % 2 != 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, atom); ++k) {
+        const int n = vrAatch(mol, atom, k);
+        const int e = mol.GetAtom(n)->GetElement();
+        if (e != 1 && e != 6 && !IsHalogenElement(e) && !IsLambdaSkeletalNeighbour(mol, atom, n))
+            return false;
+    }
+    return true;
+}
+
+void SNCheckLambdaCited(const vrMolecule& mol, const std::string& name)
+{
+    int atoms = 0;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        atoms += SNIsLambdaBondingAtom(mol, a) ? 1 : 0;
+    if (atoms == 0)
+        return;
+    const std::string lambda = GetLambdaPrefix();
+    int cited = 0;
+    for (size_t at = name.find(lambda); at != std::string::npos; at = name.find(lambda, at + lambda.size()))
+        ++cited;
+    if (cited != atoms)
+        ThrowSNException(1036);
+}
+
+std::string SNLambdaDescriptor(const vrMolecule& mol, int atom)
+{
+    if (!SNIsLambdaBondingAtom(mol, atom))
+        return {};
+    std::string text;
+    GetLambda(vrValence(mol, atom), text);
+    return text;
+}
+
+std::string SNNamedObject::GetLambdaDescriptor(int atom) const
+{
+    // The element, the same in every copy, rules out most atoms before the copies are walked.
+    if (atom < 0 || atom >= m_ownMolecule.GetNA() || !LambdaCitingElement(m_ownMolecule.GetAtom(atom)->GetElement()))
+        return {};
+    if (const auto* substituent = dynamic_cast<const SNParentSubstituent*>(this); substituent && GetParent() != this &&
+        atom >= 0 && static_cast<size_t>(atom) < substituent->GetSubToMoleculeAtoms().size())
+        return GetParent()->GetLambdaDescriptor(substituent->GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]);
+    return SNLambdaDescriptor(m_ownMolecule, atom);
+}
 
 int SNNamedObject::GetIndicatedHydrogenAtom() const
 {
@@ -572,8 +653,13 @@ std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool&
             if (mol.GetAtom(h)->GetElement() == element)
                 ofElement.SetMem(h);
         const int count = ofElement.Count();
-        // A ring of one element's atoms, or of them and one carbon, needs no locants.
-        const bool skipLocants = prefix.empty() && ofElement == heteroatoms && (count == size || count == size - 1);
+        // A ring of one element's atoms, or of them and one carbon, needs no locants, unless
+        // they cite bonding numbers.
+        bool lambda = false;
+        for (int h = ofElement.NextMem(-1); h >= 0; h = ofElement.NextMem(h))
+            lambda = lambda || !GetLambdaDescriptor(h).empty();
+        const bool skipLocants =
+            !lambda && prefix.empty() && ofElement == heteroatoms && (count == size || count == size - 1);
         if (!skipLocants) {
             std::multimap<SNLocant, int> cited;
             for (int h = ofElement.NextMem(-1); h >= 0; h = ofElement.NextMem(h))
@@ -581,8 +667,8 @@ std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool&
             for (const auto& [locant, atom] : cited) {
                 if (!locantText.empty())
                     locantText += ",";
-                locantText += locant.Get();
-                singleLocantOne = singleLocantOne || locant == 1;
+                locantText += locant.Get() + GetLambdaDescriptor(atom);
+                singleLocantOne = singleLocantOne || (locant == 1 && !lambda);
             }
             if (cited.size() > 1)
                 singleLocantOne = false;
@@ -675,6 +761,13 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     const int hydrogen = GetIndicatedHydrogenAtom();
     if (hydrogen >= 0)
         front = GetAtomLocant(hydrogen).Get() + "<i>H</i>-";
+    // Bonding numbers are cited in Hantzsch-Widman and replacement names, on rings that need no
+    // indicated or added hydrogen.
+    bool lambdaRing = false;
+    for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+        lambdaRing = lambdaRing || !GetLambdaDescriptor(h).empty();
+    if (lambdaRing && (hydrogen >= 0 || hydro.usable || GetMonocycleAddedHydrogenAtoms().Count() > 0))
+        ThrowSNException(1036);
 
     if (n > 10) {
         // Replacement names: "1,4,7,10-tetraoxacyclododecane".
@@ -718,7 +811,9 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     };
 
     std::string stem;
-    if (saturated && n == 6) {
+    if (lambdaRing) {
+        // No retained name cites a bonding number: the Hantzsch-Widman name below does.
+    } else if (saturated && n == 6) {
         if (count == 1 && nitrogens == 1)
             stem = "piperidi";
         else if (count == 2 && nitrogens == 2 && para)
@@ -828,7 +923,8 @@ std::string SNNamedObject::NameHeteroatoms(vrSet& atoms, bool useReplacementName
         // group writes ("1-azabicyclo[2.2.2]octan-1-ium").
         const bool ringCation =
             ringCations && element == 7 && atom->GetCharge() == 1 && atom->GetRadical() == 0 && vrValence(mol, a) == 4;
-        if (!ringCation &&
+        const bool lambda = !ringCation && !GetLambdaDescriptor(a).empty();
+        if (!ringCation && !lambda &&
             ((atom->GetCharge() != 0 && !acceptChargedAtoms) || atom->GetRadical() != 0 ||
              vrValence(mol, a) != GetHeteroatomStandardBondingNumber(element)))
             ThrowSNUnsupported(kUnsupportedHetero);
@@ -855,9 +951,16 @@ std::string SNNamedObject::NameHeteroatoms(vrSet& atoms, bool useReplacementName
             std::string locants;
             if (!omit)
                 for (const auto& [locant, atom] : cited) {
-                    locants += (locants.empty() ? "" : ",") + locant.Get();
+                    locants += (locants.empty() ? "" : ",") + locant.Get() + GetLambdaDescriptor(atom);
                     atoms.SetMem(atom, false);
                 }
+            else if (count == 1)
+                // A one-atom parent cites its bonding number without a locant ("lambda5-stibane").
+                locants = GetLambdaDescriptor(cited.begin()->second);
+            else
+                for (const auto& [locant, atom] : cited)
+                    if (!GetLambdaDescriptor(atom).empty())
+                        ThrowSNException(1036);
             if (!text.empty())
                 text += "-";
             if (!locants.empty())
@@ -880,8 +983,12 @@ std::string SNNamedObject::GetHeterochainStem(bool& endingFlag)
     for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
         homogeneous = homogeneous && mol.GetAtom(a)->GetElement() == element;
     const int n = chain.Count();
-    if (!homogeneous)
+    if (!homogeneous) {
+        for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+            if (!GetLambdaDescriptor(a).empty())
+                ThrowSNException(1036);
         return GetAlternatingChainStem();
+    }
     if (n == 1) {
         vrSet atoms = chain;
         std::string text = NameHeteroatoms(atoms, false, false, endingFlag, false);
@@ -890,10 +997,15 @@ std::string SNNamedObject::GetHeterochainStem(bool& endingFlag)
                                        {"arsi", "arsa"},
                                        {"stibi", "stiba"},
                                        {"bismuthi", "bismutha"}})
-            if (text == from)
-                text = to;
+            if (const size_t at = text.size() - std::min(text.size(), std::strlen(from));
+                text.compare(at, std::string::npos, from) == 0 && (at == 0 || text[at - 1] == '-'))
+                text.replace(at, std::string::npos, to);
         return text;
     }
+    // Chains of several atoms cite no bonding numbers here.
+    for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+        if (!GetLambdaDescriptor(a).empty())
+            ThrowSNException(1036);
     if (!IsAcyclicParentElement(element))
         ThrowSNUnsupported(kUnsupportedHetero);
     if (element == 5)

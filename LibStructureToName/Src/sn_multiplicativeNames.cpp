@@ -646,6 +646,8 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
                 kind = baseTypeKetone;
             else if (element == 7 && order == 1 && valence == 3)
                 kind = baseTypeAmine;
+            else if (element == 7 && order == 2 && valence == 3)
+                kind = baseTypeImine;
             if (kind != 0) {
                 *junior = std::min(*junior, kind);
                 continue;
@@ -788,9 +790,9 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     bool substituted = false;
     if (!NameCarbonGroup(mol, layout.linkAtoms[0], layout.unitAtoms[0], units, count, text, substituted))
         return false;
-    // A lone carbon with its oxo group is the "carbonyl" link.
-    if (text == "oxomethylene") {
-        linkerName = "carbonyl";
+    // A lone carbon with its oxo or imino group is the "carbonyl" or "carbonimidoyl" link.
+    if (text == "oxomethylene" || text == "iminomethylene") {
+        linkerName = text == "oxomethylene" ? "carbonyl" : "carbonimidoyl";
         return true;
     }
     linkerName = substituted || text.find_first_of("-0123456789()") != std::string::npos ? Enclosed(text) : text;
@@ -1015,13 +1017,25 @@ bool UnitTakesBis(const std::string& unitName, int baseType)
     return true;
 }
 
+// The atom's bonds that are single, hydrogens counted (an amine nitrogen has only these).
+int HydrogenAndSingleBondCount(const vrMolecule& mol, int a)
+{
+    int count = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        count += SNBondOrder(mol, vrBatch(mol, a, k)) == 1 ? 1 : 0;
+    return count;
+}
+
 // A quick test before the unit is named: whether it holds an atom of a group that could outrank
-// the link's groups of kind `junior` (an oxo or cyano carbon, an oxo sulfur or phosphorus, and
-// below the alcohols a hydroxy oxygen).
+// the link's groups of kind `junior` (an oxo or cyano carbon, an oxo sulfur or phosphorus, below
+// the alcohols a hydroxy oxygen and below the amines an amine nitrogen).
 bool MayHoldSeniorGroup(const vrMolecule& mol, const vrSet& piece, int junior)
 {
     for (int a = piece.NextMem(-1); a >= 0; a = piece.NextMem(a)) {
         const int e = ElementOf(mol, a);
+        if (e == 7 && junior > baseTypeAmine && !vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetCharge() == 0 &&
+            vrValence(mol, a) == 3 && vrNatch(mol, a) == HydrogenAndSingleBondCount(mol, a))
+            return true;
         if (e != 6 && e != 16 && e != 15 && e != 8)
             continue;
         for (int k = 0; k < vrNatch(mol, a); ++k) {

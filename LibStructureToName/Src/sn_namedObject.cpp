@@ -9,6 +9,7 @@
 #include "sn_baseGroupFinder.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_lambdaNames.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydrideBridgedRing.h"
@@ -886,12 +887,19 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
             metal.SetMem(a);
             return ChooseAmong({metal}, -1, false);
         }
-    if (CarbonAtoms(mol).Count() == 0)
-        ThrowSNUnsupported(kUnsupported);
-    if (SNParentHydride* carrier = ChoosePrincipalParent())
+    // A ring of heteroatoms with halogens on it is a Hantzsch-Widman parent
+    // ("2,2,4,4,6,6-hexachloro-1,3,5,2lambda5,4lambda5,6lambda5-triazatriphosphinine"); other
+    // structures without carbon have no parent here.
+    const bool carbonless = CarbonAtoms(mol).Count() == 0;
+    for (int a = 0; a < mol.GetNA() && carbonless; ++a)
+        if (!vrIsAtomInRing(mol, a) && !IsHalogenElement(ElementOf(mol, a)) && ElementOf(mol, a) != 1)
+            ThrowSNUnsupported(kUnsupported);
+    if (SNParentHydride* carrier = carbonless ? nullptr : ChoosePrincipalParent())
         return carrier;
     // Rings are senior to chains.
     const std::vector<vrSet> rings = GetMonocycles(mol);
+    if (carbonless && rings.empty())
+        ThrowSNUnsupported(kUnsupported);
     if (!rings.empty())
         return ChooseAmong(JoinRingAssemblies(mol, rings), -1, true);
     return ChooseAmong(GetLongestChains(mol, -1, 6, IsocyanatoCarbons(mol)), -1, false);
@@ -925,6 +933,13 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
 {
     SNParentHydride& parent = GetParentBaseChain();
     const molecularBaseType kind = parent.GetBaseType();
+    // Only heteroatom chains and single Hantzsch-Widman rings cite bonding numbers so far.
+    if ((kind != baseTypeHeterochain && kind != baseTypeHeteroMonocycle) || parent.IsRingAssembly()) {
+        const vrSet& atoms = parent.GetChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (!GetLambdaDescriptor(a).empty())
+                ThrowSNException(1036);
+    }
     if (parent.IsRingAssembly())
         return GetRingAssemblyBaseName();
     const bool bridgedFused = kind == baseTypeBridgedFusedRing;
@@ -1333,7 +1348,7 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
     const std::string forwardMultipliers = GetForwardMultipliers();
 
     if (!prefix.empty() && prefix.back() != '(' && prefix.back() != '-' && !std::isspace(prefix.back()) &&
-        !base.empty() && NeedsAHyphen(base[0])) {
+        !base.empty() && (NeedsAHyphen(base[0]) || (base[0] == 'l' && base.rfind(GetLambdaPrefix(), 0) == 0))) {
         prefix += "-";
         m_namePrefix += "-";
     }
@@ -1343,8 +1358,10 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         const int diff = GetAtomCount() - m_ownMolecule.GetNA();
         ThrowSNException(("Diff: " + std::to_string(diff)).c_str());
     }
-    if (!IsSubstituent())
+    if (!IsSubstituent()) {
         SNCheckStereoCited(*this);
+        SNCheckLambdaCited(m_ownMolecule, name);
+    }
     CheckNameCharacters(name);
     if (!IsSubstituent() && !Options().symbolFontMarkup)
         MakePlainText(name);
@@ -1428,7 +1445,8 @@ void RefuseUnsupported(SNNamedObject& root)
         if (atom->GetRadical() != 0)
             ThrowSNException(1053);
         if ((element == 6 && valence != 4 && !isocyanoCarbon) || (IsHalogenAtom(element) && valence != 1) ||
-            (ringHeteroatom && !ringCation && valence != GetHeteroatomStandardBondingNumber(element)))
+            (ringHeteroatom && !ringCation && valence != GetHeteroatomStandardBondingNumber(element) &&
+             !SNIsLambdaBondingAtom(mol, a)))
             ThrowSNException(1036);
     }
     // Oxygen, nitrogen and sulfur only in the characteristic groups that are named.
@@ -1502,13 +1520,15 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
         return SNNameSimpleSalt(mol, name) || SNNamePeroxide(mol, name) || SNNameAcylDisulfide(mol, name) ||
             SNNameHydrazineCarboxylate(mol, name) || SNNameCarbamate(mol, name) || SNNameThiocarbamate(mol, name) ||
             SNNameCarbonAmideParent(mol, name) || SNNameSulfurAcid(mol, name) || SNNameThiol(mol, name) ||
-            SNNameInorganicEster(mol, name) || SNNameRingSulfurOxide(mol, name) || SNNameRingNitrogenOxide(mol, name) ||
-            SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
+            SNNameInorganicEster(mol, name) || SNNamePhosphorusAmideOrThioAcid(mol, name) ||
+            SNNameRingSulfurOxide(mol, name) || SNNameRingNitrogenOxide(mol, name) || SNNameAmineOxide(mol, name) ||
+            SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
             SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) ||
             SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) || SNNameCyanamide(mol, name) ||
             SNNameImidicEster(mol, name) || SNNameCarbonimidicDihalide(mol, name) || SNNameHydrazine(mol, name) ||
             SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) || SNNameDiazene(mol, name) ||
-            SNNameAzoxy(mol, name) || SNNameInnerSalt(mol, name) || SNNameFusedRingAssembly(mol, name);
+            SNNameAzoxy(mol, name) || SNNameInnerSalt(mol, name) || SNNameFusedRingAssembly(mol, name) ||
+            SNNameIminiumCation(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
     hasStereoOut = hasStereo ? 1 : 0;

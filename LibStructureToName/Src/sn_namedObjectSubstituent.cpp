@@ -432,7 +432,25 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
     if (element != 6 && !IsAcyclicParentElement(element))
         ThrowSNUnsupported(kUnsupportedSubstituent);
     const vrSet groupCarbons = element == 6 ? SNPrefixGroupCarbons(mol, attach) : vrSet();
-    return ChooseAmong(GetLongestChains(mol, attach, element, groupCarbons), attach, false);
+    std::vector<vrSet> chains = GetLongestChains(mol, attach, element, groupCarbons);
+    // A chain alternating with a chalcogen through the free valence is the parent where it is
+    // longer than the element's own chain, as for a whole molecule ("pentamethyldisiloxanyl").
+    if (element != 6) {
+        std::vector<vrSet> alternating;
+        for (const vrSet& chain : GetLongestAlternatingChains(mol, element))
+            if (chain.IsMem(attach))
+                alternating.push_back(chain);
+        if (!alternating.empty() && (chains.empty() || alternating.front().Count() > chains.front().Count())) {
+            // Groups of heteroatoms beyond the chain, such as a second acid like the parent's,
+            // call for a multiplicative name ("3,3'-(...disiloxane-1,3-diyl)dipropanoic acid").
+            for (int a = 0; a < mol.GetNA(); ++a)
+                if (const int e = mol.GetAtom(a)->GetElement();
+                    !alternating.front().IsMem(a) && e != 1 && e != 6 && !IsHalogenElement(e))
+                    ThrowSNUnsupported(kUnsupportedSubstituent);
+            chains = alternating;
+        }
+    }
+    return ChooseAmong(chains, attach, false);
 }
 
 void SNNamedObjectSubstituent::OptimizeLocants()

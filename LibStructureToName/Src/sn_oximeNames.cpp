@@ -373,3 +373,127 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxime";
     return true;
 }
+
+// Iminium cations outside rings, R2C=N+R2, alone or beside a counter-ion ("N,N-dimethylpropan-2-
+// iminium", the quinoid dyes "4-(bis(4-(dimethylamino)phenyl)methylene)-N,N-dimethylcyclohexa-
+// 2,5-dien-1-iminium"). The cation outranks every group; beside only groups a ketone outranks as
+// well (amines, alcohols, ethers, imines, halogens, nitro groups) the ketone with oxygen for the
+// nitrogen numbers the parent exactly as the cation does, its "one" ending becomes "iminium", and
+// the nitrogen's groups are cited among its prefixes as N-prefixes.
+
+namespace {
+
+// The iminium nitrogen: charged +1 outside rings, one double bond to a carbon and single bonds
+// to carbons or hydrogen; its carbon through `carbon`.
+bool IsIminiumNitrogen(const vrMolecule& mol, int n, int& carbon)
+{
+    carbon = -1;
+    if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 1 || vrIsAtomInRing(mol, n) || vrValence(mol, n) != 4)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+        if (ElementOf(mol, x) == 1 && order == 1)
+            continue;
+        if (ElementOf(mol, x) != 6 || (order != 1 && order != 2))
+            return false;
+        if (order == 2) {
+            if (carbon >= 0)
+                return false;
+            carbon = x;
+        }
+    }
+    return carbon >= 0;
+}
+
+// Whether an atom outside the nitrogen's groups keeps the ketone copy's numbering: nothing the
+// ketone ranks below (acids and their derivatives, aldehydes, other ketones, nitriles, sulfur,
+// phosphorus or boron groups), and no other charge but a nitro group's.
+bool IminiumBesideJuniorGroupsOnly(const vrMolecule& mol, const vrSet& skipped)
+{
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (skipped.IsMem(a))
+            continue;
+        const int e = ElementOf(mol, a);
+        if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a))
+            return false;
+        if (e == 1 || e == 9 || e == 17 || e == 35 || e == 53)
+            continue;
+        if (e == 8 || e == 7) {
+            if (snatoms::IsChargedNitroAtom(mol, a))
+                continue;
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int x = vrAatch(mol, a, k);
+                const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+                // Oxo groups and nitriles on carbon outrank the ketone or match it.
+                if (ElementOf(mol, x) == 6 && ((e == 8 && order == 2) || order == 3))
+                    return false;
+                if (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1 && !IsParentHeteroatom(mol, a))
+                    return false;
+            }
+            continue;
+        }
+        if (e != 6)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SNNameIminiumCation(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    int centre = -1, carbon = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        int c = -1;
+        if (!IsIminiumNitrogen(mol, a, c))
+            continue;
+        if (centre >= 0)
+            return false;
+        centre = a;
+        carbon = c;
+    }
+    if (centre < 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    // The groups on the nitrogen: hydrocarbon groups, named apart as N-prefixes.
+    vrSet nGroups;
+    std::vector<int> starts;
+    for (int k = 0; k < vrNatch(mol, centre); ++k) {
+        const int c = vrAatch(mol, centre, k);
+        if (c == carbon || ElementOf(mol, c) == 1)
+            continue;
+        const vrSet part = vrPath_AA(mol, c, vrMakeSet(centre));
+        if (part.IsMem(carbon) || part.Intersects(nGroups))
+            return false;
+        for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
+            if (const int e = ElementOf(mol, a); e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53)
+                return false;
+        nGroups += part;
+        starts.push_back(c);
+    }
+    vrSet skipped = nGroups;
+    skipped.SetMem(centre);
+    if (!IminiumBesideJuniorGroupsOnly(mol, skipped))
+        return false;
+
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= nGroups;
+    const std::unique_ptr<vrMolecule> ketone = SNChangedCopy(mol, kept, {{centre, 8}});
+    std::string ketoneName = SNNameCopy(*ketone, false);
+    // One word with the one ketone suffix, "cyclohexa-2,5-dien-1-one" or "cyclohexanone".
+    if (ketoneName.empty() || ketoneName[0] == '%' || ketoneName.find(' ') != std::string::npos ||
+        !EndsWith(ketoneName, "one") || EndsWith(ketoneName, "dione"))
+        ThrowSNUnsupported("an ammonium or iminium cation in this arrangement");
+    const std::string cation = ketoneName.substr(0, ketoneName.size() - 3) + "iminium";
+    if (starts.empty()) {
+        name = cation;
+        return true;
+    }
+    // The N-prefixes in one alphabetical order with the ketone copy's own prefixes.
+    name = SNNameWithNPrefixes(mol, centre, starts, vrMakeSet(centre), *ketone, false, cation,
+                               "an ammonium or iminium cation in this arrangement");
+    return true;
+}

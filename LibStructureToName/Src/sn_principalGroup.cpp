@@ -401,6 +401,14 @@ std::string SNNamedObject::GetPrincipalBaseName()
                 ending == "ium" && ionLocants == "1" && hydride.size() > 2 &&
                 hydride.compare(hydride.size() - 5, 5, "pyran") == 0 && hydride.find("hydro") == std::string::npos &&
                 hydride.find("<i>H</i>") == std::string::npos;
+            // A fused mancude parent whose ring chalcogen takes the charge needs no indicated
+            // hydrogen, and the cation is named by its "ium" ending as it is written
+            // ("benzo[a]phenoxazin-7-ium", "phenothiazin-5-ium").
+            const bool fusedCation = parent.GetBaseType() == baseTypeFusedRing && ending == "ium" &&
+                !ionLocants.empty() && ionLocants.find(',') == std::string::npos &&
+                hydride.find("hydro") == std::string::npos && hydride.find("<i>H</i>") == std::string::npos;
+            if (fusedCation)
+                break;
             if (!pyrylium)
                 ThrowSNUnsupported("a charged " + GetElementName(atom->GetElement()) + " atom in this position");
             return hydride.substr(0, hydride.size() - 2) + "ylium";

@@ -537,36 +537,11 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
 // The N-prefixes of a substituted sulfonamide in front of its name ("<i>N</i>-phenyl",
 // "<i>N</i>,<i>N</i>-dimethyl"), alphabetized with the acid's own prefixes.
 std::string NitrogenPrefixes(const vrMolecule& mol, const SulfurGroup& group, const std::vector<int>& starts,
-                             const vrSet& kept, const std::string& amide)
+                             const vrMolecule& copy, bool retainedNames, const std::string& amide)
 {
-    SNNamedObject root(mol, &mol, nullptr);
     vrSet barrier = group.extra;
     barrier.SetMem(group.sulfur);
-    std::map<std::pair<std::string, std::string>, int> counts;
-    for (int c : starts) {
-        std::unique_ptr<SNParentSubstituent> built(
-            SNParentHydride::BuildSubstituentFromAtom(&root, c, barrier, SNFindBond(mol, group.link, c)));
-        auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-        if (!named)
-            ThrowSNUnsupported(kUnsupported);
-        const std::string word = named->GetStructureName();
-        const bool enclose = named->HasSubstituents() || word.find_first_of("-0123456789()[]") != std::string::npos;
-        ++counts[{SNLettersOfCompoundPrefix(word), enclose ? "(" + word + ")" : word}];
-    }
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (const auto& [key, count] : counts)
-        entries.emplace_back(key.first, SNNLocantedWord(key.second, count));
-    // The acid's own prefixes, read from the hydroxy copy its name was made from, are cited in
-    // one alphabetical order with the N-prefixes.
-    const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, kept, {{group.sulfur, 8}});
-    std::string tail;
-    {
-        const SNRetainedNamesOff off;
-        SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
-        plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        tail = plain.GetNamePrefix();
-    }
-    return SNCiteWithNPrefixes(tail, amide, entries);
+    return SNNameWithNPrefixes(mol, group.link, starts, barrier, copy, retainedNames, amide, kUnsupported);
 }
 
 // Hydroxy groups on carbon beside the sulfur groups: junior to them, so the copy, which names
@@ -595,9 +570,9 @@ vrSet StandInHydroxyOxygens(const vrMolecule& mol, const vrSet& taken)
 }
 
 // The copy's name with its iodo prefixes read as hydroxy. Both are simple prefixes, so the
-// copy numbers and orders them as it would the hydroxy groups, unless another prefix falls
-// between the two in the alphabet or an iodo prefix sits inside a compound prefix, whose place
-// would then change: those are refused.
+// copy numbers and orders them as it would the hydroxy groups, also inside compound prefixes
+// ("3,3-bis(2-hydroxyethyl)triaz-1-en-1-yl"), unless another prefix falls between the two in
+// the alphabet: those are refused.
 std::string HydroxyInPlaceOfIodo(const std::string& copyName)
 {
     std::string plain;
@@ -657,7 +632,10 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
                     word = rest;
                 break;
             }
-        if (word.rfind("iodo", 0) == 0 && depth > 0)
+        // Inside a compound prefix a hydroxy prefix after a closing mark is enclosed
+        // ("(4-aminophenyl)(hydroxy)methyl"), an iodo prefix is not.
+        if (word.rfind("iodo", 0) == 0 && depth > 0 && i > 0 &&
+            (plain[i - 1] == ')' || plain[i - 1] == ']' || plain[i - 1] == '}'))
             ThrowSNUnsupported(kUnsupported);
         if (word > "hydroxy" && word < "iodo")
             ThrowSNUnsupported(kUnsupported);
@@ -857,6 +835,39 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
 
 }  // namespace
 
+std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::vector<int>& starts,
+                                const vrSet& barrier, const vrMolecule& copy, bool retainedNames,
+                                const std::string& word, const char* refusal)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    std::map<std::pair<std::string, std::string>, int> counts;
+    for (int c : starts) {
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, c, barrier, SNFindBond(mol, nitrogen, c)));
+        auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!named)
+            ThrowSNUnsupported(refusal);
+        const std::string group = named->GetStructureName();
+        const bool enclose = named->HasSubstituents() || group.find_first_of("-0123456789()[]") != std::string::npos;
+        ++counts[{SNLettersOfCompoundPrefix(group), enclose ? "(" + group + ")" : group}];
+    }
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [key, count] : counts)
+        entries.emplace_back(key.first, SNNLocantedWord(key.second, count));
+    // The parent's own prefixes, read from the copy its name was made from and as it was named,
+    // are cited in one alphabetical order with the N-prefixes.
+    std::string tail;
+    {
+        std::optional<SNRetainedNamesOff> off;
+        if (!retainedNames)
+            off.emplace();
+        SNNamedObject plain(copy, &copy, nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        tail = plain.GetNamePrefix();
+    }
+    return SNCiteWithNPrefixes(tail, word, entries);
+}
+
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -904,12 +915,11 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
-bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet taken,
-                               std::string& name)
+// The groups on a substituted amide nitrogen, named apart as N-prefixes: hydrocarbon groups and
+// those holding only groups the sulfonamide outranks, each with the atom it starts from.
+void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet& nGroups,
+                           std::vector<int>& nStarts)
 {
-    // The groups on a substituted amide nitrogen: hydrocarbon groups, named apart as N-prefixes.
-    vrSet nGroups;
-    std::vector<int> nStarts;
     for (const SulfurGroup& g : groups) {
         if (!g.substituted)
             continue;
@@ -933,6 +943,70 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
             nStarts.push_back(c);
         }
     }
+}
+
+vrSet PrincipalThiols(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& hydroxy, const vrSet& thiols);
+
+// The copy's name with sulfo prefixes for the free sulfonic acids its parent does not hold, each
+// a sulfanyl group in the copy: both are simple prefixes that sort alike unless another word
+// falls between them, which is refused, as is any other sulfur the name could cite as sulfanyl.
+// `principal` becomes the number of acid groups the parent holds.
+std::string NameWithSulfoPrefixes(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, const vrSet& kept,
+                                  const vrSet& iodoOxygens, size_t& principal)
+{
+    vrSet sulfurs;
+    for (const SulfurGroup& g : groups) {
+        if (g.oxo != 2 || g.amide || g.hydrazide || g.halogen != 0 || g.substituted)
+            ThrowSNUnsupported(kUnsupported);
+        sulfurs.SetMem(g.sulfur);
+    }
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 16 && !sulfurs.IsMem(a))
+            ThrowSNUnsupported(kUnsupported);
+    auto changesFor = [&](const vrSet& asHydroxy) {
+        SNElementChanges changes;
+        for (int s = asHydroxy.NextMem(-1); s >= 0; s = asHydroxy.NextMem(s))
+            changes.emplace_back(s, 8);
+        for (int o = iodoOxygens.NextMem(-1); o >= 0; o = iodoOxygens.NextMem(o))
+            changes.emplace_back(o, 53);
+        return changes;
+    };
+    const vrSet held = PrincipalThiols(mol, kept, changesFor(sulfurs), sulfurs);
+    if (held.Count() == 0 || held == sulfurs || PrincipalThiols(mol, kept, changesFor(held), held) != held)
+        ThrowSNUnsupported(kUnsupported);
+    std::string name = SNNameChangedCopy(mol, kept, changesFor(held), false);
+    // No word may sort between the two prefixes.
+    for (size_t i = 0; i < name.size();) {
+        if (!std::isalpha(static_cast<unsigned char>(name[i]))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < name.size() && std::isalpha(static_cast<unsigned char>(name[end])))
+            ++end;
+        std::string word = name.substr(i, end - i);
+        for (const char* m : {"tetra", "tri", "di"})
+            if (word.rfind(m, 0) == 0 && word.size() > std::string(m).size()) {
+                word = word.substr(std::string(m).size());
+                break;
+            }
+        // A stand-in runs on into the word after it ("sulfanylphenoxy").
+        if (word.rfind("sulfanyl", 0) != 0 && word > "sulfanyl" && word < "sulfo")
+            ThrowSNUnsupported(kUnsupported);
+        i = end;
+    }
+    for (size_t at = name.find("sulfanyl"); at != std::string::npos; at = name.find("sulfanyl", at))
+        name.replace(at, 8, "sulfo");
+    principal = static_cast<size_t>(held.Count());
+    return name;
+}
+
+bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet taken,
+                               std::string& name)
+{
+    vrSet nGroups;
+    std::vector<int> nStarts;
+    GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts);
     taken += nGroups;
     const vrSet hydroxyOxygens = StandInHydroxyOxygens(mol, taken);
     if (hydroxyOxygens.Count() > 0) {
@@ -960,15 +1034,22 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
         hydroxy.emplace_back(o, 53);
     // Retained alcohol names (cresols, phenol's relatives) have no sulfur form.
     std::string alcoholName = SNNameChangedCopy(mol, kept, hydroxy, false);
+    size_t principalCount = groups.size();
+    // Sulfonic acids the parent does not hold (the copy cites them as hydroxy prefixes; its own
+    // hydroxy groups stand as iodo) are sulfo prefixes: the copy with only the others as hydroxy
+    // groups and a sulfanyl group for each of them names them in their place.
+    if (groups.size() > 1 && alcoholName.find("hydroxy") != std::string::npos)
+        alcoholName = NameWithSulfoPrefixes(mol, groups, kept, hydroxyOxygens, principalCount);
     if (hydroxyOxygens.Count() > 0)
         alcoholName = HydroxyInPlaceOfIodo(alcoholName);
     std::string classWord;
     const std::string suffix = SulfurAcidSuffix(groups, classWord);
-    name = MultipliedSuffixInPlace(alcoholName, groups.size(), "ol", UnitSuffix(groups), SuffixInPlaceOfOl);
+    name = MultipliedSuffixInPlace(alcoholName, principalCount, "ol", UnitSuffix(groups), SuffixInPlaceOfOl);
     if (name.empty())
-        name = SuffixInPlaceOfOl(alcoholName, groups.size(), suffix) + classWord;
+        name = SuffixInPlaceOfOl(alcoholName, principalCount, suffix) + classWord;
     if (!nStarts.empty())
-        name = NitrogenPrefixes(mol, groups[0], nStarts, kept, name);
+        name =
+            NitrogenPrefixes(mol, groups[0], nStarts, *SNChangedCopy(mol, kept, {{groups[0].sulfur, 8}}), false, name);
     return true;
 }
 
@@ -1055,17 +1136,28 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
 {
     vrSet taken;
     for (const SulfurGroup& g : groups) {
-        if (g.substituted || g.anion || g.esterCarbon >= 0)
+        if (g.anion || g.esterCarbon >= 0)
             return false;
         taken.SetMem(g.sulfur);
         taken += g.extra;
     }
+    // The groups on a substituted amide nitrogen are its N-prefixes, cited among the prefixes of
+    // the cation copy ("N-ethyl-2-oxo-N,1,2-triphenylethane-1-sulfonamide").
+    vrSet nGroups;
+    std::vector<int> nStarts;
+    try {
+        GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts);
+    } catch (const SNException&) {
+        return false;
+    }
+    taken += nGroups;
     const bool acid = !groups[0].amide && !groups[0].hydrazide && groups[0].halogen == 0;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || !OnlyGroupsJuniorToSulfurAcid(mol, taken, acid))
         return false;
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
+    kept -= nGroups;
     SNElementChanges nitrogen;
     for (const SulfurGroup& g : groups) {
         kept -= g.extra;
@@ -1089,6 +1181,8 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
     name = MultipliedSuffixInPlace(cationName, groups.size(), "aminium", UnitSuffix(groups), SuffixInPlaceOfAminium);
     if (name.empty())
         name = SuffixInPlaceOfAminium(cationName, groups.size(), suffix) + classWord;
+    if (!nStarts.empty())
+        name = NitrogenPrefixes(mol, groups[0], nStarts, *copy, true, name);
     return true;
 }
 
@@ -1242,8 +1336,18 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
         }
     if (thiols.Count() == 0 || SNMoleculeHasGroupSeniorToThiol(mol))
         return false;
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, thiols) ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+    // Ring N-oxides: the alcohol copy cites them after its name ("pyridin-2-ol 1-oxide").
+    vrSet oxides;
+    for (int n = 0; n < mol.GetNA(); ++n)
+        if (ElementOf(mol, n) == 7 && vrIsAtomInRing(mol, n) && mol.GetAtom(n)->GetCharge() == 1)
+            for (int k = 0; k < vrNatch(mol, n); ++k)
+                if (const int o = vrAatch(mol, n, k); ElementOf(mol, o) == 8 && vrNatch(mol, o) == 1 &&
+                    mol.GetAtom(o)->GetCharge() == -1 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1) {
+                    oxides.SetMem(n);
+                    oxides.SetMem(o);
+                }
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        !OnlyJuniorGroups(mol, thiols + oxides) || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupported);
     // The alcohol with oxygen for each thiol sulfur numbers as the thiol does: both groups outrank
     // every group allowed beside them.
@@ -1267,6 +1371,14 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
             ThrowSNUnsupported(kUnsupported);
         alcohol = SNNameChangedCopy(mol, kept, hydroxy, false);
     }
-    name = SuffixInPlaceOfOl(alcohol, static_cast<size_t>(principal.Count()), "thiol");
+    std::string oxideTerm;
+    if (oxides.Count() > 0) {
+        const size_t space = alcohol.rfind(' ');
+        if (space == std::string::npos || !EndsWith(alcohol, "oxide") || alcohol.find(' ') != space)
+            ThrowSNUnsupported(kUnsupported);
+        oxideTerm = alcohol.substr(space);
+        alcohol.resize(space);
+    }
+    name = SuffixInPlaceOfOl(alcohol, static_cast<size_t>(principal.Count()), "thiol") + oxideTerm;
     return true;
 }

@@ -46,8 +46,6 @@ TEST_F(SNFusedAndSmallKindsTest, AlkoxyGroupsOnASilaneAreItsPrefixes)
     };
     Expect(cases);
     ExpectReadBack({"CCO[Si](OCC)(OCC)OCC", "CCO[Si](C)(C)OCC", "CO[Si](C)(C)CCC(O)=O"});
-    // An oxygen between two silicons is a siloxane link, not an alkoxy group.
-    EXPECT_EQ(Name("C[Si](C)(C)O[Si](C)(C)CCC(O)=O").rfind("%Failure%", 0), 0U);
 }
 
 TEST_F(SNFusedAndSmallKindsTest, HydroxyOnARingNitrogenIsItsPrefix)

@@ -79,7 +79,7 @@ TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
     ExpectReadBack({"CC(=Nc1ccccc1)C(C)=Nc1ccccc1", "CC(=NC)CC(C)=NCC"});
     ExpectReadBack({"N=c1[nH]ccc(=O)[nH]1", "N=C1NC2=CC=CC=C2S1", "CN=C1SC2=CC=CC=C2N1C", "N=C1NC2=CC=CC=C2N1"});
     for (const char* smiles : {
-             "N=C1C=CCCC1",  // on an unsaturated carbocycle
+             "N=C1C=Cc2ccccc2C1",  // on a fused carbocycle: needs added hydrogen
              "CC(Cl)=N",  // imidoyl chloride
          }) {
         const std::string name = Name(smiles);

@@ -404,11 +404,15 @@ TEST_F(SNSulfurGroupsTest, SulfonohydrazidesRankBelowAmidesAndAboveKetones)
         {"NN[S](=O)c1ccccc1", "benzenesulfinohydrazide"},
         {"NNS(=O)(=O)c1ccc(cc1)S(=O)(=O)NN", "benzene-1,4-disulfonohydrazide"},
         {"CC(=O)c1ccc(cc1)S(=O)(=O)NN", "4-acetylbenzene-1-sulfonohydrazide"},
+        // An ester or amide beside it outranks it: a hydrazinylsulfonyl prefix.
+        {"CCOC(=O)c1ccc(cc1)S(=O)(=O)NN", "ethyl 4-(hydrazinylsulfonyl)benzoate"},
+        {"CC(=O)Nc1ccc(cc1)S(=O)(=O)NN", "<i>N</i>-(4-(hydrazinylsulfonyl)phenyl)acetamide"},
+        {"OC(=O)CS(=O)(=O)NN", "2-(hydrazinylsulfonyl)ethanoic acid"},
     };
     Expect(cases);
-    // An ester or amide beside it outranks it; groups on the far nitrogen are not written yet.
-    for (const char* smiles :
-         {"CCOC(=O)c1ccc(cc1)S(=O)(=O)NN", "CC(=O)Nc1ccc(cc1)S(=O)(=O)NN", "O=S(=O)(NN=C1CCCCC1)c1ccccc1"})
+    ExpectReadBack({"CCOC(=O)c1ccc(cc1)S(=O)(=O)NN", "CC(=O)Nc1ccc(cc1)S(=O)(=O)NN"});
+    // Groups on the far nitrogen are not written yet, as a prefix beside a senior group either.
+    for (const char* smiles : {"O=S(=O)(NN=C1CCCCC1)c1ccccc1", "CC(=O)Nc1ccc(cc1)S(=O)(=O)NNC"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -302,7 +302,6 @@ TEST_F(SNUnsaturationTest, WhatIsNotNamedFailsWithItsReason)
         "C1=C=COCC1",  // cumulated double bonds in a heteroring
         "c1ccc(o1)OCCOCCOc1ccco1",  // alike rings on a composite linking group of three parts
         "[SiH3]O[SiH2][SiH2][SiH3]",  // trisilane with a silyloxy prefix
-        "c1ccncc1[Si](C)(C)O[Si](C)(C)C",
         "C1CC[Si]CC1",  // a non-standard bonding number
     };
     for (const char* smiles : unsupported) {

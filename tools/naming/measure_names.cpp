@@ -33,6 +33,9 @@ namespace {
 
 std::string WithoutMarkup(std::string name)
 {
+    // The Symbol-font l of a bonding number is the Greek lambda.
+    for (const std::string lambda = "<font face=\"Symbol\">l</font>"; name.find(lambda) != std::string::npos;)
+        name.replace(name.find(lambda), lambda.size(), "\xce\xbb");
     for (const char* tag : {"<i>", "</i>", "<sup>", "</sup>", "<sub>", "</sub>"})
         for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
             name.erase(at, std::string(tag).size());

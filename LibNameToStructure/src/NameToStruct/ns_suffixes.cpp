@@ -1306,6 +1306,11 @@ bool Segment::ExamineSemiambigousGroup(LigandNode*& a, LigandNode*& p, bool& mov
         a->delimBefore == ' ' || !r || !a->HasAttachOut() || (a->next && a->next->subtype == kSubSuffix))
         return false;
 
+    // A group counted by a multiplier of its own ("methylenetriphenyl-") had that word between
+    // it and x before the multiplier was folded into it: x cannot go on each of its copies.
+    if (a->multiplier > 1 && a->explicitMultiplier)
+        return false;
+
     // Is x a candidate for a?
     const int xCount = SemiCount(x);
     LigandNode* front = SemiFront(x);

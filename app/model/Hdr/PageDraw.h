@@ -3,9 +3,14 @@
 // zoom asks.
 
 #include "qkPointTemplate.h"
+#include "qkRectTemplate.h"
+
+#include <unordered_map>
 
 class CwPortBase;
 class DocScale;
+class Page;
+class ZVObject;
 
 // Set while a picture is recorded: objects off screen draw in full instead of a quick stand-in.
 extern bool gAlwaysDraw;
@@ -21,3 +26,13 @@ void DrawPolyLine(const DocScale* scale, CwPortBase* port, const qk::PointTempla
 // positive number draws nothing between the comments, one under a pixel a solid line.
 void DrawPolyDash(const DocScale* scale, CwPortBase* port, const qk::PointTemplate3D<double>& from,
                   const qk::PointTemplate3D<double>& to, double width, double dash);
+
+// Where the objects of a page went when all of them moved at once without being laid out again
+// (a long file's structures moved onto the grown page): their bounds before the move, moved with
+// them. The page's next drawing passes over an object whose kept bounds lie well away from what
+// it draws, instead of laying out every object of the file to measure the few in view; the
+// objects are laid out when they are next drawn or measured. The bounds serve that one drawing
+// only, and any object moved, added, removed or made invalid meanwhile ends them.
+void KeepMovedBounds(const Page& page, std::unordered_map<const ZVObject*, qk::RectTemplate<double>> bounds);
+// Ends the page's kept bounds, if it has them.
+void ForgetMovedBounds(const Page* page);

@@ -3,6 +3,7 @@
 #include "CMultiCenterNode.h"
 #include "Document.h"
 #include "LabelParser.h"
+#include "PageDraw.h"
 #include "SequenceHandler.h"
 #include "UndoCommand.h"
 #include "ZVArrow.h"
@@ -104,6 +105,7 @@ Page::Page(Document* document, ZVTable* containingTable)
 
 Page::~Page()
 {
+    ForgetMovedBounds(this);
     ++m_selfDeleteBlocked;
     KillAllObjects();
     NothingLassoed();
@@ -200,6 +202,7 @@ void Page::EnsureOwnID(ZVObject* object)
 
 void Page::AddObject(ZVObject* object, std::int32_t askedID)
 {
+    ForgetMovedBounds(this);
     if (m_document == nullptr)
         throw std::logic_error("Program error: a page without a document cannot take objects");
     // What can fail comes first: a failed add leaves the object as it was.
@@ -379,6 +382,7 @@ void Page::InsertObjectCommon(ZVObject* object)
 
 void Page::RemoveObject(ZVObject* object)
 {
+    ForgetMovedBounds(this);
     if (object == m_lastHitObject)
         ResetHitCache();
     if (object->GetOwnGroup() != nullptr)

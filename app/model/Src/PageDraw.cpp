@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -208,6 +210,41 @@ std::int16_t Page::DrawManyObjects(CwPortBase* port, PostScriptSink* sink, const
     return result;
 }
 
+namespace {
+
+struct MovedBoundsRecord {
+    const Page* page = nullptr;
+    std::unordered_map<const ZVObject*, qk::RectTemplate<double>> bounds;
+};
+
+MovedBoundsRecord& MovedBoundsKept()
+{
+    static MovedBoundsRecord record;
+    return record;
+}
+
+// How far an object's bounds laid out afresh may lie from its moved ones, in pixels: a layout
+// snaps labels to the pixel grid, which a move does not keep.
+constexpr double kMovedBoundsSlackPixels = 8;
+
+}  // namespace
+
+void KeepMovedBounds(const Page& page, std::unordered_map<const ZVObject*, qk::RectTemplate<double>> bounds)
+{
+    MovedBoundsRecord& record = MovedBoundsKept();
+    record.page = &page;
+    record.bounds = std::move(bounds);
+}
+
+void ForgetMovedBounds(const Page* page)
+{
+    MovedBoundsRecord& record = MovedBoundsKept();
+    if (record.page == nullptr || record.page != page)
+        return;
+    record.page = nullptr;
+    record.bounds.clear();
+}
+
 std::int16_t Page::DrawSomeObjects(CwPortBase* port, PostScriptSink* sink, const ZvSelection& selection,
                                    const Rect* clip, DrawStatusRec* status)
 {
@@ -217,6 +254,13 @@ std::int16_t Page::DrawSomeObjects(CwPortBase* port, PostScriptSink* sink, const
     if (ZvServices::Platform()->GetMemoryLevel() != 0)
         return kMemoryShort;
     PortPage onThisPage(port, this);
+    // This drawing takes the page's moved bounds; what it lays out cannot end them for it.
+    std::unordered_map<const ZVObject*, Rect> moved;
+    if (MovedBoundsRecord& record = MovedBoundsKept(); record.page == this) {
+        moved = std::move(record.bounds);
+        ForgetMovedBounds(this);
+    }
+    const double slack = kMovedBoundsSlackPixels * (m_scale ? m_scale->scale : kScreenScale);
     const ZVOrderedObjects& cached = selection.RefreshCachedOrderedObjects();
     // Drawing may validate objects and so drop the selection's caches: walk a copy.
     const std::vector<ZVObject*> objects(cached.begin(), cached.end());
@@ -233,6 +277,14 @@ std::int16_t Page::DrawSomeObjects(CwPortBase* port, PostScriptSink* sink, const
         if (status && status->Tick(object))
             break;
         if (!wholePage) {
+            if (!object->IsValid() && !moved.empty())
+                if (const auto kept = moved.find(object); kept != moved.end()) {
+                    const Rect& k = kept->second;
+                    const double w = std::min(k.right + slack, clip->right) - std::max(k.left - slack, clip->left);
+                    const double h = std::min(k.bottom + slack, clip->bottom) - std::max(k.top - slack, clip->top);
+                    if (!(w > kTolerance) || !(h > kTolerance))
+                        continue;
+                }
             const Rect b = object->GetBounds();
             const double w = std::min(b.right, clip->right) - std::max(b.left, clip->left);
             const double h = std::min(b.bottom, clip->bottom) - std::max(b.top, clip->top);

@@ -15,6 +15,7 @@
 #include "ZVXChemicalProperty.h"
 #include "ZVXPage.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -60,6 +61,17 @@ void ZVXReader::ConvertCaptionsToAtoms(const ZVXPage* tree, Page* page)
 
 void ZVXReader::ReplaceLeavingGroups(Page* page)
 {
+    // Only a contracted label with leaving groups has any to replace: a read without one builds
+    // no selection. The new objects are the last of the page's order, looked at from its end.
+    const ZVOrderedObjects& objects = page->GetObjects();
+    const long fresh = static_cast<long>(objects.size()) - std::max<long>(firstNewObjectIndex, 0);
+    bool anyLeaving = false;
+    auto it = objects.rbegin();
+    for (long i = 0; i < fresh && !anyLeaving; ++i, ++it)
+        if (const auto* atom = dynamic_cast<const ZVAtom*>(*it))
+            anyLeaving = atom->GetBonds().size() != 2 && atom->ContainsLeavingGroup();
+    if (!anyLeaving)
+        return;
     const ZvSetSelection added(page, firstNewObjectIndex, static_cast<int>(page->GetObjects().size()), false);
     const ZVObjectSet<ZVAtom*> atoms = added.RefreshCachedAtoms();
     for (ZVAtom* atom : atoms)

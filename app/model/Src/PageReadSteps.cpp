@@ -30,6 +30,7 @@
 #include "ZVXGeometry.h"
 #include "ZVXPage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -167,7 +168,8 @@ void ZVXReader::MakeQueuedLabels()
 
 void ZVXReader::ResizeLabels(Page* page, bool placed)
 {
-    if (geometryUnchanged && labelUnchanged)
+    // Only the labels the read kept for it are sized here: without any, no selection is built.
+    if ((geometryUnchanged && labelUnchanged) || labelsToResize.empty())
         return;
     const ZvSetSelection added = NewObjects(page, firstNewObjectIndex);
     const Matrix& m = placed ? placedLabel : label;
@@ -209,6 +211,17 @@ void ZVXReader::CleanUpSequences(Page* page)
 {
     SequenceHandler* handler = page->GetDocument()->GetSequenceHandler();
     if (!handler)
+        return;
+    // A read without a sequence builds no selection: the new objects are the last of the page's
+    // order, looked at from its end.
+    const ZVOrderedObjects& objects = page->GetObjects();
+    const long fresh = static_cast<long>(objects.size()) - std::max<long>(firstNewObjectIndex, 0);
+    bool anySequence = false;
+    auto it = objects.rbegin();
+    for (long i = 0; i < fresh && !anySequence; ++i, ++it)
+        if (auto* fragment = dynamic_cast<ZVFragment*>(*it); fragment && fragment->IsFragment())
+            anySequence = fragment->GetSequenceType() != 0;
+    if (!anySequence)
         return;
     const ZvSetSelection added = NewObjects(page, firstNewObjectIndex);
     // The fragments are taken from the new objects themselves: the selection's fragment list

@@ -3,6 +3,7 @@
 #include "AnalysisError.h"
 #include "Document.h"
 #include "Page.h"
+#include "PageDraw.h"
 #include "PostScriptSink.h"
 #include "UndoCommand.h"
 #include "ZVArrow.h"
@@ -323,6 +324,7 @@ void ZVObject::Invalidate() const
 {
     if (!m_valid)
         return;
+    ForgetMovedBounds(m_page);
     m_valid = false;
     if (!m_tags.empty()) {
         const std::set<ZVObjectTag*> tags = m_tags;
@@ -505,6 +507,7 @@ void ZVObject::Flip(FlipType type, const Point&, bool)
 
 void ZVObject::Transform(const qk::MatrixTemplate2D<double>& m)
 {
+    ForgetMovedBounds(m_page);
     if (gScaleAtomLabelsAndSettings && IsScaling(m))
         ScaleObjectSettings(SettingsFactor({std::sqrt(m.a * m.a + m.c * m.c), std::sqrt(m.b * m.b + m.d * m.d)}));
     TransformTags(m);
@@ -512,6 +515,7 @@ void ZVObject::Transform(const qk::MatrixTemplate2D<double>& m)
 
 void ZVObject::Transform(const qk::MatrixTemplate3D<double>& m)
 {
+    ForgetMovedBounds(m_page);
     if (gScaleAtomLabelsAndSettings && IsScaling(m))
         ScaleObjectSettings(SettingsFactor({ColumnLength(m, 0), ColumnLength(m, 1), ColumnLength(m, 2)}));
 }

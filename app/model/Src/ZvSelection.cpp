@@ -210,6 +210,12 @@ void ZvSelection::InvalidateSelectableObjects() const
 
 void ZvSelection::InvalidateChargeEffects() const
 {
+    // Each atom moved or placed sends this: as with the exchange results, a selection that holds
+    // no charge effects and whose stamp nobody has read has nothing to drop and nobody to tell. A
+    // table's cell page still passes it on to the page that holds the table.
+    const bool quiet = !m_chargeEffects && !m_closestObjects && !m_refConRead;
+    if (quiet && (m_page == nullptr || m_page->GetContainingTable() == nullptr))
+        return;
     m_chargeEffects.reset();
     m_closestObjects.reset();
     m_refCon = GetNewRefCon();

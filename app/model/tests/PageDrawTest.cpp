@@ -295,3 +295,42 @@ TEST_F(PageDrawTest, TheOffscreenMapRedrawsItsDirtyAreaGrownByFivePixels)
 }
 
 }  // namespace
+
+TEST_F(PageDrawTest, MovedBoundsPassOverFarObjectsForOneDrawingOnly)
+{
+    // Laid out, both objects would lie in the clip; their moved bounds say where they went.
+    std::vector<std::string> far, near;
+    TestObject* farObject = Drawn({0, 0, 100, 100}, far);
+    TestObject* nearObject = Drawn({0, 0, 100, 100}, near);
+    const ZVObject::Rect clip{0, 0, 100, 100};
+    const auto keep = [&] {
+        // One unit right of the clip is within the slack a fresh layout may need.
+        KeepMovedBounds(page, {{farObject, {5000, 5000, 5100, 5100}}, {nearObject, {0, 101, 100, 200}}});
+    };
+    keep();
+    EXPECT_EQ(page.DrawSomeObjects(&port, nullptr, page.AllObjects(), &clip, nullptr), 0);
+    EXPECT_TRUE(far.empty());
+    EXPECT_EQ(near.size(), 1u);
+    EXPECT_EQ(farObject->validations, 0);
+
+    // The next drawing measures every object.
+    EXPECT_EQ(page.DrawSomeObjects(&port, nullptr, page.AllObjects(), &clip, nullptr), 0);
+    EXPECT_EQ(far.size(), 1u);
+
+    // An object moved meanwhile ends the bounds kept; another page's end leaves them.
+    far.clear();
+    farObject->Invalidate();
+    keep();
+    farObject->Transform(qk::MatrixTemplate2D<double>());
+    EXPECT_EQ(page.DrawSomeObjects(&port, nullptr, page.AllObjects(), &clip, nullptr), 0);
+    EXPECT_EQ(far.size(), 1u);
+    far.clear();
+    farObject->Invalidate();
+    keep();
+    {
+        TestDocument other;
+        other.NewPage();
+    }
+    EXPECT_EQ(page.DrawSomeObjects(&port, nullptr, page.AllObjects(), &clip, nullptr), 0);
+    EXPECT_TRUE(far.empty());
+}

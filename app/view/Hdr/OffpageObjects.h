@@ -14,6 +14,7 @@ class ZVObjectSet;
 // than the page enlarge the document (more pages, or a larger poster) after asking.
 void MaybeRepositionOffpageObjects(Document& document, const ZvSelection& selection, bool silent, bool noTranslate);
 // Moves the objects inside the page rectangle when they fit it strictly and stick out; their
-// rectangle becomes the moved one. False when nothing moved.
+// rectangle moves with them (they are laid out again when next drawn or measured). False when
+// nothing moved.
 bool MaybeTranslateObjectsWithinPage(Document& document, const ZVObjectSet<ZVObject*>& objects,
                                      qk::RectTemplate<double>& rect, const qk::RectTemplate<double>& page, bool silent);

@@ -5,6 +5,7 @@
 #include "Document.h"
 #include "NumberText.h"
 #include "Page.h"
+#include "PageDraw.h"
 #include "PlatformHooks.h"
 #include "ZVGroupLikeThing.h"
 #include "ZvPlatformService.h"
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 // Whether a vrPushNonInteractive is in force.
 bool ChemistryCoreIsQuiet();
@@ -73,14 +76,25 @@ bool MaybeTranslateObjectsWithinPage(Document& document, const ZVObjectSet<ZVObj
     qk::MatrixTemplate2D<double> move;
     move.e = dx;
     move.f = dy;
+    // Every object was laid out to measure the rectangle; they are not laid out again here, only
+    // where the window shows them or when next measured.
+    std::unordered_map<const ZVObject*, qk::RectTemplate<double>> moved;
+    moved.reserve(objects.size());
+    for (ZVObject* object : objects)
+        if (object->IsValid()) {
+            qk::RectTemplate<double> bounds = object->GetBounds();
+            bounds.left += dx, bounds.right += dx, bounds.top += dy, bounds.bottom += dy;
+            moved.emplace(object, bounds);
+        }
     for (ZVObject* object : objects)
         object->Transform(move);
-    if (Page* main = document.GetMainPage()) {
+    Page* main = document.GetMainPage();
+    if (main) {
         main->AllObjects().InvalidateDocument();
         main->LassoedOnly().InvalidateDocument();
+        KeepMovedBounds(*main, std::move(moved));
     }
-    Page* main = document.GetMainPage();
-    rect = DrawnRect(objects, main ? main->GetScale() : nullptr);
+    rect.left += dx, rect.right += dx, rect.top += dy, rect.bottom += dy;
     return true;
 }
 

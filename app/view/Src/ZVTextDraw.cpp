@@ -17,6 +17,7 @@
 #include <cstring>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,8 @@ std::unordered_map<std::string, DrawnTitle>& DrawnTitles()
 
 class TitleKey {
 public:
+    // A label's key runs to a few hundred bytes: grown once, not by doubling from nothing.
+    TitleKey() { m_key.reserve(512); }
     template <class T>
     void Put(const T& value)
     {
@@ -91,7 +94,7 @@ public:
         for (const T& value : values)
             Put(value);
     }
-    const std::string& Get() const { return m_key; }
+    std::string Take() { return std::move(m_key); }
 
 private:
     std::string m_key;
@@ -139,7 +142,7 @@ std::string DrawnTitleKey(const ZVText& text, const TitleDrawer& d, const CwPort
     key.Put(p.y - origin.y);
     key.Put(port.GetDefaultFGColor());
     key.Put(port.GetDefaultBGColor());
-    return key.Get();
+    return key.Take();
 }
 
 std::vector<qk::RectTemplate<double>> Shifted(std::vector<qk::RectTemplate<double>> rects, double dx, double dy)

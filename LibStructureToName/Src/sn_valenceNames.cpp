@@ -1,0 +1,307 @@
+// Pentavalent phosphorus centres that the ester roads leave, named by functional class around
+// their one phosphorus atom: the diamides, amide esters and dichlorides of a phosphonic acid
+// ("N,N'-diethyl-P-phenylphosphonic diamide", "ethyl P-phenylphosphonamidate", "phenylphosphonic
+// dichloride"), the dichlorides of phosphoramidic and phosphoramidothioic acid
+// ("N-heptylphosphoramidothioic dichloride") and the diester acids of phosphorodithioic acid
+// ("O,O-diethyl hydrogen phosphorodithioate").
+
+#include "sn_atomHelpers.h"
+#include "sn_elements.h"
+#include "sn_exception.h"
+#include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
+#include "sn_numerals.h"
+#include "sn_parentHydride.h"
+#include "sn_principalGroup.h"
+#include "sn_structutils.h"
+#include "sn_text.h"
+
+#include "vrAtom.h"
+#include "vrMolecule.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using snatoms::ChargeOf;
+using snatoms::ElementOf;
+using snatoms::HeavyNeighbourCount;
+using snatoms::HydrogenCount;
+
+// What stops this road, for the refusal text.
+const char* const kUnsupportedPhosphorusCentre = "a phosphorus amide or thio acid in this arrangement";
+
+// The arms of a phosphorus centre by kind.
+struct PhosphorusArms {
+    int centre = -1;
+    int chalcogen = 0;  // the doubly bonded O or S
+    std::vector<int> amino;  // amide nitrogens: NH2, NHR, NR2 with open-chain carbon groups
+    std::vector<int> chlorides;
+    std::vector<int> esterOxygens;  // O bonded to one carbon beyond
+    std::vector<int> thiols;  // SH
+    std::vector<int> carbons;  // carbon groups on the centre
+};
+
+bool ReadPhosphorusArms(const vrMolecule& mol, int p, PhosphorusArms& arms)
+{
+    if (ElementOf(mol, p) != 15 || vrIsAtomInRing(mol, p) || ChargeOf(mol, p) != 0 || HydrogenCount(mol, p) != 0 ||
+        vrNatch(mol, p) != 4 || vrValence(mol, p) != 5)
+        return false;
+    arms = PhosphorusArms();
+    arms.centre = p;
+    for (int k = 0; k < vrNatch(mol, p); ++k) {
+        const int x = vrAatch(mol, p, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, p, k));
+        const int ex = ElementOf(mol, x);
+        if (ChargeOf(mol, x) != 0 || mol.GetAtom(x)->GetMassNumber() != 0)
+            return false;
+        const int heavy = HeavyNeighbourCount(mol, x);
+        if (order == 2 && (ex == 8 || ex == 16) && heavy == 1 && arms.chalcogen == 0)
+            arms.chalcogen = ex;
+        else if (order == 1 && ex == 7 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 &&
+                 HydrogenCount(mol, x) + heavy == 3)
+            arms.amino.push_back(x);
+        else if (order == 1 && ex == 17 && heavy == 1)
+            arms.chlorides.push_back(x);
+        else if (order == 1 && ex == 16 && heavy == 1 && HydrogenCount(mol, x) == 1)
+            arms.thiols.push_back(x);
+        else if (order == 1 && ex == 8 && heavy == 2 && !vrIsAtomInRing(mol, x))
+            arms.esterOxygens.push_back(x);
+        else if (order == 1 && ex == 6)
+            arms.carbons.push_back(x);
+        else
+            return false;
+    }
+    return arms.chalcogen != 0;
+}
+
+// A group of carbon, hydrogen, halogens and ring heteroatoms: nothing in it outranks the acid or
+// needs a prefix the functional class name has no place for.
+bool IsHydrocarbonLikeGroup(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (ChargeOf(mol, a) != 0 || mol.GetAtom(a)->GetMassNumber() != 0 || mol.GetAtom(a)->GetRadical() != 0)
+            return false;
+        if (e != 1 && e != 6 && !IsHalogenElement(e) && !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))
+            return false;
+    }
+    return true;
+}
+
+// The prefix name of the group from its first atom up to the centre, and whether it must be
+// enclosed after a locant or multiplier.
+std::string PhosphorusGroupName(SNNamedObject& root, const vrMolecule& mol, int start, const vrSet& barrier, int from,
+                                bool& enclose)
+{
+    std::unique_ptr<SNParentSubstituent> group(
+        SNParentHydride::BuildSubstituentFromAtom(&root, start, barrier, SNFindBond(mol, from, start)));
+    if (!group)
+        ThrowSNUnsupported(kUnsupportedPhosphorusCentre);
+    const std::string name = group->GetStructureName();
+    const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(group.get());
+    enclose = (named && named->HasSubstituents()) || name.find_first_of("-0123456789 ()[]{}") != std::string::npos;
+    return name;
+}
+
+std::string EnclosedPhosphorusWord(const std::string& word)
+{
+    const int mark = GetEnclosingMarkType(word);
+    return std::string(ENCLOSING_MARK::GetOpen(mark)) + word + ENCLOSING_MARK::GetClose(mark);
+}
+
+// The carbon beyond an ester oxygen, or -1.
+int CarbonBeyond(const vrMolecule& mol, int oxygen, int centre)
+{
+    for (int k = 0; k < vrNatch(mol, oxygen); ++k)
+        if (const int y = vrAatch(mol, oxygen, k); y != centre && ElementOf(mol, y) != 1)
+            return ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, oxygen, k)) == 1 ? y : -1;
+    return -1;
+}
+
+}  // namespace
+
+namespace {
+
+// A prefix of the acid word with its letter locant ("N", "N'", "P").
+struct LetterPrefix {
+    std::string locant;
+    std::string word;
+    bool enclose = false;
+};
+
+// The prefixes in alphanumerical order, alike ones multiplied with their locants joined
+// ("N,N'-diethyl-P-phenyl"); without locants when none is given.
+std::string CiteLetterPrefixes(const std::vector<LetterPrefix>& prefixes)
+{
+    std::map<std::pair<std::string, std::string>, std::pair<std::vector<std::string>, bool>> sorted;
+    for (const LetterPrefix& prefix : prefixes) {
+        auto& entry = sorted[{SNLettersOfCompoundPrefix(prefix.word), prefix.word}];
+        entry.first.push_back(prefix.locant);
+        entry.second = entry.second || prefix.enclose;
+    }
+    std::string text;
+    for (const auto& [key, entry] : sorted) {
+        const auto& [locants, enclose] = entry;
+        const int count = static_cast<int>(locants.size());
+        std::string cited;
+        for (const std::string& locant : locants)
+            if (!locant.empty())
+                cited += (cited.empty() ? "" : ",") + locant;
+        const std::string& word = key.second;
+        const std::string multiplied = count == 1 ? (enclose && !cited.empty() ? EnclosedPhosphorusWord(word) : word)
+            : enclose                             ? GetKisMultiplicityPrefix(count) + EnclosedPhosphorusWord(word)
+                                                  : GetMultiplicityPrefix(count, false) + word;
+        if (!text.empty() && !cited.empty())
+            text += "-";
+        text += cited.empty() ? (count == 1 && enclose && !text.empty() ? EnclosedPhosphorusWord(word) : multiplied)
+                              : cited + "-" + multiplied;
+    }
+    return text;
+}
+
+}  // namespace
+
+bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    PhosphorusArms arms;
+    int found = 0;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 15) {
+            ++found;
+            if (!ReadPhosphorusArms(mol, a, arms))
+                return false;
+        }
+    if (found != 1)
+        return false;
+    const int p = arms.centre;
+    const size_t amides = arms.amino.size(), esters = arms.esterOxygens.size(), carbons = arms.carbons.size();
+    // Phosphonic diamides, the amide esters of phosphonic acid and phosphonic dichlorides: one
+    // carbon group on the centre.
+    const bool diamide = arms.chalcogen == 8 && carbons == 1 && amides == 2;
+    const bool amidate = arms.chalcogen == 8 && carbons == 1 && amides == 1 && esters == 1;
+    const bool phosphonicDichloride = arms.chalcogen == 8 && carbons == 1 && arms.chlorides.size() == 2;
+    // The dichlorides of phosphoramidic and phosphoramidothioic acid.
+    const bool amidicDichloride = carbons == 0 && amides == 1 && arms.chlorides.size() == 2;
+    // Phosphorodithioic acid O,O-diesters.
+    const bool dithioAcid = arms.chalcogen == 16 && arms.thiols.size() == 1 && esters == 2;
+    if (!diamide && !amidate && !phosphonicDichloride && !amidicDichloride && !dithioAcid)
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    // The centre and its heteroatoms; the carbon groups begin beyond them.
+    vrSet acid;
+    acid.SetMem(p);
+    for (int k = 0; k < vrNatch(mol, p); ++k)
+        if (ElementOf(mol, vrAatch(mol, p, k)) != 6)
+            acid.SetMem(vrAatch(mol, p, k));
+    vrSet covered = acid;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 1 && (vrAlpha_AA(mol, a) & acid).Count() > 0)
+            covered.SetMem(a);
+    // Every group: its first atom and the atom of the acid it hangs on. They must be plain and
+    // apart from each other; where one is not, the roads after this one judge the molecule.
+    std::vector<std::pair<int, int>> groups;
+    for (int o : arms.esterOxygens) {
+        const int carbon = CarbonBeyond(mol, o, p);
+        if (carbon < 0)
+            return false;
+        groups.emplace_back(carbon, o);
+    }
+    for (int c : arms.carbons)
+        groups.emplace_back(c, p);
+    for (int n : arms.amino)
+        for (int k = 0; k < vrNatch(mol, n); ++k)
+            if (const int c = vrAatch(mol, n, k); c != p && ElementOf(mol, c) != 1) {
+                if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+                    return false;
+                groups.emplace_back(c, n);
+            }
+    for (const auto& [start, from] : groups) {
+        (void)from;
+        const vrSet group = vrPath_AA(mol, start, acid);
+        if (group.Intersects(covered) || !IsHydrocarbonLikeGroup(mol, group))
+            return false;
+        covered += group;
+    }
+    if (covered.Count() != mol.GetNA())
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::pair<std::string, bool>> esterWords;
+    std::vector<LetterPrefix> prefixes;
+    bool nitrogenGroups = false;
+    // The first amide nitrogen with groups is N, the next N'.
+    std::vector<int> letterOrder = arms.amino;
+    if (letterOrder.size() == 2 && HeavyNeighbourCount(mol, letterOrder[0]) < HeavyNeighbourCount(mol, letterOrder[1]))
+        std::swap(letterOrder[0], letterOrder[1]);
+    for (const auto& [start, from] : groups) {
+        bool enclose = false;
+        const std::string word = PhosphorusGroupName(root, mol, start, acid, from, enclose);
+        if (ElementOf(mol, from) == 8) {
+            esterWords.emplace_back(word, enclose);
+        } else if (from == p) {
+            prefixes.push_back({"<i>P</i>", word, enclose});
+        } else {
+            nitrogenGroups = true;
+            prefixes.push_back({from == letterOrder[0] ? "<i>N</i>" : "<i>N</i>'", word, enclose});
+        }
+    }
+    // Groups on two nitrogens alike, or on one: their letters follow the order of citation.
+    if (amides == 2 && HeavyNeighbourCount(mol, letterOrder[0]) == HeavyNeighbourCount(mol, letterOrder[1]) &&
+        HeavyNeighbourCount(mol, letterOrder[0]) > 1) {
+        std::string first, second;
+        for (const auto& [start, from] : groups)
+            if (from == letterOrder[0] || from == letterOrder[1]) {
+                bool enclose = false;
+                (from == letterOrder[0] ? first : second) +=
+                    PhosphorusGroupName(root, mol, start, acid, from, enclose) + "|";
+            }
+        if (first != second)
+            return false;
+    }
+    // Without groups on nitrogen the carbon group needs no letter ("phenylphosphonic diamide").
+    if (!nitrogenGroups && !amidate)
+        for (LetterPrefix& prefix : prefixes)
+            prefix.locant.clear();
+    const std::string cited = CiteLetterPrefixes(prefixes);
+    if (diamide) {
+        name = cited + "phosphonic diamide";
+        return true;
+    }
+    if (phosphonicDichloride) {
+        name = cited + "phosphonic dichloride";
+        return true;
+    }
+    if (amidicDichloride) {
+        name = cited + (arms.chalcogen == 16 ? "phosphoramidothioic dichloride" : "phosphoramidic dichloride");
+        return true;
+    }
+    if (amidate) {
+        const auto& [ester, encloseEster] = esterWords[0];
+        name = (encloseEster ? EnclosedPhosphorusWord(ester) : ester) + " " + cited + "phosphonamidate";
+        return true;
+    }
+    // Alike ester groups share their O locants and one multiplier; unlike ones are cited in
+    // alphabetical order, each with its own locant.
+    std::string text;
+    if (esterWords[0].first == esterWords[1].first) {
+        const auto& [word, enclose] = esterWords[0];
+        text = "<i>O</i>,<i>O</i>-" +
+            (enclose ? GetKisMultiplicityPrefix(2) + EnclosedPhosphorusWord(word)
+                     : GetMultiplicityPrefix(2, false) + word);
+    } else {
+        std::map<std::pair<std::string, std::string>, bool> sorted;
+        for (const auto& [word, enclose] : esterWords)
+            sorted[{SNLettersOfCompoundPrefix(word), word}] = enclose;
+        for (const auto& [key, enclose] : sorted)
+            text += (text.empty() ? "" : " ") + std::string("<i>O</i>-") +
+                (enclose ? EnclosedPhosphorusWord(key.second) : key.second);
+    }
+    name = text + " hydrogen phosphorodithioate";
+    return true;
+}

@@ -1,0 +1,144 @@
+// Parent atoms of a non-standard bonding number, cited with the lambda convention: one-atom
+// heteroatom parents ("dichlorotriphenyl-lambda5-stibane") and Hantzsch-Widman rings
+// ("1,3,5,2lambda5,4lambda5,6lambda5-triazatriphosphinine"), with and without the Symbol-font
+// markup, and the atoms the convention leaves to other roads; the phosphorus amides and thio
+// acids named by functional class around their pentavalent centre; alternating chains as
+// substituents and the ring chalcogen cations of fused parents.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+class SNLambdaNamesTest : public snkit::AssembledNames {
+protected:
+    static void SetMarkup(bool on) { StructureToName_GetConfig()->symbolFontMarkup = on; }
+};
+
+const char* const kLambda = "<font face=\"Symbol\">l</font>";
+
+std::string Lambda(int bondingNumber)
+{
+    return kLambda + std::string("<sup>") + std::to_string(bondingNumber) + "</sup>";
+}
+
+TEST_F(SNLambdaNamesTest, PlainTextSpellsTheLambdaOut)
+{
+    SetMarkup(false);
+    const snkit::NameCase cases[] = {
+        // A one-atom parent cites its bonding number without a locant; prefixes end in a hyphen.
+        {"Cl[Sb](Cl)(c1ccccc1)(c1ccccc1)c1ccccc1", "dichlorotriphenyl-lambda5-stibane"},
+        {"ClP(Cl)(Cl)(Cl)Cl", "pentachloro-lambda5-phosphane"},
+        {"FP(F)(F)(F)c1ccccc1", "tetrafluoro(phenyl)-lambda5-phosphane"},
+        {"C=P(c1ccccc1)(c1ccccc1)c1ccccc1", "methylenetriphenyl-lambda5-phosphane"},
+        // Ring members: the descriptor follows each locant, and a lone heteroatom keeps its 1.
+        {"C1CCP(Cl)(Cl)(Cl)C1", "1,1,1-trichloro-1lambda5-phospholane"},
+        {"ClP1(=NP(=NP(=N1)(Cl)Cl)(Cl)Cl)Cl", "hexachloro-1,3,5,2lambda5,4lambda5,6lambda5-triazatriphosphinine"},
+        // Prefixes take the bonding number the whole molecule gives their atom.
+        {"OC1=CC(=C(O)C=C1)P(c1ccccc1)(c1ccccc1)c1ccccc1", "2-(triphenyl-lambda5-phosphanyl)benzene-1,4-diol"},
+        {"Cl[Sb](Cl)(Cl)(Cl)c1ccc(cc1)C(=O)O", "4-(tetrachloro-lambda5-stibanyl)benzoic acid"},
+        {"OC(=O)c1ccc(cc1)C1CCP(Cl)(Cl)(Cl)CC1", "4-(1,1,1-trichloro-1lambda5-phosphinan-4-yl)benzoic acid"},
+        // A ring of heteroatoms alone, of standard bonding numbers.
+        {"B1NBNBN1", "1,3,5,2,4,6-triazatriborinane"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNLambdaNamesTest, MarkupWritesTheSymbolFontLetterAndASuperscript)
+{
+    EXPECT_EQ(Name("Cl[Sb](Cl)(c1ccccc1)(c1ccccc1)c1ccccc1"), "dichlorotriphenyl-" + Lambda(5) + "-stibane");
+    EXPECT_EQ(Name("ClP1(=NP(=NP(=N1)(Cl)Cl)(Cl)Cl)Cl"),
+              "hexachloro-1,3,5,2" + Lambda(5) + ",4" + Lambda(5) + ",6" + Lambda(5) + "-triazatriphosphinine");
+}
+
+TEST_F(SNLambdaNamesTest, TheNamesReadBack)
+{
+    SetMarkup(false);
+    ExpectReadBack({"Cl[Sb](Cl)(c1ccccc1)(c1ccccc1)c1ccccc1", "ClP(Cl)(Cl)(Cl)Cl", "FP(F)(F)(F)c1ccccc1",
+                    "C=P(c1ccccc1)(c1ccccc1)c1ccccc1", "C1CCP(Cl)(Cl)(Cl)C1", "ClP1(=NP(=NP(=N1)(Cl)Cl)(Cl)Cl)Cl",
+                    "CP1(C)=NP(C)(C)=NP(C)(C)=N1", "B1NBNBN1", "OC1=CC(=C(O)C=C1)P(c1ccccc1)(c1ccccc1)c1ccccc1",
+                    "Cl[Sb](Cl)(Cl)(Cl)c1ccc(cc1)C(=O)O", "OC(=O)c1ccc(cc1)C1CCP(Cl)(Cl)(Cl)CC1"});
+}
+
+TEST_F(SNLambdaNamesTest, OtherNonStandardAtomsStayWithTheirOwnRoadsOrAreRefused)
+{
+    SetMarkup(false);
+    const std::string tooComplex =
+        snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex");
+    // Oxygen on the atom makes it an oxide, acid or ester centre, named as before.
+    EXPECT_EQ(Name("O=S1(=O)CCCC1"), "thiolane 1,1-dioxide");
+    EXPECT_EQ(Name("O=P(c1ccccc1)(c1ccccc1)c1ccccc1"), "triphenylphosphane oxide");
+    // An odd step from the standard bonding number, a chain of several lambda atoms and a
+    // hexavalent silicon.
+    EXPECT_EQ(Name("FP(F)(F)(F)(F)c1ccccc1"), tooComplex);
+    EXPECT_EQ(Name("ClP(Cl)(Cl)(Cl)P(Cl)(Cl)(Cl)Cl"), tooComplex);
+    EXPECT_EQ(Name("C1CC[Si](Cl)(Cl)(Cl)(Cl)CC1"), tooComplex);
+}
+
+TEST_F(SNLambdaNamesTest, PhosphorusAmidesChloridesAndDithioAcidsTakeFunctionalClassNames)
+{
+    const snkit::NameCase cases[] = {
+        {"NP(N)(=O)c1ccccc1", "phenylphosphonic diamide"},
+        {"CCOP(N)(=O)c1ccccc1", "ethyl <i>P</i>-phenylphosphonamidate"},
+        // Alike ester groups share their locants; unlike ones are cited in alphabetical order.
+        {"CC(C)CC(C)OP(S)(=S)OC(C)CC(C)C", "<i>O</i>,<i>O</i>-bis(4-methylpentan-2-yl) hydrogen phosphorodithioate"},
+        {"CCOP(S)(=S)OC", "<i>O</i>-ethyl <i>O</i>-methyl hydrogen phosphorodithioate"},
+        // Groups on the amide nitrogens take N locants, and then the group on phosphorus a P.
+        {"CCNP(=O)(NCC)c1ccccc1", "<i>N</i>,<i>N</i>'-diethyl-<i>P</i>-phenylphosphonic diamide"},
+        {"CNP(=O)(N)c1ccccc1", "<i>N</i>-methyl-<i>P</i>-phenylphosphonic diamide"},
+        {"CN(C)P(=O)(N(C)C)c1ccccc1",
+         "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethyl-<i>P</i>-phenylphosphonic diamide"},
+        {"CCOP(C)(=O)Nc1ccccc1", "ethyl <i>P</i>-methyl-<i>N</i>-phenylphosphonamidate"},
+        {"ClP(Cl)(=O)c1ccccc1", "phenylphosphonic dichloride"},
+        {"CN(C)P(Cl)(Cl)=O", "<i>N</i>,<i>N</i>-dimethylphosphoramidic dichloride"},
+        {"CCCCCCCNP(Cl)(Cl)=S", "<i>N</i>-heptylphosphoramidothioic dichloride"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NP(N)(=O)c1ccccc1", "CCOP(N)(=O)c1ccccc1", "CCNP(=O)(NCC)c1ccccc1", "CNP(=O)(N)c1ccccc1",
+                    "CN(C)P(=O)(N(C)C)c1ccccc1", "CCOP(C)(=O)Nc1ccccc1", "ClP(Cl)(=O)c1ccccc1", "CN(C)P(Cl)(Cl)=O",
+                    "CCCCCCCNP(Cl)(Cl)=S", "CC(C)CC(C)OP(S)(=S)OC(C)CC(C)C", "CCOP(S)(=S)OC",
+                    "Cc1ccc(c(c1)OP(S)(=S)Oc1cc(C)ccc1C(C)(C)C)C(C)(C)C"});
+    // A group that outranks the acid or needs a prefix the class name has no place for, and unlike
+    // groups on two amide nitrogens, leave the molecule to the later roads, which refuse its
+    // phosphorus.
+    for (const char* smiles : {"NP(N)(=O)c1ccc(cc1)C(=O)O", "CNP(=O)(NCC)c1ccccc1"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"))
+            << smiles;
+}
+
+// Not a matter of bonding numbers, but of the same heteroatom parents: a chain alternating with
+// oxygen is a substituent as it is a parent, where nothing but carbon groups hangs on it.
+TEST_F(SNLambdaNamesTest, AlternatingChainsAreSubstituentsToo)
+{
+    const snkit::NameCase cases[] = {
+        {"C[Si](C)(C)O[Si](C)(C)CCC(O)=O", "3-(1,1,3,3,3-pentamethyldisiloxanyl)propanoic acid"},
+        {"C[Si](C)(C)O[Si](C)(C)O[Si](C)(C)CCO", "2-(1,1,3,3,5,5,5-heptamethyltrisiloxanyl)ethan-1-ol"},
+        {"c1ccncc1[Si](C)(C)O[Si](C)(C)C", "3-(1,1,3,3,3-pentamethyldisiloxanyl)pyridine"},
+    };
+    Expect(cases);
+    // Alike halves call for a multiplicative name, which is not written yet.
+    EXPECT_EQ(Name("C[Si](C)(CCC(O)=O)O[Si](C)(C)CCC(O)=O"),
+              snkit::Failure("This structure cannot be named yet: a substituent of this kind"));
+    ExpectReadBack(
+        {"C[Si](C)(C)O[Si](C)(C)CCC(O)=O", "C[Si](C)(C)O[Si](C)(C)c1ccc(cc1)C(O)=O", "c1ccncc1[Si](C)(C)O[Si](C)(C)C"});
+}
+
+// A ring chalcogen cation of a fused mancude parent: the charge ending as written, no
+// indicated hydrogen; a monocycle keeps its pyrylium name.
+TEST_F(SNLambdaNamesTest, FusedRingChalcogenCationsTakeTheIumEnding)
+{
+    const snkit::NameCase cases[] = {
+        {"c1ccc2c(c1)[o+]c1ccccc1n2", "phenoxazin-5-ium"},
+        {"CN(C)C1=CC2=C(C=C1)N=C3C=CC(=CC3=[S+]2)N(C)C", "3,7-bis(dimethylamino)phenothiazin-5-ium"},
+        {"CCN(CC)C1=CC2=[O+]C3=CC(=C4C=CC=CC4=C3N=C2C=C1)N.OS([O-])(=O)=O",
+         "5-amino-9-(diethylamino)benzo[<i>a</i>]phenoxazin-7-ium hydrogen sulfate"},
+        {"c1cc[o+]cc1", "pyrylium"},
+    };
+    Expect(cases);
+    ExpectReadBack({"c1ccc2c(c1)[o+]c1ccccc1n2", "CN(C)C1=CC2=C(C=C1)N=C3C=CC(=CC3=[S+]2)N(C)C",
+                    "CCN(CC)C1=CC2=[O+]C3=CC(=C4C=CC=CC4=C3N=C2C=C1)N.OS([O-])(=O)=O"});
+}
+
+}  // namespace
