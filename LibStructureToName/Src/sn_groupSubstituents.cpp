@@ -832,19 +832,61 @@ bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a)
     return ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && IsNitroNitrogen(mol, vrAatch(mol, a, 0));
 }
 
+namespace {
+
+// A heteroatom group on a carbamoyl nitrogen that its prefix names: a hydroxy oxygen
+// ("hydroxycarbamoyl"), or a ring nitrogen of a ring whose other atoms take prefixes only
+// ("(3,5-dimethyl-4H-1,2,4-triazol-4-yl)carbamoyl").
+bool IsHeteroGroupOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen, int x)
+{
+    if (Order(mol, nitrogen, x) != 1 || mol.GetAtom(x)->GetCharge() != 0)
+        return false;
+    if (ElementOf(mol, x) == 8)
+        return HeavyNeighbours(mol, x).Count() == 1 && HydrogenCount(mol, x) == 1;
+    if (ElementOf(mol, x) != 7 || !vrIsAtomInRing(mol, x) || vrValence(mol, x) != 3)
+        return false;
+    vrSet group = vrPath_AA(mol, x, Set1(nitrogen));
+    group.SetMem(x, false);
+    return IsGroupOfPrefixesOnly(mol, group);
+}
+
+}  // namespace
+
+bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen);
+
+namespace {
+
+// Whether the nitrogen is that of a carbamoyl prefix beside the molecule's free acid.
+bool IsNitrogenOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen)
+{
+    if (ElementOf(mol, nitrogen) != 7)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, nitrogen);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) == 6 && SNIsCarbamoylPrefixBesideAcid(mol, x, nitrogen))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen)
 {
     if (ElementOf(mol, carbon) != 6 || ElementOf(mol, nitrogen) != 7 || vrIsAtomInRing(mol, nitrogen) ||
         mol.GetAtom(nitrogen)->GetCharge() != 0 || vrValence(mol, nitrogen) != 3 ||
         !IsAcylCarbonOfAmide(mol, carbon, nitrogen))
         return false;
-    // The nitrogen's other groups are hydrocarbon groups on single bonds, no second acyl group.
+    // The nitrogen's other groups are hydrocarbon groups on single bonds, no second acyl group,
+    // or one heteroatom group its prefix names.
     const vrSet around = HeavyNeighbours(mol, nitrogen);
+    int hetero = 0;
     for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
         if (x == carbon)
             continue;
         vrSet stop;
         stop.SetMem(nitrogen);
+        if (IsHeteroGroupOfCarbamoylPrefix(mol, nitrogen, x) && hetero++ == 0)
+            continue;
         if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 || !IsHydrocarbonGroup(mol, vrPath_AA(mol, x, stop)))
             return false;
     }
@@ -1024,7 +1066,7 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             continue;
         vrSet stop;
         stop.SetMem(n);
-        if (!IsGroupOfPrefixesOnly(mol, vrPath_AA(mol, x, stop)))
+        if (!IsGroupOfPrefixesOnly(mol, vrPath_AA(mol, x, stop)) && !IsHeteroGroupOfCarbamoylPrefix(mol, n, x))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, n, x)));
@@ -1122,9 +1164,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && IsOximeNitrogen(mol, first) && charge == 0 &&
                 HydrogenCount(mol, a) == 1)
                 continue;
-            // The hydroxy group of an N-acyl-N-hydroxyamino prefix.
+            // The hydroxy group of an N-acyl-N-hydroxyamino prefix, or of a hydroxycarbamoyl one.
             if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && charge == 0 && HydrogenCount(mol, a) == 1 &&
-                SNIsAcylAminoPrefixNitrogen(mol, first) && freeAcid)
+                (SNIsAcylAminoPrefixNitrogen(mol, first) || IsNitrogenOfCarbamoylPrefix(mol, first)) && freeAcid)
                 continue;
             if (charge != 0)
                 ThrowSNUnsupported("a charged oxygen outside a nitro group");
@@ -1240,7 +1282,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             for (int x = heavy.NextMem(-1); imine && !iminoPrefix && x >= 0; x = heavy.NextMem(x))
                 if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) && !OnLoneRing(mol, x))
                     imine = false;
-            if (!nitrile && !amine && !imine)
+            if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)))
                 ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
             continue;
