@@ -2823,12 +2823,17 @@ bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int ca
         SNParentHydride::BuildSubstituentFromAtom(&root, nitrogen, barrier, SNFindBond(mol, nitrogen, link)));
     std::string prefix = built->GetStructureName();
     // The free valence sits on the charged nitrogen, so the charge ending takes its locant and
-    // goes before it: "pyridin-1-yl" becomes "pyridin-1-ium-1-yl".
-    const size_t dash = prefix.size() > 3 ? prefix.rfind('-', prefix.size() - 4) : std::string::npos;
-    if (!EndsWith(prefix, "-yl") || dash == std::string::npos || prefix.find("ium") != std::string::npos)
+    // goes before it: "quinolin-1-yl" becomes "quinolin-1-ium-1-yl". A monocycle's prefix cites
+    // the charge itself ("pyridin-1-ium-1-yl").
+    if (prefix.find("-ium-") == std::string::npos) {
+        const size_t dash = prefix.size() > 3 ? prefix.rfind('-', prefix.size() - 4) : std::string::npos;
+        if (!EndsWith(prefix, "-yl") || dash == std::string::npos || prefix.find("ium") != std::string::npos)
+            ThrowSNUnsupported(kUnsupported);
+        const std::string locant = prefix.substr(dash, prefix.size() - 3 - dash);
+        prefix = prefix.substr(0, prefix.size() - 3) + "-ium" + locant + "-yl";
+    } else if (!EndsWith(prefix, "-yl")) {
         ThrowSNUnsupported(kUnsupported);
-    const std::string locant = prefix.substr(dash, prefix.size() - 3 - dash);
-    prefix = prefix.substr(0, prefix.size() - 3) + "-ium" + locant + "-yl";
+    }
     name = word.substr(0, at) + Enclosed(prefix) + word.substr(at + 6);
     return true;
 }

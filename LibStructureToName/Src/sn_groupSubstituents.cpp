@@ -8,6 +8,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_metalParents.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_structutils.h"
@@ -63,9 +64,11 @@ bool IsNitroNitrogen(const vrMolecule& mol, int n)
             ++oxygens;
             doubles += Order(mol, n, x) == 2 ? 1 : 0;
             oxides += Order(mol, n, x) == 1 && mol.GetAtom(x)->GetCharge() == -1 ? 1 : 0;
-        } else if ((ElementOf(mol, x) == 6 || (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0)) &&
+        } else if ((ElementOf(mol, x) == 6 || (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0) ||
+                    SNIsLoneMetalParent(mol, x)) &&
                    Order(mol, n, x) == 1) {
-            // On a carbon, or on an amine nitrogen as the nitroso group may be ("N-nitroaniline").
+            // On a carbon, or on an amine nitrogen as the nitroso group may be ("N-nitroaniline"),
+            // or on a metal parent ("tetraamino(dinitro)cobalt").
             ++carbons;
         }
     }
@@ -474,6 +477,11 @@ int ThiocyanateHead(const vrMolecule& mol, int head, vrSet* groupAtoms = nullptr
     int middle = -1, far = -1, parent = -1;
     for (int k = 0; k < 2; ++k) {
         const int x = vrAatch(mol, head, k);
+        // A thiocyanato ligand of a metal parent ("diaminotetrakis(thiocyanato)chromium").
+        if (chalcogenHead && Order(mol, head, x) == 1 && SNIsLoneMetalParent(mol, x)) {
+            parent = x;
+            continue;
+        }
         if (ElementOf(mol, x) != 6 || mol.GetAtom(x)->GetCharge() != 0)
             return -1;
         if (middle < 0 && farOf(x) >= 0) {
@@ -1162,11 +1170,36 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             if (charge != 0)
                 ThrowSNUnsupported("a charged oxygen outside a nitro group");
-            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                if (ElementOf(mol, x) != 6)
+            // Oxygen on another heteroatom, named here only as a hydroxy group on a ring nitrogen
+            // ("2-hydroxy-1H-isoindole-1,3(2H)-dione"), an oxo group on an arsane parent
+            // ("4-(oxoarsanyl)phenol") and an alkoxy group on a silane parent ("tetraethoxysilane").
+            auto namedOnHeteroatom = [&](int x) {
+                const int ex = ElementOf(mol, x);
+                if (charge != 0 || mol.GetAtom(x)->GetCharge() != 0 || !IsParentHeteroatom(mol, x))
+                    return false;
+                if (ex == 7)
+                    return heavy.Count() == 1 && HydrogenCount(mol, a) == 1 && vrIsAtomInRing(mol, x) &&
+                        vrValence(mol, x) == 3 && vrNatch(mol, x) == 3;
+                if (ex == 33)
+                    return heavy.Count() == 1 && Order(mol, a, x) == 2 && !vrIsAtomInRing(mol, x) &&
+                        vrValence(mol, x) == 3;
+                if (ex == 14)
+                    return heavy.Count() == 2 && vrValence(mol, a) == 2 &&
+                        ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
+                return false;
+            };
+            bool onHeteroatom = false;
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+                if (ElementOf(mol, x) == 6)
+                    continue;
+                if (!namedOnHeteroatom(x))
                     ThrowSNUnsupported(ElementOf(mol, x) == 8 ? std::string("a peroxide in this position")
                                                               : "oxygen bound to " + GetElementName(ElementOf(mol, x)) +
                                                " in this position");
+                onHeteroatom = true;
+            }
+            if (onHeteroatom)
+                continue;
             const bool carbonyl = heavy.Count() == 1 && Order(mol, a, first) == 2;
             const bool hydroxy = heavy.Count() == 1 && Order(mol, a, first) == 1 && HydrogenCount(mol, a) == 1;
             const bool ether = heavy.Count() == 2 && vrValence(mol, a) == 2;
@@ -1182,7 +1215,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             if (SNTriazeneMiddle(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
-            if (IsIsocyanoAtom(mol, a))
+            if (IsIsocyanoAtom(mol, a) || SNIsAminoOnLoneMetal(mol, a))
                 continue;
             // A nitroso group on a carbon or on an amine nitrogen is a prefix.
             if (IsNitrosoNitrogen(mol, a)) {
@@ -1420,7 +1453,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (first < 0 || heavy.Count() != 1 || charge != 0 || ElementOf(mol, first) != 6 ||
                 Order(mol, a, first) != 2 || HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)
                 ThrowSNUnsupported("a sulfur group in this position");
-        } else if (element != 9 && element != 17 && element != 35 && element != 53) {
+        } else if (element != 9 && element != 17 && element != 35 && element != 53 && !SNIsLoneMetalParent(mol, a)) {
             ThrowSNUnsupported(GetElementName(element) + " in a characteristic group");
         }
     }
