@@ -102,12 +102,31 @@ TEST_F(EverydaySitesNamesTest, StannousAndStannicNamesAreTinInItsState)
 TEST_F(EverydaySitesNamesTest, CarbonylHalidesAndCarbonylSulfide)
 {
     const Case cases[] = {
-        {"carbonyl sulfide", "O=C=S"},
-        {"carbonyl fluoride", "O=C(F)F"},
-        {"carbonyl difluoride", "O=C(F)F"},
-        {"carbonyl bromide", "O=C(Br)Br"},
-        {"carbonyl chloride", "O=C(Cl)Cl"},
-        {"phosgene", "O=C(Cl)Cl"},
+        {"carbonyl sulfide", "O=C=S"},     {"carbonyl fluoride", "O=C(F)F"},   {"carbonyl difluoride", "O=C(F)F"},
+        {"carbonyl bromide", "O=C(Br)Br"}, {"carbonyl chloride", "O=C(Cl)Cl"}, {"phosgene", "O=C(Cl)Cl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Run-together groups without locants before a parent: each is on the group written after it,
+// at that group's far end. The front group had gone on the carbon holding the link or on the
+// parent ("methylaminopropylbenzene" as 1-(3-aminopropyl)-2-methylbenzene).
+TEST_F(EverydaySitesNamesTest, RunTogetherGroupsEachGoOnTheFarEndOfTheNext)
+{
+    const Case cases[] = {
+        {"dimethylaminopropyltrimethoxysilane", "CO[Si](CCCN(C)C)(OC)OC"},
+        {"aminoethylaminopropyltrimethoxysilane", "CO[Si](CCCNCCN)(OC)OC"},
+        {"methylaminopropylbenzene", "CNCCCc1ccccc1"},
+        {"chloroethylaminoethanol", "OCCNCCCl"},
+        {"diethylaminoethoxyethanol", "CCN(CC)CCOCCO"},
+        {"hydroxyethylaminoethanol", "OCCNCCO"},
+        {"methylaminomethylbenzene", "CNCc1ccccc1"},
+        // Unchanged: one link, a link after a bracket, and links through oxygen.
+        {"aminopropyltrimethoxysilane", "CO[Si](CCCN)(OC)OC"},
+        {"dimethylaminopropylamine", "CN(C)CCCN"},
+        {"dimethylaminoethyl methacrylate", "C=C(C)C(=O)OCCN(C)C"},
+        {"methoxyethoxyethanol", "COCCOCCO"},
+        {"3-(dimethylamino)propyltrimethoxysilane", "CO[Si](CCCN(C)C)(OC)OC"},
     };
     Check(std::begin(cases), std::end(cases));
 }
