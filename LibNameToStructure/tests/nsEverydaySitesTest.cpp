@@ -59,6 +59,7 @@ TEST_F(EverydaySitesNamesTest, GlycerylEstersAreTheGlycerolEsters)
         {"glyceryl 1,3-dinitrate", "OC(CO[N+](=O)[O-])CO[N+](=O)[O-]"},
     };
     Check(std::begin(cases), std::end(cases));
+    ExpectRefusedNaming("glyceryl", "the glyceryl group");
 }
 
 // "persulfate" is the peroxydisulfate anion; a per-anion the lexicon does not hold whole is refused

@@ -944,6 +944,11 @@ void RefuseUnstatedAnionWords(const Segment& list)
     for (const LigandNode* n = list.first; n && n->next; n = n->next)
         if (n->type == kTypePrefix && n->subtype == kSubPermult && n->next->type == kTypeCounterion)
             nomNotBuilt("Segment::ConsolidateChunks for a per-anion word (\"per\" before an anion word)");
+    // "glyceryl" is stored as the glycerol its esters are made of; with no anion word after it
+    // that would give glycerol for the group word.
+    for (const LigandNode* n = list.first; n; n = n->next)
+        if (n->name == "glyceryl" && n->type == kTypeRoot && (!n->next || n->next->delimBefore != ' '))
+            nomNotBuilt("Segment::ConsolidateChunks for the glyceryl group without the anion word of its ester");
     const LigandNode* metal = list.first;
     if (!metal || !metal->next || !metal->IsMetal() || metal->next->delimBefore != ' ')
         return;
