@@ -1168,6 +1168,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && charge == 0 && HydrogenCount(mol, a) == 1 &&
                 (SNIsAcylAminoPrefixNitrogen(mol, first) || IsNitrogenOfCarbamoylPrefix(mol, first)) && freeAcid)
                 continue;
+            if (ElementOf(mol, first) == 7 && SNHydroxyaminoPrefixOxygen(mol, first) == a && hydrazineIsPrefix())
+                continue;
             if (charge != 0)
                 ThrowSNUnsupported("a charged oxygen outside a nitro group");
             // Oxygen on another heteroatom, named here only as a hydroxy group on a ring nitrogen
@@ -1214,6 +1216,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (SNDiazenePartner(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
             if (SNTriazeneMiddle(mol, a) >= 0 && hydrazineIsPrefix())
+                continue;
+            if (SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
             if (IsIsocyanoAtom(mol, a) || SNIsAminoOnLoneMetal(mol, a))
                 continue;
