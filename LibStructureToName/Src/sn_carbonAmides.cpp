@@ -776,6 +776,18 @@ int HydrazineEnd(const vrMolecule& mol, int y, int c)
     return count == 1 ? end : count == 0 ? -1 : -2;
 }
 
+// An oxime C=N-OH outside rings on the carbon c of a hydrazone's ylidene group: its hydroxyimino
+// prefix ("1-(3-(hydroxyimino)butan-2-ylidene)thiosemicarbazide").
+bool IsHydroxyiminoOnHydrazoneGroup(const vrMolecule& mol, int c, int y)
+{
+    if (ElementOf(mol, y) != 7 || !IsAcyclicUncharged(mol, y) || vrNatch(mol, y) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, c, y)) != 2)
+        return false;
+    const int o = vrOtherAtom(mol, y, c, nullptr);
+    return o >= 0 && ElementOf(mol, o) == 8 && IsAcyclicUncharged(mol, o) && vrNatch(mol, o) == 1 &&
+        vrNumImplicitHydrogens(mol, o) == 1;
+}
+
 // The carbon groups on the numbered nitrogens of a hydrazide-type parent (semicarbazide,
 // carbonohydrazide), each with the nitrogen it sits on; a double bond only from the nitrogens
 // that may carry an ylidene group (a hydrazone's carbonyl compound), to a chain or ring carbon
@@ -842,7 +854,8 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     const bool ringOxo = vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
                         mol.GetAtom(y)->GetCharge() == 0;
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
-                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo)
+                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo &&
+                        !IsHydroxyiminoOnHydrazoneGroup(mol, a, y))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
             }
