@@ -1,5 +1,6 @@
 // Small kinds of structures the general assembly refused: a hydroxylamine beside a senior group
-// as its hydroxyamino prefix, an oxime on the ylidene group of a semicarbazone.
+// as its hydroxyamino prefix, an oxime on the ylidene group of a semicarbazone; carbamates and
+// their sulfur analogues with an amide in the ester group or an ether between two alike chains.
 
 #include "snTestKit.h"
 
@@ -36,6 +37,29 @@ TEST_F(SNSmallKindsTest, OximeOnASemicarbazonesYlideneGroupIsAHydroxyiminoPrefix
     ExpectReadBack({"CC(=NO)C(C)=NNC(N)=S", "CC(=NO)C(C)=NNC(N)=O"});
     // An O-methyl oxime there has no prefix of this form.
     EXPECT_EQ(Name("CC(=NOC)C(C)=NNC(N)=S").rfind("%Failure%", 0), 0U);
+}
+
+TEST_F(SNSmallKindsTest, CarbamatesAndDithiocarbamatesOfTheseEsterGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"NNC(S)=S", "hydrazine-1-carbodithioic acid"},
+        // A primary amide in the ester group of a ring's carboxylate is its amino and oxo prefixes.
+        {"NC(=O)CCSC(=S)N1CCOCC1", "3-amino-3-oxopropyl morpholine-4-carbodithioate"},
+        {"NC(=O)CCOC(=O)N1CCCCC1", "3-amino-3-oxopropyl piperidine-1-carboxylate"},
+        {"NC(=O)CCSC(=O)N1CCOCC1", "<i>S</i>-(3-amino-3-oxopropyl) morpholine-4-carbothioate"},
+        // Alike carbamates on the two chains of an ether.
+        {"CCN(CC)C(=S)SCCOCCSC(=S)N(CC)CC", "oxydi(ethane-2,1-diyl) bis(diethylcarbamodithioate)"},
+        {"CCN(CC)C(=O)OCCOCCOC(=O)N(CC)CC", "oxydi(ethane-2,1-diyl) bis(diethylcarbamate)"},
+        {"NC(=O)OCCOCCOC(N)=O", "oxydi(ethane-2,1-diyl) dicarbamate"},
+        {"CNC(=O)OCOCOC(=O)NC", "oxybis(methylene) bis(methylcarbamate)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NNC(S)=S", "NC(=O)CCSC(=S)N1CCOCC1", "NC(=O)CCOC(=O)N1CCCCC1", "NC(=O)CCSC(=O)N1CCOCC1",
+                    "CCN(CC)C(=S)SCCOCCSC(=S)N(CC)CC", "CCN(CC)C(=O)OCCOCCOC(=O)N(CC)CC", "NC(=O)OCCOCCOC(N)=O",
+                    "CNC(=O)OCOCOC(=O)NC"});
+    // A substituted hydrazine, an ester or a secondary amide in the ester group stays refused.
+    for (const char* smiles : {"CNNC(S)=S", "CCOC(=O)CCOC(=O)N1CCOCC1", "CNC(=O)CCOC(=O)N1CCOCC1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 
 }  // namespace
