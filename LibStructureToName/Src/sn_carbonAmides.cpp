@@ -168,8 +168,9 @@ bool IsOxoOrCyanoBond(const vrMolecule& mol, int a, int x)
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
 // acid or a senior parent) but a ketone's or a nitrile's, no charges but a nitro group's, no
 // second amide centre. A ring's own C=N, as in pyridine, belongs to the ring's name and ranks
-// below the amide.
-bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1)
+// below the amide. With `ringOxo`, a ring carbon's oxo group (a lactam's, named as the ring's
+// ketone) is its oxo prefix as well.
+bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         // Charges only as a nitro group's, which is a prefix.
@@ -184,6 +185,9 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             if (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0 && vrIsBondInRing(mol, vrBatch(mol, a, k)))
                 continue;
             if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x))
+                continue;
+            if (ringOxo && vrIsAtomInRing(mol, a) && ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 &&
+                mol.GetAtom(x)->GetCharge() == 0)
                 continue;
             return false;
         }
@@ -512,7 +516,8 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             if (chalcogen < 0 && IsAminoPrefixNitrogen(mol, b, n)) {
                 vrSet barrier;
                 barrier.SetMem(n);
-                if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier), b))
+                // The ylidene of a ring ketone, a lactam's among them ("(2-oxoindolin-3-ylidene)amino").
+                if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier), b, true))
                     ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 std::unique_ptr<SNParentSubstituent> group(
                     SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));

@@ -1,6 +1,7 @@
 // Small kinds of structures the general assembly refused: a hydroxylamine beside a senior group
 // as its hydroxyamino prefix, an oxime on the ylidene group of a semicarbazone; carbamates and
-// their sulfur analogues with an amide in the ester group or an ether between two alike chains.
+// their sulfur analogues with an amide in the ester group or an ether between two alike chains;
+// the hydrazone of a ring ketone on a guanidine.
 
 #include "snTestKit.h"
 
@@ -60,6 +61,17 @@ TEST_F(SNSmallKindsTest, CarbamatesAndDithiocarbamatesOfTheseEsterGroups)
     // A substituted hydrazine, an ester or a secondary amide in the ester group stays refused.
     for (const char* smiles : {"CNNC(S)=S", "CCOC(=O)CCOC(=O)N1CCOCC1", "CNC(=O)CCOC(=O)N1CCOCC1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
+TEST_F(SNSmallKindsTest, RingKetoneHydrazoneOnAGuanidineIsItsYlideneaminoPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=N)NN=C1C(=O)NC2=C1C=CC=C2", "1-((2-oxoindolin-3-ylidene)amino)guanidine"},
+        {"ON(O)NC(=N)NN=C1C(=O)NC2=C1C=CC=C2", "1-(dihydroxyamino)-3-((2-oxoindolin-3-ylidene)amino)guanidine"},
+        {"NC(=N)NN=C1CCCCC1=O", "1-((2-oxocyclohexylidene)amino)guanidine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NC(=N)NN=C1C(=O)NC2=C1C=CC=C2", "ON(O)NC(=N)NN=C1C(=O)NC2=C1C=CC=C2", "NC(=N)NN=C1CCCCC1=O"});
 }
 
 }  // namespace
