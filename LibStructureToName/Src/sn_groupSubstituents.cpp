@@ -1217,8 +1217,6 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             if (SNTriazeneMiddle(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
-            if (SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix())
-                continue;
             if (IsIsocyanoAtom(mol, a) || SNIsAminoOnLoneMetal(mol, a))
                 continue;
             // A nitroso group on a carbon or on an amine nitrogen is a prefix.
@@ -1286,7 +1284,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             for (int x = heavy.NextMem(-1); imine && !iminoPrefix && x >= 0; x = heavy.NextMem(x))
                 if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) && !OnLoneRing(mol, x))
                     imine = false;
-            if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)))
+            // A hydroxylamine beside a senior group is its hydroxyamino prefix.
+            if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
+                !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()))
                 ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
             continue;
