@@ -556,8 +556,10 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (SNHydrazinePartner(mol, a) >= 0 || (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
             ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
-    if (units > 1 || SNHydrazineIsPrefix(mol))
+    if (units > 1)
         ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
+    if (SNHydrazineIsPrefix(mol))
+        return false;
     vrSet core;
     core.SetMem(n);
     core.SetMem(o);
@@ -589,6 +591,17 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
     }
     name = text + "hydroxylamine";
     return true;
+}
+
+int SNHydroxyaminoPrefixOxygen(const vrMolecule& mol, int n)
+{
+    const int o = HydroxylamineOxygen(mol, n);
+    if (o < 0 || snatoms::HydrogenCount(mol, o) != 1)
+        return -1;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int x = vrAatch(mol, n, k); x != o && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+            return -1;
+    return o;
 }
 
 int SNTriazeneMiddle(const vrMolecule& mol, int n)

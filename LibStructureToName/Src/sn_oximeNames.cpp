@@ -149,6 +149,16 @@ bool HasAcidDerivativeCarbon(const vrMolecule& mol)
     return false;
 }
 
+// A hydrazine unit, a hydrazone's among them: a semicarbazone or hydrazone road that names the
+// carbonyl copy cites the oximes as hydroxyimino prefixes of its ylidene group.
+bool HasHydrazoneUnit(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 7 && SNHydrazinePartner(mol, a) >= 0)
+            return true;
+    return false;
+}
+
 bool IsDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s; }
 
 }  // namespace
@@ -169,7 +179,8 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             continue;
         for (int k = 0; k < vrNatch(prepared, a); ++k) {
             const int x = vrAatch(prepared, a, k);
-            if (ElementOf(prepared, x) == 7 && Order(prepared, a, x) == 2 && !vrIsAtomInRing(prepared, x))
+            if (ElementOf(prepared, x) == 7 && Order(prepared, a, x) == 2 && !vrIsAtomInRing(prepared, x) &&
+                SNHydrazinePartner(prepared, x) < 0)
                 ThrowSNUnsupported(kUnsupportedOxime);
         }
     }
@@ -282,7 +293,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     // The copy named by another road (an ester, amide or salt) has a senior group the direct
     // naming above does not see: the oximes are prefixes there.
     if (SNNameCopy(*copy, false) != systematic) {
-        if (HasAcidDerivativeCarbon(prepared))
+        if (HasAcidDerivativeCarbon(prepared) || HasHydrazoneUnit(prepared))
             return false;
         ThrowSNUnsupported(kUnsupportedOxime);
     }
