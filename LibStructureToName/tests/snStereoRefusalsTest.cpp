@@ -57,11 +57,14 @@ TEST_F(SNStereoRefusalsTest, CompoundPrefixesCiteTheirOwnDoubleBond)
          "4-((<i>Z</i>)-2-((<i>Z</i>)-(4-bromophenyl)diazenyl)ethenyl)-<i>N</i>,<i>N</i>-dimethylbenzenamine"},
         {"CC(=O)C(/N=N\\c1ccccc1)=N/Nc1ccccc1",
          "(<i>Z</i>)-1-((<i>Z</i>)-phenyldiazenyl)-1-(2-phenylhydrazinylidene)propan-2-one"},
+        // An azine's alike groups cite their own double bonds, its C=N bonds stand in front.
+        {"C(=C\\c1ccccc1)\\C=N/N=C/C=C\\c1ccccc1",
+         "(1<i>Z</i>,2<i>E</i>)-1,2-bis((<i>Z</i>)-3-phenylprop-2-en-1-ylidene)hydrazine"},
     };
     Expect(cases);
     ExpectReadBack({"O=C(/C=C\\c1ccccc1)c1ccc(/N=C\\c2ccccc2)cc1", "C[C@H](O)c1ccc(/N=C/c2ccccc2)cc1",
                     "CC(C)=CCC/C(C)=C/C=N/NC(=N)NN(O)O", "CN(C)c1ccc(/C=C\\N=N/c2ccc(Br)cc2)cc1",
-                    "CC(=O)C(/N=N\\c1ccccc1)=N/Nc1ccccc1"});
+                    "CC(=O)C(/N=N\\c1ccccc1)=N/Nc1ccccc1", "C(=C\\c1ccccc1)\\C=N/N=C/C=C\\c1ccccc1"});
 }
 
 TEST_F(SNStereoRefusalsTest, OximesBesideOtherStereoElements)
@@ -79,6 +82,28 @@ TEST_F(SNStereoRefusalsTest, OximesBesideOtherStereoElements)
     Expect(cases);
     ExpectReadBack({"C/C(=N/O)/C=C/C", "CC(/C=C\\c1ccccc1)=N/O", "CC1(C)[C@@H]2CC[C@@]1(C)/C(=N\\O)C2",
                     "CC1(C)[C@@H]2CC[C@@]1(C)C(=O)/C2=N/O"});
+}
+
+TEST_F(SNStereoRefusalsTest, SulfonicAcidsFromTheirCationCopy)
+{
+    // The ammonium copy ranks the ring's centres its own way: its descriptors are turned to the
+    // acid's before it is named.
+    const snkit::NameCase cases[] = {
+        {"CC1(C)[C@H]2CC[C@]1(CS(=O)(=O)O)C(=O)C2",
+         "((1<i>R</i>,4<i>S</i>)-7,7-dimethyl-2-oxobicyclo[2.2.1]heptan-1-yl)methanesulfonic acid"},
+        {"C[C@]1(CS(=O)(=O)O)[C@H]2CC[C@]1(C)C(=O)[C@H]2Br",
+         "((1<i>S</i>,3<i>S</i>,4<i>R</i>,7<i>S</i>)-3-bromo-1,7-dimethyl-2-oxobicyclo[2.2.1]heptan-7-yl)"
+         "methanesulfonic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC1(C)[C@H]2CC[C@]1(CS(=O)(=O)O)C(=O)C2", "C[C@]1(CS(=O)(=O)O)[C@H]2CC[C@]1(C)C(=O)[C@H]2Br"});
+}
+
+TEST_F(SNStereoRefusalsTest, RingSulfonesFromTheirSulfideCopy)
+{
+    EXPECT_EQ(Name("O=S1(=O)c2ccccc2[C@H](Br)[C@@H]1Br"),
+              "(2<i>S</i>,3<i>S</i>)-2,3-dibromo-2,3-dihydro-1-benzothiophene 1,1-dioxide");
+    ExpectReadBack({"O=S1(=O)c2ccccc2[C@H](Br)[C@@H]1Br", "O=S1(=O)c2ccccc2[C@@H](Br)[C@@H]1Br"});
 }
 
 }  // namespace
