@@ -37,8 +37,9 @@ TEST_F(SNStereoRefusalsTest, AlikeHydrazoneEndsGiveZTheLowerLocant)
 {
     // A carbonohydrazide's two ends alike but for their descriptors: however the molecule is
     // drawn, the Z end is 1.
-    for (const char* smiles : {"C/C(=N/NC(=S)N/N=C(\\C)c1ccccc1)c1ccccc1", "N(=C(\\c1ccccc1)C)\\NC(=S)N/N=C(\\C)c1ccccc1",
-                               "S=C(N/N=C(\\c1ccccc1)C)N/N=C(/c1ccccc1)C"})
+    for (const char* smiles :
+         {"C/C(=N/NC(=S)N/N=C(\\C)c1ccccc1)c1ccccc1", "N(=C(\\c1ccccc1)C)\\NC(=S)N/N=C(\\C)c1ccccc1",
+          "S=C(N/N=C(\\c1ccccc1)C)N/N=C(/c1ccccc1)C"})
         EXPECT_EQ(Name(smiles), "(1<i>Z</i>,5<i>E</i>)-1,5-bis(1-phenylethylidene)thiocarbonohydrazide") << smiles;
     ExpectReadBack({"C/C(=N/NC(=S)N/N=C(\\C)c1ccccc1)c1ccccc1"});
 }
