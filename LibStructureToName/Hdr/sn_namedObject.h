@@ -337,10 +337,22 @@ std::string SNLoneStereoMarker(const vrMolecule& mol);
 // recorded with the outermost object; empty where the bond has none or the outermost marker
 // cites it.
 std::string SNCiteLinkBondStereo(const SNNamedObject& object, int bond);
+// One descriptor of a stereo marker: its locant (empty where none is cited), whether it is a
+// double bond's, and its text ("<i>R</i>").
+struct SNStereoCitation {
+    SNLocant locant;
+    bool bond;
+    std::string text;
+};
+// The marker "(...)-" of these descriptors in the order names cite them: centres without
+// locants, then located descriptors in locant order (a centre before a bond at one locant), then
+// bonds without locants.
+std::string SNStereoMarkerText(std::vector<SNStereoCitation> cited);
 // The E and Z of the double bonds from a parent written as text (a semicarbazide's nitrogens) to
 // its ylidene groups, which no group's own name cites: "(<i>E</i>)-", or with the parent atoms'
 // locants where two or more such bonds could take one ("(1<i>E</i>,5<i>Z</i>)-"); empty for none.
-// Only where the molecule's substituents cite their own descriptors (`SNEmbedsStereo`).
+// Only under the molecule's stereo guard (`SNStereoCopies`) and where its substituents cite their
+// own descriptors (`SNEmbedsStereo`).
 std::string SNParentYlideneBondMarker(const vrMolecule& mol, const std::vector<std::pair<int, int>>& atomLocants);
 // Whether the name cites as many descriptors as the molecule has stereo elements with one: R,
 // S, r, s, E and Z in the markers, a D or L for each centre it stands for.

@@ -254,12 +254,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             ThrowSNUnsupported(kUnsupportedOxime);
         return at->second;
     };
-    struct OximeCitation {
-        SNLocant locant;
-        bool bond;
-        std::string text;
-    };
-    std::vector<OximeCitation> others;  // the other elements, the locant cited or not later
+    std::vector<SNStereoCitation> others;  // the other elements, the locant cited or not later
     int atomElements = 0;
     for (int a = 0; a < prepared.GetNA(); ++a) {
         const vrCIPAtomType code = cip.GetAtomStereo(a, true);
@@ -340,27 +335,16 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         markers = "(" + markers + ")-";
     } else if (!others.empty()) {
         // As the assembly cites them: locants for centres where two or more could be, for
-        // double bonds likewise; unlocated centres first, located ones in locant order (a
-        // centre before a bond at one locant), unlocated bonds last.
-        std::vector<OximeCitation> cited;
-        for (OximeCitation& c : others) {
+        // double bonds likewise.
+        std::vector<SNStereoCitation> cited;
+        for (SNStereoCitation& c : others) {
             if (!(c.bond ? elements >= 2 : citeAtoms))
                 c.locant = SNLocant();
             cited.push_back(c);
         }
         for (const auto& [carbon, letter] : descriptors)
             cited.push_back({cite ? locantOf(carbon) : SNLocant(), true, "<i>" + std::string(1, letter) + "</i>"});
-        auto group = [](const OximeCitation& c) { return c.locant.IsEmpty() ? (c.bond ? 2 : 0) : 1; };
-        std::stable_sort(cited.begin(), cited.end(), [&](const OximeCitation& x, const OximeCitation& y) {
-            if (group(x) != group(y))
-                return group(x) < group(y);
-            if (x.locant < y.locant || y.locant < x.locant)
-                return x.locant < y.locant;
-            return !x.bond && y.bond;
-        });
-        for (const OximeCitation& c : cited)
-            markers += (markers.empty() ? "" : ",") + (c.locant.IsEmpty() ? std::string() : c.locant.Get()) + c.text;
-        markers = "(" + markers + ")-";
+        markers = SNStereoMarkerText(std::move(cited));
     }
     std::string oximeLocants;
     if (someOximes) {

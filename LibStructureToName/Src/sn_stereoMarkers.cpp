@@ -14,6 +14,7 @@
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
+#include "sn_principalGroup.h"
 #include "sn_structutils.h"
 
 #include "vrRingInfo.h"
@@ -196,6 +197,10 @@ std::string SNCiteLinkBondStereo(const SNNamedObject& object, int bond)
 
 std::string SNParentYlideneBondMarker(const vrMolecule& mol, const std::vector<std::pair<int, int>>& atomLocants)
 {
+    // A molecule with descriptors is named by these roads under its stereo guard; without one no
+    // descriptor is cited, and its CIP calculation is saved.
+    if (SNStereoCopies::Guarded() != &mol)
+        return {};
     SNNamedObject root(mol, &mol, nullptr);
     if (!SNEmbedsStereo(root))
         return {};
@@ -478,12 +483,7 @@ std::string SNNamedObject::GetStereoMarkers()
             ThrowSNException(kUnsupportedStereo);
         return locant;
     };
-    struct Citation {
-        SNLocant locant;
-        bool bond;
-        std::string text;
-    };
-    std::vector<Citation> cited;
+    std::vector<SNStereoCitation> cited;
     const bool atomLocants = static_cast<int>(atoms.size()) + potentialAtoms > 1;
     for (const auto& [atom, code] : atoms)
         cited.push_back({atomLocants ? locantOf(atom) : SNLocant(), false, GetAtomStereoString(code)});
@@ -501,10 +501,16 @@ std::string SNNamedObject::GetStereoMarkers()
         }
         cited.push_back({locant, true, GetBondStereoString(code)});
     }
+    record();
+    return SNStereoMarkerText(std::move(cited));
+}
+
+std::string SNStereoMarkerText(std::vector<SNStereoCitation> cited)
+{
     // Descriptors without locants stand first (atoms, then bonds after the located ones);
     // located ones in locant order, an atom's before a bond's at one locant.
-    auto group = [](const Citation& c) { return c.locant.IsEmpty() ? (c.bond ? 2 : 0) : 1; };
-    std::stable_sort(cited.begin(), cited.end(), [&](const Citation& x, const Citation& y) {
+    auto group = [](const SNStereoCitation& c) { return c.locant.IsEmpty() ? (c.bond ? 2 : 0) : 1; };
+    std::stable_sort(cited.begin(), cited.end(), [&](const SNStereoCitation& x, const SNStereoCitation& y) {
         if (group(x) != group(y))
             return group(x) < group(y);
         if (x.locant < y.locant || y.locant < x.locant)
@@ -512,8 +518,7 @@ std::string SNNamedObject::GetStereoMarkers()
         return !x.bond && y.bond;
     });
     std::string text;
-    for (const Citation& c : cited)
+    for (const SNStereoCitation& c : cited)
         text += (text.empty() ? "" : ",") + (c.locant.IsEmpty() ? std::string() : c.locant.Get()) + c.text;
-    record();
     return "(" + text + ")-";
 }
