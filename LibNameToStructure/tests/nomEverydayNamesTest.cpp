@@ -347,10 +347,13 @@ TEST_F(EverydayNamesTest, GlycolsPutAHydroxyOnEachValence)
         {"propylene glycol carbonate", "CC1COC(=O)O1"},
         {"trimethylene glycol carbonate", "O=C1OCCCO1"},
         {"ethylene glycol oxalate", "O=C1OCCOC1=O"},
+        // An anion of three sites takes one hydroxy oxygen a copy, keeping its other sites.
+        {"ethylene glycol phosphate", "OCCOP(O)(O)=O"},
+        {"ethylene glycol diphosphate", "OP(O)(=O)OCCOP(O)(O)=O"},
     };
     Check(std::begin(cases), std::end(cases));
-    // Three sites on two hydroxy groups name no one ester.
-    EXPECT_EQ(Smiles("ethylene glycol phosphate").substr(0, 1), "!") << Smiles("ethylene glycol phosphate");
+    // More esters than hydroxy groups had lost the surplus without a word.
+    EXPECT_EQ(Smiles("ethylene glycol triacetate").substr(0, 1), "!") << Smiles("ethylene glycol triacetate");
 }
 
 TEST_F(EverydayNamesTest, AminiumCations)

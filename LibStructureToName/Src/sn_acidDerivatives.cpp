@@ -143,6 +143,10 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     if (y != c && ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, x, j)) == 2 &&
                         vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0)
                         continue;
+                    // A ring nitrogen on it: the amide of an N-amino ring ("(4H-1,2,4-triazol-4-yl)carbamoyl").
+                    if (y != c && ElementOf(mol, y) == 7 && vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0 &&
+                        SNBondOrder(mol, vrBatch(mol, x, j)) == 1 && vrValence(mol, y) == 3)
+                        continue;
                     if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
                         ThrowSNUnsupported(kUnsupported);
                     if (y != c && AcylOxo(mol, y, yArms) >= 0)
@@ -1238,9 +1242,63 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
     SNElementChanges hydroxy;
     for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
         hydroxy.emplace_back(l, 8);
+    // The group's own hydroxy groups are its hydroxy prefixes, which the polyol's name would take
+    // into its suffix: the copy holds chlorine in their place, which takes the same locants, and
+    // its chloro prefixes become hydroxy ones where that moves no prefix
+    // ("sulfanediylbis(2-hydroxy-1,4-phenylene)").
+    // So are the oxo groups on its ring atoms (a ring anhydride's, a lactone's), which would
+    // outrank the hydroxy groups: methylene groups stand in for them.
+    int ownHydroxy = 0, ownOxo = 0;
+    bool chlorine = false, methylidene = false;
+    // Only where every link sits on a ring atom: a chain beside the ring names its esters
+    // otherwise.
+    bool linksOnRing = true;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        for (int k = 0; k < vrNatch(mol, l); ++k)
+            if (group.IsMem(vrAatch(mol, l, k)) && !vrIsAtomInRing(mol, vrAatch(mol, l, k)))
+                linksOnRing = false;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        chlorine = chlorine || ElementOf(mol, a) == 17;
+        if (ElementOf(mol, a) == 6 && vrNatch(mol, a) == 1 && !vrIsAtomInRing(mol, a) &&
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 2)
+            methylidene = true;
+        if (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && ChargeOf(mol, a) == 0 &&
+            snatoms::HydrogenCount(mol, a) == 1 && acyloxy.empty()) {
+            hydroxy.emplace_back(a, 17);
+            ++ownHydroxy;
+        }
+        if (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && ChargeOf(mol, a) == 0 && linksOnRing &&
+            SNBondOrder(mol, vrBatch(mol, a, 0)) == 2 && vrIsAtomInRing(mol, vrAatch(mol, a, 0))) {
+            hydroxy.emplace_back(a, 6);
+            ++ownOxo;
+        }
+    }
+    if ((ownHydroxy > 0 && chlorine) || (ownOxo > 0 && methylidene) ||
+        (ownHydroxy + ownOxo > 0 && SNStereoCopies::Guarded()))
+        ThrowSNUnsupported(kUnsupported);
     // With descriptors the polyol's copy must keep those of its own atoms, which its name cites.
     const vrSet polyolAtoms = group + links;
     std::string name = SNNameChangedCopy(mol, polyolAtoms, hydroxy, false, &polyolAtoms);
+    if (ownHydroxy + ownOxo > 0) {
+        std::string converted = name;
+        for (size_t at = converted.find("chloro"); ownHydroxy > 0 && at != std::string::npos;
+             at = converted.find("chloro", at))
+            converted.replace(at, 6, "hydroxy");
+        for (size_t at = converted.find("methylene"); ownOxo > 0 && at != std::string::npos;
+             at = converted.find("methylene", at))
+            converted.replace(at, 9, "oxo");
+        // The suffix and its locants ("-1,4-diol") are no prefixes to be ordered.
+        auto prefixes = [](const std::string& text) {
+            const size_t last = text.rfind('-');
+            const size_t cut = last == std::string::npos || last == 0 ? std::string::npos : text.rfind('-', last - 1);
+            return cut == std::string::npos ? std::string() : text.substr(0, cut);
+        };
+        if (converted == name || (ownHydroxy > 0 && converted.find("chlor") != std::string::npos) ||
+            converted.find("methylene") != std::string::npos || prefixes(name).empty() ||
+            !SameCitationOrder(prefixes(name), prefixes(converted)))
+            ThrowSNUnsupported(kUnsupported);
+        name = converted;
+    }
     int prefixLinks = 0;
     if (!acyloxy.empty() && name.find("hydroxy") != std::string::npos) {
         // Every hydroxy group of the polyol must be a link's, not one of the molecule's own.
@@ -1388,6 +1446,17 @@ int AcidChainLength(const vrMolecule& mol, int carbon, const vrSet& atoms)
     return longest(carbon, seen);
 }
 
+// Whether the carbons of an acyl group are bound to each other by single bonds only.
+bool SaturatedAcylChain(const vrMolecule& mol, const vrSet& acyl)
+{
+    for (int a = acyl.NextMem(-1); a >= 0; a = acyl.NextMem(a))
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (ElementOf(mol, a) == 6 && ElementOf(mol, vrAatch(mol, a, k)) == 6 && acyl.IsMem(vrAatch(mol, a, k)) &&
+                SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+                return false;
+    return true;
+}
+
 // Of two esters, the one whose acid holds the other as an acyloxy prefix, when that acid is
 // senior: a ring acid before a chain one, else the longer chain ("methyl
 // 12-(acetyloxy)octadec-9-enoate"). The other acid must be an open-chain hydrocarbon acid, whose
@@ -1421,6 +1490,10 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
         // A branched acyl group's chain is shorter than its carbons: only a ring acid is surely
         // senior to it.
         if (plain && (chain == 0 || (otherChain == carbons && chain > otherChain)))
+            return static_cast<int>(i);
+        // Chains of one length: the hydroxy acid carries the acyloxy prefix, a saturated
+        // unbranched acyl group none, so the hydroxy acid is senior ("ethyl (acetyloxy)acetate").
+        if (plain && otherChain == carbons && chain == otherChain && SaturatedAcylChain(mol, otherAcyl))
             return static_cast<int>(i);
         // The acyl group is the senior acid, the first ester then a prefix of its ester group
         // ("2-ethoxy-2-oxoethyl benzoate").
@@ -1456,6 +1529,115 @@ bool AllAlike(const vrMolecule& mol, const std::vector<Acyl>& acyls, bool flat =
         return false;
     const vrSet& alike = symmetry->AtomsEquivalentTo(acyls.front().carbon);
     return std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) { return alike.IsMem(acyl.carbon); });
+}
+
+// Alike primary amides of unbranched open chains on one linking atom, named multiplicatively from
+// the acid side: the chain amide as the unit, the linking atom's prefix before it and the
+// attachment locants, primed, in front ("3,3'-oxydipropanamide", "3,3',3''-nitrilotripropanamide",
+// "2,2'-(methylazanediyl)diacetamide"). False where the molecule is not of that form.
+bool AcidSideMultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    if (acyls.size() < 2 || acyls.size() > 3 || !AllAlike(mol, acyls))
+        return false;
+    int linker = -1, chainLength = 0;
+    vrSet arms, firstArm;
+    for (const Acyl& acyl : acyls) {
+        if (acyl.kind != Kind::Amide || vrNatch(mol, acyl.link) != 1 || vrNumImplicitHydrogens(mol, acyl.link) != 2)
+            return false;
+        // Down the chain from the acyl carbon through CH2 carbons to the first other atom.
+        vrSet arm;
+        arm.SetMem(acyl.carbon);
+        arm.SetMem(acyl.oxo);
+        arm.SetMem(acyl.link);
+        int at = acyl.carbon, length = 1, next = -1;
+        for (;;) {
+            next = -1;
+            int onward = 0;
+            for (int k = 0; k < vrNatch(mol, at); ++k) {
+                const int x = vrAatch(mol, at, k);
+                if (!arm.IsMem(x) && ElementOf(mol, x) != 1) {
+                    next = x;
+                    ++onward;
+                }
+            }
+            if (onward != 1)
+                return false;
+            if (ElementOf(mol, next) != 6 || vrNatch(mol, next) != 2 || vrIsAtomInRing(mol, next) ||
+                SNBondOrder(mol, SNFindBond(mol, at, next)) != 1 || ChargeOf(mol, next) != 0)
+                break;
+            arm.SetMem(next);
+            at = next;
+            ++length;
+        }
+        if (length < 2 || SNBondOrder(mol, SNFindBond(mol, at, next)) != 1 || (linker >= 0 && next != linker) ||
+            (chainLength > 0 && length != chainLength))
+            return false;
+        linker = next;
+        chainLength = length;
+        if (firstArm.Count() == 0)
+            firstArm = arm;
+        arms += arm;
+    }
+    if (linker < 0 || ChargeOf(mol, linker) != 0 || vrIsAtomInRing(mol, linker))
+        return false;
+    const int count = static_cast<int>(acyls.size());
+    const int element = ElementOf(mol, linker);
+    std::string linkWord;
+    int covered = arms.Count() + 1;
+    if (element == 8 && count == 2 && vrNatch(mol, linker) == 2) {
+        linkWord = "oxy";
+    } else if (element == 16 && count == 2 && vrNatch(mol, linker) == 2 && vrValence(mol, linker) == 2) {
+        linkWord = "sulfanediyl";
+    } else if (element == 7 && vrValence(mol, linker) == 3 && count == 3) {
+        linkWord = "nitrilo";
+    } else if (element == 7 && vrValence(mol, linker) == 3 && count == 2 && vrNatch(mol, linker) == 2) {
+        linkWord = "azanediyl";
+    } else if (element == 7 && vrValence(mol, linker) == 3 && count == 2 && vrNatch(mol, linker) == 3) {
+        // A hydrocarbon group on the nitrogen: "(methylazanediyl)".
+        int start = -1;
+        for (int k = 0; k < 3; ++k)
+            if (!arms.IsMem(vrAatch(mol, linker, k)))
+                start = vrAatch(mol, linker, k);
+        const vrSet group = Reach(mol, start, OneAtom(linker));
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            if (ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1)
+                return false;
+        if (ElementOf(mol, start) != 6 || SNBondOrder(mol, SNFindBond(mol, linker, start)) != 1 ||
+            group.Intersects(arms))
+            return false;
+        SNNamedObject root(mol, &mol, nullptr);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, OneAtom(linker), SNFindBond(mol, linker, start)));
+        if (!built)
+            return false;
+        const std::string word = built->GetStructureName();
+        if (word.empty() || word[0] == '%')
+            return false;
+        linkWord = "(" + (SNNeedsEnclosing(word) ? "(" + word + ")" : word) + "azanediyl)";
+        covered += group.Count();
+    } else {
+        return false;
+    }
+    if (covered != mol.GetNA())
+        return false;
+    // The unit: one arm alone, its end carbon a methyl where the linker was.
+    std::string unit;
+    try {
+        unit = SNNameChangedCopy(mol, firstArm, {});
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        // An arm with no name of its own: not this form.
+        return false;
+    }
+    if (unit.empty() || unit.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
+        !EndsWith(unit, "amide"))
+        return false;
+    std::string locants;
+    for (int i = 0; i < count; ++i)
+        locants += (i ? "," : "") + std::to_string(chainLength) + std::string(static_cast<size_t>(i), '\'');
+    name = locants + "-" + linkWord + GetMultiplicityPrefix(count, false) + unit;
+    return true;
 }
 
 // Alike esters of one acid that the assembly names only with carboxy prefixes (acids joined
@@ -1939,6 +2121,118 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Two alike unbranched chains on one ether oxygen, each ending at a link: the composite group
+// "oxydi(ethane-2,1-diyl)", the chains' locants from the oxygen's end. "" where the group is not
+// of that form.
+std::string EtherOfAlikeChainsGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links)
+{
+    int centre = -1;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        if (ElementOf(mol, a) == 6)
+            continue;
+        if (ElementOf(mol, a) != 8 || centre >= 0 || vrNatch(mol, a) != 2 || vrIsAtomInRing(mol, a))
+            return {};
+        centre = a;
+    }
+    if (centre < 0 || links.Count() != 2)
+        return {};
+    int length = 0;
+    for (int k = 0; k < 2; ++k) {
+        int at = vrAatch(mol, centre, k), from = centre, carbons = 0;
+        while (true) {
+            if (ElementOf(mol, at) != 6 || vrIsAtomInRing(mol, at) || vrNatch(mol, at) != 2 ||
+                vrNumImplicitHydrogens(mol, at) != 2)
+                return {};
+            ++carbons;
+            const int next = vrAatch(mol, at, vrAatch(mol, at, 0) == from ? 1 : 0);
+            if (links.IsMem(next))
+                break;
+            from = at;
+            at = next;
+        }
+        if (length != 0 && carbons != length)
+            return {};
+        length = carbons;
+    }
+    if (group.Count() != 2 * length + 1)
+        return {};
+    static const char* const stems[] = {"", "methylene", "ethane", "propane", "butane", "pentane", "hexane"};
+    if (length >= static_cast<int>(sizeof stems / sizeof stems[0]))
+        return {};
+    if (length == 1)
+        return "oxybis(methylene)";
+    return std::string("oxydi(") + stems[length] + "-" + std::to_string(length) + ",1-diyl)";
+}
+
+// Alike carbonohalidates of one polyol, named from the polyol's group with a free valence per
+// ester oxygen ("ethane-1,2-diyl dicarbonochloridate", "oxydi(ethane-2,1-diyl)
+// dicarbonochloridate"). False where the molecule is not of that form.
+bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
+{
+    // Most molecules hold no halogen: they are let go at once.
+    bool halogens = false;
+    for (int a = 0; a < mol.GetNA() && !halogens; ++a)
+        halogens = IsHalogen(ElementOf(mol, a));
+    if (!halogens || mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
+        return false;
+    vrSet centres, links, covered;
+    int halogen = 0;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int arms = 0;
+        const int oxo = AcylOxo(mol, c, arms);
+        if (oxo < 0 || arms != 0 || vrNatch(mol, c) != 3)
+            continue;
+        int link = -1, x = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int y = vrAatch(mol, c, k);
+            if (y == oxo || SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
+                continue;
+            if (ElementOf(mol, y) == 8 && vrNatch(mol, y) == 2 && !vrIsAtomInRing(mol, y))
+                link = y;
+            else if (IsHalogen(ElementOf(mol, y)) && vrNatch(mol, y) == 1)
+                x = y;
+        }
+        if (link < 0 || x < 0 || (halogen != 0 && ElementOf(mol, x) != halogen))
+            return false;
+        halogen = ElementOf(mol, x);
+        centres.SetMem(c);
+        links.SetMem(link);
+        covered.SetMem(c);
+        covered.SetMem(oxo);
+        covered.SetMem(x);
+    }
+    if (centres.Count() < 2)
+        return false;
+    const int first = links.NextMem(-1);
+    const int start = snatoms::CarbonBeyondLink(mol, first, centres);
+    if (start < 0)
+        return false;
+    const vrSet group = Reach(mol, start, links);
+    if (group.Intersects(covered) || group.Count() + covered.Count() + links.Count() != mol.GetNA())
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ChargeOf(mol, a) != 0)
+            return false;
+    // The polyol holds hydrocarbon groups and halogens only, or one ether between alike chains.
+    bool plain = true;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        plain = plain && (ElementOf(mol, a) == 6 || IsHalogen(ElementOf(mol, a)));
+    std::string groupName = EtherOfAlikeChainsGroupName(mol, group, links);
+    if (groupName.empty()) {
+        if (!plain)
+            return false;
+        bool onRing = false;
+        for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+            for (int k = 0; k < 2; ++k)
+                onRing = onRing || (group.IsMem(vrAatch(mol, l, k)) && vrIsAtomInRing(mol, vrAatch(mol, l, k)));
+        groupName = PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first);
+    }
+    static const std::map<int, std::string> halides = {
+        {9, "fluoridate"}, {17, "chloridate"}, {35, "bromidate"}, {53, "iodidate"}};
+    name = groupName + " " + GetMultiplicityPrefix(links.Count(), false) + "carbono" + halides.at(halogen);
+    return true;
+}
+
 bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon);
 
 }  // namespace
@@ -2034,7 +2328,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     const vrMolecule& mol = prepared;
     std::vector<Acyl> acyls;
     if (!FindAcyls(mol, acyls))
-        return !carryStereo && CarbonicEsterName(mol, name);
+        return !carryStereo && (CarbonicEsterName(mol, name) || PolyolCarbonohalidateName(mol, name));
     // Lone alkali metal and ammonium cations: the counter-ions of a salt. Identical ones come folded into one
     // counted fragment; other counted fragments take other names.
     vrSet metals;
@@ -2169,7 +2463,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         const Acyl principal = PrincipalAmide(mol, acyls);
         if (principal.carbon >= 0)
             acyls = {principal};
-        else if (!carryStereo && MultipliedAmideName(mol, acyls, name))
+        else if (!carryStereo &&
+                 (MultipliedAmideName(mol, acyls, name) || AcidSideMultipliedAmideName(mol, acyls, name)))
             return true;
     }
     // The senior ester's acid copy holds the other ester; with descriptors the copy must keep
@@ -2528,12 +2823,17 @@ bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int ca
         SNParentHydride::BuildSubstituentFromAtom(&root, nitrogen, barrier, SNFindBond(mol, nitrogen, link)));
     std::string prefix = built->GetStructureName();
     // The free valence sits on the charged nitrogen, so the charge ending takes its locant and
-    // goes before it: "pyridin-1-yl" becomes "pyridin-1-ium-1-yl".
-    const size_t dash = prefix.size() > 3 ? prefix.rfind('-', prefix.size() - 4) : std::string::npos;
-    if (!EndsWith(prefix, "-yl") || dash == std::string::npos || prefix.find("ium") != std::string::npos)
+    // goes before it: "quinolin-1-yl" becomes "quinolin-1-ium-1-yl". A monocycle's prefix cites
+    // the charge itself ("pyridin-1-ium-1-yl").
+    if (prefix.find("-ium-") == std::string::npos) {
+        const size_t dash = prefix.size() > 3 ? prefix.rfind('-', prefix.size() - 4) : std::string::npos;
+        if (!EndsWith(prefix, "-yl") || dash == std::string::npos || prefix.find("ium") != std::string::npos)
+            ThrowSNUnsupported(kUnsupported);
+        const std::string locant = prefix.substr(dash, prefix.size() - 3 - dash);
+        prefix = prefix.substr(0, prefix.size() - 3) + "-ium" + locant + "-yl";
+    } else if (!EndsWith(prefix, "-yl")) {
         ThrowSNUnsupported(kUnsupported);
-    const std::string locant = prefix.substr(dash, prefix.size() - 3 - dash);
-    prefix = prefix.substr(0, prefix.size() - 3) + "-ium" + locant + "-yl";
+    }
     name = word.substr(0, at) + Enclosed(prefix) + word.substr(at + 6);
     return true;
 }
@@ -2789,7 +3089,9 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
     const vrSet group = Reach(mol, start, links);
     bool onRing = false;
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
-        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0)
+        // A ring's own heteroatoms belong to its name ("1,3-dioxane").
+        const bool ringHetero = vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a);
+        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)) && !ringHetero) || ChargeOf(mol, a) != 0)
             ThrowSNUnsupported(kUnsupported);
         for (int k = 0; k < vrNatch(mol, a); ++k)
             onRing = onRing || (vrIsAtomInRing(mol, a) && links.IsMem(vrAatch(mol, a, k)));
@@ -2799,8 +3101,15 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
     for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
         if ((vrAlpha_AA(mol, OneAtom(l)) & group).Count() != 1)
             ThrowSNUnsupported(kUnsupported);
-    const std::string groupName = PolyolGroupName(mol, root, group, links, onRing, start, first);
-    const int count = links.Count();
+    // The carbamates a ring polyol's name cites as hydroxy prefixes are its carbamoyloxy prefixes
+    // ("(5-((phenylcarbamoyl)oxy)-1,3-dioxan-4-yl)methyl"), as an ester's are its acyloxy ones.
+    const std::string carbamoyl = word.substr(0, word.size() - std::string("ate").size()) + "oyl";
+    int count = links.Count();
+    const std::string groupName = PolyolGroupName(mol, root, group, links, onRing, start, first,
+                                                  !onRing                        ? std::string()
+                                                      : carbamoyl == "carbamoyl" ? "(carbamoyloxy)"
+                                                                                 : "((" + carbamoyl + ")oxy)",
+                                                  &count);
     name = groupName + " " +
         (word == "carbamate" ? GetMultiplicityPrefix(count, false) + word
                              : GetKisMultiplicityPrefix(count) + "(" + word + ")");

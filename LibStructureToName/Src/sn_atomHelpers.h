@@ -58,4 +58,15 @@ inline bool EndsWith(std::string_view text, std::string_view end)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// The carbon on a two-bonded link atom (an ester oxygen, a thioester sulfur) that is not one of
+// the centres, where the link's polyol or linker starts; -1 where that atom is no carbon.
+inline int CarbonBeyondLink(const vrMolecule& mol, int link, const vrSet& centres)
+{
+    int start = -1;
+    for (int k = 0; k < vrNatch(mol, link); ++k)
+        if (!centres.IsMem(vrAatch(mol, link, k)))
+            start = vrAatch(mol, link, k);
+    return start >= 0 && ElementOf(mol, start) == 6 ? start : -1;
+}
+
 }  // namespace snatoms

@@ -1241,11 +1241,8 @@ bool NameAlikeIsothioureas(const vrMolecule& mol, std::string& name)
         for (int k = 0; k < 3; ++k)
             core.SetMem(vrAatch(mol, c, k));
     const int first = sulfurs.NextMem(-1);
-    int start = -1;
-    for (int k = 0; k < 2; ++k)
-        if (!centres.IsMem(vrAatch(mol, first, k)))
-            start = vrAatch(mol, first, k);
-    if (start < 0 || ElementOf(mol, start) != 6)
+    const int start = snatoms::CarbonBeyondLink(mol, first, centres);
+    if (start < 0)
         return false;
     const vrSet linker = vrPath_AA(mol, start, sulfurs);
     int heavy = 0;

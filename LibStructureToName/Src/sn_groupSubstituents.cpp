@@ -8,6 +8,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_metalParents.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_structutils.h"
@@ -63,9 +64,11 @@ bool IsNitroNitrogen(const vrMolecule& mol, int n)
             ++oxygens;
             doubles += Order(mol, n, x) == 2 ? 1 : 0;
             oxides += Order(mol, n, x) == 1 && mol.GetAtom(x)->GetCharge() == -1 ? 1 : 0;
-        } else if ((ElementOf(mol, x) == 6 || (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0)) &&
+        } else if ((ElementOf(mol, x) == 6 || (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0) ||
+                    SNIsLoneMetalParent(mol, x)) &&
                    Order(mol, n, x) == 1) {
-            // On a carbon, or on an amine nitrogen as the nitroso group may be ("N-nitroaniline").
+            // On a carbon, or on an amine nitrogen as the nitroso group may be ("N-nitroaniline"),
+            // or on a metal parent ("tetraamino(dinitro)cobalt").
             ++carbons;
         }
     }
@@ -474,6 +477,11 @@ int ThiocyanateHead(const vrMolecule& mol, int head, vrSet* groupAtoms = nullptr
     int middle = -1, far = -1, parent = -1;
     for (int k = 0; k < 2; ++k) {
         const int x = vrAatch(mol, head, k);
+        // A thiocyanato ligand of a metal parent ("diaminotetrakis(thiocyanato)chromium").
+        if (chalcogenHead && Order(mol, head, x) == 1 && SNIsLoneMetalParent(mol, x)) {
+            parent = x;
+            continue;
+        }
         if (ElementOf(mol, x) != 6 || mol.GetAtom(x)->GetCharge() != 0)
             return -1;
         if (middle < 0 && farOf(x) >= 0) {
@@ -824,19 +832,61 @@ bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a)
     return ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && IsNitroNitrogen(mol, vrAatch(mol, a, 0));
 }
 
+namespace {
+
+// A heteroatom group on a carbamoyl nitrogen that its prefix names: a hydroxy oxygen
+// ("hydroxycarbamoyl"), or a ring nitrogen of a ring whose other atoms take prefixes only
+// ("(3,5-dimethyl-4H-1,2,4-triazol-4-yl)carbamoyl").
+bool IsHeteroGroupOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen, int x)
+{
+    if (Order(mol, nitrogen, x) != 1 || mol.GetAtom(x)->GetCharge() != 0)
+        return false;
+    if (ElementOf(mol, x) == 8)
+        return HeavyNeighbours(mol, x).Count() == 1 && HydrogenCount(mol, x) == 1;
+    if (ElementOf(mol, x) != 7 || !vrIsAtomInRing(mol, x) || vrValence(mol, x) != 3)
+        return false;
+    vrSet group = vrPath_AA(mol, x, Set1(nitrogen));
+    group.SetMem(x, false);
+    return IsGroupOfPrefixesOnly(mol, group);
+}
+
+}  // namespace
+
+bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen);
+
+namespace {
+
+// Whether the nitrogen is that of a carbamoyl prefix beside the molecule's free acid.
+bool IsNitrogenOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen)
+{
+    if (ElementOf(mol, nitrogen) != 7)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, nitrogen);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) == 6 && SNIsCarbamoylPrefixBesideAcid(mol, x, nitrogen))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen)
 {
     if (ElementOf(mol, carbon) != 6 || ElementOf(mol, nitrogen) != 7 || vrIsAtomInRing(mol, nitrogen) ||
         mol.GetAtom(nitrogen)->GetCharge() != 0 || vrValence(mol, nitrogen) != 3 ||
         !IsAcylCarbonOfAmide(mol, carbon, nitrogen))
         return false;
-    // The nitrogen's other groups are hydrocarbon groups on single bonds, no second acyl group.
+    // The nitrogen's other groups are hydrocarbon groups on single bonds, no second acyl group,
+    // or one heteroatom group its prefix names.
     const vrSet around = HeavyNeighbours(mol, nitrogen);
+    int hetero = 0;
     for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
         if (x == carbon)
             continue;
         vrSet stop;
         stop.SetMem(nitrogen);
+        if (IsHeteroGroupOfCarbamoylPrefix(mol, nitrogen, x) && hetero++ == 0)
+            continue;
         if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 || !IsHydrocarbonGroup(mol, vrPath_AA(mol, x, stop)))
             return false;
     }
@@ -1016,7 +1066,7 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             continue;
         vrSet stop;
         stop.SetMem(n);
-        if (!IsGroupOfPrefixesOnly(mol, vrPath_AA(mol, x, stop)))
+        if (!IsGroupOfPrefixesOnly(mol, vrPath_AA(mol, x, stop)) && !IsHeteroGroupOfCarbamoylPrefix(mol, n, x))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, n, x)));
@@ -1114,17 +1164,42 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && IsOximeNitrogen(mol, first) && charge == 0 &&
                 HydrogenCount(mol, a) == 1)
                 continue;
-            // The hydroxy group of an N-acyl-N-hydroxyamino prefix.
+            // The hydroxy group of an N-acyl-N-hydroxyamino prefix, or of a hydroxycarbamoyl one.
             if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && charge == 0 && HydrogenCount(mol, a) == 1 &&
-                SNIsAcylAminoPrefixNitrogen(mol, first) && freeAcid)
+                (SNIsAcylAminoPrefixNitrogen(mol, first) || IsNitrogenOfCarbamoylPrefix(mol, first)) && freeAcid)
                 continue;
             if (charge != 0)
                 ThrowSNUnsupported("a charged oxygen outside a nitro group");
-            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                if (ElementOf(mol, x) != 6)
+            // Oxygen on another heteroatom, named here only as a hydroxy group on a ring nitrogen
+            // ("2-hydroxy-1H-isoindole-1,3(2H)-dione"), an oxo group on an arsane parent
+            // ("4-(oxoarsanyl)phenol") and an alkoxy group on a silane parent ("tetraethoxysilane").
+            auto namedOnHeteroatom = [&](int x) {
+                const int ex = ElementOf(mol, x);
+                if (charge != 0 || mol.GetAtom(x)->GetCharge() != 0 || !IsParentHeteroatom(mol, x))
+                    return false;
+                if (ex == 7)
+                    return heavy.Count() == 1 && HydrogenCount(mol, a) == 1 && vrIsAtomInRing(mol, x) &&
+                        vrValence(mol, x) == 3 && vrNatch(mol, x) == 3;
+                if (ex == 33)
+                    return heavy.Count() == 1 && Order(mol, a, x) == 2 && !vrIsAtomInRing(mol, x) &&
+                        vrValence(mol, x) == 3;
+                if (ex == 14)
+                    return heavy.Count() == 2 && vrValence(mol, a) == 2 &&
+                        ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
+                return false;
+            };
+            bool onHeteroatom = false;
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+                if (ElementOf(mol, x) == 6)
+                    continue;
+                if (!namedOnHeteroatom(x))
                     ThrowSNUnsupported(ElementOf(mol, x) == 8 ? std::string("a peroxide in this position")
                                                               : "oxygen bound to " + GetElementName(ElementOf(mol, x)) +
                                                " in this position");
+                onHeteroatom = true;
+            }
+            if (onHeteroatom)
+                continue;
             const bool carbonyl = heavy.Count() == 1 && Order(mol, a, first) == 2;
             const bool hydroxy = heavy.Count() == 1 && Order(mol, a, first) == 1 && HydrogenCount(mol, a) == 1;
             const bool ether = heavy.Count() == 2 && vrValence(mol, a) == 2;
@@ -1140,7 +1215,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             if (SNTriazeneMiddle(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
-            if (IsIsocyanoAtom(mol, a))
+            if (IsIsocyanoAtom(mol, a) || SNIsAminoOnLoneMetal(mol, a))
                 continue;
             // A nitroso group on a carbon or on an amine nitrogen is a prefix.
             if (IsNitrosoNitrogen(mol, a)) {
@@ -1207,7 +1282,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             for (int x = heavy.NextMem(-1); imine && !iminoPrefix && x >= 0; x = heavy.NextMem(x))
                 if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) && !OnLoneRing(mol, x))
                     imine = false;
-            if (!nitrile && !amine && !imine)
+            if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)))
                 ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
             continue;
@@ -1378,7 +1453,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (first < 0 || heavy.Count() != 1 || charge != 0 || ElementOf(mol, first) != 6 ||
                 Order(mol, a, first) != 2 || HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)
                 ThrowSNUnsupported("a sulfur group in this position");
-        } else if (element != 9 && element != 17 && element != 35 && element != 53) {
+        } else if (element != 9 && element != 17 && element != 35 && element != 53 && !SNIsLoneMetalParent(mol, a)) {
             ThrowSNUnsupported(GetElementName(element) + " in a characteristic group");
         }
     }

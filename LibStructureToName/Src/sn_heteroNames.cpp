@@ -188,8 +188,10 @@ int SNNamedObject::GetIndicatedHydrogenAtom() const
     if (parent.GetDoubleBondCount() == 0 || parent.GetDoubleBondCount() != MancudeDoubleBonds(mol, ring))
         return -1;
     const vrSet& bonds = parent.GetChainBonds();
-    int found = -1;
-    for (int atom : ring) {
+    int found = -1, isolated = -1;
+    const size_t size = ring.size();
+    for (size_t i = 0; i < size; ++i) {
+        const int atom = ring[i];
         if (!MayCarryDoubleBond(mol, atom))
             continue;
         bool doubled = false;
@@ -198,12 +200,20 @@ int SNNamedObject::GetIndicatedHydrogenAtom() const
             doubled = SNBondOrder(mol, b) > 1;
         if (doubled)
             continue;
-        // Two saturated atoms in a mancude ring cannot happen; guard against a miscount.
+        // An atom between two that carry none (the C2 of 1,3-dioxine) is saturated in every
+        // mancude form: beside another saturated atom that one takes the indicated hydrogen
+        // (4H-1,3-dioxine). Alone it keeps it (2H-1,3-dioxole).
+        if (isolated < 0 && !MayCarryDoubleBond(mol, ring[(i + 1) % size]) &&
+            !MayCarryDoubleBond(mol, ring[(i + size - 1) % size])) {
+            isolated = atom;
+            continue;
+        }
+        // Two other saturated atoms in a mancude ring cannot happen; guard against a miscount.
         if (found >= 0)
             ThrowSNUnsupported(kUnsupportedHetero);
         found = atom;
     }
-    return found;
+    return found >= 0 ? found : isolated;
 }
 
 namespace {

@@ -184,8 +184,8 @@ std::array<int, 2> TriazeneEnds(const vrMolecule& mol, int middle)
 }
 
 // The ester carbonyl C(=O)-O-C on nitrogen n across its k-th bond, with the ester oxygen's carbon,
-// or {-1, -1}.
-std::array<int, 2> HydrazineEsterCarbonyl(const vrMolecule& mol, int n, int k)
+// or {-1, -1}; with `thio`, also its sulfur analogues, whose kind `thio` then gets.
+std::array<int, 2> HydrazineEsterCarbonyl(const vrMolecule& mol, int n, int k, std::string* thio = nullptr)
 {
     const std::array<int, 2> none{-1, -1};
     const int c = vrAatch(mol, n, k);
@@ -198,7 +198,8 @@ std::array<int, 2> HydrazineEsterCarbonyl(const vrMolecule& mol, int n, int k)
         if (x == n)
             continue;
         const int order = SNBondOrder(mol, vrBatch(mol, c, j));
-        if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0)
+        // Sulfur for either oxygen only where the caller names the thio ester.
+        if ((ElementOf(mol, x) != 8 && !(thio && ElementOf(mol, x) == 16)) || mol.GetAtom(x)->GetCharge() != 0)
             return none;
         if (order == 2 && vrNatch(mol, x) == 1)
             oxo = x;
@@ -210,6 +211,12 @@ std::array<int, 2> HydrazineEsterCarbonyl(const vrMolecule& mol, int n, int k)
     const int carbon = vrOtherAtom(mol, ether, c, nullptr);
     if (carbon < 0 || ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, ether, carbon)) != 1)
         return none;
+    if (thio) {
+        // The ending and the letter of the ester's chalcogen: "carbodithioate", "S-" and
+        // "carbothioate", "O-" and "carbothioate"; "" for the oxygen ester.
+        const bool sulfurOxo = ElementOf(mol, oxo) == 16, sulfurEther = ElementOf(mol, ether) == 16;
+        *thio = sulfurOxo && sulfurEther ? "dithio" : sulfurEther ? "S-thio" : sulfurOxo ? "O-thio" : "";
+    }
     return {c, carbon};
 }
 
@@ -730,19 +737,26 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
     };
     std::vector<Ester> esters;
     std::vector<std::pair<int, int>> others;  // (end, bond index k on that end)
+    std::string thio;
     for (int e = 0; e < 2; ++e) {
         const int n = ends[static_cast<size_t>(e)];
         for (int k = 0; k < vrNatch(mol, n); ++k) {
             const int x = vrAatch(mol, n, k);
             if (x == ends[static_cast<size_t>(1 - e)] || ElementOf(mol, x) == 1)
                 continue;
-            if (const auto ester = HydrazineEsterCarbonyl(mol, n, k); ester[0] >= 0)
+            std::string kind;
+            if (const auto ester = HydrazineEsterCarbonyl(mol, n, k, &kind); ester[0] >= 0) {
                 esters.push_back({e, ester[0], ester[1]});
-            else
+                thio += kind;
+            } else {
                 others.emplace_back(e, k);
+            }
         }
     }
     if (esters.empty() || esters.size() > 2 || (esters.size() == 2 && esters[0].end == esters[1].end))
+        return false;
+    // A thio ester is written for one ester group only.
+    if (!thio.empty() && esters.size() != 1)
         return false;
     // Diazene carries an ester on each nitrogen and nothing else; a diester of hydrazine no other group.
     if ((pairOrder == 2 || esters.size() == 2) && (esters.size() != 2 || !others.empty()))
@@ -756,7 +770,8 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
     for (const Ester& ester : esters) {
         vrSet stop;
         for (int j = 0; j < vrNatch(mol, ester.carbon); ++j)
-            if (ElementOf(mol, vrAatch(mol, ester.carbon, j)) == 8 &&
+            if ((ElementOf(mol, vrAatch(mol, ester.carbon, j)) == 8 ||
+                 ElementOf(mol, vrAatch(mol, ester.carbon, j)) == 16) &&
                 vrOtherAtom(mol, vrAatch(mol, ester.carbon, j), ester.carbon, nullptr) == ester.carbonyl)
                 stop.SetMem(vrAatch(mol, ester.carbon, j));
         const vrSet groupAtoms = vrPath_AA(mol, ester.carbon, stop);
@@ -801,6 +816,10 @@ bool SNNameHydrazineCarboxylate(const vrMolecule& prepared, std::string& name)
             return false;
         cited[{std::move(letters), std::move(word)}].push_back(n == one ? 1 : 2);
     }
-    name = esterWord + " " + SNCiteNumberedPrefixes(cited) + "hydrazine-1-carboxylate";
+    // A thio ester's letter says which chalcogen holds its group ("S-methyl ...carbothioate").
+    const std::string letter =
+        thio == "S-thio" || thio == "O-thio" ? "<i>" + thio.substr(0, 1) + "</i>-" : std::string();
+    const std::string ending = thio.empty() ? "carboxylate" : thio == "dithio" ? "carbodithioate" : "carbothioate";
+    name = letter + esterWord + " " + SNCiteNumberedPrefixes(cited) + "hydrazine-1-" + ending;
     return true;
 }

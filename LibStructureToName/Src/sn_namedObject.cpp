@@ -2,6 +2,7 @@
 // the substituent prefixes in alphabetical order and the joining of the full name.
 
 #include "sn_namedObject.h"
+#include "sn_metalParents.h"
 #include "sn_polymerNames.h"
 
 #include "sn_atomHelpers.h"
@@ -34,6 +35,20 @@
 namespace {
 
 const SNConfig& Options() { return StructName::Instance()->Config(); }
+
+// The locants of a ring's cationic nitrogens ("1" of pyridin-1-ium-1-yl), or "".
+std::string SNRingCationLocants(const SNNamedObject& named, const vrMolecule& mol, const vrSet& ring)
+{
+    std::vector<SNLocant> locants;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (SNIsRingCationNitrogen(mol, a))
+            locants.push_back(named.GetAtomLocant(a));
+    std::sort(locants.begin(), locants.end());
+    std::string text;
+    for (const SNLocant& locant : locants)
+        text += (text.empty() ? "" : ",") + locant.Get();
+    return text;
+}
 
 bool EndsInVowel(const std::string& text)
 {
@@ -865,6 +880,13 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     if (const std::vector<vrSet> heterochains = GetSeniorHeterochains(mol);
         !heterochains.empty() && (IsSubstituent() || !PrincipalGroupsOffHeterochains(mol, heterochains)))
         return ChooseAmong(heterochains, -1, false);
+    // A lone metal is the parent by itself; its ligands are its prefixes.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetElement() != 6 && SNIsLoneMetalParent(mol, a)) {
+            vrSet metal;
+            metal.SetMem(a);
+            return ChooseAmong({metal}, -1, false);
+        }
     // A ring of heteroatoms with halogens on it is a Hantzsch-Widman parent
     // ("2,2,4,4,6,6-hexachloro-1,3,5,2lambda5,4lambda5,6lambda5-triazatriphosphinine"); other
     // structures without carbon have no parent here.
@@ -960,6 +982,15 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
     } else if (kind == baseTypeHeteroMonocycle) {
         stem = GetHeteroMonocycleStem(endingFlag, stemPrefix);
         nameParent = false;
+    } else if (kind == baseTypeHeterochain && n == 1 &&
+               SNIsLoneMetalParent(m_ownMolecule, parent.GetChainAtoms().NextMem(-1))) {
+        // The metal's own name, with no hydride ending ("hexaaminocobalt").
+        const vrAtom* metal = m_ownMolecule.GetAtom(parent.GetChainAtoms().NextMem(-1));
+        stem = GetElementName(metal->GetElement());
+        if (metal->GetCharge() > 0)
+            stem += "(" + std::to_string(metal->GetCharge()) + "+)";
+        endingFlag = false;
+        nameParent = false;
     } else if (kind == baseTypeHeterochain) {
         stem = GetHeterochainStem(endingFlag);
         nameParent = false;
@@ -999,6 +1030,15 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         if (unsaturation.back() == 'e' && IsVowel(next))
             unsaturation.pop_back();
         ending = unsaturation;
+    } else if (IsSubstituent() && kind == baseTypeHeteroMonocycle &&
+               !SNRingCationLocants(*this, m_ownMolecule, parent.GetChainAtoms()).empty()) {
+        // A cationic ring nitrogen cites its charge before the free valence: "pyridin-1-ium-1-yl".
+        if (endingFlag && EndsInVowel(stem))
+            stem += "n";
+        else if (!endingFlag && EndsInVowel(stem))
+            stem.pop_back();
+        bondingSuffix =
+            "-" + SNRingCationLocants(*this, m_ownMolecule, parent.GetChainAtoms()) + "-ium" + GetBondingSuffix();
     } else if (IsSubstituent() && !endingFlag && (kind == baseTypeHeteroMonocycle || fused)) {
         // A complete ring stem takes its suffix directly: "furan-2-yl", "pyrrol-1-yl".
         static const std::string morpholino = "morpholino";
@@ -1391,7 +1431,9 @@ void RefuseUnsupported(SNNamedObject& root)
                 for (int k = 0; k < vrNatch(mol, a); ++k)
                     if (mol.GetAtom(vrAatch(mol, a, k))->GetElement() == 6)
                         ThrowSNException(1039);
-                ThrowSNUnsupported(GetElementName(element) + " bound in this way");
+                if (!SNIsLoneMetalParent(mol, a))
+                    ThrowSNUnsupported(GetElementName(element) + " bound in this way");
+                continue;
             }
             ThrowSNUnsupported(GetElementName(element) +
                                (vrIsAtomInRing(mol, a) ? " in this ring" : " in this chain or group"));
@@ -1424,7 +1466,8 @@ void RefuseCationsOutsideParent(SNNamedObject& root)
     const SNParentHydride& parent = root.GetParentBaseChain();
     const vrSet covered = parent.GetChainAtoms() + parent.GetAllPrincipalAtoms();
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() > 0 && !covered.IsMem(a) && !SNInChargeSeparatedGroup(mol, a))
+        if (mol.GetAtom(a)->GetCharge() > 0 && !covered.IsMem(a) && !SNInChargeSeparatedGroup(mol, a) &&
+            !SNIsMonocycleCationNitrogen(mol, a))
             ThrowSNUnsupported(kUnsupported);
 }
 

@@ -2,6 +2,7 @@
 // bonding suffix that ends a substituent's base name.
 
 #include "sn_namedObjectSubstituent.h"
+#include "sn_metalParents.h"
 #include "sn_numerals.h"
 
 #include "sn_elements.h"
@@ -334,6 +335,11 @@ std::string SNNamedObjectSubstituent::GetStructureName(bool noIndicatedHydrogen,
 
 bool SNNamedObjectSubstituent::TakesTrivialNames() const
 {
+    // A retained prefix ("pyridin-1-yl") would hide the charge of a monocycle's cation, which the
+    // systematic prefix cites ("pyridin-1-ium-1-yl").
+    for (int a = 0; a < GetMolecule().GetNA(); ++a)
+        if (SNIsMonocycleCationNitrogen(GetMolecule(), a))
+            return false;
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
     return GetParentAttachmentAtoms().Count() == 1 && attachment.Count() >= 1 &&
         GetBaseBondOrder(attachment.NextMem(-1)) == 1;

@@ -918,11 +918,36 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
     // hydrogenation states.
     const vrSet inside = BondsWithin(mol, atoms);
     const vrSet at = vrAlpha_AB(mol, atoms) - inside;
+    vrSet ketones;
     for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b)) {
         const vrBond* bond = mol.GetBond(b);
         const int ringAtom = atoms.IsMem(bond->GetAtom1()) ? bond->GetAtom1() : bond->GetAtom2();
+        if (SNBondOrder(mol, b) == 2 && system.saturated.IsMem(ringAtom) && !ketones.IsMem(ringAtom) &&
+            IsRingCarbonylBond(mol, ringAtom, b)) {
+            ketones.SetMem(ringAtom);
+            continue;
+        }
         if (SNBondOrder(mol, b) != 1 && !IsYlideneBond(mol, ringAtom, b))
             system.nameable = false;
+    }
+    // Ketones in pairs leave the suffix alone where the other positions of the mancude system
+    // pair up, as on a fused parent (3a,4,7,7a-tetrahydro-4,7-methano-2-benzofuran-1,3-dione).
+    // Only where they are the principal group: as oxo prefixes beside a senior group their
+    // positions are the hydro parent's, which this analysis does not give.
+    if (ketones.Count() > 0) {
+        bool onlyKetones = ketones.Count() % 2 == 0;
+        for (int a = 0; a < mol.GetNA() && onlyKetones; ++a) {
+            const int e = mol.GetAtom(a)->GetElement();
+            if (e == 6 || e == 1 || e == 9 || e == 17 || e == 35 || e == 53 || vrIsAtomInRing(mol, a))
+                continue;
+            onlyKetones =
+                vrNatch(mol, a) == 1 && ketones.IsMem(vrAatch(mol, a, 0)) && SNBondOrder(mol, vrBatch(mol, a, 0)) == 2;
+        }
+        system.carriers -= ketones;
+        system.saturated -= ketones;
+        system.indicatedCandidates.clear();
+        system.nameable =
+            system.nameable && onlyKetones && system.carriers.Count() % 2 == 0 && PairsUp(mol, system.carriers);
     }
     return system;
 }

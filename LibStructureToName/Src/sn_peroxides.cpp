@@ -24,12 +24,20 @@ namespace {
 
 using snatoms::ChargeOf;
 using snatoms::ElementOf;
+using snatoms::EndsWith;
 using snatoms::HydrogenCount;
 
 // What stops this road, for the refusal text.
 const char* const kUnsupportedPeroxide = "a peroxide with these groups";
 
 bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53; }
+
+vrSet OneOxygen(int atom)
+{
+    vrSet set;
+    set.SetMem(atom);
+    return set;
+}
 
 // An alkyl or aryl group names well as a class word only when it holds no characteristic group
 // that would outrank the peroxide or need a place of its own: carbon, hydrogen, halogens, nitro
@@ -68,6 +76,140 @@ bool IsAcylCarbon(const vrMolecule& mol, int c, int peroxy)
     return oxo == 1 && carbons <= 1;
 }
 
+// The peroxy acid word of the acid a copy names with its hydroxy oxygens in place of the O-O
+// chains, `count` of them: "benzene-1,2-dicarboxylic acid" gives "benzene-1,2-dicarboperoxo",
+// "hexanoic acid" "hexaneperoxo"; the ending ("ate", "ic acid") follows. "" where the acid's name
+// is of no such form (a chain's diperoxo acids are not written).
+std::string PeroxyAcidStem(const std::string& acid, int count)
+{
+    const std::string ring = "carboxylic acid";
+    if (EndsWith(acid, ring)) {
+        const std::string stem = acid.substr(0, acid.size() - ring.size());
+        // Each acid group of the copy must be a peroxy one: the multiplier before the suffix
+        // says how many there are ("-1,2-di").
+        const std::string multiplier = count > 1 ? "-" + GetMultiplicityPrefix(count, false) : std::string();
+        const bool counted = count == 1 ? !EndsWith(stem, "i") && !EndsWith(stem, "a") : EndsWith(stem, multiplier);
+        return counted && stem.find("carboxy") == std::string::npos ? stem + "carboperoxo" : std::string();
+    }
+    // Benzoic acid keeps its name where retained names are off; its peroxy acid has none.
+    if (acid == "benzoic acid" && count == 1)
+        return "benzenecarboperoxo";
+    const std::string chain = "noic acid";
+    if (count == 1 && EndsWith(acid, chain) && !EndsWith(acid, "dioic acid") &&
+        acid.find("carboxy") == std::string::npos)
+        return acid.substr(0, acid.size() - std::string("oic acid").size()) + "eperoxo";
+    return {};
+}
+
+// Peroxy esters and peroxy acids of carbon: the acid's name with "peroxo" for the O-O-R or O-O-H
+// of each of its acid groups, the groups on the far oxygens cited before it as an ester's are
+// ("tert-butyl benzenecarboperoxoate", "dibutyl benzene-1,2-dicarboperoxoate",
+// "hexaneperoxoic acid"). False where the molecule holds another O-O link or acid group.
+bool PeroxyEsterOfCarbonName(const vrMolecule& mol, std::string& name)
+{
+    struct Chain {
+        int near, far, group;  // the oxygen on the acyl carbon, the other, the carbon on it (-1: none)
+    };
+    std::vector<Chain> chains;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
+        if (ElementOf(mol, a1) != 8 || ElementOf(mol, a2) != 8)
+            continue;
+        if (SNBondOrder(mol, b) != 1 || vrIsBondInRing(mol, b) || ChargeOf(mol, a1) != 0 || ChargeOf(mol, a2) != 0)
+            return false;
+        Chain chain{-1, -1, -1};
+        for (const auto& [o, other] : {std::pair{a1, a2}, std::pair{a2, a1}}) {
+            if (vrNatch(mol, o) != 2)
+                continue;
+            const int x = vrAatch(mol, o, vrAatch(mol, o, 0) == other ? 1 : 0);
+            if (ElementOf(mol, x) == 6 && IsAcylCarbon(mol, x, o) && chain.near < 0) {
+                chain.near = o;
+                chain.far = other;
+            }
+        }
+        if (chain.near < 0)
+            return false;
+        if (vrNatch(mol, chain.far) == 2) {
+            chain.group = vrAatch(mol, chain.far, vrAatch(mol, chain.far, 0) == chain.near ? 1 : 0);
+            if (ElementOf(mol, chain.group) != 6 || IsAcylCarbon(mol, chain.group, chain.far))
+                return false;
+        } else if (HydrogenCount(mol, chain.far) != 1) {
+            return false;
+        }
+        chains.push_back(chain);
+    }
+    if (chains.empty())
+        return false;
+    const bool acid = chains.front().group < 0;
+    vrSet cut;
+    for (const Chain& chain : chains) {
+        if ((chain.group < 0) != acid)
+            ThrowSNUnsupported("a peroxy acid or peroxy ester");
+        cut.SetMem(chain.far);
+    }
+    // Another acid or ester group of carbon would share the acid's suffix.
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6)
+            continue;
+        int oxo = 0, singleOxygens = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (ElementOf(mol, x) != 8)
+                continue;
+            if (SNBondOrder(mol, vrBatch(mol, c, k)) == 2)
+                ++oxo;
+            else if (!cut.IsMem(vrAatch(mol, x, 0)) && (vrNatch(mol, x) < 2 || !cut.IsMem(vrAatch(mol, x, 1))))
+                ++singleOxygens;
+        }
+        if (oxo > 0 && singleOxygens > 0)
+            ThrowSNUnsupported("a peroxy acid or peroxy ester");
+    }
+    // The acid: each near oxygen its hydroxy oxygen.
+    vrSet kept;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        kept.SetMem(a);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::string> groups;
+    std::string key;
+    for (const Chain& chain : chains) {
+        kept.SetMem(chain.far, false);
+        if (chain.group < 0)
+            continue;
+        const vrSet atoms = vrPath_AA(mol, chain.group, OneOxygen(chain.far));
+        if (atoms.IsMem(chain.near) || !IsPlainGroup(mol, atoms))
+            ThrowSNUnsupported("a peroxy acid or peroxy ester");
+        kept -= atoms;
+        std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(
+            &root, chain.group, OneOxygen(chain.far), SNFindBond(mol, chain.far, chain.group)));
+        if (!group)
+            ThrowSNUnsupported("a peroxy acid or peroxy ester");
+        groups.push_back(group->GetStructureName());
+        const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+        if (named && named->HasSubstituents())
+            key = "(";
+    }
+    const std::string acidName = SNNameChangedCopy(mol, kept, {}, false);
+    const std::string stem = PeroxyAcidStem(acidName, static_cast<int>(chains.size()));
+    if (stem.empty())
+        ThrowSNUnsupported("a peroxy acid or peroxy ester");
+    if (acid) {
+        name = stem + "ic acid";
+        return true;
+    }
+    for (const std::string& group : groups)
+        if (group != groups.front() || group.empty() || group[0] == '%')
+            ThrowSNUnsupported("a peroxy acid or peroxy ester");
+    const std::string& word = groups.front();
+    if (groups.size() == 1)
+        name = word;
+    else if (!key.empty() || SNNeedsEnclosing(word))
+        name = GetKisMultiplicityPrefix(static_cast<int>(groups.size())) + "(" + word + ")";
+    else
+        name = GetMultiplicityPrefix(static_cast<int>(groups.size()), false) + (word[0] == '<' ? "-" : "") + word;
+    name += " " + stem + "ate";
+    return true;
+}
+
 }  // namespace
 
 bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
@@ -76,6 +218,8 @@ bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1 ||
         mol.GetNA() < 3)
         return false;
+    if (PeroxyEsterOfCarbonName(mol, name))
+        return true;
     // The one O-O bond, outside rings, between uncharged oxygens.
     int first = -1, second = -1;
     for (int b = 0; b < mol.GetNB(); ++b) {

@@ -5,6 +5,7 @@
 #include "sn_namedObject.h"
 
 #include "sn_exception.h"
+#include "sn_metalParents.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
@@ -270,6 +271,10 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     const std::string component = ComponentName(mol, rings->GetRBlocksAtoms(blocks.NextMem(-1)));
     if (component.empty() || count < 2)
         ThrowSNUnsupported(kUnsupportedRingAssembly);
+    // An assembly prefix would not cite the charge of a ring cation.
+    for (int a = parent.GetChainAtoms().NextMem(-1); a >= 0 && IsSubstituent(); a = parent.GetChainAtoms().NextMem(a))
+        if (SNIsRingCationNitrogen(mol, a))
+            ThrowSNUnsupported(kUnsupportedRingAssembly);
     // The junction locants, paired across each joining bond: 1,1' and 1,1':4',1''.
     std::vector<std::pair<SNLocant, int>> junctions;
     const vrSet& atoms = parent.GetChainAtoms();

@@ -45,14 +45,27 @@ vrSet RingSystemOf(const vrMolecule& mol, int start)
     return seen;
 }
 
+// The oxide term of a ring oxide's name: each oxygen's locant, multiplied ("1,1,4,4-tetraoxide").
+std::string RingOxideTerm(std::vector<SNLocant> locants)
+{
+    std::sort(locants.begin(), locants.end());
+    std::string cited;
+    for (const SNLocant& locant : locants)
+        cited += (cited.empty() ? "" : ",") + locant.Get();
+    const int count = static_cast<int>(locants.size());
+    return cited + "-" + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxide";
+}
+
 }  // namespace
 
 bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
-    int sulfur = -1;
+    std::vector<int> sulfurs;
     vrSet oxygens;
     int ringSulfurs = 0;
+    int perSulfur = 0;
+    bool alike = true;
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (ElementOf(mol, a) != 16 || !vrIsAtomInRing(mol, a))
             continue;
@@ -66,21 +79,26 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
         }
         if (oxo.Count() == 0)
             continue;
-        if (sulfur >= 0)
-            ThrowSNUnsupported(kUnsupported);
-        sulfur = a;
-        oxygens = oxo;
+        alike = alike && (sulfurs.empty() || oxo.Count() == perSulfur);
+        perSulfur = oxo.Count();
+        sulfurs.push_back(a);
+        oxygens += oxo;
     }
-    if (sulfur < 0)
+    if (sulfurs.empty())
         return false;
-    // Another ring sulfur could take the oxide's locant in another numbering; charges and
-    // aromatic bonds at the sulfur would need other forms.
-    if (ringSulfurs != 1 || mol.GetAtom(sulfur)->GetCharge() != 0 || vrNatch(mol, sulfur) != 2 + oxygens.Count() ||
-        mol.HasNonStoichiometryMoleculeProperty())
+    // Another ring sulfur could take an oxide's locant in another numbering, unless every ring
+    // sulfur carries as many oxygens (1,3,5-trithiane 1,1,3,3,5,5-hexaoxide); charges and
+    // aromatic bonds at a sulfur would need other forms.
+    if ((sulfurs.size() > 1 && (!alike || static_cast<int>(sulfurs.size()) != ringSulfurs)) ||
+        (sulfurs.size() == 1 && ringSulfurs != 1) || mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNUnsupported(kUnsupported);
-    for (int k = 0; k < vrNatch(mol, sulfur); ++k)
-        if (!oxygens.IsMem(vrAatch(mol, sulfur, k)) && SNBondOrder(mol, vrBatch(mol, sulfur, k)) != 1)
+    for (const int sulfur : sulfurs) {
+        if (mol.GetAtom(sulfur)->GetCharge() != 0 || vrNatch(mol, sulfur) != 2 + perSulfur)
             ThrowSNUnsupported(kUnsupported);
+        for (int k = 0; k < vrNatch(mol, sulfur); ++k)
+            if (!oxygens.IsMem(vrAatch(mol, sulfur, k)) && SNBondOrder(mol, vrBatch(mol, sulfur, k)) != 1)
+                ThrowSNUnsupported(kUnsupported);
+    }
 
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
@@ -98,13 +116,17 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     if (base.empty() || base[0] == '%' || base.find(' ') != std::string::npos)
         ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(*copy, copy.get(), nullptr);
-    const int s = toCopy[static_cast<size_t>(sulfur)];
-    if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base || !root.GetAtoms().IsMem(s))
+    if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base)
         ThrowSNUnsupported(kUnsupported);
-    const std::string locant = root.GetAtomLocant(s).Get();
-    if (locant.empty())
-        ThrowSNUnsupported(kUnsupported);
-    name = base + " " + locant + (oxygens.Count() == 2 ? "," + locant + "-dioxide" : "-oxide");
+    std::vector<SNLocant> locants;
+    for (const int sulfur : sulfurs) {
+        const int s = toCopy[static_cast<size_t>(sulfur)];
+        if (!root.GetAtoms().IsMem(s) || root.GetAtomLocant(s).Get().empty())
+            ThrowSNUnsupported(kUnsupported);
+        for (int i = 0; i < perSulfur; ++i)
+            locants.push_back(root.GetAtomLocant(s));
+    }
+    name = base + " " + RingOxideTerm(locants);
     return true;
 }
 
@@ -221,11 +243,6 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
             ThrowSNUnsupported(kUnsupported);
         locants.push_back(root.GetAtomLocant(c));
     }
-    std::sort(locants.begin(), locants.end());
-    std::string cited;
-    for (const SNLocant& locant : locants)
-        cited += (cited.empty() ? "" : ",") + locant.Get();
-    const int count = static_cast<int>(locants.size());
-    name = base + " " + cited + "-" + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxide";
+    name = base + " " + RingOxideTerm(locants);
     return true;
 }

@@ -7,11 +7,14 @@
 // ("methanamine acetate"), and adducts of neutral molecules ("ethanol compound with methanol
 // (1:1)"). Each component is named on its own by the name assembly.
 
+#include "sn_atomHelpers.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_ions.h"
+#include "sn_metalParents.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
+#include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
@@ -21,6 +24,7 @@
 #include "vrAtom.h"
 #include "vrFragInfo.h"
 #include "vrMolecule.h"
+#include "vrRingInfo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,6 +163,41 @@ std::string Text(const IonWords& words, bool balanced)
 
 namespace {
 
+std::string NameComponent(const vrMolecule& mol, const vrSet& atoms);
+
+// A metal that is a parent by itself. Germanium, tin, antimony, lead, bismuth and polonium name
+// hydride parents of their own ("stannane"), as the preparation treats them.
+bool IsParentMetalElement(int element)
+{
+    return qk::qkPeriodicTable::IsMetal(element) && element != 32 && element != 50 && element != 51 && element != 82 &&
+        element != 83 && element != 84;
+}
+
+// The fragment holds one metal with ligands and a positive charge on that metal alone.
+bool SNHoldsLoneMetalCation(const vrMolecule& mol, const vrSet& atoms, int& charge)
+{
+    int metal = -1;
+    charge = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (qk::qkPeriodicTable::IsMetal(atom->GetElement()))
+            metal = a;
+        else if (atom->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a))
+            return false;
+        charge += atom->GetCharge();
+    }
+    if (metal < 0 || charge <= 0 || mol.GetAtom(metal)->GetCharge() != charge || vrIsAtomInRing(mol, metal) ||
+        !IsParentMetalElement(mol.GetAtom(metal)->GetElement()))
+        return false;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (a != metal && qk::qkPeriodicTable::IsMetal(mol.GetAtom(a)->GetElement()))
+            return false;
+    for (int k = 0; k < vrNatch(mol, metal); ++k)
+        if (SNBondOrder(mol, vrBatch(mol, metal, k)) != 1 || mol.GetAtom(vrAatch(mol, metal, k))->GetElement() == 6)
+            return false;
+    return true;
+}
+
 // The salt name of the molecule's ions; uncharged fragments are left out when skipUncharged is
 // set (they are the caller's), else they make it no salt of this kind.
 bool NameInorganicIons(const vrMolecule& mol, bool skipUncharged, std::string& name)
@@ -169,6 +208,9 @@ bool NameInorganicIons(const vrMolecule& mol, bool skipUncharged, std::string& n
     const int fragments = adj.GetFragInfo()->GetNumFrags();
     IonWords cations, anions;
     double charge = 0;
+    // A metal cation named with its ligands is written only in a balanced salt: its counts
+    // would be a multiplied word of several parts.
+    bool complexCation = false;
     for (int f = 0; f < fragments; ++f) {
         const vrSet& atoms = adj.GetAtomsInFrag(f);
         if (skipUncharged) {
@@ -182,6 +224,11 @@ bool NameInorganicIons(const vrMolecule& mol, bool skipUncharged, std::string& n
         int ionCharge = 0;
         if (atoms.Count() != 1) {
             word = PolyatomicAnionName(mol, atoms, ionCharge);
+            // A metal cation with its ligands: "pentaaminocobalt(1+) chloride".
+            if (word.empty() && fragments > 1 && SNHoldsLoneMetalCation(mol, atoms, ionCharge)) {
+                word = NameComponent(mol, atoms);
+                complexCation = true;
+            }
             if (word.empty())
                 return false;
         } else {
@@ -208,6 +255,8 @@ bool NameInorganicIons(const vrMolecule& mol, bool skipUncharged, std::string& n
     if (cations.counts.empty() || anions.counts.empty())
         return false;
     const bool balanced = charge == 0;
+    if (complexCation && !balanced)
+        return false;
     name = Text(cations, balanced) + " " + Text(anions, balanced);
     return true;
 }
@@ -627,4 +676,42 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
         ThrowSNException(1214);
     name = text;
     return true;
+}
+
+bool SNIsLoneMetalParent(const vrMolecule& mol, int metal)
+{
+    const vrAtom* atom = mol.GetAtom(metal);
+    const int element = atom->GetElement();
+    if (!IsParentMetalElement(element) || vrIsAtomInRing(mol, metal) || vrNatch(mol, metal) == 0 ||
+        atom->GetCharge() < 0)
+        return false;
+    for (int k = 0; k < vrNatch(mol, metal); ++k)
+        if (SNBondOrder(mol, vrBatch(mol, metal, k)) != 1 || mol.GetAtom(vrAatch(mol, metal, k))->GetElement() == 6)
+            return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (a != metal && qk::qkPeriodicTable::IsMetal(mol.GetAtom(a)->GetElement()))
+            return false;
+    return true;
+}
+
+bool SNIsAminoOnLoneMetal(const vrMolecule& mol, int nitrogen)
+{
+    const vrAtom* atom = mol.GetAtom(nitrogen);
+    return atom->GetElement() == 7 && atom->GetCharge() == 0 && vrNatch(mol, nitrogen) == 1 &&
+        vrValence(mol, nitrogen) == 3 && SNIsLoneMetalParent(mol, vrAatch(mol, nitrogen, 0));
+}
+
+bool SNIsRingCationNitrogen(const vrMolecule& mol, int atom)
+{
+    const vrAtom* a = mol.GetAtom(atom);
+    return a->GetElement() == 7 && a->GetCharge() == 1 && vrIsAtomInRing(mol, atom) && vrValence(mol, atom) == 4;
+}
+
+bool SNIsMonocycleCationNitrogen(const vrMolecule& mol, int atom)
+{
+    if (!SNIsRingCationNitrogen(mol, atom))
+        return false;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const int block = rings->GetAtomsRBlock(atom);
+    return block >= 0 && rings->GetRBlocksRings(block, vrRingInfo::kSSSR).Count() == 1;
 }

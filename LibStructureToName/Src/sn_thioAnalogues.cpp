@@ -385,6 +385,28 @@ std::pair<int, int> SubstitutedAmidineImino(const vrMolecule& mol, int c)
 // The outer nitrogen of a hydrazide on an acyclic carbon: C(=O)-N-NH2 with a terminal oxo
 // oxygen, one carbon or hydrogen arm, an inner nitrogen carrying carbon groups or hydrogen and
 // an unsubstituted outer one. -1 for other carbons.
+// Whether the ring atom's rings hold single bonds only (its own double bond leaves the ring).
+bool OnSaturatedRingOnly(const vrMolecule& mol, int atom)
+{
+    vrSet seen, todo;
+    todo.SetMem(atom);
+    while (todo.Count() > 0) {
+        const int a = todo.NextMem(-1);
+        todo.SetMem(a, false);
+        seen.SetMem(a);
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            if (!vrIsBondInRing(mol, vrBatch(mol, a, k)))
+                continue;
+            if (mol.GetBond(vrBatch(mol, a, k))->GetCode() != vrBondCodes::Single)
+                return false;
+            if (!seen.IsMem(x))
+                todo.SetMem(x);
+        }
+    }
+    return true;
+}
+
 int HydrazideOuterNitrogen(const vrMolecule& mol, int c)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
@@ -427,8 +449,10 @@ int HydrazideOuterNitrogen(const vrMolecule& mol, int c)
         const int order = SNBondOrder(mol, vrBatch(mol, outer, k));
         if (g == inner || ElementOf(mol, g) == 1)
             continue;
+        // A ring ylidene only on a ring of single bonds, whose ylidene word extends its yl word
+        // ("cyclohexylidene").
         if (ElementOf(mol, g) != 6 || mol.GetAtom(g)->GetCharge() != 0 || order > 2 ||
-            (order == 2 && vrIsAtomInRing(mol, g)))
+            (order == 2 && vrIsAtomInRing(mol, g) && !OnSaturatedRingOnly(mol, g)))
             return -1;
         doubles += order == 2 ? 1 : 0;
         for (int j = 0; j < vrNatch(mol, g); ++j) {
@@ -475,31 +499,110 @@ std::string WithAmideSuffix(const std::string& amide, const std::string& carboSu
 // suffix as the hydrazides would ("propanediamide" gives "propanedihydrazide",
 // "cyclopropane-1,2,3-tricarboxamide" "cyclopropane-1,2,3-tricarbohydrazide"). Groups on either
 // nitrogen would need N, N' and N'' locants the copy cannot give, and are refused.
+// A group on a hydrazide's outer nitrogen, moved onto the inner one in the amide copy.
+struct MovedGroup {
+    int inner, outer, group;
+};
+
+// The name of the amide copy (`kept`, without the outer nitrogens) with the N' groups: they are
+// named on the inner nitrogens of the copy, joined by single bonds, where the inner nitrogens
+// have no groups of their own to tell them from: the copy then cites them in their alphabetical
+// places as N-prefixes, which become N'-prefixes with the group's own word ("N'-benzylidene" for
+// the copy's "N-benzyl").
+std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& kept,
+                                          const std::vector<MovedGroup>& moved)
+{
+    std::vector<int> toCopy;
+    auto copy = SNChangedCopy(mol, kept, {}, &toCopy);
+    for (const MovedGroup& m : moved)
+        copy->AddBond(vrMolecule::MakeBond(toCopy[static_cast<size_t>(m.inner)], toCopy[static_cast<size_t>(m.group)],
+                                           vrBondCodes::Single));
+    copy->Modified();
+    // With descriptors the copy and its groups are named with the molecule's own: the copy's
+    // centres are turned where its N-groups rank them the other way.
+    const bool guarded = SNStereoCopies::Guarded() != nullptr;
+    const SNStereoCopies free(nullptr);
+    if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy))
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    SNNamedObject root(mol, &mol, nullptr);
+    SNNamedObject copyRoot(*copy, copy.get(), nullptr);
+    std::vector<std::pair<std::string, std::string>> words;  // (copy's word, the group's word)
+    for (const MovedGroup& m : moved) {
+        vrSet core;
+        core.SetMem(m.inner);
+        core.SetMem(m.outer);
+        const int copyInner = toCopy[static_cast<size_t>(m.inner)];
+        const int copyGroup = toCopy[static_cast<size_t>(m.group)];
+        vrSet copyCore;
+        copyCore.SetMem(copyInner);
+        std::unique_ptr<SNParentSubstituent> original(
+            SNParentHydride::BuildSubstituentFromAtom(&root, m.group, core, SNFindBond(mol, m.outer, m.group)));
+        std::unique_ptr<SNParentSubstituent> stand(SNParentHydride::BuildSubstituentFromAtom(
+            &copyRoot, copyGroup, copyCore, SNFindBond(*copy, copyInner, copyGroup)));
+        const auto* named = dynamic_cast<const SNNamedObject*>(original.get());
+        std::string word = original->GetStructureName();
+        if ((named && named->HasSubstituents()) || word.find_first_of("0123456789-(") != std::string::npos)
+            word = "(" + word + ")";
+        // Alike groups of several hydrazide groups are one multiplied word of the copy.
+        if (std::find(words.begin(), words.end(), std::pair{stand->GetStructureName(), word}) == words.end())
+            words.emplace_back(stand->GetStructureName(), word);
+    }
+    std::string amide = SNNameCopy(*copy, true);
+    const std::string n = "<i>N</i>";
+    if (Occurrences(amide, n) != static_cast<int>(moved.size()))
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    for (const auto& [standWord, word] : words) {
+        // The word must be found once, after its locant. An ylidene's word replaces the copy's
+        // only where it extends the copy's letters ("benzyl", "benzylidene"), so that no other
+        // prefix, none of which holds the copy's word, is ordered between the two.
+        size_t at = amide.find(standWord);
+        if (at == std::string::npos || Occurrences(amide, standWord) != 1 || amide.rfind(n, at) == std::string::npos ||
+            SNLettersOfCompoundPrefix(word).rfind(SNLettersOfCompoundPrefix(standWord), 0) != 0)
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
+        size_t length = standWord.size();
+        // The copy's marks around its word give way to those the group's word needs.
+        if (at > 0 && amide[at - 1] == '(' && at + length < amide.size() && amide[at + length] == ')') {
+            --at;
+            length += 2;
+        }
+        amide.replace(at, length, word);
+    }
+    for (size_t at = amide.find(n); at != std::string::npos; at = amide.find(n, at + n.size() + 1))
+        amide.insert(at + n.size(), "'");
+    return amide;
+}
+
 bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
 {
     vrSet kept, carbons;
     kept.FillRange(0, mol.GetNA() - 1);
+    std::vector<MovedGroup> moved;
     for (int c = 0; c < mol.GetNA(); ++c) {
         const int outer = HydrazideOuterNitrogen(mol, c);
         if (outer < 0)
             continue;
         carbons.SetMem(c);
         kept.SetMem(outer, false);
+        int inner = -1;
+        for (int k = 0; k < vrNatch(mol, outer); ++k)
+            if (ElementOf(mol, vrAatch(mol, outer, k)) == 7)
+                inner = vrAatch(mol, outer, k);
+        if (inner < 0 || HasCarbonGroup(mol, inner, c))
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
         for (int k = 0; k < vrNatch(mol, outer); ++k) {
             const int x = vrAatch(mol, outer, k);
             if (ElementOf(mol, x) == 1)
                 kept.SetMem(x, false);
-            else if (ElementOf(mol, x) != 7)
-                ThrowSNUnsupported(kUnsupportedThioAnalogue);
-            else if (HasCarbonGroup(mol, x, c))
-                ThrowSNUnsupported(kUnsupportedThioAnalogue);
+            else if (x != inner)
+                moved.push_back({inner, outer, x});
         }
     }
     for (int a = 0; a < mol.GetNA(); ++a)
         if ((mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) ||
             (!carbons.IsMem(a) && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
-    const std::string amide = SNNameChangedCopy(mol, kept, {}, true);
+    const std::string amide =
+        moved.empty() ? SNNameChangedCopy(mol, kept, {}, true) : AmideCopyNameWithNPrimeGroups(mol, kept, moved);
     const std::string multiplier = GetMultiplicityPrefix(carbons.Count(), false);
     for (const auto& [from, to] : {std::pair<std::string, std::string>{"carboxamide", "carbohydrazide"},
                                    std::pair<std::string, std::string>{"amide", "hydrazide"}}) {
@@ -545,77 +648,19 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept.SetMem(outer, false);
-    std::vector<std::pair<int, int>> moved;  // (group carbon, its bond order to the outer nitrogen)
+    std::vector<MovedGroup> moved;
     for (int k = 0; k < vrNatch(mol, outer); ++k) {
         const int x = vrAatch(mol, outer, k);
         if (ElementOf(mol, x) == 1)
             kept.SetMem(x, false);
         else if (x != inner)
-            moved.emplace_back(x, SNBondOrder(mol, vrBatch(mol, outer, k)));
+            moved.push_back({inner, outer, x});
     }
     std::string amide;
-    // The N' groups are named on the inner nitrogen of the amide copy, joined by single bonds,
-    // where the inner nitrogen has no groups of its own to tell them from: the copy then cites them
-    // in their alphabetical places as N-prefixes, which become N'-prefixes with the group's own
-    // word ("N'-benzylidene" for the copy's "N-benzyl").
-    std::vector<std::pair<std::string, std::string>> words;  // (copy's word, the group's word)
     if (!moved.empty()) {
         if (HasCarbonGroup(mol, inner, carbon))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
-        std::vector<int> toCopy;
-        auto copy = SNChangedCopy(mol, kept, {}, &toCopy);
-        const int copyInner = toCopy[static_cast<size_t>(inner)];
-        for (const auto& [g, order] : moved)
-            copy->AddBond(vrMolecule::MakeBond(copyInner, toCopy[static_cast<size_t>(g)], vrBondCodes::Single));
-        copy->Modified();
-        // With descriptors the copy and its groups are named with the molecule's own: the copy's
-        // centres are turned where its N-groups rank them the other way.
-        const bool guarded = SNStereoCopies::Guarded() != nullptr;
-        const SNStereoCopies free(nullptr);
-        if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy))
-            ThrowSNUnsupported(kUnsupportedThioAnalogue);
-        vrSet core;
-        core.SetMem(inner);
-        core.SetMem(outer);
-        SNNamedObject root(mol, &mol, nullptr);
-        vrSet copyCore;
-        copyCore.SetMem(copyInner);
-        SNNamedObject copyRoot(*copy, copy.get(), nullptr);
-        for (const auto& [g, order] : moved) {
-            std::unique_ptr<SNParentSubstituent> original(
-                SNParentHydride::BuildSubstituentFromAtom(&root, g, core, SNFindBond(mol, outer, g)));
-            std::unique_ptr<SNParentSubstituent> stand(SNParentHydride::BuildSubstituentFromAtom(
-                &copyRoot, toCopy[static_cast<size_t>(g)], copyCore,
-                SNFindBond(*copy, copyInner, toCopy[static_cast<size_t>(g)])));
-            const auto* named = dynamic_cast<const SNNamedObject*>(original.get());
-            std::string word = original->GetStructureName();
-            if ((named && named->HasSubstituents()) || word.find_first_of("0123456789-(") != std::string::npos)
-                word = "(" + word + ")";
-            words.emplace_back(stand->GetStructureName(), word);
-        }
-        amide = SNNameCopy(*copy, true);
-        const std::string n = "<i>N</i>";
-        if (Occurrences(amide, n) != static_cast<int>(moved.size()))
-            ThrowSNUnsupported(kUnsupportedThioAnalogue);
-        for (const auto& [standWord, word] : words) {
-            // The word must be found once, after its locant. An ylidene's word replaces the copy's
-            // only where it extends the copy's letters ("benzyl", "benzylidene"), so that no other
-            // prefix, none of which holds the copy's word, is ordered between the two.
-            size_t at = amide.find(standWord);
-            if (at == std::string::npos || Occurrences(amide, standWord) != 1 ||
-                amide.rfind(n, at) == std::string::npos ||
-                SNLettersOfCompoundPrefix(word).rfind(SNLettersOfCompoundPrefix(standWord), 0) != 0)
-                ThrowSNUnsupported(kUnsupportedThioAnalogue);
-            size_t length = standWord.size();
-            // The copy's marks around its word give way to those the group's word needs.
-            if (at > 0 && amide[at - 1] == '(' && at + length < amide.size() && amide[at + length] == ')') {
-                --at;
-                length += 2;
-            }
-            amide.replace(at, length, word);
-        }
-        for (size_t at = amide.find(n); at != std::string::npos; at = amide.find(n, at + n.size() + 1))
-            amide.insert(at + n.size(), "'");
+        amide = AmideCopyNameWithNPrimeGroups(mol, kept, moved);
     } else {
         amide = SNNameChangedCopy(mol, kept, {}, true);
     }

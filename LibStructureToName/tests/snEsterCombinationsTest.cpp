@@ -163,10 +163,9 @@ TEST_F(SNEsterCombinationsTest, EsterOfAnAcidWithAnAcyloxyPrefix)
         {"CC(=O)OCC(COC(=O)CC)OC(=O)CCCC", "1-(acetyloxy)-3-(propanoyloxy)propan-2-yl pentanoate"},
     };
     Expect(cases);
-    // Chains of one length, a branched acyl group beside a chain acid, two ring acids: the
-    // choice needs more rules.
-    for (const char* smiles : {"CC(=O)OCC(=O)OC", "CC(C)C(=O)OCCC(=O)OC", "COC(=O)c1ccc(OC(=O)c2ccccc2)cc1",
-                               "O=C(OCCOC(=O)c1ccccc1)c1ccncc1"})
+    // A branched acyl group beside a chain acid, two ring acids: the choice needs more rules.
+    for (const char* smiles :
+         {"CC(C)C(=O)OCCC(=O)OC", "COC(=O)c1ccc(OC(=O)c2ccccc2)cc1", "O=C(OCCOC(=O)c1ccccc1)c1ccncc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

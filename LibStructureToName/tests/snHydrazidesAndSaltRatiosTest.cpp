@@ -18,8 +18,8 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, SeveralBareHydrazidesMultiplyTheSuffix)
         {"NNC(=O)CC(O)(CC(=O)NN)C(=O)NN", "2-hydroxypropane-1,2,3-tricarbohydrazide"},
     };
     Expect(cases);
-    // Groups on a nitrogen would need N, N' and N'' locants; an acid outranks the hydrazides.
-    for (const char* smiles : {"CNNC(=O)CC(=O)NN", "NNC(=O)CC(CC(=O)NN)C(=O)O"})
+    // An acid outranks the hydrazides.
+    for (const char* smiles : {"NNC(=O)CC(CC(=O)NN)C(=O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 

@@ -263,10 +263,10 @@ TEST_F(SNSaltsAndChargedGroupsTest, ChargedGroupsThatAreNoCationLeaveTheAmideIts
 {
     const std::string amide = Name("Oc1ccc(cc1NC(=O)Cc2ccc(F)cc2)[N+](=O)[O-]");
     EXPECT_TRUE(amide.size() > 5 && amide.compare(amide.size() - 5, 5, "amide") == 0) << amide;
-    // A cation outside the parent would need a charged prefix, which is not written: the name
-    // must not drop its charge ("(pyrrolidin-1-yl)ethyl").
-    for (const char* smiles : {"C[n+]1ccccc1CC[NH3+]", "C[NH+]1CCN(CC1)CC[NH+]1CCCC1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // A cation outside the parent needs a charged prefix: the name must not drop its charge
+    // ("(pyrrolidin-1-yl)ethyl"). A monocycle's is written; an ammonio prefix is not.
+    EXPECT_EQ(Name("C[NH+]1CCN(CC1)CC[NH+]1CCCC1"), "1-methyl-4-(2-(pyrrolidin-1-ium-1-yl)ethyl)piperazin-1-ium");
+    EXPECT_EQ(Name("C[n+]1ccccc1CC[NH3+]").rfind("%Failure%", 0), 0u);
     // Both cations in the parent: a ring assembly keeps them in its ending.
     EXPECT_EQ(Name("C[NH+]1CCCCC1C1CCCC[NH+]1C"), "1,1'-dimethyl-[2,2'-bipiperidine]-1,1'-diium");
 }

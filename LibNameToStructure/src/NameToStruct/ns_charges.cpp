@@ -277,7 +277,10 @@ void Segment::PrepCharges()
                     other->subtype = kSubRoot;
                     InsertNodeBefore(other, x);
                     charge = x->GetPreferredCharge(0);
-                } else if (count == 1 && !x->explicitMultiplier) {
+                } else if (count == 1 && !x->explicitMultiplier && v > maxValence) {
+                    // Only a state the one metal atom cannot take spreads over several atoms: one
+                    // atom takes it all ("manganese dioxide" MnO2, "manganese tetrachloride" MnCl4
+                    // had become Mn2O2 and Mn2Cl4).
                     const int p = x->NumAtoms() == 1 ? x->GetPreferredCharge(0) : 0;
                     if (maxValence > 1 && v % maxValence == 0) {
                         x->multiplier = v / maxValence;

@@ -39,6 +39,38 @@ bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53 || e == 8
 
 bool IsGroup14(int e) { return e == 6 || e == 14 || e == 32 || e == 50; }
 
+bool IsNitrogenOxygenOrSulfur(int e) { return e == 7 || e == 8 || e == 16; }
+
+// An atom where a group joined through nitrogen, oxygen, sulfur or a halogen would make a
+// hydrazine-like link, a hemiaminal-like carbon or a carbonyl derivative: a chain nitrogen, oxygen
+// or sulfur, a chain carbon of single bonds that already holds one of them off its ring, or a
+// chain carbon doubly bonded to one. "diethylaminoethanol" and
+// "dimethylaminopropylamine" mean the aminoethanol and the diamine, "chloroethanol" the
+// 2-chloro alcohol, never those.
+bool IsHeteroLinkSite(const nomToken& t, int a)
+{
+    const int e = Element(t, a);
+    if (IsNitrogenOxygenOrSulfur(e))
+        return !t.IsInRing(a);
+    if (e != 6 || t.IsInRing(a))
+        return false;
+    bool holds = false;
+    bool multiple = false;
+    for (int i = 0; i < t.Natch(a); ++i) {
+        const int n = t.Aatch(a, i);
+        const bool hetero = IsNitrogenOxygenOrSulfur(Element(t, n)) && !t.IsInRing(n);
+        // The carbonyl carbon of an aldehyde: a group there would make an acid, an amide or an
+        // acyl halide of "hydroxyacetaldehyde", "aminoacetaldehyde", "chloroacetaldehyde".
+        if (t.BondOrder(t.Batch(a, i)) != 1) {
+            if (hetero)
+                return true;
+            multiple = true;
+        }
+        holds = holds || hetero;
+    }
+    return holds && !multiple;
+}
+
 bool IsHydroxyType(const nomToken& t, int atom, int element)
 {
     const vrAtom* a = t.mol.GetAtom(atom);
@@ -254,10 +286,13 @@ int nomToken::FindAttachmentCandidate(const int& order, int start, int limit, no
             if (rootAtoms.IsMem(a) && Charge(*this, a) != 0 && usable(a))
                 return a;
     bool halogen = false;
+    bool heteroLink = false;
     if (ligand && ligand->TotalAttachOut() >= 1) {
         const int out = ligand->attachOut.empty() ? 0 : ligand->attachOut.front().first;
         halogen = IsHalogen(Element(*ligand, out));
+        heteroLink = order == 1 && (halogen || IsNitrogenOxygenOrSulfur(Element(*ligand, out)));
     }
+    int h = -1;
     // A chain or ring of alternating heteroatoms ("disilazane", "cyclotrisilazane").
     bool alternating = type == kTypeRoot && subtype == kSubAlthet;
     if (!alternating && type == kTypeRoot && subtype == kSubRoot && count > 2 && !rootAtoms.IsEmpty()) {
@@ -290,6 +325,11 @@ int nomToken::FindAttachmentCandidate(const int& order, int start, int limit, no
                     e = a;
                 continue;
             }
+            if (heteroLink && IsHeteroLinkSite(*this, a)) {
+                if (h == -1)
+                    h = a;
+                continue;
+            }
             // An alternating chain's named element takes the groups before its linking atoms:
             // "hexamethyldisilazane" keeps its N-H.
             if (alternating && Element(*this, a) != Element(*this, 0)) {
@@ -301,6 +341,8 @@ int nomToken::FindAttachmentCandidate(const int& order, int start, int limit, no
         }
     if (e != -1)
         return e;
+    if (h != -1)
+        return h;
     if (d != -1)
         return d;
     for (int a = std::max(start, 0); a < end; ++a) {

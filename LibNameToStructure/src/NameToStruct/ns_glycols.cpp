@@ -163,6 +163,10 @@ LigandNode* JoinGlycolEsters(Segment& list, LigandNode* r, LigandNode* e)
                 return e->prev->prev;
             }
         }
+        // "ethylene glycol triacetate" names more esters than the glycol has hydroxy groups; the
+        // surplus copies had been dropped without a word.
+        if (count > h.Count())
+            throw ChemNameExceptionVerbose("More ester groups than hydroxy groups on " + r->name, 1);
         // Which oxygens take the esters is a choice only when some stay free.
         if (h.Count() > count && !r->AtomsAreEquivalent(h, count, 1))
             r->ambiguous = r->arbitraryChoice = true;
@@ -177,14 +181,15 @@ LigandNode* JoinGlycolEsters(Segment& list, LigandNode* r, LigandNode* e)
             list.MergeAmbig(e, false, true);
             nomToken ester(*e);
             ester.multiplier = 1;
-            if (ester.attachOut.empty())
-                while (!ester.attachIn.empty())
-                    ester.AttachInBecomesOut();
-            // An anion of several sites ("ethylene glycol carbonate") takes more than the one
-            // oxygen; the cyclic ester it may mean is read from locants ("ethane-1,2-diol
-            // 1,2-carbonate").
-            if (ester.attachOut.size() > 1)
+            // Each copy of the anion takes one hydroxy oxygen at one of its sites; the other sites
+            // stay the anion's own, as after one group ("ethyl phosphate"): "ethylene glycol
+            // phosphate" is the half ester, "ethylene glycol diphosphate" the diester of both.
+            if (ester.attachOut.empty() && !ester.attachIn.empty())
+                ester.AttachInBecomesOut();
+            if (ester.attachOut.size() > 1 && !ester.attachIn.empty())
                 nomNotBuilt("Segment::BuildGlycols for an ester word of several sites");
+            while (ester.attachOut.size() > 1)
+                ester.attachOut.erase(ester.attachOut.end() - 1);
             r->MergeCounterion(ester, std::string(), std::string(), false, false);
             r->name += " " + e->name;
         }

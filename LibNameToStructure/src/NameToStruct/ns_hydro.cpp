@@ -219,6 +219,12 @@ void Segment::ExpandPrefixes()
     // conjunctive join counts), a locant, an ending, or a group that already has a count.
     ExpandWordGroupMultipliers();
     for (LigandNode* c = first; c && c->next; c = c->next) {
+        // "di-n-butylamino": the straight-chain marker right after a count is the chain's, so the
+        // count is the chain's too; left as a word it went over to the compound group
+        // (bis(butylamino)).
+        if (c->IsNonMultiplyingPrefix() && !c->HasAtoms() && c->value >= 2 && c->next->IsUnknownOrOrdinal() &&
+            c->next->name == "n" && c->next->next && c->next->next->IsRootLike() && c->next->next->HasAttachOut())
+            MaybeRemoveNAlkanePrefix(c->next->next, nullptr);
         LigandNode* a = c->next;
         if (c->IsNonMultiplyingPrefix() && !c->HasAtoms() && (c->subtype == kSubKis ? c->value >= 2 : c->value >= 1) &&
             a->IsRootLike() && a->HasAttachOut() && a->multiplier == 1 && !a->explicitMultiplier &&

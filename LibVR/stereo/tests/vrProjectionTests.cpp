@@ -1,5 +1,6 @@
 // Centres drawn as Haworth rings, Fischer chains and chairs read as their wedged twins.
 
+#include "vrCanonicalTestSupport.h"
 #include "vrGraphicalStereo.h"
 #include "vrMolBuilder.h"
 #include "vrProjectionFixture.h"
@@ -295,6 +296,54 @@ TEST_F(ProjectionTest, FischerCentresNeedAHeteroNeighbourAndNoRing)
     auto ring = Drawn({{6, 0, 0}, {6, 0, 1}, {6, 1, 1}, {6, 1, 0}, {8, -1, 0}, {6, 0, -1}, {17, 0, -2}},
                       {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {0, 5}, {5, 6}});
     EXPECT_NE(interp::Fischer, ring->GetGraphicalStereo()->Atoms().GetInterpretation(0));
+}
+
+TEST_F(ProjectionTest, AStraightChainThroughACentreDrawnAtTheUsualAnglesIsNoFischerCentre)
+{
+    // Centres as the layout draws them: an alkyne straight up from the centre, the oxygen
+    // straight down, the two other bonds slanting up at 30 degrees. Upright bonds and a chain
+    // going on make no projection without level side bonds: plain lines give no configuration.
+    struct Case {
+        const char* what;
+        std::vector<DrawnAtom> atoms;
+        std::vector<DrawnBond> bonds;
+        int centre;
+        vrStereoCode perceived;
+    } cases[] = {
+        {"CC(C)(O)C#C: two methyls",
+         {{6, 1.299, -2.25}, {6, 0, -1.5}, {6, -1.299, -2.25}, {8, 0, -3}, {6, 0, 0}, {6, 0, 1.5}},
+         {{0, 1}, {1, 2}, {1, 3}, {1, 4, 3}, {4, 5}},
+         1,
+         Incapable},
+        {"CCCCC(O)(CC)C#C: a real centre drawn flat",
+         {{6, 3.897, 0.75},
+          {6, 2.598, 0},
+          {6, 1.299, 0.75},
+          {6, 0, 0},
+          {6, -1.299, 0.75},
+          {8, -1.299, -0.75},
+          {6, -2.598, 0},
+          {6, -3.897, 0.75},
+          {6, -1.299, 2.25},
+          {6, -1.299, 3.75}},
+         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {4, 6}, {6, 7}, {4, 8, 3}, {8, 9}},
+         4,
+         Unspecified},
+    };
+    const CodePerceptionsInstalled withSymmetry;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto mol = Drawn(c.atoms, c.bonds);
+        const vrGraphicalStereo& gs = *mol->GetGraphicalStereo();
+        EXPECT_EQ(interp::Tetrahedral, gs.Atoms().GetInterpretation(c.centre));
+        EXPECT_EQ(Unspecified, gs.Atoms().GetCode(c.centre));
+        EXPECT_EQ(c.perceived, mol->GetStereo()->Atoms().GetCode(c.centre));
+    }
+    // Level side bonds on the same upright chain still make a projection.
+    auto level =
+        Drawn({{6, 1.5, -1.5}, {6, 0, -1.5}, {6, -1.5, -1.5}, {8, 0, -3}, {6, 0, 0}, {6, 0, 1.5}, {9, 2.5, -2.5}},
+              {{0, 1}, {1, 2}, {1, 3}, {1, 4, 3}, {4, 5}, {0, 6}});
+    EXPECT_EQ(interp::Fischer, level->GetGraphicalStereo()->Atoms().GetInterpretation(1));
 }
 
 TEST_F(ProjectionTest, ChairWithAWavyBond)

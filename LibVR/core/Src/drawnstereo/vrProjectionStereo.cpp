@@ -461,16 +461,22 @@ void vrGraphicalStereo::PerceiveFischer()
         if (!notCarbon)
             continue;
 
+        // A projection's side bonds are level: a neighbour neither upright nor level (a centre
+        // laid out with a straight chain through it, its other bonds at the usual angles) is an
+        // ordinary drawing, whose plain bonds give no configuration.
         int nu = -1, nl = -1, nlf = -1, nr = -1;
-        for (int j = 0; j < count; ++j) {
+        bool slanted = false;
+        for (int j = 0; j < count && !slanted; ++j) {
             const int a = list.Atom(j);
             const vrPoint2D v = delta(i, a);
             if (vertical(v))
                 (v.y > 0 ? nu : nl) = a;
-            else
+            else if (horizontal(v))
                 (v.x < 0 ? nlf : nr) = a;
+            else
+                slanted = true;
         }
-        if (nu < 0 || nl < 0)
+        if (slanted || nu < 0 || nl < 0)
             continue;
         if (count == 3 ? (nlf < 0 && nr < 0) : (nlf < 0 || nr < 0))
             continue;

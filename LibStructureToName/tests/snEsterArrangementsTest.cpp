@@ -1,0 +1,217 @@
+// Esters and amides in arrangements the plainer roads leave out: two esters through a hydroxy
+// acid whose chains are of one length, peroxy esters and peroxy acids of carbon, hydroxamic acids
+// and amides of N-amino rings beside a senior acid, alike chain amides on one linking atom,
+// hydrazides with ring ylidene and multiplied N' groups, polyol carbonochloridates, thio esters
+// of hydrazinecarboxylic acid, carbamates of heterocyclic polyols, ring units with hydroxy
+// prefixes in a multiplied amide's link, ring polyol esters whose ring holds oxo groups, and the
+// refusals where the choice needs more rules.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNEsterArrangementsTest : public snkit::AssembledNames {
+protected:
+    static bool Refused(const char* smiles) { return Name(smiles).rfind("%Failure%", 0) == 0; }
+};
+
+TEST_F(SNEsterArrangementsTest, HydroxyAcidEsterWhoseChainsTie)
+{
+    // Chains of one length: the hydroxy acid bears the acyloxy prefix and the plain acyl group
+    // none, so the hydroxy acid names the ester. A longer or unsaturated acyl chain is senior
+    // itself and its ester names the molecule.
+    const Case cases[] = {
+        {"CCOC(=O)COC(=O)C", "ethyl 2-(acetyloxy)ethanoate"},
+        {"CC(=O)OCC(=O)OC", "methyl 2-(acetyloxy)ethanoate"},
+        {"CC(=O)OCC(=O)Oc1ccccc1", "phenyl 2-(acetyloxy)ethanoate"},
+        {"CCOC(=O)C(C)OC(=O)CC", "ethyl 2-(propanoyloxy)propanoate"},
+        {"CCOC(=O)COC(=O)C=C", "2-ethoxy-2-oxoethyl acrylate"},
+        {"CCOC(=O)COC(=O)CC", "2-ethoxy-2-oxoethyl propionate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)COC(=O)C", "CCOC(=O)C(C)OC(=O)CC"});
+    // Both acids hydroxy acids of one chain length: the substituents tie too.
+    EXPECT_TRUE(Refused("CCCCCCCCOC(=O)C(C)OC(=O)C(C)O"));
+}
+
+TEST_F(SNEsterArrangementsTest, PeroxyEstersAndPeroxyAcids)
+{
+    const Case cases[] = {
+        {"CC(C)(C)OOC(=O)c1ccccc1", "<i>tert</i>-butyl benzenecarboperoxoate"},
+        {"CCCCOOC(=O)c1ccccc1C(=O)OOCCCC", "dibutyl benzene-1,2-dicarboperoxoate"},
+        {"CCOOC(=O)c1ccc(cc1)C(=O)OOCC", "diethyl benzene-1,4-dicarboperoxoate"},
+        {"CC(C)(C)OOC(=O)C1CCCCC1", "<i>tert</i>-butyl cyclohexanecarboperoxoate"},
+        {"CCCCC(CC)C(=O)OOC(C)(C)C", "<i>tert</i>-butyl 2-ethylhexaneperoxoate"},
+        {"CC(C)(C)OOC(=O)C=C", "<i>tert</i>-butyl prop-2-eneperoxoate"},
+        {"CC(C)(C)OOC(=O)CCC(C)=O", "<i>tert</i>-butyl 4-oxopentaneperoxoate"},
+        {"OOC(=O)c1ccccc1", "benzenecarboperoxoic acid"},
+        {"CCCCCC(=O)OO", "hexaneperoxoic acid"},
+        // A diacyl peroxide stays the peroxyanhydride of its acids.
+        {"CC(=O)OOC(C)=O", "acetic peroxyanhydride"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(C)(C)OOC(=O)c1ccccc1", "CCCCOOC(=O)c1ccccc1C(=O)OOCCCC", "CCCCC(CC)C(=O)OOC(C)(C)C",
+                    "CC(C)(C)OOC(=O)C=C", "OOC(=O)c1ccccc1"});
+    // A chain's diperoxo acids, another acid group beside the peroxy one, a peroxy ester beside a
+    // peroxy acid, and unlike groups on two peroxy esters are not written.
+    for (const char* smiles : {"CC(C)(C)OOC(=O)C=CC(=O)OOC(C)(C)C", "OOC(=O)c1ccccc1C(O)=O",
+                               "CCOC(=O)CCC(=O)OOC(C)(C)C", "OOC(=O)c1ccc(cc1)C(=O)OOC", "CCOOC(=O)c1ccccc1C(=O)OOC"})
+        EXPECT_TRUE(Refused(smiles)) << smiles;
+}
+
+TEST_F(SNEsterArrangementsTest, HeteroatomAmidesBesideAnAcid)
+{
+    // A hydroxy oxygen or a ring nitrogen on the amide nitrogen: the carbamoyl prefix names it on
+    // a ring, the amino and oxo prefixes on the acid's chain (the first and third NCI molecules).
+    const Case cases[] = {
+        {"CC1=NN=C(C)N1NC(=O)c1ccccc1C(O)=O", "2-((3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)carbamoyl)benzoic acid"},
+        {"OC(=O)c1ccccc1C(=O)NN1CCCCC1", "2-((piperidin-1-yl)carbamoyl)benzoic acid"},
+        {"ONC(=O)C(Cc1c[nH]c2ccccc12)C(O)=O", "3-(hydroxyamino)-2-((1<i>H</i>-indol-3-yl)methyl)-3-oxopropanoic acid"},
+        {"OC(=O)c1ccccc1C(=O)NO", "2-(hydroxycarbamoyl)benzoic acid"},
+        {"OC(=O)CCC(=O)NO", "4-(hydroxyamino)-4-oxobutanoic acid"},
+        // Without the acid the amide itself names the molecule.
+        {"CC(=O)NN1C(C)=NN=C1C", "<i>N</i>-(3,5-dimethyl-4<i>H</i>-1,2,4-triazol-4-yl)acetamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC1=NN=C(C)N1NC(=O)c1ccccc1C(O)=O", "ONC(=O)C(Cc1c[nH]c2ccccc12)C(O)=O", "OC(=O)c1ccccc1C(=O)NO",
+                    "CC(=O)NN1C(C)=NN=C1C"});
+    // A ring whose atoms need more than prefixes, and an acylated ring nitrogen, stay refused.
+    for (const char* smiles : {"OC(=O)c1ccccc1C(=O)NN1CCCC1=O", "OC(=O)c1ccccc1C(=O)NNC(C)=O"})
+        EXPECT_TRUE(Refused(smiles)) << smiles;
+}
+
+TEST_F(SNEsterArrangementsTest, AlikeChainAmidesOnOneLinkingAtom)
+{
+    // Multiplied from the acid side: the linking atom's prefix before the chain amide, the
+    // attachment locants primed (the first an NCI molecule).
+    const Case cases[] = {
+        {"NC(=O)CCN(CCC(N)=O)CCC(N)=O", "3,3',3''-nitrilotripropanamide"},
+        {"NC(=O)CN(CC(N)=O)CC(N)=O", "2,2',2''-nitrilotriacetamide"},
+        {"NC(=O)CCOCCC(N)=O", "3,3'-oxydipropanamide"},
+        {"NC(=O)CSCC(N)=O", "2,2'-sulfanediyldiacetamide"},
+        {"NC(=O)CCNCCC(N)=O", "3,3'-azanediyldipropanamide"},
+        {"NC(=O)CCN(C)CCC(N)=O", "3,3'-(methylazanediyl)dipropanamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NC(=O)CCN(CCC(N)=O)CCC(N)=O", "NC(=O)CCOCCC(N)=O", "NC(=O)CCNCCC(N)=O", "NC(=O)CCN(C)CCC(N)=O"});
+    // Arms of two lengths, and branched arms, are no units of one name.
+    for (const char* smiles : {"NC(=O)CCCOCCC(N)=O", "NC(=O)C(C)OC(C)C(N)=O"})
+        EXPECT_TRUE(Refused(smiles)) << smiles;
+}
+
+TEST_F(SNEsterArrangementsTest, HydrazidesWithNPrimeGroups)
+{
+    // A saturated ring's ylidene word extends its yl word; alike N' groups of several hydrazide
+    // groups are one multiplied word with primed, numbered locants (the dihydrazide an NCI
+    // molecule).
+    const Case cases[] = {
+        {"CC(=O)NN=C1CCCCC1", "<i>N</i>'-cyclohexylideneacetohydrazide"},
+        {"O=C(NN=C1CCCCC1)c1ccccc1", "<i>N</i>'-cyclohexylidenebenzohydrazide"},
+        {"CC(=O)NN=C1CCNCC1", "<i>N</i>'-(piperidin-4-ylidene)acetohydrazide"},
+        {"O=C(NN=C1CCCCC1)C(=O)NN=C1CCCCC1",
+         "<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>2</sup>-dicyclohexylideneethanedihydrazide"},
+        {"O=C(NN=Cc1ccccc1)C(=O)NN=Cc1ccccc1",
+         "<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>2</sup>-dibenzylideneethanedihydrazide"},
+        {"O=C(NNC)C(=O)NNC", "<i>N</i>'<sup>1</sup>,<i>N</i>'<sup>2</sup>-dimethylethanedihydrazide"},
+        {"CNNC(=O)CC(=O)NN", "<i>N</i>'<sup>1</sup>-methylpropanedihydrazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)NN=C1CCCCC1", "CC(=O)NN=C1CCNCC1", "O=C(NN=C1CCCCC1)C(=O)NN=C1CCCCC1",
+                    "O=C(NN=C1CCCCC1)CC(=O)NN=C1CCCCC1", "O=C(NNC)C(=O)NNC", "CNNC(=O)CC(=O)NN"});
+    // An ylidene of an unsaturated ring, and unlike N' groups, stay refused.
+    for (const char* smiles : {"CC(=O)NN=C1C=CC(=O)C=C1", "O=C(NNC)CCC(=O)NNCC"})
+        EXPECT_TRUE(Refused(smiles)) << smiles;
+}
+
+TEST_F(SNEsterArrangementsTest, PolyolCarbonochloridates)
+{
+    // The polyol's group with a free valence per ester oxygen; an ether between alike chains is a
+    // composite group (the first an NCI molecule).
+    const Case cases[] = {
+        {"ClC(=O)OCCOCCOC(Cl)=O", "oxydi(ethane-2,1-diyl) dicarbonochloridate"},
+        {"ClC(=O)OCCCOCCCOC(Cl)=O", "oxydi(propane-3,1-diyl) dicarbonochloridate"},
+        {"ClC(=O)OCCOC(Cl)=O", "ethane-1,2-diyl dicarbonochloridate"},
+        {"ClC(=O)OCC(C)OC(Cl)=O", "propane-1,2-diyl dicarbonochloridate"},
+        {"ClC(=O)OCC(OC(Cl)=O)COC(Cl)=O", "propane-1,2,3-triyl tricarbonochloridate"},
+        {"ClC(=O)Oc1ccc(OC(Cl)=O)cc1", "1,4-phenylene dicarbonochloridate"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"ClC(=O)OCCOCCOC(Cl)=O", "ClC(=O)OCCCOCCCOC(Cl)=O", "ClC(=O)OCC(C)OC(Cl)=O", "ClC(=O)Oc1ccc(OC(Cl)=O)cc1"});
+    // Unlike chains on the ether, and a polyol with a senior group, are not of this form.
+    for (const char* smiles : {"ClC(=O)OCCOCCCOC(Cl)=O", "ClC(=O)OCC(=O)COC(Cl)=O"})
+        EXPECT_TRUE(Refused(smiles)) << smiles;
+}
+
+TEST_F(SNEsterArrangementsTest, ThioEstersOfHydrazinecarboxylicAcid)
+{
+    // Sulfur for either oxygen of the ester: the letter says which holds the group where one
+    // does (the first an NCI molecule).
+    const Case cases[] = {
+        {"CSC(=S)NN", "methyl hydrazine-1-carbodithioate"},
+        {"NNC(=S)SCc1ccccc1", "benzyl hydrazine-1-carbodithioate"},
+        {"CSC(=O)NN", "<i>S</i>-methyl hydrazine-1-carbothioate"},
+        {"COC(=S)NN", "<i>O</i>-methyl hydrazine-1-carbothioate"},
+        {"CSC(=S)NNC", "methyl 2-methylhydrazine-1-carbodithioate"},
+        {"CSC(=S)NN=CC", "methyl 2-ethylidenehydrazine-1-carbodithioate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CSC(=S)NN", "CSC(=O)NN", "COC(=S)NN", "CSC(=S)NNC", "CSC(=S)NN=CC"});
+    // Two thio ester groups on the hydrazine are not written.
+    EXPECT_TRUE(Refused("CSC(=S)NNC(=S)SC"));
+}
+
+TEST_F(SNEsterArrangementsTest, CarbamatesOfHeterocyclicPolyols)
+{
+    // The ring's heteroatoms belong to its name; a carbamate the ring polyol cites as a
+    // hydroxymethyl prefix is a carbamoyloxy prefix of the group.
+    const Case cases[] = {
+        {"O=C(Nc1ccccc1)OC1COC(OC(=O)Nc2ccccc2)C1", "oxolane-2,4-diyl bis(phenylcarbamate)"},
+        {"O=C(Nc1ccccc1)OC1CCOC(OC(=O)Nc2ccccc2)C1", "oxane-2,4-diyl bis(phenylcarbamate)"},
+        {"NC(=O)OCC1OC(OC(N)=O)CC(OC(N)=O)C1", "6-((carbamoyloxy)methyl)oxane-2,4-diyl dicarbamate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(Nc1ccccc1)OC1COC(OC(=O)Nc2ccccc2)C1", "NC(=O)OCC1OC(OC(N)=O)CC(OC(N)=O)C1"});
+    // One free valence left on the ring would make a plain substituent group: not this form.
+    EXPECT_TRUE(Refused("NC(=O)OC1CCOC(COC(N)=O)C1"));
+}
+
+TEST_F(SNEsterArrangementsTest, HydroxyPrefixesOnTheRingUnitsOfALink)
+{
+    // The ring's own hydroxy groups are prefixes of its two-valent group, numbered as the
+    // chlorine of the same place is (the first an NCI molecule).
+    const Case cases[] = {
+        {"CC(=O)Nc1ccc(Sc2ccc(NC(C)=O)cc2O)c(O)c1",
+         "<i>N</i>,<i>N</i>'-(sulfanediylbis(2-hydroxy-1,4-phenylene))diacetamide"},
+        {"CC(=O)Nc1ccc(Sc2ccc(NC(C)=O)cc2Cl)c(Cl)c1",
+         "<i>N</i>,<i>N</i>'-(sulfanediylbis(2-chloro-1,4-phenylene))diacetamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)Nc1ccc(Sc2ccc(NC(C)=O)cc2O)c(O)c1"});
+    // Chlorine beside the hydroxy groups would be told from them no more: refused.
+    EXPECT_TRUE(Refused("CC(=O)Nc1cc(Cl)c(Sc2c(Cl)cc(NC(C)=O)cc2O)c(O)c1"));
+}
+
+TEST_F(SNEsterArrangementsTest, RingPolyolEstersWithOxoGroups)
+{
+    // A ring ketone, a ring anhydride and a lactone rank below the esters: their oxo groups are
+    // prefixes of the polyol's group (the first an NCI molecule).
+    const Case cases[] = {
+        {"CC(=O)OC1(C)C(=O)OC(=O)C1(C)OC(C)=O", "3,4-dimethyl-2,5-dioxooxolane-3,4-diyl diacetate"},
+        {"CC(=O)OC1CC(=O)CCC1OC(C)=O", "4-oxocyclohexane-1,2-diyl diacetate"},
+        {"CC(=O)OC1CCC(=O)C(OC(C)=O)C1", "4-oxocyclohexane-1,3-diyl diacetate"},
+        {"CC(=O)OC1COC(=O)C1OC(C)=O", "2-oxooxolane-3,4-diyl diacetate"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"CC(=O)OC1(C)C(=O)OC(=O)C1(C)OC(C)=O", "CC(=O)OC1CCC(=O)C(OC(C)=O)C1", "CC(=O)OC1COC(=O)C1OC(C)=O"});
+    // A lactone ring beside a chain polyol keeps the name the chain's esters give it.
+    EXPECT_EQ(Name("CC(=O)OCC(OC(C)=O)C(OC(C)=O)C(OC(C)=O)C1OC(=O)C(OC(C)=O)C1OC(C)=O"),
+              "1,3,4-tris(acetyloxy)-1-(3,4-bis(acetyloxy)-5-oxooxolan-2-yl)butan-2-yl acetate");
+}
+
+}  // namespace
