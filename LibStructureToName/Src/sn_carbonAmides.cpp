@@ -939,8 +939,8 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
         const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1}, n1);
         if (prefixes.empty())
             return false;
-        name = HydrazidePrefixText(prefixes, {{n1, 1}, {n2, 2}, {n4, 4}}) + ChalcogenWord(ElementOf(mol, chalcogen)) +
-            "semicarbazide";
+        name = SNParentYlideneBondMarker(mol, {{n1, 1}}) + HydrazidePrefixText(prefixes, {{n1, 1}, {n2, 2}, {n4, 4}}) +
+            ChalcogenWord(ElementOf(mol, chalcogen)) + "semicarbazide";
         return true;
     }
     return false;
@@ -998,8 +998,14 @@ bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name)
             firstCited.push_back(locant);
         for (const auto& [word, locant] : b.second)
             otherCited.push_back(locant);
-        const bool useForward = a.first != b.first ? a.first < b.first : firstCited <= otherCited;
-        name = HydrazidePrefixText(prefixes, useForward ? forward : backward) + parent;
+        bool useForward = a.first != b.first ? a.first < b.first : firstCited <= otherCited;
+        // Ends alike but for their hydrazones' descriptors: Z takes the lower locant.
+        const std::string forwardMarker = SNParentYlideneBondMarker(mol, {{outer0, 1}, {outer1, 5}});
+        const std::string backwardMarker = SNParentYlideneBondMarker(mol, {{outer1, 1}, {outer0, 5}});
+        if (a.first == b.first && firstCited == otherCited && forwardMarker != backwardMarker)
+            useForward = forwardMarker.find("1<i>Z</i>") != std::string::npos;
+        name = (useForward ? forwardMarker : backwardMarker) +
+            HydrazidePrefixText(prefixes, useForward ? forward : backward) + parent;
         return true;
     }
     return false;

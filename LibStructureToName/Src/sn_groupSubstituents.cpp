@@ -1623,7 +1623,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
             const bool enclose =
                 group->HasSubstituents() || groupName.find_first_of("-0123456789(") != std::string::npos;
-            name = (enclose ? "(" + groupName + ")" : groupName) + name;
+            name = SNCiteLinkBondStereo(*this, SNFindBond(mol, at, far)) +
+                (enclose ? "(" + groupName + ")" : groupName) + name;
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
         }
@@ -1690,7 +1691,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             return false;
         const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
         const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
-        name = (enclose ? "(" + groupName + ")" : groupName) +
+        name = SNCiteLinkBondStereo(*this, SNFindBond(mol, at, carbon)) +
+            (enclose ? "(" + groupName + ")" : groupName) +
             engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();

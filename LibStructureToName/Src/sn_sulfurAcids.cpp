@@ -1170,6 +1170,12 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
     copy->Modified();
     std::string cationName;
     try {
+        // With descriptors the copy cites the molecule's, turned where its nitrogen ranks a centre
+        // the other way than the sulfur group did.
+        const bool guarded = SNStereoCopies::Guarded() != nullptr;
+        const SNStereoCopies free(nullptr);
+        if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy))
+            return false;
         cationName = SNNameCopy(*copy, true);
     } catch (const SNException&) {
         return false;
