@@ -51,11 +51,71 @@ const char* HalideName(int element)
     }
 }
 
+// The N-prefixes of a quaternary pair, "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethyl", for
+// each of its group words with how often each nitrogen holds it.
+std::string QuaternaryPairNPrefix(const std::string& word, int count)
+{
+    std::string locants;
+    for (const char* n : {"<i>N</i>", "<i>N</i>'"})
+        for (int c = 0; c < count; ++c)
+            locants += (locants.empty() ? "" : ",") + std::string(n);
+    return locants + "-" + GetMultiplicityPrefix(2 * count, false) + word;
+}
+
+// A quaternary pair whose diamine carries groups of its own, which may outrank the amine
+// ("1,3-diaminopropan-2-ol"): the diaminium ion without the N-groups is senior to them and names
+// the parent with them as prefixes ("2-hydroxypropane-1,3-diaminium"); the N-prefixes are put in
+// alphabetical order among them ("2-hydroxy-N,N,N,N',N',N'-hexamethylpropane-1,3-diaminium").
+// Only one kind of group on the diamine is taken: its prefix is then a single cited group.
+std::string QuaternaryPairOnPrefixedParent(const vrMolecule& diamine, const std::vector<int>& centres,
+                                           const std::vector<int>& toSub, const std::map<std::string, int>& words)
+{
+    vrMolecule ion(diamine);
+    for (int n : centres)
+        ion.GetAtom(toSub[static_cast<size_t>(n)])->SetCharge(1);
+    ion.Modified();
+    std::string ionName, groupName, group;
+    try {
+        ionName = SNAssembleName(ion).name;
+        SNNamedObject named(ion, &ion, nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
+        named.GetParentBaseChain().LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
+        if (ordinary.size() != 1 || ordinary.front().size() != 1 || !bridging.empty() || !outFront.empty())
+            ThrowSNUnsupported(kUnsupportedAmmonium);
+        groupName = named.GetNamePrefix();
+        group = named.GetForwardLocants() + named.GetForwardMultipliers() + groupName;
+    } catch (const SNException& e) {
+        // A timeout ends the naming; any other refusal of the ion is this cation's.
+        if (e.m_code == 1240)
+            throw;
+        ThrowSNUnsupported(kUnsupportedAmmonium);
+    }
+    // The group must open the ion's name and be set off from a parent that ends in "diaminium".
+    if (groupName.empty() || !std::isdigit(static_cast<unsigned char>(group[0])) ||
+        ionName.compare(0, group.size(), group) != 0 || ionName.size() <= group.size() + 1 ||
+        !EndsWith(ionName, "diaminium"))
+        ThrowSNUnsupported(kUnsupportedAmmonium);
+    std::string parent = ionName.substr(group.size());
+    if (parent[0] == '-')
+        parent.erase(0, 1);
+    if (!std::isalpha(static_cast<unsigned char>(parent[0])))
+        ThrowSNUnsupported(kUnsupportedAmmonium);
+    std::map<std::string, std::string> byLetters;
+    byLetters[SNLettersOfCompoundPrefix(groupName)] = group;
+    for (const auto& [word, count] : words)
+        if (!byLetters.emplace(word, QuaternaryPairNPrefix(word, count)).second)
+            ThrowSNUnsupported(kUnsupportedAmmonium);
+    std::string prefixes;
+    for (const auto& [letters, text] : byLetters)
+        prefixes += (prefixes.empty() ? "" : "-") + text;
+    return SNPrefixedName(prefixes, parent);
+}
+
 // Two quaternary nitrogens: the diamine they come from, without their groups, names the
 // parent ("ethane-1,2-diaminium"); each nitrogen's groups are N-prefixes, the first nitrogen N
 // and the second N' ("N,N,N,N',N',N'-hexamethyl"). Which nitrogen is N follows the diamine's
-// numbering, so both must hold the same groups; a diamine with prefixes of its own would
-// alphabetize them with the N-prefixes and is refused.
+// numbering, so both must hold the same groups.
 std::string QuaternaryPairName(const vrMolecule& cation, const std::vector<int>& subToMol, const vrSet& molCentres)
 {
     std::vector<int> centres;
@@ -106,25 +166,22 @@ std::string QuaternaryPairName(const vrMolecule& cation, const std::vector<int>&
     for (int n : centres)
         diamine.GetAtom(toSub[static_cast<size_t>(n)])->SetCharge(0);
     diamine.Modified();
+    bool diaminePrefixed = false;
     {
         SNNamedObject plain(diamine, &diamine, nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        if (!plain.GetNamePrefix().empty())
-            ThrowSNUnsupported(kUnsupportedAmmonium);
+        diaminePrefixed = !plain.GetNamePrefix().empty();
     }
+    if (diaminePrefixed)
+        return QuaternaryPairOnPrefixedParent(diamine, centres, toSub, words[0]);
     const std::string diamineName = SNAssembleName(diamine).name;
     if (!EndsWith(diamineName, "diamine"))
         ThrowSNUnsupported(kUnsupportedAmmonium);
 
     // Groups in alphabetical order (the words are plain names), each with its N locants.
     std::string prefixes;
-    for (const auto& [word, count] : words[0]) {
-        std::string locants;
-        for (const char* n : {"<i>N</i>", "<i>N</i>'"})
-            for (int c = 0; c < count; ++c)
-                locants += (locants.empty() ? "" : ",") + std::string(n);
-        prefixes += (prefixes.empty() ? "" : "-") + locants + "-" + GetMultiplicityPrefix(2 * count, false) + word;
-    }
+    for (const auto& [word, count] : words[0])
+        prefixes += (prefixes.empty() ? "" : "-") + QuaternaryPairNPrefix(word, count);
     return SNPrefixedName(prefixes, diamineName.substr(0, diamineName.size() - 1) + "ium");
 }
 

@@ -1,0 +1,46 @@
+// Cations with two quaternary nitrogens on a parent that carries groups of its own, and the
+// forms of that road still refused.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNMultipliedUnitsAndDyesTest : public snkit::AssembledNames { };
+
+TEST_F(SNMultipliedUnitsAndDyesTest, QuaternaryPairsOnPrefixedParents)
+{
+    // The diaminium outranks the alcohol, ketone or acid that would name the diamine; its own
+    // prefixes stand in alphabetical order among the N-prefixes.
+    const Case cases[] = {
+        {"C[N+](C)(C)CC(O)C[N+](C)(C)C",
+         "2-hydroxy-<i>N</i>,<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',<i>N</i>'-hexamethylpropane-1,3-diaminium"},
+        {"C[N+](C)(C)CC(=O)C[N+](C)(C)C.[Br-].[Br-]",
+         "<i>N</i>,<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',<i>N</i>'-hexamethyl-2-oxopropane-1,3-diaminium dibromide"},
+        {"CC[N+](CC)(CC)CC(Cl)C[N+](CC)(CC)CC",
+         "2-chloro-<i>N</i>,<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',<i>N</i>'-hexaethylpropane-1,3-diaminium"},
+        {"C[N+](C)(C)CC(O)C(O)C[N+](C)(C)C",
+         "2,3-dihydroxy-<i>N</i>,<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',<i>N</i>'-hexamethylbutane-1,4-diaminium"},
+        {"CC(C)[N+](C)(C)CC(O)C[N+](C)(C)C(C)C",
+         "2-hydroxy-<i>N</i>,<i>N</i>'-diisopropyl-"
+         "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylpropane-1,3-diaminium"},
+        // Without groups on the diamine the name is the diamine's own, as before.
+        {"C[N+](C)(C)CCC[N+](C)(C)C",
+         "<i>N</i>,<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',<i>N</i>'-hexamethylpropane-1,3-diaminium"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C[N+](C)(C)CC(O)C[N+](C)(C)C", "C[N+](C)(C)CC(=O)C[N+](C)(C)C.[Br-].[Br-]",
+                    "CC[N+](CC)(CC)CC(Cl)C[N+](CC)(CC)CC", "CC(C)[N+](C)(C)CC(O)C[N+](C)(C)C(C)C"});
+    // Two kinds of group on the diamine, a methyl group that would merge with the N-methyl
+    // groups, and units that call for a multiplicative name stay refused.
+    const std::string refused =
+        snkit::Failure("This structure cannot be named yet: an ammonium or iminium cation in this arrangement");
+    for (const char* smiles : {"C[N+](C)(C)CC(O)C(Cl)C[N+](C)(C)C", "C[N+](C)(C)CC(C)(C)C[N+](C)(C)C",
+                               "C[N+](C)(C)CC1=C(C[N+](C)(C)C)C=CC=C1"})
+        EXPECT_EQ(Name(smiles), refused) << smiles;
+}
+
+}  // namespace
