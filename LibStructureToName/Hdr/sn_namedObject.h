@@ -318,6 +318,11 @@ void SNRefuseUnsupported(SNNamedObject& root);
 // The multiplicative name of identical ring units joined by one linking group of carbons,
 // halogens and ether oxygens ("1,1'-oxydibenzene"); false for every other structure.
 bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name);
+// The prefix of a linking group between units another road names ("(1,2-phenylene)",
+// "((diphenylmethylene)bis(oxy))"): linkAtoms are its atoms bonded to the units, unitAtoms the
+// unit atoms they are bonded to, in the same order; false where it has no such name or cites stereo.
+bool SNMultipliedLinkerName(const vrMolecule& mol, const vrSet& linker, const std::vector<int>& linkAtoms,
+                            const std::vector<int>& unitAtoms, std::string& name);
 
 // A double bond that is given E or Z in a name: not one in a ring of seven atoms or fewer.
 bool SNBondTakesDescriptor(const vrMolecule& mol, int bond);

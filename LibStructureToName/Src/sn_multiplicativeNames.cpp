@@ -1213,3 +1213,23 @@ bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name)
         return false;
     }
 }
+
+bool SNMultipliedLinkerName(const vrMolecule& mol, const vrSet& linker, const std::vector<int>& linkAtoms,
+                            const std::vector<int>& unitAtoms, std::string& name)
+{
+    MultipliedLayout layout;
+    layout.linker = linker;
+    layout.linkAtoms = linkAtoms;
+    layout.unitAtoms = unitAtoms;
+    // Units bonded straight to ring atoms have a ring linking group, named from its polyol.
+    layout.ringLinker = !linkAtoms.empty() &&
+        std::all_of(linkAtoms.begin(), linkAtoms.end(), [&](int a) { return vrIsAtomInRing(mol, a); });
+    std::string stereo;
+    try {
+        return NameLinker(mol, layout, name) && LinkerStereo(mol, linker, stereo) && stereo.empty();
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+}

@@ -1,5 +1,5 @@
-// Cations with two quaternary nitrogens on a parent that carries groups of its own, and the
-// forms of that road still refused.
+// Cations with two quaternary nitrogens: on a parent that carries groups of its own, and alike
+// chain cations multiplied on the group that joins them; the forms still refused.
 
 #include "snTestKit.h"
 
@@ -34,12 +34,40 @@ TEST_F(SNMultipliedUnitsAndDyesTest, QuaternaryPairsOnPrefixedParents)
     Expect(cases);
     ExpectReadBack({"C[N+](C)(C)CC(O)C[N+](C)(C)C", "C[N+](C)(C)CC(=O)C[N+](C)(C)C.[Br-].[Br-]",
                     "CC[N+](CC)(CC)CC(Cl)C[N+](CC)(CC)CC", "CC(C)[N+](C)(C)CC(O)C[N+](C)(C)C(C)C"});
-    // Two kinds of group on the diamine, a methyl group that would merge with the N-methyl
-    // groups, and units that call for a multiplicative name stay refused.
+    // Two kinds of group on the diamine and a methyl group that would merge with the N-methyl
+    // groups stay refused.
     const std::string refused =
         snkit::Failure("This structure cannot be named yet: an ammonium or iminium cation in this arrangement");
-    for (const char* smiles : {"C[N+](C)(C)CC(O)C(Cl)C[N+](C)(C)C", "C[N+](C)(C)CC(C)(C)C[N+](C)(C)C",
-                               "C[N+](C)(C)CC1=C(C[N+](C)(C)C)C=CC=C1"})
+    for (const char* smiles : {"C[N+](C)(C)CC(O)C(Cl)C[N+](C)(C)C", "C[N+](C)(C)CC(C)(C)C[N+](C)(C)C"})
+        EXPECT_EQ(Name(smiles), refused) << smiles;
+}
+
+TEST_F(SNMultipliedUnitsAndDyesTest, QuaternaryChainsMultipliedOnALinkingGroup)
+{
+    // Each nitrogen ends its own chain; the chains meet at a ring or a heteroatom, so the alike
+    // chain cations are multiplied on what joins them.
+    const Case cases[] = {
+        {"C[N+](C)(C)CC1=C(C[N+](C)(C)C)C=CC=C1",
+         "1,1'-(1,2-phenylene)bis(<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium)"},
+        {"C[N+](C)(C)CC1=CC=C(C[N+](C)(C)C)C=C1.[Cl-].[Cl-]",
+         "1,1'-(1,4-phenylene)bis(<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium) dichloride"},
+        {"C[N+](C)(C)CC1=CC(Cl)=C(C[N+](C)(C)C)C=C1",
+         "1,1'-(2-chloro-1,4-phenylene)bis(<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium)"},
+        {"C[N+](C)(C)CC1=NC(C[N+](C)(C)C)=CC=C1",
+         "1,1'-(pyridine-2,6-diyl)bis(<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium)"},
+        {"C[N+](C)(C)CCOCC[N+](C)(C)C", "2,2'-oxybis(<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium)"},
+        {"C[N+](C)(C)CCSCC[N+](C)(C)C", "2,2'-sulfanediylbis(<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium)"},
+        {"C[N+](C)(C)CCOC(OCC[N+](C)(C)C)(c1ccccc1)c1ccccc1",
+         "2,2'-((diphenylmethylene)bis(oxy))bis(<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C[N+](C)(C)CC1=C(C[N+](C)(C)C)C=CC=C1", "C[N+](C)(C)CC1=CC(Cl)=C(C[N+](C)(C)C)C=C1",
+                    "C[N+](C)(C)CC1=NC(C[N+](C)(C)C)=CC=C1", "C[N+](C)(C)CCOCC[N+](C)(C)C",
+                    "C[N+](C)(C)CCOC(OCC[N+](C)(C)C)(c1ccccc1)c1ccccc1"});
+    // Chains of different length or nitrogens with different groups are no alike units.
+    const std::string refused =
+        snkit::Failure("This structure cannot be named yet: an ammonium or iminium cation in this arrangement");
+    for (const char* smiles : {"C[N+](C)(C)CC1=CC=C(CC[N+](C)(C)C)C=C1", "C[N+](C)(C)CC1=CC=C(C[N+](C)(C)CC)C=C1"})
         EXPECT_EQ(Name(smiles), refused) << smiles;
 }
 
