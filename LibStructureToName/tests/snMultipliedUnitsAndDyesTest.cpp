@@ -71,4 +71,26 @@ TEST_F(SNMultipliedUnitsAndDyesTest, QuaternaryChainsMultipliedOnALinkingGroup)
         EXPECT_EQ(Name(smiles), refused) << smiles;
 }
 
+TEST_F(SNMultipliedUnitsAndDyesTest, SulfonicChainAcidsMultipliedOnALinkingGroup)
+{
+    // The ketone would outrank the hydroxy of an alcohol stand-in; the alike chain acids, each
+    // numbered from its acid carbon, are multiplied on the ring between them.
+    const Case cases[] = {
+        {"OS(=O)(=O)CC(=O)C1=CC=C(C=C1)C(=O)CS(O)(=O)=O", "2,2'-(1,4-phenylene)bis(2-oxoethane-1-sulfonic acid)"},
+        {"OS(=O)(=O)CC(=O)C1=CC=CC(=C1)C(=O)CS(O)(=O)=O", "2,2'-(1,3-phenylene)bis(2-oxoethane-1-sulfonic acid)"},
+        {"OS(=O)(=O)CC(=O)C1=CC(Cl)=C(C=C1)C(=O)CS(O)(=O)=O",
+         "2,2'-(2-chloro-1,4-phenylene)bis(2-oxoethane-1-sulfonic acid)"},
+        // Names written before stay as they were.
+        {"OS(=O)(=O)CC1=CC=C(CS(O)(=O)=O)C=C1", "(4-(sulfomethyl)phenyl)methanesulfonic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"OS(=O)(=O)CC(=O)C1=CC=C(C=C1)C(=O)CS(O)(=O)=O", "OS(=O)(=O)CC(=O)C1=CC(Cl)=C(C=C1)C(=O)CS(O)(=O)=O"});
+    // Chains of different length, and oxo carbons on an oxygen (an anhydride), are not multiplied.
+    const std::string refused = snkit::Failure(
+        "This structure cannot be named yet: a sulfonic, sulfinic or sulfuric acid group in this arrangement");
+    for (const char* smiles : {"OS(=O)(=O)CC(=O)C1=CC=C(C=C1)C(=O)CCS(O)(=O)=O", "OS(=O)(=O)CC(=O)OC(=O)CS(O)(=O)=O"})
+        EXPECT_EQ(Name(smiles), refused) << smiles;
+}
+
 }  // namespace
