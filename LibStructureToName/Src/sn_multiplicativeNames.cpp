@@ -584,6 +584,22 @@ int NitrogenLinkKind(const vrMolecule& mol, const MultipliedLayout& layout)
     return baseTypeImine;
 }
 
+// Two arsenic atoms joined by a double bond, each on one unit: the "diarsene-1,2-diyl" link, as
+// in the arsenical drugs; arsenic holds no principal group here.
+bool DiarseneLink(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    const vrSet& linker = layout.linker;
+    if (linker.Count() != 2 || layout.linkAtoms.size() != 2 || layout.linkAtoms[0] == layout.linkAtoms[1])
+        return false;
+    const int a = linker.NextMem(-1), b = linker.NextMem(a);
+    const int bond = SNFindBond(mol, a, b);
+    for (int x : {a, b})
+        if (ElementOf(mol, x) != 33 || vrNatch(mol, x) != 2 || mol.GetAtom(x)->GetCharge() != 0 ||
+            vrNumImplicitHydrogens(mol, x) != 0)
+            return false;
+    return bond >= 0 && SNBondOrder(mol, bond) == 2;
+}
+
 // Carbons, halogens and ether oxygens between carbons, or a sulfur group alone or between two
 // methylene groups: nothing in the linking group can be a principal group, which would make it
 // the parent.
@@ -607,6 +623,8 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     }
     if (linker.Count() == 1 && ElementOf(mol, linker.NextMem(-1)) == 8)
         return layout.linkAtoms.size() == 2;
+    if (DiarseneLink(mol, layout))
+        return true;
     // An NH or C=N-N=C link is an amine or imine of its own unless the units hold a senior group.
     if (const int kind = NitrogenLinkKind(mol, layout); kind != baseTypeNone) {
         if (junior)
@@ -704,6 +722,10 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     }
     if (count == 2 && SulfurLinkWord(mol, linker, linkerName))
         return true;
+    if (DiarseneLink(mol, layout)) {
+        linkerName = Enclosed("diarsene-1,2-diyl");
+        return true;
+    }
     if (const int kind = NitrogenLinkKind(mol, layout); kind != baseTypeNone) {
         linkerName = kind == baseTypeAmine ? "azanediyl" : Enclosed("hydrazine-1,2-diylidenebis(methanylylidene)");
         return true;
@@ -1154,6 +1176,9 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     // A ring linking group without principal groups may outrank the units' rings: only the
     // units' principal groups make them the parent.
     if (layout.ringLinker && principalKind == baseTypeNone)
+        return false;
+    // Without principal groups on the units the diarsene is a parent hydride of its own.
+    if (principalKind == baseTypeNone && DiarseneLink(mol, layout))
         return false;
 
     std::string linkerName, stereo;

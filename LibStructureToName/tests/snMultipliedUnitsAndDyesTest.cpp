@@ -1,5 +1,6 @@
-// Cations with two quaternary nitrogens: on a parent that carries groups of its own, and alike
-// chain cations multiplied on the group that joins them; the forms still refused.
+// Cations with two quaternary nitrogens on a parent that carries groups of its own; alike chain
+// cations and chain sulfonic acids multiplied on the group that joins them; ring units on an
+// As=As link; and the forms of these roads still refused.
 
 #include "snTestKit.h"
 
@@ -91,6 +92,19 @@ TEST_F(SNMultipliedUnitsAndDyesTest, SulfonicChainAcidsMultipliedOnALinkingGroup
         "This structure cannot be named yet: a sulfonic, sulfinic or sulfuric acid group in this arrangement");
     for (const char* smiles : {"OS(=O)(=O)CC(=O)C1=CC=C(C=C1)C(=O)CCS(O)(=O)=O", "OS(=O)(=O)CC(=O)OC(=O)CS(O)(=O)=O"})
         EXPECT_EQ(Name(smiles), refused) << smiles;
+}
+
+TEST_F(SNMultipliedUnitsAndDyesTest, RingUnitsOnADiarseneLink)
+{
+    // Units with principal groups are multiplied on the As=As link; bare rings leave diarsene
+    // the parent hydride, as before.
+    const Case cases[] = {
+        {"NC1=CC(=CC=C1O)[As]=[As]C2=CC=C(O)C(=C2)N", "4,4'-(diarsene-1,2-diyl)bis(2-aminophenol)"},
+        {"OC(=O)C1=CC=C(C=C1)[As]=[As]C2=CC=C(C=C2)C(O)=O", "4,4'-(diarsene-1,2-diyl)dibenzoic acid"},
+        {"C1=CC=C(C=C1)[As]=[As]C2=CC=CC=C2", "diphenyldiarsene"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NC1=CC(=CC=C1O)[As]=[As]C2=CC=C(O)C(=C2)N", "OC(=O)C1=CC=C(C=C1)[As]=[As]C2=CC=C(C=C2)C(O)=O"});
 }
 
 }  // namespace
