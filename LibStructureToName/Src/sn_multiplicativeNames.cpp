@@ -51,6 +51,8 @@ struct MultipliedLayout {
     std::vector<vrSet> pieces;
     // Ring systems bonded straight to the units: the units must then hold the principal groups.
     bool ringLinker = false;
+    // A ring with a carbonyl group to each unit ("benzene-1,4-dicarbonyl").
+    bool diacylLinker = false;
 };
 
 // A nitro nitrogen drawn as N+ with one O- and one =O.
@@ -269,6 +271,76 @@ bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
     return true;
 }
 
+// Ring units each joined by a carbonyl group to one central ring system that holds both carbonyls:
+// the units are the ends, the ring with its carbonyls the linking group, which the diacid it
+// would be with hydroxy in place of the units names ("4,4'-(benzene-1,4-dicarbonyl)dibenzoic acid").
+bool FindDiacylRingLayout(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    layout = MultipliedLayout();
+    std::vector<int> carbonyls;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3 ||
+            mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        int oxo = 0, rings = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int y = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 && order == 2)
+                ++oxo;
+            else if (vrIsAtomInRing(mol, y) && order == 1)
+                ++rings;
+        }
+        if (oxo == 1 && rings == 2)
+            carbonyls.push_back(c);
+    }
+    if (carbonyls.size() != 2)
+        return false;
+    vrSet stops;
+    for (int c : carbonyls)
+        stops.SetMem(c);
+    // The pieces on the far side of the carbonyls: two ends, and the centre that touches both.
+    std::vector<vrSet> found;
+    std::vector<std::vector<std::pair<int, int>>> touches;
+    for (int c : carbonyls)
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int r = vrAatch(mol, c, k);
+            if (!vrIsAtomInRing(mol, r))
+                continue;
+            const vrSet piece = vrPath_AA(mol, r, stops);
+            size_t at = 0;
+            while (at < found.size() && !(found[at] == piece))
+                ++at;
+            if (at == found.size()) {
+                found.push_back(piece);
+                touches.emplace_back();
+            }
+            touches[at].emplace_back(c, r);
+        }
+    if (found.size() != 3)
+        return false;
+    int centre = -1;
+    for (size_t i = 0; i < 3; ++i)
+        if (touches[i].size() == 2)
+            centre = centre < 0 ? static_cast<int>(i) : -2;
+    if (centre < 0)
+        return false;
+    layout.linker = found[static_cast<size_t>(centre)] + stops;
+    for (int c : carbonyls)
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (ElementOf(mol, vrAatch(mol, c, k)) == 8)
+                layout.linker.SetMem(vrAatch(mol, c, k));
+    for (size_t i = 0; i < 3; ++i) {
+        if (static_cast<int>(i) == centre)
+            continue;
+        layout.linkAtoms.push_back(touches[i][0].first);
+        layout.unitAtoms.push_back(touches[i][0].second);
+        layout.pieces.push_back(found[i]);
+    }
+    layout.diacylLinker = true;
+    return true;
+}
+
 bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     const int n = mol.GetNA();
@@ -312,7 +384,7 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
         if (touched.size() < 2)
             continue;
         if (layout.linker.Count() > 0)
-            return false;
+            return FindDiacylRingLayout(mol, layout);
         for (const auto& [unit, count] : touched)
             if (count != 1)
                 return false;
@@ -613,6 +685,18 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
         if (RingAmmoniumNitrogen(mol, a))
             return false;
+    if (layout.diacylLinker) {
+        // The carbonyls are ketones of their own unless the units hold a senior group; the ring
+        // holds carbon groups, halogens and nitro groups only.
+        for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+            if (const int e = ElementOf(mol, a); !vrIsAtomInRing(mol, a) && e != 6 && e != 1 && !IsHalogenElement(e) &&
+                !PlainAtomOfNitro(mol, a) &&
+                !(e == 8 && vrNatch(mol, a) == 1 && !vrIsAtomInRing(mol, vrAatch(mol, a, 0))))
+                return false;
+        if (junior)
+            *junior = std::min(*junior, static_cast<int>(baseTypeKetone));
+        return junior != nullptr;
+    }
     if (layout.ringLinker) {
         // Ring atoms, and carbon groups, halogens and nitro groups on them.
         for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
@@ -710,6 +794,22 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     for (int a : layout.unitAtoms)
         units.SetMem(a);
     auto element = [&](int a) { return ElementOf(mol, a); };
+    // A ring with its carbonyls is named from its diacid, a hydroxy group in place of each unit.
+    if (layout.diacylLinker) {
+        SNElementChanges changes;
+        vrSet kept = linker;
+        for (int u : layout.unitAtoms) {
+            kept.SetMem(u);
+            changes.emplace_back(u, 8);
+        }
+        std::string text = SNNameChangedCopy(mol, kept, changes, false);
+        const std::string ending = "dicarboxylic acid";
+        if (!EndsWith(text, ending) || text.find(' ') != text.size() - 5)
+            return false;
+        text = text.substr(0, text.size() - ending.size()) + "dicarbonyl";
+        linkerName = Enclosed(text);
+        return true;
+    }
     // A ring linking group is named from its polyol, a hydroxy group in place of each unit.
     if (layout.ringLinker) {
         const std::string text = SNRingPolyolGroupName(mol, linker, units);

@@ -1,6 +1,6 @@
 // Cations with two quaternary nitrogens on a parent that carries groups of its own; alike chain
 // cations and chain sulfonic acids multiplied on the group that joins them; ring units on an
-// As=As link; and the forms of these roads still refused.
+// As=As link and on a diacyl ring; and the forms of these roads still refused.
 
 #include "snTestKit.h"
 
@@ -105,6 +105,25 @@ TEST_F(SNMultipliedUnitsAndDyesTest, RingUnitsOnADiarseneLink)
     };
     Expect(cases);
     ExpectReadBack({"NC1=CC(=CC=C1O)[As]=[As]C2=CC=C(O)C(=C2)N", "OC(=O)C1=CC=C(C=C1)[As]=[As]C2=CC=C(C=C2)C(O)=O"});
+}
+
+TEST_F(SNMultipliedUnitsAndDyesTest, RingUnitsOnADiacylRing)
+{
+    // Acid units on the two carbonyls of a central ring: the ring with its carbonyls is the
+    // linking group, named from its diacid. Without a group senior to the ketone the carbonyls
+    // stay ketones, as before.
+    const Case cases[] = {
+        {"OC(=O)C1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=C(C=C3)C(O)=O",
+         "4,4'-(benzene-1,4-dicarbonyl)dibenzoic acid"},
+        {"OC(=O)C1=CC=C(C=C1)C(=O)C2=CC=CC(=C2)C(=O)C3=CC=C(C=C3)C(O)=O",
+         "4,4'-(benzene-1,3-dicarbonyl)dibenzoic acid"},
+        {"C1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=CC=C3", "(4-benzoylphenyl)(phenyl)methanone"},
+        {"OC1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=C(O)C=C3",
+         "(4-(4-hydroxybenzoyl)phenyl)(4-hydroxyphenyl)methanone"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC(=O)C1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=C(C=C3)C(O)=O",
+                    "OC(=O)C1=CC=C(C=C1)C(=O)C2=CC=CC(=C2)C(=O)C3=CC=C(C=C3)C(O)=O"});
 }
 
 }  // namespace
