@@ -352,8 +352,11 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
         if (!PlainAtom(mol, a))
             return false;
     }
-    if (ring.Count() == 0 || ring.Count() == n)
+    if (ring.Count() == 0)
         return false;
+    // Only rings: ring units bonded straight to a ring linking group, if any.
+    if (ring.Count() == n)
+        return FindRingLinkLayout(mol, layout);
     // Units: ring atoms joined through ring atoms only, so that directly bonded rings are one.
     std::vector<int> unitOf(static_cast<size_t>(n), -1);
     int units = 0;
@@ -1236,7 +1239,10 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         return false;
     // Units on a ring linking group need a principal group: a quick test for a heteroatom outside
     // their rings that is no halogen or nitro group.
-    if (layout.ringLinker) {
+    // A ring cation unit bonded by its charged nitrogen ("pyridin-1-ium") is senior to any ring
+    // of the linking group.
+    const bool cationUnits = layout.ringLinker && RingAmmoniumNitrogen(mol, layout.unitAtoms[0]);
+    if (layout.ringLinker && !cationUnits) {
         bool heteroatom = false;
         const vrSet& piece = layout.pieces[0];
         for (int a = piece.NextMem(-1); a >= 0 && !heteroatom; a = piece.NextMem(a))
@@ -1275,7 +1281,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         return false;
     // A ring linking group without principal groups may outrank the units' rings: only the
     // units' principal groups make them the parent.
-    if (layout.ringLinker && principalKind == baseTypeNone)
+    if (layout.ringLinker && principalKind == baseTypeNone && !cationUnits)
         return false;
     // Without principal groups on the units the diarsene is a parent hydride of its own.
     if (principalKind == baseTypeNone && DiarseneLink(mol, layout))

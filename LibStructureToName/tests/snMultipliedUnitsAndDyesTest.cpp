@@ -1,6 +1,6 @@
 // Cations with two quaternary nitrogens on a parent that carries groups of its own; alike chain
 // cations and chain sulfonic acids multiplied on the group that joins them; ring units on an
-// As=As link and on a diacyl ring; and the forms of these roads still refused.
+// As=As link, on a diacyl ring and ring cations on a ring; and the forms still refused.
 
 #include "snTestKit.h"
 
@@ -124,6 +124,21 @@ TEST_F(SNMultipliedUnitsAndDyesTest, RingUnitsOnADiacylRing)
     Expect(cases);
     ExpectReadBack({"OC(=O)C1=CC=C(C=C1)C(=O)C2=CC=C(C=C2)C(=O)C3=CC=C(C=C3)C(O)=O",
                     "OC(=O)C1=CC=C(C=C1)C(=O)C2=CC=CC(=C2)C(=O)C3=CC=C(C=C3)C(O)=O"});
+}
+
+TEST_F(SNMultipliedUnitsAndDyesTest, RingCationUnitsOnARingLinkingGroup)
+{
+    // Ring cations bonded by their charged nitrogens are senior to the ring between them, also
+    // where every atom is a ring atom.
+    const Case cases[] = {
+        {"C1=CC=[N+](C=C1)C2C3=C(C=CC=C3)C(C4=C2C=CC=C4)[N+]5=CC=CC=C5",
+         "1,1'-(9,10-dihydroanthracene-9,10-diyl)di(pyridin-1-ium)"},
+        {"C1=CC=[N+](C=C1)C2=CC=C(C=C2)[N+]5=CC=CC=C5", "1,1'-(1,4-phenylene)di(pyridin-1-ium)"},
+        {"CC1=CC=[N+](C=C1)C2=CC=C(C=C2)[N+]5=CC=C(C)C=C5", "1,1'-(1,4-phenylene)bis(4-methylpyridin-1-ium)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C1=CC=[N+](C=C1)C2C3=C(C=CC=C3)C(C4=C2C=CC=C4)[N+]5=CC=CC=C5",
+                    "CC1=CC=[N+](C=C1)C2=CC=C(C=C2)[N+]5=CC=C(C)C=C5"});
 }
 
 }  // namespace
