@@ -265,16 +265,9 @@ bool QuaternaryPairMultiplied(const vrMolecule& cation, const std::vector<int>& 
             return false;
 
     // The units, each with a halogen marker in place of the linking group, must be alike.
-    int marker = 0;
-    for (int element : {53, 35, 9, 17}) {
-        bool held = false;
-        for (int a = 0; a < cation.GetNA() && !held; ++a)
-            held = ElementOf(cation, a) == element;
-        if (!held) {
-            marker = element;
-            break;
-        }
-    }
+    vrSet everything;
+    everything.FillRange(0, cation.GetNA() - 1);
+    const int marker = SNMultipliedUnitMarker(cation, everything);
     if (marker == 0)
         return false;
     std::string unitName, locant;

@@ -1364,3 +1364,5 @@ bool SNMultipliedLinkerName(const vrMolecule& mol, const vrSet& linker, const st
         return false;
     }
 }
+
+int SNMultipliedUnitMarker(const vrMolecule& mol, const vrSet& atoms) { return MarkerElement(mol, atoms); }
