@@ -319,6 +319,14 @@ void SNRefuseUnsupported(SNNamedObject& root);
 // The multiplicative name of identical ring units joined by one linking group of carbons,
 // halogens and ether oxygens ("1,1'-oxydibenzene"); false for every other structure.
 bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name);
+// The prefix of a linking group between units another road names ("(1,2-phenylene)",
+// "((diphenylmethylene)bis(oxy))"): linkAtoms are its atoms bonded to the units, unitAtoms the
+// unit atoms they are bonded to, in the same order; false where it has no such name or cites stereo.
+bool SNMultipliedLinkerName(const vrMolecule& mol, const vrSet& linker, const std::vector<int>& linkAtoms,
+                            const std::vector<int>& unitAtoms, std::string& name);
+// The halogen that stands in for the linking group on a unit's copy: one the atoms do not hold,
+// so that its prefix is cited once; 0 where they hold all four.
+int SNMultipliedUnitMarker(const vrMolecule& mol, const vrSet& atoms);
 
 // A double bond that is given E or Z in a name: not one in a ring of seven atoms or fewer.
 bool SNBondTakesDescriptor(const vrMolecule& mol, int bond);
