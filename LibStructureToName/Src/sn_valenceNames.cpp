@@ -3,7 +3,8 @@
 // ("N,N'-diethyl-P-phenylphosphonic diamide", "ethyl P-phenylphosphonamidate", "phenylphosphonic
 // dichloride"), the dichlorides of phosphoramidic and phosphoramidothioic acid
 // ("N-heptylphosphoramidothioic dichloride") and the diester acids of phosphorodithioic acid
-// ("O,O-diethyl hydrogen phosphorodithioate").
+// ("O,O-diethyl hydrogen phosphorodithioate"); a phosphoryl centre on ring nitrogens takes them as
+// prefixes ("butyl bis(morpholin-4-yl)phosphinate").
 
 #include "sn_atomHelpers.h"
 #include "sn_elements.h"
@@ -43,6 +44,7 @@ struct PhosphorusArms {
     std::vector<int> esterOxygens;  // O bonded to one carbon beyond
     std::vector<int> thiols;  // SH
     std::vector<int> carbons;  // carbon groups on the centre
+    std::vector<int> ringNitrogens;  // ring nitrogens with no hydrogen, cited as ring prefixes
 };
 
 bool ReadPhosphorusArms(const vrMolecule& mol, int p, PhosphorusArms& arms)
@@ -64,6 +66,9 @@ bool ReadPhosphorusArms(const vrMolecule& mol, int p, PhosphorusArms& arms)
         else if (order == 1 && ex == 7 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 &&
                  HydrogenCount(mol, x) + heavy == 3)
             arms.amino.push_back(x);
+        else if (order == 1 && ex == 7 && vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 &&
+                 HydrogenCount(mol, x) == 0 && heavy == 3)
+            arms.ringNitrogens.push_back(x);
         else if (order == 1 && ex == 17 && heavy == 1)
             arms.chlorides.push_back(x);
         else if (order == 1 && ex == 16 && heavy == 1 && HydrogenCount(mol, x) == 1)
@@ -165,6 +170,89 @@ std::string CiteLetterPrefixes(const std::vector<LetterPrefix>& prefixes)
 
 }  // namespace
 
+namespace {
+
+// The prefixes of a centre without letter locants, in alphanumerical order, alike ones multiplied;
+// with several unlike prefixes each is enclosed so that none runs into the next
+// ("bis(aziridin-1-yl)(morpholin-4-yl)").
+std::string CitePhosphorusRingPrefixes(const std::vector<LetterPrefix>& prefixes)
+{
+    std::map<std::pair<std::string, std::string>, std::pair<int, bool>> sorted;
+    for (const LetterPrefix& prefix : prefixes) {
+        auto& entry = sorted[{SNLettersOfCompoundPrefix(prefix.word), prefix.word}];
+        ++entry.first;
+        entry.second = entry.second || prefix.enclose;
+    }
+    std::string text;
+    for (const auto& [key, entry] : sorted) {
+        const auto& [count, enclose] = entry;
+        const std::string& word = key.second;
+        if (count > 1)
+            text += enclose ? GetKisMultiplicityPrefix(count) + EnclosedPhosphorusWord(word)
+                            : GetMultiplicityPrefix(count, false) + word;
+        else
+            text += sorted.size() > 1 ? EnclosedPhosphorusWord(word) : word;
+    }
+    return text;
+}
+
+// A phosphoryl centre bearing ring nitrogens, which no amide name reaches: the ring groups are
+// prefixes of the centre like carbon groups, giving a phosphinate ester of two groups ("butyl
+// bis(morpholin-4-yl)phosphinate") or a phosphane oxide of three
+// ("bis(aziridin-1-yl)(morpholin-4-yl)phosphane oxide").
+bool NamePhosphorylRingNitrogens(const vrMolecule& mol, const PhosphorusArms& arms, std::string& name)
+{
+    const int p = arms.centre;
+    const size_t groupsOnCentre = arms.carbons.size() + arms.ringNitrogens.size();
+    const bool oxide = groupsOnCentre == 3;
+    const bool phosphinate = groupsOnCentre == 2 && arms.esterOxygens.size() == 1;
+    if (arms.chalcogen != 8 || !arms.amino.empty() || (!oxide && !phosphinate))
+        return false;
+    vrSet acid;
+    acid.SetMem(p);
+    for (int k = 0; k < vrNatch(mol, p); ++k)
+        if (const int x = vrAatch(mol, p, k); ElementOf(mol, x) == 8)
+            acid.SetMem(x);
+    vrSet covered = acid;
+    std::vector<std::pair<int, int>> groups;
+    for (int o : arms.esterOxygens) {
+        const int carbon = CarbonBeyond(mol, o, p);
+        if (carbon < 0)
+            return false;
+        groups.emplace_back(carbon, o);
+    }
+    for (int c : arms.carbons)
+        groups.emplace_back(c, p);
+    for (int n : arms.ringNitrogens)
+        groups.emplace_back(n, p);
+    for (const auto& [start, from] : groups) {
+        (void)from;
+        const vrSet group = vrPath_AA(mol, start, acid);
+        if (group.Intersects(covered) || !IsHydrocarbonLikeGroup(mol, group))
+            return false;
+        covered += group;
+    }
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
+            return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<LetterPrefix> prefixes;
+    std::string ester;
+    for (const auto& [start, from] : groups) {
+        bool enclose = false;
+        const std::string word = PhosphorusGroupName(root, mol, start, acid, from, enclose);
+        if (from == p)
+            prefixes.push_back({"", word, enclose});
+        else
+            ester = enclose ? EnclosedPhosphorusWord(word) : word;
+    }
+    const std::string cited = CitePhosphorusRingPrefixes(prefixes);
+    name = oxide ? cited + "phosphane oxide" : ester + " " + cited + "phosphinate";
+    return true;
+}
+
+}  // namespace
+
 bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -178,6 +266,12 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
         }
     if (found != 1)
         return false;
+    if (!arms.ringNitrogens.empty()) {
+        if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+            vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+            return false;
+        return NamePhosphorylRingNitrogens(mol, arms, name);
+    }
     const int p = arms.centre;
     const size_t amides = arms.amino.size(), esters = arms.esterOxygens.size(), carbons = arms.carbons.size();
     // Phosphonic diamides, the amide esters of phosphonic acid and phosphonic dichlorides: one
