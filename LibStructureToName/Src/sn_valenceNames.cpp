@@ -173,8 +173,8 @@ std::string CiteLetterPrefixes(const std::vector<LetterPrefix>& prefixes)
 namespace {
 
 // The prefixes of a centre without letter locants, in alphanumerical order, alike ones multiplied;
-// with several unlike prefixes each is enclosed so that none runs into the next
-// ("bis(aziridin-1-yl)(morpholin-4-yl)").
+// a compound prefix and every lone prefix after the first are enclosed so that none runs into the
+// next ("bis(aziridin-1-yl)(morpholino)", "phenyl(piperidin-1-yl)").
 std::string CitePhosphorusRingPrefixes(const std::vector<LetterPrefix>& prefixes)
 {
     std::map<std::pair<std::string, std::string>, std::pair<int, bool>> sorted;
@@ -191,7 +191,7 @@ std::string CitePhosphorusRingPrefixes(const std::vector<LetterPrefix>& prefixes
             text += enclose ? GetKisMultiplicityPrefix(count) + EnclosedPhosphorusWord(word)
                             : GetMultiplicityPrefix(count, false) + word;
         else
-            text += sorted.size() > 1 ? EnclosedPhosphorusWord(word) : word;
+            text += enclose || !text.empty() ? EnclosedPhosphorusWord(word) : word;
     }
     return text;
 }
@@ -397,5 +397,52 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
                 (enclose ? EnclosedPhosphorusWord(key.second) : key.second);
     }
     name = text + " hydrogen phosphorodithioate";
+    return true;
+}
+
+bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    int iodine = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetElement() == 53) {
+            if (iodine >= 0)
+                return false;
+            iodine = a;
+        } else if (atom->GetRadical() != 0) {
+            return false;
+        }
+    }
+    // Two bonds and no hydrogen leave the iodine one unpaired electron, drawn or not.
+    if (iodine < 0 || ChargeOf(mol, iodine) != 0 || mol.GetAtom(iodine)->GetMassNumber() != 0 ||
+        HydrogenCount(mol, iodine) != 0 || vrNatch(mol, iodine) != 2 || vrValence(mol, iodine) != 2 ||
+        vrIsAtomInRing(mol, iodine))
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet centre;
+    centre.SetMem(iodine);
+    vrSet covered = centre;
+    for (int k = 0; k < 2; ++k) {
+        const int c = vrAatch(mol, iodine, k);
+        if (ElementOf(mol, c) != 6)
+            return false;
+        const vrSet group = vrPath_AA(mol, c, centre);
+        if (group.Intersects(covered) || !IsHydrocarbonLikeGroup(mol, group))
+            return false;
+        covered += group;
+    }
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<LetterPrefix> prefixes;
+    for (int k = 0; k < 2; ++k) {
+        bool enclose = false;
+        const std::string word = PhosphorusGroupName(root, mol, vrAatch(mol, iodine, k), centre, iodine, enclose);
+        prefixes.push_back({"", word, enclose});
+    }
+    std::string lambda;
+    GetLambda(3, lambda);
+    name = CitePhosphorusRingPrefixes(prefixes) + "-" + lambda + "-iodanyl";
     return true;
 }
