@@ -127,6 +127,36 @@ int CarbonBeyond(const vrMolecule& mol, int oxygen, int centre)
     return -1;
 }
 
+// The groups beyond the ester oxygens and the carbon groups on the centre, each as its first atom
+// and the atom of the acid it hangs on; false where an ester oxygen leads to no carbon.
+bool AddEsterAndCarbonGroups(const vrMolecule& mol, const PhosphorusArms& arms,
+                             std::vector<std::pair<int, int>>& groups)
+{
+    for (int o : arms.esterOxygens) {
+        const int carbon = CarbonBeyond(mol, o, arms.centre);
+        if (carbon < 0)
+            return false;
+        groups.emplace_back(carbon, o);
+    }
+    for (int c : arms.carbons)
+        groups.emplace_back(c, arms.centre);
+    return true;
+}
+
+// Adds each group beyond the acid to `covered`; false where one is not plain or meets another.
+bool CoverPlainGroups(const vrMolecule& mol, const std::vector<std::pair<int, int>>& groups, const vrSet& acid,
+                      vrSet& covered)
+{
+    for (const auto& [start, from] : groups) {
+        (void)from;
+        const vrSet group = vrPath_AA(mol, start, acid);
+        if (group.Intersects(covered) || !IsHydrocarbonLikeGroup(mol, group))
+            return false;
+        covered += group;
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace {
@@ -215,23 +245,12 @@ bool NamePhosphorylRingNitrogens(const vrMolecule& mol, const PhosphorusArms& ar
             acid.SetMem(x);
     vrSet covered = acid;
     std::vector<std::pair<int, int>> groups;
-    for (int o : arms.esterOxygens) {
-        const int carbon = CarbonBeyond(mol, o, p);
-        if (carbon < 0)
-            return false;
-        groups.emplace_back(carbon, o);
-    }
-    for (int c : arms.carbons)
-        groups.emplace_back(c, p);
+    if (!AddEsterAndCarbonGroups(mol, arms, groups))
+        return false;
     for (int n : arms.ringNitrogens)
         groups.emplace_back(n, p);
-    for (const auto& [start, from] : groups) {
-        (void)from;
-        const vrSet group = vrPath_AA(mol, start, acid);
-        if (group.Intersects(covered) || !IsHydrocarbonLikeGroup(mol, group))
-            return false;
-        covered += group;
-    }
+    if (!CoverPlainGroups(mol, groups, acid, covered))
+        return false;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
             return false;
@@ -301,14 +320,8 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     // Every group: its first atom and the atom of the acid it hangs on. They must be plain and
     // apart from each other; where one is not, the roads after this one judge the molecule.
     std::vector<std::pair<int, int>> groups;
-    for (int o : arms.esterOxygens) {
-        const int carbon = CarbonBeyond(mol, o, p);
-        if (carbon < 0)
-            return false;
-        groups.emplace_back(carbon, o);
-    }
-    for (int c : arms.carbons)
-        groups.emplace_back(c, p);
+    if (!AddEsterAndCarbonGroups(mol, arms, groups))
+        return false;
     for (int n : arms.amino)
         for (int k = 0; k < vrNatch(mol, n); ++k)
             if (const int c = vrAatch(mol, n, k); c != p && ElementOf(mol, c) != 1) {
@@ -316,13 +329,8 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
                     return false;
                 groups.emplace_back(c, n);
             }
-    for (const auto& [start, from] : groups) {
-        (void)from;
-        const vrSet group = vrPath_AA(mol, start, acid);
-        if (group.Intersects(covered) || !IsHydrocarbonLikeGroup(mol, group))
-            return false;
-        covered += group;
-    }
+    if (!CoverPlainGroups(mol, groups, acid, covered))
+        return false;
     if (covered.Count() != mol.GetNA())
         return false;
     SNNamedObject root(mol, &mol, nullptr);
