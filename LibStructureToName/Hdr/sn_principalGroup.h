@@ -193,6 +193,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name);
 // molecule is none or holds other groups, which the later roads judge.
 bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& name);
 
+// The radical name of a neutral iodine of two bonds and no hydrogen, one electron unpaired, bearing
+// two carbon groups ("bis(4-fluorophenyl)-lambda3-iodanyl"); false for every other molecule.
+bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name);
+
 // The functional class name of a peroxide or hydroperoxide with plain alkyl or aryl groups, or of
 // a diacyl peroxide ("di-tert-butyl peroxide", "tert-butyl hydroperoxide", "benzoic
 // peroxyanhydride");

@@ -415,16 +415,19 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
 }
 
 // A sulfur group joined by two single bonds to atoms outside `atoms`: "sulfanediyl", "sulfinyl",
-// "sulfonyl" or "disulfanediyl". Sulfides, sulfoxides, sulfones and disulfides are no principal
-// groups, so the units stay the parent.
+// "sulfonyl" or "disulfanediyl", and the selenium links "selanediyl" and "diselanediyl".
+// Sulfides, sulfoxides, sulfones and disulfides are no principal groups, so the units stay the
+// parent.
 bool SulfurLinkWord(const vrMolecule& mol, const vrSet& atoms, std::string& word)
 {
     std::vector<int> sulfurs;
     int oxo = 0;
+    int selenium = 0;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-        if (snatoms::HydrogenCount(mol, a) != 0)
+        if (snatoms::HydrogenCount(mol, a) != 0 || mol.GetAtom(a)->GetCharge() != 0)
             return false;
-        if (ElementOf(mol, a) == 16) {
+        if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 34) {
+            selenium += ElementOf(mol, a) == 34 ? 1 : 0;
             sulfurs.push_back(a);
             continue;
         }
@@ -444,16 +447,17 @@ bool SulfurLinkWord(const vrMolecule& mol, const vrSet& atoms, std::string& word
             if (atoms.IsMem(other) && ElementOf(mol, other) == 16 && order != 1)
                 return false;
         }
-    if (outside != 2)
+    // Selenium links only as the plain selane and diselane, never beside sulfur.
+    if (outside != 2 || (selenium > 0 && (oxo > 0 || selenium != static_cast<int>(sulfurs.size()))))
         return false;
     if (sulfurs.size() == 1 && oxo <= 2 && vrNatch(mol, sulfurs[0]) == 2 + oxo) {
         static const char* const words[] = {"sulfanediyl", "sulfinyl", "sulfonyl"};
-        word = words[oxo];
+        word = selenium > 0 ? "selanediyl" : words[oxo];
         return true;
     }
     if (sulfurs.size() == 2 && oxo == 0 && vrNatch(mol, sulfurs[0]) == 2 && vrNatch(mol, sulfurs[1]) == 2 &&
         SNFindBond(mol, sulfurs[0], sulfurs[1]) >= 0) {
-        word = "disulfanediyl";
+        word = selenium > 0 ? "diselanediyl" : "disulfanediyl";
         return true;
     }
     return false;
