@@ -66,10 +66,11 @@ public:
     std::uint16_t GetTag()
     {
         if (m_base != nullptr && m_end - m_next >= 2) {
-            m_tagOffset = static_cast<std::uint64_t>(m_next - m_base);
-            m_tag = TakeUINT16();
-            m_tagState = TagState::Read;
-            return m_tag;
+            // Only where it stands: an error reads the tag and its offset from there, and a
+            // record's two stores fewer are felt in a read bound by its stores.
+            m_tagAt = m_next;
+            m_tagState = TagState::InWindow;
+            return TakeUINT16();
         }
         return GetTagSlowly();
     }
@@ -132,6 +133,16 @@ protected:
         m_tag = 0;
         m_tagOffset.reset();
     }
+    // The same, storing only what reading changed: a value source is reset for every attribute.
+    void ForgetReadingIfRead()
+    {
+        if (m_tagState != TagState::None)
+            ForgetTag();
+        if (m_objects != 0 || m_objectLimit != kZVXDefaultReadObjectBudget) {
+            m_objectLimit = kZVXDefaultReadObjectBudget;
+            m_objects = 0;
+        }
+    }
 
     // Bytes in memory the source hands out directly: [m_next, m_end), where m_base is offset 0
     // (null when the source has no window, or when its window's offsets mean nothing).
@@ -161,6 +172,12 @@ private:
         return std::uint32_t(b[3]) << 24 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[1]) << 8 | b[0];
     }
     std::uint16_t GetTagSlowly();
+    void ForgetTag()
+    {
+        m_tagState = TagState::None;
+        m_tag = 0;
+        m_tagOffset.reset();
+    }
     std::uint16_t GetUINT16Slowly();
     std::uint32_t GetUINTSlowly(std::uint32_t size);
     std::uint32_t GetUINT32Slowly();
@@ -168,9 +185,11 @@ private:
     bool m_bigEndian = false;
     std::size_t m_objectLimit = kZVXDefaultReadObjectBudget;
     std::size_t m_objects = 0;
-    enum class TagState { None, Reading, Read } m_tagState = TagState::None;
+    // Read: m_tag and m_tagOffset hold the tag; InWindow: the tag stands at m_tagAt.
+    enum class TagState { None, Reading, Read, InWindow } m_tagState = TagState::None;
     std::uint16_t m_tag = 0;
     std::optional<std::uint64_t> m_tagOffset;
+    const std::uint8_t* m_tagAt = nullptr;
 };
 
 // Reads a binary value from a standard input stream it does not own.
@@ -222,15 +241,13 @@ public:
                        std::uint16_t objectTag, std::uint16_t attributeTag);
 
     // The source of another value of the same object, as a new one would be: an object's
-    // attributes are read through one source.
-    void Restart(const void* data, std::size_t size, bool bigEndian, std::int32_t objectID, std::uint16_t attributeTag)
+    // attributes are read through one source, which keeps the object and the byte order.
+    void Restart(const void* data, std::size_t size, std::uint16_t attributeTag)
     {
         m_base = static_cast<const std::uint8_t*>(data);
         m_next = m_base;
         m_end = m_base + size;
-        SetBigEndian(bigEndian);
-        ForgetReading();
-        m_objectID = objectID;
+        ForgetReadingIfRead();
         m_attributeTag = attributeTag;
     }
 

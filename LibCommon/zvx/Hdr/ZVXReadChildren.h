@@ -86,7 +86,9 @@ public:
         if (!m_levels[depth])
             m_levels[depth] = std::make_unique<ZVXReadChildren>();
         ZVXReadChildren& notes = *m_levels[depth];
-        notes.Clear();
+        // Most children are leaves, whose notes stay empty.
+        if (notes.children != 0 || !notes.bondsAreBonds)
+            notes.Clear();
         return notes;
     }
 

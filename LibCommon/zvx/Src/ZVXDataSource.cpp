@@ -48,21 +48,29 @@ std::uint16_t ZVXDataSource::GetTagSlowly()
 std::string ZVXDataSource::ReadingPlace() const
 {
     std::string place;
+    std::optional<std::uint64_t> offset = m_tagOffset;
     switch (m_tagState) {
     case TagState::None:
         return "(in the header)";
     case TagState::Reading:
         place = "reading a tag";
         break;
-    case TagState::Read: {
+    case TagState::Read:
+    case TagState::InWindow: {
+        std::uint16_t value = m_tag;
+        if (m_tagState == TagState::InWindow) {
+            value = m_bigEndian ? static_cast<std::uint16_t>(m_tagAt[0] << 8 | m_tagAt[1])
+                                : static_cast<std::uint16_t>(m_tagAt[1] << 8 | m_tagAt[0]);
+            offset = static_cast<std::uint64_t>(m_tagAt - m_base);
+        }
         char tag[16];
-        std::snprintf(tag, sizeof tag, "tag 0x%04X", static_cast<unsigned>(m_tag));
+        std::snprintf(tag, sizeof tag, "tag 0x%04X", static_cast<unsigned>(value));
         place = tag;
         break;
     }
     }
-    if (m_tagOffset)
-        place += " at byte offset " + std::to_string(*m_tagOffset);
+    if (offset)
+        place += " at byte offset " + std::to_string(*offset);
     return "(" + place + ")";
 }
 
