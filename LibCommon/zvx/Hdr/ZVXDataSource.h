@@ -21,7 +21,8 @@ public:
     ZVXDataSource() = default;
     ZVXDataSource(const ZVXDataSource&) = delete;
     ZVXDataSource& operator=(const ZVXDataSource&) = delete;
-    virtual ~ZVXDataSource();
+    // Inline, like the value source's constructor: one of those is made and dropped per object read.
+    virtual ~ZVXDataSource() = default;
 
     // Reads or skips exactly count bytes, or throws. Bytes in the source's window are taken
     // without a call: a record's many small values cost a virtual call each otherwise.
@@ -81,7 +82,12 @@ public:
     // The objects a read from this source may make (kZVXDefaultReadObjectBudget unless
     // set); CountObject, called for each object read, refuses one more.
     void SetObjectLimit(std::size_t limit) { m_objectLimit = limit; }
-    void CountObject();
+    void CountObject()
+    {
+        if (m_objects >= m_objectLimit)
+            ThrowTooManyObjects();
+        ++m_objects;
+    }
 
     bool IsBigEndian() const { return m_bigEndian; }
     void SetBigEndian(bool bigEndian) { m_bigEndian = bigEndian; }
@@ -172,6 +178,7 @@ private:
         return std::uint32_t(b[3]) << 24 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[1]) << 8 | b[0];
     }
     std::uint16_t GetTagSlowly();
+    [[noreturn]] void ThrowTooManyObjects() const;
     void ForgetTag()
     {
         m_tagState = TagState::None;
@@ -238,7 +245,14 @@ protected:
 class ZVXAttributeSource : public ZVXMemorySource {
 public:
     ZVXAttributeSource(const void* data, std::size_t size, bool bigEndian, std::int32_t objectID,
-                       std::uint16_t objectTag, std::uint16_t attributeTag);
+                       std::uint16_t objectTag, std::uint16_t attributeTag)
+        : ZVXMemorySource(data, size)
+        , m_objectID(objectID)
+        , m_objectTag(objectTag)
+        , m_attributeTag(attributeTag)
+    {
+        SetBigEndian(bigEndian);
+    }
 
     // The source of another value of the same object, as a new one would be: an object's
     // attributes are read through one source, which keeps the object and the byte order.

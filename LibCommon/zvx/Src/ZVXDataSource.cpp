@@ -16,14 +16,7 @@ const char kInvalidIntegerSize[] = "Invalid integer size";
 constexpr std::size_t kDirectReadLimit = 0x10000;
 }  // namespace
 
-ZVXDataSource::~ZVXDataSource() = default;
-
-void ZVXDataSource::CountObject()
-{
-    if (m_objects >= m_objectLimit)
-        ZVXObject::ThrowTooManyObjects(m_objectLimit);
-    ++m_objects;
-}
+void ZVXDataSource::ThrowTooManyObjects() const { ZVXObject::ThrowTooManyObjects(m_objectLimit); }
 
 bool ZVXDataSource::IgnoreTag(std::uint16_t, const ZVXObject*) const { return false; }
 
@@ -242,15 +235,5 @@ std::optional<std::uint64_t> ZVXistream::BytesRemaining()
 void ZVXMemorySource::Read(void*, std::size_t) { ThrowEndOfInput(); }
 
 void ZVXMemorySource::Skip(std::size_t) { ThrowEndOfInput(); }
-
-ZVXAttributeSource::ZVXAttributeSource(const void* data, std::size_t size, bool bigEndian, std::int32_t objectID,
-                                       std::uint16_t objectTag, std::uint16_t attributeTag)
-    : ZVXMemorySource(data, size)
-    , m_objectID(objectID)
-    , m_objectTag(objectTag)
-    , m_attributeTag(attributeTag)
-{
-    SetBigEndian(bigEndian);
-}
 
 void ZVXAttributeSource::ThrowEndOfInput() const { throw invalid_zvx_error(m_objectID, m_objectTag, m_attributeTag); }
