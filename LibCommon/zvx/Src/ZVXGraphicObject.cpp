@@ -195,9 +195,11 @@ void ZVXGraphicObject::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXObject::WriteAttributesTo(sink);
     kPlacementAttributes.Write(*this, sink);
-    if (!RepresentedProperties().empty())
-        ZVXPutAttribute(sink, kZVXProp_RepresentsProperty, RepresentedProperties());
-    sink.PutAttribute(ChemicalProperties());
+    if (m_lists) {
+        if (!m_lists->represented.empty())
+            ZVXPutAttribute(sink, kZVXProp_RepresentsProperty, m_lists->represented);
+        sink.PutAttribute(m_lists->chemical);
+    }
     kWarningAttributes.Write(*this, sink);
     kSwitchAttributes.Write(*this, sink);
     settings.WriteStyles(sink);
