@@ -14,7 +14,6 @@
 #include <sstream>
 #include <string>
 
-#include "VrMoleculeToZvx.h"
 #include "XMLDataSink.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
@@ -23,67 +22,11 @@
 #include "ZVXMLNames.h"
 #include "ZVXObjectFactory.h"
 #include "ZVXStandardRegistry.h"
-#include "sdgCleanUp.h"
-#include "sdgModes.h"
-#include "vrGraphicalStereo.h"
-#include "vrLongMolecules.h"
-#include "vrMolecule.h"
-#include "vrPerceivedAromaticity.h"
-#include "vrPerceivedStereo.h"
-#include "vrPeriodicTable.h"
-#include "vrRingInfo.h"
-#include "vrSmilesToMol.h"
-#include "vrSymmetry.h"
+#include "ZvxBenchDocuments.h"
 
 namespace {
 
-void InstallRewritePerceptions()
-{
-    vrEnsureElementTable();
-    vrInstallRingPerception();
-    vrInstallAromaticityPerception();
-    vrInstallDrawnStereoPerception();
-    vrInstallSymmetryPerception();
-    vrInstallStereoPerception();
-}
-
-// As bench_zvx_binary makes it: the first 800 readable lines of the NCI set, laid out, in rows of 20.
-std::unique_ptr<vrMolecule> RewriteNciMolecules()
-{
-    std::ifstream in("/usr/share/RDKit/Data/NCI/first_5K.smi");
-    if (!in)
-        return nullptr;
-    auto all = std::make_unique<vrMolecule>();
-    int placed = 0;
-    for (std::string line; placed < 800 && std::getline(in, line);) {
-        vrErr* errors = nullptr;
-        std::unique_ptr<vrMoleculeOrReaction> read(
-            vrSmilesToMol(line.substr(0, line.find_first_of(" \t")), 0, nullptr, nullptr, &errors));
-        delete errors;
-        if (!read || read->IsRxn())
-            continue;
-        std::unique_ptr<vrMolecule> mol(static_cast<vrMolecule*>(read.release()));
-        if (mol->GetNA() == 0 || !SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.523, nullptr, nullptr, nullptr))
-            continue;
-        const double dx = 40.0 * (placed % 20), dy = -40.0 * (placed / 20);
-        for (int a = 0; a < mol->GetNA(); ++a)
-            if (vrAtom* atom = mol->GetAtom(a)) {
-                const vrPoint3D p = atom->GetPos();
-                atom->SetPos(vrPoint3D(p.x + dx, p.y + dy, 0.0));
-            }
-        all->Merge(*mol, vrMolecule::kMoveAtoms);
-        ++placed;
-    }
-    return all;
-}
-
-std::string DocumentBytes(const ZVXDocument& document)
-{
-    std::ostringstream out;
-    ZVXostream sink(out);
-    ZVXWriteDocToStorage(&document, sink);
-    return out.str();
-}
+using zvxbench::WriteBinary;
 
 std::string TreeBytes(const ZVXObject& object)
 {
@@ -116,7 +59,7 @@ void Section(std::ostream& out, const char* name, Read read)
             return;
         }
         const auto* document = dynamic_cast<const ZVXDocument*>(object.get());
-        const std::string bytes = document ? DocumentBytes(*document) : TreeBytes(*object);
+        const std::string bytes = document ? WriteBinary(*document) : TreeBytes(*object);
         out << "binary " << bytes.size() << '\n' << bytes << "\nxml\n" << TreeXML(*object) << '\n';
     } catch (const std::exception& error) {
         out << "error: " << error.what() << '\n';
@@ -168,17 +111,15 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(folder);
     if (std::string(argv[1]) == "--documents") {
         // Made once and read by both builds: a document records when it was made.
-        InstallRewritePerceptions();
         std::pair<const char*, std::unique_ptr<vrMolecule>> molecules[] = {
-            {"bench_nci800", RewriteNciMolecules()}, {"bench_ladder13000", LadderMolecule(13000)}};
+            {"bench_nci800", zvxbench::NciMolecules()}, {"bench_ladder13000", zvxbench::LadderMolecules()}};
         if (!molecules[0].second) {
             std::cerr << "zvx_rewrites: no NCI set at /usr/share/RDKit/Data/NCI/first_5K.smi\n";
             return 1;
         }
         for (const auto& [name, mol] : molecules) {
-            const std::unique_ptr<ZVXDocument> document =
-                VrMoleculeToZvx(*mol, nullptr, nullptr, nullptr, 0, true, nullptr, nullptr);
-            std::ofstream(folder / (std::string(name) + ".zvx"), std::ios::binary) << DocumentBytes(*document);
+            const std::unique_ptr<ZVXDocument> document = zvxbench::Document(*mol);
+            std::ofstream(folder / (std::string(name) + ".zvx"), std::ios::binary) << WriteBinary(*document);
         }
         return 0;
     }
