@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 class ZVXBond;
@@ -70,10 +69,6 @@ public:
     std::vector<std::int32_t> hidingIDs;
     // Bonds in the order read.
     std::vector<BondNote> bonds;
-    // Children read and not yet added to the object, owned here until they are: added all at
-    // once, they take one block of the exact size, where a fragment's children grew their list
-    // by doubling (a tenth of reading a page of small molecules).
-    std::vector<std::pair<std::uint16_t, ZVXObject*>> pending;
     // Every child noted; false once a child of the bond tag was not a ZVXBond.
     std::size_t children = 0;
     bool bondsAreBonds = true;

@@ -472,48 +472,10 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
     // Asked once: every attribute's error names it.
     const std::uint16_t ownTag = GetTag();
     ZVXAttributeSource valueSource(nullptr, 0, source.IsBigEndian(), m_id, ownTag, 0);
-    // The children read go into the object at its end, or before one of its own attributes
-    // (whose reader then sees them all); should the read fail first, they are dropped.
-    std::vector<std::pair<std::uint16_t, ZVXObject*>>* pending = notes ? &notes->pending : nullptr;
-    struct DropPending {
-        std::vector<std::pair<std::uint16_t, ZVXObject*>>* list;
-        ~DropPending()
-        {
-            if (!list)
-                return;
-            for (const auto& entry : *list)
-                delete entry.second;
-            list->clear();
-        }
-    } dropPending{pending};
-    const auto adoptPending = [this, pending] {
-        if (!m_children)
-            m_children = std::make_unique<ZVXObjectsByTag>();
-        auto& entries = m_children->m_entries;
-        // Exact room only for the first batch: a stream that puts an attribute after every
-        // child would otherwise grow the list by a few entries at a time.
-        if (entries.empty())
-            entries.reserve(pending->size());
-        else
-            entries.reserve(std::max(entries.size() + pending->size(), 2 * entries.size()));
-        const std::size_t first = entries.size();
-        for (const auto& [childTag, child] : *pending) {
-            m_children->Append(child, childTag);
-            child->m_parent = this;
-        }
-        pending->clear();
-        if (m_childrenByID)
-            for (std::size_t i = first; i < entries.size(); ++i)
-                if (entries[i].second->m_id != 0)
-                    m_childrenByID->emplace(entries[i].second->m_id, entries[i].second);  // an earlier one stays
-    };
     for (;;) {
         const std::uint16_t tag = source.GetTag();
-        if (tag == 0) {
-            if (pending && !pending->empty())
-                adoptPending();
+        if (tag == 0)
             return;
-        }
         if (ZVXIsObjectTag(tag)) {
             // The id first, for the same reason as an attribute's value below.
             const auto id = static_cast<std::int32_t>(source.GetUINT32());
@@ -535,15 +497,8 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
             const std::uint16_t childTag = child->GetTag();
             if (notes)
                 notes->Note(*child, childTag);
-            if (pending) {
-                pending->emplace_back(childTag, child.get());
-                child.release();
-            } else {
-                AdoptChild(std::move(child), childTag);
-            }
+            AdoptChild(std::move(child), childTag);
         } else {
-            if (pending && !pending->empty())
-                adoptPending();
             const std::uint32_t length = ReadAttributeLength(source);
             // The value is passed over before the source is asked about the tag: read back
             // after that call, the window's two ends stalled on the store just made to one.

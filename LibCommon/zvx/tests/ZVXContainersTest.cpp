@@ -94,9 +94,8 @@ TEST(ZVXFragment, SiblingFragmentsConnectOnlyTheirOwnBonds)
     EXPECT_FALSE(page->FindByID(40)->HasChildren());
 }
 
-// A read adds an object's children at its end, and those read so far before each attribute of
-// its own: an attribute between children keeps their order and their connections, and a read
-// that fails after some children drops them with its object.
+// An attribute of a fragment's own between its children keeps their order and their
+// connections, and a read that fails after some children throws.
 TEST(ZVXFragment, ChildrenAroundItsOwnAttributeKeepTheirOrder)
 {
     const std::string attribute("\x00\x7F\x02\x00\xAB\xCD", 6);
