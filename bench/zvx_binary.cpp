@@ -3,34 +3,21 @@
 // first 800 readable lines, each laid out and put beside the others in a grid) and a ladder of
 // 13,000 atoms. Bytes per second are those of the binary or the XML text; the XML read ends with
 // the document tree, as the binary one does.
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
-#include "VrMoleculeToZvx.h"
 #include "XMLDataSink.h"
 #include "ZVXDataSink.h"
 #include "ZVXDataSource.h"
 #include "ZVXDocument.h"
-#include "ZVXDocumentStorage.h"
 #include "ZVXMLNames.h"
 #include "ZVXMLParser.h"
 #include "ZVXObjectFactory.h"
 #include "ZVXUnknownObject.h"
-#include "sdgCleanUp.h"
-#include "sdgModes.h"
-#include "vrGraphicalStereo.h"
-#include "vrLongMolecules.h"
-#include "vrMolecule.h"
-#include "vrPerceivedAromaticity.h"
-#include "vrPerceivedStereo.h"
-#include "vrPeriodicTable.h"
-#include "vrRingInfo.h"
-#include "vrSmilesToMol.h"
-#include "vrSymmetry.h"
+#include "ZvxBenchDocuments.h"
 
 namespace {
 
@@ -82,64 +69,13 @@ BENCHMARK(BM_ReadTree)->Arg(10)->Arg(100);
 
 // ---- Whole documents ----
 
-std::unique_ptr<vrMolecule> ReadSmiles(const std::string& text)
-{
-    vrErr* errors = nullptr;
-    std::unique_ptr<vrMoleculeOrReaction> s(vrSmilesToMol(text, 0, nullptr, nullptr, &errors));
-    delete errors;
-    if (!s || s->IsRxn())
-        return nullptr;
-    return std::unique_ptr<vrMolecule>(static_cast<vrMolecule*>(s.release()));
-}
-
-void InstallPerceptions()
-{
-    vrEnsureElementTable();
-    vrInstallRingPerception();
-    vrInstallAromaticityPerception();
-    vrInstallDrawnStereoPerception();
-    vrInstallSymmetryPerception();
-    vrInstallStereoPerception();
-}
-
-// The first 800 readable lines of the NCI set, each laid out, side by side in rows of 20.
-std::unique_ptr<vrMolecule> NciMolecules()
-{
-    InstallPerceptions();
-    std::ifstream in("/usr/share/RDKit/Data/NCI/first_5K.smi");
-    if (!in)
-        return nullptr;
-    auto all = std::make_unique<vrMolecule>();
-    int placed = 0;
-    for (std::string line; placed < 800 && std::getline(in, line);) {
-        const std::string smiles = line.substr(0, line.find_first_of(" \t"));
-        std::unique_ptr<vrMolecule> mol = ReadSmiles(smiles);
-        if (!mol || mol->GetNA() == 0)
-            continue;
-        if (!SDG_CleanUp(mol.get(), kDeNovo, nullptr, nullptr, 1.523, nullptr, nullptr, nullptr))
-            continue;
-        const double dx = 40.0 * (placed % 20), dy = -40.0 * (placed / 20);
-        for (int a = 0; a < mol->GetNA(); ++a)
-            if (vrAtom* atom = mol->GetAtom(a)) {
-                const vrPoint3D p = atom->GetPos();
-                atom->SetPos(vrPoint3D(p.x + dx, p.y + dy, 0.0));
-            }
-        all->Merge(*mol, vrMolecule::kMoveAtoms);
-        ++placed;
-    }
-    return all;
-}
-
-std::unique_ptr<ZVXDocument> Document(const vrMolecule& mol)
-{
-    InstallPerceptions();
-    return VrMoleculeToZvx(mol, nullptr, nullptr, nullptr, 0, true, nullptr, nullptr);
-}
+using zvxbench::Document;
+using zvxbench::WriteBinary;
 
 const ZVXDocument* NciDocument()
 {
     static const std::unique_ptr<ZVXDocument> document = [] {
-        const std::unique_ptr<vrMolecule> mol = NciMolecules();
+        const std::unique_ptr<vrMolecule> mol = zvxbench::NciMolecules();
         return mol ? Document(*mol) : nullptr;
     }();
     return document.get();
@@ -147,19 +83,11 @@ const ZVXDocument* NciDocument()
 
 const ZVXDocument* LadderDocument()
 {
-    static const std::unique_ptr<ZVXDocument> document = Document(*LadderMolecule(13000));
+    static const std::unique_ptr<ZVXDocument> document = Document(*zvxbench::LadderMolecules());
     return document.get();
 }
 
 using DocumentMaker = const ZVXDocument* (*)();
-
-std::string WriteBinary(const ZVXDocument& document)
-{
-    std::ostringstream out;
-    ZVXostream sink(out);
-    ZVXWriteDocToStorage(&document, sink);
-    return out.str();
-}
 
 std::string WriteXML(const ZVXDocument& document)
 {

@@ -21,7 +21,8 @@ public:
     ZVXDataSource() = default;
     ZVXDataSource(const ZVXDataSource&) = delete;
     ZVXDataSource& operator=(const ZVXDataSource&) = delete;
-    virtual ~ZVXDataSource();
+    // Inline, like the value source's constructor: one of those is made and dropped per object read.
+    virtual ~ZVXDataSource() = default;
 
     // Reads or skips exactly count bytes, or throws. Bytes in the source's window are taken
     // without a call: a record's many small values cost a virtual call each otherwise.
@@ -66,10 +67,11 @@ public:
     std::uint16_t GetTag()
     {
         if (m_base != nullptr && m_end - m_next >= 2) {
-            m_tagOffset = static_cast<std::uint64_t>(m_next - m_base);
-            m_tag = TakeUINT16();
-            m_tagState = TagState::Read;
-            return m_tag;
+            // Only where it stands: an error reads the tag and its offset from there, and a
+            // record's two stores fewer are felt in a read bound by its stores.
+            m_tagAt = m_next;
+            m_tagState = TagState::InWindow;
+            return TakeUINT16();
         }
         return GetTagSlowly();
     }
@@ -80,7 +82,12 @@ public:
     // The objects a read from this source may make (kZVXDefaultReadObjectBudget unless
     // set); CountObject, called for each object read, refuses one more.
     void SetObjectLimit(std::size_t limit) { m_objectLimit = limit; }
-    void CountObject();
+    void CountObject()
+    {
+        if (m_objects >= m_objectLimit)
+            ThrowTooManyObjects();
+        ++m_objects;
+    }
 
     bool IsBigEndian() const { return m_bigEndian; }
     void SetBigEndian(bool bigEndian) { m_bigEndian = bigEndian; }
@@ -132,6 +139,16 @@ protected:
         m_tag = 0;
         m_tagOffset.reset();
     }
+    // The same, storing only what reading changed: a value source is reset for every attribute.
+    void ForgetReadingIfRead()
+    {
+        if (m_tagState != TagState::None)
+            ForgetTag();
+        if (m_objects != 0 || m_objectLimit != kZVXDefaultReadObjectBudget) {
+            m_objectLimit = kZVXDefaultReadObjectBudget;
+            m_objects = 0;
+        }
+    }
 
     // Bytes in memory the source hands out directly: [m_next, m_end), where m_base is offset 0
     // (null when the source has no window, or when its window's offsets mean nothing).
@@ -161,6 +178,13 @@ private:
         return std::uint32_t(b[3]) << 24 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[1]) << 8 | b[0];
     }
     std::uint16_t GetTagSlowly();
+    [[noreturn]] void ThrowTooManyObjects() const;
+    void ForgetTag()
+    {
+        m_tagState = TagState::None;
+        m_tag = 0;
+        m_tagOffset.reset();
+    }
     std::uint16_t GetUINT16Slowly();
     std::uint32_t GetUINTSlowly(std::uint32_t size);
     std::uint32_t GetUINT32Slowly();
@@ -168,9 +192,11 @@ private:
     bool m_bigEndian = false;
     std::size_t m_objectLimit = kZVXDefaultReadObjectBudget;
     std::size_t m_objects = 0;
-    enum class TagState { None, Reading, Read } m_tagState = TagState::None;
+    // Read: m_tag and m_tagOffset hold the tag; InWindow: the tag stands at m_tagAt.
+    enum class TagState { None, Reading, Read, InWindow } m_tagState = TagState::None;
     std::uint16_t m_tag = 0;
     std::optional<std::uint64_t> m_tagOffset;
+    const std::uint8_t* m_tagAt = nullptr;
 };
 
 // Reads a binary value from a standard input stream it does not own.
@@ -219,18 +245,23 @@ protected:
 class ZVXAttributeSource : public ZVXMemorySource {
 public:
     ZVXAttributeSource(const void* data, std::size_t size, bool bigEndian, std::int32_t objectID,
-                       std::uint16_t objectTag, std::uint16_t attributeTag);
+                       std::uint16_t objectTag, std::uint16_t attributeTag)
+        : ZVXMemorySource(data, size)
+        , m_objectID(objectID)
+        , m_objectTag(objectTag)
+        , m_attributeTag(attributeTag)
+    {
+        SetBigEndian(bigEndian);
+    }
 
     // The source of another value of the same object, as a new one would be: an object's
-    // attributes are read through one source.
-    void Restart(const void* data, std::size_t size, bool bigEndian, std::int32_t objectID, std::uint16_t attributeTag)
+    // attributes are read through one source, which keeps the object and the byte order.
+    void Restart(const void* data, std::size_t size, std::uint16_t attributeTag)
     {
         m_base = static_cast<const std::uint8_t*>(data);
         m_next = m_base;
         m_end = m_base + size;
-        SetBigEndian(bigEndian);
-        ForgetReading();
-        m_objectID = objectID;
+        ForgetReadingIfRead();
         m_attributeTag = attributeTag;
     }
 

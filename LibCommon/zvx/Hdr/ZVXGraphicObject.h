@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,12 +72,18 @@ public:
 
     // Appends without looking for an equal entry.
     void PropertyRepresented(const ZVXPropRep& property);
-    const std::vector<ZVXPropRep>& RepresentedProperties() const { return m_representedProperties; }
+    const std::vector<ZVXPropRep>& RepresentedProperties() const
+    {
+        return m_lists ? m_lists->represented : kNoLists.represented;
+    }
     // Appends, also when an entry with the same tag exists.
     void ChemicalProperty(const ZVXKelmiro& property);
     // The entry at the index, or past the end one shared empty entry with tag 0x4000.
     const ZVXKelmiro& ChemicalProperty(std::uint32_t index) const;
-    const std::vector<ZVXKelmiro>& ChemicalProperties() const { return m_chemicalProperties; }
+    const std::vector<ZVXKelmiro>& ChemicalProperties() const
+    {
+        return m_lists ? m_lists->chemical : kNoLists.chemical;
+    }
 
     void StoreAttribute(ZVXDataSource& source, std::uint16_t tag, std::uint32_t length) override;
     void WriteAttributesTo(ZVXDataSink& sink) const override;
@@ -113,6 +120,34 @@ protected:
     ZVXGraphicObject(std::uint16_t tag, std::int32_t id);
 
 private:
-    std::vector<ZVXPropRep> m_representedProperties;
-    std::vector<ZVXKelmiro> m_chemicalProperties;
+    // The represented properties and chemical-property texts, which few objects carry, kept
+    // apart and made when the first is added: two empty lists in place made every node and
+    // bond 40 bytes larger, and a read of a large tree is bound by the bytes it writes.
+    struct PropertyLists {
+        std::vector<ZVXPropRep> represented;
+        std::vector<ZVXKelmiro> chemical;
+    };
+    // Copies what it holds, so that the class keeps its plain copy.
+    class ListsHolder {
+    public:
+        ListsHolder() = default;
+        ListsHolder(const ListsHolder& other)
+            : m_held(other.m_held ? std::make_unique<PropertyLists>(*other.m_held) : nullptr)
+        {
+        }
+        ListsHolder& operator=(const ListsHolder&) = delete;
+        explicit operator bool() const { return m_held != nullptr; }
+        const PropertyLists* operator->() const { return m_held.get(); }
+        PropertyLists& Made()
+        {
+            if (!m_held)
+                m_held = std::make_unique<PropertyLists>();
+            return *m_held;
+        }
+
+    private:
+        std::unique_ptr<PropertyLists> m_held;
+    };
+    static const PropertyLists kNoLists;
+    ListsHolder m_lists;
 };

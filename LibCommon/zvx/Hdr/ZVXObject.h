@@ -280,11 +280,12 @@ private:
     static std::uint32_t ReadAttributeLength(ZVXDataSource& source);
     static std::uint32_t ReadLongAttributeLength(ZVXDataSource& source);
 
-    std::int32_t m_id;
     std::unique_ptr<ZVXObjectsByTag> m_children;
     mutable std::unique_ptr<ZVXObjectsByID> m_childrenByID;
     std::unique_ptr<ZVXAttributes> m_attributes;
     ZVXObject* m_parent = nullptr;
+    // Last, so that a derived class's first field of four bytes fills the padding after it.
+    std::int32_t m_id;
 };
 
 // dynamic_cast<T*>(object), answered without the run-time search when the object is of class T

@@ -81,15 +81,18 @@ public:
     // The notes for a child read at depth, empty.
     ZVXReadChildren& Fresh(unsigned depth)
     {
-        if (depth >= m_levels.size())
-            m_levels.resize(depth + 1);
-        if (!m_levels[depth])
-            m_levels[depth] = std::make_unique<ZVXReadChildren>();
+        if (depth >= m_levels.size() || !m_levels[depth])
+            return Deeper(depth);
         ZVXReadChildren& notes = *m_levels[depth];
-        notes.Clear();
+        // Most children are leaves, whose notes stay empty.
+        if (notes.children != 0 || !notes.bondsAreBonds)
+            notes.Clear();
         return notes;
     }
 
 private:
+    // The notes of a depth not reached before.
+    ZVXReadChildren& Deeper(unsigned depth);
+
     std::vector<std::unique_ptr<ZVXReadChildren>> m_levels;
 };

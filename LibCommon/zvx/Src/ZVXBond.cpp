@@ -536,6 +536,17 @@ ZVXReadChildren::~ZVXReadChildren()
     }
 }
 
+namespace {
+// ZVXCast in place: the call it was compiled into cost a note of every node and bond.
+template <class T>
+[[gnu::always_inline]] inline T* NotedAs(ZVXObject& child)
+{
+    if (typeid(child) == typeid(T))
+        return static_cast<T*>(&child);
+    return dynamic_cast<T*>(&child);
+}
+}  // namespace
+
 void ZVXReadChildren::Note(ZVXObject& child, std::uint16_t tag)
 {
     ++children;
@@ -543,13 +554,22 @@ void ZVXReadChildren::Note(ZVXObject& child, std::uint16_t tag)
         hidingIDs.push_back(child.GetID());
     } else if (tag == kZVXObj_Node) {
         if (const std::int32_t id = child.GetID(); id != 0)
-            Append(nodes, &SpareNotes::nodes, NodeNote{id, ZVXCast<ZVXNode>(&child)});
+            Append(nodes, &SpareNotes::nodes, NodeNote{id, NotedAs<ZVXNode>(child)});
     } else if (tag == ZVXBond::kTag) {
-        if (auto* bond = ZVXCast<ZVXBond>(&child))
+        if (auto* bond = NotedAs<ZVXBond>(child))
             Append(bonds, &SpareNotes::bonds, BondNote{bond, bond->B, bond->E});
         else
             bondsAreBonds = false;
     }
+}
+
+ZVXReadChildren& ZVXReadLevels::Deeper(unsigned depth)
+{
+    if (depth >= m_levels.size())
+        m_levels.resize(depth + 1);
+    if (!m_levels[depth])
+        m_levels[depth] = std::make_unique<ZVXReadChildren>();
+    return *m_levels[depth];
 }
 
 const ZVXReadChildren* ZVXReadChildren::Of(const ZVXObject& object)

@@ -16,14 +16,7 @@ const char kInvalidIntegerSize[] = "Invalid integer size";
 constexpr std::size_t kDirectReadLimit = 0x10000;
 }  // namespace
 
-ZVXDataSource::~ZVXDataSource() = default;
-
-void ZVXDataSource::CountObject()
-{
-    if (m_objects >= m_objectLimit)
-        ZVXObject::ThrowTooManyObjects(m_objectLimit);
-    ++m_objects;
-}
+void ZVXDataSource::ThrowTooManyObjects() const { ZVXObject::ThrowTooManyObjects(m_objectLimit); }
 
 bool ZVXDataSource::IgnoreTag(std::uint16_t, const ZVXObject*) const { return false; }
 
@@ -48,21 +41,29 @@ std::uint16_t ZVXDataSource::GetTagSlowly()
 std::string ZVXDataSource::ReadingPlace() const
 {
     std::string place;
+    std::optional<std::uint64_t> offset = m_tagOffset;
     switch (m_tagState) {
     case TagState::None:
         return "(in the header)";
     case TagState::Reading:
         place = "reading a tag";
         break;
-    case TagState::Read: {
+    case TagState::Read:
+    case TagState::InWindow: {
+        std::uint16_t value = m_tag;
+        if (m_tagState == TagState::InWindow) {
+            value = m_bigEndian ? static_cast<std::uint16_t>(m_tagAt[0] << 8 | m_tagAt[1])
+                                : static_cast<std::uint16_t>(m_tagAt[1] << 8 | m_tagAt[0]);
+            offset = static_cast<std::uint64_t>(m_tagAt - m_base);
+        }
         char tag[16];
-        std::snprintf(tag, sizeof tag, "tag 0x%04X", static_cast<unsigned>(m_tag));
+        std::snprintf(tag, sizeof tag, "tag 0x%04X", static_cast<unsigned>(value));
         place = tag;
         break;
     }
     }
-    if (m_tagOffset)
-        place += " at byte offset " + std::to_string(*m_tagOffset);
+    if (offset)
+        place += " at byte offset " + std::to_string(*offset);
     return "(" + place + ")";
 }
 
@@ -234,15 +235,5 @@ std::optional<std::uint64_t> ZVXistream::BytesRemaining()
 void ZVXMemorySource::Read(void*, std::size_t) { ThrowEndOfInput(); }
 
 void ZVXMemorySource::Skip(std::size_t) { ThrowEndOfInput(); }
-
-ZVXAttributeSource::ZVXAttributeSource(const void* data, std::size_t size, bool bigEndian, std::int32_t objectID,
-                                       std::uint16_t objectTag, std::uint16_t attributeTag)
-    : ZVXMemorySource(data, size)
-    , m_objectID(objectID)
-    , m_objectTag(objectTag)
-    , m_attributeTag(attributeTag)
-{
-    SetBigEndian(bigEndian);
-}
 
 void ZVXAttributeSource::ThrowEndOfInput() const { throw invalid_zvx_error(m_objectID, m_objectTag, m_attributeTag); }

@@ -139,14 +139,20 @@ ZVXGraphicObject::ZVXGraphicObject(std::uint16_t tag, std::int32_t id)
 {
 }
 
-void ZVXGraphicObject::PropertyRepresented(const ZVXPropRep& property) { m_representedProperties.push_back(property); }
+const ZVXGraphicObject::PropertyLists ZVXGraphicObject::kNoLists;
 
-void ZVXGraphicObject::ChemicalProperty(const ZVXKelmiro& property) { m_chemicalProperties.push_back(property); }
+void ZVXGraphicObject::PropertyRepresented(const ZVXPropRep& property)
+{
+    m_lists.Made().represented.push_back(property);
+}
+
+void ZVXGraphicObject::ChemicalProperty(const ZVXKelmiro& property) { m_lists.Made().chemical.push_back(property); }
 
 const ZVXKelmiro& ZVXGraphicObject::ChemicalProperty(std::uint32_t index) const
 {
     static const ZVXKelmiro kNone{0x4000, ZVXString()};
-    return index < m_chemicalProperties.size() ? m_chemicalProperties[index] : kNone;
+    const std::vector<ZVXKelmiro>& properties = ChemicalProperties();
+    return index < properties.size() ? properties[index] : kNone;
 }
 
 std::vector<const ZVXAttributeTable*> ZVXGraphicObject::AttributeTables() const
@@ -160,7 +166,7 @@ void ZVXGraphicObject::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, 
 {
     // The tests before the calls: most attributes are neither, and the style's error would ask
     // for the tag.
-    if (ZVXIsKelmiroTag(tag) && ZVXStoreKelmiro(source, tag, length, m_chemicalProperties))
+    if (ZVXIsKelmiroTag(tag) && ZVXStoreKelmiro(source, tag, length, m_lists.Made().chemical))
         return;
     if ((tag == kZVXProp_LabelStyle || tag == kZVXProp_CaptionStyle) &&
         settings.StoreStyle(source, tag, length, GetID(), GetTag()))
@@ -178,7 +184,7 @@ void ZVXGraphicObject::StoreAttribute(ZVXDataSource& source, std::uint16_t tag, 
             ZVXPropRep entry;
             entry.objectID = static_cast<std::int32_t>(source.GetUINT32());
             entry.propertyTag = source.GetUINT16();
-            m_representedProperties.push_back(entry);
+            m_lists.Made().represented.push_back(entry);
         }
         return;
     }
@@ -189,9 +195,11 @@ void ZVXGraphicObject::WriteAttributesTo(ZVXDataSink& sink) const
 {
     ZVXObject::WriteAttributesTo(sink);
     kPlacementAttributes.Write(*this, sink);
-    if (!m_representedProperties.empty())
-        ZVXPutAttribute(sink, kZVXProp_RepresentsProperty, m_representedProperties);
-    sink.PutAttribute(m_chemicalProperties);
+    if (m_lists) {
+        if (!m_lists->represented.empty())
+            ZVXPutAttribute(sink, kZVXProp_RepresentsProperty, m_lists->represented);
+        sink.PutAttribute(m_lists->chemical);
+    }
     kWarningAttributes.Write(*this, sink);
     kSwitchAttributes.Write(*this, sink);
     settings.WriteStyles(sink);
@@ -208,14 +216,14 @@ void ZVXGraphicObject::XMLWriteAttributes(XMLDataSink& sink) const
     settings.XMLWriteStyles(sink);
     kMetricAttributes.XMLWrite(*this, sink);
     kLineAttributes.XMLWrite(*this, sink);
-    ZVXMLPutKelmiros(sink, m_chemicalProperties);
+    ZVXMLPutKelmiros(sink, ChemicalProperties());
 }
 
-bool ZVXGraphicObject::XMLNeedToWriteContent() const { return !m_representedProperties.empty(); }
+bool ZVXGraphicObject::XMLNeedToWriteContent() const { return !RepresentedProperties().empty(); }
 
 void ZVXGraphicObject::XMLWriteContent(XMLDataSink& sink) const
 {
-    for (const ZVXPropRep& entry : m_representedProperties) {
+    for (const ZVXPropRep& entry : RepresentedProperties()) {
         sink << "<represent attribute=\"" << ZVXMLAttributeName(entry.propertyTag) << "\" object=\""
              << static_cast<long long>(entry.objectID) << "\"/>";
     }
@@ -245,7 +253,7 @@ std::optional<ZVXRectangle> ZVXGraphicObject::BoundsIncludingChildren() const
 void ZVXGraphicObject::XMLStoreAttribute(std::uint16_t tag, const std::string& value)
 {
     if (ZVXIsKelmiroTag(tag)) {
-        m_chemicalProperties.push_back(ZVXKelmiro{tag, ZVXString(FromXMLText(value))});
+        m_lists.Made().chemical.push_back(ZVXKelmiro{tag, ZVXString(FromXMLText(value))});
         return;
     }
     if (settings.XMLStoreStyle(tag, value))

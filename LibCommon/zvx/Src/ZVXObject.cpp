@@ -507,7 +507,7 @@ void ZVXObject::ReadContent(ZVXDataSource& source, const ZVXObjectFactory& facto
                 if (!value)
                     source.SkipBytes(length);
             } else if (value) {
-                valueSource.Restart(value, length, source.IsBigEndian(), m_id, tag);
+                valueSource.Restart(value, length, tag);
                 StoreAttribute(valueSource, tag, length);
             } else {
                 ReadCopiedAttribute(source, tag, length, ownTag);

@@ -268,15 +268,16 @@ bool AnyChargeObjects(const ZVXObject* object)
     if (!object)
         return false;
     // By the tag, which each of these classes answers alone (a logic text is a text of its own
-    // tag): the casts cost more than the rest of the walk.
+    // tag): the casts cost more than the rest of the walk. The tag alone does not make the
+    // class: a reader whose factory lacks it keeps such a record as an unknown object.
     switch (object->GetTag()) {
     case kZVXObj_Graphic:
-        if (IsChargeSymbol(*static_cast<const ZVXGraphic*>(object)))
+        if (const auto* graphic = ZVXCast<const ZVXGraphic>(object); graphic && IsChargeSymbol(*graphic))
             return true;
         break;
     case kZVXObj_Text:
     case kZVXObj_RLogic:
-        if (IsChargeText(*static_cast<const ZVXText*>(object)))
+        if (const auto* text = ZVXCast<const ZVXText>(object); text && IsChargeText(*text))
             return true;
         break;
     case ZVXNode::kTag:

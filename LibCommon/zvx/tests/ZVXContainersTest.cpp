@@ -94,6 +94,28 @@ TEST(ZVXFragment, SiblingFragmentsConnectOnlyTheirOwnBonds)
     EXPECT_FALSE(page->FindByID(40)->HasChildren());
 }
 
+// An attribute of a fragment's own between its children keeps their order and their
+// connections, and a read that fails after some children throws.
+TEST(ZVXFragment, ChildrenAroundItsOwnAttributeKeepTheirOrder)
+{
+    const std::string attribute("\x00\x7F\x02\x00\xAB\xCD", 6);
+    const std::string content =
+        NodeRecord(1) + attribute + NodeRecord(2) + NodeRecord(3) + BondRecord(11, 1, 2) + BondRecord(12, 2, 3);
+    const auto page = ReadBinary(Record(ZVXPage::kTag, 20, Record(ZVXFragment::kTag, 10, content)));
+    const ZVXObject& fragment = *page->FindByID(10);
+    ExpectChainConnected(fragment);
+    std::vector<std::int32_t> ids;
+    for (const auto& [tag, child] : fragment.Children()) {
+        ids.push_back(child->GetID());
+        EXPECT_EQ(child->GetParent(), &fragment);
+    }
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 2, 3, 11, 12}));
+    ASSERT_NE(fragment.GetAttribute(static_cast<ZVXDatumID>(0x7F00)), nullptr);
+
+    const std::string cut = Record(ZVXPage::kTag, 20, Record(ZVXFragment::kTag, 10, content));
+    EXPECT_THROW(ReadBinary(cut.substr(0, cut.size() - 4)), std::exception);
+}
+
 TEST(ZVXFragment, BondsWithoutTwoNodeChildrenStayUnconnected)
 {
     // Bond 11 names a text, bond 12 a missing id, bond 13 a node of a nested fragment.

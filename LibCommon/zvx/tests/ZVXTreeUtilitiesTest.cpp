@@ -15,8 +15,10 @@
 #include "ZVXNode.h"
 #include "ZVXObjectTag.h"
 #include "ZVXPage.h"
+#include "ZVXRLogic.h"
 #include "ZVXText.h"
 #include "ZVXTreeUtilities.h"
+#include "ZVXUnknownObject.h"
 
 namespace {
 
@@ -228,6 +230,13 @@ TEST(TreeUtilities, ChargeObjects)
          false},
         {"a node's own charge label",
          [](ZVXPage& p) { Add<ZVXText>(*Add<ZVXNode>(*Add<ZVXFragment>(p, 1), 2), 3, "+"); }, false},
+        // Read by a factory without their classes: the tags alone are no texts or symbols.
+        {"unknown objects of the text, logic and shape tags",
+         [](ZVXPage& p) {
+             for (const ZVXDatumID tag : {kZVXObj_Text, kZVXObj_RLogic, kZVXObj_Graphic})
+                 p.AddChild(std::make_unique<ZVXUnknownObject>(tag, 1));
+         },
+         false},
     };
     for (const Case& c : cases) {
         ZVXPage page(0);
