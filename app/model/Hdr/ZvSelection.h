@@ -535,6 +535,8 @@ private:
 class ZvSetSelection : public ZvSelection {
 public:
     ZvSetSelection(const Page* page, const ZVObjectSet<ZVObject*>& objects, bool treatAsIsolated);
+    // Takes the set over instead of copying it.
+    ZvSetSelection(const Page* page, ZVObjectSet<ZVObject*>&& objects, bool treatAsIsolated);
     // The objects at positions first to last - 1 in drawing order: first below 0 counts as 0,
     // last is lowered to the number of objects, and last below first holds nothing.
     ZvSetSelection(const Page* page, int first, int last, bool treatAsIsolated);

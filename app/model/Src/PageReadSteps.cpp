@@ -299,6 +299,9 @@ void ZVXReader::CheckCrossingsAndDoubleBonds(Page* page)
         }
     };
     const auto switchOn = [&]() {
+        // Nothing was switched off: the new objects need no keeping aside.
+        if (switchedOff.empty())
+            return;
         Document& document = *page->GetDocument();
         const ZVObjectSet<ZVObject*> newObjects = document.NewObjects();
         for (ZVChemicalProperty* property : switchedOff) {

@@ -34,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -395,11 +396,12 @@ std::int16_t PasteCenterZVX(Page* page, const ZVXDocument* tree, const ZVObjectS
     const std::int16_t status = ReadZVX(page, tree, asDocument ? kZVXReadDocument : kZVXReadInsert,
                                         asDocument ? 3 : (preference == 4 ? 4 : 2), nullptr, {0, 0, 0});
 
-    const ZVObjectSet<ZVObject*> made = NewSince(*page, before, last);
+    ZVObjectSet<ZVObject*> made = NewSince(*page, before, last);
     if (lasso)
         for (ZVObject* object : made)
             object->SetLassoed(true);
-    const ZvSetSelection selection(page, made, false);
+    const bool madeNone = made.empty();
+    const ZvSetSelection selection(page, std::move(made), false);
     const double median = selection.FindMedianBond();
     double scale = 1;
     if (median > 0 && preference % 2 == 0 && preference != 4)
@@ -408,7 +410,7 @@ std::int16_t PasteCenterZVX(Page* page, const ZVXDocument* tree, const ZVObjectS
         // One move to where the caller wants the objects, after the dashed rings became circles
         // there would be, so that the circles move with their rings.
         qk::PointTemplate3D<double> move{0, 0, 0};
-        if (!made.empty()) {
+        if (!madeNone) {
             Scale(selection, scale);
             if (scale != 1 || !keep)
                 move = RecentringMove(selection, keep);

@@ -129,6 +129,8 @@ void CompBondPoly(const ZVBond* bond, const BondPoint& start, const BondPoint& e
     CountParts(c, lineWidth, bond->GetPropHashSpacing(), dashed, hashed, n, S, G);
     const bool plain = !dashed && !hashed;
     std::vector<BondPart>& parts = bond->PartsForEdit();
+    if (n > 0)
+        parts.reserve(parts.size() + static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const double V = i * (S + G);
         const double W = (i + 1) * S + i * G;
@@ -139,6 +141,8 @@ void CompBondPoly(const ZVBond* bond, const BondPoint& start, const BondPoint& e
         const BondPoint c3 = last ? b1 : v.At(W);
         const BondPoint c4 = last ? b2 : u.At(W);
         BondPart part;
+        // At most six corners: one block for them instead of one for each growth.
+        part.points.reserve(6);
         part.points.push_back(c1);
         if (first && plain && endJoint && !SameXY(e1, end))
             part.points.push_back(end);

@@ -257,7 +257,7 @@ void ZVXReader::CreateZVTitlesFromScratch(const ZVXObject*, const ZVObjectSet<ZV
         if (group)
             group->GetAllContainedObjects(contents);
         Page* page = filed[group].front().atom->GetPage();
-        const ZvSetSelection selection(page, contents, false);
+        const ZvSetSelection selection(page, std::move(contents), false);
         for (const AtomInfoHolder& holder : filed[group]) {
             ZVText* label = holder.atom->MakeLabel(nullptr);
             if (!label)

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <iterator>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -163,6 +164,13 @@ ZvSetSelection::ZvSetSelection(const Page* page, const ZVObjectSet<ZVObject*>& o
 {
 }
 
+ZvSetSelection::ZvSetSelection(const Page* page, ZVObjectSet<ZVObject*>&& objects, bool treatAsIsolated)
+    : ZvSelection(page, false)
+    , m_set(std::move(objects))
+    , m_treatAsIsolated(treatAsIsolated)
+{
+}
+
 ZvSetSelection::ZvSetSelection(const Page* page, int first, int last, bool treatAsIsolated)
     : ZvSelection(page, true)
     , m_treatAsIsolated(treatAsIsolated)
@@ -218,12 +226,8 @@ const ZVObjectSet<ZVBond*>& ZvSetSelection::RefreshCachedBonds() const
     return *m_bonds;
 }
 
-const ZVObjectSet<ZVObject*>& ZvSetSelection::RefreshCachedObjects() const
-{
-    if (!m_objects)
-        m_objects = std::make_unique<ZVObjectSet<ZVObject*>>(m_set);
-    return *m_objects;
-}
+// The set never changes once made: it is its own cache.
+const ZVObjectSet<ZVObject*>& ZvSetSelection::RefreshCachedObjects() const { return m_set; }
 
 // ---- ZvSpecificObject ----
 

@@ -372,7 +372,9 @@ ZvSelection::Rect ZvSelection::GetAllSelectableObjectsRect() const
     if (m_allSelectableObjectsRect)
         return *m_allSelectableObjectsRect;
     ValidateAllObjects();
-    const ZVObjectSet<ZVObject*> selectable = RefreshCachedAllSelectableObjects();
+    // In the set's order, copied: measuring may drop the selection's caches.
+    const ZVObjectSet<ZVObject*>& cached = RefreshCachedAllSelectableObjects();
+    const std::vector<ZVObject*> selectable(cached.begin(), cached.end());
     std::optional<Rect> rect;
     if (!selectable.empty()) {
         // From the first object that draws (the first of all when none does), joined with every

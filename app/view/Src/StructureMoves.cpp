@@ -138,8 +138,17 @@ void MovePart(const ZvSelection& selection, Page& page, const Matrix2D* m2, cons
     // The objects with their tags, read while they are still valid where they lie: read after the
     // moving atoms are marked changed, they would all be validated once more just to be moved. A
     // selection of a set holds no tag beside its objects, and they need no validating to be named.
-    ZVObjectSet<ZVObject*> withAtoms =
-        selection.HoldsOnlyItsObjects() ? selection.GetObjects() : selection.RefreshCachedAllSelectableObjects();
+    // Such a set never changes while it is moved, and when it holds every moving atom it is walked
+    // as it is, without a copy.
+    ZVObjectSet<ZVObject*> named;
+    const ZVObjectSet<ZVObject*>* walked = &named;
+    if (!selection.HoldsOnlyItsObjects())
+        named = selection.RefreshCachedAllSelectableObjects();
+    else if (const ZVObjectSet<ZVObject*>& own = selection.GetObjects();
+             std::all_of(atoms.begin(), atoms.end(), [&own](ZVAtom* atom) { return own.count(atom) != 0; }))
+        walked = &own;
+    else
+        named = own;
     if (!stretched.empty() || !atoms.empty()) {
         for (ZVBond* s : stretched) {
             s->Modified();
@@ -155,7 +164,9 @@ void MovePart(const ZvSelection& selection, Page& page, const Matrix2D* m2, cons
         DropCrossings(
             *m, [&moved, m3](ZVBond* other) { return m3 || !moved.count(other); }, true);
 
-    withAtoms.insert(atoms.begin(), atoms.end());
+    if (walked == &named)
+        named.insert(atoms.begin(), atoms.end());
+    const ZVObjectSet<ZVObject*>& withAtoms = *walked;
     const CloseObjectMap close = FindCloseObjects(withAtoms);
     for (ZVObject* object : withAtoms) {
         if (auto* bond = dynamic_cast<ZVBond*>(object)) {

@@ -249,8 +249,15 @@ public:
     }
     void MoveStructure(const ZVObjectSet<ZVObject*>& objects, double dx, double dy, bool closeObjects) override
     {
-        ZVObjectSet<ZVObject*> set = objects;
-        ::MoveStructure(qk::MatrixTemplate2D<double>{1, 0, 0, 1, dx, dy}, set, closeObjects);
+        // The road of the set forms without their copy to prune: the caller keeps its own set.
+        if (objects.empty())
+            return;
+        Page* page = (*objects.begin())->GetPage();
+        if (!page)
+            return;
+        const qk::MatrixTemplate2D<double> m2{1, 0, 0, 1, dx, dy};
+        const qk::MatrixTemplate3D<double> m3 = qk::GetMatrix3D(m2);
+        ::MoveStructure2Dor3D(ZvSetSelection(page, objects, false), &m2, &m3, closeObjects);
     }
     void ScaleStructure(const ZvSelection& selection, double k) override
     {
