@@ -225,6 +225,9 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name);
 // ("S-(benzoylsulfanyl) benzenecarbothioate", "dimethylcarbamothioyl
 // dimethylcarbamodithioate"); false for any other molecule.
 bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name);
+// Whether `atoms` are thiocyanic acid, H-S-C#N, with one hydrogen on the sulfur, or with none
+// the thiocyanate ion, [S-]-C#N.
+bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHydrogens);
 // The group joining the nitrogens `links` of alike groups, the atoms outside `others` and the
 // links, with the nitrogens' locants: a carbon group bonded once to each ("N,N'-(ethane-1,2-diyl)",
 // "N,N'-1,4-phenylene"), or two alike ring units on one group between them

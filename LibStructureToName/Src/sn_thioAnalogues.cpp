@@ -1086,3 +1086,30 @@ bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name)
     }
     return true;
 }
+
+bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHydrogens)
+{
+    if (atoms.Count() != 3)
+        return false;
+    int s = -1, c = -1, n = -1;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
+            return false;
+        const int element = atom->GetElement();
+        if (element == 16)
+            s = a;
+        else if (element == 6)
+            c = a;
+        else if (element == 7)
+            n = a;
+        else
+            return false;
+    }
+    if (s < 0 || c < 0 || n < 0 || vrNatch(mol, c) != 2 || vrNatch(mol, s) != 1 || vrNatch(mol, n) != 1)
+        return false;
+    const int sulfurCharge = sulfurHydrogens == 0 ? -1 : 0;
+    return SNBondOrder(mol, SNFindBond(mol, c, s)) == 1 && SNBondOrder(mol, SNFindBond(mol, c, n)) == 3 &&
+        HydrogenCount(mol, s) == sulfurHydrogens && mol.GetAtom(s)->GetCharge() == sulfurCharge &&
+        mol.GetAtom(c)->GetCharge() == 0 && mol.GetAtom(n)->GetCharge() == 0;
+}
