@@ -30,4 +30,28 @@ TEST_F(SNEsterLeftoversTest, ThiocyanicAcidWithABaseAndThiocyanateIons)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 
+TEST_F(SNEsterLeftoversTest, HydroperoxyPrefixesBesideSeniorGroups)
+{
+    const Case cases[] = {
+        {"OOC1CCC(C(=O)O)CC1", "4-hydroperoxycyclohexane-1-carboxylic acid"},
+        {"OOC1CCC(C(=O)OC)CC1", "methyl 4-hydroperoxycyclohexane-1-carboxylate"},
+        {"OOC1CCC(C(=O)O)C(C)C1", "4-hydroperoxy-2-methylcyclohexane-1-carboxylic acid"},
+        {"OOCCC(=O)O", "3-hydroperoxypropanoic acid"},
+        {"CC(C)(OO)CCO", "3-hydroperoxy-3-methylbutan-1-ol"},
+        // NCI 2945.
+        {"COC(=O)C1(C)CCCC2(C)C1CC(OO)c1ccccc12",
+         "methyl 9-hydroperoxy-1,4a-dimethyl-1,2,3,4,4a,9,10,10a-octahydrophenanthrene-1-carboxylate"},
+        // A plain group keeps the class name.
+        {"OOC(C)(C)c1ccccc1", "2-phenylpropan-2-yl hydroperoxide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OOC1CCC(C(=O)O)CC1", "OOC1CCC(C(=O)OC)CC1", "OOC1CCC(C(=O)O)C(C)C1", "OOCCC(=O)O", "CC(C)(OO)CCO",
+                    "COC(=O)C1(C)CCCC2(C)C1CC(OO)c1ccccc12"});
+    // Where an ethyl prefix would stand between chloro and hydroperoxy, the stand-in's numbering
+    // and order are not the molecule's; a chlorine already present would be counted with it.
+    for (const char* smiles : {"OOC1CCC(C(=O)O)C(CC)C1", "OOC1CCC(C(=O)O)C(Cl)C1"})
+        EXPECT_EQ(Name(smiles), snkit::Failure("This structure cannot be named yet: a peroxide with these groups"))
+            << smiles;
+}
+
 }  // namespace
