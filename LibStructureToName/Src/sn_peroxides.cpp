@@ -275,6 +275,32 @@ bool PeroxyEsterOfCarbonName(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+bool SNOxoAcidUnitName(const vrMolecule& mol, const vrSet& part, std::string& locant, std::string& unit)
+{
+    // The part alone holds the acyl carbon as an aldehyde, which beside the acid is its oxo
+    // prefix at the end of the chain ("4-oxobutanoic acid"); on a ring it would be a formyl
+    // group, and the unit is not of this form.
+    std::string name;
+    try {
+        name = SNNameChangedCopy(mol, part, {}, false);
+    } catch (const SNException&) {
+        return false;
+    }
+    const size_t oxo = name.find("-oxo");
+    if (name.empty() || oxo == std::string::npos || oxo == 0 || name.find("oxo", oxo + 4) != std::string::npos ||
+        !EndsWith(name, "oic acid") || EndsWith(name, "dioic acid") || name.find(' ') != name.size() - 5 ||
+        name.find_first_of("()[]<>") != std::string::npos)
+        return false;
+    size_t start = oxo;
+    while (start > 0 && name[start - 1] >= '0' && name[start - 1] <= '9')
+        --start;
+    if (start == oxo || (start > 0 && name[start - 1] != '-'))
+        return false;
+    locant = name.substr(start, oxo - start);
+    unit = name;
+    return true;
+}
+
 bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -330,6 +356,19 @@ bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
         bool compound;
     };
     std::vector<Word> words;
+    // Two alike acyl groups holding an acid are the acids' units joined by the peroxy link
+    // ("4,4'-peroxybis(4-oxobutanoic acid)"), which the peroxyanhydride would hide.
+    if (ends.size() == 2 && IsAcylCarbon(mol, ends[0].second, ends[0].first) &&
+        IsAcylCarbon(mol, ends[1].second, ends[1].first)) {
+        std::string locants[2], units[2];
+        bool both = true;
+        for (size_t i = 0; i < 2; ++i)
+            both = both && SNOxoAcidUnitName(mol, vrPath_AA(mol, ends[i].second, peroxy), locants[i], units[i]);
+        if (both && units[0] == units[1] && locants[0] == locants[1]) {
+            name = locants[0] + "," + locants[0] + "'-peroxybis(" + units[0] + ")";
+            return true;
+        }
+    }
     int acyls = 0;
     for (const auto& [o, c] : ends) {
         if (IsAcylCarbon(mol, c, o)) {

@@ -922,6 +922,21 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
     };
     if (code(0) != code(1))
         return false;
+    // Alike acyl groups holding an acid are the acids' units on the hydrazine-1,2-diyl link
+    // ("4,4'-(hydrazine-1,2-diyl)bis(4-oxobutanoic acid)").
+    {
+        std::string locants[2], units[2];
+        bool both = true;
+        for (size_t i = 0; i < 2; ++i) {
+            vrSet part = half(i);
+            part.SetMem(nitrogens[i], false);
+            both = both && SNOxoAcidUnitName(mol, part, locants[i], units[i]);
+        }
+        if (both && units[0] == units[1] && locants[0] == locants[1]) {
+            name = locants[0] + "," + locants[0] + "'-(hydrazine-1,2-diyl)bis(" + units[0] + ")";
+            return true;
+        }
+    }
     // The hydrazide: the molecule without the second acyl group.
     vrSet kept = half(0);
     kept.SetMem(nitrogens[1]);

@@ -54,4 +54,28 @@ TEST_F(SNEsterLeftoversTest, HydroperoxyPrefixesBesideSeniorGroups)
             << smiles;
 }
 
+TEST_F(SNEsterLeftoversTest, AlikeAcylGroupsHoldingAnAcidAreMultipliedUnits)
+{
+    const Case cases[] = {
+        // On a peroxy link (NCI 670), where the peroxyanhydride would read the acid as its own.
+        {"OC(=O)CCC(=O)OOC(=O)CCC(O)=O", "4,4'-peroxybis(4-oxobutanoic acid)"},
+        {"OC(=O)CC(=O)OOC(=O)CC(O)=O", "3,3'-peroxybis(3-oxopropanoic acid)"},
+        // On the two nitrogens of a hydrazine (NCI 3652, 3657).
+        {"OC(=O)CCC(=O)NNC(=O)CCC(O)=O", "4,4'-(hydrazine-1,2-diyl)bis(4-oxobutanoic acid)"},
+        {"OC(=O)C=CC(=O)NNC(=O)C=CC(O)=O", "4,4'-(hydrazine-1,2-diyl)bis(4-oxobut-2-enoic acid)"},
+        {"OC(=O)C(=O)NNC(=O)C(O)=O", "2,2'-(hydrazine-1,2-diyl)bis(2-oxoethanoic acid)"},
+        // Acyl groups without an acid keep their names.
+        {"CC(=O)OOC(C)=O", "acetic peroxyanhydride"},
+        {"O=C(NNC(=O)c1ccccc1)c1ccccc1", "<i>N</i>'-benzoylbenzohydrazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC(=O)CCC(=O)OOC(=O)CCC(O)=O", "OC(=O)CC(=O)OOC(=O)CC(O)=O", "OC(=O)CCC(=O)NNC(=O)CCC(O)=O",
+                    "OC(=O)C=CC(=O)NNC(=O)C=CC(O)=O", "OC(=O)C(=O)NNC(=O)C(O)=O"});
+    // A ring acid's acyl carbon is a formyl group of its unit, and different halves are no
+    // multiplied units: both keep their refusals.
+    for (const char* smiles : {"OC(=O)c1ccc(cc1)C(=O)NNC(=O)c1ccc(cc1)C(O)=O", "OC(=O)CCC(=O)NNC(=O)CC(O)=O",
+                               "OC(=O)c1ccc(cc1)C(=O)OOC(=O)c1ccc(cc1)C(O)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
 }  // namespace
