@@ -2233,6 +2233,124 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Alike carbonates of one polyol, each with the same group on its other oxygen, named from the
+// polyol's group with a free valence per link and the carbonate word of the other group
+// ("but-2-ene-1,4-diyl bis(methyl carbonate)", "oxydi(ethane-2,1-diyl) bis(phenyl carbonate)").
+// False where the molecule is not of that form.
+bool PolyolBisCarbonateName(const vrMolecule& mol, std::string& name)
+{
+    if (mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
+        return false;
+    // Each centre's two ester oxygens and the carbon beyond each.
+    std::vector<std::array<int, 2>> centreOxygens;
+    vrSet barrier, covered;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int arms = 0;
+        const int oxo = AcylOxo(mol, c, arms);
+        if (oxo < 0)
+            continue;
+        std::array<int, 2> oxygens{-1, -1};
+        size_t found = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int y = vrAatch(mol, c, k);
+            if (y == oxo)
+                continue;
+            if (ElementOf(mol, y) != 8 || vrNatch(mol, y) != 2 || vrIsAtomInRing(mol, y) ||
+                SNBondOrder(mol, vrBatch(mol, c, k)) != 1 || found == 2)
+                return false;
+            oxygens[found++] = y;
+        }
+        if (found != 2 || arms != 0)
+            return false;
+        centreOxygens.push_back(oxygens);
+        covered.SetMem(c);
+        covered.SetMem(oxo);
+        for (const int o : oxygens)
+            barrier.SetMem(o);
+    }
+    if (centreOxygens.size() < 2)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ChargeOf(mol, a) != 0 && !snatoms::IsChargedNitroAtom(mol, a))
+            return false;
+    // The polyol: the one group on the oxygens that reaches an oxygen of every centre.
+    auto beyond = [&](int o) {
+        const int x = vrAatch(mol, o, 0);
+        return covered.IsMem(x) ? vrAatch(mol, o, 1) : x;
+    };
+    vrSet group, links;
+    int start = -1, first = -1;
+    for (const auto& oxygens : centreOxygens)
+        for (const int o : oxygens) {
+            const int b = beyond(o);
+            if (ElementOf(mol, b) != 6)
+                return false;
+            const vrSet reached = Reach(mol, b, barrier);
+            int touched = 0;
+            for (const auto& others : centreOxygens)
+                for (const int p : others)
+                    touched += reached.IsMem(beyond(p)) ? 1 : 0;
+            if (touched == static_cast<int>(centreOxygens.size()) && start < 0) {
+                start = b;
+                first = o;
+                group = reached;
+            }
+        }
+    if (start < 0)
+        return false;
+    std::vector<int> outers;
+    for (const auto& oxygens : centreOxygens) {
+        const bool inFirst = group.IsMem(beyond(oxygens[0])), inSecond = group.IsMem(beyond(oxygens[1]));
+        if (inFirst == inSecond)
+            return false;
+        links.SetMem(oxygens[inFirst ? 0 : 1]);
+        outers.push_back(oxygens[inFirst ? 1 : 0]);
+    }
+    // Nothing but carbon groups, halogens and nitro groups: no group senior to the esters.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = ElementOf(mol, a);
+        if (!covered.IsMem(a) && !barrier.IsMem(a) && e != 6 && !IsHalogen(e) && !snatoms::IsChargedNitroAtom(mol, a) &&
+            !(e == 8 && group.IsMem(a)))
+            return false;
+        int arms = 0;
+        if (!covered.IsMem(a) && AcylOxo(mol, a, arms) >= 0)
+            return false;
+    }
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string word;
+    vrSet all = covered + barrier + group;
+    for (const int o : outers) {
+        const int b = beyond(o);
+        const vrSet outer = Reach(mol, b, barrier);
+        if (outer.Intersects(all))
+            return false;
+        all += outer;
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, b, barrier, SNFindBond(mol, o, b)));
+        const std::string text = built ? built->GetStructureName() : std::string();
+        if (text.empty() || text[0] == '%' || (!word.empty() && text != word))
+            return false;
+        word = text;
+    }
+    if (all.Count() != mol.GetNA())
+        return false;
+    bool plain = true;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        plain = plain && (ElementOf(mol, a) == 6 || IsHalogen(ElementOf(mol, a)));
+    std::string groupName = EtherOfAlikeChainsGroupName(mol, group, links);
+    if (groupName.empty()) {
+        if (!plain)
+            return false;
+        bool onRing = false;
+        for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+            for (int k = 0; k < 2; ++k)
+                onRing = onRing || (group.IsMem(vrAatch(mol, l, k)) && vrIsAtomInRing(mol, vrAatch(mol, l, k)));
+        groupName = PolyolGroupName(mol, root, group, links, onRing, start, first);
+    }
+    name = groupName + " " + GetKisMultiplicityPrefix(static_cast<int>(links.Count())) + "(" + word + " carbonate)";
+    return true;
+}
+
 bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon);
 
 }  // namespace
@@ -2328,7 +2446,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     const vrMolecule& mol = prepared;
     std::vector<Acyl> acyls;
     if (!FindAcyls(mol, acyls))
-        return !carryStereo && (CarbonicEsterName(mol, name) || PolyolCarbonohalidateName(mol, name));
+        return !carryStereo &&
+            (CarbonicEsterName(mol, name) || PolyolCarbonohalidateName(mol, name) || PolyolBisCarbonateName(mol, name));
     // Lone alkali metal and ammonium cations: the counter-ions of a salt. Identical ones come folded into one
     // counted fragment; other counted fragments take other names.
     vrSet metals;
