@@ -203,4 +203,16 @@ TEST_F(SystematicNamesTest, DisulfanesAndOtherSulfurWords)
     EXPECT_EQ(Smiles("2-chloro-1-benzothiophen-3-olyne oxide 1,1edioxide").substr(0, 1), "!");
 }
 
+TEST_F(SystematicNamesTest, SelaneWordsReadLikeTheirSulfurAnalogues)
+{
+    const Case cases[] = {
+        {"diselane", "[SeH][SeH]"},
+        {"4,4'-diselanediyldimorpholine", "C1COCCN1[Se][Se]N1CCOCC1"},
+        {"1,1'-selanediyldibenzene", "c1ccc([Se]c2ccccc2)cc1"},
+        {"(methylselanyl)benzene", "C[Se]c1ccccc1"},
+        {"2-(ethylselanyl)ethan-1-ol", "CC[Se]CCO"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -45,6 +45,7 @@ class SNNamedObject : private sn_detail::SNMoleculeHolder, public SNStructure, p
     friend void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover);
     friend void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, const vrMolecule& copy,
                                        const std::vector<int>& parentToCopy, int restated);
+    friend std::string SNCiteLinkBondStereo(const SNNamedObject& object, int bond);
 
 public:
     SNNamedObject(const vrMolecule& mol, const vrMolecule* outermost, const std::map<int, vrCIPBondType>* bondStereo);
@@ -318,6 +319,14 @@ void SNRefuseUnsupported(SNNamedObject& root);
 // The multiplicative name of identical ring units joined by one linking group of carbons,
 // halogens and ether oxygens ("1,1'-oxydibenzene"); false for every other structure.
 bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name);
+// The prefix of a linking group between units another road names ("(1,2-phenylene)",
+// "((diphenylmethylene)bis(oxy))"): linkAtoms are its atoms bonded to the units, unitAtoms the
+// unit atoms they are bonded to, in the same order; false where it has no such name or cites stereo.
+bool SNMultipliedLinkerName(const vrMolecule& mol, const vrSet& linker, const std::vector<int>& linkAtoms,
+                            const std::vector<int>& unitAtoms, std::string& name);
+// The halogen that stands in for the linking group on a unit's copy: one the atoms do not hold,
+// so that its prefix is cited once; 0 where they hold all four.
+int SNMultipliedUnitMarker(const vrMolecule& mol, const vrSet& atoms);
 
 // A double bond that is given E or Z in a name: not one in a ring of seven atoms or fewer.
 bool SNBondTakesDescriptor(const vrMolecule& mol, int bond);
@@ -330,6 +339,29 @@ bool SNEmbedsStereo(const SNNamedObject& outermost);
 // The marker of a molecule whose stereo elements need no locants (one centre, one double bond,
 // or one of each, all specified), as it stands in front of the whole name; empty otherwise.
 std::string SNLoneStereoMarker(const vrMolecule& mol);
+// The E or Z of a double bond that a compound prefix written as text holds between its own atom
+// and its group (an ylideneamino prefix's C=N, a diazenyl prefix's N=N), as the prefix cites it
+// in front of its word ("((<i>E</i>)-benzylideneamino)", "((<i>E</i>)-phenyldiazenyl)"),
+// recorded with the outermost object; empty where the bond has none or the outermost marker
+// cites it.
+std::string SNCiteLinkBondStereo(const SNNamedObject& object, int bond);
+// One descriptor of a stereo marker: its locant (empty where none is cited), whether it is a
+// double bond's, and its text ("<i>R</i>").
+struct SNStereoCitation {
+    SNLocant locant;
+    bool bond;
+    std::string text;
+};
+// The marker "(...)-" of these descriptors in the order names cite them: centres without
+// locants, then located descriptors in locant order (a centre before a bond at one locant), then
+// bonds without locants.
+std::string SNStereoMarkerText(std::vector<SNStereoCitation> cited);
+// The E and Z of the double bonds from a parent written as text (a semicarbazide's nitrogens) to
+// its ylidene groups, which no group's own name cites: "(<i>E</i>)-", or with the parent atoms'
+// locants where two or more such bonds could take one ("(1<i>E</i>,5<i>Z</i>)-"); empty for none.
+// Only under the molecule's stereo guard (`SNStereoCopies`) and where its substituents cite their
+// own descriptors (`SNEmbedsStereo`).
+std::string SNParentYlideneBondMarker(const vrMolecule& mol, const std::vector<std::pair<int, int>>& atomLocants);
 // Whether the name cites as many descriptors as the molecule has stereo elements with one: R,
 // S, r, s, E and Z in the markers, a D or L for each centre it stands for.
 bool SNNameCitesEveryDescriptor(const vrMolecule& mol, const std::string& name);

@@ -193,6 +193,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name);
 // molecule is none or holds other groups, which the later roads judge.
 bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& name);
 
+// The radical name of a neutral iodine of two bonds and no hydrogen, one electron unpaired, bearing
+// two carbon groups ("bis(4-fluorophenyl)-lambda3-iodanyl"); false for every other molecule.
+bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name);
+
 // The functional class name of a peroxide or hydroperoxide with plain alkyl or aryl groups, or of
 // a diacyl peroxide ("di-tert-butyl peroxide", "tert-butyl hydroperoxide", "benzoic
 // peroxyanhydride");
@@ -266,6 +270,10 @@ bool SNNameHydrazine(const vrMolecule& prepared, std::string& name);
 // Hydroxylamines with carbon groups on their nitrogen or oxygen where nothing outranks them
 // ("O-methylhydroxylamine", "N,N-diethylhydroxylamine").
 bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name);
+// The oxygen of a hydroxy group on a nitrogen outside rings that carries carbon groups on single
+// bonds only, a hydroxyamino prefix where a senior group makes hydroxylamine a prefix; -1 where
+// nitrogen n is none ("2-(2-(hydroxyamino)propan-2-yl)cyclohexan-1-one").
+int SNHydroxyaminoPrefixOxygen(const vrMolecule& mol, int n);
 // Triazenes with carbon groups on their end nitrogens where nothing outranks them
 // ("3,3-dimethyl-1-phenyltriaz-1-ene").
 bool SNNameTriazene(const vrMolecule& prepared, std::string& name);

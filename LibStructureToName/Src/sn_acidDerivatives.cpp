@@ -3106,8 +3106,25 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
     const vrSet group = Reach(mol, carbon, Only(ether));
     if (group.Intersects(ringSide) || ringSide.Count() + group.Count() + 3 != mol.GetNA())
         return false;
+    // A primary amide there is an amino and an oxo prefix, which the ester outranks
+    // ("3-amino-3-oxopropyl morpholine-4-carboxylate").
+    auto primaryAmideAtom = [&](int a) {
+        const int e = ElementOf(mol, a);
+        if ((e != 7 && e != 8) || vrNatch(mol, a) != 1 || vrIsAtomInRing(mol, a))
+            return false;
+        const int c = vrAatch(mol, a, 0);
+        int amideO = -1, amideN = -1;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k), order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1)
+                amideO = x;
+            else if (ElementOf(mol, x) == 7 && order == 1 && vrNatch(mol, x) == 1 && vrValence(mol, x) == 3)
+                amideN = x;
+        }
+        return amideO >= 0 && amideN >= 0 && (a == amideO || a == amideN);
+    };
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0)
+        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)) && !primaryAmideAtom(a)) || ChargeOf(mol, a) != 0)
             return false;
     std::string bareName, locant;
     if (!SNRingNitrogenLocant(mol, ringSide, centre, oxo, bareName, locant))
@@ -3206,11 +3223,14 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
     if (ElementOf(mol, start) != 6)
         ThrowSNUnsupported(kUnsupported);
     const vrSet group = Reach(mol, start, links);
+    // An ether between two alike chains is the composite group "oxydi(ethane-2,1-diyl)".
+    const std::string etherGroup = EtherOfAlikeChainsGroupName(mol, group, links);
     bool onRing = false;
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
         // A ring's own heteroatoms belong to its name ("1,3-dioxane").
         const bool ringHetero = vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a);
-        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)) && !ringHetero) || ChargeOf(mol, a) != 0)
+        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)) && !ringHetero && etherGroup.empty()) ||
+            ChargeOf(mol, a) != 0)
             ThrowSNUnsupported(kUnsupported);
         for (int k = 0; k < vrNatch(mol, a); ++k)
             onRing = onRing || (vrIsAtomInRing(mol, a) && links.IsMem(vrAatch(mol, a, k)));
@@ -3224,11 +3244,13 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
     // ("(5-((phenylcarbamoyl)oxy)-1,3-dioxan-4-yl)methyl"), as an ester's are its acyloxy ones.
     const std::string carbamoyl = word.substr(0, word.size() - std::string("ate").size()) + "oyl";
     int count = links.Count();
-    const std::string groupName = PolyolGroupName(mol, root, group, links, onRing, start, first,
-                                                  !onRing                        ? std::string()
-                                                      : carbamoyl == "carbamoyl" ? "(carbamoyloxy)"
-                                                                                 : "((" + carbamoyl + ")oxy)",
-                                                  &count);
+    const std::string groupName = !etherGroup.empty()
+        ? etherGroup
+        : PolyolGroupName(mol, root, group, links, onRing, start, first,
+                          !onRing                        ? std::string()
+                              : carbamoyl == "carbamoyl" ? "(carbamoyloxy)"
+                                                         : "((" + carbamoyl + ")oxy)",
+                          &count);
     name = groupName + " " +
         (word == "carbamate" ? GetMultiplicityPrefix(count, false) + word
                              : GetKisMultiplicityPrefix(count) + "(" + word + ")");

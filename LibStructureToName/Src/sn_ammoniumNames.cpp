@@ -2,9 +2,11 @@
 // butane-1,4-diaminium) or one quaternary nitrogen, alone or with halide counter-ions
 // (ethanaminium chloride). The amine a protonated cation comes from is named by the name
 // assembly and its "amine" ending becomes "aminium"; a quaternary cation is named by the
-// assembly itself.
+// assembly itself, two of them on their diamine or, as alike chain cations, multiplied on the
+// group that joins them.
 
 #include "sn_atomHelpers.h"
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
@@ -17,6 +19,7 @@
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrFragInfo.h"
+#include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 
 #include <algorithm>
@@ -51,11 +54,71 @@ const char* HalideName(int element)
     }
 }
 
+// The N-prefixes of a quaternary pair, "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethyl", for
+// each of its group words with how often each nitrogen holds it.
+std::string QuaternaryPairNPrefix(const std::string& word, int count)
+{
+    std::string locants;
+    for (const char* n : {"<i>N</i>", "<i>N</i>'"})
+        for (int c = 0; c < count; ++c)
+            locants += (locants.empty() ? "" : ",") + std::string(n);
+    return locants + "-" + GetMultiplicityPrefix(2 * count, false) + word;
+}
+
+// A quaternary pair whose diamine carries groups of its own, which may outrank the amine
+// ("1,3-diaminopropan-2-ol"): the diaminium ion without the N-groups is senior to them and names
+// the parent with them as prefixes ("2-hydroxypropane-1,3-diaminium"); the N-prefixes are put in
+// alphabetical order among them ("2-hydroxy-N,N,N,N',N',N'-hexamethylpropane-1,3-diaminium").
+// Only one kind of group on the diamine is taken: its prefix is then a single cited group.
+std::string QuaternaryPairOnPrefixedParent(const vrMolecule& diamine, const std::vector<int>& centres,
+                                           const std::vector<int>& toSub, const std::map<std::string, int>& words)
+{
+    vrMolecule ion(diamine);
+    for (int n : centres)
+        ion.GetAtom(toSub[static_cast<size_t>(n)])->SetCharge(1);
+    ion.Modified();
+    std::string ionName, groupName, group;
+    try {
+        ionName = SNAssembleName(ion).name;
+        SNNamedObject named(ion, &ion, nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
+        named.GetParentBaseChain().LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
+        if (ordinary.size() != 1 || ordinary.front().size() != 1 || !bridging.empty() || !outFront.empty())
+            ThrowSNUnsupported(kUnsupportedAmmonium);
+        groupName = named.GetNamePrefix();
+        group = named.GetForwardLocants() + named.GetForwardMultipliers() + groupName;
+    } catch (const SNException& e) {
+        // A timeout ends the naming; any other refusal of the ion is this cation's.
+        if (e.m_code == 1240)
+            throw;
+        ThrowSNUnsupported(kUnsupportedAmmonium);
+    }
+    // The group must open the ion's name and be set off from a parent that ends in "diaminium".
+    if (groupName.empty() || !std::isdigit(static_cast<unsigned char>(group[0])) ||
+        ionName.compare(0, group.size(), group) != 0 || ionName.size() <= group.size() + 1 ||
+        !EndsWith(ionName, "diaminium"))
+        ThrowSNUnsupported(kUnsupportedAmmonium);
+    std::string parent = ionName.substr(group.size());
+    if (parent[0] == '-')
+        parent.erase(0, 1);
+    if (!std::isalpha(static_cast<unsigned char>(parent[0])))
+        ThrowSNUnsupported(kUnsupportedAmmonium);
+    std::map<std::string, std::string> byLetters;
+    byLetters[SNLettersOfCompoundPrefix(groupName)] = group;
+    for (const auto& [word, count] : words)
+        if (!byLetters.emplace(word, QuaternaryPairNPrefix(word, count)).second)
+            ThrowSNUnsupported(kUnsupportedAmmonium);
+    std::string prefixes;
+    for (const auto& [letters, text] : byLetters)
+        prefixes += (prefixes.empty() ? "" : "-") + text;
+    return SNPrefixedName(prefixes, parent);
+}
+
 // Two quaternary nitrogens: the diamine they come from, without their groups, names the
 // parent ("ethane-1,2-diaminium"); each nitrogen's groups are N-prefixes, the first nitrogen N
 // and the second N' ("N,N,N,N',N',N'-hexamethyl"). Which nitrogen is N follows the diamine's
-// numbering, so both must hold the same groups; a diamine with prefixes of its own would
-// alphabetize them with the N-prefixes and is refused.
+// numbering, so both must hold the same groups.
 std::string QuaternaryPairName(const vrMolecule& cation, const std::vector<int>& subToMol, const vrSet& molCentres)
 {
     std::vector<int> centres;
@@ -106,26 +169,133 @@ std::string QuaternaryPairName(const vrMolecule& cation, const std::vector<int>&
     for (int n : centres)
         diamine.GetAtom(toSub[static_cast<size_t>(n)])->SetCharge(0);
     diamine.Modified();
+    bool diaminePrefixed = false;
     {
         SNNamedObject plain(diamine, &diamine, nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        if (!plain.GetNamePrefix().empty())
-            ThrowSNUnsupported(kUnsupportedAmmonium);
+        diaminePrefixed = !plain.GetNamePrefix().empty();
     }
+    if (diaminePrefixed)
+        return QuaternaryPairOnPrefixedParent(diamine, centres, toSub, words[0]);
     const std::string diamineName = SNAssembleName(diamine).name;
     if (!EndsWith(diamineName, "diamine"))
         ThrowSNUnsupported(kUnsupportedAmmonium);
 
     // Groups in alphabetical order (the words are plain names), each with its N locants.
     std::string prefixes;
-    for (const auto& [word, count] : words[0]) {
-        std::string locants;
-        for (const char* n : {"<i>N</i>", "<i>N</i>'"})
-            for (int c = 0; c < count; ++c)
-                locants += (locants.empty() ? "" : ",") + std::string(n);
-        prefixes += (prefixes.empty() ? "" : "-") + locants + "-" + GetMultiplicityPrefix(2 * count, false) + word;
-    }
+    for (const auto& [word, count] : words[0])
+        prefixes += (prefixes.empty() ? "" : "-") + QuaternaryPairNPrefix(word, count);
     return SNPrefixedName(prefixes, diamineName.substr(0, diamineName.size() - 1) + "ium");
+}
+
+// Removes the marker's prefix, cited once at the top level of a unit's name, and returns its
+// locant ("2-iodo-N,N,N-trimethylethan-1-aminium" gives "2" and "N,N,N-trimethylethan-1-aminium").
+std::string TakeAmmoniumUnitMarker(std::string& name, const std::string& word)
+{
+    int depth = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        depth += c == '(' || c == '[' || c == '{' ? 1 : c == ')' || c == ']' || c == '}' ? -1 : 0;
+        if (depth != 0 || (i > 0 && name[i - 1] != '-') || !std::isdigit(static_cast<unsigned char>(c)))
+            continue;
+        size_t end = i;
+        while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end])))
+            ++end;
+        if (name.compare(end, word.size() + 2, "-" + word + "-") != 0)
+            continue;
+        const std::string locant = name.substr(i, end - i);
+        name.erase(i, end - i + word.size() + 2);
+        if (name.find(word) != std::string::npos)
+            return {};
+        return locant;
+    }
+    return {};
+}
+
+// Two quaternary nitrogens, each at the end of its own unbranched carbon chain, the chains joined
+// by a linking group of another kind (a ring, ether oxygens): the alike chain cations are
+// multiplied on the linking group ("1,1'-(1,2-phenylene)bis(N,N,N-trimethylmethanaminium)").
+bool QuaternaryPairMultiplied(const vrMolecule& cation, const std::vector<int>& centres, std::string& name)
+{
+    std::vector<vrSet> units(2);
+    std::vector<int> chainEnds(2), linkAtoms(2);
+    for (size_t i = 0; i < 2; ++i) {
+        const int n = centres[i];
+        units[i].SetMem(n);
+        int x = -1;
+        vrSet stop;
+        stop.SetMem(n);
+        for (int k = 0; k < vrNatch(cation, n); ++k) {
+            const int y = vrAatch(cation, n, k);
+            const vrSet reach = vrPath_AA(cation, y, stop);
+            if (reach.IsMem(centres[1 - i]))
+                x = y;
+            else
+                units[i] += reach;
+        }
+        // The chain: CH2 groups from the nitrogen up to a ring atom or a heteroatom.
+        int previous = n, at = x;
+        for (;;) {
+            if (at < 0 || ElementOf(cation, at) != 6 || vrIsAtomInRing(cation, at) || vrNatch(cation, at) != 2 ||
+                ChargeOf(cation, at) != 0)
+                return false;
+            units[i].SetMem(at);
+            const int next = vrAatch(cation, at, 0) == previous ? vrAatch(cation, at, 1) : vrAatch(cation, at, 0);
+            for (int k = 0; k < 2; ++k)
+                if (SNBondOrder(cation, vrBatch(cation, at, k)) != 1)
+                    return false;
+            if (ElementOf(cation, next) != 6 || vrIsAtomInRing(cation, next)) {
+                chainEnds[i] = at;
+                linkAtoms[i] = next;
+                break;
+            }
+            previous = at;
+            at = next;
+        }
+    }
+    vrSet linker;
+    linker.FillRange(0, cation.GetNA() - 1);
+    linker -= units[0];
+    linker -= units[1];
+    if (linker.Count() == 0 || (units[0] & units[1]).Count() != 0 ||
+        vrPath_AA(cation, linkAtoms[0], units[0] + units[1]) != linker)
+        return false;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        if (ChargeOf(cation, a) != 0)
+            return false;
+
+    // The units, each with a halogen marker in place of the linking group, must be alike.
+    vrSet everything;
+    everything.FillRange(0, cation.GetNA() - 1);
+    const int marker = SNMultipliedUnitMarker(cation, everything);
+    if (marker == 0)
+        return false;
+    std::string unitName, locant;
+    std::string pattern;
+    for (size_t i = 0; i < 2; ++i) {
+        vrSet kept = units[i];
+        kept.SetMem(linkAtoms[i]);
+        std::unique_ptr<vrMolecule> copy = SNChangedCopy(cation, kept, {{linkAtoms[i], marker}});
+        const std::string code = vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
+        if (i == 0) {
+            pattern = code;
+            unitName = SNAssembleName(*copy).name;
+        } else if (code != pattern) {
+            return false;
+        }
+    }
+    locant = TakeAmmoniumUnitMarker(unitName, GetHalogenSubstitutionName(marker));
+    if (locant.empty() || !EndsWith(unitName, "aminium") || unitName.find('\'') != std::string::npos)
+        return false;
+    // Descriptors of the units would have to be cited for each copy.
+    for (const char* descriptor : {"<i>R</i>", "<i>S</i>", "<i>E</i>", "<i>Z</i>", "<i>r</i>", "<i>s</i>"})
+        if (unitName.find(descriptor) != std::string::npos)
+            return false;
+    std::string linkerName;
+    if (!SNMultipliedLinkerName(cation, linker, linkAtoms, chainEnds, linkerName))
+        return false;
+    name = locant + "," + locant + "'-" + linkerName + "bis(" + unitName + ")";
+    return true;
 }
 
 // A ring cation with halide counter-ions: the cation is named by the name assembly, which gives
@@ -248,7 +418,21 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
     if (quaternary >= 0 && centres.Count() == 2) {
         if (asDrawn)
             return false;
-        name = QuaternaryPairName(amine, subToMol, centres) + words;
+        try {
+            name = QuaternaryPairName(amine, subToMol, centres) + words;
+        } catch (const SNException& e) {
+            // Chains on a linking group of another kind are multiplied on it; else the refusal stands.
+            if (e.m_code == 1240)
+                throw;
+            std::vector<int> pair;
+            for (int a = 0; a < amine.GetNA(); ++a)
+                if (centres.IsMem(subToMol[static_cast<size_t>(a)]))
+                    pair.push_back(a);
+            std::string multiplied;
+            if (pair.size() != 2 || !QuaternaryPairMultiplied(amine, pair, multiplied))
+                throw;
+            name = multiplied + words;
+        }
         return true;
     }
     if (quaternary >= 0) {

@@ -168,8 +168,9 @@ bool IsOxoOrCyanoBond(const vrMolecule& mol, int a, int x)
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
 // acid or a senior parent) but a ketone's or a nitrile's, no charges but a nitro group's, no
 // second amide centre. A ring's own C=N, as in pyridine, belongs to the ring's name and ranks
-// below the amide.
-bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1)
+// below the amide. With `ringOxo`, a ring carbon's oxo group (a lactam's, named as the ring's
+// ketone) is its oxo prefix as well.
+bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitrogen = -1, bool ringOxo = false)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         // Charges only as a nitro group's, which is a prefix.
@@ -184,6 +185,9 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms, int hydrazoneNitro
             if (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0 && vrIsBondInRing(mol, vrBatch(mol, a, k)))
                 continue;
             if (x == hydrazoneNitrogen || IsOxoOrCyanoBond(mol, a, x))
+                continue;
+            if (ringOxo && vrIsAtomInRing(mol, a) && ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 &&
+                mol.GetAtom(x)->GetCharge() == 0)
                 continue;
             return false;
         }
@@ -512,7 +516,8 @@ bool NameSubstitutedOn(const vrMolecule& mol, int centre, std::string& name, siz
             if (chalcogen < 0 && IsAminoPrefixNitrogen(mol, b, n)) {
                 vrSet barrier;
                 barrier.SetMem(n);
-                if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier), b))
+                // The ylidene of a ring ketone, a lactam's among them ("(2-oxoindolin-3-ylidene)amino").
+                if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier), b, true))
                     ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 std::unique_ptr<SNParentSubstituent> group(
                     SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
@@ -776,6 +781,18 @@ int HydrazineEnd(const vrMolecule& mol, int y, int c)
     return count == 1 ? end : count == 0 ? -1 : -2;
 }
 
+// An oxime C=N-OH outside rings on the carbon c of a hydrazone's ylidene group: its hydroxyimino
+// prefix ("1-(3-(hydroxyimino)butan-2-ylidene)thiosemicarbazide").
+bool IsHydroxyiminoOnHydrazoneGroup(const vrMolecule& mol, int c, int y)
+{
+    if (ElementOf(mol, y) != 7 || !IsAcyclicUncharged(mol, y) || vrNatch(mol, y) != 2 ||
+        SNBondOrder(mol, SNFindBond(mol, c, y)) != 2)
+        return false;
+    const int o = vrOtherAtom(mol, y, c, nullptr);
+    return o >= 0 && ElementOf(mol, o) == 8 && IsAcyclicUncharged(mol, o) && vrNatch(mol, o) == 1 &&
+        vrNumImplicitHydrogens(mol, o) == 1;
+}
+
 // The carbon groups on the numbered nitrogens of a hydrazide-type parent (semicarbazide,
 // carbonohydrazide), each with the nitrogen it sits on; a double bond only from the nitrogens
 // that may carry an ylidene group (a hydrazone's carbonyl compound), to a chain or ring carbon
@@ -842,7 +859,8 @@ std::vector<Prefix> HydrazideNitrogenGroups(const vrMolecule& mol, const vrSet& 
                     const bool ringOxo = vrIsAtomInRing(mol, a) && ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 &&
                         mol.GetAtom(y)->GetCharge() == 0;
                     if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
-                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo)
+                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1 && !IsOxoOrCyanoBond(mol, a, y) && !ringOxo &&
+                        !IsHydroxyiminoOnHydrazoneGroup(mol, a, y))
                         ThrowSNUnsupported(kUnsupportedCarbonAmide);
                 }
             }
@@ -921,8 +939,8 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
         const std::vector<Prefix> prefixes = HydrazideNitrogenGroups(mol, core, {n1, n2, n4}, {n1}, n1);
         if (prefixes.empty())
             return false;
-        name = HydrazidePrefixText(prefixes, {{n1, 1}, {n2, 2}, {n4, 4}}) + ChalcogenWord(ElementOf(mol, chalcogen)) +
-            "semicarbazide";
+        name = SNParentYlideneBondMarker(mol, {{n1, 1}}) + HydrazidePrefixText(prefixes, {{n1, 1}, {n2, 2}, {n4, 4}}) +
+            ChalcogenWord(ElementOf(mol, chalcogen)) + "semicarbazide";
         return true;
     }
     return false;
@@ -980,8 +998,14 @@ bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name)
             firstCited.push_back(locant);
         for (const auto& [word, locant] : b.second)
             otherCited.push_back(locant);
-        const bool useForward = a.first != b.first ? a.first < b.first : firstCited <= otherCited;
-        name = HydrazidePrefixText(prefixes, useForward ? forward : backward) + parent;
+        bool useForward = a.first != b.first ? a.first < b.first : firstCited <= otherCited;
+        // Ends alike but for their hydrazones' descriptors: Z takes the lower locant.
+        const std::string forwardMarker = SNParentYlideneBondMarker(mol, {{outer0, 1}, {outer1, 5}});
+        const std::string backwardMarker = SNParentYlideneBondMarker(mol, {{outer1, 1}, {outer0, 5}});
+        if (a.first == b.first && firstCited == otherCited && forwardMarker != backwardMarker)
+            useForward = forwardMarker.find("1<i>Z</i>") != std::string::npos;
+        name = (useForward ? forwardMarker : backwardMarker) +
+            HydrazidePrefixText(prefixes, useForward ? forward : backward) + parent;
         return true;
     }
     return false;

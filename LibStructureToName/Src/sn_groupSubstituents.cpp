@@ -1168,6 +1168,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && charge == 0 && HydrogenCount(mol, a) == 1 &&
                 (SNIsAcylAminoPrefixNitrogen(mol, first) || IsNitrogenOfCarbamoylPrefix(mol, first)) && freeAcid)
                 continue;
+            if (ElementOf(mol, first) == 7 && SNHydroxyaminoPrefixOxygen(mol, first) == a && hydrazineIsPrefix())
+                continue;
             if (charge != 0)
                 ThrowSNUnsupported("a charged oxygen outside a nitro group");
             // Oxygen on another heteroatom, named here only as a hydroxy group on a ring nitrogen
@@ -1282,7 +1284,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             for (int x = heavy.NextMem(-1); imine && !iminoPrefix && x >= 0; x = heavy.NextMem(x))
                 if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) && !OnLoneRing(mol, x))
                     imine = false;
-            if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)))
+            // A hydroxylamine beside a senior group is its hydroxyamino prefix.
+            if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
+                !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()))
                 ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
             continue;
@@ -1619,7 +1623,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
             const bool enclose =
                 group->HasSubstituents() || groupName.find_first_of("-0123456789(") != std::string::npos;
-            name = (enclose ? "(" + groupName + ")" : groupName) + name;
+            name = SNCiteLinkBondStereo(*this, SNFindBond(mol, at, far)) +
+                (enclose ? "(" + groupName + ")" : groupName) + name;
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
         }
@@ -1686,7 +1691,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             return false;
         const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
         const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
-        name = (enclose ? "(" + groupName + ")" : groupName) +
+        name = SNCiteLinkBondStereo(*this, SNFindBond(mol, at, carbon)) +
+            (enclose ? "(" + groupName + ")" : groupName) +
             engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();

@@ -513,8 +513,9 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
                                (SNHydrazinePartner(prepared, a1) >= 0 || SNDiazenePartner(prepared, a1) >= 0)) ||
             (ElementOf(prepared, a2) == 7 &&
              (SNHydrazinePartner(prepared, a2) >= 0 || SNDiazenePartner(prepared, a2) >= 0));
+        // Another double bond is cited by its group's own name, where the groups cite theirs.
         if (!unitBond)
-            ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
+            continue;
         letter = code == vrCIPBondTypes::E ? 'E' : 'Z';
         unitBonds.emplace_back(ElementOf(prepared, a1) == 7 ? a1 : a2, letter);
     }
@@ -532,6 +533,20 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
             std::swap(first, second);
         name = std::string("(1<i>") + first + "</i>,2<i>" + second + "</i>)-" + flatName;
         return true;
+    }
+    // An azine whose alike ylidene groups hold double bonds of their own: each group cites its
+    // own, the C=N bonds stand in front as above.
+    if (unitBonds.size() == 2 && alike && unitBonds[0].first != unitBonds[1].first &&
+        SNHydrazinePartner(prepared, unitBonds[0].first) == unitBonds[1].first && SNEmbedsStereo(root)) {
+        std::string own;
+        if (SNNameHydrazine(prepared, own) && (own.rfind("1,2-bis(", 0) == 0 || own.rfind("1,2-di", 0) == 0)) {
+            char first = unitBonds[0].second, second = unitBonds[1].second;
+            if (first == 'E' && second == 'Z')
+                std::swap(first, second);
+            name = std::string("(1<i>") + first + "</i>,2<i>" + second + "</i>)-" + own;
+            if (SNNameCitesEveryDescriptor(prepared, name) && !SNNameCitesTooManyDescriptors(prepared, name))
+                return true;
+        }
     }
     ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
 }
@@ -556,8 +571,10 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (SNHydrazinePartner(mol, a) >= 0 || (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
             ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
-    if (units > 1 || SNHydrazineIsPrefix(mol))
+    if (units > 1)
         ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
+    if (SNHydrazineIsPrefix(mol))
+        return false;
     vrSet core;
     core.SetMem(n);
     core.SetMem(o);
@@ -589,6 +606,17 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
     }
     name = text + "hydroxylamine";
     return true;
+}
+
+int SNHydroxyaminoPrefixOxygen(const vrMolecule& mol, int n)
+{
+    const int o = HydroxylamineOxygen(mol, n);
+    if (o < 0 || snatoms::HydrogenCount(mol, o) != 1)
+        return -1;
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (const int x = vrAatch(mol, n, k); x != o && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+            return -1;
+    return o;
 }
 
 int SNTriazeneMiddle(const vrMolecule& mol, int n)

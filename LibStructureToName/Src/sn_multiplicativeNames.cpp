@@ -51,6 +51,8 @@ struct MultipliedLayout {
     std::vector<vrSet> pieces;
     // Ring systems bonded straight to the units: the units must then hold the principal groups.
     bool ringLinker = false;
+    // A ring with a carbonyl group to each unit ("benzene-1,4-dicarbonyl").
+    bool diacylLinker = false;
 };
 
 // A nitro nitrogen drawn as N+ with one O- and one =O.
@@ -269,6 +271,76 @@ bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
     return true;
 }
 
+// Ring units each joined by a carbonyl group to one central ring system that holds both carbonyls:
+// the units are the ends, the ring with its carbonyls the linking group, which the diacid it
+// would be with hydroxy in place of the units names ("4,4'-(benzene-1,4-dicarbonyl)dibenzoic acid").
+bool FindDiacylRingLayout(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    layout = MultipliedLayout();
+    std::vector<int> carbonyls;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 3 ||
+            mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        int oxo = 0, rings = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int y = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 && order == 2)
+                ++oxo;
+            else if (vrIsAtomInRing(mol, y) && order == 1)
+                ++rings;
+        }
+        if (oxo == 1 && rings == 2)
+            carbonyls.push_back(c);
+    }
+    if (carbonyls.size() != 2)
+        return false;
+    vrSet stops;
+    for (int c : carbonyls)
+        stops.SetMem(c);
+    // The pieces on the far side of the carbonyls: two ends, and the centre that touches both.
+    std::vector<vrSet> found;
+    std::vector<std::vector<std::pair<int, int>>> touches;
+    for (int c : carbonyls)
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int r = vrAatch(mol, c, k);
+            if (!vrIsAtomInRing(mol, r))
+                continue;
+            const vrSet piece = vrPath_AA(mol, r, stops);
+            size_t at = 0;
+            while (at < found.size() && !(found[at] == piece))
+                ++at;
+            if (at == found.size()) {
+                found.push_back(piece);
+                touches.emplace_back();
+            }
+            touches[at].emplace_back(c, r);
+        }
+    if (found.size() != 3)
+        return false;
+    int centre = -1;
+    for (size_t i = 0; i < 3; ++i)
+        if (touches[i].size() == 2)
+            centre = centre < 0 ? static_cast<int>(i) : -2;
+    if (centre < 0)
+        return false;
+    layout.linker = found[static_cast<size_t>(centre)] + stops;
+    for (int c : carbonyls)
+        for (int k = 0; k < vrNatch(mol, c); ++k)
+            if (ElementOf(mol, vrAatch(mol, c, k)) == 8)
+                layout.linker.SetMem(vrAatch(mol, c, k));
+    for (size_t i = 0; i < 3; ++i) {
+        if (static_cast<int>(i) == centre)
+            continue;
+        layout.linkAtoms.push_back(touches[i][0].first);
+        layout.unitAtoms.push_back(touches[i][0].second);
+        layout.pieces.push_back(found[i]);
+    }
+    layout.diacylLinker = true;
+    return true;
+}
+
 bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     const int n = mol.GetNA();
@@ -280,8 +352,11 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
         if (!PlainAtom(mol, a))
             return false;
     }
-    if (ring.Count() == 0 || ring.Count() == n)
+    if (ring.Count() == 0)
         return false;
+    // Only rings: ring units bonded straight to a ring linking group, if any.
+    if (ring.Count() == n)
+        return FindRingLinkLayout(mol, layout);
     // Units: ring atoms joined through ring atoms only, so that directly bonded rings are one.
     std::vector<int> unitOf(static_cast<size_t>(n), -1);
     int units = 0;
@@ -312,7 +387,7 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
         if (touched.size() < 2)
             continue;
         if (layout.linker.Count() > 0)
-            return false;
+            return FindDiacylRingLayout(mol, layout);
         for (const auto& [unit, count] : touched)
             if (count != 1)
                 return false;
@@ -340,16 +415,19 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
 }
 
 // A sulfur group joined by two single bonds to atoms outside `atoms`: "sulfanediyl", "sulfinyl",
-// "sulfonyl" or "disulfanediyl". Sulfides, sulfoxides, sulfones and disulfides are no principal
-// groups, so the units stay the parent.
+// "sulfonyl" or "disulfanediyl", and the selenium links "selanediyl" and "diselanediyl".
+// Sulfides, sulfoxides, sulfones and disulfides are no principal groups, so the units stay the
+// parent.
 bool SulfurLinkWord(const vrMolecule& mol, const vrSet& atoms, std::string& word)
 {
     std::vector<int> sulfurs;
     int oxo = 0;
+    int selenium = 0;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-        if (snatoms::HydrogenCount(mol, a) != 0)
+        if (snatoms::HydrogenCount(mol, a) != 0 || mol.GetAtom(a)->GetCharge() != 0)
             return false;
-        if (ElementOf(mol, a) == 16) {
+        if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 34) {
+            selenium += ElementOf(mol, a) == 34 ? 1 : 0;
             sulfurs.push_back(a);
             continue;
         }
@@ -369,16 +447,17 @@ bool SulfurLinkWord(const vrMolecule& mol, const vrSet& atoms, std::string& word
             if (atoms.IsMem(other) && ElementOf(mol, other) == 16 && order != 1)
                 return false;
         }
-    if (outside != 2)
+    // Selenium links only as the plain selane and diselane, never beside sulfur.
+    if (outside != 2 || (selenium > 0 && (oxo > 0 || selenium != static_cast<int>(sulfurs.size()))))
         return false;
     if (sulfurs.size() == 1 && oxo <= 2 && vrNatch(mol, sulfurs[0]) == 2 + oxo) {
         static const char* const words[] = {"sulfanediyl", "sulfinyl", "sulfonyl"};
-        word = words[oxo];
+        word = selenium > 0 ? "selanediyl" : words[oxo];
         return true;
     }
     if (sulfurs.size() == 2 && oxo == 0 && vrNatch(mol, sulfurs[0]) == 2 && vrNatch(mol, sulfurs[1]) == 2 &&
         SNFindBond(mol, sulfurs[0], sulfurs[1]) >= 0) {
-        word = "disulfanediyl";
+        word = selenium > 0 ? "diselanediyl" : "disulfanediyl";
         return true;
     }
     return false;
@@ -584,6 +663,22 @@ int NitrogenLinkKind(const vrMolecule& mol, const MultipliedLayout& layout)
     return baseTypeImine;
 }
 
+// Two arsenic atoms joined by a double bond, each on one unit: the "diarsene-1,2-diyl" link, as
+// in the arsenical drugs; arsenic holds no principal group here.
+bool DiarseneLink(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    const vrSet& linker = layout.linker;
+    if (linker.Count() != 2 || layout.linkAtoms.size() != 2 || layout.linkAtoms[0] == layout.linkAtoms[1])
+        return false;
+    const int a = linker.NextMem(-1), b = linker.NextMem(a);
+    const int bond = SNFindBond(mol, a, b);
+    for (int x : {a, b})
+        if (ElementOf(mol, x) != 33 || vrNatch(mol, x) != 2 || mol.GetAtom(x)->GetCharge() != 0 ||
+            vrNumImplicitHydrogens(mol, x) != 0)
+            return false;
+    return bond >= 0 && SNBondOrder(mol, bond) == 2;
+}
+
 // Carbons, halogens and ether oxygens between carbons, or a sulfur group alone or between two
 // methylene groups: nothing in the linking group can be a principal group, which would make it
 // the parent.
@@ -597,6 +692,18 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
         if (RingAmmoniumNitrogen(mol, a))
             return false;
+    if (layout.diacylLinker) {
+        // The carbonyls are ketones of their own unless the units hold a senior group; the ring
+        // holds carbon groups, halogens and nitro groups only.
+        for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+            if (const int e = ElementOf(mol, a); !vrIsAtomInRing(mol, a) && e != 6 && e != 1 && !IsHalogenElement(e) &&
+                !PlainAtomOfNitro(mol, a) &&
+                !(e == 8 && vrNatch(mol, a) == 1 && !vrIsAtomInRing(mol, vrAatch(mol, a, 0))))
+                return false;
+        if (junior)
+            *junior = std::min(*junior, static_cast<int>(baseTypeKetone));
+        return junior != nullptr;
+    }
     if (layout.ringLinker) {
         // Ring atoms, and carbon groups, halogens and nitro groups on them.
         for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
@@ -607,6 +714,8 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     }
     if (linker.Count() == 1 && ElementOf(mol, linker.NextMem(-1)) == 8)
         return layout.linkAtoms.size() == 2;
+    if (DiarseneLink(mol, layout))
+        return true;
     // An NH or C=N-N=C link is an amine or imine of its own unless the units hold a senior group.
     if (const int kind = NitrogenLinkKind(mol, layout); kind != baseTypeNone) {
         if (junior)
@@ -692,6 +801,22 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     for (int a : layout.unitAtoms)
         units.SetMem(a);
     auto element = [&](int a) { return ElementOf(mol, a); };
+    // A ring with its carbonyls is named from its diacid, a hydroxy group in place of each unit.
+    if (layout.diacylLinker) {
+        SNElementChanges changes;
+        vrSet kept = linker;
+        for (int u : layout.unitAtoms) {
+            kept.SetMem(u);
+            changes.emplace_back(u, 8);
+        }
+        std::string text = SNNameChangedCopy(mol, kept, changes, false);
+        const std::string ending = "dicarboxylic acid";
+        if (!EndsWith(text, ending) || text.find(' ') != text.size() - 5)
+            return false;
+        text = text.substr(0, text.size() - ending.size()) + "dicarbonyl";
+        linkerName = Enclosed(text);
+        return true;
+    }
     // A ring linking group is named from its polyol, a hydroxy group in place of each unit.
     if (layout.ringLinker) {
         const std::string text = SNRingPolyolGroupName(mol, linker, units);
@@ -704,6 +829,10 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     }
     if (count == 2 && SulfurLinkWord(mol, linker, linkerName))
         return true;
+    if (DiarseneLink(mol, layout)) {
+        linkerName = Enclosed("diarsene-1,2-diyl");
+        return true;
+    }
     if (const int kind = NitrogenLinkKind(mol, layout); kind != baseTypeNone) {
         linkerName = kind == baseTypeAmine ? "azanediyl" : Enclosed("hydrazine-1,2-diylidenebis(methanylylidene)");
         return true;
@@ -1114,7 +1243,10 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         return false;
     // Units on a ring linking group need a principal group: a quick test for a heteroatom outside
     // their rings that is no halogen or nitro group.
-    if (layout.ringLinker) {
+    // A ring cation unit bonded by its charged nitrogen ("pyridin-1-ium") is senior to any ring
+    // of the linking group.
+    const bool cationUnits = layout.ringLinker && RingAmmoniumNitrogen(mol, layout.unitAtoms[0]);
+    if (layout.ringLinker && !cationUnits) {
         bool heteroatom = false;
         const vrSet& piece = layout.pieces[0];
         for (int a = piece.NextMem(-1); a >= 0 && !heteroatom; a = piece.NextMem(a))
@@ -1153,7 +1285,10 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         return false;
     // A ring linking group without principal groups may outrank the units' rings: only the
     // units' principal groups make them the parent.
-    if (layout.ringLinker && principalKind == baseTypeNone)
+    if (layout.ringLinker && principalKind == baseTypeNone && !cationUnits)
+        return false;
+    // Without principal groups on the units the diarsene is a parent hydride of its own.
+    if (principalKind == baseTypeNone && DiarseneLink(mol, layout))
         return false;
 
     std::string linkerName, stereo;
@@ -1213,3 +1348,25 @@ bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name)
         return false;
     }
 }
+
+bool SNMultipliedLinkerName(const vrMolecule& mol, const vrSet& linker, const std::vector<int>& linkAtoms,
+                            const std::vector<int>& unitAtoms, std::string& name)
+{
+    MultipliedLayout layout;
+    layout.linker = linker;
+    layout.linkAtoms = linkAtoms;
+    layout.unitAtoms = unitAtoms;
+    // Units bonded straight to ring atoms have a ring linking group, named from its polyol.
+    layout.ringLinker = !linkAtoms.empty() &&
+        std::all_of(linkAtoms.begin(), linkAtoms.end(), [&](int a) { return vrIsAtomInRing(mol, a); });
+    std::string stereo;
+    try {
+        return NameLinker(mol, layout, name) && LinkerStereo(mol, linker, stereo) && stereo.empty();
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+}
+
+int SNMultipliedUnitMarker(const vrMolecule& mol, const vrSet& atoms) { return MarkerElement(mol, atoms); }

@@ -1528,7 +1528,7 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             SNNameImidicEster(mol, name) || SNNameCarbonimidicDihalide(mol, name) || SNNameHydrazine(mol, name) ||
             SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) || SNNameDiazene(mol, name) ||
             SNNameAzoxy(mol, name) || SNNameInnerSalt(mol, name) || SNNameFusedRingAssembly(mol, name) ||
-            SNNameIminiumCation(mol, name);
+            SNNameIminiumCation(mol, name) || SNNameIodanylRadical(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
     hasStereoOut = hasStereo ? 1 : 0;

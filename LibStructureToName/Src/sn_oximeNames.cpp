@@ -149,6 +149,16 @@ bool HasAcidDerivativeCarbon(const vrMolecule& mol)
     return false;
 }
 
+// A hydrazine unit, a hydrazone's among them: a semicarbazone or hydrazone road that names the
+// carbonyl copy cites the oximes as hydroxyimino prefixes of its ylidene group.
+bool HasHydrazoneUnit(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 7 && SNHydrazinePartner(mol, a) >= 0)
+            return true;
+    return false;
+}
+
 bool IsDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s; }
 
 }  // namespace
@@ -169,7 +179,8 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             continue;
         for (int k = 0; k < vrNatch(prepared, a); ++k) {
             const int x = vrAatch(prepared, a, k);
-            if (ElementOf(prepared, x) == 7 && Order(prepared, a, x) == 2 && !vrIsAtomInRing(prepared, x))
+            if (ElementOf(prepared, x) == 7 && Order(prepared, a, x) == 2 && !vrIsAtomInRing(prepared, x) &&
+                SNHydrazinePartner(prepared, x) < 0)
                 ThrowSNUnsupported(kUnsupportedOxime);
         }
     }
@@ -194,7 +205,8 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         changes.emplace_back(oxime.nitrogen, 8);
     }
     std::vector<int> toCopy;
-    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(prepared, kept, changes, &toCopy);
+    // The copy is named flat: the molecule's own descriptors are cited at the copy's locants.
+    const std::unique_ptr<vrMolecule> copy = SNWithoutStereo(*SNChangedCopy(prepared, kept, changes, &toCopy));
 
     // The oxime carbonyls must be principal groups of the copy's name; beside a senior group
     // the oximes are hydroxyimino prefixes, which the assembly cites itself. The copy's locants
@@ -203,6 +215,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     std::vector<std::pair<int, SNLocant>> locants;  // oxime carbon, its locant in the copy
     int principalCount = 0;
     std::string systematic;
+    std::map<int, SNLocant> chainLocants;  // copy atom of the parent chain -> its locant
     {
         const SNRetainedNamesOff off;
         SNNamedObject named(*copy, copy.get(), nullptr);
@@ -234,18 +247,33 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         }
         if (principal == 0)
             return false;
+        const vrSet chain = named.GetParentBaseChain().GetAllChainAtoms();
+        for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+            chainLocants[a] = named.GetAtomLocant(a);
         // Some oximes principal and others prefixes: not written.
         if (principal != static_cast<int>(oximes.size()))
             ThrowSNUnsupported(kUnsupportedOxime);
     }
 
-    // The descriptors of the C=N bonds; any other stereo element would be cited by the copy,
-    // whose ranks may differ from the molecule's.
+    // The descriptors of the C=N bonds, and of the other stereo elements where they lie on the
+    // parent chain: all of them the molecule's, cited at the copy's locants in one marker.
     SNNamedObject root(prepared, &prepared, nullptr);
     vrStereoCIP& cip = root.GetOrigCIP();
-    for (int a = 0; a < prepared.GetNA(); ++a)
-        if (IsDescriptor(cip.GetAtomStereo(a, true)))
+    auto chainLocantOf = [&](int atom) {
+        const auto at = chainLocants.find(toCopy[static_cast<size_t>(atom)]);
+        if (at == chainLocants.end() || at->second.IsEmpty() || at->second.number <= 0)
             ThrowSNUnsupported(kUnsupportedOxime);
+        return at->second;
+    };
+    std::vector<SNStereoCitation> others;  // the other elements, the locant cited or not later
+    int atomElements = 0;
+    for (int a = 0; a < prepared.GetNA(); ++a) {
+        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+        if (IsDescriptor(code))
+            others.push_back({chainLocantOf(a), false, GetAtomStereoString(code)});
+        atomElements +=
+            IsDescriptor(code) || code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd;
+    }
     // As for every double bond, the locants are cited when the molecule has two or more double
     // bonds that take descriptors, given or not.
     int elements = 0;
@@ -257,9 +285,13 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         const bool given = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
         const bool potential =
             code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding;
-        if (given && !oximeBonds.IsMem(b))
-            ThrowSNUnsupported(kUnsupportedOxime);
         elements += given || potential ? 1 : 0;
+        if (given && !oximeBonds.IsMem(b)) {
+            const vrBond* bond = prepared.GetBond(b);
+            others.push_back({std::min(chainLocantOf(bond->GetAtom1()), chainLocantOf(bond->GetAtom2())), true,
+                              GetBondStereoString(code)});
+            continue;
+        }
         if (given) {
             const Oxime& oxime = *std::find_if(oximes.begin(), oximes.end(), [&](const Oxime& o) {
                 return SNFindBond(prepared, o.carbon, o.nitrogen) == b;
@@ -270,6 +302,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
 
     const bool someOximes = principalCount != static_cast<int>(oximes.size());
     const bool cite = !descriptors.empty() && elements >= 2;
+    const bool citeAtoms = atomElements >= 2;
     auto locantOf = [&](int carbon) {
         for (const auto& [c, locant] : locants)
             if (c == carbon) {
@@ -282,7 +315,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     // The copy named by another road (an ester, amide or salt) has a senior group the direct
     // naming above does not see: the oximes are prefixes there.
     if (SNNameCopy(*copy, false) != systematic) {
-        if (HasAcidDerivativeCarbon(prepared))
+        if (HasAcidDerivativeCarbon(prepared) || HasHydrazoneUnit(prepared))
             return false;
         ThrowSNUnsupported(kUnsupportedOxime);
     }
@@ -294,7 +327,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             break;
         }
     // Retained names number their own way: where locants are cited the systematic name is.
-    if (cite || someOximes) {
+    if (cite || citeAtoms || someOximes) {
         parent = SNNameCopy(*copy, false);
         if (parent != systematic)
             ThrowSNUnsupported(kUnsupportedOxime);
@@ -303,7 +336,7 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         ThrowSNUnsupported(kUnsupportedOxime);
 
     std::string markers;
-    if (!descriptors.empty()) {
+    if (others.empty() && !descriptors.empty()) {
         std::vector<std::pair<SNLocant, char>> cited;
         for (const auto& [carbon, letter] : descriptors)
             cited.emplace_back(cite ? locantOf(carbon) : SNLocant(), letter);
@@ -311,6 +344,18 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         for (const auto& [locant, letter] : cited)
             markers += (markers.empty() ? "" : ",") + (cite ? locant.Get() : std::string()) + "<i>" + letter + "</i>";
         markers = "(" + markers + ")-";
+    } else if (!others.empty()) {
+        // As the assembly cites them: locants for centres where two or more could be, for
+        // double bonds likewise.
+        std::vector<SNStereoCitation> cited;
+        for (SNStereoCitation& c : others) {
+            if (!(c.bond ? elements >= 2 : citeAtoms))
+                c.locant = SNLocant();
+            cited.push_back(c);
+        }
+        for (const auto& [carbon, letter] : descriptors)
+            cited.push_back({cite ? locantOf(carbon) : SNLocant(), true, "<i>" + std::string(1, letter) + "</i>"});
+        markers = SNStereoMarkerText(std::move(cited));
     }
     std::string oximeLocants;
     if (someOximes) {

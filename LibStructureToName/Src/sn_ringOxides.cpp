@@ -105,6 +105,12 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     kept -= oxygens;
     std::vector<int> toCopy;
     const auto copy = SNChangedCopy(mol, kept, {}, &toCopy);
+    // With descriptors the sulfide copy cites the molecule's, turned where it ranks a centre the
+    // other way.
+    const bool guarded = SNStereoCopies::Guarded() != nullptr;
+    const SNStereoCopies free(nullptr);
+    if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy))
+        ThrowSNUnsupported(kUnsupported);
     const std::string base = SNNameCopy(*copy, true);
     // The oxide term follows a name of one word, numbered by the ordinary assembly.
     if (base.empty() || base[0] == '%' || base.find(' ') != std::string::npos)

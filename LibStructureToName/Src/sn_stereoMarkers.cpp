@@ -14,6 +14,7 @@
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
+#include "sn_principalGroup.h"
 #include "sn_structutils.h"
 
 #include "vrRingInfo.h"
@@ -58,6 +59,15 @@ int OutermostNumber(const SNNamedObject& named, int number, bool bond)
         object = object->GetParent();
     }
     return number;
+}
+
+// A double bond from a parent atom to a substituent's ylidene atom: the substituent's own
+// molecule does not hold the parent's end, so the parent cites it at its own atom's locant
+// ("(2E)-2-((2E)-but-2-en-1-ylidene)...").
+bool YlideneBondOfParent(const vrMolecule& mol, const vrSet& located, int bond)
+{
+    const vrBond* b = mol.GetBond(bond);
+    return located.IsMem(b->GetAtom1()) != located.IsMem(b->GetAtom2());
 }
 
 }  // namespace
@@ -168,6 +178,55 @@ std::string SNLoneStereoMarker(const vrMolecule& mol)
         atoms + bonds == 0)
         return {};
     return "(" + atomText + (atomText.empty() || bondText.empty() ? "" : ",") + bondText + ")-";
+}
+
+std::string SNCiteLinkBondStereo(const SNNamedObject& object, int bond)
+{
+    const SNNamedObject& outermost = Outermost(object);
+    if (!SNEmbedsStereo(outermost))
+        return {};
+    const int orig = OutermostNumber(object, bond, true);
+    if (orig < 0 || !SNBondTakesDescriptor(outermost.GetMolecule(), orig))
+        return {};
+    const vrCIPBondType code = outermost.GetOrigCIP().GetBondStereo(orig, true);
+    if (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z)
+        return {};
+    outermost.m_citedStereoBonds.SetMem(orig);
+    return "(" + GetBondStereoString(code) + ")-";
+}
+
+std::string SNParentYlideneBondMarker(const vrMolecule& mol, const std::vector<std::pair<int, int>>& atomLocants)
+{
+    // A molecule with descriptors is named by these roads under its stereo guard; without one no
+    // descriptor is cited, and its CIP calculation is saved.
+    if (SNStereoCopies::Guarded() != &mol)
+        return {};
+    SNNamedObject root(mol, &mol, nullptr);
+    if (!SNEmbedsStereo(root))
+        return {};
+    vrStereoCIP& cip = root.GetOrigCIP();
+    std::vector<std::pair<int, vrCIPBondType>> given;
+    int possible = 0;
+    for (const auto& [atom, locant] : atomLocants)
+        for (int k = 0; k < vrNatch(mol, atom); ++k) {
+            const int b = vrBatch(mol, atom, k);
+            if (SNBondOrder(mol, b) != 2 || !SNBondTakesDescriptor(mol, b))
+                continue;
+            const vrCIPBondType code = cip.GetBondStereo(b, true);
+            if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) {
+                given.emplace_back(locant, code);
+                ++possible;
+            } else if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding)
+                ++possible;
+        }
+    if (given.empty())
+        return {};
+    std::sort(given.begin(), given.end());
+    std::string text;
+    for (const auto& [locant, code] : given)
+        text += (text.empty() ? "" : ",") + (possible > 1 ? std::to_string(locant) : std::string()) +
+            GetBondStereoString(code);
+    return "(" + text + ")-";
 }
 
 namespace {
@@ -395,7 +454,7 @@ std::string SNNamedObject::GetStereoMarkers()
             continue;
         const vrCIPBondType code = cip.GetBondStereo(orig, true);
         if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) {
-            if (!embedded || located.Contains(vrAlpha_BA(mol, b)))
+            if (!embedded || located.Contains(vrAlpha_BA(mol, b)) || YlideneBondOfParent(mol, located, b))
                 bonds[b] = code;
         } else if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding)
             ++potentialBonds;
@@ -424,12 +483,7 @@ std::string SNNamedObject::GetStereoMarkers()
             ThrowSNException(kUnsupportedStereo);
         return locant;
     };
-    struct Citation {
-        SNLocant locant;
-        bool bond;
-        std::string text;
-    };
-    std::vector<Citation> cited;
+    std::vector<SNStereoCitation> cited;
     const bool atomLocants = static_cast<int>(atoms.size()) + potentialAtoms > 1;
     for (const auto& [atom, code] : atoms)
         cited.push_back({atomLocants ? locantOf(atom) : SNLocant(), false, GetAtomStereoString(code)});
@@ -439,16 +493,24 @@ std::string SNNamedObject::GetStereoMarkers()
         if (bondLocants) {
             const vrSet ends = vrAlpha_BA(mol, bond);
             std::vector<SNLocant> candidates;
+            // A bond to an ylidene group takes its parent atom's locant.
             for (int a = ends.NextMem(-1); a >= 0; a = ends.NextMem(a))
-                candidates.push_back(locantOf(a));
+                if (located.IsMem(a) || !located.Intersects(ends))
+                    candidates.push_back(locantOf(a));
             locant = *std::min_element(candidates.begin(), candidates.end());
         }
         cited.push_back({locant, true, GetBondStereoString(code)});
     }
+    record();
+    return SNStereoMarkerText(std::move(cited));
+}
+
+std::string SNStereoMarkerText(std::vector<SNStereoCitation> cited)
+{
     // Descriptors without locants stand first (atoms, then bonds after the located ones);
     // located ones in locant order, an atom's before a bond's at one locant.
-    auto group = [](const Citation& c) { return c.locant.IsEmpty() ? (c.bond ? 2 : 0) : 1; };
-    std::stable_sort(cited.begin(), cited.end(), [&](const Citation& x, const Citation& y) {
+    auto group = [](const SNStereoCitation& c) { return c.locant.IsEmpty() ? (c.bond ? 2 : 0) : 1; };
+    std::stable_sort(cited.begin(), cited.end(), [&](const SNStereoCitation& x, const SNStereoCitation& y) {
         if (group(x) != group(y))
             return group(x) < group(y);
         if (x.locant < y.locant || y.locant < x.locant)
@@ -456,8 +518,7 @@ std::string SNNamedObject::GetStereoMarkers()
         return !x.bond && y.bond;
     });
     std::string text;
-    for (const Citation& c : cited)
+    for (const SNStereoCitation& c : cited)
         text += (text.empty() ? "" : ",") + (c.locant.IsEmpty() ? std::string() : c.locant.Get()) + c.text;
-    record();
     return "(" + text + ")-";
 }

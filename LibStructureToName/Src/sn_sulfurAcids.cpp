@@ -868,6 +868,97 @@ std::string SNNameWithNPrefixes(const vrMolecule& mol, int nitrogen, const std::
     return SNCiteWithNPrefixes(tail, word, entries);
 }
 
+namespace {
+
+// Two free sulfonic acids, each at the end of its own unbranched carbon chain (oxo groups on it
+// allowed), the chains joined by a ring or heteroatom group: the alike chain acids are multiplied
+// on that group ("2,2'-(1,4-phenylene)bis(2-oxoethane-1-sulfonic acid)").
+bool NameSulfonicChainsMultiplied(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    if (groups.size() != 2)
+        return false;
+    std::vector<vrSet> units(2);
+    std::vector<int> chainEnds(2), linkAtoms(2);
+    int chainLength = 0;
+    for (size_t i = 0; i < 2; ++i) {
+        const SulfurGroup& g = groups[i];
+        if (g.oxo != 2 || g.amide || g.hydrazide || g.halogen != 0 || g.anion || g.esterCarbon >= 0)
+            return false;
+        units[i].SetMem(g.sulfur);
+        units[i] += g.extra;
+        int at = -1;
+        for (int k = 0; k < vrNatch(mol, g.sulfur); ++k)
+            if (!g.extra.IsMem(vrAatch(mol, g.sulfur, k)))
+                at = at < 0 ? vrAatch(mol, g.sulfur, k) : -2;
+        int previous = g.sulfur, length = 0;
+        for (;;) {
+            if (at < 0 || ElementOf(mol, at) != 6 || vrIsAtomInRing(mol, at) || mol.GetAtom(at)->GetCharge() != 0)
+                return false;
+            units[i].SetMem(at);
+            ++length;
+            int next = -1;
+            for (int k = 0; k < vrNatch(mol, at); ++k) {
+                const int y = vrAatch(mol, at, k), b = vrBatch(mol, at, k);
+                if (y == previous)
+                    continue;
+                if (ElementOf(mol, y) == 8 && vrNatch(mol, y) == 1 && SNBondOrder(mol, b) == 2) {
+                    units[i].SetMem(y);
+                    continue;
+                }
+                if (next >= 0 || SNBondOrder(mol, b) != 1 || ElementOf(mol, y) == 1)
+                    return false;
+                next = y;
+            }
+            if (next < 0)
+                return false;
+            if (ElementOf(mol, next) != 6 || vrIsAtomInRing(mol, next)) {
+                // An oxo carbon on a heteroatom would be an ester, amide or anhydride.
+                bool oxo = false;
+                for (int k = 0; k < vrNatch(mol, at); ++k)
+                    oxo = oxo || (ElementOf(mol, vrAatch(mol, at, k)) == 8 && vrNatch(mol, vrAatch(mol, at, k)) == 1);
+                if (oxo && ElementOf(mol, next) != 6)
+                    return false;
+                chainEnds[i] = at;
+                linkAtoms[i] = next;
+                break;
+            }
+            previous = at;
+            at = next;
+        }
+        if (i == 1 && length != chainLength)
+            return false;
+        chainLength = length;
+    }
+    vrSet linker;
+    linker.FillRange(0, mol.GetNA() - 1);
+    linker -= units[0];
+    linker -= units[1];
+    if (linker.Count() == 0 || units[0].Intersects(units[1]) ||
+        vrPath_AA(mol, linkAtoms[0], units[0] + units[1]) != linker)
+        return false;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        if (mol.GetAtom(a)->GetCharge() != 0 || ElementOf(mol, a) == 16)
+            return false;
+    // Alike units: the same chain with its oxo groups at the same places.
+    const std::string pattern =
+        vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, units[0]).get(), nullptr, kvrSmilesCanonical);
+    if (vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, units[1]).get(), nullptr, kvrSmilesCanonical) != pattern)
+        return false;
+    // The acid's carbon is 1 in the unbranched chain, so the linked end is its last carbon.
+    const std::string unitName = SNNameChangedCopy(mol, units[0]);
+    const std::string suffix = chainLength == 1 ? "methanesulfonic acid" : "-1-sulfonic acid";
+    if (!EndsWith(unitName, suffix) || unitName.find_first_of("'<[") != std::string::npos)
+        return false;
+    std::string linkerName;
+    if (!SNMultipliedLinkerName(mol, linker, linkAtoms, chainEnds, linkerName))
+        return false;
+    const std::string locant = std::to_string(chainLength);
+    name = locant + "," + locant + "'-" + linkerName + "bis(" + unitName + ")";
+    return true;
+}
+
+}  // namespace
+
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -905,9 +996,12 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         return true;
     try {
         return NameSulfurAcidFromAlcohol(mol, groups, taken, name);
-    } catch (const SNException&) {
+    } catch (const SNException& e) {
         // Groups the alcohol copy would rank above its hydroxy: the cation copy ranks below none.
         if (NameSulfurAcidFromCation(mol, groups, name))
+            return true;
+        // Alike chain acids on a ring or heteroatom group are multiplied on it.
+        if (e.m_code != 1240 && NameSulfonicChainsMultiplied(mol, groups, name))
             return true;
         throw;
     }
@@ -1170,6 +1264,12 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
     copy->Modified();
     std::string cationName;
     try {
+        // With descriptors the copy cites the molecule's, turned where its nitrogen ranks a centre
+        // the other way than the sulfur group did.
+        const bool guarded = SNStereoCopies::Guarded() != nullptr;
+        const SNStereoCopies free(nullptr);
+        if (guarded && !SNAlignCopyStereo(mol, *copy, molToCopy))
+            return false;
         cationName = SNNameCopy(*copy, true);
     } catch (const SNException&) {
         return false;

@@ -163,6 +163,20 @@ bool NameDithiocarbamicAcid(const vrMolecule& mol, std::string& name)
     core.SetMem(nitrogen);
     for (int k = 0; k < vrNatch(mol, centre); ++k)
         core.SetMem(vrAatch(mol, centre, k));
+    // The acid on a bare hydrazine, H2N-NH-C(=S)SH, is hydrazine's carbodithioic acid.
+    if (!anion && snatoms::HeavyNeighbourCount(mol, nitrogen) == 2) {
+        int amino = -1, heavy = 0;
+        for (int k = 0; k < vrNatch(mol, nitrogen); ++k)
+            if (const int x = vrAatch(mol, nitrogen, k); x != centre && ElementOf(mol, x) == 7)
+                amino = x;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            heavy += ElementOf(mol, a) != 1 ? 1 : 0;
+        if (heavy == 5 && amino >= 0 && snatoms::HeavyNeighbourCount(mol, amino) == 1 && vrValence(mol, amino) == 3 &&
+            mol.GetAtom(amino)->GetCharge() == 0 && mol.GetAtom(amino)->GetMassNumber() == 0) {
+            name = "hydrazine-1-carbodithioic acid";
+            return true;
+        }
+    }
     for (int a = 0; a < mol.GetNA(); ++a)
         if (!core.IsMem(a) && ((ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1) || mol.GetAtom(a)->GetCharge() != 0))
             ThrowSNUnsupported(kUnsupported);

@@ -3,7 +3,8 @@
 // ("N,N'-diethyl-P-phenylphosphonic diamide", "ethyl P-phenylphosphonamidate", "phenylphosphonic
 // dichloride"), the dichlorides of phosphoramidic and phosphoramidothioic acid
 // ("N-heptylphosphoramidothioic dichloride") and the diester acids of phosphorodithioic acid
-// ("O,O-diethyl hydrogen phosphorodithioate").
+// ("O,O-diethyl hydrogen phosphorodithioate"); a phosphoryl centre on ring nitrogens takes them as
+// prefixes ("butyl bis(morpholin-4-yl)phosphinate").
 
 #include "sn_atomHelpers.h"
 #include "sn_elements.h"
@@ -43,6 +44,7 @@ struct PhosphorusArms {
     std::vector<int> esterOxygens;  // O bonded to one carbon beyond
     std::vector<int> thiols;  // SH
     std::vector<int> carbons;  // carbon groups on the centre
+    std::vector<int> ringNitrogens;  // ring nitrogens with no hydrogen, cited as ring prefixes
 };
 
 bool ReadPhosphorusArms(const vrMolecule& mol, int p, PhosphorusArms& arms)
@@ -64,6 +66,9 @@ bool ReadPhosphorusArms(const vrMolecule& mol, int p, PhosphorusArms& arms)
         else if (order == 1 && ex == 7 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 &&
                  HydrogenCount(mol, x) + heavy == 3)
             arms.amino.push_back(x);
+        else if (order == 1 && ex == 7 && vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3 &&
+                 HydrogenCount(mol, x) == 0 && heavy == 3)
+            arms.ringNitrogens.push_back(x);
         else if (order == 1 && ex == 17 && heavy == 1)
             arms.chlorides.push_back(x);
         else if (order == 1 && ex == 16 && heavy == 1 && HydrogenCount(mol, x) == 1)
@@ -122,6 +127,36 @@ int CarbonBeyond(const vrMolecule& mol, int oxygen, int centre)
     return -1;
 }
 
+// The groups beyond the ester oxygens and the carbon groups on the centre, each as its first atom
+// and the atom of the acid it hangs on; false where an ester oxygen leads to no carbon.
+bool AddEsterAndCarbonGroups(const vrMolecule& mol, const PhosphorusArms& arms,
+                             std::vector<std::pair<int, int>>& groups)
+{
+    for (int o : arms.esterOxygens) {
+        const int carbon = CarbonBeyond(mol, o, arms.centre);
+        if (carbon < 0)
+            return false;
+        groups.emplace_back(carbon, o);
+    }
+    for (int c : arms.carbons)
+        groups.emplace_back(c, arms.centre);
+    return true;
+}
+
+// Adds each group beyond the acid to `covered`; false where one is not plain or meets another.
+bool CoverPlainGroups(const vrMolecule& mol, const std::vector<std::pair<int, int>>& groups, const vrSet& acid,
+                      vrSet& covered)
+{
+    for (const auto& [start, from] : groups) {
+        (void)from;
+        const vrSet group = vrPath_AA(mol, start, acid);
+        if (group.Intersects(covered) || !IsHydrocarbonLikeGroup(mol, group))
+            return false;
+        covered += group;
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace {
@@ -165,6 +200,78 @@ std::string CiteLetterPrefixes(const std::vector<LetterPrefix>& prefixes)
 
 }  // namespace
 
+namespace {
+
+// The prefixes of a centre without letter locants, in alphanumerical order, alike ones multiplied;
+// a compound prefix and every lone prefix after the first are enclosed so that none runs into the
+// next ("bis(aziridin-1-yl)(morpholino)", "phenyl(piperidin-1-yl)").
+std::string CitePhosphorusRingPrefixes(const std::vector<LetterPrefix>& prefixes)
+{
+    std::map<std::pair<std::string, std::string>, std::pair<int, bool>> sorted;
+    for (const LetterPrefix& prefix : prefixes) {
+        auto& entry = sorted[{SNLettersOfCompoundPrefix(prefix.word), prefix.word}];
+        ++entry.first;
+        entry.second = entry.second || prefix.enclose;
+    }
+    std::string text;
+    for (const auto& [key, entry] : sorted) {
+        const auto& [count, enclose] = entry;
+        const std::string& word = key.second;
+        if (count > 1)
+            text += enclose ? GetKisMultiplicityPrefix(count) + EnclosedPhosphorusWord(word)
+                            : GetMultiplicityPrefix(count, false) + word;
+        else
+            text += enclose || !text.empty() ? EnclosedPhosphorusWord(word) : word;
+    }
+    return text;
+}
+
+// A phosphoryl centre bearing ring nitrogens, which no amide name reaches: the ring groups are
+// prefixes of the centre like carbon groups, giving a phosphinate ester of two groups ("butyl
+// bis(morpholin-4-yl)phosphinate") or a phosphane oxide of three
+// ("bis(aziridin-1-yl)(morpholin-4-yl)phosphane oxide").
+bool NamePhosphorylRingNitrogens(const vrMolecule& mol, const PhosphorusArms& arms, std::string& name)
+{
+    const int p = arms.centre;
+    const size_t groupsOnCentre = arms.carbons.size() + arms.ringNitrogens.size();
+    const bool oxide = groupsOnCentre == 3;
+    const bool phosphinate = groupsOnCentre == 2 && arms.esterOxygens.size() == 1;
+    if (arms.chalcogen != 8 || !arms.amino.empty() || (!oxide && !phosphinate))
+        return false;
+    vrSet acid;
+    acid.SetMem(p);
+    for (int k = 0; k < vrNatch(mol, p); ++k)
+        if (const int x = vrAatch(mol, p, k); ElementOf(mol, x) == 8)
+            acid.SetMem(x);
+    vrSet covered = acid;
+    std::vector<std::pair<int, int>> groups;
+    if (!AddEsterAndCarbonGroups(mol, arms, groups))
+        return false;
+    for (int n : arms.ringNitrogens)
+        groups.emplace_back(n, p);
+    if (!CoverPlainGroups(mol, groups, acid, covered))
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
+            return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<LetterPrefix> prefixes;
+    std::string ester;
+    for (const auto& [start, from] : groups) {
+        bool enclose = false;
+        const std::string word = PhosphorusGroupName(root, mol, start, acid, from, enclose);
+        if (from == p)
+            prefixes.push_back({"", word, enclose});
+        else
+            ester = enclose ? EnclosedPhosphorusWord(word) : word;
+    }
+    const std::string cited = CitePhosphorusRingPrefixes(prefixes);
+    name = oxide ? cited + "phosphane oxide" : ester + " " + cited + "phosphinate";
+    return true;
+}
+
+}  // namespace
+
 bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -178,6 +285,12 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
         }
     if (found != 1)
         return false;
+    if (!arms.ringNitrogens.empty()) {
+        if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+            vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+            return false;
+        return NamePhosphorylRingNitrogens(mol, arms, name);
+    }
     const int p = arms.centre;
     const size_t amides = arms.amino.size(), esters = arms.esterOxygens.size(), carbons = arms.carbons.size();
     // Phosphonic diamides, the amide esters of phosphonic acid and phosphonic dichlorides: one
@@ -207,14 +320,8 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
     // Every group: its first atom and the atom of the acid it hangs on. They must be plain and
     // apart from each other; where one is not, the roads after this one judge the molecule.
     std::vector<std::pair<int, int>> groups;
-    for (int o : arms.esterOxygens) {
-        const int carbon = CarbonBeyond(mol, o, p);
-        if (carbon < 0)
-            return false;
-        groups.emplace_back(carbon, o);
-    }
-    for (int c : arms.carbons)
-        groups.emplace_back(c, p);
+    if (!AddEsterAndCarbonGroups(mol, arms, groups))
+        return false;
     for (int n : arms.amino)
         for (int k = 0; k < vrNatch(mol, n); ++k)
             if (const int c = vrAatch(mol, n, k); c != p && ElementOf(mol, c) != 1) {
@@ -222,13 +329,8 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
                     return false;
                 groups.emplace_back(c, n);
             }
-    for (const auto& [start, from] : groups) {
-        (void)from;
-        const vrSet group = vrPath_AA(mol, start, acid);
-        if (group.Intersects(covered) || !IsHydrocarbonLikeGroup(mol, group))
-            return false;
-        covered += group;
-    }
+    if (!CoverPlainGroups(mol, groups, acid, covered))
+        return false;
     if (covered.Count() != mol.GetNA())
         return false;
     SNNamedObject root(mol, &mol, nullptr);
@@ -303,5 +405,52 @@ bool SNNamePhosphorusAmideOrThioAcid(const vrMolecule& prepared, std::string& na
                 (enclose ? EnclosedPhosphorusWord(key.second) : key.second);
     }
     name = text + " hydrogen phosphorodithioate";
+    return true;
+}
+
+bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    int iodine = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetElement() == 53) {
+            if (iodine >= 0)
+                return false;
+            iodine = a;
+        } else if (atom->GetRadical() != 0) {
+            return false;
+        }
+    }
+    // Two bonds and no hydrogen leave the iodine one unpaired electron, drawn or not.
+    if (iodine < 0 || ChargeOf(mol, iodine) != 0 || mol.GetAtom(iodine)->GetMassNumber() != 0 ||
+        HydrogenCount(mol, iodine) != 0 || vrNatch(mol, iodine) != 2 || vrValence(mol, iodine) != 2 ||
+        vrIsAtomInRing(mol, iodine))
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet centre;
+    centre.SetMem(iodine);
+    vrSet covered = centre;
+    for (int k = 0; k < 2; ++k) {
+        const int c = vrAatch(mol, iodine, k);
+        if (ElementOf(mol, c) != 6)
+            return false;
+        const vrSet group = vrPath_AA(mol, c, centre);
+        if (group.Intersects(covered) || !IsHydrocarbonLikeGroup(mol, group))
+            return false;
+        covered += group;
+    }
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<LetterPrefix> prefixes;
+    for (int k = 0; k < 2; ++k) {
+        bool enclose = false;
+        const std::string word = PhosphorusGroupName(root, mol, vrAatch(mol, iodine, k), centre, iodine, enclose);
+        prefixes.push_back({"", word, enclose});
+    }
+    std::string lambda;
+    GetLambda(3, lambda);
+    name = CitePhosphorusRingPrefixes(prefixes) + "-" + lambda + "-iodanyl";
     return true;
 }

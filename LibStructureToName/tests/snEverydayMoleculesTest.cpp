@@ -128,9 +128,8 @@ TEST_F(SNEverydayMoleculesTest, QuaternaryAmmonium)
     };
     Expect(pairs);
     // Different groups on the two nitrogens would need the diamine's own numbering to tell N from
-    // N'; a diamine with prefixes of its own would mix them with the N-prefixes.
-    for (const char* smiles : {"C[N+](C)(C)CC[N+](C)(C)CC", "C[N+](C)(C)CC(O)C[N+](C)(C)C"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // N'.
+    EXPECT_EQ(Name("C[N+](C)(C)CC[N+](C)(C)CC").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNEverydayMoleculesTest, AmineNitrogenBetweenAlikeRings)

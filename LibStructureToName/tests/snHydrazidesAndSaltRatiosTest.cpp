@@ -51,8 +51,9 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, HydroxylaminesCiteTheirGroupsByTheAtomCarr
         {"ON(N=O)C1=C2C=CC=CC2=CC=C1", "<i>N</i>-(naphthalen-1-yl)-<i>N</i>-nitrosohydroxylamine"},
     };
     Expect(cases);
-    // A senior suffix group, a second unit or an acyl group on the oxygen is not this parent's.
-    for (const char* smiles : {"OC(=O)CNO", "NOCCCON", "NOC(C)=O", "ON(N=O)CC(=O)O"})
+    // A second unit, an acyl group on the oxygen or a nitroso group beside a senior group is not
+    // this parent's (a senior group alone makes it a hydroxyamino prefix).
+    for (const char* smiles : {"NOCCCON", "NOC(C)=O", "ON(N=O)CC(=O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
     ExpectReadBack({"ON(N=O)C1=CC=CC=C1", "ON(N=O)C1=C2C=CC=CC2=CC=C1", "CON(N=O)C"});
 }

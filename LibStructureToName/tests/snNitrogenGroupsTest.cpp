@@ -122,7 +122,6 @@ TEST_F(SNNitrogenGroupsTest, OximesBesideOtherGroupsAreRefused)
 {
     for (const char* smiles : {
              "CC(=NO)C(C)C(C)/C=N/O",  // one oxime principal, the other a prefix
-             "C/C(=N/O)/C=C/C",  // another stereo element
              "CC(=NO)C(C)=NOC",  // oximes substituted unlike
          }) {
         const std::string name = Name(smiles);

@@ -197,8 +197,7 @@ TEST_F(SNSulfurGroupsTest, ThiocarbonateDiestersCiteTheAtomOfEachEsterGroup)
     // Alike dithiocarbamates of one polyol take the carbamates' name with the sulfur ending.
     EXPECT_EQ(Name("CCN(CC)C(=S)SCCSC(=S)N(CC)CC"), "ethane-1,2-diyl bis(diethylcarbamodithioate)");
     ExpectReadBack({"CCN(CC)C(=S)SCCSC(=S)N(CC)CC", "CN(C)C(=S)SCSC(=S)N(C)C"});
-    EXPECT_EQ(Name("CCN(CC)C(=S)SCCOCCSC(=S)N(CC)CC"),
-              snkit::Failure("This structure cannot be named yet: a thiocarbamate in this arrangement"));
+    EXPECT_EQ(Name("CCN(CC)C(=S)SCCOCCSC(=S)N(CC)CC"), "oxydi(ethane-2,1-diyl) bis(diethylcarbamodithioate)");
     // Other groups on the ester groups and disulfides are not written.
     for (const char* smiles : {"CCOC(=S)SCCO", "CC(C)OC(=S)SSC(=S)OC(C)C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;

@@ -298,8 +298,11 @@ void Segment::MergeLinkingChains()
                 }
             }
         }
-        // A chain in front of a chain: it stays a substituent of the parent.
-        if (IsChainAlkaneRoot(x) && (!x->HasAttachOut() || !x->IsInRing(FirstOutAtom(*x))) &&
+        // A chain in front of a chain: it stays a substituent of the parent. A chain whose far end
+        // is now a link it took ("aminopropyl") is no plain chain there.
+        const int oFarEnd = OmegaAtom(*o);
+        const bool oEndsInLink = oFarEnd >= 0 && ElementAt(*o, oFarEnd) != 6;
+        if (IsChainAlkaneRoot(x) && (!x->HasAttachOut() || !x->IsInRing(FirstOutAtom(*x))) && !oEndsInLink &&
             (IsChainAlkaneRoot(o) || (IsGroupBearing(o) && o->subtype == kSubTrivial)) &&
             !CheckPrevOrdinal(x, *o, taoX, false) && !parentShort) {
             if (o->delimBefore != ' ' && o->subtype != kSubBranchedalk && o->multiplier == 1 && Tfv(*o) >= need &&
@@ -456,6 +459,15 @@ void Segment::MergeLinkingChains()
         bool usedLocant = false;
         MergeAmbig(x, false, true);
         const int copies = x->multiplier;
+        // One linking nitrogen, oxygen or sulfur, or an open chain, joined at O's far end without a
+        // locant: its own far end is the compound's far end, where a group written before it
+        // goes ("dimethylaminopropyl", "aminoethylaminopropyl"). Left at O's, that group had gone
+        // on the carbon that holds the link (a 3-amino-3-methylbutyl group).
+        const int farEndBefore = o->NumAtoms();
+        const int xFarEnd = OmegaAtom(*x);
+        const bool farEndMoves = toOmega && copies == 1 && !located && xFarEnd >= 0 && !x->IsInRing(xFarEnd) &&
+            (ElementAt(*x, xFarEnd) == 7 || ElementAt(*x, xFarEnd) == 8 || ElementAt(*x, xFarEnd) == 16 ||
+             IsChainAlkaneRoot(x));
         for (int k = 0; k < copies; ++k) {
             LigandNode* w = located ? CheckPrevOrdinal(x, *o, 0, false) : nullptr;
             if (w) {
@@ -480,6 +492,12 @@ void Segment::MergeLinkingChains()
         else
             o->delimBefore = x->delimBefore;
         o->arbitraryChoice = o->arbitraryChoice || x->arbitraryChoice;
+        if (farEndMoves && o->NumAtoms() > farEndBefore + xFarEnd &&
+            o->FreeValences(farEndBefore + xFarEnd, false, false) > 0) {
+            o->RemoveOmegaLocants();
+            o->AddLocant("omega", farEndBefore + xFarEnd);
+            o->AddLocant("w", farEndBefore + xFarEnd);
+        }
         DeleteNode(x, false);
         if (hadOrdinal || usedLocant)
             o = o->prev;

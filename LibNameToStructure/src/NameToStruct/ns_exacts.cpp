@@ -33,8 +33,12 @@ std::string nomExactKey(const Segment& list)
     std::string key = "exact-";
     const LigandNode* labels = TrailingLabels(list);
     for (const LigandNode* n = list.first; n && n != labels; n = n->next) {
-        // A counted word was read as a count of something: the name is no longer the entry's.
-        if (n->multiplier != 1)
+        // A counted word was read as a count of something: the name is no longer the entry's;
+        // a bracket counted by "bis" or "tris" keeps its count word in the key
+        // ("sodium bis(trimethylsilyl)amide").
+        if (n->multiplier == 2 || n->multiplier == 3)
+            key += n->multiplier == 2 ? "bis" : "tris";
+        else if (n->multiplier != 1)
             return {};
         // Merging writes the name's own delimiters into the merged word ("iso-octane",
         // "maleic acid"); the entry is keyed by the letters alone.

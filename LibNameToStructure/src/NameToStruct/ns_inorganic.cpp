@@ -204,6 +204,9 @@ void Segment::BuildOrganometallicAnions()
                 b->value = -1;
             }
             b->type = kTypeRoot;
+            // A replacement stem ("stann" of "stannous") is the element now, as "plumb" is.
+            if (b->subtype == kSubReplacement)
+                b->subtype = qk::qkPeriodicTable::IsMetal(InorganicElementOf(*b, 0)) ? kSubMetal : kSubNonmetal;
             MaybeMergeIsotope(b, nullptr, false);
             continue;
         }

@@ -933,6 +933,37 @@ bool EndsAsRadicalOrIon(const std::string& name)
         word == "anion" || word == "cation";
 }
 
+// Anion words whose structure the words do not give.
+// "sodium dimethylamide", "lithium dibutylamide": a metal word, then groups and an amide word with
+// no acid among them. The amide word is an acid's; read so, the groups took the metal's place.
+// The stored metal amides ("lithium diisopropylamide") are whole names, read before this.
+void RefuseUnstatedAnionWords(const Segment& list)
+{
+    // "perborate", "percarbonate": peroxy anions whose structure the word does not state (the
+    // lexicon holds the ones it knows whole, "persulfate"); read on, the bare anion was left.
+    for (const LigandNode* n = list.first; n && n->next; n = n->next)
+        if (n->type == kTypePrefix && n->subtype == kSubPermult && n->next->type == kTypeCounterion)
+            nomNotBuilt("Segment::ConsolidateChunks for a per-anion word (\"per\" before an anion word)");
+    // "glyceryl" is stored as the glycerol its esters are made of; with no anion word after it
+    // that would give glycerol for the group word.
+    for (const LigandNode* n = list.first; n; n = n->next)
+        if (n->name == "glyceryl" && n->type == kTypeRoot && (!n->next || n->next->delimBefore != ' '))
+            nomNotBuilt("Segment::ConsolidateChunks for the glyceryl group without the anion word of its ester");
+    const LigandNode* metal = list.first;
+    if (!metal || !metal->next || !metal->IsMetal() || metal->next->delimBefore != ' ')
+        return;
+    const LigandNode* last = metal->next;
+    for (; last->next; last = last->next)
+        if (last->type == kTypeAcid || last->type == kTypePart2acid || last->type == kTypeLoveracid ||
+            (last != metal->next && last->delimBefore == ' '))
+            return;
+    if (last->name != "amide" || (last != metal->next && last->delimBefore == ' '))
+        return;
+    if (last == metal->next)
+        nomNotBuilt("Segment::ConsolidateChunks for a metal amide (an amide anion after a metal)");
+    nomNotBuilt("Segment::ConsolidateChunks for a metal amide (an amide anion with groups after a metal)");
+}
+
 void AppendCaution(std::string& message, const char* text)
 {
     if (!message.empty())
@@ -980,6 +1011,7 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
         // A name written as a stored whole name is that entry before its words are read one by
         // one: alone they may fail ("peroxide" wants groups) or build something else.
         list.CheckExacts();
+        RefuseUnstatedAnionWords(list);
         list.DoCompoundWith();
         list.ConsolidateChunks(false, true);
         list.MergeImplicitEsters();

@@ -1,0 +1,77 @@
+// Small kinds of structures the general assembly refused: a hydroxylamine beside a senior group
+// as its hydroxyamino prefix, an oxime on the ylidene group of a semicarbazone; carbamates and
+// their sulfur analogues with an amide in the ester group or an ether between two alike chains;
+// the hydrazone of a ring ketone on a guanidine.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNSmallKindsTest : public snkit::AssembledNames { };
+
+TEST_F(SNSmallKindsTest, HydroxylamineBesideASeniorGroupIsAHydroxyaminoPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"C[CH]1CC[CH](C(=O)C1)C(C)(C)NO", "2-(2-(hydroxyamino)propan-2-yl)-5-methylcyclohexan-1-one"},
+        {"CCC(=O)CNO", "1-(hydroxyamino)butan-2-one"},
+        {"OC(=O)CCNO", "3-(hydroxyamino)propanoic acid"},
+        {"CN(O)CC(=O)O", "2-(hydroxy(methyl)amino)ethanoic acid"},
+        // Alone, hydroxylamine stays the parent.
+        {"CCN(CC)O", "<i>N</i>,<i>N</i>-diethylhydroxylamine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C[CH]1CC[CH](C(=O)C1)C(C)(C)NO", "CCC(=O)CNO", "OC(=O)CCNO",
+                    "COC1=CC=C(C=CC(C[CH](NO)C2=CC=C(OC)C=C2)=NO)C=C1"});
+    // An alkoxy group on the nitrogen is no hydroxyamino prefix and stays refused.
+    EXPECT_EQ(Name("CCC(=O)CNOC").rfind("%Failure%", 0), 0U);
+}
+
+TEST_F(SNSmallKindsTest, OximeOnASemicarbazonesYlideneGroupIsAHydroxyiminoPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=NO)C(C)=NNC(N)=S", "1-(3-(hydroxyimino)butan-2-ylidene)thiosemicarbazide"},
+        {"CC(=NO)C(C)=NNC(N)=O", "1-(3-(hydroxyimino)butan-2-ylidene)semicarbazide"},
+        // A hydrazone with no senior group leaves the oxime its own name.
+        {"CC(=NO)C(C)=NNc1ccccc1", "3-(2-phenylhydrazinylidene)butan-2-one oxime"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=NO)C(C)=NNC(N)=S", "CC(=NO)C(C)=NNC(N)=O"});
+    // An O-methyl oxime there has no prefix of this form.
+    EXPECT_EQ(Name("CC(=NOC)C(C)=NNC(N)=S").rfind("%Failure%", 0), 0U);
+}
+
+TEST_F(SNSmallKindsTest, CarbamatesAndDithiocarbamatesOfTheseEsterGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"NNC(S)=S", "hydrazine-1-carbodithioic acid"},
+        // A primary amide in the ester group of a ring's carboxylate is its amino and oxo prefixes.
+        {"NC(=O)CCSC(=S)N1CCOCC1", "3-amino-3-oxopropyl morpholine-4-carbodithioate"},
+        {"NC(=O)CCOC(=O)N1CCCCC1", "3-amino-3-oxopropyl piperidine-1-carboxylate"},
+        {"NC(=O)CCSC(=O)N1CCOCC1", "<i>S</i>-(3-amino-3-oxopropyl) morpholine-4-carbothioate"},
+        // Alike carbamates on the two chains of an ether.
+        {"CCN(CC)C(=S)SCCOCCSC(=S)N(CC)CC", "oxydi(ethane-2,1-diyl) bis(diethylcarbamodithioate)"},
+        {"CCN(CC)C(=O)OCCOCCOC(=O)N(CC)CC", "oxydi(ethane-2,1-diyl) bis(diethylcarbamate)"},
+        {"NC(=O)OCCOCCOC(N)=O", "oxydi(ethane-2,1-diyl) dicarbamate"},
+        {"CNC(=O)OCOCOC(=O)NC", "oxybis(methylene) bis(methylcarbamate)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NNC(S)=S", "NC(=O)CCSC(=S)N1CCOCC1", "NC(=O)CCOC(=O)N1CCCCC1", "NC(=O)CCSC(=O)N1CCOCC1",
+                    "CCN(CC)C(=S)SCCOCCSC(=S)N(CC)CC", "CCN(CC)C(=O)OCCOCCOC(=O)N(CC)CC", "NC(=O)OCCOCCOC(N)=O",
+                    "CNC(=O)OCOCOC(=O)NC"});
+    // A substituted hydrazine, an ester or a secondary amide in the ester group stays refused.
+    for (const char* smiles : {"CNNC(S)=S", "CCOC(=O)CCOC(=O)N1CCOCC1", "CNC(=O)CCOC(=O)N1CCOCC1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
+TEST_F(SNSmallKindsTest, RingKetoneHydrazoneOnAGuanidineIsItsYlideneaminoPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"NC(=N)NN=C1C(=O)NC2=C1C=CC=C2", "1-((2-oxoindolin-3-ylidene)amino)guanidine"},
+        {"ON(O)NC(=N)NN=C1C(=O)NC2=C1C=CC=C2", "1-(dihydroxyamino)-3-((2-oxoindolin-3-ylidene)amino)guanidine"},
+        {"NC(=N)NN=C1CCCCC1=O", "1-((2-oxocyclohexylidene)amino)guanidine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NC(=N)NN=C1C(=O)NC2=C1C=CC=C2", "ON(O)NC(=N)NN=C1C(=O)NC2=C1C=CC=C2", "NC(=N)NN=C1CCCCC1=O"});
+}
+
+}  // namespace
