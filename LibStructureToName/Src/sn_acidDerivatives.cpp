@@ -2164,6 +2164,23 @@ std::string EtherOfAlikeChainsGroupName(const vrMolecule& mol, const vrSet& grou
     return std::string("oxydi(") + stems[length] + "-" + std::to_string(length) + ",1-diyl)";
 }
 
+// The group of a polyol of hydrocarbon groups and halogens only, or of one ether between alike
+// chains, with a free valence per link (`start` the atom bonded to the first link `first`); ""
+// where the polyol holds anything else. Throws where such a group has no name.
+std::string PlainPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links, int start, int first)
+{
+    if (std::string ether = EtherOfAlikeChainsGroupName(mol, group, links); !ether.empty())
+        return ether;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if (ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)))
+            return {};
+    bool onRing = false;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        for (int k = 0; k < 2; ++k)
+            onRing = onRing || (group.IsMem(vrAatch(mol, l, k)) && vrIsAtomInRing(mol, vrAatch(mol, l, k)));
+    return PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first);
+}
+
 // Alike carbonohalidates of one polyol, named from the polyol's group with a free valence per
 // ester oxygen ("ethane-1,2-diyl dicarbonochloridate", "oxydi(ethane-2,1-diyl)
 // dicarbonochloridate"). False where the molecule is not of that form.
@@ -2213,20 +2230,9 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ChargeOf(mol, a) != 0)
             return false;
-    // The polyol holds hydrocarbon groups and halogens only, or one ether between alike chains.
-    bool plain = true;
-    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-        plain = plain && (ElementOf(mol, a) == 6 || IsHalogen(ElementOf(mol, a)));
-    std::string groupName = EtherOfAlikeChainsGroupName(mol, group, links);
-    if (groupName.empty()) {
-        if (!plain)
-            return false;
-        bool onRing = false;
-        for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
-            for (int k = 0; k < 2; ++k)
-                onRing = onRing || (group.IsMem(vrAatch(mol, l, k)) && vrIsAtomInRing(mol, vrAatch(mol, l, k)));
-        groupName = PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first);
-    }
+    const std::string groupName = PlainPolyolGroupName(mol, group, links, start, first);
+    if (groupName.empty())
+        return false;
     static const std::map<int, std::string> halides = {
         {9, "fluoridate"}, {17, "chloridate"}, {35, "bromidate"}, {53, "iodidate"}};
     name = groupName + " " + GetMultiplicityPrefix(links.Count(), false) + "carbono" + halides.at(halogen);
@@ -2334,19 +2340,9 @@ bool PolyolBisCarbonateName(const vrMolecule& mol, std::string& name)
     }
     if (all.Count() != mol.GetNA())
         return false;
-    bool plain = true;
-    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-        plain = plain && (ElementOf(mol, a) == 6 || IsHalogen(ElementOf(mol, a)));
-    std::string groupName = EtherOfAlikeChainsGroupName(mol, group, links);
-    if (groupName.empty()) {
-        if (!plain)
-            return false;
-        bool onRing = false;
-        for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
-            for (int k = 0; k < 2; ++k)
-                onRing = onRing || (group.IsMem(vrAatch(mol, l, k)) && vrIsAtomInRing(mol, vrAatch(mol, l, k)));
-        groupName = PolyolGroupName(mol, root, group, links, onRing, start, first);
-    }
+    const std::string groupName = PlainPolyolGroupName(mol, group, links, start, first);
+    if (groupName.empty())
+        return false;
     name = groupName + " " + GetKisMultiplicityPrefix(static_cast<int>(links.Count())) + "(" + word + " carbonate)";
     return true;
 }
