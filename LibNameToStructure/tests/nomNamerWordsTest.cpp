@@ -59,6 +59,13 @@ TEST_F(NamerWordsTest, PeroxyanhydridesJoinTheirAcidsThroughTwoOxygens)
         {"acetic peroxyanhydride", "CC(=O)OOC(C)=O"},
         // The plain anhydride keeps its one oxygen.
         {"acetic benzoic anhydride", "CC(=O)OC(=O)c1ccccc1"},
+        // The O-O-H group as a prefix is one word, not "hydro" before "peroxy".
+        {"4-hydroperoxycyclohexane-1-carboxylic acid", "OOC1CCC(C(=O)O)CC1"},
+        {"methyl 4-hydroperoxycyclohexane-1-carboxylate", "OOC1CCC(C(=O)OC)CC1"},
+        {"3-hydroperoxypropanoic acid", "OOCCC(=O)O"},
+        // The class word and the peroxy link read as before.
+        {"2-phenylpropan-2-yl hydroperoxide", "OOC(C)(C)c1ccccc1"},
+        {"4,4'-peroxybis(4-oxobutanoic acid)", "OC(=O)CCC(=O)OOC(=O)CCC(O)=O"},
     };
     Check(std::begin(cases), std::end(cases));
 }

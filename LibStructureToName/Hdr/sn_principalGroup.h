@@ -229,6 +229,13 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name);
 // ("S-(benzoylsulfanyl) benzenecarbothioate", "dimethylcarbamothioyl
 // dimethylcarbamodithioate"); false for any other molecule.
 bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name);
+// Whether `atoms` are thiocyanic acid, H-S-C#N, with one hydrogen on the sulfur, or with none
+// the thiocyanate ion, [S-]-C#N.
+bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHydrogens);
+// The name of an acid's unit in a multiplicative name whose link sits on the acyl carbon of
+// `part` (the unit's atoms without the link), with that carbon's locant: "4-oxobutanoic acid" and
+// "4"; false where the unit is no chain acid with the acyl carbon as its one oxo group.
+bool SNOxoAcidUnitName(const vrMolecule& mol, const vrSet& part, std::string& locant, std::string& unit);
 // The group joining the nitrogens `links` of alike groups, the atoms outside `others` and the
 // links, with the nitrogens' locants: a carbon group bonded once to each ("N,N'-(ethane-1,2-diyl)",
 // "N,N'-1,4-phenylene"), or two alike ring units on one group between them

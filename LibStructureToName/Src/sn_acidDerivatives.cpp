@@ -2164,6 +2164,23 @@ std::string EtherOfAlikeChainsGroupName(const vrMolecule& mol, const vrSet& grou
     return std::string("oxydi(") + stems[length] + "-" + std::to_string(length) + ",1-diyl)";
 }
 
+// The group of a polyol of hydrocarbon groups and halogens only, or of one ether between alike
+// chains, with a free valence per link (`start` the atom bonded to the first link `first`); ""
+// where the polyol holds anything else. Throws where such a group has no name.
+std::string PlainPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links, int start, int first)
+{
+    if (std::string ether = EtherOfAlikeChainsGroupName(mol, group, links); !ether.empty())
+        return ether;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if (ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)))
+            return {};
+    bool onRing = false;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        for (int k = 0; k < 2; ++k)
+            onRing = onRing || (group.IsMem(vrAatch(mol, l, k)) && vrIsAtomInRing(mol, vrAatch(mol, l, k)));
+    return PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first);
+}
+
 // Alike carbonohalidates of one polyol, named from the polyol's group with a free valence per
 // ester oxygen ("ethane-1,2-diyl dicarbonochloridate", "oxydi(ethane-2,1-diyl)
 // dicarbonochloridate"). False where the molecule is not of that form.
@@ -2213,23 +2230,120 @@ bool PolyolCarbonohalidateName(const vrMolecule& mol, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ChargeOf(mol, a) != 0)
             return false;
-    // The polyol holds hydrocarbon groups and halogens only, or one ether between alike chains.
-    bool plain = true;
-    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-        plain = plain && (ElementOf(mol, a) == 6 || IsHalogen(ElementOf(mol, a)));
-    std::string groupName = EtherOfAlikeChainsGroupName(mol, group, links);
-    if (groupName.empty()) {
-        if (!plain)
-            return false;
-        bool onRing = false;
-        for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
-            for (int k = 0; k < 2; ++k)
-                onRing = onRing || (group.IsMem(vrAatch(mol, l, k)) && vrIsAtomInRing(mol, vrAatch(mol, l, k)));
-        groupName = PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first);
-    }
+    const std::string groupName = PlainPolyolGroupName(mol, group, links, start, first);
+    if (groupName.empty())
+        return false;
     static const std::map<int, std::string> halides = {
         {9, "fluoridate"}, {17, "chloridate"}, {35, "bromidate"}, {53, "iodidate"}};
     name = groupName + " " + GetMultiplicityPrefix(links.Count(), false) + "carbono" + halides.at(halogen);
+    return true;
+}
+
+// Alike carbonates of one polyol, each with the same group on its other oxygen, named from the
+// polyol's group with a free valence per link and the carbonate word of the other group
+// ("but-2-ene-1,4-diyl bis(methyl carbonate)", "oxydi(ethane-2,1-diyl) bis(phenyl carbonate)").
+// False where the molecule is not of that form.
+bool PolyolBisCarbonateName(const vrMolecule& mol, std::string& name)
+{
+    if (mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
+        return false;
+    // Each centre's two ester oxygens and the carbon beyond each.
+    std::vector<std::array<int, 2>> centreOxygens;
+    vrSet barrier, covered;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int arms = 0;
+        const int oxo = AcylOxo(mol, c, arms);
+        if (oxo < 0)
+            continue;
+        std::array<int, 2> oxygens{-1, -1};
+        size_t found = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int y = vrAatch(mol, c, k);
+            if (y == oxo)
+                continue;
+            if (ElementOf(mol, y) != 8 || vrNatch(mol, y) != 2 || vrIsAtomInRing(mol, y) ||
+                SNBondOrder(mol, vrBatch(mol, c, k)) != 1 || found == 2)
+                return false;
+            oxygens[found++] = y;
+        }
+        if (found != 2 || arms != 0)
+            return false;
+        centreOxygens.push_back(oxygens);
+        covered.SetMem(c);
+        covered.SetMem(oxo);
+        for (const int o : oxygens)
+            barrier.SetMem(o);
+    }
+    if (centreOxygens.size() < 2)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ChargeOf(mol, a) != 0 && !snatoms::IsChargedNitroAtom(mol, a))
+            return false;
+    // The polyol: the one group on the oxygens that reaches an oxygen of every centre.
+    auto beyond = [&](int o) {
+        const int x = vrAatch(mol, o, 0);
+        return covered.IsMem(x) ? vrAatch(mol, o, 1) : x;
+    };
+    vrSet group, links;
+    int start = -1, first = -1;
+    for (const auto& oxygens : centreOxygens)
+        for (const int o : oxygens) {
+            const int b = beyond(o);
+            if (ElementOf(mol, b) != 6)
+                return false;
+            const vrSet reached = Reach(mol, b, barrier);
+            int touched = 0;
+            for (const auto& others : centreOxygens)
+                for (const int p : others)
+                    touched += reached.IsMem(beyond(p)) ? 1 : 0;
+            if (touched == static_cast<int>(centreOxygens.size()) && start < 0) {
+                start = b;
+                first = o;
+                group = reached;
+            }
+        }
+    if (start < 0)
+        return false;
+    std::vector<int> outers;
+    for (const auto& oxygens : centreOxygens) {
+        const bool inFirst = group.IsMem(beyond(oxygens[0])), inSecond = group.IsMem(beyond(oxygens[1]));
+        if (inFirst == inSecond)
+            return false;
+        links.SetMem(oxygens[inFirst ? 0 : 1]);
+        outers.push_back(oxygens[inFirst ? 1 : 0]);
+    }
+    // Nothing but carbon groups, halogens and nitro groups: no group senior to the esters.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = ElementOf(mol, a);
+        if (!covered.IsMem(a) && !barrier.IsMem(a) && e != 6 && !IsHalogen(e) && !snatoms::IsChargedNitroAtom(mol, a) &&
+            !(e == 8 && group.IsMem(a)))
+            return false;
+        int arms = 0;
+        if (!covered.IsMem(a) && AcylOxo(mol, a, arms) >= 0)
+            return false;
+    }
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string word;
+    vrSet all = covered + barrier + group;
+    for (const int o : outers) {
+        const int b = beyond(o);
+        const vrSet outer = Reach(mol, b, barrier);
+        if (outer.Intersects(all))
+            return false;
+        all += outer;
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, b, barrier, SNFindBond(mol, o, b)));
+        const std::string text = built ? built->GetStructureName() : std::string();
+        if (text.empty() || text[0] == '%' || (!word.empty() && text != word))
+            return false;
+        word = text;
+    }
+    if (all.Count() != mol.GetNA())
+        return false;
+    const std::string groupName = PlainPolyolGroupName(mol, group, links, start, first);
+    if (groupName.empty())
+        return false;
+    name = groupName + " " + GetKisMultiplicityPrefix(static_cast<int>(links.Count())) + "(" + word + " carbonate)";
     return true;
 }
 
@@ -2328,7 +2442,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     const vrMolecule& mol = prepared;
     std::vector<Acyl> acyls;
     if (!FindAcyls(mol, acyls))
-        return !carryStereo && (CarbonicEsterName(mol, name) || PolyolCarbonohalidateName(mol, name));
+        return !carryStereo &&
+            (CarbonicEsterName(mol, name) || PolyolCarbonohalidateName(mol, name) || PolyolBisCarbonateName(mol, name));
     // Lone alkali metal and ammonium cations: the counter-ions of a salt. Identical ones come folded into one
     // counted fragment; other counted fragments take other names.
     vrSet metals;

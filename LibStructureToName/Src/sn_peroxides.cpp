@@ -15,6 +15,7 @@
 #include "vrAtom.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -99,6 +100,68 @@ std::string PeroxyAcidStem(const std::string& acid, int count)
         acid.find("carboxy") == std::string::npos)
         return acid.substr(0, acid.size() - std::string("oic acid").size()) + "eperoxo";
     return {};
+}
+
+// The top-level pieces of a word between hyphens outside marks ("4-chloro-2-methylcyclohexane"
+// gives "4", "chloro", "2", "methylcyclohexane"); false where `find` stands inside marks.
+bool TopLevelHyphenPieces(const std::string& word, size_t find, std::vector<std::string>& pieces)
+{
+    pieces.assign(1, std::string());
+    int depth = 0;
+    for (size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        if (i == find && depth != 0)
+            return false;
+        depth += c == '(' || c == '[' || c == '{' ? 1 : c == ')' || c == ']' || c == '}' ? -1 : 0;
+        if (c == '-' && depth == 0)
+            pieces.emplace_back();
+        else
+            pieces.back() += c;
+    }
+    return true;
+}
+
+// A hydroperoxide whose group holds a senior characteristic group: the hydroperoxy prefix of
+// the rest's name ("4-hydroperoxycyclohexane-1-carboxylic acid"). A chlorine in the O-O-H's
+// place numbers the rest the same way where "chloro" and "hydroperoxy" stand in the same
+// alphabetical place among the other prefixes of the word; "" where they would not.
+std::string HydroperoxyPrefixName(const vrMolecule& mol, int nearOxygen, int farOxygen)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 17)
+            return {};
+    vrSet kept;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (a != farOxygen)
+            kept.SetMem(a);
+    const std::string chloro = SNNameChangedCopy(mol, kept, {{nearOxygen, 17}}, true);
+    const size_t at = chloro.find("chloro");
+    if (chloro.empty() || chloro[0] == '%' || at == std::string::npos ||
+        chloro.find("chlor", at + 1) != std::string::npos)
+        return {};
+    // The word holding the prefix, without the suffix and its locants.
+    const size_t begin = chloro.rfind(' ', at) == std::string::npos ? 0 : chloro.rfind(' ', at) + 1;
+    const size_t end = std::min(chloro.find(' ', at), chloro.size());
+    const std::string word = chloro.substr(begin, end - begin);
+    std::vector<std::string> pieces;
+    if (!TopLevelHyphenPieces(word, at - begin, pieces))
+        return {};
+    const std::string kChloroKey = "chloro", kHydroperoxyKey = "hydroperoxy";
+    for (const std::string& piece : pieces) {
+        if (piece.rfind("chloro", 0) == 0)
+            continue;
+        std::string key = SNLettersOfCompoundPrefix(piece);
+        // A simple prefix is ordered without its multiplier; marks make a compound one.
+        if (piece.find_first_of("([{") == std::string::npos)
+            for (const char* multiplier : {"hexa", "penta", "tetra", "tri", "di"})
+                if (key.rfind(multiplier, 0) == 0) {
+                    key.erase(0, std::string(multiplier).size());
+                    break;
+                }
+        if ((key < kChloroKey) != (key < kHydroperoxyKey) || key == kHydroperoxyKey)
+            return {};
+    }
+    return chloro.substr(0, at) + "hydroperoxy" + chloro.substr(at + 6);
 }
 
 // Peroxy esters and peroxy acids of carbon: the acid's name with "peroxo" for the O-O-R or O-O-H
@@ -212,6 +275,32 @@ bool PeroxyEsterOfCarbonName(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+bool SNOxoAcidUnitName(const vrMolecule& mol, const vrSet& part, std::string& locant, std::string& unit)
+{
+    // The part alone holds the acyl carbon as an aldehyde, which beside the acid is its oxo
+    // prefix at the end of the chain ("4-oxobutanoic acid"); on a ring it would be a formyl
+    // group, and the unit is not of this form.
+    std::string name;
+    try {
+        name = SNNameChangedCopy(mol, part, {}, false);
+    } catch (const SNException&) {
+        return false;
+    }
+    const size_t oxo = name.find("-oxo");
+    if (name.empty() || oxo == std::string::npos || oxo == 0 || name.find("oxo", oxo + 4) != std::string::npos ||
+        !EndsWith(name, "oic acid") || EndsWith(name, "dioic acid") || name.find(' ') != name.size() - 5 ||
+        name.find_first_of("()[]<>") != std::string::npos)
+        return false;
+    size_t start = oxo;
+    while (start > 0 && name[start - 1] >= '0' && name[start - 1] <= '9')
+        --start;
+    if (start == oxo || (start > 0 && name[start - 1] != '-'))
+        return false;
+    locant = name.substr(start, oxo - start);
+    unit = name;
+    return true;
+}
+
 bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -267,6 +356,19 @@ bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
         bool compound;
     };
     std::vector<Word> words;
+    // Two alike acyl groups holding an acid are the acids' units joined by the peroxy link
+    // ("4,4'-peroxybis(4-oxobutanoic acid)"), which the peroxyanhydride would hide.
+    if (ends.size() == 2 && IsAcylCarbon(mol, ends[0].second, ends[0].first) &&
+        IsAcylCarbon(mol, ends[1].second, ends[1].first)) {
+        std::string locants[2], units[2];
+        bool both = true;
+        for (size_t i = 0; i < 2; ++i)
+            both = both && SNOxoAcidUnitName(mol, vrPath_AA(mol, ends[i].second, peroxy), locants[i], units[i]);
+        if (both && units[0] == units[1] && locants[0] == locants[1]) {
+            name = locants[0] + "," + locants[0] + "'-peroxybis(" + units[0] + ")";
+            return true;
+        }
+    }
     int acyls = 0;
     for (const auto& [o, c] : ends) {
         if (IsAcylCarbon(mol, c, o)) {
@@ -292,8 +394,15 @@ bool SNNamePeroxide(const vrMolecule& prepared, std::string& name)
             words.push_back({SNCitationOrderKey(stem), stem, false});
             continue;
         }
-        if (!IsPlainGroup(mol, vrPath_AA(mol, c, peroxy)))
+        if (!IsPlainGroup(mol, vrPath_AA(mol, c, peroxy))) {
+            if (ends.size() == 1)
+                if (std::string prefixed = HydroperoxyPrefixName(mol, o, o == first ? second : first);
+                    !prefixed.empty()) {
+                    name = std::move(prefixed);
+                    return true;
+                }
             ThrowSNUnsupported(kUnsupportedPeroxide);
+        }
         std::unique_ptr<SNParentSubstituent> group(
             SNParentHydride::BuildSubstituentFromAtom(&root, c, peroxy, SNFindBond(mol, o, c)));
         if (!group)

@@ -96,6 +96,9 @@ std::string PolyatomicAnionName(const vrMolecule& mol, const vrSet& atoms, int& 
             return {};
         charge += atom->GetCharge();
     }
+    // Thiocyanate's two ligands differ: the table cannot hold it.
+    if (charge == -1 && SNIsThiocyanicUnit(mol, atoms, 0))
+        return "thiocyanate";
     // Every atom bonded to all others may be the centre: both atoms of a diatomic ion are, and
     // the table decides which of them it is (the carbon of cyanide).
     for (int centre = atoms.NextMem(-1); centre >= 0; centre = atoms.NextMem(centre)) {
@@ -484,6 +487,17 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
         return std::any_of(fragments.begin(), fragments.end(), [&](const Fragment& f) { return f.part == part; });
     };
 
+    // Thiocyanic acid is no acid to the acid perception; one to each base, it gives the salt
+    // name ("guanidine thiocyanate").
+    if (!ions && fragments.size() == 2 && fragments[0].count == 1 && fragments[1].count == 1)
+        for (int k = 0; k < 2; ++k) {
+            Fragment& base = fragments[1 - k];
+            if (SNIsThiocyanicUnit(mol, fragments[k].atoms, 1) && base.part == Part::Neutral &&
+                base.atoms.Count() > 1 && HasUnchargedNitrogen(mol, base.atoms) && NumAcids(mol, base.atoms) == 0) {
+                name = NameComponent(mol, base.atoms) + " thiocyanate";
+                return true;
+            }
+        }
     // Acids and bases among the neutral components.
     std::vector<Fragment*> acids, bases, others;
     for (Fragment& f : fragments)

@@ -922,6 +922,21 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
     };
     if (code(0) != code(1))
         return false;
+    // Alike acyl groups holding an acid are the acids' units on the hydrazine-1,2-diyl link
+    // ("4,4'-(hydrazine-1,2-diyl)bis(4-oxobutanoic acid)").
+    {
+        std::string locants[2], units[2];
+        bool both = true;
+        for (size_t i = 0; i < 2; ++i) {
+            vrSet part = half(i);
+            part.SetMem(nitrogens[i], false);
+            both = both && SNOxoAcidUnitName(mol, part, locants[i], units[i]);
+        }
+        if (both && units[0] == units[1] && locants[0] == locants[1]) {
+            name = locants[0] + "," + locants[0] + "'-(hydrazine-1,2-diyl)bis(" + units[0] + ")";
+            return true;
+        }
+    }
     // The hydrazide: the molecule without the second acyl group.
     vrSet kept = half(0);
     kept.SetMem(nitrogens[1]);
@@ -1085,4 +1100,31 @@ bool SNNameAcylDisulfide(const vrMolecule& prepared, std::string& name)
         name = (lettered ? "<i>S</i>-(" + group + ")" : compound ? group : "(" + group + ")") + " " + acid;
     }
     return true;
+}
+
+bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHydrogens)
+{
+    if (atoms.Count() != 3)
+        return false;
+    int s = -1, c = -1, n = -1;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
+            return false;
+        const int element = atom->GetElement();
+        if (element == 16)
+            s = a;
+        else if (element == 6)
+            c = a;
+        else if (element == 7)
+            n = a;
+        else
+            return false;
+    }
+    if (s < 0 || c < 0 || n < 0 || vrNatch(mol, c) != 2 || vrNatch(mol, s) != 1 || vrNatch(mol, n) != 1)
+        return false;
+    const int sulfurCharge = sulfurHydrogens == 0 ? -1 : 0;
+    return SNBondOrder(mol, SNFindBond(mol, c, s)) == 1 && SNBondOrder(mol, SNFindBond(mol, c, n)) == 3 &&
+        HydrogenCount(mol, s) == sulfurHydrogens && mol.GetAtom(s)->GetCharge() == sulfurCharge &&
+        mol.GetAtom(c)->GetCharge() == 0 && mol.GetAtom(n)->GetCharge() == 0;
 }

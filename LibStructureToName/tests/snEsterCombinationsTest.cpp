@@ -67,7 +67,7 @@ TEST_F(SNEsterCombinationsTest, CarbonicEsters)
     };
     Expect(cases);
     // Two carbonate centres and no senior acid need a multiplied name.
-    EXPECT_EQ(Name("COC(=O)OCCOC(=O)OC").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("COC(=O)OCCOC(=O)OC"), "ethane-1,2-diyl bis(methyl carbonate)");
     // A ring carbonate is its ring's ketone.
     EXPECT_EQ(Name("O=C1OCCO1"), "1,3-dioxolan-2-one");
 }

@@ -229,8 +229,10 @@ TEST_F(SNNamerWordsReadBackTest, PeroxidesAndHydroperoxidesReadBack)
     Expect(cases);
     ExpectReadBack({"CC(C)(C)OOC(C)(C)C", "CCOOC(C)(C)C", "OOC(C)(C)c1ccccc1", "ClCCOOCCCl", "c1ccccc1OOc1ccccc1"});
     EXPECT_EQ(Name("CC(C)(C)OOC(=O)c1ccccc1"), "<i>tert</i>-butyl benzenecarboperoxoate");
-    // A second acid group in an acid part would be read as the anhydride's own.
-    EXPECT_EQ(Name("OC(=O)CCC(=O)OOC(=O)CCC(=O)O"),
+    // A second acid group in an acid part would be read as the anhydride's own: a chain acid's
+    // halves are multiplied units instead, a ring acid's stay refused.
+    EXPECT_EQ(Name("OC(=O)CCC(=O)OOC(=O)CCC(=O)O"), "4,4'-peroxybis(4-oxobutanoic acid)");
+    EXPECT_EQ(Name("OC(=O)c1ccc(cc1)C(=O)OOC(=O)c1ccc(cc1)C(O)=O"),
               snkit::Failure("This structure cannot be named yet: a peroxide with these groups"));
 }
 

@@ -1,0 +1,104 @@
+// Salts of thiocyanic acid and the ester and acid-derivative arrangements left from earlier rounds.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNEsterLeftoversTest : public snkit::AssembledNames { };
+
+TEST_F(SNEsterLeftoversTest, ThiocyanicAcidWithABaseAndThiocyanateIons)
+{
+    const Case cases[] = {
+        // The acid beside a base, drawn either way round, is its salt (NCI 2107).
+        {"NC(N)=N.SC#N", "guanidine thiocyanate"},
+        {"N#CS.NC(N)=N", "guanidine thiocyanate"},
+        {"CN.SC#N", "methanamine thiocyanate"},
+        // The anion, whose two ligands differ, with organic and metal cations.
+        {"NC(N)=[NH2+].[S-]C#N", "guanidinium thiocyanate"},
+        {"C[NH3+].[S-]C#N", "methanaminium thiocyanate"},
+        {"[Na+].[S-]C#N", "sodium thiocyanate"},
+        {"[K+].[S-]C#N", "potassium thiocyanate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NC(N)=N.SC#N", "CN.SC#N", "NC(N)=[NH2+].[S-]C#N", "C[NH3+].[S-]C#N", "[Na+].[S-]C#N"});
+    // Two bases to one acid, a thiocyanate ester, and the acid alone keep their refusals.
+    for (const char* smiles : {"CN.CN.SC#N", "CSC#N.CN", "SC#N"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
+TEST_F(SNEsterLeftoversTest, HydroperoxyPrefixesBesideSeniorGroups)
+{
+    const Case cases[] = {
+        {"OOC1CCC(C(=O)O)CC1", "4-hydroperoxycyclohexane-1-carboxylic acid"},
+        {"OOC1CCC(C(=O)OC)CC1", "methyl 4-hydroperoxycyclohexane-1-carboxylate"},
+        {"OOC1CCC(C(=O)O)C(C)C1", "4-hydroperoxy-2-methylcyclohexane-1-carboxylic acid"},
+        {"OOCCC(=O)O", "3-hydroperoxypropanoic acid"},
+        {"CC(C)(OO)CCO", "3-hydroperoxy-3-methylbutan-1-ol"},
+        // NCI 2945.
+        {"COC(=O)C1(C)CCCC2(C)C1CC(OO)c1ccccc12",
+         "methyl 9-hydroperoxy-1,4a-dimethyl-1,2,3,4,4a,9,10,10a-octahydrophenanthrene-1-carboxylate"},
+        // A plain group keeps the class name.
+        {"OOC(C)(C)c1ccccc1", "2-phenylpropan-2-yl hydroperoxide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OOC1CCC(C(=O)O)CC1", "OOC1CCC(C(=O)OC)CC1", "OOC1CCC(C(=O)O)C(C)C1", "OOCCC(=O)O", "CC(C)(OO)CCO",
+                    "COC(=O)C1(C)CCCC2(C)C1CC(OO)c1ccccc12"});
+    // Where an ethyl prefix would stand between chloro and hydroperoxy, the stand-in's numbering
+    // and order are not the molecule's; a chlorine already present would be counted with it.
+    for (const char* smiles : {"OOC1CCC(C(=O)O)C(CC)C1", "OOC1CCC(C(=O)O)C(Cl)C1"})
+        EXPECT_EQ(Name(smiles), snkit::Failure("This structure cannot be named yet: a peroxide with these groups"))
+            << smiles;
+}
+
+TEST_F(SNEsterLeftoversTest, AlikeAcylGroupsHoldingAnAcidAreMultipliedUnits)
+{
+    const Case cases[] = {
+        // On a peroxy link (NCI 670), where the peroxyanhydride would read the acid as its own.
+        {"OC(=O)CCC(=O)OOC(=O)CCC(O)=O", "4,4'-peroxybis(4-oxobutanoic acid)"},
+        {"OC(=O)CC(=O)OOC(=O)CC(O)=O", "3,3'-peroxybis(3-oxopropanoic acid)"},
+        // On the two nitrogens of a hydrazine (NCI 3652, 3657).
+        {"OC(=O)CCC(=O)NNC(=O)CCC(O)=O", "4,4'-(hydrazine-1,2-diyl)bis(4-oxobutanoic acid)"},
+        {"OC(=O)C=CC(=O)NNC(=O)C=CC(O)=O", "4,4'-(hydrazine-1,2-diyl)bis(4-oxobut-2-enoic acid)"},
+        {"OC(=O)C(=O)NNC(=O)C(O)=O", "2,2'-(hydrazine-1,2-diyl)bis(2-oxoethanoic acid)"},
+        // Acyl groups without an acid keep their names.
+        {"CC(=O)OOC(C)=O", "acetic peroxyanhydride"},
+        {"O=C(NNC(=O)c1ccccc1)c1ccccc1", "<i>N</i>'-benzoylbenzohydrazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC(=O)CCC(=O)OOC(=O)CCC(O)=O", "OC(=O)CC(=O)OOC(=O)CC(O)=O", "OC(=O)CCC(=O)NNC(=O)CCC(O)=O",
+                    "OC(=O)C=CC(=O)NNC(=O)C=CC(O)=O", "OC(=O)C(=O)NNC(=O)C(O)=O"});
+    // A ring acid's acyl carbon is a formyl group of its unit, and different halves are no
+    // multiplied units: both keep their refusals.
+    for (const char* smiles : {"OC(=O)c1ccc(cc1)C(=O)NNC(=O)c1ccc(cc1)C(O)=O", "OC(=O)CCC(=O)NNC(=O)CC(O)=O",
+                               "OC(=O)c1ccc(cc1)C(=O)OOC(=O)c1ccc(cc1)C(O)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
+TEST_F(SNEsterLeftoversTest, AlikeCarbonatesOfOnePolyol)
+{
+    const Case cases[] = {
+        // The polyol's group, then the carbonate word of the other group, multiplied (NCI 558,
+        // 2638).
+        {"COC(=O)OCC=CCOC(=O)OC", "but-2-ene-1,4-diyl bis(methyl carbonate)"},
+        {"COC(=O)OCCOC(=O)OC", "ethane-1,2-diyl bis(methyl carbonate)"},
+        {"Clc1cc(Cl)c(OC(=O)OCCOCCOC(=O)Oc2cc(Cl)c(Cl)cc2Cl)cc1Cl",
+         "oxydi(ethane-2,1-diyl) bis(2,4,5-trichlorophenyl carbonate)"},
+        {"COC(=O)OC1CCC(OC(=O)OC)CC1", "cyclohexane-1,4-diyl bis(methyl carbonate)"},
+        {"COC(=O)OCC(OC(=O)OC)COC(=O)OC", "propane-1,2,3-triyl tris(methyl carbonate)"},
+        // One carbonate keeps its functional class name.
+        {"COC(=O)OCC", "ethyl methyl carbonate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"COC(=O)OCC=CCOC(=O)OC", "COC(=O)OCCOC(=O)OC",
+                    "Clc1cc(Cl)c(OC(=O)OCCOCCOC(=O)Oc2cc(Cl)c(Cl)cc2Cl)cc1Cl", "COC(=O)OC1CCC(OC(=O)OC)CC1",
+                    "COC(=O)OCC(OC(=O)OC)COC(=O)OC"});
+    // Unlike groups on the other oxygens, and three carbonates in a row, have no name of this form.
+    for (const char* smiles : {"COC(=O)OCCOC(=O)OCC", "COC(=O)OCCOC(=O)OCCOC(=O)OC"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
+}  // namespace
