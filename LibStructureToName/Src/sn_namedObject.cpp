@@ -393,12 +393,12 @@ vrStereoCIP& SNNamedObject::GetOrigCIP() const
             for (int a = 0; a < m_ownMolecule.GetNA(); ++a) {
                 const vrCIPAtomType code = m_cip->GetAtomStereo(a, true);
                 if (code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
             }
             for (int b = 0; b < m_ownMolecule.GetNB(); ++b) {
                 const vrCIPBondType code = m_cip->GetBondStereo(b, true);
                 if ((code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(m_ownMolecule, b))
-                    ThrowSNException(kUnsupported);
+                    ThrowSNUnsupported(kUnsupported);
             }
         }
     }
@@ -1561,7 +1561,7 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
             if (roadsBeforeAcidDerivatives(prepared, attempt.name) &&
                 SNNameCitesEveryDescriptor(prepared, attempt.name))
                 return checked();
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         }
     }
     // A cation named as drawn beside its counter-ions keeps its descriptors: the ions change none.
@@ -1612,9 +1612,9 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         int hasStereo = -1;
         SNNamingAttempt attempt = AssembleAsDrawn(prepared, hasStereo);
         if (hasStereo != 0 && SNNameCitesTooManyDescriptors(prepared, attempt.name))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         if (hasStereo == 1 && Options().symbolFontMarkup && SNNameCitesTooFewDescriptors(prepared, attempt.name))
-            ThrowSNException(kUnsupported);
+            ThrowSNUnsupported(kUnsupported);
         return attempt;
     } catch (const SNException& e) {
         // A lone stereo element is cited in front of the whole name wherever it lies, so a road
