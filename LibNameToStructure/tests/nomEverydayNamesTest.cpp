@@ -658,7 +658,7 @@ TEST_F(OxideNamesTest, SmallInorganicWordsOfCarbonAndSulfur)
         // "carbonyl" alone is the metal's ligand; with an anion word it is phosgene.
         {"carbonyl chloride", "O=C(Cl)Cl"},
         {"carbonyl dichloride", "O=C(Cl)Cl"},
-        {"nickel tetracarbonyl", "[C]=O.[C]=O.[C]=O.[C]=O.[Ni]"},
+        {"nickel tetracarbonyl", "[C-]#[O+].[C-]#[O+].[C-]#[O+].[C-]#[O+].[Ni]"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -134,7 +134,7 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
         {"pyridine-2,6-dicarbonyl dichloride", "O=C(Cl)c1cccc(C(Cl)=O)n1"},
         {"1,1'-(benzene-1,4-dicarbonyl)dipiperidine", "O=C(N1CCCCC1)c1ccc(C(=O)N2CCCCC2)cc1"},
         // The carbonyl of a metal and the phosgene word are untouched.
-        {"nickel tetracarbonyl", "[C]=O.[C]=O.[C]=O.[C]=O.[Ni]"},
+        {"nickel tetracarbonyl", "[C-]#[O+].[C-]#[O+].[C-]#[O+].[C-]#[O+].[Ni]"},
         {"carbonyl chloride", "O=C(Cl)Cl"},
     };
     Check(std::begin(cases), std::end(cases));

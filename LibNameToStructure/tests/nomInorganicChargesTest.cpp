@@ -42,9 +42,10 @@ TEST_F(InorganicChargesTest, OxychloridesAndMetalCarbonyls)
         // An element of valence 1 or 2 is a cation with as many hypochlorite anions.
         {"calcium oxychloride", "[O-]Cl.[O-]Cl.[Ca+2]"},
         {"sodium oxychloride", "[O-]Cl.[Na+]"},
-        // Carbonyl ligands are separate carbon monoxide units beside the metal.
-        {"iron pentacarbonyl", "[C]=O.[C]=O.[C]=O.[C]=O.[C]=O.[Fe]"},
-        {"nickel tetracarbonyl", "[C]=O.[C]=O.[C]=O.[C]=O.[Ni]"},
+        // Carbonyl ligands are separate carbon monoxide units beside the metal, each C#O with
+        // its charges as "carbon monoxide" reads.
+        {"iron pentacarbonyl", "[C-]#[O+].[C-]#[O+].[C-]#[O+].[C-]#[O+].[C-]#[O+].[Fe]"},
+        {"nickel tetracarbonyl", "[C-]#[O+].[C-]#[O+].[C-]#[O+].[C-]#[O+].[Ni]"},
     };
     Check(std::begin(cases), std::end(cases));
     // With two metals it is not said which one holds the carbonyls.

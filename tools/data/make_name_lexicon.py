@@ -18,6 +18,7 @@ ELEMENTS = {"H": 1, "B": 5, "C": 6, "N": 7, "O": 8, "F": 9, "Na": 11, "Si": 14, 
             "Al": 13, "Cr": 24, "Mn": 25, "Fe": 26, "Co": 27, "Ni": 28, "Cu": 29, "Zn": 30, "Ge": 32, "As": 33,
             "Ag": 47, "Sn": 50, "Sb": 51, "Hg": 80, "Pt": 78, "Au": 79, "Pb": 82}
 ELEMENTS.update({"Ti": 22, "V": 23, "Os": 76, "Xe": 54})
+ELEMENTS.update({"Rb": 37, "Sr": 38, "Cs": 55})
 
 
 def code_tables():

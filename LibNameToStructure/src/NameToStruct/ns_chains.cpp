@@ -66,6 +66,38 @@ bool LinksByHeteroatom(const nomToken& o, int order, int need)
     return open.Count() == 1 && open.IsMem(w) && o.FreeValences(w, false, false) >= need;
 }
 
+int CarbonCount(const nomToken& t)
+{
+    int c = 0;
+    for (int a = 0; a < t.NumAtoms(); ++a)
+        c += ElementAt(t, a) == 6;
+    return c;
+}
+
+// An open chain joined through its oxygen or sulfur ("hexyloxy", "ethylthio"): carbons and that
+// one atom.
+bool IsAlkoxyChain(const nomToken& o)
+{
+    if (o.type != kTypeRoot || (o.subtype != kSubRoot && !IsChainAlkaneRoot(&o)) || o.attachOut.size() != 1 ||
+        o.TotalAttachOut() != 1)
+        return false;
+    const int a = FirstOutAtom(o);
+    const int e = ElementAt(o, a);
+    return (e == 8 || e == 16) && !o.IsInRing(a) && o.Natch(a) == 1 && CarbonCount(o) == o.NumAtoms() - 1;
+}
+
+// An alkoxy chain long enough to carry chain x on its position 2 as a branch, the chain staying
+// the longest: "ethylhexyloxy" is the 2-ethylhexyl ether.
+bool BranchesAlkoxyChain(const nomToken& x, const nomToken& o)
+{
+    if (!IsChainAlkaneRoot(&x) || x.attachOut.size() != 1 || x.TotalAttachOut() != 1 || x.IsInRing(FirstOutAtom(x)) ||
+        !IsAlkoxyChain(o))
+        return false;
+    const int two = o.LocantToAtomNum("2", false, false, nullptr);
+    return CarbonCount(x) + 2 <= CarbonCount(o) && two >= 0 && ElementAt(o, two) == 6 &&
+        o.FreeValences(two, false, false) > 0;
+}
+
 void Mark(LigandNode* n)
 {
     if (n)
@@ -298,6 +330,22 @@ void Segment::MergeLinkingChains()
                 }
             }
         }
+        // A chain without a locant before an alkoxy chain that a further parent follows
+        // ("ethylhexyloxypropylamine"): it is the chain's branch, not a substituent of that
+        // parent (the amine had taken the ethyl). Its place on the chain is a choice.
+        if (p && p != o && x->multiplier == 1 && !x->explicitMultiplier && !IsLocant(x->prev) && o->multiplier == 1 &&
+            o->subtype != kSubClosed && o->delimBefore != ' ' && BranchesAlkoxyChain(*x, *o)) {
+            MergeAmbig(x, false, true);
+            LigandNode copy(*x);
+            copy.multiplier = 1;
+            copy.RemoveOmegaLocants();
+            o->MergeLigand(copy, std::string("2"), false, false, false, false);
+            o->name = x->name + o->name;
+            o->delimBefore = x->delimBefore;
+            o->arbitraryChoice = true;
+            DeleteNode(x, false);
+            continue;
+        }
         // A chain in front of a chain: it stays a substituent of the parent. A chain whose far end
         // is now a link it took ("aminopropyl") is no plain chain there.
         const int oFarEnd = OmegaAtom(*o);
@@ -459,15 +507,16 @@ void Segment::MergeLinkingChains()
         bool usedLocant = false;
         MergeAmbig(x, false, true);
         const int copies = x->multiplier;
-        // One linking nitrogen, oxygen or sulfur, or an open chain, joined at O's far end without a
-        // locant: its own far end is the compound's far end, where a group written before it
-        // goes ("dimethylaminopropyl", "aminoethylaminopropyl"). Left at O's, that group had gone
-        // on the carbon that holds the link (a 3-amino-3-methylbutyl group).
+        // One linking nitrogen, oxygen or sulfur, an open chain or an alkoxy chain, joined at O's
+        // far end without a locant: its own far end is the compound's far end, where a group
+        // written before it goes ("dimethylaminopropyl", "aminoethylaminopropyl",
+        // "methoxyethoxyethoxy"). Left at O's, that group had gone on the carbon that holds the
+        // link (a 3-amino-3-methylbutyl group).
         const int farEndBefore = o->NumAtoms();
         const int xFarEnd = OmegaAtom(*x);
         const bool farEndMoves = toOmega && copies == 1 && !located && xFarEnd >= 0 && !x->IsInRing(xFarEnd) &&
             (ElementAt(*x, xFarEnd) == 7 || ElementAt(*x, xFarEnd) == 8 || ElementAt(*x, xFarEnd) == 16 ||
-             IsChainAlkaneRoot(x));
+             IsChainAlkaneRoot(x) || IsAlkoxyChain(*x));
         for (int k = 0; k < copies; ++k) {
             LigandNode* w = located ? CheckPrevOrdinal(x, *o, 0, false) : nullptr;
             if (w) {

@@ -394,7 +394,17 @@ void Segment::FixMetalCarbonyls()
         c->attachOut.clear();
         c->ClearAttachIn(false);
         MaybeExpandOnePrefix(c, true);
-        c->SetAtomValence(0, 3);
+        // Each unit is carbon monoxide as "carbon monoxide" reads, triply bonded with its charges;
+        // with the carbon's valence fixed at 2 it had been a carbene beside the metal.
+        const int partner = c->Natch(0) == 1 ? c->Aatch(0, 0) : -1;
+        if (partner >= 0 && c->mol.GetAtom(0)->GetElement() == 6 && c->mol.GetAtom(partner)->GetElement() == 8 &&
+            c->BondOrder(c->Batch(0, 0)) == 2) {
+            c->SetBondOrder(c->Batch(0, 0), 3);
+            c->SetAtomCharge(0, -1, 0);
+            c->SetAtomCharge(partner, 1, 0);
+        } else {
+            c->SetAtomValence(0, 3);
+        }
         for (int k = 0; k < c->multiplier; ++k) {
             nomToken unit(*c);
             metal->MergeIon(unit);
