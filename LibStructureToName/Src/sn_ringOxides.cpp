@@ -5,6 +5,7 @@
 
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
+#include "sn_lambdaNames.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
 #include "sn_principalGroup.h"
@@ -106,7 +107,12 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     std::vector<int> toCopy;
     const auto copy = SNChangedCopy(mol, kept, {}, &toCopy);
     const std::string base = SNNameCopy(*copy, true);
-    // The oxide term follows a name of one word, numbered by the ordinary assembly.
+    // The oxide term follows a name of one word, numbered by the ordinary assembly; beside a
+    // name of several words the oxo groups are prefixes with the sulfur's bonding number
+    // ("1,1-dioxo-1lambda6-thiolane-3-carboxylic acid").
+    if (!base.empty() && base[0] != '%' && base.find(' ') != std::string::npos &&
+        std::all_of(sulfurs.begin(), sulfurs.end(), [&](int s) { return SNIsLambdaBondingAtom(mol, s); }))
+        return false;
     if (base.empty() || base[0] == '%' || base.find(' ') != std::string::npos)
         ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(*copy, copy.get(), nullptr);
@@ -115,7 +121,13 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     std::vector<SNLocant> locants;
     for (const int sulfur : sulfurs) {
         const int s = toCopy[static_cast<size_t>(sulfur)];
-        if (!root.GetAtoms().IsMem(s) || root.GetAtomLocant(s).Get().empty())
+        // A sulfur of a substituent ring takes its oxo prefixes with a lambda descriptor there.
+        if (!root.GetAtoms().IsMem(s)) {
+            if (!SNIsLambdaBondingAtom(mol, sulfur))
+                ThrowSNUnsupported(kUnsupported);
+            return false;
+        }
+        if (root.GetAtomLocant(s).Get().empty())
             ThrowSNUnsupported(kUnsupported);
         for (int i = 0; i < perSulfur; ++i)
             locants.push_back(root.GetAtomLocant(s));
