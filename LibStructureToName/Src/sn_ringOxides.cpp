@@ -10,6 +10,7 @@
 #include "sn_numerals.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
@@ -55,6 +56,15 @@ std::string RingOxideTerm(std::vector<SNLocant> locants)
         cited += (cited.empty() ? "" : ",") + locant.Get();
     const int count = static_cast<int>(locants.size());
     return cited + "-" + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxide";
+}
+
+// Whether a name has several words, outside the markup of its lambda descriptors.
+bool HasWordBreak(std::string name)
+{
+    const std::string lambda = GetLambdaPrefix();
+    for (size_t at = name.find(lambda); at != std::string::npos; at = name.find(lambda, at))
+        name.erase(at, lambda.size());
+    return name.find(' ') != std::string::npos;
 }
 
 }  // namespace
@@ -179,8 +189,9 @@ bool SNNameAmineOxide(const vrMolecule& prepared, std::string& name)
     const auto copy = SNChangedCopy(mol, kept, {}, &toCopy);
     copy->GetAtom(toCopy[static_cast<size_t>(nitrogen)])->SetCharge(0);
     const std::string amine = SNNameCopy(*copy, true);
-    // The class word follows a name of one word whose suffix is the amine.
-    if (amine.empty() || amine[0] == '%' || amine.find(' ') != std::string::npos ||
+    // The class word follows a name of one word whose suffix is the amine; the Symbol-font
+    // markup of a lambda descriptor holds a space of its own.
+    if (amine.empty() || amine[0] == '%' || HasWordBreak(amine) ||
         !(snatoms::EndsWith(amine, "amine") || snatoms::EndsWith(amine, "aniline")))
         ThrowSNUnsupported(kUnsupported);
     name = amine + " oxide";
