@@ -8,6 +8,7 @@
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
 #include "sn_isotopes.h"
+#include "sn_lambdaNames.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_structname.h"
@@ -335,7 +336,10 @@ void SNNamedObjectFinder::GetDoublyBondedChalcogenMatches(const vrMolecule& mol,
         } else if (ey == 8 && ringY) {
             ThrowSNException(1170);
         } else if (IsChalcogen(ey) && ringY) {
-            File(matches, baseTypeHeteroatomOxide, -1, atoms);
+            // A ring sulfur's oxo groups are prefixes cited with its bonding number where the
+            // ring is not the parent ("1,1-dioxo-1lambda6-thiolan-3-yl").
+            if (!SNIsLambdaBondingAtom(mol, y))
+                File(matches, baseTypeHeteroatomOxide, -1, atoms);
         } else if (IsChalcogen(ey)) {
             const int ny = vrNatch(mol, y);
             int carbons = 0, nitrogens = 0, setChalcogens = 0, phosphorus = 0;

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <utility>
 #include <vector>
 
 std::string SNNamedObject::GetFusedRingStem(std::string& front)
@@ -46,7 +48,29 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
         front = prefixes.substr(0, letters);
         stem = prefixes.substr(letters) + stem;
     }
-    if (const int hydrogen = fused->GetIndicatedHydrogenAtom(); hydrogen >= 0)
+    // Ring sulfurs of a raised bonding number cite it before the name, after any indicated
+    // hydrogen ("10H-5lambda4-phenothiazin-10-yl"); names with locants of their own keep the refusal.
+    std::vector<std::pair<SNLocant, std::string>> lambdaAtoms;
+    const vrSet& ringAtoms = fused->GetChainAtoms();
+    for (int a = ringAtoms.NextMem(-1); a >= 0; a = ringAtoms.NextMem(a))
+        if (std::string lambda = GetLambdaDescriptor(a); !lambda.empty()) {
+            if (!front.empty() || GetAtomLocant(a).Get().empty())
+                ThrowSNException(1036);
+            lambdaAtoms.emplace_back(GetAtomLocant(a), std::move(lambda));
+        }
+    std::sort(lambdaAtoms.begin(), lambdaAtoms.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::string lambdaFront;
+    for (const auto& [locant, lambda] : lambdaAtoms)
+        lambdaFront += (lambdaFront.empty() ? "" : ",") + locant.Get() + lambda;
+    const int hydrogen = fused->GetIndicatedHydrogenAtom();
+    if (!lambdaFront.empty()) {
+        // Indicated hydrogen on a carbon beside such a descriptor ("4H-1lambda6-thiochromen")
+        // is not read back yet; on a ring nitrogen it is.
+        if (hydrogen >= 0 && m_ownMolecule.GetAtom(hydrogen)->GetElement() == 6)
+            ThrowSNException(1036);
+        front = lambdaFront + "-";
+    }
+    if (hydrogen >= 0)
         front = GetAtomLocant(hydrogen).Get() + "<i>H</i>-" + front;
     // Hydro prefixes stand next to the parent, after the alphabetized prefixes
     // ("1-methyl-2,3-dihydro-1H-indene"); a compound prefix holding them is alphabetized at

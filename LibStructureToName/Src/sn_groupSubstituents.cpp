@@ -8,6 +8,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_lambdaNames.h"
 #include "sn_metalParents.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -1185,6 +1186,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 if (ex == 33)
                     return heavy.Count() == 1 && Order(mol, a, x) == 2 && !vrIsAtomInRing(mol, x) &&
                         vrValence(mol, x) == 3;
+                if (ex == 16)
+                    return heavy.Count() == 1 && Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) &&
+                        SNIsLambdaBondingAtom(mol, x);
                 if (ex == 14)
                     return heavy.Count() == 2 && vrValence(mol, a) == 2 &&
                         ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;

@@ -112,6 +112,18 @@ bool IsLambdaSkeletalNeighbour(const vrMolecule& mol, int atom, int neighbour)
     return bonds.Count() > 0 && vrIsBondInRing(mol, bonds.NextMem(-1));
 }
 
+// An oxo group on a ring sulfur, cited as a prefix where the ring is not the parent
+// ("1,1-dioxo-1lambda6-thiolan-3-yl"); as a parent the ring's oxide road names it first.
+bool IsLambdaRingOxo(const vrMolecule& mol, int atom, int neighbour)
+{
+    if (mol.GetAtom(atom)->GetElement() != 16 || !vrIsAtomInRing(mol, atom) ||
+        mol.GetAtom(neighbour)->GetElement() != 8 || mol.GetAtom(neighbour)->GetCharge() != 0 ||
+        vrNatch(mol, neighbour) != 1)
+        return false;
+    const vrSet bonds = vrAlpha_AB(mol, atom) & vrAlpha_AB(mol, neighbour);
+    return bonds.Count() == 1 && SNBondOrder(mol, bonds.NextMem(-1)) == 2;
+}
+
 }  // namespace
 
 bool SNIsLambdaBondingAtom(const vrMolecule& mol, int atom)
@@ -127,7 +139,8 @@ bool SNIsLambdaBondingAtom(const vrMolecule& mol, int atom)
     for (int k = 0; k < vrNatch(mol, atom); ++k) {
         const int n = vrAatch(mol, atom, k);
         const int e = mol.GetAtom(n)->GetElement();
-        if (e != 1 && e != 6 && !IsHalogenElement(e) && !IsLambdaSkeletalNeighbour(mol, atom, n))
+        if (e != 1 && e != 6 && !IsHalogenElement(e) && !IsLambdaSkeletalNeighbour(mol, atom, n) &&
+            !IsLambdaRingOxo(mol, atom, n))
             return false;
     }
     return true;

@@ -933,8 +933,9 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
 {
     SNParentHydride& parent = GetParentBaseChain();
     const molecularBaseType kind = parent.GetBaseType();
-    // Only heteroatom chains and single Hantzsch-Widman rings cite bonding numbers so far.
-    if ((kind != baseTypeHeterochain && kind != baseTypeHeteroMonocycle) || parent.IsRingAssembly()) {
+    // Only heteroatom chains, single Hantzsch-Widman rings and fused rings cite bonding numbers so far.
+    if ((kind != baseTypeHeterochain && kind != baseTypeHeteroMonocycle && kind != baseTypeFusedRing) ||
+        parent.IsRingAssembly()) {
         const vrSet& atoms = parent.GetChainAtoms();
         for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
             if (!GetLambdaDescriptor(a).empty())

@@ -9,6 +9,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fusionNames.h"
+#include "sn_lambdaNames.h"
 #include "sn_structutils.h"
 #include "vrAtom.h"
 #include "vrBond.h"
@@ -517,6 +518,10 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
                     return h;
                 continue;
             }
+            // The oxo groups of a ring sulfur of a raised bonding number are its prefixes and
+            // leave the mancude system as it is ("5-oxo-10H-5lambda4-phenothiazin-10-yl").
+            if (order == 2 && !bonds.IsMem(b) && !carrier && element == 16 && SNIsLambdaBondingAtom(mol, atom))
+                continue;
             // Other exocyclic and triple bonds, and doubles at a position that cannot carry one,
             // do not belong to this parent's hydrogenation states.
             if (order != 2 || !bonds.IsMem(b) || !carrier)

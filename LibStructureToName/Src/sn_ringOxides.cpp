@@ -5,10 +5,12 @@
 
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
+#include "sn_lambdaNames.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
@@ -54,6 +56,15 @@ std::string RingOxideTerm(std::vector<SNLocant> locants)
         cited += (cited.empty() ? "" : ",") + locant.Get();
     const int count = static_cast<int>(locants.size());
     return cited + "-" + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxide";
+}
+
+// Whether a name has several words, outside the markup of its lambda descriptors.
+bool HasWordBreak(std::string name)
+{
+    const std::string lambda = GetLambdaPrefix();
+    for (size_t at = name.find(lambda); at != std::string::npos; at = name.find(lambda, at))
+        name.erase(at, lambda.size());
+    return name.find(' ') != std::string::npos;
 }
 
 }  // namespace
@@ -112,7 +123,12 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy))
         ThrowSNUnsupported(kUnsupported);
     const std::string base = SNNameCopy(*copy, true);
-    // The oxide term follows a name of one word, numbered by the ordinary assembly.
+    // The oxide term follows a name of one word, numbered by the ordinary assembly; beside a
+    // name of several words the oxo groups are prefixes with the sulfur's bonding number
+    // ("1,1-dioxo-1lambda6-thiolane-3-carboxylic acid").
+    if (!base.empty() && base[0] != '%' && base.find(' ') != std::string::npos &&
+        std::all_of(sulfurs.begin(), sulfurs.end(), [&](int s) { return SNIsLambdaBondingAtom(mol, s); }))
+        return false;
     if (base.empty() || base[0] == '%' || base.find(' ') != std::string::npos)
         ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(*copy, copy.get(), nullptr);
@@ -121,7 +137,13 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     std::vector<SNLocant> locants;
     for (const int sulfur : sulfurs) {
         const int s = toCopy[static_cast<size_t>(sulfur)];
-        if (!root.GetAtoms().IsMem(s) || root.GetAtomLocant(s).Get().empty())
+        // A sulfur of a substituent ring takes its oxo prefixes with a lambda descriptor there.
+        if (!root.GetAtoms().IsMem(s)) {
+            if (!SNIsLambdaBondingAtom(mol, sulfur))
+                ThrowSNUnsupported(kUnsupported);
+            return false;
+        }
+        if (root.GetAtomLocant(s).Get().empty())
             ThrowSNUnsupported(kUnsupported);
         for (int i = 0; i < perSulfur; ++i)
             locants.push_back(root.GetAtomLocant(s));
@@ -173,8 +195,9 @@ bool SNNameAmineOxide(const vrMolecule& prepared, std::string& name)
     const auto copy = SNChangedCopy(mol, kept, {}, &toCopy);
     copy->GetAtom(toCopy[static_cast<size_t>(nitrogen)])->SetCharge(0);
     const std::string amine = SNNameCopy(*copy, true);
-    // The class word follows a name of one word whose suffix is the amine.
-    if (amine.empty() || amine[0] == '%' || amine.find(' ') != std::string::npos ||
+    // The class word follows a name of one word whose suffix is the amine; the Symbol-font
+    // markup of a lambda descriptor holds a space of its own.
+    if (amine.empty() || amine[0] == '%' || HasWordBreak(amine) ||
         !(snatoms::EndsWith(amine, "amine") || snatoms::EndsWith(amine, "aniline")))
         ThrowSNUnsupported(kUnsupported);
     name = amine + " oxide";

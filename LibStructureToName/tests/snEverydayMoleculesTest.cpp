@@ -637,10 +637,9 @@ TEST_F(SNEverydayMoleculesTest, TertiaryAmineOxides)
         {"C[N+](C)([O-])c1ccccc1", "<i>N</i>,<i>N</i>-dimethylbenzenamine oxide"},
     };
     Expect(cases);
-    // A senior group makes the amine a prefix; a second amine or a ring sulfur oxide leaves
-    // unclear which the class word belongs to.
-    for (const char* smiles :
-         {"C[N+](C)([O-])CCO", "CN(C)CC[N+](C)(C)[O-]", "CC[N+]([O-])(CC)CCCN1c2ccccc2S(=O)c2ccccc21"})
+    // A senior group makes the amine a prefix; a second amine leaves unclear which the class
+    // word belongs to. (A ring sulfur's oxide beside it is an oxo prefix: snRingLeftoversTest.cpp.)
+    for (const char* smiles : {"C[N+](C)([O-])CCO", "CN(C)CC[N+](C)(C)[O-]"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

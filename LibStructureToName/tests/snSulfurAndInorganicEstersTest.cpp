@@ -78,10 +78,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, RingSulfurOxidesTakeTheOxideTerm)
         {"CN1c2ccccc2S(=O)c2ccccc21", "10-methyl-10<i>H</i>-phenothiazine 5-oxide"},
     };
     Expect(cases);
-    // Two ring sulfurs could trade places in the numbering; a name of several words has no
-    // place for the term.
-    for (const char* smiles : {"O=S1(=O)CCSCC1", "OC(=O)C1CCS(=O)(=O)C1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Two ring sulfurs could trade places in the numbering. A name of several words has no
+    // place for the term: there the oxo groups are prefixes (snRingLeftoversTest.cpp).
+    EXPECT_EQ(Name("O=S1(=O)CCSCC1").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurAndInorganicEstersTest, SulfonylHalidesAndSulfonicAcidsBesideNitroGroups)
