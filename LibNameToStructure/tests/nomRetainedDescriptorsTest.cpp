@@ -11,12 +11,9 @@ class RetainedDescriptorsTest : public nomkit::NameTest<NameToStruct> { };
 TEST_F(RetainedDescriptorsTest, AgreeingDescriptorsRead)
 {
     const Case cases[] = {
-        {"(E)-chalcone", "O=C(/C=C/c1ccccc1)c1ccccc1"},
-        {"(E)-cinnamic acid", "OC(=O)/C=C/c1ccccc1"},
-        {"(Z)-maleic acid", "OC(=O)/C=C\\C(O)=O"},
-        {"(E)-fumaric acid", "OC(=O)/C=C/C(O)=O"},
-        {"chalcone", "O=C(/C=C/c1ccccc1)c1ccccc1"},
-        {"(Z)-stilbene", "c1ccccc1/C=C\\c1ccccc1"},
+        {"(E)-chalcone", "O=C(/C=C/c1ccccc1)c1ccccc1"}, {"(E)-cinnamic acid", "OC(=O)/C=C/c1ccccc1"},
+        {"(Z)-maleic acid", "OC(=O)/C=C\\C(O)=O"},      {"(E)-fumaric acid", "OC(=O)/C=C/C(O)=O"},
+        {"chalcone", "O=C(/C=C/c1ccccc1)c1ccccc1"},     {"(Z)-stilbene", "c1ccccc1/C=C\\c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
 }
