@@ -388,6 +388,16 @@ std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAt
     const bool threonine = name.find("threon") != std::string::npos;
     const bool isoleucine = !threonine && name.find("isoleuc") != std::string::npos;
     auto isRS = [](vrCIPAtomType code) { return code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S; };
+    if (atoms.empty() && bonds.empty()) {
+        // The bare name is read as the L acid: an alpha centre drawn without its configuration
+        // is the DL name. Threonine and isoleucine fix a second centre the DL name leaves set.
+        const int orig = alpha < 0 ? -1 : OutermostNumber(*this, alpha, false);
+        if (orig < 0 || !IsPotential(Outermost(*this).GetOrigCIP().GetAtomStereo(orig, true)))
+            return {};
+        if (threonine || isoleucine)
+            ThrowSNException(kUnsupportedStereo);
+        return "<i>DL</i>-";
+    }
     const auto at = atoms.find(alpha);
     if (at == atoms.end() || !bonds.empty() || !isRS(at->second))
         ThrowSNException(kUnsupportedStereo);
@@ -460,7 +470,7 @@ std::string SNNamedObject::GetStereoMarkers()
             ++potentialBonds;
     }
     if (atoms.empty() && bonds.empty())
-        return {};
+        return IsSubstituent() || potentialAtoms == 0 ? std::string() : GetAminoAcidConfiguration(atoms, bonds);
     // Every descriptor cited here is recorded with the outermost object, which checks that
     // none was left out of its name.
     auto record = [&]() {

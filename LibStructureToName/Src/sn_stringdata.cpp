@@ -209,7 +209,7 @@ const char* const kTrivialNames[] = {
     "globalAromatic:C1=CC=CC=C1C(=O)C|a0,fullMatch:no:no:yes:no:acetophenone",
     "globalAromatic:C1=CC=CC=C1C(=O)C(=O)C2=CC=CC=C2|a0,fullMatch:no:no:yes:no:benzil",
     "globalAromatic:C1=CC=CC=C1C(=O)C2=CC=CC=C2|a0,fullMatch:no:no:yes:no:benzophenone",
-    "globalAromatic:C1=CC=CC=C1C=CC(=O)C2=CC=CC=C2|a0,fullMatch:no:no:yes:no:chalcone",
+    "globalAromatic:C1=CC=CC=C1/C=C/C(=O)C2=CC=CC=C2|a0,fullMatch:no:no:yes:no:chalcone",
     "globalAromatic:C1=CC=CC=C1C(=O)CC|a0,fullMatch:no:no:yes:no:propiophenone",
     "globalAromatic:NC1=CC=CC=C1C|a0,fullMatch|a0,substituentBase:no:no:yes:no:<i>o</i>-toluidine",
     "globalAromatic:C1=CC=C(N)C=C1C|a0,fullMatch|a4,substituentBase:no:no:yes:no:<i>m</i>-toluidine",

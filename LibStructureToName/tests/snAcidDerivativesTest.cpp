@@ -105,14 +105,14 @@ TEST_F(SNAcidDerivativesTest, RetainedAcidWords)
         {"CC(=O)OC(C)=O", "acetic anhydride"},
         {"CC(C)(C)C(=O)Cl", "2,2-dimethylpropanoyl chloride"},
         // Amino acids: named whole, their esters, anions and amides from the whole name; acyl
-        // halides systematically.
-        {"CC(N)C(O)=O", "alanine"},
-        {"OC(=O)C1CCCN1", "proline"},
-        {"NC(CC(O)=O)C(O)=O", "aspartic acid"},
-        {"CC(N)C=O", "alaninal"},
+        // halides systematically. A centre drawn without configuration is DL (the bare name is L).
+        {"CC(N)C(O)=O", "<i>DL</i>-alanine"},
+        {"OC(=O)C1CCCN1", "<i>DL</i>-proline"},
+        {"NC(CC(O)=O)C(O)=O", "<i>DL</i>-aspartic acid"},
+        {"CC(N)C=O", "<i>DL</i>-alaninal"},
         {"CC(N)C#N", "2-aminopropanenitrile"},
-        {"CC(N)C(=O)OC", "methyl alaninate"},
-        {"CC(N)C(=O)[O-]", "alaninate"},
+        {"CC(N)C(=O)OC", "methyl <i>DL</i>-alaninate"},
+        {"CC(N)C(=O)[O-]", "<i>DL</i>-alaninate"},
         {"NCC(=O)N", "glycinamide"},
         {"NCC(=O)Cl", "2-aminoethanoyl chloride"},
     };

@@ -6,6 +6,7 @@
 
 #include "qkCharUtils.h"
 #include "vrAtom.h"
+#include "vrStereoCIP.h"
 
 #include <algorithm>
 #include <cctype>
@@ -884,6 +885,45 @@ bool HasNeutralRingIodine(const nomToken& t)
     return false;
 }
 
+// A descriptor that could not be placed stands beside a structure whose configuration the name's
+// own word fixes (the retained names of one isomer): handing that structure over would answer
+// "(Z)-chalcone" with the E isomer. An E or Z (R or S) agrees only unlocated and when every fixed
+// double bond (centre) already shows it; other kinds of term keep their caution alone.
+bool DiscardedTermsMeetFixedConfiguration(const vrMolecule& mol, const std::vector<StereoObj>& terms)
+{
+    vrStereoCIP cip(mol, vrStereoCIP::kUnspecifiedToo, true, false, false);
+    std::vector<vrCIPBondType> bondLabels;
+    std::vector<vrCIPAtomType> atomLabels;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+            code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+            bondLabels.push_back(code);
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S)
+            atomLabels.push_back(code);
+    if (bondLabels.empty() && atomLabels.empty())
+        return true;
+    for (const StereoObj& d : terms) {
+        const bool checked =
+            d.kind == StereoObj::kE || d.kind == StereoObj::kZ || d.kind == StereoObj::kR || d.kind == StereoObj::kS;
+        if (checked && !d.locant.empty())
+            return false;
+        if (d.kind == StereoObj::kE || d.kind == StereoObj::kZ) {
+            const vrCIPBondType want = d.kind == StereoObj::kE ? vrCIPBondTypes::E : vrCIPBondTypes::Z;
+            if (bondLabels.empty() ||
+                std::any_of(bondLabels.begin(), bondLabels.end(), [want](vrCIPBondType c) { return c != want; }))
+                return false;
+        } else if (d.kind == StereoObj::kR || d.kind == StereoObj::kS) {
+            const vrCIPAtomType want = d.kind == StereoObj::kR ? vrCIPAtomTypes::R : vrCIPAtomTypes::S;
+            if (atomLabels.empty() ||
+                std::any_of(atomLabels.begin(), atomLabels.end(), [want](vrCIPAtomType c) { return c != want; }))
+                return false;
+        }
+    }
+    return true;
+}
+
 int RadicalAtoms(const vrMolecule& mol)
 {
     int count = 0;
@@ -1070,6 +1110,9 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
         // handed over.
         if (radicals > wordRadicals && !endsAsGroup && !EndsAsRadicalOrIon(name))
             throw ChemNameException("A radical the name does not name appears to be present", 0);
+        if (acceptable && !f->mol.IsEmpty() && !list.stereo.empty() &&
+            !DiscardedTermsMeetFixedConfiguration(f->mol, list.stereo))
+            throw ChemNameException("Stereochemical terms contradict the configuration the name fixes", 0);
         if (acceptable && !f->mol.IsEmpty()) {
             if (ambiguous)
                 *ambiguous = f->arbitraryChoice;
