@@ -38,6 +38,27 @@ namespace {
 
 const char* const kUnsupportedSalt = "This structure cannot be named yet; too complex";
 
+// Three atoms: an uncharged iodine without hydrogens between two lone F, Cl or Br atoms.
+bool IsDihaloIodanylFragment(const vrMolecule& mol, const vrSet& atoms)
+{
+    if (atoms.Count() != 3)
+        return false;
+    int iodines = 0, halogens = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        const int element = atom->GetElement();
+        // The iodine's unpaired electron may be drawn or not.
+        if (atom->GetCharge() != 0 || atom->GetMassNumber() != 0 || (element != 53 && atom->GetRadical() != 0) ||
+            snatoms::HydrogenCount(mol, a) != 0)
+            return false;
+        if (element == 53 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2)
+            ++iodines;
+        else if ((element == 9 || element == 17 || element == 35) && vrNatch(mol, a) == 1)
+            ++halogens;
+    }
+    return iodines == 1 && halogens == 2;
+}
+
 struct IonWords {
     std::map<std::string, int> counts;  // word to the number of ions
     int structures = 0;  // distinct ions
@@ -498,6 +519,16 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
                 return true;
             }
         }
+    // A cation drawn beside a neutral dihalo-λ3-iodanyl radical (the ICl2 of the iodine halide
+    // salts with its charge left off) has no anion word: the pair is an adduct of the two.
+    if (ions && fragments.size() == 2 && fragments[0].count == 1 && fragments[1].count == 1)
+        for (int k = 0; k < 2; ++k)
+            if (fragments[k].part == Part::Cation && fragments[1 - k].part == Part::Neutral &&
+                IsDihaloIodanylFragment(mol, fragments[1 - k].atoms)) {
+                name = NameComponent(mol, fragments[k].atoms) + " compound with " +
+                    NameComponent(mol, fragments[1 - k].atoms) + " (1:1)";
+                return true;
+            }
     // Acids and bases among the neutral components.
     std::vector<Fragment*> acids, bases, others;
     for (Fragment& f : fragments)

@@ -433,15 +433,24 @@ bool SNNameIodanylRadical(const vrMolecule& prepared, std::string& name)
     vrSet centre;
     centre.SetMem(iodine);
     vrSet covered = centre;
+    int haloArms = 0;
     for (int k = 0; k < 2; ++k) {
         const int c = vrAatch(mol, iodine, k);
-        if (ElementOf(mol, c) != 6)
-            return false;
         const vrSet group = vrPath_AA(mol, c, centre);
-        if (group.Intersects(covered) || !IsHydrocarbonLikeGroup(mol, group))
+        // Two lone chlorine, bromine or fluorine atoms are halo prefixes ("dichloro-λ3-iodanyl").
+        const int element = ElementOf(mol, c);
+        const bool halo = (element == 9 || element == 17 || element == 35) && group.Count() == 1 &&
+            ChargeOf(mol, c) == 0 && mol.GetAtom(c)->GetMassNumber() == 0;
+        if (!halo && element != 6)
             return false;
+        if (group.Intersects(covered) || (!halo && !IsHydrocarbonLikeGroup(mol, group)))
+            return false;
+        haloArms += halo ? 1 : 0;
         covered += group;
     }
+    // A halogen beside a carbon group is left to the other roads.
+    if (haloArms == 1)
+        return false;
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<LetterPrefix> prefixes;
     for (int k = 0; k < 2; ++k) {
