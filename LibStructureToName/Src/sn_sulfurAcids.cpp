@@ -1041,6 +1041,35 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
 
 vrSet PrincipalThiols(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& hydroxy, const vrSet& thiols);
 
+// Whether a word of `name` before `upTo`, its multiplier aside, sorts between the stand-in prefix
+// of the copy and the prefix that takes its place; a stand-in runs on into the word after it
+// ("sulfanylphenoxy"), so words that begin with it are passed over.
+bool AWordSortsBetweenPrefixes(const std::string& name, size_t upTo, const std::string& standIn,
+                               const std::string& prefix)
+{
+    const std::string& low = std::min(standIn, prefix);
+    const std::string& high = std::max(standIn, prefix);
+    for (size_t i = 0; i < upTo;) {
+        if (!std::isalpha(static_cast<unsigned char>(name[i]))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < name.size() && std::isalpha(static_cast<unsigned char>(name[end])))
+            ++end;
+        std::string word = name.substr(i, end - i);
+        for (const char* m : {"tetra", "tri", "di"})
+            if (word.rfind(m, 0) == 0 && word.size() > std::string(m).size()) {
+                word = word.substr(std::string(m).size());
+                break;
+            }
+        if (word.rfind(standIn, 0) != 0 && word > low && word < high)
+            return true;
+        i = end;
+    }
+    return false;
+}
+
 // The copy's name with sulfo prefixes for the free sulfonic acids its parent does not hold, each
 // a sulfanyl group in the copy: both are simple prefixes that sort alike unless another word
 // falls between them, which is refused, as is any other sulfur the name could cite as sulfanyl.
@@ -1070,25 +1099,8 @@ std::string NameWithSulfoPrefixes(const vrMolecule& mol, const std::vector<Sulfu
         ThrowSNUnsupported(kUnsupported);
     std::string name = SNNameChangedCopy(mol, kept, changesFor(held), false);
     // No word may sort between the two prefixes.
-    for (size_t i = 0; i < name.size();) {
-        if (!std::isalpha(static_cast<unsigned char>(name[i]))) {
-            ++i;
-            continue;
-        }
-        size_t end = i;
-        while (end < name.size() && std::isalpha(static_cast<unsigned char>(name[end])))
-            ++end;
-        std::string word = name.substr(i, end - i);
-        for (const char* m : {"tetra", "tri", "di"})
-            if (word.rfind(m, 0) == 0 && word.size() > std::string(m).size()) {
-                word = word.substr(std::string(m).size());
-                break;
-            }
-        // A stand-in runs on into the word after it ("sulfanylphenoxy").
-        if (word.rfind("sulfanyl", 0) != 0 && word > "sulfanyl" && word < "sulfo")
-            ThrowSNUnsupported(kUnsupported);
-        i = end;
-    }
+    if (AWordSortsBetweenPrefixes(name, name.size(), "sulfanyl", "sulfo"))
+        ThrowSNUnsupported(kUnsupported);
     for (size_t at = name.find("sulfanyl"); at != std::string::npos; at = name.find("sulfanyl", at))
         name.replace(at, 8, "sulfo");
     principal = static_cast<size_t>(held.Count());
@@ -1144,25 +1156,8 @@ std::string PnictogenPrefixesInPlaceOfBromo(const vrMolecule& mol, const vrSet& 
     const size_t checked = element == 33 ? name.rfind("bromo") : name.size();
     if (checked == std::string::npos)
         ThrowSNUnsupported(kUnsupported);
-    for (size_t i = 0; i < checked;) {
-        if (!std::isalpha(static_cast<unsigned char>(name[i]))) {
-            ++i;
-            continue;
-        }
-        size_t end = i;
-        while (end < name.size() && std::isalpha(static_cast<unsigned char>(name[end])))
-            ++end;
-        std::string word = name.substr(i, end - i);
-        for (const char* m : {"tetra", "tri", "di"})
-            if (word.rfind(m, 0) == 0 && word.size() > std::string(m).size()) {
-                word = word.substr(std::string(m).size());
-                break;
-            }
-        if (word.rfind("bromo", 0) != 0 && word > std::min(prefix, std::string("bromo")) &&
-            word < std::max(prefix, std::string("bromo")))
-            ThrowSNUnsupported(kUnsupported);
-        i = end;
-    }
+    if (AWordSortsBetweenPrefixes(name, checked, "bromo", prefix))
+        ThrowSNUnsupported(kUnsupported);
     size_t count = 0;
     for (size_t at = name.find("bromo"); at != std::string::npos; at = name.find("bromo", at + prefix.size()), ++count)
         name.replace(at, 5, prefix);
