@@ -63,6 +63,12 @@ TEST_F(NamerWordsTest, PeroxyanhydridesJoinTheirAcidsThroughTwoOxygens)
         {"4-hydroperoxycyclohexane-1-carboxylic acid", "OOC1CCC(C(=O)O)CC1"},
         {"methyl 4-hydroperoxycyclohexane-1-carboxylate", "OOC1CCC(C(=O)OC)CC1"},
         {"3-hydroperoxypropanoic acid", "OOCCC(=O)O"},
+        // Arsonic and phosphonic acid groups as prefixes.
+        {"4'-arsono-[1,1'-biphenyl]-4-sulfonic acid", "O[As](O)(=O)c1ccc(cc1)-c1ccc(cc1)S(O)(=O)=O"},
+        {"4-phosphonobenzoic acid", "OP(O)(=O)c1ccc(cc1)C(=O)O"},
+        // The N of an imine between a carbon chain and a CH= group.
+        {"2,2'-(ethane-1,2-diylbis(azanylylidenemethanylylidene))diphenol", "Oc1ccccc1C=NCCN=Cc1ccccc1O"},
+        {"2-((methylazanylylidene)methyl)phenol", "CN=Cc1ccccc1O"},
         // The class word and the peroxy link read as before.
         {"2-phenylpropan-2-yl hydroperoxide", "OOC(C)(C)c1ccccc1"},
         {"4,4'-peroxybis(4-oxobutanoic acid)", "OC(=O)CCC(=O)OOC(=O)CCC(O)=O"},

@@ -643,7 +643,14 @@ int NitrogenLinkKind(const vrMolecule& mol, const MultipliedLayout& layout)
                 vrValence(mol, first) == 3 && snatoms::HydrogenCount(mol, first) == 1
             ? baseTypeAmine
             : baseTypeNone;
-    if (linker.Count() != 4)
+    if (linker.Count() < 4)
+        return baseTypeNone;
+    // Beyond the two nitrogens, either each other (an azine) or an unbranched carbon chain
+    // between them, alike from either end.
+    int centreCarbons = 0;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        centreCarbons += ElementOf(mol, a) == 6 && snatoms::HeavyNeighbourCount(mol, a) == 2 ? 1 : 0;
+    if (linker.Count() > 4 && centreCarbons != linker.Count() - 2)
         return baseTypeNone;
     for (int c : layout.linkAtoms) {
         // A CH with its unit and the nitrogen, whose other neighbour is the second nitrogen.
@@ -656,7 +663,7 @@ int NitrogenLinkKind(const vrMolecule& mol, const MultipliedLayout& layout)
         if (n < 0 || snatoms::HeavyNeighbourCount(mol, n) != 2 || vrValence(mol, n) != 3)
             return baseTypeNone;
         const int other = vrOtherAtom(mol, n, c, nullptr);
-        if (other < 0 || ElementOf(mol, other) != 7 || !linker.IsMem(other) ||
+        if (other < 0 || ElementOf(mol, other) != (linker.Count() == 4 ? 7 : 6) || !linker.IsMem(other) ||
             SNBondOrder(mol, SNFindBond(mol, n, other)) != 1)
             return baseTypeNone;
     }
@@ -834,7 +841,27 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         return true;
     }
     if (const int kind = NitrogenLinkKind(mol, layout); kind != baseTypeNone) {
-        linkerName = kind == baseTypeAmine ? "azanediyl" : Enclosed("hydrazine-1,2-diylidenebis(methanylylidene)");
+        if (kind == baseTypeAmine || linker.Count() == 4) {
+            linkerName = kind == baseTypeAmine ? "azanediyl" : Enclosed("hydrazine-1,2-diylidenebis(methanylylidene)");
+            return true;
+        }
+        // CH=N on each end of a carbon chain: "[ethane-1,2-diylbis(azanylylidenemethanylylidene)]".
+        vrSet nitrogens;
+        for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+            if (element(a) == 7)
+                nitrogens.SetMem(a);
+        const int n = nitrogens.NextMem(-1);
+        int from = -1;
+        for (int i = 0; i < vrNatch(mol, n); ++i)
+            if (const int x = vrAatch(mol, n, i); !links.IsMem(x))
+                from = x;
+        std::string text;
+        bool substituted = false;
+        if (from < 0 || !NameCarbonGroup(mol, from, n, nitrogens, 2, text, substituted))
+            return false;
+        if (substituted || text.find('(') != std::string::npos)
+            text = Enclosed(text);
+        linkerName = Enclosed(text + "bis(azanylylidenemethanylylidene)");
         return true;
     }
     bool allCarbon = true, allOxygen = true;

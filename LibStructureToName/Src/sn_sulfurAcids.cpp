@@ -1041,6 +1041,35 @@ void GroupsOnAmideNitrogen(const vrMolecule& mol, const std::vector<SulfurGroup>
 
 vrSet PrincipalThiols(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& hydroxy, const vrSet& thiols);
 
+// Whether a word of `name` before `upTo`, its multiplier aside, sorts between the stand-in prefix
+// of the copy and the prefix that takes its place; a stand-in runs on into the word after it
+// ("sulfanylphenoxy"), so words that begin with it are passed over.
+bool AWordSortsBetweenPrefixes(const std::string& name, size_t upTo, const std::string& standIn,
+                               const std::string& prefix)
+{
+    const std::string& low = std::min(standIn, prefix);
+    const std::string& high = std::max(standIn, prefix);
+    for (size_t i = 0; i < upTo;) {
+        if (!std::isalpha(static_cast<unsigned char>(name[i]))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < name.size() && std::isalpha(static_cast<unsigned char>(name[end])))
+            ++end;
+        std::string word = name.substr(i, end - i);
+        for (const char* m : {"tetra", "tri", "di"})
+            if (word.rfind(m, 0) == 0 && word.size() > std::string(m).size()) {
+                word = word.substr(std::string(m).size());
+                break;
+            }
+        if (word.rfind(standIn, 0) != 0 && word > low && word < high)
+            return true;
+        i = end;
+    }
+    return false;
+}
+
 // The copy's name with sulfo prefixes for the free sulfonic acids its parent does not hold, each
 // a sulfanyl group in the copy: both are simple prefixes that sort alike unless another word
 // falls between them, which is refused, as is any other sulfur the name could cite as sulfanyl.
@@ -1070,34 +1099,79 @@ std::string NameWithSulfoPrefixes(const vrMolecule& mol, const std::vector<Sulfu
         ThrowSNUnsupported(kUnsupported);
     std::string name = SNNameChangedCopy(mol, kept, changesFor(held), false);
     // No word may sort between the two prefixes.
-    for (size_t i = 0; i < name.size();) {
-        if (!std::isalpha(static_cast<unsigned char>(name[i]))) {
-            ++i;
-            continue;
-        }
-        size_t end = i;
-        while (end < name.size() && std::isalpha(static_cast<unsigned char>(name[end])))
-            ++end;
-        std::string word = name.substr(i, end - i);
-        for (const char* m : {"tetra", "tri", "di"})
-            if (word.rfind(m, 0) == 0 && word.size() > std::string(m).size()) {
-                word = word.substr(std::string(m).size());
-                break;
-            }
-        // A stand-in runs on into the word after it ("sulfanylphenoxy").
-        if (word.rfind("sulfanyl", 0) != 0 && word > "sulfanyl" && word < "sulfo")
-            ThrowSNUnsupported(kUnsupported);
-        i = end;
-    }
+    if (AWordSortsBetweenPrefixes(name, name.size(), "sulfanyl", "sulfo"))
+        ThrowSNUnsupported(kUnsupported);
     for (size_t at = name.find("sulfanyl"); at != std::string::npos; at = name.find("sulfanyl", at))
         name.replace(at, 8, "sulfo");
     principal = static_cast<size_t>(held.Count());
     return name;
 }
 
+// Free arsonic and phosphonic acid groups on carbon, junior to the sulfur acid: their central
+// atoms (`centres`) and oxygens (`oxygens`). In the copy each centre is a bromine without its
+// oxygens, a simple prefix that sorts beside "arsono" and "phosphono" unless another word falls
+// between them. False when there are none.
+bool SulfurAcidJuniorPnictogenAcids(const vrMolecule& mol, vrSet& centres, vrSet& oxygens)
+{
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = ElementOf(mol, a);
+        if ((e != 15 && e != 33) || mol.GetAtom(a)->GetCharge() != 0 || vrIsAtomInRing(mol, a) || vrNatch(mol, a) != 4)
+            continue;
+        int carbons = 0, oxo = 0, hydroxy = 0;
+        vrSet own;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if (ElementOf(mol, x) == 6 && order == 1)
+                ++carbons;
+            else if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0) {
+                own.SetMem(x);
+                oxo += order == 2 ? 1 : 0;
+                hydroxy += order == 1 && HydrogenCount(mol, x) == 1 ? 1 : 0;
+            }
+        }
+        if (carbons != 1 || oxo != 1 || hydroxy != 2) {
+            centres = oxygens = vrSet();
+            return false;
+        }
+        centres.SetMem(a);
+        oxygens += own;
+    }
+    return centres.Count() > 0;
+}
+
+// The copy's name with "bromo" turned into the acid groups' prefix; refused where the molecule
+// holds bromine, where both kinds occur, or where a word sorts between the two prefixes.
+std::string PnictogenPrefixesInPlaceOfBromo(const vrMolecule& mol, const vrSet& centres, std::string name)
+{
+    const int element = ElementOf(mol, centres.NextMem(-1));
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 35 ||
+            ((ElementOf(mol, a) == 15 || ElementOf(mol, a) == 33) &&
+             (!centres.IsMem(a) || ElementOf(mol, a) != element)))
+            ThrowSNUnsupported(kUnsupported);
+    const std::string prefix = element == 33 ? "arsono" : "phosphono";
+    // "arsono" sorts before "bromo", so only the words in front of the last stand-in can fall
+    // between them; the parent's name follows it.
+    const size_t checked = element == 33 ? name.rfind("bromo") : name.size();
+    if (checked == std::string::npos)
+        ThrowSNUnsupported(kUnsupported);
+    if (AWordSortsBetweenPrefixes(name, checked, "bromo", prefix))
+        ThrowSNUnsupported(kUnsupported);
+    size_t count = 0;
+    for (size_t at = name.find("bromo"); at != std::string::npos; at = name.find("bromo", at + prefix.size()), ++count)
+        name.replace(at, 5, prefix);
+    if (count == 0)
+        ThrowSNUnsupported(kUnsupported);
+    return name;
+}
+
 bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet taken,
                                std::string& name)
 {
+    vrSet pnictogens, pnictogenOxygens;
+    if (SulfurAcidJuniorPnictogenAcids(mol, pnictogens, pnictogenOxygens))
+        taken += pnictogens + pnictogenOxygens;
     vrSet nGroups;
     std::vector<int> nStarts;
     GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts);
@@ -1119,11 +1193,14 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= nGroups;
+    kept -= pnictogenOxygens;
     SNElementChanges hydroxy;
     for (const SulfurGroup& g : groups) {
         kept -= g.extra;
         hydroxy.emplace_back(g.sulfur, 8);
     }
+    for (int a = pnictogens.NextMem(-1); a >= 0; a = pnictogens.NextMem(a))
+        hydroxy.emplace_back(a, 35);
     for (int o = hydroxyOxygens.NextMem(-1); o >= 0; o = hydroxyOxygens.NextMem(o))
         hydroxy.emplace_back(o, 53);
     // Retained alcohol names (cresols, phenol's relatives) have no sulfur form.
@@ -1136,6 +1213,8 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
         alcoholName = NameWithSulfoPrefixes(mol, groups, kept, hydroxyOxygens, principalCount);
     if (hydroxyOxygens.Count() > 0)
         alcoholName = HydroxyInPlaceOfIodo(alcoholName);
+    if (pnictogens.Count() > 0)
+        alcoholName = PnictogenPrefixesInPlaceOfBromo(mol, pnictogens, alcoholName);
     std::string classWord;
     const std::string suffix = SulfurAcidSuffix(groups, classWord);
     name = MultipliedSuffixInPlace(alcoholName, principalCount, "ol", UnitSuffix(groups), SuffixInPlaceOfOl);

@@ -178,11 +178,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, ArsonicAcidsAndJuniorGroupsInTheAcidsGrou
         {"NS(=O)(=O)c1ccc(P(=O)(O)O)cc1", "(4-sulfamoylphenyl)phosphonic acid"},
     };
     Expect(cases);
-    // Arsinates and arsonate esters and salts have no words the name reader knows; the
-    // arsonic acid beside a senior sulfonic acid would be an arsono prefix, which it does not
-    // know either.
-    for (const char* smiles : {"C[As](C)(=O)OC", "CCO[As](=O)(OCC)C1=CC=CC=C1", "[Na+].[O-][As](=O)(O)C1=CC=CC=C1",
-                               "O[As](O)(=O)C1=CC=C(C=C1)C2=CC=C(C=C2)S(O)(=O)=O"}) {
+    // Arsinates and arsonate esters and salts have no words the name reader knows (the arsonic
+    // acid beside a senior sulfonic acid is an arsono prefix: snDyesAndLinksLeftoversTest.cpp).
+    for (const char* smiles : {"C[As](C)(=O)OC", "CCO[As](=O)(OCC)C1=CC=CC=C1", "[Na+].[O-][As](=O)(O)C1=CC=CC=C1"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
     }

@@ -1,0 +1,52 @@
+// Sulfonic acids beside free arsonic and phosphonic acid groups, which are their prefixes; ring
+// units on the two CH=N groups of a diamine chain, multiplied; and what those roads leave alone.
+
+#include "snTestKit.h"
+
+namespace {
+
+using SNDyesAndLinksLeftoversTest = snkit::AssembledNames;
+
+TEST_F(SNDyesAndLinksLeftoversTest, ArsonoAndPhosphonoPrefixesBesideASulfonicAcid)
+{
+    const snkit::NameCase cases[] = {
+        {"O[As](O)(=O)c1ccc(cc1)-c1ccc(cc1)S(O)(=O)=O", "4'-arsono-[1,1'-biphenyl]-4-sulfonic acid"},
+        // The prefix keeps its alphabetical place before "chloro".
+        {"O[As](O)(=O)c1ccc(Cl)cc1S(O)(=O)=O", "2-arsono-5-chlorobenzene-1-sulfonic acid"},
+        {"OP(O)(=O)c1ccc(cc1)S(O)(=O)=O", "4-phosphonobenzene-1-sulfonic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O[As](O)(=O)c1ccc(cc1)-c1ccc(cc1)S(O)(=O)=O", "O[As](O)(=O)c1ccc(Cl)cc1S(O)(=O)=O",
+                    "OP(O)(=O)c1ccc(cc1)S(O)(=O)=O"});
+}
+
+TEST_F(SNDyesAndLinksLeftoversTest, ArsonoPrefixesWhoseOrderTheStandInCannotShowStayRefused)
+{
+    for (const char* smiles : {
+             // An azido prefix sorts between "arsono" and the stand-in "bromo".
+             "O[As](O)(=O)c1ccc(c(N=[N+]=[N-])c1)S(O)(=O)=O",
+             // A bromine of the molecule's own, and both acid kinds at once.
+             "O[As](O)(=O)c1ccc(Br)cc1S(O)(=O)=O",
+             "O[As](O)(=O)c1ccc(cc1P(O)(O)=O)S(O)(=O)=O",
+         })
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles << " as " << Name(smiles);
+}
+
+TEST_F(SNDyesAndLinksLeftoversTest, UnitsOnTheIminesOfAnUnbranchedDiamineChainAreMultiplied)
+{
+    const snkit::NameCase cases[] = {
+        {"Oc1ccccc1C=NCCN=Cc1ccccc1O", "2,2'-(ethane-1,2-diylbis(azanylylidenemethanylylidene))diphenol"},
+        {"Oc1ccc(cc1)C=NCCN=Cc1ccc(O)cc1", "4,4'-(ethane-1,2-diylbis(azanylylidenemethanylylidene))diphenol"},
+        {"Oc1ccccc1C=NCCCN=Cc1ccccc1O", "2,2'-(propane-1,3-diylbis(azanylylidenemethanylylidene))diphenol"},
+        // The azine keeps its hydrazine link.
+        {"OC(=O)c1ccc(cc1)C=NN=Cc1ccc(cc1)C(O)=O", "4,4'-(hydrazine-1,2-diylidenebis(methanylylidene))dibenzoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Oc1ccccc1C=NCCN=Cc1ccccc1O", "Oc1ccc(cc1)C=NCCN=Cc1ccc(O)cc1", "Oc1ccccc1C=NCCCN=Cc1ccccc1O"});
+    // A branched chain keeps its substitutive name; a hydroxy group on the chain is not taken.
+    EXPECT_EQ(Name("Oc1ccccc1C=NCC(C)N=Cc1ccccc1O"),
+              "2-(((1-((2-hydroxybenzylidene)amino)propan-2-yl)imino)methyl)phenol");
+    EXPECT_EQ(Name("OC(=O)c1ccccc1C=NCC(O)CN=Cc1ccccc1C(O)=O").find("azanylylidene"), std::string::npos);
+}
+
+}  // namespace
