@@ -2,6 +2,7 @@
 // analysis and whole run of a long branched polymer (poly(1-butene), an ethyl branch on every
 // second backbone atom), whose chain growth tries every branch.
 
+#include "BenchPerceptions.h"
 #include "BenchSupport.h"
 
 #include "sdg.h"
@@ -24,15 +25,7 @@
 
 namespace {
 
-void InstallPerceptions()
-{
-    vrEnsureElementTable();
-    vrInstallRingPerception();
-    vrInstallAromaticityPerception();
-    vrInstallDrawnStereoPerception();
-    vrInstallSymmetryPerception();
-    vrInstallStereoPerception();
-}
+void InstallPerceptions() { benchsupport::InstallCorePerceptions(); }
 
 int AddCarbon(vrMolecule& mol) { return mol.AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0)); }
 

@@ -6,6 +6,7 @@
 // each benchmark adds one more layout's coordinates to it exactly (hexadecimal), so that two
 // builds can be compared to the last bit.
 
+#include "BenchPerceptions.h"
 #include "BenchSupport.h"
 
 #include "sdgCleanUp.h"
@@ -51,12 +52,7 @@ using Maker = std::unique_ptr<vrMolecule> (*)(int);
 
 void Layout(benchmark::State& state, Maker make)
 {
-    vrEnsureElementTable();
-    vrInstallRingPerception();
-    vrInstallAromaticityPerception();
-    vrInstallDrawnStereoPerception();
-    vrInstallSymmetryPerception();
-    vrInstallStereoPerception();
+    benchsupport::InstallCorePerceptions();
     const auto original = make(static_cast<int>(state.range(0)));
     original->GetStereo();
     int failures = 0;

@@ -10,6 +10,7 @@
 // (hexadecimal) with the atoms' kept stereo codes and the bonds' orders, marks and kept codes,
 // so that two builds can be compared to the last bit.
 
+#include "BenchPerceptions.h"
 #include "BenchSupport.h"
 
 #include "sdgCleanUp.h"
@@ -52,12 +53,7 @@ std::string NciPath()
 const std::vector<std::unique_ptr<vrMolecule>>& Molecules()
 {
     static const std::vector<std::unique_ptr<vrMolecule>> molecules = [] {
-        vrEnsureElementTable();
-        vrInstallRingPerception();
-        vrInstallAromaticityPerception();
-        vrInstallDrawnStereoPerception();
-        vrInstallSymmetryPerception();
-        vrInstallStereoPerception();
+        benchsupport::InstallCorePerceptions();
         std::vector<std::unique_ptr<vrMolecule>> out;
         std::ifstream in(NciPath());
         std::string line;

@@ -2,6 +2,7 @@
 // analysis peels one ring at a time and whose design attaches each ring to the drawn ones, the
 // ring analysis of the longest alone, and whole runs over the drawn ring fixtures.
 
+#include "BenchPerceptions.h"
 #include "BenchSupport.h"
 #include "vrJsonMolecule.h"
 
@@ -25,15 +26,7 @@
 
 namespace {
 
-void InstallPerceptions()
-{
-    vrEnsureElementTable();
-    vrInstallRingPerception();
-    vrInstallAromaticityPerception();
-    vrInstallDrawnStereoPerception();
-    vrInstallSymmetryPerception();
-    vrInstallStereoPerception();
-}
+void InstallPerceptions() { benchsupport::InstallCorePerceptions(); }
 
 // A linear acene of n six-membered rings (4n + 2 carbons, no coordinates).
 std::unique_ptr<vrMolecule> Acene(int n)

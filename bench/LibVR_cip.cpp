@@ -6,6 +6,7 @@
 // each NCI molecule with an open unit. bench/time_rdkit_cip.py times the reference on the same
 // files.
 
+#include "BenchPerceptions.h"
 #include "BenchSupport.h"
 #include "vrJsonMolecule.h"
 
@@ -61,12 +62,7 @@ bool NoStereoUnit(const vrMolecule& mol)
 // The file's readable lines, read once, their perceptions warm.
 std::vector<std::unique_ptr<vrMolecule>> ReadSet(const std::string& path)
 {
-    vrEnsureElementTable();
-    vrInstallRingPerception();
-    vrInstallAromaticityPerception();
-    vrInstallDrawnStereoPerception();
-    vrInstallSymmetryPerception();
-    vrInstallStereoPerception();
+    benchsupport::InstallCorePerceptions();
     std::vector<std::unique_ptr<vrMolecule>> out;
     std::ifstream in(path);
     for (std::string line; std::getline(in, line);) {

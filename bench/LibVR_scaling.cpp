@@ -8,6 +8,7 @@
 // flat for linear growth and grows slowly for n log n.
 
 #include "BenchFirstCode.h"
+#include "BenchPerceptions.h"
 #include "BenchSupport.h"
 
 #include "vrAdj.h"
@@ -45,12 +46,7 @@ const vrMolecule& Molecule(Maker make, int atoms)
     static std::map<std::pair<Maker, int>, std::unique_ptr<vrMolecule>> made;
     auto& mol = made[{make, atoms}];
     if (!mol) {
-        vrEnsureElementTable();
-        vrInstallRingPerception();
-        vrInstallAromaticityPerception();
-        vrInstallDrawnStereoPerception();
-        vrInstallSymmetryPerception();
-        vrInstallStereoPerception();
+        benchsupport::InstallCorePerceptions();
         mol = make(atoms);
         mol->GetRingInfo(vrRingInfo::kPerceiveAll);
         mol->GetCyclicallyAlternatingBonds(true);

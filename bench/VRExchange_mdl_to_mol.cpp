@@ -5,6 +5,7 @@
 // tools/fixtures/time_rdkit_identity.py times the reference toolkit's default read of the same
 // records.
 
+#include "BenchPerceptions.h"
 #include "BenchSupport.h"
 
 #include "ZVXDocument.h"
@@ -43,12 +44,7 @@ void InstallPerceptions()
 {
     static const bool installed = [] {
         qk::qkPeriodicTable::m_defaultTable.LoadDefault();
-        vrEnsureElementTable();
-        vrInstallRingPerception();
-        vrInstallAromaticityPerception();
-        vrInstallDrawnStereoPerception();
-        vrInstallSymmetryPerception();
-        vrInstallStereoPerception();
+        benchsupport::InstallCorePerceptions();
         return true;
     }();
     (void)installed;

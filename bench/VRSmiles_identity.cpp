@@ -10,6 +10,7 @@
 // counter it has not seen there.
 
 #include "BenchFirstCode.h"
+#include "BenchPerceptions.h"
 #include "BenchSupport.h"
 
 #include "vrAdj.h"
@@ -40,15 +41,7 @@
 
 namespace {
 
-void InstallPerceptions()
-{
-    vrEnsureElementTable();
-    vrInstallRingPerception();
-    vrInstallAromaticityPerception();
-    vrInstallDrawnStereoPerception();
-    vrInstallSymmetryPerception();
-    vrInstallStereoPerception();
-}
+void InstallPerceptions() { benchsupport::InstallCorePerceptions(); }
 
 const std::vector<std::string>& Lines()
 {

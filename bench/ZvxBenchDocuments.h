@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "BenchPerceptions.h"
 #include "VrMoleculeToZvx.h"
 #include "ZVXDataSink.h"
 #include "ZVXDocument.h"
@@ -26,15 +27,7 @@
 
 namespace zvxbench {
 
-inline void InstallPerceptions()
-{
-    vrEnsureElementTable();
-    vrInstallRingPerception();
-    vrInstallAromaticityPerception();
-    vrInstallDrawnStereoPerception();
-    vrInstallSymmetryPerception();
-    vrInstallStereoPerception();
-}
+inline void InstallPerceptions() { benchsupport::InstallCorePerceptions(); }
 
 inline std::unique_ptr<vrMolecule> ReadSmiles(const std::string& text)
 {

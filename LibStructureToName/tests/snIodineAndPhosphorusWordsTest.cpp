@@ -21,8 +21,8 @@ TEST_F(SNIodineAndPhosphorusWordsTest, DihaloIodanylRadicalAloneAndBesideACation
     ExpectReadBack({"Cl[I]Cl", "C[N+]1=CC=CC=C1.Cl[I]Cl", "C[N+]1=CC2=C(C=CC=C2)C=C1.Cl[I]Cl"});
     // Two cations, a halogen beside a carbon group, an anion beside the radical and a labelled
     // chlorine are not taken as this pair.
-    for (const char* smiles : {"C[N+]1=CC=CC=C1.C[N+]1=CC=CC=C1.Cl[I]Cl", "c1ccccc1[I]Cl", "[Cl-].Cl[I]Cl",
-                               "C[N+]1=CC=CC=C1.[37Cl][I]Cl"})
+    for (const char* smiles :
+         {"C[N+]1=CC=CC=C1.C[N+]1=CC=CC=C1.Cl[I]Cl", "c1ccccc1[I]Cl", "[Cl-].Cl[I]Cl", "C[N+]1=CC=CC=C1.[37Cl][I]Cl"})
         EXPECT_EQ(Name(smiles).find("compound with dichloro"), std::string::npos) << smiles << " as " << Name(smiles);
     StructureToName_GetConfig()->symbolFontMarkup = true;
 }
