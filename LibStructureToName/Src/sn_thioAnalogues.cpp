@@ -612,6 +612,12 @@ bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
             return true;
         }
     }
+    // Alike benzamide units of a multiplicative name, one hydrazide group each, keep the retained
+    // stem as the single hydrazide does ("2,2'-disulfanediyldibenzohydrazide").
+    if (const std::string units = multiplier + "benzamide"; EndsWith(amide, units)) {
+        name = amide.substr(0, amide.size() - std::string("amide").size()) + "ohydrazide";
+        return true;
+    }
     ThrowSNUnsupported(kUnsupportedThioAnalogue);
 }
 
