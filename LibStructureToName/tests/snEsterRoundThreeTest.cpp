@@ -25,4 +25,28 @@ TEST_F(SNEsterRoundThreeTest, AlikeBenzohydrazideUnitsOfAMultiplicativeName)
                     "NNC(=O)c1ccc(Oc2ccc(C(=O)NN)cc2)cc1"});
 }
 
+TEST_F(SNEsterRoundThreeTest, HydrazideBesideASeniorChainAcid)
+{
+    const Case cases[] = {
+        // NCI 3267: the hydrazone of a hydrazide beside the free acid.
+        {"OC(=O)CCCCC(=O)NN=CC1=CC=C(O)C=C1", "6-(2-(4-hydroxybenzylidene)hydrazinyl)-6-oxohexanoic acid"},
+        {"OC(=O)CCCCC(=O)NN", "6-hydrazinyl-6-oxohexanoic acid"},
+        {"OC(=O)CCCCC(=O)NNC", "6-(2-methylhydrazinyl)-6-oxohexanoic acid"},
+        {"OC(=O)CC(=O)NN(C)C", "3-(2,2-dimethylhydrazinyl)-3-oxopropanoic acid"},
+        {"OC(=O)CCCCC(=O)NNc1ccccc1", "6-oxo-6-(2-phenylhydrazinyl)hexanoic acid"},
+        // An ester or amide outranks the hydrazide as well.
+        {"COC(=O)CCC(=O)NN", "methyl 4-hydrazinyl-4-oxobutanoate"},
+        {"NC(=O)CCC(=O)NN", "4-hydrazinyl-4-oxobutanamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC(=O)CCCCC(=O)NN=CC1=CC=C(O)C=C1", "OC(=O)CCCCC(=O)NN", "OC(=O)CC(=O)NN(C)C",
+                    "OC(=O)CCCCC(=O)NNc1ccccc1", "COC(=O)CCC(=O)NN", "NC(=O)CCC(=O)NN"});
+    // On a ring the hydrazide carbon would be a hydrazinecarbonyl group, which is not formed; a
+    // second acyl group on the hydrazine stays refused.
+    for (const char* smiles : {"OC(=O)c1ccc(cc1)C(=O)NN", "OC(=O)CC(=O)NNC(=O)C"})
+        EXPECT_EQ(Name(smiles),
+                  snkit::Failure("This structure cannot be named yet: a carbon with these heteroatoms as a prefix"))
+            << smiles;
+}
+
 }  // namespace
