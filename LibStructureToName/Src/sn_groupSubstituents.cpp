@@ -837,25 +837,24 @@ bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a)
 
 namespace {
 
-// The groups on the far nitrogen of a hydrazinyl prefix: carbon groups, on single bonds or an
-// ylidene's double bond, whose only other atoms are halogens and hydroxy groups
-// ("2-(4-hydroxybenzylidene)hydrazinyl").
+// The groups on the far nitrogen of a hydrazinyl prefix: groups of prefixes only, hydroxy groups
+// and the carbon of an ylidene ("2-(4-hydroxybenzylidene)hydrazinyl").
 bool IsHydrazinylGroupOfPrefixesOnly(const vrMolecule& mol, int far, const vrSet& group)
 {
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
-        const int e = ElementOf(mol, a);
-        if (e == 1 || e == 9 || e == 17 || e == 35 || e == 53)
-            continue;
-        if (mol.GetAtom(a)->GetCharge() != 0)
-            return false;
         const vrSet heavy = HeavyNeighbours(mol, a);
-        if (e == 8 && heavy.Count() == 1 && HydrogenCount(mol, a) == 1 && Order(mol, a, heavy.NextMem(-1)) == 1)
-            continue;
-        if (e != 6)
+        const bool hydroxy = ElementOf(mol, a) == 8 && heavy.Count() == 1 && HydrogenCount(mol, a) == 1 &&
+            mol.GetAtom(a)->GetCharge() == 0 && Order(mol, a, heavy.NextMem(-1)) == 1;
+        // The ylidene's carbon is judged as a carbon of the group without its bond to the nitrogen.
+        const bool ylidene = ElementOf(mol, a) == 6 && heavy.IsMem(far) && Order(mol, a, far) == 2 &&
+            mol.GetAtom(a)->GetCharge() == 0 && [&] {
+                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                    if (x != far && ElementOf(mol, x) != 6 && Order(mol, a, x) != 1)
+                        return false;
+                return true;
+            }();
+        if (!hydroxy && !ylidene && !IsGroupOfPrefixesOnly(mol, Set1(a)))
             return false;
-        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-            if (x != far && ElementOf(mol, x) != 6 && Order(mol, a, x) != 1)
-                return false;
     }
     return true;
 }
