@@ -837,8 +837,8 @@ bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a)
 
 namespace {
 
-// The groups on the far nitrogen of a hydrazinyl prefix: groups of prefixes only, hydroxy groups
-// and the carbon of an ylidene ("2-(4-hydroxybenzylidene)hydrazinyl").
+// The groups on the far nitrogen of a hydrazinyl prefix: groups of prefixes only, hydroxy and
+// nitro groups and the carbon of an ylidene ("2-(4-hydroxybenzylidene)hydrazinyl").
 bool IsHydrazinylGroupOfPrefixesOnly(const vrMolecule& mol, int far, const vrSet& group)
 {
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
@@ -853,7 +853,9 @@ bool IsHydrazinylGroupOfPrefixesOnly(const vrMolecule& mol, int far, const vrSet
                         return false;
                 return true;
             }();
-        if (!hydroxy && !ylidene && !IsGroupOfPrefixesOnly(mol, Set1(a)))
+        const bool nitro = IsNitroNitrogen(mol, a) ||
+            (ElementOf(mol, a) == 8 && heavy.Count() == 1 && IsNitroNitrogen(mol, heavy.NextMem(-1)));
+        if (!hydroxy && !ylidene && !nitro && !IsGroupOfPrefixesOnly(mol, Set1(a)))
             return false;
     }
     return true;

@@ -37,10 +37,13 @@ TEST_F(SNEsterRoundThreeTest, HydrazideBesideASeniorChainAcid)
         // An ester or amide outranks the hydrazide as well.
         {"COC(=O)CCC(=O)NN", "methyl 4-hydrazinyl-4-oxobutanoate"},
         {"NC(=O)CCC(=O)NN", "4-hydrazinyl-4-oxobutanamide"},
+        // NCI 3164: a nitro group on the ylidene's ring.
+        {"NC(=O)C(=O)NN=CC1=CC=C(O1)[N+]([O-])=O", "2-(2-((5-nitrofuran-2-yl)methylene)hydrazinyl)-2-oxoethanamide"},
     };
     Expect(cases);
     ExpectReadBack({"OC(=O)CCCCC(=O)NN=CC1=CC=C(O)C=C1", "OC(=O)CCCCC(=O)NN", "OC(=O)CC(=O)NN(C)C",
-                    "OC(=O)CCCCC(=O)NNc1ccccc1", "COC(=O)CCC(=O)NN", "NC(=O)CCC(=O)NN"});
+                    "OC(=O)CCCCC(=O)NNc1ccccc1", "COC(=O)CCC(=O)NN", "NC(=O)CCC(=O)NN",
+                    "NC(=O)C(=O)NN=CC1=CC=C(O1)[N+]([O-])=O"});
     // On a ring the hydrazide carbon would be a hydrazinecarbonyl group, which is not formed; a
     // second acyl group on the hydrazine stays refused.
     for (const char* smiles : {"OC(=O)c1ccc(cc1)C(=O)NN", "OC(=O)CC(=O)NNC(=O)C"})
