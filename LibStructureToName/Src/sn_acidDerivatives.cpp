@@ -130,9 +130,18 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                 // One hydroxy or alkoxy oxygen on it makes a hydroxamic acid or its ether, cited
                 // as an N-prefix ("N-hydroxyacetamide").
                 int otherAcyls = 0, oxygens = 0;
-                for (int j = 0; j < vrNatch(mol, x); ++j) {
+                bool hydrazide = false;
+                for (int j = 0; j < vrNatch(mol, x) && !hydrazide; ++j) {
                     const int y = vrAatch(mol, x, j);
                     int yArms = 0;
+                    // An open-chain nitrogen on it makes a hydrazide, junior to the derivatives
+                    // and acids here: its carbon is an oxo group with a hydrazinyl prefix of the
+                    // copy ("6-hydrazinyl-6-oxohexanoic acid").
+                    if (y != c && ElementOf(mol, y) == 7 && !vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0 &&
+                        SNBondOrder(mol, vrBatch(mol, x, j)) == 1) {
+                        hydrazide = true;
+                        continue;
+                    }
                     if (y != c && ElementOf(mol, y) == 8 && SNBondOrder(mol, vrBatch(mol, x, j)) == 1 &&
                         ChargeOf(mol, y) == 0 && !vrIsAtomInRing(mol, y) && oxygens++ == 0 &&
                         (vrNatch(mol, y) == 1 ||
@@ -152,6 +161,8 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     if (y != c && AcylOxo(mol, y, yArms) >= 0)
                         ++otherAcyls;
                 }
+                if (hydrazide)
+                    continue;
                 if (otherAcyls > 1)
                     ThrowSNUnsupported(kUnsupported);
                 acyls.push_back({c, oxo, x, Kind::Amide});

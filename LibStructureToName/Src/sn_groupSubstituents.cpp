@@ -350,6 +350,9 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
             // A semicarbazone's carbamoyl group, beside the senior group that makes it a prefix.
             if (CarbamoylOnHydrazine(mol, c, end) != 0)
                 continue;
+            // The oxo carbon of a hydrazide beside a senior free acid, cited as oxo and hydrazinyl.
+            if (order == 1 && SNIsCarbamoylPrefixBesideAcid(mol, c, end))
+                continue;
             const vrSet beyond = HeavyNeighbours(mol, c);
             for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
                 if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
@@ -835,6 +838,30 @@ bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a)
 
 namespace {
 
+// The groups on the far nitrogen of a hydrazinyl prefix: groups of prefixes only, hydroxy and
+// nitro groups and the carbon of an ylidene ("2-(4-hydroxybenzylidene)hydrazinyl").
+bool IsHydrazinylGroupOfPrefixesOnly(const vrMolecule& mol, int far, const vrSet& group)
+{
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        const vrSet heavy = HeavyNeighbours(mol, a);
+        const bool hydroxy = ElementOf(mol, a) == 8 && heavy.Count() == 1 && HydrogenCount(mol, a) == 1 &&
+            mol.GetAtom(a)->GetCharge() == 0 && Order(mol, a, heavy.NextMem(-1)) == 1;
+        // The ylidene's carbon is judged as a carbon of the group without its bond to the nitrogen.
+        const bool ylidene = ElementOf(mol, a) == 6 && heavy.IsMem(far) && Order(mol, a, far) == 2 &&
+            mol.GetAtom(a)->GetCharge() == 0 && [&] {
+                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                    if (x != far && ElementOf(mol, x) != 6 && Order(mol, a, x) != 1)
+                        return false;
+                return true;
+            }();
+        const bool nitro = IsNitroNitrogen(mol, a) ||
+            (ElementOf(mol, a) == 8 && heavy.Count() == 1 && IsNitroNitrogen(mol, heavy.NextMem(-1)));
+        if (!hydroxy && !ylidene && !nitro && !IsGroupOfPrefixesOnly(mol, Set1(a)))
+            return false;
+    }
+    return true;
+}
+
 // A heteroatom group on a carbamoyl nitrogen that its prefix names: a hydroxy oxygen
 // ("hydroxycarbamoyl"), or a ring nitrogen of a ring whose other atoms take prefixes only
 // ("(3,5-dimethyl-4H-1,2,4-triazol-4-yl)carbamoyl").
@@ -844,10 +871,15 @@ bool IsHeteroGroupOfCarbamoylPrefix(const vrMolecule& mol, int nitrogen, int x)
         return false;
     if (ElementOf(mol, x) == 8)
         return HeavyNeighbours(mol, x).Count() == 1 && HydrogenCount(mol, x) == 1;
-    if (ElementOf(mol, x) != 7 || !vrIsAtomInRing(mol, x) || vrValence(mol, x) != 3)
+    // An open-chain nitrogen makes the group a hydrazinyl prefix with oxo on its carbon
+    // ("6-(2-benzylidenehydrazinyl)-6-oxohexanoic acid").
+    const bool hydrazinyl = ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3;
+    if (ElementOf(mol, x) != 7 || (!vrIsAtomInRing(mol, x) && !hydrazinyl) || vrValence(mol, x) != 3)
         return false;
     vrSet group = vrPath_AA(mol, x, Set1(nitrogen));
     group.SetMem(x, false);
+    if (hydrazinyl)
+        return IsHydrazinylGroupOfPrefixesOnly(mol, x, group);
     return IsGroupOfPrefixesOnly(mol, group);
 }
 
@@ -886,8 +918,15 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
             continue;
         vrSet stop;
         stop.SetMem(nitrogen);
-        if (IsHeteroGroupOfCarbamoylPrefix(mol, nitrogen, x) && hetero++ == 0)
+        if (IsHeteroGroupOfCarbamoylPrefix(mol, nitrogen, x) && hetero++ == 0) {
+            // A hydrazide's carbon is named only as a chain's oxo carbon here: on a ring it is
+            // a hydrazinecarbonyl group, a word these prefixes do not form.
+            if (ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x))
+                for (int k = 0; k < vrNatch(mol, carbon); ++k)
+                    if (vrIsAtomInRing(mol, vrAatch(mol, carbon, k)))
+                        return false;
             continue;
+        }
         if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 || !IsHydrocarbonGroup(mol, vrPath_AA(mol, x, stop)))
             return false;
     }
@@ -1289,8 +1328,16 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) && !OnLoneRing(mol, x))
                     imine = false;
             // A hydroxylamine beside a senior group is its hydroxyamino prefix.
+            // The outer nitrogen of a hydrazinyl group on such a carbamoyl carbon.
+            const bool carbamoylHydrazinyl = freeAcid && [&] {
+                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                    if (ElementOf(mol, x) == 7 && Order(mol, a, x) == 1 && !vrIsAtomInRing(mol, a) &&
+                        IsNitrogenOfCarbamoylPrefix(mol, x))
+                        return true;
+                return false;
+            }();
             if (!nitrile && !amine && !imine && !(freeAcid && IsNitrogenOfCarbamoylPrefix(mol, a)) &&
-                !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()))
+                !carbamoylHydrazinyl && !(SNHydroxyaminoPrefixOxygen(mol, a) >= 0 && hydrazineIsPrefix()))
                 ThrowSNUnsupported("a nitrogen that is neither amino, imino nor cyano here");
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
             continue;

@@ -612,6 +612,12 @@ bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
             return true;
         }
     }
+    // Alike benzamide units of a multiplicative name, one hydrazide group each, keep the retained
+    // stem as the single hydrazide does ("2,2'-disulfanediyldibenzohydrazide").
+    if (const std::string units = multiplier + "benzamide"; EndsWith(amide, units)) {
+        name = amide.substr(0, amide.size() - std::string("amide").size()) + "ohydrazide";
+        return true;
+    }
     ThrowSNUnsupported(kUnsupportedThioAnalogue);
 }
 
@@ -638,9 +644,14 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
     if (found > 1)
         return NameMultipleHydrazide(mol, name);
     for (int a = 0; a < mol.GetNA(); ++a)
-        if ((mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) ||
-            (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
+        if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a))
             ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    // Beside a senior acid, ester or amide the hydrazide is not the principal group: its carbon
+    // is an oxo group with a hydrazinyl prefix ("6-hydrazinyl-6-oxohexanoic acid"), which the
+    // substitutive roads name.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
+            return false;
     int inner = -1;
     for (int k = 0; k < vrNatch(mol, outer); ++k)
         if (ElementOf(mol, vrAatch(mol, outer, k)) == 7)

@@ -214,9 +214,9 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazidesTakeTheEndingOfTheirAmide)
     // word are refused.
     const char* const hydrazide = "a thio acid, hydrazide or amidine in this arrangement";
     const std::pair<const char*, const char*> refused[] = {
-        {"NNC(=O)c1ccc(cc1)C(=O)O", hydrazide},
+        {"NNC(=O)c1ccc(cc1)C(=O)O", "a nitrogen that is neither amino, imino nor cyano here"},
         {"O=C(N(C)N=Cc1ccccc1)c1ccccc1", hydrazide},
-        {"CC(=O)NNC(=O)c1ccccc1", "an ester, anhydride, amide or acid halide in this arrangement"},
+        {"CC(=O)NNC(=O)c1ccccc1", "a carbon with these heteroatoms as a prefix"},
         {"O=C(NN=C(C)C)c1ccc(Cl)cc1", hydrazide},
     };
     for (const auto& [smiles, what] : refused)
