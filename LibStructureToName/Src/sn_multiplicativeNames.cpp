@@ -53,6 +53,9 @@ struct MultipliedLayout {
     bool ringLinker = false;
     // A ring with a carbonyl group to each unit ("benzene-1,4-dicarbonyl").
     bool diacylLinker = false;
+    // A bare carbon ring with a N=CH group to each of two units, the ring atoms in `ringCentre`:
+    // "1,4-phenylenebis(azanylylidenemethanylylidene)".
+    vrSet ringCentre;
 };
 
 // A nitro nitrogen drawn as N+ with one O- and one =O.
@@ -341,6 +344,67 @@ bool FindDiacylRingLayout(const vrMolecule& mol, MultipliedLayout& layout)
     return true;
 }
 
+// Two ring units, each with a CH=N group whose nitrogen sits on one ring of carbons that holds
+// nothing else: the Schiff bases of a ring diamine. False where the molecule is not of that form.
+bool FindRingDiimineLayout(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    layout = MultipliedLayout();
+    std::vector<int> methines, nitrogens;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || vrNatch(mol, c) != 2 ||
+            snatoms::HydrogenCount(mol, c) != 1 || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        int n = -1, r = -1;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int y = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, y) == 7 && order == 2 && !vrIsAtomInRing(mol, y))
+                n = y;
+            else if (vrIsAtomInRing(mol, y) && order == 1)
+                r = y;
+        }
+        if (n < 0 || r < 0 || vrNatch(mol, n) != 2 || mol.GetAtom(n)->GetCharge() != 0)
+            return false;
+        const int onRing = vrOtherAtom(mol, n, c, nullptr);
+        if (onRing < 0 || !vrIsAtomInRing(mol, onRing) || SNBondOrder(mol, SNFindBond(mol, n, onRing)) != 1)
+            return false;
+        methines.push_back(c);
+        nitrogens.push_back(n);
+        layout.unitAtoms.push_back(r);
+    }
+    if (methines.size() != 2)
+        return false;
+    vrSet stops;
+    for (size_t i = 0; i < 2; ++i) {
+        stops.SetMem(methines[i]);
+        stops.SetMem(nitrogens[i]);
+    }
+    const int first = vrOtherAtom(mol, nitrogens[0], methines[0], nullptr);
+    const vrSet centre = vrPath_AA(mol, first, stops);
+    if (!centre.IsMem(vrOtherAtom(mol, nitrogens[1], methines[1], nullptr)))
+        return false;
+    for (int a = centre.NextMem(-1); a >= 0; a = centre.NextMem(a))
+        if (ElementOf(mol, a) != 6 || !vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    vrSet covered = centre + stops;
+    for (size_t i = 0; i < 2; ++i) {
+        const vrSet piece = vrPath_AA(mol, layout.unitAtoms[i], stops);
+        if (piece.Intersects(covered))
+            return false;
+        covered += piece;
+        layout.pieces.push_back(piece);
+        layout.linkAtoms.push_back(methines[i]);
+    }
+    vrSet all;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        all.SetMem(a);
+    if (!(covered == all))
+        return false;
+    layout.linker = centre + stops;
+    layout.ringCentre = centre;
+    return true;
+}
+
 bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     const int n = mol.GetNA();
@@ -387,7 +451,7 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
         if (touched.size() < 2)
             continue;
         if (layout.linker.Count() > 0)
-            return FindDiacylRingLayout(mol, layout);
+            return FindDiacylRingLayout(mol, layout) || FindRingDiimineLayout(mol, layout);
         for (const auto& [unit, count] : touched)
             if (count != 1)
                 return false;
@@ -699,6 +763,12 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
         if (RingAmmoniumNitrogen(mol, a))
             return false;
+    if (layout.ringCentre.Count() > 0) {
+        // The imines are junior to the units' groups or name the molecule themselves.
+        if (junior)
+            *junior = std::min(*junior, static_cast<int>(baseTypeImine));
+        return junior != nullptr;
+    }
     if (layout.diacylLinker) {
         // The carbonyls are ketones of their own unless the units hold a senior group; the ring
         // holds carbon groups, halogens and nitro groups only.
@@ -822,6 +892,17 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
             return false;
         text = text.substr(0, text.size() - ending.size()) + "dicarbonyl";
         linkerName = Enclosed(text);
+        return true;
+    }
+    if (layout.ringCentre.Count() > 0) {
+        vrSet nitrogens;
+        for (int a = (linker - layout.ringCentre).NextMem(-1); a >= 0; a = (linker - layout.ringCentre).NextMem(a))
+            if (element(a) == 7)
+                nitrogens.SetMem(a);
+        const std::string text = SNRingPolyolGroupName(mol, layout.ringCentre, nitrogens);
+        if (text.empty() || text.find_first_of("()[]") != std::string::npos)
+            return false;
+        linkerName = Enclosed(text + "bis(azanylylidenemethanylylidene)");
         return true;
     }
     // A ring linking group is named from its polyol, a hydroxy group in place of each unit.
