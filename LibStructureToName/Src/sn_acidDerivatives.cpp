@@ -3558,6 +3558,19 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         }
         return false;
     };
+    // A carbon-bound acyl group on an amide nitrogen among them is an acylamino prefix of the
+    // acid ("2-(N-(4-chlorophenyl)acetamido)acetyl"), named by the acid's copy.
+    auto amideCarbon = [&](int a) {
+        if (vrNatch(mol, a) != 3)
+            return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int n = vrAatch(mol, a, k);
+            if (ElementOf(mol, n) == 7 && n != base && acidAtoms.IsMem(n) &&
+                SNBondOrder(mol, vrBatch(mol, a, k)) == 1 && OnAmideNitrogen(mol, n, -1))
+                return true;
+        }
+        return false;
+    };
     if (heteroatoms && CarboxyBesideAroyl(mol, carbon, acidAtoms)) {
         // A free acid among them is a carboxy prefix, which the acid's copy would take for a
         // second acid group: an aroyl word is its aryl group's name with benzoyl for phenyl
@@ -3581,7 +3594,7 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
     if (heteroatoms)
         for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
             int arms = 0;
-            if (a != carbon && AcylOxo(mol, a, arms) >= 0 && !esterCarbon(a))
+            if (a != carbon && AcylOxo(mol, a, arms) >= 0 && !esterCarbon(a) && !amideCarbon(a))
                 ThrowSNUnsupported(kUnsupported);
         }
     acidAtoms.SetMem(base);

@@ -302,7 +302,6 @@ TEST_F(SNNamerWordsReadBackTest, PeptidesOfRetainedAminoAcidsReadBack)
     ExpectReadBack({"C[C@H](N)C(=O)N[C@@H](C)C(=O)O", "NCC(=O)NCC(=O)NCC(=O)O", "N[C@@H](CS)C(=O)NCC(=O)O",
                     "N[C@@H](C)C(=O)N1CCC[C@H]1C(=O)O", "N[C@@H](CC(C)C)C(=O)N[C@@H](Cc1ccc(O)cc1)C(=O)O",
                     "N[C@@H](C)C(=O)N[C@@H](CC(=O)O)C(=O)O"});
-    EXPECT_EQ(Name("CC(=O)NCC(=O)NCC(=O)O"),
-              snkit::Failure("This structure cannot be named yet: an ester, anhydride, amide or acid halide in "
-                             "this arrangement"));
+    // An acylated peptide is named substitutively, its amide an acylamino prefix of the acyl group.
+    EXPECT_EQ(Name("CC(=O)NCC(=O)NCC(=O)O"), "2-((2-acetamidoethanoyl)amino)ethanoic acid");
 }

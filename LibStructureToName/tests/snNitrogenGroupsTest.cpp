@@ -197,11 +197,12 @@ TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)
         {"OC(=O)C(=O)NC", "2-(methylamino)-2-oxoethanoic acid"},
         // A second group on the nitrogen: the acyl word on a substituted amino prefix.
         {"OC(=O)CN(C)C(C)=O", "2-(acetyl(methyl)amino)ethanoic acid"},
+        // An acylated peptide: the acyl word holds the amide as an acylamino prefix.
+        {"OC(=O)CNC(=O)CNC(=O)C", "2-((2-acetamidoethanoyl)amino)ethanoic acid"},
     };
     Expect(cases);
     for (const char* smiles : {
              "CCOC(=O)C(NC(=O)c1ccccc1)C(Cl)C(=O)OCC",  // an ester with a prefix beside the amido word
-             "OC(=O)CNC(=O)CNC(=O)C",  // a peptide
              "OC(=O)c1ccc(NC(=O)c2ccc(C(=O)O)cc2)cc1",  // the same beside the senior acid
          }) {
         const std::string name = Name(smiles);
