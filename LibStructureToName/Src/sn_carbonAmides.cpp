@@ -927,7 +927,9 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
         if (vrIsAtomInRing(mol, n1))
             continue;
         if (!IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 ||
-            vrValence(mol, n4) != 3)
+            vrValence(mol, n4) != 3 ||
+            // A double bond between nitrogens 1 and 2 is a diazene, not a semicarbazide.
+            SNBondOrder(mol, SNFindBond(mol, n1, n2)) != 1)
             ThrowSNUnsupported(kUnsupportedCarbonAmide);
         vrSet core;
         for (const int a : {c, chalcogen, n1, n2, n4})
