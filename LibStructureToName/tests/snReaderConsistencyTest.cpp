@@ -41,4 +41,13 @@ TEST_F(SNReaderConsistencyTest, CarbocycleComponentsOfHigherOrderNeedTheirOwnLoc
     EXPECT_EQ(Name("c1ccc2c(c1)nc1ccccn12"), "benzo[4,5]imidazo[1,2-<i>a</i>]pyridine");
 }
 
+TEST_F(SNReaderConsistencyTest, BridgePrefixesRunIntoAFusionNameAtADoubledOAreNotWritten)
+{
+    // Brucine's system: "...-2,14-methanooxepino[4',3':4,5]pyrido..." is not read back.
+    const std::string name = Name("COc1cc2c(cc1OC)C13CCN4CC5=CCOC6CC(=O)N2C1C6C5C3C4");
+    EXPECT_NE(name.find("doubled o"), std::string::npos) << name;
+    // "4,7-methanoindene" is read back.
+    EXPECT_EQ(Name("C1=CC2C3CCC(C3)C2C1"), "3a,4,5,6,7,7a-hexahydro-1<i>H</i>-4,7-methanoindene");
+}
+
 }  // namespace
