@@ -336,6 +336,8 @@ bool SNHasStereoDescriptors(SNNamedObject& named);
 // stereocentres (or two or more stereogenic double bonds), specified or not, one of them
 // specified. A lone stereo element is cited in front of the whole name.
 bool SNEmbedsStereo(const SNNamedObject& outermost);
+// Whether a stereocentre of the object is drawn without its configuration.
+bool SNHasUnsetStereoCentre(const SNNamedObject& named);
 // The marker of a molecule whose stereo elements need no locants (one centre, one double bond,
 // or one of each, all specified), as it stands in front of the whole name; empty otherwise.
 std::string SNLoneStereoMarker(const vrMolecule& mol);

@@ -506,9 +506,17 @@ std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFuncti
         StructName::Instance()
             ->GetTrivialNameGenerator(trivialNameType::acid)
             ->GetTrivialName(false, form, form, formAttachments, formAttachments);
-    if (found && aminoAcid)
+    if (!found)
+        return {};
+    // Threonine and isoleucine fix two centres, the DL marker only the alpha one: with either
+    // drawn without its configuration the acid takes its systematic name.
+    const std::string& trivial = found->trivialName;
+    if ((trivial.find("threon") != std::string::npos || trivial.find("isoleuc") != std::string::npos) &&
+        SNHasUnsetStereoCentre(named))
+        return {};
+    if (aminoAcid)
         *aminoAcid = found->specificationLine.rfind("aminoAcid:", 0) == 0;
-    return found ? found->trivialName : std::string();
+    return trivial;
 }
 
 bool SNFGAcid::IsAminoAcidTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const

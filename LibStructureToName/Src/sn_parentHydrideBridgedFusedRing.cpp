@@ -1344,6 +1344,10 @@ const std::string& SNParentHydrideBridgedFusedRing::GetName(bool&, bool& second,
             (enclose ? ")" : "") + separator;
         i = j;
     }
+    // The reader splits no bridge prefix from a fusion name it runs into at a doubled "o"
+    // ("methanooxepino"), so such a name would not be read back.
+    if (!text.empty() && text.back() == 'o' && fusedName.rfind('o', 0) == 0)
+        ThrowSNException("This structure cannot be named yet: a bridge prefix run into a fusion name at a doubled o");
     name = text + fusedName;
     return name;
 }

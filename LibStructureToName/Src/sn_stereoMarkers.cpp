@@ -349,6 +349,17 @@ bool SNEmbedsStereo(const SNNamedObject& outermost)
     return (atoms > 0 && atoms + potentialAtoms >= 2) || (bonds > 0 && bonds + potentialBonds >= 2);
 }
 
+bool SNHasUnsetStereoCentre(const SNNamedObject& named)
+{
+    vrStereoCIP& cip = Outermost(named).GetOrigCIP();
+    for (int a = 0; a < named.GetMolecule().GetNA(); ++a) {
+        const int orig = OutermostNumber(named, a, false);
+        if (orig >= 0 && IsPotential(cip.GetAtomStereo(orig, true)))
+            return true;
+    }
+    return false;
+}
+
 void SNCheckStereoCited(const SNNamedObject& outermost, const vrSet* cover)
 {
     const vrMolecule& mol = outermost.GetMolecule();
@@ -390,7 +401,7 @@ std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAt
     auto isRS = [](vrCIPAtomType code) { return code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S; };
     if (atoms.empty() && bonds.empty()) {
         // The bare name is read as the L acid: an alpha centre drawn without its configuration
-        // is the DL name. Threonine and isoleucine fix a second centre the DL name leaves set.
+        // is the DL name. (Threonine and isoleucine with an unset centre are not named so.)
         const int orig = alpha < 0 ? -1 : OutermostNumber(*this, alpha, false);
         if (orig < 0 || !IsPotential(Outermost(*this).GetOrigCIP().GetAtomStereo(orig, true)))
             return {};

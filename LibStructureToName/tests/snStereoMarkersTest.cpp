@@ -156,8 +156,8 @@ TEST_F(SNStereoMarkersTest, ThreonineAndIsoleucineNameTheirSecondCentre)
         {"C[C@@H](O)[C@H](N)C(=O)OC", "methyl <i>L</i>-threoninate"},
     };
     Expect(cases);
-    const std::string name = Name("C[C@@H](O)C(N)C(O)=O");
-    EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << name;
+    // One centre left open: the systematic name, which fixes only the centre drawn.
+    EXPECT_EQ(Name("C[C@@H](O)C(N)C(O)=O"), "(3<i>R</i>)-2-amino-3-hydroxybutanoic acid");
 }
 
 TEST_F(SNStereoMarkersTest, PlainTextAndRefusals)
