@@ -1,0 +1,40 @@
+// Fused systems whose names the reader now reads back: carbocyclic components of higher order
+// cited by their partner's locants only, and a fused carbon common to three rings.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using SNValenceFusionLateRoundTest = snkit::AssembledNames;
+
+TEST_F(SNValenceFusionLateRoundTest, HigherOrderCarbocycleComponentsOnAFusionCarbonOfThreeRings)
+{
+    // A 9,19-cyclo steroid amine and a 9,11-epoxy steroid enone: the cyclopropane and the oxirane
+    // each hold a carbon common to three rings.
+    const snkit::NameCase cases[] = {
+        {"CC(C)CCCC(C)C1CCC2C3CC(NCc4ccccc4)C45CC4CCC5(C)C3CCC12C",
+         "<i>N</i>-benzyl-3a,5a-dimethyl-6-(6-methylheptan-2-yl)hexadecahydro-1<i>H</i>-cyclopenta[<i>a</i>]"
+         "cyclopropa[2,3]cyclopenta[1,2-<i>f</i>]naphthalen-10-amine"},
+        {"CC1(O)CCC2C3CCC4=CC(=O)CCC4(C)C34OC4CC21C",
+         "7-hydroxy-4a,6a,7-trimethyl-3,4,4a,4b,5a,6,6a,7,8,9,9a,9b,10,11-tetradecahydro-2<i>H</i>-"
+         "cyclopenta[1,2]phenanthro[4,4a-<i>b</i>]oxiren-2-one"},
+        // Benzo of higher order as before.
+        {"c1ccc2c(c1)nc1ccccn12", "benzo[4,5]imidazo[1,2-<i>a</i>]pyridine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(C)CCCC(C)C1CCC2C3CC(NCc4ccccc4)C45CC4CCC5(C)C3CCC12C", "CC1(O)CCC2C3CCC4=CC(=O)CCC4(C)C34OC4CC21C"});
+}
+
+TEST_F(SNValenceFusionLateRoundTest, BridgesOfTwoKindsOnOneParentAreNotWritten)
+{
+    // Brucine's system takes an ethano and a methano bridge, which the reader does not attach
+    // both; one kind, also multiplied, is written.
+    const std::string name = Name("COc1cc2c(cc1OC)C13CCN4CC5=CCOC6CC(=O)N2C1C6C5C3C4");
+    EXPECT_NE(name.find("more than one kind"), std::string::npos) << name;
+    EXPECT_EQ(Name("C1=CC2C3CCC(C3)C2C1"), "3a,4,5,6,7,7a-hexahydro-1<i>H</i>-4,7-methanoindene");
+    ExpectReadBack({"C1=CC2C3CCC(C3)C2C1"});
+}
+
+}  // namespace
