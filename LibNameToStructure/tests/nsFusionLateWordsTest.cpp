@@ -47,4 +47,17 @@ TEST_F(FusionLateWordsTest, AFusedCarbonMayBeCommonToThreeRings)
     EXPECT_EQ(Smiles("cyclopropa[2,3]cyclopenta[1,2-b]pyridine"), Expected("C1C=C2C3(C=CC=N2)C=1C3"));
 }
 
+// A bonding number before a chalcogen replacement prefix goes to the replaced atom.
+TEST_F(FusionLateWordsTest, BondingNumberBeforeAReplacementPrefix)
+{
+    const Case cases[] = {
+        {"1,1-dioxo-4H-1lambda6-thiopyran", "O=S1(=O)C=CCC=C1"},
+        {"4H-1lambda6-thiopyran-1,1-dione", "O=S1(=O)C=CCC=C1"},
+        {"1-(3-methyl-1,1-dioxo-4H-1lambda6-thiochromen-2-yl)piperidine", "CC1=C(N2CCCCC2)S(=O)(=O)c2ccccc2C1"},
+        // Without its number the prefix replaces as before.
+        {"4H-thiopyran", "C1=CSC=CC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
