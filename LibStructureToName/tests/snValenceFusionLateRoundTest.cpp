@@ -1,5 +1,6 @@
-// Fused systems whose names the reader now reads back: carbocyclic components of higher order
-// cited by their partner's locants only, and a fused carbon common to three rings.
+// Names the reader now reads back: fused systems with carbocyclic components of higher order
+// cited by their partner's locants only, a fused carbon common to three rings, and a bonding
+// number beside indicated hydrogen on carbon.
 
 #include "snTestKit.h"
 
@@ -24,7 +25,8 @@ TEST_F(SNValenceFusionLateRoundTest, HigherOrderCarbocycleComponentsOnAFusionCar
         {"c1ccc2c(c1)nc1ccccn12", "benzo[4,5]imidazo[1,2-<i>a</i>]pyridine"},
     };
     Expect(cases);
-    ExpectReadBack({"CC(C)CCCC(C)C1CCC2C3CC(NCc4ccccc4)C45CC4CCC5(C)C3CCC12C", "CC1(O)CCC2C3CCC4=CC(=O)CCC4(C)C34OC4CC21C"});
+    ExpectReadBack(
+        {"CC(C)CCCC(C)C1CCC2C3CC(NCc4ccccc4)C45CC4CCC5(C)C3CCC12C", "CC1(O)CCC2C3CCC4=CC(=O)CCC4(C)C34OC4CC21C"});
 }
 
 TEST_F(SNValenceFusionLateRoundTest, BridgesOfTwoKindsOnOneParentAreNotWritten)
@@ -35,6 +37,18 @@ TEST_F(SNValenceFusionLateRoundTest, BridgesOfTwoKindsOnOneParentAreNotWritten)
     EXPECT_NE(name.find("more than one kind"), std::string::npos) << name;
     EXPECT_EQ(Name("C1=CC2C3CCC(C3)C2C1"), "3a,4,5,6,7,7a-hexahydro-1<i>H</i>-4,7-methanoindene");
     ExpectReadBack({"C1=CC2C3CCC(C3)C2C1"});
+}
+
+TEST_F(SNValenceFusionLateRoundTest, BondingNumberBesideIndicatedHydrogenOnCarbon)
+{
+    StructureToName_GetConfig()->symbolFontMarkup = false;
+    const snkit::NameCase cases[] = {
+        {"CC1=C(N2CCCCC2)S(=O)(=O)C3=CC=CC=C3C1", "1-(3-methyl-1,1-dioxo-4H-1lambda6-thiochromen-2-yl)piperidine"},
+        {"O=S1(=O)C=CCc2ccccc21", "4H-thiochromene 1,1-dioxide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC1=C(N2CCCCC2)S(=O)(=O)C3=CC=CC=C3C1"});
+    StructureToName_GetConfig()->symbolFontMarkup = true;
 }
 
 }  // namespace
