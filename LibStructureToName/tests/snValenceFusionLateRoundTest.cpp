@@ -1,6 +1,6 @@
 // Names the reader now reads back: fused systems with carbocyclic components of higher order
 // cited by their partner's locants only, a fused carbon common to three rings, and a bonding
-// number beside indicated hydrogen on carbon.
+// number beside indicated hydrogen on carbon, and oximes of ring sulfur oxides.
 
 #include "snTestKit.h"
 
@@ -48,6 +48,23 @@ TEST_F(SNValenceFusionLateRoundTest, BondingNumberBesideIndicatedHydrogenOnCarbo
     };
     Expect(cases);
     ExpectReadBack({"CC1=C(N2CCCCC2)S(=O)(=O)C3=CC=CC=C3C1"});
+    StructureToName_GetConfig()->symbolFontMarkup = true;
+}
+
+TEST_F(SNValenceFusionLateRoundTest, OximesOfRingSulfurOxidesTakeOxoPrefixes)
+{
+    // The ketone alone keeps its oxide term; before "oxime" the oxo groups are prefixes.
+    StructureToName_GetConfig()->symbolFontMarkup = false;
+    const snkit::NameCase cases[] = {
+        {"O=C1c2ccccc2S(=O)(=O)c2ccccc12", "9H-thioxanthen-9-one 10,10-dioxide"},
+        {"ON=C1C2=C(C=CC=C2)S(=O)(=O)C3=CC=CC=C13", "10,10-dioxo-9H-10lambda6-thioxanthen-9-one oxime"},
+        {"CON=C1c2ccccc2S(=O)(=O)c2ccccc12", "10,10-dioxo-9H-10lambda6-thioxanthen-9-one O-methyl oxime"},
+        {"ON=C1CCS(=O)(=O)CC1", "1,1-dioxo-1lambda6-thian-4-one oxime"},
+        {"ON=C1c2ccccc2Sc2ccccc12", "9H-thioxanthen-9-one oxime"},
+    };
+    Expect(cases);
+    ExpectReadBack({"ON=C1C2=C(C=CC=C2)S(=O)(=O)C3=CC=CC=C13", "CON=C1c2ccccc2S(=O)(=O)c2ccccc12",
+                    "ON=C1CCS(=O)(=O)CC1", "ON=C1CCS(=O)CC1"});
     StructureToName_GetConfig()->symbolFontMarkup = true;
 }
 
