@@ -1,0 +1,71 @@
+// The late merging passes: bridges multiplying acids of a heteroatom centre, and the counted
+// inorganic acid words no step builds.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class LatePassesNamesTest : public nomkit::NameTest<NameToStruct> {
+protected:
+    // The name is refused, and the verbose message names the construct.
+    void ExpectRefusedSaying(const char* name, const char* construct)
+    {
+        const std::string got = Smiles(name);
+        ASSERT_FALSE(got.empty()) << name;
+        EXPECT_EQ(got[0], '!') << name << " gave " << got;
+        EXPECT_NE(got.find(construct), std::string::npos) << name << " gave " << got;
+    }
+};
+
+// A bridge before a bracketed acid replaces the hydrogen of the acid's centre; it had gone on a
+// hydroxy oxygen and made an O-O-O (O-S-O, O-N-O) chain without a word. Where the centre has no
+// hydrogen the name gives the bridge no place, and it is refused.
+TEST_F(LatePassesNamesTest, ABridgeOnAnAcidReplacesTheHydrogenOfItsCentre)
+{
+    const Case cases[] = {
+        {"oxybis(phenylarsinic acid)", "O=[As](O)(c1ccccc1)O[As](=O)(O)c1ccccc1"},
+        {"thiobis(phenylarsinic acid)", "O=[As](O)(c1ccccc1)S[As](=O)(O)c1ccccc1"},
+        {"iminobis(phenylarsinic acid)", "O=[As](O)(c1ccccc1)N[As](=O)(O)c1ccccc1"},
+        {"oxybis(arsinic acid)", "O=[AsH](O)O[AsH](=O)O"},
+        {"oxybis(phenylphosphinic acid)", "O=P(O)(c1ccccc1)OP(=O)(O)c1ccccc1"},
+        {"iminobis(phenylphosphinic acid)", "O=P(O)(c1ccccc1)NP(=O)(O)c1ccccc1"},
+        {"oxybis(methylphosphinic acid)", "CP(=O)(O)OP(C)(=O)O"},
+        // Unchanged: acids whose centre or chain holds the hydrogen, and esters after a space.
+        {"oxybis(phosphonic acid)", "O=P(O)(O)OP(=O)(O)O"},
+        {"oxybis(arsonic acid)", "O=[As](O)(O)O[As](=O)(O)O"},
+        {"iminobis(phosphonic acid)", "O=P(O)(O)NP(=O)(O)O"},
+        {"oxybis(boronic acid)", "OB(O)OB(O)O"},
+        {"oxybis(acetic acid)", "OC(=O)COCC(=O)O"},
+        {"iminobis(acetic acid)", "OC(=O)CNCC(=O)O"},
+        {"methylenebis(phosphonic acid)", "O=P(O)(O)CP(=O)(O)O"},
+        {"ethane-1,2-diyl bis(methyl carbonate)", "COC(=O)OCCOC(=O)OC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"oxybis(phenylphosphonic acid)", "oxybis(methylphosphonic acid)",
+                             "iminobis(methylphosphonic acid)", "oxybis(phenylarsonic acid)",
+                             "oxybis(dimethylarsinic acid)", "oxybis(phenylboronic acid)", "oxybis(sulfuric acid)",
+                             "methylenebis(phenylphosphonic acid)"})
+        ExpectRefusedSaying(name, "its centre has no hydrogen for the bridge to replace");
+}
+
+// A count on an inorganic acid word with no parent or two-ended group before it names an acid
+// of several centres joined by oxygen, which is refused by name; before, the groups had been
+// refused as too many for one centre. Counted acids on a two-ended group still read.
+TEST_F(LatePassesNamesTest, CountedInorganicAcidWordsOfSeveralCentresAreRefusedByName)
+{
+    ExpectRefusedSaying("diphenyldiarsonic acid", "Acids of several centres joined by oxygen (\"diarsonic acid\")");
+    ExpectRefusedSaying("diphenyldiphosphonic acid", "Acids of several centres joined by oxygen");
+    ExpectRefusedSaying("diphosphoric acid", "Acids of several centres joined by oxygen (\"diphosphoric acid\")");
+    const Case cases[] = {
+        {"methylenediphosphonic acid", "O=P(O)(O)CP(=O)(O)O"},
+        {"benzene-1,4-diylbis(arsonic acid)", "O=[As](O)(O)c1ccc([As](=O)(O)O)cc1"},
+        {"phenylarsonic acid", "O=[As](O)(O)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
