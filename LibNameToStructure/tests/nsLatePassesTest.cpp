@@ -3,6 +3,8 @@
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
 
+#include "vrPeriodicTable.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,10 +47,10 @@ TEST_F(LatePassesNamesTest, ABridgeOnAnAcidReplacesTheHydrogenOfItsCentre)
         {"ethane-1,2-diyl bis(methyl carbonate)", "COC(=O)OCCOC(=O)OC"},
     };
     Check(std::begin(cases), std::end(cases));
-    for (const char* name : {"oxybis(phenylphosphonic acid)", "oxybis(methylphosphonic acid)",
-                             "iminobis(methylphosphonic acid)", "oxybis(phenylarsonic acid)",
-                             "oxybis(dimethylarsinic acid)", "oxybis(phenylboronic acid)", "oxybis(sulfuric acid)",
-                             "methylenebis(phenylphosphonic acid)"})
+    for (const char* name :
+         {"oxybis(phenylphosphonic acid)", "oxybis(methylphosphonic acid)", "iminobis(methylphosphonic acid)",
+          "oxybis(phenylarsonic acid)", "oxybis(dimethylarsinic acid)", "oxybis(phenylboronic acid)",
+          "oxybis(sulfuric acid)", "methylenebis(phenylphosphonic acid)"})
         ExpectRefusedSaying(name, "its centre has no hydrogen for the bridge to replace");
 }
 
@@ -66,6 +68,27 @@ TEST_F(LatePassesNamesTest, CountedInorganicAcidWordsOfSeveralCentresAreRefusedB
         {"phenylarsonic acid", "O=[As](O)(O)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+// The reader bounds a transition metal's stated state by the core's table of metal states, the
+// one the structure namer bounds the states it writes by, so that what it writes reads back.
+TEST_F(LatePassesNamesTest, StatedStatesStopAtTheCoresHighestMetalState)
+{
+    EXPECT_EQ(vrPeriodicTable::HighestMetalState(78), 4);
+    EXPECT_EQ(vrPeriodicTable::HighestMetalState(76), 8);
+    EXPECT_EQ(vrPeriodicTable::HighestMetalState(47), 2);
+    EXPECT_EQ(vrPeriodicTable::HighestMetalState(82), 0);
+    EXPECT_EQ(vrPeriodicTable::HighestMetalState(8), 0);
+    const Case cases[] = {
+        {"platinum(IV) chloride", "[Pt+4].[Cl-].[Cl-].[Cl-].[Cl-]"},
+        {"osmium(VIII) oxide", "[Os+8].[O-2].[O-2].[O-2].[O-2]"},
+        {"silver(II) fluoride", "[Ag+2].[F-].[F-]"},
+        {"silver chloride", "[Ag+].[Cl-]"},
+        // Main-group metals are not bounded by the table ("lead(IV)").
+        {"lead(IV) oxide", "[Pb+4].[O-2].[O-2]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    ExpectRefusedSaying("platinum(VI) chloride", "Oxidation state not taken by the element");
 }
 
 }  // namespace
