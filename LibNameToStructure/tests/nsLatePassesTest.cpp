@@ -70,6 +70,24 @@ TEST_F(LatePassesNamesTest, CountedInorganicAcidWordsOfSeveralCentresAreRefusedB
     Check(std::begin(cases), std::end(cases));
 }
 
+// A group word written after its parent is its substituent when it is a one-atom heteroatom group,
+// or a chain on a ring parent: at the locant after the parent, else at a place the parent chooses
+// (a choice reported where the places differ). A lone carbon, a chain on a chain, a group of
+// several atoms without a far end and a group after a cation are refused by name.
+TEST_F(LatePassesNamesTest, AGroupWordAfterItsParentIsItsSubstituent)
+{
+    const ChoiceCase cases[] = {
+        {"benzene chloro", "Clc1ccccc1", false},    {"toluene 4-bromo", "Cc1ccc(Br)cc1", false},
+        {"pyridine 2-chloro", "Clc1ccccn1", false}, {"benzene ethyl", "CCc1ccccc1", false},
+        {"toluene chloro", "Cc1ccccc1Cl", true},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+    for (const char* name : {"benzene methyl", "naphthalene 1-methyl", "ethanol ethyl", "benzene nitro",
+                             "1-methylpyridin-1-ium dichloro-lambda3-iodanyl"})
+        ExpectRefusedSaying(name, "A group word after its parent is not joined to it");
+    ExpectRefusedSaying("benzene 7-chloro", "");
+}
+
 // The reader bounds a transition metal's stated state by the core's table of metal states, the
 // one the structure namer bounds the states it writes by, so that what it writes reads back.
 TEST_F(LatePassesNamesTest, StatedStatesStopAtTheCoresHighestMetalState)
