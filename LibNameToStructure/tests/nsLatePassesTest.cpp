@@ -11,17 +11,7 @@
 
 namespace {
 
-class LatePassesNamesTest : public nomkit::NameTest<NameToStruct> {
-protected:
-    // The name is refused, and the verbose message names the construct.
-    void ExpectRefusedSaying(const char* name, const char* construct)
-    {
-        const std::string got = Smiles(name);
-        ASSERT_FALSE(got.empty()) << name;
-        EXPECT_EQ(got[0], '!') << name << " gave " << got;
-        EXPECT_NE(got.find(construct), std::string::npos) << name << " gave " << got;
-    }
-};
+class LatePassesNamesTest : public nomkit::NameTest<NameToStruct> { };
 
 // A bridge before a bracketed acid replaces the hydrogen of the acid's centre; it had gone on a
 // hydroxy oxygen and made an O-O-O (O-S-O, O-N-O) chain without a word. Where the centre has no
@@ -51,7 +41,7 @@ TEST_F(LatePassesNamesTest, ABridgeOnAnAcidReplacesTheHydrogenOfItsCentre)
          {"oxybis(phenylphosphonic acid)", "oxybis(methylphosphonic acid)", "iminobis(methylphosphonic acid)",
           "oxybis(phenylarsonic acid)", "oxybis(dimethylarsinic acid)", "oxybis(phenylboronic acid)",
           "oxybis(sulfuric acid)", "methylenebis(phenylphosphonic acid)"})
-        ExpectRefusedSaying(name, "its centre has no hydrogen for the bridge to replace");
+        ExpectRefusedNaming(name, "its centre has no hydrogen for the bridge to replace");
 }
 
 // A count on an inorganic acid word with no parent or two-ended group before it names an acid
@@ -59,9 +49,9 @@ TEST_F(LatePassesNamesTest, ABridgeOnAnAcidReplacesTheHydrogenOfItsCentre)
 // refused as too many for one centre. Counted acids on a two-ended group still read.
 TEST_F(LatePassesNamesTest, CountedInorganicAcidWordsOfSeveralCentresAreRefusedByName)
 {
-    ExpectRefusedSaying("diphenyldiarsonic acid", "Acids of several centres joined by oxygen (\"diarsonic acid\")");
-    ExpectRefusedSaying("diphenyldiphosphonic acid", "Acids of several centres joined by oxygen");
-    ExpectRefusedSaying("diphosphoric acid", "Acids of several centres joined by oxygen (\"diphosphoric acid\")");
+    ExpectRefusedNaming("diphenyldiarsonic acid", "Acids of several centres joined by oxygen (\"diarsonic acid\")");
+    ExpectRefusedNaming("diphenyldiphosphonic acid", "Acids of several centres joined by oxygen");
+    ExpectRefusedNaming("diphosphoric acid", "Acids of several centres joined by oxygen (\"diphosphoric acid\")");
     const Case cases[] = {
         {"methylenediphosphonic acid", "O=P(O)(O)CP(=O)(O)O"},
         {"benzene-1,4-diylbis(arsonic acid)", "O=[As](O)(O)c1ccc([As](=O)(O)O)cc1"},
@@ -84,8 +74,8 @@ TEST_F(LatePassesNamesTest, AGroupWordAfterItsParentIsItsSubstituent)
     CheckChoices(std::begin(cases), std::end(cases));
     for (const char* name : {"benzene methyl", "naphthalene 1-methyl", "ethanol ethyl", "benzene nitro",
                              "1-methylpyridin-1-ium dichloro-lambda3-iodanyl"})
-        ExpectRefusedSaying(name, "A group word after its parent is not joined to it");
-    ExpectRefusedSaying("benzene 7-chloro", "");
+        ExpectRefusedNaming(name, "A group word after its parent is not joined to it");
+    ExpectRefusedNaming("benzene 7-chloro", "");
 }
 
 // The reader bounds a transition metal's stated state by the core's table of metal states, the
@@ -106,7 +96,7 @@ TEST_F(LatePassesNamesTest, StatedStatesStopAtTheCoresHighestMetalState)
         {"lead(IV) oxide", "[Pb+4].[O-2].[O-2]"},
     };
     Check(std::begin(cases), std::end(cases));
-    ExpectRefusedSaying("platinum(VI) chloride", "Oxidation state not taken by the element");
+    ExpectRefusedNaming("platinum(VI) chloride", "Oxidation state not taken by the element");
 }
 
 }  // namespace
