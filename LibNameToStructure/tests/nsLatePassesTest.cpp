@@ -60,6 +60,29 @@ TEST_F(LatePassesNamesTest, CountedInorganicAcidWordsOfSeveralCentresAreRefusedB
     Check(std::begin(cases), std::end(cases));
 }
 
+// "bis", "tris" and "tetrakis" before group words run together count the compound group those
+// words make; they had counted the first word only and put every copy on one atom
+// ("trischloroethyl phosphate" a 2,2,2-trichloroethyl ester). A linking nitrogen, oxygen or
+// sulfur group right before the parent stays with the parent, and the place is reported.
+TEST_F(LatePassesNamesTest, KisCountsBeforeRunTogetherGroupsCountTheCompoundGroup)
+{
+    const ChoiceCase cases[] = {
+        {"trischloroethyl phosphate", "ClCCOP(=O)(OCCCl)OCCCl", false},
+        {"tris-methoxyethyl phosphate", "COCCOP(=O)(OCCOC)OCCOC", false},
+        {"bischloromethyl ether", "ClCOCCl", false},
+        {"bismethoxyethyl ether", "COCCOCCOC", false},
+        {"bisdimethylaminoethyl ether", "CN(C)CCOCCN(C)C", false},
+        {"trishydroxymethylaminomethane", "NC(CO)(CO)CO", true},
+        {"bistrifluoromethylbenzene", "FC(F)(F)c1ccccc1C(F)(F)F", true},
+        // Unchanged: brackets, a compound before a linking group, a located compound.
+        {"tris(hydroxymethyl)aminomethane", "NC(CO)(CO)CO", false},
+        {"trisdimethylaminophosphine", "CN(C)P(N(C)C)N(C)C", false},
+        {"bistrimethylsilylacetamide", "NC(=O)C([Si](C)(C)C)[Si](C)(C)C", false},
+        {"bis-2-chloroethyl ether", "ClCCOCCCl", false},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+}
+
 // A group word written after its parent is its substituent when it is a one-atom heteroatom group,
 // or a chain on a ring parent: at the locant after the parent, else at a place the parent chooses
 // (a choice reported where the places differ). A lone carbon, a chain on a chain, a group of
