@@ -81,6 +81,11 @@ TEST_F(LatePassesNamesTest, KisCountsBeforeRunTogetherGroupsCountTheCompoundGrou
         {"bis-2-chloroethyl ether", "ClCCOCCCl", false},
     };
     CheckChoices(std::begin(cases), std::end(cases));
+    // One heteroatom group before a parent word that holds the rest of the compound: refused
+    // (they had read as 2,2-dichloroethylamine and N,N-dihydroxymethylamine).
+    for (const char* name : {"bischloroethylamine", "bishydroxymethylamine"})
+        ExpectRefusedNaming(name, "does not say which compound group it counts");
+    EXPECT_EQ(Smiles("bismethylamine"), Expected("CNC"));
 }
 
 // A group word written after its parent is its substituent when it is a one-atom heteroatom group,

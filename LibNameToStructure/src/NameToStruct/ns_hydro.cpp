@@ -330,9 +330,19 @@ void Segment::ExpandKisCompoundGroups()
                        IsUncountedGroupWord(n->next)))
                 break;
         }
+        LigandNode* after = groups.back()->next;
+        // One one-atom heteroatom group between the count and a parent word ("bischloroethylamine"):
+        // a chemist counts such a group with "di" or "tri", so the compound the count stands for
+        // holds part of the parent word, which the words do not split.
+        if (groups.size() == 1 && groups.front() == c->next && groups.front()->NumAtoms() == 1 &&
+            groups.front()->mol.GetAtom(0)->GetElement() != 6 && after && after->IsRootLike() &&
+            !after->HasAttachOut() && after->delimBefore != ' ')
+            throw ChemNameExceptionVerbose("A bis, tris or tetrakis count before one group word does not say which "
+                                           "compound group it counts: " +
+                                               c->name + groups.front()->name + after->name,
+                                           1);
         if (groups.size() < 2)
             continue;
-        LigandNode* after = groups.back()->next;
         bool choice = false;
         const LigandNode* link = groups.back();
         const int linkAtom = link->attachOut.empty() ? 0 : link->attachOut.front().first;
