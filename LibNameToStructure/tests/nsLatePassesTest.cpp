@@ -83,7 +83,7 @@ TEST_F(LatePassesNamesTest, KisCountsBeforeRunTogetherGroupsCountTheCompoundGrou
     CheckChoices(std::begin(cases), std::end(cases));
     // One heteroatom group before a parent word that holds the rest of the compound: refused
     // (they had read as 2,2-dichloroethylamine and N,N-dihydroxymethylamine).
-    for (const char* name : {"bischloroethylamine", "bishydroxymethylamine"})
+    for (const char* name : {"bischloroethylamine", "bishydroxymethylamine", "bis-2-chloroethylamine"})
         ExpectRefusedNaming(name, "does not say which compound group it counts");
     EXPECT_EQ(Smiles("bismethylamine"), Expected("CNC"));
 }

@@ -318,6 +318,22 @@ void Segment::ExpandKisCompoundGroups()
         const LigandNode* a = c->next;
         if (a->IsNonMultiplyingPrefix() && !a->HasAtoms() && a->subtype != kSubKis)
             a = a->next;
+        // Located ("bis-2-chloroethylamine"): the same refusal as below when one heteroatom group
+        // stands before the parent word; other located groups are the whole-word step's.
+        if (c->IsNonMultiplyingPrefix() && !c->HasAtoms() && c->subtype == kSubKis && c->value >= 2 &&
+            c->next->IsUnknownOrOrdinal() && c->next->BeginsWithDigit()) {
+            const LigandNode* g = c->next;
+            while (g && g->IsUnknownOrOrdinal() && g->BeginsWithDigit())
+                g = g->next;
+            const LigandNode* parent = g ? g->next : nullptr;
+            if (IsUncountedGroupWord(g) && g->NumAtoms() == 1 && g->mol.GetAtom(0)->GetElement() != 6 && parent &&
+                parent->IsRootLike() && !parent->HasAttachOut() && parent->delimBefore != ' ')
+                throw ChemNameExceptionVerbose("A bis, tris or tetrakis count before one group word does not say which "
+                                               "compound group it counts: " +
+                                                   c->name + g->name + parent->name,
+                                               1);
+            continue;
+        }
         if (!c->IsNonMultiplyingPrefix() || c->HasAtoms() || c->subtype != kSubKis || c->value < 2 ||
             !IsUncountedGroupWord(a) || c->next->delimBefore == ' ')
             continue;
