@@ -26,6 +26,7 @@ TEST_F(LatePassesNamesTest, ABridgeOnAnAcidReplacesTheHydrogenOfItsCentre)
         {"oxybis(phenylphosphinic acid)", "O=P(O)(c1ccccc1)OP(=O)(O)c1ccccc1"},
         {"iminobis(phenylphosphinic acid)", "O=P(O)(c1ccccc1)NP(=O)(O)c1ccccc1"},
         {"oxybis(methylphosphinic acid)", "CP(=O)(O)OP(C)(=O)O"},
+        {"oxybis(phosphonous acid)", "OP(O)OP(O)O"},
         // Unchanged: acids whose centre or chain holds the hydrogen, and esters after a space.
         {"oxybis(phosphonic acid)", "O=P(O)(O)OP(=O)(O)O"},
         {"oxybis(arsonic acid)", "O=[As](O)(O)O[As](=O)(O)O"},
@@ -40,7 +41,7 @@ TEST_F(LatePassesNamesTest, ABridgeOnAnAcidReplacesTheHydrogenOfItsCentre)
     for (const char* name :
          {"oxybis(phenylphosphonic acid)", "oxybis(methylphosphonic acid)", "iminobis(methylphosphonic acid)",
           "oxybis(phenylarsonic acid)", "oxybis(dimethylarsinic acid)", "oxybis(phenylboronic acid)",
-          "oxybis(sulfuric acid)", "methylenebis(phenylphosphonic acid)"})
+          "oxybis(sulfuric acid)", "oxybis(carbonic acid)", "methylenebis(phenylphosphonic acid)"})
         ExpectRefusedNaming(name, "its centre has no hydrogen for the bridge to replace");
 }
 
