@@ -75,6 +75,7 @@ TEST_F(LatePassesNamesTest, KisCountsBeforeRunTogetherGroupsCountTheCompoundGrou
         {"bisdimethylaminoethyl ether", "CN(C)CCOCCN(C)C", false},
         {"trishydroxymethylaminomethane", "NC(CO)(CO)CO", true},
         {"bistrifluoromethylbenzene", "FC(F)(F)c1ccccc1C(F)(F)F", true},
+        {"bishydroxyethylpiperazine", "OCCN1CCNCC1CCO", true},
         // Unchanged: brackets, a compound before a linking group, a located compound.
         {"tris(hydroxymethyl)aminomethane", "NC(CO)(CO)CO", false},
         {"trisdimethylaminophosphine", "CN(C)P(N(C)C)N(C)C", false},

@@ -359,6 +359,13 @@ void Segment::ExpandKisCompoundGroups()
                                            1);
         if (groups.size() < 2)
             continue;
+        // A one-atom centre other than carbon with room for every copy takes them itself, as after
+        // "tri" ("trisethoxysilyl" is the triethoxysilyl group).
+        const LigandNode* second = groups[1];
+        if (groups[0] == c->next && second == groups[0]->next && second->NumAtoms() == 1 &&
+            second->mol.GetAtom(0)->GetElement() != 6 &&
+            second->FreeValences(0, false, false) >= c->value * groups[0]->TotalAttachOut())
+            continue;
         bool choice = false;
         const LigandNode* link = groups.back();
         const int linkAtom = link->attachOut.empty() ? 0 : link->attachOut.front().first;
