@@ -3264,6 +3264,23 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
     return true;
 }
 
+// Whether an ammonium nitrogen outside rings, no N-oxide, stands in the molecule: the cation
+// copy of a sulfonic acid holds one.
+bool HoldsOpenChainAmmoniumForCarbamate(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ElementOf(mol, a) != 7 || ChargeOf(mol, a) != 1 || vrValence(mol, a) != 4 || vrIsAtomInRing(mol, a) ||
+            snatoms::IsChargedNitroAtom(mol, a))
+            continue;
+        bool oxide = false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            oxide = oxide || ChargeOf(mol, vrAatch(mol, a, k)) < 0;
+        if (!oxide)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
@@ -3298,8 +3315,10 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
         return NameRingCarboxylate(mol, name);
     if (all.size() > 1)
         return NameNLinkedCarbamates(mol, all, name) || NamePolyolCarbamate(mol, all, name);
-    // Beside a free acid, which outranks it, the carbamate is part of an amino prefix.
-    if (SNIsCarbamatePrefixBesideAcid(mol, centre))
+    // Beside a free acid or an ammonium cation, which outrank it, the carbamate is part of an
+    // amino prefix.
+    if (SNIsCarbamatePrefixBesideAcid(mol, centre) ||
+        (HoldsOpenChainAmmoniumForCarbamate(mol) && SNIsCarbamatePrefixBesideAcid(mol, centre, false)))
         return false;
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupported);
@@ -3390,13 +3409,19 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
         if (wordGroups.IsMem(a))
             continue;
         hydrocarbon = hydrocarbon && (a == nitrogen || ElementOf(mol, a) == 6 || IsHalogen(ElementOf(mol, a)));
-        // A free sulfur or phosphorus acid there outranks the ester and would be its parent.
+        // A free sulfur or phosphorus acid there outranks the ester and would be its parent; a
+        // sulfonic acid's road cites the carbamate on an amino prefix
+        // ("4-((ethoxycarbonyl)amino)benzene-1-sulfonic acid").
         if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 15)
             for (int k = 0; k < vrNatch(mol, a); ++k) {
                 const int x = vrAatch(mol, a, k);
                 if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
-                    (snatoms::HydrogenCount(mol, x) == 1 || ChargeOf(mol, x) < 0))
+                    (snatoms::HydrogenCount(mol, x) == 1 || ChargeOf(mol, x) < 0)) {
+                    if (ElementOf(mol, a) == 16 && ChargeOf(mol, x) == 0 &&
+                        SNIsCarbamatePrefixBesideAcid(mol, centre, false))
+                        return false;
                     ThrowSNUnsupported(kUnsupported);
+                }
             }
         if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a))
             continue;

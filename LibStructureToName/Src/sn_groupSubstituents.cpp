@@ -1420,8 +1420,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             // So is a carbamate on a carbon, as a (carbamoyl)oxy prefix ("2-((phenylcarbamoyl)oxy)ethyl").
             if (freeAcid && carbonyls == 1 && oxygens == 2 && nitrogens == 1 && SNIsCarbamoyloxyCarbon(mol, a))
                 continue;
-            // An acylamino group beside a senior acid is cited as an amido prefix.
-            if (carbonyls == 1 && oxygens == 2 && nitrogens == 1 && SNIsCarbamatePrefixBesideAcid(mol, a))
+            // An acylamino group beside a senior acid is cited as an amido prefix; so is a
+            // carbamate beside a cation ("4-((ethoxycarbonyl)amino)anilinium").
+            if (carbonyls == 1 && oxygens == 2 && nitrogens == 1 && SNIsCarbamatePrefixBesideAcid(mol, a, !cation))
                 continue;
             if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))

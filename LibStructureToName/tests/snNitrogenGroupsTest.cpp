@@ -165,7 +165,6 @@ TEST_F(SNNitrogenGroupsTest, CarbamatesAreEstersOfCarbamicAcid)
     ExpectReadBack({"CNC(=O)OCC(C)=O", "CCOC(=O)N(C)N=O", "CCOC(=O)NC(N)=O", "COC(=O)N(N=O)c1ccccc1",
                     "NC(=O)CCOC(=O)Nc1ccccc1", "CCN(CC)C(=S)SCCC(N)=O", "CCN(CC)C(=S)SC1=NC2=CC=CC=C2S1"});
     for (const char* smiles : {
-             "CCOC(=O)N(c1ccccc1)c1ccc2c(O)cc(S(=O)(=O)O)cc2c1",  // a senior acid on a nitrogen group
              "CCOC(=O)N1CCC(C)CC1",  // a ring with groups of its own
              "CCOC(=O)NC(=O)C",  // an acyl group on the nitrogen
          }) {

@@ -1,0 +1,33 @@
+// Esters, amides and carbamates beside senior groups, named in a late round of leftovers.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNEstersLateRoundTest : public snkit::AssembledNames { };
+
+const char* const kEsterRefusal =
+    "This structure cannot be named yet: an ester, anhydride, amide or acid halide in this arrangement";
+
+TEST_F(SNEstersLateRoundTest, CarbamateBesideSulfonicAcidOrAmmonium)
+{
+    const Case cases[] = {
+        // NCI 169: the sulfonic acid outranks the carbamate, an (ethoxycarbonyl)amino prefix.
+        {"CCOC(=O)N(C1=CC=CC=C1)C2=CC3=C(C=C2)C(=CC(=C3)S(O)(=O)=O)O",
+         "7-((ethoxycarbonyl)(phenyl)amino)-4-hydroxynaphthalene-2-sulfonic acid"},
+        {"CCOC(=O)NCCS(O)(=O)=O", "2-((ethoxycarbonyl)amino)ethane-1-sulfonic acid"},
+        // So does an ammonium cation.
+        {"CCOC(=O)NCC[N+](C)(C)C", "2-((ethoxycarbonyl)amino)-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)N(C1=CC=CC=C1)C2=CC3=C(C=C2)C(=CC(=C3)S(O)(=O)=O)O", "CCOC(=O)NCCS(O)(=O)=O",
+                    "CCOC(=O)NCC[N+](C)(C)C"});
+    // A phosphonic acid beside it has no such road yet.
+    EXPECT_EQ(Name("CCOC(=O)Nc1ccc(P(O)(O)=O)cc1"), snkit::Failure(kEsterRefusal));
+}
+
+}  // namespace
