@@ -1468,6 +1468,32 @@ bool SaturatedAcylChain(const vrMolecule& mol, const vrSet& acyl)
     return true;
 }
 
+// Whether an acyl group holds, besides its oxo oxygen, open-chain carbons and at least one
+// hydroxy group only.
+bool HydroxyAcylForAcyloxyPrefix(const vrMolecule& mol, const vrSet& acyl, int oxo)
+{
+    int hydroxy = 0;
+    for (int a = acyl.NextMem(-1); a >= 0; a = acyl.NextMem(a)) {
+        if (a == oxo || (ElementOf(mol, a) == 6 && !vrIsAtomInRing(mol, a) && ChargeOf(mol, a) == 0))
+            continue;
+        if (ElementOf(mol, a) != 8 || vrNatch(mol, a) != 1 || ChargeOf(mol, a) != 0 ||
+            SNBondOrder(mol, vrBatch(mol, a, 0)) != 1)
+            return false;
+        ++hydroxy;
+    }
+    return hydroxy > 0;
+}
+
+// Whether the group beyond an ester's oxygen is an open-chain saturated hydrocarbon group.
+bool PlainAlkylOfEster(const vrMolecule& mol, int link, int carbon)
+{
+    const vrSet group = Reach(mol, vrAatch(mol, link, vrAatch(mol, link, 0) == carbon ? 1 : 0), OneAtom(link));
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a) || ChargeOf(mol, a) != 0)
+            return false;
+    return SaturatedAcylChain(mol, group);
+}
+
 // Of two esters, the one whose acid holds the other as an acyloxy prefix, when that acid is
 // senior: a ring acid before a chain one, else the longer chain ("methyl
 // 12-(acetyloxy)octadec-9-enoate"). The other acid must be an open-chain hydrocarbon acid, whose
@@ -1505,6 +1531,13 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
         // Chains of one length: the hydroxy acid carries the acyloxy prefix, a saturated
         // unbranched acyl group none, so the hydroxy acid is senior ("ethyl (acetyloxy)acetate").
         if (plain && otherChain == carbons && chain == otherChain && SaturatedAcylChain(mol, otherAcyl))
+            return static_cast<int>(i);
+        // Chains of one length whose acyl group holds hydroxy groups, as of a lactyl lactate: the
+        // ester with the plain alkyl group names the molecule, the other a hydroxyacyl prefix of
+        // its acid ("octyl 2-((2-hydroxypropanoyl)oxy)propanoate").
+        if (chain != 0 && chain == otherChain && SaturatedAcylChain(mol, otherAcyl) &&
+            HydroxyAcylForAcyloxyPrefix(mol, otherAcyl, other.oxo) &&
+            PlainAlkylOfEster(mol, senior.link, senior.carbon))
             return static_cast<int>(i);
         // The acyl group is the senior acid, the first ester then a prefix of its ester group
         // ("2-ethoxy-2-oxoethyl benzoate").

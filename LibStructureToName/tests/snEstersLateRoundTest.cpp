@@ -30,4 +30,20 @@ TEST_F(SNEstersLateRoundTest, CarbamateBesideSulfonicAcidOrAmmonium)
     EXPECT_EQ(Name("CCOC(=O)Nc1ccc(P(O)(O)=O)cc1"), snkit::Failure(kEsterRefusal));
 }
 
+TEST_F(SNEstersLateRoundTest, HydroxyacylEsterOfAnEsterWhoseChainsTie)
+{
+    const Case cases[] = {
+        // NCI 1465: the ester with the plain octyl group names it, the lactyl group is its prefix.
+        {"CCCCCCCCOC(=O)[CH](C)OC(=O)[CH](C)O", "octyl 2-((2-hydroxypropanoyl)oxy)propanoate"},
+        {"CCCCCCCCOC(=O)CCOC(=O)C(C)O", "octyl 3-((2-hydroxypropanoyl)oxy)propanoate"},
+        {"CCCCCCCCOC(=O)[C@@H](C)OC(=O)[C@@H](C)O",
+         "octyl (<i>R</i>)-2-(((<i>R</i>)-2-hydroxypropanoyl)oxy)propanoate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCCCCCCCOC(=O)[CH](C)OC(=O)[CH](C)O", "CCCCCCCCOC(=O)CCOC(=O)C(C)O",
+                    "CCCCCCCCOC(=O)[C@@H](C)OC(=O)[C@@H](C)O"});
+    // Neither ester group plain: no rule chooses between them yet.
+    EXPECT_EQ(Name("ClCCOC(=O)C(C)OC(=O)C(C)O"), snkit::Failure(kEsterRefusal));
+}
+
 }  // namespace
