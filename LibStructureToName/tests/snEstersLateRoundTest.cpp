@@ -46,4 +46,18 @@ TEST_F(SNEstersLateRoundTest, HydroxyacylEsterOfAnEsterWhoseChainsTie)
     EXPECT_EQ(Name("ClCCOC(=O)C(C)OC(=O)C(C)O"), snkit::Failure(kEsterRefusal));
 }
 
+TEST_F(SNEstersLateRoundTest, AlkoxyOxoAcylGroupOnAnAmideNitrogenBesideAnAcid)
+{
+    // NCI 321: the ethyl oxalyl group on the amide nitrogen is an alkoxy-oxo acyl prefix of the
+    // amino group; the acid's chain does not reach the ester.
+    const Case cases[] = {
+        {"CCOC(=O)C(=O)N(CCC(O)=O)C1=CC=CC=C1", "3-((2-ethoxy-2-oxoethanoyl)(phenyl)amino)propanoic acid"},
+        {"CCOC(=O)C(=O)N(C)c1ccc(C(O)=O)cc1", "4-((2-ethoxy-2-oxoethanoyl)(methyl)amino)benzoic acid"},
+        {"CCOC(=O)CC(=O)NCC(O)=O", "2-((3-ethoxy-3-oxopropanoyl)amino)ethanoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"CCOC(=O)C(=O)N(CCC(O)=O)C1=CC=CC=C1", "CCOC(=O)C(=O)N(C)c1ccc(C(O)=O)cc1", "CCOC(=O)CC(=O)NCC(O)=O"});
+}
+
 }  // namespace
