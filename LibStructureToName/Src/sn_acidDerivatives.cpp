@@ -2525,13 +2525,18 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 kept.push_back(acyl);
                 continue;
             }
-            // The amide's nitrogen holds hydrogen or carbons on single bonds only.
+            // The amide's nitrogen holds hydrogen or carbons on single bonds only. A second
+            // carboxylic acyl group there makes an imide, which the ester's group cites as an
+            // acylamino and an oxo prefix ("3-acetamido-3-oxopropyl acetate").
             for (int k = 0; k < vrNatch(mol, acyl.link); ++k) {
                 const int x = vrAatch(mol, acyl.link, k);
                 int arms = 0;
+                const bool imidePartner = std::any_of(acyls.begin(), acyls.end(), [&](const Acyl& a) {
+                    return a.kind == Kind::Amide && a.carbon == x && a.link == acyl.link;
+                });
                 if (x != acyl.carbon &&
                     (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, acyl.link, k)) != 1 ||
-                     AcylOxo(mol, x, arms) >= 0))
+                     (AcylOxo(mol, x, arms) >= 0 && !imidePartner)))
                     ThrowSNUnsupported(kUnsupported);
             }
         }

@@ -60,4 +60,22 @@ TEST_F(SNEstersLateRoundTest, AlkoxyOxoAcylGroupOnAnAmideNitrogenBesideAnAcid)
         {"CCOC(=O)C(=O)N(CCC(O)=O)C1=CC=CC=C1", "CCOC(=O)C(=O)N(C)c1ccc(C(O)=O)cc1", "CCOC(=O)CC(=O)NCC(O)=O"});
 }
 
+TEST_F(SNEstersLateRoundTest, ImideInTheGroupOfASeniorEster)
+{
+    // NCI 1735: the esters outrank the imide, whose acyl groups are an acetamido and an oxo
+    // prefix of the polyol's group.
+    const Case cases[] = {
+        {"CC(=O)NC(=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](COC(C)=O)OC(C)=O",
+         "8-acetamido-8-oxooctane-1,2,3,4,5,6,7-heptayl heptaacetate"},
+        {"CC(=O)NC(=O)CCOC(=O)c1ccccc1", "3-acetamido-3-oxopropyl benzoate"},
+        {"CC(=O)N(C)C(=O)CCOC(C)=O", "3-(acetyl(methyl)amino)-3-oxopropyl acetate"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"CC(=O)NC(=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](COC(C)=O)OC(C)=O",
+         "CC(=O)NC(=O)CCOC(=O)c1ccccc1", "CC(=O)N(C)C(=O)CCOC(C)=O"});
+    // An imide in the acid's own part has no road yet.
+    EXPECT_EQ(Name("CCOC(=O)CCC(=O)NC(C)=O"), snkit::Failure(kEsterRefusal));
+}
+
 }  // namespace
