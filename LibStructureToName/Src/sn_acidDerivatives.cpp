@@ -3823,8 +3823,11 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
     name = attempt(true);
     if (name.empty())
         name = attempt(false);
+    // Where the chlorine copy gives no name of this form (the molecule holds chlorine of its own,
+    // or the prefixes would change their order), the ester's road names the molecule, its group
+    // citing the amido prefix itself; that road is taken only without descriptors.
     if (name.empty())
-        ThrowSNUnsupported(kUnsupported);
+        return false;
     return true;
 }
 

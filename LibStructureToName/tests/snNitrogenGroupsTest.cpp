@@ -200,9 +200,10 @@ TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)
         {"OC(=O)CNC(=O)CNC(=O)C", "2-((2-acetamidoethanoyl)amino)ethanoic acid"},
     };
     Expect(cases);
+    // An ester with a prefix beside the amido word: the ester's road cites both in their order.
+    EXPECT_EQ(Name("CCOC(=O)C(NC(=O)c1ccccc1)C(Cl)C(=O)OCC"), "diethyl 2-benzamido-3-chlorobutanedioate");
     for (const char* smiles : {
-             "CCOC(=O)C(NC(=O)c1ccccc1)C(Cl)C(=O)OCC",  // an ester with a prefix beside the amido word
-             "OC(=O)c1ccc(NC(=O)c2ccc(C(=O)O)cc2)cc1",  // the same beside the senior acid
+             "OC(=O)c1ccc(NC(=O)c2ccc(C(=O)O)cc2)cc1",  // an acid in the acyl group beside the senior acid
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
