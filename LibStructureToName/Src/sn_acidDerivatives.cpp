@@ -3624,12 +3624,15 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
     // A carbon-bound acyl group on an amide nitrogen among them is an acylamino prefix of the
     // acid ("2-(N-(4-chlorophenyl)acetamido)acetyl"), named by the acid's copy.
     auto amideCarbon = [&](int a) {
-        if (vrNatch(mol, a) != 3)
-            return false;
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int n = vrAatch(mol, a, k);
-            if (ElementOf(mol, n) == 7 && n != base && acidAtoms.IsMem(n) &&
+            if (ElementOf(mol, n) == 7 && n != base && acidAtoms.IsMem(n) && vrNatch(mol, a) == 3 &&
                 SNBondOrder(mol, vrBatch(mol, a, k)) == 1 && OnAmideNitrogen(mol, n, -1))
+                return true;
+            // On a ring nitrogen, formyl included, it is an acyl prefix of the ring
+            // ("(1-formylpiperidine-4-carbonyl)").
+            if (ElementOf(mol, n) == 7 && n != base && acidAtoms.IsMem(n) && vrIsAtomInRing(mol, n) &&
+                ChargeOf(mol, n) == 0 && vrValence(mol, n) == 3 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1)
                 return true;
         }
         return false;

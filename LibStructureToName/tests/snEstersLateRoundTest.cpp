@@ -92,4 +92,20 @@ TEST_F(SNEstersLateRoundTest, AcylaminoGroupBesideEstersWhereTheChlorineCopyFail
                     "CC(=O)Nc1ccc(Cl)cc1OC(C)=O"});
 }
 
+TEST_F(SNEstersLateRoundTest, AcylGroupOnARingNitrogenInsideAnAcylPrefix)
+{
+    // NCI 3553: the formyl group on a ring nitrogen of the aroyl group's acid is a formyl prefix
+    // of that ring, named by the acid's copy.
+    const Case cases[] = {
+        {"NC1=NC2=C(N(C=O)[CH](CNC3=CC=C(C=C3)C(=O)N[CH](CCC(O)=O)C(O)=O)CN2)C(=N1)O",
+         "2-((4-(((2-amino-5-formyl-4-hydroxy-5,6,7,8-tetrahydropteridin-6-yl)methyl)amino)benzoyl)amino)"
+         "pentanedioic acid"},
+        {"O=CN1CCC(CC1)C(=O)NCC(O)=O", "2-((1-formylpiperidine-4-carbonyl)amino)ethanoic acid"},
+        {"CC(=O)N1CCC(CC1)C(=O)NCC(O)=O", "2-((1-acetylpiperidine-4-carbonyl)amino)ethanoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NC1=NC2=C(N(C=O)[CH](CNC3=CC=C(C=C3)C(=O)N[CH](CCC(O)=O)C(O)=O)CN2)C(=N1)O",
+                    "O=CN1CCC(CC1)C(=O)NCC(O)=O", "CC(=O)N1CCC(CC1)C(=O)NCC(O)=O"});
+}
+
 }  // namespace
