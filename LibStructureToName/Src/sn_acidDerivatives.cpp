@@ -747,7 +747,8 @@ Acyl PrincipalAmide(const vrMolecule& mol, const std::vector<Acyl>& acyls)
 }
 
 std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links,
-                                const std::string& acyloxy = std::string(), int* valences = nullptr);
+                                const std::string& acyloxy = std::string(), int* valences = nullptr,
+                                bool oneValence = false);
 
 // Identical amides whose NH nitrogens a carbon group joins: a multiplicative name with the
 // nitrogens' primed locants, "N,N'-(ethane-1,2-diyl)diacetamide",
@@ -1248,7 +1249,7 @@ std::string HydroxyAsAcyloxy(const std::string& name, const std::string& acyloxy
 // where the prefixes keep their alphabetical order at every level, so that the order and the
 // numbering stay the polyol's; `valences` gets the number of links left as free valences.
 std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links,
-                                const std::string& acyloxy, int* valences)
+                                const std::string& acyloxy, int* valences, bool oneValence)
 {
     SNElementChanges hydroxy;
     for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
@@ -1317,9 +1318,11 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
             if (ElementOf(mol, a) == 8 && snatoms::HydrogenCount(mol, a) > 0)
                 ThrowSNUnsupported(kUnsupported);
         const std::string converted = HydroxyAsAcyloxy(name, acyloxy, prefixLinks);
-        // The acyloxy word's own marks are no level of the polyol's name.
+        // The acyloxy word's own marks, also those of a carbamoyl word inside it, are no level
+        // of the polyol's name.
         std::string compared = converted;
-        const std::string bare = acyloxy.substr(1, acyloxy.size() - 2);
+        std::string bare = acyloxy;
+        bare.erase(std::remove_if(bare.begin(), bare.end(), [](char c) { return c == '(' || c == ')'; }), bare.end());
         for (size_t at = compared.find(acyloxy); at != std::string::npos; at = compared.find(acyloxy, at))
             compared.replace(at, acyloxy.size(), bare);
         // The suffix and its locants ("-2,3,4-triol") are no prefixes to be ordered.
@@ -1328,18 +1331,27 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
             const size_t cut = last == std::string::npos || last == 0 ? std::string::npos : text.rfind('-', last - 1);
             return cut == std::string::npos ? std::string() : text.substr(0, cut);
         };
-        const std::string before = withoutSuffix(name), after = withoutSuffix(compared);
+        std::string before = withoutSuffix(name), after = withoutSuffix(compared);
+        // The carbamates' caller compares the prefixes only: the stem is never alphabetized, and
+        // a "di" of its own ("dioxan") is no multiplier.
+        if (oneValence) {
+            before = before.substr(0, before.rfind('-') == std::string::npos ? 0 : before.rfind('-'));
+            after = after.substr(0, after.rfind('-') == std::string::npos ? 0 : after.rfind('-'));
+        }
         if (converted.empty() || before.empty() || after.empty() || !SameCitationOrder(before, after))
             ThrowSNUnsupported(kUnsupported);
         name = converted;
     }
     if (valences)
         *valences = links.Count() - prefixLinks;
-    // One free valence left would be a plain substituent group ("cyclohexyl"), not this form.
+    // One free valence left would be a plain substituent group ("cyclohexyl"), not this form;
+    // where the caller takes it and no lone link off the ring could name the molecule instead, a
+    // saturated oxygen or sulfur heteromonocycle's group keeps its locant
+    // ("4,6-bis(((phenylcarbamoyl)oxy)methyl)-1,3-dioxan-5-yl").
     const int count = links.Count() - prefixLinks;
-    if (count < 2)
+    if (count < 2 && !(oneValence && count == 1 && prefixLinks > 1))
         ThrowSNUnsupported(kUnsupported);
-    const std::string ending = "-" + GetMultiplicityPrefix(count, false) + "ol";
+    const std::string ending = "-" + (count == 1 ? std::string() : GetMultiplicityPrefix(count, false)) + "ol";
     // A ring assembly's stem comes in brackets with primed locants: "[1,1'-biphenyl]-4,4'-diyl",
     // its prefixes in front ("2,2'-diphenyl-[4,4'-bi(1,3-dioxane)]-5,5'-diyl").
     const size_t open = name.find('[');
@@ -1393,6 +1405,11 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
         static_cast<int>(std::count(locants.begin(), locants.end(), ',')) != count - 1 || stem.empty() ||
         !(std::isalpha(static_cast<unsigned char>(stem.back())) || (assembly && stem.back() == ']')))
         ThrowSNUnsupported(kUnsupported);
+    if (count == 1 && !EndsWith(stem, "oxan") && !EndsWith(stem, "oxolan") && !EndsWith(stem, "thian") &&
+        !EndsWith(stem, "thiolan"))
+        ThrowSNUnsupported(kUnsupported);
+    if (count == 1)
+        return stem + "-" + locants + "-yl";
     // Benzene's two-valent group is phenylene, cited after the ring's prefixes.
     if (count == 2 && EndsWith(stem, "benzene")) {
         const std::string prefixes = stem.substr(0, stem.size() - 7);
@@ -1406,13 +1423,13 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
 // the first link `first`. Throws where the group has no name with one free valence per link.
 std::string PolyolGroupName(const vrMolecule& mol, const SNParentOwner& owner, const vrSet& group, const vrSet& links,
                             bool onRing, int start, int first, const std::string& acyloxy = std::string(),
-                            int* valences = nullptr)
+                            int* valences = nullptr, bool oneValence = false)
 {
     std::string groupName;
     if (valences)
         *valences = links.Count();
     if (onRing) {
-        groupName = RingPolyolGroupName(mol, group, links, acyloxy, valences);
+        groupName = RingPolyolGroupName(mol, group, links, acyloxy, valences, oneValence);
     } else {
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&owner, start, links, SNFindBond(mol, start, first)));
@@ -3295,10 +3312,11 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
                           !onRing                        ? std::string()
                               : carbamoyl == "carbamoyl" ? "(carbamoyloxy)"
                                                          : "((" + carbamoyl + ")oxy)",
-                          &count);
+                          &count, true);
     name = groupName + " " +
-        (word == "carbamate" ? GetMultiplicityPrefix(count, false) + word
-                             : GetKisMultiplicityPrefix(count) + "(" + word + ")");
+        (count == 1                ? word
+             : word == "carbamate" ? GetMultiplicityPrefix(count, false) + word
+                                   : GetKisMultiplicityPrefix(count) + "(" + word + ")");
     return true;
 }
 

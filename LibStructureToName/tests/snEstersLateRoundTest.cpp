@@ -108,4 +108,20 @@ TEST_F(SNEstersLateRoundTest, AcylGroupOnARingNitrogenInsideAnAcylPrefix)
                     "O=CN1CCC(CC1)C(=O)NCC(O)=O", "CC(=O)N1CCC(CC1)C(=O)NCC(O)=O"});
 }
 
+TEST_F(SNEstersLateRoundTest, CarbamatesOfARingPolyolWithOneLinkOnTheRing)
+{
+    // NCI 1339: the carbamate on the ring names the molecule, those on the ring's methylene
+    // groups are (phenylcarbamoyl)oxy prefixes of its group, as for esters.
+    const Case cases[] = {
+        {"O=C(NC1=CC=CC=C1)OC[CH]2OCO[CH](COC(=O)NC3=CC=CC=C3)[CH]2OC(=O)NC4=CC=CC=C4",
+         "4,6-bis(((phenylcarbamoyl)oxy)methyl)-1,3-dioxan-5-yl phenylcarbamate"},
+        {"NC(=O)OC[CH]2OCO[CH](COC(N)=O)[CH]2OC(N)=O", "4,6-bis((carbamoyloxy)methyl)-1,3-dioxan-5-yl carbamate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(NC1=CC=CC=C1)OC[CH]2OCO[CH](COC(=O)NC3=CC=CC=C3)[CH]2OC(=O)NC4=CC=CC=C4",
+                    "NC(=O)OC[CH]2OCO[CH](COC(N)=O)[CH]2OC(N)=O"});
+    // A carbocycle's one-valence group would be "cyclohexyl", which this form does not write.
+    EXPECT_EQ(Name("O=C(NC)OCC1CCCCC1OC(=O)NC"), snkit::Failure(kEsterRefusal));
+}
+
 }  // namespace
