@@ -130,7 +130,7 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                 // One hydroxy or alkoxy oxygen on it makes a hydroxamic acid or its ether, cited
                 // as an N-prefix ("N-hydroxyacetamide").
                 int otherAcyls = 0, oxygens = 0;
-                bool hydrazide = false;
+                bool hydrazide = false, onSulfamoyl = false;
                 for (int j = 0; j < vrNatch(mol, x) && !hydrazide; ++j) {
                     const int y = vrAatch(mol, x, j);
                     int yArms = 0;
@@ -156,12 +156,19 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     if (y != c && ElementOf(mol, y) == 7 && vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0 &&
                         SNBondOrder(mol, vrBatch(mol, x, j)) == 1 && vrValence(mol, y) == 3)
                         continue;
+                    // A sulfamoyl group's nitrogen beside a senior free acid: the acyl group is
+                    // part of that prefix ("4-(acetylsulfamoyl)benzoic acid").
+                    if (y != c && ElementOf(mol, y) == 16 && SNSulfonylGroupIsPrefix(mol, y) &&
+                        SNHasFreeCarboxylicAcid(mol)) {
+                        onSulfamoyl = true;
+                        break;
+                    }
                     if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
                         ThrowSNUnsupported(kUnsupported);
                     if (y != c && AcylOxo(mol, y, yArms) >= 0)
                         ++otherAcyls;
                 }
-                if (hydrazide)
+                if (hydrazide || onSulfamoyl)
                     continue;
                 if (otherAcyls > 1)
                     ThrowSNUnsupported(kUnsupported);

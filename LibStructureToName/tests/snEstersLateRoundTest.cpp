@@ -124,4 +124,21 @@ TEST_F(SNEstersLateRoundTest, CarbamatesOfARingPolyolWithOneLinkOnTheRing)
     EXPECT_EQ(Name("O=C(NC)OCC1CCCCC1OC(=O)NC"), snkit::Failure(kEsterRefusal));
 }
 
+TEST_F(SNEstersLateRoundTest, AcylSulfamoylAndSulfamoylArylGroupsBesideAnAcid)
+{
+    // NCI 4321: the acid outranks the N-acylsulfonamide, an acetylsulfamoyl prefix, and the
+    // amide, a carbamoyl prefix whose aryl group holds it.
+    const Case cases[] = {
+        {"CC(=O)NS(=O)(=O)C1=CC=C(NC(=O)C2=C(C=CC=C2)C(O)=O)C=C1",
+         "2-((4-(acetylsulfamoyl)phenyl)carbamoyl)benzoic acid"},
+        {"NS(=O)(=O)c1ccc(NC(=O)c2ccccc2C(O)=O)cc1", "2-((4-sulfamoylphenyl)carbamoyl)benzoic acid"},
+        {"CC(=O)N(C)S(=O)(=O)c1ccc(C(O)=O)cc1", "4-(acetyl(methyl)sulfamoyl)benzoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)NS(=O)(=O)C1=CC=C(NC(=O)C2=C(C=CC=C2)C(O)=O)C=C1",
+                    "NS(=O)(=O)c1ccc(NC(=O)c2ccccc2C(O)=O)cc1", "CC(=O)N(C)S(=O)(=O)c1ccc(C(O)=O)cc1"});
+    // Without the senior acid the N-acylsulfonamide itself has no road yet.
+    EXPECT_EQ(Name("CC(=O)NS(=O)(=O)c1ccccc1"), snkit::Failure(kEsterRefusal));
+}
+
 }  // namespace
