@@ -27,6 +27,23 @@ bool IsOwnKindOfText(const ZVText& text)
         text.IsRLogic() || text.IsCrossReference() || text.IsObjectTag();
 }
 
+// Whether a text of the page other than the program's own kinds lies at or after the first new
+// place in the page's order: most reads make none, and then no selection of what they made is
+// built to look for one.
+bool AnyNewCaption(const Page& page, int first)
+{
+    const ZVOrderedObjects& objects = page.GetObjects();
+    const long n = static_cast<long>(objects.size());
+    if (first >= n)
+        return false;
+    const ZVObject* firstNew = *std::prev(objects.end(), n - std::max(first, 0));
+    for (ZVText* text : const_cast<Page&>(page).Texts())
+        if (text != nullptr && !objects.key_comp()(text, firstNew) && objects.count(text) != 0 &&
+            !IsOwnKindOfText(*text))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void ZVXReader::ConvertCaptionsToAtoms(const ZVXPage* tree, Page* page)
@@ -37,6 +54,8 @@ void ZVXReader::ConvertCaptionsToAtoms(const ZVXPage* tree, Page* page)
             property != nullptr && texts.count(property->ChemicalPropertyDisplayID) != 0)
             return;
     const int end = static_cast<int>(page->GetObjects().size());
+    if (!AnyNewCaption(*page, firstNewObjectIndex))
+        return;
     const ZvSetSelection added(page, firstNewObjectIndex, end, false);
     std::vector<ZVText*> captions;
     for (ZVText* text : added.RefreshCachedTitles())
