@@ -134,6 +134,10 @@ struct ZVless {
     bool operator()(const ZVObject* a, const ZVObject* b) const;
 };
 
+// Whether the object is exactly an atom or a bond, most of what a page holds: neither holds other
+// objects or is any other kind, so walks looking for other kinds pass it without a cast.
+bool IsPlainAtomOrBond(const ZVObject* object);
+
 // Node-based; a page allocates its own from a pool so that large pages stay compact in memory.
 using ZVOrderedObjects = std::pmr::set<ZVObject*, ZVless>;
 

@@ -450,6 +450,8 @@ void ZVXReader::TranslateArrowReferences(Page* page)
         return found != objectsByID.end() && found->second ? found->second->GetID() : -1;
     };
     for (const auto& [id, object] : objectsByID) {
+        if (IsPlainAtomOrBond(object))
+            continue;
         auto* arrow = dynamic_cast<ZVArrow*>(object);
         if (!arrow || arrow->GetPage() != page)
             continue;

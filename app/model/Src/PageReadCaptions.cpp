@@ -6,6 +6,7 @@
 #include "MoleculeAnalyzer.h"
 #include "Page.h"
 #include "ZVAtom.h"
+#include "ZVBond.h"
 #include "ZVSequence.h"
 #include "ZVText.h"
 #include "ZvSelection.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <typeinfo>
 
 namespace {
 
@@ -87,7 +89,8 @@ void ZVXReader::ReplaceLeavingGroups(Page* page)
     bool anyLeaving = false;
     auto it = objects.rbegin();
     for (long i = 0; i < fresh && !anyLeaving; ++i, ++it)
-        if (const auto* atom = dynamic_cast<const ZVAtom*>(*it))
+        if (const auto* atom =
+                *it == nullptr || typeid(**it) == typeid(ZVBond) ? nullptr : dynamic_cast<const ZVAtom*>(*it))
             anyLeaving = atom->GetBonds().size() != 2 && atom->ContainsLeavingGroup();
     if (!anyLeaving)
         return;

@@ -220,7 +220,8 @@ void ZVXReader::CleanUpSequences(Page* page)
     bool anySequence = false;
     auto it = objects.rbegin();
     for (long i = 0; i < fresh && !anySequence; ++i, ++it)
-        if (auto* fragment = dynamic_cast<ZVFragment*>(*it); fragment && fragment->IsFragment())
+        if (auto* fragment = IsPlainAtomOrBond(*it) ? nullptr : dynamic_cast<ZVFragment*>(*it);
+            fragment && fragment->IsFragment())
             anySequence = fragment->GetSequenceType() != 0;
     if (!anySequence)
         return;

@@ -7,6 +7,8 @@
 #include "PostScriptSink.h"
 #include "UndoCommand.h"
 #include "ZVArrow.h"
+#include "ZVAtom.h"
+#include "ZVBond.h"
 #include "ZVGeometry.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObjectTag.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 std::int16_t gDeferUpdate = 0;
@@ -530,6 +533,11 @@ void ZVObject::TransformTags(const qk::MatrixTemplate3D<double>& m)
 {
     for (ZVObjectTag* tag : m_tags)
         tag->TransformedParent(m);
+}
+
+bool IsPlainAtomOrBond(const ZVObject* object)
+{
+    return object != nullptr && (typeid(*object) == typeid(ZVAtom) || typeid(*object) == typeid(ZVBond));
 }
 
 namespace {
