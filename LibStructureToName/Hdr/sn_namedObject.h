@@ -347,6 +347,20 @@ std::string SNLoneStereoMarker(const vrMolecule& mol);
 // recorded with the outermost object; empty where the bond has none or the outermost marker
 // cites it.
 std::string SNCiteLinkBondStereo(const SNNamedObject& object, int bond);
+// While one lives, a parent's marker of two or more descriptors cites each with its locant
+// ("(9<i>Z</i>,12<i>R</i>)-" where "(<i>R</i>,<i>Z</i>)-" would do alone): an acid word after
+// a group word with descriptors of its own is read only so.
+class SNLocatedStereoMarkers {
+public:
+    SNLocatedStereoMarkers();
+    ~SNLocatedStereoMarkers();
+    SNLocatedStereoMarkers(const SNLocatedStereoMarkers&) = delete;
+    SNLocatedStereoMarkers& operator=(const SNLocatedStereoMarkers&) = delete;
+    static bool Active();
+
+private:
+    bool m_before;
+};
 // One descriptor of a stereo marker: its locant (empty where none is cited), whether it is a
 // double bond's, and its text ("<i>R</i>").
 struct SNStereoCitation {

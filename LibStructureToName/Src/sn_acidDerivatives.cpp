@@ -231,6 +231,31 @@ std::string AcidWordOrNone(const vrMolecule& acid, Kind kind)
     return word;
 }
 
+// Whether the word opens with a marker of two or more descriptors and no locants.
+bool UnlocatedMarkerOfSeveral(const std::string& word)
+{
+    const size_t close = word.find(")-");
+    if (word.empty() || word.front() != '(' || close == std::string::npos)
+        return false;
+    const std::string marker = word.substr(1, close - 1);
+    return marker.find(',') != std::string::npos && marker.find("<i>") != std::string::npos &&
+        std::none_of(marker.begin(), marker.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the word's stereo marker is followed at once by a hydro prefix ("hexahydro").
+bool HydroPrefixAfterMarker(const std::string& word)
+{
+    const size_t close = word.find(")-");
+    if (word.empty() || word.front() != '(' || close == std::string::npos)
+        return false;
+    const size_t hydro = word.find("hydro", close + 2);
+    if (hydro == std::string::npos)
+        return false;
+    const std::string multiplier = word.substr(close + 2, hydro - close - 2);
+    return !multiplier.empty() &&
+        std::all_of(multiplier.begin(), multiplier.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 std::string AcidWord(const vrMolecule& acid, Kind kind)
 {
     std::string word = AcidWordOrNone(acid, kind);
@@ -2865,6 +2890,20 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     // An anion without counter-ions is named alone; an ester or salt needs a group for every
     // oxygen (a half ester keeps the "hydrogen" word, which is not written yet).
     if (!cited.empty() && static_cast<int>(cited.size()) != static_cast<int>(acyls.size()))
+        ThrowSNUnsupported(kUnsupported);
+    // After a group word citing descriptors of its own, an acid word's marker without locants
+    // ("(<i>R</i>,<i>Z</i>)-") would be read as the group's: it cites each at its locant.
+    if (carryStereo && UnlocatedMarkerOfSeveral(acidWord) &&
+        std::any_of(cited.begin(), cited.end(),
+                    [](const std::string& w) { return w.find("<i>") != std::string::npos; })) {
+        const SNLocatedStereoMarkers locatedMarkers;
+        acidWord = DerivedWord(SNNameCopy(*acid, !systematic), kind);
+        if (acidWord.empty() || UnlocatedMarkerOfSeveral(acidWord))
+            ThrowSNUnsupported(kUnsupported);
+    }
+    // Located descriptors after a group word, right before a hydro prefix without locants
+    // ("dimethyl (4<i>R</i>,4a<i>R</i>)-hexahydro..."), would be read as the prefix's locants.
+    if (carryStereo && !cited.empty() && HydroPrefixAfterMarker(acidWord))
         ThrowSNUnsupported(kUnsupported);
     name = (cited.empty() ? std::string() : CiteWords(cited, " ") + " ") + acidWord;
     return true;

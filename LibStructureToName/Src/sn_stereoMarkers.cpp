@@ -505,10 +505,28 @@ std::string SNNamedObject::GetStereoMarkers()
         return locant;
     };
     std::vector<SNStereoCitation> cited;
-    const bool atomLocants = static_cast<int>(atoms.size()) + potentialAtoms > 1;
+    const bool locateAll = !IsSubstituent() && SNLocatedStereoMarkers::Active() && atoms.size() + bonds.size() > 1;
+    // A substituent's lone centre on a substituent's chain atom beside a centre drawn without
+    // its configuration (not the atom that chain hangs on by) takes its locant: without one it
+    // is read as that centre's.
+    int unsetElsewhere = 0;
+    const auto* self = dynamic_cast<const SNNamedObjectSubstituent*>(this);
+    const SNNamedObject* up = GetParent();
+    if (self && atoms.size() == 1 && potentialAtoms == 0 && up && up != &outermost && up->IsSubstituent()) {
+        const vrMolecule& upMol = up->GetMolecule();
+        const vrSet chain = up->GetAtoms() - up->GetAttachmentAtoms();
+        const vrSet& on = self->GetParentAttachmentAtoms();
+        for (int p = on.NextMem(-1); p >= 0 && p < upMol.GetNA(); p = on.NextMem(p))
+            for (int k = 0; k < vrNatch(upMol, p); ++k)
+                if (const int n = vrAatch(upMol, p, k); chain.IsMem(n))
+                    if (const int orig = OutermostNumber(*up, n, false);
+                        orig >= 0 && IsPotential(cip.GetAtomStereo(orig, true)))
+                        ++unsetElsewhere;
+    }
+    const bool atomLocants = static_cast<int>(atoms.size()) + potentialAtoms + unsetElsewhere > 1 || locateAll;
     for (const auto& [atom, code] : atoms)
         cited.push_back({atomLocants ? locantOf(atom) : SNLocant(), false, GetAtomStereoString(code)});
-    const bool bondLocants = static_cast<int>(bonds.size()) + potentialBonds > 1;
+    const bool bondLocants = static_cast<int>(bonds.size()) + potentialBonds > 1 || locateAll;
     for (const auto& [bond, code] : bonds) {
         SNLocant locant;
         if (bondLocants) {
@@ -525,6 +543,23 @@ std::string SNNamedObject::GetStereoMarkers()
     record();
     return SNStereoMarkerText(std::move(cited));
 }
+
+namespace {
+
+// Naming runs on the main thread only.
+bool g_locatedStereoMarkers = false;
+
+}  // namespace
+
+SNLocatedStereoMarkers::SNLocatedStereoMarkers()
+    : m_before(g_locatedStereoMarkers)
+{
+    g_locatedStereoMarkers = true;
+}
+
+SNLocatedStereoMarkers::~SNLocatedStereoMarkers() { g_locatedStereoMarkers = m_before; }
+
+bool SNLocatedStereoMarkers::Active() { return g_locatedStereoMarkers; }
 
 std::string SNStereoMarkerText(std::vector<SNStereoCitation> cited)
 {

@@ -1,0 +1,70 @@
+// Stereo descriptors the name reader would take for another atom's: an acid word's marker after
+// a group word with descriptors of its own, a lone centre of a nested substituent beside a centre
+// drawn without its configuration, alike ester groups that make a phosphite's phosphorus a centre,
+// and located descriptors before a hydro prefix without locants. Each name reads back to the
+// molecule; where no name would, the structure is refused.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+class SNStereoLateRefusalsTest : public snkit::AssembledNames { };
+
+const std::string kEsterRefusal = "%Failure%: \"This structure cannot be named yet: an ester, anhydride, amide or "
+                                  "acid halide in this arrangement\" in GetName()";
+
+TEST_F(SNStereoLateRefusalsTest, AcidMarkerAfterAGroupWithDescriptorsCitesLocants)
+{
+    const snkit::NameCase cases[] = {
+        // Alone, or after a group word without descriptors, the marker needs no locants.
+        {"CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OCC", "ethyl (<i>R</i>,<i>Z</i>)-12-hydroxyoctadec-9-enoate"},
+        {"CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC[C@H](C)O",
+         "(<i>S</i>)-2-hydroxypropyl (9<i>Z</i>,12<i>R</i>)-12-hydroxyoctadec-9-enoate"},
+        {"CC[C@H](C)OC(=O)C[C@H](C)/C=C\\C",
+         "(<i>S</i>)-<i>sec</i>-butyl (3<i>S</i>,4<i>Z</i>)-3-methylhex-4-enoate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC[C@H](C)O", "CC[C@H](C)OC(=O)C[C@H](C)/C=C\\C"});
+    // The acid named whole, its acyloxy group beside, cites its marker in front of a flat name:
+    // it cannot take locants.
+    EXPECT_EQ(Name("CCCCCC[C@H](C/C=C/CCCCCCCC(=O)OC[C@@H](C)OC(C)=O)OC(C)=O"), kEsterRefusal);
+}
+
+TEST_F(SNStereoLateRefusalsTest, NestedLoneCentreBesideAnUnsetCentreCitesItsLocant)
+{
+    const snkit::NameCase cases[] = {
+        {"OC[C@@H](O)[C@@H]1OCO[C@H]([C@@H](O)CO)C1O",
+         "(1<i>R</i>)-1-((4<i>S</i>,6<i>R</i>)-6-((1<i>S</i>)-1,2-dihydroxyethyl)-5-hydroxy-1,3-dioxan-4-yl)"
+         "ethane-1,2-diol"},
+        // The unset centre is the atom the ring group hangs on: no locants.
+        {"CC(=O)OC[C@H](OC(C)=O)[C@@H]1OC(c2ccccc2)O[C@@H]([C@@H](COC(C)=O)OC(C)=O)C1OC(C)=O",
+         "(4<i>S</i>,6<i>S</i>)-4-((<i>R</i>)-1,2-bis(acetyloxy)ethyl)-6-((<i>S</i>)-1,2-bis(acetyloxy)ethyl)-"
+         "2-phenyl-1,3-dioxan-5-yl acetate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC[C@@H](O)[C@@H]1OCO[C@H]([C@@H](O)CO)C1O",
+                    "OC[C@@H](O)[C@@H]1OC(c2ccccc2)O[C@H]([C@@H](O)CO)C1O",
+                    "CC(=O)OC[C@H](OC(C)=O)[C@@H]1OC(c2ccccc2)O[C@@H]([C@@H](COC(C)=O)OC(C)=O)C1OC(C)=O"});
+}
+
+TEST_F(SNStereoLateRefusalsTest, DescriptorsTheReaderWouldMisplaceAreRefused)
+{
+    // Groups alike but for their descriptors on a phosphite make its phosphorus a centre the
+    // name leaves open; on a phosphate (no lone pair) they do not.
+    EXPECT_EQ(Name("C[C@H](CCOP(O)OCC[C@H](C)CC(C)(C)C)CC(C)(C)C"),
+              "%Failure%: \"This structure cannot be named yet: an ester of this inorganic acid\" in GetName()");
+    EXPECT_EQ(Name("C[C@H](CCOP(O)OCC[C@@H](C)CC(C)(C)C)CC(C)(C)C"),
+              "bis[(<i>S</i>)-3,5,5-trimethylhexyl] hydrogen phosphite");
+    EXPECT_EQ(Name("O=P(O)(OC[C@H](Br)CBr)OC[C@@H](Br)CBr"),
+              "(<i>R</i>)-2,3-dibromopropyl (<i>S</i>)-2,3-dibromopropyl hydrogen phosphate");
+    ExpectReadBack({"C[C@H](CCOP(O)OCC[C@@H](C)CC(C)(C)C)CC(C)(C)C", "O=P(O)(OC[C@H](Br)CBr)OC[C@@H](Br)CBr"});
+    // Located descriptors after a group word, before a hydro prefix without locants.
+    EXPECT_EQ(Name("COC(=O)[C@@H]1OCO[C@H]2[C@H]1OCO[C@H]2C(=O)OC"), kEsterRefusal);
+    EXPECT_EQ(Name("OC(=O)[C@@H]1OCO[C@H]2[C@H]1OCO[C@H]2C(=O)O"),
+              "(4<i>R</i>,4a<i>R</i>,8<i>R</i>,8a<i>S</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-4,8-"
+              "dicarboxylic acid");
+}
+
+}  // namespace
