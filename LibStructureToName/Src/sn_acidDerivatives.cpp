@@ -1117,11 +1117,22 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
         std::string unit;
         try {
             if (group.Count() > 0) {
-                const std::string amide = SNNameChangedCopy(mol, kept + group);
+                // Under the stereo guard the copy keeps the elements of its own atoms.
+                const vrSet unitAtoms = kept + group;
+                const std::string amide = SNNameChangedCopy(mol, unitAtoms, {}, true, &unitAtoms);
+                // Its descriptors stand in front of the N-prefix: "(<i>Z</i>)-<i>N</i>-...".
+                const size_t marker = amide.rfind("(", 0) == 0 ? amide.find(")-") : std::string::npos;
+                const size_t start = marker == std::string::npos ? 0 : marker + 2;
                 if (amide.empty() || amide[0] == '%' || amide.find(' ') != std::string::npos ||
-                    amide.rfind("<i>N</i>-", 0) != 0 || !EndsWith(amide, "amide"))
+                    amide.compare(start, 9, "<i>N</i>-") != 0 || !EndsWith(amide, "amide"))
                     return false;
                 unit = "(" + amide + ")";
+            } else if (SNStereoCopies::Guarded()) {
+                // The acid's copy keeps the elements of its own atoms.
+                for (const bool retained : {true, false})
+                    if (unit.empty())
+                        unit =
+                            DerivedWord(SNNameChangedCopy(mol, kept, {{acyl.link, 8}}, retained, &kept), Kind::Amide);
             } else {
                 unit = AcidWordOrNone(*SNChangedCopy(mol, kept, {{acyl.link, 8}}), Kind::Amide);
             }
@@ -1135,7 +1146,13 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
             return false;
         // Substituted units take bis and marks; a bare word with locants or a ring's
         // carboxamide would read as one name with the multiplier.
-        if (group.Count() == 0 && AcidHasPrefixes(*SNChangedCopy(mol, kept, {{acyl.link, 8}})))
+        const bool prefixed = group.Count() == 0 && [&] {
+            // Whether the acid has prefixes is a question of its atoms alone.
+            const SNStereoCopies free(nullptr);
+            return AcidHasPrefixes(*SNChangedCopy(mol, kept, {{acyl.link, 8}}));
+        }();
+        // A unit word with its descriptors in front is enclosed ("bis((<i>Z</i>)-but-2-enamide)").
+        if (prefixed || (group.Count() == 0 && SNStereoCopies::Guarded() && unit.front() == '('))
             unit = "(" + unit + ")";
         else if (group.Count() == 0 &&
                  (unit.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
@@ -2617,6 +2634,14 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         else if (!carryStereo &&
                  (MultipliedAmideName(mol, acyls, name) || AcidSideMultipliedAmideName(mol, acyls, name)))
             return true;
+        else if (carryStereo) {
+            // Alike N-substituted units with their descriptors, cited within each unit; the
+            // linking group holds none.
+            const SNStereoCopies guard(&mol);
+            if (MultipliedAmideName(mol, acyls, name) && SNNameCitesEveryDescriptor(mol, name))
+                return true;
+            name.clear();
+        }
     }
     // The senior ester's acid copy holds the other ester; with descriptors the copy must keep
     // them all, as for any ester.

@@ -1113,8 +1113,17 @@ std::string Enclosed(const std::string& text)
 // carries prefixes; false where the copy cannot stand for the multiplied parent.
 bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord, std::string& unitName,
               std::string& locant, bool& substituted, int& baseType, int& primeStep, int& principalKind,
-              int& principalCount)
+              int& principalCount, std::vector<std::string>* atomLocants = nullptr)
 {
+    // The locants of the parent's atoms in the copy's numbers, for the units' descriptors.
+    auto keepLocants = [&](const SNParentHydride& parent) {
+        if (!atomLocants)
+            return;
+        atomLocants->assign(static_cast<size_t>(unit.GetNA()), std::string());
+        const vrSet& atoms = parent.GetChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0 && a < unit.GetNA(); a = atoms.NextMem(a))
+            (*atomLocants)[static_cast<size_t>(a)] = parent.GetAtomLocant(a).Get();
+    };
     principalKind = baseTypeNone;
     principalCount = 0;
     SNNamedObject plain(unit, &unit, nullptr);
@@ -1152,6 +1161,7 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         primeStep = plainParent.GetNumRingAssemblyBlocks();
         unitName = plainName;
         locant = plainParent.GetAtomLocant(linked).Get();
+        keepLocants(plainParent);
         return primeStep >= 2 && locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
     }
     if (plainName.find('\'') != std::string::npos)
@@ -1179,6 +1189,7 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         // numbering gives it the lowest locant left ("3,3'-methylenedipyridine").
         unitName = plainName;
         locant = plainParent.GetAtomLocant(linked).Get();
+        keepLocants(plainParent);
         return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
     }
     // Otherwise the principal groups take the lowest locants, then the link, as a free valence
@@ -1199,6 +1210,7 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     if (!parent.GetChainAtoms().IsMem(linked))
         return false;
     locant = parent.GetAtomLocant(linked).Get();
+    keepLocants(parent);
     return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
 }
 
@@ -1343,7 +1355,7 @@ bool GatherUnitsOnOneLinkAtom(const vrMolecule& mol, MultipliedLayout& layout)
 // The name of the layout's units multiplied on its linking group; `linkerUnnamed` tells a
 // linking group that has no name with these units.
 bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junior, std::string& name,
-                bool& linkerUnnamed)
+                bool& linkerUnnamed, std::vector<std::vector<std::string>>* unitLocants = nullptr)
 {
     const size_t count = layout.pieces.size();
     if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior) &&
@@ -1382,6 +1394,29 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType, primeStep,
                   principalKind, principalCount))
         return false;
+    // Each unit's atoms with their locants in the molecule's numbers, unprimed: every copy is
+    // numbered on its own, as it was drawn.
+    if (unitLocants) {
+        unitLocants->assign(count, std::vector<std::string>(static_cast<size_t>(mol.GetNA())));
+        for (size_t i = 0; i < count; ++i) {
+            std::vector<int> toCopy;
+            const std::unique_ptr<vrMolecule> copy = MarkedCopy(mol, layout, i, marker, &toCopy);
+            std::string otherName, otherLocant;
+            bool otherSubstituted = false;
+            int otherBase = 0, otherStep = 1, otherKind = baseTypeNone, otherCount = 0;
+            std::vector<std::string> copyLocants;
+            if (!NameUnit(*copy, toCopy[static_cast<size_t>(layout.unitAtoms[i])], GetHalogenSubstitutionName(marker),
+                          otherName, otherLocant, otherSubstituted, otherBase, otherStep, otherKind, otherCount,
+                          &copyLocants) ||
+                otherName != unitName || otherLocant != locant)
+                return false;
+            for (int a = layout.pieces[i].NextMem(-1); a >= 0; a = layout.pieces[i].NextMem(a))
+                if (const int c = toCopy[static_cast<size_t>(a)]; c >= 0 && static_cast<size_t>(c) < copyLocants.size())
+                    (*unitLocants)[i][static_cast<size_t>(a)] = copyLocants[static_cast<size_t>(c)];
+        }
+        if (primeStep != 1)
+            return false;
+    }
     // A group on the linking group is its prefix only beside a senior group on the units
     // ("4,4',4''-(hydroxymethanetriyl)tribenzonitrile"); otherwise that group makes the parent.
     // Hydroxy groups of the link beside hydroxy groups of the units: the units together carry
@@ -1441,6 +1476,90 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name)
         NameLayout(mol, layout, junior, name, linkerUnnamed);
 }
 
+SNLocant LocantOfText(const std::string& text)
+{
+    size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
+        ++digits;
+    return digits == 0 ? SNLocant() : SNLocant(std::stoi(text.substr(0, digits)), text.substr(digits));
+}
+
+// Units whose descriptors the molecule has, the linking group none: the name of the molecule
+// drawn flat with the units' descriptors in front, each at its unit's locant primed as the unit
+// is ("(1<i>S</i>,1'<i>S</i>)-1,1'-oxydi(cyclopent-2-ene)"); the units must have the same.
+bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& name)
+{
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+    MultipliedLayout layout;
+    int junior = baseTypeNone;
+    if (!FindLayout(*flat, layout) || !LinkerHoldsNoGroup(*flat, layout, &junior) || layout.pieces.size() > 4)
+        return false;
+    SNNamedObject root(prepared, &prepared, nullptr);
+    if (!SNHasStereoDescriptors(root))
+        return false;
+    std::vector<std::vector<std::string>> unitLocants;
+    std::string flatName;
+    bool linkerUnnamed = false;
+    if (!NameLayout(*flat, layout, junior, flatName, linkerUnnamed, &unitLocants))
+        return false;
+    // Each descriptor as (unit, locant, is a bond, text); one off the units' parents is not cited.
+    struct Element {
+        size_t unit;
+        std::string locant;
+        bool bond;
+        std::string text;
+    };
+    std::vector<Element> elements;
+    auto unitOf = [&](int a) {
+        for (size_t i = 0; i < layout.pieces.size(); ++i)
+            if (layout.pieces[i].IsMem(a))
+                return static_cast<int>(i);
+        return -1;
+    };
+    vrStereoCIP& cip = root.GetOrigCIP();
+    for (int a = 0; a < prepared.GetNA(); ++a) {
+        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+        if (code < vrCIPAtomTypes::R || code > vrCIPAtomTypes::s)
+            continue;
+        const int u = unitOf(a);
+        if (u < 0 || unitLocants[static_cast<size_t>(u)][static_cast<size_t>(a)].empty())
+            return false;
+        elements.push_back({static_cast<size_t>(u), unitLocants[static_cast<size_t>(u)][static_cast<size_t>(a)], false,
+                            GetAtomStereoString(code)});
+    }
+    for (int b = 0; b < prepared.GetNB(); ++b) {
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(prepared, b))
+            continue;
+        const int a1 = prepared.GetBond(b)->GetAtom1(), a2 = prepared.GetBond(b)->GetAtom2();
+        const int u = unitOf(a1);
+        if (u < 0 || unitOf(a2) != u)
+            return false;
+        const std::string& l1 = unitLocants[static_cast<size_t>(u)][static_cast<size_t>(a1)];
+        const std::string& l2 = unitLocants[static_cast<size_t>(u)][static_cast<size_t>(a2)];
+        if (l1.empty() || l2.empty())
+            return false;
+        elements.push_back(
+            {static_cast<size_t>(u), LocantOfText(l1) < LocantOfText(l2) ? l1 : l2, true, GetBondStereoString(code)});
+    }
+    // Units that differ by their descriptors are no alike units: the substitutive name tells them
+    // apart.
+    std::vector<std::set<std::pair<std::string, std::string>>> perUnit(layout.pieces.size());
+    for (const Element& e : elements)
+        perUnit[e.unit].insert({e.locant, e.text});
+    if (elements.empty() || std::any_of(perUnit.begin(), perUnit.end(), [&](const auto& u) { return u != perUnit[0]; }))
+        return false;
+    std::vector<SNStereoCitation> cited;
+    for (const Element& e : elements)
+        cited.push_back({LocantOfText(e.locant + std::string(e.unit, '\'')), e.bond, e.text});
+    name = SNStereoMarkerText(std::move(cited)) + flatName;
+    if (!SNNameCitesEveryDescriptor(prepared, name)) {
+        name.clear();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name)
@@ -1450,8 +1569,10 @@ bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name)
         return false;
     // Whatever these copies cannot name is left to the general assembly and its refusals.
     try {
-        return NameMultiplied(prepared, name);
-    } catch (const SNException&) {
+        return NameMultiplied(prepared, name) || NameMultipliedWithUnitDescriptors(prepared, name);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
         name.clear();
         return false;
     }

@@ -1,8 +1,9 @@
 // Stereo descriptors the name reader would take for another atom's: an acid word's marker after
 // a group word with descriptors of its own, a lone centre of a nested substituent beside a centre
 // drawn without its configuration, alike ester groups that make a phosphite's phosphorus a centre,
-// and located descriptors before a hydro prefix without locants. Each name reads back to the
-// molecule; where no name would, the structure is refused.
+// and located descriptors before a hydro prefix without locants; alike units of multiplicative
+// names and multiplied amides with their descriptors. Each name reads back to the molecule; where
+// no name would, the structure is refused.
 
 #include "snTestKit.h"
 
@@ -22,8 +23,7 @@ TEST_F(SNStereoLateRefusalsTest, AcidMarkerAfterAGroupWithDescriptorsCitesLocant
         {"CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OCC", "ethyl (<i>R</i>,<i>Z</i>)-12-hydroxyoctadec-9-enoate"},
         {"CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC[C@H](C)O",
          "(<i>S</i>)-2-hydroxypropyl (9<i>Z</i>,12<i>R</i>)-12-hydroxyoctadec-9-enoate"},
-        {"CC[C@H](C)OC(=O)C[C@H](C)/C=C\\C",
-         "(<i>S</i>)-<i>sec</i>-butyl (3<i>S</i>,4<i>Z</i>)-3-methylhex-4-enoate"},
+        {"CC[C@H](C)OC(=O)C[C@H](C)/C=C\\C", "(<i>S</i>)-<i>sec</i>-butyl (3<i>S</i>,4<i>Z</i>)-3-methylhex-4-enoate"},
     };
     Expect(cases);
     ExpectReadBack({"CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OC[C@H](C)O", "CC[C@H](C)OC(=O)C[C@H](C)/C=C\\C"});
@@ -65,6 +65,39 @@ TEST_F(SNStereoLateRefusalsTest, DescriptorsTheReaderWouldMisplaceAreRefused)
     EXPECT_EQ(Name("OC(=O)[C@@H]1OCO[C@H]2[C@H]1OCO[C@H]2C(=O)O"),
               "(4<i>R</i>,4a<i>R</i>,8<i>R</i>,8a<i>S</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-4,8-"
               "dicarboxylic acid");
+}
+
+TEST_F(SNStereoLateRefusalsTest, AlikeUnitsCiteTheirDescriptorsPrimed)
+{
+    const snkit::NameCase cases[] = {
+        {"C1=C[C@@H](O[C@@H]2C=CCC2)CC1", "(1<i>S</i>,1'<i>S</i>)-1,1'-oxydi(cyclopent-2-ene)"},
+        {"COC([C@@H]1OCOC[C@@H]1OC)[C@@H]1OCOC[C@@H]1OC",
+         "(4<i>R</i>,4'<i>R</i>,5<i>S</i>,5'<i>S</i>)-4,4'-(methoxymethylene)bis(5-methoxy-1,3-dioxane)"},
+        // Units that differ by their descriptors keep the substitutive name.
+        {"C1=C[C@@H](O[C@H]2C=CCC2)CC1", "(<i>R</i>)-3-(((<i>S</i>)-cyclopent-2-en-1-yl)oxy)cyclopent-1-ene"},
+        // Descriptors of the linking group are not cited so.
+        {"C[C@@H](CN1CCCCC1)SS[C@@H](C)CN1CCCCC1",
+         "%Failure%: \"This structure cannot be named yet: alike ring units that call for a multiplicative name\" "
+         "in GetName()"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C1=C[C@@H](O[C@@H]2C=CCC2)CC1", "COC([C@@H]1OCOC[C@@H]1OC)[C@@H]1OCOC[C@@H]1OC"});
+}
+
+TEST_F(SNStereoLateRefusalsTest, MultipliedAmidesCiteTheirUnitsDescriptors)
+{
+    const snkit::NameCase cases[] = {
+        {"C/C=C\\C(=O)N(c1ccc(N(C(=O)/C=C\\C)[C@@H](C)CC)cc1)[C@@H](C)CC",
+         "<i>N</i>,<i>N</i>'-(1,4-phenylene)bis((<i>S</i>,<i>Z</i>)-<i>N</i>-(<i>sec</i>-butyl)but-2-enamide)"},
+        {"C[C@](Cl)(CCl)C(=O)NCNC(=O)[C@@](C)(Cl)CCl",
+         "<i>N</i>,<i>N</i>'-methylenebis((<i>R</i>)-2,3-dichloro-2-methylpropanamide)"},
+        {"C/C=C\\C(=O)NCNC(=O)/C=C\\C", "<i>N</i>,<i>N</i>'-methylenebis((<i>Z</i>)-but-2-enamide)"},
+        // Units that differ by their descriptors are no alike units.
+        {"C[C@](Cl)(CCl)C(=O)NCNC(=O)[C@](C)(Cl)CCl", kEsterRefusal.c_str()},
+    };
+    Expect(cases);
+    ExpectReadBack({"C/C=C\\C(=O)N(c1ccc(N(C(=O)/C=C\\C)[C@@H](C)CC)cc1)[C@@H](C)CC",
+                    "C[C@](Cl)(CCl)C(=O)NCNC(=O)[C@@](C)(Cl)CCl", "C/C=C\\C(=O)NCNC(=O)/C=C\\C"});
 }
 
 }  // namespace
