@@ -1326,8 +1326,9 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
             ++ownOxo;
         }
     }
-    if ((ownHydroxy > 0 && chlorine) || (ownOxo > 0 && methylidene) ||
-        (ownHydroxy + ownOxo > 0 && SNStereoCopies::Guarded()))
+    // Under the stereo guard the stand-ins' copy is aligned to the molecule's descriptors, at the
+    // locants the groups keep.
+    if ((ownHydroxy > 0 && chlorine) || (ownOxo > 0 && methylidene))
         ThrowSNUnsupported(kUnsupported);
     // With descriptors the polyol's copy must keep those of its own atoms, which its name cites.
     const vrSet polyolAtoms = group + links;
@@ -2689,10 +2690,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                     throw;
                 return true;
             } else if (const std::vector<Acyl> off = EstersOffRingsOfOneAcidWord(mol, acyls);
-                       !carryStereo && principalCarbon < 0 && !off.empty()) {
+                       principalCarbon < 0 && !off.empty()) {
                 // Several esters off the rings, as of a disaccharide's two hydroxymethyl groups:
-                // each in turn names the molecule, the first name in order taken.
-                name = FirstNameOverEsters(prepared, off, false, true);
+                // each in turn names the molecule, the first name in order taken; with
+                // descriptors, each name cites them all.
+                name = FirstNameOverEsters(prepared, off, carryStereo, true);
                 if (name.empty())
                     throw;
                 return true;

@@ -100,4 +100,26 @@ TEST_F(SNStereoLateRefusalsTest, MultipliedAmidesCiteTheirUnitsDescriptors)
                     "C[C@](Cl)(CCl)C(=O)NCNC(=O)[C@@](C)(Cl)CCl", "C/C=C\\C(=O)NCNC(=O)/C=C\\C"});
 }
 
+TEST_F(SNStereoLateRefusalsTest, PolyolEstersCarryTheirDescriptors)
+{
+    // A ring's oxo groups stand in as methylidene groups for the polyol's group; its copy is
+    // aligned to the molecule's descriptors.
+    const snkit::NameCase cases[] = {
+        {"CC(=O)O[C@@]1(C)C(=O)OC(=O)[C@]1(C)OC(C)=O",
+         "(3<i>R</i>,4<i>R</i>)-3,4-dimethyl-2,5-dioxooxolane-3,4-diyl diacetate"},
+        {"CC(=O)O[C@@H]1C(=O)OC(=O)[C@H]1OC(C)=O", "(3<i>S</i>,4<i>S</i>)-2,5-dioxooxolane-3,4-diyl diacetate"},
+    };
+    Expect(cases);
+    // Sugar acetates: one ester off the rings names the molecule, the others are acyloxy prefixes.
+    ExpectReadBack({"CC(=O)O[C@@]1(C)C(=O)OC(=O)[C@]1(C)OC(C)=O", "CC(=O)O[C@@H]1C(=O)OC(=O)[C@H]1OC(C)=O",
+                    "CC(=O)OC[C@@H]1OC=C[C@H](OC(C)=O)[C@H]1O[C@H]1O[C@H](COC(C)=O)[C@H](OC(C)=O)[C@@H](OC(C)=O)"
+                    "[C@H]1OC(C)=O",
+                    "CC(=O)OC[C@H](OC(C)=O)[C@@H](OC(C)=O)[C@H](OC(C)=O)[C@@H]1OC(=O)[C@@H](OC(C)=O)[C@@H]1OC(C)=O"});
+    EXPECT_EQ(Name("CC(=O)OC[C@@H]1OC=C[C@H](OC(C)=O)[C@H]1O[C@H]1O[C@H](COC(C)=O)[C@H](OC(C)=O)[C@@H](OC(C)=O)"
+                   "[C@H]1OC(C)=O"),
+              "((2<i>R</i>,3<i>S</i>,4<i>R</i>,5<i>R</i>,6<i>R</i>)-3,4,5-tris(acetyloxy)-6-(((2<i>S</i>,3<i>R</i>,"
+              "4<i>S</i>)-4-(acetyloxy)-2-((acetyloxy)methyl)-3,4-dihydro-2<i>H</i>-pyran-3-yl)oxy)oxan-2-yl)methyl "
+              "acetate");
+}
+
 }  // namespace
