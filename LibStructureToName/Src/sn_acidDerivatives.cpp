@@ -2676,7 +2676,14 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 throw;
             if (!PolyolHasRing(mol, acyls) && AllAlike(mol, acyls))
                 acyls = {acyls.front()};
-            else if (const int offRing = EsterOffRingOfAlikeAcids(mol, acyls); offRing >= 0)
+            else if (carryStereo && principalCarbon < 0 && !PolyolHasRing(mol, acyls) && AllAlike(mol, acyls, true)) {
+                // Alike but for their descriptors: each ester in turn names the molecule, the
+                // first name in order taken.
+                name = FirstNameOverEsters(prepared, acyls, true, true);
+                if (name.empty())
+                    throw;
+                return true;
+            } else if (const int offRing = EsterOffRingOfAlikeAcids(mol, acyls); offRing >= 0)
                 acyls = {acyls[static_cast<size_t>(offRing)]};
             else if (const int onRing = EsterOnRingOfAlikeAcids(mol, acyls); onRing >= 0)
                 acyls = {acyls[static_cast<size_t>(onRing)]};
@@ -2918,11 +2925,14 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     // oxygen (a half ester keeps the "hydrogen" word, which is not written yet).
     if (!cited.empty() && static_cast<int>(cited.size()) != static_cast<int>(acyls.size()))
         ThrowSNUnsupported(kUnsupported);
-    // After a group word citing descriptors of its own, an acid word's marker without locants
-    // ("(<i>R</i>,<i>Z</i>)-") would be read as the group's: it cites each at its locant.
+    // After a group word that opens with descriptors of its own, an acid word's marker without
+    // locants ("(<i>R</i>,<i>Z</i>)-") would be read as the group's: it cites each at its locant.
     if (carryStereo && UnlocatedMarkerOfSeveral(acidWord) &&
-        std::any_of(cited.begin(), cited.end(),
-                    [](const std::string& w) { return w.find("<i>") != std::string::npos; })) {
+        std::any_of(cited.begin(), cited.end(), [](const std::string& w) {
+            const size_t close = w.find(")-");
+            return !w.empty() && w.front() == '(' && close != std::string::npos && w.find('(', 1) > close &&
+                w.substr(0, close).find("<i>") != std::string::npos;
+        })) {
         const SNLocatedStereoMarkers locatedMarkers;
         acidWord = DerivedWord(SNNameCopy(*acid, !systematic), kind);
         if (acidWord.empty() || UnlocatedMarkerOfSeveral(acidWord))

@@ -110,6 +110,18 @@ TEST_F(SNStereoLateRefusalsTest, PolyolEstersCarryTheirDescriptors)
         {"CC(=O)O[C@@H]1C(=O)OC(=O)[C@H]1OC(C)=O", "(3<i>S</i>,4<i>S</i>)-2,5-dioxooxolane-3,4-diyl diacetate"},
     };
     Expect(cases);
+    // Open-chain esters alike but for their descriptors: each in turn names the molecule, the
+    // first name in order taken; an acid word after a group word that does not open with
+    // descriptors keeps its marker without locants.
+    EXPECT_EQ(Name("C[C@H](O)C(=O)OCCOCCOC(=O)[C@@H](C)O"),
+              "2-(2-(((<i>R</i>)-2-hydroxypropanoyl)oxy)ethoxy)ethyl (<i>S</i>)-2-hydroxypropanoate");
+    EXPECT_EQ(Name("C[C@@H](O)C(=O)OCCOCCOC(=O)[C@H](C)O"),
+              "2-(2-(((<i>R</i>)-2-hydroxypropanoyl)oxy)ethoxy)ethyl (<i>S</i>)-2-hydroxypropanoate");
+    EXPECT_EQ(Name("CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OCCCOC(=O)CCCCCCC/C=C/C[C@H](O)CCCCCC"),
+              "3-(((<i>R</i>,<i>E</i>)-12-hydroxyoctadec-9-enoyl)oxy)propyl (<i>R</i>,<i>Z</i>)-12-hydroxyoctadec-9-"
+              "enoate");
+    ExpectReadBack({"C[C@H](O)C(=O)OCCOCCOC(=O)[C@@H](C)O",
+                    "CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OCCCOC(=O)CCCCCCC/C=C/C[C@H](O)CCCCCC"});
     // Sugar acetates: one ester off the rings names the molecule, the others are acyloxy prefixes.
     ExpectReadBack({"CC(=O)O[C@@]1(C)C(=O)OC(=O)[C@]1(C)OC(C)=O", "CC(=O)O[C@@H]1C(=O)OC(=O)[C@H]1OC(C)=O",
                     "CC(=O)OC[C@@H]1OC=C[C@H](OC(C)=O)[C@H]1O[C@H]1O[C@H](COC(C)=O)[C@H](OC(C)=O)[C@@H](OC(C)=O)"
