@@ -318,7 +318,9 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues);
 void SNRefuseUnsupported(SNNamedObject& root);
 // The multiplicative name of identical ring units joined by one linking group of carbons,
 // halogens and ether oxygens ("1,1'-oxydibenzene"); false for every other structure.
-bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name);
+// Without `hasStereo` (the caller knows the molecule has no descriptor) the units are not tried
+// again with descriptors.
+bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo = true);
 // The prefix of a linking group between units another road names ("(1,2-phenylene)",
 // "((diphenylmethylene)bis(oxy))"): linkAtoms are its atoms bonded to the units, unitAtoms the
 // unit atoms they are bonded to, in the same order; false where it has no such name or cites stereo.

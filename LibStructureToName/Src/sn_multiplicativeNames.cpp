@@ -1459,12 +1459,13 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     return true;
 }
 
-bool NameMultiplied(const vrMolecule& mol, std::string& name)
+bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut)
 {
     MultipliedLayout layout;
     int junior = baseTypeNone;
     if (!FindLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
         return false;
+    laidOut = true;
     bool linkerUnnamed = false;
     if (NameLayout(mol, layout, junior, name, linkerUnnamed))
         return true;
@@ -1562,14 +1563,17 @@ bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& 
 
 }  // namespace
 
-bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name)
+bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     if (prepared.GetNA() == 0 || !prepared.GetProperties().empty() ||
         vrPath_AA(prepared, 0, vrSet()).Count() != prepared.GetNA())
         return false;
     // Whatever these copies cannot name is left to the general assembly and its refusals.
     try {
-        return NameMultiplied(prepared, name) || NameMultipliedWithUnitDescriptors(prepared, name);
+        // Only a molecule laid out as units on a linking group is tried again with its descriptors.
+        bool laidOut = false;
+        return NameMultiplied(prepared, name, laidOut) ||
+            (laidOut && hasStereo && NameMultipliedWithUnitDescriptors(prepared, name));
     } catch (const SNException& e) {
         if (e.m_code == 1240)
             throw;
