@@ -1948,14 +1948,29 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
         vrSet kept = acid;
         kept.SetMem(acyl.link);
         const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{acyl.link, 8}});
-        const std::string unit = AcidWord(*copy, Kind::Ester);
+        // Under the stereo guard the acid's copy keeps the elements of its own atoms.
+        auto guardedWord = [&](Kind wordKind) {
+            std::string text;
+            for (const bool retained : {true, false})
+                if (text.empty())
+                    text = DerivedWord(SNNameChangedCopy(mol, kept, {{acyl.link, 8}}, retained, &kept), wordKind);
+            if (text.empty())
+                ThrowSNUnsupported(kUnsupported);
+            return text;
+        };
+        const bool guarded = SNStereoCopies::Guarded() != nullptr;
+        const std::string unit = guarded ? guardedWord(Kind::Ester) : AcidWord(*copy, Kind::Ester);
+        // Acids that differ by their descriptors are left to the roads for unlike esters.
+        if (!word.empty() && unit != word && guarded)
+            ThrowSNUnsupported(kUnsupported);
         if (!word.empty() && unit != word)
             return false;
         word = unit;
         if (acylWord.empty())
-            acylWord = AcidWord(*copy, Kind::Halide);
+            acylWord = guarded ? guardedWord(Kind::Halide) : AcidWord(*copy, Kind::Halide);
         // The word as written: a retained name whose systematic form has prefixes
         // ("methacrylate") is one word.
+        const SNStereoCopies free(nullptr);
         SNNamedObject plain(*copy, copy.get(), nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
         prefixed = prefixed || !plain.GetNamePrefix().empty();
@@ -2702,6 +2717,13 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 // each in turn names the molecule, the first name in order taken; with
                 // descriptors, each name cites them all.
                 name = FirstNameOverEsters(prepared, off, carryStereo, true);
+                if (name.empty())
+                    throw;
+                return true;
+            } else if (carryStereo && principalCarbon < 0 && !PolyolHasRing(mol, acyls)) {
+                // Open-chain esters whose acids differ by their descriptors: each ester in turn
+                // names the molecule, the first name in order taken.
+                name = FirstNameOverEsters(prepared, acyls, true, true);
                 if (name.empty())
                     throw;
                 return true;

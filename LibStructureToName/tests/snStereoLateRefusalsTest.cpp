@@ -120,6 +120,16 @@ TEST_F(SNStereoLateRefusalsTest, PolyolEstersCarryTheirDescriptors)
     EXPECT_EQ(Name("CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OCCCOC(=O)CCCCCCC/C=C/C[C@H](O)CCCCCC"),
               "3-(((<i>R</i>,<i>E</i>)-12-hydroxyoctadec-9-enoyl)oxy)propyl (<i>R</i>,<i>Z</i>)-12-hydroxyoctadec-9-"
               "enoate");
+    // Alike acids with their descriptors on a polyol's group; acids that differ by them make one
+    // ester the name's, the others acyloxy prefixes.
+    EXPECT_EQ(Name("C[C@@H](O)C(=O)OCC(COC(=O)[C@@H](C)O)OC(=O)[C@@H](C)O"),
+              "propane-1,2,3-triyl tris((<i>R</i>)-2-hydroxypropanoate)");
+    EXPECT_EQ(Name("CCCCCC[C@@H](O)CCCCCCCCCCC(=O)OCC(COC(=O)CCCCCCCCCC[C@@H](O)CCCCCC)OC(=O)CCCCCCCCCC[C@H](O)CCCCCC"),
+              "1-(((<i>R</i>)-12-hydroxyoctadecanoyl)oxy)-3-(((<i>S</i>)-12-hydroxyoctadecanoyl)oxy)propan-2-yl "
+              "(<i>R</i>)-12-hydroxyoctadecanoate");
+    ExpectReadBack(
+        {"C[C@@H](O)C(=O)OCC(COC(=O)[C@@H](C)O)OC(=O)[C@@H](C)O",
+         "CCCCCC[C@@H](O)CCCCCCCCCCC(=O)OCC(COC(=O)CCCCCCCCCC[C@@H](O)CCCCCC)OC(=O)CCCCCCCCCC[C@H](O)CCCCCC"});
     ExpectReadBack({"C[C@H](O)C(=O)OCCOCCOC(=O)[C@@H](C)O",
                     "CCCCCC[C@@H](O)C/C=C\\CCCCCCCC(=O)OCCCOC(=O)CCCCCCC/C=C/C[C@H](O)CCCCCC"});
     // Sugar acetates: one ester off the rings names the molecule, the others are acyloxy prefixes.
