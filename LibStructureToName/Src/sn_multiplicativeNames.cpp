@@ -661,7 +661,11 @@ bool CentreAndEnds(const vrMolecule& mol, const MultipliedLayout& layout, std::s
         centreLocants[i] = group->GetAtomLocant(sub(atCentre)).Get();
         if (unitLocants[i].size() != 1 || centreLocants[i].size() != 1)
             return false;
-        if (group->HasSubstituents() || text.find('(') != std::string::npos)
+        // A marker alone needs no marks of its own where "bis(...)" encloses the end word itself
+        // ("disulfanediylbis((<i>S</i>)-propane-2,1-diyl)").
+        const size_t marker = text.rfind('(', 0) == 0 ? text.find(")-") : std::string::npos;
+        const bool markerOnly = marker != std::string::npos && text.find('(', 1) == std::string::npos;
+        if (group->HasSubstituents() || (text.find('(') != std::string::npos && !(markerOnly && links.Count() == 0)))
             text = Enclosed(text);
         if (i == 1 && text != endName)
             return false;
@@ -1216,14 +1220,30 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
 
 // The descriptor of a lone stereo element of the linking group, cited in front of the whole name
 // ("(<i>E</i>)-"); false when some other element has or may have one.
-bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text)
+bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text, bool* citedByLinker = nullptr)
 {
     SNNamedObject root(mol, &mol, nullptr);
     text.clear();
     if (!SNHasStereoDescriptors(root))
         return true;
-    if (SNEmbedsStereo(root))
-        return false;
+    if (SNEmbedsStereo(root)) {
+        // Centres all on the linking group's atoms (no double bond) may be cited by its own
+        // groups' names ("disulfanediylbis((<i>S</i>)-propane-2,1-diyl)"), named again from the
+        // molecule under its stereo guard.
+        if (!citedByLinker)
+            return false;
+        vrStereoCIP& cip = root.GetOrigCIP();
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+                code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s && !linker.IsMem(a))
+                return false;
+        for (int b = 0; b < mol.GetNB(); ++b)
+            if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+                (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b))
+                return false;
+        *citedByLinker = true;
+        return true;
+    }
     vrStereoCIP& cip = root.GetOrigCIP();
     int cited = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {
@@ -1441,8 +1461,28 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         // Told to the caller, which may try fewer units.
         linkerUnnamed = true;
     }
-    if (linkerUnnamed || !LinkerStereo(mol, layout.linker, stereo))
+    bool citedByLinker = false;
+    if (linkerUnnamed || !LinkerStereo(mol, layout.linker, stereo, &citedByLinker))
         return false;
+    if (citedByLinker) {
+        // Only units the molecule's symmetry exchanges with its configurations (not those a
+        // mirror plane of a meso linking group exchanges, which the substitutive name tells
+        // apart).
+        auto marked = [&](size_t i) {
+            vrMolecule copy(mol);
+            for (int a = layout.pieces[i].NextMem(-1); a >= 0; a = layout.pieces[i].NextMem(a))
+                copy.GetAtom(a)->SetMassNumber(200);
+            copy.Modified();
+            return vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
+        };
+        const std::string first = marked(0);
+        for (size_t i = 1; i < count; ++i)
+            if (marked(i) != first)
+                return false;
+        const SNStereoCopies guard(&mol);
+        if (!NameLinker(mol, layout, linkerName))
+            return false;
+    }
 
     std::string locants;
     for (size_t i = 0; i < count; ++i)
@@ -1456,7 +1496,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     else
         multiplied = GetMultiplicityPrefix(static_cast<int>(count), false) + unitName;
     name = stereo + locants + "-" + linkerName + multiplied;
-    return true;
+    return !citedByLinker || SNNameCitesEveryDescriptor(mol, name);
 }
 
 bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut)

@@ -75,13 +75,19 @@ TEST_F(SNStereoLateRefusalsTest, AlikeUnitsCiteTheirDescriptorsPrimed)
          "(4<i>R</i>,4'<i>R</i>,5<i>S</i>,5'<i>S</i>)-4,4'-(methoxymethylene)bis(5-methoxy-1,3-dioxane)"},
         // Units that differ by their descriptors keep the substitutive name.
         {"C1=C[C@@H](O[C@H]2C=CCC2)CC1", "(<i>R</i>)-3-(((<i>S</i>)-cyclopent-2-en-1-yl)oxy)cyclopent-1-ene"},
-        // Descriptors of the linking group are not cited so.
-        {"C[C@@H](CN1CCCCC1)SS[C@@H](C)CN1CCCCC1",
-         "%Failure%: \"This structure cannot be named yet: alike ring units that call for a multiplicative name\" "
-         "in GetName()"},
+        // Centres of the linking group are cited by its own groups' names, where the molecule's
+        // symmetry exchanges the units; a meso linking group keeps the substitutive name.
+        {"C[C@@H](CN1CCCCC1)SS[C@@H](C)CN1CCCCC1", "1,1'-(disulfanediylbis((<i>S</i>)-propane-2,1-diyl))dipiperidine"},
+        {"C[C@H](Cc1ccc(O)c(O)c1)[C@@H](C)Cc1ccc(O)c(O)c1",
+         "4-((2<i>R</i>,3<i>S</i>)-4-(3,4-dihydroxyphenyl)-2,3-dimethylbutyl)benzene-1,2-diol"},
     };
     Expect(cases);
-    ExpectReadBack({"C1=C[C@@H](O[C@@H]2C=CCC2)CC1", "COC([C@@H]1OCOC[C@@H]1OC)[C@@H]1OCOC[C@@H]1OC"});
+    ExpectReadBack({"C1=C[C@@H](O[C@@H]2C=CCC2)CC1", "COC([C@@H]1OCOC[C@@H]1OC)[C@@H]1OCOC[C@@H]1OC",
+                    "C[C@@H](CN1CCCCC1)SS[C@@H](C)CN1CCCCC1"});
+    // The linking group's double bonds are not cited so: the name would lose them.
+    EXPECT_EQ(Name("C(/C=C\\c1ccccc1)=C/c1ccccc1"),
+              "%Failure%: \"This structure cannot be named yet: alike ring units that call for a multiplicative name\" "
+              "in GetName()");
 }
 
 TEST_F(SNStereoLateRefusalsTest, MultipliedAmidesCiteTheirUnitsDescriptors)
