@@ -318,9 +318,9 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues);
 void SNRefuseUnsupported(SNNamedObject& root);
 // The multiplicative name of identical ring units joined by one linking group of carbons,
 // halogens and ether oxygens ("1,1'-oxydibenzene"); false for every other structure.
-// Without `hasStereo` (the caller knows the molecule has no descriptor) the units are not tried
-// again with descriptors.
-bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo = true);
+// With `hasStereo` (the molecule has descriptors) units the flat name multiplies are tried again
+// with their descriptors.
+bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo = false);
 // The prefix of a linking group between units another road names ("(1,2-phenylene)",
 // "((diphenylmethylene)bis(oxy))"): linkAtoms are its atoms bonded to the units, unitAtoms the
 // unit atoms they are bonded to, in the same order; false where it has no such name or cites stereo.
@@ -363,6 +363,13 @@ public:
 private:
     bool m_before;
 };
+// The marker of a molecule's descriptors (`cip`, the molecule's own) on alike units (`units`,
+// atoms in the molecule's numbers), each at its unit's locant (`locants[unit][atom]`, "" off the unit's parent) primed
+// as its unit is: the first unit unprimed, the next with one prime ("(2<i>R</i>,2'<i>S</i>)-"). Where the units differ,
+// the order that gives R (then Z, r) the lower locant at the first difference is taken. Empty where a descriptor lies
+// off the units' parents, or `sameOnly` and the units differ.
+std::string SNUnitsStereoMarker(const vrMolecule& mol, vrStereoCIP& cip, const std::vector<vrSet>& units,
+                                const std::vector<std::vector<std::string>>& locants, bool sameOnly);
 // One descriptor of a stereo marker: its locant (empty where none is cited), whether it is a
 // double bond's, and its text ("<i>R</i>").
 struct SNStereoCitation {

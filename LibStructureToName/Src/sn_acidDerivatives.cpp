@@ -1585,6 +1585,49 @@ bool AllAlike(const vrMolecule& mol, const std::vector<Acyl>& acyls, bool flat =
     return std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) { return alike.IsMem(acyl.carbon); });
 }
 
+// Multiplied amides of NH units alike but for their descriptors: the molecule drawn flat named
+// multiplied, each unit's descriptors at its acid's locants, primed by unit; false where a
+// descriptor lies off the acids' parents.
+bool MultipliedAmideUnitsMarker(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    for (const Acyl& acyl : acyls)
+        if (vrNumImplicitHydrogens(mol, acyl.link) != 1)
+            return false;
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
+    const SNStereoCopies off(nullptr);
+    std::string flatName;
+    if (!MultipliedAmideName(*flat, acyls, flatName))
+        return false;
+    std::vector<vrSet> units;
+    std::vector<std::vector<std::string>> locants;
+    for (const Acyl& acyl : acyls) {
+        vrSet barrier;
+        barrier.SetMem(acyl.link);
+        vrSet kept = Reach(*flat, acyl.carbon, barrier);
+        units.push_back(kept);
+        kept.SetMem(acyl.link);
+        std::vector<int> molToCopy;
+        const std::unique_ptr<vrMolecule> acid = SNChangedCopy(*flat, kept, {{acyl.link, 8}}, &molToCopy);
+        // The unit's word is the acid's systematic name turned into the amide.
+        SNNamedObject named(*acid, acid.get(), nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        if (named.HasTrivialName())
+            return false;
+        const SNParentHydride& parent = named.GetParentBaseChain();
+        std::vector<std::string> unitLocants(static_cast<size_t>(mol.GetNA()));
+        for (int a = units.back().NextMem(-1); a >= 0; a = units.back().NextMem(a))
+            if (const int c = molToCopy[static_cast<size_t>(a)]; c >= 0 && parent.GetChainAtoms().IsMem(c))
+                unitLocants[static_cast<size_t>(a)] = parent.GetAtomLocant(c).Get();
+        locants.push_back(std::move(unitLocants));
+    }
+    SNNamedObject root(mol, &mol, nullptr);
+    const std::string marker = SNUnitsStereoMarker(mol, root.GetOrigCIP(), units, locants, false);
+    if (marker.empty())
+        return false;
+    name = marker + flatName;
+    return SNNameCitesEveryDescriptor(mol, name);
+}
+
 // Alike primary amides of unbranched open chains on one linking atom, named multiplicatively from
 // the acid side: the chain amide as the unit, the linking atom's prefix before it and the
 // attachment locants, primed, in front ("3,3'-oxydipropanamide", "3,3',3''-nitrilotripropanamide",
@@ -2653,8 +2696,15 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         else if (carryStereo) {
             // Alike N-substituted units with their descriptors, cited within each unit; the
             // linking group holds none.
-            const SNStereoCopies guard(&mol);
-            if (MultipliedAmideName(mol, acyls, name) && SNNameCitesEveryDescriptor(mol, name))
+            {
+                const SNStereoCopies guard(&mol);
+                if (MultipliedAmideName(mol, acyls, name) && SNNameCitesEveryDescriptor(mol, name))
+                    return true;
+            }
+            name.clear();
+            // Units that differ by their descriptors: the name drawn flat, the units' descriptors
+            // in front at primed locants ("(2<i>R</i>,2'<i>S</i>)-<i>N</i>,<i>N</i>'-methylenebis(...)").
+            if (principalCarbon < 0 && MultipliedAmideUnitsMarker(mol, acyls, name))
                 return true;
             name.clear();
         }

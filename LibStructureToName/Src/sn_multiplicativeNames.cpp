@@ -1517,14 +1517,6 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut)
         NameLayout(mol, layout, junior, name, linkerUnnamed);
 }
 
-SNLocant LocantOfText(const std::string& text)
-{
-    size_t digits = 0;
-    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
-        ++digits;
-    return digits == 0 ? SNLocant() : SNLocant(std::stoi(text.substr(0, digits)), text.substr(digits));
-}
-
 // Units whose descriptors the molecule has, the linking group none: the name of the molecule
 // drawn flat with the units' descriptors in front, each at its unit's locant primed as the unit
 // is ("(1<i>S</i>,1'<i>S</i>)-1,1'-oxydi(cyclopent-2-ene)"); the units must have the same.
@@ -1543,57 +1535,10 @@ bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& 
     bool linkerUnnamed = false;
     if (!NameLayout(*flat, layout, junior, flatName, linkerUnnamed, &unitLocants))
         return false;
-    // Each descriptor as (unit, locant, is a bond, text); one off the units' parents is not cited.
-    struct Element {
-        size_t unit;
-        std::string locant;
-        bool bond;
-        std::string text;
-    };
-    std::vector<Element> elements;
-    auto unitOf = [&](int a) {
-        for (size_t i = 0; i < layout.pieces.size(); ++i)
-            if (layout.pieces[i].IsMem(a))
-                return static_cast<int>(i);
-        return -1;
-    };
-    vrStereoCIP& cip = root.GetOrigCIP();
-    for (int a = 0; a < prepared.GetNA(); ++a) {
-        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-        if (code < vrCIPAtomTypes::R || code > vrCIPAtomTypes::s)
-            continue;
-        const int u = unitOf(a);
-        if (u < 0 || unitLocants[static_cast<size_t>(u)][static_cast<size_t>(a)].empty())
-            return false;
-        elements.push_back({static_cast<size_t>(u), unitLocants[static_cast<size_t>(u)][static_cast<size_t>(a)], false,
-                            GetAtomStereoString(code)});
-    }
-    for (int b = 0; b < prepared.GetNB(); ++b) {
-        const vrCIPBondType code = cip.GetBondStereo(b, true);
-        if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(prepared, b))
-            continue;
-        const int a1 = prepared.GetBond(b)->GetAtom1(), a2 = prepared.GetBond(b)->GetAtom2();
-        const int u = unitOf(a1);
-        if (u < 0 || unitOf(a2) != u)
-            return false;
-        const std::string& l1 = unitLocants[static_cast<size_t>(u)][static_cast<size_t>(a1)];
-        const std::string& l2 = unitLocants[static_cast<size_t>(u)][static_cast<size_t>(a2)];
-        if (l1.empty() || l2.empty())
-            return false;
-        elements.push_back(
-            {static_cast<size_t>(u), LocantOfText(l1) < LocantOfText(l2) ? l1 : l2, true, GetBondStereoString(code)});
-    }
-    // Units that differ by their descriptors are no alike units: the substitutive name tells them
-    // apart.
-    std::vector<std::set<std::pair<std::string, std::string>>> perUnit(layout.pieces.size());
-    for (const Element& e : elements)
-        perUnit[e.unit].insert({e.locant, e.text});
-    if (elements.empty() || std::any_of(perUnit.begin(), perUnit.end(), [&](const auto& u) { return u != perUnit[0]; }))
+    const std::string marker = SNUnitsStereoMarker(prepared, root.GetOrigCIP(), layout.pieces, unitLocants, true);
+    if (marker.empty())
         return false;
-    std::vector<SNStereoCitation> cited;
-    for (const Element& e : elements)
-        cited.push_back({LocantOfText(e.locant + std::string(e.unit, '\'')), e.bond, e.text});
-    name = SNStereoMarkerText(std::move(cited)) + flatName;
+    name = marker + flatName;
     if (!SNNameCitesEveryDescriptor(prepared, name)) {
         name.clear();
         return false;

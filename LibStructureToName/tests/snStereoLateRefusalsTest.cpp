@@ -98,11 +98,16 @@ TEST_F(SNStereoLateRefusalsTest, MultipliedAmidesCiteTheirUnitsDescriptors)
         {"C[C@](Cl)(CCl)C(=O)NCNC(=O)[C@@](C)(Cl)CCl",
          "<i>N</i>,<i>N</i>'-methylenebis((<i>R</i>)-2,3-dichloro-2-methylpropanamide)"},
         {"C/C=C\\C(=O)NCNC(=O)/C=C\\C", "<i>N</i>,<i>N</i>'-methylenebis((<i>Z</i>)-but-2-enamide)"},
-        // Units that differ by their descriptors are no alike units.
-        {"C[C@](Cl)(CCl)C(=O)NCNC(=O)[C@](C)(Cl)CCl", kEsterRefusal.c_str()},
+        // Units that differ by their descriptors: the units' descriptors in front, primed, R
+        // unprimed.
+        {"C[C@](Cl)(CCl)C(=O)NCNC(=O)[C@](C)(Cl)CCl",
+         "(2<i>R</i>,2'<i>S</i>)-<i>N</i>,<i>N</i>'-methylenebis(2,3-dichloro-2-methylpropanamide)"},
+        {"C[C@H](Cl)C(=O)Nc1ccc(NC(=O)[C@@H](C)Cl)cc1",
+         "(2<i>R</i>,2'<i>S</i>)-<i>N</i>,<i>N</i>'-(1,4-phenylene)bis(2-chloropropanamide)"},
     };
     Expect(cases);
-    ExpectReadBack({"C/C=C\\C(=O)N(c1ccc(N(C(=O)/C=C\\C)[C@@H](C)CC)cc1)[C@@H](C)CC",
+    ExpectReadBack({"C[C@](Cl)(CCl)C(=O)NCNC(=O)[C@](C)(Cl)CCl", "C[C@H](Cl)C(=O)Nc1ccc(NC(=O)[C@@H](C)Cl)cc1",
+                    "C/C=C\\C(=O)N(c1ccc(N(C(=O)/C=C\\C)[C@@H](C)CC)cc1)[C@@H](C)CC",
                     "C[C@](Cl)(CCl)C(=O)NCNC(=O)[C@@](C)(Cl)CCl", "C/C=C\\C(=O)NCNC(=O)/C=C\\C"});
 }
 
