@@ -30,6 +30,27 @@ TEST_F(SitesAuditNamesTest, ALocantBeforeALinkingCarbonylsGroupPlacesTheAcylGrou
         ExpectRefusedNaming(name, "nomLinkCarbonyls");
 }
 
+// A silicon, germanium or tin ylene group that ends the name is the divalent species, as
+// "silylene" and "dimethylmethylene" are, and in brackets before a counted parent it is the
+// bridge; both had been refused as a two-ended infix.
+TEST_F(SitesAuditNamesTest, HeavierYleneGroupsEndingTheNameAreFinishedGroups)
+{
+    const Case cases[] = {
+        {"dimethylsilylene", "C[Si]C"},
+        {"dichlorosilylene", "Cl[Si]Cl"},
+        {"diphenylsilylene", "c1ccc([Si]c2ccccc2)cc1"},
+        {"dimethylgermylene", "C[Ge]C"},
+        {"dimethylstannylene", "C[Sn]C"},
+        {"1,1'-(dimethylsilylene)dibenzene", "C[Si](C)(c1ccccc1)c1ccccc1"},
+        {"(dichlorosilylene)dibenzene", "Cl[Si](Cl)(c1ccccc1)c1ccccc1"},
+        {"(dimethylsilylene)bis(4,1-phenylene) diacetate", "CC(=O)Oc1ccc([Si](C)(C)c2ccc(OC(C)=O)cc2)cc1"},
+        // Unchanged: the run-together form and the carbon one.
+        {"dichlorosilylenedibenzene", "Cl[Si](Cl)(c1ccccc1)c1ccccc1"},
+        {"dimethylmethylene", "C[C]C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // The refusals the measured names reach: each message names what the name asks for.
 TEST_F(SitesAuditNamesTest, RefusedConstructsAreNamed)
 {
@@ -37,7 +58,7 @@ TEST_F(SitesAuditNamesTest, RefusedConstructsAreNamed)
         const char* name;
         const char* construct;
     } cases[] = {
-        {"dimethylsilylene", "a two-ended infix"},
+        {"dimethylsilylenebis(methanol)", "a two-ended infix"},
         {"methylene-sulfanediyl-methylene", "a two-ended infix"},
         {"1,1'-[carbonylbis(piperidine-1,4-diyl)]dibenzene", "a repeated unit whose two ends differ"},
         {"acetic acid, sodium salt (2:1)", "PrepSalts for this ratio"},

@@ -365,11 +365,13 @@ void Segment::RemoveInfixes()
 
             // A carbon ylene group that took its groups and ends the list ("(dichloromethylene)"
             // before "dibenzene") is a finished two-ended group, as "(methoxymethylene)" is: the
-            // bridge step joins it. Any other two-ended unit that nothing here joined would end
-            // with a dangling bond.
+            // bridge step joins it. So is a silicon, germanium or tin one ("dichlorosilylene"),
+            // which a name that ends there leaves as the divalent species, as "silylene" is. Any
+            // other two-ended unit that nothing here joined would end with a dangling bond.
             const int end = i->attachOut.empty() ? -1 : i->attachOut.front().first;
+            const int endElement = end >= 0 && end < i->NumAtoms() ? i->mol.GetAtom(end)->GetElement() : 0;
             if (i->TotalAttachOut() >= 2 && !i->next && i->subtype == kSubYlene && !IsRootOrInfix(i->prev) &&
-                end >= 0 && end < i->NumAtoms() && i->mol.GetAtom(end)->GetElement() == 6) {
+                (endElement == 6 || endElement == 14 || endElement == 32 || endElement == 50)) {
                 i->type = kTypeRoot;
                 at = i;
             } else if (i->TotalAttachOut() >= 2) {
