@@ -31,8 +31,8 @@ TEST_F(SitesAuditNamesTest, ALocantBeforeALinkingCarbonylsGroupPlacesTheAcylGrou
 }
 
 // A silicon, germanium or tin ylene group that ends the name is the divalent species, as
-// "silylene" and "dimethylmethylene" are, and in brackets before a counted parent it is the
-// bridge; both had been refused as a two-ended infix.
+// "silylene" and "dimethylmethylene" are; in brackets, or before a last word counted once per
+// open bond, it is the bridge of that word's copies. These had been refused as a two-ended infix.
 TEST_F(SitesAuditNamesTest, HeavierYleneGroupsEndingTheNameAreFinishedGroups)
 {
     const Case cases[] = {
@@ -44,6 +44,10 @@ TEST_F(SitesAuditNamesTest, HeavierYleneGroupsEndingTheNameAreFinishedGroups)
         {"1,1'-(dimethylsilylene)dibenzene", "C[Si](C)(c1ccccc1)c1ccccc1"},
         {"(dichlorosilylene)dibenzene", "Cl[Si](Cl)(c1ccccc1)c1ccccc1"},
         {"(dimethylsilylene)bis(4,1-phenylene) diacetate", "CC(=O)Oc1ccc([Si](C)(C)c2ccc(OC(C)=O)cc2)cc1"},
+        {"dimethylsilylenebis(methanol)", "C[Si](C)(CO)CO"},
+        {"dimethylsilylenebis(4-aminobenzene)", "C[Si](C)(c1ccc(N)cc1)c1ccc(N)cc1"},
+        {"dichloromethylenebis(phosphonic acid)", "O=P(O)(O)C(Cl)(Cl)P(=O)(O)O"},
+        {"diphenylmethylenebis(phosphonic acid)", "O=P(O)(O)C(c1ccccc1)(c1ccccc1)P(=O)(O)O"},
         // Unchanged: the run-together form and the carbon one.
         {"dichlorosilylenedibenzene", "Cl[Si](Cl)(c1ccccc1)c1ccccc1"},
         {"dimethylmethylene", "C[C]C"},
@@ -58,7 +62,7 @@ TEST_F(SitesAuditNamesTest, RefusedConstructsAreNamed)
         const char* name;
         const char* construct;
     } cases[] = {
-        {"dimethylsilylenebis(methanol)", "a two-ended infix"},
+        {"diphenylsilylenebis(oxy)", "a two-ended infix"},
         {"methylene-sulfanediyl-methylene", "a two-ended infix"},
         {"1,1'-[carbonylbis(piperidine-1,4-diyl)]dibenzene", "a repeated unit whose two ends differ"},
         {"acetic acid, sodium salt (2:1)", "PrepSalts for this ratio"},

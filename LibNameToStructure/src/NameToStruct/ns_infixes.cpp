@@ -370,7 +370,13 @@ void Segment::RemoveInfixes()
             // other two-ended unit that nothing here joined would end with a dangling bond.
             const int end = i->attachOut.empty() ? -1 : i->attachOut.front().first;
             const int endElement = end >= 0 && end < i->NumAtoms() ? i->mol.GetAtom(end)->GetElement() : 0;
-            if (i->TotalAttachOut() >= 2 && !i->next && i->subtype == kSubYlene && !IsRootOrInfix(i->prev) &&
+            // Before the last word, counted once per open bond, the bridge step multiplies that
+            // word onto it ("dichloromethylenebis(phosphonic acid)").
+            const LigandNode* after = i->next;
+            const bool bridgesTheLast = !after ||
+                (!after->next && after->IsRootLike() && !after->HasAttachOut() &&
+                 after->multiplier == i->TotalAttachOut());
+            if (i->TotalAttachOut() >= 2 && bridgesTheLast && i->subtype == kSubYlene && !IsRootOrInfix(i->prev) &&
                 (endElement == 6 || endElement == 14 || endElement == 32 || endElement == 50)) {
                 i->type = kTypeRoot;
                 at = i;
