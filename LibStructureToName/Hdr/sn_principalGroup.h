@@ -151,6 +151,7 @@ bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol);
 
 // Whether the sulfur is one of an open-chain disulfide between two carbons, C-S-S-C.
 bool SNIsDisulfideSulfur(const vrMolecule& mol, int s);
+bool SNIsSulfanylOnAmine(const vrMolecule& mol, int nitrogen, int sulfur);
 
 // Whether a group that outranks a thiol stands outside the parent hydride: a carbonyl or thione
 // on carbon, a hydroxy or oxido group on carbon, a nitrile. Beside one, thiols are sulfanyl.

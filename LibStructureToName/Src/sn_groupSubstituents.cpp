@@ -1086,6 +1086,19 @@ bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol)
 
 bool SNIsDisulfideSulfur(const vrMolecule& mol, int s) { return IsDisulfideSulfur(mol, s); }
 
+bool SNIsSulfanylOnAmine(const vrMolecule& mol, int nitrogen, int sulfur)
+{
+    // A sulfenamide's sulfur between the amine nitrogen and one carbon, named as a sulfanyl
+    // prefix on the nitrogen ("N-(phenylsulfanyl)cyclohexanamine").
+    if (ElementOf(mol, sulfur) != 16 || mol.GetAtom(sulfur)->GetCharge() != 0 || vrValence(mol, sulfur) != 2 ||
+        IsParentHeteroatom(mol, sulfur) || ElementOf(mol, nitrogen) != 7 || mol.GetAtom(nitrogen)->GetCharge() != 0)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, sulfur);
+    const int other = (around - Set1(nitrogen)).NextMem(-1);
+    return around.Count() == 2 && around.IsMem(nitrogen) && ElementOf(mol, other) == 6 &&
+        Order(mol, sulfur, other) == 1;
+}
+
 // The carbamoyl word of a urea's carbonyl met from one of its nitrogens: the groups on the
 // other nitrogen in alphabetical order before it ("methylcarbamoyl", "ethyl(methyl)carbamoyl").
 std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
@@ -1285,7 +1298,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             int nitroso = 0;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
                 nitroso += IsNitrosoNitrogen(mol, x) ? 1 : 0;
-                amine = amine && (ElementOf(mol, x) == 6 || IsNitrosoNitrogen(mol, x) || IsNitroNitrogen(mol, x)) &&
+                amine = amine &&
+                    (ElementOf(mol, x) == 6 || IsNitrosoNitrogen(mol, x) || IsNitroNitrogen(mol, x) ||
+                     SNIsSulfanylOnAmine(mol, a, x)) &&
                     Order(mol, a, x) == 1;
             }
             amine = amine && nitroso < heavy.Count();
@@ -1504,6 +1519,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             const bool sulfanyl = charge == 0 && carbonsOnly && vrValence(mol, a) == 2 &&
                 (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
             if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a))
+                continue;
+            if (heavy.Count() == 2 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (SNIsSulfanylOnAmine(mol, x, a))
+                            return true;
+                    return false;
+                }())
                 continue;
             if (first < 0 || heavy.Count() != 1 || charge != 0 || ElementOf(mol, first) != 6 ||
                 Order(mol, a, first) != 2 || HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)

@@ -1,0 +1,28 @@
+// Small kinds of refusal named in a late round: each road with the neighbours it must leave alone.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNSmallKindsLateRoundTest : public snkit::AssembledNames { };
+
+// A sulfenamide is the amine with a sulfanyl group on its nitrogen, on a ring nitrogen too; a
+// sulfur between two nitrogens is no sulfanyl prefix.
+TEST_F(SNSmallKindsLateRoundTest, SulfenamideIsSulfanylAmine)
+{
+    const Case cases[] = {
+        {"C1CCC(CC1)NSc1ccccc1", "<i>N</i>-(phenylsulfanyl)cyclohexanamine"},
+        {"C1CCC(CC1)NSC2=NC3=C(S2)C=CC=C3", "<i>N</i>-((1,3-benzothiazol-2-yl)sulfanyl)cyclohexanamine"},
+        {"CN(C)Sc1ccccc1", "<i>N</i>-methyl-<i>N</i>-(phenylsulfanyl)methanamine"},
+        {"C1CCN(CC1)SC2=CC=CC=C2", "1-(phenylsulfanyl)piperidine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"C1CCC(CC1)NSc1ccccc1", "C1CCC(CC1)NSC2=NC3=C(S2)C=CC=C3", "C1CCN(CC1)SC2=CC=CC=C2"});
+    EXPECT_EQ(Name("CNSNC").rfind("%Failure%", 0), 0U) << Name("CNSNC");
+}
+
+}  // namespace
