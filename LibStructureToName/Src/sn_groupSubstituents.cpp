@@ -171,6 +171,38 @@ bool IsOximeNitrogen(const vrMolecule& mol, int n)
     return carbons == 1 && hydroxy == 1;
 }
 
+// The oxygen of an oxime ether between its imine nitrogen and one carbon, C=N-O-C, cited beside
+// a senior group as an (ylideneamino)oxy prefix of that carbon's parent.
+bool IsIminooxyOxygen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || mol.GetAtom(o)->GetCharge() != 0 || vrValence(mol, o) != 2 || vrIsAtomInRing(mol, o))
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, o);
+    if (heavy.Count() != 2)
+        return false;
+    int nitrogen = -1, carbon = -1;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        (ElementOf(mol, x) == 7 ? nitrogen : carbon) = x;
+    if (nitrogen < 0 || carbon < 0 || ElementOf(mol, carbon) != 6 || vrIsAtomInRing(mol, nitrogen) ||
+        mol.GetAtom(nitrogen)->GetCharge() != 0 || HydrogenCount(mol, nitrogen) != 0)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, nitrogen);
+    const int ylidene = (around - Set1(o)).NextMem(-1);
+    return around.Count() == 2 && ElementOf(mol, ylidene) == 6 && Order(mol, nitrogen, ylidene) == 2 &&
+        !(vrIsAtomInRing(mol, ylidene) && InUnsaturatedRing(mol, ylidene));
+}
+
+bool IsIminooxyNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) == 8 && IsIminooxyOxygen(mol, x))
+            return true;
+    return false;
+}
+
 // A nitrogen of an azido group on one carbon, drawn C-N=[N+]=[N-] or C-[N-]-[N+]#N: the two
 // outer nitrogens end the group, the charges cancel.
 bool IsAzideNitrogen(const vrMolecule& mol, int n)
@@ -1228,6 +1260,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             // Oxygen on another heteroatom, named here only as a hydroxy group on a ring nitrogen
             // ("2-hydroxy-1H-isoindole-1,3(2H)-dione"), an oxo group on an arsane parent
             // ("4-(oxoarsanyl)phenol") and an alkoxy group on a silane parent ("tetraethoxysilane").
+            if (IsIminooxyOxygen(mol, a))
+                continue;
             auto namedOnHeteroatom = [&](int x) {
                 const int ex = ElementOf(mol, x);
                 if (charge != 0 || mol.GetAtom(x)->GetCharge() != 0 || !IsParentHeteroatom(mol, x))
@@ -1265,7 +1299,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 ThrowSNUnsupported("an oxygen that is neither oxo, hydroxy nor ether");
         } else if (element == 7) {
             if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a) ||
-                (SNIsAcylAminoPrefixNitrogen(mol, a) && freeAcid))
+                IsIminooxyNitrogen(mol, a) || (SNIsAcylAminoPrefixNitrogen(mol, a) && freeAcid))
                 continue;
             if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
@@ -1991,6 +2025,22 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         } else {
             return false;
         }
+    } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
+               ElementOf(mol, vrAatch(mol, at, 0)) == 7 &&
+               IsIminooxyOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        // An oxime ether's nitrogen on the parent's oxygen: "((propan-2-ylidene)amino)oxy".
+        const int nitrogen = vrAatch(mol, at, 0);
+        vrSet barrier;
+        barrier.SetMem(at);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(this, nitrogen, barrier, SNFindBond(mol, at, nitrogen)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return false;
+        name = "(" + group->GetStructureName(false, nullptr, nullptr, nullptr) + ")" +
+            engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentBaseName(*this, one(at));
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
                ElementOf(mol, vrAatch(mol, at, 0)) == 6) {
         // An alkoxy or aryloxy prefix: the group on the oxygen, shortened before "oxy".

@@ -25,4 +25,18 @@ TEST_F(SNSmallKindsLateRoundTest, SulfenamideIsSulfanylAmine)
     EXPECT_EQ(Name("CNSNC").rfind("%Failure%", 0), 0U) << Name("CNSNC");
 }
 
+// An oxime ether beside a senior group is an (ylideneamino)oxy prefix of its carbon's parent;
+// alone it keeps its functional class name.
+TEST_F(SNSmallKindsLateRoundTest, OximeEtherBesideSeniorGroupIsIminooxyPrefix)
+{
+    const Case cases[] = {
+        {"CC(C)=NOCCC#N", "3-(((propan-2-ylidene)amino)oxy)propanenitrile"},
+        {"CC(C)=NOCCC(=O)O", "3-(((propan-2-ylidene)amino)oxy)propanoic acid"},
+        {"OC(=O)c1ccc(ON=Cc2ccccc2)cc1", "4-((benzylideneamino)oxy)benzoic acid"},
+        {"CC(C)=NOCC", "propan-2-one <i>O</i>-ethyl oxime"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(C)=NOCCC#N", "CC(C)=NOCCC(=O)O", "OC(=O)c1ccc(ON=Cc2ccccc2)cc1"});
+}
+
 }  // namespace
