@@ -39,4 +39,18 @@ TEST_F(SNSmallKindsLateRoundTest, OximeEtherBesideSeniorGroupIsIminooxyPrefix)
     ExpectReadBack({"CC(C)=NOCCC#N", "CC(C)=NOCCC(=O)O", "OC(=O)c1ccc(ON=Cc2ccccc2)cc1"});
 }
 
+// Two alike acid units on the nitrogens of a urea are multiplied on its carbonyl; a urea whose
+// units hold no senior group keeps its own name, unlike units their substitutive one.
+TEST_F(SNSmallKindsLateRoundTest, UreaLinkBetweenAlikeAcidUnits)
+{
+    const Case cases[] = {
+        {"OC(=O)C1=C(NC(=O)NC2=C(C=CC=C2)C(O)=O)C=CC=C1", "2,2'-(carbonylbis(azanediyl))dibenzoic acid"},
+        {"OC(=O)c1ccc(NC(=O)Nc2ccc(C(=O)O)cc2)cc1", "4,4'-(carbonylbis(azanediyl))dibenzoic acid"},
+        {"c1ccccc1NC(=O)Nc1ccccc1", "1,3-diphenylurea"},
+        {"OC(=O)c1ccc(NC(=O)Nc2ccccc2)cc1", "4-((phenylcarbamoyl)amino)benzoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OC(=O)C1=C(NC(=O)NC2=C(C=CC=C2)C(O)=O)C=CC=C1", "OC(=O)c1ccc(NC(=O)Nc2ccc(C(=O)O)cc2)cc1"});
+}
+
 }  // namespace
