@@ -2362,6 +2362,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
 
 }  // namespace
 
+std::string SNEtherOfAlikeChainsGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links)
+{
+    return EtherOfAlikeChainsGroupName(mol, group, links);
+}
+
 // A group word on the nitrogen, cited count times with its N locants ("<i>N</i>,<i>N</i>-diethyl",
 // "<i>N</i>,<i>N</i>-bis(2-chloroethyl)").
 std::string SNNLocantedWord(const std::string& word, int count)

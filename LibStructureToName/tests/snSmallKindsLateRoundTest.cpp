@@ -53,4 +53,20 @@ TEST_F(SNSmallKindsLateRoundTest, UreaLinkBetweenAlikeAcidUnits)
     ExpectReadBack({"OC(=O)C1=C(NC(=O)NC2=C(C=CC=C2)C(O)=O)C=CC=C1", "OC(=O)c1ccc(NC(=O)Nc2ccc(C(=O)O)cc2)cc1"});
 }
 
+// Alike sulfonic acids on the two ends of an ether between alike chains: the composite group
+// before the multiplied anion word; chains of unlike length stay refused.
+TEST_F(SNSmallKindsLateRoundTest, SulfonatesOfEtherDiols)
+{
+    const Case cases[] = {
+        {"O=S(=O)(OCCOCCOS(=O)(=O)C1=CC=CC=C1)C2=CC=CC=C2", "oxydi(ethane-2,1-diyl) dibenzenesulfonate"},
+        {"Cc1ccc(cc1)S(=O)(=O)OCCCOCCCOS(=O)(=O)c1ccc(C)cc1",
+         "oxydi(propane-3,1-diyl) bis(4-methylbenzene-1-sulfonate)"},
+        {"CS(=O)(=O)OCCOS(C)(=O)=O", "ethane-1,2-diyl dimethanesulfonate"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"O=S(=O)(OCCOCCOS(=O)(=O)C1=CC=CC=C1)C2=CC=CC=C2", "Cc1ccc(cc1)S(=O)(=O)OCCCOCCCOS(=O)(=O)c1ccc(C)cc1"});
+    EXPECT_EQ(Name("CS(=O)(=O)OCCOCCCOS(C)(=O)=O").rfind("%Failure%", 0), 0U);
+}
+
 }  // namespace
