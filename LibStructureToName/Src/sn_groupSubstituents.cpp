@@ -860,9 +860,32 @@ bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly)
 
 }  // namespace
 
+// A nitrogen of a diazo group drawn C=[N+]=[N-] on a carbon outside unsaturated rings: its
+// "diazo" prefix.
+bool IsDiazoNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n))
+        return false;
+    int middle = mol.GetAtom(n)->GetCharge() == 1 ? n : -1;
+    if (middle < 0 && mol.GetAtom(n)->GetCharge() == -1 && vrNatch(mol, n) == 1)
+        middle = vrAatch(mol, n, 0);
+    if (middle < 0 || ElementOf(mol, middle) != 7 || mol.GetAtom(middle)->GetCharge() != 1 || vrNatch(mol, middle) != 2)
+        return false;
+    int carbon = -1, end = -1;
+    for (int i = 0; i < 2; ++i) {
+        const int x = vrAatch(mol, middle, i);
+        if (Order(mol, middle, x) != 2)
+            return false;
+        (ElementOf(mol, x) == 6 ? carbon : end) = x;
+    }
+    return carbon >= 0 && end >= 0 && ElementOf(mol, end) == 7 && mol.GetAtom(end)->GetCharge() == -1 &&
+        vrNatch(mol, end) == 1 && HydrogenCount(mol, end) == 0 && mol.GetAtom(carbon)->GetCharge() == 0 &&
+        !(vrIsAtomInRing(mol, carbon) && InUnsaturatedRing(mol, carbon));
+}
+
 bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a)
 {
-    if (IsNitroNitrogen(mol, a) || IsAzideNitrogen(mol, a) || IsIsocyanoAtom(mol, a))
+    if (IsNitroNitrogen(mol, a) || IsAzideNitrogen(mol, a) || IsIsocyanoAtom(mol, a) || IsDiazoNitrogen(mol, a))
         return true;
     // The oxide oxygen of a nitro group.
     return ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && IsNitroNitrogen(mol, vrAatch(mol, a, 0));
@@ -1299,7 +1322,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 ThrowSNUnsupported("an oxygen that is neither oxo, hydroxy nor ether");
         } else if (element == 7) {
             if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a) ||
-                IsIminooxyNitrogen(mol, a) || (SNIsAcylAminoPrefixNitrogen(mol, a) && freeAcid))
+                IsIminooxyNitrogen(mol, a) || IsDiazoNitrogen(mol, a) ||
+                (SNIsAcylAminoPrefixNitrogen(mol, a) && freeAcid))
                 continue;
             if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
@@ -1780,6 +1804,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 7 && n == 3 && order == 1 &&
                IsAzideNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         name = "azido";
+    } else if (element == 7 && n == 2 && order == 2 &&
+               IsDiazoNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        name = "diazo";
     } else if (element == 7 && n == 2 && order == 1 &&
                IsNitrosoNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         name = "nitroso";

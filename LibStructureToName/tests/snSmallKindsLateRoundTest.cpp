@@ -86,4 +86,20 @@ TEST_F(SNSmallKindsLateRoundTest, AlikeTriazenesOnRingGroup)
     EXPECT_EQ(Name("CN(C)N=Nc1ccc(Cl)c(c1)N=NN(C)C"), refused);
 }
 
+// A diazo group drawn C=[N+]=[N-] is the "diazo" prefix of its carbon, in an acyl prefix too, as
+// an azido group is.
+TEST_F(SNSmallKindsLateRoundTest, DiazoGroupIsPrefix)
+{
+    const Case cases[] = {
+        {"N[CH](COC(=O)C=[N+]=[N-])C(O)=O", "2-amino-3-((2-diazoethanoyl)oxy)propanoic acid"},
+        {"[N-]=[N+]=CC(=O)OC", "methyl 2-diazoethanoate"},
+        {"CC(=[N+]=[N-])C(=O)c1ccccc1", "2-diazo-1-phenylpropan-1-one"},
+        {"[N-]=[N+]=C1CCCCC1", "diazocyclohexane"},
+        {"OC(=O)CCOC(=O)CN=[N+]=[N-]", "3-((2-azidoethanoyl)oxy)propanoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"N[CH](COC(=O)C=[N+]=[N-])C(O)=O", "[N-]=[N+]=CC(=O)OC", "CC(=[N+]=[N-])C(=O)c1ccccc1",
+                    "[N-]=[N+]=C1CCCCC1", "OC(=O)CCOC(=O)CN=[N+]=[N-]"});
+}
+
 }  // namespace
