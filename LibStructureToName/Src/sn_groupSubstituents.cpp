@@ -298,6 +298,14 @@ std::string CiteNitrogenUnitGroups(const std::map<std::pair<std::string, std::st
 
 // The chalcogen (8 or 16) of a carbamoyl or carbamothioyl carbon c on the hydrazine nitrogen
 // end: a terminal =O or =S and one open-chain amine nitrogen with carbon groups only; else 0.
+// The NH2 of a bare hydrazinyl group on nitrogen n, NH-NH2 ("hydrazinylcarbonothioyl").
+bool IsBareHydrazinylEnd(const vrMolecule& mol, int n, int y)
+{
+    return ElementOf(mol, y) == 7 && Order(mol, n, y) == 1 && !vrIsAtomInRing(mol, y) &&
+        mol.GetAtom(y)->GetCharge() == 0 && vrNatch(mol, y) == 1 && vrValence(mol, y) == 3 &&
+        HeavyNeighbours(mol, n).Count() == 2;
+}
+
 int CarbamoylOnHydrazine(const vrMolecule& mol, int c, int end)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || Order(mol, end, c) != 1)
@@ -316,12 +324,40 @@ int CarbamoylOnHydrazine(const vrMolecule& mol, int c, int end)
                    vrValence(mol, x) == 3) {
             const vrSet around = HeavyNeighbours(mol, x);
             for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+                if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1) && !IsBareHydrazinylEnd(mol, x, y))
                     return 0;
             ++amines;
         }
     }
     return amines == 1 ? chalcogen : 0;
+}
+
+// The carbonyl or thiocarbonyl carbon c of a carbonohydrazone's H2N-NH-C(=X)-NH-N= on its
+// nitrogen `end` of the bare hydrazinyl end.
+bool IsHydrazinylcarbonylOn(const vrMolecule& mol, int c, int end)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || Order(mol, end, c) != 1 ||
+        HeavyNeighbours(mol, c).Count() != 3)
+        return false;
+    bool bare = false;
+    for (int y = HeavyNeighbours(mol, end).NextMem(-1); y >= 0; y = HeavyNeighbours(mol, end).NextMem(y))
+        bare = bare || IsBareHydrazinylEnd(mol, end, y);
+    if (!bare)
+        return false;
+    int chalcogen = 0, hydrazone = 0;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (x == end)
+            continue;
+        const int e = ElementOf(mol, x);
+        if ((e == 8 || e == 16) && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            chalcogen = e;
+        else if (e == 7 && Order(mol, c, x) == 1 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                 HeavyNeighbours(mol, x).Count() == 2 && vrValence(mol, x) == 3)
+            for (int y = HeavyNeighbours(mol, x).NextMem(-1); y >= 0; y = HeavyNeighbours(mol, x).NextMem(y))
+                hydrazone += y != c && ElementOf(mol, y) == 7 && Order(mol, x, y) == 1 ? 1 : 0;
+    }
+    return chalcogen != 0 && hydrazone == 1;
 }
 
 }  // namespace
@@ -379,8 +415,9 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
             const int order = Order(mol, end, c);
             doubles += order == 2 ? 1 : 0;
             ++carbons;
-            // A semicarbazone's carbamoyl group, beside the senior group that makes it a prefix.
-            if (CarbamoylOnHydrazine(mol, c, end) != 0)
+            // A semicarbazone's carbamoyl group, beside the senior group that makes it a prefix,
+            // and the bare hydrazinyl end of a carbonohydrazone's ("hydrazinylcarbonothioyl").
+            if (CarbamoylOnHydrazine(mol, c, end) != 0 || IsHydrazinylcarbonylOn(mol, c, end))
                 continue;
             // The oxo carbon of a hydrazide beside a senior free acid, cited as oxo and hydrazinyl.
             if (order == 1 && SNIsCarbamoylPrefixBesideAcid(mol, c, end))
@@ -1784,6 +1821,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     std::string word = CarbamoylName(x, nitrogen);
                     if (chalcogen == 16)
                         word.insert(word.size() - 2, "thio");
+                    // A bare hydrazinyl group on the carbonyl: the carbonohydrazone's
+                    // "hydrazinylcarbonyl" and "hydrazinylcarbonothioyl".
+                    if (word == "aminocarbamoyl" || word == "aminocarbamothioyl")
+                        word = chalcogen == 16 ? "hydrazinylcarbonothioyl" : "hydrazinylcarbonyl";
                     const bool bare = word == "carbamoyl" || word == "carbamothioyl";
                     groups[{bare ? word : SNLettersOfCompoundPrefix(word) + " " + word, bare ? word : "(" + word + ")"}]
                         .push_back(locant);

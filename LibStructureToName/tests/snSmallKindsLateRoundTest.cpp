@@ -102,4 +102,19 @@ TEST_F(SNSmallKindsLateRoundTest, DiazoGroupIsPrefix)
                     "[N-]=[N+]=C1CCCCC1", "OC(=O)CCOC(=O)CN=[N+]=[N-]"});
 }
 
+// A carbonohydrazone whose carbonyl compound holds a senior group is its hydrazinylidene prefix
+// with the bare hydrazinyl end on the carbonyl; alone it keeps the carbonohydrazide name.
+TEST_F(SNSmallKindsLateRoundTest, CarbonohydrazoneBesideSeniorGroupIsPrefix)
+{
+    const Case cases[] = {
+        {"CC(=O)NC1=CC=C(C=C1)C=NNC(=S)NN",
+         "<i>N</i>-(4-((2-(hydrazinylcarbonothioyl)hydrazinylidene)methyl)phenyl)acetamide"},
+        {"OC(=O)c1ccc(C=NNC(=O)NN)cc1", "4-((2-(hydrazinylcarbonyl)hydrazinylidene)methyl)benzoic acid"},
+        {"CC=NNC(=S)NN", "1-ethylidenethiocarbonohydrazide"},
+        {"CC(=O)NC1=CC=C(C=C1)C=NNC(=S)N", "<i>N</i>-(4-((2-carbamothioylhydrazinylidene)methyl)phenyl)acetamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)NC1=CC=C(C=C1)C=NNC(=S)NN", "OC(=O)c1ccc(C=NNC(=O)NN)cc1"});
+}
+
 }  // namespace
