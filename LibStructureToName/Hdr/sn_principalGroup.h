@@ -151,6 +151,9 @@ bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol);
 
 // Whether the sulfur is one of an open-chain disulfide between two carbons, C-S-S-C.
 bool SNIsDisulfideSulfur(const vrMolecule& mol, int s);
+// Whether the carbon is a guanidine's, C(=N)(N)N outside rings, with an acyl group on a nitrogen.
+bool SNIsAcylGuanidineCarbon(const vrMolecule& mol, int c);
+
 // Whether the amine nitrogen's neighbour is a sulfur on one carbon, its sulfanyl prefix.
 bool SNIsSulfanylOnAmine(const vrMolecule& mol, int nitrogen, int sulfur);
 

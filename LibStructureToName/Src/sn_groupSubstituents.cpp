@@ -1178,6 +1178,24 @@ bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol)
 
 bool SNIsDisulfideSulfur(const vrMolecule& mol, int s) { return IsDisulfideSulfur(mol, s); }
 
+bool SNIsAcylGuanidineCarbon(const vrMolecule& mol, int c)
+{
+    // A guanidine's carbon, C(=N)(N)N outside rings, one of whose nitrogens holds an acyl carbon.
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int doubles = 0, acylated = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) != 7 || mol.GetAtom(x)->GetCharge() != 0 || vrIsAtomInRing(mol, x))
+            return false;
+        doubles += Order(mol, c, x) == 2 ? 1 : 0;
+        const vrSet around = HeavyNeighbours(mol, x);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+            acylated += y != c && ElementOf(mol, y) == 6 && HasDoubleOxygen(mol, y) ? 1 : 0;
+    }
+    return heavy.Count() == 3 && doubles == 1 && acylated > 0;
+}
+
 bool SNIsSulfanylOnAmine(const vrMolecule& mol, int nitrogen, int sulfur)
 {
     // A sulfenamide's sulfur between the amine nitrogen and one carbon, named as a sulfanyl

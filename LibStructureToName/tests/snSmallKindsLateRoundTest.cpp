@@ -117,4 +117,18 @@ TEST_F(SNSmallKindsLateRoundTest, CarbonohydrazoneBesideSeniorGroupIsPrefix)
     ExpectReadBack({"CC(=O)NC1=CC=C(C=C1)C=NNC(=S)NN", "OC(=O)c1ccc(C=NNC(=O)NN)cc1"});
 }
 
+// A cyanamide on an acylguanidine's carbon is its cyanoamino prefix, the amide the parent; a
+// cyanoguanidine with plain groups keeps its own name.
+TEST_F(SNSmallKindsLateRoundTest, CyanoaminoOnAcylGuanidine)
+{
+    const Case cases[] = {
+        {"CC(=O)NC(=N)NC#N", "<i>N</i>-((cyanoamino)(imino)methyl)acetamide"},
+        {"ClC1=CC=C(C=CC=CC(=O)NC(=N)NC#N)C=C1",
+         "5-(4-chlorophenyl)-<i>N</i>-((cyanoamino)(imino)methyl)penta-2,4-dienamide"},
+        {"N#CNC(=N)NC", "1-cyano-3-methylguanidine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)NC(=N)NC#N", "ClC1=CC=C(C=CC=CC(=O)NC(=N)NC#N)C=C1"});
+}
+
 }  // namespace
