@@ -131,4 +131,19 @@ TEST_F(SNSmallKindsLateRoundTest, CyanoaminoOnAcylGuanidine)
     ExpectReadBack({"CC(=O)NC(=N)NC#N", "ClC1=CC=C(C=CC=CC(=O)NC(=N)NC#N)C=C1"});
 }
 
+// Two alike xanthates joined by their sulfurs: one's ester with the other's group on its sulfur,
+// the ester groups in alphabetical order; unlike ones stay refused.
+TEST_F(SNSmallKindsLateRoundTest, XanthateDisulfides)
+{
+    const Case cases[] = {
+        {"CC(C)OC(=S)SSC(=S)OC(C)C",
+         "<i>S</i>-((isopropoxycarbonothioyl)sulfanyl) <i>O</i>-isopropyl carbonodithioate"},
+        {"CCOC(=S)SSC(=S)OCC", "<i>S</i>-((ethoxycarbonothioyl)sulfanyl) <i>O</i>-ethyl carbonodithioate"},
+        {"CC(C)OC(=S)SC", "<i>O</i>-isopropyl <i>S</i>-methyl carbonodithioate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(C)OC(=S)SSC(=S)OC(C)C", "CCOC(=S)SSC(=S)OCC"});
+    EXPECT_EQ(Name("CCOC(=S)SSC(=S)OC").rfind("%Failure%", 0), 0U);
+}
+
 }  // namespace
