@@ -875,8 +875,12 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
         }
         if (element != 8 || vrNatch(mol, a) != 2 || vrValence(mol, a) != 2)
             return false;
+        // An ether oxygen on a unit's ring boron is the unit's link ("2,2'-(...bis(oxy))bis(1,3,2-
+        // dioxaborinane)").
         for (int i = 0; i < vrNatch(mol, a); ++i)
-            if (ElementOf(mol, vrAatch(mol, a, i)) != 6)
+            if (const int x = vrAatch(mol, a, i); ElementOf(mol, x) != 6 &&
+                !(ElementOf(mol, x) == 5 &&
+                  std::find(layout.unitAtoms.begin(), layout.unitAtoms.end(), x) != layout.unitAtoms.end()))
                 return false;
     }
     return true;

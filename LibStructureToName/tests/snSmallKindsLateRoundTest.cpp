@@ -146,4 +146,18 @@ TEST_F(SNSmallKindsLateRoundTest, XanthateDisulfides)
     EXPECT_EQ(Name("CCOC(=S)SSC(=S)OC").rfind("%Failure%", 0), 0U);
 }
 
+// Alike boron rings on the two ether oxygens of a carbon group are multiplied on it, as they are
+// on one oxygen.
+TEST_F(SNSmallKindsLateRoundTest, BoronRingsOnEtherOxygensOfCarbonGroup)
+{
+    const Case cases[] = {
+        {"B1(OCCCO1)OCCOB1OCCCO1", "2,2'-(ethane-1,2-diylbis(oxy))bis(1,3,2-dioxaborinane)"},
+        {"CC1CC(C)(C)OB(O1)OC(C)CC(C)(C)OB2OC(C)CC(C)(C)O2",
+         "2,2'-((2-methylpentane-2,4-diyl)bis(oxy))bis(4,4,6-trimethyl-1,3,2-dioxaborinane)"},
+        {"B1(OCCCO1)OB1OCCCO1", "2,2'-oxybis(1,3,2-dioxaborinane)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"B1(OCCCO1)OCCOB1OCCCO1", "CC1CC(C)(C)OB(O1)OC(C)CC(C)(C)OB2OC(C)CC(C)(C)O2"});
+}
+
 }  // namespace
