@@ -160,4 +160,18 @@ TEST_F(SNSmallKindsLateRoundTest, BoronRingsOnEtherOxygensOfCarbonGroup)
     ExpectReadBack({"B1(OCCCO1)OCCOB1OCCCO1", "CC1CC(C)(C)OB(O1)OC(C)CC(C)(C)OB2OC(C)CC(C)(C)O2"});
 }
 
+// A fusion component's heteroatom locants follow its prefixes, the senior element's first: the
+// rings below had been written [1,2,3], which reads as O-O or O-N bonds.
+TEST_F(SNSmallKindsLateRoundTest, FusionComponentLocantsFollowPrefixOrder)
+{
+    const Case cases[] = {
+        {"c1ccc2OSOc2c1", "benzo[<i>d</i>][1,3,2]dioxathiole"},
+        {"c1ccc2O[Si](C)(C)Oc2c1", "2,2-dimethyl-2<i>H</i>-benzo[<i>d</i>][1,3,2]dioxasilole"},
+        {"c1ccc2OB(C)Nc2c1", "2-methyl-2,3-dihydrobenzo[<i>d</i>][1,3,2]oxazaborole"},
+        {"c1ccc2OCOc2c1", "2<i>H</i>-benzo[<i>d</i>][1,3]dioxole"},
+    };
+    Expect(cases);
+    ExpectReadBack({"c1ccc2OSOc2c1", "c1ccc2O[Si](C)(C)Oc2c1", "c1ccc2OB(C)Nc2c1"});
+}
+
 }  // namespace
