@@ -1356,6 +1356,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 if (ex == 14)
                     return heavy.Count() == 2 && vrValence(mol, a) == 2 &&
                         ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
+                // An ether between a ring boron and a carbon: the ring's aryloxy prefix
+                // ("2-phenoxy-1,3,2-dioxaborolane"), or the ring's oxy prefix of the carbon's
+                // parent ("2-((1,3,2-dioxaborolan-2-yl)oxy)phenol").
+                if (ex == 5)
+                    return heavy.Count() == 2 && vrValence(mol, a) == 2 && vrIsAtomInRing(mol, x) &&
+                        ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
                 return false;
             };
             bool onHeteroatom = false;
@@ -2128,8 +2134,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
-               ElementOf(mol, vrAatch(mol, at, 0)) == 6) {
-        // An alkoxy or aryloxy prefix: the group on the oxygen, shortened before "oxy".
+               (ElementOf(mol, vrAatch(mol, at, 0)) == 6 ||
+                (ElementOf(mol, vrAatch(mol, at, 0)) == 5 && vrIsAtomInRing(mol, vrAatch(mol, at, 0))))) {
+        // An alkoxy or aryloxy prefix: the group on the oxygen, shortened before "oxy"; a ring
+        // boron's group too ("(1,3,2-dioxaborolan-2-yl)oxy").
         const int carbon = vrAatch(mol, at, 0);
         vrSet barrier;
         barrier.SetMem(at);

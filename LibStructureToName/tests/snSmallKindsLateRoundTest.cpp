@@ -174,4 +174,18 @@ TEST_F(SNSmallKindsLateRoundTest, FusionComponentLocantsFollowPrefixOrder)
     ExpectReadBack({"c1ccc2OSOc2c1", "c1ccc2O[Si](C)(C)Oc2c1", "c1ccc2OB(C)Nc2c1"});
 }
 
+// An ether between a ring boron and a carbon: an aryloxy prefix of the boron ring, or the ring's
+// oxy prefix beside a senior group.
+TEST_F(SNSmallKindsLateRoundTest, EthersOnRingBoron)
+{
+    const Case cases[] = {
+        {"c1ccccc1OB1OCCO1", "2-phenoxy-1,3,2-dioxaborolane"},
+        {"Oc1ccccc1OB1OCCO1", "2-((1,3,2-dioxaborolan-2-yl)oxy)phenol"},
+        {"OC3=C(OB4OC5=CC=CC=C5O4)C=CC=C3", "2-((2<i>H</i>-benzo[<i>d</i>][1,3,2]dioxaborol-2-yl)oxy)phenol"},
+    };
+    Expect(cases);
+    ExpectReadBack({"c1ccccc1OB1OCCO1", "Oc1ccccc1OB1OCCO1", "OC3=C(OB4OC5=CC=CC=C5O4)C=CC=C3",
+                    "CC1=C(NC(=N)NC2=C(C)C=CC=C2)C=CC=C1.OC3=C(OB4OC5=CC=CC=C5O4)C=CC=C3"});
+}
+
 }  // namespace
