@@ -1342,6 +1342,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             auto namedOnHeteroatom = [&](int x) {
                 const int ex = ElementOf(mol, x);
+                // A hypohalite's halogen beside a senior acid: the "chlorooxy", "bromooxy" or
+                // "iodooxy" prefix (alone, the ester names it: "phenyl hypochlorite").
+                if (ex == 17 || ex == 35 || ex == 53)
+                    return freeAcid && charge == 0 && mol.GetAtom(x)->GetCharge() == 0 && heavy.Count() == 2 &&
+                        vrValence(mol, a) == 2 && vrValence(mol, x) == 1 &&
+                        ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
                 if (charge != 0 || mol.GetAtom(x)->GetCharge() != 0 || !IsParentHeteroatom(mol, x))
                     return false;
                 if (ex == 7)
@@ -2117,6 +2123,15 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         } else {
             return false;
         }
+    } else if (element == 8 && order == 1 && n == 2 && vrNatch(mol, at) == 1 && hydrogens == 0 &&
+               (ElementOf(mol, vrAatch(mol, at, 0)) == 17 || ElementOf(mol, vrAatch(mol, at, 0)) == 35 ||
+                ElementOf(mol, vrAatch(mol, at, 0)) == 53)) {
+        // A hypohalite on the parent: the halogen's prefix before "oxy" ("iodooxy"), a compound
+        // prefix.
+        static const std::map<int, std::string> halo = {{17, "chloro"}, {35, "bromo"}, {53, "iodo"}};
+        name = halo.at(ElementOf(mol, vrAatch(mol, at, 0))) + "oxy";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
                ElementOf(mol, vrAatch(mol, at, 0)) == 7 &&
                IsIminooxyOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {

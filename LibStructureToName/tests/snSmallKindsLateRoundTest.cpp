@@ -188,4 +188,22 @@ TEST_F(SNSmallKindsLateRoundTest, EthersOnRingBoron)
                     "CC1=C(NC(=N)NC2=C(C)C=CC=C2)C=CC=C1.OC3=C(OB4OC5=CC=CC=C5O4)C=CC=C3"});
 }
 
+// Esters of a hypohalous acid on a group of carbons take the ester name; beside a senior acid
+// the group is a halooxy prefix; beside an amine, which the ester outranks, it stays refused.
+TEST_F(SNSmallKindsLateRoundTest, HypohaliteEsters)
+{
+    const Case cases[] = {
+        {"c1ccccc1OCl", "phenyl hypochlorite"},
+        {"ClCCOCl", "2-chloroethyl hypochlorite"},
+        {"ClOCCOCl", "ethane-1,2-diyl dihypochlorite"},
+        {"CC(C)C1=CC(=C(C)C=C1OI)C2=C(C)C=C(OI)C(=C2)C(C)C",
+         "2,2'-dimethyl-5,5'-di(propan-2-yl)-[1,1'-biphenyl]-4,4'-diyl dihypoiodite"},
+        {"OC(=O)c1ccc(OBr)cc1", "4-(bromooxy)benzoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"c1ccccc1OCl", "ClOCCOCl", "CC(C)C1=CC(=C(C)C=C1OI)C2=C(C)C=C(OI)C(=C2)C(C)C", "OC(=O)c1ccc(OBr)cc1"});
+    EXPECT_EQ(Name("Nc1ccc(OCl)cc1").rfind("%Failure%", 0), 0U);
+}
+
 }  // namespace
