@@ -151,6 +151,15 @@ bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol);
 
 // Whether the sulfur is one of an open-chain disulfide between two carbons, C-S-S-C.
 bool SNIsDisulfideSulfur(const vrMolecule& mol, int s);
+// Whether the carbon is a guanidine's, C(=N)(N)N outside rings, with an acyl group on a nitrogen.
+bool SNIsAcylGuanidineCarbon(const vrMolecule& mol, int c);
+
+// Whether the amine nitrogen's neighbour is a sulfur on one carbon, its sulfanyl prefix.
+bool SNIsSulfanylOnAmine(const vrMolecule& mol, int nitrogen, int sulfur);
+
+// The composite group of two alike unbranched chains on one ether oxygen, each ending at one of
+// the two links ("oxydi(ethane-2,1-diyl)"); "" where the group is not of that form.
+std::string SNEtherOfAlikeChainsGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links);
 
 // Whether a group that outranks a thiol stands outside the parent hydride: a carbonyl or thione
 // on carbon, a hydroxy or oxido group on carbon, a nitrile. Beside one, thiols are sulfanyl.

@@ -2520,6 +2520,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
 
 }  // namespace
 
+std::string SNEtherOfAlikeChainsGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links)
+{
+    return EtherOfAlikeChainsGroupName(mol, group, links);
+}
+
 // A group word on the nitrogen, cited count times with its N locants ("<i>N</i>,<i>N</i>-diethyl",
 // "<i>N</i>,<i>N</i>-bis(2-chloroethyl)").
 std::string SNNLocantedWord(const std::string& word, int count)
@@ -3772,8 +3777,9 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         const bool sulfide = e == 16 && vrNatch(mol, a) == 2 && vrValence(mol, a) == 2 && ChargeOf(mol, a) == 0 &&
             ElementOf(mol, vrAatch(mol, a, 0)) == 6 && ElementOf(mol, vrAatch(mol, a, 1)) == 6;
         const bool prefixAtom = ((e == 7 || e == 8) && !oxo) || sulfide;
-        // A nitro group is a prefix of the acid ("(4-nitrobenzoyl)"), the only charges allowed.
-        const bool nitro = snatoms::IsChargedNitroAtom(mol, a);
+        // A nitro, azido or diazo group is a prefix of the acid ("(4-nitrobenzoyl)",
+        // "(2-diazoethanoyl)"), the only charges allowed.
+        const bool nitro = snatoms::IsChargedNitroAtom(mol, a) || (e == 7 && SNInChargeSeparatedGroup(mol, a));
         heteroatoms = heteroatoms || (prefixAtom && !nitro && !vrIsAtomInRing(mol, a));
         if ((e != 6 && e != 1 && !oxo && !halogen && !prefixAtom && !vrIsAtomInRing(mol, a)) ||
             (ChargeOf(mol, a) != 0 && !nitro))

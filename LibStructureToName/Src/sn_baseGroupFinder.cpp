@@ -11,6 +11,7 @@
 #include "sn_lambdaNames.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
@@ -549,6 +550,9 @@ void SNNamedObjectFinder::GetNitrogenMatches(const vrMolecule& mol, SNGroupMatch
                 const int c = vrAatch(mol, nAtom, k);
                 const int ec = GroupAtomElement(mol, c);
                 if (!IsChalcogen(ec) || ChargeOf(mol, c) != 0 || vrSumOfBondOrdersToAtom(mol, c) > 2)
+                    continue;
+                // A sulfenamide's sulfur on a carbon is a sulfanyl prefix of the amine.
+                if (SNIsSulfanylOnAmine(mol, nAtom, c))
                     continue;
                 bool single = BondOrder(mol, nAtom, c) == 1;
                 bool dbl = BondOrder(mol, nAtom, c) == 2;

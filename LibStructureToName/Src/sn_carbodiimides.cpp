@@ -105,6 +105,12 @@ bool SNNameCyanamide(const vrMolecule& prepared, std::string& name)
     core.SetMem(amino);
     core.SetMem(nitrile);
     const char* const unsupported = "a cyanamide in this arrangement";
+    // On the carbamimidoyl carbon of an acylguanidine the group is cyanoamino, a prefix of the
+    // amide that outranks it ("N-((cyanoamino)(imino)methyl)acetamide").
+    for (int k = 0; k < vrNatch(mol, amino); ++k)
+        if (const int b = vrAatch(mol, amino, k);
+            b != carbon && ElementOf(mol, b) == 6 && SNIsAcylGuanidineCarbon(mol, b))
+            return false;
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<std::pair<std::string, std::string>> groups;
     for (int k = 0; k < vrNatch(mol, amino); ++k)

@@ -976,6 +976,10 @@ bool NameCarbonohydrazide(const vrMolecule& mol, std::string& name)
         vrSet core;
         for (const int a : {c, chalcogen, inner[0], inner[1], outer0, outer1})
             core.SetMem(a);
+        // A free acid, an ester or an amide in a hydrazone's carbonyl compound outranks it: the
+        // carbonohydrazide is its (hydrazinylcarbonyl)hydrazinylidene prefix.
+        if (SemicarbazoneBesideSeniorGroup(mol, core, outer0) || SemicarbazoneBesideSeniorGroup(mol, core, outer1))
+            return false;
         const std::string parent = std::string(ChalcogenWord(ElementOf(mol, chalcogen))) + "carbonohydrazide";
         const std::vector<Prefix> prefixes =
             HydrazideNitrogenGroups(mol, core, {outer0, inner[0], inner[1], outer1}, {outer0, outer1});

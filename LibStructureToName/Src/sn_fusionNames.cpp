@@ -210,9 +210,13 @@ std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order, 
         : n == 6              ? (SixMemberedClassC(elements.back()) ? "inine" : "ine")
                               : stems[n];
     const std::string name = Join(prefixes, stem);
+    // The locants follow the prefixes, the senior element's first ("[1,3,2]dioxaborole": the
+    // oxygens at 1 and 3, the boron at 2), each element's in ascending order.
     std::string locants;
-    for (int locant : heteroLocants)
-        locants += (locants.empty() ? "" : ",") + std::to_string(locant);
+    for (int element : elements)
+        for (int locant : heteroLocants)
+            if (Element(mol, order[static_cast<size_t>(locant - 1)]) == element)
+                locants += (locants.empty() ? "" : ",") + std::to_string(locant);
     static const std::map<std::string, std::string> retained = {
         {"azole", "pyrrole"},          {"oxole", "furan"},
         {"thiole", "thiophene"},       {"selenole", "selenophene"},

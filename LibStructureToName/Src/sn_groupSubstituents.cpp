@@ -171,6 +171,38 @@ bool IsOximeNitrogen(const vrMolecule& mol, int n)
     return carbons == 1 && hydroxy == 1;
 }
 
+// The oxygen of an oxime ether between its imine nitrogen and one carbon, C=N-O-C, cited beside
+// a senior group as an (ylideneamino)oxy prefix of that carbon's parent.
+bool IsIminooxyOxygen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || mol.GetAtom(o)->GetCharge() != 0 || vrValence(mol, o) != 2 || vrIsAtomInRing(mol, o))
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, o);
+    if (heavy.Count() != 2)
+        return false;
+    int nitrogen = -1, carbon = -1;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        (ElementOf(mol, x) == 7 ? nitrogen : carbon) = x;
+    if (nitrogen < 0 || carbon < 0 || ElementOf(mol, carbon) != 6 || vrIsAtomInRing(mol, nitrogen) ||
+        mol.GetAtom(nitrogen)->GetCharge() != 0 || HydrogenCount(mol, nitrogen) != 0)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, nitrogen);
+    const int ylidene = (around - Set1(o)).NextMem(-1);
+    return around.Count() == 2 && ElementOf(mol, ylidene) == 6 && Order(mol, nitrogen, ylidene) == 2 &&
+        !(vrIsAtomInRing(mol, ylidene) && InUnsaturatedRing(mol, ylidene));
+}
+
+bool IsIminooxyNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) == 8 && IsIminooxyOxygen(mol, x))
+            return true;
+    return false;
+}
+
 // A nitrogen of an azido group on one carbon, drawn C-N=[N+]=[N-] or C-[N-]-[N+]#N: the two
 // outer nitrogens end the group, the charges cancel.
 bool IsAzideNitrogen(const vrMolecule& mol, int n)
@@ -266,6 +298,14 @@ std::string CiteNitrogenUnitGroups(const std::map<std::pair<std::string, std::st
 
 // The chalcogen (8 or 16) of a carbamoyl or carbamothioyl carbon c on the hydrazine nitrogen
 // end: a terminal =O or =S and one open-chain amine nitrogen with carbon groups only; else 0.
+// The NH2 of a bare hydrazinyl group on nitrogen n, NH-NH2 ("hydrazinylcarbonothioyl").
+bool IsBareHydrazinylEnd(const vrMolecule& mol, int n, int y)
+{
+    return ElementOf(mol, y) == 7 && Order(mol, n, y) == 1 && !vrIsAtomInRing(mol, y) &&
+        mol.GetAtom(y)->GetCharge() == 0 && vrNatch(mol, y) == 1 && vrValence(mol, y) == 3 &&
+        HeavyNeighbours(mol, n).Count() == 2;
+}
+
 int CarbamoylOnHydrazine(const vrMolecule& mol, int c, int end)
 {
     if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || Order(mol, end, c) != 1)
@@ -284,12 +324,40 @@ int CarbamoylOnHydrazine(const vrMolecule& mol, int c, int end)
                    vrValence(mol, x) == 3) {
             const vrSet around = HeavyNeighbours(mol, x);
             for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
-                if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+                if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1) && !IsBareHydrazinylEnd(mol, x, y))
                     return 0;
             ++amines;
         }
     }
     return amines == 1 ? chalcogen : 0;
+}
+
+// The carbonyl or thiocarbonyl carbon c of a carbonohydrazone's H2N-NH-C(=X)-NH-N= on its
+// nitrogen `end` of the bare hydrazinyl end.
+bool IsHydrazinylcarbonylOn(const vrMolecule& mol, int c, int end)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || Order(mol, end, c) != 1 ||
+        HeavyNeighbours(mol, c).Count() != 3)
+        return false;
+    bool bare = false;
+    for (int y = HeavyNeighbours(mol, end).NextMem(-1); y >= 0; y = HeavyNeighbours(mol, end).NextMem(y))
+        bare = bare || IsBareHydrazinylEnd(mol, end, y);
+    if (!bare)
+        return false;
+    int chalcogen = 0, hydrazone = 0;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (x == end)
+            continue;
+        const int e = ElementOf(mol, x);
+        if ((e == 8 || e == 16) && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            chalcogen = e;
+        else if (e == 7 && Order(mol, c, x) == 1 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                 HeavyNeighbours(mol, x).Count() == 2 && vrValence(mol, x) == 3)
+            for (int y = HeavyNeighbours(mol, x).NextMem(-1); y >= 0; y = HeavyNeighbours(mol, x).NextMem(y))
+                hydrazone += y != c && ElementOf(mol, y) == 7 && Order(mol, x, y) == 1 ? 1 : 0;
+    }
+    return chalcogen != 0 && hydrazone == 1;
 }
 
 }  // namespace
@@ -347,8 +415,9 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
             const int order = Order(mol, end, c);
             doubles += order == 2 ? 1 : 0;
             ++carbons;
-            // A semicarbazone's carbamoyl group, beside the senior group that makes it a prefix.
-            if (CarbamoylOnHydrazine(mol, c, end) != 0)
+            // A semicarbazone's carbamoyl group, beside the senior group that makes it a prefix,
+            // and the bare hydrazinyl end of a carbonohydrazone's ("hydrazinylcarbonothioyl").
+            if (CarbamoylOnHydrazine(mol, c, end) != 0 || IsHydrazinylcarbonylOn(mol, c, end))
                 continue;
             // The oxo carbon of a hydrazide beside a senior free acid, cited as oxo and hydrazinyl.
             if (order == 1 && SNIsCarbamoylPrefixBesideAcid(mol, c, end))
@@ -856,9 +925,32 @@ bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly)
 
 }  // namespace
 
+// A nitrogen of a diazo group drawn C=[N+]=[N-] on a carbon outside unsaturated rings: its
+// "diazo" prefix.
+bool IsDiazoNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n))
+        return false;
+    int middle = mol.GetAtom(n)->GetCharge() == 1 ? n : -1;
+    if (middle < 0 && mol.GetAtom(n)->GetCharge() == -1 && vrNatch(mol, n) == 1)
+        middle = vrAatch(mol, n, 0);
+    if (middle < 0 || ElementOf(mol, middle) != 7 || mol.GetAtom(middle)->GetCharge() != 1 || vrNatch(mol, middle) != 2)
+        return false;
+    int carbon = -1, end = -1;
+    for (int i = 0; i < 2; ++i) {
+        const int x = vrAatch(mol, middle, i);
+        if (Order(mol, middle, x) != 2)
+            return false;
+        (ElementOf(mol, x) == 6 ? carbon : end) = x;
+    }
+    return carbon >= 0 && end >= 0 && ElementOf(mol, end) == 7 && mol.GetAtom(end)->GetCharge() == -1 &&
+        vrNatch(mol, end) == 1 && HydrogenCount(mol, end) == 0 && mol.GetAtom(carbon)->GetCharge() == 0 &&
+        !(vrIsAtomInRing(mol, carbon) && InUnsaturatedRing(mol, carbon));
+}
+
 bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a)
 {
-    if (IsNitroNitrogen(mol, a) || IsAzideNitrogen(mol, a) || IsIsocyanoAtom(mol, a))
+    if (IsNitroNitrogen(mol, a) || IsAzideNitrogen(mol, a) || IsIsocyanoAtom(mol, a) || IsDiazoNitrogen(mol, a))
         return true;
     // The oxide oxygen of a nitro group.
     return ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && IsNitroNitrogen(mol, vrAatch(mol, a, 0));
@@ -1116,6 +1208,37 @@ bool SNHasFreePhosphorusOrArsenicAcid(const vrMolecule& mol)
 
 bool SNIsDisulfideSulfur(const vrMolecule& mol, int s) { return IsDisulfideSulfur(mol, s); }
 
+bool SNIsAcylGuanidineCarbon(const vrMolecule& mol, int c)
+{
+    // A guanidine's carbon, C(=N)(N)N outside rings, one of whose nitrogens holds an acyl carbon.
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int doubles = 0, acylated = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) != 7 || mol.GetAtom(x)->GetCharge() != 0 || vrIsAtomInRing(mol, x))
+            return false;
+        doubles += Order(mol, c, x) == 2 ? 1 : 0;
+        const vrSet around = HeavyNeighbours(mol, x);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+            acylated += y != c && ElementOf(mol, y) == 6 && HasDoubleOxygen(mol, y) ? 1 : 0;
+    }
+    return heavy.Count() == 3 && doubles == 1 && acylated > 0;
+}
+
+bool SNIsSulfanylOnAmine(const vrMolecule& mol, int nitrogen, int sulfur)
+{
+    // A sulfenamide's sulfur between the amine nitrogen and one carbon, named as a sulfanyl
+    // prefix on the nitrogen ("N-(phenylsulfanyl)cyclohexanamine").
+    if (ElementOf(mol, sulfur) != 16 || mol.GetAtom(sulfur)->GetCharge() != 0 || vrValence(mol, sulfur) != 2 ||
+        IsParentHeteroatom(mol, sulfur) || ElementOf(mol, nitrogen) != 7 || mol.GetAtom(nitrogen)->GetCharge() != 0)
+        return false;
+    const vrSet around = HeavyNeighbours(mol, sulfur);
+    const int other = (around - Set1(nitrogen)).NextMem(-1);
+    return around.Count() == 2 && around.IsMem(nitrogen) && ElementOf(mol, other) == 6 &&
+        Order(mol, sulfur, other) == 1;
+}
+
 // The carbamoyl word of a urea's carbonyl met from one of its nitrogens: the groups on the
 // other nitrogen in alphabetical order before it ("methylcarbamoyl", "ethyl(methyl)carbamoyl").
 std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
@@ -1253,8 +1376,16 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             // Oxygen on another heteroatom, named here only as a hydroxy group on a ring nitrogen
             // ("2-hydroxy-1H-isoindole-1,3(2H)-dione"), an oxo group on an arsane parent
             // ("4-(oxoarsanyl)phenol") and an alkoxy group on a silane parent ("tetraethoxysilane").
+            if (IsIminooxyOxygen(mol, a))
+                continue;
             auto namedOnHeteroatom = [&](int x) {
                 const int ex = ElementOf(mol, x);
+                // A hypohalite's halogen beside a senior acid: the "chlorooxy", "bromooxy" or
+                // "iodooxy" prefix (alone, the ester names it: "phenyl hypochlorite").
+                if (ex == 17 || ex == 35 || ex == 53)
+                    return freeAcid && charge == 0 && mol.GetAtom(x)->GetCharge() == 0 && heavy.Count() == 2 &&
+                        vrValence(mol, a) == 2 && vrValence(mol, x) == 1 &&
+                        ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
                 if (charge != 0 || mol.GetAtom(x)->GetCharge() != 0 || !IsParentHeteroatom(mol, x))
                     return false;
                 if (ex == 7)
@@ -1268,6 +1399,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                         SNIsLambdaBondingAtom(mol, x);
                 if (ex == 14)
                     return heavy.Count() == 2 && vrValence(mol, a) == 2 &&
+                        ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
+                // An ether between a ring boron and a carbon: the ring's aryloxy prefix
+                // ("2-phenoxy-1,3,2-dioxaborolane"), or the ring's oxy prefix of the carbon's
+                // parent ("2-((1,3,2-dioxaborolan-2-yl)oxy)phenol").
+                if (ex == 5)
+                    return heavy.Count() == 2 && vrValence(mol, a) == 2 && vrIsAtomInRing(mol, x) &&
                         ElementOf(mol, vrOtherAtom(mol, a, x, nullptr)) == 6;
                 return false;
             };
@@ -1290,6 +1427,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 ThrowSNUnsupported("an oxygen that is neither oxo, hydroxy nor ether");
         } else if (element == 7) {
             if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a) ||
+                IsIminooxyNitrogen(mol, a) || IsDiazoNitrogen(mol, a) ||
                 (SNIsAcylAminoPrefixNitrogen(mol, a) && freeAcid))
                 continue;
             if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())
@@ -1323,7 +1461,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             int nitroso = 0;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
                 nitroso += IsNitrosoNitrogen(mol, x) ? 1 : 0;
-                amine = amine && (ElementOf(mol, x) == 6 || IsNitrosoNitrogen(mol, x) || IsNitroNitrogen(mol, x)) &&
+                amine = amine &&
+                    (ElementOf(mol, x) == 6 || IsNitrosoNitrogen(mol, x) || IsNitroNitrogen(mol, x) ||
+                     SNIsSulfanylOnAmine(mol, a, x)) &&
                     Order(mol, a, x) == 1;
             }
             amine = amine && nitroso < heavy.Count();
@@ -1557,6 +1697,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
             if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a))
                 continue;
+            if (heavy.Count() == 2 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (SNIsSulfanylOnAmine(mol, x, a))
+                            return true;
+                    return false;
+                }())
+                continue;
             if (first < 0 || heavy.Count() != 1 || charge != 0 || ElementOf(mol, first) != 6 ||
                 Order(mol, a, first) != 2 || HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)
                 ThrowSNUnsupported("a sulfur group in this position");
@@ -1756,6 +1903,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     std::string word = CarbamoylName(x, nitrogen);
                     if (chalcogen == 16)
                         word.insert(word.size() - 2, "thio");
+                    // A bare hydrazinyl group on the carbonyl: the carbonohydrazone's
+                    // "hydrazinylcarbonyl" and "hydrazinylcarbonothioyl".
+                    if (word == "aminocarbamoyl" || word == "aminocarbamothioyl")
+                        word = chalcogen == 16 ? "hydrazinylcarbonothioyl" : "hydrazinylcarbonyl";
                     const bool bare = word == "carbamoyl" || word == "carbamothioyl";
                     groups[{bare ? word : SNLettersOfCompoundPrefix(word) + " " + word, bare ? word : "(" + word + ")"}]
                         .push_back(locant);
@@ -1776,6 +1927,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 7 && n == 3 && order == 1 &&
                IsAzideNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         name = "azido";
+    } else if (element == 7 && n == 2 && order == 2 &&
+               IsDiazoNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        name = "diazo";
     } else if (element == 7 && n == 2 && order == 1 &&
                IsNitrosoNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         name = "nitroso";
@@ -2021,9 +2175,36 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         } else {
             return false;
         }
+    } else if (element == 8 && order == 1 && n == 2 && vrNatch(mol, at) == 1 && hydrogens == 0 &&
+               (ElementOf(mol, vrAatch(mol, at, 0)) == 17 || ElementOf(mol, vrAatch(mol, at, 0)) == 35 ||
+                ElementOf(mol, vrAatch(mol, at, 0)) == 53)) {
+        // A hypohalite on the parent: the halogen's prefix before "oxy" ("iodooxy"), a compound
+        // prefix.
+        static const std::map<int, std::string> halo = {{17, "chloro"}, {35, "bromo"}, {53, "iodo"}};
+        name = halo.at(ElementOf(mol, vrAatch(mol, at, 0))) + "oxy";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
-               ElementOf(mol, vrAatch(mol, at, 0)) == 6) {
-        // An alkoxy or aryloxy prefix: the group on the oxygen, shortened before "oxy".
+               ElementOf(mol, vrAatch(mol, at, 0)) == 7 &&
+               IsIminooxyOxygen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        // An oxime ether's nitrogen on the parent's oxygen: "((propan-2-ylidene)amino)oxy".
+        const int nitrogen = vrAatch(mol, at, 0);
+        vrSet barrier;
+        barrier.SetMem(at);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(this, nitrogen, barrier, SNFindBond(mol, at, nitrogen)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return false;
+        name = "(" + group->GetStructureName(false, nullptr, nullptr, nullptr) + ")" +
+            engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentBaseName(*this, one(at));
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
+               (ElementOf(mol, vrAatch(mol, at, 0)) == 6 ||
+                (ElementOf(mol, vrAatch(mol, at, 0)) == 5 && vrIsAtomInRing(mol, vrAatch(mol, at, 0))))) {
+        // An alkoxy or aryloxy prefix: the group on the oxygen, shortened before "oxy"; a ring
+        // boron's group too ("(1,3,2-dioxaborolan-2-yl)oxy").
         const int carbon = vrAatch(mol, at, 0);
         vrSet barrier;
         barrier.SetMem(at);

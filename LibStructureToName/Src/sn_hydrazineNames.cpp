@@ -634,6 +634,78 @@ int SNTriazeneMiddle(const vrMolecule& mol, int n)
     return -1;
 }
 
+namespace {
+
+// Two alike triazenes on a bare ring group that joins the same end of each: the ring group's
+// name with their locants, then the multiplied unit ("1,1'-([1,1'-biphenyl]-4,4'-diyl)bis(3,3-
+// dimethyltriaz-1-ene)"). False where the molecule is not of that form.
+bool MultipliedTriazeneName(const vrMolecule& mol, const std::array<std::array<int, 3>, 2>& units, std::string& name)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    vrSet cores, links;
+    for (const auto& unit : units)
+        for (int a : unit)
+            cores.SetMem(a);
+    // The end of each unit bonded to a ring atom: the first such end, N1 before N3.
+    int start = -1;
+    std::array<int, 2> linkLocant{0, 0};
+    for (size_t u = 0; u < 2; ++u) {
+        for (const auto& [end, locant] : {std::pair<int, int>{units[u][0], 1}, {units[u][2], 3}}) {
+            for (int k = 0; k < vrNatch(mol, end) && linkLocant[u] == 0; ++k) {
+                const int x = vrAatch(mol, end, k);
+                if (!cores.IsMem(x) && vrIsAtomInRing(mol, x)) {
+                    links.SetMem(end);
+                    linkLocant[u] = locant;
+                    start = x;
+                }
+            }
+            if (linkLocant[u] != 0)
+                break;
+        }
+        if (linkLocant[u] == 0)
+            return false;
+    }
+    if (linkLocant[0] != linkLocant[1])
+        return false;
+    const vrSet linker = vrPath_AA(mol, start, links);
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        if (ElementOf(mol, a) != 6 || !vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    if ((vrAlpha_AA(mol, linker) & cores) != links)
+        return false;
+    // Each unit's own groups, cited as for one triazene: alike units only.
+    std::string unitName;
+    for (size_t u = 0; u < 2; ++u) {
+        vrSet core;
+        for (int a : units[u])
+            core.SetMem(a);
+        std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+        for (const auto& [end, locant] : {std::pair<int, int>{units[u][0], 1}, {units[u][2], 3}})
+            for (int k = 0; k < vrNatch(mol, end); ++k) {
+                const int b = vrAatch(mol, end, k);
+                if (core.IsMem(b) || ElementOf(mol, b) == 1 || linker.IsMem(b))
+                    continue;
+                const vrSet group = vrPath_AA(mol, b, core);
+                if (group.Intersects(linker) || group.Intersects(cores))
+                    return false;
+                auto [letters, word] = GroupOnUnit(root, mol, end, k, core);
+                cited[{letters, word}].push_back(locant);
+            }
+        const std::string text = SNCiteNumberedPrefixes(cited) + "triaz-1-ene";
+        if (u == 1 && text != unitName)
+            return false;
+        unitName = text;
+    }
+    std::string group = SNRingPolyolGroupName(mol, linker, links);
+    if (group.empty())
+        return false;
+    const std::string locant = std::to_string(linkLocant[0]);
+    name = locant + "," + locant + "'-(" + group + ")bis(" + unitName + ")";
+    return true;
+}
+
+}  // namespace
+
 bool SNNameTriazene(const vrMolecule& prepared, std::string& name)
 {
     // Triaz-1-ene as the parent where nothing outranks it, as for hydrazine: the double bond
@@ -643,10 +715,13 @@ bool SNNameTriazene(const vrMolecule& prepared, std::string& name)
         return false;
     int middle = -1, units = 0;
     std::array<int, 2> ends{-1, -1};
+    std::array<std::array<int, 3>, 2> both{};
     for (int a = 0; a < mol.GetNA(); ++a)
         if (const auto found = TriazeneEnds(mol, a); found[0] >= 0) {
             middle = a;
             ends = found;
+            if (units < 2)
+                both[static_cast<size_t>(units)] = {found[0], a, found[1]};
             ++units;
         }
     if (units == 0)
@@ -655,6 +730,8 @@ bool SNNameTriazene(const vrMolecule& prepared, std::string& name)
         if (SNHydrazinePartner(mol, a) >= 0 || HydroxylamineOxygen(mol, a) >= 0 ||
             (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
             ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
+    if (units == 2 && !SNHydrazineIsPrefix(mol) && MultipliedTriazeneName(mol, both, name))
+        return true;
     if (units > 1)
         ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
     // Beside a senior group the triazene is a triazenyl prefix of the general assembly.

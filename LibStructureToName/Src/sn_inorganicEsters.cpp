@@ -616,9 +616,75 @@ bool NameSulfuricAmide(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+namespace {
+
+// Esters of one hypohalous acid, R-O-X with X chlorine, bromine or iodine, on a group of carbons
+// and halogens: the group with a free valence per oxygen before the anion word ("phenyl
+// hypochlorite", "[1,1'-biphenyl]-4,4'-diyl dihypoiodite"). False where the molecule is not of
+// that form.
+bool NameHypohaliteEster(const vrMolecule& mol, std::string& name)
+{
+    vrSet links, halogens;
+    int halogen = 0;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        if (ElementOf(mol, o) != 8 || vrNatch(mol, o) != 2 || ChargeOf(mol, o) != 0)
+            continue;
+        const int a = vrAatch(mol, o, 0), b = vrAatch(mol, o, 1);
+        const int x = ElementOf(mol, a) == 6 ? b : a;
+        const int ex = ElementOf(mol, x);
+        if ((ex != 17 && ex != 35 && ex != 53) || vrNatch(mol, x) != 1 || ChargeOf(mol, x) != 0 ||
+            ElementOf(mol, x == a ? b : a) != 6)
+            continue;
+        if (halogen != 0 && ex != halogen)
+            return false;
+        halogen = ex;
+        links.SetMem(o);
+        halogens.SetMem(x);
+    }
+    if (links.Count() == 0 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrNumFrags(mol) != 1)
+        return false;
+    vrSet group;
+    group.FillRange(0, mol.GetNA() - 1);
+    group -= links;
+    group -= halogens;
+    const int first = links.NextMem(-1);
+    const int start = ElementOf(mol, vrAatch(mol, first, 0)) == 6 ? vrAatch(mol, first, 0) : vrAatch(mol, first, 1);
+    if (vrPath_AA(mol, start, links) != group)
+        return false;
+    bool ring = false;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if ((e != 6 && e != 1 && e != 9 && e != 17 && e != 35 && e != 53) || ChargeOf(mol, a) != 0)
+            return false;
+        ring = ring || vrIsAtomInRing(mol, a);
+    }
+    std::string groupName;
+    if (links.Count() > 1 && ring) {
+        groupName = SNRingPolyolGroupName(mol, group, links);
+    } else {
+        SNNamedObject root(mol, &mol, nullptr);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, first)));
+        auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!named || named->GetFreeValenceCount() != links.Count())
+            return false;
+        groupName = named->GetStructureName(false, nullptr, nullptr, nullptr);
+    }
+    if (groupName.empty() || groupName[0] == '%')
+        return false;
+    static const std::map<int, std::string> words = {{17, "hypochlorite"}, {35, "hypobromite"}, {53, "hypoiodite"}};
+    name = groupName + " " + GetMultiplicityPrefix(links.Count(), false) + words.at(halogen);
+    return true;
+}
+
+}  // namespace
+
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
+    if (NameHypohaliteEster(mol, name))
+        return true;
     if (NameThiophosphateOrTriamide(mol, name) || NameSulfuricAmide(mol, name))
         return true;
     Centre centre;

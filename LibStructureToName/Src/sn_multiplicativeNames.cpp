@@ -738,6 +738,34 @@ int NitrogenLinkKind(const vrMolecule& mol, const MultipliedLayout& layout)
     return baseTypeImine;
 }
 
+// An NH-CO-NH between two units, the urea's nitrogens each on one: "carbonylbis(azanediyl)".
+bool UreaLink(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    const vrSet& linker = layout.linker;
+    if (linker.Count() != 4 || layout.linkAtoms.size() != 2 || layout.linkAtoms[0] == layout.linkAtoms[1])
+        return false;
+    int carbon = -1;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a))
+        if (ElementOf(mol, a) == 6)
+            carbon = a;
+    if (carbon < 0 || snatoms::HeavyNeighbourCount(mol, carbon) != 3)
+        return false;
+    int oxo = 0;
+    for (int i = 0; i < vrNatch(mol, carbon); ++i) {
+        const int x = vrAatch(mol, carbon, i);
+        const int order = SNBondOrder(mol, vrBatch(mol, carbon, i));
+        if (!linker.IsMem(x) || mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1)
+            ++oxo;
+        else if (ElementOf(mol, x) != 7 || order != 1 || vrIsAtomInRing(mol, x) ||
+                 snatoms::HeavyNeighbourCount(mol, x) != 2 || snatoms::HydrogenCount(mol, x) != 1 ||
+                 std::find(layout.linkAtoms.begin(), layout.linkAtoms.end(), x) == layout.linkAtoms.end())
+            return false;
+    }
+    return oxo == 1;
+}
+
 // Two arsenic atoms joined by a double bond, each on one unit: the "diarsene-1,2-diyl" link, as
 // in the arsenical drugs; arsenic holds no principal group here.
 bool DiarseneLink(const vrMolecule& mol, const MultipliedLayout& layout)
@@ -797,6 +825,12 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
         return layout.linkAtoms.size() == 2;
     if (DiarseneLink(mol, layout))
         return true;
+    // A urea link is an amide of its own unless the units hold a senior group.
+    if (UreaLink(mol, layout)) {
+        if (junior)
+            *junior = std::min(*junior, static_cast<int>(baseTypeCarbonAmide));
+        return junior != nullptr;
+    }
     // An NH or C=N-N=C link is an amine or imine of its own unless the units hold a senior group.
     if (const int kind = NitrogenLinkKind(mol, layout); kind != baseTypeNone) {
         if (junior)
@@ -845,8 +879,12 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
         }
         if (element != 8 || vrNatch(mol, a) != 2 || vrValence(mol, a) != 2)
             return false;
+        // An ether oxygen on a unit's ring boron is the unit's link ("2,2'-(...bis(oxy))bis(1,3,2-
+        // dioxaborinane)").
         for (int i = 0; i < vrNatch(mol, a); ++i)
-            if (ElementOf(mol, vrAatch(mol, a, i)) != 6)
+            if (const int x = vrAatch(mol, a, i); ElementOf(mol, x) != 6 &&
+                !(ElementOf(mol, x) == 5 &&
+                  std::find(layout.unitAtoms.begin(), layout.unitAtoms.end(), x) != layout.unitAtoms.end()))
                 return false;
     }
     return true;
@@ -923,6 +961,10 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         return true;
     if (DiarseneLink(mol, layout)) {
         linkerName = Enclosed("diarsene-1,2-diyl");
+        return true;
+    }
+    if (UreaLink(mol, layout)) {
+        linkerName = Enclosed("carbonylbis(azanediyl)");
         return true;
     }
     if (const int kind = NitrogenLinkKind(mol, layout); kind != baseTypeNone) {

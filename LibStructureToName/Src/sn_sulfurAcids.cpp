@@ -446,6 +446,17 @@ bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& 
             return false;
     if (!EsterGroupHoldsJuniorGroupsOnly(mol, polyol))
         return false;
+    const bool enclose = word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+    auto multiplied = [&](const std::string& groupName) {
+        return groupName + " " +
+            (enclose ? GetKisMultiplicityPrefix(links.Count()) + "(" + word + ")"
+                     : GetMultiplicityPrefix(links.Count(), false) + word);
+    };
+    // An ether between two alike chains: "oxydi(ethane-2,1-diyl) dibenzenesulfonate".
+    if (const std::string ether = SNEtherOfAlikeChainsGroupName(mol, polyol, links); !ether.empty()) {
+        name = multiplied(ether);
+        return true;
+    }
     SNNamedObject root(mol, &mol, nullptr);
     std::unique_ptr<SNParentSubstituent> built(
         SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, groups[0].link)));
@@ -455,10 +466,7 @@ bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& 
     const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
     if (groupName.empty() || groupName[0] == '%')
         return false;
-    const bool enclose = word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
-    name = groupName + " " +
-        (enclose ? GetKisMultiplicityPrefix(links.Count()) + "(" + word + ")"
-                 : GetMultiplicityPrefix(links.Count(), false) + word);
+    name = multiplied(groupName);
     return true;
 }
 

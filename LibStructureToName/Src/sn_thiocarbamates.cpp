@@ -18,6 +18,7 @@
 #include "vrAtom.h"
 #include "vrMolecule.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -221,6 +222,85 @@ namespace {
 // together with the sulfur count tell the isomers apart. An O-monoester of the dithio acid cites
 // "hydrogen" for its free SH, whose place the two sulfurs leave no doubt about ("O-ethyl
 // hydrogen carbonodithioate").
+// A xanthate centre: an open-chain carbon with a thione sulfur, an ether oxygen to one carbon of
+// a hydrocarbon group and a sulfur on one other atom; that oxygen and sulfur, else false.
+bool ReadXanthateCentre(const vrMolecule& mol, int c, int& oxygen, int& sulfur)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+        return false;
+    int thione = -1;
+    oxygen = sulfur = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int a = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (mol.GetAtom(a)->GetCharge() != 0 || vrIsAtomInRing(mol, a))
+            return false;
+        if (ElementOf(mol, a) == 16 && order == 2 && vrNatch(mol, a) == 1)
+            thione = a;
+        else if (ElementOf(mol, a) == 16 && order == 1 && vrNatch(mol, a) == 2)
+            sulfur = a;
+        else if (ElementOf(mol, a) == 8 && order == 1 && vrNatch(mol, a) == 2)
+            oxygen = a;
+    }
+    return thione >= 0 && sulfur >= 0 && oxygen >= 0;
+}
+
+// Two alike xanthates joined by their sulfurs, ROC(=S)S-SC(=S)OR (the dixanthogens): the ester of
+// one with the other's (alkoxycarbonothioyl)sulfanyl group on its sulfur ("O-ethyl
+// S-((ethoxycarbonothioyl)sulfanyl) carbonodithioate"). False where the molecule is not of that
+// form.
+bool NameXanthateDisulfide(const vrMolecule& mol, std::string& name)
+{
+    std::vector<std::array<int, 3>> centres;  // carbon, oxygen, sulfur
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (int o = -1, s = -1; ReadXanthateCentre(mol, c, o, s))
+            centres.push_back({c, o, s});
+    if (centres.size() != 2 || SNFindBond(mol, centres[0][2], centres[1][2]) < 0 ||
+        mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string alkyl[2], alkoxy[2];
+    for (size_t i = 0; i < 2; ++i) {
+        const int c = centres[i][0], o = centres[i][1];
+        const int carbon = vrOtherAtom(mol, o, c, nullptr);
+        if (carbon < 0 || ElementOf(mol, carbon) != 6)
+            return false;
+        vrSet stop;
+        stop.SetMem(o);
+        const vrSet group = vrPath_AA(mol, carbon, stop);
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            if ((ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1) || mol.GetAtom(a)->GetCharge() != 0)
+                return false;
+        vrSet core;
+        core.SetMem(c);
+        std::unique_ptr<SNParentSubstituent> byCarbon(
+            SNParentHydride::BuildSubstituentFromAtom(&root, carbon, stop, SNFindBond(mol, o, carbon)));
+        std::unique_ptr<SNParentSubstituent> byOxygen(
+            SNParentHydride::BuildSubstituentFromAtom(&root, o, core, SNFindBond(mol, o, c)));
+        if (!byCarbon || !byOxygen)
+            return false;
+        alkyl[i] = byCarbon->GetStructureName();
+        alkoxy[i] = byOxygen->GetStructureName();
+        if (alkyl[i].empty() || alkyl[i][0] == '%' || alkoxy[i].empty() || alkoxy[i][0] == '%')
+            return false;
+    }
+    if (alkyl[0] != alkyl[1] || alkoxy[0] != alkoxy[1])
+        return false;
+    auto enclosed = [](const std::string& word) {
+        return word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ? "(" + word + ")" : word;
+    };
+    const std::string oGroup = enclosed(alkyl[0]);
+    const std::string sGroup = "(" + enclosed(alkoxy[0]) + "carbonothioyl)sulfanyl";
+    std::pair<std::string, std::string> cited[2] = {{"O", oGroup}, {"S", "(" + sGroup + ")"}};
+    if (SNLettersOfCompoundPrefix(sGroup) < SNLettersOfCompoundPrefix(alkyl[0]))
+        std::swap(cited[0], cited[1]);
+    name.clear();
+    for (const auto& [letter, word] : cited)
+        name += "<i>" + letter + "</i>-" + word + " ";
+    name += "carbonodithioate";
+    return true;
+}
+
 bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
 {
     int centre = -1, doubled = -1, acid = -1;
@@ -347,7 +427,7 @@ bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
 bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
-    if (NameThiocarbonateDiester(mol, name))
+    if (NameThiocarbonateDiester(mol, name) || NameXanthateDisulfide(mol, name))
         return true;
     Centre centre;
     int found = 0;

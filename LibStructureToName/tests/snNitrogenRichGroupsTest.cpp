@@ -409,8 +409,9 @@ TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)
          "(<i>E</i>)-2-methoxybenzaldehyde <i>O</i>-(1-azabicyclo[2.2.2]octan-3-yl) oxime"},
     };
     Expect(cases);
-    // A characteristic group in the O-substituent, and oximes substituted unlike, are refused.
-    EXPECT_EQ(Name("CC(=NOCC(=O)O)C"), Refused("a nitrogen that is neither amino, imino nor cyano here"));
+    // A senior group in the O-substituent makes the oxime its prefix; oximes substituted unlike
+    // are refused.
+    EXPECT_EQ(Name("CC(=NOCC(=O)O)C"), "2-(((propan-2-ylidene)amino)oxy)ethanoic acid");
     EXPECT_EQ(Name("CC(=NO)C(C)=NOC"), Refused("an oxime in this arrangement"));
 }
 

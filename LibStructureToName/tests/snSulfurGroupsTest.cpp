@@ -197,9 +197,8 @@ TEST_F(SNSulfurGroupsTest, ThiocarbonateDiestersCiteTheAtomOfEachEsterGroup)
     EXPECT_EQ(Name("CCN(CC)C(=S)SCCSC(=S)N(CC)CC"), "ethane-1,2-diyl bis(diethylcarbamodithioate)");
     ExpectReadBack({"CCN(CC)C(=S)SCCSC(=S)N(CC)CC", "CN(C)C(=S)SCSC(=S)N(C)C"});
     EXPECT_EQ(Name("CCN(CC)C(=S)SCCOCCSC(=S)N(CC)CC"), "oxydi(ethane-2,1-diyl) bis(diethylcarbamodithioate)");
-    // Other groups on the ester groups and disulfides are not written.
-    for (const char* smiles : {"CCOC(=S)SCCO", "CC(C)OC(=S)SSC(=S)OC(C)C"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Other groups on the ester groups are not written.
+    EXPECT_EQ(Name("CCOC(=S)SCCO").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurGroupsTest, XanthicAcidsAreHydrogenCarbonodithioates)
