@@ -5,6 +5,7 @@
 
 #include "vrSet.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -221,6 +222,12 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name);
 bool SNNameAmidine(const vrMolecule& prepared, std::string& name);
 // Hydrazides, R-C(=O)-NR-NH2, by the hydrazide ending of their amide.
 bool SNNameHydrazide(const vrMolecule& prepared, std::string& name);
+// The name of an amide copy (`kept`, the molecule without the hydrazides' outer nitrogens) whose
+// inner nitrogens hold, by single bonds, the groups of the outer ones, each (inner, outer, group):
+// the copy's N-prefixes become primed N'-prefixes with the groups' own words ("N'-benzylidene"
+// for the copy's "N-benzyl"). Throws where the copy's name does not cite them so.
+std::string SNHydrazideNameFromAmideCopy(const vrMolecule& mol, const vrSet& kept,
+                                         const std::vector<std::array<int, 3>>& moved);
 // A hydrazide whose outer nitrogen carries the acyl group of the same acid
 // ("N'-benzoylbenzohydrazide"); false for any other molecule.
 bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name);

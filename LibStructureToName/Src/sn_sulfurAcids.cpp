@@ -21,6 +21,7 @@
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 
+#include <array>
 #include <cctype>
 #include <map>
 #include <memory>
@@ -159,8 +160,10 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
                    mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3) {
             for (int j = 0; j < vrNatch(mol, x); ++j) {
                 const int y = vrAatch(mol, x, j);
-                if (y != s && ElementOf(mol, y) != 1 &&
-                    (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1) &&
+                // Halogens on the nitrogen are N-prefixes too ("N,N-dichloro...sulfonamide").
+                const bool single = SNBondOrder(mol, vrBatch(mol, x, j)) == 1;
+                if (y != s && ElementOf(mol, y) != 1 && (ElementOf(mol, y) != 6 || !single) &&
+                    !(IsHalogen(ElementOf(mol, y)) && single && mol.GetAtom(y)->GetCharge() == 0) &&
                     !IsNitrosoOnSulfonamide(mol, x, y))
                     return false;
             }
@@ -771,6 +774,71 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
     }
     return false;
 }
+// A sulfonohydrazide whose outer nitrogen holds carbon groups or an ylidene, the only sulfur
+// group: named from the sulfonamide copy with those groups on its nitrogen, which chooses and
+// numbers the parent as the hydrazide would ("N'-cyclohexylidenebenzenesulfonohydrazide"). False
+// where the molecule is not of that form or the copy does not name it so.
+bool NameSulfonohydrazideWithNPrimeGroups(const vrMolecule& mol, std::string& name)
+{
+    int inner = -1, outer = -1, found = 0;
+    for (int s = 0; s < mol.GetNA(); ++s) {
+        if (ElementOf(mol, s) != 16 || mol.GetAtom(s)->GetCharge() != 0 || vrIsAtomInRing(mol, s))
+            continue;
+        int carbons = 0, oxo = 0, n = -1, others = 0;
+        for (int k = 0; k < vrNatch(mol, s); ++k) {
+            const int x = vrAatch(mol, s, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+            if (ElementOf(mol, x) == 6 && order == 1)
+                ++carbons;
+            else if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 &&
+                     mol.GetAtom(x)->GetCharge() == 0)
+                ++oxo;
+            else if (ElementOf(mol, x) == 7 && order == 1 && n < 0)
+                n = x;
+            else if (ElementOf(mol, x) != 1)
+                ++others;
+        }
+        if (carbons != 1 || oxo != 2 || n < 0 || others != 0 || vrIsAtomInRing(mol, n) ||
+            mol.GetAtom(n)->GetCharge() != 0 || HydrogenCount(mol, n) != 1 || HeavyNeighbourCount(mol, n) != 2)
+            continue;
+        const int far = vrOtherAtom(mol, n, s, nullptr);
+        if (far < 0 || ElementOf(mol, far) != 7 || vrIsAtomInRing(mol, far) || mol.GetAtom(far)->GetCharge() != 0 ||
+            SNBondOrder(mol, SNFindBond(mol, n, far)) != 1 || HeavyNeighbourCount(mol, far) < 2)
+            continue;
+        for (int k = 0; k < vrNatch(mol, far); ++k)
+            if (const int y = vrAatch(mol, far, k); y != n && ElementOf(mol, y) != 1 && ElementOf(mol, y) != 6)
+                return false;
+        inner = n;
+        outer = far;
+        ++found;
+    }
+    if (found != 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept.SetMem(outer, false);
+    std::vector<std::array<int, 3>> moved;
+    for (int k = 0; k < vrNatch(mol, outer); ++k) {
+        const int y = vrAatch(mol, outer, k);
+        if (ElementOf(mol, y) == 1)
+            kept.SetMem(y, false);
+        else if (y != inner)
+            moved.push_back({inner, outer, y});
+    }
+    std::string amide;
+    try {
+        amide = SNHydrazideNameFromAmideCopy(mol, kept, moved);
+    } catch (const SNException&) {
+        return false;
+    }
+    const std::string ending = "sulfonamide";
+    if (!EndsWith(amide, ending) || EndsWith(amide, "disulfonamide") || EndsWith(amide, "trisulfonamide"))
+        return false;
+    name = amide.substr(0, amide.size() - ending.size()) + "sulfonohydrazide";
+    return true;
+}
+
 // Alike sulfonamides whose NH nitrogens one carbon group joins: a multiplicative name with the
 // nitrogens' primed locants ("N,N'-(ethane-1,2-diyl)dibenzenesulfonamide",
 // "N,N'-(1,4-phenylene)bis(4-methylbenzene-1-sulfonamide)"). False where the molecule is not of
@@ -979,7 +1047,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         }
     }
     if (!found)
-        return NameDisulfonylAmine(mol, name);
+        return NameDisulfonylAmine(mol, name) || NameSulfonohydrazideWithNPrimeGroups(mol, name);
     // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes.
     if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)))
         return false;
