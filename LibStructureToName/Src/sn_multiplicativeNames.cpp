@@ -30,6 +30,7 @@
 #include "vrStereoCIP.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <memory>
@@ -56,6 +57,8 @@ struct MultipliedLayout {
     // A bare carbon ring with a N=CH group to each of two units, the ring atoms in `ringCentre`:
     // "1,4-phenylenebis(azanylylidenemethanylylidene)".
     vrSet ringCentre;
+    // The links of `ringCentre` are N=N groups: "1,3-phenylenebis(diazene-2,1-diyl)".
+    bool azoCentre = false;
 };
 
 // A nitro nitrogen drawn as N+ with one O- and one =O.
@@ -405,6 +408,90 @@ bool FindRingDiimineLayout(const vrMolecule& mol, MultipliedLayout& layout)
     return true;
 }
 
+// Two ring units, each with an N=N group to one ring of carbons that holds nothing else: the
+// bis(azo) dyes of a ring centre. False where the molecule is not of that form.
+bool FindRingAzoLayout(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    layout = MultipliedLayout();
+    // Each azo group as its two nitrogens and the ring atoms they sit on.
+    std::vector<std::array<int, 4>> azo;
+    vrSet stops;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n))
+            continue;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int m = vrAatch(mol, n, k);
+            if (m < n || ElementOf(mol, m) != 7 || SNBondOrder(mol, vrBatch(mol, n, k)) != 2)
+                continue;
+            const int rn = vrOtherAtom(mol, n, m, nullptr), rm = vrOtherAtom(mol, m, n, nullptr);
+            if (vrNatch(mol, n) != 2 || vrNatch(mol, m) != 2 || mol.GetAtom(n)->GetCharge() != 0 ||
+                mol.GetAtom(m)->GetCharge() != 0 || rn < 0 || rm < 0 || !vrIsAtomInRing(mol, rn) ||
+                !vrIsAtomInRing(mol, rm) || SNBondOrder(mol, SNFindBond(mol, n, rn)) != 1 ||
+                SNBondOrder(mol, SNFindBond(mol, m, rm)) != 1)
+                return false;
+            azo.push_back({n, rn, m, rm});
+            stops.SetMem(n);
+            stops.SetMem(m);
+        }
+    }
+    if (azo.size() != 2)
+        return false;
+    // The centre is the part that holds a ring atom of each azo group.
+    vrSet centre;
+    int centreEnds[2] = {-1, -1};
+    for (int side : {1, 3}) {
+        const vrSet part = vrPath_AA(mol, azo[0][static_cast<size_t>(side)], stops);
+        for (int other : {1, 3})
+            if (part.IsMem(azo[1][static_cast<size_t>(other)])) {
+                if (centre.Count() > 0)
+                    return false;
+                centre = part;
+                centreEnds[0] = side;
+                centreEnds[1] = other;
+            }
+    }
+    if (centre.Count() == 0)
+        return false;
+    // Ring carbons, with carbon groups and halogens on them, which the centre's name cites.
+    for (int a = centre.NextMem(-1); a >= 0; a = centre.NextMem(a))
+        if (const int e = ElementOf(mol, a); mol.GetAtom(a)->GetCharge() != 0 ||
+            !(e == 6 || (IsHalogenElement(e) && !vrIsAtomInRing(mol, a))) ||
+            (!vrIsAtomInRing(mol, a) && e == 6 && vrValence(mol, a) != 4))
+            return false;
+    vrSet covered = centre + stops;
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& group = azo[i];
+        const size_t unitSide = centreEnds[i] == 1 ? 3 : 1;
+        const int unitAtom = group[unitSide];
+        const vrSet piece = vrPath_AA(mol, unitAtom, stops);
+        if (piece.Intersects(covered))
+            return false;
+        covered += piece;
+        layout.pieces.push_back(piece);
+        layout.unitAtoms.push_back(unitAtom);
+        layout.linkAtoms.push_back(group[unitSide - 1]);
+    }
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    if (!(covered == all))
+        return false;
+    // Only units that the molecule's symmetry makes alike: others leave one unit the senior
+    // parent of a substitutive name.
+    auto marked = [&](const vrSet& atoms) {
+        vrMolecule copy(mol);
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            copy.GetAtom(a)->SetMassNumber(200);
+        copy.Modified();
+        return vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
+    };
+    if (marked(layout.pieces[0]) != marked(layout.pieces[1]))
+        return false;
+    layout.linker = centre + stops;
+    layout.ringCentre = centre;
+    layout.azoCentre = true;
+    return true;
+}
+
 bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     const int n = mol.GetNA();
@@ -451,7 +538,8 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
         if (touched.size() < 2)
             continue;
         if (layout.linker.Count() > 0)
-            return FindDiacylRingLayout(mol, layout) || FindRingDiimineLayout(mol, layout);
+            return FindDiacylRingLayout(mol, layout) || FindRingDiimineLayout(mol, layout) ||
+                FindRingAzoLayout(mol, layout);
         for (const auto& [unit, count] : touched)
             if (count != 1)
                 return false;
@@ -764,8 +852,9 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
         if (RingAmmoniumNitrogen(mol, a))
             return false;
     if (layout.ringCentre.Count() > 0) {
-        // The imines are junior to the units' groups or name the molecule themselves.
-        if (junior)
+        // The imines are junior to the units' groups or name the molecule themselves; azo groups
+        // are no characteristic group.
+        if (junior && !layout.azoCentre)
             *junior = std::min(*junior, static_cast<int>(baseTypeImine));
         return junior != nullptr;
     }
@@ -892,6 +981,19 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
             return false;
         text = text.substr(0, text.size() - ending.size()) + "dicarbonyl";
         linkerName = Enclosed(text);
+        return true;
+    }
+    if (layout.ringCentre.Count() > 0 && layout.azoCentre) {
+        vrSet nitrogens = linker - layout.ringCentre;
+        for (int a : layout.linkAtoms)
+            nitrogens.SetMem(a, false);
+        const std::string text = SNRingPolyolGroupName(mol, layout.ringCentre, nitrogens);
+        if (text.empty() || text.find('(') != std::string::npos)
+            return false;
+        bool substituted = false;
+        for (int a = layout.ringCentre.NextMem(-1); a >= 0; a = layout.ringCentre.NextMem(a))
+            substituted = substituted || !vrIsAtomInRing(mol, a);
+        linkerName = Enclosed((substituted ? Enclosed(text) : text) + "bis(diazene-2,1-diyl)");
         return true;
     }
     if (layout.ringCentre.Count() > 0) {
@@ -1393,7 +1495,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         return false;
     // A ring linking group without principal groups may outrank the units' rings: only the
     // units' principal groups make them the parent.
-    if (layout.ringLinker && principalKind == baseTypeNone && !cationUnits)
+    if ((layout.ringLinker || layout.azoCentre) && principalKind == baseTypeNone && !cationUnits)
         return false;
     // Without principal groups on the units the diarsene is a parent hydride of its own.
     if (principalKind == baseTypeNone && DiarseneLink(mol, layout))

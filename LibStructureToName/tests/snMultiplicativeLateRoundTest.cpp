@@ -1,5 +1,6 @@
 // Late leftovers of the sulfur and multiplicative kinds: halogens on a sulfonamide nitrogen,
-// sulfonohydrazides with groups on their outer nitrogen, and the hydrazones the road leaves.
+// sulfonohydrazides with groups on their outer nitrogen, and alike ring units on the azo groups
+// of a ring centre.
 
 #include "snTestKit.h"
 
@@ -40,6 +41,43 @@ TEST_F(SNMultiplicativeLateRoundTest, NoSulfonohydrazideBesideASeniorAcidOrWithA
         const std::string name = Name(smiles);
         EXPECT_EQ(name.find("sulfonohydrazide"), std::string::npos) << smiles << " as " << name;
     }
+}
+
+TEST_F(SNMultiplicativeLateRoundTest, AlikeUnitsOnTheAzoGroupsOfARingCentreAreMultiplied)
+{
+    const snkit::NameCase cases[] = {
+        {"Oc1ccc(N=Nc2ccc(N=Nc3ccc(O)cc3)cc2)cc1", "4,4'-(1,4-phenylenebis(diazene-2,1-diyl))diphenol"},
+        {"Nc1ccc(N=Nc2cccc(N=Nc3ccc(N)cc3N)c2)c(N)c1",
+         "4,4'-(1,3-phenylenebis(diazene-2,1-diyl))di(benzene-1,3-diamine)"},
+        {"Oc1ccc(N=NC2CCC(N=Nc3ccc(O)cc3)CC2)cc1", "4,4'-(cyclohexane-1,4-diylbis(diazene-2,1-diyl))diphenol"},
+        {"Oc1ccc(N=Nc2ccc(-c3ccc(N=Nc4ccc(O)cc4)cc3)cc2)cc1",
+         "4,4'-([1,1'-biphenyl]-4,4'-diylbis(diazene-2,1-diyl))diphenol"},
+        // A centre with groups of its own is enclosed with them.
+        {"Oc1ccc(N=Nc2cc(Cl)c(N=Nc3ccc(O)cc3)cc2Cl)cc1",
+         "4,4'-((2,5-dichloro-1,4-phenylene)bis(diazene-2,1-diyl))diphenol"},
+        {"Cc1cc(ccc1N=Nc1cc(c2ccccc2c1N)S(O)(=O)=O)-c1ccc(N=Nc2cc(c3ccccc3c2N)S(O)(=O)=O)c(C)c1",
+         "3,3'-((3,3'-dimethyl-[1,1'-biphenyl]-4,4'-diyl)bis(diazene-2,1-diyl))bis(4-aminonaphthalene-1-sulfonic "
+         "acid)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Oc1ccc(N=Nc2ccc(N=Nc3ccc(O)cc3)cc2)cc1", "Nc1ccc(N=Nc2cccc(N=Nc3ccc(N)cc3N)c2)c(N)c1",
+                    "Oc1ccc(N=NC2CCC(N=Nc3ccc(O)cc3)CC2)cc1", "Oc1ccc(N=Nc2ccc(-c3ccc(N=Nc4ccc(O)cc4)cc3)cc2)cc1",
+                    "Oc1ccc(N=Nc2cc(Cl)c(N=Nc3ccc(O)cc3)cc2Cl)cc1",
+                    "Cc1cc(ccc1N=Nc1cc(c2ccccc2c1N)S(O)(=O)=O)-c1ccc(N=Nc2cc(c3ccccc3c2N)S(O)(=O)=O)c(C)c1"});
+}
+
+TEST_F(SNMultiplicativeLateRoundTest, AzoUnitsTheCentreDoesNotMakeAlikeKeepTheirSubstitutiveNames)
+{
+    const snkit::NameCase cases[] = {
+        // The centre's chlorine or the naphthalene's numbering tells one unit from the other.
+        {"Oc1ccc(N=Nc2ccc(Cl)c(N=Nc3ccc(O)cc3)c2)cc1",
+         "4-((2-chloro-5-((4-hydroxyphenyl)diazenyl)phenyl)diazenyl)phenol"},
+        {"OC(=O)c1ccc(N=Nc2ccc3ccccc3c2N=Nc2ccc(C(O)=O)cc2)cc1",
+         "4-((2-((4-carboxyphenyl)diazenyl)naphthalen-1-yl)diazenyl)benzoic acid"},
+        // Unlike units.
+        {"Oc1ccc(N=Nc2ccc(N=Nc3ccccc3O)cc2)cc1", "2-((4-((4-hydroxyphenyl)diazenyl)phenyl)diazenyl)phenol"},
+    };
+    Expect(cases);
 }
 
 }  // namespace
