@@ -99,6 +99,9 @@ bool SNCarbonNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const
 // the polyol with a hydroxy group in place of each link ("1,4-phenylene", "naphthalene-1,5-diyl",
 // "[1,1'-biphenyl]-4,4'-diyl"). Throws 9999 where the polyol's name is not of that form.
 std::string SNRingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links);
+// Two alike unbranched chains on one ether oxygen, sulfide sulfur or NH, each ending at one of the
+// two `links`: "oxydi(ethane-2,1-diyl)", "azanediyldi(ethane-2,1-diyl)"; "" for any other group.
+std::string SNAlikeChainsOnOneAtomGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links);
 
 // The name of a whole molecule whose cations are protonated amines, alone or with halide
 // counter-ions ("ethanaminium chloride"); false when it has no such centre. With asDrawn only a

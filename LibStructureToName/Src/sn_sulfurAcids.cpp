@@ -406,6 +406,89 @@ bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group)
     return OnlyGroupsJuniorToSulfurAcid(mol, others, false);
 }
 
+// The polyol's group from `start`, with a free valence at each of its bonds to the ester oxygens
+// `links` (`first` one of them, on `start`): "ethane-1,2-diyl", "oxydi(ethane-2,1-diyl)". Empty
+// where it has no such name.
+std::string SulfurEsterPolyolGroupName(const vrMolecule& mol, int start, const vrSet& links, int first)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, first)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetFreeValenceCount() != links.Count())
+        return std::string();
+    const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    return groupName.empty() || groupName[0] == '%' ? std::string() : groupName;
+}
+
+// Alike hydrogen sulfate esters of one polyol, the sulfurs' only groups: the polyol's group, then
+// the multiplied anion word ("ethane-1,2-diyl bis(hydrogen sulfate)",
+// "azanediyldi(ethane-2,1-diyl) bis(hydrogen sulfate)"). False where the molecule is not of that
+// form.
+bool NamePolyolHydrogenSulfates(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet links, acids;
+    std::vector<int> carbons;
+    for (int s = 0; s < mol.GetNA(); ++s) {
+        if (ElementOf(mol, s) != 16 || IsSulfideSulfur(mol, s))
+            continue;
+        if (mol.GetAtom(s)->GetCharge() != 0 || vrIsAtomInRing(mol, s) || vrNatch(mol, s) != 4)
+            return false;
+        int oxo = 0, hydroxy = 0, link = -1;
+        for (int k = 0; k < 4; ++k) {
+            const int o = vrAatch(mol, s, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+            if (ElementOf(mol, o) != 8 || mol.GetAtom(o)->GetCharge() != 0)
+                return false;
+            if (order == 2 && HeavyNeighbourCount(mol, o) == 1)
+                ++oxo;
+            else if (order == 1 && HeavyNeighbourCount(mol, o) == 1 && HydrogenCount(mol, o) == 1)
+                ++hydroxy;
+            else if (order == 1 && HeavyNeighbourCount(mol, o) == 2 && link < 0)
+                link = o;
+            else
+                return false;
+        }
+        const int c = link >= 0 ? vrOtherAtom(mol, link, s, nullptr) : -1;
+        if (oxo != 2 || hydroxy != 1 || c < 0 || ElementOf(mol, c) != 6 ||
+            SNBondOrder(mol, SNFindBond(mol, link, c)) != 1)
+            return false;
+        links.SetMem(link);
+        carbons.push_back(c);
+        acids.SetMem(s);
+        acids += vrAlpha_AA(mol, s);
+    }
+    if (carbons.size() < 2)
+        return false;
+    acids -= links;
+    const vrSet polyol = vrPath_AA(mol, carbons[0], links);
+    if (polyol.Intersects(acids) || polyol.Count() + acids.Count() + links.Count() != mol.GetNA())
+        return false;
+    for (int c : carbons)
+        if (!polyol.IsMem(c))
+            return false;
+    if (!EsterGroupHoldsJuniorGroupsOnly(mol, polyol))
+        return false;
+    int first = -1;
+    for (int k = 0; k < vrNatch(mol, carbons[0]); ++k)
+        if (links.IsMem(vrAatch(mol, carbons[0], k)))
+            first = vrAatch(mol, carbons[0], k);
+    std::string groupName = SNAlikeChainsOnOneAtomGroupName(mol, polyol, links);
+    try {
+        if (groupName.empty())
+            groupName = SulfurEsterPolyolGroupName(mol, carbons[0], links, first);
+    } catch (const SNException&) {
+        return false;
+    }
+    if (groupName.empty())
+        return false;
+    name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + "(hydrogen sulfate)";
+    return true;
+}
+
 // Esters and salts of sulfonic acids ("methyl methanesulfonate", "sodium 4-methylbenzene-1-
 // sulfonate"): the free acid names the anion word, the cations and ester groups come before it.
 // Esters of one polyol with alike sulfonic acids: the polyol's group with a free valence per
@@ -449,14 +532,8 @@ bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& 
             return false;
     if (!EsterGroupHoldsJuniorGroupsOnly(mol, polyol))
         return false;
-    SNNamedObject root(mol, &mol, nullptr);
-    std::unique_ptr<SNParentSubstituent> built(
-        SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, groups[0].link)));
-    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-    if (!group || group->GetFreeValenceCount() != links.Count())
-        return false;
-    const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
-    if (groupName.empty() || groupName[0] == '%')
+    const std::string groupName = SulfurEsterPolyolGroupName(mol, start, links, groups[0].link);
+    if (groupName.empty())
         return false;
     const bool enclose = word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
     name = groupName + " " +
@@ -1047,7 +1124,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         }
     }
     if (!found)
-        return NameDisulfonylAmine(mol, name) || NameSulfonohydrazideWithNPrimeGroups(mol, name);
+        return NameDisulfonylAmine(mol, name) || NameSulfonohydrazideWithNPrimeGroups(mol, name) ||
+            NamePolyolHydrogenSulfates(mol, name);
     // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes.
     if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)))
         return false;

@@ -1,6 +1,6 @@
 // Late leftovers of the sulfur and multiplicative kinds: halogens on a sulfonamide nitrogen,
-// sulfonohydrazides with groups on their outer nitrogen, and alike ring units on the azo groups
-// of a ring centre.
+// sulfonohydrazides with groups on their outer nitrogen, alike hydrogen sulfates of one polyol,
+// and alike ring units on the azo groups of a ring centre.
 
 #include "snTestKit.h"
 
@@ -41,6 +41,27 @@ TEST_F(SNMultiplicativeLateRoundTest, NoSulfonohydrazideBesideASeniorAcidOrWithA
         const std::string name = Name(smiles);
         EXPECT_EQ(name.find("sulfonohydrazide"), std::string::npos) << smiles << " as " << name;
     }
+}
+
+TEST_F(SNMultiplicativeLateRoundTest, AlikeHydrogenSulfatesOfOnePolyolAreMultiplied)
+{
+    const snkit::NameCase cases[] = {
+        {"OS(=O)(=O)OCCOS(O)(=O)=O", "ethane-1,2-diyl bis(hydrogen sulfate)"},
+        {"OS(=O)(=O)OCC(OS(O)(=O)=O)COS(O)(=O)=O", "propane-1,2,3-triyl tris(hydrogen sulfate)"},
+        {"OS(=O)(=O)OCC(O)COS(O)(=O)=O", "2-hydroxypropane-1,3-diyl bis(hydrogen sulfate)"},
+        // Alike chains on one NH, ether oxygen or sulfide sulfur.
+        {"OS(=O)(=O)OCCNCCOS(O)(=O)=O", "azanediyldi(ethane-2,1-diyl) bis(hydrogen sulfate)"},
+        {"OS(=O)(=O)OCCOCCOS(O)(=O)=O", "oxydi(ethane-2,1-diyl) bis(hydrogen sulfate)"},
+        {"OS(=O)(=O)OCCSCCOS(O)(=O)=O", "sulfanediyldi(ethane-2,1-diyl) bis(hydrogen sulfate)"},
+        // One sulfate keeps its own name.
+        {"OS(=O)(=O)OCCN", "2-aminoethyl hydrogen sulfate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OS(=O)(=O)OCCOS(O)(=O)=O", "OS(=O)(=O)OCC(OS(O)(=O)=O)COS(O)(=O)=O",
+                    "OS(=O)(=O)OCC(O)COS(O)(=O)=O", "OS(=O)(=O)OCCNCCOS(O)(=O)=O", "OS(=O)(=O)OCCOCCOS(O)(=O)=O",
+                    "OS(=O)(=O)OCCSCCOS(O)(=O)=O"});
+    // A carboxylic ester in the polyol outranks the sulfates.
+    EXPECT_EQ(Name("OS(=O)(=O)OCCC(=O)OCCOS(O)(=O)=O").find("bis(hydrogen sulfate)"), std::string::npos);
 }
 
 TEST_F(SNMultiplicativeLateRoundTest, AlikeUnitsOnTheAzoGroupsOfARingCentreAreMultiplied)
