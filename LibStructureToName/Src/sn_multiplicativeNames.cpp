@@ -492,6 +492,54 @@ bool FindRingAzoLayout(const vrMolecule& mol, MultipliedLayout& layout)
     return true;
 }
 
+// Two alike halves, each holding several ring systems, on one open-chain piece bonded to a ring
+// atom of each: the piece is the linking group and each half a unit, whose own groups and rings
+// its name cites ("disulfanediylbis(<i>N</i>-benzylbenzamide)"). False where no piece parts the
+// molecule so.
+bool FindAlikeHalvesLayout(const vrMolecule& mol, const vrSet& ring, MultipliedLayout& layout)
+{
+    vrSet all, seen;
+    all.FillRange(0, mol.GetNA() - 1);
+    const vrSet open = all - ring;
+    for (int a = open.NextMem(-1); a >= 0; a = open.NextMem(a)) {
+        if (seen.IsMem(a))
+            continue;
+        const vrSet piece = vrPath_AA(mol, a, ring);
+        seen += piece;
+        std::vector<std::pair<int, int>> bonds;
+        for (int p = piece.NextMem(-1); p >= 0; p = piece.NextMem(p))
+            for (int i = 0; i < vrNatch(mol, p); ++i)
+                if (const int r = vrAatch(mol, p, i); ring.IsMem(r))
+                    bonds.emplace_back(p, r);
+        if (bonds.size() != 2 || SNBondOrder(mol, SNFindBond(mol, bonds[0].first, bonds[0].second)) != 1 ||
+            SNBondOrder(mol, SNFindBond(mol, bonds[1].first, bonds[1].second)) != 1)
+            continue;
+        const vrSet first = vrPath_AA(mol, bonds[0].second, piece);
+        const vrSet second = vrPath_AA(mol, bonds[1].second, piece);
+        if (first.Intersects(second) || first.Count() != second.Count() ||
+            first.Count() + second.Count() + piece.Count() != mol.GetNA())
+            continue;
+        auto marked = [&](const vrSet& atoms) {
+            vrMolecule copy(mol);
+            for (int m = atoms.NextMem(-1); m >= 0; m = atoms.NextMem(m))
+                copy.GetAtom(m)->SetMassNumber(200);
+            copy.Modified();
+            return vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
+        };
+        if (marked(first) != marked(second))
+            continue;
+        layout = MultipliedLayout();
+        layout.linker = piece;
+        for (const auto& [link, unit] : bonds) {
+            layout.linkAtoms.push_back(link);
+            layout.unitAtoms.push_back(unit);
+        }
+        layout.pieces = {first, second};
+        return true;
+    }
+    return false;
+}
+
 bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     const int n = mol.GetNA();
@@ -539,7 +587,7 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
             continue;
         if (layout.linker.Count() > 0)
             return FindDiacylRingLayout(mol, layout) || FindRingDiimineLayout(mol, layout) ||
-                FindRingAzoLayout(mol, layout);
+                FindRingAzoLayout(mol, layout) || FindAlikeHalvesLayout(mol, ring, layout);
         for (const auto& [unit, count] : touched)
             if (count != 1)
                 return false;

@@ -1,6 +1,7 @@
 // Late leftovers of the sulfur and multiplicative kinds: halogens on a sulfonamide nitrogen,
 // sulfonohydrazides with groups on their outer nitrogen, alike hydrogen sulfates of one polyol,
-// and alike ring units on the azo groups of a ring centre.
+// alike ring units on the azo groups of a ring centre, and alike halves of several ring systems
+// on one open-chain link.
 
 #include "snTestKit.h"
 
@@ -99,6 +100,23 @@ TEST_F(SNMultiplicativeLateRoundTest, AzoUnitsTheCentreDoesNotMakeAlikeKeepTheir
         {"Oc1ccc(N=Nc2ccc(N=Nc3ccccc3O)cc2)cc1", "2-((4-((4-hydroxyphenyl)diazenyl)phenyl)diazenyl)phenol"},
     };
     Expect(cases);
+}
+
+TEST_F(SNMultiplicativeLateRoundTest, AlikeHalvesOfSeveralRingSystemsAreMultipliedOnTheirLink)
+{
+    const snkit::NameCase cases[] = {
+        {"c1ccc(cc1)N(C)c1ccc(SSc2ccc(N(C)c3ccccc3)cc2)cc1",
+         "4,4'-disulfanediylbis(<i>N</i>-methyl-<i>N</i>-phenylbenzenamine)"},
+        {"C[N+]1(CCCCC[N+]2(C)CCC(OC(=O)c3ccccc3)CC2)CCC(OC(=O)c3ccccc3)CC1",
+         "1,1'-(pentane-1,5-diyl)bis(4-(benzoyloxy)-1-methylpiperidin-1-ium)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"c1ccc(cc1)N(C)c1ccc(SSc2ccc(N(C)c3ccccc3)cc2)cc1",
+                    "C[N+]1(CCCCC[N+]2(C)CCC(OC(=O)c3ccccc3)CC2)CCC(OC(=O)c3ccccc3)CC1"});
+    // Halves whose senior ring is not the one on the link are no units of it.
+    for (const char* smiles :
+         {"c1ccncc1Cc1ccc(SSc2ccc(Cc3cccnc3)cc2)cc1", "Oc1ccc(cc1)Cc1ccc(SSc2ccc(Cc3ccc(O)cc3)cc2)cc1"})
+        EXPECT_EQ(Name(smiles).find("disulfanediylbis"), std::string::npos) << smiles << " as " << Name(smiles);
 }
 
 }  // namespace
