@@ -1285,7 +1285,10 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         plainParent.GetBaseType() != baseTypeHeteroMonocycle && !plainParent.GetUnsaturatedBonds().empty() &&
         !unsaturatedCarbocycle)
         return false;
-    if (HasIndicatedHydrogen(plainName) || HasHydroPrefix(plainName))
+    // Hydro prefixes rank after the link, as after a free valence: the unit is then numbered with
+    // the link first ("5,6,7,8-tetrahydronaphthalene" linked at 1).
+    const bool hydro = HasHydroPrefix(plainName);
+    if (HasIndicatedHydrogen(plainName))
         return false;
     // An assembly of benzene rings is multiplied with its own primes: the link sits on an
     // unprimed ring, and each further copy takes as many more primes as the assembly has rings
@@ -1295,7 +1298,7 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         int prefixes = 0;
         for (const auto& [atom, list] : plainParent.GetSubstituents())
             prefixes += static_cast<int>(list.size());
-        if (!plainParent.IsBenzeneAssembly() || plainParent.GetPrincipalGroup() || prefixes != 1)
+        if (!plainParent.IsBenzeneAssembly() || plainParent.GetPrincipalGroup() || prefixes != 1 || hydro)
             return false;
         baseType = plainParent.GetBaseType();
         substituted = false;
@@ -1324,7 +1327,7 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     for (const auto& [atom, list] : plainParent.GetSubstituents())
         prefixes += static_cast<int>(list.size());
     substituted = prefixes > 1 || (group && group->HasSubstituents());
-    if (heteroatoms && !substituted) {
+    if (heteroatoms && !substituted && !hydro) {
         // Ring heteroatoms number first; with the link as the only prefix the copy's own
         // numbering gives it the lowest locant left ("3,3'-methylenedipyridine").
         unitName = plainName;

@@ -1,7 +1,7 @@
 // Late leftovers of the sulfur and multiplicative kinds: halogens on a sulfonamide nitrogen,
 // sulfonohydrazides with groups on their outer nitrogen, alike hydrogen sulfates of one polyol,
-// alike ring units on the azo groups of a ring centre, and alike halves of several ring systems
-// on one open-chain link.
+// alike ring units on the azo groups of a ring centre, alike halves of several ring systems on
+// one open-chain link, and hydro prefixes in multiplied units.
 
 #include "snTestKit.h"
 
@@ -117,6 +117,22 @@ TEST_F(SNMultiplicativeLateRoundTest, AlikeHalvesOfSeveralRingSystemsAreMultipli
     for (const char* smiles :
          {"c1ccncc1Cc1ccc(SSc2ccc(Cc3cccnc3)cc2)cc1", "Oc1ccc(cc1)Cc1ccc(SSc2ccc(Cc3ccc(O)cc3)cc2)cc1"})
         EXPECT_EQ(Name(smiles).find("disulfanediylbis"), std::string::npos) << smiles << " as " << Name(smiles);
+}
+
+TEST_F(SNMultiplicativeLateRoundTest, HydroUnitsAreNumberedWithTheLinkFirst)
+{
+    const snkit::NameCase cases[] = {
+        {"c1cc2CCCCc2c(Cc2cccc3CCCCc23)c1", "1,1'-methylenebis(5,6,7,8-tetrahydronaphthalene)"},
+        {"c1cc2CCCCc2cc1Cc1ccc2CCCCc2c1", "2,2'-methylenebis(5,6,7,8-tetrahydronaphthalene)"},
+        {"C1CC2=CC=CC=C2C(C1)CC1CCCc2ccccc21", "1,1'-methylenebis(1,2,3,4-tetrahydronaphthalene)"},
+        {"OC1=CC=C2CCCCC2=C1CC1=C(O)C=CC2=C1CCCC2", "1,1'-methylenebis(5,6,7,8-tetrahydronaphthalen-2-ol)"},
+        {"C1CCC2=C3C=CC=CC3=C(CCC4=C5C=CC=CC5=C6CCCCC6=C4)C=C2C1",
+         "9,9'-(ethane-1,2-diyl)bis(1,2,3,4-tetrahydrophenanthrene)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"c1cc2CCCCc2c(Cc2cccc3CCCCc23)c1", "c1cc2CCCCc2cc1Cc1ccc2CCCCc2c1",
+                    "C1CC2=CC=CC=C2C(C1)CC1CCCc2ccccc21", "OC1=CC=C2CCCCC2=C1CC1=C(O)C=CC2=C1CCCC2",
+                    "C1CCC2=C3C=CC=CC3=C(CCC4=C5C=CC=CC5=C6CCCCC6=C4)C=C2C1"});
 }
 
 }  // namespace
