@@ -1322,6 +1322,23 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
     std::vector<int> nStarts;
     GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts);
     taken += nGroups;
+    // Bare sulfonamides beside the acids are sulfamoyl prefixes: in the copy each is a sulfanyl
+    // group, a simple prefix that sorts beside it, where the molecule holds no other sulfur.
+    vrSet sulfamoyls, sulfamoylAtoms;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        SulfurGroup prefix;
+        if (ElementOf(mol, a) != 16 || taken.IsMem(a))
+            continue;
+        if (!ReadSulfurGroup(mol, a, prefix) || !prefix.amide || prefix.substituted || prefix.oxo != 2 ||
+            groups[0].amide || !SNSulfonylGroupIsPrefix(mol, a)) {
+            sulfamoyls = vrSet();
+            break;
+        }
+        sulfamoyls.SetMem(a);
+        sulfamoylAtoms += prefix.extra;
+    }
+    if (sulfamoyls.Count() > 0)
+        taken += sulfamoyls + sulfamoylAtoms;
     const vrSet hydroxyOxygens = StandInHydroxyOxygens(mol, taken);
     if (hydroxyOxygens.Count() > 0) {
         for (int a = 0; a < mol.GetNA(); ++a)
@@ -1340,6 +1357,7 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= nGroups;
     kept -= pnictogenOxygens;
+    kept -= sulfamoylAtoms;
     SNElementChanges hydroxy;
     for (const SulfurGroup& g : groups) {
         kept -= g.extra;
@@ -1361,6 +1379,12 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
         alcoholName = HydroxyInPlaceOfIodo(alcoholName);
     if (pnictogens.Count() > 0)
         alcoholName = PnictogenPrefixesInPlaceOfBromo(mol, pnictogens, alcoholName);
+    if (sulfamoyls.Count() > 0) {
+        if (AWordSortsBetweenPrefixes(alcoholName, alcoholName.size(), "sulfanyl", "sulfamoyl"))
+            ThrowSNUnsupported(kUnsupported);
+        for (size_t at = alcoholName.find("sulfanyl"); at != std::string::npos; at = alcoholName.find("sulfanyl", at))
+            alcoholName.replace(at, 8, "sulfamoyl");
+    }
     std::string classWord;
     const std::string suffix = SulfurAcidSuffix(groups, classWord);
     name = MultipliedSuffixInPlace(alcoholName, principalCount, "ol", UnitSuffix(groups), SuffixInPlaceOfOl);

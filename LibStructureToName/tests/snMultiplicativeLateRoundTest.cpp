@@ -1,4 +1,5 @@
 // Late leftovers of the sulfur and multiplicative kinds: halogens on a sulfonamide nitrogen,
+// sulfamoyl prefixes beside sulfonic acids on an amino-bearing carbon,
 // sulfonohydrazides with groups on their outer nitrogen, alike hydrogen sulfates of one polyol,
 // alike ring units on the azo groups of a ring centre, alike halves of several ring systems on
 // one open-chain link, and hydro prefixes in multiplied units.
@@ -18,6 +19,24 @@ TEST_F(SNMultiplicativeLateRoundTest, HalogensOnASulfonamideNitrogenAreItsNPrefi
     };
     Expect(cases);
     ExpectReadBack({"Cc1ccc(cc1)S(=O)(=O)N(Cl)Cl", "Cc1ccc(cc1)S(=O)(=O)NCl", "Cc1ccc(cc1)S(=O)(=O)N(Br)C"});
+}
+
+TEST_F(SNMultiplicativeLateRoundTest, SulfamoylPrefixesBesideSulfonicAcidsOnAnAminoBearingCarbon)
+{
+    // The ammonium copy cannot name a carbon with two nitrogens; the alcohol copy, with a sulfanyl
+    // group for each sulfamoyl one, names it.
+    const snkit::NameCase cases[] = {
+        {"NS(=O)(=O)c1ccc(NC(C)S(O)(=O)=O)cc1", "1-((4-sulfamoylphenyl)amino)ethane-1-sulfonic acid"},
+        {"NS(=O)(=O)c1ccc(NC(CC(c2ccccc2)S(O)(=O)=O)S(O)(=O)=O)cc1",
+         "1-phenyl-3-((4-sulfamoylphenyl)amino)propane-1,3-disulfonic acid"},
+        {"NS(=O)(=O)c1ccc(NC(C)S(O)(=O)=O)cc1S(N)(=O)=O", "1-((3,4-disulfamoylphenyl)amino)ethane-1-sulfonic acid"},
+        // As the ammonium copy names them.
+        {"NS(=O)(=O)c1ccc(NCCS(O)(=O)=O)cc1", "2-((4-sulfamoylphenyl)amino)ethane-1-sulfonic acid"},
+        {"NS(=O)(=O)c1ccc(O)c(S(O)(=O)=O)c1", "2-hydroxy-5-sulfamoylbenzene-1-sulfonic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NS(=O)(=O)c1ccc(NC(C)S(O)(=O)=O)cc1", "NS(=O)(=O)c1ccc(NC(CC(c2ccccc2)S(O)(=O)=O)S(O)(=O)=O)cc1",
+                    "NS(=O)(=O)c1ccc(NC(C)S(O)(=O)=O)cc1S(N)(=O)=O"});
 }
 
 TEST_F(SNMultiplicativeLateRoundTest, GroupsOnTheOuterNitrogenOfASulfonohydrazideArePrimed)
