@@ -480,7 +480,9 @@ bool NamePolyolHydrogenSulfates(const vrMolecule& mol, std::string& name)
     try {
         if (groupName.empty())
             groupName = SulfurEsterPolyolGroupName(mol, carbons[0], links, first);
-    } catch (const SNException&) {
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
         return false;
     }
     if (groupName.empty())
@@ -906,7 +908,9 @@ bool NameSulfonohydrazideWithNPrimeGroups(const vrMolecule& mol, std::string& na
     std::string amide;
     try {
         amide = SNHydrazideNameFromAmideCopy(mol, kept, moved);
-    } catch (const SNException&) {
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
         return false;
     }
     const std::string ending = "sulfonamide";

@@ -2,7 +2,7 @@
 // sulfamoyl prefixes beside sulfonic acids on an amino-bearing carbon,
 // sulfonohydrazides with groups on their outer nitrogen, alike hydrogen sulfates of one polyol,
 // alike ring units on the azo groups of a ring centre, alike halves of several ring systems on
-// one open-chain link, and hydro prefixes in multiplied units.
+// one open-chain link, hydro prefixes in multiplied units, and a polyacid beside one base.
 
 #include "snTestKit.h"
 
@@ -152,6 +152,21 @@ TEST_F(SNMultiplicativeLateRoundTest, HydroUnitsAreNumberedWithTheLinkFirst)
     ExpectReadBack({"c1cc2CCCCc2c(Cc2cccc3CCCCc23)c1", "c1cc2CCCCc2cc1Cc1ccc2CCCCc2c1",
                     "C1CC2=CC=CC=C2C(C1)CC1CCCc2ccccc21", "OC1=CC=C2CCCCC2=C1CC1=C(O)C=CC2=C1CCCC2",
                     "C1CCC2=C3C=CC=CC3=C(CCC4=C5C=CC=CC5=C6CCCCC6=C4)C=C2C1"});
+}
+
+TEST_F(SNMultiplicativeLateRoundTest, APolyacidBesideOneBaseWhoseAnionHasNoNameIsAnAdduct)
+{
+    const char* const dye = "OC(=O)C1=NN(C(=O)C1N=Nc1ccccc1S(O)(=O)=O)c1ccccc1S(O)(=O)=O.C1CCC(CC1)NC1CCCCC1";
+    const snkit::NameCase cases[] = {
+        {dye,
+         "5-oxo-1-(2-sulfophenyl)-4-((2-sulfophenyl)diazenyl)-4,5-dihydro-1<i>H</i>-pyrazole-3-carboxylic acid "
+         "compound "
+         "with <i>N</i>-cyclohexylcyclohexanamine (1:1)"},
+        // An acid that gives up its one proton keeps the salt name.
+        {"CC(O)=O.C1CCC(CC1)NC1CCCCC1", "<i>N</i>-cyclohexylcyclohexanamine acetate"},
+    };
+    Expect(cases);
+    ExpectReadBack({dye});
 }
 
 }  // namespace
