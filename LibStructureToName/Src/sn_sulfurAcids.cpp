@@ -427,9 +427,6 @@ std::string SulfurEsterPolyolGroupName(const vrMolecule& mol, int start, const v
 // form.
 bool NamePolyolHydrogenSulfates(const vrMolecule& mol, std::string& name)
 {
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        return false;
     vrSet links, acids;
     std::vector<int> carbons;
     for (int s = 0; s < mol.GetNA(); ++s) {
@@ -461,7 +458,8 @@ bool NamePolyolHydrogenSulfates(const vrMolecule& mol, std::string& name)
         acids.SetMem(s);
         acids += vrAlpha_AA(mol, s);
     }
-    if (carbons.size() < 2)
+    if (carbons.size() < 2 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         return false;
     acids -= links;
     const vrSet polyol = vrPath_AA(mol, carbons[0], links);
