@@ -21,6 +21,7 @@
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <map>
@@ -979,6 +980,7 @@ bool NameNitrogenLinkedSulfonamides(const vrMolecule& mol, const std::vector<Sul
 }
 
 bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
+bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 
 }  // namespace
 
@@ -1138,6 +1140,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     bool derived = false;
     for (const SulfurGroup& g : groups)
         derived = derived || g.anion || g.esterCarbon >= 0;
+    if (derived && NameSulfonateIminiumInnerSalt(mol, groups, name))
+        return true;
     if (derived)
         return NameSulfonateEsterOrSalt(mol, groups, name);
     if (NameNitrogenLinkedSulfonamides(mol, groups, name))
@@ -1534,6 +1538,256 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
         name = SuffixInPlaceOfAminium(cationName, groups.size(), suffix) + classWord;
     if (!nStarts.empty())
         name = NitrogenPrefixes(mol, groups[0], nStarts, *copy, true, name);
+    return true;
+}
+
+// The carbon groups on a charged nitrogen as the words of its "iminio" prefix, in alphabetical
+// order, alike ones multiplied, each but the first enclosed ("diethyliminio",
+// "ethyl(3-sulfobenzyl)iminio").
+std::string IminioWord(std::vector<std::string> words)
+{
+    std::sort(words.begin(), words.end(), [](const std::string& x, const std::string& y) {
+        return SNLettersOfCompoundPrefix(x) < SNLettersOfCompoundPrefix(y);
+    });
+    auto bare = [](const std::string& w) { return w.find_first_of("-0123456789()[]") == std::string::npos; };
+    if (words[0] == words[1])
+        return (bare(words[0]) ? "di" + words[0] : "bis(" + words[0] + ")") + "iminio";
+    return (bare(words[0]) ? words[0] : "(" + words[0] + ")") + "(" + words[1] + ")iminio";
+}
+
+// The enclosure around position `at` of `name`: its opening and closing marks, or npos.
+std::pair<size_t, size_t> EnclosureAround(const std::string& name, size_t at)
+{
+    size_t open = std::string::npos, close = std::string::npos;
+    for (size_t i = at, depth = 0; i-- > 0;) {
+        if (name[i] == ')') {
+            ++depth;
+        } else if (name[i] == '(') {
+            if (depth == 0) {
+                open = i;
+                break;
+            }
+            --depth;
+        }
+    }
+    for (size_t i = at, depth = 0; open != std::string::npos && i < name.size(); ++i) {
+        if (name[i] == '(') {
+            ++depth;
+        } else if (name[i] == ')') {
+            if (depth == 0) {
+                close = i;
+                break;
+            }
+            --depth;
+        }
+    }
+    return {open, close};
+}
+
+// Whether a prefix beside the group enclosed from `open` in `name`, inside the
+// compound prefix around it, sorts between `from` and `to`, the group's letters before and after
+// a word of it changed: the group would then stand out of alphabetical order. True also where
+// the group is no part of a compound prefix.
+bool ASiblingSortsBetween(const std::string& name, size_t open, const std::string& from, const std::string& to)
+{
+    const auto [outerOpen, outerClose] = EnclosureAround(name, open);
+    if (outerOpen == std::string::npos || outerClose == std::string::npos)
+        return true;
+    const std::string& low = std::min(from, to);
+    const std::string& high = std::max(from, to);
+    std::vector<std::string> siblings;
+    std::string bare;
+    auto flushBare = [&] {
+        for (size_t i = 0; i < bare.size();) {
+            if (!std::isalpha(static_cast<unsigned char>(bare[i]))) {
+                ++i;
+                continue;
+            }
+            size_t end = i;
+            while (end < bare.size() && std::isalpha(static_cast<unsigned char>(bare[end])))
+                ++end;
+            std::string word = bare.substr(i, end - i);
+            for (const char* m : {"tetra", "tri", "di"})
+                if (word.rfind(m, 0) == 0 && word.size() > std::string(m).size() + 3) {
+                    word = word.substr(std::string(m).size());
+                    break;
+                }
+            siblings.push_back(word);
+            i = end;
+        }
+        bare.clear();
+    };
+    for (size_t i = outerOpen + 1; i < outerClose; ++i) {
+        if (name[i] != '(') {
+            bare += name[i];
+            continue;
+        }
+        flushBare();
+        const size_t end = EnclosureAround(name, i + 1).second;
+        if (end == std::string::npos || end > outerClose)
+            return true;
+        if (i != open)
+            siblings.push_back(SNLettersOfCompoundPrefix(name.substr(i + 1, end - i - 1)));
+        i = end;
+    }
+    // The last word is the compound prefix's own parent ("methyl", "amino").
+    flushBare();
+    if (!siblings.empty())
+        siblings.pop_back();
+    return std::any_of(siblings.begin(), siblings.end(), [&](const std::string& w) { return w > low && w < high; });
+}
+
+// One sulfonate anion beside one iminium nitrogen =N+(R)(R') on a ring carbon, free sulfonic
+// acids and groups the alcohol copy names as prefixes besides: the inner salt of the dyes, named
+// on the anion's parent with the iminium as its "iminio" prefix
+// ("2-((4-(diethylamino)phenyl)(4-(diethyliminio)cyclohexa-2,5-dien-1-ylidene)methyl)benzene-1-sulfonate").
+// The copy holds the anion's sulfur as the hydroxy oxygen, each free acid as a sulfanyl group
+// (the sulfo prefix) and the nitrogen as an imine with one of its groups, whose imino word takes
+// the iminio word's place. False where the molecule is not of that form.
+bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    int anions = 0;
+    vrSet taken, acidSulfurs;
+    for (const SulfurGroup& g : groups) {
+        if (g.oxo != 2 || g.esterCarbon >= 0 || g.amide || g.hydrazide || g.halogen != 0)
+            return false;
+        anions += g.anion ? 1 : 0;
+        taken.SetMem(g.sulfur);
+        taken += g.extra;
+        if (!g.anion)
+            acidSulfurs.SetMem(g.sulfur);
+    }
+    int nitrogen = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int q = mol.GetAtom(a)->GetCharge();
+        if (q == 0 || (q == -1 && taken.IsMem(a)))
+            continue;
+        if (q != 1 || ElementOf(mol, a) != 7 || nitrogen >= 0)
+            return false;
+        nitrogen = a;
+    }
+    if (anions != 1 || nitrogen < 0 || vrIsAtomInRing(mol, nitrogen) || vrNatch(mol, nitrogen) != 3 ||
+        HydrogenCount(mol, nitrogen) != 0 || mol.HasNonStoichiometryMoleculeProperty() ||
+        !mol.GetProperties().empty() || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    int ringCarbon = -1;
+    std::vector<int> arms;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, nitrogen, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, nitrogen, k));
+        if (ElementOf(mol, x) != 6)
+            return false;
+        if (order == 2 && vrIsAtomInRing(mol, x))
+            ringCarbon = x;
+        else if (order == 1)
+            arms.push_back(x);
+    }
+    if (ringCarbon < 0 || arms.size() != 2)
+        return false;
+    // The arm left out of the copy: a hydrocarbon group, the smaller one.
+    vrSet stop;
+    stop.SetMem(nitrogen);
+    auto hydrocarbon = [&](int arm) {
+        const vrSet reach = vrPath_AA(mol, arm, stop);
+        for (int a = reach.NextMem(-1); a >= 0; a = reach.NextMem(a))
+            if (ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1)
+                return vrSet();
+        return reach;
+    };
+    vrSet dropped = hydrocarbon(arms[0]);
+    int droppedArm = arms[0];
+    if (const vrSet other = hydrocarbon(arms[1]);
+        other.Count() > 0 && (dropped.Count() == 0 || other.Count() < dropped.Count())) {
+        dropped = other;
+        droppedArm = arms[1];
+    }
+    if (dropped.Count() == 0 || dropped.IsMem(ringCarbon))
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if ((ElementOf(mol, a) == 16 && !taken.IsMem(a)) || ElementOf(mol, a) == 53)
+            return false;
+    const vrSet hydroxyOxygens = StandInHydroxyOxygens(mol, taken);
+    vrSet juniorTaken = taken + hydroxyOxygens + dropped;
+    juniorTaken.SetMem(nitrogen);
+    if (!OnlyJuniorGroups(mol, juniorTaken))
+        return false;
+
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= dropped;
+    SNElementChanges changes;
+    for (const SulfurGroup& g : groups) {
+        kept -= g.extra;
+        changes.emplace_back(g.sulfur, g.anion ? 8 : 16);
+    }
+    changes.emplace_back(nitrogen, 7);
+    for (int o = hydroxyOxygens.NextMem(-1); o >= 0; o = hydroxyOxygens.NextMem(o))
+        changes.emplace_back(o, 53);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string copyName, droppedWord;
+    try {
+        copyName = SNNameChangedCopy(mol, kept, changes, false);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, droppedArm, stop, SNFindBond(mol, nitrogen, droppedArm)));
+        droppedWord = built ? built->GetStructureName() : std::string();
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    if (copyName.empty() || copyName[0] == '%' || droppedWord.empty() || droppedWord[0] == '%')
+        return false;
+    // The copy's one imino word, its enclosure holding the kept arm as the copy names it:
+    // "(ethylimino)", "(((3-sulfanylphenyl)methyl)imino)".
+    const size_t imino = copyName.find("imino");
+    if (imino == std::string::npos || copyName.find("imino", imino + 1) != std::string::npos ||
+        imino + 5 >= copyName.size() || copyName[imino + 5] != ')')
+        return false;
+    size_t at = std::string::npos;
+    for (size_t i = imino, depth = 0; i-- > 0;) {
+        if (copyName[i] == ')') {
+            ++depth;
+        } else if (copyName[i] == '(') {
+            if (depth == 0) {
+                at = i;
+                break;
+            }
+            --depth;
+        }
+    }
+    if (at == std::string::npos)
+        return false;
+    std::string armWord = copyName.substr(at + 1, imino - at - 1);
+    if (armWord.size() > 2 && armWord.front() == '(' && armWord.back() == ')')
+        armWord = armWord.substr(1, armWord.size() - 2);
+    if (armWord.empty())
+        return false;
+    // The ring group the imino word stands in keeps its place among its neighbours.
+    const auto [groupOpen, groupClose] = EnclosureAround(copyName, at);
+    if (groupOpen == std::string::npos || groupClose == std::string::npos)
+        return false;
+    const std::string before = SNLettersOfCompoundPrefix(copyName.substr(groupOpen + 1, groupClose - groupOpen - 1));
+    const std::string iminio = "(" + IminioWord({droppedWord, armWord}) + ")";
+    copyName.replace(at, imino + 6 - at, iminio);
+    const size_t newClose = groupClose + iminio.size() - (imino + 6 - at);
+    const std::string after = SNLettersOfCompoundPrefix(copyName.substr(groupOpen + 1, newClose - groupOpen - 1));
+    if (ASiblingSortsBetween(copyName, groupOpen, before, after))
+        return false;
+    try {
+        if (hydroxyOxygens.Count() > 0)
+            copyName = HydroxyInPlaceOfIodo(copyName);
+        if (acidSulfurs.Count() > 0) {
+            if (AWordSortsBetweenPrefixes(copyName, copyName.size(), "sulfanyl", "sulfo"))
+                return false;
+            for (size_t s = copyName.find("sulfanyl"); s != std::string::npos; s = copyName.find("sulfanyl", s))
+                copyName.replace(s, 8, "sulfo");
+        }
+        name = SuffixInPlaceOfOl(copyName, 1, "sulfonate");
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
     return true;
 }
 

@@ -2,7 +2,8 @@
 // sulfamoyl prefixes beside sulfonic acids on an amino-bearing carbon,
 // sulfonohydrazides with groups on their outer nitrogen, alike hydrogen sulfates of one polyol,
 // alike ring units on the azo groups of a ring centre, alike halves of several ring systems on
-// one open-chain link, hydro prefixes in multiplied units, and a polyacid beside one base.
+// one open-chain link, hydro prefixes in multiplied units, a polyacid beside one base, and the
+// sulfonate and iminium inner salts of the dyes.
 
 #include "snTestKit.h"
 
@@ -167,6 +168,29 @@ TEST_F(SNMultiplicativeLateRoundTest, APolyacidBesideOneBaseWhoseAnionHasNoNameI
     };
     Expect(cases);
     ExpectReadBack({dye});
+}
+
+TEST_F(SNMultiplicativeLateRoundTest, SulfonateDyesWithAnIminiumNitrogenAreInnerSaltsWithIminioPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"CCN(CC)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](CC)CC)c1cc(O)c(cc1S([O-])(=O)=O)S(O)(=O)=O",
+         "2-((4-(diethylamino)phenyl)(4-(diethyliminio)cyclohexa-2,5-dien-1-ylidene)methyl)-4-hydroxy-5-"
+         "sulfobenzene-1-sulfonate"},
+        {"CCN(Cc1cccc(c1)S([O-])(=O)=O)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](CC)Cc1cccc(c1)S(O)(=O)=O)c1ccccc1Cl",
+         "3-(((4-((2-chlorophenyl)(4-(ethyl((3-sulfophenyl)methyl)iminio)cyclohexa-2,5-dien-1-ylidene)methyl)"
+         "phenyl)(ethyl)amino)methyl)benzene-1-sulfonate"},
+        {"CN(C)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](C)C)c1ccccc1S([O-])(=O)=O",
+         "2-((4-(dimethylamino)phenyl)(4-(dimethyliminio)cyclohexa-2,5-dien-1-ylidene)methyl)benzene-1-sulfonate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCN(CC)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](CC)CC)c1cc(O)c(cc1S([O-])(=O)=O)S(O)(=O)=O",
+                    "CCN(Cc1cccc(c1)S([O-])(=O)=O)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](CC)Cc1cccc(c1)S(O)(=O)=O)c1ccccc1Cl",
+                    "CN(C)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](C)C)c1ccccc1S([O-])(=O)=O"});
+    // The stand-in's imino word ("sulfanylphenylmethylimino...") and the iminio word sort on
+    // either side of "phenyl": the ring group would stand out of order, and is refused.
+    const char* const outOfOrder =
+        "CCN(Cc1cccc(c1)S([O-])(=O)=O)c1ccc(cc1)C(c1ccccc1)=C1C=CC(C=C1)=[N+](CC)Cc1cccc(c1)S(O)(=O)=O";
+    EXPECT_EQ(Name(outOfOrder).rfind("%Failure%", 0), 0u) << Name(outOfOrder);
 }
 
 }  // namespace
