@@ -1637,6 +1637,46 @@ bool ASiblingSortsBetween(const std::string& name, size_t open, const std::strin
     return std::any_of(siblings.begin(), siblings.end(), [&](const std::string& w) { return w > low && w < high; });
 }
 
+// The compound prefix around the group opening at `open`, whose prefixes all sit on its one
+// parent atom and so carry no locants ("phenyl(4-oxocyclohexa-2,5-dien-1-ylidene)methyl"), with
+// its prefixes put back in alphabetical order, each but a bare first one enclosed. False where
+// the compound prefix is not of that form.
+bool ReorderLocantlessPrefixes(std::string& name, size_t open)
+{
+    const auto [outerOpen, outerClose] = EnclosureAround(name, open);
+    if (outerOpen == std::string::npos || outerClose == std::string::npos)
+        return false;
+    std::vector<std::pair<std::string, std::string>> items;  // (letters, text)
+    std::string bare;
+    for (size_t i = outerOpen + 1; i < outerClose; ++i) {
+        if (name[i] != '(') {
+            bare += name[i];
+            continue;
+        }
+        if (!bare.empty()) {
+            if (bare.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+                return false;
+            items.emplace_back(bare, "(" + bare + ")");
+            bare.clear();
+        }
+        const size_t end = EnclosureAround(name, i + 1).second;
+        if (end == std::string::npos || end > outerClose)
+            return false;
+        const std::string text = name.substr(i, end - i + 1);
+        items.emplace_back(SNLettersOfCompoundPrefix(text), text);
+        i = end;
+    }
+    // What is left is the parent word, which holds no locant.
+    if (bare.empty() || bare.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos || items.size() < 2)
+        return false;
+    std::stable_sort(items.begin(), items.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::string text;
+    for (const auto& [letters, word] : items)
+        text += text.empty() && word == "(" + letters + ")" ? letters : word;
+    name.replace(outerOpen + 1, outerClose - outerOpen - 1, text + bare);
+    return true;
+}
+
 // One sulfonate anion beside one iminium nitrogen =N+(R)(R') on a ring carbon, free sulfonic
 // acids and groups the alcohol copy names as prefixes besides: the inner salt of the dyes, named
 // on the anion's parent with the iminium as its "iminio" prefix
@@ -1771,7 +1811,7 @@ bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<Sulf
     copyName.replace(at, imino + 6 - at, iminio);
     const size_t newClose = groupClose + iminio.size() - (imino + 6 - at);
     const std::string after = SNLettersOfCompoundPrefix(copyName.substr(groupOpen + 1, newClose - groupOpen - 1));
-    if (ASiblingSortsBetween(copyName, groupOpen, before, after))
+    if (ASiblingSortsBetween(copyName, groupOpen, before, after) && !ReorderLocantlessPrefixes(copyName, groupOpen))
         return false;
     try {
         if (hydroxyOxygens.Count() > 0)

@@ -187,10 +187,13 @@ TEST_F(SNMultiplicativeLateRoundTest, SulfonateDyesWithAnIminiumNitrogenAreInner
                     "CCN(Cc1cccc(c1)S([O-])(=O)=O)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](CC)Cc1cccc(c1)S(O)(=O)=O)c1ccccc1Cl",
                     "CN(C)c1ccc(cc1)C(=C1C=CC(C=C1)=[N+](C)C)c1ccccc1S([O-])(=O)=O"});
     // The stand-in's imino word ("sulfanylphenylmethylimino...") and the iminio word sort on
-    // either side of "phenyl": the ring group would stand out of order, and is refused.
-    const char* const outOfOrder =
+    // either side of "phenyl": the prefixes of their one carbon are put back in order.
+    const char* const reordered =
         "CCN(Cc1cccc(c1)S([O-])(=O)=O)c1ccc(cc1)C(c1ccccc1)=C1C=CC(C=C1)=[N+](CC)Cc1cccc(c1)S(O)(=O)=O";
-    EXPECT_EQ(Name(outOfOrder).rfind("%Failure%", 0), 0u) << Name(outOfOrder);
+    EXPECT_EQ(Name(reordered),
+              "3-((ethyl(4-((4-(ethyl((3-sulfophenyl)methyl)iminio)cyclohexa-2,5-dien-1-ylidene)"
+              "(phenyl)methyl)phenyl)amino)methyl)benzene-1-sulfonate");
+    ExpectReadBack({reordered});
 }
 
 }  // namespace
