@@ -408,6 +408,17 @@ bool FindRingDiimineLayout(const vrMolecule& mol, MultipliedLayout& layout)
     return true;
 }
 
+// The molecule's canonical SMILES with `atoms` marked by a mass number: alike for two sets of
+// atoms that the molecule's symmetry maps onto each other.
+std::string MarkedPattern(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrMolecule copy(mol);
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        copy.GetAtom(a)->SetMassNumber(200);
+    copy.Modified();
+    return vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
+}
+
 // Two ring units, each with an N=N group to one ring of carbons that holds nothing else: the
 // bis(azo) dyes of a ring centre. False where the molecule is not of that form.
 bool FindRingAzoLayout(const vrMolecule& mol, MultipliedLayout& layout)
@@ -477,14 +488,7 @@ bool FindRingAzoLayout(const vrMolecule& mol, MultipliedLayout& layout)
         return false;
     // Only units that the molecule's symmetry makes alike: others leave one unit the senior
     // parent of a substitutive name.
-    auto marked = [&](const vrSet& atoms) {
-        vrMolecule copy(mol);
-        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-            copy.GetAtom(a)->SetMassNumber(200);
-        copy.Modified();
-        return vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
-    };
-    if (marked(layout.pieces[0]) != marked(layout.pieces[1]))
+    if (MarkedPattern(mol, layout.pieces[0]) != MarkedPattern(mol, layout.pieces[1]))
         return false;
     layout.linker = centre + stops;
     layout.ringCentre = centre;
@@ -519,14 +523,7 @@ bool FindAlikeHalvesLayout(const vrMolecule& mol, const vrSet& ring, MultipliedL
         if (first.Intersects(second) || first.Count() != second.Count() ||
             first.Count() + second.Count() + piece.Count() != mol.GetNA())
             continue;
-        auto marked = [&](const vrSet& atoms) {
-            vrMolecule copy(mol);
-            for (int m = atoms.NextMem(-1); m >= 0; m = atoms.NextMem(m))
-                copy.GetAtom(m)->SetMassNumber(200);
-            copy.Modified();
-            return vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
-        };
-        if (marked(first) != marked(second))
+        if (MarkedPattern(mol, first) != MarkedPattern(mol, second))
             continue;
         layout = MultipliedLayout();
         layout.linker = piece;

@@ -1783,18 +1783,7 @@ bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<Sulf
     if (imino == std::string::npos || copyName.find("imino", imino + 1) != std::string::npos ||
         imino + 5 >= copyName.size() || copyName[imino + 5] != ')')
         return false;
-    size_t at = std::string::npos;
-    for (size_t i = imino, depth = 0; i-- > 0;) {
-        if (copyName[i] == ')') {
-            ++depth;
-        } else if (copyName[i] == '(') {
-            if (depth == 0) {
-                at = i;
-                break;
-            }
-            --depth;
-        }
-    }
+    const size_t at = EnclosureAround(copyName, imino).first;
     if (at == std::string::npos)
         return false;
     std::string armWord = copyName.substr(at + 1, imino - at - 1);
