@@ -198,6 +198,21 @@ std::string RingSystemCode(const vrMolecule& mol, const vrSet& system)
     return vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, system, {}).get(), nullptr, kvrSmilesCanonical);
 }
 
+// Adds the unit at `unit`, bonded to the linking group's atom `link`, with what hangs on it up to
+// `barrier`; false where it overlaps what the layout covers already.
+bool AddUnitPiece(const vrMolecule& mol, int unit, int link, const vrSet& barrier, vrSet& covered,
+                  MultipliedLayout& layout)
+{
+    const vrSet piece = vrPath_AA(mol, unit, barrier);
+    if (piece.Intersects(covered))
+        return false;
+    covered += piece;
+    layout.unitAtoms.push_back(unit);
+    layout.linkAtoms.push_back(link);
+    layout.pieces.push_back(piece);
+    return true;
+}
+
 // Ring units bonded straight to a ring linking group ("4,4'-(quinoxaline-2,3-diyl)..."): the
 // ring systems with what hangs on them are cut at the single bonds between them; the ends of
 // that tree are the units, the rest the linking group. Each ring system of the linking group
@@ -257,13 +272,8 @@ bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
         const auto [unit, link] = edges[i][0];
         vrSet stop;
         stop.SetMem(link);
-        const vrSet piece = vrPath_AA(mol, unit, stop);
-        if (piece.Intersects(covered))
+        if (!AddUnitPiece(mol, unit, link, stop, covered, layout))
             return false;
-        covered += piece;
-        layout.unitAtoms.push_back(unit);
-        layout.linkAtoms.push_back(link);
-        layout.pieces.push_back(piece);
         unitCode = RingSystemCode(mol, systems[i]);
     }
     layout.linker = all - covered;
@@ -473,14 +483,8 @@ bool FindRingAzoLayout(const vrMolecule& mol, MultipliedLayout& layout)
     for (size_t i = 0; i < 2; ++i) {
         const auto& group = azo[i];
         const size_t unitSide = centreEnds[i] == 1 ? 3 : 1;
-        const int unitAtom = group[unitSide];
-        const vrSet piece = vrPath_AA(mol, unitAtom, stops);
-        if (piece.Intersects(covered))
+        if (!AddUnitPiece(mol, group[unitSide], group[unitSide - 1], stops, covered, layout))
             return false;
-        covered += piece;
-        layout.pieces.push_back(piece);
-        layout.unitAtoms.push_back(unitAtom);
-        layout.linkAtoms.push_back(group[unitSide - 1]);
     }
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
@@ -496,25 +500,40 @@ bool FindRingAzoLayout(const vrMolecule& mol, MultipliedLayout& layout)
     return true;
 }
 
+// The molecule's open-chain pieces: its atoms outside `ring`, each piece joined through such atoms.
+std::vector<vrSet> OpenChainPieces(const vrMolecule& mol, const vrSet& ring)
+{
+    vrSet all, seen;
+    all.FillRange(0, mol.GetNA() - 1);
+    const vrSet open = all - ring;
+    std::vector<vrSet> pieces;
+    for (int a = open.NextMem(-1); a >= 0; a = open.NextMem(a))
+        if (!seen.IsMem(a)) {
+            pieces.push_back(vrPath_AA(mol, a, ring));
+            seen += pieces.back();
+        }
+    return pieces;
+}
+
+// The bonds from a piece to ring atoms, each as (piece atom, ring atom).
+std::vector<std::pair<int, int>> RingBondsOf(const vrMolecule& mol, const vrSet& piece, const vrSet& ring)
+{
+    std::vector<std::pair<int, int>> bonds;
+    for (int p = piece.NextMem(-1); p >= 0; p = piece.NextMem(p))
+        for (int i = 0; i < vrNatch(mol, p); ++i)
+            if (const int r = vrAatch(mol, p, i); ring.IsMem(r))
+                bonds.emplace_back(p, r);
+    return bonds;
+}
+
 // Two alike halves, each holding several ring systems, on one open-chain piece bonded to a ring
 // atom of each: the piece is the linking group and each half a unit, whose own groups and rings
 // its name cites ("disulfanediylbis(<i>N</i>-benzylbenzamide)"). False where no piece parts the
 // molecule so.
 bool FindAlikeHalvesLayout(const vrMolecule& mol, const vrSet& ring, MultipliedLayout& layout)
 {
-    vrSet all, seen;
-    all.FillRange(0, mol.GetNA() - 1);
-    const vrSet open = all - ring;
-    for (int a = open.NextMem(-1); a >= 0; a = open.NextMem(a)) {
-        if (seen.IsMem(a))
-            continue;
-        const vrSet piece = vrPath_AA(mol, a, ring);
-        seen += piece;
-        std::vector<std::pair<int, int>> bonds;
-        for (int p = piece.NextMem(-1); p >= 0; p = piece.NextMem(p))
-            for (int i = 0; i < vrNatch(mol, p); ++i)
-                if (const int r = vrAatch(mol, p, i); ring.IsMem(r))
-                    bonds.emplace_back(p, r);
+    for (const vrSet& piece : OpenChainPieces(mol, ring)) {
+        const std::vector<std::pair<int, int>> bonds = RingBondsOf(mol, piece, ring);
         if (bonds.size() != 2 || SNBondOrder(mol, SNFindBond(mol, bonds[0].first, bonds[0].second)) != 1 ||
             SNBondOrder(mol, SNFindBond(mol, bonds[1].first, bonds[1].second)) != 1)
             continue;
@@ -565,21 +584,11 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
         ++units;
     }
     // The one open-chain piece that touches two or more units links them.
-    vrSet seen;
-    const vrSet open = all - ring;
-    for (int a = open.NextMem(-1); a >= 0; a = open.NextMem(a)) {
-        if (seen.IsMem(a))
-            continue;
-        const vrSet piece = vrPath_AA(mol, a, ring);
-        seen += piece;
+    for (const vrSet& piece : OpenChainPieces(mol, ring)) {
         std::map<int, int> touched;
-        std::vector<std::pair<int, int>> bonds;
-        for (int p = piece.NextMem(-1); p >= 0; p = piece.NextMem(p))
-            for (int i = 0; i < vrNatch(mol, p); ++i)
-                if (const int r = vrAatch(mol, p, i); ring.IsMem(r)) {
-                    ++touched[unitOf[static_cast<size_t>(r)]];
-                    bonds.emplace_back(p, r);
-                }
+        const std::vector<std::pair<int, int>> bonds = RingBondsOf(mol, piece, ring);
+        for (const auto& [p, r] : bonds)
+            ++touched[unitOf[static_cast<size_t>(r)]];
         if (touched.size() < 2)
             continue;
         if (layout.linker.Count() > 0)
