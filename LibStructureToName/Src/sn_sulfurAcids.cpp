@@ -1113,9 +1113,10 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     const vrMolecule& mol = prepared;
     std::vector<SulfurGroup> groups;
     vrSet taken;
-    bool found = false;
+    bool found = false, sulfur = false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         SulfurGroup group;
+        sulfur = sulfur || ElementOf(mol, a) == 16;
         if (ElementOf(mol, a) == 16 && ReadSulfurGroup(mol, a, group)) {
             found = true;
             // Beside a senior carboxylic acid, or for a sulfonamide beside a free acid, they are
@@ -1127,9 +1128,11 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
             taken += group.extra;
         }
     }
+    // The roads of sulfur groups on no carbon, or of several, need a sulfur at all.
     if (!found)
-        return NameDisulfonylAmine(mol, name) || NameSulfonohydrazideWithNPrimeGroups(mol, name) ||
-            NamePolyolHydrogenSulfates(mol, name);
+        return sulfur &&
+            (NameDisulfonylAmine(mol, name) || NameSulfonohydrazideWithNPrimeGroups(mol, name) ||
+             NamePolyolHydrogenSulfates(mol, name));
     // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes.
     if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)))
         return false;
