@@ -584,11 +584,21 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
         ++units;
     }
     // The one open-chain piece that touches two or more units links them.
-    for (const vrSet& piece : OpenChainPieces(mol, ring)) {
+    vrSet seen;
+    const vrSet open = all - ring;
+    for (int a = open.NextMem(-1); a >= 0; a = open.NextMem(a)) {
+        if (seen.IsMem(a))
+            continue;
+        const vrSet piece = vrPath_AA(mol, a, ring);
+        seen += piece;
         std::map<int, int> touched;
-        const std::vector<std::pair<int, int>> bonds = RingBondsOf(mol, piece, ring);
-        for (const auto& [p, r] : bonds)
-            ++touched[unitOf[static_cast<size_t>(r)]];
+        std::vector<std::pair<int, int>> bonds;
+        for (int p = piece.NextMem(-1); p >= 0; p = piece.NextMem(p))
+            for (int i = 0; i < vrNatch(mol, p); ++i)
+                if (const int r = vrAatch(mol, p, i); ring.IsMem(r)) {
+                    ++touched[unitOf[static_cast<size_t>(r)]];
+                    bonds.emplace_back(p, r);
+                }
         if (touched.size() < 2)
             continue;
         if (layout.linker.Count() > 0)
