@@ -500,6 +500,7 @@ public:
     void ExpandPrefixes();
     void FoldHydroMultiplier(LigandNode* hydro, LigandNode* multiplier);
     void ExpandWordGroupMultipliers();
+    void ExpandKisCompoundGroups();
     static bool CountsWholeGroupWord(LigandNode* multiplier, LigandNode* last);
     void DoLambda(LigandNode* node, bool noDefaultLocant);
     void MaybeRemoveNAlkanePrefix(LigandNode* root, LigandNode* other);

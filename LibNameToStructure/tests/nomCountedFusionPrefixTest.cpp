@@ -25,8 +25,7 @@ TEST_F(CountedFusionPrefixTest, EachCopyFusesOntoTheSideItsGroupNames)
     };
     Check(std::begin(cases), std::end(cases));
     // One group for two copies, two copies on one side, or no descriptor at all, is no fusion.
-    for (const char* name : {"dinaphtho[2,1-b]furan", "dinaphtho[2,1-b:1',2'-b]furan", "dinaphtho[2,1-b:1',2'-c]furan",
-                             "dinaphtho[]furan-8,13-dione"})
+    for (const char* name : {"dinaphtho[2,1-b]furan", "dinaphtho[2,1-b:1',2'-b]furan", "dinaphtho[]furan-8,13-dione"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

@@ -266,8 +266,9 @@ TEST_F(MultipliedSuffixTest, UnaskedRadicalsAreRefused)
     // as a propyl and a propanoyl radical).
     for (const char* name : {"methyl ethyl", "methyl acetyl", "methyl 2-chloroethyl"})
         EXPECT_EQ(Smiles(name).rfind("!Parse error: Group words without the class word", 0), 0u) << name;
-    // A group word after its parent is never a substituent of it.
-    for (const char* name : {"benzene chloro", "naphthalene 1-methyl", "ethanol ethyl"})
+    // A group word after its parent is its substituent only as a one-atom heteroatom group or a
+    // chain on a ring (nsLatePassesTest.cpp); a lone carbon, or a chain on a chain, is not.
+    for (const char* name : {"benzene methyl", "naphthalene 1-methyl", "ethanol ethyl"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
     EXPECT_EQ(Smiles("methyl ethyl ketone"), Expected("CCC(C)=O"));
     EXPECT_EQ(Smiles("methyl benzene"), Expected("Cc1ccccc1"));
@@ -399,7 +400,7 @@ TEST_F(MultipliedSuffixTest, RefusedNamesStayRefusedUnderTypoCorrection)
     };
     std::string correction;
     for (const char* name : {"methyl ethyl", "methyl acetyl", "ethylene sulfide", "glucose 6-bisphosphate",
-                             "benzene chloro", "1,4-methanobenzene", "epoxypropane", "1,1'-oxybis(propane-2,1-diyl)",
+                             "benzene methyl", "1,4-methanobenzene", "epoxypropane", "1,1'-oxybis(propane-2,1-diyl)",
                              "1,1'-oxybis(propane-2,1-diyl) diacetate", "2-Thioethanol", "platinum(VI) chloride",
                              "(methylidenesulfanediyl)dibenzene", "2-selenoethanol", "3-thiopropanol",
                              "2-Thiopropan-1-ol", "iron(VI) chloride", "chromium(XII) oxide"})

@@ -41,6 +41,15 @@ protected:
 
     static std::string Expected(const std::string& smiles) { return Canonical(vrMoleculeFromSmiles(smiles).get()); }
 
+    // The name is refused, and the verbose message names the construct.
+    void ExpectRefusedNaming(const char* name, const char* construct)
+    {
+        const std::string got = Smiles(name);
+        ASSERT_FALSE(got.empty()) << name;
+        EXPECT_EQ(got[0], '!') << name << " gave " << got;
+        EXPECT_NE(got.find(construct), std::string::npos) << name << " gave " << got;
+    }
+
     // A table of names with the structures they must give.
     struct Case {
         const char* name;

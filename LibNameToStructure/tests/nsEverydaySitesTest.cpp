@@ -10,17 +10,7 @@
 
 namespace {
 
-class EverydaySitesNamesTest : public nomkit::NameTest<NameToStruct> {
-protected:
-    // The name is refused, and the verbose message names the construct.
-    void ExpectRefusedNaming(const char* name, const char* construct)
-    {
-        const std::string got = Smiles(name);
-        ASSERT_FALSE(got.empty()) << name;
-        EXPECT_EQ(got[0], '!') << name << " gave " << got;
-        EXPECT_NE(got.find(construct), std::string::npos) << name << " gave " << got;
-    }
-};
+class EverydaySitesNamesTest : public nomkit::NameTest<NameToStruct> { };
 
 // The stored metal amides, including a bracket counted by "bis"; other groups before an amide
 // word after a metal are refused by name (the amide word is an acid's, and read so the groups

@@ -130,7 +130,7 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                 // One hydroxy or alkoxy oxygen on it makes a hydroxamic acid or its ether, cited
                 // as an N-prefix ("N-hydroxyacetamide").
                 int otherAcyls = 0, oxygens = 0;
-                bool hydrazide = false;
+                bool hydrazide = false, onSulfamoyl = false;
                 for (int j = 0; j < vrNatch(mol, x) && !hydrazide; ++j) {
                     const int y = vrAatch(mol, x, j);
                     int yArms = 0;
@@ -156,12 +156,19 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
                     if (y != c && ElementOf(mol, y) == 7 && vrIsAtomInRing(mol, y) && ChargeOf(mol, y) == 0 &&
                         SNBondOrder(mol, vrBatch(mol, x, j)) == 1 && vrValence(mol, y) == 3)
                         continue;
+                    // A sulfamoyl group's nitrogen beside a senior free acid: the acyl group is
+                    // part of that prefix ("4-(acetylsulfamoyl)benzoic acid").
+                    if (y != c && ElementOf(mol, y) == 16 && SNSulfonylGroupIsPrefix(mol, y) &&
+                        SNHasFreeCarboxylicAcid(mol)) {
+                        onSulfamoyl = true;
+                        break;
+                    }
                     if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
                         ThrowSNUnsupported(kUnsupported);
                     if (y != c && AcylOxo(mol, y, yArms) >= 0)
                         ++otherAcyls;
                 }
-                if (hydrazide)
+                if (hydrazide || onSulfamoyl)
                     continue;
                 if (otherAcyls > 1)
                     ThrowSNUnsupported(kUnsupported);
@@ -747,7 +754,8 @@ Acyl PrincipalAmide(const vrMolecule& mol, const std::vector<Acyl>& acyls)
 }
 
 std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links,
-                                const std::string& acyloxy = std::string(), int* valences = nullptr);
+                                const std::string& acyloxy = std::string(), int* valences = nullptr,
+                                bool oneValence = false);
 
 // Identical amides whose NH nitrogens a carbon group joins: a multiplicative name with the
 // nitrogens' primed locants, "N,N'-(ethane-1,2-diyl)diacetamide",
@@ -1248,7 +1256,7 @@ std::string HydroxyAsAcyloxy(const std::string& name, const std::string& acyloxy
 // where the prefixes keep their alphabetical order at every level, so that the order and the
 // numbering stay the polyol's; `valences` gets the number of links left as free valences.
 std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links,
-                                const std::string& acyloxy, int* valences)
+                                const std::string& acyloxy, int* valences, bool oneValence)
 {
     SNElementChanges hydroxy;
     for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
@@ -1317,9 +1325,11 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
             if (ElementOf(mol, a) == 8 && snatoms::HydrogenCount(mol, a) > 0)
                 ThrowSNUnsupported(kUnsupported);
         const std::string converted = HydroxyAsAcyloxy(name, acyloxy, prefixLinks);
-        // The acyloxy word's own marks are no level of the polyol's name.
+        // The acyloxy word's own marks, also those of a carbamoyl word inside it, are no level
+        // of the polyol's name.
         std::string compared = converted;
-        const std::string bare = acyloxy.substr(1, acyloxy.size() - 2);
+        std::string bare = acyloxy;
+        bare.erase(std::remove_if(bare.begin(), bare.end(), [](char c) { return c == '(' || c == ')'; }), bare.end());
         for (size_t at = compared.find(acyloxy); at != std::string::npos; at = compared.find(acyloxy, at))
             compared.replace(at, acyloxy.size(), bare);
         // The suffix and its locants ("-2,3,4-triol") are no prefixes to be ordered.
@@ -1328,18 +1338,27 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
             const size_t cut = last == std::string::npos || last == 0 ? std::string::npos : text.rfind('-', last - 1);
             return cut == std::string::npos ? std::string() : text.substr(0, cut);
         };
-        const std::string before = withoutSuffix(name), after = withoutSuffix(compared);
+        std::string before = withoutSuffix(name), after = withoutSuffix(compared);
+        // The carbamates' caller compares the prefixes only: the stem is never alphabetized, and
+        // a "di" of its own ("dioxan") is no multiplier.
+        if (oneValence) {
+            before = before.substr(0, before.rfind('-') == std::string::npos ? 0 : before.rfind('-'));
+            after = after.substr(0, after.rfind('-') == std::string::npos ? 0 : after.rfind('-'));
+        }
         if (converted.empty() || before.empty() || after.empty() || !SameCitationOrder(before, after))
             ThrowSNUnsupported(kUnsupported);
         name = converted;
     }
     if (valences)
         *valences = links.Count() - prefixLinks;
-    // One free valence left would be a plain substituent group ("cyclohexyl"), not this form.
+    // One free valence left would be a plain substituent group ("cyclohexyl"), not this form;
+    // where the caller takes it and no lone link off the ring could name the molecule instead, a
+    // saturated oxygen or sulfur heteromonocycle's group keeps its locant
+    // ("4,6-bis(((phenylcarbamoyl)oxy)methyl)-1,3-dioxan-5-yl").
     const int count = links.Count() - prefixLinks;
-    if (count < 2)
+    if (count < 2 && !(oneValence && count == 1 && prefixLinks > 1))
         ThrowSNUnsupported(kUnsupported);
-    const std::string ending = "-" + GetMultiplicityPrefix(count, false) + "ol";
+    const std::string ending = "-" + (count == 1 ? std::string() : GetMultiplicityPrefix(count, false)) + "ol";
     // A ring assembly's stem comes in brackets with primed locants: "[1,1'-biphenyl]-4,4'-diyl",
     // its prefixes in front ("2,2'-diphenyl-[4,4'-bi(1,3-dioxane)]-5,5'-diyl").
     const size_t open = name.find('[');
@@ -1393,6 +1412,11 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
         static_cast<int>(std::count(locants.begin(), locants.end(), ',')) != count - 1 || stem.empty() ||
         !(std::isalpha(static_cast<unsigned char>(stem.back())) || (assembly && stem.back() == ']')))
         ThrowSNUnsupported(kUnsupported);
+    if (count == 1 && !EndsWith(stem, "oxan") && !EndsWith(stem, "oxolan") && !EndsWith(stem, "thian") &&
+        !EndsWith(stem, "thiolan"))
+        ThrowSNUnsupported(kUnsupported);
+    if (count == 1)
+        return stem + "-" + locants + "-yl";
     // Benzene's two-valent group is phenylene, cited after the ring's prefixes.
     if (count == 2 && EndsWith(stem, "benzene")) {
         const std::string prefixes = stem.substr(0, stem.size() - 7);
@@ -1406,13 +1430,13 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
 // the first link `first`. Throws where the group has no name with one free valence per link.
 std::string PolyolGroupName(const vrMolecule& mol, const SNParentOwner& owner, const vrSet& group, const vrSet& links,
                             bool onRing, int start, int first, const std::string& acyloxy = std::string(),
-                            int* valences = nullptr)
+                            int* valences = nullptr, bool oneValence = false)
 {
     std::string groupName;
     if (valences)
         *valences = links.Count();
     if (onRing) {
-        groupName = RingPolyolGroupName(mol, group, links, acyloxy, valences);
+        groupName = RingPolyolGroupName(mol, group, links, acyloxy, valences, oneValence);
     } else {
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&owner, start, links, SNFindBond(mol, start, first)));
@@ -1468,6 +1492,32 @@ bool SaturatedAcylChain(const vrMolecule& mol, const vrSet& acyl)
     return true;
 }
 
+// Whether an acyl group holds, besides its oxo oxygen, open-chain carbons and at least one
+// hydroxy group only.
+bool HydroxyAcylForAcyloxyPrefix(const vrMolecule& mol, const vrSet& acyl, int oxo)
+{
+    int hydroxy = 0;
+    for (int a = acyl.NextMem(-1); a >= 0; a = acyl.NextMem(a)) {
+        if (a == oxo || (ElementOf(mol, a) == 6 && !vrIsAtomInRing(mol, a) && ChargeOf(mol, a) == 0))
+            continue;
+        if (ElementOf(mol, a) != 8 || vrNatch(mol, a) != 1 || ChargeOf(mol, a) != 0 ||
+            SNBondOrder(mol, vrBatch(mol, a, 0)) != 1)
+            return false;
+        ++hydroxy;
+    }
+    return hydroxy > 0;
+}
+
+// Whether the group beyond an ester's oxygen is an open-chain saturated hydrocarbon group.
+bool PlainAlkylOfEster(const vrMolecule& mol, int link, int carbon)
+{
+    const vrSet group = Reach(mol, vrAatch(mol, link, vrAatch(mol, link, 0) == carbon ? 1 : 0), OneAtom(link));
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a) || ChargeOf(mol, a) != 0)
+            return false;
+    return SaturatedAcylChain(mol, group);
+}
+
 // Of two esters, the one whose acid holds the other as an acyloxy prefix, when that acid is
 // senior: a ring acid before a chain one, else the longer chain ("methyl
 // 12-(acetyloxy)octadec-9-enoate"). The other acid must be an open-chain hydrocarbon acid, whose
@@ -1505,6 +1555,13 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
         // Chains of one length: the hydroxy acid carries the acyloxy prefix, a saturated
         // unbranched acyl group none, so the hydroxy acid is senior ("ethyl (acetyloxy)acetate").
         if (plain && otherChain == carbons && chain == otherChain && SaturatedAcylChain(mol, otherAcyl))
+            return static_cast<int>(i);
+        // Chains of one length whose acyl group holds hydroxy groups, as of a lactyl lactate: the
+        // ester with the plain alkyl group names the molecule, the other a hydroxyacyl prefix of
+        // its acid ("octyl 2-((2-hydroxypropanoyl)oxy)propanoate").
+        if (chain != 0 && chain == otherChain && SaturatedAcylChain(mol, otherAcyl) &&
+            HydroxyAcylForAcyloxyPrefix(mol, otherAcyl, other.oxo) &&
+            PlainAlkylOfEster(mol, senior.link, senior.carbon))
             return static_cast<int>(i);
         // The acyl group is the senior acid, the first ester then a prefix of its ester group
         // ("2-ethoxy-2-oxoethyl benzoate").
@@ -2506,13 +2563,18 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 kept.push_back(acyl);
                 continue;
             }
-            // The amide's nitrogen holds hydrogen or carbons on single bonds only.
+            // The amide's nitrogen holds hydrogen or carbons on single bonds only. A second
+            // carboxylic acyl group there makes an imide, which the ester's group cites as an
+            // acylamino and an oxo prefix ("3-acetamido-3-oxopropyl acetate").
             for (int k = 0; k < vrNatch(mol, acyl.link); ++k) {
                 const int x = vrAatch(mol, acyl.link, k);
                 int arms = 0;
+                const bool imidePartner = std::any_of(acyls.begin(), acyls.end(), [&](const Acyl& a) {
+                    return a.kind == Kind::Amide && a.carbon == x && a.link == acyl.link;
+                });
                 if (x != acyl.carbon &&
                     (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, acyl.link, k)) != 1 ||
-                     AcylOxo(mol, x, arms) >= 0))
+                     (AcylOxo(mol, x, arms) >= 0 && !imidePartner)))
                     ThrowSNUnsupported(kUnsupported);
             }
         }
@@ -3271,11 +3333,29 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
                           !onRing                        ? std::string()
                               : carbamoyl == "carbamoyl" ? "(carbamoyloxy)"
                                                          : "((" + carbamoyl + ")oxy)",
-                          &count);
+                          &count, true);
     name = groupName + " " +
-        (word == "carbamate" ? GetMultiplicityPrefix(count, false) + word
-                             : GetKisMultiplicityPrefix(count) + "(" + word + ")");
+        (count == 1                ? word
+             : word == "carbamate" ? GetMultiplicityPrefix(count, false) + word
+                                   : GetKisMultiplicityPrefix(count) + "(" + word + ")");
     return true;
+}
+
+// Whether an ammonium nitrogen outside rings, no N-oxide, stands in the molecule: the cation
+// copy of a sulfonic acid holds one.
+bool HoldsOpenChainAmmoniumForCarbamate(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ElementOf(mol, a) != 7 || ChargeOf(mol, a) != 1 || vrValence(mol, a) != 4 || vrIsAtomInRing(mol, a) ||
+            snatoms::IsChargedNitroAtom(mol, a))
+            continue;
+        bool oxide = false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            oxide = oxide || ChargeOf(mol, vrAatch(mol, a, k)) < 0;
+        if (!oxide)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -3312,8 +3392,10 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
         return NameRingCarboxylate(mol, name);
     if (all.size() > 1)
         return NameNLinkedCarbamates(mol, all, name) || NamePolyolCarbamate(mol, all, name);
-    // Beside a free acid, which outranks it, the carbamate is part of an amino prefix.
-    if (SNIsCarbamatePrefixBesideAcid(mol, centre))
+    // Beside a free acid or an ammonium cation, which outrank it, the carbamate is part of an
+    // amino prefix.
+    if (SNIsCarbamatePrefixBesideAcid(mol, centre) ||
+        (HoldsOpenChainAmmoniumForCarbamate(mol) && SNIsCarbamatePrefixBesideAcid(mol, centre, false)))
         return false;
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNUnsupported(kUnsupported);
@@ -3404,13 +3486,19 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
         if (wordGroups.IsMem(a))
             continue;
         hydrocarbon = hydrocarbon && (a == nitrogen || ElementOf(mol, a) == 6 || IsHalogen(ElementOf(mol, a)));
-        // A free sulfur or phosphorus acid there outranks the ester and would be its parent.
+        // A free sulfur or phosphorus acid there outranks the ester and would be its parent; a
+        // sulfonic acid's road cites the carbamate on an amino prefix
+        // ("4-((ethoxycarbonyl)amino)benzene-1-sulfonic acid").
         if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 15)
             for (int k = 0; k < vrNatch(mol, a); ++k) {
                 const int x = vrAatch(mol, a, k);
                 if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
-                    (snatoms::HydrogenCount(mol, x) == 1 || ChargeOf(mol, x) < 0))
+                    (snatoms::HydrogenCount(mol, x) == 1 || ChargeOf(mol, x) < 0)) {
+                    if (ElementOf(mol, a) == 16 && ChargeOf(mol, x) == 0 &&
+                        SNIsCarbamatePrefixBesideAcid(mol, centre, false))
+                        return false;
                     ThrowSNUnsupported(kUnsupported);
+                }
             }
         if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a))
             continue;
@@ -3575,12 +3663,15 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
     // A carbon-bound acyl group on an amide nitrogen among them is an acylamino prefix of the
     // acid ("2-(N-(4-chlorophenyl)acetamido)acetyl"), named by the acid's copy.
     auto amideCarbon = [&](int a) {
-        if (vrNatch(mol, a) != 3)
-            return false;
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int n = vrAatch(mol, a, k);
-            if (ElementOf(mol, n) == 7 && n != base && acidAtoms.IsMem(n) &&
+            if (ElementOf(mol, n) == 7 && n != base && acidAtoms.IsMem(n) && vrNatch(mol, a) == 3 &&
                 SNBondOrder(mol, vrBatch(mol, a, k)) == 1 && OnAmideNitrogen(mol, n, -1))
+                return true;
+            // On a ring nitrogen, formyl included, it is an acyl prefix of the ring
+            // ("(1-formylpiperidine-4-carbonyl)").
+            if (ElementOf(mol, n) == 7 && n != base && acidAtoms.IsMem(n) && vrIsAtomInRing(mol, n) &&
+                ChargeOf(mol, n) == 0 && vrValence(mol, n) == 3 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1)
                 return true;
         }
         return false;
@@ -3774,8 +3865,11 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
     name = attempt(true);
     if (name.empty())
         name = attempt(false);
+    // Where the chlorine copy gives no name of this form (the molecule holds chlorine of its own,
+    // or the prefixes would change their order), the ester's road names the molecule, its group
+    // citing the amido prefix itself; that road is taken only without descriptors.
     if (name.empty())
-        ThrowSNUnsupported(kUnsupported);
+        return false;
     return true;
 }
 

@@ -85,7 +85,16 @@ bool NameHalfEster(const vrMolecule& mol, int link, int acylCarbon, int alkylCar
     const int oxo = OxoOf(mol, acylCarbon);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
-    const std::string standIn = SNNameChangedCopy(mol, all - alkyl - Set1(link));
+    std::string standIn;
+    try {
+        standIn = SNNameChangedCopy(mol, all - alkyl - Set1(link));
+    } catch (const SNException& e) {
+        // An aldehyde copy that has no name, as where the ester ends an acyl group on an amide
+        // nitrogen (ethoxyoxalyl): the assembly names the molecule with the ester in that group.
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
     // A retained acid ("propionic acid") is named systematically once substituted.
     auto bareName = [&](const vrSet& atoms) { return SNNameChangedCopy(mol, atoms, {}, false); };
     // The ether without the ester's oxo group cites the alkoxy word on the same carbon, with

@@ -63,13 +63,8 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     for (const auto& [locant, lambda] : lambdaAtoms)
         lambdaFront += (lambdaFront.empty() ? "" : ",") + locant.Get() + lambda;
     const int hydrogen = fused->GetIndicatedHydrogenAtom();
-    if (!lambdaFront.empty()) {
-        // Indicated hydrogen on a carbon beside such a descriptor ("4H-1lambda6-thiochromen")
-        // is not read back yet; on a ring nitrogen it is.
-        if (hydrogen >= 0 && m_ownMolecule.GetAtom(hydrogen)->GetElement() == 6)
-            ThrowSNException(1036);
+    if (!lambdaFront.empty())
         front = lambdaFront + "-";
-    }
     if (hydrogen >= 0)
         front = GetAtomLocant(hydrogen).Get() + "<i>H</i>-" + front;
     // Hydro prefixes stand next to the parent, after the alphabetized prefixes

@@ -437,9 +437,6 @@ std::vector<FusionLocant> Sorted(std::vector<FusionLocant> list)
 
 // The descriptor text of one component without brackets: "3,2-<i>b</i>", "1',2':1,2",
 // "1,2-<i>b</i>:4,5-<i>b'</i>".
-const char* const kFusionComponentWithoutOwnLocants =
-    "This structure cannot be named yet: a fused component of second or higher order without its own locants";
-
 std::string DescriptorText(const Entry& entry, int primeOffset)
 {
     std::string text;
@@ -463,10 +460,6 @@ std::string DescriptorText(const Entry& entry, int primeOffset)
         return text;
     }
     const LocantPair& pair = entry.pairs.front();
-    // A higher-order carbocycle other than benzo cited by its partner's locants only
-    // ("cyclopropa[2,3]") is not read back by our reader.
-    if (pair.attached.empty() && entry.component->prefix.rfind("cyclo", 0) == 0)
-        ThrowSNException(kFusionComponentWithoutOwnLocants);
     std::string numbers;
     for (const FusionLocant& locant : pair.attached)
         numbers += (numbers.empty() ? "" : ",") + LocantText(locant, entry.order + primeOffset - 1);
@@ -1704,8 +1697,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
     try {
         found = search.Run(best);
     } catch (const SNException& e) {
-        // A name the reader would not read back is not replaced by another of the same system.
-        if (e.m_code == 1240 || HeteroCount(mol, atoms) == 0 || e.m_text == kFusionComponentWithoutOwnLocants)
+        if (e.m_code == 1240 || HeteroCount(mol, atoms) == 0)
             throw;
     }
     if (!found) {

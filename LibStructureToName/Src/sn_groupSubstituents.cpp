@@ -753,6 +753,34 @@ int SulfonylPrefixArm(const vrMolecule& mol, int s)
     return carbons == 1 && oxo == 2 ? arm : -1;
 }
 
+// The group without its sulfamoyl groups, each with an acyl group its nitrogen may hold
+// ("(4-(acetylsulfamoyl)phenyl)"): what is left must be of the kind the caller asks.
+vrSet WithoutSulfamoylGroups(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet rest = atoms;
+    for (int s = atoms.NextMem(-1); s >= 0; s = atoms.NextMem(s)) {
+        const int arm = ElementOf(mol, s) == 16 ? SulfonylPrefixArm(mol, s) : -1;
+        if (arm < 0 || ElementOf(mol, arm) != 7 || !atoms.IsMem(arm))
+            continue;
+        rest -= HeavyNeighbours(mol, s) - atoms;
+        rest.SetMem(s, false);
+        for (int x = HeavyNeighbours(mol, s).NextMem(-1); x >= 0; x = HeavyNeighbours(mol, s).NextMem(x))
+            if (ElementOf(mol, x) == 8)
+                rest.SetMem(x, false);
+        rest.SetMem(arm, false);
+        const vrSet around = HeavyNeighbours(mol, arm);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y)) {
+            if (y == s || !HasDoubleOxygen(mol, y) || !IsAcylCarbonOfAmide(mol, y, arm))
+                continue;
+            const vrSet acyl = vrPath_AA(mol, y, Set1(arm));
+            if (!IsHydrocarbonGroup(mol, acyl - Set1(y) - (HeavyNeighbours(mol, y) - Set1(arm))))
+                return atoms;
+            rest -= acyl;
+        }
+    }
+    return rest;
+}
+
 // One sulfur of an open-chain disulfide between two carbons, C-S-S-C.
 bool IsDisulfideSulfur(const vrMolecule& mol, int s)
 {
@@ -910,7 +938,8 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
         !IsAcylCarbonOfAmide(mol, carbon, nitrogen))
         return false;
     // The nitrogen's other groups are hydrocarbon groups on single bonds, no second acyl group,
-    // or one heteroatom group its prefix names.
+    // or one heteroatom group its prefix names; sulfamoyl groups on them are their prefixes
+    // ("(4-sulfamoylphenyl)carbamoyl").
     const vrSet around = HeavyNeighbours(mol, nitrogen);
     int hetero = 0;
     for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
@@ -927,7 +956,8 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
                         return false;
             continue;
         }
-        if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 || !IsHydrocarbonGroup(mol, vrPath_AA(mol, x, stop)))
+        if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 ||
+            !IsHydrocarbonGroup(mol, WithoutSulfamoylGroups(mol, vrPath_AA(mol, x, stop))))
             return false;
     }
     return SNHasFreeCarboxylicAcid(mol);
@@ -1106,7 +1136,15 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
             continue;
         vrSet stop;
         stop.SetMem(n);
-        if (!IsGroupOfPrefixesOnly(mol, vrPath_AA(mol, x, stop)) && !IsHeteroGroupOfCarbamoylPrefix(mol, n, x))
+        // An acyl group on a sulfamoyl nitrogen: "acetylsulfamoyl".
+        if (ElementOf(mol, carbon) == 16 && ElementOf(mol, x) == 6 && HasDoubleOxygen(mol, x) &&
+            IsAcylCarbonOfAmide(mol, x, n)) {
+            const std::string acyl = SNAcylWord(mol, x, n, nullptr, nullptr);
+            ++groups[{SNLettersOfCompoundPrefix(acyl), acyl}];
+            continue;
+        }
+        if (!IsGroupOfPrefixesOnly(mol, WithoutSulfamoylGroups(mol, vrPath_AA(mol, x, stop))) &&
+            !IsHeteroGroupOfCarbamoylPrefix(mol, n, x))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, n, x)));
@@ -1420,8 +1458,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             // So is a carbamate on a carbon, as a (carbamoyl)oxy prefix ("2-((phenylcarbamoyl)oxy)ethyl").
             if (freeAcid && carbonyls == 1 && oxygens == 2 && nitrogens == 1 && SNIsCarbamoyloxyCarbon(mol, a))
                 continue;
-            // An acylamino group beside a senior acid is cited as an amido prefix.
-            if (carbonyls == 1 && oxygens == 2 && nitrogens == 1 && SNIsCarbamatePrefixBesideAcid(mol, a))
+            // An acylamino group beside a senior acid is cited as an amido prefix; so is a
+            // carbamate beside a cation ("4-((ethoxycarbonyl)amino)anilinium").
+            if (carbonyls == 1 && oxygens == 2 && nitrogens == 1 && SNIsCarbamatePrefixBesideAcid(mol, a, !cation))
                 continue;
             if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
@@ -1434,6 +1473,19 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (ElementOf(mol, x) == 7)
                             return SNIsCarbamoylPrefixBesideAcid(mol, a, x);
+                    return false;
+                }())
+                continue;
+            // An acyl group on a sulfamoyl nitrogen beside a senior acid belongs to that prefix
+            // ("acetylsulfamoyl").
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && freeAcid && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7) {
+                            const vrSet around = HeavyNeighbours(mol, x);
+                            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                                if (ElementOf(mol, y) == 16 && SNSulfonylGroupIsPrefix(mol, y))
+                                    return true;
+                        }
                     return false;
                 }())
                 continue;

@@ -12,6 +12,7 @@
 #include "qkPeriodicTable.h"
 #include "qkStringUtils.h"
 #include "vrMolecule.h"
+#include "vrPeriodicTable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -146,25 +147,7 @@ std::string SimpleName(int e, int charge, int bonding, int substituentBonds, boo
 
 // The highest oxidation state the name reader builds for a metal (0: no bound kept here). A
 // name with a higher one would not be read back.
-int HighestReadOxidationState(int e)
-{
-    static const std::vector<std::pair<std::vector<int>, int>> kStatesOfMetalsForNames = {
-        {{3, 11, 19, 37, 47, 55, 79, 87}, 1},
-        {{4, 12, 20, 29, 30, 38, 48, 56, 80, 88}, 2},
-        {{13, 21, 26, 27, 28, 31, 39, 49, 57, 81, 89, 95,  60,  61,  62,
-          63, 64, 66, 67, 68, 69, 70, 71, 97, 98, 99, 100, 101, 102, 103},
-         3},
-        {{22, 40, 45, 46, 58, 59, 65, 72, 77, 78, 90, 96}, 4},
-        {{23, 41, 73, 91}, 5},
-        {{24, 42, 74, 92, 93, 94}, 6},
-        {{25, 43, 75}, 7},
-        {{44, 76}, 8},
-    };
-    for (const auto& [elements, state] : kStatesOfMetalsForNames)
-        if (std::find(elements.begin(), elements.end(), e) != elements.end())
-            return state;
-    return 0;
-}
+int HighestReadOxidationState(int e) { return vrPeriodicTable::HighestMetalState(e); }
 
 std::string OxidationForm(const std::string& elementName, int e, int charge, int oxidation, int h)
 {

@@ -1314,7 +1314,9 @@ const std::string& SNParentHydrideBridgedFusedRing::GetName(bool&, bool& second,
     std::string text;
     const std::vector<Bridge>& bridges = c.bridges;
     size_t i = 0;
+    int groups = 0;
     while (i < bridges.size()) {
+        ++groups;
         size_t j = i + 1;
         while (j < bridges.size() && bridges[j].GetName().name == bridges[i].GetName().name)
             ++j;
@@ -1344,10 +1346,10 @@ const std::string& SNParentHydrideBridgedFusedRing::GetName(bool&, bool& second,
             (enclose ? ")" : "") + separator;
         i = j;
     }
-    // The reader splits no bridge prefix from a fusion name it runs into at a doubled "o"
-    // ("methanooxepino"), so such a name would not be read back.
-    if (!text.empty() && text.back() == 'o' && fusedName.rfind('o', 0) == 0)
-        ThrowSNException("This structure cannot be named yet: a bridge prefix run into a fusion name at a doubled o");
+    // The reader attaches bridges of one kind only to one parent ("9,10-ethano-2,14-methano..."
+    // is not read back).
+    if (groups > 1)
+        ThrowSNException("This structure cannot be named yet: bridges of more than one kind on one fused parent");
     name = text + fusedName;
     return name;
 }

@@ -34,8 +34,9 @@ TEST_F(SNEsterArrangementsTest, HydroxyAcidEsterWhoseChainsTie)
     };
     Expect(cases);
     ExpectReadBack({"CCOC(=O)COC(=O)C", "CCOC(=O)C(C)OC(=O)CC"});
-    // Both acids hydroxy acids of one chain length: the substituents tie too.
-    EXPECT_TRUE(Refused("CCCCCCCCOC(=O)C(C)OC(=O)C(C)O"));
+    // Both acids hydroxy acids of one chain length: the substituents tie too, and the ester with
+    // the plain alkyl group names the molecule.
+    EXPECT_EQ(Name("CCCCCCCCOC(=O)C(C)OC(=O)C(C)O"), "octyl 2-((2-hydroxypropanoyl)oxy)propanoate");
 }
 
 TEST_F(SNEsterArrangementsTest, PeroxyEstersAndPeroxyAcids)

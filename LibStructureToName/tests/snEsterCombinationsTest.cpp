@@ -182,8 +182,8 @@ TEST_F(SNEsterCombinationsTest, PolyacidEsterWithFurtherEstersInItsGroups)
     Expect(cases);
     ExpectReadBack({"CCOC(=O)[CH](C)OC(=O)CCC(=O)O[CH](C)C(=O)OCC", "CCCCOC(=O)[CH](C)OC(=O)COCC(=O)O[CH](C)C(=O)OCCCC",
                     "CCCCOCCOCCOC(=O)[CH](C)OC(=O)CCCCC(=O)O[CH](C)C(=O)OCCOCCOCCCC"});
-    // Two acids with one ester group each: the choice between them needs more rules.
-    EXPECT_EQ(Name("CCCCCCCCOC(=O)[CH](C)OC(=O)[CH](C)O").rfind("%Failure%", 0), 0u);
+    // Two acids with one ester group each, of one chain length: the plain octyl ester names it.
+    EXPECT_EQ(Name("CCCCCCCCOC(=O)[CH](C)OC(=O)[CH](C)O"), "octyl 2-((2-hydroxypropanoyl)oxy)propanoate");
 }
 
 TEST_F(SNEsterCombinationsTest, UnlikeEstersOfAPolyacidNamedWithACarboxyPrefix)

@@ -198,8 +198,8 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AmidoPrefixesOfEstersBeforeOtherPrefixes)
     };
     Expect(acidSide);
     ExpectReadBack({"OC(=O)CCC(=O)NCC(=O)OC", "CCOC(=O)C(CC(C)C)NC(=O)C=CC(O)=O"});
-    // A prefix that sorts before the amido word would have to move: not written.
-    EXPECT_EQ(Name("CC(=O)Nc1ccc(cc1Br)C(=O)OC").rfind("%Failure%", 0), 0U);
+    // A prefix that sorts after the amido word: the ester's road cites both in their order.
+    EXPECT_EQ(Name("CC(=O)Nc1ccc(cc1Br)C(=O)OC"), "methyl 4-acetamido-3-bromobenzoate");
 }
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, RingAssembliesAndNitroRingsLinkAlikeAmidesAndEsters)

@@ -165,7 +165,6 @@ TEST_F(SNNitrogenGroupsTest, CarbamatesAreEstersOfCarbamicAcid)
     ExpectReadBack({"CNC(=O)OCC(C)=O", "CCOC(=O)N(C)N=O", "CCOC(=O)NC(N)=O", "COC(=O)N(N=O)c1ccccc1",
                     "NC(=O)CCOC(=O)Nc1ccccc1", "CCN(CC)C(=S)SCCC(N)=O", "CCN(CC)C(=S)SC1=NC2=CC=CC=C2S1"});
     for (const char* smiles : {
-             "CCOC(=O)N(c1ccccc1)c1ccc2c(O)cc(S(=O)(=O)O)cc2c1",  // a senior acid on a nitrogen group
              "CCOC(=O)N1CCC(C)CC1",  // a ring with groups of its own
              "CCOC(=O)NC(=O)C",  // an acyl group on the nitrogen
          }) {
@@ -201,9 +200,10 @@ TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)
         {"OC(=O)CNC(=O)CNC(=O)C", "2-((2-acetamidoethanoyl)amino)ethanoic acid"},
     };
     Expect(cases);
+    // An ester with a prefix beside the amido word: the ester's road cites both in their order.
+    EXPECT_EQ(Name("CCOC(=O)C(NC(=O)c1ccccc1)C(Cl)C(=O)OCC"), "diethyl 2-benzamido-3-chlorobutanedioate");
     for (const char* smiles : {
-             "CCOC(=O)C(NC(=O)c1ccccc1)C(Cl)C(=O)OCC",  // an ester with a prefix beside the amido word
-             "OC(=O)c1ccc(NC(=O)c2ccc(C(=O)O)cc2)cc1",  // the same beside the senior acid
+             "OC(=O)c1ccc(NC(=O)c2ccc(C(=O)O)cc2)cc1",  // an acid in the acyl group beside the senior acid
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;

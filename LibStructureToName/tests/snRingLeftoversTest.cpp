@@ -39,11 +39,4 @@ TEST_F(SNRingLeftoversTest, RingSulfurOxidesOutsideTheOxideTermAreLambdaOxoPrefi
               "phenothiazin-10-yl)propan-1-amine oxide");
 }
 
-TEST_F(SNRingLeftoversTest, LambdaBesideIndicatedHydrogenOnCarbonStaysRefused)
-{
-    // "4H-1lambda6-thiochromen-2-yl" would not read back.
-    EXPECT_EQ(Name("CC1=C(N2CCCCC2)S(=O)(=O)C3=CC=CC=C3C1"),
-              snkit::Failure("Naming atoms in non-standard valence states is not yet supported; too complex"));
-}
-
 }  // namespace

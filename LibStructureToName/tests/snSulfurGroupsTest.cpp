@@ -85,9 +85,8 @@ TEST_F(SNSulfurGroupsTest, HydroxyAzoAndHydrazineGroupsBesideSulfonicAcids)
         {"NNc1ccc(cc1)S(O)(=O)=O", "4-hydrazinylbenzene-1-sulfonic acid"},
     };
     Expect(cases);
-    // A free sulfonic acid on a carbamate's nitrogen group, which would be the principal group,
-    // is refused rather than misnamed.
-    EXPECT_EQ(Name("CCOC(=O)Nc1ccc(cc1)S(O)(=O)=O").rfind("%Failure%", 0), 0u);
+    // A free sulfonic acid on a carbamate's nitrogen group is the principal group, not the ester.
+    EXPECT_EQ(Name("CCOC(=O)Nc1ccc(cc1)S(O)(=O)=O"), "4-((ethoxycarbonyl)amino)benzene-1-sulfonic acid");
 }
 
 TEST_F(SNSulfurGroupsTest, AlikeRingUnitsWithSulfurAcidsTakeMultiplicativeNames)

@@ -12,8 +12,8 @@ void nomPending(const Segment& list, const char* step, std::initializer_list<int
 
 bool nomIsGroup(const LigandNode* node);
 
-// After the standalone-group step of the driver: a group word standing after its parent, which
-// no built step joins, fails through nomNotBuilt.
+// After the standalone-group step of the driver: a group word standing after its parent that the
+// step did not join is refused by name.
 void nomRefuseGroupWordsAfterTheirParent(const Segment& list);
 
 // The ylene step: a chain stem with "ylene" as the parent of a whole name.

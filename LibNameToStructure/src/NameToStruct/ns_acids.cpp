@@ -950,12 +950,33 @@ void BuildRingAssembliesBeforeAcidEndings(Segment& list)
     }
 }
 
+// A count on an inorganic acid word with nothing before it that holds the copies
+// ("diarsonic acid", "diphenyldiarsonic acid", "diphosphoric acid") names an acid of several
+// centres joined by oxygen, which no step builds; read on, the groups had been refused as too
+// many for one centre. A parent ("benzene-1,4-diarsonic acid") or a group of two ends
+// ("methylenediphosphonic acid") before the count holds the copies itself.
+void RefuseCondensedInorganicAcids(const Segment& list)
+{
+    for (const LigandNode* n = list.first; n; n = n->next) {
+        if (n->type != kTypeLoveracid || n->subtype != kSubTrivial)
+            continue;
+        const LigandNode* m = n->prev;
+        if (!m || !m->IsNonMultiplyingPrefix() || m->value < 2)
+            continue;
+        const LigandNode* before = m->prev;
+        if (!before || (before->IsRootLike() && before->TotalAttachOut() == 1 && before->HasAttachOut()))
+            throw ChemNameExceptionVerbose(
+                "Acids of several centres joined by oxygen (\"" + m->name + n->name + " acid\") are not read", 1);
+    }
+}
+
 }  // namespace
 
 void Segment::AttachAcids()
 {
     nomPending(*this, "Segment::AttachAcids for acid modifiers",
                {kTypeDeriverdiacid, kTypePeracid, kTypeTailderiverdiacid});
+    RefuseCondensedInorganicAcids(*this);
     ReReadLoneIcWords(*this);
     BuildRingAssembliesBeforeAcidEndings(*this);
     bool endPass = false;

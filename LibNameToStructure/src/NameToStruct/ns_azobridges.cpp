@@ -146,6 +146,35 @@ void MakeSulfonylBridge(LigandNode* b, const LigandNode* n)
     b->attachOut.AddAttachment(centre, 1, false);
 }
 
+// The copies of an acid that a bridge multiplies ("oxybis(phenylarsinic acid)") join it at the
+// hydrogen of their centre, never at a hydroxy oxygen: that link (O-O-O, O-S-O) is an ester or
+// anhydride, which its own word names. An acid whose centre has no hydrogen left
+// ("oxybis(phenylphosphonic acid)") names no place for the bridge. After a space the copies are
+// the esters of a group word ("ethane-1,2-diyl bis(methyl carbonate)"), which do join there.
+void MoveBridgeEndOffAcidHydroxy(LigandNode& n, int order)
+{
+    if (n.attachOut.empty())
+        return;
+    const int end = n.attachOut.front().first;
+    if (end < 0 || end >= n.NumAtoms() || n.Natch(end) != 1)
+        return;
+    const int e = ElementOf(n, end);
+    if (e != 8 && e != 16 && e != 34 && e != 52)
+        return;
+    const int centre = n.Aatch(end, 0);
+    // The acid test passes over an oxygen that holds an open end: ask it without this one.
+    const BondOrderMap kept = n.attachOut;
+    n.attachOut.Erase(end);
+    const bool acid = n.FindAcids().IsMem(centre);
+    n.attachOut = kept;
+    if (!acid || n.BondOrder(n.FindBond(end, centre)) != 1)
+        return;
+    if (n.FreeValences(centre, true, false) < order || !n.CanAcceptBond(order, centre, false))
+        throw ChemNameExceptionVerbose(
+            "Could not place the bridge on the acid: its centre has no hydrogen for the bridge to replace", 1);
+    n.attachOut.front().first = centre;
+}
+
 }  // namespace
 
 void Segment::MakeBridges()
@@ -503,6 +532,8 @@ void Segment::MakeBridges()
             if (firstOnParent)
                 std::swap(n->attachOut[0], n->attachOut[1]);
         }
+        if (n->delimBefore != ' ')
+            MoveBridgeEndOffAcidHydroxy(*n, b->HasAttachOut() ? b->FirstAttachOutOrder() : 1);
         const int count = n->multiplier;
         const int bEntries = static_cast<int>(b->attachOut.size());
         if (bEntries > count + 1)

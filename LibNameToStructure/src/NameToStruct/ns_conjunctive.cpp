@@ -122,7 +122,65 @@ int nomConjunctiveRingAtom(nomToken& ring, const std::string& locant)
     return pick;
 }
 
-void Segment::MergeStandaloneGroups() { JoinConjunctiveParents(); }
+namespace {
+
+// A group word written after its parent as a word of its own, with or without a locant after the
+// parent ("benzene chloro", "toluene 4-bromo", "benzene ethyl"), is that parent's substituent:
+// the group is merged where the locant says, else at a place the parent chooses (reported when
+// its places differ). Only a group of one open bond that is a one-atom heteroatom group, or a
+// chain with a far end of its own on a ring parent, joins so; a lone carbon ("benzene methyl")
+// and a charged parent (a cation before a group word) are left, and the name then gives no
+// structure.
+bool JoinsAsGroupAfterItsParent(const LigandNode* x, const LigandNode* n)
+{
+    if (!x || !n || !x->HasAtoms() || !x->IsRootLike() || x->TotalCharge() != 0 || x->HasAttachOut() ||
+        x->multiplier != 1 || x->explicitMultiplier || x->equalsMark || x->tildeMark)
+        return false;
+    if (!n->HasAtoms() || !n->IsRootLike() || n->TotalCharge() != 0 || n->multiplier != 1 || n->explicitMultiplier ||
+        n->equalsMark || n->tildeMark || !n->attachIn.empty() || n->attachOut.size() != 1 || n->TotalAttachOut() != 1 ||
+        n->HasAcidTermini(true) != 0)
+        return false;
+    const bool oneAtom = n->NumAtoms() == 1;
+    const bool farEnd = n->LocantToAtomNum("omega", false, false, nullptr) >= 0;
+    if (oneAtom)
+        return n->subtype != kSubSuffix && ConjunctiveElementOf(*n, 0) != 6;
+    // On an open-chain parent a chain group written after it would only lengthen or branch the
+    // chain the parent's own name states ("ethanol ethyl" is no butanol).
+    return farEnd && nomHasRingAtom(*x);
+}
+
+}  // namespace
+
+void Segment::MergeStandaloneGroups()
+{
+    JoinConjunctiveParents();
+    for (LigandNode* x = first; x && x->next;) {
+        LigandNode* l = IsLocantNode(x->next) && x->next->delimBefore == ' ' ? x->next : nullptr;
+        LigandNode* n = l ? l->next : x->next;
+        if (!n || (l ? n->delimBefore == ' ' : n->delimBefore != ' ') || !JoinsAsGroupAfterItsParent(x, n) ||
+            (l && x->LocantToAtomNum(l->name, false, false, nullptr) < 0)) {
+            x = x->next;
+            continue;
+        }
+        const bool rings = nomHasRingAtom(*x);
+        if (!l) {
+            vrSet places;
+            x->TotalFreeValences(false, &places, 1);
+            if (places.IsEmpty()) {
+                x = x->next;
+                continue;
+            }
+            if (places.Count() > 1 && !x->AtomsAreEquivalent(places, 0, 1))
+                x->arbitraryChoice = true;
+            x->CreateAttachIn(-1, 1, true);
+        }
+        x->MergeLigand(*n, l ? l->name : std::string(), false, rings, !rings, false);
+        x->name += (l ? "-" + l->name + "-" : std::string()) + n->name;
+        if (l)
+            DeleteNode(l, true);
+        DeleteNode(n, true);
+    }
+}
 
 bool Segment::JoinConjunctiveParents()
 {

@@ -29,61 +29,41 @@ constexpr void Put(ElementTable& t, std::initializer_list<int> elements, int v)
         t[static_cast<size_t>(n)] = v;
 }
 
-constexpr void PutRange(ElementTable& t, int first, int last, int v)
-{
-    for (int n = first; n <= last; ++n)
-        t[static_cast<size_t>(n)] = v;
-}
-
-// The metals of valence 3 that the two tables share.
-constexpr void PutTrivalentMetals(ElementTable& t)
-{
-    Put(t, {13, 21, 26, 27, 28, 31, 39, 49, 57, 81, 89, 95}, 3);
-    PutRange(t, 60, 64, 3);
-    PutRange(t, 66, 71, 3);
-    PutRange(t, 97, 103, 3);
-}
-
-constexpr ElementTable MakeMetalMax()
+// The metals take the highest state the core's element data gives them; every other element's
+// free valences come from its implicit hydrogens.
+ElementTable MakeMetalMax()
 {
     ElementTable t{};
-    auto set = [&t](std::initializer_list<int> ns, int v) { Put(t, ns, v); };
-    auto range = [&t](int a, int b, int v) { PutRange(t, a, b, v); };
-    set({1, 2}, -1);
-    range(5, 10, -1);
-    range(14, 18, -1);
-    range(32, 36, -1);
-    range(50, 54, -1);
-    range(82, 86, -1);
-    set({3, 11, 19, 37, 47, 55, 79, 87}, 1);
-    set({4, 12, 20, 29, 30, 38, 48, 56, 80, 88}, 2);
-    PutTrivalentMetals(t);
-    set({22, 40, 45, 46, 58, 59, 65, 72, 77, 78, 90, 96}, 4);
-    set({23, 41, 73, 91}, 5);
-    set({24, 42, 74, 92, 93, 94}, 6);
-    set({25, 43, 75}, 7);
-    set({44, 76}, 8);
+    for (int e = 1; e < static_cast<int>(t.size()); ++e) {
+        const int state = vrPeriodicTable::HighestMetalState(e);
+        t[static_cast<size_t>(e)] = state > 0 ? state : -1;
+    }
+    // Silver and gold bond once when their open bonds are counted ("silver chloride" is AgCl); a
+    // stated state or charge gives them more.
+    t[47] = 1;
+    t[79] = 1;
     return t;
 }
-constexpr ElementTable kMetalMax = MakeMetalMax();
+const ElementTable kMetalMax = MakeMetalMax();
 
-// Maximum valence by (atomic number - charge).
-constexpr ElementTable MakeMaxAnion()
+// Maximum valence by (atomic number - charge): the metals' highest states, and the nonmetals'
+// (and tin's, lead's) highest valences.
+ElementTable MakeMaxAnion()
 {
     ElementTable t{};
+    for (int e = 1; e < static_cast<int>(t.size()); ++e)
+        t[static_cast<size_t>(e)] = vrPeriodicTable::HighestMetalState(e);
     auto set = [&t](std::initializer_list<int> ns, int v) { Put(t, ns, v); };
-    set({1, 3, 9, 11, 19, 37, 55, 87}, 1);
-    set({4, 8, 12, 20, 29, 30, 38, 47, 48, 56, 80, 82, 88}, 2);
-    PutTrivalentMetals(t);
-    set({5, 7, 79}, 3);
-    set({6, 14, 22, 32, 40, 45, 46, 50, 58, 59, 65, 72, 77, 78, 84, 90, 96}, 4);
-    set({15, 23, 33, 41, 51, 53, 73, 83, 91}, 5);
-    set({16, 24, 34, 42, 52, 74, 92, 93, 94}, 6);
-    set({17, 25, 35, 43, 75, 85}, 7);
-    set({44, 76}, 8);
+    set({1, 9}, 1);
+    set({8, 82}, 2);
+    set({5, 7}, 3);
+    set({6, 14, 32, 50, 84}, 4);
+    set({15, 33, 51, 53, 83}, 5);
+    set({16, 34, 52}, 6);
+    set({17, 35, 85}, 7);
     return t;
 }
-constexpr ElementTable kMaxAnion = MakeMaxAnion();
+const ElementTable kMaxAnion = MakeMaxAnion();
 
 void Fail(const char* detail, int code) { throw ChemNameExceptionVerbose(detail, code); }
 

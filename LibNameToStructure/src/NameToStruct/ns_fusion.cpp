@@ -154,6 +154,18 @@ bool OrientedWalk(const nomToken& ring, const nomToken& locantsOf, OuterAtoms& w
 
 }  // namespace
 
+// A bond already shared by two rings takes no third. An atom may still be common to three
+// rings, as where a component is fused beside another ("cyclopropa[2,3]cyclopenta[1,2-f]...").
+static bool OPFuseBondInTwoRings(const vrMolecule& mol, int bond)
+{
+    const vrRingInfo* rings = mol.GetRingInfo(0);
+    int count = 0;
+    for (int r = 0; rings && r < rings->GetNumRings(); ++r)
+        if (rings->GetRing(r).bonds.IsMem(bond))
+            ++count;
+    return count > 1;
+}
+
 bool FindImpliedFusionAtoms(const nomToken& token, std::vector<int>& atoms)
 {
     if (atoms.size() < 2)
@@ -204,7 +216,7 @@ void nomToken::OPFuse(nomToken& prefix, const std::vector<int>& baseAtoms, const
         const size_t end = std::min(baseAtoms.size(), at + count);
         for (size_t k = at; k + 1 < end; ++k) {
             const int bond = FindBond(baseAtoms[k] + i * single, baseAtoms[k + 1] + i * single);
-            if (baseAtoms[k] < 0 || baseAtoms[k + 1] < 0 || bond < 0)
+            if (baseAtoms[k] < 0 || baseAtoms[k + 1] < 0 || bond < 0 || OPFuseBondInTwoRings(mol, bond))
                 throw ChemNameExceptionVerbose(kContradictory, 4);
             if (BondOrder(bond) != 6)
                 SetBondOrder(bond, 6);
@@ -224,10 +236,6 @@ void nomToken::OPFuse(nomToken& prefix, const std::vector<int>& baseAtoms, const
                 mol.GetAtom(keep)->GetElement() != mol.GetAtom(drop)->GetElement())
                 throw ChemNameExceptionVerbose(kContradictory, 4);
             FuseAtoms(keep, drop, false);
-            // A ring atom can be shared by three rings at most: a fourth ring bond means the
-            // descriptor fused onto a bond that is already a fusion bond.
-            if (Natch(keep) > 3)
-                throw ChemNameExceptionVerbose(kContradictory, 4);
             for (int& p : pending)
                 if (p > drop)
                     --p;

@@ -218,6 +218,7 @@ void Segment::ExpandPrefixes()
     // word for the steps that read it: before a parent ("benzenedimethanol", whose chains the
     // conjunctive join counts), a locant, an ending, or a group that already has a count.
     ExpandWordGroupMultipliers();
+    ExpandKisCompoundGroups();
     for (LigandNode* c = first; c && c->next; c = c->next) {
         // "di-n-butylamino": the straight-chain marker right after a count is the chain's, so the
         // count is the chain's too; left as a word it went over to the compound group
@@ -292,6 +293,116 @@ void Segment::ExpandWordGroupMultipliers()
             TempSegment written(SplitSegment(c));
         }
         AppendSegment(trial);
+    }
+}
+
+namespace {
+
+bool IsUncountedGroupWord(const LigandNode* n)
+{
+    return n && n->HasAtoms() && n->IsRootLike() && n->HasAttachOut() && n->multiplier == 1 && !n->explicitMultiplier &&
+        n->delimBefore != ' ';
+}
+
+}  // namespace
+
+// "bis", "tris" and "tetrakis" count compound groups: written without brackets before group words
+// run together ("trischloroethyl phosphate", "bismethoxyethyl ether", "bisdimethylaminoethyl
+// ether") they count the compound those words make, not the first of them, which had put all
+// the copies on one atom (2,2,2-trichloroethyl). A linking amino, oxy or thio group right before
+// the parent stays with it, and the place is reported as a choice
+// ("trishydroxymethylaminomethane" is tris(hydroxymethyl)aminomethane).
+void Segment::ExpandKisCompoundGroups()
+{
+    for (LigandNode* c = first; c && c->next; c = c->next) {
+        const LigandNode* a = c->next;
+        if (a->IsNonMultiplyingPrefix() && !a->HasAtoms() && a->subtype != kSubKis)
+            a = a->next;
+        // Located ("bis-2-chloroethylamine"): the same refusal as below when one heteroatom group
+        // stands before the parent word; other located groups are the whole-word step's.
+        if (c->IsNonMultiplyingPrefix() && !c->HasAtoms() && c->subtype == kSubKis && c->value >= 2 &&
+            c->next->IsUnknownOrOrdinal() && c->next->BeginsWithDigit()) {
+            const LigandNode* g = c->next;
+            while (g && g->IsUnknownOrOrdinal() && g->BeginsWithDigit())
+                g = g->next;
+            const LigandNode* parent = g ? g->next : nullptr;
+            if (IsUncountedGroupWord(g) && g->NumAtoms() == 1 && g->mol.GetAtom(0)->GetElement() != 6 && parent &&
+                parent->IsRootLike() && !parent->HasAttachOut() && parent->delimBefore != ' ')
+                throw ChemNameExceptionVerbose("A bis, tris or tetrakis count before one group word does not say which "
+                                               "compound group it counts: " +
+                                                   c->name + g->name + parent->name,
+                                               1);
+            continue;
+        }
+        if (!c->IsNonMultiplyingPrefix() || c->HasAtoms() || c->subtype != kSubKis || c->value < 2 ||
+            !IsUncountedGroupWord(a) || c->next->delimBefore == ' ')
+            continue;
+        // The run of group words (with the counts inside it) after the multiplier.
+        std::vector<LigandNode*> groups;
+        for (LigandNode* n = c->next; n; n = n->next) {
+            if (IsUncountedGroupWord(n))
+                groups.push_back(n);
+            else if (!(n->IsNonMultiplyingPrefix() && !n->HasAtoms() && n->subtype != kSubKis &&
+                       IsUncountedGroupWord(n->next)))
+                break;
+        }
+        LigandNode* after = groups.back()->next;
+        // One one-atom heteroatom group between the count and a parent word ("bischloroethylamine"):
+        // a chemist counts such a group with "di" or "tri", so the compound the count stands for
+        // holds part of the parent word, which the words do not split.
+        if (groups.size() == 1 && groups.front() == c->next && groups.front()->NumAtoms() == 1 &&
+            groups.front()->mol.GetAtom(0)->GetElement() != 6 && after && after->IsRootLike() &&
+            !after->HasAttachOut() && after->delimBefore != ' ')
+            throw ChemNameExceptionVerbose("A bis, tris or tetrakis count before one group word does not say which "
+                                           "compound group it counts: " +
+                                               c->name + groups.front()->name + after->name,
+                                           1);
+        if (groups.size() < 2)
+            continue;
+        // A one-atom centre other than carbon with room for every copy takes them itself, as after
+        // "tri" ("trisethoxysilyl" is the triethoxysilyl group).
+        const LigandNode* second = groups[1];
+        if (groups[0] == c->next && second == groups[0]->next && second->NumAtoms() == 1 &&
+            second->mol.GetAtom(0)->GetElement() != 6 &&
+            second->FreeValences(0, false, false) >= c->value * groups[0]->TotalAttachOut())
+            continue;
+        bool choice = false;
+        const LigandNode* link = groups.back();
+        const int linkAtom = link->attachOut.empty() ? 0 : link->attachOut.front().first;
+        const int linkElement = link->mol.GetAtom(linkAtom)->GetElement();
+        if (after && after->IsRootLike() && after->delimBefore != ' ' && link->NumAtoms() == 1 &&
+            (linkElement == 7 || linkElement == 8 || linkElement == 16 || linkElement == 34 || linkElement == 52)) {
+            groups.pop_back();
+            choice = true;
+            if (groups.size() < 2 || groups.back()->next != link)
+                continue;
+        }
+        LigandNode* last = groups.back();
+        TempSegment trial(lexicon);
+        for (LigandNode* n = c->next;; n = n->next) {
+            trial.Append(new LigandNode(*n));
+            if (n == last)
+                break;
+        }
+        trial.ConsolidateChunks(false, false);
+        LigandNode* group = trial.first;
+        if (!group || group->next || !group->IsRootLike() || !group->HasAttachOut() || group->TotalAttachOut() != 1 ||
+            group->multiplier != 1 || group->explicitMultiplier)
+            continue;
+        group->arbitraryChoice = group->arbitraryChoice || choice;
+        group->delimBefore = c->next->delimBefore;
+        TempSegment tail(lexicon);
+        {
+            Segment rest = SplitSegment(last);
+            tail.AppendSegment(rest);
+        }
+        {
+            TempSegment written(SplitSegment(c));
+        }
+        AppendSegment(trial);
+        AppendSegment(tail);
+        FoldHydroMultiplier(c->next, c);
+        c = group;
     }
 }
 

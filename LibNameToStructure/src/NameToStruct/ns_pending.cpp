@@ -34,10 +34,11 @@ bool nomIsGroup(const LigandNode* n) { return n && n->HasAtoms() && n->HasAttach
 
 void nomRefuseGroupWordsAfterTheirParent(const Segment& list)
 {
-    // A group that stands as a word of its own after the parent ("benzene chloro"): the pairs
-    // the standalone-group step joins end in a word without an open bond, so such a group is
-    // never joined.
+    // A group that stands as a word of its own after the parent and that the standalone-group
+    // step did not join (a lone carbon, a group of several atoms without a far end, a group after
+    // a cation: "benzene methyl", "benzene nitro", "1-methylpyridin-1-ium dichloro-lambda3-iodanyl")
+    // leaves two words that make no one structure.
     for (const LigandNode* n = list.first ? list.first->next : nullptr; n; n = n->next)
         if (nomIsGroup(n) && n->delimBefore == ' ')
-            nomNotBuilt("Segment::MergeStandaloneGroups for a group word after its parent");
+            throw ChemNameExceptionVerbose("A group word after its parent is not joined to it: " + n->name, 1);
 }

@@ -162,7 +162,8 @@ void Segment::ReplaceThio()
             (acidLike && g->subtype == kSubTrivial && !hasYl) || g->type == kTypeLoveracid ||
             (g->type != kTypeLoveracid && IsAcidLikeType(g->type) && g->subtype == kSubDiacid && !hasYl && !hasLocant);
         if (needsLocant) {
-            LigandNode* l = CheckPrevOrdinal(t, *g, 0, false);
+            // The locant of "1lambda6-thiopyran" is the one before the bonding number.
+            LigandNode* l = CheckPrevOrdinal(t, *g, 0, true);
             const int a = l ? g->LocantToAtomNum(l->name, false, false, nullptr) : -1;
             if (!l ||
                 (!IsOxygen(*g, a) && g->HasAttachedAtomtype(a, 8, 1, 2, -1) < 0 &&
@@ -175,6 +176,9 @@ void Segment::ReplaceThio()
         const int count = prefixMode ? t->prev->value : t->multiplier;
         if (prefixMode)
             t->multiplier = count;
+        // A bonding number goes to the replaced atom of the target once the prefix is folded
+        // in; the prefix's own atom is not kept.
+        bool lambdaOnTarget = false;
         while (t && t->type == kTypeThio && t->multiplier > 0) {
             LigandNode* l = CheckPrevOrdinal(prefixMode ? t->prev : t, *g, 0, true);
             if (l && FindPriorNonOrdinal(l, false) && FindPriorNonOrdinal(l, false)->type == kTypeOpfuser)
@@ -192,7 +196,7 @@ void Segment::ReplaceThio()
                 done = TryToDoThio(*g->next, *t, std::string(), t->multiplier);
             if (done) {
                 if (l && l->next && l->next->type == kTypeLambda) {
-                    DoLambda(t, false);
+                    lambdaOnTarget = true;
                 } else if (l) {
                     t->name = l->name + "-" + t->name;
                     DeleteNode(l, true);
@@ -209,6 +213,8 @@ void Segment::ReplaceThio()
             if (t && t->type == kTypeThio && t->multiplier == 0) {
                 g->name = t->name + g->name;
                 DeleteNode(t, true);
+                if (lambdaOnTarget)
+                    DoLambda(g, false);
                 t = g;
                 break;
             }

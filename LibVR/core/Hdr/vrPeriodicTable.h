@@ -56,6 +56,9 @@ public:
     bool ElementExists(int code) const;
     int GetIntendedValence(int code, int usedValence) const;
     static bool IsMetal(int code);
+    // The highest oxidation state the name engines build for a metal ("osmium(VIII)"); 0 for a
+    // nonmetal and for the main-group elements that are named by their hydrides (tin, lead).
+    static int HighestMetalState(int code);
 
 private:
     static bool IsGeneric(int code) { return code >= kFirstGeneric && code <= kLastGeneric; }

@@ -2,9 +2,40 @@
 
 #include "qkPeriodicTable.h"
 
+#include <array>
+#include <initializer_list>
+
 namespace {
 
 const qk::qkPeriodicTable& Elements() { return *qk::qkPeriodicTable::m_pActiveTable; }
+
+using MetalStates = std::array<int, 104>;
+
+constexpr MetalStates MakeMetalStates()
+{
+    MetalStates t{};
+    auto set = [&t](std::initializer_list<int> elements, int state) {
+        for (int e : elements)
+            t[static_cast<size_t>(e)] = state;
+    };
+    auto range = [&t](int first, int last, int state) {
+        for (int e = first; e <= last; ++e)
+            t[static_cast<size_t>(e)] = state;
+    };
+    set({3, 11, 19, 37, 55, 87}, 1);
+    set({4, 12, 20, 29, 30, 38, 47, 48, 56, 80, 88}, 2);
+    set({13, 21, 26, 27, 28, 31, 39, 49, 57, 79, 81, 89, 95}, 3);
+    range(60, 64, 3);
+    range(66, 71, 3);
+    range(97, 103, 3);
+    set({22, 40, 45, 46, 58, 59, 65, 72, 77, 78, 90, 96}, 4);
+    set({23, 41, 73, 91}, 5);
+    set({24, 42, 74, 92, 93, 94}, 6);
+    set({25, 43, 75}, 7);
+    set({44, 76}, 8);
+    return t;
+}
+constexpr MetalStates kMetalStates = MakeMetalStates();
 
 }  // namespace
 
@@ -89,6 +120,11 @@ int vrPeriodicTable::GetIntendedValence(int code, int usedValence) const
 }
 
 bool vrPeriodicTable::IsMetal(int code) { return code >= 1 && code <= 112 && qk::qkPeriodicTable::IsMetal(code); }
+
+int vrPeriodicTable::HighestMetalState(int code)
+{
+    return code >= 0 && code < static_cast<int>(kMetalStates.size()) ? kMetalStates[static_cast<size_t>(code)] : 0;
+}
 
 void vrEnsureElementTable()
 {

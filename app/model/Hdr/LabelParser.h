@@ -43,9 +43,16 @@ struct LabelBondEntry {
     int type = 1;  // the drawn bond type (4, 5, 7, 8: wedges)
 };
 
+class LabelParserContracted;
+class LabelParserDerived;
+
 class LabelParser {
 public:
     virtual ~LabelParser() = default;
+    // The parser as a contracted label's or as one read from text, without a cast's walk of the
+    // class tree (labels are asked this for every drawing of their atoms); none when it is not.
+    virtual const LabelParserContracted* AsContracted() const { return nullptr; }
+    virtual const LabelParserDerived* AsDerived() const { return nullptr; }
     // The structure the label was parsed to.
     virtual const std::vector<LabelAtomEntry>& GetAtomTable() const = 0;
     virtual const std::vector<LabelBondEntry>& GetBondTable() const = 0;
@@ -75,6 +82,7 @@ public:
 
 class LabelParserDerived : public LabelParser {
 public:
+    const LabelParserDerived* AsDerived() const final { return this; }
     // The text the parser read.
     virtual const std::string& GetParsedText() const = 0;
     // The character at which the first atom with a wrong valence is written (negative when every
@@ -116,6 +124,7 @@ inline const LabelAtomEntry* FirstAtomEntry(const LabelParser& parser)
 // The parser of a contracted label: it keeps the objects the label stands for.
 class LabelParserContracted : public LabelParser {
 public:
+    const LabelParserContracted* AsContracted() const final { return this; }
     virtual const ZVObjectSet<ZVObject*>& GetObjects() const = 0;
     // Replaces the hidden objects (owned when owned is true).
     virtual void SetObjects(const ZVObjectSet<ZVObject*>& objects, bool owned) = 0;

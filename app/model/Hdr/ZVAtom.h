@@ -290,6 +290,8 @@ public:
     // Recomputes the query, stereo, enhanced-stereo, number and residue-id tags and places every
     // shown tag round the atom.
     void CalcTags() const;
+    // No tag to make, drop or place: the atom has none and its settings show none.
+    bool ShowsNoTags() const;
     // The CIP descriptor is shown (never on a residue; by preference in a view-only document).
     bool StereoShowing() const;
     // Removing a query, stereo, enhanced-stereo or number tag clears what it showed.

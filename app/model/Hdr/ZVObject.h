@@ -26,6 +26,7 @@
 #include <memory_resource>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 class AnalysisError;
@@ -133,6 +134,26 @@ public:
 struct ZVless {
     bool operator()(const ZVObject* a, const ZVObject* b) const;
 };
+
+// Whether the object is exactly an atom or a bond, most of what a page holds: neither holds other
+// objects or is any other kind, so walks looking for other kinds pass it without a cast.
+bool IsPlainAtomOrBond(const ZVObject* object);
+
+// The object as an atom or a bond (T, the other being Other). Sets hold mostly plain atoms and
+// bonds: their exact types answer without the cast's walk of the class tree, which is left for
+// the others.
+template <class T, class Other>
+T* AtomOrBondOfKind(ZVObject* object)
+{
+    if (object == nullptr)
+        return nullptr;
+    const std::type_info& type = typeid(*object);
+    if (type == typeid(T))
+        return static_cast<T*>(object);
+    if (type == typeid(Other))
+        return nullptr;
+    return dynamic_cast<T*>(object);
+}
 
 // Node-based; a page allocates its own from a pool so that large pages stay compact in memory.
 using ZVOrderedObjects = std::pmr::set<ZVObject*, ZVless>;

@@ -305,13 +305,15 @@ private:
     void BuildChemicalProperties(const ZVXPage* tree, Page* page, bool placed);
     // Crossings of the page's bonds and the file's double-bond sides, live properties held off.
     void CheckCrossingsAndDoubleBonds(Page* page);
-    void CheckCrossings(Page* page);
+    // Each of the two takes the read's new bonds when the caller has them (the page's own: a
+    // table's cell page is checked whole) and gathers them itself otherwise.
+    void CheckCrossings(Page* page, const ZVObjectSet<ZVBond*>* made = nullptr);
     void LayOutUnplacedAtoms(Page* page);
     void ChooseBestLabelPositions();
     void LayOutAltGroupSets(Page* page);
     void AddSplitters(const ZVXPage* tree, Page* page, bool placed);
     void TranslateArrowReferences(Page* page);
-    void KeepDoubleBondPositions(Page* page);
+    void KeepDoubleBondPositions(Page* page, const ZVObjectSet<ZVBond*>* made = nullptr);
     // Captions of the new objects that stand for atoms become atom labels (PageReadCaptions.cpp).
     void ConvertCaptionsToAtoms(const ZVXPage* tree, Page* page);
     // Contracted labels of the new atoms give their leaving groups atoms of their own.

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -449,6 +450,8 @@ void ZVXReader::TranslateArrowReferences(Page* page)
         return found != objectsByID.end() && found->second ? found->second->GetID() : -1;
     };
     for (const auto& [id, object] : objectsByID) {
+        if (IsPlainAtomOrBond(object))
+            continue;
         auto* arrow = dynamic_cast<ZVArrow*>(object);
         if (!arrow || arrow->GetPage() != page)
             continue;
@@ -457,10 +460,13 @@ void ZVXReader::TranslateArrowReferences(Page* page)
     }
 }
 
-void ZVXReader::KeepDoubleBondPositions(Page* page)
+void ZVXReader::KeepDoubleBondPositions(Page* page, const ZVObjectSet<ZVBond*>* given)
 {
-    const ZvSetSelection added(page, firstNewObjectIndex, static_cast<int>(page->GetObjects().size()), false);
-    const ZVObjectSet<ZVBond*> doubles = added.RefreshCachedBonds();
+    std::optional<ZVObjectSet<ZVBond*>> gathered;
+    if (given == nullptr)
+        gathered = ZvSetSelection(page, firstNewObjectIndex, static_cast<int>(page->GetObjects().size()), false)
+                       .RefreshCachedBonds();
+    const ZVObjectSet<ZVBond*>& doubles = given != nullptr ? *given : *gathered;
     for (ZVBond* bond : doubles) {
         const std::int8_t read = bond->GetType();
         if (bond->GetOrder() != 2 || (read & (kDoubleCentered | kDoubleUserPlaced)) != 0)

@@ -6,6 +6,7 @@
 #include "MoleculeAnalyzer.h"
 #include "Page.h"
 #include "ZVAtom.h"
+#include "ZVBond.h"
 #include "ZVSequence.h"
 #include "ZVText.h"
 #include "ZvSelection.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <typeinfo>
 
 namespace {
 
@@ -25,6 +27,23 @@ bool IsOwnKindOfText(const ZVText& text)
 {
     return text.GetLabelAtom() != nullptr || text.IsAltGroup() || dynamic_cast<const ZVSequence*>(&text) != nullptr ||
         text.IsRLogic() || text.IsCrossReference() || text.IsObjectTag();
+}
+
+// Whether a text of the page other than the program's own kinds lies at or after the first new
+// place in the page's order: most reads make none, and then no selection of what they made is
+// built to look for one.
+bool AnyNewCaption(const Page& page, int first)
+{
+    const ZVOrderedObjects& objects = page.GetObjects();
+    const long n = static_cast<long>(objects.size());
+    if (first >= n)
+        return false;
+    const ZVObject* firstNew = *std::prev(objects.end(), n - std::max(first, 0));
+    for (ZVText* text : const_cast<Page&>(page).Texts())
+        if (text != nullptr && !objects.key_comp()(text, firstNew) && objects.count(text) != 0 &&
+            !IsOwnKindOfText(*text))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -37,6 +56,8 @@ void ZVXReader::ConvertCaptionsToAtoms(const ZVXPage* tree, Page* page)
             property != nullptr && texts.count(property->ChemicalPropertyDisplayID) != 0)
             return;
     const int end = static_cast<int>(page->GetObjects().size());
+    if (!AnyNewCaption(*page, firstNewObjectIndex))
+        return;
     const ZvSetSelection added(page, firstNewObjectIndex, end, false);
     std::vector<ZVText*> captions;
     for (ZVText* text : added.RefreshCachedTitles())
@@ -68,7 +89,8 @@ void ZVXReader::ReplaceLeavingGroups(Page* page)
     bool anyLeaving = false;
     auto it = objects.rbegin();
     for (long i = 0; i < fresh && !anyLeaving; ++i, ++it)
-        if (const auto* atom = dynamic_cast<const ZVAtom*>(*it))
+        if (const auto* atom =
+                *it == nullptr || typeid(**it) == typeid(ZVBond) ? nullptr : dynamic_cast<const ZVAtom*>(*it))
             anyLeaving = atom->GetBonds().size() != 2 && atom->ContainsLeavingGroup();
     if (!anyLeaving)
         return;

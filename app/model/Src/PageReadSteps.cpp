@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -219,7 +220,8 @@ void ZVXReader::CleanUpSequences(Page* page)
     bool anySequence = false;
     auto it = objects.rbegin();
     for (long i = 0; i < fresh && !anySequence; ++i, ++it)
-        if (auto* fragment = dynamic_cast<ZVFragment*>(*it); fragment && fragment->IsFragment())
+        if (auto* fragment = IsPlainAtomOrBond(*it) ? nullptr : dynamic_cast<ZVFragment*>(*it);
+            fragment && fragment->IsFragment())
             anySequence = fragment->GetSequenceType() != 0;
     if (!anySequence)
         return;
@@ -321,8 +323,12 @@ void ZVXReader::CheckCrossingsAndDoubleBonds(Page* page)
 
     try {
         if (!page->Bonds().empty()) {
-            CheckCrossings(page);
-            KeepDoubleBondPositions(page);
+            // Both steps look at the bonds this read made: gathered once. Neither adds or removes
+            // a bond.
+            const ZvSetSelection added(page, firstNewObjectIndex, static_cast<int>(page->GetObjects().size()), false);
+            const ZVObjectSet<ZVBond*> made = added.RefreshCachedBonds();
+            CheckCrossings(page, page->GetContainingTable() != nullptr ? nullptr : &made);
+            KeepDoubleBondPositions(page, &made);
         }
     } catch (...) {
         switchOn();
@@ -331,7 +337,7 @@ void ZVXReader::CheckCrossingsAndDoubleBonds(Page* page)
     switchOn();
 }
 
-void ZVXReader::CheckCrossings(Page* page)
+void ZVXReader::CheckCrossings(Page* page, const ZVObjectSet<ZVBond*>* given)
 {
     try {
         ZvToolService& tools = *ZvServices::Tools().operator->();
@@ -343,9 +349,13 @@ void ZVXReader::CheckCrossings(Page* page)
         // crossings. Each such pair is checked from both ends, as a walk over every bond of the
         // page would, so a read costs what it makes rather than what the page holds.
         // A table's cell page is built whole by the read, from its first object on.
-        const int first = page->GetContainingTable() != nullptr ? 0 : firstNewObjectIndex;
-        const ZvSetSelection added(page, first, static_cast<int>(page->GetObjects().size()), false);
-        const ZVObjectSet<ZVBond*> made = added.RefreshCachedBonds();
+        std::optional<ZVObjectSet<ZVBond*>> gathered;
+        if (given == nullptr) {
+            const int first = page->GetContainingTable() != nullptr ? 0 : firstNewObjectIndex;
+            gathered =
+                ZvSetSelection(page, first, static_cast<int>(page->GetObjects().size()), false).RefreshCachedBonds();
+        }
+        const ZVObjectSet<ZVBond*>& made = given != nullptr ? *given : *gathered;
         for (ZVBond* bond : made) {
             const std::unique_ptr<ZVObjectSet<ZVBond*>> near = page->BuildHitSet(bond);
             if (!near)

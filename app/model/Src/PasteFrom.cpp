@@ -428,7 +428,11 @@ std::int16_t PasteCenterZVX(Page* page, const ZVXDocument* tree, const ZVObjectS
             bounds.bottom += move.y;
             const qk::PointTemplate3D<double> further = place(bounds);
             ZvServices::Tools()->MoveStructure(placed, move.x + further.x, move.y + further.y, true);
-            SettleAfterMove(ZvSetSelection(page, placed, false));
+            // Mostly the objects read, unless rings became circles: their selection serves.
+            if (placed == selection.GetObjects())
+                SettleAfterMove(selection);
+            else
+                SettleAfterMove(ZvSetSelection(page, placed, false));
         }
         document->NewObjects() = std::move(placed);
         return status;

@@ -157,7 +157,8 @@ ZVFragment* FirstFragment(const ZVObjectSet<ZVObject*>& objects)
 {
     ZVFragment* first = nullptr;
     for (ZVObject* object : objects)
-        if (auto* fragment = dynamic_cast<ZVFragment*>(object); fragment && (!first || ZVless()(fragment, first)))
+        if (auto* fragment = IsPlainAtomOrBond(object) ? nullptr : dynamic_cast<ZVFragment*>(object);
+            fragment && (!first || ZVless()(fragment, first)))
             first = fragment;
     return first;
 }

@@ -106,7 +106,7 @@ bool ZVAtom::IsPeptide() const
     const LabelParser* parser = GetLabel()->GetParser();
     int carbonyl = 0;
     int amine = 0;
-    if (const auto* contracted = dynamic_cast<const LabelParserContracted*>(parser)) {
+    if (const auto* contracted = parser->AsContracted()) {
         for (const ZVAtom* point : contracted->GetAttachmentPoints()) {
             if (point == nullptr || point->GetBonds().empty())
                 continue;
@@ -118,7 +118,7 @@ bool ZVAtom::IsPeptide() const
             else if (n->IsElement(7, true))
                 ++amine;
         }
-    } else if (dynamic_cast<const LabelParserDerived*>(parser) != nullptr) {
+    } else if (parser->AsDerived() != nullptr) {
         if (parser->GetAtomTable().size() < 4)
             return false;
         CountDerivedEnds(*parser, 6, carbonyl, amine);
@@ -139,7 +139,7 @@ bool ZVAtom::IsNucleotide() const
         const_cast<ZVAtom*>(this)->m_connection = kConnectionNucleotideFromLabel;
         return true;
     };
-    if (const auto* contracted = dynamic_cast<const LabelParserContracted*>(parser)) {
+    if (const auto* contracted = parser->AsContracted()) {
         int phosphate = 0;
         int oxygen = 0;
         for (const ZVAtom* point : contracted->GetAttachmentPoints()) {
@@ -167,7 +167,7 @@ bool ZVAtom::IsNucleotide() const
         }
         return false;
     }
-    if (dynamic_cast<const LabelParserDerived*>(parser) == nullptr || parser->GetAtomTable().size() < 10)
+    if (parser->AsDerived() == nullptr || parser->GetAtomTable().size() < 10)
         return false;
     const auto& atoms = parser->GetAtomTable();
     int oxygen = 0;
@@ -194,8 +194,7 @@ bool ZVAtom::IsCys() const
     const LabelParser* parser = GetLabel()->GetParser();
     if (parser == nullptr)
         return false;
-    if (const auto* derived = dynamic_cast<const LabelParserDerived*>(parser);
-        derived != nullptr && derived->GetParsedText() == "Cys")
+    if (const auto* derived = parser->AsDerived(); derived != nullptr && derived->GetParsedText() == "Cys")
         return true;
     const auto& atoms = parser->GetAtomTable();
     return std::any_of(atoms.begin(), atoms.end(), [](const LabelAtomEntry& e) { return e.element == 16; });
@@ -272,7 +271,8 @@ bool ZVAtom::IsTerminus() const
     if (m_connection == kConnectionTerminus)
         return true;
     if (GetLabel() != nullptr)
-        if (const auto* contracted = dynamic_cast<const LabelParserContracted*>(GetLabel()->GetParser());
+        if (const LabelParserContracted* contracted =
+                GetLabel()->GetParser() ? GetLabel()->GetParser()->AsContracted() : nullptr;
             contracted != nullptr && contracted->GetAttachmentPoints().size() > 1)
             return false;
     const ZVBond* bond = GetBonds().front();

@@ -107,8 +107,27 @@ bool ZVAtom::StereoShowing() const
     return GetDrawSetting(kZVXProp_ShowAtomStereo).AsBool();
 }
 
+// An atom without tags whose settings show none has no tag to make, drop or place: most atoms of
+// a page, laid out again after every move.
+bool ZVAtom::ShowsNoTags() const
+{
+    if (!GetTags().empty() || GetDrawSetting(kZVXProp_ShowAtomNumber).AsBool())
+        return false;
+    std::string query;
+    if (GetDrawSetting(kZVXProp_ShowAtomQuery).AsBool() && UsesProperties(query))
+        return false;
+    if (StereoShowing() && !StereoDescriptor(static_cast<CIPAtomType>(m_cip)).empty())
+        return false;
+    if (GetDrawSetting(kZVXProp_ShowAtomEnhancedStereo).AsBool() && m_query.enhancedStereoType >= 2 &&
+        m_query.enhancedStereoType <= 4)
+        return false;
+    return !GetDrawSetting(kZVXProp_ShowResidueID).AsBool() || GetResidueID().empty();
+}
+
 void ZVAtom::CalcTags() const
 {
+    if (ShowsNoTags())
+        return;
     auto* self = const_cast<ZVAtom*>(this);
     UndoDisabler noUndo(self);
 

@@ -7,6 +7,8 @@
 #include "PostScriptSink.h"
 #include "UndoCommand.h"
 #include "ZVArrow.h"
+#include "ZVAtom.h"
+#include "ZVBond.h"
 #include "ZVGeometry.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObjectTag.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 std::int16_t gDeferUpdate = 0;
@@ -532,6 +535,22 @@ void ZVObject::TransformTags(const qk::MatrixTemplate3D<double>& m)
         tag->TransformedParent(m);
 }
 
+bool IsPlainAtomOrBond(const ZVObject* object)
+{
+    return object != nullptr && (typeid(*object) == typeid(ZVAtom) || typeid(*object) == typeid(ZVBond));
+}
+
+namespace {
+
+// The page whose selections a change of chemistry last invalidated, and how many such
+// invalidations there were: a member's change that its group passed on to the same page as the
+// group's last step has nothing left to invalidate (a second invalidation in a row changes
+// nothing).
+const Page* gChemistryInvalidatedPage = nullptr;
+unsigned long gChemistryInvalidations = 0;
+
+}  // namespace
+
 void ZVObject::ChemistryChanged()
 {
     if (m_page == nullptr || !m_page->IsOnPage(this))
@@ -539,10 +558,16 @@ void ZVObject::ChemistryChanged()
     RecalculateTags(false);
     if (m_parent == nullptr)
         m_page->ChangedChemistry().insert(this);
-    if (m_group != nullptr)
+    if (m_group != nullptr) {
+        const unsigned long before = gChemistryInvalidations;
         m_group->ChemistryChanged();
+        if (gChemistryInvalidations != before && gChemistryInvalidatedPage == m_page)
+            return;
+    }
     m_page->AllObjects().InvalidateChemistry();
     m_page->LassoedOnly().InvalidateChemistry();
+    gChemistryInvalidatedPage = m_page;
+    ++gChemistryInvalidations;
 }
 
 void ZVObject::GetObjectsInSameGroup(ZVObjectSet<ZVObject*>* objects, bool flag) const

@@ -23,21 +23,6 @@ const ZvSelection& AllObjectsOf(const Page& page, bool tableWide)
                      : static_cast<const ZvSelection&>(page.AllObjects());
 }
 
-// The set's atoms or bonds. A set holds mostly plain atoms and bonds: their exact types answer
-// without the cast's walk of the class tree, which is left for the others.
-template <class T, class Other>
-T* SetMemberOfKind(ZVObject* object)
-{
-    if (object == nullptr)
-        return nullptr;
-    const std::type_info& type = typeid(*object);
-    if (type == typeid(T))
-        return static_cast<T*>(object);
-    if (type == typeid(Other))
-        return nullptr;
-    return dynamic_cast<T*>(object);
-}
-
 const Page* MainPageOf(const Page* page)
 {
     const Document* document = page ? page->GetDocument() : nullptr;
@@ -207,7 +192,7 @@ const ZVObjectSet<ZVAtom*>& ZvSetSelection::RefreshCachedAtoms() const
     if (!m_atoms) {
         auto atoms = std::make_unique<ZVObjectSet<ZVAtom*>>();
         for (ZVObject* object : m_set)
-            if (auto* atom = SetMemberOfKind<ZVAtom, ZVBond>(object))
+            if (auto* atom = AtomOrBondOfKind<ZVAtom, ZVBond>(object))
                 atoms->insert(atom);
         m_atoms = std::move(atoms);
     }
@@ -219,7 +204,7 @@ const ZVObjectSet<ZVBond*>& ZvSetSelection::RefreshCachedBonds() const
     if (!m_bonds) {
         auto bonds = std::make_unique<ZVObjectSet<ZVBond*>>();
         for (ZVObject* object : m_set)
-            if (auto* bond = SetMemberOfKind<ZVBond, ZVAtom>(object))
+            if (auto* bond = AtomOrBondOfKind<ZVBond, ZVAtom>(object))
                 bonds->insert(bond);
         m_bonds = std::move(bonds);
     }

@@ -108,6 +108,9 @@ void GroupLikeOf<Base>::GetAllContainedObjects(ZVObjectSet<ZVObject*>& objects) 
         for (ZVObject* member : *members) {
             if (!objects.insert(member).second)
                 continue;
+            // Atoms and bonds, most members, hold nothing: three casts spared.
+            if (IsPlainAtomOrBond(member))
+                continue;
             if (const ZVObjectSet<ZVObject*>* nested = MembersOf(member))
                 pending.push_back(nested);
             else if (const auto* other = dynamic_cast<const ZVGroupLikeThing*>(member))

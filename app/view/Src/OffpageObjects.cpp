@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -102,15 +103,22 @@ void MaybeRepositionOffpageObjects(Document& document, const ZvSelection& select
 {
     if (ChemistryCoreIsQuiet() && !ZvServices::Preferences()->IsVoskVersion())
         return;
-    ZVObjectSet<ZVObject*> objects = selection.GetObjects();
-    if (!selection.ContainsAllObjects()) {
+    // A set selection's set never changes: holding the page's every object, it is measured and
+    // moved in place (a file of many structures ends here with a page of tens of thousands).
+    const auto* set = dynamic_cast<const ZvSetSelection*>(&selection);
+    const bool whole = selection.ContainsAllObjects();
+    std::optional<ZVObjectSet<ZVObject*>> copied;
+    if (set == nullptr || !whole)
+        copied = selection.GetObjects();
+    if (!whole) {
         ZVObjectSet<ZVGroupLikeThing*> fragments;
         for (ZVObject* object : selection.GetObjects())
             if (ZVGroupLikeThing* group = object->GetOwnGroup(); group && group->IsFragment())
                 fragments.insert(group);
         for (ZVGroupLikeThing* fragment : fragments)
-            fragment->GetObjectsInSameGroup(&objects, false);
+            fragment->GetObjectsInSameGroup(&*copied, false);
     }
+    const ZVObjectSet<ZVObject*>& objects = copied ? *copied : set->GetObjects();
     Page* main = document.GetMainPage();
     const DocScale* scale = main ? main->GetScale() : nullptr;
     const double pixel = scale ? scale->scale : kScreenScale;

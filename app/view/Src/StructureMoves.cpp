@@ -169,10 +169,10 @@ void MovePart(const ZvSelection& selection, Page& page, const Matrix2D* m2, cons
     const ZVObjectSet<ZVObject*>& withAtoms = *walked;
     const CloseObjectMap close = FindCloseObjects(withAtoms);
     for (ZVObject* object : withAtoms) {
-        if (auto* bond = dynamic_cast<ZVBond*>(object)) {
+        if (auto* bond = AtomOrBondOfKind<ZVBond, ZVAtom>(object)) {
             if (!moved.count(bond))
                 bond->ChemistryChanged();
-        } else if (auto* atom = dynamic_cast<ZVAtom*>(object)) {
+        } else if (auto* atom = AtomOrBondOfKind<ZVAtom, ZVBond>(object)) {
             if (!atoms.count(atom))
                 atom->ChemistryChanged();
         }

@@ -1,0 +1,132 @@
+// The late merging passes: bridges multiplying acids of a heteroatom centre, and the counted
+// inorganic acid words no step builds.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include "vrPeriodicTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class LatePassesNamesTest : public nomkit::NameTest<NameToStruct> { };
+
+// A bridge before a bracketed acid replaces the hydrogen of the acid's centre; it had gone on a
+// hydroxy oxygen and made an O-O-O (O-S-O, O-N-O) chain without a word. Where the centre has no
+// hydrogen the name gives the bridge no place, and it is refused.
+TEST_F(LatePassesNamesTest, ABridgeOnAnAcidReplacesTheHydrogenOfItsCentre)
+{
+    const Case cases[] = {
+        {"oxybis(phenylarsinic acid)", "O=[As](O)(c1ccccc1)O[As](=O)(O)c1ccccc1"},
+        {"thiobis(phenylarsinic acid)", "O=[As](O)(c1ccccc1)S[As](=O)(O)c1ccccc1"},
+        {"iminobis(phenylarsinic acid)", "O=[As](O)(c1ccccc1)N[As](=O)(O)c1ccccc1"},
+        {"oxybis(arsinic acid)", "O=[AsH](O)O[AsH](=O)O"},
+        {"oxybis(phenylphosphinic acid)", "O=P(O)(c1ccccc1)OP(=O)(O)c1ccccc1"},
+        {"iminobis(phenylphosphinic acid)", "O=P(O)(c1ccccc1)NP(=O)(O)c1ccccc1"},
+        {"oxybis(methylphosphinic acid)", "CP(=O)(O)OP(C)(=O)O"},
+        {"oxybis(phosphonous acid)", "OP(O)OP(O)O"},
+        // Unchanged: acids whose centre or chain holds the hydrogen, and esters after a space.
+        {"oxybis(phosphonic acid)", "O=P(O)(O)OP(=O)(O)O"},
+        {"oxybis(arsonic acid)", "O=[As](O)(O)O[As](=O)(O)O"},
+        {"iminobis(phosphonic acid)", "O=P(O)(O)NP(=O)(O)O"},
+        {"oxybis(boronic acid)", "OB(O)OB(O)O"},
+        {"oxybis(acetic acid)", "OC(=O)COCC(=O)O"},
+        {"iminobis(acetic acid)", "OC(=O)CNCC(=O)O"},
+        {"methylenebis(phosphonic acid)", "O=P(O)(O)CP(=O)(O)O"},
+        {"ethane-1,2-diyl bis(methyl carbonate)", "COC(=O)OCCOC(=O)OC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name :
+         {"oxybis(phenylphosphonic acid)", "oxybis(methylphosphonic acid)", "iminobis(methylphosphonic acid)",
+          "oxybis(phenylarsonic acid)", "oxybis(dimethylarsinic acid)", "oxybis(phenylboronic acid)",
+          "oxybis(sulfuric acid)", "oxybis(carbonic acid)", "methylenebis(phenylphosphonic acid)"})
+        ExpectRefusedNaming(name, "its centre has no hydrogen for the bridge to replace");
+}
+
+// A count on an inorganic acid word with no parent or two-ended group before it names an acid
+// of several centres joined by oxygen, which is refused by name; before, the groups had been
+// refused as too many for one centre. Counted acids on a two-ended group still read.
+TEST_F(LatePassesNamesTest, CountedInorganicAcidWordsOfSeveralCentresAreRefusedByName)
+{
+    ExpectRefusedNaming("diphenyldiarsonic acid", "Acids of several centres joined by oxygen (\"diarsonic acid\")");
+    ExpectRefusedNaming("diphenyldiphosphonic acid", "Acids of several centres joined by oxygen");
+    ExpectRefusedNaming("diphosphoric acid", "Acids of several centres joined by oxygen (\"diphosphoric acid\")");
+    const Case cases[] = {
+        {"methylenediphosphonic acid", "O=P(O)(O)CP(=O)(O)O"},
+        {"benzene-1,4-diylbis(arsonic acid)", "O=[As](O)(O)c1ccc([As](=O)(O)O)cc1"},
+        {"phenylarsonic acid", "O=[As](O)(O)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// "bis", "tris" and "tetrakis" before group words run together count the compound group those
+// words make; they had counted the first word only and put every copy on one atom
+// ("trischloroethyl phosphate" a 2,2,2-trichloroethyl ester). A linking nitrogen, oxygen or
+// sulfur group right before the parent stays with the parent, and the place is reported.
+TEST_F(LatePassesNamesTest, KisCountsBeforeRunTogetherGroupsCountTheCompoundGroup)
+{
+    const ChoiceCase cases[] = {
+        {"trischloroethyl phosphate", "ClCCOP(=O)(OCCCl)OCCCl", false},
+        {"tris-methoxyethyl phosphate", "COCCOP(=O)(OCCOC)OCCOC", false},
+        {"bischloromethyl ether", "ClCOCCl", false},
+        {"bismethoxyethyl ether", "COCCOCCOC", false},
+        {"bisdimethylaminoethyl ether", "CN(C)CCOCCN(C)C", false},
+        {"trishydroxymethylaminomethane", "NC(CO)(CO)CO", true},
+        {"bistrifluoromethylbenzene", "FC(F)(F)c1ccccc1C(F)(F)F", true},
+        {"bishydroxyethylpiperazine", "OCCN1CCNCC1CCO", true},
+        // Unchanged: brackets, a compound before a linking group, a located compound.
+        {"tris(hydroxymethyl)aminomethane", "NC(CO)(CO)CO", false},
+        {"trisdimethylaminophosphine", "CN(C)P(N(C)C)N(C)C", false},
+        {"bistrimethylsilylacetamide", "NC(=O)C([Si](C)(C)C)[Si](C)(C)C", false},
+        {"bis-2-chloroethyl ether", "ClCCOCCCl", false},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+    // One heteroatom group before a parent word that holds the rest of the compound: refused
+    // (they had read as 2,2-dichloroethylamine and N,N-dihydroxymethylamine).
+    for (const char* name : {"bischloroethylamine", "bishydroxymethylamine", "bis-2-chloroethylamine"})
+        ExpectRefusedNaming(name, "does not say which compound group it counts");
+    EXPECT_EQ(Smiles("bismethylamine"), Expected("CNC"));
+}
+
+// A group word written after its parent is its substituent when it is a one-atom heteroatom group,
+// or a chain on a ring parent: at the locant after the parent, else at a place the parent chooses
+// (a choice reported where the places differ). A lone carbon, a chain on a chain, a group of
+// several atoms without a far end and a group after a cation are refused by name.
+TEST_F(LatePassesNamesTest, AGroupWordAfterItsParentIsItsSubstituent)
+{
+    const ChoiceCase cases[] = {
+        {"benzene chloro", "Clc1ccccc1", false},    {"toluene 4-bromo", "Cc1ccc(Br)cc1", false},
+        {"pyridine 2-chloro", "Clc1ccccn1", false}, {"benzene ethyl", "CCc1ccccc1", false},
+        {"toluene chloro", "Cc1ccccc1Cl", true},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+    for (const char* name : {"benzene methyl", "naphthalene 1-methyl", "ethanol ethyl", "benzene nitro",
+                             "1-methylpyridin-1-ium dichloro-lambda3-iodanyl"})
+        ExpectRefusedNaming(name, "A group word after its parent is not joined to it");
+    ExpectRefusedNaming("benzene 7-chloro", "");
+}
+
+// The reader bounds a transition metal's stated state by the core's table of metal states, the
+// one the structure namer bounds the states it writes by, so that what it writes reads back.
+TEST_F(LatePassesNamesTest, StatedStatesStopAtTheCoresHighestMetalState)
+{
+    EXPECT_EQ(vrPeriodicTable::HighestMetalState(78), 4);
+    EXPECT_EQ(vrPeriodicTable::HighestMetalState(76), 8);
+    EXPECT_EQ(vrPeriodicTable::HighestMetalState(47), 2);
+    EXPECT_EQ(vrPeriodicTable::HighestMetalState(82), 0);
+    EXPECT_EQ(vrPeriodicTable::HighestMetalState(8), 0);
+    const Case cases[] = {
+        {"platinum(IV) chloride", "[Pt+4].[Cl-].[Cl-].[Cl-].[Cl-]"},
+        {"osmium(VIII) oxide", "[Os+8].[O-2].[O-2].[O-2].[O-2]"},
+        {"silver(II) fluoride", "[Ag+2].[F-].[F-]"},
+        {"silver chloride", "[Ag+].[Cl-]"},
+        // Main-group metals are not bounded by the table ("lead(IV)").
+        {"lead(IV) oxide", "[Pb+4].[O-2].[O-2]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    ExpectRefusedNaming("platinum(VI) chloride", "Oxidation state not taken by the element");
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// Esters, amides and carbamates beside senior groups, named in a late round of leftovers.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNEstersLateRoundTest : public snkit::AssembledNames { };
+
+const char* const kEsterRefusal =
+    "This structure cannot be named yet: an ester, anhydride, amide or acid halide in this arrangement";
+
+TEST_F(SNEstersLateRoundTest, CarbamateBesideSulfonicAcidOrAmmonium)
+{
+    const Case cases[] = {
+        // NCI 169: the sulfonic acid outranks the carbamate, an (ethoxycarbonyl)amino prefix.
+        {"CCOC(=O)N(C1=CC=CC=C1)C2=CC3=C(C=C2)C(=CC(=C3)S(O)(=O)=O)O",
+         "7-((ethoxycarbonyl)(phenyl)amino)-4-hydroxynaphthalene-2-sulfonic acid"},
+        {"CCOC(=O)NCCS(O)(=O)=O", "2-((ethoxycarbonyl)amino)ethane-1-sulfonic acid"},
+        // So does an ammonium cation.
+        {"CCOC(=O)NCC[N+](C)(C)C", "2-((ethoxycarbonyl)amino)-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)N(C1=CC=CC=C1)C2=CC3=C(C=C2)C(=CC(=C3)S(O)(=O)=O)O", "CCOC(=O)NCCS(O)(=O)=O",
+                    "CCOC(=O)NCC[N+](C)(C)C"});
+    // A phosphonic acid beside it has no such road yet.
+    EXPECT_EQ(Name("CCOC(=O)Nc1ccc(P(O)(O)=O)cc1"), snkit::Failure(kEsterRefusal));
+}
+
+TEST_F(SNEstersLateRoundTest, HydroxyacylEsterOfAnEsterWhoseChainsTie)
+{
+    const Case cases[] = {
+        // NCI 1465: the ester with the plain octyl group names it, the lactyl group is its prefix.
+        {"CCCCCCCCOC(=O)[CH](C)OC(=O)[CH](C)O", "octyl 2-((2-hydroxypropanoyl)oxy)propanoate"},
+        {"CCCCCCCCOC(=O)CCOC(=O)C(C)O", "octyl 3-((2-hydroxypropanoyl)oxy)propanoate"},
+        {"CCCCCCCCOC(=O)[C@@H](C)OC(=O)[C@@H](C)O",
+         "octyl (<i>R</i>)-2-(((<i>R</i>)-2-hydroxypropanoyl)oxy)propanoate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCCCCCCCOC(=O)[CH](C)OC(=O)[CH](C)O", "CCCCCCCCOC(=O)CCOC(=O)C(C)O",
+                    "CCCCCCCCOC(=O)[C@@H](C)OC(=O)[C@@H](C)O"});
+    // Neither ester group plain: no rule chooses between them yet.
+    EXPECT_EQ(Name("ClCCOC(=O)C(C)OC(=O)C(C)O"), snkit::Failure(kEsterRefusal));
+}
+
+TEST_F(SNEstersLateRoundTest, AlkoxyOxoAcylGroupOnAnAmideNitrogenBesideAnAcid)
+{
+    // NCI 321: the ethyl oxalyl group on the amide nitrogen is an alkoxy-oxo acyl prefix of the
+    // amino group; the acid's chain does not reach the ester.
+    const Case cases[] = {
+        {"CCOC(=O)C(=O)N(CCC(O)=O)C1=CC=CC=C1", "3-((2-ethoxy-2-oxoethanoyl)(phenyl)amino)propanoic acid"},
+        {"CCOC(=O)C(=O)N(C)c1ccc(C(O)=O)cc1", "4-((2-ethoxy-2-oxoethanoyl)(methyl)amino)benzoic acid"},
+        {"CCOC(=O)CC(=O)NCC(O)=O", "2-((3-ethoxy-3-oxopropanoyl)amino)ethanoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"CCOC(=O)C(=O)N(CCC(O)=O)C1=CC=CC=C1", "CCOC(=O)C(=O)N(C)c1ccc(C(O)=O)cc1", "CCOC(=O)CC(=O)NCC(O)=O"});
+}
+
+TEST_F(SNEstersLateRoundTest, ImideInTheGroupOfASeniorEster)
+{
+    // NCI 1735: the esters outrank the imide, whose acyl groups are an acetamido and an oxo
+    // prefix of the polyol's group.
+    const Case cases[] = {
+        {"CC(=O)NC(=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](COC(C)=O)OC(C)=O",
+         "8-acetamido-8-oxooctane-1,2,3,4,5,6,7-heptayl heptaacetate"},
+        {"CC(=O)NC(=O)CCOC(=O)c1ccccc1", "3-acetamido-3-oxopropyl benzoate"},
+        {"CC(=O)N(C)C(=O)CCOC(C)=O", "3-(acetyl(methyl)amino)-3-oxopropyl acetate"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"CC(=O)NC(=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH](COC(C)=O)OC(C)=O",
+         "CC(=O)NC(=O)CCOC(=O)c1ccccc1", "CC(=O)N(C)C(=O)CCOC(C)=O"});
+    // An imide in the acid's own part has no road yet.
+    EXPECT_EQ(Name("CCOC(=O)CCC(=O)NC(C)=O"), snkit::Failure(kEsterRefusal));
+}
+
+TEST_F(SNEstersLateRoundTest, AcylaminoGroupBesideEstersWhereTheChlorineCopyFails)
+{
+    // NCI 977: the molecule holds chlorine of its own, so the chlorine stand-in of the amido
+    // prefix gives no name; the ester's road names it, its group citing the amido prefix.
+    const Case cases[] = {
+        {"CC(=O)NC1=C(S[CH]2O[CH](COC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]2OC(C)=O)C=CC(=C1)Cl",
+         "(6-((2-acetamido-4-chlorophenyl)sulfanyl)-3,4,5-tris(acetyloxy)oxan-2-yl)methyl acetate"},
+        {"CC(=O)Nc1ccc(Cl)cc1OC(C)=O", "2-acetamido-5-chlorophenyl acetate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)NC1=C(S[CH]2O[CH](COC(C)=O)[CH](OC(C)=O)[CH](OC(C)=O)[CH]2OC(C)=O)C=CC(=C1)Cl",
+                    "CC(=O)Nc1ccc(Cl)cc1OC(C)=O"});
+}
+
+TEST_F(SNEstersLateRoundTest, AcylGroupOnARingNitrogenInsideAnAcylPrefix)
+{
+    // NCI 3553: the formyl group on a ring nitrogen of the aroyl group's acid is a formyl prefix
+    // of that ring, named by the acid's copy.
+    const Case cases[] = {
+        {"NC1=NC2=C(N(C=O)[CH](CNC3=CC=C(C=C3)C(=O)N[CH](CCC(O)=O)C(O)=O)CN2)C(=N1)O",
+         "2-((4-(((2-amino-5-formyl-4-hydroxy-5,6,7,8-tetrahydropteridin-6-yl)methyl)amino)benzoyl)amino)"
+         "pentanedioic acid"},
+        {"O=CN1CCC(CC1)C(=O)NCC(O)=O", "2-((1-formylpiperidine-4-carbonyl)amino)ethanoic acid"},
+        {"CC(=O)N1CCC(CC1)C(=O)NCC(O)=O", "2-((1-acetylpiperidine-4-carbonyl)amino)ethanoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NC1=NC2=C(N(C=O)[CH](CNC3=CC=C(C=C3)C(=O)N[CH](CCC(O)=O)C(O)=O)CN2)C(=N1)O",
+                    "O=CN1CCC(CC1)C(=O)NCC(O)=O", "CC(=O)N1CCC(CC1)C(=O)NCC(O)=O"});
+}
+
+TEST_F(SNEstersLateRoundTest, CarbamatesOfARingPolyolWithOneLinkOnTheRing)
+{
+    // NCI 1339: the carbamate on the ring names the molecule, those on the ring's methylene
+    // groups are (phenylcarbamoyl)oxy prefixes of its group, as for esters.
+    const Case cases[] = {
+        {"O=C(NC1=CC=CC=C1)OC[CH]2OCO[CH](COC(=O)NC3=CC=CC=C3)[CH]2OC(=O)NC4=CC=CC=C4",
+         "4,6-bis(((phenylcarbamoyl)oxy)methyl)-1,3-dioxan-5-yl phenylcarbamate"},
+        {"NC(=O)OC[CH]2OCO[CH](COC(N)=O)[CH]2OC(N)=O", "4,6-bis((carbamoyloxy)methyl)-1,3-dioxan-5-yl carbamate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(NC1=CC=CC=C1)OC[CH]2OCO[CH](COC(=O)NC3=CC=CC=C3)[CH]2OC(=O)NC4=CC=CC=C4",
+                    "NC(=O)OC[CH]2OCO[CH](COC(N)=O)[CH]2OC(N)=O"});
+    // A carbocycle's one-valence group would be "cyclohexyl", which this form does not write.
+    EXPECT_EQ(Name("O=C(NC)OCC1CCCCC1OC(=O)NC"), snkit::Failure(kEsterRefusal));
+}
+
+TEST_F(SNEstersLateRoundTest, AcylSulfamoylAndSulfamoylArylGroupsBesideAnAcid)
+{
+    // NCI 4321: the acid outranks the N-acylsulfonamide, an acetylsulfamoyl prefix, and the
+    // amide, a carbamoyl prefix whose aryl group holds it.
+    const Case cases[] = {
+        {"CC(=O)NS(=O)(=O)C1=CC=C(NC(=O)C2=C(C=CC=C2)C(O)=O)C=C1",
+         "2-((4-(acetylsulfamoyl)phenyl)carbamoyl)benzoic acid"},
+        {"NS(=O)(=O)c1ccc(NC(=O)c2ccccc2C(O)=O)cc1", "2-((4-sulfamoylphenyl)carbamoyl)benzoic acid"},
+        {"CC(=O)N(C)S(=O)(=O)c1ccc(C(O)=O)cc1", "4-(acetyl(methyl)sulfamoyl)benzoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)NS(=O)(=O)C1=CC=C(NC(=O)C2=C(C=CC=C2)C(O)=O)C=C1",
+                    "NS(=O)(=O)c1ccc(NC(=O)c2ccccc2C(O)=O)cc1", "CC(=O)N(C)S(=O)(=O)c1ccc(C(O)=O)cc1"});
+    // Without the senior acid the N-acylsulfonamide itself has no road yet.
+    EXPECT_EQ(Name("CC(=O)NS(=O)(=O)c1ccccc1"), snkit::Failure(kEsterRefusal));
+}
+
+}  // namespace

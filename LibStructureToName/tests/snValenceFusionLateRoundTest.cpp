@@ -1,0 +1,71 @@
+// Names the reader now reads back: fused systems with carbocyclic components of higher order
+// cited by their partner's locants only, a fused carbon common to three rings, and a bonding
+// number beside indicated hydrogen on carbon, and oximes of ring sulfur oxides.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using SNValenceFusionLateRoundTest = snkit::AssembledNames;
+
+TEST_F(SNValenceFusionLateRoundTest, HigherOrderCarbocycleComponentsOnAFusionCarbonOfThreeRings)
+{
+    // A 9,19-cyclo steroid amine and a 9,11-epoxy steroid enone: the cyclopropane and the oxirane
+    // each hold a carbon common to three rings.
+    const snkit::NameCase cases[] = {
+        {"CC(C)CCCC(C)C1CCC2C3CC(NCc4ccccc4)C45CC4CCC5(C)C3CCC12C",
+         "<i>N</i>-benzyl-3a,5a-dimethyl-6-(6-methylheptan-2-yl)hexadecahydro-1<i>H</i>-cyclopenta[<i>a</i>]"
+         "cyclopropa[2,3]cyclopenta[1,2-<i>f</i>]naphthalen-10-amine"},
+        {"CC1(O)CCC2C3CCC4=CC(=O)CCC4(C)C34OC4CC21C",
+         "7-hydroxy-4a,6a,7-trimethyl-3,4,4a,4b,5a,6,6a,7,8,9,9a,9b,10,11-tetradecahydro-2<i>H</i>-"
+         "cyclopenta[1,2]phenanthro[4,4a-<i>b</i>]oxiren-2-one"},
+        // Benzo of higher order as before.
+        {"c1ccc2c(c1)nc1ccccn12", "benzo[4,5]imidazo[1,2-<i>a</i>]pyridine"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"CC(C)CCCC(C)C1CCC2C3CC(NCc4ccccc4)C45CC4CCC5(C)C3CCC12C", "CC1(O)CCC2C3CCC4=CC(=O)CCC4(C)C34OC4CC21C"});
+}
+
+TEST_F(SNValenceFusionLateRoundTest, BridgesOfTwoKindsOnOneParentAreNotWritten)
+{
+    // Brucine's system takes an ethano and a methano bridge, which the reader does not attach
+    // both; one kind, also multiplied, is written.
+    const std::string name = Name("COc1cc2c(cc1OC)C13CCN4CC5=CCOC6CC(=O)N2C1C6C5C3C4");
+    EXPECT_NE(name.find("more than one kind"), std::string::npos) << name;
+    EXPECT_EQ(Name("C1=CC2C3CCC(C3)C2C1"), "3a,4,5,6,7,7a-hexahydro-1<i>H</i>-4,7-methanoindene");
+    ExpectReadBack({"C1=CC2C3CCC(C3)C2C1"});
+}
+
+TEST_F(SNValenceFusionLateRoundTest, BondingNumberBesideIndicatedHydrogenOnCarbon)
+{
+    StructureToName_GetConfig()->symbolFontMarkup = false;
+    const snkit::NameCase cases[] = {
+        {"CC1=C(N2CCCCC2)S(=O)(=O)C3=CC=CC=C3C1", "1-(3-methyl-1,1-dioxo-4H-1lambda6-thiochromen-2-yl)piperidine"},
+        {"O=S1(=O)C=CCc2ccccc21", "4H-thiochromene 1,1-dioxide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC1=C(N2CCCCC2)S(=O)(=O)C3=CC=CC=C3C1"});
+    StructureToName_GetConfig()->symbolFontMarkup = true;
+}
+
+TEST_F(SNValenceFusionLateRoundTest, OximesOfRingSulfurOxidesTakeOxoPrefixes)
+{
+    // The ketone alone keeps its oxide term; before "oxime" the oxo groups are prefixes.
+    StructureToName_GetConfig()->symbolFontMarkup = false;
+    const snkit::NameCase cases[] = {
+        {"O=C1c2ccccc2S(=O)(=O)c2ccccc12", "9H-thioxanthen-9-one 10,10-dioxide"},
+        {"ON=C1C2=C(C=CC=C2)S(=O)(=O)C3=CC=CC=C13", "10,10-dioxo-9H-10lambda6-thioxanthen-9-one oxime"},
+        {"CON=C1c2ccccc2S(=O)(=O)c2ccccc12", "10,10-dioxo-9H-10lambda6-thioxanthen-9-one O-methyl oxime"},
+        {"ON=C1CCS(=O)(=O)CC1", "1,1-dioxo-1lambda6-thian-4-one oxime"},
+        {"ON=C1c2ccccc2Sc2ccccc12", "9H-thioxanthen-9-one oxime"},
+    };
+    Expect(cases);
+    ExpectReadBack({"ON=C1C2=C(C=CC=C2)S(=O)(=O)C3=CC=CC=C13", "CON=C1c2ccccc2S(=O)(=O)c2ccccc12",
+                    "ON=C1CCS(=O)(=O)CC1", "ON=C1CCS(=O)CC1"});
+    StructureToName_GetConfig()->symbolFontMarkup = true;
+}
+
+}  // namespace
