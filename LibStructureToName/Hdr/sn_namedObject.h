@@ -318,7 +318,9 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues);
 void SNRefuseUnsupported(SNNamedObject& root);
 // The multiplicative name of identical ring units joined by one linking group of carbons,
 // halogens and ether oxygens ("1,1'-oxydibenzene"); false for every other structure.
-bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name);
+// With `hasStereo` (the molecule has descriptors) units the flat name multiplies are tried again
+// with their descriptors.
+bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo = false);
 // The prefix of a linking group between units another road names ("(1,2-phenylene)",
 // "((diphenylmethylene)bis(oxy))"): linkAtoms are its atoms bonded to the units, unitAtoms the
 // unit atoms they are bonded to, in the same order; false where it has no such name or cites stereo.
@@ -347,6 +349,27 @@ std::string SNLoneStereoMarker(const vrMolecule& mol);
 // recorded with the outermost object; empty where the bond has none or the outermost marker
 // cites it.
 std::string SNCiteLinkBondStereo(const SNNamedObject& object, int bond);
+// While one lives, a parent's marker of two or more descriptors cites each with its locant
+// ("(9<i>Z</i>,12<i>R</i>)-" where "(<i>R</i>,<i>Z</i>)-" would do alone): an acid word after
+// a group word with descriptors of its own is read only so.
+class SNLocatedStereoMarkers {
+public:
+    SNLocatedStereoMarkers();
+    ~SNLocatedStereoMarkers();
+    SNLocatedStereoMarkers(const SNLocatedStereoMarkers&) = delete;
+    SNLocatedStereoMarkers& operator=(const SNLocatedStereoMarkers&) = delete;
+    static bool Active();
+
+private:
+    bool m_before;
+};
+// The marker of a molecule's descriptors (`cip`, the molecule's own) on alike units (`units`,
+// atoms in the molecule's numbers), each at its unit's locant (`locants[unit][atom]`, "" off the unit's parent) primed
+// as its unit is: the first unit unprimed, the next with one prime ("(2<i>R</i>,2'<i>S</i>)-"). Where the units differ,
+// the order that gives R (then Z, r) the lower locant at the first difference is taken. Empty where a descriptor lies
+// off the units' parents, or `sameOnly` and the units differ.
+std::string SNUnitsStereoMarker(const vrMolecule& mol, vrStereoCIP& cip, const std::vector<vrSet>& units,
+                                const std::vector<std::vector<std::string>>& locants, bool sameOnly);
 // One descriptor of a stereo marker: its locant (empty where none is cited), whether it is a
 // double bond's, and its text ("<i>R</i>").
 struct SNStereoCitation {

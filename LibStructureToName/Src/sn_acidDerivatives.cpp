@@ -238,6 +238,31 @@ std::string AcidWordOrNone(const vrMolecule& acid, Kind kind)
     return word;
 }
 
+// Whether the word opens with a marker of two or more descriptors and no locants.
+bool UnlocatedMarkerOfSeveral(const std::string& word)
+{
+    const size_t close = word.find(")-");
+    if (word.empty() || word.front() != '(' || close == std::string::npos)
+        return false;
+    const std::string marker = word.substr(1, close - 1);
+    return marker.find(',') != std::string::npos && marker.find("<i>") != std::string::npos &&
+        std::none_of(marker.begin(), marker.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the word's stereo marker is followed at once by a hydro prefix ("hexahydro").
+bool HydroPrefixAfterMarker(const std::string& word)
+{
+    const size_t close = word.find(")-");
+    if (word.empty() || word.front() != '(' || close == std::string::npos)
+        return false;
+    const size_t hydro = word.find("hydro", close + 2);
+    if (hydro == std::string::npos)
+        return false;
+    const std::string multiplier = word.substr(close + 2, hydro - close - 2);
+    return !multiplier.empty() &&
+        std::all_of(multiplier.begin(), multiplier.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 std::string AcidWord(const vrMolecule& acid, Kind kind)
 {
     std::string word = AcidWordOrNone(acid, kind);
@@ -1100,11 +1125,22 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
         std::string unit;
         try {
             if (group.Count() > 0) {
-                const std::string amide = SNNameChangedCopy(mol, kept + group);
+                // Under the stereo guard the copy keeps the elements of its own atoms.
+                const vrSet unitAtoms = kept + group;
+                const std::string amide = SNNameChangedCopy(mol, unitAtoms, {}, true, &unitAtoms);
+                // Its descriptors stand in front of the N-prefix: "(<i>Z</i>)-<i>N</i>-...".
+                const size_t marker = amide.rfind("(", 0) == 0 ? amide.find(")-") : std::string::npos;
+                const size_t start = marker == std::string::npos ? 0 : marker + 2;
                 if (amide.empty() || amide[0] == '%' || amide.find(' ') != std::string::npos ||
-                    amide.rfind("<i>N</i>-", 0) != 0 || !EndsWith(amide, "amide"))
+                    amide.compare(start, 9, "<i>N</i>-") != 0 || !EndsWith(amide, "amide"))
                     return false;
                 unit = "(" + amide + ")";
+            } else if (SNStereoCopies::Guarded()) {
+                // The acid's copy keeps the elements of its own atoms.
+                for (const bool retained : {true, false})
+                    if (unit.empty())
+                        unit =
+                            DerivedWord(SNNameChangedCopy(mol, kept, {{acyl.link, 8}}, retained, &kept), Kind::Amide);
             } else {
                 unit = AcidWordOrNone(*SNChangedCopy(mol, kept, {{acyl.link, 8}}), Kind::Amide);
             }
@@ -1118,7 +1154,13 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
             return false;
         // Substituted units take bis and marks; a bare word with locants or a ring's
         // carboxamide would read as one name with the multiplier.
-        if (group.Count() == 0 && AcidHasPrefixes(*SNChangedCopy(mol, kept, {{acyl.link, 8}})))
+        const bool prefixed = group.Count() == 0 && [&] {
+            // Whether the acid has prefixes is a question of its atoms alone.
+            const SNStereoCopies free(nullptr);
+            return AcidHasPrefixes(*SNChangedCopy(mol, kept, {{acyl.link, 8}}));
+        }();
+        // A unit word with its descriptors in front is enclosed ("bis((<i>Z</i>)-but-2-enamide)").
+        if (prefixed || (group.Count() == 0 && SNStereoCopies::Guarded() && unit.front() == '('))
             unit = "(" + unit + ")";
         else if (group.Count() == 0 &&
                  (unit.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
@@ -1292,8 +1334,9 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
             ++ownOxo;
         }
     }
-    if ((ownHydroxy > 0 && chlorine) || (ownOxo > 0 && methylidene) ||
-        (ownHydroxy + ownOxo > 0 && SNStereoCopies::Guarded()))
+    // Under the stereo guard the stand-ins' copy is aligned to the molecule's descriptors, at the
+    // locants the groups keep.
+    if ((ownHydroxy > 0 && chlorine) || (ownOxo > 0 && methylidene))
         ThrowSNUnsupported(kUnsupported);
     // With descriptors the polyol's copy must keep those of its own atoms, which its name cites.
     const vrSet polyolAtoms = group + links;
@@ -1597,6 +1640,49 @@ bool AllAlike(const vrMolecule& mol, const std::vector<Acyl>& acyls, bool flat =
         return false;
     const vrSet& alike = symmetry->AtomsEquivalentTo(acyls.front().carbon);
     return std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) { return alike.IsMem(acyl.carbon); });
+}
+
+// Multiplied amides of NH units alike but for their descriptors: the molecule drawn flat named
+// multiplied, each unit's descriptors at its acid's locants, primed by unit; false where a
+// descriptor lies off the acids' parents.
+bool MultipliedAmideUnitsMarker(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    for (const Acyl& acyl : acyls)
+        if (vrNumImplicitHydrogens(mol, acyl.link) != 1)
+            return false;
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
+    const SNStereoCopies off(nullptr);
+    std::string flatName;
+    if (!MultipliedAmideName(*flat, acyls, flatName))
+        return false;
+    std::vector<vrSet> units;
+    std::vector<std::vector<std::string>> locants;
+    for (const Acyl& acyl : acyls) {
+        vrSet barrier;
+        barrier.SetMem(acyl.link);
+        vrSet kept = Reach(*flat, acyl.carbon, barrier);
+        units.push_back(kept);
+        kept.SetMem(acyl.link);
+        std::vector<int> molToCopy;
+        const std::unique_ptr<vrMolecule> acid = SNChangedCopy(*flat, kept, {{acyl.link, 8}}, &molToCopy);
+        // The unit's word is the acid's systematic name turned into the amide.
+        SNNamedObject named(*acid, acid.get(), nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        if (named.HasTrivialName())
+            return false;
+        const SNParentHydride& parent = named.GetParentBaseChain();
+        std::vector<std::string> unitLocants(static_cast<size_t>(mol.GetNA()));
+        for (int a = units.back().NextMem(-1); a >= 0; a = units.back().NextMem(a))
+            if (const int c = molToCopy[static_cast<size_t>(a)]; c >= 0 && parent.GetChainAtoms().IsMem(c))
+                unitLocants[static_cast<size_t>(a)] = parent.GetAtomLocant(c).Get();
+        locants.push_back(std::move(unitLocants));
+    }
+    SNNamedObject root(mol, &mol, nullptr);
+    const std::string marker = SNUnitsStereoMarker(mol, root.GetOrigCIP(), units, locants, false);
+    if (marker.empty())
+        return false;
+    name = marker + flatName;
+    return SNNameCitesEveryDescriptor(mol, name);
 }
 
 // Alike primary amides of unbranched open chains on one linking atom, named multiplicatively from
@@ -1962,14 +2048,29 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
         vrSet kept = acid;
         kept.SetMem(acyl.link);
         const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{acyl.link, 8}});
-        const std::string unit = AcidWord(*copy, Kind::Ester);
+        // Under the stereo guard the acid's copy keeps the elements of its own atoms.
+        auto guardedWord = [&](Kind wordKind) {
+            std::string text;
+            for (const bool retained : {true, false})
+                if (text.empty())
+                    text = DerivedWord(SNNameChangedCopy(mol, kept, {{acyl.link, 8}}, retained, &kept), wordKind);
+            if (text.empty())
+                ThrowSNUnsupported(kUnsupported);
+            return text;
+        };
+        const bool guarded = SNStereoCopies::Guarded() != nullptr;
+        const std::string unit = guarded ? guardedWord(Kind::Ester) : AcidWord(*copy, Kind::Ester);
+        // Acids that differ by their descriptors are left to the roads for unlike esters.
+        if (!word.empty() && unit != word && guarded)
+            ThrowSNUnsupported(kUnsupported);
         if (!word.empty() && unit != word)
             return false;
         word = unit;
         if (acylWord.empty())
-            acylWord = AcidWord(*copy, Kind::Halide);
+            acylWord = guarded ? guardedWord(Kind::Halide) : AcidWord(*copy, Kind::Halide);
         // The word as written: a retained name whose systematic form has prefixes
         // ("methacrylate") is one word.
+        const SNStereoCopies free(nullptr);
         SNNamedObject plain(*copy, copy.get(), nullptr);
         plain.GetStructureName(false, nullptr, nullptr, nullptr);
         prefixed = prefixed || !plain.GetNamePrefix().empty();
@@ -2668,6 +2769,21 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         else if (!carryStereo &&
                  (MultipliedAmideName(mol, acyls, name) || AcidSideMultipliedAmideName(mol, acyls, name)))
             return true;
+        else if (carryStereo) {
+            // Alike N-substituted units with their descriptors, cited within each unit; the
+            // linking group holds none.
+            {
+                const SNStereoCopies guard(&mol);
+                if (MultipliedAmideName(mol, acyls, name) && SNNameCitesEveryDescriptor(mol, name))
+                    return true;
+            }
+            name.clear();
+            // Units that differ by their descriptors: the name drawn flat, the units' descriptors
+            // in front at primed locants ("(2<i>R</i>,2'<i>S</i>)-<i>N</i>,<i>N</i>'-methylenebis(...)").
+            if (principalCarbon < 0 && MultipliedAmideUnitsMarker(mol, acyls, name))
+                return true;
+            name.clear();
+        }
     }
     // The senior ester's acid copy holds the other ester; with descriptors the copy must keep
     // them all, as for any ester.
@@ -2701,7 +2817,14 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 throw;
             if (!PolyolHasRing(mol, acyls) && AllAlike(mol, acyls))
                 acyls = {acyls.front()};
-            else if (const int offRing = EsterOffRingOfAlikeAcids(mol, acyls); offRing >= 0)
+            else if (carryStereo && principalCarbon < 0 && !PolyolHasRing(mol, acyls) && AllAlike(mol, acyls, true)) {
+                // Alike but for their descriptors: each ester in turn names the molecule, the
+                // first name in order taken.
+                name = FirstNameOverEsters(prepared, acyls, true, true);
+                if (name.empty())
+                    throw;
+                return true;
+            } else if (const int offRing = EsterOffRingOfAlikeAcids(mol, acyls); offRing >= 0)
                 acyls = {acyls[static_cast<size_t>(offRing)]};
             else if (const int onRing = EsterOnRingOfAlikeAcids(mol, acyls); onRing >= 0)
                 acyls = {acyls[static_cast<size_t>(onRing)]};
@@ -2715,10 +2838,18 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                     throw;
                 return true;
             } else if (const std::vector<Acyl> off = EstersOffRingsOfOneAcidWord(mol, acyls);
-                       !carryStereo && principalCarbon < 0 && !off.empty()) {
+                       principalCarbon < 0 && !off.empty()) {
                 // Several esters off the rings, as of a disaccharide's two hydroxymethyl groups:
-                // each in turn names the molecule, the first name in order taken.
-                name = FirstNameOverEsters(prepared, off, false, true);
+                // each in turn names the molecule, the first name in order taken; with
+                // descriptors, each name cites them all.
+                name = FirstNameOverEsters(prepared, off, carryStereo, true);
+                if (name.empty())
+                    throw;
+                return true;
+            } else if (carryStereo && principalCarbon < 0 && !PolyolHasRing(mol, acyls)) {
+                // Open-chain esters whose acids differ by their descriptors: each ester in turn
+                // names the molecule, the first name in order taken.
+                name = FirstNameOverEsters(prepared, acyls, true, true);
                 if (name.empty())
                     throw;
                 return true;
@@ -2941,6 +3072,23 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     // An anion without counter-ions is named alone; an ester or salt needs a group for every
     // oxygen (a half ester keeps the "hydrogen" word, which is not written yet).
     if (!cited.empty() && static_cast<int>(cited.size()) != static_cast<int>(acyls.size()))
+        ThrowSNUnsupported(kUnsupported);
+    // After a group word that opens with descriptors of its own, an acid word's marker without
+    // locants ("(<i>R</i>,<i>Z</i>)-") would be read as the group's: it cites each at its locant.
+    if (carryStereo && UnlocatedMarkerOfSeveral(acidWord) &&
+        std::any_of(cited.begin(), cited.end(), [](const std::string& w) {
+            const size_t close = w.find(")-");
+            return !w.empty() && w.front() == '(' && close != std::string::npos && w.find('(', 1) > close &&
+                w.substr(0, close).find("<i>") != std::string::npos;
+        })) {
+        const SNLocatedStereoMarkers locatedMarkers;
+        acidWord = DerivedWord(SNNameCopy(*acid, !systematic), kind);
+        if (acidWord.empty() || UnlocatedMarkerOfSeveral(acidWord))
+            ThrowSNUnsupported(kUnsupported);
+    }
+    // Located descriptors after a group word, right before a hydro prefix without locants
+    // ("dimethyl (4<i>R</i>,4a<i>R</i>)-hexahydro..."), would be read as the prefix's locants.
+    if (carryStereo && !cited.empty() && HydroPrefixAfterMarker(acidWord))
         ThrowSNUnsupported(kUnsupported);
     name = (cited.empty() ? std::string() : CiteWords(cited, " ") + " ") + acidWord;
     return true;

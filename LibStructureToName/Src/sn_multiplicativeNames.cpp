@@ -813,7 +813,11 @@ bool CentreAndEnds(const vrMolecule& mol, const MultipliedLayout& layout, std::s
         centreLocants[i] = group->GetAtomLocant(sub(atCentre)).Get();
         if (unitLocants[i].size() != 1 || centreLocants[i].size() != 1)
             return false;
-        if (group->HasSubstituents() || text.find('(') != std::string::npos)
+        // A marker alone needs no marks of its own where "bis(...)" encloses the end word itself
+        // ("disulfanediylbis((<i>S</i>)-propane-2,1-diyl)").
+        const size_t marker = text.rfind('(', 0) == 0 ? text.find(")-") : std::string::npos;
+        const bool markerOnly = marker != std::string::npos && text.find('(', 1) == std::string::npos;
+        if (group->HasSubstituents() || (text.find('(') != std::string::npos && !(markerOnly && links.Count() == 0)))
             text = Enclosed(text);
         if (i == 1 && text != endName)
             return false;
@@ -1279,8 +1283,17 @@ std::string Enclosed(const std::string& text)
 // carries prefixes; false where the copy cannot stand for the multiplied parent.
 bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord, std::string& unitName,
               std::string& locant, bool& substituted, int& baseType, int& primeStep, int& principalKind,
-              int& principalCount)
+              int& principalCount, std::vector<std::string>* atomLocants = nullptr)
 {
+    // The locants of the parent's atoms in the copy's numbers, for the units' descriptors.
+    auto keepLocants = [&](const SNParentHydride& parent) {
+        if (!atomLocants)
+            return;
+        atomLocants->assign(static_cast<size_t>(unit.GetNA()), std::string());
+        const vrSet& atoms = parent.GetChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0 && a < unit.GetNA(); a = atoms.NextMem(a))
+            (*atomLocants)[static_cast<size_t>(a)] = parent.GetAtomLocant(a).Get();
+    };
     principalKind = baseTypeNone;
     principalCount = 0;
     SNNamedObject plain(unit, &unit, nullptr);
@@ -1321,6 +1334,7 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         primeStep = plainParent.GetNumRingAssemblyBlocks();
         unitName = plainName;
         locant = plainParent.GetAtomLocant(linked).Get();
+        keepLocants(plainParent);
         return primeStep >= 2 && locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
     }
     if (plainName.find('\'') != std::string::npos)
@@ -1348,6 +1362,7 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         // numbering gives it the lowest locant left ("3,3'-methylenedipyridine").
         unitName = plainName;
         locant = plainParent.GetAtomLocant(linked).Get();
+        keepLocants(plainParent);
         return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
     }
     // Otherwise the principal groups take the lowest locants, then the link, as a free valence
@@ -1368,19 +1383,36 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     if (!parent.GetChainAtoms().IsMem(linked))
         return false;
     locant = parent.GetAtomLocant(linked).Get();
+    keepLocants(parent);
     return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
 }
 
 // The descriptor of a lone stereo element of the linking group, cited in front of the whole name
 // ("(<i>E</i>)-"); false when some other element has or may have one.
-bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text)
+bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text, bool* citedByLinker = nullptr)
 {
     SNNamedObject root(mol, &mol, nullptr);
     text.clear();
     if (!SNHasStereoDescriptors(root))
         return true;
-    if (SNEmbedsStereo(root))
-        return false;
+    if (SNEmbedsStereo(root)) {
+        // Centres all on the linking group's atoms (no double bond) may be cited by its own
+        // groups' names ("disulfanediylbis((<i>S</i>)-propane-2,1-diyl)"), named again from the
+        // molecule under its stereo guard.
+        if (!citedByLinker)
+            return false;
+        vrStereoCIP& cip = root.GetOrigCIP();
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+                code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s && !linker.IsMem(a))
+                return false;
+        for (int b = 0; b < mol.GetNB(); ++b)
+            if (const vrCIPBondType code = cip.GetBondStereo(b, true);
+                (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b))
+                return false;
+        *citedByLinker = true;
+        return true;
+    }
     vrStereoCIP& cip = root.GetOrigCIP();
     int cited = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {
@@ -1512,7 +1544,7 @@ bool GatherUnitsOnOneLinkAtom(const vrMolecule& mol, MultipliedLayout& layout)
 // The name of the layout's units multiplied on its linking group; `linkerUnnamed` tells a
 // linking group that has no name with these units.
 bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junior, std::string& name,
-                bool& linkerUnnamed)
+                bool& linkerUnnamed, std::vector<std::vector<std::string>>* unitLocants = nullptr)
 {
     const size_t count = layout.pieces.size();
     if (junior != baseTypeNone && !MayHoldSeniorGroup(mol, layout.pieces[0], junior) &&
@@ -1551,6 +1583,29 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType, primeStep,
                   principalKind, principalCount))
         return false;
+    // Each unit's atoms with their locants in the molecule's numbers, unprimed: every copy is
+    // numbered on its own, as it was drawn.
+    if (unitLocants) {
+        unitLocants->assign(count, std::vector<std::string>(static_cast<size_t>(mol.GetNA())));
+        for (size_t i = 0; i < count; ++i) {
+            std::vector<int> toCopy;
+            const std::unique_ptr<vrMolecule> copy = MarkedCopy(mol, layout, i, marker, &toCopy);
+            std::string otherName, otherLocant;
+            bool otherSubstituted = false;
+            int otherBase = 0, otherStep = 1, otherKind = baseTypeNone, otherCount = 0;
+            std::vector<std::string> copyLocants;
+            if (!NameUnit(*copy, toCopy[static_cast<size_t>(layout.unitAtoms[i])], GetHalogenSubstitutionName(marker),
+                          otherName, otherLocant, otherSubstituted, otherBase, otherStep, otherKind, otherCount,
+                          &copyLocants) ||
+                otherName != unitName || otherLocant != locant)
+                return false;
+            for (int a = layout.pieces[i].NextMem(-1); a >= 0; a = layout.pieces[i].NextMem(a))
+                if (const int c = toCopy[static_cast<size_t>(a)]; c >= 0 && static_cast<size_t>(c) < copyLocants.size())
+                    (*unitLocants)[i][static_cast<size_t>(a)] = copyLocants[static_cast<size_t>(c)];
+        }
+        if (primeStep != 1)
+            return false;
+    }
     // A group on the linking group is its prefix only beside a senior group on the units
     // ("4,4',4''-(hydroxymethanetriyl)tribenzonitrile"); otherwise that group makes the parent.
     // Hydroxy groups of the link beside hydroxy groups of the units: the units together carry
@@ -1575,8 +1630,28 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         // Told to the caller, which may try fewer units.
         linkerUnnamed = true;
     }
-    if (linkerUnnamed || !LinkerStereo(mol, layout.linker, stereo))
+    bool citedByLinker = false;
+    if (linkerUnnamed || !LinkerStereo(mol, layout.linker, stereo, &citedByLinker))
         return false;
+    if (citedByLinker) {
+        // Only units the molecule's symmetry exchanges with its configurations (not those a
+        // mirror plane of a meso linking group exchanges, which the substitutive name tells
+        // apart).
+        auto marked = [&](size_t i) {
+            vrMolecule copy(mol);
+            for (int a = layout.pieces[i].NextMem(-1); a >= 0; a = layout.pieces[i].NextMem(a))
+                copy.GetAtom(a)->SetMassNumber(200);
+            copy.Modified();
+            return vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
+        };
+        const std::string first = marked(0);
+        for (size_t i = 1; i < count; ++i)
+            if (marked(i) != first)
+                return false;
+        const SNStereoCopies guard(&mol);
+        if (!NameLinker(mol, layout, linkerName))
+            return false;
+    }
 
     std::string locants;
     for (size_t i = 0; i < count; ++i)
@@ -1590,15 +1665,16 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     else
         multiplied = GetMultiplicityPrefix(static_cast<int>(count), false) + unitName;
     name = stereo + locants + "-" + linkerName + multiplied;
-    return true;
+    return !citedByLinker || SNNameCitesEveryDescriptor(mol, name);
 }
 
-bool NameMultiplied(const vrMolecule& mol, std::string& name)
+bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut)
 {
     MultipliedLayout layout;
     int junior = baseTypeNone;
     if (!FindLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout, &junior))
         return false;
+    laidOut = true;
     bool linkerUnnamed = false;
     if (NameLayout(mol, layout, junior, name, linkerUnnamed))
         return true;
@@ -1610,17 +1686,51 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name)
         NameLayout(mol, layout, junior, name, linkerUnnamed);
 }
 
+// Units whose descriptors the molecule has, the linking group none: the name of the molecule
+// drawn flat with the units' descriptors in front, each at its unit's locant primed as the unit
+// is ("(1<i>S</i>,1'<i>S</i>)-1,1'-oxydi(cyclopent-2-ene)"); the units must have the same.
+bool NameMultipliedWithUnitDescriptors(const vrMolecule& prepared, std::string& name)
+{
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+    MultipliedLayout layout;
+    int junior = baseTypeNone;
+    if (!FindLayout(*flat, layout) || !LinkerHoldsNoGroup(*flat, layout, &junior) || layout.pieces.size() > 4)
+        return false;
+    SNNamedObject root(prepared, &prepared, nullptr);
+    if (!SNHasStereoDescriptors(root))
+        return false;
+    std::vector<std::vector<std::string>> unitLocants;
+    std::string flatName;
+    bool linkerUnnamed = false;
+    if (!NameLayout(*flat, layout, junior, flatName, linkerUnnamed, &unitLocants))
+        return false;
+    const std::string marker = SNUnitsStereoMarker(prepared, root.GetOrigCIP(), layout.pieces, unitLocants, true);
+    if (marker.empty())
+        return false;
+    name = marker + flatName;
+    if (!SNNameCitesEveryDescriptor(prepared, name)) {
+        name.clear();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name)
+bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name, bool hasStereo)
 {
     if (prepared.GetNA() == 0 || !prepared.GetProperties().empty() ||
         vrPath_AA(prepared, 0, vrSet()).Count() != prepared.GetNA())
         return false;
     // Whatever these copies cannot name is left to the general assembly and its refusals.
     try {
-        return NameMultiplied(prepared, name);
-    } catch (const SNException&) {
+        // Only a molecule laid out as units on a linking group is tried again with its descriptors.
+        bool laidOut = false;
+        return NameMultiplied(prepared, name, laidOut) ||
+            (laidOut && hasStereo && NameMultipliedWithUnitDescriptors(prepared, name));
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
         name.clear();
         return false;
     }

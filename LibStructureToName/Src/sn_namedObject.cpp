@@ -1579,7 +1579,7 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
         return attempt;
     }
     // Identical ring units on one linking group are cited once, multiplied.
-    if (SNNameMultiplicative(prepared, attempt.name))
+    if (SNNameMultiplicative(prepared, attempt.name, hasStereo))
         return checked();
     RefuseUnsupported(root);
     attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);

@@ -23,6 +23,7 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -505,10 +506,28 @@ std::string SNNamedObject::GetStereoMarkers()
         return locant;
     };
     std::vector<SNStereoCitation> cited;
-    const bool atomLocants = static_cast<int>(atoms.size()) + potentialAtoms > 1;
+    const bool locateAll = !IsSubstituent() && SNLocatedStereoMarkers::Active() && atoms.size() + bonds.size() > 1;
+    // A substituent's lone centre on a substituent's chain atom beside a centre drawn without
+    // its configuration (not the atom that chain hangs on by) takes its locant: without one it
+    // is read as that centre's.
+    int unsetElsewhere = 0;
+    const auto* self = dynamic_cast<const SNNamedObjectSubstituent*>(this);
+    const SNNamedObject* up = GetParent();
+    if (self && atoms.size() == 1 && potentialAtoms == 0 && up && up != &outermost && up->IsSubstituent()) {
+        const vrMolecule& upMol = up->GetMolecule();
+        const vrSet chain = up->GetAtoms() - up->GetAttachmentAtoms();
+        const vrSet& on = self->GetParentAttachmentAtoms();
+        for (int p = on.NextMem(-1); p >= 0 && p < upMol.GetNA(); p = on.NextMem(p))
+            for (int k = 0; k < vrNatch(upMol, p); ++k)
+                if (const int n = vrAatch(upMol, p, k); chain.IsMem(n))
+                    if (const int orig = OutermostNumber(*up, n, false);
+                        orig >= 0 && IsPotential(cip.GetAtomStereo(orig, true)))
+                        ++unsetElsewhere;
+    }
+    const bool atomLocants = static_cast<int>(atoms.size()) + potentialAtoms + unsetElsewhere > 1 || locateAll;
     for (const auto& [atom, code] : atoms)
         cited.push_back({atomLocants ? locantOf(atom) : SNLocant(), false, GetAtomStereoString(code)});
-    const bool bondLocants = static_cast<int>(bonds.size()) + potentialBonds > 1;
+    const bool bondLocants = static_cast<int>(bonds.size()) + potentialBonds > 1 || locateAll;
     for (const auto& [bond, code] : bonds) {
         SNLocant locant;
         if (bondLocants) {
@@ -526,6 +545,23 @@ std::string SNNamedObject::GetStereoMarkers()
     return SNStereoMarkerText(std::move(cited));
 }
 
+namespace {
+
+// Naming runs on the main thread only.
+bool g_locatedStereoMarkers = false;
+
+}  // namespace
+
+SNLocatedStereoMarkers::SNLocatedStereoMarkers()
+    : m_before(g_locatedStereoMarkers)
+{
+    g_locatedStereoMarkers = true;
+}
+
+SNLocatedStereoMarkers::~SNLocatedStereoMarkers() { g_locatedStereoMarkers = m_before; }
+
+bool SNLocatedStereoMarkers::Active() { return g_locatedStereoMarkers; }
+
 std::string SNStereoMarkerText(std::vector<SNStereoCitation> cited)
 {
     // Descriptors without locants stand first (atoms, then bonds after the located ones);
@@ -542,4 +578,94 @@ std::string SNStereoMarkerText(std::vector<SNStereoCitation> cited)
     for (const SNStereoCitation& c : cited)
         text += (text.empty() ? "" : ",") + (c.locant.IsEmpty() ? std::string() : c.locant.Get()) + c.text;
     return "(" + text + ")-";
+}
+
+namespace {
+
+SNLocant LocantOfUnitText(const std::string& text)
+{
+    size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
+        ++digits;
+    return digits == 0 ? SNLocant() : SNLocant(std::stoi(text.substr(0, digits)), text.substr(digits));
+}
+
+}  // namespace
+
+std::string SNUnitsStereoMarker(const vrMolecule& mol, vrStereoCIP& cip, const std::vector<vrSet>& units,
+                                const std::vector<std::vector<std::string>>& locants, bool sameOnly)
+{
+    struct Element {
+        size_t unit;
+        std::string locant;
+        bool bond;
+        std::string text;
+        int rank;  // 0 for R, Z and r, which take the lower locant
+    };
+    auto unitOf = [&](int a) {
+        for (size_t i = 0; i < units.size(); ++i)
+            if (units[i].IsMem(a))
+                return static_cast<int>(i);
+        return -1;
+    };
+    auto locantOf = [&](int u, int a) {
+        return u < 0 || static_cast<size_t>(a) >= locants[static_cast<size_t>(u)].size()
+            ? std::string()
+            : locants[static_cast<size_t>(u)][static_cast<size_t>(a)];
+    };
+    std::vector<Element> elements;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+        if (!IsDescriptor(code))
+            continue;
+        const int u = unitOf(a);
+        const std::string locant = locantOf(u, a);
+        if (locant.empty())
+            return {};
+        const int rank = code == vrCIPAtomTypes::S || code == vrCIPAtomTypes::s ? 1 : 0;
+        elements.push_back({static_cast<size_t>(u), locant, false, GetAtomStereoString(code), rank});
+    }
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(mol, b))
+            continue;
+        const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
+        const int u = unitOf(a1);
+        const std::string l1 = locantOf(u, a1), l2 = locantOf(unitOf(a2) == u ? u : -1, a2);
+        if (l1.empty() || l2.empty())
+            return {};
+        elements.push_back({static_cast<size_t>(u), LocantOfUnitText(l1) < LocantOfUnitText(l2) ? l1 : l2, true,
+                            GetBondStereoString(code), code == vrCIPBondTypes::E ? 1 : 0});
+    }
+    if (elements.empty())
+        return {};
+    std::vector<std::set<std::pair<std::string, std::string>>> perUnit(units.size());
+    for (const Element& e : elements)
+        perUnit[e.unit].insert({e.locant, e.text});
+    const bool same = std::all_of(perUnit.begin(), perUnit.end(), [&](const auto& u) { return u == perUnit.front(); });
+    if (sameOnly && !same)
+        return {};
+    std::vector<size_t> primes(units.size());
+    for (size_t i = 0; i < primes.size(); ++i)
+        primes[i] = i;
+    std::string best;
+    std::vector<int> bestKey;
+    do {
+        std::vector<SNStereoCitation> cited;
+        for (const Element& e : elements)
+            cited.push_back({LocantOfUnitText(e.locant + std::string(primes[e.unit], '\'')), e.bond, e.text});
+        std::vector<std::pair<SNLocant, int>> ordered;
+        for (size_t k = 0; k < cited.size(); ++k)
+            ordered.emplace_back(cited[k].locant, elements[k].rank);
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        std::vector<int> key;
+        for (const auto& entry : ordered)
+            key.push_back(entry.second);
+        if (best.empty() || key < bestKey) {
+            bestKey = key;
+            best = SNStereoMarkerText(std::move(cited));
+        }
+    } while (!same && std::next_permutation(primes.begin(), primes.end()));
+    return best;
 }

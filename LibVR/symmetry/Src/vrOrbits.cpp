@@ -1518,9 +1518,11 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     std::vector<uint64_t>& medleys = m_scratch.softMedleys;
     if (medleys.size() < na)
         medleys.resize(na, 0);
+    // One place beyond the atoms: every entry that goes on top writes the next place, counted
+    // only on a first reach.
     thread_local std::vector<int> reached;
-    if (reached.size() < na)
-        reached.resize(na);
+    if (reached.size() < na + 1)
+        reached.resize(na + 1);
     uint64_t* const words = medleys.data();
     int* const hit = reached.data();
     size_t numReached = 0;
@@ -1558,8 +1560,6 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     // kLean: classes may be left out, and labels may name handles through the table.
     const auto send = [&]<bool kChecked, bool kLean>() {
         const int* const positions = sources.data();
-        const int* const labels = m_orbits.AtomLabels();
-        const int* const labelHandles = kLean ? m_orbits.LabelHandles() : nullptr;
         for (size_t k = 0; k < numSources; ++k) {
             const int p = touchedOnly ? positions[k] : static_cast<int>(k);
             const int handle = m_orbits.GetHandle(p);
@@ -1579,28 +1579,23 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
                     const uint64_t e = (static_cast<uint64_t>(r.code) + 1) | classPart;
                     uint64_t& word = words[static_cast<size_t>(r.atom)];
                     const int n = static_cast<int>(word >> kCountShift);
-                    if (n == 0) {
-                        // First reach: the first entry goes in as it is, and the atom's class is
-                        // listed for the repartition unless it stands alone (atoms standing
-                        // alone for good among them), which the repartition would pass over.
-                        hit[numReached++] = r.atom;
-                        word = e | (uint64_t(1) << kCountShift);
-                        int h = labels[static_cast<size_t>(r.atom)];
-                        if (kLean && labelHandles && h >= 0)
-                            h = labelHandles[static_cast<size_t>(h)];
-                        if (h >= 0 && m_orbits.CellSize(h) >= 2)
-                            marks[static_cast<unsigned>(h) >> 6] |= uint64_t(1) << (h & 63);
-                        continue;
-                    }
                     const uint64_t medley = word & kEntries;
-                    if (n >= 6 || (n == 5 && e >= ((medley >> 48) & 0xFFF))) {
-                        exact = false;
+                    // The top entry; an empty medley reads 0, below every entry, whatever the
+                    // shift (its count is masked to the machine's own range).
+                    const uint64_t top = (medley >> ((12 * n - 12) & 63)) & 0xFFF;
+                    // Sources come in class order, so an entry usually goes on top. The digit
+                    // above the top one is empty, so adding sets it and counts the entry; a
+                    // first reach is the same addition to an empty word. Whether a reach is the
+                    // first follows the molecule's shape, which no branch predicts: the atom is
+                    // written to the next place every time and counted only then.
+                    if (n < 5 && e >= top) {
+                        hit[numReached] = r.atom;
+                        numReached += n == 0;
+                        word += (e << (12 * n)) + (uint64_t(1) << kCountShift);
                         continue;
                     }
-                    // Sources come in class order, so an entry usually goes on top.
-                    // The digit above the top one is empty, so adding sets it and counts the entry.
-                    if (n < 5 && e >= ((medley >> (12 * (n - 1))) & 0xFFF)) {
-                        word += (e << (12 * n)) + (uint64_t(1) << kCountShift);
+                    if (n >= 6 || (n == 5 && e >= top)) {
+                        exact = false;
                         continue;
                     }
                     // Insert after the entries not larger than e; a fifth digit pushed out is lost.
@@ -1622,6 +1617,21 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
         checked ? send.template operator()<true, true>() : send.template operator()<false, true>();
     else
         checked ? send.template operator()<true, false>() : send.template operator()<false, false>();
+    if (!incremental) {
+        // The classes of the reached atoms are listed for the repartition unless they stand alone
+        // (atoms standing alone for good among them), which the repartition would pass over;
+        // without a branch on the class size, which follows the molecule's shape.
+        const int* const labels = m_orbits.AtomLabels();
+        const int* const labelHandles = m_orbits.Lean() ? m_orbits.LabelHandles() : nullptr;
+        for (size_t i = 0; i < numReached; ++i) {
+            int h = labels[static_cast<size_t>(hit[i])];
+            if (labelHandles && h >= 0)
+                h = labelHandles[static_cast<size_t>(h)];
+            const int at = h < 0 ? 0 : h;
+            const uint64_t listed = static_cast<uint64_t>(h >= 0) & static_cast<uint64_t>(m_orbits.CellSize(at) >= 2);
+            marks[static_cast<unsigned>(at) >> 6] |= listed << (at & 63);
+        }
+    }
     gvrSym_numRippleOps_soft.current += rippleOps;
     if (!incremental) {
         m_orbits.StartLineage();

@@ -1,6 +1,7 @@
 #include "vrPerceivedCanonicalOrder.h"
 
 #include "qkTimer.h"
+#include "vrAdj.h"
 #include "vrBond.h"
 #include "vrLentVector.h"
 #include "vrMolecule.h"
@@ -96,6 +97,58 @@ bool vrPerceivedCanonicalOrder::Canonicalize()
     return true;
 }
 
+namespace {
+
+// The bond order that the scores of ComputeVectors sort to, without the sort (a sort of a few
+// dozen keys mispredicts about once a key), for an order of every atom: the atoms from the top
+// rank down, each with its bonds to lower-ranked atoms, those by the other end's rank from the
+// top down and a pair's bonds in bond order. Each bond is met at its higher-ranked end; false,
+// leaving the order to the sort, when a bond is met nowhere (an undefined one, a loop) or an
+// atom has more than a few bonds.
+bool CanonicalBondOrderFromRanks(const vrMolecule& mol, int n, int nb, const std::vector<int>& atomOrder,
+                                 const std::vector<int>& atomMap, std::vector<int>& bondOrder,
+                                 std::vector<int>& bondMap)
+{
+    const vrAdj& adj = *mol.GetAdjInfo();
+    bondOrder.resize(static_cast<size_t>(nb));
+    bondMap.assign(static_cast<size_t>(nb), -1);
+    constexpr int kFew = 8;
+    int written = 0;
+    for (int p = n - 1; p >= 0; --p) {
+        const vrAdj::Atchs& at = adj.GetAtchs(atomOrder[static_cast<size_t>(p)]);
+        const int count = at.Count();
+        if (count > kFew)
+            return false;
+        // (rank from the top, bond) in one word; each neighbour is written, and counted only when
+        // it ranks lower, without a branch on the ranks.
+        uint64_t lower[kFew];
+        int c = 0;
+        for (int j = 0; j < count; ++j) {
+            const int r = atomMap[static_cast<size_t>(at.Atom(j))];
+            lower[c] =
+                (static_cast<uint64_t>(static_cast<uint32_t>(n - 1 - r)) << 32) | static_cast<uint32_t>(at.Bond(j));
+            c += r < p;
+        }
+        for (int i = 1; i < c; ++i) {
+            const uint64_t x = lower[i];
+            int j = i;
+            for (; j > 0 && x < lower[j - 1]; --j)
+                lower[j] = lower[j - 1];
+            lower[j] = x;
+        }
+        if (written + c > nb)
+            return false;
+        for (int i = 0; i < c; ++i) {
+            const int b = static_cast<int>(static_cast<uint32_t>(lower[i]));
+            bondOrder[static_cast<size_t>(written)] = b;
+            bondMap[static_cast<size_t>(b)] = written++;
+        }
+    }
+    return written == nb;
+}
+
+}  // namespace
+
 bool vrPerceivedCanonicalOrder::ComputeVectors()
 {
     vrSymmetry& symmetry = *m_symmetry;
@@ -161,48 +214,51 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
         reduced.ForEachMember([&](int a) { m_atomOrder[static_cast<size_t>(m_atomMap[static_cast<size_t>(a)])] = a; });
     }
 
-    // A bond scores by the ranks of its two atoms, the larger weighing most; a bond whose lower
-    // atom is outside the reduced atoms (or an undefined bond) scores 0. Higher scores first,
-    // equal scores in bond order: one key per bond, the score reversed above the bond, sorts
-    // with a single comparison. Lent per thread: every code of a molecule asks for its order.
-    struct KeyTag;
-    vrLentVector<uint64_t, KeyTag> keyList;
-    std::vector<uint64_t>& keys = *keyList;
-    keys.resize(static_cast<size_t>(reducedBonds.Count()));
-    uint64_t* key = keys.data();
-    const auto keyBond = [&](int b) {
-        int score = 0;
-        if (const vrBond* bond = mol.GetBond(b)) {
-            const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
-            if (everyAtom || reduced.IsMem(std::min(a1, a2))) {
-                const int r1 = m_atomMap[static_cast<size_t>(a1)], r2 = m_atomMap[static_cast<size_t>(a2)];
-                score = std::max(r1, r2) * n + std::min(r1, r2);
-            }
-        }
-        const uint32_t descending = ~(static_cast<uint32_t>(score) ^ 0x80000000u);
-        *key++ = (static_cast<uint64_t>(descending) << 32) | static_cast<uint32_t>(b);
-    };
     // Every bond reduced, as is usual: a plain count, and no bond is left to number after.
-    const bool everyBond = static_cast<int>(keys.size()) == nb && (nb == 0 || reducedBonds.LastMem() == nb - 1);
-    if (everyBond) {
-        for (int b = 0; b < nb; ++b)
-            keyBond(b);
-    } else {
-        reducedBonds.ForEachMember(keyBond);
-    }
-    std::sort(keys.begin(), keys.end());
-    m_bondOrder.resize(keys.size());
-    m_bondMap.assign(static_cast<size_t>(nb), -1);
-    for (size_t k = 0; k < keys.size(); ++k) {
-        const int b = static_cast<int>(static_cast<uint32_t>(keys[k]));
-        m_bondOrder[k] = b;
-        m_bondMap[static_cast<size_t>(b)] = static_cast<int>(k);
-    }
-    if (!everyBond) {
-        int nextBond = static_cast<int>(keys.size());
-        for (int b = 0; b < nb; ++b)
-            if (m_bondMap[static_cast<size_t>(b)] < 0)
-                m_bondMap[static_cast<size_t>(b)] = nextBond++;
+    const bool everyBond = reducedBonds.Count() == nb && (nb == 0 || reducedBonds.LastMem() == nb - 1);
+    if (!everyAtom || !everyBond ||
+        !CanonicalBondOrderFromRanks(mol, n, nb, m_atomOrder, m_atomMap, m_bondOrder, m_bondMap)) {
+        // A bond scores by the ranks of its two atoms, the larger weighing most; a bond whose lower
+        // atom is outside the reduced atoms (or an undefined bond) scores 0. Higher scores first,
+        // equal scores in bond order: one key per bond, the score reversed above the bond, sorts
+        // with a single comparison. Lent per thread: every code of a molecule asks for its order.
+        struct KeyTag;
+        vrLentVector<uint64_t, KeyTag> keyList;
+        std::vector<uint64_t>& keys = *keyList;
+        keys.resize(static_cast<size_t>(reducedBonds.Count()));
+        uint64_t* key = keys.data();
+        const auto keyBond = [&](int b) {
+            int score = 0;
+            if (const vrBond* bond = mol.GetBond(b)) {
+                const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
+                if (everyAtom || reduced.IsMem(std::min(a1, a2))) {
+                    const int r1 = m_atomMap[static_cast<size_t>(a1)], r2 = m_atomMap[static_cast<size_t>(a2)];
+                    score = std::max(r1, r2) * n + std::min(r1, r2);
+                }
+            }
+            const uint32_t descending = ~(static_cast<uint32_t>(score) ^ 0x80000000u);
+            *key++ = (static_cast<uint64_t>(descending) << 32) | static_cast<uint32_t>(b);
+        };
+        if (everyBond) {
+            for (int b = 0; b < nb; ++b)
+                keyBond(b);
+        } else {
+            reducedBonds.ForEachMember(keyBond);
+        }
+        std::sort(keys.begin(), keys.end());
+        m_bondOrder.resize(keys.size());
+        m_bondMap.assign(static_cast<size_t>(nb), -1);
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const int b = static_cast<int>(static_cast<uint32_t>(keys[k]));
+            m_bondOrder[k] = b;
+            m_bondMap[static_cast<size_t>(b)] = static_cast<int>(k);
+        }
+        if (!everyBond) {
+            int nextBond = static_cast<int>(keys.size());
+            for (int b = 0; b < nb; ++b)
+                if (m_bondMap[static_cast<size_t>(b)] < 0)
+                    m_bondMap[static_cast<size_t>(b)] = nextBond++;
+        }
     }
     // An owned symmetry goes with this order; a kept one serves the molecule's next code.
     if (!m_ownedSymmetry)

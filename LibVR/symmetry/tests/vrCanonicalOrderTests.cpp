@@ -166,3 +166,31 @@ TEST_F(CanonicalOrder, AnEmptyServiceSlotReachesTheCallerInsteadOfAnInvalidCode)
     }
     vrServices::Rings().Install(std::move(saved));
 }
+
+TEST_F(CanonicalOrder, BondsComeByTheRanksOfTheirEndsHigherFirst)
+{
+    // Rings and chains, an atom of nine bonds, two fragments, and drawn hydrogens that leave
+    // the reduced structure: the bonds of the reduced structure come by the higher rank of their
+    // ends, then the lower, both from the top down, and the bond map inverts the order.
+    for (const char* line : {"CC(C)C1=CC=C(C=C1)C(=O)O", "C1CC2CCC1CC2", "[Fe](C)(C)(C)(C)(C)(C)(C)(C)CC",
+                             "CCO.O.[Na+]", "[H]C([H])([H])C(=O)N[H]"}) {
+        SCOPED_TRACE(line);
+        auto mol = MolFromLine(line);
+        vrPerceivedCanonicalOrder order(*mol, 0, nullptr, nullptr, 0, true);
+        ASSERT_TRUE(order.IsCanonicalized());
+        const std::vector<int>& rank = order.GetAtomRank();
+        const std::vector<int>& bonds = order.GetBondOrder();
+        const std::vector<int>& bondRank = order.GetBondRank();
+        const auto ends = [&](int b) {
+            const int r1 = rank[static_cast<size_t>(mol->GetBond(b)->GetAtom1())];
+            const int r2 = rank[static_cast<size_t>(mol->GetBond(b)->GetAtom2())];
+            return std::make_pair(std::max(r1, r2), std::min(r1, r2));
+        };
+        for (size_t k = 0; k < bonds.size(); ++k) {
+            EXPECT_EQ(static_cast<int>(k), bondRank[static_cast<size_t>(bonds[k])]);
+            if (k > 0) {
+                EXPECT_GT(ends(bonds[k - 1]), ends(bonds[k]));
+            }
+        }
+    }
+}
