@@ -378,7 +378,7 @@ TEST_F(AcidsSaltsTest, AcidWordsOutOfPlaceGiveNoStructure)
     EXPECT_EQ(Smiles("acid", false), "!failure");
     // An ester word with no group to place is left for steps not built.
     EXPECT_EQ(Smiles("acetic acid ester"),
-              "!Program error: Segment::ConsolidateChunks for the word \"ester\" is not built");
+              "!Not handled in this release: Segment::ConsolidateChunks for the word \"ester\" is not built");
     // A word left without a reading brings no atoms into the structure.
     EXPECT_EQ(Smiles("acid methyl", false), "!failure");
     EXPECT_EQ(Smiles("acetic ethyl", false), "!failure");

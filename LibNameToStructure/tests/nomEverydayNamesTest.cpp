@@ -881,7 +881,7 @@ TEST_F(SiliconNamesTest, AnInfixTakesTheGroupsWrittenBeforeItAndBondsOnAsOneGrou
     };
     Check(std::begin(cases), std::end(cases));
     // Two-ended infix words that no step here joins fail instead of leaving a dangling bond.
-    for (const char* name : {"dimethylsilylene", "epiminonaphthalene"})
+    for (const char* name : {"methylene-sulfanediyl-methylene", "epiminonaphthalene"})
         EXPECT_EQ(Smiles(name)[0], '!') << name;
 }
 

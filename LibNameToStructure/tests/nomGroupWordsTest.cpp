@@ -140,7 +140,7 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
     Check(std::begin(cases), std::end(cases));
     // Where the carbonyl cannot be linked it fails rather than ending as a C=O radical on the ring.
     for (const char* name :
-         {"dimethylcarbonylbenzene", "2-chloro-4-methylcarbonylphenol", "4-(pyridine-2,3-carbonyl)phenol",
+         {"dimethylcarbonylbenzene", "1-methylcarbonylnaphthalene", "4-(pyridine-2,3-carbonyl)phenol",
           "benzene-1,1-dicarbonyl dichloride", "benzene-1,4,5-dicarbonyl dichloride"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }

@@ -87,9 +87,11 @@ TEST_F(LateClassWordsTest, AValenceLabelAfterAMetalIsItsChargeAndOnANonmetalCoun
     EXPECT_EQ(Smiles("platinum(VI) chloride"), "!Parse error: Oxidation state not taken by the element: platinum(vi)");
     EXPECT_EQ(Smiles("iron(VI) chloride"), "!Parse error: Oxidation state not taken by the element: iron(vi)");
     for (const char* name : {"phosphorus(III) oxide", "sulfur(IV) chloride oxide", "disulfur(II) chloride"})
-        EXPECT_EQ(Smiles(name).rfind(
-                      "!Program error: Segment::AssignLabeledValences for the valence label of the nonmetal", 0),
-                  0u)
+        EXPECT_EQ(
+            Smiles(name).rfind(
+                "!Not handled in this release: Segment::AssignLabeledValences for the valence label of the nonmetal",
+                0),
+            0u)
             << name << ": " << Smiles(name);
 }
 

@@ -193,7 +193,8 @@ TEST_F(PipelineTest, NamesThatGiveNoStructureSayWhy)
         {"2(chloro)-(hydroxy)prop,nq", false, "!failure"},
         // Steps the engine does not hold fail as such, never with a guessed structure.
         {"acetic acid ester", false, "!failure"},
-        {"acetic acid ester", true, "!Program error: Segment::ConsolidateChunks for the word \"ester\" is not built"},
+        {"acetic acid ester", true,
+         "!Not handled in this release: Segment::ConsolidateChunks for the word \"ester\" is not built"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name, c.verbose), c.message) << c.name;

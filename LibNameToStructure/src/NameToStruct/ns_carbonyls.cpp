@@ -123,8 +123,14 @@ void nomLinkCarbonyls(Segment& list)
         // list (a bracket's last word). Elsewhere the carbonyl is left as it was.
         LigandNode* x = c->prev;
         const LigandNode* before = x->prev;
-        const bool alone =
-            x->subtype == kSubClosed || !before || (!before->IsUnknownOrOrdinal() && !nomIsGroup(before));
+        // A locant right before the group that names none of its atoms nor the carbonyl's places
+        // the whole acyl group on the parent ("2-chloro-4-methylcarbonylphenol"): the words
+        // before that locant are the parent's.
+        const bool parentLocant = IsDigitLocant(before) &&
+            x->LocantToAtomNum(before->name, false, false, nullptr) < 0 &&
+            c->LocantToAtomNum(before->name, false, false, nullptr) < 0;
+        const bool alone = x->subtype == kSubClosed || !before || parentLocant ||
+            (!before->IsUnknownOrOrdinal() && !nomIsGroup(before));
         if (!alone && c->next && !acylOfParent)
             nomNotBuilt("nomLinkCarbonyls after a group with words of its own");
         c->attachOut.pop_back();

@@ -81,4 +81,5 @@ std::string ChemNameExceptionVerbose::ErrMsg() const { return MessageOf(kVerbose
 
 nomWordsContradict::~nomWordsContradict() = default;
 
-void nomNotBuilt(const char* step) { throw ChemNameExceptionVerbose(std::string(step) + " is not built", 0); }
+// A construct the engine does not read is no fault of the program: it is reported as not handled.
+void nomNotBuilt(const char* step) { throw ChemNameExceptionVerbose(std::string(step) + " is not built", 3); }

@@ -365,11 +365,19 @@ void Segment::RemoveInfixes()
 
             // A carbon ylene group that took its groups and ends the list ("(dichloromethylene)"
             // before "dibenzene") is a finished two-ended group, as "(methoxymethylene)" is: the
-            // bridge step joins it. Any other two-ended unit that nothing here joined would end
-            // with a dangling bond.
+            // bridge step joins it. So is a silicon, germanium or tin one ("dichlorosilylene"),
+            // which a name that ends there leaves as the divalent species, as "silylene" is. Any
+            // other two-ended unit that nothing here joined would end with a dangling bond.
             const int end = i->attachOut.empty() ? -1 : i->attachOut.front().first;
-            if (i->TotalAttachOut() >= 2 && !i->next && i->subtype == kSubYlene && !IsRootOrInfix(i->prev) &&
-                end >= 0 && end < i->NumAtoms() && i->mol.GetAtom(end)->GetElement() == 6) {
+            const int endElement = end >= 0 && end < i->NumAtoms() ? i->mol.GetAtom(end)->GetElement() : 0;
+            // Before the last word, counted once per open bond, the bridge step multiplies that
+            // word onto it ("dichloromethylenebis(phosphonic acid)").
+            const LigandNode* after = i->next;
+            const bool bridgesTheLast = !after ||
+                (!after->next && after->IsRootLike() && !after->HasAttachOut() &&
+                 after->multiplier == i->TotalAttachOut());
+            if (i->TotalAttachOut() >= 2 && bridgesTheLast && i->subtype == kSubYlene && !IsRootOrInfix(i->prev) &&
+                (endElement == 6 || endElement == 14 || endElement == 32 || endElement == 50)) {
                 i->type = kTypeRoot;
                 at = i;
             } else if (i->TotalAttachOut() >= 2) {
