@@ -1,6 +1,6 @@
 // Words the structure namer writes, typed by hand: salt ratios, small molecules, peroxyanhydrides,
 // the allo amino acids, descriptors around thio esters and ester group words, composite bridges,
-// carbonic, arsenic and phosphorus acid derivatives, ammonio groups.
+// carbonic, arsenic and phosphorus acid derivatives, ammonio and iminio groups.
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
 
@@ -152,6 +152,18 @@ TEST_F(NamerWordsTest, AmmonioGroupsOfInnerSalts)
         {"4-ammoniobenzoate", "[NH3+]c1ccc(cc1)C([O-])=O"},
         {"2-(trimethylammonio)ethanoate", "C[N+](C)(C)CC([O-])=O"},
         {"3-[ethyl(dimethyl)ammonio]propanoate", "CC[N+](C)(C)CCC([O-])=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Its doubly bonded twin on the quinoid ring of the dyes.
+TEST_F(NamerWordsTest, IminioGroupsOfInnerSalts)
+{
+    const Case cases[] = {
+        {"4-(dimethyliminio)cyclohexa-2,5-dien-1-one", "C[N+](C)=C1C=CC(=O)C=C1"},
+        {"4-((4-(diethyliminio)cyclohexa-2,5-dien-1-ylidene)(phenyl)methyl)benzene-1-sulfonate",
+         "CC[N+](CC)=C1C=CC(C=C1)=C(c1ccccc1)c1ccc(cc1)S([O-])(=O)=O"},
+        {"4-(ethyl(methyl)iminio)cyclohexa-2,5-dien-1-one", "CC[N+](C)=C1C=CC(=O)C=C1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -5,6 +5,7 @@
 
 #include "vrSet.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -98,6 +99,9 @@ bool SNCarbonNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const
 // the polyol with a hydroxy group in place of each link ("1,4-phenylene", "naphthalene-1,5-diyl",
 // "[1,1'-biphenyl]-4,4'-diyl"). Throws 9999 where the polyol's name is not of that form.
 std::string SNRingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links);
+// Two alike unbranched chains on one ether oxygen, sulfide sulfur or NH, each ending at one of the
+// two `links`: "oxydi(ethane-2,1-diyl)", "azanediyldi(ethane-2,1-diyl)"; "" for any other group.
+std::string SNAlikeChainsOnOneAtomGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links);
 
 // The name of a whole molecule whose cations are protonated amines, alone or with halide
 // counter-ions ("ethanaminium chloride"); false when it has no such centre. With asDrawn only a
@@ -230,6 +234,12 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name);
 bool SNNameAmidine(const vrMolecule& prepared, std::string& name);
 // Hydrazides, R-C(=O)-NR-NH2, by the hydrazide ending of their amide.
 bool SNNameHydrazide(const vrMolecule& prepared, std::string& name);
+// The name of an amide copy (`kept`, the molecule without the hydrazides' outer nitrogens) whose
+// inner nitrogens hold, by single bonds, the groups of the outer ones, each (inner, outer, group):
+// the copy's N-prefixes become primed N'-prefixes with the groups' own words ("N'-benzylidene"
+// for the copy's "N-benzyl"). Throws where the copy's name does not cite them so.
+std::string SNHydrazideNameFromAmideCopy(const vrMolecule& mol, const vrSet& kept,
+                                         const std::vector<std::array<int, 3>>& moved);
 // A hydrazide whose outer nitrogen carries the acyl group of the same acid
 // ("N'-benzoylbenzohydrazide"); false for any other molecule.
 bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name);

@@ -2291,15 +2291,21 @@ bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
 }
 
 // Two alike unbranched chains on one ether oxygen, each ending at a link: the composite group
-// "oxydi(ethane-2,1-diyl)", the chains' locants from the oxygen's end. "" where the group is not
-// of that form.
-std::string EtherOfAlikeChainsGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links)
+// "oxydi(ethane-2,1-diyl)", the chains' locants from the oxygen's end. With `otherCentres` a
+// sulfide sulfur or an NH may stand in the oxygen's place ("azanediyldi(ethane-2,1-diyl)"). ""
+// where the group is not of that form.
+std::string EtherOfAlikeChainsGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links,
+                                        bool otherCentres = false)
 {
     int centre = -1;
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
-        if (ElementOf(mol, a) == 6)
+        const int e = ElementOf(mol, a);
+        if (e == 6)
             continue;
-        if (ElementOf(mol, a) != 8 || centre >= 0 || vrNatch(mol, a) != 2 || vrIsAtomInRing(mol, a))
+        const bool other = otherCentres && mol.GetAtom(a)->GetCharge() == 0 &&
+            ((e == 16 && vrValence(mol, a) == 2) ||
+             (e == 7 && vrValence(mol, a) == 3 && snatoms::HydrogenCount(mol, a) == 1));
+        if ((e != 8 && !other) || centre >= 0 || vrNatch(mol, a) != 2 || vrIsAtomInRing(mol, a))
             return {};
         centre = a;
     }
@@ -2328,9 +2334,12 @@ std::string EtherOfAlikeChainsGroupName(const vrMolecule& mol, const vrSet& grou
     static const char* const stems[] = {"", "methylene", "ethane", "propane", "butane", "pentane", "hexane"};
     if (length >= static_cast<int>(sizeof stems / sizeof stems[0]))
         return {};
+    const char* const centreWord = ElementOf(mol, centre) == 8 ? "oxy"
+        : ElementOf(mol, centre) == 16                         ? "sulfanediyl"
+                                                               : "azanediyl";
     if (length == 1)
-        return "oxybis(methylene)";
-    return std::string("oxydi(") + stems[length] + "-" + std::to_string(length) + ",1-diyl)";
+        return std::string(centreWord) + "bis(methylene)";
+    return std::string(centreWord) + "di(" + stems[length] + "-" + std::to_string(length) + ",1-diyl)";
 }
 
 // The group of a polyol of hydrocarbon groups and halogens only, or of one ether between alike
@@ -2523,6 +2532,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
 std::string SNEtherOfAlikeChainsGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links)
 {
     return EtherOfAlikeChainsGroupName(mol, group, links);
+}
+
+std::string SNAlikeChainsOnOneAtomGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links)
+{
+    return EtherOfAlikeChainsGroupName(mol, group, links, true);
 }
 
 // A group word on the nitrogen, cited count times with its N locants ("<i>N</i>,<i>N</i>-diethyl",

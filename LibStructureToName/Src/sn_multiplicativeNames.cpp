@@ -30,6 +30,7 @@
 #include "vrStereoCIP.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <memory>
@@ -56,6 +57,8 @@ struct MultipliedLayout {
     // A bare carbon ring with a N=CH group to each of two units, the ring atoms in `ringCentre`:
     // "1,4-phenylenebis(azanylylidenemethanylylidene)".
     vrSet ringCentre;
+    // The links of `ringCentre` are N=N groups: "1,3-phenylenebis(diazene-2,1-diyl)".
+    bool azoCentre = false;
 };
 
 // A nitro nitrogen drawn as N+ with one O- and one =O.
@@ -195,6 +198,21 @@ std::string RingSystemCode(const vrMolecule& mol, const vrSet& system)
     return vrGetSmilesForMolecule_Priv(SNChangedCopy(mol, system, {}).get(), nullptr, kvrSmilesCanonical);
 }
 
+// Adds the unit at `unit`, bonded to the linking group's atom `link`, with what hangs on it up to
+// `barrier`; false where it overlaps what the layout covers already.
+bool AddUnitPiece(const vrMolecule& mol, int unit, int link, const vrSet& barrier, vrSet& covered,
+                  MultipliedLayout& layout)
+{
+    const vrSet piece = vrPath_AA(mol, unit, barrier);
+    if (piece.Intersects(covered))
+        return false;
+    covered += piece;
+    layout.unitAtoms.push_back(unit);
+    layout.linkAtoms.push_back(link);
+    layout.pieces.push_back(piece);
+    return true;
+}
+
 // Ring units bonded straight to a ring linking group ("4,4'-(quinoxaline-2,3-diyl)..."): the
 // ring systems with what hangs on them are cut at the single bonds between them; the ends of
 // that tree are the units, the rest the linking group. Each ring system of the linking group
@@ -254,13 +272,8 @@ bool FindRingLinkLayout(const vrMolecule& mol, MultipliedLayout& layout)
         const auto [unit, link] = edges[i][0];
         vrSet stop;
         stop.SetMem(link);
-        const vrSet piece = vrPath_AA(mol, unit, stop);
-        if (piece.Intersects(covered))
+        if (!AddUnitPiece(mol, unit, link, stop, covered, layout))
             return false;
-        covered += piece;
-        layout.unitAtoms.push_back(unit);
-        layout.linkAtoms.push_back(link);
-        layout.pieces.push_back(piece);
         unitCode = RingSystemCode(mol, systems[i]);
     }
     layout.linker = all - covered;
@@ -405,6 +418,144 @@ bool FindRingDiimineLayout(const vrMolecule& mol, MultipliedLayout& layout)
     return true;
 }
 
+// The molecule's canonical SMILES with `atoms` marked by a mass number: alike for two sets of
+// atoms that the molecule's symmetry maps onto each other.
+std::string MarkedPattern(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrMolecule copy(mol);
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        copy.GetAtom(a)->SetMassNumber(200);
+    copy.Modified();
+    return vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
+}
+
+// Two ring units, each with an N=N group to one ring of carbons that holds nothing else: the
+// bis(azo) dyes of a ring centre. False where the molecule is not of that form.
+bool FindRingAzoLayout(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    layout = MultipliedLayout();
+    // Each azo group as its two nitrogens and the ring atoms they sit on.
+    std::vector<std::array<int, 4>> azo;
+    vrSet stops;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n))
+            continue;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int m = vrAatch(mol, n, k);
+            if (m < n || ElementOf(mol, m) != 7 || SNBondOrder(mol, vrBatch(mol, n, k)) != 2)
+                continue;
+            const int rn = vrOtherAtom(mol, n, m, nullptr), rm = vrOtherAtom(mol, m, n, nullptr);
+            if (vrNatch(mol, n) != 2 || vrNatch(mol, m) != 2 || mol.GetAtom(n)->GetCharge() != 0 ||
+                mol.GetAtom(m)->GetCharge() != 0 || rn < 0 || rm < 0 || !vrIsAtomInRing(mol, rn) ||
+                !vrIsAtomInRing(mol, rm) || SNBondOrder(mol, SNFindBond(mol, n, rn)) != 1 ||
+                SNBondOrder(mol, SNFindBond(mol, m, rm)) != 1)
+                return false;
+            azo.push_back({n, rn, m, rm});
+            stops.SetMem(n);
+            stops.SetMem(m);
+        }
+    }
+    if (azo.size() != 2)
+        return false;
+    // The centre is the part that holds a ring atom of each azo group.
+    vrSet centre;
+    int centreEnds[2] = {-1, -1};
+    for (int side : {1, 3}) {
+        const vrSet part = vrPath_AA(mol, azo[0][static_cast<size_t>(side)], stops);
+        for (int other : {1, 3})
+            if (part.IsMem(azo[1][static_cast<size_t>(other)])) {
+                if (centre.Count() > 0)
+                    return false;
+                centre = part;
+                centreEnds[0] = side;
+                centreEnds[1] = other;
+            }
+    }
+    if (centre.Count() == 0)
+        return false;
+    // Ring carbons, with carbon groups and halogens on them, which the centre's name cites.
+    for (int a = centre.NextMem(-1); a >= 0; a = centre.NextMem(a))
+        if (const int e = ElementOf(mol, a); mol.GetAtom(a)->GetCharge() != 0 ||
+            !(e == 6 || (IsHalogenElement(e) && !vrIsAtomInRing(mol, a))) ||
+            (!vrIsAtomInRing(mol, a) && e == 6 && vrValence(mol, a) != 4))
+            return false;
+    vrSet covered = centre + stops;
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& group = azo[i];
+        const size_t unitSide = centreEnds[i] == 1 ? 3 : 1;
+        if (!AddUnitPiece(mol, group[unitSide], group[unitSide - 1], stops, covered, layout))
+            return false;
+    }
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    if (!(covered == all))
+        return false;
+    // Only units that the molecule's symmetry makes alike: others leave one unit the senior
+    // parent of a substitutive name.
+    if (MarkedPattern(mol, layout.pieces[0]) != MarkedPattern(mol, layout.pieces[1]))
+        return false;
+    layout.linker = centre + stops;
+    layout.ringCentre = centre;
+    layout.azoCentre = true;
+    return true;
+}
+
+// The molecule's open-chain pieces: its atoms outside `ring`, each piece joined through such atoms.
+std::vector<vrSet> OpenChainPieces(const vrMolecule& mol, const vrSet& ring)
+{
+    vrSet all, seen;
+    all.FillRange(0, mol.GetNA() - 1);
+    const vrSet open = all - ring;
+    std::vector<vrSet> pieces;
+    for (int a = open.NextMem(-1); a >= 0; a = open.NextMem(a))
+        if (!seen.IsMem(a)) {
+            pieces.push_back(vrPath_AA(mol, a, ring));
+            seen += pieces.back();
+        }
+    return pieces;
+}
+
+// The bonds from a piece to ring atoms, each as (piece atom, ring atom).
+std::vector<std::pair<int, int>> RingBondsOf(const vrMolecule& mol, const vrSet& piece, const vrSet& ring)
+{
+    std::vector<std::pair<int, int>> bonds;
+    for (int p = piece.NextMem(-1); p >= 0; p = piece.NextMem(p))
+        for (int i = 0; i < vrNatch(mol, p); ++i)
+            if (const int r = vrAatch(mol, p, i); ring.IsMem(r))
+                bonds.emplace_back(p, r);
+    return bonds;
+}
+
+// Two alike halves, each holding several ring systems, on one open-chain piece bonded to a ring
+// atom of each: the piece is the linking group and each half a unit, whose own groups and rings
+// its name cites ("disulfanediylbis(<i>N</i>-benzylbenzamide)"). False where no piece parts the
+// molecule so.
+bool FindAlikeHalvesLayout(const vrMolecule& mol, const vrSet& ring, MultipliedLayout& layout)
+{
+    for (const vrSet& piece : OpenChainPieces(mol, ring)) {
+        const std::vector<std::pair<int, int>> bonds = RingBondsOf(mol, piece, ring);
+        if (bonds.size() != 2 || SNBondOrder(mol, SNFindBond(mol, bonds[0].first, bonds[0].second)) != 1 ||
+            SNBondOrder(mol, SNFindBond(mol, bonds[1].first, bonds[1].second)) != 1)
+            continue;
+        const vrSet first = vrPath_AA(mol, bonds[0].second, piece);
+        const vrSet second = vrPath_AA(mol, bonds[1].second, piece);
+        if (first.Intersects(second) || first.Count() != second.Count() ||
+            first.Count() + second.Count() + piece.Count() != mol.GetNA())
+            continue;
+        if (MarkedPattern(mol, first) != MarkedPattern(mol, second))
+            continue;
+        layout = MultipliedLayout();
+        layout.linker = piece;
+        for (const auto& [link, unit] : bonds) {
+            layout.linkAtoms.push_back(link);
+            layout.unitAtoms.push_back(unit);
+        }
+        layout.pieces = {first, second};
+        return true;
+    }
+    return false;
+}
+
 bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
 {
     const int n = mol.GetNA();
@@ -451,7 +602,8 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
         if (touched.size() < 2)
             continue;
         if (layout.linker.Count() > 0)
-            return FindDiacylRingLayout(mol, layout) || FindRingDiimineLayout(mol, layout);
+            return FindDiacylRingLayout(mol, layout) || FindRingDiimineLayout(mol, layout) ||
+                FindRingAzoLayout(mol, layout) || FindAlikeHalvesLayout(mol, ring, layout);
         for (const auto& [unit, count] : touched)
             if (count != 1)
                 return false;
@@ -796,8 +948,9 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout, i
         if (RingAmmoniumNitrogen(mol, a))
             return false;
     if (layout.ringCentre.Count() > 0) {
-        // The imines are junior to the units' groups or name the molecule themselves.
-        if (junior)
+        // The imines are junior to the units' groups or name the molecule themselves; azo groups
+        // are no characteristic group.
+        if (junior && !layout.azoCentre)
             *junior = std::min(*junior, static_cast<int>(baseTypeImine));
         return junior != nullptr;
     }
@@ -934,6 +1087,19 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
             return false;
         text = text.substr(0, text.size() - ending.size()) + "dicarbonyl";
         linkerName = Enclosed(text);
+        return true;
+    }
+    if (layout.ringCentre.Count() > 0 && layout.azoCentre) {
+        vrSet nitrogens = linker - layout.ringCentre;
+        for (int a : layout.linkAtoms)
+            nitrogens.SetMem(a, false);
+        const std::string text = SNRingPolyolGroupName(mol, layout.ringCentre, nitrogens);
+        if (text.empty() || text.find('(') != std::string::npos)
+            return false;
+        bool substituted = false;
+        for (int a = layout.ringCentre.NextMem(-1); a >= 0; a = layout.ringCentre.NextMem(a))
+            substituted = substituted || !vrIsAtomInRing(mol, a);
+        linkerName = Enclosed((substituted ? Enclosed(text) : text) + "bis(diazene-2,1-diyl)");
         return true;
     }
     if (layout.ringCentre.Count() > 0) {
@@ -1190,7 +1356,10 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         plainParent.GetBaseType() != baseTypeHeteroMonocycle && !plainParent.GetUnsaturatedBonds().empty() &&
         !unsaturatedCarbocycle)
         return false;
-    if (HasIndicatedHydrogen(plainName) || HasHydroPrefix(plainName))
+    // Hydro prefixes rank after the link, as after a free valence: the unit is then numbered with
+    // the link first ("5,6,7,8-tetrahydronaphthalene" linked at 1).
+    const bool hydro = HasHydroPrefix(plainName);
+    if (HasIndicatedHydrogen(plainName))
         return false;
     // An assembly of benzene rings is multiplied with its own primes: the link sits on an
     // unprimed ring, and each further copy takes as many more primes as the assembly has rings
@@ -1200,7 +1369,7 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
         int prefixes = 0;
         for (const auto& [atom, list] : plainParent.GetSubstituents())
             prefixes += static_cast<int>(list.size());
-        if (!plainParent.IsBenzeneAssembly() || plainParent.GetPrincipalGroup() || prefixes != 1)
+        if (!plainParent.IsBenzeneAssembly() || plainParent.GetPrincipalGroup() || prefixes != 1 || hydro)
             return false;
         baseType = plainParent.GetBaseType();
         substituted = false;
@@ -1230,7 +1399,7 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     for (const auto& [atom, list] : plainParent.GetSubstituents())
         prefixes += static_cast<int>(list.size());
     substituted = prefixes > 1 || (group && group->HasSubstituents());
-    if (heteroatoms && !substituted) {
+    if (heteroatoms && !substituted && !hydro) {
         // Ring heteroatoms number first; with the link as the only prefix the copy's own
         // numbering gives it the lowest locant left ("3,3'-methylenedipyridine").
         unitName = plainName;
@@ -1490,7 +1659,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         return false;
     // A ring linking group without principal groups may outrank the units' rings: only the
     // units' principal groups make them the parent.
-    if (layout.ringLinker && principalKind == baseTypeNone && !cationUnits)
+    if ((layout.ringLinker || layout.azoCentre) && principalKind == baseTypeNone && !cationUnits)
         return false;
     // Without principal groups on the units the diarsene is a parent hydride of its own.
     if (principalKind == baseTypeNone && DiarseneLink(mol, layout))

@@ -612,20 +612,34 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
 
     // The ionic part.
     std::string text;
+    bool drawnAsAdduct = false;
     if (saltForm || paired) {
         std::map<std::string, double> cations, anions;
-        for (const Fragment& f : fragments) {
-            if (f.part == Part::Cation) {
-                const bool base = std::find(baseCations.begin(), baseCations.end(), &f) != baseCations.end();
-                cations[base ? NameComponent(mol, f.atoms) : NameIon(mol, f.atoms)] += f.count;
-            } else if (f.part == Part::Anion) {
-                anions[NameIon(mol, f.atoms)] += f.count;
+        try {
+            for (const Fragment& f : fragments) {
+                if (f.part == Part::Cation) {
+                    const bool base = std::find(baseCations.begin(), baseCations.end(), &f) != baseCations.end();
+                    cations[base ? NameComponent(mol, f.atoms) : NameIon(mol, f.atoms)] += f.count;
+                } else if (f.part == Part::Anion) {
+                    anions[NameIon(mol, f.atoms)] += f.count;
+                }
             }
+        } catch (const SNException& e) {
+            // An anion with no name here (a polyacid that gives up one proton of several): the
+            // acid and base are named as drawn, an adduct of the two ("... compound with ...").
+            if (!paired || e.m_code == 1240)
+                throw;
+            for (Fragment* f : acidAnions)
+                f->part = Part::Neutral;
+            for (Fragment* f : baseCations)
+                f->part = Part::Neutral;
+            drawnAsAdduct = true;
         }
         // One kind on each side: the charges (or the pairing) tell the ratio.
         const bool multiply = cations.size() > 1 || anions.size() > 1;
-        text = CountedWords(cations, multiply) + (saltForm ? ", " : " ") + CountedWords(anions, multiply) +
-            (saltForm ? " salt" : "");
+        if (!drawnAsAdduct)
+            text = CountedWords(cations, multiply) + (saltForm ? ", " : " ") + CountedWords(anions, multiply) +
+                (saltForm ? " salt" : "");
     } else if (ions && !NameInorganicIons(mol, true, text)) {
         vrSet ionAtoms;
         for (const Fragment& f : fragments)
@@ -657,7 +671,8 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
                 neutral.push_back(&f);
     }
     auto neutralName = [&](const Fragment& f) {
-        return f.part == Part::Ammonia ? std::string("ammonia") : NameComponent(mol, f.atoms);
+        return f.part == Part::Ammonia ? std::string("ammonia")
+                                       : NameComponent(drawnAsAdduct ? prepared : mol, f.atoms);
     };
 
     // Adducts of neutral molecules: "A compound with B (1:2)".

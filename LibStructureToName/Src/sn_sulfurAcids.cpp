@@ -21,6 +21,8 @@
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <memory>
@@ -159,8 +161,10 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
                    mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3) {
             for (int j = 0; j < vrNatch(mol, x); ++j) {
                 const int y = vrAatch(mol, x, j);
-                if (y != s && ElementOf(mol, y) != 1 &&
-                    (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1) &&
+                // Halogens on the nitrogen are N-prefixes too ("N,N-dichloro...sulfonamide").
+                const bool single = SNBondOrder(mol, vrBatch(mol, x, j)) == 1;
+                if (y != s && ElementOf(mol, y) != 1 && (ElementOf(mol, y) != 6 || !single) &&
+                    !(IsHalogen(ElementOf(mol, y)) && single && mol.GetAtom(y)->GetCharge() == 0) &&
                     !IsNitrosoOnSulfonamide(mol, x, y))
                     return false;
             }
@@ -403,6 +407,89 @@ bool EsterGroupHoldsJuniorGroupsOnly(const vrMolecule& mol, const vrSet& group)
     return OnlyGroupsJuniorToSulfurAcid(mol, others, false);
 }
 
+// The polyol's group from `start`, with a free valence at each of its bonds to the ester oxygens
+// `links` (`first` one of them, on `start`): "ethane-1,2-diyl", "oxydi(ethane-2,1-diyl)". Empty
+// where it has no such name.
+std::string SulfurEsterPolyolGroupName(const vrMolecule& mol, int start, const vrSet& links, int first)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, first)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetFreeValenceCount() != links.Count())
+        return std::string();
+    const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    return groupName.empty() || groupName[0] == '%' ? std::string() : groupName;
+}
+
+// Alike hydrogen sulfate esters of one polyol, the sulfurs' only groups: the polyol's group, then
+// the multiplied anion word ("ethane-1,2-diyl bis(hydrogen sulfate)",
+// "azanediyldi(ethane-2,1-diyl) bis(hydrogen sulfate)"). False where the molecule is not of that
+// form.
+bool NamePolyolHydrogenSulfates(const vrMolecule& mol, std::string& name)
+{
+    vrSet links, acids;
+    std::vector<int> carbons;
+    for (int s = 0; s < mol.GetNA(); ++s) {
+        if (ElementOf(mol, s) != 16 || IsSulfideSulfur(mol, s))
+            continue;
+        if (mol.GetAtom(s)->GetCharge() != 0 || vrIsAtomInRing(mol, s) || vrNatch(mol, s) != 4)
+            return false;
+        int oxo = 0, hydroxy = 0, link = -1;
+        for (int k = 0; k < 4; ++k) {
+            const int o = vrAatch(mol, s, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+            if (ElementOf(mol, o) != 8 || mol.GetAtom(o)->GetCharge() != 0)
+                return false;
+            if (order == 2 && HeavyNeighbourCount(mol, o) == 1)
+                ++oxo;
+            else if (order == 1 && HeavyNeighbourCount(mol, o) == 1 && HydrogenCount(mol, o) == 1)
+                ++hydroxy;
+            else if (order == 1 && HeavyNeighbourCount(mol, o) == 2 && link < 0)
+                link = o;
+            else
+                return false;
+        }
+        const int c = link >= 0 ? vrOtherAtom(mol, link, s, nullptr) : -1;
+        if (oxo != 2 || hydroxy != 1 || c < 0 || ElementOf(mol, c) != 6 ||
+            SNBondOrder(mol, SNFindBond(mol, link, c)) != 1)
+            return false;
+        links.SetMem(link);
+        carbons.push_back(c);
+        acids.SetMem(s);
+        acids += vrAlpha_AA(mol, s);
+    }
+    if (carbons.size() < 2 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    acids -= links;
+    const vrSet polyol = vrPath_AA(mol, carbons[0], links);
+    if (polyol.Intersects(acids) || polyol.Count() + acids.Count() + links.Count() != mol.GetNA())
+        return false;
+    for (int c : carbons)
+        if (!polyol.IsMem(c))
+            return false;
+    if (!EsterGroupHoldsJuniorGroupsOnly(mol, polyol))
+        return false;
+    int first = -1;
+    for (int k = 0; k < vrNatch(mol, carbons[0]); ++k)
+        if (links.IsMem(vrAatch(mol, carbons[0], k)))
+            first = vrAatch(mol, carbons[0], k);
+    std::string groupName = SNAlikeChainsOnOneAtomGroupName(mol, polyol, links);
+    try {
+        if (groupName.empty())
+            groupName = SulfurEsterPolyolGroupName(mol, carbons[0], links, first);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    if (groupName.empty())
+        return false;
+    name = groupName + " " + GetKisMultiplicityPrefix(links.Count()) + "(hydrogen sulfate)";
+    return true;
+}
+
 // Esters and salts of sulfonic acids ("methyl methanesulfonate", "sodium 4-methylbenzene-1-
 // sulfonate"): the free acid names the anion word, the cations and ester groups come before it.
 // Esters of one polyol with alike sulfonic acids: the polyol's group with a free valence per
@@ -457,14 +544,8 @@ bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& 
         name = multiplied(ether);
         return true;
     }
-    SNNamedObject root(mol, &mol, nullptr);
-    std::unique_ptr<SNParentSubstituent> built(
-        SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, groups[0].link)));
-    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-    if (!group || group->GetFreeValenceCount() != links.Count())
-        return false;
-    const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
-    if (groupName.empty() || groupName[0] == '%')
+    const std::string groupName = SulfurEsterPolyolGroupName(mol, start, links, groups[0].link);
+    if (groupName.empty())
         return false;
     name = multiplied(groupName);
     return true;
@@ -779,6 +860,73 @@ bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
     }
     return false;
 }
+// A sulfonohydrazide whose outer nitrogen holds carbon groups or an ylidene, the only sulfur
+// group: named from the sulfonamide copy with those groups on its nitrogen, which chooses and
+// numbers the parent as the hydrazide would ("N'-cyclohexylidenebenzenesulfonohydrazide"). False
+// where the molecule is not of that form or the copy does not name it so.
+bool NameSulfonohydrazideWithNPrimeGroups(const vrMolecule& mol, std::string& name)
+{
+    int inner = -1, outer = -1, found = 0;
+    for (int s = 0; s < mol.GetNA(); ++s) {
+        if (ElementOf(mol, s) != 16 || mol.GetAtom(s)->GetCharge() != 0 || vrIsAtomInRing(mol, s))
+            continue;
+        int carbons = 0, oxo = 0, n = -1, others = 0;
+        for (int k = 0; k < vrNatch(mol, s); ++k) {
+            const int x = vrAatch(mol, s, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+            if (ElementOf(mol, x) == 6 && order == 1)
+                ++carbons;
+            else if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 &&
+                     mol.GetAtom(x)->GetCharge() == 0)
+                ++oxo;
+            else if (ElementOf(mol, x) == 7 && order == 1 && n < 0)
+                n = x;
+            else if (ElementOf(mol, x) != 1)
+                ++others;
+        }
+        if (carbons != 1 || oxo != 2 || n < 0 || others != 0 || vrIsAtomInRing(mol, n) ||
+            mol.GetAtom(n)->GetCharge() != 0 || HydrogenCount(mol, n) != 1 || HeavyNeighbourCount(mol, n) != 2)
+            continue;
+        const int far = vrOtherAtom(mol, n, s, nullptr);
+        if (far < 0 || ElementOf(mol, far) != 7 || vrIsAtomInRing(mol, far) || mol.GetAtom(far)->GetCharge() != 0 ||
+            SNBondOrder(mol, SNFindBond(mol, n, far)) != 1 || HeavyNeighbourCount(mol, far) < 2)
+            continue;
+        for (int k = 0; k < vrNatch(mol, far); ++k)
+            if (const int y = vrAatch(mol, far, k); y != n && ElementOf(mol, y) != 1 && ElementOf(mol, y) != 6)
+                return false;
+        inner = n;
+        outer = far;
+        ++found;
+    }
+    if (found != 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept.SetMem(outer, false);
+    std::vector<std::array<int, 3>> moved;
+    for (int k = 0; k < vrNatch(mol, outer); ++k) {
+        const int y = vrAatch(mol, outer, k);
+        if (ElementOf(mol, y) == 1)
+            kept.SetMem(y, false);
+        else if (y != inner)
+            moved.push_back({inner, outer, y});
+    }
+    std::string amide;
+    try {
+        amide = SNHydrazideNameFromAmideCopy(mol, kept, moved);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    const std::string ending = "sulfonamide";
+    if (!EndsWith(amide, ending) || EndsWith(amide, "disulfonamide") || EndsWith(amide, "trisulfonamide"))
+        return false;
+    name = amide.substr(0, amide.size() - ending.size()) + "sulfonohydrazide";
+    return true;
+}
+
 // Alike sulfonamides whose NH nitrogens one carbon group joins: a multiplicative name with the
 // nitrogens' primed locants ("N,N'-(ethane-1,2-diyl)dibenzenesulfonamide",
 // "N,N'-(1,4-phenylene)bis(4-methylbenzene-1-sulfonamide)"). False where the molecule is not of
@@ -840,6 +988,7 @@ bool NameNitrogenLinkedSulfonamides(const vrMolecule& mol, const std::vector<Sul
 }
 
 bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
+bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 
 }  // namespace
 
@@ -972,9 +1121,10 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     const vrMolecule& mol = prepared;
     std::vector<SulfurGroup> groups;
     vrSet taken;
-    bool found = false;
+    bool found = false, sulfur = false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         SulfurGroup group;
+        sulfur = sulfur || ElementOf(mol, a) == 16;
         if (ElementOf(mol, a) == 16 && ReadSulfurGroup(mol, a, group)) {
             found = true;
             // Beside a senior carboxylic acid, or for a sulfonamide beside a free acid, they are
@@ -986,8 +1136,11 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
             taken += group.extra;
         }
     }
+    // The roads of sulfur groups on no carbon, or of several, need a sulfur at all.
     if (!found)
-        return NameDisulfonylAmine(mol, name);
+        return sulfur &&
+            (NameDisulfonylAmine(mol, name) || NameSulfonohydrazideWithNPrimeGroups(mol, name) ||
+             NamePolyolHydrogenSulfates(mol, name));
     // A free phosphonic or arsonic acid outranks sulfonamides, which are then its prefixes.
     if (groups.empty() || (groups[0].amide && SNHasFreePhosphorusOrArsenicAcid(mol)))
         return false;
@@ -998,6 +1151,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     bool derived = false;
     for (const SulfurGroup& g : groups)
         derived = derived || g.anion || g.esterCarbon >= 0;
+    if (derived && NameSulfonateIminiumInnerSalt(mol, groups, name))
+        return true;
     if (derived)
         return NameSulfonateEsterOrSalt(mol, groups, name);
     if (NameNitrogenLinkedSulfonamides(mol, groups, name))
@@ -1184,6 +1339,23 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
     std::vector<int> nStarts;
     GroupsOnAmideNitrogen(mol, groups, nGroups, nStarts);
     taken += nGroups;
+    // Bare sulfonamides beside the acids are sulfamoyl prefixes: in the copy each is a sulfanyl
+    // group, a simple prefix that sorts beside it, where the molecule holds no other sulfur.
+    vrSet sulfamoyls, sulfamoylAtoms;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        SulfurGroup prefix;
+        if (ElementOf(mol, a) != 16 || taken.IsMem(a))
+            continue;
+        if (!ReadSulfurGroup(mol, a, prefix) || !prefix.amide || prefix.substituted || prefix.oxo != 2 ||
+            groups[0].amide || !SNSulfonylGroupIsPrefix(mol, a)) {
+            sulfamoyls = vrSet();
+            break;
+        }
+        sulfamoyls.SetMem(a);
+        sulfamoylAtoms += prefix.extra;
+    }
+    if (sulfamoyls.Count() > 0)
+        taken += sulfamoyls + sulfamoylAtoms;
     const vrSet hydroxyOxygens = StandInHydroxyOxygens(mol, taken);
     if (hydroxyOxygens.Count() > 0) {
         for (int a = 0; a < mol.GetNA(); ++a)
@@ -1202,6 +1374,7 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= nGroups;
     kept -= pnictogenOxygens;
+    kept -= sulfamoylAtoms;
     SNElementChanges hydroxy;
     for (const SulfurGroup& g : groups) {
         kept -= g.extra;
@@ -1223,6 +1396,12 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
         alcoholName = HydroxyInPlaceOfIodo(alcoholName);
     if (pnictogens.Count() > 0)
         alcoholName = PnictogenPrefixesInPlaceOfBromo(mol, pnictogens, alcoholName);
+    if (sulfamoyls.Count() > 0) {
+        if (AWordSortsBetweenPrefixes(alcoholName, alcoholName.size(), "sulfanyl", "sulfamoyl"))
+            ThrowSNUnsupported(kUnsupported);
+        for (size_t at = alcoholName.find("sulfanyl"); at != std::string::npos; at = alcoholName.find("sulfanyl", at))
+            alcoholName.replace(at, 8, "sulfamoyl");
+    }
     std::string classWord;
     const std::string suffix = SulfurAcidSuffix(groups, classWord);
     name = MultipliedSuffixInPlace(alcoholName, principalCount, "ol", UnitSuffix(groups), SuffixInPlaceOfOl);
@@ -1370,6 +1549,285 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
         name = SuffixInPlaceOfAminium(cationName, groups.size(), suffix) + classWord;
     if (!nStarts.empty())
         name = NitrogenPrefixes(mol, groups[0], nStarts, *copy, true, name);
+    return true;
+}
+
+// The carbon groups on a charged nitrogen as the words of its "iminio" prefix, in alphabetical
+// order, alike ones multiplied, each but the first enclosed ("diethyliminio",
+// "ethyl(3-sulfobenzyl)iminio").
+std::string IminioWord(std::vector<std::string> words)
+{
+    std::sort(words.begin(), words.end(), [](const std::string& x, const std::string& y) {
+        return SNLettersOfCompoundPrefix(x) < SNLettersOfCompoundPrefix(y);
+    });
+    auto bare = [](const std::string& w) { return w.find_first_of("-0123456789()[]") == std::string::npos; };
+    if (words[0] == words[1])
+        return (bare(words[0]) ? "di" + words[0] : "bis(" + words[0] + ")") + "iminio";
+    return (bare(words[0]) ? words[0] : "(" + words[0] + ")") + "(" + words[1] + ")iminio";
+}
+
+// The enclosure around position `at` of `name`: its opening and closing marks, or npos.
+std::pair<size_t, size_t> EnclosureAround(const std::string& name, size_t at)
+{
+    size_t open = std::string::npos, close = std::string::npos;
+    for (size_t i = at, depth = 0; i-- > 0;) {
+        if (name[i] == ')') {
+            ++depth;
+        } else if (name[i] == '(') {
+            if (depth == 0) {
+                open = i;
+                break;
+            }
+            --depth;
+        }
+    }
+    for (size_t i = at, depth = 0; open != std::string::npos && i < name.size(); ++i) {
+        if (name[i] == '(') {
+            ++depth;
+        } else if (name[i] == ')') {
+            if (depth == 0) {
+                close = i;
+                break;
+            }
+            --depth;
+        }
+    }
+    return {open, close};
+}
+
+// Whether a prefix beside the group enclosed from `open` in `name`, inside the
+// compound prefix around it, sorts between `from` and `to`, the group's letters before and after
+// a word of it changed: the group would then stand out of alphabetical order. True also where
+// the group is no part of a compound prefix.
+bool ASiblingSortsBetween(const std::string& name, size_t open, const std::string& from, const std::string& to)
+{
+    const auto [outerOpen, outerClose] = EnclosureAround(name, open);
+    if (outerOpen == std::string::npos || outerClose == std::string::npos)
+        return true;
+    const std::string& low = std::min(from, to);
+    const std::string& high = std::max(from, to);
+    std::vector<std::string> siblings;
+    std::string bare;
+    auto flushBare = [&] {
+        for (size_t i = 0; i < bare.size();) {
+            if (!std::isalpha(static_cast<unsigned char>(bare[i]))) {
+                ++i;
+                continue;
+            }
+            size_t end = i;
+            while (end < bare.size() && std::isalpha(static_cast<unsigned char>(bare[end])))
+                ++end;
+            std::string word = bare.substr(i, end - i);
+            for (const char* m : {"tetra", "tri", "di"})
+                if (word.rfind(m, 0) == 0 && word.size() > std::string(m).size() + 3) {
+                    word = word.substr(std::string(m).size());
+                    break;
+                }
+            siblings.push_back(word);
+            i = end;
+        }
+        bare.clear();
+    };
+    for (size_t i = outerOpen + 1; i < outerClose; ++i) {
+        if (name[i] != '(') {
+            bare += name[i];
+            continue;
+        }
+        flushBare();
+        const size_t end = EnclosureAround(name, i + 1).second;
+        if (end == std::string::npos || end > outerClose)
+            return true;
+        if (i != open)
+            siblings.push_back(SNLettersOfCompoundPrefix(name.substr(i + 1, end - i - 1)));
+        i = end;
+    }
+    // The last word is the compound prefix's own parent ("methyl", "amino").
+    flushBare();
+    if (!siblings.empty())
+        siblings.pop_back();
+    return std::any_of(siblings.begin(), siblings.end(), [&](const std::string& w) { return w > low && w < high; });
+}
+
+// The compound prefix around the group opening at `open`, whose prefixes all sit on its one
+// parent atom and so carry no locants ("phenyl(4-oxocyclohexa-2,5-dien-1-ylidene)methyl"), with
+// its prefixes put back in alphabetical order, each but a bare first one enclosed. False where
+// the compound prefix is not of that form.
+bool ReorderLocantlessPrefixes(std::string& name, size_t open)
+{
+    const auto [outerOpen, outerClose] = EnclosureAround(name, open);
+    if (outerOpen == std::string::npos || outerClose == std::string::npos)
+        return false;
+    std::vector<std::pair<std::string, std::string>> items;  // (letters, text)
+    std::string bare;
+    for (size_t i = outerOpen + 1; i < outerClose; ++i) {
+        if (name[i] != '(') {
+            bare += name[i];
+            continue;
+        }
+        if (!bare.empty()) {
+            if (bare.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+                return false;
+            items.emplace_back(bare, "(" + bare + ")");
+            bare.clear();
+        }
+        const size_t end = EnclosureAround(name, i + 1).second;
+        if (end == std::string::npos || end > outerClose)
+            return false;
+        const std::string text = name.substr(i, end - i + 1);
+        items.emplace_back(SNLettersOfCompoundPrefix(text), text);
+        i = end;
+    }
+    // What is left is the parent word, which holds no locant.
+    if (bare.empty() || bare.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos || items.size() < 2)
+        return false;
+    std::stable_sort(items.begin(), items.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::string text;
+    for (const auto& [letters, word] : items)
+        text += text.empty() && word == "(" + letters + ")" ? letters : word;
+    name.replace(outerOpen + 1, outerClose - outerOpen - 1, text + bare);
+    return true;
+}
+
+// One sulfonate anion beside one iminium nitrogen =N+(R)(R') on a ring carbon, free sulfonic
+// acids and groups the alcohol copy names as prefixes besides: the inner salt of the dyes, named
+// on the anion's parent with the iminium as its "iminio" prefix
+// ("2-((4-(diethylamino)phenyl)(4-(diethyliminio)cyclohexa-2,5-dien-1-ylidene)methyl)benzene-1-sulfonate").
+// The copy holds the anion's sulfur as the hydroxy oxygen, each free acid as a sulfanyl group
+// (the sulfo prefix) and the nitrogen as an imine with one of its groups, whose imino word takes
+// the iminio word's place. False where the molecule is not of that form.
+bool NameSulfonateIminiumInnerSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    int anions = 0;
+    vrSet taken, acidSulfurs;
+    for (const SulfurGroup& g : groups) {
+        if (g.oxo != 2 || g.esterCarbon >= 0 || g.amide || g.hydrazide || g.halogen != 0)
+            return false;
+        anions += g.anion ? 1 : 0;
+        taken.SetMem(g.sulfur);
+        taken += g.extra;
+        if (!g.anion)
+            acidSulfurs.SetMem(g.sulfur);
+    }
+    int nitrogen = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int q = mol.GetAtom(a)->GetCharge();
+        if (q == 0 || (q == -1 && taken.IsMem(a)))
+            continue;
+        if (q != 1 || ElementOf(mol, a) != 7 || nitrogen >= 0)
+            return false;
+        nitrogen = a;
+    }
+    if (anions != 1 || nitrogen < 0 || vrIsAtomInRing(mol, nitrogen) || vrNatch(mol, nitrogen) != 3 ||
+        HydrogenCount(mol, nitrogen) != 0 || mol.HasNonStoichiometryMoleculeProperty() ||
+        !mol.GetProperties().empty() || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    int ringCarbon = -1;
+    std::vector<int> arms;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, nitrogen, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, nitrogen, k));
+        if (ElementOf(mol, x) != 6)
+            return false;
+        if (order == 2 && vrIsAtomInRing(mol, x))
+            ringCarbon = x;
+        else if (order == 1)
+            arms.push_back(x);
+    }
+    if (ringCarbon < 0 || arms.size() != 2)
+        return false;
+    // The arm left out of the copy: a hydrocarbon group, the smaller one.
+    vrSet stop;
+    stop.SetMem(nitrogen);
+    auto hydrocarbon = [&](int arm) {
+        const vrSet reach = vrPath_AA(mol, arm, stop);
+        for (int a = reach.NextMem(-1); a >= 0; a = reach.NextMem(a))
+            if (ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1)
+                return vrSet();
+        return reach;
+    };
+    vrSet dropped = hydrocarbon(arms[0]);
+    int droppedArm = arms[0];
+    if (const vrSet other = hydrocarbon(arms[1]);
+        other.Count() > 0 && (dropped.Count() == 0 || other.Count() < dropped.Count())) {
+        dropped = other;
+        droppedArm = arms[1];
+    }
+    if (dropped.Count() == 0 || dropped.IsMem(ringCarbon))
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if ((ElementOf(mol, a) == 16 && !taken.IsMem(a)) || ElementOf(mol, a) == 53)
+            return false;
+    const vrSet hydroxyOxygens = StandInHydroxyOxygens(mol, taken);
+    vrSet juniorTaken = taken + hydroxyOxygens + dropped;
+    juniorTaken.SetMem(nitrogen);
+    if (!OnlyJuniorGroups(mol, juniorTaken))
+        return false;
+
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= dropped;
+    SNElementChanges changes;
+    for (const SulfurGroup& g : groups) {
+        kept -= g.extra;
+        changes.emplace_back(g.sulfur, g.anion ? 8 : 16);
+    }
+    changes.emplace_back(nitrogen, 7);
+    for (int o = hydroxyOxygens.NextMem(-1); o >= 0; o = hydroxyOxygens.NextMem(o))
+        changes.emplace_back(o, 53);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string copyName, droppedWord;
+    try {
+        copyName = SNNameChangedCopy(mol, kept, changes, false);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, droppedArm, stop, SNFindBond(mol, nitrogen, droppedArm)));
+        droppedWord = built ? built->GetStructureName() : std::string();
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
+    if (copyName.empty() || copyName[0] == '%' || droppedWord.empty() || droppedWord[0] == '%')
+        return false;
+    // The copy's one imino word, its enclosure holding the kept arm as the copy names it:
+    // "(ethylimino)", "(((3-sulfanylphenyl)methyl)imino)".
+    const size_t imino = copyName.find("imino");
+    if (imino == std::string::npos || copyName.find("imino", imino + 1) != std::string::npos ||
+        imino + 5 >= copyName.size() || copyName[imino + 5] != ')')
+        return false;
+    const size_t at = EnclosureAround(copyName, imino).first;
+    if (at == std::string::npos)
+        return false;
+    std::string armWord = copyName.substr(at + 1, imino - at - 1);
+    if (armWord.size() > 2 && armWord.front() == '(' && armWord.back() == ')')
+        armWord = armWord.substr(1, armWord.size() - 2);
+    if (armWord.empty())
+        return false;
+    // The ring group the imino word stands in keeps its place among its neighbours.
+    const auto [groupOpen, groupClose] = EnclosureAround(copyName, at);
+    if (groupOpen == std::string::npos || groupClose == std::string::npos)
+        return false;
+    const std::string before = SNLettersOfCompoundPrefix(copyName.substr(groupOpen + 1, groupClose - groupOpen - 1));
+    const std::string iminio = "(" + IminioWord({droppedWord, armWord}) + ")";
+    copyName.replace(at, imino + 6 - at, iminio);
+    const size_t newClose = groupClose + iminio.size() - (imino + 6 - at);
+    const std::string after = SNLettersOfCompoundPrefix(copyName.substr(groupOpen + 1, newClose - groupOpen - 1));
+    if (ASiblingSortsBetween(copyName, groupOpen, before, after) && !ReorderLocantlessPrefixes(copyName, groupOpen))
+        return false;
+    try {
+        if (hydroxyOxygens.Count() > 0)
+            copyName = HydroxyInPlaceOfIodo(copyName);
+        if (acidSulfurs.Count() > 0) {
+            if (AWordSortsBetweenPrefixes(copyName, copyName.size(), "sulfanyl", "sulfo"))
+                return false;
+            for (size_t s = copyName.find("sulfanyl"); s != std::string::npos; s = copyName.find("sulfanyl", s))
+                copyName.replace(s, 8, "sulfo");
+        }
+        name = SuffixInPlaceOfOl(copyName, 1, "sulfonate");
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
+        return false;
+    }
     return true;
 }
 

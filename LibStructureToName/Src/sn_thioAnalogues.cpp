@@ -623,6 +623,15 @@ bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+std::string SNHydrazideNameFromAmideCopy(const vrMolecule& mol, const vrSet& kept,
+                                         const std::vector<std::array<int, 3>>& moved)
+{
+    std::vector<MovedGroup> groups;
+    for (const auto& [inner, outer, group] : moved)
+        groups.push_back({inner, outer, group});
+    return AmideCopyNameWithNPrimeGroups(mol, kept, groups);
+}
+
 bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
 {
     // A hydrazide ranks just below the amides: the amide left when the outer nitrogen is taken

@@ -408,9 +408,8 @@ TEST_F(SNSulfurGroupsTest, SulfonohydrazidesRankBelowAmidesAndAboveKetones)
     };
     Expect(cases);
     ExpectReadBack({"CCOC(=O)c1ccc(cc1)S(=O)(=O)NN", "CC(=O)Nc1ccc(cc1)S(=O)(=O)NN"});
-    // Groups on the far nitrogen are not written yet, as a prefix beside a senior group either.
-    for (const char* smiles : {"O=S(=O)(NN=C1CCCCC1)c1ccccc1", "CC(=O)Nc1ccc(cc1)S(=O)(=O)NNC"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Groups on the far nitrogen of a prefix beside a senior group are not written yet.
+    EXPECT_EQ(Name("CC(=O)Nc1ccc(cc1)S(=O)(=O)NNC").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSulfurGroupsTest, SemicarbazonesOfSaturatedRingKetones)
