@@ -35,4 +35,26 @@ TEST_F(StereoWordsLateTest, EveryMetalTheNamerNamesIsAnElementWord)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A bare (S) in a substituent whose centre is the group's own attach atom waits for the group to
+// be attached, as a bare (R) does; it had been handed up to the whole molecule and set an open
+// centre elsewhere (the ring carbon of a dioxane, a ring alcohol) while the group's centre stayed
+// open.
+TEST_F(StereoWordsLateTest, ABareDescriptorInAGroupSetsTheGroupsAttachAtom)
+{
+    const Case cases[] = {
+        {"2-((S)-1-hydroxyethyl)cyclohexan-1-ol", "OC1CCCCC1[C@H](C)O"},
+        {"2-((R)-1-hydroxyethyl)cyclohexan-1-ol", "OC1CCCCC1[C@@H](C)O"},
+        {"2-((S)-butan-2-yl)cyclohexan-1-ol", "OC1CCCCC1[C@@H](C)CC"},
+        {"2-((S)-1,2-dihydroxyethyl)cyclohexan-1-ol", "OC1CCCCC1[C@H](O)CO"},
+        {"4-((S)-1,2-dihydroxyethyl)-1,3-dioxan-5-ol", "OC1COCOC1[C@@H](O)CO"},
+        {"(S)-1-((4R,6R)-6-((S)-1,2-dihydroxyethyl)-5-hydroxy-1,3-dioxan-4-yl)ethane-1,2-diol",
+         "OC[C@H](O)[C@H]1OCO[C@H]([C@@H](O)CO)C1O"},
+        {"tris((S)-4-methylpentan-2-yl) propane-1,2,3-tricarboxylate",
+         "CC(C)C[C@H](C)OC(=O)CC(CC(=O)O[C@@H](C)CC(C)C)C(=O)O[C@@H](C)CC(C)C"},
+        // Unchanged: the descriptor written for the whole name.
+        {"(S)-2-(butan-2-yl)cyclohexan-1-ol", "O[C@H]1CCCCC1C(C)CC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -436,11 +436,12 @@ bool SetAtomStereoRS(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, 
     }
 
     if (c < 0) {
-        // A prochiral attach-out atom becomes the centre once its group is attached.
+        // A prochiral attach-out atom becomes the centre once its group is attached. A bare (S)
+        // waits for it as a bare (R) does: handed up, it would set an open centre elsewhere.
         if (onToken || preparing || t->attachOut.empty() || t->FirstAttachOutOrder() != 1)
             return false;
         const int out = t->attachOut.front().first;
-        if (!cip.IsProchiral(out) || (d.kind == StereoObj::kS && d.locant.empty()))
+        if (!cip.IsProchiral(out))
             return false;
         StereoObj held(d);
         held.atom1 = alternative >= 0 ? alternative : out;
