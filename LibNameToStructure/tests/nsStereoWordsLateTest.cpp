@@ -57,4 +57,18 @@ TEST_F(StereoWordsLateTest, ABareDescriptorInAGroupSetsTheGroupsAttachAtom)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The numbers of descriptors before a hydro prefix name the centres only: they had been taken as
+// the hydro prefix's locants too, which refused "hexahydro" as short of locants.
+TEST_F(StereoWordsLateTest, DescriptorsBeforeAHydroPrefixAreNotItsLocants)
+{
+    const Case cases[] = {
+        {"dimethyl (4R,4aR,8R,8aS)-hexahydro[1,3]dioxino[5,4-d][1,3]dioxine-4,8-dicarboxylate",
+         "COC(=O)[C@@H]1OCO[C@H]2[C@H]1OCO[C@H]2C(=O)OC"},
+        {"methyl (4aR,8aS)-octahydro-2H-chromene-2-carboxylate", "COC(=O)C1CC[C@H]2CCCC[C@@H]2O1"},
+        // Unchanged: the same numbers written as the hydro locants too.
+        {"(4aR,8aS)-decahydronaphthalene", "[C@H]12CCCC[C@@H]1CCCC2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

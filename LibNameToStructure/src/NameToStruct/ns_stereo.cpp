@@ -949,6 +949,15 @@ bool IsMultiplyingPrefix(const LigandNode* n)
 
 bool DigitLed(const std::string& s) { return !s.empty() && IsDigitChar(s[0]); }
 
+// A hydro prefix, counted or not ("hexahydro"): the numbers of descriptors before it name the
+// centres only, never the atoms it saturates.
+bool HydroPrefixAt(const LigandNode* n)
+{
+    if (n && IsMultiplyingPrefix(n))
+        n = NextReal(const_cast<LigandNode*>(n));
+    return n && n->type == kTypeRoot && n->subtype == kSubHydroroot;
+}
+
 }  // namespace
 
 void Segment::RemoveDefiniteStereo()
@@ -1059,6 +1068,8 @@ void Segment::RemoveDefiniteStereo()
             const std::string& l = d.locant;
             if (!DigitLed(l)) {
                 keep = false;
+            } else if (HydroPrefixAt(n)) {
+                keepLocants = false;
             } else if (n && n->type == kTypeCounterion && n->locants.count(l)) {
                 // An anion word built with its own locants ("ethyl (2E)-but-2-enoate") takes the
                 // descriptor; its number names the anion's atom, not a further locant.
