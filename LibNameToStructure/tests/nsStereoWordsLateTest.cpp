@@ -71,4 +71,23 @@ TEST_F(StereoWordsLateTest, DescriptorsBeforeAHydroPrefixAreNotItsLocants)
     Check(std::begin(cases), std::end(cases));
 }
 
+// The descriptor of an ester's group word names that word's centre, never the anion's: a
+// phosphite's phosphorus had taken it ("(R)-butan-2-yl methyl hydrogen phosphite" set the
+// phosphorus and left the butyl open), and of two group words the higher-ranked one had taken the
+// first word's descriptor.
+TEST_F(StereoWordsLateTest, AnEsterGroupWordsDescriptorNamesItsOwnCentre)
+{
+    const Case cases[] = {
+        {"(R)-butan-2-yl methyl hydrogen phosphite", "CC[C@@H](C)OP(O)OC"},
+        {"methyl (R)-butan-2-yl hydrogen phosphite", "CC[C@@H](C)OP(O)OC"},
+        {"(R)-butan-2-yl (S)-butan-2-yl hydrogen phosphite", "CC[C@@H](C)OP(O)O[C@@H](C)CC"},
+        {"(R)-butan-2-yl (S)-pentan-2-yl hydrogen phosphite", "CC[C@@H](C)OP(O)O[C@@H](C)CCC"},
+        {"(R)-1-phenylethyl (S)-1-phenylethyl hydrogen phosphite", "C[C@@H](c1ccccc1)OP(O)O[C@H](C)c1ccccc1"},
+        // Unchanged: anions whose centre is no open one.
+        {"(R)-butan-2-yl (S)-butan-2-yl carbonate", "CC[C@@H](C)OC(=O)O[C@@H](C)CC"},
+        {"(R)-butan-2-yl (S)-butan-2-yl hydrogen phosphate", "CC[C@@H](C)OP(=O)(O)O[C@@H](C)CC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -1106,6 +1106,7 @@ void Segment::ConsolidateSpacedChunks()
                     work.first->heldStereo.push_back(held);
                 }
                 work.stereo = rest;
+                work.HoldGroupWordStereo();
             }
             // The chunk's other descriptors ("ethyl (E)-but-2-enoate") go to the whole name.
             stereo.insert(stereo.end(), work.stereo.begin(), work.stereo.end());

@@ -324,6 +324,11 @@ bool IsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e ==
 
 bool IsPnictogenOrChalcogen(int e) { return IsPnictogen(e) || e == 16 || e == 34 || e == 52 || e == 84; }
 
+bool LonePairPnictogen(const nomToken& t, int a)
+{
+    return IsPnictogen(ElementOf(t, a)) && DoubleBondsAt(t, a) == 0 && t.Natch(a) + t.TotalNumHydrogens(a) <= 3;
+}
+
 // The centre a descriptor without locant means: the open centre the perception ranks highest,
 // atoms with a configuration and those held descriptors already name left out.
 int SearchCentre(LigandNode* t, CIP& cip, bool onToken)
@@ -353,8 +358,11 @@ int SearchCentre(LigandNode* t, CIP& cip, bool onToken)
             }
             return -1;
         };
+        // A pyramidal pnictogen (a phosphite's phosphorus) comes after the other open centres: a
+        // descriptor without locant written before an ester's group word names that group's centre.
         int c = search([&](int a) {
-            return !HasAtomCode(*t, a) && !(IsPnictogenOrChalcogen(ElementOf(*t, a)) && DoubleBondsAt(*t, a) > 0);
+            return !HasAtomCode(*t, a) && !(IsPnictogenOrChalcogen(ElementOf(*t, a)) && DoubleBondsAt(*t, a) > 0) &&
+                !LonePairPnictogen(*t, a);
         });
         if (c < 0)
             c = search([&](int a) {
@@ -1244,6 +1252,26 @@ void Segment::DoStereo(bool leaveUnapplied)
     }
     if (something)
         r->mol.Modified();
+}
+
+void Segment::HoldGroupWordStereo()
+{
+    LigandNode* word = first;
+    if (!word || word->next || !word->IsRootLike() || word->attachOut.empty() || stereo.empty())
+        return;
+    std::vector<StereoObj> rest;
+    for (const StereoObj& d : stereo) {
+        bool held = false;
+        if (d.kind == StereoObj::kR || d.kind == StereoObj::kS) {
+            LigandNode copy(*word);
+            copy.Dekek();
+            auto cip = Perceive(copy, true);
+            held = ApplyStereoObj(d, word, *cip, false, false);
+        }
+        if (!held)
+            rest.push_back(d);
+    }
+    stereo = rest;
 }
 
 void Segment::PurgeHeldStereo()
