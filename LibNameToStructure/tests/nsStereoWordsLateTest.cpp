@@ -90,4 +90,22 @@ TEST_F(StereoWordsLateTest, AnEsterGroupWordsDescriptorNamesItsOwnCentre)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A located E or Z on a double bond at an open end of a linking group names that bond once the
+// group is attached; it had been discarded with a caution, since the bond is no stereo unit
+// while the end is open.
+TEST_F(StereoWordsLateTest, ALinkingGroupsLocatedDoubleBondDescriptorsAreKept)
+{
+    const Case cases[] = {
+        {"4,4'-((1E,3E)-buta-1,3-diene-1,4-diyl)diphenol", "Oc1ccc(/C=C/C=C/c2ccc(O)cc2)cc1"},
+        {"4,4'-((1Z,3E)-buta-1,3-diene-1,4-diyl)diphenol", "Oc1ccc(/C=C\\C=C\\c2ccc(O)cc2)cc1"},
+        {"4,4'-((1E)-prop-1-ene-1,3-diyl)diphenol", "Oc1ccc(/C=C/Cc2ccc(O)cc2)cc1"},
+        {"1,1'-((1Z)-prop-1-ene-1,3-diyl)dibenzene", "c1ccccc1/C=C\\Cc1ccccc1"},
+        {"2,2'-((1E,1'E)-hydrazine-1,2-diylidenebis(methanylylidene))diphenol", "Oc1ccccc1/C=N/N=C/c1ccccc1O"},
+        // Unchanged: the bare and the inner forms.
+        {"4,4'-((E)-ethene-1,2-diyl)dibenzoic acid", "OC(=O)c1ccc(/C=C/c2ccc(C(=O)O)cc2)cc1"},
+        {"1,1'-((2E)-but-2-ene-1,4-diyl)dibenzene", "c1ccccc1C/C=C/Cc1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

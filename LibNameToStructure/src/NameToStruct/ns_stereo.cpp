@@ -533,6 +533,16 @@ int FindDescribedDoubleBond(const StereoObj& d, LigandNode* t, CIP& cip, bool on
                         if (code != vrCIPBondTypes::None && code != vrCIPBondTypes::SmallRingCis)
                             return b;
                     }
+                // A double bond at an open end of a group ("(1E)-buta-1,3-diene-1,4-diyl") is no
+                // stereo unit until the group is attached: it is held by its atom.
+                if (!onToken && l == d.locant && !t->attachOut.empty())
+                    for (int i = 0; i < t->Natch(a); ++i) {
+                        const int b = t->Batch(a, i);
+                        const int other = t->Aatch(a, i);
+                        if (t->BondOrder(b) == 2 && !IsRingBond(*t, b) &&
+                            (IsAttachOutAtom(*t, a) || IsAttachOutAtom(*t, other)))
+                            return b;
+                    }
                 if (!t->attachOut.empty())
                     return -1;
             } else {
