@@ -108,4 +108,18 @@ TEST_F(StereoWordsLateTest, ALinkingGroupsLocatedDoubleBondDescriptorsAreKept)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A bare E or Z in a group whose only double bond is at its open end names that bond; handed up,
+// it had taken the enclosing group's bond and swapped the two descriptors.
+TEST_F(StereoWordsLateTest, ABareDoubleBondDescriptorAtAGroupsOpenEndStaysWithTheGroup)
+{
+    const Case cases[] = {
+        {"4-((Z)-2-((E)-(4-bromophenyl)diazenyl)ethenyl)-N,N-dimethylbenzenamine",
+         "CN(C)c1ccc(/C=C\\N=N\\c2ccc(Br)cc2)cc1"},
+        {"4-((E)-2-((Z)-(4-bromophenyl)diazenyl)ethenyl)-N,N-dimethylbenzenamine",
+         "CN(C)c1ccc(/C=C/N=N\\c2ccc(Br)cc2)cc1"},
+        {"4-((E)-phenyldiazenyl)phenol", "Oc1ccc(/N=N/c2ccccc2)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -588,6 +588,21 @@ int FindDescribedDoubleBond(const StereoObj& d, LigandNode* t, CIP& cip, bool on
                 if (!small.IsMem(b) && fallback < 0)
                     fallback = b;
             }
+    // Else the one double bond at an open end of a group ("(E)-phenyldiazenyl"), held until the
+    // group is attached; handed up, the descriptor would take another group's bond.
+    if (fallback < 0 && ezSearch && !onToken && !t->attachOut.empty()) {
+        int atEnd = -1;
+        for (int b = 0; b < t->mol.GetNB(); ++b) {
+            const vrBond* bond = t->mol.GetBond(b);
+            if (t->BondOrder(b) != 2 || IsRingBond(*t, b) || targeted(b) ||
+                !(IsAttachOutAtom(*t, bond->GetAtom1()) || IsAttachOutAtom(*t, bond->GetAtom2())))
+                continue;
+            if (atEnd >= 0)
+                return -1;
+            atEnd = b;
+        }
+        fallback = atEnd;
+    }
     return fallback;
 }
 
