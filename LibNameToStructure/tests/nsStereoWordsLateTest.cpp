@@ -122,4 +122,19 @@ TEST_F(StereoWordsLateTest, ABareDoubleBondDescriptorAtAGroupsOpenEndStaysWithTh
     Check(std::begin(cases), std::end(cases));
 }
 
+// A located R or S of an anion word after a group word names the anion's own atom: looked up
+// later by its number on the whole name, it had landed on the group word's atom of that number
+// ("(R)-butan-2-yl (2S)-2-hydroxypropanoate" an (S)-butyl ester of racemic lactic acid) or been
+// lost.
+TEST_F(StereoWordsLateTest, ALocatedDescriptorOfAnAnionWordNamesItsOwnAtom)
+{
+    const Case cases[] = {
+        {"(R)-butan-2-yl (2S)-2-hydroxypropanoate", "CC[C@@H](C)OC(=O)[C@H](C)O"},
+        {"(S)-2-hydroxypropyl (2S)-2-hydroxypropanoate", "C[C@H](O)COC(=O)[C@H](C)O"},
+        {"(S)-2-hydroxypropyl (9Z,12R)-12-hydroxyoctadec-9-enoate", "C[C@H](O)COC(=O)CCCCCCC/C=C\\C[C@H](O)CCCCCC"},
+        {"methyl (2S)-2-hydroxypropanoate", "COC(=O)[C@H](C)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
