@@ -517,6 +517,9 @@ public:
     // The same for a chain acid's anion word ("benzeneacetate"): the ring joins the anion.
     bool JoinRingIntoChainAnion(LigandNode* anion);
     void DoStereo(bool leaveUnapplied);
+    // A list built to one group word ("(R)-butan-2-yl" before an ester's anion word) holds its R
+    // and S descriptors on the word, so that they name its own centres, not the whole name's.
+    void HoldGroupWordStereo();
     // Takes the stereodescriptors out of the locants of the list and holds them.
     void RemoveDefiniteStereo();
     // Heterocycle stems: a stem without heteroatom prefixes before it takes its next reading.

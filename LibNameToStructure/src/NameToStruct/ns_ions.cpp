@@ -1088,14 +1088,15 @@ void Segment::ConsolidateSpacedChunks()
                 keep = false;
             }
         if (keep) {
-            // A located E/Z descriptor of a chunk built to one word names that word's atom: held
+            // A located E, Z, R or S of a chunk built to one word names that word's atom: held
             // on the word by atom, it is not looked up later by a number that groups merged
             // before it also carry ("2-[[(4Z)-hex-4-enoyl]oxy]ethyl (4E)-hex-4-enoate").
             if (work.Count() == 1) {
                 std::vector<StereoObj> rest;
                 for (const StereoObj& d : work.stereo) {
-                    const bool located = (d.kind == StereoObj::kE || d.kind == StereoObj::kZ) && !d.locant.empty() &&
-                        std::isdigit(static_cast<unsigned char>(d.locant[0]));
+                    const bool located = (d.kind == StereoObj::kE || d.kind == StereoObj::kZ ||
+                                          d.kind == StereoObj::kR || d.kind == StereoObj::kS) &&
+                        !d.locant.empty() && std::isdigit(static_cast<unsigned char>(d.locant[0]));
                     const int atom = located ? work.first->LocantToAtomNum(d.locant, false, false, nullptr) : -1;
                     if (atom < 0) {
                         rest.push_back(d);
@@ -1106,6 +1107,7 @@ void Segment::ConsolidateSpacedChunks()
                     work.first->heldStereo.push_back(held);
                 }
                 work.stereo = rest;
+                work.HoldGroupWordStereo();
             }
             // The chunk's other descriptors ("ethyl (E)-but-2-enoate") go to the whole name.
             stereo.insert(stereo.end(), work.stereo.begin(), work.stereo.end());

@@ -324,6 +324,11 @@ bool IsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e ==
 
 bool IsPnictogenOrChalcogen(int e) { return IsPnictogen(e) || e == 16 || e == 34 || e == 52 || e == 84; }
 
+bool LonePairPnictogen(const nomToken& t, int a)
+{
+    return IsPnictogen(ElementOf(t, a)) && DoubleBondsAt(t, a) == 0 && t.Natch(a) + t.TotalNumHydrogens(a) <= 3;
+}
+
 // The centre a descriptor without locant means: the open centre the perception ranks highest,
 // atoms with a configuration and those held descriptors already name left out.
 int SearchCentre(LigandNode* t, CIP& cip, bool onToken)
@@ -353,8 +358,11 @@ int SearchCentre(LigandNode* t, CIP& cip, bool onToken)
             }
             return -1;
         };
+        // A pyramidal pnictogen (a phosphite's phosphorus) comes after the other open centres: a
+        // descriptor without locant written before an ester's group word names that group's centre.
         int c = search([&](int a) {
-            return !HasAtomCode(*t, a) && !(IsPnictogenOrChalcogen(ElementOf(*t, a)) && DoubleBondsAt(*t, a) > 0);
+            return !HasAtomCode(*t, a) && !(IsPnictogenOrChalcogen(ElementOf(*t, a)) && DoubleBondsAt(*t, a) > 0) &&
+                !LonePairPnictogen(*t, a);
         });
         if (c < 0)
             c = search([&](int a) {
@@ -436,11 +444,12 @@ bool SetAtomStereoRS(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, 
     }
 
     if (c < 0) {
-        // A prochiral attach-out atom becomes the centre once its group is attached.
+        // A prochiral attach-out atom becomes the centre once its group is attached. A bare (S)
+        // waits for it as a bare (R) does: handed up, it would set an open centre elsewhere.
         if (onToken || preparing || t->attachOut.empty() || t->FirstAttachOutOrder() != 1)
             return false;
         const int out = t->attachOut.front().first;
-        if (!cip.IsProchiral(out) || (d.kind == StereoObj::kS && d.locant.empty()))
+        if (!cip.IsProchiral(out))
             return false;
         StereoObj held(d);
         held.atom1 = alternative >= 0 ? alternative : out;
@@ -524,6 +533,16 @@ int FindDescribedDoubleBond(const StereoObj& d, LigandNode* t, CIP& cip, bool on
                         if (code != vrCIPBondTypes::None && code != vrCIPBondTypes::SmallRingCis)
                             return b;
                     }
+                // A double bond at an open end of a group ("(1E)-buta-1,3-diene-1,4-diyl") is no
+                // stereo unit until the group is attached: it is held by its atom.
+                if (!onToken && l == d.locant && !t->attachOut.empty())
+                    for (int i = 0; i < t->Natch(a); ++i) {
+                        const int b = t->Batch(a, i);
+                        const int other = t->Aatch(a, i);
+                        if (t->BondOrder(b) == 2 && !IsRingBond(*t, b) &&
+                            (IsAttachOutAtom(*t, a) || IsAttachOutAtom(*t, other)))
+                            return b;
+                    }
                 if (!t->attachOut.empty())
                     return -1;
             } else {
@@ -569,6 +588,21 @@ int FindDescribedDoubleBond(const StereoObj& d, LigandNode* t, CIP& cip, bool on
                 if (!small.IsMem(b) && fallback < 0)
                     fallback = b;
             }
+    // Else the one double bond at an open end of a group ("(E)-phenyldiazenyl"), held until the
+    // group is attached; handed up, the descriptor would take another group's bond.
+    if (fallback < 0 && ezSearch && !onToken && !t->attachOut.empty()) {
+        int atEnd = -1;
+        for (int b = 0; b < t->mol.GetNB(); ++b) {
+            const vrBond* bond = t->mol.GetBond(b);
+            if (t->BondOrder(b) != 2 || IsRingBond(*t, b) || targeted(b) ||
+                !(IsAttachOutAtom(*t, bond->GetAtom1()) || IsAttachOutAtom(*t, bond->GetAtom2())))
+                continue;
+            if (atEnd >= 0)
+                return -1;
+            atEnd = b;
+        }
+        fallback = atEnd;
+    }
     return fallback;
 }
 
@@ -948,6 +982,15 @@ bool IsMultiplyingPrefix(const LigandNode* n)
 
 bool DigitLed(const std::string& s) { return !s.empty() && IsDigitChar(s[0]); }
 
+// A hydro prefix, counted or not ("hexahydro"): the numbers of descriptors before it name the
+// centres only, never the atoms it saturates.
+bool HydroPrefixAt(const LigandNode* n)
+{
+    if (n && IsMultiplyingPrefix(n))
+        n = NextReal(const_cast<LigandNode*>(n));
+    return n && n->type == kTypeRoot && n->subtype == kSubHydroroot;
+}
+
 }  // namespace
 
 void Segment::RemoveDefiniteStereo()
@@ -1058,6 +1101,8 @@ void Segment::RemoveDefiniteStereo()
             const std::string& l = d.locant;
             if (!DigitLed(l)) {
                 keep = false;
+            } else if (HydroPrefixAt(n)) {
+                keepLocants = false;
             } else if (n && n->type == kTypeCounterion && n->locants.count(l)) {
                 // An anion word built with its own locants ("ethyl (2E)-but-2-enoate") takes the
                 // descriptor; its number names the anion's atom, not a further locant.
@@ -1232,6 +1277,26 @@ void Segment::DoStereo(bool leaveUnapplied)
     }
     if (something)
         r->mol.Modified();
+}
+
+void Segment::HoldGroupWordStereo()
+{
+    LigandNode* word = first;
+    if (!word || word->next || !word->IsRootLike() || word->attachOut.empty() || stereo.empty())
+        return;
+    std::vector<StereoObj> rest;
+    for (const StereoObj& d : stereo) {
+        bool held = false;
+        if (d.kind == StereoObj::kR || d.kind == StereoObj::kS) {
+            LigandNode copy(*word);
+            copy.Dekek();
+            auto cip = Perceive(copy, true);
+            held = ApplyStereoObj(d, word, *cip, false, false);
+        }
+        if (!held)
+            rest.push_back(d);
+    }
+    stereo = rest;
 }
 
 void Segment::PurgeHeldStereo()

@@ -1,0 +1,140 @@
+// Names the structure namer writes that must read back: the metal element words of its salts and
+// the stereo descriptors of its stereo names, each read or refused by name rather than given a
+// wrong structure.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class StereoWordsLateTest : public nomkit::NameTest<NameToStruct> { };
+
+// Every metal the namer names by its element name is an element word; gold, palladium, the
+// lanthanides and actinides and the others had been unknown words, so "gold(III) chloride" the
+// namer writes was refused.
+TEST_F(StereoWordsLateTest, EveryMetalTheNamerNamesIsAnElementWord)
+{
+    const Case cases[] = {
+        {"gold(I) chloride", "[Au+].[Cl-]"},
+        {"gold(III) chloride", "[Au+3].[Cl-].[Cl-].[Cl-]"},
+        {"palladium(II) chloride", "[Pd+2].[Cl-].[Cl-]"},
+        {"cadmium(II) chloride", "[Cd+2].[Cl-].[Cl-]"},
+        {"indium(III) chloride", "[In+3].[Cl-].[Cl-].[Cl-]"},
+        {"zirconium(IV) chloride", "[Zr+4].[Cl-].[Cl-].[Cl-].[Cl-]"},
+        {"tungsten(IV) chloride", "[W+4].[Cl-].[Cl-].[Cl-].[Cl-]"},
+        {"uranium(III) chloride", "[U+3].[Cl-].[Cl-].[Cl-]"},
+        {"lanthanum(III) chloride", "[La+3].[Cl-].[Cl-].[Cl-]"},
+        {"beryllium chloride", "[Be+2].[Cl-].[Cl-]"},
+        {"francium chloride", "[Fr+].[Cl-]"},
+        {"radium chloride", "[Ra+2].[Cl-].[Cl-]"},
+        {"thallium(I) chloride", "[Tl+].[Cl-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A bare (S) in a substituent whose centre is the group's own attach atom waits for the group to
+// be attached, as a bare (R) does; it had been handed up to the whole molecule and set an open
+// centre elsewhere (the ring carbon of a dioxane, a ring alcohol) while the group's centre stayed
+// open.
+TEST_F(StereoWordsLateTest, ABareDescriptorInAGroupSetsTheGroupsAttachAtom)
+{
+    const Case cases[] = {
+        {"2-((S)-1-hydroxyethyl)cyclohexan-1-ol", "OC1CCCCC1[C@H](C)O"},
+        {"2-((R)-1-hydroxyethyl)cyclohexan-1-ol", "OC1CCCCC1[C@@H](C)O"},
+        {"2-((S)-butan-2-yl)cyclohexan-1-ol", "OC1CCCCC1[C@@H](C)CC"},
+        {"2-((S)-1,2-dihydroxyethyl)cyclohexan-1-ol", "OC1CCCCC1[C@H](O)CO"},
+        {"4-((S)-1,2-dihydroxyethyl)-1,3-dioxan-5-ol", "OC1COCOC1[C@@H](O)CO"},
+        {"(S)-1-((4R,6R)-6-((S)-1,2-dihydroxyethyl)-5-hydroxy-1,3-dioxan-4-yl)ethane-1,2-diol",
+         "OC[C@H](O)[C@H]1OCO[C@H]([C@@H](O)CO)C1O"},
+        {"tris((S)-4-methylpentan-2-yl) propane-1,2,3-tricarboxylate",
+         "CC(C)C[C@H](C)OC(=O)CC(CC(=O)O[C@@H](C)CC(C)C)C(=O)O[C@@H](C)CC(C)C"},
+        // Unchanged: the descriptor written for the whole name.
+        {"(S)-2-(butan-2-yl)cyclohexan-1-ol", "O[C@H]1CCCCC1C(C)CC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// The numbers of descriptors before a hydro prefix name the centres only: they had been taken as
+// the hydro prefix's locants too, which refused "hexahydro" as short of locants.
+TEST_F(StereoWordsLateTest, DescriptorsBeforeAHydroPrefixAreNotItsLocants)
+{
+    const Case cases[] = {
+        {"dimethyl (4R,4aR,8R,8aS)-hexahydro[1,3]dioxino[5,4-d][1,3]dioxine-4,8-dicarboxylate",
+         "COC(=O)[C@@H]1OCO[C@H]2[C@H]1OCO[C@H]2C(=O)OC"},
+        {"methyl (4aR,8aS)-octahydro-2H-chromene-2-carboxylate", "COC(=O)C1CC[C@H]2CCCC[C@@H]2O1"},
+        // Unchanged: the same numbers written as the hydro locants too.
+        {"(4aR,8aS)-decahydronaphthalene", "[C@H]12CCCC[C@@H]1CCCC2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// The descriptor of an ester's group word names that word's centre, never the anion's: a
+// phosphite's phosphorus had taken it ("(R)-butan-2-yl methyl hydrogen phosphite" set the
+// phosphorus and left the butyl open), and of two group words the higher-ranked one had taken the
+// first word's descriptor.
+TEST_F(StereoWordsLateTest, AnEsterGroupWordsDescriptorNamesItsOwnCentre)
+{
+    const Case cases[] = {
+        {"(R)-butan-2-yl methyl hydrogen phosphite", "CC[C@@H](C)OP(O)OC"},
+        {"methyl (R)-butan-2-yl hydrogen phosphite", "CC[C@@H](C)OP(O)OC"},
+        {"(R)-butan-2-yl (S)-butan-2-yl hydrogen phosphite", "CC[C@@H](C)OP(O)O[C@@H](C)CC"},
+        {"(R)-butan-2-yl (S)-pentan-2-yl hydrogen phosphite", "CC[C@@H](C)OP(O)O[C@@H](C)CCC"},
+        {"(R)-1-phenylethyl (S)-1-phenylethyl hydrogen phosphite", "C[C@@H](c1ccccc1)OP(O)O[C@H](C)c1ccccc1"},
+        // Unchanged: anions whose centre is no open one.
+        {"(R)-butan-2-yl (S)-butan-2-yl carbonate", "CC[C@@H](C)OC(=O)O[C@@H](C)CC"},
+        {"(R)-butan-2-yl (S)-butan-2-yl hydrogen phosphate", "CC[C@@H](C)OP(=O)(O)O[C@@H](C)CC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A located E or Z on a double bond at an open end of a linking group names that bond once the
+// group is attached; it had been discarded with a caution, since the bond is no stereo unit
+// while the end is open.
+TEST_F(StereoWordsLateTest, ALinkingGroupsLocatedDoubleBondDescriptorsAreKept)
+{
+    const Case cases[] = {
+        {"4,4'-((1E,3E)-buta-1,3-diene-1,4-diyl)diphenol", "Oc1ccc(/C=C/C=C/c2ccc(O)cc2)cc1"},
+        {"4,4'-((1Z,3E)-buta-1,3-diene-1,4-diyl)diphenol", "Oc1ccc(/C=C\\C=C\\c2ccc(O)cc2)cc1"},
+        {"4,4'-((1E)-prop-1-ene-1,3-diyl)diphenol", "Oc1ccc(/C=C/Cc2ccc(O)cc2)cc1"},
+        {"1,1'-((1Z)-prop-1-ene-1,3-diyl)dibenzene", "c1ccccc1/C=C\\Cc1ccccc1"},
+        {"2,2'-((1E,1'E)-hydrazine-1,2-diylidenebis(methanylylidene))diphenol", "Oc1ccccc1/C=N/N=C/c1ccccc1O"},
+        // Unchanged: the bare and the inner forms.
+        {"4,4'-((E)-ethene-1,2-diyl)dibenzoic acid", "OC(=O)c1ccc(/C=C/c2ccc(C(=O)O)cc2)cc1"},
+        {"1,1'-((2E)-but-2-ene-1,4-diyl)dibenzene", "c1ccccc1C/C=C/Cc1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A bare E or Z in a group whose only double bond is at its open end names that bond; handed up,
+// it had taken the enclosing group's bond and swapped the two descriptors.
+TEST_F(StereoWordsLateTest, ABareDoubleBondDescriptorAtAGroupsOpenEndStaysWithTheGroup)
+{
+    const Case cases[] = {
+        {"4-((Z)-2-((E)-(4-bromophenyl)diazenyl)ethenyl)-N,N-dimethylbenzenamine",
+         "CN(C)c1ccc(/C=C\\N=N\\c2ccc(Br)cc2)cc1"},
+        {"4-((E)-2-((Z)-(4-bromophenyl)diazenyl)ethenyl)-N,N-dimethylbenzenamine",
+         "CN(C)c1ccc(/C=C/N=N\\c2ccc(Br)cc2)cc1"},
+        {"4-((E)-phenyldiazenyl)phenol", "Oc1ccc(/N=N/c2ccccc2)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A located R or S of an anion word after a group word names the anion's own atom: looked up
+// later by its number on the whole name, it had landed on the group word's atom of that number
+// ("(R)-butan-2-yl (2S)-2-hydroxypropanoate" an (S)-butyl ester of racemic lactic acid) or been
+// lost.
+TEST_F(StereoWordsLateTest, ALocatedDescriptorOfAnAnionWordNamesItsOwnAtom)
+{
+    const Case cases[] = {
+        {"(R)-butan-2-yl (2S)-2-hydroxypropanoate", "CC[C@@H](C)OC(=O)[C@H](C)O"},
+        {"(S)-2-hydroxypropyl (2S)-2-hydroxypropanoate", "C[C@H](O)COC(=O)[C@H](C)O"},
+        {"(S)-2-hydroxypropyl (9Z,12R)-12-hydroxyoctadec-9-enoate", "C[C@H](O)COC(=O)CCCCCCC/C=C\\C[C@H](O)CCCCCC"},
+        {"methyl (2S)-2-hydroxypropanoate", "COC(=O)[C@H](C)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
