@@ -30,4 +30,24 @@ TEST_F(BuiltSitesLateNamesTest, MixedAnhydridesWithAlkylGroupsOnTheSecondAcid)
     ExpectRefusedNaming("succinic acetic anhydride", "mixed anhydrides");
 }
 
+// "azodi" before a parent counts the parent's two sides as "azo" alone does: these had been
+// refused as a multiplier inside the stretch of an azo name.
+TEST_F(BuiltSitesLateNamesTest, AzoDiBeforeTheParentNamesItsTwoSides)
+{
+    const Case cases[] = {
+        {"azodibenzene", "c1ccc(cc1)N=Nc1ccccc1"},
+        {"1,1'-azodinaphthalene", "c1ccc2c(c1)cccc2N=Nc1cccc2ccccc12"},
+        {"2,2'-azodinaphthalene", "c1ccc2cc(ccc2c1)N=Nc1ccc2ccccc2c1"},
+        {"4,4'-azodipyridine", "c1cc(ccn1)N=Nc1ccncc1"},
+        {"1,1'-azodicyclohexane", "C1CCC(CC1)N=NC1CCCCC1"},
+        {"4,4'-azodiphenol", "Oc1ccc(cc1)N=Nc1ccc(O)cc1"},
+        {"4-methylazodibenzene", "Cc1ccc(cc1)N=Nc1ccccc1"},
+        // Unchanged: the plain azo names.
+        {"azobenzene", "c1ccc(cc1)N=Nc1ccccc1"},
+        {"4,4'-dimethylazobenzene", "Cc1ccc(cc1)N=Nc1ccc(C)cc1"},
+        {"1,1'-azobis(cyclohexane)", "C1CCC(CC1)N=NC1CCCCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
