@@ -50,4 +50,23 @@ TEST_F(BuiltSitesLateNamesTest, AzoDiBeforeTheParentNamesItsTwoSides)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Each copy of a counted alcohol gives one hydroxy oxygen to one end of the acid after it; which
+// hydroxy, or which ends, is reported as a choice where they differ. These had been refused as
+// counted alcohols.
+TEST_F(BuiltSitesLateNamesTest, CountedAlcoholsBeforeAnAcidWord)
+{
+    const ChoiceCase cases[] = {
+        {"bis(ethanol) sulfate", "CCOS(=O)(=O)OCC", false},
+        {"bis(methanol) sulfate", "COS(=O)(=O)OC", false},
+        {"tris(ethanol) phosphate", "CCOP(=O)(OCC)OCC", false},
+        {"bis(ethanol) phosphate", "CCOP(=O)(O)OCC", false},
+        {"bis(phenol) carbonate", "O=C(Oc1ccccc1)Oc1ccccc1", false},
+        {"tris(methanol) borate", "COB(OC)OC", false},
+        {"bis(2-chloroethanol) sulfate", "ClCCOS(=O)(=O)OCCCl", false},
+        {"bis(ethylene glycol) phosphate", "OCCOP(=O)(O)OCCO", false},
+        {"bis(glycerol) phosphate", "OCC(O)COP(=O)(O)OCC(O)CO", true},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
