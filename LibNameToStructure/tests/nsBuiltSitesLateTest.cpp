@@ -69,4 +69,22 @@ TEST_F(BuiltSitesLateNamesTest, CountedAlcoholsBeforeAnAcidWord)
     CheckChoices(std::begin(cases), std::end(cases));
 }
 
+// A glycol ester of a diacid's anion keeps the acid's other group as the acid's own, as after one
+// group ("ethyl succinate"): it had been left a carboxylate, a neutral name read as an ion.
+TEST_F(BuiltSitesLateNamesTest, GlycolEstersOfDiacidAnionsKeepTheOtherAcidGroup)
+{
+    const Case cases[] = {
+        {"ethylene glycol monosuccinate", "OCCOC(=O)CCC(=O)O"},
+        {"ethylene glycol disuccinate", "OC(=O)CCC(=O)OCCOC(=O)CCC(=O)O"},
+        {"propylene glycol monosuccinate", "CC(O)COC(=O)CCC(=O)O"},
+        {"ethylene glycol monophthalate", "OCCOC(=O)c1ccccc1C(=O)O"},
+        {"diethylene glycol monosuccinate", "OCCOCCOC(=O)CCC(=O)O"},
+        // Unchanged: anions whose open sites are the acid's own already.
+        {"ethylene glycol monophosphate", "OCCOP(=O)(O)O"},
+        {"ethylene glycol monocitrate", "OCCOC(=O)CC(O)(CC(=O)O)C(=O)O"},
+        {"ethylene glycol diacetate", "CC(=O)OCCOC(C)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
