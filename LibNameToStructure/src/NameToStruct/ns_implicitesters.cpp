@@ -395,17 +395,23 @@ void nomPrepEsterWith(Segment& list)
 
 namespace {
 
-// The copies of a counted alcohol join the acid's ends through their hydroxy oxygens, which the
-// ends stand for; the acid node takes the alcohol's place in the list.
-void MergeCountedAlcoholIntoAcid(LigandNode* h, LigandNode* a, const vrSet& shared, vrSet hydroxys, vrSet acidEnds)
+// The ester forms through one element only: the alcohol's hydroxy atoms and the acid's ends of
+// any other element are left out.
+void KeepEsterElementOnly(const LigandNode* h, const LigandNode* a, int e, vrSet& hydroxys, vrSet& acidEnds)
 {
-    const int e = shared.NextMem(-1);
     for (int x = acidEnds.NextMem(-1); x >= 0; x = acidEnds.NextMem(x))
         if (ElementOf(*a, x) != e)
             acidEnds.SetMem(x, false);
     for (int x = hydroxys.NextMem(-1); x >= 0; x = hydroxys.NextMem(x))
         if (ElementOf(*h, x) != e)
             hydroxys.SetMem(x, false);
+}
+
+// The copies of a counted alcohol join the acid's ends through their hydroxy oxygens, which the
+// ends stand for; the acid node takes the alcohol's place in the list.
+void MergeCountedAlcoholIntoAcid(LigandNode* h, LigandNode* a, const vrSet& shared, vrSet hydroxys, vrSet acidEnds)
+{
+    KeepEsterElementOnly(h, a, shared.NextMem(-1), hydroxys, acidEnds);
     const int count = h->multiplier;
     if (hydroxys.IsEmpty() || acidEnds.Count() < count || a->multiplier != 1 || a->explicitMultiplier)
         nomNotBuilt("Segment::MergeImplicitEsters for counted alcohols of more copies than the acid has ends");
@@ -583,12 +589,7 @@ void Segment::MergeImplicitEsters()
             if (shared.Count() > 1)
                 h->arbitraryChoice = true;
             const int e = shared.NextMem(-1);
-            for (int x = acidEnds.NextMem(-1); x >= 0; x = acidEnds.NextMem(x))
-                if (ElementOf(*a, x) != e)
-                    acidEnds.SetMem(x, false);
-            for (int x = hydroxys.NextMem(-1); x >= 0; x = hydroxys.NextMem(x))
-                if (ElementOf(*h, x) != e)
-                    hydroxys.SetMem(x, false);
+            KeepEsterElementOnly(h, a, e, hydroxys, acidEnds);
             if (hydroxys.Count() < a->multiplier || acidEnds.IsEmpty()) {
                 a = following;
                 continue;
