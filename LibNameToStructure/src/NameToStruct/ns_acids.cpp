@@ -369,13 +369,15 @@ void ReReadLoneIcWords(Segment& list)
         if (g && (g->type == kTypeCounterion || g->type == kTypePart2acid || g->subtype == kSubCounterion))
             continue;
         // The first acid of a mixed anhydride: other acids and the anhydride word follow, the
-        // second acid's word with its groups and their counts ("trifluoroacetic").
+        // second acid's word with its groups and their counts ("trifluoroacetic"), its alkyl
+        // groups too ("2-methylpropanoic").
         bool anhydride = false;
         for (LigandNode* n = x->next; n && !anhydride; n = n->next) {
             if (n->type == kTypePart2acid && n->subtype == kSubAnhydride)
                 anhydride = true;
             else if (!n->HasRootType() && n->type != kTypeAcid && !n->IsUnknownOrOrdinal() &&
-                     !(n->type == kTypePrefix && n->subtype == kSubPrefix))
+                     !(n->type == kTypePrefix && n->subtype == kSubPrefix) &&
+                     !(n->type == kTypeSuffix && n->subtype == kSubYl))
                 break;
         }
         if (anhydride)

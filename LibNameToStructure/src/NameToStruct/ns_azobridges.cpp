@@ -691,6 +691,11 @@ void Segment::AssignAzos()
         // sides of the azo group; such a name is refused rather than read wrong.
         if (!r->functionalGroupAtoms.IsEmpty() || r->rootAtoms.Count() < r->NumAtoms())
             throw ChemNameExceptionVerbose("Could not build azo compound on " + r->name, 1);
+        // "azodinaphthalene" counts the parent's two sides itself: the count is the one the azo
+        // group gives.
+        if (r->multiplier == 1 && !r->explicitMultiplier && IsPlainMultiplier(r->prev) && r->prev->value == 2 &&
+            r->prev->prev == a)
+            DeleteNode(r->prev, true);
         // The parent stands on both sides of the azo group.
         if (r->multiplier == 1 && !r->explicitMultiplier && !IsPlainMultiplier(r->prev))
             r->multiplier = 2;

@@ -190,6 +190,11 @@ LigandNode* JoinGlycolEsters(Segment& list, LigandNode* r, LigandNode* e)
                 nomNotBuilt("Segment::BuildGlycols for an ester word of several sites");
             while (ester.attachOut.size() > 1)
                 ester.attachOut.erase(ester.attachOut.end() - 1);
+            // The other acid group of an acid anion ("monosuccinate") stays the acid's own, as
+            // after one group ("ethyl succinate"); left a site, it would be charged and make a
+            // neutral name an ion.
+            if (ester.attachOut.size() == 1 && !ester.attachIn.empty())
+                ester.ClearAttachIn(false);
             r->MergeCounterion(ester, std::string(), std::string(), false, false);
             r->name += " " + e->name;
         }

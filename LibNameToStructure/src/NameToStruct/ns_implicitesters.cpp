@@ -393,6 +393,57 @@ void nomPrepEsterWith(Segment& list)
     }
 }
 
+namespace {
+
+// The ester forms through one element only: the alcohol's hydroxy atoms and the acid's ends of
+// any other element are left out.
+void KeepEsterElementOnly(const LigandNode* h, const LigandNode* a, int e, vrSet& hydroxys, vrSet& acidEnds)
+{
+    for (int x = acidEnds.NextMem(-1); x >= 0; x = acidEnds.NextMem(x))
+        if (ElementOf(*a, x) != e)
+            acidEnds.SetMem(x, false);
+    for (int x = hydroxys.NextMem(-1); x >= 0; x = hydroxys.NextMem(x))
+        if (ElementOf(*h, x) != e)
+            hydroxys.SetMem(x, false);
+}
+
+// The copies of a counted alcohol join the acid's ends through their hydroxy oxygens, which the
+// ends stand for; the acid node takes the alcohol's place in the list.
+void MergeCountedAlcoholIntoAcid(LigandNode* h, LigandNode* a, const vrSet& shared, vrSet hydroxys, vrSet acidEnds)
+{
+    KeepEsterElementOnly(h, a, shared.NextMem(-1), hydroxys, acidEnds);
+    const int count = h->multiplier;
+    if (hydroxys.IsEmpty() || acidEnds.Count() < count || a->multiplier != 1 || a->explicitMultiplier)
+        nomNotBuilt("Segment::MergeImplicitEsters for counted alcohols of more copies than the acid has ends");
+    bool arbitrary = shared.Count() > 1 || (hydroxys.Count() > 1 && !h->AtomsAreEquivalent(hydroxys, 1, 1)) ||
+        (acidEnds.Count() > count && !a->AtomsAreEquivalent(acidEnds, count, 1));
+    LigandNode q(*h);
+    q.multiplier = 1;
+    q.explicitMultiplier = false;
+    const int hydroxy = hydroxys.NextMem(-1);
+    int join = q.Aatch(hydroxy, 0);
+    q.DeleteAtom(hydroxy, false);
+    if (join > hydroxy)
+        --join;
+    q.ClearAttachIn(false);
+    q.attachOut.clear();
+    q.CreateAttachOut(join, false, false);
+    q.ClearNumericLocants();
+    int end = acidEnds.NextMem(-1);
+    for (int k = 0; k < count; ++k, end = acidEnds.NextMem(end)) {
+        // The end oxygen becomes the ester oxygen, bonded to the alcohol's carbon.
+        LigandNode copy(q);
+        a->MergeLigand(copy, end, join, 1, std::string(), false, false, false);
+    }
+    a->ClearAttachIn(false);
+    a->arbitraryChoice = a->arbitraryChoice || h->arbitraryChoice || arbitrary;
+    a->ambiguous = a->ambiguous || h->ambiguous;
+    a->name = h->name + " " + a->name;
+    a->delimBefore = h->delimBefore;
+}
+
+}  // namespace
+
 void Segment::MergeImplicitEsters()
 {
     for (LigandNode* a = first; a;) {
@@ -483,9 +534,16 @@ void Segment::MergeImplicitEsters()
                 continue;
             }
         }
-        // A counted alcohol ("ethylene glycol di...") is not built here.
-        if (h->multiplier >= 2)
-            nomNotBuilt("Segment::MergeImplicitEsters for counted alcohols");
+        // A counted alcohol ("bis(ethanol) sulfate"): each copy gives one hydroxy to one of the
+        // acid's ends, the acid staying the parent of the ester.
+        if (h->multiplier >= 2) {
+            if (bearer || !run.empty())
+                nomNotBuilt("Segment::MergeImplicitEsters for counted alcohols with locants");
+            MergeCountedAlcoholIntoAcid(h, a, shared, hydroxys, acidEnds);
+            DeleteNode(h, true);
+            a = following;
+            continue;
+        }
 
         if (acidEnds.Count() > 1) {
             bool onPnictogen = false;
@@ -531,12 +589,7 @@ void Segment::MergeImplicitEsters()
             if (shared.Count() > 1)
                 h->arbitraryChoice = true;
             const int e = shared.NextMem(-1);
-            for (int x = acidEnds.NextMem(-1); x >= 0; x = acidEnds.NextMem(x))
-                if (ElementOf(*a, x) != e)
-                    acidEnds.SetMem(x, false);
-            for (int x = hydroxys.NextMem(-1); x >= 0; x = hydroxys.NextMem(x))
-                if (ElementOf(*h, x) != e)
-                    hydroxys.SetMem(x, false);
+            KeepEsterElementOnly(h, a, e, hydroxys, acidEnds);
             if (hydroxys.Count() < a->multiplier || acidEnds.IsEmpty()) {
                 a = following;
                 continue;
