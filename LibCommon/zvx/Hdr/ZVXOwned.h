@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 // An owned value that is most often absent: null until made, eight bytes in its owner where the
@@ -56,3 +58,31 @@ bool operator==(const ZVXOwned<T>& a, const ZVXOwned<T>& b)
         return !a && !b;
     return *a == *b;
 }
+
+// A text that most objects leave empty, held apart (eight bytes in place of a string's 32) and
+// read and set as a string: an empty text holds nothing.
+class ZVXRareText {
+public:
+    ZVXRareText() = default;
+    explicit ZVXRareText(std::string text) { *this = std::move(text); }
+
+    const std::string& Text() const { return m_held ? *m_held : kEmpty; }
+    operator const std::string&() const { return Text(); }
+    ZVXRareText& operator=(std::string text)
+    {
+        if (text.empty())
+            m_held.reset();
+        else
+            m_held.Made() = std::move(text);
+        return *this;
+    }
+    bool empty() const { return !m_held; }
+    void clear() { m_held.reset(); }
+
+    friend bool operator==(const ZVXRareText& a, const ZVXRareText& b) { return a.Text() == b.Text(); }
+    friend bool operator==(const ZVXRareText& a, std::string_view b) { return a.Text() == b; }
+
+private:
+    static inline const std::string kEmpty;
+    ZVXOwned<std::string> m_held;
+};
