@@ -236,8 +236,8 @@ struct PlainText {
     std::function<std::string(const ZVXObject&)> get;
 };
 
-template <class T>
-PlainText Field(const char* what, std::string T::*field)
+template <class T, class Text>
+PlainText Field(const char* what, Text T::*field)
 {
     return {what,
             [field](const std::string& text) {
@@ -245,7 +245,7 @@ PlainText Field(const char* what, std::string T::*field)
                 object->*field = text;
                 return object;
             },
-            [field](const ZVXObject& object) { return dynamic_cast<const T&>(object).*field; }};
+            [field](const ZVXObject& object) { return std::string(dynamic_cast<const T&>(object).*field); }};
 }
 
 TEST(ZVXMLTexts, LegacyBytesAndControlsOfEveryPlainText)

@@ -18,6 +18,7 @@
 #include "ZVXIDList.h"
 #include "ZVXNumberText.h"
 #include "ZVXObject.h"
+#include "ZVXOwned.h"
 #include "ZVXShapeAttributes.h"
 #include "ZVXString.h"
 #include "ZVXTextEncoding.h"
@@ -470,6 +471,21 @@ struct PlainText {
     static inline const Value kSamples[] = {ZVXString("Rf 0.35 (hexane)")};
 };
 
+// A text of the legacy encoding without styles that may be absent, in both forms as PlainText;
+// a value read replaces the one held.
+struct OwnedPlainText {
+    using Value = ZVXOwned<ZVXString>;
+    static void ReadInto(Value& value, ZVXDataSource& source, std::uint32_t length, const ZVXObject& owner,
+                         std::uint16_t tag)
+    {
+        value.Made() = PlainText::Read(source, length, owner, tag);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value) { PlainText::Write(sink, tag, *value); }
+    static Value FromText(const std::string& text) { return Value(PlainText::FromText(text)); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& value) { PlainText::Put(sink, tag, *value); }
+    static inline const Value kSamples[] = {Value(PlainText::kSamples[0])};
+};
+
 // A rectangle: sixteen bytes exactly, top, left, bottom, right (any other length is an invalid
 // attribute); ZVXML "left top right bottom" as the tree's rectangles are written.
 struct Rectangle {
@@ -631,7 +647,9 @@ struct NotEmpty : NoFlag {
     template <class Owner, class Value>
     static bool Present(const Owner&, const Value& value)
     {
-        if constexpr (requires { value.Text(); })
+        if constexpr (requires { value->Text(); })
+            return value && !value->Text().empty();
+        else if constexpr (requires { value.Text(); })
             return !value.Text().empty();
         else
             return !value.empty();

@@ -9,6 +9,7 @@
 #include "XMLPutEnum.h"
 #include "ZVXDrawingSettings.h"
 #include "ZVXObject.h"
+#include "ZVXOwned.h"
 #include "ZVXString.h"
 #include "ZVXValueTypes.h"
 
@@ -109,8 +110,8 @@ public:
     ZVXFlagged<std::uint16_t> backgroundAlpha;
     bool visible = true;
     bool ignoreWarnings = false;
-    // Written when its text is not empty.
-    ZVXString warning;
+    // Null when there is none; written when its text is not empty.
+    ZVXOwned<ZVXString> warning;
     ZVXDrawingSettings settings;
     // Written when not 0.
     ZVXLineType lineType = kZVXLineType_Solid;
@@ -127,27 +128,6 @@ private:
         std::vector<ZVXPropRep> represented;
         std::vector<ZVXKelmiro> chemical;
     };
-    // Copies what it holds, so that the class keeps its plain copy.
-    class ListsHolder {
-    public:
-        ListsHolder() = default;
-        ListsHolder(const ListsHolder& other)
-            : m_held(other.m_held ? std::make_unique<PropertyLists>(*other.m_held) : nullptr)
-        {
-        }
-        ListsHolder& operator=(const ListsHolder&) = delete;
-        explicit operator bool() const { return m_held != nullptr; }
-        const PropertyLists* operator->() const { return m_held.get(); }
-        PropertyLists& Made()
-        {
-            if (!m_held)
-                m_held = std::make_unique<PropertyLists>();
-            return *m_held;
-        }
-
-    private:
-        std::unique_ptr<PropertyLists> m_held;
-    };
     static const PropertyLists kNoLists;
-    ListsHolder m_lists;
+    ZVXOwned<PropertyLists> m_lists;
 };

@@ -252,9 +252,10 @@ public:
     ZVXLabelDisplay LabelDisplay = kZVXLabelDisplay_Auto;
     // The tag of HDot or HDash when the node carries that mark; 0 for none.
     std::uint16_t hydrogenMark = 0;
-    std::string GenericNickname;
+    // Held apart, as few nodes carry them.
+    ZVXRareText GenericNickname;
     std::string AtomNumber;
-    std::string ResidueID;
+    ZVXRareText ResidueID;
     // The bonds ending here in the order they were connected, and the node at the other end of
     // each; filled by ZVXBond::Connects, not owned.
     std::vector<ZVXBond*> connectedBonds;

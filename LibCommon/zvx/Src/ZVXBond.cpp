@@ -537,6 +537,14 @@ ZVXReadChildren::~ZVXReadChildren()
 }
 
 namespace {
+// The value by a load of its own. The two ends were just stored one by one, behind the many
+// stores of making the bond: one load of both, which the compiler makes of two, cannot take
+// them from the stores and waits until every one of those has reached the cache.
+[[gnu::always_inline]] inline std::int32_t LoadAlone(const std::int32_t& value)
+{
+    return *static_cast<const volatile std::int32_t*>(&value);
+}
+
 // ZVXCast in place: the call it was compiled into cost a note of every node and bond.
 template <class T>
 [[gnu::always_inline]] inline T* NotedAs(ZVXObject& child)
@@ -557,7 +565,7 @@ void ZVXReadChildren::Note(ZVXObject& child, std::uint16_t tag)
             Append(nodes, &SpareNotes::nodes, NodeNote{id, NotedAs<ZVXNode>(child)});
     } else if (tag == ZVXBond::kTag) {
         if (auto* bond = NotedAs<ZVXBond>(child))
-            Append(bonds, &SpareNotes::bonds, BondNote{bond, bond->B, bond->E});
+            Append(bonds, &SpareNotes::bonds, BondNote{bond, LoadAlone(bond->B), LoadAlone(bond->E)});
         else
             bondsAreBonds = false;
     }

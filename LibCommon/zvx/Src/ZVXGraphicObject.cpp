@@ -90,7 +90,7 @@ const ZVXAttributeTable kPlacementAttributes = ZVXAttributeTable::Fixed<kPlaceme
 constexpr ZVXAttributeRow kWarningRows[] = {
     GraphicObjectRow<&ZVXGraphicObject::ignoreWarnings, zvxcodec::Switch, zvxwhen::NotDefault<false>>(
         kZVXProp_IgnoreWarnings),
-    GraphicObjectRow<&ZVXGraphicObject::warning, zvxcodec::PlainText, zvxwhen::NotEmpty>(kZVXProp_ChemicalWarning),
+    GraphicObjectRow<&ZVXGraphicObject::warning, zvxcodec::OwnedPlainText, zvxwhen::NotEmpty>(kZVXProp_ChemicalWarning),
 };
 const ZVXAttributeTable kWarningAttributes = ZVXAttributeTable::Fixed<kWarningRows>();
 

@@ -523,6 +523,26 @@ struct NodeText : zvxcodec::String {
     static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value) { PutNodeText(sink, tag, value); }
 };
 
+// The same for a text held apart.
+template <bool KeepOnEmpty>
+struct RareNodeText {
+    using Value = ZVXRareText;
+    static void ReadInto(Value& value, ZVXDataSource& source, std::uint32_t length, const ZVXObject& owner,
+                         std::uint16_t tag)
+    {
+        std::string text = value.Text();
+        NodeText<KeepOnEmpty>::ReadInto(text, source, length, owner, tag);
+        value = std::move(text);
+    }
+    static void Write(ZVXDataSink& sink, std::uint16_t tag, const Value& value) { PutNodeText(sink, tag, value); }
+    static Value FromText(const std::string& text) { return Value(zvxcodec::String::FromText(text)); }
+    static void Put(XMLDataSink& sink, std::uint16_t tag, const Value& value)
+    {
+        zvxcodec::String::Put(sink, tag, value.Text());
+    }
+    static inline const Value kSamples[] = {Value(zvxcodec::String::kSamples[0])};
+};
+
 // An element is written for a node that is one atom, and only when it is not carbon.
 struct OfAnAtom : zvxwhen::NoFlag {
     static bool Present(const ZVXNode& node, std::uint16_t element)
@@ -577,9 +597,9 @@ const ZVXAttributeTable kQueryAttributes = ZVXAttributeTable::Fixed<kQueryRows>(
 
 constexpr ZVXAttributeRow kLabelRows[] = {
     NamedRow<&ZVXNode::LabelDisplay, kZVXLabelDisplay_Auto>(ZVXNode::kZVXProp_Node_LabelDisplay),
-    NodeRow<&ZVXNode::GenericNickname, NodeText<false>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_GenericNickname),
+    NodeRow<&ZVXNode::GenericNickname, RareNodeText<false>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_GenericNickname),
     NodeRow<&ZVXNode::AtomNumber, NodeText<true>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_AtomNumber),
-    NodeRow<&ZVXNode::ResidueID, NodeText<true>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_ResidueID),
+    NodeRow<&ZVXNode::ResidueID, RareNodeText<true>, zvxwhen::NotEmpty>(ZVXNode::kZVXProp_Node_ResidueID),
 };
 const ZVXAttributeTable kLabelAttributes = ZVXAttributeTable::Fixed<kLabelRows>();
 

@@ -44,7 +44,7 @@ Drawn Populated()
     d.backgroundAlpha.Set(65535);
     d.visible = false;
     d.ignoreWarnings = true;
-    d.warning = ZVXString("Unusual valence");
+    d.warning.Made() = ZVXString("Unusual valence");
     d.PropertyRepresented({12, 0x0421});
     d.PropertyRepresented({-3, 0x0422});
     d.ChemicalProperty(ZVXKelmiro{0x0BB5, ZVXString("C6H6")});
@@ -149,8 +149,8 @@ TEST(GraphicObject, BinaryAttributesAsWritten)
              d.PropertyRepresented({12, 0x0421});
          },
          "0E 00 06 00 0C 00 00 00 21 04"},
-        {"warning", [](Drawn& d) { d.warning = ZVXString("Hi"); }, "10 00 04 00 00 00 48 69"},
-        {"empty warning", [](Drawn& d) { d.warning.Styles().push_back(ZVXStyle()); }, ""},
+        {"warning", [](Drawn& d) { d.warning.Made() = ZVXString("Hi"); }, "10 00 04 00 00 00 48 69"},
+        {"empty warning", [](Drawn& d) { d.warning.Made().Styles().push_back(ZVXStyle()); }, ""},
         {"chemical properties in order",
          [](Drawn& d) {
              d.ChemicalProperty(ZVXKelmiro{0x0BB7, ZVXString("M")});
@@ -226,7 +226,8 @@ TEST(GraphicObject, BinaryAttributesAsRead)
                  d.ChemicalProperty(1).text.Text() == "B";
          }},
         {"empty Warning is ignored", "10 00 03 00 00 00 58 10 00 00 00",
-         [](const Drawn& d) { return d.warning.Text() == "X"; }},
+         [](const Drawn& d) { return d.warning && d.warning->Text() == "X"; }},
+        {"empty Warning alone makes none", "10 00 00 00", [](const Drawn& d) { return !d.warning; }},
         {"label style", "0A 08 08 00 02 00 01 00 F0 00 03 00",
          [](const Drawn& d) {
              return d.settings.labelStyle == ZVXFlagged<ZVXFontStyle>{{2, 1, 240, 3}, true};
@@ -429,7 +430,7 @@ TEST(GraphicObject, XMLAttributesAsRead)
              return d.ChemicalProperties() ==
                  std::vector<ZVXKelmiro>{{0x0BC0, ZVXString("1.2")}, {0x0BC1, ZVXString("3")}};
          }},
-        {"Warning=\"w\"", [](const Drawn& d) { return d.warning == ZVXString("w"); }},
+        {"Warning=\"w\"", [](const Drawn& d) { return d.warning && *d.warning == ZVXString("w"); }},
         {"RepresentsProperty=\"x\"",
          [](const Drawn& d) { return d.RepresentedProperties().empty() && d.GetAttribute(ZVXDatumID(0x000E)); }},
     };
@@ -443,11 +444,12 @@ TEST(GraphicObject, TextsAreUTF8InZVXML)
 {
     // Held in the base utilities' legacy set (0xA5 is the bullet in Mac Roman).
     Drawn d(0x8007, 0);
-    d.warning = ZVXString("\xA5 check");
+    d.warning.Made() = ZVXString("\xA5 check");
     d.ChemicalProperty(ZVXKelmiro{0x0BB4, ZVXString("\xA5")});
     EXPECT_EQ(testkit::XMLAttributes(d), " Warning=\"\u2022 check\"\n KelmiroName=\"\u2022\"\n");
     std::unique_ptr<Drawn> back = testkit::ReadXML<Drawn>(testkit::WriteXML(d));
-    EXPECT_EQ(back->warning.Text(), "\xA5 check");
+    ASSERT_TRUE(back->warning);
+    EXPECT_EQ(back->warning->Text(), "\xA5 check");
     EXPECT_EQ(back->ChemicalProperty(0).text.Text(), "\xA5");
 }
 
@@ -495,9 +497,12 @@ TEST(GraphicObject, RoundTripsAndClones)
     // Deep: changing the copy leaves the original.
     auto& copied = static_cast<Drawn&>(*copy);
     copied.PropertyRepresented({1, 1});
-    copied.warning.Text() += "!";
+    copied.warning->Text() += "!";
     EXPECT_EQ(d.RepresentedProperties().size(), 2u);
-    EXPECT_EQ(d.warning.Text(), "Unusual valence");
+    EXPECT_EQ(d.warning->Text(), "Unusual valence");
+    // An object without a warning copies to one without.
+    std::unique_ptr<ZVXObject> bare(Drawn(0x8007, 0).Clone());
+    EXPECT_FALSE(static_cast<const Drawn&>(*bare).warning);
 }
 
 TEST(GraphicObject, RepeatedChemicalPropertyTags)

@@ -425,6 +425,12 @@ TEST(ZVXNode, RoundTripsAndCopies)
     EXPECT_NE(copy->ElementList.get(), node.ElementList.get());
     copy->ElementList->push_back(53);
     EXPECT_EQ(node.ElementList->size(), 3u);
+    // The texts held apart copy deep, and one set empty again holds nothing.
+    copy->GenericNickname = "Ar";
+    EXPECT_EQ(node.GenericNickname, "Alk");
+    copy->ResidueID = "";
+    EXPECT_TRUE(copy->ResidueID.empty());
+    EXPECT_EQ(node.ResidueID, "<Gly>");
 }
 
 TEST(ZVXNode, LongValuesTakeTheLengthEscape)

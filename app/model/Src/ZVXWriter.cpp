@@ -749,7 +749,7 @@ void WriteZVObjectToZVX(const ZvSelection& selection, std::int32_t& nextID, cons
         page->AllObjects().GetAnalyzer().CheckGraphicErrors();
         for (const AnalysisError& error : page->GetAnalysisErrors())
             if (error.object == object) {
-                node->warning = ZVXString(error.message);
+                node->warning.Made() = ZVXString(error.message);
                 break;
             }
     }
