@@ -484,6 +484,28 @@ public:
     bool m_partitionSpoiled = false;
 };
 
+// A molecule is usually out of the cache when its symmetry is asked for, and the perception's
+// first steps fetch its atoms, bonds and attachments one miss at a time: asked for together at
+// the start, the misses overlap.
+static void vrSymm_PrefetchMolecule(const vrMolecule& mol)
+{
+    const auto lines = [](const void* from, size_t bytes) {
+        const char* const p = static_cast<const char*>(from);
+        for (size_t at = 0; at < bytes; at += 64)
+            __builtin_prefetch(p + at);
+    };
+    const int na = mol.GetNA(), nb = mol.GetNB();
+    for (int a = 0; a < na; ++a)
+        lines(mol.GetAtom(a), sizeof(vrAtom));
+    for (int b = 0; b < nb; ++b)
+        lines(mol.GetBond(b), sizeof(vrBond));
+    if (const vrAdj* adj = mol.PeekAdjInfo(); adj && adj->GetNumAtoms() > 0)
+        lines(&adj->GetAtchs(0), sizeof(vrAdj::Atchs) * static_cast<size_t>(adj->GetNumAtoms()));
+    __builtin_prefetch(mol.PeekValenceInfo());
+    __builtin_prefetch(mol.PeekStereo());
+    __builtin_prefetch(mol.PeekGraphicalStereo());
+}
+
 vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
                        unsigned short version)
     : m_original(mol)
@@ -508,6 +530,7 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     , m_numAtoms(mol.GetNA())
     , m_numBonds(mol.GetNB())
 {
+    vrSymm_PrefetchMolecule(m_mol);
     const bool anySubset = atoms || bonds;
     // Without a bond subset the bonds are those joining the given atoms, whose atoms are
     // among them already.
