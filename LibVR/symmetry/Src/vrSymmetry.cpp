@@ -485,10 +485,11 @@ public:
 };
 
 // A molecule is usually out of the cache when its symmetry is asked for, and the perception's
-// first steps fetch its atoms, bonds and attachments one miss at a time: asked for together at
-// the start, the misses overlap.
+// first steps fetch its atoms, bonds, attachments and perceptions one miss at a time: asked for
+// together at the start, the misses overlap.
 static void vrSymm_PrefetchMolecule(const vrMolecule& mol)
 {
+    static_assert(sizeof(vrAdj) <= 1024 && sizeof(vrVal) <= 1024 && sizeof(vrGraphicalStereo) <= 1024);
     const auto lines = [](const void* from, size_t bytes) {
         const char* const p = static_cast<const char*>(from);
         for (size_t at = 0; at < bytes; at += 64)
@@ -499,11 +500,16 @@ static void vrSymm_PrefetchMolecule(const vrMolecule& mol)
         lines(mol.GetAtom(a), sizeof(vrAtom));
     for (int b = 0; b < nb; ++b)
         lines(mol.GetBond(b), sizeof(vrBond));
-    if (const vrAdj* adj = mol.PeekAdjInfo(); adj && adj->GetNumAtoms() > 0)
-        lines(&adj->GetAtchs(0), sizeof(vrAdj::Atchs) * static_cast<size_t>(adj->GetNumAtoms()));
-    __builtin_prefetch(mol.PeekValenceInfo());
+    if (const vrAdj* adj = mol.PeekAdjInfo()) {
+        lines(adj, sizeof(vrAdj));
+        if (adj->GetNumAtoms() > 0)
+            lines(&adj->GetAtchs(0), sizeof(vrAdj::Atchs) * static_cast<size_t>(adj->GetNumAtoms()));
+    }
+    if (const vrVal* val = mol.PeekValenceInfo())
+        lines(val, sizeof(vrVal));
+    if (const vrGraphicalStereo* drawn = mol.PeekGraphicalStereo())
+        lines(drawn, sizeof(vrGraphicalStereo));
     __builtin_prefetch(mol.PeekStereo());
-    __builtin_prefetch(mol.PeekGraphicalStereo());
 }
 
 vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
