@@ -489,7 +489,8 @@ public:
 // together at the start, the misses overlap.
 static void vrSymm_PrefetchMolecule(const vrMolecule& mol)
 {
-    static_assert(sizeof(vrAdj) <= 1024 && sizeof(vrVal) <= 1024 && sizeof(vrGraphicalStereo) <= 1024);
+    static_assert(sizeof(vrAdj) <= 1024 && sizeof(vrRingInfo) <= 1024 && sizeof(vrVal) <= 1024 &&
+                  sizeof(vrGraphicalStereo) <= 1024);
     const auto lines = [](const void* from, size_t bytes) {
         const char* const p = static_cast<const char*>(from);
         for (size_t at = 0; at < bytes; at += 64)
@@ -504,7 +505,10 @@ static void vrSymm_PrefetchMolecule(const vrMolecule& mol)
         lines(adj, sizeof(vrAdj));
         if (adj->GetNumAtoms() > 0)
             lines(&adj->GetAtchs(0), sizeof(vrAdj::Atchs) * static_cast<size_t>(adj->GetNumAtoms()));
+        if (const vrRingInfo* rings = adj->PeekRingInfo())
+            lines(rings, sizeof(vrRingInfo));
     }
+    __builtin_prefetch(mol.PeekAromaticityInfo());
     if (const vrVal* val = mol.PeekValenceInfo())
         lines(val, sizeof(vrVal));
     if (const vrGraphicalStereo* drawn = mol.PeekGraphicalStereo())
