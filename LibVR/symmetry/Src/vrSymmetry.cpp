@@ -489,11 +489,10 @@ public:
 // together at the start, the misses overlap.
 static void vrSymm_PrefetchMolecule(const vrMolecule& mol)
 {
-    static_assert(sizeof(vrAdj) <= 1024 && sizeof(vrRingInfo) <= 1024 && sizeof(vrVal) <= 1024 &&
-                  sizeof(vrGraphicalStereo) <= 1024);
+    // At most an object's first sixteen lines, should one grow large.
     const auto lines = [](const void* from, size_t bytes) {
         const char* const p = static_cast<const char*>(from);
-        for (size_t at = 0; at < bytes; at += 64)
+        for (size_t at = 0; at < bytes && at < 1024; at += 64)
             __builtin_prefetch(p + at);
     };
     const int na = mol.GetNA(), nb = mol.GetNB();
