@@ -484,6 +484,37 @@ public:
     bool m_partitionSpoiled = false;
 };
 
+// A molecule is usually out of the cache when its symmetry is asked for, and the perception's
+// first steps fetch its atoms, bonds, attachments and perceptions one miss at a time: asked for
+// together at the start, the misses overlap.
+static void vrSymm_PrefetchMolecule(const vrMolecule& mol)
+{
+    // At most an object's first sixteen lines, should one grow large.
+    const auto lines = [](const void* from, size_t bytes) {
+        const char* const p = static_cast<const char*>(from);
+        for (size_t at = 0; at < bytes && at < 1024; at += 64)
+            __builtin_prefetch(p + at);
+    };
+    const int na = mol.GetNA(), nb = mol.GetNB();
+    for (int a = 0; a < na; ++a)
+        lines(mol.GetAtom(a), sizeof(vrAtom));
+    for (int b = 0; b < nb; ++b)
+        lines(mol.GetBond(b), sizeof(vrBond));
+    if (const vrAdj* adj = mol.PeekAdjInfo()) {
+        lines(adj, sizeof(vrAdj));
+        if (adj->GetNumAtoms() > 0)
+            lines(&adj->GetAtchs(0), sizeof(vrAdj::Atchs) * static_cast<size_t>(adj->GetNumAtoms()));
+        if (const vrRingInfo* rings = adj->PeekRingInfo())
+            lines(rings, sizeof(vrRingInfo));
+    }
+    __builtin_prefetch(mol.PeekAromaticityInfo());
+    if (const vrVal* val = mol.PeekValenceInfo())
+        lines(val, sizeof(vrVal));
+    if (const vrGraphicalStereo* drawn = mol.PeekGraphicalStereo())
+        lines(drawn, sizeof(vrGraphicalStereo));
+    __builtin_prefetch(mol.PeekStereo());
+}
+
 vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
                        unsigned short version)
     : m_original(mol)
@@ -508,6 +539,7 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     , m_numAtoms(mol.GetNA())
     , m_numBonds(mol.GetNB())
 {
+    vrSymm_PrefetchMolecule(m_mol);
     const bool anySubset = atoms || bonds;
     // Without a bond subset the bonds are those joining the given atoms, whose atoms are
     // among them already.
