@@ -660,19 +660,34 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
         return f.part == Part::Ammonia ? std::string("ammonia") : NameComponent(mol, f.atoms);
     };
 
+    // Beside neutral molecules and no ions, a hydrogen chalcogenide other than water is one more
+    // molecule of the adduct ("ethanol compound with hydrogen sulfide (1:1)"): it has no addend
+    // word as water and the hydrogen halides have.
+    std::vector<const Fragment*> chalcogenMolecules;
+    if (!any(Part::Anion) && !any(Part::Cation) && !neutral.empty())
+        for (const Fragment& f : fragments)
+            if (f.part == Part::Addend && IsChalcogen(mol.GetAtom(f.atoms.NextMem(-1))->GetElement()) &&
+                mol.GetAtom(f.atoms.NextMem(-1))->GetElement() != 8)
+                chalcogenMolecules.push_back(&f);
+    neutral.insert(neutral.end(), chalcogenMolecules.begin(), chalcogenMolecules.end());
     // Adducts of neutral molecules: "A compound with B (1:2)".
     if (!ions && text.empty() && neutral.size() >= 2) {
-        std::map<std::string, double> names;
+        // The hydrogen chalcogenides come after the other molecules, as the addend words do.
+        std::map<std::string, double> names, chalcogenNames;
         for (const Fragment* f : neutral)
-            names[neutralName(*f)] += f->count;
+            (std::find(chalcogenMolecules.begin(), chalcogenMolecules.end(), f) == chalcogenMolecules.end()
+                 ? names
+                 : chalcogenNames)[neutralName(*f)] += f->count;
+        std::vector<std::pair<std::string, double>> ordered(names.begin(), names.end());
+        ordered.insert(ordered.end(), chalcogenNames.begin(), chalcogenNames.end());
         std::string counts;
         int index = 0;
-        for (const auto& [component, count] : names) {
+        for (const auto& [component, count] : ordered) {
             text += index == 0 ? "" : index == 1 ? " compound with " : " and ";
             text += component;
             counts += (index++ ? ":" : "") + std::to_string(static_cast<int>(count));
         }
-        if (names.size() >= 2)
+        if (ordered.size() >= 2)
             text += " (" + counts + ")";
         neutral.clear();
     }
@@ -683,7 +698,8 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
     for (const Fragment* f : neutral)
         names[neutralName(*f)] += f->count;
     for (const Fragment& f : fragments)
-        if (f.part == Part::Addend) {
+        if (f.part == Part::Addend &&
+            std::find(chalcogenMolecules.begin(), chalcogenMolecules.end(), &f) == chalcogenMolecules.end()) {
             const int element = mol.GetAtom(f.atoms.NextMem(-1))->GetElement();
             if (IsHalogenElement(element))
                 halides["hydro" + GetHalogenFunctionalClassName(element)] += f.count;
