@@ -203,6 +203,8 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
         // Acid addition words join as neutral fragments.
         {"methylamine hydrochloride", "CN.Cl"},
         {"ethanamine hydrobromide", "CCN.Br"},
+        {"pyridine hydroiodide", "c1ccncc1.I"},
+        {"ethanol hydrofluoride", "CCO.F"},
         // An anion word on a group bonds to it.
         {"ethyl chloride", "CCCl"},
         // Anions alone.
