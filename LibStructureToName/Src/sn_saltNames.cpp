@@ -642,14 +642,16 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
     for (const Fragment& f : fragments)
         if (f.part == Part::Neutral)
             neutral.push_back(&f);
-    // A neutral component with ammonia: "acetic acid, ammonia salt".
-    if (!any(Part::Anion) && !any(Part::Cation) && neutral.size() == 1 && neutral.front()->count == 1 &&
-        any(Part::Ammonia) && neutral.front()->atoms.Count() > 1) {
-        double ammonia = 0;
-        for (const Fragment& f : fragments)
-            if (f.part == Part::Ammonia)
-                ammonia += f.count;
-        text = NameComponent(mol, neutral.front()->atoms) + ", " + Multiplier(ammonia) + "ammonia salt";
+    // An acid with one ammonia: "acetic acid, ammonia salt". Ammonia has no proton to take from
+    // any other molecule, and more than one ammonia to an acid is read as no salt: those are
+    // adducts ("ethanol compound with ammonia (1:1)").
+    double ammonia = 0;
+    for (const Fragment& f : fragments)
+        if (f.part == Part::Ammonia)
+            ammonia += f.count;
+    if (!any(Part::Anion) && !any(Part::Cation) && neutral.size() == 1 && neutral.front()->count == 1 && ammonia == 1 &&
+        neutral.front()->atoms.Count() > 1 && NumAcids(mol, neutral.front()->atoms) > 0) {
+        text = NameComponent(mol, neutral.front()->atoms) + ", ammonia salt";
         neutral.clear();
     } else {
         for (const Fragment& f : fragments)
@@ -662,24 +664,27 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
 
     // Beside neutral molecules and no ions, a hydrogen chalcogenide other than water is one more
     // molecule of the adduct ("ethanol compound with hydrogen sulfide (1:1)"): it has no addend
-    // word as water and the hydrogen halides have.
-    std::vector<const Fragment*> chalcogenMolecules;
+    // word as water and the hydrogen halides have. It and ammonia come after the others.
+    std::vector<const Fragment*> hydrideMolecules;
+    for (const Fragment& f : fragments)
+        if (f.part == Part::Ammonia && std::find(neutral.begin(), neutral.end(), &f) != neutral.end())
+            hydrideMolecules.push_back(&f);
     if (!any(Part::Anion) && !any(Part::Cation) && !neutral.empty())
         for (const Fragment& f : fragments)
             if (f.part == Part::Addend && IsChalcogen(mol.GetAtom(f.atoms.NextMem(-1))->GetElement()) &&
-                mol.GetAtom(f.atoms.NextMem(-1))->GetElement() != 8)
-                chalcogenMolecules.push_back(&f);
-    neutral.insert(neutral.end(), chalcogenMolecules.begin(), chalcogenMolecules.end());
+                mol.GetAtom(f.atoms.NextMem(-1))->GetElement() != 8) {
+                hydrideMolecules.push_back(&f);
+                neutral.push_back(&f);
+            }
     // Adducts of neutral molecules: "A compound with B (1:2)".
     if (!ions && text.empty() && neutral.size() >= 2) {
-        // The hydrogen chalcogenides come after the other molecules, as the addend words do.
-        std::map<std::string, double> names, chalcogenNames;
+        std::map<std::string, double> names, hydrideNames;
         for (const Fragment* f : neutral)
-            (std::find(chalcogenMolecules.begin(), chalcogenMolecules.end(), f) == chalcogenMolecules.end()
+            (std::find(hydrideMolecules.begin(), hydrideMolecules.end(), f) == hydrideMolecules.end()
                  ? names
-                 : chalcogenNames)[neutralName(*f)] += f->count;
+                 : hydrideNames)[neutralName(*f)] += f->count;
         std::vector<std::pair<std::string, double>> ordered(names.begin(), names.end());
-        ordered.insert(ordered.end(), chalcogenNames.begin(), chalcogenNames.end());
+        ordered.insert(ordered.end(), hydrideNames.begin(), hydrideNames.end());
         std::string counts;
         int index = 0;
         for (const auto& [component, count] : ordered) {
@@ -699,7 +704,7 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
         names[neutralName(*f)] += f->count;
     for (const Fragment& f : fragments)
         if (f.part == Part::Addend &&
-            std::find(chalcogenMolecules.begin(), chalcogenMolecules.end(), &f) == chalcogenMolecules.end()) {
+            std::find(hydrideMolecules.begin(), hydrideMolecules.end(), &f) == hydrideMolecules.end()) {
             const int element = mol.GetAtom(f.atoms.NextMem(-1))->GetElement();
             if (IsHalogenElement(element))
                 halides["hydro" + GetHalogenFunctionalClassName(element)] += f.count;
