@@ -205,6 +205,10 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
         {"ethanamine hydrobromide", "CCN.Br"},
         {"pyridine hydroiodide", "c1ccncc1.I"},
         {"ethanol hydrofluoride", "CCO.F"},
+        // The heavier hydrogen chalcogenides as molecules of an adduct and as anions.
+        {"ethanol compound with hydrogen selenide (1:1)", "CCO.[SeH2]"},
+        {"methanol compound with hydrogen telluride (1:1)", "CO.[TeH2]"},
+        {"sodium hydrogen selenide", "[Na+].[SeH-]"},
         // An anion word on a group bonds to it.
         {"ethyl chloride", "CCCl"},
         // Anions alone.
