@@ -481,6 +481,12 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
         charge *= count;
         if (!std::isfinite(charge))
             ThrowSNException(1117);
+        // Dihydrogen has a name of its own but none the name reader takes beside other molecules.
+        bool hydrogenOnly = true;
+        for (int h = atoms.NextMem(-1); h >= 0 && hydrogenOnly; h = atoms.NextMem(h))
+            hydrogenOnly = mol.GetAtom(h)->GetElement() == 1;
+        if (hydrogenOnly && charge == 0)
+            ThrowSNException(1118);
         Part part = Part::Neutral;
         const int a = atoms.NextMem(-1);
         const int element = mol.GetAtom(a)->GetElement();
@@ -642,15 +648,15 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
     for (const Fragment& f : fragments)
         if (f.part == Part::Neutral)
             neutral.push_back(&f);
-    // An acid with one ammonia: "acetic acid, ammonia salt". Ammonia has no proton to take from
-    // any other molecule, and more than one ammonia to an acid is read as no salt: those are
-    // adducts ("ethanol compound with ammonia (1:1)").
+    // An acid of one acidic group with one ammonia: "acetic acid, ammonia salt". Ammonia has no
+    // proton to take from any other molecule, and the salt word gives an acid of several groups
+    // an ammonium to each: those are adducts ("ethanol compound with ammonia (1:1)").
     double ammonia = 0;
     for (const Fragment& f : fragments)
         if (f.part == Part::Ammonia)
             ammonia += f.count;
     if (!any(Part::Anion) && !any(Part::Cation) && neutral.size() == 1 && neutral.front()->count == 1 && ammonia == 1 &&
-        neutral.front()->atoms.Count() > 1 && NumAcids(mol, neutral.front()->atoms) > 0) {
+        neutral.front()->atoms.Count() > 1 && NumAcids(mol, neutral.front()->atoms) == 1) {
         text = NameComponent(mol, neutral.front()->atoms) + ", ammonia salt";
         neutral.clear();
     } else {
@@ -715,6 +721,11 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
     if (!names.empty() || !halides.empty() || !chalcogenides.empty()) {
         if (names.size() > 1 || (halides.empty() && chalcogenides.empty()) || (!names.empty() && ions) ||
             (names.empty() && text.empty()) || (ions && text.empty()))
+            ThrowSNException(1214);
+        // Beside ions, "hydrogen sulfide" reads as the anion of that name.
+        if (ions && std::any_of(chalcogenides.begin(), chalcogenides.end(), [](const auto& word) {
+                return word.first != "hydrate";
+            }))
             ThrowSNException(1214);
         // Two molecules to one water: "hemihydrate".
         bool small = true, two = false, oddOrOne = false;
