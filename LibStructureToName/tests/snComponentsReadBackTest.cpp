@@ -1,0 +1,180 @@
+// Structures of several components as a chemist draws them (a molecule beside water, a hydrogen
+// halide, hydrogen sulfide or ammonia; acids beside bases in ratios 1:1, 1:2 and 2:1; the same
+// salts drawn as ions; metal salts and their hydrates; adducts of neutral molecules): each name
+// is the one expected, and the name reader gives the structure back from it.
+
+#include "snTestKit.h"
+
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The structure, its name, and the structure the name reads back to when it is not the one drawn
+// (the salt word gives the ions).
+struct ComponentsCase {
+    const char* smiles;
+    const char* name;
+    const char* readBack = nullptr;
+};
+
+class SNComponentsReadBackTest : public snkit::AssembledNames {
+protected:
+    static void ExpectNamesReadBack(const ComponentsCase* begin, const ComponentsCase* end)
+    {
+        NameToStruct reader;
+        ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+        auto canonical = [](const vrMolecule& mol) {
+            return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
+        };
+        for (const ComponentsCase* c = begin; c != end; ++c) {
+            std::string name = Name(c->smiles);
+            for (const char* tag : {"<i>", "</i>"})
+                for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
+                    name.erase(at, std::strlen(tag));
+            EXPECT_EQ(name, c->name) << c->smiles;
+            std::string cleaned, message;
+            bool ambiguous = false;
+            std::unique_ptr<vrMolecule> mol(
+                reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
+            if (!mol) {
+                ADD_FAILURE() << c->smiles << " as " << name << ": " << message;
+                continue;
+            }
+            EXPECT_EQ(canonical(*mol), canonical(*snkit::Smiles(c->readBack ? c->readBack : c->smiles)))
+                << c->smiles << " as " << name;
+        }
+    }
+};
+
+TEST_F(SNComponentsReadBackTest, NamesOfSeveralComponentsReadBack)
+{
+    const ComponentsCase cases[] = {
+        {"CCO.O", "ethanol hydrate"},
+        {"CCO.S", "ethanol compound with hydrogen sulfide (1:1)"},
+        {"CCO.N", "ethanol compound with ammonia (1:1)"},
+        {"CCO.Cl", "ethanol hydrochloride"},
+        {"CCO.Br", "ethanol hydrobromide"},
+        {"c1ccccc1.O", "benzene hydrate"},
+        {"c1ccncc1.O", "pyridine hydrate"},
+        {"c1ccncc1.Cl", "pyridine hydrochloride"},
+        {"c1ccncc1.Br", "pyridine hydrobromide"},
+        {"c1ccncc1.Cl.Cl", "pyridine dihydrochloride"},
+        {"c1ccncc1.OS(=O)(=O)O", "pyridine hydrogen sulfate"},
+        {"c1ccncc1.c1ccncc1.OS(=O)(=O)O", "pyridine sulfate"},
+        {"c1ccncc1.OP(=O)(O)O", "pyridine dihydrogen phosphate"},
+        {"c1ccncc1.S", "pyridine compound with hydrogen sulfide (1:1)"},
+        {"c1ccncc1.N", "pyridine compound with ammonia (1:1)"},
+        {"CCN.Cl", "ethanamine hydrochloride"},
+        {"CCN.CC(=O)O", "ethanamine acetate"},
+        {"CCN.CCN.OC(=O)C(=O)O", "ethanamine compound with oxalic acid (2:1)"},
+        {"CCN.OC(=O)C(=O)O", "ethanamine compound with oxalic acid (1:1)"},
+        {"CC[NH3+].[Cl-]", "ethanaminium chloride"},
+        {"CC[NH3+].CC(=O)[O-]", "ethanaminium acetate"},
+        {"CC[NH3+].CC[NH3+].[O-]S(=O)(=O)[O-]", "ethanaminium sulfate"},
+        {"CC[NH3+].OS(=O)(=O)[O-]", "ethanaminium hydrogen sulfate"},
+        {"CC(=O)[O-].[Na+]", "sodium acetate"},
+        {"[Na+].[Cl-]", "sodium chloride"},
+        {"[Ca+2].[Cl-].[Cl-]", "calcium chloride"},
+        {"[Cu+2].[O-]S(=O)(=O)[O-]", "copper(II) sulfate"},
+        {"[Fe+3].[Cl-].[Cl-].[Cl-]", "iron(III) chloride"},
+        {"[Mg+2].[O-]S(=O)(=O)[O-].O.O.O.O.O.O.O", "magnesium sulfate heptahydrate"},
+        {"[Cu+2].[O-]S(=O)(=O)[O-].O.O.O.O.O", "copper(II) sulfate pentahydrate"},
+        {"CCO.CO", "ethanol compound with methanol (1:1)"},
+        {"CCO.CCO.CO", "ethanol compound with methanol (2:1)"},
+        {"c1ccccc1.Cc1ccccc1", "benzene compound with methylbenzene (1:1)"},
+        {"CC(C)=O.ClC(Cl)Cl", "chloroform compound with propan-2-one (1:1)"},
+        {"OCC(O)CO.O.O", "propane-1,2,3-triol dihydrate"},
+        {"CC(=O)O.O", "acetic acid hydrate"},
+        {"OC(=O)C(O)C(O)C(=O)O.O.O", "2,3-dihydroxybutanedioic acid dihydrate"},
+        {"N.O", "ammonia hydrate"},
+        {"CCO.S.S", "ethanol compound with hydrogen sulfide (1:2)"},
+        {"CCO.CCO.S", "ethanol compound with hydrogen sulfide (2:1)"},
+        {"c1ccccc1.S", "benzene compound with hydrogen sulfide (1:1)"},
+        {"CC(=O)O.S", "acetic acid compound with hydrogen sulfide (1:1)"},
+        {"CCO.[SH2]", "ethanol compound with hydrogen sulfide (1:1)"},
+        {"CCO.[SeH2]", "ethanol compound with hydrogen selenide (1:1)"},
+        {"CC(=O)O.N", "acetic acid, ammonia salt", "CC(=O)[O-].[NH4+]"},
+        {"CC(=O)O.N.N", "acetic acid compound with ammonia (1:2)"},
+        {"OC(=O)C(=O)O.N.N", "oxalic acid compound with ammonia (1:2)"},
+        {"[NH4+].[Cl-]", "ammonium chloride"},
+        {"[NH4+].CC(=O)[O-]", "ammonium acetate"},
+        {"c1ccncc1.CC(=O)O", "pyridine acetate"},
+        {"C1CCNCC1.Cl", "piperidine hydrochloride"},
+        {"C[N+](C)(C)C.[Br-]", "N,N,N-trimethylmethanaminium bromide"},
+        {"C[N+](C)(C)C.[I-]", "N,N,N-trimethylmethanaminium iodide"},
+        {"[K+].[O-][N+](=O)[O-]", "potassium nitrate"},
+        {"[Na+].[Na+].[O-]C(=O)[O-]", "sodium carbonate"},
+        {"[Na+].OC(=O)[O-]", "sodium hydrogen carbonate"},
+        {"[K+].[K+].[O-]S(=O)(=O)[O-]", "potassium sulfate"},
+        {"[Li+].[Br-]", "lithium bromide"},
+        {"[Zn+2].[Cl-].[Cl-]", "zinc(II) chloride"},
+        {"[Ag+].[O-][N+](=O)[O-]", "silver(I) nitrate"},
+        {"[Al+3].[Cl-].[Cl-].[Cl-]", "aluminium(III) chloride"},
+        {"CC(=O)O.CCO", "acetic acid compound with ethanol (1:1)"},
+        {"CCO.I", "ethanol hydroiodide"},
+        {"CCO.F", "ethanol hydrofluoride"},
+        {"c1ccncc1.I", "pyridine hydroiodide"},
+        {"CCOCC.O", "ethoxyethane hydrate"},
+        {"CS(C)=O.O", "(methanesulfinyl)methane hydrate"},
+        {"C1CCOC1.O.O", "oxolane dihydrate"},
+        {"CCO.O.O.O", "ethanol trihydrate"},
+        {"CC(=O)[O-].[Na+].O.O.O", "sodium acetate trihydrate"},
+        {"OC(=O)c1ccccc1.OC(=O)c1ccccc1.NCCN", "benzoic acid compound with ethane-1,2-diamine (2:1)"},
+        {"NCCN.Cl.Cl", "ethane-1,2-diamine dihydrochloride"},
+        {"OC(=O)CCC(=O)O.c1ccncc1", "pyridine compound with succinic acid (1:1)"},
+        {"c1ccncc1.c1ccncc1.OC(=O)CCC(=O)O", "pyridine compound with succinic acid (2:1)"},
+        {"NC(N)=N.Cl", "guanidine hydrochloride"},
+        {"CCCC[N+](CCCC)(CCCC)CCCC.[F-]", "N,N,N-tributylbutan-1-aminium fluoride"},
+        {"C[NH+](C)C.[Cl-]", "N,N-dimethylmethanaminium chloride"},
+        {"CC(=O)[O-].[K+]", "potassium acetate"},
+        {"[O-]S(=O)(=O)C.[Na+]", "sodium methanesulfonate"},
+        {"[Na+].[OH-]", "sodium hydroxide"},
+        {"[K+].[OH-]", "potassium hydroxide"},
+        {"[Ca+2].[OH-].[OH-]", "calcium hydroxide"},
+        {"CCN(CC)CC.Cl", "N,N-diethylethanamine hydrochloride"},
+        {"CCN(CC)CC.OS(=O)(=O)O", "N,N-diethylethanamine hydrogen sulfate"},
+        {"CCN(CC)CC.CCN(CC)CC.OS(=O)(=O)O", "N,N-diethylethanamine sulfate"},
+        {"OCC.OCCO", "ethane-1,2-diol compound with ethanol (1:1)"},
+        {"CO.S", "methanol compound with hydrogen sulfide (1:1)"},
+        {"CO.Cl.Cl", "methanol dihydrochloride"},
+        {"CCO.[TeH2]", "ethanol compound with hydrogen telluride (1:1)"},
+        {"c1ccncc1.[SeH2]", "pyridine compound with hydrogen selenide (1:1)"},
+        {"NCC(=O)O.Cl", "glycine hydrochloride"},
+        {"NCC(=O)O.O", "glycine hydrate"},
+        {"CC(N)C(=O)O.N", "DL-alanine, ammonia salt", "CC(C(=O)[O-])N.[NH4+]"},
+        {"OC(=O)c1ccccc1.N", "benzoic acid, ammonia salt", "[O-]C(=O)c1ccccc1.[NH4+]"},
+        {"CS(=O)(=O)O.N", "methanesulfonic acid, ammonia salt", "CS(=O)(=O)[O-].[NH4+]"},
+        {"OC(=O)CC(O)(CC(=O)O)C(=O)O.N", "2-hydroxypropane-1,2,3-tricarboxylic acid compound with ammonia (1:1)"},
+        {"CCO.Cl.O", "ethanol hydrochloride hydrate"},
+        {"c1ccncc1.Cl.O", "pyridine hydrochloride hydrate"},
+        {"CCO.S.O", "ethanol compound with hydrogen sulfide (1:1) hydrate"},
+        {"CCO.N.O", "ethanol compound with ammonia (1:1) hydrate"},
+        {"CCO.CO.S", "ethanol compound with methanol and hydrogen sulfide (1:1:1)"},
+        {"N.S", "ammonia compound with hydrogen sulfide (1:1)"},
+        {"CCN.S", "ethanamine compound with hydrogen sulfide (1:1)"},
+        {"C1CCCCC1.N", "cyclohexane compound with ammonia (1:1)"},
+        {"CC(=O)O.CC(=O)O.N", "acetic acid compound with ammonia (2:1)"},
+        {"[Na+].[Cl-].O", "sodium chloride hydrate"},
+        {"CCN.CCN.CCN.OP(=O)(O)O", "ethanamine phosphate"},
+        {"CCN.CCN.OP(=O)(O)O", "ethanamine hydrogen phosphate"},
+        {"c1ccc2ccccc2c1.Oc1ccccc1", "naphthalene compound with phenol (1:1)"},
+        {"ClCCl.CO", "dichloromethane compound with methanol (1:1)"},
+    };
+    ExpectNamesReadBack(std::begin(cases), std::end(cases));
+}
+
+TEST_F(SNComponentsReadBackTest, ComponentsWithNoReadableNameAreRefused)
+{
+    // Dihydrogen has no word the reader takes beside other molecules; beside ions "hydrogen
+    // sulfide" would read as the anion; water or a hydrogen halide alone, and ions beside a
+    // molecule that is no addend, have no salt or adduct name.
+    for (const char* smiles : {"CCO.[Na+].[Cl-]", "CCO.[Na+].[OH-]", "S.O", "Cl.O", "[Na+].[Cl-].S"})
+        EXPECT_EQ(Name(smiles), snkit::Failure("Unable to name this structure with multiple fragments; failed"))
+            << smiles;
+    EXPECT_EQ(Name("CCO.[H][H]"), snkit::Failure("Unable to name this neutral hydro fragment; failed"));
+}
+
+}  // namespace
