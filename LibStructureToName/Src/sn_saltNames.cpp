@@ -446,6 +446,66 @@ bool NameIonPair(const vrMolecule& mol, const std::vector<Fragment>& fragments, 
     return true;
 }
 
+// One metal cation of a charge above one with organic anions of one structure that balance it
+// ("calcium acetate", "calcium oxalate"): balanced, neither side takes a multiplier. Cations of
+// one charge are left to the acid-derivative road ("sodium acetate", "disodium oxalate").
+bool NameMetalOrganicAnionSalt(const vrMolecule& mol, const std::vector<Fragment>& fragments, std::string& name)
+{
+    int metalElement = 0, metalCharge = 0, anionCharge = 0;
+    double cationCount = 0, anionCount = 0;
+    const Fragment* metal = nullptr;
+    std::vector<const Fragment*> anions;
+    for (const Fragment& f : fragments) {
+        // Whole counts: identical ions may be drawn once with their count.
+        if (f.count < 1 || f.count != std::floor(f.count))
+            return false;
+        const int first = f.atoms.NextMem(-1);
+        if (f.part == Part::Cation) {
+            const vrAtom* atom = mol.GetAtom(first);
+            if (f.atoms.Count() != 1 || !qk::qkPeriodicTable::IsMetal(atom->GetElement()) ||
+                atom->GetMassNumber() != 0 || atom->GetRadical() != 0 || vrNatch(mol, first) != 0 ||
+                (metal && (atom->GetElement() != metalElement || atom->GetCharge() != metalCharge)))
+                return false;
+            metal = &f;
+            metalElement = atom->GetElement();
+            metalCharge = atom->GetCharge();
+            cationCount += f.count;
+            continue;
+        }
+        if (f.part != Part::Anion || f.atoms.Count() < 2)
+            return false;
+        int charge = 0;
+        bool carbon = false;
+        for (int a = first; a >= 0; a = f.atoms.NextMem(a)) {
+            charge += mol.GetAtom(a)->GetCharge();
+            carbon = carbon || mol.GetAtom(a)->GetElement() == 6;
+        }
+        int inorganicCharge = 0;
+        if (!carbon || !PolyatomicAnionName(mol, f.atoms, inorganicCharge).empty() ||
+            (anionCharge != 0 && charge != anionCharge))
+            return false;
+        anionCharge = charge;
+        anions.push_back(&f);
+        anionCount += f.count;
+    }
+    if (!metal || metalCharge < 2 || anionCount == 0 || cationCount * metalCharge + anionCount * anionCharge != 0)
+        return false;
+    // An anion with no name of its own leaves the salt to the other roads and their refusals.
+    std::string anionName;
+    try {
+        for (const Fragment* f : anions) {
+            const std::string word = NameIon(mol, f->atoms);
+            if (word.empty() || (!anionName.empty() && word != anionName))
+                return false;
+            anionName = word;
+        }
+    } catch (const SNException&) {
+        return false;
+    }
+    name = NameIon(mol, metal->atoms) + " " + anionName;
+    return true;
+}
+
 bool HasUnchargedNitrogen(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
@@ -509,7 +569,7 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
     // Salts of ions alone are named by the salt and derivative roads, but for a pair of an
     // organic cation and an anion of several atoms.
     if (!uncharged)
-        return NameIonPair(mol, fragments, name);
+        return NameIonPair(mol, fragments, name) || NameMetalOrganicAnionSalt(mol, fragments, name);
     auto any = [&](Part part) {
         return std::any_of(fragments.begin(), fragments.end(), [&](const Fragment& f) { return f.part == part; });
     };

@@ -166,6 +166,28 @@ TEST_F(SNComponentsReadBackTest, NamesOfSeveralComponentsReadBack)
     ExpectNamesReadBack(std::begin(cases), std::end(cases));
 }
 
+TEST_F(SNComponentsReadBackTest, MetalSaltsOfOrganicAnionsReadBack)
+{
+    // A metal of a charge above one with the organic anions that balance it: no multipliers, as
+    // the charges tell the ratio. Metals of one charge keep their counted names.
+    const ComponentsCase cases[] = {
+        {"CC(=O)[O-].CC(=O)[O-].[Ca+2]", "calcium acetate"},
+        {"[Ca+2].[O-]C(=O)C(=O)[O-]", "calcium oxalate"},
+        {"CC(=O)[O-].CC(=O)[O-].[Cu+2]", "copper(II) acetate"},
+        {"CC(=O)[O-].CC(=O)[O-].CC(=O)[O-].[Fe+3]", "iron(III) acetate"},
+        {"[O-]C(=O)c1ccccc1.[O-]C(=O)c1ccccc1.[Ca+2]", "calcium benzoate"},
+        {"CCCCCCCCCCCCCCCCCC(=O)[O-].CCCCCCCCCCCCCCCCCC(=O)[O-].[Mg+2]", "magnesium stearate"},
+        {"CC(O)C(=O)[O-].CC(O)C(=O)[O-].[Ca+2]", "calcium 2-hydroxypropanoate"},
+        {"CS(=O)(=O)[O-].CS(=O)(=O)[O-].[Ca+2]", "calcium methanesulfonate"},
+        {"CC(=O)[O-].[Na+]", "sodium acetate"},
+        {"[Na+].[Na+].[O-]C(=O)C(=O)[O-]", "disodium oxalate"},
+    };
+    ExpectNamesReadBack(std::begin(cases), std::end(cases));
+    // Anions that have no name alone leave the salt to the other roads, which refuse it as before.
+    EXPECT_EQ(Name("CC1=[O+][Mg]2([O+]=C(C)C1)[O+]=C(C)CC(C)=[O+]2"),
+              snkit::Failure("This structure cannot be named yet: counted or repeated units in this form"));
+}
+
 TEST_F(SNComponentsReadBackTest, ComponentsWithNoReadableNameAreRefused)
 {
     // Dihydrogen has no word the reader takes beside other molecules; beside ions "hydrogen
