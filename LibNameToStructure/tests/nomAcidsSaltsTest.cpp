@@ -203,6 +203,12 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
         // Acid addition words join as neutral fragments.
         {"methylamine hydrochloride", "CN.Cl"},
         {"ethanamine hydrobromide", "CCN.Br"},
+        {"pyridine hydroiodide", "c1ccncc1.I"},
+        {"ethanol hydrofluoride", "CCO.F"},
+        // The heavier hydrogen chalcogenides as molecules of an adduct and as anions.
+        {"ethanol compound with hydrogen selenide (1:1)", "CCO.[SeH2]"},
+        {"methanol compound with hydrogen telluride (1:1)", "CO.[TeH2]"},
+        {"sodium hydrogen selenide", "[Na+].[SeH-]"},
         // An anion word on a group bonds to it.
         {"ethyl chloride", "CCCl"},
         // Anions alone.
@@ -290,6 +296,9 @@ TEST_F(AcidsSaltsTest, HydratesAdductsAndAnionsThatKeepHydrogens)
         {"pyridine compound with methanol (2:1)", "c1ccncc1.c1ccncc1.CO"},
         {"ethanol compound with methanol", "CCO.CO"},
         {"ethanol, compound with methanol (1:1)", "CCO.CO"},
+        // Further components after "and", each with its count.
+        {"ethanol compound with methanol and hydrogen sulfide (1:1:1)", "CCO.CO.S"},
+        {"ethanol compound with methanol and propan-2-one (1:2:1)", "CCO.CO.CO.CC(C)=O"},
         // The salt-of order.
         {"sodium salt of acetic acid", "[Na+].CC(=O)[O-]"},
         {"disodium salt of succinic acid", "[Na+].[Na+].[O-]C(=O)CCC(=O)[O-]"},

@@ -446,6 +446,66 @@ bool NameIonPair(const vrMolecule& mol, const std::vector<Fragment>& fragments, 
     return true;
 }
 
+// One metal cation of a charge above one with organic anions of one structure that balance it
+// ("calcium acetate", "calcium oxalate"): balanced, neither side takes a multiplier. Cations of
+// one charge are left to the acid-derivative road ("sodium acetate", "disodium oxalate").
+bool NameMetalOrganicAnionSalt(const vrMolecule& mol, const std::vector<Fragment>& fragments, std::string& name)
+{
+    int metalElement = 0, metalCharge = 0, anionCharge = 0;
+    double cationCount = 0, anionCount = 0;
+    const Fragment* metal = nullptr;
+    std::vector<const Fragment*> anions;
+    for (const Fragment& f : fragments) {
+        // Whole counts: identical ions may be drawn once with their count.
+        if (f.count < 1 || f.count != std::floor(f.count))
+            return false;
+        const int first = f.atoms.NextMem(-1);
+        if (f.part == Part::Cation) {
+            const vrAtom* atom = mol.GetAtom(first);
+            if (f.atoms.Count() != 1 || !qk::qkPeriodicTable::IsMetal(atom->GetElement()) ||
+                atom->GetMassNumber() != 0 || atom->GetRadical() != 0 || vrNatch(mol, first) != 0 ||
+                (metal && (atom->GetElement() != metalElement || atom->GetCharge() != metalCharge)))
+                return false;
+            metal = &f;
+            metalElement = atom->GetElement();
+            metalCharge = atom->GetCharge();
+            cationCount += f.count;
+            continue;
+        }
+        if (f.part != Part::Anion || f.atoms.Count() < 2)
+            return false;
+        int charge = 0;
+        bool carbon = false;
+        for (int a = first; a >= 0; a = f.atoms.NextMem(a)) {
+            charge += mol.GetAtom(a)->GetCharge();
+            carbon = carbon || mol.GetAtom(a)->GetElement() == 6;
+        }
+        int inorganicCharge = 0;
+        if (!carbon || !PolyatomicAnionName(mol, f.atoms, inorganicCharge).empty() ||
+            (anionCharge != 0 && charge != anionCharge))
+            return false;
+        anionCharge = charge;
+        anions.push_back(&f);
+        anionCount += f.count;
+    }
+    if (!metal || metalCharge < 2 || anionCount == 0 || cationCount * metalCharge + anionCount * anionCharge != 0)
+        return false;
+    // An anion with no name of its own leaves the salt to the other roads and their refusals.
+    std::string anionName;
+    try {
+        for (const Fragment* f : anions) {
+            const std::string word = NameIon(mol, f->atoms);
+            if (word.empty() || (!anionName.empty() && word != anionName))
+                return false;
+            anionName = word;
+        }
+    } catch (const SNException&) {
+        return false;
+    }
+    name = NameIon(mol, metal->atoms) + " " + anionName;
+    return true;
+}
+
 bool HasUnchargedNitrogen(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
@@ -481,6 +541,12 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
         charge *= count;
         if (!std::isfinite(charge))
             ThrowSNException(1117);
+        // Dihydrogen has a name of its own but none the name reader takes beside other molecules.
+        bool hydrogenOnly = true;
+        for (int h = atoms.NextMem(-1); h >= 0 && hydrogenOnly; h = atoms.NextMem(h))
+            hydrogenOnly = mol.GetAtom(h)->GetElement() == 1;
+        if (hydrogenOnly && charge == 0)
+            ThrowSNException(1118);
         Part part = Part::Neutral;
         const int a = atoms.NextMem(-1);
         const int element = mol.GetAtom(a)->GetElement();
@@ -503,7 +569,7 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
     // Salts of ions alone are named by the salt and derivative roads, but for a pair of an
     // organic cation and an anion of several atoms.
     if (!uncharged)
-        return NameIonPair(mol, fragments, name);
+        return NameIonPair(mol, fragments, name) || NameMetalOrganicAnionSalt(mol, fragments, name);
     auto any = [&](Part part) {
         return std::any_of(fragments.begin(), fragments.end(), [&](const Fragment& f) { return f.part == part; });
     };
@@ -656,14 +722,16 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
     for (const Fragment& f : fragments)
         if (f.part == Part::Neutral)
             neutral.push_back(&f);
-    // A neutral component with ammonia: "acetic acid, ammonia salt".
-    if (!any(Part::Anion) && !any(Part::Cation) && neutral.size() == 1 && neutral.front()->count == 1 &&
-        any(Part::Ammonia) && neutral.front()->atoms.Count() > 1) {
-        double ammonia = 0;
-        for (const Fragment& f : fragments)
-            if (f.part == Part::Ammonia)
-                ammonia += f.count;
-        text = NameComponent(mol, neutral.front()->atoms) + ", " + Multiplier(ammonia) + "ammonia salt";
+    // An acid of one acidic group with one ammonia: "acetic acid, ammonia salt". Ammonia has no
+    // proton to take from any other molecule, and the salt word gives an acid of several groups
+    // an ammonium to each: those are adducts ("ethanol compound with ammonia (1:1)").
+    double ammonia = 0;
+    for (const Fragment& f : fragments)
+        if (f.part == Part::Ammonia)
+            ammonia += f.count;
+    if (!any(Part::Anion) && !any(Part::Cation) && neutral.size() == 1 && neutral.front()->count == 1 && ammonia == 1 &&
+        neutral.front()->atoms.Count() > 1 && NumAcids(mol, neutral.front()->atoms) == 1) {
+        text = NameComponent(mol, neutral.front()->atoms) + ", ammonia salt";
         neutral.clear();
     } else {
         for (const Fragment& f : fragments)
@@ -675,19 +743,37 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
                                        : NameComponent(drawnAsAdduct ? prepared : mol, f.atoms);
     };
 
+    // Beside neutral molecules and no ions, a hydrogen chalcogenide other than water is one more
+    // molecule of the adduct ("ethanol compound with hydrogen sulfide (1:1)"): it has no addend
+    // word as water and the hydrogen halides have. It and ammonia come after the others.
+    std::vector<const Fragment*> hydrideMolecules;
+    for (const Fragment& f : fragments)
+        if (f.part == Part::Ammonia && std::find(neutral.begin(), neutral.end(), &f) != neutral.end())
+            hydrideMolecules.push_back(&f);
+    if (!any(Part::Anion) && !any(Part::Cation) && !neutral.empty())
+        for (const Fragment& f : fragments)
+            if (f.part == Part::Addend && IsChalcogen(mol.GetAtom(f.atoms.NextMem(-1))->GetElement()) &&
+                mol.GetAtom(f.atoms.NextMem(-1))->GetElement() != 8) {
+                hydrideMolecules.push_back(&f);
+                neutral.push_back(&f);
+            }
     // Adducts of neutral molecules: "A compound with B (1:2)".
     if (!ions && text.empty() && neutral.size() >= 2) {
-        std::map<std::string, double> names;
+        std::map<std::string, double> names, hydrideNames;
         for (const Fragment* f : neutral)
-            names[neutralName(*f)] += f->count;
+            (std::find(hydrideMolecules.begin(), hydrideMolecules.end(), f) == hydrideMolecules.end()
+                 ? names
+                 : hydrideNames)[neutralName(*f)] += f->count;
+        std::vector<std::pair<std::string, double>> ordered(names.begin(), names.end());
+        ordered.insert(ordered.end(), hydrideNames.begin(), hydrideNames.end());
         std::string counts;
         int index = 0;
-        for (const auto& [component, count] : names) {
+        for (const auto& [component, count] : ordered) {
             text += index == 0 ? "" : index == 1 ? " compound with " : " and ";
             text += component;
             counts += (index++ ? ":" : "") + std::to_string(static_cast<int>(count));
         }
-        if (names.size() >= 2)
+        if (ordered.size() >= 2)
             text += " (" + counts + ")";
         neutral.clear();
     }
@@ -698,7 +784,8 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
     for (const Fragment* f : neutral)
         names[neutralName(*f)] += f->count;
     for (const Fragment& f : fragments)
-        if (f.part == Part::Addend) {
+        if (f.part == Part::Addend &&
+            std::find(hydrideMolecules.begin(), hydrideMolecules.end(), &f) == hydrideMolecules.end()) {
             const int element = mol.GetAtom(f.atoms.NextMem(-1))->GetElement();
             if (IsHalogenElement(element))
                 halides["hydro" + GetHalogenFunctionalClassName(element)] += f.count;
@@ -709,6 +796,11 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
     if (!names.empty() || !halides.empty() || !chalcogenides.empty()) {
         if (names.size() > 1 || (halides.empty() && chalcogenides.empty()) || (!names.empty() && ions) ||
             (names.empty() && text.empty()) || (ions && text.empty()))
+            ThrowSNException(1214);
+        // Beside ions, "hydrogen sulfide" reads as the anion of that name.
+        if (ions && std::any_of(chalcogenides.begin(), chalcogenides.end(), [](const auto& word) {
+                return word.first != "hydrate";
+            }))
             ThrowSNException(1214);
         // Two molecules to one water: "hemihydrate".
         bool small = true, two = false, oddOrOne = false;

@@ -60,9 +60,9 @@ TEST_F(SNEverydayMoleculesTest, SaltsOfSingleAtomIons)
 
 TEST_F(SNEverydayMoleculesTest, ComponentsBesideUnchargedMolecules)
 {
-    // Water, hydrogen chalcogenides and hydrogen halides follow the rest with their counts (two
-    // molecules to one water make a hemihydrate); an acid beside bases becomes their anion;
-    // neutral molecules of different kinds are an adduct with their ratio.
+    // Water and hydrogen halides follow the rest with their counts (two molecules to one water
+    // make a hemihydrate); an acid beside bases becomes their anion; neutral molecules of
+    // different kinds, hydrogen sulfide among them, are an adduct with their ratio.
     const Case cases[] = {
         {"O.O.[Ca+2].[Cl-].[Cl-]", "calcium chloride dihydrate"},
         {"O.O.O.O.O.[Cu+2].[O-]S([O-])(=O)=O", "copper(II) sulfate pentahydrate"},
@@ -70,7 +70,7 @@ TEST_F(SNEverydayMoleculesTest, ComponentsBesideUnchargedMolecules)
         {"CC(=O)[O-].[Na+].O.O.O", "sodium acetate trihydrate"},
         {"O.CCO", "ethanol hydrate"},
         {"O.CCO.CCO", "ethanol hemihydrate"},
-        {"S.CCO", "ethanol hydrogen sulfide"},
+        {"S.CCO", "ethanol compound with hydrogen sulfide (1:1)"},
         {"Cl.c1ccncc1", "pyridine hydrochloride"},
         {"CN.Br", "methanamine hydrobromide"},
         {"NCC(=O)O.Cl", "glycine hydrochloride"},

@@ -48,6 +48,11 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
     ReplaceAll(working, "-tris(aminium)", "-triaminium");
     ReplaceAll(working, ", compound with ", " compoundwith ");
     ReplaceAll(working, " compound with ", " compoundwith ");
+    // After "compound with", "and" joins a further component ("A compound with B and C (1:1:1)");
+    // elsewhere it stays a word about the sample.
+    if (const size_t with = working.find(" compoundwith "); with != std::string::npos)
+        for (size_t p = working.find(" and ", with); p != std::string::npos; p = working.find(" and ", p + 1))
+            working.replace(p, 5, " compoundand ");
     ReplaceAll(working, ", ester with ", " esterwith ");
     ReplaceAll(working, " ester with ", " esterwith ");
     // "... inner salt": one word, so that its parent is built before the charges are balanced.

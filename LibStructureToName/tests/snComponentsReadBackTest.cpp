@@ -1,0 +1,227 @@
+// Structures of several components as a chemist draws them (a molecule beside water, a hydrogen
+// halide, hydrogen sulfide or ammonia; acids beside bases in ratios 1:1, 1:2 and 2:1; the same
+// salts drawn as ions; metal salts and their hydrates; adducts of neutral molecules): each name
+// is the one expected, and the name reader gives the structure back from it.
+
+#include "snTestKit.h"
+
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The structure, its name, and the structure the name reads back to when it is not the one drawn
+// (the salt word gives the ions).
+struct ComponentsCase {
+    const char* smiles;
+    const char* name;
+    const char* readBack = nullptr;
+};
+
+class SNComponentsReadBackTest : public snkit::AssembledNames {
+protected:
+    static void ExpectNamesReadBack(const ComponentsCase* begin, const ComponentsCase* end)
+    {
+        NameToStruct reader;
+        ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+        auto canonical = [](const vrMolecule& mol) {
+            return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
+        };
+        for (const ComponentsCase* c = begin; c != end; ++c) {
+            std::string name = Name(c->smiles);
+            for (const char* tag : {"<i>", "</i>"})
+                for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
+                    name.erase(at, std::strlen(tag));
+            EXPECT_EQ(name, c->name) << c->smiles;
+            std::string cleaned, message;
+            bool ambiguous = false;
+            std::unique_ptr<vrMolecule> mol(
+                reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
+            if (!mol) {
+                ADD_FAILURE() << c->smiles << " as " << name << ": " << message;
+                continue;
+            }
+            EXPECT_EQ(canonical(*mol), canonical(*snkit::Smiles(c->readBack ? c->readBack : c->smiles)))
+                << c->smiles << " as " << name;
+        }
+    }
+};
+
+TEST_F(SNComponentsReadBackTest, NamesOfSeveralComponentsReadBack)
+{
+    const ComponentsCase cases[] = {
+        {"CCO.O", "ethanol hydrate"},
+        {"CCO.S", "ethanol compound with hydrogen sulfide (1:1)"},
+        {"CCO.N", "ethanol compound with ammonia (1:1)"},
+        {"CCO.Cl", "ethanol hydrochloride"},
+        {"CCO.Br", "ethanol hydrobromide"},
+        {"c1ccccc1.O", "benzene hydrate"},
+        {"c1ccncc1.O", "pyridine hydrate"},
+        {"c1ccncc1.Cl", "pyridine hydrochloride"},
+        {"c1ccncc1.Br", "pyridine hydrobromide"},
+        {"c1ccncc1.Cl.Cl", "pyridine dihydrochloride"},
+        {"c1ccncc1.OS(=O)(=O)O", "pyridine hydrogen sulfate"},
+        {"c1ccncc1.c1ccncc1.OS(=O)(=O)O", "pyridine sulfate"},
+        {"c1ccncc1.OP(=O)(O)O", "pyridine dihydrogen phosphate"},
+        {"c1ccncc1.S", "pyridine compound with hydrogen sulfide (1:1)"},
+        {"c1ccncc1.N", "pyridine compound with ammonia (1:1)"},
+        {"CCN.Cl", "ethanamine hydrochloride"},
+        {"CCN.CC(=O)O", "ethanamine acetate"},
+        {"CCN.CCN.OC(=O)C(=O)O", "ethanamine compound with oxalic acid (2:1)"},
+        {"CCN.OC(=O)C(=O)O", "ethanamine compound with oxalic acid (1:1)"},
+        {"CC[NH3+].[Cl-]", "ethanaminium chloride"},
+        {"CC[NH3+].CC(=O)[O-]", "ethanaminium acetate"},
+        {"CC[NH3+].CC[NH3+].[O-]S(=O)(=O)[O-]", "ethanaminium sulfate"},
+        {"CC[NH3+].OS(=O)(=O)[O-]", "ethanaminium hydrogen sulfate"},
+        {"CC(=O)[O-].[Na+]", "sodium acetate"},
+        {"[Na+].[Cl-]", "sodium chloride"},
+        {"[Ca+2].[Cl-].[Cl-]", "calcium chloride"},
+        {"[Cu+2].[O-]S(=O)(=O)[O-]", "copper(II) sulfate"},
+        {"[Fe+3].[Cl-].[Cl-].[Cl-]", "iron(III) chloride"},
+        {"[Mg+2].[O-]S(=O)(=O)[O-].O.O.O.O.O.O.O", "magnesium sulfate heptahydrate"},
+        {"[Cu+2].[O-]S(=O)(=O)[O-].O.O.O.O.O", "copper(II) sulfate pentahydrate"},
+        {"CCO.CO", "ethanol compound with methanol (1:1)"},
+        {"CCO.CCO.CO", "ethanol compound with methanol (2:1)"},
+        {"c1ccccc1.Cc1ccccc1", "benzene compound with methylbenzene (1:1)"},
+        {"CC(C)=O.ClC(Cl)Cl", "chloroform compound with propan-2-one (1:1)"},
+        {"OCC(O)CO.O.O", "propane-1,2,3-triol dihydrate"},
+        {"CC(=O)O.O", "acetic acid hydrate"},
+        {"OC(=O)C(O)C(O)C(=O)O.O.O", "2,3-dihydroxybutanedioic acid dihydrate"},
+        {"N.O", "ammonia hydrate"},
+        {"CCO.S.S", "ethanol compound with hydrogen sulfide (1:2)"},
+        {"CCO.CCO.S", "ethanol compound with hydrogen sulfide (2:1)"},
+        {"c1ccccc1.S", "benzene compound with hydrogen sulfide (1:1)"},
+        {"CC(=O)O.S", "acetic acid compound with hydrogen sulfide (1:1)"},
+        {"CCO.[SH2]", "ethanol compound with hydrogen sulfide (1:1)"},
+        {"CCO.[SeH2]", "ethanol compound with hydrogen selenide (1:1)"},
+        {"CC(=O)O.N", "acetic acid, ammonia salt", "CC(=O)[O-].[NH4+]"},
+        {"CC(=O)O.N.N", "acetic acid compound with ammonia (1:2)"},
+        {"OC(=O)C(=O)O.N.N", "oxalic acid compound with ammonia (1:2)"},
+        {"[NH4+].[Cl-]", "ammonium chloride"},
+        {"[NH4+].CC(=O)[O-]", "ammonium acetate"},
+        {"c1ccncc1.CC(=O)O", "pyridine acetate"},
+        {"C1CCNCC1.Cl", "piperidine hydrochloride"},
+        {"C[N+](C)(C)C.[Br-]", "N,N,N-trimethylmethanaminium bromide"},
+        {"C[N+](C)(C)C.[I-]", "N,N,N-trimethylmethanaminium iodide"},
+        {"[K+].[O-][N+](=O)[O-]", "potassium nitrate"},
+        {"[Na+].[Na+].[O-]C(=O)[O-]", "sodium carbonate"},
+        {"[Na+].OC(=O)[O-]", "sodium hydrogen carbonate"},
+        {"[K+].[K+].[O-]S(=O)(=O)[O-]", "potassium sulfate"},
+        {"[Li+].[Br-]", "lithium bromide"},
+        {"[Zn+2].[Cl-].[Cl-]", "zinc(II) chloride"},
+        {"[Ag+].[O-][N+](=O)[O-]", "silver(I) nitrate"},
+        {"[Al+3].[Cl-].[Cl-].[Cl-]", "aluminium(III) chloride"},
+        {"CC(=O)O.CCO", "acetic acid compound with ethanol (1:1)"},
+        {"CCO.I", "ethanol hydroiodide"},
+        {"CCO.F", "ethanol hydrofluoride"},
+        {"c1ccncc1.I", "pyridine hydroiodide"},
+        {"CCOCC.O", "ethoxyethane hydrate"},
+        {"CS(C)=O.O", "(methanesulfinyl)methane hydrate"},
+        {"C1CCOC1.O.O", "oxolane dihydrate"},
+        {"CCO.O.O.O", "ethanol trihydrate"},
+        {"CC(=O)[O-].[Na+].O.O.O", "sodium acetate trihydrate"},
+        {"OC(=O)c1ccccc1.OC(=O)c1ccccc1.NCCN", "benzoic acid compound with ethane-1,2-diamine (2:1)"},
+        {"NCCN.Cl.Cl", "ethane-1,2-diamine dihydrochloride"},
+        {"OC(=O)CCC(=O)O.c1ccncc1", "pyridine compound with succinic acid (1:1)"},
+        {"c1ccncc1.c1ccncc1.OC(=O)CCC(=O)O", "pyridine compound with succinic acid (2:1)"},
+        {"NC(N)=N.Cl", "guanidine hydrochloride"},
+        {"CCCC[N+](CCCC)(CCCC)CCCC.[F-]", "N,N,N-tributylbutan-1-aminium fluoride"},
+        {"C[NH+](C)C.[Cl-]", "N,N-dimethylmethanaminium chloride"},
+        {"CC(=O)[O-].[K+]", "potassium acetate"},
+        {"[O-]S(=O)(=O)C.[Na+]", "sodium methanesulfonate"},
+        {"[Na+].[OH-]", "sodium hydroxide"},
+        {"[K+].[OH-]", "potassium hydroxide"},
+        {"[Ca+2].[OH-].[OH-]", "calcium hydroxide"},
+        {"CCN(CC)CC.Cl", "N,N-diethylethanamine hydrochloride"},
+        {"CCN(CC)CC.OS(=O)(=O)O", "N,N-diethylethanamine hydrogen sulfate"},
+        {"CCN(CC)CC.CCN(CC)CC.OS(=O)(=O)O", "N,N-diethylethanamine sulfate"},
+        {"OCC.OCCO", "ethane-1,2-diol compound with ethanol (1:1)"},
+        {"CO.S", "methanol compound with hydrogen sulfide (1:1)"},
+        {"CO.Cl.Cl", "methanol dihydrochloride"},
+        {"CCO.[TeH2]", "ethanol compound with hydrogen telluride (1:1)"},
+        {"c1ccncc1.[SeH2]", "pyridine compound with hydrogen selenide (1:1)"},
+        {"NCC(=O)O.Cl", "glycine hydrochloride"},
+        {"NCC(=O)O.O", "glycine hydrate"},
+        {"CC(N)C(=O)O.N", "DL-alanine, ammonia salt", "CC(C(=O)[O-])N.[NH4+]"},
+        {"OC(=O)c1ccccc1.N", "benzoic acid, ammonia salt", "[O-]C(=O)c1ccccc1.[NH4+]"},
+        {"CS(=O)(=O)O.N", "methanesulfonic acid, ammonia salt", "CS(=O)(=O)[O-].[NH4+]"},
+        {"OC(=O)CC(O)(CC(=O)O)C(=O)O.N", "2-hydroxypropane-1,2,3-tricarboxylic acid compound with ammonia (1:1)"},
+        {"CCO.Cl.O", "ethanol hydrochloride hydrate"},
+        {"c1ccncc1.Cl.O", "pyridine hydrochloride hydrate"},
+        {"CCO.S.O", "ethanol compound with hydrogen sulfide (1:1) hydrate"},
+        {"CCO.N.O", "ethanol compound with ammonia (1:1) hydrate"},
+        {"CCO.CO.S", "ethanol compound with methanol and hydrogen sulfide (1:1:1)"},
+        {"N.S", "ammonia compound with hydrogen sulfide (1:1)"},
+        {"CCN.S", "ethanamine compound with hydrogen sulfide (1:1)"},
+        {"C1CCCCC1.N", "cyclohexane compound with ammonia (1:1)"},
+        {"CC(=O)O.CC(=O)O.N", "acetic acid compound with ammonia (2:1)"},
+        {"[Na+].[Cl-].O", "sodium chloride hydrate"},
+        {"CCN.CCN.CCN.OP(=O)(O)O", "ethanamine phosphate"},
+        {"CCN.CCN.OP(=O)(O)O", "ethanamine hydrogen phosphate"},
+        {"c1ccc2ccccc2c1.Oc1ccccc1", "naphthalene compound with phenol (1:1)"},
+        {"ClCCl.CO", "dichloromethane compound with methanol (1:1)"},
+        {"[NH3+]CC[NH3+].[Cl-].[Cl-]", "ethane-1,2-diaminium dichloride"},
+        {"CC[NH3+].CC[NH3+].[O-]C(=O)C(=O)[O-]", "ethanaminium oxalate"},
+        {"[Na+].[Na+].[O-]C(=O)C(=O)[O-]", "disodium oxalate"},
+        {"[K+].[O-]C(=O)c1ccccc1", "potassium benzoate"},
+        {"[NH4+].[NH4+].[O-]S(=O)(=O)[O-]", "ammonium sulfate"},
+        {"[NH4+].[O-]S(=O)(=O)O", "ammonium hydrogen sulfate"},
+        {"c1cc[nH+]cc1.[Cl-]", "pyridin-1-ium chloride"},
+        {"c1cc[nH+]cc1.c1cc[nH+]cc1.[O-]S(=O)(=O)[O-]", "pyridin-1-ium sulfate"},
+        {"C[N+](C)(C)C.C[N+](C)(C)C.[O-]S(=O)(=O)[O-]", "N,N,N-trimethylmethanaminium sulfate"},
+        {"CC[NH3+].[Br-].O", "ethanaminium bromide hydrate"},
+        {"[Co+2].[Cl-].[Cl-].O.O.O.O.O.O", "cobalt(II) chloride hexahydrate"},
+        {"[Fe+2].[O-]S(=O)(=O)[O-].O.O.O.O.O.O.O", "iron(II) sulfate heptahydrate"},
+        {"CCO.CC(C)O", "ethanol compound with propan-2-ol (1:1)"},
+        {"c1ccccc1.c1ccccc1.Clc1ccccc1", "benzene compound with chlorobenzene (2:1)"},
+        {"OC(=O)C(F)(F)F.CCN(CC)CC", "N,N-diethylethanamine trifluoroethanoate"},
+        {"CC(=O)O.CC(=O)O.NCCN", "acetic acid compound with ethane-1,2-diamine (2:1)"},
+        {"OC(=O)CC(=O)O.CN", "malonic acid compound with methanamine (1:1)"},
+        {"OC(=O)C=CC(=O)O.CN.CN", "but-2-enedioic acid compound with methanamine (1:2)"},
+        {"Cc1ccc(cc1)S(=O)(=O)O.c1ccncc1", "pyridine 4-methylbenzene-1-sulfonate"},
+        {"Nc1ccccc1.Cl", "benzenamine hydrochloride"},
+        {"Nc1ccccc1.OS(=O)(=O)O", "benzenamine hydrogen sulfate"},
+        {"CN(C)C.Cl", "N,N-dimethylmethanamine hydrochloride"},
+        {"[Li+].[Cl-].O", "lithium chloride hydrate"},
+        {"[K+].[I-]", "potassium iodide"},
+        {"[Ba+2].[Cl-].[Cl-].O.O", "barium chloride dihydrate"},
+    };
+    ExpectNamesReadBack(std::begin(cases), std::end(cases));
+}
+
+TEST_F(SNComponentsReadBackTest, MetalSaltsOfOrganicAnionsReadBack)
+{
+    // A metal of a charge above one with the organic anions that balance it: no multipliers, as
+    // the charges tell the ratio. Metals of one charge keep their counted names.
+    const ComponentsCase cases[] = {
+        {"CC(=O)[O-].CC(=O)[O-].[Ca+2]", "calcium acetate"},
+        {"[Ca+2].[O-]C(=O)C(=O)[O-]", "calcium oxalate"},
+        {"CC(=O)[O-].CC(=O)[O-].[Cu+2]", "copper(II) acetate"},
+        {"CC(=O)[O-].CC(=O)[O-].CC(=O)[O-].[Fe+3]", "iron(III) acetate"},
+        {"[O-]C(=O)c1ccccc1.[O-]C(=O)c1ccccc1.[Ca+2]", "calcium benzoate"},
+        {"CCCCCCCCCCCCCCCCCC(=O)[O-].CCCCCCCCCCCCCCCCCC(=O)[O-].[Mg+2]", "magnesium stearate"},
+        {"CC(O)C(=O)[O-].CC(O)C(=O)[O-].[Ca+2]", "calcium 2-hydroxypropanoate"},
+        {"CS(=O)(=O)[O-].CS(=O)(=O)[O-].[Ca+2]", "calcium methanesulfonate"},
+        {"CC(=O)[O-].[Na+]", "sodium acetate"},
+        {"[Na+].[Na+].[O-]C(=O)C(=O)[O-]", "disodium oxalate"},
+    };
+    ExpectNamesReadBack(std::begin(cases), std::end(cases));
+    // Anions that have no name alone leave the salt to the other roads, which refuse it as before.
+    EXPECT_EQ(Name("CC1=[O+][Mg]2([O+]=C(C)C1)[O+]=C(C)CC(C)=[O+]2"),
+              snkit::Failure("This structure cannot be named yet: counted or repeated units in this form"));
+}
+
+TEST_F(SNComponentsReadBackTest, ComponentsWithNoReadableNameAreRefused)
+{
+    // Dihydrogen has no word the reader takes beside other molecules; beside ions "hydrogen
+    // sulfide" would read as the anion; water or a hydrogen halide alone, and ions beside a
+    // molecule that is no addend, have no salt or adduct name.
+    for (const char* smiles : {"CCO.[Na+].[Cl-]", "CCO.[Na+].[OH-]", "S.O", "Cl.O", "[Na+].[Cl-].S"})
+        EXPECT_EQ(Name(smiles), snkit::Failure("Unable to name this structure with multiple fragments; failed"))
+            << smiles;
+    EXPECT_EQ(Name("CCO.[H][H]"), snkit::Failure("Unable to name this neutral hydro fragment; failed"));
+}
+
+}  // namespace
