@@ -1,0 +1,43 @@
+// Double bonds of a multiplicative linking group: each alike end holding one cites it in front of
+// its own word, which keeps the descriptor with its bond when read back; where they differ or a
+// centre stands beside them the structure keeps its other roads.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+class SNStereoLinksLateTest : public snkit::AssembledNames { };
+
+TEST_F(SNStereoLinksLateTest, LinkerEndsCiteTheirDoubleBonds)
+{
+    const snkit::NameCase cases[] = {
+        {"Cc1cc(-c2ccc(/N=N\\c3cc(S(=O)(=O)O)c4ccccc4c3N)c(C)c2)ccc1/N=N\\c1cc(S(=O)(=O)O)c2ccccc2c1N",
+         "3,3'-((3,3'-dimethyl-[1,1'-biphenyl]-4,4'-diyl)bis((<i>Z</i>)-diazene-2,1-diyl))bis(4-aminonaphthalene-"
+         "1-sulfonic acid)"},
+        {"Oc1ccccc1/C=N\\c1ccc(/N=C\\c2ccccc2O)cc1",
+         "2,2'-(1,4-phenylenebis((<i>Z</i>)-azanylylidenemethanylylidene))diphenol"},
+        {"Oc1ccccc1/C=N/c1ccc(/N=C/c2ccccc2O)cc1",
+         "2,2'-(1,4-phenylenebis((<i>E</i>)-azanylylidenemethanylylidene))diphenol"},
+        {"Oc1ccccc1/C=N\\N=C/c1ccccc1O", "2,2'-(hydrazine-1,2-diylidenebis((<i>Z</i>)-methanylylidene))diphenol"},
+        {"Oc1ccccc1/C=N/N=C/c1ccccc1O", "2,2'-(hydrazine-1,2-diylidenebis((<i>E</i>)-methanylylidene))diphenol"},
+        // A lone double bond on a chain link keeps its marker in front.
+        {"C/C(=C\\c1ccccc1)c1ccccc1", "(<i>E</i>)-1,1'-(prop-1-ene-1,2-diyl)dibenzene"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Cc1cc(-c2ccc(/N=N\\c3cc(S(=O)(=O)O)c4ccccc4c3N)c(C)c2)ccc1/N=N\\c1cc(S(=O)(=O)O)c2ccccc2c1N",
+                    "Oc1ccccc1/C=N\\c1ccc(/N=C\\c2ccccc2O)cc1", "Oc1ccccc1/C=N/c1ccc(/N=C/c2ccccc2O)cc1",
+                    "Oc1ccccc1/C=N\\N=C/c1ccccc1O", "Oc1ccccc1/C=N/N=C/c1ccccc1O"});
+}
+
+TEST_F(SNStereoLinksLateTest, UnlikeOrHalfSetLinkerBondsAreNotMultiplied)
+{
+    // The ends differ by their descriptors, or one is drawn without: no multiplied name.
+    for (const char* smiles : {"Oc1ccccc1/C=N\\c1ccc(/N=C/c2ccccc2O)cc1", "Oc1ccccc1/C=N\\c1ccc(N=Cc2ccccc2O)cc1"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.find("phenylenebis"), std::string::npos) << smiles << ": " << name;
+    }
+}
+
+}  // namespace
