@@ -696,6 +696,26 @@ bool MultipliedTriazeneName(const vrMolecule& mol, const std::array<std::array<i
             return false;
         unitName = text;
     }
+    // Drawn with stereo, the units' N=N bonds alike and the molecule's only stereo elements: each
+    // unit cites its own ("bis((<i>E</i>)-3,3-dimethyltriaz-1-ene)").
+    if (SNHasStereoDescriptors(root)) {
+        vrStereoCIP& cip = root.GetOrigCIP();
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+                code != vrCIPAtomTypes::None && code != vrCIPAtomTypes::Undetermined)
+                return false;
+        std::array<int, 2> unitBonds{SNFindBond(mol, units[0][0], units[0][1]),
+                                     SNFindBond(mol, units[1][0], units[1][1])};
+        const vrCIPBondType code = cip.GetBondStereo(unitBonds[0], true);
+        if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || cip.GetBondStereo(unitBonds[1], true) != code)
+            return false;
+        for (int b = 0; b < mol.GetNB(); ++b)
+            if (const vrCIPBondType other = cip.GetBondStereo(b, true); b != unitBonds[0] && b != unitBonds[1] &&
+                SNBondTakesDescriptor(mol, b) && other >= vrCIPBondTypes::E &&
+                other <= vrCIPBondTypes::UnspecifiedCorresponding)
+                return false;
+        unitName = "(" + GetBondStereoString(code) + ")-" + unitName;
+    }
     std::string group = SNRingPolyolGroupName(mol, linker, links);
     if (group.empty())
         return false;

@@ -31,6 +31,22 @@ TEST_F(SNStereoLinksLateTest, LinkerEndsCiteTheirDoubleBonds)
                     "Oc1ccccc1/C=N\\N=C/c1ccccc1O", "Oc1ccccc1/C=N/N=C/c1ccccc1O"});
 }
 
+TEST_F(SNStereoLinksLateTest, AlikeTriazenesOnARingGroupCiteTheirDoubleBonds)
+{
+    const snkit::NameCase cases[] = {
+        {"CN(C)/N=N/c1ccc(-c2ccc(/N=N/N(C)C)cc2)cc1",
+         "1,1'-([1,1'-biphenyl]-4,4'-diyl)bis((<i>E</i>)-3,3-dimethyltriaz-1-ene)"},
+        {"CN(C)/N=N\\c1ccc(-c2ccc(/N=N\\N(C)C)cc2)cc1",
+         "1,1'-([1,1'-biphenyl]-4,4'-diyl)bis((<i>Z</i>)-3,3-dimethyltriaz-1-ene)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CN(C)/N=N/c1ccc(-c2ccc(/N=N/N(C)C)cc2)cc1", "CN(C)/N=N\\c1ccc(-c2ccc(/N=N\\N(C)C)cc2)cc1"});
+    // Units that differ by their descriptors are not alike.
+    EXPECT_EQ(Name("CN(C)/N=N\\c1ccc(-c2ccc(/N=N/N(C)C)cc2)cc1"),
+              "%Failure%: \"This structure cannot be named yet: a hydrazine or hydrazide in this arrangement\" in "
+              "GetName()");
+}
+
 TEST_F(SNStereoLinksLateTest, UnlikeOrHalfSetLinkerBondsAreNotMultiplied)
 {
     // The ends differ by their descriptors, or one is drawn without: no multiplied name.
