@@ -548,6 +548,23 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
                 return true;
         }
     }
+    // One ylidene group on a hydrazine nitrogen, holding double bonds of its own (a formazan's
+    // diazenyl group): the group cites its own, the hydrazine's C=N stands in front.
+    if (unitBonds.size() >= 2 && SNEmbedsStereo(root)) {
+        int onHydrazine = 0;
+        char hydrazineLetter = 0;
+        for (const auto& [n, code] : unitBonds)
+            if (SNHydrazinePartner(prepared, n) >= 0) {
+                ++onHydrazine;
+                hydrazineLetter = code;
+            }
+        std::string own;
+        if (onHydrazine == 1 && SNNameHydrazine(prepared, own)) {
+            name = std::string("(<i>") + hydrazineLetter + "</i>)-" + own;
+            if (SNNameCitesEveryDescriptor(prepared, name) && !SNNameCitesTooManyDescriptors(prepared, name))
+                return true;
+        }
+    }
     ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
 }
 

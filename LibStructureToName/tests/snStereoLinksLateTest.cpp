@@ -47,6 +47,19 @@ TEST_F(SNStereoLinksLateTest, AlikeTriazenesOnARingGroupCiteTheirDoubleBonds)
               "GetName()");
 }
 
+TEST_F(SNStereoLinksLateTest, FormazansCiteTheHydrazoneBondInFrontAndTheAzoBondInTheirGroup)
+{
+    const snkit::NameCase cases[] = {
+        {"c1ccc(/N=N/C(=N/Nc2ccccc2)c2ccccc2)cc1",
+         "(<i>E</i>)-1-phenyl-2-(phenyl((<i>E</i>)-phenyldiazenyl)methylene)hydrazine"},
+        {"c1ccc(/N=N/C(=N\\Nc2ccccc2)c2ccccc2)cc1",
+         "(<i>Z</i>)-1-phenyl-2-(phenyl((<i>E</i>)-phenyldiazenyl)methylene)hydrazine"},
+    };
+    Expect(cases);
+    ExpectReadBack({"c1ccc(/N=N/C(=N/Nc2ccccc2)c2ccccc2)cc1", "c1ccc(/N=N/C(=N\\Nc2ccccc2)c2ccccc2)cc1",
+                    "c1ccc(/N=N\\C(=N/Nc2ccccc2)c2ccccc2)cc1"});
+}
+
 TEST_F(SNStereoLinksLateTest, UnlikeOrHalfSetLinkerBondsAreNotMultiplied)
 {
     // The ends differ by their descriptors, or one is drawn without: no multiplied name.
