@@ -60,6 +60,18 @@ TEST_F(SNStereoLinksLateTest, FormazansCiteTheHydrazoneBondInFrontAndTheAzoBondI
                     "c1ccc(/N=N\\C(=N/Nc2ccccc2)c2ccccc2)cc1"});
 }
 
+TEST_F(SNStereoLinksLateTest, OximesOnASemicarbazoneCiteTheirOwnBond)
+{
+    // The oxime's C=N lies on the hydroxyimino prefix of the ylidene group, the hydrazone's in
+    // front of the thiosemicarbazide.
+    const snkit::NameCase cases[] = {
+        {"CC(=N/NC(N)=S)/C(C)=N/O", "(<i>Z</i>)-1-((<i>E</i>)-3-(hydroxyimino)butan-2-ylidene)thiosemicarbazide"},
+        {"CC(=N\\NC(N)=S)/C(C)=N/O", "(<i>E</i>)-1-((<i>E</i>)-3-(hydroxyimino)butan-2-ylidene)thiosemicarbazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=N/NC(N)=S)/C(C)=N/O", "CC(=N\\NC(N)=S)/C(C)=N/O", "CC(=N/NC(N)=S)/C(C)=N\\O"});
+}
+
 TEST_F(SNStereoLinksLateTest, UnlikeOrHalfSetLinkerBondsAreNotMultiplied)
 {
     // The ends differ by their descriptors, or one is drawn without: no multiplied name.
