@@ -72,6 +72,23 @@ TEST_F(SNStereoLinksLateTest, OximesOnASemicarbazoneCiteTheirOwnBond)
     ExpectReadBack({"CC(=N/NC(N)=S)/C(C)=N/O", "CC(=N\\NC(N)=S)/C(C)=N/O", "CC(=N/NC(N)=S)/C(C)=N\\O"});
 }
 
+TEST_F(SNStereoLinksLateTest, DiacylHydrazineAcidUnitsCiteTheirDoubleBonds)
+{
+    const snkit::NameCase cases[] = {
+        // Alike in each unit, unlike in front with Z unprimed.
+        {"O=C(O)/C=C\\C(=O)NNC(=O)/C=C\\C(=O)O", "4,4'-(hydrazine-1,2-diyl)bis((<i>Z</i>)-4-oxobut-2-enoic acid)"},
+        {"O=C(O)/C=C\\C(=O)NNC(=O)/C=C/C(=O)O",
+         "(2<i>Z</i>,2'<i>E</i>)-4,4'-(hydrazine-1,2-diyl)bis(4-oxobut-2-enoic acid)"},
+        {"O=C(O)/C=C/C(=O)NNC(=O)/C=C\\C(=O)O",
+         "(2<i>Z</i>,2'<i>E</i>)-4,4'-(hydrazine-1,2-diyl)bis(4-oxobut-2-enoic acid)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=C(O)/C=C\\C(=O)NNC(=O)/C=C\\C(=O)O", "O=C(O)/C=C\\C(=O)NNC(=O)/C=C/C(=O)O",
+                    "O=C(O)/C=C/C(=O)NNC(=O)/C=C/C(=O)O"});
+    // One unit drawn without its configuration: not named.
+    EXPECT_EQ(Name("O=C(O)/C=C\\C(=O)NNC(=O)C=CC(=O)O").rfind("%Failure%", 0), 0u);
+}
+
 TEST_F(SNStereoLinksLateTest, UnlikeOrHalfSetLinkerBondsAreNotMultiplied)
 {
     // The ends differ by their descriptors, or one is drawn without: no multiplied name.
