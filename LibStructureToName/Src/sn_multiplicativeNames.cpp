@@ -1429,6 +1429,41 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
 }
 
+// Two or more double bonds of the linking group, all with the same descriptor, the molecule's only
+// stereo elements given or open: cited in front without locants, which then tell nothing
+// ("(<i>Z</i>,<i>Z</i>)-1,1'-(buta-1,3-diene-1,4-diyl)dibenzene"); the reader drops located
+// descriptors of a linking group.
+bool LinkerBondsAllAlike(const vrMolecule& mol, const vrSet& linker, vrStereoCIP& cip, std::string& text)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            code != vrCIPAtomTypes::None && code != vrCIPAtomTypes::Undetermined)
+            return false;
+    int bonds = 0;
+    vrCIPBondType first = vrCIPBondTypes::E;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        if (!SNBondTakesDescriptor(mol, b))
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding)
+            return false;
+        if (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z)
+            continue;
+        if (!linker.IsMem(mol.GetBond(b)->GetAtom1()) || !linker.IsMem(mol.GetBond(b)->GetAtom2()) ||
+            (bonds > 0 && code != first))
+            return false;
+        first = code;
+        ++bonds;
+    }
+    if (bonds < 2)
+        return false;
+    text = "(";
+    for (int i = 0; i < bonds; ++i)
+        text += (i ? "," : "") + GetBondStereoString(first);
+    text += ")-";
+    return true;
+}
+
 // The descriptor of a lone stereo element of the linking group, cited in front of the whole name
 // ("(<i>E</i>)-"); false when some other element has or may have one.
 bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text, bool* citedByLinker = nullptr)
@@ -1436,6 +1471,8 @@ bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text,
     SNNamedObject root(mol, &mol, nullptr);
     text.clear();
     if (!SNHasStereoDescriptors(root))
+        return true;
+    if (LinkerBondsAllAlike(mol, linker, root.GetOrigCIP(), text))
         return true;
     if (SNEmbedsStereo(root)) {
         // Centres all on the linking group's atoms (no double bond) may be cited by its own
@@ -1727,6 +1764,9 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         return false;
     const int endBonds = unitLocants ? 0 : CiteLinkerEndBonds(mol, layout, linkerName);
     if (endBonds == 0 && !LinkerStereo(mol, layout.linker, stereo, &citedByLinker))
+        return false;
+    // The linking group's alike double bonds stand in front: its own name cites none.
+    if (stereo.find(',') != std::string::npos && !NameLinker(*SNWithoutStereo(mol), layout, linkerName))
         return false;
     if (citedByLinker || endBonds > 0) {
         // Only units the molecule's symmetry exchanges with its configurations (not those a
