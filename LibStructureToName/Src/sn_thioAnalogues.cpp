@@ -904,15 +904,10 @@ int DiacylHydrazineNitrogen(const vrMolecule& mol, int c)
     return oxo == 1 && arms == 1 ? nitrogen : -1;
 }
 
-}  // namespace
-
-bool SNNameDiacylHydrazineWithStereo(const vrMolecule& prepared, std::string& name)
+// The two acyl carbons on the two nitrogens of one N-N bond, and those nitrogens; false where
+// the molecule has not exactly two such.
+bool DiacylHydrazineAtoms(const vrMolecule& mol, std::array<int, 2>& carbons, std::array<int, 2>& nitrogens)
 {
-    // The acids' units of a diacyl hydrazine, each holding one C=C that takes a descriptor and the
-    // molecule no other stereo element: alike descriptors are cited in each unit ("bis((<i>Z</i>)-
-    // 4-oxobut-2-enoic acid)"), unlike ones in front at primed locants, Z unprimed.
-    const vrMolecule& mol = prepared;
-    std::array<int, 2> carbons{-1, -1}, nitrogens{-1, -1};
     for (int c = 0; c < mol.GetNA(); ++c) {
         const int n = DiacylHydrazineNitrogen(mol, c);
         if (n < 0)
@@ -925,7 +920,19 @@ bool SNNameDiacylHydrazineWithStereo(const vrMolecule& prepared, std::string& na
         carbons[slot] = c;
         nitrogens[slot] = n;
     }
-    if (carbons[1] < 0 || SNFindBond(mol, nitrogens[0], nitrogens[1]) < 0)
+    return carbons[1] >= 0 && SNFindBond(mol, nitrogens[0], nitrogens[1]) >= 0;
+}
+
+}  // namespace
+
+bool SNNameDiacylHydrazineWithStereo(const vrMolecule& prepared, std::string& name)
+{
+    // The acids' units of a diacyl hydrazine, each holding one C=C that takes a descriptor and the
+    // molecule no other stereo element: alike descriptors are cited in each unit ("bis((<i>Z</i>)-
+    // 4-oxobut-2-enoic acid)"), unlike ones in front at primed locants, Z unprimed.
+    const vrMolecule& mol = prepared;
+    std::array<int, 2> carbons{-1, -1}, nitrogens{-1, -1};
+    if (!DiacylHydrazineAtoms(mol, carbons, nitrogens))
         return false;
     std::string flatName;
     const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
@@ -998,22 +1005,8 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         return false;
-    // The two acyl carbons on the two nitrogens of one N-N bond.
     std::array<int, 2> carbons{-1, -1}, nitrogens{-1, -1};
-    for (int c = 0; c < mol.GetNA(); ++c) {
-        const int n = DiacylHydrazineNitrogen(mol, c);
-        if (n < 0)
-            continue;
-        const int other = vrOtherAtom(mol, n, c, nullptr);
-        if (other < 0 || ElementOf(mol, other) != 7)
-            continue;
-        const size_t slot = carbons[0] < 0 ? 0 : 1;
-        if (carbons[slot] >= 0)
-            return false;
-        carbons[slot] = c;
-        nitrogens[slot] = n;
-    }
-    if (carbons[1] < 0 || SNFindBond(mol, nitrogens[0], nitrogens[1]) < 0)
+    if (!DiacylHydrazineAtoms(mol, carbons, nitrogens))
         return false;
     // Alike acids: each half, its own nitrogen standing for the other, reads the same.
     auto half = [&](size_t i) {
