@@ -243,6 +243,8 @@ std::string SNHydrazideNameFromAmideCopy(const vrMolecule& mol, const vrSet& kep
 // A hydrazide whose outer nitrogen carries the acyl group of the same acid
 // ("N'-benzoylbenzohydrazide"); false for any other molecule.
 bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name);
+// The same molecule drawn with one C=C descriptor in each acid unit.
+bool SNNameDiacylHydrazineWithStereo(const vrMolecule& prepared, std::string& name);
 // Two alike acyl or thioacyl groups on a disulfide, R-C(=X)-S-S-C(=X)-R, or on one sulfur: the
 // thio ester of the one acid whose S-group is the other acyl on a sulfanyl, or the other acyl
 // ("S-(benzoylsulfanyl) benzenecarbothioate", "dimethylcarbamothioyl

@@ -548,6 +548,23 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
                 return true;
         }
     }
+    // One ylidene group on a hydrazine nitrogen, holding double bonds of its own (a formazan's
+    // diazenyl group): the group cites its own, the hydrazine's C=N stands in front.
+    if (unitBonds.size() >= 2 && SNEmbedsStereo(root)) {
+        int onHydrazine = 0;
+        char hydrazineLetter = 0;
+        for (const auto& [n, code] : unitBonds)
+            if (SNHydrazinePartner(prepared, n) >= 0) {
+                ++onHydrazine;
+                hydrazineLetter = code;
+            }
+        std::string own;
+        if (onHydrazine == 1 && SNNameHydrazine(prepared, own)) {
+            name = std::string("(<i>") + hydrazineLetter + "</i>)-" + own;
+            if (SNNameCitesEveryDescriptor(prepared, name) && !SNNameCitesTooManyDescriptors(prepared, name))
+                return true;
+        }
+    }
     ThrowSNUnsupported("a hydrazine or hydrazide in this arrangement");
 }
 
@@ -695,6 +712,26 @@ bool MultipliedTriazeneName(const vrMolecule& mol, const std::array<std::array<i
         if (u == 1 && text != unitName)
             return false;
         unitName = text;
+    }
+    // Drawn with stereo, the units' N=N bonds alike and the molecule's only stereo elements: each
+    // unit cites its own ("bis((<i>E</i>)-3,3-dimethyltriaz-1-ene)").
+    if (SNHasStereoDescriptors(root)) {
+        vrStereoCIP& cip = root.GetOrigCIP();
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+                code != vrCIPAtomTypes::None && code != vrCIPAtomTypes::Undetermined)
+                return false;
+        std::array<int, 2> unitBonds{SNFindBond(mol, units[0][0], units[0][1]),
+                                     SNFindBond(mol, units[1][0], units[1][1])};
+        const vrCIPBondType code = cip.GetBondStereo(unitBonds[0], true);
+        if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || cip.GetBondStereo(unitBonds[1], true) != code)
+            return false;
+        for (int b = 0; b < mol.GetNB(); ++b)
+            if (const vrCIPBondType other = cip.GetBondStereo(b, true); b != unitBonds[0] && b != unitBonds[1] &&
+                SNBondTakesDescriptor(mol, b) && other >= vrCIPBondTypes::E &&
+                other <= vrCIPBondTypes::UnspecifiedCorresponding)
+                return false;
+        unitName = "(" + GetBondStereoString(code) + ")-" + unitName;
     }
     std::string group = SNRingPolyolGroupName(mol, linker, links);
     if (group.empty())

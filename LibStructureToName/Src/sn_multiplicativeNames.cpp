@@ -1429,6 +1429,41 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
 }
 
+// Two or more double bonds of the linking group, all with the same descriptor, the molecule's only
+// stereo elements given or open: cited in front without locants, which then tell nothing
+// ("(<i>Z</i>,<i>Z</i>)-1,1'-(buta-1,3-diene-1,4-diyl)dibenzene"); the reader drops located
+// descriptors of a linking group.
+bool LinkerBondsAllAlike(const vrMolecule& mol, const vrSet& linker, vrStereoCIP& cip, std::string& text)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            code != vrCIPAtomTypes::None && code != vrCIPAtomTypes::Undetermined)
+            return false;
+    int bonds = 0;
+    vrCIPBondType first = vrCIPBondTypes::E;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        if (!SNBondTakesDescriptor(mol, b))
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding)
+            return false;
+        if (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z)
+            continue;
+        if (!linker.IsMem(mol.GetBond(b)->GetAtom1()) || !linker.IsMem(mol.GetBond(b)->GetAtom2()) ||
+            (bonds > 0 && code != first))
+            return false;
+        first = code;
+        ++bonds;
+    }
+    if (bonds < 2)
+        return false;
+    text = "(";
+    for (int i = 0; i < bonds; ++i)
+        text += (i ? "," : "") + GetBondStereoString(first);
+    text += ")-";
+    return true;
+}
+
 // The descriptor of a lone stereo element of the linking group, cited in front of the whole name
 // ("(<i>E</i>)-"); false when some other element has or may have one.
 bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text, bool* citedByLinker = nullptr)
@@ -1436,6 +1471,8 @@ bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text,
     SNNamedObject root(mol, &mol, nullptr);
     text.clear();
     if (!SNHasStereoDescriptors(root))
+        return true;
+    if (LinkerBondsAllAlike(mol, linker, root.GetOrigCIP(), text))
         return true;
     if (SNEmbedsStereo(root)) {
         // Centres all on the linking group's atoms (no double bond) may be cited by its own
@@ -1479,6 +1516,56 @@ bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text,
         return false;
     text = "(" + text + ")-";
     return true;
+}
+
+// Each alike end of a composite linking group holding one of its double bonds, all with the same
+// descriptor and no other stereo element in the molecule: the ends cite it in front of their word
+// ("1,4-phenylenebis((<i>Z</i>)-diazene-2,1-diyl)"), which keeps it with its bond. 1 when cited,
+// else 0 and the other descriptor roads decide.
+int CiteLinkerEndBonds(const vrMolecule& mol, const MultipliedLayout& layout, std::string& linkerName)
+{
+    const std::string multiplier = GetKisMultiplicityPrefix(static_cast<int>(layout.pieces.size())) + "(";
+    const size_t at = linkerName.rfind(multiplier);
+    if (at == std::string::npos)
+        return 0;
+    const size_t end = at + multiplier.size();
+    std::string rest = linkerName.substr(end);
+    while (!rest.empty() && rest.back() == ')')
+        rest.pop_back();
+    // Only the ends whose word holds the whole double bond: the ring centre's N=N and N=CH links
+    // and the azine's methylidene ends.
+    const bool azine = linkerName == Enclosed("hydrazine-1,2-diylidenebis(methanylylidene)");
+    if (rest != "diazene-2,1-diyl" && rest != "azanylylidenemethanylylidene" && !(azine && rest == "methanylylidene"))
+        return 0;
+    if (!azine && layout.ringCentre.Count() == 0)
+        return 0;
+    SNNamedObject root(mol, &mol, nullptr);
+    if (!SNHasStereoDescriptors(root))
+        return 0;
+    vrStereoCIP& cip = root.GetOrigCIP();
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+            return 0;
+    int bonds = 0;
+    vrCIPBondType first = vrCIPBondTypes::E;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(mol, b))
+            continue;
+        const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
+        if (!layout.linker.IsMem(a1) || !layout.linker.IsMem(a2) ||
+            (layout.ringCentre.IsMem(a1) && layout.ringCentre.IsMem(a2)))
+            return 0;
+        if (bonds++ == 0)
+            first = code;
+        else if (code != first)
+            return 0;
+    }
+    if (static_cast<size_t>(bonds) != layout.pieces.size())
+        return 0;
+    linkerName.insert(end, "(" + GetBondStereoString(first) + ")-");
+    return 1;
 }
 
 // Units cited with heteroatom locants, benzo names of fused rings and generated monocycle
@@ -1673,9 +1760,15 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         linkerUnnamed = true;
     }
     bool citedByLinker = false;
-    if (linkerUnnamed || !LinkerStereo(mol, layout.linker, stereo, &citedByLinker))
+    if (linkerUnnamed)
         return false;
-    if (citedByLinker) {
+    const int endBonds = unitLocants ? 0 : CiteLinkerEndBonds(mol, layout, linkerName);
+    if (endBonds == 0 && !LinkerStereo(mol, layout.linker, stereo, &citedByLinker))
+        return false;
+    // The linking group's alike double bonds stand in front: its own name cites none.
+    if (stereo.find(',') != std::string::npos && !NameLinker(*SNWithoutStereo(mol), layout, linkerName))
+        return false;
+    if (citedByLinker || endBonds > 0) {
         // Only units the molecule's symmetry exchanges with its configurations (not those a
         // mirror plane of a meso linking group exchanges, which the substitutive name tells
         // apart).
@@ -1691,7 +1784,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
             if (marked(i) != first)
                 return false;
         const SNStereoCopies guard(&mol);
-        if (!NameLinker(mol, layout, linkerName))
+        if (citedByLinker && !NameLinker(mol, layout, linkerName))
             return false;
     }
 
@@ -1707,7 +1800,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
     else
         multiplied = GetMultiplicityPrefix(static_cast<int>(count), false) + unitName;
     name = stereo + locants + "-" + linkerName + multiplied;
-    return !citedByLinker || SNNameCitesEveryDescriptor(mol, name);
+    return !(citedByLinker || endBonds > 0) || SNNameCitesEveryDescriptor(mol, name);
 }
 
 bool NameMultiplied(const vrMolecule& mol, std::string& name, bool& laidOut)

@@ -1538,7 +1538,9 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
          SNNameAmmoniumCation(prepared, attempt.name)))
         return checked();
     // Hydrazones and azo compounds cite the one descriptor of their C=N or N=N in front.
-    if (hasStereo && SNNameNitrogenParentWithStereo(prepared, attempt.name))
+    if (hasStereo &&
+        (SNNameDiacylHydrazineWithStereo(prepared, attempt.name) ||
+         SNNameNitrogenParentWithStereo(prepared, attempt.name)))
         return checked();
     // Esters, salts and amides are the exception: their acid's copy maps one to one onto the
     // acid's atoms, so its descriptors carry over where it keeps them all. The molecule drawn

@@ -256,6 +256,24 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             ThrowSNUnsupported(kUnsupportedOxime);
     }
 
+    // A ring sulfur's oxide term follows the copy's one-word name ("9H-thioxanthen-9-one
+    // 10,10-dioxide"); before "oxime" the oxo groups are prefixes with the sulfur's bonding
+    // number, as the direct naming writes them ("10,10-dioxo-9H-10lambda6-thioxanthen-9-one oxime").
+    const std::string assembled = SNNameCopy(*copy, false);
+    std::string oneWord = systematic;
+    const std::string lambda = GetLambdaPrefix();
+    for (size_t at = oneWord.find(lambda); at != std::string::npos; at = oneWord.find(lambda, at))
+        oneWord.erase(at, lambda.size());
+    const bool oxoPrefixes = oneWord != systematic && oneWord.find(' ') == std::string::npos &&
+        assembled.find(' ') != std::string::npos && assembled.size() > 5 &&
+        assembled.compare(assembled.size() - 5, 5, "oxide") == 0;
+    // The copy named by another road (an ester, amide or salt) has a senior group the direct
+    // naming above does not see: the oximes are prefixes there.
+    if (assembled != systematic && !oxoPrefixes) {
+        if (HasAcidDerivativeCarbon(prepared) || HasHydrazoneUnit(prepared))
+            return false;
+        ThrowSNUnsupported(kUnsupportedOxime);
+    }
     // The descriptors of the C=N bonds, and of the other stereo elements where they lie on the
     // parent chain: all of them the molecule's, cited at the copy's locants in one marker.
     SNNamedObject root(prepared, &prepared, nullptr);
@@ -313,24 +331,6 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             }
         ThrowSNUnsupported(kUnsupportedOxime);
     };
-    // A ring sulfur's oxide term follows the copy's one-word name ("9H-thioxanthen-9-one
-    // 10,10-dioxide"); before "oxime" the oxo groups are prefixes with the sulfur's bonding
-    // number, as the direct naming writes them ("10,10-dioxo-9H-10lambda6-thioxanthen-9-one oxime").
-    const std::string assembled = SNNameCopy(*copy, false);
-    std::string oneWord = systematic;
-    const std::string lambda = GetLambdaPrefix();
-    for (size_t at = oneWord.find(lambda); at != std::string::npos; at = oneWord.find(lambda, at))
-        oneWord.erase(at, lambda.size());
-    const bool oxoPrefixes = oneWord != systematic && oneWord.find(' ') == std::string::npos &&
-        assembled.find(' ') != std::string::npos && assembled.size() > 5 &&
-        assembled.compare(assembled.size() - 5, 5, "oxide") == 0;
-    // The copy named by another road (an ester, amide or salt) has a senior group the direct
-    // naming above does not see: the oximes are prefixes there.
-    if (assembled != systematic && !oxoPrefixes) {
-        if (HasAcidDerivativeCarbon(prepared) || HasHydrazoneUnit(prepared))
-            return false;
-        ThrowSNUnsupported(kUnsupportedOxime);
-    }
     std::string parent = oxoPrefixes ? systematic : SNNameCopy(*copy, true);
     // Retained ketone names whose oximes are named from the systematic parent.
     for (const char* stem : {"acetophenon", "benzophenon", "biacetyl", "chalcon", "benzil", "propiophenon"})

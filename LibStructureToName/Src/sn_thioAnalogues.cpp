@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <utility>
@@ -903,22 +904,15 @@ int DiacylHydrazineNitrogen(const vrMolecule& mol, int c)
     return oxo == 1 && arms == 1 ? nitrogen : -1;
 }
 
-}  // namespace
-
-bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
+// The two acyl carbons on the two nitrogens of one N-N bond, and those nitrogens; false where
+// the molecule has not exactly two such.
+bool DiacylHydrazineAtoms(const vrMolecule& mol, std::array<int, 2>& carbons, std::array<int, 2>& nitrogens)
 {
-    const vrMolecule& mol = prepared;
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
-        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
-        return false;
-    // The two acyl carbons on the two nitrogens of one N-N bond.
-    std::array<int, 2> carbons{-1, -1}, nitrogens{-1, -1};
     for (int c = 0; c < mol.GetNA(); ++c) {
         const int n = DiacylHydrazineNitrogen(mol, c);
         if (n < 0)
             continue;
-        const int other = vrOtherAtom(mol, n, c, nullptr);
-        if (other < 0 || ElementOf(mol, other) != 7)
+        if (const int other = vrOtherAtom(mol, n, c, nullptr); other < 0 || ElementOf(mol, other) != 7)
             continue;
         const size_t slot = carbons[0] < 0 ? 0 : 1;
         if (carbons[slot] >= 0)
@@ -926,7 +920,93 @@ bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
         carbons[slot] = c;
         nitrogens[slot] = n;
     }
-    if (carbons[1] < 0 || SNFindBond(mol, nitrogens[0], nitrogens[1]) < 0)
+    return carbons[1] >= 0 && SNFindBond(mol, nitrogens[0], nitrogens[1]) >= 0;
+}
+
+}  // namespace
+
+bool SNNameDiacylHydrazineWithStereo(const vrMolecule& prepared, std::string& name)
+{
+    // The acids' units of a diacyl hydrazine, each holding one C=C that takes a descriptor and the
+    // molecule no other stereo element: alike descriptors are cited in each unit ("bis((<i>Z</i>)-
+    // 4-oxobut-2-enoic acid)"), unlike ones in front at primed locants, Z unprimed.
+    const vrMolecule& mol = prepared;
+    std::array<int, 2> carbons{-1, -1}, nitrogens{-1, -1};
+    if (!DiacylHydrazineAtoms(mol, carbons, nitrogens))
+        return false;
+    std::string flatName;
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
+    if (!SNNameDiacylHydrazine(*flat, flatName))
+        return false;
+    const std::string link = "'-(hydrazine-1,2-diyl)bis(";
+    const size_t at = flatName.find(link);
+    if (at == std::string::npos || flatName.back() != ')')
+        return false;
+    const std::string unit = flatName.substr(at + link.size(), flatName.size() - at - link.size() - 1);
+    // The unit's one double bond locant ("but-2-enoic acid").
+    std::string bondLocant;
+    for (size_t k = 0; k + 3 < unit.size(); ++k)
+        if (unit[k] == '-' && std::isdigit(static_cast<unsigned char>(unit[k + 1]))) {
+            size_t e = k + 1;
+            while (e < unit.size() && std::isdigit(static_cast<unsigned char>(unit[e])))
+                ++e;
+            if (unit.compare(e, 3, "-en") != 0)
+                continue;
+            if (!bondLocant.empty())
+                return false;
+            bondLocant = unit.substr(k + 1, e - k - 1);
+        }
+    if (bondLocant.empty() || unit.find("yn") != std::string::npos)
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    if (!SNHasStereoDescriptors(root))
+        return false;
+    vrStereoCIP& cip = root.GetOrigCIP();
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            code != vrCIPAtomTypes::None && code != vrCIPAtomTypes::Undetermined)
+            return false;
+    std::array<char, 2> letters{0, 0};
+    std::array<int, 2> carbonDoubleBonds{0, 0};
+    vrSet stop;
+    stop.SetMem(nitrogens[0]);
+    stop.SetMem(nitrogens[1]);
+    const vrSet first = vrPath_AA(mol, carbons[0], stop);
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
+        const size_t half = first.IsMem(a1) ? 0 : 1;
+        if (SNBondOrder(mol, b) == 2 && ElementOf(mol, a1) == 6 && ElementOf(mol, a2) == 6)
+            ++carbonDoubleBonds[half];
+        if (!SNBondTakesDescriptor(mol, b))
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) {
+            if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding)
+                return false;
+            continue;
+        }
+        if (letters[half] != 0 || ElementOf(mol, a1) != 6 || ElementOf(mol, a2) != 6)
+            return false;
+        letters[half] = code == vrCIPBondTypes::E ? 'E' : 'Z';
+    }
+    if (letters[0] == 0 || letters[1] == 0 || carbonDoubleBonds[0] != 1 || carbonDoubleBonds[1] != 1)
+        return false;
+    if (letters[0] == letters[1]) {
+        name = flatName.substr(0, at + link.size()) + "(<i>" + letters[0] + "</i>)-" + unit + ")";
+        return true;
+    }
+    name = "(" + bondLocant + "<i>Z</i>," + bondLocant + "'<i>E</i>)-" + flatName;
+    return true;
+}
+
+bool SNNameDiacylHydrazine(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    std::array<int, 2> carbons{-1, -1}, nitrogens{-1, -1};
+    if (!DiacylHydrazineAtoms(mol, carbons, nitrogens))
         return false;
     // Alike acids: each half, its own nitrogen standing for the other, reads the same.
     auto half = [&](size_t i) {

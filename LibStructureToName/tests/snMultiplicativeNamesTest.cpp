@@ -425,6 +425,7 @@ TEST_F(SNMultiplicativeNamesTest, NitrogenLinksBesideASeniorGroupOfTheUnits)
     ExpectReadBack({"Oc1ccc(Nc2ccc(O)cc2)cc1", "OC(=O)c1ccc(Nc2ccc(C(=O)O)cc2)cc1",
                     "OC1=C(C=CC=C1)C=NN=CC2=C(O)C=CC=C2",
                     "OC1=C2C=CC(=CC2=CC(=C1)S(O)(=O)=O)NC3=CC4=CC(=CC(=C4C=C3)O)S(O)(=O)=O"});
-    // Two C=N descriptors in the link are more than the name cites in front.
-    EXPECT_EQ(Name("OC(=O)c1ccc(cc1)/C=N/N=C/c1ccc(cc1)C(O)=O").rfind("%Failure%", 0), 0u);
+    // Two C=N descriptors in the link: each methanylylidene end cites its own.
+    EXPECT_EQ(Name("OC(=O)c1ccc(cc1)/C=N/N=C/c1ccc(cc1)C(O)=O"),
+              "4,4'-(hydrazine-1,2-diylidenebis((<i>E</i>)-methanylylidene))dibenzoic acid");
 }

@@ -84,10 +84,9 @@ TEST_F(SNStereoLateRefusalsTest, AlikeUnitsCiteTheirDescriptorsPrimed)
     Expect(cases);
     ExpectReadBack({"C1=C[C@@H](O[C@@H]2C=CCC2)CC1", "COC([C@@H]1OCOC[C@@H]1OC)[C@@H]1OCOC[C@@H]1OC",
                     "C[C@@H](CN1CCCCC1)SS[C@@H](C)CN1CCCCC1"});
-    // The linking group's double bonds are not cited so: the name would lose them.
-    EXPECT_EQ(Name("C(/C=C\\c1ccccc1)=C/c1ccccc1"),
-              "%Failure%: \"This structure cannot be named yet: alike ring units that call for a multiplicative name\" "
-              "in GetName()");
+    // The linking group's alike double bonds are cited in front, not in its own word, which the
+    // reader would drop.
+    EXPECT_EQ(Name("C(/C=C\\c1ccccc1)=C/c1ccccc1"), "(<i>Z</i>,<i>Z</i>)-1,1'-(buta-1,3-diene-1,4-diyl)dibenzene");
 }
 
 TEST_F(SNStereoLateRefusalsTest, MultipliedAmidesCiteTheirUnitsDescriptors)
