@@ -143,17 +143,7 @@ bool IsPlainAtomOrBond(const ZVObject* object);
 // bonds: their exact types answer without the cast's walk of the class tree, which is left for
 // the others.
 template <class T, class Other>
-T* AtomOrBondOfKind(ZVObject* object)
-{
-    if (object == nullptr)
-        return nullptr;
-    const std::type_info& type = typeid(*object);
-    if (type == typeid(T))
-        return static_cast<T*>(object);
-    if (type == typeid(Other))
-        return nullptr;
-    return dynamic_cast<T*>(object);
-}
+T* AtomOrBondOfKind(ZVObject* object);
 
 // Node-based; a page allocates its own from a pool so that large pages stay compact in memory.
 using ZVOrderedObjects = std::pmr::set<ZVObject*, ZVless>;
@@ -466,3 +456,17 @@ private:
     std::set<ZVObjectTag*> m_tags;
     std::map<std::string, std::string> m_annotations;
 };
+
+// Defined here, where the class is complete (typeid of an incomplete type is ill-formed).
+template <class T, class Other>
+T* AtomOrBondOfKind(ZVObject* object)
+{
+    if (object == nullptr)
+        return nullptr;
+    const std::type_info& type = typeid(*object);
+    if (type == typeid(T))
+        return static_cast<T*>(object);
+    if (type == typeid(Other))
+        return nullptr;
+    return dynamic_cast<T*>(object);
+}
