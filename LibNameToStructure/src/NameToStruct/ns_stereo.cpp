@@ -1282,9 +1282,33 @@ void Segment::DoStereo(bool leaveUnapplied)
 void Segment::HoldGroupWordStereo()
 {
     LigandNode* word = first;
-    if (!word || word->next || !word->IsRootLike() || word->attachOut.empty() || stereo.empty())
+    if (!word || word->next || !word->IsRootLike() || stereo.empty())
         return;
     std::vector<StereoObj> rest;
+    if (word->attachOut.empty()) {
+        // A bare R or S written before a word built alone ("2-hydroxypropyl
+        // (R,Z)-12-hydroxyoctadec-9-enoate") names that word's centre: handed up to the whole name,
+        // it went to the highest-ranked open centre, which may be an earlier word's.
+        for (const StereoObj& d : stereo) {
+            const bool bare = (d.kind == StereoObj::kR || d.kind == StereoObj::kS) && d.locant.empty() && d.atom1 < 0;
+            int centre = -1;
+            if (bare) {
+                LigandNode copy(*word);
+                copy.Dekek();
+                auto cip = Perceive(copy, true);
+                centre = SearchCentre(&copy, *cip, false);
+            }
+            if (centre < 0) {
+                rest.push_back(d);
+                continue;
+            }
+            StereoObj held(d);
+            held.atom1 = centre;
+            word->heldStereo.push_back(held);
+        }
+        stereo = rest;
+        return;
+    }
     for (const StereoObj& d : stereo) {
         bool held = false;
         if (d.kind == StereoObj::kR || d.kind == StereoObj::kS) {
