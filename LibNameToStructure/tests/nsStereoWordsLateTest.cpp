@@ -137,4 +137,31 @@ TEST_F(StereoWordsLateTest, ALocatedDescriptorOfAnAnionWordNamesItsOwnAtom)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A bracketed set of descriptors without locants after a group word ("2-hydroxypropyl
+// (R,Z)-...") describes the anion word after it, as a lone descriptor there does. Moved to the
+// whole name, its bare R had gone to the highest-ranked open centre, the propyl's C2, its E or Z
+// to the first open double bond, the group word's in "but-2-en-1-yl (Z)-but-2-enoate", and after a
+// first word that opens with a descriptor the set had been refused.
+TEST_F(StereoWordsLateTest, ADescriptorSetAfterAGroupWordDescribesTheAnionWord)
+{
+    const Case cases[] = {
+        {"2-hydroxypropyl (R,Z)-12-hydroxyoctadec-9-enoate", "CC(O)COC(=O)CCCCCCC/C=C\\C[C@H](O)CCCCCC"},
+        {"(S)-2-hydroxypropyl (R,Z)-12-hydroxyoctadec-9-enoate", "C[C@H](O)COC(=O)CCCCCCC/C=C\\C[C@H](O)CCCCCC"},
+        {"2-hydroxypropyl (S,E)-4-hydroxypent-2-enoate", "CC(O)COC(=O)/C=C/[C@H](C)O"},
+        {"(R)-butan-2-yl (R,E)-4-hydroxypent-2-enoate", "CC[C@@H](C)OC(=O)/C=C/[C@@H](C)O"},
+        {"(S)-butan-2-yl (S,S)-2,3-dihydroxybutanoate", "CC[C@H](C)OC(=O)[C@@H](O)[C@H](C)O"},
+        // A lone bare descriptor before the anion word names its centre or double bond too.
+        {"2-hydroxypropyl (R)-2-hydroxypropanoate", "CC(O)COC(=O)[C@@H](C)O"},
+        {"but-2-en-1-yl (Z)-but-2-enoate", "CC=CCOC(=O)/C=C\\C"},
+        {"hex-3-en-1-yl (R,E)-4-hydroxypent-2-enoate", "CCC=CCCOC(=O)/C=C/[C@@H](C)O"},
+        {"but-2-en-1-yl (E,E)-hexa-2,4-dienoate", "CC=CCOC(=O)/C=C/C=C/C"},
+        {"(E)-but-2-en-1-yl (R,Z)-4-hydroxypent-2-enoate", "C/C=C/COC(=O)/C=C\\[C@@H](C)O"},
+        // Unchanged: no other open centre, or a double bond only.
+        {"methyl (R,Z)-12-hydroxyoctadec-9-enoate", "COC(=O)CCCCCCC/C=C\\C[C@H](O)CCCCCC"},
+        {"ethyl (E,E)-hexa-2,4-dienoate", "CCOC(=O)/C=C/C=C/C"},
+        {"2-hydroxyethyl (Z)-octadec-9-enoate", "OCCOC(=O)CCCCCCC/C=C\\CCCCCCCC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

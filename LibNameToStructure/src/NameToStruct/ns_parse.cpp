@@ -726,7 +726,16 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
                     if (!InSet(c, "([{-_|:;,.^~\n\r\t "))
                         break;
                 }
-                if (!polymer) {
+                // A lone descriptor right after another one that follows a space ("(r)-(z)-" after
+                // an ester's group word) stays with it for the word after them: given to the whole
+                // name, an E or Z would take the first open double bond, maybe the group word's.
+                const LigandNode* lastKept = result.LastChunkOf();
+                const bool descriptorRun = !spaceBefore && HasOnlyNode(inner) && IsStereoLetter(inner.first->name) &&
+                    openPos >= 2 && s[openPos - 1] == '-' && s[openPos - 2] == ')' && lastKept &&
+                    lastKept->subtype == kSubClosed && lastKept->delimBefore != 'a' && IsStereoLetter(lastKept->name) &&
+                    (lastKept->delimBefore == ' ' ||
+                     (lastKept->prev && lastKept->prev->subtype == kSubClosed && IsStereoLetter(lastKept->prev->name)));
+                if (!polymer && !descriptorRun) {
                     const bool mergeHere = !spaceBefore || inner.FindLastRoot() ||
                         (nodeBefore &&
                          (nodeBefore->type == kTypeCompoundwith ||

@@ -1282,9 +1282,48 @@ void Segment::DoStereo(bool leaveUnapplied)
 void Segment::HoldGroupWordStereo()
 {
     LigandNode* word = first;
-    if (!word || word->next || !word->IsRootLike() || word->attachOut.empty() || stereo.empty())
+    if (!word || word->next || !word->IsRootLike() || stereo.empty())
         return;
     std::vector<StereoObj> rest;
+    if (word->attachOut.empty()) {
+        // A bare R, S, E or Z written before a word built alone ("2-hydroxypropyl
+        // (R,Z)-12-hydroxyoctadec-9-enoate", "but-2-en-1-yl (Z)-but-2-enoate") names that word's
+        // centre or double bond: handed up to the whole name, it went to the highest-ranked open
+        // centre or the first open double bond, which may be an earlier word's.
+        for (const StereoObj& d : stereo) {
+            const bool tetrahedral = d.kind == StereoObj::kR || d.kind == StereoObj::kS;
+            const bool planar = d.kind == StereoObj::kE || d.kind == StereoObj::kZ;
+            int centre = -1;
+            if ((tetrahedral || planar) && d.locant.empty() && d.atom1 < 0) {
+                LigandNode copy(*word);
+                copy.Dekek();
+                auto cip = Perceive(copy, true);
+                if (tetrahedral) {
+                    centre = SearchCentre(&copy, *cip, false);
+                } else {
+                    const int b = FindDescribedDoubleBond(d, &copy, *cip, false, true);
+                    const int code = b >= 0 ? cip->GetBondStereo(b, true) : vrCIPBondTypes::None;
+                    if (code == vrCIPBondTypes::UnspecifiedCrossed ||
+                        code == vrCIPBondTypes::UnspecifiedCorresponding) {
+                        // An end with this one double bond, so that the bond is found again from it.
+                        const vrBond* bond = copy.mol.GetBond(b);
+                        for (const int a : {bond->GetAtom1(), bond->GetAtom2()})
+                            if (centre < 0 && DoubleBondsAt(copy, a) == 1)
+                                centre = a;
+                    }
+                }
+            }
+            if (centre < 0) {
+                rest.push_back(d);
+                continue;
+            }
+            StereoObj held(d);
+            held.atom1 = centre;
+            word->heldStereo.push_back(held);
+        }
+        stereo = rest;
+        return;
+    }
     for (const StereoObj& d : stereo) {
         bool held = false;
         if (d.kind == StereoObj::kR || d.kind == StereoObj::kS) {

@@ -182,21 +182,32 @@ void nomManager::FixTypos(std::string& working, std::string& cleaned) const
 
 namespace {
 
-// "methyl (R,Z)-12-hydroxyoctadec-9-enoate": a list of descriptors without locants after an
-// ester's group word describes the whole molecule, as it does in front of the name; read after
-// the space, the list would be taken for the anion word's locants.
-void MoveEsterDescriptorListToFront(std::string& text)
+// "2-hydroxypropyl (R,Z)-12-hydroxyoctadec-9-enoate": a list of descriptors without locants after
+// an ester's group word describes the word after it. Read as one bracket after the space, the
+// list would be taken for the anion word's locants, and moved in front of the name its R would go
+// to the highest-ranked open centre, the propyl's; written one bracket each, every descriptor
+// stays with the anion word, as a lone one does.
+void SplitEsterDescriptorList(std::string& text)
 {
     const size_t space = text.find(' ');
-    if (space == std::string::npos || space == 0 || text.find(' ', space + 1) != std::string::npos || text[0] == '(' ||
+    if (space == std::string::npos || space == 0 || text.find(' ', space + 1) != std::string::npos ||
         text.compare(space + 1, 1, "(") != 0)
         return;
     const size_t close = text.find(")-", space);
     if (close == std::string::npos || text.find(',', space) > close ||
         text.find_first_not_of("rsez,", space + 2) != close)
         return;
-    const std::string list = text.substr(space + 1, close + 2 - space - 1);
-    text = list + text.substr(0, space + 1) + text.substr(close + 2);
+    std::string split;
+    for (size_t at = space + 2; at < close; ++at) {
+        if (text[at] == ',')
+            continue;
+        if (at > space + 2 && text[at - 1] != ',')
+            return;
+        split += '(';
+        split += text[at];
+        split += ")-";
+    }
+    text = text.substr(0, space + 1) + split + text.substr(close + 2);
 }
 
 // "4a,1-(epoxymethano)phenanthrene": a composite bridge is enclosed to show its pieces form one
@@ -234,7 +245,7 @@ void UnbracketCompositeBridges(std::string& text)
 void nomManager::FixTypoLikeStrings(std::string& working) const
 {
     UnbracketCompositeBridges(working);
-    MoveEsterDescriptorListToFront(working);
+    SplitEsterDescriptorList(working);
     ReadThioEsterChalcogenLocants(working);
     size_t p = working.find("<sup>");
     while (p != std::string::npos) {
