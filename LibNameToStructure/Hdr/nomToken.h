@@ -631,7 +631,7 @@ public:
     // all its nodes back either way, also when building throws. The descriptors the word's own
     // build left go to wordStereo when given.
     LigandNode* BuildWordAlone(LigandNode* start, LigandNode* last, std::vector<StereoObj>* wordStereo = nullptr);
-    bool MergeEsterGroupWords(LigandNode* anion);
+    bool MergeEsterGroupWords(LigandNode* anion, bool choiceBeforeSites);
     void ConsolidateSpacedChunks();
     void PrepSalts();
     void JoinEsters();

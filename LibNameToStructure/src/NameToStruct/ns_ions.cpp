@@ -519,6 +519,8 @@ void Segment::AttachCounterions()
         // the anion then meets its ester group or cation like any other.
         if (JoinRingIntoChainAnion(n))
             continue;
+        // Offering unlike sites reports a choice that located ester words take back.
+        const bool choiceBeforeSites = n->arbitraryChoice;
         const bool acidAnion = OfferAcidOxygens(*n);
         // A hydrogen parent makes the counterion an acid of its own.
         if (IsOneAtomHydrogen(p) && n->HasAttachIn()) {
@@ -561,7 +563,7 @@ void Segment::AttachCounterions()
             continue;
         }
         if ((acidAnion || n->subtype == kSubIonable) && !n->attachOut.empty() && p->next == n &&
-            MergeEsterGroupWords(n)) {
+            MergeEsterGroupWords(n, choiceBeforeSites)) {
             n = n->next;
             continue;
         }
@@ -773,9 +775,38 @@ std::string OrderSitesByLetters(nomToken& t, const std::vector<int>& wanted)
     return std::string();
 }
 
+// A number alone before a group word after a space, or opening the name ("1-ethyl 4-methyl
+// succinate"): the acid group of the anion that the group's word takes.
+bool IsLocatedEsterGroupLocant(const LigandNode* l)
+{
+    if (!l || !l->IsUnknownOrOrdinal() || l->name.empty() || (l->prev && l->delimBefore != ' '))
+        return false;
+    return std::all_of(l->name.begin(), l->name.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// The site of the anion whose acid group the locant names: the acid carbon at the locant
+// ("butanedioate" 1 and 4), or one bonded to it that has no number of its own
+// ("propane-1,2,3-tricarboxylate", "pyrrolidine-1,2-dicarboxylate"). -1 when none is open.
+int LocatedEsterSite(const LigandNode& anion, const std::string& locant, const std::vector<bool>& taken)
+{
+    const int a = anion.LocantToAtomNum(locant, false, false, nullptr);
+    if (a < 0)
+        return -1;
+    for (size_t i = 0; i < anion.attachOut.size(); ++i) {
+        const int o = anion.attachOut[i].first;
+        if (taken[i] || o < 0 || anion.Natch(o) != 1)
+            continue;
+        const int centre = anion.Aatch(o, 0);
+        if (centre == a || (anion.FindBond(centre, a) >= 0 && anion.AtomNumToNumericLocant(centre) < 0))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 }  // namespace
 
-bool Segment::MergeEsterGroupWords(LigandNode* n)
+bool Segment::MergeEsterGroupWords(LigandNode* n, bool choiceBeforeSites)
 {
     // Groups written as words of their own before an anion of several sites ("ethyl methyl
     // carbonate", "methyl sulfate") each take one of its oxygens. Merged one into the next they
@@ -785,6 +816,7 @@ bool Segment::MergeEsterGroupWords(LigandNode* n)
         LigandNode* count;
         int copies;
         std::vector<LigandNode*> letters;
+        LigandNode* locant;
     };
     std::vector<GroupWord> words;
     int total = 0;
@@ -803,6 +835,13 @@ bool Segment::MergeEsterGroupWords(LigandNode* n)
             start = start->prev;
             letters.push_back(start);
         }
+        // A located group word of its own before a spaced anion ("1-ethyl 4-methyl succinate").
+        LigandNode* locant = nullptr;
+        if (letters.empty() && !countWord && (n->delimBefore == ' ' || n->spacedAnion) && start->delimBefore != ' ' &&
+            IsLocatedEsterGroupLocant(start->prev)) {
+            locant = start->prev;
+            start = locant;
+        }
         // A group that is only the end of a longer word is not a word of its own.
         if (start->prev && start->delimBefore != ' ')
             return false;
@@ -811,11 +850,38 @@ bool Segment::MergeEsterGroupWords(LigandNode* n)
         const int copies = countWord ? m->value : (ownCount ? g->multiplier : 1);
         if (!letters.empty() && static_cast<int>(letters.size()) != copies)
             throw ChemNameException(("Ester locants do not match their groups before \"" + n->name + "\"").c_str(), 0);
-        words.push_back({g, countWord ? m : nullptr, copies, letters});
+        words.push_back({g, countWord ? m : nullptr, copies, letters, locant});
         total += copies;
         g = start->prev;
     }
     const int sites = static_cast<int>(n->attachOut.size());
+    const auto located = std::count_if(words.begin(), words.end(), [](const GroupWord& w) { return w.locant; });
+    if (located > 0) {
+        // One located word cut off from the words before it by the chunk step waits for the
+        // whole name (true: nothing more is done with the anion here); bonded here it took the
+        // first site, whatever its locant said.
+        if (words.size() == 1 && !g && words.front().locant->delimBefore == ' ')
+            return true;
+        // Every word located, one word per acid group: each goes to the group at its locant.
+        if (words.size() < 2 || static_cast<size_t>(located) != words.size() || total > sites)
+            return false;
+        std::vector<bool> taken(n->attachOut.size(), false);
+        BondOrderMap ordered;
+        for (auto w = words.rbegin(); w != words.rend(); ++w) {
+            const int site = LocatedEsterSite(*n, w->locant->name, taken);
+            if (site < 0)
+                throw ChemNameException(
+                    ("Ester locant \"" + w->locant->name + "\" names no acid group of \"" + n->name + "\"").c_str(), 0);
+            taken[static_cast<size_t>(site)] = true;
+            ordered.push_back(n->attachOut[static_cast<size_t>(site)]);
+        }
+        for (size_t i = 0; i < taken.size(); ++i)
+            if (!taken[i])
+                ordered.push_back(n->attachOut[i]);
+        n->attachOut = ordered;
+        // The locants chose every site.
+        n->arbitraryChoice = choiceBeforeSites;
+    }
     // Ester words beyond the anion's sites ("ethyl methyl butanoate") have no oxygen to go to;
     // merged into one another they would make a longer chain.
     if (words.size() >= 2 && total > sites)
@@ -851,7 +917,7 @@ bool Segment::MergeEsterGroupWords(LigandNode* n)
         return false;
     }
     const bool cation = g && (g->IsMetal() || g->TotalCharge() > 0);
-    if ((words.size() > 1 || total < sites) && !n->AtomsAreEquivalent(n->attachOut, total, 1))
+    if (located == 0 && (words.size() > 1 || total < sites) && !n->AtomsAreEquivalent(n->attachOut, total, 1))
         n->ambiguous = true;
     std::string name;
     char delim = n->delimBefore;
@@ -865,7 +931,13 @@ bool Segment::MergeEsterGroupWords(LigandNode* n)
         }
         if (w == words.rbegin())
             delim = w->count ? w->count->delimBefore : group->delimBefore;
-        name += (w->count ? w->count->name : std::string()) + group->name + " ";
+        name += (w->locant ? w->locant->name + "-" : std::string()) + (w->count ? w->count->name : std::string()) +
+            group->name + " ";
+        if (w->locant) {
+            if (w == words.rbegin())
+                delim = w->locant->delimBefore;
+            DeleteNode(w->locant, false);
+        }
         if (w->count)
             DeleteNode(w->count, false);
         for (LigandNode* letter : w->letters) {

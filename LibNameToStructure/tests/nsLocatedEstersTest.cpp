@@ -1,0 +1,44 @@
+// Ester names that give each group word its own locant before the anion word: each group goes to
+// the acid group its number names, and a number that names no acid group is refused by name.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LocatedEstersTest : public nomkit::NameTest<NameToStruct> { };
+
+// These had been refused as group words without a class word: the chunk step had bonded the
+// later word to the first free site alone, whatever its number said.
+TEST_F(LocatedEstersTest, EachLocatedGroupWordTakesTheAcidGroupAtItsLocant)
+{
+    const ChoiceCase cases[] = {
+        {"1-ethyl 4-methyl butanedioate", "CCOC(=O)CCC(=O)OC", false},
+        {"1-ethyl 4-methyl succinate", "CCOC(=O)CCC(=O)OC", false},
+        // The number tells the two acid groups apart.
+        {"1-ethyl 4-methyl 2-methylbutanedioate", "CCOC(=O)C(C)CC(=O)OC", false},
+        {"4-ethyl 1-methyl 2-methylbutanedioate", "COC(=O)C(C)CC(=O)OCC", false},
+        // Acid groups on a chain or ring atom: the number is the atom's, the third group stays acid.
+        {"1-ethyl 3-methyl propane-1,2,3-tricarboxylate", "CCOC(=O)CC(C(=O)O)CC(=O)OC", false},
+        {"2-ethyl 1-methyl benzene-1,2-dicarboxylate", "CCOC(=O)c1ccccc1C(=O)OC", false},
+        {"1-tert-butyl 2-methyl pyrrolidine-1,2-dicarboxylate", "CC(C)(C)OC(=O)N1CCCC1C(=O)OC", false},
+        // A descriptor before the first word names the anion's centre.
+        {"(R)-1-ethyl 4-methyl 2-hydroxybutanedioate", "CCOC(=O)[C@H](O)CC(=O)OC", false},
+        {"(S)-1-ethyl 4-methyl 2-hydroxybutanedioate", "CCOC(=O)[C@@H](O)CC(=O)OC", false},
+        // Unchanged: the words without numbers.
+        {"ethyl methyl butanedioate", "CCOC(=O)CCC(=O)OC", false},
+        {"diethyl butanedioate", "CCOC(=O)CCC(=O)OCC", false},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+}
+
+TEST_F(LocatedEstersTest, ALocantThatNamesNoAcidGroupIsRefused)
+{
+    ExpectRefusedNaming("3-ethyl 1-methyl butanedioate", "Ester locant \"3\" names no acid group");
+    ExpectRefusedNaming("2-ethyl 1-methyl butanedioate", "Ester locant \"2\" names no acid group");
+    ExpectRefusedNaming("1-ethyl 1-methyl butanedioate", "Ester locant \"1\" names no acid group");
+    ExpectRefusedNaming("1-ethyl 5-methyl benzene-1,2-dicarboxylate", "Ester locant \"5\"");
+}
+
+}  // namespace
