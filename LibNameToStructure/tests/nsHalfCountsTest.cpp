@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+#include <string>
+
 namespace {
 
 class HalfCountsNamesTest : public nomkit::NameTest<NameToStruct> { };
@@ -42,6 +46,22 @@ TEST_F(HalfCountsNamesTest, CountedFirstComponentBeforeAddendWords)
         {"pyridine trihydrochloride", "c1ccncc1.Cl.Cl.Cl"},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+// The further copies of the first component are drawn beside the rest, not on top of it.
+TEST_F(HalfCountsNamesTest, CopiesOfTheFirstComponentAreDrawnApart)
+{
+    for (const char* name : {"ethanol hemihydrate", "tris(ethanol) dihydrate", "pyridine hemihydrochloride"}) {
+        std::string cleaned, message;
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, true, false, false, nullptr));
+        ASSERT_TRUE(mol) << name << ": " << message;
+        for (int i = 0; i < mol->GetNA(); ++i)
+            for (int j = i + 1; j < mol->GetNA(); ++j) {
+                const vrPoint3D& p = mol->GetAtom(i)->GetPos();
+                const vrPoint3D& q = mol->GetAtom(j)->GetPos();
+                EXPECT_GT(std::hypot(p.x - q.x, p.y - q.y), 0.5) << name << " atoms " << i << " and " << j;
+            }
+    }
 }
 
 // A half count with no whole reading is refused by its own word; words that only begin with

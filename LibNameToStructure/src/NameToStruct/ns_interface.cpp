@@ -3,7 +3,9 @@
 #include "NameToStruct.h"
 #include "nomManager.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -233,6 +235,31 @@ bool nomSplitHalfCounts(const std::string& working, nomHalfCountReading& reading
     return true;
 }
 
+// The two reads were laid out each from the same origin: every further copy of the first
+// component goes to the right of what is drawn, one bond length apart, so none covers another.
+void nomPlaceHalfCountCopies(vrMolecule& whole, vrMolecule& base, int copies)
+{
+    double bondSum = 0;
+    for (int b = 0; b < base.GetNB(); ++b) {
+        const vrPoint3D& p = base.GetAtom(base.GetBond(b)->GetAtom1())->GetPos();
+        const vrPoint3D& q = base.GetAtom(base.GetBond(b)->GetAtom2())->GetPos();
+        bondSum += std::hypot(p.x - q.x, p.y - q.y);
+    }
+    const double gap = base.GetNB() > 0 && bondSum > 0 ? bondSum / base.GetNB() : 1.4;
+    for (int copy = 0; copy < copies; ++copy) {
+        double right = 0, left = 0;
+        for (int i = 0; i < whole.GetNA(); ++i)
+            right = i == 0 ? whole.GetAtom(i)->GetPos().x : std::max(right, whole.GetAtom(i)->GetPos().x);
+        for (int i = 0; i < base.GetNA(); ++i)
+            left = i == 0 ? base.GetAtom(i)->GetPos().x : std::min(left, base.GetAtom(i)->GetPos().x);
+        const int first = whole.GetNA();
+        whole.Merge(base, 0);
+        for (int i = first; i < whole.GetNA(); ++i)
+            whole.GetAtom(i)->GetPos().x += right + gap - left;
+    }
+    whole.Modified();
+}
+
 }  // namespace
 
 // A phosphorothioate ester with a group on its sulfur ("O,O-diethyl S-methyl
@@ -339,8 +366,7 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
             message = refusal;
         return nullptr;
     }
-    for (int copy = 1; copy < counts.baseCopies; ++copy)
-        whole->Merge(*base, 0);
+    nomPlaceHalfCountCopies(*whole, *base, counts.baseCopies - 1);
     message = wholeMessage;
     return whole.release();
 }
