@@ -218,8 +218,8 @@ TEST_F(NamerWordsTest, SulfoxidesOfUnlikeGroups)
 }
 
 // The prefix forms of thiophene and its analogues that keep the "ene" ending before the "o";
-// a neutral base between an acid and the salt word is the salt's cation; fractional counts of
-// water are refused by their own message.
+// a neutral base between an acid and the salt word is the salt's cation; a fractional count with
+// no whole reading is refused by its own message.
 TEST_F(NamerWordsTest, PhenoPrefixesBaseSaltsAndFractionalHydrates)
 {
     const Case cases[] = {
@@ -232,7 +232,7 @@ TEST_F(NamerWordsTest, PhenoPrefixesBaseSaltsAndFractionalHydrates)
         {"ammonia", "N"},
     };
     Check(std::begin(cases), std::end(cases));
-    for (const char* name : {"ethanol hemihydrate", "calcium chloride sesquihydrate"})
+    for (const char* name : {"ethanol hemisulfate", "calcium chloride sesquisulfate"})
         EXPECT_EQ(Smiles(name).rfind("!Fractional multipliers cannot be depicted", 0), 0u) << name;
     // Without an acid before it the base word is no cation.
     EXPECT_EQ(Smiles("ethanol, ammonia salt").substr(0, 1), "!");

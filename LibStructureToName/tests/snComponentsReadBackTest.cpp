@@ -1,7 +1,8 @@
 // Structures of several components as a chemist draws them (a molecule beside water, a hydrogen
-// halide, hydrogen sulfide or ammonia; acids beside bases in ratios 1:1, 1:2 and 2:1; the same
-// salts drawn as ions; metal salts and their hydrates; adducts of neutral molecules): each name
-// is the one expected, and the name reader gives the structure back from it.
+// halide, hydrogen sulfide or ammonia, also two or three of it beside one or two; acids beside
+// bases in ratios 1:1, 1:2 and 2:1; the same salts drawn as ions; metal salts and their hydrates;
+// adducts of neutral molecules): each name is the one expected, and the name reader gives the
+// structure back from it.
 
 #include "snTestKit.h"
 
@@ -187,6 +188,18 @@ TEST_F(SNComponentsReadBackTest, NamesOfSeveralComponentsReadBack)
         {"[Li+].[Cl-].O", "lithium chloride hydrate"},
         {"[K+].[I-]", "potassium iodide"},
         {"[Ba+2].[Cl-].[Cl-].O.O", "barium chloride dihydrate"},
+        // Half counts for two of the first component, and several of it before whole counts.
+        {"CCO.CCO.O", "ethanol hemihydrate"},
+        {"c1ccncc1.c1ccncc1.Cl", "pyridine hemihydrochloride"},
+        {"CS(C)=O.CS(C)=O.O", "(methanesulfinyl)methane hemihydrate"},
+        {"CCO.CCO.Br", "ethanol hemihydrobromide"},
+        {"CCO.CCO.O.O.O", "ethanol sesquihydrate"},
+        {"c1ccncc1.c1ccncc1.Cl.O", "pyridine hemihydrochloride hemihydrate"},
+        {"CCO.CCO.CCO.O.O", "tris(ethanol) dihydrate"},
+        {"CCO.CCO.CCO.O", "tris(ethanol) hydrate"},
+        {"CCO.CCO.CCO.Cl.Cl", "tris(ethanol) dihydrochloride"},
+        {"CCO.CCO.CCO.CCO.O", "tetrakis(ethanol) hydrate"},
+        {"c1ccncc1.c1ccncc1.c1ccncc1.Cl", "tris(pyridine) hydrochloride"},
     };
     ExpectNamesReadBack(std::begin(cases), std::end(cases));
 }

@@ -1,8 +1,13 @@
 // The facade of the name engine and its first steps on every name.
+#include "ChemNameException.h"
 #include "NameToStruct.h"
 #include "nomManager.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -113,6 +118,148 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
         working = working.substr(s + saltOf.size()) + " " + working.substr(0, s) + " salt";
 }
 
+// Counts of the components of a several-component substance as the namer writes them: the first
+// component, with "bis(...)", "tris(...)" and so on for more than one of it, then the water and
+// hydrogen halide words ("dihydrate", "hemihydrochloride"). "hemi" is one for two of the first
+// component and "sesqui" three for two, so the whole structure is doubled and every count stays
+// whole: "ethanol hemihydrate" is two ethanol and one water.
+struct nomHalfCountReading {
+    std::string base;  // the first component's name
+    int baseCopies = 1;  // copies of it in the doubled structure
+    std::string wholeName;  // the base once, with the addend words at whole counts
+    std::string fractionalWord;  // the first "hemi" or "sesqui" word, for a refusal
+    bool unmakeable = false;  // a count with no whole reading
+};
+
+const char* const kHalfCountMultipliers[] = {"",     "mono",  "di",   "tri",  "tetra", "penta",
+                                             "hexa", "hepta", "octa", "nona", "deca"};
+
+// The count of an addend word ("trihydrate" 3, "hydrochloride" 1), 0 when it is none.
+int nomHalfCountAddend(const std::string& word, std::string& stem)
+{
+    static const char* const kAddends[] = {"hydrate", "hydrochloride", "hydrobromide", "hydroiodide", "hydrofluoride"};
+    for (const char* addend : kAddends) {
+        const std::string a = addend;
+        if (word.size() < a.size() || word.compare(word.size() - a.size(), a.size(), a) != 0)
+            continue;
+        const std::string prefix = word.substr(0, word.size() - a.size());
+        for (int count = 1; count <= 10; ++count)
+            if (prefix == kHalfCountMultipliers[count] || (count == 1 && prefix.empty())) {
+                stem = a;
+                return count;
+            }
+    }
+    return 0;
+}
+
+// Splits the name into the first component and the addend words; false when it has no such form.
+bool nomSplitHalfCounts(const std::string& working, nomHalfCountReading& reading)
+{
+    std::vector<std::string> words;
+    for (size_t start = 0; start <= working.size();) {
+        const size_t space = working.find(' ', start);
+        const size_t end = space == std::string::npos ? working.size() : space;
+        words.push_back(working.substr(start, end - start));
+        start = end + 1;
+    }
+    // The trailing addend words, with their counts in halves.
+    size_t first = words.size();
+    std::vector<std::pair<std::string, int>> addends;
+    bool halves = false;
+    while (first > 1) {
+        std::string word = words[first - 1], stem;
+        int twice = 2;
+        if (word.rfind("hemi", 0) == 0) {
+            word = word.substr(4);
+            twice = 1;
+        } else if (word.rfind("sesqui", 0) == 0) {
+            word = word.substr(6);
+            twice = 3;
+        }
+        const int count = nomHalfCountAddend(word, stem);
+        if (count == 0) {
+            // A half count of any other word ("hemisulfate") has no whole reading here: it is
+            // refused by its name.
+            if (twice != 2) {
+                reading.fractionalWord = words[first - 1];
+                reading.unmakeable = true;
+                return true;
+            }
+            break;
+        }
+        if (twice != 2) {
+            halves = true;
+            reading.fractionalWord = words[first - 1];
+        }
+        addends.insert(addends.begin(), {stem, count * twice});
+        --first;
+    }
+    if (addends.empty())
+        return false;
+    reading.base.clear();
+    for (size_t i = 0; i < first; ++i)
+        reading.base += (i ? " " : "") + words[i];
+    // "tris(ethanol)": three of the component in the brackets.
+    static const char* const kKis[] = {"bis(", "tris(", "tetrakis(", "pentakis(", "hexakis("};
+    int copies = 1;
+    for (int k = 0; k < 5; ++k) {
+        const std::string kis = kKis[k];
+        if (reading.base.size() > kis.size() + 1 && reading.base.rfind(kis, 0) == 0 && reading.base.back() == ')') {
+            int depth = 0;
+            size_t close = std::string::npos;
+            for (size_t i = kis.size() - 1; i < reading.base.size() && close == std::string::npos; ++i) {
+                depth += reading.base[i] == '(' ? 1 : reading.base[i] == ')' ? -1 : 0;
+                if (depth == 0)
+                    close = i;
+            }
+            if (close == reading.base.size() - 1) {
+                reading.base = reading.base.substr(kis.size(), close - kis.size());
+                copies = k + 2;
+            }
+            break;
+        }
+    }
+    if (!halves && copies == 1)
+        return false;
+    reading.baseCopies = copies * (halves ? 2 : 1);
+    reading.wholeName = reading.base;
+    for (const auto& [stem, twice] : addends) {
+        // Counts are in halves; a name without a half count is not doubled.
+        const int count = halves ? twice : twice / 2;
+        if (count > 10) {
+            reading.unmakeable = true;
+            return true;
+        }
+        reading.wholeName += " " + std::string(kHalfCountMultipliers[count]) + stem;
+    }
+    return true;
+}
+
+// The two reads were laid out each from the same origin: every further copy of the first
+// component goes to the right of what is drawn, one bond length apart, so none covers another.
+void nomPlaceHalfCountCopies(vrMolecule& whole, vrMolecule& base, int copies)
+{
+    double bondSum = 0;
+    for (int b = 0; b < base.GetNB(); ++b) {
+        const vrPoint3D& p = base.GetAtom(base.GetBond(b)->GetAtom1())->GetPos();
+        const vrPoint3D& q = base.GetAtom(base.GetBond(b)->GetAtom2())->GetPos();
+        bondSum += std::hypot(p.x - q.x, p.y - q.y);
+    }
+    const double gap = base.GetNB() > 0 && bondSum > 0 ? bondSum / base.GetNB() : 1.4;
+    for (int copy = 0; copy < copies; ++copy) {
+        double right = 0, left = 0;
+        for (int i = 0; i < whole.GetNA(); ++i)
+            right = i == 0 ? whole.GetAtom(i)->GetPos().x : std::max(right, whole.GetAtom(i)->GetPos().x);
+        for (int i = 0; i < base.GetNA(); ++i)
+            left = i == 0 ? base.GetAtom(i)->GetPos().x : std::min(left, base.GetAtom(i)->GetPos().x);
+        const int first = whole.GetNA();
+        whole.Merge(base, 0);
+        for (int i = first; i < whole.GetNA(); ++i)
+            whole.GetAtom(i)->GetPos().x += right + gap - left;
+    }
+    whole.Modified();
+}
+
 }  // namespace
 
 // A phosphorothioate ester with a group on its sulfur ("O,O-diethyl S-methyl
@@ -199,5 +346,27 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     Uninvert(working);
     JoinPhraseWords(working, lexicon);
     ExpandNaphthyridines(working);
-    return NameCleanedToMolecule(working, message, cleanUp, verbose, lenient, ambiguous);
+    vrMolecule* read = NameCleanedToMolecule(working, message, cleanUp, verbose, lenient, ambiguous);
+    nomHalfCountReading counts;
+    if (read || !nomSplitHalfCounts(working, counts))
+        return read;
+    const std::string refusal = ChemNameException(counts.fractionalWord, 15).ErrMsg();
+    if (counts.unmakeable) {
+        message = refusal;
+        return nullptr;
+    }
+    // The base once with its addends, and the further copies of the base merged in.
+    std::string wholeMessage, baseMessage;
+    std::unique_ptr<vrMolecule> whole(
+        NameCleanedToMolecule(counts.wholeName, wholeMessage, cleanUp, verbose, lenient, ambiguous));
+    std::unique_ptr<vrMolecule> base(
+        whole ? NameCleanedToMolecule(counts.base, baseMessage, cleanUp, verbose, lenient, nullptr) : nullptr);
+    if (!whole || !base || whole->GetNA() <= base->GetNA()) {
+        if (!counts.fractionalWord.empty())
+            message = refusal;
+        return nullptr;
+    }
+    nomPlaceHalfCountCopies(*whole, *base, counts.baseCopies - 1);
+    message = wholeMessage;
+    return whole.release();
 }
