@@ -495,6 +495,9 @@ static void vrSymm_PrefetchMolecule(const vrMolecule& mol)
         for (size_t at = 0; at < bytes && at < 1024; at += 64)
             __builtin_prefetch(p + at);
     };
+    // The molecule's own lines first (its lists, its derived data's pointers, the identity
+    // form's slot): every fetch below starts from them.
+    lines(&mol, sizeof(vrMolecule));
     const int na = mol.GetNA(), nb = mol.GetNB();
     for (int a = 0; a < na; ++a)
         lines(mol.GetAtom(a), sizeof(vrAtom));
@@ -515,9 +518,17 @@ static void vrSymm_PrefetchMolecule(const vrMolecule& mol)
     __builtin_prefetch(mol.PeekStereo());
 }
 
+// The molecule given, its fetches asked for before anything else is read of it: the symmetry's
+// own sets are allocated meanwhile.
+static const vrMolecule& vrSymm_FetchedFirst(const vrMolecule& mol)
+{
+    vrSymm_PrefetchMolecule(mol);
+    return mol;
+}
+
 vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
                        unsigned short version)
-    : m_original(mol)
+    : m_original(vrSymm_FetchedFirst(mol))
     , m_kekuleForm(vrIdentityForm(mol))
     , m_mol(m_kekuleForm ? *m_kekuleForm : mol)
     , m_reducedAtoms(mol.GetNA())
@@ -539,7 +550,9 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     , m_numAtoms(mol.GetNA())
     , m_numBonds(mol.GetNB())
 {
-    vrSymm_PrefetchMolecule(m_mol);
+    // A Kekule form is a molecule of its own, out of the cache as well.
+    if (&m_mol != &m_original)
+        vrSymm_PrefetchMolecule(m_mol);
     const bool anySubset = atoms || bonds;
     // Without a bond subset the bonds are those joining the given atoms, whose atoms are
     // among them already.
