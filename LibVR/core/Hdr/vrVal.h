@@ -85,6 +85,9 @@ public:
     int NumHydrogenNeighbours(int atom) const { return m_hydrogens[Index(atom)] & 0xF; }
     // Implicit hydrogens plus neighbours.
     int CoordinationNumber(int atom) const;
+    // Asks for the cache lines of the per-atom lists (their first 1 KB each), for a perception
+    // about to read every atom's entries: asked for together, their misses overlap.
+    void PrefetchAtomLists() const;
 
     // The sets of the records; vrSet::kNullSet where there is no record.
     const vrSet& HydrogenAtoms() const;

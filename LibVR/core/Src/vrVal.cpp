@@ -494,6 +494,18 @@ int vrVal::ExpectedValence(int atom) const { return static_cast<signed char>((m_
 
 int vrVal::CoordinationNumber(int atom) const { return NumImplicitHydrogens(atom) + m_adj->GetAtchs(atom).Count(); }
 
+void vrVal::PrefetchAtomLists() const
+{
+    const auto fetch = [](const void* from, size_t bytes) {
+        const char* const p = static_cast<const char*>(from);
+        for (size_t at = 0; at < bytes && at < 1024; at += 64)
+            __builtin_prefetch(p + at);
+    };
+    fetch(m_sumOfBondOrders.data(), m_sumOfBondOrders.size() * sizeof(int));
+    fetch(m_valence.data(), m_valence.size() * sizeof(unsigned long));
+    fetch(m_hydrogens.data(), m_hydrogens.size());
+}
+
 const vrSet& vrVal::HydrogenAtoms() const
 {
     return m_hydrogensInfo ? m_hydrogensInfo->m_hydrogenAtoms : vrSet::kNullSet;

@@ -495,29 +495,48 @@ static void vrSymm_PrefetchMolecule(const vrMolecule& mol)
         for (size_t at = 0; at < bytes && at < 1024; at += 64)
             __builtin_prefetch(p + at);
     };
+    // The molecule's own lines first (its lists, its derived data's pointers, the identity
+    // form's slot): every fetch below starts from them.
+    lines(&mol, sizeof(vrMolecule));
+    // The derived objects hang off the molecule itself: asked for before the walks over the atom
+    // and bond lists, which wait on those lists, so that both sets of misses overlap.
+    const vrAdj* const adj = mol.PeekAdjInfo();
+    if (adj)
+        lines(adj, sizeof(vrAdj));
+    const vrVal* const val = mol.PeekValenceInfo();
+    if (val)
+        lines(val, sizeof(vrVal));
+    __builtin_prefetch(mol.PeekAromaticityInfo());
+    if (const vrGraphicalStereo* drawn = mol.PeekGraphicalStereo())
+        lines(drawn, sizeof(vrGraphicalStereo));
+    __builtin_prefetch(mol.PeekStereo());
     const int na = mol.GetNA(), nb = mol.GetNB();
     for (int a = 0; a < na; ++a)
         lines(mol.GetAtom(a), sizeof(vrAtom));
     for (int b = 0; b < nb; ++b)
         lines(mol.GetBond(b), sizeof(vrBond));
-    if (const vrAdj* adj = mol.PeekAdjInfo()) {
-        lines(adj, sizeof(vrAdj));
+    // What the derived objects point to, once they have come.
+    if (adj) {
         if (adj->GetNumAtoms() > 0)
             lines(&adj->GetAtchs(0), sizeof(vrAdj::Atchs) * static_cast<size_t>(adj->GetNumAtoms()));
         if (const vrRingInfo* rings = adj->PeekRingInfo())
             lines(rings, sizeof(vrRingInfo));
     }
-    __builtin_prefetch(mol.PeekAromaticityInfo());
-    if (const vrVal* val = mol.PeekValenceInfo())
-        lines(val, sizeof(vrVal));
-    if (const vrGraphicalStereo* drawn = mol.PeekGraphicalStereo())
-        lines(drawn, sizeof(vrGraphicalStereo));
-    __builtin_prefetch(mol.PeekStereo());
+    if (val)
+        val->PrefetchAtomLists();
+}
+
+// The molecule given, its fetches asked for before anything else is read of it: the symmetry's
+// own sets are allocated meanwhile.
+static const vrMolecule& vrSymm_FetchedFirst(const vrMolecule& mol)
+{
+    vrSymm_PrefetchMolecule(mol);
+    return mol;
 }
 
 vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
                        unsigned short version)
-    : m_original(mol)
+    : m_original(vrSymm_FetchedFirst(mol))
     , m_kekuleForm(vrIdentityForm(mol))
     , m_mol(m_kekuleForm ? *m_kekuleForm : mol)
     , m_reducedAtoms(mol.GetNA())
@@ -539,7 +558,9 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     , m_numAtoms(mol.GetNA())
     , m_numBonds(mol.GetNB())
 {
-    vrSymm_PrefetchMolecule(m_mol);
+    // A Kekule form is a molecule of its own, out of the cache as well.
+    if (&m_mol != &m_original)
+        vrSymm_PrefetchMolecule(m_mol);
     const bool anySubset = atoms || bonds;
     // Without a bond subset the bonds are those joining the given atoms, whose atoms are
     // among them already.
