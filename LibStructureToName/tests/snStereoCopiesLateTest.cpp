@@ -1,6 +1,7 @@
 // Stand-in copies that lose or re-rank stereo elements: a hydrazone's N' group named on a copy
-// without its C=N, and an acyl prefix whose acid copy ranks its centres otherwise. The groups'
-// words cite the molecule's descriptors, and the name reads back as drawn.
+// without its C=N, an acyl prefix whose acid copy ranks its centres otherwise, and a sulfonic
+// acid copy without its ester group. The groups' words cite the molecule's descriptors, and the
+// name reads back as drawn.
 
 #include "snTestKit.h"
 
@@ -41,6 +42,22 @@ TEST_F(SNStereoCopiesLateTest, AcylPrefixesTakeTheirCentresFromTheAlignedAcid)
     Expect(cases);
     ExpectReadBack({"CCOC(=O)Nc1ccc(C(=O)[C@@H]([C@H](c2ccccc2)N2CCOCC2)N2CCOCC2)cc1",
                     "CCOC(=O)Nc1ccc(C(=O)[C@H]([C@H](c2ccccc2)N2CCOCC2)N2CCOCC2)cc1"});
+}
+
+TEST_F(SNStereoCopiesLateTest, SulfonateEsterGroupsCiteTheirOwnCentres)
+{
+    const snkit::NameCase cases[] = {
+        {"Cc1ccc(S(=O)(=O)O[C@@H]2[C@H]3OC(C)(C)O[C@H]3[C@@H]3OC[C@@H]2O3)cc1",
+         "(3a<i>R</i>,4<i>R</i>,7<i>S</i>,8<i>S</i>,8a<i>S</i>)-2,2-dimethylhexahydro-2<i>H</i>-4,7-epoxy[1,3]dioxolo"
+         "[4,5-<i>c</i>]oxepin-8-yl 4-methylbenzene-1-sulfonate"},
+        {"Cc1ccc(S(=O)(=O)O[C@@H](C)[C@@H](C)CC)cc1",
+         "(2<i>S</i>,3<i>S</i>)-3-methylpentan-2-yl 4-methylbenzene-1-sulfonate"},
+        // A lone centre stays in front, as before.
+        {"Cc1ccc(S(=O)(=O)O[C@@H](C)CC)cc1", "(<i>S</i>)-<i>sec</i>-butyl 4-methylbenzene-1-sulfonate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"Cc1ccc(S(=O)(=O)O[C@@H]2[C@H]3OC(C)(C)O[C@H]3[C@@H]3OC[C@@H]2O3)cc1",
+                    "Cc1ccc(S(=O)(=O)O[C@@H](C)[C@@H](C)CC)cc1"});
 }
 
 }  // namespace
