@@ -3667,7 +3667,8 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
             }
     }
     if (!hydrocarbon) {
-        const std::string amine = SNNameCopy(*SNChangedCopy(mol, nSide), true);
+        // With descriptors the amine is named with the molecule's own, where it keeps them.
+        const std::string amine = SNNameChangedCopy(mol, nSide, {}, true, &nSide);
         if (amine.empty() || amine[0] == '%')
             ThrowSNUnsupported(kUnsupported);
     }
@@ -3858,9 +3859,31 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base, std::unique_
         }
     acidAtoms.SetMem(base);
     std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}}, molToCopy);
-    const std::string acyl = AcidWord(*acid, Kind::Halide);
-    // The acid's own prefixes stay inside the word, which is then a compound prefix.
-    const bool compound = (EndsWith(acyl, "carbonyl") && acyl != "carbonyl") || AcidHasPrefixes(*acid);
+    std::string acyl;
+    try {
+        acyl = AcidWord(*acid, Kind::Halide);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240 || !SNStereoCopies::Guarded())
+            throw;
+        // Under the stereo guard a copy whose centres the guard refuses is named with them
+        // turned to the molecule's, where its own atoms keep them all.
+        std::vector<int> toAligned;
+        acid = SNChangedCopy(mol, acidAtoms, {{base, 8}}, &toAligned);
+        const SNStereoCopies free(nullptr);
+        if (!SNAlignCopyStereo(mol, *acid, toAligned, &acidAtoms))
+            ThrowSNUnsupported(kUnsupported);
+        acyl = AcidWordOrNone(*acid, Kind::Halide);
+        if (acyl.empty())
+            ThrowSNUnsupported(kUnsupported);
+        if (molToCopy)
+            *molToCopy = std::move(toAligned);
+    }
+    // The acid's own prefixes stay inside the word, which is then a compound prefix; whether it
+    // has any is a question of its atoms alone.
+    const bool compound = (EndsWith(acyl, "carbonyl") && acyl != "carbonyl") || [&] {
+        const SNStereoCopies free(nullptr);
+        return AcidHasPrefixes(*acid);
+    }();
     if (acidCopy)
         *acidCopy = std::move(acid);
     return compound ? "(" + acyl + ")" : Enclosed(acyl);

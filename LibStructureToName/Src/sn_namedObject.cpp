@@ -1545,21 +1545,18 @@ SNNamingAttempt AssembleAsDrawn(const vrMolecule& prepared, int& hasStereoOut)
     // Esters, salts and amides are the exception: their acid's copy maps one to one onto the
     // acid's atoms, so its descriptors carry over where it keeps them all. The molecule drawn
     // without descriptors must come to the same road, not an earlier one.
-    if (hasStereo) {
-        const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
-        SNNamedObject flatRoot(*flat, flat.get(), nullptr);
-        std::string unused;
-        if (!SNHasStereoDescriptors(flatRoot) && !roadsBeforeAcidDerivatives(*flat, unused) &&
-            SNNameAcidDerivative(prepared, attempt.name, true))
-            return checked();
-    }
     // The other roads before the general assembly name changed copies too: with descriptors a
     // copy is named only where it keeps every stereo element, and the name must cite them all.
+    // Whether the flat molecule comes to those roads is asked once for both.
     if (hasStereo) {
         const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
         SNNamedObject flatRoot(*flat, flat.get(), nullptr);
         std::string unused;
-        if (!SNHasStereoDescriptors(flatRoot) && roadsBeforeAcidDerivatives(*flat, unused)) {
+        const bool flatStereo = SNHasStereoDescriptors(flatRoot);
+        const bool flatRoads = !flatStereo && roadsBeforeAcidDerivatives(*flat, unused);
+        if (!flatStereo && !flatRoads && SNNameAcidDerivative(prepared, attempt.name, true))
+            return checked();
+        if (flatRoads) {
             const SNStereoCopies guard(&prepared);
             if (roadsBeforeAcidDerivatives(prepared, attempt.name) &&
                 SNNameCitesEveryDescriptor(prepared, attempt.name))

@@ -110,7 +110,12 @@ void SNCitePrefixCopyStereo(const SNNamedObject& parent, const vrSet& atoms, con
     const SNNamedObject& outermost = Outermost(parent);
     vrStereoCIP& cip = outermost.GetOrigCIP();
     SNNamedObject copyRoot(copy, &copy, nullptr);
-    vrStereoCIP& copyCIP = copyRoot.GetOrigCIP();
+    // The copy's descriptors are compared with the molecule's here, so a guard may let them be
+    // computed.
+    vrStereoCIP& copyCIP = [&]() -> vrStereoCIP& {
+        const SNStereoCopies free(nullptr);
+        return copyRoot.GetOrigCIP();
+    }();
     const bool embedded = SNEmbedsStereo(outermost);
     auto mapped = [&](int atom) {
         return atom >= 0 && static_cast<size_t>(atom) < parentToCopy.size() ? parentToCopy[static_cast<size_t>(atom)]

@@ -601,7 +601,9 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
     // A lone anion is named without counter-ions ("2-(morpholin-4-yl)ethane-1-sulfonate").
     if (static_cast<int>(cations.size()) != anions && !(cations.empty() && esters.empty()))
         ThrowSNUnsupported(kUnsupported);
-    const std::string acid = SNNameChangedCopy(mol, acidAtoms, hydroxy, false);
+    // The ester groups' words cite their own descriptors: the acid's copy need keep only those of
+    // its atoms.
+    const std::string acid = SNNameChangedCopy(mol, acidAtoms, hydroxy, false, &acidAtoms);
     if (!EndsWith(acid, "sulfonic acid"))
         ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(mol, &mol, nullptr);

@@ -16,6 +16,7 @@
 #include "sn_text.h"
 
 #include "vrAtom.h"
+#include "vrBond.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 
@@ -505,6 +506,63 @@ struct MovedGroup {
     int inner, outer, group;
 };
 
+// A copy whose moved N' groups cannot keep their stereo elements (an ylidene's C=N is not in the
+// copy, and its centres rank otherwise on the inner nitrogen): the groups' own words, taken from
+// the molecule, cite their centres, so the copy keeps them flat and aligns only the rest of its
+// stereo with the molecule's. The one C=N of an ylidene group stands in front of the whole name
+// ("(<i>E</i>)-...-<i>N</i>'-((2<i>R</i>,3<i>S</i>)-...hexylidene)..."); its marker is returned,
+// empty where there is none. Refused where the rest of the copy cannot be aligned, where more than
+// one such C=N is drawn, or where the molecule's stereo is one lone marker in front, which names
+// it without the copy's stereo.
+std::string HydrazoneCopyFrontMarker(const vrMolecule& mol, vrMolecule& copy, const std::vector<int>& toCopy,
+                                     const std::vector<MovedGroup>& moved)
+{
+    if (!SNLoneStereoMarker(mol).empty())
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    vrSet within;
+    within.FillRange(0, mol.GetNA() - 1);
+    std::string marker;
+    SNNamedObject root(mol, &mol, nullptr);
+    vrStereoCIP& cip = root.GetOrigCIP();
+    for (const MovedGroup& m : moved) {
+        vrSet stop;
+        stop.SetMem(m.outer);
+        const vrSet branch = vrPath_AA(mol, m.group, stop);
+        within -= branch;
+        within.SetMem(m.outer, false);
+        const int bond = SNFindBond(mol, m.outer, m.group);
+        if (bond >= 0 && SNBondTakesDescriptor(mol, bond)) {
+            const vrCIPBondType code = cip.GetBondStereo(bond, true);
+            if (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z)
+                ThrowSNUnsupported(kUnsupportedThioAnalogue);
+            if (!marker.empty())
+                ThrowSNUnsupported(kUnsupportedThioAnalogue);
+            marker = std::string("(<i>") + (code == vrCIPBondTypes::E ? "E" : "Z") + "</i>)-";
+        }
+        // The group's centres and double bonds are the molecule's to cite: flat in the copy.
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (branch.IsMem(a) && toCopy[static_cast<size_t>(a)] >= 0)
+                copy.GetAtom(toCopy[static_cast<size_t>(a)])->GetFlags().SetStereoNG(0);
+        for (int b = 0; b < copy.GetNB(); ++b) {
+            vrBond* bond = copy.GetBond(b);
+            bool inBranch = false;
+            for (int a = 0; a < mol.GetNA(); ++a)
+                if (branch.IsMem(a) &&
+                    (toCopy[static_cast<size_t>(a)] == bond->GetAtom1() ||
+                     toCopy[static_cast<size_t>(a)] == bond->GetAtom2()))
+                    inBranch = true;
+            if (!inBranch)
+                continue;
+            bond->GetFlags().SetStereoNG(0);
+            bond->SetGStereo(SNBondOrder(copy, b) == 2 ? vrGStereo::Either : vrGStereo::NoStereo);
+        }
+    }
+    copy.Modified();
+    if (!SNAlignCopyStereo(mol, copy, toCopy, &within))
+        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    return marker;
+}
+
 // The name of the amide copy (`kept`, without the outer nitrogens) with the N' groups: they are
 // named on the inner nitrogens of the copy, joined by single bonds, where the inner nitrogens
 // have no groups of their own to tell them from: the copy then cites them in their alphabetical
@@ -514,17 +572,24 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
                                           const std::vector<MovedGroup>& moved)
 {
     std::vector<int> toCopy;
-    auto copy = SNChangedCopy(mol, kept, {}, &toCopy);
-    for (const MovedGroup& m : moved)
-        copy->AddBond(vrMolecule::MakeBond(toCopy[static_cast<size_t>(m.inner)], toCopy[static_cast<size_t>(m.group)],
-                                           vrBondCodes::Single));
-    copy->Modified();
+    auto makeCopy = [&] {
+        auto made = SNChangedCopy(mol, kept, {}, &toCopy);
+        for (const MovedGroup& m : moved)
+            made->AddBond(vrMolecule::MakeBond(toCopy[static_cast<size_t>(m.inner)],
+                                               toCopy[static_cast<size_t>(m.group)], vrBondCodes::Single));
+        made->Modified();
+        return made;
+    };
+    auto copy = makeCopy();
     // With descriptors the copy and its groups are named with the molecule's own: the copy's
     // centres are turned where its N-groups rank them the other way.
     const bool guarded = SNStereoCopies::Guarded() != nullptr;
     const SNStereoCopies free(nullptr);
-    if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy))
-        ThrowSNUnsupported(kUnsupportedThioAnalogue);
+    std::string frontMarker;
+    if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy)) {
+        copy = makeCopy();
+        frontMarker = HydrazoneCopyFrontMarker(mol, *copy, toCopy, moved);
+    }
     SNNamedObject root(mol, &mol, nullptr);
     SNNamedObject copyRoot(*copy, copy.get(), nullptr);
     std::vector<std::pair<std::string, std::string>> words;  // (copy's word, the group's word)
@@ -570,6 +635,12 @@ std::string AmideCopyNameWithNPrimeGroups(const vrMolecule& mol, const vrSet& ke
     }
     for (size_t at = amide.find(n); at != std::string::npos; at = amide.find(n, at + n.size() + 1))
         amide.insert(at + n.size(), "'");
+    if (!frontMarker.empty()) {
+        // The copy cites no marker of its own in front, or the two would need to be merged.
+        if (amide.rfind("(<i>", 0) == 0)
+            ThrowSNUnsupported(kUnsupportedThioAnalogue);
+        amide = frontMarker + amide;
+    }
     return amide;
 }
 
