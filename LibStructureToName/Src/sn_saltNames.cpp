@@ -499,7 +499,10 @@ bool NameMetalOrganicAnionSalt(const vrMolecule& mol, const std::vector<Fragment
                 return false;
             anionName = word;
         }
-    } catch (const SNException&) {
+    } catch (const SNException& e) {
+        // The time limit ends the whole naming, not only this road.
+        if (e.m_code == 1240)
+            throw;
         return false;
     }
     name = NameIon(mol, metal->atoms) + " " + anionName;
