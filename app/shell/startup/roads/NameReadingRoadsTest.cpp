@@ -337,4 +337,17 @@ TEST_F(NameReadingRoad, CountedGroupWordsAndHalogenElementWordsBecomeTheirStruct
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// A bridge on an acid's centre (not on its hydroxy), located ester words, a mixed anhydride with
+// a substituted second acid and an azo name whose parent is counted.
+TEST_F(NameReadingRoad, AcidBridgeLocatedEsterMixedAnhydrideAndCountedAzoNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"oxybis(phenylarsinic acid)", 19, "Chemical Formula: C12H12As2O5"},
+        {"1-ethyl 4-methyl butanedioate", 11, "Chemical Formula: C7H12O4"},
+        {"acetic 2-methylpropanoic anhydride", 9, "Chemical Formula: C6H10O3"},
+        {"azodibenzene", 14, "Chemical Formula: C12H10N2"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 }  // namespace namereadingroad

@@ -74,6 +74,13 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // A carbamate on an ester's alcohol side, and two alike fused systems joined by a bond.
         {"carbamoyloxyester.smi", "CC(=O)OCCOC(=O)NC1=CC=CC=C1", "2-((phenylcarbamoyl)oxy)ethyl acetate"},
         {"biquinoline.smi", "C1=CC=C2N=C(C=CC2=C1)C3=NC4=C(C=CC=C4)C=C3", "2,2'-biquinoline"},
+        // Several components: an adduct with hydrogen sulfide, a half count, a metal salt; alike
+        // units on the azo groups of a ring centre, each drawn N=N cited.
+        {"adduct.smi", "CCO.S", "ethanol compound with hydrogen sulfide (1:1)"},
+        {"hemihydrate.smi", "CCO.CCO.O", "ethanol hemihydrate"},
+        {"metalsalt.smi", "CC(=O)[O-].CC(=O)[O-].[Ca+2]", "calcium acetate"},
+        {"azocentre.smi", "Oc1ccc(cc1)N=Nc1ccc(cc1)N=Nc1ccc(O)cc1",
+         "4,4'-(1,4-phenylenebis((E)-diazene-2,1-diyl))diphenol"},
         {"organomercury.smi", "CC[Hg]Cl", "A name could not be generated for this structure."},
     };
     for (const auto& row : rows) {
