@@ -35,8 +35,10 @@ std::string SNNameCopy(const vrMolecule& copy, bool retainedNames);
 // or merely possible, at the same atoms and bonds with the same descriptors, and no other: only
 // then are the descriptors the copy's name cites the molecule's own.
 // With `within`, only the elements of those atoms of the molecule count (a bond: both its ends).
+// With `possibleMayGo`, an element the molecule leaves unspecified may be none in the copy (it is
+// cited by no descriptor either way).
 bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std::vector<int>& molToCopy,
-                       const vrSet* within = nullptr);
+                       const vrSet* within = nullptr, bool possibleMayGo = false);
 // As SNCopyKeepsStereo, after turning the drawn configuration of each centre or double bond of the
 // copy whose descriptor reads the other way than the molecule's: the copy's other groups rank
 // differently (a hydroxy group in place of an ester's acyloxy), and so its name cites the

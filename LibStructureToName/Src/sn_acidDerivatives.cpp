@@ -2625,6 +2625,83 @@ std::string FirstNameOverEsters(const vrMolecule& prepared, const std::vector<Ac
     return best;
 }
 
+// Ester group words that differ only by their descriptors, each opened by the locant of its acid
+// group in the acid word ("1-((<i>R</i>)-butan-2-yl) 4-((<i>S</i>)-butan-2-yl) butanedioate"):
+// the words in alphabetical order (alike ones by locant), and of the acid's equal numberings the
+// one that gives the lowest locants to the groups in alphabetical order, (R) before (S); `compoundWords` are enclosed.
+// "" where an acid group has no plain number of its own.
+std::string LocatedEsterWordsOfAlikeGroups(const vrMolecule& acid, const std::vector<int>& molToAcid,
+                                           const std::vector<Acyl>& acyls, const std::vector<int>& wordLinks,
+                                           const std::vector<std::string>& words,
+                                           const std::set<std::string>& compoundWords)
+{
+    SNNamedObject root(acid, &acid, nullptr);
+    root.GetStructureName(false, nullptr, nullptr, nullptr);
+    const SNParentHydride& parent = root.GetParentBaseChain();
+    const vrSet& chain = parent.GetChainAtoms();
+    // The atom whose number locates each word: the acid carbon, or the chain atom it sits on.
+    std::vector<int> located;
+    for (const int link : wordLinks) {
+        const auto acyl = std::find_if(acyls.begin(), acyls.end(), [&](const Acyl& a) { return a.link == link; });
+        if (acyl == acyls.end())
+            return {};
+        int atom = molToAcid[static_cast<size_t>(acyl->carbon)];
+        if (!chain.IsMem(atom)) {
+            int onChain = -1;
+            for (int k = 0; k < vrNatch(acid, atom); ++k)
+                if (chain.IsMem(vrAatch(acid, atom, k)))
+                    onChain = onChain < 0 ? vrAatch(acid, atom, k) : -2;
+            atom = onChain;
+        }
+        if (atom < 0)
+            return {};
+        located.push_back(atom);
+    }
+    std::vector<size_t> order(words.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::string best;
+    std::vector<int> bestLocants;
+    for (const SNHydrideNumberingChoice& choice : parent.GetNumberingChoices()) {
+        std::vector<int> numbers;
+        for (const int atom : located) {
+            const std::string text = choice.GetAtomLocant(parent, atom).Get();
+            if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+                return {};
+            numbers.push_back(std::stoi(text));
+        }
+        // No two groups at one number (two on one acid carbon cannot be told apart).
+        if (std::set<int>(numbers.begin(), numbers.end()).size() != numbers.size())
+            return {};
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return std::tuple(SNLettersOfCompoundPrefix(StripStereoDescriptorsOfPrefix(words[a])), words[a],
+                              numbers[a]) <
+                std::tuple(SNLettersOfCompoundPrefix(StripStereoDescriptorsOfPrefix(words[b])), words[b], numbers[b]);
+        });
+        std::vector<int> cited;
+        for (const size_t i : order)
+            cited.push_back(numbers[i]);
+        // Words alike but for their descriptors stand in the order of their locants.
+        std::vector<size_t> written = order;
+        std::stable_sort(written.begin(), written.end(), [&](size_t a, size_t b) {
+            return std::pair(SNLettersOfCompoundPrefix(StripStereoDescriptorsOfPrefix(words[a])), numbers[a]) <
+                std::pair(SNLettersOfCompoundPrefix(StripStereoDescriptorsOfPrefix(words[b])), numbers[b]);
+        });
+        std::string text;
+        for (const size_t i : written) {
+            text += (text.empty() ? "" : " ") + std::to_string(numbers[i]) + "-" +
+                (WhollyEnclosed(words[i])            ? words[i]
+                     : compoundWords.count(words[i]) ? "(" + words[i] + ")"
+                                                     : Enclosed(words[i]));
+        }
+        if (best.empty() || cited < bestLocants) {
+            best = text;
+            bestLocants = cited;
+        }
+    }
+    return best;
+}
+
 bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo, int principalCarbon)
 {
     const vrMolecule& mol = prepared;
@@ -2897,13 +2974,20 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     std::vector<int> molToAcid;
     std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, hydroxy, &molToAcid);
     std::string acidWord, stereo;
-    bool systematic = false;
+    bool systematic = false, openCentreLost = false;
     if (carryStereo) {
         // The acid's descriptors are the molecule's only where it keeps every stereo element of
         // its atoms (one whose CIP rank the ester group decides is lost); the groups beyond the
         // links cite their own.
-        if (!SNCopyKeepsStereo(mol, *acid, molToAcid, &acidAtoms))
-            ThrowSNUnsupported(kUnsupported);
+        // A centre the molecule leaves open may be one only through its ester groups' descriptors
+        // (the middle carbon of a propanetricarboxylate between (R) and (S) groups): the groups'
+        // located words keep it open.
+        if (!SNCopyKeepsStereo(mol, *acid, molToAcid, &acidAtoms)) {
+            if (kind != Kind::Ester || metals.Count() != 0 ||
+                !SNCopyKeepsStereo(mol, *acid, molToAcid, &acidAtoms, true))
+                ThrowSNUnsupported(kUnsupported);
+            openCentreLost = true;
+        }
         // A retained amino acid carries its configuration in its D or L; other retained acids
         // (fumaric, cinnamic) would cite a descriptor their name already implies.
         acidWord = DerivedWord(SNNameCopy(*acid, true), kind);
@@ -2936,6 +3020,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         }
         if (systematic)
             acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
+        // A centre left open by the copy is kept open by located ester words only.
+        if (openCentreLost && acidWord.empty())
+            ThrowSNUnsupported(kUnsupported);
         // Esters alike but for their descriptors: each may name the molecule, and the first
         // name in order is taken, so that the drawing's atom order does not choose.
         if (acidWord.empty() && PolyacidOfAlikeEsters(mol, acyls, kind, metals, true)) {
@@ -2990,6 +3077,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         if (named && named->HasSubstituents())
             compoundWords.insert(words.back());
     }
+    std::string locatedEsterWords;
     if (carryStereo) {
         SNCheckStereoCited(root, &acidAtoms);
         // Words that differ only by their descriptors would leave open which link carries which.
@@ -3006,12 +3094,27 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             return !SNHasStereoDescriptors(flatAcid);
         }();
         // Two groups on one nitrogen need no telling apart ("N-((R)-sec-butyl)-N-((S)-sec-butyl)").
+        // Ester groups of a polyacid without descriptors of its own are told apart by the
+        // locants of their acid groups.
         for (size_t i = 0; i < words.size(); ++i)
             for (size_t j = i + 1; j < words.size(); ++j)
                 if (words[i] != words[j] && bare(words[i]) == bare(words[j]) && !exchangeable &&
-                    wordLinks[i] != wordLinks[j])
-                    ThrowSNUnsupported(kUnsupported);
+                    wordLinks[i] != wordLinks[j]) {
+                    if (kind != Kind::Ester || metals.Count() != 0 || words.size() != acyls.size() ||
+                        acidWord.find("<i>") != std::string::npos)
+                        ThrowSNUnsupported(kUnsupported);
+                    locatedEsterWords =
+                        LocatedEsterWordsOfAlikeGroups(*acid, molToAcid, acyls, wordLinks, words, compoundWords);
+                    if (locatedEsterWords.empty())
+                        ThrowSNUnsupported(kUnsupported);
+                }
     }
+    if (!locatedEsterWords.empty()) {
+        name = locatedEsterWords + " " + acidWord;
+        return true;
+    }
+    if (openCentreLost)
+        ThrowSNUnsupported(kUnsupported);
 
     if (kind == Kind::Amide) {
         // N-substituents cited in front, in one alphabetical order with the acid's own prefixes.

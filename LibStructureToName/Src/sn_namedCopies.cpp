@@ -104,7 +104,7 @@ int BondKind(const vrMolecule& mol, int bond, vrCIPBondType code)
 }  // namespace
 
 bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std::vector<int>& molToCopy,
-                       const vrSet* within)
+                       const vrSet* within, bool possibleMayGo)
 {
     const SNNamedObject molRoot(mol, &mol, nullptr);
     const SNNamedObject copyRoot(copy, &copy, nullptr);
@@ -119,7 +119,8 @@ bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std:
             continue;
         const int kind = AtomKind(molCIP.GetAtomStereo(a, true));
         const int c = mapped(a);
-        if (c < 0 ? kind != 0 : kind != AtomKind(copyCIP.GetAtomStereo(c, true)))
+        const int copyKind = c < 0 ? 0 : AtomKind(copyCIP.GetAtomStereo(c, true));
+        if (kind != copyKind && !(possibleMayGo && kind == 1 && copyKind == 0))
             return false;
     }
     for (int b = 0; b < mol.GetNB(); ++b) {

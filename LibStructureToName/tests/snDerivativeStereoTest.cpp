@@ -193,10 +193,9 @@ TEST_F(SNDerivativeStereoTest, StereoBesideTheGroupKeepsTheStructureNamed)
 TEST_F(SNDerivativeStereoTest, RefusedWhereTheWordsLeaveTheLinksOpen)
 {
     const char* refused[] = {
-        // Three alike groups that differ only by their descriptors on three unlike oxygens.
+        // Three alike groups that differ only by their descriptors, on an acid with a double bond
+        // descriptor of its own.
         "CC(C)C[C@@H](C)OC(=O)C/C(=C/C(=O)O[C@@H](C)CC(C)C)C(=O)O[C@H](C)CC(C)C",
-        // Two such groups on the unlike oxygens of 2,2-dimethylsuccinic acid.
-        "CCCCCC[C@@H](C)OC(=O)CC(C)(C)C(=O)O[C@@H](C)CCCCCC",
         // Anhydrides come from two copies, and two double bonds need locants.
         "C/C=C/C(=O)OC(=O)/C=C/C",
     };
