@@ -2625,6 +2625,16 @@ std::string FirstNameOverEsters(const vrMolecule& prepared, const std::vector<Ac
     return best;
 }
 
+// The end of an acid word's marker of one descriptor without a locant ("(<i>Z</i>)-"), which no
+// choice of numbering changes; 0 where it has none.
+size_t UnlocatedAcidMarkerEnd(const std::string& acidWord)
+{
+    const size_t close = acidWord.rfind('(', 0) == 0 ? acidWord.find(")-") : std::string::npos;
+    if (close == std::string::npos || acidWord.find_first_of("0123456789,", 1) < close)
+        return 0;
+    return close + 2;
+}
+
 // Ester group words that differ only by their descriptors, each opened by the locant of its acid
 // group in the acid word ("1-((<i>R</i>)-butan-2-yl) 4-((<i>S</i>)-butan-2-yl) butanedioate"):
 // the words in alphabetical order (alike ones by locant), and of the acid's equal numberings the
@@ -3101,7 +3111,7 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 if (words[i] != words[j] && bare(words[i]) == bare(words[j]) && !exchangeable &&
                     wordLinks[i] != wordLinks[j]) {
                     if (kind != Kind::Ester || metals.Count() != 0 || words.size() != acyls.size() ||
-                        acidWord.find("<i>") != std::string::npos)
+                        acidWord.find("<i>", UnlocatedAcidMarkerEnd(acidWord)) != std::string::npos)
                         ThrowSNUnsupported(kUnsupported);
                     locatedEsterWords =
                         LocatedEsterWordsOfAlikeGroups(*acid, molToAcid, acyls, wordLinks, words, compoundWords);
@@ -3110,7 +3120,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
                 }
     }
     if (!locatedEsterWords.empty()) {
-        name = locatedEsterWords + " " + acidWord;
+        // The acid's own descriptor stands in front of the first group word ("(<i>E</i>)-1-...").
+        const size_t marker = UnlocatedAcidMarkerEnd(acidWord);
+        name = acidWord.substr(0, marker) + locatedEsterWords + " " + acidWord.substr(marker);
         return true;
     }
     if (openCentreLost)

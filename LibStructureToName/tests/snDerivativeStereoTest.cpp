@@ -193,9 +193,6 @@ TEST_F(SNDerivativeStereoTest, StereoBesideTheGroupKeepsTheStructureNamed)
 TEST_F(SNDerivativeStereoTest, RefusedWhereTheWordsLeaveTheLinksOpen)
 {
     const char* refused[] = {
-        // Three alike groups that differ only by their descriptors, on an acid with a double bond
-        // descriptor of its own.
-        "CC(C)C[C@@H](C)OC(=O)C/C(=C/C(=O)O[C@@H](C)CC(C)C)C(=O)O[C@H](C)CC(C)C",
         // Anhydrides come from two copies, and two double bonds need locants.
         "C/C=C/C(=O)OC(=O)/C=C/C",
     };

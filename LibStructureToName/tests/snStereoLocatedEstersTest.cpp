@@ -39,19 +39,27 @@ TEST_F(SNStereoLocatedEstersTest, GroupsThatDifferByTheirDescriptorsTakeTheLocan
         {"CC(C)C[C@@H](C)OC(=O)CC(CC(=O)O[C@@H](C)CC(C)C)C(=O)O[C@@H](C)CC(C)C",
          "1-((<i>R</i>)-4-methylpentan-2-yl) 2-((<i>S</i>)-4-methylpentan-2-yl) 3-((<i>S</i>)-4-methylpentan-2-yl) "
          "propane-1,2,3-tricarboxylate"},
+        // An acid's lone descriptor stands in front of the first group word.
+        {"CC(C)C[C@@H](C)OC(=O)C/C(=C/C(=O)O[C@@H](C)CC(C)C)C(=O)O[C@H](C)CC(C)C",
+         "(<i>Z</i>)-1-((<i>S</i>)-4-methylpentan-2-yl) 2-((<i>R</i>)-4-methylpentan-2-yl) "
+         "3-((<i>R</i>)-4-methylpentan-2-yl) prop-1-ene-1,2,3-tricarboxylate"},
+        {"C[C@@H](CC)OC(=O)/C=C(/C)C(=O)O[C@H](C)CC",
+         "(<i>Z</i>)-1-((<i>R</i>)-<i>sec</i>-butyl) 4-((<i>S</i>)-<i>sec</i>-butyl) 2-methylbut-2-enedioate"},
         // Alike words keep their multiplied form, and two groups the acid's symmetry exchanges
         // need no locants.
         {"C[C@@H](CC)OC(=O)CC(C)C(=O)O[C@@H](C)CC", "bis((<i>S</i>)-<i>sec</i>-butyl) 2-methylbutanedioate"},
         {"C[C@@H](CC)OC(=O)CCC(=O)O[C@H](C)CC", "(<i>R</i>)-<i>sec</i>-butyl (<i>S</i>)-<i>sec</i>-butyl succinate"},
     };
     Expect(cases);
-    ExpectReadBack({"C[C@@H](CC)OC(=O)CC(C)C(=O)O[C@H](C)CC", "CCCCCC[C@@H](C)OC(=O)CC(C)(C)C(=O)O[C@@H](C)CCCCCC", "C[C@@H](CC)OC(=O)CC(O)C(=O)O[C@H](C)CC",
+    ExpectReadBack({"C[C@@H](CC)OC(=O)CC(C)C(=O)O[C@H](C)CC", "CCCCCC[C@@H](C)OC(=O)CC(C)(C)C(=O)O[C@@H](C)CCCCCC",
+                    "C[C@@H](CC)OC(=O)CC(O)C(=O)O[C@H](C)CC",
                     "C[C@@H](CC)OC(=O)c1ccc(C(=O)O[C@H](C)CC)c(C(=O)O[C@H](C)CC)c1",
-                    "C[C@@H](CC)OC(=O)CC(CC(=O)O[C@H](C)CC)C(=O)OC",
-                    "C[C@@H](CC)OC(=O)CC(CC(=O)O[C@H](C)CC)C(=O)OCO",
+                    "C[C@@H](CC)OC(=O)CC(CC(=O)O[C@H](C)CC)C(=O)OC", "C[C@@H](CC)OC(=O)CC(CC(=O)O[C@H](C)CC)C(=O)OCO",
                     "CCCC[C@@H](CC)COC(=O)CC(CC(=O)OC[C@@H](CC)CCCC)C(=O)OC[C@@H](CC)CCCC",
                     "CCCC[C@H](CC)COC(=O)CC(CC(=O)OC[C@@H](CC)CCCC)C(=O)OC[C@H](CC)CCCC",
-                    "CC(C)C[C@@H](C)OC(=O)CC(CC(=O)O[C@@H](C)CC(C)C)C(=O)O[C@@H](C)CC(C)C"});
+                    "CC(C)C[C@@H](C)OC(=O)CC(CC(=O)O[C@@H](C)CC(C)C)C(=O)O[C@@H](C)CC(C)C",
+                    "CC(C)C[C@@H](C)OC(=O)C/C(=C/C(=O)O[C@@H](C)CC(C)C)C(=O)O[C@H](C)CC(C)C",
+                    "C[C@@H](CC)OC(=O)/C=C(/C)C(=O)O[C@H](C)CC"});
 }
 
 }  // namespace
