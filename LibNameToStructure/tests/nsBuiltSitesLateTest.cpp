@@ -106,4 +106,18 @@ TEST_F(BuiltSitesLateNamesTest, GroupWordsBeforeAGlycolAreNotPutOnItsCarbons)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A count before a word that already carries its own counted groups has nothing to count: the
+// refusal says so instead of a bare failure.
+TEST_F(BuiltSitesLateNamesTest, CountsBeforeACountedWordAreRefusedByName)
+{
+    for (const char* name : {"tridimethylamine", "tetradimethylbenzene"})
+        ExpectRefusedNaming(name, "has nothing to count");
+    const Case cases[] = {
+        {"trimethylamine", "CN(C)C"},
+        {"dimethylamine", "CNC"},
+        {"1,2-dimethylbenzene", "Cc1ccccc1C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
