@@ -100,6 +100,8 @@ TEST_F(BuiltSitesLateNamesTest, GroupWordsBeforeAGlycolAreNotPutOnItsCarbons)
         {"ethylene glycol", "OCCO"},
         {"propylene glycol", "CC(O)CO"},
         {"methylethylene glycol", "CC(O)CO"},
+        // A located group names the alkylene's carbon.
+        {"2-methoxy ethylene glycol", "COC(O)CO"},
         {"ethylene glycol monomethyl ether", "COCCO"},
         {"bis(ethylene glycol) phosphate", "OCCOP(=O)(O)OCCO"},
     };

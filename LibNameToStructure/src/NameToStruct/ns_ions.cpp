@@ -1109,9 +1109,10 @@ void Segment::ConsolidateSpacedChunks()
                 e->delimBefore = 'a';
             }
         // A group word before a glycol chunk ("methoxy ethylene glycol") names an ether of the
-        // glycol's oxygen; chunks built apart would put the group on a carbon instead.
-        if (const LigandNode* group = LastChunkOf();
-            group && delim == ' ' && group->IsRootLike() && group->HasAttachOut() && !group->IsMetal())
+        // glycol's oxygen; chunks built apart would put the group on a carbon instead. A located
+        // group ("2-methoxy ethylene glycol") is the alkylene's own.
+        if (const LigandNode* group = LastChunkOf(); group && delim == ' ' && group->IsRootLike() &&
+            group->HasAttachOut() && !group->IsMetal() && !(group->prev && group->prev->IsUnknownOrOrdinal()))
             for (const LigandNode* w = h; w; w = w == e ? nullptr : w->next)
                 if (w->type == kTypeGlycol && w != h && w->prev->IsRootLike())
                     nomNotBuilt("Segment::BuildGlycols for groups on the glycol's oxygens");
