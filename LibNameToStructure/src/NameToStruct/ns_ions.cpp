@@ -1108,6 +1108,14 @@ void Segment::ConsolidateSpacedChunks()
                 e = e->next;
                 e->delimBefore = 'a';
             }
+        // A group word before a glycol chunk ("methoxy ethylene glycol") names an ether of the
+        // glycol's oxygen; chunks built apart would put the group on a carbon instead. A located
+        // group ("2-methoxy ethylene glycol") is the alkylene's own.
+        if (const LigandNode* group = LastChunkOf(); group && delim == ' ' && group->IsRootLike() &&
+            group->HasAttachOut() && !group->IsMetal() && !(group->prev && group->prev->IsUnknownOrOrdinal()))
+            for (const LigandNode* w = h; w; w = w == e ? nullptr : w->next)
+                if (w->type == kTypeGlycol && w != h && w->prev->IsRootLike())
+                    nomNotBuilt("Segment::BuildGlycols for groups on the glycol's oxygens");
         // An anion word after a glycol ("ethylene glycol diacetate") names its esters, which the
         // glycol step joins only while both stand in one chunk.
         if (e->type == kTypeGlycol && e->next && e->next->delimBefore == ' ') {

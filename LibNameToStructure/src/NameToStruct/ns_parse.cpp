@@ -1080,6 +1080,11 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
         }
         bool acceptable = f != nullptr;
         if (f && f->next) {
+            // A count left before a whole word ("tridimethylamine"): no group of the word was
+            // counted by it, and a bare "failure" would not say why.
+            if (f->type == kTypePrefix && f->subtype == kSubPrefix && !f->next->next && f->next->IsRootLike())
+                throw ChemNameExceptionVerbose(
+                    "The count \"" + f->name + "\" before \"" + f->next->name + "\" has nothing to count", 1);
             if (f->next->next || f->next->type != kTypeSalt)
                 acceptable = false;
             else
