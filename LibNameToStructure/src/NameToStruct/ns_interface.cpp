@@ -2,6 +2,7 @@
 #include "ChemNameException.h"
 #include "NameToStruct.h"
 #include "nomManager.h"
+#include "nomMultiplierWords.h"
 
 #include <algorithm>
 #include <cctype>
@@ -131,9 +132,6 @@ struct nomHalfCountReading {
     bool unmakeable = false;  // a count with no whole reading
 };
 
-const char* const kHalfCountMultipliers[] = {"",     "mono",  "di",   "tri",  "tetra", "penta",
-                                             "hexa", "hepta", "octa", "nona", "deca"};
-
 // The count of an addend word ("trihydrate" 3, "hydrochloride" 1), 0 when it is none.
 int nomHalfCountAddend(const std::string& word, std::string& stem)
 {
@@ -144,7 +142,7 @@ int nomHalfCountAddend(const std::string& word, std::string& stem)
             continue;
         const std::string prefix = word.substr(0, word.size() - a.size());
         for (int count = 1; count <= 10; ++count)
-            if (prefix == kHalfCountMultipliers[count] || (count == 1 && prefix.empty())) {
+            if (prefix == (count == 1 ? "mono" : nomcount::MultiplierWord(count)) || (count == 1 && prefix.empty())) {
                 stem = a;
                 return count;
             }
@@ -230,7 +228,7 @@ bool nomSplitHalfCounts(const std::string& working, nomHalfCountReading& reading
             reading.unmakeable = true;
             return true;
         }
-        reading.wholeName += " " + std::string(kHalfCountMultipliers[count]) + stem;
+        reading.wholeName += " " + std::string(count == 1 ? "mono" : nomcount::MultiplierWord(count)) + stem;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "nomBaseSalts.h"
 #include "nomConjunctive.h"
 #include "nomLexicon.h"
+#include "nomMultiplierWords.h"
 #include "nomPending.h"
 #include "nomToken.h"
 
@@ -385,11 +386,8 @@ namespace {
 // The multiplier word of a count, for the merged name text.
 std::string IonCountText(int count)
 {
-    static const char* const kWords[] = {"",     "",      "di",   "tri",  "tetra", "penta",
-                                         "hexa", "hepta", "octa", "nona", "deca"};
-    if (count < 2)
-        return {};
-    return count <= 10 ? kWords[count] : std::to_string(count) + "-";
+    const char* const word = nomcount::MultiplierWord(count);
+    return word ? word : std::to_string(count) + "-";
 }
 
 }  // namespace

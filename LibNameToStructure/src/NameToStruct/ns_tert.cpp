@@ -1,6 +1,7 @@
 // Alkyl shape prefixes ("iso", "sec", "tert", "neo"): the straight chain named after one is
 // reshaped at its far end or at the atom bearing the free valence.
 #include "ChemNameException.h"
+#include "nomMultiplierWords.h"
 #include "nomPending.h"
 #include "nomToken.h"
 #include "qkPeriodicTable.h"
@@ -141,13 +142,11 @@ void Segment::AssignLabeledValences()
                 nomNotBuilt(("Segment::AssignLabeledValences for the valence label of the nonmetal \"" + a->name +
                              "\" before these words")
                                 .c_str());
-            static const char* const kLabelCountWords[] = {"",      "",     "di",    "tri", "tetra",
-                                                           "penta", "hexa", "hepta", "octa"};
             LigandNode* anion = v->next;
             a->name += "(" + v->name + ")";
             DeleteNode(v, true);
             if (count > 1) {
-                auto* multiplier = new LigandNode(kLabelCountWords[count], kTypePrefix, kSubPrefix);
+                auto* multiplier = new LigandNode(nomcount::MultiplierWord(count), kTypePrefix, kSubPrefix);
                 multiplier->value = count;
                 multiplier->delimBefore = anion->delimBefore;
                 anion->delimBefore = 'a';
