@@ -1107,13 +1107,15 @@ void Segment::ConsolidateSpacedChunks()
                 e->delimBefore = 'a';
             }
         // A group word before a glycol chunk ("methoxy ethylene glycol") names an ether of the
-        // glycol's oxygen; chunks built apart would put the group on a carbon instead. A located
+        // glycol's oxygen, and a metal word its alkoxide; chunks built apart would put the group
+        // on a carbon instead, so the glycol chunk stays as written for the glycol step. A located
         // group ("2-methoxy ethylene glycol") is the alkylene's own.
+        bool glycolEther = false;
         if (const LigandNode* group = LastChunkOf(); group && delim == ' ' && group->IsRootLike() &&
-            group->HasAttachOut() && !group->IsMetal() && !(group->prev && group->prev->IsUnknownOrOrdinal()))
+            (group->HasAttachOut() || group->IsMetal()) && !(group->prev && group->prev->IsUnknownOrOrdinal()))
             for (const LigandNode* w = h; w; w = w == e ? nullptr : w->next)
                 if (w->type == kTypeGlycol && w != h && w->prev->IsRootLike())
-                    nomNotBuilt("Segment::BuildGlycols for groups on the glycol's oxygens");
+                    glycolEther = true;
         // An anion word after a glycol ("ethylene glycol diacetate") names its esters, which the
         // glycol step joins only while both stand in one chunk.
         if (e->type == kTypeGlycol && e->next && e->next->delimBefore == ' ') {
@@ -1147,7 +1149,7 @@ void Segment::ConsolidateSpacedChunks()
             tail->prev->HasAttachOut() && (work.first->next == tail || tail->delimBefore == 'a');
         if (esterWords && work.first->next != tail)
             esterWords = BuildEsterGroupWord(lexicon, copy);
-        if (!esterWords)
+        if (!esterWords && !glycolEther)
             try {
                 work.ConsolidateChunks(false, false);
                 const int count = work.Count();
