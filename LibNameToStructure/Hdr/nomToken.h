@@ -634,6 +634,7 @@ public:
     bool MergeEsterGroupWords(LigandNode* anion, bool choiceBeforeSites);
     void ConsolidateSpacedChunks();
     void PrepSalts();
+    LigandNode* PrepSaltOf(LigandNode* saltOf);
     void JoinEsters();
     // Ether and peroxide words: groups before them joined through their chalcogen.
     void PrepEthers();

@@ -43,4 +43,25 @@ TEST_F(StepRulesLateTest, GroupWordsBeforeAGlycolJoinAtItsOxygens)
     ExpectRefusedNaming("trimethyl ethylene glycol", "More ether groups than hydroxy groups");
 }
 
+// "salt of" stands between the cations and the acid: the acid part is built alone and takes the
+// charges the cations balance, on its acid groups or, without any, on its hydroxy oxygens (these
+// last had failed bare).
+TEST_F(StepRulesLateTest, SaltOfNamesChargeTheAcidAfterTheWord)
+{
+    const ChoiceCase cases[] = {
+        {"sodium salt of acetic acid", "CC(=O)[O-].[Na+]", false},
+        {"disodium salt of succinic acid", "[O-]C(=O)CCC(=O)[O-].[Na+].[Na+]", false},
+        {"monosodium salt of succinic acid", "OC(=O)CCC(=O)[O-].[Na+]", false},
+        {"calcium salt of acetic acid", "CC(=O)[O-].CC(=O)[O-].[Ca+2]", false},
+        {"ammonium salt of acetic acid", "CC(=O)[O-].[NH4+]", false},
+        {"triethylamine salt of acetic acid", "CC[NH+](CC)CC.CC(=O)[O-]", false},
+        {"sodium salt of benzenesulfonic acid", "[O-]S(=O)(=O)c1ccccc1.[Na+]", false},
+        {"sodium salt of phenol", "[O-]c1ccccc1.[Na+]", false},
+        {"sodium salt of ethanol", "CC[O-].[Na+]", false},
+        {"sodium salt of glycerol", "[O-]CC(O)CO.[Na+]", true},
+        {"sodium salt of acetic acid monohydrate", "CC(=O)[O-].[Na+].O", false},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -1295,6 +1295,84 @@ std::vector<LigandNode*> ApplySaltRatio(Segment& list, LigandNode* salt, LigandN
 
 }  // namespace
 
+// "sodium salt of acetic acid": the cations stand before the salt-of word already and the anion
+// part after it, built alone; the anion takes the charges the cations balance. A neutral base
+// before the word ("triethylamine salt of acetic acid") is the cation once it takes a proton.
+// Returns the node the walk goes on with.
+LigandNode* Segment::PrepSaltOf(LigandNode* s)
+{
+    LigandNode* x = s;
+    while (x->prev && x->prev->IsRootLike() && (x->prev->TotalCharge() > 0 || x->prev->IsMetal())) {
+        x = x->prev;
+        if (x->IsMetal() && x->HasAttachOut() && x->TotalCharge() == 0)
+            x->AttachOutToCation();
+        if (x->IsMetal() && x->TotalCharge() == 0) {
+            x->SetPreferredCharge(0);
+            x->subtype = kSubRoot;
+        }
+    }
+    LigandNode* base = x == s ? s->prev : nullptr;
+    if (base && (!base->IsRootLike() || base->TotalCharge() != 0 || base->HasAttachOut()))
+        base = nullptr;
+    // The anion part: the words after the salt-of word, built alone.
+    {
+        TempSegment tail(lexicon);
+        Segment after = SplitSegment(s);
+        tail.AppendSegment(after);
+        tail.ConsolidateChunks(false, false);
+        Segment built = tail.SplitSegment(nullptr);
+        AppendSegment(built);
+    }
+    LigandNode* l = s->next;
+    if (!l || !l->IsRootLike() || !l->attachIn.empty() || l->HasAttachOut())
+        nomNotBuilt("Segment::PrepSalts for a salt-of name of this anion part");
+    vrSet termini = l->FindAcidTermini(false);
+    if (termini.Count() < l->NumAcidTermini(false)) {
+        MergeAmbig(l, false, true);
+        termini = l->FindAcidTermini(false);
+    }
+    if (base) {
+        if (termini.Count() == 0)
+            nomNotBuilt("Segment::PrepSalts for a salt-of name without a cation");
+        for (int a = 0; a < base->NumAtoms(); ++a)
+            if (base->mol.GetAtom(a)->GetElement() == 7 && base->mol.GetAtom(a)->GetCharge() == 0 &&
+                base->TotalNumHydrogens(a) + base->Natch(a) < 4) {
+                base->SetAtomCharge(a, 1, 1);
+                x = base;
+                break;
+            }
+        if (x == s)
+            nomNotBuilt("Segment::PrepSalts for a salt-of name without a cation");
+    }
+    if (x == s)
+        nomNotBuilt("Segment::PrepSalts for a salt-of name without a cation");
+    LigandNode* k = s->prev;
+    // One cation word without a count takes every terminus; a counted one as many as its
+    // charges balance.
+    const bool every = k->multiplier == 1 && !k->explicitMultiplier;
+    for (int a = termini.NextMem(-1); a >= 0; a = termini.NextMem(a)) {
+        if (!every && l->TotalCharge() + k->multiplier * k->TotalCharge() < 1)
+            break;
+        l->SetAtomCharge(a, -1, -1);
+    }
+    // An anion without acid groups ("sodium salt of phenol"): its hydroxy oxygens.
+    if (termini.Count() == 0) {
+        vrSet oxygens = l->FindAllHydroxy(8, 1);
+        const int n = l->TotalCharge() + k->multiplier * k->TotalCharge();
+        if (n > 0 && oxygens.Count() == 0)
+            nomNotBuilt("Segment::PrepSalts for a salt-of name whose anion part has no acidic place");
+        if (n > 0 && !l->AtomsAreEquivalent(oxygens, n, 0))
+            l->ambiguous = l->arbitraryChoice = true;
+        for (int i = 0, a = oxygens.NextMem(-1); i < n && a >= 0; ++i, a = oxygens.NextMem(a))
+            l->SetAtomCharge(a, -1, -1);
+    }
+    DeleteNode(s, true);
+    for (const LigandNode* n = first; n; n = n->next)
+        if (n->type == kTypeEster)
+            throw ChemNameExceptionVerbose("Could not identify ester", 1);
+    return l->next;
+}
+
 void Segment::PrepSalts()
 {
     if (!first || !first->next)
@@ -1319,8 +1397,10 @@ void Segment::PrepSalts()
             s = s->next;
             continue;
         }
-        if (s->subtype == kSubSaltof)
-            nomNotBuilt("Segment::PrepSalts for salt-of names");
+        if (s->subtype == kSubSaltof) {
+            s = PrepSaltOf(s);
+            continue;
+        }
         // The cations written before the salt word.
         LigandNode* x = s;
         while (x->prev && x->prev->IsRootLike() && (x->prev->TotalCharge() > 0 || x->prev->IsMetal())) {
