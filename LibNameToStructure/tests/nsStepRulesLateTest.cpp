@@ -64,4 +64,24 @@ TEST_F(StepRulesLateTest, SaltOfNamesChargeTheAcidAfterTheWord)
     CheckChoices(std::begin(cases), std::end(cases));
 }
 
+// The coumaric acids are cinnamic acid with a hydroxy group on the ring, which the locant places
+// (para without one); their acyl, ester and salt words follow. These had been unknown words.
+TEST_F(StepRulesLateTest, CoumaricAcidsAreHydroxycinnamicAcids)
+{
+    const Case cases[] = {
+        {"p-coumaric acid", "OC(=O)/C=C/c1ccc(O)cc1"},
+        {"o-coumaric acid", "OC(=O)/C=C/c1ccccc1O"},
+        {"m-coumaric acid", "OC(=O)/C=C/c1cccc(O)c1"},
+        {"coumaric acid", "OC(=O)/C=C/c1ccc(O)cc1"},
+        {"4-coumaric acid", "OC(=O)/C=C/c1ccc(O)cc1"},
+        {"methyl p-coumarate", "COC(=O)/C=C/c1ccc(O)cc1"},
+        {"sodium p-coumarate", "[O-]C(=O)/C=C/c1ccc(O)cc1.[Na+]"},
+        {"p-coumaroyl chloride", "ClC(=O)/C=C/c1ccc(O)cc1"},
+        {"p-coumaryl alcohol", "OC/C=C/c1ccc(O)cc1"},
+        // Unchanged: the lactone of the cis acid.
+        {"coumarin", "O=C1C=Cc2ccccc2O1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
