@@ -84,4 +84,34 @@ TEST_F(StepRulesLateTest, CoumaricAcidsAreHydroxycinnamicAcids)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A locant before a group word of an ester name names the acid group that group takes, by the
+// acid carbon or, on a ring, the atom that carries it; unlocated groups take the groups left.
+// These had been refused (or read as radicals without their class word).
+TEST_F(StepRulesLateTest, LocatedGroupsOfAnEsterWordTakeTheAcidGroupTheyName)
+{
+    const Case cases[] = {
+        {"succinic acid 1-ethyl 4-methyl ester", "CCOC(=O)CCC(=O)OC"},
+        {"succinic acid 4-ethyl ester", "CCOC(=O)CCC(=O)O"},
+        {"succinic acid 1,4-diethyl ester", "CCOC(=O)CCC(=O)OCC"},
+        {"2-methylsuccinic acid 1-ethyl 4-methyl ester", "CCOC(=O)C(C)CC(=O)OC"},
+        {"2-methylsuccinic acid 4-ethyl 1-methyl ester", "COC(=O)C(C)CC(=O)OCC"},
+        {"glutaric acid 1-ethyl 5-methyl ester", "CCOC(=O)CCCC(=O)OC"},
+        {"phthalic acid 1-ethyl 2-methyl ester", "CCOC(=O)c1ccccc1C(=O)OC"},
+        {"terephthalic acid 1-ethyl 4-methyl ester", "CCOC(=O)c1ccc(cc1)C(=O)OC"},
+        {"aspartic acid 4-methyl ester", "COC(=O)C[C@H](N)C(=O)O"},
+        {"glutamic acid 5-tert-butyl 1-methyl ester", "COC(=O)[C@@H](N)CCC(=O)OC(C)(C)C"},
+        // A located and an unlocated group.
+        {"2-methylsuccinic acid ethyl 4-methyl ester", "CCOC(=O)C(C)CC(=O)OC"},
+        {"succinic acid 1-ethyl methyl ester", "CCOC(=O)CCC(=O)OC"},
+        // Unchanged.
+        {"succinic acid diethyl ester", "CCOC(=O)CCC(=O)OCC"},
+        {"succinic acid 1-ethyl ester", "CCOC(=O)CCC(=O)O"},
+        {"acetic acid 2-chloroethyl ester", "CC(=O)OCCCl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A locant that names no acid group, or one another group took.
+    for (const char* name : {"succinic acid 2-methyl ester", "succinic acid 1-ethyl 2-methyl ester"})
+        ExpectRefusedNaming(name, "Could not identify ester by specific locant (2)");
+}
+
 }  // namespace

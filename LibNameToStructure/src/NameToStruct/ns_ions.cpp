@@ -1110,12 +1110,12 @@ void Segment::ConsolidateSpacedChunks()
         // glycol's oxygen, and a metal word its alkoxide; chunks built apart would put the group
         // on a carbon instead, so the glycol chunk stays as written for the glycol step. A located
         // group ("2-methoxy ethylene glycol") is the alkylene's own.
-        bool glycolEther = false;
+        bool keepAsWritten = false;
         if (const LigandNode* group = LastChunkOf(); group && delim == ' ' && group->IsRootLike() &&
             (group->HasAttachOut() || group->IsMetal()) && !(group->prev && group->prev->IsUnknownOrOrdinal()))
             for (const LigandNode* w = h; w; w = w == e ? nullptr : w->next)
                 if (w->type == kTypeGlycol && w != h && w->prev->IsRootLike())
-                    glycolEther = true;
+                    keepAsWritten = true;
         // An anion word after a glycol ("ethylene glycol diacetate") names its esters, which the
         // glycol step joins only while both stand in one chunk.
         if (e->type == kTypeGlycol && e->next && e->next->delimBefore == ' ') {
@@ -1149,7 +1149,21 @@ void Segment::ConsolidateSpacedChunks()
             tail->prev->HasAttachOut() && (work.first->next == tail || tail->delimBefore == 'a');
         if (esterWords && work.first->next != tail)
             esterWords = BuildEsterGroupWord(lexicon, copy);
-        if (!esterWords && !glycolEther)
+        // A locant before a group word that an ester word follows ("succinic acid 4-ethyl 1-methyl
+        // ester") names the acid group the group takes; built alone, "1-methyl" would be the
+        // group's own locant and lost.
+        if (!keepAsWritten && work.first->IsUnknownOrOrdinal() && work.first->next && !work.first->next->next &&
+            work.first->next->IsRootLike() && work.first->next->HasAttachOut() && LastChunkOf())
+            for (const LigandNode* w = rest.first; w; w = w->next) {
+                if (w->type == kTypeEster) {
+                    keepAsWritten = w->subtype == kSubUnknown;
+                    break;
+                }
+                if (!w->IsUnknownOrOrdinal() && !(w->IsRootLike() && w->HasAttachOut()) &&
+                    !(w->type == kTypePrefix && w->subtype == kSubPrefix))
+                    break;
+            }
+        if (!esterWords && !keepAsWritten)
             try {
                 work.ConsolidateChunks(false, false);
                 const int count = work.Count();
