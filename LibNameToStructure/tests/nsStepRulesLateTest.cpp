@@ -114,4 +114,28 @@ TEST_F(StepRulesLateTest, LocatedGroupsOfAnEsterWordTakeTheAcidGroupTheyName)
         ExpectRefusedNaming(name, "Could not identify ester by specific locant (2)");
 }
 
+// A diacid deriver between a diacid stem and its ending makes the second acid group an amide: the
+// amic acids, their salts and esters, with groups on the amide nitrogen. These had been unknown
+// words.
+TEST_F(StepRulesLateTest, AmicAcidsAreDiacidMonoamides)
+{
+    const Case cases[] = {
+        {"succinamic acid", "NC(=O)CCC(=O)O"},
+        {"malonamic acid", "NC(=O)CC(=O)O"},
+        {"glutaramic acid", "NC(=O)CCCC(=O)O"},
+        {"adipamic acid", "NC(=O)CCCCC(=O)O"},
+        {"phthalamic acid", "NC(=O)c1ccccc1C(=O)O"},
+        {"terephthalamic acid", "NC(=O)c1ccc(cc1)C(=O)O"},
+        {"maleamic acid", "NC(=O)/C=C\\C(=O)O"},
+        {"fumaramic acid", "NC(=O)/C=C/C(=O)O"},
+        {"N,N-dimethylsuccinamic acid", "CN(C)C(=O)CCC(=O)O"},
+        {"sodium succinamate", "NC(=O)CCC(=O)[O-].[Na+]"},
+        {"methyl succinamate", "COC(=O)CCC(N)=O"},
+        // Unchanged: the diamides and the imide.
+        {"succinamide", "NC(=O)CCC(N)=O"},
+        {"succinimide", "O=C1CCC(=O)N1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -902,11 +902,23 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
             const int oxo = p->HasAttachedAtomtype(p->value, 8, 2, 1, -1);
             if (oxo >= 0)
                 p->DeleteAtom(oxo, false);
-            const int before = p->NumAtoms();
-            list.MergeAmbig(t, false, false);
-            r = p->TryToAddAcid(*t, centres, std::string(), std::string(), false);
-            if (r != -1 && p->NumAtoms() == before)
-                throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + t->name, 2);
+            // A diacid deriver before the ending ("am" of "succinamic acid") makes the second
+            // acid group its own derivative.
+            if (LigandNode* d = t->prev; d && d->type == kTypeDeriverdiacid) {
+                list.MergeAmbig(d, false, true);
+                d->ClearAttachIn(false);
+                r = p->TryToAddAcid(*d, centres, std::string(), std::string(), false);
+                if (r == -1)
+                    return nomReRead(list, t)->next;
+                t->name = d->name + t->name;
+                list.DeleteNode(d, true);
+            } else {
+                const int before = p->NumAtoms();
+                list.MergeAmbig(t, false, false);
+                r = p->TryToAddAcid(*t, centres, std::string(), std::string(), false);
+                if (r != -1 && p->NumAtoms() == before)
+                    throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + t->name, 2);
+            }
         }
         if (t->multiplier < 2)
             break;
@@ -976,8 +988,7 @@ void RefuseCondensedInorganicAcids(const Segment& list)
 
 void Segment::AttachAcids()
 {
-    nomPending(*this, "Segment::AttachAcids for acid modifiers",
-               {kTypeDeriverdiacid, kTypePeracid, kTypeTailderiverdiacid});
+    nomPending(*this, "Segment::AttachAcids for acid modifiers", {kTypePeracid, kTypeTailderiverdiacid});
     RefuseCondensedInorganicAcids(*this);
     ReReadLoneIcWords(*this);
     BuildRingAssembliesBeforeAcidEndings(*this);
