@@ -138,4 +138,32 @@ TEST_F(StepRulesLateTest, AmicAcidsAreDiacidMonoamides)
     Check(std::begin(cases), std::end(cases));
 }
 
+// "per" before a halogen's -ic acid stem adds an oxo oxygen to its centre and "hypo" before an -ous
+// stem takes one: the per and hypo acids read through the modifier words as they had read whole.
+// Per and hypo acids of other elements are other compounds, refused by name; hypophosphorous acid
+// and its anion are words of their own (they had been unknown).
+TEST_F(StepRulesLateTest, PerAndHypoBeforeAHalogenAcidStem)
+{
+    const Case cases[] = {
+        {"perchloric acid", "OCl(=O)(=O)=O"},
+        {"perbromic acid", "OBr(=O)(=O)=O"},
+        {"periodic acid", "OI(=O)(=O)=O"},
+        {"hypochlorous acid", "OCl"},
+        {"hypobromous acid", "OBr"},
+        {"hypoiodous acid", "OI"},
+        {"hypophosphorous acid", "O[PH2]=O"},
+        {"sodium hypophosphite", "[O-][PH2]=O.[Na+]"},
+        // Unchanged: the anion words, and "per" as the multiplier of its groups.
+        {"sodium perchlorate", "[O-]Cl(=O)(=O)=O.[Na+]"},
+        {"sodium hypochlorite", "[O-]Cl.[Na+]"},
+        {"chlorous acid", "OCl=O"},
+        {"perfluorohexane", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)F"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"hyponitrous acid", "persulfuric acid", "perphosphoric acid"})
+        ExpectRefusedNaming(name, "is not its parent with one oxygen more or less");
+    // "hypo" goes with an -ous stem only.
+    EXPECT_EQ(Smiles("hypochloric acid")[0], '!');
+}
+
 }  // namespace
