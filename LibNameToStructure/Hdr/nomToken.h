@@ -635,6 +635,7 @@ public:
     void ConsolidateSpacedChunks();
     void PrepSalts();
     LigandNode* PrepSaltOf(LigandNode* saltOf);
+    LigandNode* JoinBuiltAnionWord(Segment& work, LigandNode* glycol, LigandNode* last);
     void JoinEsters();
     // Ether and peroxide words: groups before them joined through their chalcogen.
     void PrepEthers();

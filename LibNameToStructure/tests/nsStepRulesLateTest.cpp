@@ -43,6 +43,27 @@ TEST_F(StepRulesLateTest, GroupWordsBeforeAGlycolJoinAtItsOxygens)
     ExpectRefusedNaming("trimethyl ethylene glycol", "More ether groups than hydroxy groups");
 }
 
+// An anion word with groups of its own after a glycol is built alone before it joins the glycol
+// as its ester ("ethylene glycol methylphosphonate", the cyclic ester as for "ethylene glycol
+// sulfate"; it had failed bare). Group words of their own before the anion word would be esters of
+// its other sites, which the glycol step does not join: refused by name (they had failed bare).
+TEST_F(StepRulesLateTest, AnionWordsWithGroupsAfterAGlycol)
+{
+    const Case cases[] = {
+        {"ethylene glycol methylphosphonate", "CP1(=O)OCCO1"},
+        {"ethylene glycol ethylphosphonate", "CCP1(=O)OCCO1"},
+        {"ethylene glycol phenylphosphonate", "O=P1(OCCO1)c1ccccc1"},
+        // Unchanged.
+        {"ethylene glycol sulfate", "O=S1(=O)OCCO1"},
+        {"ethylene glycol phosphorodichloridate", "OCCOP(Cl)(Cl)=O"},
+        {"ethylene glycol hydrogen succinate", "OCCOC(=O)CCC(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"ethylene glycol methyl phosphate", "ethylene glycol ethyl carbonate",
+                             "ethylene glycol ethyl hydrogen succinate"})
+        ExpectRefusedNaming(name, "group words between a glycol and its ester word");
+}
+
 // "salt of" stands between the cations and the acid: the acid part is built alone and takes the
 // charges the cations balance, on its acid groups or, without any, on its hydroxy oxygens (these
 // last had failed bare).

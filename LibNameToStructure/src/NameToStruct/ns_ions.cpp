@@ -1079,6 +1079,42 @@ bool BuildEsterGroupWord(Lexicon* lexicon, Segment& chunk)
 
 }  // namespace
 
+// The anion word after the glycol word g (ending at last) built alone; when it gives one anion,
+// that anion joins g's chunk and is returned, else the words stay as written and g is returned.
+LigandNode* Segment::JoinBuiltAnionWord(Segment& work, LigandNode* g, LigandNode* last)
+{
+    TempSegment word(lexicon);
+    {
+        Segment tail = work.SplitSegment(g);
+        word.AppendSegment(tail);
+    }
+    TempSegment after(lexicon);
+    {
+        Segment tail = word.SplitSegment(last);
+        after.AppendSegment(tail);
+    }
+    TempSegment trial(lexicon);
+    trial.CopyOf(word);
+    bool built = false;
+    try {
+        trial.ConsolidateChunks(false, false);
+        built = trial.Count() == 1 && IsCounterion(trial.first) && trial.stereo.empty();
+    } catch (const nomWordsContradict&) {
+        throw;
+    } catch (const std::runtime_error&) {
+        // Not an anion word alone: its words stay as written for the chunk steps.
+        built = false;
+    }
+    Segment back = built ? trial.SplitSegment(nullptr) : word.SplitSegment(nullptr);
+    work.AppendSegment(back);
+    Segment rest = after.SplitSegment(nullptr);
+    work.AppendSegment(rest);
+    if (!built)
+        return g;
+    g->next->delimBefore = 'a';
+    return g->next;
+}
+
 void Segment::ConsolidateSpacedChunks()
 {
     // A space after a locant does not start a new chunk.
@@ -1127,6 +1163,32 @@ void Segment::ConsolidateSpacedChunks()
                 e->next->delimBefore = 'a';
                 end->delimBefore = 'a';
                 e = end;
+            } else if (end == e->next && end->IsRootLike() && end->HasAttachOut()) {
+                // An anion word with groups of its own ("ethylene glycol methylphosphonate") is
+                // built alone first: read in the glycol's chunk, its groups would be esters.
+                LigandNode* last = end;
+                while (last->next && last->next->delimBefore != ' ')
+                    last = last->next;
+                if (last != end && IsCounterion(last))
+                    e = JoinBuiltAnionWord(work, e, last);
+                // Group words of their own before the anion word ("ethylene glycol methyl
+                // phosphate") would be esters of its other sites beside the glycol's, which the
+                // glycol step does not join.
+                const LigandNode* w = end;
+                bool groups = false;
+                for (;;) {
+                    const LigandNode* g = w && w->type == kTypePrefix && w->subtype == kSubPrefix ? w->next : w;
+                    if (!g || !g->IsRootLike() || !g->HasAttachOut() || !g->next || g->next->delimBefore != ' ')
+                        break;
+                    groups = true;
+                    w = g->next;
+                }
+                const LigandNode* anionEnd = w;
+                while (anionEnd && anionEnd->next && anionEnd->next->delimBefore != ' ')
+                    anionEnd = anionEnd->next;
+                if (groups && anionEnd && !anionEnd->next &&
+                    (IsCounterion(anionEnd) || (anionEnd->type == kTypeAcid && anionEnd->subtype == kSubAte)))
+                    nomNotBuilt("Segment::BuildGlycols for group words between a glycol and its ester word");
             }
         }
         TempSegment rest(lexicon);
