@@ -135,9 +135,9 @@ TEST_F(StepRulesLateTest, LocatedGroupsOfAnEsterWordTakeTheAcidGroupTheyName)
         ExpectRefusedNaming(name, "Could not identify ester by specific locant (2)");
 }
 
-// A diacid deriver between a diacid stem and its ending makes the second acid group an amide: the
-// amic acids, their salts and esters, with groups on the amide nitrogen. These had been unknown
-// words.
+// A diacid deriver between a diacid stem and its ending, or after the acid words, makes the second
+// acid group an amide: the amic acids, their salts and esters, with groups on the amide nitrogen.
+// These had been unknown words or bare failures.
 TEST_F(StepRulesLateTest, AmicAcidsAreDiacidMonoamides)
 {
     const Case cases[] = {
@@ -152,11 +152,20 @@ TEST_F(StepRulesLateTest, AmicAcidsAreDiacidMonoamides)
         {"N,N-dimethylsuccinamic acid", "CN(C)C(=O)CCC(=O)O"},
         {"sodium succinamate", "NC(=O)CCC(=O)[O-].[Na+]"},
         {"methyl succinamate", "COC(=O)CCC(N)=O"},
+        // After the acid words, the second acid group's amide, hydrazide or anilide.
+        {"succinic acid monoamide", "NC(=O)CCC(=O)O"},
+        {"phthalic acid monoamide", "NC(=O)c1ccccc1C(=O)O"},
+        {"oxalic acid monoamide", "NC(=O)C(=O)O"},
+        {"succinic acid monohydrazide", "NNC(=O)CCC(=O)O"},
+        {"succinic acid monoanilide", "O=C(O)CCC(=O)Nc1ccccc1"},
+        {"succinic acid monoamide methyl ester", "COC(=O)CCC(N)=O"},
         // Unchanged: the diamides and the imide.
         {"succinamide", "NC(=O)CCC(N)=O"},
         {"succinimide", "O=C1CCC(=O)N1"},
     };
     Check(std::begin(cases), std::end(cases));
+    // An acid of one acid group has no second one to derive.
+    EXPECT_EQ(Smiles("acetic acid monoamide")[0], '!');
 }
 
 // "per" before a halogen's -ic acid stem adds an oxo oxygen to its centre and "hypo" before an -ous

@@ -633,6 +633,27 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
             --r->multiplier;
     }
 
+    // A diacid deriver after the acid words ("succinic acid monoamide") derives the second acid
+    // group, which its locant may name.
+    if (p->IsRootLike() && p->subtype == kSubDiacid && p->value >= 0) {
+        LigandNode* n = t->next;
+        if (n && n->IsUnknownOrOrdinal() && p->LocantToAtomNum(n->name, false, false, nullptr) == p->value)
+            n = n->next;
+        if (n && n->type == kTypeTailderiverdiacid) {
+            list.MergeAmbig(n, false, true);
+            vrSet second;
+            second.SetMem(p->value);
+            if (!p->DeriveAcid(*n, second, std::string()))
+                throw ChemNameExceptionVerbose("Could not derive acid: " + n->name, 2);
+            if (n->prev != t) {
+                n->name = n->prev->name + "-" + n->name;
+                list.DeleteNode(n->prev, true);
+            }
+            t->name += " " + n->name;
+            list.DeleteNode(n, true);
+        }
+    }
+
     // "per" and "hypo" before the parent.
     if (LigandNode* q = p->prev; q && q->type == kTypePeracid) {
         if (nomPerModifyAcid(*p, *q, centres)) {
@@ -1060,7 +1081,6 @@ void RefuseCondensedInorganicAcids(const Segment& list)
 
 void Segment::AttachAcids()
 {
-    nomPending(*this, "Segment::AttachAcids for acid modifiers", {kTypeTailderiverdiacid});
     SettleHypoWords(*this);
     RefuseCondensedInorganicAcids(*this);
     ReReadLoneIcWords(*this);
@@ -1077,7 +1097,8 @@ void Segment::AttachAcids()
         return;
     // Derivers that no acid word took name nothing.
     for (LigandNode* n = first; n; n = n->next)
-        if (n->type == kTypeDeriveracid || n->type == kTypeLoveracid || n->type == kTypePeracid)
+        if (n->type == kTypeDeriveracid || n->type == kTypeLoveracid || n->type == kTypePeracid ||
+            n->type == kTypeTailderiverdiacid)
             n = nomReRead(*this, n);
     // Nor does a retained acid stem without its ending ("form" of "chloroform" is no parent):
     // its word is read another way, or the name fails, rather than standing for a chain.
