@@ -1436,7 +1436,7 @@ LigandNode* Segment::PrepSaltOf(LigandNode* s)
         vrSet oxygens = l->FindAllHydroxy(8, 1);
         const int n = l->TotalCharge() + k->multiplier * k->TotalCharge();
         if (n > 0 && oxygens.Count() == 0)
-            nomNotBuilt("Segment::PrepSalts for a salt-of name whose anion part has no acidic place");
+            nomNotBuilt("Segment::PrepSalts for a salt-of name whose acid part has no place for the charges");
         if (n > 0 && !l->AtomsAreEquivalent(oxygens, n, 0))
             l->ambiguous = l->arbitraryChoice = true;
         for (int i = 0, a = oxygens.NextMem(-1); i < n && a >= 0; ++i, a = oxygens.NextMem(a))
