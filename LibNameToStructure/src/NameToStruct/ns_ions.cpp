@@ -1371,11 +1371,10 @@ std::vector<LigandNode*> ApplySaltRatio(Segment& list, LigandNode* salt, LigandN
 
 }  // namespace
 
-// "sodium salt of acetic acid": the cations stand before the salt-of word already and the anion
-// part after it, built alone; the anion takes the charges the cations balance. A neutral base
-// before the word ("triethylamine salt of acetic acid") is the cation once it takes a proton.
-// Returns the node the walk goes on with.
-LigandNode* Segment::PrepSaltOf(LigandNode* s)
+namespace {
+
+// The cations written before a salt word: metals take their usual charge. Returns the first.
+LigandNode* nomChargeCationsBefore(LigandNode* s)
 {
     LigandNode* x = s;
     while (x->prev && x->prev->IsRootLike() && (x->prev->TotalCharge() > 0 || x->prev->IsMetal())) {
@@ -1387,6 +1386,30 @@ LigandNode* Segment::PrepSaltOf(LigandNode* s)
             x->subtype = kSubRoot;
         }
     }
+    return x;
+}
+
+// The anion's acid termini take one negative charge each: all of them after one cation word
+// without a count, as many as its charges balance after a counted one.
+void nomChargeAcidTermini(LigandNode& l, const LigandNode& k, const vrSet& termini)
+{
+    const bool every = k.multiplier == 1 && !k.explicitMultiplier;
+    for (int a = termini.NextMem(-1); a >= 0; a = termini.NextMem(a)) {
+        if (!every && l.TotalCharge() + k.multiplier * k.TotalCharge() < 1)
+            break;
+        l.SetAtomCharge(a, -1, -1);
+    }
+}
+
+}  // namespace
+
+// "sodium salt of acetic acid": the cations stand before the salt-of word already and the anion
+// part after it, built alone; the anion takes the charges the cations balance. A neutral base
+// before the word ("triethylamine salt of acetic acid") is the cation once it takes a proton.
+// Returns the node the walk goes on with.
+LigandNode* Segment::PrepSaltOf(LigandNode* s)
+{
+    LigandNode* x = nomChargeCationsBefore(s);
     LigandNode* base = x == s ? s->prev : nullptr;
     if (base && (!base->IsRootLike() || base->TotalCharge() != 0 || base->HasAttachOut()))
         base = nullptr;
@@ -1423,14 +1446,7 @@ LigandNode* Segment::PrepSaltOf(LigandNode* s)
     if (x == s)
         nomNotBuilt("Segment::PrepSalts for a salt-of name without a cation");
     LigandNode* k = s->prev;
-    // One cation word without a count takes every terminus; a counted one as many as its
-    // charges balance.
-    const bool every = k->multiplier == 1 && !k->explicitMultiplier;
-    for (int a = termini.NextMem(-1); a >= 0; a = termini.NextMem(a)) {
-        if (!every && l->TotalCharge() + k->multiplier * k->TotalCharge() < 1)
-            break;
-        l->SetAtomCharge(a, -1, -1);
-    }
+    nomChargeAcidTermini(*l, *k, termini);
     // An anion without acid groups ("sodium salt of phenol"): its hydroxy oxygens.
     if (termini.Count() == 0) {
         vrSet oxygens = l->FindAllHydroxy(8, 1);
@@ -1478,16 +1494,7 @@ void Segment::PrepSalts()
             continue;
         }
         // The cations written before the salt word.
-        LigandNode* x = s;
-        while (x->prev && x->prev->IsRootLike() && (x->prev->TotalCharge() > 0 || x->prev->IsMetal())) {
-            x = x->prev;
-            if (x->IsMetal() && x->HasAttachOut() && x->TotalCharge() == 0)
-                x->AttachOutToCation();
-            if (x->IsMetal() && x->TotalCharge() == 0) {
-                x->SetPreferredCharge(0);
-                x->subtype = kSubRoot;
-            }
-        }
+        LigandNode* x = nomChargeCationsBefore(s);
         // A neutral base between an acid and the salt word ("acetic acid, ammonia salt") is the
         // cation of that salt once its nitrogen takes the acid's proton.
         if (x == s && s->prev->IsRootLike() && s->prev->TotalCharge() == 0 && !s->prev->HasAttachOut() &&
@@ -1529,15 +1536,7 @@ void Segment::PrepSalts()
         const std::vector<LigandNode*> counted = ApplySaltRatio(*this, s, x);
         // The anion: an acid's termini take one negative charge each.
         if (l->IsRootLike() && l->attachIn.empty()) {
-            vrSet termini = l->FindAcidTermini(false);
-            // One cation word without a count takes every terminus; a counted one as many as
-            // its charges balance.
-            const bool every = k->multiplier == 1 && !k->explicitMultiplier;
-            for (int a = termini.NextMem(-1); a >= 0; a = termini.NextMem(a)) {
-                if (!every && l->TotalCharge() + k->multiplier * k->TotalCharge() < 1)
-                    break;
-                l->SetAtomCharge(a, -1, -1);
-            }
+            nomChargeAcidTermini(*l, *k, l->FindAcidTermini(false));
         }
         // A ratio the charges cannot balance ("acetic acid, sodium salt (2:1)", the acid salt
         // with one acid left whole) is not read: each copy of the anion would keep its charge.
