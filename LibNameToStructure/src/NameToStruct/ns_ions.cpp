@@ -1389,6 +1389,18 @@ LigandNode* nomChargeCationsBefore(LigandNode* s)
     return x;
 }
 
+// A neutral base's first nitrogen that can take one more bond takes a proton; false with none.
+bool nomProtonateBase(LigandNode& base)
+{
+    for (int a = 0; a < base.NumAtoms(); ++a)
+        if (base.mol.GetAtom(a)->GetElement() == 7 && base.mol.GetAtom(a)->GetCharge() == 0 &&
+            base.TotalNumHydrogens(a) + base.Natch(a) < 4) {
+            base.SetAtomCharge(a, 1, 1);
+            return true;
+        }
+    return false;
+}
+
 // The anion's acid termini take one negative charge each: all of them after one cation word
 // without a count, as many as its charges balance after a counted one.
 void nomChargeAcidTermini(LigandNode& l, const LigandNode& k, const vrSet& termini)
@@ -1433,15 +1445,9 @@ LigandNode* Segment::PrepSaltOf(LigandNode* s)
     if (base) {
         if (termini.Count() == 0)
             nomNotBuilt("Segment::PrepSalts for a salt-of name without a cation");
-        for (int a = 0; a < base->NumAtoms(); ++a)
-            if (base->mol.GetAtom(a)->GetElement() == 7 && base->mol.GetAtom(a)->GetCharge() == 0 &&
-                base->TotalNumHydrogens(a) + base->Natch(a) < 4) {
-                base->SetAtomCharge(a, 1, 1);
-                x = base;
-                break;
-            }
-        if (x == s)
+        if (!nomProtonateBase(*base))
             nomNotBuilt("Segment::PrepSalts for a salt-of name without a cation");
+        x = base;
     }
     if (x == s)
         nomNotBuilt("Segment::PrepSalts for a salt-of name without a cation");
@@ -1500,14 +1506,8 @@ void Segment::PrepSalts()
         if (x == s && s->prev->IsRootLike() && s->prev->TotalCharge() == 0 && !s->prev->HasAttachOut() &&
             s->prev->prev && s->prev->prev->IsRootLike() && s->prev->prev->attachIn.empty() &&
             !s->prev->prev->HasAttachOut() && s->prev->prev->FindAcidTermini(false).Count() > 0) {
-            LigandNode* base = s->prev;
-            for (int a = 0; a < base->NumAtoms(); ++a)
-                if (base->mol.GetAtom(a)->GetElement() == 7 && base->mol.GetAtom(a)->GetCharge() == 0 &&
-                    base->TotalNumHydrogens(a) + base->Natch(a) < 4) {
-                    base->SetAtomCharge(a, 1, 1);
-                    x = base;
-                    break;
-                }
+            if (nomProtonateBase(*s->prev))
+                x = s->prev;
         }
         if (x == s) {
             LigandNode* y = s->prev;
