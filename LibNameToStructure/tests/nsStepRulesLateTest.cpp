@@ -15,30 +15,33 @@ class StepRulesLateTest : public nomkit::NameTest<NameToStruct> { };
 // alkylene's.
 TEST_F(StepRulesLateTest, GroupWordsBeforeAGlycolJoinAtItsOxygens)
 {
-    const Case cases[] = {
-        {"methyl ethylene glycol", "COCCO"},
-        {"methoxy ethylene glycol", "COCCO"},
-        {"ethyl ethylene glycol", "CCOCCO"},
-        {"ethoxy ethylene glycol", "CCOCCO"},
-        {"butoxy ethylene glycol", "CCCCOCCO"},
-        {"dimethyl ethylene glycol", "COCCOC"},
-        {"phenyl ethylene glycol", "OCCOc1ccccc1"},
-        {"benzyl ethylene glycol", "OCCOCc1ccccc1"},
-        {"butyl diethylene glycol", "CCCCOCCOCCO"},
-        {"methyl propylene glycol", "CC(O)COC"},
-        {"methyl ethylene glycol acetate", "COCCOC(C)=O"},
-        {"sodium ethylene glycol", "[Na+].[O-]CCO"},
-        {"disodium ethylene glycol", "[Na+].[Na+].[O-]CC[O-]"},
-        {"calcium ethylene glycol", "[Ca+2].[O-]CC[O-]"},
+    const ChoiceCase cases[] = {
+        {"methyl ethylene glycol", "COCCO", false},
+        {"methoxy ethylene glycol", "COCCO", false},
+        {"ethyl ethylene glycol", "CCOCCO", false},
+        {"ethoxy ethylene glycol", "CCOCCO", false},
+        {"butoxy ethylene glycol", "CCCCOCCO", false},
+        {"phenoxy ethylene glycol", "OCCOc1ccccc1", false},
+        {"dimethyl ethylene glycol", "COCCOC", false},
+        {"phenyl ethylene glycol", "OCCOc1ccccc1", false},
+        {"benzyl ethylene glycol", "OCCOCc1ccccc1", false},
+        {"butyl diethylene glycol", "CCCCOCCOCCO", false},
+        {"methyl triethylene glycol", "COCCOCCOCCO", false},
+        {"methyl ethylene glycol acetate", "COCCOC(C)=O", false},
+        // The hydroxy groups of propylene glycol differ: the first is taken, and that is a choice.
+        {"methyl propylene glycol", "CC(O)COC", true},
+        {"sodium ethylene glycol", "[Na+].[O-]CCO", false},
+        {"disodium ethylene glycol", "[Na+].[Na+].[O-]CC[O-]", false},
+        {"calcium ethylene glycol", "[Ca+2].[O-]CC[O-]", false},
         // Unchanged.
-        {"ethylene glycol", "OCCO"},
-        {"propylene glycol", "CC(O)CO"},
-        {"methylethylene glycol", "CC(O)CO"},
-        {"2-methoxy ethylene glycol", "COC(O)CO"},
-        {"ethylene glycol monomethyl ether", "COCCO"},
-        {"bis(ethylene glycol) phosphate", "OCCOP(=O)(O)OCCO"},
+        {"ethylene glycol", "OCCO", false},
+        {"propylene glycol", "CC(O)CO", false},
+        {"methylethylene glycol", "CC(O)CO", false},
+        {"2-methoxy ethylene glycol", "COC(O)CO", false},
+        {"ethylene glycol monomethyl ether", "COCCO", false},
+        {"bis(ethylene glycol) phosphate", "OCCOP(=O)(O)OCCO", false},
     };
-    Check(std::begin(cases), std::end(cases));
+    CheckChoices(std::begin(cases), std::end(cases));
     // More groups than the glycol has oxygens.
     ExpectRefusedNaming("trimethyl ethylene glycol", "More ether groups than hydroxy groups");
 }

@@ -231,8 +231,12 @@ void JoinGlycolEthers(Segment& list, LigandNode* r)
         const int copies = o->multiplier > 0 ? o->multiplier : 1;
         const int joint = o->attachOut.empty() ? -1 : o->attachOut.front().first;
         const bool metal = o->IsMetal();
-        if (copies > r->FindAllHydroxy(8, 1).Count())
+        const vrSet hydroxys = r->FindAllHydroxy(8, 1);
+        if (copies > hydroxys.Count())
             throw ChemNameExceptionVerbose("More ether groups than hydroxy groups on " + r->name, 1);
+        // Which oxygens take the groups is a choice only when some stay free, as for the esters.
+        if (hydroxys.Count() > copies && !r->AtomsAreEquivalent(hydroxys, copies, 1))
+            r->ambiguous = r->arbitraryChoice = true;
         if (o->multiplier == 1 && r->attachIn.size() >= 2) {
             const int atom = r->attachIn.front().first;
             r->ClearAttachIn(false);
