@@ -62,8 +62,9 @@ TEST_F(StepRulesLateTest, AnionWordsWithGroupsAfterAGlycol)
         {"ethylene glycol hydrogen succinate", "OCCOC(=O)CCC(=O)O"},
     };
     Check(std::begin(cases), std::end(cases));
-    for (const char* name : {"ethylene glycol methyl phosphate", "ethylene glycol ethyl carbonate",
-                             "ethylene glycol ethyl hydrogen succinate"})
+    for (const char* name :
+         {"ethylene glycol methyl phosphate", "ethylene glycol dimethyl phosphate", "ethylene glycol ethyl carbonate",
+          "ethylene glycol ethyl succinate", "ethylene glycol ethyl hydrogen succinate"})
         ExpectRefusedNaming(name, "group words between a glycol and its ester word");
 }
 

@@ -1163,28 +1163,30 @@ void Segment::ConsolidateSpacedChunks()
                 e->next->delimBefore = 'a';
                 end->delimBefore = 'a';
                 e = end;
-            } else if (end == e->next && end->IsRootLike() && end->HasAttachOut()) {
+            } else {
+                // A word break: a space, or an anion word's space taken into it ("ethyl succinate").
+                auto breakBefore = [](const LigandNode* n) { return n->delimBefore == ' ' || n->spacedAnion; };
                 // An anion word with groups of its own ("ethylene glycol methylphosphonate") is
                 // built alone first: read in the glycol's chunk, its groups would be esters.
-                LigandNode* last = end;
-                while (last->next && last->next->delimBefore != ' ')
+                LigandNode* last = e->next;
+                while (last->next && !breakBefore(last->next))
                     last = last->next;
-                if (last != end && IsCounterion(last))
+                if (last != e->next && e->next->IsRootLike() && e->next->HasAttachOut() && IsCounterion(last))
                     e = JoinBuiltAnionWord(work, e, last);
                 // Group words of their own before the anion word ("ethylene glycol methyl
                 // phosphate") would be esters of its other sites beside the glycol's, which the
                 // glycol step does not join.
-                const LigandNode* w = end;
+                const LigandNode* w = e->type == kTypeGlycol ? e->next : nullptr;
                 bool groups = false;
                 for (;;) {
                     const LigandNode* g = w && w->type == kTypePrefix && w->subtype == kSubPrefix ? w->next : w;
-                    if (!g || !g->IsRootLike() || !g->HasAttachOut() || !g->next || g->next->delimBefore != ' ')
+                    if (!g || !g->IsRootLike() || !g->HasAttachOut() || !g->next || !breakBefore(g->next))
                         break;
                     groups = true;
                     w = g->next;
                 }
                 const LigandNode* anionEnd = w;
-                while (anionEnd && anionEnd->next && anionEnd->next->delimBefore != ' ')
+                while (anionEnd && anionEnd->next && !breakBefore(anionEnd->next))
                     anionEnd = anionEnd->next;
                 if (groups && anionEnd && !anionEnd->next &&
                     (IsCounterion(anionEnd) || (anionEnd->type == kTypeAcid && anionEnd->subtype == kSubAte)))
