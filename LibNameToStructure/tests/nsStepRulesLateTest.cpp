@@ -156,6 +156,10 @@ TEST_F(StepRulesLateTest, AmicAcidsAreDiacidMonoamides)
         {"N,N-dimethylsuccinamic acid", "CN(C)C(=O)CCC(=O)O"},
         {"sodium succinamate", "NC(=O)CCC(=O)[O-].[Na+]"},
         {"methyl succinamate", "COC(=O)CCC(N)=O"},
+        // Oxamic acid has a stem of its own.
+        {"oxamic acid", "NC(=O)C(=O)O"},
+        {"ethyl oxamate", "CCOC(=O)C(N)=O"},
+        {"N-phenyloxamic acid", "O=C(O)C(=O)Nc1ccccc1"},
         // After the acid words, the second acid group's amide, hydrazide or anilide.
         {"succinic acid monoamide", "NC(=O)CCC(=O)O"},
         {"phthalic acid monoamide", "NC(=O)c1ccccc1C(=O)O"},
