@@ -87,6 +87,9 @@ TEST_F(StepRulesLateTest, SaltOfNamesChargeTheAcidAfterTheWord)
         {"sodium salt of acetic acid monohydrate", "CC(=O)[O-].[Na+].O", false},
     };
     CheckChoices(std::begin(cases), std::end(cases));
+    // The ratio of the other salt names counts the components before the word "salt".
+    ExpectRefusedNaming("sodium salt of acetic acid (1:1)", "PrepSalts for this ratio");
+    ExpectRefusedNaming("disodium salt of ethylenediaminetetraacetic acid", "no place for the charges");
 }
 
 // The coumaric acids are cinnamic acid with a hydroxy group on the ring, which the locant places

@@ -1439,6 +1439,9 @@ LigandNode* Segment::PrepSaltOf(LigandNode* s)
     LigandNode* l = s->next;
     if (!l || !l->IsRootLike() || !l->attachIn.empty() || l->HasAttachOut())
         nomNotBuilt("Segment::PrepSalts for a salt-of name of this anion part");
+    // A ratio after the acid part ("sodium salt of acetic acid (1:1)") counts no component here.
+    if (l->next && l->next->IsUnknownOrOrdinal() && l->next->BeginsWithDigit())
+        nomNotBuilt("Segment::PrepSalts for this ratio");
     vrSet termini = l->FindAcidTermini(false);
     if (termini.Count() < l->NumAcidTermini(false)) {
         MergeAmbig(l, false, true);
