@@ -140,6 +140,7 @@ TEST_F(StepRulesLateTest, LocatedGroupsOfAnEsterWordTakeTheAcidGroupTheyName)
     // A locant that names no acid group, or one another group took.
     for (const char* name : {"succinic acid 2-methyl ester", "succinic acid 1-ethyl 2-methyl ester"})
         ExpectRefusedNaming(name, "Could not identify ester by specific locant (2)");
+    ExpectRefusedNaming("succinic acid 1-ethyl 1-methyl ester", "Could not identify ester by specific locant (1)");
 }
 
 // A diacid deriver between a diacid stem and its ending, or after the acid words, makes the second

@@ -20,6 +20,7 @@ bool IsPlainMultiplier(const LigandNode* n)
 struct nomEsterGroup {
     LigandNode* group;
     std::vector<LigandNode*> locants;
+    std::vector<std::string> texts;  // the acid locants the group's copies take
 };
 
 // The acid oxygen that a locant of an ester group names: the oxygen itself, or the one of the acid
@@ -67,7 +68,7 @@ void Segment::JoinEsters()
         std::vector<nomEsterGroup> groups;
         while (acid && !(acid->IsRootLike() && !acid->HasAttachOut())) {
             if (acid->IsRootLike() && acid->HasAttachOut())
-                groups.insert(groups.begin(), nomEsterGroup{acid, {}});
+                groups.insert(groups.begin(), nomEsterGroup{acid, {}, {}});
             else if (acid->IsUnknownOrOrdinal() && !groups.empty() && acid->next &&
                      (acid->next == groups.front().group || acid->next->IsUnknownOrOrdinal() ||
                       IsPlainMultiplier(acid->next)))
@@ -86,8 +87,20 @@ void Segment::JoinEsters()
         const vrSet termini = acid->FindAcidTermini(false);
         for (int t = termini.NextMem(-1); t >= 0; t = termini.NextMem(t))
             acid->CreateAttachIn(t, 1, false);
+        // Beside located groups, a "1" that an alkyl word took as its own ("1-methyl" read as
+        // "meth-1-yl") is the locant of the acid group it names.
+        const bool anyLocated =
+            std::any_of(groups.begin(), groups.end(), [](const nomEsterGroup& g) { return !g.locants.empty(); });
+        for (nomEsterGroup& g : groups) {
+            const std::string& n = g.group->name;
+            if (anyLocated && g.locants.empty() && n.size() > 5 && n.compare(n.size() - 5, 5, "-1-yl") == 0 &&
+                n.find_first_of("0123456789", 0) == n.size() - 4)
+                g.texts.push_back("1");
+            for (const LigandNode* l : g.locants)
+                g.texts.push_back(l->name);
+        }
         // The located groups first, so that the others take the acid groups left.
-        std::stable_partition(groups.begin(), groups.end(), [](const nomEsterGroup& g) { return !g.locants.empty(); });
+        std::stable_partition(groups.begin(), groups.end(), [](const nomEsterGroup& g) { return !g.texts.empty(); });
         std::string text;
         for (const nomEsterGroup& entry : groups) {
             LigandNode* g = entry.group;
@@ -100,14 +113,14 @@ void Segment::JoinEsters()
             std::string located;
             for (const LigandNode* l : entry.locants)
                 located += (located.empty() ? "" : ",") + l->name;
-            if (!entry.locants.empty() && static_cast<int>(entry.locants.size()) != count)
+            if (!entry.texts.empty() && static_cast<int>(entry.texts.size()) != count)
                 throw ChemNameExceptionVerbose("Could not identify ester by specific locant (" + located + ")", 1);
-            if (entry.locants.empty() && !acid->AtomsAreEquivalent(acid->attachIn, count, 1))
+            if (entry.texts.empty() && !acid->AtomsAreEquivalent(acid->attachIn, count, 1))
                 acid->ambiguous = true;
             MergeAmbig(g, false, true);
             for (int k = 0; k < count; ++k) {
-                const int a = entry.locants.empty() ? acid->attachIn.front().first
-                                                    : nomEsterTerminusAt(*acid, entry.locants[k]->name);
+                const int a =
+                    entry.texts.empty() ? acid->attachIn.front().first : nomEsterTerminusAt(*acid, entry.texts[k]);
                 acid->attachIn.Erase(a);
                 LigandNode copy(*g);
                 const int from = copy.attachOut.front().first < 0 ? 0 : copy.attachOut.front().first;
