@@ -42,8 +42,9 @@ TEST_F(StepRulesLateTest, GroupWordsBeforeAGlycolJoinAtItsOxygens)
         {"bis(ethylene glycol) phosphate", "OCCOP(=O)(O)OCCO", false},
     };
     CheckChoices(std::begin(cases), std::end(cases));
-    // More groups than the glycol has oxygens.
+    // More groups than the glycol has oxygens; a polymer unit before a group word.
     ExpectRefusedNaming("trimethyl ethylene glycol", "More ether groups than hydroxy groups");
+    ExpectRefusedNaming("methoxy poly(ethylene glycol)", "Could not create bond to polymeric unit");
 }
 
 // An anion word with groups of its own after a glycol is built alone before it joins the glycol

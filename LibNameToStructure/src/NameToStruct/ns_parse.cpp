@@ -682,6 +682,9 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
                     if (!last->prev)
                         last = result.ReplaceWithNextLexName(last);
                 } else {
+                    // The polymer word is replaced by its unit: nothing may read it afterwards.
+                    if (nodeBefore == last)
+                        nodeBefore = nullptr;
                     result.DoPoly(last, inner, nullptr);
                 }
                 result.AppendSegment(inner);
