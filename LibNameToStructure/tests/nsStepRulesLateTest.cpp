@@ -209,4 +209,23 @@ TEST_F(StepRulesLateTest, PerAndHypoBeforeAHalogenAcidStem)
     EXPECT_EQ(Smiles("hypochloric acid")[0], '!');
 }
 
+// A halogen named without a locant on an acid centre with no room left takes the place of one of
+// its hydroxy groups; these had put the halogen on the hydroxy oxygen (a hypohalite ester).
+TEST_F(StepRulesLateTest, HalogensOnAFullAcidCentreReplaceAHydroxyGroup)
+{
+    const Case cases[] = {
+        {"chlorosulfuric acid", "OS(=O)(=O)Cl"},
+        {"fluorosulfuric acid", "OS(=O)(=O)F"},
+        {"chlorophosphoric acid", "OP(O)(=O)Cl"},
+        {"dichlorophosphoric acid", "OP(=O)(Cl)Cl"},
+        {"chlorocarbonic acid", "OC(=O)Cl"},
+        {"chlorosulfuric acid ethyl ester", "CCOS(=O)(=O)Cl"},
+        // Unchanged: a carbon with room takes the halogen.
+        {"chloroacetic acid", "OC(=O)CCl"},
+        {"chloromethanesulfonic acid", "OS(=O)(=O)CCl"},
+        {"methyl chlorosulfate", "COS(=O)(=O)Cl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
