@@ -249,20 +249,6 @@ bool UnlocatedMarkerOfSeveral(const std::string& word)
         std::none_of(marker.begin(), marker.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Whether the word's stereo marker is followed at once by a hydro prefix ("hexahydro").
-bool HydroPrefixAfterMarker(const std::string& word)
-{
-    const size_t close = word.find(")-");
-    if (word.empty() || word.front() != '(' || close == std::string::npos)
-        return false;
-    const size_t hydro = word.find("hydro", close + 2);
-    if (hydro == std::string::npos)
-        return false;
-    const std::string multiplier = word.substr(close + 2, hydro - close - 2);
-    return !multiplier.empty() &&
-        std::all_of(multiplier.begin(), multiplier.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
 std::string AcidWord(const vrMolecule& acid, Kind kind)
 {
     std::string word = AcidWordOrNone(acid, kind);
@@ -3206,10 +3192,6 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         if (acidWord.empty() || UnlocatedMarkerOfSeveral(acidWord))
             ThrowSNUnsupported(kUnsupported);
     }
-    // Located descriptors after a group word, right before a hydro prefix without locants
-    // ("dimethyl (4<i>R</i>,4a<i>R</i>)-hexahydro..."), would be read as the prefix's locants.
-    if (carryStereo && !cited.empty() && HydroPrefixAfterMarker(acidWord))
-        ThrowSNUnsupported(kUnsupported);
     name = (cited.empty() ? std::string() : CiteWords(cited, " ") + " ") + acidWord;
     return true;
 }
@@ -4080,25 +4062,32 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
         return false;
     // The chlorine copy below cites the descriptors: it keeps the CIP ranks only at the carbon
     // the nitrogen sits on, and there only when its other neighbours are carbons or hydrogens.
+    // Other descriptors leave the molecule to the ester's road, which cites each in its own word
+    // ("((2R,...)-3,4,5-tris(acetyloxy)oxan-2-yl)methyl acetate"), except where this road names
+    // the molecule drawn flat and a lone stereo element can stand in front of that name.
     {
         SNNamedObject root(mol, &mol, nullptr);
         vrStereoCIP& cip = root.GetOrigCIP();
-        for (int a = 0; a < mol.GetNA(); ++a) {
+        bool carried = true;
+        for (int a = 0; a < mol.GetNA() && carried; ++a) {
             const vrCIPAtomType code = cip.GetAtomStereo(a, true);
             if (code < vrCIPAtomTypes::R || code > vrCIPAtomTypes::s)
                 continue;
-            if (a != restCarbon)
-                ThrowSNUnsupported(kUnsupported);
-            for (int k = 0; k < vrNatch(mol, a); ++k) {
+            carried = a == restCarbon;
+            for (int k = 0; k < vrNatch(mol, a) && carried; ++k) {
                 const int x = vrAatch(mol, a, k);
-                if (x != nitrogen && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
-                    ThrowSNUnsupported(kUnsupported);
+                carried = x == nitrogen || ElementOf(mol, x) == 6 || ElementOf(mol, x) == 1;
             }
         }
-        for (int b = 0; b < mol.GetNB(); ++b) {
+        for (int b = 0; b < mol.GetNB() && carried; ++b) {
             const vrCIPBondType code = cip.GetBondStereo(b, true);
-            if ((code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b))
-                ThrowSNUnsupported(kUnsupported);
+            carried = (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(mol, b);
+        }
+        if (!carried) {
+            std::string flatName;
+            if (!SNNameAcylaminoAcid(*SNWithoutStereo(mol), flatName) || SNLoneStereoMarker(mol).empty())
+                return false;
+            ThrowSNUnsupported(kUnsupported);
         }
     }
 
