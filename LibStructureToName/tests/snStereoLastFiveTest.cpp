@@ -3,7 +3,8 @@
 // an acyloxy acid whose centre and double bond take their locants after an ester group's own
 // descriptors, located descriptors before a hydro prefix, and ester groups alike but for their
 // descriptors on an acid whose centre has a lone pair (the centre they make is left open, as
-// drawn). Each table row is read back to the molecule.
+// drawn); alike units of multiplicative names whose double bonds differ by their descriptors.
+// Each table row is read back to the molecule.
 
 #include "snTestKit.h"
 
@@ -40,7 +41,8 @@ TEST_F(SNStereoLastFiveTest, AcylaminoGroupsBesideEstersWithDescriptorsElsewhere
         {"CC(=O)Nc1ccc(cc1)OC(=O)[C@@H](C)[C@H](C)CC",
          "4-acetamidophenyl (2<i>S</i>,3<i>R</i>)-2,3-dimethylpentanoate"},
         {"CC(=O)NC[C@H](C)OC(=O)[C@@H](C)CC", "(<i>S</i>)-1-acetamidopropan-2-yl (<i>S</i>)-2-methylbutanoate"},
-        {"CC(=O)Nc1ccc(cc1)C(=O)O[C@@H](C)CC[C@H](C)O", "(2<i>S</i>,5<i>S</i>)-5-hydroxyhexan-2-yl 4-acetamidobenzoate"},
+        {"CC(=O)Nc1ccc(cc1)C(=O)O[C@@H](C)CC[C@H](C)O",
+         "(2<i>S</i>,5<i>S</i>)-5-hydroxyhexan-2-yl 4-acetamidobenzoate"},
         // A lone element keeps the one marker in front, as before.
         {"CC(=O)Nc1ccc(cc1)OC(=O)[C@@H](C)CC", "(<i>S</i>)-4-acetamidophenyl 2-methylbutanoate"},
     };
@@ -60,7 +62,8 @@ TEST_F(SNStereoLastFiveTest, AcyloxyAcidDescriptorsTakeLocantsAfterAGroupWithDes
          "(<i>R</i>)-2-(acetyloxy)propyl (9<i>E</i>,12<i>S</i>)-12-(ethanoyloxy)octadec-9-enoate"},
         {"CCCCCC[C@H](C/C=C\\CCCCCCCC(=O)OC[C@@H](C)CC)OC(C)=O",
          "(<i>S</i>)-2-methylbutyl (9<i>Z</i>,12<i>R</i>)-12-(ethanoyloxy)octadec-9-enoate"},
-        {"CC(=O)O[C@@H](C)/C=C/C(=O)O[C@@H](C)CC", "(<i>S</i>)-<i>sec</i>-butyl (2<i>E</i>,4<i>S</i>)-4-(ethanoyloxy)pent-2-enoate"},
+        {"CC(=O)O[C@@H](C)/C=C/C(=O)O[C@@H](C)CC",
+         "(<i>S</i>)-<i>sec</i>-butyl (2<i>E</i>,4<i>S</i>)-4-(ethanoyloxy)pent-2-enoate"},
         // Without a group word before it, or with one lone element, the marker needs no locants.
         {"CCCCCC[C@H](C/C=C\\CCCCCCCC(=O)OCC(C)OC(C)=O)OC(C)=O",
          "2-(acetyloxy)propyl (<i>R</i>,<i>Z</i>)-12-(ethanoyloxy)octadec-9-enoate"},
@@ -111,6 +114,33 @@ TEST_F(SNStereoLastFiveTest, GroupsAlikeButForTheirDescriptorsOnACentreWithALone
         ExpectReadBack({c.smiles});
     // A drawn configuration of that centre is not cited yet, and refuses.
     EXPECT_EQ(Name("CC[C@@H](C)O[P@](O)O[C@@H](C)CC").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNStereoLastFiveTest, AlikeUnitsWhoseDoubleBondsDiffer)
+{
+    // The descriptors stand in front, Z at the lower locant, where the molecule drawn flat
+    // exchanges the units; otherwise the name would leave open which unit has which.
+    const snkit::NameCase cases[] = {
+        {"CN(C)/N=N\\c1ccc(-c2ccc(/N=N/N(C)C)cc2)cc1",
+         "(1<i>Z</i>,1'<i>E</i>)-1,1'-([1,1'-biphenyl]-4,4'-diyl)bis(3,3-dimethyltriaz-1-ene)"},
+        {"CN(C)/N=N\\c1cccc(/N=N/N(C)C)c1", "(1<i>Z</i>,1'<i>E</i>)-1,1'-(1,3-phenylene)bis(3,3-dimethyltriaz-1-ene)"},
+        {"CN(C)/N=N\\c1cccc2c(/N=N/N(C)C)cccc12",
+         "(1<i>Z</i>,1'<i>E</i>)-1,1'-(naphthalene-1,5-diyl)bis(3,3-dimethyltriaz-1-ene)"},
+        {"CN(C)/N=N\\c1ccc(-c2ccc(/N=N\\N(C)C)cc2)cc1",
+         "1,1'-([1,1'-biphenyl]-4,4'-diyl)bis((<i>Z</i>)-3,3-dimethyltriaz-1-ene)"},
+        // An azine's C=N bonds, cited by the hydrazine at its nitrogens.
+        {"Oc1ccccc1/C=N\\N=C\\c1ccccc1O",
+         "2,2'-((1<i>Z</i>,2<i>E</i>)-hydrazine-1,2-diylidenebis(methanylylidene))diphenol"},
+        {"OC(=O)c1ccc(cc1)/C=N\\N=C\\c1ccc(C(=O)O)cc1",
+         "4,4'-((1<i>Z</i>,2<i>E</i>)-hydrazine-1,2-diylidenebis(methanylylidene))dibenzoic acid"},
+        {"Oc1ccccc1/C=N\\N=C/c1ccccc1O", "2,2'-(hydrazine-1,2-diylidenebis((<i>Z</i>)-methanylylidene))diphenol"},
+    };
+    Expect(cases);
+    for (const snkit::NameCase& c : cases)
+        ExpectReadBack({c.smiles});
+    // Units on positions the ring group does not exchange stay refused.
+    for (const char* smiles : {"CN(C)/N=N\\c1cccc2cc(/N=N/N(C)C)ccc12", "Oc1ccc(Cl)cc1/C=N\\N=C\\c1ccccc1O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 }  // namespace
