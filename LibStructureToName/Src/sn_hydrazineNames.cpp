@@ -550,6 +550,32 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
                 return true;
         }
     }
+    // An azine whose ylidene groups differ by their own descriptors: each group cites its own at
+    // its nitrogen's locant, and the C=N bonds stand in front at the same locants.
+    if (unitBonds.size() == 2 && alike && unitBonds[0].first != unitBonds[1].first &&
+        SNHydrazinePartner(prepared, unitBonds[0].first) == unitBonds[1].first && SNEmbedsStereo(root)) {
+        std::string own;
+        vrSet core;
+        core.SetMem(unitBonds[0].first);
+        core.SetMem(unitBonds[1].first);
+        std::array<std::string, 2> words;
+        for (size_t i = 0; i < 2; ++i)
+            for (int k = 0; k < vrNatch(prepared, unitBonds[i].first); ++k)
+                if (const int x = vrAatch(prepared, unitBonds[i].first, k);
+                    !core.IsMem(x) && ElementOf(prepared, x) != 1)
+                    words[i] = GroupOnUnit(root, prepared, unitBonds[i].first, k, core).second;
+        if (words[0] != words[1] && SNNameHydrazine(prepared, own)) {
+            const size_t one = own == "1-" + words[0] + "-2-" + words[1] + "hydrazine" ? 0
+                : own == "1-" + words[1] + "-2-" + words[0] + "hydrazine"              ? 1
+                                                                                       : 2;
+            if (one < 2) {
+                name = std::string("(1<i>") + unitBonds[one].second + "</i>,2<i>" + unitBonds[1 - one].second +
+                    "</i>)-" + own;
+                if (SNNameCitesEveryDescriptor(prepared, name) && !SNNameCitesTooManyDescriptors(prepared, name))
+                    return true;
+            }
+        }
+    }
     // One ylidene group on a hydrazine nitrogen, holding double bonds of its own (a formazan's
     // diazenyl group): the group cites its own, the hydrazine's C=N stands in front.
     if (unitBonds.size() >= 2 && SNEmbedsStereo(root)) {

@@ -134,6 +134,17 @@ TEST_F(SNStereoLastFiveTest, AlikeUnitsWhoseDoubleBondsDiffer)
         {"OC(=O)c1ccc(cc1)/C=N\\N=C\\c1ccc(C(=O)O)cc1",
          "4,4'-((1<i>Z</i>,2<i>E</i>)-hydrazine-1,2-diylidenebis(methanylylidene))dibenzoic acid"},
         {"Oc1ccccc1/C=N\\N=C/c1ccccc1O", "2,2'-(hydrazine-1,2-diylidenebis((<i>Z</i>)-methanylylidene))diphenol"},
+        // Ylidene groups that differ by their own descriptors are cited apart, the C=N bonds in
+        // front at their nitrogens' locants.
+        {"C(=C\\c1ccccc1)\\C=N\\N=C\\C=C\\c1ccccc1",
+         "(1<i>E</i>,2<i>E</i>)-1-((<i>E</i>)-3-phenylprop-2-en-1-ylidene)-2-((<i>Z</i>)-3-phenylprop-2-en-1-ylidene)"
+         "hydrazine"},
+        {"C(=C\\c1ccccc1)\\C=N\\N=C/C=C/c1ccccc1",
+         "(1<i>Z</i>,2<i>E</i>)-1-((<i>E</i>)-3-phenylprop-2-en-1-ylidene)-2-((<i>Z</i>)-3-phenylprop-2-en-1-ylidene)"
+         "hydrazine"},
+        {"C(=C\\c1ccccc1)\\C=N/N=C/C=C/c1ccccc1",
+         "(1<i>E</i>,2<i>Z</i>)-1-((<i>E</i>)-3-phenylprop-2-en-1-ylidene)-2-((<i>Z</i>)-3-phenylprop-2-en-1-ylidene)"
+         "hydrazine"},
     };
     Expect(cases);
     for (const snkit::NameCase& c : cases)
