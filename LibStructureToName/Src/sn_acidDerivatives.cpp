@@ -607,7 +607,8 @@ std::string JoinCitedPrefixes(std::vector<std::pair<std::string, std::string>> e
 // "N1-methylbutanediamide"); where the diacid reads alike from both groups the N-prefixes take
 // the lowest locants, then the first cited. Named systematically, so the locants are the
 // hydride's.
-std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>& acyls, const vrSet& acidAtoms)
+std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>& acyls, const vrSet& acidAtoms,
+                                 bool carryStereo)
 {
     // The diacid is named systematically; its N-groups keep their retained names ("benzyl").
     std::array<int, 2> locants{};
@@ -685,12 +686,16 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
     std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
     for (const Group& g : groups)
         cited[{g.key, g.word}].push_back(locants[swapped ? 1 - g.acyl : g.acyl]);
-    std::string text, previousKey;
+    std::string text, previousKey, previousWord;
     for (auto& [key, values] : cited) {
-        // One word on both nitrogens with another between them in order is not written here.
-        if (!text.empty() && key.first == previousKey)
+        // One word on both nitrogens with another between them in order is not written here;
+        // words that differ by their descriptors alone follow each other in byte order.
+        if (!text.empty() && key.first == previousKey &&
+            !(carryStereo &&
+              StripStereoDescriptorsOfPrefix(key.second) == StripStereoDescriptorsOfPrefix(previousWord)))
             ThrowSNUnsupported(kUnsupported);
         previousKey = key.first;
+        previousWord = key.second;
         std::sort(values.begin(), values.end());
         std::string locantText;
         for (size_t v = 0; v < values.size(); ++v)
@@ -701,9 +706,15 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
                                                   : GetMultiplicityPrefix(count, false);
         text += (text.empty() ? "" : "-") + locantText + "-" + multiplier + key.second;
     }
+    // The diacid's descriptors stand in front of the N-prefixes, as a lone amide's do.
+    std::string stereo;
+    if (carryStereo && acidWord.front() == '(' && acidWord.find(")-") != std::string::npos) {
+        stereo = acidWord.substr(0, acidWord.find(")-") + 2);
+        acidWord.erase(0, stereo.size());
+    }
     if (std::isdigit(static_cast<unsigned char>(acidWord[0])))
         text += "-";
-    return text + acidWord;
+    return stereo + text + acidWord;
 }
 
 // Of several amides, the one that names the molecule, the others acylamino groups on its acid
@@ -3091,10 +3102,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         }();
         // Two groups on one nitrogen need no telling apart ("N-((R)-sec-butyl)-N-((S)-sec-butyl)").
         // Ester groups of a polyacid without descriptors of its own are told apart by the
-        // locants of their acid groups.
+        // locants of their acid groups, a diamide's N-groups by their nitrogens' locants.
+        const bool diamide = kind == Kind::Amide && acyls.size() == 2;
         for (size_t i = 0; i < words.size(); ++i)
             for (size_t j = i + 1; j < words.size(); ++j)
-                if (words[i] != words[j] && bare(words[i]) == bare(words[j]) && !exchangeable &&
+                if (words[i] != words[j] && bare(words[i]) == bare(words[j]) && !exchangeable && !diamide &&
                     wordLinks[i] != wordLinks[j]) {
                     if (kind != Kind::Ester || metals.Count() != 0 || words.size() != acyls.size() ||
                         acidWord.find("<i>", UnlocatedAcidMarkerEnd(acidWord)) != std::string::npos)
@@ -3118,8 +3130,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         // N-substituents cited in front, in one alphabetical order with the acid's own prefixes.
         std::string prefixes, parentWord = acidWord;
         if (!words.empty()) {
-            if (acyls.size() == 2 && !carryStereo) {
-                name = DiamideWithNPrefixes(mol, acyls, acidAtoms);
+            if (acyls.size() == 2) {
+                name = DiamideWithNPrefixes(mol, acyls, acidAtoms, carryStereo);
                 return true;
             }
             if (acyls.size() != 1)

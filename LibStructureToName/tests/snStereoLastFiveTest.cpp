@@ -3,7 +3,8 @@
 // an acyloxy acid whose centre and double bond take their locants after an ester group's own
 // descriptors, located descriptors before a hydro prefix, and ester groups alike but for their
 // descriptors on an acid whose centre has a lone pair (the centre they make is left open, as
-// drawn); alike units of multiplicative names whose double bonds differ by their descriptors.
+// drawn); alike units of multiplicative names whose double bonds differ by their descriptors;
+// diamides with N-groups.
 // Each table row is read back to the molecule.
 
 #include "snTestKit.h"
@@ -152,6 +153,38 @@ TEST_F(SNStereoLastFiveTest, AlikeUnitsWhoseDoubleBondsDiffer)
     // Units on positions the ring group does not exchange stay refused.
     for (const char* smiles : {"CN(C)/N=N\\c1cccc2cc(/N=N/N(C)C)ccc12", "Oc1ccc(Cl)cc1/C=N\\N=C\\c1ccccc1O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNStereoLastFiveTest, DiamidesWithNGroupsCiteTheDiacidsDescriptorsInFront)
+{
+    const snkit::NameCase cases[] = {
+        {"CN(C)C(=O)[C@@H]1CC[C@@H](C(=O)N(C)C)CC1",
+         "(1<i>r</i>,4<i>r</i>)-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,"
+         "<i>N</i><sup>4</sup>,<i>N</i><sup>4</sup>-tetramethylcyclohexane-1,"
+         "4-dicarboxamide"},
+        {"CN(C)C(=O)[C@@H]1CCCC[C@H]1C(=O)N(C)C",
+         "(1<i>R</i>,2<i>R</i>)-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,"
+         "<i>N</i><sup>2</sup>,<i>N</i><sup>2</sup>-tetramethylcyclohexane-1,"
+         "2-dicarboxamide"},
+        {"CNC(=O)[C@H]1CCCC[C@@H]1C(=O)N(C)C",
+         "(1<i>S</i>,2<i>S</i>)-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-trimethylcyclohexane-1,"
+         "2-dicarboxamide"},
+        // N-groups that differ by their descriptors alone, told apart by their nitrogens' locants.
+        {"CC[C@H](C)NC(=O)CCC(=O)N[C@H](C)CC",
+         "<i>N</i><sup>1</sup>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i><sup>4</sup>-((<i>S</i>)-<i>sec</i>-butyl)"
+         "butanediamide"},
+        {"CC[C@H](C)NC(=O)/C=C\\CC(=O)N[C@H](C)CC",
+         "(<i>Z</i>)-<i>N</i><sup>5</sup>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i><sup>1</sup>-((<i>S</i>)-<i>sec</i>-"
+         "butyl)pent-2-enediamide"},
+        {"CC[C@H](C)NC(=O)c1cccc(C(=O)N[C@H](C)CC)c1",
+         "<i>N</i><sup>1</sup>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i><sup>3</sup>-((<i>S</i>)-<i>sec</i>-butyl)"
+         "benzene-1,3-dicarboxamide"},
+    };
+    Expect(cases);
+    for (const snkit::NameCase& c : cases)
+        ExpectReadBack({c.smiles});
+    // The ring's centres rank by the N-groups' descriptors, which the diacid's copy lacks.
+    EXPECT_EQ(Name("CC[C@H](C)NC(=O)[C@@H]1CC[C@H](C(=O)N[C@@H](C)CC)CC1").rfind("%Failure%", 0), 0u);
 }
 
 }  // namespace
