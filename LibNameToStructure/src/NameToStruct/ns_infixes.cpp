@@ -875,8 +875,12 @@ void Segment::RemoveInfixes()
             at = i;
         }
 
-        // The double-bond step: infixes that may be bonded by a double bond or used twice.
-        if (at && (at->subtype == kSubDoublebondable || at->subtype == kSubCarbonyl)) {
+        // The double-bond step: infixes that may be bonded by a double bond or used twice. The
+        // lexicon's "carbonyl" is a finished unit open at both ends: repeated or re-bonded here it
+        // would lose an end ("dicarbonylbenzene" became PhC(=O)CHO), so only an infix, or a unit
+        // left with one open end, goes through it.
+        if (at && (at->subtype == kSubDoublebondable || at->subtype == kSubCarbonyl) &&
+            (at->type == kTypeInfix || at->TotalAttachOut() <= 1)) {
             if (!InfixDoubleBondStep(*this, at))
                 break;
         }
