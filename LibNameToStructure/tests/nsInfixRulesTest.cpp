@@ -268,6 +268,45 @@ TEST_F(InfixRulesPassTest, ACarbonylPrefixTakesTheJoinedGroup)
     EXPECT_EQ(group.attachOut.front().first, 0);
 }
 
+// A ring locant right before a group that has no bond of its own yet names the ring atom that
+// bonds to the infix ("2" + "pyridine" + "silyl": the 2-pyridyl group on the silicon).
+TEST_F(InfixRulesPassTest, ARingLocantBeforeAGroupWithoutItsBondNamesItsAtom)
+{
+    TempSegment list(&lexicon);
+    Word(list, "2", kTypeOrdinal, kSubOrdinal);
+    Unit(list, "pyridine", kTypeRoot, kSubRoot, {7, 6, 6, 6, 6, 6},
+         {{0, 1, 6}, {1, 2, 6}, {2, 3, 6}, {3, 4, 6}, {4, 5, 6}, {5, 0, 6}});
+    Unit(list, "silyl", kTypeInfix, kSubRoot, {14}, {}, {0});
+    Word(list, "chloride", kTypeCounterion, kSubCounterion);
+    list.RemoveInfixes();
+    ASSERT_EQ(Names(list), "2-pyridinesilyl|chloride");
+    const LigandNode& group = *list.first;
+    ASSERT_EQ(Elements(group), (std::vector<int>{14, 7, 6, 6, 6, 6, 6}));
+    EXPECT_EQ(Order(group, 0, 2), 1);  // the silicon on the carbon next to the nitrogen
+    EXPECT_EQ(Order(group, 1, 2), 6);
+    ASSERT_EQ(group.attachOut.size(), 1u);
+    EXPECT_EQ(group.attachOut.front().first, 0);
+}
+
+// A locant that names the infix's atom before a ring whose atoms are all alike: the walk over the
+// group's locants takes it as the ring's, which bonds there ("1" + "cyclohexane" + "silyl").
+TEST_F(InfixRulesPassTest, ALocantOfAnEvenRingBeforeTheInfixIsTheRings)
+{
+    TempSegment list(&lexicon);
+    Word(list, "1", kTypeOrdinal, kSubOrdinal);
+    Unit(list, "cyclohexane", kTypeRoot, kSubRoot, {6, 6, 6, 6, 6, 6},
+         {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}, {5, 0, 1}});
+    Unit(list, "silyl", kTypeInfix, kSubRoot, {14}, {}, {0});
+    Word(list, "chloride", kTypeCounterion, kSubCounterion);
+    list.RemoveInfixes();
+    ASSERT_EQ(Names(list), "1-cyclohexanesilyl|chloride");
+    const LigandNode& group = *list.first;
+    ASSERT_EQ(Elements(group), (std::vector<int>{14, 6, 6, 6, 6, 6, 6}));
+    EXPECT_EQ(Order(group, 0, 1), 1);
+    ASSERT_EQ(group.attachOut.size(), 1u);
+    EXPECT_EQ(group.attachOut.front().first, 0);
+}
+
 // Bridging units whose open ends cannot be paired: refused by name, never a guessed bridge.
 TEST_F(InfixRulesPassTest, BridgingUnitsThatCannotPairAreRefused)
 {
