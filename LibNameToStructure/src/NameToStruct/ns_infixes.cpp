@@ -539,6 +539,18 @@ size_t HighestOrderEntry(const nomToken& t)
     return best;
 }
 
+// The unit written before `into` joins it: its last open end bonds to the attach-in of `into`,
+// and it leaves the list.
+void JoinBridgingUnit(Segment& s, LigandNode* unit, LigandNode& into)
+{
+    s.MergeAmbig(unit, false, true);
+    into.MergeLigand(*unit, std::string(), false, true, false, true);
+    into.name = unit->name + "-" + into.name;
+    if (unit->subtype == kSubMethanobridge)
+        into.subtype = kSubMethanobridge;
+    s.DeleteNode(unit, true);
+}
+
 // The bridge step for an infix that is still one after the left join. Returns true when the walk
 // is to look at `again` next; otherwise `at` is where the double-bond step stands.
 bool InfixBridgeStep(Segment& s, LigandNode*& i, LigandNode* from, LigandNode*& at, LigandNode*& again)
@@ -579,12 +591,7 @@ bool InfixBridgeStep(Segment& s, LigandNode*& i, LigandNode* from, LigandNode*& 
             }
             if (a->type == kTypeInfix && a->TotalAttachOut() == 1)
                 a->CreateAttachOut(-1, true, false);
-            s.MergeAmbig(a, false, true);
-            i->MergeLigand(*a, std::string(), false, true, false, true);
-            i->name = a->name + "-" + i->name;
-            if (a->subtype == kSubMethanobridge)
-                i->subtype = kSubMethanobridge;
-            s.DeleteNode(a, true);
+            JoinBridgingUnit(s, a, *i);
         }
         while (InfixChainMayFollow(i->prev) && i->next && i->next->multiplier == 1 && i->HasAttachOut()) {
             LigandNode* b = i->next;
@@ -610,12 +617,7 @@ bool InfixBridgeStep(Segment& s, LigandNode*& i, LigandNode* from, LigandNode*& 
             if (!((b->attachOut.size() < 2 || b->TotalAttachOut() < 2) && !split) && i->type == kTypeInfix &&
                 Tfv(*i) > 0 && i->TotalAttachOut() == 1)
                 i->CreateAttachOut(-1, true, false);
-            s.MergeAmbig(i, false, true);
-            b->MergeLigand(*i, std::string(), false, true, false, true);
-            b->name = i->name + "-" + b->name;
-            if (i->subtype == kSubMethanobridge)
-                b->subtype = kSubMethanobridge;
-            s.DeleteNode(i, true);
+            JoinBridgingUnit(s, i, *b);
             i = b;
         }
         if (i->TotalAttachOut() <= 1 && s.lexicon) {
