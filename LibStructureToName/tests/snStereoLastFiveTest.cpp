@@ -11,7 +11,17 @@
 
 namespace {
 
-class SNStereoLastFiveTest : public snkit::AssembledNames { };
+class SNStereoLastFiveTest : public snkit::AssembledNames {
+protected:
+    // Each molecule takes its name, and the name reads back to it.
+    template <size_t N>
+    static void ExpectRoundTrips(const snkit::NameCase (&cases)[N])
+    {
+        Expect(cases);
+        for (const snkit::NameCase& c : cases)
+            ExpectReadBack({c.smiles});
+    }
+};
 
 TEST_F(SNStereoLastFiveTest, AcylaminoGroupsBesideEstersWithDescriptorsElsewhere)
 {
@@ -47,9 +57,7 @@ TEST_F(SNStereoLastFiveTest, AcylaminoGroupsBesideEstersWithDescriptorsElsewhere
         // A lone element keeps the one marker in front, as before.
         {"CC(=O)Nc1ccc(cc1)OC(=O)[C@@H](C)CC", "(<i>S</i>)-4-acetamidophenyl 2-methylbutanoate"},
     };
-    Expect(cases);
-    for (const snkit::NameCase& c : cases)
-        ExpectReadBack({c.smiles});
+    ExpectRoundTrips(cases);
 }
 
 TEST_F(SNStereoLastFiveTest, AcyloxyAcidDescriptorsTakeLocantsAfterAGroupWithDescriptors)
@@ -71,9 +79,7 @@ TEST_F(SNStereoLastFiveTest, AcyloxyAcidDescriptorsTakeLocantsAfterAGroupWithDes
         {"CCCCCC[C@H](C/C=C/CCCCCCCC(=O)O)OC(C)=O", "(<i>R</i>,<i>E</i>)-12-(acetyloxy)octadec-9-enoic acid"},
         {"C[C@H](OC(C)=O)CC(=O)OC[C@@H](C)CC", "(<i>S</i>)-2-methylbutyl (<i>S</i>)-3-(acetyloxy)butanoate"},
     };
-    Expect(cases);
-    for (const snkit::NameCase& c : cases)
-        ExpectReadBack({c.smiles});
+    ExpectRoundTrips(cases);
 }
 
 TEST_F(SNStereoLastFiveTest, LocatedDescriptorsBeforeAHydroPrefix)
@@ -91,9 +97,7 @@ TEST_F(SNStereoLastFiveTest, LocatedDescriptorsBeforeAHydroPrefix)
         {"CC[C@@H](C)OC(=O)[C@@H]1CC[C@H]2CCCC[C@@H]2C1",
          "(<i>R</i>)-<i>sec</i>-butyl (2<i>R</i>,4a<i>R</i>,8a<i>R</i>)-decahydronaphthalene-2-carboxylate"},
     };
-    Expect(cases);
-    for (const snkit::NameCase& c : cases)
-        ExpectReadBack({c.smiles});
+    ExpectRoundTrips(cases);
 }
 
 TEST_F(SNStereoLastFiveTest, GroupsAlikeButForTheirDescriptorsOnACentreWithALonePair)
@@ -110,9 +114,7 @@ TEST_F(SNStereoLastFiveTest, GroupsAlikeButForTheirDescriptorsOnACentreWithALone
          "(<i>R</i>)-<i>sec</i>-butyl (<i>S</i>)-<i>sec</i>-butyl phenylphosphonite"},
         {"CC[C@@H](C)OP(O)OC(C)CC", "(<i>R</i>)-<i>sec</i>-butyl <i>sec</i>-butyl hydrogen phosphite"},
     };
-    Expect(cases);
-    for (const snkit::NameCase& c : cases)
-        ExpectReadBack({c.smiles});
+    ExpectRoundTrips(cases);
     // A drawn configuration of that centre is not cited yet, and refuses.
     EXPECT_EQ(Name("CC[C@@H](C)O[P@](O)O[C@@H](C)CC").rfind("%Failure%", 0), 0u);
 }
@@ -147,9 +149,7 @@ TEST_F(SNStereoLastFiveTest, AlikeUnitsWhoseDoubleBondsDiffer)
          "(1<i>E</i>,2<i>Z</i>)-1-((<i>E</i>)-3-phenylprop-2-en-1-ylidene)-2-((<i>Z</i>)-3-phenylprop-2-en-1-ylidene)"
          "hydrazine"},
     };
-    Expect(cases);
-    for (const snkit::NameCase& c : cases)
-        ExpectReadBack({c.smiles});
+    ExpectRoundTrips(cases);
     // Units on positions the ring group does not exchange stay refused.
     for (const char* smiles : {"CN(C)/N=N\\c1cccc2cc(/N=N/N(C)C)ccc12", "Oc1ccc(Cl)cc1/C=N\\N=C\\c1ccccc1O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
@@ -180,9 +180,7 @@ TEST_F(SNStereoLastFiveTest, DiamidesWithNGroupsCiteTheDiacidsDescriptorsInFront
          "<i>N</i><sup>1</sup>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i><sup>3</sup>-((<i>S</i>)-<i>sec</i>-butyl)"
          "benzene-1,3-dicarboxamide"},
     };
-    Expect(cases);
-    for (const snkit::NameCase& c : cases)
-        ExpectReadBack({c.smiles});
+    ExpectRoundTrips(cases);
     // The ring's centres rank by the N-groups' descriptors, which the diacid's copy lacks.
     EXPECT_EQ(Name("CC[C@H](C)NC(=O)[C@@H]1CC[C@H](C(=O)N[C@@H](C)CC)CC1").rfind("%Failure%", 0), 0u);
 }
