@@ -686,10 +686,19 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
     std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
     for (const Group& g : groups)
         cited[{g.key, g.word}].push_back(locants[swapped ? 1 - g.acyl : g.acyl]);
+    // Words that differ by their descriptors alone stand in the order of their locants.
+    std::vector<std::pair<std::pair<std::string, std::string>, std::vector<int>>> ordered(cited.begin(), cited.end());
+    for (auto& entry : ordered)
+        std::sort(entry.second.begin(), entry.second.end());
+    if (carryStereo)
+        std::stable_sort(ordered.begin(), ordered.end(), [](const auto& x, const auto& y) {
+            return std::tuple(x.first.first, StripStereoDescriptorsOfPrefix(x.first.second), x.second.front()) <
+                std::tuple(y.first.first, StripStereoDescriptorsOfPrefix(y.first.second), y.second.front());
+        });
     std::string text, previousKey, previousWord;
-    for (auto& [key, values] : cited) {
+    for (auto& [key, values] : ordered) {
         // One word on both nitrogens with another between them in order is not written here;
-        // words that differ by their descriptors alone follow each other in byte order.
+        // words that differ by their descriptors alone may follow each other.
         if (!text.empty() && key.first == previousKey &&
             !(carryStereo &&
               StripStereoDescriptorsOfPrefix(key.second) == StripStereoDescriptorsOfPrefix(previousWord)))

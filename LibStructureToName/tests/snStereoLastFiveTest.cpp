@@ -169,13 +169,14 @@ TEST_F(SNStereoLastFiveTest, DiamidesWithNGroupsCiteTheDiacidsDescriptorsInFront
         {"CNC(=O)[C@H]1CCCC[C@@H]1C(=O)N(C)C",
          "(1<i>S</i>,2<i>S</i>)-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-trimethylcyclohexane-1,"
          "2-dicarboxamide"},
-        // N-groups that differ by their descriptors alone, told apart by their nitrogens' locants.
+        // N-groups that differ by their descriptors alone, told apart by their nitrogens' locants
+        // and cited in their order.
         {"CC[C@H](C)NC(=O)CCC(=O)N[C@H](C)CC",
          "<i>N</i><sup>1</sup>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i><sup>4</sup>-((<i>S</i>)-<i>sec</i>-butyl)"
          "butanediamide"},
         {"CC[C@H](C)NC(=O)/C=C\\CC(=O)N[C@H](C)CC",
-         "(<i>Z</i>)-<i>N</i><sup>5</sup>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i><sup>1</sup>-((<i>S</i>)-<i>sec</i>-"
-         "butyl)pent-2-enediamide"},
+         "(<i>Z</i>)-<i>N</i><sup>1</sup>-((<i>S</i>)-<i>sec</i>-butyl)-<i>N</i><sup>5</sup>-((<i>R</i>)-<i>sec</"
+         "i>-butyl)pent-2-enediamide"},
         {"CC[C@H](C)NC(=O)c1cccc(C(=O)N[C@H](C)CC)c1",
          "<i>N</i><sup>1</sup>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i><sup>3</sup>-((<i>S</i>)-<i>sec</i>-butyl)"
          "benzene-1,3-dicarboxamide"},
