@@ -181,17 +181,23 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name)
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     // With descriptors (the molecule named under its own guard), each copy keeps those of its
-    // own atoms; the stand-in's marker cites the acid's, and the acyl word may hold none.
+    // own atoms; the stand-in's marker cites the acid's. An acyl word with descriptors of its own
+    // is enclosed before "oxy" ("3-(((S)-2-methylbutanoyl)oxy)"), where the molecule has more
+    // than the one stereo element that could stand in front of the flat name.
     const bool stereo = SNStereoCopies::Guarded() == &mol;
     // The acyl word from its chloride: "acetyl chloride", "benzoyl chloride".
     const std::string chlorideName =
         SNNameChangedCopy(mol, acyl + Set1(link), {{link, 17}}, true, stereo ? &acyl : nullptr);
     const std::string word = " chloride";
     if (chlorideName.size() <= word.size() ||
-        chlorideName.compare(chlorideName.size() - word.size(), word.size(), word) != 0 ||
-        (stereo && chlorideName.front() == '('))
+        chlorideName.compare(chlorideName.size() - word.size(), word.size(), word) != 0)
         return false;
-    const std::string acylName = chlorideName.substr(0, chlorideName.size() - word.size());
+    std::string acylName = chlorideName.substr(0, chlorideName.size() - word.size());
+    if (stereo && acylName.front() == '(') {
+        if (!SNLoneStereoMarker(mol).empty())
+            return false;
+        acylName = "(" + acylName + ")";
+    }
 
     // The copy with a methoxy group where the acyloxy group stands, and the one without it.
     const vrSet standInAtoms = all - (acyl - Set1(acylCarbon));
