@@ -97,6 +97,11 @@ TEST_F(SNStereoLastFiveTest, LocatedDescriptorsBeforeAHydroPrefix)
         {"COC(=O)[C@@H]1OCO[C@H]2[C@@H]1OCO[C@H]2C(=O)OC",
          "dimethyl (4<i>R</i>,4a<i>S</i>,8<i>R</i>,8a<i>S</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-"
          "4,8-dicarboxylate"},
+        // One centre left open.
+        {"COC(=O)[C@@H]1OCOC2[C@H]1OCO[C@H]2C(=O)OC",
+         "dimethyl (4<i>R</i>,4a<i>R</i>,8<i>R</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-4,8-dicarboxylate"},
+        {"COC(=O)[C@H]1CC[C@@H]2CCCC[C@@H]2N1",
+         "methyl (2<i>R</i>,4a<i>S</i>,8a<i>S</i>)-decahydroquinoline-2-carboxylate"},
         {"CC[C@@H](C)OC(=O)[C@@H]1CC[C@H]2CCCC[C@@H]2C1",
          "(<i>R</i>)-<i>sec</i>-butyl (2<i>R</i>,4a<i>R</i>,8a<i>R</i>)-decahydronaphthalene-2-carboxylate"},
     };
