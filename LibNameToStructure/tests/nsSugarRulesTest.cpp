@@ -30,8 +30,7 @@ TEST_F(SugarRulesTest, TwoPrefixesMakeOneChainTheNearerOneNextToTheCarbonyl)
         // The descriptor between the prefixes is the anomeric one of the ring: carbons 1 to 5
         // are those of alpha-D-mannopyranose.
         {"L-glycero-alpha-D-manno-heptopyranose", "OC[C@H](O)[C@H]1O[C@H](O)[C@@H](O)[C@@H](O)[C@@H]1O"},
-        {"methyl L-glycero-alpha-D-manno-heptopyranoside",
-         "OC[C@H](O)[C@H]1O[C@H](OC)[C@@H](O)[C@@H](O)[C@@H]1O"},
+        {"methyl L-glycero-alpha-D-manno-heptopyranoside", "OC[C@H](O)[C@H]1O[C@H](OC)[C@@H](O)[C@@H](O)[C@@H]1O"},
     };
     Check(std::begin(cases), std::end(cases));
 }
@@ -57,6 +56,9 @@ TEST_F(SugarRulesTest, KetoWordsPutACarbonylCarbonIntoTheChain)
         // Keto, deoxy and acid words together: the keto and CH2 carbons go in by rising locant.
         {"3-deoxy-D-manno-oct-2-ulosonic acid", "OC(=O)C(=O)C[C@@H](O)[C@@H](O)[C@H](O)[C@H](O)CO"},
         {"1-deoxy-D-threo-pent-2-ulose", "CC(=O)[C@@H](O)[C@H](O)CO"},
+        {"3-deoxy-D-glycero-D-galacto-non-2-ulosonic acid", "OC(=O)C(=O)C[C@H](O)[C@@H](O)[C@@H](O)[C@H](O)[C@H](O)CO"},
+        {"D-xylo-hex-5-ulosonic acid", "OC(=O)[C@H](O)[C@@H](O)[C@H](O)C(=O)CO"},
+        {"alpha-D-arabino-hex-2-ulopyranosonic acid", "OC(=O)[C@]1(O)OC[C@@H](O)[C@@H](O)[C@@H]1O"},
     };
     Check(std::begin(cases), std::end(cases));
     // A keto word inserted with a deoxy carbon gives the ring that the stored ketose gives.
@@ -103,6 +105,15 @@ TEST_F(SugarRulesTest, UronicGlycosidesBuildTheirOwnAcidGroup)
     };
     Check(std::begin(cases), std::end(cases));
     EXPECT_TRUE(Fails("beta-D-glucuronide", "aglycone"));
+}
+
+TEST_F(SugarRulesTest, RingLocantsBeforeAGlycosideEndingCloseTheRingTheyName)
+{
+    const Case cases[] = {
+        {"methyl alpha-D-gluco-1,5-pyranoside", "CO[C@H]1O[C@H](CO)[C@@H](O)[C@H](O)[C@H]1O"},
+        {"methyl beta-D-gluco-1,5-pyranoside", "CO[C@@H]1O[C@H](CO)[C@@H](O)[C@H](O)[C@H]1O"},
+    };
+    Check(std::begin(cases), std::end(cases));
 }
 
 }  // namespace

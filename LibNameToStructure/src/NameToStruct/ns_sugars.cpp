@@ -663,14 +663,24 @@ void SugarPass::ExplicitRingLocants(LigandNode* t, int& anomeric)
         if (carbonyl == -1 || t->HasAttachedAtomtype(carbonyl, 8, 2, 99, -1) == -1 || AtomOf(*t, l2->name) == -1)
             return;
         ChainForm(t);
+        const std::string first = l1->name;
         anomeric = MakeCycloSugar(*t, AtomOf(*t, "o" + l2->name), carbonyl);
         for (int i = 0; i < 3; ++i) {
             t->name += "-" + t->next->name;
             list.DeleteNode(t->next, true);
         }
         MakeRoot(t);
-        if (IsEnder(t->next) && t->next->subtype == kSubOside)
-            nomNotBuilt("Segment::BuildSugars for glycosides");
+        if (IsEnder(t->next) && t->next->subtype == kSubOside) {
+            // The glycoside's oxygen is the one of the carbonyl carbon the first locant names.
+            const int oxygen = AtomOf(*t, "o" + first);
+            if (oxygen == -1 || t->FreeValences(oxygen, false, false) < 1)
+                throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + t->name, 2);
+            t->CreateAttachIn(oxygen, 1, false);
+            Absorb(list, t, t->next);
+            t->type = kTypeCounterion;
+            t->subtype = kSubCounterion;
+            t->delimBefore = ' ';
+        }
     }
 }
 
