@@ -44,6 +44,8 @@ TEST_F(SugarRulesTest, KetoWordsPutACarbonylCarbonIntoTheChain)
         {"D-erythro-pent-2-ulose", "OCC(=O)[C@H](O)[C@H](O)CO"},
         {"D-threo-pent-2-ulose", "OCC(=O)[C@@H](O)[C@H](O)CO"},
         {"D-altro-hept-2-ulose", "OCC(=O)[C@@H](O)[C@H](O)[C@H](O)[C@H](O)CO"},
+        // Two keto carbons, each at its locant of the finished chain.
+        {"D-threo-hex-2,5-diulose", "OCC(=O)[C@@H](O)[C@H](O)C(=O)CO"},
         // The keto carbon is a new atom: the anomeric code is stated for its neighbours in the
         // order of a stored ketose, and both names give the same rings.
         {"beta-D-arabino-hex-2-ulopyranose", "C1[C@H]([C@H]([C@@H]([C@](O1)(CO)O)O)O)O"},
@@ -75,6 +77,11 @@ TEST_F(SugarRulesTest, DeoxyWordsOfACountedChainPutInACh2Carbon)
         {"2-deoxy-alpha-D-arabino-hexopyranose", "OC[C@H]1O[C@H](O)C[C@@H](O)[C@@H]1O"},
         {"2-deoxy-alpha-D-ribo-hexopyranose", "OC[C@H]1O[C@H](O)C[C@H](O)[C@@H]1O"},
         {"methyl 2-deoxy-alpha-D-arabino-hexopyranoside", "CO[C@H]1O[C@H](CO)[C@@H](O)[C@H](O)C1"},
+        // A deoxy position that a group word takes stays a centre of the prefix: no carbon goes in.
+        {"2-acetamido-2-deoxy-D-gluco-hexose", "O=C[C@H](NC(C)=O)[C@@H](O)[C@H](O)[C@H](O)CO"},
+        {"2-deoxy-2-fluoro-D-gluco-hexose", "O=C[C@H](F)[C@@H](O)[C@H](O)[C@H](O)CO"},
+        {"5-acetamido-3,5-dideoxy-D-glycero-D-galacto-non-2-ulosonic acid",
+         "OC(=O)C(=O)C[C@H](O)[C@@H](NC(C)=O)[C@@H](O)[C@H](O)[C@H](O)CO"},
     };
     Check(std::begin(cases), std::end(cases));
     // A chain-length word that does not count the chain before a ring ending.
@@ -114,6 +121,21 @@ TEST_F(SugarRulesTest, RingLocantsBeforeAGlycosideEndingCloseTheRingTheyName)
         {"methyl beta-D-gluco-1,5-pyranoside", "CO[C@@H]1O[C@H](CO)[C@@H](O)[C@H](O)[C@H]1O"},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+// Names whose words these rules cannot read right are refused, never built another way.
+TEST_F(SugarRulesTest, NamesTheRulesCannotReadAreRefused)
+{
+    EXPECT_TRUE(Fails("D-arabino-hex-2-ulitol", "alditol ending"));
+    EXPECT_TRUE(Fails("DL-glycero-D-gluco-heptose", "racemic prefix"));
+    EXPECT_TRUE(Fails("D-glycero-DL-gluco-heptose", "racemic prefix"));
+    // The glycoside's "id" before an acid ending is no ido prefix.
+    EXPECT_TRUE(Fails("methyl beta-D-glucopyranosiduronic acid", "Glycoside acid names"));
+    EXPECT_TRUE(Fails("methyl 3-deoxy-alpha-D-manno-oct-2-ulopyranosidonic acid", "Glycoside acid names"));
+    // Chains that the chain-length word does not count.
+    for (const char* name : {"D-glycero-D-gluco-hexose", "2-deoxy-D-gluco-hexose", "D-glycero-D-gluco-hept-2-ulose",
+                             "D-arabino-hex-1-ulose"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
 }  // namespace

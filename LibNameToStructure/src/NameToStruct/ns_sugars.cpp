@@ -334,6 +334,11 @@ void SugarPass::Oside(LigandNode* t, int& anomeric)
 void SugarPass::CheckReadings()
 {
     for (LigandNode* t = list.first; t; t = t->next) {
+        // "-pyranosiduronic", "-ulopyranosidonic": the glycoside's "id" before an acid ending
+        // reads as the ido prefix, which would join a second chain to the sugar.
+        if (t->type == kTypeSugar && t->name == "id" && t->prev && t->prev->type == kTypePyranose)
+            throw ChemNameExceptionVerbose(
+                "Glycoside acid names (\"-osiduronic acid\", \"-osidonic acid\") are not read", 1);
         if (t->type == kTypeSugar && t->subtype != kSubTrivial && (t->name.empty() || t->name.back() != 'o') &&
             !(IsEnderOrPyranose(t->next) || (t->next && t->next->type == kTypeMultsugar)))
             t = list.ReplaceWithNextLexName(t);
@@ -437,6 +442,13 @@ void SugarPass::JoinTwoPrefixes(LigandNode* p, LigandNode* n)
     const int h = Highest(*n);
     if (h < 2 || Highest(*p) < 2)
         throw ChemNameException("Cannot join configurational prefixes", 0);
+    // The racemate's descriptor stands for every centre of its token, which would take in the
+    // other prefix's centres too.
+    for (const LigandNode* x : {p, n})
+        for (const StereoObj& held : x->heldStereo)
+            if (held.kind == StereoObj::kRac)
+                throw ChemNameExceptionVerbose(
+                    "A racemic prefix joined to another (\"DL-glycero-D-gluco\") is not read", 1);
     n->DeleteAtom(AtomOf(*n, "o" + std::to_string(h)), false);
     n->DeleteAtom(AtomOf(*n, std::to_string(h)), false);
     p->DeleteAtom(AtomOf(*p, "o1"), false);
@@ -484,14 +496,17 @@ LigandNode* SugarPass::FindUlose(LigandNode* from)
         x = x->next;
     if (!x)
         return nullptr;
+    LigandNode* u = nullptr;
     if (x->IsNonMultiplyingPrefix() && IsUloseWord(x->next)) {
-        LigandNode* u = x->next;
+        u = x->next;
         list.MaybeExpandOnePrefix(u, true);
-        return u;
+    } else if (x->subtype == kSubUlose && x->next && (IsEnder(x->next) || x->next->type == kTypePyranose)) {
+        u = x;
     }
-    if (x->subtype == kSubUlose && x->next && (IsEnder(x->next) || x->next->type == kTypePyranose))
-        return x;
-    return nullptr;
+    // The alditol ending would leave the keto group standing.
+    if (u && u->next && u->next->subtype == kSubItol)
+        throw ChemNameExceptionVerbose("A keto word before an alditol ending (\"-ulitol\") is not read", 1);
+    return u;
 }
 
 // A chain-length word after the prefix: keto and deoxy carbons are put into the prefix's chain
@@ -530,6 +545,24 @@ void SugarPass::ChainLength()
             throw ChemNameException("Cannot close cyclosugar", 0);
         }
     }
+}
+
+// A deoxy position that a group word of the name takes ("5-acetamido-3,5-dideoxy-", "2-deoxy-
+// 2-fluoro-"): its carbon stays a centre, which the configurational prefix counts.
+bool SubstitutedAt(LigandNode* n, const std::vector<LigandNode*>& deoxyLocants, const LigandNode* d)
+{
+    for (LigandNode* x = n->prev; x; x = x->prev) {
+        if (x == d || !IsDigitLocant(x) || x->name != d->name ||
+            std::find(deoxyLocants.begin(), deoxyLocants.end(), x) != deoxyLocants.end())
+            continue;
+        const LigandNode* y = x->next;
+        while (IsSugarLocant(y))
+            y = y->next;
+        if (y && y != n && y->type != kTypeDeoxy && y->type != kTypeSugar && y->type != kTypeThio &&
+            y->type != kTypeStereo)
+            return true;
+    }
+    return false;
 }
 
 // The keto carbons of the ulose word and the CH2 carbons of a deoxy word before the prefix go
@@ -571,6 +604,7 @@ void SugarPass::InsertKetoAndDeoxyCarbons(LigandNode* n, LigandNode* m, LigandNo
         dx = nullptr;
     std::vector<LigandNode*> deoxyLocants;
     std::vector<LigandNode*> terminal;
+    std::vector<LigandNode*> substituted;
     if (dx) {
         list.MaybeExpandOnePrefix(dx, false);
         for (LigandNode* l = dx->prev; static_cast<int>(deoxyLocants.size()) < dx->multiplier && IsSugarLocant(l);
@@ -580,7 +614,10 @@ void SugarPass::InsertKetoAndDeoxyCarbons(LigandNode* n, LigandNode* m, LigandNo
         for (LigandNode* d : deoxyLocants) {
             if (ChainNumberOf(d) <= 0)
                 throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + n->name, 2);
-            (d->name == "1" ? terminal : inner).push_back(d);
+            if (SubstitutedAt(n, deoxyLocants, d))
+                substituted.push_back(d);
+            else
+                (d->name == "1" ? terminal : inner).push_back(d);
         }
         // The highest locant is the chain's last carbon when it counts every carbon put in.
         const int length = Highest(*n) + static_cast<int>(insertions.size() + inner.size()) - 1;
@@ -606,6 +643,17 @@ void SugarPass::InsertKetoAndDeoxyCarbons(LigandNode* n, LigandNode* m, LigandNo
         if (oxygen == -1 || (d->name != "1" && ChainNumberOf(d) != Highest(*n)))
             throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + n->name, 2);
         n->DeleteAtom(oxygen, false);
+    }
+    // A substituted deoxy position keeps its carbon, a centre the prefix counts: its hydroxy
+    // becomes the hydrogen that the group's word replaces, as without a chain-length word.
+    for (LigandNode* d : substituted) {
+        const int oxygen = AtomOf(*n, "o" + d->name);
+        if (oxygen == -1 || n->Natch(oxygen) != 1)
+            throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + n->name, 2);
+        const int carbon = n->Aatch(oxygen, 0);
+        n->SetBondOrder(n->Batch(oxygen, 0), 1);
+        n->SetAtomType(oxygen, 1);
+        n->InvertAtomStereo(carbon);
     }
 
     // The words' texts go into the sugar's name, and the words leave the list.
