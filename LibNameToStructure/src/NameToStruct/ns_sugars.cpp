@@ -846,7 +846,7 @@ void SugarPass::AcidEndings(LigandNode* t, int& anomeric)
         if (y && (y->type == kTypeAcid || y->subtype == kSubAte || y->type == kTypeOrganometallicanion))
             return;
         LigandNode* p = y ? y->prev : list.LastChunkOf();
-        const nomToken* ic = list.lexicon ? list.lexicon->LookForFirstLigand("icacid") : nullptr;
+        const nomToken* ic = list.lexicon ? list.lexicon->LookForFirstLigand("ic-acid") : nullptr;
         if (!ic)
             nomNotBuilt("Segment::BuildSugars for uronic acids without their acid word");
         auto* acid = new LigandNode(*ic);
