@@ -77,6 +77,8 @@ TEST_F(SugarRulesTest, DeoxyWordsOfACountedChainPutInACh2Carbon)
         {"2-deoxy-alpha-D-arabino-hexopyranose", "OC[C@H]1O[C@H](O)C[C@@H](O)[C@@H]1O"},
         {"2-deoxy-alpha-D-ribo-hexopyranose", "OC[C@H]1O[C@H](O)C[C@H](O)[C@@H]1O"},
         {"methyl 2-deoxy-alpha-D-arabino-hexopyranoside", "CO[C@H]1O[C@H](CO)[C@@H](O)[C@H](O)C1"},
+        // The aglycone's own locant is not the deoxy position's.
+        {"2-chloroethyl 2-deoxy-alpha-D-arabino-hexopyranoside", "ClCCO[C@H]1O[C@H](CO)[C@@H](O)[C@H](O)C1"},
         // A deoxy position that a group word takes stays a centre of the prefix: no carbon goes in.
         {"2-acetamido-2-deoxy-D-gluco-hexose", "O=C[C@H](NC(C)=O)[C@@H](O)[C@H](O)[C@H](O)CO"},
         {"2-deoxy-2-fluoro-D-gluco-hexose", "O=C[C@H](F)[C@@H](O)[C@H](O)[C@H](O)CO"},

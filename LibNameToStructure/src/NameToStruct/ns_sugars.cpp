@@ -551,7 +551,8 @@ void SugarPass::ChainLength()
 // 2-fluoro-"): its carbon stays a centre, which the configurational prefix counts.
 bool SubstitutedAt(LigandNode* n, const std::vector<LigandNode*>& deoxyLocants, const LigandNode* d)
 {
-    for (LigandNode* x = n->prev; x; x = x->prev) {
+    // Only the sugar's own word: an aglycone word before it has locants of its own.
+    for (LigandNode* x = n->delimBefore == ' ' ? nullptr : n->prev; x; x = x->delimBefore == ' ' ? nullptr : x->prev) {
         if (x == d || !IsDigitLocant(x) || x->name != d->name ||
             std::find(deoxyLocants.begin(), deoxyLocants.end(), x) != deoxyLocants.end())
             continue;
