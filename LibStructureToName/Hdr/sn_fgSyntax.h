@@ -165,6 +165,7 @@ class SNFGAmineOrAmmonium : public SNFunctionalNameSyntax {
 public:
     using SNFunctionalNameSyntax::SNFunctionalNameSyntax;
     bool PrioritizeBaseChains() const override { return false; }
+    bool UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const override;
     virtual std::string GetParentSuffixSymmetryName() const = 0;
 };
 
@@ -172,7 +173,6 @@ public:
 class SNFGAmine : public SNFGAmineOrAmmonium {
 public:
     using SNFGAmineOrAmmonium::SNFGAmineOrAmmonium;
-    bool UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const override;
     std::string GetSubstituentName(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
     {
         return "amino";
@@ -182,13 +182,15 @@ public:
         return "amine";
     }
     std::string GetParentSuffixSymmetryName() const override { return "amine"; }
+    // The amine as the root of a substituent: "amino", "imino", "nitrilo", "azanediyl" ...
+    std::string GetSubstituentBaseName(const SNNamedObject& named,
+                                       const SNFunctionalGroupMatches& matches) const override;
 };
 
 // Ammonium cations on a parent: "aminium", "ammonio".
 class SNFGAmmonium : public SNFGAmineOrAmmonium {
 public:
     using SNFGAmineOrAmmonium::SNFGAmineOrAmmonium;
-    bool UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const override;
     std::string GetSubstituentName(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
     {
         return "ammonio";
@@ -199,6 +201,9 @@ public:
     }
     std::string GetParentSuffixSymmetryName() const override { return "ammonium"; }
     bool AllowedCharge(int element, int charge) const override { return element == 7 && charge == 1; }
+    // "iminio" on a double bond, else "ammonio".
+    std::string GetSubstituentBaseName(const SNNamedObject& named,
+                                       const SNFunctionalGroupMatches& matches) const override;
 };
 
 // Charged parents: the charge ending ("ium", "ylium", "ide", "uide") worked out from the charged
@@ -332,7 +337,6 @@ public:
 class SNFGAmineOxide : public SNFGAmineOrAmmonium {
 public:
     using SNFGAmineOrAmmonium::SNFGAmineOrAmmonium;
-    bool UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const override;
     bool UseSpaceSeparator(const SNFunctionalGroupMatches& matches) const override;
     bool AllowedCharge(int element, int charge) const override;
     std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;

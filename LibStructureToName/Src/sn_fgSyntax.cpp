@@ -269,23 +269,68 @@ void SNFGAlcohol::AlterBaseName(std::string& name, const SNNamedObject& named,
         name.erase(name.size() - 2);
 }
 
-bool SNFGAmine::UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const
+bool SNFGAmineOrAmmonium::UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const
 {
-    // A substituent whose amine nitrogen is its attachment is named from the nitrogen.
-    if (!named.IsSubstituent())
+    // A substituent attached through the group's own atom is named from it.
+    if (!named.IsSubstituent() || matches.empty())
         return true;
-    for (const SNQueryMatch& match : matches)
-        if (match.atoms.Intersects(named.GetAttachmentAtoms()))
-            return false;
-    return true;
+    const vrSet& attachment = named.GetAttachmentAtoms();
+    return !(attachment.Count() == 1 && attachment.NextMem(-1) == matches.front().atoms.NextMem(-1));
 }
 
-bool SNFGAmmonium::UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const
+namespace {
+
+// The order of the bond between a substituent's own atom and a parent atom; -1 when none.
+int BondOrderToParent(const SNNamedObjectSubstituent& substituent, int atom, int parentAtom)
 {
-    for (const SNQueryMatch& match : matches)
-        if (named.IsSubstituent() && match.atoms.Intersects(named.GetAttachmentAtoms()))
-            return false;
-    return true;
+    const std::vector<int>& toParent = substituent.GetSubToMoleculeAtoms();
+    if (atom < 0 || atom >= static_cast<int>(toParent.size()))
+        return -1;
+    const vrMolecule& parentMol = substituent.GetParent()->GetMolecule();
+    const int bond = SNFindBond(parentMol, toParent[static_cast<size_t>(atom)], parentAtom);
+    return bond < 0 ? -1 : SNBondOrder(parentMol, bond);
+}
+
+}  // namespace
+
+std::string SNFGAmine::GetSubstituentBaseName(const SNNamedObject& named, const SNFunctionalGroupMatches&) const
+{
+    const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
+    const int parents = ParentAttachmentCount(named);
+    const vrSet& attachment = named.GetAttachmentAtoms();
+    if (substituent && parents == 1 && attachment.Count() == 1 &&
+        substituent->GetBaseBondOrder(attachment.NextMem(-1)) == 2)
+        return "imino";
+    if (parents == 1)
+        return "amino";
+    if (parents == 3)
+        return "nitrilo";
+    if (substituent && parents == 2 && attachment.Count() > 0) {
+        int single = 0;
+        int doubled = 0;
+        const vrSet& parentAtoms = substituent->GetParentAttachmentAtoms();
+        for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+            for (int p = parentAtoms.NextMem(-1); p >= 0; p = parentAtoms.NextMem(p)) {
+                const int order = BondOrderToParent(*substituent, a, p);
+                single += order == 1 ? 1 : 0;
+                doubled += order == 2 ? 1 : 0;
+            }
+        // Bridges of bridged fused systems are named by their own table, so none is one here.
+        if (single == 2 && doubled == 0)
+            return "azanediyl";
+        if (single == 2 && doubled == 1)
+            return "azanylylidene";
+    }
+    return "amine";
+}
+
+std::string SNFGAmmonium::GetSubstituentBaseName(const SNNamedObject& named, const SNFunctionalGroupMatches&) const
+{
+    const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
+    const vrSet& attachment = named.GetAttachmentAtoms();
+    if (substituent && attachment.Count() == 1 && substituent->GetBaseBondOrder(attachment.NextMem(-1)) == 2)
+        return "iminio";
+    return "ammonio";
 }
 
 std::string SNFGImine::GetSubstituentBaseName(const SNNamedObject&, const SNFunctionalGroupMatches&) const
@@ -377,15 +422,6 @@ std::string SNFGAlcoholate::GetParentSuffixName(const SNNamedObject& named,
 std::string SNFGAlcoholate::GetSubstituentBaseName(const SNNamedObject&, const SNFunctionalGroupMatches&) const
 {
     ThrowSNException(1013);
-}
-
-bool SNFGAmineOxide::UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const
-{
-    // Attached through the group's own atom: the substituent is named from it.
-    if (!named.IsSubstituent() || matches.empty())
-        return true;
-    const vrSet& attachment = named.GetAttachmentAtoms();
-    return !(attachment.Count() == 1 && attachment.NextMem(-1) == matches.front().atoms.NextMem(-1));
 }
 
 bool SNFGAmineOxide::UseSpaceSeparator(const SNFunctionalGroupMatches& matches) const

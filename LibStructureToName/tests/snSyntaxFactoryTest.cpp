@@ -23,7 +23,11 @@ using SyntaxPtr = std::unique_ptr<SNFunctionalNameSyntax>;
 
 SyntaxPtr MakeSyntax(int kind) { return SyntaxPtr(GetFunctionalGroupImplementation(molecularBaseType(kind))); }
 
-template <class T> bool IsA(const SNFunctionalNameSyntax& syntax) { return dynamic_cast<const T*>(&syntax) != nullptr; }
+template <class T>
+bool IsA(const SNFunctionalNameSyntax& syntax)
+{
+    return dynamic_cast<const T*>(&syntax) != nullptr;
+}
 
 class SNSyntaxFactoryTest : public snkit::Engine { };
 
@@ -210,8 +214,7 @@ TEST_F(SNSyntaxFactoryTest, OneAtomGroupWords)
     SNNamedObject hydroperoxide(*peroxide, peroxide.get(), nullptr);
     const SyntaxPtr peroxy = MakeSyntax(baseTypeHydroperoxide);
     EXPECT_EQ(peroxy->GetSubstituentName(hydroperoxide, {SNFunctionalGroupMatch(1, 1, Set({2, 3}))}), "hydroperoxy");
-    EXPECT_EQ(peroxy->GetParentSuffixName(hydroperoxide, {SNFunctionalGroupMatch(1, 1, Set({2, 3}))}),
-              "hydroperoxide");
+    EXPECT_EQ(peroxy->GetParentSuffixName(hydroperoxide, {SNFunctionalGroupMatch(1, 1, Set({2, 3}))}), "hydroperoxide");
     auto dialkyl = Smiles("CCOOC");
     SNNamedObject ether(*dialkyl, dialkyl.get(), nullptr);
     EXPECT_EQ(peroxy->GetSubstituentName(ether, {SNFunctionalGroupMatch(1, 1, Set({2, 3}))}), "peroxy");
@@ -375,8 +378,8 @@ TEST_F(SNSyntaxFactoryTest, AcidNamesByCentralElement)
         ASSERT_NE(acid, nullptr) << c.smiles;
         std::string stem = "x";
         std::string ending = "y";
-        const std::string word = acid->GetAcidName(named, {SNFunctionalGroupMatch(c.central, -1, Set(c.atoms))}, stem,
-                                                   ending);
+        const std::string word =
+            acid->GetAcidName(named, {SNFunctionalGroupMatch(c.central, -1, Set(c.atoms))}, stem, ending);
         EXPECT_EQ(stem, c.stem) << c.smiles;
         EXPECT_EQ(ending, c.ending) << c.smiles;
         EXPECT_EQ(word, stem + ending) << c.smiles;
@@ -407,7 +410,8 @@ TEST_F(SNSyntaxFactoryTest, AcidNamesByCentralElement)
     std::string stem, ending;
     EXPECT_EQ(ThrownCode([&] {
                   static_cast<const SNFGAcid*>(chalcogen.get())
-                      ->GetAcidName(named, {SNFunctionalGroupMatch(1, -1, Set({0, 2, 3, 4, 5, 6, 7, 8}))}, stem, ending);
+                      ->GetAcidName(named, {SNFunctionalGroupMatch(1, -1, Set({0, 2, 3, 4, 5, 6, 7, 8}))}, stem,
+                                    ending);
               }),
               1211);
 }
