@@ -468,6 +468,10 @@ public:
     // The stem and ending of the acid from its central atom; returns the ending.
     virtual std::string GetAcidName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                     std::string& stem, std::string& ending) const;
+    // The same for one group of a molecule, for the roads that name an acid without a named
+    // object of their own (named null: a whole molecule).
+    std::string GetAcidNameOf(const vrMolecule& mol, const SNFunctionalGroupMatch& match, const SNNamedObject* named,
+                              std::string& stem, std::string& ending) const;
 
 protected:
     // The retained stem of the structure ("acet", "benz"), or "" when none applies.

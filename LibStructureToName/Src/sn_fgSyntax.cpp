@@ -1243,9 +1243,14 @@ int BondOrderSum(const vrMolecule& mol, int atom)
 std::string SNFGAcid::GetAcidName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                   std::string& stem, std::string& ending) const
 {
-    const vrMolecule& mol = named.GetMolecule();
-    const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    return GetAcidNameOf(named.GetMolecule(), FirstMatch(matches), &named, stem, ending);
+}
+
+std::string SNFGAcid::GetAcidNameOf(const vrMolecule& mol, const SNFunctionalGroupMatch& first,
+                                    const SNNamedObject* named, std::string& stem, std::string& ending) const
+{
     const int c = first.centralAtom;
+    const bool substituentNamed = named && named->IsSubstituent();
     const int element = SyntaxAtomElement(mol, c);
     if (baseType == baseTypeHeteroPseudoHalide && IsHalogenElement(element))
         ThrowSNException(1173);
@@ -1366,8 +1371,8 @@ std::string SNFGAcid::GetAcidName(const SNNamedObject& named, const SNFunctional
     case 51: {
         stem = element == 15 ? "phosph" : element == 33 ? "ars" : "stib";
         ending = higher;
-        const int sp = named.IsSubstituent() && d == 1 && s == 1 ? 3 : s;
-        if (named.IsSubstituent() && h == 0)
+        const int sp = substituentNamed && d == 1 && s == 1 ? 3 : s;
+        if (substituentNamed && h == 0)
             h = BondOrderSum(mol, c) == 3 ? 2 : 0;
         if (d >= 3) {
         } else if (d == 2) {
@@ -1532,11 +1537,11 @@ std::string SNFGAcid::GetAcidName(const SNNamedObject& named, const SNFunctional
         if (stem == "hypodisulfur")
             stem = "dithion";
     }
-    const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
-    if (!stem.empty() && substituent && named.GetAttachmentAtoms().Count() == 1) {
+    const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(named);
+    if (!stem.empty() && substituent && named->GetAttachmentAtoms().Count() == 1) {
         // The hydrogens a substituent centre keeps beyond its free valences.
-        const int o = substituent->GetBaseBondOrder(named.GetAttachmentAtoms().NextMem(-1));
-        const int p = ParentAttachmentCount(named);
+        const int o = substituent->GetBaseBondOrder(named->GetAttachmentAtoms().NextMem(-1));
+        const int p = ParentAttachmentCount(*named);
         if (h - o * p > 0) {
             stem = "hydro" + stem;
             if (h - o >= 2)
