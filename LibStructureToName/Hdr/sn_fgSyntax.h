@@ -93,6 +93,8 @@ public:
     virtual bool AllowFunctionalAtomChainConnections() const { return false; }
     virtual bool AlwaysUseKisPrefixes(const SNNamedObject&) const { return false; }
     virtual bool UsesBaseChains(const SNNamedObject&, const std::vector<SNQueryMatch>&) const { return true; }
+    // The group is a functional replacement analogue (peroxy, thio, imido acids).
+    virtual bool IsFunctionalAnalog(const vrMolecule&, const SNFunctionalGroupMatches&) const { return false; }
     virtual bool UseFunctionalLocants(const SNNamedObject& named, const SNLocantMatchMap& locants) const;
     virtual bool UseSpaceSeparator(const SNFunctionalGroupMatches&) const { return false; }
     // 8: no table of retained names applies.
@@ -447,6 +449,9 @@ public:
     virtual bool UseHalogenInfixes() const { return true; }
     virtual bool UsePositionalLocants() const { return true; }
     virtual bool AlwaysHasAnalogPrefix() const { return false; }
+    // The replacement infixes ("peroxo", "thio") and their positions; none are written yet.
+    virtual std::string GetAnalogInfix(const SNNamedObject&, const SNFunctionalGroupMatches&) const { return ""; }
+    virtual std::string GetAnalogPositions(const SNNamedObject&, const SNFunctionalGroupMatches&) const { return ""; }
     // The element stem in front of the ending: "carb" where the centre is not counted in the
     // parent's name.
     virtual std::string GetAnalogPrefix(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;

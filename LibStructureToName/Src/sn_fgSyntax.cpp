@@ -17,6 +17,7 @@
 #include "vrMolecule.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <tuple>
 
@@ -33,6 +34,20 @@ int SyntaxAtomElement(const vrMolecule& mol, int atom)
     if (atom < 0 || atom >= mol.GetNA())
         return 0;
     return mol.GetAtom(atom)->GetElement();
+}
+
+bool EndsWithText(const std::string& text, const char* tail)
+{
+    const size_t n = std::strlen(tail);
+    return text.size() >= n && text.compare(text.size() - n, n, tail) == 0;
+}
+
+// Centres whose replacement infix is cited in front of the element stem: the transition metals,
+// lanthanides and actinides, and silicon.
+bool InfixLeadsStem(int element)
+{
+    return (element >= 21 && element <= 30) || (element >= 39 && element <= 48) || (element >= 57 && element <= 80) ||
+        (element >= 89 && element <= 112) || element == 14;
 }
 
 bool IsCarbonAcidKind(molecularBaseType kind)
@@ -657,26 +672,77 @@ std::string SNFGAcid::GetAnalogPrefix(const SNNamedObject& named, const SNFuncti
 
 std::string SNFGAcid::GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
 {
+    // Stem, infix, first word, closing mark, positions, second word.
     std::string stem = GetAnalogPrefix(named, matches);
     std::string first = GetSuffixFirstWord(named, matches);
     const std::string second = GetSuffixSecondWord(named, matches);
-    stem += GetReplacements(named, matches);
-    if (!stem.empty() && stem.back() == 'o' && !first.empty() &&
-        ((first[0] == 'a' && first != "ate") || (first[0] == 'i' && first != "ic")))
-        stem.pop_back();
-    if (!second.empty())
+    std::string infix, closing, positions;
+    const vrMolecule& mol = named.GetMolecule();
+    const SNFunctionalGroupMatch& match = FirstMatch(matches);
+    const int element = SyntaxAtomElement(mol, match.centralAtom);
+    bool recurs = false;
+    for (int a = match.memberAtoms.NextMem(-1); a >= 0 && !recurs; a = match.memberAtoms.NextMem(a))
+        recurs = SyntaxAtomElement(mol, a) == element;
+    if (IsFunctionalAnalog(mol, matches)) {
+        infix = GetAnalogInfix(named, matches);
+        if (EndsWithText(infix, ")")) {
+            infix.pop_back();
+            closing = ")";
+        }
+        if (EndsWithText(infix, "ido"))
+            infix.pop_back();
+        if (baseType != GetEsterType())
+            positions = GetAnalogPositions(named, matches);
+    }
+    if (stem == "isocyan") {
+        if (infix.size() > 4)
+            stem = "iso" + infix.substr(5) + "cyan";
+        infix.clear();
+    } else if (stem == "cyan") {
+        stem = infix + "cyan";
+        infix.clear();
+    } else if (!infix.empty() && !stem.empty() &&
+               (InfixLeadsStem(element) ||
+                (!recurs && (element == 9 || element == 17 || element == 35 || element == 53 || element == 85)))) {
+        // The replacement infix is cited in front of a metal's or silicon's stem.
+        std::swap(stem, infix);
+    } else {
+        if (infix.empty() || !stem.empty())
+            stem += GetReplacements(named, matches);
+        if (!stem.empty() && !infix.empty() && std::isalpha(static_cast<unsigned char>(stem.back())) &&
+            !IsInitialVowel(stem.back()))
+            stem += "o";
+        if (!stem.empty() && stem.back() == 'o') {
+            const bool beforeInfix = !infix.empty() && (infix[0] == 'a' || infix[0] == 'i');
+            const bool beforeWord = infix.empty() && !first.empty() &&
+                ((first[0] == 'a' && first != "ate") || (first[0] == 'i' && first != "ic"));
+            if (beforeInfix || beforeWord)
+                stem.pop_back();
+        }
+    }
+    if (ElideTrailingVowel() && !infix.empty() && IsVowel(infix.back()))
+        infix.pop_back();
+    if (!infix.empty() && first == "yl" && !IsVowel(infix.back()))
+        infix += "o";
+    if (!positions.empty() || !second.empty())
         first += " ";
-    if (stem == "carbo" && first == "yl ")
+    if (!positions.empty() && !second.empty())
+        positions += "-";
+    if (infix.empty() && stem == "carbo" && first == "yl ")
         stem += "n";
-    if (stem == "carbono" && first == "yl ")
+    if (infix.empty() && stem == "carbono" && first == "yl ")
         stem = "carbon";
-    if (!stem.empty() && !first.empty()) {
+    if (!infix.empty() && !first.empty() && infix.back() == first[0])
+        infix.pop_back();
+    if (infix.empty() && !stem.empty() && !first.empty()) {
         if (!IsVowel(stem.back()) && !IsInitialVowel(first[0]))
             stem += "o";
         if (stem.back() == first[0])
             stem.pop_back();
     }
-    return stem + first + second;
+    if (stem == "nitr" && first == "yl " && vrValence(mol, match.centralAtom) == 3)
+        infix = "os";
+    return stem + infix + first + closing + positions + second;
 }
 
 std::string SNFGAcid::GetSubstituentRootName(const SNNamedObject&, const SNFunctionalGroupMatches&, bool&) const
@@ -691,45 +757,82 @@ std::string SNFGAcid::GetBaseSubstituentRootName(const SNNamedObject&, const SNF
 
 std::string SNFGAcid::GetSubstituentName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
 {
+    std::string infix = GetAnalogInfix(named, matches);
     bool useYl = true;
-    const std::string root = GetSubstituentRootName(named, matches, useYl);
+    std::string root = GetSubstituentRootName(named, matches, useYl);
+    if (baseType == baseTypePhosphorusAcid) {
+        // A phosphorus acid whose group carries nothing takes its replacement into the root.
+        const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+        if (group) {
+            group->FindSubstituents(named.GetParentBaseChain());
+            if (!group->HasSubstituents() && !infix.empty() && !root.empty()) {
+                root = infix + root;
+                infix.clear();
+            }
+        }
+    }
     if (named.IsSubstituent() && root == "form") {
         const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
         const int parents = ParentAttachmentCount(named);
         const vrSet& attachment = named.GetAttachmentAtoms();
         if (substituent && parents == 1 && attachment.Count() > 0) {
             const int order = substituent->GetBaseBondOrder(attachment.NextMem(-1));
-            if (order == 2)
-                return "oxomethylidene";
+            if (order == 2) {
+                if (!infix.empty() && IsVowel(infix.back()))
+                    infix.pop_back();
+                return infix + "oxomethylidene";
+            }
             if (order == 1)
-                return root + "yl";
+                return infix + root + "yl";
             ThrowSNException(1171);
         }
         if (substituent && parents == 2 && attachment.Count() > 0) {
             if (substituent->GetBaseBondOrder(attachment.NextMem(-1)) != 1 ||
                 substituent->GetBaseBondOrder(attachment.LastMem()) != 1)
                 ThrowSNException(1171);
-            return "carbonyl";
+            return infix + "carbonyl";
         }
     }
     if (root == "carboxy" || root == "carboxylato")
-        return root;
+        return infix == "peroxo" ? "carboper" + root.substr(4) : infix + root;
+    if (!infix.empty()) {
+        if (!EndsWithText(root, "o") && !IsInitialVowel(infix[0]))
+            root += "o";
+        if (!EndsWithText(infix, "o"))
+            infix += "o";
+    }
     if (!useYl)
-        return root;
-    if (root.size() >= 2 && root.compare(root.size() - 2, 2, "am") == 0)
+        return root + infix;
+    if (!root.empty() && infix.empty() && EndsWithText(root, "am"))
         return root + "oyl";
-    return root + "yl";
+    return root + infix + "yl";
 }
 
 std::string SNFGAcid::GetSubstituentBaseName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
 {
-    std::string stem = GetAnalogPrefix(named, matches) + GetReplacements(named, matches);
+    std::string stem = GetAnalogPrefix(named, matches);
     const std::string root = GetBaseSubstituentRootName(named, matches);
-    if (stem == "carbo" && root == "yl ")
+    std::string infix, closing;
+    if (IsFunctionalAnalog(named.GetMolecule(), matches)) {
+        infix = GetAnalogInfix(named, matches);
+        if (EndsWithText(infix, ")")) {
+            infix.pop_back();
+            closing = ")";
+        }
+        if (EndsWithText(infix, "ido"))
+            infix.pop_back();
+    }
+    if (infix.empty() || !stem.empty())
+        stem += GetReplacements(named, matches);
+    if (ElideTrailingVowel() && !infix.empty() && IsVowel(infix.back()))
+        infix.pop_back();
+    if (infix.empty() && stem == "carbo" && root == "yl ")
         stem += "n";
-    if (!stem.empty() && !root.empty() && !IsVowel(stem.back()) && !IsInitialVowel(root[0]))
+    if (!infix.empty() && !root.empty() && infix.back() == root[0])
+        infix.pop_back();
+    if (infix.empty() && !stem.empty() && !root.empty() && !IsVowel(stem.back()) && !IsInitialVowel(root[0]))
         stem += "o";
-    return stem + root;
+    return stem + infix + root + closing;
 }
 
 std::string SNFGAcid::GetTrivialNameSuffix(const SNNamedObject& named, const std::string& stem) const
@@ -1103,27 +1206,52 @@ std::string SNFGCarboxylicAcid::GetReplacements(const SNNamedObject& named,
                                                 const SNFunctionalGroupMatches& matches) const
 {
     const SNFunctionalGroupMatch& first = FirstMatch(matches);
-    if (SyntaxAtomElement(named.GetMolecule(), first.centralAtom) != 6)
-        return {};
-    if (matches.size() > 2)
-        return GetMultiplierPrefix(named, matches);
-    // Two acids on benzene take the ring form too (benzene-1,4-dicarboxylic acid).
-    const bool ring = named.IsCyclic() &&
-        (named.GetParentBaseChain().IsBenzeneAssembly() || !named.IsBenzene() || matches.size() == 2);
-    const bool offChain =
-        !named.IsCyclic() || named.IsBenzene() ? IsHeterochain(named) && !named.IsMemberAtom(first.centralAtom) : false;
-    if (ring || offChain)
-        return GetMultiplierPrefix(named, matches);
-    switch (baseType) {
-    case baseTypeCarbonAcidAnion:
-    case baseTypeCarbonAcid:
-    case baseTypeCarbonEster:
-    case baseTypeImidicAcid:
-    case baseTypeImidicEster:
-        return {};
-    default:
-        return "o";
+    const vrMolecule& mol = named.GetMolecule();
+    const bool analog = IsFunctionalAnalog(mol, matches);
+    if (SyntaxAtomElement(mol, first.centralAtom) == 6) {
+        if (matches.size() > 2)
+            return GetMultiplierPrefix(named, matches);
+        // Two acids on benzene take the ring form too (benzene-1,4-dicarboxylic acid).
+        const bool ring = named.IsCyclic() &&
+            (named.GetParentBaseChain().IsBenzeneAssembly() || !named.IsBenzene() || matches.size() == 2);
+        const bool offChain = !named.IsCyclic() || named.IsBenzene()
+            ? IsHeterochain(named) && !named.IsMemberAtom(first.centralAtom)
+            : false;
+        if ((ring || offChain) && !analog)
+            return GetMultiplierPrefix(named, matches);
+        switch (baseType) {
+        case baseTypeCarbonAcidAnion:
+        case baseTypeCarbonAcid:
+        case baseTypeCarbonEster:
+        case baseTypeImidicAcid:
+        case baseTypeImidicEster:
+            return {};
+        case baseTypeCarbonAcidHalide:
+            return analog ? "o" : "";
+        default:
+            return "o";
+        }
     }
+    if (!analog) {
+        return {};
+    }
+    // An analogue: "o" unless the centre's only other arms are oxygens and a singly bonded
+    // nitrogen.
+    vrSet nitrogens, oxygens;
+    const vrSet bound = vrAlpha_AA(mol, first.centralAtom) & first.memberAtoms;
+    for (int a = bound.NextMem(-1); a >= 0; a = bound.NextMem(a)) {
+        const int element = SyntaxAtomElement(mol, a);
+        if (element == 7)
+            nitrogens.SetMem(a);
+        if (element == 8)
+            oxygens.SetMem(a);
+    }
+    if (nitrogens.Count() == 0)
+        return "o";
+    if ((nitrogens + oxygens) == bound &&
+        SNBondOrder(mol, SNFindBond(mol, first.centralAtom, nitrogens.NextMem(-1))) == 1)
+        return {};
+    return "o";
 }
 
 std::string SNFGCarboxylicAcid::GetSuffixFirstWord(const SNNamedObject& named,

@@ -440,3 +440,139 @@ TEST_F(SNSyntaxFactoryTest, HeteroAcidSuffixesAndPrefixes)
 }
 
 }  // namespace
+
+// ---- Joining the acid words ----
+
+namespace {
+
+// An acid kind whose words are set by the test, so the joining rules can be seen on their own.
+class SNWordsAcid : public SNFGAcid {
+public:
+    explicit SNWordsAcid(molecularBaseType kind)
+        : SNFGAcid(kind, baseTypeNone)
+    {
+    }
+    bool IsFunctionalAnalog(const vrMolecule&, const SNFunctionalGroupMatches&) const override { return true; }
+    std::string GetAnalogPrefix(const SNNamedObject&, const SNFunctionalGroupMatches&) const override { return stem; }
+    std::string GetAnalogInfix(const SNNamedObject&, const SNFunctionalGroupMatches&) const override { return infix; }
+    std::string GetAnalogPositions(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
+    {
+        return positions;
+    }
+    std::string GetReplacements(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
+    {
+        return replacements;
+    }
+    std::string GetSuffixFirstWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
+    {
+        return first;
+    }
+    std::string GetSuffixSecondWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
+    {
+        return second;
+    }
+    std::string GetSubstituentRootName(const SNNamedObject&, const SNFunctionalGroupMatches&,
+                                       bool& useYl) const override
+    {
+        useYl = yl;
+        return root;
+    }
+    std::string GetBaseSubstituentRootName(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
+    {
+        return root;
+    }
+
+    std::string stem, infix, positions, replacements, first, second, root;
+    bool yl = true;
+};
+
+struct JoinCase {
+    const char* smiles;
+    int central;
+    std::initializer_list<int> atoms;
+    const char* stem;
+    const char* infix;
+    const char* positions;
+    const char* replacements;
+    const char* first;
+    const char* second;
+    const char* suffix;
+};
+
+}  // namespace
+
+TEST_F(SNSyntaxFactoryTest, AcidSuffixJoinsStemInfixAndWords)
+{
+    const JoinCase cases[] = {
+        // A consonant stem takes "o" before the infix; the replacement word follows the stem.
+        {"CS(=O)(=O)O", 1, {2, 3, 4}, "sulf", "peroxo", "", "on", "ic", "acid", "sulfonoperoxoic acid"},
+        // Around chromium and silicon the infix leads and no replacement word is added.
+        {"O[Cr](=O)(=O)O", 1, {0, 2, 3, 4}, "chrom", "peroxo", "", "on", "ic", "acid", "peroxochromic acid"},
+        // A halogen centre: the infix leads only when the group holds no other atom of it.
+        {"OCl(=O)(=O)=O", 1, {0, 2, 3, 4}, "perchlor", "peroxo", "", "", "ic", "acid", "peroxoperchloric acid"},
+        {"ClCl(=O)(=O)=O", 1, {0, 2, 3, 4}, "perchlor", "peroxo", "", "", "ic", "acid", "perchloroperoxoic acid"},
+        // A closing mark of the infix is written after the first word.
+        {"CS(=O)(=O)O", 1, {2, 3, 4}, "sulf", "(thio)", "", "on", "ate", "", "sulfono(thioate)"},
+        // Positions stand between the first and the second word.
+        {"CP(=O)(O)O", 1, {2, 3, 4}, "phosph", "thio", "O", "on", "ic", "acid", "phosphonothioic O-acid"},
+        // "carbo" and "carbono" before "yl" are carbonyl; "nitr" on a nitrogen of valence 3 nitrosyl.
+        {"CC(=O)Cl", 1, {2, 3}, "carbo", "", "", "", "yl", "chloride", "carbonyl chloride"},
+        {"CC(=O)Cl", 1, {2, 3}, "carbono", "", "", "", "yl", "chloride", "carbonyl chloride"},
+        {"ON=O", 1, {0, 2}, "nitr", "", "", "", "yl", "chloride", "nitrosyl chloride"},
+        {"O[N+](=O)[O-]", 1, {0, 2, 3}, "nitr", "", "", "", "yl", "chloride", "nitryl chloride"},
+        // A cyano stem takes the infix in front.
+        {"CC(=O)Cl", 1, {2, 3}, "cyan", "seleno", "", "", "ate", "", "selenocyanate"},
+    };
+    for (const JoinCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        SNWordsAcid acid(baseTypeHeteroAcid);
+        acid.stem = c.stem;
+        acid.infix = c.infix;
+        acid.positions = c.positions;
+        acid.replacements = c.replacements;
+        acid.first = c.first;
+        acid.second = c.second;
+        EXPECT_EQ(acid.GetParentSuffixName(named, {SNFunctionalGroupMatch(c.central, -1, Set(c.atoms))}), c.suffix)
+            << c.smiles << " " << c.stem << " " << c.infix;
+    }
+}
+
+TEST_F(SNSyntaxFactoryTest, AcidPrefixAndBaseNameJoins)
+{
+    auto mol = Smiles("CC(=O)O");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    const SNFunctionalGroupMatches group{SNFunctionalGroupMatch(1, 0, Set({2, 3}))};
+    SNWordsAcid acid(baseTypeHeteroAcid);
+    const struct {
+        const char* root;
+        const char* infix;
+        bool yl;
+        const char* prefix;
+    } prefixes[] = {
+        {"carboxy", "peroxo", true, "carboperoxy"},
+        {"carboxylato", "peroxo", true, "carboperoxylato"},
+        {"carboxy", "", true, "carboxy"},
+        {"carbam", "", true, "carbamoyl"},
+        {"phosphon", "thio", true, "phosphonothioyl"},
+        {"sulfo", "", false, "sulfo"},
+        {"sulfon", "peroxo", false, "sulfonoperoxo"},
+    };
+    for (const auto& p : prefixes) {
+        acid.root = p.root;
+        acid.infix = p.infix;
+        acid.yl = p.yl;
+        EXPECT_EQ(acid.GetSubstituentName(named, group), p.prefix) << p.root << " " << p.infix;
+    }
+    // The base name: "carbo" before "yl " takes "n"; a consonant stem an "o" before a consonant.
+    acid.infix = "";
+    acid.stem = "carbo";
+    acid.root = "yl ";
+    EXPECT_EQ(acid.GetSubstituentBaseName(named, group), "carbonyl ");
+    acid.stem = "sulf";
+    acid.replacements = "on";
+    acid.root = "yl";
+    EXPECT_EQ(acid.GetSubstituentBaseName(named, group), "sulfonyl");
+    acid.infix = "(thio)";
+    EXPECT_EQ(acid.GetSubstituentBaseName(named, group), "sulfon(thioyl)");
+}
