@@ -5,7 +5,9 @@
 #include "snTestKit.h"
 
 #include "sn_fgSyntax.h"
+#include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
+#include "sn_structname.h"
 
 #include <functional>
 #include <map>
@@ -575,4 +577,20 @@ TEST_F(SNSyntaxFactoryTest, AcidPrefixAndBaseNameJoins)
     EXPECT_EQ(acid.GetSubstituentBaseName(named, group), "sulfonyl");
     acid.infix = "(thio)";
     EXPECT_EQ(acid.GetSubstituentBaseName(named, group), "sulfon(thioyl)");
+}
+
+TEST_F(SNSyntaxFactoryTest, GroupRecordWithoutMatches)
+{
+    SNFunctionalGroup group(baseTypeCarboxylicAcid, {});
+    EXPECT_EQ(group.GetAtomCount(), 0);
+    EXPECT_EQ(group.GetMemberAtoms().Size(), 0);
+    EXPECT_FALSE(group.HasSubstituents());
+    EXPECT_EQ(group.GetMultiplicitySubstituentAtomCount(), 0);
+    EXPECT_FALSE(group.IsSubstituentAtom(0));
+    EXPECT_EQ(group.GetSubstituentAtomsAsParentAtomNumbers().Count(), 0);
+    // The record takes its kind's shared syntax object and its chain flag.
+    EXPECT_EQ(group.GetSyntax(), StructName::Instance()->GetFunctionalGroupImpl(baseTypeCarboxylicAcid));
+    EXPECT_TRUE(group.NameBaseChain());
+    SNFunctionalGroup carbonic(baseTypeCarbonAcid, {});
+    EXPECT_FALSE(carbonic.NameBaseChain());
 }
