@@ -948,6 +948,25 @@ bool IsDiazoNitrogen(const vrMolecule& mol, int n)
         !(vrIsAtomInRing(mol, carbon) && InUnsaturatedRing(mol, carbon));
 }
 
+bool SNIsDiazoniumNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n))
+        return false;
+    const int middle = mol.GetAtom(n)->GetCharge() == 1 ? n : vrNatch(mol, n) == 1 ? vrAatch(mol, n, 0) : -1;
+    if (middle < 0 || ElementOf(mol, middle) != 7 || mol.GetAtom(middle)->GetCharge() != 1 || vrNatch(mol, middle) != 2)
+        return false;
+    int carbon = -1, end = -1;
+    for (int i = 0; i < 2; ++i) {
+        const int x = vrAatch(mol, middle, i);
+        if (ElementOf(mol, x) == 6 && Order(mol, middle, x) == 1)
+            carbon = x;
+        else if (ElementOf(mol, x) == 7 && Order(mol, middle, x) == 3)
+            end = x;
+    }
+    return carbon >= 0 && end >= 0 && mol.GetAtom(end)->GetCharge() == 0 && vrNatch(mol, end) == 1 &&
+        mol.GetAtom(carbon)->GetCharge() == 0;
+}
+
 bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a)
 {
     if (IsNitroNitrogen(mol, a) || IsAzideNitrogen(mol, a) || IsIsocyanoAtom(mol, a) || IsDiazoNitrogen(mol, a))
@@ -1427,7 +1446,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 ThrowSNUnsupported("an oxygen that is neither oxo, hydroxy nor ether");
         } else if (element == 7) {
             if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a) ||
-                IsIminooxyNitrogen(mol, a) || IsDiazoNitrogen(mol, a) ||
+                IsIminooxyNitrogen(mol, a) || IsDiazoNitrogen(mol, a) || SNIsDiazoniumNitrogen(mol, a) ||
                 (SNIsAcylAminoPrefixNitrogen(mol, a) && freeAcid))
                 continue;
             if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())

@@ -36,6 +36,7 @@ bool IsNamedKind(molecularBaseType kind)
     case baseTypeAmine:
     case baseTypeImine:
     case baseTypeAmmonium:
+    case baseTypeDiazonium:
         return true;
     default:
         return false;
@@ -435,7 +436,9 @@ std::string SNNamedObject::GetPrincipalBaseName()
     const int n = group->GetNumMatches();
     if (syntax->UseMultipliers() && GetNumAtoms() > 0 && group->NameBaseChain() && byLocant.size() > 1)
         multiplier = GetMultiplicityPrefix(n, false);
-    const std::string suffix = multiplier + alphabetized;
+    // Multiplied diazonium groups take bis, tris: "benzene-1,4-bis(diazonium)".
+    const bool kis = !multiplier.empty() && syntax->AlwaysUseKisPrefixes(*this);
+    const std::string suffix = kis ? GetKisMultiplicityPrefix(n) + "(" + alphabetized + ")" : multiplier + alphabetized;
     std::string locants;
     if (!group->HasTrivialName() && syntax->UseFunctionalLocants(*this, byLocant))
         for (const auto& [locant, match] : byLocant)

@@ -594,3 +594,30 @@ TEST_F(SNSyntaxFactoryTest, GroupRecordWithoutMatches)
     SNFunctionalGroup carbonic(baseTypeCarbonAcid, {});
     EXPECT_FALSE(carbonic.NameBaseChain());
 }
+
+// ---- Diazonium cations named by their syntax ----
+
+namespace {
+
+class SNDiazoniumNamesTest : public snkit::AssembledNames { };
+
+}  // namespace
+
+TEST_F(SNDiazoniumNamesTest, DiazoniumSuffixAndSalts)
+{
+    // The suffix joins the hydride's name without elision; several take "bis"; a halide follows
+    // as the anion word.
+    const snkit::NameCase cases[] = {
+        {"c1ccc(cc1)[N+]#N", "benzenediazonium"},
+        {"Cc1ccc(cc1)[N+]#N", "4-methylbenzenediazonium"},
+        {"CC[N+]#N", "ethanediazonium"},
+        {"c1ccc2ccccc2c1[N+]#N", "naphthalene-1-diazonium"},
+        {"N#[N+]c1ccc(cc1)[N+]#N", "benzene-1,4-bis(diazonium)"},
+        {"Nc1ccc(cc1)[N+]#N", "4-aminobenzenediazonium"},
+        {"c1ccc(cc1)[N+]#N.[Cl-]", "benzenediazonium chloride"},
+        {"c1ccc(cc1)[N+]#N.F[B-](F)(F)F", "benzenediazonium tetrafluoroborate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"c1ccc(cc1)[N+]#N", "Cc1ccc(cc1)[N+]#N", "N#[N+]c1ccc(cc1)[N+]#N", "c1ccncc1[N+]#N",
+                    "c1ccc(cc1)[N+]#N.[Cl-]", "OC(=O)c1ccc(cc1)[N+]#N"});
+}
