@@ -15,6 +15,7 @@
 #include <vector>
 
 class SNNamedObject;
+class SNNamedObjectSubstituent;
 class vrMolecule;
 
 using SNLocantMatchMap = std::multimap<SNLocant, SNFunctionalGroupMatch>;
@@ -114,6 +115,15 @@ public:
     virtual std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
     virtual std::string GetSubstituentBaseName(const SNNamedObject& named,
                                                const SNFunctionalGroupMatches& matches) const;
+    // The locant text of the substituents on the group's own atoms; "" for kinds that cite none.
+    virtual std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                  const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                                  std::map<int, SNLocant>& locants, bool duplicates) const;
+    // The multiplied name of a whole structure of the kind ("propan-2-one oxime"); "" when none.
+    virtual std::string GetSymmetryName(const SNNamedObject&, const SNFunctionalGroupMatches&, bool&) const
+    {
+        return {};
+    }
     // The retained word of the whole group; the flag is cleared when the word replaces the
     // parent's name. "" when none applies.
     virtual std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
@@ -402,6 +412,10 @@ class SNFGOxime : public SNFunctionalNameSyntax {
 public:
     using SNFunctionalNameSyntax::SNFunctionalNameSyntax;
     std::string GetSubstituentName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    // A substituent bridging several oxime oxygens: "O,O'".
+    std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                          const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                          std::map<int, SNLocant>& locants, bool duplicates) const override;
 };
 
 // Diazonium cations: "diazonium".

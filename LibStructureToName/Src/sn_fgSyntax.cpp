@@ -134,6 +134,13 @@ std::string SNFunctionalNameSyntax::GetSubstituentBaseName(const SNNamedObject&,
     ThrowSNException(1171);
 }
 
+std::string SNFunctionalNameSyntax::GetLocant(const SNNamedObject&, const SNFunctionalGroup*,
+                                              const std::vector<const SNNamedObjectSubstituent*>&,
+                                              std::map<int, SNLocant>&, bool) const
+{
+    return {};
+}
+
 std::string SNFunctionalNameSyntax::GetTrivialName(const SNNamedObject&, const SNFunctionalGroupMatches&, bool&) const
 {
     return {};
@@ -578,6 +585,22 @@ std::string SNFGPhosphorane::GetParentSuffixName(const SNNamedObject& named,
 {
     const int element = SyntaxAtomElement(named.GetMolecule(), SingleAtom(matches, 1172));
     return PhosphoraneStem(element) + (element == 83 ? "" : "orane");
+}
+
+std::string SNFGOxime::GetLocant(const SNNamedObject&, const SNFunctionalGroup*,
+                                 const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                                 std::map<int, SNLocant>&, bool) const
+{
+    if (substituents.empty() || !substituents.front())
+        return {};
+    const vrSet& parents = substituents.front()->GetParentAttachmentAtoms();
+    if (parents.Count() < 2)
+        return {};
+    std::string text;
+    int primes = 0;
+    for (int p = parents.NextMem(-1); p >= 0; p = parents.NextMem(p), ++primes)
+        text += (text.empty() ? "" : ",") + std::string("<i>O</i>") + std::string(static_cast<size_t>(primes), '\'');
+    return text;
 }
 
 std::string SNFGOxime::GetSubstituentName(const SNNamedObject&, const SNFunctionalGroupMatches&) const

@@ -7,6 +7,7 @@
 #include "sn_fgSyntax.h"
 #include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_structname.h"
 
 #include <functional>
@@ -620,4 +621,20 @@ TEST_F(SNDiazoniumNamesTest, DiazoniumSuffixAndSalts)
     Expect(cases);
     ExpectReadBack({"c1ccc(cc1)[N+]#N", "Cc1ccc(cc1)[N+]#N", "N#[N+]c1ccc(cc1)[N+]#N", "c1ccncc1[N+]#N",
                     "c1ccc(cc1)[N+]#N.[Cl-]", "OC(=O)c1ccc(cc1)[N+]#N"});
+}
+
+TEST_F(SNSyntaxFactoryTest, OximeLocantsOfABridgingSubstituent)
+{
+    // A methylene joining three oxime oxygens: O, O' and O''.
+    auto mol = Smiles("CC(C)=NOCON=C(C)C");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    auto link = Smiles("C");
+    const SNNamedObjectSubstituent bridge(&named, *link, Set({0}), Set({4, 6, 9}), {}, {}, {5}, {});
+    const SNNamedObjectSubstituent plain(&named, *link, Set({0}), Set({4}), {}, {}, {5}, {});
+    const SyntaxPtr oxime = MakeSyntax(baseTypeKetoneOxime);
+    std::map<int, SNLocant> locants;
+    EXPECT_EQ(oxime->GetLocant(named, nullptr, {&bridge}, locants, false), "<i>O</i>,<i>O</i>',<i>O</i>''");
+    EXPECT_EQ(oxime->GetLocant(named, nullptr, {&plain}, locants, false), "");
+    EXPECT_EQ(oxime->GetLocant(named, nullptr, {}, locants, false), "");
+    EXPECT_EQ(MakeSyntax(baseTypeKetone)->GetLocant(named, nullptr, {&bridge}, locants, false), "");
 }
