@@ -378,6 +378,50 @@ int LowestChalcogen(const vrMolecule& mol, const vrSet& atoms)
     return -1;
 }
 
+// Amine and imine oxides: the N+ and its O- (or another chalcogen anion).
+bool IsOxideCharge(int element, int charge)
+{
+    return (element == 7 && charge == 1) || IsSyntaxChalcogenAnion(element, charge);
+}
+
+// An oxide word of a one-atom match is a separate word ("oxide").
+bool OxideWordStandsApart(const SNFunctionalGroupMatches& matches)
+{
+    if (matches.empty())
+        ThrowSNException(1013);
+    return matches.front().memberAtoms.Count() == 1;
+}
+
+// The suffix of an amine or imine oxide: the class word of a one-atom match ("oxide"), else the
+// head word, the count and the class word ("amine dioxide"). An amine oxide takes its lowest
+// chalcogen's word (none: no suffix); an imine oxide its last chalcogen's, and "imine" once a
+// nitrogen of the group has a double bond.
+std::string OxideSuffix(const SNNamedObject& named, const SNFunctionalGroupMatches& matches, bool imine)
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    if (first.memberAtoms.Count() == 1)
+        return GetChalcogenFunctionalClassName(SyntaxAtomElement(mol, first.memberAtoms.NextMem(-1)));
+    std::string head = "amine ";
+    std::string word;
+    if (!imine) {
+        const int chalcogen = LowestChalcogen(mol, first.memberAtoms);
+        if (chalcogen < 0)
+            return {};
+        word = GetChalcogenFunctionalClassName(SyntaxAtomElement(mol, chalcogen));
+    }
+    for (int a = first.memberAtoms.NextMem(-1); imine && a >= 0; a = first.memberAtoms.NextMem(a)) {
+        const int element = SyntaxAtomElement(mol, a);
+        if (IsChalcogen(element))
+            word = GetChalcogenFunctionalClassName(element);
+        if (element == 7)
+            for (int i = 0; i < vrNatch(mol, a); ++i)
+                if (SNBondOrder(mol, vrBatch(mol, a, i)) == 2)
+                    head = "imine ";
+    }
+    return head + GetMultiplicityPrefix(static_cast<int>(matches.size()), false) + word;
+}
+
 // The ketone's count checks: one atom, and one parent atom for a substituent.
 int SingleAtomOnOneParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches)
 {
@@ -448,61 +492,28 @@ std::string SNFGAlcoholate::GetSubstituentBaseName(const SNNamedObject&, const S
 
 bool SNFGAmineOxide::UseSpaceSeparator(const SNFunctionalGroupMatches& matches) const
 {
-    if (matches.empty())
-        ThrowSNException(1013);
-    return matches.front().memberAtoms.Count() == 1;
+    return OxideWordStandsApart(matches);
 }
 
-bool SNFGAmineOxide::AllowedCharge(int element, int charge) const
-{
-    return (element == 7 && charge == 1) || IsSyntaxChalcogenAnion(element, charge);
-}
+bool SNFGAmineOxide::AllowedCharge(int element, int charge) const { return IsOxideCharge(element, charge); }
 
 std::string SNFGAmineOxide::GetParentSuffixName(const SNNamedObject& named,
                                                 const SNFunctionalGroupMatches& matches) const
 {
-    const vrMolecule& mol = named.GetMolecule();
-    const SNFunctionalGroupMatch& first = FirstMatch(matches);
-    if (first.memberAtoms.Count() == 1)
-        return GetChalcogenFunctionalClassName(SyntaxAtomElement(mol, first.memberAtoms.NextMem(-1)));
-    const int chalcogen = LowestChalcogen(mol, first.memberAtoms);
-    if (chalcogen < 0)
-        return {};
-    return "amine " + GetMultiplicityPrefix(static_cast<int>(matches.size()), false) +
-        GetChalcogenFunctionalClassName(SyntaxAtomElement(mol, chalcogen));
+    return OxideSuffix(named, matches, false);
 }
 
 bool SNFGImineOxide::UseSpaceSeparator(const SNFunctionalGroupMatches& matches) const
 {
-    if (matches.empty())
-        ThrowSNException(1013);
-    return matches.front().memberAtoms.Count() == 1;
+    return OxideWordStandsApart(matches);
 }
 
-bool SNFGImineOxide::AllowedCharge(int element, int charge) const
-{
-    return (element == 7 && charge == 1) || IsSyntaxChalcogenAnion(element, charge);
-}
+bool SNFGImineOxide::AllowedCharge(int element, int charge) const { return IsOxideCharge(element, charge); }
 
 std::string SNFGImineOxide::GetParentSuffixName(const SNNamedObject& named,
                                                 const SNFunctionalGroupMatches& matches) const
 {
-    const vrMolecule& mol = named.GetMolecule();
-    const SNFunctionalGroupMatch& first = FirstMatch(matches);
-    if (first.memberAtoms.Count() == 1)
-        return GetChalcogenFunctionalClassName(SyntaxAtomElement(mol, first.memberAtoms.NextMem(-1)));
-    std::string head = "amine ";
-    std::string word;
-    for (int a = first.memberAtoms.NextMem(-1); a >= 0; a = first.memberAtoms.NextMem(a)) {
-        const int element = SyntaxAtomElement(mol, a);
-        if (IsChalcogen(element))
-            word = GetChalcogenFunctionalClassName(element);
-        if (element == 7)
-            for (int i = 0; i < vrNatch(mol, a); ++i)
-                if (SNBondOrder(mol, vrBatch(mol, a, i)) == 2)
-                    head = "imine ";
-    }
-    return head + GetMultiplicityPrefix(static_cast<int>(matches.size()), false) + word;
+    return OxideSuffix(named, matches, true);
 }
 
 bool SNFGPeroxide::UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const
@@ -1381,6 +1392,46 @@ void CheckPolynuclearAcid(const vrMolecule& mol, int central, const vrSet& match
         ThrowSNException(1213);
 }
 
+// Valence limits of some metal acid rows.
+enum class AcidValenceLimit { none, titanium, zirconium, rhenium };
+
+struct SimpleAcidStem {
+    int element;
+    int d;  // double bonds to the group's atoms
+    int s;  // single bonds
+    const char* stem;
+    bool lower;  // "ous"/"ite" rather than "ic"/"ate"
+    AcidValenceLimit limit = AcidValenceLimit::none;
+};
+
+// Zinc and every element without a row have no acid name.
+constexpr SimpleAcidStem kSimpleAcidStems[] = {
+    {5, 1, 1, "metabor", false},
+    {5, 0, 1, "borin", false},
+    {5, 0, 2, "boron", false},
+    {5, 0, 3, "bor", false},
+    {13, 1, 1, "alumin", false},
+    {31, 1, 1, "gall", false},
+    {14, 0, 4, "silic", false},
+    {22, 1, 2, "titan", false, AcidValenceLimit::titanium},
+    {22, 2, 2, "titan", false, AcidValenceLimit::titanium},
+    {23, 1, 3, "orthovanad", false},
+    {23, 2, 1, "vanad", false},
+    {41, 2, 1, "niob", false},
+    {73, 2, 1, "tantal", false},
+    {24, 1, 2, "chrom", true},
+    {24, 2, 2, "chrom", false},
+    {25, 2, 2, "mangan", false},
+    {25, 3, 1, "permangan", false},
+    {40, 1, 2, "zircon", false, AcidValenceLimit::zirconium},
+    {50, 1, 2, "stann", false, AcidValenceLimit::zirconium},
+    {42, 2, 2, "molybd", false},
+    {74, 2, 2, "tungst", false},
+    {44, 3, 2, "ruthen", false},
+    {44, 3, 1, "perruthen", false},
+    {75, 3, 1, "perrhen", false, AcidValenceLimit::rhenium},
+};
+
 int BondOrderSum(const vrMolecule& mol, int atom)
 {
     int sum = 0;
@@ -1439,18 +1490,6 @@ std::string SNFGAcid::GetAcidNameOf(const vrMolecule& mol, const SNFunctionalGro
         ending = en;
     };
     switch (element) {
-    case 5:
-        if (d == 1 && s == 1)
-            set("metabor", higher);
-        else if (d == 0 && s == 1)
-            set("borin", higher);
-        else if (d == 0 && s == 2)
-            set("boron", higher);
-        else if (d == 0 && s == 3)
-            set("bor", higher);
-        else
-            refuse(1183);
-        break;
     case 6:
         if (!IsCarbonAcidKind(baseType)) {
             set("", higher);
@@ -1504,19 +1543,6 @@ std::string SNFGAcid::GetAcidNameOf(const vrMolecule& mol, const SNFunctionalGro
             refuse(1183);
         break;
     }
-    case 13:
-    case 31:
-        if (d == 1 && s == 1)
-            set(element == 13 ? "alumin" : "gall", higher);
-        else
-            refuse(1183);
-        break;
-    case 14:
-        if (d == 0 && s == 4)
-            set("silic", higher);
-        else
-            refuse(1070);
-        break;
     case 15:
     case 33:
     case 51: {
@@ -1598,78 +1624,20 @@ std::string SNFGAcid::GetAcidNameOf(const vrMolecule& mol, const SNFunctionalGro
             refuse(1183);
         }
         break;
-    case 22:
-        if (s == 2 && (d == 1 || d == 2)) {
-            if (valence > s + 2 * d + 3 * t)
-                refuse(1039);
-            set("titan", higher);
-        } else {
-            refuse(1183);
-        }
-        break;
-    case 23:
-    case 41:
-    case 73:
-        if (element == 23 && d == 1 && s == 3)
-            set("orthovanad", higher);
-        else if (d == 2 && s == 1)
-            set(element == 23 ? "vanad" : element == 41 ? "niob" : "tantal", higher);
-        else
-            refuse(1183);
-        break;
-    case 24:
-        if (s == 2 && d == 1)
-            set("chrom", lower);
-        else if (s == 2 && d == 2)
-            set("chrom", higher);
-        else
-            refuse(1183);
-        break;
-    case 25:
-        if (d == 2 && s == 2)
-            set("mangan", higher);
-        else if (d == 3 && s == 1)
-            set("permangan", higher);
-        else
-            refuse(1183);
-        break;
-    case 40:
-    case 50:
-        if (d == 1 && s == 2) {
-            if (valence > 3 * t + 4)
-                refuse(1036);
-            set(element == 40 ? "zircon" : "stann", higher);
-        } else {
-            refuse(1183);
-        }
-        break;
-    case 42:
-    case 74:
-        if (d == 2 && s == 2)
-            set(element == 42 ? "molybd" : "tungst", higher);
-        else
-            refuse(1183);
-        break;
-    case 44:
-        if (d == 3 && s == 2)
-            set("ruthen", higher);
-        else if (d == 3 && s == 1)
-            set("perruthen", higher);
-        else
-            refuse(1183);
-        break;
-    case 75:
-        if (d == 3 && s == 1) {
-            if (valence >= 8)
-                refuse(1039);
-            set("perrhen", higher);
-        } else {
-            refuse(1183);
-        }
-        break;
-    default:
-        // Zinc and every element without rows.
-        refuse(1183);
+    default: {
+        // The boron and metal acids: one stem per bond pattern.
+        const auto row =
+            std::find_if(std::begin(kSimpleAcidStems), std::end(kSimpleAcidStems),
+                         [&](const SimpleAcidStem& r) { return r.element == element && r.d == d && r.s == s; });
+        if (row == std::end(kSimpleAcidStems))
+            refuse(element == 14 ? 1070 : 1183);
+        if ((row->limit == AcidValenceLimit::titanium && valence > s + 2 * d + 3 * t) ||
+            (row->limit == AcidValenceLimit::rhenium && valence >= 8))
+            refuse(1039);
+        if (row->limit == AcidValenceLimit::zirconium && valence > 3 * t + 4)
+            refuse(1036);
+        set(row->stem, row->lower ? lower : higher);
+    }
     }
     if (linked.Count() > 0) {
         stem = GetMultiplicityPrefix(linked.Count() + 1, false) + stem;

@@ -132,24 +132,30 @@ bool SNFunctionalGroup::IsSubstituentAtom(int atom) const
     return false;
 }
 
+namespace {
+
+// The parent numbers one of the substituents' maps gives, over all substituents.
+template <class Map>
+vrSet ParentNumbersOfSubstituents(const std::vector<std::unique_ptr<SNParentSubstituent>>& substituents, Map map)
+{
+    vrSet numbers;
+    for (const auto& substituent : substituents)
+        for (int n : (substituent.get()->*map)())
+            if (n >= 0)
+                numbers.SetMem(n);
+    return numbers;
+}
+
+}  // namespace
+
 vrSet SNFunctionalGroup::GetSubstituentAtomsAsParentAtomNumbers() const
 {
-    vrSet atoms;
-    for (const auto& substituent : substituents)
-        for (int a : substituent->GetSubToMoleculeAtoms())
-            if (a >= 0)
-                atoms.SetMem(a);
-    return atoms;
+    return ParentNumbersOfSubstituents(substituents, &SNParentSubstituent::GetSubToMoleculeAtoms);
 }
 
 vrSet SNFunctionalGroup::GetSubstituentBondsAsParentBondNumbers() const
 {
-    vrSet bonds;
-    for (const auto& substituent : substituents)
-        for (int b : substituent->GetSubToMoleculeBonds())
-            if (b >= 0)
-                bonds.SetMem(b);
-    return bonds;
+    return ParentNumbersOfSubstituents(substituents, &SNParentSubstituent::GetSubToMoleculeBonds);
 }
 
 bool SNFunctionalGroup::HasSubstituents() const
