@@ -948,6 +948,33 @@ bool IsDiazoNitrogen(const vrMolecule& mol, int n)
         !(vrIsAtomInRing(mol, carbon) && InUnsaturatedRing(mol, carbon));
 }
 
+bool SNIsAlcoholateOxygen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || mol.GetAtom(o)->GetCharge() != -1 || vrNatch(mol, o) != 1 || vrIsAtomInRing(mol, o))
+        return false;
+    const int carbon = vrAatch(mol, o, 0);
+    if (ElementOf(mol, carbon) != 6 || mol.GetAtom(carbon)->GetCharge() != 0 || Order(mol, o, carbon) != 1)
+        return false;
+    // Every charge of the structure is such an oxygen: the anion is the principal group.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (mol.GetAtom(a)->GetCharge() == 0)
+            continue;
+        if (ElementOf(mol, a) != 8 || mol.GetAtom(a)->GetCharge() != -1 || vrNatch(mol, a) != 1)
+            return false;
+        const int c = vrAatch(mol, a, 0);
+        if (ElementOf(mol, c) != 6 || Order(mol, a, c) != 1)
+            return false;
+        // The carbon bears no other oxygen or nitrogen: not a carboxylate, hemiacetal or
+        // amide oxygen.
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (x != a && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 7 || ElementOf(mol, x) == 16))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool SNIsDiazoniumNitrogen(const vrMolecule& mol, int n)
 {
     if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n))
@@ -1390,8 +1417,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             if (ElementOf(mol, first) == 7 && SNHydroxyaminoPrefixOxygen(mol, first) == a && hydrazineIsPrefix())
                 continue;
-            if (charge != 0)
+            if (charge != 0 && !SNIsAlcoholateOxygen(mol, a))
                 ThrowSNUnsupported("a charged oxygen outside a nitro group");
+            if (charge != 0)
+                continue;
             // Oxygen on another heteroatom, named here only as a hydroxy group on a ring nitrogen
             // ("2-hydroxy-1H-isoindole-1,3(2H)-dione"), an oxo group on an arsane parent
             // ("4-(oxoarsanyl)phenol") and an alkoxy group on a silane parent ("tetraethoxysilane").

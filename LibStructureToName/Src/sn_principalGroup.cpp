@@ -37,6 +37,7 @@ bool IsNamedKind(molecularBaseType kind)
     case baseTypeImine:
     case baseTypeAmmonium:
     case baseTypeDiazonium:
+    case baseTypeAlcoholate:
         return true;
     default:
         return false;
@@ -478,7 +479,8 @@ std::string SNNamedObject::GetPrincipalBaseName()
 
     std::string stem;
     if (IsBenzene()) {
-        if (syntax->NameBaseGroupAsSubstituent(*this) || (m_principalKind == baseTypeAlcohol && suffix == "ol"))
+        if (syntax->NameBaseGroupAsSubstituent(*this) || (m_principalKind == baseTypeAlcohol && suffix == "ol") ||
+            (m_principalKind == baseTypeAlcoholate && suffix == "olate"))
             stem = "phen";
         else if (byLocant.size() == 1 && syntax->IsAcid() && syntax->GetTrivialNameType() != 8)
             return "benz" + std::string(StartsWithVowel(suffix) ? "" : "o") + locantText + suffix;

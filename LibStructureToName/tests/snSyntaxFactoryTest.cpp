@@ -596,15 +596,15 @@ TEST_F(SNSyntaxFactoryTest, GroupRecordWithoutMatches)
     EXPECT_FALSE(carbonic.NameBaseChain());
 }
 
-// ---- Diazonium cations named by their syntax ----
+// ---- Diazonium cations and alcoholate anions named by their syntax ----
 
 namespace {
 
-class SNDiazoniumNamesTest : public snkit::AssembledNames { };
+class SNChargedGroupNamesTest : public snkit::AssembledNames { };
 
 }  // namespace
 
-TEST_F(SNDiazoniumNamesTest, DiazoniumSuffixAndSalts)
+TEST_F(SNChargedGroupNamesTest, DiazoniumSuffixAndSalts)
 {
     // The suffix joins the hydride's name without elision; several take "bis"; a halide follows
     // as the anion word.
@@ -637,4 +637,26 @@ TEST_F(SNSyntaxFactoryTest, OximeLocantsOfABridgingSubstituent)
     EXPECT_EQ(oxime->GetLocant(named, nullptr, {&plain}, locants, false), "");
     EXPECT_EQ(oxime->GetLocant(named, nullptr, {}, locants, false), "");
     EXPECT_EQ(MakeSyntax(baseTypeKetone)->GetLocant(named, nullptr, {&bridge}, locants, false), "");
+}
+
+TEST_F(SNChargedGroupNamesTest, AlcoholateAnionsAndTheirSalts)
+{
+    // The anion is the principal group; several take "bis" as the syntax asks; metal salts
+    // cite the cation first.
+    const snkit::NameCase cases[] = {
+        {"CC[O-]", "ethanolate"},
+        {"CC(C)[O-]", "propan-2-olate"},
+        {"[O-]CC[O-]", "ethane-1,2-bis(olate)"},
+        {"CC(O)C[O-]", "2-hydroxypropan-1-olate"},
+        {"Clc1ccc([O-])cc1", "4-chlorophenolate"},
+        {"CC[O-].[Na+]", "sodium ethanolate"},
+        {"CC(C)(C)[O-].[K+]", "potassium 2-methylpropan-2-olate"},
+        {"[O-]c1ccccc1.[Na+]", "sodium phenolate"},
+        {"OC(=O)c1ccccc1[O-].[Na+]", "sodium 2-carboxyphenolate"},
+    };
+    Expect(cases);
+    ExpectReadBack(
+        {"CC[O-]", "[O-]CC[O-]", "[O-]c1ccccc1", "CC[O-].[Na+]", "C[O-].C[O-].[Mg+2]", "OC(=O)c1ccccc1[O-].[Na+]"});
+    // A carboxylate or nitro group beside it is no alcoholate of this road.
+    EXPECT_EQ(Name("[O-]c1ccc(cc1)[N+](=O)[O-].[Na+]").rfind("%Failure%", 0), 0u);
 }
