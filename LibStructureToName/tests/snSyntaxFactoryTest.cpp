@@ -660,3 +660,14 @@ TEST_F(SNChargedGroupNamesTest, AlcoholateAnionsAndTheirSalts)
     // A carboxylate or nitro group beside it is no alcoholate of this road.
     EXPECT_EQ(Name("[O-]c1ccc(cc1)[N+](=O)[O-].[Na+]").rfind("%Failure%", 0), 0u);
 }
+
+TEST_F(SNChargedGroupNamesTest, AmineAndImineOxidesTakeTheirSyntaxWord)
+{
+    const snkit::NameCase cases[] = {
+        {"CC[N+](C)(C)[O-]", "<i>N</i>,<i>N</i>-dimethylethanamine oxide"},
+        {"CCCC[N+]([O-])=C", "<i>N</i>-butylmethanimine oxide"},
+        {"CC(C)=[N+]([O-])C", "<i>N</i>-methylpropan-2-imine oxide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCCC[N+]([O-])=C", "CC(C)=[N+]([O-])C", "c1ccccc1C=[N+]([O-])C(C)(C)C"});
+}
