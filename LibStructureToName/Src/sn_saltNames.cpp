@@ -222,8 +222,8 @@ bool SNHoldsLoneMetalCation(const vrMolecule& mol, const vrSet& atoms, int& char
     return true;
 }
 
-// A fragment whose every charge is an O- on a carbon that bears no other heteroatom: an
-// alcoholate anion; its charge.
+// A fragment whose every charge is an O- or S- on a carbon that bears no other heteroatom: an
+// alcoholate or thiolate anion; its charge.
 bool HoldsAlcoholateAnion(const vrMolecule& mol, const vrSet& atoms, int& charge)
 {
     charge = 0;
@@ -231,7 +231,8 @@ bool HoldsAlcoholateAnion(const vrMolecule& mol, const vrSet& atoms, int& charge
         const vrAtom* atom = mol.GetAtom(a);
         if (atom->GetCharge() == 0)
             continue;
-        if (atom->GetElement() != 8 || atom->GetCharge() != -1 || vrNatch(mol, a) != 1 || vrIsAtomInRing(mol, a))
+        if ((atom->GetElement() != 8 && atom->GetElement() != 16) || atom->GetCharge() != -1 || vrNatch(mol, a) != 1 ||
+            vrIsAtomInRing(mol, a))
             return false;
         const int c = vrAatch(mol, a, 0);
         if (mol.GetAtom(c)->GetElement() != 6 || SNBondOrder(mol, vrBatch(mol, a, 0)) != 1)
@@ -277,7 +278,7 @@ bool NameInorganicIons(const vrMolecule& mol, bool skipUncharged, std::string& n
                 word = NameComponent(mol, atoms);
                 complexCation = true;
             }
-            // An alcoholate or phenolate anion, named by its suffix: "sodium ethanolate".
+            // An alcoholate, phenolate or thiolate anion, named by its suffix: "sodium ethanolate".
             if (word.empty() && fragments > 1 && HoldsAlcoholateAnion(mol, atoms, ionCharge))
                 word = NameComponent(mol, atoms);
             if (word.empty())

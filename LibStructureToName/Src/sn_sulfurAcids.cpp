@@ -1978,6 +1978,45 @@ bool SNMoleculeHasGroupSeniorToThiol(const vrMolecule& mol)
     return false;
 }
 
+namespace {
+
+// One thiolate S- on a carbon outside rings, every other atom uncharged: the alcoholate copy with
+// oxygen for the sulfur numbers as the anion does, and its "olate" becomes "thiolate"
+// ("ethanethiolate", "benzenethiolate").
+bool NameThiolate(const vrMolecule& mol, std::string& name)
+{
+    int thiolate = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (mol.GetAtom(a)->GetCharge() == 0)
+            continue;
+        if (thiolate >= 0 || ElementOf(mol, a) != 16 || mol.GetAtom(a)->GetCharge() != -1 || vrIsAtomInRing(mol, a) ||
+            vrNatch(mol, a) != 1 || ElementOf(mol, vrAatch(mol, a, 0)) != 6 ||
+            SNBondOrder(mol, vrBatch(mol, a, 0)) != 1)
+            return false;
+        thiolate = a;
+    }
+    if (thiolate < 0)
+        return false;
+    vrSet taken;
+    taken.SetMem(thiolate);
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, taken) ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNUnsupported(kUnsupported);
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    std::vector<int> toCopy;
+    const auto copy = SNChangedCopy(mol, kept, {{thiolate, 8}}, &toCopy);
+    copy->GetAtom(toCopy[static_cast<size_t>(thiolate)])->SetCharge(-1);
+    copy->Modified();
+    const std::string alcoholate = SNNameCopy(*copy, false);
+    if (!EndsWith(alcoholate, "olate") || alcoholate.find(' ') != std::string::npos)
+        ThrowSNUnsupported(kUnsupported);
+    name = SuffixInPlaceOfOl(alcoholate.substr(0, alcoholate.size() - 3), 1, "thiol") + "ate";
+    return true;
+}
+
+}  // namespace
+
 bool SNNameThiol(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -1989,7 +2028,9 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
                 if (ElementOf(mol, vrAatch(mol, s, k)) == 6 && SNBondOrder(mol, vrBatch(mol, s, k)) == 1)
                     thiols.SetMem(s);
         }
-    if (thiols.Count() == 0 || SNMoleculeHasGroupSeniorToThiol(mol))
+    if (thiols.Count() == 0)
+        return NameThiolate(mol, name);
+    if (SNMoleculeHasGroupSeniorToThiol(mol))
         return false;
     // Ring N-oxides: the alcohol copy cites them after its name ("pyridin-2-ol 1-oxide").
     vrSet oxides;

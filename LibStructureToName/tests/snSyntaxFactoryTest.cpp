@@ -657,6 +657,15 @@ TEST_F(SNChargedGroupNamesTest, AlcoholateAnionsAndTheirSalts)
     Expect(cases);
     ExpectReadBack(
         {"CC[O-]", "[O-]CC[O-]", "[O-]c1ccccc1", "CC[O-].[Na+]", "C[O-].C[O-].[Mg+2]", "OC(=O)c1ccccc1[O-].[Na+]"});
+    // Thiolates from the alcoholate with oxygen for their sulfur.
+    const snkit::NameCase thiolates[] = {
+        {"CC[S-]", "ethanethiolate"},
+        {"[S-]c1ccccc1.[Na+]", "sodium benzenethiolate"},
+        {"CC(C)[S-].[K+]", "potassium propane-2-thiolate"},
+        {"Nc1ccc([S-])cc1", "4-aminobenzene-1-thiolate"},
+    };
+    Expect(thiolates);
+    ExpectReadBack({"CC[S-].[Na+]", "[S-]c1ccccc1", "Nc1ccc([S-])cc1"});
     // A carboxylate or nitro group beside it is no alcoholate of this road.
     EXPECT_EQ(Name("[O-]c1ccc(cc1)[N+](=O)[O-].[Na+]").rfind("%Failure%", 0), 0u);
 }
