@@ -98,6 +98,10 @@ public:
     // The number of substituent objects on the base chain (with true: of the whole tree).
     int GetSubstituentCount(bool recursive) const;
     virtual bool HasFreeValences() const { return GetActualFreeValencesCount() > 0; }
+    // The hydrogens the base chain (with its principal group) could carry, less the bonds to
+    // the parent of a substituent; and the bond orders its substituents take of them.
+    int GetMaxPossibleFreeValencesCount() const;
+    int GetSubValencesCount() const;
     virtual int GetActualFreeValencesCount() const { return 0; }
 
     // The multiplying prefix for count identical substituents; true when the multiplied name
@@ -110,6 +114,19 @@ public:
                                               bool required) const;
 
     SNLocant GetAtomLocant(int atom) const { return GetParentBaseChain().GetAtomLocant(atom); }
+    // Numbers the base chain again from all of its numberings, rule after rule, for a parent
+    // that changed after it was numbered; 1025 when the chain has no numbering at all.
+    void ForceRecalculationOfLocants();
+    // Questions only a part of a larger object can answer: a whole molecule throws (1022, 1023,
+    // 1220).
+    virtual const vrSet& GetParentAttachmentAtoms() const;
+    virtual int GetBaseBondOrder(int atom) const;
+    virtual const vrSet& GetParentSpiroAtoms() const;
+    virtual const vrSet& GetParentFusionAtoms() const;
+    bool IsRadical() const { return GetParentBaseChain().HasRadical(); }
+    bool HasAnion() const { return GetParentBaseChain().HasAnion(); }
+    bool HasCation() const { return GetParentBaseChain().HasCation(); }
+    bool IsHeterochain() const { return GetParentBaseChain().GetBaseType() == baseTypeHeterochain; }
     // Checks a finished name's characters and punctuation; turns its markup into plain text.
     void CheckNameCharacters(const std::string& name) const;
     void MakePlainText(std::string& name) const;
@@ -180,6 +197,12 @@ protected:
     virtual std::string GetBondingSuffix() { return {}; }
     // Checks the time limit of the naming run.
     void CheckTimeout() const;
+    // One kind of halogen prefix on every hydrogen of the parent: "perfluoro" (or
+    // "hexafluoro" with per prefixes off), cited without locants; false for any other prefix.
+    bool GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSubstituentsByName>& ordinary, std::string& prefix);
+    // Throws 1234 when words cited in front of an ester name would need locants: one word
+    // standing for esterified atoms of two acid groups.
+    void CheckOutFrontEsterLocants(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront) const;
     // Appends one ordered list of substituent groups to the prefix texts.
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                      std::string& prefix, std::string& forwardLocants, std::string& forwardMultipliers,

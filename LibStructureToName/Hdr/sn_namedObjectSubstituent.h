@@ -12,11 +12,16 @@ public:
                              std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
                              std::vector<int> subToMolBonds);
 
-    int GetSubstitutentDepth() const override { return m_parent->GetSubstitutentDepth() + 1; }
+    int GetSubstitutentDepth() const override { return m_depth; }
     bool IsSubstituent() const override { return true; }
     const SNNamedObject* GetParent() const override { return m_parent; }
     const vrMolecule& GetMolecule() const { return SNNamedObject::GetMolecule(); }
     const vrSet& GetAttachmentAtoms() const override { return SNParentSubstituent::GetAttachmentAtoms(); }
+    const vrSet& GetParentAttachmentAtoms() const override { return SNParentSubstituent::GetParentAttachmentAtoms(); }
+    // Own atoms that are spiro (fusion) atoms of the parent's molecule, within the base chain
+    // once there is one.
+    const vrSet& GetParentSpiroAtoms() const override;
+    const vrSet& GetParentFusionAtoms() const override;
     qkTimeout_Base* GetTimeout() const override;
 
     std::string GetStructureName(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,
@@ -29,7 +34,7 @@ public:
     int GetAtomCount() override;
     int GetActualFreeValencesCount() const override { return SNParentSubstituent::GetAttachmentAtoms().Count(); }
     // The order of the bond to the parent at an attachment atom.
-    int GetBaseBondOrder(int atom) const;
+    int GetBaseBondOrder(int atom) const override;
     // Several free valences (a linking group between the units of a multiplicative name).
     bool IsMultivalent() const;
     // All free valences, counted by bond order.
@@ -71,6 +76,9 @@ private:
     bool NameSubstitutedBenzyl(int first, int ring, int bondOrder, std::string& name, std::string& leadingText);
 
     const SNNamedObject* m_parent;
+    int m_depth;
+    mutable vrSet m_parentSpiroAtoms;
+    mutable vrSet m_parentFusionAtoms;
     bool m_oneAtomForm = false;
     // The key a group form is ordered under ("naphthalen-1-yloxy" for "(naphthalen-1-yl)oxy");
     // kept apart from the name caches, which a change of fixed locants empties.

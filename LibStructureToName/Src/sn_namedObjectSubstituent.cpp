@@ -22,6 +22,8 @@ namespace {
 
 // What stops this road, for the refusal text.
 const char* const kUnsupportedSubstituent = "a substituent of this kind";
+// Substituents of substituents nest no deeper than this.
+constexpr int kMaxSubstituentDepth = 30;
 
 }  // namespace
 
@@ -33,7 +35,40 @@ SNNamedObjectSubstituent::SNNamedObjectSubstituent(const SNNamedObject* parent, 
     , SNParentSubstituent(subMolecule, attachmentAtoms, parentAttachmentAtoms, std::move(molToSubAtoms),
                           std::move(molToSubBonds), std::move(subToMolAtoms), std::move(subToMolBonds))
     , m_parent(parent)
+    , m_depth(parent->GetSubstitutentDepth() + 1)
 {
+    // Nesting this deep is a structure too large for a name (and guards the recursion).
+    if (m_depth > kMaxSubstituentDepth)
+        ThrowSNException(1025);
+}
+
+namespace {
+
+// The own atoms whose parent atoms are in the parent-molecule set, narrowed to the base chain.
+void SNCollectParentAtomsIn(const SNNamedObjectSubstituent& self, const vrSet& parentSet, vrSet& cache)
+{
+    if (cache.Count() == 0 && parentSet.Count() > 0) {
+        const std::vector<int>& toParent = self.GetSubToMoleculeAtoms();
+        for (int a = static_cast<int>(toParent.size()) - 1; a >= 0; --a)
+            if (toParent[static_cast<size_t>(a)] >= 0 && parentSet.IsMem(toParent[static_cast<size_t>(a)]))
+                cache.SetMem(a);
+    }
+    if (const vrSet atoms = self.GetAtoms(); atoms.Count() > 0)
+        cache &= atoms;
+}
+
+}  // namespace
+
+const vrSet& SNNamedObjectSubstituent::GetParentSpiroAtoms() const
+{
+    SNCollectParentAtomsIn(*this, vrGetRingInfo(m_parent->GetMolecule())->SpiroAtoms(), m_parentSpiroAtoms);
+    return m_parentSpiroAtoms;
+}
+
+const vrSet& SNNamedObjectSubstituent::GetParentFusionAtoms() const
+{
+    SNCollectParentAtomsIn(*this, vrGetRingInfo(m_parent->GetMolecule())->FusionAtoms(), m_parentFusionAtoms);
+    return m_parentFusionAtoms;
 }
 
 qkTimeout_Base* SNNamedObjectSubstituent::GetTimeout() const

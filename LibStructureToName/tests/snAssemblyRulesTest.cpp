@@ -1,0 +1,202 @@
+// The named object's own rules: renumbering a base chain from scratch, the questions only a part
+// of a larger object answers, the nesting limit of substituents, halogen prefixes on every
+// hydrogen and the words cited in front of an ester name.
+
+#include "snTestKit.h"
+
+#include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using snkit::Set;
+using snkit::Smiles;
+using snkit::ThrownCode;
+
+class SNAssemblyRulesTest : public snkit::AssembledNames {
+protected:
+    void SetUp() override
+    {
+        snkit::AssembledNames::SetUp();
+        StructureToName_GetConfig()->useTrivialNames = false;
+    }
+};
+
+// The locant text of every atom of the base chain, in atom order.
+std::vector<std::string> ChainLocants(const SNNamedObject& named)
+{
+    std::vector<std::string> locants;
+    const vrSet& atoms = named.GetParentBaseChain().GetChainAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        locants.push_back(named.GetAtomLocant(a).Get());
+    return locants;
+}
+
+// A substituent of one carbon hung on the parent's first atom.
+std::unique_ptr<SNNamedObjectSubstituent> MethylOn(const SNNamedObject& parent, const vrMolecule& carbon)
+{
+    return std::make_unique<SNNamedObjectSubstituent>(&parent, carbon, Set({0}), Set({0}), std::vector<int>{0},
+                                                      std::vector<int>{}, std::vector<int>{0}, std::vector<int>{});
+}
+
+TEST_F(SNAssemblyRulesTest, RecalculatedLocantsAgreeWithTheFirstNumbering)
+{
+    // Heteroatoms, principal groups, cationic centres, multiple bonds and prefixes each decide
+    // one of these; numbered again from every numbering, each keeps the numbering of its name.
+    const char* const molecules[] = {
+        "Oc1cccnc1",  // pyridin-3-ol: the ring nitrogen first
+        "OCCC(Cl)C",  // 3-chlorobutan-1-ol: the principal group before the prefix
+        "ClCC=CC",  // 1-chlorobut-2-ene: the double bond before the prefix
+        "CC(Br)CCC(Cl)C",  // 2-bromo-5-chlorohexane: the first cited prefix
+        "C1CC(Br)CC(Cl)C1",  // 1-bromo-3-chlorocyclohexane
+        "C[n+]1ccccc1",  // 1-methylpyridin-1-ium
+        "CCCC(=O)CC",  // hexan-3-one
+        "CC1=CCCC1",  // 1-methylcyclopent-1-ene
+    };
+    for (const char* smiles : molecules) {
+        auto mol = Smiles(smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const std::string name = named.GetStructureName(false, nullptr, nullptr, nullptr);
+        ASSERT_EQ(name.rfind("%", 0), std::string::npos) << smiles;
+        const std::vector<std::string> before = ChainLocants(named);
+        named.ForceRecalculationOfLocants();
+        EXPECT_EQ(ChainLocants(named), before) << smiles << " named " << name;
+    }
+}
+
+TEST_F(SNAssemblyRulesTest, RecalculationNeedsANumbering)
+{
+    // The empty base chain of an object not yet initialized offers no numbering at all.
+    auto mol = Smiles("CCC");
+    SNNamedObject unnamed(*mol, mol.get(), nullptr);
+    EXPECT_EQ(ThrownCode([&] { unnamed.ForceRecalculationOfLocants(); }), 1025);
+    // A one-atom parent has a single numbering, which stays.
+    auto methane = Smiles("CCl");
+    SNNamedObject one(*methane, methane.get(), nullptr);
+    EXPECT_EQ(one.GetStructureName(false, nullptr, nullptr, nullptr), "chloromethane");
+    EXPECT_EQ(ThrownCode([&] { one.ForceRecalculationOfLocants(); }), -1);
+    EXPECT_EQ(ChainLocants(one), std::vector<std::string>{"1"});
+}
+
+TEST_F(SNAssemblyRulesTest, WholeMoleculesAnswerNoPartQuestions)
+{
+    auto mol = Smiles("CC");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    EXPECT_EQ(ThrownCode([&] { root.GetParentAttachmentAtoms(); }), 1022);
+    EXPECT_EQ(ThrownCode([&] { root.GetBaseBondOrder(0); }), 1023);
+    EXPECT_EQ(ThrownCode([&] { root.GetParentSpiroAtoms(); }), 1220);
+    EXPECT_EQ(ThrownCode([&] { root.GetParentFusionAtoms(); }), 1220);
+    // A part answers them: a methyl cut from ethane at its second carbon.
+    auto carbon = Smiles("C");
+    SNNamedObjectSubstituent methyl(&root, *carbon, Set({0}), Set({0}), std::vector<int>{1, 0}, {}, std::vector<int>{1},
+                                    {});
+    EXPECT_EQ(methyl.GetParentAttachmentAtoms(), Set({0}));
+    EXPECT_EQ(methyl.GetBaseBondOrder(0), 1);
+}
+
+TEST_F(SNAssemblyRulesTest, SpiroAndFusionAtomsOfTheParent)
+{
+    // A part that copies the whole spiro[4.4]nonane sees its spiro atom (atom 3), and no fusion
+    // atom; a part of a molecule without spiro atoms sees none, on every call.
+    auto spiro = Smiles("C1CCC2(C1)CCCC2");
+    SNNamedObject root(*spiro, spiro.get(), nullptr);
+    std::vector<int> identity;
+    for (int a = 0; a < spiro->GetNA(); ++a)
+        identity.push_back(a);
+    SNNamedObjectSubstituent part(&root, *spiro, Set({0}), Set({0}), identity, {}, identity, {});
+    EXPECT_EQ(part.GetParentSpiroAtoms(), Set({3}));
+    EXPECT_EQ(part.GetParentFusionAtoms().Count(), 0);
+
+    auto chain = Smiles("CCC");
+    SNNamedObject plain(*chain, chain.get(), nullptr);
+    const auto methyl = MethylOn(plain, *Smiles("C"));
+    EXPECT_EQ(methyl->GetParentSpiroAtoms().Count(), 0);
+    EXPECT_EQ(methyl->GetParentSpiroAtoms().Count(), 0);
+}
+
+TEST_F(SNAssemblyRulesTest, SubstituentsNestThirtyDeep)
+{
+    auto mol = Smiles("C");
+    auto carbon = Smiles("C");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    std::vector<std::unique_ptr<SNNamedObjectSubstituent>> chain;
+    const SNNamedObject* parent = &root;
+    for (int depth = 1; depth <= 30; ++depth) {
+        chain.push_back(MethylOn(*parent, *carbon));
+        parent = chain.back().get();
+        EXPECT_EQ(parent->GetSubstitutentDepth(), depth);
+    }
+    EXPECT_EQ(ThrownCode([&] { MethylOn(*parent, *carbon); }), 1025);
+}
+
+TEST_F(SNAssemblyRulesTest, HalogenOnEveryHydrogen)
+{
+    // One halogen kind on every hydrogen cites no locants; with per prefixes on it is "per".
+    const snkit::NameCase multiplied[] = {
+        {"FC(F)(F)C(F)(F)F", "hexafluoroethane"},
+        {"Clc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl", "hexachlorobenzene"},
+        {"ClC(Cl)=C(Cl)Cl", "tetrachloroethene"},
+        // Not every hydrogen: locants stay.
+        {"FC(F)(F)C(F)F", "1,1,1,2,2-pentafluoroethane"},
+        // Two halogen kinds: no single prefix takes every hydrogen.
+        {"FC(F)(F)C(Cl)(Cl)Cl", "1,1,1-trichloro-2,2,2-trifluoroethane"},
+        // A substituent keeps its locants.
+        {"CCCC(CCC)C(F)(F)C(F)(F)F", "4-(1,1,2,2,2-pentafluoroethyl)heptane"},
+    };
+    Expect(multiplied);
+
+    StructureToName_GetConfig()->usePerPrefixes = true;
+    const snkit::NameCase per[] = {
+        {"FC(F)(F)C(F)(F)F", "perfluoroethane"},
+        {"Clc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl", "perchlorobenzene"},
+        {"FC(F)(F)C(F)F", "1,1,1,2,2-pentafluoroethane"},
+        // Fewer than four groups are never "per".
+        {"ClC(Cl)Cl", "trichloromethane"},
+    };
+    Expect(per);
+    ExpectReadBack({"FC(F)(F)C(F)(F)F", "Clc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl"});
+}
+
+// Exposes the check of the words cited in front of an ester name.
+class SNOutFrontProbe : public SNNamedObject {
+public:
+    using SNNamedObject::SNNamedObject;
+    using SNNamedObject::CheckOutFrontEsterLocants;
+};
+
+TEST_F(SNAssemblyRulesTest, EsterWordsThatWouldNeedLocants)
+{
+    auto carbon = Smiles("C");
+    auto word = [&](std::initializer_list<int> onParent) {
+        return std::make_unique<SNParentSubstituent>(*carbon, Set({0}), Set(onParent), std::vector<int>{0},
+                                                     std::vector<int>{}, std::vector<int>{0}, std::vector<int>{});
+    };
+    using Groups = std::vector<SNParentHydride::SNSubstituentsByName>;
+
+    // Propane-1,2,3-tricarboxylic acid: its hydroxy oxygens are atoms 0, 7 and 11.
+    auto acid = Smiles("OC(=O)CC(C(=O)O)CC(=O)O");
+    SNOutFrontProbe tricarboxylate(*acid, acid.get(), nullptr);
+    const auto ethyl0 = word({0}), ethyl11 = word({11}), methyl7 = word({7});
+    // One word for two acid groups and another word: which groups carry it needs locants.
+    const Groups apart = {{{"ethyl", {ethyl0.get(), ethyl11.get()}}}, {{"methyl", {methyl7.get()}}}};
+    EXPECT_EQ(ThrownCode([&] { tricarboxylate.CheckOutFrontEsterLocants(apart); }), 1234);
+    // Each word once: the words are counted against the acid groups.
+    const Groups once = {{{"ethyl", {ethyl0.get()}}}, {{"methyl", {methyl7.get()}}}};
+    EXPECT_EQ(ThrownCode([&] { tricarboxylate.CheckOutFrontEsterLocants(once); }), -1);
+    // One kind of word alone names every ester group.
+    const Groups alone = {{{"ethyl", {ethyl0.get(), ethyl11.get()}}}};
+    EXPECT_EQ(ThrownCode([&] { tricarboxylate.CheckOutFrontEsterLocants(alone); }), -1);
+
+    // Phosphoric acid: two ethyls on oxygens of the one phosphorus beside a methyl need none.
+    auto phosphoric = Smiles("OP(=O)(O)O");
+    SNOutFrontProbe phosphate(*phosphoric, phosphoric.get(), nullptr);
+    const auto ethylA = word({0}), ethylB = word({3}), methyl = word({4});
+    const Groups together = {{{"ethyl", {ethylA.get(), ethylB.get()}}}, {{"methyl", {methyl.get()}}}};
+    EXPECT_EQ(ThrownCode([&] { phosphate.CheckOutFrontEsterLocants(together); }), -1);
+}
+
+}  // namespace
