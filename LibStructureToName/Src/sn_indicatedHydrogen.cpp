@@ -4,6 +4,7 @@
 
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_functionalGroups.h"
 #include "sn_hydrideNumberingChoice.h"
 #include "sn_parentHydrideRing.h"
 #include "sn_parentOwner.h"
@@ -64,13 +65,29 @@ int OutsideBondOrder(const SNParentHydrideRing& parent, int atom)
     return order;
 }
 
+// The charged centres of an ionic principal group (anion or cation): their charge, not a
+// hydrogen, may be what keeps them from a double bond.
+vrSet IonicCentresOf(const SNParentHydrideRing& parent)
+{
+    vrSet centres;
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    if (!group || (group->GetBaseType() != baseTypeAnion && group->GetBaseType() != baseTypeCation))
+        return centres;
+    for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches())
+        if (match.centralAtom >= 0)
+            centres.SetMem(match.centralAtom);
+    return centres;
+}
+
 }  // namespace
 
 void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydrideRing* parent)
 {
-    if (!parent || !parent->UseIndicatedHydrogen() || parent->GetBaseType() == baseTypePhane)
+    if (!parent || !parent->UseIndicatedHydrogen() ||
+        (parent->GetBaseType() == baseTypePhane && !parent->IsPorphyrin()))
         return;
     const ParentView view = ViewOf(*parent, this);
+    const vrSet ionic = IonicCentresOf(*parent);
     const vrMolecule& mol = view.mol;
     const vrRingInfo* rings = vrGetRingInfo(mol);
     const vrSet principal = parent->GetAllPrincipalAtoms();
@@ -91,8 +108,12 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
             const int z = mol.GetAtom(u)->GetElement();
             const int q = mol.GetAtom(u)->GetCharge();
             const int m = vrValence(mol, u);
-            if (m <= 2)
+            if (m <= 2) {
+                // A charged porphyrin nitrogen without hydrogen.
+                if (parent->IsPorphyrin() && z == 7 && q != 0 && vrNumImplicitHydrogens(mol, u) == 0)
+                    candidates.SetMem(u);
                 continue;
+            }
             // A ring atom whose expanded valence its oxides explain (a sulfone) is no position.
             if (GetHeteroatomStandardBondingNumber(z - q) < m &&
                 (IsIndicatedChalcogen(z) || z == 15 || z == 33 || z == 51)) {
@@ -111,14 +132,16 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
             const vrSet near = vrAlpha_AA(mol, u) & g;
             for (int y = near.NextMem(-1); y >= 0 && !multivalentNeighbour; y = near.NextMem(y))
                 multivalentNeighbour = vrValence(mol, y) > 2;
-            if (f.Count() == m)
+            if (f.Count() == m && !ionic.IsMem(u))
                 continue;
             if (multivalentNeighbour)
                 x.SetMem(u);
             bool doubleInParent = false;
             for (int b = f.NextMem(-1); b >= 0; b = f.NextMem(b))
                 doubleInParent = doubleInParent || OrderOf(mol, b) == 2;
-            if (!doubleInParent && multivalentNeighbour)
+            if (doubleInParent)
+                continue;
+            if (f.Count() == m && ionic.IsMem(u) ? m < GetHeteroatomStandardBondingNumber(z) : multivalentNeighbour)
                 candidates.SetMem(u);
         }
         // A lone ring nitrogen among an odd count of positions takes the indicated hydrogen
@@ -149,7 +172,9 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
                         a += OrderOf(mol, vrBatch(mol, v, j));
                 }
             }
-            (s + a == vrValence(mol, v) && a > 0 ? added : carrying).SetMem(v);
+            const bool chargeHeld =
+                ionic.IsMem(v) && s < GetHeteroatomStandardBondingNumber(mol.GetAtom(v)->GetElement());
+            (s + a == vrValence(mol, v) && (a > 0 || chargeHeld) ? added : carrying).SetMem(v);
         }
         const int n = candidates.Count(), mAdded = added.Count();
         if (n % 2 == 1 || (mAdded > 0 && mAdded < n))

@@ -161,11 +161,26 @@ TEST_F(SNAssemblyRulesTest, HalogenOnEveryHydrogen)
     ExpectReadBack({"FC(F)(F)C(F)(F)F", "Clc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl"});
 }
 
+TEST_F(SNAssemblyRulesTest, IndicatedHydrogenOfRingParents)
+{
+    // Saturated ring positions as indicated hydrogen, hydro prefixes and added hydrogen, with
+    // the charged centre of a ring cation among them.
+    const snkit::NameCase cases[] = {
+        {"C1C=Cc2ccccc12", "1<i>H</i>-indene"},
+        {"C1Cc2ccccc2C1", "2,3-dihydro-1<i>H</i>-indene"},
+        {"O=c1ccc2ccccc2[nH]1", "quinolin-2(1<i>H</i>)-one"},
+        {"C1OC=CO1", "2<i>H</i>-1,3-dioxole"},
+        {"C1=CC[NH2+]C=C1", "1,2-dihydropyridin-1-ium"},
+        {"C[N+]1=CC=CC1", "1-methyl-2<i>H</i>-pyrrol-1-ium"},
+    };
+    Expect(cases);
+}
+
 // Exposes the check of the words cited in front of an ester name.
 class SNOutFrontProbe : public SNNamedObject {
 public:
-    using SNNamedObject::SNNamedObject;
     using SNNamedObject::CheckOutFrontEsterLocants;
+    using SNNamedObject::SNNamedObject;
 };
 
 TEST_F(SNAssemblyRulesTest, EsterWordsThatWouldNeedLocants)
