@@ -195,6 +195,7 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
     const vrRingInfo* rings = vrGetRingInfo(mol);
     const vrSet fusion = parent->GetFusionAtoms(this);
     const vrSet& blocks = parent->GetRingBlocks();
+    const bool ionic = IonicCentresOf(*parent).Count() > 0;
     const auto& unsaturated = parent->GetUnsaturatedBonds();
     const auto doubles = unsaturated.find(2);
     // Cumulated double bonds leave the parent without indicated hydrogen.
@@ -227,7 +228,9 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
         const vrSet& candidates = indicatedHydrogenCandidates[k];
         const vrSet& added = addedHydrogenCandidates[k];
         const vrSet& carrying = hydrogenCarryingCandidates[k];
-        const int t = parent->GetDoubleBondsMaxCount(q, b, ac, nullptr);
+        // An ionic parent's added-hydrogen positions stay at their standard bonding number.
+        const vrSet* standard = ionic ? &added : nullptr;
+        const int t = parent->GetDoubleBondsMaxCount(q, b, ac, standard);
         const int t2 =
             added.Count() > 0 ? parent->GetDoubleBondsMaxCount(q, b - vrAlpha_AB(mol, added), ac - added, nullptr) : -1;
         if (t < 0 || cumulated)
@@ -275,10 +278,10 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
         std::vector<int> order = plain;
         order.insert(order.end(), fused.begin(), fused.end());
         auto single = [&](const vrSet& from, int wanted, int target, const std::vector<int>& sequence,
-                          const vrSet& atoms, const vrSet& bonds) {
+                          const vrSet& atoms, const vrSet& bonds, const vrSet* standardAtoms) {
             std::vector<vrSet> results;
             vrSet chosen;
-            parent->TakeCombis(q, chosen, atoms, bonds, from, wanted, target, results, sequence, 0, nullptr);
+            parent->TakeCombis(q, chosen, atoms, bonds, from, wanted, target, results, sequence, 0, standardAtoms);
             if (results.size() != 1)
                 ThrowSNException("No combis");
             return results.front();
@@ -288,7 +291,7 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
                 hydroAtoms += candidates;
                 continue;
             }
-            const vrSet chosen = single(candidates, e, t, order, ac, b);
+            const vrSet chosen = single(candidates, e, t, order, ac, b, standard);
             prefixIndicatedHydrogenAtoms += chosen;
             hydroAtoms += candidates - chosen;
             continue;
@@ -296,7 +299,7 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
         vrSet prefix;
         int suffixTarget = t2;
         if (e != 0) {
-            const vrSet chosen = single(candidates, e, t, order, ac, b);
+            const vrSet chosen = single(candidates, e, t, order, ac, b, standard);
             prefix = chosen;
             if (!(n % 2 == 0 && carrying.Count() == e && m + 2 * t2 == 2 * t)) {
                 const vrSet without = added + chosen;
@@ -316,7 +319,7 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
                         for (int atom : order)
                             if (!added.IsMem(atom))
                                 front.push_back(atom);
-                        prefix = single(e >= 2 ? added + chosen : added, e, t, front, ac, b);
+                        prefix = single(e >= 2 ? added + chosen : added, e, t, front, ac, b, standard);
                     }
                 }
             }
@@ -329,7 +332,7 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
                 if (w.IsMem(atom))
                     sequence.push_back(atom);
             const vrSet taken = added + prefix;
-            suffix = single(w, f, suffixTarget, sequence, ac - taken, b - vrAlpha_AB(mol, taken));
+            suffix = single(w, f, suffixTarget, sequence, ac - taken, b - vrAlpha_AB(mol, taken), nullptr);
         }
         hydroAtoms += (carrying - prefix) - suffix;
         prefixIndicatedHydrogenAtoms += prefix;
