@@ -114,6 +114,13 @@ public:
                                               bool required) const;
 
     SNLocant GetAtomLocant(int atom) const { return GetParentBaseChain().GetAtomLocant(atom); }
+    // Amino acids and peptides (sn_peptides.cpp): whether the object or a substituent below it
+    // holds peptide bonds (the engine then names the molecule again as a peptide); the amino
+    // acids its tree names by retained names; whether this substituent has the shape of an
+    // amino-acid residue (alanyl, prolyl, 3-aminobutanoyl).
+    bool ArePeptidesFound() const;
+    int GetAminoAcidCount() const;
+    bool MightPossiblyBeAminoAcidSubstituent() const;
     // Numbers the base chain again from all of its numberings, rule after rule, for a parent
     // that changed after it was numbered; 1025 when the chain has no numbering at all.
     void ForceRecalculationOfLocants();
@@ -247,6 +254,8 @@ protected:
     mutable vrSet m_citedStereoAtoms;
     mutable vrSet m_citedStereoBonds;
     std::unique_ptr<SNFixedLocants> m_fixedLocants;
+    mutable bool m_peptidesFound = false;
+    int m_aminoAcidCount = 0;
 
     // Unsaturation and heteroatom parents.
     // The locants and indicated hydrogen in front of a ring stem ("1,4-", "1<i>H</i>-"), which

@@ -176,6 +176,73 @@ TEST_F(SNAssemblyRulesTest, IndicatedHydrogenOfRingParents)
     Expect(cases);
 }
 
+// A substituent made of the whole molecule, attached at one atom.
+std::unique_ptr<SNNamedObjectSubstituent> WholeSubstituent(const SNNamedObject& parent, const vrMolecule& mol,
+                                                           int attachment)
+{
+    std::vector<int> identity;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        identity.push_back(a);
+    return std::make_unique<SNNamedObjectSubstituent>(&parent, mol, Set({attachment}), Set({attachment}), identity,
+                                                      std::vector<int>{}, identity, std::vector<int>{});
+}
+
+TEST_F(SNAssemblyRulesTest, AminoAcidResidueShapes)
+{
+    struct Shape {
+        const char* smiles;
+        int attachment;
+        bool residue;
+    };
+    const Shape shapes[] = {
+        {"C(=O)C(N)C", 0, true},  // alanyl
+        {"C(=O)C1CCCN1", 0, true},  // prolyl
+        {"C(=O)C1CC=CN1", 0, false},  // the ring with a double bond
+        {"C(=O)C1CCCCN1", 0, false},  // a six-membered ring
+        // Beta-aspartyl: the amino group on the next-to-last carbon of an unbranched chain that
+        // ends in the acid carbon.
+        {"C(=O)CC(N)C(=O)O", 0, true},
+        {"C(=O)CC(N)C", 0, false},  // 3-aminobutanoyl: no acid carbon beside the amino carbon
+        {"C(=O)CCCN", 0, false},  // 4-aminobutanoyl
+        {"C(=O)CCC", 0, false},  // no nitrogen
+        {"N1CCCC1C", 0, false},  // attached through the one ring nitrogen of the molecule
+        {"C(=S)C(N)C", 0, true},  // a thioacyl carbon
+        {"C(C)C(N)C", 0, false},  // no double bond on the attachment carbon
+    };
+    auto mol = Smiles("C");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    for (const Shape& shape : shapes) {
+        auto residue = Smiles(shape.smiles);
+        const auto substituent = WholeSubstituent(root, *residue, shape.attachment);
+        EXPECT_EQ(substituent->MightPossiblyBeAminoAcidSubstituent(), shape.residue) << shape.smiles;
+    }
+    // A whole molecule is no residue.
+    auto alanine = Smiles("CC(N)C(=O)O");
+    EXPECT_FALSE(SNNamedObject(*alanine, alanine.get(), nullptr).MightPossiblyBeAminoAcidSubstituent());
+}
+
+TEST_F(SNAssemblyRulesTest, PeptidesAndAminoAcidCounts)
+{
+    StructureToName_GetConfig()->useTrivialNames = true;
+    auto dipeptide = Smiles("CC(N)C(=O)NCC(=O)O");
+    SNNamedObject peptide(*dipeptide, dipeptide.get(), nullptr);
+    EXPECT_TRUE(peptide.ArePeptidesFound());
+    EXPECT_TRUE(peptide.ArePeptidesFound());
+
+    // Alanine is named by its retained name: one amino acid, no peptide bond.
+    auto alanine = Smiles("CC(N)C(=O)O");
+    SNNamedObject acid(*alanine, alanine.get(), nullptr);
+    const std::string name = acid.GetStructureName(false, nullptr, nullptr, nullptr);
+    EXPECT_NE(name.find("alanine"), std::string::npos) << name;
+    EXPECT_FALSE(acid.ArePeptidesFound());
+    EXPECT_EQ(acid.GetAminoAcidCount(), 1);
+
+    auto propanoic = Smiles("CCC(=O)O");
+    SNNamedObject plain(*propanoic, propanoic.get(), nullptr);
+    plain.GetStructureName(false, nullptr, nullptr, nullptr);
+    EXPECT_EQ(plain.GetAminoAcidCount(), 0);
+}
+
 // Exposes the check of the words cited in front of an ester name.
 class SNOutFrontProbe : public SNNamedObject {
 public:
