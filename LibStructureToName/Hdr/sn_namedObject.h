@@ -114,6 +114,25 @@ public:
                                               bool required) const;
 
     SNLocant GetAtomLocant(int atom) const { return GetParentBaseChain().GetAtomLocant(atom); }
+    // Atom numbers and molecule of the outermost object an atom of this one stands for.
+    virtual int GetOrigAtomNumber(const int& atom) const { return atom; }
+    virtual const vrMolecule& GetOrigMolecule() const { return m_ownMolecule; }
+    // A base chain with duplicate chains (a multiplicative name): whether the molecule is
+    // symmetric about the linking part between the units, judged by the symmetry classes, or
+    // else by a middle object of the substituent tree that holds the linking part.
+    bool CheckIfMultiplicativeNameCorrect() const;
+    // Substituent objects below each object of the tree, and the outermost atom numbers each
+    // covers with everything below it (in visiting order); with `into`, this object's atoms are
+    // added there too.
+    using SNSubTreeMap = std::map<const SNNamedObject*, std::vector<const SNNamedObject*>>;
+    using SNSubTreeAtoms = std::vector<std::pair<const SNNamedObject*, vrSet>>;
+    virtual void BuildSubTree(SNSubTreeMap& tree, SNSubTreeAtoms& atoms, vrSet* into) const;
+    // The object of the tree, within the atoms, that joins the units of `middle`'s parent;
+    // null for none. Throws 9999 when the linking part is not one piece.
+    const SNNamedObject* FindMiddleOfMultiplicativeStructure(const SNNamedObject& middle, const vrSet& atoms,
+                                                             const SNSubTreeAtoms& subTreeAtoms) const;
+    // Parent atom to bond order where multiply attached substituents meet the base chain.
+    virtual void GetMultiplicativeSubstituentBaseAtoms(std::map<int, int>& baseAtoms) const;
     // Amino acids and peptides (sn_peptides.cpp): whether the object or a substituent below it
     // holds peptide bonds (the engine then names the molecule again as a peptide); the amino
     // acids its tree names by retained names; whether this substituent has the shape of an

@@ -22,6 +22,11 @@ public:
     // once there is one.
     const vrSet& GetParentSpiroAtoms() const override;
     const vrSet& GetParentFusionAtoms() const override;
+    int GetOrigAtomNumber(const int& atom) const override;
+    const vrMolecule& GetOrigMolecule() const override { return m_parent->GetOrigMolecule(); }
+    // The parent atom an own attachment atom is bonded to (the lowest such); -1 thrown when
+    // none is.
+    int GetCorrespondingParentBase(int atom) const;
     qkTimeout_Base* GetTimeout() const override;
 
     std::string GetStructureName(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,

@@ -25,10 +25,12 @@
 #include "vrBond.h"
 #include "vrMolToSmiles.h"
 #include "vrRingInfo.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <list>
 #include <set>
 #include <tuple>
@@ -863,6 +865,208 @@ void SNNamedObject::ForceRecalculationOfLocants()
     parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
     parent.FindLowestGlobalLocants();
     OptimizeLocants();
+}
+
+namespace {
+
+// The pieces of `outside` that touch `own` and every unit in `units`: the linking parts of a
+// multiplicative structure.
+std::vector<vrSet> SNLinkingPieces(const vrMolecule& mol, const vrSet& outside, const vrSet& bonds, const vrSet& own,
+                                   const std::vector<vrSet>& units)
+{
+    std::vector<vrSet> pieces, linking;
+    GetAtomGroups(mol, outside, bonds, pieces);
+    for (const vrSet& piece : pieces) {
+        const vrSet near = vrAlpha_AA(mol, piece);
+        if (near.Intersects(own) &&
+            std::all_of(units.begin(), units.end(), [&](const vrSet& unit) { return near.Intersects(unit); }))
+            linking.push_back(piece);
+    }
+    return linking;
+}
+
+// The atoms of each duplicate chain of the parent: its chain atoms and principal atoms.
+std::vector<vrSet> SNDuplicateUnits(const SNParentHydride& parent, const std::function<int(int)>& number)
+{
+    std::vector<vrSet> units;
+    for (const SNParentHydride* chain : parent.GetDuplicateChains()) {
+        vrSet atoms;
+        chain->GetAllChainAtoms(atoms);
+        atoms += chain->GetAllPrincipalAtoms();
+        vrSet numbered;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            numbered.SetMem(number(a));
+        units.push_back(numbered);
+    }
+    return units;
+}
+
+}  // namespace
+
+bool SNNamedObject::CheckIfMultiplicativeNameCorrect() const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    const vrMolecule& mol = m_ownMolecule;
+    vrSet own = parent.GetChainAtoms();
+    const SNPrincipalGroup* group = parent.GetPrincipalGroup();
+    if (group)
+        for (const vrSet& match : group->GetMatches())
+            own += match;
+    vrSet units;
+    parent.GetAllChainAtoms(units);
+    units += parent.GetAllPrincipalAtoms();
+    vrSet outside;
+    if (mol.GetNA() > 0)
+        outside.FillRange(0, mol.GetNA() - 1);
+    outside -= units;
+    const std::vector<vrSet> duplicates = SNDuplicateUnits(parent, [](int a) { return a; });
+    const std::vector<vrSet> links = SNLinkingPieces(mol, outside, vrAlpha_AB(mol, outside), own, duplicates);
+    if (links.empty())
+        return false;
+    const vrSet& link = links.front();
+    // A carbon ester is judged on its units and linking part alone.
+    std::unique_ptr<vrSymmetry> restricted;
+    const vrSymmetry* symmetry = nullptr;
+    if (GetBaseType() == baseTypeCarbonEster) {
+        const vrSet atoms = units + link;
+        const vrSet bonds = vrJoiningBonds(mol, atoms);
+        restricted = std::make_unique<vrSymmetry>(mol, 8192u, &atoms, &bonds, vrSymCanVers::kDefaultVersion,
+                                                  static_cast<const vrColoringData*>(nullptr),
+                                                  static_cast<const vrColoringData*>(nullptr));
+        restricted->Perceive(false);
+        symmetry = restricted.get();
+    } else {
+        symmetry = mol.GetSymmetry(8192, 0);
+    }
+    CheckTimeout();
+    if (!symmetry)
+        return false;
+    std::map<int, vrSet> classes;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const int orbit = symmetry->AtomsOrbitNumber(a); orbit >= 0)
+            classes[orbit].SetMem(a);
+    bool ok = true;
+    vrSet covered;
+    for (const auto& [orbit, members] : classes) {
+        vrSet g = members & own;
+        for (const vrSet& unit : duplicates) {
+            const vrSet w = members & unit;
+            if ((w.Count() == 0) != ((members & own).Count() == 0)) {
+                ok = false;
+                break;
+            }
+            g += w;
+        }
+        if (!ok || (g.Count() > 0 && !(g == (members & units)))) {
+            ok = false;
+            break;
+        }
+        covered += g;
+    }
+    if (ok && covered == units)
+        return true;
+    SNSubTreeMap tree;
+    SNSubTreeAtoms subTreeAtoms;
+    BuildSubTree(tree, subTreeAtoms, nullptr);
+    return FindMiddleOfMultiplicativeStructure(*this, link, subTreeAtoms) != nullptr;
+}
+
+void SNNamedObject::BuildSubTree(SNSubTreeMap& tree, SNSubTreeAtoms& atoms, vrSet* into) const
+{
+    if (tree.count(this))
+        return;
+    std::vector<const SNNamedObject*>& below = tree[this];
+    vrSet covered;
+    auto visit = [&](const SNParentSubstituent* substituent) {
+        if (const auto* child = dynamic_cast<const SNNamedObject*>(substituent)) {
+            below.push_back(child);
+            child->BuildSubTree(tree, atoms, &covered);
+        }
+    };
+    const SNParentHydride& parent = GetParentBaseChain();
+    if (IsSubstituent()) {
+        for (int a = 0; a < m_ownMolecule.GetNA(); ++a)
+            covered.SetMem(GetOrigAtomNumber(a));
+        for (const SNParentHydride* chain : parent.GetDuplicateChains())
+            if (const SNPrincipalGroup* group = chain->GetPrincipalGroup())
+                for (const SNParentSubstituent* substituent : group->GetSubstituents())
+                    visit(substituent);
+    }
+    parent.FindSubstituents();
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list)
+            visit(substituent);
+    if (const SNPrincipalGroup* group = parent.GetPrincipalGroup())
+        for (const SNParentSubstituent* substituent : group->GetSubstituents())
+            visit(substituent);
+    atoms.emplace_back(this, covered);
+    if (into)
+        *into += covered;
+}
+
+const SNNamedObject* SNNamedObject::FindMiddleOfMultiplicativeStructure(const SNNamedObject& middle, const vrSet& atoms,
+                                                                        const SNSubTreeAtoms& subTreeAtoms) const
+{
+    const vrMolecule& mol = GetOrigMolecule();
+    const SNParentHydride& parent = middle.GetParentBaseChain();
+    auto orig = [&](const SNNamedObject& object, const vrSet& own) {
+        vrSet numbered;
+        for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
+            numbered.SetMem(object.GetOrigAtomNumber(a));
+        return numbered;
+    };
+    vrSet chainAtoms;
+    parent.GetAllChainAtoms(chainAtoms);
+    const vrSet held = orig(middle, chainAtoms + parent.GetAllPrincipalAtoms());
+    const vrSet near = (vrAlpha_AA(mol, held) - held) & atoms;
+    vrSet bonds;
+    if (mol.GetNB() > 0)
+        bonds.FillRange(0, mol.GetNB() - 1);
+    bonds -= vrAlpha_AB(mol, held);
+    vrSet own = parent.GetChainAtoms();
+    if (const SNPrincipalGroup* group = parent.GetPrincipalGroup())
+        for (const vrSet& match : group->GetMatches())
+            own += match;
+    const std::vector<vrSet> pieces =
+        SNLinkingPieces(mol, near, bonds, orig(middle, own),
+                        SNDuplicateUnits(parent, [&](int a) { return middle.GetOrigAtomNumber(a); }));
+    if (pieces.size() != 1)
+        ThrowSNException("Internal error");
+    const vrSet& piece = pieces.front();
+    for (const auto& [object, covered] : subTreeAtoms) {
+        if (!atoms.Contains(covered))
+            continue;
+        const SNParentHydride& objectParent = object->GetParentBaseChain();
+        vrSet chain = orig(*object, objectParent.GetChainAtoms());
+        const vrSet principal = orig(*object, objectParent.GetAllPrincipalAtoms());
+        if (chain.Count() == 0 && principal.Count() == 0)
+            chain = covered;
+        if (!chain.Contains(piece) && !principal.Contains(piece))
+            continue;
+        const size_t theirs = objectParent.GetDuplicateChains().size();
+        if (theirs == parent.GetDuplicateChains().size() || theirs > 0)
+            return FindMiddleOfMultiplicativeStructure(*object, atoms - chain - principal, subTreeAtoms);
+        return object;
+    }
+    return nullptr;
+}
+
+void SNNamedObject::GetMultiplicativeSubstituentBaseAtoms(std::map<int, int>& baseAtoms) const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    parent.FindSubstituents();
+    vrSet chainAtoms;
+    parent.GetAllChainAtoms(chainAtoms);
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list) {
+            const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(substituent);
+            if (!named || substituent->GetParentAttachmentAtoms().Count() < 2)
+                continue;
+            const vrSet& attachment = substituent->GetAttachmentAtoms();
+            for (int d = attachment.NextMem(-1); d >= 0; d = attachment.NextMem(d))
+                if (const int base = named->GetCorrespondingParentBase(d); chainAtoms.IsMem(base))
+                    baseAtoms[base] = named->GetBaseBondOrder(d);
+        }
 }
 
 std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)

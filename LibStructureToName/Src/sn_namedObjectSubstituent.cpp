@@ -59,6 +59,20 @@ void SNCollectParentAtomsIn(const SNNamedObjectSubstituent& self, const vrSet& p
 
 }  // namespace
 
+int SNNamedObjectSubstituent::GetOrigAtomNumber(const int& atom) const
+{
+    return m_parent->GetOrigAtomNumber(GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]);
+}
+
+int SNNamedObjectSubstituent::GetCorrespondingParentBase(int atom) const
+{
+    const vrSet near = vrAlpha_AA(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]) &
+        GetParentAttachmentAtoms();
+    if (near.Count() == 0)
+        ThrowSNException(-1);
+    return near.NextMem(-1);
+}
+
 const vrSet& SNNamedObjectSubstituent::GetParentSpiroAtoms() const
 {
     SNCollectParentAtomsIn(*this, vrGetRingInfo(m_parent->GetMolecule())->SpiroAtoms(), m_parentSpiroAtoms);

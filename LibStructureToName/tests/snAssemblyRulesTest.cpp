@@ -7,6 +7,7 @@
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -241,6 +242,72 @@ TEST_F(SNAssemblyRulesTest, PeptidesAndAminoAcidCounts)
     SNNamedObject plain(*propanoic, propanoic.get(), nullptr);
     plain.GetStructureName(false, nullptr, nullptr, nullptr);
     EXPECT_EQ(plain.GetAminoAcidCount(), 0);
+}
+
+// A molecule of two units whose base chain is the first unit with the second as its duplicate
+// chain, as a multiplicative name takes them.
+class SNMultipliedUnits : public SNNamedObject {
+public:
+    SNMultipliedUnits(const vrMolecule& mol, vrSet first, vrSet second)
+        : SNNamedObject(mol, &mol, nullptr)
+        , m_first(std::move(first))
+        , m_second(std::move(second))
+    {
+    }
+
+protected:
+    SNParentHydride* ChooseBaseChain() override
+    {
+        SNParentHydride* parent = MakeParentHydride(this, m_first, baseTypeNone);
+        parent->AddDuplicateChain(MakeParentHydride(this, m_second, baseTypeNone), *GetMolecule().GetSymmetry(8192, 0));
+        return parent;
+    }
+
+private:
+    vrSet m_first, m_second;
+};
+
+vrSet Range(int first, int last)
+{
+    vrSet atoms;
+    atoms.FillRange(first, last);
+    return atoms;
+}
+
+TEST_F(SNAssemblyRulesTest, MultiplicativeStructureCheck)
+{
+    // Two phenyl units about one oxygen: symmetric by the classes alone.
+    auto ether = Smiles("c1ccccc1Oc1ccccc1");
+    SNMultipliedUnits oxydibenzene(*ether, Range(0, 5), Range(7, 12));
+    oxydibenzene.Initialize();
+    EXPECT_TRUE(oxydibenzene.CheckIfMultiplicativeNameCorrect());
+    // Nothing between the units: no linking part.
+    auto biphenyl = Smiles("c1ccccc1-c1ccccc1");
+    SNMultipliedUnits joined(*biphenyl, Range(0, 5), Range(6, 11));
+    joined.Initialize();
+    EXPECT_FALSE(joined.CheckIfMultiplicativeNameCorrect());
+    // A chloro group on one unit breaks the classes, but the oxy group is still the middle of
+    // the tree ("2-chloro-1,1'-oxydibenzene").
+    auto chloro = Smiles("c1ccccc1Oc1ccccc1Cl");
+    SNMultipliedUnits uneven(*chloro, Range(0, 5), Range(7, 12));
+    uneven.Initialize();
+    EXPECT_TRUE(uneven.CheckIfMultiplicativeNameCorrect());
+    // An unsymmetric linking part is the middle as well ("(oxymethylene)dibenzene"); it meets
+    // the units at atoms 5 and 8 by single bonds.
+    auto benzyl = Smiles("c1ccccc1OCc1ccccc1");
+    SNMultipliedUnits unlike(*benzyl, Range(0, 5), Range(8, 13));
+    unlike.Initialize();
+    EXPECT_TRUE(unlike.CheckIfMultiplicativeNameCorrect());
+    std::map<int, int> baseAtoms;
+    unlike.GetMultiplicativeSubstituentBaseAtoms(baseAtoms);
+    EXPECT_EQ(baseAtoms, (std::map<int, int>{{5, 1}, {8, 1}}));
+    SNNamedObject::SNSubTreeMap tree;
+    SNNamedObject::SNSubTreeAtoms covered;
+    unlike.BuildSubTree(tree, covered, nullptr);
+    // The linking group, then the root; each object once.
+    ASSERT_EQ(covered.size(), 2u);
+    EXPECT_EQ(covered.front().second, Set({6, 7}));
+    EXPECT_EQ(covered.back().first, &unlike);
 }
 
 // Exposes the check of the words cited in front of an ester name.
