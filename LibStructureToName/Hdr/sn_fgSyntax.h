@@ -216,6 +216,14 @@ public:
     // The element stem in front of the ending: "carb" where the centre is not counted in the
     // parent's name.
     virtual std::string GetAnalogPrefix(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    // Functional replacement (sn_thioAnalogues.cpp): the infixes of the first match's replaced
+    // atoms ("amid", "thio", "chloridothio"; 1173 for a hydrazide chain beside other
+    // replacements); whether the group holds replacing atoms, with `mixed` set for more than
+    // one chalcogen element; the italic letters of the acidic chalcogens ("<i>S</i>").
+    virtual std::string GetAnalogInfix(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    virtual bool IsMixedFunctionalAnalog(const vrMolecule& mol, const SNFunctionalGroupMatches& matches,
+                                         bool& mixed) const;
+    virtual std::string GetAnalogPositions(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
     virtual std::string GetMultiplierPrefix(const SNNamedObject&, const SNFunctionalGroupMatches&) const { return ""; }
     virtual std::string GetReplacements(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
     {

@@ -4,6 +4,7 @@
 
 #include "snTestKit.h"
 
+#include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 
@@ -308,6 +309,86 @@ TEST_F(SNAssemblyRulesTest, MultiplicativeStructureCheck)
     ASSERT_EQ(covered.size(), 2u);
     EXPECT_EQ(covered.front().second, Set({6, 7}));
     EXPECT_EQ(covered.back().first, &unlike);
+}
+
+// The group of an acid analogue: the central atom and every atom but the first `skip` ones
+// (the carbon skeleton written first in the SMILES) and the last `drop` ones (a group on it).
+SNFunctionalGroupMatches AnalogGroup(const vrMolecule& mol, int centre, int skip, int drop = 0)
+{
+    vrSet atoms;
+    atoms.FillRange(skip, mol.GetNA() - 1 - drop);
+    atoms.SetMem(centre);
+    return {SNFunctionalGroupMatch(centre, centre, atoms)};
+}
+
+TEST_F(SNAssemblyRulesTest, FunctionalReplacementInfixes)
+{
+    struct Analog {
+        const char* smiles;
+        int centre;
+        int skip;
+        molecularBaseType kind;
+        const char* infix;
+        const char* positions;
+    };
+    const Analog analogs[] = {
+        {"CC(=O)S", 1, 1, baseTypeCarboxylicAcid, "thio", "<i>S</i>"},
+        {"CC(=S)O", 1, 1, baseTypeCarboxylicAcid, "thio", "<i>O</i>"},
+        {"CC(=O)O", 1, 1, baseTypeCarboxylicAcid, "", ""},
+        // Phosphorus centres keeping a hydroxy group, and one that keeps none (the class word
+        // then says chloride or amide).
+        {"P(=O)(O)(Cl)Cl", 0, 0, baseTypePhosphorusAcid, "dichlorido", ""},
+        {"P(=O)(Cl)(Cl)Cl", 0, 0, baseTypePhosphorusAcid, "", ""},
+        {"P(=O)(N)(N)N", 0, 0, baseTypePhosphorusAcid, "", ""},
+        {"P(=O)(N)(O)O", 0, 0, baseTypePhosphorusAcid, "amid", ""},
+        {"P(=N)(N)(O)O", 0, 0, baseTypePhosphorusAcid, "amidimid", ""},
+        {"P(=S)(N)(O)O", 0, 0, baseTypePhosphorusAcid, "amidothio", "<i>O</i>,<i>O</i>"},
+        {"P(=S)(S)(O)O", 0, 0, baseTypePhosphorusAcid, "dithio", "<i>O</i>,<i>O</i>,<i>S</i>"},
+        {"P(=O)(O)(O)SS", 0, 0, baseTypePhosphorusAcid, "(dithioperoxo)", "<i>O</i>,<i>O</i>,<i>S</i>"},
+        {"P(=O)(O)(SS)SS", 0, 0, baseTypePhosphorusAcid, "di(dithioperoxo)", "<i>O</i>,<i>S</i>,<i>S</i>"},
+        {"P(=O)(O)(O)OS", 0, 0, baseTypePhosphorusAcid, "(thioperoxo)", "<i>O</i>,<i>O</i>,<i>S</i>"},
+        {"P(=O)(O)(O)OO", 0, 0, baseTypePhosphorusAcid, "peroxo", ""},
+        // A sulfonamide as the principal group: its one amino group needs no infix.
+        {"CS(=O)(=O)N", 1, 1, baseTypeChalcogenAmide, "", ""},
+    };
+    for (const Analog& analog : analogs) {
+        auto mol = Smiles(analog.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const SNFGCarboxylicAcid syntax(analog.kind, baseTypeCarboxylicEster);
+        const SNFunctionalGroupMatches group = AnalogGroup(*mol, analog.centre, analog.skip);
+        EXPECT_EQ(syntax.GetAnalogInfix(named, group), analog.infix) << analog.smiles;
+        EXPECT_EQ(syntax.GetAnalogPositions(named, group), analog.positions) << analog.smiles;
+    }
+    // Two hydrazide chains on a carbon have no infix name.
+    auto hydrazide = Smiles("NNC(=O)NN");
+    SNNamedObject named(*hydrazide, hydrazide.get(), nullptr);
+    const SNFGCarboxylicAcid acid(baseTypeCarboxylicAcid, baseTypeCarboxylicEster);
+    const SNFunctionalGroupMatches twice = AnalogGroup(*hydrazide, 2, 0);
+    EXPECT_EQ(ThrownCode([&] { acid.GetAnalogInfix(named, twice); }), 1173);
+}
+
+TEST_F(SNAssemblyRulesTest, MixedFunctionalAnalogs)
+{
+    const SNFGCarboxylicAcid acid(baseTypeCarboxylicAcid, baseTypeCarboxylicEster);
+    struct Mixed {
+        const char* smiles;
+        bool analog;
+        bool mixed;
+        int drop;
+    };
+    const Mixed cases[] = {
+        {"CC(=O)O", true, false, 0},  // a plain carboxy group
+        {"CC(=O)S", true, true, 0},  // oxygen and sulfur
+        {"CC=O", false, false, 0},  // one oxygen alone
+        {"CC(=O)NC", false, false, 1},  // an amide nitrogen with a group does not count on carbon
+        {"CC(O)=NC", true, false, 1},  // an imino nitrogen with a group does
+    };
+    for (const Mixed& c : cases) {
+        auto mol = Smiles(c.smiles);
+        bool mixed = !c.mixed;
+        EXPECT_EQ(acid.IsMixedFunctionalAnalog(*mol, AnalogGroup(*mol, 1, 1, c.drop), mixed), c.analog) << c.smiles;
+        EXPECT_EQ(mixed, c.mixed) << c.smiles;
+    }
 }
 
 // Exposes the check of the words cited in front of an ester name.
