@@ -27,6 +27,18 @@ public:
     // The parent atom an own attachment atom is bonded to (the lowest such); -1 thrown when
     // none is.
     int GetCorrespondingParentBase(int atom) const;
+    // Number translations between the substituent's molecule and its parent's.
+    int GetParentAtomNumber(const int& atom) const { return GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]; }
+    int GetParentBondNumber(const int& bond) const { return GetSubToMoleculeBonds()[static_cast<size_t>(bond)]; }
+    int GetSubAtomNumber(const int& atom) const { return GetMoleculeToSubAtoms()[static_cast<size_t>(atom)]; }
+    // The order of the parent bond between the parent atom and the own atom; -1 where there is
+    // none or an atom lies outside the parent's molecule.
+    int GetBondOrderToParent(int atom, int parentAtom) const;
+    // The chain length of the parent's base chain, and its principal group's kind.
+    int GetParentChainLength() const { return m_parent->GetNumAtoms(); }
+    molecularBaseType GetParentBaseType() const { return m_parent->GetBaseType(); }
+    // Names the substituent with the text and no prefix.
+    void OverrideName(const std::string& name);
     qkTimeout_Base* GetTimeout() const override;
 
     std::string GetStructureName(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,

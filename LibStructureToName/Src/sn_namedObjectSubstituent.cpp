@@ -40,6 +40,28 @@ SNNamedObjectSubstituent::SNNamedObjectSubstituent(const SNNamedObject* parent, 
     // Nesting this deep is a structure too large for a name (and guards the recursion).
     if (m_depth > kMaxSubstituentDepth)
         ThrowSNException(1025);
+    // A lone hydrogen isotope is cited by its own name.
+    if (attachmentAtoms.Count() == 1 && subMolecule.GetNA() == 1 && subMolecule.GetAtom(0)->GetElement() == 1 &&
+        subMolecule.GetAtom(0)->GetMassNumber() != 0)
+        m_alphabetizationName = m_fullName = m_baseName = GetHydrogenName(subMolecule.GetAtom(0)->GetMassNumber());
+}
+
+int SNNamedObjectSubstituent::GetBondOrderToParent(int atom, int parentAtom) const
+{
+    const vrMolecule& parentMol = m_parent->GetMolecule();
+    const int onParent = atom >= 0 && atom < static_cast<int>(GetSubToMoleculeAtoms().size())
+        ? GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]
+        : -1;
+    if (onParent < 0 || onParent >= parentMol.GetNA() || parentAtom < 0 || parentAtom >= parentMol.GetNA())
+        return -1;
+    const int bond = SNFindBond(parentMol, parentAtom, onParent);
+    return bond < 0 ? -1 : SNBondOrder(parentMol, bond);
+}
+
+void SNNamedObjectSubstituent::OverrideName(const std::string& name)
+{
+    m_baseName = m_fullName = name;
+    SetNoNamePrefix(true);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +99,36 @@ TEST_F(SNAssemblyRulesTest, WholeMoleculesAnswerNoPartQuestions)
                                     {});
     EXPECT_EQ(methyl.GetParentAttachmentAtoms(), Set({0}));
     EXPECT_EQ(methyl.GetBaseBondOrder(0), 1);
+}
+
+TEST_F(SNAssemblyRulesTest, PartsOfAParent)
+{
+    // Hydrogen isotopes as substituents take their own names.
+    auto mol = Smiles("CC=O");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    const std::pair<const char*, const char*> isotopes[] = {
+        {"[2H]", "deuterium"}, {"[3H]", "tritium"}, {"[1H]", "hydrogen"}};
+    for (const auto& [smiles, name] : isotopes) {
+        auto hydrogen = Smiles(smiles);
+        const auto isotope = MethylOn(root, *hydrogen);
+        EXPECT_EQ(isotope->GetStructureName(false, nullptr, nullptr, nullptr), name) << smiles;
+        EXPECT_EQ(isotope->GetStructureName(), name) << smiles;
+    }
+    // An oxo group cut from ethanal at its oxygen (atom 2), bound to carbon 1 by a double bond.
+    auto oxygen = Smiles("O");
+    SNNamedObjectSubstituent oxo(&root, *oxygen, Set({0}), Set({1}), std::vector<int>{-1, -1, 0}, {},
+                                 std::vector<int>{2}, {});
+    EXPECT_EQ(oxo.GetParentAtomNumber(0), 2);
+    EXPECT_EQ(oxo.GetSubAtomNumber(2), 0);
+    EXPECT_EQ(oxo.GetCorrespondingParentBase(0), 1);
+    EXPECT_EQ(oxo.GetBaseBondOrder(0), 2);
+    EXPECT_EQ(oxo.GetBondOrderToParent(0, 1), 2);
+    EXPECT_EQ(oxo.GetBondOrderToParent(0, 0), -1);
+    EXPECT_EQ(oxo.GetBondOrderToParent(0, -1), -1);
+    EXPECT_EQ(oxo.GetBondOrderToParent(3, 1), -1);
+    oxo.OverrideName("oxo");
+    EXPECT_EQ(oxo.GetStructureName(false, nullptr, nullptr, nullptr), "oxo");
+    EXPECT_EQ(oxo.GetNamePrefix(), "");
 }
 
 TEST_F(SNAssemblyRulesTest, SpiroAndFusionAtomsOfTheParent)
