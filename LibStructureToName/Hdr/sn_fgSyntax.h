@@ -15,6 +15,7 @@
 #include <vector>
 
 class SNNamedObject;
+class SNNamedObjectSubstituent;
 class vrMolecule;
 
 using SNLocantMatchMap = std::multimap<SNLocant, SNFunctionalGroupMatch>;
@@ -224,6 +225,13 @@ public:
     virtual bool IsMixedFunctionalAnalog(const vrMolecule& mol, const SNFunctionalGroupMatches& matches,
                                          bool& mixed) const;
     virtual std::string GetAnalogPositions(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    // The locants of substituents on a parent named as an amino acid (sn_peptides.cpp): the
+    // element of the atom they sit on ("<i>N</i>"), with the locant of the atom or of its carbon
+    // where the element alone does not tell ("<i>N</i><sup>6</sup>"), or a plain locant 1;
+    // 1245 for an atom without a locant of its own on no one parent carbon.
+    virtual std::string GetAminoAcidLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                           const std::vector<SNNamedObjectSubstituent*>& substituents,
+                                           std::map<int, SNLocant>& fixedAtomLocants, bool duplicateParents) const;
     virtual std::string GetMultiplierPrefix(const SNNamedObject&, const SNFunctionalGroupMatches&) const { return ""; }
     virtual std::string GetReplacements(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
     {

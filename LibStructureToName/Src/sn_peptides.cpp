@@ -4,10 +4,12 @@
 // hydroxy oxygen, so its L/D marker and retained name come from the ordinary assembly.
 
 #include "sn_atomHelpers.h"
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
 #include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
@@ -480,6 +482,122 @@ bool SNNamedObject::MightPossiblyBeAminoAcidSubstituent() const
         current = next.NextMem(-1);
         visited.SetMem(current);
     }
+}
+
+std::string SNFGAcid::GetAminoAcidLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                         const std::vector<SNNamedObjectSubstituent*>& substituents,
+                                         std::map<int, SNLocant>& fixedAtomLocants, bool) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    const vrSet& own = parent.GetChainAtoms();
+    const SNFunctionalGroupMatches noMatches;
+    const SNFunctionalGroupMatches& matches = group ? group->GetFunctionalMatches() : noMatches;
+    vrSet principalNitrogens;
+    if (const SNPrincipalGroup* principal = parent.GetPrincipalGroup()) {
+        const vrSet members = principal->GetMemberAtoms();
+        for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
+            if (ElementOf(mol, a) == 7)
+                principalNitrogens.SetMem(a);
+    }
+    auto locantOf = [&](int atom) {
+        const auto fixed = fixedAtomLocants.find(atom);
+        return fixed != fixedAtomLocants.end() ? fixed->second : named.GetAtomLocant(atom);
+    };
+    auto tag = [](int element) { return "<i>" + GetElementSymbol(element) + "</i>"; };
+    // Heteroatoms of the parent that carry something outside it.
+    vrSet outside;
+    if (mol.GetNA() > 0)
+        outside.FillRange(0, mol.GetNA() - 1);
+    outside -= own;
+    vrSet hetero;
+    for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
+        if (ElementOf(mol, a) != 6 && vrAlpha_AA(mol, a).Intersects(outside))
+            hetero.SetMem(a);
+    std::map<int, std::vector<int>> onElement;
+    vrSet attached;
+    for (const SNNamedObjectSubstituent* substituent : substituents) {
+        const int k = substituent->GetParentAttachmentAtoms().NextMem(-1);
+        attached.SetMem(k);
+        onElement[ElementOf(mol, k)].push_back(k);
+    }
+    const SNSubstituentMap& map = parent.GetSubstituents();
+    // One substituted nitrogen beside the acid carbon's neighbour: the element alone cites it.
+    bool carbonAttached = false;
+    if (named.IsSubstituent())
+        for (int a = named.GetAttachmentAtoms().NextMem(-1); a >= 0; a = named.GetAttachmentAtoms().NextMem(a))
+            carbonAttached = carbonAttached || ElementOf(mol, a) == 6;
+    if (!named.IsSubstituent() || carbonAttached) {
+        const int n = hetero.NextMem(-1);
+        if (hetero.Count() == 1 && ElementOf(mol, n) == 7 && principalNitrogens.Count() == 0 && map.count(n) &&
+            map.at(n).size() < 2)
+            for (const SNFunctionalGroupMatch& match : matches)
+                if (match.centralAtom >= 0 && vrAlpha_AA(mol, match.centralAtom).Intersects(vrAlpha_AA(mol, attached)))
+                    return {};
+    }
+    auto inMatches = [](const SNFunctionalGroupMatches& list, int atom) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const SNFunctionalGroupMatch& m) { return m.memberAtoms.IsMem(atom); });
+    };
+    std::map<SNLocant, int> counted;
+    for (const auto& [element, list] : onElement) {
+        int ofElement = 0;
+        for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
+            ofElement += ElementOf(mol, a) == element ? 1 : 0;
+        const bool single = ofElement <= 1 && principalNitrogens.Count() == 0;
+        for (int k : list) {
+            bool found = inMatches(matches, k);
+            for (const SNParentHydride* chain : parent.GetDuplicateChains())
+                if (const auto* other = dynamic_cast<const SNFunctionalGroup*>(chain->GetPrincipalGroup());
+                    other && !found)
+                    found = inMatches(other->GetFunctionalMatches(), k);
+            if (found && matches.size() == 1) {
+                ++counted[SNLocant()];
+                continue;
+            }
+            SNLocant locant = locantOf(k);
+            std::string text = locant.Get();
+            if (text.empty()) {
+                vrSet carbons;
+                const vrSet near = vrAlpha_AA(mol, k) & own;
+                for (int a = near.NextMem(-1); a >= 0; a = near.NextMem(a))
+                    if (ElementOf(mol, a) == 6)
+                        carbons.SetMem(a);
+                if (carbons.Count() != 1)
+                    ThrowSNException(1245);
+                locant = locantOf(carbons.NextMem(-1));
+                text = locant.Get();
+                if (text.empty())
+                    ThrowSNException(1245);
+                if (found && matches.size() == 2) {
+                    ++counted[locant];
+                    continue;
+                }
+                // Two groups on the one nitrogen beside the acid carbon's neighbour are cited
+                // by the element alone elsewhere.
+                const bool oneAtom = std::all_of(list.begin(), list.end(), [&](int x) { return x == list.front(); });
+                if (onElement.size() == 1 && element == 7 && map.size() == 1 && oneAtom && matches.size() == 1 &&
+                    matches.front().centralAtom >= 0 &&
+                    vrAlpha_AA(mol, list.front()).Intersects(vrAlpha_AA(mol, matches.front().centralAtom)) &&
+                    substituents.size() >= 2)
+                    continue;
+            }
+            if (named.IsSubstituent() && named.GetAttachmentAtoms().NextMem(-1) == k && ElementOf(mol, k) == 6) {
+                ++counted[named.GetAtomLocant(k)];
+                continue;
+            }
+            const std::string sup = found || (!single && text != "1") ? "<sup>" + text + "</sup>" : std::string();
+            if (text == "1")
+                ++counted[SNLocant(1, "")];
+            else
+                ++counted[SNLocant(-1, tag(element) + sup)];
+        }
+    }
+    std::string result;
+    for (const auto& [locant, count] : counted)
+        for (int i = 0; i < count; ++i)
+            result += (result.empty() ? "" : ",") + locant.Get();
+    return result;
 }
 
 SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared)

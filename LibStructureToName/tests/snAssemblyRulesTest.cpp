@@ -422,6 +422,74 @@ TEST_F(SNAssemblyRulesTest, MixedFunctionalAnalogs)
     }
 }
 
+// A molecule named on the given atoms as its parent, with a carboxylic acid group as its
+// principal group (central atom and member atoms given).
+class SNAminoAcidParent : public SNNamedObject {
+public:
+    SNAminoAcidParent(const vrMolecule& mol, vrSet parentAtoms, int acidCarbon, vrSet acidAtoms)
+        : SNNamedObject(mol, &mol, nullptr)
+        , m_parentAtoms(std::move(parentAtoms))
+        , m_group{SNFunctionalGroupMatch(acidCarbon, acidCarbon, acidAtoms)}
+    {
+    }
+
+protected:
+    SNParentHydride* ChooseBaseChain() override
+    {
+        SNParentHydride* parent = MakeParentHydride(this, m_parentAtoms, baseTypeNone);
+        parent->AddPrincipalGroup(new SNFunctionalGroup(baseTypeCarboxylicAcid, m_group));
+        return parent;
+    }
+
+private:
+    vrSet m_parentAtoms;
+    SNFunctionalGroupMatches m_group;
+};
+
+TEST_F(SNAssemblyRulesTest, AminoAcidSubstituentLocants)
+{
+    const SNFGCarboxylicAcid acid(baseTypeCarboxylicAcid, baseTypeCarboxylicEster);
+    auto locants = [&](SNAminoAcidParent& named, std::map<int, SNLocant> fixed) {
+        named.Initialize();
+        const SNParentHydride& parent = named.GetParentBaseChain();
+        parent.FindSubstituents();
+        std::vector<SNNamedObjectSubstituent*> substituents;
+        for (const auto& [atom, list] : parent.GetSubstituents())
+            for (SNParentSubstituent* substituent : list)
+                substituents.push_back(dynamic_cast<SNNamedObjectSubstituent*>(substituent));
+        const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+        return acid.GetAminoAcidLocant(named, group, substituents, fixed, false);
+    };
+    // A methyl on the one nitrogen of the parent (atoms 1 to 3), which has no locant of its own:
+    // the element alone.
+    auto nMethyl = Smiles("CNCCC(=O)O");
+    SNAminoAcidParent onNitrogen(*nMethyl, Range(1, 3), 4, Set({4, 5, 6}));
+    EXPECT_EQ(locants(onNitrogen, {{1, SNLocant()}, {2, SNLocant(3, "")}, {3, SNLocant(2, "")}}), "<i>N</i>");
+    // The same nitrogen numbered 1 by the retained name: the plain locant.
+    EXPECT_EQ(locants(onNitrogen, {{1, SNLocant(1, "")}, {2, SNLocant(3, "")}, {3, SNLocant(2, "")}}), "1");
+    // A chloro group on the parent carbon numbered 3 of several: the element with its locant.
+    auto chloro = Smiles("OC(=O)CC(Cl)C");
+    SNAminoAcidParent onCarbon(*chloro, Set({3, 4, 6}), 1, Set({0, 1, 2}));
+    EXPECT_EQ(locants(onCarbon, {{3, SNLocant(2, "")}, {4, SNLocant(3, "")}, {6, SNLocant(4, "")}}),
+              "<i>C</i><sup>3</sup>");
+    // A nitrogen without a locant between two parent carbons has none to borrow.
+    auto between = Smiles("OC(=O)CCN(C)CC");
+    SNAminoAcidParent twoCarbons(*between, Set({3, 4, 5, 7, 8}), 1, Set({0, 1, 2}));
+    EXPECT_EQ(ThrownCode([&] {
+                  locants(twoCarbons,
+                          {{3, SNLocant(2, "")},
+                           {4, SNLocant(3, "")},
+                           {5, SNLocant()},
+                           {7, SNLocant(4, "")},
+                           {8, SNLocant(5, "")}});
+              }),
+              1245);
+    // One substituted nitrogen beside the acid carbon's neighbour cites nothing here.
+    auto glycine = Smiles("CNCC(=O)O");
+    SNAminoAcidParent alpha(*glycine, Set({1, 2}), 3, Set({3, 4, 5}));
+    EXPECT_EQ(locants(alpha, {{1, SNLocant()}, {2, SNLocant(2, "")}}), "");
+}
+
 // Exposes the check of the words cited in front of an ester name.
 class SNOutFrontProbe : public SNNamedObject {
 public:
