@@ -97,6 +97,18 @@ public:
     virtual int GetAtomCount();
     // The number of substituent objects on the base chain (with true: of the whole tree).
     int GetSubstituentCount(bool recursive) const;
+    // Atoms of the substituents of the base chain, those on the first unit of a multiplied
+    // parent counted once per unit.
+    int CountSubstituentAtoms();
+    // An atom of the base chain's principal group (false outside the molecule); an atom some
+    // substituent of the base chain stands for; a substituent attached off the principal group.
+    bool IsPrincipalAtom(int atom) const;
+    bool IsSubstituentAtom(int atom) const;
+    bool HasNonPrincipalSubstituents() const;
+    SNLocant GetParentAtomLocant(int atom, bool primed) const
+    {
+        return GetParentBaseChain().GetParentAtomLocant(atom, primed);
+    }
     virtual bool HasFreeValences() const { return GetActualFreeValencesCount() > 0; }
     // The hydrogens the base chain (with its principal group) could carry, less the bonds to
     // the parent of a substituent; and the bond orders its substituents take of them.

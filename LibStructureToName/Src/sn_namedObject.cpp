@@ -442,6 +442,52 @@ int SNNamedObject::GetSubstituentCount(bool recursive) const
     return count;
 }
 
+int SNNamedObject::CountSubstituentAtoms()
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    parent.FindSubstituents();
+    const int units = static_cast<int>(parent.GetDuplicateChains().size()) + 1;
+    int count = 0;
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list) {
+            const vrSet& on = substituent->GetParentAttachmentAtoms();
+            const bool onFirstUnit = on.Count() == 1 && parent.GetChainAtoms().IsMem(on.NextMem(-1));
+            count += Named(substituent)->GetAtomCount() * (onFirstUnit ? units : 1);
+        }
+    return count;
+}
+
+bool SNNamedObject::IsPrincipalAtom(int atom) const
+{
+    return atom >= 0 && atom < m_ownMolecule.GetNA() && GetParentBaseChain().GetAllPrincipalAtoms().IsMem(atom);
+}
+
+bool SNNamedObject::IsSubstituentAtom(int atom) const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    parent.FindSubstituents();
+    for (const auto& [on, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list) {
+            const std::vector<int>& toParent = substituent->GetSubToMoleculeAtoms();
+            if (std::find(toParent.begin(), toParent.end(), atom) != toParent.end())
+                return true;
+        }
+    return false;
+}
+
+bool SNNamedObject::HasNonPrincipalSubstituents() const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    parent.FindSubstituents();
+    const vrSet principal = parent.GetAllPrincipalAtoms();
+    for (const auto& [on, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list)
+            if (substituent->GetParentAttachmentAtoms().Count() > 0 &&
+                !substituent->GetParentAttachmentAtoms().Intersects(principal))
+                return true;
+    return false;
+}
+
 // ---- Initialization: the base chain and its numbering ----
 
 bool SNNamedObject::TakesTrivialNames() const { return true; }
@@ -808,13 +854,12 @@ void SNNamedObject::ForceRecalculationOfLocants()
         const vrSet& parentAttachment = substituent->GetParentAttachmentAtoms();
         const vrSet& attachment = substituent->GetAttachmentAtoms();
         const SNPrincipalGroup* group = parent.GetPrincipalGroup();
-        const vrSet principal = parent.GetAllPrincipalAtoms();
         std::map<int, int> weights;
         for (int d = attachment.NextMem(-1); d >= 0; d = attachment.NextMem(d)) {
             const int onParent = substituent->GetSubToMoleculeAtoms()[static_cast<size_t>(d)];
             const int n = (vrAlpha_AA(parentMol, onParent) & parentAttachment).Count();
             int weighed = d;
-            if (group && principal.IsMem(d)) {
+            if (group && IsPrincipalAtom(d)) {
                 const std::vector<vrSet> matches = group->GetMatches();
                 for (size_t m = 0; m < matches.size(); ++m)
                     if (matches[m].IsMem(d)) {

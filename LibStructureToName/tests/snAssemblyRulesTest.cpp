@@ -131,6 +131,30 @@ TEST_F(SNAssemblyRulesTest, PartsOfAParent)
     EXPECT_EQ(oxo.GetNamePrefix(), "");
 }
 
+TEST_F(SNAssemblyRulesTest, AtomBookkeeping)
+{
+    // 2-chloropropan-1-ol: the hydroxy oxygen (atom 0) is the principal group, the chlorine
+    // (atom 3) a substituent on the chain.
+    auto mol = Smiles("OCC(Cl)C");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "2-chloropropan-1-ol");
+    EXPECT_TRUE(named.IsPrincipalAtom(0));
+    EXPECT_FALSE(named.IsPrincipalAtom(3));
+    EXPECT_FALSE(named.IsPrincipalAtom(-1));
+    EXPECT_FALSE(named.IsPrincipalAtom(mol->GetNA()));
+    EXPECT_TRUE(named.IsSubstituentAtom(3));
+    EXPECT_FALSE(named.IsSubstituentAtom(2));
+    EXPECT_TRUE(named.HasNonPrincipalSubstituents());
+    EXPECT_EQ(named.CountSubstituentAtoms(), 1);
+    EXPECT_EQ(named.GetParentAtomLocant(2, false).Get(), "2");
+
+    auto alcohol = Smiles("CC(O)C");
+    SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
+    EXPECT_EQ(plain.GetStructureName(false, nullptr, nullptr, nullptr), "propan-2-ol");
+    EXPECT_FALSE(plain.HasNonPrincipalSubstituents());
+    EXPECT_EQ(plain.CountSubstituentAtoms(), 0);
+}
+
 TEST_F(SNAssemblyRulesTest, SpiroAndFusionAtomsOfTheParent)
 {
     // A part that copies the whole spiro[4.4]nonane sees its spiro atom (atom 3), and no fusion
