@@ -550,6 +550,17 @@ TEST_F(SNAssemblyRulesTest, EsterWordsThatWouldNeedLocants)
     const auto ethylA = word({0}), ethylB = word({3}), methyl = word({4});
     const Groups together = {{{"ethyl", {ethylA.get(), ethylB.get()}}}, {{"methyl", {methyl.get()}}}};
     EXPECT_EQ(ThrownCode([&] { phosphate.CheckOutFrontEsterLocants(together); }), -1);
+
+    // The ester road keeps the same rule: which of the three acid groups carries the methyl is
+    // not told by "diethyl methyl propane-1,1,3-tricarboxylate".
+    EXPECT_EQ(Name("CCOC(=O)C(CCC(=O)OC)C(=O)OCC"),
+              snkit::Failure("Unable to name esters, locants for esterified substituents needed; failed"));
+    const snkit::NameCase named[] = {
+        {"CCOC(=O)CCC(=O)OC", "ethyl methyl butanedioate"},
+        {"Clc1ccccc1OP(=O)(Oc1ccccc1)Oc1ccccc1", "2-chlorophenyl diphenyl phosphate"},
+        {"CCOC(=O)C(CCC(=O)OCC)C(=O)OCC", "triethyl propane-1,1,3-tricarboxylate"},
+    };
+    Expect(named);
 }
 
 }  // namespace
