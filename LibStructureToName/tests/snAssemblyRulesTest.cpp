@@ -332,28 +332,32 @@ vrSet Range(int first, int last)
 
 TEST_F(SNAssemblyRulesTest, MultiplicativeStructureCheck)
 {
-    // Two phenyl units about one oxygen: symmetric by the classes alone.
-    auto ether = Smiles("c1ccccc1Oc1ccccc1");
-    SNMultipliedUnits oxydibenzene(*ether, Range(0, 5), Range(7, 12));
-    oxydibenzene.Initialize();
-    EXPECT_TRUE(oxydibenzene.CheckIfMultiplicativeNameCorrect());
-    // Nothing between the units: no linking part.
-    auto biphenyl = Smiles("c1ccccc1-c1ccccc1");
-    SNMultipliedUnits joined(*biphenyl, Range(0, 5), Range(6, 11));
-    joined.Initialize();
-    EXPECT_FALSE(joined.CheckIfMultiplicativeNameCorrect());
-    // A chloro group on one unit breaks the classes, but the oxy group is still the middle of
-    // the tree ("2-chloro-1,1'-oxydibenzene").
-    auto chloro = Smiles("c1ccccc1Oc1ccccc1Cl");
-    SNMultipliedUnits uneven(*chloro, Range(0, 5), Range(7, 12));
-    uneven.Initialize();
-    EXPECT_TRUE(uneven.CheckIfMultiplicativeNameCorrect());
-    // An unsymmetric linking part is the middle as well ("(oxymethylene)dibenzene"); it meets
-    // the units at atoms 5 and 8 by single bonds.
+    struct Units {
+        const char* smiles;
+        int secondFirst, secondLast;
+        bool correct;
+    };
+    const Units cases[] = {
+        // Two phenyl units about one oxygen: symmetric by the classes alone.
+        {"c1ccccc1Oc1ccccc1", 7, 12, true},
+        // Nothing between the units: no linking part.
+        {"c1ccccc1-c1ccccc1", 6, 11, false},
+        // A chloro group on one unit breaks the classes, but the oxy group is still the middle
+        // of the tree ("2-chloro-1,1'-oxydibenzene").
+        {"c1ccccc1Oc1ccccc1Cl", 7, 12, true},
+        // An unsymmetric linking part is the middle as well ("(oxymethylene)dibenzene").
+        {"c1ccccc1OCc1ccccc1", 8, 13, true},
+    };
+    for (const Units& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNMultipliedUnits units(*mol, Range(0, 5), Range(c.secondFirst, c.secondLast));
+        units.Initialize();
+        EXPECT_EQ(units.CheckIfMultiplicativeNameCorrect(), c.correct) << c.smiles;
+    }
+    // The oxymethylene group meets the units at atoms 5 and 8 by single bonds.
     auto benzyl = Smiles("c1ccccc1OCc1ccccc1");
     SNMultipliedUnits unlike(*benzyl, Range(0, 5), Range(8, 13));
     unlike.Initialize();
-    EXPECT_TRUE(unlike.CheckIfMultiplicativeNameCorrect());
     std::map<int, int> baseAtoms;
     unlike.GetMultiplicativeSubstituentBaseAtoms(baseAtoms);
     EXPECT_EQ(baseAtoms, (std::map<int, int>{{5, 1}, {8, 1}}));
