@@ -463,12 +463,24 @@ public:
     virtual bool UseHalogenInfixes() const { return true; }
     virtual bool UsePositionalLocants() const { return true; }
     virtual bool AlwaysHasAnalogPrefix() const { return false; }
-    // The replacement infixes ("peroxo", "thio") and their positions; none are written yet.
-    virtual std::string GetAnalogInfix(const SNNamedObject&, const SNFunctionalGroupMatches&) const { return ""; }
-    virtual std::string GetAnalogPositions(const SNNamedObject&, const SNFunctionalGroupMatches&) const { return ""; }
     // The element stem in front of the ending: "carb" where the centre is not counted in the
     // parent's name.
     virtual std::string GetAnalogPrefix(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    // Functional replacement (sn_thioAnalogues.cpp): the infixes of the first match's replaced
+    // atoms ("amid", "thio", "chloridothio"; 1173 for a hydrazide chain beside other
+    // replacements); whether the group holds replacing atoms, with `mixed` set for more than
+    // one chalcogen element; the italic letters of the acidic chalcogens ("<i>S</i>").
+    virtual std::string GetAnalogInfix(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    virtual bool IsMixedFunctionalAnalog(const vrMolecule& mol, const SNFunctionalGroupMatches& matches,
+                                         bool& mixed) const;
+    virtual std::string GetAnalogPositions(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    // The locants of substituents on a parent named as an amino acid (sn_peptides.cpp): the
+    // element of the atom they sit on ("<i>N</i>"), with the locant of the atom or of its carbon
+    // where the element alone does not tell ("<i>N</i><sup>6</sup>"), or a plain locant 1;
+    // 1245 for an atom without a locant of its own on no one parent carbon.
+    virtual std::string GetAminoAcidLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                           const std::vector<SNNamedObjectSubstituent*>& substituents,
+                                           std::map<int, SNLocant>& fixedAtomLocants, bool duplicateParents) const;
     virtual std::string GetMultiplierPrefix(const SNNamedObject&, const SNFunctionalGroupMatches&) const { return ""; }
     virtual std::string GetReplacements(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
     {
