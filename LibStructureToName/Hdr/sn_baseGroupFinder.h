@@ -1,6 +1,9 @@
 #pragma once
 // SNNamedObjectFinder: perceives the characteristic groups of a named object's molecule, the
-// atoms no parent may hold, and chooses the principal kind with its matches. The perception
+// atoms no parent may hold, and chooses the principal kind with its matches. It also holds the
+// candidate parents of a choice and the seniority rules and criteria that thin them: each
+// criterion keeps the candidates best on one property and, for a locant property, narrows
+// their numberings to the best ones. The perception
 // passes look at single atoms and their surroundings; each files SNQueryMatch records (anchor
 // atom as the first atom, the group's atoms as matched atoms) under the group's kind.
 
@@ -9,16 +12,33 @@
 
 #include "vrSet.h"
 
+#include <functional>
+#include <list>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 class SNNamedObject;
+class SNHydrideNumberingChoice;
+class SNParentHydride;
+class SNParentSubstituent;
 class vrMolecule;
+
+// A working list of candidate parents, in seniority order as the rules leave it.
+using SNCandidateList = std::list<SNParentHydride*>;
+
+// Orders element signatures (element number to count, highest element first): the higher
+// element first, at one element the higher count, and a longer signature before its prefix.
+struct ISOTOPESORT {
+    bool operator()(const std::map<int, int, std::greater<int>>& a,
+                    const std::map<int, int, std::greater<int>>& b) const;
+};
 
 class SNNamedObjectFinder {
 public:
     SNNamedObjectFinder(const SNNamedObject* named, bool ringRulesOnly);
-    virtual ~SNNamedObjectFinder() = default;
+    virtual ~SNNamedObjectFinder();
     SNNamedObjectFinder(const SNNamedObjectFinder&) = delete;
     SNNamedObjectFinder& operator=(const SNNamedObjectFinder&) = delete;
 
@@ -46,6 +66,63 @@ public:
 
     bool IsNeighborInSet(const vrSet& set, int atom, int* out) const;
 
+    // ---- Candidates ----
+    // The finder owns the candidates it is given; the working lists below only point at them.
+    SNParentHydride* AdoptCandidate(std::unique_ptr<SNParentHydride> candidate);
+    SNCandidateList& GetCandidateList() { return m_candidateList; }
+    SNParentHydride* GetBaseGroup() const { return m_baseGroup; }
+    void SetBaseGroup(SNParentHydride* candidate) { m_baseGroup = candidate; }
+    // Hands the base group to the caller, who owns it from then on (null when none).
+    std::unique_ptr<SNParentHydride> ReleaseBaseGroup();
+    // Takes the candidate off the list (when given) and off the finder's list, and destroys it.
+    void RemoveFromConsideration(SNParentHydride* candidate, SNCandidateList* list);
+    // Destroys the candidates of the list but the base group and its duplicate chains.
+    void DisposeAtomicChains(SNCandidateList& list);
+
+    // ---- Parent seniority rules ----
+    // Thins the list by the preselections and the rule lists; returns its front.
+    SNParentHydride* GetHighPriorityChain(SNCandidateList& list, bool principalPreselection);
+    void ApplyPriorityRules(SNCandidateList* list);
+    void ApplyRingPriorityRules(SNCandidateList* list);
+
+    // ---- Seniority criteria, in the order the rule lists call them ----
+    void MaximizeNumberOfHeteroAtoms(SNCandidateList* list);
+    void MaximizeNumberOfSkeletalAtoms(SNCandidateList* list);
+    void MaximizeNumberOfSeniorAcyclicHeteroatoms(SNCandidateList* list);
+    void MaximizeNumberOfMultipleBonds(SNCandidateList* list);
+    void MaximizeNumberOfDoubleBonds(SNCandidateList* list);
+    void GetAllHeteroAtomLowestLocants(SNCandidateList* list);
+    void GetPrioritizedHeteroAtomLowestLocants(SNCandidateList* list, const std::map<int, int>& priority);
+    void MinimizeRadicalLocants(SNCandidateList* list);
+    void MinimizeAnionLocants(SNCandidateList* list);
+    void MinimizeCationLocants(SNCandidateList* list);
+    void MinimizeAttachmentLocants(SNCandidateList* list);
+    void MinimizePrincipalGroupLocants(SNCandidateList* list);
+    void MinimizeIndicatedHydrogenLocants(SNCandidateList* list);
+    void MinimizeSuffixIndicatedHydrogenLocants(SNCandidateList* list);
+    void MinimizeHydroLocants(SNCandidateList* list);
+    void MinimizeMultipleBondLocants(SNCandidateList* list);
+    void MaximizeNumberOfSubstituents(SNCandidateList* list);
+    void MinimizeLocantsOfSubstituents(SNCandidateList* list);
+    void MinimizeAlphabetizationOfSubstituents(SNCandidateList* list);
+    void MinimizeLocantsOfAlphabeticalSubstituents(SNCandidateList* list);
+    void MinimizeLocantsOfAlphabeticalSubstituents2(SNCandidateList* list);
+    void MaximizeNumberOfAtomsWithNonstandardBondingNumbers(SNCandidateList* list);
+    void MinimizeLocantsOfAtomsWithNonstandardBondingNumbers(SNCandidateList* list);
+    void MaximizeNumberOfIsotopes(SNCandidateList* list);
+    void MinimizeLocantsOfIsotopes(SNCandidateList* list);
+    void MaximizeNumberOfStereoBonds(SNCandidateList* list, const int& code);
+    void MinimizeLocantsOfStereoBonds(SNCandidateList* list, const int& code);
+    void MaximizeNumberOfStereoAtoms(SNCandidateList* list, const int& code);
+    void MinimizeLocantsOfStereoAtoms(SNCandidateList* list, const int& code);
+
+    // Narrow both candidates to their maps and compare their sorted atom (bond) locants: the
+    // lower one's current numbering is appended to the winners, both (first, second) on a tie.
+    void GetChainLowAtomLocants(SNParentHydride& first, SNParentHydride& second, std::map<int, int>& firstMap,
+                                std::map<int, int>& secondMap, std::vector<SNHydrideNumberingChoice>& winners) const;
+    void GetChainLowBondLocants(SNParentHydride& first, SNParentHydride& second, const vrSet& firstBonds,
+                                const vrSet& secondBonds, std::vector<SNHydrideNumberingChoice>& winners) const;
+
     const SNGroupMatches& GetGroupMatches() const { return m_groupMatches; }
     const vrSet& GetForbiddenSubstituentAtoms() const { return m_forbidden; }
     const std::map<int, int>& GetEndPoints() const { return m_endPoints; }
@@ -57,6 +134,30 @@ private:
     // The valence of the atom's counterpart in the outermost molecule.
     int OutermostValence(int atom) const;
 
+    // The removal protocols of the criteria. Max: the largest value stays. Pairwise: the
+    // lowest atom locants of each candidate's map (or the one map for all) stay. List: the
+    // lowest list a narrowing operation returns stays.
+    template <typename Value>
+    void KeepLargest(SNCandidateList* list, Value value, int start = 0);
+    template <typename MapOf>
+    void KeepLowestAtomLocants(SNCandidateList* list, MapOf mapOf);
+    template <typename Narrow>
+    void KeepLowestLocantList(SNCandidateList* list, Narrow narrow);
+    void RemoveAheadOf(SNCandidateList* list, SNCandidateList::iterator at);
+    // Skeletal atoms of the outermost molecule whose bonding number is not the standard one.
+    bool HasNonstandardBondingNumber(int atom, int* shiftedElement, int* valence);
+    // The substituents of the candidate in citation groups (front-cited, multiply attached, prefixes).
+    struct CitationGroups {
+        std::vector<std::map<std::string, std::vector<const SNParentSubstituent*>>> prefixes, multiple, front;
+    };
+    CitationGroups LoadCitationGroups(const SNParentHydride& candidate) const;
+
+    bool m_ringRulesOnly = false;
+    std::list<std::unique_ptr<SNParentHydride>> m_owned;
+    SNCandidateList m_candidateList;
+    SNParentHydride* m_baseGroup = nullptr;
+    std::map<const SNParentHydride*, CitationGroups> m_citationCache;
+    std::map<int, bool> m_nonstandardCache;
     std::map<int, int> m_endPoints;
     vrSet m_heteroAtoms;
     vrSet m_requiredBaseAtoms;

@@ -7,20 +7,27 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_functionalGroups.h"
 #include "sn_isotopes.h"
 #include "sn_lambdaNames.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
+#include "qkTimer.h"
 #include "vrAtom.h"
+#include "vrAtomCodes.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
+#include "vrStereoCIP.h"
+#include "vrSymmetry.h"
 #include "vrVal.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -64,9 +71,10 @@ const SNFunctionalNameSyntax* Syntax(molecularBaseType kind)
 
 }  // namespace
 
-// The ring-rules flag is taken for callers that pass it; no rule of the finder reads it.
-SNNamedObjectFinder::SNNamedObjectFinder(const SNNamedObject* named, bool /*ringRulesOnly*/)
-    : m_named(named)
+// With the ring-rules flag the ring seniority rules are not followed by the general ones.
+SNNamedObjectFinder::SNNamedObjectFinder(const SNNamedObject* named, bool ringRulesOnly)
+    : m_ringRulesOnly(ringRulesOnly)
+    , m_named(named)
 {
 }
 
@@ -884,4 +892,1508 @@ bool SNNamedObjectFinder::ChoosePrincipalGroup(molecularBaseType& kind, std::vec
                 m_barredPrincipalAtoms.SetMem(m.firstAtom, false);
         }
     return true;
+}
+
+// ---- Candidates ----
+
+SNNamedObjectFinder::~SNNamedObjectFinder() { DisposeAtomicChains(m_candidateList); }
+
+SNParentHydride* SNNamedObjectFinder::AdoptCandidate(std::unique_ptr<SNParentHydride> candidate)
+{
+    SNParentHydride* raw = candidate.get();
+    if (!raw)
+        return nullptr;
+    m_owned.push_back(std::move(candidate));
+    m_candidateList.push_back(raw);
+    return raw;
+}
+
+std::unique_ptr<SNParentHydride> SNNamedObjectFinder::ReleaseBaseGroup()
+{
+    SNParentHydride* base = m_baseGroup;
+    m_baseGroup = nullptr;
+    if (!base)
+        return nullptr;
+    m_candidateList.remove(base);
+    for (auto it = m_owned.begin(); it != m_owned.end(); ++it)
+        if (it->get() == base) {
+            std::unique_ptr<SNParentHydride> handed = std::move(*it);
+            m_owned.erase(it);
+            return handed;
+        }
+    return std::unique_ptr<SNParentHydride>(base);
+}
+
+void SNNamedObjectFinder::RemoveFromConsideration(SNParentHydride* candidate, SNCandidateList* list)
+{
+    if (list) {
+        const auto at = std::find(list->begin(), list->end(), candidate);
+        if (at != list->end())
+            list->erase(at);
+    }
+    const auto own = std::find(m_candidateList.begin(), m_candidateList.end(), candidate);
+    if (own != m_candidateList.end())
+        m_candidateList.erase(own);
+    if (!candidate)
+        return;
+    if (candidate == m_baseGroup)
+        m_baseGroup = nullptr;
+    m_citationCache.erase(candidate);
+    const auto held = std::find_if(m_owned.begin(), m_owned.end(), [&](const auto& p) { return p.get() == candidate; });
+    if (held != m_owned.end())
+        m_owned.erase(held);
+    else
+        delete candidate;  // Removing always destroys, also a candidate no list held.
+}
+
+void SNNamedObjectFinder::DisposeAtomicChains(SNCandidateList& list)
+{
+    std::vector<const SNParentHydride*> kept;
+    if (m_baseGroup) {
+        kept.push_back(m_baseGroup);
+        for (const SNParentHydride* d : m_baseGroup->GetDuplicateChains())
+            kept.push_back(d);
+    }
+    const SNCandidateList copy = list;
+    list.clear();
+    for (SNParentHydride* c : copy)
+        if (std::find(kept.begin(), kept.end(), c) == kept.end())
+            RemoveFromConsideration(c, &m_candidateList);
+}
+
+void SNNamedObjectFinder::RemoveAheadOf(SNCandidateList* list, SNCandidateList::iterator at)
+{
+    while (list->begin() != at)
+        RemoveFromConsideration(list->front(), list);
+}
+
+// ---- Removal protocols ----
+
+namespace {
+
+constexpr int kSeniorityPassOver = -2147483647;
+
+const SNHydrideNumberingChoice& SeniorityCurrentChoice(const SNParentHydride& candidate)
+{
+    static const SNHydrideNumberingChoice none{std::vector<int>()};
+    const SNNumberingChoices& choices = candidate.GetNumberingChoices();
+    return choices.empty() ? none : choices.front();
+}
+
+std::vector<SNLocant> SenioritySortedAtomLocants(const SNParentHydride& candidate, const std::map<int, int>& weights)
+{
+    std::vector<SNLocant> locants;
+    if (candidate.GetNumberingChoices().empty())
+        return locants;
+    for (const auto& [atom, weight] : weights)
+        for (int k = 0; k < weight; ++k)
+            locants.push_back(candidate.GetAtomLocant(atom));
+    std::sort(locants.begin(), locants.end());
+    return locants;
+}
+
+std::map<int, int> SeniorityUnitWeights(const vrSet& atoms)
+{
+    std::map<int, int> weights;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        weights[a] = 1;
+    return weights;
+}
+
+// The skeletal atoms of the candidate that are not carbon.
+vrSet SenioritySkeletalHeteroatoms(const SNParentHydride& candidate)
+{
+    const vrMolecule& mol = candidate.GetMolecule();
+    vrSet hetero;
+    const vrSet& atoms = candidate.GetChainAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != 6)
+            hetero.SetMem(a);
+    return hetero;
+}
+
+int SeniorityCountOfElement(const vrMolecule& mol, const vrSet& atoms, int element)
+{
+    int count = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        count += mol.GetAtom(a)->GetElement() == element ? 1 : 0;
+    return count;
+}
+
+// One bit per consecutive pair of numbered atoms: set when a bond of the wanted kind joins them.
+std::vector<bool> SeniorityBondPattern(const SNParentHydride& candidate, bool doubleOnly)
+{
+    std::vector<bool> bits;
+    const std::vector<int>& order = SeniorityCurrentChoice(candidate).GetAtomOrder();
+    const vrMolecule& mol = candidate.GetMolecule();
+    for (size_t i = 1; i < order.size(); ++i) {
+        const int bond = SNFindBond(mol, order[i - 1], order[i]);
+        const int bo = bond >= 0 ? SNBondOrder(mol, bond) : 0;
+        bits.push_back(doubleOnly ? bo == 2 : bo > 1);
+    }
+    return bits;
+}
+
+}  // namespace
+
+template <typename Value>
+void SNNamedObjectFinder::KeepLargest(SNCandidateList* list, Value value, int start)
+{
+    if (!list)
+        return;
+    int best = start;
+    for (auto it = list->begin(); it != list->end();) {
+        const int v = value(**it);
+        if (v == kSeniorityPassOver) {
+            ++it;
+        } else if (v < best) {
+            const auto next = std::next(it);
+            RemoveFromConsideration(*it, list);
+            it = next;
+        } else {
+            if (v > best) {
+                best = v;
+                RemoveAheadOf(list, it);
+            }
+            ++it;
+        }
+    }
+}
+
+template <typename MapOf>
+void SNNamedObjectFinder::KeepLowestAtomLocants(SNCandidateList* list, MapOf mapOf)
+{
+    if (!list || list->empty())
+        return;
+    std::map<int, int> reference;
+    mapOf(*list->front(), reference, reference);
+    list->front()->FindLowestAtomLocants(reference, false);
+    for (auto it = std::next(list->begin()); it != list->end();) {
+        SNParentHydride* c = *it;
+        std::map<int, int> own;
+        if (!mapOf(*c, own, reference)) {
+            ++it;
+            continue;
+        }
+        c->FindLowestAtomLocants(own, false);
+        std::vector<SNHydrideNumberingChoice> winners;
+        GetChainLowAtomLocants(*list->front(), *c, reference, own, winners);
+        if (winners.size() == 1 && winners.front() == SeniorityCurrentChoice(*c)) {
+            RemoveAheadOf(list, it);
+            reference = own;
+            ++it;
+        } else if (winners.size() == 1) {
+            const auto next = std::next(it);
+            RemoveFromConsideration(c, list);
+            it = next;
+        } else {
+            ++it;
+        }
+    }
+}
+
+template <typename Narrow>
+void SNNamedObjectFinder::KeepLowestLocantList(SNCandidateList* list, Narrow narrow)
+{
+    if (!list || list->empty())
+        return;
+    std::list<SNLocant> reference = narrow(*list->front());
+    for (auto it = std::next(list->begin()); it != list->end();) {
+        std::list<SNLocant> own = narrow(**it);
+        if (own == reference) {
+            ++it;
+            continue;
+        }
+        if (SNLocantListOrder()(own, reference)) {
+            reference = std::move(own);
+            RemoveAheadOf(list, it);
+        } else {
+            RemoveFromConsideration(*it, list);
+        }
+        it = std::next(list->begin());
+    }
+}
+
+void SNNamedObjectFinder::GetChainLowAtomLocants(SNParentHydride& first, SNParentHydride& second,
+                                                 std::map<int, int>& firstMap, std::map<int, int>& secondMap,
+                                                 std::vector<SNHydrideNumberingChoice>& winners) const
+{
+    first.FindLowestAtomLocants(firstMap, false);
+    second.FindLowestAtomLocants(secondMap, false);
+    const std::vector<SNLocant> a = SenioritySortedAtomLocants(first, firstMap);
+    const std::vector<SNLocant> b = SenioritySortedAtomLocants(second, secondMap);
+    const bool firstLower = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+    const bool secondLower = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end());
+    if (!secondLower)
+        winners.push_back(SeniorityCurrentChoice(first));
+    if (!firstLower)
+        winners.push_back(SeniorityCurrentChoice(second));
+}
+
+void SNNamedObjectFinder::GetChainLowBondLocants(SNParentHydride& first, SNParentHydride& second,
+                                                 const vrSet& firstBonds, const vrSet& secondBonds,
+                                                 std::vector<SNHydrideNumberingChoice>& winners) const
+{
+    first.FindLowestBondLocants(firstBonds);
+    second.FindLowestBondLocants(secondBonds);
+    auto locants = [](const SNParentHydride& p, const vrSet& bonds) {
+        std::vector<SNLocant> list;
+        if (p.GetNumberingChoices().empty())
+            return list;
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+            list.push_back(p.GetBondLocant(b));
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    const std::vector<SNLocant> a = locants(first, firstBonds);
+    const std::vector<SNLocant> b = locants(second, secondBonds);
+    const bool firstLower = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+    const bool secondLower = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end());
+    if (!secondLower)
+        winners.push_back(SeniorityCurrentChoice(first));
+    if (!firstLower)
+        winners.push_back(SeniorityCurrentChoice(second));
+}
+
+bool ISOTOPESORT::operator()(const std::map<int, int, std::greater<int>>& a,
+                             const std::map<int, int, std::greater<int>>& b) const
+{
+    auto x = a.begin();
+    auto y = b.begin();
+    for (; x != a.end() && y != b.end(); ++x, ++y) {
+        if (x->first != y->first)
+            return x->first > y->first;
+        if (x->second != y->second)
+            return x->second > y->second;
+    }
+    return x != a.end() && y == b.end();
+}
+
+// ---- Count criteria ----
+
+void SNNamedObjectFinder::MaximizeNumberOfHeteroAtoms(SNCandidateList* list)
+{
+    KeepLargest(list, [](const SNParentHydride& c) {
+        const vrMolecule& mol = c.GetMolecule();
+        const vrSet& atoms = c.GetAllChainAtoms();
+        return atoms.Count() - SeniorityCountOfElement(mol, atoms, 6);
+    });
+}
+
+void SNNamedObjectFinder::MaximizeNumberOfSkeletalAtoms(SNCandidateList* list)
+{
+    KeepLargest(list, [](const SNParentHydride& c) { return c.GetChainAtoms().Count(); });
+}
+
+void SNNamedObjectFinder::MaximizeNumberOfSeniorAcyclicHeteroatoms(SNCandidateList* list)
+{
+    if (!list)
+        return;
+    for (const auto& [seniority, element] : GetHeterochainHeteroatomPriority()) {
+        auto holds = [element = element](const SNParentHydride* c) {
+            return SeniorityCountOfElement(c->GetMolecule(), c->GetAllChainAtoms(), element) > 0;
+        };
+        if (std::none_of(list->begin(), list->end(), holds))
+            continue;
+        for (auto it = list->begin(); it != list->end();) {
+            const auto next = std::next(it);
+            if (!holds(*it))
+                RemoveFromConsideration(*it, list);
+            it = next;
+        }
+        return;
+    }
+}
+
+void SNNamedObjectFinder::MaximizeNumberOfMultipleBonds(SNCandidateList* list)
+{
+    KeepLargest(list, [](const SNParentHydride& c) { return c.GetDoubleBondCount() + c.GetTripleBondCount(); });
+}
+
+void SNNamedObjectFinder::MaximizeNumberOfDoubleBonds(SNCandidateList* list)
+{
+    KeepLargest(list, [](const SNParentHydride& c) { return c.GetDoubleBondCount(); });
+}
+
+void SNNamedObjectFinder::MaximizeNumberOfSubstituents(SNCandidateList* list)
+{
+    KeepLargest(
+        list,
+        [](const SNParentHydride& c) {
+            c.FindSubstituents();
+            int count = 0;
+            if (const SNPrincipalGroup* group = c.GetPrincipalGroup())
+                count += static_cast<int>(group->GetSubstituents().size());
+            for (const auto& [atom, substituents] : c.GetSubstituents())
+                count += static_cast<int>(substituents.size());
+            return count;
+        },
+        -1);
+}
+
+void SNNamedObjectFinder::MaximizeNumberOfStereoBonds(SNCandidateList* list, const int& code)
+{
+    KeepLargest(list, [code](const SNParentHydride& c) {
+        const SNStereoBondMap& bonds = c.GetStereoBonds();
+        if (bonds.empty())
+            return kSeniorityPassOver;
+        return static_cast<int>(
+            std::count_if(bonds.begin(), bonds.end(), [&](const auto& e) { return e.second == code; }));
+    });
+}
+
+void SNNamedObjectFinder::MaximizeNumberOfStereoAtoms(SNCandidateList* list, const int& code)
+{
+    KeepLargest(list, [code](const SNParentHydride& c) {
+        const SNStereoAtomMap& atoms = c.GetStereoAtoms();
+        if (atoms.empty())
+            return kSeniorityPassOver;
+        return static_cast<int>(
+            std::count_if(atoms.begin(), atoms.end(), [&](const auto& e) { return e.second == code; }));
+    });
+}
+
+// ---- Atom-locant criteria ----
+
+void SNNamedObjectFinder::GetAllHeteroAtomLowestLocants(SNCandidateList* list)
+{
+    KeepLowestAtomLocants(list, [](const SNParentHydride& c, std::map<int, int>& map, const std::map<int, int>& ref) {
+        const vrMolecule& mol = c.GetMolecule();
+        const vrSet& atoms = c.GetAllChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (mol.GetAtom(a)->GetElement() != 6)
+                map[a] = 1;
+        return SenioritySkeletalHeteroatoms(c).Count() > 0 || !ref.empty();
+    });
+}
+
+void SNNamedObjectFinder::GetPrioritizedHeteroAtomLowestLocants(SNCandidateList* list,
+                                                                const std::map<int, int>& priority)
+{
+    if (!list || list->empty())
+        return;
+    const vrMolecule& mol = m_named->GetMolecule();
+    for (const auto& [seniority, element] : priority) {
+        SNCandidateList q;
+        for (SNParentHydride* c : *list) {
+            const int count = SeniorityCountOfElement(mol, c->GetAllChainAtoms(), element);
+            if (count > 0 && count < c->GetAllChainAtoms().Count())
+                q.push_back(c);
+        }
+        if (q.empty())
+            continue;
+        auto mapOf = [&, element = element](const SNParentHydride& c) {
+            std::map<int, int> map;
+            const vrSet& atoms = c.GetAllChainAtoms();
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                if (mol.GetAtom(a)->GetElement() == element)
+                    map[a] = 1;
+            return map;
+        };
+        // The pairwise protocol within the members that hold the element; a loser only leaves Q.
+        std::map<int, int> reference = mapOf(*q.front());
+        q.front()->FindLowestAtomLocants(reference, false);
+        for (auto it = std::next(q.begin()); it != q.end();) {
+            std::map<int, int> own = mapOf(**it);
+            std::vector<SNHydrideNumberingChoice> winners;
+            GetChainLowAtomLocants(*q.front(), **it, reference, own, winners);
+            if (winners.size() == 1 && winners.front() == SeniorityCurrentChoice(**it)) {
+                q.erase(q.begin(), it);
+                reference = own;
+                ++it;
+            } else if (winners.size() == 1) {
+                it = q.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = list->begin(); it != list->end();) {
+            const auto next = std::next(it);
+            if (std::find(q.begin(), q.end(), *it) == q.end())
+                RemoveFromConsideration(*it, list);
+            it = next;
+        }
+        return;
+    }
+}
+
+void SNNamedObjectFinder::MinimizeRadicalLocants(SNCandidateList* list)
+{
+    KeepLowestAtomLocants(list, [](const SNParentHydride& c, std::map<int, int>& map, const std::map<int, int>&) {
+        const vrSet& atoms = c.GetChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (c.GetMolecule().GetAtom(a)->GetRadical() != 0)
+                map[a] = 1;
+        return true;
+    });
+}
+
+void SNNamedObjectFinder::MinimizeAnionLocants(SNCandidateList* list)
+{
+    KeepLowestAtomLocants(list, [](const SNParentHydride& c, std::map<int, int>& map, const std::map<int, int>&) {
+        const vrSet& atoms = c.GetChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (c.GetMolecule().GetAtom(a)->GetCharge() < 0)
+                map[a] = 1;
+        return true;
+    });
+}
+
+void SNNamedObjectFinder::MinimizeCationLocants(SNCandidateList* list)
+{
+    KeepLowestAtomLocants(list, [](const SNParentHydride& c, std::map<int, int>& map, const std::map<int, int>&) {
+        const vrSet& atoms = c.GetChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (c.GetMolecule().GetAtom(a)->GetCharge() > 0)
+                map[a] = 1;
+        return true;
+    });
+}
+
+void SNNamedObjectFinder::MinimizeAttachmentLocants(SNCandidateList* list)
+{
+    if (!list || list->empty() || !IsSubstituentContext())
+        return;
+    const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(m_named);
+    std::map<int, int> weights;
+    if (substituent) {
+        const SNNamedObject* parent = m_named->GetParent();
+        const vrMolecule* parentMol = parent ? &parent->GetMolecule() : nullptr;
+        const std::vector<int>& toParent = substituent->GetSubToMoleculeAtoms();
+        const vrSet& parentAttachment = substituent->GetParentAttachmentAtoms();
+        const SNParentHydride* front = list->front();
+        const SNPrincipalGroup* group = front->GetPrincipalGroup();
+        const vrSet& attachment = substituent->GetAttachmentAtoms();
+        for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
+            int w = 0;
+            const int p = a < static_cast<int>(toParent.size()) ? toParent[static_cast<size_t>(a)] : -1;
+            if (parentMol && p >= 0)
+                for (int e = parentAttachment.NextMem(-1); e >= 0; e = parentAttachment.NextMem(e))
+                    w += SNFindBond(*parentMol, p, e) >= 0 ? 1 : 0;
+            int at = a;
+            if (group && group->GetMemberAtoms().IsMem(a)) {
+                const std::vector<vrSet> matches = group->GetMatches();
+                for (size_t m = 0; m < matches.size(); ++m)
+                    if (matches[m].IsMem(a)) {
+                        at = group->GetMatchParentAtom(static_cast<int>(m));
+                        break;
+                    }
+            }
+            if (at >= 0)
+                weights[at] += w;
+        }
+    }
+    // A multiplied parent's substituent on several parent atoms is cited through its own locants.
+    auto multiplyAttached = [](const SNParentHydride& c) -> const SNParentSubstituent* {
+        c.FindSubstituents();
+        for (const auto& [atom, substituents] : c.GetSubstituents())
+            for (const SNParentSubstituent* s : substituents)
+                if (s->GetParentAttachmentAtoms().Count() > 1)
+                    return s;
+        return nullptr;
+    };
+    if (!list->front()->GetDuplicateChains().empty())
+        if (const SNParentSubstituent* s = multiplyAttached(*list->front())) {
+            const vrSet& on = s->GetParentAttachmentAtoms();
+            for (int e = on.NextMem(-1); e >= 0; e = on.NextMem(e))
+                weights.erase(e);
+        }
+    KeepLowestAtomLocants(list, [&](const SNParentHydride&, std::map<int, int>& map, const std::map<int, int>&) {
+        map = weights;
+        return true;
+    });
+    if (!list->empty() && !list->front()->GetDuplicateChains().empty())
+        if (const SNParentSubstituent* s = multiplyAttached(*list->front())) {
+            const std::map<int, int> n = SeniorityUnitWeights(s->GetParentAttachmentAtoms());
+            KeepLowestAtomLocants(list,
+                                  [&](const SNParentHydride&, std::map<int, int>& map, const std::map<int, int>&) {
+                                      map = n;
+                                      return true;
+                                  });
+        }
+}
+
+void SNNamedObjectFinder::MinimizePrincipalGroupLocants(SNCandidateList* list)
+{
+    if (!list || list->empty() || !list->front()->GetPrincipalGroup())
+        return;
+    KeepLowestAtomLocants(list, [](const SNParentHydride& c, std::map<int, int>& map, const std::map<int, int>&) {
+        auto add = [&](const SNParentHydride& p) {
+            if (const SNPrincipalGroup* group = p.GetPrincipalGroup())
+                for (int m = 0; m < group->GetNumMatches(); ++m)
+                    if (const int at = group->GetMatchParentAtom(m); at >= 0)
+                        ++map[at];
+        };
+        add(c);
+        for (const SNParentHydride* d : c.GetDuplicateChains())
+            add(*d);
+        return true;
+    });
+}
+
+void SNNamedObjectFinder::MinimizeLocantsOfStereoAtoms(SNCandidateList* list, const int& code)
+{
+    KeepLowestAtomLocants(list, [code](const SNParentHydride& c, std::map<int, int>& map, const std::map<int, int>&) {
+        for (const auto& [atom, kind] : c.GetStereoAtoms())
+            if (kind == code)
+                map[atom] = 1;
+        return true;
+    });
+}
+
+// ---- List criteria ----
+
+void SNNamedObjectFinder::MinimizeIndicatedHydrogenLocants(SNCandidateList* list)
+{
+    KeepLowestLocantList(list, [](SNParentHydride& c) {
+        std::list<SNLocant> locants;
+        c.FindLowestIndicatedHydrogenLocants(&locants);
+        return locants;
+    });
+}
+
+void SNNamedObjectFinder::MinimizeSuffixIndicatedHydrogenLocants(SNCandidateList* list)
+{
+    KeepLowestLocantList(list, [](SNParentHydride& c) {
+        std::list<SNLocant> locants;
+        c.FindLowestSuffixIndicatedHydrogenLocants(&locants);
+        return locants;
+    });
+}
+
+void SNNamedObjectFinder::MinimizeHydroLocants(SNCandidateList* list)
+{
+    KeepLowestLocantList(list, [](SNParentHydride& c) {
+        std::list<SNLocant> locants;
+        c.FindLowestHydroLocants(&locants);
+        return locants;
+    });
+}
+
+void SNNamedObjectFinder::MinimizeLocantsOfSubstituents(SNCandidateList* list)
+{
+    KeepLowestLocantList(list, [](SNParentHydride& c) {
+        std::list<SNLocant> locants;
+        c.FindLowestSubstituentLocants(&locants);
+        return locants;
+    });
+}
+
+void SNNamedObjectFinder::MinimizeLocantsOfAlphabeticalSubstituents(SNCandidateList* list)
+{
+    KeepLowestLocantList(list, [](SNParentHydride& c) {
+        std::list<SNLocant> locants;
+        c.FindLowestAlphabeticalSubstituentLocants(&locants);
+        return locants;
+    });
+}
+
+// ---- Multiple bonds ----
+
+void SNNamedObjectFinder::MinimizeMultipleBondLocants(SNCandidateList* list)
+{
+    if (!list || list->empty() || !list->front()->MinimizeUnsaturationLocants())
+        return;
+    const vrMolecule& mol = m_named->GetMolecule();
+    bool unsaturated = false;
+    for (int b = 0; b < mol.GetNB() && !unsaturated; ++b)
+        unsaturated = SNBondOrder(mol, b) != 1;
+    if (!unsaturated)
+        return;
+    auto comparePatterns = [&](bool doubleOnly) {
+        if (list->size() < 2)
+            return;
+        std::vector<bool> reference = SeniorityBondPattern(*list->front(), doubleOnly);
+        for (auto it = std::next(list->begin()); it != list->end();) {
+            std::vector<bool> own = SeniorityBondPattern(**it, doubleOnly);
+            if (reference < own) {
+                RemoveAheadOf(list, it);
+                reference = std::move(own);
+                ++it;
+            } else if (own < reference) {
+                const auto next = std::next(it);
+                RemoveFromConsideration(*it, list);
+                it = next;
+            } else {
+                ++it;
+            }
+        }
+    };
+    for (SNParentHydride* c : *list) {
+        vrSet all;
+        for (const auto& [order, bonds] : c->GetUnsaturatedBonds())
+            all += bonds;
+        c->FindLowestBondLocants(all);
+    }
+    comparePatterns(false);
+    for (SNParentHydride* c : *list) {
+        const std::map<int, vrSet>& bonds = c->GetUnsaturatedBonds();
+        const auto doubles = bonds.find(2);
+        if (bonds.size() >= 2 && doubles != bonds.end() && doubles->second.Count() > 0)
+            c->FindLowestBondLocants(doubles->second);
+    }
+    comparePatterns(true);
+}
+
+// ---- Alphabetical order ----
+
+SNNamedObjectFinder::CitationGroups SNNamedObjectFinder::LoadCitationGroups(const SNParentHydride& candidate) const
+{
+    CitationGroups groups;
+    candidate.FindSubstituents();
+    candidate.LoadSubstituentsByAlphabeticalCitationName(groups.prefixes, groups.multiple, groups.front);
+    return groups;
+}
+
+namespace {
+
+std::vector<std::string> SeniorityCitedNames(
+    const std::vector<std::map<std::string, std::vector<const SNParentSubstituent*>>>* const (&order)[3], bool full)
+{
+    std::vector<std::string> names;
+    for (const auto* groups : order)
+        for (const auto& map : *groups)
+            for (const auto& [name, substituents] : map)
+                for (const SNParentSubstituent* s : substituents)
+                    names.push_back(full ? s->GetStructureName() : s->GetAlphabetizationName());
+    return names;
+}
+
+}  // namespace
+
+void SNNamedObjectFinder::MinimizeAlphabetizationOfSubstituents(SNCandidateList* list)
+{
+    if (!list || list->empty())
+        return;
+    auto sequence = [](const CitationGroups& g, bool full) {
+        const std::vector<std::map<std::string, std::vector<const SNParentSubstituent*>>>* const order[3] = {
+            &g.front, &g.multiple, &g.prefixes};
+        return SeniorityCitedNames(order, full);
+    };
+    auto pass = [&](bool full) {
+        CitationGroups frontGroups = LoadCitationGroups(*list->front());
+        if (!full)
+            m_citationCache[list->front()] = frontGroups;
+        std::vector<std::string> reference = sequence(frontGroups, full);
+        for (auto it = std::next(list->begin()); it != list->end();) {
+            CitationGroups groups = LoadCitationGroups(**it);
+            std::vector<std::string> own = sequence(groups, full);
+            if (own == reference) {
+                if (!full)
+                    m_citationCache[*it] = groups;
+                ++it;
+                continue;
+            }
+            if (own < reference) {
+                if (!full)
+                    m_citationCache[*it] = groups;
+                reference = std::move(own);
+                RemoveAheadOf(list, it);
+            } else {
+                RemoveFromConsideration(*it, list);
+            }
+            it = std::next(list->begin());
+        }
+    };
+    pass(false);
+    if (!list->empty())
+        pass(true);
+}
+
+void SNNamedObjectFinder::MinimizeLocantsOfAlphabeticalSubstituents2(SNCandidateList* list)
+{
+    if (!list || list->size() < 2)
+        return;
+    std::map<std::vector<SNLocant>, SNCandidateList> filed;
+    for (SNParentHydride* c : *list) {
+        std::vector<SNLocant> locants;
+        const auto cached = m_citationCache.find(c);
+        const CitationGroups groups = cached != m_citationCache.end() ? cached->second : LoadCitationGroups(*c);
+        const vrSet principal = c->GetAllPrincipalAtoms();
+        const vrMolecule& mol = c->GetMolecule();
+        const auto* group = dynamic_cast<const SNFunctionalGroup*>(c->GetPrincipalGroup());
+        for (const auto& map : groups.front)
+            for (const auto& [name, substituents] : map)
+                for (const SNParentSubstituent* s : substituents) {
+                    // The principal group gives the locant of a substituent on its own atoms.
+                    const vrSet& on = s->GetParentAttachmentAtoms();
+                    for (int e = on.NextMem(-1); e >= 0; e = on.NextMem(e))
+                        locants.push_back(group ? group->GetAtomLocant(*m_named, e) : c->GetAtomLocant(e));
+                }
+        for (const auto& map : groups.prefixes)
+            for (const auto& [name, substituents] : map)
+                for (const SNParentSubstituent* s : substituents) {
+                    const vrSet& on = s->GetParentAttachmentAtoms();
+                    if (!on.Intersects(principal)) {
+                        for (int e = on.NextMem(-1); e >= 0; e = on.NextMem(e))
+                            locants.push_back(c->GetAtomLocant(e));
+                        continue;
+                    }
+                    for (int e = on.NextMem(-1); e >= 0; e = on.NextMem(e)) {
+                        const int neighbours = (vrAlpha_AA(mol, e) & principal).Count();
+                        locants.emplace_back(-1, neighbours == 2 ? "<i>N</i>" : "<i>N</i>'");
+                    }
+                }
+        filed[locants].push_back(c);
+    }
+    *list = filed.begin()->second;
+}
+
+// ---- Bonding numbers ----
+
+bool SNNamedObjectFinder::HasNonstandardBondingNumber(int atom, int* shiftedElement, int* valence)
+{
+    const SNNamedObject* outer = m_named;
+    int o = atom;
+    while (outer && outer->IsSubstituent()) {
+        const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(outer);
+        if (!substituent)
+            break;
+        const std::vector<int>& toParent = substituent->GetSubToMoleculeAtoms();
+        if (o < 0 || o >= static_cast<int>(toParent.size()))
+            return false;
+        o = toParent[static_cast<size_t>(o)];
+        outer = outer->GetParent();
+    }
+    if (!outer || o < 0 || o >= outer->GetMolecule().GetNA())
+        return false;
+    const vrMolecule& mol = outer->GetMolecule();
+    int z = mol.GetAtom(o)->GetElement();
+    const int q = mol.GetAtom(o)->GetCharge();
+    const bool transition =
+        (z >= 21 && z <= 30) || (z >= 39 && z <= 48) || (z >= 57 && z <= 80) || (z >= 89 && z <= 112);
+    if (q != 0 && !transition)
+        z -= q;
+    const int v = vrValence(mol, o);
+    if (shiftedElement)
+        *shiftedElement = z;
+    if (valence)
+        *valence = v;
+    const auto known = m_nonstandardCache.find(o);
+    if (known != m_nonstandardCache.end())
+        return known->second;
+    const int s = GetHeteroatomStandardBondingNumber(z);
+    bool nonstandard = false;
+    if (v != s) {
+        int d = 0;
+        const vrSet& chalcogens = GetChalcogenSet();
+        for (int k = 0; k < vrNatch(mol, o); ++k) {
+            const int x = vrAatch(mol, o, k);
+            const int bond = vrFindBond(mol, o, x);
+            d += chalcogens.IsMem(mol.GetAtom(x)->GetElement()) && bond >= 0 && SNBondOrder(mol, bond) == 2 ? 1 : 0;
+        }
+        nonstandard = v - 2 * d != s;
+    }
+    m_nonstandardCache[o] = nonstandard;
+    return nonstandard;
+}
+
+void SNNamedObjectFinder::MaximizeNumberOfAtomsWithNonstandardBondingNumbers(SNCandidateList* list)
+{
+    if (!list || list->size() < 2)
+        return;
+    std::map<const SNParentHydride*, int> counts;
+    int largest = 0;
+    for (SNParentHydride* c : *list) {
+        int count = 0;
+        const vrSet& atoms = c->GetChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            count += HasNonstandardBondingNumber(a, nullptr, nullptr) ? 1 : 0;
+        counts[c] = count;
+        largest = std::max(largest, count);
+    }
+    if (largest == 0)
+        return;
+    for (auto it = list->begin(); it != list->end();) {
+        const auto next = std::next(it);
+        if (counts[*it] < largest)
+            RemoveFromConsideration(*it, list);
+        it = next;
+    }
+}
+
+void SNNamedObjectFinder::MinimizeLocantsOfAtomsWithNonstandardBondingNumbers(SNCandidateList* list)
+{
+    if (!list)
+        return;
+    for (SNParentHydride* c : *list) {
+        std::map<std::pair<int, int>, vrSet> groups;
+        const vrSet& atoms = c->GetChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+            int z = 0, v = 0;
+            if (HasNonstandardBondingNumber(a, &z, &v))
+                groups[{GetHeterocycleHeteroatomSeniority(z), v}].SetMem(a);
+        }
+        for (const auto& [key, members] : groups)
+            c->FindLowestAtomLocants(SeniorityUnitWeights(members), false);
+    }
+}
+
+// ---- Isotopes ----
+
+namespace {
+
+// The labelled atoms of the named molecule and the hydrogen atoms on a candidate's skeleton.
+struct SeniorityIsotopeAtoms {
+    vrSet hydrogens;
+    vrSet labelled;
+};
+
+SeniorityIsotopeAtoms SeniorityIsotopesOf(const SNParentHydride& c)
+{
+    SeniorityIsotopeAtoms found;
+    const vrMolecule& mol = c.GetMolecule();
+    const vrSet& atoms = c.GetChainAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        if (mol.GetAtom(a)->GetMassNumber() != 0)
+            found.labelled.SetMem(a);
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int h = vrAatch(mol, a, k);
+            if (mol.GetAtom(h)->GetElement() == 1 && mol.GetAtom(h)->GetMassNumber() != 0)
+                found.hydrogens.SetMem(h);
+        }
+    }
+    return found;
+}
+
+bool SeniorityHasLabels(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetMassNumber() != 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void SNNamedObjectFinder::MaximizeNumberOfIsotopes(SNCandidateList* list)
+{
+    if (!list || list->size() < 2 || !SeniorityHasLabels(m_named->GetMolecule()))
+        return;
+    const vrMolecule& mol = m_named->GetMolecule();
+    std::map<int, std::vector<std::pair<SNParentHydride*, SeniorityIsotopeAtoms>>> filed;
+    for (SNParentHydride* c : *list) {
+        SeniorityIsotopeAtoms found = SeniorityIsotopesOf(*c);
+        if (found.hydrogens.Count() > 0 || found.labelled.Count() > 0)
+            filed[found.hydrogens.Count() + found.labelled.Count()].emplace_back(c, found);
+    }
+    if (filed.empty())
+        return;
+    using Signature = std::map<int, int, std::greater<int>>;
+    std::vector<std::pair<SNParentHydride*, SeniorityIsotopeAtoms>> kept = filed.rbegin()->second;
+    auto signatureOf = [&](const SeniorityIsotopeAtoms& found) {
+        Signature s;
+        if (found.hydrogens.Count() > 0)
+            s[1] = found.hydrogens.Count();
+        for (int a = found.labelled.NextMem(-1); a >= 0; a = found.labelled.NextMem(a))
+            ++s[mol.GetAtom(a)->GetElement()];
+        return s;
+    };
+    if (kept.size() >= 2) {
+        Signature first = signatureOf(kept.front().second);
+        for (const auto& entry : kept) {
+            Signature s = signatureOf(entry.second);
+            if (ISOTOPESORT()(s, first))
+                first = s;
+        }
+        kept.erase(
+            std::remove_if(kept.begin(), kept.end(), [&](const auto& e) { return signatureOf(e.second) != first; }),
+            kept.end());
+        for (const auto& [element, count] : first) {
+            if (kept.size() < 2)
+                break;
+            auto profileOf = [&, element = element](const SeniorityIsotopeAtoms& found) {
+                std::vector<std::pair<int, int>> profile;
+                std::map<int, int, std::greater<int>> masses;
+                const vrSet& from = element == 1 ? found.hydrogens : found.labelled;
+                for (int a = from.NextMem(-1); a >= 0; a = from.NextMem(a))
+                    if (mol.GetAtom(a)->GetElement() == element)
+                        ++masses[mol.GetAtom(a)->GetMassNumber()];
+                profile.assign(masses.begin(), masses.end());
+                return profile;
+            };
+            std::vector<std::pair<int, int>> lowest = profileOf(kept.front().second);
+            bool differ = false;
+            for (const auto& entry : kept) {
+                const std::vector<std::pair<int, int>> p = profileOf(entry.second);
+                differ = differ || p != lowest;
+                lowest = std::min(lowest, p);
+            }
+            if (!differ)
+                continue;
+            kept.erase(
+                std::remove_if(kept.begin(), kept.end(), [&](const auto& e) { return profileOf(e.second) != lowest; }),
+                kept.end());
+            break;
+        }
+    }
+    for (auto it = list->begin(); it != list->end();) {
+        const auto next = std::next(it);
+        if (std::none_of(kept.begin(), kept.end(), [&](const auto& e) { return e.first == *it; }))
+            RemoveFromConsideration(*it, list);
+        it = next;
+    }
+}
+
+void SNNamedObjectFinder::MinimizeLocantsOfIsotopes(SNCandidateList* list)
+{
+    if (!list || !SeniorityHasLabels(m_named->GetMolecule()))
+        return;
+    const vrMolecule& mol = m_named->GetMolecule();
+    for (SNParentHydride* c : *list) {
+        const SeniorityIsotopeAtoms found = SeniorityIsotopesOf(*c);
+        vrSet placed = found.labelled;
+        for (int h = found.hydrogens.NextMem(-1); h >= 0; h = found.hydrogens.NextMem(h))
+            placed += vrAlpha_AA(mol, h) & c->GetChainAtoms();
+        if (placed.Count() == 0)
+            continue;
+        c->FindLowestAtomLocants(SeniorityUnitWeights(placed), false);
+        std::map<int, std::map<int, vrSet, std::greater<int>>, std::greater<int>> byElement;
+        for (int a = found.labelled.NextMem(-1); a >= 0; a = found.labelled.NextMem(a))
+            byElement[mol.GetAtom(a)->GetElement()][mol.GetAtom(a)->GetMassNumber()].SetMem(a);
+        for (int h = found.hydrogens.NextMem(-1); h >= 0; h = found.hydrogens.NextMem(h))
+            byElement[1][mol.GetAtom(h)->GetMassNumber()].SetMem(h);
+        auto settled = [&] { return c->GetNumberingChoices().size() <= 1; };
+        for (const auto& [element, masses] : byElement) {
+            if (settled())
+                break;
+            for (const auto& [mass, group] : masses) {
+                if (settled())
+                    break;
+                if (element != 1) {
+                    c->FindLowestAtomLocants(SeniorityUnitWeights(group), false);
+                    continue;
+                }
+                std::map<int, vrSet, std::greater<int>> byCount;
+                const vrSet& skeleton = c->GetChainAtoms();
+                for (int a = skeleton.NextMem(-1); a >= 0; a = skeleton.NextMem(a))
+                    if (const int n = (vrAlpha_AA(mol, a) & group).Count(); n > 0)
+                        byCount[n].SetMem(a);
+                for (const auto& [count, carriers] : byCount) {
+                    if (settled())
+                        break;
+                    c->FindLowestAtomLocants(SeniorityUnitWeights(carriers), false);
+                }
+            }
+        }
+    }
+}
+
+// ---- Stereo bonds ----
+
+void SNNamedObjectFinder::MinimizeLocantsOfStereoBonds(SNCandidateList* list, const int& code)
+{
+    if (!list || list->empty())
+        return;
+    auto setOf = [code](const SNParentHydride& c) {
+        vrSet bonds;
+        for (const auto& [bond, kind] : c.GetStereoBonds())
+            if (kind == code)
+                bonds.SetMem(bond);
+        return bonds;
+    };
+    auto narrow = [](SNParentHydride& c, const vrSet& bonds) {
+        if (bonds.Intersects(c.GetChainBonds()))
+            c.FindLowestBondLocants(bonds);
+        else if (bonds.Count() > 0)
+            c.FindLowestAtomLocants(SeniorityUnitWeights(vrAlpha_BA(c.GetMolecule(), bonds) & c.GetChainAtoms()),
+                                    false);
+    };
+    vrSet reference = setOf(*list->front());
+    narrow(*list->front(), reference);
+    for (auto it = std::next(list->begin()); it != list->end();) {
+        vrSet own = setOf(**it);
+        narrow(**it, own);
+        std::vector<SNHydrideNumberingChoice> winners;
+        GetChainLowBondLocants(*list->front(), **it, reference, own, winners);
+        if (winners.size() == 1 && winners.front() == SeniorityCurrentChoice(**it)) {
+            RemoveAheadOf(list, it);
+            reference = own;
+            ++it;
+        } else if (winners.size() == 1) {
+            RemoveFromConsideration(*it, list);
+            it = std::next(list->begin());
+        } else {
+            ++it;
+        }
+    }
+}
+
+// ---- Parent seniority rules ----
+
+namespace {
+
+int SeniorityMultiplicity(const SNParentHydride& c) { return static_cast<int>(c.GetDuplicateChains().size()) + 1; }
+
+// The symmetry classes of the candidate's all-chain atoms, each once, in increasing order.
+std::vector<int> SeniorityOrbitSignature(const SNParentHydride& c, const vrSymmetry& symmetry)
+{
+    std::set<int> classes;
+    const vrSet& atoms = c.GetAllChainAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (const int orbit = symmetry.AtomsOrbitNumber(a); orbit >= 0)
+            classes.insert(orbit);
+    return std::vector<int>(classes.begin(), classes.end());
+}
+
+std::map<int, int> SeniorityOrbitProfile(const SNParentHydride& c, const vrSymmetry& symmetry)
+{
+    std::map<int, int> profile;
+    auto add = [&](const SNParentHydride& p) {
+        const vrSet& atoms = p.GetAllChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            ++profile[symmetry.AtomsOrbitNumber(a)];
+    };
+    add(c);
+    for (const SNParentHydride* d : c.GetDuplicateChains())
+        add(*d);
+    return profile;
+}
+
+const vrSymmetry* SenioritySymmetry(const vrMolecule& mol, bool ignoringStereo)
+{
+    return mol.GetSymmetry(ignoringStereo ? vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo : 0, 0);
+}
+
+}  // namespace
+
+SNParentHydride* SNNamedObjectFinder::GetHighPriorityChain(SNCandidateList& list, bool principalPreselection)
+{
+    if (list.empty()) {
+        RemoveFromConsideration(m_baseGroup, nullptr);
+        ThrowSNException(1046);
+    }
+    const vrMolecule& mol = m_named->GetMolecule();
+    // Most principal groups, then the highest multiplicity.
+    if (principalPreselection && list.size() >= 2) {
+        int r = 0, m = 0;
+        for (auto it = list.begin(); it != list.end();) {
+            const int rank = (*it)->rank();
+            const int multiplicity = SeniorityMultiplicity(**it);
+            if (rank < r || (rank == r && multiplicity < m)) {
+                const auto next = std::next(it);
+                RemoveFromConsideration(*it, &list);
+                it = next;
+                continue;
+            }
+            if (rank > r || (rank == r && multiplicity > m)) {
+                RemoveAheadOf(&list, it);
+                r = rank;
+                m = multiplicity;
+            }
+            ++it;
+        }
+    }
+    // Candidates the molecule's symmetry maps onto each other: one stands for the others.
+    if (list.size() >= 2)
+        if (const vrSymmetry* symmetry = SenioritySymmetry(mol, false)) {
+            std::map<std::vector<int>, SNParentHydride*> firstOf;
+            std::map<SNParentHydride*, std::vector<SNParentHydride*>> groups;
+            std::vector<SNParentHydride*> leaders;
+            for (auto it = list.begin(); it != list.end();) {
+                const std::vector<int> signature = SeniorityOrbitSignature(**it, *symmetry);
+                const auto known = firstOf.find(signature);
+                if (known == firstOf.end()) {
+                    firstOf.emplace(signature, *it);
+                    ++it;
+                    continue;
+                }
+                if (groups.find(known->second) == groups.end())
+                    leaders.push_back(known->second);
+                groups[known->second].push_back(*it);
+                it = list.erase(it);
+            }
+            for (SNParentHydride* leader : leaders) {
+                std::vector<SNParentHydride*> v{leader};
+                for (SNParentHydride* later : groups[leader])
+                    v.push_back(later);
+                for (size_t i = 0; i < v.size(); ++i)
+                    for (size_t j = i + 1; j < v.size();) {
+                        const vrSet& a = v[i]->GetChainAtoms();
+                        const vrSet& b = v[j]->GetChainAtoms();
+                        bool alike = a == b || !a.Intersects(b);
+                        if (!alike) {
+                            vrSet bonds = v[i]->GetChainBonds();
+                            bonds += v[j]->GetChainBonds();
+                            std::vector<int> toSub;
+                            const vrMolecule sub(mol, a | b, &bonds, &toSub);
+                            const vrSymmetry local(sub, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                                                   static_cast<const vrSetArray*>(nullptr),
+                                                   static_cast<const vrSetArray*>(nullptr));
+                            local.Perceive();
+                            if (const qkTimeout_Base* limit = sub.GetTimeout();
+                                limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
+                                ThrowSNException(1240);
+                            auto classes = [&](const vrSet& atoms) {
+                                vrSet c;
+                                for (int x = atoms.NextMem(-1); x >= 0; x = atoms.NextMem(x))
+                                    if (const int orbit = local.AtomsOrbitNumber(toSub[static_cast<size_t>(x)]);
+                                        orbit >= 0)
+                                        c.SetMem(orbit);
+                                return c;
+                            };
+                            alike = classes(a) == classes(b);
+                        }
+                        if (alike) {
+                            SNParentHydride* gone = v[j];
+                            v.erase(v.begin() + static_cast<std::ptrdiff_t>(j));
+                            RemoveFromConsideration(gone, &list);
+                        } else {
+                            ++j;
+                        }
+                    }
+                for (size_t k = 1; k < v.size(); ++k)
+                    list.push_back(v[k]);
+            }
+        }
+    // Charges: anions, then zwitterions, then cations, each by the most charged centres.
+    if (list.size() >= 2) {
+        std::map<int, SNCandidateList> anionic, zwitterionic, cationic;
+        for (SNParentHydride* c : list) {
+            int cations = 0, anions = 0;
+            const vrSet atoms = c->GetChainAtoms() - m_forbidden;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+                const int q = ChargeOf(mol, a);
+                if (q > 0 && !(GroupAtomElement(mol, a) == 7 && IsNitrogenOxide(mol, a, nullptr)))
+                    ++cations;
+                const bool cyanide = q == -1 && mol.GetNA() == 2 && mol.GetNB() == 1 && GroupAtomElement(mol, a) == 6 &&
+                    GroupAtomElement(mol, vrOtherAtom(mol, a, -1, nullptr)) == 7 && SNBondOrder(mol, 0) == 3;
+                if (q < 0 && !cyanide)
+                    ++anions;
+            }
+            if (anions > 0 && cations == 0)
+                anionic[anions].push_back(c);
+            else if (anions > 0)
+                zwitterionic[std::max(anions, cations)].push_back(c);
+            else if (cations > 0)
+                cationic[cations].push_back(c);
+        }
+        const std::map<int, SNCandidateList>* preferred = !anionic.empty() ? &anionic
+            : !zwitterionic.empty()                                        ? &zwitterionic
+            : !cationic.empty()                                            ? &cationic
+                                                                           : nullptr;
+        if (preferred) {
+            const SNCandidateList keep = preferred->rbegin()->second;
+            for (SNParentHydride* c : SNCandidateList(list))
+                if (std::find(keep.begin(), keep.end(), c) == keep.end())
+                    RemoveFromConsideration(c, &list);
+            list = keep;
+        }
+    }
+    // The senior heteroatom of a chain.
+    const bool anyChain = std::any_of(list.begin(), list.end(), [](const SNParentHydride* c) { return !c->IsRing(); });
+    bool hetero = false;
+    for (int a = 0; a < mol.GetNA() && !hetero; ++a)
+        hetero = GroupAtomElement(mol, a) != 6;
+    if (list.size() >= 2 && anyChain && hetero) {
+        std::map<int, SNCandidateList> bySeniority;
+        for (SNParentHydride* c : list) {
+            int best = 999;
+            const vrSet& atoms = c->GetChainAtoms();
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                if (const int e = GroupAtomElement(mol, a); e != 6) {
+                    const int s = GetBaseChainHeteroatomSeniority(e);
+                    if (s != 999)
+                        best = std::min(best, s);
+                }
+            if (best != 999)
+                bySeniority[best].push_back(c);
+        }
+        if (!bySeniority.empty()) {
+            const SNCandidateList& keep = bySeniority.begin()->second;
+            for (SNParentHydride* c : SNCandidateList(list))
+                if (std::find(keep.begin(), keep.end(), c) == keep.end())
+                    RemoveFromConsideration(c, &list);
+        }
+    }
+    if (list.empty()) {
+        RemoveFromConsideration(m_baseGroup, nullptr);
+        ThrowSNException(1159);
+    }
+    if (std::any_of(list.begin(), list.end(), [](const SNParentHydride* c) { return c->IsRing(); })) {
+        for (SNParentHydride* c : SNCandidateList(list))
+            if (!c->IsRing())
+                RemoveFromConsideration(c, &list);
+        ApplyRingPriorityRules(&list);
+    } else {
+        ApplyPriorityRules(&list);
+    }
+    return list.empty() ? nullptr : list.front();
+}
+
+void SNNamedObjectFinder::ApplyRingPriorityRules(SNCandidateList* list)
+{
+    if (!list || list->empty())
+        return;
+    const vrMolecule& mol = m_named->GetMolecule();
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    auto keepOnly = [&](auto holds) {
+        if (std::none_of(list->begin(), list->end(), holds))
+            return false;
+        for (auto it = list->begin(); it != list->end();) {
+            const auto next = std::next(it);
+            if (!holds(*it))
+                RemoveFromConsideration(*it, list);
+            it = next;
+        }
+        return true;
+    };
+    // Heterocycles, then nitrogen, then the first senior element.
+    keepOnly([](const SNParentHydride* c) { return SenioritySkeletalHeteroatoms(*c).Count() > 0; });
+    keepOnly([&](const SNParentHydride* c) { return SeniorityCountOfElement(mol, c->GetAllChainAtoms(), 7) > 0; });
+    for (const auto& [seniority, element] : GetHeterocycleHeteroatomPriority())
+        if (keepOnly([&, element = element](const SNParentHydride* c) {
+                return SeniorityCountOfElement(mol, c->GetAllChainAtoms(), element) > 0;
+            }))
+            break;
+    // Most rings, counted over the ring blocks of the candidate's start atoms.
+    int mostRings = 0;
+    KeepLargest(list, [&](const SNParentHydride& c) {
+        vrSet start;
+        const vrSet& spiro = c.GetSpiroAtoms(true);
+        if (spiro.Count() == 0) {
+            start.SetMem(c.GetChainAtoms().NextMem(-1));
+        } else {
+            for (int s = spiro.NextMem(-1); s >= 0; s = spiro.NextMem(s))
+                start += vrAlpha_AA(mol, s) & c.GetChainAtoms();
+            start -= spiro;
+        }
+        std::set<int> blocks;
+        for (int a = start.NextMem(-1); a >= 0; a = start.NextMem(a))
+            if (const int block = rings->GetAtomsRBlock(a); block >= 0)
+                blocks.insert(block);
+        int count = 0;
+        for (int block : blocks)
+            count += rings->GetRBlocksRings(block, 1).Count();
+        mostRings = std::max(mostRings, count);
+        return count;
+    });
+    MaximizeNumberOfSkeletalAtoms(list);
+    KeepLargest(list, [](const SNParentHydride& c) { return SenioritySkeletalHeteroatoms(c).Count(); });
+    for (const auto& [seniority, element] : GetHeterocycleHeteroatomPriority()) {
+        int largest = 0;
+        for (const SNParentHydride* c : *list)
+            largest = std::max(largest, SeniorityCountOfElement(mol, c->GetAllChainAtoms(), element));
+        KeepLargest(list, [&, element = element](const SNParentHydride& c) {
+            return SeniorityCountOfElement(mol, c.GetAllChainAtoms(), element);
+        });
+        if (largest > 0)
+            break;
+    }
+    // Ring-system classes: spiro, then fused, bridged fused, bridged, ring assemblies.
+    if (!list->empty() && (mostRings > 1 || list->front()->GetNumRingBlocks() >= 2)) {
+        const vrSet bridged = rings->GetAtoms(rings->AllBridgedRings());
+        const vrSet fusion = rings->FusionAtoms();
+        auto classOf = [&](const SNParentHydride* c) {
+            if (c->GetSpiroAtoms(true).Count() > 0)
+                return 0;
+            const vrSet b = c->GetChainAtoms() & bridged;
+            const vrSet f = (c->GetChainAtoms() & fusion) - b;
+            if (f.Count() > 0 && b.Count() == 0)
+                return 1;
+            if (f.Count() > 0)
+                return 2;
+            if (b.Count() > 0)
+                return 3;
+            return c->IsRingAssembly() ? 4 : 5;
+        };
+        for (int k = 0; k < 5; ++k) {
+            SNCandidateList members;
+            for (SNParentHydride* c : *list)
+                if (classOf(c) == k)
+                    members.push_back(c);
+            if (members.empty())
+                continue;
+            *list = members;
+            if (k == 0) {
+                std::map<int, int> spiroMap = SeniorityUnitWeights(list->front()->GetSpiroAtoms(true));
+                KeepLowestAtomLocants(list,
+                                      [&](const SNParentHydride&, std::map<int, int>& map, const std::map<int, int>&) {
+                                          map = spiroMap;
+                                          return true;
+                                      });
+            }
+            break;
+        }
+    }
+    if (!m_ringRulesOnly)
+        ApplyPriorityRules(list);
+}
+
+void SNNamedObjectFinder::ApplyPriorityRules(SNCandidateList* list)
+{
+    if (!list || list->empty())
+        return;
+    const vrMolecule& mol = m_named->GetMolecule();
+    const bool ring = list->front()->IsRing();
+    if (!ring) {
+        MaximizeNumberOfHeteroAtoms(list);
+        MaximizeNumberOfSkeletalAtoms(list);
+        MaximizeNumberOfSeniorAcyclicHeteroatoms(list);
+        MaximizeNumberOfMultipleBonds(list);
+        MaximizeNumberOfDoubleBonds(list);
+        GetAllHeteroAtomLowestLocants(list);
+        GetPrioritizedHeteroAtomLowestLocants(list, GetHeterochainHeteroatomPriority());
+        MinimizeRadicalLocants(list);
+        MinimizeAnionLocants(list);
+        MinimizeCationLocants(list);
+        MinimizeAttachmentLocants(list);
+        MinimizePrincipalGroupLocants(list);
+    } else {
+        const vrRingInfo* rings = vrGetRingInfo(mol);
+        const vrSet bridgedAtoms = rings->GetAtoms(rings->AllBridgedRings());
+        const SNParentHydride& front = *list->front();
+        const bool bridged = front.GetChainAtoms().Intersects(bridgedAtoms);
+        const bool assembly = front.IsRingAssembly();
+        bool late = bridged;
+        if (assembly && !bridged) {
+            late = false;
+            const vrSet hetero = SenioritySkeletalHeteroatoms(front);
+            std::set<int> seen;
+            const vrSet& atoms = front.GetChainAtoms();
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+                const int block = rings->GetAtomsRBlock(a);
+                if (block < 0 || !seen.insert(block).second)
+                    continue;
+                if (rings->GetRBlocksAtoms(block).Intersects(hetero)) {
+                    late = rings->GetRBlocksAtoms(block).Count() > 10;
+                    break;
+                }
+            }
+        }
+        // Spiro subsets of a larger spiro system are not formed by this namer.
+        const bool spiroSubset = false;
+        auto skeletal = [&] { return !list->empty() && list->front()->UseSkeletalReplacement(); };
+        if (!(assembly && late) && !(spiroSubset && skeletal())) {
+            GetAllHeteroAtomLowestLocants(list);
+            GetPrioritizedHeteroAtomLowestLocants(list, GetHeterocycleHeteroatomPriority());
+        }
+        if (assembly && !list->empty()) {
+            // Lowest locants to the junctions of the assembly.
+            auto junctions = [&](const SNParentHydride& c) {
+                std::map<int, int> map;
+                const vrSet& atoms = c.GetChainAtoms();
+                const vrSet& spiro = c.GetSpiroAtoms(true);
+                for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+                    if (spiro.IsMem(a))
+                        continue;
+                    int n = 0;
+                    const vrSet near = vrAlpha_AA(mol, a) & atoms;
+                    for (int x = near.NextMem(-1); x >= 0; x = near.NextMem(x))
+                        n += rings->GetAtomsRBlock(x) != rings->GetAtomsRBlock(a) ? 1 : 0;
+                    if (n > 0)
+                        map[a] = n;
+                }
+                return map;
+            };
+            std::map<int, int> reference = junctions(*list->front());
+            list->front()->FindLowestAtomLocants(reference, true);
+            for (auto it = std::next(list->begin()); it != list->end();) {
+                std::map<int, int> own = junctions(**it);
+                (*it)->FindLowestAtomLocants(own, true);
+                std::vector<SNHydrideNumberingChoice> winners;
+                GetChainLowAtomLocants(*list->front(), **it, reference, own, winners);
+                if (winners.size() == 1 && winners.front() == SeniorityCurrentChoice(**it)) {
+                    RemoveAheadOf(list, it);
+                    reference = own;
+                    ++it;
+                } else if (winners.size() == 1) {
+                    const auto next = std::next(it);
+                    RemoveFromConsideration(*it, list);
+                    it = next;
+                } else {
+                    ++it;
+                }
+            }
+        }
+        if (assembly || (spiroSubset && skeletal())) {
+            MinimizeIndicatedHydrogenLocants(list);
+            if (late || (spiroSubset && skeletal())) {
+                GetAllHeteroAtomLowestLocants(list);
+                GetPrioritizedHeteroAtomLowestLocants(list, GetHeterocycleHeteroatomPriority());
+            }
+        }
+        MaximizeNumberOfMultipleBonds(list);
+        MaximizeNumberOfDoubleBonds(list);
+        if (!assembly)
+            MinimizeIndicatedHydrogenLocants(list);
+        MinimizeRadicalLocants(list);
+        MinimizeAnionLocants(list);
+        MinimizeCationLocants(list);
+        MinimizeAttachmentLocants(list);
+        MinimizePrincipalGroupLocants(list);
+        MinimizeSuffixIndicatedHydrogenLocants(list);
+        MinimizeHydroLocants(list);
+    }
+    // The common tail.
+    MinimizeMultipleBondLocants(list);
+    MaximizeNumberOfSubstituents(list);
+    MinimizeLocantsOfSubstituents(list);
+    MinimizeAlphabetizationOfSubstituents(list);
+    const SNParentHydride* front = list->empty() ? nullptr : list->front();
+    const auto* group = front ? dynamic_cast<const SNFunctionalGroup*>(front->GetPrincipalGroup()) : nullptr;
+    if (group && group->GetBaseType() == baseTypeCarboxylicHydrazide && front->GetChainAtoms().Count() == 2 &&
+        front->GetBaseType() == baseTypeHeterochain && GroupAtomElement(mol, front->GetChainAtoms().NextMem(-1)) == 7)
+        MinimizeLocantsOfAlphabeticalSubstituents2(list);
+    else
+        MinimizeLocantsOfAlphabeticalSubstituents(list);
+    if (list->empty()) {
+        RemoveFromConsideration(m_baseGroup, nullptr);
+        ThrowSNException("Uh oh, something's wrong");
+    }
+    const size_t n = list->size();
+    if (n >= 2)
+        KeepLargest(list, [](const SNParentHydride& c) { return SeniorityMultiplicity(c); });
+    MaximizeNumberOfAtomsWithNonstandardBondingNumbers(list);
+    MinimizeLocantsOfAtomsWithNonstandardBondingNumbers(list);
+    MaximizeNumberOfIsotopes(list);
+    MinimizeLocantsOfIsotopes(list);
+    if (!m_named->IsSubset() || m_named->IsSubstituent()) {
+        for (int code : {int(vrCIPBondTypes::Z), int(vrCIPBondTypes::E)})
+            if (list->size() >= 2)
+                MaximizeNumberOfStereoBonds(list, code);
+        for (int code : {int(vrCIPBondTypes::Z), int(vrCIPBondTypes::E)})
+            MinimizeLocantsOfStereoBonds(list, code);
+        const int atomCodes[] = {int(vrCIPAtomTypes::R), int(vrCIPAtomTypes::r), int(vrCIPAtomTypes::S),
+                                 int(vrCIPAtomTypes::s)};
+        for (int code : atomCodes)
+            if (list->size() >= 2)
+                MaximizeNumberOfStereoAtoms(list, code);
+        for (int code : atomCodes)
+            MinimizeLocantsOfStereoAtoms(list, code);
+    }
+    const vrSymmetry* plain = list->size() >= 2 ? SenioritySymmetry(mol, true) : nullptr;
+    // Overlapping chains that the symmetry maps onto the front.
+    if (!ring && plain)
+        for (auto it = std::next(list->begin()); it != list->end();) {
+            const SNParentHydride& f = *list->front();
+            const vrSet shared = f.GetChainAtoms() & (*it)->GetChainAtoms();
+            if (shared.Count() == 0) {
+                ++it;
+                continue;
+            }
+            auto classes = [&](const SNParentHydride& c) {
+                std::vector<int> out;
+                const vrSet atoms = c.GetAllChainAtoms() - shared;
+                for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                    out.push_back(plain->AtomsOrbitNumber(a));
+                return out;
+            };
+            const std::vector<int> mine = classes(**it);
+            if (!mine.empty() && mine == classes(f)) {
+                RemoveFromConsideration(*it, list);
+                it = std::next(list->begin());
+            } else {
+                ++it;
+            }
+        }
+    // Candidates left must be equivalent.
+    if (plain && list->size() >= 2) {
+        const std::map<int, int> profile = SeniorityOrbitProfile(*list->front(), *plain);
+        for (auto it = std::next(list->begin()); it != list->end(); ++it)
+            if (SeniorityOrbitProfile(**it, *plain) != profile) {
+                RemoveFromConsideration(m_baseGroup, nullptr);
+                ThrowSNException(1041);
+            }
+    }
 }
