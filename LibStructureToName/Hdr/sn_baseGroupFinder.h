@@ -3,9 +3,9 @@
 // atoms no parent may hold, and chooses the principal kind with its matches. It also holds the
 // candidate parents of a choice and the seniority rules and criteria that thin them: each
 // criterion keeps the candidates best on one property and, for a locant property, narrows
-// their numberings to the best ones. The perception
-// passes look at single atoms and their surroundings; each files SNQueryMatch records (anchor
-// atom as the first atom, the group's atoms as matched atoms) under the group's kind.
+// their numberings to the best ones. The perception passes look at single atoms and their
+// surroundings; each files SNQueryMatch records (anchor atom as the first atom, the group's
+// atoms as matched atoms) under the group's kind.
 
 #include "sn_basetype.h"
 #include "sn_querygroup.h"

@@ -1,0 +1,236 @@
+// The seniority criteria and rule lists of the base-group finder on small structures: each
+// case holds two candidate parents that tie on everything the rule lists weigh before the
+// criterion under test, so that the criterion alone decides which stays, and its numbering.
+
+#include "snTestKit.h"
+
+#include "sn_baseGroupFinder.h"
+#include "sn_elements.h"
+#include "sn_parentHydride.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using snkit::Set;
+using snkit::Smiles;
+using snkit::ThrownCode;
+
+using Criterion = std::function<void(SNNamedObjectFinder&, SNCandidateList*)>;
+
+// A named molecule with a finder that owns the candidate parents made on the given atoms.
+struct Candidates {
+    explicit Candidates(const std::string& smiles)
+        : mol(Smiles(smiles))
+        , named(*mol, mol.get(), nullptr)
+        , finder(&named, false)
+    {
+    }
+    SNParentHydride* Add(const vrSet& atoms)
+    {
+        return finder.AdoptCandidate(std::unique_ptr<SNParentHydride>(MakeParentHydride(&named, atoms, baseTypeNone)));
+    }
+    std::unique_ptr<vrMolecule> mol;
+    SNNamedObject named;
+    SNNamedObjectFinder finder;
+};
+
+// The atom locants of the candidate's current numbering, in atom order.
+std::string Numbering(const SNParentHydride& parent)
+{
+    std::string text;
+    const vrSet& atoms = parent.GetChainAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        text += (text.empty() ? "" : ",") + parent.GetAtomLocant(a).Get();
+    return text;
+}
+
+class SNSeniorityRulesTest : public snkit::AssembledNames { };
+
+// Each row: the molecule, two candidates, the criterion, which candidate stays (0 or 1), and
+// the locants the survivor's atoms take (in atom order) after the criterion narrowed it.
+TEST_F(SNSeniorityRulesTest, EachCriterionDecidesBetweenTwoCandidates)
+{
+    struct Case {
+        const char* what;
+        const char* smiles;
+        std::vector<int> first, second;
+        Criterion criterion;
+        int survivor;
+        const char* numbering;  // nullptr: not checked
+    };
+    const Case cases[] = {
+        // P-44.4.1.1: more skeletal heteroatoms; butyldisilane, not disilanylbutane.
+        {"heteroatoms", "CCCC[SiH2][SiH3]", {0, 1, 2, 3}, {4, 5},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfHeteroAtoms(l); }, 1, nullptr},
+        {"skeletal atoms", "CCC(C)CCC", {3, 2, 4, 5, 6}, {0, 1, 2, 4, 5, 6},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfSkeletalAtoms(l); }, 1, nullptr},
+        // P-44.4.1.2: phosphorus before silicon in the chain order.
+        {"senior acyclic heteroatom", "[SiH3][SiH2]C[PH][PH2]", {0, 1}, {3, 4},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfSeniorAcyclicHeteroatoms(l); }, 1,
+         nullptr},
+        // P-44.4.1.3 and .4: more multiple bonds, then more double bonds.
+        {"multiple bonds", "C#CC(C=C)CC", {0, 1, 2, 3, 4}, {0, 1, 2, 5, 6},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfMultipleBonds(l); }, 0, nullptr},
+        {"double bonds", "C#CC(C=C)CC", {0, 1, 2, 5, 6}, {4, 3, 2, 5, 6},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfDoubleBonds(l); }, 1, nullptr},
+        // Heteroatoms together: {2,4} before {2,5}.
+        {"heteroatom locants", "C(OC)(NC)COCC", {0, 3, 4, 5, 6, 7, 8}, {0, 1, 2, 3, 4},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.GetAllHeteroAtomLowestLocants(l); }, 1, "3,2,1,4,5"},
+        // Oxygen first in the ring order: its locant 2 beats 3 whatever the nitrogen does.
+        {"oxygen locants first", "C(OC)(NC)COCC", {0, 3, 4, 5, 6, 7, 8}, {0, 1, 2, 3, 4},
+         [](SNNamedObjectFinder& f,
+            SNCandidateList* l) { f.GetPrioritizedHeteroAtomLowestLocants(l, GetHeterocycleHeteroatomPriority()); },
+         1, "3,2,1,4,5"},
+        // A negative charge at locant 2 beats one at locant 3; a positive one likewise.
+        {"anion", "CC[CH-]C(CC)C", {0, 1, 2, 3, 4, 5}, {1, 2, 3, 6},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MinimizeAnionLocants(l); }, 1, "1,2,3,4"},
+        {"cation", "CC[CH+]C(CC)C", {0, 1, 2, 3, 4, 5}, {1, 2, 3, 6},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MinimizeCationLocants(l); }, 1, "1,2,3,4"},
+        // The triple bond at 1 (pattern 1000) beats one at 2 (0100).
+        {"multiple-bond locants", "C#CC(CC)C#CC", {3, 2, 5, 6, 7}, {0, 1, 2, 3, 4},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MinimizeMultipleBondLocants(l); }, 1, "1,2,3,4,5"},
+        {"substituent count", "CC(C)CC", {0, 1, 3, 4}, {1, 3, 4},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfSubstituents(l); }, 1, nullptr},
+        // A substituent at 2 beats one at 3.
+        {"substituent locants", "CCC(C)CCC", {0, 1, 2, 4, 5, 6}, {3, 2, 4, 5, 6},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MinimizeLocantsOfSubstituents(l); }, 1, "2,1,3,4,5"},
+        // "ethyl" is cited before "methyl".
+        {"alphabetization", "CC(C)CC", {2, 1, 3, 4}, {0, 1, 2},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MinimizeAlphabetizationOfSubstituents(l); }, 1,
+         nullptr},
+        // A sulfur of valence 4 without oxo groups has a nonstandard bonding number; the
+        // sulfonyl sulfur (6 less twice its two double bonds to oxygen) has not.
+        {"nonstandard bonding number", "CS(=O)(=O)CC[SH2]C", {1}, {6},
+         [](SNNamedObjectFinder& f,
+            SNCandidateList* l) { f.MaximizeNumberOfAtomsWithNonstandardBondingNumbers(l); },
+         1, nullptr},
+        {"isotopes", "[2H]CC(C)C", {1, 2, 4}, {3, 2, 4},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfIsotopes(l); }, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Candidates set(c.smiles);
+        vrSet first, second;
+        for (int a : c.first)
+            first.SetMem(a);
+        for (int a : c.second)
+            second.SetMem(a);
+        SNParentHydride* one = set.Add(first);
+        SNParentHydride* two = set.Add(second);
+        SNParentHydride* expected = c.survivor == 0 ? one : two;
+        const vrSet kept = expected->GetChainAtoms();
+        SNCandidateList list = set.finder.GetCandidateList();
+        c.criterion(set.finder, &list);
+        EXPECT_EQ(list.size(), 1u);
+        if (list.empty())
+            continue;
+        EXPECT_EQ(list.front()->GetChainAtoms(), kept);
+        EXPECT_EQ(set.finder.GetCandidateList().size(), 1u) << "the loser is destroyed";
+        if (c.numbering) {
+            EXPECT_EQ(Numbering(*list.front()), c.numbering);
+        }
+    }
+}
+
+// The names the engine writes for the molecules of the table above, as the criteria choose
+// their parents, and read back by our reader.
+TEST_F(SNSeniorityRulesTest, NamesOfTheDecidingCases)
+{
+    Expect({
+        {"CCC(C)CCC", "3-methylhexane"},
+        {"CC(C)CCC", "2-methylpentane"},
+        {"C#CC(C=C)CC", "3-ethylpent-1-en-4-yne"},
+        {"C#CC(CC)C#CC", "3-ethylhexa-1,4-diyne"},
+        {"CCCC[SiH2][SiH3]", "butyldisilane"},
+    });
+    ExpectReadBack({"CCC(C)CCC", "C#CC(C=C)CC", "C#CC(CC)C#CC"});
+}
+
+TEST_F(SNSeniorityRulesTest, StereoCountsPassOverCandidatesWithoutStereo)
+{
+    Candidates set("CC(C)CC");
+    SNParentHydride* one = set.Add(Set({0, 1, 3, 4}));
+    set.Add(Set({2, 1, 3, 4}));
+    SNCandidateList list = set.finder.GetCandidateList();
+    set.finder.MaximizeNumberOfStereoAtoms(&list, vrCIPAtomTypes::R);
+    set.finder.MaximizeNumberOfStereoBonds(&list, vrCIPBondTypes::Z);
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.front(), one);
+}
+
+TEST_F(SNSeniorityRulesTest, IsotopeSignaturesSortHigherElementsAndCountsFirst)
+{
+    using Signature = std::map<int, int, std::greater<int>>;
+    const ISOTOPESORT before;
+    EXPECT_TRUE(before(Signature{{6, 1}}, Signature{{1, 3}}));
+    EXPECT_FALSE(before(Signature{{1, 3}}, Signature{{6, 1}}));
+    EXPECT_TRUE(before(Signature{{1, 2}}, Signature{{1, 1}}));
+    EXPECT_TRUE(before(Signature{{6, 1}, {1, 1}}, Signature{{6, 1}}));
+    EXPECT_FALSE(before(Signature{{1, 1}}, Signature{{1, 1}}));
+}
+
+TEST_F(SNSeniorityRulesTest, IsotopeLocantsAndLoneCandidatesAreNarrowed)
+{
+    // A lone candidate still runs through the criteria: the deuterium takes locant 1.
+    Candidates set("CCC[2H]");
+    set.Add(Set({0, 1, 2}));
+    SNCandidateList list = set.finder.GetCandidateList();
+    set.finder.MinimizeLocantsOfIsotopes(&list);
+    EXPECT_EQ(Numbering(*list.front()), "3,2,1");
+    // Two candidates each with a single numbering left tie on the substituent locants.
+    Candidates alike("CC(C)CCC");
+    alike.Add(Set({0, 1, 3, 4, 5}));
+    alike.Add(Set({2, 1, 3, 4, 5}));
+    SNCandidateList both = alike.finder.GetCandidateList();
+    alike.finder.MinimizeLocantsOfSubstituents(&both);
+    EXPECT_EQ(both.size(), 2u);
+}
+
+TEST_F(SNSeniorityRulesTest, RuleListsChooseTheSeniorParent)
+{
+    // Rings before chains, whatever the chain's length.
+    Candidates ringAndChain("C1CCCCC1.CCCCCCCCCC");
+    ringAndChain.Add(Set({6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    SNParentHydride* ring = ringAndChain.Add(Set({0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(ringAndChain.finder.GetHighPriorityChain(ringAndChain.finder.GetCandidateList(), false), ring);
+    // The anion before the cation.
+    Candidates charged("[CH2-]CC.CC[NH3+]");
+    SNParentHydride* anion = charged.Add(Set({0, 1, 2}));
+    charged.Add(Set({3, 4, 5}));
+    SNCandidateList list = charged.finder.GetCandidateList();
+    EXPECT_EQ(charged.finder.GetHighPriorityChain(list, false), anion);
+    EXPECT_EQ(charged.finder.GetCandidateList().size(), 1u);
+    // The longer chain, numbered from the end nearer its double bond.
+    Candidates chains("CCCCC=C.CCCC");
+    chains.Add(Set({6, 7, 8, 9}));
+    SNParentHydride* longest = chains.Add(Set({0, 1, 2, 3, 4, 5}));
+    SNCandidateList both = chains.finder.GetCandidateList();
+    EXPECT_EQ(chains.finder.GetHighPriorityChain(both, false), longest);
+    EXPECT_EQ(Numbering(*longest), "6,5,4,3,2,1");
+}
+
+TEST_F(SNSeniorityRulesTest, EmptyListsAndRemovalsFollowTheContract)
+{
+    Candidates set("CCC");
+    SNCandidateList empty;
+    EXPECT_EQ(ThrownCode([&] { set.finder.GetHighPriorityChain(empty, false); }), 1046);
+    // Removing the base group destroys it and leaves the finder without one.
+    SNParentHydride* base = set.Add(Set({0, 1, 2}));
+    set.finder.SetBaseGroup(base);
+    set.finder.RemoveFromConsideration(base, nullptr);
+    EXPECT_EQ(set.finder.GetBaseGroup(), nullptr);
+    EXPECT_TRUE(set.finder.GetCandidateList().empty());
+    // The base group survives the disposal of the candidates and is handed to the caller.
+    SNParentHydride* kept = set.Add(Set({0, 1}));
+    set.Add(Set({1, 2}));
+    set.finder.SetBaseGroup(kept);
+    set.finder.DisposeAtomicChains(set.finder.GetCandidateList());
+    std::unique_ptr<SNParentHydride> handed = set.finder.ReleaseBaseGroup();
+    EXPECT_EQ(handed.get(), kept);
+}
+
+}  // namespace
