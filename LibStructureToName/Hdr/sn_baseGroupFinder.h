@@ -24,9 +24,17 @@ class SNHydrideNumberingChoice;
 class SNParentHydride;
 class SNParentSubstituent;
 class vrMolecule;
+class vrSetArray;
+class vrSymmetry;
 
 // A working list of candidate parents, in seniority order as the rules leave it.
 using SNCandidateList = std::list<SNParentHydride*>;
+// Atom sequences of candidate parents: chains from end to end, ring blocks in index order.
+using SNAtomSequenceList = std::list<std::vector<int>>;
+
+// Turns an atom colouring into a set array: the non-empty colours in increasing order, each
+// sized to setSize. False when every colour was empty.
+bool AtomColorMapToSetArray(int setSize, const std::map<int, vrSet>& colours, vrSetArray& out);
 
 // Orders element signatures (element number to count, highest element first): the higher
 // element first, at one element the higher count, and a longer signature before its prefix.
@@ -78,6 +86,29 @@ public:
     void RemoveFromConsideration(SNParentHydride* candidate, SNCandidateList* list);
     // Destroys the candidates of the list but the base group and its duplicate chains.
     void DisposeAtomicChains(SNCandidateList& list);
+
+    // ---- Base group ----
+    // Chooses the parent of the named object; the caller owns it (null when none was chosen).
+    static std::unique_ptr<SNParentHydride> IdentifyBaseGroup(SNNamedObject* named, bool& peptidesFound,
+                                                              bool ringRulesOnly);
+    bool FindBaseGroup();
+
+    // ---- Chain candidates ----
+    // Collects the candidate sequences of the molecule and hands them to the pruning step; the
+    // list is emptied first. Returns whether a peptide chain was recognised.
+    bool FindAtomicChains(const molecularBaseType& kind, SNCandidateList& candidates, const vrSet* extra);
+    void FindLongestLocalChain(const int& start, const int& from, const vrSet& forbidden,
+                               SNAtomSequenceList& sequences);
+    void FindLongestLocalChain(const int& start, const int& from, const vrSet& forbidden, SNAtomSequenceList& sequences,
+                               std::vector<int>& path);
+    void InsertAtomicChain(std::vector<int>& sequence, SNAtomSequenceList& sequences);
+    // The candidates that sit on the molecule's symmetry so that a symmetric name can be built
+    // on them, most senior first; they stay owned by the candidate list.
+    void GetSymmetricOverrideChain(const SNCandidateList& candidates, SNCandidateList& chosen);
+    // Screens the sequences, trims them by characteristic groups, drops those inside longer
+    // ones and makes one candidate parent per survivor.
+    bool CleanupChainCandidateList(const molecularBaseType& kind, SNAtomSequenceList& sequences,
+                                   SNCandidateList& candidates);
 
     // ---- Parent seniority rules ----
     // Thins the list by the preselections and the rule lists; returns its front.
@@ -151,6 +182,11 @@ private:
         std::vector<std::map<std::string, std::vector<const SNParentSubstituent*>>> prefixes, multiple, front;
     };
     CitationGroups LoadCitationGroups(const SNParentHydride& candidate) const;
+
+    // One walk per start atom and symmetry class of the arrival atom.
+    void WalkOnce(int start, int from, const vrSet& forbidden, SNAtomSequenceList& sequences);
+    std::map<int, std::map<int, int>> m_walkRecord;
+    const vrSymmetry* m_walkSymmetry = nullptr;
 
     bool m_ringRulesOnly = false;
     std::list<std::unique_ptr<SNParentHydride>> m_owned;

@@ -2397,3 +2397,774 @@ void SNNamedObjectFinder::ApplyPriorityRules(SNCandidateList* list)
             }
     }
 }
+
+// ---- Chain candidates ----
+
+bool AtomColorMapToSetArray(int setSize, const std::map<int, vrSet>& colours, vrSetArray& out)
+{
+    int count = 0;
+    for (const auto& [colour, atoms] : colours)
+        count += atoms.Count() > 0 ? 1 : 0;
+    for (int i = 0; i < out.Count(); ++i)
+        out[i].clear();
+    out.Resize(count, setSize, true);
+    int at = 0;
+    for (const auto& [colour, atoms] : colours) {
+        if (atoms.Count() == 0)
+            continue;
+        vrSet sized(setSize);
+        for (int a = atoms.NextMem(-1); a >= 0 && a < setSize; a = atoms.NextMem(a))
+            sized.SetMem(a);
+        out[at++] = sized;
+    }
+    return count > 0;
+}
+
+namespace {
+
+bool ChainSearchInRing(const vrMolecule& mol, int atom) { return atom >= 0 && vrIsAtomInRing(mol, atom); }
+
+}  // namespace
+
+void SNNamedObjectFinder::InsertAtomicChain(std::vector<int>& sequence, SNAtomSequenceList& sequences)
+{
+    if (!sequence.empty())
+        sequences.push_back(sequence);
+}
+
+void SNNamedObjectFinder::WalkOnce(int start, int from, const vrSet& forbidden, SNAtomSequenceList& sequences)
+{
+    const int orbit = m_walkSymmetry ? m_walkSymmetry->AtomsOrbitNumber(from) : from;
+    if (m_walkRecord[start][orbit]++ > 0)
+        return;
+    FindLongestLocalChain(start, from, forbidden, sequences);
+}
+
+void SNNamedObjectFinder::FindLongestLocalChain(const int& start, const int& from, const vrSet& forbidden,
+                                                SNAtomSequenceList& sequences)
+{
+    std::vector<int> path;
+    FindLongestLocalChain(start, from, forbidden, sequences, path);
+}
+
+void SNNamedObjectFinder::FindLongestLocalChain(const int& start, const int& from, const vrSet& forbidden,
+                                                SNAtomSequenceList& sequences, std::vector<int>& path)
+{
+    const vrMolecule& mol = m_named->GetMolecule();
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const vrSet& spiro = rings->SpiroAtoms();
+    // A terminal nitrogen doubly bonded to a chalcogen is a nitroso group, not a chain end.
+    if (!IsSubstituentContext() && mol.GetNA() > 2 && GroupAtomElement(mol, start) == 7 && vrNatch(mol, start) == 1) {
+        const int x = vrAatch(mol, start, 0);
+        if (IsChalcogen(GroupAtomElement(mol, x)) && BondOrder(mol, start, x) == 2)
+            return;
+    }
+    auto record = [&](const std::vector<int>& p, bool reversedToo) {
+        std::vector<int> copy = p;
+        InsertAtomicChain(copy, sequences);
+        if (reversedToo && p.size() >= 2) {
+            std::vector<int> back(p.rbegin(), p.rend());
+            InsertAtomicChain(back, sequences);
+        }
+    };
+    int current = start;
+    int previous = from;
+    for (int steps = 0; steps <= mol.GetNA() && (!forbidden.IsMem(current) || path.empty()); ++steps) {
+        const bool inRing = ChainSearchInRing(mol, current);
+        if (inRing && (spiro.IsMem(current) || !ChainSearchInRing(mol, previous) || forbidden.IsMem(current)))
+            break;
+        const int e = GroupAtomElement(mol, current);
+        if (e != 1 && !forbidden.IsMem(current)) {
+            if (e != GroupAtomElement(mol, previous) && !path.empty())
+                record(path, !inRing);
+            path.push_back(current);
+        }
+        if (inRing) {
+            const int block = rings->GetAtomsRBlock(current);
+            if (block >= 0) {
+                const vrSet atoms = rings->GetRBlocksAtoms(block);
+                path.clear();
+                for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                    path.push_back(a);
+                break;
+            }
+        } else if (vrNatch(mol, current) > 2) {
+            record(path, true);
+            break;
+        }
+        int next = -1;
+        for (int k = 0; k < vrNatch(mol, current); ++k) {
+            const int x = vrAatch(mol, current, k);
+            if (x != previous && GroupAtomElement(mol, x) != 1)
+                next = x;
+        }
+        if (next < 0)
+            break;
+        previous = current;
+        current = next;
+    }
+    const int n = vrNatch(mol, current);
+    const bool inRing = ChainSearchInRing(mol, current);
+    if (!path.empty() && (forbidden.IsMem(current) || n < 3 || inRing)) {
+        if (!(inRing && ChainSearchInRing(mol, path.front()) && path.size() == 1))
+            record(path, !inRing);
+        if (n < 3 || inRing)
+            return;
+        path.clear();
+    }
+    if (inRing && !spiro.IsMem(current))
+        return;
+    // Branches from this atom, each extending its own copy of the path.
+    const vrSet previousRings =
+        ChainSearchInRing(mol, previous) ? rings->GetAtomsRings(previous, vrRingInfo::kSSSR) : vrSet();
+    const vrSet neighbours = vrAlpha_AA(mol, current);
+    bool branched = false;
+    for (int x = neighbours.NextMem(-1); x >= 0; x = neighbours.NextMem(x)) {
+        if (x == previous || forbidden.IsMem(x))
+            continue;
+        if (previousRings.Count() > 0 && rings->GetAtomsRings(x, vrRingInfo::kSSSR).Intersects(previousRings))
+            continue;
+        std::vector<int> copy = path;
+        FindLongestLocalChain(x, current, forbidden, sequences, copy);
+        branched = true;
+    }
+    if (!branched && !forbidden.IsMem(current) && GroupAtomElement(mol, current) != GroupAtomElement(mol, previous)) {
+        std::vector<int> alone{current};
+        InsertAtomicChain(alone, sequences);
+    }
+}
+
+bool SNNamedObjectFinder::FindAtomicChains(const molecularBaseType& kind, SNCandidateList& candidates,
+                                           const vrSet* extra)
+{
+    DisposeAtomicChains(candidates);
+    const vrMolecule& mol = m_named->GetMolecule();
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    vrSet forbidden = m_forbidden;
+    forbidden += m_barredPrincipalAtoms;
+    if (extra)
+        forbidden += *extra;
+    m_walkRecord.clear();
+    m_walkSymmetry = SenioritySymmetry(mol, false);
+    SNAtomSequenceList sequences;
+    bool restricted = false;
+    const vrSet& required = *GetRequiredBaseAtoms();
+    if (required.Count() > 0) {
+        DebugPrint(Options(), "Finding local chains originating from %d attachment points.\n", required.Count());
+        bool acyclicBranching = false;
+        for (int a = required.NextMem(-1); a >= 0; a = required.NextMem(a)) {
+            const int n = vrNatch(mol, a);
+            if (n == 0) {
+                sequences.push_back({a});
+            } else if (n == 1) {
+                WalkOnce(a, a, forbidden, sequences);
+                if (GroupAtomElement(mol, a) == 7) {
+                    const int nn = vrAatch(mol, a, 0);
+                    if (vrNatch(mol, nn) >= 2 && vrHasAttachedBondOfOrder(mol, nn, 2, -1) != -1) {
+                        WalkOnce(nn, a, forbidden, sequences);
+                        for (int k = 0; k < vrNatch(mol, nn); ++k) {
+                            const int m = vrAatch(mol, nn, k);
+                            if (m != a && BondOrder(mol, nn, m) == 1)
+                                WalkOnce(m, nn, forbidden, sequences);
+                        }
+                    }
+                }
+            } else if (!vrIsAtomInRing(mol, a)) {
+                acyclicBranching = true;
+            }
+        }
+        restricted = !acyclicBranching;
+    }
+    const int blocks = rings->GetNumRBlocks();
+    const vrSet& spiro = rings->SpiroAtoms();
+    if (blocks > 0 && spiro.Count() > 0) {
+        DebugPrint(Options(), "Finding local chains originating from %d spiro atoms.\n", spiro.Count());
+        std::vector<vrSet> groups;
+        for (int s = spiro.NextMem(-1); s >= 0; s = spiro.NextMem(s)) {
+            vrSet joined;
+            const vrSet held = rings->GetAtomsRings(s, vrRingInfo::kSSSR);
+            for (int r = held.NextMem(-1); r >= 0; r = held.NextMem(r)) {
+                const vrSet atoms = rings->GetRing(r).atoms;
+                const vrSet plain = atoms - spiro;
+                joined += plain.Count() > 0 ? rings->GetRBlocksAtoms(rings->GetAtomsRBlock(plain.NextMem(-1))) : atoms;
+            }
+            auto group =
+                std::find_if(groups.begin(), groups.end(), [&](const vrSet& g) { return g.Intersects(joined); });
+            if (group != groups.end())
+                *group += joined;
+            else
+                groups.push_back(joined);
+        }
+        for (const vrSet& g : groups) {
+            std::vector<int> sequence;
+            for (int a = g.NextMem(-1); a >= 0; a = g.NextMem(a))
+                sequence.push_back(a);
+            sequences.push_back(sequence);
+        }
+    }
+    if (blocks > 0) {
+        DebugPrint(Options(), "Finding local chains originating from %d ring blocks.\n", blocks);
+        for (int block = blocks - 1; block >= 0; --block) {
+            std::vector<int> sequence;
+            const vrSet atoms = rings->GetRBlocksAtoms(block);
+            for (int b = atoms.NextMem(-1); b >= 0; b = atoms.NextMem(b)) {
+                sequence.push_back(b);
+                if (restricted)
+                    continue;
+                for (int k = 0; k < vrNatch(mol, b); ++k) {
+                    const int c = vrAatch(mol, b, k);
+                    if (!atoms.IsMem(c) && !vrIsAtomInRing(mol, c))
+                        WalkOnce(c, b, forbidden, sequences);
+                }
+            }
+            sequences.push_back(sequence);
+        }
+    }
+    if (!restricted) {
+        if (!m_endPoints.empty()) {
+            DebugPrint(Options(), "Finding local chains originating from %d end points.\n",
+                       static_cast<int>(m_endPoints.size()));
+            for (const auto& [e, same] : m_endPoints)
+                WalkOnce(e, e, forbidden, sequences);
+        }
+        if (forbidden.Count() > 0) {
+            DebugPrint(Options(), "Finding local chains originating from %d forbidden chain positions.\n",
+                       forbidden.Count());
+            for (int f = forbidden.NextMem(-1); f >= 0; f = forbidden.NextMem(f))
+                for (int k = 0; k < vrNatch(mol, f); ++k)
+                    WalkOnce(vrAatch(mol, f, k), f, forbidden, sequences);
+        }
+        const vrSet hetero = m_heteroAtoms - forbidden;
+        if (hetero.Count() > 0) {
+            DebugPrint(Options(), "Finding local chains originating from %d heteroatom positions.\n", hetero.Count());
+            for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+                for (int k = 0; k < vrNatch(mol, h); ++k) {
+                    const int d = vrAatch(mol, h, k);
+                    WalkOnce(h, d, forbidden, sequences);
+                    WalkOnce(d, h, forbidden, sequences);
+                }
+        }
+    }
+    m_walkSymmetry = nullptr;
+    return CleanupChainCandidateList(kind, sequences, candidates);
+}
+
+void SNNamedObjectFinder::GetSymmetricOverrideChain(const SNCandidateList& candidates, SNCandidateList& chosen)
+{
+    if (candidates.empty())
+        return;
+    const vrMolecule& mol = m_named->GetMolecule();
+    const vrSymmetry* symmetry = SenioritySymmetry(mol, true);
+    if (!symmetry)
+        return;
+    const vrSetArray& classes = symmetry->EquivalentAtoms();
+    vrSet unique = symmetry->UniqueAtoms();
+    if (unique.Count() >= 2)
+        unique = vrSet();
+    const vrSet& required = *GetRequiredBaseAtoms();
+    const vrSet inClasses = classes.UnionOfSets();
+    for (SNParentHydride* c : candidates) {
+        const vrSet& atoms = c->GetChainAtoms();
+        if (required.Count() > 0 && (required - atoms).Count() > 0)
+            continue;
+        if (atoms.Count() == 1 && !(unique.Count() == 1 && unique == atoms))
+            continue;
+        if (atoms.Count() >= 2 && !atoms.Intersects(inClasses))
+            continue;
+        std::set<int> atomClasses, boundaryClasses;
+        vrSet boundary;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+            atomClasses.insert(symmetry->AtomsOrbitNumber(a));
+            if ((vrAlpha_AA(mol, a) - atoms).Count() > 0) {
+                boundary.SetMem(a);
+                boundaryClasses.insert(symmetry->AtomsOrbitNumber(a));
+            }
+        }
+        if (boundaryClasses.size() != 1 || (atoms.Count() >= 2 && boundary.Count() < 2))
+            continue;
+        if (!c->IsRing() && atoms.Count() >= 2) {
+            const size_t n = static_cast<size_t>(atoms.Count());
+            if (atomClasses.size() != (n + 1) / 2 || boundary.Count() != 2)
+                continue;
+            c->GenerateNumberingChoices();
+            const std::vector<int>& order = SeniorityCurrentChoice(*c).GetAtomOrder();
+            bool ends = !order.empty();
+            for (int b = boundary.NextMem(-1); b >= 0 && ends; b = boundary.NextMem(b))
+                ends = b == order.front() || b == order.back();
+            if (!ends)
+                continue;
+        }
+        chosen.push_back(c);
+    }
+    chosen.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+}
+
+// ---- Chain candidate pruning ----
+
+namespace {
+
+// The heteroatom units of an acyclic sequence and what its screening needs of it.
+struct ChainScreen {
+    std::set<int> elements;
+    bool carbon = false;
+    bool oxoChalcogen = false;
+    int units = 0;
+};
+
+bool PruningChalcogen(int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; }
+bool PruningHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53 || e == 85; }
+
+// Whether an odd, carbon-free sequence alternates between two elements that may do so.
+bool PruningAlternates(const vrMolecule& mol, const std::vector<int>& s, const vrSet& a)
+{
+    if (s.size() % 2 == 0)
+        return false;
+    const int e1 = GroupAtomElement(mol, s.front());
+    if (e1 == 7)
+        return false;
+    vrSet first, rest;
+    for (int x : s) {
+        if (GroupAtomElement(mol, x) == 6 || vrIsAtomInRing(mol, x))
+            return false;
+        (GroupAtomElement(mol, x) == e1 ? first : rest).SetMem(x);
+    }
+    if (rest.Count() == 0)
+        return false;
+    const int e2 = GroupAtomElement(mol, rest.NextMem(-1));
+    for (int x = rest.NextMem(-1); x >= 0; x = rest.NextMem(x))
+        if (GroupAtomElement(mol, x) != e2)
+            return false;
+    if (e2 == 7 || first.Count() == rest.Count())
+        return false;
+    const int p1 = AlternatingHeteroPriority(e1);
+    const int p2 = AlternatingHeteroPriority(e2);
+    if (p1 == 0 || p2 == 0)
+        return false;
+    vrSet nearFirst, nearRest;
+    for (int x = first.NextMem(-1); x >= 0; x = first.NextMem(x))
+        nearFirst += vrAlpha_AA(mol, x) & a;
+    for (int x = rest.NextMem(-1); x >= 0; x = rest.NextMem(x))
+        nearRest += vrAlpha_AA(mol, x) & a;
+    if (!(nearFirst == rest) || !(nearRest == first))
+        return false;
+    return (rest.Count() < first.Count() && p2 < p1) || (first.Count() < rest.Count() && p1 < p2);
+}
+
+}  // namespace
+
+bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kind, SNAtomSequenceList& sequences,
+                                                    SNCandidateList& candidates)
+{
+    const vrMolecule& mol = m_named->GetMolecule();
+    const vrMolecule& source = m_named->GetOutermostMolecule() ? *m_named->GetOutermostMolecule() : mol;
+    // 1. The principal matches and whether the kind's name is built on chains.
+    std::vector<SNQueryMatch> principal;
+    if (kind != baseTypeNone) {
+        const auto found = m_groupMatches.find(kind);
+        if (found != m_groupMatches.end())
+            principal = found->second;
+    }
+    vrSet principalAtoms;
+    for (const SNQueryMatch& m : principal)
+        principalAtoms += m.atoms;
+    bool chainUse = !(IsSubstituentContext() && m_named->GetAttachmentAtoms().Count() <= 1);
+    if (chainUse && !principal.empty())
+        chainUse = Syntax(kind)->UsesBaseChains(*m_named, principal);
+    std::vector<vrSet> linking;
+    auto outsideNeighbours = [&](const vrSet& a) { return (vrAlpha_AA(mol, a) - a).Count(); };
+    auto maybeLinking = [&](const vrSet& a) {
+        if (chainUse && !((a - principalAtoms).Count() == 0) && outsideNeighbours(a) > 1)
+            linking.push_back(a);
+    };
+    auto sourceValence = [&](int atom) { return OutermostValence(atom); };
+    // 2. Screening.
+    sequences.sort();
+    sequences.unique();
+    bool peptide = false;
+    std::map<std::vector<int>, bool> peptideSets;
+    std::map<std::vector<int>, std::vector<std::vector<int>>> testedSets;
+    auto key = [](const vrSet& a) {
+        std::vector<int> k;
+        for (int x = a.NextMem(-1); x >= 0; x = a.NextMem(x))
+            k.push_back(x);
+        return k;
+    };
+    std::list<std::pair<std::vector<int>, vrSet>> kept;
+    const vrSet nonStandard = vrAtomsWithNonStandardValence(source);
+    for (const std::vector<int>& s : sequences) {
+        vrSet a;
+        for (int x : s)
+            a.SetMem(x);
+        if (vrIsAtomInRing(mol, s.front())) {
+            kept.emplace_back(s, a);
+            continue;
+        }
+        // 2a. Elements and heteroatom units.
+        ChainScreen screen;
+        vrSet visited;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const int x = s[i];
+            const int e = GroupAtomElement(mol, x);
+            if (e == 6) {
+                if (!screen.carbon)
+                    screen.elements.insert(6);
+                screen.carbon = true;
+                continue;
+            }
+            screen.elements.insert(e);
+            if (e == 16 || e == 34 || e == 52 || e == 84)
+                for (int k = 0; k < vrNatch(mol, x); ++k) {
+                    const int y = vrAatch(mol, x, k);
+                    if (PruningChalcogen(GroupAtomElement(mol, y)) && BondOrder(mol, x, y) == 2)
+                        screen.oxoChalcogen = true;
+                }
+            if (visited.IsMem(x))
+                continue;
+            int partners = 0;
+            for (int k = 0; k < vrNatch(mol, x); ++k) {
+                const int y = vrAatch(mol, x, k);
+                partners += a.IsMem(y) && GroupAtomElement(mol, y) != 6 && !visited.IsMem(y) ? 1 : 0;
+            }
+            if (partners >= 2) {
+                RemoveFromConsideration(m_baseGroup, nullptr);
+                ThrowSNException("Heteroatom chain problem.");
+            }
+            visited.SetMem(x);
+            ++screen.units;
+            if (partners == 1) {
+                int other = 0;
+                for (size_t j = i + 1; j < s.size(); ++j) {
+                    const int y = s[j];
+                    const int ey = GroupAtomElement(mol, y);
+                    if (ey == e && other == 0) {
+                        visited.SetMem(y);
+                        continue;
+                    }
+                    if (other == 0 && j == i + 1 && AlternatingHeteroPriority(e) != 0 &&
+                        AlternatingHeteroPriority(ey) != 0 &&
+                        AlternatingHeteroPriority(ey) < AlternatingHeteroPriority(e)) {
+                        other = ey;
+                        visited.SetMem(y);
+                        continue;
+                    }
+                    if (other != 0 && ey == ((j - i) % 2 == 0 ? e : other)) {
+                        visited.SetMem(y);
+                        continue;
+                    }
+                    break;
+                }
+            }
+        }
+        // 2b. Chains through oxo sulfur and its heavier analogues.
+        if (screen.oxoChalcogen && screen.carbon)
+            continue;
+        // 2c. A peroxy link.
+        if (chainUse && s.size() == 2 && GroupAtomElement(mol, s[0]) == 8 && GroupAtomElement(mol, s[1]) == 8)
+            linking.push_back(a);
+        bool alternating = false;
+        bool toRetainTests = true;
+        if (screen.elements.size() >= 2) {
+            // 2d. Mixed sequences.
+            const vrSet& terminators = GetHeterochainTerminators();
+            if (screen.carbon && terminators.IsMem(GroupAtomElement(mol, s.front())) &&
+                terminators.IsMem(GroupAtomElement(mol, s.back()))) {
+                alternating = false;
+            } else if (!screen.carbon && PruningAlternates(mol, s, a)) {
+                alternating = true;
+            } else {
+                continue;
+            }
+        } else {
+            // 2e. Homogeneous sequences.
+            const int last = s.back();
+            const int e = GroupAtomElement(mol, last);
+            const int q = ChargeOf(mol, last);
+            bool linkTest = false;
+            if (e == 8) {
+                if (s.size() == 1 && IsSubstituentContext() && m_named->GetAttachmentAtoms().Count() > 1 &&
+                    vrNatch(mol, s[0]) == 1)
+                    toRetainTests = true;
+                else if ((q == 0 || q == -1) && s.size() <= 2)
+                    linkTest = true;
+            } else if (PruningHalogen(e) && vrValence(mol, last) == 1 && (q == 0 || q == -1) && s.size() <= 2) {
+                linkTest = true;
+            }
+            if (linkTest) {
+                if (!(s.size() == 1 && vrNatch(mol, s[0]) < 2))
+                    maybeLinking(a);
+                if (sourceValence(last) == GetHeteroatomStandardBondingNumber(e))
+                    continue;
+            }
+        }
+        // 2f. Mixed chains need four heteroatom units unless they alternate.
+        if (screen.units >= 1 && screen.units <= 3 && screen.elements.size() > 1 && !alternating)
+            continue;
+        // 2g. Peptides.
+        if ((screen.units >= 1 && screen.elements.count(7) && screen.carbon) || (screen.units == 0 && s.size() == 1)) {
+            const std::vector<int> k = key(a);
+            if (!peptideSets.count(k)) {
+                if (CheckChainForPeptide(mol, s, a))
+                    peptideSets[k] = true;
+                else
+                    testedSets[k].push_back(s);
+            }
+            if (peptideSets.count(k)) {
+                peptide = true;
+                if (bTryToFindPeptides)
+                    continue;
+            }
+        }
+        if (s.size() == 1) {
+            // 2h. One-atom sequences.
+            const int x = s[0];
+            const int e = GroupAtomElement(mol, x);
+            bool retain = e != 1;
+            if (PruningHalogen(e) && (ChargeOf(mol, x) == 0 || ChargeOf(mol, x) == -1) && sourceValence(x) == 1)
+                retain = false;
+            if (retain && e != 6 && IsSubstituentContext())
+                retain = m_named->GetAttachmentAtoms().IsMem(x);
+            int carbons = 0, singleChalcogens = 0, doubles = 0, score = 0, tripleDoubles = 0;
+            bool nitrogenDouble = false;
+            for (int k = 0; k < vrNatch(mol, x); ++k) {
+                const int y = vrAatch(mol, x, k);
+                const int ey = GroupAtomElement(mol, y);
+                const int order = BondOrder(mol, x, y);
+                carbons += ey == 6 ? 1 : 0;
+                singleChalcogens += PruningChalcogen(ey) && order == 1 ? 1 : 0;
+                doubles += order == 2 ? 1 : 0;
+                if (order == 2 && PruningChalcogen(ey) && !nonStandard.IsMem(x))
+                    ++score;
+                if (order == 2 && (ey == 15 || ey == 33 || ey == 51 || ey == 83))
+                    score = -999999999;
+                nitrogenDouble = nitrogenDouble || (order == 2 && ey == 7);
+            }
+            tripleDoubles = doubles == 3 ? 1 : 0;
+            const bool allDouble = doubles == vrNatch(mol, x);
+            if (PruningChalcogen(e) && score > 0 && (!allDouble || (tripleDoubles && score == 2))) {
+                const bool excused = (singleChalcogens == 2 && carbons >= 1) ||
+                    (score == 1 && nitrogenDouble && carbons == 2) ||
+                    (kind == baseTypeNone && IsSubstituentContext() && m_named->GetAttachmentAtoms().IsMem(x));
+                if (!excused)
+                    retain = false;
+            }
+            if ((e == 15 || e == 33 || e == 51) && kind != baseTypeHeteroatomOxide) {
+                bool oxo = false;
+                for (int k = 0; k < vrNatch(mol, x); ++k) {
+                    const int y = vrAatch(mol, x, k);
+                    oxo = oxo || (PruningChalcogen(GroupAtomElement(mol, y)) && BondOrder(mol, x, y) == 2);
+                }
+                if (oxo && vrValence(mol, x) == 5)
+                    retain = false;
+            }
+            if (e == 6 && IsSubstituentContext() && m_named->GetAttachmentAtoms().Count() >= 2 &&
+                m_named->GetAttachmentAtoms().IsMem(x)) {
+                int oxo = 0, carbonSingles = 0;
+                for (int k = 0; k < vrNatch(mol, x); ++k) {
+                    const int y = vrAatch(mol, x, k);
+                    oxo += PruningChalcogen(GroupAtomElement(mol, y)) && BondOrder(mol, x, y) == 2 ? 1 : 0;
+                    carbonSingles += GroupAtomElement(mol, y) == 6 && BondOrder(mol, x, y) == 1 ? 1 : 0;
+                }
+                if (oxo == 1 && carbonSingles >= 1 && !allDouble)
+                    retain = false;
+            }
+            if (!retain) {
+                maybeLinking(a);
+                continue;
+            }
+        } else {
+            // 2i. Longer sequences.
+            const bool oneHetero = screen.elements.size() == 1 && !screen.carbon;
+            if (chainUse && oneHetero && (a - principalAtoms).Count() > 0 && outsideNeighbours(a) > 1) {
+                linking.push_back(a);
+            } else if (screen.elements.count(15) &&
+                       std::any_of(screen.elements.begin(), screen.elements.end(),
+                                   [](int e) { return e == 8 || e == 16 || e == 34 || e == 52; })) {
+                int largest = 0;
+                for (int x : s) {
+                    if (GroupAtomElement(mol, x) != 15)
+                        continue;
+                    int m = 1;
+                    bool chalcogen = false, nitrogen = false;
+                    for (int k = 0; k < vrNatch(mol, x); ++k) {
+                        const int y = vrAatch(mol, x, k);
+                        const int ey = GroupAtomElement(mol, y);
+                        chalcogen = chalcogen || (a.IsMem(y) && (ey == 8 || ey == 16 || ey == 34 || ey == 52));
+                        nitrogen = nitrogen || (a.IsMem(y) && ey == 7);
+                    }
+                    m += chalcogen ? 1 : 0;
+                    m += screen.elements.count(7) && nitrogen ? 1 : 0;
+                    largest = std::max(largest, m);
+                }
+                if (!(static_cast<int>(screen.elements.size()) > largest + 3))
+                    continue;
+            }
+        }
+        (void)toRetainTests;
+        kept.emplace_back(s, a);
+    }
+    // 3. Sequences over the atoms of a peptide chain leave.
+    for (const auto& [k, yes] : peptideSets) {
+        const auto tested = testedSets.find(k);
+        if (tested != testedSets.end())
+            for (const std::vector<int>& s : tested->second) {
+                const auto at = std::find_if(kept.begin(), kept.end(), [&](const auto& e) { return e.first == s; });
+                if (at != kept.end())
+                    kept.erase(at);
+            }
+    }
+    // 4. Trimming by characteristic groups.
+    for (auto it = kept.begin(); it != kept.end();) {
+        SNGroupMatches found;
+        vrSet a = it->second;
+        GetFunctionalGroupsByType(mol, found, a, principalAtoms);
+        vrSet removed;
+        for (const auto& [k, list] : found)
+            for (const SNQueryMatch& m : list)
+                if (!(m.atoms == it->second)) {
+                    removed += m.atoms & a;
+                    a -= m.atoms;
+                }
+        bool inner = false;
+        const std::vector<int>& s = it->first;
+        for (size_t i = 1; i + 1 < s.size(); ++i)
+            inner = inner || removed.IsMem(s[i]);
+        if (a.Count() == 0 || inner) {
+            it = kept.erase(it);
+            continue;
+        }
+        std::vector<int> trimmed;
+        for (int x : s)
+            if (a.IsMem(x))
+                trimmed.push_back(x);
+        it->first = trimmed;
+        it->second = a;
+        ++it;
+    }
+    // 5. Sequences inside longer ones leave; the others become candidates.
+    sequences.clear();
+    for (const auto& [s, a] : kept) {
+        const bool inside = std::any_of(kept.begin(), kept.end(), [&, &s = s, &a = a](const auto& o) {
+            return o.first.size() > s.size() && (a - o.second).Count() == 0;
+        });
+        if (inside)
+            continue;
+        sequences.push_back(s);
+        std::unique_ptr<SNParentHydride> parent;
+        if (vrIsAtomInRing(mol, s.front())) {
+            parent.reset(MakeParentHydride(m_named, a, baseTypeNone));
+        } else {
+            SNAtomSequences orders;
+            if (s.size() >= 2)
+                orders.emplace_back(s.rbegin(), s.rend());
+            orders.push_back(s);
+            parent.reset(MakeParentHydride(m_named, orders));
+        }
+        if (parent) {
+            SNParentHydride* raw = AdoptCandidate(std::move(parent));
+            if (&candidates != &m_candidateList)
+                candidates.push_back(raw);
+        }
+    }
+    // The most senior first.
+    candidates.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+    return peptide;
+}
+
+// ---- The base group ----
+
+std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroup(SNNamedObject* named, bool& peptidesFound,
+                                                                        bool ringRulesOnly)
+{
+    SNNamedObjectFinder finder(named, ringRulesOnly);
+    peptidesFound = finder.FindBaseGroup();
+    return finder.ReleaseBaseGroup();
+}
+
+bool SNNamedObjectFinder::FindBaseGroup()
+{
+    GetAtomicTopology();
+    FindHeteroAtoms();
+    const vrMolecule& mol = m_named->GetMolecule();
+    FindForbiddenSubstituents(mol, m_forbidden);
+    bool result = false;
+    // A lone metal is the parent unless a double bond beside a singly bonded chalcogen makes it
+    // the centre of an inorganic acid or ester, named as if it were not a metal.
+    vrSet metals;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (GetMetals().IsMem(GroupAtomElement(mol, a)))
+            metals.SetMem(a);
+    bool metalParent = false;
+    if (metals.Count() >= 2) {
+        RemoveFromConsideration(m_baseGroup, nullptr);
+        ThrowSNException(1206);
+    }
+    if (metals.Count() == 1) {
+        const int m = metals.NextMem(-1);
+        metalParent = true;
+        if (ChargeOf(mol, m) == 0 && vrHasAttachedBondOfOrder(mol, m, 2, -1) != -1)
+            for (int k = 0; k < vrNatch(mol, m) && metalParent; ++k) {
+                const int x = vrAatch(mol, m, k);
+                if (IsChalcogen(GroupAtomElement(mol, x)) && BondOrder(mol, m, x) == 1)
+                    metalParent = false;
+            }
+        if (metalParent) {
+            RemoveFromConsideration(m_baseGroup, nullptr);
+            m_baseGroup =
+                AdoptCandidate(std::unique_ptr<SNParentHydride>(MakeParentHydride(m_named, std::vector<int>{m})));
+            m_candidateList.remove(m_baseGroup);
+        }
+    }
+    if (!metalParent) {
+        molecularBaseType kind = baseTypeNone;
+        std::vector<SNQueryMatch> matches;
+        // A parent that carries the principal characteristic group is chosen by the
+        // principal-group search; without one the chains and rings of the molecule compete.
+        if (!ChoosePrincipalGroup(kind, matches)) {
+            result = FindAtomicChains(baseTypeNone, m_candidateList, nullptr);
+            if (!m_candidateList.empty()) {
+                SNCandidateList chosen;
+                GetSymmetricOverrideChain(m_candidateList, chosen);
+                if (chosen.empty())
+                    chosen = m_candidateList;
+                const vrSet& required = *GetRequiredBaseAtoms();
+                if (required.Count() > 0)
+                    for (SNParentHydride* c : SNCandidateList(chosen)) {
+                        vrSet all;
+                        c->GetAllChainAtoms(all);
+                        if ((required - all).Count() > 0)
+                            RemoveFromConsideration(c, &chosen);
+                    }
+                if (!chosen.empty()) {
+                    RemoveFromConsideration(m_baseGroup, nullptr);
+                    m_baseGroup = GetHighPriorityChain(chosen, false);
+                    if (m_baseGroup)
+                        DebugPrint(Options(), "The longest carbon chain is of length %d\n",
+                                   m_baseGroup->GetChainAtoms().Count());
+                }
+            }
+        }
+    }
+    if (m_baseGroup) {
+        auto radical = [&](const vrSet& atoms) {
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                if (a < mol.GetNA() && mol.GetAtom(a)->GetRadical() != 0)
+                    return true;
+            return false;
+        };
+        bool unsupported = radical(m_baseGroup->GetChainAtoms());
+        if (const SNPrincipalGroup* group = m_baseGroup->GetPrincipalGroup()) {
+            for (int i = 0; i < group->GetNumMatches() && !unsupported; ++i) {
+                vrSet atoms = group->GetMatches()[static_cast<size_t>(i)];
+                if (const int anchor = group->GetMatchParentAtom(i); anchor >= 0)
+                    atoms.SetMem(anchor);
+                unsupported = radical(atoms);
+            }
+        }
+        if (unsupported) {
+            RemoveFromConsideration(m_baseGroup, nullptr);
+            ThrowSNException(1053);
+        }
+        m_baseGroup->FindSubstituents();
+    }
+    return result;
+}

@@ -8,8 +8,12 @@
 #include "sn_elements.h"
 #include "sn_parentHydride.h"
 
+#include "vrSetArray.h"
+
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,52 +68,123 @@ TEST_F(SNSeniorityRulesTest, EachCriterionDecidesBetweenTwoCandidates)
     };
     const Case cases[] = {
         // P-44.4.1.1: more skeletal heteroatoms; butyldisilane, not disilanylbutane.
-        {"heteroatoms", "CCCC[SiH2][SiH3]", {0, 1, 2, 3}, {4, 5},
-         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfHeteroAtoms(l); }, 1, nullptr},
-        {"skeletal atoms", "CCC(C)CCC", {3, 2, 4, 5, 6}, {0, 1, 2, 4, 5, 6},
-         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfSkeletalAtoms(l); }, 1, nullptr},
+        {"heteroatoms",
+         "CCCC[SiH2][SiH3]",
+         {0, 1, 2, 3},
+         {4, 5},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfHeteroAtoms(l); },
+         1,
+         nullptr},
+        {"skeletal atoms",
+         "CCC(C)CCC",
+         {3, 2, 4, 5, 6},
+         {0, 1, 2, 4, 5, 6},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfSkeletalAtoms(l); },
+         1,
+         nullptr},
         // P-44.4.1.2: phosphorus before silicon in the chain order.
-        {"senior acyclic heteroatom", "[SiH3][SiH2]C[PH][PH2]", {0, 1}, {3, 4},
-         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfSeniorAcyclicHeteroatoms(l); }, 1,
+        {"senior acyclic heteroatom",
+         "[SiH3][SiH2]C[PH][PH2]",
+         {0, 1},
+         {3, 4},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfSeniorAcyclicHeteroatoms(l); },
+         1,
          nullptr},
         // P-44.4.1.3 and .4: more multiple bonds, then more double bonds.
-        {"multiple bonds", "C#CC(C=C)CC", {0, 1, 2, 3, 4}, {0, 1, 2, 5, 6},
-         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfMultipleBonds(l); }, 0, nullptr},
-        {"double bonds", "C#CC(C=C)CC", {0, 1, 2, 5, 6}, {4, 3, 2, 5, 6},
-         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfDoubleBonds(l); }, 1, nullptr},
+        {"multiple bonds",
+         "C#CC(C=C)CC",
+         {0, 1, 2, 3, 4},
+         {0, 1, 2, 5, 6},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfMultipleBonds(l); },
+         0,
+         nullptr},
+        {"double bonds",
+         "C#CC(C=C)CC",
+         {0, 1, 2, 5, 6},
+         {4, 3, 2, 5, 6},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfDoubleBonds(l); },
+         1,
+         nullptr},
         // Heteroatoms together: {2,4} before {2,5}.
-        {"heteroatom locants", "C(OC)(NC)COCC", {0, 3, 4, 5, 6, 7, 8}, {0, 1, 2, 3, 4},
-         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.GetAllHeteroAtomLowestLocants(l); }, 1, "3,2,1,4,5"},
+        {"heteroatom locants",
+         "C(OC)(NC)COCC",
+         {0, 3, 4, 5, 6, 7, 8},
+         {0, 1, 2, 3, 4},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.GetAllHeteroAtomLowestLocants(l); },
+         1,
+         "3,2,1,4,5"},
         // Oxygen first in the ring order: its locant 2 beats 3 whatever the nitrogen does.
-        {"oxygen locants first", "C(OC)(NC)COCC", {0, 3, 4, 5, 6, 7, 8}, {0, 1, 2, 3, 4},
-         [](SNNamedObjectFinder& f,
-            SNCandidateList* l) { f.GetPrioritizedHeteroAtomLowestLocants(l, GetHeterocycleHeteroatomPriority()); },
-         1, "3,2,1,4,5"},
+        {"oxygen locants first",
+         "C(OC)(NC)COCC",
+         {0, 3, 4, 5, 6, 7, 8},
+         {0, 1, 2, 3, 4},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) {
+             f.GetPrioritizedHeteroAtomLowestLocants(l, GetHeterocycleHeteroatomPriority());
+         },
+         1,
+         "3,2,1,4,5"},
         // A negative charge at locant 2 beats one at locant 3; a positive one likewise.
-        {"anion", "CC[CH-]C(CC)C", {0, 1, 2, 3, 4, 5}, {1, 2, 3, 6},
-         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MinimizeAnionLocants(l); }, 1, "1,2,3,4"},
-        {"cation", "CC[CH+]C(CC)C", {0, 1, 2, 3, 4, 5}, {1, 2, 3, 6},
-         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MinimizeCationLocants(l); }, 1, "1,2,3,4"},
+        {"anion",
+         "CC[CH-]C(CC)C",
+         {0, 1, 2, 3, 4, 5},
+         {1, 2, 3, 6},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MinimizeAnionLocants(l); },
+         1,
+         "1,2,3,4"},
+        {"cation",
+         "CC[CH+]C(CC)C",
+         {0, 1, 2, 3, 4, 5},
+         {1, 2, 3, 6},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MinimizeCationLocants(l); },
+         1,
+         "1,2,3,4"},
         // The triple bond at 1 (pattern 1000) beats one at 2 (0100).
-        {"multiple-bond locants", "C#CC(CC)C#CC", {3, 2, 5, 6, 7}, {0, 1, 2, 3, 4},
-         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MinimizeMultipleBondLocants(l); }, 1, "1,2,3,4,5"},
-        {"substituent count", "CC(C)CC", {0, 1, 3, 4}, {1, 3, 4},
-         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfSubstituents(l); }, 1, nullptr},
+        {"multiple-bond locants",
+         "C#CC(CC)C#CC",
+         {3, 2, 5, 6, 7},
+         {0, 1, 2, 3, 4},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MinimizeMultipleBondLocants(l); },
+         1,
+         "1,2,3,4,5"},
+        {"substituent count",
+         "CC(C)CC",
+         {0, 1, 3, 4},
+         {1, 3, 4},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfSubstituents(l); },
+         1,
+         nullptr},
         // A substituent at 2 beats one at 3.
-        {"substituent locants", "CCC(C)CCC", {0, 1, 2, 4, 5, 6}, {3, 2, 4, 5, 6},
-         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MinimizeLocantsOfSubstituents(l); }, 1, "2,1,3,4,5"},
+        {"substituent locants",
+         "CCC(C)CCC",
+         {0, 1, 2, 4, 5, 6},
+         {3, 2, 4, 5, 6},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MinimizeLocantsOfSubstituents(l); },
+         1,
+         "2,1,3,4,5"},
         // "ethyl" is cited before "methyl".
-        {"alphabetization", "CC(C)CC", {2, 1, 3, 4}, {0, 1, 2},
-         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MinimizeAlphabetizationOfSubstituents(l); }, 1,
+        {"alphabetization",
+         "CC(C)CC",
+         {2, 1, 3, 4},
+         {0, 1, 2},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MinimizeAlphabetizationOfSubstituents(l); },
+         1,
          nullptr},
         // A sulfur of valence 4 without oxo groups has a nonstandard bonding number; the
         // sulfonyl sulfur (6 less twice its two double bonds to oxygen) has not.
-        {"nonstandard bonding number", "CS(=O)(=O)CC[SH2]C", {1}, {6},
-         [](SNNamedObjectFinder& f,
-            SNCandidateList* l) { f.MaximizeNumberOfAtomsWithNonstandardBondingNumbers(l); },
-         1, nullptr},
-        {"isotopes", "[2H]CC(C)C", {1, 2, 4}, {3, 2, 4},
-         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfIsotopes(l); }, 0, nullptr},
+        {"nonstandard bonding number",
+         "CS(=O)(=O)CC[SH2]C",
+         {1},
+         {6},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfAtomsWithNonstandardBondingNumbers(l); },
+         1,
+         nullptr},
+        {"isotopes",
+         "[2H]CC(C)C",
+         {1, 2, 4},
+         {3, 2, 4},
+         [](SNNamedObjectFinder& f, SNCandidateList* l) { f.MaximizeNumberOfIsotopes(l); },
+         0,
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,6 +306,129 @@ TEST_F(SNSeniorityRulesTest, EmptyListsAndRemovalsFollowTheContract)
     set.finder.DisposeAtomicChains(set.finder.GetCandidateList());
     std::unique_ptr<SNParentHydride> handed = set.finder.ReleaseBaseGroup();
     EXPECT_EQ(handed.get(), kept);
+}
+
+// The atom sets of the candidates the chain search and its pruning leave, as sorted lists.
+std::set<std::vector<int>> ChainCandidates(const std::string& smiles)
+{
+    auto mol = Smiles(smiles);
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    SNNamedObjectFinder finder(&named, false);
+    finder.GetAtomicTopology();
+    finder.FindHeteroAtoms();
+    SNCandidateList list;
+    finder.FindAtomicChains(baseTypeNone, list, nullptr);
+    std::set<std::vector<int>> sets;
+    for (const SNParentHydride* c : list) {
+        std::vector<int> atoms;
+        const vrSet& chain = c->GetChainAtoms();
+        for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+            atoms.push_back(a);
+        sets.insert(atoms);
+    }
+    return sets;
+}
+
+TEST_F(SNSeniorityRulesTest, ChainSearchKeepsTheSequencesThatCanBeParents)
+{
+    struct Case {
+        const char* what;
+        const char* smiles;
+        std::set<std::vector<int>> candidates;
+    };
+    const Case cases[] = {
+        // One ether oxygen is no mixed chain; four between carbon ends are.
+        {"ether", "CCOCC", {{0, 1}, {3, 4}}},
+        {"four ether units", "COCOCOCOC", {{0, 1, 2, 3, 4, 5, 6, 7, 8}}},
+        // A chain through a sulfonyl group is no parent.
+        {"sulfonyl", "CCS(=O)(=O)CC", {{0, 1}, {5, 6}}},
+        // Si-O-Si-O-Si alternates; O-Si-O does not (oxygen is the end element).
+        {"siloxane", "[SiH3]O[SiH2]O[SiH3]", {{0, 1, 2, 3, 4}}},
+        {"O-Si-O", "CO[SiH2]OC", {{0}, {2}, {4}}},
+        // A lone halogen is never a one-atom parent.
+        {"halogens", "ClCCCl", {{1, 2}}},
+        // Two ring blocks joined at a spiro atom make one candidate.
+        {"spiro", "C1CCC12CCC2", {{0, 1, 2, 3, 4, 5, 6}}},
+        {"ring and chain", "c1ccccc1CCC", {{0, 1, 2, 3, 4, 5}, {6, 7, 8}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChainCandidates(c.smiles), c.candidates) << c.what;
+}
+
+TEST_F(SNSeniorityRulesTest, SymmetricOverrideChainsSitOnTheMoleculesSymmetry)
+{
+    // The methylene of diphenylmethane is the one unique atom; the chain of five between two
+    // phenyl groups has three classes and its outside neighbours on its two ends.
+    struct Case {
+        const char* smiles;
+        std::vector<int> atoms;
+        bool chosen;
+    };
+    const Case cases[] = {
+        {"c1ccccc1Cc1ccccc1", {6}, true},
+        {"c1ccccc1Cc1ccccc1", {0, 1, 2, 3, 4, 5}, false},
+        {"c1ccccc1CCCCCc1ccccc1", {6, 7, 8, 9, 10}, true},
+        {"c1ccccc1CCCCCc1ccccc1", {6, 7, 8, 9}, false},
+        {"CC(C)CCC", {1, 3, 4}, false},
+    };
+    for (const Case& c : cases) {
+        Candidates set(c.smiles);
+        vrSet atoms;
+        for (int a : c.atoms)
+            atoms.SetMem(a);
+        set.Add(atoms);
+        SNCandidateList chosen;
+        set.finder.GetSymmetricOverrideChain(set.finder.GetCandidateList(), chosen);
+        EXPECT_EQ(chosen.size(), c.chosen ? 1u : 0u) << c.smiles << " " << c.atoms.size();
+    }
+}
+
+TEST_F(SNSeniorityRulesTest, AtomColoursBecomeSetsInColourOrder)
+{
+    vrSetArray out;
+    EXPECT_FALSE(AtomColorMapToSetArray(4, {{0, vrSet()}, {3, vrSet()}}, out));
+    EXPECT_EQ(out.Count(), 0);
+    EXPECT_TRUE(AtomColorMapToSetArray(4, {{2, Set({1, 5})}, {0, vrSet()}, {1, Set({3})}}, out));
+    ASSERT_EQ(out.Count(), 2);
+    EXPECT_EQ(out[0], Set({3}));
+    EXPECT_EQ(out[1], Set({1}));
+}
+
+TEST_F(SNSeniorityRulesTest, BaseGroupOfMetalsChainsAndRings)
+{
+    struct Case {
+        const char* smiles;
+        std::vector<int> atoms;  // the parent's atoms in its numbering; empty: no parent
+        int error;
+    };
+    const Case cases[] = {
+        // A lone neutral metal without double bonds is the parent by itself.
+        {"C[Hg]C", {1}, -1},
+        {"[Na+].[Cl-]", {0}, -1},
+        // Two metal atoms are an inorganic complex this namer does not handle.
+        {"C[Hg][Hg]C", {}, 1206},
+        {"CC(C)CC", {0, 1, 3, 4}, -1},
+        {"c1ccccc1CCC", {5, 0, 1, 2, 3, 4}, -1},
+        // Mixed chains of four ether units are parents of their own.
+        {"COCOCOCOC", {8, 7, 6, 5, 4, 3, 2, 1, 0}, -1},
+        // A principal characteristic group leaves the choice to the principal-group search.
+        {"OCCCC", {}, -1},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        bool peptides = true;
+        std::unique_ptr<SNParentHydride> base;
+        EXPECT_EQ(ThrownCode([&] { base = SNNamedObjectFinder::IdentifyBaseGroup(&named, peptides, false); }), c.error)
+            << c.smiles;
+        if (c.error != -1)
+            continue;
+        EXPECT_FALSE(peptides) << c.smiles;
+        std::vector<int> order;
+        if (base)
+            order = base->GetNumberingChoices().front().GetAtomOrder();
+        EXPECT_EQ(order, c.atoms) << c.smiles;
+    }
 }
 
 }  // namespace
