@@ -1020,6 +1020,20 @@ int SeniorityCountOfElement(const vrMolecule& mol, const vrSet& atoms, int eleme
     return count;
 }
 
+// The elements other than carbon of the candidates' all-chain atoms.
+std::set<int> SeniorityElementsOf(const SNCandidateList& list)
+{
+    std::set<int> elements;
+    for (const SNParentHydride* c : list) {
+        const vrMolecule& mol = c->GetMolecule();
+        const vrSet& atoms = c->GetAllChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (const int e = mol.GetAtom(a)->GetElement(); e != 6)
+                elements.insert(e);
+    }
+    return elements;
+}
+
 // One bit per consecutive pair of numbered atoms: set when a bond of the wanted kind joins them.
 std::vector<bool> SeniorityBondPattern(const SNParentHydride& candidate, bool doubleOnly)
 {
@@ -1189,12 +1203,16 @@ void SNNamedObjectFinder::MaximizeNumberOfSeniorAcyclicHeteroatoms(SNCandidateLi
 {
     if (!list)
         return;
+    // Only elements some candidate holds can decide; the walk of the order stops at the first.
+    const std::set<int> held = SeniorityElementsOf(*list);
+    if (held.empty())
+        return;
     for (const auto& [seniority, element] : GetHeterochainHeteroatomPriority()) {
+        if (!held.count(element))
+            continue;
         auto holds = [element = element](const SNParentHydride* c) {
             return SeniorityCountOfElement(c->GetMolecule(), c->GetAllChainAtoms(), element) > 0;
         };
-        if (std::none_of(list->begin(), list->end(), holds))
-            continue;
         for (auto it = list->begin(); it != list->end();) {
             const auto next = std::next(it);
             if (!holds(*it))
@@ -2141,8 +2159,9 @@ void SNNamedObjectFinder::ApplyRingPriorityRules(SNCandidateList* list)
     // Heterocycles, then nitrogen, then the first senior element.
     keepOnly([](const SNParentHydride* c) { return SenioritySkeletalHeteroatoms(*c).Count() > 0; });
     keepOnly([&](const SNParentHydride* c) { return SeniorityCountOfElement(mol, c->GetAllChainAtoms(), 7) > 0; });
+    const std::set<int> held = SeniorityElementsOf(*list);
     for (const auto& [seniority, element] : GetHeterocycleHeteroatomPriority())
-        if (keepOnly([&, element = element](const SNParentHydride* c) {
+        if (held.count(element) && keepOnly([&, element = element](const SNParentHydride* c) {
                 return SeniorityCountOfElement(mol, c->GetAllChainAtoms(), element) > 0;
             }))
             break;
@@ -2170,7 +2189,10 @@ void SNNamedObjectFinder::ApplyRingPriorityRules(SNCandidateList* list)
     });
     MaximizeNumberOfSkeletalAtoms(list);
     KeepLargest(list, [](const SNParentHydride& c) { return SenioritySkeletalHeteroatoms(c).Count(); });
+    const std::set<int> left = SeniorityElementsOf(*list);
     for (const auto& [seniority, element] : GetHeterocycleHeteroatomPriority()) {
+        if (!left.count(element))
+            continue;
         int largest = 0;
         for (const SNParentHydride* c : *list)
             largest = std::max(largest, SeniorityCountOfElement(mol, c->GetAllChainAtoms(), element));
