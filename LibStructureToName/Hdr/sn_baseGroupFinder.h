@@ -66,6 +66,8 @@ public:
                                    const vrSet& principal);
     void ApplyChainAndPGRestrictions(const vrSet& candidate, const vrSet& principal, SNGroupMatches& out) const;
 
+    // Acid centres with their arms, classified by kind, joined when bonded, with the anhydride
+    // links between them; may add the atoms of nitrogen acids to the forbidden atoms.
     void GetAcidMatches(const vrMolecule& mol, SNGroupMatches& matches);
     void GetDoublyBondedChalcogenMatches(const vrMolecule& mol, SNGroupMatches& matches) const;
     void GetChalcogenMatches(const vrMolecule& mol, SNGroupMatches& matches) const;

@@ -17,6 +17,7 @@
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
+#include "qkPeriodicTable.h"
 #include "qkTimer.h"
 #include "vrAtom.h"
 #include "vrAtomCodes.h"
@@ -27,6 +28,7 @@
 #include "vrVal.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -257,41 +259,895 @@ bool SNNamedObjectFinder::IsNeighborInSet(const vrSet& set, int atom, int* out) 
     return true;
 }
 
-// ---- Acids ----
+// ---- Acid recognition ----
+
+namespace {
+
+const char* AcidBondString(int order) { return order == 1 ? "-" : order == 2 ? "=" : order == 3 ? "#" : "?"; }
+
+bool AcidIsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e == 83; }
+
+bool AcidIsTransitionMetal(int z)
+{
+    return (z >= 21 && z <= 30) || (z >= 39 && z <= 48) || (z >= 57 && z <= 80) || (z >= 89 && z <= 112);
+}
+
+// One substituent of an acid centre, from the centre outwards.
+struct AcidArm {
+    AcidArm(int from, std::string text, std::vector<int> atoms)
+        : from(from)
+        , text(std::move(text))
+        , atoms(std::move(atoms))
+    {
+    }
+    bool IsChalcogen() const
+    {
+        return text == "-O" || text == "-S" || text == "-Se" || text == "-Te" || text == "=O" || text == "=S" ||
+            text == "=Se" || text == "=Te";
+    }
+    bool IsHalide() const { return text == "-F" || text == "-Cl" || text == "-Br" || text == "-I"; }
+    bool IsIsocyanate() const { return text == "-N=C=O" || text == "-N=C=S" || text == "-N=C=Se" || text == "-N=C=Te"; }
+    bool IsPseudoHalide() const { return IsIsocyanate() || text == "-N=N=N" || text == "-N#C" || text == "-C#N"; }
+    bool IsChalcogenPair() const
+    {
+        return atoms.size() == 2 && text.size() >= 2 && (text[1] == 'O' || text[1] == 'S' || text[1] == 'T');
+    }
+    int from;
+    std::string text;
+    std::vector<int> atoms;
+};
+
+// What the acid pass asks of the finder's named object.
+struct AcidContext {
+    const vrMolecule* mol = nullptr;
+    const SNNamedObject* named = nullptr;
+    bool substituent = false;
+    vrSet attachment;
+    vrSet parentAttachment;
+    std::function<int(int)> outermostValence;
+    std::function<int(int)> baseBondOrder;
+};
+
+// One candidate acid: a centre with its arms, their counts and its kind.
+class PossibleAcid {
+public:
+    PossibleAcid(const AcidContext* context, int centre, int baseBondOrder, vrSet* forbidden);
+    void DetermineArms();
+    void CountArms();
+    bool IsValidSubstituent() const;
+    void RemoveSBArms();
+    void Classify();
+    void ValidateCharges();
+    void ZeroCounters()
+    {
+        hydroxy = anionic = imino = ester = halide = pseudohalide = chalcogenPair = chalcogen = amino = attachedAmino =
+            hydrazono = hydrazino = nitrilo = azo = r = single = dbl = dbl0 = 0;
+    }
+
+    const AcidContext* context;
+    molecularBaseType kind = baseTypeNone;
+    int centre;
+    vrSet centres;
+    int baseBondOrder;
+    vrSet* forbidden;
+    std::vector<AcidArm> arms;
+    vrSet groupAtoms;
+    bool valid = true;
+    int element = 0, charge = 0, neighbours = 0, hydrogens = 0;
+    int hydroxy = 0, anionic = 0, imino = 0, ester = 0, halide = 0, pseudohalide = 0, chalcogenPair = 0, chalcogen = 0,
+        amino = 0, attachedAmino = 0, hydrazono = 0, hydrazino = 0, nitrilo = 0, azo = 0, r = 0, single = 0, dbl = 0,
+        dbl0 = 0;
+
+private:
+    const vrMolecule& Mol() const { return *context->mol; }
+    bool Allowed(int atom) const { return !forbidden || !forbidden->IsMem(atom); }
+    bool IsAttachment(int atom) const { return context->attachment.IsMem(atom); }
+    // The one other neighbour of a nitrogen arm atom that continues it as "-N-N" or "=N-N".
+    int HydrazineContinuation(int a) const;
+};
+
+PossibleAcid::PossibleAcid(const AcidContext* context, int centre, int baseBondOrder, vrSet* forbidden)
+    : context(context)
+    , centre(centre)
+    , baseBondOrder(baseBondOrder)
+    , forbidden(forbidden)
+{
+    const vrMolecule& mol = Mol();
+    centres.SetMem(centre);
+    element = GroupAtomElement(mol, centre);
+    charge = ChargeOf(mol, centre);
+    const vrSet isotopicH = GetNonStandardIsotopes(mol, 1);
+    neighbours = (vrAlpha_AA(mol, centre) - isotopicH).Count();
+    hydrogens = HydrogenCount(mol, centre);
+    const int n = vrNatch(mol, centre);
+    if (baseBondOrder >= 2) {
+        const bool sulfur = element == 16 && hydrogens == 0 && charge == 0 && neighbours == 2 && n >= 2 &&
+            IsChalcogen(GroupAtomElement(mol, vrAatch(mol, centre, 0))) &&
+            IsChalcogen(GroupAtomElement(mol, vrAatch(mol, centre, 1)));
+        if (!sulfur) {
+            valid = false;
+            return;
+        }
+    }
+    if (element == 6 && baseBondOrder == 0 && !(neighbours + hydrogens == 3 || (neighbours == 2 && hydrogens == 0))) {
+        valid = false;
+        return;
+    }
+    if (element == 8 || (charge != 0 && !(element == 7 && charge == 1))) {
+        valid = false;
+        return;
+    }
+    if (neighbours + context->parentAttachment.Count() == 1 && hydrogens == 0 && !IsHalogenOrAstatine(element)) {
+        valid = false;
+        return;
+    }
+    if (context->substituent && !IsAttachment(centre)) {
+        int k = 0, l = 0, onAttachment = 0, attachmentNeighbour = -1;
+        for (int i = 0; i < n; ++i) {
+            const int x = vrAatch(mol, centre, i);
+            if (IsAttachment(x)) {
+                ++onAttachment;
+                attachmentNeighbour = x;
+                continue;
+            }
+            if (vrNatch(mol, x) == 1 && IsChalcogen(GroupAtomElement(mol, x))) {
+                ++k;
+                l += BondOrder(mol, centre, x) == 1 ? 1 : 0;
+            }
+        }
+        if (!(element == 6 && neighbours == 3 && k == 2)) {
+            const bool nitrogenLink = onAttachment == 1 && GroupAtomElement(mol, attachmentNeighbour) == 7 &&
+                BondOrder(mol, centre, attachmentNeighbour) == 1;
+            if (!nitrogenLink && (element == 7 || !AcidIsPnictogen(element) || l == 0))
+                valid = false;
+        }
+    }
+}
+
+int PossibleAcid::HydrazineContinuation(int a) const
+{
+    const vrMolecule& mol = Mol();
+    int found = -1, count = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int m = vrAatch(mol, a, k);
+        if (m == centre || GroupAtomElement(mol, m) == 1)
+            continue;
+        if (vrIsAtomInRing(mol, m) || !Allowed(m) || GroupAtomElement(mol, m) != 7 || BondOrder(mol, a, m) != 1 ||
+            ChargeOf(mol, m) < 0)
+            continue;
+        bool otherNitrogen = false;
+        for (int j = 0; j < vrNatch(mol, m); ++j) {
+            const int y = vrAatch(mol, m, j);
+            otherNitrogen = otherNitrogen || (y != a && GroupAtomElement(mol, y) == 7);
+        }
+        if (otherNitrogen)
+            continue;
+        found = m;
+        ++count;
+    }
+    return count == 1 ? found : -1;
+}
+
+void PossibleAcid::DetermineArms()
+{
+    const vrMolecule& mol = Mol();
+    const vrSet isotopicH = GetNonStandardIsotopes(mol, 1);
+    for (int k = 0; k < vrNatch(mol, centre); ++k)
+        if (GroupAtomElement(mol, vrAatch(mol, centre, k)) == 1)
+            arms.emplace_back(centre, "R", std::vector<int>());
+    for (int k = 0; k < vrNumImplicitHydrogens(mol, centre); ++k)
+        arms.emplace_back(centre, "R", std::vector<int>());
+    if (IsAttachment(centre) && hydrogens == 0)
+        arms.emplace_back(centre, "R", std::vector<int>());
+    vrSet pathAtoms;
+    if (IsAttachment(centre) && context->parentAttachment.Count() > 1 && context->attachment.Count() > 1) {
+        // The atoms on the way to the other attachment atoms belong to the substituent's parent.
+        std::vector<int> previous(static_cast<size_t>(mol.GetNA()), -2);
+        std::vector<int> queue{centre};
+        previous[static_cast<size_t>(centre)] = -1;
+        for (size_t i = 0; i < queue.size(); ++i)
+            for (int k = 0; k < vrNatch(mol, queue[i]); ++k) {
+                const int y = vrAatch(mol, queue[i], k);
+                if (previous[static_cast<size_t>(y)] == -2) {
+                    previous[static_cast<size_t>(y)] = queue[i];
+                    queue.push_back(y);
+                }
+            }
+        const vrSet& attachment = context->attachment;
+        for (int t = attachment.NextMem(-1); t >= 0; t = attachment.NextMem(t))
+            if (t != centre && previous[static_cast<size_t>(t)] != -2)
+                for (int x = t; x != -1; x = previous[static_cast<size_t>(x)])
+                    pathAtoms.SetMem(x);
+        pathAtoms.SetMem(centre, false);
+    }
+    const bool carbonTwo = element == 6 && neighbours == 2;
+    const vrSet near = vrAlpha_AA(mol, centre);
+    for (int a = near.NextMem(-1); a >= 0; a = near.NextMem(a)) {
+        const int ea = GroupAtomElement(mol, a);
+        if (ea == 1)
+            continue;
+        const int b = BondOrder(mol, centre, a);
+        const std::string t = std::string(AcidBondString(b)) + GetElementSymbol(ea);
+        const int n = vrNatch(mol, a);
+        const int h = HydrogenCount(mol, a);
+        const int q = ChargeOf(mol, a);
+        std::string text = "R";
+        std::vector<int> atoms{a};
+        auto other = [&](int atom, int not1) {
+            for (int k = 0; k < vrNatch(mol, atom); ++k) {
+                const int y = vrAatch(mol, atom, k);
+                if (y != not1 && GroupAtomElement(mol, y) != 1)
+                    return y;
+            }
+            return -1;
+        };
+        if (vrIsAtomInRing(mol, a) || pathAtoms.IsMem(a)) {
+            text = "R";
+        } else if (ea == 6) {
+            const int nn = other(a, centre);
+            if (b == 1 && n == 2 && nn >= 0 && GroupAtomElement(mol, nn) == 7 && BondOrder(mol, a, nn) == 3) {
+                text = "-C#N";
+                atoms = {a, nn};
+            }
+        } else if (ea == 7 && q == 1 && b == 1 && vrValence(mol, a) == 4) {
+            // An ammonium nitrogen has no lone pair to give an amide: its group is a substituent
+            // of the centre ("N,N,N-trimethyl-1-oxo-1-phenylmethanaminium"), not an arm.
+            text = "R";
+        } else if (ea == 7 && (vrValence(mol, a) == 3 || q != 0)) {
+            const bool chargeOk = q >= 0 || carbonTwo;
+            if (b == 3 && n == 1) {
+                text = "#N";
+            } else if (b == 2 && chargeOk) {
+                const int m = HydrazineContinuation(a);
+                if (m >= 0) {
+                    text = "=N-N";
+                    atoms = {a, m};
+                } else if (n == 1 || Allowed(a)) {
+                    text = "=N";
+                }
+            } else if (b == 1 && chargeOk) {
+                const int bb = other(a, centre);
+                if (n == 2 && h == 0 && bb >= 0) {
+                    const int eb = GroupAtomElement(mol, bb);
+                    const int d = other(bb, a);
+                    if (eb == 7 && vrNatch(mol, bb) == 2 && d >= 0 && BondOrder(mol, bb, d) == 2) {
+                        if (GroupAtomElement(mol, d) == 7 && ChargeOf(mol, d) == -1 && vrNatch(mol, d) == 1) {
+                            text = "-N=N=N";
+                            atoms = {a, bb, d};
+                        } else if (Allowed(a)) {
+                            text = "-N";
+                        } else {
+                            atoms.clear();
+                        }
+                    } else if (eb == 7) {
+                        if (ChargeOf(mol, bb) == 0 && BondOrder(mol, a, bb) == 2 &&
+                            (d < 0 || GroupAtomElement(mol, d) != 7)) {
+                            text = "-N=N";
+                            atoms = {a, bb};
+                        } else if (BondOrder(mol, a, bb) != 1 || !Allowed(a)) {
+                            atoms.clear();
+                        } else {
+                            text = "-N";
+                        }
+                    } else if (eb == 6 && ChargeOf(mol, bb) == -1 && vrNatch(mol, bb) == 1 &&
+                               BondOrder(mol, a, bb) == 3 && q == 1) {
+                        text = "-N#C";
+                        atoms = {a, bb};
+                    } else if (eb == 6 && vrNatch(mol, bb) == 2 && HydrogenCount(mol, bb) == 0) {
+                        const int dd = other(bb, a);
+                        if (dd >= 0 && IsChalcogen(GroupAtomElement(mol, dd))) {
+                            text = t + AcidBondString(BondOrder(mol, a, bb)) + "C" +
+                                AcidBondString(BondOrder(mol, bb, dd)) + GetElementSymbol(GroupAtomElement(mol, dd));
+                            atoms = {a, bb, dd};
+                        } else {
+                            text = "-N";
+                        }
+                    } else if (!Allowed(a)) {
+                        atoms.clear();
+                    } else {
+                        text = "-N";
+                    }
+                } else {
+                    const int m = HydrazineContinuation(a);
+                    if (m >= 0) {
+                        text = "-N-N";
+                        atoms = {a, m};
+                    } else if (Allowed(a) && context->parentAttachment.Count() <= 1 &&
+                               !(IsAttachment(a) && context->baseBondOrder(a) > 1)) {
+                        text = "-N";
+                    }
+                }
+            }
+        } else if (ea == 8 || ea == 16 || ea == 34 || ea == 52) {
+            if (b == 2 && (n == 1 || q == 1)) {
+                text = t;
+            } else if (b == 1 && vrSumOfBondOrdersToAtom(mol, a) <= 2) {
+                int found = -1, count = 0;
+                for (int k = 0; k < n; ++k) {
+                    const int m = vrAatch(mol, a, k);
+                    if (m == centre || GroupAtomElement(mol, m) == 1)
+                        continue;
+                    if (vrIsAtomInRing(mol, m) || !Allowed(m) || vrSumOfBondOrdersToAtom(mol, m) > 2 ||
+                        BondOrder(mol, a, m) != 1 || !IsChalcogen(GroupAtomElement(mol, m)) || vrValence(mol, m) > 2)
+                        continue;
+                    bool further = false;
+                    for (int j = 0; j < vrNatch(mol, m); ++j) {
+                        const int y = vrAatch(mol, m, j);
+                        further = further ||
+                            (y != a && IsChalcogen(GroupAtomElement(mol, y)) && BondOrder(mol, m, y) == 1 &&
+                             vrValence(mol, y) < 3);
+                    }
+                    if (further)
+                        continue;
+                    found = m;
+                    ++count;
+                }
+                if (count == 1) {
+                    text = t + "-" + GetElementSymbol(GroupAtomElement(mol, found));
+                    atoms = {a, found};
+                } else {
+                    text = t;
+                }
+            }
+        } else if (ea == 9 || ea == 17 || ea == 35 || ea == 53) {
+            if (b == 1 && n == 1 && q == 0 && h == 0)
+                text = t;
+        }
+        if (text == "R" && !atoms.empty() && atoms.size() == 1 && atoms.front() == a) {
+            // An R arm keeps its atom only for the record; it plays no further part.
+        }
+        if (text != "-N" && std::any_of(atoms.begin(), atoms.end(), [&](int x) { return IsAttachment(x); })) {
+            text = "R";
+            atoms.clear();
+        }
+        arms.emplace_back(centre, text, atoms);
+    }
+}
+
+void PossibleAcid::CountArms()
+{
+    const vrMolecule& mol = Mol();
+    const vrSet isotopicH = GetNonStandardIsotopes(mol, 1);
+    for (const AcidArm& arm : arms) {
+        if (arm.text == "R") {
+            ++r;
+            continue;
+        }
+        if (arm.text[0] == '=')
+            ++dbl;
+        else if (arm.text[0] == '-')
+            ++single;
+        if (arm.IsPseudoHalide()) {
+            ++pseudohalide;
+        } else if (arm.IsHalide()) {
+            ++halide;
+        } else if (arm.text == "-N") {
+            ++(!arm.atoms.empty() && IsAttachment(arm.atoms[0]) ? attachedAmino : amino);
+        } else if (arm.text == "=N") {
+            ++imino;
+        } else if (arm.text == "=N-N") {
+            ++hydrazono;
+        } else if (arm.text == "-N-N") {
+            ++hydrazino;
+        } else if (arm.text == "#N") {
+            ++nitrilo;
+        } else if (arm.text == "-N=N") {
+            ++azo;
+            ++r;
+        } else if (arm.IsChalcogen()) {
+            ++chalcogen;
+            if (arm.text[0] == '-' && !arm.atoms.empty()) {
+                const int x = arm.atoms[0];
+                if (ChargeOf(mol, x) == -1)
+                    ++anionic;
+                else if (ChargeOf(mol, x) == 0)
+                    ++((vrAlpha_AA(mol, x) - isotopicH - centres).Count() == 0 ? hydroxy : ester);
+            }
+        } else if (arm.atoms.size() == 2 && IsChalcogen(GroupAtomElement(mol, arm.atoms[0])) &&
+                   IsChalcogen(GroupAtomElement(mol, arm.atoms[1]))) {
+            ++chalcogenPair;
+            if (vrNatch(mol, arm.atoms[1]) > 1)
+                ++ester;
+        }
+    }
+    dbl0 = dbl;
+    if (element == 7 && charge == 1 && anionic >= 1) {
+        ++dbl;
+        --single;
+        --anionic;
+    }
+    if (IsAttachment(centre) && baseBondOrder == 1 && !(element == 6 && dbl == 1 && single == 1))
+        chalcogen += context->parentAttachment.Count();
+    if (element == 6 && !context->substituent && neighbours == 2 && hydrogens == 0 && dbl != 2 && nitrilo != 1)
+        valid = false;
+}
+
+bool PossibleAcid::IsValidSubstituent() const
+{
+    if (element == 6)
+        return (r == 1 && chalcogenPair + chalcogen == single + dbl && ester == 0) ||
+            (hydrazino + amino == 1 && attachedAmino == 1) || (amino == 1 && r == 1) ||
+            (attachedAmino == 1 && r == 1) || (nitrilo == 1 && attachedAmino == 1);
+    if (r == 1 && (qk::qkPeriodicTable::IsMetal(element) || hydrogens == 1) && single + dbl + 1 == chalcogen &&
+        ester == 0)
+        return true;
+    if (IsChalcogen(element) && ((amino == 1 && r == 1) || (attachedAmino == 1 && r == 1 && hydrogens == 0)))
+        return true;
+    return false;
+}
+
+void PossibleAcid::RemoveSBArms()
+{
+    for (AcidArm& arm : arms)
+        if (!arm.text.empty() && arm.text[0] == '-') {
+            arm.text = "R";
+            arm.atoms.clear();
+        }
+}
+
+void PossibleAcid::Classify()
+{
+    const vrMolecule& mol = Mol();
+    const int d = dbl, s = single, c = chalcogen, v = vrValence(mol, centre);
+    std::string kindWord;
+    const int e = element;
+    if (e == 6) {
+        const bool first = r == 1 &&
+            ((baseBondOrder == 0 && (!context->substituent || hydrogens == 0)) ||
+             (baseBondOrder == 1 && IsAttachment(centre) && hydrogens == 1 && d == 1 &&
+              (s == 1 || (s == 0 && context->parentAttachment.Count() >= 2))));
+        if (first) {
+            if (hydrazono > 0 && c > 0)
+                kindWord = "Hydrazonic";
+            else if (imino > 0 && c > 0)
+                kindWord = "Imidic";
+            else if (d > 0)
+                kindWord = "Carboxylic";
+        } else if (r == 1 && amino + attachedAmino == 1) {
+            kindWord = "Carboxylic";
+        } else if (r == 0) {
+            kindWord = "Carbon";
+            if (d == 2 && imino == 1)
+                for (int k = 0; k < std::min(2, vrNatch(mol, centre)); ++k) {
+                    const int x = vrAatch(mol, centre, k);
+                    if (GroupAtomElement(mol, x) == 7 && ChargeOf(mol, x) == -1) {
+                        ++anionic;
+                        break;
+                    }
+                }
+        }
+    } else if (e == 16 || e == 34 || e == 52 || e == 84) {
+        const bool excepted = (v != 6 && d == 1 && r == 3) || (v == 6 && c == 3 && s == 2 && s + dbl0 == 3 && r == 2);
+        if (d == 0) {
+            if (e == 16 && vrNatch(mol, centre) >= 2 && c == 2 && GroupAtomElement(mol, vrAatch(mol, centre, 0)) == 8 &&
+                GroupAtomElement(mol, vrAatch(mol, centre, 1)) == 8)
+                kindWord = "Chalcogen";
+        } else if (d >= 1 && d <= 2 && s <= 2 && !excepted) {
+            kindWord = "Chalcogen";
+        } else if (d >= 1 && d <= 2 && s <= 3 && baseBondOrder == 1 && !(d == 1 && r == 3)) {
+            kindWord = "Chalcogen";
+        }
+    } else if (e == 5) {
+        if ((d == 1 && s == 1) || (d == 0 && (c > 1 || anionic > 0)))
+            kindWord = "Boron";
+    } else if (e == 7) {
+        if ((d == 1 || d == 2) &&
+            ((s == 1 && r == 0 && imino == 0 && hydrazono == 0) ||
+             (d == 1 && ((c == 3 && r == 1) || (c == 2 && dbl0 == 0)))))
+            kindWord = "Nitrogen";
+    } else if (e == 14) {
+        if ((d == 0 && s == 4 && c == 4) || (d == 1 && s == 2))
+            kindWord = "Silicon";
+    } else if (e == 15 || e == 33 || e == 51) {
+        const std::string name = e == 15 ? "Phosphorus" : e == 33 ? "Arsenic" : "Antimony";
+        if (d == 1) {
+            if ((baseBondOrder == 0 && r < 3) ||
+                (baseBondOrder > 0 && ((r == 1 && s > 0) || ((r == 2 || r == 3) && context->attachment.Count() < 2))))
+                kindWord = name;
+        } else if (d == 2 && s == 1) {
+            kindWord = name;
+        } else if (d == 0 && (c >= 2 || anionic > 0) && r <= 2 && neighbours <= 4) {
+            if (c < 2) {
+                kindWord = name;
+            } else {
+                for (int k = 0; k < vrNatch(mol, centre); ++k) {
+                    const int x = vrAatch(mol, centre, k);
+                    const int ex = GroupAtomElement(mol, x);
+                    if (ex == 7 || ex == 1)
+                        continue;
+                    const int shifted = AcidIsTransitionMetal(ex) ? ex : ex - ChargeOf(mol, x);
+                    bool failed = BondOrder(mol, centre, x) != 1 &&
+                        context->outermostValence(x) != GetHeteroatomStandardBondingNumber(shifted);
+                    failed = failed ||
+                        (ex == 6 && context->outermostValence(centre) != GetHeteroatomStandardBondingNumber(e));
+                    if (failed) {
+                        valid = false;
+                        return;
+                    }
+                }
+                if (context->substituent && neighbours >= 2) {
+                    valid = false;
+                    return;
+                }
+                kindWord = name;
+            }
+        }
+    } else if (IsHalogenOrAstatine(e)) {
+        if (r == 0 && ((s == 1 && d <= 3) || (e == 53 && d == 1 && s == 5)))
+            kindWord = "Halogen";
+    } else if (e == 13 || e == 31) {
+        if (d == 1 && s == 1 && r == 0)
+            kindWord = "Hetero";
+    } else if (e == 30 || e == 40 || e == 50) {
+        if (d == 1 && s == 2)
+            kindWord = "Hetero";
+    } else if (e == 22 || e == 24) {
+        if ((d == 1 || d == 2) && s == 2)
+            kindWord = "Hetero";
+    } else if (e == 23) {
+        if ((d == 2 && s == 1) || (d == 1 && s == 3))
+            kindWord = "Hetero";
+    } else if (e == 25) {
+        if ((d == 3 && s == 1) || (d == 2 && s == 2))
+            kindWord = "Hetero";
+    } else if (e == 41 || e == 73) {
+        if (d == 2 && s == 1)
+            kindWord = "Hetero";
+    } else if (e == 42 || e == 74) {
+        if (d == 2 && s == 2)
+            kindWord = "Hetero";
+    } else if (e == 75) {
+        if (d == 3 && s == 1)
+            kindWord = "Hetero";
+    } else if (e == 44) {
+        if (d == 3 && (s == 1 || s == 2))
+            kindWord = "Hetero";
+    }
+    std::string functionWord;
+    if (anionic > 0) {
+        if (context->substituent && anionic == 1 && (e == 15 || e == 33 || e == 51) && c >= 3) {
+            functionWord = "Acid";
+            r = 0;
+            for (AcidArm& arm : arms) {
+                if (arm.IsChalcogen() && arm.text[0] == '=') {
+                    groupAtoms.clear();
+                    if (!arm.atoms.empty())
+                        groupAtoms.SetMem(arm.atoms[0]);
+                    continue;
+                }
+                arm.text = "R";
+                arm.atoms.clear();
+                ++r;
+            }
+        } else {
+            functionWord = "AcidAnion";
+        }
+    } else if (ester > 0) {
+        functionWord = "Ester";
+    } else if (hydroxy > 0) {
+        functionWord = "Acid";
+    } else if (halide > 0) {
+        functionWord = "AcidHalide";
+    } else if (pseudohalide > 0) {
+        functionWord = "PseudoHalide";
+    } else if (amino + attachedAmino > 0) {
+        if (arms.size() == 3 && IsChalcogen(e) && context->substituent && c > 0 && imino == 0) {
+            for (AcidArm& arm : arms)
+                if (arm.text == "-N") {
+                    if (!arm.atoms.empty())
+                        groupAtoms.SetMem(arm.atoms[0], false);
+                    arm.text = "R";
+                    arm.atoms.clear();
+                    --amino;
+                    ++r;
+                    break;
+                }
+            functionWord = "Acid";
+        } else {
+            functionWord = "Amide";
+        }
+    } else if (hydrazino > 0) {
+        functionWord = kindWord == "Carboxylic" ? "Hydrazide" : "Amide";
+    } else if (imino > 0 && (s > 0 || baseBondOrder > 0)) {
+        functionWord = "Acid";
+    } else if (e == 6 && d == 2 && imino == 1 && c == 1) {
+        functionWord = "Acid";
+    } else if (chalcogenPair > 0) {
+        functionWord = "Acid";
+    } else if (context->substituent) {
+        functionWord = "Acid";
+    }
+    std::string identifier = "baseType" + kindWord + functionWord;
+    if (e == 6 && r == 2 && hydrazono == 1 && nitrilo == 1) {
+        groupAtoms.SetMem(centre);
+        identifier = "baseTypeFormazan";
+    }
+    kind = GetBaseTypeFromString(identifier);
+    if (kind == baseTypeNone)
+        valid = false;
+}
+
+void PossibleAcid::ValidateCharges()
+{
+    const vrMolecule& mol = Mol();
+    bool positive = false;
+    for (const AcidArm& arm : arms) {
+        if (arm.text == "R")
+            continue;
+        if (arm.text == "-N=N" &&
+            !(kind == baseTypeFormazan || (element == 6 && dbl == 1 && chalcogen == 1 && hydrazino == 1)))
+            continue;
+        for (size_t position = 0; position < arm.atoms.size(); ++position) {
+            const int x = arm.atoms[position];
+            groupAtoms.SetMem(x);
+            const int ex = GroupAtomElement(mol, x);
+            const int q = ChargeOf(mol, x);
+            const int standard = GetHeteroatomStandardBondingNumber(ex - q);
+            if (vrValence(mol, x) != standard && standard != 0) {
+                kind = baseTypeNone;
+                continue;
+            }
+            if (q == 0)
+                continue;
+            if (q == -1) {
+                const bool accepted = (position == 0 && arm.text[0] == '-' && arm.IsChalcogen()) ||
+                    (position == 2 && arm.text == "-N=N=N") || (position == 1 && arm.IsChalcogenPair()) ||
+                    (position == 1 && arm.text == "-N#C") || (arm.text == "=N" && element == 6 && dbl == 2);
+                if (!accepted)
+                    ThrowSNException(1013);
+                continue;
+            }
+            if (q != 1)
+                ThrowSNException(1013);
+            if ((position == 1 && arm.text == "-N=N=N") || (position == 0 && arm.text == "-N#C"))
+                continue;
+            const bool u = element == 6 && chalcogen == 1 && amino + attachedAmino + imino == 2 && hydroxy == 0 &&
+                ester == 0 && anionic == 0;
+            molecularBaseType path = baseTypeUronium;
+            if (!(arm.IsChalcogen() && u)) {
+                if (element != 6)
+                    ThrowSNException(1013);
+                if (arm.text == "=N" && chalcogen == 0) {
+                    kind = baseTypeNone;
+                    valid = false;
+                    continue;
+                }
+                if (nitrilo > 0 && arm.text != "#N") {
+                    kind = baseTypeNone;
+                    continue;
+                }
+                if (amino == 2 && imino == 1 && hydroxy == 0 && ester == 0 && anionic == 0)
+                    path = baseTypeGuanidinium;
+                else if (!(amino + attachedAmino + imino == 2 && chalcogen == 1))
+                    ThrowSNException(1013);
+            }
+            if (positive)
+                ThrowSNException(1013);
+            if (context->substituent) {
+                kind = baseTypeNone;
+                positive = false;
+            } else {
+                kind = path;
+                positive = true;
+            }
+        }
+    }
+}
+
+}  // namespace
 
 void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& matches)
 {
-    // Carbon centres carrying one oxo and one hydroxy chalcogen and one further arm (a carbon
-    // or the hydrogen of formic acid): the carboxylic acids.
-    for (int c = 0; c < mol.GetNA(); ++c) {
-        if (GroupAtomElement(mol, c) != 6 || vrIsAtomInRing(mol, c) || m_forbidden.IsMem(c) || ChargeOf(mol, c) != 0)
+    AcidContext context;
+    context.mol = &mol;
+    context.named = m_named;
+    context.substituent = IsSubstituentContext();
+    if (context.substituent) {
+        context.attachment = m_named->GetAttachmentAtoms();
+        if (const auto* s = dynamic_cast<const SNNamedObjectSubstituent*>(m_named))
+            context.parentAttachment = s->GetParentAttachmentAtoms();
+    }
+    context.outermostValence = [this](int atom) { return OutermostValence(atom); };
+    const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(m_named);
+    context.baseBondOrder = [&](int atom) {
+        return substituent && context.attachment.IsMem(atom) ? substituent->GetBaseBondOrder(atom) : 0;
+    };
+    const vrSet outerNonStandard = [&] {
+        const SNNamedObject* outer = m_named;
+        while (outer && outer->IsSubstituent() && outer->GetParent() != outer)
+            outer = outer->GetParent();
+        return outer ? vrAtomsWithNonStandardValence(outer->GetMolecule()) : vrSet();
+    }();
+    std::vector<PossibleAcid> retained;
+    std::vector<int> imidodicarbonic;
+    vrSet handled;
+    for (int x = 0; x < mol.GetNA(); ++x) {
+        if (vrIsAtomInRing(mol, x))
             continue;
-        int oxo = -1;
-        int hydroxy = -1;
-        int arms = HydrogenCount(mol, c);
-        bool other = false;
-        for (int k = 0; k < vrNatch(mol, c); ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int ex = GroupAtomElement(mol, x);
-            const int order = BondOrder(mol, c, x);
-            if (ex == 1)
-                continue;
-            if (ex == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 && oxo < 0)
-                oxo = x;
-            else if (ex == 8 && order == 1 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 &&
-                     HydrogenCount(mol, x) == 1 && hydroxy < 0)
-                hydroxy = x;
-            else if (ex == 6 && order == 1)
-                ++arms;
-            else
-                other = true;
+        const int e = GroupAtomElement(mol, x);
+        const int outer = OutermostValence(x);
+        const bool tested =
+            e == 14 || (IsChalcogen(e) && outer != 4 && outer != 6) || (AcidIsPnictogen(e) && outer != 5);
+        if (tested && outerNonStandard.IsMem(x) && !context.substituent)
+            continue;
+        PossibleAcid acid(&context, x, context.baseBondOrder(x), &m_forbidden);
+        if (!acid.valid)
+            continue;
+        acid.DetermineArms();
+        acid.CountArms();
+        if ((acid.neighbours == 3 && acid.amino == 1 && acid.chalcogen == 2 && acid.arms.size() == 3 &&
+             acid.dbl == 1) ||
+            (acid.neighbours == 2 && acid.amino == 1 && acid.nitrilo == 1 && acid.arms.size() == 2))
+            for (const AcidArm& arm : acid.arms)
+                if (arm.text == "-N" && !arm.atoms.empty())
+                    imidodicarbonic.push_back(arm.atoms[0]);
+        if (context.substituent && !acid.IsValidSubstituent()) {
+            bool replaced = false;
+            if (e == 15 && acid.chalcogen >= 2 && acid.amino == 0 && acid.attachedAmino == 0 && !acid.arms.empty() &&
+                acid.hydrogens == 0)
+                for (AcidArm& arm : acid.arms)
+                    if (arm.text[0] == '-' && arm.IsChalcogen()) {
+                        arm.text = "R";
+                        arm.atoms.clear();
+                        replaced = true;
+                    }
+            if (!replaced) {
+                acid.RemoveSBArms();
+                acid.ZeroCounters();
+                acid.CountArms();
+            }
         }
-        if (oxo < 0 || hydroxy < 0 || other || arms != 1)
+        acid.Classify();
+        if (e == 6 && acid.nitrilo == 1 && acid.chalcogen == 1 && acid.ester == 1) {
+            handled.SetMem(x);
             continue;
-        vrSet atoms;
-        atoms.SetMem(oxo);
-        atoms.SetMem(hydroxy);
-        File(matches, baseTypeCarboxylicAcid, c, atoms);
+        }
+        if (!acid.valid)
+            continue;
+        acid.ValidateCharges();
+        if (!acid.valid)
+            continue;
+        if (acid.kind == baseTypeFormazan) {
+            File(matches, baseTypeFormazan, -1, acid.groupAtoms);
+            continue;
+        }
+        const bool splits = acid.hydrazino > 0 && acid.nitrilo + acid.single - acid.azo >= 2 &&
+            (e == 6 || e == 8 || e == 15 || e == 16 || e == 34 || e == 52 || e == 84);
+        if (splits) {
+            if (e == 15 && acid.hydrazino >= 2)
+                ThrowSNException(1233);
+            for (size_t i = 0; i < acid.arms.size(); ++i) {
+                if (acid.arms[i].text != "-N-N")
+                    continue;
+                PossibleAcid copy = acid;
+                for (int a : copy.arms[i].atoms)
+                    copy.groupAtoms.SetMem(a, false);
+                copy.arms[i].text = "R";
+                copy.arms[i].atoms.clear();
+                copy.ZeroCounters();
+                copy.CountArms();
+                copy.Classify();
+                if (copy.valid) {
+                    copy.groupAtoms.SetMem(x);
+                    retained.push_back(copy);
+                } else {
+                    retained.push_back(acid);
+                }
+            }
+        } else {
+            retained.push_back(acid);
+        }
+        handled.SetMem(x);
+    }
+    if (imidodicarbonic.size() >= 2 &&
+        std::all_of(imidodicarbonic.begin(), imidodicarbonic.end(), [&](int a) { return a == imidodicarbonic[0]; }))
+        ThrowSNException(1232);
+    if (!context.substituent) {
+        std::sort(retained.begin(), retained.end(), [](const PossibleAcid& a, const PossibleAcid& b) {
+            if (a.ester != b.ester)
+                return a.ester > b.ester;
+            if (a.kind != b.kind)
+                return a.kind > b.kind;
+            return a.single > b.single;
+        });
+        auto reclassify = [](PossibleAcid& p) {
+            p.Classify();
+            if (p.valid)
+                p.ValidateCharges();
+        };
+        auto join = [](PossibleAcid& p, PossibleAcid& r) {
+            p.groupAtoms += r.groupAtoms;
+            p.groupAtoms.SetMem(r.centre);
+            p.centres += r.centres;
+            p.kind = std::min(p.kind, r.kind);
+            r.valid = false;
+            p.arms.insert(p.arms.end(), r.arms.begin(), r.arms.end());
+        };
+        for (size_t i = 0; i < retained.size(); ++i) {
+            PossibleAcid& p = retained[i];
+            if (!p.valid)
+                continue;
+            bool joined = false;
+            for (size_t j = i + 1; j < retained.size() && !joined; ++j) {
+                PossibleAcid& r = retained[j];
+                if (r.valid && r.element == p.element && p.element != 6 && p.single > 0 &&
+                    p.single + p.nitrilo == r.single + r.nitrilo && p.nitrilo + p.dbl == r.nitrilo + r.dbl &&
+                    SNFindBond(mol, p.centre, r.centre) >= 0) {
+                    join(p, r);
+                    joined = true;
+                }
+            }
+            for (size_t k = 0; k < p.arms.size() && p.valid; ++k) {
+                const AcidArm arm = p.arms[k];
+                int far = -1;
+                if (arm.IsChalcogenPair() && arm.atoms.size() == 2)
+                    far = vrOtherAtom(mol, arm.atoms[1], arm.atoms[0], nullptr);
+                else if (!arm.text.empty() && arm.text[0] == '-' && (arm.IsChalcogen() || arm.text == "-N") &&
+                         !arm.atoms.empty())
+                    far = vrOtherAtom(mol, arm.atoms[0], arm.from, nullptr);
+                if (far < 0 || p.centres.IsMem(far))
+                    continue;
+                const bool chalcogenArm = arm.IsChalcogen() || arm.IsChalcogenPair();
+                if (handled.IsMem(far)) {
+                    if (!joined) {
+                        for (size_t j = i + 1; j < retained.size(); ++j) {
+                            PossibleAcid& s2 = retained[j];
+                            if (!s2.valid || !s2.centres.IsMem(far))
+                                continue;
+                            if (s2.element == p.element && p.single >= 2 &&
+                                p.single + p.nitrilo == s2.single + s2.nitrilo &&
+                                p.nitrilo + p.dbl == s2.nitrilo + s2.dbl) {
+                                if (arm.from == p.centre)
+                                    --(arm.text == "-N" ? p.amino : p.ester);
+                                join(p, s2);
+                                joined = true;
+                                reclassify(p);
+                                k = static_cast<size_t>(-1);
+                            }
+                            break;
+                        }
+                        if (joined && k == static_cast<size_t>(-1))
+                            continue;
+                    }
+                    if (chalcogenArm) {
+                        if (p.anionic > 0)
+                            ThrowSNException(1212);
+                        vrSet link;
+                        link.SetMem(arm.atoms.front());
+                        link.SetMem(arm.atoms.back());
+                        File(matches, baseTypeAnhydride, -1, link);
+                        p.ester = p.anionic + p.hydroxy;
+                        p.anionic = p.hydroxy = 0;
+                        reclassify(p);
+                    }
+                    continue;
+                }
+                const int ef = GroupAtomElement(mol, far);
+                if (p.anionic == 0 && chalcogenArm && !IsCarbonGroup(ef) && !vrIsAtomInRing(mol, far) &&
+                    OutermostValence(far) == GetHeteroatomStandardBondingNumber(ef)) {
+                    if (p.element == 6) {
+                        p.valid = false;
+                        continue;
+                    }
+                    p.groupAtoms.SetMem(arm.atoms.front(), false);
+                    p.groupAtoms.SetMem(arm.atoms.back(), false);
+                    p.arms[k].text = "R";
+                    p.arms[k].atoms.clear();
+                    p.ZeroCounters();
+                    p.CountArms();
+                    reclassify(p);
+                }
+            }
+        }
+    }
+    for (const PossibleAcid& acid : retained) {
+        if (!acid.valid)
+            continue;
+        if (!context.substituent && acid.element == 7 && acid.amino == 0 && acid.hydrazino == 0) {
+            m_forbidden.SetMem(acid.centre);
+            m_forbidden += acid.groupAtoms;
+        }
+        File(matches, acid.kind, acid.centre, acid.groupAtoms);
     }
 }
 
@@ -763,7 +1619,13 @@ void SNNamedObjectFinder::GetFunctionalGroupsByType(const vrMolecule& mol, SNGro
 {
     out.clear();
     if (!m_groupMatchesFound) {
-        GetAcidMatches(mol, m_groupMatches);
+        // Of the acids perceived, only the carboxylic acids are filed so far: the other kinds
+        // are named by the roads of the later passes, and filing them would make kinds senior
+        // that no name syntax is built for yet.
+        SNGroupMatches acids;
+        GetAcidMatches(mol, acids);
+        if (const auto carboxylic = acids.find(baseTypeCarboxylicAcid); carboxylic != acids.end())
+            m_groupMatches[baseTypeCarboxylicAcid] = carboxylic->second;
         GetDoublyBondedChalcogenMatches(mol, m_groupMatches);
         GetChalcogenMatches(mol, m_groupMatches);
         GetNitrogenMatches(mol, m_groupMatches);

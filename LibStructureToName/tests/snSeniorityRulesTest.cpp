@@ -431,4 +431,79 @@ TEST_F(SNSeniorityRulesTest, BaseGroupOfMetalsChainsAndRings)
     }
 }
 
+TEST_F(SNSeniorityRulesTest, AcidCentresAreClassifiedByTheirArms)
+{
+    struct Case {
+        const char* smiles;
+        molecularBaseType kind;
+        int centre;
+        std::vector<int> atoms;
+    };
+    const Case cases[] = {
+        {"CC(=O)O", baseTypeCarboxylicAcid, 1, {2, 3}},
+        // The hydrogen of formic acid is its one R arm.
+        {"C(=O)O", baseTypeCarboxylicAcid, 0, {1, 2}},
+        {"CC(=O)[O-]", baseTypeCarboxylicAcidAnion, 1, {2, 3}},
+        {"CC(=O)OC", baseTypeCarboxylicEster, 1, {2, 3}},
+        {"CC(=O)Cl", baseTypeCarboxylicAcidHalide, 1, {2, 3}},
+        {"CC(=O)N", baseTypeCarboxylicAmide, 1, {2, 3}},
+        {"CC(=O)NN", baseTypeCarboxylicHydrazide, 1, {2, 3, 4}},
+        // Without an R arm the carbon is a carbonic acid centre.
+        {"OC(=O)O", baseTypeCarbonAcid, 1, {0, 2, 3}},
+        {"OS(=O)(=O)O", baseTypeChalcogenAcid, 1, {0, 2, 3, 4}},
+        {"OP(=O)(O)O", baseTypePhosphorusAcid, 1, {0, 2, 3, 4}},
+        // Two acids sharing an oxygen are an anhydride.
+        {"CC(=O)OC(=O)C", baseTypeAnhydride, -1, {3}},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        SNNamedObjectFinder finder(&named, false);
+        SNGroupMatches matches;
+        finder.GetAcidMatches(*mol, matches);
+        ASSERT_EQ(matches.size(), 1u) << c.smiles;
+        EXPECT_EQ(matches.begin()->first, c.kind) << c.smiles;
+        ASSERT_EQ(matches.begin()->second.size(), 1u) << c.smiles;
+        const SNQueryMatch& m = matches.begin()->second.front();
+        EXPECT_EQ(m.firstAtom, c.centre) << c.smiles;
+        vrSet atoms;
+        for (int a : c.atoms)
+            atoms.SetMem(a);
+        EXPECT_EQ(m.atoms, atoms) << c.smiles;
+    }
+}
+
+TEST_F(SNSeniorityRulesTest, AcidPassErrorsAndWhatItLeavesAlone)
+{
+    auto run = [](const char* smiles, SNGroupMatches& matches, vrSet* forbidden) {
+        auto mol = Smiles(smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        SNNamedObjectFinder finder(&named, false);
+        const int code = ThrownCode([&] { finder.GetAcidMatches(*mol, matches); });
+        if (forbidden)
+            *forbidden = finder.GetForbiddenSubstituentAtoms();
+        return code;
+    };
+    SNGroupMatches matches;
+    // Imidodicarbonic acid and a phosphonic dihydrazide are refused.
+    EXPECT_EQ(run("OC(=O)NC(=O)O", matches, nullptr), 1232);
+    EXPECT_EQ(run("CP(=O)(NN)NN", matches, nullptr), 1233);
+    // A ring atom is never a centre, nor is an alkane's carbon.
+    matches.clear();
+    EXPECT_EQ(run("C1CCC(=O)O1", matches, nullptr), -1);
+    EXPECT_TRUE(matches.empty());
+    EXPECT_EQ(run("CCCC", matches, nullptr), -1);
+    EXPECT_TRUE(matches.empty());
+    // A nitrogen acid leaves its atoms to no later pass.
+    vrSet forbidden;
+    EXPECT_EQ(run("O[N+](=O)[O-]", matches, &forbidden), -1);
+    EXPECT_EQ(forbidden, Set({0, 1, 2, 3}));
+    // An ammonium nitrogen on a carbonyl is no amide arm and no charge error: the cation is
+    // named ("N,N,N-trimethyl-1-oxo-1-phenylmethanaminium").
+    matches.clear();
+    EXPECT_EQ(run("C[N+](C)(C)C(=O)c1ccccc1", matches, nullptr), -1);
+    EXPECT_TRUE(matches.empty());
+    EXPECT_EQ(Name("C[N+](C)(C)C(=O)c1ccccc1"), "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-1-oxo-1-phenylmethanaminium");
+}
+
 }  // namespace
