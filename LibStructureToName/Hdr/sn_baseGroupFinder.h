@@ -164,7 +164,9 @@ public:
 private:
     bool IsSubstituentContext() const;
     const vrSet& AttachmentAtoms() const;
-    // The valence of the atom's counterpart in the outermost molecule.
+    // The atom's counterpart in the outermost molecule (-1 when it has none) and that molecule's
+    // named object; its valence.
+    int OutermostAtom(int atom, const SNNamedObject** outermost) const;
     int OutermostValence(int atom) const;
 
     // The removal protocols of the criteria. Max: the largest value stays. Pairwise: the

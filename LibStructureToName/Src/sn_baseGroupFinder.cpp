@@ -88,7 +88,7 @@ const vrSet& SNNamedObjectFinder::AttachmentAtoms() const
     return IsSubstituentContext() ? m_named->GetAttachmentAtoms() : none;
 }
 
-int SNNamedObjectFinder::OutermostValence(int atom) const
+int SNNamedObjectFinder::OutermostAtom(int atom, const SNNamedObject** outermost) const
 {
     // Walk up the substituent tree to the molecule the naming started from.
     const SNNamedObject* named = m_named;
@@ -99,11 +99,19 @@ int SNNamedObjectFinder::OutermostValence(int atom) const
             break;
         const std::vector<int>& toParent = substituent->GetSubToMoleculeAtoms();
         if (current < 0 || current >= static_cast<int>(toParent.size()))
-            return 0;
+            return -1;
         current = toParent[static_cast<size_t>(current)];
         named = named->GetParent();
     }
-    return named ? vrValence(named->GetMolecule(), current) : 0;
+    *outermost = named;
+    return named ? current : -1;
+}
+
+int SNNamedObjectFinder::OutermostValence(int atom) const
+{
+    const SNNamedObject* named = nullptr;
+    const int outer = OutermostAtom(atom, &named);
+    return outer >= 0 ? vrValence(named->GetMolecule(), outer) : 0;
 }
 
 void SNNamedObjectFinder::GetAtomicTopology()
@@ -304,6 +312,7 @@ struct AcidContext {
     bool substituent = false;
     vrSet attachment;
     vrSet parentAttachment;
+    vrSet isotopicHydrogens;
     std::function<int(int)> outermostValence;
     std::function<int(int)> baseBondOrder;
 };
@@ -356,7 +365,7 @@ PossibleAcid::PossibleAcid(const AcidContext* context, int centre, int baseBondO
     centres.SetMem(centre);
     element = GroupAtomElement(mol, centre);
     charge = ChargeOf(mol, centre);
-    const vrSet isotopicH = GetNonStandardIsotopes(mol, 1);
+    const vrSet& isotopicH = context->isotopicHydrogens;
     neighbours = (vrAlpha_AA(mol, centre) - isotopicH).Count();
     hydrogens = HydrogenCount(mol, centre);
     const int n = vrNatch(mol, centre);
@@ -431,7 +440,6 @@ int PossibleAcid::HydrazineContinuation(int a) const
 void PossibleAcid::DetermineArms()
 {
     const vrMolecule& mol = Mol();
-    const vrSet isotopicH = GetNonStandardIsotopes(mol, 1);
     for (int k = 0; k < vrNatch(mol, centre); ++k)
         if (GroupAtomElement(mol, vrAatch(mol, centre, k)) == 1)
             arms.emplace_back(centre, "R", std::vector<int>());
@@ -593,9 +601,6 @@ void PossibleAcid::DetermineArms()
             if (b == 1 && n == 1 && q == 0 && h == 0)
                 text = t;
         }
-        if (text == "R" && !atoms.empty() && atoms.size() == 1 && atoms.front() == a) {
-            // An R arm keeps its atom only for the record; it plays no further part.
-        }
         if (text != "-N" && std::any_of(atoms.begin(), atoms.end(), [&](int x) { return IsAttachment(x); })) {
             text = "R";
             atoms.clear();
@@ -607,7 +612,7 @@ void PossibleAcid::DetermineArms()
 void PossibleAcid::CountArms()
 {
     const vrMolecule& mol = Mol();
-    const vrSet isotopicH = GetNonStandardIsotopes(mol, 1);
+    const vrSet& isotopicH = context->isotopicHydrogens;
     for (const AcidArm& arm : arms) {
         if (arm.text == "R") {
             ++r;
@@ -947,17 +952,25 @@ void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& 
         if (const auto* s = dynamic_cast<const SNNamedObjectSubstituent*>(m_named))
             context.parentAttachment = s->GetParentAttachmentAtoms();
     }
+    context.isotopicHydrogens = GetNonStandardIsotopes(mol, 1);
     context.outermostValence = [this](int atom) { return OutermostValence(atom); };
     const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(m_named);
     context.baseBondOrder = [&](int atom) {
         return substituent && context.attachment.IsMem(atom) ? substituent->GetBaseBondOrder(atom) : 0;
     };
-    const vrSet outerNonStandard = [&] {
-        const SNNamedObject* outer = m_named;
-        while (outer && outer->IsSubstituent() && outer->GetParent() != outer)
-            outer = outer->GetParent();
-        return outer ? vrAtomsWithNonStandardValence(outer->GetMolecule()) : vrSet();
-    }();
+    bool outerKnown = false;
+    vrSet outerNonStandard;
+    auto outerIsNonStandard = [&](int atom) {
+        const SNNamedObject* outer = nullptr;
+        const int o = OutermostAtom(atom, &outer);
+        if (o < 0)
+            return false;
+        if (!outerKnown) {
+            outerNonStandard = vrAtomsWithNonStandardValence(outer->GetMolecule());
+            outerKnown = true;
+        }
+        return outerNonStandard.IsMem(o);
+    };
     std::vector<PossibleAcid> retained;
     std::vector<int> imidodicarbonic;
     vrSet handled;
@@ -965,11 +978,15 @@ void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& 
         if (vrIsAtomInRing(mol, x))
             continue;
         const int e = GroupAtomElement(mol, x);
-        const int outer = OutermostValence(x);
-        const bool tested =
-            e == 14 || (IsChalcogen(e) && outer != 4 && outer != 6) || (AcidIsPnictogen(e) && outer != 5);
-        if (tested && outerNonStandard.IsMem(x) && !context.substituent)
-            continue;
+        // Only silicon, chalcogens and pnictogens are tested for a bonding number they do not
+        // take as acid centres.
+        if (e == 14 || IsChalcogen(e) || AcidIsPnictogen(e)) {
+            const int outer = OutermostValence(x);
+            const bool tested =
+                e == 14 || (IsChalcogen(e) && outer != 4 && outer != 6) || (AcidIsPnictogen(e) && outer != 5);
+            if (tested && outerIsNonStandard(x))
+                continue;
+        }
         PossibleAcid acid(&context, x, context.baseBondOrder(x), &m_forbidden);
         if (!acid.valid)
             continue;
