@@ -248,7 +248,7 @@ TEST_F(SNSeniorityRulesTest, IsotopeSignaturesSortHigherElementsAndCountsFirst)
     EXPECT_FALSE(before(Signature{{1, 1}}, Signature{{1, 1}}));
 }
 
-TEST_F(SNSeniorityRulesTest, IsotopeLocantsAndLoneCandidatesAreNarrowed)
+TEST_F(SNSeniorityRulesTest, NarrowedCandidatesAreStillCompared)
 {
     // A lone candidate still runs through the criteria: the deuterium takes locant 1.
     Candidates set("CCC[2H]");
@@ -256,13 +256,29 @@ TEST_F(SNSeniorityRulesTest, IsotopeLocantsAndLoneCandidatesAreNarrowed)
     SNCandidateList list = set.finder.GetCandidateList();
     set.finder.MinimizeLocantsOfIsotopes(&list);
     EXPECT_EQ(Numbering(*list.front()), "3,2,1");
-    // Two candidates each with a single numbering left tie on the substituent locants.
+    // Two candidates whose prefixes take the same locants stay equal.
     Candidates alike("CC(C)CCC");
     alike.Add(Set({0, 1, 3, 4, 5}));
     alike.Add(Set({2, 1, 3, 4, 5}));
     SNCandidateList both = alike.finder.GetCandidateList();
     alike.finder.MinimizeLocantsOfSubstituents(&both);
     EXPECT_EQ(both.size(), 2u);
+    // Candidates already narrowed to one numbering each (by their principal groups, say) are
+    // still compared on their prefixes' locants, and then in citation order: the ethyl group
+    // at 2 beats the methyl group at 3.
+    for (const bool alphabetical : {false, true}) {
+        Candidates settled("CCC(C)CCC");
+        settled.Add(Set({0, 1, 2, 4, 5, 6}))->FindLowestAtomLocants({{0, 1}}, false);
+        SNParentHydride* ethyl = settled.Add(Set({3, 2, 4, 5, 6}));
+        ethyl->FindLowestAtomLocants({{3, 1}}, false);
+        SNCandidateList list = settled.finder.GetCandidateList();
+        if (alphabetical)
+            settled.finder.MinimizeLocantsOfAlphabeticalSubstituents(&list);
+        else
+            settled.finder.MinimizeLocantsOfSubstituents(&list);
+        ASSERT_EQ(list.size(), 1u) << alphabetical;
+        EXPECT_EQ(list.front(), ethyl) << alphabetical;
+    }
 }
 
 TEST_F(SNSeniorityRulesTest, RuleListsChooseTheSeniorParent)
