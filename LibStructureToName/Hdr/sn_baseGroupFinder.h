@@ -21,6 +21,7 @@
 
 class SNNamedObject;
 class SNHydrideNumberingChoice;
+class SNLocant;
 class SNParentHydride;
 class SNParentSubstituent;
 class vrMolecule;
@@ -175,9 +176,8 @@ private:
     template <typename Value>
     void KeepLargest(SNCandidateList* list, Value value, int start = 0);
     template <typename MapOf>
-    void KeepLowestAtomLocants(SNCandidateList* list, MapOf mapOf);
-    template <typename Narrow>
-    void KeepLowestLocantList(SNCandidateList* list, Narrow narrow);
+    void KeepLowestAtomLocants(SNCandidateList* list, MapOf mapOf, bool assemblyMode = false);
+    void KeepLowestLocantList(SNCandidateList* list, void (SNParentHydride::*operation)(std::list<SNLocant>*));
     void RemoveAheadOf(SNCandidateList* list, SNCandidateList::iterator at);
     // Skeletal atoms of the outermost molecule whose bonding number is not the standard one.
     bool HasNonstandardBondingNumber(int atom, int* shiftedElement, int* valence);

@@ -1871,6 +1871,19 @@ std::vector<SNLocant> SenioritySortedAtomLocants(const SNParentHydride& candidat
     return locants;
 }
 
+// The current numbering of the candidate with the lower sorted locants, both (first, second)
+// on a tie.
+void SeniorityAppendWinners(const SNParentHydride& first, const SNParentHydride& second, const std::vector<SNLocant>& a,
+                            const std::vector<SNLocant>& b, std::vector<SNHydrideNumberingChoice>& winners)
+{
+    const bool firstLower = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+    const bool secondLower = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end());
+    if (!secondLower)
+        winners.push_back(SeniorityCurrentChoice(first));
+    if (!firstLower)
+        winners.push_back(SeniorityCurrentChoice(second));
+}
+
 std::map<int, int> SeniorityUnitWeights(const vrSet& atoms)
 {
     std::map<int, int> weights;
@@ -1954,13 +1967,13 @@ void SNNamedObjectFinder::KeepLargest(SNCandidateList* list, Value value, int st
 }
 
 template <typename MapOf>
-void SNNamedObjectFinder::KeepLowestAtomLocants(SNCandidateList* list, MapOf mapOf)
+void SNNamedObjectFinder::KeepLowestAtomLocants(SNCandidateList* list, MapOf mapOf, bool assemblyMode)
 {
     if (!list || list->empty())
         return;
     std::map<int, int> reference;
     mapOf(*list->front(), reference, reference);
-    list->front()->FindLowestAtomLocants(reference, false);
+    list->front()->FindLowestAtomLocants(reference, assemblyMode);
     for (auto it = std::next(list->begin()); it != list->end();) {
         SNParentHydride* c = *it;
         std::map<int, int> own;
@@ -1968,7 +1981,7 @@ void SNNamedObjectFinder::KeepLowestAtomLocants(SNCandidateList* list, MapOf map
             ++it;
             continue;
         }
-        c->FindLowestAtomLocants(own, false);
+        c->FindLowestAtomLocants(own, assemblyMode);
         std::vector<SNHydrideNumberingChoice> winners;
         GetChainLowAtomLocants(*list->front(), *c, reference, own, winners);
         if (winners.size() == 1 && winners.front() == SeniorityCurrentChoice(*c)) {
@@ -1985,11 +1998,16 @@ void SNNamedObjectFinder::KeepLowestAtomLocants(SNCandidateList* list, MapOf map
     }
 }
 
-template <typename Narrow>
-void SNNamedObjectFinder::KeepLowestLocantList(SNCandidateList* list, Narrow narrow)
+void SNNamedObjectFinder::KeepLowestLocantList(SNCandidateList* list,
+                                               void (SNParentHydride::*operation)(std::list<SNLocant>*))
 {
     if (!list || list->empty())
         return;
+    auto narrow = [operation](SNParentHydride& c) {
+        std::list<SNLocant> locants;
+        (c.*operation)(&locants);
+        return locants;
+    };
     std::list<SNLocant> reference = narrow(*list->front());
     for (auto it = std::next(list->begin()); it != list->end();) {
         std::list<SNLocant> own = narrow(**it);
@@ -2013,14 +2031,8 @@ void SNNamedObjectFinder::GetChainLowAtomLocants(SNParentHydride& first, SNParen
 {
     first.FindLowestAtomLocants(firstMap, false);
     second.FindLowestAtomLocants(secondMap, false);
-    const std::vector<SNLocant> a = SenioritySortedAtomLocants(first, firstMap);
-    const std::vector<SNLocant> b = SenioritySortedAtomLocants(second, secondMap);
-    const bool firstLower = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
-    const bool secondLower = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end());
-    if (!secondLower)
-        winners.push_back(SeniorityCurrentChoice(first));
-    if (!firstLower)
-        winners.push_back(SeniorityCurrentChoice(second));
+    SeniorityAppendWinners(first, second, SenioritySortedAtomLocants(first, firstMap),
+                           SenioritySortedAtomLocants(second, secondMap), winners);
 }
 
 void SNNamedObjectFinder::GetChainLowBondLocants(SNParentHydride& first, SNParentHydride& second,
@@ -2038,14 +2050,7 @@ void SNNamedObjectFinder::GetChainLowBondLocants(SNParentHydride& first, SNParen
         std::sort(list.begin(), list.end());
         return list;
     };
-    const std::vector<SNLocant> a = locants(first, firstBonds);
-    const std::vector<SNLocant> b = locants(second, secondBonds);
-    const bool firstLower = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
-    const bool secondLower = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end());
-    if (!secondLower)
-        winners.push_back(SeniorityCurrentChoice(first));
-    if (!firstLower)
-        winners.push_back(SeniorityCurrentChoice(second));
+    SeniorityAppendWinners(first, second, locants(first, firstBonds), locants(second, secondBonds), winners);
 }
 
 bool ISOTOPESORT::operator()(const std::map<int, int, std::greater<int>>& a,
@@ -2214,37 +2219,35 @@ void SNNamedObjectFinder::GetPrioritizedHeteroAtomLowestLocants(SNCandidateList*
     }
 }
 
-void SNNamedObjectFinder::MinimizeRadicalLocants(SNCandidateList* list)
+namespace {
+
+// The locant map of the skeletal atoms that pass the test (weight 1).
+auto SenioritySkeletalAtomsWhere(bool (*test)(const vrAtom&))
 {
-    KeepLowestAtomLocants(list, [](const SNParentHydride& c, std::map<int, int>& map, const std::map<int, int>&) {
+    return [test](const SNParentHydride& c, std::map<int, int>& map, const std::map<int, int>&) {
         const vrSet& atoms = c.GetChainAtoms();
         for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-            if (c.GetMolecule().GetAtom(a)->GetRadical() != 0)
+            if (test(*c.GetMolecule().GetAtom(a)))
                 map[a] = 1;
         return true;
-    });
+    };
+}
+
+}  // namespace
+
+void SNNamedObjectFinder::MinimizeRadicalLocants(SNCandidateList* list)
+{
+    KeepLowestAtomLocants(list, SenioritySkeletalAtomsWhere([](const vrAtom& a) { return a.GetRadical() != 0; }));
 }
 
 void SNNamedObjectFinder::MinimizeAnionLocants(SNCandidateList* list)
 {
-    KeepLowestAtomLocants(list, [](const SNParentHydride& c, std::map<int, int>& map, const std::map<int, int>&) {
-        const vrSet& atoms = c.GetChainAtoms();
-        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-            if (c.GetMolecule().GetAtom(a)->GetCharge() < 0)
-                map[a] = 1;
-        return true;
-    });
+    KeepLowestAtomLocants(list, SenioritySkeletalAtomsWhere([](const vrAtom& a) { return a.GetCharge() < 0; }));
 }
 
 void SNNamedObjectFinder::MinimizeCationLocants(SNCandidateList* list)
 {
-    KeepLowestAtomLocants(list, [](const SNParentHydride& c, std::map<int, int>& map, const std::map<int, int>&) {
-        const vrSet& atoms = c.GetChainAtoms();
-        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-            if (c.GetMolecule().GetAtom(a)->GetCharge() > 0)
-                map[a] = 1;
-        return true;
-    });
+    KeepLowestAtomLocants(list, SenioritySkeletalAtomsWhere([](const vrAtom& a) { return a.GetCharge() > 0; }));
 }
 
 void SNNamedObjectFinder::MinimizeAttachmentLocants(SNCandidateList* list)
@@ -2342,47 +2345,27 @@ void SNNamedObjectFinder::MinimizeLocantsOfStereoAtoms(SNCandidateList* list, co
 
 void SNNamedObjectFinder::MinimizeIndicatedHydrogenLocants(SNCandidateList* list)
 {
-    KeepLowestLocantList(list, [](SNParentHydride& c) {
-        std::list<SNLocant> locants;
-        c.FindLowestIndicatedHydrogenLocants(&locants);
-        return locants;
-    });
+    KeepLowestLocantList(list, &SNParentHydride::FindLowestIndicatedHydrogenLocants);
 }
 
 void SNNamedObjectFinder::MinimizeSuffixIndicatedHydrogenLocants(SNCandidateList* list)
 {
-    KeepLowestLocantList(list, [](SNParentHydride& c) {
-        std::list<SNLocant> locants;
-        c.FindLowestSuffixIndicatedHydrogenLocants(&locants);
-        return locants;
-    });
+    KeepLowestLocantList(list, &SNParentHydride::FindLowestSuffixIndicatedHydrogenLocants);
 }
 
 void SNNamedObjectFinder::MinimizeHydroLocants(SNCandidateList* list)
 {
-    KeepLowestLocantList(list, [](SNParentHydride& c) {
-        std::list<SNLocant> locants;
-        c.FindLowestHydroLocants(&locants);
-        return locants;
-    });
+    KeepLowestLocantList(list, &SNParentHydride::FindLowestHydroLocants);
 }
 
 void SNNamedObjectFinder::MinimizeLocantsOfSubstituents(SNCandidateList* list)
 {
-    KeepLowestLocantList(list, [](SNParentHydride& c) {
-        std::list<SNLocant> locants;
-        c.FindLowestSubstituentLocants(&locants);
-        return locants;
-    });
+    KeepLowestLocantList(list, &SNParentHydride::FindLowestSubstituentLocants);
 }
 
 void SNNamedObjectFinder::MinimizeLocantsOfAlphabeticalSubstituents(SNCandidateList* list)
 {
-    KeepLowestLocantList(list, [](SNParentHydride& c) {
-        std::list<SNLocant> locants;
-        c.FindLowestAlphabeticalSubstituentLocants(&locants);
-        return locants;
-    });
+    KeepLowestLocantList(list, &SNParentHydride::FindLowestAlphabeticalSubstituentLocants);
 }
 
 // ---- Multiple bonds ----
@@ -3170,9 +3153,8 @@ void SNNamedObjectFinder::ApplyPriorityRules(SNCandidateList* list)
             GetPrioritizedHeteroAtomLowestLocants(list, GetHeterocycleHeteroatomPriority());
         }
         if (assembly && !list->empty()) {
-            // Lowest locants to the junctions of the assembly.
-            auto junctions = [&](const SNParentHydride& c) {
-                std::map<int, int> map;
+            // Lowest locants to the junctions of the assembly, each weighted by its links.
+            auto junctions = [&](const SNParentHydride& c, std::map<int, int>& map, const std::map<int, int>&) {
                 const vrSet& atoms = c.GetChainAtoms();
                 const vrSet& spiro = c.GetSpiroAtoms(true);
                 for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
@@ -3185,27 +3167,9 @@ void SNNamedObjectFinder::ApplyPriorityRules(SNCandidateList* list)
                     if (n > 0)
                         map[a] = n;
                 }
-                return map;
+                return true;
             };
-            std::map<int, int> reference = junctions(*list->front());
-            list->front()->FindLowestAtomLocants(reference, true);
-            for (auto it = std::next(list->begin()); it != list->end();) {
-                std::map<int, int> own = junctions(**it);
-                (*it)->FindLowestAtomLocants(own, true);
-                std::vector<SNHydrideNumberingChoice> winners;
-                GetChainLowAtomLocants(*list->front(), **it, reference, own, winners);
-                if (winners.size() == 1 && winners.front() == SeniorityCurrentChoice(**it)) {
-                    RemoveAheadOf(list, it);
-                    reference = own;
-                    ++it;
-                } else if (winners.size() == 1) {
-                    const auto next = std::next(it);
-                    RemoveFromConsideration(*it, list);
-                    it = next;
-                } else {
-                    ++it;
-                }
-            }
+            KeepLowestAtomLocants(list, junctions, true);
         }
         if (assembly || (spiroSubset && skeletal())) {
             MinimizeIndicatedHydrogenLocants(list);
