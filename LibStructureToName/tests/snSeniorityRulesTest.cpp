@@ -304,6 +304,29 @@ TEST_F(SNSeniorityRulesTest, RuleListsChooseTheSeniorParent)
     EXPECT_EQ(Numbering(*longest), "6,5,4,3,2,1");
 }
 
+TEST_F(SNSeniorityRulesTest, PreselectionsOfTheRuleLists)
+{
+    // Two candidates the molecule's symmetry maps onto each other, sharing no atom: one stays.
+    Candidates alike("CCCC.CCCC");
+    SNParentHydride* first = alike.Add(Set({0, 1, 2, 3}));
+    alike.Add(Set({4, 5, 6, 7}));
+    SNCandidateList pair = alike.finder.GetCandidateList();
+    EXPECT_EQ(alike.finder.GetHighPriorityChain(pair, false), first);
+    EXPECT_EQ(alike.finder.GetCandidateList().size(), 1u);
+    // Nitrogen is the senior chain heteroatom: hydrazine before hydrogen peroxide.
+    Candidates hetero("OO.NN");
+    hetero.Add(Set({0, 1}));
+    SNParentHydride* hydrazine = hetero.Add(Set({2, 3}));
+    SNCandidateList chains = hetero.finder.GetCandidateList();
+    EXPECT_EQ(hetero.finder.GetHighPriorityChain(chains, false), hydrazine);
+    // Of two ring systems of two rings and ten atoms each, the spiro system comes first.
+    Candidates systems("C1CCC2CCCCC2C1.C1CCC2(CC1)CCCC2");
+    systems.Add(Set({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    SNParentHydride* spiro = systems.Add(Set({10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    SNCandidateList rings = systems.finder.GetCandidateList();
+    EXPECT_EQ(systems.finder.GetHighPriorityChain(rings, false), spiro);
+}
+
 TEST_F(SNSeniorityRulesTest, EmptyListsAndRemovalsFollowTheContract)
 {
     Candidates set("CCC");
