@@ -6,6 +6,7 @@
 
 #include "sn_baseGroupFinder.h"
 #include "sn_elements.h"
+#include "sn_functionalGroups.h"
 #include "sn_parentHydride.h"
 
 #include "vrSetArray.h"
@@ -223,6 +224,22 @@ TEST_F(SNSeniorityRulesTest, NamesOfTheDecidingCases)
         {"CCCC[SiH2][SiH3]", "butyldisilane"},
     });
     ExpectReadBack({"CCC(C)CCC", "C#CC(C=C)CC", "C#CC(CC)C#CC"});
+}
+
+TEST_F(SNSeniorityRulesTest, PrincipalGroupLocantsDecide)
+{
+    // Both chains carry the hydroxy group; on the shorter one it takes locant 1, on the longer 2
+    // (the criterion alone; the rule lists ask for the longer chain first).
+    Candidates set("CC(O)CCC");
+    SNParentHydride* longer = set.Add(Set({0, 1, 3, 4, 5}));
+    SNParentHydride* shorter = set.Add(Set({1, 3, 4, 5}));
+    for (SNParentHydride* c : {longer, shorter})
+        c->AddPrincipalGroup(new SNFunctionalGroup(baseTypeAlcohol, {SNFunctionalGroupMatch(2, 1, Set({2}))}));
+    SNCandidateList list = set.finder.GetCandidateList();
+    set.finder.MinimizePrincipalGroupLocants(&list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front(), shorter);
+    EXPECT_EQ(Numbering(*shorter), "1,2,3,4");
 }
 
 TEST_F(SNSeniorityRulesTest, StereoCountsPassOverCandidatesWithoutStereo)
