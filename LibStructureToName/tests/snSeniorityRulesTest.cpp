@@ -344,6 +344,17 @@ TEST_F(SNSeniorityRulesTest, PreselectionsOfTheRuleLists)
     EXPECT_EQ(systems.finder.GetHighPriorityChain(rings, false), spiro);
 }
 
+TEST_F(SNSeniorityRulesTest, EndPointsOfTheMolecule)
+{
+    // Atoms with one bond or none are end points, branch and chain atoms are not.
+    Candidates set("CC(C)CC.[Na+]");
+    set.finder.GetAtomicTopology();
+    std::vector<int> ends;
+    for (const auto& [atom, same] : set.finder.GetEndPoints())
+        ends.push_back(atom);
+    EXPECT_EQ(ends, (std::vector<int>{0, 2, 4, 5}));
+}
+
 TEST_F(SNSeniorityRulesTest, EmptyListsAndRemovalsFollowTheContract)
 {
     Candidates set("CCC");
