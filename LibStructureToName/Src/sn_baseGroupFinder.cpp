@@ -21,6 +21,7 @@
 #include "qkTimer.h"
 #include "vrAtom.h"
 #include "vrAtomCodes.h"
+#include "vrBond.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
 #include "vrStereoCIP.h"
@@ -2045,8 +2046,17 @@ void SNNamedObjectFinder::GetChainLowBondLocants(SNParentHydride& first, SNParen
         std::vector<SNLocant> list;
         if (p.GetNumberingChoices().empty())
             return list;
-        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
-            list.push_back(p.GetBondLocant(b));
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+            SNLocant locant = p.GetBondLocant(b);
+            // A chain numbers its bonds by position: a bond is cited under its lower end.
+            if (locant.IsEmpty()) {
+                const vrBond* bond = p.GetMolecule().GetBond(b);
+                const SNLocant one = p.GetAtomLocant(bond->GetAtom1());
+                const SNLocant two = p.GetAtomLocant(bond->GetAtom2());
+                locant = two < one ? two : one;
+            }
+            list.push_back(locant);
+        }
         std::sort(list.begin(), list.end());
         return list;
     };

@@ -242,6 +242,58 @@ TEST_F(SNSeniorityRulesTest, PrincipalGroupLocantsDecide)
     EXPECT_EQ(Numbering(*shorter), "1,2,3,4");
 }
 
+// A chain whose stereo descriptors are given, as a named object that cites them would give them.
+class StereoChain : public SNParentHydrideChain {
+public:
+    StereoChain(const SNParentOwner* owner, const vrSet& atoms, SNStereoAtomMap atoms2, SNStereoBondMap bonds)
+        : SNParentHydrideChain(owner, atoms, baseTypeNone)
+    {
+        stereoAtoms = std::move(atoms2);
+        stereoBonds = std::move(bonds);
+    }
+};
+
+TEST_F(SNSeniorityRulesTest, StereoDescriptorsDecide)
+{
+    // Two 2,4-dichloropentane chains: the one with two R centres beats the one with one; of two
+    // with one R centre each, the one at locant 2 beats the one at 3.
+    struct Case {
+        SNStereoAtomMap first, second;
+        bool locants;
+        int survivor;
+    };
+    const Case cases[] = {
+        {{{1, vrCIPAtomTypes::R}, {4, vrCIPAtomTypes::S}}, {{8, vrCIPAtomTypes::R}, {11, vrCIPAtomTypes::R}}, false, 1},
+        {{{3, vrCIPAtomTypes::R}}, {{8, vrCIPAtomTypes::R}}, true, 1},
+    };
+    for (const Case& c : cases) {
+        Candidates set("CC(Cl)CC(Cl)C.CC(Cl)CC(Cl)C");
+        SNParentHydride* one = set.finder.AdoptCandidate(
+            std::make_unique<StereoChain>(&set.named, Set({0, 1, 3, 4, 6}), c.first, SNStereoBondMap()));
+        SNParentHydride* two = set.finder.AdoptCandidate(
+            std::make_unique<StereoChain>(&set.named, Set({7, 8, 10, 11, 13}), c.second, SNStereoBondMap()));
+        SNCandidateList list = set.finder.GetCandidateList();
+        if (c.locants)
+            set.finder.MinimizeLocantsOfStereoAtoms(&list, vrCIPAtomTypes::R);
+        else
+            set.finder.MaximizeNumberOfStereoAtoms(&list, vrCIPAtomTypes::R);
+        ASSERT_EQ(list.size(), 1u) << c.locants;
+        EXPECT_EQ(list.front(), c.survivor == 0 ? one : two) << c.locants;
+    }
+    // A Z double bond at the lower locant wins.
+    Candidates bonds("CC=CCCC.CCC=CCC");
+    const int early = vrFindBond(*bonds.mol, 1, 2);
+    const int late = vrFindBond(*bonds.mol, 8, 9);
+    SNParentHydride* lower = bonds.finder.AdoptCandidate(std::make_unique<StereoChain>(
+        &bonds.named, Set({0, 1, 2, 3, 4, 5}), SNStereoAtomMap(), SNStereoBondMap{{early, vrCIPBondTypes::Z}}));
+    bonds.finder.AdoptCandidate(std::make_unique<StereoChain>(
+        &bonds.named, Set({6, 7, 8, 9, 10, 11}), SNStereoAtomMap(), SNStereoBondMap{{late, vrCIPBondTypes::Z}}));
+    SNCandidateList pair = bonds.finder.GetCandidateList();
+    bonds.finder.MinimizeLocantsOfStereoBonds(&pair, vrCIPBondTypes::Z);
+    ASSERT_EQ(pair.size(), 1u);
+    EXPECT_EQ(pair.front(), lower);
+}
+
 TEST_F(SNSeniorityRulesTest, StereoCountsPassOverCandidatesWithoutStereo)
 {
     Candidates set("CC(C)CC");
