@@ -240,6 +240,17 @@ TEST_F(SNSeniorityRulesTest, PrincipalGroupLocantsDecide)
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list.front(), shorter);
     EXPECT_EQ(Numbering(*shorter), "1,2,3,4");
+    // With the principal-group preselection, a two-carbon chain carrying both hydroxy groups
+    // of pentane-1,2-diol wins over a four-carbon one carrying one, before any length
+    // is weighed.
+    Candidates diol("OCC(O)CCC");
+    SNParentHydride* both = diol.Add(Set({1, 2}));
+    SNParentHydride* one = diol.Add(Set({2, 4, 5, 6}));
+    both->AddPrincipalGroup(new SNFunctionalGroup(
+        baseTypeAlcohol, {SNFunctionalGroupMatch(0, 1, Set({0})), SNFunctionalGroupMatch(3, 2, Set({3}))}));
+    one->AddPrincipalGroup(new SNFunctionalGroup(baseTypeAlcohol, {SNFunctionalGroupMatch(3, 2, Set({3}))}));
+    SNCandidateList two = diol.finder.GetCandidateList();
+    EXPECT_EQ(diol.finder.GetHighPriorityChain(two, true), both);
 }
 
 // A chain whose stereo descriptors are given, as a named object that cites them would give them.
