@@ -1187,21 +1187,33 @@ std::vector<vrSet> SNNamedObject::GetLongestChains(const vrMolecule& mol, int th
 SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates, int attachment, bool refuseEqualRings)
 {
     // Candidates beaten on what they are leave before their substituents are named: a
-    // substituent of a losing chain may be one no name is written for.
+    // substituent of a losing chain may be one no name is written for. Those are the
+    // seniority criteria that need no numbering: rings before chains, then the ring rules
+    // or the chain counts, then multiple and double bonds.
     std::vector<vrSet> contenders;
-    CandidateRank bestIntrinsic;
-    for (const vrSet& atoms : candidates) {
-        CheckTimeout();
-        std::unique_ptr<SNParentHydride> parent(MakeParentHydride(this, atoms, baseTypeNone));
-        CandidateRank rank;
-        rank.intrinsic = RankIntrinsic(*parent);
-        if (contenders.empty() || rank < bestIntrinsic) {
-            contenders.clear();
-            bestIntrinsic = rank;
-        } else if (bestIntrinsic < rank) {
-            continue;
+    {
+        SNNamedObjectFinder finder(this, true);
+        std::map<const SNParentHydride*, size_t> index;
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            CheckTimeout();
+            index[finder.AdoptCandidate(
+                std::unique_ptr<SNParentHydride>(MakeParentHydride(this, candidates[i], baseTypeNone)))] = i;
         }
-        contenders.push_back(atoms);
+        SNCandidateList working = finder.GetCandidateList();
+        if (std::any_of(working.begin(), working.end(), [](const SNParentHydride* c) { return c->IsRing(); })) {
+            for (SNParentHydride* c : SNCandidateList(working))
+                if (!c->IsRing())
+                    finder.RemoveFromConsideration(c, &working);
+            finder.ApplyRingPriorityRules(&working);
+        } else {
+            finder.MaximizeNumberOfHeteroAtoms(&working);
+            finder.MaximizeNumberOfSkeletalAtoms(&working);
+            finder.MaximizeNumberOfSeniorAcyclicHeteroatoms(&working);
+        }
+        finder.MaximizeNumberOfMultipleBonds(&working);
+        finder.MaximizeNumberOfDoubleBonds(&working);
+        for (const SNParentHydride* parent : working)
+            contenders.push_back(candidates[index[parent]]);
     }
     std::unique_ptr<SNParentHydride> best;
     CandidateRank bestRank;
