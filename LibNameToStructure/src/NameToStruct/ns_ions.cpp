@@ -379,6 +379,32 @@ void CountGroupOfSymmetricChalcogenide(Segment& list)
     }
 }
 
+// Reagent names of the shape "diethylphosphoryl chloride", "diphenylphosphoryl cyanide" or
+// "ethylphosphoryl dichloride" often mean the phosphate esters ((EtO)2P(O)Cl, diethyl
+// chlorophosphate), while the words put the groups on phosphorus (Et2P(O)Cl): the words'
+// reading stands, reported as a choice.
+void NoteGroupsOfPhosphorylBeforeAnAnion(Segment& list)
+{
+    for (LigandNode* n = list.first; n; n = n->next) {
+        if (n->type != kTypeCounterion || n->delimBefore != ' ' || !n->prev)
+            continue;
+        LigandNode* g = n->prev;
+        const std::string tail = "phosphoryl";
+        if (g->name.size() <= tail.size() || g->name.compare(g->name.size() - tail.size(), tail.size(), tail) != 0)
+            continue;
+        for (int p = 0; p < g->NumAtoms(); ++p) {
+            if (g->mol.GetAtom(p)->GetElement() != 15)
+                continue;
+            int carbons = 0;
+            for (int x = 0; x < g->NumAtoms(); ++x)
+                if (x != p && g->FindBond(p, x) >= 0 && g->mol.GetAtom(x)->GetElement() == 6)
+                    ++carbons;
+            if (carbons >= 1)
+                g->arbitraryChoice = true;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -395,6 +421,7 @@ std::string IonCountText(int count)
 void Segment::AttachCounterions()
 {
     CountGroupOfSymmetricChalcogenide(*this);
+    NoteGroupsOfPhosphorylBeforeAnAnion(*this);
     LigandNode* builtAmidate = nullptr;
     for (LigandNode* n = first; n;) {
         // A base's own name before an acid's anion word names their salt. Bonding the anion to
