@@ -32,6 +32,12 @@ TEST_F(WrongReadingsTest, PhosphorusAndArsenicAcylGroupsTakeTheirGroupsOnTheCent
         {"(diphenylphosphoryl)benzene", "O=P(c1ccccc1)(c1ccccc1)c1ccccc1", false},
     };
     CheckChoices(std::begin(cases), std::end(cases));
+    // Run together with a later group, the groups before the word had gone to that group
+    // ("diphenylphosphinoylmethyl chloride" as Ph2C(Cl)P(O)H2).
+    for (const char* name : {"diphenylphosphinoylmethyl chloride", "diphenylphosphorylmethyl chloride",
+                             "diphenylphosphinylmethyl chloride", "diphenylphosphinoylmethanol"})
+        ExpectRefusedNaming(name, "which one they belong to is not read");
+    EXPECT_EQ(Smiles("(diphenylphosphoryl)methyl chloride"), Expected("ClCP(=O)(c1ccccc1)c1ccccc1"));
 }
 
 // "diethylphosphoryl chloride" and its kind mostly name the esters ((EtO)2P(O)Cl), the words

@@ -405,6 +405,27 @@ void NoteGroupsOfPhosphorylBeforeAnAnion(Segment& list)
     }
 }
 
+// Groups run together before a phosphorus or arsenic acyl word that another group word follows
+// ("diphenylphosphinoylmethyl chloride", "diphenylphosphorylmethyl chloride"): the group
+// weighing gave them to the later group (Ph2C(Cl)P(O)H2, a chlorine per open end of phosphoryl).
+// Written with brackets ("(diphenylphosphoryl)methyl chloride") the name reads.
+void RefuseGroupsRunIntoPhosphorusAcylWords(const Segment& list)
+{
+    static const char* const kWords[] = {"phosphoryl",      "phosphonoyl",     "phosphinoyl", "phosphinyl",
+                                         "phosphonothioyl", "phosphinothioyl", "arsonoyl",    "arsinoyl"};
+    for (const LigandNode* n = list.first; n; n = n->next) {
+        if (!n->prev || !n->next || n->delimBefore == ' ' || n->delimBefore == '(' || n->next->delimBefore == ' ' ||
+            n->next->delimBefore == '(' || !n->prev->IsRootLike() || !n->prev->HasAttachOut() ||
+            !(n->next->IsRootLike() || n->next->type == kTypeInfix))
+            continue;
+        for (const char* word : kWords)
+            if (n->name == word)
+                throw ChemNameExceptionVerbose("Groups run together before \"" + n->name +
+                                                   "\" and another group: which one they belong to is not read",
+                                               1);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -422,6 +443,7 @@ void Segment::AttachCounterions()
 {
     CountGroupOfSymmetricChalcogenide(*this);
     NoteGroupsOfPhosphorylBeforeAnAnion(*this);
+    RefuseGroupsRunIntoPhosphorusAcylWords(*this);
     LigandNode* builtAmidate = nullptr;
     for (LigandNode* n = first; n;) {
         // A base's own name before an acid's anion word names their salt. Bonding the anion to
