@@ -30,6 +30,11 @@ TEST_F(WrongReadingsTest, PhosphorusAndArsenicAcylGroupsTakeTheirGroupsOnTheCent
         {"1-(diphenylphosphoryl)propan-2-one", "CC(=O)CP(=O)(c1ccccc1)c1ccccc1", false},
         {"ethyl (diethoxyphosphoryl)acetate", "CCOC(=O)CP(=O)(OCC)OCC", false},
         {"(diphenylphosphoryl)benzene", "O=P(c1ccccc1)(c1ccccc1)c1ccccc1", false},
+        // The acids' own halide words, which had been refused.
+        {"methylphosphonic difluoride", "CP(=O)(F)F", false},
+        {"phenylphosphonic dibromide", "O=P(Br)(Br)c1ccccc1", false},
+        {"diphenylphosphinic chloride", "O=P(Cl)(c1ccccc1)c1ccccc1", false},
+        {"phenylarsonic dichloride", "O=[As](Cl)(Cl)c1ccccc1", false},
     };
     CheckChoices(std::begin(cases), std::end(cases));
     // Run together with a later group, the groups before the word had gone to that group
@@ -82,6 +87,10 @@ TEST_F(WrongReadingsTest, SiloxaneAndImidazoleReagentNames)
         {"divinyltetramethyldisiloxane", "C=C[Si](C)(C)O[Si](C)(C)C=C", false},
         {"heptamethyltrisiloxane", "C[Si](C)(C)O[SiH](C)O[Si](C)(C)C", false},
         {"tetramethylcyclotetrasiloxane", "C[SiH]1O[SiH](C)O[SiH](C)O[SiH](C)O1", false},
+        {"hexamethyltrisiloxane", "C[SiH](C)O[Si](C)(C)O[SiH](C)C", false},
+        {"tetramethyldisilane", "C[SiH](C)[SiH](C)C", false},
+        {"dichlorotetramethyldisiloxane", "Cl[Si](C)(C)O[Si](C)(C)Cl", false},
+        {"tetramethyltetravinylcyclotetrasiloxane", "C=C[Si]1(C)O[Si](C)(C=C)O[Si](C)(C=C)O[Si](C)(C=C)O1", false},
         {"1,1,1,3-tetramethyldisiloxane", "C[Si](C)(C)O[SiH2]C", false},
         {"hexamethyldisiloxane", "C[Si](C)(C)O[Si](C)(C)C", false},
         {"carbonyldiimidazole", "O=C(n1ccnc1)n1ccnc1", false},
