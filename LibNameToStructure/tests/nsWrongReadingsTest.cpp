@@ -76,6 +76,25 @@ TEST_F(WrongReadingsTest, AnAcidEndingAfterAGroupWordIsRefused)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A halogen or a group before the "thio" of a phosphorus or carbon acid word names the thio acid
+// (its P=S, its S-ester), which is not read: read as a linking sulfur it had made O-S and S-Cl
+// bonds ("diethyl chlorothiophosphate" as (EtO)2P(O)OSCl, "ethyl chlorothioformate" as
+// EtOC(O)SCl). A linking sulfur on a carbon of the acid still reads.
+TEST_F(WrongReadingsTest, ThioWordsThatWouldMakeASulfenylEsterAreRefused)
+{
+    for (const char* name : {"diethyl chlorothiophosphate", "diethyl methylthiophosphate",
+                             "diethyl (methylthio)phosphate", "methylthio acetate"})
+        ExpectRefusedNaming(name, "(an O-S ester) is not read");
+    for (const char* name : {"ethyl chlorothioformate", "diethyl chlorothiophosphonate"})
+        ExpectRefusedNaming(name, "thio replacement");
+    const Case cases[] = {
+        {"ethyl methylthioacetate", "CCOC(=O)CSC"},
+        {"diethyl chlorophosphorothioate", "CCOP(=S)(Cl)OCC"},
+        {"diethyl chlorophosphate", "CCOP(=O)(Cl)OCC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 // Reagents named without locants whose groups chemists spread over the ring or chain atoms:
 // stored names. "sulfurylbis(imidazole)" keeps the placement of groups without locants (the
 // first ring atom that has room, a carbon), reported as a choice.
