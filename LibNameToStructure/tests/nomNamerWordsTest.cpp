@@ -140,6 +140,9 @@ TEST_F(NamerWordsTest, CarbonicAndPnictogenAcidDerivatives)
         {"diethyl phenylarsonate", "CCO[As](=O)(OCC)c1ccccc1"},
         {"ethyl phenylphosphinate", "CCO[PH](=O)c1ccccc1"},
         {"diethyl phenylphosphonate", "CCOP(=O)(OCC)c1ccccc1"},
+        // The phosphonite, without the oxo atom, keeps its P-H where no group takes it.
+        {"diethyl phenylphosphonite", "CCOP(OCC)c1ccccc1"},
+        {"dimethyl phosphonite", "CO[PH]OC"},
     };
     Check(std::begin(cases), std::end(cases));
 }

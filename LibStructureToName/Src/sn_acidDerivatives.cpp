@@ -249,20 +249,6 @@ bool UnlocatedMarkerOfSeveral(const std::string& word)
         std::none_of(marker.begin(), marker.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Whether the word's stereo marker is followed at once by a hydro prefix ("hexahydro").
-bool HydroPrefixAfterMarker(const std::string& word)
-{
-    const size_t close = word.find(")-");
-    if (word.empty() || word.front() != '(' || close == std::string::npos)
-        return false;
-    const size_t hydro = word.find("hydro", close + 2);
-    if (hydro == std::string::npos)
-        return false;
-    const std::string multiplier = word.substr(close + 2, hydro - close - 2);
-    return !multiplier.empty() &&
-        std::all_of(multiplier.begin(), multiplier.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
 std::string AcidWord(const vrMolecule& acid, Kind kind)
 {
     std::string word = AcidWordOrNone(acid, kind);
@@ -621,7 +607,8 @@ std::string JoinCitedPrefixes(std::vector<std::pair<std::string, std::string>> e
 // "N1-methylbutanediamide"); where the diacid reads alike from both groups the N-prefixes take
 // the lowest locants, then the first cited. Named systematically, so the locants are the
 // hydride's.
-std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>& acyls, const vrSet& acidAtoms)
+std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>& acyls, const vrSet& acidAtoms,
+                                 bool carryStereo)
 {
     // The diacid is named systematically; its N-groups keep their retained names ("benzyl").
     std::array<int, 2> locants{};
@@ -699,12 +686,25 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
     std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
     for (const Group& g : groups)
         cited[{g.key, g.word}].push_back(locants[swapped ? 1 - g.acyl : g.acyl]);
-    std::string text, previousKey;
-    for (auto& [key, values] : cited) {
-        // One word on both nitrogens with another between them in order is not written here.
-        if (!text.empty() && key.first == previousKey)
+    // Words that differ by their descriptors alone stand in the order of their locants.
+    std::vector<std::pair<std::pair<std::string, std::string>, std::vector<int>>> ordered(cited.begin(), cited.end());
+    for (auto& entry : ordered)
+        std::sort(entry.second.begin(), entry.second.end());
+    if (carryStereo)
+        std::stable_sort(ordered.begin(), ordered.end(), [](const auto& x, const auto& y) {
+            return std::tuple(x.first.first, StripStereoDescriptorsOfPrefix(x.first.second), x.second.front()) <
+                std::tuple(y.first.first, StripStereoDescriptorsOfPrefix(y.first.second), y.second.front());
+        });
+    std::string text, previousKey, previousWord;
+    for (auto& [key, values] : ordered) {
+        // One word on both nitrogens with another between them in order is not written here;
+        // words that differ by their descriptors alone may follow each other.
+        if (!text.empty() && key.first == previousKey &&
+            !(carryStereo &&
+              StripStereoDescriptorsOfPrefix(key.second) == StripStereoDescriptorsOfPrefix(previousWord)))
             ThrowSNUnsupported(kUnsupported);
         previousKey = key.first;
+        previousWord = key.second;
         std::sort(values.begin(), values.end());
         std::string locantText;
         for (size_t v = 0; v < values.size(); ++v)
@@ -715,9 +715,15 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
                                                   : GetMultiplicityPrefix(count, false);
         text += (text.empty() ? "" : "-") + locantText + "-" + multiplier + key.second;
     }
+    // The diacid's descriptors stand in front of the N-prefixes, as a lone amide's do.
+    std::string stereo;
+    if (carryStereo && acidWord.front() == '(' && acidWord.find(")-") != std::string::npos) {
+        stereo = acidWord.substr(0, acidWord.find(")-") + 2);
+        acidWord.erase(0, stereo.size());
+    }
     if (std::isdigit(static_cast<unsigned char>(acidWord[0])))
         text += "-";
-    return text + acidWord;
+    return stereo + text + acidWord;
 }
 
 // Of several amides, the one that names the molecule, the others acylamino groups on its acid
@@ -3105,10 +3111,11 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         }();
         // Two groups on one nitrogen need no telling apart ("N-((R)-sec-butyl)-N-((S)-sec-butyl)").
         // Ester groups of a polyacid without descriptors of its own are told apart by the
-        // locants of their acid groups.
+        // locants of their acid groups, a diamide's N-groups by their nitrogens' locants.
+        const bool diamide = kind == Kind::Amide && acyls.size() == 2;
         for (size_t i = 0; i < words.size(); ++i)
             for (size_t j = i + 1; j < words.size(); ++j)
-                if (words[i] != words[j] && bare(words[i]) == bare(words[j]) && !exchangeable &&
+                if (words[i] != words[j] && bare(words[i]) == bare(words[j]) && !exchangeable && !diamide &&
                     wordLinks[i] != wordLinks[j]) {
                     if (kind != Kind::Ester || metals.Count() != 0 || words.size() != acyls.size() ||
                         acidWord.find("<i>", UnlocatedAcidMarkerEnd(acidWord)) != std::string::npos)
@@ -3132,8 +3139,8 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         // N-substituents cited in front, in one alphabetical order with the acid's own prefixes.
         std::string prefixes, parentWord = acidWord;
         if (!words.empty()) {
-            if (acyls.size() == 2 && !carryStereo) {
-                name = DiamideWithNPrefixes(mol, acyls, acidAtoms);
+            if (acyls.size() == 2) {
+                name = DiamideWithNPrefixes(mol, acyls, acidAtoms, carryStereo);
                 return true;
             }
             if (acyls.size() != 1)
@@ -3206,10 +3213,6 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         if (acidWord.empty() || UnlocatedMarkerOfSeveral(acidWord))
             ThrowSNUnsupported(kUnsupported);
     }
-    // Located descriptors after a group word, right before a hydro prefix without locants
-    // ("dimethyl (4<i>R</i>,4a<i>R</i>)-hexahydro..."), would be read as the prefix's locants.
-    if (carryStereo && !cited.empty() && HydroPrefixAfterMarker(acidWord))
-        ThrowSNUnsupported(kUnsupported);
     name = (cited.empty() ? std::string() : CiteWords(cited, " ") + " ") + acidWord;
     return true;
 }
@@ -4080,25 +4083,32 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
         return false;
     // The chlorine copy below cites the descriptors: it keeps the CIP ranks only at the carbon
     // the nitrogen sits on, and there only when its other neighbours are carbons or hydrogens.
+    // Other descriptors leave the molecule to the ester's road, which cites each in its own word
+    // ("((2R,...)-3,4,5-tris(acetyloxy)oxan-2-yl)methyl acetate"), except where this road names
+    // the molecule drawn flat and a lone stereo element can stand in front of that name.
     {
         SNNamedObject root(mol, &mol, nullptr);
         vrStereoCIP& cip = root.GetOrigCIP();
-        for (int a = 0; a < mol.GetNA(); ++a) {
+        bool carried = true;
+        for (int a = 0; a < mol.GetNA() && carried; ++a) {
             const vrCIPAtomType code = cip.GetAtomStereo(a, true);
             if (code < vrCIPAtomTypes::R || code > vrCIPAtomTypes::s)
                 continue;
-            if (a != restCarbon)
-                ThrowSNUnsupported(kUnsupported);
-            for (int k = 0; k < vrNatch(mol, a); ++k) {
+            carried = a == restCarbon;
+            for (int k = 0; k < vrNatch(mol, a) && carried; ++k) {
                 const int x = vrAatch(mol, a, k);
-                if (x != nitrogen && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
-                    ThrowSNUnsupported(kUnsupported);
+                carried = x == nitrogen || ElementOf(mol, x) == 6 || ElementOf(mol, x) == 1;
             }
         }
-        for (int b = 0; b < mol.GetNB(); ++b) {
+        for (int b = 0; b < mol.GetNB() && carried; ++b) {
             const vrCIPBondType code = cip.GetBondStereo(b, true);
-            if ((code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b))
-                ThrowSNUnsupported(kUnsupported);
+            carried = (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(mol, b);
+        }
+        if (!carried) {
+            std::string flatName;
+            if (!SNNameAcylaminoAcid(*SNWithoutStereo(mol), flatName) || SNLoneStereoMarker(mol).empty())
+                return false;
+            ThrowSNUnsupported(kUnsupported);
         }
     }
 

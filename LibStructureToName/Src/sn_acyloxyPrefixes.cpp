@@ -180,17 +180,35 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name)
 
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
+    // With descriptors (the molecule named under its own guard), each copy keeps those of its
+    // own atoms; the stand-in's marker cites the acid's. An acyl word with descriptors of its own
+    // is enclosed before "oxy" ("3-(((S)-2-methylbutanoyl)oxy)"), where the molecule has more
+    // than the one stereo element that could stand in front of the flat name.
+    const bool stereo = SNStereoCopies::Guarded() == &mol;
     // The acyl word from its chloride: "acetyl chloride", "benzoyl chloride".
-    const std::string chlorideName = SNNameChangedCopy(mol, acyl + Set1(link), {{link, 17}});
+    const std::string chlorideName =
+        SNNameChangedCopy(mol, acyl + Set1(link), {{link, 17}}, true, stereo ? &acyl : nullptr);
     const std::string word = " chloride";
     if (chlorideName.size() <= word.size() ||
         chlorideName.compare(chlorideName.size() - word.size(), word.size(), word) != 0)
         return false;
-    const std::string acylName = chlorideName.substr(0, chlorideName.size() - word.size());
+    std::string acylName = chlorideName.substr(0, chlorideName.size() - word.size());
+    if (stereo && acylName.front() == '(') {
+        if (!SNLoneStereoMarker(mol).empty())
+            return false;
+        acylName = "(" + acylName + ")";
+    }
 
     // The copy with a methoxy group where the acyloxy group stands, and the one without it.
-    const std::string standIn = SNNameChangedCopy(mol, all - (acyl - Set1(acylCarbon)));
-    const auto bare = SNChangedCopy(mol, all - acyl - Set1(link));
+    const vrSet standInAtoms = all - (acyl - Set1(acylCarbon));
+    std::string standIn = SNNameChangedCopy(mol, standInAtoms, {}, true, stereo ? &standInAtoms : nullptr);
+    std::string marker;
+    if (stereo && standIn.front() == '(' && standIn.find(")-") != std::string::npos) {
+        marker = standIn.substr(0, standIn.find(")-") + 2);
+        standIn.erase(0, marker.size());
+    }
+    const auto bare = stereo ? SNWithoutStereo(*SNChangedCopy(mol, all - acyl - Set1(link)))
+                             : SNChangedCopy(mol, all - acyl - Set1(link));
     std::string bareName = SNNameCopy(*bare, true);
     // A retained acid ("propionic acid") is named systematically once substituted.
     const std::string locants = standIn.substr(0, standIn.find("methoxy"));
@@ -200,6 +218,6 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name)
         standIn.compare(locants.size(), std::string::npos, "methoxy" + bareName) != 0 ||
         !(locants.empty() || (locants.back() == '-' && IsLocantText(locants.substr(0, locants.size() - 1)))))
         return false;
-    name = locants + "(" + acylName + "oxy)" + bareName;
+    name = marker + locants + "(" + acylName + "oxy)" + bareName;
     return true;
 }

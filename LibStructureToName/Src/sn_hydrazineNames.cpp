@@ -14,8 +14,10 @@
 #include "sn_text.h"
 
 #include "vrAtom.h"
+#include "vrAtomCodes.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <array>
@@ -548,6 +550,32 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
                 return true;
         }
     }
+    // An azine whose ylidene groups differ by their own descriptors: each group cites its own at
+    // its nitrogen's locant, and the C=N bonds stand in front at the same locants.
+    if (unitBonds.size() == 2 && alike && unitBonds[0].first != unitBonds[1].first &&
+        SNHydrazinePartner(prepared, unitBonds[0].first) == unitBonds[1].first && SNEmbedsStereo(root)) {
+        std::string own;
+        vrSet core;
+        core.SetMem(unitBonds[0].first);
+        core.SetMem(unitBonds[1].first);
+        std::array<std::string, 2> words;
+        for (size_t i = 0; i < 2; ++i)
+            for (int k = 0; k < vrNatch(prepared, unitBonds[i].first); ++k)
+                if (const int x = vrAatch(prepared, unitBonds[i].first, k);
+                    !core.IsMem(x) && ElementOf(prepared, x) != 1)
+                    words[i] = GroupOnUnit(root, prepared, unitBonds[i].first, k, core).second;
+        if (words[0] != words[1] && SNNameHydrazine(prepared, own)) {
+            const size_t one = own == "1-" + words[0] + "-2-" + words[1] + "hydrazine" ? 0
+                : own == "1-" + words[1] + "-2-" + words[0] + "hydrazine"              ? 1
+                                                                                       : 2;
+            if (one < 2) {
+                name = std::string("(1<i>") + unitBonds[one].second + "</i>,2<i>" + unitBonds[1 - one].second +
+                    "</i>)-" + own;
+                if (SNNameCitesEveryDescriptor(prepared, name) && !SNNameCitesTooManyDescriptors(prepared, name))
+                    return true;
+            }
+        }
+    }
     // One ylidene group on a hydrazine nitrogen, holding double bonds of its own (a formazan's
     // diazenyl group): the group cites its own, the hydrazine's C=N stands in front.
     if (unitBonds.size() >= 2 && SNEmbedsStereo(root)) {
@@ -713,8 +741,11 @@ bool MultipliedTriazeneName(const vrMolecule& mol, const std::array<std::array<i
             return false;
         unitName = text;
     }
-    // Drawn with stereo, the units' N=N bonds alike and the molecule's only stereo elements: each
-    // unit cites its own ("bis((<i>E</i>)-3,3-dimethyltriaz-1-ene)").
+    // Drawn with stereo, the units' N=N bonds the molecule's only stereo elements: alike, each
+    // unit cites its own ("bis((<i>E</i>)-3,3-dimethyltriaz-1-ene)"); unlike, they stand in front,
+    // Z unprimed ("(1<i>Z</i>,1'<i>E</i>)-"), where the molecule drawn flat exchanges the units,
+    // so that either may be primed.
+    std::string marker;
     if (SNHasStereoDescriptors(root)) {
         vrStereoCIP& cip = root.GetOrigCIP();
         for (int a = 0; a < mol.GetNA(); ++a)
@@ -724,20 +755,31 @@ bool MultipliedTriazeneName(const vrMolecule& mol, const std::array<std::array<i
         std::array<int, 2> unitBonds{SNFindBond(mol, units[0][0], units[0][1]),
                                      SNFindBond(mol, units[1][0], units[1][1])};
         const vrCIPBondType code = cip.GetBondStereo(unitBonds[0], true);
-        if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || cip.GetBondStereo(unitBonds[1], true) != code)
+        const vrCIPBondType second = cip.GetBondStereo(unitBonds[1], true);
+        auto given = [](vrCIPBondType c) { return c == vrCIPBondTypes::E || c == vrCIPBondTypes::Z; };
+        if (!given(code) || !given(second))
             return false;
+        if (second != code) {
+            const vrSymmetry* flat =
+                mol.GetSymmetry(vrEquivalence::kIsotopy | vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0);
+            if (!flat || !flat->AtomsEquivalentTo(units[0][1]).IsMem(units[1][1]))
+                return false;
+            marker =
+                "(1" + GetBondStereoString(vrCIPBondTypes::Z) + ",1'" + GetBondStereoString(vrCIPBondTypes::E) + ")-";
+        }
         for (int b = 0; b < mol.GetNB(); ++b)
             if (const vrCIPBondType other = cip.GetBondStereo(b, true); b != unitBonds[0] && b != unitBonds[1] &&
                 SNBondTakesDescriptor(mol, b) && other >= vrCIPBondTypes::E &&
                 other <= vrCIPBondTypes::UnspecifiedCorresponding)
                 return false;
-        unitName = "(" + GetBondStereoString(code) + ")-" + unitName;
+        if (marker.empty())
+            unitName = "(" + GetBondStereoString(code) + ")-" + unitName;
     }
     std::string group = SNRingPolyolGroupName(mol, linker, links);
     if (group.empty())
         return false;
     const std::string locant = std::to_string(linkLocant[0]);
-    name = locant + "," + locant + "'-(" + group + ")bis(" + unitName + ")";
+    name = marker + locant + "," + locant + "'-(" + group + ")bis(" + unitName + ")";
     return true;
 }
 

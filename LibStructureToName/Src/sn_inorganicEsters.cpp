@@ -855,14 +855,6 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         name = prefix + stem + (lower ? "ous acid" : "ic acid");
         return true;
     }
-    // Ester groups alike but for their descriptors make a centre with a lone pair (a phosphite's
-    // phosphorus) a stereocentre of its own, which the name leaves open: read back, a group's
-    // descriptor would be taken for the centre's.
-    if (lower && SNStereoCopies::Guarded() == &mol) {
-        const vrCIPAtomType code = root.GetOrigCIP().GetAtomStereo(centre.atom, true);
-        if (code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd)
-            ThrowSNUnsupported(kUnsupported);
-    }
     // Cations first, then the ester groups, then the acid hydrogens; the anion word last.
     std::string words = SNCiteCountedWords(cations);
     const std::string groups = SNCiteCountedWords(esters);

@@ -1521,7 +1521,8 @@ bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text,
 // Each alike end of a composite linking group holding one of its double bonds, all with the same
 // descriptor and no other stereo element in the molecule: the ends cite it in front of their word
 // ("1,4-phenylenebis((<i>Z</i>)-diazene-2,1-diyl)"), which keeps it with its bond. 1 when cited,
-// else 0 and the other descriptor roads decide.
+// 2 when an azine's unlike bonds are cited by the whole linking group, else 0 and the other
+// descriptor roads decide.
 int CiteLinkerEndBonds(const vrMolecule& mol, const MultipliedLayout& layout, std::string& linkerName)
 {
     const std::string multiplier = GetKisMultiplicityPrefix(static_cast<int>(layout.pieces.size())) + "(";
@@ -1548,6 +1549,7 @@ int CiteLinkerEndBonds(const vrMolecule& mol, const MultipliedLayout& layout, st
             code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
             return 0;
     int bonds = 0;
+    bool unlike = false;
     vrCIPBondType first = vrCIPBondTypes::E;
     for (int b = 0; b < mol.GetNB(); ++b) {
         const vrCIPBondType code = cip.GetBondStereo(b, true);
@@ -1560,10 +1562,20 @@ int CiteLinkerEndBonds(const vrMolecule& mol, const MultipliedLayout& layout, st
         if (bonds++ == 0)
             first = code;
         else if (code != first)
-            return 0;
+            unlike = true;
     }
     if (static_cast<size_t>(bonds) != layout.pieces.size())
         return 0;
+    if (unlike) {
+        // An azine's two C=N bonds that differ: cited by the hydrazine at its nitrogens' locants,
+        // Z at 1 ("((1<i>Z</i>,2<i>E</i>)-hydrazine-1,2-diylidenebis(methanylylidene))"), either
+        // end taking either where the molecule drawn flat exchanges the units.
+        if (!azine || bonds != 2)
+            return 0;
+        linkerName.insert(
+            1, "(1" + GetBondStereoString(vrCIPBondTypes::Z) + ",2" + GetBondStereoString(vrCIPBondTypes::E) + ")-");
+        return 2;
+    }
     linkerName.insert(end, "(" + GetBondStereoString(first) + ")-");
     return 1;
 }
@@ -1773,7 +1785,7 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
         // mirror plane of a meso linking group exchanges, which the substitutive name tells
         // apart).
         auto marked = [&](size_t i) {
-            vrMolecule copy(mol);
+            vrMolecule copy(endBonds == 2 ? *SNWithoutStereo(mol) : mol);
             for (int a = layout.pieces[i].NextMem(-1); a >= 0; a = layout.pieces[i].NextMem(a))
                 copy.GetAtom(a)->SetMassNumber(200);
             copy.Modified();

@@ -45,10 +45,6 @@ TEST_F(SNStereoLinksLateTest, AlikeTriazenesOnARingGroupCiteTheirDoubleBonds)
     };
     Expect(cases);
     ExpectReadBack({"CN(C)/N=N/c1ccc(-c2ccc(/N=N/N(C)C)cc2)cc1", "CN(C)/N=N\\c1ccc(-c2ccc(/N=N\\N(C)C)cc2)cc1"});
-    // Units that differ by their descriptors are not alike.
-    EXPECT_EQ(Name("CN(C)/N=N\\c1ccc(-c2ccc(/N=N/N(C)C)cc2)cc1"),
-              "%Failure%: \"This structure cannot be named yet: a hydrazine or hydrazide in this arrangement\" in "
-              "GetName()");
 }
 
 TEST_F(SNStereoLinksLateTest, FormazansCiteTheHydrazoneBondInFrontAndTheAzoBondInTheirGroup)

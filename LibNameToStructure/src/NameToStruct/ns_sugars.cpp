@@ -7,6 +7,8 @@
 #include "nomPending.h"
 #include "nomToken.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -58,6 +60,65 @@ int Highest(const nomToken& t)
 
 int Flip(int code) { return code == vrStereoCodesNG::P1 ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1; }
 
+// The carbon number of a chain locant ("4" or "o4"), 0 for any other locant.
+int SugarChainNumber(const std::string& text, bool& oxygen)
+{
+    oxygen = !text.empty() && text[0] == 'o';
+    const std::string digits = oxygen ? text.substr(1) : text;
+    if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::stoi(digits);
+}
+
+// Adds delta to the carbon number of every chain locant ("k" and "ok") from carbon `from` on.
+void ShiftSugarChainLocants(nomToken& t, int delta, int from)
+{
+    const std::map<std::string, int32_t> old = t.locants;
+    t.locants.clear();
+    for (const auto& [text, atom] : old) {
+        bool oxygen = false;
+        const int k = SugarChainNumber(text, oxygen);
+        if (k >= from && k > 0)
+            t.locants.emplace((oxygen ? "o" : "") + std::to_string(k + delta), atom);
+        else
+            t.locants.emplace(text, atom);
+    }
+}
+
+// Puts the fragment's first atom into the chain as carbon k: it is bonded to carbons k-1 and k
+// (whose bond is broken), and the carbons from k on count one higher. A keto fragment (a carbon
+// with its oxygen) takes the locants k and "ok" and, unless the aldehyde is kept, leaves carbon 1
+// a CH2OH group. The chain's centres keep their codes: the new atom has the highest index, so
+// each neighbour list only turns round.
+void InsertSugarChainCarbon(nomToken& t, nomToken& fragment, const std::string& locant, bool keepAldehyde)
+{
+    bool oxygen = false;
+    const int k = SugarChainNumber(locant, oxygen);
+    const int before = oxygen || k < 2 ? -1 : AtomOf(t, std::to_string(k - 1));
+    if (before == -1 || fragment.NumAtoms() < 1 || SugarElementOf(fragment, 0) != 6)
+        throw ChemNameExceptionVerbose("Could not identify locant '" + locant + "'", 2);
+    const int at = AtomOf(t, std::to_string(k));
+    const int first = t.NumAtoms();
+    t.mol.Merge(fragment.mol, 0);
+    t.mol.Modified();
+    if (at != -1)
+        t.BreakBond(before, at);
+    t.CreateBond(before, first, 1, false);
+    if (at != -1)
+        t.CreateBond(first, at, 1, false);
+    const bool keto = fragment.NumAtoms() > 1;
+    if (keto && !keepAldehyde) {
+        const int bond = t.FindBond(AtomOf(t, "1"), AtomOf(t, "o1"));
+        if (bond != -1 && t.BondOrder(bond) == 2)
+            t.SetBondOrder(bond, 1);
+    }
+    ShiftSugarChainLocants(t, 1, k);
+    t.AddLocant(std::to_string(k), first);
+    if (keto && SugarElementOf(t, first + 1) == 8)
+        t.AddLocant("o" + std::to_string(k), first + 1);
+    t.MergeHeldStereo(fragment, first);
+}
+
 // The first carbon, by locant number, that carries a double-bonded oxygen; 0 when none does.
 int CarbonylPosition(const nomToken& t)
 {
@@ -67,6 +128,58 @@ int CarbonylPosition(const nomToken& t)
             return k;
     }
     return 0;
+}
+
+// The acid group of a uronic sugar at its last carbon, which lost its oxygen.
+void BuildUronicCarboxyl(nomToken& t, const std::string& last)
+{
+    const int c = AtomOf(t, last);
+    if (c == -1 || SugarElementOf(t, c) != 6 || t.FreeValences(c, false, false) < 3)
+        throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + t.name, 2);
+    const int oxo = t.mol.AddAtom(vrMolecule::MakeAtom(8, 0.0, 0.0, 0.0));
+    const int hydroxy = t.mol.AddAtom(vrMolecule::MakeAtom(8, 0.0, 0.0, 0.0));
+    t.mol.Modified();
+    t.CreateBond(c, oxo, 2, false);
+    t.CreateBond(c, hydroxy, 1, false);
+}
+
+// The code of the anomeric centre is stated for its neighbours in the order of a stored prefix:
+// the chain carbon before it (a ketose's), its own oxygen, the next ring carbon, the ring
+// oxygen. Carbons put into the chain and rings closed later have other indices: the code is
+// turned once per pair of those neighbours whose indices stand the other way round.
+int AnomericCodeInIndexOrder(const nomToken& t, int anomeric, int code)
+{
+    int chain = -1, own = -1, ringCarbon = -1, ringHetero = -1;
+    bool shaped = true;
+    std::vector<int> ring;
+    for (int i = 0; i < t.Natch(anomeric); ++i) {
+        const int n = t.Aatch(anomeric, i);
+        const bool carbon = SugarElementOf(t, n) == 6;
+        if (t.IsInRing(n))
+            ring.push_back(n);
+        int& slot = t.IsInRing(n) ? (carbon ? ringCarbon : ringHetero) : (carbon ? chain : own);
+        shaped = shaped && slot == -1;
+        slot = n;
+    }
+    if (!shaped || own == -1 || ringCarbon == -1 || ringHetero == -1) {
+        // Not the shape of a sugar ring: the ring neighbours alone are compared.
+        if (ring.size() == 2) {
+            const int low = std::min(ring[0], ring[1]);
+            const int high = std::max(ring[0], ring[1]);
+            if (IsChalcogen(SugarElementOf(t, low)) && !IsChalcogen(SugarElementOf(t, high)))
+                code = Flip(code);
+        }
+        return code;
+    }
+    std::vector<int> order;
+    for (int n : {chain, own, ringCarbon, ringHetero})
+        if (n != -1)
+            order.push_back(n);
+    for (size_t i = 0; i < order.size(); ++i)
+        for (size_t j = i + 1; j < order.size(); ++j)
+            if (order[i] > order[j])
+                code = Flip(code);
+    return code;
 }
 
 // Closes the chain into its ring: the anomeric carbon (the first carbonyl carbon when -1) is
@@ -150,7 +263,10 @@ private:
     void GenericChains();
     void DAndL();
     void JoinPrefixes();
+    void JoinTwoPrefixes(LigandNode* p, LigandNode* n);
     void ChainLength();
+    LigandNode* FindUlose(LigandNode* from);
+    void InsertKetoAndDeoxyCarbons(LigandNode* n, LigandNode* m, LigandNode* u);
     void Finish(LigandNode* t);
     void CloseFromEnding(LigandNode* t, LigandNode* r, int& anomeric);
     void ExplicitRingLocants(LigandNode* t, int& anomeric);
@@ -160,6 +276,7 @@ private:
     void Deoxy(LigandNode* t);
     LigandNode* Disaccharide(LigandNode* t);
     void Closing();
+    void StoredGlycosyl(LigandNode* n);
     bool IsL(const LigandNode* t) const { return lSugars.count(t) != 0; }
 
     Segment& list;
@@ -193,7 +310,9 @@ void SugarPass::Oside(LigandNode* t, int& anomeric)
     LigandNode* r = t->next;
     if (!IsEnder(r) || r->subtype != kSubOside || ChainForm(t))
         return;
-    if (!t->prev)
+    // The anomeric descriptor of a uronic glycoside ("beta-D-glucuronide") is still in front.
+    const LigandNode* aglycone = IsAnomericWord(t->prev) ? t->prev->prev : t->prev;
+    if (!aglycone)
         nomNotBuilt("Segment::BuildSugars for a glycoside without its aglycone");
     if (HasRings(*t)) {
         if (anomeric == -1)
@@ -215,6 +334,11 @@ void SugarPass::Oside(LigandNode* t, int& anomeric)
 void SugarPass::CheckReadings()
 {
     for (LigandNode* t = list.first; t; t = t->next) {
+        // "-pyranosiduronic", "-ulopyranosidonic": the glycoside's "id" before an acid ending
+        // reads as the ido prefix, which would join a second chain to the sugar.
+        if (t->type == kTypeSugar && t->name == "id" && t->prev && t->prev->type == kTypePyranose)
+            throw ChemNameExceptionVerbose(
+                "Glycoside acid names (\"-osiduronic acid\", \"-osidonic acid\") are not read", 1);
         if (t->type == kTypeSugar && t->subtype != kSubTrivial && (t->name.empty() || t->name.back() != 'o') &&
             !(IsEnderOrPyranose(t->next) || (t->next && t->next->type == kTypeMultsugar)))
             t = list.ReplaceWithNextLexName(t);
@@ -303,15 +427,90 @@ void SugarPass::JoinPrefixes()
             list.InsertNodeBefore(new LigandNode(*g), g->prev);
             list.DeleteNode(g, false);
         }
-        const LigandNode* p = n->prev;
+        LigandNode* p = n->prev;
         if (p && p->type == kTypeSugar && n->subtype != kSubTrivial && n->subtype != kSubDisugar &&
-            p->subtype != kSubTrivial)
-            nomNotBuilt("Segment::BuildSugars for two configurational prefixes");
+            p->subtype != kSubTrivial && p->subtype != kSubDisugar)
+            JoinTwoPrefixes(p, n);
     }
 }
 
-// A chain-length word after the prefix: merged when it counts the prefix's carbons. Keto and
-// deoxy carbons put into the chain are not built.
+// "d-glycero-d-gluco": the prefix nearer the ending gives the centres next to carbon 1, the one
+// before it the far end of the chain. N loses its last carbon, P its aldehyde carbon, and P's
+// carbon 2 is bonded to N's new last carbon and numbered after it.
+void SugarPass::JoinTwoPrefixes(LigandNode* p, LigandNode* n)
+{
+    const int h = Highest(*n);
+    if (h < 2 || Highest(*p) < 2)
+        throw ChemNameException("Cannot join configurational prefixes", 0);
+    // The racemate's descriptor stands for every centre of its token, which would take in the
+    // other prefix's centres too.
+    for (const LigandNode* x : {p, n})
+        for (const StereoObj& held : x->heldStereo)
+            if (held.kind == StereoObj::kRac)
+                throw ChemNameExceptionVerbose(
+                    "A racemic prefix joined to another (\"DL-glycero-D-gluco\") is not read", 1);
+    n->DeleteAtom(AtomOf(*n, "o" + std::to_string(h)), false);
+    n->DeleteAtom(AtomOf(*n, std::to_string(h)), false);
+    p->DeleteAtom(AtomOf(*p, "o1"), false);
+    p->DeleteAtom(AtomOf(*p, "1"), false);
+    const int head = AtomOf(*p, "2");
+    const int last = AtomOf(*n, std::to_string(h - 1));
+    if (head == -1 || last == -1)
+        throw ChemNameExceptionVerbose("Could not identify locant", 2);
+    ShiftSugarChainLocants(*p, h - 2, 2);
+    list.MergeAmbig(p, false, true);
+    const int offset = n->NumAtoms();
+    n->mol.Merge(p->mol, 0);
+    n->mol.Modified();
+    n->CreateBond(last, offset + head, 1, false);
+    for (const auto& [text, atom] : p->locants) {
+        bool oxygen = false;
+        if (SugarChainNumber(text, oxygen) > 0)
+            n->AddLocant(text, atom + offset);
+    }
+    n->MergeHeldStereo(*p, offset);
+    n->name = p->name + "-" + n->name;
+    lSugars.erase(p);
+    list.DeleteNode(p, true);
+}
+
+bool IsUloseWord(const LigandNode* n) { return n && IsEnder(n) && n->subtype == kSubUlose; }
+
+bool IsDigitLocantOtherThanOne(const LigandNode* n) { return IsDigitLocant(n) && n->name != "1"; }
+
+int ChainNumberOf(const LigandNode* n)
+{
+    bool oxygen = false;
+    return n ? SugarChainNumber(n->name, oxygen) : 0;
+}
+
+// The keto (ulose) word after the prefix ("hex-2-ulose", "hexopyranos-2-ulose", "hex-2,5-diulose"),
+// found past the chain-length word, a ring ending and locants; a multiplier before it is folded
+// into its count.
+LigandNode* SugarPass::FindUlose(LigandNode* from)
+{
+    LigandNode* x = from;
+    if (x && x->type == kTypePyranose)
+        x = x->next;
+    while (IsSugarLocant(x))
+        x = x->next;
+    if (!x)
+        return nullptr;
+    LigandNode* u = nullptr;
+    if (x->IsNonMultiplyingPrefix() && IsUloseWord(x->next)) {
+        u = x->next;
+        list.MaybeExpandOnePrefix(u, true);
+    } else if (x->subtype == kSubUlose && x->next && (IsEnder(x->next) || x->next->type == kTypePyranose)) {
+        u = x;
+    }
+    // The alditol ending would leave the keto group standing.
+    if (u && u->next && u->next->subtype == kSubItol)
+        throw ChemNameExceptionVerbose("A keto word before an alditol ending (\"-ulitol\") is not read", 1);
+    return u;
+}
+
+// A chain-length word after the prefix: keto and deoxy carbons are put into the prefix's chain
+// at their locants, then the word is merged when it counts the chain's carbons.
 void SugarPass::ChainLength()
 {
     for (LigandNode* n = list.first; n; n = n->next) {
@@ -328,14 +527,10 @@ void SugarPass::ChainLength()
              x = x->next)
             if (x->subtype == kSubBondchange)
                 nomNotBuilt("Segment::BuildSugars for unsaturated sugars");
-        for (LigandNode* x = n->next; x && !IsEnderOrPyranose(x->prev); x = x->next)
-            if (x->subtype == kSubUlose)
-                nomNotBuilt("Segment::BuildSugars for keto positions");
         if (!m)
             continue;
-        for (LigandNode* d = n->prev; d && d->type != kTypeSugar && d->type != kTypePyranose; d = d->prev)
-            if (d->type == kTypeDeoxy)
-                nomNotBuilt("Segment::BuildSugars for deoxy carbons of a counted chain");
+        LigandNode* u = FindUlose(m->next);
+        InsertKetoAndDeoxyCarbons(n, m, u);
         if (m->value == Highest(*n) && m == n->next) {
             n->name += "-" + m->name;
             list.DeleteNode(m, true);
@@ -349,6 +544,141 @@ void SugarPass::ChainLength()
         } else if (m->next && m->next->type == kTypePyranose) {
             throw ChemNameException("Cannot close cyclosugar", 0);
         }
+    }
+}
+
+// A deoxy position that a group word of the name takes ("5-acetamido-3,5-dideoxy-", "2-deoxy-
+// 2-fluoro-"): its carbon stays a centre, which the configurational prefix counts.
+bool SubstitutedAt(LigandNode* n, const std::vector<LigandNode*>& deoxyLocants, const LigandNode* d)
+{
+    // Only the sugar's own word: an aglycone word before it has locants of its own.
+    for (LigandNode* x = n->delimBefore == ' ' ? nullptr : n->prev; x; x = x->delimBefore == ' ' ? nullptr : x->prev) {
+        if (x == d || !IsDigitLocant(x) || x->name != d->name ||
+            std::find(deoxyLocants.begin(), deoxyLocants.end(), x) != deoxyLocants.end())
+            continue;
+        const LigandNode* y = x->next;
+        while (IsSugarLocant(y))
+            y = y->next;
+        if (y && y != n && y->type != kTypeDeoxy && y->type != kTypeSugar && y->type != kTypeThio &&
+            y->type != kTypeStereo)
+            return true;
+    }
+    return false;
+}
+
+// The keto carbons of the ulose word and the CH2 carbons of a deoxy word before the prefix go
+// into the chain in rising order of their locants, which number the finished chain; a deoxy
+// locant at either end of the chain then only takes that carbon's oxygen away.
+void SugarPass::InsertKetoAndDeoxyCarbons(LigandNode* n, LigandNode* m, LigandNode* u)
+{
+    struct Insertion {
+        int number;
+        LigandNode* word;
+        LigandNode* locant;
+    };
+    std::vector<Insertion> insertions;
+    std::vector<LigandNode*> ketoLocants;
+    if (u) {
+        LigandNode* l = u->prev && u->prev->IsNonMultiplyingPrefix() ? u->prev->prev : u->prev;
+        for (int i = 0; i < u->multiplier; ++i) {
+            if (IsDigitLocantOtherThanOne(l) && ChainNumberOf(l) > 0) {
+                ketoLocants.insert(ketoLocants.begin(), l);
+                l = l->prev;
+            } else {
+                ketoLocants.insert(ketoLocants.begin(), nullptr);
+            }
+        }
+        for (LigandNode* l : ketoLocants)
+            insertions.push_back({l ? ChainNumberOf(l) : 2, u, l});
+    }
+
+    LigandNode* dx = n->prev;
+    if (dx && dx->type == kTypeThio)
+        dx = dx->prev;
+    if (IsAnomericWord(dx))
+        dx = dx->prev;
+    while (dx && dx->type != kTypeDeoxy && dx->type != kTypeSugar && dx->type != kTypePyranose)
+        dx = dx->prev;
+    if (dx && dx->type != kTypeDeoxy)
+        dx = nullptr;
+    if (dx && IsSugarLocant(dx->prev) && AtomOf(*n, dx->prev->name) == -1)
+        dx = nullptr;
+    std::vector<LigandNode*> deoxyLocants;
+    std::vector<LigandNode*> terminal;
+    std::vector<LigandNode*> substituted;
+    if (dx) {
+        list.MaybeExpandOnePrefix(dx, false);
+        for (LigandNode* l = dx->prev; static_cast<int>(deoxyLocants.size()) < dx->multiplier && IsSugarLocant(l);
+             l = l->prev)
+            deoxyLocants.insert(deoxyLocants.begin(), l);
+        std::vector<LigandNode*> inner;
+        for (LigandNode* d : deoxyLocants) {
+            if (ChainNumberOf(d) <= 0)
+                throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + n->name, 2);
+            if (SubstitutedAt(n, deoxyLocants, d))
+                substituted.push_back(d);
+            else
+                (d->name == "1" ? terminal : inner).push_back(d);
+        }
+        // The highest locant is the chain's last carbon when it counts every carbon put in.
+        const int length = Highest(*n) + static_cast<int>(insertions.size() + inner.size()) - 1;
+        auto last = std::max_element(inner.begin(), inner.end(), [](const LigandNode* a, const LigandNode* b) {
+            return ChainNumberOf(a) < ChainNumberOf(b);
+        });
+        if (last != inner.end() && ChainNumberOf(*last) == length) {
+            terminal.push_back(*last);
+            inner.erase(last);
+        }
+        for (LigandNode* d : inner)
+            insertions.push_back({ChainNumberOf(d), dx, d});
+    }
+    std::stable_sort(insertions.begin(), insertions.end(),
+                     [](const Insertion& a, const Insertion& b) { return a.number < b.number; });
+    const bool keepAldehyde = m->next && m->next->type == kTypePyranose;
+    for (const Insertion& in : insertions) {
+        list.MergeAmbig(in.word, false, true);
+        InsertSugarChainCarbon(*n, *in.word, std::to_string(in.number), in.word == u ? keepAldehyde : false);
+    }
+    for (LigandNode* d : terminal) {
+        const int oxygen = AtomOf(*n, "o" + d->name);
+        if (oxygen == -1 || (d->name != "1" && ChainNumberOf(d) != Highest(*n)))
+            throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + n->name, 2);
+        n->DeleteAtom(oxygen, false);
+    }
+    // A substituted deoxy position keeps its carbon, a centre the prefix counts: its hydroxy
+    // becomes the hydrogen that the group's word replaces, as without a chain-length word.
+    for (LigandNode* d : substituted) {
+        const int oxygen = AtomOf(*n, "o" + d->name);
+        if (oxygen == -1 || n->Natch(oxygen) != 1)
+            throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + n->name, 2);
+        const int carbon = n->Aatch(oxygen, 0);
+        n->SetBondOrder(n->Batch(oxygen, 0), 1);
+        n->SetAtomType(oxygen, 1);
+        n->InvertAtomStereo(carbon);
+    }
+
+    // The words' texts go into the sugar's name, and the words leave the list.
+    if (u) {
+        for (LigandNode* l : ketoLocants)
+            if (l) {
+                u->name = l->name + "-" + u->name;
+                list.DeleteNode(l, true);
+            }
+        m->name += "-" + u->name;
+        LigandNode* after = u->next;
+        list.DeleteNode(u, true);
+        if (IsEnder(after) && after->subtype == kSubOse && m->next && m->next->type == kTypePyranose &&
+            m->next->next == after) {
+            m->name += after->name;
+            list.DeleteNode(after, true);
+        }
+    }
+    if (dx) {
+        for (LigandNode* l : deoxyLocants) {
+            n->name = l->name + "-" + dx->name + "-" + n->name;
+            list.DeleteNode(l, true);
+        }
+        list.DeleteNode(dx, true);
     }
 }
 
@@ -382,14 +712,24 @@ void SugarPass::ExplicitRingLocants(LigandNode* t, int& anomeric)
         if (carbonyl == -1 || t->HasAttachedAtomtype(carbonyl, 8, 2, 99, -1) == -1 || AtomOf(*t, l2->name) == -1)
             return;
         ChainForm(t);
+        const std::string first = l1->name;
         anomeric = MakeCycloSugar(*t, AtomOf(*t, "o" + l2->name), carbonyl);
         for (int i = 0; i < 3; ++i) {
             t->name += "-" + t->next->name;
             list.DeleteNode(t->next, true);
         }
         MakeRoot(t);
-        if (IsEnder(t->next) && t->next->subtype == kSubOside)
-            nomNotBuilt("Segment::BuildSugars for glycosides");
+        if (IsEnder(t->next) && t->next->subtype == kSubOside) {
+            // The glycoside's oxygen is the one of the carbonyl carbon the first locant names.
+            const int oxygen = AtomOf(*t, "o" + first);
+            if (oxygen == -1 || t->FreeValences(oxygen, false, false) < 1)
+                throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + t->name, 2);
+            t->CreateAttachIn(oxygen, 1, false);
+            Absorb(list, t, t->next);
+            t->type = kTypeCounterion;
+            t->subtype = kSubCounterion;
+            t->delimBefore = ' ';
+        }
     }
 }
 
@@ -428,17 +768,7 @@ void SugarPass::FirstDescriptorRule(LigandNode* t, int& anomeric)
         return;
     if (anomeric == AtomOf(*t, "1"))
         code = Flip(code);
-    std::vector<int> ring;
-    for (int i = 0; i < t->Natch(anomeric); ++i)
-        if (t->IsInRing(t->Aatch(anomeric, i)))
-            ring.push_back(t->Aatch(anomeric, i));
-    if (ring.size() == 2) {
-        const int low = std::min(ring[0], ring[1]);
-        const int high = std::max(ring[0], ring[1]);
-        if (IsChalcogen(SugarElementOf(*t, low)) && !IsChalcogen(SugarElementOf(*t, high)))
-            code = Flip(code);
-    }
-    t->SetAtomStereo(anomeric, code);
+    t->SetAtomStereo(anomeric, AnomericCodeInIndexOrder(*t, anomeric, code));
     t->name = d->name + "-" + t->name;
     list.DeleteNode(d, false);
 }
@@ -492,17 +822,32 @@ void SugarPass::AcidEndings(LigandNode* t, int& anomeric)
         if (oxygen != -1)
             t->DeleteAtom(oxygen, false);
         Absorb(list, t, n);
-        MakeRoot(t);
+        if (t->type != kTypeCounterion)
+            MakeRoot(t);
         Oside(t, anomeric);
         LigandNode* y = t->next;
         while (IsEnder(y))
             y = y->next;
+        if (t->type == kTypeCounterion) {
+            // A glycoside ("phenyl beta-D-glucuronide", "methyl beta-D-glucopyranosiduronic
+            // acid") is the counterion step's word, which the acid step takes for no parent: its
+            // acid group is built here, and the acid words after it are its own.
+            if (y && y->type == kTypeAcid && y->subtype == kSubIc && y->next && y->next->type == kTypePart2acid) {
+                t->name += y->name + " " + y->next->name;
+                list.DeleteNode(y->next, true);
+                list.DeleteNode(y, true);
+            } else if (y && (y->type == kTypeAcid || y->subtype == kSubAte || y->type == kTypeOrganometallicanion)) {
+                return;
+            }
+            BuildUronicCarboxyl(*t, last);
+            return;
+        }
         // The anion ending ("glucuronate") is still read as the complex-anion word here; with no
         // element before it the acid step takes it as the acid's anion.
         if (y && (y->type == kTypeAcid || y->subtype == kSubAte || y->type == kTypeOrganometallicanion))
             return;
         LigandNode* p = y ? y->prev : list.LastChunkOf();
-        const nomToken* ic = list.lexicon ? list.lexicon->LookForFirstLigand("icacid") : nullptr;
+        const nomToken* ic = list.lexicon ? list.lexicon->LookForFirstLigand("ic-acid") : nullptr;
         if (!ic)
             nomNotBuilt("Segment::BuildSugars for uronic acids without their acid word");
         auto* acid = new LigandNode(*ic);
@@ -645,8 +990,9 @@ void SugarPass::Finish(LigandNode* t)
     int anomeric = -1;
     if (t->subtype == kSubTrivial) {
         LigandNode* r = t->next;
+        // A stored aldose is held open: the glycoside closes its ring first.
         if (IsEnder(r) && r->subtype == kSubOside && AtomOf(*t, "o1") != -1)
-            nomNotBuilt("Segment::BuildSugars for glycosides");
+            Oside(t, anomeric);
     } else {
         LigandNode* r = t->next;
         bool ended = false;
@@ -736,6 +1082,20 @@ LigandNode* SugarPass::Disaccharide(LigandNode* t)
     return t;
 }
 
+// A glycosyl group of a stored aldose ("D-glucosaminyl"): the ring is closed as for the
+// systematic names and carbon 1 gives up its hydroxy for the group's valence.
+void SugarPass::StoredGlycosyl(LigandNode* n)
+{
+    int anomeric = HasRings(*n) ? FindAnomeric(*n) : MakeCycloSugar(*n, -1, -1);
+    if (anomeric != AtomOf(*n, "1"))
+        anomeric = -1;
+    const int oxygen = anomeric == -1 ? -1 : n->HasAttachedAtomtype(anomeric, 8, 1, 1, -1);
+    if (oxygen == -1)
+        throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + n->name, 2);
+    n->AtomBecomesAttachOut(oxygen, false);
+    Absorb(list, n, n->next);
+}
+
 void SugarPass::Closing()
 {
     for (LigandNode* n = list.first; n; n = n->next) {
@@ -746,8 +1106,9 @@ void SugarPass::Closing()
         if (n->type != kTypeSugar || n->subtype != kSubTrivial)
             continue;
         n->type = kTypeRoot;
-        if (n->next && n->next->type == kTypeSuffix && n->next->subtype == kSubYl && !n->HasAttachOut())
-            nomNotBuilt("Segment::BuildSugars for glycosyl groups of stored sugar names");
+        if (n->next && n->next->type == kTypeSuffix && n->next->subtype == kSubYl && !n->HasAttachOut() &&
+            AtomOf(*n, "o1") != -1)
+            StoredGlycosyl(n);
         const int c1 = AtomOf(*n, "1");
         const int oxo = c1 == -1 ? -1 : n->HasAttachedAtomtype(c1, 8, 2, 1, -1);
         if (oxo == -1)

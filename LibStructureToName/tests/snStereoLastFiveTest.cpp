@@ -1,0 +1,197 @@
+// Structures named drawn flat that their descriptors made unnameable: an acylamino group beside
+// an ester whose descriptors lie elsewhere (the ester's road names it, as it does the flat one),
+// an acyloxy acid whose centre and double bond take their locants after an ester group's own
+// descriptors, located descriptors before a hydro prefix, and ester groups alike but for their
+// descriptors on an acid whose centre has a lone pair (the centre they make is left open, as
+// drawn); alike units of multiplicative names whose double bonds differ by their descriptors;
+// diamides with N-groups.
+// Each table row is read back to the molecule.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNStereoLastFiveTest : public snkit::AssembledNames {
+protected:
+    // Each molecule takes its name, and the name reads back to it.
+    template <size_t N>
+    static void ExpectRoundTrips(const snkit::NameCase (&cases)[N])
+    {
+        Expect(cases);
+        for (const snkit::NameCase& c : cases)
+            ExpectReadBack({c.smiles});
+    }
+};
+
+TEST_F(SNStereoLastFiveTest, AcylaminoGroupsBesideEstersWithDescriptorsElsewhere)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)Nc1cc(Cl)ccc1S[C@H]1O[C@H](COC(C)=O)[C@@H](OC(C)=O)[C@@H](OC(C)=O)[C@H]1OC(C)=O",
+         "((2<i>R</i>,3<i>R</i>,4<i>R</i>,5<i>R</i>,6<i>R</i>)-6-((2-acetamido-4-chlorophenyl)sulfanyl)-"
+         "3,4,5-tris(acetyloxy)oxan-2-yl)methyl acetate"},
+        // The enantiomer, and one centre left open.
+        {"CC(=O)Nc1cc(Cl)ccc1S[C@@H]1O[C@@H](COC(C)=O)[C@H](OC(C)=O)[C@H](OC(C)=O)[C@@H]1OC(C)=O",
+         "((2<i>S</i>,3<i>S</i>,4<i>S</i>,5<i>S</i>,6<i>S</i>)-6-((2-acetamido-4-chlorophenyl)sulfanyl)-"
+         "3,4,5-tris(acetyloxy)oxan-2-yl)methyl acetate"},
+        {"CC(=O)Nc1cc(Cl)ccc1S[C@H]1O[C@H](COC(C)=O)[C@@H](OC(C)=O)[C@@H](OC(C)=O)C1OC(C)=O",
+         "((2<i>R</i>,3<i>R</i>,4<i>R</i>,6<i>R</i>)-6-((2-acetamido-4-chlorophenyl)sulfanyl)-"
+         "3,4,5-tris(acetyloxy)oxan-2-yl)methyl acetate"},
+        {"CO[C@H](C)[C@@H](NC(=O)[C@H]1CCCN1C)[C@@H]1O[C@@H](SCCOC(=O)c2ccccc2O)[C@@H](O)[C@@H](O)[C@H]1O."
+         "O=C(O)c1ccccc1O",
+         "2-(((2<i>S</i>,3<i>S</i>,4<i>S</i>,5<i>R</i>,6<i>S</i>)-3,4,5-trihydroxy-6-((1<i>R</i>,2<i>R</i>)-"
+         "2-methoxy-1-(((<i>R</i>)-1-methylpyrrolidine-2-carbonyl)amino)propyl)oxan-2-yl)sulfanyl)ethyl "
+         "2-hydroxybenzoate compound with 2-hydroxybenzoic acid (1:1)"},
+        {"CO[C@H](C)[C@@H](NC(=O)[C@@H]1CCCN1C)[C@@H]1O[C@@H](SCCOC(=O)c2ccccc2O)[C@@H](O)[C@@H](O)[C@H]1O",
+         "2-(((2<i>S</i>,3<i>S</i>,4<i>S</i>,5<i>R</i>,6<i>S</i>)-3,4,5-trihydroxy-6-((1<i>R</i>,2<i>R</i>)-"
+         "2-methoxy-1-(((<i>S</i>)-1-methylpyrrolidine-2-carbonyl)amino)propyl)oxan-2-yl)sulfanyl)ethyl "
+         "2-hydroxybenzoate"},
+        // The acylamino road names these drawn flat; two stereo elements or more are cited by the
+        // ester's road, each in its own word.
+        {"CC(=O)N[C@@H](C)c1ccc(cc1)OC(=O)[C@@H](C)CC",
+         "4-((<i>S</i>)-1-acetamidoethyl)phenyl (<i>S</i>)-2-methylbutanoate"},
+        {"CC(=O)Nc1ccc(cc1)OC(=O)[C@@H](C)[C@H](C)CC",
+         "4-acetamidophenyl (2<i>S</i>,3<i>R</i>)-2,3-dimethylpentanoate"},
+        {"CC(=O)NC[C@H](C)OC(=O)[C@@H](C)CC", "(<i>S</i>)-1-acetamidopropan-2-yl (<i>S</i>)-2-methylbutanoate"},
+        {"CC(=O)Nc1ccc(cc1)C(=O)O[C@@H](C)CC[C@H](C)O",
+         "(2<i>S</i>,5<i>S</i>)-5-hydroxyhexan-2-yl 4-acetamidobenzoate"},
+        // A lone element keeps the one marker in front, as before.
+        {"CC(=O)Nc1ccc(cc1)OC(=O)[C@@H](C)CC", "(<i>S</i>)-4-acetamidophenyl 2-methylbutanoate"},
+    };
+    ExpectRoundTrips(cases);
+}
+
+TEST_F(SNStereoLastFiveTest, AcyloxyAcidDescriptorsTakeLocantsAfterAGroupWithDescriptors)
+{
+    const snkit::NameCase cases[] = {
+        {"CCCCCC[C@H](C/C=C/CCCCCCCC(=O)OC[C@@H](C)OC(C)=O)OC(C)=O",
+         "(<i>R</i>)-2-(acetyloxy)propyl (9<i>E</i>,12<i>R</i>)-12-(ethanoyloxy)octadec-9-enoate"},
+        {"CCCCCC[C@H](C/C=C/CCCCCCCC(=O)OC[C@H](C)OC(C)=O)OC(C)=O",
+         "(<i>S</i>)-2-(acetyloxy)propyl (9<i>E</i>,12<i>R</i>)-12-(ethanoyloxy)octadec-9-enoate"},
+        {"CCCCCC[C@@H](C/C=C/CCCCCCCC(=O)OC[C@@H](C)OC(C)=O)OC(C)=O",
+         "(<i>R</i>)-2-(acetyloxy)propyl (9<i>E</i>,12<i>S</i>)-12-(ethanoyloxy)octadec-9-enoate"},
+        {"CCCCCC[C@H](C/C=C\\CCCCCCCC(=O)OC[C@@H](C)CC)OC(C)=O",
+         "(<i>S</i>)-2-methylbutyl (9<i>Z</i>,12<i>R</i>)-12-(ethanoyloxy)octadec-9-enoate"},
+        {"CC(=O)O[C@@H](C)/C=C/C(=O)O[C@@H](C)CC",
+         "(<i>S</i>)-<i>sec</i>-butyl (2<i>E</i>,4<i>S</i>)-4-(ethanoyloxy)pent-2-enoate"},
+        // An acyl word with descriptors of its own is enclosed before "oxy".
+        {"CC[C@H](C)C(=O)O[C@H](C)CC(=O)O", "(<i>R</i>)-3-(((<i>S</i>)-2-methylbutanoyl)oxy)butanoic acid"},
+        // Without a group word before it, or with one lone element, the marker needs no locants.
+        {"CC[C@@H](C)C(=O)OCCC(=O)O", "(<i>R</i>)-3-(2-methylbutanoyloxy)propanoic acid"},
+        {"CCCCCC[C@H](C/C=C\\CCCCCCCC(=O)OCC(C)OC(C)=O)OC(C)=O",
+         "2-(acetyloxy)propyl (<i>R</i>,<i>Z</i>)-12-(ethanoyloxy)octadec-9-enoate"},
+        {"CCCCCC[C@H](C/C=C/CCCCCCCC(=O)O)OC(C)=O", "(<i>R</i>,<i>E</i>)-12-(acetyloxy)octadec-9-enoic acid"},
+        {"C[C@H](OC(C)=O)CC(=O)OC[C@@H](C)CC", "(<i>S</i>)-2-methylbutyl (<i>S</i>)-3-(acetyloxy)butanoate"},
+    };
+    ExpectRoundTrips(cases);
+}
+
+TEST_F(SNStereoLastFiveTest, LocatedDescriptorsBeforeAHydroPrefix)
+{
+    const snkit::NameCase cases[] = {
+        {"COC(=O)[C@@H]1OCO[C@H]2[C@H]1OCO[C@H]2C(=O)OC",
+         "dimethyl (4<i>R</i>,4a<i>R</i>,8<i>R</i>,8a<i>S</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-"
+         "4,8-dicarboxylate"},
+        {"COC(=O)[C@H]1OCO[C@@H]2[C@@H]1OCO[C@@H]2C(=O)OC",
+         "dimethyl (4<i>S</i>,4a<i>S</i>,8<i>S</i>,8a<i>R</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-"
+         "4,8-dicarboxylate"},
+        {"COC(=O)[C@@H]1OCO[C@H]2[C@@H]1OCO[C@H]2C(=O)OC",
+         "dimethyl (4<i>R</i>,4a<i>S</i>,8<i>R</i>,8a<i>S</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-"
+         "4,8-dicarboxylate"},
+        // One centre left open.
+        {"COC(=O)[C@@H]1OCOC2[C@H]1OCO[C@H]2C(=O)OC",
+         "dimethyl (4<i>R</i>,4a<i>R</i>,8<i>R</i>)-hexahydro[1,3]dioxino[5,4-<i>d</i>][1,3]dioxine-4,8-dicarboxylate"},
+        {"COC(=O)[C@H]1CC[C@@H]2CCCC[C@@H]2N1",
+         "methyl (2<i>R</i>,4a<i>S</i>,8a<i>S</i>)-decahydroquinoline-2-carboxylate"},
+        {"CC[C@@H](C)OC(=O)[C@@H]1CC[C@H]2CCCC[C@@H]2C1",
+         "(<i>R</i>)-<i>sec</i>-butyl (2<i>R</i>,4a<i>R</i>,8a<i>R</i>)-decahydronaphthalene-2-carboxylate"},
+    };
+    ExpectRoundTrips(cases);
+}
+
+TEST_F(SNStereoLastFiveTest, GroupsAlikeButForTheirDescriptorsOnACentreWithALonePair)
+{
+    // The groups make the phosphorus (or sulfur) a centre, which is left open as drawn: the
+    // molecule's own standard InChI leaves it undefined too.
+    const snkit::NameCase cases[] = {
+        {"C[C@H](CCOP(O)OCC[C@H](C)CC(C)(C)C)CC(C)(C)C",
+         "(<i>R</i>)-3,5,5-trimethylhexyl (<i>S</i>)-3,5,5-trimethylhexyl hydrogen phosphite"},
+        {"C[C@H](CCOP(O)OCC[C@@H](C)CC(C)(C)C)CC(C)(C)C", "bis[(<i>S</i>)-3,5,5-trimethylhexyl] hydrogen phosphite"},
+        {"CC[C@@H](C)OP(OC)O[C@@H](C)CC", "(<i>R</i>)-<i>sec</i>-butyl (<i>S</i>)-<i>sec</i>-butyl methyl phosphite"},
+        {"CC[C@@H](C)OS(=O)O[C@@H](C)CC", "(<i>R</i>)-<i>sec</i>-butyl (<i>S</i>)-<i>sec</i>-butyl sulfite"},
+        {"CC[C@@H](C)OP(c1ccccc1)O[C@@H](C)CC",
+         "(<i>R</i>)-<i>sec</i>-butyl (<i>S</i>)-<i>sec</i>-butyl phenylphosphonite"},
+        {"CC[C@@H](C)OP(O)OC(C)CC", "(<i>R</i>)-<i>sec</i>-butyl <i>sec</i>-butyl hydrogen phosphite"},
+    };
+    ExpectRoundTrips(cases);
+    // A drawn configuration of that centre is not cited yet, and refuses.
+    EXPECT_EQ(Name("CC[C@@H](C)O[P@](O)O[C@@H](C)CC").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNStereoLastFiveTest, AlikeUnitsWhoseDoubleBondsDiffer)
+{
+    // The descriptors stand in front, Z at the lower locant, where the molecule drawn flat
+    // exchanges the units; otherwise the name would leave open which unit has which.
+    const snkit::NameCase cases[] = {
+        {"CN(C)/N=N\\c1ccc(-c2ccc(/N=N/N(C)C)cc2)cc1",
+         "(1<i>Z</i>,1'<i>E</i>)-1,1'-([1,1'-biphenyl]-4,4'-diyl)bis(3,3-dimethyltriaz-1-ene)"},
+        {"CN(C)/N=N\\c1cccc(/N=N/N(C)C)c1", "(1<i>Z</i>,1'<i>E</i>)-1,1'-(1,3-phenylene)bis(3,3-dimethyltriaz-1-ene)"},
+        {"CN(C)/N=N\\c1cccc2c(/N=N/N(C)C)cccc12",
+         "(1<i>Z</i>,1'<i>E</i>)-1,1'-(naphthalene-1,5-diyl)bis(3,3-dimethyltriaz-1-ene)"},
+        {"CN(C)/N=N\\c1ccc(-c2ccc(/N=N\\N(C)C)cc2)cc1",
+         "1,1'-([1,1'-biphenyl]-4,4'-diyl)bis((<i>Z</i>)-3,3-dimethyltriaz-1-ene)"},
+        // An azine's C=N bonds, cited by the hydrazine at its nitrogens.
+        {"Oc1ccccc1/C=N\\N=C\\c1ccccc1O",
+         "2,2'-((1<i>Z</i>,2<i>E</i>)-hydrazine-1,2-diylidenebis(methanylylidene))diphenol"},
+        {"OC(=O)c1ccc(cc1)/C=N\\N=C\\c1ccc(C(=O)O)cc1",
+         "4,4'-((1<i>Z</i>,2<i>E</i>)-hydrazine-1,2-diylidenebis(methanylylidene))dibenzoic acid"},
+        {"Oc1ccccc1/C=N\\N=C/c1ccccc1O", "2,2'-(hydrazine-1,2-diylidenebis((<i>Z</i>)-methanylylidene))diphenol"},
+        // Ylidene groups that differ by their own descriptors are cited apart, the C=N bonds in
+        // front at their nitrogens' locants.
+        {"C(=C\\c1ccccc1)\\C=N\\N=C\\C=C\\c1ccccc1",
+         "(1<i>E</i>,2<i>E</i>)-1-((<i>E</i>)-3-phenylprop-2-en-1-ylidene)-2-((<i>Z</i>)-3-phenylprop-2-en-1-ylidene)"
+         "hydrazine"},
+        {"C(=C\\c1ccccc1)\\C=N\\N=C/C=C/c1ccccc1",
+         "(1<i>Z</i>,2<i>E</i>)-1-((<i>E</i>)-3-phenylprop-2-en-1-ylidene)-2-((<i>Z</i>)-3-phenylprop-2-en-1-ylidene)"
+         "hydrazine"},
+        {"C(=C\\c1ccccc1)\\C=N/N=C/C=C/c1ccccc1",
+         "(1<i>E</i>,2<i>Z</i>)-1-((<i>E</i>)-3-phenylprop-2-en-1-ylidene)-2-((<i>Z</i>)-3-phenylprop-2-en-1-ylidene)"
+         "hydrazine"},
+    };
+    ExpectRoundTrips(cases);
+    // Units on positions the ring group does not exchange stay refused.
+    for (const char* smiles : {"CN(C)/N=N\\c1cccc2cc(/N=N/N(C)C)ccc12", "Oc1ccc(Cl)cc1/C=N\\N=C\\c1ccccc1O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNStereoLastFiveTest, DiamidesWithNGroupsCiteTheDiacidsDescriptorsInFront)
+{
+    const snkit::NameCase cases[] = {
+        {"CN(C)C(=O)[C@@H]1CC[C@@H](C(=O)N(C)C)CC1",
+         "(1<i>r</i>,4<i>r</i>)-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,"
+         "<i>N</i><sup>4</sup>,<i>N</i><sup>4</sup>-tetramethylcyclohexane-1,"
+         "4-dicarboxamide"},
+        {"CN(C)C(=O)[C@@H]1CCCC[C@H]1C(=O)N(C)C",
+         "(1<i>R</i>,2<i>R</i>)-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,"
+         "<i>N</i><sup>2</sup>,<i>N</i><sup>2</sup>-tetramethylcyclohexane-1,"
+         "2-dicarboxamide"},
+        {"CNC(=O)[C@H]1CCCC[C@@H]1C(=O)N(C)C",
+         "(1<i>S</i>,2<i>S</i>)-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-trimethylcyclohexane-1,"
+         "2-dicarboxamide"},
+        // N-groups that differ by their descriptors alone, told apart by their nitrogens' locants
+        // and cited in their order.
+        {"CC[C@H](C)NC(=O)CCC(=O)N[C@H](C)CC",
+         "<i>N</i><sup>1</sup>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i><sup>4</sup>-((<i>S</i>)-<i>sec</i>-butyl)"
+         "butanediamide"},
+        {"CC[C@H](C)NC(=O)/C=C\\CC(=O)N[C@H](C)CC",
+         "(<i>Z</i>)-<i>N</i><sup>1</sup>-((<i>S</i>)-<i>sec</i>-butyl)-<i>N</i><sup>5</sup>-((<i>R</i>)-<i>sec</"
+         "i>-butyl)pent-2-enediamide"},
+        {"CC[C@H](C)NC(=O)c1cccc(C(=O)N[C@H](C)CC)c1",
+         "<i>N</i><sup>1</sup>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i><sup>3</sup>-((<i>S</i>)-<i>sec</i>-butyl)"
+         "benzene-1,3-dicarboxamide"},
+    };
+    ExpectRoundTrips(cases);
+    // The ring's centres rank by the N-groups' descriptors, which the diacid's copy lacks.
+    EXPECT_EQ(Name("CC[C@H](C)NC(=O)[C@@H]1CC[C@H](C(=O)N[C@@H](C)CC)CC1").rfind("%Failure%", 0), 0u);
+}
+
+}  // namespace
