@@ -35,6 +35,9 @@ TEST_F(WrongReadingsTest, PhosphorusAndArsenicAcylGroupsTakeTheirGroupsOnTheCent
         {"phenylphosphonic dibromide", "O=P(Br)(Br)c1ccccc1", false},
         {"diphenylphosphinic chloride", "O=P(Cl)(c1ccccc1)c1ccccc1", false},
         {"phenylarsonic dichloride", "O=[As](Cl)(Cl)c1ccccc1", false},
+        {"phenylphosphonous dichloride", "ClP(Cl)c1ccccc1", false},
+        {"diphenylphosphinous chloride", "ClP(c1ccccc1)c1ccccc1", false},
+        {"phenylarsonous dichloride", "Cl[As](Cl)c1ccccc1", false},
     };
     CheckChoices(std::begin(cases), std::end(cases));
     // Run together with a later group, the groups before the word had gone to that group

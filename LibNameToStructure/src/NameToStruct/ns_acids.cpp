@@ -781,10 +781,12 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
     if (t != p && t->type == kTypeAcid && t->subtype != kSubMakefree && OwnAcidCentre(*t) < 0 &&
         p->subtype != kSubTrivial && p->subtype != kSubDiacid) {
         const bool yl = p->next && p->next->type == kTypeSuffix && p->next->subtype == kSubYl;
-        if (yl || p->HasAttachOut())
-            throw ChemNameExceptionVerbose("An acid ending after a group word (\"" + p->name +
-                                               (yl ? p->next->name : std::string()) + t->name + "\") names no parent",
-                                           1);
+        if (yl || p->HasAttachOut()) {
+            std::string words;
+            for (const LigandNode* w = p; w && w != t->next; w = w->next)
+                words += w->name;
+            throw ChemNameExceptionVerbose("An acid ending after a group word (\"" + words + "\") names no parent", 1);
+        }
     }
 
     vrSet centres;

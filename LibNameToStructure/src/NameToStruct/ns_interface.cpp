@@ -86,7 +86,7 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
     for (const std::string head :
          {"carbon ", "carbonyl ", "nitric ", "nitrous ", "nitrogen ", "sulfuric ", "phosphoric ", "phosphorothioic ",
           "carbonic ", "carbonothioic ", "imidodicarbonimidic ", "phosphonic ", "phosphoramidic ",
-          "phosphoramidothioic ", "phosphinic ", "arsonic "}) {
+          "phosphoramidothioic ", "phosphinic ", "arsonic ", "phosphonous ", "phosphinous ", "arsonous "}) {
         for (size_t p = working.find(head); p != std::string::npos; p = working.find(head, p + 1)) {
             // The acid words take their groups as prefixes ("N,N'-diethylsulfuric diamide").
             const bool prefixed =
