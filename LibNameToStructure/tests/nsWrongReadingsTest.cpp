@@ -118,6 +118,9 @@ TEST_F(WrongReadingsTest, SiloxaneAndImidazoleReagentNames)
         {"carbonyldiimidazole", "O=C(n1ccnc1)n1ccnc1", false},
         {"thiocarbonyldiimidazole", "S=C(n1ccnc1)n1ccnc1", false},
         {"sulfuryldiimidazole", "O=S(=O)(n1ccnc1)n1ccnc1", false},
+        {"thionyldiimidazole", "O=S(n1ccnc1)n1ccnc1", false},
+        {"oxalyldiimidazole", "O=C(n1ccnc1)C(=O)n1ccnc1", false},
+        {"carbonylditriazole", "O=C(n1cncn1)n1cncn1", false},
         {"1,1'-sulfuryldiimidazole", "O=S(=O)(n1ccnc1)n1ccnc1", false},
         {"sulfurylbis(imidazole)", "O=S(=O)(c1ncc[nH]1)c1ncc[nH]1", true},
     };
