@@ -61,6 +61,8 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
             working.replace(p, 5, " compoundand ");
     ReplaceAll(working, ", ester with ", " esterwith ");
     ReplaceAll(working, " ester with ", " esterwith ");
+    // "sodium salt of acetic acid": one word between the cations and the anion part.
+    ReplaceAll(working, " salt of ", " saltof ");
     // "... inner salt": one word, so that its parent is built before the charges are balanced.
     if (working.size() > 11 && working.compare(working.size() - 11, 11, " inner salt") == 0)
         working.replace(working.size() - 11, 11, " innersalt");
@@ -114,11 +116,6 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
                     working.erase(p + head.size() - 1, 1);
             }
         }
-    // "sodium salt of acetic acid" is "acetic acid sodium salt".
-    const std::string saltOf = " salt of ";
-    const size_t s = working.find(saltOf);
-    if (s != std::string::npos && s > 0 && s + saltOf.size() < working.size())
-        working = working.substr(s + saltOf.size()) + " " + working.substr(0, s) + " salt";
 }
 
 // Counts of the components of a several-component substance as the namer writes them: the first

@@ -682,6 +682,9 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
                     if (!last->prev)
                         last = result.ReplaceWithNextLexName(last);
                 } else {
+                    // The polymer word is replaced by its unit: nothing may read it afterwards.
+                    if (nodeBefore == last)
+                        nodeBefore = nullptr;
                     result.DoPoly(last, inner, nullptr);
                 }
                 result.AppendSegment(inner);
@@ -1025,7 +1028,8 @@ void RefuseUnstatedAnionWords(const Segment& list)
     // "perborate", "percarbonate": peroxy anions whose structure the word does not state (the
     // lexicon holds the ones it knows whole, "persulfate"); read on, the bare anion was left.
     for (const LigandNode* n = list.first; n && n->next; n = n->next)
-        if (n->type == kTypePrefix && n->subtype == kSubPermult && n->next->type == kTypeCounterion)
+        if (((n->type == kTypePrefix && n->subtype == kSubPermult) || n->type == kTypePeracid) &&
+            n->next->type == kTypeCounterion)
             nomNotBuilt("Segment::ConsolidateChunks for a per-anion word (\"per\" before an anion word)");
     // "glyceryl" is stored as the glycerol its esters are made of; with no anion word after it
     // that would give glycerol for the group word.

@@ -54,6 +54,8 @@ const char* SecondPartKey(int subtype)
         return "-part2-phenetidine";
     case kSubXylidine:
         return "-part2-xylidine";
+    case kSubCoumar:
+        return "-part2-coumar";
     default:
         return nullptr;
     }
