@@ -867,6 +867,21 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         return DeriveAndType(list, t, p, own, false);
     }
 
+    // An ending that makes an atom of its parent the acid atom, written after a group word
+    // ("methylamide", "benzylamide", "phosphoryl trimethylamide"), has no parent: on the
+    // group's carbon it had made formamide, benzamide and carbamoyl groups. Endings that bring
+    // their own carbon or bond ("methylcarboxamide", "methylsulfonyl") are read as before.
+    if (t != p && t->type == kTypeAcid && t->subtype != kSubMakefree && OwnAcidCentre(*t) < 0 &&
+        p->subtype != kSubTrivial && p->subtype != kSubDiacid) {
+        const bool yl = p->next && p->next->type == kTypeSuffix && p->next->subtype == kSubYl;
+        if (yl || p->HasAttachOut()) {
+            std::string words;
+            for (const LigandNode* w = p; w && w != t->next; w = w->next)
+                words += w->name;
+            throw ChemNameExceptionVerbose("An acid ending after a group word (\"" + words + "\") names no parent", 1);
+        }
+    }
+
     vrSet centres;
     if ((p->IsRootLike() || p->type == kTypeInfix) && (p->subtype == kSubTrivial || p->subtype == kSubDiacid)) {
         int c = 0;

@@ -379,6 +379,53 @@ void CountGroupOfSymmetricChalcogenide(Segment& list)
     }
 }
 
+// Reagent names of the shape "diethylphosphoryl chloride", "diphenylphosphoryl cyanide" or
+// "ethylphosphoryl dichloride" often mean the phosphate esters ((EtO)2P(O)Cl, diethyl
+// chlorophosphate), while the words put the groups on phosphorus (Et2P(O)Cl): the words'
+// reading stands, reported as a choice.
+void NoteGroupsOfPhosphorylBeforeAnAnion(Segment& list)
+{
+    for (LigandNode* n = list.first; n; n = n->next) {
+        if (n->type != kTypeCounterion || n->delimBefore != ' ' || !n->prev)
+            continue;
+        LigandNode* g = n->prev;
+        const std::string tail = "phosphoryl";
+        if (g->name.size() <= tail.size() || g->name.compare(g->name.size() - tail.size(), tail.size(), tail) != 0)
+            continue;
+        for (int p = 0; p < g->NumAtoms(); ++p) {
+            if (g->mol.GetAtom(p)->GetElement() != 15)
+                continue;
+            int carbons = 0;
+            for (int x = 0; x < g->NumAtoms(); ++x)
+                if (x != p && g->FindBond(p, x) >= 0 && g->mol.GetAtom(x)->GetElement() == 6)
+                    ++carbons;
+            if (carbons >= 1)
+                g->arbitraryChoice = true;
+        }
+    }
+}
+
+// Groups run together before a phosphorus or arsenic acyl word that another group word follows
+// ("diphenylphosphinoylmethyl chloride", "diphenylphosphorylmethyl chloride"): the group
+// weighing gave them to the later group (Ph2C(Cl)P(O)H2, a chlorine per open end of phosphoryl).
+// Written with brackets ("(diphenylphosphoryl)methyl chloride") the name reads.
+void RefuseGroupsRunIntoPhosphorusAcylWords(const Segment& list)
+{
+    static const char* const kWords[] = {"phosphoryl",      "phosphonoyl",     "phosphinoyl", "phosphinyl",
+                                         "phosphonothioyl", "phosphinothioyl", "arsonoyl",    "arsinoyl"};
+    for (const LigandNode* n = list.first; n; n = n->next) {
+        if (!n->prev || !n->next || n->delimBefore == ' ' || n->delimBefore == '(' || n->next->delimBefore == ' ' ||
+            n->next->delimBefore == '(' || !n->prev->IsRootLike() || !n->prev->HasAttachOut() ||
+            !(n->next->IsRootLike() || n->next->type == kTypeInfix))
+            continue;
+        for (const char* word : kWords)
+            if (n->name == word)
+                throw ChemNameExceptionVerbose("Groups run together before \"" + n->name +
+                                                   "\" and another group: which one they belong to is not read",
+                                               1);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -395,6 +442,8 @@ std::string IonCountText(int count)
 void Segment::AttachCounterions()
 {
     CountGroupOfSymmetricChalcogenide(*this);
+    NoteGroupsOfPhosphorylBeforeAnAnion(*this);
+    RefuseGroupsRunIntoPhosphorusAcylWords(*this);
     LigandNode* builtAmidate = nullptr;
     for (LigandNode* n = first; n;) {
         // A base's own name before an acid's anion word names their salt. Bonding the anion to
