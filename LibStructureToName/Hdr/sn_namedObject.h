@@ -151,6 +151,8 @@ public:
     // amino-acid residue (alanyl, prolyl, 3-aminobutanoyl).
     bool ArePeptidesFound() const;
     int GetAminoAcidCount() const;
+    // Amino acids named for this object by a road of its own (the residues of a peptide name).
+    void AddAminoAcidCount(int count) { m_aminoAcidCount += count; }
     bool MightPossiblyBeAminoAcidSubstituent() const;
     // Numbers the base chain again from all of its numberings, rule after rule, for a parent
     // that changed after it was numbered; 1025 when the chain has no numbering at all.

@@ -180,6 +180,21 @@ bool IsCarboxyCarbon(const vrMolecule& mol, int c)
     return false;
 }
 
+// Whether the residue of `piece`, cut at its carbonyl carbon from the next residue's nitrogen,
+// has the shape of an amino-acid residue as a substituent of the whole molecule.
+bool SNPeptideResidueHasAcylShape(const SNNamedObject& whole, const vrSet& piece, int carbonyl, int nitrogen)
+{
+    std::vector<int> molToSub;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(whole.GetMolecule(), piece, {}, &molToSub);
+    std::vector<int> subToMol(static_cast<size_t>(copy->GetNA()), -1);
+    for (size_t a = 0; a < molToSub.size(); ++a)
+        if (const int c = molToSub[a]; c >= 0 && c < copy->GetNA())
+            subToMol[static_cast<size_t>(c)] = static_cast<int>(a);
+    const SNNamedObjectSubstituent residue(&whole, *copy, vrMakeSet(molToSub[static_cast<size_t>(carbonyl)]),
+                                           vrMakeSet(nitrogen), molToSub, {}, subToMol, {});
+    return residue.MightPossiblyBeAminoAcidSubstituent();
+}
+
 }  // namespace
 
 bool SNArePeptidesFound(const vrMolecule& mol) { return !FindPeptideBonds(mol).empty(); }
@@ -260,7 +275,9 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues)
             return false;
     }
 
-    // Each residue named as its amino acid; every name must be a retained amino acid's.
+    // Each residue named as its amino acid; every name must be a retained amino acid's, and each
+    // acyl residue must first have a residue's shape.
+    const SNNamedObject whole(mol, &mol, nullptr);
     std::string text;
     for (size_t i = 0; i < order.size(); ++i) {
         const size_t p = static_cast<size_t>(order[i]);
@@ -268,6 +285,8 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues)
         SNElementChanges changes;
         if (out[p] >= 0) {
             const int n = links[static_cast<size_t>(out[p])].nitrogen;
+            if (!SNPeptideResidueHasAcylShape(whole, pieces[p], links[static_cast<size_t>(out[p])].carbon, n))
+                return false;
             kept.SetMem(n);
             changes.emplace_back(n, 8);
         }
@@ -602,22 +621,25 @@ std::string SNFGAcid::GetAminoAcidLocant(const SNNamedObject& named, const SNFun
 
 SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared)
 {
+    // The engine asks the object of the whole molecule whether it holds peptides, and in the
+    // peptide pass how many amino acids its name counts.
+    SNNamedObject root(prepared, &prepared, nullptr);
     if (bTryToFindPeptides) {
         SNNamingAttempt attempt;
-        if (!SNNamePeptide(prepared, attempt.name, attempt.aminoAcidCount))
+        int residues = 0;
+        if (!SNNamePeptide(prepared, attempt.name, residues))
             return attempt;
-        SNNamedObject root(prepared, &prepared, nullptr);
         if (SNNameCitesTooManyDescriptors(prepared, attempt.name) ||
-            (Options().symbolFontMarkup && SNNameCitesTooFewDescriptors(prepared, attempt.name))) {
-            attempt.aminoAcidCount = 0;
+            (Options().symbolFontMarkup && SNNameCitesTooFewDescriptors(prepared, attempt.name)))
             return attempt;
-        }
+        root.AddAminoAcidCount(residues);
+        attempt.aminoAcidCount = root.GetAminoAcidCount();
         root.CheckNameCharacters(attempt.name);
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
         return attempt;
     }
-    const bool peptides = SNArePeptidesFound(prepared);
+    const bool peptides = root.ArePeptidesFound();
     try {
         SNNamingAttempt attempt = SNAssembleName(prepared);
         attempt.peptidesFound = peptides;

@@ -300,6 +300,35 @@ TEST_F(SNAssemblyRulesTest, PeptidesAndAminoAcidCounts)
     EXPECT_EQ(plain.GetAminoAcidCount(), 0);
 }
 
+TEST_F(SNAssemblyRulesTest, TheAssemblyAnswersForItsObjectInBothPeptidePasses)
+{
+    StructureToName_GetConfig()->useTrivialNames = true;
+    struct Pass {
+        const char* smiles;
+        bool found;
+        int residues;  // the peptide pass's count; 0 where it names nothing
+    };
+    const Pass passes[] = {
+        {"NCC(=O)NCC(=O)O", true, 2},
+        {"N[C@@H](C)C(=O)N[C@@H](C)C(=O)N[C@@H](C)C(=O)O", true, 3},
+        {"CC(N)C(=O)O", false, 0},  // an amino acid alone: no peptide bond
+        {"NCCCC(=O)NCC(=O)O", false, 0},  // a 4-aminobutanoyl amide is no peptide bond
+        // A pipecolyl amide is one, but its acyl group has no amino-acid residue's shape (a
+        // six-membered ring): the peptide pass names nothing.
+        {"O=C(C1CCCCN1)NCC(=O)O", true, 0},
+    };
+    for (const Pass& pass : passes) {
+        auto mol = Smiles(pass.smiles);
+        bTryToFindPeptides = false;
+        EXPECT_EQ(SNAssembleWholeName(*mol).peptidesFound, pass.found) << pass.smiles;
+        bTryToFindPeptides = true;
+        const SNNamingAttempt peptide = SNAssembleWholeName(*mol);
+        bTryToFindPeptides = false;
+        EXPECT_EQ(peptide.aminoAcidCount, pass.residues) << pass.smiles;
+        EXPECT_EQ(peptide.name.empty(), pass.residues == 0) << pass.smiles << " " << peptide.name;
+    }
+}
+
 // A molecule of two units whose base chain is the first unit with the second as its duplicate
 // chain, as a multiplicative name takes them.
 class SNMultipliedUnits : public SNNamedObject {
