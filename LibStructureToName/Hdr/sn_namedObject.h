@@ -58,6 +58,8 @@ public:
 
     bool IsSubstituent() const override { return GetSubstitutentDepth() > 0; }
     int GetSubstitutentDepth() const override { return 0; }
+    // A saturated ring's name is marked: its parent then places no indicated hydrogen.
+    bool SuppressesIndicatedHydrogen() const override { return m_noIndicatedHydrogen; }
     const vrMolecule& GetMolecule() const { return m_ownMolecule; }
     const vrMolecule* GetOutermostMolecule() const { return m_outermost; }
 

@@ -730,6 +730,13 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
         ThrowSNException(1109);
 
     const bool saturated = parent.IsSaturated();
+    // A saturated ring's name (retained, Hantzsch-Widman or replacement) cites no indicated
+    // hydrogen: the parent is numbered again without it before any locant is read.
+    if (saturated) {
+        m_noIndicatedHydrogen = true;
+        parent.AssignIndicatedHydrogens();
+        ForceRecalculationOfLocants();
+    }
     const std::vector<int> ring = RingOrder(parent);
     // Ring ketones with added hydrogen leave the mancude name (pyrimidine-2,4(1H,3H)-dione).
     const bool mancude = !saturated &&

@@ -906,6 +906,11 @@ void SNNamedObject::ForceRecalculationOfLocants()
                 parent.FindLowestBondLocants(doubles);
         }
     }
+    // Atoms the caller asked low locants for stand for free valences (the link of a multiplied
+    // unit's copy): they rank before the prefixes, as in the first numbering.
+    for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i)
+        if (m_lowLocantAtomSets[i].Count() > 0)
+            parent.FindLowestAtomLocants(weigh(m_lowLocantAtomSets[i]), false);
     parent.FindLowestSubstituentLocants(nullptr);
     parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
     parent.FindLowestGlobalLocants();

@@ -85,6 +85,30 @@ TEST_F(SNAssemblyRulesTest, RecalculationNeedsANumbering)
     EXPECT_EQ(ChainLocants(one), std::vector<std::string>{"1"});
 }
 
+TEST_F(SNAssemblyRulesTest, SaturatedRingNamesAreNumberedAgainWithoutIndicatedHydrogen)
+{
+    // Numbered again, the ring ketones keep the lowest locants: a saturated ring places no
+    // indicated hydrogen that would rank before them. The link of a multiplied unit's copy ranks
+    // before the prefixes, as it did in the copy's first numbering.
+    const snkit::NameCase cases[] = {
+        {"CCC1(C)NC(=O)NC1=O", "5-ethyl-5-methylimidazolidine-2,4-dione"},
+        {"O=C1CN(N=CC2=CC=CC=C2)C(=O)N1", "1-((phenylmethylene)amino)imidazolidine-2,4-dione"},
+        {"CC1CCC(C)N1", "2,5-dimethylpyrrolidine"},
+        {"OCC1OC(OC2OC(CO)C(O)C(O)C2O)C(O)C(O)C1O", "2,2'-oxybis(6-(hydroxymethyl)oxane-3,4,5-triol)"},
+    };
+    Expect(cases);
+    auto mol = Smiles("CC1(C)NC(=O)NC1=O");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    named.GetStructureName(false, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(named.SuppressesIndicatedHydrogen());
+    EXPECT_EQ(named.GetParentBaseChain().GetPrefixIndicatedHydrogenAtoms().Count(), 0);
+    // A mancude ring is not marked.
+    auto pyridine = Smiles("CC1=CC=CC=N1");
+    SNNamedObject ring(*pyridine, pyridine.get(), nullptr);
+    EXPECT_EQ(ring.GetStructureName(false, nullptr, nullptr, nullptr), "2-methylpyridine");
+    EXPECT_FALSE(ring.SuppressesIndicatedHydrogen());
+}
+
 TEST_F(SNAssemblyRulesTest, WholeMoleculesAnswerNoPartQuestions)
 {
     auto mol = Smiles("CC");
