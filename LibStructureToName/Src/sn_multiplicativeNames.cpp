@@ -28,6 +28,7 @@
 #include "vrMolecule.h"
 #include "vrSetArray.h"
 #include "vrStereoCIP.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <array>
@@ -36,6 +37,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1684,6 +1686,56 @@ bool GatherUnitsOnOneLinkAtom(const vrMolecule& mol, MultipliedLayout& layout)
 
 // The name of the layout's units multiplied on its linking group; `linkerUnnamed` tells a
 // linking group that has no name with these units.
+// The molecule as a multiplied parent: the first unit's ring system is the base chain, the
+// other units' ring systems its duplicate chains.
+class SNMultipliedLayoutUnits : public SNNamedObject {
+public:
+    SNMultipliedLayoutUnits(const vrMolecule& mol, std::vector<vrSet> units)
+        : SNNamedObject(mol, &mol, nullptr)
+        , m_units(std::move(units))
+    {
+    }
+
+protected:
+    bool TakesTrivialNames() const override { return false; }
+    SNParentHydride* ChooseBaseChain() override
+    {
+        SNParentHydride* parent = MakeParentHydride(this, m_units.front(), baseTypeNone);
+        const vrSymmetry* symmetry = GetMolecule().GetSymmetry(8192, 0);
+        for (size_t i = 1; i < m_units.size(); ++i) {
+            SNParentHydride* unit = MakeParentHydride(this, m_units[i], baseTypeNone);
+            if (symmetry)
+                parent->AddDuplicateChain(unit, *symmetry);
+            else
+                parent->AddDuplicateChain(unit, std::vector<std::pair<int, int>>{});
+        }
+        return parent;
+    }
+
+private:
+    std::vector<vrSet> m_units;
+};
+
+// Whether the structure is symmetric about its linking group, taken as a multiplied parent.
+bool LayoutIsMultiplicative(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    vrSet rings;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (vrIsAtomInRing(mol, a))
+            rings.SetMem(a);
+    vrSet all;
+    if (mol.GetNA() > 0)
+        all.FillRange(0, mol.GetNA() - 1);
+    std::vector<vrSet> units;
+    for (size_t i = 0; i < layout.pieces.size(); ++i) {
+        const int start = layout.unitAtoms[i];
+        units.push_back(vrPath_AA(mol, start, all - (layout.pieces[i] & rings)) + vrMakeSet(start));
+    }
+    SNMultipliedLayoutUnits multiplied(mol, std::move(units));
+    multiplied.Initialize();
+    return multiplied.CheckIfMultiplicativeNameCorrect();
+}
+
 bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junior, std::string& name,
                 bool& linkerUnnamed, std::vector<std::vector<std::string>>* unitLocants = nullptr)
 {
@@ -1800,6 +1852,9 @@ bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junio
             return false;
     }
 
+    // The proof a multiplied parent asks before its name is assembled.
+    if (!LayoutIsMultiplicative(mol, layout))
+        return false;
     std::string locants;
     for (size_t i = 0; i < count; ++i)
         locants += (i ? "," : "") + locant + std::string(i * static_cast<size_t>(primeStep), '\'');

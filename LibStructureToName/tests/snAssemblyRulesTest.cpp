@@ -423,6 +423,23 @@ TEST_F(SNAssemblyRulesTest, MultiplicativeStructureCheck)
     EXPECT_EQ(covered.back().first, &unlike);
 }
 
+TEST_F(SNAssemblyRulesTest, MultipliedNamesPassTheStructureCheck)
+{
+    // Each layout of the multiplicative road is proved symmetric about its linking group as a
+    // multiplied parent before its name is written: by the symmetry classes, or (an unsymmetric
+    // linking group) by the middle object of the substituent tree.
+    const snkit::NameCase cases[] = {
+        {"COC1=CC=C(CC2=CC=C(OC)C=C2)C=C1", "1,1'-methylenebis(4-methoxybenzene)"},
+        {"ClC(CC1=CC=CC=C1)C1=CC=CC=C1", "1,1'-(1-chloroethane-1,2-diyl)dibenzene"},
+        {"COC(C1=CC=CC=C1)C1=CC=CC=C1", "1,1'-(methoxymethylene)dibenzene"},
+        {"C[N+](C)(C)CC1=C(C[N+](C)(C)C)C=CC=C1",
+         "1,1'-(1,2-phenylene)bis(<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium)"},
+        {"OC1=C(C=CC=C1)C=NN=CC1=C(O)C=CC=C1", "2,2'-(hydrazine-1,2-diylidenebis(methanylylidene))diphenol"},
+        {"O=S(=O)(N1CCOCC1)N1CCOCC1", "4,4'-sulfonyldimorpholine"},
+    };
+    Expect(cases);
+}
+
 // The group of an acid analogue: the central atom and every atom but the first `skip` ones
 // (the carbon skeleton written first in the SMILES) and the last `drop` ones (a group on it).
 SNFunctionalGroupMatches AnalogGroup(const vrMolecule& mol, int centre, int skip, int drop = 0)
