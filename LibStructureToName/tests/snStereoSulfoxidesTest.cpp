@@ -49,3 +49,21 @@ TEST_F(SNStereoSulfoxidesTest, AlikeSidesAndOpenCentresAsBefore)
 }
 
 }  // namespace
+
+// A ring sulfur the oxide makes a centre beside other centres: its descriptor joins the sulfide's
+// at its locant.
+TEST_F(SNStereoSulfoxidesTest, RingSulfoxidesBesideOtherCentres)
+{
+    const snkit::NameCase cases[] = {
+        {"C1C[S@](=O)C[C@@H]1C", "(1<i>S</i>,3<i>R</i>)-3-methylthiolane 1-oxide"},
+        {"C1C[S@@](=O)C[C@@H]1C", "(1<i>R</i>,3<i>R</i>)-3-methylthiolane 1-oxide"},
+        {"C1C[S@](=O)C[C@@H]1O", "(1<i>S</i>,3<i>R</i>)-thiolan-3-ol 1-oxide"},
+        {"C1C[S@@](=O)[C@H](C)[C@@H]1C", "(1<i>R</i>,2<i>R</i>,3<i>R</i>)-2,3-dimethylthiolane 1-oxide"},
+        {"C[C@@H]1CC[S@@](=O)[C@H](C)C1", "(1<i>R</i>,2<i>R</i>,4<i>R</i>)-2,4-dimethylthiane 1-oxide"},
+        // The carbon drawn open: the sulfur at its locant.
+        {"C1C[S@](=O)CC1C", "(1<i>S</i>)-3-methylthiolane 1-oxide"},
+        // A lone sulfur centre keeps the one marker in front.
+        {"O=[S@]1CCc2ccccc2C1", "(<i>S</i>)-isothiochromane 2-oxide"},
+    };
+    ExpectRoundTrips(cases);
+}
