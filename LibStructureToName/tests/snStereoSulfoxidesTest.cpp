@@ -8,16 +8,7 @@
 
 namespace {
 
-class SNStereoSulfoxidesTest : public snkit::AssembledNames {
-protected:
-    template <size_t N>
-    static void ExpectRoundTrips(const snkit::NameCase (&cases)[N])
-    {
-        Expect(cases);
-        for (const snkit::NameCase& c : cases)
-            ExpectReadBack({c.smiles});
-    }
-};
+class SNStereoSulfoxidesTest : public snkit::AssembledNames { };
 
 TEST_F(SNStereoSulfoxidesTest, SulfurDescriptorBeforeAPrefixWithCentresOfItsOwn)
 {
@@ -33,7 +24,7 @@ TEST_F(SNStereoSulfoxidesTest, SulfurDescriptorBeforeAPrefixWithCentresOfItsOwn)
         {"C[C@H](c1ccccc1)[S@](=O)c1ccccc1", "((1<i>R</i>)-1-((<i>S</i>)-benzenesulfinyl)ethyl)benzene"},
         {"C[C@H](c1ccccc1)[S@@](=O)c1ccccc1", "((1<i>R</i>)-1-((<i>R</i>)-benzenesulfinyl)ethyl)benzene"},
     };
-    ExpectRoundTrips(cases);
+    ExpectNamesReadBack(cases);
 }
 
 TEST_F(SNStereoSulfoxidesTest, AlikeSidesAndOpenCentresAsBefore)
@@ -45,7 +36,7 @@ TEST_F(SNStereoSulfoxidesTest, AlikeSidesAndOpenCentresAsBefore)
         {"CC[C@H](C)S(=O)c1ccccc1", "((<i>S</i>)-butane-2-sulfinyl)benzene"},
         {"C[S@](=O)c1ccccc1", "(<i>S</i>)-(methanesulfinyl)benzene"},
     };
-    ExpectRoundTrips(cases);
+    ExpectNamesReadBack(cases);
 }
 
 }  // namespace
@@ -65,5 +56,5 @@ TEST_F(SNStereoSulfoxidesTest, RingSulfoxidesBesideOtherCentres)
         // A lone sulfur centre keeps the one marker in front.
         {"O=[S@]1CCc2ccccc2C1", "(<i>S</i>)-isothiochromane 2-oxide"},
     };
-    ExpectRoundTrips(cases);
+    ExpectNamesReadBack(cases);
 }
