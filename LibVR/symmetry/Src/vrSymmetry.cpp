@@ -364,6 +364,9 @@ public:
     // Breaks the ties of m_partition in place (fragment lifting, then the lowest atom of the last
     // largest class, refined, until discrete).
     void BreakTies();
+    // The centres tie-breaking orders (their ripples change as they are ordered).
+    vrSet TieBreakingCentres() const { return m_specifiedCentres - m_falseTetStereoAtoms; }
+    bool TieBreakingOrdersCentres() const { return !m_falseTetStereoAtoms.Contains(m_specifiedCentres); }
     int CanonicalPositions(std::vector<int>& positions);
     const vrSet& ComputeRedundantAtoms(bool overall);
 
@@ -718,10 +721,9 @@ bool vrSymm_Imp::Pipeline()
     m_poolAsSaved = true;
     m_dbHearers.EmptyAndResize(m_numAtoms);
     StereoSteps();
-    if (m_tieBreakInPlace)
-        m_atomClassesPending = true;
-    else
-        ComposeClasses();
+    // The classes wait for their first question, or for tie-breaking, which moves the partition
+    // they are read from: a first code of a molecule without ties never composes them.
+    m_atomClassesPending = true;
     return true;
 }
 
@@ -2423,8 +2425,9 @@ bool vrSymm_Imp::TieBroken()
     } else {
         AtomClassesAtHand();
         // Kept once, before the first tie-breaking: one stopped by a time limit has changed the
-        // ripples when this is asked again.
-        if (m_bondClassesPending && m_keptBondRipples.empty())
+        // ripples when this is asked again. Only ordering centres changes them, so without
+        // centres to order the bond classes read the ripples themselves.
+        if (m_bondClassesPending && m_keptBondRipples.empty() && TieBreakingOrdersCentres())
             KeepBondRipples();
     }
     m_partitionSpoiled = true;
@@ -2466,7 +2469,7 @@ void vrSymm_Imp::BreakTies()
                 remaining -= inFragment;
             }
         }
-    vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
+    vrSet centres = TieBreakingCentres();
     for (bool first = true;; first = false) {
         if (m_partition.NumOrbits() >= m_numReducedAtoms)
             break;
@@ -2796,7 +2799,14 @@ void vrSymmetry::KeepOrder(const std::vector<int>& atomMap, const std::vector<in
     for (const std::vector<int>* list : lists)
         kept.lists.insert(kept.lists.end(), list->begin(), list->end());
 }
-void vrSymmetry::LetTieBreakingUseThePartition() { m_imp->m_tieBreakInPlace = true; }
+void vrSymmetry::LetTieBreakingUseThePartition()
+{
+    // Classes of a symmetry perceived before are answered as they were: composed now, before
+    // tie-breaking takes their partition.
+    if (m_imp->m_perceived)
+        m_imp->AtomClassesAtHand();
+    m_imp->m_tieBreakInPlace = true;
+}
 
 void vrInstallSymmetryPerception()
 {
