@@ -74,6 +74,9 @@ public:
     // copy kept only to put a partition's classes back after work on it, which never changes the
     // subset. Colours are copied only where either side has any.
     void AssignClasses(const vrOrbits& other);
+    // Exchanges those same classes with another partition (one that took them from this one by
+    // AssignClasses), without copying them.
+    void SwapClasses(vrOrbits& other);
 
     int NumOrbits() const { return m_count; }
     bool IsDiscrete() const { return m_count == m_numSubsetAtoms; }

@@ -1130,6 +1130,31 @@ void vrOrbits::AssignClasses(const vrOrbits& other)
     m_touched = other.m_touched;
 }
 
+void vrOrbits::SwapClasses(vrOrbits& other)
+{
+    if (this == &other)
+        return;
+    // Each side's member sets describe the classes it gives away.
+    std::fill(m_memberCache.valid.begin(), m_memberCache.valid.end(), uint8_t(0));
+    std::fill(other.m_memberCache.valid.begin(), other.m_memberCache.valid.end(), uint8_t(0));
+    m_handleToPosition.swap(other.m_handleToPosition);
+    m_positionToHandle.swap(other.m_positionToHandle);
+    m_atomToLabel.swap(other.m_atomToLabel);
+    m_cellAtoms.swap(other.m_cellAtoms);
+    m_cells.swap(other.m_cells);
+    if (m_lean || other.m_lean) {
+        std::swap(m_leanState, other.m_leanState);
+        std::swap(m_relabelled, other.m_relabelled);
+        std::swap(m_lean, other.m_lean);
+    }
+    std::swap(m_anyUnsorted, other.m_anyUnsorted);
+    std::swap(m_count, other.m_count);
+    if (other.m_colors.HasColorData() || m_colors.HasColorData())
+        std::swap(m_colors, other.m_colors);
+    std::swap(m_spentSingletons, other.m_spentSingletons);
+    std::swap(m_touched, other.m_touched);
+}
+
 vrSet vrOrbits::ConvertOrbitHandlesToOrbits(const vrSet& handles) const
 {
     vrSet positions(std::max(m_count, 1));

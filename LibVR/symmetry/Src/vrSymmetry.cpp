@@ -356,11 +356,13 @@ public:
     vrSet RemovedHydrogens() const;
     void Poll() const;
     void CanonicalizeBySymmetry(vrOrbits& out);
-    // Leaves the discrete partition in m_partition: tie-breaking from the same classes gives
-    // the same cells each time, and after perception nothing else reads the classes'
-    // partition, so the first answer stays there for every later question. False when there is
-    // none (not perceived, or spoiled by a time limit on a symmetry made for one order).
-    bool TieBroken();
+    // Hands the discrete partition to read. Tie-breaking from the same classes gives the same
+    // cells each time, so the first answer stays in m_partition for every later question once
+    // the classes are composed (or tie-breaking took them); classes not composed yet get their
+    // partition back, and a later question breaks the ties again. False when there is none (not
+    // perceived, or spoiled by a time limit on a symmetry made for one order).
+    template <class Read>
+    bool WithTiesBroken(Read read);
     // Breaks the ties of m_partition in place (fragment lifting, then the lowest atom of the last
     // largest class, refined, until discrete).
     void BreakTies();
@@ -2382,23 +2384,28 @@ const vrSet& vrSymm_Imp::ComputeRedundantAtoms(bool overall)
 
 void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
 {
-    if (TieBroken())
-        out = m_partition;
+    WithTiesBroken([&](const vrOrbits& discrete) { out = discrete; });
 }
 
-bool vrSymm_Imp::TieBroken()
+template <class Read>
+bool vrSymm_Imp::WithTiesBroken(Read read)
 {
     if (!m_iterative || m_partitionSpoiled)
         return false;
-    if (m_partitionTieBroken)
+    if (m_partitionTieBroken) {
+        read(m_partition);
         return true;
+    }
     // A partition already discrete needs neither fragment lifting nor tie-breaking.
     if (m_partition.NumOrbits() >= m_numReducedAtoms) {
         m_partitionTieBroken = true;
+        read(m_partition);
         return true;
     }
-    // The classes' partition is copied aside only so that an error or a time limit that stops
-    // the work can put it back (a symmetry made for one order has no use for it then).
+    // The classes' partition is copied aside so that an error or a time limit that stops the
+    // work can put it back (a symmetry made for one order has no use for it then), and so that
+    // classes nobody has asked for yet need not be composed before: the partition gets its
+    // classes back once the discrete one is read.
     UntiedPartition* kept = m_tieBreakInPlace ? nullptr : UntiedPartition::Get();
     std::optional<vrOrbits> own;
     vrOrbits* untied = nullptr;
@@ -2419,16 +2426,21 @@ bool vrSymm_Imp::TieBroken()
         }
     } release{kept, untied};
     // Tie-breaking orders centres again, with ripples the bond classes must not read.
+    bool giveBack = false;
     if (m_tieBreakInPlace) {
         m_atomClassesLost = m_atomClassesPending;
         m_bondClassesLost = m_bondClassesPending;
-    } else {
+    } else if (TieBreakingOrdersCentres()) {
         AtomClassesAtHand();
         // Kept once, before the first tie-breaking: one stopped by a time limit has changed the
-        // ripples when this is asked again. Only ordering centres changes them, so without
-        // centres to order the bond classes read the ripples themselves.
-        if (m_bondClassesPending && m_keptBondRipples.empty() && TieBreakingOrdersCentres())
+        // ripples when this is asked again.
+        if (m_bondClassesPending && m_keptBondRipples.empty())
             KeepBondRipples();
+    } else {
+        // Only ordering centres changes the ripples: without centres to order the bond classes
+        // read them as they are, and classes not composed yet are composed from the partition
+        // given back.
+        giveBack = m_atomClassesPending;
     }
     m_partitionSpoiled = true;
     try {
@@ -2441,8 +2453,12 @@ bool vrSymm_Imp::TieBroken()
         throw;
     }
     m_partitionSpoiled = false;
-    m_partitionTieBroken = true;
     m_iterative->FreeExtraMemory();
+    read(m_partition);
+    if (giveBack)
+        m_partition.SwapClasses(*untied);
+    else
+        m_partitionTieBroken = true;
     return true;
 }
 
@@ -2494,13 +2510,13 @@ void vrSymm_Imp::BreakTies()
 int vrSymm_Imp::CanonicalPositions(std::vector<int>& positions)
 {
     positions.assign(static_cast<size_t>(m_numAtoms), -1);
-    if (!TieBroken())
-        return 0;
-    for (int a = 0; a < m_numAtoms; ++a)
-        if (const int h = m_partition.GetAtomHandle(a); h >= 0)
-            positions[static_cast<size_t>(a)] = m_partition.GetPosition(h);
-    m_canonicalCells = m_partition.NumOrbits();
-    return m_canonicalCells;
+    const bool broken = WithTiesBroken([&](const vrOrbits& discrete) {
+        for (int a = 0; a < m_numAtoms; ++a)
+            if (const int h = discrete.GetAtomHandle(a); h >= 0)
+                positions[static_cast<size_t>(a)] = discrete.GetPosition(h);
+        m_canonicalCells = discrete.NumOrbits();
+    });
+    return broken ? m_canonicalCells : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
