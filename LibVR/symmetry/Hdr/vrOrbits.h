@@ -433,7 +433,10 @@ public:
     bool PartitionFromSingletons(bool touchedOnly);
     // Refines until stable; false at once when already discrete, false when the molecule's
     // running time limit stopped it (TimedOut tells), else whether the class count grew.
-    bool ExecuteToCompletion(PassType type);
+    // afterSplit: the partition was equitable (under the ripples as they are) until classes were
+    // split, all of them touched since, and every atom hears at most five ripples: the first
+    // pass then sends from the touched classes alone (see ExecuteToCompletion).
+    bool ExecuteToCompletion(PassType type, bool afterSplit = false);
     bool Execute_OneSoftPass(bool touchedOnly, bool& exact);
     bool Execute_OneHardPass();
     void FreeExtraMemory();
@@ -441,6 +444,10 @@ public:
     // Refinements of fewer atoms send from every touched class in full; tests lower the bound
     // to run the leaner passes on small molecules.
     static void SetIncrementalFrom(int atoms);
+    // Whether a refinement after a split may start from the touched classes; tests turn it off
+    // to compare.
+    static void SetTouchedAfterSplit(bool allowed);
+    static bool TouchedAfterSplit();
 
 private:
     bool RipplesMirroredAndFew() const;
@@ -473,6 +480,10 @@ private:
     bool m_incrementalGraph = false;
     uint64_t m_checkedGeneration = ~uint64_t(0);
     bool m_equitable = false;
+    // The pass under way sends from the touched classes of a partition that was equitable
+    // towards every class it had before they were split (see ExecuteToCompletion).
+    bool m_passAfterSplit = false;
+    static bool s_touchedAfterSplit;
     // The touched classes before a pass, kept here so that each pass does not make a set.
     vrSet m_keptTouched{0};
 };
@@ -485,4 +496,6 @@ struct vrSymCounter {
 extern vrSymCounter gvrSym_numPasses_soft, gvrSym_numPasses_hard, gvrSym_numRippleOps_soft, gvrSym_numRippleOps_hard,
     gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed, gvrSym_numHardPassesNotActed,
     // Soft passes that left the largest part of each split class out.
-    gvrSym_numPasses_lean;
+    gvrSym_numPasses_lean,
+    // First passes after a split that sent from the touched classes alone.
+    gvrSym_numPasses_afterSplit;

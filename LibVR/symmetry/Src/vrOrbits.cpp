@@ -11,7 +11,8 @@
 #include <optional>
 
 vrSymCounter gvrSym_numPasses_soft, gvrSym_numPasses_hard, gvrSym_numRippleOps_soft, gvrSym_numRippleOps_hard,
-    gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed, gvrSym_numHardPassesNotActed, gvrSym_numPasses_lean;
+    gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed, gvrSym_numHardPassesNotActed, gvrSym_numPasses_lean,
+    gvrSym_numPasses_afterSplit;
 
 namespace {
 
@@ -28,6 +29,7 @@ void ForEachCounter(F f)
     f(gvrSym_numHardPassesActed);
     f(gvrSym_numHardPassesNotActed);
     f(gvrSym_numPasses_lean);
+    f(gvrSym_numPasses_afterSplit);
 }
 
 // Hard medleys compare as byte strings, each entry least significant byte first, so that the
@@ -1408,6 +1410,10 @@ int vrOrbits::s_leanFrom = 48;
 
 void vrIterativePartition::SetIncrementalFrom(int atoms) { vrOrbits::s_leanFrom = atoms; }
 
+bool vrIterativePartition::s_touchedAfterSplit = true;
+void vrIterativePartition::SetTouchedAfterSplit(bool allowed) { s_touchedAfterSplit = allowed; }
+bool vrIterativePartition::TouchedAfterSplit() { return s_touchedAfterSplit; }
+
 bool vrIterativePartition::RipplesMirroredAndFew() const
 {
     // Within the refined atoms every ripple must have its mirror (same code, as often), and no
@@ -1724,7 +1730,7 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
         m_orbits.StartLineage();
         m_orbits.RepartitionFromReachedWords(medleys, reachedKeys.data(), reachedKeys.size(), restWords.data());
     }
-    m_equitable = m_incrementalGraph && exact && (!touchedOnly || equitableBefore);
+    m_equitable = m_incrementalGraph && exact && (!touchedOnly || equitableBefore || m_passAfterSplit);
     return m_orbits.NumOrbits() > before;
 }
 
@@ -1770,10 +1776,11 @@ bool vrIterativePartition::Execute_OneHardPass()
     return m_orbits.NumOrbits() > count;
 }
 
-bool vrIterativePartition::ExecuteToCompletion(PassType type)
+bool vrIterativePartition::ExecuteToCompletion(PassType type, bool afterSplit)
 {
     m_timedOut = false;
     m_equitable = false;
+    m_passAfterSplit = false;
     if (m_orbits.IsDiscrete())
         return false;
     // Lean passes may leave cells out of order; whoever reads them next expects them in order.
@@ -1790,6 +1797,15 @@ bool vrIterativePartition::ExecuteToCompletion(PassType type)
     const int before = m_orbits.NumOrbits();
     qkTimeout_Base* limit = m_mol.GetTimeout();
     bool touchedOnly = false;
+    // After a split of an equitable partition the first pass needs to hear only the touched
+    // classes (the split ones among them). Each atom of a class hears the same from every other
+    // class, so what splits the class, and the order of its parts, is what it hears from the
+    // touched classes: a pass from every class would add the same entries to each member's
+    // word, which leaves their order as it was, as long as no word drops an entry (five
+    // at most) and no class rank wraps (256 classes at most). Colours split classes of their
+    // own accord, so they keep the full pass.
+    bool afterSplitPass =
+        afterSplit && s_touchedAfterSplit && m_orbits.NumOrbits() <= 256 && !m_orbits.GetColorManager().HasColorData();
     // The clock is read before the first pass and then before every fourth: on small molecules
     // reading it costs a fair share of a pass, and three passes more past the limit cost little.
     unsigned passes = 0;
@@ -1811,10 +1827,15 @@ bool vrIterativePartition::ExecuteToCompletion(PassType type)
                 m_timedOut = true;
                 return false;
             }
-            // Only a pass from the touched classes needs them back when it splits nothing.
+            // Only a pass from the touched classes needs them back when it splits nothing (the
+            // first after a split stands for a full pass, which leaves none).
             if (touchedOnly)
                 m_keptTouched = m_orbits.TouchedHandles();
-            if (!Execute_OneSoftPass(touchedOnly, exact)) {
+            m_passAfterSplit = afterSplitPass;
+            gvrSym_numPasses_afterSplit.current += afterSplitPass;
+            const bool split = Execute_OneSoftPass(touchedOnly || afterSplitPass, exact);
+            m_passAfterSplit = afterSplitPass = false;
+            if (!split) {
                 if (touchedOnly)
                     m_orbits.TouchedHandles() = m_keptTouched;
                 if (!m_orbits.ApplyColor(m_mol))

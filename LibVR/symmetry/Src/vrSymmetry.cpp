@@ -252,7 +252,11 @@ public:
     void AnalyzeStereochemistry();
     void ExcludeIncapableStereocenters(vrSet& centres);
     void InitialColours();
-    void SymPartition(vrSet& centres, bool keep, vrIterativePartition::PassType type);
+    // afterSplit: the partition was refined to the end under the ripples as they are, and has
+    // only been split since (by tie-breaking), every atom hearing at most five ripples.
+    void SymPartition(vrSet& centres, bool keep, vrIterativePartition::PassType type, bool afterSplit = false);
+    // Whether every atom of the partition hears at most five ripples.
+    bool FewRipplesHeard() const;
     // Trials start from the saved partition; copying it back is skipped while nothing moved.
     void RestoreSaved()
     {
@@ -2020,7 +2024,7 @@ void vrSymm_Imp::InitialColours()
 // (their ripples carry the arrangement) between refinements, until nothing more splits; then
 // the next colour group, if any. Without keep, the centres ordered here get their plain bond
 // codes back afterwards.
-void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::PassType type)
+void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::PassType type, bool afterSplit)
 {
     if (!m_iterative)
         return;
@@ -2037,7 +2041,12 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
         KeepSaved();
         m_atSaved = false;
         const int before = m_partition.NumOrbits();
-        while (m_iterative->ExecuteToCompletion(type) && OrderTetrahedral(centres)) { }
+        // Only a refinement with no centre newly ordered starts from the split classes: an
+        // ordered centre changes what its neighbours hear.
+        bool fromSplit = afterSplit && !ordered;
+        afterSplit = false;
+        while (m_iterative->ExecuteToCompletion(type, fromSplit) && OrderTetrahedral(centres))
+            fromSplit = false;
         // The refinement reads the clock itself and stops when the limit has passed; only one
         // that leaves the partition discrete may have read none, so the clock is read here
         // until some refinement has.
@@ -2069,6 +2078,8 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
     // Centre ripples stay until the last refinement; a trial resets them at the end.
     const vrSet initial = keep ? vrSet(0) : centres;
     SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+    uint64_t heardGeneration = ~uint64_t(0);
+    bool fewHeard = false;
     for (bool split = !partners.empty() && (watched < 0 || Unmask_sp3(watched)); split;) {
         split = false;
         // The first forced atom, in class order, whose class it does not yet have to itself
@@ -2103,7 +2114,12 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
         }
         if (split) {
             m_atSaved = false;
-            SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+            // Refined to the end before the split: the refinement may start from the split classes.
+            if (heardGeneration != m_ripples.Generation()) {
+                fewHeard = FewRipplesHeard();
+                heardGeneration = m_ripples.Generation();
+            }
+            SymPartition(centres, true, vrIterativePartition::kSoftAndHard, fewHeard);
             split = watched < 0 || Unmask_sp3(watched);
         }
     }
@@ -2486,11 +2502,22 @@ void vrSymm_Imp::BreakTies()
             }
         }
     vrSet centres = TieBreakingCentres();
+    // The partition comes refined to the end, and each refinement here runs to the end: unless
+    // fragments were lifted (classes split without being touched as such) or an atom hears
+    // more than five ripples, the refinement after each split may start from the split classes.
+    // The ripples change only as centres are ordered, so the count is read again only then.
+    const bool lifted = frags.GetNumFrags() > 1;
+    uint64_t heardGeneration = ~uint64_t(0);
+    bool fewHeard = false;
     for (bool first = true;; first = false) {
         if (m_partition.NumOrbits() >= m_numReducedAtoms)
             break;
         if (!first) {
-            SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+            if (!lifted && heardGeneration != m_ripples.Generation()) {
+                fewHeard = FewRipplesHeard();
+                heardGeneration = m_ripples.Generation();
+            }
+            SymPartition(centres, true, vrIterativePartition::kSoftAndHard, !lifted && fewHeard);
             if (m_partition.IsDiscrete())
                 break;
         }
@@ -2505,6 +2532,20 @@ void vrSymm_Imp::BreakTies()
             }
         m_partition.SplitOffFirst(pick);
     }
+}
+
+bool vrSymm_Imp::FewRipplesHeard() const
+{
+    // What each atom hears is what the partition's atoms send it (a pass from every class).
+    thread_local std::vector<uint8_t> heard;
+    heard.assign(static_cast<size_t>(m_numAtoms), 0);
+    bool few = true;
+    m_reducedAtoms.ForEachMember([&](int a) {
+        for (const vrRipplePool::Ripple& r : m_ripples.RipplesOf(a))
+            if (static_cast<unsigned>(r.atom) < static_cast<unsigned>(m_numAtoms))
+                few = few && ++heard[static_cast<size_t>(r.atom)] <= 5;
+    });
+    return few;
 }
 
 int vrSymm_Imp::CanonicalPositions(std::vector<int>& positions)

@@ -40,11 +40,21 @@ public:
     IncrementalFromRestored& operator=(const IncrementalFromRestored&) = delete;
 };
 
+// Puts back the first pass from the split classes however the test ends.
+class TouchedAfterSplitRestored {
+public:
+    TouchedAfterSplitRestored() = default;
+    ~TouchedAfterSplitRestored() { vrIterativePartition::SetTouchedAfterSplit(true); }
+    TouchedAfterSplitRestored(const TouchedAfterSplitRestored&) = delete;
+    TouchedAfterSplitRestored& operator=(const TouchedAfterSplitRestored&) = delete;
+};
+
 class LeanPass : public ::testing::Test {
 protected:
     LeanPass() { vrEnsureElementTable(); }
     CodePerceptionsInstalled m_installed;
     IncrementalFromRestored m_restored;
+    TouchedAfterSplitRestored m_touchedRestored;
 };
 
 using Maker = std::function<std::unique_ptr<vrMolecule>()>;
@@ -337,6 +347,81 @@ TEST_F(LeanPass, SixNeighboursKeepEveryPassFull)
     uint64_t refinedLean = 0;
     Refined(*control, 0, refinedLean);
     EXPECT_LT(0u, refinedLean);
+}
+
+// A refinement after a split of a partition refined to the end (tie-breaking, the stereo steps'
+// forced splits) may start from the split classes alone. Perceived with that first pass allowed
+// and with it never taken, with lean passes and without, each molecule gives the same canonical
+// positions, discrete partition and code, and the same classes asked for afterwards, as a first
+// code leaves a kept symmetry. Counts the first passes taken from the split classes.
+Outcome PerceiveWithSplits(const Maker& make, bool allowed, uint64_t& taken)
+{
+    vrIterativePartition::SetTouchedAfterSplit(allowed);
+    Outcome out;
+    {
+        const auto mol = make();
+        vrSymmetry sym(*mol, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+        EXPECT_TRUE(sym.Perceive());
+        out.cells = sym.CanonicalPositions(out.positions);
+        // The perception's own count, tie-breaking included (the next perception starts anew).
+        taken += gvrSym_numPasses_afterSplit.current;
+        vrOrbits discrete;
+        sym.CanonicalizeBySymmetry(discrete);
+        for (int a = 0; a < mol->GetNA(); ++a)
+            out.handles.push_back(discrete.GetAtomHandle(a));
+        for (int a = 0; a < mol->GetNA(); ++a)
+            out.atomClasses.push_back(sym.AtomsOrbitNumber(a));
+        for (int b = 0; b < mol->GetNB(); ++b)
+            out.bondClasses.push_back(sym.BondsOrbitNumber(b));
+    }
+    {
+        const auto mol = make();
+        const vrCanonicalCode code(*mol, 0, nullptr, nullptr, 0, nullptr, true);
+        out.codeValid = code.IsValid();
+        out.code = code.BinaryRepresentation();
+    }
+    return out;
+}
+
+void ExpectSameAfterSplits(const Case& c, uint64_t& taken)
+{
+    SCOPED_TRACE(c.name);
+    for (const int incrementalFrom : {kDefaultIncrementalFrom, 0}) {
+        SCOPED_TRACE(incrementalFrom);
+        vrIterativePartition::SetIncrementalFrom(incrementalFrom);
+        uint64_t never = 0;
+        const Outcome touched = PerceiveWithSplits(c.make, true, taken);
+        const Outcome full = PerceiveWithSplits(c.make, false, never);
+        EXPECT_EQ(0u, never);
+        EXPECT_EQ(full.cells, touched.cells);
+        EXPECT_EQ(full.positions, touched.positions);
+        EXPECT_EQ(full.handles, touched.handles);
+        EXPECT_EQ(full.atomClasses, touched.atomClasses);
+        EXPECT_EQ(full.bondClasses, touched.bondClasses);
+        EXPECT_EQ(full.codeValid, touched.codeValid);
+        EXPECT_EQ(full.code, touched.code);
+    }
+}
+
+TEST_F(LeanPass, RefinementsAfterSplitsAgreeWithFullFirstPasses)
+{
+    uint64_t taken = 0;
+    for (const Case& c : Table())
+        ExpectSameAfterSplits(c, taken);
+    std::ifstream in(std::string(TOLVARINE_TEST_DATA) + "/../../../bench/data/smiles_set.smi");
+    ASSERT_TRUE(in);
+    for (std::string line; std::getline(in, line);) {
+        const std::string text = line.substr(0, line.find_first_of(" \t"));
+        if (!text.empty())
+            ExpectSameAfterSplits(Case{text, FromSmiles(text)}, taken);
+    }
+    EXPECT_LT(0u, taken);
+    // An atom that hears six ripples keeps every first pass full; four neighbours do not.
+    uint64_t sixTaken = 0, fourTaken = 0;
+    ExpectSameAfterSplits(Case{"six neighbours", FromSmiles("FS(F)(F)(F)(F)C(C)CC(C)C")}, sixTaken);
+    ExpectSameAfterSplits(Case{"four neighbours", FromSmiles("FC(F)(F)C(C)CC(C)C")}, fourTaken);
+    EXPECT_EQ(0u, sixTaken);
+    EXPECT_LT(0u, fourTaken);
 }
 
 }  // namespace
