@@ -2106,6 +2106,8 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
                     part.SetMem(partner);
                 const int before = m_partition.NumOrbits();
                 KeepSaved();
+                // As in tie-breaking: the refinement after the split hears the split classes.
+                m_partition.TouchedHandles().clear();
                 m_partition.SplitOrbit(part, i);
                 split = m_partition.NumOrbits() != before;
                 if (split)
@@ -2530,6 +2532,9 @@ void vrSymm_Imp::BreakTies()
                 pick = p;
                 largest = size;
             }
+        // The refinement after the split hears the split classes, not those the last one
+        // touched (the partition is refined to the end towards every class).
+        m_partition.TouchedHandles().clear();
         m_partition.SplitOffFirst(pick);
     }
 }
