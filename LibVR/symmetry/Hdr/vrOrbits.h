@@ -352,6 +352,9 @@ public:
     void Construct(const vrMolecule& mol, const std::vector<unsigned char>& bondCodes, const vrSet* atoms,
                    const vrSet* bonds, const vrSet* leaveOut);
     void AddRipple(int atom, int neighbour, uint8_t code, int index = -1);
+    // Whether a ripple was added since the pool was built: until then each atom hears at most
+    // one ripple per attachment.
+    bool AddedSinceBuilt() const { return m_addedSinceBuilt; }
     void RemoveRippleByIndex(int atom, int index);
     void SetBondCodeByIndex(int atom, int index, uint8_t code);
     // By neighbour: the first ripple of the atom to it; nothing happens (or 0 is read) when
@@ -414,6 +417,7 @@ private:
     bool m_bondSubsetComplete = true;
     uint64_t m_neighbourLimit = 0;
     uint64_t m_generation = 0;
+    bool m_addedSinceBuilt = false;
     void NoteNeighbour(int neighbour)
     {
         m_neighbourLimit = std::max(m_neighbourLimit, static_cast<uint64_t>(static_cast<uint32_t>(neighbour)) + 1);

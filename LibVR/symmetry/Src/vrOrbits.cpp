@@ -1199,6 +1199,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
                              const vrSet* bonds, const vrSet* leaveOut)
 {
     ++m_generation;
+    m_addedSinceBuilt = false;
     const int na = mol.GetNA();
     const int nb = mol.GetNB();
     m_spans.assign(static_cast<size_t>(na), Span{});
@@ -1328,6 +1329,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
 void vrRipplePool::AddRipple(int atom, int neighbour, uint8_t code, int index)
 {
     ++m_generation;
+    m_addedSinceBuilt = true;
     if (atom < 0)
         return;
     if (static_cast<size_t>(atom) >= m_spans.size())

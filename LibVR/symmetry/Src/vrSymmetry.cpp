@@ -2541,6 +2541,13 @@ void vrSymm_Imp::BreakTies()
 
 bool vrSymm_Imp::FewRipplesHeard() const
 {
+    // A pool as built from the bonds sends each atom at most one ripple per attachment.
+    if (!m_ripples.AddedSinceBuilt()) {
+        for (int a = 0; a < m_numAtoms; ++a)
+            if (m_adj->GetAtchs(a).Count() > 5)
+                return false;
+        return true;
+    }
     // What each atom hears is what the partition's atoms send it (a pass from every class).
     thread_local std::vector<uint8_t> heard;
     heard.assign(static_cast<size_t>(m_numAtoms), 0);
