@@ -515,7 +515,10 @@ static void vrSymm_PrefetchMolecule(const vrMolecule& mol)
     const vrVal* const val = mol.PeekValenceInfo();
     if (val)
         lines(val, sizeof(vrVal));
-    __builtin_prefetch(mol.PeekAromaticityInfo());
+    // The aromaticity data keep the cyclically alternating bonds, which the bond codes read
+    // first, in their second line.
+    if (const vrAromaticityInfo* aromaticity = mol.PeekAromaticityInfo())
+        lines(aromaticity, 128);
     if (const vrGraphicalStereo* drawn = mol.PeekGraphicalStereo())
         lines(drawn, sizeof(vrGraphicalStereo));
     __builtin_prefetch(mol.PeekStereo());
