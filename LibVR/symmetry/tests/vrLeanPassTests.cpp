@@ -209,7 +209,11 @@ struct Outcome {
     uint64_t leanPasses = 0;
 };
 
-Outcome Perceive(const Maker& make, int incrementalFrom)
+// classesAfterCells: the classes asked for only after the cells, as a molecule's first code
+// leaves the symmetry it keeps. afterSplits counts the refinements' first passes from the split
+// classes (tie-breaking's among them).
+Outcome Perceive(const Maker& make, int incrementalFrom, bool classesAfterCells = false,
+                 uint64_t* afterSplits = nullptr)
 {
     vrIterativePartition::SetIncrementalFrom(incrementalFrom);
     Outcome out;
@@ -218,15 +222,24 @@ Outcome Perceive(const Maker& make, int incrementalFrom)
         const auto mol = make();
         vrSymmetry sym(*mol, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
         EXPECT_TRUE(sym.Perceive());
-        for (int a = 0; a < mol->GetNA(); ++a)
-            out.atomClasses.push_back(sym.AtomsOrbitNumber(a));
-        for (int b = 0; b < mol->GetNB(); ++b)
-            out.bondClasses.push_back(sym.BondsOrbitNumber(b));
+        const auto classes = [&] {
+            for (int a = 0; a < mol->GetNA(); ++a)
+                out.atomClasses.push_back(sym.AtomsOrbitNumber(a));
+            for (int b = 0; b < mol->GetNB(); ++b)
+                out.bondClasses.push_back(sym.BondsOrbitNumber(b));
+        };
+        if (!classesAfterCells)
+            classes();
         out.cells = sym.CanonicalPositions(out.positions);
+        // The perception's own count, tie-breaking included (the next perception starts anew).
+        if (afterSplits)
+            *afterSplits += gvrSym_numPasses_afterSplit.current;
         vrOrbits discrete;
         sym.CanonicalizeBySymmetry(discrete);
         for (int a = 0; a < mol->GetNA(); ++a)
             out.handles.push_back(discrete.GetAtomHandle(a));
+        if (classesAfterCells)
+            classes();
     }
     {
         const auto mol = make();
@@ -273,19 +286,24 @@ std::vector<std::vector<int>> Refined(const vrMolecule& mol, int incrementalFrom
     return steps;
 }
 
+void ExpectSameOutcome(const Outcome& full, const Outcome& other)
+{
+    EXPECT_EQ(full.atomClasses, other.atomClasses);
+    EXPECT_EQ(full.bondClasses, other.bondClasses);
+    EXPECT_EQ(full.cells, other.cells);
+    EXPECT_EQ(full.positions, other.positions);
+    EXPECT_EQ(full.handles, other.handles);
+    EXPECT_EQ(full.codeValid, other.codeValid);
+    EXPECT_EQ(full.code, other.code);
+}
+
 void ExpectSameBothWays(const Case& c, uint64_t& leanPasses)
 {
     SCOPED_TRACE(c.name);
     const Outcome lean = Perceive(c.make, 0);
     const Outcome full = Perceive(c.make, INT_MAX);
     EXPECT_EQ(0u, full.leanPasses);
-    EXPECT_EQ(full.atomClasses, lean.atomClasses);
-    EXPECT_EQ(full.bondClasses, lean.bondClasses);
-    EXPECT_EQ(full.cells, lean.cells);
-    EXPECT_EQ(full.positions, lean.positions);
-    EXPECT_EQ(full.handles, lean.handles);
-    EXPECT_EQ(full.codeValid, lean.codeValid);
-    EXPECT_EQ(full.code, lean.code);
+    ExpectSameOutcome(full, lean);
     leanPasses += lean.leanPasses;
 
     const auto mol = c.make();
@@ -354,52 +372,18 @@ TEST_F(LeanPass, SixNeighboursKeepEveryPassFull)
 // and with it never taken, with lean passes and without, each molecule gives the same canonical
 // positions, discrete partition and code, and the same classes asked for afterwards, as a first
 // code leaves a kept symmetry. Counts the first passes taken from the split classes.
-Outcome PerceiveWithSplits(const Maker& make, bool allowed, uint64_t& taken)
-{
-    vrIterativePartition::SetTouchedAfterSplit(allowed);
-    Outcome out;
-    {
-        const auto mol = make();
-        vrSymmetry sym(*mol, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
-        EXPECT_TRUE(sym.Perceive());
-        out.cells = sym.CanonicalPositions(out.positions);
-        // The perception's own count, tie-breaking included (the next perception starts anew).
-        taken += gvrSym_numPasses_afterSplit.current;
-        vrOrbits discrete;
-        sym.CanonicalizeBySymmetry(discrete);
-        for (int a = 0; a < mol->GetNA(); ++a)
-            out.handles.push_back(discrete.GetAtomHandle(a));
-        for (int a = 0; a < mol->GetNA(); ++a)
-            out.atomClasses.push_back(sym.AtomsOrbitNumber(a));
-        for (int b = 0; b < mol->GetNB(); ++b)
-            out.bondClasses.push_back(sym.BondsOrbitNumber(b));
-    }
-    {
-        const auto mol = make();
-        const vrCanonicalCode code(*mol, 0, nullptr, nullptr, 0, nullptr, true);
-        out.codeValid = code.IsValid();
-        out.code = code.BinaryRepresentation();
-    }
-    return out;
-}
-
 void ExpectSameAfterSplits(const Case& c, uint64_t& taken)
 {
     SCOPED_TRACE(c.name);
     for (const int incrementalFrom : {kDefaultIncrementalFrom, 0}) {
         SCOPED_TRACE(incrementalFrom);
-        vrIterativePartition::SetIncrementalFrom(incrementalFrom);
         uint64_t never = 0;
-        const Outcome touched = PerceiveWithSplits(c.make, true, taken);
-        const Outcome full = PerceiveWithSplits(c.make, false, never);
+        vrIterativePartition::SetTouchedAfterSplit(true);
+        const Outcome touched = Perceive(c.make, incrementalFrom, true, &taken);
+        vrIterativePartition::SetTouchedAfterSplit(false);
+        const Outcome full = Perceive(c.make, incrementalFrom, true, &never);
         EXPECT_EQ(0u, never);
-        EXPECT_EQ(full.cells, touched.cells);
-        EXPECT_EQ(full.positions, touched.positions);
-        EXPECT_EQ(full.handles, touched.handles);
-        EXPECT_EQ(full.atomClasses, touched.atomClasses);
-        EXPECT_EQ(full.bondClasses, touched.bondClasses);
-        EXPECT_EQ(full.codeValid, touched.codeValid);
-        EXPECT_EQ(full.code, touched.code);
+        ExpectSameOutcome(full, touched);
     }
 }
 
