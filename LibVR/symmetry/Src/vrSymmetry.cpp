@@ -536,6 +536,8 @@ static void vrSymm_PrefetchMolecule(const vrMolecule& mol)
     }
     if (val)
         val->PrefetchAtomLists();
+    if (const vrGraphicalStereo* drawn = mol.PeekGraphicalStereo())
+        drawn->PrefetchTetModelList();
 }
 
 // The molecule given, its fetches asked for before anything else is read of it: the symmetry's
@@ -689,6 +691,9 @@ bool vrSymm_Imp::Pipeline()
             return false;
         }
     }
+    // The drawn centres' models, read from the stereo analysis on, arrive meanwhile.
+    if (const vrGraphicalStereo* drawn = m_mol.PeekGraphicalStereo())
+        drawn->PrefetchTetModels();
     BuildReducedStructure();
     m_numReducedAtoms = m_reducedAtoms.Count();
     AnalyzeStereochemistry();
