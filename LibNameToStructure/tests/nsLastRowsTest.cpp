@@ -36,6 +36,28 @@ TEST_F(LastRowsNamesTest, ArsanilicAcidsPlaceTheArsonicGroup)
     EXPECT_FALSE(ambiguous);
 }
 
+// A cation before the hydroperoxide word makes the salt of the hydroperoxide anion, and an anion
+// word led by its groups' locants after a glycol is built alone and closes the cyclic ester, as
+// the unlocated one does. These had failed bare; the group names read as before.
+TEST_F(LastRowsNamesTest, HydroperoxideSaltsAndLocatedAnionWordsAfterAGlycol)
+{
+    const Case cases[] = {
+        {"sodium hydroperoxide", "[Na+].[O-]O"},
+        {"potassium hydroperoxide", "[K+].[O-]O"},
+        {"calcium hydroperoxide", "[Ca+2].[O-]O.[O-]O"},
+        {"tetramethylammonium hydroperoxide", "C[N+](C)(C)C.[O-]O"},
+        {"tert-butyl hydroperoxide", "CC(C)(C)OO"},
+        {"sodium peroxide", "[Na+].[Na+].[O-][O-]"},
+        {"ethylene glycol 2-chloroethylphosphonate", "ClCCP1(=O)OCCO1"},
+        {"propylene glycol 2-chloroethylphosphonate", "CC1COP(=O)(CCCl)O1"},
+        {"ethylene glycol 4-nitrophenylphosphonate", "O=[N+]([O-])c1ccc(cc1)P1(=O)OCCO1"},
+        {"ethylene glycol methylphosphonate", "CP1(=O)OCCO1"},
+        {"ethylene glycol 1,2-oxalate", "O=C1OCCOC1=O"},
+        {"ethylene glycol bis(2-chloroethylphosphonate)", "ClCCP(=O)(O)OCCOP(=O)(O)CCCl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 class LastRowsPassTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()

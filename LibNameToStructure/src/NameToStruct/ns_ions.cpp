@@ -1182,7 +1182,11 @@ void Segment::ConsolidateSpacedChunks()
                 LigandNode* last = e->next;
                 while (last->next && !breakBefore(last->next))
                     last = last->next;
-                if (last != e->next && e->next->IsRootLike() && e->next->HasAttachOut() && IsCounterion(last))
+                // Locants of its groups may lead it ("ethylene glycol 2-chloroethylphosphonate").
+                const LigandNode* head = e->next;
+                while (head != last && head->IsUnknownOrOrdinal())
+                    head = head->next;
+                if (head != last && head->IsRootLike() && head->HasAttachOut() && IsCounterion(last))
                     e = JoinBuiltAnionWord(work, e, last);
                 // Group words of their own before the anion word ("ethylene glycol methyl
                 // phosphate") would be esters of its other sites beside the glycol's, which the
