@@ -73,16 +73,9 @@ protected:
                             std::initializer_list<std::tuple<int, int, int>> bonds = {},
                             std::initializer_list<int> outs = {}, std::initializer_list<int> ins = {})
     {
-        auto* node = new LigandNode(name, type, subtype);
-        for (int e : elements)
-            node->mol.AddAtom(vrMolecule::MakeAtom(e, 0.0, 0.0, 0.0));
-        for (const auto& [a, b, order] : bonds)
-            node->CreateBond(a, b, static_cast<short>(order), false);
-        for (int a : outs)
-            node->attachOut.push_back({a, 1});
+        LigandNode* node = nomkit::AppendUnit(list, name, type, subtype, elements, bonds, outs);
         for (int a : ins)
             node->CreateAttachIn(a, 1, false);
-        list.Append(node);
         return node;
     }
 
