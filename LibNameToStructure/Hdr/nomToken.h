@@ -634,6 +634,8 @@ public:
     bool MergeEsterGroupWords(LigandNode* anion, bool choiceBeforeSites);
     void ConsolidateSpacedChunks();
     void PrepSalts();
+    LigandNode* PrepSaltOf(LigandNode* saltOf);
+    LigandNode* JoinBuiltAnionWord(Segment& work, LigandNode* glycol, LigandNode* last);
     void JoinEsters();
     // Ether and peroxide words: groups before them joined through their chalcogen.
     void PrepEthers();

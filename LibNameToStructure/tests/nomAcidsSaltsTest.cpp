@@ -392,9 +392,9 @@ TEST_F(AcidsSaltsTest, AcidWordsOutOfPlaceGiveNoStructure)
     EXPECT_EQ(Smiles("acid methyl", false), "!failure");
     EXPECT_EQ(Smiles("acetic ethyl", false), "!failure");
     // An anion ending on a parent without an acid group is not a descriptor ("at" + "e" is no E
-    // on an astatine): the name fails rather than lose the charge.
-    EXPECT_EQ(Smiles("phenolate", false), "!failure");
-    EXPECT_EQ(Smiles("sodium phenolate", false), "!failure");
+    // on an astatine): the phenol's anion keeps its charge.
+    EXPECT_EQ(Smiles("phenolate", false), "c(cc1)ccc1[O-]");
+    EXPECT_EQ(Smiles("sodium phenolate", false), "c(cc1)ccc1[O-].[Na+]");
 }
 
 TEST_F(AcidsSaltsTest, WordsAboutTheSample)

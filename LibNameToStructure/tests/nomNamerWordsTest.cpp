@@ -1,6 +1,6 @@
 // Words the structure namer writes, typed by hand: salt ratios, small molecules, peroxyanhydrides,
 // the allo amino acids, descriptors around thio esters and ester group words, composite bridges,
-// carbonic, arsenic and phosphorus acid derivatives, ammonio and iminio groups.
+// carbonic, arsenic and phosphorus acid derivatives, ammonio and iminio groups, alcoholates.
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
 
@@ -239,6 +239,24 @@ TEST_F(NamerWordsTest, PhenoPrefixesBaseSaltsAndFractionalHydrates)
         EXPECT_EQ(Smiles(name).rfind("!Fractional multipliers cannot be depicted", 0), 0u) << name;
     // Without an acid before it the base word is no cation.
     EXPECT_EQ(Smiles("ethanol, ammonia salt").substr(0, 1), "!");
+}
+
+// The anions of alcohols and phenols by their suffix, alone and in salts.
+TEST_F(NamerWordsTest, AlcoholateSuffixes)
+{
+    const Case cases[] = {
+        {"ethanolate", "CC[O-]"},
+        {"propan-2-olate", "CC(C)[O-]"},
+        {"ethane-1,2-bis(olate)", "[O-]CC[O-]"},
+        {"2-hydroxypropan-1-olate", "CC(O)C[O-]"},
+        {"ethanethiolate", "CC[S-]"},
+        {"phenolate", "[O-]c1ccccc1"},
+        {"4-chlorophenolate", "[O-]c1ccc(Cl)cc1"},
+        {"sodium ethanolate", "CC[O-].[Na+]"},
+        {"potassium 2-methylpropan-2-olate", "CC(C)(C)[O-].[K+]"},
+        {"sodium phenolate", "[O-]c1ccccc1.[Na+]"},
+    };
+    Check(std::begin(cases), std::end(cases));
 }
 
 }  // namespace

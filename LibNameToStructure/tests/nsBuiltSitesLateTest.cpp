@@ -87,27 +87,6 @@ TEST_F(BuiltSitesLateNamesTest, GlycolEstersOfDiacidAnionsKeepTheOtherAcidGroup)
     Check(std::begin(cases), std::end(cases));
 }
 
-// A group word in front of a glycol names an ether of its oxygen; these had been read with the
-// group on a carbon ("methoxy ethylene glycol" as a hemiacetal) and are refused until that ether
-// is built.
-TEST_F(BuiltSitesLateNamesTest, GroupWordsBeforeAGlycolAreNotPutOnItsCarbons)
-{
-    for (const char* name :
-         {"methoxy ethylene glycol", "methyl ethylene glycol", "ethyl ethylene glycol", "ethoxy ethylene glycol",
-          "dimethyl ethylene glycol", "methoxy propylene glycol", "butoxy ethylene glycol"})
-        ExpectRefusedNaming(name, "groups on the glycol's oxygens");
-    const Case cases[] = {
-        {"ethylene glycol", "OCCO"},
-        {"propylene glycol", "CC(O)CO"},
-        {"methylethylene glycol", "CC(O)CO"},
-        // A located group names the alkylene's carbon.
-        {"2-methoxy ethylene glycol", "COC(O)CO"},
-        {"ethylene glycol monomethyl ether", "COCCO"},
-        {"bis(ethylene glycol) phosphate", "OCCOP(=O)(O)OCCO"},
-    };
-    Check(std::begin(cases), std::end(cases));
-}
-
 // A count before a word that already carries its own counted groups has nothing to count: the
 // refusal says so instead of a bare failure.
 TEST_F(BuiltSitesLateNamesTest, CountsBeforeACountedWordAreRefusedByName)

@@ -1,24 +1,53 @@
 #pragma once
 // SNNamedObjectFinder: perceives the characteristic groups of a named object's molecule, the
-// atoms no parent may hold, and chooses the principal kind with its matches. The perception
-// passes look at single atoms and their surroundings; each files SNQueryMatch records (anchor
-// atom as the first atom, the group's atoms as matched atoms) under the group's kind.
+// atoms no parent may hold, and chooses the principal kind with its matches. It also holds the
+// candidate parents of a choice and the seniority rules and criteria that thin them: each
+// criterion keeps the candidates best on one property and, for a locant property, narrows
+// their numberings to the best ones. The perception passes look at single atoms and their
+// surroundings; each files SNQueryMatch records (anchor atom as the first atom, the group's
+// atoms as matched atoms) under the group's kind.
 
 #include "sn_basetype.h"
 #include "sn_querygroup.h"
 
 #include "vrSet.h"
 
+#include <functional>
+#include <list>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 class SNNamedObject;
+class SNHydrideNumberingChoice;
+class SNLocant;
+class SNParentHydride;
+class SNParentSubstituent;
 class vrMolecule;
+class vrSetArray;
+class vrSymmetry;
+
+// A working list of candidate parents, in seniority order as the rules leave it.
+using SNCandidateList = std::list<SNParentHydride*>;
+// Atom sequences of candidate parents: chains from end to end, ring blocks in index order.
+using SNAtomSequenceList = std::list<std::vector<int>>;
+
+// Turns an atom colouring into a set array: the non-empty colours in increasing order, each
+// sized to setSize. False when every colour was empty.
+bool AtomColorMapToSetArray(int setSize, const std::map<int, vrSet>& colours, vrSetArray& out);
+
+// Orders element signatures (element number to count, highest element first): the higher
+// element first, at one element the higher count, and a longer signature before its prefix.
+struct ISOTOPESORT {
+    bool operator()(const std::map<int, int, std::greater<int>>& a,
+                    const std::map<int, int, std::greater<int>>& b) const;
+};
 
 class SNNamedObjectFinder {
 public:
     SNNamedObjectFinder(const SNNamedObject* named, bool ringRulesOnly);
-    virtual ~SNNamedObjectFinder() = default;
+    virtual ~SNNamedObjectFinder();
     SNNamedObjectFinder(const SNNamedObjectFinder&) = delete;
     SNNamedObjectFinder& operator=(const SNNamedObjectFinder&) = delete;
 
@@ -38,6 +67,8 @@ public:
                                    const vrSet& principal);
     void ApplyChainAndPGRestrictions(const vrSet& candidate, const vrSet& principal, SNGroupMatches& out) const;
 
+    // Acid centres with their arms, classified by kind, joined when bonded, with the anhydride
+    // links between them; may add the atoms of nitrogen acids to the forbidden atoms.
     void GetAcidMatches(const vrMolecule& mol, SNGroupMatches& matches);
     void GetDoublyBondedChalcogenMatches(const vrMolecule& mol, SNGroupMatches& matches) const;
     void GetChalcogenMatches(const vrMolecule& mol, SNGroupMatches& matches) const;
@@ -45,6 +76,86 @@ public:
     void GetChargeMatches(const vrMolecule& mol, SNGroupMatches& matches) const;
 
     bool IsNeighborInSet(const vrSet& set, int atom, int* out) const;
+
+    // ---- Candidates ----
+    // The finder owns the candidates it is given; the working lists below only point at them.
+    SNParentHydride* AdoptCandidate(std::unique_ptr<SNParentHydride> candidate);
+    SNCandidateList& GetCandidateList() { return m_candidateList; }
+    SNParentHydride* GetBaseGroup() const { return m_baseGroup; }
+    void SetBaseGroup(SNParentHydride* candidate) { m_baseGroup = candidate; }
+    // Hands the base group to the caller, who owns it from then on (null when none).
+    std::unique_ptr<SNParentHydride> ReleaseBaseGroup();
+    // Takes the candidate off the list (when given) and off the finder's list, and destroys it.
+    void RemoveFromConsideration(SNParentHydride* candidate, SNCandidateList* list);
+    // Destroys the candidates of the list but the base group and its duplicate chains.
+    void DisposeAtomicChains(SNCandidateList& list);
+
+    // ---- Base group ----
+    // Chooses the parent of the named object; the caller owns it (null when none was chosen).
+    static std::unique_ptr<SNParentHydride> IdentifyBaseGroup(SNNamedObject* named, bool& peptidesFound,
+                                                              bool ringRulesOnly);
+    bool FindBaseGroup();
+
+    // ---- Chain candidates ----
+    // Collects the candidate sequences of the molecule and hands them to the pruning step; the
+    // list is emptied first. Returns whether a peptide chain was recognised.
+    bool FindAtomicChains(const molecularBaseType& kind, SNCandidateList& candidates, const vrSet* extra);
+    void FindLongestLocalChain(const int& start, const int& from, const vrSet& forbidden,
+                               SNAtomSequenceList& sequences);
+    void FindLongestLocalChain(const int& start, const int& from, const vrSet& forbidden, SNAtomSequenceList& sequences,
+                               std::vector<int>& path);
+    void InsertAtomicChain(std::vector<int>& sequence, SNAtomSequenceList& sequences);
+    // The candidates that sit on the molecule's symmetry so that a symmetric name can be built
+    // on them, most senior first; they stay owned by the candidate list.
+    void GetSymmetricOverrideChain(const SNCandidateList& candidates, SNCandidateList& chosen);
+    // Screens the sequences, trims them by characteristic groups, drops those inside longer
+    // ones and makes one candidate parent per survivor.
+    bool CleanupChainCandidateList(const molecularBaseType& kind, SNAtomSequenceList& sequences,
+                                   SNCandidateList& candidates);
+
+    // ---- Parent seniority rules ----
+    // Thins the list by the preselections and the rule lists; returns its front.
+    SNParentHydride* GetHighPriorityChain(SNCandidateList& list, bool principalPreselection);
+    void ApplyPriorityRules(SNCandidateList* list);
+    void ApplyRingPriorityRules(SNCandidateList* list);
+
+    // ---- Seniority criteria, in the order the rule lists call them ----
+    void MaximizeNumberOfHeteroAtoms(SNCandidateList* list);
+    void MaximizeNumberOfSkeletalAtoms(SNCandidateList* list);
+    void MaximizeNumberOfSeniorAcyclicHeteroatoms(SNCandidateList* list);
+    void MaximizeNumberOfMultipleBonds(SNCandidateList* list);
+    void MaximizeNumberOfDoubleBonds(SNCandidateList* list);
+    void GetAllHeteroAtomLowestLocants(SNCandidateList* list);
+    void GetPrioritizedHeteroAtomLowestLocants(SNCandidateList* list, const std::map<int, int>& priority);
+    void MinimizeRadicalLocants(SNCandidateList* list);
+    void MinimizeAnionLocants(SNCandidateList* list);
+    void MinimizeCationLocants(SNCandidateList* list);
+    void MinimizeAttachmentLocants(SNCandidateList* list);
+    void MinimizePrincipalGroupLocants(SNCandidateList* list);
+    void MinimizeIndicatedHydrogenLocants(SNCandidateList* list);
+    void MinimizeSuffixIndicatedHydrogenLocants(SNCandidateList* list);
+    void MinimizeHydroLocants(SNCandidateList* list);
+    void MinimizeMultipleBondLocants(SNCandidateList* list);
+    void MaximizeNumberOfSubstituents(SNCandidateList* list);
+    void MinimizeLocantsOfSubstituents(SNCandidateList* list);
+    void MinimizeAlphabetizationOfSubstituents(SNCandidateList* list);
+    void MinimizeLocantsOfAlphabeticalSubstituents(SNCandidateList* list);
+    void MinimizeLocantsOfAlphabeticalSubstituents2(SNCandidateList* list);
+    void MaximizeNumberOfAtomsWithNonstandardBondingNumbers(SNCandidateList* list);
+    void MinimizeLocantsOfAtomsWithNonstandardBondingNumbers(SNCandidateList* list);
+    void MaximizeNumberOfIsotopes(SNCandidateList* list);
+    void MinimizeLocantsOfIsotopes(SNCandidateList* list);
+    void MaximizeNumberOfStereoBonds(SNCandidateList* list, const int& code);
+    void MinimizeLocantsOfStereoBonds(SNCandidateList* list, const int& code);
+    void MaximizeNumberOfStereoAtoms(SNCandidateList* list, const int& code);
+    void MinimizeLocantsOfStereoAtoms(SNCandidateList* list, const int& code);
+
+    // Narrow both candidates to their maps and compare their sorted atom (bond) locants: the
+    // lower one's current numbering is appended to the winners, both (first, second) on a tie.
+    void GetChainLowAtomLocants(SNParentHydride& first, SNParentHydride& second, std::map<int, int>& firstMap,
+                                std::map<int, int>& secondMap, std::vector<SNHydrideNumberingChoice>& winners) const;
+    void GetChainLowBondLocants(SNParentHydride& first, SNParentHydride& second, const vrSet& firstBonds,
+                                const vrSet& secondBonds, std::vector<SNHydrideNumberingChoice>& winners) const;
 
     const SNGroupMatches& GetGroupMatches() const { return m_groupMatches; }
     const vrSet& GetForbiddenSubstituentAtoms() const { return m_forbidden; }
@@ -54,9 +165,39 @@ public:
 private:
     bool IsSubstituentContext() const;
     const vrSet& AttachmentAtoms() const;
-    // The valence of the atom's counterpart in the outermost molecule.
+    // The atom's counterpart in the outermost molecule (-1 when it has none) and that molecule's
+    // named object; its valence.
+    int OutermostAtom(int atom, const SNNamedObject** outermost) const;
     int OutermostValence(int atom) const;
 
+    // The removal protocols of the criteria. Max: the largest value stays. Pairwise: the
+    // lowest atom locants of each candidate's map (or the one map for all) stay. List: the
+    // lowest list a narrowing operation returns stays.
+    template <typename Value>
+    void KeepLargest(SNCandidateList* list, Value value, int start = 0);
+    template <typename MapOf>
+    void KeepLowestAtomLocants(SNCandidateList* list, MapOf mapOf, bool assemblyMode = false);
+    void KeepLowestLocantList(SNCandidateList* list, void (SNParentHydride::*operation)(std::list<SNLocant>*));
+    void RemoveAheadOf(SNCandidateList* list, SNCandidateList::iterator at);
+    // Skeletal atoms of the outermost molecule whose bonding number is not the standard one.
+    bool HasNonstandardBondingNumber(int atom, int* shiftedElement, int* valence);
+    // The substituents of the candidate in citation groups (front-cited, multiply attached, prefixes).
+    struct CitationGroups {
+        std::vector<std::map<std::string, std::vector<const SNParentSubstituent*>>> prefixes, multiple, front;
+    };
+    CitationGroups LoadCitationGroups(const SNParentHydride& candidate) const;
+
+    // One walk per start atom and symmetry class of the arrival atom.
+    void WalkOnce(int start, int from, const vrSet& forbidden, SNAtomSequenceList& sequences);
+    std::map<int, std::map<int, int>> m_walkRecord;
+    const vrSymmetry* m_walkSymmetry = nullptr;
+
+    bool m_ringRulesOnly = false;
+    std::list<std::unique_ptr<SNParentHydride>> m_owned;
+    SNCandidateList m_candidateList;
+    SNParentHydride* m_baseGroup = nullptr;
+    std::map<const SNParentHydride*, CitationGroups> m_citationCache;
+    std::map<int, bool> m_nonstandardCache;
     std::map<int, int> m_endPoints;
     vrSet m_heteroAtoms;
     vrSet m_requiredBaseAtoms;

@@ -15,9 +15,60 @@
 #include <vector>
 
 class SNNamedObject;
+class SNNamedObjectSubstituent;
 class vrMolecule;
 
 using SNLocantMatchMap = std::multimap<SNLocant, SNFunctionalGroupMatch>;
+
+// How one acid match ranks among the matches of its kind: the atoms bound to the central atom,
+// classified, and the atoms of the central element linked to it through the group (polynuclear
+// acids). The acid words build rankers of their own without a query match.
+class AcidRanker {
+public:
+    AcidRanker(const vrMolecule& mol, int central, const vrSet& atoms, const SNQueryMatch* queryMatch, bool extend);
+
+    // The centre can carry a suffix: a carbon or chalcogen with one arm outside the group.
+    bool IsSuffix() const;
+    // True when this match ranks before the other.
+    bool operator<(const AcidRanker& other) const;
+
+    const vrMolecule* molecule;
+    int centralAtom;
+    const SNQueryMatch* match;
+    vrSet matchAtoms;
+    int centralElement = 6;
+    vrSet linkedCentralAtoms;
+    int anionicChalcogens = 0;
+    int hydroxyChalcogens = 0;
+    int oxoChalcogens = 0;
+    int substitutedChalcogens = 0;
+    int chalcogenPairs = 0;
+    int halogens = 0;
+    int halogenWeight = 0;
+    int pseudohalides = 0;
+    int pseudohalideWeight = 0;
+    int aminoNitrogens = 0;
+    int hydrazinoNitrogens = 0;
+    int nitrileNitrogens = 0;
+    int iminoNitrogens = 0;
+    int hydrazonoNitrogens = 0;
+    int oxygenCount = 0;
+    int sulfurCount = 0;
+    int seleniumCount = 0;
+    int telluriumCount = 0;
+    int directCentreLinks = 0;
+    int oxygenBridges = 0;
+    int sulfurBridges = 0;
+    int seleniumBridges = 0;
+    int telluriumBridges = 0;
+    int peroxyBridges = 0;
+    int chalcogenPairBridges = 0;
+    int aminoBridges = 0;
+
+private:
+    void Classify(const vrMolecule& mol);
+    mutable int linkedCount = -1;
+};
 
 class SNFunctionalNameSyntax {
 public:
@@ -43,6 +94,8 @@ public:
     virtual bool AllowFunctionalAtomChainConnections() const { return false; }
     virtual bool AlwaysUseKisPrefixes(const SNNamedObject&) const { return false; }
     virtual bool UsesBaseChains(const SNNamedObject&, const std::vector<SNQueryMatch>&) const { return true; }
+    // The group is a functional replacement analogue (peroxy, thio, imido acids).
+    virtual bool IsFunctionalAnalog(const vrMolecule&, const SNFunctionalGroupMatches&) const { return false; }
     virtual bool UseFunctionalLocants(const SNNamedObject& named, const SNLocantMatchMap& locants) const;
     virtual bool UseSpaceSeparator(const SNFunctionalGroupMatches&) const { return false; }
     // 8: no table of retained names applies.
@@ -62,6 +115,15 @@ public:
     virtual std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
     virtual std::string GetSubstituentBaseName(const SNNamedObject& named,
                                                const SNFunctionalGroupMatches& matches) const;
+    // The locant text of the substituents on the group's own atoms; "" for kinds that cite none.
+    virtual std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                  const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                                  std::map<int, SNLocant>& locants, bool duplicates) const;
+    // The multiplied name of a whole structure of the kind ("propan-2-one oxime"); "" when none.
+    virtual std::string GetSymmetryName(const SNNamedObject&, const SNFunctionalGroupMatches&, bool&) const
+    {
+        return {};
+    }
     // The retained word of the whole group; the flag is cleared when the word replaces the
     // parent's name. "" when none applies.
     virtual std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
@@ -99,10 +161,23 @@ public:
                        const SNFunctionalGroupMatches& matches) const override;
 };
 
+// Alcoholates: "olate", "oxido"; never the base of a substituent.
+class SNFGAlcoholate : public SNFGAlcohol {
+public:
+    using SNFGAlcohol::SNFGAlcohol;
+    bool AlwaysUseKisPrefixes(const SNNamedObject&) const override { return true; }
+    bool AllowedCharge(int element, int charge) const override;
+    std::string GetSubstituentName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetSubstituentBaseName(const SNNamedObject& named,
+                                       const SNFunctionalGroupMatches& matches) const override;
+};
+
 class SNFGAmineOrAmmonium : public SNFunctionalNameSyntax {
 public:
     using SNFunctionalNameSyntax::SNFunctionalNameSyntax;
     bool PrioritizeBaseChains() const override { return false; }
+    bool UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const override;
     virtual std::string GetParentSuffixSymmetryName() const = 0;
 };
 
@@ -110,7 +185,6 @@ public:
 class SNFGAmine : public SNFGAmineOrAmmonium {
 public:
     using SNFGAmineOrAmmonium::SNFGAmineOrAmmonium;
-    bool UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const override;
     std::string GetSubstituentName(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
     {
         return "amino";
@@ -120,13 +194,15 @@ public:
         return "amine";
     }
     std::string GetParentSuffixSymmetryName() const override { return "amine"; }
+    // The amine as the root of a substituent: "amino", "imino", "nitrilo", "azanediyl" ...
+    std::string GetSubstituentBaseName(const SNNamedObject& named,
+                                       const SNFunctionalGroupMatches& matches) const override;
 };
 
 // Ammonium cations on a parent: "aminium", "ammonio".
 class SNFGAmmonium : public SNFGAmineOrAmmonium {
 public:
     using SNFGAmineOrAmmonium::SNFGAmineOrAmmonium;
-    bool UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const override;
     std::string GetSubstituentName(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
     {
         return "ammonio";
@@ -136,6 +212,10 @@ public:
         return "aminium";
     }
     std::string GetParentSuffixSymmetryName() const override { return "ammonium"; }
+    bool AllowedCharge(int element, int charge) const override { return element == 7 && charge == 1; }
+    // "iminio" on a double bond, else "ammonio".
+    std::string GetSubstituentBaseName(const SNNamedObject& named,
+                                       const SNFunctionalGroupMatches& matches) const override;
 };
 
 // Charged parents: the charge ending ("ium", "ylium", "ide", "uide") worked out from the charged
@@ -170,10 +250,16 @@ private:
                          const vrSet& members, const std::string& suffix) const;
 };
 
-// Imines: "imine", "imino".
-class SNFGImine : public SNFunctionalNameSyntax {
+// The imine family's common base; never made itself.
+class SNFGImineOrIminium : public SNFunctionalNameSyntax {
 public:
     using SNFunctionalNameSyntax::SNFunctionalNameSyntax;
+};
+
+// Imines: "imine", "imino".
+class SNFGImine : public SNFGImineOrIminium {
+public:
+    using SNFGImineOrIminium::SNFGImineOrIminium;
     std::string GetSubstituentName(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
     {
         return "imino";
@@ -184,6 +270,164 @@ public:
     }
     std::string GetSubstituentBaseName(const SNNamedObject& named,
                                        const SNFunctionalGroupMatches& matches) const override;
+};
+
+// Chalcogen imines (S=N, Se=N): their words are not written, so every form refuses.
+class SNFGChalcogenImine : public SNFGImine {
+public:
+    using SNFGImine::SNFGImine;
+    std::string GetSubstituentName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override
+    {
+        return SNFunctionalNameSyntax::GetSubstituentName(named, matches);
+    }
+    std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override
+    {
+        return SNFunctionalNameSyntax::GetParentSuffixName(named, matches);
+    }
+    std::string GetSubstituentBaseName(const SNNamedObject& named,
+                                       const SNFunctionalGroupMatches& matches) const override
+    {
+        return SNFunctionalNameSyntax::GetSubstituentBaseName(named, matches);
+    }
+};
+
+// Imine oxides: "imine oxide" as a separate word, or the oxide word of a one-atom match.
+class SNFGImineOxide : public SNFGImineOrIminium {
+public:
+    using SNFGImineOrIminium::SNFGImineOrIminium;
+    bool UseSpaceSeparator(const SNFunctionalGroupMatches& matches) const override;
+    bool AllowedCharge(int element, int charge) const override;
+    std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+};
+
+// Iminium cations: "iminium", "iminio".
+class SNFGIminium : public SNFGImineOrIminium {
+public:
+    using SNFGImineOrIminium::SNFGImineOrIminium;
+    bool AllowedCharge(int element, int charge) const override { return element == 7 && charge == 1; }
+    std::string GetSubstituentName(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
+    {
+        return "iminio";
+    }
+    std::string GetParentSuffixName(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
+    {
+        return "iminium";
+    }
+    std::string GetSubstituentBaseName(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
+    {
+        return "iminio";
+    }
+};
+
+// Hydroxylamines and their cations: named from "hydroxylamine" and "hydroxylammonium" as parents
+// of their own, never from the chains they carry.
+class SNFGHydroxylAmineOrAmmonium : public SNFGAmine {
+public:
+    bool UsesBaseChains(const SNNamedObject&, const std::vector<SNQueryMatch>&) const override { return false; }
+    std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override
+    {
+        // The parent words of these kinds are not written: refuse rather than say "amine".
+        return SNFunctionalNameSyntax::GetParentSuffixName(named, matches);
+    }
+    virtual std::string GetParentSuffixBaseName() const = 0;
+    using SNFGAmine::SNFGAmine;
+};
+
+class SNFGHydroxylAmine : public SNFGHydroxylAmineOrAmmonium {
+public:
+    using SNFGHydroxylAmineOrAmmonium::SNFGHydroxylAmineOrAmmonium;
+    std::string GetParentSuffixBaseName() const override { return "hydroxylamine"; }
+};
+
+class SNFGHydroxylAmmonium : public SNFGHydroxylAmineOrAmmonium {
+public:
+    using SNFGHydroxylAmineOrAmmonium::SNFGHydroxylAmineOrAmmonium;
+    std::string GetParentSuffixBaseName() const override { return "hydroxylammonium"; }
+};
+
+// Amine oxides: "amine oxide" as a separate word, or the oxide word of a one-atom match.
+class SNFGAmineOxide : public SNFGAmineOrAmmonium {
+public:
+    using SNFGAmineOrAmmonium::SNFGAmineOrAmmonium;
+    bool UseSpaceSeparator(const SNFunctionalGroupMatches& matches) const override;
+    bool AllowedCharge(int element, int charge) const override;
+    std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetParentSuffixSymmetryName() const override { return "amine oxide"; }
+};
+
+// Peroxides and hydroperoxides: "hydroperoxide", "hydroperoxy", "peroxy".
+class SNFGPeroxide : public SNFunctionalNameSyntax {
+public:
+    using SNFunctionalNameSyntax::SNFunctionalNameSyntax;
+    bool UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const override;
+    std::string GetSubstituentName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetParentSuffixName(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
+    {
+        return "hydroperoxide";
+    }
+    std::string GetSubstituentBaseName(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
+    {
+        return "peroxy";
+    }
+};
+
+// A chalcogen on a heteroatom cited by its class word: "oxide", "sulfide", "oxido".
+class SNFGHeteroatomOxide : public SNFunctionalNameSyntax {
+public:
+    using SNFunctionalNameSyntax::SNFunctionalNameSyntax;
+    bool UseSpaceSeparator(const SNFunctionalGroupMatches&) const override { return false; }
+    std::string GetSubstituentName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetSubstituentBaseName(const SNNamedObject& named,
+                                       const SNFunctionalGroupMatches& matches) const override
+    {
+        return GetSubstituentName(named, matches);
+    }
+};
+
+// Phosphoranes and their arsenic, antimony and bismuth analogues: "phosphorane", "phosphoryl",
+// "phosphoranyl".
+class SNFGPhosphorane : public SNFunctionalNameSyntax {
+public:
+    using SNFunctionalNameSyntax::SNFunctionalNameSyntax;
+    bool UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const override;
+    std::string GetSubstituentName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetSubstituentBaseName(const SNNamedObject& named,
+                                       const SNFunctionalGroupMatches& matches) const override
+    {
+        return GetSubstituentName(named, matches);
+    }
+};
+
+// Anhydrides: named by their own road from the acids they join; no chains run through them.
+class SNFGAnhydride : public SNFunctionalNameSyntax {
+public:
+    using SNFunctionalNameSyntax::SNFunctionalNameSyntax;
+    bool UsesBaseChains(const SNNamedObject&, const std::vector<SNQueryMatch>&) const override { return false; }
+};
+
+// Oximes: named by functional class from their aldehyde or ketone.
+class SNFGOxime : public SNFunctionalNameSyntax {
+public:
+    using SNFunctionalNameSyntax::SNFunctionalNameSyntax;
+    std::string GetSubstituentName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    // A substituent bridging several oxime oxygens: "O,O'".
+    std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                          const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                          std::map<int, SNLocant>& locants, bool duplicates) const override;
+};
+
+// Diazonium cations: "diazonium".
+class SNFGDiazonium : public SNFunctionalNameSyntax {
+public:
+    using SNFunctionalNameSyntax::SNFunctionalNameSyntax;
+    bool AlwaysUseKisPrefixes(const SNNamedObject&) const override { return true; }
+    bool AllowedCharge(int element, int charge) const override { return element == 7 && charge == 1; }
+    std::string GetParentSuffixName(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
+    {
+        return "diazonium";
+    }
 };
 
 // The acid family: the words of a group built around an acid centre (here the carbon centred
@@ -212,10 +456,31 @@ public:
     std::vector<std::vector<SNQueryMatch>> GetRankedMatches(const vrMolecule& mol,
                                                             const std::vector<SNQueryMatch>& matches) const override;
 
+    bool AllowedCharge(int element, int charge) const override;
+
     molecularBaseType GetEsterType() const { return esterBaseType; }
+    virtual std::string GetAlkaneRootSuffixSecondWord(const SNNamedObject&, int) const { return ""; }
+    virtual bool UseHalogenInfixes() const { return true; }
+    virtual bool UsePositionalLocants() const { return true; }
+    virtual bool AlwaysHasAnalogPrefix() const { return false; }
     // The element stem in front of the ending: "carb" where the centre is not counted in the
     // parent's name.
     virtual std::string GetAnalogPrefix(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    // Functional replacement (sn_thioAnalogues.cpp): the infixes of the first match's replaced
+    // atoms ("amid", "thio", "chloridothio"; 1173 for a hydrazide chain beside other
+    // replacements); whether the group holds replacing atoms, with `mixed` set for more than
+    // one chalcogen element; the italic letters of the acidic chalcogens ("<i>S</i>").
+    virtual std::string GetAnalogInfix(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    virtual bool IsMixedFunctionalAnalog(const vrMolecule& mol, const SNFunctionalGroupMatches& matches,
+                                         bool& mixed) const;
+    virtual std::string GetAnalogPositions(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    // The locants of substituents on a parent named as an amino acid (sn_peptides.cpp): the
+    // element of the atom they sit on ("<i>N</i>"), with the locant of the atom or of its carbon
+    // where the element alone does not tell ("<i>N</i><sup>6</sup>"), or a plain locant 1;
+    // 1245 for an atom without a locant of its own on no one parent carbon.
+    virtual std::string GetAminoAcidLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                           const std::vector<SNNamedObjectSubstituent*>& substituents,
+                                           std::map<int, SNLocant>& fixedAtomLocants, bool duplicateParents) const;
     virtual std::string GetMultiplierPrefix(const SNNamedObject&, const SNFunctionalGroupMatches&) const { return ""; }
     virtual std::string GetReplacements(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
     {
@@ -234,6 +499,10 @@ public:
     // The stem and ending of the acid from its central atom; returns the ending.
     virtual std::string GetAcidName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                     std::string& stem, std::string& ending) const;
+    // The same for one group of a molecule, for the roads that name an acid without a named
+    // object of their own (named null: a whole molecule).
+    std::string GetAcidNameOf(const vrMolecule& mol, const SNFunctionalGroupMatch& match, const SNNamedObject* named,
+                              std::string& stem, std::string& ending) const;
 
 protected:
     // The retained stem of the structure ("acet", "benz"), or "" when none applies.
@@ -296,6 +565,230 @@ public:
     {
         return "cyano";
     }
+};
+
+// ---- The rest of the acid family: one class per line of descent ----
+// Flags and fixed words of each kind; the words that belong to esters, amides, acid halides and
+// functional replacement analogues are asked of the classes but not written here, so those
+// forms refuse (1170) rather than borrow the acid's word.
+
+class SNFGAminoAcid : public SNFGCarboxylicAcid {
+public:
+    using SNFGCarboxylicAcid::SNFGCarboxylicAcid;
+};
+
+class SNFGCarboxylicAcidHalide : public SNFGCarboxylicAcid {
+public:
+    using SNFGCarboxylicAcid::SNFGCarboxylicAcid;
+    std::string GetMultiplierPrefix(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
+    {
+        return "on";
+    }
+    std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetSuffixSecondWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                       bool& useYl) const override;
+};
+
+class SNFGPseudoHalide : public SNFGCarboxylicAcidHalide {
+public:
+    using SNFGCarboxylicAcidHalide::SNFGCarboxylicAcidHalide;
+};
+
+class SNFGHeteroPseudoHalide : public SNFGPseudoHalide {
+public:
+    using SNFGPseudoHalide::SNFGPseudoHalide;
+    int GetTrivialNameType() const override { return 8; }
+};
+
+class SNFGCarbonPseudoHalide : public SNFGHeteroPseudoHalide {
+public:
+    using SNFGHeteroPseudoHalide::SNFGHeteroPseudoHalide;
+    bool NameBaseChain() const override { return false; }
+};
+
+class SNFGChalcogenAcidHalide : public SNFGCarboxylicAcidHalide {
+public:
+    using SNFGCarboxylicAcidHalide::SNFGCarboxylicAcidHalide;
+    bool AllowFunctionalAtomChainConnections() const override { return true; }
+    int GetTrivialNameType() const override { return 8; }
+};
+
+class SNFGHeteroAcidHalide : public SNFGCarboxylicAcidHalide {
+public:
+    using SNFGCarboxylicAcidHalide::SNFGCarboxylicAcidHalide;
+    bool AllowFunctionalAtomChainConnections() const override { return true; }
+    int GetTrivialNameType() const override { return 8; }
+};
+
+class SNFGCarbonAcidHalide : public SNFGHeteroAcidHalide {
+public:
+    using SNFGHeteroAcidHalide::SNFGHeteroAcidHalide;
+    bool NameBaseChain() const override { return false; }
+    std::string GetSuffixFirstWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
+    {
+        return "ic";
+    }
+};
+
+class SNFGNitrogenAcidHalide : public SNFGHeteroAcidHalide {
+public:
+    using SNFGHeteroAcidHalide::SNFGHeteroAcidHalide;
+};
+
+// Sulfonic, sulfinic, selenonic acids: the stem from the central chalcogen.
+class SNFGChalcogenAcid : public SNFGCarboxylicAcid {
+public:
+    using SNFGCarboxylicAcid::SNFGCarboxylicAcid;
+    bool AllowFunctionalAtomChainConnections() const override { return true; }
+    int GetTrivialNameType() const override { return 8; }
+    std::string GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                       bool& useYl) const override;
+};
+
+// Acids of the other central elements: phosphonic, boronic, nitric, carbonic, perchloric.
+class SNFGHeteroAcid : public SNFGCarboxylicAcid {
+public:
+    using SNFGCarboxylicAcid::SNFGCarboxylicAcid;
+    bool AllowFunctionalAtomChainConnections() const override { return true; }
+    int GetTrivialNameType() const override { return 8; }
+    std::string GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                       bool& useYl) const override;
+};
+
+class SNFGCarbonAcid : public SNFGHeteroAcid {
+public:
+    using SNFGHeteroAcid::SNFGHeteroAcid;
+    bool NameBaseChain() const override { return false; }
+};
+
+class SNFGHalogenAcid : public SNFGHeteroAcid {
+public:
+    using SNFGHeteroAcid::SNFGHeteroAcid;
+};
+
+class SNFGNitrogenAcid : public SNFGHeteroAcid {
+public:
+    using SNFGHeteroAcid::SNFGHeteroAcid;
+};
+
+// Esters and acid anions: the alkyl words in front, a space between the words, "ate" and "ite".
+class SNFGCarboxylicEster : public SNFGCarboxylicAcid {
+public:
+    using SNFGCarboxylicAcid::SNFGCarboxylicAcid;
+    bool SubstituentNamesOutFront() const override { return true; }
+    std::string GetSubstituentSeparator() const override { return " "; }
+    std::string GetFunctionalNameSeparator() const override { return GetSubstituentSeparator(); }
+    std::string GetSuffixSecondWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const override { return ""; }
+    std::string GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                       bool& useYl) const override;
+};
+
+class SNFGCarboxylicAcidAnion : public SNFGCarboxylicEster {
+public:
+    using SNFGCarboxylicEster::SNFGCarboxylicEster;
+    std::string GetSubstituentRootName(const SNNamedObject&, const SNFunctionalGroupMatches&, bool&) const override
+    {
+        return "carboxylato";
+    }
+};
+
+class SNFGChalcogenEster : public SNFGCarboxylicEster {
+public:
+    using SNFGCarboxylicEster::SNFGCarboxylicEster;
+    bool UseHydrogenSubstituents() const override { return true; }
+    bool AllowFunctionalAtomChainConnections() const override { return true; }
+    int GetTrivialNameType() const override { return 8; }
+};
+
+class SNFGChalcogenAcidAnion : public SNFGChalcogenEster {
+public:
+    using SNFGChalcogenEster::SNFGChalcogenEster;
+    std::string GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                       bool& useYl) const override;
+};
+
+class SNFGHeteroEster : public SNFGCarboxylicEster {
+public:
+    using SNFGCarboxylicEster::SNFGCarboxylicEster;
+    bool UseHydrogenSubstituents() const override { return true; }
+    bool AllowFunctionalAtomChainConnections() const override { return true; }
+    bool AlwaysUseKisPrefixes(const SNNamedObject&) const override { return true; }
+    int GetTrivialNameType() const override { return 8; }
+};
+
+class SNFGCarbonEster : public SNFGHeteroEster {
+public:
+    using SNFGHeteroEster::SNFGHeteroEster;
+    bool NameBaseChain() const override { return false; }
+};
+
+class SNFGCarbonAcidAnion : public SNFGCarbonEster {
+public:
+    using SNFGCarbonEster::SNFGCarbonEster;
+};
+
+class SNFGHalogenEster : public SNFGHeteroEster {
+public:
+    using SNFGHeteroEster::SNFGHeteroEster;
+};
+
+class SNFGNitrogenEster : public SNFGHeteroEster {
+public:
+    using SNFGHeteroEster::SNFGHeteroEster;
+};
+
+class SNFGHeteroAcidAnion : public SNFGHeteroEster {
+public:
+    using SNFGHeteroEster::SNFGHeteroEster;
+    std::string GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                       bool& useYl) const override;
+};
+
+class SNFGNitrogenAcidAnion : public SNFGHeteroAcidAnion {
+public:
+    using SNFGHeteroAcidAnion::SNFGHeteroAcidAnion;
+};
+
+// Amides and hydrazides: N-locants in place of positions.
+class SNFGAmide : public SNFGAcid {
+public:
+    using SNFGAcid::SNFGAcid;
+    bool UsePositionalLocants() const override { return false; }
+    std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetSuffixSecondWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    // Atoms of these elements are never replaced by an infix.
+    virtual vrSet GetNoInfixAtomTypes() const;
+};
+
+class SNFGCarbonAmide : public SNFGAmide {
+public:
+    using SNFGAmide::SNFGAmide;
+    bool NameBaseChain() const override { return false; }
+    bool AllowFunctionalAtomChainConnections() const override { return true; }
+    int GetTrivialNameType() const override { return 8; }
+};
+
+class SNFGChalcogenAmide : public SNFGAmide {
+public:
+    using SNFGAmide::SNFGAmide;
+    bool AllowFunctionalAtomChainConnections() const override { return true; }
+    int GetTrivialNameType() const override { return 8; }
+};
+
+class SNFGFormazan : public SNFGAmide {
+public:
+    using SNFGAmide::SNFGAmide;
+    bool ExcludeBaseAtomFromChain() const override { return false; }
+    bool AllowFunctionalAtomChainConnections() const override { return true; }
+    bool UsesBaseChains(const SNNamedObject&, const std::vector<SNQueryMatch>&) const override { return false; }
+};
+
+class SNFGHeteroAmide : public SNFGAmide {
+public:
+    using SNFGAmide::SNFGAmide;
+    bool AllowFunctionalAtomChainConnections() const override { return true; }
+    int GetTrivialNameType() const override { return 8; }
 };
 
 // The syntax object of a kind (the caller owns it); kinds without rules of their own get the

@@ -61,6 +61,16 @@ public:
     void FindSubstituents(const SNParentHydride& parent) const;
     int GetAtomCount();
     int GetSubstituentAtomCount() const;
+    // The atoms of the substituents that bridge two or more parent atoms.
+    int GetMultiplicitySubstituentAtomCount();
+    // The parent atom belongs to one of the group's substituents.
+    bool IsSubstituentAtom(int atom) const;
+    // The substituents' atoms and bonds in the parent's numbers.
+    vrSet GetSubstituentAtomsAsParentAtomNumbers() const;
+    vrSet GetSubstituentBondsAsParentBondNumbers() const;
+    // The group's substituents a symmetric name already cites ("triethylamine"); they count no
+    // more as the group's own.
+    void SetSymmetrySubstituentCount(int count) { symmetrySubstituentCount = count; }
 
     // The group's word for this named object: the trivial name when one applies, else the
     // form its syntax chooses (suffix, prefix or substituent base).
@@ -85,6 +95,8 @@ public:
 
 private:
     int atomCount = -1;
+    int symmetrySubstituentCount = 0;
+    int multiplicitySubstituentAtomCount = -1;
     bool hasTrivialName = false;
     bool nameBaseChain = true;
     std::string name;

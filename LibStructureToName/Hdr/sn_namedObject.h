@@ -97,7 +97,23 @@ public:
     virtual int GetAtomCount();
     // The number of substituent objects on the base chain (with true: of the whole tree).
     int GetSubstituentCount(bool recursive) const;
+    // Atoms of the substituents of the base chain, those on the first unit of a multiplied
+    // parent counted once per unit.
+    int CountSubstituentAtoms();
+    // An atom of the base chain's principal group (false outside the molecule); an atom some
+    // substituent of the base chain stands for; a substituent attached off the principal group.
+    bool IsPrincipalAtom(int atom) const;
+    bool IsSubstituentAtom(int atom) const;
+    bool HasNonPrincipalSubstituents() const;
+    SNLocant GetParentAtomLocant(int atom, bool primed) const
+    {
+        return GetParentBaseChain().GetParentAtomLocant(atom, primed);
+    }
     virtual bool HasFreeValences() const { return GetActualFreeValencesCount() > 0; }
+    // The hydrogens the base chain (with its principal group) could carry, less the bonds to
+    // the parent of a substituent; and the bond orders its substituents take of them.
+    int GetMaxPossibleFreeValencesCount() const;
+    int GetSubValencesCount() const;
     virtual int GetActualFreeValencesCount() const { return 0; }
 
     // The multiplying prefix for count identical substituents; true when the multiplied name
@@ -110,6 +126,45 @@ public:
                                               bool required) const;
 
     SNLocant GetAtomLocant(int atom) const { return GetParentBaseChain().GetAtomLocant(atom); }
+    // Atom numbers and molecule of the outermost object an atom of this one stands for.
+    virtual int GetOrigAtomNumber(const int& atom) const { return atom; }
+    virtual const vrMolecule& GetOrigMolecule() const { return m_ownMolecule; }
+    // A base chain with duplicate chains (a multiplicative name): whether the molecule is
+    // symmetric about the linking part between the units, judged by the symmetry classes, or
+    // else by a middle object of the substituent tree that holds the linking part.
+    bool CheckIfMultiplicativeNameCorrect() const;
+    // Substituent objects below each object of the tree, and the outermost atom numbers each
+    // covers with everything below it (in visiting order); with `into`, this object's atoms are
+    // added there too.
+    using SNSubTreeMap = std::map<const SNNamedObject*, std::vector<const SNNamedObject*>>;
+    using SNSubTreeAtoms = std::vector<std::pair<const SNNamedObject*, vrSet>>;
+    virtual void BuildSubTree(SNSubTreeMap& tree, SNSubTreeAtoms& atoms, vrSet* into) const;
+    // The object of the tree, within the atoms, that joins the units of `middle`'s parent;
+    // null for none. Throws 9999 when the linking part is not one piece.
+    const SNNamedObject* FindMiddleOfMultiplicativeStructure(const SNNamedObject& middle, const vrSet& atoms,
+                                                             const SNSubTreeAtoms& subTreeAtoms) const;
+    // Parent atom to bond order where multiply attached substituents meet the base chain.
+    virtual void GetMultiplicativeSubstituentBaseAtoms(std::map<int, int>& baseAtoms) const;
+    // Amino acids and peptides (sn_peptides.cpp): whether the object or a substituent below it
+    // holds peptide bonds (the engine then names the molecule again as a peptide); the amino
+    // acids its tree names by retained names; whether this substituent has the shape of an
+    // amino-acid residue (alanyl, prolyl, 3-aminobutanoyl).
+    bool ArePeptidesFound() const;
+    int GetAminoAcidCount() const;
+    bool MightPossiblyBeAminoAcidSubstituent() const;
+    // Numbers the base chain again from all of its numberings, rule after rule, for a parent
+    // that changed after it was numbered; 1025 when the chain has no numbering at all.
+    void ForceRecalculationOfLocants();
+    // Questions only a part of a larger object can answer: a whole molecule throws (1022, 1023,
+    // 1220).
+    virtual const vrSet& GetParentAttachmentAtoms() const;
+    virtual int GetBaseBondOrder(int atom) const;
+    virtual const vrSet& GetParentSpiroAtoms() const;
+    virtual const vrSet& GetParentFusionAtoms() const;
+    bool IsRadical() const { return GetParentBaseChain().HasRadical(); }
+    bool HasAnion() const { return GetParentBaseChain().HasAnion(); }
+    bool HasCation() const { return GetParentBaseChain().HasCation(); }
+    bool IsHeterochain() const { return GetParentBaseChain().GetBaseType() == baseTypeHeterochain; }
     // Checks a finished name's characters and punctuation; turns its markup into plain text.
     void CheckNameCharacters(const std::string& name) const;
     void MakePlainText(std::string& name) const;
@@ -180,6 +235,12 @@ protected:
     virtual std::string GetBondingSuffix() { return {}; }
     // Checks the time limit of the naming run.
     void CheckTimeout() const;
+    // One kind of halogen prefix on every hydrogen of the parent: "perfluoro" (or
+    // "hexafluoro" with per prefixes off), cited without locants; false for any other prefix.
+    bool GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSubstituentsByName>& ordinary, std::string& prefix);
+    // Throws 1234 when words cited in front of an ester name would need locants: one word
+    // standing for esterified atoms of two acid groups.
+    void CheckOutFrontEsterLocants(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront) const;
     // Appends one ordered list of substituent groups to the prefix texts.
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                      std::string& prefix, std::string& forwardLocants, std::string& forwardMultipliers,
@@ -224,6 +285,8 @@ protected:
     mutable vrSet m_citedStereoAtoms;
     mutable vrSet m_citedStereoBonds;
     std::unique_ptr<SNFixedLocants> m_fixedLocants;
+    mutable bool m_peptidesFound = false;
+    int m_aminoAcidCount = 0;
 
     // Unsaturation and heteroatom parents.
     // The locants and indicated hydrogen in front of a ring stem ("1,4-", "1<i>H</i>-"), which

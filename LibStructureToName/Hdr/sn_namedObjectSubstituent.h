@@ -12,11 +12,33 @@ public:
                              std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
                              std::vector<int> subToMolBonds);
 
-    int GetSubstitutentDepth() const override { return m_parent->GetSubstitutentDepth() + 1; }
+    int GetSubstitutentDepth() const override { return m_depth; }
     bool IsSubstituent() const override { return true; }
     const SNNamedObject* GetParent() const override { return m_parent; }
     const vrMolecule& GetMolecule() const { return SNNamedObject::GetMolecule(); }
     const vrSet& GetAttachmentAtoms() const override { return SNParentSubstituent::GetAttachmentAtoms(); }
+    const vrSet& GetParentAttachmentAtoms() const override { return SNParentSubstituent::GetParentAttachmentAtoms(); }
+    // Own atoms that are spiro (fusion) atoms of the parent's molecule, within the base chain
+    // once there is one.
+    const vrSet& GetParentSpiroAtoms() const override;
+    const vrSet& GetParentFusionAtoms() const override;
+    int GetOrigAtomNumber(const int& atom) const override;
+    const vrMolecule& GetOrigMolecule() const override { return m_parent->GetOrigMolecule(); }
+    // The parent atom an own attachment atom is bonded to (the lowest such); -1 thrown when
+    // none is.
+    int GetCorrespondingParentBase(int atom) const;
+    // Number translations between the substituent's molecule and its parent's.
+    int GetParentAtomNumber(const int& atom) const { return GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]; }
+    int GetParentBondNumber(const int& bond) const { return GetSubToMoleculeBonds()[static_cast<size_t>(bond)]; }
+    int GetSubAtomNumber(const int& atom) const { return GetMoleculeToSubAtoms()[static_cast<size_t>(atom)]; }
+    // The order of the parent bond between the parent atom and the own atom; -1 where there is
+    // none or an atom lies outside the parent's molecule.
+    int GetBondOrderToParent(int atom, int parentAtom) const;
+    // The chain length of the parent's base chain, and its principal group's kind.
+    int GetParentChainLength() const { return m_parent->GetNumAtoms(); }
+    molecularBaseType GetParentBaseType() const { return m_parent->GetBaseType(); }
+    // Names the substituent with the text and no prefix.
+    void OverrideName(const std::string& name);
     qkTimeout_Base* GetTimeout() const override;
 
     std::string GetStructureName(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,
@@ -29,7 +51,7 @@ public:
     int GetAtomCount() override;
     int GetActualFreeValencesCount() const override { return SNParentSubstituent::GetAttachmentAtoms().Count(); }
     // The order of the bond to the parent at an attachment atom.
-    int GetBaseBondOrder(int atom) const;
+    int GetBaseBondOrder(int atom) const override;
     // Several free valences (a linking group between the units of a multiplicative name).
     bool IsMultivalent() const;
     // All free valences, counted by bond order.
@@ -71,6 +93,9 @@ private:
     bool NameSubstitutedBenzyl(int first, int ring, int bondOrder, std::string& name, std::string& leadingText);
 
     const SNNamedObject* m_parent;
+    int m_depth;
+    mutable vrSet m_parentSpiroAtoms;
+    mutable vrSet m_parentFusionAtoms;
     bool m_oneAtomForm = false;
     // The key a group form is ordered under ("naphthalen-1-yloxy" for "(naphthalen-1-yl)oxy");
     // kept apart from the name caches, which a change of fixed locants empties.

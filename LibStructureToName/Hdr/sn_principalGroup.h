@@ -282,6 +282,12 @@ bool SNNameCarbonimidicDihalide(const vrMolecule& prepared, std::string& name);
 // Whether the atom carries one of the charges of a nitro, azido or isocyano group, whose charges
 // cancel within the group.
 bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a);
+// Either nitrogen of a diazonium group C-N+#N outside rings, on an uncharged carbon: the cation
+// is the principal group ("benzenediazonium").
+bool SNIsDiazoniumNitrogen(const vrMolecule& mol, int n);
+// An O- on one uncharged carbon outside rings, in a structure whose every charge is such an
+// oxygen: the alcoholate is the principal group ("ethanolate", "phenolate").
+bool SNIsAlcoholateOxygen(const vrMolecule& mol, int o);
 // The other nitrogen of a hydrazine unit N-N outside rings with carbon groups (or a hydrazone's
 // chain ylidene) on it, or -1.
 int SNHydrazinePartner(const vrMolecule& mol, int n);

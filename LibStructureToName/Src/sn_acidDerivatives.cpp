@@ -3200,6 +3200,19 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
     // oxygen (a half ester keeps the "hydrogen" word, which is not written yet).
     if (!cited.empty() && static_cast<int>(cited.size()) != static_cast<int>(acyls.size()))
         ThrowSNUnsupported(kUnsupported);
+    // Group words cite no locants: beside another word, one word on oxygens of two acid groups
+    // leaves open which groups carry it ("diethyl methyl propane-1,1,3-tricarboxylate").
+    if (kind == Kind::Ester && metals.Count() == 0) {
+        std::map<std::string, std::vector<int>> linksOfWord;
+        for (size_t i = 0; i < words.size(); ++i)
+            linksOfWord[words[i]].push_back(wordLinks[i]);
+        if (linksOfWord.size() >= 2)
+            for (const auto& [word, on] : linksOfWord)
+                for (size_t i = 0; i < on.size(); ++i)
+                    for (size_t j = i + 1; j < on.size(); ++j)
+                        if (!vrAlpha_AA(mol, on[i]).Intersects(vrAlpha_AA(mol, on[j])))
+                            ThrowSNException(1234);
+    }
     // After a group word that opens with descriptors of its own, an acid word's marker without
     // locants ("(<i>R</i>,<i>Z</i>)-") would be read as the group's: it cites each at its locant.
     if (carryStereo && UnlocatedMarkerOfSeveral(acidWord) &&

@@ -305,7 +305,7 @@ bool RingCationSalt(const vrMolecule& mol, std::string& name)
     int centres = 0;
     for (int a = 0; a < mol.GetNA(); ++a)
         if (ChargeOf(mol, a) > 0)
-            centres += ElementOf(mol, a) == 7 && vrIsAtomInRing(mol, a) ? 1 : 1000;
+            centres += ElementOf(mol, a) == 7 && (vrIsAtomInRing(mol, a) || SNIsDiazoniumNitrogen(mol, a)) ? 1 : 1000;
     const vrAdj& adj = *mol.GetAdjInfo();
     const int frags = adj.GetFragInfo()->GetNumFrags();
     if (centres == 0 || centres >= 1000 || frags < 2 || mol.HasNonStoichiometryMoleculeProperty())
@@ -357,7 +357,8 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (ElementOf(mol, a) != 7 || ChargeOf(mol, a) != 1)
             continue;
-        if (vrIsAtomInRing(mol, a))
+        // Ring cations and diazonium cations with their halides: "benzenediazonium chloride".
+        if (vrIsAtomInRing(mol, a) || SNIsDiazoniumNitrogen(mol, a))
             return RingCationSalt(mol, name);
         if (vrNatch(mol, a) == 0)
             return false;

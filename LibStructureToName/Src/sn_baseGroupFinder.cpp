@@ -7,20 +7,30 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
+#include "sn_functionalGroups.h"
 #include "sn_isotopes.h"
 #include "sn_lambdaNames.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
+#include "qkPeriodicTable.h"
+#include "qkTimer.h"
 #include "vrAtom.h"
+#include "vrAtomCodes.h"
+#include "vrBond.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
+#include "vrStereoCIP.h"
+#include "vrSymmetry.h"
 #include "vrVal.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 namespace {
 
@@ -64,9 +74,10 @@ const SNFunctionalNameSyntax* Syntax(molecularBaseType kind)
 
 }  // namespace
 
-// The ring-rules flag is taken for callers that pass it; no rule of the finder reads it.
-SNNamedObjectFinder::SNNamedObjectFinder(const SNNamedObject* named, bool /*ringRulesOnly*/)
-    : m_named(named)
+// With the ring-rules flag the ring seniority rules are not followed by the general ones.
+SNNamedObjectFinder::SNNamedObjectFinder(const SNNamedObject* named, bool ringRulesOnly)
+    : m_ringRulesOnly(ringRulesOnly)
+    , m_named(named)
 {
 }
 
@@ -78,7 +89,7 @@ const vrSet& SNNamedObjectFinder::AttachmentAtoms() const
     return IsSubstituentContext() ? m_named->GetAttachmentAtoms() : none;
 }
 
-int SNNamedObjectFinder::OutermostValence(int atom) const
+int SNNamedObjectFinder::OutermostAtom(int atom, const SNNamedObject** outermost) const
 {
     // Walk up the substituent tree to the molecule the naming started from.
     const SNNamedObject* named = m_named;
@@ -89,11 +100,19 @@ int SNNamedObjectFinder::OutermostValence(int atom) const
             break;
         const std::vector<int>& toParent = substituent->GetSubToMoleculeAtoms();
         if (current < 0 || current >= static_cast<int>(toParent.size()))
-            return 0;
+            return -1;
         current = toParent[static_cast<size_t>(current)];
         named = named->GetParent();
     }
-    return named ? vrValence(named->GetMolecule(), current) : 0;
+    *outermost = named;
+    return named ? current : -1;
+}
+
+int SNNamedObjectFinder::OutermostValence(int atom) const
+{
+    const SNNamedObject* named = nullptr;
+    const int outer = OutermostAtom(atom, &named);
+    return outer >= 0 ? vrValence(named->GetMolecule(), outer) : 0;
 }
 
 void SNNamedObjectFinder::GetAtomicTopology()
@@ -249,41 +268,904 @@ bool SNNamedObjectFinder::IsNeighborInSet(const vrSet& set, int atom, int* out) 
     return true;
 }
 
-// ---- Acids ----
+// ---- Acid recognition ----
+
+namespace {
+
+const char* AcidBondString(int order) { return order == 1 ? "-" : order == 2 ? "=" : order == 3 ? "#" : "?"; }
+
+bool AcidIsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e == 83; }
+
+bool AcidIsTransitionMetal(int z)
+{
+    return (z >= 21 && z <= 30) || (z >= 39 && z <= 48) || (z >= 57 && z <= 80) || (z >= 89 && z <= 112);
+}
+
+// One substituent of an acid centre, from the centre outwards.
+struct AcidArm {
+    AcidArm(int from, std::string text, std::vector<int> atoms)
+        : from(from)
+        , text(std::move(text))
+        , atoms(std::move(atoms))
+    {
+    }
+    bool IsChalcogen() const
+    {
+        return text == "-O" || text == "-S" || text == "-Se" || text == "-Te" || text == "=O" || text == "=S" ||
+            text == "=Se" || text == "=Te";
+    }
+    bool IsHalide() const { return text == "-F" || text == "-Cl" || text == "-Br" || text == "-I"; }
+    bool IsIsocyanate() const { return text == "-N=C=O" || text == "-N=C=S" || text == "-N=C=Se" || text == "-N=C=Te"; }
+    bool IsPseudoHalide() const { return IsIsocyanate() || text == "-N=N=N" || text == "-N#C" || text == "-C#N"; }
+    bool IsChalcogenPair() const
+    {
+        return atoms.size() == 2 && text.size() >= 2 && (text[1] == 'O' || text[1] == 'S' || text[1] == 'T');
+    }
+    int from;
+    std::string text;
+    std::vector<int> atoms;
+};
+
+// What the acid pass asks of the finder's named object.
+struct AcidContext {
+    const vrMolecule* mol = nullptr;
+    const SNNamedObject* named = nullptr;
+    bool substituent = false;
+    vrSet attachment;
+    vrSet parentAttachment;
+    vrSet isotopicHydrogens;
+    std::function<int(int)> outermostValence;
+    std::function<int(int)> baseBondOrder;
+};
+
+// One candidate acid: a centre with its arms, their counts and its kind.
+class PossibleAcid {
+public:
+    PossibleAcid(const AcidContext* context, int centre, int baseBondOrder, vrSet* forbidden);
+    void DetermineArms();
+    void CountArms();
+    bool IsValidSubstituent() const;
+    void RemoveSBArms();
+    void Classify();
+    void ValidateCharges();
+    void ZeroCounters()
+    {
+        hydroxy = anionic = imino = ester = halide = pseudohalide = chalcogenPair = chalcogen = amino = attachedAmino =
+            hydrazono = hydrazino = nitrilo = azo = r = single = dbl = dbl0 = 0;
+    }
+
+    const AcidContext* context;
+    molecularBaseType kind = baseTypeNone;
+    int centre;
+    vrSet centres;
+    int baseBondOrder;
+    vrSet* forbidden;
+    std::vector<AcidArm> arms;
+    vrSet groupAtoms;
+    bool valid = true;
+    int element = 0, charge = 0, neighbours = 0, hydrogens = 0;
+    int hydroxy = 0, anionic = 0, imino = 0, ester = 0, halide = 0, pseudohalide = 0, chalcogenPair = 0, chalcogen = 0,
+        amino = 0, attachedAmino = 0, hydrazono = 0, hydrazino = 0, nitrilo = 0, azo = 0, r = 0, single = 0, dbl = 0,
+        dbl0 = 0;
+
+private:
+    const vrMolecule& Mol() const { return *context->mol; }
+    bool Allowed(int atom) const { return !forbidden || !forbidden->IsMem(atom); }
+    bool IsAttachment(int atom) const { return context->attachment.IsMem(atom); }
+    // The one other neighbour of a nitrogen arm atom that continues it as "-N-N" or "=N-N".
+    int HydrazineContinuation(int a) const;
+};
+
+PossibleAcid::PossibleAcid(const AcidContext* context, int centre, int baseBondOrder, vrSet* forbidden)
+    : context(context)
+    , centre(centre)
+    , baseBondOrder(baseBondOrder)
+    , forbidden(forbidden)
+{
+    const vrMolecule& mol = Mol();
+    centres.SetMem(centre);
+    element = GroupAtomElement(mol, centre);
+    charge = ChargeOf(mol, centre);
+    const vrSet& isotopicH = context->isotopicHydrogens;
+    neighbours = (vrAlpha_AA(mol, centre) - isotopicH).Count();
+    hydrogens = HydrogenCount(mol, centre);
+    const int n = vrNatch(mol, centre);
+    if (baseBondOrder >= 2) {
+        const bool sulfur = element == 16 && hydrogens == 0 && charge == 0 && neighbours == 2 && n >= 2 &&
+            IsChalcogen(GroupAtomElement(mol, vrAatch(mol, centre, 0))) &&
+            IsChalcogen(GroupAtomElement(mol, vrAatch(mol, centre, 1)));
+        if (!sulfur) {
+            valid = false;
+            return;
+        }
+    }
+    if (element == 6 && baseBondOrder == 0 && !(neighbours + hydrogens == 3 || (neighbours == 2 && hydrogens == 0))) {
+        valid = false;
+        return;
+    }
+    if (element == 8 || (charge != 0 && !(element == 7 && charge == 1))) {
+        valid = false;
+        return;
+    }
+    if (neighbours + context->parentAttachment.Count() == 1 && hydrogens == 0 && !IsHalogenOrAstatine(element)) {
+        valid = false;
+        return;
+    }
+    if (context->substituent && !IsAttachment(centre)) {
+        int k = 0, l = 0, onAttachment = 0, attachmentNeighbour = -1;
+        for (int i = 0; i < n; ++i) {
+            const int x = vrAatch(mol, centre, i);
+            if (IsAttachment(x)) {
+                ++onAttachment;
+                attachmentNeighbour = x;
+                continue;
+            }
+            if (vrNatch(mol, x) == 1 && IsChalcogen(GroupAtomElement(mol, x))) {
+                ++k;
+                l += BondOrder(mol, centre, x) == 1 ? 1 : 0;
+            }
+        }
+        if (!(element == 6 && neighbours == 3 && k == 2)) {
+            const bool nitrogenLink = onAttachment == 1 && GroupAtomElement(mol, attachmentNeighbour) == 7 &&
+                BondOrder(mol, centre, attachmentNeighbour) == 1;
+            if (!nitrogenLink && (element == 7 || !AcidIsPnictogen(element) || l == 0))
+                valid = false;
+        }
+    }
+}
+
+int PossibleAcid::HydrazineContinuation(int a) const
+{
+    const vrMolecule& mol = Mol();
+    int found = -1, count = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int m = vrAatch(mol, a, k);
+        if (m == centre || GroupAtomElement(mol, m) == 1)
+            continue;
+        if (vrIsAtomInRing(mol, m) || !Allowed(m) || GroupAtomElement(mol, m) != 7 || BondOrder(mol, a, m) != 1 ||
+            ChargeOf(mol, m) < 0)
+            continue;
+        bool otherNitrogen = false;
+        for (int j = 0; j < vrNatch(mol, m); ++j) {
+            const int y = vrAatch(mol, m, j);
+            otherNitrogen = otherNitrogen || (y != a && GroupAtomElement(mol, y) == 7);
+        }
+        if (otherNitrogen)
+            continue;
+        found = m;
+        ++count;
+    }
+    return count == 1 ? found : -1;
+}
+
+void PossibleAcid::DetermineArms()
+{
+    const vrMolecule& mol = Mol();
+    for (int k = 0; k < vrNatch(mol, centre); ++k)
+        if (GroupAtomElement(mol, vrAatch(mol, centre, k)) == 1)
+            arms.emplace_back(centre, "R", std::vector<int>());
+    for (int k = 0; k < vrNumImplicitHydrogens(mol, centre); ++k)
+        arms.emplace_back(centre, "R", std::vector<int>());
+    if (IsAttachment(centre) && hydrogens == 0)
+        arms.emplace_back(centre, "R", std::vector<int>());
+    vrSet pathAtoms;
+    if (IsAttachment(centre) && context->parentAttachment.Count() > 1 && context->attachment.Count() > 1) {
+        // The atoms on the way to the other attachment atoms belong to the substituent's parent.
+        std::vector<int> previous(static_cast<size_t>(mol.GetNA()), -2);
+        std::vector<int> queue{centre};
+        previous[static_cast<size_t>(centre)] = -1;
+        for (size_t i = 0; i < queue.size(); ++i)
+            for (int k = 0; k < vrNatch(mol, queue[i]); ++k) {
+                const int y = vrAatch(mol, queue[i], k);
+                if (previous[static_cast<size_t>(y)] == -2) {
+                    previous[static_cast<size_t>(y)] = queue[i];
+                    queue.push_back(y);
+                }
+            }
+        const vrSet& attachment = context->attachment;
+        for (int t = attachment.NextMem(-1); t >= 0; t = attachment.NextMem(t))
+            if (t != centre && previous[static_cast<size_t>(t)] != -2)
+                for (int x = t; x != -1; x = previous[static_cast<size_t>(x)])
+                    pathAtoms.SetMem(x);
+        pathAtoms.SetMem(centre, false);
+    }
+    const bool carbonTwo = element == 6 && neighbours == 2;
+    const vrSet near = vrAlpha_AA(mol, centre);
+    for (int a = near.NextMem(-1); a >= 0; a = near.NextMem(a)) {
+        const int ea = GroupAtomElement(mol, a);
+        if (ea == 1)
+            continue;
+        const int b = BondOrder(mol, centre, a);
+        const std::string t = std::string(AcidBondString(b)) + GetElementSymbol(ea);
+        const int n = vrNatch(mol, a);
+        const int h = HydrogenCount(mol, a);
+        const int q = ChargeOf(mol, a);
+        std::string text = "R";
+        std::vector<int> atoms{a};
+        auto other = [&](int atom, int not1) {
+            for (int k = 0; k < vrNatch(mol, atom); ++k) {
+                const int y = vrAatch(mol, atom, k);
+                if (y != not1 && GroupAtomElement(mol, y) != 1)
+                    return y;
+            }
+            return -1;
+        };
+        if (vrIsAtomInRing(mol, a) || pathAtoms.IsMem(a)) {
+            text = "R";
+        } else if (ea == 6) {
+            const int nn = other(a, centre);
+            if (b == 1 && n == 2 && nn >= 0 && GroupAtomElement(mol, nn) == 7 && BondOrder(mol, a, nn) == 3) {
+                text = "-C#N";
+                atoms = {a, nn};
+            }
+        } else if (ea == 7 && q == 1 && b == 1 && vrValence(mol, a) == 4) {
+            // An ammonium nitrogen has no lone pair to give an amide: its group is a substituent
+            // of the centre ("N,N,N-trimethyl-1-oxo-1-phenylmethanaminium"), not an arm.
+            text = "R";
+        } else if (ea == 7 && (vrValence(mol, a) == 3 || q != 0)) {
+            const bool chargeOk = q >= 0 || carbonTwo;
+            if (b == 3 && n == 1) {
+                text = "#N";
+            } else if (b == 2 && chargeOk) {
+                const int m = HydrazineContinuation(a);
+                if (m >= 0) {
+                    text = "=N-N";
+                    atoms = {a, m};
+                } else if (n == 1 || Allowed(a)) {
+                    text = "=N";
+                }
+            } else if (b == 1 && chargeOk) {
+                const int bb = other(a, centre);
+                if (n == 2 && h == 0 && bb >= 0) {
+                    const int eb = GroupAtomElement(mol, bb);
+                    const int d = other(bb, a);
+                    if (eb == 7 && vrNatch(mol, bb) == 2 && d >= 0 && BondOrder(mol, bb, d) == 2) {
+                        if (GroupAtomElement(mol, d) == 7 && ChargeOf(mol, d) == -1 && vrNatch(mol, d) == 1) {
+                            text = "-N=N=N";
+                            atoms = {a, bb, d};
+                        } else if (Allowed(a)) {
+                            text = "-N";
+                        } else {
+                            atoms.clear();
+                        }
+                    } else if (eb == 7) {
+                        if (ChargeOf(mol, bb) == 0 && BondOrder(mol, a, bb) == 2 &&
+                            (d < 0 || GroupAtomElement(mol, d) != 7)) {
+                            text = "-N=N";
+                            atoms = {a, bb};
+                        } else if (BondOrder(mol, a, bb) != 1 || !Allowed(a)) {
+                            atoms.clear();
+                        } else {
+                            text = "-N";
+                        }
+                    } else if (eb == 6 && ChargeOf(mol, bb) == -1 && vrNatch(mol, bb) == 1 &&
+                               BondOrder(mol, a, bb) == 3 && q == 1) {
+                        text = "-N#C";
+                        atoms = {a, bb};
+                    } else if (eb == 6 && vrNatch(mol, bb) == 2 && HydrogenCount(mol, bb) == 0) {
+                        const int dd = other(bb, a);
+                        if (dd >= 0 && IsChalcogen(GroupAtomElement(mol, dd))) {
+                            text = t + AcidBondString(BondOrder(mol, a, bb)) + "C" +
+                                AcidBondString(BondOrder(mol, bb, dd)) + GetElementSymbol(GroupAtomElement(mol, dd));
+                            atoms = {a, bb, dd};
+                        } else {
+                            text = "-N";
+                        }
+                    } else if (!Allowed(a)) {
+                        atoms.clear();
+                    } else {
+                        text = "-N";
+                    }
+                } else {
+                    const int m = HydrazineContinuation(a);
+                    if (m >= 0) {
+                        text = "-N-N";
+                        atoms = {a, m};
+                    } else if (Allowed(a) && context->parentAttachment.Count() <= 1 &&
+                               !(IsAttachment(a) && context->baseBondOrder(a) > 1)) {
+                        text = "-N";
+                    }
+                }
+            }
+        } else if (ea == 8 || ea == 16 || ea == 34 || ea == 52) {
+            if (b == 2 && (n == 1 || q == 1)) {
+                text = t;
+            } else if (b == 1 && vrSumOfBondOrdersToAtom(mol, a) <= 2) {
+                int found = -1, count = 0;
+                for (int k = 0; k < n; ++k) {
+                    const int m = vrAatch(mol, a, k);
+                    if (m == centre || GroupAtomElement(mol, m) == 1)
+                        continue;
+                    if (vrIsAtomInRing(mol, m) || !Allowed(m) || vrSumOfBondOrdersToAtom(mol, m) > 2 ||
+                        BondOrder(mol, a, m) != 1 || !IsChalcogen(GroupAtomElement(mol, m)) || vrValence(mol, m) > 2)
+                        continue;
+                    bool further = false;
+                    for (int j = 0; j < vrNatch(mol, m); ++j) {
+                        const int y = vrAatch(mol, m, j);
+                        further = further ||
+                            (y != a && IsChalcogen(GroupAtomElement(mol, y)) && BondOrder(mol, m, y) == 1 &&
+                             vrValence(mol, y) < 3);
+                    }
+                    if (further)
+                        continue;
+                    found = m;
+                    ++count;
+                }
+                if (count == 1) {
+                    text = t + "-" + GetElementSymbol(GroupAtomElement(mol, found));
+                    atoms = {a, found};
+                } else {
+                    text = t;
+                }
+            }
+        } else if (ea == 9 || ea == 17 || ea == 35 || ea == 53) {
+            if (b == 1 && n == 1 && q == 0 && h == 0)
+                text = t;
+        }
+        if (text != "-N" && std::any_of(atoms.begin(), atoms.end(), [&](int x) { return IsAttachment(x); })) {
+            text = "R";
+            atoms.clear();
+        }
+        arms.emplace_back(centre, text, atoms);
+    }
+}
+
+void PossibleAcid::CountArms()
+{
+    const vrMolecule& mol = Mol();
+    const vrSet& isotopicH = context->isotopicHydrogens;
+    for (const AcidArm& arm : arms) {
+        if (arm.text == "R") {
+            ++r;
+            continue;
+        }
+        if (arm.text[0] == '=')
+            ++dbl;
+        else if (arm.text[0] == '-')
+            ++single;
+        if (arm.IsPseudoHalide()) {
+            ++pseudohalide;
+        } else if (arm.IsHalide()) {
+            ++halide;
+        } else if (arm.text == "-N") {
+            ++(!arm.atoms.empty() && IsAttachment(arm.atoms[0]) ? attachedAmino : amino);
+        } else if (arm.text == "=N") {
+            ++imino;
+        } else if (arm.text == "=N-N") {
+            ++hydrazono;
+        } else if (arm.text == "-N-N") {
+            ++hydrazino;
+        } else if (arm.text == "#N") {
+            ++nitrilo;
+        } else if (arm.text == "-N=N") {
+            ++azo;
+            ++r;
+        } else if (arm.IsChalcogen()) {
+            ++chalcogen;
+            if (arm.text[0] == '-' && !arm.atoms.empty()) {
+                const int x = arm.atoms[0];
+                if (ChargeOf(mol, x) == -1)
+                    ++anionic;
+                else if (ChargeOf(mol, x) == 0)
+                    ++((vrAlpha_AA(mol, x) - isotopicH - centres).Count() == 0 ? hydroxy : ester);
+            }
+        } else if (arm.atoms.size() == 2 && IsChalcogen(GroupAtomElement(mol, arm.atoms[0])) &&
+                   IsChalcogen(GroupAtomElement(mol, arm.atoms[1]))) {
+            ++chalcogenPair;
+            if (vrNatch(mol, arm.atoms[1]) > 1)
+                ++ester;
+        }
+    }
+    dbl0 = dbl;
+    if (element == 7 && charge == 1 && anionic >= 1) {
+        ++dbl;
+        --single;
+        --anionic;
+    }
+    if (IsAttachment(centre) && baseBondOrder == 1 && !(element == 6 && dbl == 1 && single == 1))
+        chalcogen += context->parentAttachment.Count();
+    if (element == 6 && !context->substituent && neighbours == 2 && hydrogens == 0 && dbl != 2 && nitrilo != 1)
+        valid = false;
+}
+
+bool PossibleAcid::IsValidSubstituent() const
+{
+    if (element == 6)
+        return (r == 1 && chalcogenPair + chalcogen == single + dbl && ester == 0) ||
+            (hydrazino + amino == 1 && attachedAmino == 1) || (amino == 1 && r == 1) ||
+            (attachedAmino == 1 && r == 1) || (nitrilo == 1 && attachedAmino == 1);
+    if (r == 1 && (qk::qkPeriodicTable::IsMetal(element) || hydrogens == 1) && single + dbl + 1 == chalcogen &&
+        ester == 0)
+        return true;
+    if (IsChalcogen(element) && ((amino == 1 && r == 1) || (attachedAmino == 1 && r == 1 && hydrogens == 0)))
+        return true;
+    return false;
+}
+
+void PossibleAcid::RemoveSBArms()
+{
+    for (AcidArm& arm : arms)
+        if (!arm.text.empty() && arm.text[0] == '-') {
+            arm.text = "R";
+            arm.atoms.clear();
+        }
+}
+
+void PossibleAcid::Classify()
+{
+    const vrMolecule& mol = Mol();
+    const int d = dbl, s = single, c = chalcogen, v = vrValence(mol, centre);
+    std::string kindWord;
+    const int e = element;
+    if (e == 6) {
+        const bool first = r == 1 &&
+            ((baseBondOrder == 0 && (!context->substituent || hydrogens == 0)) ||
+             (baseBondOrder == 1 && IsAttachment(centre) && hydrogens == 1 && d == 1 &&
+              (s == 1 || (s == 0 && context->parentAttachment.Count() >= 2))));
+        if (first) {
+            if (hydrazono > 0 && c > 0)
+                kindWord = "Hydrazonic";
+            else if (imino > 0 && c > 0)
+                kindWord = "Imidic";
+            else if (d > 0)
+                kindWord = "Carboxylic";
+        } else if (r == 1 && amino + attachedAmino == 1) {
+            kindWord = "Carboxylic";
+        } else if (r == 0) {
+            kindWord = "Carbon";
+            if (d == 2 && imino == 1)
+                for (int k = 0; k < std::min(2, vrNatch(mol, centre)); ++k) {
+                    const int x = vrAatch(mol, centre, k);
+                    if (GroupAtomElement(mol, x) == 7 && ChargeOf(mol, x) == -1) {
+                        ++anionic;
+                        break;
+                    }
+                }
+        }
+    } else if (e == 16 || e == 34 || e == 52 || e == 84) {
+        const bool excepted = (v != 6 && d == 1 && r == 3) || (v == 6 && c == 3 && s == 2 && s + dbl0 == 3 && r == 2);
+        if (d == 0) {
+            if (e == 16 && vrNatch(mol, centre) >= 2 && c == 2 && GroupAtomElement(mol, vrAatch(mol, centre, 0)) == 8 &&
+                GroupAtomElement(mol, vrAatch(mol, centre, 1)) == 8)
+                kindWord = "Chalcogen";
+        } else if (d >= 1 && d <= 2 && s <= 2 && !excepted) {
+            kindWord = "Chalcogen";
+        } else if (d >= 1 && d <= 2 && s <= 3 && baseBondOrder == 1 && !(d == 1 && r == 3)) {
+            kindWord = "Chalcogen";
+        }
+    } else if (e == 5) {
+        if ((d == 1 && s == 1) || (d == 0 && (c > 1 || anionic > 0)))
+            kindWord = "Boron";
+    } else if (e == 7) {
+        if ((d == 1 || d == 2) &&
+            ((s == 1 && r == 0 && imino == 0 && hydrazono == 0) ||
+             (d == 1 && ((c == 3 && r == 1) || (c == 2 && dbl0 == 0)))))
+            kindWord = "Nitrogen";
+    } else if (e == 14) {
+        if ((d == 0 && s == 4 && c == 4) || (d == 1 && s == 2))
+            kindWord = "Silicon";
+    } else if (e == 15 || e == 33 || e == 51) {
+        const std::string name = e == 15 ? "Phosphorus" : e == 33 ? "Arsenic" : "Antimony";
+        if (d == 1) {
+            if ((baseBondOrder == 0 && r < 3) ||
+                (baseBondOrder > 0 && ((r == 1 && s > 0) || ((r == 2 || r == 3) && context->attachment.Count() < 2))))
+                kindWord = name;
+        } else if (d == 2 && s == 1) {
+            kindWord = name;
+        } else if (d == 0 && (c >= 2 || anionic > 0) && r <= 2 && neighbours <= 4) {
+            if (c < 2) {
+                kindWord = name;
+            } else {
+                for (int k = 0; k < vrNatch(mol, centre); ++k) {
+                    const int x = vrAatch(mol, centre, k);
+                    const int ex = GroupAtomElement(mol, x);
+                    if (ex == 7 || ex == 1)
+                        continue;
+                    const int shifted = AcidIsTransitionMetal(ex) ? ex : ex - ChargeOf(mol, x);
+                    bool failed = BondOrder(mol, centre, x) != 1 &&
+                        context->outermostValence(x) != GetHeteroatomStandardBondingNumber(shifted);
+                    failed = failed ||
+                        (ex == 6 && context->outermostValence(centre) != GetHeteroatomStandardBondingNumber(e));
+                    if (failed) {
+                        valid = false;
+                        return;
+                    }
+                }
+                if (context->substituent && neighbours >= 2) {
+                    valid = false;
+                    return;
+                }
+                kindWord = name;
+            }
+        }
+    } else if (IsHalogenOrAstatine(e)) {
+        if (r == 0 && ((s == 1 && d <= 3) || (e == 53 && d == 1 && s == 5)))
+            kindWord = "Halogen";
+    } else if (e == 13 || e == 31) {
+        if (d == 1 && s == 1 && r == 0)
+            kindWord = "Hetero";
+    } else if (e == 30 || e == 40 || e == 50) {
+        if (d == 1 && s == 2)
+            kindWord = "Hetero";
+    } else if (e == 22 || e == 24) {
+        if ((d == 1 || d == 2) && s == 2)
+            kindWord = "Hetero";
+    } else if (e == 23) {
+        if ((d == 2 && s == 1) || (d == 1 && s == 3))
+            kindWord = "Hetero";
+    } else if (e == 25) {
+        if ((d == 3 && s == 1) || (d == 2 && s == 2))
+            kindWord = "Hetero";
+    } else if (e == 41 || e == 73) {
+        if (d == 2 && s == 1)
+            kindWord = "Hetero";
+    } else if (e == 42 || e == 74) {
+        if (d == 2 && s == 2)
+            kindWord = "Hetero";
+    } else if (e == 75) {
+        if (d == 3 && s == 1)
+            kindWord = "Hetero";
+    } else if (e == 44) {
+        if (d == 3 && (s == 1 || s == 2))
+            kindWord = "Hetero";
+    }
+    std::string functionWord;
+    if (anionic > 0) {
+        if (context->substituent && anionic == 1 && (e == 15 || e == 33 || e == 51) && c >= 3) {
+            functionWord = "Acid";
+            r = 0;
+            for (AcidArm& arm : arms) {
+                if (arm.IsChalcogen() && arm.text[0] == '=') {
+                    groupAtoms.clear();
+                    if (!arm.atoms.empty())
+                        groupAtoms.SetMem(arm.atoms[0]);
+                    continue;
+                }
+                arm.text = "R";
+                arm.atoms.clear();
+                ++r;
+            }
+        } else {
+            functionWord = "AcidAnion";
+        }
+    } else if (ester > 0) {
+        functionWord = "Ester";
+    } else if (hydroxy > 0) {
+        functionWord = "Acid";
+    } else if (halide > 0) {
+        functionWord = "AcidHalide";
+    } else if (pseudohalide > 0) {
+        functionWord = "PseudoHalide";
+    } else if (amino + attachedAmino > 0) {
+        if (arms.size() == 3 && IsChalcogen(e) && context->substituent && c > 0 && imino == 0) {
+            for (AcidArm& arm : arms)
+                if (arm.text == "-N") {
+                    if (!arm.atoms.empty())
+                        groupAtoms.SetMem(arm.atoms[0], false);
+                    arm.text = "R";
+                    arm.atoms.clear();
+                    --amino;
+                    ++r;
+                    break;
+                }
+            functionWord = "Acid";
+        } else {
+            functionWord = "Amide";
+        }
+    } else if (hydrazino > 0) {
+        functionWord = kindWord == "Carboxylic" ? "Hydrazide" : "Amide";
+    } else if (imino > 0 && (s > 0 || baseBondOrder > 0)) {
+        functionWord = "Acid";
+    } else if (e == 6 && d == 2 && imino == 1 && c == 1) {
+        functionWord = "Acid";
+    } else if (chalcogenPair > 0) {
+        functionWord = "Acid";
+    } else if (context->substituent) {
+        functionWord = "Acid";
+    }
+    std::string identifier = "baseType" + kindWord + functionWord;
+    if (e == 6 && r == 2 && hydrazono == 1 && nitrilo == 1) {
+        groupAtoms.SetMem(centre);
+        identifier = "baseTypeFormazan";
+    }
+    kind = GetBaseTypeFromString(identifier);
+    if (kind == baseTypeNone)
+        valid = false;
+}
+
+void PossibleAcid::ValidateCharges()
+{
+    const vrMolecule& mol = Mol();
+    bool positive = false;
+    for (const AcidArm& arm : arms) {
+        if (arm.text == "R")
+            continue;
+        if (arm.text == "-N=N" &&
+            !(kind == baseTypeFormazan || (element == 6 && dbl == 1 && chalcogen == 1 && hydrazino == 1)))
+            continue;
+        for (size_t position = 0; position < arm.atoms.size(); ++position) {
+            const int x = arm.atoms[position];
+            groupAtoms.SetMem(x);
+            const int ex = GroupAtomElement(mol, x);
+            const int q = ChargeOf(mol, x);
+            const int standard = GetHeteroatomStandardBondingNumber(ex - q);
+            if (vrValence(mol, x) != standard && standard != 0) {
+                kind = baseTypeNone;
+                continue;
+            }
+            if (q == 0)
+                continue;
+            if (q == -1) {
+                const bool accepted = (position == 0 && arm.text[0] == '-' && arm.IsChalcogen()) ||
+                    (position == 2 && arm.text == "-N=N=N") || (position == 1 && arm.IsChalcogenPair()) ||
+                    (position == 1 && arm.text == "-N#C") || (arm.text == "=N" && element == 6 && dbl == 2);
+                if (!accepted)
+                    ThrowSNException(1013);
+                continue;
+            }
+            if (q != 1)
+                ThrowSNException(1013);
+            if ((position == 1 && arm.text == "-N=N=N") || (position == 0 && arm.text == "-N#C"))
+                continue;
+            const bool u = element == 6 && chalcogen == 1 && amino + attachedAmino + imino == 2 && hydroxy == 0 &&
+                ester == 0 && anionic == 0;
+            molecularBaseType path = baseTypeUronium;
+            if (!(arm.IsChalcogen() && u)) {
+                if (element != 6)
+                    ThrowSNException(1013);
+                if (arm.text == "=N" && chalcogen == 0) {
+                    kind = baseTypeNone;
+                    valid = false;
+                    continue;
+                }
+                if (nitrilo > 0 && arm.text != "#N") {
+                    kind = baseTypeNone;
+                    continue;
+                }
+                if (amino == 2 && imino == 1 && hydroxy == 0 && ester == 0 && anionic == 0)
+                    path = baseTypeGuanidinium;
+                else if (!(amino + attachedAmino + imino == 2 && chalcogen == 1))
+                    ThrowSNException(1013);
+            }
+            if (positive)
+                ThrowSNException(1013);
+            if (context->substituent) {
+                kind = baseTypeNone;
+                positive = false;
+            } else {
+                kind = path;
+                positive = true;
+            }
+        }
+    }
+}
+
+}  // namespace
 
 void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& matches)
 {
-    // Carbon centres carrying one oxo and one hydroxy chalcogen and one further arm (a carbon
-    // or the hydrogen of formic acid): the carboxylic acids.
-    for (int c = 0; c < mol.GetNA(); ++c) {
-        if (GroupAtomElement(mol, c) != 6 || vrIsAtomInRing(mol, c) || m_forbidden.IsMem(c) || ChargeOf(mol, c) != 0)
-            continue;
-        int oxo = -1;
-        int hydroxy = -1;
-        int arms = HydrogenCount(mol, c);
-        bool other = false;
-        for (int k = 0; k < vrNatch(mol, c); ++k) {
-            const int x = vrAatch(mol, c, k);
-            const int ex = GroupAtomElement(mol, x);
-            const int order = BondOrder(mol, c, x);
-            if (ex == 1)
-                continue;
-            if (ex == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 && oxo < 0)
-                oxo = x;
-            else if (ex == 8 && order == 1 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 &&
-                     HydrogenCount(mol, x) == 1 && hydroxy < 0)
-                hydroxy = x;
-            else if (ex == 6 && order == 1)
-                ++arms;
-            else
-                other = true;
+    AcidContext context;
+    context.mol = &mol;
+    context.named = m_named;
+    context.substituent = IsSubstituentContext();
+    if (context.substituent) {
+        context.attachment = m_named->GetAttachmentAtoms();
+        if (const auto* s = dynamic_cast<const SNNamedObjectSubstituent*>(m_named))
+            context.parentAttachment = s->GetParentAttachmentAtoms();
+    }
+    context.isotopicHydrogens = GetNonStandardIsotopes(mol, 1);
+    context.outermostValence = [this](int atom) { return OutermostValence(atom); };
+    const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(m_named);
+    context.baseBondOrder = [&](int atom) {
+        return substituent && context.attachment.IsMem(atom) ? substituent->GetBaseBondOrder(atom) : 0;
+    };
+    bool outerKnown = false;
+    vrSet outerNonStandard;
+    auto outerIsNonStandard = [&](int atom) {
+        const SNNamedObject* outer = nullptr;
+        const int o = OutermostAtom(atom, &outer);
+        if (o < 0)
+            return false;
+        if (!outerKnown) {
+            outerNonStandard = vrAtomsWithNonStandardValence(outer->GetMolecule());
+            outerKnown = true;
         }
-        if (oxo < 0 || hydroxy < 0 || other || arms != 1)
+        return outerNonStandard.IsMem(o);
+    };
+    std::vector<PossibleAcid> retained;
+    std::vector<int> imidodicarbonic;
+    vrSet handled;
+    for (int x = 0; x < mol.GetNA(); ++x) {
+        if (vrIsAtomInRing(mol, x))
             continue;
-        vrSet atoms;
-        atoms.SetMem(oxo);
-        atoms.SetMem(hydroxy);
-        File(matches, baseTypeCarboxylicAcid, c, atoms);
+        const int e = GroupAtomElement(mol, x);
+        // Only silicon, chalcogens and pnictogens are tested for a bonding number they do not
+        // take as acid centres.
+        if (e == 14 || IsChalcogen(e) || AcidIsPnictogen(e)) {
+            const int outer = OutermostValence(x);
+            const bool tested =
+                e == 14 || (IsChalcogen(e) && outer != 4 && outer != 6) || (AcidIsPnictogen(e) && outer != 5);
+            if (tested && outerIsNonStandard(x))
+                continue;
+        }
+        PossibleAcid acid(&context, x, context.baseBondOrder(x), &m_forbidden);
+        if (!acid.valid)
+            continue;
+        acid.DetermineArms();
+        acid.CountArms();
+        if ((acid.neighbours == 3 && acid.amino == 1 && acid.chalcogen == 2 && acid.arms.size() == 3 &&
+             acid.dbl == 1) ||
+            (acid.neighbours == 2 && acid.amino == 1 && acid.nitrilo == 1 && acid.arms.size() == 2))
+            for (const AcidArm& arm : acid.arms)
+                if (arm.text == "-N" && !arm.atoms.empty())
+                    imidodicarbonic.push_back(arm.atoms[0]);
+        if (context.substituent && !acid.IsValidSubstituent()) {
+            bool replaced = false;
+            if (e == 15 && acid.chalcogen >= 2 && acid.amino == 0 && acid.attachedAmino == 0 && !acid.arms.empty() &&
+                acid.hydrogens == 0)
+                for (AcidArm& arm : acid.arms)
+                    if (arm.text[0] == '-' && arm.IsChalcogen()) {
+                        arm.text = "R";
+                        arm.atoms.clear();
+                        replaced = true;
+                    }
+            if (!replaced) {
+                acid.RemoveSBArms();
+                acid.ZeroCounters();
+                acid.CountArms();
+            }
+        }
+        acid.Classify();
+        if (e == 6 && acid.nitrilo == 1 && acid.chalcogen == 1 && acid.ester == 1) {
+            handled.SetMem(x);
+            continue;
+        }
+        if (!acid.valid)
+            continue;
+        acid.ValidateCharges();
+        if (!acid.valid)
+            continue;
+        if (acid.kind == baseTypeFormazan) {
+            File(matches, baseTypeFormazan, -1, acid.groupAtoms);
+            continue;
+        }
+        const bool splits = acid.hydrazino > 0 && acid.nitrilo + acid.single - acid.azo >= 2 &&
+            (e == 6 || e == 8 || e == 15 || e == 16 || e == 34 || e == 52 || e == 84);
+        if (splits) {
+            if (e == 15 && acid.hydrazino >= 2)
+                ThrowSNException(1233);
+            for (size_t i = 0; i < acid.arms.size(); ++i) {
+                if (acid.arms[i].text != "-N-N")
+                    continue;
+                PossibleAcid copy = acid;
+                for (int a : copy.arms[i].atoms)
+                    copy.groupAtoms.SetMem(a, false);
+                copy.arms[i].text = "R";
+                copy.arms[i].atoms.clear();
+                copy.ZeroCounters();
+                copy.CountArms();
+                copy.Classify();
+                if (copy.valid) {
+                    copy.groupAtoms.SetMem(x);
+                    retained.push_back(copy);
+                } else {
+                    retained.push_back(acid);
+                }
+            }
+        } else {
+            retained.push_back(acid);
+        }
+        handled.SetMem(x);
+    }
+    if (imidodicarbonic.size() >= 2 &&
+        std::all_of(imidodicarbonic.begin(), imidodicarbonic.end(), [&](int a) { return a == imidodicarbonic[0]; }))
+        ThrowSNException(1232);
+    if (!context.substituent) {
+        std::sort(retained.begin(), retained.end(), [](const PossibleAcid& a, const PossibleAcid& b) {
+            if (a.ester != b.ester)
+                return a.ester > b.ester;
+            if (a.kind != b.kind)
+                return a.kind > b.kind;
+            return a.single > b.single;
+        });
+        auto reclassify = [](PossibleAcid& p) {
+            p.Classify();
+            if (p.valid)
+                p.ValidateCharges();
+        };
+        auto join = [](PossibleAcid& p, PossibleAcid& r) {
+            p.groupAtoms += r.groupAtoms;
+            p.groupAtoms.SetMem(r.centre);
+            p.centres += r.centres;
+            p.kind = std::min(p.kind, r.kind);
+            r.valid = false;
+            p.arms.insert(p.arms.end(), r.arms.begin(), r.arms.end());
+        };
+        for (size_t i = 0; i < retained.size(); ++i) {
+            PossibleAcid& p = retained[i];
+            if (!p.valid)
+                continue;
+            bool joined = false;
+            for (size_t j = i + 1; j < retained.size() && !joined; ++j) {
+                PossibleAcid& r = retained[j];
+                if (r.valid && r.element == p.element && p.element != 6 && p.single > 0 &&
+                    p.single + p.nitrilo == r.single + r.nitrilo && p.nitrilo + p.dbl == r.nitrilo + r.dbl &&
+                    SNFindBond(mol, p.centre, r.centre) >= 0) {
+                    join(p, r);
+                    joined = true;
+                }
+            }
+            for (size_t k = 0; k < p.arms.size() && p.valid; ++k) {
+                const AcidArm arm = p.arms[k];
+                int far = -1;
+                if (arm.IsChalcogenPair() && arm.atoms.size() == 2)
+                    far = vrOtherAtom(mol, arm.atoms[1], arm.atoms[0], nullptr);
+                else if (!arm.text.empty() && arm.text[0] == '-' && (arm.IsChalcogen() || arm.text == "-N") &&
+                         !arm.atoms.empty())
+                    far = vrOtherAtom(mol, arm.atoms[0], arm.from, nullptr);
+                if (far < 0 || p.centres.IsMem(far))
+                    continue;
+                const bool chalcogenArm = arm.IsChalcogen() || arm.IsChalcogenPair();
+                if (handled.IsMem(far)) {
+                    if (!joined) {
+                        for (size_t j = i + 1; j < retained.size(); ++j) {
+                            PossibleAcid& s2 = retained[j];
+                            if (!s2.valid || !s2.centres.IsMem(far))
+                                continue;
+                            if (s2.element == p.element && p.single >= 2 &&
+                                p.single + p.nitrilo == s2.single + s2.nitrilo &&
+                                p.nitrilo + p.dbl == s2.nitrilo + s2.dbl) {
+                                if (arm.from == p.centre)
+                                    --(arm.text == "-N" ? p.amino : p.ester);
+                                join(p, s2);
+                                joined = true;
+                                reclassify(p);
+                                k = static_cast<size_t>(-1);
+                            }
+                            break;
+                        }
+                        if (joined && k == static_cast<size_t>(-1))
+                            continue;
+                    }
+                    if (chalcogenArm) {
+                        if (p.anionic > 0)
+                            ThrowSNException(1212);
+                        vrSet link;
+                        link.SetMem(arm.atoms.front());
+                        link.SetMem(arm.atoms.back());
+                        File(matches, baseTypeAnhydride, -1, link);
+                        p.ester = p.anionic + p.hydroxy;
+                        p.anionic = p.hydroxy = 0;
+                        reclassify(p);
+                    }
+                    continue;
+                }
+                const int ef = GroupAtomElement(mol, far);
+                if (p.anionic == 0 && chalcogenArm && !IsCarbonGroup(ef) && !vrIsAtomInRing(mol, far) &&
+                    OutermostValence(far) == GetHeteroatomStandardBondingNumber(ef)) {
+                    if (p.element == 6) {
+                        p.valid = false;
+                        continue;
+                    }
+                    p.groupAtoms.SetMem(arm.atoms.front(), false);
+                    p.groupAtoms.SetMem(arm.atoms.back(), false);
+                    p.arms[k].text = "R";
+                    p.arms[k].atoms.clear();
+                    p.ZeroCounters();
+                    p.CountArms();
+                    reclassify(p);
+                }
+            }
+        }
+    }
+    for (const PossibleAcid& acid : retained) {
+        if (!acid.valid)
+            continue;
+        if (!context.substituent && acid.element == 7 && acid.amino == 0 && acid.hydrazino == 0) {
+            m_forbidden.SetMem(acid.centre);
+            m_forbidden += acid.groupAtoms;
+        }
+        File(matches, acid.kind, acid.centre, acid.groupAtoms);
     }
 }
 
@@ -755,7 +1637,13 @@ void SNNamedObjectFinder::GetFunctionalGroupsByType(const vrMolecule& mol, SNGro
 {
     out.clear();
     if (!m_groupMatchesFound) {
-        GetAcidMatches(mol, m_groupMatches);
+        // Of the acids perceived, only the carboxylic acids are filed so far: the other kinds
+        // are named by the roads of the later passes, and filing them would make kinds senior
+        // that no name syntax is built for yet.
+        SNGroupMatches acids;
+        GetAcidMatches(mol, acids);
+        if (const auto carboxylic = acids.find(baseTypeCarboxylicAcid); carboxylic != acids.end())
+            m_groupMatches[baseTypeCarboxylicAcid] = carboxylic->second;
         GetDoublyBondedChalcogenMatches(mol, m_groupMatches);
         GetChalcogenMatches(mol, m_groupMatches);
         GetNitrogenMatches(mol, m_groupMatches);
@@ -884,4 +1772,2274 @@ bool SNNamedObjectFinder::ChoosePrincipalGroup(molecularBaseType& kind, std::vec
                 m_barredPrincipalAtoms.SetMem(m.firstAtom, false);
         }
     return true;
+}
+
+// ---- Candidates ----
+
+SNNamedObjectFinder::~SNNamedObjectFinder() { DisposeAtomicChains(m_candidateList); }
+
+SNParentHydride* SNNamedObjectFinder::AdoptCandidate(std::unique_ptr<SNParentHydride> candidate)
+{
+    SNParentHydride* raw = candidate.get();
+    if (!raw)
+        return nullptr;
+    m_owned.push_back(std::move(candidate));
+    m_candidateList.push_back(raw);
+    return raw;
+}
+
+std::unique_ptr<SNParentHydride> SNNamedObjectFinder::ReleaseBaseGroup()
+{
+    SNParentHydride* base = m_baseGroup;
+    m_baseGroup = nullptr;
+    if (!base)
+        return nullptr;
+    m_candidateList.remove(base);
+    for (auto it = m_owned.begin(); it != m_owned.end(); ++it)
+        if (it->get() == base) {
+            std::unique_ptr<SNParentHydride> handed = std::move(*it);
+            m_owned.erase(it);
+            return handed;
+        }
+    return std::unique_ptr<SNParentHydride>(base);
+}
+
+void SNNamedObjectFinder::RemoveFromConsideration(SNParentHydride* candidate, SNCandidateList* list)
+{
+    if (list) {
+        const auto at = std::find(list->begin(), list->end(), candidate);
+        if (at != list->end())
+            list->erase(at);
+    }
+    const auto own = std::find(m_candidateList.begin(), m_candidateList.end(), candidate);
+    if (own != m_candidateList.end())
+        m_candidateList.erase(own);
+    if (!candidate)
+        return;
+    if (candidate == m_baseGroup)
+        m_baseGroup = nullptr;
+    m_citationCache.erase(candidate);
+    const auto held = std::find_if(m_owned.begin(), m_owned.end(), [&](const auto& p) { return p.get() == candidate; });
+    if (held != m_owned.end())
+        m_owned.erase(held);
+    else
+        delete candidate;  // Removing always destroys, also a candidate no list held.
+}
+
+void SNNamedObjectFinder::DisposeAtomicChains(SNCandidateList& list)
+{
+    std::vector<const SNParentHydride*> kept;
+    if (m_baseGroup) {
+        kept.push_back(m_baseGroup);
+        for (const SNParentHydride* d : m_baseGroup->GetDuplicateChains())
+            kept.push_back(d);
+    }
+    const SNCandidateList copy = list;
+    list.clear();
+    for (SNParentHydride* c : copy)
+        if (std::find(kept.begin(), kept.end(), c) == kept.end())
+            RemoveFromConsideration(c, &m_candidateList);
+}
+
+void SNNamedObjectFinder::RemoveAheadOf(SNCandidateList* list, SNCandidateList::iterator at)
+{
+    while (list->begin() != at)
+        RemoveFromConsideration(list->front(), list);
+}
+
+// ---- Removal protocols ----
+
+namespace {
+
+constexpr int kSeniorityPassOver = -2147483647;
+
+const SNHydrideNumberingChoice& SeniorityCurrentChoice(const SNParentHydride& candidate)
+{
+    static const SNHydrideNumberingChoice none{std::vector<int>()};
+    const SNNumberingChoices& choices = candidate.GetNumberingChoices();
+    return choices.empty() ? none : choices.front();
+}
+
+std::vector<SNLocant> SenioritySortedAtomLocants(const SNParentHydride& candidate, const std::map<int, int>& weights)
+{
+    std::vector<SNLocant> locants;
+    if (candidate.GetNumberingChoices().empty())
+        return locants;
+    for (const auto& [atom, weight] : weights)
+        for (int k = 0; k < weight; ++k)
+            locants.push_back(candidate.GetAtomLocant(atom));
+    std::sort(locants.begin(), locants.end());
+    return locants;
+}
+
+// The current numbering of the candidate with the lower sorted locants, both (first, second)
+// on a tie.
+void SeniorityAppendWinners(const SNParentHydride& first, const SNParentHydride& second, const std::vector<SNLocant>& a,
+                            const std::vector<SNLocant>& b, std::vector<SNHydrideNumberingChoice>& winners)
+{
+    const bool firstLower = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+    const bool secondLower = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end());
+    if (!secondLower)
+        winners.push_back(SeniorityCurrentChoice(first));
+    if (!firstLower)
+        winners.push_back(SeniorityCurrentChoice(second));
+}
+
+std::map<int, int> SeniorityUnitWeights(const vrSet& atoms)
+{
+    std::map<int, int> weights;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        weights[a] = 1;
+    return weights;
+}
+
+// The skeletal atoms of the candidate that are not carbon.
+vrSet SenioritySkeletalHeteroatoms(const SNParentHydride& candidate)
+{
+    const vrMolecule& mol = candidate.GetMolecule();
+    vrSet hetero;
+    const vrSet& atoms = candidate.GetChainAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != 6)
+            hetero.SetMem(a);
+    return hetero;
+}
+
+int SeniorityCountOfElement(const vrMolecule& mol, const vrSet& atoms, int element)
+{
+    int count = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        count += mol.GetAtom(a)->GetElement() == element ? 1 : 0;
+    return count;
+}
+
+// The elements other than carbon of the candidates' all-chain atoms.
+std::set<int> SeniorityElementsOf(const SNCandidateList& list)
+{
+    std::set<int> elements;
+    for (const SNParentHydride* c : list) {
+        const vrMolecule& mol = c->GetMolecule();
+        const vrSet& atoms = c->GetAllChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (const int e = mol.GetAtom(a)->GetElement(); e != 6)
+                elements.insert(e);
+    }
+    return elements;
+}
+
+// One bit per consecutive pair of numbered atoms: set when a bond of the wanted kind joins them.
+std::vector<bool> SeniorityBondPattern(const SNParentHydride& candidate, bool doubleOnly)
+{
+    std::vector<bool> bits;
+    const std::vector<int>& order = SeniorityCurrentChoice(candidate).GetAtomOrder();
+    const vrMolecule& mol = candidate.GetMolecule();
+    for (size_t i = 1; i < order.size(); ++i) {
+        const int bond = SNFindBond(mol, order[i - 1], order[i]);
+        const int bo = bond >= 0 ? SNBondOrder(mol, bond) : 0;
+        bits.push_back(doubleOnly ? bo == 2 : bo > 1);
+    }
+    return bits;
+}
+
+}  // namespace
+
+template <typename Value>
+void SNNamedObjectFinder::KeepLargest(SNCandidateList* list, Value value, int start)
+{
+    if (!list)
+        return;
+    int best = start;
+    for (auto it = list->begin(); it != list->end();) {
+        const int v = value(**it);
+        if (v == kSeniorityPassOver) {
+            ++it;
+        } else if (v < best) {
+            const auto next = std::next(it);
+            RemoveFromConsideration(*it, list);
+            it = next;
+        } else {
+            if (v > best) {
+                best = v;
+                RemoveAheadOf(list, it);
+            }
+            ++it;
+        }
+    }
+}
+
+template <typename MapOf>
+void SNNamedObjectFinder::KeepLowestAtomLocants(SNCandidateList* list, MapOf mapOf, bool assemblyMode)
+{
+    if (!list || list->empty())
+        return;
+    std::map<int, int> reference;
+    mapOf(*list->front(), reference, reference);
+    list->front()->FindLowestAtomLocants(reference, assemblyMode);
+    for (auto it = std::next(list->begin()); it != list->end();) {
+        SNParentHydride* c = *it;
+        std::map<int, int> own;
+        if (!mapOf(*c, own, reference)) {
+            ++it;
+            continue;
+        }
+        c->FindLowestAtomLocants(own, assemblyMode);
+        std::vector<SNHydrideNumberingChoice> winners;
+        GetChainLowAtomLocants(*list->front(), *c, reference, own, winners);
+        if (winners.size() == 1 && winners.front() == SeniorityCurrentChoice(*c)) {
+            RemoveAheadOf(list, it);
+            reference = own;
+            ++it;
+        } else if (winners.size() == 1) {
+            const auto next = std::next(it);
+            RemoveFromConsideration(c, list);
+            it = next;
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SNNamedObjectFinder::KeepLowestLocantList(SNCandidateList* list,
+                                               void (SNParentHydride::*operation)(std::list<SNLocant>*))
+{
+    if (!list || list->empty())
+        return;
+    auto narrow = [operation](SNParentHydride& c) {
+        std::list<SNLocant> locants;
+        (c.*operation)(&locants);
+        return locants;
+    };
+    std::list<SNLocant> reference = narrow(*list->front());
+    for (auto it = std::next(list->begin()); it != list->end();) {
+        std::list<SNLocant> own = narrow(**it);
+        if (own == reference) {
+            ++it;
+            continue;
+        }
+        if (SNLocantListOrder()(own, reference)) {
+            reference = std::move(own);
+            RemoveAheadOf(list, it);
+        } else {
+            RemoveFromConsideration(*it, list);
+        }
+        it = std::next(list->begin());
+    }
+}
+
+void SNNamedObjectFinder::GetChainLowAtomLocants(SNParentHydride& first, SNParentHydride& second,
+                                                 std::map<int, int>& firstMap, std::map<int, int>& secondMap,
+                                                 std::vector<SNHydrideNumberingChoice>& winners) const
+{
+    first.FindLowestAtomLocants(firstMap, false);
+    second.FindLowestAtomLocants(secondMap, false);
+    SeniorityAppendWinners(first, second, SenioritySortedAtomLocants(first, firstMap),
+                           SenioritySortedAtomLocants(second, secondMap), winners);
+}
+
+void SNNamedObjectFinder::GetChainLowBondLocants(SNParentHydride& first, SNParentHydride& second,
+                                                 const vrSet& firstBonds, const vrSet& secondBonds,
+                                                 std::vector<SNHydrideNumberingChoice>& winners) const
+{
+    first.FindLowestBondLocants(firstBonds);
+    second.FindLowestBondLocants(secondBonds);
+    auto locants = [](const SNParentHydride& p, const vrSet& bonds) {
+        std::vector<SNLocant> list;
+        if (p.GetNumberingChoices().empty())
+            return list;
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+            SNLocant locant = p.GetBondLocant(b);
+            // A chain numbers its bonds by position: a bond is cited under its lower end.
+            if (locant.IsEmpty()) {
+                const vrBond* bond = p.GetMolecule().GetBond(b);
+                const SNLocant one = p.GetAtomLocant(bond->GetAtom1());
+                const SNLocant two = p.GetAtomLocant(bond->GetAtom2());
+                locant = two < one ? two : one;
+            }
+            list.push_back(locant);
+        }
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    SeniorityAppendWinners(first, second, locants(first, firstBonds), locants(second, secondBonds), winners);
+}
+
+bool ISOTOPESORT::operator()(const std::map<int, int, std::greater<int>>& a,
+                             const std::map<int, int, std::greater<int>>& b) const
+{
+    auto x = a.begin();
+    auto y = b.begin();
+    for (; x != a.end() && y != b.end(); ++x, ++y) {
+        if (x->first != y->first)
+            return x->first > y->first;
+        if (x->second != y->second)
+            return x->second > y->second;
+    }
+    return x != a.end() && y == b.end();
+}
+
+// ---- Count criteria ----
+
+void SNNamedObjectFinder::MaximizeNumberOfHeteroAtoms(SNCandidateList* list)
+{
+    KeepLargest(list, [](const SNParentHydride& c) {
+        const vrMolecule& mol = c.GetMolecule();
+        const vrSet& atoms = c.GetAllChainAtoms();
+        return atoms.Count() - SeniorityCountOfElement(mol, atoms, 6);
+    });
+}
+
+void SNNamedObjectFinder::MaximizeNumberOfSkeletalAtoms(SNCandidateList* list)
+{
+    KeepLargest(list, [](const SNParentHydride& c) { return c.GetChainAtoms().Count(); });
+}
+
+void SNNamedObjectFinder::MaximizeNumberOfSeniorAcyclicHeteroatoms(SNCandidateList* list)
+{
+    if (!list)
+        return;
+    // Only elements some candidate holds can decide; the walk of the order stops at the first.
+    const std::set<int> held = SeniorityElementsOf(*list);
+    if (held.empty())
+        return;
+    for (const auto& [seniority, element] : GetHeterochainHeteroatomPriority()) {
+        if (!held.count(element))
+            continue;
+        auto holds = [element = element](const SNParentHydride* c) {
+            return SeniorityCountOfElement(c->GetMolecule(), c->GetAllChainAtoms(), element) > 0;
+        };
+        for (auto it = list->begin(); it != list->end();) {
+            const auto next = std::next(it);
+            if (!holds(*it))
+                RemoveFromConsideration(*it, list);
+            it = next;
+        }
+        return;
+    }
+}
+
+void SNNamedObjectFinder::MaximizeNumberOfMultipleBonds(SNCandidateList* list)
+{
+    KeepLargest(list, [](const SNParentHydride& c) { return c.GetDoubleBondCount() + c.GetTripleBondCount(); });
+}
+
+void SNNamedObjectFinder::MaximizeNumberOfDoubleBonds(SNCandidateList* list)
+{
+    KeepLargest(list, [](const SNParentHydride& c) { return c.GetDoubleBondCount(); });
+}
+
+void SNNamedObjectFinder::MaximizeNumberOfSubstituents(SNCandidateList* list)
+{
+    KeepLargest(
+        list,
+        [](const SNParentHydride& c) {
+            c.FindSubstituents();
+            int count = 0;
+            if (const SNPrincipalGroup* group = c.GetPrincipalGroup())
+                count += static_cast<int>(group->GetSubstituents().size());
+            for (const auto& [atom, substituents] : c.GetSubstituents())
+                count += static_cast<int>(substituents.size());
+            return count;
+        },
+        -1);
+}
+
+void SNNamedObjectFinder::MaximizeNumberOfStereoBonds(SNCandidateList* list, const int& code)
+{
+    KeepLargest(list, [code](const SNParentHydride& c) {
+        const SNStereoBondMap& bonds = c.GetStereoBonds();
+        if (bonds.empty())
+            return kSeniorityPassOver;
+        return static_cast<int>(
+            std::count_if(bonds.begin(), bonds.end(), [&](const auto& e) { return e.second == code; }));
+    });
+}
+
+void SNNamedObjectFinder::MaximizeNumberOfStereoAtoms(SNCandidateList* list, const int& code)
+{
+    KeepLargest(list, [code](const SNParentHydride& c) {
+        const SNStereoAtomMap& atoms = c.GetStereoAtoms();
+        if (atoms.empty())
+            return kSeniorityPassOver;
+        return static_cast<int>(
+            std::count_if(atoms.begin(), atoms.end(), [&](const auto& e) { return e.second == code; }));
+    });
+}
+
+// ---- Atom-locant criteria ----
+
+void SNNamedObjectFinder::GetAllHeteroAtomLowestLocants(SNCandidateList* list)
+{
+    KeepLowestAtomLocants(list, [](const SNParentHydride& c, std::map<int, int>& map, const std::map<int, int>& ref) {
+        const vrMolecule& mol = c.GetMolecule();
+        const vrSet& atoms = c.GetAllChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (mol.GetAtom(a)->GetElement() != 6)
+                map[a] = 1;
+        return SenioritySkeletalHeteroatoms(c).Count() > 0 || !ref.empty();
+    });
+}
+
+void SNNamedObjectFinder::GetPrioritizedHeteroAtomLowestLocants(SNCandidateList* list,
+                                                                const std::map<int, int>& priority)
+{
+    if (!list || list->empty())
+        return;
+    const vrMolecule& mol = m_named->GetMolecule();
+    for (const auto& [seniority, element] : priority) {
+        SNCandidateList q;
+        for (SNParentHydride* c : *list) {
+            const int count = SeniorityCountOfElement(mol, c->GetAllChainAtoms(), element);
+            if (count > 0 && count < c->GetAllChainAtoms().Count())
+                q.push_back(c);
+        }
+        if (q.empty())
+            continue;
+        auto mapOf = [&, element = element](const SNParentHydride& c) {
+            std::map<int, int> map;
+            const vrSet& atoms = c.GetAllChainAtoms();
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                if (mol.GetAtom(a)->GetElement() == element)
+                    map[a] = 1;
+            return map;
+        };
+        // The pairwise protocol within the members that hold the element; a loser only leaves Q.
+        std::map<int, int> reference = mapOf(*q.front());
+        q.front()->FindLowestAtomLocants(reference, false);
+        for (auto it = std::next(q.begin()); it != q.end();) {
+            std::map<int, int> own = mapOf(**it);
+            std::vector<SNHydrideNumberingChoice> winners;
+            GetChainLowAtomLocants(*q.front(), **it, reference, own, winners);
+            if (winners.size() == 1 && winners.front() == SeniorityCurrentChoice(**it)) {
+                q.erase(q.begin(), it);
+                reference = own;
+                ++it;
+            } else if (winners.size() == 1) {
+                it = q.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = list->begin(); it != list->end();) {
+            const auto next = std::next(it);
+            if (std::find(q.begin(), q.end(), *it) == q.end())
+                RemoveFromConsideration(*it, list);
+            it = next;
+        }
+        return;
+    }
+}
+
+namespace {
+
+// The locant map of the skeletal atoms that pass the test (weight 1).
+auto SenioritySkeletalAtomsWhere(bool (*test)(const vrAtom&))
+{
+    return [test](const SNParentHydride& c, std::map<int, int>& map, const std::map<int, int>&) {
+        const vrSet& atoms = c.GetChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (test(*c.GetMolecule().GetAtom(a)))
+                map[a] = 1;
+        return true;
+    };
+}
+
+}  // namespace
+
+void SNNamedObjectFinder::MinimizeRadicalLocants(SNCandidateList* list)
+{
+    KeepLowestAtomLocants(list, SenioritySkeletalAtomsWhere([](const vrAtom& a) { return a.GetRadical() != 0; }));
+}
+
+void SNNamedObjectFinder::MinimizeAnionLocants(SNCandidateList* list)
+{
+    KeepLowestAtomLocants(list, SenioritySkeletalAtomsWhere([](const vrAtom& a) { return a.GetCharge() < 0; }));
+}
+
+void SNNamedObjectFinder::MinimizeCationLocants(SNCandidateList* list)
+{
+    KeepLowestAtomLocants(list, SenioritySkeletalAtomsWhere([](const vrAtom& a) { return a.GetCharge() > 0; }));
+}
+
+void SNNamedObjectFinder::MinimizeAttachmentLocants(SNCandidateList* list)
+{
+    if (!list || list->empty() || !IsSubstituentContext())
+        return;
+    const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(m_named);
+    std::map<int, int> weights;
+    if (substituent) {
+        const SNNamedObject* parent = m_named->GetParent();
+        const vrMolecule* parentMol = parent ? &parent->GetMolecule() : nullptr;
+        const std::vector<int>& toParent = substituent->GetSubToMoleculeAtoms();
+        const vrSet& parentAttachment = substituent->GetParentAttachmentAtoms();
+        const SNParentHydride* front = list->front();
+        const SNPrincipalGroup* group = front->GetPrincipalGroup();
+        const vrSet& attachment = substituent->GetAttachmentAtoms();
+        for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
+            int w = 0;
+            const int p = a < static_cast<int>(toParent.size()) ? toParent[static_cast<size_t>(a)] : -1;
+            if (parentMol && p >= 0)
+                for (int e = parentAttachment.NextMem(-1); e >= 0; e = parentAttachment.NextMem(e))
+                    w += SNFindBond(*parentMol, p, e) >= 0 ? 1 : 0;
+            int at = a;
+            if (group && group->GetMemberAtoms().IsMem(a)) {
+                const std::vector<vrSet> matches = group->GetMatches();
+                for (size_t m = 0; m < matches.size(); ++m)
+                    if (matches[m].IsMem(a)) {
+                        at = group->GetMatchParentAtom(static_cast<int>(m));
+                        break;
+                    }
+            }
+            if (at >= 0)
+                weights[at] += w;
+        }
+    }
+    // A multiplied parent's substituent on several parent atoms is cited through its own locants.
+    auto multiplyAttached = [](const SNParentHydride& c) -> const SNParentSubstituent* {
+        c.FindSubstituents();
+        for (const auto& [atom, substituents] : c.GetSubstituents())
+            for (const SNParentSubstituent* s : substituents)
+                if (s->GetParentAttachmentAtoms().Count() > 1)
+                    return s;
+        return nullptr;
+    };
+    if (!list->front()->GetDuplicateChains().empty())
+        if (const SNParentSubstituent* s = multiplyAttached(*list->front())) {
+            const vrSet& on = s->GetParentAttachmentAtoms();
+            for (int e = on.NextMem(-1); e >= 0; e = on.NextMem(e))
+                weights.erase(e);
+        }
+    KeepLowestAtomLocants(list, [&](const SNParentHydride&, std::map<int, int>& map, const std::map<int, int>&) {
+        map = weights;
+        return true;
+    });
+    if (!list->empty() && !list->front()->GetDuplicateChains().empty())
+        if (const SNParentSubstituent* s = multiplyAttached(*list->front())) {
+            const std::map<int, int> n = SeniorityUnitWeights(s->GetParentAttachmentAtoms());
+            KeepLowestAtomLocants(list,
+                                  [&](const SNParentHydride&, std::map<int, int>& map, const std::map<int, int>&) {
+                                      map = n;
+                                      return true;
+                                  });
+        }
+}
+
+void SNNamedObjectFinder::MinimizePrincipalGroupLocants(SNCandidateList* list)
+{
+    if (!list || list->empty() || !list->front()->GetPrincipalGroup())
+        return;
+    KeepLowestAtomLocants(list, [](const SNParentHydride& c, std::map<int, int>& map, const std::map<int, int>&) {
+        auto add = [&](const SNParentHydride& p) {
+            if (const SNPrincipalGroup* group = p.GetPrincipalGroup())
+                for (int m = 0; m < group->GetNumMatches(); ++m)
+                    if (const int at = group->GetMatchParentAtom(m); at >= 0)
+                        ++map[at];
+        };
+        add(c);
+        for (const SNParentHydride* d : c.GetDuplicateChains())
+            add(*d);
+        return true;
+    });
+}
+
+void SNNamedObjectFinder::MinimizeLocantsOfStereoAtoms(SNCandidateList* list, const int& code)
+{
+    KeepLowestAtomLocants(list, [code](const SNParentHydride& c, std::map<int, int>& map, const std::map<int, int>&) {
+        for (const auto& [atom, kind] : c.GetStereoAtoms())
+            if (kind == code)
+                map[atom] = 1;
+        return true;
+    });
+}
+
+// ---- List criteria ----
+
+void SNNamedObjectFinder::MinimizeIndicatedHydrogenLocants(SNCandidateList* list)
+{
+    KeepLowestLocantList(list, &SNParentHydride::FindLowestIndicatedHydrogenLocants);
+}
+
+void SNNamedObjectFinder::MinimizeSuffixIndicatedHydrogenLocants(SNCandidateList* list)
+{
+    KeepLowestLocantList(list, &SNParentHydride::FindLowestSuffixIndicatedHydrogenLocants);
+}
+
+void SNNamedObjectFinder::MinimizeHydroLocants(SNCandidateList* list)
+{
+    KeepLowestLocantList(list, &SNParentHydride::FindLowestHydroLocants);
+}
+
+void SNNamedObjectFinder::MinimizeLocantsOfSubstituents(SNCandidateList* list)
+{
+    KeepLowestLocantList(list, &SNParentHydride::FindLowestSubstituentLocants);
+}
+
+void SNNamedObjectFinder::MinimizeLocantsOfAlphabeticalSubstituents(SNCandidateList* list)
+{
+    KeepLowestLocantList(list, &SNParentHydride::FindLowestAlphabeticalSubstituentLocants);
+}
+
+// ---- Multiple bonds ----
+
+void SNNamedObjectFinder::MinimizeMultipleBondLocants(SNCandidateList* list)
+{
+    if (!list || list->empty() || !list->front()->MinimizeUnsaturationLocants())
+        return;
+    const vrMolecule& mol = m_named->GetMolecule();
+    bool unsaturated = false;
+    for (int b = 0; b < mol.GetNB() && !unsaturated; ++b)
+        unsaturated = SNBondOrder(mol, b) != 1;
+    if (!unsaturated)
+        return;
+    auto comparePatterns = [&](bool doubleOnly) {
+        if (list->size() < 2)
+            return;
+        std::vector<bool> reference = SeniorityBondPattern(*list->front(), doubleOnly);
+        for (auto it = std::next(list->begin()); it != list->end();) {
+            std::vector<bool> own = SeniorityBondPattern(**it, doubleOnly);
+            if (reference < own) {
+                RemoveAheadOf(list, it);
+                reference = std::move(own);
+                ++it;
+            } else if (own < reference) {
+                const auto next = std::next(it);
+                RemoveFromConsideration(*it, list);
+                it = next;
+            } else {
+                ++it;
+            }
+        }
+    };
+    for (SNParentHydride* c : *list) {
+        vrSet all;
+        for (const auto& [order, bonds] : c->GetUnsaturatedBonds())
+            all += bonds;
+        c->FindLowestBondLocants(all);
+    }
+    comparePatterns(false);
+    for (SNParentHydride* c : *list) {
+        const std::map<int, vrSet>& bonds = c->GetUnsaturatedBonds();
+        const auto doubles = bonds.find(2);
+        if (bonds.size() >= 2 && doubles != bonds.end() && doubles->second.Count() > 0)
+            c->FindLowestBondLocants(doubles->second);
+    }
+    comparePatterns(true);
+}
+
+// ---- Alphabetical order ----
+
+SNNamedObjectFinder::CitationGroups SNNamedObjectFinder::LoadCitationGroups(const SNParentHydride& candidate) const
+{
+    CitationGroups groups;
+    candidate.FindSubstituents();
+    candidate.LoadSubstituentsByAlphabeticalCitationName(groups.prefixes, groups.multiple, groups.front);
+    return groups;
+}
+
+namespace {
+
+std::vector<std::string> SeniorityCitedNames(
+    const std::vector<std::map<std::string, std::vector<const SNParentSubstituent*>>>* const (&order)[3], bool full)
+{
+    std::vector<std::string> names;
+    for (const auto* groups : order)
+        for (const auto& map : *groups)
+            for (const auto& [name, substituents] : map)
+                for (const SNParentSubstituent* s : substituents)
+                    names.push_back(full ? s->GetStructureName() : s->GetAlphabetizationName());
+    return names;
+}
+
+}  // namespace
+
+void SNNamedObjectFinder::MinimizeAlphabetizationOfSubstituents(SNCandidateList* list)
+{
+    if (!list || list->empty())
+        return;
+    auto sequence = [](const CitationGroups& g, bool full) {
+        const std::vector<std::map<std::string, std::vector<const SNParentSubstituent*>>>* const order[3] = {
+            &g.front, &g.multiple, &g.prefixes};
+        return SeniorityCitedNames(order, full);
+    };
+    auto pass = [&](bool full) {
+        CitationGroups frontGroups = LoadCitationGroups(*list->front());
+        if (!full)
+            m_citationCache[list->front()] = frontGroups;
+        std::vector<std::string> reference = sequence(frontGroups, full);
+        for (auto it = std::next(list->begin()); it != list->end();) {
+            CitationGroups groups = LoadCitationGroups(**it);
+            std::vector<std::string> own = sequence(groups, full);
+            if (own == reference) {
+                if (!full)
+                    m_citationCache[*it] = groups;
+                ++it;
+                continue;
+            }
+            if (own < reference) {
+                if (!full)
+                    m_citationCache[*it] = groups;
+                reference = std::move(own);
+                RemoveAheadOf(list, it);
+            } else {
+                RemoveFromConsideration(*it, list);
+            }
+            it = std::next(list->begin());
+        }
+    };
+    pass(false);
+    if (!list->empty())
+        pass(true);
+}
+
+void SNNamedObjectFinder::MinimizeLocantsOfAlphabeticalSubstituents2(SNCandidateList* list)
+{
+    if (!list || list->size() < 2)
+        return;
+    std::map<std::vector<SNLocant>, SNCandidateList> filed;
+    for (SNParentHydride* c : *list) {
+        std::vector<SNLocant> locants;
+        const auto cached = m_citationCache.find(c);
+        const CitationGroups groups = cached != m_citationCache.end() ? cached->second : LoadCitationGroups(*c);
+        const vrSet principal = c->GetAllPrincipalAtoms();
+        const vrMolecule& mol = c->GetMolecule();
+        const auto* group = dynamic_cast<const SNFunctionalGroup*>(c->GetPrincipalGroup());
+        for (const auto& map : groups.front)
+            for (const auto& [name, substituents] : map)
+                for (const SNParentSubstituent* s : substituents) {
+                    // The principal group gives the locant of a substituent on its own atoms.
+                    const vrSet& on = s->GetParentAttachmentAtoms();
+                    for (int e = on.NextMem(-1); e >= 0; e = on.NextMem(e))
+                        locants.push_back(group ? group->GetAtomLocant(*m_named, e) : c->GetAtomLocant(e));
+                }
+        for (const auto& map : groups.prefixes)
+            for (const auto& [name, substituents] : map)
+                for (const SNParentSubstituent* s : substituents) {
+                    const vrSet& on = s->GetParentAttachmentAtoms();
+                    if (!on.Intersects(principal)) {
+                        for (int e = on.NextMem(-1); e >= 0; e = on.NextMem(e))
+                            locants.push_back(c->GetAtomLocant(e));
+                        continue;
+                    }
+                    for (int e = on.NextMem(-1); e >= 0; e = on.NextMem(e)) {
+                        const int neighbours = (vrAlpha_AA(mol, e) & principal).Count();
+                        locants.emplace_back(-1, neighbours == 2 ? "<i>N</i>" : "<i>N</i>'");
+                    }
+                }
+        filed[locants].push_back(c);
+    }
+    *list = filed.begin()->second;
+}
+
+// ---- Bonding numbers ----
+
+bool SNNamedObjectFinder::HasNonstandardBondingNumber(int atom, int* shiftedElement, int* valence)
+{
+    const SNNamedObject* outer = m_named;
+    int o = atom;
+    while (outer && outer->IsSubstituent()) {
+        const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(outer);
+        if (!substituent)
+            break;
+        const std::vector<int>& toParent = substituent->GetSubToMoleculeAtoms();
+        if (o < 0 || o >= static_cast<int>(toParent.size()))
+            return false;
+        o = toParent[static_cast<size_t>(o)];
+        outer = outer->GetParent();
+    }
+    if (!outer || o < 0 || o >= outer->GetMolecule().GetNA())
+        return false;
+    const vrMolecule& mol = outer->GetMolecule();
+    int z = mol.GetAtom(o)->GetElement();
+    const int q = mol.GetAtom(o)->GetCharge();
+    const bool transition =
+        (z >= 21 && z <= 30) || (z >= 39 && z <= 48) || (z >= 57 && z <= 80) || (z >= 89 && z <= 112);
+    if (q != 0 && !transition)
+        z -= q;
+    const int v = vrValence(mol, o);
+    if (shiftedElement)
+        *shiftedElement = z;
+    if (valence)
+        *valence = v;
+    const auto known = m_nonstandardCache.find(o);
+    if (known != m_nonstandardCache.end())
+        return known->second;
+    const int s = GetHeteroatomStandardBondingNumber(z);
+    bool nonstandard = false;
+    if (v != s) {
+        int d = 0;
+        const vrSet& chalcogens = GetChalcogenSet();
+        for (int k = 0; k < vrNatch(mol, o); ++k) {
+            const int x = vrAatch(mol, o, k);
+            const int bond = vrFindBond(mol, o, x);
+            d += chalcogens.IsMem(mol.GetAtom(x)->GetElement()) && bond >= 0 && SNBondOrder(mol, bond) == 2 ? 1 : 0;
+        }
+        nonstandard = v - 2 * d != s;
+    }
+    m_nonstandardCache[o] = nonstandard;
+    return nonstandard;
+}
+
+void SNNamedObjectFinder::MaximizeNumberOfAtomsWithNonstandardBondingNumbers(SNCandidateList* list)
+{
+    if (!list || list->size() < 2)
+        return;
+    std::map<const SNParentHydride*, int> counts;
+    int largest = 0;
+    for (SNParentHydride* c : *list) {
+        int count = 0;
+        const vrSet& atoms = c->GetChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            count += HasNonstandardBondingNumber(a, nullptr, nullptr) ? 1 : 0;
+        counts[c] = count;
+        largest = std::max(largest, count);
+    }
+    if (largest == 0)
+        return;
+    for (auto it = list->begin(); it != list->end();) {
+        const auto next = std::next(it);
+        if (counts[*it] < largest)
+            RemoveFromConsideration(*it, list);
+        it = next;
+    }
+}
+
+void SNNamedObjectFinder::MinimizeLocantsOfAtomsWithNonstandardBondingNumbers(SNCandidateList* list)
+{
+    if (!list)
+        return;
+    for (SNParentHydride* c : *list) {
+        std::map<std::pair<int, int>, vrSet> groups;
+        const vrSet& atoms = c->GetChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+            int z = 0, v = 0;
+            if (HasNonstandardBondingNumber(a, &z, &v))
+                groups[{GetHeterocycleHeteroatomSeniority(z), v}].SetMem(a);
+        }
+        for (const auto& [key, members] : groups)
+            c->FindLowestAtomLocants(SeniorityUnitWeights(members), false);
+    }
+}
+
+// ---- Isotopes ----
+
+namespace {
+
+// The labelled atoms of the named molecule and the hydrogen atoms on a candidate's skeleton.
+struct SeniorityIsotopeAtoms {
+    vrSet hydrogens;
+    vrSet labelled;
+};
+
+SeniorityIsotopeAtoms SeniorityIsotopesOf(const SNParentHydride& c)
+{
+    SeniorityIsotopeAtoms found;
+    const vrMolecule& mol = c.GetMolecule();
+    const vrSet& atoms = c.GetChainAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        if (mol.GetAtom(a)->GetMassNumber() != 0)
+            found.labelled.SetMem(a);
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int h = vrAatch(mol, a, k);
+            if (mol.GetAtom(h)->GetElement() == 1 && mol.GetAtom(h)->GetMassNumber() != 0)
+                found.hydrogens.SetMem(h);
+        }
+    }
+    return found;
+}
+
+bool SeniorityHasLabels(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetMassNumber() != 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void SNNamedObjectFinder::MaximizeNumberOfIsotopes(SNCandidateList* list)
+{
+    if (!list || list->size() < 2 || !SeniorityHasLabels(m_named->GetMolecule()))
+        return;
+    const vrMolecule& mol = m_named->GetMolecule();
+    std::map<int, std::vector<std::pair<SNParentHydride*, SeniorityIsotopeAtoms>>> filed;
+    for (SNParentHydride* c : *list) {
+        SeniorityIsotopeAtoms found = SeniorityIsotopesOf(*c);
+        if (found.hydrogens.Count() > 0 || found.labelled.Count() > 0)
+            filed[found.hydrogens.Count() + found.labelled.Count()].emplace_back(c, found);
+    }
+    if (filed.empty())
+        return;
+    using Signature = std::map<int, int, std::greater<int>>;
+    std::vector<std::pair<SNParentHydride*, SeniorityIsotopeAtoms>> kept = filed.rbegin()->second;
+    auto signatureOf = [&](const SeniorityIsotopeAtoms& found) {
+        Signature s;
+        if (found.hydrogens.Count() > 0)
+            s[1] = found.hydrogens.Count();
+        for (int a = found.labelled.NextMem(-1); a >= 0; a = found.labelled.NextMem(a))
+            ++s[mol.GetAtom(a)->GetElement()];
+        return s;
+    };
+    if (kept.size() >= 2) {
+        Signature first = signatureOf(kept.front().second);
+        for (const auto& entry : kept) {
+            Signature s = signatureOf(entry.second);
+            if (ISOTOPESORT()(s, first))
+                first = s;
+        }
+        kept.erase(
+            std::remove_if(kept.begin(), kept.end(), [&](const auto& e) { return signatureOf(e.second) != first; }),
+            kept.end());
+        for (const auto& [element, count] : first) {
+            if (kept.size() < 2)
+                break;
+            auto profileOf = [&, element = element](const SeniorityIsotopeAtoms& found) {
+                std::vector<std::pair<int, int>> profile;
+                std::map<int, int, std::greater<int>> masses;
+                const vrSet& from = element == 1 ? found.hydrogens : found.labelled;
+                for (int a = from.NextMem(-1); a >= 0; a = from.NextMem(a))
+                    if (mol.GetAtom(a)->GetElement() == element)
+                        ++masses[mol.GetAtom(a)->GetMassNumber()];
+                profile.assign(masses.begin(), masses.end());
+                return profile;
+            };
+            std::vector<std::pair<int, int>> lowest = profileOf(kept.front().second);
+            bool differ = false;
+            for (const auto& entry : kept) {
+                const std::vector<std::pair<int, int>> p = profileOf(entry.second);
+                differ = differ || p != lowest;
+                lowest = std::min(lowest, p);
+            }
+            if (!differ)
+                continue;
+            kept.erase(
+                std::remove_if(kept.begin(), kept.end(), [&](const auto& e) { return profileOf(e.second) != lowest; }),
+                kept.end());
+            break;
+        }
+    }
+    for (auto it = list->begin(); it != list->end();) {
+        const auto next = std::next(it);
+        if (std::none_of(kept.begin(), kept.end(), [&](const auto& e) { return e.first == *it; }))
+            RemoveFromConsideration(*it, list);
+        it = next;
+    }
+}
+
+void SNNamedObjectFinder::MinimizeLocantsOfIsotopes(SNCandidateList* list)
+{
+    if (!list || !SeniorityHasLabels(m_named->GetMolecule()))
+        return;
+    const vrMolecule& mol = m_named->GetMolecule();
+    for (SNParentHydride* c : *list) {
+        const SeniorityIsotopeAtoms found = SeniorityIsotopesOf(*c);
+        vrSet placed = found.labelled;
+        for (int h = found.hydrogens.NextMem(-1); h >= 0; h = found.hydrogens.NextMem(h))
+            placed += vrAlpha_AA(mol, h) & c->GetChainAtoms();
+        if (placed.Count() == 0)
+            continue;
+        c->FindLowestAtomLocants(SeniorityUnitWeights(placed), false);
+        std::map<int, std::map<int, vrSet, std::greater<int>>, std::greater<int>> byElement;
+        for (int a = found.labelled.NextMem(-1); a >= 0; a = found.labelled.NextMem(a))
+            byElement[mol.GetAtom(a)->GetElement()][mol.GetAtom(a)->GetMassNumber()].SetMem(a);
+        for (int h = found.hydrogens.NextMem(-1); h >= 0; h = found.hydrogens.NextMem(h))
+            byElement[1][mol.GetAtom(h)->GetMassNumber()].SetMem(h);
+        auto settled = [&] { return c->GetNumberingChoices().size() <= 1; };
+        for (const auto& [element, masses] : byElement) {
+            if (settled())
+                break;
+            for (const auto& [mass, group] : masses) {
+                if (settled())
+                    break;
+                if (element != 1) {
+                    c->FindLowestAtomLocants(SeniorityUnitWeights(group), false);
+                    continue;
+                }
+                std::map<int, vrSet, std::greater<int>> byCount;
+                const vrSet& skeleton = c->GetChainAtoms();
+                for (int a = skeleton.NextMem(-1); a >= 0; a = skeleton.NextMem(a))
+                    if (const int n = (vrAlpha_AA(mol, a) & group).Count(); n > 0)
+                        byCount[n].SetMem(a);
+                for (const auto& [count, carriers] : byCount) {
+                    if (settled())
+                        break;
+                    c->FindLowestAtomLocants(SeniorityUnitWeights(carriers), false);
+                }
+            }
+        }
+    }
+}
+
+// ---- Stereo bonds ----
+
+void SNNamedObjectFinder::MinimizeLocantsOfStereoBonds(SNCandidateList* list, const int& code)
+{
+    if (!list || list->empty())
+        return;
+    auto setOf = [code](const SNParentHydride& c) {
+        vrSet bonds;
+        for (const auto& [bond, kind] : c.GetStereoBonds())
+            if (kind == code)
+                bonds.SetMem(bond);
+        return bonds;
+    };
+    auto narrow = [](SNParentHydride& c, const vrSet& bonds) {
+        if (bonds.Intersects(c.GetChainBonds()))
+            c.FindLowestBondLocants(bonds);
+        else if (bonds.Count() > 0)
+            c.FindLowestAtomLocants(SeniorityUnitWeights(vrAlpha_BA(c.GetMolecule(), bonds) & c.GetChainAtoms()),
+                                    false);
+    };
+    vrSet reference = setOf(*list->front());
+    narrow(*list->front(), reference);
+    for (auto it = std::next(list->begin()); it != list->end();) {
+        vrSet own = setOf(**it);
+        narrow(**it, own);
+        std::vector<SNHydrideNumberingChoice> winners;
+        GetChainLowBondLocants(*list->front(), **it, reference, own, winners);
+        if (winners.size() == 1 && winners.front() == SeniorityCurrentChoice(**it)) {
+            RemoveAheadOf(list, it);
+            reference = own;
+            ++it;
+        } else if (winners.size() == 1) {
+            RemoveFromConsideration(*it, list);
+            it = std::next(list->begin());
+        } else {
+            ++it;
+        }
+    }
+}
+
+// ---- Parent seniority rules ----
+
+namespace {
+
+int SeniorityMultiplicity(const SNParentHydride& c) { return static_cast<int>(c.GetDuplicateChains().size()) + 1; }
+
+// The symmetry classes of the candidate's all-chain atoms, each once, in increasing order.
+std::vector<int> SeniorityOrbitSignature(const SNParentHydride& c, const vrSymmetry& symmetry)
+{
+    std::set<int> classes;
+    const vrSet& atoms = c.GetAllChainAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (const int orbit = symmetry.AtomsOrbitNumber(a); orbit >= 0)
+            classes.insert(orbit);
+    return std::vector<int>(classes.begin(), classes.end());
+}
+
+std::map<int, int> SeniorityOrbitProfile(const SNParentHydride& c, const vrSymmetry& symmetry)
+{
+    std::map<int, int> profile;
+    auto add = [&](const SNParentHydride& p) {
+        const vrSet& atoms = p.GetAllChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            ++profile[symmetry.AtomsOrbitNumber(a)];
+    };
+    add(c);
+    for (const SNParentHydride* d : c.GetDuplicateChains())
+        add(*d);
+    return profile;
+}
+
+const vrSymmetry* SenioritySymmetry(const vrMolecule& mol, bool ignoringStereo)
+{
+    return mol.GetSymmetry(ignoringStereo ? vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo : 0, 0);
+}
+
+}  // namespace
+
+SNParentHydride* SNNamedObjectFinder::GetHighPriorityChain(SNCandidateList& list, bool principalPreselection)
+{
+    if (list.empty()) {
+        RemoveFromConsideration(m_baseGroup, nullptr);
+        ThrowSNException(1046);
+    }
+    const vrMolecule& mol = m_named->GetMolecule();
+    // Most principal groups, then the highest multiplicity.
+    if (principalPreselection && list.size() >= 2) {
+        int r = 0, m = 0;
+        for (auto it = list.begin(); it != list.end();) {
+            const int rank = (*it)->rank();
+            const int multiplicity = SeniorityMultiplicity(**it);
+            if (rank < r || (rank == r && multiplicity < m)) {
+                const auto next = std::next(it);
+                RemoveFromConsideration(*it, &list);
+                it = next;
+                continue;
+            }
+            if (rank > r || (rank == r && multiplicity > m)) {
+                RemoveAheadOf(&list, it);
+                r = rank;
+                m = multiplicity;
+            }
+            ++it;
+        }
+    }
+    // Candidates the molecule's symmetry maps onto each other: one stands for the others.
+    if (list.size() >= 2)
+        if (const vrSymmetry* symmetry = SenioritySymmetry(mol, false)) {
+            std::map<std::vector<int>, SNParentHydride*> firstOf;
+            std::map<SNParentHydride*, std::vector<SNParentHydride*>> groups;
+            std::vector<SNParentHydride*> leaders;
+            for (auto it = list.begin(); it != list.end();) {
+                const std::vector<int> signature = SeniorityOrbitSignature(**it, *symmetry);
+                const auto known = firstOf.find(signature);
+                if (known == firstOf.end()) {
+                    firstOf.emplace(signature, *it);
+                    ++it;
+                    continue;
+                }
+                if (groups.find(known->second) == groups.end())
+                    leaders.push_back(known->second);
+                groups[known->second].push_back(*it);
+                it = list.erase(it);
+            }
+            for (SNParentHydride* leader : leaders) {
+                std::vector<SNParentHydride*> v{leader};
+                for (SNParentHydride* later : groups[leader])
+                    v.push_back(later);
+                for (size_t i = 0; i < v.size(); ++i)
+                    for (size_t j = i + 1; j < v.size();) {
+                        const vrSet& a = v[i]->GetChainAtoms();
+                        const vrSet& b = v[j]->GetChainAtoms();
+                        bool alike = a == b || !a.Intersects(b);
+                        if (!alike) {
+                            vrSet bonds = v[i]->GetChainBonds();
+                            bonds += v[j]->GetChainBonds();
+                            std::vector<int> toSub;
+                            const vrMolecule sub(mol, a | b, &bonds, &toSub);
+                            const vrSymmetry local(sub, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                                                   static_cast<const vrSetArray*>(nullptr),
+                                                   static_cast<const vrSetArray*>(nullptr));
+                            local.Perceive();
+                            if (const qkTimeout_Base* limit = sub.GetTimeout();
+                                limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
+                                ThrowSNException(1240);
+                            auto classes = [&](const vrSet& atoms) {
+                                vrSet c;
+                                for (int x = atoms.NextMem(-1); x >= 0; x = atoms.NextMem(x))
+                                    if (const int orbit = local.AtomsOrbitNumber(toSub[static_cast<size_t>(x)]);
+                                        orbit >= 0)
+                                        c.SetMem(orbit);
+                                return c;
+                            };
+                            alike = classes(a) == classes(b);
+                        }
+                        if (alike) {
+                            SNParentHydride* gone = v[j];
+                            v.erase(v.begin() + static_cast<std::ptrdiff_t>(j));
+                            RemoveFromConsideration(gone, &list);
+                        } else {
+                            ++j;
+                        }
+                    }
+                for (size_t k = 1; k < v.size(); ++k)
+                    list.push_back(v[k]);
+            }
+        }
+    // Charges: anions, then zwitterions, then cations, each by the most charged centres.
+    if (list.size() >= 2) {
+        std::map<int, SNCandidateList> anionic, zwitterionic, cationic;
+        for (SNParentHydride* c : list) {
+            int cations = 0, anions = 0;
+            const vrSet atoms = c->GetChainAtoms() - m_forbidden;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+                const int q = ChargeOf(mol, a);
+                if (q > 0 && !(GroupAtomElement(mol, a) == 7 && IsNitrogenOxide(mol, a, nullptr)))
+                    ++cations;
+                const bool cyanide = q == -1 && mol.GetNA() == 2 && mol.GetNB() == 1 && GroupAtomElement(mol, a) == 6 &&
+                    GroupAtomElement(mol, vrOtherAtom(mol, a, -1, nullptr)) == 7 && SNBondOrder(mol, 0) == 3;
+                if (q < 0 && !cyanide)
+                    ++anions;
+            }
+            if (anions > 0 && cations == 0)
+                anionic[anions].push_back(c);
+            else if (anions > 0)
+                zwitterionic[std::max(anions, cations)].push_back(c);
+            else if (cations > 0)
+                cationic[cations].push_back(c);
+        }
+        const std::map<int, SNCandidateList>* preferred = !anionic.empty() ? &anionic
+            : !zwitterionic.empty()                                        ? &zwitterionic
+            : !cationic.empty()                                            ? &cationic
+                                                                           : nullptr;
+        if (preferred) {
+            const SNCandidateList keep = preferred->rbegin()->second;
+            for (SNParentHydride* c : SNCandidateList(list))
+                if (std::find(keep.begin(), keep.end(), c) == keep.end())
+                    RemoveFromConsideration(c, &list);
+            list = keep;
+        }
+    }
+    // The senior heteroatom of a chain.
+    const bool anyChain = std::any_of(list.begin(), list.end(), [](const SNParentHydride* c) { return !c->IsRing(); });
+    bool hetero = false;
+    for (int a = 0; a < mol.GetNA() && !hetero; ++a)
+        hetero = GroupAtomElement(mol, a) != 6;
+    if (list.size() >= 2 && anyChain && hetero) {
+        std::map<int, SNCandidateList> bySeniority;
+        for (SNParentHydride* c : list) {
+            int best = 999;
+            const vrSet& atoms = c->GetChainAtoms();
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                if (const int e = GroupAtomElement(mol, a); e != 6) {
+                    const int s = GetBaseChainHeteroatomSeniority(e);
+                    if (s != 999)
+                        best = std::min(best, s);
+                }
+            if (best != 999)
+                bySeniority[best].push_back(c);
+        }
+        if (!bySeniority.empty()) {
+            const SNCandidateList& keep = bySeniority.begin()->second;
+            for (SNParentHydride* c : SNCandidateList(list))
+                if (std::find(keep.begin(), keep.end(), c) == keep.end())
+                    RemoveFromConsideration(c, &list);
+        }
+    }
+    if (list.empty()) {
+        RemoveFromConsideration(m_baseGroup, nullptr);
+        ThrowSNException(1159);
+    }
+    if (std::any_of(list.begin(), list.end(), [](const SNParentHydride* c) { return c->IsRing(); })) {
+        for (SNParentHydride* c : SNCandidateList(list))
+            if (!c->IsRing())
+                RemoveFromConsideration(c, &list);
+        ApplyRingPriorityRules(&list);
+    } else {
+        ApplyPriorityRules(&list);
+    }
+    return list.empty() ? nullptr : list.front();
+}
+
+void SNNamedObjectFinder::ApplyRingPriorityRules(SNCandidateList* list)
+{
+    if (!list || list->empty())
+        return;
+    const vrMolecule& mol = m_named->GetMolecule();
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    auto keepOnly = [&](auto holds) {
+        if (std::none_of(list->begin(), list->end(), holds))
+            return false;
+        for (auto it = list->begin(); it != list->end();) {
+            const auto next = std::next(it);
+            if (!holds(*it))
+                RemoveFromConsideration(*it, list);
+            it = next;
+        }
+        return true;
+    };
+    // Heterocycles, then nitrogen, then the first senior element.
+    keepOnly([](const SNParentHydride* c) { return SenioritySkeletalHeteroatoms(*c).Count() > 0; });
+    keepOnly([&](const SNParentHydride* c) { return SeniorityCountOfElement(mol, c->GetAllChainAtoms(), 7) > 0; });
+    const std::set<int> held = SeniorityElementsOf(*list);
+    for (const auto& [seniority, element] : GetHeterocycleHeteroatomPriority())
+        if (held.count(element) && keepOnly([&, element = element](const SNParentHydride* c) {
+                return SeniorityCountOfElement(mol, c->GetAllChainAtoms(), element) > 0;
+            }))
+            break;
+    // Most rings, counted over the ring blocks of the candidate's start atoms.
+    int mostRings = 0;
+    KeepLargest(list, [&](const SNParentHydride& c) {
+        vrSet start;
+        const vrSet& spiro = c.GetSpiroAtoms(true);
+        if (spiro.Count() == 0) {
+            start.SetMem(c.GetChainAtoms().NextMem(-1));
+        } else {
+            for (int s = spiro.NextMem(-1); s >= 0; s = spiro.NextMem(s))
+                start += vrAlpha_AA(mol, s) & c.GetChainAtoms();
+            start -= spiro;
+        }
+        std::set<int> blocks;
+        for (int a = start.NextMem(-1); a >= 0; a = start.NextMem(a))
+            if (const int block = rings->GetAtomsRBlock(a); block >= 0)
+                blocks.insert(block);
+        int count = 0;
+        for (int block : blocks)
+            count += rings->GetRBlocksRings(block, 1).Count();
+        mostRings = std::max(mostRings, count);
+        return count;
+    });
+    MaximizeNumberOfSkeletalAtoms(list);
+    KeepLargest(list, [](const SNParentHydride& c) { return SenioritySkeletalHeteroatoms(c).Count(); });
+    const std::set<int> left = SeniorityElementsOf(*list);
+    for (const auto& [seniority, element] : GetHeterocycleHeteroatomPriority()) {
+        if (!left.count(element))
+            continue;
+        int largest = 0;
+        for (const SNParentHydride* c : *list)
+            largest = std::max(largest, SeniorityCountOfElement(mol, c->GetAllChainAtoms(), element));
+        KeepLargest(list, [&, element = element](const SNParentHydride& c) {
+            return SeniorityCountOfElement(mol, c.GetAllChainAtoms(), element);
+        });
+        if (largest > 0)
+            break;
+    }
+    // Ring-system classes: spiro, then fused, bridged fused, bridged, ring assemblies.
+    if (!list->empty() && (mostRings > 1 || list->front()->GetNumRingBlocks() >= 2)) {
+        const vrSet bridged = rings->GetAtoms(rings->AllBridgedRings());
+        const vrSet fusion = rings->FusionAtoms();
+        auto classOf = [&](const SNParentHydride* c) {
+            if (c->GetSpiroAtoms(true).Count() > 0)
+                return 0;
+            const vrSet b = c->GetChainAtoms() & bridged;
+            const vrSet f = (c->GetChainAtoms() & fusion) - b;
+            if (f.Count() > 0 && b.Count() == 0)
+                return 1;
+            if (f.Count() > 0)
+                return 2;
+            if (b.Count() > 0)
+                return 3;
+            return c->IsRingAssembly() ? 4 : 5;
+        };
+        for (int k = 0; k < 5; ++k) {
+            SNCandidateList members;
+            for (SNParentHydride* c : *list)
+                if (classOf(c) == k)
+                    members.push_back(c);
+            if (members.empty())
+                continue;
+            *list = members;
+            if (k == 0) {
+                std::map<int, int> spiroMap = SeniorityUnitWeights(list->front()->GetSpiroAtoms(true));
+                KeepLowestAtomLocants(list,
+                                      [&](const SNParentHydride&, std::map<int, int>& map, const std::map<int, int>&) {
+                                          map = spiroMap;
+                                          return true;
+                                      });
+            }
+            break;
+        }
+    }
+    if (!m_ringRulesOnly)
+        ApplyPriorityRules(list);
+}
+
+void SNNamedObjectFinder::ApplyPriorityRules(SNCandidateList* list)
+{
+    if (!list || list->empty())
+        return;
+    const vrMolecule& mol = m_named->GetMolecule();
+    const bool ring = list->front()->IsRing();
+    if (!ring) {
+        MaximizeNumberOfHeteroAtoms(list);
+        MaximizeNumberOfSkeletalAtoms(list);
+        MaximizeNumberOfSeniorAcyclicHeteroatoms(list);
+        MaximizeNumberOfMultipleBonds(list);
+        MaximizeNumberOfDoubleBonds(list);
+        GetAllHeteroAtomLowestLocants(list);
+        GetPrioritizedHeteroAtomLowestLocants(list, GetHeterochainHeteroatomPriority());
+        MinimizeRadicalLocants(list);
+        MinimizeAnionLocants(list);
+        MinimizeCationLocants(list);
+        MinimizeAttachmentLocants(list);
+        MinimizePrincipalGroupLocants(list);
+    } else {
+        const vrRingInfo* rings = vrGetRingInfo(mol);
+        const vrSet bridgedAtoms = rings->GetAtoms(rings->AllBridgedRings());
+        const SNParentHydride& front = *list->front();
+        const bool bridged = front.GetChainAtoms().Intersects(bridgedAtoms);
+        const bool assembly = front.IsRingAssembly();
+        bool late = bridged;
+        if (assembly && !bridged) {
+            late = false;
+            const vrSet hetero = SenioritySkeletalHeteroatoms(front);
+            std::set<int> seen;
+            const vrSet& atoms = front.GetChainAtoms();
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+                const int block = rings->GetAtomsRBlock(a);
+                if (block < 0 || !seen.insert(block).second)
+                    continue;
+                if (rings->GetRBlocksAtoms(block).Intersects(hetero)) {
+                    late = rings->GetRBlocksAtoms(block).Count() > 10;
+                    break;
+                }
+            }
+        }
+        // Spiro subsets of a larger spiro system are not formed by this namer.
+        const bool spiroSubset = false;
+        auto skeletal = [&] { return !list->empty() && list->front()->UseSkeletalReplacement(); };
+        if (!(assembly && late) && !(spiroSubset && skeletal())) {
+            GetAllHeteroAtomLowestLocants(list);
+            GetPrioritizedHeteroAtomLowestLocants(list, GetHeterocycleHeteroatomPriority());
+        }
+        if (assembly && !list->empty()) {
+            // Lowest locants to the junctions of the assembly, each weighted by its links.
+            auto junctions = [&](const SNParentHydride& c, std::map<int, int>& map, const std::map<int, int>&) {
+                const vrSet& atoms = c.GetChainAtoms();
+                const vrSet& spiro = c.GetSpiroAtoms(true);
+                for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+                    if (spiro.IsMem(a))
+                        continue;
+                    int n = 0;
+                    const vrSet near = vrAlpha_AA(mol, a) & atoms;
+                    for (int x = near.NextMem(-1); x >= 0; x = near.NextMem(x))
+                        n += rings->GetAtomsRBlock(x) != rings->GetAtomsRBlock(a) ? 1 : 0;
+                    if (n > 0)
+                        map[a] = n;
+                }
+                return true;
+            };
+            KeepLowestAtomLocants(list, junctions, true);
+        }
+        if (assembly || (spiroSubset && skeletal())) {
+            MinimizeIndicatedHydrogenLocants(list);
+            if (late || (spiroSubset && skeletal())) {
+                GetAllHeteroAtomLowestLocants(list);
+                GetPrioritizedHeteroAtomLowestLocants(list, GetHeterocycleHeteroatomPriority());
+            }
+        }
+        MaximizeNumberOfMultipleBonds(list);
+        MaximizeNumberOfDoubleBonds(list);
+        if (!assembly)
+            MinimizeIndicatedHydrogenLocants(list);
+        MinimizeRadicalLocants(list);
+        MinimizeAnionLocants(list);
+        MinimizeCationLocants(list);
+        MinimizeAttachmentLocants(list);
+        MinimizePrincipalGroupLocants(list);
+        MinimizeSuffixIndicatedHydrogenLocants(list);
+        MinimizeHydroLocants(list);
+    }
+    // The common tail.
+    MinimizeMultipleBondLocants(list);
+    MaximizeNumberOfSubstituents(list);
+    MinimizeLocantsOfSubstituents(list);
+    MinimizeAlphabetizationOfSubstituents(list);
+    const SNParentHydride* front = list->empty() ? nullptr : list->front();
+    const auto* group = front ? dynamic_cast<const SNFunctionalGroup*>(front->GetPrincipalGroup()) : nullptr;
+    if (group && group->GetBaseType() == baseTypeCarboxylicHydrazide && front->GetChainAtoms().Count() == 2 &&
+        front->GetBaseType() == baseTypeHeterochain && GroupAtomElement(mol, front->GetChainAtoms().NextMem(-1)) == 7)
+        MinimizeLocantsOfAlphabeticalSubstituents2(list);
+    else
+        MinimizeLocantsOfAlphabeticalSubstituents(list);
+    if (list->empty()) {
+        RemoveFromConsideration(m_baseGroup, nullptr);
+        ThrowSNException("Uh oh, something's wrong");
+    }
+    const size_t n = list->size();
+    if (n >= 2)
+        KeepLargest(list, [](const SNParentHydride& c) { return SeniorityMultiplicity(c); });
+    MaximizeNumberOfAtomsWithNonstandardBondingNumbers(list);
+    MinimizeLocantsOfAtomsWithNonstandardBondingNumbers(list);
+    MaximizeNumberOfIsotopes(list);
+    MinimizeLocantsOfIsotopes(list);
+    if (!m_named->IsSubset() || m_named->IsSubstituent()) {
+        for (int code : {int(vrCIPBondTypes::Z), int(vrCIPBondTypes::E)})
+            if (list->size() >= 2)
+                MaximizeNumberOfStereoBonds(list, code);
+        for (int code : {int(vrCIPBondTypes::Z), int(vrCIPBondTypes::E)})
+            MinimizeLocantsOfStereoBonds(list, code);
+        const int atomCodes[] = {int(vrCIPAtomTypes::R), int(vrCIPAtomTypes::r), int(vrCIPAtomTypes::S),
+                                 int(vrCIPAtomTypes::s)};
+        for (int code : atomCodes)
+            if (list->size() >= 2)
+                MaximizeNumberOfStereoAtoms(list, code);
+        for (int code : atomCodes)
+            MinimizeLocantsOfStereoAtoms(list, code);
+    }
+    const vrSymmetry* plain = list->size() >= 2 ? SenioritySymmetry(mol, true) : nullptr;
+    // Overlapping chains that the symmetry maps onto the front.
+    if (!ring && plain)
+        for (auto it = std::next(list->begin()); it != list->end();) {
+            const SNParentHydride& f = *list->front();
+            const vrSet shared = f.GetChainAtoms() & (*it)->GetChainAtoms();
+            if (shared.Count() == 0) {
+                ++it;
+                continue;
+            }
+            auto classes = [&](const SNParentHydride& c) {
+                std::vector<int> out;
+                const vrSet atoms = c.GetAllChainAtoms() - shared;
+                for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                    out.push_back(plain->AtomsOrbitNumber(a));
+                return out;
+            };
+            const std::vector<int> mine = classes(**it);
+            if (!mine.empty() && mine == classes(f)) {
+                RemoveFromConsideration(*it, list);
+                it = std::next(list->begin());
+            } else {
+                ++it;
+            }
+        }
+    // Candidates left must be equivalent.
+    if (plain && list->size() >= 2) {
+        const std::map<int, int> profile = SeniorityOrbitProfile(*list->front(), *plain);
+        for (auto it = std::next(list->begin()); it != list->end(); ++it)
+            if (SeniorityOrbitProfile(**it, *plain) != profile) {
+                RemoveFromConsideration(m_baseGroup, nullptr);
+                ThrowSNException(1041);
+            }
+    }
+}
+
+// ---- Chain candidates ----
+
+bool AtomColorMapToSetArray(int setSize, const std::map<int, vrSet>& colours, vrSetArray& out)
+{
+    int count = 0;
+    for (const auto& [colour, atoms] : colours)
+        count += atoms.Count() > 0 ? 1 : 0;
+    for (int i = 0; i < out.Count(); ++i)
+        out[i].clear();
+    out.Resize(count, setSize, true);
+    int at = 0;
+    for (const auto& [colour, atoms] : colours) {
+        if (atoms.Count() == 0)
+            continue;
+        vrSet sized(setSize);
+        for (int a = atoms.NextMem(-1); a >= 0 && a < setSize; a = atoms.NextMem(a))
+            sized.SetMem(a);
+        out[at++] = sized;
+    }
+    return count > 0;
+}
+
+namespace {
+
+bool ChainSearchInRing(const vrMolecule& mol, int atom) { return atom >= 0 && vrIsAtomInRing(mol, atom); }
+
+}  // namespace
+
+void SNNamedObjectFinder::InsertAtomicChain(std::vector<int>& sequence, SNAtomSequenceList& sequences)
+{
+    if (!sequence.empty())
+        sequences.push_back(sequence);
+}
+
+void SNNamedObjectFinder::WalkOnce(int start, int from, const vrSet& forbidden, SNAtomSequenceList& sequences)
+{
+    const int orbit = m_walkSymmetry ? m_walkSymmetry->AtomsOrbitNumber(from) : from;
+    if (m_walkRecord[start][orbit]++ > 0)
+        return;
+    FindLongestLocalChain(start, from, forbidden, sequences);
+}
+
+void SNNamedObjectFinder::FindLongestLocalChain(const int& start, const int& from, const vrSet& forbidden,
+                                                SNAtomSequenceList& sequences)
+{
+    std::vector<int> path;
+    FindLongestLocalChain(start, from, forbidden, sequences, path);
+}
+
+void SNNamedObjectFinder::FindLongestLocalChain(const int& start, const int& from, const vrSet& forbidden,
+                                                SNAtomSequenceList& sequences, std::vector<int>& path)
+{
+    const vrMolecule& mol = m_named->GetMolecule();
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const vrSet& spiro = rings->SpiroAtoms();
+    // A terminal nitrogen doubly bonded to a chalcogen is a nitroso group, not a chain end.
+    if (!IsSubstituentContext() && mol.GetNA() > 2 && GroupAtomElement(mol, start) == 7 && vrNatch(mol, start) == 1) {
+        const int x = vrAatch(mol, start, 0);
+        if (IsChalcogen(GroupAtomElement(mol, x)) && BondOrder(mol, start, x) == 2)
+            return;
+    }
+    auto record = [&](const std::vector<int>& p, bool reversedToo) {
+        std::vector<int> copy = p;
+        InsertAtomicChain(copy, sequences);
+        if (reversedToo && p.size() >= 2) {
+            std::vector<int> back(p.rbegin(), p.rend());
+            InsertAtomicChain(back, sequences);
+        }
+    };
+    int current = start;
+    int previous = from;
+    for (int steps = 0; steps <= mol.GetNA() && (!forbidden.IsMem(current) || path.empty()); ++steps) {
+        const bool inRing = ChainSearchInRing(mol, current);
+        if (inRing && (spiro.IsMem(current) || !ChainSearchInRing(mol, previous) || forbidden.IsMem(current)))
+            break;
+        const int e = GroupAtomElement(mol, current);
+        if (e != 1 && !forbidden.IsMem(current)) {
+            if (e != GroupAtomElement(mol, previous) && !path.empty())
+                record(path, !inRing);
+            path.push_back(current);
+        }
+        if (inRing) {
+            const int block = rings->GetAtomsRBlock(current);
+            if (block >= 0) {
+                const vrSet atoms = rings->GetRBlocksAtoms(block);
+                path.clear();
+                for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                    path.push_back(a);
+                break;
+            }
+        } else if (vrNatch(mol, current) > 2) {
+            record(path, true);
+            break;
+        }
+        int next = -1;
+        for (int k = 0; k < vrNatch(mol, current); ++k) {
+            const int x = vrAatch(mol, current, k);
+            if (x != previous && GroupAtomElement(mol, x) != 1)
+                next = x;
+        }
+        if (next < 0)
+            break;
+        previous = current;
+        current = next;
+    }
+    const int n = vrNatch(mol, current);
+    const bool inRing = ChainSearchInRing(mol, current);
+    if (!path.empty() && (forbidden.IsMem(current) || n < 3 || inRing)) {
+        if (!(inRing && ChainSearchInRing(mol, path.front()) && path.size() == 1))
+            record(path, !inRing);
+        if (n < 3 || inRing)
+            return;
+        path.clear();
+    }
+    if (inRing && !spiro.IsMem(current))
+        return;
+    // Branches from this atom, each extending its own copy of the path.
+    const vrSet previousRings =
+        ChainSearchInRing(mol, previous) ? rings->GetAtomsRings(previous, vrRingInfo::kSSSR) : vrSet();
+    const vrSet neighbours = vrAlpha_AA(mol, current);
+    bool branched = false;
+    for (int x = neighbours.NextMem(-1); x >= 0; x = neighbours.NextMem(x)) {
+        if (x == previous || forbidden.IsMem(x))
+            continue;
+        if (previousRings.Count() > 0 && rings->GetAtomsRings(x, vrRingInfo::kSSSR).Intersects(previousRings))
+            continue;
+        std::vector<int> copy = path;
+        FindLongestLocalChain(x, current, forbidden, sequences, copy);
+        branched = true;
+    }
+    if (!branched && !forbidden.IsMem(current) && GroupAtomElement(mol, current) != GroupAtomElement(mol, previous)) {
+        std::vector<int> alone{current};
+        InsertAtomicChain(alone, sequences);
+    }
+}
+
+bool SNNamedObjectFinder::FindAtomicChains(const molecularBaseType& kind, SNCandidateList& candidates,
+                                           const vrSet* extra)
+{
+    DisposeAtomicChains(candidates);
+    const vrMolecule& mol = m_named->GetMolecule();
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    vrSet forbidden = m_forbidden;
+    forbidden += m_barredPrincipalAtoms;
+    if (extra)
+        forbidden += *extra;
+    m_walkRecord.clear();
+    m_walkSymmetry = SenioritySymmetry(mol, false);
+    SNAtomSequenceList sequences;
+    bool restricted = false;
+    const vrSet& required = *GetRequiredBaseAtoms();
+    if (required.Count() > 0) {
+        DebugPrint(Options(), "Finding local chains originating from %d attachment points.\n", required.Count());
+        bool acyclicBranching = false;
+        for (int a = required.NextMem(-1); a >= 0; a = required.NextMem(a)) {
+            const int n = vrNatch(mol, a);
+            if (n == 0) {
+                sequences.push_back({a});
+            } else if (n == 1) {
+                WalkOnce(a, a, forbidden, sequences);
+                if (GroupAtomElement(mol, a) == 7) {
+                    const int nn = vrAatch(mol, a, 0);
+                    if (vrNatch(mol, nn) >= 2 && vrHasAttachedBondOfOrder(mol, nn, 2, -1) != -1) {
+                        WalkOnce(nn, a, forbidden, sequences);
+                        for (int k = 0; k < vrNatch(mol, nn); ++k) {
+                            const int m = vrAatch(mol, nn, k);
+                            if (m != a && BondOrder(mol, nn, m) == 1)
+                                WalkOnce(m, nn, forbidden, sequences);
+                        }
+                    }
+                }
+            } else if (!vrIsAtomInRing(mol, a)) {
+                acyclicBranching = true;
+            }
+        }
+        restricted = !acyclicBranching;
+    }
+    const int blocks = rings->GetNumRBlocks();
+    const vrSet& spiro = rings->SpiroAtoms();
+    if (blocks > 0 && spiro.Count() > 0) {
+        DebugPrint(Options(), "Finding local chains originating from %d spiro atoms.\n", spiro.Count());
+        std::vector<vrSet> groups;
+        for (int s = spiro.NextMem(-1); s >= 0; s = spiro.NextMem(s)) {
+            vrSet joined;
+            const vrSet held = rings->GetAtomsRings(s, vrRingInfo::kSSSR);
+            for (int r = held.NextMem(-1); r >= 0; r = held.NextMem(r)) {
+                const vrSet atoms = rings->GetRing(r).atoms;
+                const vrSet plain = atoms - spiro;
+                joined += plain.Count() > 0 ? rings->GetRBlocksAtoms(rings->GetAtomsRBlock(plain.NextMem(-1))) : atoms;
+            }
+            auto group =
+                std::find_if(groups.begin(), groups.end(), [&](const vrSet& g) { return g.Intersects(joined); });
+            if (group != groups.end())
+                *group += joined;
+            else
+                groups.push_back(joined);
+        }
+        for (const vrSet& g : groups) {
+            std::vector<int> sequence;
+            for (int a = g.NextMem(-1); a >= 0; a = g.NextMem(a))
+                sequence.push_back(a);
+            sequences.push_back(sequence);
+        }
+    }
+    if (blocks > 0) {
+        DebugPrint(Options(), "Finding local chains originating from %d ring blocks.\n", blocks);
+        for (int block = blocks - 1; block >= 0; --block) {
+            std::vector<int> sequence;
+            const vrSet atoms = rings->GetRBlocksAtoms(block);
+            for (int b = atoms.NextMem(-1); b >= 0; b = atoms.NextMem(b)) {
+                sequence.push_back(b);
+                if (restricted)
+                    continue;
+                for (int k = 0; k < vrNatch(mol, b); ++k) {
+                    const int c = vrAatch(mol, b, k);
+                    if (!atoms.IsMem(c) && !vrIsAtomInRing(mol, c))
+                        WalkOnce(c, b, forbidden, sequences);
+                }
+            }
+            sequences.push_back(sequence);
+        }
+    }
+    if (!restricted) {
+        if (!m_endPoints.empty()) {
+            DebugPrint(Options(), "Finding local chains originating from %d end points.\n",
+                       static_cast<int>(m_endPoints.size()));
+            for (const auto& [e, same] : m_endPoints)
+                WalkOnce(e, e, forbidden, sequences);
+        }
+        if (forbidden.Count() > 0) {
+            DebugPrint(Options(), "Finding local chains originating from %d forbidden chain positions.\n",
+                       forbidden.Count());
+            for (int f = forbidden.NextMem(-1); f >= 0; f = forbidden.NextMem(f))
+                for (int k = 0; k < vrNatch(mol, f); ++k)
+                    WalkOnce(vrAatch(mol, f, k), f, forbidden, sequences);
+        }
+        const vrSet hetero = m_heteroAtoms - forbidden;
+        if (hetero.Count() > 0) {
+            DebugPrint(Options(), "Finding local chains originating from %d heteroatom positions.\n", hetero.Count());
+            for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+                for (int k = 0; k < vrNatch(mol, h); ++k) {
+                    const int d = vrAatch(mol, h, k);
+                    WalkOnce(h, d, forbidden, sequences);
+                    WalkOnce(d, h, forbidden, sequences);
+                }
+        }
+    }
+    m_walkSymmetry = nullptr;
+    return CleanupChainCandidateList(kind, sequences, candidates);
+}
+
+void SNNamedObjectFinder::GetSymmetricOverrideChain(const SNCandidateList& candidates, SNCandidateList& chosen)
+{
+    if (candidates.empty())
+        return;
+    const vrMolecule& mol = m_named->GetMolecule();
+    const vrSymmetry* symmetry = SenioritySymmetry(mol, true);
+    if (!symmetry)
+        return;
+    const vrSetArray& classes = symmetry->EquivalentAtoms();
+    vrSet unique = symmetry->UniqueAtoms();
+    if (unique.Count() >= 2)
+        unique = vrSet();
+    const vrSet& required = *GetRequiredBaseAtoms();
+    const vrSet inClasses = classes.UnionOfSets();
+    for (SNParentHydride* c : candidates) {
+        const vrSet& atoms = c->GetChainAtoms();
+        if (required.Count() > 0 && (required - atoms).Count() > 0)
+            continue;
+        if (atoms.Count() == 1 && !(unique.Count() == 1 && unique == atoms))
+            continue;
+        if (atoms.Count() >= 2 && !atoms.Intersects(inClasses))
+            continue;
+        std::set<int> atomClasses, boundaryClasses;
+        vrSet boundary;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+            atomClasses.insert(symmetry->AtomsOrbitNumber(a));
+            if ((vrAlpha_AA(mol, a) - atoms).Count() > 0) {
+                boundary.SetMem(a);
+                boundaryClasses.insert(symmetry->AtomsOrbitNumber(a));
+            }
+        }
+        if (boundaryClasses.size() != 1 || (atoms.Count() >= 2 && boundary.Count() < 2))
+            continue;
+        if (!c->IsRing() && atoms.Count() >= 2) {
+            const size_t n = static_cast<size_t>(atoms.Count());
+            if (atomClasses.size() != (n + 1) / 2 || boundary.Count() != 2)
+                continue;
+            c->GenerateNumberingChoices();
+            const std::vector<int>& order = SeniorityCurrentChoice(*c).GetAtomOrder();
+            bool ends = !order.empty();
+            for (int b = boundary.NextMem(-1); b >= 0 && ends; b = boundary.NextMem(b))
+                ends = b == order.front() || b == order.back();
+            if (!ends)
+                continue;
+        }
+        chosen.push_back(c);
+    }
+    chosen.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+}
+
+// ---- Chain candidate pruning ----
+
+namespace {
+
+// The heteroatom units of an acyclic sequence and what its screening needs of it.
+struct ChainScreen {
+    std::set<int> elements;
+    bool carbon = false;
+    bool oxoChalcogen = false;
+    int units = 0;
+};
+
+bool PruningChalcogen(int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; }
+bool PruningHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53 || e == 85; }
+
+// Whether an odd, carbon-free sequence alternates between two elements that may do so.
+bool PruningAlternates(const vrMolecule& mol, const std::vector<int>& s, const vrSet& a)
+{
+    if (s.size() % 2 == 0)
+        return false;
+    const int e1 = GroupAtomElement(mol, s.front());
+    if (e1 == 7)
+        return false;
+    vrSet first, rest;
+    for (int x : s) {
+        if (GroupAtomElement(mol, x) == 6 || vrIsAtomInRing(mol, x))
+            return false;
+        (GroupAtomElement(mol, x) == e1 ? first : rest).SetMem(x);
+    }
+    if (rest.Count() == 0)
+        return false;
+    const int e2 = GroupAtomElement(mol, rest.NextMem(-1));
+    for (int x = rest.NextMem(-1); x >= 0; x = rest.NextMem(x))
+        if (GroupAtomElement(mol, x) != e2)
+            return false;
+    if (e2 == 7 || first.Count() == rest.Count())
+        return false;
+    const int p1 = AlternatingHeteroPriority(e1);
+    const int p2 = AlternatingHeteroPriority(e2);
+    if (p1 == 0 || p2 == 0)
+        return false;
+    vrSet nearFirst, nearRest;
+    for (int x = first.NextMem(-1); x >= 0; x = first.NextMem(x))
+        nearFirst += vrAlpha_AA(mol, x) & a;
+    for (int x = rest.NextMem(-1); x >= 0; x = rest.NextMem(x))
+        nearRest += vrAlpha_AA(mol, x) & a;
+    if (!(nearFirst == rest) || !(nearRest == first))
+        return false;
+    return (rest.Count() < first.Count() && p2 < p1) || (first.Count() < rest.Count() && p1 < p2);
+}
+
+}  // namespace
+
+bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kind, SNAtomSequenceList& sequences,
+                                                    SNCandidateList& candidates)
+{
+    const vrMolecule& mol = m_named->GetMolecule();
+    const vrMolecule& source = m_named->GetOutermostMolecule() ? *m_named->GetOutermostMolecule() : mol;
+    // 1. The principal matches and whether the kind's name is built on chains.
+    std::vector<SNQueryMatch> principal;
+    if (kind != baseTypeNone) {
+        const auto found = m_groupMatches.find(kind);
+        if (found != m_groupMatches.end())
+            principal = found->second;
+    }
+    vrSet principalAtoms;
+    for (const SNQueryMatch& m : principal)
+        principalAtoms += m.atoms;
+    bool chainUse = !(IsSubstituentContext() && m_named->GetAttachmentAtoms().Count() <= 1);
+    if (chainUse && !principal.empty())
+        chainUse = Syntax(kind)->UsesBaseChains(*m_named, principal);
+    std::vector<vrSet> linking;
+    auto outsideNeighbours = [&](const vrSet& a) { return (vrAlpha_AA(mol, a) - a).Count(); };
+    auto maybeLinking = [&](const vrSet& a) {
+        if (chainUse && !((a - principalAtoms).Count() == 0) && outsideNeighbours(a) > 1)
+            linking.push_back(a);
+    };
+    auto sourceValence = [&](int atom) { return OutermostValence(atom); };
+    // 2. Screening.
+    sequences.sort();
+    sequences.unique();
+    bool peptide = false;
+    std::map<std::vector<int>, bool> peptideSets;
+    std::map<std::vector<int>, std::vector<std::vector<int>>> testedSets;
+    auto key = [](const vrSet& a) {
+        std::vector<int> k;
+        for (int x = a.NextMem(-1); x >= 0; x = a.NextMem(x))
+            k.push_back(x);
+        return k;
+    };
+    std::list<std::pair<std::vector<int>, vrSet>> kept;
+    const vrSet nonStandard = vrAtomsWithNonStandardValence(source);
+    for (const std::vector<int>& s : sequences) {
+        vrSet a;
+        for (int x : s)
+            a.SetMem(x);
+        if (vrIsAtomInRing(mol, s.front())) {
+            kept.emplace_back(s, a);
+            continue;
+        }
+        // 2a. Elements and heteroatom units.
+        ChainScreen screen;
+        vrSet visited;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const int x = s[i];
+            const int e = GroupAtomElement(mol, x);
+            if (e == 6) {
+                if (!screen.carbon)
+                    screen.elements.insert(6);
+                screen.carbon = true;
+                continue;
+            }
+            screen.elements.insert(e);
+            if (e == 16 || e == 34 || e == 52 || e == 84)
+                for (int k = 0; k < vrNatch(mol, x); ++k) {
+                    const int y = vrAatch(mol, x, k);
+                    if (PruningChalcogen(GroupAtomElement(mol, y)) && BondOrder(mol, x, y) == 2)
+                        screen.oxoChalcogen = true;
+                }
+            if (visited.IsMem(x))
+                continue;
+            int partners = 0;
+            for (int k = 0; k < vrNatch(mol, x); ++k) {
+                const int y = vrAatch(mol, x, k);
+                partners += a.IsMem(y) && GroupAtomElement(mol, y) != 6 && !visited.IsMem(y) ? 1 : 0;
+            }
+            if (partners >= 2) {
+                RemoveFromConsideration(m_baseGroup, nullptr);
+                ThrowSNException("Heteroatom chain problem.");
+            }
+            visited.SetMem(x);
+            ++screen.units;
+            if (partners == 1) {
+                int other = 0;
+                for (size_t j = i + 1; j < s.size(); ++j) {
+                    const int y = s[j];
+                    const int ey = GroupAtomElement(mol, y);
+                    if (ey == e && other == 0) {
+                        visited.SetMem(y);
+                        continue;
+                    }
+                    if (other == 0 && j == i + 1 && AlternatingHeteroPriority(e) != 0 &&
+                        AlternatingHeteroPriority(ey) != 0 &&
+                        AlternatingHeteroPriority(ey) < AlternatingHeteroPriority(e)) {
+                        other = ey;
+                        visited.SetMem(y);
+                        continue;
+                    }
+                    if (other != 0 && ey == ((j - i) % 2 == 0 ? e : other)) {
+                        visited.SetMem(y);
+                        continue;
+                    }
+                    break;
+                }
+            }
+        }
+        // 2b. Chains through oxo sulfur and its heavier analogues.
+        if (screen.oxoChalcogen && screen.carbon)
+            continue;
+        // 2c. A peroxy link.
+        if (chainUse && s.size() == 2 && GroupAtomElement(mol, s[0]) == 8 && GroupAtomElement(mol, s[1]) == 8)
+            linking.push_back(a);
+        bool alternating = false;
+        bool toRetainTests = true;
+        if (screen.elements.size() >= 2) {
+            // 2d. Mixed sequences.
+            const vrSet& terminators = GetHeterochainTerminators();
+            if (screen.carbon && terminators.IsMem(GroupAtomElement(mol, s.front())) &&
+                terminators.IsMem(GroupAtomElement(mol, s.back()))) {
+                alternating = false;
+            } else if (!screen.carbon && PruningAlternates(mol, s, a)) {
+                alternating = true;
+            } else {
+                continue;
+            }
+        } else {
+            // 2e. Homogeneous sequences.
+            const int last = s.back();
+            const int e = GroupAtomElement(mol, last);
+            const int q = ChargeOf(mol, last);
+            bool linkTest = false;
+            if (e == 8) {
+                if (s.size() == 1 && IsSubstituentContext() && m_named->GetAttachmentAtoms().Count() > 1 &&
+                    vrNatch(mol, s[0]) == 1)
+                    toRetainTests = true;
+                else if ((q == 0 || q == -1) && s.size() <= 2)
+                    linkTest = true;
+            } else if (PruningHalogen(e) && vrValence(mol, last) == 1 && (q == 0 || q == -1) && s.size() <= 2) {
+                linkTest = true;
+            }
+            if (linkTest) {
+                if (!(s.size() == 1 && vrNatch(mol, s[0]) < 2))
+                    maybeLinking(a);
+                if (sourceValence(last) == GetHeteroatomStandardBondingNumber(e))
+                    continue;
+            }
+        }
+        // 2f. Mixed chains need four heteroatom units unless they alternate.
+        if (screen.units >= 1 && screen.units <= 3 && screen.elements.size() > 1 && !alternating)
+            continue;
+        // 2g. Peptides.
+        if ((screen.units >= 1 && screen.elements.count(7) && screen.carbon) || (screen.units == 0 && s.size() == 1)) {
+            const std::vector<int> k = key(a);
+            if (!peptideSets.count(k)) {
+                if (CheckChainForPeptide(mol, s, a))
+                    peptideSets[k] = true;
+                else
+                    testedSets[k].push_back(s);
+            }
+            if (peptideSets.count(k)) {
+                peptide = true;
+                if (bTryToFindPeptides)
+                    continue;
+            }
+        }
+        if (s.size() == 1) {
+            // 2h. One-atom sequences.
+            const int x = s[0];
+            const int e = GroupAtomElement(mol, x);
+            bool retain = e != 1;
+            if (PruningHalogen(e) && (ChargeOf(mol, x) == 0 || ChargeOf(mol, x) == -1) && sourceValence(x) == 1)
+                retain = false;
+            if (retain && e != 6 && IsSubstituentContext())
+                retain = m_named->GetAttachmentAtoms().IsMem(x);
+            int carbons = 0, singleChalcogens = 0, doubles = 0, score = 0, tripleDoubles = 0;
+            bool nitrogenDouble = false;
+            for (int k = 0; k < vrNatch(mol, x); ++k) {
+                const int y = vrAatch(mol, x, k);
+                const int ey = GroupAtomElement(mol, y);
+                const int order = BondOrder(mol, x, y);
+                carbons += ey == 6 ? 1 : 0;
+                singleChalcogens += PruningChalcogen(ey) && order == 1 ? 1 : 0;
+                doubles += order == 2 ? 1 : 0;
+                if (order == 2 && PruningChalcogen(ey) && !nonStandard.IsMem(x))
+                    ++score;
+                if (order == 2 && (ey == 15 || ey == 33 || ey == 51 || ey == 83))
+                    score = -999999999;
+                nitrogenDouble = nitrogenDouble || (order == 2 && ey == 7);
+            }
+            tripleDoubles = doubles == 3 ? 1 : 0;
+            const bool allDouble = doubles == vrNatch(mol, x);
+            if (PruningChalcogen(e) && score > 0 && (!allDouble || (tripleDoubles && score == 2))) {
+                const bool excused = (singleChalcogens == 2 && carbons >= 1) ||
+                    (score == 1 && nitrogenDouble && carbons == 2) ||
+                    (kind == baseTypeNone && IsSubstituentContext() && m_named->GetAttachmentAtoms().IsMem(x));
+                if (!excused)
+                    retain = false;
+            }
+            if ((e == 15 || e == 33 || e == 51) && kind != baseTypeHeteroatomOxide) {
+                bool oxo = false;
+                for (int k = 0; k < vrNatch(mol, x); ++k) {
+                    const int y = vrAatch(mol, x, k);
+                    oxo = oxo || (PruningChalcogen(GroupAtomElement(mol, y)) && BondOrder(mol, x, y) == 2);
+                }
+                if (oxo && vrValence(mol, x) == 5)
+                    retain = false;
+            }
+            if (e == 6 && IsSubstituentContext() && m_named->GetAttachmentAtoms().Count() >= 2 &&
+                m_named->GetAttachmentAtoms().IsMem(x)) {
+                int oxo = 0, carbonSingles = 0;
+                for (int k = 0; k < vrNatch(mol, x); ++k) {
+                    const int y = vrAatch(mol, x, k);
+                    oxo += PruningChalcogen(GroupAtomElement(mol, y)) && BondOrder(mol, x, y) == 2 ? 1 : 0;
+                    carbonSingles += GroupAtomElement(mol, y) == 6 && BondOrder(mol, x, y) == 1 ? 1 : 0;
+                }
+                if (oxo == 1 && carbonSingles >= 1 && !allDouble)
+                    retain = false;
+            }
+            if (!retain) {
+                maybeLinking(a);
+                continue;
+            }
+        } else {
+            // 2i. Longer sequences.
+            const bool oneHetero = screen.elements.size() == 1 && !screen.carbon;
+            if (chainUse && oneHetero && (a - principalAtoms).Count() > 0 && outsideNeighbours(a) > 1) {
+                linking.push_back(a);
+            } else if (screen.elements.count(15) &&
+                       std::any_of(screen.elements.begin(), screen.elements.end(),
+                                   [](int e) { return e == 8 || e == 16 || e == 34 || e == 52; })) {
+                int largest = 0;
+                for (int x : s) {
+                    if (GroupAtomElement(mol, x) != 15)
+                        continue;
+                    int m = 1;
+                    bool chalcogen = false, nitrogen = false;
+                    for (int k = 0; k < vrNatch(mol, x); ++k) {
+                        const int y = vrAatch(mol, x, k);
+                        const int ey = GroupAtomElement(mol, y);
+                        chalcogen = chalcogen || (a.IsMem(y) && (ey == 8 || ey == 16 || ey == 34 || ey == 52));
+                        nitrogen = nitrogen || (a.IsMem(y) && ey == 7);
+                    }
+                    m += chalcogen ? 1 : 0;
+                    m += screen.elements.count(7) && nitrogen ? 1 : 0;
+                    largest = std::max(largest, m);
+                }
+                if (!(static_cast<int>(screen.elements.size()) > largest + 3))
+                    continue;
+            }
+        }
+        (void)toRetainTests;
+        kept.emplace_back(s, a);
+    }
+    // 3. Sequences over the atoms of a peptide chain leave.
+    for (const auto& [k, yes] : peptideSets) {
+        const auto tested = testedSets.find(k);
+        if (tested != testedSets.end())
+            for (const std::vector<int>& s : tested->second) {
+                const auto at = std::find_if(kept.begin(), kept.end(), [&](const auto& e) { return e.first == s; });
+                if (at != kept.end())
+                    kept.erase(at);
+            }
+    }
+    // 4. Trimming by characteristic groups.
+    for (auto it = kept.begin(); it != kept.end();) {
+        SNGroupMatches found;
+        vrSet a = it->second;
+        GetFunctionalGroupsByType(mol, found, a, principalAtoms);
+        vrSet removed;
+        for (const auto& [k, list] : found)
+            for (const SNQueryMatch& m : list)
+                if (!(m.atoms == it->second)) {
+                    removed += m.atoms & a;
+                    a -= m.atoms;
+                }
+        bool inner = false;
+        const std::vector<int>& s = it->first;
+        for (size_t i = 1; i + 1 < s.size(); ++i)
+            inner = inner || removed.IsMem(s[i]);
+        if (a.Count() == 0 || inner) {
+            it = kept.erase(it);
+            continue;
+        }
+        std::vector<int> trimmed;
+        for (int x : s)
+            if (a.IsMem(x))
+                trimmed.push_back(x);
+        it->first = trimmed;
+        it->second = a;
+        ++it;
+    }
+    // 5. Sequences inside longer ones leave; the others become candidates.
+    sequences.clear();
+    for (const auto& [s, a] : kept) {
+        const bool inside = std::any_of(kept.begin(), kept.end(), [&, &s = s, &a = a](const auto& o) {
+            return o.first.size() > s.size() && (a - o.second).Count() == 0;
+        });
+        if (inside)
+            continue;
+        sequences.push_back(s);
+        std::unique_ptr<SNParentHydride> parent;
+        if (vrIsAtomInRing(mol, s.front())) {
+            parent.reset(MakeParentHydride(m_named, a, baseTypeNone));
+        } else {
+            SNAtomSequences orders;
+            if (s.size() >= 2)
+                orders.emplace_back(s.rbegin(), s.rend());
+            orders.push_back(s);
+            parent.reset(MakeParentHydride(m_named, orders));
+        }
+        if (parent) {
+            SNParentHydride* raw = AdoptCandidate(std::move(parent));
+            if (&candidates != &m_candidateList)
+                candidates.push_back(raw);
+        }
+    }
+    // The most senior first.
+    candidates.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
+    return peptide;
+}
+
+// ---- The base group ----
+
+std::unique_ptr<SNParentHydride> SNNamedObjectFinder::IdentifyBaseGroup(SNNamedObject* named, bool& peptidesFound,
+                                                                        bool ringRulesOnly)
+{
+    SNNamedObjectFinder finder(named, ringRulesOnly);
+    peptidesFound = finder.FindBaseGroup();
+    return finder.ReleaseBaseGroup();
+}
+
+bool SNNamedObjectFinder::FindBaseGroup()
+{
+    GetAtomicTopology();
+    FindHeteroAtoms();
+    const vrMolecule& mol = m_named->GetMolecule();
+    FindForbiddenSubstituents(mol, m_forbidden);
+    bool result = false;
+    // A lone metal is the parent unless a double bond beside a singly bonded chalcogen makes it
+    // the centre of an inorganic acid or ester, named as if it were not a metal.
+    vrSet metals;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (GetMetals().IsMem(GroupAtomElement(mol, a)))
+            metals.SetMem(a);
+    bool metalParent = false;
+    if (metals.Count() >= 2) {
+        RemoveFromConsideration(m_baseGroup, nullptr);
+        ThrowSNException(1206);
+    }
+    if (metals.Count() == 1) {
+        const int m = metals.NextMem(-1);
+        metalParent = true;
+        if (ChargeOf(mol, m) == 0 && vrHasAttachedBondOfOrder(mol, m, 2, -1) != -1)
+            for (int k = 0; k < vrNatch(mol, m) && metalParent; ++k) {
+                const int x = vrAatch(mol, m, k);
+                if (IsChalcogen(GroupAtomElement(mol, x)) && BondOrder(mol, m, x) == 1)
+                    metalParent = false;
+            }
+        if (metalParent) {
+            RemoveFromConsideration(m_baseGroup, nullptr);
+            m_baseGroup =
+                AdoptCandidate(std::unique_ptr<SNParentHydride>(MakeParentHydride(m_named, std::vector<int>{m})));
+            m_candidateList.remove(m_baseGroup);
+        }
+    }
+    if (!metalParent) {
+        molecularBaseType kind = baseTypeNone;
+        std::vector<SNQueryMatch> matches;
+        // A parent that carries the principal characteristic group is chosen by the
+        // principal-group search; without one the chains and rings of the molecule compete.
+        if (!ChoosePrincipalGroup(kind, matches)) {
+            result = FindAtomicChains(baseTypeNone, m_candidateList, nullptr);
+            if (!m_candidateList.empty()) {
+                SNCandidateList chosen;
+                GetSymmetricOverrideChain(m_candidateList, chosen);
+                if (chosen.empty())
+                    chosen = m_candidateList;
+                const vrSet& required = *GetRequiredBaseAtoms();
+                if (required.Count() > 0)
+                    for (SNParentHydride* c : SNCandidateList(chosen)) {
+                        vrSet all;
+                        c->GetAllChainAtoms(all);
+                        if ((required - all).Count() > 0)
+                            RemoveFromConsideration(c, &chosen);
+                    }
+                if (!chosen.empty()) {
+                    RemoveFromConsideration(m_baseGroup, nullptr);
+                    m_baseGroup = GetHighPriorityChain(chosen, false);
+                    if (m_baseGroup)
+                        DebugPrint(Options(), "The longest carbon chain is of length %d\n",
+                                   m_baseGroup->GetChainAtoms().Count());
+                }
+            }
+        }
+    }
+    if (m_baseGroup) {
+        auto radical = [&](const vrSet& atoms) {
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                if (a < mol.GetNA() && mol.GetAtom(a)->GetRadical() != 0)
+                    return true;
+            return false;
+        };
+        bool unsupported = radical(m_baseGroup->GetChainAtoms());
+        if (const SNPrincipalGroup* group = m_baseGroup->GetPrincipalGroup()) {
+            for (int i = 0; i < group->GetNumMatches() && !unsupported; ++i) {
+                vrSet atoms = group->GetMatches()[static_cast<size_t>(i)];
+                if (const int anchor = group->GetMatchParentAtom(i); anchor >= 0)
+                    atoms.SetMem(anchor);
+                unsupported = radical(atoms);
+            }
+        }
+        if (unsupported) {
+            RemoveFromConsideration(m_baseGroup, nullptr);
+            ThrowSNException(1053);
+        }
+        m_baseGroup->FindSubstituents();
+    }
+    return result;
 }

@@ -17,6 +17,7 @@
 #include "vrMolecule.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <tuple>
 
@@ -33,6 +34,26 @@ int SyntaxAtomElement(const vrMolecule& mol, int atom)
     if (atom < 0 || atom >= mol.GetNA())
         return 0;
     return mol.GetAtom(atom)->GetElement();
+}
+
+bool EndsWithText(const std::string& text, const char* tail)
+{
+    const size_t n = std::strlen(tail);
+    return text.size() >= n && text.compare(text.size() - n, n, tail) == 0;
+}
+
+// Centres whose replacement infix is cited in front of the element stem: the transition metals,
+// lanthanides and actinides, and silicon.
+bool InfixLeadsStem(int element)
+{
+    return (element >= 21 && element <= 30) || (element >= 39 && element <= 48) || (element >= 57 && element <= 80) ||
+        (element >= 89 && element <= 112) || element == 14;
+}
+
+bool IsCarbonAcidKind(molecularBaseType kind)
+{
+    return kind == baseTypeCarbonAcidAnion || kind == baseTypeCarbonAcid || kind == baseTypeCarbonEster ||
+        kind == baseTypeCarbonAcidHalide || kind == baseTypeCarbonPseudoHalide || kind == baseTypeCarbonAmide;
 }
 
 bool IsChalcogen(int element)
@@ -111,6 +132,13 @@ std::string SNFunctionalNameSyntax::GetParentSuffixName(const SNNamedObject&, co
 std::string SNFunctionalNameSyntax::GetSubstituentBaseName(const SNNamedObject&, const SNFunctionalGroupMatches&) const
 {
     ThrowSNException(1171);
+}
+
+std::string SNFunctionalNameSyntax::GetLocant(const SNNamedObject&, const SNFunctionalGroup*,
+                                              const std::vector<const SNNamedObjectSubstituent*>&,
+                                              std::map<int, SNLocant>&, bool) const
+{
+    return {};
 }
 
 std::string SNFunctionalNameSyntax::GetTrivialName(const SNNamedObject&, const SNFunctionalGroupMatches&, bool&) const
@@ -263,28 +291,333 @@ void SNFGAlcohol::AlterBaseName(std::string& name, const SNNamedObject& named,
         name.erase(name.size() - 2);
 }
 
-bool SNFGAmine::UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const
+bool SNFGAmineOrAmmonium::UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const
 {
-    // A substituent whose amine nitrogen is its attachment is named from the nitrogen.
-    if (!named.IsSubstituent())
+    // A substituent attached through the group's own atom is named from it.
+    if (!named.IsSubstituent() || matches.empty())
         return true;
-    for (const SNQueryMatch& match : matches)
-        if (match.atoms.Intersects(named.GetAttachmentAtoms()))
-            return false;
-    return true;
+    const vrSet& attachment = named.GetAttachmentAtoms();
+    return !(attachment.Count() == 1 && attachment.NextMem(-1) == matches.front().atoms.NextMem(-1));
 }
 
-bool SNFGAmmonium::UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const
+namespace {
+
+// The order of the bond between a substituent's own atom and a parent atom; -1 when none.
+int BondOrderToParent(const SNNamedObjectSubstituent& substituent, int atom, int parentAtom)
 {
-    for (const SNQueryMatch& match : matches)
-        if (named.IsSubstituent() && match.atoms.Intersects(named.GetAttachmentAtoms()))
-            return false;
-    return true;
+    const std::vector<int>& toParent = substituent.GetSubToMoleculeAtoms();
+    if (atom < 0 || atom >= static_cast<int>(toParent.size()))
+        return -1;
+    const vrMolecule& parentMol = substituent.GetParent()->GetMolecule();
+    const int bond = SNFindBond(parentMol, toParent[static_cast<size_t>(atom)], parentAtom);
+    return bond < 0 ? -1 : SNBondOrder(parentMol, bond);
+}
+
+}  // namespace
+
+std::string SNFGAmine::GetSubstituentBaseName(const SNNamedObject& named, const SNFunctionalGroupMatches&) const
+{
+    const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
+    const int parents = ParentAttachmentCount(named);
+    const vrSet& attachment = named.GetAttachmentAtoms();
+    if (substituent && parents == 1 && attachment.Count() == 1 &&
+        substituent->GetBaseBondOrder(attachment.NextMem(-1)) == 2)
+        return "imino";
+    if (parents == 1)
+        return "amino";
+    if (parents == 3)
+        return "nitrilo";
+    if (substituent && parents == 2 && attachment.Count() > 0) {
+        int single = 0;
+        int doubled = 0;
+        const vrSet& parentAtoms = substituent->GetParentAttachmentAtoms();
+        for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+            for (int p = parentAtoms.NextMem(-1); p >= 0; p = parentAtoms.NextMem(p)) {
+                const int order = BondOrderToParent(*substituent, a, p);
+                single += order == 1 ? 1 : 0;
+                doubled += order == 2 ? 1 : 0;
+            }
+        // Bridges of bridged fused systems are named by their own table, so none is one here.
+        if (single == 2 && doubled == 0)
+            return "azanediyl";
+        if (single == 2 && doubled == 1)
+            return "azanylylidene";
+    }
+    return "amine";
+}
+
+std::string SNFGAmmonium::GetSubstituentBaseName(const SNNamedObject& named, const SNFunctionalGroupMatches&) const
+{
+    const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
+    const vrSet& attachment = named.GetAttachmentAtoms();
+    if (substituent && attachment.Count() == 1 && substituent->GetBaseBondOrder(attachment.NextMem(-1)) == 2)
+        return "iminio";
+    return "ammonio";
 }
 
 std::string SNFGImine::GetSubstituentBaseName(const SNNamedObject&, const SNFunctionalGroupMatches&) const
 {
     return "imino";
+}
+
+// ---- Alcoholates, oxides, peroxides, phosphoranes, oximes ----
+
+namespace {
+
+bool IsSyntaxChalcogenAnion(int element, int charge)
+{
+    return charge == -1 && (element == 8 || element == 16 || element == 34 || element == 52);
+}
+
+// The lowest chalcogen among the atoms; -1 when there is none.
+int LowestChalcogen(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (IsChalcogen(SyntaxAtomElement(mol, a)))
+            return a;
+    return -1;
+}
+
+// Amine and imine oxides: the N+ and its O- (or another chalcogen anion).
+bool IsOxideCharge(int element, int charge)
+{
+    return (element == 7 && charge == 1) || IsSyntaxChalcogenAnion(element, charge);
+}
+
+// An oxide word of a one-atom match is a separate word ("oxide").
+bool OxideWordStandsApart(const SNFunctionalGroupMatches& matches)
+{
+    if (matches.empty())
+        ThrowSNException(1013);
+    return matches.front().memberAtoms.Count() == 1;
+}
+
+// The suffix of an amine or imine oxide: the class word of a one-atom match ("oxide"), else the
+// head word, the count and the class word ("amine dioxide"). An amine oxide takes its lowest
+// chalcogen's word (none: no suffix); an imine oxide its last chalcogen's, and "imine" once a
+// nitrogen of the group has a double bond.
+std::string OxideSuffix(const SNNamedObject& named, const SNFunctionalGroupMatches& matches, bool imine)
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    if (first.memberAtoms.Count() == 1)
+        return GetChalcogenFunctionalClassName(SyntaxAtomElement(mol, first.memberAtoms.NextMem(-1)));
+    std::string head = "amine ";
+    std::string word;
+    if (!imine) {
+        const int chalcogen = LowestChalcogen(mol, first.memberAtoms);
+        if (chalcogen < 0)
+            return {};
+        word = GetChalcogenFunctionalClassName(SyntaxAtomElement(mol, chalcogen));
+    }
+    for (int a = first.memberAtoms.NextMem(-1); imine && a >= 0; a = first.memberAtoms.NextMem(a)) {
+        const int element = SyntaxAtomElement(mol, a);
+        if (IsChalcogen(element))
+            word = GetChalcogenFunctionalClassName(element);
+        if (element == 7)
+            for (int i = 0; i < vrNatch(mol, a); ++i)
+                if (SNBondOrder(mol, vrBatch(mol, a, i)) == 2)
+                    head = "imine ";
+    }
+    return head + GetMultiplicityPrefix(static_cast<int>(matches.size()), false) + word;
+}
+
+// The ketone's count checks: one atom, and one parent atom for a substituent.
+int SingleAtomOnOneParent(const SNNamedObject& named, const SNFunctionalGroupMatches& matches)
+{
+    const int atom = SingleAtom(matches, 1172);
+    if (named.IsSubstituent() && ParentAttachmentCount(named) != 1)
+        ThrowSNException(1172);
+    return atom;
+}
+
+// The atom in the molecule the naming started from, with that molecule; the atom of a substituent
+// is mapped up through its parents. Null when the map has a gap.
+const vrMolecule* OutermostAtom(const SNNamedObject& named, int& atom)
+{
+    const SNNamedObject* current = &named;
+    while (current->IsSubstituent()) {
+        const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(current);
+        if (!substituent)
+            break;
+        const std::vector<int>& toParent = substituent->GetSubToMoleculeAtoms();
+        if (atom < 0 || atom >= static_cast<int>(toParent.size()))
+            return nullptr;
+        atom = toParent[static_cast<size_t>(atom)];
+        current = current->GetParent();
+    }
+    return &current->GetMolecule();
+}
+
+// The element stem of a phosphorane: the substitution name less its last letter ("phosph").
+std::string PhosphoraneStem(int element)
+{
+    std::string stem = GetHeteroatomSubstitutionName(element, false);
+    if (!stem.empty())
+        stem.pop_back();
+    return stem;
+}
+
+}  // namespace
+
+bool SNFGAlcoholate::AllowedCharge(int element, int charge) const { return IsSyntaxChalcogenAnion(element, charge); }
+
+std::string SNFGAlcoholate::GetSubstituentName(const SNNamedObject& named,
+                                               const SNFunctionalGroupMatches& matches) const
+{
+    switch (SyntaxAtomElement(named.GetMolecule(), SingleAtom(matches, 1165))) {
+    case 8:
+        return "oxido";
+    case 16:
+        return "sulfido";
+    case 34:
+        return "selenido";
+    case 52:
+        return "tellurido";
+    default:
+        ThrowSNException(1013);
+    }
+}
+
+std::string SNFGAlcoholate::GetParentSuffixName(const SNNamedObject& named,
+                                                const SNFunctionalGroupMatches& matches) const
+{
+    return SNFGAlcohol::GetParentSuffixName(named, matches) + "ate";
+}
+
+std::string SNFGAlcoholate::GetSubstituentBaseName(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+{
+    ThrowSNException(1013);
+}
+
+bool SNFGAmineOxide::UseSpaceSeparator(const SNFunctionalGroupMatches& matches) const
+{
+    return OxideWordStandsApart(matches);
+}
+
+bool SNFGAmineOxide::AllowedCharge(int element, int charge) const { return IsOxideCharge(element, charge); }
+
+std::string SNFGAmineOxide::GetParentSuffixName(const SNNamedObject& named,
+                                                const SNFunctionalGroupMatches& matches) const
+{
+    return OxideSuffix(named, matches, false);
+}
+
+bool SNFGImineOxide::UseSpaceSeparator(const SNFunctionalGroupMatches& matches) const
+{
+    return OxideWordStandsApart(matches);
+}
+
+bool SNFGImineOxide::AllowedCharge(int element, int charge) const { return IsOxideCharge(element, charge); }
+
+std::string SNFGImineOxide::GetParentSuffixName(const SNNamedObject& named,
+                                                const SNFunctionalGroupMatches& matches) const
+{
+    return OxideSuffix(named, matches, true);
+}
+
+bool SNFGPeroxide::UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const
+{
+    if (!named.IsSubstituent())
+        return true;
+    const vrSet& attachment = named.GetAttachmentAtoms();
+    for (const SNQueryMatch& match : matches)
+        if (attachment.IsMem(match.firstAtom) || match.atoms.Intersects(attachment))
+            return false;
+    return true;
+}
+
+std::string SNFGPeroxide::GetSubstituentName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    vrSet bound;
+    for (int a = first.memberAtoms.NextMem(-1); a >= 0; a = first.memberAtoms.NextMem(a))
+        bound += vrAlpha_AA(mol, a);
+    bound -= first.memberAtoms;
+    for (int a = bound.NextMem(-1); a >= 0; a = bound.NextMem(a))
+        if (SyntaxAtomElement(mol, a) == 1)
+            bound.SetMem(a, false);
+    if (first.centralAtom >= 0)
+        bound.SetMem(first.centralAtom, false);
+    return bound.Count() == 0 ? "hydroperoxy" : "peroxy";
+}
+
+std::string SNFGHeteroatomOxide::GetSubstituentName(const SNNamedObject& named,
+                                                    const SNFunctionalGroupMatches& matches) const
+{
+    const int atom = SingleAtomOnOneParent(named, matches);
+    std::string word = GetChalcogenFunctionalClassName(SyntaxAtomElement(named.GetMolecule(), atom));
+    if (named.IsSubstituent() && !word.empty() && word.back() == 'e')
+        word.back() = 'o';
+    return word;
+}
+
+std::string SNFGHeteroatomOxide::GetParentSuffixName(const SNNamedObject& named,
+                                                     const SNFunctionalGroupMatches& matches) const
+{
+    return GetChalcogenFunctionalClassName(SyntaxAtomElement(named.GetMolecule(), SingleAtom(matches, 1172)));
+}
+
+bool SNFGPhosphorane::UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const
+{
+    if (!named.IsSubstituent())
+        return false;
+    if (matches.empty())
+        return true;
+    const vrSet& attachment = named.GetAttachmentAtoms();
+    return !(attachment.Count() == 1 && attachment.NextMem(-1) == matches.front().atoms.NextMem(-1));
+}
+
+std::string SNFGPhosphorane::GetSubstituentName(const SNNamedObject& named,
+                                                const SNFunctionalGroupMatches& matches) const
+{
+    const int atom = SingleAtomOnOneParent(named, matches);
+    const int element = SyntaxAtomElement(named.GetMolecule(), atom);
+    // The chalcogens of the centre are read in the whole molecule: a substituent's copy may
+    // have lost them.
+    int outer = atom;
+    const vrMolecule* mol = OutermostAtom(named, outer);
+    int doubled = 0;
+    int single = 0;
+    if (mol)
+        for (int i = 0; i < vrNatch(*mol, outer); ++i) {
+            if (!IsChalcogen(SyntaxAtomElement(*mol, vrAatch(*mol, outer, i))))
+                continue;
+            const int order = SNBondOrder(*mol, vrBatch(*mol, outer, i));
+            doubled += order == 2 ? 1 : 0;
+            single += order == 1 ? 1 : 0;
+        }
+    return PhosphoraneStem(element) + (doubled == 1 && single >= 1 ? "oryl" : "oranyl");
+}
+
+std::string SNFGPhosphorane::GetParentSuffixName(const SNNamedObject& named,
+                                                 const SNFunctionalGroupMatches& matches) const
+{
+    const int element = SyntaxAtomElement(named.GetMolecule(), SingleAtom(matches, 1172));
+    return PhosphoraneStem(element) + (element == 83 ? "" : "orane");
+}
+
+std::string SNFGOxime::GetLocant(const SNNamedObject&, const SNFunctionalGroup*,
+                                 const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                                 std::map<int, SNLocant>&, bool) const
+{
+    if (substituents.empty() || !substituents.front())
+        return {};
+    const vrSet& parents = substituents.front()->GetParentAttachmentAtoms();
+    if (parents.Count() < 2)
+        return {};
+    std::string text;
+    int primes = 0;
+    for (int p = parents.NextMem(-1); p >= 0; p = parents.NextMem(p), ++primes)
+        text += (text.empty() ? "" : ",") + std::string("<i>O</i>") + std::string(static_cast<size_t>(primes), '\'');
+    return text;
+}
+
+std::string SNFGOxime::GetSubstituentName(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+{
+    // The prefix of C=N-OH.
+    return "hydroxyimino";
 }
 
 // ---- The acid family ----
@@ -351,7 +684,15 @@ bool SNFGAcid::UseFunctionalLocants(const SNNamedObject& named, const SNLocantMa
 
 std::string SNFGAcid::GetAnalogPrefix(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
 {
-    // Carbon acids: "carb" where the central carbon is not one of the parent's own atoms.
+    // Acids of other centres, and the carbon acids (carbonic, carbamic, cyanic), take the
+    // element stem of their central atom.
+    const int element = SyntaxAtomElement(named.GetMolecule(), FirstMatch(matches).centralAtom);
+    if ((element != 6 && element != 0) || (element == 6 && IsCarbonAcidKind(baseType))) {
+        std::string stem, ending;
+        GetAcidName(named, matches, stem, ending);
+        return stem;
+    }
+    // Carboxylic acids: "carb" where the central carbon is not one of the parent's own atoms.
     if (matches.size() > 2)
         return "carb";
     if (IsHeterochain(named) && !named.IsMemberAtom(FirstMatch(matches).centralAtom))
@@ -363,41 +704,79 @@ std::string SNFGAcid::GetAnalogPrefix(const SNNamedObject& named, const SNFuncti
     return named.GetParentBaseChain().IsBenzeneAssembly() || matches.size() == 2 ? "carb" : "";
 }
 
-std::string SNFGAcid::GetAcidName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                  std::string& stem, std::string& ending) const
-{
-    const int element = SyntaxAtomElement(named.GetMolecule(), FirstMatch(matches).centralAtom);
-    // Acids of other central elements are named by their own roads before this class is asked.
-    if (element != 6 && element != 0)
-        ThrowSNException(1183);
-    // A carbon centre: no element stem, the higher ending.
-    stem.clear();
-    ending = IsEster() ? "ate" : "ic";
-    return ending;
-}
-
 std::string SNFGAcid::GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
 {
+    // Stem, infix, first word, closing mark, positions, second word.
     std::string stem = GetAnalogPrefix(named, matches);
     std::string first = GetSuffixFirstWord(named, matches);
     const std::string second = GetSuffixSecondWord(named, matches);
-    stem += GetReplacements(named, matches);
-    if (!stem.empty() && stem.back() == 'o' && !first.empty() &&
-        ((first[0] == 'a' && first != "ate") || (first[0] == 'i' && first != "ic")))
-        stem.pop_back();
-    if (!second.empty())
+    std::string infix, closing, positions;
+    const vrMolecule& mol = named.GetMolecule();
+    const SNFunctionalGroupMatch& match = FirstMatch(matches);
+    const int element = SyntaxAtomElement(mol, match.centralAtom);
+    bool recurs = false;
+    for (int a = match.memberAtoms.NextMem(-1); a >= 0 && !recurs; a = match.memberAtoms.NextMem(a))
+        recurs = SyntaxAtomElement(mol, a) == element;
+    if (IsFunctionalAnalog(mol, matches)) {
+        infix = GetAnalogInfix(named, matches);
+        if (EndsWithText(infix, ")")) {
+            infix.pop_back();
+            closing = ")";
+        }
+        if (EndsWithText(infix, "ido"))
+            infix.pop_back();
+        if (baseType != GetEsterType())
+            positions = GetAnalogPositions(named, matches);
+    }
+    if (stem == "isocyan") {
+        if (infix.size() > 4)
+            stem = "iso" + infix.substr(5) + "cyan";
+        infix.clear();
+    } else if (stem == "cyan") {
+        stem = infix + "cyan";
+        infix.clear();
+    } else if (!infix.empty() && !stem.empty() &&
+               (InfixLeadsStem(element) ||
+                (!recurs && (element == 9 || element == 17 || element == 35 || element == 53 || element == 85)))) {
+        // The replacement infix is cited in front of a metal's or silicon's stem.
+        std::swap(stem, infix);
+    } else {
+        if (infix.empty() || !stem.empty())
+            stem += GetReplacements(named, matches);
+        if (!stem.empty() && !infix.empty() && std::isalpha(static_cast<unsigned char>(stem.back())) &&
+            !IsInitialVowel(stem.back()))
+            stem += "o";
+        if (!stem.empty() && stem.back() == 'o') {
+            const bool beforeInfix = !infix.empty() && (infix[0] == 'a' || infix[0] == 'i');
+            const bool beforeWord = infix.empty() && !first.empty() &&
+                ((first[0] == 'a' && first != "ate") || (first[0] == 'i' && first != "ic"));
+            if (beforeInfix || beforeWord)
+                stem.pop_back();
+        }
+    }
+    if (ElideTrailingVowel() && !infix.empty() && IsVowel(infix.back()))
+        infix.pop_back();
+    if (!infix.empty() && first == "yl" && !IsVowel(infix.back()))
+        infix += "o";
+    if (!positions.empty() || !second.empty())
         first += " ";
-    if (stem == "carbo" && first == "yl ")
+    if (!positions.empty() && !second.empty())
+        positions += "-";
+    if (infix.empty() && stem == "carbo" && first == "yl ")
         stem += "n";
-    if (stem == "carbono" && first == "yl ")
+    if (infix.empty() && stem == "carbono" && first == "yl ")
         stem = "carbon";
-    if (!stem.empty() && !first.empty()) {
+    if (!infix.empty() && !first.empty() && infix.back() == first[0])
+        infix.pop_back();
+    if (infix.empty() && !stem.empty() && !first.empty()) {
         if (!IsVowel(stem.back()) && !IsInitialVowel(first[0]))
             stem += "o";
         if (stem.back() == first[0])
             stem.pop_back();
     }
-    return stem + first + second;
+    if (stem == "nitr" && first == "yl " && vrValence(mol, match.centralAtom) == 3)
+        infix = "os";
+    return stem + infix + first + closing + positions + second;
 }
 
 std::string SNFGAcid::GetSubstituentRootName(const SNNamedObject&, const SNFunctionalGroupMatches&, bool&) const
@@ -412,45 +791,82 @@ std::string SNFGAcid::GetBaseSubstituentRootName(const SNNamedObject&, const SNF
 
 std::string SNFGAcid::GetSubstituentName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
 {
+    std::string infix = GetAnalogInfix(named, matches);
     bool useYl = true;
-    const std::string root = GetSubstituentRootName(named, matches, useYl);
+    std::string root = GetSubstituentRootName(named, matches, useYl);
+    if (baseType == baseTypePhosphorusAcid) {
+        // A phosphorus acid whose group carries nothing takes its replacement into the root.
+        const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+        if (group) {
+            group->FindSubstituents(named.GetParentBaseChain());
+            if (!group->HasSubstituents() && !infix.empty() && !root.empty()) {
+                root = infix + root;
+                infix.clear();
+            }
+        }
+    }
     if (named.IsSubstituent() && root == "form") {
         const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
         const int parents = ParentAttachmentCount(named);
         const vrSet& attachment = named.GetAttachmentAtoms();
         if (substituent && parents == 1 && attachment.Count() > 0) {
             const int order = substituent->GetBaseBondOrder(attachment.NextMem(-1));
-            if (order == 2)
-                return "oxomethylidene";
+            if (order == 2) {
+                if (!infix.empty() && IsVowel(infix.back()))
+                    infix.pop_back();
+                return infix + "oxomethylidene";
+            }
             if (order == 1)
-                return root + "yl";
+                return infix + root + "yl";
             ThrowSNException(1171);
         }
         if (substituent && parents == 2 && attachment.Count() > 0) {
             if (substituent->GetBaseBondOrder(attachment.NextMem(-1)) != 1 ||
                 substituent->GetBaseBondOrder(attachment.LastMem()) != 1)
                 ThrowSNException(1171);
-            return "carbonyl";
+            return infix + "carbonyl";
         }
     }
     if (root == "carboxy" || root == "carboxylato")
-        return root;
+        return infix == "peroxo" ? "carboper" + root.substr(4) : infix + root;
+    if (!infix.empty()) {
+        if (!EndsWithText(root, "o") && !IsInitialVowel(infix[0]))
+            root += "o";
+        if (!EndsWithText(infix, "o"))
+            infix += "o";
+    }
     if (!useYl)
-        return root;
-    if (root.size() >= 2 && root.compare(root.size() - 2, 2, "am") == 0)
+        return root + infix;
+    if (!root.empty() && infix.empty() && EndsWithText(root, "am"))
         return root + "oyl";
-    return root + "yl";
+    return root + infix + "yl";
 }
 
 std::string SNFGAcid::GetSubstituentBaseName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
 {
-    std::string stem = GetAnalogPrefix(named, matches) + GetReplacements(named, matches);
+    std::string stem = GetAnalogPrefix(named, matches);
     const std::string root = GetBaseSubstituentRootName(named, matches);
-    if (stem == "carbo" && root == "yl ")
+    std::string infix, closing;
+    if (IsFunctionalAnalog(named.GetMolecule(), matches)) {
+        infix = GetAnalogInfix(named, matches);
+        if (EndsWithText(infix, ")")) {
+            infix.pop_back();
+            closing = ")";
+        }
+        if (EndsWithText(infix, "ido"))
+            infix.pop_back();
+    }
+    if (infix.empty() || !stem.empty())
+        stem += GetReplacements(named, matches);
+    if (ElideTrailingVowel() && !infix.empty() && IsVowel(infix.back()))
+        infix.pop_back();
+    if (infix.empty() && stem == "carbo" && root == "yl ")
         stem += "n";
-    if (!stem.empty() && !root.empty() && !IsVowel(stem.back()) && !IsInitialVowel(root[0]))
+    if (!infix.empty() && !root.empty() && infix.back() == root[0])
+        infix.pop_back();
+    if (infix.empty() && !stem.empty() && !root.empty() && !IsVowel(stem.back()) && !IsInitialVowel(root[0]))
         stem += "o";
-    return stem + root;
+    return stem + infix + root + closing;
 }
 
 std::string SNFGAcid::GetTrivialNameSuffix(const SNNamedObject& named, const std::string& stem) const
@@ -556,92 +972,250 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
     return stem + ending;
 }
 
+// ---- Ranking acid matches ----
+
 namespace {
 
-// How one acid match ranks among the matches of its kind.
-struct AcidRanker {
-    AcidRanker(const vrMolecule& mol, const SNQueryMatch& match)
-        : match(&match)
-    {
-        central = match.firstAtom;
-        if (central < 0 || central >= mol.GetNA())
-            return;
-        centralElement = mol.GetAtom(central)->GetElement();
-        for (int i = 0; i < vrNatch(mol, central); ++i) {
-            const int a = vrAatch(mol, central, i);
-            if (!match.atoms.IsMem(a))
-                continue;
-            const int order = SNBondOrder(mol, vrBatch(mol, central, i));
-            const int element = mol.GetAtom(a)->GetElement();
-            if (IsChalcogen(element)) {
-                if (order == 2)
-                    ++oxoChalcogens;
-                else if (order == 1 && mol.GetAtom(a)->GetCharge() < 0)
-                    ++anionicChalcogens;
-                else if (order == 1 && vrNatch(mol, a) < 2)
-                    ++hydroxyChalcogens;
-                else if (order == 1)
-                    ++substitutedChalcogens;
-            } else if (IsHalogenElement(element)) {
-                static const std::map<int, int> weights{{9, 512}, {17, 64}, {35, 8}, {53, 1}};
-                ++halogens;
-                const auto w = weights.find(element);
-                halogenWeight += w == weights.end() ? 0 : w->second;
-            } else if (element == 7 && order == 1) {
-                ++aminoNitrogens;
-            } else if (element == 7 && order == 2) {
-                ++iminoNitrogens;
-            }
-        }
-        int outside = 0;
-        for (int i = 0; i < vrNatch(mol, central); ++i)
-            outside += match.atoms.IsMem(vrAatch(mol, central, i)) ? 0 : 1;
-        suffix = (centralElement == 6 || IsChalcogen(centralElement)) && outside == 1;
-    }
+bool IsRankerChalcogen(int element)
+{
+    return element == 8 || element == 16 || element == 34 || element == 52 || element == 84;
+}
 
-    bool operator<(const AcidRanker& o) const
-    {
-        if (anionicChalcogens != o.anionicChalcogens)
-            return anionicChalcogens > o.anionicChalcogens;
-        if ((hydroxyChalcogens > 0) != (o.hydroxyChalcogens > 0))
-            return hydroxyChalcogens > 0;
-        if ((substitutedChalcogens > 0) != (o.substitutedChalcogens > 0))
-            return substitutedChalcogens > 0;
-        if ((halogens > 0) != (o.halogens > 0))
-            return halogens > 0;
-        if (halogenWeight != o.halogenWeight)
-            return halogenWeight > o.halogenWeight;
-        if ((aminoNitrogens > 0) != (o.aminoNitrogens > 0))
-            return aminoNitrogens > 0;
-        if (suffix != o.suffix)
-            return suffix;
-        if (centralElement != o.centralElement) {
-            if (centralElement == 6 || o.centralElement == 6)
-                return centralElement == 6;
-            return GetBaseChainHeteroatomSeniority(centralElement) < GetBaseChainHeteroatomSeniority(o.centralElement);
-        }
-        if (hydroxyChalcogens != o.hydroxyChalcogens)
-            return hydroxyChalcogens > o.hydroxyChalcogens;
-        if (oxoChalcogens != o.oxoChalcogens)
-            return oxoChalcogens > o.oxoChalcogens;
-        return iminoNitrogens > o.iminoNitrogens;
-    }
+bool IsRankerHalogen(int element)
+{
+    return element == 9 || element == 17 || element == 35 || element == 53 || element == 85;
+}
 
-    const SNQueryMatch* match;
-    int central = -1;
-    int centralElement = 6;
-    int anionicChalcogens = 0;
-    int hydroxyChalcogens = 0;
-    int oxoChalcogens = 0;
-    int substitutedChalcogens = 0;
-    int halogens = 0;
-    int halogenWeight = 0;
-    int aminoNitrogens = 0;
-    int iminoNitrogens = 0;
-    bool suffix = false;
-};
+// The first atom bound to the atom, other than the one to skip, that lies in the set; -1 if none.
+int FirstBoundInSet(const vrMolecule& mol, int atom, int skip, const vrSet& set)
+{
+    for (int i = 0; i < vrNatch(mol, atom); ++i) {
+        const int x = vrAatch(mol, atom, i);
+        if (x != skip && set.IsMem(x))
+            return x;
+    }
+    return -1;
+}
 
 }  // namespace
+
+AcidRanker::AcidRanker(const vrMolecule& mol, int central, const vrSet& atoms, const SNQueryMatch* queryMatch,
+                       bool extend)
+    : molecule(&mol)
+    , centralAtom(central)
+    , match(queryMatch)
+    , matchAtoms(atoms)
+{
+    if (central < 0 || central >= mol.GetNA())
+        return;
+    centralElement = mol.GetAtom(central)->GetElement();
+    Classify(mol);
+    if (extend && linkedCentralAtoms.Count() > 0) {
+        // Close the polynuclear chain: centres linked to the linked centres, and so on.
+        vrSet work = linkedCentralAtoms;
+        while (work.Count() > 0) {
+            const int f = work.NextMem(-1);
+            work.SetMem(f, false);
+            if (f == central)
+                continue;
+            linkedCentralAtoms.SetMem(f);
+            const AcidRanker next(mol, f, matchAtoms, match, false);
+            const vrSet added = next.linkedCentralAtoms - linkedCentralAtoms;
+            work += added;
+        }
+    }
+    if (centralElement == 7 && mol.GetAtom(central)->GetCharge() == 1 && anionicChalcogens > 0) {
+        // An N-oxide drawn as N+-O- counts its oxygen as doubly bonded.
+        --anionicChalcogens;
+        ++oxoChalcogens;
+    }
+}
+
+void AcidRanker::Classify(const vrMolecule& mol)
+{
+    const int c = centralAtom;
+    const int e = centralElement;
+    bool anyBridging = false;
+    auto elementOf = [&](int atom) { return atom < 0 ? 0 : mol.GetAtom(atom)->GetElement(); };
+    auto centreLike = [&](int atom) { return atom >= 0 && elementOf(atom) == e && e != 7; };
+    for (int i = 0; i < vrNatch(mol, c); ++i) {
+        const int a = vrAatch(mol, c, i);
+        if (!matchAtoms.IsMem(a))
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, c, i));
+        if (centreLike(a) && vrNatch(mol, a) >= 3) {
+            linkedCentralAtoms.SetMem(a);
+            ++directCentreLinks;
+            continue;
+        }
+        bool bridging = false;
+        int b = FirstBoundInSet(mol, a, c, matchAtoms);
+        int d = -1;
+        if (b >= 0 && centreLike(b) &&
+            (vrNatch(mol, b) >= 3 || (e == 6 && SNBondOrder(mol, SNFindBond(mol, a, b)) == 1))) {
+            linkedCentralAtoms.SetMem(b);
+            b = -1;
+            bridging = true;
+        } else if (b >= 0) {
+            d = FirstBoundInSet(mol, b, a, matchAtoms);
+            if (centreLike(d) && vrNatch(mol, d) >= 3) {
+                linkedCentralAtoms.SetMem(d);
+                d = -1;
+                bridging = true;
+            }
+        }
+        anyBridging = anyBridging || bridging;
+        const int ea = elementOf(a);
+        const int eb = elementOf(b);
+        const int ed = elementOf(d);
+        auto countElement = [&](int element, bool bridge) {
+            switch (element) {
+            case 8:
+                ++oxygenCount;
+                oxygenBridges += bridge ? 1 : 0;
+                break;
+            case 16:
+                ++sulfurCount;
+                sulfurBridges += bridge ? 1 : 0;
+                break;
+            case 34:
+                ++seleniumCount;
+                seleniumBridges += bridge ? 1 : 0;
+                break;
+            case 52:
+                ++telluriumCount;
+                telluriumBridges += bridge ? 1 : 0;
+                break;
+            default:
+                break;
+            }
+        };
+        if (b < 0 && IsRankerChalcogen(ea)) {
+            if (order == 2)
+                ++oxoChalcogens;
+            else if (order == 1 && mol.GetAtom(a)->GetCharge() < 0)
+                ++anionicChalcogens;
+            else if (order == 1 && vrNatch(mol, a) < 2)
+                ++hydroxyChalcogens;
+            else if (order == 1)
+                ++substitutedChalcogens;
+            countElement(ea, bridging);
+        } else if (IsRankerHalogen(ea)) {
+            ++halogens;
+            halogenWeight += ea == 9 ? 512 : ea == 17 ? 64 : ea == 35 ? 8 : ea == 53 ? 1 : 0;
+        } else if (order == 1 && IsRankerChalcogen(ea) && IsRankerChalcogen(eb)) {
+            ++chalcogenPairs;
+            if (mol.GetAtom(b)->GetCharge() < 0)
+                ++anionicChalcogens;
+            else
+                ++substitutedChalcogens;
+            countElement(ea, false);
+            countElement(eb, false);
+            if (bridging && eb != 84) {
+                if (ea == 8 && eb == 8)
+                    ++peroxyBridges;
+                else
+                    ++chalcogenPairBridges;
+            }
+        } else if (order == 1 && ea == 7 && b < 0) {
+            ++aminoNitrogens;
+            aminoBridges += bridging ? 1 : 0;
+        } else if (order == 1 && ea == 7 && eb == 7 && d < 0) {
+            ++hydrazinoNitrogens;
+        } else if (b < 0 && ea == 7 && order == 2) {
+            ++iminoNitrogens;
+        } else if (ea == 7 && eb == 7 && order == 2) {
+            ++hydrazonoNitrogens;
+        } else if (ea == 7 && eb == 7 && ed == 7) {
+            ++pseudohalides;
+            pseudohalideWeight += 262144;
+        } else if (ea == 6 && eb == 7 && d < 0) {
+            ++pseudohalides;
+            pseudohalideWeight += 32768;
+        } else if (ea == 7 && eb == 6 && d < 0) {
+            ++pseudohalides;
+            pseudohalideWeight += 4096;
+        } else if (ea == 7 && eb == 6 && (ed == 8 || ed == 16 || ed == 34 || ed == 52)) {
+            ++pseudohalides;
+            pseudohalideWeight += ed == 8 ? 512 : ed == 16 ? 64 : ed == 34 ? 8 : 1;
+        } else if (ea == 7 && order == 3) {
+            ++nitrileNitrogens;
+        }
+    }
+    if (e == 6 && !anyBridging)
+        nitrileNitrogens = 0;
+}
+
+bool AcidRanker::IsSuffix() const
+{
+    if (centralAtom < 0 || !(centralElement == 6 || IsRankerChalcogen(centralElement)))
+        return false;
+    int outside = 0;
+    for (int i = 0; i < vrNatch(*molecule, centralAtom); ++i)
+        outside += matchAtoms.IsMem(vrAatch(*molecule, centralAtom, i)) ? 0 : 1;
+    return outside == 1;
+}
+
+bool AcidRanker::operator<(const AcidRanker& o) const
+{
+    if (anionicChalcogens != o.anionicChalcogens)
+        return anionicChalcogens > o.anionicChalcogens;
+    // "Has some" comes first at each of these steps.
+    const std::pair<int, int> present[] = {
+        {hydroxyChalcogens, o.hydroxyChalcogens},
+        {substitutedChalcogens, o.substitutedChalcogens},
+        {halogens, o.halogens},
+    };
+    for (const auto& [mine, theirs] : present)
+        if ((mine > 0) != (theirs > 0))
+            return mine > 0;
+    if (halogenWeight != o.halogenWeight)
+        return halogenWeight > o.halogenWeight;
+    if ((pseudohalides > 0) != (o.pseudohalides > 0))
+        return pseudohalides > 0;
+    if (pseudohalideWeight != o.pseudohalideWeight)
+        return pseudohalideWeight > o.pseudohalideWeight;
+    const std::pair<int, int> nitrogens[] = {
+        {aminoNitrogens, o.aminoNitrogens},
+        {hydrazinoNitrogens, o.hydrazinoNitrogens},
+        {nitrileNitrogens, o.nitrileNitrogens},
+    };
+    for (const auto& [mine, theirs] : nitrogens)
+        if ((mine > 0) != (theirs > 0))
+            return mine > 0;
+    const bool suffix = IsSuffix();
+    const bool otherSuffix = o.IsSuffix();
+    if (suffix != otherSuffix)
+        return suffix;
+    if (centralElement != o.centralElement) {
+        if (centralElement == 6 || o.centralElement == 6)
+            return centralElement == 6;
+        return GetBaseChainHeteroatomSeniority(centralElement) < GetBaseChainHeteroatomSeniority(o.centralElement);
+    }
+    if (linkedCount < 0)
+        linkedCount = linkedCentralAtoms.Count();
+    if (o.linkedCount < 0)
+        o.linkedCount = o.linkedCentralAtoms.Count();
+    if (linkedCount != o.linkedCount)
+        return linkedCount > o.linkedCount;
+    if (hydroxyChalcogens != o.hydroxyChalcogens)
+        return hydroxyChalcogens > o.hydroxyChalcogens;
+    if (chalcogenPairs != o.chalcogenPairs)
+        return chalcogenPairs < o.chalcogenPairs;
+    const std::pair<int, int> more[] = {
+        {oxoChalcogens, o.oxoChalcogens},
+        {iminoNitrogens, o.iminoNitrogens},
+        {hydrazonoNitrogens, o.hydrazonoNitrogens},
+        {oxygenCount, o.oxygenCount},
+        {sulfurCount, o.sulfurCount},
+        {seleniumCount, o.seleniumCount},
+        {telluriumCount, o.telluriumCount},
+    };
+    for (const auto& [mine, theirs] : more)
+        if (mine != theirs)
+            return mine > theirs;
+    return false;
+}
 
 std::vector<std::vector<SNQueryMatch>> SNFGAcid::GetRankedMatches(const vrMolecule& mol,
                                                                   const std::vector<SNQueryMatch>& matches) const
@@ -649,8 +1223,9 @@ std::vector<std::vector<SNQueryMatch>> SNFGAcid::GetRankedMatches(const vrMolecu
     if (matches.size() <= 1)
         return {matches};
     std::vector<AcidRanker> rankers;
+    rankers.reserve(matches.size());
     for (const SNQueryMatch& match : matches)
-        rankers.emplace_back(mol, match);
+        rankers.emplace_back(mol, match.firstAtom, match.atoms, &match, true);
     std::stable_sort(rankers.begin(), rankers.end());
     std::vector<std::vector<SNQueryMatch>> groups;
     for (size_t i = 0; i < rankers.size(); ++i) {
@@ -665,34 +1240,61 @@ std::string SNFGCarboxylicAcid::GetReplacements(const SNNamedObject& named,
                                                 const SNFunctionalGroupMatches& matches) const
 {
     const SNFunctionalGroupMatch& first = FirstMatch(matches);
-    if (SyntaxAtomElement(named.GetMolecule(), first.centralAtom) != 6)
-        return {};
-    if (matches.size() > 2)
-        return GetMultiplierPrefix(named, matches);
-    // Two acids on benzene take the ring form too (benzene-1,4-dicarboxylic acid).
-    const bool ring = named.IsCyclic() &&
-        (named.GetParentBaseChain().IsBenzeneAssembly() || !named.IsBenzene() || matches.size() == 2);
-    const bool offChain =
-        !named.IsCyclic() || named.IsBenzene() ? IsHeterochain(named) && !named.IsMemberAtom(first.centralAtom) : false;
-    if (ring || offChain)
-        return GetMultiplierPrefix(named, matches);
-    switch (baseType) {
-    case baseTypeCarbonAcidAnion:
-    case baseTypeCarbonAcid:
-    case baseTypeCarbonEster:
-    case baseTypeImidicAcid:
-    case baseTypeImidicEster:
-        return {};
-    default:
-        return "o";
+    const vrMolecule& mol = named.GetMolecule();
+    const bool analog = IsFunctionalAnalog(mol, matches);
+    if (SyntaxAtomElement(mol, first.centralAtom) == 6) {
+        if (matches.size() > 2)
+            return GetMultiplierPrefix(named, matches);
+        // Two acids on benzene take the ring form too (benzene-1,4-dicarboxylic acid).
+        const bool ring = named.IsCyclic() &&
+            (named.GetParentBaseChain().IsBenzeneAssembly() || !named.IsBenzene() || matches.size() == 2);
+        const bool offChain = !named.IsCyclic() || named.IsBenzene()
+            ? IsHeterochain(named) && !named.IsMemberAtom(first.centralAtom)
+            : false;
+        if ((ring || offChain) && !analog)
+            return GetMultiplierPrefix(named, matches);
+        switch (baseType) {
+        case baseTypeCarbonAcidAnion:
+        case baseTypeCarbonAcid:
+        case baseTypeCarbonEster:
+        case baseTypeImidicAcid:
+        case baseTypeImidicEster:
+            return {};
+        case baseTypeCarbonAcidHalide:
+            return analog ? "o" : "";
+        default:
+            return "o";
+        }
     }
+    if (!analog) {
+        return {};
+    }
+    // An analogue: "o" unless the centre's only other arms are oxygens and a singly bonded
+    // nitrogen.
+    vrSet nitrogens, oxygens;
+    const vrSet bound = vrAlpha_AA(mol, first.centralAtom) & first.memberAtoms;
+    for (int a = bound.NextMem(-1); a >= 0; a = bound.NextMem(a)) {
+        const int element = SyntaxAtomElement(mol, a);
+        if (element == 7)
+            nitrogens.SetMem(a);
+        if (element == 8)
+            oxygens.SetMem(a);
+    }
+    if (nitrogens.Count() == 0)
+        return "o";
+    if ((nitrogens + oxygens) == bound &&
+        SNBondOrder(mol, SNFindBond(mol, first.centralAtom, nitrogens.NextMem(-1))) == 1)
+        return {};
+    return "o";
 }
 
 std::string SNFGCarboxylicAcid::GetSuffixFirstWord(const SNNamedObject& named,
                                                    const SNFunctionalGroupMatches& matches) const
 {
+    // The stem is the analogue prefix's; only the ending is the first word.
     std::string stem, ending;
-    return GetAcidName(named, matches, stem, ending);
+    GetAcidName(named, matches, stem, ending);
+    return ending;
 }
 
 std::string SNFGAldehyde::GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
@@ -724,6 +1326,487 @@ std::string SNFGCarboxylicNitrile::GetReplacements(const SNNamedObject& named,
     if (IsHeterochain(named) && !named.IsMemberAtom(FirstMatch(matches).centralAtom))
         return GetMultiplierPrefix(named, matches);
     return {};
+}
+
+// ---- Acid names by central element ----
+
+namespace {
+
+// Nitrogen match atoms single-bonded to the centre with no other neighbour in the group.
+int AminoArms(const vrMolecule& mol, int central, const vrSet& atoms)
+{
+    int arms = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        if (SyntaxAtomElement(mol, a) != 7)
+            continue;
+        const int bond = SNFindBond(mol, central, a);
+        if (bond < 0 || SNBondOrder(mol, bond) != 1)
+            continue;
+        bool alone = true;
+        for (int i = 0; i < vrNatch(mol, a); ++i) {
+            const int x = vrAatch(mol, a, i);
+            alone = alone && (x == central || !atoms.IsMem(x));
+        }
+        arms += alone ? 1 : 0;
+    }
+    return arms;
+}
+
+// A polynuclear acid whose centres carry other than the plain oxygen arms, or that is esterified
+// on more than one centre, has no name here.
+void CheckPolynuclearAcid(const vrMolecule& mol, int central, const vrSet& matchAtoms, const vrSet& linked)
+{
+    vrSet centres = linked;
+    centres.SetMem(central);
+    vrSet work = matchAtoms;
+    work.SetMem(central);
+    const bool pair = centres.Count() == 2;
+    int acidic = 0;
+    int esterified = 0;
+    for (int m = centres.NextMem(-1); m >= 0; m = centres.NextMem(m)) {
+        const AcidRanker r(mol, m, work, nullptr, true);
+        acidic += r.hydroxyChalcogens + r.anionicChalcogens;
+        esterified += r.substitutedChalcogens -
+            (r.oxygenBridges + r.sulfurBridges + r.seleniumBridges + r.telluriumBridges + r.peroxyBridges +
+             r.chalcogenPairBridges);
+        const int pairCounts[] = {r.sulfurCount - r.sulfurBridges,
+                                  r.seleniumCount - r.seleniumBridges,
+                                  r.telluriumCount - r.telluriumBridges,
+                                  r.chalcogenPairs - r.peroxyBridges,
+                                  r.aminoNitrogens - r.aminoBridges,
+                                  r.halogens,
+                                  r.hydrazinoNitrogens,
+                                  r.hydrazonoNitrogens,
+                                  r.iminoNitrogens,
+                                  r.nitrileNitrogens,
+                                  r.pseudohalides,
+                                  r.chalcogenPairBridges};
+        const int chainCounts[] = {r.sulfurCount,        r.seleniumCount,  r.telluriumCount,   r.chalcogenPairs,
+                                   r.aminoNitrogens,     r.halogens,       r.pseudohalides,    r.hydrazinoNitrogens,
+                                   r.hydrazonoNitrogens, r.iminoNitrogens, r.nitrileNitrogens, r.chalcogenPairBridges};
+        if (pair ? std::any_of(std::begin(pairCounts), std::end(pairCounts), [](int n) { return n > 0; })
+                 : std::any_of(std::begin(chainCounts), std::end(chainCounts), [](int n) { return n > 0; }))
+            ThrowSNException(1211);
+    }
+    if (esterified >= 2 && acidic >= 2)
+        ThrowSNException(1213);
+}
+
+// Valence limits of some metal acid rows.
+enum class AcidValenceLimit { none, titanium, zirconium, rhenium };
+
+struct SimpleAcidStem {
+    int element;
+    int d;  // double bonds to the group's atoms
+    int s;  // single bonds
+    const char* stem;
+    bool lower;  // "ous"/"ite" rather than "ic"/"ate"
+    AcidValenceLimit limit = AcidValenceLimit::none;
+};
+
+// Zinc and every element without a row have no acid name.
+constexpr SimpleAcidStem kSimpleAcidStems[] = {
+    {5, 1, 1, "metabor", false},
+    {5, 0, 1, "borin", false},
+    {5, 0, 2, "boron", false},
+    {5, 0, 3, "bor", false},
+    {13, 1, 1, "alumin", false},
+    {31, 1, 1, "gall", false},
+    {14, 0, 4, "silic", false},
+    {22, 1, 2, "titan", false, AcidValenceLimit::titanium},
+    {22, 2, 2, "titan", false, AcidValenceLimit::titanium},
+    {23, 1, 3, "orthovanad", false},
+    {23, 2, 1, "vanad", false},
+    {41, 2, 1, "niob", false},
+    {73, 2, 1, "tantal", false},
+    {24, 1, 2, "chrom", true},
+    {24, 2, 2, "chrom", false},
+    {25, 2, 2, "mangan", false},
+    {25, 3, 1, "permangan", false},
+    {40, 1, 2, "zircon", false, AcidValenceLimit::zirconium},
+    {50, 1, 2, "stann", false, AcidValenceLimit::zirconium},
+    {42, 2, 2, "molybd", false},
+    {74, 2, 2, "tungst", false},
+    {44, 3, 2, "ruthen", false},
+    {44, 3, 1, "perruthen", false},
+    {75, 3, 1, "perrhen", false, AcidValenceLimit::rhenium},
+};
+
+int BondOrderSum(const vrMolecule& mol, int atom)
+{
+    int sum = 0;
+    for (int i = 0; i < vrNatch(mol, atom); ++i)
+        sum += SNBondOrder(mol, vrBatch(mol, atom, i));
+    return sum;
+}
+
+}  // namespace
+
+std::string SNFGAcid::GetAcidName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                  std::string& stem, std::string& ending) const
+{
+    return GetAcidNameOf(named.GetMolecule(), FirstMatch(matches), &named, stem, ending);
+}
+
+std::string SNFGAcid::GetAcidNameOf(const vrMolecule& mol, const SNFunctionalGroupMatch& first,
+                                    const SNNamedObject* named, std::string& stem, std::string& ending) const
+{
+    const int c = first.centralAtom;
+    const bool substituentNamed = named && named->IsSubstituent();
+    const int element = SyntaxAtomElement(mol, c);
+    if (baseType == baseTypeHeteroPseudoHalide && IsHalogenElement(element))
+        ThrowSNException(1173);
+    stem.clear();
+    ending.clear();
+    const std::string higher = IsEster() ? "ate" : "ic";
+    const std::string lower = IsEster() ? "ite" : "ous";
+    if (element == 0) {
+        // No centre: named as a carbon acid without a stem.
+        ending = higher;
+        return ending;
+    }
+    const vrSet& atoms = first.memberAtoms;
+    const AcidRanker ranker(mol, c, atoms, nullptr, true);
+    const vrSet& linked = ranker.linkedCentralAtoms;
+    if (linked.Count() > 0)
+        CheckPolynuclearAcid(mol, c, atoms, linked);
+    int s = 0;
+    int d = 0;
+    int t = 0;
+    for (int i = 0; i < vrNatch(mol, c); ++i) {
+        if (!atoms.IsMem(vrAatch(mol, c, i)))
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, c, i));
+        s += order == 1 ? 1 : 0;
+        d += order == 2 ? 1 : 0;
+        t += order == 3 ? 1 : 0;
+    }
+    int h = vrNumImplicitHydrogens(mol, c);
+    const int charge = ChargeOf(mol, c);
+    const int valence = vrValence(mol, c);
+    auto refuse = [](int code) { ThrowSNException(code); };
+    auto set = [&](const std::string& st, const std::string& en) {
+        stem = st;
+        ending = en;
+    };
+    switch (element) {
+    case 6:
+        if (!IsCarbonAcidKind(baseType)) {
+            set("", higher);
+            break;
+        }
+        {
+            int nitrogens = 0;
+            int nitrogen = -1;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                if (SyntaxAtomElement(mol, a) == 7) {
+                    ++nitrogens;
+                    nitrogen = a;
+                }
+            if (s == 1 && t == 1)
+                set("cyan", higher);
+            else if (d == 2 && nitrogens == 1)
+                set("isocyan", ChargeOf(mol, nitrogen) == -1 ? "ate" : higher);
+            else if (AminoArms(mol, c, atoms) == 1)
+                set("carbam", higher);
+            else
+                set("carbon", higher);
+        }
+        break;
+    case 7:
+        stem = d == 0 && s == 3 ? "azon" : d == 0 && s == 2 ? "azin" : "nitr";
+        if (charge == 0 && s == 1 && d == 1)
+            ending = lower;
+        else if (charge == 1 && ((s == 2 && d == 1) || (s == 3 && d == 0) || (s == 2 && d == 0)))
+            ending = higher;
+        else
+            refuse(1183);
+        break;
+    case 9:
+    case 17:
+    case 35:
+    case 53: {
+        std::string x = GetHalogenSubstitutionName(element);
+        if (!x.empty())
+            x.pop_back();
+        if (s == 1 && d == 0)
+            set("hypo" + x, lower);
+        else if (s == 1 && d == 1)
+            set(x, lower);
+        else if (s == 1 && d == 2)
+            set(x, higher);
+        else if (s == 1 && d == 3)
+            set("per" + x, higher);
+        else if (element == 53 && s == 5 && d == 1)
+            set("orthoper" + x, higher);
+        else
+            refuse(1183);
+        break;
+    }
+    case 15:
+    case 33:
+    case 51: {
+        stem = element == 15 ? "phosph" : element == 33 ? "ars" : "stib";
+        ending = higher;
+        const int sp = substituentNamed && d == 1 && s == 1 ? 3 : s;
+        if (substituentNamed && h == 0)
+            h = BondOrderSum(mol, c) == 3 ? 2 : 0;
+        if (d >= 3) {
+        } else if (d == 2) {
+            stem += sp == 1 ? "en" : "";
+        } else if (d == 1) {
+            if (sp == 0 || sp == 3) {
+                stem += "or";
+            } else if (sp == 2) {
+                stem += "on";
+            } else if (sp == 1) {
+                if (BondOrderSum(mol, c) == 3 && HydrogenCount(mol, c) == 0) {
+                    const int chalcogens =
+                        ranker.oxygenCount + ranker.sulfurCount + ranker.seleniumCount + ranker.telluriumCount;
+                    if (ranker.hydroxyChalcogens == 0 && ranker.oxoChalcogens == 1 && chalcogens == 1) {
+                        const int chalcogen = ranker.sulfurCount == 1 ? 16
+                            : ranker.seleniumCount == 1               ? 34
+                            : ranker.telluriumCount == 1              ? 52
+                                                                      : 8;
+                        stem = GetChalcogenBaseName(chalcogen) + (chalcogen == 8 ? "oxo" : "xo") + stem;
+                        ending = "anyl";
+                    } else {
+                        stem += "en";
+                        ending = lower;
+                    }
+                } else {
+                    stem += "in";
+                }
+            } else {
+                refuse(1183);
+            }
+        } else {
+            if (sp == 1) {
+                stem += "in";
+                ending = lower;
+            } else if (sp == 2) {
+                stem += "on";
+                ending = lower;
+            } else if (sp == 3) {
+                stem += element == 15 ? "or" : "en";
+                if (valence >= 4)
+                    return {};
+                ending = lower;
+            } else {
+                refuse(1183);
+            }
+        }
+        break;
+    }
+    case 16:
+    case 34:
+    case 52:
+        stem = element == 16 ? "sulf" : element == 34 ? "selen" : "tellur";
+        ending = higher;
+        if (d == 2 && s == 2) {
+            if (element == 16)
+                stem += AminoArms(mol, c, atoms) == 1 ? "am" : "ur";
+        } else if (d == 2) {
+            stem += "on";
+        } else if (d == 1 && s == 2) {
+            if (element == 16)
+                stem = "sulfur";
+            ending = lower;
+            if (valence >= 5)
+                refuse(1036);
+        } else if (d == 1 && s <= 1) {
+            stem += "in";
+        } else if (d == 0 && s == 1) {
+            stem += "en";
+        } else if (d == 0 && s == 2) {
+            stem += "oxyl";
+        } else {
+            refuse(1183);
+        }
+        break;
+    default: {
+        // The boron and metal acids: one stem per bond pattern.
+        const auto row =
+            std::find_if(std::begin(kSimpleAcidStems), std::end(kSimpleAcidStems),
+                         [&](const SimpleAcidStem& r) { return r.element == element && r.d == d && r.s == s; });
+        if (row == std::end(kSimpleAcidStems))
+            refuse(element == 14 ? 1070 : 1183);
+        if ((row->limit == AcidValenceLimit::titanium && valence > s + 2 * d + 3 * t) ||
+            (row->limit == AcidValenceLimit::rhenium && valence >= 8))
+            refuse(1039);
+        if (row->limit == AcidValenceLimit::zirconium && valence > 3 * t + 4)
+            refuse(1036);
+        set(row->stem, row->lower ? lower : higher);
+    }
+    }
+    if (linked.Count() > 0) {
+        stem = GetMultiplicityPrefix(linked.Count() + 1, false) + stem;
+        if (linked.Count() == 1) {
+            if (ranker.directCentreLinks == 1)
+                stem = "hypo" + stem;
+            else if (ranker.seleniumBridges == 1)
+                stem = "seleno" + stem;
+            else if (ranker.telluriumBridges == 1)
+                stem = "telluro" + stem;
+            else if (ranker.aminoBridges == 1)
+                stem = "imino" + stem;
+            else if (ranker.peroxyBridges == 1)
+                stem = "peroxy" + stem;
+        }
+        if (stem == "hypodisulfur")
+            stem = "dithion";
+    }
+    const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(named);
+    if (!stem.empty() && substituent && named->GetAttachmentAtoms().Count() == 1) {
+        // The hydrogens a substituent centre keeps beyond its free valences.
+        const int o = substituent->GetBaseBondOrder(named->GetAttachmentAtoms().NextMem(-1));
+        const int p = ParentAttachmentCount(*named);
+        if (h - o * p > 0) {
+            stem = "hydro" + stem;
+            if (h - o >= 2)
+                stem = GetMultiplicityPrefix(h - o, false) + stem;
+        }
+    }
+    return stem + ending;
+}
+
+namespace {
+
+// Whether any arm of the acid group, other than the centre, hangs on its partner by a single
+// bond: the partner is the centre, or the one group atom bound to the arm.
+bool HasSingleArm(const vrMolecule& mol, const SNFunctionalGroupMatch& match)
+{
+    const int c = match.centralAtom;
+    vrSet others = match.memberAtoms;
+    if (c >= 0)
+        others.SetMem(c, false);
+    for (int a = others.NextMem(-1); a >= 0; a = others.NextMem(a)) {
+        int partner = c;
+        if (c < 0 || SNFindBond(mol, a, c) < 0) {
+            const vrSet bound = vrAlpha_AA(mol, a) & others;
+            if (bound.Count() != 1)
+                ThrowSNException(1187);
+            partner = bound.NextMem(-1);
+        }
+        if (SNBondOrder(mol, SNFindBond(mol, a, partner)) == 1)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string SNFGChalcogenAcid::GetSubstituentRootName(const SNNamedObject& named,
+                                                      const SNFunctionalGroupMatches& matches, bool& useYl) const
+{
+    std::string stem, ending;
+    GetAcidName(named, matches, stem, ending);
+    const vrMolecule& mol = named.GetMolecule();
+    const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
+    const vrSet& attachment = named.GetAttachmentAtoms();
+    if (substituent && ParentAttachmentCount(named) == 1 && attachment.Count() == 1 &&
+        substituent->GetBaseBondOrder(attachment.NextMem(-1)) == 1 && first.centralAtom >= 0 &&
+        HydrogenCount(mol, first.centralAtom) == 0)
+        stem = "hydro" + stem;
+    if (!HasSingleArm(mol, first))
+        return stem;
+    useYl = false;
+    return stem == "sulfon" ? "sulfo" : stem + "o";
+}
+
+std::string SNFGHeteroAcid::GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                                   bool& useYl) const
+{
+    std::string stem, ending;
+    GetAcidName(named, matches, stem, ending);
+    const vrMolecule& mol = named.GetMolecule();
+    const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    if (!HasSingleArm(mol, first))
+        return stem;
+    useYl = false;
+    if (SyntaxAtomElement(mol, first.centralAtom) == 15) {
+        if (stem == "phosphor")
+            return "phospho";
+        if (stem == "phosphon")
+            return stem + "o";
+        ThrowSNException(1204);
+    }
+    return stem + "o";
+}
+
+namespace {
+
+// An anion's own suffix as a prefix root: "sulfonate" gives "sulfonato".
+std::string AnionRoot(const std::string& suffix, bool& useYl)
+{
+    if (suffix.size() < 5 || suffix.compare(suffix.size() - 2, 2, "te") != 0)
+        ThrowSNException(1176);
+    useYl = false;
+    return suffix.substr(0, suffix.size() - 1) + "o";
+}
+
+}  // namespace
+
+std::string SNFGChalcogenAcidAnion::GetSubstituentRootName(const SNNamedObject& named,
+                                                           const SNFunctionalGroupMatches& matches, bool& useYl) const
+{
+    return AnionRoot(GetParentSuffixName(named, matches), useYl);
+}
+
+std::string SNFGHeteroAcidAnion::GetSubstituentRootName(const SNNamedObject& named,
+                                                        const SNFunctionalGroupMatches& matches, bool& useYl) const
+{
+    return AnionRoot(GetParentSuffixName(named, matches), useYl);
+}
+
+std::string SNFGCarboxylicEster::GetSubstituentRootName(const SNNamedObject&, const SNFunctionalGroupMatches&,
+                                                        bool&) const
+{
+    ThrowSNException(1179);
+}
+
+bool SNFGAcid::AllowedCharge(int element, int charge) const
+{
+    // The acid anions (kinds 2 to 14) carry their charge on a chalcogen.
+    if (baseType >= baseTypeCarboxylicAcidAnion && baseType <= baseTypeHeteroAcidAnion)
+        return charge == -1 && GetChalcogenSet().IsMem(element);
+    return charge == 0;
+}
+
+// The words of acid halides, pseudohalides and amides are not written: their forms refuse.
+std::string SNFGCarboxylicAcidHalide::GetSuffixFirstWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+{
+    ThrowSNException(1170);
+}
+
+std::string SNFGCarboxylicAcidHalide::GetSuffixSecondWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+{
+    ThrowSNException(1170);
+}
+
+std::string SNFGCarboxylicAcidHalide::GetSubstituentRootName(const SNNamedObject&, const SNFunctionalGroupMatches&,
+                                                             bool&) const
+{
+    ThrowSNException(1176);
+}
+
+std::string SNFGAmide::GetSuffixFirstWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+{
+    ThrowSNException(1170);
+}
+
+std::string SNFGAmide::GetSuffixSecondWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+{
+    ThrowSNException(1170);
+}
+
+vrSet SNFGAmide::GetNoInfixAtomTypes() const
+{
+    vrSet types;
+    types.SetMem(7);
+    types.SetMem(8);
+    return types;
 }
 
 // ---- The factory ----
@@ -870,32 +1953,152 @@ bool SNFGIon::UseFunctionalLocants(const SNNamedObject& named, const SNLocantMat
 
 SNFunctionalNameSyntax* GetFunctionalGroupImplementation(molecularBaseType kind)
 {
+    const int k = kind;
     switch (kind) {
+    case baseTypeAnion:
+    case baseTypeCation:
+        return new SNFGIon(kind);
+    case baseTypeCarboxylicAcidAnion:
+    case baseTypeHydrazonicAcidAnion:
+    case baseTypeImidicAcidAnion:
+        return new SNFGCarboxylicAcidAnion(kind, kind);
+    case baseTypeChalcogenAcidAnion:
+        return new SNFGChalcogenAcidAnion(kind, kind);
+    case baseTypeCarbonAcidAnion:
+        return new SNFGCarbonAcidAnion(kind, kind);
+    case baseTypeNitrogenAcidAnion:
+        return new SNFGNitrogenAcidAnion(kind, kind);
+    case baseTypeHalogenAcidAnion:
+    case baseTypePhosphorusAcidAnion:
+    case baseTypeArsenicAcidAnion:
+    case baseTypeAntimonyAcidAnion:
+    case baseTypeSiliconAcidAnion:
+    case baseTypeBoronAcidAnion:
+    case baseTypeHeteroAcidAnion:
+        return new SNFGHeteroAcidAnion(kind, kind);
+    case baseTypeAmineOxide:
+        return new SNFGAmineOxide(kind);
+    case baseTypeImineOxide:
+        return new SNFGImineOxide(kind);
+    case baseTypeAlcoholate:
+        return new SNFGAlcoholate(kind);
+    case baseTypeUronium:
+    case baseTypeGuanidinium:
+    case baseTypeCarbonAmide:
+        return new SNFGCarbonAmide(kind, baseTypeNone);
+    case baseTypeDiazonium:
+        return new SNFGDiazonium(kind);
+    case baseTypeAmmonium:
+        return new SNFGAmmonium(kind);
+    case baseTypeHydroxylAmmonium:
+        return new SNFGHydroxylAmmonium(kind);
+    case baseTypeIminium:
+        return new SNFGIminium(kind);
+    case baseTypeAminoAcid:
+        return new SNFGAminoAcid(kind, baseTypeCarboxylicEster);
     case baseTypeCarboxylicAcid:
     case baseTypeHydrazonicAcid:
     case baseTypeImidicAcid:
         return new SNFGCarboxylicAcid(kind, baseTypeCarboxylicEster);
+    case baseTypeHalogenAcid:
+        return new SNFGHalogenAcid(kind, baseTypeHalogenEster);
+    case baseTypeChalcogenAcid:
+        return new SNFGChalcogenAcid(kind, baseTypeChalcogenEster);
+    case baseTypeCarbonAcid:
+        return new SNFGCarbonAcid(kind, baseTypeCarbonEster);
+    case baseTypeNitrogenAcid:
+        return new SNFGNitrogenAcid(kind, baseTypeNitrogenEster);
+    case baseTypePhosphorusAcid:
+    case baseTypeArsenicAcid:
+    case baseTypeAntimonyAcid:
+    case baseTypeSiliconAcid:
+    case baseTypeBoronAcid:
+    case baseTypeHeteroAcid:
+        return new SNFGHeteroAcid(kind, baseTypeNone);
+    case baseTypeAnhydride:
+        return new SNFGAnhydride(kind);
+    case baseTypeCarboxylicEster:
+    case baseTypeHydrazonicEster:
+    case baseTypeImidicEster:
+        return new SNFGCarboxylicEster(kind, kind);
+    case baseTypeHalogenEster:
+        return new SNFGHalogenEster(kind, kind);
+    case baseTypeChalcogenEster:
+        return new SNFGChalcogenEster(kind, kind);
+    case baseTypeCarbonEster:
+        return new SNFGCarbonEster(kind, kind);
+    case baseTypeNitrogenEster:
+        return new SNFGNitrogenEster(kind, kind);
+    case baseTypePhosphorusEster:
+    case baseTypeArsenicEster:
+    case baseTypeAntimonyEster:
+    case baseTypeSiliconEster:
+    case baseTypeBoronEster:
+    case baseTypeHeteroEster:
+        return new SNFGHeteroEster(kind, kind);
+    case baseTypeCarboxylicAcidHalide:
+        return new SNFGCarboxylicAcidHalide(kind, baseTypeNone);
+    case baseTypeCarboxylicPseudoHalide:
+        return new SNFGPseudoHalide(kind, baseTypeNone);
+    case baseTypeChalcogenAcidHalide:
+        return new SNFGChalcogenAcidHalide(kind, baseTypeNone);
+    case baseTypeCarbonAcidHalide:
+        return new SNFGCarbonAcidHalide(kind, baseTypeCarbonEster);
+    case baseTypeCarbonPseudoHalide:
+        return new SNFGCarbonPseudoHalide(kind, baseTypeNone);
+    case baseTypeNitrogenAcidHalide:
+        return new SNFGNitrogenAcidHalide(kind, baseTypeNitrogenEster);
+    case baseTypeFormazan:
+        return new SNFGFormazan(kind, baseTypeNone);
+    case baseTypeCarboxylicAmide:
+    case baseTypeCarboxylicHydrazide:
+        return new SNFGAmide(kind, baseTypeNone);
+    case baseTypeChalcogenAmide:
+        return new SNFGChalcogenAmide(kind, baseTypeNone);
+    case baseTypeNitrogenAmide:
+    case baseTypePhosphorusAmide:
+    case baseTypeArsenicAmide:
+    case baseTypeAntimonyAmide:
+    case baseTypeSiliconAmide:
+    case baseTypeBoronAmide:
+    case baseTypeHeteroAmide:
+        return new SNFGHeteroAmide(kind, baseTypeNone);
     case baseTypeCarboxylicNitrile:
         return new SNFGCarboxylicNitrile(kind, baseTypeNone);
     case baseTypeAldehyde:
         return new SNFGAldehyde(kind, baseTypeNone);
+    case baseTypeAldehydeOxime:
+    case baseTypeKetoneOxime:
+        return new SNFGOxime(kind);
     case baseTypeKetone:
         return new SNFGKetone(kind);
+    case baseTypeHeteroatomOxide:
+        return new SNFGHeteroatomOxide(kind);
     case baseTypeAlcohol:
         return new SNFGAlcohol(kind);
+    case baseTypeHydroperoxide:
+    case baseTypePeroxide:
+        return new SNFGPeroxide(kind);
     case baseTypeAmine:
         return new SNFGAmine(kind);
-    case baseTypeAmmonium:
-        return new SNFGAmmonium(kind);
+    case baseTypeHydroxylAmine:
+        return new SNFGHydroxylAmine(kind);
     case baseTypeImine:
         return new SNFGImine(kind);
-    case baseTypeAnion:
-    case baseTypeCation:
-        return new SNFGIon(kind);
+    case baseTypeChalcogenImine:
+        return new SNFGChalcogenImine(kind);
+    case baseTypePhosphorane:
+        return new SNFGPhosphorane(kind);
     default:
-        // Kinds whose rules are not written: the plain root refuses every name form.
-        return new SNFunctionalNameSyntax(baseTypeNone);
+        break;
     }
+    // The pseudohalides of the other elements (even kinds 56 to 72) and their acid halides (odd
+    // kinds 61 to 71).
+    if (k == baseTypeChalcogenPseudoHalide || (k >= baseTypeNitrogenPseudoHalide && k <= baseTypeHeteroPseudoHalide))
+        return k % 2 == 0 ? static_cast<SNFunctionalNameSyntax*>(new SNFGHeteroPseudoHalide(kind, baseTypeNone))
+                          : new SNFGHeteroAcidHalide(kind, baseTypeNone);
+    // Imides, ethers and every kind outside 1 to 100: the plain root, whose name forms refuse.
+    return new SNFunctionalNameSyntax(baseTypeNone);
 }
 
 void DeleteFunctionalGroupImplementation(SNFunctionalNameSyntax* syntax) { delete syntax; }

@@ -14,6 +14,8 @@
 #include "vrAtom.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
+
 SNFunctionalGroup::SNFunctionalGroup(molecularBaseType kind, const SNFunctionalGroupMatches& groupMatches)
     : baseType(kind)
     , matches(groupMatches)
@@ -70,7 +72,6 @@ void SNFunctionalGroup::FindSubstituents(const SNParentHydride& parent) const
     for (int a = 0; a < mol.GetNA(); ++a)
         if (mol.GetAtom(a)->GetElement() == 1)
             hydrogenAtoms.SetMem(a);
-    vrSet taken;
     for (const SNFunctionalGroupMatch& match : matches)
         for (int m = match.memberAtoms.NextMem(-1); m >= 0; m = match.memberAtoms.NextMem(m)) {
             const vrSet outside = vrAlpha_AA(mol, m) - excluded;
@@ -78,13 +79,11 @@ void SNFunctionalGroup::FindSubstituents(const SNParentHydride& parent) const
                 // Hydrogen substituents of esters belong to another kind of name.
                 ThrowSNUnsupported("a characteristic group in this arrangement");
             for (int e = outside.NextMem(-1); e >= 0; e = outside.NextMem(e)) {
-                if (taken.IsMem(e))
+                // An atom bound to two of the group's atoms is one substituent.
+                if (IsSubstituentAtom(e))
                     continue;
                 substituents.emplace_back(
                     SNParentHydride::BuildSubstituentFromAtom(owner, e, excluded, SNFindBond(mol, m, e)));
-                const std::vector<int>& toMol = substituents.back()->GetSubToMoleculeAtoms();
-                for (int s : toMol)
-                    taken.SetMem(s);
             }
         }
 }
@@ -110,7 +109,59 @@ int SNFunctionalGroup::GetAtomCount()
     return atomCount;
 }
 
-bool SNFunctionalGroup::HasSubstituents() const { return !substituents.empty(); }
+int SNFunctionalGroup::GetMultiplicitySubstituentAtomCount()
+{
+    if (multiplicitySubstituentAtomCount >= 0)
+        return multiplicitySubstituentAtomCount;
+    int count = 0;
+    for (const auto& substituent : substituents)
+        if (substituent->GetParentAttachmentAtoms().Count() >= 2)
+            if (auto* named = dynamic_cast<SNNamedObjectSubstituent*>(substituent.get()))
+                count += named->GetAtomCount();
+    multiplicitySubstituentAtomCount = count;
+    return count;
+}
+
+bool SNFunctionalGroup::IsSubstituentAtom(int atom) const
+{
+    for (const auto& substituent : substituents) {
+        const std::vector<int>& toParent = substituent->GetSubToMoleculeAtoms();
+        if (std::find(toParent.rbegin(), toParent.rend(), atom) != toParent.rend())
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The parent numbers one of the substituents' maps gives, over all substituents.
+template <class Map>
+vrSet ParentNumbersOfSubstituents(const std::vector<std::unique_ptr<SNParentSubstituent>>& substituents, Map map)
+{
+    vrSet numbers;
+    for (const auto& substituent : substituents)
+        for (int n : (substituent.get()->*map)())
+            if (n >= 0)
+                numbers.SetMem(n);
+    return numbers;
+}
+
+}  // namespace
+
+vrSet SNFunctionalGroup::GetSubstituentAtomsAsParentAtomNumbers() const
+{
+    return ParentNumbersOfSubstituents(substituents, &SNParentSubstituent::GetSubToMoleculeAtoms);
+}
+
+vrSet SNFunctionalGroup::GetSubstituentBondsAsParentBondNumbers() const
+{
+    return ParentNumbersOfSubstituents(substituents, &SNParentSubstituent::GetSubToMoleculeBonds);
+}
+
+bool SNFunctionalGroup::HasSubstituents() const
+{
+    return static_cast<int>(substituents.size()) - symmetrySubstituentCount > 0;
+}
 
 bool SNFunctionalGroup::GroupIsSubstituted(int match) const
 {

@@ -949,6 +949,52 @@ bool IsDiazoNitrogen(const vrMolecule& mol, int n)
         !(vrIsAtomInRing(mol, carbon) && InUnsaturatedRing(mol, carbon));
 }
 
+bool SNIsAlcoholateOxygen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || mol.GetAtom(o)->GetCharge() != -1 || vrNatch(mol, o) != 1 || vrIsAtomInRing(mol, o))
+        return false;
+    const int carbon = vrAatch(mol, o, 0);
+    if (ElementOf(mol, carbon) != 6 || mol.GetAtom(carbon)->GetCharge() != 0 || Order(mol, o, carbon) != 1)
+        return false;
+    // Every charge of the structure is such an oxygen: the anion is the principal group.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (mol.GetAtom(a)->GetCharge() == 0)
+            continue;
+        if (ElementOf(mol, a) != 8 || mol.GetAtom(a)->GetCharge() != -1 || vrNatch(mol, a) != 1)
+            return false;
+        const int c = vrAatch(mol, a, 0);
+        if (ElementOf(mol, c) != 6 || Order(mol, a, c) != 1)
+            return false;
+        // The carbon bears no other oxygen or nitrogen: not a carboxylate, hemiacetal or
+        // amide oxygen.
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (x != a && (ElementOf(mol, x) == 8 || ElementOf(mol, x) == 7 || ElementOf(mol, x) == 16))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool SNIsDiazoniumNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n))
+        return false;
+    const int middle = mol.GetAtom(n)->GetCharge() == 1 ? n : vrNatch(mol, n) == 1 ? vrAatch(mol, n, 0) : -1;
+    if (middle < 0 || ElementOf(mol, middle) != 7 || mol.GetAtom(middle)->GetCharge() != 1 || vrNatch(mol, middle) != 2)
+        return false;
+    int carbon = -1, end = -1;
+    for (int i = 0; i < 2; ++i) {
+        const int x = vrAatch(mol, middle, i);
+        if (ElementOf(mol, x) == 6 && Order(mol, middle, x) == 1)
+            carbon = x;
+        else if (ElementOf(mol, x) == 7 && Order(mol, middle, x) == 3)
+            end = x;
+    }
+    return carbon >= 0 && end >= 0 && mol.GetAtom(end)->GetCharge() == 0 && vrNatch(mol, end) == 1 &&
+        mol.GetAtom(carbon)->GetCharge() == 0;
+}
+
 bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a)
 {
     if (IsNitroNitrogen(mol, a) || IsAzideNitrogen(mol, a) || IsIsocyanoAtom(mol, a) || IsDiazoNitrogen(mol, a))
@@ -1372,8 +1418,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             if (ElementOf(mol, first) == 7 && SNHydroxyaminoPrefixOxygen(mol, first) == a && hydrazineIsPrefix())
                 continue;
-            if (charge != 0)
+            if (charge != 0 && !SNIsAlcoholateOxygen(mol, a))
                 ThrowSNUnsupported("a charged oxygen outside a nitro group");
+            if (charge != 0)
+                continue;
             // Oxygen on another heteroatom, named here only as a hydroxy group on a ring nitrogen
             // ("2-hydroxy-1H-isoindole-1,3(2H)-dione"), an oxo group on an arsane parent
             // ("4-(oxoarsanyl)phenol") and an alkoxy group on a silane parent ("tetraethoxysilane").
@@ -1428,7 +1476,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 ThrowSNUnsupported("an oxygen that is neither oxo, hydroxy nor ether");
         } else if (element == 7) {
             if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a) ||
-                IsIminooxyNitrogen(mol, a) || IsDiazoNitrogen(mol, a) ||
+                IsIminooxyNitrogen(mol, a) || IsDiazoNitrogen(mol, a) || SNIsDiazoniumNitrogen(mol, a) ||
                 (SNIsAcylAminoPrefixNitrogen(mol, a) && freeAcid))
                 continue;
             if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())

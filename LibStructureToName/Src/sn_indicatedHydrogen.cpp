@@ -4,6 +4,7 @@
 
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_functionalGroups.h"
 #include "sn_hydrideNumberingChoice.h"
 #include "sn_parentHydrideRing.h"
 #include "sn_parentOwner.h"
@@ -64,13 +65,29 @@ int OutsideBondOrder(const SNParentHydrideRing& parent, int atom)
     return order;
 }
 
+// The charged centres of an ionic principal group (anion or cation): their charge, not a
+// hydrogen, may be what keeps them from a double bond.
+vrSet IonicCentresOf(const SNParentHydrideRing& parent)
+{
+    vrSet centres;
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    if (!group || (group->GetBaseType() != baseTypeAnion && group->GetBaseType() != baseTypeCation))
+        return centres;
+    for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches())
+        if (match.centralAtom >= 0)
+            centres.SetMem(match.centralAtom);
+    return centres;
+}
+
 }  // namespace
 
 void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydrideRing* parent)
 {
-    if (!parent || !parent->UseIndicatedHydrogen() || parent->GetBaseType() == baseTypePhane)
+    if (!parent || !parent->UseIndicatedHydrogen() ||
+        (parent->GetBaseType() == baseTypePhane && !parent->IsPorphyrin()))
         return;
     const ParentView view = ViewOf(*parent, this);
+    const vrSet ionic = IonicCentresOf(*parent);
     const vrMolecule& mol = view.mol;
     const vrRingInfo* rings = vrGetRingInfo(mol);
     const vrSet principal = parent->GetAllPrincipalAtoms();
@@ -91,8 +108,12 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
             const int z = mol.GetAtom(u)->GetElement();
             const int q = mol.GetAtom(u)->GetCharge();
             const int m = vrValence(mol, u);
-            if (m <= 2)
+            if (m <= 2) {
+                // A charged porphyrin nitrogen without hydrogen.
+                if (parent->IsPorphyrin() && z == 7 && q != 0 && vrNumImplicitHydrogens(mol, u) == 0)
+                    candidates.SetMem(u);
                 continue;
+            }
             // A ring atom whose expanded valence its oxides explain (a sulfone) is no position.
             if (GetHeteroatomStandardBondingNumber(z - q) < m &&
                 (IsIndicatedChalcogen(z) || z == 15 || z == 33 || z == 51)) {
@@ -111,14 +132,16 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
             const vrSet near = vrAlpha_AA(mol, u) & g;
             for (int y = near.NextMem(-1); y >= 0 && !multivalentNeighbour; y = near.NextMem(y))
                 multivalentNeighbour = vrValence(mol, y) > 2;
-            if (f.Count() == m)
+            if (f.Count() == m && !ionic.IsMem(u))
                 continue;
             if (multivalentNeighbour)
                 x.SetMem(u);
             bool doubleInParent = false;
             for (int b = f.NextMem(-1); b >= 0; b = f.NextMem(b))
                 doubleInParent = doubleInParent || OrderOf(mol, b) == 2;
-            if (!doubleInParent && multivalentNeighbour)
+            if (doubleInParent)
+                continue;
+            if (f.Count() == m && ionic.IsMem(u) ? m < GetHeteroatomStandardBondingNumber(z) : multivalentNeighbour)
                 candidates.SetMem(u);
         }
         // A lone ring nitrogen among an odd count of positions takes the indicated hydrogen
@@ -149,7 +172,9 @@ void SNHydrideNumberingChoice::FigureOutIndicatedHydrogens(const SNParentHydride
                         a += OrderOf(mol, vrBatch(mol, v, j));
                 }
             }
-            (s + a == vrValence(mol, v) && a > 0 ? added : carrying).SetMem(v);
+            const bool chargeHeld =
+                ionic.IsMem(v) && s < GetHeteroatomStandardBondingNumber(mol.GetAtom(v)->GetElement());
+            (s + a == vrValence(mol, v) && (a > 0 || chargeHeld) ? added : carrying).SetMem(v);
         }
         const int n = candidates.Count(), mAdded = added.Count();
         if (n % 2 == 1 || (mAdded > 0 && mAdded < n))
@@ -170,6 +195,7 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
     const vrRingInfo* rings = vrGetRingInfo(mol);
     const vrSet fusion = parent->GetFusionAtoms(this);
     const vrSet& blocks = parent->GetRingBlocks();
+    const bool ionic = IonicCentresOf(*parent).Count() > 0;
     const auto& unsaturated = parent->GetUnsaturatedBonds();
     const auto doubles = unsaturated.find(2);
     // Cumulated double bonds leave the parent without indicated hydrogen.
@@ -202,7 +228,9 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
         const vrSet& candidates = indicatedHydrogenCandidates[k];
         const vrSet& added = addedHydrogenCandidates[k];
         const vrSet& carrying = hydrogenCarryingCandidates[k];
-        const int t = parent->GetDoubleBondsMaxCount(q, b, ac, nullptr);
+        // An ionic parent's added-hydrogen positions stay at their standard bonding number.
+        const vrSet* standard = ionic ? &added : nullptr;
+        const int t = parent->GetDoubleBondsMaxCount(q, b, ac, standard);
         const int t2 =
             added.Count() > 0 ? parent->GetDoubleBondsMaxCount(q, b - vrAlpha_AB(mol, added), ac - added, nullptr) : -1;
         if (t < 0 || cumulated)
@@ -250,10 +278,10 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
         std::vector<int> order = plain;
         order.insert(order.end(), fused.begin(), fused.end());
         auto single = [&](const vrSet& from, int wanted, int target, const std::vector<int>& sequence,
-                          const vrSet& atoms, const vrSet& bonds) {
+                          const vrSet& atoms, const vrSet& bonds, const vrSet* standardAtoms) {
             std::vector<vrSet> results;
             vrSet chosen;
-            parent->TakeCombis(q, chosen, atoms, bonds, from, wanted, target, results, sequence, 0, nullptr);
+            parent->TakeCombis(q, chosen, atoms, bonds, from, wanted, target, results, sequence, 0, standardAtoms);
             if (results.size() != 1)
                 ThrowSNException("No combis");
             return results.front();
@@ -263,7 +291,7 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
                 hydroAtoms += candidates;
                 continue;
             }
-            const vrSet chosen = single(candidates, e, t, order, ac, b);
+            const vrSet chosen = single(candidates, e, t, order, ac, b, standard);
             prefixIndicatedHydrogenAtoms += chosen;
             hydroAtoms += candidates - chosen;
             continue;
@@ -271,7 +299,7 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
         vrSet prefix;
         int suffixTarget = t2;
         if (e != 0) {
-            const vrSet chosen = single(candidates, e, t, order, ac, b);
+            const vrSet chosen = single(candidates, e, t, order, ac, b, standard);
             prefix = chosen;
             if (!(n % 2 == 0 && carrying.Count() == e && m + 2 * t2 == 2 * t)) {
                 const vrSet without = added + chosen;
@@ -291,7 +319,7 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
                         for (int atom : order)
                             if (!added.IsMem(atom))
                                 front.push_back(atom);
-                        prefix = single(e >= 2 ? added + chosen : added, e, t, front, ac, b);
+                        prefix = single(e >= 2 ? added + chosen : added, e, t, front, ac, b, standard);
                     }
                 }
             }
@@ -304,7 +332,7 @@ void SNHydrideNumberingChoice::AssignIndicatedHydrogens(const SNParentHydrideRin
                 if (w.IsMem(atom))
                     sequence.push_back(atom);
             const vrSet taken = added + prefix;
-            suffix = single(w, f, suffixTarget, sequence, ac - taken, b - vrAlpha_AB(mol, taken));
+            suffix = single(w, f, suffixTarget, sequence, ac - taken, b - vrAlpha_AB(mol, taken), nullptr);
         }
         hydroAtoms += (carrying - prefix) - suffix;
         prefixIndicatedHydrogenAtoms += prefix;

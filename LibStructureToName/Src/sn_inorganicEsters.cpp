@@ -8,11 +8,13 @@
 
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
+#include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
+#include "sn_structname.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
 
@@ -143,6 +145,30 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
         return centre.oxo == 1 && centre.carbon >= 0 && centre.hydroxy == oxygens &&
             oxygens + 1 + static_cast<int>(centre.moreCarbons.size()) == 3;
     return centre.oxo == 0 && oxygens == (centre.carbon >= 0 ? 2 : 3);
+}
+
+// The element stem and ending of an oxygen acid centre ("phosphon" and "ic", "sulfur" and
+// "ous"), from the acid syntax of its element: the centre's oxygens are the group.
+std::string InorganicAcidStem(const vrMolecule& mol, int centre, bool& lower)
+{
+    const int e = ElementOf(mol, centre);
+    const molecularBaseType kind = e == 16 ? baseTypeChalcogenAcid
+        : e == 15                          ? baseTypePhosphorusAcid
+        : e == 5                           ? baseTypeBoronAcid
+                                           : baseTypeArsenicAcid;
+    const auto* acid = dynamic_cast<const SNFGAcid*>(StructName::Instance()->GetFunctionalGroupImpl(kind));
+    if (!acid)
+        ThrowSNUnsupported(kUnsupported);
+    vrSet oxygens;
+    for (int k = 0; k < vrNatch(mol, centre); ++k)
+        if (ElementOf(mol, vrAatch(mol, centre, k)) == 8)
+            oxygens.SetMem(vrAatch(mol, centre, k));
+    std::string stem, ending;
+    acid->GetAcidNameOf(mol, SNFunctionalGroupMatch(centre, -1, oxygens), nullptr, stem, ending);
+    if (stem.empty() || (ending != "ic" && ending != "ous"))
+        ThrowSNUnsupported(kUnsupported);
+    lower = ending == "ous";
+    return stem;
 }
 
 // An amine nitrogen on carbon: single bonds to carbon and hydrogen only.
@@ -826,7 +852,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             ThrowSNUnsupported(kUnsupported);
 
     const int e = ElementOf(mol, centre.atom);
-    const bool lower = (e == 16 || e == 15) && centre.oxo == (e == 16 ? 1 : 0);
+    bool lower = false;
     const size_t carbons = (centre.carbon >= 0 ? 1 : 0) + centre.moreCarbons.size();
     if (e == 15 && carbons == 3) {
         name = prefix + "phosphane oxide";
@@ -842,14 +868,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
                  : x == 35 ? "bromid"
                            : "iodid");
     }
-    const std::string stem = !halide.empty()                    ? "phosphor" + halide
-        : e == 16                                               ? "sulfur"
-        : e == 5                                                ? (centre.carbon >= 0 ? "boron" : "bor")
-        : e == 33                                               ? (carbons == 2 ? "arsin" : "arson")
-        : carbons == 2 || (carbons == 1 && centre.hydrogen > 0) ? "phosphin"
-        : centre.carbon >= 0 || centre.hydrogen > 0             ? "phosphon"
-        : centre.nitrogen >= 0                                  ? "phosphoramid"
-                                                                : "phosphor";
+    // The halides and the amide nitrogen replace an oxygen of phosphoric acid: their own words.
+    const std::string stem = !halide.empty() ? "phosphor" + halide
+        : centre.nitrogen >= 0               ? "phosphoramid"
+                                             : InorganicAcidStem(mol, centre.atom, lower);
     // The acids without the oxo atom: sulfurous, phosphorous and phosphonous acids.
     if (esters.empty() && cations.empty()) {
         name = prefix + stem + (lower ? "ous acid" : "ic acid");

@@ -25,11 +25,14 @@
 #include "vrBond.h"
 #include "vrMolToSmiles.h"
 #include "vrRingInfo.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <list>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -439,6 +442,52 @@ int SNNamedObject::GetSubstituentCount(bool recursive) const
     return count;
 }
 
+int SNNamedObject::CountSubstituentAtoms()
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    parent.FindSubstituents();
+    const int units = static_cast<int>(parent.GetDuplicateChains().size()) + 1;
+    int count = 0;
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list) {
+            const vrSet& on = substituent->GetParentAttachmentAtoms();
+            const bool onFirstUnit = on.Count() == 1 && parent.GetChainAtoms().IsMem(on.NextMem(-1));
+            count += Named(substituent)->GetAtomCount() * (onFirstUnit ? units : 1);
+        }
+    return count;
+}
+
+bool SNNamedObject::IsPrincipalAtom(int atom) const
+{
+    return atom >= 0 && atom < m_ownMolecule.GetNA() && GetParentBaseChain().GetAllPrincipalAtoms().IsMem(atom);
+}
+
+bool SNNamedObject::IsSubstituentAtom(int atom) const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    parent.FindSubstituents();
+    for (const auto& [on, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list) {
+            const std::vector<int>& toParent = substituent->GetSubToMoleculeAtoms();
+            if (std::find(toParent.begin(), toParent.end(), atom) != toParent.end())
+                return true;
+        }
+    return false;
+}
+
+bool SNNamedObject::HasNonPrincipalSubstituents() const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    parent.FindSubstituents();
+    const vrSet principal = parent.GetAllPrincipalAtoms();
+    for (const auto& [on, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list)
+            if (substituent->GetParentAttachmentAtoms().Count() > 0 &&
+                !substituent->GetParentAttachmentAtoms().Intersects(principal))
+                return true;
+    return false;
+}
+
 // ---- Initialization: the base chain and its numbering ----
 
 bool SNNamedObject::TakesTrivialNames() const { return true; }
@@ -706,6 +755,365 @@ void SNNamedObject::OptimizeLocants()
     parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
 }
 
+const vrSet& SNNamedObject::GetParentAttachmentAtoms() const { ThrowSNException(1022); }
+
+int SNNamedObject::GetBaseBondOrder(int) const { ThrowSNException(1023); }
+
+const vrSet& SNNamedObject::GetParentSpiroAtoms() const { ThrowSNException(1220); }
+
+const vrSet& SNNamedObject::GetParentFusionAtoms() const { ThrowSNException(1220); }
+
+void SNNamedObject::ForceRecalculationOfLocants()
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    parent.RegenerateNumberingChoices();
+    parent.GenerateNumberingChoices();
+    if (parent.GetNumberingChoices().empty())
+        ThrowSNException(1025);
+    if (parent.GetNumberingChoices().size() == 1)
+        return;
+    const vrMolecule& mol = m_ownMolecule;
+    const vrSet& chain = parent.GetChainAtoms();
+    const vrSet& hetero = parent.GetHeteroatoms();
+    auto weigh = [](const vrSet& atoms) {
+        std::map<int, int> weights;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            ++weights[a];
+        return weights;
+    };
+    auto chainAtomsWith = [&](auto test) {
+        vrSet atoms;
+        for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+            if (test(*mol.GetAtom(a)))
+                atoms.SetMem(a);
+        return atoms;
+    };
+    auto rankHeteroatoms = [&]() {
+        if (hetero.Count() == 0)
+            return;
+        parent.FindLowestAtomLocants(weigh(hetero), false);
+        const std::map<int, int>& priority =
+            parent.IsRing() ? GetHeterocycleHeteroatomPriority() : GetHeterochainHeteroatomPriority();
+        for (const auto& [seniority, element] : priority) {
+            vrSet ofElement;
+            for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+                if (mol.GetAtom(h)->GetElement() == element)
+                    ofElement.SetMem(h);
+            if (ofElement.Count() > 0)
+                parent.FindLowestAtomLocants(weigh(ofElement), false);
+            parent.GenerateNumberingChoices();
+            if (parent.GetNumberingChoices().size() < 2)
+                break;
+        }
+    };
+    // A ring assembly whose heteroatoms lie in a bridged system or in a large ring ranks them
+    // after its spiro atoms, links and indicated hydrogen.
+    bool heteroatomsLate = false;
+    if (parent.IsRingAssembly()) {
+        const vrRingInfo* rings = vrGetRingInfo(mol);
+        heteroatomsLate = chain.Intersects(rings->GetAtoms(rings->BridgedRings()));
+        std::set<int> seen;
+        for (int a = chain.NextMem(-1); a >= 0 && !heteroatomsLate; a = chain.NextMem(a)) {
+            const int block = rings->GetAtomsRBlock(a);
+            if (block < 0 || !seen.insert(block).second)
+                continue;
+            const vrSet blockAtoms = rings->GetRBlocksAtoms(block);
+            if (blockAtoms.Intersects(hetero)) {
+                heteroatomsLate = blockAtoms.Count() > 10;
+                break;
+            }
+        }
+    }
+    if (!heteroatomsLate)
+        rankHeteroatoms();
+    if (const vrSet& spiro = parent.GetSpiroAtoms(true); spiro.Count() > 0)
+        parent.FindLowestAtomLocants(weigh(spiro), false);
+    if (IsSubset())
+        parent.FindLowestAtomLocants(weigh(GetParentSpiroAtoms()), false);
+    if (parent.IsRingAssembly()) {
+        const vrRingInfo* rings = vrGetRingInfo(mol);
+        const vrSet& spiro = rings->SpiroAtoms();
+        std::map<int, int> links;
+        for (int d = chain.NextMem(-1); d >= 0; d = chain.NextMem(d)) {
+            const int blockOf = rings->GetAtomsRBlock(d);
+            const vrSet block = blockOf >= 0 ? rings->GetRBlocksAtoms(blockOf) : vrSet();
+            const vrSet linked = (vrAlpha_AA(mol, d) & chain) - block - spiro;
+            for (int f = linked.NextMem(-1); f >= 0; f = linked.NextMem(f))
+                ++links[f];
+        }
+        if (!links.empty())
+            parent.FindLowestAtomLocants(links, true);
+    }
+    parent.FindLowestIndicatedHydrogenLocants(nullptr);
+    if (heteroatomsLate)
+        rankHeteroatoms();
+    // The free valences of a substituent: an atom bound to its parent by a double bond, or by
+    // two bonds, weighs two.
+    if (const auto* substituent = dynamic_cast<const SNParentSubstituent*>(this)) {
+        const vrMolecule& parentMol = GetParent()->GetMolecule();
+        const vrSet& parentAttachment = substituent->GetParentAttachmentAtoms();
+        const vrSet& attachment = substituent->GetAttachmentAtoms();
+        const SNPrincipalGroup* group = parent.GetPrincipalGroup();
+        std::map<int, int> weights;
+        for (int d = attachment.NextMem(-1); d >= 0; d = attachment.NextMem(d)) {
+            const int onParent = substituent->GetSubToMoleculeAtoms()[static_cast<size_t>(d)];
+            const int n = (vrAlpha_AA(parentMol, onParent) & parentAttachment).Count();
+            int weighed = d;
+            if (group && IsPrincipalAtom(d)) {
+                const std::vector<vrSet> matches = group->GetMatches();
+                for (size_t m = 0; m < matches.size(); ++m)
+                    if (matches[m].IsMem(d)) {
+                        weighed = group->GetMatchParentAtom(static_cast<int>(m));
+                        break;
+                    }
+            }
+            weights[weighed] += n;
+        }
+        parent.FindLowestAtomLocants(weights, false);
+    }
+    if (IsRadical())
+        parent.FindLowestAtomLocants(weigh(chainAtomsWith([](const vrAtom& a) { return a.GetRadical() != 0; })), false);
+    if (HasAnion())
+        parent.FindLowestAtomLocants(weigh(chainAtomsWith([](const vrAtom& a) { return a.GetCharge() < 0; })), false);
+    if (HasCation())
+        parent.FindLowestAtomLocants(weigh(chainAtomsWith([](const vrAtom& a) { return a.GetCharge() > 0; })), false);
+    if (!IsSubstituent() && GetPrincipalAtomCount() > 0) {
+        const vrSet groupAtoms = parent.GetAllPrincipalAtoms() - chain;
+        std::map<int, int> weights;
+        for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+            if (const int n = (vrAlpha_AA(mol, a) & groupAtoms).Count(); n > 0)
+                weights[a] = n;
+        if (!weights.empty())
+            parent.FindLowestAtomLocants(weights, false);
+    }
+    parent.FindLowestSuffixIndicatedHydrogenLocants(nullptr);
+    if (parent.IsRing())
+        parent.FindLowestHydroLocants(nullptr);
+    const bool fixed = m_fixedLocants && !m_fixedLocants->GetFixedAtomLocants().empty();
+    if (!fixed && parent.MinimizeUnsaturationLocants()) {
+        vrSet multiple, doubles;
+        const vrSet bonds = GetBonds();
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+            const int order = SNBondOrder(mol, b);
+            if (order != 1)
+                multiple.SetMem(b);
+            if (order == 2)
+                doubles.SetMem(b);
+        }
+        if (multiple.Count() > 0) {
+            parent.FindLowestBondLocants(multiple);
+            if (doubles.Count() > 0)
+                parent.FindLowestBondLocants(doubles);
+        }
+    }
+    parent.FindLowestSubstituentLocants(nullptr);
+    parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
+    parent.FindLowestGlobalLocants();
+    OptimizeLocants();
+}
+
+namespace {
+
+// The pieces of `outside` that touch `own` and every unit in `units`: the linking parts of a
+// multiplicative structure.
+std::vector<vrSet> SNLinkingPieces(const vrMolecule& mol, const vrSet& outside, const vrSet& bonds, const vrSet& own,
+                                   const std::vector<vrSet>& units)
+{
+    std::vector<vrSet> pieces, linking;
+    GetAtomGroups(mol, outside, bonds, pieces);
+    for (const vrSet& piece : pieces) {
+        const vrSet near = vrAlpha_AA(mol, piece);
+        if (near.Intersects(own) &&
+            std::all_of(units.begin(), units.end(), [&](const vrSet& unit) { return near.Intersects(unit); }))
+            linking.push_back(piece);
+    }
+    return linking;
+}
+
+// The atoms of each duplicate chain of the parent: its chain atoms and principal atoms.
+std::vector<vrSet> SNDuplicateUnits(const SNParentHydride& parent, const std::function<int(int)>& number)
+{
+    std::vector<vrSet> units;
+    for (const SNParentHydride* chain : parent.GetDuplicateChains()) {
+        vrSet atoms;
+        chain->GetAllChainAtoms(atoms);
+        atoms += chain->GetAllPrincipalAtoms();
+        vrSet numbered;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            numbered.SetMem(number(a));
+        units.push_back(numbered);
+    }
+    return units;
+}
+
+}  // namespace
+
+bool SNNamedObject::CheckIfMultiplicativeNameCorrect() const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    const vrMolecule& mol = m_ownMolecule;
+    vrSet own = parent.GetChainAtoms();
+    const SNPrincipalGroup* group = parent.GetPrincipalGroup();
+    if (group)
+        for (const vrSet& match : group->GetMatches())
+            own += match;
+    vrSet units;
+    parent.GetAllChainAtoms(units);
+    units += parent.GetAllPrincipalAtoms();
+    vrSet outside;
+    if (mol.GetNA() > 0)
+        outside.FillRange(0, mol.GetNA() - 1);
+    outside -= units;
+    const std::vector<vrSet> duplicates = SNDuplicateUnits(parent, [](int a) { return a; });
+    const std::vector<vrSet> links = SNLinkingPieces(mol, outside, vrAlpha_AB(mol, outside), own, duplicates);
+    if (links.empty())
+        return false;
+    const vrSet& link = links.front();
+    // A carbon ester is judged on its units and linking part alone.
+    std::unique_ptr<vrSymmetry> restricted;
+    const vrSymmetry* symmetry = nullptr;
+    if (GetBaseType() == baseTypeCarbonEster) {
+        const vrSet atoms = units + link;
+        const vrSet bonds = vrJoiningBonds(mol, atoms);
+        restricted = std::make_unique<vrSymmetry>(mol, 8192u, &atoms, &bonds, vrSymCanVers::kDefaultVersion,
+                                                  static_cast<const vrColoringData*>(nullptr),
+                                                  static_cast<const vrColoringData*>(nullptr));
+        restricted->Perceive(false);
+        symmetry = restricted.get();
+    } else {
+        symmetry = mol.GetSymmetry(8192, 0);
+    }
+    CheckTimeout();
+    if (!symmetry)
+        return false;
+    std::map<int, vrSet> classes;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const int orbit = symmetry->AtomsOrbitNumber(a); orbit >= 0)
+            classes[orbit].SetMem(a);
+    bool ok = true;
+    vrSet covered;
+    for (const auto& [orbit, members] : classes) {
+        vrSet g = members & own;
+        for (const vrSet& unit : duplicates) {
+            const vrSet w = members & unit;
+            if ((w.Count() == 0) != ((members & own).Count() == 0)) {
+                ok = false;
+                break;
+            }
+            g += w;
+        }
+        if (!ok || (g.Count() > 0 && !(g == (members & units)))) {
+            ok = false;
+            break;
+        }
+        covered += g;
+    }
+    if (ok && covered == units)
+        return true;
+    SNSubTreeMap tree;
+    SNSubTreeAtoms subTreeAtoms;
+    BuildSubTree(tree, subTreeAtoms, nullptr);
+    return FindMiddleOfMultiplicativeStructure(*this, link, subTreeAtoms) != nullptr;
+}
+
+void SNNamedObject::BuildSubTree(SNSubTreeMap& tree, SNSubTreeAtoms& atoms, vrSet* into) const
+{
+    if (tree.count(this))
+        return;
+    std::vector<const SNNamedObject*>& below = tree[this];
+    vrSet covered;
+    auto visit = [&](const SNParentSubstituent* substituent) {
+        if (const auto* child = dynamic_cast<const SNNamedObject*>(substituent)) {
+            below.push_back(child);
+            child->BuildSubTree(tree, atoms, &covered);
+        }
+    };
+    const SNParentHydride& parent = GetParentBaseChain();
+    if (IsSubstituent()) {
+        for (int a = 0; a < m_ownMolecule.GetNA(); ++a)
+            covered.SetMem(GetOrigAtomNumber(a));
+        for (const SNParentHydride* chain : parent.GetDuplicateChains())
+            if (const SNPrincipalGroup* group = chain->GetPrincipalGroup())
+                for (const SNParentSubstituent* substituent : group->GetSubstituents())
+                    visit(substituent);
+    }
+    parent.FindSubstituents();
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list)
+            visit(substituent);
+    if (const SNPrincipalGroup* group = parent.GetPrincipalGroup())
+        for (const SNParentSubstituent* substituent : group->GetSubstituents())
+            visit(substituent);
+    atoms.emplace_back(this, covered);
+    if (into)
+        *into += covered;
+}
+
+const SNNamedObject* SNNamedObject::FindMiddleOfMultiplicativeStructure(const SNNamedObject& middle, const vrSet& atoms,
+                                                                        const SNSubTreeAtoms& subTreeAtoms) const
+{
+    const vrMolecule& mol = GetOrigMolecule();
+    const SNParentHydride& parent = middle.GetParentBaseChain();
+    auto orig = [&](const SNNamedObject& object, const vrSet& own) {
+        vrSet numbered;
+        for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
+            numbered.SetMem(object.GetOrigAtomNumber(a));
+        return numbered;
+    };
+    vrSet chainAtoms;
+    parent.GetAllChainAtoms(chainAtoms);
+    const vrSet held = orig(middle, chainAtoms + parent.GetAllPrincipalAtoms());
+    const vrSet near = (vrAlpha_AA(mol, held) - held) & atoms;
+    vrSet bonds;
+    if (mol.GetNB() > 0)
+        bonds.FillRange(0, mol.GetNB() - 1);
+    bonds -= vrAlpha_AB(mol, held);
+    vrSet own = parent.GetChainAtoms();
+    if (const SNPrincipalGroup* group = parent.GetPrincipalGroup())
+        for (const vrSet& match : group->GetMatches())
+            own += match;
+    const std::vector<vrSet> pieces =
+        SNLinkingPieces(mol, near, bonds, orig(middle, own),
+                        SNDuplicateUnits(parent, [&](int a) { return middle.GetOrigAtomNumber(a); }));
+    if (pieces.size() != 1)
+        ThrowSNException("Internal error");
+    const vrSet& piece = pieces.front();
+    for (const auto& [object, covered] : subTreeAtoms) {
+        if (!atoms.Contains(covered))
+            continue;
+        const SNParentHydride& objectParent = object->GetParentBaseChain();
+        vrSet chain = orig(*object, objectParent.GetChainAtoms());
+        const vrSet principal = orig(*object, objectParent.GetAllPrincipalAtoms());
+        if (chain.Count() == 0 && principal.Count() == 0)
+            chain = covered;
+        if (!chain.Contains(piece) && !principal.Contains(piece))
+            continue;
+        const size_t theirs = objectParent.GetDuplicateChains().size();
+        if (theirs == parent.GetDuplicateChains().size() || theirs > 0)
+            return FindMiddleOfMultiplicativeStructure(*object, atoms - chain - principal, subTreeAtoms);
+        return object;
+    }
+    return nullptr;
+}
+
+void SNNamedObject::GetMultiplicativeSubstituentBaseAtoms(std::map<int, int>& baseAtoms) const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    parent.FindSubstituents();
+    vrSet chainAtoms;
+    parent.GetAllChainAtoms(chainAtoms);
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list) {
+            const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(substituent);
+            if (!named || substituent->GetParentAttachmentAtoms().Count() < 2)
+                continue;
+            const vrSet& attachment = substituent->GetAttachmentAtoms();
+            for (int d = attachment.NextMem(-1); d >= 0; d = attachment.NextMem(d))
+                if (const int base = named->GetCorrespondingParentBase(d); chainAtoms.IsMem(base))
+                    baseAtoms[base] = named->GetBaseBondOrder(d);
+        }
+}
+
 std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
 {
     // A ring block of several rings is a parent only as a fused system with a retained or a
@@ -779,21 +1187,33 @@ std::vector<vrSet> SNNamedObject::GetLongestChains(const vrMolecule& mol, int th
 SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates, int attachment, bool refuseEqualRings)
 {
     // Candidates beaten on what they are leave before their substituents are named: a
-    // substituent of a losing chain may be one no name is written for.
+    // substituent of a losing chain may be one no name is written for. Those are the
+    // seniority criteria that need no numbering: rings before chains, then the ring rules
+    // or the chain counts, then multiple and double bonds.
     std::vector<vrSet> contenders;
-    CandidateRank bestIntrinsic;
-    for (const vrSet& atoms : candidates) {
-        CheckTimeout();
-        std::unique_ptr<SNParentHydride> parent(MakeParentHydride(this, atoms, baseTypeNone));
-        CandidateRank rank;
-        rank.intrinsic = RankIntrinsic(*parent);
-        if (contenders.empty() || rank < bestIntrinsic) {
-            contenders.clear();
-            bestIntrinsic = rank;
-        } else if (bestIntrinsic < rank) {
-            continue;
+    {
+        SNNamedObjectFinder finder(this, true);
+        std::map<const SNParentHydride*, size_t> index;
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            CheckTimeout();
+            index[finder.AdoptCandidate(
+                std::unique_ptr<SNParentHydride>(MakeParentHydride(this, candidates[i], baseTypeNone)))] = i;
         }
-        contenders.push_back(atoms);
+        SNCandidateList working = finder.GetCandidateList();
+        if (std::any_of(working.begin(), working.end(), [](const SNParentHydride* c) { return c->IsRing(); })) {
+            for (SNParentHydride* c : SNCandidateList(working))
+                if (!c->IsRing())
+                    finder.RemoveFromConsideration(c, &working);
+            finder.ApplyRingPriorityRules(&working);
+        } else {
+            finder.MaximizeNumberOfHeteroAtoms(&working);
+            finder.MaximizeNumberOfSkeletalAtoms(&working);
+            finder.MaximizeNumberOfSeniorAcyclicHeteroatoms(&working);
+        }
+        finder.MaximizeNumberOfMultipleBonds(&working);
+        finder.MaximizeNumberOfDoubleBonds(&working);
+        for (const SNParentHydride* parent : working)
+            contenders.push_back(candidates[index[parent]]);
     }
     std::unique_ptr<SNParentHydride> best;
     CandidateRank bestRank;
@@ -1215,6 +1635,156 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
         }
 }
 
+int SNNamedObject::GetMaxPossibleFreeValencesCount() const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    const vrMolecule& mol = m_ownMolecule;
+    auto capacity = [&](int a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        return GetHeteroatomStandardBondingNumber(atom->GetElement()) + atom->GetCharge();
+    };
+    auto bondsOf = [&](const vrSet& bonds) {
+        int total = 0;
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+            total += 2 * SNBondOrder(mol, b);
+        return total;
+    };
+    const SNPrincipalGroup* group = parent.GetPrincipalGroup();
+    vrSet counted;
+    if (GetNumAtoms() > 0) {
+        counted = GetAtoms();
+    } else if (group) {
+        for (const vrSet& match : group->GetMatches())
+            counted += match;
+    } else if (mol.GetNA() > 0) {
+        counted.FillRange(0, mol.GetNA() - 1);
+    }
+    int sum = 0;
+    for (int a = counted.NextMem(-1); a >= 0; a = counted.NextMem(a))
+        sum += capacity(a);
+    if (GetNumBonds() > 0) {
+        sum -= bondsOf(GetBonds());
+    } else if (group) {
+        vrSet inside;
+        if (GetNumAtoms() == 0)
+            for (const vrSet& match : group->GetMatches())
+                inside += vrJoiningBonds(mol, match);
+        else
+            inside = vrAlpha_AB(mol, GetAtoms().NextMem(-1));
+        sum -= bondsOf(inside);
+    } else if (GetNumAtoms() > 1 && mol.GetNB() > 0) {
+        vrSet all;
+        all.FillRange(0, mol.GetNB() - 1);
+        sum -= bondsOf(all);
+    }
+    if (const auto* self = dynamic_cast<const SNParentSubstituent*>(this)) {
+        const vrMolecule& parentMol = GetParent()->GetMolecule();
+        vrSet ends = self->GetParentAttachmentAtoms();
+        const vrSet& attachment = self->GetAttachmentAtoms();
+        for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+            ends.SetMem(self->GetSubToMoleculeAtoms()[static_cast<size_t>(a)]);
+        const vrSet joining = vrJoiningBonds(parentMol, ends) & vrAlpha_AB(parentMol, self->GetParentAttachmentAtoms());
+        for (int b = joining.NextMem(-1); b >= 0; b = joining.NextMem(b))
+            sum -= SNBondOrder(parentMol, b);
+    }
+    return sum;
+}
+
+int SNNamedObject::GetSubValencesCount() const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    parent.FindSubstituents();
+    const vrMolecule& mol = m_ownMolecule;
+    int total = 0;
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list) {
+            vrSet ends = substituent->GetParentAttachmentAtoms();
+            const vrSet& attachment = substituent->GetAttachmentAtoms();
+            for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+                ends.SetMem(substituent->GetSubToMoleculeAtoms()[static_cast<size_t>(a)]);
+            const vrSet joining = vrJoiningBonds(mol, ends) & vrAlpha_AB(mol, substituent->GetParentAttachmentAtoms());
+            for (int b = joining.NextMem(-1); b >= 0; b = joining.NextMem(b))
+                total += SNBondOrder(mol, b);
+        }
+    return total;
+}
+
+bool SNNamedObject::GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSubstituentsByName>& ordinary,
+                                         std::string& prefix)
+{
+    int entries = 0;
+    for (const auto& group : ordinary)
+        for (const auto& [fullName, list] : group)
+            entries += fullName != "hydro" ? 1 : 0;
+    // One kind of halogen in place of every hydrogen of the parent. A substituent keeps its
+    // locants ("2,3,4,5,6-pentachlorophenyl"): without them the reader takes "isopropyl
+    // pentachlorophenyl carbonate" for a multiplied phenyl word.
+    if (entries != 1 || IsSubstituent() || GetMaxPossibleFreeValencesCount() - GetSubValencesCount() != 0)
+        return false;
+    const SNParentHydride& parent = GetParentBaseChain();
+    const bool hydro = !ordinary.empty() && ordinary.back().begin()->first == "hydro";
+    const int capacity = GetMaxPossibleFreeValencesCount();
+    for (const auto& group : ordinary) {
+        const auto& [fullName, list] = *group.begin();
+        const int count = static_cast<int>(list.size());
+        if (fullName == "hydro" || count < 4 || count != capacity)
+            continue;
+        if (!parent.GetUnsaturatedBonds().empty() && hydro)
+            continue;
+        const vrMolecule& mol = m_ownMolecule;
+        for (int a = 0; a < mol.GetNA(); ++a) {
+            const vrAtom* atom = mol.GetAtom(a);
+            const int standard = GetHeteroatomStandardBondingNumber(atom->GetElement());
+            if (atom->GetCharge() == 0 && standard != 0 && vrValence(mol, a) != 0 && vrValence(mol, a) != standard)
+                return false;
+        }
+        const SNParentSubstituent* lead = list.front();
+        const vrSet& attachment = lead->GetAttachmentAtoms();
+        for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
+            const int onParent = lead->GetSubToMoleculeAtoms()[static_cast<size_t>(a)];
+            if (!GetHalogenSet().IsMem(mol.GetAtom(onParent)->GetElement()))
+                return false;
+        }
+        if (Options().usePerPrefixes) {
+            prefix = "per" + fullName;
+        } else {
+            prefix = GetMultiplicityPrefix(count, false) + fullName;
+        }
+        if (ordinary.size() > 1 && hydro)
+            prefix += GetMultiplicityPrefix(static_cast<int>(ordinary.back().begin()->second.size()), false) + "hydro";
+        return true;
+    }
+    return false;
+}
+
+void SNNamedObject::CheckOutFrontEsterLocants(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront) const
+{
+    if (outFront.size() < 2 || !m_forwardLocants.empty())
+        return;
+    std::map<std::string, vrSet> gathered;
+    int bridgingEntries = 0;
+    for (const auto& group : outFront)
+        for (const auto& [fullName, list] : group) {
+            if (list.size() == 1 && list.front()->GetParentAttachmentAtoms().Count() >= 2) {
+                ++bridgingEntries;
+                continue;
+            }
+            for (const SNParentSubstituent* substituent : list)
+                gathered[fullName] += substituent->GetParentAttachmentAtoms();
+        }
+    const int groups = static_cast<int>(outFront.size());
+    if (groups - bridgingEntries <= 1 || (groups == 2 && bridgingEntries == 1))
+        return;
+    // The words in front of an ester name cite no locants: atoms one word stands for must be
+    // the oxygens of one acid group.
+    const vrMolecule& mol = m_ownMolecule;
+    for (const auto& [fullName, atoms] : gathered)
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            for (int b = atoms.NextMem(a); b >= 0; b = atoms.NextMem(b))
+                if (!vrAlpha_AA(mol, a).Intersects(vrAlpha_AA(mol, b)))
+                    ThrowSNException(1234);
+}
+
 std::string SNNamedObject::GetNamePrefix()
 {
     if (m_prefixReady || m_noNamePrefix || !m_namePrefix.empty() || !m_forwardLocants.empty())
@@ -1231,6 +1801,12 @@ std::string SNNamedObject::GetNamePrefix()
     }
     std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
     parent.LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
+    if (std::string whole; GetPerhalogenoPrefix(ordinary, whole)) {
+        m_namePrefix = whole;
+        m_prefixReady = true;
+        return m_namePrefix;
+    }
+    CheckOutFrontEsterLocants(outFront);
     if (!bridging.empty() || !outFront.empty())
         ThrowSNUnsupported(kUnsupported);
     std::string prefix, forwardLocants, forwardMultipliers;

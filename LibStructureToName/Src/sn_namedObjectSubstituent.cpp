@@ -22,6 +22,8 @@ namespace {
 
 // What stops this road, for the refusal text.
 const char* const kUnsupportedSubstituent = "a substituent of this kind";
+// Substituents of substituents nest no deeper than this.
+constexpr int kMaxSubstituentDepth = 30;
 
 }  // namespace
 
@@ -33,7 +35,76 @@ SNNamedObjectSubstituent::SNNamedObjectSubstituent(const SNNamedObject* parent, 
     , SNParentSubstituent(subMolecule, attachmentAtoms, parentAttachmentAtoms, std::move(molToSubAtoms),
                           std::move(molToSubBonds), std::move(subToMolAtoms), std::move(subToMolBonds))
     , m_parent(parent)
+    , m_depth(parent->GetSubstitutentDepth() + 1)
 {
+    // Nesting this deep is a structure too large for a name (and guards the recursion).
+    if (m_depth > kMaxSubstituentDepth)
+        ThrowSNException(1025);
+    // A lone hydrogen isotope is cited by its own name.
+    if (attachmentAtoms.Count() == 1 && subMolecule.GetNA() == 1 && subMolecule.GetAtom(0)->GetElement() == 1 &&
+        subMolecule.GetAtom(0)->GetMassNumber() != 0)
+        m_alphabetizationName = m_fullName = m_baseName = GetHydrogenName(subMolecule.GetAtom(0)->GetMassNumber());
+}
+
+int SNNamedObjectSubstituent::GetBondOrderToParent(int atom, int parentAtom) const
+{
+    const vrMolecule& parentMol = m_parent->GetMolecule();
+    const int onParent = atom >= 0 && atom < static_cast<int>(GetSubToMoleculeAtoms().size())
+        ? GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]
+        : -1;
+    if (onParent < 0 || onParent >= parentMol.GetNA() || parentAtom < 0 || parentAtom >= parentMol.GetNA())
+        return -1;
+    const int bond = SNFindBond(parentMol, parentAtom, onParent);
+    return bond < 0 ? -1 : SNBondOrder(parentMol, bond);
+}
+
+void SNNamedObjectSubstituent::OverrideName(const std::string& name)
+{
+    m_baseName = m_fullName = name;
+    SetNoNamePrefix(true);
+}
+
+namespace {
+
+// The own atoms whose parent atoms are in the parent-molecule set, narrowed to the base chain.
+void SNCollectParentAtomsIn(const SNNamedObjectSubstituent& self, const vrSet& parentSet, vrSet& cache)
+{
+    if (cache.Count() == 0 && parentSet.Count() > 0) {
+        const std::vector<int>& toParent = self.GetSubToMoleculeAtoms();
+        for (int a = static_cast<int>(toParent.size()) - 1; a >= 0; --a)
+            if (toParent[static_cast<size_t>(a)] >= 0 && parentSet.IsMem(toParent[static_cast<size_t>(a)]))
+                cache.SetMem(a);
+    }
+    if (const vrSet atoms = self.GetAtoms(); atoms.Count() > 0)
+        cache &= atoms;
+}
+
+}  // namespace
+
+int SNNamedObjectSubstituent::GetOrigAtomNumber(const int& atom) const
+{
+    return m_parent->GetOrigAtomNumber(GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]);
+}
+
+int SNNamedObjectSubstituent::GetCorrespondingParentBase(int atom) const
+{
+    const vrSet near = vrAlpha_AA(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(atom)]) &
+        GetParentAttachmentAtoms();
+    if (near.Count() == 0)
+        ThrowSNException(-1);
+    return near.NextMem(-1);
+}
+
+const vrSet& SNNamedObjectSubstituent::GetParentSpiroAtoms() const
+{
+    SNCollectParentAtomsIn(*this, vrGetRingInfo(m_parent->GetMolecule())->SpiroAtoms(), m_parentSpiroAtoms);
+    return m_parentSpiroAtoms;
+}
+
+const vrSet& SNNamedObjectSubstituent::GetParentFusionAtoms() const
+{
+    SNCollectParentAtomsIn(*this, vrGetRingInfo(m_parent->GetMolecule())->FusionAtoms(), m_parentFusionAtoms);
+    return m_parentFusionAtoms;
 }
 
 qkTimeout_Base* SNNamedObjectSubstituent::GetTimeout() const

@@ -698,7 +698,9 @@ void SNParentHydride::FindLowestBondLocants(const vrSet& bonds)
 void SNParentHydride::FindLowestSubstituentLocants(std::list<SNLocant>* lowest)
 {
     GenerateNumberingChoices();
-    if (numberingChoices.size() == 1)
+    // A parent numbered already still gives its list to a caller comparing parents: two chains
+    // settled by their principal group differ on their prefixes' locants.
+    if (numberingChoices.size() == 1 && !lowest)
         return;
     FindSubstituents();
     if (substituents.empty() && principalGroup && !principalGroup->HasSubstituents())
@@ -887,7 +889,9 @@ void SNParentHydride::FindLowestAlphabeticalSubstituentLocants(std::list<SNLocan
         filter(byName(true));
     if (numberingChoices.size() >= 2)
         filter(byName(false));
-    if (numberingChoices.size() >= 2) {
+    // A parent numbered already still gives its list in citation order to a caller comparing
+    // parents.
+    if (numberingChoices.size() >= 2 || (lowest && last.empty())) {
         std::vector<SNSubstituentsByName> first, second, third;
         LoadSubstituentsByAlphabeticalCitationName(first, second, third);
         const vrSet principal = GetAllPrincipalAtoms();

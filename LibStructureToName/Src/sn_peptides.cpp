@@ -4,14 +4,19 @@
 // hydroxy oxygen, so its L/D marker and retained name come from the ordinary assembly.
 
 #include "sn_atomHelpers.h"
+#include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_fgSyntax.h"
+#include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
+#include "vrRingInfo.h"
 
 #include <algorithm>
 #include <cstring>
@@ -300,6 +305,299 @@ bool SNNamePeptide(const vrMolecule& mol, std::string& name, int& residues)
     name = std::move(text);
     residues = static_cast<int>(order.size());
     return true;
+}
+
+bool SNNamedObject::ArePeptidesFound() const
+{
+    if (m_peptidesFound)
+        return true;
+    // The object's own atoms hold a peptide bond, or a substituent's do.
+    if (SNArePeptidesFound(m_ownMolecule))
+        return m_peptidesFound = true;
+    const SNParentHydride& parent = GetParentBaseChain();
+    parent.FindSubstituents();
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list)
+            if (const auto* named = dynamic_cast<const SNNamedObject*>(substituent); named && named->ArePeptidesFound())
+                return m_peptidesFound = true;
+    return false;
+}
+
+int SNNamedObject::GetAminoAcidCount() const
+{
+    if (m_aminoAcidCount > 0)
+        return m_aminoAcidCount;
+    const SNParentHydride& parent = GetParentBaseChain();
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    int count = group && group->HasTrivialName() && group->GetNumMatches() > 0 &&
+            group->GetSyntax()->IsAminoAcidTrivialName(*this, group->GetFunctionalMatches())
+        ? 1
+        : 0;
+    parent.FindSubstituents();
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list)
+            if (const auto* named = dynamic_cast<const SNNamedObject*>(substituent))
+                count += named->GetAminoAcidCount();
+    return count;
+}
+
+namespace {
+
+bool SNIsResidueChalcogenOrNitrogen(int element)
+{
+    return element == 7 || element == 8 || element == 16 || element == 34 || element == 52 || element == 84;
+}
+
+// A ring amino acid's nitrogen must lie in a saturated pyrrolidine ring (proline); false as
+// well when such a ring has a multiple bond.
+bool SNHasPyrrolidineAminoRing(const vrMolecule& mol, const vrSet& aminoNitrogens)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    for (int r = 0; r < rings->GetNumRings(); ++r) {
+        const vrSet& atoms = rings->GetRing(r).atoms;
+        if (!atoms.Intersects(aminoNitrogens) ||
+            rings->GetRBlocksRings(rings->GetRingsRBlock(r), vrRingInfo::kSSSR).Count() > 1)
+            continue;
+        const vrSet nitrogens = atoms & aminoNitrogens;
+        int carbons = 0;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            carbons += ElementOf(mol, a) == 6 ? 1 : 0;
+        if (atoms.Count() != 5 || nitrogens.Count() != 1 || carbons != 4 ||
+            rings->GetAtomsRings(nitrogens.NextMem(-1), vrRingInfo::kSSSR).Count() != 1)
+            continue;
+        const vrSet bonds = vrJoiningBonds(mol, atoms);
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+            if (SNBondOrder(mol, b) != 1)
+                return false;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SNNamedObject::MightPossiblyBeAminoAcidSubstituent() const
+{
+    const vrMolecule& mol = m_ownMolecule;
+    if (!IsSubstituent() || GetAttachmentAtoms().Count() != 1)
+        return false;
+    const int attachment = GetAttachmentAtoms().NextMem(-1);
+    vrSet nitrogens, carbons;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ElementOf(mol, a) == 7)
+            nitrogens.SetMem(a);
+        else if (ElementOf(mol, a) == 6)
+            carbons.SetMem(a);
+    }
+    if (nitrogens.Count() == 0 || carbons.Count() < 2)
+        return false;
+    const bool inRing = vrIsAtomInRing(mol, attachment);
+    const int attachedElement = ElementOf(mol, attachment);
+    if (!(attachedElement == 7 && inRing && nitrogens.Count() > 1) && !(attachedElement == 6 && !inRing))
+        return false;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const vrSet acyclicCarbons = carbons - rings->RingAtoms();
+    const vrSet ringCarbons = carbons - acyclicCarbons;
+    if (acyclicCarbons.Count() == 0)
+        return false;
+    auto singlyBonded = [&](int a, int b) {
+        const int bond = SNFindBond(mol, a, b);
+        return bond >= 0 && SNBondOrder(mol, bond) == 1;
+    };
+    vrSet aminoCarbons;
+    for (int c = carbons.NextMem(-1); c >= 0; c = carbons.NextMem(c)) {
+        const vrSet near = vrAlpha_AA(mol, c) & nitrogens;
+        for (int n = near.NextMem(-1); n >= 0; n = near.NextMem(n))
+            if (singlyBonded(c, n))
+                aminoCarbons.SetMem(c);
+    }
+    if (aminoCarbons.Count() == 0)
+        return false;
+    // Carbonyl candidates: open-chain carbons on an amino carbon, with no other carbon.
+    vrSet carbonyls;
+    for (int c = acyclicCarbons.NextMem(-1); c >= 0; c = acyclicCarbons.NextMem(c)) {
+        const vrSet near = vrAlpha_AA(mol, c);
+        bool onAmino = false;
+        for (int x = (near & aminoCarbons).NextMem(-1); x >= 0 && !onAmino; x = (near & aminoCarbons).NextMem(x))
+            onAmino = singlyBonded(c, x);
+        if (onAmino && (near & carbons).Count() == 1 && (near.Count() > 1 || c == attachment))
+            carbonyls.SetMem(c);
+    }
+    if (carbonyls.Count() == 0)
+        return false;
+    const vrSet alphaCarbons = aminoCarbons & vrAlpha_AA(mol, carbonyls);
+    const vrSet aminoNitrogens = (nitrogens & vrAlpha_AA(mol, alphaCarbons)) - vrMakeSet(attachment);
+    if (!aminoNitrogens.Intersects(nitrogens - rings->RingAtoms())) {
+        // A ring amino acid: proline's ring.
+        int inSeveralRings = 0;
+        for (int n = aminoNitrogens.NextMem(-1); n >= 0; n = aminoNitrogens.NextMem(n))
+            inSeveralRings += rings->GetAtomsRings(n, vrRingInfo::kSSSR).Count() > 1 ? 1 : 0;
+        if (ringCarbons.Count() < 4 || (aminoNitrogens.Count() == 1 && inSeveralRings == 1))
+            return false;
+        if (!alphaCarbons.Intersects(acyclicCarbons) && !aminoNitrogens.Intersects(rings->RingAtoms()))
+            return false;
+        if (!SNHasPyrrolidineAminoRing(mol, aminoNitrogens))
+            return false;
+    }
+    if (attachedElement == 7 || vrNatch(mol, attachment) < 2)
+        return true;
+    // An acyl carbon: a double bond to N or a chalcogen beside its alpha carbon.
+    int doubleBond = -1, otherBond = -1;
+    if (SNBondOrder(mol, vrBatch(mol, attachment, 1)) == 2) {
+        doubleBond = vrBatch(mol, attachment, 1);
+        otherBond = vrBatch(mol, attachment, 0);
+    } else if (SNBondOrder(mol, vrBatch(mol, attachment, 0)) == 2) {
+        doubleBond = vrBatch(mol, attachment, 0);
+        otherBond = vrBatch(mol, attachment, 1);
+    } else {
+        return false;
+    }
+    const int across = (vrAlpha_BA(mol, doubleBond) - vrMakeSet(attachment)).NextMem(-1);
+    const int alpha = (vrAlpha_BA(mol, otherBond) - vrMakeSet(attachment)).NextMem(-1);
+    if (across < 0 || alpha < 0 || !SNIsResidueChalcogenOrNitrogen(ElementOf(mol, across)) ||
+        ElementOf(mol, alpha) != 6)
+        return false;
+    if ((vrAlpha_AA(mol, alpha) & nitrogens).Count() > 0)
+        return true;
+    if (acyclicCarbons.Count() < 4)
+        return false;
+    // Beta and gamma amino acids: an unbranched chain whose next-to-last carbon bears the
+    // amino group.
+    vrSet excluded;
+    if (mol.GetNA() > 0)
+        excluded.FillRange(0, mol.GetNA() - 1);
+    excluded -= acyclicCarbons;
+    const vrSet reachable = vrPath_AA(mol, attachment, excluded) + vrMakeSet(attachment);
+    if ((reachable.Count() != 4 && reachable.Count() != 5) || !reachable.Intersects(aminoCarbons))
+        return false;
+    vrSet visited = vrMakeSet(attachment);
+    int current = attachment;
+    for (int moves = 0;; ++moves) {
+        const vrSet left = reachable - visited;
+        if (left.Count() == 1 && vrAlpha_AA(mol, current).IsMem(left.NextMem(-1)))
+            return aminoCarbons.IsMem(current) && (moves == 2 || moves == 3);
+        const vrSet next = vrAlpha_AA(mol, current) & left;
+        if (next.Count() != 1)
+            return false;
+        current = next.NextMem(-1);
+        visited.SetMem(current);
+    }
+}
+
+std::string SNFGAcid::GetAminoAcidLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                         const std::vector<SNNamedObjectSubstituent*>& substituents,
+                                         std::map<int, SNLocant>& fixedAtomLocants, bool) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    const vrSet& own = parent.GetChainAtoms();
+    const SNFunctionalGroupMatches noMatches;
+    const SNFunctionalGroupMatches& matches = group ? group->GetFunctionalMatches() : noMatches;
+    vrSet principalNitrogens;
+    if (const SNPrincipalGroup* principal = parent.GetPrincipalGroup()) {
+        const vrSet members = principal->GetMemberAtoms();
+        for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
+            if (ElementOf(mol, a) == 7)
+                principalNitrogens.SetMem(a);
+    }
+    auto locantOf = [&](int atom) {
+        const auto fixed = fixedAtomLocants.find(atom);
+        return fixed != fixedAtomLocants.end() ? fixed->second : named.GetAtomLocant(atom);
+    };
+    auto tag = [](int element) { return "<i>" + GetElementSymbol(element) + "</i>"; };
+    // Heteroatoms of the parent that carry something outside it.
+    vrSet outside;
+    if (mol.GetNA() > 0)
+        outside.FillRange(0, mol.GetNA() - 1);
+    outside -= own;
+    vrSet hetero;
+    for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
+        if (ElementOf(mol, a) != 6 && vrAlpha_AA(mol, a).Intersects(outside))
+            hetero.SetMem(a);
+    std::map<int, std::vector<int>> onElement;
+    vrSet attached;
+    for (const SNNamedObjectSubstituent* substituent : substituents) {
+        const int k = substituent->GetParentAttachmentAtoms().NextMem(-1);
+        attached.SetMem(k);
+        onElement[ElementOf(mol, k)].push_back(k);
+    }
+    const SNSubstituentMap& map = parent.GetSubstituents();
+    // One substituted nitrogen beside the acid carbon's neighbour: the element alone cites it.
+    bool carbonAttached = false;
+    if (named.IsSubstituent())
+        for (int a = named.GetAttachmentAtoms().NextMem(-1); a >= 0; a = named.GetAttachmentAtoms().NextMem(a))
+            carbonAttached = carbonAttached || ElementOf(mol, a) == 6;
+    if (!named.IsSubstituent() || carbonAttached) {
+        const int n = hetero.NextMem(-1);
+        if (hetero.Count() == 1 && ElementOf(mol, n) == 7 && principalNitrogens.Count() == 0 && map.count(n) &&
+            map.at(n).size() < 2)
+            for (const SNFunctionalGroupMatch& match : matches)
+                if (match.centralAtom >= 0 && vrAlpha_AA(mol, match.centralAtom).Intersects(vrAlpha_AA(mol, attached)))
+                    return {};
+    }
+    auto inMatches = [](const SNFunctionalGroupMatches& list, int atom) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const SNFunctionalGroupMatch& m) { return m.memberAtoms.IsMem(atom); });
+    };
+    std::map<SNLocant, int> counted;
+    for (const auto& [element, list] : onElement) {
+        int ofElement = 0;
+        for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
+            ofElement += ElementOf(mol, a) == element ? 1 : 0;
+        const bool single = ofElement <= 1 && principalNitrogens.Count() == 0;
+        for (int k : list) {
+            bool found = inMatches(matches, k);
+            for (const SNParentHydride* chain : parent.GetDuplicateChains())
+                if (const auto* other = dynamic_cast<const SNFunctionalGroup*>(chain->GetPrincipalGroup());
+                    other && !found)
+                    found = inMatches(other->GetFunctionalMatches(), k);
+            if (found && matches.size() == 1) {
+                ++counted[SNLocant()];
+                continue;
+            }
+            SNLocant locant = locantOf(k);
+            std::string text = locant.Get();
+            if (text.empty()) {
+                vrSet carbons;
+                const vrSet near = vrAlpha_AA(mol, k) & own;
+                for (int a = near.NextMem(-1); a >= 0; a = near.NextMem(a))
+                    if (ElementOf(mol, a) == 6)
+                        carbons.SetMem(a);
+                if (carbons.Count() != 1)
+                    ThrowSNException(1245);
+                locant = locantOf(carbons.NextMem(-1));
+                text = locant.Get();
+                if (text.empty())
+                    ThrowSNException(1245);
+                if (found && matches.size() == 2) {
+                    ++counted[locant];
+                    continue;
+                }
+                // Two groups on the one nitrogen beside the acid carbon's neighbour are cited
+                // by the element alone elsewhere.
+                const bool oneAtom = std::all_of(list.begin(), list.end(), [&](int x) { return x == list.front(); });
+                if (onElement.size() == 1 && element == 7 && map.size() == 1 && oneAtom && matches.size() == 1 &&
+                    matches.front().centralAtom >= 0 &&
+                    vrAlpha_AA(mol, list.front()).Intersects(vrAlpha_AA(mol, matches.front().centralAtom)) &&
+                    substituents.size() >= 2)
+                    continue;
+            }
+            if (named.IsSubstituent() && named.GetAttachmentAtoms().NextMem(-1) == k && ElementOf(mol, k) == 6) {
+                ++counted[named.GetAtomLocant(k)];
+                continue;
+            }
+            const std::string sup = found || (!single && text != "1") ? "<sup>" + text + "</sup>" : std::string();
+            if (text == "1")
+                ++counted[SNLocant(1, "")];
+            else
+                ++counted[SNLocant(-1, tag(element) + sup)];
+        }
+    }
+    std::string result;
+    for (const auto& [locant, count] : counted)
+        for (int i = 0; i < count; ++i)
+            result += (result.empty() ? "" : ",") + locant.Get();
+    return result;
 }
 
 SNNamingAttempt SNAssembleWholeName(const vrMolecule& prepared)

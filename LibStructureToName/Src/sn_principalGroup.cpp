@@ -36,6 +36,8 @@ bool IsNamedKind(molecularBaseType kind)
     case baseTypeAmine:
     case baseTypeImine:
     case baseTypeAmmonium:
+    case baseTypeDiazonium:
+    case baseTypeAlcoholate:
         return true;
     default:
         return false;
@@ -435,7 +437,9 @@ std::string SNNamedObject::GetPrincipalBaseName()
     const int n = group->GetNumMatches();
     if (syntax->UseMultipliers() && GetNumAtoms() > 0 && group->NameBaseChain() && byLocant.size() > 1)
         multiplier = GetMultiplicityPrefix(n, false);
-    const std::string suffix = multiplier + alphabetized;
+    // Multiplied diazonium groups take bis, tris: "benzene-1,4-bis(diazonium)".
+    const bool kis = !multiplier.empty() && syntax->AlwaysUseKisPrefixes(*this);
+    const std::string suffix = kis ? GetKisMultiplicityPrefix(n) + "(" + alphabetized + ")" : multiplier + alphabetized;
     std::string locants;
     if (!group->HasTrivialName() && syntax->UseFunctionalLocants(*this, byLocant))
         for (const auto& [locant, match] : byLocant)
@@ -475,7 +479,8 @@ std::string SNNamedObject::GetPrincipalBaseName()
 
     std::string stem;
     if (IsBenzene()) {
-        if (syntax->NameBaseGroupAsSubstituent(*this) || (m_principalKind == baseTypeAlcohol && suffix == "ol"))
+        if (syntax->NameBaseGroupAsSubstituent(*this) || (m_principalKind == baseTypeAlcohol && suffix == "ol") ||
+            (m_principalKind == baseTypeAlcoholate && suffix == "olate"))
             stem = "phen";
         else if (byLocant.size() == 1 && syntax->IsAcid() && syntax->GetTrivialNameType() != 8)
             return "benz" + std::string(StartsWithVowel(suffix) ? "" : "o") + locantText + suffix;

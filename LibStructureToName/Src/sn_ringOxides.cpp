@@ -5,10 +5,12 @@
 
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
+#include "sn_fgSyntax.h"
 #include "sn_lambdaNames.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
 #include "sn_principalGroup.h"
+#include "sn_structname.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
 
@@ -228,24 +230,32 @@ bool SNNameAmineOxide(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
     int nitrogen = -1, oxygen = -1, acyclicNitrogens = 0;
+    bool imine = false;
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (ElementOf(mol, a) == 7 && !vrIsAtomInRing(mol, a))
             ++acyclicNitrogens;
-        if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || vrNatch(mol, a) != 4 ||
+        if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || vrNatch(mol, a) < 3 || vrNatch(mol, a) > 4 ||
             vrIsAtomInRing(mol, a))
             continue;
-        int carbons = 0, oxide = -1;
+        // Three carbons on single bonds (an amine oxide), or one on a double bond outside rings
+        // and one on a single bond (an imine oxide, a nitrone).
+        int carbons = 0, doubled = 0, oxide = -1;
+        bool other = false;
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int x = vrAatch(mol, a, k);
-            if (SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
-                break;
-            if (ElementOf(mol, x) == 6)
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if (ElementOf(mol, x) == 6 && order == 1)
                 ++carbons;
-            else if (ElementOf(mol, x) == 8 && mol.GetAtom(x)->GetCharge() == -1 && vrNatch(mol, x) == 1)
+            else if (ElementOf(mol, x) == 6 && order == 2 && !vrIsAtomInRing(mol, x))
+                ++doubled;
+            else if (ElementOf(mol, x) == 8 && order == 1 && mol.GetAtom(x)->GetCharge() == -1 && vrNatch(mol, x) == 1)
                 oxide = x;
+            else
+                other = true;
         }
-        if (carbons != 3 || oxide < 0)
+        if (other || oxide < 0 || !((carbons == 3 && doubled == 0) || (carbons == 1 && doubled == 1)))
             continue;
+        imine = doubled == 1;
         if (nitrogen >= 0)
             ThrowSNUnsupported(kUnsupported);
         nitrogen = a;
@@ -270,9 +280,19 @@ bool SNNameAmineOxide(const vrMolecule& prepared, std::string& name)
     // The class word follows a name of one word whose suffix is the amine; the Symbol-font
     // markup of a lambda descriptor holds a space of its own.
     if (amine.empty() || amine[0] == '%' || HasWordBreak(amine) ||
-        !(snatoms::EndsWith(amine, "amine") || snatoms::EndsWith(amine, "aniline")))
+        !(imine ? snatoms::EndsWith(amine, "imine")
+                : snatoms::EndsWith(amine, "amine") || snatoms::EndsWith(amine, "aniline")))
         ThrowSNUnsupported(kUnsupported);
-    name = amine + " oxide";
+    // The class word of the oxygen and its separating space from the kind's syntax.
+    const SNFunctionalNameSyntax* syntax =
+        StructName::Instance()->GetFunctionalGroupImpl(imine ? baseTypeImineOxide : baseTypeAmineOxide);
+    vrSet oxygenAtom;
+    oxygenAtom.SetMem(oxygen);
+    const SNFunctionalGroupMatches oxideMatch{SNFunctionalGroupMatch(nitrogen, nitrogen, oxygenAtom)};
+    const SNNamedObject named(mol, &mol, nullptr);
+    if (!syntax)
+        ThrowSNUnsupported(kUnsupported);
+    name = amine + (syntax->UseSpaceSeparator(oxideMatch) ? " " : "") + syntax->GetParentSuffixName(named, oxideMatch);
     return true;
 }
 

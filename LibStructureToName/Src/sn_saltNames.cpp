@@ -222,6 +222,31 @@ bool SNHoldsLoneMetalCation(const vrMolecule& mol, const vrSet& atoms, int& char
     return true;
 }
 
+// A fragment whose every charge is an O- or S- on a carbon that bears no other heteroatom: an
+// alcoholate or thiolate anion; its charge.
+bool HoldsAlcoholateAnion(const vrMolecule& mol, const vrSet& atoms, int& charge)
+{
+    charge = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetCharge() == 0)
+            continue;
+        if ((atom->GetElement() != 8 && atom->GetElement() != 16) || atom->GetCharge() != -1 || vrNatch(mol, a) != 1 ||
+            vrIsAtomInRing(mol, a))
+            return false;
+        const int c = vrAatch(mol, a, 0);
+        if (mol.GetAtom(c)->GetElement() != 6 || SNBondOrder(mol, vrBatch(mol, a, 0)) != 1)
+            return false;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int e = mol.GetAtom(vrAatch(mol, c, k))->GetElement();
+            if (vrAatch(mol, c, k) != a && (e == 7 || e == 8 || e == 16))
+                return false;
+        }
+        --charge;
+    }
+    return charge < 0;
+}
+
 // The salt name of the molecule's ions; uncharged fragments are left out when skipUncharged is
 // set (they are the caller's), else they make it no salt of this kind.
 bool NameInorganicIons(const vrMolecule& mol, bool skipUncharged, std::string& name)
@@ -253,6 +278,9 @@ bool NameInorganicIons(const vrMolecule& mol, bool skipUncharged, std::string& n
                 word = NameComponent(mol, atoms);
                 complexCation = true;
             }
+            // An alcoholate, phenolate or thiolate anion, named by its suffix: "sodium ethanolate".
+            if (word.empty() && fragments > 1 && HoldsAlcoholateAnion(mol, atoms, ionCharge))
+                word = NameComponent(mol, atoms);
             if (word.empty())
                 return false;
         } else {

@@ -6,6 +6,7 @@
 
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
+#include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -740,9 +741,15 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
 
 // The suffix of the sulfur acid groups ("sulfonic acid", "sulfinamide", "sulfonohydrazide"); an
 // acid halide's suffix is "sulfonyl" and its halide follows as a class word (" dichloride").
-std::string SulfurAcidSuffix(const std::vector<SulfurGroup>& groups, std::string& classWord)
+std::string SulfurAcidSuffix(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& classWord)
 {
-    std::string suffix = groups[0].oxo == 2 ? "sulfon" : "sulfin";
+    // The stem from the chalcogen acid syntax: the sulfur with its oxo atoms and its one arm.
+    const auto* acid =
+        dynamic_cast<const SNFGAcid*>(StructName::Instance()->GetFunctionalGroupImpl(baseTypeChalcogenAcid));
+    if (!acid)
+        ThrowSNUnsupported(kUnsupported);
+    std::string suffix, ending;
+    acid->GetAcidNameOf(mol, SNFunctionalGroupMatch(groups[0].sulfur, -1, groups[0].extra), nullptr, suffix, ending);
     if (groups[0].halogen != 0) {
         const char* halide = groups[0].halogen == 9 ? "fluoride"
             : groups[0].halogen == 17               ? "chloride"
@@ -752,15 +759,15 @@ std::string SulfurAcidSuffix(const std::vector<SulfurGroup>& groups, std::string
             (groups.size() > 1 ? GetMultiplicityPrefix(static_cast<int>(groups.size()), false) : "") + halide;
         return suffix + "yl";
     }
-    return suffix + (groups[0].hydrazide ? "ohydrazide" : groups[0].amide ? "amide" : "ic acid");
+    return suffix + (groups[0].hydrazide ? "ohydrazide" : groups[0].amide ? "amide" : ending + " acid");
 }
 
 // The suffix and class word of one of the alike groups, as each unit of a multiplicative name
 // cites it ("sulfonyl chloride").
-std::string UnitSuffix(const std::vector<SulfurGroup>& groups)
+std::string UnitSuffix(const vrMolecule& mol, const std::vector<SulfurGroup>& groups)
 {
     std::string classWord;
-    const std::string suffix = SulfurAcidSuffix({groups.front()}, classWord);
+    const std::string suffix = SulfurAcidSuffix(mol, {groups.front()}, classWord);
     return suffix + classWord;
 }
 
@@ -1405,8 +1412,8 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
             alcoholName.replace(at, 8, "sulfamoyl");
     }
     std::string classWord;
-    const std::string suffix = SulfurAcidSuffix(groups, classWord);
-    name = MultipliedSuffixInPlace(alcoholName, principalCount, "ol", UnitSuffix(groups), SuffixInPlaceOfOl);
+    const std::string suffix = SulfurAcidSuffix(mol, groups, classWord);
+    name = MultipliedSuffixInPlace(alcoholName, principalCount, "ol", UnitSuffix(mol, groups), SuffixInPlaceOfOl);
     if (name.empty())
         name = SuffixInPlaceOfOl(alcoholName, principalCount, suffix) + classWord;
     if (!nStarts.empty())
@@ -1545,8 +1552,9 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
     if (cationName.empty() || cationName[0] == '%')
         return false;
     std::string classWord;
-    const std::string suffix = SulfurAcidSuffix(groups, classWord);
-    name = MultipliedSuffixInPlace(cationName, groups.size(), "aminium", UnitSuffix(groups), SuffixInPlaceOfAminium);
+    const std::string suffix = SulfurAcidSuffix(mol, groups, classWord);
+    name =
+        MultipliedSuffixInPlace(cationName, groups.size(), "aminium", UnitSuffix(mol, groups), SuffixInPlaceOfAminium);
     if (name.empty())
         name = SuffixInPlaceOfAminium(cationName, groups.size(), suffix) + classWord;
     if (!nStarts.empty())
@@ -1970,6 +1978,45 @@ bool SNMoleculeHasGroupSeniorToThiol(const vrMolecule& mol)
     return false;
 }
 
+namespace {
+
+// One thiolate S- on a carbon outside rings, every other atom uncharged: the alcoholate copy with
+// oxygen for the sulfur numbers as the anion does, and its "olate" becomes "thiolate"
+// ("ethanethiolate", "benzenethiolate").
+bool NameThiolate(const vrMolecule& mol, std::string& name)
+{
+    int thiolate = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (mol.GetAtom(a)->GetCharge() == 0)
+            continue;
+        if (thiolate >= 0 || ElementOf(mol, a) != 16 || mol.GetAtom(a)->GetCharge() != -1 || vrIsAtomInRing(mol, a) ||
+            vrNatch(mol, a) != 1 || ElementOf(mol, vrAatch(mol, a, 0)) != 6 ||
+            SNBondOrder(mol, vrBatch(mol, a, 0)) != 1)
+            return false;
+        thiolate = a;
+    }
+    if (thiolate < 0)
+        return false;
+    vrSet taken;
+    taken.SetMem(thiolate);
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, taken) ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNUnsupported(kUnsupported);
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    std::vector<int> toCopy;
+    const auto copy = SNChangedCopy(mol, kept, {{thiolate, 8}}, &toCopy);
+    copy->GetAtom(toCopy[static_cast<size_t>(thiolate)])->SetCharge(-1);
+    copy->Modified();
+    const std::string alcoholate = SNNameCopy(*copy, false);
+    if (!EndsWith(alcoholate, "olate") || alcoholate.find(' ') != std::string::npos)
+        ThrowSNUnsupported(kUnsupported);
+    name = SuffixInPlaceOfOl(alcoholate.substr(0, alcoholate.size() - 3), 1, "thiol") + "ate";
+    return true;
+}
+
+}  // namespace
+
 bool SNNameThiol(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -1981,7 +2028,9 @@ bool SNNameThiol(const vrMolecule& prepared, std::string& name)
                 if (ElementOf(mol, vrAatch(mol, s, k)) == 6 && SNBondOrder(mol, vrBatch(mol, s, k)) == 1)
                     thiols.SetMem(s);
         }
-    if (thiols.Count() == 0 || SNMoleculeHasGroupSeniorToThiol(mol))
+    if (thiols.Count() == 0)
+        return NameThiolate(mol, name);
+    if (SNMoleculeHasGroupSeniorToThiol(mol))
         return false;
     // Ring N-oxides: the alcohol copy cites them after its name ("pyridin-2-ol 1-oxide").
     vrSet oxides;

@@ -7,7 +7,9 @@
 // analogue would as long as no other group of the acid family stands beside it.
 
 #include "sn_atomHelpers.h"
+#include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
@@ -23,7 +25,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1298,4 +1303,240 @@ bool SNIsThiocyanicUnit(const vrMolecule& mol, const vrSet& atoms, int sulfurHyd
     return SNBondOrder(mol, SNFindBond(mol, c, s)) == 1 && SNBondOrder(mol, SNFindBond(mol, c, n)) == 3 &&
         HydrogenCount(mol, s) == sulfurHydrogens && mol.GetAtom(s)->GetCharge() == sulfurCharge &&
         mol.GetAtom(c)->GetCharge() == 0 && mol.GetAtom(n)->GetCharge() == 0;
+}
+
+// ---- Functional replacement infixes of the acid syntax ----
+
+namespace {
+
+bool SNIsReplacementChalcogen(int element)
+{
+    return element == 8 || element == 16 || element == 34 || element == 52 || element == 84;
+}
+
+bool SNIsReplacementHalogen(int element)
+{
+    return element == 9 || element == 17 || element == 35 || element == 53 || element == 85;
+}
+
+bool SNIsInfixVowel(char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr; }
+
+// The first neighbour of `atom` in the group's atoms other than `skipped`; -1 for none.
+int SNNextInGroup(const vrMolecule& mol, int atom, int skipped, const vrSet& atoms)
+{
+    if (atom < 0)
+        return -1;
+    for (int k = 0; k < vrNatch(mol, atom); ++k) {
+        const int x = vrAatch(mol, atom, k);
+        if (x != skipped && atoms.IsMem(x))
+            return x;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::string SNFGAcid::GetAnalogInfix(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
+{
+    if (matches.empty())
+        return {};
+    const vrMolecule& mol = named.GetMolecule();
+    const int centre = matches.front().centralAtom;
+    const vrSet& atoms = matches.front().memberAtoms;
+    const int central = centre >= 0 ? ElementOf(mol, centre) : 6;
+    std::map<std::string, int> tally;
+    int hydroxy = 0, halogens = 0, amides = 0, hydrazides = 0, imides = 0, pseudohalides = 0;
+    for (int k = 0; centre >= 0 && k < vrNatch(mol, centre); ++k) {
+        const int n = vrAatch(mol, centre, k);
+        if (!atoms.IsMem(n))
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, centre, k));
+        const int x = SNNextInGroup(mol, n, centre, atoms);
+        const int y = SNNextInGroup(mol, x, n, atoms);
+        const int en = ElementOf(mol, n), ex = x >= 0 ? ElementOf(mol, x) : 0, ey = y >= 0 ? ElementOf(mol, y) : 0;
+        std::string key;
+        if (SNIsReplacementChalcogen(en) && x < 0) {
+            key = GetChalcogenBaseName(en);
+            hydroxy += order == 1 ? 1 : 0;
+        } else if (SNIsReplacementHalogen(en)) {
+            key = GetHalogenInfixName(en);
+            ++halogens;
+        } else if (SNIsReplacementChalcogen(en) && SNIsReplacementChalcogen(ex)) {
+            if (en == 8 && ex == 8)
+                key = "peroxo";
+            else if (en == ex)
+                key = "di" + GetChalcogenBaseName(en) + "peroxo";
+            else
+                key = std::min(GetChalcogenBaseName(en), GetChalcogenBaseName(ex)) +
+                    std::max(GetChalcogenBaseName(en), GetChalcogenBaseName(ex)) + "peroxo";
+            hydroxy += order == 1 ? 1 : 0;
+        } else if (en == 7 && order == 1 && x < 0) {
+            key = "amid";
+            ++amides;
+        } else if (en == 7 && order == 1 && ex == 7 && y < 0) {
+            key = "hydrazid";
+            ++hydrazides;
+        } else if (en == 7 && order == 2 && x < 0) {
+            key = "imid";
+            ++imides;
+        } else if (en == 7 && order == 2 && ex == 7) {
+            key = "hydrazon";
+        } else if (en == 7 && ex == 7 && ey == 7) {
+            key = "azid";
+            ++pseudohalides;
+        } else if (en == 7 && ex == 6 && (y < 0 || ey == 8 || ey == 16 || ey == 34 || ey == 52)) {
+            static const std::map<int, const char*> words = {{0, "isocyanid"},
+                                                             {8, "isocyanatid"},
+                                                             {16, "isothiocyanatid"},
+                                                             {34, "isoselenocyanatid"},
+                                                             {52, "isotellurocyanatid"}};
+            key = words.at(ey);
+            ++pseudohalides;
+        } else if (en == 7 && order == 3 && central != 6) {
+            key = "nitrid";
+        } else if (en == 6 && ex == 7 && y < 0) {
+            key = "cyanid";
+            ++pseudohalides;
+        } else {
+            continue;
+        }
+        if (!key.empty())
+            ++tally[key];
+    }
+    const bool carbonOrChalcogen = central == 6 || SNIsReplacementChalcogen(central);
+    if (carbonOrChalcogen && (hydrazides > 1 || (hydrazides == 1 && halogens + amides + pseudohalides + hydroxy > 0)))
+        ThrowSNException(1173);
+    // Without a singly bonded chalcogen for the acid hydrogen, one kind of replacement is said by
+    // the class word (a chloride, an amide) rather than by an infix.
+    auto clear = [&](std::initializer_list<const char*> keys) {
+        for (const char* k : keys)
+            if (tally.count(k))
+                tally[k] = 0;
+    };
+    if (hydroxy == 0) {
+        if (halogens >= 1)
+            clear({"fluorido", "chlorido", "bromido", "iodido"});
+        else if (pseudohalides >= 1)
+            clear({"azid", "cyanid", "isocyanid", "isocyanatid", "isothiocyanatid", "isoselenocyanatid",
+                   "isotellurocyanatid"});
+        else if (amides >= 1 && !(amides == 1 && carbonOrChalcogen))
+            clear({"amid"});
+        else if (hydrazides >= 1)
+            clear({"hydrazid"});
+    }
+    if (auto amid = tally.find("amid"); amid != tally.end() && amid->second == 1) {
+        bool leaveOut = central == 6;
+        if (central == 16) {
+            int oxygens = 0;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                oxygens += ElementOf(mol, a) == 8 ? 1 : 0;
+            const bool alone =
+                std::count_if(tally.begin(), tally.end(), [](const auto& e) { return e.second > 0; }) == 1;
+            if (alone && vrNatch(mol, centre) == 3 && baseType == baseTypeChalcogenAcid && oxygens == 2) {
+                leaveOut = false;
+            } else {
+                const int others = halogens + pseudohalides + hydroxy;
+                bool decided = false;
+                if (amides == 1 && imides == 0) {
+                    int chalcogens = 0;
+                    const vrSet near = vrAlpha_AA(mol, centre);
+                    for (int a = near.NextMem(-1); a >= 0; a = near.NextMem(a))
+                        chalcogens += GetChalcogenSet().IsMem(ElementOf(mol, a)) ? 1 : 0;
+                    const int valence = vrValence(mol, centre);
+                    if (valence == 6)
+                        decided =
+                            named.IsSubstituent() ? chalcogens == 2 && others == 0 : chalcogens >= 2 && others == 1;
+                    else if (valence == 4)
+                        decided = named.IsSubstituent();
+                }
+                leaveOut = decided || (!named.IsSubstituent() && amides == 1 && baseType == baseTypeChalcogenAmide);
+            }
+        }
+        if (leaveOut)
+            amid->second = 0;
+    }
+    std::string infix;
+    for (const auto& [key, count] : tally) {
+        if (count == 0 || key.size() < 2)
+            continue;
+        std::string text = key;
+        if (count >= 2)
+            text = key.rfind("di", 0) == 0 ? GetMultiplicityPrefix(count, false) + "(" + key + ")"
+                                           : GetMultiplicityPrefix(count, false) + key;
+        if (text.back() != ')' && key.find("perox") != std::string::npos && key != "peroxo")
+            text = "(" + text + ")";
+        if (!infix.empty() && !SNIsInfixVowel(text.front()) && std::isalpha(static_cast<unsigned char>(infix.back())) &&
+            !SNIsInfixVowel(infix.back()))
+            infix += "o";
+        infix += text;
+    }
+    return infix;
+}
+
+bool SNFGAcid::IsMixedFunctionalAnalog(const vrMolecule& mol, const SNFunctionalGroupMatches& matches,
+                                       bool& mixed) const
+{
+    mixed = false;
+    if (matches.empty())
+        return false;
+    const int centre = matches.front().centralAtom;
+    const int central = centre >= 0 ? ElementOf(mol, centre) : 6;
+    vrSet rest = matches.front().memberAtoms;
+    if (centre >= 0)
+        rest.SetMem(centre, false);
+    // On a carbon only an imino nitrogen that carries a group counts, not an amide nitrogen.
+    bool nitrogenCounts = central != 6;
+    for (int n = rest.NextMem(-1); n >= 0 && !nitrogenCounts; n = rest.NextMem(n)) {
+        if (ElementOf(mol, n) != 7)
+            continue;
+        vrSet outside = vrAlpha_AA(mol, n) - rest;
+        if (centre >= 0)
+            outside.SetMem(centre, false);
+        const int bond = centre >= 0 ? SNFindBond(mol, centre, n) : -1;
+        nitrogenCounts = outside.Count() > 0 && (bond < 0 || SNBondOrder(mol, bond) != 1);
+    }
+    std::map<int, int> counted;
+    int total = 0;
+    for (int a = rest.NextMem(-1); a >= 0; a = rest.NextMem(a)) {
+        const int element = ElementOf(mol, a);
+        if (SNIsReplacementHalogen(element) || (element == 7 && !nitrogenCounts))
+            continue;
+        ++counted[element];
+        ++total;
+    }
+    if (total == 0 || (total == 1 && GetChalcogenSet().IsMem(counted.begin()->first)))
+        return false;
+    int chalcogenKinds = 0;
+    for (int element : {8, 16, 34, 52})
+        chalcogenKinds += counted.count(element) ? 1 : 0;
+    mixed = chalcogenKinds >= 2;
+    return true;
+}
+
+std::string SNFGAcid::GetAnalogPositions(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    std::set<int> seen;
+    std::map<std::string, std::vector<int>> acidic;
+    for (const SNFunctionalGroupMatch& match : matches) {
+        vrSet atoms = match.memberAtoms;
+        if (match.centralAtom >= 0)
+            atoms.SetMem(match.centralAtom, false);
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+            const int element = ElementOf(mol, a);
+            if (!GetChalcogenSet().IsMem(element))
+                continue;
+            seen.insert(element);
+            const vrSet bonds = vrAlpha_AB(mol, a);
+            if (bonds.Count() == 1 && SNBondOrder(mol, bonds.NextMem(-1)) == 1)
+                acidic[GetElementSymbol(element)].push_back(a);
+        }
+    }
+    std::string positions;
+    if (seen.size() < 2)
+        return positions;
+    for (const auto& [symbol, list] : acidic)
+        for (size_t i = 0; i < list.size(); ++i)
+            positions += (positions.empty() ? "<i>" : ",<i>") + symbol + "</i>";
+    return positions;
 }

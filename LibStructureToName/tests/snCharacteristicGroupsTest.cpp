@@ -386,6 +386,7 @@ TEST_F(SNGroupPerceptionTest, ForbiddenAtoms)
         {"CN=O", {1, 2}},  // nitroso
         {"CN=C=O", {1, 2, 3}},  // isocyanate
         {"COC#N", {1, 2, 3}},  // cyanate
+        {"CSSC#N", {}},  // no thiocyanate: the sulfur's other neighbour is a divalent sulfur
         {"OCl(=O)(=O)=O", {1}},  // a halogen in oxo acid form
         {"CCO", {}},
     };

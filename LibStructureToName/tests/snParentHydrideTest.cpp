@@ -181,10 +181,12 @@ TEST_F(SNParentHydrideTest, LowestSubstituentLocantsChooseTheNumbering)
     ASSERT_EQ(chain->GetNumberingChoices().size(), 1u);
     EXPECT_EQ(Locants(*chain, {6, 4, 0}), (std::vector<std::string>{"1", "2", "6"}));
 
-    // With one numbering left, a filter changes nothing and leaves the list as given.
-    std::list<SNLocant> untouched{SNLocant(7, "")};
-    chain->FindLowestSubstituentLocants(&untouched);
-    EXPECT_EQ(Joined(untouched), "7");
+    // With one numbering left, a filter changes nothing and gives that numbering's list, so
+    // that parents numbered already still compare on their prefixes.
+    std::list<SNLocant> settled{SNLocant(7, "")};
+    chain->FindLowestSubstituentLocants(&settled);
+    EXPECT_EQ(Joined(settled), "2");
+    EXPECT_EQ(chain->GetNumberingChoices().size(), 1u);
 }
 
 // Names a one-atom substituent by its element, as the name assembly would.

@@ -359,6 +359,69 @@ bool nomToken::DeriveAcid(nomToken& deriver, vrSet& acids, const std::string&)
 
 namespace {
 
+// "hypo" before an inorganic acid stem takes one oxo oxygen from its centre ("hypochlorous acid"
+// from chlorous acid), "per" adds one ("perchloric acid"); false when the word does not apply.
+// Only halogen centres: per and hypo acids of other elements are other acids than one oxygen more
+// or less (hypophosphorous acid keeps two hydrogens on phosphorus, hyponitrous acid is a dimer,
+// persulfuric acid a peroxy acid), so those names are refused.
+bool nomPerModifyAcid(nomToken& p, const nomToken& modifier, vrSet& centres)
+{
+    if (modifier.multiplier != 1)
+        return false;
+    vrSet acids = centres.IsEmpty() ? p.FindAcids() : centres;
+    const int lowest = acids.NextMem(-1);
+    if (lowest < 0 || lowest >= p.NumAtoms() || AcidElementAt(p, lowest) == 6)
+        return false;
+    for (int x = acids.NextMem(-1); x >= 0; x = acids.NextMem(x)) {
+        const int e = AcidElementAt(p, x);
+        if (e != 17 && e != 35 && e != 53)
+            throw ChemNameExceptionVerbose(
+                "\"" + modifier.name + p.name +
+                    "\" is not read: that acid is not its parent with one oxygen more or less",
+                1);
+    }
+    // "hypo" goes with an -ous acid, "per" with an -ic one ("hypochloric acid" names nothing).
+    const std::string stem = p.name.substr(0, p.name.find(' '));
+    const std::string ending = modifier.subtype == kSubHypoacid ? "ous" : "ic";
+    if (stem.size() <= ending.size() || stem.compare(stem.size() - ending.size(), ending.size(), ending) != 0)
+        return false;
+    if (modifier.subtype == kSubHypoacid) {
+        if (acids.Count() > 1)
+            throw ChemNameExceptionVerbose(modifier.name + p.name, 3);
+        const int x = lowest;
+        const int oxo = p.HasAttachedAtomtype(x, 8, 2, 1, -1);
+        if (oxo < 0)
+            return false;
+        p.DeleteAtom(oxo, false);
+        AdjustSetForDeletedMember(centres, oxo);
+    } else if (modifier.subtype == kSubPeracid) {
+        for (int x = acids.NextMem(-1); x >= 0; x = acids.NextMem(x)) {
+            const int oxygen = p.mol.AddAtom(vrMolecule::MakeAtom(8, 0.0, 0.0, 0.0));
+            p.CreateBond(x, oxygen, 2, true);
+            p.functionalGroupAtoms.SetMem(oxygen);
+        }
+    } else {
+        return false;
+    }
+    p.ambiguous = p.ambiguous || modifier.ambiguous;
+    p.arbitraryChoice = p.arbitraryChoice || modifier.arbitraryChoice;
+    return true;
+}
+
+// A hypo word stands before an inorganic acid stem: the words after it are read again until one
+// is; with none, or a locant next, the hypo word is no modifier.
+void SettleHypoWords(Segment& list)
+{
+    for (LigandNode* h = list.first; h; h = h->next) {
+        if (h->type != kTypePeracid || h->subtype != kSubHypoacid)
+            continue;
+        while (h->next && h->next->type != kTypeLoveracid && !h->next->IsUnknownOrOrdinal())
+            nomReRead(list, h->next);
+        if (!h->next || h->next->type != kTypeLoveracid)
+            h = nomReRead(list, h);
+    }
+}
+
 // -ic and -ous words that no acid word, counterion or anhydride follows name nothing here.
 void ReReadLoneIcWords(Segment& list)
 {
@@ -570,6 +633,36 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
             --r->multiplier;
     }
 
+    // A diacid deriver after the acid words ("succinic acid monoamide") derives the second acid
+    // group, which its locant may name.
+    if (p->IsRootLike() && p->subtype == kSubDiacid && p->value >= 0) {
+        LigandNode* n = t->next;
+        if (n && n->IsUnknownOrOrdinal() && p->LocantToAtomNum(n->name, false, false, nullptr) == p->value)
+            n = n->next;
+        if (n && n->type == kTypeTailderiverdiacid) {
+            list.MergeAmbig(n, false, true);
+            vrSet second;
+            second.SetMem(p->value);
+            if (!p->DeriveAcid(*n, second, std::string()))
+                throw ChemNameExceptionVerbose("Could not derive acid: " + n->name, 2);
+            if (n->prev != t) {
+                n->name = n->prev->name + "-" + n->name;
+                list.DeleteNode(n->prev, true);
+            }
+            t->name += " " + n->name;
+            list.DeleteNode(n, true);
+        }
+    }
+
+    // "per" and "hypo" before the parent.
+    if (LigandNode* q = p->prev; q && q->type == kTypePeracid) {
+        if (nomPerModifyAcid(*p, *q, centres)) {
+            p->name = q->name + p->name;
+            list.DeleteNode(q, true);
+        } else {
+            nomReRead(list, q);
+        }
+    }
     DeriveBeforeParent(list, t, p, centres);
     PlaceChalcogenHydrogens(*p, centres, chalcogens);
 
@@ -774,6 +867,21 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         return DeriveAndType(list, t, p, own, false);
     }
 
+    // An ending that makes an atom of its parent the acid atom, written after a group word
+    // ("methylamide", "benzylamide", "phosphoryl trimethylamide"), has no parent: on the
+    // group's carbon it had made formamide, benzamide and carbamoyl groups. Endings that bring
+    // their own carbon or bond ("methylcarboxamide", "methylsulfonyl") are read as before.
+    if (t != p && t->type == kTypeAcid && t->subtype != kSubMakefree && OwnAcidCentre(*t) < 0 &&
+        p->subtype != kSubTrivial && p->subtype != kSubDiacid) {
+        const bool yl = p->next && p->next->type == kTypeSuffix && p->next->subtype == kSubYl;
+        if (yl || p->HasAttachOut()) {
+            std::string words;
+            for (const LigandNode* w = p; w && w != t->next; w = w->next)
+                words += w->name;
+            throw ChemNameExceptionVerbose("An acid ending after a group word (\"" + words + "\") names no parent", 1);
+        }
+    }
+
     vrSet centres;
     if ((p->IsRootLike() || p->type == kTypeInfix) && (p->subtype == kSubTrivial || p->subtype == kSubDiacid)) {
         int c = 0;
@@ -902,11 +1010,23 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
             const int oxo = p->HasAttachedAtomtype(p->value, 8, 2, 1, -1);
             if (oxo >= 0)
                 p->DeleteAtom(oxo, false);
-            const int before = p->NumAtoms();
-            list.MergeAmbig(t, false, false);
-            r = p->TryToAddAcid(*t, centres, std::string(), std::string(), false);
-            if (r != -1 && p->NumAtoms() == before)
-                throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + t->name, 2);
+            // A diacid deriver before the ending ("am" of "succinamic acid") makes the second
+            // acid group its own derivative.
+            if (LigandNode* d = t->prev; d && d->type == kTypeDeriverdiacid) {
+                list.MergeAmbig(d, false, true);
+                d->ClearAttachIn(false);
+                r = p->TryToAddAcid(*d, centres, std::string(), std::string(), false);
+                if (r == -1)
+                    return nomReRead(list, t)->next;
+                t->name = d->name + t->name;
+                list.DeleteNode(d, true);
+            } else {
+                const int before = p->NumAtoms();
+                list.MergeAmbig(t, false, false);
+                r = p->TryToAddAcid(*t, centres, std::string(), std::string(), false);
+                if (r != -1 && p->NumAtoms() == before)
+                    throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + t->name, 2);
+            }
         }
         if (t->multiplier < 2)
             break;
@@ -976,8 +1096,7 @@ void RefuseCondensedInorganicAcids(const Segment& list)
 
 void Segment::AttachAcids()
 {
-    nomPending(*this, "Segment::AttachAcids for acid modifiers",
-               {kTypeDeriverdiacid, kTypePeracid, kTypeTailderiverdiacid});
+    SettleHypoWords(*this);
     RefuseCondensedInorganicAcids(*this);
     ReReadLoneIcWords(*this);
     BuildRingAssembliesBeforeAcidEndings(*this);
@@ -993,7 +1112,8 @@ void Segment::AttachAcids()
         return;
     // Derivers that no acid word took name nothing.
     for (LigandNode* n = first; n; n = n->next)
-        if (n->type == kTypeDeriveracid || n->type == kTypeLoveracid || n->type == kTypePeracid)
+        if (n->type == kTypeDeriveracid || n->type == kTypeLoveracid || n->type == kTypePeracid ||
+            n->type == kTypeTailderiverdiacid)
             n = nomReRead(*this, n);
     // Nor does a retained acid stem without its ending ("form" of "chloroform" is no parent):
     // its word is read another way, or the name fails, rather than standing for a chain.

@@ -791,6 +791,20 @@ void nomToken::MergeLigand(nomToken& ligand, const std::string& locant, bool sea
             Natch(target) == 1 && l >= 0 && l < ligand.NumAtoms() && Element(ligand, l) == 6 &&
             FindAcids().IsMem(Aatch(target, 0)) && BondOrder(FindBond(target, Aatch(target, 0))) == 1)
             throw ChemNameExceptionVerbose("Could not place the group on the acid: its centre has no room left", 1);
+        // A halogen named without a locant on an acid centre with no room left takes the place
+        // of one of its hydroxy groups ("chlorosulfuric acid" is HOSO2Cl, "dichlorophosphoric
+        // acid" HOP(O)Cl2, "chlorocarbonic acid" ClC(O)OH): on the hydroxy oxygen it had made a
+        // hypohalite ester.
+        if (target >= 0 && target < mol.GetNA() && Element(*this, target) == 8 && Natch(target) == 1 &&
+            ligand.NumAtoms() == 1 && l == 0 && u == 1 &&
+            (Element(ligand, 0) == 9 || Element(ligand, 0) == 17 || Element(ligand, 0) == 35 ||
+             Element(ligand, 0) == 53) &&
+            Charge(*this, target) == 0 && FindAcids().IsMem(Aatch(target, 0)) &&
+            BondOrder(FindBond(target, Aatch(target, 0))) == 1) {
+            const int centre = Aatch(target, 0);
+            DeleteAtom(target, false);
+            target = centre > target ? centre - 1 : centre;
+        }
         // A carbon or nitrogen group that needs a multiple bond, placed without a locant on a
         // chalcogen with no room left, would raise that atom past the bonds its name states
         // ("methylidenesulfanediyl" would make a four-bonded sulfur); an oxo or oxido group may.

@@ -184,10 +184,10 @@ LigandNode* JoinGlycolEsters(Segment& list, LigandNode* r, LigandNode* e)
             // Each copy of the anion takes one hydroxy oxygen at one of its sites; the other sites
             // stay the anion's own, as after one group ("ethyl phosphate"): "ethylene glycol
             // phosphate" is the half ester, "ethylene glycol diphosphate" the diester of both.
+            // Open sites and sites that take groups alike: the first open one bonds, the rest
+            // keep their hydrogen.
             if (ester.attachOut.empty() && !ester.attachIn.empty())
                 ester.AttachInBecomesOut();
-            if (ester.attachOut.size() > 1 && !ester.attachIn.empty())
-                nomNotBuilt("Segment::BuildGlycols for an ester word of several sites");
             while (ester.attachOut.size() > 1)
                 ester.attachOut.erase(ester.attachOut.end() - 1);
             // The other acid group of an acid anion ("monosuccinate") stays the acid's own, as
@@ -203,6 +203,78 @@ LigandNode* JoinGlycolEsters(Segment& list, LigandNode* r, LigandNode* e)
         e = following;
     }
     return e;
+}
+
+// A group in a word of its own before the glycol ("methyl ethylene glycol", "dimethyl ethylene
+// glycol") names an ether of its hydroxy oxygens; a group written into the alkylene's word
+// ("methylethylene glycol") substitutes the alkylene and is merged later, and so does a located
+// one ("2-methoxy ethylene glycol"). A metal before it ("sodium ethylene glycol") takes the
+// hydroxy protons its charge balances: the alkoxide salt.
+void JoinGlycolEthers(Segment& list, LigandNode* r)
+{
+    auto isGroup = [](const LigandNode* n) { return n && (n->IsRootLike() || n->type == kTypeInfix); };
+    LigandNode* v = r->prev;
+    if (!isGroup(v) || r->delimBefore != ' ')
+        return;
+    if (const LigandNode* before = v->prev) {
+        if (before->IsUnknownOrOrdinal())
+            return;
+        if (IsPlainMultiplier(before) &&
+            ((before->prev && before->prev->IsUnknownOrOrdinal()) ||
+             (before->value > 2 && static_cast<int>(r->attachIn.size()) < before->value)))
+            return;
+    }
+    list.MaybeExpandOnePrefix(v, true);
+    for (LigandNode* o = r->prev; isGroup(o) && (o->HasAttachOut() || o->IsMetal()) && r->FindHydroxy(8, -1) != -1;
+         o = r->prev) {
+        list.MergeAmbig(o, false, true);
+        const int copies = o->multiplier > 0 ? o->multiplier : 1;
+        const int joint = o->attachOut.empty() ? -1 : o->attachOut.front().first;
+        const bool metal = o->IsMetal();
+        const vrSet hydroxys = r->FindAllHydroxy(8, 1);
+        if (copies > hydroxys.Count())
+            throw ChemNameExceptionVerbose("More ether groups than hydroxy groups on " + r->name, 1);
+        // Which oxygens take the groups is a choice only when some stay free, as for the esters.
+        if (hydroxys.Count() > copies && !r->AtomsAreEquivalent(hydroxys, copies, 1))
+            r->ambiguous = r->arbitraryChoice = true;
+        if (o->multiplier == 1 && r->attachIn.size() >= 2) {
+            const int atom = r->attachIn.front().first;
+            r->ClearAttachIn(false);
+            r->CreateAttachIn(atom, 1, false);
+        }
+        for (int copy = 0; copy < copies; ++copy) {
+            const int oxygen = r->FindHydroxy(8, -1);
+            LigandNode unit(*o);
+            unit.multiplier = 1;
+            unit.explicitMultiplier = false;
+            if (metal) {
+                // The metal's cation and one alkoxide oxygen for each of its charges.
+                unit.attachOut.clear();
+                if (unit.TotalCharge() == 0)
+                    unit.SetPreferredCharge(0);
+                unit.subtype = kSubRoot;
+                int charge = unit.TotalCharge();
+                for (int h = oxygen; charge > 0; h = r->FindHydroxy(8, -1), --charge) {
+                    if (h == -1)
+                        throw ChemNameExceptionVerbose("Too few hydroxy groups on " + r->name + " for " + o->name, 1);
+                    r->SetAtomCharge(h, -1, -1);
+                }
+                r->MergeIon(unit);
+                continue;
+            }
+            // The group's own oxygen ("methoxy") takes the hydroxy oxygen's place; a carbon
+            // ("methyl") bonds the hydroxy oxygen.
+            const bool carbon = joint >= 0 && joint < o->NumAtoms() && o->mol.GetAtom(joint)->GetElement() == 6;
+            r->ClearAttachIn(false);
+            if (carbon)
+                r->CreateAttachIn(oxygen, 1, false);
+            else
+                r->AtomBecomesAttachIn(oxygen, true);
+            r->MergeLigand(unit, std::string(), false, false, false, false);
+        }
+        r->name = o->name + "-" + r->name;
+        list.DeleteNode(o, true);
+    }
 }
 
 }  // namespace
@@ -238,13 +310,7 @@ void nomBuildGlycols(Segment& list)
         LigandNode* e = g->next;
         list.DeleteNode(g, true);
         e = JoinGlycolEsters(list, r, e);
-        // A group written into the alkylene's own word ("methylethylene glycol") substitutes the
-        // alkylene and is merged later; one in a word of its own would name an ether of the
-        // glycol's oxygens, which is not read yet.
-        LigandNode* v = r->prev;
-        if (v && r->delimBefore == ' ' && (v->IsRootLike() || v->type == kTypeInfix) && v->HasAttachOut() &&
-            !(v->prev && v->prev->IsUnknownOrOrdinal()))
-            nomNotBuilt("Segment::BuildGlycols for groups on the glycol's oxygens");
+        JoinGlycolEthers(list, r);
         g = e;
     }
 }

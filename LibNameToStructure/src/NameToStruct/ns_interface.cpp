@@ -61,6 +61,8 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
             working.replace(p, 5, " compoundand ");
     ReplaceAll(working, ", ester with ", " esterwith ");
     ReplaceAll(working, " ester with ", " esterwith ");
+    // "sodium salt of acetic acid": one word between the cations and the anion part.
+    ReplaceAll(working, " salt of ", " saltof ");
     // "... inner salt": one word, so that its parent is built before the charges are balanced.
     if (working.size() > 11 && working.compare(working.size() - 11, 11, " inner salt") == 0)
         working.replace(working.size() - 11, 11, " innersalt");
@@ -83,12 +85,14 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
     // "carbon dioxide", "nitric oxide", "carbonyl chloride", "sulfuric diamide", "carbonic
     // dihydrazide": one word where the lexicon has the joined form; the first word alone reads as
     // something else (an acid stem, a metal ligand).
-    for (const std::string head : {"carbon ", "carbonyl ", "nitric ", "nitrous ", "nitrogen ", "sulfuric ",
-                                   "phosphoric ", "phosphorothioic ", "carbonic ", "carbonothioic ",
-                                   "imidodicarbonimidic ", "phosphonic ", "phosphoramidic ", "phosphoramidothioic "}) {
+    for (const std::string head :
+         {"carbon ", "carbonyl ", "nitric ", "nitrous ", "nitrogen ", "sulfuric ", "phosphoric ", "phosphorothioic ",
+          "carbonic ", "carbonothioic ", "imidodicarbonimidic ", "phosphonic ", "phosphoramidic ",
+          "phosphoramidothioic ", "phosphinic ", "arsonic ", "phosphonous ", "phosphinous ", "arsonous "}) {
         for (size_t p = working.find(head); p != std::string::npos; p = working.find(head, p + 1)) {
             // The acid words take their groups as prefixes ("N,N'-diethylsulfuric diamide").
-            const bool prefixed = head.rfind("sulfuric", 0) == 0 || head.rfind("phosph", 0) == 0;
+            const bool prefixed =
+                head.rfind("sulfuric", 0) == 0 || head.rfind("phosph", 0) == 0 || head.rfind("arson", 0) == 0;
             if (p > 0 && working[p - 1] != ' ' && !prefixed)
                 continue;
             size_t end = p + head.size();
@@ -112,11 +116,6 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
                     working.erase(p + head.size() - 1, 1);
             }
         }
-    // "sodium salt of acetic acid" is "acetic acid sodium salt".
-    const std::string saltOf = " salt of ";
-    const size_t s = working.find(saltOf);
-    if (s != std::string::npos && s > 0 && s + saltOf.size() < working.size())
-        working = working.substr(s + saltOf.size()) + " " + working.substr(0, s) + " salt";
 }
 
 // Counts of the components of a several-component substance as the namer writes them: the first

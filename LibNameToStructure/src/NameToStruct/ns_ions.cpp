@@ -355,13 +355,24 @@ void CountGroupOfSymmetricChalcogenide(Segment& list)
         n->type != kTypeCounterion || n->NumAtoms() != 1 || n->multiplier != 1 || n->explicitMultiplier)
         return;
     const int element = n->mol.GetAtom(0)->GetElement();
-    const bool doubleSite =
-        n->attachOut.size() == 1 && n->attachOut[0].second == 2 && n->mol.GetAtom(0)->GetCharge() == 0;
-    if (counted && !(element == 8 && n->subtype == kSubOxide && doubleSite))
+    // The bonds the oxide oxygen offers: its open bonds and its negative charges ("oxide(2-)"
+    // offers two, as the double site does).
+    int sites = -std::min(0, static_cast<int>(n->mol.GetAtom(0)->GetCharge()));
+    for (const auto& entry : n->attachOut)
+        sites += entry.second;
+    const bool etherOxide = element == 8 && n->subtype == kSubOxide && sites == 2;
+    if (counted && !etherOxide)
         return;
     if (element == 8 && n->subtype == kSubOxide) {
-        if (!doubleSite)
-            nomNotBuilt("Segment::AttachCounterions for an oxide word after one group");
+        // One bond would leave the group an alkoxide or hydroxide the name does not say, three a
+        // charged oxygen it does not name either.
+        if (!etherOxide)
+            throw ChemNameExceptionVerbose(
+                "An oxide word of " + std::to_string(sites) + " bonds after one group is no ether: " + n->name, 1);
+        if (n->mol.GetAtom(0)->GetCharge() != 0) {
+            n->mol.GetAtom(0)->SetCharge(0);
+            n->mol.Modified();
+        }
         n->attachOut.clear();
         n->attachOut.push_back({0, static_cast<int16_t>(1)});
         n->attachOut.push_back({0, static_cast<int16_t>(1)});
@@ -376,6 +387,53 @@ void CountGroupOfSymmetricChalcogenide(Segment& list)
         di->value = 2;
         di->delimBefore = g->delimBefore;
         list.InsertNodeBefore(di, g);
+    }
+}
+
+// Reagent names of the shape "diethylphosphoryl chloride", "diphenylphosphoryl cyanide" or
+// "ethylphosphoryl dichloride" often mean the phosphate esters ((EtO)2P(O)Cl, diethyl
+// chlorophosphate), while the words put the groups on phosphorus (Et2P(O)Cl): the words'
+// reading stands, reported as a choice.
+void NoteGroupsOfPhosphorylBeforeAnAnion(Segment& list)
+{
+    for (LigandNode* n = list.first; n; n = n->next) {
+        if (n->type != kTypeCounterion || n->delimBefore != ' ' || !n->prev)
+            continue;
+        LigandNode* g = n->prev;
+        const std::string tail = "phosphoryl";
+        if (g->name.size() <= tail.size() || g->name.compare(g->name.size() - tail.size(), tail.size(), tail) != 0)
+            continue;
+        for (int p = 0; p < g->NumAtoms(); ++p) {
+            if (g->mol.GetAtom(p)->GetElement() != 15)
+                continue;
+            int carbons = 0;
+            for (int x = 0; x < g->NumAtoms(); ++x)
+                if (x != p && g->FindBond(p, x) >= 0 && g->mol.GetAtom(x)->GetElement() == 6)
+                    ++carbons;
+            if (carbons >= 1)
+                g->arbitraryChoice = true;
+        }
+    }
+}
+
+// Groups run together before a phosphorus or arsenic acyl word that another group word follows
+// ("diphenylphosphinoylmethyl chloride", "diphenylphosphorylmethyl chloride"): the group
+// weighing gave them to the later group (Ph2C(Cl)P(O)H2, a chlorine per open end of phosphoryl).
+// Written with brackets ("(diphenylphosphoryl)methyl chloride") the name reads.
+void RefuseGroupsRunIntoPhosphorusAcylWords(const Segment& list)
+{
+    static const char* const kWords[] = {"phosphoryl",      "phosphonoyl",     "phosphinoyl", "phosphinyl",
+                                         "phosphonothioyl", "phosphinothioyl", "arsonoyl",    "arsinoyl"};
+    for (const LigandNode* n = list.first; n; n = n->next) {
+        if (!n->prev || !n->next || n->delimBefore == ' ' || n->delimBefore == '(' || n->next->delimBefore == ' ' ||
+            n->next->delimBefore == '(' || !n->prev->IsRootLike() || !n->prev->HasAttachOut() ||
+            !(n->next->IsRootLike() || n->next->type == kTypeInfix))
+            continue;
+        for (const char* word : kWords)
+            if (n->name == word)
+                throw ChemNameExceptionVerbose("Groups run together before \"" + n->name +
+                                                   "\" and another group: which one they belong to is not read",
+                                               1);
     }
 }
 
@@ -395,6 +453,8 @@ std::string IonCountText(int count)
 void Segment::AttachCounterions()
 {
     CountGroupOfSymmetricChalcogenide(*this);
+    NoteGroupsOfPhosphorylBeforeAnAnion(*this);
+    RefuseGroupsRunIntoPhosphorusAcylWords(*this);
     LigandNode* builtAmidate = nullptr;
     for (LigandNode* n = first; n;) {
         // A base's own name before an acid's anion word names their salt. Bonding the anion to
@@ -1079,6 +1139,42 @@ bool BuildEsterGroupWord(Lexicon* lexicon, Segment& chunk)
 
 }  // namespace
 
+// The anion word after the glycol word g (ending at last) built alone; when it gives one anion,
+// that anion joins g's chunk and is returned, else the words stay as written and g is returned.
+LigandNode* Segment::JoinBuiltAnionWord(Segment& work, LigandNode* g, LigandNode* last)
+{
+    TempSegment word(lexicon);
+    {
+        Segment tail = work.SplitSegment(g);
+        word.AppendSegment(tail);
+    }
+    TempSegment after(lexicon);
+    {
+        Segment tail = word.SplitSegment(last);
+        after.AppendSegment(tail);
+    }
+    TempSegment trial(lexicon);
+    trial.CopyOf(word);
+    bool built = false;
+    try {
+        trial.ConsolidateChunks(false, false);
+        built = trial.Count() == 1 && IsCounterion(trial.first) && trial.stereo.empty();
+    } catch (const nomWordsContradict&) {
+        throw;
+    } catch (const std::runtime_error&) {
+        // Not an anion word alone: its words stay as written for the chunk steps.
+        built = false;
+    }
+    Segment back = built ? trial.SplitSegment(nullptr) : word.SplitSegment(nullptr);
+    work.AppendSegment(back);
+    Segment rest = after.SplitSegment(nullptr);
+    work.AppendSegment(rest);
+    if (!built)
+        return g;
+    g->next->delimBefore = 'a';
+    return g->next;
+}
+
 void Segment::ConsolidateSpacedChunks()
 {
     // A space after a locant does not start a new chunk.
@@ -1107,13 +1203,15 @@ void Segment::ConsolidateSpacedChunks()
                 e->delimBefore = 'a';
             }
         // A group word before a glycol chunk ("methoxy ethylene glycol") names an ether of the
-        // glycol's oxygen; chunks built apart would put the group on a carbon instead. A located
+        // glycol's oxygen, and a metal word its alkoxide; chunks built apart would put the group
+        // on a carbon instead, so the glycol chunk stays as written for the glycol step. A located
         // group ("2-methoxy ethylene glycol") is the alkylene's own.
+        bool keepAsWritten = false;
         if (const LigandNode* group = LastChunkOf(); group && delim == ' ' && group->IsRootLike() &&
-            group->HasAttachOut() && !group->IsMetal() && !(group->prev && group->prev->IsUnknownOrOrdinal()))
+            (group->HasAttachOut() || group->IsMetal()) && !(group->prev && group->prev->IsUnknownOrOrdinal()))
             for (const LigandNode* w = h; w; w = w == e ? nullptr : w->next)
                 if (w->type == kTypeGlycol && w != h && w->prev->IsRootLike())
-                    nomNotBuilt("Segment::BuildGlycols for groups on the glycol's oxygens");
+                    keepAsWritten = true;
         // An anion word after a glycol ("ethylene glycol diacetate") names its esters, which the
         // glycol step joins only while both stand in one chunk.
         if (e->type == kTypeGlycol && e->next && e->next->delimBefore == ' ') {
@@ -1125,6 +1223,38 @@ void Segment::ConsolidateSpacedChunks()
                 e->next->delimBefore = 'a';
                 end->delimBefore = 'a';
                 e = end;
+            } else {
+                // A word break: a space, or an anion word's space taken into it ("ethyl succinate").
+                auto breakBefore = [](const LigandNode* n) { return n->delimBefore == ' ' || n->spacedAnion; };
+                // An anion word with groups of its own ("ethylene glycol methylphosphonate") is
+                // built alone first: read in the glycol's chunk, its groups would be esters.
+                LigandNode* last = e->next;
+                while (last->next && !breakBefore(last->next))
+                    last = last->next;
+                // Locants of its groups may lead it ("ethylene glycol 2-chloroethylphosphonate").
+                const LigandNode* head = e->next;
+                while (head != last && head->IsUnknownOrOrdinal())
+                    head = head->next;
+                if (head != last && head->IsRootLike() && head->HasAttachOut() && IsCounterion(last))
+                    e = JoinBuiltAnionWord(work, e, last);
+                // Group words of their own before the anion word ("ethylene glycol methyl
+                // phosphate") would be esters of its other sites beside the glycol's, which the
+                // glycol step does not join.
+                const LigandNode* w = e->type == kTypeGlycol ? e->next : nullptr;
+                bool groups = false;
+                for (;;) {
+                    const LigandNode* g = w && w->type == kTypePrefix && w->subtype == kSubPrefix ? w->next : w;
+                    if (!g || !g->IsRootLike() || !g->HasAttachOut() || !g->next || !breakBefore(g->next))
+                        break;
+                    groups = true;
+                    w = g->next;
+                }
+                const LigandNode* anionEnd = w;
+                while (anionEnd && anionEnd->next && !breakBefore(anionEnd->next))
+                    anionEnd = anionEnd->next;
+                if (groups && anionEnd && !anionEnd->next &&
+                    (IsCounterion(anionEnd) || (anionEnd->type == kTypeAcid && anionEnd->subtype == kSubAte)))
+                    nomNotBuilt("Segment::BuildGlycols for group words between a glycol and its ester word");
             }
         }
         TempSegment rest(lexicon);
@@ -1147,7 +1277,21 @@ void Segment::ConsolidateSpacedChunks()
             tail->prev->HasAttachOut() && (work.first->next == tail || tail->delimBefore == 'a');
         if (esterWords && work.first->next != tail)
             esterWords = BuildEsterGroupWord(lexicon, copy);
-        if (!esterWords)
+        // A locant before a group word that an ester word follows ("succinic acid 4-ethyl 1-methyl
+        // ester") names the acid group the group takes; built alone, "1-methyl" would be the
+        // group's own locant and lost.
+        if (!keepAsWritten && work.first->IsUnknownOrOrdinal() && work.first->next && !work.first->next->next &&
+            work.first->next->IsRootLike() && work.first->next->HasAttachOut() && LastChunkOf())
+            for (const LigandNode* w = rest.first; w; w = w->next) {
+                if (w->type == kTypeEster) {
+                    keepAsWritten = w->subtype == kSubUnknown;
+                    break;
+                }
+                if (!w->IsUnknownOrOrdinal() && !(w->IsRootLike() && w->HasAttachOut()) &&
+                    !(w->type == kTypePrefix && w->subtype == kSubPrefix))
+                    break;
+            }
+        if (!esterWords && !keepAsWritten)
             try {
                 work.ConsolidateChunks(false, false);
                 const int count = work.Count();
@@ -1293,6 +1437,109 @@ std::vector<LigandNode*> ApplySaltRatio(Segment& list, LigandNode* salt, LigandN
 
 }  // namespace
 
+namespace {
+
+// The cations written before a salt word: metals take their usual charge. Returns the first.
+LigandNode* nomChargeCationsBefore(LigandNode* s)
+{
+    LigandNode* x = s;
+    while (x->prev && x->prev->IsRootLike() && (x->prev->TotalCharge() > 0 || x->prev->IsMetal())) {
+        x = x->prev;
+        if (x->IsMetal() && x->HasAttachOut() && x->TotalCharge() == 0)
+            x->AttachOutToCation();
+        if (x->IsMetal() && x->TotalCharge() == 0) {
+            x->SetPreferredCharge(0);
+            x->subtype = kSubRoot;
+        }
+    }
+    return x;
+}
+
+// A neutral base's first nitrogen that can take one more bond takes a proton; false with none.
+bool nomProtonateBase(LigandNode& base)
+{
+    for (int a = 0; a < base.NumAtoms(); ++a)
+        if (base.mol.GetAtom(a)->GetElement() == 7 && base.mol.GetAtom(a)->GetCharge() == 0 &&
+            base.TotalNumHydrogens(a) + base.Natch(a) < 4) {
+            base.SetAtomCharge(a, 1, 1);
+            return true;
+        }
+    return false;
+}
+
+// The anion's acid termini take one negative charge each: all of them after one cation word
+// without a count, as many as its charges balance after a counted one.
+void nomChargeAcidTermini(LigandNode& l, const LigandNode& k, const vrSet& termini)
+{
+    const bool every = k.multiplier == 1 && !k.explicitMultiplier;
+    for (int a = termini.NextMem(-1); a >= 0; a = termini.NextMem(a)) {
+        if (!every && l.TotalCharge() + k.multiplier * k.TotalCharge() < 1)
+            break;
+        l.SetAtomCharge(a, -1, -1);
+    }
+}
+
+}  // namespace
+
+// "sodium salt of acetic acid": the cations stand before the salt-of word already and the anion
+// part after it, built alone; the anion takes the charges the cations balance. A neutral base
+// before the word ("triethylamine salt of acetic acid") is the cation once it takes a proton.
+// Returns the node the walk goes on with.
+LigandNode* Segment::PrepSaltOf(LigandNode* s)
+{
+    LigandNode* x = nomChargeCationsBefore(s);
+    LigandNode* base = x == s ? s->prev : nullptr;
+    if (base && (!base->IsRootLike() || base->TotalCharge() != 0 || base->HasAttachOut()))
+        base = nullptr;
+    // The anion part: the words after the salt-of word, built alone.
+    {
+        TempSegment tail(lexicon);
+        Segment after = SplitSegment(s);
+        tail.AppendSegment(after);
+        tail.ConsolidateChunks(false, false);
+        Segment built = tail.SplitSegment(nullptr);
+        AppendSegment(built);
+    }
+    LigandNode* l = s->next;
+    if (!l || !l->IsRootLike() || !l->attachIn.empty() || l->HasAttachOut())
+        nomNotBuilt("Segment::PrepSalts for a salt-of name of this anion part");
+    // A ratio after the acid part ("sodium salt of acetic acid (1:1)") counts no component here.
+    if (l->next && l->next->IsUnknownOrOrdinal() && l->next->BeginsWithDigit())
+        nomNotBuilt("Segment::PrepSalts for this ratio");
+    vrSet termini = l->FindAcidTermini(false);
+    if (termini.Count() < l->NumAcidTermini(false)) {
+        MergeAmbig(l, false, true);
+        termini = l->FindAcidTermini(false);
+    }
+    if (base) {
+        if (termini.Count() == 0)
+            nomNotBuilt("Segment::PrepSalts for a salt-of name without a cation");
+        if (!nomProtonateBase(*base))
+            nomNotBuilt("Segment::PrepSalts for a salt-of name without a cation");
+        x = base;
+    }
+    if (x == s)
+        nomNotBuilt("Segment::PrepSalts for a salt-of name without a cation");
+    LigandNode* k = s->prev;
+    nomChargeAcidTermini(*l, *k, termini);
+    // An anion without acid groups ("sodium salt of phenol"): its hydroxy oxygens.
+    if (termini.Count() == 0) {
+        vrSet oxygens = l->FindAllHydroxy(8, 1);
+        const int n = l->TotalCharge() + k->multiplier * k->TotalCharge();
+        if (n > 0 && oxygens.Count() == 0)
+            nomNotBuilt("Segment::PrepSalts for a salt-of name whose acid part has no place for the charges");
+        if (n > 0 && !l->AtomsAreEquivalent(oxygens, n, 0))
+            l->ambiguous = l->arbitraryChoice = true;
+        for (int i = 0, a = oxygens.NextMem(-1); i < n && a >= 0; ++i, a = oxygens.NextMem(a))
+            l->SetAtomCharge(a, -1, -1);
+    }
+    DeleteNode(s, true);
+    for (const LigandNode* n = first; n; n = n->next)
+        if (n->type == kTypeEster)
+            throw ChemNameExceptionVerbose("Could not identify ester", 1);
+    return l->next;
+}
+
 void Segment::PrepSalts()
 {
     if (!first || !first->next)
@@ -1317,32 +1564,19 @@ void Segment::PrepSalts()
             s = s->next;
             continue;
         }
-        if (s->subtype == kSubSaltof)
-            nomNotBuilt("Segment::PrepSalts for salt-of names");
-        // The cations written before the salt word.
-        LigandNode* x = s;
-        while (x->prev && x->prev->IsRootLike() && (x->prev->TotalCharge() > 0 || x->prev->IsMetal())) {
-            x = x->prev;
-            if (x->IsMetal() && x->HasAttachOut() && x->TotalCharge() == 0)
-                x->AttachOutToCation();
-            if (x->IsMetal() && x->TotalCharge() == 0) {
-                x->SetPreferredCharge(0);
-                x->subtype = kSubRoot;
-            }
+        if (s->subtype == kSubSaltof) {
+            s = PrepSaltOf(s);
+            continue;
         }
+        // The cations written before the salt word.
+        LigandNode* x = nomChargeCationsBefore(s);
         // A neutral base between an acid and the salt word ("acetic acid, ammonia salt") is the
         // cation of that salt once its nitrogen takes the acid's proton.
         if (x == s && s->prev->IsRootLike() && s->prev->TotalCharge() == 0 && !s->prev->HasAttachOut() &&
             s->prev->prev && s->prev->prev->IsRootLike() && s->prev->prev->attachIn.empty() &&
             !s->prev->prev->HasAttachOut() && s->prev->prev->FindAcidTermini(false).Count() > 0) {
-            LigandNode* base = s->prev;
-            for (int a = 0; a < base->NumAtoms(); ++a)
-                if (base->mol.GetAtom(a)->GetElement() == 7 && base->mol.GetAtom(a)->GetCharge() == 0 &&
-                    base->TotalNumHydrogens(a) + base->Natch(a) < 4) {
-                    base->SetAtomCharge(a, 1, 1);
-                    x = base;
-                    break;
-                }
+            if (nomProtonateBase(*s->prev))
+                x = s->prev;
         }
         if (x == s) {
             LigandNode* y = s->prev;
@@ -1371,15 +1605,7 @@ void Segment::PrepSalts()
         const std::vector<LigandNode*> counted = ApplySaltRatio(*this, s, x);
         // The anion: an acid's termini take one negative charge each.
         if (l->IsRootLike() && l->attachIn.empty()) {
-            vrSet termini = l->FindAcidTermini(false);
-            // One cation word without a count takes every terminus; a counted one as many as
-            // its charges balance.
-            const bool every = k->multiplier == 1 && !k->explicitMultiplier;
-            for (int a = termini.NextMem(-1); a >= 0; a = termini.NextMem(a)) {
-                if (!every && l->TotalCharge() + k->multiplier * k->TotalCharge() < 1)
-                    break;
-                l->SetAtomCharge(a, -1, -1);
-            }
+            nomChargeAcidTermini(*l, *k, l->FindAcidTermini(false));
         }
         // A ratio the charges cannot balance ("acetic acid, sodium salt (2:1)", the acid salt
         // with one acid left whole) is not read: each copy of the anion would keep its charge.

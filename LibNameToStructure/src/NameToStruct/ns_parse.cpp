@@ -682,6 +682,9 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
                     if (!last->prev)
                         last = result.ReplaceWithNextLexName(last);
                 } else {
+                    // The polymer word is replaced by its unit: nothing may read it afterwards.
+                    if (nodeBefore == last)
+                        nodeBefore = nullptr;
                     result.DoPoly(last, inner, nullptr);
                 }
                 result.AppendSegment(inner);
@@ -894,6 +897,40 @@ bool HasNeutralRingIodine(const nomToken& t)
     return false;
 }
 
+// A sulfur of two single bonds on an oxygen of an acid centre, an O-S ester of a sulfenic acid:
+// "diethyl chlorothiophosphate", "diethyl methylthiophosphate" and "methylthio acetate" had read
+// the thio word as a linking sulfur on the acid's oxygen, where those names mean the thio acid
+// (P=S, S-methyl). An acid centre is P or As, or a C or S with a double bond to O or S.
+bool HasSulfanylOnAnAcidOxygen(const nomToken& t)
+{
+    const auto doublyBondedChalcogen = [&](int c) {
+        for (int i = 0; i < t.Natch(c); ++i) {
+            const int e = t.mol.GetAtom(t.Aatch(c, i))->GetElement();
+            if ((e == 8 || e == 16) && t.BondOrder(t.Batch(c, i)) == 2)
+                return true;
+        }
+        return false;
+    };
+    for (int o = 0; o < t.NumAtoms(); ++o) {
+        if (t.mol.GetAtom(o)->GetElement() != 8 || t.Natch(o) != 2)
+            continue;
+        int sulfanyl = -1;
+        int centre = -1;
+        for (int i = 0; i < 2; ++i) {
+            const int n = t.Aatch(o, i);
+            const int e = t.mol.GetAtom(n)->GetElement();
+            if (e == 16 && t.mol.GetAtom(n)->GetCharge() == 0 && t.Natch(n) == 2 && t.BondOrder(t.Batch(n, 0)) == 1 &&
+                t.BondOrder(t.Batch(n, 1)) == 1)
+                sulfanyl = n;
+            else if (e == 15 || e == 33 || ((e == 6 || e == 16) && doublyBondedChalcogen(n)))
+                centre = n;
+        }
+        if (sulfanyl >= 0 && centre >= 0)
+            return true;
+    }
+    return false;
+}
+
 // A descriptor that could not be placed stands beside a structure whose configuration the name's
 // own word fixes (the retained names of one isomer): handing that structure over would answer
 // "(Z)-chalcone" with the E isomer. An E or Z (R or S) agrees only unlocated and when every fixed
@@ -991,7 +1028,8 @@ void RefuseUnstatedAnionWords(const Segment& list)
     // "perborate", "percarbonate": peroxy anions whose structure the word does not state (the
     // lexicon holds the ones it knows whole, "persulfate"); read on, the bare anion was left.
     for (const LigandNode* n = list.first; n && n->next; n = n->next)
-        if (n->type == kTypePrefix && n->subtype == kSubPermult && n->next->type == kTypeCounterion)
+        if (((n->type == kTypePrefix && n->subtype == kSubPermult) || n->type == kTypePeracid) &&
+            n->next->type == kTypeCounterion)
             nomNotBuilt("Segment::ConsolidateChunks for a per-anion word (\"per\" before an anion word)");
     // "glyceryl" is stored as the glycerol its esters are made of; with no anion word after it
     // that would give glycerol for the group word.
@@ -1117,6 +1155,8 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
             throw ChemNameExceptionVerbose("Valence appears to be exceeded", 1);
         if (acceptable && HasNeutralRingIodine(*f))
             throw ChemNameExceptionVerbose("Uncharged iodine in a ring is not read", 1);
+        if (acceptable && HasSulfanylOnAnAcidOxygen(*f))
+            throw ChemNameExceptionVerbose("A sulfanyl group on an acid's oxygen (an O-S ester) is not read", 1);
         const int radicals = acceptable ? RadicalAtoms(f->mol) : 0;
         const bool radical = radicals > 0;
         // An unpaired electron no word holds is a group's open end that nothing took: unless the

@@ -681,6 +681,8 @@ void Segment::RemoveSuffixes()
                 continue;
             }
         }
+        // Read by the rule, any charge ending would make both peroxide oxygens anions: "ium" after
+        // the word ("peroxideium") would name the dianion.
         if (IsChargeSuffix(s) && s->prev && s->prev->IsRootLike() && s->prev->subtype == kSubPeroxide)
             nomNotBuilt("Segment::RemoveSuffixes for charges on peroxides");
 

@@ -129,10 +129,26 @@ bool LinksCountedCopies(const LigandNode* t)
     return next && !IsMultiplier(t->prev) && next->delimBefore != ' ' && (IsMultiplier(next) || next->multiplier >= 2);
 }
 
+// A halogen right before the "thio" of an anion or acid word ("diethyl chlorothiophosphate",
+// "ethyl chlorothioformate") is the halide of the thio acid: read as the linking sulfur it made a
+// chlorosulfanyl group, an S-Cl bond such names never mean.
+bool HalogenBeforeThioOfAnAcidWord(const LigandNode* t)
+{
+    const LigandNode* p = t ? t->prev : nullptr;
+    const LigandNode* n = t ? t->next : nullptr;
+    if (!p || !n || t->delimBefore == ' ' || n->delimBefore == ' ' || !p->IsRootLike() || p->NumAtoms() != 1 ||
+        !p->HasAttachOut())
+        return false;
+    const int element = p->mol.GetAtom(0)->GetElement();
+    const bool halogen = element == 9 || element == 17 || element == 35 || element == 53;
+    return halogen && (n->type == kTypeCounterion || n->subtype == kSubCounterion || IsAcidLikeType(n->type));
+}
+
 LigandNode* ExchangeThio(Segment& list, LigandNode* t)
 {
     t = list.ReplaceWithNextLexName(t);
-    if (t && t->type == kTypeRoot && !IsGroupBefore(t) && !LinksCountedCopies(t))
+    if (t && t->type == kTypeRoot &&
+        ((!IsGroupBefore(t) && !LinksCountedCopies(t)) || HalogenBeforeThioOfAnAcidWord(t)))
         throw ChemNameExceptionVerbose(
             "Could not place " + t->name + " replacement" + (t->next ? " in " + t->next->name : std::string()), 1);
     return t;

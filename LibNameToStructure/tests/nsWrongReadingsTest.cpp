@@ -1,0 +1,130 @@
+// Names that had been read to wrong structures without a word: each now gives the structure it
+// means, is reported as a choice, or is refused with a message that names what is not read.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WrongReadingsTest : public nomkit::NameTest<NameToStruct> { };
+
+// The acyl groups of the phosphorus and arsenic acids carry the groups of their word on the
+// central atom. "phosphonoyl" had read as phosphono + yl (a chlorine on an oxygen), and the
+// phosphoryl group, without its valence of five, had lost its open end to a phenyl ring
+// ("2-(diphenylphosphoryl)acetic acid" with the acid on the ring).
+TEST_F(WrongReadingsTest, PhosphorusAndArsenicAcylGroupsTakeTheirGroupsOnTheCentralAtom)
+{
+    const ChoiceCase cases[] = {
+        {"phenylphosphonoyl dichloride", "O=P(Cl)(Cl)c1ccccc1", false},
+        {"methylphosphonoyl dichloride", "CP(=O)(Cl)Cl", false},
+        {"phenylarsonoyl dichloride", "O=[As](Cl)(Cl)c1ccccc1", false},
+        {"phenylphosphonothioyl dichloride", "S=P(Cl)(Cl)c1ccccc1", false},
+        {"diphenylphosphinoyl chloride", "O=P(Cl)(c1ccccc1)c1ccccc1", false},
+        {"diphenylphosphinyl chloride", "O=P(Cl)(c1ccccc1)c1ccccc1", false},
+        {"diphenylphosphinothioyl chloride", "S=P(Cl)(c1ccccc1)c1ccccc1", false},
+        {"phosphoryl chloride", "O=P(Cl)(Cl)Cl", false},
+        {"(diphenylphosphinoyl)methanol", "OCP(=O)(c1ccccc1)c1ccccc1", false},
+        {"(diphenylphosphoryl)methanol", "OCP(=O)(c1ccccc1)c1ccccc1", false},
+        {"2-(diphenylphosphoryl)acetic acid", "OC(=O)CP(=O)(c1ccccc1)c1ccccc1", false},
+        {"1-(diphenylphosphoryl)propan-2-one", "CC(=O)CP(=O)(c1ccccc1)c1ccccc1", false},
+        {"ethyl (diethoxyphosphoryl)acetate", "CCOC(=O)CP(=O)(OCC)OCC", false},
+        {"(diphenylphosphoryl)benzene", "O=P(c1ccccc1)(c1ccccc1)c1ccccc1", false},
+        // The acids' own halide words, which had been refused.
+        {"methylphosphonic difluoride", "CP(=O)(F)F", false},
+        {"phenylphosphonic dibromide", "O=P(Br)(Br)c1ccccc1", false},
+        {"diphenylphosphinic chloride", "O=P(Cl)(c1ccccc1)c1ccccc1", false},
+        {"phenylarsonic dichloride", "O=[As](Cl)(Cl)c1ccccc1", false},
+        {"phenylphosphonous dichloride", "ClP(Cl)c1ccccc1", false},
+        {"diphenylphosphinous chloride", "ClP(c1ccccc1)c1ccccc1", false},
+        {"phenylarsonous dichloride", "Cl[As](Cl)c1ccccc1", false},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+    // Run together with a later group, the groups before the word had gone to that group
+    // ("diphenylphosphinoylmethyl chloride" as Ph2C(Cl)P(O)H2).
+    for (const char* name : {"diphenylphosphinoylmethyl chloride", "diphenylphosphorylmethyl chloride",
+                             "diphenylphosphinylmethyl chloride", "diphenylphosphinoylmethanol"})
+        ExpectRefusedNaming(name, "which one they belong to is not read");
+    EXPECT_EQ(Smiles("(diphenylphosphoryl)methyl chloride"), Expected("ClCP(=O)(c1ccccc1)c1ccccc1"));
+}
+
+// "diethylphosphoryl chloride" and its kind mostly name the esters ((EtO)2P(O)Cl), the words
+// the groups on phosphorus: the words' reading, reported as a choice. The reagent
+// "diphenylphosphoryl azide" is a stored name of the ester.
+TEST_F(WrongReadingsTest, GroupsBeforePhosphorylWithAnAnionWordAreAChoice)
+{
+    const ChoiceCase cases[] = {
+        {"diphenylphosphoryl chloride", "O=P(Cl)(c1ccccc1)c1ccccc1", true},
+        {"diethylphosphoryl chloride", "CCP(=O)(Cl)CC", true},
+        {"diethylphosphoryl cyanide", "CCP(=O)(C#N)CC", true},
+        {"diphenylphosphoryl azide", "[N-]=[N+]=NP(=O)(Oc1ccccc1)Oc1ccccc1", false},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+}
+
+// An ending that makes an atom of its parent the acid atom has no parent after a group word:
+// "methylamide" had been formamide, "benzylamide" benzamide, "phosphoryl trimethylamide"
+// OP(C(N)=O)3. Endings that bring their own carbon or bond still read after one.
+TEST_F(WrongReadingsTest, AnAcidEndingAfterAGroupWordIsRefused)
+{
+    for (const char* name :
+         {"phosphoryl trimethylamide", "methylamide", "benzylamide", "phenylamide", "ethylnitrile", "methyloic acid"})
+        ExpectRefusedNaming(name, "names no parent");
+    const Case cases[] = {
+        {"methylcarboxamide", "CC(N)=O"},
+        {"methylsulfonyl chloride", "CS(=O)(=O)Cl"},
+        {"N-methylacetamide", "CNC(C)=O"},
+        {"lithium dimethylamide", "C[N-]C.[Li+]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// A halogen or a group before the "thio" of a phosphorus or carbon acid word names the thio acid
+// (its P=S, its S-ester), which is not read: read as a linking sulfur it had made O-S and S-Cl
+// bonds ("diethyl chlorothiophosphate" as (EtO)2P(O)OSCl, "ethyl chlorothioformate" as
+// EtOC(O)SCl). A linking sulfur on a carbon of the acid still reads.
+TEST_F(WrongReadingsTest, ThioWordsThatWouldMakeASulfenylEsterAreRefused)
+{
+    for (const char* name : {"diethyl chlorothiophosphate", "diethyl methylthiophosphate",
+                             "diethyl (methylthio)phosphate", "methylthio acetate"})
+        ExpectRefusedNaming(name, "(an O-S ester) is not read");
+    for (const char* name : {"ethyl chlorothioformate", "diethyl chlorothiophosphonate"})
+        ExpectRefusedNaming(name, "thio replacement");
+    const Case cases[] = {
+        {"ethyl methylthioacetate", "CCOC(=O)CSC"},
+        {"diethyl chlorophosphorothioate", "CCOP(=S)(Cl)OCC"},
+        {"diethyl chlorophosphate", "CCOP(=O)(Cl)OCC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// Reagents named without locants whose groups chemists spread over the ring or chain atoms:
+// stored names. "sulfurylbis(imidazole)" keeps the placement of groups without locants (the
+// first ring atom that has room, a carbon), reported as a choice.
+TEST_F(WrongReadingsTest, SiloxaneAndImidazoleReagentNames)
+{
+    const ChoiceCase cases[] = {
+        {"tetramethyldisiloxane", "C[SiH](C)O[SiH](C)C", false},
+        {"tetramethyldisilazane", "C[SiH](C)N[SiH](C)C", false},
+        {"divinyltetramethyldisiloxane", "C=C[Si](C)(C)O[Si](C)(C)C=C", false},
+        {"heptamethyltrisiloxane", "C[Si](C)(C)O[SiH](C)O[Si](C)(C)C", false},
+        {"tetramethylcyclotetrasiloxane", "C[SiH]1O[SiH](C)O[SiH](C)O[SiH](C)O1", false},
+        {"hexamethyltrisiloxane", "C[SiH](C)O[Si](C)(C)O[SiH](C)C", false},
+        {"tetramethyldisilane", "C[SiH](C)[SiH](C)C", false},
+        {"dichlorotetramethyldisiloxane", "Cl[Si](C)(C)O[Si](C)(C)Cl", false},
+        {"tetramethyltetravinylcyclotetrasiloxane", "C=C[Si]1(C)O[Si](C)(C=C)O[Si](C)(C=C)O[Si](C)(C=C)O1", false},
+        {"1,1,1,3-tetramethyldisiloxane", "C[Si](C)(C)O[SiH2]C", false},
+        {"hexamethyldisiloxane", "C[Si](C)(C)O[Si](C)(C)C", false},
+        {"carbonyldiimidazole", "O=C(n1ccnc1)n1ccnc1", false},
+        {"thiocarbonyldiimidazole", "S=C(n1ccnc1)n1ccnc1", false},
+        {"sulfuryldiimidazole", "O=S(=O)(n1ccnc1)n1ccnc1", false},
+        {"thionyldiimidazole", "O=S(n1ccnc1)n1ccnc1", false},
+        {"oxalyldiimidazole", "O=C(n1ccnc1)C(=O)n1ccnc1", false},
+        {"carbonylditriazole", "O=C(n1cncn1)n1cncn1", false},
+        {"1,1'-sulfuryldiimidazole", "O=S(=O)(n1ccnc1)n1ccnc1", false},
+        {"sulfurylbis(imidazole)", "O=S(=O)(c1ncc[nH]1)c1ncc[nH]1", true},
+    };
+    CheckChoices(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
