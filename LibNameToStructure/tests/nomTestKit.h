@@ -6,8 +6,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 
 namespace nomkit {
@@ -18,6 +20,24 @@ inline nomToken* AddToken(Lexicon& lexicon, const std::string& name, nomTokenTyp
     nomToken* raw = token.get();
     lexicon.Insert(std::move(token));
     return raw;
+}
+
+// A token made by hand at the end of the list: the given atoms, bonds (a, b, order) and single
+// attach-outs on the given atoms.
+inline LigandNode* AppendUnit(Segment& list, const char* name, nomTokenType type, nomTokenSubtype subtype,
+                              std::initializer_list<int> elements,
+                              std::initializer_list<std::tuple<int, int, int>> bonds = {},
+                              std::initializer_list<int> outs = {})
+{
+    auto* node = new LigandNode(name, type, subtype);
+    for (int e : elements)
+        node->mol.AddAtom(vrMolecule::MakeAtom(e, 0.0, 0.0, 0.0));
+    for (const auto& [a, b, order] : bonds)
+        node->CreateBond(a, b, static_cast<short>(order), false);
+    for (int a : outs)
+        node->attachOut.push_back({a, 1});
+    list.Append(node);
+    return node;
 }
 
 // A file of the given bytes that is removed with the object.

@@ -36,19 +36,12 @@ protected:
                             std::initializer_list<std::tuple<int, int, int>> bonds = {},
                             std::initializer_list<int> outs = {}, int multiplier = 1)
     {
-        auto* node = new LigandNode(name, type, subtype);
-        for (int e : elements)
-            node->mol.AddAtom(vrMolecule::MakeAtom(e, 0.0, 0.0, 0.0));
-        for (const auto& [a, b, order] : bonds)
-            node->CreateBond(a, b, static_cast<short>(order), false);
+        LigandNode* node = nomkit::AppendUnit(list, name, type, subtype, elements, bonds, outs);
         for (int a = 0; a < node->mol.GetNA(); ++a) {
             node->AddLocant(std::to_string(a + 1), a);
             node->rootAtoms.SetMem(a);
         }
-        for (int a : outs)
-            node->attachOut.push_back({a, 1});
         node->multiplier = multiplier;
-        list.Append(node);
         return node;
     }
 

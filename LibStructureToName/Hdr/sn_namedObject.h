@@ -418,17 +418,20 @@ std::string SNLoneStereoMarker(const vrMolecule& mol);
 std::string SNCiteLinkBondStereo(const SNNamedObject& object, int bond);
 // While one lives, a parent's marker of two or more descriptors cites each with its locant
 // ("(9<i>Z</i>,12<i>R</i>)-" where "(<i>R</i>,<i>Z</i>)-" would do alone): an acid word after
-// a group word with descriptors of its own is read only so.
+// a group word with descriptors of its own is read only so. With evenOne, a lone descriptor too
+// ("(2<i>S</i>)-butane-2-sulfinic acid", whose prefix stands after the sulfur's own descriptor).
 class SNLocatedStereoMarkers {
 public:
-    SNLocatedStereoMarkers();
+    explicit SNLocatedStereoMarkers(bool evenOne = false);
     ~SNLocatedStereoMarkers();
     SNLocatedStereoMarkers(const SNLocatedStereoMarkers&) = delete;
     SNLocatedStereoMarkers& operator=(const SNLocatedStereoMarkers&) = delete;
     static bool Active();
+    static bool EvenOne();
 
 private:
     bool m_before;
+    bool m_evenOneBefore;
 };
 // The marker of a molecule's descriptors (`cip`, the molecule's own) on alike units (`units`,
 // atoms in the molecule's numbers), each at its unit's locant (`locants[unit][atom]`, "" off the unit's parent) primed

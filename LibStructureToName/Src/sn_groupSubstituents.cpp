@@ -23,6 +23,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -2321,6 +2322,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const int sulfur = GetSubToMoleculeAtoms()[static_cast<size_t>(at)];
         const vrCIPAtomType wholeSulfur = SNOutermostAtomStereo(*m_parent, sulfur);
         std::string restate;
+        bool enclosed = false;
         if (wholeSulfur == vrCIPAtomTypes::R || wholeSulfur == vrCIPAtomTypes::S) {
             const SNNamedObject copyRoot(*copy, copy.get(), nullptr);
             vrStereoCIP& copyCIP = copyRoot.GetOrigCIP();
@@ -2330,15 +2332,38 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 const vrCIPAtomType code = copyCIP.GetAtomStereo(a, true);
                 elements += code != vrCIPAtomTypes::None && code != vrCIPAtomTypes::Undetermined;
             }
-            if (elements == 1 && copyCIP.GetAtomStereo(copySulfur, true) != wholeSulfur &&
+            if (elements == 1 &&
                 (copyCIP.GetAtomStereo(copySulfur, true) == vrCIPAtomTypes::R ||
                  copyCIP.GetAtomStereo(copySulfur, true) == vrCIPAtomTypes::S))
                 restate = GetAtomStereoString(wholeSulfur);
+            else if (elements > 1) {
+                // Beside centres of the acid's own chain the sulfur has no locant to cite its
+                // descriptor at: it stands before the acid's prefix, which cites the others at
+                // their locants with the sulfur left open ("(<i>S</i>)-((2<i>S</i>)-butane-2-sulfinyl)").
+                copy->GetAtom(copySulfur)->GetFlags().SetStereoNG(0);
+                for (int k = 0; k < vrNatch(*copy, copySulfur); ++k)
+                    if (vrBond* bond = copy->GetBond(vrBatch(*copy, copySulfur, k)); bond->GetAtom1() == copySulfur)
+                        bond->SetGStereo(vrGStereo::NoStereo);
+                copy->Modified();
+                restate = GetAtomStereoString(wholeSulfur);
+                enclosed = true;
+            }
         }
         SNCitePrefixCopyStereo(*m_parent, ownAtoms, *copy, toCopy, restate.empty() ? -1 : sulfur);
-        if (!SNNameSulfurAcid(*copy, acid) || !snatoms::EndsWith(acid, "ic acid"))
+        bool named = false;
+        {
+            const std::optional<SNLocatedStereoMarkers> located =
+                enclosed ? std::optional<SNLocatedStereoMarkers>(std::in_place, true) : std::nullopt;
+            named = SNNameSulfurAcid(*copy, acid);
+        }
+        if (!named || !snatoms::EndsWith(acid, "ic acid"))
             ThrowSNUnsupported(kUnsupportedGroupPrefix);
-        if (!restate.empty()) {
+        if (enclosed) {
+            // The acid's own descriptors all stand at locants: an unlocated one would be read as
+            // the sulfur's.
+            if (acid.rfind("(", 0) != 0 || !std::isdigit(static_cast<unsigned char>(acid[1])))
+                ThrowSNUnsupported(kUnsupportedGroupPrefix);
+        } else if (!restate.empty()) {
             // The acid's name cites the sulfur alone, or nothing where its road drops it.
             if (acid.rfind("(<i>", 0) == 0) {
                 if (acid.find(")-") != 9)
@@ -2348,6 +2373,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             acid = "(" + restate + ")-" + acid;
         }
         name = acid.substr(0, acid.size() - 7) + "yl";
+        if (enclosed)
+            name = "(" + restate + ")-(" + name + ")";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 2 && vrNatch(mol, at) == 1 &&

@@ -18,7 +18,10 @@
 #include "vrMolecule.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -122,9 +125,31 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     // other way.
     const bool guarded = SNStereoCopies::Guarded() != nullptr;
     const SNStereoCopies free(nullptr);
-    if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy))
+    // A sulfinyl sulfur the oxygen makes a centre has none in the copy: the copy cites the other
+    // descriptors at their locants and the sulfur's joins them at its own.
+    std::vector<std::pair<int, vrCIPAtomType>> sulfurCentres;
+    vrSet besideSulfurs = kept;
+    // (A lone centre is cited in front, as the whole name's one marker.)
+    if (guarded && SNLoneStereoMarker(mol).empty()) {
+        const SNNamedObject molRoot(mol, &mol, nullptr);
+        for (const int sulfur : sulfurs) {
+            const vrCIPAtomType code = molRoot.GetOrigCIP().GetAtomStereo(sulfur, true);
+            if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s)
+                ThrowSNUnsupported(kUnsupported);
+            if (code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {
+                sulfurCentres.emplace_back(sulfur, code);
+                besideSulfurs.SetMem(sulfur, false);
+            }
+        }
+    }
+    if (guarded && !SNAlignCopyStereo(mol, *copy, toCopy, sulfurCentres.empty() ? nullptr : &besideSulfurs))
         ThrowSNUnsupported(kUnsupported);
-    const std::string base = SNNameCopy(*copy, true);
+    std::string base;
+    {
+        const std::optional<SNLocatedStereoMarkers> located =
+            sulfurCentres.empty() ? std::nullopt : std::optional<SNLocatedStereoMarkers>(std::in_place, true);
+        base = SNNameCopy(*copy, true);
+    }
     // The oxide term follows a name of one word, numbered by the ordinary assembly; beside a
     // name of several words the oxo groups are prefixes with the sulfur's bonding number
     // ("1,1-dioxo-1lambda6-thiolane-3-carboxylic acid").
@@ -134,8 +159,12 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     if (base.empty() || base[0] == '%' || base.find(' ') != std::string::npos)
         ThrowSNUnsupported(kUnsupported);
     SNNamedObject root(*copy, copy.get(), nullptr);
-    if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base)
-        ThrowSNUnsupported(kUnsupported);
+    {
+        const std::optional<SNLocatedStereoMarkers> located =
+            sulfurCentres.empty() ? std::nullopt : std::optional<SNLocatedStereoMarkers>(std::in_place, true);
+        if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base)
+            ThrowSNUnsupported(kUnsupported);
+    }
     std::vector<SNLocant> locants;
     for (const int sulfur : sulfurs) {
         const int s = toCopy[static_cast<size_t>(sulfur)];
@@ -150,7 +179,50 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
         for (int i = 0; i < perSulfur; ++i)
             locants.push_back(root.GetAtomLocant(s));
     }
-    name = base + " " + RingOxideTerm(locants);
+    std::string withSulfurs = base;
+    if (!sulfurCentres.empty()) {
+        // The front marker's entries, each a locant and a descriptor, in locant order.
+        std::vector<std::pair<SNLocant, std::string>> entries;
+        size_t rest = 0;
+        if (base.size() > 2 && base[0] == '(' && std::isdigit(static_cast<unsigned char>(base[1]))) {
+            const size_t close = base.find(")-");
+            if (close == std::string::npos)
+                ThrowSNUnsupported(kUnsupported);
+            const std::string inside = base.substr(1, close - 1);
+            for (size_t from = 0; from <= inside.size();) {
+                const size_t comma = std::min(inside.find(',', from), inside.size());
+                const std::string entry = inside.substr(from, comma - from);
+                const size_t mark = entry.find("<i>");
+                if (mark == std::string::npos || mark == 0)
+                    ThrowSNUnsupported(kUnsupported);
+                size_t digits = 0;
+                while (digits < mark && std::isdigit(static_cast<unsigned char>(entry[digits])))
+                    ++digits;
+                if (digits == 0)
+                    ThrowSNUnsupported(kUnsupported);
+                entries.emplace_back(SNLocant(std::stoi(entry.substr(0, digits)), entry.substr(digits, mark - digits)),
+                                     entry.substr(mark));
+                from = comma + 1;
+            }
+            rest = close + 2;
+        } else if (!base.empty() && base[0] == '(' && base.find("<i>") < base.find(")-")) {
+            ThrowSNUnsupported(kUnsupported);
+        }
+        for (const auto& [sulfur, code] : sulfurCentres) {
+            const SNLocant at = root.GetAtomLocant(toCopy[static_cast<size_t>(sulfur)]);
+            for (const auto& entry : entries)
+                if (!(entry.first < at) && !(at < entry.first))
+                    ThrowSNUnsupported(kUnsupported);
+            entries.emplace_back(at, GetAtomStereoString(code));
+        }
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        std::string marker;
+        for (const auto& [locant, text] : entries)
+            marker += (marker.empty() ? "" : ",") + locant.Get() + text;
+        withSulfurs = "(" + marker + ")-" + base.substr(rest);
+    }
+    name = withSulfurs + " " + RingOxideTerm(locants);
     return true;
 }
 

@@ -511,7 +511,8 @@ std::string SNNamedObject::GetStereoMarkers()
         return locant;
     };
     std::vector<SNStereoCitation> cited;
-    const bool locateAll = !IsSubstituent() && SNLocatedStereoMarkers::Active() && atoms.size() + bonds.size() > 1;
+    const bool locateAll = !IsSubstituent() && SNLocatedStereoMarkers::Active() &&
+        (atoms.size() + bonds.size() > 1 || SNLocatedStereoMarkers::EvenOne());
     // A substituent's lone centre on a substituent's chain atom beside a centre drawn without
     // its configuration (not the atom that chain hangs on by) takes its locant: without one it
     // is read as that centre's.
@@ -529,6 +530,18 @@ std::string SNNamedObject::GetStereoMarkers()
                         orig >= 0 && IsPotential(cip.GetAtomStereo(orig, true)))
                         ++unsetElsewhere;
     }
+    // So does one beside a sulfinyl prefix whose sulfur is a centre: without a locant it is read
+    // as the sulfur's ("((1<i>R</i>)-1-((<i>S</i>)-benzenesulfinyl)ethyl)benzene").
+    if (self && atoms.size() == 1 && unsetElsewhere == 0)
+        for (int b = 0; b < mol.GetNB() && unsetElsewhere == 0; ++b) {
+            const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
+            const int out = located.IsMem(a1) ? a2 : a1;
+            if (located.IsMem(a1) == located.IsMem(a2) || mol.GetAtom(out)->GetElement() != 16)
+                continue;
+            if (const int orig = OutermostNumber(*this, out, false);
+                orig >= 0 && IsDescriptor(cip.GetAtomStereo(orig, true)))
+                ++unsetElsewhere;
+        }
     const bool atomLocants = static_cast<int>(atoms.size()) + potentialAtoms + unsetElsewhere > 1 || locateAll;
     for (const auto& [atom, code] : atoms)
         cited.push_back({atomLocants ? locantOf(atom) : SNLocant(), false, GetAtomStereoString(code)});
@@ -554,18 +567,27 @@ namespace {
 
 // Naming runs on the main thread only.
 bool g_locatedStereoMarkers = false;
+bool g_locatedLoneStereoMarker = false;
 
 }  // namespace
 
-SNLocatedStereoMarkers::SNLocatedStereoMarkers()
+SNLocatedStereoMarkers::SNLocatedStereoMarkers(bool evenOne)
     : m_before(g_locatedStereoMarkers)
+    , m_evenOneBefore(g_locatedLoneStereoMarker)
 {
     g_locatedStereoMarkers = true;
+    g_locatedLoneStereoMarker = evenOne;
 }
 
-SNLocatedStereoMarkers::~SNLocatedStereoMarkers() { g_locatedStereoMarkers = m_before; }
+SNLocatedStereoMarkers::~SNLocatedStereoMarkers()
+{
+    g_locatedStereoMarkers = m_before;
+    g_locatedLoneStereoMarker = m_evenOneBefore;
+}
 
 bool SNLocatedStereoMarkers::Active() { return g_locatedStereoMarkers; }
+
+bool SNLocatedStereoMarkers::EvenOne() { return g_locatedLoneStereoMarker; }
 
 std::string SNStereoMarkerText(std::vector<SNStereoCitation> cited)
 {

@@ -122,6 +122,14 @@ protected:
             EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << smiles << " as " << name;
         }
     }
+    // Each molecule takes its name, and the name reads back to it.
+    template <size_t N>
+    static void ExpectNamesReadBack(const NameCase (&cases)[N])
+    {
+        Expect(cases);
+        for (const NameCase& c : cases)
+            ExpectReadBack({c.smiles});
+    }
 };
 
 }  // namespace snkit

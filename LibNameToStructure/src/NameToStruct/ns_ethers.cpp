@@ -209,6 +209,20 @@ void Segment::PrepPeroxides()
         if (!IsTyped(x, kSubPeroxide) || !x->prev)
             continue;
         LigandNode* p = x->prev;
+        // "sodium hydroperoxide": the hydro group of the word and a cation before it make the
+        // hydroperoxide anion, one oxygen bearing the hydrogen; linked, the cation had no place.
+        LigandNode* cation = p->subtype == kSubHydroroot && p->delimBefore == ' ' && x->delimBefore != ' ' &&
+                p->multiplier == 1 && !p->explicitMultiplier && p->NumAtoms() == 1 && p->prev
+            ? p->prev
+            : nullptr;
+        if (cation && x->NumAtoms() == 2 && (cation->IsMetal() || cation->TotalCharge() > 0)) {
+            x->SetAtomCharge(1, -1, 0);
+            x->ClearAttachIn(false);
+            x->subtype = kSubRoot;
+            x->name = p->name + x->name;
+            DeleteNode(p, true);
+            continue;
+        }
         if (p->HasAttachOut()) {
             x->subtype = kSubKetone;
         } else if (p->IsMetal() || p->TotalCharge() > 0) {

@@ -184,10 +184,10 @@ LigandNode* JoinGlycolEsters(Segment& list, LigandNode* r, LigandNode* e)
             // Each copy of the anion takes one hydroxy oxygen at one of its sites; the other sites
             // stay the anion's own, as after one group ("ethyl phosphate"): "ethylene glycol
             // phosphate" is the half ester, "ethylene glycol diphosphate" the diester of both.
+            // Open sites and sites that take groups alike: the first open one bonds, the rest
+            // keep their hydrogen.
             if (ester.attachOut.empty() && !ester.attachIn.empty())
                 ester.AttachInBecomesOut();
-            if (ester.attachOut.size() > 1 && !ester.attachIn.empty())
-                nomNotBuilt("Segment::BuildGlycols for an ester word of several sites");
             while (ester.attachOut.size() > 1)
                 ester.attachOut.erase(ester.attachOut.end() - 1);
             // The other acid group of an acid anion ("monosuccinate") stays the acid's own, as

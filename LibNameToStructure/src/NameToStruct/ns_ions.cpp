@@ -355,13 +355,24 @@ void CountGroupOfSymmetricChalcogenide(Segment& list)
         n->type != kTypeCounterion || n->NumAtoms() != 1 || n->multiplier != 1 || n->explicitMultiplier)
         return;
     const int element = n->mol.GetAtom(0)->GetElement();
-    const bool doubleSite =
-        n->attachOut.size() == 1 && n->attachOut[0].second == 2 && n->mol.GetAtom(0)->GetCharge() == 0;
-    if (counted && !(element == 8 && n->subtype == kSubOxide && doubleSite))
+    // The bonds the oxide oxygen offers: its open bonds and its negative charges ("oxide(2-)"
+    // offers two, as the double site does).
+    int sites = -std::min(0, static_cast<int>(n->mol.GetAtom(0)->GetCharge()));
+    for (const auto& entry : n->attachOut)
+        sites += entry.second;
+    const bool etherOxide = element == 8 && n->subtype == kSubOxide && sites == 2;
+    if (counted && !etherOxide)
         return;
     if (element == 8 && n->subtype == kSubOxide) {
-        if (!doubleSite)
-            nomNotBuilt("Segment::AttachCounterions for an oxide word after one group");
+        // One bond would leave the group an alkoxide or hydroxide the name does not say, three a
+        // charged oxygen it does not name either.
+        if (!etherOxide)
+            throw ChemNameExceptionVerbose(
+                "An oxide word of " + std::to_string(sites) + " bonds after one group is no ether: " + n->name, 1);
+        if (n->mol.GetAtom(0)->GetCharge() != 0) {
+            n->mol.GetAtom(0)->SetCharge(0);
+            n->mol.Modified();
+        }
         n->attachOut.clear();
         n->attachOut.push_back({0, static_cast<int16_t>(1)});
         n->attachOut.push_back({0, static_cast<int16_t>(1)});
@@ -1220,7 +1231,11 @@ void Segment::ConsolidateSpacedChunks()
                 LigandNode* last = e->next;
                 while (last->next && !breakBefore(last->next))
                     last = last->next;
-                if (last != e->next && e->next->IsRootLike() && e->next->HasAttachOut() && IsCounterion(last))
+                // Locants of its groups may lead it ("ethylene glycol 2-chloroethylphosphonate").
+                const LigandNode* head = e->next;
+                while (head != last && head->IsUnknownOrOrdinal())
+                    head = head->next;
+                if (head != last && head->IsRootLike() && head->HasAttachOut() && IsCounterion(last))
                     e = JoinBuiltAnionWord(work, e, last);
                 // Group words of their own before the anion word ("ethylene glycol methyl
                 // phosphate") would be esters of its other sites beside the glycol's, which the

@@ -56,6 +56,8 @@ const char* SecondPartKey(int subtype)
         return "-part2-xylidine";
     case kSubCoumar:
         return "-part2-coumar";
+    case kSubTolarsanil:
+        return "-part2-arsanil";
     default:
         return nullptr;
     }
@@ -328,7 +330,8 @@ void Segment::BuildToluene()
             !n->locants.count("alpha'"))
             n->AddLocant("alpha'", n->NumAtoms() - 1);
 
-        n->type = kTypeRoot;
+        // The arsanilic acids are lover acids, as "arsonic" is, before their acid word.
+        n->type = n->subtype == kSubTolarsanil ? kTypeLoveracid : kTypeRoot;
         n->subtype = kSubRoot;
         LigandNode* x = n->next;
         if (x &&

@@ -67,6 +67,10 @@ public:
     const vrRingTransit_WithAngles* GetRingTransitWithAngles(int ring) const;
     // The perception's model of an atom, built on first request and owned by the perception.
     const vrStereoModel_Tet* GetTetModelForAtom(int atom) const;
+    // Ask for the cache lines of the list of centres' models, and once it has come, of the drawn
+    // centres' models made so far: a symmetry reads them among its first steps.
+    void PrefetchTetModelList() const;
+    void PrefetchTetModels() const;
     bool IsReasonableStereocenter_sp2(const vrStereoModel_Dbd& model) const;
     // 13 (cis), 14 (trans) or 0 when the drawing gives the bond no configuration.
     int DoubleBondRelationship(int bond, int atom1, int atom2) const;

@@ -51,6 +51,11 @@ private:
 
     const vrAdj* m_adj;
     const vrAlf* m_alf;
+    // Slot 0 seeds with real double and delocalized bonds only, slot 1 also with any-order and
+    // query bonds. At the front, in the object's first two cache lines: a symmetry reads them
+    // first of all this object holds, and fetches those lines ahead.
+    mutable bool m_alternatingDone[2] = {false, false};
+    mutable vrSet m_alternating[2];
     // Held in place, valid once m_aromaticKnown is set.
     mutable vrSet m_aromaticOrDelocAtoms;
     mutable vrSet m_aromaticAtoms;
@@ -60,10 +65,6 @@ private:
     vrSet m_graphicallyDeloc;
     std::unique_ptr<vrErr> m_firstError;
     std::vector<std::unique_ptr<vrDelocAtom>> m_systems;
-    // Slot 0 seeds with real double and delocalized bonds only, slot 1 also with any-order and
-    // query bonds.
-    mutable vrSet m_alternating[2];
-    mutable bool m_alternatingDone[2] = {false, false};
     mutable std::unique_ptr<vrSet> m_alternatingOrDeloc;
     mutable std::map<std::pair<unsigned, unsigned short>, std::unique_ptr<vrSymmetry>> m_symmetry;
 };

@@ -53,6 +53,8 @@ vrPerceivedAromaticity::vrPerceivedAromaticity(const vrPerceivedAromaticity& sou
     : vrAromaticityInfo(adj)
     , m_adj(&adj)
     , m_alf(adj.GetMolecule()->GetAlphaSets())
+    , m_alternatingDone{source.m_alternatingDone[0], source.m_alternatingDone[1]}
+    , m_alternating{source.m_alternating[0], source.m_alternating[1]}
     , m_aromaticOrDelocAtoms(source.m_aromaticOrDelocAtoms)
     , m_aromaticAtoms(source.m_aromaticAtoms)
     , m_aromaticOrDelocBonds(source.m_aromaticOrDelocBonds)
@@ -60,8 +62,6 @@ vrPerceivedAromaticity::vrPerceivedAromaticity(const vrPerceivedAromaticity& sou
     , m_aromaticKnown(source.m_aromaticKnown)
     , m_graphicallyDeloc(source.m_graphicallyDeloc)
     , m_firstError(source.m_firstError ? std::make_unique<vrErr>(*source.m_firstError) : nullptr)
-    , m_alternating{source.m_alternating[0], source.m_alternating[1]}
-    , m_alternatingDone{source.m_alternatingDone[0], source.m_alternatingDone[1]}
     , m_alternatingOrDeloc(source.m_alternatingOrDeloc ? std::make_unique<vrSet>(*source.m_alternatingOrDeloc)
                                                        : nullptr)
 {

@@ -74,6 +74,9 @@ public:
     // copy kept only to put a partition's classes back after work on it, which never changes the
     // subset. Colours are copied only where either side has any.
     void AssignClasses(const vrOrbits& other);
+    // Exchanges those same classes with another partition (one that took them from this one by
+    // AssignClasses), without copying them.
+    void SwapClasses(vrOrbits& other);
 
     int NumOrbits() const { return m_count; }
     bool IsDiscrete() const { return m_count == m_numSubsetAtoms; }
@@ -349,6 +352,9 @@ public:
     void Construct(const vrMolecule& mol, const std::vector<unsigned char>& bondCodes, const vrSet* atoms,
                    const vrSet* bonds, const vrSet* leaveOut);
     void AddRipple(int atom, int neighbour, uint8_t code, int index = -1);
+    // Whether a ripple was added since the pool was built: until then each atom hears at most
+    // one ripple per attachment.
+    bool AddedSinceBuilt() const { return m_addedSinceBuilt; }
     void RemoveRippleByIndex(int atom, int index);
     void SetBondCodeByIndex(int atom, int index, uint8_t code);
     // By neighbour: the first ripple of the atom to it; nothing happens (or 0 is read) when
@@ -411,6 +417,7 @@ private:
     bool m_bondSubsetComplete = true;
     uint64_t m_neighbourLimit = 0;
     uint64_t m_generation = 0;
+    bool m_addedSinceBuilt = false;
     void NoteNeighbour(int neighbour)
     {
         m_neighbourLimit = std::max(m_neighbourLimit, static_cast<uint64_t>(static_cast<uint32_t>(neighbour)) + 1);
@@ -430,7 +437,10 @@ public:
     bool PartitionFromSingletons(bool touchedOnly);
     // Refines until stable; false at once when already discrete, false when the molecule's
     // running time limit stopped it (TimedOut tells), else whether the class count grew.
-    bool ExecuteToCompletion(PassType type);
+    // afterSplit: the partition was equitable (under the ripples as they are) until classes were
+    // split, all of them touched since, and every atom hears at most five ripples: the first
+    // pass then sends from the touched classes alone (see ExecuteToCompletion).
+    bool ExecuteToCompletion(PassType type, bool afterSplit = false);
     bool Execute_OneSoftPass(bool touchedOnly, bool& exact);
     bool Execute_OneHardPass();
     void FreeExtraMemory();
@@ -438,6 +448,10 @@ public:
     // Refinements of fewer atoms send from every touched class in full; tests lower the bound
     // to run the leaner passes on small molecules.
     static void SetIncrementalFrom(int atoms);
+    // Whether a refinement after a split may start from the touched classes; tests turn it off
+    // to compare.
+    static void SetTouchedAfterSplit(bool allowed);
+    static bool TouchedAfterSplit();
 
 private:
     bool RipplesMirroredAndFew() const;
@@ -470,6 +484,10 @@ private:
     bool m_incrementalGraph = false;
     uint64_t m_checkedGeneration = ~uint64_t(0);
     bool m_equitable = false;
+    // The pass under way sends from the touched classes of a partition that was equitable
+    // towards every class it had before they were split (see ExecuteToCompletion).
+    bool m_passAfterSplit = false;
+    static bool s_touchedAfterSplit;
     // The touched classes before a pass, kept here so that each pass does not make a set.
     vrSet m_keptTouched{0};
 };
@@ -482,4 +500,6 @@ struct vrSymCounter {
 extern vrSymCounter gvrSym_numPasses_soft, gvrSym_numPasses_hard, gvrSym_numRippleOps_soft, gvrSym_numRippleOps_hard,
     gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed, gvrSym_numHardPassesNotActed,
     // Soft passes that left the largest part of each split class out.
-    gvrSym_numPasses_lean;
+    gvrSym_numPasses_lean,
+    // First passes after a split that sent from the touched classes alone.
+    gvrSym_numPasses_afterSplit;

@@ -94,12 +94,15 @@ public:
     // The same discrete partition as positions: per atom the position of its cell, -1 for an
     // atom outside the partition; returns the number of cells. The object's classes stay.
     int CanonicalPositions(std::vector<int>& positions);
-    // Tie-breaking works on the classes' own partition, and later questions for the discrete
-    // partition or its cells read what it left. A kept symmetry sets a copy of the classes aside
-    // so that a time limit that stops tie-breaking can put them back; one made for one canonical
-    // order and dropped with it calls this to keep none, and such a time limit then leaves it no
-    // cells to answer. Such a symmetry reads its classes from that partition only when asked,
-    // and refuses them once its ties are broken.
+    // Tie-breaking works on the classes' own partition. A kept symmetry sets a copy of the
+    // classes aside, so that a time limit that stops tie-breaking can put them back, and so
+    // that classes nobody has asked for yet need not be composed first: the partition gets them
+    // back once its cells are read, and a later question breaks the ties again (when tie-breaking
+    // orders centres, the classes are composed first and the discrete partition stays for later
+    // questions). One made for one canonical order and dropped with it calls this to keep no
+    // copy, and such a time limit then leaves it no cells to answer; its classes, read from the
+    // partition only when asked, are refused once its ties are broken (one perceived before the
+    // call composes them now).
     void LetTieBreakingUseThePartition();
     // The canonical order last read from the cells above (atom map, atom order, bond order and
     // bond map), kept with them: a symmetry kept with its molecule is asked for it again for

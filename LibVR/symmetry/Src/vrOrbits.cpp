@@ -11,7 +11,8 @@
 #include <optional>
 
 vrSymCounter gvrSym_numPasses_soft, gvrSym_numPasses_hard, gvrSym_numRippleOps_soft, gvrSym_numRippleOps_hard,
-    gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed, gvrSym_numHardPassesNotActed, gvrSym_numPasses_lean;
+    gvrSym_numSingletonDepartitions, gvrSym_numHardPassesActed, gvrSym_numHardPassesNotActed, gvrSym_numPasses_lean,
+    gvrSym_numPasses_afterSplit;
 
 namespace {
 
@@ -28,6 +29,7 @@ void ForEachCounter(F f)
     f(gvrSym_numHardPassesActed);
     f(gvrSym_numHardPassesNotActed);
     f(gvrSym_numPasses_lean);
+    f(gvrSym_numPasses_afterSplit);
 }
 
 // Hard medleys compare as byte strings, each entry least significant byte first, so that the
@@ -1130,6 +1132,31 @@ void vrOrbits::AssignClasses(const vrOrbits& other)
     m_touched = other.m_touched;
 }
 
+void vrOrbits::SwapClasses(vrOrbits& other)
+{
+    if (this == &other)
+        return;
+    // Each side's member sets describe the classes it gives away.
+    std::fill(m_memberCache.valid.begin(), m_memberCache.valid.end(), uint8_t(0));
+    std::fill(other.m_memberCache.valid.begin(), other.m_memberCache.valid.end(), uint8_t(0));
+    m_handleToPosition.swap(other.m_handleToPosition);
+    m_positionToHandle.swap(other.m_positionToHandle);
+    m_atomToLabel.swap(other.m_atomToLabel);
+    m_cellAtoms.swap(other.m_cellAtoms);
+    m_cells.swap(other.m_cells);
+    if (m_lean || other.m_lean) {
+        std::swap(m_leanState, other.m_leanState);
+        std::swap(m_relabelled, other.m_relabelled);
+        std::swap(m_lean, other.m_lean);
+    }
+    std::swap(m_anyUnsorted, other.m_anyUnsorted);
+    std::swap(m_count, other.m_count);
+    if (other.m_colors.HasColorData() || m_colors.HasColorData())
+        std::swap(m_colors, other.m_colors);
+    std::swap(m_spentSingletons, other.m_spentSingletons);
+    std::swap(m_touched, other.m_touched);
+}
+
 vrSet vrOrbits::ConvertOrbitHandlesToOrbits(const vrSet& handles) const
 {
     vrSet positions(std::max(m_count, 1));
@@ -1172,6 +1199,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
                              const vrSet* bonds, const vrSet* leaveOut)
 {
     ++m_generation;
+    m_addedSinceBuilt = false;
     const int na = mol.GetNA();
     const int nb = mol.GetNB();
     m_spans.assign(static_cast<size_t>(na), Span{});
@@ -1301,6 +1329,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
 void vrRipplePool::AddRipple(int atom, int neighbour, uint8_t code, int index)
 {
     ++m_generation;
+    m_addedSinceBuilt = true;
     if (atom < 0)
         return;
     if (static_cast<size_t>(atom) >= m_spans.size())
@@ -1382,6 +1411,10 @@ vrIterativePartition::vrIterativePartition(const vrMolecule& mol, const vrSet* a
 int vrOrbits::s_leanFrom = 48;
 
 void vrIterativePartition::SetIncrementalFrom(int atoms) { vrOrbits::s_leanFrom = atoms; }
+
+bool vrIterativePartition::s_touchedAfterSplit = true;
+void vrIterativePartition::SetTouchedAfterSplit(bool allowed) { s_touchedAfterSplit = allowed; }
+bool vrIterativePartition::TouchedAfterSplit() { return s_touchedAfterSplit; }
 
 bool vrIterativePartition::RipplesMirroredAndFew() const
 {
@@ -1699,7 +1732,7 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
         m_orbits.StartLineage();
         m_orbits.RepartitionFromReachedWords(medleys, reachedKeys.data(), reachedKeys.size(), restWords.data());
     }
-    m_equitable = m_incrementalGraph && exact && (!touchedOnly || equitableBefore);
+    m_equitable = m_incrementalGraph && exact && (!touchedOnly || equitableBefore || m_passAfterSplit);
     return m_orbits.NumOrbits() > before;
 }
 
@@ -1745,10 +1778,11 @@ bool vrIterativePartition::Execute_OneHardPass()
     return m_orbits.NumOrbits() > count;
 }
 
-bool vrIterativePartition::ExecuteToCompletion(PassType type)
+bool vrIterativePartition::ExecuteToCompletion(PassType type, bool afterSplit)
 {
     m_timedOut = false;
     m_equitable = false;
+    m_passAfterSplit = false;
     if (m_orbits.IsDiscrete())
         return false;
     // Lean passes may leave cells out of order; whoever reads them next expects them in order.
@@ -1765,6 +1799,15 @@ bool vrIterativePartition::ExecuteToCompletion(PassType type)
     const int before = m_orbits.NumOrbits();
     qkTimeout_Base* limit = m_mol.GetTimeout();
     bool touchedOnly = false;
+    // After a split of an equitable partition the first pass needs to hear only the touched
+    // classes (the split ones among them). Each atom of a class hears the same from every other
+    // class, so what splits the class, and the order of its parts, is what it hears from the
+    // touched classes: a pass from every class would add the same entries to each member's
+    // word, which leaves their order as it was, as long as no word drops an entry (five
+    // at most) and no class rank wraps (256 classes at most). Colours split classes of their
+    // own accord, so they keep the full pass.
+    bool afterSplitPass =
+        afterSplit && s_touchedAfterSplit && m_orbits.NumOrbits() <= 256 && !m_orbits.GetColorManager().HasColorData();
     // The clock is read before the first pass and then before every fourth: on small molecules
     // reading it costs a fair share of a pass, and three passes more past the limit cost little.
     unsigned passes = 0;
@@ -1786,10 +1829,15 @@ bool vrIterativePartition::ExecuteToCompletion(PassType type)
                 m_timedOut = true;
                 return false;
             }
-            // Only a pass from the touched classes needs them back when it splits nothing.
+            // Only a pass from the touched classes needs them back when it splits nothing (the
+            // first after a split stands for a full pass, which leaves none).
             if (touchedOnly)
                 m_keptTouched = m_orbits.TouchedHandles();
-            if (!Execute_OneSoftPass(touchedOnly, exact)) {
+            m_passAfterSplit = afterSplitPass;
+            gvrSym_numPasses_afterSplit.current += afterSplitPass;
+            const bool split = Execute_OneSoftPass(touchedOnly || afterSplitPass, exact);
+            m_passAfterSplit = afterSplitPass = false;
+            if (!split) {
                 if (touchedOnly)
                     m_orbits.TouchedHandles() = m_keptTouched;
                 if (!m_orbits.ApplyColor(m_mol))

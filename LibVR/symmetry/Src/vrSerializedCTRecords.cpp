@@ -192,9 +192,10 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
         !(Is(m_criteria, 0x10000) && IsTautomericEndPoint(mol, index))) {
         const vrAdj::Atchs& at = facts.adj->GetAtchs(index);
         const vrSet& alternating = AlternatingBonds(mol);
+        // The set first: most bonds are not in it, and their bond objects need not be read.
         for (int k = 0; k < at.Count(); ++k) {
             const int b = at.Bond(k);
-            if (mol.GetBond(b)->GetCode() != 3 && alternating.IsMem(b))
+            if (alternating.IsMem(b) && mol.GetBond(b)->GetCode() != 3)
                 return false;
         }
     }

@@ -252,7 +252,11 @@ public:
     void AnalyzeStereochemistry();
     void ExcludeIncapableStereocenters(vrSet& centres);
     void InitialColours();
-    void SymPartition(vrSet& centres, bool keep, vrIterativePartition::PassType type);
+    // afterSplit: the partition was refined to the end under the ripples as they are, and has
+    // only been split since (by tie-breaking), every atom hearing at most five ripples.
+    void SymPartition(vrSet& centres, bool keep, vrIterativePartition::PassType type, bool afterSplit = false);
+    // Whether every atom of the partition hears at most five ripples.
+    bool FewRipplesHeard() const;
     // Trials start from the saved partition; copying it back is skipped while nothing moved.
     void RestoreSaved()
     {
@@ -356,14 +360,19 @@ public:
     vrSet RemovedHydrogens() const;
     void Poll() const;
     void CanonicalizeBySymmetry(vrOrbits& out);
-    // Leaves the discrete partition in m_partition: tie-breaking from the same classes gives
-    // the same cells each time, and after perception nothing else reads the classes'
-    // partition, so the first answer stays there for every later question. False when there is
-    // none (not perceived, or spoiled by a time limit on a symmetry made for one order).
-    bool TieBroken();
+    // Hands the discrete partition to read. Tie-breaking from the same classes gives the same
+    // cells each time, so the first answer stays in m_partition for every later question once
+    // the classes are composed (or tie-breaking took them); classes not composed yet get their
+    // partition back, and a later question breaks the ties again. False when there is none (not
+    // perceived, or spoiled by a time limit on a symmetry made for one order).
+    template <class Read>
+    bool WithTiesBroken(Read read);
     // Breaks the ties of m_partition in place (fragment lifting, then the lowest atom of the last
     // largest class, refined, until discrete).
     void BreakTies();
+    // The centres tie-breaking orders (their ripples change as they are ordered).
+    vrSet TieBreakingCentres() const { return m_specifiedCentres - m_falseTetStereoAtoms; }
+    bool TieBreakingOrdersCentres() const { return !m_falseTetStereoAtoms.Contains(m_specifiedCentres); }
     int CanonicalPositions(std::vector<int>& positions);
     const vrSet& ComputeRedundantAtoms(bool overall);
 
@@ -506,7 +515,10 @@ static void vrSymm_PrefetchMolecule(const vrMolecule& mol)
     const vrVal* const val = mol.PeekValenceInfo();
     if (val)
         lines(val, sizeof(vrVal));
-    __builtin_prefetch(mol.PeekAromaticityInfo());
+    // The aromaticity data keep the cyclically alternating bonds, which the bond codes read
+    // first, in their second line.
+    if (const vrAromaticityInfo* aromaticity = mol.PeekAromaticityInfo())
+        lines(aromaticity, 128);
     if (const vrGraphicalStereo* drawn = mol.PeekGraphicalStereo())
         lines(drawn, sizeof(vrGraphicalStereo));
     __builtin_prefetch(mol.PeekStereo());
@@ -524,6 +536,8 @@ static void vrSymm_PrefetchMolecule(const vrMolecule& mol)
     }
     if (val)
         val->PrefetchAtomLists();
+    if (const vrGraphicalStereo* drawn = mol.PeekGraphicalStereo())
+        drawn->PrefetchTetModelList();
 }
 
 // The molecule given, its fetches asked for before anything else is read of it: the symmetry's
@@ -677,6 +691,9 @@ bool vrSymm_Imp::Pipeline()
             return false;
         }
     }
+    // The drawn centres' models, read from the stereo analysis on, arrive meanwhile.
+    if (const vrGraphicalStereo* drawn = m_mol.PeekGraphicalStereo())
+        drawn->PrefetchTetModels();
     BuildReducedStructure();
     m_numReducedAtoms = m_reducedAtoms.Count();
     AnalyzeStereochemistry();
@@ -718,10 +735,9 @@ bool vrSymm_Imp::Pipeline()
     m_poolAsSaved = true;
     m_dbHearers.EmptyAndResize(m_numAtoms);
     StereoSteps();
-    if (m_tieBreakInPlace)
-        m_atomClassesPending = true;
-    else
-        ComposeClasses();
+    // The classes wait for their first question, or for tie-breaking, which moves the partition
+    // they are read from: a first code of a molecule without ties never composes them.
+    m_atomClassesPending = true;
     return true;
 }
 
@@ -2016,7 +2032,7 @@ void vrSymm_Imp::InitialColours()
 // (their ripples carry the arrangement) between refinements, until nothing more splits; then
 // the next colour group, if any. Without keep, the centres ordered here get their plain bond
 // codes back afterwards.
-void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::PassType type)
+void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::PassType type, bool afterSplit)
 {
     if (!m_iterative)
         return;
@@ -2033,7 +2049,12 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
         KeepSaved();
         m_atSaved = false;
         const int before = m_partition.NumOrbits();
-        while (m_iterative->ExecuteToCompletion(type) && OrderTetrahedral(centres)) { }
+        // Only a refinement with no centre newly ordered starts from the split classes: an
+        // ordered centre changes what its neighbours hear.
+        bool fromSplit = afterSplit && !ordered;
+        afterSplit = false;
+        while (m_iterative->ExecuteToCompletion(type, fromSplit) && OrderTetrahedral(centres))
+            fromSplit = false;
         // The refinement reads the clock itself and stops when the limit has passed; only one
         // that leaves the partition discrete may have read none, so the clock is read here
         // until some refinement has.
@@ -2065,6 +2086,8 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
     // Centre ripples stay until the last refinement; a trial resets them at the end.
     const vrSet initial = keep ? vrSet(0) : centres;
     SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+    uint64_t heardGeneration = ~uint64_t(0);
+    bool fewHeard = false;
     for (bool split = !partners.empty() && (watched < 0 || Unmask_sp3(watched)); split;) {
         split = false;
         // The first forced atom, in class order, whose class it does not yet have to itself
@@ -2091,6 +2114,8 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
                     part.SetMem(partner);
                 const int before = m_partition.NumOrbits();
                 KeepSaved();
+                // As in tie-breaking: the refinement after the split hears the split classes.
+                m_partition.TouchedHandles().clear();
                 m_partition.SplitOrbit(part, i);
                 split = m_partition.NumOrbits() != before;
                 if (split)
@@ -2099,7 +2124,12 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
         }
         if (split) {
             m_atSaved = false;
-            SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+            // Refined to the end before the split: the refinement may start from the split classes.
+            if (heardGeneration != m_ripples.Generation()) {
+                fewHeard = FewRipplesHeard();
+                heardGeneration = m_ripples.Generation();
+            }
+            SymPartition(centres, true, vrIterativePartition::kSoftAndHard, fewHeard);
             split = watched < 0 || Unmask_sp3(watched);
         }
     }
@@ -2380,23 +2410,28 @@ const vrSet& vrSymm_Imp::ComputeRedundantAtoms(bool overall)
 
 void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
 {
-    if (TieBroken())
-        out = m_partition;
+    WithTiesBroken([&](const vrOrbits& discrete) { out = discrete; });
 }
 
-bool vrSymm_Imp::TieBroken()
+template <class Read>
+bool vrSymm_Imp::WithTiesBroken(Read read)
 {
     if (!m_iterative || m_partitionSpoiled)
         return false;
-    if (m_partitionTieBroken)
+    if (m_partitionTieBroken) {
+        read(m_partition);
         return true;
+    }
     // A partition already discrete needs neither fragment lifting nor tie-breaking.
     if (m_partition.NumOrbits() >= m_numReducedAtoms) {
         m_partitionTieBroken = true;
+        read(m_partition);
         return true;
     }
-    // The classes' partition is copied aside only so that an error or a time limit that stops
-    // the work can put it back (a symmetry made for one order has no use for it then).
+    // The classes' partition is copied aside so that an error or a time limit that stops the
+    // work can put it back (a symmetry made for one order has no use for it then), and so that
+    // classes nobody has asked for yet need not be composed before: the partition gets its
+    // classes back once the discrete one is read.
     UntiedPartition* kept = m_tieBreakInPlace ? nullptr : UntiedPartition::Get();
     std::optional<vrOrbits> own;
     vrOrbits* untied = nullptr;
@@ -2417,15 +2452,21 @@ bool vrSymm_Imp::TieBroken()
         }
     } release{kept, untied};
     // Tie-breaking orders centres again, with ripples the bond classes must not read.
+    bool giveBack = false;
     if (m_tieBreakInPlace) {
         m_atomClassesLost = m_atomClassesPending;
         m_bondClassesLost = m_bondClassesPending;
-    } else {
+    } else if (TieBreakingOrdersCentres()) {
         AtomClassesAtHand();
         // Kept once, before the first tie-breaking: one stopped by a time limit has changed the
         // ripples when this is asked again.
         if (m_bondClassesPending && m_keptBondRipples.empty())
             KeepBondRipples();
+    } else {
+        // Only ordering centres changes the ripples: without centres to order the bond classes
+        // read them as they are, and classes not composed yet are composed from the partition
+        // given back.
+        giveBack = m_atomClassesPending;
     }
     m_partitionSpoiled = true;
     try {
@@ -2438,8 +2479,12 @@ bool vrSymm_Imp::TieBroken()
         throw;
     }
     m_partitionSpoiled = false;
-    m_partitionTieBroken = true;
     m_iterative->FreeExtraMemory();
+    read(m_partition);
+    if (giveBack)
+        m_partition.SwapClasses(*untied);
+    else
+        m_partitionTieBroken = true;
     return true;
 }
 
@@ -2466,12 +2511,23 @@ void vrSymm_Imp::BreakTies()
                 remaining -= inFragment;
             }
         }
-    vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
+    vrSet centres = TieBreakingCentres();
+    // The partition comes refined to the end, and each refinement here runs to the end: unless
+    // fragments were lifted (classes split without being touched as such) or an atom hears
+    // more than five ripples, the refinement after each split may start from the split classes.
+    // The ripples change only as centres are ordered, so the count is read again only then.
+    const bool lifted = frags.GetNumFrags() > 1;
+    uint64_t heardGeneration = ~uint64_t(0);
+    bool fewHeard = false;
     for (bool first = true;; first = false) {
         if (m_partition.NumOrbits() >= m_numReducedAtoms)
             break;
         if (!first) {
-            SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+            if (!lifted && heardGeneration != m_ripples.Generation()) {
+                fewHeard = FewRipplesHeard();
+                heardGeneration = m_ripples.Generation();
+            }
+            SymPartition(centres, true, vrIterativePartition::kSoftAndHard, !lifted && fewHeard);
             if (m_partition.IsDiscrete())
                 break;
         }
@@ -2484,20 +2540,44 @@ void vrSymm_Imp::BreakTies()
                 pick = p;
                 largest = size;
             }
+        // The refinement after the split hears the split classes, not those the last one
+        // touched (the partition is refined to the end towards every class).
+        m_partition.TouchedHandles().clear();
         m_partition.SplitOffFirst(pick);
     }
+}
+
+bool vrSymm_Imp::FewRipplesHeard() const
+{
+    // A pool as built from the bonds sends each atom at most one ripple per attachment.
+    if (!m_ripples.AddedSinceBuilt()) {
+        for (int a = 0; a < m_numAtoms; ++a)
+            if (m_adj->GetAtchs(a).Count() > 5)
+                return false;
+        return true;
+    }
+    // What each atom hears is what the partition's atoms send it (a pass from every class).
+    thread_local std::vector<uint8_t> heard;
+    heard.assign(static_cast<size_t>(m_numAtoms), 0);
+    bool few = true;
+    m_reducedAtoms.ForEachMember([&](int a) {
+        for (const vrRipplePool::Ripple& r : m_ripples.RipplesOf(a))
+            if (static_cast<unsigned>(r.atom) < static_cast<unsigned>(m_numAtoms))
+                few = few && ++heard[static_cast<size_t>(r.atom)] <= 5;
+    });
+    return few;
 }
 
 int vrSymm_Imp::CanonicalPositions(std::vector<int>& positions)
 {
     positions.assign(static_cast<size_t>(m_numAtoms), -1);
-    if (!TieBroken())
-        return 0;
-    for (int a = 0; a < m_numAtoms; ++a)
-        if (const int h = m_partition.GetAtomHandle(a); h >= 0)
-            positions[static_cast<size_t>(a)] = m_partition.GetPosition(h);
-    m_canonicalCells = m_partition.NumOrbits();
-    return m_canonicalCells;
+    const bool broken = WithTiesBroken([&](const vrOrbits& discrete) {
+        for (int a = 0; a < m_numAtoms; ++a)
+            if (const int h = discrete.GetAtomHandle(a); h >= 0)
+                positions[static_cast<size_t>(a)] = discrete.GetPosition(h);
+        m_canonicalCells = discrete.NumOrbits();
+    });
+    return broken ? m_canonicalCells : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -2796,7 +2876,14 @@ void vrSymmetry::KeepOrder(const std::vector<int>& atomMap, const std::vector<in
     for (const std::vector<int>* list : lists)
         kept.lists.insert(kept.lists.end(), list->begin(), list->end());
 }
-void vrSymmetry::LetTieBreakingUseThePartition() { m_imp->m_tieBreakInPlace = true; }
+void vrSymmetry::LetTieBreakingUseThePartition()
+{
+    // Classes of a symmetry perceived before are answered as they were: composed now, before
+    // tie-breaking takes their partition.
+    if (m_imp->m_perceived)
+        m_imp->AtomClassesAtHand();
+    m_imp->m_tieBreakInPlace = true;
+}
 
 void vrInstallSymmetryPerception()
 {

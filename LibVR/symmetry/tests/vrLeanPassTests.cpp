@@ -40,11 +40,21 @@ public:
     IncrementalFromRestored& operator=(const IncrementalFromRestored&) = delete;
 };
 
+// Puts back the first pass from the split classes however the test ends.
+class TouchedAfterSplitRestored {
+public:
+    TouchedAfterSplitRestored() = default;
+    ~TouchedAfterSplitRestored() { vrIterativePartition::SetTouchedAfterSplit(true); }
+    TouchedAfterSplitRestored(const TouchedAfterSplitRestored&) = delete;
+    TouchedAfterSplitRestored& operator=(const TouchedAfterSplitRestored&) = delete;
+};
+
 class LeanPass : public ::testing::Test {
 protected:
     LeanPass() { vrEnsureElementTable(); }
     CodePerceptionsInstalled m_installed;
     IncrementalFromRestored m_restored;
+    TouchedAfterSplitRestored m_touchedRestored;
 };
 
 using Maker = std::function<std::unique_ptr<vrMolecule>()>;
@@ -199,7 +209,11 @@ struct Outcome {
     uint64_t leanPasses = 0;
 };
 
-Outcome Perceive(const Maker& make, int incrementalFrom)
+// classesAfterCells: the classes asked for only after the cells, as a molecule's first code
+// leaves the symmetry it keeps. afterSplits counts the refinements' first passes from the split
+// classes (tie-breaking's among them).
+Outcome Perceive(const Maker& make, int incrementalFrom, bool classesAfterCells = false,
+                 uint64_t* afterSplits = nullptr)
 {
     vrIterativePartition::SetIncrementalFrom(incrementalFrom);
     Outcome out;
@@ -208,15 +222,24 @@ Outcome Perceive(const Maker& make, int incrementalFrom)
         const auto mol = make();
         vrSymmetry sym(*mol, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
         EXPECT_TRUE(sym.Perceive());
-        for (int a = 0; a < mol->GetNA(); ++a)
-            out.atomClasses.push_back(sym.AtomsOrbitNumber(a));
-        for (int b = 0; b < mol->GetNB(); ++b)
-            out.bondClasses.push_back(sym.BondsOrbitNumber(b));
+        const auto classes = [&] {
+            for (int a = 0; a < mol->GetNA(); ++a)
+                out.atomClasses.push_back(sym.AtomsOrbitNumber(a));
+            for (int b = 0; b < mol->GetNB(); ++b)
+                out.bondClasses.push_back(sym.BondsOrbitNumber(b));
+        };
+        if (!classesAfterCells)
+            classes();
         out.cells = sym.CanonicalPositions(out.positions);
+        // The perception's own count, tie-breaking included (the next perception starts anew).
+        if (afterSplits)
+            *afterSplits += gvrSym_numPasses_afterSplit.current;
         vrOrbits discrete;
         sym.CanonicalizeBySymmetry(discrete);
         for (int a = 0; a < mol->GetNA(); ++a)
             out.handles.push_back(discrete.GetAtomHandle(a));
+        if (classesAfterCells)
+            classes();
     }
     {
         const auto mol = make();
@@ -263,19 +286,24 @@ std::vector<std::vector<int>> Refined(const vrMolecule& mol, int incrementalFrom
     return steps;
 }
 
+void ExpectSameOutcome(const Outcome& full, const Outcome& other)
+{
+    EXPECT_EQ(full.atomClasses, other.atomClasses);
+    EXPECT_EQ(full.bondClasses, other.bondClasses);
+    EXPECT_EQ(full.cells, other.cells);
+    EXPECT_EQ(full.positions, other.positions);
+    EXPECT_EQ(full.handles, other.handles);
+    EXPECT_EQ(full.codeValid, other.codeValid);
+    EXPECT_EQ(full.code, other.code);
+}
+
 void ExpectSameBothWays(const Case& c, uint64_t& leanPasses)
 {
     SCOPED_TRACE(c.name);
     const Outcome lean = Perceive(c.make, 0);
     const Outcome full = Perceive(c.make, INT_MAX);
     EXPECT_EQ(0u, full.leanPasses);
-    EXPECT_EQ(full.atomClasses, lean.atomClasses);
-    EXPECT_EQ(full.bondClasses, lean.bondClasses);
-    EXPECT_EQ(full.cells, lean.cells);
-    EXPECT_EQ(full.positions, lean.positions);
-    EXPECT_EQ(full.handles, lean.handles);
-    EXPECT_EQ(full.codeValid, lean.codeValid);
-    EXPECT_EQ(full.code, lean.code);
+    ExpectSameOutcome(full, lean);
     leanPasses += lean.leanPasses;
 
     const auto mol = c.make();
@@ -337,6 +365,47 @@ TEST_F(LeanPass, SixNeighboursKeepEveryPassFull)
     uint64_t refinedLean = 0;
     Refined(*control, 0, refinedLean);
     EXPECT_LT(0u, refinedLean);
+}
+
+// A refinement after a split of a partition refined to the end (tie-breaking, the stereo steps'
+// forced splits) may start from the split classes alone. Perceived with that first pass allowed
+// and with it never taken, with lean passes and without, each molecule gives the same canonical
+// positions, discrete partition and code, and the same classes asked for afterwards, as a first
+// code leaves a kept symmetry. Counts the first passes taken from the split classes.
+void ExpectSameAfterSplits(const Case& c, uint64_t& taken)
+{
+    SCOPED_TRACE(c.name);
+    for (const int incrementalFrom : {kDefaultIncrementalFrom, 0}) {
+        SCOPED_TRACE(incrementalFrom);
+        uint64_t never = 0;
+        vrIterativePartition::SetTouchedAfterSplit(true);
+        const Outcome touched = Perceive(c.make, incrementalFrom, true, &taken);
+        vrIterativePartition::SetTouchedAfterSplit(false);
+        const Outcome full = Perceive(c.make, incrementalFrom, true, &never);
+        EXPECT_EQ(0u, never);
+        ExpectSameOutcome(full, touched);
+    }
+}
+
+TEST_F(LeanPass, RefinementsAfterSplitsAgreeWithFullFirstPasses)
+{
+    uint64_t taken = 0;
+    for (const Case& c : Table())
+        ExpectSameAfterSplits(c, taken);
+    std::ifstream in(std::string(TOLVARINE_TEST_DATA) + "/../../../bench/data/smiles_set.smi");
+    ASSERT_TRUE(in);
+    for (std::string line; std::getline(in, line);) {
+        const std::string text = line.substr(0, line.find_first_of(" \t"));
+        if (!text.empty())
+            ExpectSameAfterSplits(Case{text, FromSmiles(text)}, taken);
+    }
+    EXPECT_LT(0u, taken);
+    // An atom that hears six ripples keeps every first pass full; four neighbours do not.
+    uint64_t sixTaken = 0, fourTaken = 0;
+    ExpectSameAfterSplits(Case{"six neighbours", FromSmiles("FS(F)(F)(F)(F)C(C)CC(C)C")}, sixTaken);
+    ExpectSameAfterSplits(Case{"four neighbours", FromSmiles("FC(F)(F)C(C)CC(C)C")}, fourTaken);
+    EXPECT_EQ(0u, sixTaken);
+    EXPECT_LT(0u, fourTaken);
 }
 
 }  // namespace

@@ -320,8 +320,8 @@ TEST_F(Symmetry, CanonicalizationSplitsDownToSingleAtoms)
     EXPECT_EQ(0, sym->AtomsOrbitNumber(5));
 }
 
-// The positions answer the discrete partition's cells, also when asked again (the answer is
-// kept) and after the partition itself was asked for; the object's classes stay.
+// The positions answer the discrete partition's cells, also when asked again and after the
+// partition itself was asked for; the object's classes stay, whether asked for before or after.
 TEST_F(Symmetry, CanonicalPositionsMatchTheDiscretePartition)
 {
     // Two alike fragments (lifting), one symmetric ring (tie-breaking), one molecule that is
@@ -344,6 +344,24 @@ TEST_F(Symmetry, CanonicalPositionsMatchTheDiscretePartition)
             EXPECT_EQ(expected, positions);
         }
         EXPECT_EQ(classes, OrbitNumbers(*sym));
+        // Asked for its classes only afterwards, as a molecule's first code leaves the symmetry
+        // it keeps: the same cells each time, then the classes and bond classes of a fresh one.
+        auto later = Perceived(*mol);
+        for (int ask = 0; ask < 2; ++ask) {
+            std::vector<int> positions;
+            EXPECT_EQ(out.NumOrbits(), later->CanonicalPositions(positions));
+            EXPECT_EQ(expected, positions);
+            vrOrbits again;
+            later->CanonicalizeBySymmetry(again);
+            ASSERT_TRUE(again.IsDiscrete());
+            for (int a = 0; a < mol->GetNA(); ++a)
+                EXPECT_EQ(expected[static_cast<size_t>(a)],
+                          again.GetAtomHandle(a) >= 0 ? again.GetPosition(again.GetAtomHandle(a)) : -1);
+        }
+        EXPECT_EQ(classes, OrbitNumbers(*later));
+        EXPECT_EQ(sym->AllEquivalentBonds(), later->AllEquivalentBonds());
+        for (int b = 0; b < mol->GetNB(); ++b)
+            EXPECT_EQ(sym->BondsOrbitNumber(b), later->BondsOrbitNumber(b)) << b;
     }
 }
 

@@ -735,6 +735,26 @@ const vrRingTransit_WithAngles* vrGraphicalStereo::GetRingTransitWithAngles(int 
     return walk.get();
 }
 
+void vrGraphicalStereo::PrefetchTetModelList() const
+{
+    const char* const list = reinterpret_cast<const char*>(m_tetModels.data());
+    const size_t bytes = m_tetModels.size() * sizeof(m_tetModels[0]);
+    for (size_t at = 0; at < bytes && at < 1024; at += 64)
+        __builtin_prefetch(list + at);
+}
+
+void vrGraphicalStereo::PrefetchTetModels() const
+{
+    const size_t made = m_tetModels.size();
+    if (made == 0)
+        return;
+    const std::unique_ptr<vrStereoModel_Tet>* const models = m_tetModels.data();
+    for (const vrSet* centres : {&Atoms().m_specified, &Atoms().m_unspecified})
+        for (int a = centres->NextMem(-1); a >= 0 && static_cast<size_t>(a) < made; a = centres->NextMem(a))
+            if (const vrStereoModel_Tet* model = models[a].get())
+                __builtin_prefetch(model);
+}
+
 const vrStereoModel_Tet* vrGraphicalStereo::GetTetModelForAtom(int atom) const
 {
     if (m_tetModels.empty())
