@@ -1733,7 +1733,16 @@ bool LayoutIsMultiplicative(const vrMolecule& mol, const MultipliedLayout& layou
     }
     SNMultipliedLayoutUnits multiplied(mol, std::move(units));
     multiplied.Initialize();
-    return multiplied.CheckIfMultiplicativeNameCorrect();
+    if (!multiplied.CheckIfMultiplicativeNameCorrect())
+        return false;
+    // Where the multiply attached linking group meets the units (a one-atom group gives one of
+    // its atoms' bonds): unit atoms of the layout, by single bonds.
+    std::map<int, int> baseAtoms;
+    multiplied.GetMultiplicativeSubstituentBaseAtoms(baseAtoms);
+    return std::all_of(baseAtoms.begin(), baseAtoms.end(), [&](const std::pair<const int, int>& base) {
+        return base.second == 1 &&
+            std::find(layout.unitAtoms.begin(), layout.unitAtoms.end(), base.first) != layout.unitAtoms.end();
+    });
 }
 
 bool NameLayout(const vrMolecule& mol, const MultipliedLayout& layout, int junior, std::string& name,
