@@ -1158,7 +1158,11 @@ LigandNode* Segment::JoinBuiltAnionWord(Segment& work, LigandNode* g, LigandNode
     bool built = false;
     try {
         trial.ConsolidateChunks(false, false);
-        built = trial.Count() == 1 && IsCounterion(trial.first) && trial.stereo.empty();
+        // An acid's anion ("chloroacetate") comes back as a freed anion root, which the glycol
+        // step takes as its ester too.
+        const LigandNode* anion = trial.first;
+        built = trial.Count() == 1 && trial.stereo.empty() &&
+            (IsCounterion(anion) || (anion->freedAcidAnion && anion->type == kTypeRoot));
     } catch (const nomWordsContradict&) {
         throw;
     } catch (const std::runtime_error&) {
