@@ -14,14 +14,19 @@ class GlycolEstersLateTest : public nomkit::NameTest<NameToStruct> { };
 
 // An acid whose two acid groups stand apart on a ring (para, meta) would bridge the ring to close
 // the cyclic ester with the glycol: such names mean the polyester or the bis ester, so they are
-// refused; they had read as the bridged monomer. Acid groups on neighbouring ring atoms, on one
-// centre or on a chain still close the ring.
+// refused; they had read as the bridged monomer, and the located ones with an acid group moved
+// onto the ring. Acid groups on neighbouring ring atoms, on one centre or on a chain still close
+// the ring; the located phthalate had failed on a valence.
 TEST_F(GlycolEstersLateTest, CyclicGlycolEstersCloseOnlyWhereTheAcidAllows)
 {
     for (const char* name :
          {"ethylene glycol terephthalate", "ethylene glycol isophthalate", "propylene glycol terephthalate",
-          "diethylene glycol terephthalate", "ethylene glycol 1,4-naphthalenedicarboxylate"})
+          "diethylene glycol terephthalate", "ethylene glycol 1,4-naphthalenedicarboxylate",
+          "ethylene glycol 1,2-terephthalate", "glycerol 1,3-terephthalate", "ethylene glycol 1,2-isophthalate"})
         ExpectRefusedNaming(name, "stand apart on a ring");
+    // A trans double bond in the small ring is as strained; in a larger ring it is not.
+    for (const char* name : {"ethylene glycol fumarate", "propylene glycol fumarate"})
+        ExpectRefusedNaming(name, "trans double bond in a small ring");
     const Case cases[] = {
         {"ethylene glycol phthalate", "O=C1OCCOC(=O)c2ccccc12"},
         {"ethylene glycol carbonate", "O=C1OCCO1"},
@@ -32,6 +37,10 @@ TEST_F(GlycolEstersLateTest, CyclicGlycolEstersCloseOnlyWhereTheAcidAllows)
         {"ethylene glycol succinate", "O=C1CCC(=O)OCCO1"},
         {"ethylene glycol methylphosphonate", "CP1(=O)OCCO1"},
         {"glycerol 1,3-carbonate", "OC1COC(=O)OC1"},
+        {"ethylene glycol maleate", "O=C1OCCOC(=O)/C=C\\1"},
+        {"diethylene glycol fumarate", "O=C1OCCOCCOC(=O)/C=C/1"},
+        {"ethylene glycol 1,2-phthalate", "O=C1OCCOC(=O)c2ccccc12"},
+        {"glycerol 1-terephthalate", "OCC(O)COC(=O)c1ccc(cc1)C(=O)O"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -9,6 +9,7 @@
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
+#include "vrStereoModel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -254,6 +255,17 @@ void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<Ligan
     h->AttachBridge(q, "bridge-1", "bridge-2", true, false, false);
     h->locants.erase("bridge-1");
     h->locants.erase("bridge-2");
+    // A trans double bond of the acid inside a ring of fewer than ten atoms ("ethylene glycol
+    // fumarate") is a strained monomer no one means: the name is the polyester's.
+    for (int b = 0; b < h->mol.GetNB(); ++b) {
+        const vrStereoCodeNG mark = h->mol.GetBond(b)->GetFlags().GetStereoNG();
+        if (h->BondOrder(b) == 2 && (mark == vrStereoCodesNG::P1 || mark == vrStereoCodesNG::P2) &&
+            vrIsRingTransDoubleBond(h->mol, b, 4, 9, -1, nullptr) == 1)
+            throw ChemNameExceptionVerbose("a cyclic ester of the " + a->name + " with " + h->name +
+                                               " would hold its trans double bond in a small ring; the name "
+                                               "does not say which ester is meant",
+                                           3);
+    }
     h->name += " " + run[0]->name + "," + run[1]->name + "-" + a->name;
 }
 
