@@ -47,6 +47,7 @@ TEST_F(GlycolEstersLateTest, CyclicGlycolEstersCloseOnlyWhereTheAcidAllows)
 
 // An anion word with groups of its own after a glycol, located or not, is the glycol's mono
 // ester, as "ethylene glycol acetate" is; these had been refused with "Could not identify ester".
+// A count that locants lead, or one above the glycol's two hydroxy groups, counts the groups.
 TEST_F(GlycolEstersLateTest, AnionWordsWithGroupsAfterAGlycolAreItsMonoEsters)
 {
     const Case cases[] = {
@@ -55,8 +56,14 @@ TEST_F(GlycolEstersLateTest, AnionWordsWithGroupsAfterAGlycolAreItsMonoEsters)
         {"ethylene glycol 4-chlorobenzoate", "OCCOC(=O)c1ccc(Cl)cc1"},
         {"ethylene glycol acetate", "OCCOC(C)=O"},
         {"ethylene glycol diacetate", "CC(=O)OCCOC(C)=O"},
+        {"ethylene glycol 2,2-dichloroacetate", "OCCOC(=O)C(Cl)Cl"},
+        {"ethylene glycol trichloroacetate", "OCCOC(=O)C(Cl)(Cl)Cl"},
+        {"ethylene glycol 3,5-dinitrobenzoate", "OCCOC(=O)c1cc(cc(c1)[N+](=O)[O-])[N+](=O)[O-]"},
+        {"ethylene glycol bis(chloroacetate)", "ClCC(=O)OCCOC(=O)CCl"},
     };
     Check(std::begin(cases), std::end(cases));
+    // "di" without locants may count the esters as well as the anion's groups.
+    ExpectRefusedNaming("ethylene glycol dichloroacetate", "counts its groups or its esters");
     bool ambiguous = true;
     Smiles("ethylene glycol chloroacetate", &ambiguous);
     EXPECT_FALSE(ambiguous);
