@@ -963,6 +963,11 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
             l1 = Segment::CheckPrevOrdinal(p, *p, 1, false);
             if (l1 && !p->IsInRing(p->LocantToAtomNum(l1->name, false, false, nullptr)))
                 l1 = nullptr;
+            // A diacid word that holds both acid carbons ("terephthal") places its ending
+            // there: a ring locant in front is another word's ("ethylene glycol
+            // 1,2-terephthalate"), and taken here it moved one acid group onto the ring.
+            if (l1 && p->subtype == kSubDiacid && p->value >= 0)
+                l1 = nullptr;
         }
         LigandNode* q = p->next;
         if (q != t && !q->IsUnknownOrOrdinal() && !q->IsSuffixlike() && q->type != kTypeIsotope &&

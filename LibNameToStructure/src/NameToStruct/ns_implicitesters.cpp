@@ -9,6 +9,7 @@
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
+#include "vrStereoModel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -87,6 +88,9 @@ void ToAcid(LigandNode* n)
             n->SetAtomCharge(a, 0, 1);
     n->type = kTypeRoot;
     n->subtype = kSubRoot;
+    // A chain end its groups brought ("methylphosphonate") is theirs: the join would take it for
+    // a chain parent's and pass the acid over, leaving it to no step.
+    n->RemoveOmegaLocants();
     n->mol.Modified();
 }
 
@@ -173,6 +177,47 @@ EsterPlace PlaceOfLocant(const LigandNode* h, const LigandNode* ordinal, const v
     return place;
 }
 
+// The atoms of a shortest bond path between two atoms, from one to the other; empty when none.
+std::vector<int> CyclicEsterShortestPath(const nomToken& t, int from, int to, const std::vector<bool>& barred)
+{
+    std::vector<int> before(static_cast<size_t>(t.NumAtoms()), -2);
+    std::vector<int> queue{from};
+    before[static_cast<size_t>(from)] = -1;
+    for (size_t q = 0; q < queue.size() && before[static_cast<size_t>(to)] == -2; ++q)
+        for (int k = 0; k < t.Natch(queue[q]); ++k) {
+            const int n = t.Aatch(queue[q], k);
+            if (n >= 0 && n < t.NumAtoms() && before[static_cast<size_t>(n)] == -2 && !barred[static_cast<size_t>(n)]) {
+                before[static_cast<size_t>(n)] = queue[q];
+                queue.push_back(n);
+            }
+        }
+    std::vector<int> path;
+    if (before[static_cast<size_t>(to)] == -2)
+        return path;
+    for (int a = to; a != -1; a = before[static_cast<size_t>(a)])
+        path.insert(path.begin(), a);
+    return path;
+}
+
+// Whether the acid's shortest path between its two ester centres runs along a ring for more
+// than one bond, as between the acid groups of a terephthalate or an isophthalate: a cyclic
+// ester closed through it would bridge that ring, which no one names so (such a name is the
+// polyester's or the bis ester's). Neighbours on a ring ("phthalate") close a ring of their own.
+bool CyclicEsterBridgesARing(const nomToken& acid, int centre1, int centre2)
+{
+    const std::vector<bool> none(static_cast<size_t>(acid.NumAtoms()), false);
+    const std::vector<int> path = CyclicEsterShortestPath(acid, centre1, centre2, none);
+    for (size_t i = 0; i + 2 < path.size(); ++i)
+        for (size_t j = i + 2; j < path.size(); ++j) {
+            std::vector<bool> barred(none);
+            for (size_t k = i + 1; k < j; ++k)
+                barred[static_cast<size_t>(path[k])] = true;
+            if (!CyclicEsterShortestPath(acid, path[i], path[j], barred).empty())
+                return true;
+        }
+    return false;
+}
+
 // One acid joined to two hydroxy groups of the alcohol at the two locants of the run: each
 // hydroxy atom goes, and an acid end of its element bonds to the carbon that carried it.
 void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<LigandNode*>& run, vrSet hydroxys,
@@ -183,8 +228,15 @@ void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<Ligan
     q.ClearAttachIn(false);
     q.attachOut.clear();
     int joins[2] = {-1, -1};
+    int centres[2] = {-1, -1};
     for (int i = 0; i < 2; ++i) {
         const EsterPlace place = PlaceOfLocant(h, run[static_cast<size_t>(i)], hydroxys, q, acidEnds);
+        centres[i] = q.Aatch(place.end, 0);
+        if (i == 1 && CyclicEsterBridgesARing(q, centres[0], centres[1]))
+            throw ChemNameExceptionVerbose("the acid groups of the " + a->name +
+                                               " stand apart on a ring, and a cyclic ester with " + h->name +
+                                               " would bridge it; the name does not say which ester is meant",
+                                           3);
         const int hydroxy = place.hydroxy;
         joins[i] = place.join;
         acidEnds.SetMem(place.end, false);
@@ -203,6 +255,17 @@ void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<Ligan
     h->AttachBridge(q, "bridge-1", "bridge-2", true, false, false);
     h->locants.erase("bridge-1");
     h->locants.erase("bridge-2");
+    // A trans double bond of the acid inside a ring of fewer than ten atoms ("ethylene glycol
+    // fumarate") is a strained monomer no one means: the name is the polyester's.
+    for (int b = 0; b < h->mol.GetNB(); ++b) {
+        const vrStereoCodeNG mark = h->mol.GetBond(b)->GetFlags().GetStereoNG();
+        if (h->BondOrder(b) == 2 && (mark == vrStereoCodesNG::P1 || mark == vrStereoCodesNG::P2) &&
+            vrIsRingTransDoubleBond(h->mol, b, 4, 9, -1, nullptr) == 1)
+            throw ChemNameExceptionVerbose("a cyclic ester of the " + a->name + " with " + h->name +
+                                               " would hold its trans double bond in a small ring; the name "
+                                               "does not say which ester is meant",
+                                           3);
+    }
     h->name += " " + run[0]->name + "," + run[1]->name + "-" + a->name;
 }
 

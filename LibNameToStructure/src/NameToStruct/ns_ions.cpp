@@ -1158,7 +1158,11 @@ LigandNode* Segment::JoinBuiltAnionWord(Segment& work, LigandNode* g, LigandNode
     bool built = false;
     try {
         trial.ConsolidateChunks(false, false);
-        built = trial.Count() == 1 && IsCounterion(trial.first) && trial.stereo.empty();
+        // An acid's anion ("chloroacetate") comes back as a freed anion root, which the glycol
+        // step takes as its ester too.
+        const LigandNode* anion = trial.first;
+        built = trial.Count() == 1 && trial.stereo.empty() &&
+            (IsCounterion(anion) || (anion->freedAcidAnion && anion->type == kTypeRoot));
     } catch (const nomWordsContradict&) {
         throw;
     } catch (const std::runtime_error&) {
@@ -1235,6 +1239,20 @@ void Segment::ConsolidateSpacedChunks()
                 const LigandNode* head = e->next;
                 while (head != last && head->IsUnknownOrOrdinal())
                     head = head->next;
+                // A count that locants lead counts the anion's own groups ("2,2-dichloroacetate"),
+                // and so does one above the glycol's two hydroxy groups ("trichloroacetate");
+                // without them "di" may as well count the esters ("dichloroacetate": the ester of
+                // dichloroacetic acid, or the diester of chloroacetic acid).
+                if (head != last && head->type == kTypePrefix && head->subtype == kSubPrefix && head->next &&
+                    head->next != last && head->next->IsRootLike() && head->next->HasAttachOut() &&
+                    IsCounterion(last)) {
+                    if (head == e->next && head->value <= 2)
+                        throw ChemNameExceptionVerbose("whether \"" + head->name + "\" before the " + last->name +
+                                                           " after a glycol counts its groups or its esters needs "
+                                                           "their locants",
+                                                       3);
+                    head = head->next;
+                }
                 if (head != last && head->IsRootLike() && head->HasAttachOut() && IsCounterion(last))
                     e = JoinBuiltAnionWord(work, e, last);
                 // Group words of their own before the anion word ("ethylene glycol methyl
