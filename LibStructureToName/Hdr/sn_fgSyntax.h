@@ -272,23 +272,15 @@ public:
                                        const SNFunctionalGroupMatches& matches) const override;
 };
 
-// Chalcogen imines (S=N, Se=N): their words are not written, so every form refuses.
+// Chalcogen imines (S=N, Se=N): the chalcogen acid's substituent word for the centre alone,
+// then "imino", "imine", "iminide" or "iminium".
 class SNFGChalcogenImine : public SNFGImine {
 public:
     using SNFGImine::SNFGImine;
-    std::string GetSubstituentName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override
-    {
-        return SNFunctionalNameSyntax::GetSubstituentName(named, matches);
-    }
-    std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override
-    {
-        return SNFunctionalNameSyntax::GetParentSuffixName(named, matches);
-    }
+    std::string GetSubstituentName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     std::string GetSubstituentBaseName(const SNNamedObject& named,
-                                       const SNFunctionalGroupMatches& matches) const override
-    {
-        return SNFunctionalNameSyntax::GetSubstituentBaseName(named, matches);
-    }
+                                       const SNFunctionalGroupMatches& matches) const override;
 };
 
 // Imine oxides: "imine oxide" as a separate word, or the oxide word of a one-atom match.
@@ -323,14 +315,16 @@ public:
 // of their own, never from the chains they carry.
 class SNFGHydroxylAmineOrAmmonium : public SNFGAmine {
 public:
-    bool UsesBaseChains(const SNNamedObject&, const std::vector<SNQueryMatch>&) const override { return false; }
-    std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override
-    {
-        // The parent words of these kinds are not written: refuse rather than say "amine".
-        return SNFunctionalNameSyntax::GetParentSuffixName(named, matches);
-    }
-    virtual std::string GetParentSuffixBaseName() const = 0;
     using SNFGAmine::SNFGAmine;
+    bool UsesBaseChains(const SNNamedObject&, const std::vector<SNQueryMatch>&) const override { return false; }
+    // The replacing chalcogen's word in front of the parent word ("thiohydroxylamine").
+    std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    // The element of the atom each substituent sits on ("<i>N</i>,<i>O</i>"), primed for the
+    // copies of a multiplied parent.
+    std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                          const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                          std::map<int, SNLocant>& locants, bool duplicates) const override;
+    virtual std::string GetParentSuffixBaseName() const = 0;
 };
 
 class SNFGHydroxylAmine : public SNFGHydroxylAmineOrAmmonium {
@@ -593,6 +587,8 @@ public:
 class SNFGPseudoHalide : public SNFGCarboxylicAcidHalide {
 public:
     using SNFGCarboxylicAcidHalide::SNFGCarboxylicAcidHalide;
+    std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetSuffixSecondWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
 };
 
 class SNFGHeteroPseudoHalide : public SNFGPseudoHalide {
@@ -612,6 +608,7 @@ public:
     using SNFGCarboxylicAcidHalide::SNFGCarboxylicAcidHalide;
     bool AllowFunctionalAtomChainConnections() const override { return true; }
     int GetTrivialNameType() const override { return 8; }
+    std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
 };
 
 class SNFGHeteroAcidHalide : public SNFGCarboxylicAcidHalide {
@@ -619,12 +616,14 @@ public:
     using SNFGCarboxylicAcidHalide::SNFGCarboxylicAcidHalide;
     bool AllowFunctionalAtomChainConnections() const override { return true; }
     int GetTrivialNameType() const override { return 8; }
+    std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
 };
 
 class SNFGCarbonAcidHalide : public SNFGHeteroAcidHalide {
 public:
     using SNFGHeteroAcidHalide::SNFGHeteroAcidHalide;
     bool NameBaseChain() const override { return false; }
+    std::string GetReplacements(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     std::string GetSuffixFirstWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
     {
         return "ic";
@@ -634,6 +633,7 @@ public:
 class SNFGNitrogenAcidHalide : public SNFGHeteroAcidHalide {
 public:
     using SNFGHeteroAcidHalide::SNFGHeteroAcidHalide;
+    std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
 };
 
 // Sulfonic, sulfinic, selenonic acids: the stem from the central chalcogen.
@@ -715,6 +715,9 @@ public:
     bool AllowFunctionalAtomChainConnections() const override { return true; }
     bool AlwaysUseKisPrefixes(const SNNamedObject&) const override { return true; }
     int GetTrivialNameType() const override { return 8; }
+    // "yl" for the phosphorus esters; 1177 for the other kinds.
+    std::string GetBaseSubstituentRootName(const SNNamedObject& named,
+                                           const SNFunctionalGroupMatches& matches) const override;
 };
 
 class SNFGCarbonEster : public SNFGHeteroEster {
@@ -757,6 +760,8 @@ public:
     bool UsePositionalLocants() const override { return false; }
     std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     std::string GetSuffixSecondWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    // "amide", "diamide", "hydrazide": from the arms of the parent's principal group.
+    virtual std::string GetClassWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
     // Atoms of these elements are never replaced by an infix.
     virtual vrSet GetNoInfixAtomTypes() const;
 };

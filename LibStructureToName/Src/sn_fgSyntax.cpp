@@ -6,6 +6,7 @@
 
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -618,6 +619,122 @@ std::string SNFGOxime::GetSubstituentName(const SNNamedObject&, const SNFunction
 {
     // The prefix of C=N-OH.
     return "hydroxyimino";
+}
+
+// ---- Chalcogen imines and hydroxylamines ----
+
+namespace {
+
+// The chalcogen of the first match bonded to a nitrogen, as a match of its own without the
+// group's nitrogens; the removed nitrogens that carry a charge go to the list when given.
+SNFunctionalGroupMatches ChalcogenImineCentre(const vrMolecule& mol, const SNFunctionalGroupMatches& matches,
+                                              std::vector<int>* chargedNitrogens)
+{
+    if (matches.empty())
+        return {};
+    const vrSet& members = matches.front().memberAtoms;
+    for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a)) {
+        if (!IsChalcogen(SyntaxAtomElement(mol, a)))
+            continue;
+        const vrSet bound = vrAlpha_AA(mol, a);
+        bool nitrogen = false;
+        for (int b = bound.NextMem(-1); b >= 0 && !nitrogen; b = bound.NextMem(b))
+            nitrogen = SyntaxAtomElement(mol, b) == 7;
+        if (!nitrogen)
+            continue;
+        vrSet centre;
+        for (int m = members.NextMem(-1); m >= 0; m = members.NextMem(m)) {
+            if (SyntaxAtomElement(mol, m) != 7)
+                centre.SetMem(m);
+            else if (chargedNitrogens && ChargeOf(mol, m) != 0)
+                chargedNitrogens->push_back(m);
+        }
+        return {SNFunctionalGroupMatch(a, a, centre)};
+    }
+    return {};
+}
+
+// The chalcogen acid's substituent word for the centre ("sulfinyl", "sulfonyl").
+std::string ChalcogenImineRoot(const SNNamedObject& named, const SNFunctionalGroupMatches& centre)
+{
+    // Without a chalcogen on a nitrogen there is no centre to name.
+    if (centre.empty())
+        ThrowSNException(1170);
+    const SNFGChalcogenAcid acid(baseTypeChalcogenAcid, baseTypeChalcogenEster);
+    return acid.GetSubstituentName(named, centre);
+}
+
+}  // namespace
+
+std::string SNFGChalcogenImine::GetSubstituentName(const SNNamedObject& named,
+                                                   const SNFunctionalGroupMatches& matches) const
+{
+    return ChalcogenImineRoot(named, ChalcogenImineCentre(named.GetMolecule(), matches, nullptr)) + "imino";
+}
+
+std::string SNFGChalcogenImine::GetSubstituentBaseName(const SNNamedObject& named,
+                                                       const SNFunctionalGroupMatches& matches) const
+{
+    return GetSubstituentName(named, matches);
+}
+
+std::string SNFGChalcogenImine::GetParentSuffixName(const SNNamedObject& named,
+                                                    const SNFunctionalGroupMatches& matches) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    std::vector<int> charged;
+    const SNFunctionalGroupMatches centre = ChalcogenImineCentre(mol, matches, &charged);
+    const std::string root = ChalcogenImineRoot(named, centre);
+    if (charged.empty())
+        return root + "imine";
+    if (charged.size() == 1 && ChargeOf(mol, charged.front()) == -1)
+        return root + "iminide";
+    if (charged.size() == 1 && ChargeOf(mol, charged.front()) == 1)
+        return root + "iminium";
+    ThrowSNException(1013);
+}
+
+std::string SNFGHydroxylAmineOrAmmonium::GetParentSuffixName(const SNNamedObject& named,
+                                                             const SNFunctionalGroupMatches& matches) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    int replacing = -1;
+    const vrSet& members = FirstMatch(matches).memberAtoms;
+    for (int a = members.NextMem(-1); a >= 0 && replacing < 0; a = members.NextMem(a)) {
+        const int element = SyntaxAtomElement(mol, a);
+        if (GetChalcogenSet().IsMem(element) && element != 8)
+            replacing = element;
+    }
+    return (replacing < 0 ? std::string() : GetChalcogenBaseName(replacing)) + GetParentSuffixBaseName();
+}
+
+std::string SNFGHydroxylAmineOrAmmonium::GetLocant(const SNNamedObject& named, const SNFunctionalGroup*,
+                                                   const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                                                   std::map<int, SNLocant>&, bool duplicates) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    std::map<SNLocant, int> counted;
+    const auto count = [&](const std::string& primes) {
+        for (const SNNamedObjectSubstituent* substituent : substituents) {
+            if (!substituent || substituent->GetParentAttachmentAtoms().Count() == 0)
+                continue;
+            const int element = SyntaxAtomElement(mol, substituent->GetParentAttachmentAtoms().NextMem(-1));
+            ++counted[SNLocant(-1, "<i>" + GetElementSymbol(element) + "</i>" + primes)];
+        }
+    };
+    count("");
+    if (duplicates) {
+        std::string primes;
+        for (size_t d = 0; d < named.GetParentBaseChain().GetDuplicateChains().size(); ++d) {
+            primes += "'";
+            count(primes);
+        }
+    }
+    std::string text;
+    for (const auto& [locant, n] : counted)
+        for (int i = 0; i < n; ++i)
+            text += (text.empty() ? "" : ",") + locant.Get();
+    return text;
 }
 
 // ---- The acid family ----
@@ -1306,12 +1423,21 @@ std::string SNFGAldehyde::GetSuffixFirstWord(const SNNamedObject& named, const S
 }
 
 std::string SNFGAldehyde::GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                                 bool& useYl) const
+                                                 bool&) const
 {
-    (void)named;
-    (void)matches;
-    (void)useYl;
-    return "form";
+    // A substituent through the aldehyde carbon that carries something beyond its group is a
+    // carbonyl; otherwise it is formyl (a labelled hydrogen on the carbon keeps formyl).
+    const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    const int c = first.centralAtom;
+    if (!named.IsSubstituent() || !named.GetAttachmentAtoms().IsMem(c))
+        return "form";
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet beyond = vrAlpha_AA(mol, c) - first.memberAtoms;
+    if (beyond.Count() == 0)
+        return "form";
+    if (beyond.Count() == 1 && GetNonStandardIsotopes(mol, 1).IsMem(beyond.NextMem(-1)))
+        return "form";
+    return "carbon";
 }
 
 std::string SNFGCarboxylicNitrile::GetReplacements(const SNNamedObject& named,
@@ -1760,6 +1886,13 @@ std::string SNFGHeteroAcidAnion::GetSubstituentRootName(const SNNamedObject& nam
     return AnionRoot(GetParentSuffixName(named, matches), useYl);
 }
 
+std::string SNFGHeteroEster::GetBaseSubstituentRootName(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+{
+    if (baseType == baseTypePhosphorusEster)
+        return "yl";
+    ThrowSNException(1177);
+}
+
 std::string SNFGCarboxylicEster::GetSubstituentRootName(const SNNamedObject&, const SNFunctionalGroupMatches&,
                                                         bool&) const
 {
@@ -1774,21 +1907,182 @@ bool SNFGAcid::AllowedCharge(int element, int charge) const
     return charge == 0;
 }
 
-// The words of acid halides, pseudohalides and amides are not written: their forms refuse.
-std::string SNFGCarboxylicAcidHalide::GetSuffixFirstWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+// ---- Acid halides and pseudohalides ----
+
+namespace {
+
+// The members of the first match of these elements, the centre left out.
+vrSet HalideMembersOf(const vrMolecule& mol, const SNFunctionalGroupMatch& match, const vrSet& elements)
 {
-    ThrowSNException(1170);
+    vrSet found;
+    for (int a = match.memberAtoms.NextMem(-1); a >= 0; a = match.memberAtoms.NextMem(a))
+        if (a != match.centralAtom && elements.IsMem(SyntaxAtomElement(mol, a)))
+            found.SetMem(a);
+    return found;
 }
 
-std::string SNFGCarboxylicAcidHalide::GetSuffixSecondWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+// "dichloride", "bromide chloride": each word once, in text order, with its count's prefix.
+std::string JoinHalideWords(const std::map<std::string, int>& counts)
 {
-    ThrowSNException(1170);
+    std::string text;
+    for (const auto& [word, count] : counts)
+        text += (text.empty() ? "" : " ") + GetMultiplicityPrefix(count, false) + word;
+    return text;
 }
 
-std::string SNFGCarboxylicAcidHalide::GetSubstituentRootName(const SNNamedObject&, const SNFunctionalGroupMatches&,
-                                                             bool&) const
+// The doubly bonded chalcogen, imino and hydrazono arms of the centre.
+int HalideDoubleArms(const AcidRanker& ranker)
 {
-    ThrowSNException(1176);
+    return ranker.oxoChalcogens + ranker.iminoNitrogens + ranker.hydrazonoNitrogens;
+}
+
+AcidRanker HalideRanker(const vrMolecule& mol, const SNFunctionalGroupMatch& match)
+{
+    return AcidRanker(mol, match.centralAtom, match.memberAtoms, nullptr, true);
+}
+
+}  // namespace
+
+std::string SNFGCarboxylicAcidHalide::GetSuffixFirstWord(const SNNamedObject& named,
+                                                         const SNFunctionalGroupMatches& matches) const
+{
+    // A carbon with two arms and no hydrogen is the centre of a carbonic halide ("carbonic").
+    const vrMolecule& mol = named.GetMolecule();
+    const int c = FirstMatch(matches).centralAtom;
+    if (SyntaxAtomElement(mol, c) == 6 && vrNatch(mol, c) == 2 && HydrogenCount(mol, c) == 0)
+        return "ic";
+    return "yl";
+}
+
+std::string SNFGCarboxylicAcidHalide::GetSuffixSecondWord(const SNNamedObject& named,
+                                                          const SNFunctionalGroupMatches& matches) const
+{
+    // Only the first match's halogens are read; each counts once per match.
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet halogens = HalideMembersOf(mol, FirstMatch(matches), GetHalogenSet());
+    std::map<std::string, int> counts;
+    for (int a = halogens.NextMem(-1); a >= 0; a = halogens.NextMem(a))
+        counts[GetHalogenFunctionalClassName(SyntaxAtomElement(mol, a))] += static_cast<int>(matches.size());
+    return JoinHalideWords(counts);
+}
+
+std::string SNFGCarboxylicAcidHalide::GetSubstituentRootName(const SNNamedObject& named,
+                                                             const SNFunctionalGroupMatches& matches, bool&) const
+{
+    const vrSet halogens = HalideMembersOf(named.GetMolecule(), FirstMatch(matches), GetHalogenSet());
+    if (halogens.Count() == 0)
+        return {};
+    const std::string prefix = GetHalogenSubstitutionName(SyntaxAtomElement(named.GetMolecule(), halogens.NextMem(-1)));
+    std::string stem, ending;
+    GetAcidName(named, matches, stem, ending);
+    return prefix + (stem.empty() ? "carbon" : stem);
+}
+
+std::string SNFGPseudoHalide::GetSuffixFirstWord(const SNNamedObject& named,
+                                                 const SNFunctionalGroupMatches& matches) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    const AcidRanker ranker = HalideRanker(mol, first);
+    const int element = SyntaxAtomElement(mol, first.centralAtom);
+    if (IsChalcogen(element) && HalideDoubleArms(ranker) == 2 && ranker.pseudohalides + ranker.aminoNitrogens == 2)
+        return GetReplacements(named, matches) + "yl";
+    if (element == 15 && HalideDoubleArms(ranker) == 1 && ranker.pseudohalides == 3)
+        return GetReplacements(named, matches) + "yl";
+    return SNFGCarboxylicAcidHalide::GetSuffixFirstWord(named, matches);
+}
+
+std::string SNFGPseudoHalide::GetSuffixSecondWord(const SNNamedObject& named,
+                                                  const SNFunctionalGroupMatches& matches) const
+{
+    // Every match's arms count: the chain of up to three group atoms from the centre decides.
+    struct Arm {
+        int a, b, d;
+        const char* word;
+    };
+    static const Arm arms[] = {
+        {7, 7, 7, "azide"},
+        {6, 7, 0, "cyanide"},
+        {7, 6, 0, "isocyanide"},
+        {7, 6, 8, "isocyanate"},
+        {7, 6, 16, "isothiocyanate"},
+        {7, 6, 34, "isoselenocyanate"},
+        {7, 6, 52, "isotellurocyanate"},
+    };
+    const vrMolecule& mol = named.GetMolecule();
+    std::map<std::string, int> counts;
+    for (const SNFunctionalGroupMatch& match : matches) {
+        const int c = match.centralAtom;
+        if (c < 0 || c >= mol.GetNA())
+            continue;
+        for (int i = 0; i < vrNatch(mol, c); ++i) {
+            const int a = vrAatch(mol, c, i);
+            if (!match.memberAtoms.IsMem(a))
+                continue;
+            const int b = vrOtherAtom(mol, a, c, &match.memberAtoms);
+            const int d = b >= 0 ? vrOtherAtom(mol, b, a, &match.memberAtoms) : -1;
+            const int ea = SyntaxAtomElement(mol, a);
+            const int eb = b >= 0 ? SyntaxAtomElement(mol, b) : 0;
+            const int ed = d >= 0 ? SyntaxAtomElement(mol, d) : 0;
+            for (const Arm& arm : arms)
+                if (arm.a == ea && arm.b == eb && arm.d == ed) {
+                    ++counts[arm.word];
+                    break;
+                }
+        }
+    }
+    return JoinHalideWords(counts);
+}
+
+std::string SNFGChalcogenAcidHalide::GetSuffixFirstWord(const SNNamedObject& named,
+                                                        const SNFunctionalGroupMatches& matches) const
+{
+    // Two double arms and two others (halogen, amino or outside the group): "sulfonyl".
+    const vrMolecule& mol = named.GetMolecule();
+    const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    const AcidRanker ranker = HalideRanker(mol, first);
+    const int outside = (vrAlpha_AA(mol, first.centralAtom) - first.memberAtoms).Count();
+    if (HalideDoubleArms(ranker) == 2 && ranker.halogens + ranker.aminoNitrogens + outside == 2)
+        return GetReplacements(named, matches) + "yl";
+    return SNFGCarboxylicAcid::GetSuffixFirstWord(named, matches);
+}
+
+std::string SNFGHeteroAcidHalide::GetSuffixFirstWord(const SNNamedObject& named,
+                                                     const SNFunctionalGroupMatches& matches) const
+{
+    // P(=O)X3 is a phosphoryl halide.
+    const vrMolecule& mol = named.GetMolecule();
+    const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    const AcidRanker ranker = HalideRanker(mol, first);
+    if (SyntaxAtomElement(mol, first.centralAtom) == 15 && HalideDoubleArms(ranker) == 1 && ranker.halogens == 3)
+        return GetReplacements(named, matches) + "yl";
+    return SNFGCarboxylicAcid::GetSuffixFirstWord(named, matches);
+}
+
+std::string SNFGCarbonAcidHalide::GetReplacements(const SNNamedObject& named,
+                                                  const SNFunctionalGroupMatches& matches) const
+{
+    // A thio, seleno or telluro carbonic halide links its stem with "o" ("carbonothioyl").
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet chalcogens = HalideMembersOf(mol, FirstMatch(matches), GetChalcogenSet());
+    for (int a = chalcogens.NextMem(-1); a >= 0; a = chalcogens.NextMem(a))
+        if (SyntaxAtomElement(mol, a) != 8)
+            return "o";
+    return {};
+}
+
+std::string SNFGNitrogenAcidHalide::GetSuffixFirstWord(const SNNamedObject& named,
+                                                       const SNFunctionalGroupMatches& matches) const
+{
+    // Nitryl (three arms) and nitrosyl (two) halides.
+    switch (vrNatch(named.GetMolecule(), FirstMatch(matches).centralAtom)) {
+    case 3:
+        return "yl";
+    case 2:
+        return "osyl";
+    default:
+        ThrowSNException(1183);
+    }
 }
 
 std::string SNFGAmide::GetSuffixFirstWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const
@@ -1799,6 +2093,37 @@ std::string SNFGAmide::GetSuffixFirstWord(const SNNamedObject&, const SNFunction
 std::string SNFGAmide::GetSuffixSecondWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const
 {
     ThrowSNException(1170);
+}
+
+std::string SNFGAmide::GetClassWord(const SNNamedObject& named, const SNFunctionalGroupMatches&) const
+{
+    // The word counts the nitrogens of the principal group's first match on its centre: ends
+    // of amino arms make amides, nitrogens that go on to another make hydrazides.
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    if (!group || group->GetFunctionalMatches().empty())
+        ThrowSNException(1170);
+    const SNFunctionalGroupMatch& principal = group->GetFunctionalMatches().front();
+    const vrMolecule& mol = named.GetMolecule();
+    const int p = principal.centralAtom;
+    vrSet nitrogens;
+    const vrSet& members = principal.memberAtoms;
+    for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
+        if (a != p && SyntaxAtomElement(mol, a) == 7)
+            nitrogens.SetMem(a);
+    int amides = 0;
+    int hydrazides = 0;
+    for (int i = 0; p >= 0 && p < mol.GetNA() && i < vrNatch(mol, p); ++i) {
+        const int n = vrAatch(mol, p, i);
+        if (!nitrogens.IsMem(n) || SNBondOrder(mol, vrBatch(mol, p, i)) != 1)
+            continue;
+        if (vrOtherAtom(mol, n, p, &nitrogens) < 0)
+            ++amides;
+        else
+            ++hydrazides;
+    }
+    if (amides == 0 && hydrazides > 0)
+        return GetMultiplicityPrefix(hydrazides, false) + "hydrazide";
+    return GetMultiplicityPrefix(amides, false) + "amide";
 }
 
 vrSet SNFGAmide::GetNoInfixAtomTypes() const

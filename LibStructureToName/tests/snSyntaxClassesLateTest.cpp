@@ -1,0 +1,231 @@
+// The words of the acid halide and pseudohalide classes, the aldehyde's prefix root, the chalcogen
+// imine and hydroxylamine words and locants, the amide class word and the hetero ester root.
+
+#include "snTestKit.h"
+
+#include "sn_fgSyntax.h"
+#include "sn_functionalGroups.h"
+#include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydride.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using snkit::Set;
+using snkit::Smiles;
+using snkit::ThrownCode;
+
+using LateSyntaxPtr = std::unique_ptr<SNFunctionalNameSyntax>;
+
+const SNFGAcid& LateAcid(int kind)
+{
+    static std::map<int, LateSyntaxPtr> made;
+    LateSyntaxPtr& p = made[kind];
+    if (!p)
+        p.reset(GetFunctionalGroupImplementation(molecularBaseType(kind)));
+    return dynamic_cast<const SNFGAcid&>(*p);
+}
+
+class SNSyntaxClassesLateTest : public snkit::Engine { };
+
+struct HalideWordCase {
+    const char* smiles;
+    SNFunctionalGroupMatches matches;
+    int kind;
+    const char* first;
+    const char* second;
+};
+
+TEST_F(SNSyntaxClassesLateTest, HalideAndPseudohalideWords)
+{
+    const HalideWordCase cases[] = {
+        // Three arms on the carbon: "yl"; the halogens by name, counted, in text order.
+        {"CC(=O)Cl", {SNFunctionalGroupMatch(1, 0, Set({2, 3}))}, 53, "yl", "chloride"},
+        {"O=C(Cl)Cl", {SNFunctionalGroupMatch(1, -1, Set({0, 2, 3}))}, 53, "yl", "dichloride"},
+        {"O=C(Br)Cl", {SNFunctionalGroupMatch(1, -1, Set({0, 2, 3}))}, 53, "yl", "bromide chloride"},
+        // Two matches: the first match's chlorine counts once per match.
+        {"O=C(Cl)CC(=O)Cl",
+         {SNFunctionalGroupMatch(1, 3, Set({0, 2})), SNFunctionalGroupMatch(4, 3, Set({5, 6}))},
+         53,
+         "yl",
+         "dichloride"},
+        // Two arms and no hydrogen: "ic"; with a hydrogen: "yl".
+        {"ClC#N", {SNFunctionalGroupMatch(1, -1, Set({0, 2}))}, 53, "ic", "chloride"},
+        {"O=CCl", {SNFunctionalGroupMatch(1, -1, Set({0, 2}))}, 53, "yl", "chloride"},
+        // Pseudohalides: every match's arms read three atoms deep.
+        {"CC(=O)N=[N+]=[N-]", {SNFunctionalGroupMatch(1, 0, Set({2, 3, 4, 5}))}, 54, "yl", "azide"},
+        {"CC(=O)C#N", {SNFunctionalGroupMatch(1, 0, Set({2, 3, 4}))}, 54, "yl", "cyanide"},
+        {"CC(=O)[N+]#[C-]", {SNFunctionalGroupMatch(1, 0, Set({2, 3, 4}))}, 54, "yl", "isocyanide"},
+        {"CC(=O)N=C=S", {SNFunctionalGroupMatch(1, 0, Set({2, 3, 4, 5}))}, 54, "yl", "isothiocyanate"},
+        {"N#CC(=O)CC(=O)N=C=O",
+         {SNFunctionalGroupMatch(2, 4, Set({0, 1, 3})), SNFunctionalGroupMatch(5, 4, Set({6, 7, 8, 9}))},
+         54,
+         "yl",
+         "cyanide isocyanate"},
+        {"O=C(N=[N+]=[N-])N=[N+]=[N-]", {SNFunctionalGroupMatch(1, -1, Set({0, 2, 3, 4, 5, 6, 7}))}, 54, "yl",
+         "diazide"},
+        // A nitrogen arm going on to an atom of another element counts nothing.
+        {"CC(=O)N=C=[Si]", {SNFunctionalGroupMatch(1, 0, Set({2, 3, 4, 5}))}, 54, "yl", ""},
+        // A sulfonyl and a phosphoryl centre.
+        {"O=S(=O)(N=[N+]=[N-])N=[N+]=[N-]", {SNFunctionalGroupMatch(1, -1, Set({0, 2, 3, 4, 5, 6, 7, 8}))}, 56, "yl",
+         "diazide"},
+        {"CS(=O)(=O)Cl", {SNFunctionalGroupMatch(1, 0, Set({2, 3, 4}))}, 55, "yl", "chloride"},
+        {"O=P(Cl)(Cl)Cl", {SNFunctionalGroupMatch(1, -1, Set({0, 2, 3, 4}))}, 61, "yl", "trichloride"},
+        // Nitrosyl and nitryl halides.
+        {"O=NCl", {SNFunctionalGroupMatch(1, -1, Set({0, 2}))}, 59, "osyl", "chloride"},
+        {"O=[N+]([O-])Cl", {SNFunctionalGroupMatch(1, -1, Set({0, 2, 3}))}, 59, "yl", "chloride"},
+    };
+    for (const HalideWordCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const SNFGAcid& syntax = LateAcid(c.kind);
+        EXPECT_EQ(syntax.GetSuffixFirstWord(named, c.matches), c.first) << c.smiles;
+        EXPECT_EQ(syntax.GetSuffixSecondWord(named, c.matches), c.second) << c.smiles;
+    }
+    auto amine = Smiles("C[N+](C)(C)Cl");
+    SNNamedObject quaternary(*amine, amine.get(), nullptr);
+    EXPECT_EQ(ThrownCode([&] {
+                  LateAcid(59).GetSuffixFirstWord(quaternary, {SNFunctionalGroupMatch(1, -1, Set({4}))});
+              }),
+              1183);
+    EXPECT_EQ(LateAcid(54).GetSuffixSecondWord(quaternary, {}), "");
+}
+
+TEST_F(SNSyntaxClassesLateTest, HalideRootsAndReplacements)
+{
+    bool useYl = true;
+    auto chloride = Smiles("O=C(Cl)Cl");
+    SNNamedObject carbonyl(*chloride, chloride.get(), nullptr);
+    const SNFunctionalGroupMatches group{SNFunctionalGroupMatch(1, -1, Set({0, 2, 3}))};
+    EXPECT_EQ(LateAcid(53).GetSubstituentRootName(carbonyl, group, useYl), "chlorocarbon");
+    EXPECT_TRUE(useYl);
+    auto azide = Smiles("CC(=O)N=[N+]=[N-]");
+    SNNamedObject acyl(*azide, azide.get(), nullptr);
+    EXPECT_EQ(LateAcid(54).GetSubstituentRootName(acyl, {SNFunctionalGroupMatch(1, 0, Set({2, 3, 4, 5}))}, useYl),
+              "");
+    // A thiocarbonyl carbonic halide links its stem with "o"; the oxygen form takes none.
+    auto thio = Smiles("S=C(Cl)Cl");
+    SNNamedObject thiocarbonyl(*thio, thio.get(), nullptr);
+    EXPECT_EQ(LateAcid(57).GetReplacements(thiocarbonyl, group), "o");
+    EXPECT_EQ(LateAcid(57).GetReplacements(carbonyl, group), "");
+    EXPECT_EQ(LateAcid(57).GetSuffixFirstWord(carbonyl, group), "ic");
+}
+
+TEST_F(SNSyntaxClassesLateTest, AldehydeRootOfItsPrefix)
+{
+    auto mol = Smiles("CCC=O");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    const SNFGAcid& aldehyde = LateAcid(baseTypeAldehyde);
+    bool useYl = true;
+    // Not a substituent: always formyl.
+    EXPECT_EQ(aldehyde.GetSubstituentRootName(root, {SNFunctionalGroupMatch(2, 1, Set({3}))}, useYl), "form");
+    // A formyl cut at its carbon: nothing beyond the group.
+    auto formyl = Smiles("C=O");
+    const SNNamedObjectSubstituent cho(&root, *formyl, Set({0}), Set({1}), {}, {}, {2, 3}, {});
+    EXPECT_EQ(aldehyde.GetSubstituentRootName(cho, {SNFunctionalGroupMatch(0, 0, Set({1}))}, useYl), "form");
+    // The carbon carries another atom of the part: carbonyl.
+    auto acyl = Smiles("CC=O");
+    const SNNamedObjectSubstituent link(&root, *acyl, Set({1}), Set({0}), {}, {}, {1, 2, 3}, {});
+    EXPECT_EQ(aldehyde.GetSubstituentRootName(link, {SNFunctionalGroupMatch(1, 1, Set({2}))}, useYl), "carbon");
+    // ... unless that atom is a labelled hydrogen.
+    auto deuterio = Smiles("[2H]C=O");
+    const SNNamedObjectSubstituent labelled(&root, *deuterio, Set({1}), Set({1}), {}, {}, {0, 2, 3}, {});
+    EXPECT_EQ(aldehyde.GetSubstituentRootName(labelled, {SNFunctionalGroupMatch(1, 1, Set({2}))}, useYl), "form");
+    // The attachment is not the aldehyde carbon.
+    const SNNamedObjectSubstituent ethyl(&root, *acyl, Set({0}), Set({0}), {}, {}, {1, 2, 3}, {});
+    EXPECT_EQ(aldehyde.GetSubstituentRootName(ethyl, {SNFunctionalGroupMatch(1, 0, Set({2}))}, useYl), "form");
+}
+
+TEST_F(SNSyntaxClassesLateTest, ChalcogenImineWords)
+{
+    LateSyntaxPtr imine(GetFunctionalGroupImplementation(baseTypeChalcogenImine));
+    struct Case {
+        const char* smiles;
+        std::initializer_list<int> members;
+        const char* prefix;
+        const char* suffix;
+    } cases[] = {
+        {"CS(=O)=N", {1, 2, 3}, "sulfinylimino", "sulfinylimine"},
+        {"CS(=O)=[N-]", {1, 2, 3}, "sulfinylimino", "sulfinyliminide"},
+        {"CS(=O)=[NH2+]", {1, 2, 3}, "sulfinylimino", "sulfinyliminium"},
+        // The first chalcogen is bound to no nitrogen: the second is the centre.
+        {"O=[Se](C)=N", {0, 1, 3}, "seleninylimino", "seleninylimine"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(1, 0, Set(c.members))};
+        EXPECT_EQ(imine->GetSubstituentName(named, matches), c.prefix) << c.smiles;
+        EXPECT_EQ(imine->GetSubstituentBaseName(named, matches), c.prefix) << c.smiles;
+        EXPECT_EQ(imine->GetParentSuffixName(named, matches), c.suffix) << c.smiles;
+    }
+    auto charged = Smiles("CS(=O)(=[N-])[N-]C");
+    SNNamedObject twice(*charged, charged.get(), nullptr);
+    EXPECT_EQ(ThrownCode([&] {
+                  imine->GetParentSuffixName(twice, {SNFunctionalGroupMatch(1, 0, Set({1, 2, 3, 4}))});
+              }),
+              1013);
+}
+
+TEST_F(SNSyntaxClassesLateTest, HydroxylamineSuffixAndLocants)
+{
+    LateSyntaxPtr amine(GetFunctionalGroupImplementation(baseTypeHydroxylAmine));
+    LateSyntaxPtr ammonium(GetFunctionalGroupImplementation(baseTypeHydroxylAmmonium));
+    auto oxygen = Smiles("CNOC");
+    SNNamedObject named(*oxygen, oxygen.get(), nullptr);
+    const SNFunctionalGroupMatches group{SNFunctionalGroupMatch(1, -1, Set({1, 2}))};
+    EXPECT_EQ(amine->GetParentSuffixName(named, group), "hydroxylamine");
+    auto sulfur = Smiles("CNSC");
+    SNNamedObject thio(*sulfur, sulfur.get(), nullptr);
+    EXPECT_EQ(amine->GetParentSuffixName(thio, group), "thiohydroxylamine");
+    EXPECT_EQ(ammonium->GetParentSuffixName(thio, group), "thiohydroxylammonium");
+
+    auto carbon = Smiles("C");
+    const SNNamedObjectSubstituent onOxygen(&named, *carbon, Set({0}), Set({2}), {}, {}, {3}, {});
+    const SNNamedObjectSubstituent onNitrogen(&named, *carbon, Set({0}), Set({1}), {}, {}, {0}, {});
+    std::map<int, SNLocant> locants;
+    EXPECT_EQ(amine->GetLocant(named, nullptr, {&onOxygen, &onNitrogen}, locants, false), "<i>N</i>,<i>O</i>");
+    EXPECT_EQ(amine->GetLocant(named, nullptr, {&onNitrogen, &onNitrogen}, locants, false), "<i>N</i>,<i>N</i>");
+    EXPECT_EQ(amine->GetLocant(named, nullptr, {}, locants, false), "");
+}
+
+TEST_F(SNSyntaxClassesLateTest, AmideClassWordAndEsterRoot)
+{
+    const struct {
+        const char* smiles;
+        int central;
+        std::initializer_list<int> members;
+        const char* word;
+    } cases[] = {
+        {"CC(=O)N", 1, {2, 3}, "amide"},
+        {"CC(N)(N)=O", 1, {2, 3, 4}, "diamide"},
+        {"CC(=O)NN", 1, {2, 3, 4}, "hydrazide"},
+        {"NNC(=O)NN", 2, {0, 1, 3, 4, 5}, "dihydrazide"},
+        // An amino arm beside a hydrazino arm: the amide word wins.
+        {"NC(=O)NN", 1, {0, 2, 3, 4}, "amide"},
+        // An imino nitrogen is no amide arm.
+        {"CC(=N)O", 1, {2, 3}, "amide"},
+    };
+    const auto* amide = dynamic_cast<const SNFGAmide*>(&LateAcid(baseTypeCarboxylicAmide));
+    ASSERT_NE(amide, nullptr);
+    for (const auto& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(c.central, -1, Set(c.members))};
+        EXPECT_EQ(ThrownCode([&] { amide->GetClassWord(named, matches); }), 1170) << c.smiles;
+        named.GetParentBaseChain().AddPrincipalGroup(new SNFunctionalGroup(baseTypeCarboxylicAmide, matches));
+        // The word reads the principal group, whatever matches it is given.
+        EXPECT_EQ(amide->GetClassWord(named, {}), c.word) << c.smiles;
+        named.GetParentBaseChain().ClearPrincipalGroup();
+    }
+    auto mol = Smiles("COP(=O)(OC)OC");
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    EXPECT_EQ(LateAcid(baseTypePhosphorusEster).GetBaseSubstituentRootName(named, {}), "yl");
+    for (int kind : {43, 45, 46, 48, 6, 9})
+        EXPECT_EQ(ThrownCode([&] { LateAcid(kind).GetBaseSubstituentRootName(named, {}); }), 1177) << kind;
+}
+
+}  // namespace
