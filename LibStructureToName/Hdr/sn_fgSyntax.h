@@ -5,6 +5,7 @@
 // kind, made by GetFunctionalGroupImplementation.
 
 #include "sn_basetype.h"
+#include "sn_fixedlocants.h"
 #include "sn_functionalGroups.h"
 #include "sn_locant.h"
 #include "sn_querygroup.h"
@@ -559,6 +560,9 @@ public:
     {
         return "cyano";
     }
+    // HCN and its anion: "hydrogen cyanide", "cyanide", "cyano".
+    std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                               bool& nameBaseChain) const override;
 };
 
 // ---- The rest of the acid family: one class per line of descent ----
@@ -762,6 +766,15 @@ public:
     std::string GetSuffixSecondWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     // "amide", "diamide", "hydrazide": from the arms of the parent's principal group.
     virtual std::string GetClassWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    // The retained carbon-centred parents (urea, isourea, uronium, guanidine, semicarbazide,
+    // formazan, carbazone, carbodiazone, carbonohydrazide); other groups take the acid's word.
+    std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                               bool& nameBaseChain) const override;
+    // The same, with the parent's fixed numbering as far as the structure decides it handed out
+    // through fixedLocants when given (the caller owns it).
+    std::string GetAmideTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                    bool& nameBaseChain, SNFixedLocants** fixedLocants) const;
+    bool NameBaseGroupAsSubstituent(const SNNamedObject& named) const override;
     // Atoms of these elements are never replaced by an infix.
     virtual vrSet GetNoInfixAtomTypes() const;
 };

@@ -16,6 +16,7 @@
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -2124,6 +2125,278 @@ std::string SNFGAmide::GetClassWord(const SNNamedObject& named, const SNFunction
     if (amides == 0 && hydrazides > 0)
         return GetMultiplicityPrefix(hydrazides, false) + "hydrazide";
     return GetMultiplicityPrefix(amides, false) + "amide";
+}
+
+namespace {
+
+// The atoms of the set bonded to the atom.
+vrSet AmideNeighboursIn(const vrMolecule& mol, int atom, const vrSet& set)
+{
+    if (atom < 0 || atom >= mol.GetNA())
+        return vrSet();
+    return vrAlpha_AA(mol, atom) & set;
+}
+
+int AmideBondOrder(const vrMolecule& mol, int a, int b)
+{
+    const int bond = SNFindBond(mol, a, b);
+    return bond < 0 ? 0 : SNBondOrder(mol, bond);
+}
+
+// The positive charges and the magnitudes of the negative ones over the set.
+std::pair<int, int> AmideCharges(const vrMolecule& mol, const vrSet& atoms)
+{
+    int positive = 0;
+    int negative = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int charge = ChargeOf(mol, a);
+        (charge > 0 ? positive : negative) += charge > 0 ? charge : -charge;
+    }
+    return {positive, negative};
+}
+
+// Formazan: one carbon, and the nitrogens in pairs of which exactly one is joined by N=N.
+bool IsFormazanShape(const vrMolecule& mol, const vrSet& members, const vrSet& nitrogens, int& carbon)
+{
+    vrSet carbons;
+    for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
+        if (SyntaxAtomElement(mol, a) == 6)
+            carbons.SetMem(a);
+    if (carbons.Count() != 1)
+        return false;
+    carbon = carbons.NextMem(-1);
+    vrSet seen;
+    int doubles = 0;
+    for (int n = nitrogens.NextMem(-1); n >= 0; n = nitrogens.NextMem(n)) {
+        if (seen.IsMem(n))
+            continue;
+        const vrSet partners = AmideNeighboursIn(mol, n, nitrogens);
+        if (partners.Count() != 1)
+            return false;
+        const int partner = partners.NextMem(-1);
+        seen.SetMem(partner);
+        if (AmideBondOrder(mol, n, partner) == 2)
+            ++doubles;
+    }
+    return doubles == 1;
+}
+
+}  // namespace
+
+std::string SNFGAmide::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                      bool& nameBaseChain) const
+{
+    return GetAmideTrivialName(named, matches, nameBaseChain, nullptr);
+}
+
+std::string SNFGAmide::GetAmideTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                           bool& nameBaseChain, SNFixedLocants** fixedLocants) const
+{
+    if (matches.empty())
+        return SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
+    const SNFunctionalGroupMatch& first = matches.front();
+    const int c = first.centralAtom;
+    const vrSet& members = first.memberAtoms;
+    const int n = members.Count() - ((c == -1 || members.IsMem(c)) ? 1 : 0);
+    // A plain amide or hydrazide arm: the acid's retained name (acetamide).
+    if (n == 2)
+        return SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
+    const vrMolecule& mol = named.GetMolecule();
+    if (c != -1 && SyntaxAtomElement(mol, c) != 6)
+        return {};
+    vrSet nitrogens, chalcogens;
+    for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a)) {
+        const int element = SyntaxAtomElement(mol, a);
+        if (element == 7)
+            nitrogens.SetMem(a);
+        else if (GetChalcogenSet().IsMem(element))
+            chalcogens.SetMem(a);
+    }
+    const int nN = nitrogens.Count();
+    const int nX = chalcogens.Count();
+    int counted = c;
+    if (counted < 0 || counted >= mol.GetNA()) {
+        counted = -1;
+        for (int a = members.NextMem(-1); a >= 0 && counted < 0; a = members.NextMem(a))
+            if (SyntaxAtomElement(mol, a) == 6)
+                counted = a;
+    }
+    const int aN = AmideNeighboursIn(mol, counted, nitrogens).Count();
+    const int aX = AmideNeighboursIn(mol, counted, chalcogens).Count();
+    const bool principal = !named.IsSubstituent() && members.Count() > 0 && named.IsPrincipalAtom(members.NextMem(-1));
+    const int x = chalcogens.NextMem(-1);
+
+    SNLocantMap locants;
+    vrSet numbered;
+    bool numbering = false;
+    const auto number = [&](int atom, int locant) { locants[atom] = SNLocant(locant, ""); };
+    std::string text;
+    int formazanCarbon = -1;
+    if (n == 3 && nN == 3 && aN == 3) {
+        // Guanidine: the imino nitrogen is 2.
+        for (int a = nitrogens.NextMem(-1); a >= 0; a = nitrogens.NextMem(a))
+            if (AmideBondOrder(mol, c, a) == 2) {
+                number(a, 2);
+                break;
+            }
+        const auto [positive, negative] = AmideCharges(mol, members);
+        if (negative != 0 || (positive != 0 && named.IsSubstituent()) || positive >= 2)
+            ThrowSNException(1013);
+        numbered = nitrogens;
+        numbering = true;
+        text = principal ? (positive == 1 ? "guanidinium" : "guanidine") : "guanidino";
+    } else if (n == 3 && nN == 2 && aN == 2 && nX == 1 && aX == 1) {
+        // Urea, isourea (the chalcogen singly bonded) and uronium (the chalcogen protonated).
+        const bool single = AmideBondOrder(mol, c, x) == 1;
+        if (single || ChargeOf(mol, x) == 1) {
+            number(x, 2);
+            numbered = chalcogens + nitrogens;
+        } else {
+            number(c, 2);
+            numbered = nitrogens;
+            numbered.SetMem(c);
+        }
+        numbering = true;
+        const auto [positive, negative] = AmideCharges(mol, members);
+        text = std::string(single ? "iso" : "") + GetChalcogenBaseName(SyntaxAtomElement(mol, x)) +
+            (positive == 1 && negative == 0 ? (principal ? "uronium" : "uronio") : (principal ? "urea" : "ureido"));
+    } else if (n == 4 && nN == 3 && nX == 1 && aX == 1 && aN == 2) {
+        // Semicarbazide: H2N(1)-NH(2)-C(3)(=O)-NH2(4).
+        text = std::string(AmideBondOrder(mol, c, x) == 1 ? "iso" : "") +
+            GetChalcogenBaseName(SyntaxAtomElement(mol, x)) + (principal ? "semicarbazide" : "semicarbazido");
+        numbered = members - chalcogens;
+        numbered.SetMem(c);
+        number(c, 3);
+        const vrSet bound = AmideNeighboursIn(mol, c, nitrogens);
+        for (int y = bound.NextMem(-1); y >= 0; y = bound.NextMem(y)) {
+            const vrSet further = AmideNeighboursIn(mol, y, nitrogens);
+            if (further.Count() == 0) {
+                number(y, 4);
+            } else if (further.Count() == 1) {
+                number(y, 2);
+                number(further.NextMem(-1), 1);
+            }
+        }
+        numbering = true;
+    } else if (n == 4 && nX == 0 && nN == 4 && aN == 2 && IsFormazanShape(mol, members, nitrogens, formazanCarbon)) {
+        // Formazan: N(1)-N(2)-C(3)=N(4)-N(5) read from the single bond at the carbon.
+        numbered = members;
+        number(formazanCarbon, 3);
+        const vrSet bound = AmideNeighboursIn(mol, formazanCarbon, nitrogens);
+        for (int y = bound.NextMem(-1); y >= 0; y = bound.NextMem(y)) {
+            const vrSet partner = AmideNeighboursIn(mol, y, nitrogens);
+            if (partner.Count() == 0)
+                continue;
+            const int p = partner.NextMem(-1);
+            const int order = AmideBondOrder(mol, formazanCarbon, y);
+            if (order == 1) {
+                number(y, 2);
+                number(p, 1);
+            } else if (order == 2) {
+                number(y, 4);
+                number(p, 5);
+            }
+        }
+        numbering = true;
+        text = principal ? "formazan" : "formazano";
+    } else if (n == 5 && nN == 4 && aN == 2) {
+        // Carbonohydrazide, carbazone and carbodiazone by their N=N bonds.
+        vrSet azo;
+        for (int a = nitrogens.NextMem(-1); a >= 0; a = nitrogens.NextMem(a)) {
+            const vrSet partner = AmideNeighboursIn(mol, a, nitrogens);
+            if (partner.Count() == 1 && AmideBondOrder(mol, a, partner.NextMem(-1)) == 2)
+                azo.SetMem(SNFindBond(mol, a, partner.NextMem(-1)));
+        }
+        numbered = members - chalcogens;
+        numbered.SetMem(c);
+        number(c, 3);
+        if (azo.Count() == 1) {
+            text = principal ? "carbazone" : "carbazono";
+            const vrSet bound = AmideNeighboursIn(mol, c, nitrogens);
+            for (int y = bound.NextMem(-1); y >= 0; y = bound.NextMem(y)) {
+                const vrSet further = AmideNeighboursIn(mol, y, nitrogens);
+                if (further.Count() == 0)
+                    continue;
+                const int p = further.NextMem(-1);
+                if (AmideBondOrder(mol, y, p) == 2) {
+                    number(y, 4);
+                    number(p, 5);
+                } else {
+                    number(y, 2);
+                    number(p, 1);
+                }
+            }
+        } else if (azo.Count() == 2) {
+            text = principal ? "carbodiazone" : "carbodiazono";
+        } else if (azo.Count() == 0) {
+            text = principal ? "carbonohydrazide" : "carbonohydrazido";
+        }
+        numbering = !text.empty();
+        if (!text.empty() && x >= 0)
+            text = GetChalcogenBaseName(SyntaxAtomElement(mol, x)) + text;
+    }
+    if (text.empty())
+        return SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
+    if (numbering && fixedLocants) {
+        const vrSymmetry symmetry(mol, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                                  static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
+        symmetry.Perceive();
+        SetupCustomMultiplicativeLocants(symmetry, named.GetParentBaseChain(), locants);
+        *fixedLocants = new SNFixedABASLocants(numbered, locants, AbasHitMap::Map());
+    }
+    nameBaseChain = false;
+    return text;
+}
+
+bool SNFGAmide::NameBaseGroupAsSubstituent(const SNNamedObject& named) const
+{
+    if (!named.IsSubstituent())
+        return false;
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    const vrSet& attachment = named.GetAttachmentAtoms();
+    if (!parent.GetAllPrincipalAtoms().Intersects(attachment))
+        return false;
+    const vrMolecule& mol = named.GetMolecule();
+    if (named.GetNumAtoms() > 0) {
+        if (!named.IsBenzene() && vrIsAtomInRing(mol, named.GetAtoms().NextMem(-1)))
+            return false;
+        if (named.IsHeterochain())
+            return false;
+    }
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    if (!group || group->GetFunctionalMatches().empty())
+        return true;
+    // A carbamoyl-like arm through its nitrogen is named as an amino substituent instead.
+    const SNFunctionalGroupMatch& first = group->GetFunctionalMatches().front();
+    return !(first.memberAtoms.Count() == 2 && SyntaxAtomElement(mol, first.centralAtom) == 6 &&
+             !group->HasTrivialName() && SyntaxAtomElement(mol, attachment.NextMem(-1)) == 7);
+}
+
+std::string SNFGCarboxylicNitrile::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                                  bool& nameBaseChain) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    int heavy = 0;
+    int carbons = 0;
+    int nitrogens = 0;
+    int carbonCharge = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int element = SyntaxAtomElement(mol, a);
+        heavy += element != 1 ? 1 : 0;
+        carbons += element == 6 ? 1 : 0;
+        nitrogens += element == 7 ? 1 : 0;
+        carbonCharge += element == 6 ? ChargeOf(mol, a) : 0;
+    }
+    if (matches.size() != 1 || heavy != 2 || carbons != 1 || nitrogens != 1)
+        return SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
+    nameBaseChain = false;
+    if (named.IsSubstituent())
+        return "cyano";
+    if (carbonCharge == -1)
+        return "cyanide";
+    if (carbonCharge == 0)
+        return "hydrogen cyanide";
+    ThrowSNException(1013);
 }
 
 vrSet SNFGAmide::GetNoInfixAtomTypes() const

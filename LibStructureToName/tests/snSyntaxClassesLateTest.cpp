@@ -65,12 +65,18 @@ TEST_F(SNSyntaxClassesLateTest, HalideAndPseudohalideWords)
          54,
          "yl",
          "cyanide isocyanate"},
-        {"O=C(N=[N+]=[N-])N=[N+]=[N-]", {SNFunctionalGroupMatch(1, -1, Set({0, 2, 3, 4, 5, 6, 7}))}, 54, "yl",
+        {"O=C(N=[N+]=[N-])N=[N+]=[N-]",
+         {SNFunctionalGroupMatch(1, -1, Set({0, 2, 3, 4, 5, 6, 7}))},
+         54,
+         "yl",
          "diazide"},
         // A nitrogen arm going on to an atom of another element counts nothing.
         {"CC(=O)N=C=[Si]", {SNFunctionalGroupMatch(1, 0, Set({2, 3, 4, 5}))}, 54, "yl", ""},
         // A sulfonyl and a phosphoryl centre.
-        {"O=S(=O)(N=[N+]=[N-])N=[N+]=[N-]", {SNFunctionalGroupMatch(1, -1, Set({0, 2, 3, 4, 5, 6, 7, 8}))}, 56, "yl",
+        {"O=S(=O)(N=[N+]=[N-])N=[N+]=[N-]",
+         {SNFunctionalGroupMatch(1, -1, Set({0, 2, 3, 4, 5, 6, 7, 8}))},
+         56,
+         "yl",
          "diazide"},
         {"CS(=O)(=O)Cl", {SNFunctionalGroupMatch(1, 0, Set({2, 3, 4}))}, 55, "yl", "chloride"},
         {"O=P(Cl)(Cl)Cl", {SNFunctionalGroupMatch(1, -1, Set({0, 2, 3, 4}))}, 61, "yl", "trichloride"},
@@ -87,10 +93,9 @@ TEST_F(SNSyntaxClassesLateTest, HalideAndPseudohalideWords)
     }
     auto amine = Smiles("C[N+](C)(C)Cl");
     SNNamedObject quaternary(*amine, amine.get(), nullptr);
-    EXPECT_EQ(ThrownCode([&] {
-                  LateAcid(59).GetSuffixFirstWord(quaternary, {SNFunctionalGroupMatch(1, -1, Set({4}))});
-              }),
-              1183);
+    EXPECT_EQ(
+        ThrownCode([&] { LateAcid(59).GetSuffixFirstWord(quaternary, {SNFunctionalGroupMatch(1, -1, Set({4}))}); }),
+        1183);
     EXPECT_EQ(LateAcid(54).GetSuffixSecondWord(quaternary, {}), "");
 }
 
@@ -104,8 +109,7 @@ TEST_F(SNSyntaxClassesLateTest, HalideRootsAndReplacements)
     EXPECT_TRUE(useYl);
     auto azide = Smiles("CC(=O)N=[N+]=[N-]");
     SNNamedObject acyl(*azide, azide.get(), nullptr);
-    EXPECT_EQ(LateAcid(54).GetSubstituentRootName(acyl, {SNFunctionalGroupMatch(1, 0, Set({2, 3, 4, 5}))}, useYl),
-              "");
+    EXPECT_EQ(LateAcid(54).GetSubstituentRootName(acyl, {SNFunctionalGroupMatch(1, 0, Set({2, 3, 4, 5}))}, useYl), "");
     // A thiocarbonyl carbonic halide links its stem with "o"; the oxygen form takes none.
     auto thio = Smiles("S=C(Cl)Cl");
     SNNamedObject thiocarbonyl(*thio, thio.get(), nullptr);
@@ -226,6 +230,105 @@ TEST_F(SNSyntaxClassesLateTest, AmideClassWordAndEsterRoot)
     EXPECT_EQ(LateAcid(baseTypePhosphorusEster).GetBaseSubstituentRootName(named, {}), "yl");
     for (int kind : {43, 45, 46, 48, 6, 9})
         EXPECT_EQ(ThrownCode([&] { LateAcid(kind).GetBaseSubstituentRootName(named, {}); }), 1177) << kind;
+}
+
+// ---- Retained carbon-centred amide parents ----
+
+struct AmideParentCase {
+    const char* smiles;
+    int central;
+    std::initializer_list<int> members;
+    const char* principal;
+    const char* substituent;
+    // Atom and locant pairs the parent fixes; the other numbered atoms carry none.
+    std::initializer_list<std::pair<int, int>> locants;
+};
+
+TEST_F(SNSyntaxClassesLateTest, AmideTrivialParents)
+{
+    const AmideParentCase cases[] = {
+        {"NC(N)=O", 1, {0, 2, 3}, "urea", "ureido", {{1, 2}}},
+        {"NC(=N)O", 1, {0, 2, 3}, "isourea", "isoureido", {{3, 2}}},
+        {"NC(N)=[OH+]", 1, {0, 2, 3}, "uronium", "uronio", {{3, 2}}},
+        {"NC(N)=S", 1, {0, 2, 3}, "thiourea", "thioureido", {{1, 2}}},
+        {"NC(=N)S", 1, {0, 2, 3}, "isothiourea", "isothioureido", {{3, 2}}},
+        {"NC(N)=N", 1, {0, 2, 3}, "guanidine", "guanidino", {{3, 2}}},
+        {"NNC(N)=O", 2, {0, 1, 3, 4}, "semicarbazide", "semicarbazido", {{0, 1}, {1, 2}, {2, 3}, {3, 4}}},
+        {"NNC(=N)O", 2, {0, 1, 3, 4}, "isosemicarbazide", "isosemicarbazido", {{0, 1}, {1, 2}, {2, 3}, {3, 4}}},
+        {"N=NC=NN", 2, {0, 1, 2, 3, 4}, "formazan", "formazano", {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}}},
+        {"NNC(=O)NN", 2, {0, 1, 3, 4, 5}, "carbonohydrazide", "carbonohydrazido", {{2, 3}}},
+        {"NNC(=S)NN", 2, {0, 1, 3, 4, 5}, "thiocarbonohydrazide", "thiocarbonohydrazido", {{2, 3}}},
+        {"N=NC(=O)NN", 2, {0, 1, 3, 4, 5}, "carbazone", "carbazono", {{0, 5}, {1, 4}, {2, 3}, {4, 2}, {5, 1}}},
+        {"N=NC(=[Se])NN",
+         2,
+         {0, 1, 3, 4, 5},
+         "selenocarbazone",
+         "selenocarbazono",
+         {{0, 5}, {1, 4}, {2, 3}, {4, 2}, {5, 1}}},
+        {"N=NC(=O)N=N", 2, {0, 1, 3, 4, 5}, "carbodiazone", "carbodiazono", {{2, 3}}},
+    };
+    const auto& amide = dynamic_cast<const SNFGAmide&>(LateAcid(baseTypeCarbonAmide));
+    for (const AmideParentCase& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(c.central, -1, Set(c.members))};
+        bool nameBaseChain = true;
+        SNFixedLocants* fixed = nullptr;
+        // No principal group on the parent: the prefix word.
+        EXPECT_EQ(amide.GetAmideTrivialName(named, matches, nameBaseChain, &fixed), c.substituent) << c.smiles;
+        EXPECT_FALSE(nameBaseChain);
+        ASSERT_NE(fixed, nullptr) << c.smiles;
+        std::unique_ptr<SNFixedLocants> owned(fixed);
+        std::map<int, std::string> got;
+        for (const auto& [atom, locant] : fixed->GetFixedAtomLocants())
+            got[atom] = locant.Get();
+        std::map<int, std::string> want;
+        for (const auto& [atom, locant] : c.locants)
+            want[atom] = std::to_string(locant);
+        EXPECT_EQ(got, want) << c.smiles;
+        named.GetParentBaseChain().AddPrincipalGroup(new SNFunctionalGroup(baseTypeCarbonAmide, matches));
+        EXPECT_EQ(amide.GetTrivialName(named, matches, nameBaseChain), c.principal) << c.smiles;
+        named.GetParentBaseChain().ClearPrincipalGroup();
+    }
+    // Guanidine cations: one charge is guanidinium; a negative charge, or two, refuse.
+    for (const auto& [smiles, code] :
+         {std::pair<const char*, int>{"NC(N)=[NH2+]", -1}, {"NC(N)=[N-]", 1013}, {"[NH3+]C(N)=[NH2+]", 1013}}) {
+        auto mol = Smiles(smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(1, -1, Set({0, 2, 3}))};
+        named.GetParentBaseChain().AddPrincipalGroup(new SNFunctionalGroup(baseTypeGuanidinium, matches));
+        bool nameBaseChain = true;
+        EXPECT_EQ(ThrownCode([&] { amide.GetTrivialName(named, matches, nameBaseChain); }), code) << smiles;
+        if (code == -1) {
+            EXPECT_EQ(amide.GetTrivialName(named, matches, nameBaseChain), "guanidinium");
+        }
+        named.GetParentBaseChain().ClearPrincipalGroup();
+    }
+    // A centre other than carbon has no retained parent and no fallback.
+    auto phosphoric = Smiles("NP(N)(N)=O");
+    SNNamedObject named(*phosphoric, phosphoric.get(), nullptr);
+    bool nameBaseChain = true;
+    EXPECT_EQ(amide.GetTrivialName(named, {SNFunctionalGroupMatch(1, -1, Set({0, 2, 3, 4}))}, nameBaseChain), "");
+    EXPECT_TRUE(nameBaseChain);
+    EXPECT_FALSE(amide.NameBaseGroupAsSubstituent(named));
+}
+
+TEST_F(SNSyntaxClassesLateTest, NitrileTrivialNames)
+{
+    const SNFGAcid& nitrile = LateAcid(baseTypeCarboxylicNitrile);
+    const SNFunctionalGroupMatches group{SNFunctionalGroupMatch(0, 0, Set({1}))};
+    for (const auto& [smiles, word] :
+         {std::pair<const char*, const char*>{"C#N", "hydrogen cyanide"}, {"[C-]#N", "cyanide"}}) {
+        auto mol = Smiles(smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        bool nameBaseChain = true;
+        EXPECT_EQ(nitrile.GetTrivialName(named, group, nameBaseChain), word) << smiles;
+        EXPECT_FALSE(nameBaseChain);
+    }
+    auto cation = Smiles("[C+]#N");
+    SNNamedObject named(*cation, cation.get(), nullptr);
+    bool nameBaseChain = true;
+    EXPECT_EQ(ThrownCode([&] { nitrile.GetTrivialName(named, group, nameBaseChain); }), 1013);
 }
 
 }  // namespace
