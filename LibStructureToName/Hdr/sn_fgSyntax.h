@@ -680,6 +680,11 @@ public:
 class SNFGCarboxylicEster : public SNFGCarboxylicAcid {
 public:
     using SNFGCarboxylicAcid::SNFGCarboxylicAcid;
+    // The element letters, primes and acid locants that say where each cited ester group sits
+    // ("<i>S</i>", "<i>O</i>,<i>O</i>'"); "" when the groups need none (diethyl butanedioate).
+    std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                          const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                          std::map<int, SNLocant>& locants, bool duplicates) const override;
     bool SubstituentNamesOutFront() const override { return true; }
     std::string GetSubstituentSeparator() const override { return " "; }
     std::string GetFunctionalNameSeparator() const override { return GetSubstituentSeparator(); }
@@ -727,6 +732,10 @@ public:
 class SNFGCarbonEster : public SNFGHeteroEster {
 public:
     using SNFGHeteroEster::SNFGHeteroEster;
+    // Only a mixed chalcogen analogue cites where its groups sit.
+    std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                          const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                          std::map<int, SNLocant>& locants, bool duplicates) const override;
     bool NameBaseChain() const override { return false; }
 };
 

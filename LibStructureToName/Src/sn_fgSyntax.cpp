@@ -1887,6 +1887,214 @@ std::string SNFGHeteroAcidAnion::GetSubstituentRootName(const SNNamedObject& nam
     return AnionRoot(GetParentSuffixName(named, matches), useYl);
 }
 
+namespace {
+
+// The cited name of a substituent on an ester chalcogen; "hydrogen" for the acid's own.
+std::string EsterGroupName(const SNParentSubstituent& substituent) { return substituent.GetStructureName(); }
+
+// The matches of the parent's own principal group and of its duplicates', in that order.
+std::vector<const SNFunctionalGroup*> EsterGroupsOf(const SNParentHydride& parent)
+{
+    std::vector<const SNFunctionalGroup*> groups;
+    groups.push_back(dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup()));
+    for (const SNParentHydride* chain : parent.GetDuplicateChains())
+        groups.push_back(chain ? dynamic_cast<const SNFunctionalGroup*>(chain->GetPrincipalGroup()) : nullptr);
+    return groups;
+}
+
+// True when the central atoms the attachment atoms sit on pair off as copies of one another
+// across the duplicates of a multiplied parent.
+bool EsterAtomsAreCopies(const SNNamedObject& named, const vrSet& attachments)
+{
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    vrSet recorded;
+    for (int h = attachments.NextMem(-1); h >= 0; h = attachments.NextMem(h))
+        for (const SNFunctionalGroup* group : EsterGroupsOf(parent)) {
+            if (!group)
+                continue;
+            for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches())
+                if (match.memberAtoms.IsMem(h)) {
+                    if (recorded.IsMem(match.centralAtom))
+                        return false;
+                    recorded.SetMem(match.centralAtom);
+                }
+        }
+    if (recorded.Count() == 0)
+        return true;
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSymmetry symmetry(mol, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                              static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
+    symmetry.Perceive();
+    while (recorded.Count() > 0) {
+        bool removed = false;
+        for (int c = recorded.NextMem(-1); c >= 0 && !removed; c = recorded.NextMem(c)) {
+            vrSet equivalents;
+            const int orbit = symmetry.AtomsOrbitNumber(c);
+            for (int a = 0; a < mol.GetNA(); ++a)
+                if (a != c && symmetry.AtomsOrbitNumber(a) == orbit)
+                    equivalents.SetMem(a);
+            if (const vrSet* silent = parent.GetSilentMultiplicativeEquivalentAtoms(c))
+                equivalents += *silent;
+            vrSet others = recorded;
+            others.SetMem(c, false);
+            if (!equivalents.Intersects(others))
+                continue;
+            recorded -= equivalents;
+            recorded.SetMem(c, false);
+            removed = true;
+        }
+        if (!removed)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SNFGCarboxylicEster::GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                           const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                                           std::map<int, SNLocant>& locants, bool duplicates) const
+{
+    if (!group)
+        return {};
+    std::string acid = SNFGAcid::GetLocant(named, group, substituents, locants, duplicates);
+    if (!acid.empty())
+        return acid;
+    const vrMolecule& mol = named.GetMolecule();
+    const SNFunctionalGroupMatches& matches = group->GetFunctionalMatches();
+    if (matches.empty())
+        return {};
+    bool mixed = false;
+    IsMixedFunctionalAnalog(mol, matches, mixed);
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    const int d = static_cast<int>(parent.GetDuplicateChains().size());
+    // s: the ester groups on the chalcogens, the acid's own hydrogens left out.
+    group->FindSubstituents(parent);
+    int s = 0;
+    for (const SNParentSubstituent* substituent : group->GetSubstituents()) {
+        if (!substituent || substituent->IsIsotopicHydrogen())
+            continue;
+        const vrSet& at = substituent->GetParentAttachmentAtoms();
+        for (int a = at.NextMem(-1); a >= 0; a = at.NextMem(a))
+            if (GetChalcogenSet().IsMem(SyntaxAtomElement(mol, a)) && EsterGroupName(*substituent) != "hydrogen")
+                ++s;
+    }
+    bool anion = false;
+    const vrSet& firstAtoms = matches.front().memberAtoms;
+    for (int a = firstAtoms.NextMem(-1); a >= 0 && !anion; a = firstAtoms.NextMem(a))
+        anion = ChargeOf(mol, a) < 0;
+    const bool z = anion && s > 0 && d == 0;
+    if (z)
+        ++s;
+    const int t = s * (d + 1);
+    const int n = static_cast<int>(substituents.size());
+    const int m = static_cast<int>(matches.size());
+    bool numeric = false;
+    if (t == n && s == m)
+        numeric = false;
+    else if (m >= 2 && (named.HasNonPrincipalSubstituents() || (t != n && named.GetNumAtoms() >= 1)))
+        numeric = true;
+    else
+        numeric = z;
+    if (!numeric && !mixed)
+        return {};
+    std::map<std::string, int> names;
+    for (const SNNamedObjectSubstituent* substituent : substituents) {
+        if (!substituent || substituent->GetParentAttachmentAtoms().Count() == 0)
+            continue;
+        if (GetChalcogenSet().IsMem(SyntaxAtomElement(mol, substituent->GetParentAttachmentAtoms().NextMem(-1))))
+            ++names[EsterGroupName(*substituent)];
+    }
+    // One kind of ester group needs no locant.
+    if (names.empty() || (names.size() == 1 && !anion && t == n && !mixed && named.GetNumAtoms() >= 1))
+        return {};
+    SNLocantMatchMap byLocant;
+    if (numeric)
+        for (const SNFunctionalGroupMatch& match : matches)
+            byLocant.emplace(named.GetAtomLocant(match.attachmentAtom), match);
+    int c = matches.front().centralAtom;
+    std::multimap<std::string, std::string> entries;
+    for (const SNNamedObjectSubstituent* substituent : substituents) {
+        if (!substituent)
+            continue;
+        const vrSet& at = substituent->GetParentAttachmentAtoms();
+        if (at.Count() == 0)
+            continue;
+        const bool copies = d > 0 && EsterAtomsAreCopies(named, at);
+        int j = 0;
+        for (int h = at.NextMem(-1); h >= 0; h = at.NextMem(h), ++j) {
+            std::string key, display;
+            for (const SNFunctionalGroupMatch& match : matches)
+                if (match.centralAtom >= 0 && SNFindBond(mol, match.centralAtom, h) >= 0) {
+                    c = match.centralAtom;
+                    break;
+                }
+            if (mixed || copies || anion) {
+                std::string text = "<i>";
+                bool bridged = false;
+                if (h != c && SNFindBond(mol, h, c) < 0)
+                    for (int i = 0; c >= 0 && i < vrNatch(mol, c) && !bridged; ++i) {
+                        const int b = vrAatch(mol, c, i);
+                        if (SNFindBond(mol, b, h) >= 0) {
+                            text += GetElementSymbol(SyntaxAtomElement(mol, b));
+                            bridged = true;
+                        }
+                    }
+                if (mixed || copies || bridged) {
+                    const std::string& symbol = GetElementSymbol(SyntaxAtomElement(mol, h));
+                    display += text + symbol + "</i>";
+                    key += symbol;
+                }
+            }
+            key += std::string(static_cast<size_t>(j), '\'');
+            display += std::string(static_cast<size_t>(j), '\'');
+            if (numeric)
+                for (const auto& [locant, match] : byLocant) {
+                    if (!match.memberAtoms.Intersects(at) || locant.Get().empty())
+                        continue;
+                    key += locant.Get();
+                    display += display.empty() ? locant.Get() : "<sup>" + locant.Get() + "</sup>";
+                    break;
+                }
+            if (display.empty())
+                continue;
+            if (at.Count() == 1) {
+                std::string primes;
+                for (const SNParentHydride* chain : parent.GetDuplicateChains()) {
+                    primes += "'";
+                    const auto* other =
+                        chain ? dynamic_cast<const SNFunctionalGroup*>(chain->GetPrincipalGroup()) : nullptr;
+                    if (!other)
+                        continue;
+                    const SNFunctionalGroupMatches& copies = other->GetFunctionalMatches();
+                    if (std::any_of(copies.begin(), copies.end(), [&](const SNFunctionalGroupMatch& match) {
+                            return match.memberAtoms.Intersects(at);
+                        })) {
+                        key += primes;
+                        display += primes;
+                        break;
+                    }
+                }
+            }
+            entries.emplace(key, display);
+        }
+    }
+    std::string text;
+    for (const auto& [key, display] : entries)
+        text += (text.empty() ? "" : ",") + display;
+    return text;
+}
+
+std::string SNFGCarbonEster::GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                       const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                                       std::map<int, SNLocant>& locants, bool duplicates) const
+{
+    bool mixed = false;
+    if (!group || !IsMixedFunctionalAnalog(named.GetMolecule(), group->GetFunctionalMatches(), mixed))
+        return {};
+    return SNFGCarboxylicEster::GetLocant(named, group, substituents, locants, duplicates);
+}
+
 std::string SNFGHeteroEster::GetBaseSubstituentRootName(const SNNamedObject&, const SNFunctionalGroupMatches&) const
 {
     if (baseType == baseTypePhosphorusEster)

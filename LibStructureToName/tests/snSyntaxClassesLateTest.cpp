@@ -331,4 +331,77 @@ TEST_F(SNSyntaxClassesLateTest, NitrileTrivialNames)
     EXPECT_EQ(ThrownCode([&] { nitrile.GetTrivialName(named, group, nameBaseChain); }), 1013);
 }
 
+// ---- Where the ester groups sit ----
+
+// A molecule named on the given atoms as its parent, with an ester group of the given kind as
+// its principal group.
+class SNLateEsterParent : public SNNamedObject {
+public:
+    SNLateEsterParent(const vrMolecule& mol, vrSet parentAtoms, molecularBaseType kind, SNFunctionalGroupMatches group)
+        : SNNamedObject(mol, &mol, nullptr)
+        , m_parentAtoms(std::move(parentAtoms))
+        , m_kind(kind)
+        , m_group(std::move(group))
+    {
+    }
+
+protected:
+    SNParentHydride* ChooseBaseChain() override
+    {
+        SNParentHydride* parent = MakeParentHydride(this, m_parentAtoms, baseTypeNone);
+        parent->AddPrincipalGroup(new SNFunctionalGroup(m_kind, m_group));
+        return parent;
+    }
+
+private:
+    vrSet m_parentAtoms;
+    molecularBaseType m_kind;
+    SNFunctionalGroupMatches m_group;
+};
+
+class SNSyntaxEsterLocantsLateTest : public snkit::AssembledNames { };
+
+TEST_F(SNSyntaxEsterLocantsLateTest, EsterGroupLocants)
+{
+    // The locant of every ester group the parent's group carries, asked of the syntax of a kind.
+    auto locant = [](SNLateEsterParent& named, int kind) {
+        named.Initialize();
+        const SNParentHydride& parent = named.GetParentBaseChain();
+        const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+        group->FindSubstituents(parent);
+        std::vector<const SNNamedObjectSubstituent*> cited;
+        for (const SNParentSubstituent* substituent : group->GetSubstituents())
+            cited.push_back(dynamic_cast<const SNNamedObjectSubstituent*>(substituent));
+        std::map<int, SNLocant> locants;
+        return LateAcid(kind).GetLocant(named, group, cited, locants, false);
+    };
+    // A thioester: the chalcogens differ, so the letter says which carries the methyl.
+    auto thio = Smiles("CC(=O)SC");
+    SNLateEsterParent thioester(*thio, Set({0, 1}), baseTypeCarboxylicEster,
+                                {SNFunctionalGroupMatch(1, 1, Set({2, 3}))});
+    EXPECT_EQ(locant(thioester, baseTypeCarboxylicEster), "<i>S</i>");
+    auto oxo = Smiles("CC(=S)OC");
+    SNLateEsterParent onOxygen(*oxo, Set({0, 1}), baseTypeCarboxylicEster, {SNFunctionalGroupMatch(1, 1, Set({2, 3}))});
+    EXPECT_EQ(locant(onOxygen, baseTypeCarboxylicEster), "<i>O</i>");
+    // One kind of group, one on each acid group: nothing to cite; two kinds likewise.
+    auto diethyl = Smiles("CCOC(=O)CCC(=O)OCC");
+    const SNFunctionalGroupMatches diacid{SNFunctionalGroupMatch(3, 3, Set({2, 4})),
+                                          SNFunctionalGroupMatch(7, 7, Set({8, 9}))};
+    SNLateEsterParent butanedioate(*diethyl, Set({3, 5, 6, 7}), baseTypeCarboxylicEster, diacid);
+    EXPECT_EQ(locant(butanedioate, baseTypeCarboxylicEster), "");
+    auto mixedAlkyls = Smiles("COC(=O)CCC(=O)OCC");
+    SNLateEsterParent ethylMethyl(
+        *mixedAlkyls, Set({2, 4, 5, 6}), baseTypeCarboxylicEster,
+        {SNFunctionalGroupMatch(2, 2, Set({1, 3})), SNFunctionalGroupMatch(6, 6, Set({7, 8}))});
+    EXPECT_EQ(locant(ethylMethyl, baseTypeCarboxylicEster), "");
+    // The carbon ester's words cite only for a mixed analogue.
+    SNLateEsterParent thioAgain(*thio, Set({0, 1}), baseTypeCarboxylicEster,
+                                {SNFunctionalGroupMatch(1, 1, Set({2, 3}))});
+    EXPECT_EQ(locant(thioAgain, baseTypeCarbonEster), "<i>S</i>");
+    SNLateEsterParent plain(*diethyl, Set({3, 5, 6, 7}), baseTypeCarboxylicEster, diacid);
+    EXPECT_EQ(locant(plain, baseTypeCarbonEster), "");
+    std::map<int, SNLocant> none;
+    EXPECT_EQ(LateAcid(baseTypeCarboxylicEster).GetLocant(thioester, nullptr, {}, none, false), "");
+}
+
 }  // namespace
