@@ -1015,6 +1015,30 @@ std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFuncti
     if (!StructName::Instance()->Config().useTrivialNames || GetTrivialNameType() == 8 || named.IsSubstituent())
         return {};
     const vrMolecule& mol = named.GetMolecule();
+    // No retained name for a group whose centre bears a thiol chalcogen or a peroxy chain, or a
+    // double bond to anything but nitrogen and oxygen; nor where the parent or the group holds
+    // an atom of non-standard valence.
+    for (const SNFunctionalGroupMatch& match : matches) {
+        const int c = match.centralAtom;
+        for (int i = 0; c >= 0 && c < mol.GetNA() && i < vrNatch(mol, c); ++i) {
+            const int n = vrAatch(mol, c, i);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, i));
+            const int element = SyntaxAtomElement(mol, n);
+            const int x = vrOtherAtom(mol, n, c, &match.memberAtoms);
+            const bool chalcogenBeyond = x >= 0 && IsChalcogen(SyntaxAtomElement(mol, x));
+            if (order == 1 && (element == 8 || element == 84) && chalcogenBeyond)
+                return {};
+            if (order == 1 && (element == 16 || element == 34 || element == 52) && (x < 0 || chalcogenBeyond))
+                return {};
+            if (order == 2 && element != 7 && element != 8)
+                return {};
+        }
+    }
+    vrSet carried = named.GetAtoms();
+    for (const SNFunctionalGroupMatch& match : matches)
+        carried += match.memberAtoms;
+    if (vrAtomsWithNonStandardValence(mol).Intersects(carried))
+        return {};
     // The retained names match the whole structure less the group atoms (their queries are
     // full matches), so a name found covers every atom.
     const bool centralSkeleton = named.IsCyclic() && named.GetNumAtoms() > 2;

@@ -404,4 +404,33 @@ TEST_F(SNSyntaxEsterLocantsLateTest, EsterGroupLocants)
     EXPECT_EQ(LateAcid(baseTypeCarboxylicEster).GetLocant(thioester, nullptr, {}, none, false), "");
 }
 
+// ---- Retained acid names ----
+
+class SNSyntaxAcidNamesLateTest : public snkit::AssembledNames { };
+
+TEST_F(SNSyntaxAcidNamesLateTest, AcidTrivialNameRefusesThiolAndPeroxyCentres)
+{
+    const SNFGAcid& acid = LateAcid(baseTypeCarboxylicAcid);
+    const struct {
+        const char* smiles;
+        std::initializer_list<int> members;
+        const char* name;
+    } cases[] = {
+        {"CC(=O)O", {2, 3}, "acetic acid"},
+        // A thiol sulfur, a peroxy chain or an O-S link on the centre: not the retained acid.
+        {"CC(=O)S", {2, 3}, ""},
+        {"CC(=O)OO", {2, 3, 4}, ""},
+        {"CC(=O)OS", {2, 3, 4}, ""},
+    };
+    for (const auto& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(1, 1, Set(c.members))};
+        SNLateEsterParent named(*mol, Set({0, 1}), baseTypeCarboxylicAcid, matches);
+        named.Initialize();
+        bool nameBaseChain = true;
+        EXPECT_EQ(acid.GetTrivialName(named, matches, nameBaseChain), c.name) << c.smiles;
+        EXPECT_EQ(nameBaseChain, std::string(c.name).empty()) << c.smiles;
+    }
+}
+
 }  // namespace
