@@ -784,6 +784,13 @@ public:
     std::string GetAmideTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                     bool& nameBaseChain, SNFixedLocants** fixedLocants) const;
     bool NameBaseGroupAsSubstituent(const SNNamedObject& named) const override;
+    // "amido" on an amide or amidine centre, "hydrazido" on a hydrazide; 1199 for two nitrogens
+    // that are not joined.
+    std::string GetBaseSubstituentRootName(const SNNamedObject& named,
+                                           const SNFunctionalGroupMatches& matches) const override;
+    // The ending of a retained stem as a substituent: the analogue infix, then the base root
+    // ("acetamido", "thioamido").
+    virtual std::string GetTrivialNameAsSubstituentSuffix(const SNNamedObject& named, const std::string& stem) const;
     // Atoms of these elements are never replaced by an infix.
     virtual vrSet GetNoInfixAtomTypes() const;
 };

@@ -2604,6 +2604,74 @@ bool SNFGAmide::NameBaseGroupAsSubstituent(const SNNamedObject& named) const
              !group->HasTrivialName() && SyntaxAtomElement(mol, attachment.NextMem(-1)) == 7);
 }
 
+namespace {
+
+// The first match of the parent's principal group: the amide words read it, whatever matches
+// they are given.
+const SNFunctionalGroupMatch& AmidePrincipalMatch(const SNNamedObject& named)
+{
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    if (!group || group->GetFunctionalMatches().empty())
+        ThrowSNException(1170);
+    return group->GetFunctionalMatches().front();
+}
+
+}  // namespace
+
+std::string SNFGAmide::GetBaseSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches&) const
+{
+    const SNFunctionalGroupMatch& principal = AmidePrincipalMatch(named);
+    const vrMolecule& mol = named.GetMolecule();
+    const int p = principal.centralAtom;
+    vrSet group = principal.memberAtoms;
+    if (p >= 0)
+        group.SetMem(p);
+    const vrSet joining = vrJoiningBonds(mol, group);
+    vrSet nitrogens;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if (SyntaxAtomElement(mol, a) == 7)
+            nitrogens.SetMem(a);
+    // The atom across the first multiple bond of the centre within the group.
+    int across = -1;
+    const vrSet bonds = p >= 0 && p < mol.GetNA() ? vrAlpha_AB(mol, p) : vrSet();
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        if (!joining.IsMem(b) || SNBondOrder(mol, b) < 2)
+            continue;
+        vrSet ends = vrAlpha_BA(mol, b);
+        ends.SetMem(p, false);
+        if (ends.Count() == 1)
+            across = ends.NextMem(-1);
+        break;
+    }
+    if (across >= 0 && SyntaxAtomElement(mol, across) == 7)
+        return "amido";
+    if (nitrogens.Count() == 2) {
+        const int first = nitrogens.NextMem(-1);
+        if (SNFindBond(mol, first, nitrogens.NextMem(first)) >= 0)
+            return "hydrazido";
+        ThrowSNException(1199);
+    }
+    return "amido";
+}
+
+std::string SNFGAmide::GetTrivialNameAsSubstituentSuffix(const SNNamedObject& named, const std::string&) const
+{
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    if (!group)
+        ThrowSNException(1170);
+    const SNFunctionalGroupMatches& matches = group->GetFunctionalMatches();
+    std::string infix = GetAnalogInfix(named, matches);
+    const std::string root = GetBaseSubstituentRootName(named, matches);
+    if (!infix.empty() && !root.empty() && std::isalpha(static_cast<unsigned char>(infix.back())) &&
+        !IsInitialVowel(infix.back()) && root[0] != 'a')
+        infix += "o";
+    if (EndsWithText(infix, ")")) {
+        infix.pop_back();
+        return infix + root + ")";
+    }
+    return infix + root;
+}
+
 std::string SNFGCarboxylicNitrile::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                                   bool& nameBaseChain) const
 {

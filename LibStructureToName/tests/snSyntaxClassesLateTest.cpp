@@ -225,6 +225,34 @@ TEST_F(SNSyntaxClassesLateTest, AmideClassWordAndEsterRoot)
         EXPECT_EQ(amide->GetClassWord(named, {}), c.word) << c.smiles;
         named.GetParentBaseChain().ClearPrincipalGroup();
     }
+    // The base root: amido on an amide or amidine centre, hydrazido on a hydrazide, 1199 for
+    // two nitrogens apart on a carbonyl.
+    const struct {
+        const char* smiles;
+        int central;
+        std::initializer_list<int> members;
+        const char* root;
+        // After a retained stem: the analogue infix leads ("acetimidamido").
+        const char* suffix;
+    } roots[] = {
+        {"CC(=O)N", 1, {2, 3}, "amido", "amido"},
+        {"CC(=N)N", 1, {2, 3}, "amido", "imidamido"},
+        {"CC(=O)NN", 1, {2, 3, 4}, "hydrazido", "hydrazido"},
+        {"NC(=O)N", 1, {0, 2, 3}, nullptr, nullptr},
+    };
+    for (const auto& r : roots) {
+        auto mol = Smiles(r.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(r.central, -1, Set(r.members))};
+        named.GetParentBaseChain().AddPrincipalGroup(new SNFunctionalGroup(baseTypeCarboxylicAmide, matches));
+        if (r.root) {
+            EXPECT_EQ(amide->GetBaseSubstituentRootName(named, {}), r.root) << r.smiles;
+            EXPECT_EQ(amide->GetTrivialNameAsSubstituentSuffix(named, "acet"), r.suffix) << r.smiles;
+        } else {
+            EXPECT_EQ(ThrownCode([&] { amide->GetBaseSubstituentRootName(named, {}); }), 1199) << r.smiles;
+        }
+        named.GetParentBaseChain().ClearPrincipalGroup();
+    }
     auto mol = Smiles("COP(=O)(OC)OC");
     SNNamedObject named(*mol, mol.get(), nullptr);
     EXPECT_EQ(LateAcid(baseTypePhosphorusEster).GetBaseSubstituentRootName(named, {}), "yl");
