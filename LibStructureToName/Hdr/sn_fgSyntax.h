@@ -801,6 +801,8 @@ public:
     bool NameBaseChain() const override { return false; }
     bool AllowFunctionalAtomChainConnections() const override { return true; }
     int GetTrivialNameType() const override { return 8; }
+    std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetSuffixSecondWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
 };
 
 class SNFGChalcogenAmide : public SNFGAmide {

@@ -2318,14 +2318,54 @@ std::string SNFGNitrogenAcidHalide::GetSuffixFirstWord(const SNNamedObject& name
     }
 }
 
-std::string SNFGAmide::GetSuffixFirstWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+namespace {
+
+const SNFunctionalGroupMatch& AmidePrincipalMatch(const SNNamedObject& named);
+
+// The class word replaces the acid ending on a carbon centre, an amine-oxide-like nitrogen and a
+// chalcogen with an arm outside the group (carboxamide, sulfonamide).
+bool AmideWordReplacesEnding(const SNNamedObject& named)
 {
-    ThrowSNException(1170);
+    const SNFunctionalGroupMatch& principal = AmidePrincipalMatch(named);
+    const vrMolecule& mol = named.GetMolecule();
+    const int p = principal.centralAtom;
+    const int element = SyntaxAtomElement(mol, p);
+    if (element == 6)
+        return true;
+    if (element == 7)
+        return vrNatch(mol, p) == 3 && principal.memberAtoms.Count() == 4;
+    return IsChalcogen(element) && (vrAlpha_AA(mol, p) - principal.memberAtoms).Count() > 0;
 }
 
-std::string SNFGAmide::GetSuffixSecondWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+}  // namespace
+
+std::string SNFGAmide::GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
 {
-    ThrowSNException(1170);
+    if (AmideWordReplacesEnding(named))
+        return GetClassWord(named, matches);
+    std::string stem, ending;
+    GetAcidName(named, matches, stem, ending);
+    return ending;
+}
+
+std::string SNFGAmide::GetSuffixSecondWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
+{
+    return AmideWordReplacesEnding(named) ? std::string() : GetClassWord(named, matches);
+}
+
+std::string SNFGCarbonAmide::GetSuffixFirstWord(const SNNamedObject& named,
+                                                const SNFunctionalGroupMatches& matches) const
+{
+    // Carbonic diamide style unless the centre carries a triple bond.
+    const int p = AmidePrincipalMatch(named).centralAtom;
+    return vrHasAttachedBondOfOrder(named.GetMolecule(), p, 3, -1) < 0 ? "ic" : GetClassWord(named, matches);
+}
+
+std::string SNFGCarbonAmide::GetSuffixSecondWord(const SNNamedObject& named,
+                                                 const SNFunctionalGroupMatches& matches) const
+{
+    const int p = AmidePrincipalMatch(named).centralAtom;
+    return vrHasAttachedBondOfOrder(named.GetMolecule(), p, 3, -1) < 0 ? GetClassWord(named, matches) : std::string();
 }
 
 std::string SNFGAmide::GetClassWord(const SNNamedObject& named, const SNFunctionalGroupMatches&) const

@@ -253,6 +253,32 @@ TEST_F(SNSyntaxClassesLateTest, AmideClassWordAndEsterRoot)
         }
         named.GetParentBaseChain().ClearPrincipalGroup();
     }
+    // The suffix words: the class word replaces the ending on carbon and chalcogen centres and
+    // follows it on the others; a carbon amide is "carbonic diamide" unless its centre is
+    // triply bonded.
+    const struct {
+        const char* smiles;
+        int kind;
+        int central;
+        std::initializer_list<int> members;
+        const char* first;
+        const char* second;
+    } words[] = {
+        {"c1ccccc1C(=O)N", 74, 6, {7, 8}, "amide", ""},
+        {"CS(=O)(=O)N", 75, 1, {2, 3, 4}, "amide", ""},
+        {"CP(=O)(N)N", 78, 1, {2, 3, 4}, "ic", "diamide"},
+        {"NC(N)=O", 76, 1, {0, 2, 3}, "ic", "diamide"},
+        {"N#CN", 76, 1, {0, 2}, "amide", ""},
+    };
+    for (const auto& w : words) {
+        auto mol = Smiles(w.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        const SNFunctionalGroupMatches matches{SNFunctionalGroupMatch(w.central, -1, Set(w.members))};
+        named.GetParentBaseChain().AddPrincipalGroup(new SNFunctionalGroup(molecularBaseType(w.kind), matches));
+        EXPECT_EQ(LateAcid(w.kind).GetSuffixFirstWord(named, matches), w.first) << w.smiles;
+        EXPECT_EQ(LateAcid(w.kind).GetSuffixSecondWord(named, matches), w.second) << w.smiles;
+        named.GetParentBaseChain().ClearPrincipalGroup();
+    }
     auto mol = Smiles("COP(=O)(OC)OC");
     SNNamedObject named(*mol, mol.get(), nullptr);
     EXPECT_EQ(LateAcid(baseTypePhosphorusEster).GetBaseSubstituentRootName(named, {}), "yl");
