@@ -5,6 +5,7 @@
 // kind, made by GetFunctionalGroupImplementation.
 
 #include "sn_basetype.h"
+#include "sn_fixedlocants.h"
 #include "sn_functionalGroups.h"
 #include "sn_locant.h"
 #include "sn_querygroup.h"
@@ -272,23 +273,15 @@ public:
                                        const SNFunctionalGroupMatches& matches) const override;
 };
 
-// Chalcogen imines (S=N, Se=N): their words are not written, so every form refuses.
+// Chalcogen imines (S=N, Se=N): the chalcogen acid's substituent word for the centre alone,
+// then "imino", "imine", "iminide" or "iminium".
 class SNFGChalcogenImine : public SNFGImine {
 public:
     using SNFGImine::SNFGImine;
-    std::string GetSubstituentName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override
-    {
-        return SNFunctionalNameSyntax::GetSubstituentName(named, matches);
-    }
-    std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override
-    {
-        return SNFunctionalNameSyntax::GetParentSuffixName(named, matches);
-    }
+    std::string GetSubstituentName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     std::string GetSubstituentBaseName(const SNNamedObject& named,
-                                       const SNFunctionalGroupMatches& matches) const override
-    {
-        return SNFunctionalNameSyntax::GetSubstituentBaseName(named, matches);
-    }
+                                       const SNFunctionalGroupMatches& matches) const override;
 };
 
 // Imine oxides: "imine oxide" as a separate word, or the oxide word of a one-atom match.
@@ -323,14 +316,16 @@ public:
 // of their own, never from the chains they carry.
 class SNFGHydroxylAmineOrAmmonium : public SNFGAmine {
 public:
-    bool UsesBaseChains(const SNNamedObject&, const std::vector<SNQueryMatch>&) const override { return false; }
-    std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override
-    {
-        // The parent words of these kinds are not written: refuse rather than say "amine".
-        return SNFunctionalNameSyntax::GetParentSuffixName(named, matches);
-    }
-    virtual std::string GetParentSuffixBaseName() const = 0;
     using SNFGAmine::SNFGAmine;
+    bool UsesBaseChains(const SNNamedObject&, const std::vector<SNQueryMatch>&) const override { return false; }
+    // The replacing chalcogen's word in front of the parent word ("thiohydroxylamine").
+    std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    // The element of the atom each substituent sits on ("<i>N</i>,<i>O</i>"), primed for the
+    // copies of a multiplied parent.
+    std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                          const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                          std::map<int, SNLocant>& locants, bool duplicates) const override;
+    virtual std::string GetParentSuffixBaseName() const = 0;
 };
 
 class SNFGHydroxylAmine : public SNFGHydroxylAmineOrAmmonium {
@@ -565,6 +560,9 @@ public:
     {
         return "cyano";
     }
+    // HCN and its anion: "hydrogen cyanide", "cyanide", "cyano".
+    std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                               bool& nameBaseChain) const override;
 };
 
 // ---- The rest of the acid family: one class per line of descent ----
@@ -593,6 +591,8 @@ public:
 class SNFGPseudoHalide : public SNFGCarboxylicAcidHalide {
 public:
     using SNFGCarboxylicAcidHalide::SNFGCarboxylicAcidHalide;
+    std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetSuffixSecondWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
 };
 
 class SNFGHeteroPseudoHalide : public SNFGPseudoHalide {
@@ -612,6 +612,7 @@ public:
     using SNFGCarboxylicAcidHalide::SNFGCarboxylicAcidHalide;
     bool AllowFunctionalAtomChainConnections() const override { return true; }
     int GetTrivialNameType() const override { return 8; }
+    std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
 };
 
 class SNFGHeteroAcidHalide : public SNFGCarboxylicAcidHalide {
@@ -619,12 +620,14 @@ public:
     using SNFGCarboxylicAcidHalide::SNFGCarboxylicAcidHalide;
     bool AllowFunctionalAtomChainConnections() const override { return true; }
     int GetTrivialNameType() const override { return 8; }
+    std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
 };
 
 class SNFGCarbonAcidHalide : public SNFGHeteroAcidHalide {
 public:
     using SNFGHeteroAcidHalide::SNFGHeteroAcidHalide;
     bool NameBaseChain() const override { return false; }
+    std::string GetReplacements(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     std::string GetSuffixFirstWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
     {
         return "ic";
@@ -634,6 +637,7 @@ public:
 class SNFGNitrogenAcidHalide : public SNFGHeteroAcidHalide {
 public:
     using SNFGHeteroAcidHalide::SNFGHeteroAcidHalide;
+    std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
 };
 
 // Sulfonic, sulfinic, selenonic acids: the stem from the central chalcogen.
@@ -676,6 +680,11 @@ public:
 class SNFGCarboxylicEster : public SNFGCarboxylicAcid {
 public:
     using SNFGCarboxylicAcid::SNFGCarboxylicAcid;
+    // The element letters, primes and acid locants that say where each cited ester group sits
+    // ("<i>S</i>", "<i>O</i>,<i>O</i>'"); "" when the groups need none (diethyl butanedioate).
+    std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                          const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                          std::map<int, SNLocant>& locants, bool duplicates) const override;
     bool SubstituentNamesOutFront() const override { return true; }
     std::string GetSubstituentSeparator() const override { return " "; }
     std::string GetFunctionalNameSeparator() const override { return GetSubstituentSeparator(); }
@@ -715,11 +724,18 @@ public:
     bool AllowFunctionalAtomChainConnections() const override { return true; }
     bool AlwaysUseKisPrefixes(const SNNamedObject&) const override { return true; }
     int GetTrivialNameType() const override { return 8; }
+    // "yl" for the phosphorus esters; 1177 for the other kinds.
+    std::string GetBaseSubstituentRootName(const SNNamedObject& named,
+                                           const SNFunctionalGroupMatches& matches) const override;
 };
 
 class SNFGCarbonEster : public SNFGHeteroEster {
 public:
     using SNFGHeteroEster::SNFGHeteroEster;
+    // Only a mixed chalcogen analogue cites where its groups sit.
+    std::string GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                          const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                          std::map<int, SNLocant>& locants, bool duplicates) const override;
     bool NameBaseChain() const override { return false; }
 };
 
@@ -757,6 +773,24 @@ public:
     bool UsePositionalLocants() const override { return false; }
     std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     std::string GetSuffixSecondWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    // "amide", "diamide", "hydrazide": from the arms of the parent's principal group.
+    virtual std::string GetClassWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    // The retained carbon-centred parents (urea, isourea, uronium, guanidine, semicarbazide,
+    // formazan, carbazone, carbodiazone, carbonohydrazide); other groups take the acid's word.
+    std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                               bool& nameBaseChain) const override;
+    // The same, with the parent's fixed numbering as far as the structure decides it handed out
+    // through fixedLocants when given (the caller owns it).
+    std::string GetAmideTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                    bool& nameBaseChain, SNFixedLocants** fixedLocants) const;
+    bool NameBaseGroupAsSubstituent(const SNNamedObject& named) const override;
+    // "amido" on an amide or amidine centre, "hydrazido" on a hydrazide; 1199 for two nitrogens
+    // that are not joined.
+    std::string GetBaseSubstituentRootName(const SNNamedObject& named,
+                                           const SNFunctionalGroupMatches& matches) const override;
+    // The ending of a retained stem as a substituent: the analogue infix, then the base root
+    // ("acetamido", "thioamido").
+    virtual std::string GetTrivialNameAsSubstituentSuffix(const SNNamedObject& named, const std::string& stem) const;
     // Atoms of these elements are never replaced by an infix.
     virtual vrSet GetNoInfixAtomTypes() const;
 };
@@ -767,6 +801,8 @@ public:
     bool NameBaseChain() const override { return false; }
     bool AllowFunctionalAtomChainConnections() const override { return true; }
     int GetTrivialNameType() const override { return 8; }
+    std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
+    std::string GetSuffixSecondWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
 };
 
 class SNFGChalcogenAmide : public SNFGAmide {

@@ -6,6 +6,7 @@
 
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_isotopes.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
@@ -15,6 +16,7 @@
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -620,6 +622,122 @@ std::string SNFGOxime::GetSubstituentName(const SNNamedObject&, const SNFunction
     return "hydroxyimino";
 }
 
+// ---- Chalcogen imines and hydroxylamines ----
+
+namespace {
+
+// The chalcogen of the first match bonded to a nitrogen, as a match of its own without the
+// group's nitrogens; the removed nitrogens that carry a charge go to the list when given.
+SNFunctionalGroupMatches ChalcogenImineCentre(const vrMolecule& mol, const SNFunctionalGroupMatches& matches,
+                                              std::vector<int>* chargedNitrogens)
+{
+    if (matches.empty())
+        return {};
+    const vrSet& members = matches.front().memberAtoms;
+    for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a)) {
+        if (!IsChalcogen(SyntaxAtomElement(mol, a)))
+            continue;
+        const vrSet bound = vrAlpha_AA(mol, a);
+        bool nitrogen = false;
+        for (int b = bound.NextMem(-1); b >= 0 && !nitrogen; b = bound.NextMem(b))
+            nitrogen = SyntaxAtomElement(mol, b) == 7;
+        if (!nitrogen)
+            continue;
+        vrSet centre;
+        for (int m = members.NextMem(-1); m >= 0; m = members.NextMem(m)) {
+            if (SyntaxAtomElement(mol, m) != 7)
+                centre.SetMem(m);
+            else if (chargedNitrogens && ChargeOf(mol, m) != 0)
+                chargedNitrogens->push_back(m);
+        }
+        return {SNFunctionalGroupMatch(a, a, centre)};
+    }
+    return {};
+}
+
+// The chalcogen acid's substituent word for the centre ("sulfinyl", "sulfonyl").
+std::string ChalcogenImineRoot(const SNNamedObject& named, const SNFunctionalGroupMatches& centre)
+{
+    // Without a chalcogen on a nitrogen there is no centre to name.
+    if (centre.empty())
+        ThrowSNException(1170);
+    const SNFGChalcogenAcid acid(baseTypeChalcogenAcid, baseTypeChalcogenEster);
+    return acid.GetSubstituentName(named, centre);
+}
+
+}  // namespace
+
+std::string SNFGChalcogenImine::GetSubstituentName(const SNNamedObject& named,
+                                                   const SNFunctionalGroupMatches& matches) const
+{
+    return ChalcogenImineRoot(named, ChalcogenImineCentre(named.GetMolecule(), matches, nullptr)) + "imino";
+}
+
+std::string SNFGChalcogenImine::GetSubstituentBaseName(const SNNamedObject& named,
+                                                       const SNFunctionalGroupMatches& matches) const
+{
+    return GetSubstituentName(named, matches);
+}
+
+std::string SNFGChalcogenImine::GetParentSuffixName(const SNNamedObject& named,
+                                                    const SNFunctionalGroupMatches& matches) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    std::vector<int> charged;
+    const SNFunctionalGroupMatches centre = ChalcogenImineCentre(mol, matches, &charged);
+    const std::string root = ChalcogenImineRoot(named, centre);
+    if (charged.empty())
+        return root + "imine";
+    if (charged.size() == 1 && ChargeOf(mol, charged.front()) == -1)
+        return root + "iminide";
+    if (charged.size() == 1 && ChargeOf(mol, charged.front()) == 1)
+        return root + "iminium";
+    ThrowSNException(1013);
+}
+
+std::string SNFGHydroxylAmineOrAmmonium::GetParentSuffixName(const SNNamedObject& named,
+                                                             const SNFunctionalGroupMatches& matches) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    int replacing = -1;
+    const vrSet& members = FirstMatch(matches).memberAtoms;
+    for (int a = members.NextMem(-1); a >= 0 && replacing < 0; a = members.NextMem(a)) {
+        const int element = SyntaxAtomElement(mol, a);
+        if (GetChalcogenSet().IsMem(element) && element != 8)
+            replacing = element;
+    }
+    return (replacing < 0 ? std::string() : GetChalcogenBaseName(replacing)) + GetParentSuffixBaseName();
+}
+
+std::string SNFGHydroxylAmineOrAmmonium::GetLocant(const SNNamedObject& named, const SNFunctionalGroup*,
+                                                   const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                                                   std::map<int, SNLocant>&, bool duplicates) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    std::map<SNLocant, int> counted;
+    const auto count = [&](const std::string& primes) {
+        for (const SNNamedObjectSubstituent* substituent : substituents) {
+            if (!substituent || substituent->GetParentAttachmentAtoms().Count() == 0)
+                continue;
+            const int element = SyntaxAtomElement(mol, substituent->GetParentAttachmentAtoms().NextMem(-1));
+            ++counted[SNLocant(-1, "<i>" + GetElementSymbol(element) + "</i>" + primes)];
+        }
+    };
+    count("");
+    if (duplicates) {
+        std::string primes;
+        for (size_t d = 0; d < named.GetParentBaseChain().GetDuplicateChains().size(); ++d) {
+            primes += "'";
+            count(primes);
+        }
+    }
+    std::string text;
+    for (const auto& [locant, n] : counted)
+        for (int i = 0; i < n; ++i)
+            text += (text.empty() ? "" : ",") + locant.Get();
+    return text;
+}
+
 // ---- The acid family ----
 
 bool SNFGAcid::NameBaseGroupAsSubstituent(const SNNamedObject& named) const
@@ -897,6 +1015,30 @@ std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFuncti
     if (!StructName::Instance()->Config().useTrivialNames || GetTrivialNameType() == 8 || named.IsSubstituent())
         return {};
     const vrMolecule& mol = named.GetMolecule();
+    // No retained name for a group whose centre bears a thiol chalcogen or a peroxy chain, or a
+    // double bond to anything but nitrogen and oxygen; nor where the parent or the group holds
+    // an atom of non-standard valence.
+    for (const SNFunctionalGroupMatch& match : matches) {
+        const int c = match.centralAtom;
+        for (int i = 0; c >= 0 && c < mol.GetNA() && i < vrNatch(mol, c); ++i) {
+            const int n = vrAatch(mol, c, i);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, i));
+            const int element = SyntaxAtomElement(mol, n);
+            const int x = vrOtherAtom(mol, n, c, &match.memberAtoms);
+            const bool chalcogenBeyond = x >= 0 && IsChalcogen(SyntaxAtomElement(mol, x));
+            if (order == 1 && (element == 8 || element == 84) && chalcogenBeyond)
+                return {};
+            if (order == 1 && (element == 16 || element == 34 || element == 52) && (x < 0 || chalcogenBeyond))
+                return {};
+            if (order == 2 && element != 7 && element != 8)
+                return {};
+        }
+    }
+    vrSet carried = named.GetAtoms();
+    for (const SNFunctionalGroupMatch& match : matches)
+        carried += match.memberAtoms;
+    if (vrAtomsWithNonStandardValence(mol).Intersects(carried))
+        return {};
     // The retained names match the whole structure less the group atoms (their queries are
     // full matches), so a name found covers every atom.
     const bool centralSkeleton = named.IsCyclic() && named.GetNumAtoms() > 2;
@@ -1306,12 +1448,21 @@ std::string SNFGAldehyde::GetSuffixFirstWord(const SNNamedObject& named, const S
 }
 
 std::string SNFGAldehyde::GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
-                                                 bool& useYl) const
+                                                 bool&) const
 {
-    (void)named;
-    (void)matches;
-    (void)useYl;
-    return "form";
+    // A substituent through the aldehyde carbon that carries something beyond its group is a
+    // carbonyl; otherwise it is formyl (a labelled hydrogen on the carbon keeps formyl).
+    const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    const int c = first.centralAtom;
+    if (!named.IsSubstituent() || !named.GetAttachmentAtoms().IsMem(c))
+        return "form";
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet beyond = vrAlpha_AA(mol, c) - first.memberAtoms;
+    if (beyond.Count() == 0)
+        return "form";
+    if (beyond.Count() == 1 && GetNonStandardIsotopes(mol, 1).IsMem(beyond.NextMem(-1)))
+        return "form";
+    return "carbon";
 }
 
 std::string SNFGCarboxylicNitrile::GetReplacements(const SNNamedObject& named,
@@ -1760,6 +1911,221 @@ std::string SNFGHeteroAcidAnion::GetSubstituentRootName(const SNNamedObject& nam
     return AnionRoot(GetParentSuffixName(named, matches), useYl);
 }
 
+namespace {
+
+// The cited name of a substituent on an ester chalcogen; "hydrogen" for the acid's own.
+std::string EsterGroupName(const SNParentSubstituent& substituent) { return substituent.GetStructureName(); }
+
+// The matches of the parent's own principal group and of its duplicates', in that order.
+std::vector<const SNFunctionalGroup*> EsterGroupsOf(const SNParentHydride& parent)
+{
+    std::vector<const SNFunctionalGroup*> groups;
+    groups.push_back(dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup()));
+    for (const SNParentHydride* chain : parent.GetDuplicateChains())
+        groups.push_back(chain ? dynamic_cast<const SNFunctionalGroup*>(chain->GetPrincipalGroup()) : nullptr);
+    return groups;
+}
+
+// True when the central atoms the attachment atoms sit on pair off as copies of one another
+// across the duplicates of a multiplied parent.
+bool EsterAtomsAreCopies(const SNNamedObject& named, const vrSet& attachments)
+{
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    vrSet recorded;
+    for (int h = attachments.NextMem(-1); h >= 0; h = attachments.NextMem(h))
+        for (const SNFunctionalGroup* group : EsterGroupsOf(parent)) {
+            if (!group)
+                continue;
+            for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches())
+                if (match.memberAtoms.IsMem(h)) {
+                    if (recorded.IsMem(match.centralAtom))
+                        return false;
+                    recorded.SetMem(match.centralAtom);
+                }
+        }
+    if (recorded.Count() == 0)
+        return true;
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSymmetry symmetry(mol, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                              static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
+    symmetry.Perceive();
+    while (recorded.Count() > 0) {
+        bool removed = false;
+        for (int c = recorded.NextMem(-1); c >= 0 && !removed; c = recorded.NextMem(c)) {
+            vrSet equivalents;
+            const int orbit = symmetry.AtomsOrbitNumber(c);
+            for (int a = 0; a < mol.GetNA(); ++a)
+                if (a != c && symmetry.AtomsOrbitNumber(a) == orbit)
+                    equivalents.SetMem(a);
+            if (const vrSet* silent = parent.GetSilentMultiplicativeEquivalentAtoms(c))
+                equivalents += *silent;
+            vrSet others = recorded;
+            others.SetMem(c, false);
+            if (!equivalents.Intersects(others))
+                continue;
+            recorded -= equivalents;
+            recorded.SetMem(c, false);
+            removed = true;
+        }
+        if (!removed)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SNFGCarboxylicEster::GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                           const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                                           std::map<int, SNLocant>& locants, bool duplicates) const
+{
+    if (!group)
+        return {};
+    std::string acid = SNFGAcid::GetLocant(named, group, substituents, locants, duplicates);
+    if (!acid.empty())
+        return acid;
+    const vrMolecule& mol = named.GetMolecule();
+    const SNFunctionalGroupMatches& matches = group->GetFunctionalMatches();
+    if (matches.empty())
+        return {};
+    bool mixed = false;
+    IsMixedFunctionalAnalog(mol, matches, mixed);
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    const int d = static_cast<int>(parent.GetDuplicateChains().size());
+    // s: the ester groups on the chalcogens, the acid's own hydrogens left out.
+    group->FindSubstituents(parent);
+    int s = 0;
+    for (const SNParentSubstituent* substituent : group->GetSubstituents()) {
+        if (!substituent || substituent->IsIsotopicHydrogen())
+            continue;
+        const vrSet& at = substituent->GetParentAttachmentAtoms();
+        for (int a = at.NextMem(-1); a >= 0; a = at.NextMem(a))
+            if (GetChalcogenSet().IsMem(SyntaxAtomElement(mol, a)) && EsterGroupName(*substituent) != "hydrogen")
+                ++s;
+    }
+    bool anion = false;
+    const vrSet& firstAtoms = matches.front().memberAtoms;
+    for (int a = firstAtoms.NextMem(-1); a >= 0 && !anion; a = firstAtoms.NextMem(a))
+        anion = ChargeOf(mol, a) < 0;
+    const bool z = anion && s > 0 && d == 0;
+    if (z)
+        ++s;
+    const int t = s * (d + 1);
+    const int n = static_cast<int>(substituents.size());
+    const int m = static_cast<int>(matches.size());
+    bool numeric = false;
+    if (t == n && s == m)
+        numeric = false;
+    else if (m >= 2 && (named.HasNonPrincipalSubstituents() || (t != n && named.GetNumAtoms() >= 1)))
+        numeric = true;
+    else
+        numeric = z;
+    if (!numeric && !mixed)
+        return {};
+    std::map<std::string, int> names;
+    for (const SNNamedObjectSubstituent* substituent : substituents) {
+        if (!substituent || substituent->GetParentAttachmentAtoms().Count() == 0)
+            continue;
+        if (GetChalcogenSet().IsMem(SyntaxAtomElement(mol, substituent->GetParentAttachmentAtoms().NextMem(-1))))
+            ++names[EsterGroupName(*substituent)];
+    }
+    // One kind of ester group needs no locant.
+    if (names.empty() || (names.size() == 1 && !anion && t == n && !mixed && named.GetNumAtoms() >= 1))
+        return {};
+    SNLocantMatchMap byLocant;
+    if (numeric)
+        for (const SNFunctionalGroupMatch& match : matches)
+            byLocant.emplace(named.GetAtomLocant(match.attachmentAtom), match);
+    int c = matches.front().centralAtom;
+    std::multimap<std::string, std::string> entries;
+    for (const SNNamedObjectSubstituent* substituent : substituents) {
+        if (!substituent)
+            continue;
+        const vrSet& at = substituent->GetParentAttachmentAtoms();
+        if (at.Count() == 0)
+            continue;
+        const bool copies = d > 0 && EsterAtomsAreCopies(named, at);
+        int j = 0;
+        for (int h = at.NextMem(-1); h >= 0; h = at.NextMem(h), ++j) {
+            std::string key, display;
+            for (const SNFunctionalGroupMatch& match : matches)
+                if (match.centralAtom >= 0 && SNFindBond(mol, match.centralAtom, h) >= 0) {
+                    c = match.centralAtom;
+                    break;
+                }
+            if (mixed || copies || anion) {
+                std::string text = "<i>";
+                bool bridged = false;
+                if (h != c && SNFindBond(mol, h, c) < 0)
+                    for (int i = 0; c >= 0 && i < vrNatch(mol, c) && !bridged; ++i) {
+                        const int b = vrAatch(mol, c, i);
+                        if (SNFindBond(mol, b, h) >= 0) {
+                            text += GetElementSymbol(SyntaxAtomElement(mol, b));
+                            bridged = true;
+                        }
+                    }
+                if (mixed || copies || bridged) {
+                    const std::string& symbol = GetElementSymbol(SyntaxAtomElement(mol, h));
+                    display += text + symbol + "</i>";
+                    key += symbol;
+                }
+            }
+            key += std::string(static_cast<size_t>(j), '\'');
+            display += std::string(static_cast<size_t>(j), '\'');
+            if (numeric)
+                for (const auto& [locant, match] : byLocant) {
+                    if (!match.memberAtoms.Intersects(at) || locant.Get().empty())
+                        continue;
+                    key += locant.Get();
+                    display += display.empty() ? locant.Get() : "<sup>" + locant.Get() + "</sup>";
+                    break;
+                }
+            if (display.empty())
+                continue;
+            if (at.Count() == 1) {
+                std::string primes;
+                for (const SNParentHydride* chain : parent.GetDuplicateChains()) {
+                    primes += "'";
+                    const auto* other =
+                        chain ? dynamic_cast<const SNFunctionalGroup*>(chain->GetPrincipalGroup()) : nullptr;
+                    if (!other)
+                        continue;
+                    const SNFunctionalGroupMatches& copies = other->GetFunctionalMatches();
+                    if (std::any_of(copies.begin(), copies.end(), [&](const SNFunctionalGroupMatch& match) {
+                            return match.memberAtoms.Intersects(at);
+                        })) {
+                        key += primes;
+                        display += primes;
+                        break;
+                    }
+                }
+            }
+            entries.emplace(key, display);
+        }
+    }
+    std::string text;
+    for (const auto& [key, display] : entries)
+        text += (text.empty() ? "" : ",") + display;
+    return text;
+}
+
+std::string SNFGCarbonEster::GetLocant(const SNNamedObject& named, const SNFunctionalGroup* group,
+                                       const std::vector<const SNNamedObjectSubstituent*>& substituents,
+                                       std::map<int, SNLocant>& locants, bool duplicates) const
+{
+    bool mixed = false;
+    if (!group || !IsMixedFunctionalAnalog(named.GetMolecule(), group->GetFunctionalMatches(), mixed))
+        return {};
+    return SNFGCarboxylicEster::GetLocant(named, group, substituents, locants, duplicates);
+}
+
+std::string SNFGHeteroEster::GetBaseSubstituentRootName(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+{
+    if (baseType == baseTypePhosphorusEster)
+        return "yl";
+    ThrowSNException(1177);
+}
+
 std::string SNFGCarboxylicEster::GetSubstituentRootName(const SNNamedObject&, const SNFunctionalGroupMatches&,
                                                         bool&) const
 {
@@ -1774,31 +2140,603 @@ bool SNFGAcid::AllowedCharge(int element, int charge) const
     return charge == 0;
 }
 
-// The words of acid halides, pseudohalides and amides are not written: their forms refuse.
-std::string SNFGCarboxylicAcidHalide::GetSuffixFirstWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+// ---- Acid halides and pseudohalides ----
+
+namespace {
+
+// The members of the first match of these elements, the centre left out.
+vrSet HalideMembersOf(const vrMolecule& mol, const SNFunctionalGroupMatch& match, const vrSet& elements)
 {
-    ThrowSNException(1170);
+    vrSet found;
+    for (int a = match.memberAtoms.NextMem(-1); a >= 0; a = match.memberAtoms.NextMem(a))
+        if (a != match.centralAtom && elements.IsMem(SyntaxAtomElement(mol, a)))
+            found.SetMem(a);
+    return found;
 }
 
-std::string SNFGCarboxylicAcidHalide::GetSuffixSecondWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+// "dichloride", "bromide chloride": each word once, in text order, with its count's prefix.
+std::string JoinHalideWords(const std::map<std::string, int>& counts)
 {
-    ThrowSNException(1170);
+    std::string text;
+    for (const auto& [word, count] : counts)
+        text += (text.empty() ? "" : " ") + GetMultiplicityPrefix(count, false) + word;
+    return text;
 }
 
-std::string SNFGCarboxylicAcidHalide::GetSubstituentRootName(const SNNamedObject&, const SNFunctionalGroupMatches&,
-                                                             bool&) const
+// The doubly bonded chalcogen, imino and hydrazono arms of the centre.
+int HalideDoubleArms(const AcidRanker& ranker)
 {
-    ThrowSNException(1176);
+    return ranker.oxoChalcogens + ranker.iminoNitrogens + ranker.hydrazonoNitrogens;
 }
 
-std::string SNFGAmide::GetSuffixFirstWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+AcidRanker HalideRanker(const vrMolecule& mol, const SNFunctionalGroupMatch& match)
 {
-    ThrowSNException(1170);
+    return AcidRanker(mol, match.centralAtom, match.memberAtoms, nullptr, true);
 }
 
-std::string SNFGAmide::GetSuffixSecondWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const
+}  // namespace
+
+std::string SNFGCarboxylicAcidHalide::GetSuffixFirstWord(const SNNamedObject& named,
+                                                         const SNFunctionalGroupMatches& matches) const
 {
-    ThrowSNException(1170);
+    // A carbon with two arms and no hydrogen is the centre of a carbonic halide ("carbonic").
+    const vrMolecule& mol = named.GetMolecule();
+    const int c = FirstMatch(matches).centralAtom;
+    if (SyntaxAtomElement(mol, c) == 6 && vrNatch(mol, c) == 2 && HydrogenCount(mol, c) == 0)
+        return "ic";
+    return "yl";
+}
+
+std::string SNFGCarboxylicAcidHalide::GetSuffixSecondWord(const SNNamedObject& named,
+                                                          const SNFunctionalGroupMatches& matches) const
+{
+    // Only the first match's halogens are read; each counts once per match.
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet halogens = HalideMembersOf(mol, FirstMatch(matches), GetHalogenSet());
+    std::map<std::string, int> counts;
+    for (int a = halogens.NextMem(-1); a >= 0; a = halogens.NextMem(a))
+        counts[GetHalogenFunctionalClassName(SyntaxAtomElement(mol, a))] += static_cast<int>(matches.size());
+    return JoinHalideWords(counts);
+}
+
+std::string SNFGCarboxylicAcidHalide::GetSubstituentRootName(const SNNamedObject& named,
+                                                             const SNFunctionalGroupMatches& matches, bool&) const
+{
+    const vrSet halogens = HalideMembersOf(named.GetMolecule(), FirstMatch(matches), GetHalogenSet());
+    if (halogens.Count() == 0)
+        return {};
+    const std::string prefix = GetHalogenSubstitutionName(SyntaxAtomElement(named.GetMolecule(), halogens.NextMem(-1)));
+    std::string stem, ending;
+    GetAcidName(named, matches, stem, ending);
+    return prefix + (stem.empty() ? "carbon" : stem);
+}
+
+std::string SNFGPseudoHalide::GetSuffixFirstWord(const SNNamedObject& named,
+                                                 const SNFunctionalGroupMatches& matches) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    const AcidRanker ranker = HalideRanker(mol, first);
+    const int element = SyntaxAtomElement(mol, first.centralAtom);
+    if (IsChalcogen(element) && HalideDoubleArms(ranker) == 2 && ranker.pseudohalides + ranker.aminoNitrogens == 2)
+        return GetReplacements(named, matches) + "yl";
+    if (element == 15 && HalideDoubleArms(ranker) == 1 && ranker.pseudohalides == 3)
+        return GetReplacements(named, matches) + "yl";
+    return SNFGCarboxylicAcidHalide::GetSuffixFirstWord(named, matches);
+}
+
+std::string SNFGPseudoHalide::GetSuffixSecondWord(const SNNamedObject& named,
+                                                  const SNFunctionalGroupMatches& matches) const
+{
+    // Every match's arms count: the chain of up to three group atoms from the centre decides.
+    struct Arm {
+        int a, b, d;
+        const char* word;
+    };
+    static const Arm arms[] = {
+        {7, 7, 7, "azide"},
+        {6, 7, 0, "cyanide"},
+        {7, 6, 0, "isocyanide"},
+        {7, 6, 8, "isocyanate"},
+        {7, 6, 16, "isothiocyanate"},
+        {7, 6, 34, "isoselenocyanate"},
+        {7, 6, 52, "isotellurocyanate"},
+    };
+    const vrMolecule& mol = named.GetMolecule();
+    std::map<std::string, int> counts;
+    for (const SNFunctionalGroupMatch& match : matches) {
+        const int c = match.centralAtom;
+        if (c < 0 || c >= mol.GetNA())
+            continue;
+        for (int i = 0; i < vrNatch(mol, c); ++i) {
+            const int a = vrAatch(mol, c, i);
+            if (!match.memberAtoms.IsMem(a))
+                continue;
+            const int b = vrOtherAtom(mol, a, c, &match.memberAtoms);
+            const int d = b >= 0 ? vrOtherAtom(mol, b, a, &match.memberAtoms) : -1;
+            const int ea = SyntaxAtomElement(mol, a);
+            const int eb = b >= 0 ? SyntaxAtomElement(mol, b) : 0;
+            const int ed = d >= 0 ? SyntaxAtomElement(mol, d) : 0;
+            for (const Arm& arm : arms)
+                if (arm.a == ea && arm.b == eb && arm.d == ed) {
+                    ++counts[arm.word];
+                    break;
+                }
+        }
+    }
+    return JoinHalideWords(counts);
+}
+
+std::string SNFGChalcogenAcidHalide::GetSuffixFirstWord(const SNNamedObject& named,
+                                                        const SNFunctionalGroupMatches& matches) const
+{
+    // Two double arms and two others (halogen, amino or outside the group): "sulfonyl".
+    const vrMolecule& mol = named.GetMolecule();
+    const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    const AcidRanker ranker = HalideRanker(mol, first);
+    const int outside = (vrAlpha_AA(mol, first.centralAtom) - first.memberAtoms).Count();
+    if (HalideDoubleArms(ranker) == 2 && ranker.halogens + ranker.aminoNitrogens + outside == 2)
+        return GetReplacements(named, matches) + "yl";
+    return SNFGCarboxylicAcid::GetSuffixFirstWord(named, matches);
+}
+
+std::string SNFGHeteroAcidHalide::GetSuffixFirstWord(const SNNamedObject& named,
+                                                     const SNFunctionalGroupMatches& matches) const
+{
+    // P(=O)X3 is a phosphoryl halide.
+    const vrMolecule& mol = named.GetMolecule();
+    const SNFunctionalGroupMatch& first = FirstMatch(matches);
+    const AcidRanker ranker = HalideRanker(mol, first);
+    if (SyntaxAtomElement(mol, first.centralAtom) == 15 && HalideDoubleArms(ranker) == 1 && ranker.halogens == 3)
+        return GetReplacements(named, matches) + "yl";
+    return SNFGCarboxylicAcid::GetSuffixFirstWord(named, matches);
+}
+
+std::string SNFGCarbonAcidHalide::GetReplacements(const SNNamedObject& named,
+                                                  const SNFunctionalGroupMatches& matches) const
+{
+    // A thio, seleno or telluro carbonic halide links its stem with "o" ("carbonothioyl").
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet chalcogens = HalideMembersOf(mol, FirstMatch(matches), GetChalcogenSet());
+    for (int a = chalcogens.NextMem(-1); a >= 0; a = chalcogens.NextMem(a))
+        if (SyntaxAtomElement(mol, a) != 8)
+            return "o";
+    return {};
+}
+
+std::string SNFGNitrogenAcidHalide::GetSuffixFirstWord(const SNNamedObject& named,
+                                                       const SNFunctionalGroupMatches& matches) const
+{
+    // Nitryl (three arms) and nitrosyl (two) halides.
+    switch (vrNatch(named.GetMolecule(), FirstMatch(matches).centralAtom)) {
+    case 3:
+        return "yl";
+    case 2:
+        return "osyl";
+    default:
+        ThrowSNException(1183);
+    }
+}
+
+namespace {
+
+const SNFunctionalGroupMatch& AmidePrincipalMatch(const SNNamedObject& named);
+
+// The class word replaces the acid ending on a carbon centre, an amine-oxide-like nitrogen and a
+// chalcogen with an arm outside the group (carboxamide, sulfonamide).
+bool AmideWordReplacesEnding(const SNNamedObject& named)
+{
+    const SNFunctionalGroupMatch& principal = AmidePrincipalMatch(named);
+    const vrMolecule& mol = named.GetMolecule();
+    const int p = principal.centralAtom;
+    const int element = SyntaxAtomElement(mol, p);
+    if (element == 6)
+        return true;
+    if (element == 7)
+        return vrNatch(mol, p) == 3 && principal.memberAtoms.Count() == 4;
+    return IsChalcogen(element) && (vrAlpha_AA(mol, p) - principal.memberAtoms).Count() > 0;
+}
+
+}  // namespace
+
+std::string SNFGAmide::GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
+{
+    if (AmideWordReplacesEnding(named))
+        return GetClassWord(named, matches);
+    std::string stem, ending;
+    GetAcidName(named, matches, stem, ending);
+    return ending;
+}
+
+std::string SNFGAmide::GetSuffixSecondWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
+{
+    return AmideWordReplacesEnding(named) ? std::string() : GetClassWord(named, matches);
+}
+
+std::string SNFGCarbonAmide::GetSuffixFirstWord(const SNNamedObject& named,
+                                                const SNFunctionalGroupMatches& matches) const
+{
+    // Carbonic diamide style unless the centre carries a triple bond.
+    const int p = AmidePrincipalMatch(named).centralAtom;
+    return vrHasAttachedBondOfOrder(named.GetMolecule(), p, 3, -1) < 0 ? "ic" : GetClassWord(named, matches);
+}
+
+std::string SNFGCarbonAmide::GetSuffixSecondWord(const SNNamedObject& named,
+                                                 const SNFunctionalGroupMatches& matches) const
+{
+    const int p = AmidePrincipalMatch(named).centralAtom;
+    return vrHasAttachedBondOfOrder(named.GetMolecule(), p, 3, -1) < 0 ? GetClassWord(named, matches) : std::string();
+}
+
+std::string SNFGAmide::GetClassWord(const SNNamedObject& named, const SNFunctionalGroupMatches&) const
+{
+    // The word counts the nitrogens of the principal group's first match on its centre: ends
+    // of amino arms make amides, nitrogens that go on to another make hydrazides.
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    if (!group || group->GetFunctionalMatches().empty())
+        ThrowSNException(1170);
+    const SNFunctionalGroupMatch& principal = group->GetFunctionalMatches().front();
+    const vrMolecule& mol = named.GetMolecule();
+    const int p = principal.centralAtom;
+    vrSet nitrogens;
+    const vrSet& members = principal.memberAtoms;
+    for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
+        if (a != p && SyntaxAtomElement(mol, a) == 7)
+            nitrogens.SetMem(a);
+    int amides = 0;
+    int hydrazides = 0;
+    for (int i = 0; p >= 0 && p < mol.GetNA() && i < vrNatch(mol, p); ++i) {
+        const int n = vrAatch(mol, p, i);
+        if (!nitrogens.IsMem(n) || SNBondOrder(mol, vrBatch(mol, p, i)) != 1)
+            continue;
+        if (vrOtherAtom(mol, n, p, &nitrogens) < 0)
+            ++amides;
+        else
+            ++hydrazides;
+    }
+    if (amides == 0 && hydrazides > 0)
+        return GetMultiplicityPrefix(hydrazides, false) + "hydrazide";
+    return GetMultiplicityPrefix(amides, false) + "amide";
+}
+
+namespace {
+
+// The atoms of the set bonded to the atom.
+vrSet AmideNeighboursIn(const vrMolecule& mol, int atom, const vrSet& set)
+{
+    if (atom < 0 || atom >= mol.GetNA())
+        return vrSet();
+    return vrAlpha_AA(mol, atom) & set;
+}
+
+int AmideBondOrder(const vrMolecule& mol, int a, int b)
+{
+    const int bond = SNFindBond(mol, a, b);
+    return bond < 0 ? 0 : SNBondOrder(mol, bond);
+}
+
+// The positive charges and the magnitudes of the negative ones over the set.
+std::pair<int, int> AmideCharges(const vrMolecule& mol, const vrSet& atoms)
+{
+    int positive = 0;
+    int negative = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int charge = ChargeOf(mol, a);
+        (charge > 0 ? positive : negative) += charge > 0 ? charge : -charge;
+    }
+    return {positive, negative};
+}
+
+// Formazan: one carbon, and the nitrogens in pairs of which exactly one is joined by N=N.
+bool IsFormazanShape(const vrMolecule& mol, const vrSet& members, const vrSet& nitrogens, int& carbon)
+{
+    vrSet carbons;
+    for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
+        if (SyntaxAtomElement(mol, a) == 6)
+            carbons.SetMem(a);
+    if (carbons.Count() != 1)
+        return false;
+    carbon = carbons.NextMem(-1);
+    vrSet seen;
+    int doubles = 0;
+    for (int n = nitrogens.NextMem(-1); n >= 0; n = nitrogens.NextMem(n)) {
+        if (seen.IsMem(n))
+            continue;
+        const vrSet partners = AmideNeighboursIn(mol, n, nitrogens);
+        if (partners.Count() != 1)
+            return false;
+        const int partner = partners.NextMem(-1);
+        seen.SetMem(partner);
+        if (AmideBondOrder(mol, n, partner) == 2)
+            ++doubles;
+    }
+    return doubles == 1;
+}
+
+}  // namespace
+
+std::string SNFGAmide::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                      bool& nameBaseChain) const
+{
+    return GetAmideTrivialName(named, matches, nameBaseChain, nullptr);
+}
+
+std::string SNFGAmide::GetAmideTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                           bool& nameBaseChain, SNFixedLocants** fixedLocants) const
+{
+    if (matches.empty())
+        return SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
+    const SNFunctionalGroupMatch& first = matches.front();
+    const int c = first.centralAtom;
+    const vrSet& members = first.memberAtoms;
+    const int n = members.Count() - ((c == -1 || members.IsMem(c)) ? 1 : 0);
+    // A plain amide or hydrazide arm: the acid's retained name (acetamide).
+    if (n == 2)
+        return SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
+    const vrMolecule& mol = named.GetMolecule();
+    if (c != -1 && SyntaxAtomElement(mol, c) != 6)
+        return {};
+    vrSet nitrogens, chalcogens;
+    for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a)) {
+        const int element = SyntaxAtomElement(mol, a);
+        if (element == 7)
+            nitrogens.SetMem(a);
+        else if (GetChalcogenSet().IsMem(element))
+            chalcogens.SetMem(a);
+    }
+    const int nN = nitrogens.Count();
+    const int nX = chalcogens.Count();
+    int counted = c;
+    if (counted < 0 || counted >= mol.GetNA()) {
+        counted = -1;
+        for (int a = members.NextMem(-1); a >= 0 && counted < 0; a = members.NextMem(a))
+            if (SyntaxAtomElement(mol, a) == 6)
+                counted = a;
+    }
+    const int aN = AmideNeighboursIn(mol, counted, nitrogens).Count();
+    const int aX = AmideNeighboursIn(mol, counted, chalcogens).Count();
+    const bool principal = !named.IsSubstituent() && members.Count() > 0 && named.IsPrincipalAtom(members.NextMem(-1));
+    const int x = chalcogens.NextMem(-1);
+
+    SNLocantMap locants;
+    vrSet numbered;
+    bool numbering = false;
+    const auto number = [&](int atom, int locant) { locants[atom] = SNLocant(locant, ""); };
+    std::string text;
+    int formazanCarbon = -1;
+    if (n == 3 && nN == 3 && aN == 3) {
+        // Guanidine: the imino nitrogen is 2.
+        for (int a = nitrogens.NextMem(-1); a >= 0; a = nitrogens.NextMem(a))
+            if (AmideBondOrder(mol, c, a) == 2) {
+                number(a, 2);
+                break;
+            }
+        const auto [positive, negative] = AmideCharges(mol, members);
+        if (negative != 0 || (positive != 0 && named.IsSubstituent()) || positive >= 2)
+            ThrowSNException(1013);
+        numbered = nitrogens;
+        numbering = true;
+        text = principal ? (positive == 1 ? "guanidinium" : "guanidine") : "guanidino";
+    } else if (n == 3 && nN == 2 && aN == 2 && nX == 1 && aX == 1) {
+        // Urea, isourea (the chalcogen singly bonded) and uronium (the chalcogen protonated).
+        const bool single = AmideBondOrder(mol, c, x) == 1;
+        if (single || ChargeOf(mol, x) == 1) {
+            number(x, 2);
+            numbered = chalcogens + nitrogens;
+        } else {
+            number(c, 2);
+            numbered = nitrogens;
+            numbered.SetMem(c);
+        }
+        numbering = true;
+        const auto [positive, negative] = AmideCharges(mol, members);
+        text = std::string(single ? "iso" : "") + GetChalcogenBaseName(SyntaxAtomElement(mol, x)) +
+            (positive == 1 && negative == 0 ? (principal ? "uronium" : "uronio") : (principal ? "urea" : "ureido"));
+    } else if (n == 4 && nN == 3 && nX == 1 && aX == 1 && aN == 2) {
+        // Semicarbazide: H2N(1)-NH(2)-C(3)(=O)-NH2(4).
+        text = std::string(AmideBondOrder(mol, c, x) == 1 ? "iso" : "") +
+            GetChalcogenBaseName(SyntaxAtomElement(mol, x)) + (principal ? "semicarbazide" : "semicarbazido");
+        numbered = members - chalcogens;
+        numbered.SetMem(c);
+        number(c, 3);
+        const vrSet bound = AmideNeighboursIn(mol, c, nitrogens);
+        for (int y = bound.NextMem(-1); y >= 0; y = bound.NextMem(y)) {
+            const vrSet further = AmideNeighboursIn(mol, y, nitrogens);
+            if (further.Count() == 0) {
+                number(y, 4);
+            } else if (further.Count() == 1) {
+                number(y, 2);
+                number(further.NextMem(-1), 1);
+            }
+        }
+        numbering = true;
+    } else if (n == 4 && nX == 0 && nN == 4 && aN == 2 && IsFormazanShape(mol, members, nitrogens, formazanCarbon)) {
+        // Formazan: N(1)-N(2)-C(3)=N(4)-N(5) read from the single bond at the carbon.
+        numbered = members;
+        number(formazanCarbon, 3);
+        const vrSet bound = AmideNeighboursIn(mol, formazanCarbon, nitrogens);
+        for (int y = bound.NextMem(-1); y >= 0; y = bound.NextMem(y)) {
+            const vrSet partner = AmideNeighboursIn(mol, y, nitrogens);
+            if (partner.Count() == 0)
+                continue;
+            const int p = partner.NextMem(-1);
+            const int order = AmideBondOrder(mol, formazanCarbon, y);
+            if (order == 1) {
+                number(y, 2);
+                number(p, 1);
+            } else if (order == 2) {
+                number(y, 4);
+                number(p, 5);
+            }
+        }
+        numbering = true;
+        text = principal ? "formazan" : "formazano";
+    } else if (n == 5 && nN == 4 && aN == 2) {
+        // Carbonohydrazide, carbazone and carbodiazone by their N=N bonds.
+        vrSet azo;
+        for (int a = nitrogens.NextMem(-1); a >= 0; a = nitrogens.NextMem(a)) {
+            const vrSet partner = AmideNeighboursIn(mol, a, nitrogens);
+            if (partner.Count() == 1 && AmideBondOrder(mol, a, partner.NextMem(-1)) == 2)
+                azo.SetMem(SNFindBond(mol, a, partner.NextMem(-1)));
+        }
+        numbered = members - chalcogens;
+        numbered.SetMem(c);
+        number(c, 3);
+        if (azo.Count() == 1) {
+            text = principal ? "carbazone" : "carbazono";
+            const vrSet bound = AmideNeighboursIn(mol, c, nitrogens);
+            for (int y = bound.NextMem(-1); y >= 0; y = bound.NextMem(y)) {
+                const vrSet further = AmideNeighboursIn(mol, y, nitrogens);
+                if (further.Count() == 0)
+                    continue;
+                const int p = further.NextMem(-1);
+                if (AmideBondOrder(mol, y, p) == 2) {
+                    number(y, 4);
+                    number(p, 5);
+                } else {
+                    number(y, 2);
+                    number(p, 1);
+                }
+            }
+        } else if (azo.Count() == 2) {
+            text = principal ? "carbodiazone" : "carbodiazono";
+        } else if (azo.Count() == 0) {
+            text = principal ? "carbonohydrazide" : "carbonohydrazido";
+        }
+        numbering = !text.empty();
+        if (!text.empty() && x >= 0)
+            text = GetChalcogenBaseName(SyntaxAtomElement(mol, x)) + text;
+    }
+    if (text.empty())
+        return SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
+    if (numbering && fixedLocants) {
+        const vrSymmetry symmetry(mol, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                                  static_cast<const vrSetArray*>(nullptr), static_cast<const vrSetArray*>(nullptr));
+        symmetry.Perceive();
+        SetupCustomMultiplicativeLocants(symmetry, named.GetParentBaseChain(), locants);
+        *fixedLocants = new SNFixedABASLocants(numbered, locants, AbasHitMap::Map());
+    }
+    nameBaseChain = false;
+    return text;
+}
+
+bool SNFGAmide::NameBaseGroupAsSubstituent(const SNNamedObject& named) const
+{
+    if (!named.IsSubstituent())
+        return false;
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    const vrSet& attachment = named.GetAttachmentAtoms();
+    if (!parent.GetAllPrincipalAtoms().Intersects(attachment))
+        return false;
+    const vrMolecule& mol = named.GetMolecule();
+    if (named.GetNumAtoms() > 0) {
+        if (!named.IsBenzene() && vrIsAtomInRing(mol, named.GetAtoms().NextMem(-1)))
+            return false;
+        if (named.IsHeterochain())
+            return false;
+    }
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+    if (!group || group->GetFunctionalMatches().empty())
+        return true;
+    // A carbamoyl-like arm through its nitrogen is named as an amino substituent instead.
+    const SNFunctionalGroupMatch& first = group->GetFunctionalMatches().front();
+    return !(first.memberAtoms.Count() == 2 && SyntaxAtomElement(mol, first.centralAtom) == 6 &&
+             !group->HasTrivialName() && SyntaxAtomElement(mol, attachment.NextMem(-1)) == 7);
+}
+
+namespace {
+
+// The first match of the parent's principal group: the amide words read it, whatever matches
+// they are given.
+const SNFunctionalGroupMatch& AmidePrincipalMatch(const SNNamedObject& named)
+{
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    if (!group || group->GetFunctionalMatches().empty())
+        ThrowSNException(1170);
+    return group->GetFunctionalMatches().front();
+}
+
+}  // namespace
+
+std::string SNFGAmide::GetBaseSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches&) const
+{
+    const SNFunctionalGroupMatch& principal = AmidePrincipalMatch(named);
+    const vrMolecule& mol = named.GetMolecule();
+    const int p = principal.centralAtom;
+    vrSet group = principal.memberAtoms;
+    if (p >= 0)
+        group.SetMem(p);
+    const vrSet joining = vrJoiningBonds(mol, group);
+    vrSet nitrogens;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if (SyntaxAtomElement(mol, a) == 7)
+            nitrogens.SetMem(a);
+    // The atom across the first multiple bond of the centre within the group.
+    int across = -1;
+    const vrSet bonds = p >= 0 && p < mol.GetNA() ? vrAlpha_AB(mol, p) : vrSet();
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        if (!joining.IsMem(b) || SNBondOrder(mol, b) < 2)
+            continue;
+        vrSet ends = vrAlpha_BA(mol, b);
+        ends.SetMem(p, false);
+        if (ends.Count() == 1)
+            across = ends.NextMem(-1);
+        break;
+    }
+    if (across >= 0 && SyntaxAtomElement(mol, across) == 7)
+        return "amido";
+    if (nitrogens.Count() == 2) {
+        const int first = nitrogens.NextMem(-1);
+        if (SNFindBond(mol, first, nitrogens.NextMem(first)) >= 0)
+            return "hydrazido";
+        ThrowSNException(1199);
+    }
+    return "amido";
+}
+
+std::string SNFGAmide::GetTrivialNameAsSubstituentSuffix(const SNNamedObject& named, const std::string&) const
+{
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    if (!group)
+        ThrowSNException(1170);
+    const SNFunctionalGroupMatches& matches = group->GetFunctionalMatches();
+    std::string infix = GetAnalogInfix(named, matches);
+    const std::string root = GetBaseSubstituentRootName(named, matches);
+    if (!infix.empty() && !root.empty() && std::isalpha(static_cast<unsigned char>(infix.back())) &&
+        !IsInitialVowel(infix.back()) && root[0] != 'a')
+        infix += "o";
+    if (EndsWithText(infix, ")")) {
+        infix.pop_back();
+        return infix + root + ")";
+    }
+    return infix + root;
+}
+
+std::string SNFGCarboxylicNitrile::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                                  bool& nameBaseChain) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    int heavy = 0;
+    int carbons = 0;
+    int nitrogens = 0;
+    int carbonCharge = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int element = SyntaxAtomElement(mol, a);
+        heavy += element != 1 ? 1 : 0;
+        carbons += element == 6 ? 1 : 0;
+        nitrogens += element == 7 ? 1 : 0;
+        carbonCharge += element == 6 ? ChargeOf(mol, a) : 0;
+    }
+    if (matches.size() != 1 || heavy != 2 || carbons != 1 || nitrogens != 1)
+        return SNFGAcid::GetTrivialName(named, matches, nameBaseChain);
+    nameBaseChain = false;
+    if (named.IsSubstituent())
+        return "cyano";
+    if (carbonCharge == -1)
+        return "cyanide";
+    if (carbonCharge == 0)
+        return "hydrogen cyanide";
+    ThrowSNException(1013);
 }
 
 vrSet SNFGAmide::GetNoInfixAtomTypes() const

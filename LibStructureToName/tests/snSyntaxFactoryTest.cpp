@@ -264,8 +264,10 @@ TEST_F(SNSyntaxFactoryTest, OneAtomGroupWords)
     EXPECT_EQ(MakeSyntax(baseTypeIminium)->GetParentSuffixName(named, oneAtom), "iminium");
     EXPECT_EQ(MakeSyntax(baseTypeDiazonium)->GetParentSuffixName(named, oneAtom), "diazonium");
     EXPECT_EQ(MakeSyntax(baseTypeKetoneOxime)->GetSubstituentName(named, oneAtom), "hydroxyimino");
-    // Kinds whose words are not written refuse rather than borrow a neighbour's.
-    EXPECT_EQ(ThrownCode([&] { MakeSyntax(baseTypeHydroxylAmine)->GetParentSuffixName(named, oneAtom); }), 1170);
+    EXPECT_EQ(MakeSyntax(baseTypeHydroxylAmine)->GetParentSuffixName(named, {SNFunctionalGroupMatch(1, 1, Set({2}))}),
+              "hydroxylamine");
+    // Kinds whose words are not written refuse rather than borrow a neighbour's; a chalcogen
+    // imine without a chalcogen on a nitrogen has no centre to name.
     EXPECT_EQ(ThrownCode([&] { MakeSyntax(baseTypeChalcogenImine)->GetParentSuffixName(named, oneAtom); }), 1170);
     EXPECT_EQ(ThrownCode([&] { MakeSyntax(baseTypeCarboxylicAmide)->GetParentSuffixName(named, oneAtom); }), 1170);
 }
