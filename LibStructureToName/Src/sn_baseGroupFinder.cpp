@@ -1971,7 +1971,7 @@ void SNNamedObjectFinder::KeepLargest(SNCandidateList* list, Value value, int st
 template <typename MapOf>
 void SNNamedObjectFinder::KeepLowestAtomLocants(SNCandidateList* list, MapOf mapOf, bool assemblyMode)
 {
-    if (!list || list->empty())
+    if (!list || list->empty() || (m_choiceOnly && list->size() < 2))
         return;
     std::map<int, int> reference;
     mapOf(*list->front(), reference, reference);
@@ -2003,7 +2003,7 @@ void SNNamedObjectFinder::KeepLowestAtomLocants(SNCandidateList* list, MapOf map
 void SNNamedObjectFinder::KeepLowestLocantList(SNCandidateList* list,
                                                void (SNParentHydride::*operation)(std::list<SNLocant>*))
 {
-    if (!list || list->empty())
+    if (!list || list->empty() || (m_choiceOnly && list->size() < 2))
         return;
     auto narrow = [operation](SNParentHydride& c) {
         std::list<SNLocant> locants;
@@ -2383,7 +2383,7 @@ void SNNamedObjectFinder::MinimizeLocantsOfAlphabeticalSubstituents(SNCandidateL
 
 void SNNamedObjectFinder::MinimizeMultipleBondLocants(SNCandidateList* list)
 {
-    if (!list || list->empty() || !list->front()->MinimizeUnsaturationLocants())
+    if (!list || list->empty() || (m_choiceOnly && list->size() < 2) || !list->front()->MinimizeUnsaturationLocants())
         return;
     const vrMolecule& mol = m_named->GetMolecule();
     bool unsaturated = false;
@@ -2506,7 +2506,7 @@ std::vector<std::string> SeniorityCitedNames(
 
 void SNNamedObjectFinder::MinimizeAlphabetizationOfSubstituents(SNCandidateList* list)
 {
-    if (!list || list->empty())
+    if (!list || list->empty() || (m_choiceOnly && list->size() < 2))
         return;
     auto sequence = [](const CitationGroups& g, bool full) {
         const std::vector<std::map<std::string, std::vector<const SNParentSubstituent*>>>* const order[3] = {
