@@ -1227,7 +1227,7 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
         ruleFinder.emplace(this, true);
         ruleFinder->SetChoiceOnly(true);
     }
-    std::map<const SNParentHydride*, size_t> ruleIndex;
+    std::map<SNParentHydride*, size_t> ruleIndex;
     std::unique_ptr<SNParentHydride> best;
     CandidateRank bestRank;
     vrSet bestAtoms;
@@ -1283,14 +1283,22 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
                 throw;
             working.clear();
         }
+        SNParentHydride* winner = nullptr;
         if (!working.empty())
-            bestAtoms = contenders[ruleIndex[working.front()]];
+            winner = working.front();
+        else
+            for (const auto& [candidate, i] : ruleIndex)
+                if (contenders[i] == bestAtoms)
+                    winner = candidate;
+        bestAtoms = contenders[ruleIndex[winner]];
+        // The criteria narrowed the winner's numberings; it is numbered again as it is named.
+        ruleFinder->SetBaseGroup(winner);
+        m_baseChain = ruleFinder->ReleaseBaseGroup();
         ruleFinder.reset();
         for (const auto& [atoms, intrinsic] : ranked)
             if (atoms == bestAtoms)
                 bestRank.intrinsic = intrinsic;
-        m_baseChain.reset(MakeParentHydride(this, bestAtoms, baseTypeNone));
-        AttachPrincipalGroup(*m_baseChain);
+        m_baseChain->RegenerateNumberingChoices();
         OptimizeLocants();
         best = std::move(m_baseChain);
     }

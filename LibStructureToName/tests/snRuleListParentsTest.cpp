@@ -21,8 +21,12 @@ TEST_F(SNRuleListParentsTest, SubstituentsAndCitedNamesChooseTheParent)
         // More prefixes on the middle ethane.
         {kAminoethylDiamine, "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis(2-aminoethyl)ethane-1,2-diamine"},
         // The cited names differ first at the locant of the oxanyloxy prefix: 2 before 3.
-        {kGlucosylSugar, "2-((4-hydroxy-2,5-bis(hydroxymethyl)-2-((3,4,5-trihydroxy-6-(hydroxymethyl)oxan-2-yl)oxy)oxolan-3-yl)oxy)-6-(hydroxymethyl)oxane-3,4,5-triol"},
-        {kPyridazineBis, "4-(5-(4-(dimethylamino)phenyl)-2-phenyl-2,3,4,5-tetrahydropyridazin-3-yl)-<i>N</i>,<i>N</i>-dimethylbenzenamine"},
+        {kGlucosylSugar,
+         "2-((4-hydroxy-2,5-bis(hydroxymethyl)-2-((3,4,5-trihydroxy-6-(hydroxymethyl)oxan-2-yl)oxy)oxolan-3-yl)oxy)-6-("
+         "hydroxymethyl)oxane-3,4,5-triol"},
+        {kPyridazineBis,
+         "4-(5-(4-(dimethylamino)phenyl)-2-phenyl-2,3,4,5-tetrahydropyridazin-3-yl)-<i>N</i>,<i>N</"
+         "i>-dimethylbenzenamine"},
     });
     ExpectReadBack({kAminoethylDiamine, kGlucosylSugar, kPyridazineBis});
 }
@@ -34,7 +38,9 @@ TEST_F(SNRuleListParentsTest, DescriptorsAloneDoNotChooseBetweenAlikeParents)
     Expect({
         {kMesoEther, "(<i>R</i>)-1-chloro-2-(((<i>S</i>)-1-chloropropan-2-yl)oxy)propane"},
         {kImineIsomers, "2-((<i>Z</i>)-((2-((<i>E</i>)-(2-hydroxybenzylidene)amino)ethyl)imino)methyl)phenol"},
-        {kDioxaneDiols, "(1<i>R</i>)-1-((4<i>S</i>,6<i>R</i>)-6-((1<i>S</i>)-1,2-dihydroxyethyl)-5-hydroxy-2-phenyl-1,3-dioxan-4-yl)ethane-1,2-diol"},
+        {kDioxaneDiols,
+         "(1<i>R</i>)-1-((4<i>S</i>,6<i>R</i>)-6-((1<i>S</"
+         "i>)-1,2-dihydroxyethyl)-5-hydroxy-2-phenyl-1,3-dioxan-4-yl)ethane-1,2-diol"},
     });
     ExpectReadBack({kMesoEther, kImineIsomers, kDioxaneDiols});
 }
