@@ -83,6 +83,9 @@ public:
     SNCandidateList& GetCandidateList() { return m_candidateList; }
     SNParentHydride* GetBaseGroup() const { return m_baseGroup; }
     void SetBaseGroup(SNParentHydride* candidate) { m_baseGroup = candidate; }
+    // For a caller that only wants to know which candidate wins and numbers it again itself: a
+    // lone candidate left is not narrowed any further.
+    void SetChoiceOnly(bool on) { m_choiceOnly = on; }
     // Hands the base group to the caller, who owns it from then on (null when none).
     std::unique_ptr<SNParentHydride> ReleaseBaseGroup();
     // Takes the candidate off the list (when given) and off the finder's list, and destroys it.
@@ -193,6 +196,7 @@ private:
     const vrSymmetry* m_walkSymmetry = nullptr;
 
     bool m_ringRulesOnly = false;
+    bool m_choiceOnly = false;
     std::list<std::unique_ptr<SNParentHydride>> m_owned;
     SNCandidateList m_candidateList;
     SNParentHydride* m_baseGroup = nullptr;

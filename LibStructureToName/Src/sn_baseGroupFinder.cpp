@@ -29,6 +29,7 @@
 #include "vrVal.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <set>
 
@@ -1970,7 +1971,7 @@ void SNNamedObjectFinder::KeepLargest(SNCandidateList* list, Value value, int st
 template <typename MapOf>
 void SNNamedObjectFinder::KeepLowestAtomLocants(SNCandidateList* list, MapOf mapOf, bool assemblyMode)
 {
-    if (!list || list->empty())
+    if (!list || list->empty() || (m_choiceOnly && list->size() < 2))
         return;
     std::map<int, int> reference;
     mapOf(*list->front(), reference, reference);
@@ -2002,7 +2003,7 @@ void SNNamedObjectFinder::KeepLowestAtomLocants(SNCandidateList* list, MapOf map
 void SNNamedObjectFinder::KeepLowestLocantList(SNCandidateList* list,
                                                void (SNParentHydride::*operation)(std::list<SNLocant>*))
 {
-    if (!list || list->empty())
+    if (!list || list->empty() || (m_choiceOnly && list->size() < 2))
         return;
     auto narrow = [operation](SNParentHydride& c) {
         std::list<SNLocant> locants;
@@ -2382,7 +2383,7 @@ void SNNamedObjectFinder::MinimizeLocantsOfAlphabeticalSubstituents(SNCandidateL
 
 void SNNamedObjectFinder::MinimizeMultipleBondLocants(SNCandidateList* list)
 {
-    if (!list || list->empty() || !list->front()->MinimizeUnsaturationLocants())
+    if (!list || list->empty() || (m_choiceOnly && list->size() < 2) || !list->front()->MinimizeUnsaturationLocants())
         return;
     const vrMolecule& mol = m_named->GetMolecule();
     bool unsaturated = false;
@@ -2437,6 +2438,57 @@ SNNamedObjectFinder::CitationGroups SNNamedObjectFinder::LoadCitationGroups(cons
 
 namespace {
 
+// A parenthesized list of configuration descriptors, "(4<i>S</i>,6<i>R</i>)", ends at `end`
+// (its closing parenthesis) when `open` starts one.
+bool SeniorityDescriptorGroupAt(const std::string& name, size_t open, size_t& end)
+{
+    static const std::string kOpen = "<i>", kClose = "</i>";
+    size_t at = open + 1;
+    for (;;) {
+        while (at < name.size() &&
+               (std::isdigit(static_cast<unsigned char>(name[at])) ||
+                std::islower(static_cast<unsigned char>(name[at])) || name[at] == '\''))
+            ++at;
+        if (name.compare(at, kOpen.size(), kOpen) != 0)
+            return false;
+        at += kOpen.size();
+        if (at >= name.size() || std::string("RSrsEZ").find(name[at]) == std::string::npos)
+            return false;
+        ++at;
+        if (at < name.size() && name[at] == '*')
+            ++at;
+        if (name.compare(at, kClose.size(), kClose) != 0)
+            return false;
+        at += kClose.size();
+        if (at < name.size() && name[at] == ')') {
+            end = at;
+            return true;
+        }
+        if (at >= name.size() || name[at] != ',')
+            return false;
+        ++at;
+    }
+}
+
+// The full name without its configuration descriptors: the alphabetical comparison weighs
+// letters and locants; which configuration a parent holds is for the stereo criteria after it.
+std::string SeniorityNameWithoutDescriptors(const std::string& name)
+{
+    if (name.find("<i>") == std::string::npos)
+        return name;
+    std::string out;
+    out.reserve(name.size());
+    for (size_t i = 0; i < name.size(); ++i) {
+        size_t end = 0;
+        if (name[i] == '(' && SeniorityDescriptorGroupAt(name, i, end)) {
+            i = end + 1 < name.size() && name[end + 1] == '-' ? end + 1 : end;
+            continue;
+        }
+        out += name[i];
+    }
+    return out;
+}
+
 std::vector<std::string> SeniorityCitedNames(
     const std::vector<std::map<std::string, std::vector<const SNParentSubstituent*>>>* const (&order)[3], bool full)
 {
@@ -2445,7 +2497,8 @@ std::vector<std::string> SeniorityCitedNames(
         for (const auto& map : *groups)
             for (const auto& [name, substituents] : map)
                 for (const SNParentSubstituent* s : substituents)
-                    names.push_back(full ? s->GetStructureName() : s->GetAlphabetizationName());
+                    names.push_back(full ? SeniorityNameWithoutDescriptors(s->GetStructureName())
+                                         : s->GetAlphabetizationName());
     return names;
 }
 
@@ -2453,7 +2506,7 @@ std::vector<std::string> SeniorityCitedNames(
 
 void SNNamedObjectFinder::MinimizeAlphabetizationOfSubstituents(SNCandidateList* list)
 {
-    if (!list || list->empty())
+    if (!list || list->empty() || (m_choiceOnly && list->size() < 2))
         return;
     auto sequence = [](const CitationGroups& g, bool full) {
         const std::vector<std::map<std::string, std::vector<const SNParentSubstituent*>>>* const order[3] = {

@@ -22,6 +22,7 @@
 #include "qkPeriodicTable.h"
 #include "qkTimer.h"
 #include "vrAtom.h"
+#include "vrAtomCodes.h"
 #include "vrBond.h"
 #include "vrMolToSmiles.h"
 #include "vrRingInfo.h"
@@ -32,6 +33,7 @@
 #include <cstring>
 #include <functional>
 #include <list>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -1220,23 +1222,90 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
         for (const SNParentHydride* parent : working)
             contenders.push_back(candidates[index[parent]]);
     }
+    // Among several contenders the rule lists choose: each is numbered as it would be named, so
+    // that its substituents are found, and its numberings are then opened again for the
+    // criteria to narrow. Where the lists cannot settle (no candidate left, or candidates left
+    // that are not equivalent), the ranking by locant tuple stands.
+    const bool ruled = contenders.size() >= 2;
+    std::optional<SNNamedObjectFinder> ruleFinder;
+    if (ruled) {
+        ruleFinder.emplace(this, true);
+        ruleFinder->SetChoiceOnly(true);
+    }
+    std::map<SNParentHydride*, size_t> ruleIndex;
     std::unique_ptr<SNParentHydride> best;
     CandidateRank bestRank;
     vrSet bestAtoms;
+    bool ranks = false;
     std::vector<std::pair<vrSet, CandidateRank::Intrinsic>> ranked;
-    for (const vrSet& atoms : contenders) {
+    // A contender that the molecule's symmetry maps onto one kept before it, and that ranks
+    // alike, cannot win over it: it does not go to the rule lists.
+    const vrSymmetry* flat =
+        ruled ? m_ownMolecule.GetSymmetry(vrEquivalence::kAtomStereo | vrEquivalence::kBondStereo, 0) : nullptr;
+    std::vector<std::pair<std::vector<int>, CandidateRank>> kept;
+    for (size_t i = 0; i < contenders.size(); ++i) {
+        const vrSet& atoms = contenders[i];
         CheckTimeout();
         m_baseChain.reset(MakeParentHydride(this, atoms, baseTypeNone));
         AttachPrincipalGroup(*m_baseChain);
         OptimizeLocants();
         CandidateRank rank = RankCandidate(*m_baseChain, attachment);
         ranked.emplace_back(atoms, rank.intrinsic);
-        if (!best || rank < bestRank) {
-            best = std::move(m_baseChain);
+        if (!ranks || rank < bestRank) {
+            ranks = true;
             bestRank = std::move(rank);
             bestAtoms = atoms;
+            if (!ruled)
+                best = std::move(m_baseChain);
+        }
+        if (ruled && flat) {
+            std::vector<int> orbits;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                orbits.push_back(flat->AtomsOrbitNumber(a));
+            std::sort(orbits.begin(), orbits.end());
+            const CandidateRank& own = bestAtoms == atoms ? bestRank : rank;
+            const bool alike = std::any_of(kept.begin(), kept.end(), [&](const auto& k) {
+                return k.first == orbits && !(k.second < own) && !(own < k.second);
+            });
+            if (alike) {
+                m_baseChain.reset();
+                continue;
+            }
+            kept.emplace_back(std::move(orbits), own);
+        }
+        if (ruled) {
+            m_baseChain->RegenerateNumberingChoices();
+            ruleIndex[ruleFinder->AdoptCandidate(std::move(m_baseChain))] = i;
         }
         m_baseChain.reset();
+    }
+    if (ruled) {
+        SNCandidateList working = ruleFinder->GetCandidateList();
+        try {
+            ruleFinder->ApplyPriorityRules(&working);
+        } catch (const SNException& e) {
+            if (e.m_code != 1041 && e.m_code != kSNFreeTextError)
+                throw;
+            working.clear();
+        }
+        SNParentHydride* winner = nullptr;
+        if (!working.empty())
+            winner = working.front();
+        else
+            for (const auto& [candidate, i] : ruleIndex)
+                if (contenders[i] == bestAtoms)
+                    winner = candidate;
+        bestAtoms = contenders[ruleIndex[winner]];
+        // The criteria narrowed the winner's numberings; it is numbered again as it is named.
+        ruleFinder->SetBaseGroup(winner);
+        m_baseChain = ruleFinder->ReleaseBaseGroup();
+        ruleFinder.reset();
+        for (const auto& [atoms, intrinsic] : ranked)
+            if (atoms == bestAtoms)
+                bestRank.intrinsic = intrinsic;
+        m_baseChain->RegenerateNumberingChoices();
+        OptimizeLocants();
+        best = std::move(m_baseChain);
     }
     // Two alike rings that are the same unit of a symmetric molecule call for a ring-assembly
     // or multiplicative name; where their groups differ, the better one is the parent.

@@ -115,7 +115,7 @@ TEST_F(SNMultiplicativeLateRoundTest, AzoUnitsTheCentreDoesNotMakeAlikeKeepTheir
         {"Oc1ccc(N=Nc2ccc(Cl)c(N=Nc3ccc(O)cc3)c2)cc1",
          "4-((2-chloro-5-((4-hydroxyphenyl)diazenyl)phenyl)diazenyl)phenol"},
         {"OC(=O)c1ccc(N=Nc2ccc3ccccc3c2N=Nc2ccc(C(O)=O)cc2)cc1",
-         "4-((2-((4-carboxyphenyl)diazenyl)naphthalen-1-yl)diazenyl)benzoic acid"},
+         "4-((1-((4-carboxyphenyl)diazenyl)naphthalen-2-yl)diazenyl)benzoic acid"},
         // Unlike units.
         {"Oc1ccc(N=Nc2ccc(N=Nc3ccccc3O)cc2)cc1", "2-((4-((4-hydroxyphenyl)diazenyl)phenyl)diazenyl)phenol"},
     };
