@@ -234,8 +234,14 @@ void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<Ligan
         centres[i] = q.Aatch(place.end, 0);
         if (i == 1 && CyclicEsterBridgesARing(q, centres[0], centres[1]))
             throw ChemNameExceptionVerbose("the acid groups of the " + a->name +
-                                               " stand apart on a ring, and a cyclic ester with " + h->name +
-                                               " would bridge it; the name does not say which ester is meant",
+                                               " stand apart on a ring, and a cyclic ester with the alcohol would"
+                                               " bridge it; the name does not say which ester is meant",
+                                           3);
+        // So would hydroxy groups apart on a ring of the alcohol ("benzene-1,4-diol carbonate").
+        if (i == 1 && CyclicEsterBridgesARing(*h, joins[0], place.join))
+            throw ChemNameExceptionVerbose("the hydroxy groups the " + a->name +
+                                               " joins stand apart on a ring, and a cyclic ester would bridge it;"
+                                               " the name does not say which ester is meant",
                                            3);
         const int hydroxy = place.hydroxy;
         joins[i] = place.join;
@@ -261,9 +267,9 @@ void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<Ligan
         const vrStereoCodeNG mark = h->mol.GetBond(b)->GetFlags().GetStereoNG();
         if (h->BondOrder(b) == 2 && (mark == vrStereoCodesNG::P1 || mark == vrStereoCodesNG::P2) &&
             vrIsRingTransDoubleBond(h->mol, b, 4, 9, -1, nullptr) == 1)
-            throw ChemNameExceptionVerbose("a cyclic ester of the " + a->name + " with " + h->name +
-                                               " would hold its trans double bond in a small ring; the name "
-                                               "does not say which ester is meant",
+            throw ChemNameExceptionVerbose("a cyclic ester of the " + a->name +
+                                               " with the alcohol would hold its trans double bond in a small ring; "
+                                               "the name does not say which ester is meant",
                                            3);
     }
     h->name += " " + run[0]->name + "," + run[1]->name + "-" + a->name;
@@ -660,6 +666,26 @@ void Segment::MergeImplicitEsters()
             // One uncounted anion of two sites after an alcohol of several hydroxy groups is most
             // often meant as the cyclic ester across two of them ("glycerol carbonate" is the
             // dioxolanone), and which two is not stated: the open half ester is no reading of it.
+            // Of exactly two hydroxy groups it is the cyclic ester across both, as after the glycol
+            // word ("ethane-1,2-diol carbonate" is "ethylene glycol carbonate"), read as the
+            // located form.
+            if (a->multiplier == 1 && !a->explicitMultiplier && acidEnds.Count() == 2 && hydroxys.Count() == 2) {
+                const int first = hydroxys.NextMem(-1);
+                const int second = hydroxys.NextMem(first);
+                const int carriers[2] = {h->Aatch(first, 0), h->Aatch(second, 0)};
+                std::vector<LigandNode> written;
+                written.reserve(2);
+                for (const int carrier : carriers)
+                    if (const int number = h->AtomNumToNumericLocant(carrier); number > 0)
+                        written.emplace_back(std::to_string(number), kTypeOrdinal, kSubUnknown);
+                if (written.size() == 2 && written[0].name != written[1].name) {
+                    JoinCyclicEster(h, a, {&written[0], &written[1]}, hydroxys, acidEnds);
+                    following = a->next;
+                    DeleteNode(a, true);
+                    a = following;
+                    continue;
+                }
+            }
             if (a->multiplier == 1 && !a->explicitMultiplier && acidEnds.Count() == 2 && hydroxys.Count() >= 2)
                 throw ChemNameExceptionVerbose("which hydroxy groups the " + a->name +
                                                    " joins, as a cyclic or a half ester, needs their locants",
