@@ -218,11 +218,19 @@ bool CyclicEsterBridgesARing(const nomToken& acid, int centre1, int centre2)
     return false;
 }
 
+// The alcohol as a refusal names it: a word of its own ("glycerol", "ethylene glycol") as written;
+// a name with locants the suffix step has respelt ("ethane-1-ol-2-ol"), and not as written.
+std::string CyclicEsterAlcoholWords(const LigandNode* h)
+{
+    return h->name.find_first_of("0123456789") == std::string::npos ? h->name : std::string("the alcohol");
+}
+
 // One acid joined to two hydroxy groups of the alcohol at the two locants of the run: each
 // hydroxy atom goes, and an acid end of its element bonds to the carbon that carried it.
 void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<LigandNode*>& run, vrSet hydroxys,
                      vrSet acidEnds)
 {
+    const std::string alcohol = CyclicEsterAlcoholWords(h);
     LigandNode q(*a);
     q.multiplier = 1;
     q.ClearAttachIn(false);
@@ -234,8 +242,8 @@ void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<Ligan
         centres[i] = q.Aatch(place.end, 0);
         if (i == 1 && CyclicEsterBridgesARing(q, centres[0], centres[1]))
             throw ChemNameExceptionVerbose("the acid groups of the " + a->name +
-                                               " stand apart on a ring, and a cyclic ester with the alcohol would"
-                                               " bridge it; the name does not say which ester is meant",
+                                               " stand apart on a ring, and a cyclic ester with " + alcohol +
+                                               " would bridge it; the name does not say which ester is meant",
                                            3);
         // So would hydroxy groups apart on a ring of the alcohol ("benzene-1,4-diol carbonate").
         if (i == 1 && CyclicEsterBridgesARing(*h, joins[0], place.join))
@@ -267,8 +275,8 @@ void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<Ligan
         const vrStereoCodeNG mark = h->mol.GetBond(b)->GetFlags().GetStereoNG();
         if (h->BondOrder(b) == 2 && (mark == vrStereoCodesNG::P1 || mark == vrStereoCodesNG::P2) &&
             vrIsRingTransDoubleBond(h->mol, b, 4, 9, -1, nullptr) == 1)
-            throw ChemNameExceptionVerbose("a cyclic ester of the " + a->name +
-                                               " with the alcohol would hold its trans double bond in a small ring; "
+            throw ChemNameExceptionVerbose("a cyclic ester of the " + a->name + " with " + alcohol +
+                                               " would hold its trans double bond in a small ring; "
                                                "the name does not say which ester is meant",
                                            3);
     }
