@@ -436,17 +436,17 @@ TEST_F(MultipliedSuffixTest, RepeatedNestedBuildsStopWithAMessage)
 
 // An anion of two sites after an alcohol of several hydroxy groups without locants: a chemist
 // means a cyclic ester ("glycerol carbonate" is 4-(hydroxymethyl)-1,3-dioxolan-2-one), and the
-// open half ester this once gave is no reading of it. Refused; with locants, or after a glycol
-// word, the cyclic ester is built.
+// open half ester this once gave is no reading of it. Refused; with locants, after a glycol word
+// or after a diol of only two hydroxy groups, the cyclic ester is built.
 TEST_F(MultipliedSuffixTest, TwoSiteAnionsAfterAPolyolWithoutLocants)
 {
-    for (const char* name : {"glycerol carbonate", "glycerol sulfate", "glycerol oxalate", "pentaerythritol carbonate",
-                             "ethane-1,2-diol carbonate"})
+    for (const char* name : {"glycerol carbonate", "glycerol sulfate", "glycerol oxalate", "pentaerythritol carbonate"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
     const Case cases[] = {
         {"glycerol 1,2-carbonate", "OCC1COC(=O)O1"},
         {"ethylene glycol carbonate", "O=C1OCCO1"},
         {"ethane-1,2-diol 1,2-carbonate", "O=C1OCCO1"},
+        {"ethane-1,2-diol carbonate", "O=C1OCCO1"},
         // One site, or an alcohol of one hydroxy group, keeps its ester.
         {"glycerol acetate", "OCC(O)COC(C)=O"},
         {"ethanol carbonate", "CCOC(O)=O"},

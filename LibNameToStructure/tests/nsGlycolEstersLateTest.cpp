@@ -45,6 +45,31 @@ TEST_F(GlycolEstersLateTest, CyclicGlycolEstersCloseOnlyWhereTheAcidAllows)
     Check(std::begin(cases), std::end(cases));
 }
 
+// A diol named with its locants closes the cyclic ester as the glycol word does; they had been
+// refused as needing locants. Locants opening an anion word with groups are the alcohol's ("1,2-"
+// of "glycerol 1,2-methylphosphonate" had failed as the methyl's). Hydroxy groups apart on a ring
+// of the alcohol would bridge it: refused, where the located one had read as the bridged monomer.
+TEST_F(GlycolEstersLateTest, LocatedDiolsCloseTheCyclicEster)
+{
+    const Case cases[] = {
+        {"ethane-1,2-diol carbonate", "O=C1OCCO1"},
+        {"ethane-1,2-diol methylphosphonate", "CP1(=O)OCCO1"},
+        {"ethane-1,2-diol sulfate", "O=S1(=O)OCCO1"},
+        {"propane-1,2-diol carbonate", "CC1COC(=O)O1"},
+        {"benzene-1,2-diol carbonate", "O=C1Oc2ccccc2O1"},
+        {"ethane-1,2-diol phthalate", "O=C1OCCOC(=O)c2ccccc12"},
+        {"glycerol 1,2-methylphosphonate", "CP1(=O)OCC(CO)O1"},
+        {"ethane-1,2-diol 1,2-methylphosphonate", "CP1(=O)OCCO1"},
+        {"propane-1,3-diol 1,3-methylphosphonate", "CP1(=O)OCCCO1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"benzene-1,4-diol carbonate", "benzene-1,4-diol 1,4-carbonate"})
+        ExpectRefusedNaming(name, "hydroxy groups the carbonate joins stand apart on a ring");
+    ExpectRefusedNaming("ethane-1,2-diol terephthalate", "with the alcohol would bridge it");
+    ExpectRefusedNaming("ethane-1,2-diol fumarate", "trans double bond in a small ring");
+    ExpectRefusedNaming("glycerol carbonate", "needs their locants");
+}
+
 // An anion word with groups of its own after a glycol, located or not, is the glycol's mono
 // ester, as "ethylene glycol acetate" is; these had been refused with "Could not identify ester".
 // A count that locants lead, or one above the glycol's two hydroxy groups, counts the groups.

@@ -37,6 +37,8 @@ void nomBuildGlycols(Segment& list);
 // "ester": it is read as the acid, held for the implicit-ester step instead of becoming an anion
 // on the alcohol's carbon.
 void nomHoldImplicitEsterAcids(Segment& list);
+// A finished alcohol word after which an acid word names an ester of it.
+bool IsPlainAlcohol(const LigandNode* n);
 // "A ester with B": builds both sides and sets the alcohol before its acid, which the implicit
 // ester step then joins.
 void nomPrepEsterWith(Segment& list);

@@ -218,11 +218,19 @@ bool CyclicEsterBridgesARing(const nomToken& acid, int centre1, int centre2)
     return false;
 }
 
+// The alcohol as a refusal names it: a word of its own ("glycerol", "ethylene glycol") as written;
+// a name with locants the suffix step has respelt ("ethane-1-ol-2-ol"), and not as written.
+std::string CyclicEsterAlcoholWords(const LigandNode* h)
+{
+    return h->name.find_first_of("0123456789") == std::string::npos ? h->name : std::string("the alcohol");
+}
+
 // One acid joined to two hydroxy groups of the alcohol at the two locants of the run: each
 // hydroxy atom goes, and an acid end of its element bonds to the carbon that carried it.
 void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<LigandNode*>& run, vrSet hydroxys,
                      vrSet acidEnds)
 {
+    const std::string alcohol = CyclicEsterAlcoholWords(h);
     LigandNode q(*a);
     q.multiplier = 1;
     q.ClearAttachIn(false);
@@ -234,8 +242,14 @@ void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<Ligan
         centres[i] = q.Aatch(place.end, 0);
         if (i == 1 && CyclicEsterBridgesARing(q, centres[0], centres[1]))
             throw ChemNameExceptionVerbose("the acid groups of the " + a->name +
-                                               " stand apart on a ring, and a cyclic ester with " + h->name +
+                                               " stand apart on a ring, and a cyclic ester with " + alcohol +
                                                " would bridge it; the name does not say which ester is meant",
+                                           3);
+        // So would hydroxy groups apart on a ring of the alcohol ("benzene-1,4-diol carbonate").
+        if (i == 1 && CyclicEsterBridgesARing(*h, joins[0], place.join))
+            throw ChemNameExceptionVerbose("the hydroxy groups the " + a->name +
+                                               " joins stand apart on a ring, and a cyclic ester would bridge it;"
+                                               " the name does not say which ester is meant",
                                            3);
         const int hydroxy = place.hydroxy;
         joins[i] = place.join;
@@ -261,9 +275,9 @@ void JoinCyclicEster(LigandNode* h, const LigandNode* a, const std::vector<Ligan
         const vrStereoCodeNG mark = h->mol.GetBond(b)->GetFlags().GetStereoNG();
         if (h->BondOrder(b) == 2 && (mark == vrStereoCodesNG::P1 || mark == vrStereoCodesNG::P2) &&
             vrIsRingTransDoubleBond(h->mol, b, 4, 9, -1, nullptr) == 1)
-            throw ChemNameExceptionVerbose("a cyclic ester of the " + a->name + " with " + h->name +
-                                               " would hold its trans double bond in a small ring; the name "
-                                               "does not say which ester is meant",
+            throw ChemNameExceptionVerbose("a cyclic ester of the " + a->name + " with " + alcohol +
+                                               " would hold its trans double bond in a small ring; "
+                                               "the name does not say which ester is meant",
                                            3);
     }
     h->name += " " + run[0]->name + "," + run[1]->name + "-" + a->name;
@@ -660,6 +674,26 @@ void Segment::MergeImplicitEsters()
             // One uncounted anion of two sites after an alcohol of several hydroxy groups is most
             // often meant as the cyclic ester across two of them ("glycerol carbonate" is the
             // dioxolanone), and which two is not stated: the open half ester is no reading of it.
+            // Of exactly two hydroxy groups it is the cyclic ester across both, as after the glycol
+            // word ("ethane-1,2-diol carbonate" is "ethylene glycol carbonate"), read as the
+            // located form.
+            if (a->multiplier == 1 && !a->explicitMultiplier && acidEnds.Count() == 2 && hydroxys.Count() == 2) {
+                const int first = hydroxys.NextMem(-1);
+                const int second = hydroxys.NextMem(first);
+                const int carriers[2] = {h->Aatch(first, 0), h->Aatch(second, 0)};
+                std::vector<LigandNode> written;
+                written.reserve(2);
+                for (const int carrier : carriers)
+                    if (const int number = h->AtomNumToNumericLocant(carrier); number > 0)
+                        written.emplace_back(std::to_string(number), kTypeOrdinal, kSubUnknown);
+                if (written.size() == 2 && written[0].name != written[1].name) {
+                    JoinCyclicEster(h, a, {&written[0], &written[1]}, hydroxys, acidEnds);
+                    following = a->next;
+                    DeleteNode(a, true);
+                    a = following;
+                    continue;
+                }
+            }
             if (a->multiplier == 1 && !a->explicitMultiplier && acidEnds.Count() == 2 && hydroxys.Count() >= 2)
                 throw ChemNameExceptionVerbose("which hydroxy groups the " + a->name +
                                                    " joins, as a cyclic or a half ester, needs their locants",

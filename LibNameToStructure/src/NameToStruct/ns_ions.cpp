@@ -1060,8 +1060,23 @@ LigandNode* Segment::BuildAnionWithPrefixes(LigandNode* n)
     // parent of its own, so that only a group of another word can make the ester.
     n->anionWithPrefixes = false;
     LigandNode* start = n;
+    bool heldForEster = false;
     while (start->prev && start->delimBefore != ' ')
         start = start->prev;
+    // Locants opening the word after an alcohol, more than the group after them counts, are the
+    // alcohol's ("glycerol 1,2-methylphosphonate"): the ester step takes them; built into the
+    // word they were the group's and failed.
+    if (start != n && start->IsUnknownOrOrdinal() && start->delimBefore == ' ' && start->prev &&
+        IsPlainAlcohol(start->prev)) {
+        LigandNode* group = start;
+        int ordinals = 0;
+        for (; group != n && group->IsUnknownOrOrdinal(); group = group->next)
+            ++ordinals;
+        if (ordinals >= 2 && group != n && group->IsRootLike() && group->multiplier == 1) {
+            start = group;
+            heldForEster = true;
+        }
+    }
     TempSegment tail(lexicon);
     {
         Segment after = SplitSegment(n);
@@ -1095,6 +1110,9 @@ LigandNode* Segment::BuildAnionWithPrefixes(LigandNode* n)
         Segment rest = tail.SplitSegment(nullptr);
         AppendSegment(rest);
     }
+    // The built acid word is held for the ester step, as a located acid word of one piece is.
+    if (heldForEster && built)
+        nomHoldImplicitEsterAcids(*this);
     return built ? built : first;
 }
 
