@@ -164,8 +164,10 @@ public:
     int MaxDescriptorDepth(int depth) const;
     int GetFirstDescriptors(hierarchicalDigraph*& reference, std::vector<vrCIPAtomType>& list, bool includePseudo,
                             bool& doubleBond, int depth);
+    // With like set to R or S, branches that only the like/unlike pairing tells apart are taken
+    // with the one like the reference first.
     void GetAllDescriptors(std::vector<std::vector<vrCIPAtomType>>& lists, const hierarchicalDigraph* reference,
-                           int depth, int choice) const;
+                           int depth, int choice, vrCIPAtomType like = vrCIPAtomTypes::None) const;
     void AssignAuxDescriptors(vrCIPRuleLevel level);
     // E/Z of a double bond seen from the context of this node.
     vrCIPBondType DBDescriptor(int bond, bool auxiliary);

@@ -618,8 +618,8 @@ int hierarchicalDigraph::CompareRule4(hierarchicalDigraph& other, vrCIPRuleLevel
     for (size_t k = 0; k < n && score == 0; ++k) {
         std::vector<std::vector<vrCIPAtomType>> ca(static_cast<size_t>(A.MaxDescriptorDepth(0)) + 1);
         std::vector<std::vector<vrCIPAtomType>> cb(static_cast<size_t>(B.MaxDescriptorDepth(0)) + 1);
-        A.GetAllDescriptors(ca, refA, 0, static_cast<int>(k) + 1);
-        B.GetAllDescriptors(cb, refB, 0, static_cast<int>(k) + 1);
+        A.GetAllDescriptors(ca, refA, 0, static_cast<int>(k) + 1, la[k]);
+        B.GetAllDescriptors(cb, refB, 0, static_cast<int>(k) + 1, lb[k]);
         for (size_t d = 0; d < ca.size() && d < cb.size(); ++d) {
             for (size_t m = 0; m < ca[d].size() && m < cb[d].size(); ++m) {
                 const vrCIPAtomType x = ca[d][m];
@@ -769,8 +769,24 @@ int hierarchicalDigraph::MaxDescriptorDepth(int depth) const
     return m_descriptor == vrCIPAtomTypes::None ? 0 : depth;
 }
 
+namespace {
+
+// The first R or S met in the branch, highest-ranked children first.
+vrCIPAtomType FirstChiralDescriptorOfBranch(const hierarchicalDigraph& node)
+{
+    if (IsRS(node.Descriptor()))
+        return node.Descriptor();
+    for (auto it = node.Children().rbegin(); it != node.Children().rend(); ++it)
+        if (const vrCIPAtomType d = FirstChiralDescriptorOfBranch(**it); d != vrCIPAtomTypes::None)
+            return d;
+    return vrCIPAtomTypes::None;
+}
+
+}  // namespace
+
 void hierarchicalDigraph::GetAllDescriptors(std::vector<std::vector<vrCIPAtomType>>& lists,
-                                            const hierarchicalDigraph* reference, int depth, int choice) const
+                                            const hierarchicalDigraph* reference, int depth, int choice,
+                                            vrCIPAtomType like) const
 {
     if (depth >= static_cast<int>(lists.size()))
         return;
@@ -788,11 +804,29 @@ void hierarchicalDigraph::GetAllDescriptors(std::vector<std::vector<vrCIPAtomTyp
                 break;
             }
         if (chosen)
-            chosen->GetAllDescriptors(lists, passOn, depth + 1, choice);
+            chosen->GetAllDescriptors(lists, passOn, depth + 1, choice, like);
     }
-    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
-        if (*it != chosen)
-            (*it)->GetAllDescriptors(lists, passOn, depth + 1, choice);
+    if (!IsRS(like) || m_children.size() < 2) {
+        for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
+            if (*it != chosen)
+                (*it)->GetAllDescriptors(lists, passOn, depth + 1, choice, like);
+        return;
+    }
+    // The children are ranked with rule 5 (R before S) throughout; the pairing instead takes,
+    // among branches tied up to rule 4, the one like the reference first, so that two branches
+    // that are mirror images pair alike and are left for rule 5.
+    std::vector<Node*> order(m_children.rbegin(), m_children.rend());
+    std::erase(order, chosen);
+    for (size_t i = 1; i < order.size(); ++i)
+        for (size_t j = i; j > 0; --j) {
+            const vrCIPAtomType before = FirstChiralDescriptorOfBranch(*order[j - 1]);
+            if (FirstChiralDescriptorOfBranch(*order[j]) != like || before == like || !IsRS(before) ||
+                order[j]->Compare(*order[j - 1], 4) != 0)
+                break;
+            std::swap(order[j], order[j - 1]);
+        }
+    for (Node* c : order)
+        c->GetAllDescriptors(lists, passOn, depth + 1, choice, like);
 }
 
 // ---------------------------------------------------------------------------------------------

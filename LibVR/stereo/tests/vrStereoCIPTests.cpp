@@ -6,8 +6,10 @@
 
 #include "compatTicks.h"
 #include "qkTimer.h"
+#include "vrFinalStereoTestSupport.h"
 #include "vrRingInfo.h"
 #include "vrSmilesTestMolecule.h"
+#include "vrSmilesTestSupport.h"
 #include "vrStereoTestSupport.h"
 
 namespace {
@@ -228,6 +230,42 @@ TEST(vrStereoCIP, PseudoasymmetricCentreOnDemandIsGivenRorS)
     auto onDemand = std::make_unique<vrStereoCIP>(*mol, vrStereoCIP::kUnspecifiedToo, true, false, false);
     const vrCIPAtomType d = onDemand->GetAtomStereo(3, true);
     EXPECT_TRUE(d == vrCIPAtomTypes::R || d == vrCIPAtomTypes::S) << d;
+}
+
+// Ring centres whose two ring branches meet again at a second centre. Where the branches also
+// hold a further pair of ring copies of one centre (an R and an S copy), they are mirror images
+// only when each branch's copies are paired like-first against its own reference: then the
+// centre is pseudo-asymmetric. Where a chiral group sits in both branches they are
+// diastereomorphic and the centre is a real one. Labels as the independent toolkit gives them.
+TEST(vrStereoCIP, RingBranchesMeetingAtASecondCentre)
+{
+    StereoPerceptionsInstalled perceptions;
+    struct Case {
+        const char* smiles;
+        const char* labels;
+    };
+    for (const Case& c : {
+             // trans,trans- and cis,trans-4,4'-diaminobicyclohexyl, drawn from either end.
+             Case{"N[C@H]1CC[C@@H](CC1)[C@H]1CC[C@@H](CC1)N", "atoms { 1:r 4:r 7:r 10:r } bonds { }"},
+             Case{"C1C[C@H](N)CC[C@H]1[C@H]1CC[C@@H](N)CC1", "atoms { 2:r 6:r 7:s 10:s } bonds { }"},
+             Case{"N[C@H]1CC[C@H]([C@H]2CC[C@@H](N)CC2)CC1", "atoms { 1:r 4:r 5:s 8:s } bonds { }"},
+             // Bis(4-methylcyclohexyl)methane, cis,trans.
+             Case{"C[C@H]1CC[C@H](C[C@H]2CC[C@@H](C)CC2)CC1", "atoms { 1:r 4:r 6:s 9:s } bonds { }"},
+             // N,N'-Di-sec-butylcyclohexane-1,4-dicarboxamides: real centres in the ring whether the
+             // two groups are alike or not.
+             Case{"C[C@@H](CC)NC(=O)[C@H]1CC[C@@H](CC1)C(=O)N[C@@H](C)CC", "atoms { 1:S 7:S 10:S 16:S } bonds { }"},
+             Case{"C[C@@H](CC)NC(=O)[C@H]1CC[C@H](CC1)C(=O)N[C@@H](C)CC", "atoms { 1:S 7:R 10:R 16:S } bonds { }"},
+             Case{"C[C@H](CC)NC(=O)[C@H]1CC[C@@H](CC1)C(=O)N[C@@H](C)CC", "atoms { 1:R 7:S 10:R 16:S } bonds { }"},
+             // cis-4-Methylcyclohexanecarboxylic acid: the plain pseudo-asymmetric pair.
+             Case{"C[C@H]1CC[C@@H](CC1)C(=O)O", "atoms { 1:r 4:r } bonds { }"},
+         }) {
+        SCOPED_TRACE(c.smiles);
+        std::unique_ptr<vrMolecule> mol = vrMoleculeFromSmiles(c.smiles);
+        auto cip = Calc(*mol, vrStereoCIP::kSpecifiedOnly);
+        std::ostringstream labels;
+        labels << LabelsOf(*cip, *mol);
+        EXPECT_EQ(c.labels, labels.str());
+    }
 }
 
 TEST(vrStereoCIP, NamingQueries)
