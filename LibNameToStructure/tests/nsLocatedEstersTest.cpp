@@ -26,6 +26,11 @@ TEST_F(LocatedEstersTest, EachLocatedGroupWordTakesTheAcidGroupAtItsLocant)
         // A descriptor before the first word names the anion's centre.
         {"(R)-1-ethyl 4-methyl 2-hydroxybutanedioate", "CCOC(=O)[C@H](O)CC(=O)OC", false},
         {"(S)-1-ethyl 4-methyl 2-hydroxybutanedioate", "CCOC(=O)[C@@H](O)CC(=O)OC", false},
+        // A counted word takes one acid group per locant; two at one atom take both there.
+        {"1,1-diethyl 3-methyl propane-1,1,3-tricarboxylate", "CCOC(=O)C(CCC(=O)OC)C(=O)OCC", false},
+        {"3-ethyl 1,1-dimethyl propane-1,1,3-tricarboxylate", "COC(=O)C(CCC(=O)OCC)C(=O)OC", false},
+        {"1,4-diethyl 2-methyl butane-1,2,4-tricarboxylate", "CCOC(=O)CC(C(=O)OC)CCC(=O)OCC", false},
+        {"1,1-bis(2-chloroethyl) 3-methyl propane-1,1,3-tricarboxylate", "ClCCOC(=O)C(CCC(=O)OC)C(=O)OCCCl", false},
         // Unchanged: the words without numbers.
         {"ethyl methyl butanedioate", "CCOC(=O)CCC(=O)OC", false},
         {"diethyl butanedioate", "CCOC(=O)CCC(=O)OCC", false},
@@ -39,6 +44,10 @@ TEST_F(LocatedEstersTest, ALocantThatNamesNoAcidGroupIsRefused)
     ExpectRefusedNaming("2-ethyl 1-methyl butanedioate", "Ester locant \"2\" names no acid group");
     ExpectRefusedNaming("1-ethyl 1-methyl butanedioate", "Ester locant \"1\" names no acid group");
     ExpectRefusedNaming("1-ethyl 5-methyl benzene-1,2-dicarboxylate", "Ester locant \"5\"");
+    // A counted word needs one locant per group, each naming an open acid group.
+    ExpectRefusedNaming("3,3-diethyl 1-methyl propane-1,1,3-tricarboxylate", "Ester locant \"3\" names no acid group");
+    ExpectRefusedNaming("1,1,3-diethyl 3-methyl propane-1,1,3-tricarboxylate", "Ester locants do not match");
+    ExpectRefusedNaming("1-diethyl 3-methyl propane-1,1,3-tricarboxylate", "Ester locants do not match");
 }
 
 }  // namespace

@@ -2645,11 +2645,13 @@ size_t UnlocatedAcidMarkerEnd(const std::string& acidWord)
 // group in the acid word ("1-((<i>R</i>)-butan-2-yl) 4-((<i>S</i>)-butan-2-yl) butanedioate"):
 // the words in alphabetical order (alike ones by locant), and of the acid's equal numberings the
 // one that gives the lowest locants to the groups in alphabetical order, (R) before (S); `compoundWords` are enclosed.
+// With `counted`, a word on several acid groups is cited once with its count and all their
+// locants ("1,1-diethyl 3-methyl propane-1,1,3-tricarboxylate"), two of which may be one atom's.
 // "" where an acid group has no plain number of its own.
 std::string LocatedEsterWordsOfAlikeGroups(const vrMolecule& acid, const std::vector<int>& molToAcid,
                                            const std::vector<Acyl>& acyls, const std::vector<int>& wordLinks,
                                            const std::vector<std::string>& words,
-                                           const std::set<std::string>& compoundWords)
+                                           const std::set<std::string>& compoundWords, bool counted = false)
 {
     SNNamedObject root(acid, &acid, nullptr);
     root.GetStructureName(false, nullptr, nullptr, nullptr);
@@ -2686,8 +2688,9 @@ std::string LocatedEsterWordsOfAlikeGroups(const vrMolecule& acid, const std::ve
                 return {};
             numbers.push_back(std::stoi(text));
         }
-        // No two groups at one number (two on one acid carbon cannot be told apart).
-        if (std::set<int>(numbers.begin(), numbers.end()).size() != numbers.size())
+        // No two groups at one number (two on one acid carbon cannot be told apart), but for one
+        // counted word's, which need no telling apart.
+        if (!counted && std::set<int>(numbers.begin(), numbers.end()).size() != numbers.size())
             return {};
         std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
             return std::tuple(SNLettersOfCompoundPrefix(StripStereoDescriptorsOfPrefix(words[a])), words[a],
@@ -2704,11 +2707,19 @@ std::string LocatedEsterWordsOfAlikeGroups(const vrMolecule& acid, const std::ve
                 std::pair(SNLettersOfCompoundPrefix(StripStereoDescriptorsOfPrefix(words[b])), numbers[b]);
         });
         std::string text;
-        for (const size_t i : written) {
-            text += (text.empty() ? "" : " ") + std::to_string(numbers[i]) + "-" +
-                (WhollyEnclosed(words[i])            ? words[i]
-                     : compoundWords.count(words[i]) ? "(" + words[i] + ")"
-                                                     : Enclosed(words[i]));
+        for (size_t k = 0; k < written.size();) {
+            const size_t i = written[k];
+            std::string numbersText = std::to_string(numbers[i]);
+            int count = 1;
+            for (++k; counted && k < written.size() && words[written[k]] == words[i]; ++k, ++count)
+                numbersText += "," + std::to_string(numbers[written[k]]);
+            const std::string word = WhollyEnclosed(words[i]) ? words[i]
+                : compoundWords.count(words[i])               ? "(" + words[i] + ")"
+                                                              : Enclosed(words[i]);
+            const std::string multiplier = count == 1 ? std::string()
+                : word.front() == '('                 ? GetKisMultiplicityPrefix(count)
+                                      : GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "");
+            text += (text.empty() ? "" : " ") + numbersText + "-" + multiplier + word;
         }
         if (best.empty() || cited < bestLocants) {
             best = text;
@@ -3206,12 +3217,25 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         std::map<std::string, std::vector<int>> linksOfWord;
         for (size_t i = 0; i < words.size(); ++i)
             linksOfWord[words[i]].push_back(wordLinks[i]);
+        bool locate = false;
         if (linksOfWord.size() >= 2)
             for (const auto& [word, on] : linksOfWord)
                 for (size_t i = 0; i < on.size(); ++i)
                     for (size_t j = i + 1; j < on.size(); ++j)
                         if (!vrAlpha_AA(mol, on[i]).Intersects(vrAlpha_AA(mol, on[j])))
-                            ThrowSNException(1234);
+                            locate = true;
+        // Each word then cites the locants of its acid groups, a counted word all of them.
+        if (locate) {
+            const size_t marker = UnlocatedAcidMarkerEnd(acidWord);
+            const std::string locatedWords =
+                words.size() != acyls.size() || acidWord.find("<i>", marker) != std::string::npos
+                ? std::string()
+                : LocatedEsterWordsOfAlikeGroups(*acid, molToAcid, acyls, wordLinks, words, compoundWords, true);
+            if (locatedWords.empty())
+                ThrowSNException(1234);
+            name = acidWord.substr(0, marker) + locatedWords + " " + acidWord.substr(marker);
+            return true;
+        }
     }
     // After a group word that opens with descriptors of its own, an acid word's marker without
     // locants ("(<i>R</i>,<i>Z</i>)-") would be read as the group's: it cites each at its locant.

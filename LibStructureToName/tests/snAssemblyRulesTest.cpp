@@ -625,10 +625,9 @@ TEST_F(SNAssemblyRulesTest, EsterWordsThatWouldNeedLocants)
     const Groups together = {{{"ethyl", {ethylA.get(), ethylB.get()}}}, {{"methyl", {methyl.get()}}}};
     EXPECT_EQ(ThrownCode([&] { phosphate.CheckOutFrontEsterLocants(together); }), -1);
 
-    // The ester road keeps the same rule: which of the three acid groups carries the methyl is
-    // not told by "diethyl methyl propane-1,1,3-tricarboxylate".
-    EXPECT_EQ(Name("CCOC(=O)C(CCC(=O)OC)C(=O)OCC"),
-              snkit::Failure("Unable to name esters, locants for esterified substituents needed; failed"));
+    // The ester road cites the locants that "diethyl methyl propane-1,1,3-tricarboxylate" would
+    // leave out.
+    EXPECT_EQ(Name("CCOC(=O)C(CCC(=O)OC)C(=O)OCC"), "1,1-diethyl 3-methyl propane-1,1,3-tricarboxylate");
     const snkit::NameCase named[] = {
         {"CCOC(=O)CCC(=O)OC", "ethyl methyl butanedioate"},
         {"Clc1ccccc1OP(=O)(Oc1ccccc1)Oc1ccccc1", "2-chlorophenyl diphenyl phosphate"},

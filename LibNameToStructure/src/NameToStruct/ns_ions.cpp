@@ -833,14 +833,18 @@ std::string OrderSitesByLetters(nomToken& t, const std::vector<int>& wanted)
     return std::string();
 }
 
+// A number of a located ester group word; a counted word's are one such each ("1,1-diethyl").
+bool IsEsterGroupNumberNode(const LigandNode* l)
+{
+    return l && l->IsUnknownOrOrdinal() && !l->name.empty() &&
+        std::all_of(l->name.begin(), l->name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
 // A number alone before a group word after a space, or opening the name ("1-ethyl 4-methyl
 // succinate"): the acid group of the anion that the group's word takes.
 bool IsLocatedEsterGroupLocant(const LigandNode* l)
 {
-    if (!l || !l->IsUnknownOrOrdinal() || l->name.empty() || (l->prev && l->delimBefore != ' '))
-        return false;
-    return std::all_of(l->name.begin(), l->name.end(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return IsEsterGroupNumberNode(l) && !(l->prev && l->delimBefore != ' ');
 }
 
 // The site of the anion whose acid group the locant names: the acid carbon at the locant
@@ -875,6 +879,8 @@ bool Segment::MergeEsterGroupWords(LigandNode* n, bool choiceBeforeSites)
         int copies;
         std::vector<LigandNode*> letters;
         LigandNode* locant;
+        // Every number of a located word, in the name's order; a counted word has one per group.
+        std::vector<LigandNode*> locants;
     };
     std::vector<GroupWord> words;
     int total = 0;
@@ -893,22 +899,35 @@ bool Segment::MergeEsterGroupWords(LigandNode* n, bool choiceBeforeSites)
             start = start->prev;
             letters.push_back(start);
         }
+        // A count built into the group's own word or brackets ("bis(2-chloroethyl)") counts too.
+        const bool ownCount = g->multiplier >= 2 && (g->explicitMultiplier || g->subtype == kSubClosed);
+        const int copies = countWord ? m->value : (ownCount ? g->multiplier : 1);
         // A located group word of its own before a spaced anion ("1-ethyl 4-methyl succinate").
         LigandNode* locant = nullptr;
-        if (letters.empty() && !countWord && (n->delimBefore == ' ' || n->spacedAnion) && start->delimBefore != ' ' &&
-            IsLocatedEsterGroupLocant(start->prev)) {
-            locant = start->prev;
-            start = locant;
+        std::vector<LigandNode*> locants;
+        if (letters.empty() && (n->delimBefore == ' ' || n->spacedAnion) && start->delimBefore != ' ') {
+            // A counted word takes one number per group ("1,1-diethyl": both acid groups on C1).
+            for (LigandNode* l = start->prev; l && IsEsterGroupNumberNode(l); l = l->prev) {
+                locants.insert(locants.begin(), l);
+                if ((!countWord && !ownCount) || IsLocatedEsterGroupLocant(l))
+                    break;
+            }
+            if (!locants.empty() && IsLocatedEsterGroupLocant(locants.front())) {
+                locant = locants.front();
+                start = locant;
+                if (static_cast<int>(locants.size()) != copies)
+                    throw ChemNameException(
+                        ("Ester locants do not match their groups before \"" + n->name + "\"").c_str(), 0);
+            } else {
+                locants.clear();
+            }
         }
         // A group that is only the end of a longer word is not a word of its own.
         if (start->prev && start->delimBefore != ' ')
             return false;
-        // A count built into the group's own word or brackets ("bis(2-chloroethyl)") counts too.
-        const bool ownCount = g->multiplier >= 2 && (g->explicitMultiplier || g->subtype == kSubClosed);
-        const int copies = countWord ? m->value : (ownCount ? g->multiplier : 1);
         if (!letters.empty() && static_cast<int>(letters.size()) != copies)
             throw ChemNameException(("Ester locants do not match their groups before \"" + n->name + "\"").c_str(), 0);
-        words.push_back({g, countWord ? m : nullptr, copies, letters, locant});
+        words.push_back({g, countWord ? m : nullptr, copies, letters, locant, locants});
         total += copies;
         g = start->prev;
     }
@@ -925,14 +944,15 @@ bool Segment::MergeEsterGroupWords(LigandNode* n, bool choiceBeforeSites)
             return false;
         std::vector<bool> taken(n->attachOut.size(), false);
         BondOrderMap ordered;
-        for (auto w = words.rbegin(); w != words.rend(); ++w) {
-            const int site = LocatedEsterSite(*n, w->locant->name, taken);
-            if (site < 0)
-                throw ChemNameException(
-                    ("Ester locant \"" + w->locant->name + "\" names no acid group of \"" + n->name + "\"").c_str(), 0);
-            taken[static_cast<size_t>(site)] = true;
-            ordered.push_back(n->attachOut[static_cast<size_t>(site)]);
-        }
+        for (auto w = words.rbegin(); w != words.rend(); ++w)
+            for (const LigandNode* l : w->locants) {
+                const int site = LocatedEsterSite(*n, l->name, taken);
+                if (site < 0)
+                    throw ChemNameException(
+                        ("Ester locant \"" + l->name + "\" names no acid group of \"" + n->name + "\"").c_str(), 0);
+                taken[static_cast<size_t>(site)] = true;
+                ordered.push_back(n->attachOut[static_cast<size_t>(site)]);
+            }
         for (size_t i = 0; i < taken.size(); ++i)
             if (!taken[i])
                 ordered.push_back(n->attachOut[i]);
@@ -989,12 +1009,16 @@ bool Segment::MergeEsterGroupWords(LigandNode* n, bool choiceBeforeSites)
         }
         if (w == words.rbegin())
             delim = w->count ? w->count->delimBefore : group->delimBefore;
-        name += (w->locant ? w->locant->name + "-" : std::string()) + (w->count ? w->count->name : std::string()) +
+        std::string numbers;
+        for (const LigandNode* l : w->locants)
+            numbers += (numbers.empty() ? "" : ",") + l->name;
+        name += (w->locant ? numbers + "-" : std::string()) + (w->count ? w->count->name : std::string()) +
             group->name + " ";
         if (w->locant) {
             if (w == words.rbegin())
                 delim = w->locant->delimBefore;
-            DeleteNode(w->locant, false);
+            for (LigandNode* l : w->locants)
+                DeleteNode(l, false);
         }
         if (w->count)
             DeleteNode(w->count, false);
