@@ -31,6 +31,13 @@ TEST_F(LocatedEstersTest, EachLocatedGroupWordTakesTheAcidGroupAtItsLocant)
         {"3-ethyl 1,1-dimethyl propane-1,1,3-tricarboxylate", "COC(=O)C(CCC(=O)OCC)C(=O)OC", false},
         {"1,4-diethyl 2-methyl butane-1,2,4-tricarboxylate", "CCOC(=O)CC(C(=O)OC)CCC(=O)OCC", false},
         {"1,1-bis(2-chloroethyl) 3-methyl propane-1,1,3-tricarboxylate", "ClCCOC(=O)C(CCC(=O)OC)C(=O)OCCCl", false},
+        // A counted word may be the only one: its numbers still choose the acid groups.
+        {"1,4-dimethyl terephthalate", "COC(=O)c1ccc(C(=O)OC)cc1", false},
+        {"1,4-dimethyl succinate", "COC(=O)CCC(=O)OC", false},
+        {"1,2-dimethyl phthalate", "COC(=O)c1ccccc1C(=O)OC", false},
+        {"1,4-bis(2-chloroethyl) terephthalate", "ClCCOC(=O)c1ccc(C(=O)OCCCl)cc1", false},
+        {"(R)-1,4-dimethyl 2-hydroxybutanedioate", "COC(=O)[C@H](O)CC(=O)OC", false},
+        {"1,2-dimethyl propane-1,2,3-tricarboxylate", "COC(=O)CC(C(=O)OC)CC(=O)O", false},
         // Unchanged: the words without numbers.
         {"ethyl methyl butanedioate", "CCOC(=O)CCC(=O)OC", false},
         {"diethyl butanedioate", "CCOC(=O)CCC(=O)OCC", false},
@@ -48,6 +55,9 @@ TEST_F(LocatedEstersTest, ALocantThatNamesNoAcidGroupIsRefused)
     ExpectRefusedNaming("3,3-diethyl 1-methyl propane-1,1,3-tricarboxylate", "Ester locant \"3\" names no acid group");
     ExpectRefusedNaming("1,1,3-diethyl 3-methyl propane-1,1,3-tricarboxylate", "Ester locants do not match");
     ExpectRefusedNaming("1-diethyl 3-methyl propane-1,1,3-tricarboxylate", "Ester locants do not match");
+    ExpectRefusedNaming("1,3-dimethyl phthalate", "Ester locant \"3\" names no acid group");
+    ExpectRefusedNaming("1,1-dimethyl succinate", "Ester locant \"1\" names no acid group");
+    ExpectRefusedNaming("1,2,4-trimethyl succinate", "Too many ester groups");
 }
 
 }  // namespace

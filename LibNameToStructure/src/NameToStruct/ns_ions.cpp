@@ -939,8 +939,12 @@ bool Segment::MergeEsterGroupWords(LigandNode* n, bool choiceBeforeSites)
         // first site, whatever its locant said.
         if (words.size() == 1 && !g && words.front().locant->delimBefore == ' ')
             return true;
-        // Every word located, one word per acid group: each goes to the group at its locant.
-        if (words.size() < 2 || static_cast<size_t>(located) != words.size() || total > sites)
+        // Every word located, one word per acid group: each goes to the group at its locant. A
+        // counted word may stand alone ("1,4-dimethyl terephthalate"): its numbers still choose.
+        if (words.size() == 1 && words.front().locants.size() >= 2 && total > sites)
+            throw ChemNameException(("Too many ester groups for \"" + n->name + "\"").c_str(), 0);
+        if ((words.size() < 2 && words.front().locants.size() < 2) || static_cast<size_t>(located) != words.size() ||
+            total > sites)
             return false;
         std::vector<bool> taken(n->attachOut.size(), false);
         BondOrderMap ordered;
@@ -981,8 +985,9 @@ bool Segment::MergeEsterGroupWords(LigandNode* n, bool choiceBeforeSites)
         // Without letters the name does not say which atoms take the groups.
         n->arbitraryChoice = true;
     }
-    // One counted word that fills every site is the plain counted ester, built by the caller.
-    if (words.empty() || total > sites || (words.size() == 1 && total == sites)) {
+    // One counted word that fills every site is the plain counted ester, built by the caller; a
+    // located one is built here, where its numbers are taken away with it.
+    if (words.empty() || total > sites || (words.size() == 1 && total == sites && located == 0)) {
         // The letters go only where nothing stands before them: a word before would be merged
         // into the ester group.
         if (!words.empty() && total <= sites && !g && n->subtype == kSubIonable)
