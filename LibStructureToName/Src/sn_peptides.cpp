@@ -594,7 +594,9 @@ std::string SNFGAcid::GetAminoAcidLocant(const SNNamedObject& named, const SNFun
                 }
                 // Two groups on the one nitrogen beside the acid carbon's neighbour are cited
                 // by the element alone elsewhere.
-                const bool oneAtom = std::all_of(list.begin(), list.end(), [&](int x) { return x == list.front(); });
+                const int firstAtom = list.front();
+                const bool oneAtom =
+                    std::all_of(list.begin(), list.end(), [firstAtom](int x) { return x == firstAtom; });
                 if (onElement.size() == 1 && element == 7 && map.size() == 1 && oneAtom && matches.size() == 1 &&
                     matches.front().centralAtom >= 0 &&
                     vrAlpha_AA(mol, list.front()).Intersects(vrAlpha_AA(mol, matches.front().centralAtom)) &&
