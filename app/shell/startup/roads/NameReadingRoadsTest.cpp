@@ -177,6 +177,19 @@ TEST_F(NameReadingRoad, ThioImidicAndPrimedLetterNamesBecomeTheirStructures)
     ExpectStructures(std::begin(rows), std::end(rows));
 }
 
+// A keto sugar, a glycol ether, a phosphonoyl halide (once with an O-Cl bond) and located
+// ester words with a count.
+TEST_F(NameReadingRoad, KetoSugarGlycolEtherAcylHalideAndCountedEsterNamesBecomeTheirStructures)
+{
+    const Row rows[] = {
+        {"D-arabino-hex-2-ulose", 12, "Chemical Formula: C6H12O6"},
+        {"methoxy ethylene glycol", 5, "Chemical Formula: C3H8O2"},
+        {"phenylphosphonoyl dichloride", 10, "Chemical Formula: C6H5Cl2OP"},
+        {"1,1-diethyl 3-methyl propane-1,1,3-tricarboxylate", 17, "Chemical Formula: C11H18O6"},
+    };
+    ExpectStructures(std::begin(rows), std::end(rows));
+}
+
 // Carbonic dihydrazide (once read as carbonic acid with one hydrazide) and an arsonate ester.
 TEST_F(NameReadingRoad, CarbonicDihydrazideAndArsonateNamesBecomeTheirStructures)
 {

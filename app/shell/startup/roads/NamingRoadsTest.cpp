@@ -49,6 +49,11 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"ringlink.smi", "OC1=CC(=C(C=C1)C2=C(N=C3C=CC=CC3=N2)C4=C(O)C=C(O)C=C4)O",
          "4,4'-(quinoxaline-2,3-diyl)di(benzene-1,3-diol)"},
         {"cyanamide.smi", "C=CCN(CC=C)C#N", "N,N-bis(prop-2-en-1-yl)cyanamide"},
+        // Groups alike but for their descriptors, and an acid whose two groups on one carbon
+        // need their locants.
+        {"phosphite.smi", "C[C@H](CCOP(O)OCC[C@H](C)CC(C)(C)C)CC(C)(C)C",
+         "(R)-3,5,5-trimethylhexyl (S)-3,5,5-trimethylhexyl hydrogen phosphite"},
+        {"tricarboxylate.smi", "CCOC(=O)C(CCC(=O)OC)C(=O)OCC", "1,1-diethyl 3-methyl propane-1,1,3-tricarboxylate"},
         // Added hydrogen beside indicated hydrogen and hydro prefixes, a triazenyl prefix (its
         // drawn N=N cited) and acyl groups on a disulfide.
         {"benzothiazinone.smi", "O=C1CSC2=C(N1)C=CC=C2", "2H-benzo[b][1,4]thiazin-3(4H)-one"},
