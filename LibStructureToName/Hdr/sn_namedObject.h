@@ -244,7 +244,17 @@ protected:
     bool GetPerhalogenoPrefix(const std::vector<SNParentHydride::SNSubstituentsByName>& ordinary, std::string& prefix);
     // Throws 1234 when words cited in front of an ester name would need locants: one word
     // standing for esterified atoms of two acid groups.
-    void CheckOutFrontEsterLocants(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront) const;
+    // `forwardLocants`: the leading locants cited so far (the object's own when null).
+    void CheckOutFrontEsterLocants(const std::vector<SNParentHydride::SNSubstituentsByName>& outFront,
+                                   const std::string* forwardLocants = nullptr) const;
+    // The first "hydrogen" (or deuterium, tritium) entry of the ordinary groups is cited among
+    // the words in front of the name, after them, unless the parent is multiplied.
+    void MoveOutFrontHydrogen(std::vector<SNParentHydride::SNSubstituentsByName>& ordinary,
+                              std::vector<SNParentHydride::SNSubstituentsByName>& outFront) const;
+    // The multiplier of a multiplied parent after its bridging prefixes: "di", or "bis(" and
+    // the like where the units' name must be enclosed (the full name then closes the mark).
+    std::string GetMultipliedParentOpening(bool ordinaryGroups);
+    bool m_multipliedParentEnclosure = false;
     // Appends one ordered list of substituent groups to the prefix texts.
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                      std::string& prefix, std::string& forwardLocants, std::string& forwardMultipliers,
