@@ -189,4 +189,39 @@ TEST_F(SNAssemblyMultiplicativeTest, HydrogenWordJoinsTheWordsInFront)
     EXPECT_EQ(ThrownCode([&] { ester.CheckOutFrontEsterLocants(apart, &cited); }), -1);
 }
 
+TEST_F(SNAssemblyMultiplicativeTest, FinishedNameCharactersAndPlainText)
+{
+    auto methane = Smiles("C");
+    SNNamedObject root(*methane, methane.get(), nullptr);
+    struct Characters {
+        const char* name;
+        int code;
+    };
+    const Characters checks[] = {
+        {"1,1'-methylenedibenzene", -1}, {"-methylbenzene", 1231},   {",1-dimethyl", 1231},  {" methane", 1231},
+        {"1,-dimethyl", 1231},           {"1--methyl", 1231},        {"bis(-chloro)", 1231}, {"(chloro-)", 1231},
+        {"ethyl  acetate", 1231},        {"bis(chlorophenyl", 1241}, {"[chloro)", 1241},
+    };
+    for (const Characters& c : checks)
+        EXPECT_EQ(ThrownCode([&] { root.CheckNameCharacters(c.name); }), c.code) << c.name;
+
+    struct Plain {
+        const char* markup;
+        const char* plain;
+    };
+    // Tags between digits become marks; every other tag and the italics vanish.
+    const Plain plain[] = {
+        {"<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-dimethyl", "N1,N4-dimethyl"},
+        {"1<sup>2</sup>,5", "1(2),5"},
+        {"2<sub>3</sub>4", "2[3]4"},
+        {"<sup>13</sup>C", "13C"},
+        {"(2<i>E</i>)-but-2-ene", "(2E)-but-2-ene"},
+    };
+    for (const Plain& c : plain) {
+        std::string name = c.markup;
+        root.MakePlainText(name);
+        EXPECT_EQ(name, c.plain) << c.markup;
+    }
+}
+
 }  // namespace
