@@ -1997,6 +1997,9 @@ std::string SNNamedObject::GetNamePrefix()
     bool first = true;
     NameOrderedSubstituentGroup(outFront, prefix, forwardLocants, forwardMultipliers, first);
     CheckOutFrontEsterLocants(outFront, &forwardLocants);
+    // Bridges of a parent that is not multiplied belong to ring names this assembly does not write.
+    if (!bridging.empty() && parent.GetDuplicateChains().empty())
+        ThrowSNUnsupported(kUnsupported);
     NameOrderedSubstituentGroup(bridging, prefix, forwardLocants, forwardMultipliers, first);
     if (!parent.GetDuplicateChains().empty())
         prefix += GetMultipliedParentOpening(!ordinary.empty());
