@@ -189,6 +189,29 @@ TEST_F(SNAssemblyMultiplicativeTest, HydrogenWordJoinsTheWordsInFront)
     EXPECT_EQ(ThrownCode([&] { ester.CheckOutFrontEsterLocants(apart, &cited); }), -1);
 }
 
+TEST_F(SNAssemblyMultiplicativeTest, PrefixIsBuiltOnceWithItsForwardTexts)
+{
+    // Asked first for its leading locants, the object builds its prefix; later calls return it.
+    auto branched = Smiles("CC(C)CC(C)C");
+    SNNamedObject named(*branched, branched.get(), nullptr);
+    EXPECT_EQ(named.GetForwardLocants(), "2,4-");
+    EXPECT_EQ(named.GetForwardMultipliers(), "di");
+    EXPECT_EQ(named.GetNamePrefix(), "methyl");
+    EXPECT_EQ(named.GetNamePrefix(), "methyl");
+    EXPECT_EQ(named.GetStructureName(false, nullptr, nullptr, nullptr), "2,4-dimethylpentane");
+    // A second request with other arguments keeps the first name.
+    vrSetArray low;
+    low.Insert(0, Set({6}));
+    EXPECT_EQ(named.GetStructureName(true, &low, nullptr, nullptr), "2,4-dimethylpentane");
+
+    // Nothing to cite: an empty prefix and empty forward texts.
+    auto plain = Smiles("CCCC");
+    SNNamedObject butane(*plain, plain.get(), nullptr);
+    EXPECT_EQ(butane.GetNamePrefix(), "");
+    EXPECT_EQ(butane.GetForwardLocants(), "");
+    EXPECT_EQ(butane.GetForwardMultipliers(), "");
+}
+
 TEST_F(SNAssemblyMultiplicativeTest, FinishedNameCharactersAndPlainText)
 {
     auto methane = Smiles("C");
