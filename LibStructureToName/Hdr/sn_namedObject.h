@@ -135,6 +135,9 @@ public:
     // symmetric about the linking part between the units, judged by the symmetry classes, or
     // else by a middle object of the substituent tree that holds the linking part.
     bool CheckIfMultiplicativeNameCorrect() const;
+    // The proof the full name asks of its parent before the prefixes are formed: true for a
+    // parent without duplicate chains, else the check above.
+    bool IsMultipliedParentProved();
     // Substituent objects below each object of the tree, and the outermost atom numbers each
     // covers with everything below it (in visiting order); with `into`, this object's atoms are
     // added there too.

@@ -1733,8 +1733,7 @@ bool LayoutIsMultiplicative(const vrMolecule& mol, const MultipliedLayout& layou
         units.push_back(vrPath_AA(mol, start, all - (layout.pieces[i] & rings)) + vrMakeSet(start));
     }
     SNMultipliedLayoutUnits multiplied(mol, std::move(units));
-    multiplied.Initialize();
-    if (!multiplied.CheckIfMultiplicativeNameCorrect())
+    if (!multiplied.IsMultipliedParentProved())
         return false;
     // Where the multiply attached linking group meets the units (a one-atom group gives one of
     // its atoms' bonds): unit atoms of the layout, by single bonds.

@@ -953,6 +953,12 @@ std::vector<vrSet> SNDuplicateUnits(const SNParentHydride& parent, const std::fu
 
 }  // namespace
 
+bool SNNamedObject::IsMultipliedParentProved()
+{
+    Initialize();
+    return GetParentBaseChain().GetDuplicateChains().empty() || CheckIfMultiplicativeNameCorrect();
+}
+
 bool SNNamedObject::CheckIfMultiplicativeNameCorrect() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
@@ -2141,9 +2147,7 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
 
     Initialize();
     std::string base = GetBaseName("-", "-");
-    // A multiplied parent is named so only when the molecule is symmetric about its linking part.
-    if (!base.empty() && !IsSubstituent() && !GetParentBaseChain().GetDuplicateChains().empty() &&
-        !CheckIfMultiplicativeNameCorrect())
+    if (!base.empty() && !IsSubstituent() && !IsMultipliedParentProved())
         ThrowSNException(1240);
     GetNamePrefix();
     std::string prefix = GetNamePrefix();
