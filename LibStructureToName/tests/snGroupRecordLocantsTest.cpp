@@ -122,8 +122,7 @@ TEST_F(SNGroupRecordLocantsTest, HydrogenSubstituentsOfEsterGroups)
     EXPECT_TRUE(Described(charged).empty());
     // A syntax without hydrogen substituents leaves the -OH oxygen alone.
     auto carboxylic = Smiles("CC(=O)O");
-    SNRecordProbe plain(*carboxylic, Set({0}), baseTypeCarboxylicAcid,
-                        {SNFunctionalGroupMatch(1, 0, Set({1, 2, 3}))});
+    SNRecordProbe plain(*carboxylic, Set({0}), baseTypeCarboxylicAcid, {SNFunctionalGroupMatch(1, 0, Set({1, 2, 3}))});
     EXPECT_TRUE(Described(plain).empty());
 }
 
