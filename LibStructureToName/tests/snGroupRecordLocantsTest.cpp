@@ -304,4 +304,69 @@ TEST_F(SNGroupRecordLocantsTest, AminoAcidNitrogenLocants)
     EXPECT_EQ(second.GetLocant(diamino, methyl, false), "<i>N</i><sup>2</sup>");
 }
 
+TEST_F(SNGroupRecordLocantsTest, EsterLocantsThroughTheRecord)
+{
+    struct Case {
+        const char* smiles;
+        std::vector<int> parent;
+        molecularBaseType kind;
+        SNFunctionalGroupMatches matches;
+        const char* locant;
+    };
+    const Case cases[] = {
+        // One ester group, one kind of alkyl: nothing to cite.
+        {"CCOC(=O)C", {3, 5}, baseTypeCarboxylicEster, {SNFunctionalGroupMatch(3, 3, Set({2, 4}))}, ""},
+        // Diethyl and ethyl methyl butanedioate: one group on each acid group, no locants.
+        {"CCOC(=O)CCC(=O)OCC",
+         {3, 5, 6, 7},
+         baseTypeCarboxylicEster,
+         {SNFunctionalGroupMatch(3, 3, Set({2, 4})), SNFunctionalGroupMatch(7, 7, Set({8, 9}))},
+         ""},
+        {"CCOC(=O)CCC(=O)OC",
+         {3, 5, 6, 7},
+         baseTypeCarboxylicEster,
+         {SNFunctionalGroupMatch(3, 3, Set({2, 4})), SNFunctionalGroupMatch(7, 7, Set({8, 9}))},
+         ""},
+        // A thioester: the italic letter of the chalcogen the alkyl sits on.
+        {"CC(=O)SC", {0, 1}, baseTypeCarboxylicEster, {SNFunctionalGroupMatch(1, 1, Set({2, 3}))}, "<i>S</i>"},
+        {"CC(=S)OC", {0, 1}, baseTypeCarboxylicEster, {SNFunctionalGroupMatch(1, 1, Set({2, 3}))}, "<i>O</i>"},
+        // Two ethyls on the oxygens of a phosphonothioate: the letter for each.
+        {"CP(=S)(OCC)OCC",
+         {0},
+         baseTypePhosphorusEster,
+         {SNFunctionalGroupMatch(1, 1, Set({1, 2, 3, 6}))},
+         "<i>O</i>,<i>O</i>"},
+        // An ethylene on both oxygens of a mixed analogue: the second letter primed.
+        {"CP1(=S)OCCO1",
+         {0},
+         baseTypePhosphorusEster,
+         {SNFunctionalGroupMatch(1, 1, Set({1, 2, 3, 6}))},
+         "<i>O</i>,<i>O</i>'"},
+        // A carbonate is no mixed analogue: nothing.
+        {"CCOC(=O)OCC", {3}, baseTypeCarbonEster, {SNFunctionalGroupMatch(3, 3, Set({2, 4, 5}))}, ""},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        vrSet parent;
+        for (int a : c.parent)
+            parent.SetMem(a);
+        SNRecordProbe named(*mol, parent, c.kind, c.matches);
+        std::string got;
+        EXPECT_EQ(ThrownCode([&] { got = named.Locant(); }), -1) << c.smiles;
+        EXPECT_EQ(got, c.locant) << c.smiles;
+    }
+    // The acid's own hydrogen is a substituent of the group but no ester group.
+    auto half = Smiles("CP(=S)(O)OCC");
+    SNRecordProbe hydrogen(*half, Set({0}), baseTypePhosphorusEster, {SNFunctionalGroupMatch(1, 1, Set({1, 2, 3, 4}))});
+    ASSERT_EQ(Described(hydrogen), (Described_t{{{3}, "hydrogen"}, {{4}, "atoms"}}));
+    EXPECT_EQ(hydrogen.Locant({1}), "<i>O</i>");
+    // One of two different ester groups cited alone: the acid group's number, bare.
+    auto mixed = Smiles("CCOC(=O)CCC(=O)OC");
+    SNRecordProbe oneOfTwo(*mixed, Set({3, 5, 6, 7}), baseTypeCarboxylicEster,
+                           {SNFunctionalGroupMatch(3, 3, Set({2, 4})), SNFunctionalGroupMatch(7, 7, Set({8, 9}))});
+    const std::string ethyl = oneOfTwo.Locant({0});
+    const std::string methyl = oneOfTwo.Locant({1});
+    EXPECT_TRUE((ethyl == "1" && methyl == "4") || (ethyl == "4" && methyl == "1")) << ethyl << " " << methyl;
+}
+
 }  // namespace
