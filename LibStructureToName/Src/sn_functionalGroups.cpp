@@ -309,6 +309,7 @@ std::string SNFunctionalGroup::GetTrivialName(const SNNamedObject& named)
 {
     bool parentNamed = nameBaseChain;
     const std::string trivial = syntax->GetTrivialName(named, matches, parentNamed);
+    isAminoAcid = !trivial.empty() && syntax->IsAminoAcidTrivialName(named, matches);
     if (trivial.empty())
         return {};
     hasTrivialName = true;
