@@ -48,6 +48,18 @@ public:
             list.push_back(dynamic_cast<SNNamedObjectSubstituent*>(const_cast<SNParentSubstituent*>(s)));
         return list;
     }
+    // The parent's own substituents (not the group's), all or those on one atom.
+    std::vector<SNNamedObjectSubstituent*> ParentSubstituents(int on = -1)
+    {
+        const SNParentHydride& parent = GetParentBaseChain();
+        parent.FindSubstituents();
+        std::vector<SNNamedObjectSubstituent*> list;
+        for (const auto& [atom, onAtom] : parent.GetSubstituents())
+            for (SNParentSubstituent* s : onAtom)
+                if (on < 0 || s->GetParentAttachmentAtoms().IsMem(on))
+                    list.push_back(dynamic_cast<SNNamedObjectSubstituent*>(s));
+        return list;
+    }
     // The group's locant of all its substituents, or of those picked by index.
     std::string Locant(std::vector<int> picked = {})
     {
@@ -250,12 +262,7 @@ TEST_F(SNGroupRecordLocantsTest, LocantsFromTheGroupsOwnNumbering)
     group.GetLocant(named, {}, out, false);
     EXPECT_TRUE(out.empty());
     // The parent's own substituents (not the group's) at one atom: its locant twice.
-    const SNParentHydride& parent = named.GetParentBaseChain();
-    parent.FindSubstituents();
-    std::vector<SNNamedObjectSubstituent*> methyls;
-    for (const auto& [atom, list] : parent.GetSubstituents())
-        for (SNParentSubstituent* s : list)
-            methyls.push_back(dynamic_cast<SNNamedObjectSubstituent*>(s));
+    const std::vector<SNNamedObjectSubstituent*> methyls = named.ParentSubstituents();
     ASSERT_EQ(methyls.size(), 2U);
     EXPECT_EQ(group.GetLocant(named, methyls, false), "2,2");
     group.GetLocant(named, methyls, out, false);
@@ -272,36 +279,37 @@ TEST_F(SNGroupRecordLocantsTest, LocantsFromTheGroupsOwnNumbering)
 
 TEST_F(SNGroupRecordLocantsTest, AminoAcidNitrogenLocants)
 {
-    // A methyl on the amino nitrogen (atom 2) of an amino acid on the chain C3-C4: the nitrogen
-    // mark alone when the parent holds one nitrogen ...
-    auto one = Smiles("CNC(C)C(=O)O");
-    SNRecordProbe alanine(*one, Set({1, 2, 4}), baseTypeAminoAcid, {SNFunctionalGroupMatch(4, 4, Set({5, 6}))});
-    SNFunctionalGroup& group = alanine.Group();
-    const SNLocantMap fixed{{1, SNLocant()}, {2, SNLocant(2, "")}, {4, SNLocant(1, "")}};
-    group.SetFixedLocants(std::make_unique<SNFixedSpecialLocants>(fixed, nullptr, nullptr));
-    const SNParentHydride& parent = alanine.GetParentBaseChain();
-    parent.FindSubstituents();
-    std::vector<SNNamedObjectSubstituent*> onNitrogen;
-    for (const auto& [atom, list] : parent.GetSubstituents())
-        for (SNParentSubstituent* s : list)
-            if (s->GetParentAttachmentAtoms().IsMem(1))
-                onNitrogen.push_back(dynamic_cast<SNNamedObjectSubstituent*>(s));
-    ASSERT_EQ(onNitrogen.size(), 1U);
-    EXPECT_EQ(group.GetLocant(alanine, onNitrogen, false), "<i>N</i>");
-    // ... and with the carbon's locant when it holds two.
-    auto two = Smiles("CNC(CN)C(=O)O");
-    SNRecordProbe diamino(*two, Set({1, 2, 3, 4, 5}), baseTypeAminoAcid, {SNFunctionalGroupMatch(5, 5, Set({6, 7}))});
-    SNFunctionalGroup& second = diamino.Group();
-    const SNLocantMap fixed2{{1, SNLocant()}, {2, SNLocant(2, "")}, {3, SNLocant(3, "")}, {5, SNLocant(1, "")}};
-    second.SetFixedLocants(std::make_unique<SNFixedSpecialLocants>(fixed2, nullptr, nullptr));
-    const SNParentHydride& parent2 = diamino.GetParentBaseChain();
-    parent2.FindSubstituents();
-    std::vector<SNNamedObjectSubstituent*> methyl;
-    for (const auto& [atom, list] : parent2.GetSubstituents())
-        for (SNParentSubstituent* s : list)
-            methyl.push_back(dynamic_cast<SNNamedObjectSubstituent*>(s));
-    ASSERT_EQ(methyl.size(), 1U);
-    EXPECT_EQ(second.GetLocant(diamino, methyl, false), "<i>N</i><sup>2</sup>");
+    // A methyl on the amino nitrogen (atom 1, no locant of its own) of an amino acid: the
+    // nitrogen mark alone when the parent holds one nitrogen, with the locant of its carbon when
+    // it holds two.
+    struct Case {
+        const char* smiles;
+        std::vector<int> parent;
+        int acid;
+        SNLocantMap fixed;
+        const char* locant;
+    };
+    const Case cases[] = {
+        {"CNC(C)C(=O)O", {1, 2, 4}, 4, {{1, SNLocant()}, {2, SNLocant(2, "")}, {4, SNLocant(1, "")}}, "<i>N</i>"},
+        {"CNC(CN)C(=O)O",
+         {1, 2, 3, 4, 5},
+         5,
+         {{1, SNLocant()}, {2, SNLocant(2, "")}, {3, SNLocant(3, "")}, {5, SNLocant(1, "")}},
+         "<i>N</i><sup>2</sup>"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        vrSet parent;
+        for (int a : c.parent)
+            parent.SetMem(a);
+        SNRecordProbe named(*mol, parent, baseTypeAminoAcid,
+                            {SNFunctionalGroupMatch(c.acid, c.acid, Set({c.acid + 1, c.acid + 2}))});
+        SNFunctionalGroup& group = named.Group();
+        group.SetFixedLocants(std::make_unique<SNFixedSpecialLocants>(c.fixed, nullptr, nullptr));
+        const std::vector<SNNamedObjectSubstituent*> methyl = named.ParentSubstituents(1);
+        ASSERT_EQ(methyl.size(), 1U) << c.smiles;
+        EXPECT_EQ(group.GetLocant(named, methyl, false), c.locant) << c.smiles;
+    }
 }
 
 TEST_F(SNGroupRecordLocantsTest, EsterLocantsThroughTheRecord)
