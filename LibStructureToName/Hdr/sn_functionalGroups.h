@@ -61,8 +61,13 @@ public:
     bool NameBaseChain() const { return nameBaseChain; }
     // The group's retained name is an amino acid's: it counts as one residue and its
     // substituents take the amino acid's locants.
-    bool IsAminoAcid() const { return isAminoAcid; }
-    void SetAminoAcid(bool aminoAcid) { isAminoAcid = aminoAcid; }
+    // Asked of the syntax once, on first use: most retained names never need the answer.
+    bool IsAminoAcid(const SNNamedObject& named) const;
+    void SetAminoAcid(bool aminoAcid)
+    {
+        isAminoAcid = aminoAcid;
+        aminoAcidKnown = true;
+    }
     // Stereo atoms and bonds whose configuration the retained name already states; their
     // descriptors are left out of the name.
     const vrSet& GetIgnoredStereoAtoms() const { return ignoredStereoAtoms; }
@@ -160,7 +165,8 @@ private:
     int multiplicitySubstituentAtomCount = -1;
     bool hasTrivialName = false;
     bool nameBaseChain = true;
-    bool isAminoAcid = false;
+    mutable bool isAminoAcid = false;
+    mutable bool aminoAcidKnown = false;
     std::string name;
     std::string baseName;
     std::string alphabetizationName;

@@ -309,13 +309,21 @@ std::string SNFunctionalGroup::GetTrivialName(const SNNamedObject& named)
 {
     bool parentNamed = nameBaseChain;
     const std::string trivial = syntax->GetTrivialName(named, matches, parentNamed);
-    isAminoAcid = !trivial.empty() && syntax->IsAminoAcidTrivialName(named, matches);
     if (trivial.empty())
         return {};
     hasTrivialName = true;
     nameBaseChain = parentNamed;
     baseName = trivial;
     return trivial;
+}
+
+bool SNFunctionalGroup::IsAminoAcid(const SNNamedObject& named) const
+{
+    if (!aminoAcidKnown && hasTrivialName) {
+        isAminoAcid = syntax->IsAminoAcidTrivialName(named, matches);
+        aminoAcidKnown = true;
+    }
+    return isAminoAcid;
 }
 
 std::string SNFunctionalGroup::GetBaseName(const SNNamedObject& named)
@@ -414,7 +422,7 @@ std::string SNFunctionalGroup::GetLocant(const SNNamedObject& named,
                                          const std::vector<SNNamedObjectSubstituent*>& located,
                                          bool duplicateParents) const
 {
-    if (isAminoAcid && baseType != baseTypeAminoAcid)
+    if (IsAminoAcid(named) && baseType != baseTypeAminoAcid)
         if (const auto* acid = dynamic_cast<const SNFGAcid*>(syntax))
             return acid->GetAminoAcidLocant(named, this, located, fixedAtomLocants, duplicateParents);
     if (!fixedLocants)
@@ -430,7 +438,7 @@ void SNFunctionalGroup::GetLocant(const SNNamedObject& named, const std::vector<
                                   std::vector<SNLocant>& out, bool) const
 {
     // Only the group's own numbering gives locants as a list.
-    if ((isAminoAcid && baseType != baseTypeAminoAcid) || !fixedLocants)
+    if ((IsAminoAcid(named) && baseType != baseTypeAminoAcid) || !fixedLocants)
         return;
     for (const auto& [locant, count] : CountOwnLocants(named, located))
         out.insert(out.end(), static_cast<size_t>(count), locant);
