@@ -23,6 +23,14 @@ using snkit::ThrownCode;
 
 class SNGroupRecordLocantsTest : public snkit::Engine { };
 
+vrSet AtomSet(const std::vector<int>& atoms)
+{
+    vrSet set;
+    for (int a : atoms)
+        set.SetMem(a);
+    return set;
+}
+
 // A molecule named on the given atoms, with a principal group of the given kind and matches.
 class SNRecordProbe : public SNNamedObject {
 public:
@@ -200,9 +208,7 @@ TEST_F(SNGroupRecordLocantsTest, NLocantsOfOneGroup)
     };
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);
-        vrSet members;
-        for (int m : c.members)
-            members.SetMem(m);
+        const vrSet members = AtomSet(c.members);
         SNRecordProbe named(*mol, Set({0, 1}), c.kind, {SNFunctionalGroupMatch(c.central, c.central, members)});
         EXPECT_EQ(named.Locant(c.picked), c.locant) << c.smiles;
     }
@@ -299,9 +305,7 @@ TEST_F(SNGroupRecordLocantsTest, AminoAcidNitrogenLocants)
     };
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);
-        vrSet parent;
-        for (int a : c.parent)
-            parent.SetMem(a);
+        const vrSet parent = AtomSet(c.parent);
         SNRecordProbe named(*mol, parent, baseTypeAminoAcid,
                             {SNFunctionalGroupMatch(c.acid, c.acid, Set({c.acid + 1, c.acid + 2}))});
         SNFunctionalGroup& group = named.Group();
@@ -355,9 +359,7 @@ TEST_F(SNGroupRecordLocantsTest, EsterLocantsThroughTheRecord)
     };
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);
-        vrSet parent;
-        for (int a : c.parent)
-            parent.SetMem(a);
+        const vrSet parent = AtomSet(c.parent);
         SNRecordProbe named(*mol, parent, c.kind, c.matches);
         std::string got;
         EXPECT_EQ(ThrownCode([&] { got = named.Locant(); }), -1) << c.smiles;
