@@ -39,6 +39,8 @@ public:
     molecularBaseType GetParentBaseType() const { return m_parent->GetBaseType(); }
     // Names the substituent with the text and no prefix.
     void OverrideName(const std::string& name);
+    // The same, alphabetized under the second text.
+    void OverrideName(const std::string& name, const std::string& alphabetization);
     qkTimeout_Base* GetTimeout() const override;
 
     std::string GetStructureName(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,

@@ -64,6 +64,12 @@ void SNNamedObjectSubstituent::OverrideName(const std::string& name)
     SetNoNamePrefix(true);
 }
 
+void SNNamedObjectSubstituent::OverrideName(const std::string& name, const std::string& alphabetization)
+{
+    OverrideName(name);
+    m_alphabetizationName = alphabetization;
+}
+
 namespace {
 
 // The own atoms whose parent atoms are in the parent-molecule set, narrowed to the base chain.
