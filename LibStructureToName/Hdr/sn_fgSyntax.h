@@ -447,6 +447,16 @@ public:
                                        const SNFunctionalGroupMatches& matches) const override;
     std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                bool& nameBaseChain) const override;
+    // The retained stem of the structure that carries the group ("acet", "glutam", "alanine"),
+    // or "" when it has none. Adds the atoms the name covers and the stereo centres it implies;
+    // with fixedLocants given, hands out (caller owns) the retained parent's numbering when it
+    // numbers any atom. With useSubstitutedForm, entries that allow substituents are matched
+    // on the named object's own atoms. Throws -1 when no match belongs to the principal group
+    // of the named object's parent or of one of its duplicate chains.
+    std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches, vrSet& coveredAtoms,
+                               bool& isFullName, int& substituentAtomCount, vrSet& ignoredStereoAtoms,
+                               vrSet& ignoredStereoBonds, bool useSubstitutedForm, bool& isAminoAcid,
+                               SNFixedLocants** fixedLocants) const;
     bool IsAminoAcidTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     std::vector<std::vector<SNQueryMatch>> GetRankedMatches(const vrMolecule& mol,
                                                             const std::vector<SNQueryMatch>& matches) const override;
@@ -506,6 +516,22 @@ protected:
                                 bool* aminoAcid = nullptr) const;
 
     molecularBaseType esterBaseType;
+
+private:
+    // One retained-name lookup's working data (sn_fgSyntax.cpp).
+    struct TrivialLookup;
+    // The lookup above; with aminoAcidAldehydes an aldehyde parent may take an amino-acid name.
+    std::string LookUpTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                  vrSet& coveredAtoms, bool& isFullName, int& substituentAtomCount,
+                                  vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds, bool useSubstitutedForm,
+                                  bool& isAminoAcid, SNFixedLocants** fixedLocants, bool aminoAcidAldehydes) const;
+    // Trims an amino acid to the skeleton its retained names describe and sets the lookup's
+    // amino-acid flags.
+    void AnalyzeAminoAcidForTrivialName(TrivialLookup& work) const;
+    // "aspart" or "glutam" for a three- or four-carbon substituent with one amino group and a
+    // carboxy end; "" otherwise.
+    std::string GetAminoAcidSubstituentStem(const TrivialLookup& work, vrSet& coveredAtoms, bool& isFullName,
+                                            bool& isAminoAcid) const;
 };
 
 class SNFGCarboxylicAcid : public SNFGAcid {
