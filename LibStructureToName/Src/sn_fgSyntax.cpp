@@ -1044,22 +1044,72 @@ struct SNFGAcid::TrivialLookup {
 
 namespace {
 
-// The parent chosen for a substituent of the parent hydride, chosen now when not yet.
-const SNParentHydride* AcidTrivialSubstituentHydride(const SNParentSubstituent* substituent)
+// Prefixes are named from their atoms here, without group records of their own: the group a
+// substituent stands for is read from its structure. Oxo (a lone doubly bound oxygen), amino
+// (a nitrogen attached by single bonds), guanidino (three nitrogens on one carbon, four atoms),
+// carboxy (a carbon with a doubly bound and a hydroxy oxygen); -1 for a hydrocarbon or halogen
+// prefix, which stands for no group; 0 for any other group.
+int AcidTrivialGroupType(const SNParentSubstituent& substituent)
 {
-    const auto* object = dynamic_cast<const SNNamedObjectSubstituent*>(substituent);
-    if (!object)
-        return nullptr;
-    if (!object->IsInitialized())
-        const_cast<SNNamedObjectSubstituent*>(object)->Initialize();
-    return &object->GetParentBaseChain();
+    const vrMolecule& mol = substituent.GetMolecule();
+    const int a = substituent.GetAttachmentAtoms().NextMem(-1);
+    if (a < 0 || substituent.GetAttachmentAtoms().Count() != 1)
+        return 0;
+    const int element = SyntaxAtomElement(mol, a);
+    const auto* object = dynamic_cast<const SNNamedObjectSubstituent*>(&substituent);
+    if (mol.GetNA() == 1 && element == 8 && object && object->GetBaseBondOrder(a) == 2)
+        return baseTypeKetone;
+    if (element == 7) {
+        if (mol.GetNA() == 4 && vrNatch(mol, a) == 1) {
+            const int c = vrAatch(mol, a, 0);
+            int nitrogens = 0;
+            for (int i = 0; i < vrNatch(mol, c); ++i)
+                nitrogens += SyntaxAtomElement(mol, vrAatch(mol, c, i)) == 7 ? 1 : 0;
+            if (SyntaxAtomElement(mol, c) == 6 && nitrogens == 3)
+                return baseTypeCarbonAmide;
+        }
+        bool single = object && object->GetBaseBondOrder(a) == 1;
+        for (int i = 0; i < vrNatch(mol, a) && single; ++i)
+            single = SNBondOrder(mol, vrBatch(mol, a, i)) == 1;
+        if (single)
+            return baseTypeAmine;
+    }
+    if (element == 6 && mol.GetNA() == 3 && vrNatch(mol, a) == 2) {
+        int oxo = 0, hydroxy = 0;
+        for (int i = 0; i < vrNatch(mol, a); ++i) {
+            const int o = vrAatch(mol, a, i);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, i));
+            if (SyntaxAtomElement(mol, o) == 8 && vrNatch(mol, o) == 1)
+                (order == 2 ? oxo : hydroxy) += 1;
+        }
+        if (oxo == 1 && hydroxy == 1)
+            return baseTypeCarboxylicAcid;
+    }
+    for (int x = 0; x < mol.GetNA(); ++x)
+        if (const int e = SyntaxAtomElement(mol, x); e != 1 && e != 6 && !IsHalogenElement(e))
+            return 0;
+    return -1;
 }
 
-// The kind of a parent's principal group; -1 for none.
-int AcidTrivialGroupType(const SNParentHydride* hydride)
+// The ring system a substituent is attached through (its parent), empty for a chain.
+vrSet AcidTrivialSubstituentRing(const SNParentSubstituent& substituent)
 {
-    const auto* group = hydride ? dynamic_cast<const SNFunctionalGroup*>(hydride->GetPrincipalGroup()) : nullptr;
-    return group ? static_cast<int>(group->GetBaseType()) : -1;
+    const vrMolecule& mol = substituent.GetMolecule();
+    const int a = substituent.GetAttachmentAtoms().NextMem(-1);
+    if (a < 0 || !vrIsAtomInRing(mol, a))
+        return vrSet();
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    return rings->GetRBlocksAtoms(rings->GetAtomsRBlock(a));
+}
+
+bool AcidTrivialIsBenzene(const vrMolecule& mol, const vrSet& ring)
+{
+    if (ring.Count() != 6)
+        return false;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (SyntaxAtomElement(mol, a) != 6 || !vrIsAtomDeloc(mol, a))
+            return false;
+    return true;
 }
 
 vrSet AcidTrivialOne(int atom)
@@ -1227,13 +1277,13 @@ void SNFGAcid::AnalyzeAminoAcidForTrivialName(TrivialLookup& work) const
                     SyntaxAtomElement(s.GetMolecule(), a) == 8 && object->GetBaseBondOrder(a) == 2)
                     farMark = true;
             } else if (position == farEnd && list.size() == 2) {
-                const int one = AcidTrivialGroupType(AcidTrivialSubstituentHydride(list[0]));
-                const int two = AcidTrivialGroupType(AcidTrivialSubstituentHydride(list[1]));
+                const int one = AcidTrivialGroupType(*list[0]);
+                const int two = AcidTrivialGroupType(*list[1]);
                 amideEnd =
                     (one == baseTypeKetone && two == baseTypeAmine) || (one == baseTypeAmine && two == baseTypeKetone);
             } else if ((acidNeighbours.IsMem(position) || farNeighbours.IsMem(position)) && list.size() == 1) {
                 const SNParentSubstituent& s = *list.front();
-                if (AcidTrivialGroupType(AcidTrivialSubstituentHydride(&s)) < 0)
+                if (AcidTrivialGroupType(s) < 0)
                     break;
                 const bool throughNitrogen = s.GetAttachmentAtoms().Count() == 1 &&
                     SyntaxAtomElement(s.GetMolecule(), s.GetAttachmentAtoms().NextMem(-1)) == 7;
@@ -1324,12 +1374,11 @@ void SNFGAcid::AnalyzeAminoAcidForTrivialName(TrivialLookup& work) const
             const vrMolecule& sMol = s->GetMolecule();
             const int aMol = s->GetSubToMoleculeAtoms()[static_cast<size_t>(a)];
             const bool carbonAttached = SyntaxAtomElement(mol, aMol) == 6;
-            const SNParentHydride* sHydride = AcidTrivialSubstituentHydride(s);
-            const bool ringShaped = sHydride && sHydride->IsRing();
+            const vrSet own = AcidTrivialSubstituentRing(*s);
+            const bool ringShaped = own.Count() > 0;
             if (ringShaped) {
                 if (vrIsAtomInRing(sMol, a) && !carbonAttached)
                     continue;
-                const vrSet own = sHydride->GetAllChainAtoms();
                 vrSet onRing = s->GetAttachmentAtoms();
                 onRing &= own;
                 const vrSet ringAttachments = AcidTrivialParentAtoms(*s, onRing);
@@ -1345,36 +1394,22 @@ void SNFGAcid::AnalyzeAminoAcidForTrivialName(TrivialLookup& work) const
                     }
                 const bool notLoneOxygen =
                     tail.Count() > 1 || (tail.Count() == 1 && SyntaxAtomElement(sMol, tail.NextMem(-1)) != 8);
-                if (notLoneOxygen && !sHydride->IsBenzene() && ringAttachments.Count() > 0 && !carbonMeetsTail)
+                if (notLoneOxygen && !AcidTrivialIsBenzene(sMol, own) && ringAttachments.Count() > 0 &&
+                    !carbonMeetsTail)
                     work.excluded += AcidTrivialParentAtoms(*s, tail);
             }
             if (!ringShaped && carbonAttached)
                 continue;
             if (carbonAttached)
                 continue;
+            const int sideGroup = AcidTrivialGroupType(*s);
             for (const SNFunctionalGroupMatch& match : groupMatches) {
                 const int c = match.centralAtom;
-                const int sideGroup = AcidTrivialGroupType(sHydride);
                 if (sideGroup == baseTypeCarbonAmide) {
-                    const auto* guanidine = dynamic_cast<const SNFunctionalGroup*>(sHydride->GetPrincipalGroup());
-                    const vrSet groupAtoms = guanidine->GetMemberAtoms();
-                    int groupNitrogens = 0, groupCarbons = 0;
-                    for (int g = groupAtoms.NextMem(-1); g >= 0; g = groupAtoms.NextMem(g)) {
-                        groupNitrogens += SyntaxAtomElement(sMol, g) == 7 ? 1 : 0;
-                        groupCarbons += SyntaxAtomElement(sMol, g) == 6 ? 1 : 0;
-                    }
-                    vrSet together = sHydride->GetAllChainAtoms();
-                    together += groupAtoms;
-                    if (groupAtoms.Count() == 4 && groupNitrogens == 3 && groupCarbons == 1 && together.Count() == 4) {
-                        const std::vector<int> path = AcidTrivialPath(mol, c, p);
-                        if (path.size() == 5 && AcidTrivialAllCarbon(mol, path)) {
-                            vrSet rest = AcidTrivialAllAtoms(sMol);
-                            rest -= sHydride->GetAllChainAtoms();
-                            rest -= sHydride->GetAllPrincipalAtoms();
-                            work.excluded += AcidTrivialParentAtoms(*s, rest);
-                            continue;
-                        }
-                    }
+                    // A guanidino group four carbons from the acid carbon (arginine) stays whole.
+                    const std::vector<int> path = AcidTrivialPath(mol, c, p);
+                    if (path.size() == 5 && AcidTrivialAllCarbon(mol, path))
+                        continue;
                 } else if (SyntaxAtomElement(mol, aMol) == 16) {
                     const std::vector<int> path = AcidTrivialPath(mol, c, p);
                     int sCarbons = 0;
@@ -1446,8 +1481,7 @@ std::string SNFGAcid::GetAminoAcidSubstituentStem(const TrivialLookup& work, vrS
         if (list.size() > 1)
             return {};
         const SNParentSubstituent& s = *list.front();
-        if (position == order.back() &&
-            AcidTrivialGroupType(AcidTrivialSubstituentHydride(&s)) == baseTypeCarboxylicAcid) {
+        if (position == order.back() && AcidTrivialGroupType(s) == baseTypeCarboxylicAcid) {
             coveredAtoms += AcidTrivialParentAtoms(s, AcidTrivialAllAtoms(s.GetMolecule()));
             carboxyEnd = true;
         } else if (position == order[1]) {
