@@ -1819,14 +1819,15 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
     if (stem.empty())
         return {};
     nameBaseChain = false;
-    // Most amino acids are named whole (alanine, and alaninal for the aldehyde); aspartic and
-    // glutamic acid are stems like any acid's.
-    const std::string ine = "ine";
-    if (aminoAcid && stem.size() > ine.size() && stem.compare(stem.size() - ine.size(), ine.size(), ine) == 0) {
+    // Most amino acids are named whole (alanine, tryptophan, and alaninal, tryptophanal for the
+    // aldehyde); aspartic and glutamic acid are stems like any acid's.
+    const bool wholeName = EndsWithText(stem, "ine") ||
+        (EndsWithText(stem, "an") && (baseType == baseTypeCarboxylicAcid || baseType == baseTypeAldehyde));
+    if (aminoAcid && wholeName) {
         if (baseType == baseTypeCarboxylicAcid)
             return stem;
         if (baseType == baseTypeAldehyde)
-            return stem.substr(0, stem.size() - 1) + "al";
+            return (stem.back() == 'e' ? stem.substr(0, stem.size() - 1) : stem) + "al";
         // Other kinds are named systematically.
         nameBaseChain = true;
         return {};

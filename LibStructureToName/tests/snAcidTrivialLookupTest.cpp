@@ -322,9 +322,9 @@ TEST_F(SNAcidTrivialLookupTest, AminoAcidSubstituentFallback)
         const auto* group = dynamic_cast<const SNFunctionalGroup*>(acyl.GetParentBaseChain().GetPrincipalGroup());
         const SNFGCarboxylicAcid acid(baseTypeCarboxylicAcid, baseTypeCarboxylicEster);
         Lookup out;
-        out.stem = acid.GetTrivialName(acyl, group->GetFunctionalMatches(), out.covered, out.fullName,
-                                       out.substituentAtoms, out.stereoAtoms, out.stereoBonds, false, out.aminoAcid,
-                                       nullptr);
+        out.stem =
+            acid.GetTrivialName(acyl, group->GetFunctionalMatches(), out.covered, out.fullName, out.substituentAtoms,
+                                out.stereoAtoms, out.stereoBonds, false, out.aminoAcid, nullptr);
         return out;
     };
     // An aspartyl residue: three carbons, the amino group next to the acyl carbon, the carboxy
@@ -345,6 +345,23 @@ TEST_F(SNAcidTrivialLookupTest, AminoAcidSubstituentFallback)
     EXPECT_EQ(none.stem, "");
     EXPECT_FALSE(none.aminoAcid);
     EXPECT_EQ(Atoms(none.covered), "0 2 5");
+}
+
+TEST_F(SNAcidTrivialLookupTest, TryptophanIsNamedWholeLikeTheOtherAminoAcids)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"c1ccc2c(c1)c(c[nH]2)C[C@H](N)C(=O)O", "<i>L</i>-tryptophan"},
+        {"c1ccc2c(c1)c(c[nH]2)CC(N)C=O", "<i>DL</i>-tryptophanal"},
+        {"c1ccc2c(c1)c(c[nH]2)CC(N)C(=O)OC", "methyl <i>DL</i>-tryptophanate"},
+        {"c1ccc2c(c1)c(c[nH]2)CC(N)C(N)=O", "<i>DL</i>-tryptophanamide"},
+        {"CC(N)C(N)=O", "<i>DL</i>-alaninamide"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StructureToName_GetName(*Smiles(c.smiles)), c.name) << c.smiles;
 }
 
 }  // namespace
