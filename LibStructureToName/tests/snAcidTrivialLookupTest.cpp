@@ -195,23 +195,17 @@ TEST_F(SNAcidTrivialLookupTest, TwoFunctionsOnOneAtomAndForeignMatches)
     EXPECT_EQ(LookUp(named, false, &twice).stem, "acet");
     twice.push_back(twice.front());
     EXPECT_EQ(LookUp(named, false, &twice).stem, "");
-    // Matches that no principal group of the parent holds are an error.
-    SNFunctionalGroupMatches foreign{SNFunctionalGroupMatch(0, 0, snkit::Set({0}))};
-    int code = 0;
-    try {
-        LookUp(named, false, &foreign);
-    } catch (const SNException& e) {
-        code = e.m_code;
-    }
-    EXPECT_EQ(code, -1);
-    SNFunctionalGroupMatches empty;
-    code = 0;
-    try {
-        LookUp(named, false, &empty);
-    } catch (const SNException& e) {
-        code = e.m_code;
-    }
-    EXPECT_EQ(code, -1);
+    // Matches that no principal group of the parent holds, or none, are an error.
+    auto thrown = [&](const SNFunctionalGroupMatches& matches) {
+        try {
+            LookUp(named, false, &matches);
+        } catch (const SNException& e) {
+            return e.m_code;
+        }
+        return 0;
+    };
+    EXPECT_EQ(thrown({SNFunctionalGroupMatch(0, 0, snkit::Set({0}))}), -1);
+    EXPECT_EQ(thrown({}), -1);
 }
 
 TEST_F(SNAcidTrivialLookupTest, AldehydeParentsTakeNoAminoAcidName)
