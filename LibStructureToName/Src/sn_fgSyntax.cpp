@@ -1639,11 +1639,24 @@ std::string SNFGAcid::LookUpTrivialName(const SNNamedObject& named, const SNFunc
         AnalyzeAminoAcidForTrivialName(work);
 
     // The molecule less the excluded atoms, and the two forms the entries are matched on.
-    vrSet kept = AcidTrivialAllAtoms(mol);
-    kept -= work.excluded;
+    // With nothing excluded the molecule itself is the reduced one.
     std::vector<int> toReduced, toReducedBonds, fromReduced, fromReducedBonds;
-    const vrSet keptBonds = vrJoiningBonds(mol, kept);
-    const vrMolecule reduced(mol, kept, &keptBonds, &toReduced, &toReducedBonds, &fromReduced, &fromReducedBonds);
+    std::unique_ptr<vrMolecule> reducedCopy;
+    if (work.excluded.Count() > 0) {
+        vrSet kept = AcidTrivialAllAtoms(mol);
+        kept -= work.excluded;
+        const vrSet keptBonds = vrJoiningBonds(mol, kept);
+        reducedCopy = std::make_unique<vrMolecule>(mol, kept, &keptBonds, &toReduced, &toReducedBonds, &fromReduced,
+                                                   &fromReducedBonds);
+    } else {
+        for (int a = 0; a < mol.GetNA(); ++a)
+            toReduced.push_back(a);
+        for (int b = 0; b < mol.GetNB(); ++b)
+            toReducedBonds.push_back(b);
+        fromReduced = toReduced;
+        fromReducedBonds = toReducedBonds;
+    }
+    const vrMolecule& reduced = reducedCopy ? *reducedCopy : mol;
     auto reducedAtom = [&](int a) {
         return a >= 0 && a < static_cast<int>(toReduced.size()) ? toReduced[static_cast<size_t>(a)] : -1;
     };
@@ -1832,13 +1845,127 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
         nameBaseChain = true;
         return {};
     }
-    const std::string ending = GetTrivialNameSuffix(named, stem);
-    const bool maleOrOle = stem == "ole" || stem == "male";
-    if (!ending.empty() && IsInitialVowel(ending[0]) && !maleOrOle && IsInitialVowel(stem.back()))
+    return JoinTrivialWord(stem, GetTrivialNameSuffix(named, stem), aminoAcid, false);
+}
+
+std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                     bool& nameBaseChain, vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds,
+                                     bool useSubstitutedForm, bool& isAminoAcid, vrSet* outsideCoveredAtoms,
+                                     SNFixedLocants** fixedLocants) const
+{
+    if (named.GetNumAtoms() == 0)
+        return {};
+    vrSet covered;
+    bool fullName = false;
+    int substituentAtoms = 0;
+    std::string stem = GetTrivialName(named, matches, covered, fullName, substituentAtoms, ignoredStereoAtoms,
+                                      ignoredStereoBonds, useSubstitutedForm, isAminoAcid, fixedLocants);
+    if (stem.empty())
+        return {};
+    nameBaseChain = false;
+    if (outsideCoveredAtoms) {
+        *outsideCoveredAtoms = covered;
+        *outsideCoveredAtoms -= named.GetAtoms();
+        *outsideCoveredAtoms -= named.GetParentBaseChain().GetAllPrincipalAtoms();
+    }
+    if (fullName)
+        return stem;
+    const bool aminoAcidClass = baseType == baseTypeAminoAcid && isAminoAcid;
+    const bool residueStem = stem == "aspart" || stem == "glutam";
+    std::string ending;
+    // Aspartic and glutamic acid with one of their acid groups in the name: "glutamic 1-...".
+    if (matches.size() == 1 && isAminoAcid && !aminoAcidClass && !named.IsSubstituent() && residueStem) {
+        ending = "ic ";
+        if (fixedLocants && *fixedLocants) {
+            const SNLocantMap& locants = (*fixedLocants)->GetFixedAtomLocants();
+            if (const auto found = locants.find(matches.front().centralAtom); found != locants.end())
+                ending += found->second.Get() + "-";
+        }
+    }
+    if (named.IsSubstituent()) {
+        ending += GetTrivialNameAsSubstituentSuffix(named, stem);
+        // Amino-acid residues: alanyl, tryptophyl, cysteinyl, the bare "aspart".
+        if (isAminoAcid && EndsWithText(ending, "oyl")) {
+            if (residueStem) {
+                ending.clear();
+            } else if (stem == "cysteine" || stem == "homocysteine" || stem == "asparagine" || stem == "glutamine") {
+                ending = "yl";
+            } else {
+                if (EndsWithText(stem, "ine"))
+                    stem.resize(stem.size() - 3);
+                else if (EndsWithText(stem, "an"))
+                    stem.resize(stem.size() - 2);
+                ending = "yl";
+            }
+        }
+    } else if (!(aminoAcidClass && (EndsWithText(stem, "e") || EndsWithText(stem, "n")))) {
+        ending += GetTrivialNameSuffix(named, stem);
+    }
+    return JoinTrivialWord(stem, ending, isAminoAcid, aminoAcidClass);
+}
+
+std::string SNFGAcid::JoinTrivialWord(std::string stem, const std::string& ending, bool aminoAcid, bool aminoAcidClass)
+{
+    // A vowel ending takes the stem's final vowel, but maleic and oleic keep theirs.
+    if (((aminoAcidClass && ending == "o") || (!ending.empty() && IsInitialVowel(ending[0]))) && stem != "ole" &&
+        stem != "male" && !stem.empty() && IsInitialVowel(stem.back()))
         stem.pop_back();
-    if (!ending.empty() && !IsInitialVowel(ending[0]))
+    // A consonant ending is joined by "o" (acetonitrile), except after an amino acid's vowel.
+    const bool aminoAcidVowel = aminoAcid && (stem.empty() || IsInitialVowel(stem.back()));
+    if (!aminoAcidVowel && !ending.empty() && !IsInitialVowel(ending[0]))
         stem += "o";
     return stem + ending;
+}
+
+std::string SNFGAcid::GetTrivialNameAsSubstituentSuffix(const SNNamedObject& named, const std::string& stem) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet& attachments = named.GetAttachmentAtoms();
+    int element = 0;
+    for (int a = attachments.NextMem(-1); a >= 0; a = attachments.NextMem(a)) {
+        const int e = SyntaxAtomElement(mol, a);
+        if (a != attachments.NextMem(-1) && e != element) {
+            element = 0;
+            break;
+        }
+        element = e;
+    }
+    std::string ending = "oyl";
+    static const char* const ylStems[] = {"form", "acet", "oxal", "butyr", "malon", "succin", "propion", "isobutyr"};
+    if (std::any_of(std::begin(ylStems), std::end(ylStems), [&](const char* s) { return stem == s; }))
+        ending = "yl";
+    if (stem == "aspart" || stem == "glutam") {
+        int oxygens = 0;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            oxygens += SyntaxAtomElement(mol, a) == 8 ? 1 : 0;
+        if (oxygens != 2)
+            ending = "yl";
+    }
+    if (baseType == baseTypeAminoAcid && stem.find("picol") == std::string::npos && stem.rfind("nicot", 0) != 0) {
+        const vrSet parent = named.GetAtoms();
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (SyntaxAtomElement(mol, a) == 7 && parent.IsMem(a))
+                return element == 7 ? "o" : "";
+    }
+    if (element == 6)
+        return ending;
+    if (element == 8) {
+        const std::string kis = GetKisMultiplicityPrefix(attachments.Count());
+        return ending + (kis.empty() ? "oxy" : kis + "(oxy)");
+    }
+    ThrowSNException(1178);
+}
+
+std::string SNFGAldehyde::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                         bool& nameBaseChain, vrSet& ignoredStereoAtoms, vrSet& ignoredStereoBonds,
+                                         bool useSubstitutedForm, bool& isAminoAcid, vrSet* outsideCoveredAtoms,
+                                         SNFixedLocants** fixedLocants) const
+{
+    if (named.IsSubstituent() && named.GetNumAtoms() == 1 && matches.size() == 1 &&
+        matches.front().centralAtom == named.GetAtoms().NextMem(-1))
+        return SNFGAcid::GetSubstituentName(named, matches);
+    return SNFGAcid::GetTrivialName(named, matches, nameBaseChain, ignoredStereoAtoms, ignoredStereoBonds,
+                                    useSubstitutedForm, isAminoAcid, outsideCoveredAtoms, fixedLocants);
 }
 
 // ---- Ranking acid matches ----

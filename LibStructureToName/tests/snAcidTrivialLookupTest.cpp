@@ -65,10 +65,9 @@ protected:
 // principal group.
 class SNAcylSubstituent : public SNNamedObjectSubstituent {
 public:
-    SNAcylSubstituent(const SNNamedObject& parent, const vrMolecule& mol, int attachment, vrSet parentAtoms,
-                      SNFunctionalGroupMatches group)
-        : SNNamedObjectSubstituent(&parent, mol, snkit::Set({attachment}), snkit::Set({0}), Identity(mol), {},
-                                   Identity(mol), {})
+    SNAcylSubstituent(const SNNamedObject& parent, const vrMolecule& mol, const vrSet& attachments, vrSet parentAtoms,
+                      SNFunctionalGroupMatches group, const vrSet& parentAttachments = snkit::Set({0}))
+        : SNNamedObjectSubstituent(&parent, mol, attachments, parentAttachments, Identity(mol), {}, Identity(mol), {})
         , m_parentAtoms(std::move(parentAtoms))
         , m_group(std::move(group))
     {
@@ -324,7 +323,7 @@ TEST_F(SNAcidTrivialLookupTest, AminoAcidSubstituentFallback)
     // An aspartyl residue: three carbons, the amino group next to the acyl carbon, the carboxy
     // group at the far end.
     auto aspartyl = Smiles("C(=O)C(N)CC(=O)O");
-    SNAcylSubstituent residue(root, *aspartyl, 0, snkit::Set({0, 2, 4}),
+    SNAcylSubstituent residue(root, *aspartyl, snkit::Set({0}), snkit::Set({0, 2, 4}),
                               {SNFunctionalGroupMatch(0, 0, snkit::Set({1}))});
     const Lookup found = lookUp(residue);
     EXPECT_EQ(found.stem, "aspart");
@@ -333,7 +332,7 @@ TEST_F(SNAcidTrivialLookupTest, AminoAcidSubstituentFallback)
     EXPECT_EQ(Atoms(found.covered), "0 1 2 3 4 5 6 7");
     // A second group beside the amino group: no name, the parent's atoms already covered.
     auto chlorinated = Smiles("C(=O)C(N)(Cl)CC(=O)O");
-    SNAcylSubstituent crowded(root, *chlorinated, 0, snkit::Set({0, 2, 5}),
+    SNAcylSubstituent crowded(root, *chlorinated, snkit::Set({0}), snkit::Set({0, 2, 5}),
                               {SNFunctionalGroupMatch(0, 0, snkit::Set({1}))});
     const Lookup none = lookUp(crowded);
     EXPECT_EQ(none.stem, "");
@@ -356,6 +355,114 @@ TEST_F(SNAcidTrivialLookupTest, TryptophanIsNamedWholeLikeTheOtherAminoAcids)
     };
     for (const Case& c : cases)
         EXPECT_EQ(StructureToName_GetName(*Smiles(c.smiles)), c.name) << c.smiles;
+}
+
+// The group's word for a whole molecule, as its own syntax gives it.
+std::string Word(const std::string& smiles, bool* nameBaseChain = nullptr, vrSet* outside = nullptr)
+{
+    auto mol = Smiles(smiles);
+    SNNamedObject named(*mol, mol.get(), nullptr);
+    named.Initialize();
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+    const auto* acid = group ? dynamic_cast<const SNFGAcid*>(group->GetSyntax()) : nullptr;
+    if (!acid)
+        return "?";
+    bool keep = true, aminoAcid = false;
+    vrSet atoms, bonds;
+    const std::string word =
+        acid->GetTrivialName(named, group->GetFunctionalMatches(), nameBaseChain ? *nameBaseChain : keep, atoms, bonds,
+                             false, aminoAcid, outside, nullptr);
+    return word;
+}
+
+TEST_F(SNAcidTrivialLookupTest, RetainedWordsOfParents)
+{
+    struct Case {
+        const char* smiles;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"OC(=O)C1=CC=CC=C1", "benzoic acid"},
+        {"CC(=O)O", "acetic acid"},
+        {"CC#N", "acetonitrile"},
+        {"O=CC1=CC=CC=C1", "benzaldehyde"},
+        {"OC(=O)/C=C\\C(=O)O", "maleic acid"},
+        {"CCCC(=O)O", "butyric acid"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Word(c.smiles), c.word) << c.smiles;
+    // The flag and the outside atoms are written only with a word: alanine takes in its nitrogen.
+    bool nameBaseChain = true;
+    vrSet outside;
+    EXPECT_EQ(Word("CCCCC(=O)O", &nameBaseChain, &outside), "");
+    EXPECT_TRUE(nameBaseChain);
+    EXPECT_EQ(Word("CC(N)C(=O)O", &nameBaseChain, &outside).empty(), false);
+    EXPECT_FALSE(nameBaseChain);
+    EXPECT_EQ(Atoms(outside), "2");
+}
+
+TEST_F(SNAcidTrivialLookupTest, RetainedWordsOfSubstituents)
+{
+    auto methane = Smiles("C");
+    SNNamedObject root(*methane, methane.get(), nullptr);
+    struct Case {
+        const char* smiles;
+        std::initializer_list<int> attachments;
+        std::initializer_list<int> parent;
+        SNFunctionalGroupMatches group;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"CC(=O)", {1}, {0, 1}, {SNFunctionalGroupMatch(1, 1, snkit::Set({2}))}, "acetyl"},
+        {"C(=O)C1=CC=CC=C1", {0}, {2, 3, 4, 5, 6, 7}, {SNFunctionalGroupMatch(0, 2, snkit::Set({0, 1}))}, "benzoyl"},
+        {"CC(=O)O", {3}, {0, 1}, {SNFunctionalGroupMatch(1, 1, snkit::Set({2, 3}))}, "acetyloxy"},
+        {"OC(=O)C(=O)O",
+         {0, 5},
+         {1, 3},
+         {SNFunctionalGroupMatch(1, 1, snkit::Set({0, 2})), SNFunctionalGroupMatch(3, 3, snkit::Set({4, 5}))},
+         "oxalylbis(oxy)"},
+        {"C(=O)C(N)C", {0}, {0, 2, 4}, {SNFunctionalGroupMatch(0, 0, snkit::Set({1}))}, "alanyl"},
+        {"C(=O)C(N)CS", {0}, {0, 2, 4}, {SNFunctionalGroupMatch(0, 0, snkit::Set({1}))}, "cysteinyl"},
+        {"C(=O)C(N)CC(=O)O", {0}, {0, 2, 4}, {SNFunctionalGroupMatch(0, 0, snkit::Set({1}))}, "aspartyl"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNAcylSubstituent acyl(root, *mol, snkit::Set(c.attachments), snkit::Set(c.parent), c.group);
+        acyl.Initialize();
+        const SNFGCarboxylicAcid acid(baseTypeCarboxylicAcid, baseTypeCarboxylicEster);
+        bool nameBaseChain = true, aminoAcid = false;
+        vrSet atoms, bonds;
+        EXPECT_EQ(acid.GetTrivialName(acyl, c.group, nameBaseChain, atoms, bonds, false, aminoAcid, nullptr, nullptr),
+                  c.word)
+            << c.smiles;
+    }
+    // An acyl group attached through nitrogen has no retained ending.
+    auto amide = Smiles("CC(=O)N");
+    const SNFunctionalGroupMatches amideGroup{SNFunctionalGroupMatch(1, 1, snkit::Set({2, 3}))};
+    SNAcylSubstituent throughNitrogen(root, *amide, snkit::Set({3}), snkit::Set({0, 1}), amideGroup);
+    throughNitrogen.Initialize();
+    const SNFGCarboxylicAcid acid(baseTypeCarboxylicAcid, baseTypeCarboxylicEster);
+    bool nameBaseChain = true, aminoAcid = false;
+    vrSet atoms, bonds;
+    EXPECT_EQ(snkit::ThrownCode([&] {
+                  acid.GetTrivialName(throughNitrogen, amideGroup, nameBaseChain, atoms, bonds, false, aminoAcid,
+                                      nullptr, nullptr);
+              }),
+              1178);
+    // A one-atom formyl group takes the aldehyde's substituent word (its atoms are the first two
+    // of the parent, which holds it on atom 2).
+    auto acetaldehyde = Smiles("C(=O)C");
+    SNNamedObject holder(*acetaldehyde, acetaldehyde.get(), nullptr);
+    auto formyl = Smiles("C=O");
+    const SNFunctionalGroupMatches formylGroup{SNFunctionalGroupMatch(0, 0, snkit::Set({1}))};
+    SNAcylSubstituent oneAtom(holder, *formyl, snkit::Set({0}), snkit::Set({0}), formylGroup, snkit::Set({2}));
+    oneAtom.Initialize();
+    const SNFGAldehyde aldehyde(baseTypeAldehyde, baseTypeAldehyde);
+    const std::string word = aldehyde.GetSubstituentName(oneAtom, formylGroup);
+    EXPECT_EQ(word, "formyl");
+    EXPECT_EQ(
+        aldehyde.GetTrivialName(oneAtom, formylGroup, nameBaseChain, atoms, bonds, false, aminoAcid, nullptr, nullptr),
+        word);
 }
 
 }  // namespace
