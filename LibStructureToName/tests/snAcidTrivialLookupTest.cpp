@@ -423,6 +423,7 @@ TEST_F(SNAcidTrivialLookupTest, RetainedWordsOfSubstituents)
          "oxalylbis(oxy)"},
         {"C(=O)C(N)C", {0}, {0, 2, 4}, {SNFunctionalGroupMatch(0, 0, snkit::Set({1}))}, "alanyl"},
         {"C(=O)C(N)CS", {0}, {0, 2, 4}, {SNFunctionalGroupMatch(0, 0, snkit::Set({1}))}, "cysteinyl"},
+        {"C(=O)C(N)CC1=CNC2=CC=CC=C12", {0}, {0, 2, 4}, {SNFunctionalGroupMatch(0, 0, snkit::Set({1}))}, "tryptophyl"},
         {"C(=O)C(N)CC(=O)O", {0}, {0, 2, 4}, {SNFunctionalGroupMatch(0, 0, snkit::Set({1}))}, "aspartyl"},
     };
     for (const Case& c : cases) {
