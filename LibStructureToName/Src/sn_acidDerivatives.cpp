@@ -188,9 +188,9 @@ vrSet Reach(const vrMolecule& mol, int start, const vrSet& barrier) { return vrP
 // retained stem has no derived word here.
 std::string DerivedWord(const std::string& acid, Kind kind)
 {
-    // An amino acid named whole: alaninate, alaninamide.
-    if (EndsWith(acid, "ine") && acid.find(' ') == std::string::npos) {
-        const std::string stem = acid.substr(0, acid.size() - 1);
+    // An amino acid named whole: alaninate, alaninamide, tryptophanate.
+    if ((EndsWith(acid, "ine") || EndsWith(acid, "an")) && acid.find(' ') == std::string::npos) {
+        const std::string stem = EndsWith(acid, "ine") ? acid.substr(0, acid.size() - 1) : acid;
         if (kind == Kind::Ester || kind == Kind::Anion)
             return stem + "ate";
         return kind == Kind::Amide ? stem + "amide" : std::string();

@@ -87,6 +87,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"azocentre.smi", "Oc1ccc(cc1)N=Nc1ccc(cc1)N=Nc1ccc(O)cc1",
          "4,4'-(1,4-phenylenebis((E)-diazene-2,1-diyl))diphenol"},
         {"organomercury.smi", "CC[Hg]Cl", "A name could not be generated for this structure."},
+        // Tryptophan is named whole like the other amino acids, and so are its aldehyde and amide.
+        {"tryptophan.smi", "c1ccc2c(c1)c(c[nH]2)C[C@H](N)C(=O)O", "L-tryptophan"},
+        {"tryptophanal.smi", "c1ccc2c(c1)c(c[nH]2)CC(N)C=O", "DL-tryptophanal"},
+        {"tryptophanamide.smi", "c1ccc2c(c1)c(c[nH]2)CC(N)C(N)=O", "DL-tryptophanamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
