@@ -1943,6 +1943,10 @@ bool SNNamedObjectFinder::FindFunctionalGroup(SNGroupMatches& matches, molecular
             if (chosenList->empty()) {
                 GetFunctionalMatchesOnChain(syntax, principal, EnsureBaseGroup());
             } else {
+                // The substituents on the groups' own atoms count among each candidate's.
+                for (const SNParentHydride* c : *chosenList)
+                    if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(c->GetPrincipalGroup()))
+                        group->FindSubstituents(*c);
                 RemoveFromConsideration(m_baseGroup, nullptr);
                 m_baseGroup = GetHighPriorityChain(*chosenList, true);
             }
