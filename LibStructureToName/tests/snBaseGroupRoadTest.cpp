@@ -6,6 +6,7 @@
 
 #include "sn_baseGroupFinder.h"
 #include "sn_functionalGroups.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_parentHydride.h"
 
 #include <memory>
@@ -137,6 +138,34 @@ TEST_F(SNBaseGroupRoadTest, UnlikeGroupsLeaveTheOneWithMostSubstituents)
     ASSERT_TRUE(group);
     ASSERT_EQ(group->GetNumMatches(), 1);
     EXPECT_TRUE(group->GetFunctionalMatches().front().memberAtoms.IsMem(4));
+}
+
+// A substituent's parent holds its attachment atom: an amino group on it is the group of an
+// empty parent ("methylamino"), a hydroxy group off it leaves the chain as the parent.
+TEST_F(SNBaseGroupRoadTest, SubstituentsKeepTheirAttachmentAtom)
+{
+    struct Case {
+        const char* smiles;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"OC(=O)c1ccc(NC)cc1", "atoms  kind 94 matches 1 copies 0"},
+        {"OC(=O)c1ccc(CCO)cc1", "atoms 0,1 kind 109 matches 0 copies 0"},
+        {"OC(=O)c1ccc(C(C)O)cc1", "atoms 0,1 kind 109 matches 0 copies 0"},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject named(*mol, mol.get(), nullptr);
+        bool peptides = false;
+        const std::unique_ptr<SNParentHydride> base = SNNamedObjectFinder::IdentifyBaseGroup(&named, peptides, false);
+        ASSERT_TRUE(base) << c.smiles;
+        std::vector<std::string> found;
+        for (const auto& [atom, list] : base->GetSubstituents())
+            for (SNParentSubstituent* p : list)
+                if (auto* sub = dynamic_cast<SNNamedObjectSubstituent*>(p))
+                    found.push_back(Describe(SNNamedObjectFinder::IdentifyBaseGroup(sub, peptides, false).get()));
+        EXPECT_EQ(found, std::vector<std::string>{c.base}) << c.smiles;
+    }
 }
 
 }  // namespace
