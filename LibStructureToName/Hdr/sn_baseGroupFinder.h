@@ -192,6 +192,9 @@ private:
     // the comparison used them, and the symmetry it was perceived on.
     bool MatchesPairSymmetrically(molecularBaseType kind, vrSet& first, vrSet& second,
                                   std::unique_ptr<vrSymmetry>& symmetry) const;
+    // Two alike ring systems joined by one bond become one ring-assembly candidate; assemblies of
+    // more than two blocks give way to their longest chains of blocks.
+    void MergeRingAssemblyCandidates(SNCandidateList& candidates);
     bool IsSubstituentContext() const;
     const vrSet& AttachmentAtoms() const;
     // The atom's counterpart in the outermost molecule (-1 when it has none) and that molecule's

@@ -4716,9 +4716,239 @@ bool SNNamedObjectFinder::CleanupChainCandidateList(const molecularBaseType& kin
                 candidates.push_back(raw);
         }
     }
+    MergeRingAssemblyCandidates(candidates);
     // The most senior first.
     candidates.sort([](const SNParentHydride* a, const SNParentHydride* b) { return *a > *b; });
     return peptide;
+}
+
+namespace {
+
+int AssemblySizePerBlock(const SNParentHydride& c)
+{
+    const int atoms = c.GetChainAtoms().Count();
+    const int blocks = c.IsRingAssembly() ? c.GetNumRingAssemblyBlocks() : 1;
+    return blocks > 0 ? atoms / blocks : atoms;
+}
+
+std::map<int, int> AssemblyHeteroProfile(const vrMolecule& mol, const vrSet& atoms)
+{
+    std::map<int, int> profile;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (const int e = GroupAtomElement(mol, a); e != 6)
+            ++profile[e];
+    return profile;
+}
+
+int AssemblyProfileCount(const std::map<int, int>& profile)
+{
+    int n = 0;
+    for (const auto& [e, count] : profile)
+        n += count;
+    return n;
+}
+
+// The atoms and bonds a candidate compares by: the ring block at its joint (with the blocks
+// spiro-joined to it) when it is an assembly, else all of it.
+void AssemblySide(const vrMolecule& mol, SNParentHydride& c, int joint, vrSet& atoms, vrSet& bonds)
+{
+    if (!c.IsRingAssembly()) {
+        atoms = c.GetChainAtoms();
+        bonds = c.GetChainBonds();
+        return;
+    }
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const int block = rings->GetAtomsRBlock(joint);
+    vrSet blocks;
+    if (block >= 0)
+        blocks.SetMem(block);
+    if (c.GetSpiroAtoms(true).Count() > 0) {
+        std::vector<vrSet> groups;
+        c.GetGroupsOfRingBlocks(groups);
+        for (const vrSet& g : groups)
+            if (block >= 0 && g.IsMem(block))
+                blocks += g;
+    }
+    atoms = vrSet();
+    bonds = vrSet();
+    for (int b = blocks.NextMem(-1); b >= 0; b = blocks.NextMem(b)) {
+        atoms += rings->GetRBlocksAtoms(b);
+        bonds += rings->GetRBlocksBonds(b);
+    }
+}
+
+// The orbit numbers of the atoms in the sub-molecule's symmetry (atoms outside it left out).
+std::set<int> AssemblyClasses(const vrSymmetry& symmetry, const std::vector<int>& toSub, const vrSet& atoms)
+{
+    std::set<int> classes;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (a < static_cast<int>(toSub.size()) && toSub[static_cast<size_t>(a)] >= 0)
+            classes.insert(symmetry.AtomsOrbitNumber(toSub[static_cast<size_t>(a)]));
+    return classes;
+}
+
+bool AssemblyBenzeneLike(SNParentHydride& c) { return c.IsBenzene() || c.IsBenzeneAssembly(); }
+
+}  // namespace
+
+void SNNamedObjectFinder::MergeRingAssemblyCandidates(SNCandidateList& candidates)
+{
+    const vrMolecule& mol = m_named->GetMolecule();
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    auto ringsOfBlockAt = [&](int atom) {
+        const int block = atom >= 0 ? rings->GetAtomsRBlock(atom) : -1;
+        return block >= 0 ? rings->GetRBlocksRings(block, 1).Count() : -1;
+    };
+    auto symmetricUnion = [&](const vrSet& atoms, const vrSet& bonds, unsigned criteria, std::vector<int>& toSub) {
+        auto sub = std::make_unique<vrMolecule>(mol, atoms, &bonds, &toSub);
+        auto symmetry = std::make_unique<vrSymmetry>(*sub, criteria, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                                                     static_cast<const vrSetArray*>(nullptr),
+                                                     static_cast<const vrSetArray*>(nullptr));
+        symmetry->Perceive();
+        SkeletonlessCheckTimeout(mol);
+        return std::make_pair(std::move(sub), std::move(symmetry));
+    };
+    SNCandidateList queued;
+    for (auto r = candidates.begin(); r != candidates.end(); ++r) {
+        if (!(*r)->IsRing())
+            continue;
+        bool merged = true;
+        while (merged) {
+            merged = false;
+            SNParentHydride& R = **r;
+            for (SNParentHydride* q : candidates) {
+                if (q == &R || !q->IsRing() || std::find(queued.begin(), queued.end(), q) != queued.end())
+                    continue;
+                SNParentHydride& Q = *q;
+                const int size = AssemblySizePerBlock(R);
+                if (size != AssemblySizePerBlock(Q) || (Q.GetAllChainAtoms() - R.GetAllChainAtoms()).Count() == 0)
+                    continue;
+                const vrSet qNext = Q.GetChainAtoms() & vrAlpha_AA(mol, R.GetChainAtoms());
+                const vrSet rNext = R.GetChainAtoms() & vrAlpha_AA(mol, Q.GetChainAtoms());
+                if (qNext.Count() != 1 || rNext.Count() != 1)
+                    continue;
+                const int qJoint = qNext.NextMem(-1);
+                const int rJoint = rNext.NextMem(-1);
+                const int ringCount = ringsOfBlockAt(R.GetChainAtoms().NextMem(-1));
+                if (ringsOfBlockAt(Q.GetChainAtoms().NextMem(-1)) < 0 ||
+                    ringsOfBlockAt(Q.GetChainAtoms().NextMem(-1)) != ringCount ||
+                    R.GetSpiroAtoms(true).Count() != Q.GetSpiroAtoms(true).Count())
+                    continue;
+                vrSet rAtoms, rBonds, qAtoms, qBonds;
+                AssemblySide(mol, R, rJoint, rAtoms, rBonds);
+                AssemblySide(mol, Q, qJoint, qAtoms, qBonds);
+                vrSet atoms = rAtoms | qAtoms;
+                vrSet bonds = rBonds | qBonds;
+                const std::map<int, int> rProfile = AssemblyHeteroProfile(mol, R.GetChainAtoms());
+                const std::map<int, int> qProfile = AssemblyHeteroProfile(mol, Q.GetChainAtoms());
+                const bool carbons = rProfile.empty() && qProfile.empty();
+                std::vector<int> toSub;
+                bool same = false;
+                if (ringCount == 1) {
+                    if (size <= 10 &&
+                        (AssemblyProfileCount(rProfile) != AssemblyProfileCount(qProfile) || rProfile != qProfile))
+                        continue;
+                    bool mode = true;
+                    if (size == 6 && carbons) {
+                        if (!AssemblyBenzeneLike(Q))
+                            mode = !AssemblyBenzeneLike(R) || (!Q.IsRingAssembly() && !Q.IsSaturated()) ||
+                                Q.IsBenzeneAssembly();
+                        else
+                            mode = (!R.IsRingAssembly() && !R.IsSaturated()) || R.IsBenzeneAssembly();
+                    } else if (size <= 10 && !carbons && (R.IsSaturated() || Q.IsSaturated())) {
+                        mode = false;
+                    }
+                    if (carbons)
+                        bonds.SetMem(SNFindBond(mol, rJoint, qJoint));
+                    const unsigned criteria = mode ? (size <= 10 ? 0x616u : 0x67Fu) : (size <= 10 ? 0x416u : 0x47Fu);
+                    const auto [sub, symmetry] = symmetricUnion(atoms, bonds, criteria, toSub);
+                    same = AssemblyClasses(*symmetry, toSub, rAtoms) == AssemblyClasses(*symmetry, toSub, qAtoms);
+                } else {
+                    // A two-ring block with one oxygen or nitrogen: a ring that is unsaturated
+                    // beside its heteroatom on one side only is another system.
+                    if (ringCount == 2 && AssemblyProfileCount(rProfile) == 1 && AssemblyProfileCount(qProfile) == 1) {
+                        const int rHetero = (R.GetChainAtoms() & m_heteroAtoms).NextMem(-1);
+                        const int qHetero = (Q.GetChainAtoms() & m_heteroAtoms).NextMem(-1);
+                        const int e = rHetero >= 0 ? GroupAtomElement(mol, rHetero) : 0;
+                        const vrSet rRings = rHetero >= 0 ? rings->GetAtomsRings(rHetero, 0) : vrSet();
+                        const vrSet qRings = qHetero >= 0 ? rings->GetAtomsRings(qHetero, 0) : vrSet();
+                        if ((e == 8 || e == 7) && rRings.Count() == 1 && qRings.Count() == 1) {
+                            const vrSet fusion = rings->FusionAtoms();
+                            const int rRing = rRings.NextMem(-1);
+                            const int qRing = qRings.NextMem(-1);
+                            const vrSet rPlain = rings->GetRing(rRing).atoms - fusion;
+                            const vrSet qPlain = rings->GetRing(qRing).atoms - fusion;
+                            const int want = e == 8 ? 4 : 3;
+                            if (rPlain.Count() == qPlain.Count() && rPlain.Count() == want) {
+                                auto doubles = [&](int ring, const vrSet& plain) {
+                                    vrSet one;
+                                    one.SetMem(ring);
+                                    const vrSet ringBonds = rings->GetBonds(one);
+                                    int n = 0;
+                                    for (int b = ringBonds.NextMem(-1); b >= 0; b = ringBonds.NextMem(b)) {
+                                        const vrBond* bond = mol.GetBond(b);
+                                        if (SNBondOrder(mol, b) == 2 &&
+                                            (plain.IsMem(bond->GetAtom1()) || plain.IsMem(bond->GetAtom2())))
+                                            ++n;
+                                    }
+                                    return n;
+                                };
+                                if ((doubles(rRing, rPlain) > 0) != (doubles(qRing, qPlain) > 0))
+                                    continue;
+                            }
+                        }
+                    }
+                    const unsigned criteria = (atoms & rings->AllBridgeheadAtoms()).Count() > 0 ? 0x67Fu : 0x616u;
+                    const auto [sub, symmetry] = symmetricUnion(atoms, bonds, criteria, toSub);
+                    same = AssemblyClasses(*symmetry, toSub, R.GetChainAtoms()) ==
+                        AssemblyClasses(*symmetry, toSub, Q.GetChainAtoms());
+                }
+                if (!same)
+                    continue;
+                // The pair becomes one assembly in R's place; Q leaves after the whole step.
+                vrSet joined = R.GetAllChainAtoms() | Q.GetAllChainAtoms();
+                std::unique_ptr<SNParentHydride> made;
+                try {
+                    made.reset(MakeParentHydride(m_named, joined, baseTypeNone));
+                } catch (const SNException& e) {
+                    // Fused systems joined by a bond make no parent of one class here; the two
+                    // stay apart.
+                    if (e.m_code != kSNFreeTextError)
+                        throw;
+                    continue;
+                }
+                SNParentHydride* assembly = AdoptCandidate(std::move(made));
+                if (!assembly)
+                    break;
+                m_candidateList.remove(assembly);
+                SNParentHydride* old = *r;
+                r = candidates.insert(r, assembly);
+                if (&candidates != &m_candidateList)
+                    m_candidateList.push_back(assembly);
+                RemoveFromConsideration(old, &candidates);
+                queued.push_back(q);
+                merged = true;
+                break;
+            }
+        }
+    }
+    for (SNParentHydride* q : queued)
+        RemoveFromConsideration(q, &candidates);
+    // Assemblies of more than two blocks: the longest chains of their blocks compete instead.
+    SNCandidateList chains;
+    for (SNParentHydride* c : SNCandidateList(candidates)) {
+        if (!c->IsRingAssembly() || c->GetNumRingAssemblyBlocks() == 2)
+            continue;
+        std::list<SNParentHydride*> made;
+        c->GetLongestRBChainsHydrides(m_named, made);
+        for (SNParentHydride* m : made)
+            chains.push_back(AdoptCandidate(std::unique_ptr<SNParentHydride>(m)));
+        RemoveFromConsideration(c, &candidates);
+    }
+    for (SNParentHydride* c : chains) {
+        if (&candidates != &m_candidateList)
+            candidates.push_back(c);
+    }
 }
 
 // ---- The base group ----

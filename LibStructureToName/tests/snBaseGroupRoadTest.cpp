@@ -168,4 +168,29 @@ TEST_F(SNBaseGroupRoadTest, SubstituentsKeepTheirAttachmentAtom)
     }
 }
 
+// Alike ring systems joined by one bond are one ring-assembly candidate; unlike ones, or rings
+// joined through another atom, stay apart; three blocks give the longest chain of blocks.
+TEST_F(SNBaseGroupRoadTest, AlikeRingsJoinedByABondAreOneAssembly)
+{
+    struct Case {
+        const char* smiles;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"C1=CC=CC=C1C1=CC=CC=C1", "atoms 0,1,2,3,4,5,6,7,8,9,10,11 kind 109 matches 0 copies 0"},
+        {"C1CCCCC1C1CCCCC1", "atoms 0,1,2,3,4,5,6,7,8,9,10,11 kind 109 matches 0 copies 0"},
+        // Benzene and cyclohexane differ in their bonds: benzene is the parent.
+        {"C1=CC=CC=C1C1CCCCC1", "atoms 0,1,2,3,4,5 kind 109 matches 0 copies 0"},
+        // Pyridines joined at unlike positions are still one assembly (2,3'-bipyridine).
+        {"C1=CC=NC=C1C1=NC=CC=C1", "atoms 0,1,2,3,4,5,6,7,8,9,10,11 kind 109 matches 0 copies 0"},
+        // Pyridine and pyrimidine are unlike: the ring with more nitrogen atoms is the parent.
+        {"C1=CN=CC=C1C1=NC=NC=C1", "atoms 6,7,8,9,10,11 kind 109 matches 0 copies 0"},
+        {"C1=CC=CC=C1C1=CC=C(C=C1)C1=CC=CC=C1",
+         "atoms 0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17 kind 109 matches 0 copies 0"},
+        {"NC1=CC=C(C=C1)C1=CC=C(N)C=C1", "atoms 1,2,3,4,5,6,7,8,9,10,12,13 kind 94 matches 2 copies 0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BaseGroupOf(c.smiles), c.base) << c.smiles;
+}
+
 }  // namespace
