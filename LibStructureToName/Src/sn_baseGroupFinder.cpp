@@ -4810,7 +4810,7 @@ void SNNamedObjectFinder::MergeRingAssemblyCandidates(SNCandidateList& candidate
     };
     SNCandidateList queued;
     for (auto r = candidates.begin(); r != candidates.end(); ++r) {
-        if (!(*r)->IsRing())
+        if (!(*r)->IsRing() || std::find(queued.begin(), queued.end(), *r) != queued.end())
             continue;
         bool merged = true;
         while (merged) {
@@ -4839,8 +4839,10 @@ void SNNamedObjectFinder::MergeRingAssemblyCandidates(SNCandidateList& candidate
                 AssemblySide(mol, Q, qJoint, qAtoms, qBonds);
                 vrSet atoms = rAtoms | qAtoms;
                 vrSet bonds = rBonds | qBonds;
-                const std::map<int, int> rProfile = AssemblyHeteroProfile(mol, R.GetChainAtoms());
-                const std::map<int, int> qProfile = AssemblyHeteroProfile(mol, Q.GetChainAtoms());
+                // Heteroatoms are compared side by side: an assembly of two pyridines takes a third
+                // one (2,2':6',2''-terpyridine) although it holds twice its nitrogen atoms.
+                const std::map<int, int> rProfile = AssemblyHeteroProfile(mol, rAtoms);
+                const std::map<int, int> qProfile = AssemblyHeteroProfile(mol, qAtoms);
                 const bool carbons = rProfile.empty() && qProfile.empty();
                 std::vector<int> toSub;
                 bool same = false;

@@ -187,6 +187,8 @@ TEST_F(SNBaseGroupRoadTest, AlikeRingsJoinedByABondAreOneAssembly)
         {"C1=CN=CC=C1C1=NC=NC=C1", "atoms 6,7,8,9,10,11 kind 109 matches 0 copies 0"},
         {"C1=CC=CC=C1C1=CC=C(C=C1)C1=CC=CC=C1",
          "atoms 0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17 kind 109 matches 0 copies 0"},
+        {"C1=CC=NC(=C1)C1=NC(=CC=C1)C1=CC=CC=N1",
+         "atoms 0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17 kind 109 matches 0 copies 0"},
         {"NC1=CC=C(C=C1)C1=CC=C(N)C=C1", "atoms 1,2,3,4,5,6,7,8,9,10,12,13 kind 94 matches 2 copies 0"},
     };
     for (const Case& c : cases)
