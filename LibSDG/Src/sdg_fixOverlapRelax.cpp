@@ -1045,8 +1045,9 @@ public:
     }
 
     // A short descent that pushes crowded atoms apart: bonds held at the bond length, the
-    // distances across each angle held as drawn, atoms nearer than a bond length and atoms near
-    // a bond repelled. Only movable atoms move.
+    // distances across each angle held as drawn (at least a bond length: squeezed angles open),
+    // the neighbours of double bonds held on their sides, atoms nearer than a bond length and
+    // atoms near a bond repelled. Only movable atoms move.
     std::vector<Pt> Spread(std::vector<Pt> xy, const std::vector<bool>& movable, int steps) const
     {
         const int na = static_cast<int>(m_atoms.size());
