@@ -1088,6 +1088,37 @@ bool AnyNitrogenLinkerText(const vrMolecule& mol, const vrSet& links, const vrSe
     return CompositeNitrogenLinkerText(mol, links, others, text);
 }
 
+// The group of a multiplied amide's nitrogen besides its acyl carbon and the link between the
+// units: one carbon group on a single bond that reaches no other unit's nitrogen (`links`), its
+// first atom in `start`; empty for an NH nitrogen. False where the nitrogen is of neither form.
+bool MultipliedAmideNitrogenGroup(const vrMolecule& mol, const Acyl& acyl, const vrSet& links, vrSet& group,
+                                  int* start = nullptr)
+{
+    group = vrSet();
+    if (vrNumImplicitHydrogens(mol, acyl.link) == 1 && vrNatch(mol, acyl.link) == 2)
+        return true;
+    if (vrNumImplicitHydrogens(mol, acyl.link) != 0 || vrNatch(mol, acyl.link) != 3)
+        return false;
+    vrSet barrier;
+    barrier.SetMem(acyl.link);
+    int groups = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, acyl.link, k);
+        int arms = 0;
+        if (x == acyl.carbon)
+            continue;
+        const vrSet beyond = Reach(mol, x, barrier);
+        if ((beyond & links).Count() == 0 && ElementOf(mol, x) == 6 &&
+            SNBondOrder(mol, vrBatch(mol, acyl.link, k)) == 1 && AcylOxo(mol, x, arms) < 0) {
+            group = beyond;
+            if (start)
+                *start = x;
+            ++groups;
+        }
+    }
+    return groups == 1;
+}
+
 bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
 {
     if (acyls.size() > 3)
@@ -1106,25 +1137,8 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
         // A nitrogen with a group of its own besides the link: the unit is the N-substituted
         // amide, cited whole ("N,N'-(1,4-phenylene)bis(N-methylacetamide)").
         vrSet group;
-        if (vrNumImplicitHydrogens(mol, acyl.link) == 0 && vrNatch(mol, acyl.link) == 3) {
-            int groups = 0;
-            for (int k = 0; k < 3; ++k) {
-                const int x = vrAatch(mol, acyl.link, k);
-                int arms = 0;
-                if (x == acyl.carbon)
-                    continue;
-                const vrSet beyond = Reach(mol, x, barrier);
-                if ((beyond & links).Count() == 0 && ElementOf(mol, x) == 6 &&
-                    SNBondOrder(mol, vrBatch(mol, acyl.link, k)) == 1 && AcylOxo(mol, x, arms) < 0) {
-                    group = beyond;
-                    ++groups;
-                }
-            }
-            if (groups != 1)
-                return false;
-        } else if (vrNumImplicitHydrogens(mol, acyl.link) != 1 || vrNatch(mol, acyl.link) != 2) {
+        if (!MultipliedAmideNitrogenGroup(mol, acyl, links, group))
             return false;
-        }
         acidAtoms += group;
         vrSet kept = acid;
         kept.SetMem(acyl.link);
@@ -1688,6 +1702,147 @@ bool MultipliedAmideUnitsMarker(const vrMolecule& mol, const std::vector<Acyl>& 
     if (marker.empty())
         return false;
     name = marker + flatName;
+    return SNNameCitesEveryDescriptor(mol, name);
+}
+
+// Multiplied amides of N-substituted units alike but for their descriptors. Where the acids
+// differ, their descriptors stand in front at primed locants; N-groups alike with their
+// descriptors stay in the unit
+// ("(2<i>E</i>,2'<i>Z</i>)-<i>N</i>,<i>N</i>'-(1,4-phenylene)bis(<i>N</i>-((<i>S</i>)-<i>sec</i>-butyl)but-2-enamide)"),
+// and N-groups that differ by theirs are cited in front of the whole name at primed N locants,
+// the group cited first (R before S) on the unprimed unit, which the acids' primes follow
+// ("<i>N</i>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i>'-((<i>S</i>)-<i>sec</i>-butyl)-<i>N</i>,<i>N</i>'-(1,4-phenylene)bis((<i>Z</i>)-but-2-enamide)").
+// False where the molecule is not of that form.
+bool MultipliedAmideNGroupsMarker(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(mol);
+    std::string flatName;
+    {
+        const SNStereoCopies off(nullptr);
+        if (!MultipliedAmideName(*flat, acyls, flatName))
+            return false;
+    }
+    vrSet links;
+    for (const Acyl& acyl : acyls)
+        links.SetMem(acyl.link);
+    std::vector<vrSet> units, groups;
+    std::vector<int> starts;
+    vrSet unitAtoms, acidAtoms;
+    for (const Acyl& acyl : acyls) {
+        vrSet barrier, group;
+        barrier.SetMem(acyl.link);
+        int start = -1;
+        if (!MultipliedAmideNitrogenGroup(mol, acyl, links, group, &start) || group.IsEmpty())
+            return false;
+        units.push_back(Reach(mol, acyl.carbon, barrier));
+        acidAtoms += units.back();
+        groups.push_back(group);
+        starts.push_back(start);
+        unitAtoms += units.back() + group;
+        unitAtoms.SetMem(acyl.link);
+    }
+    // The groups' words as prefixes of the whole molecule, with their own descriptors.
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::string> words;
+    for (size_t i = 0; i < acyls.size(); ++i) {
+        vrSet barrier;
+        barrier.FillRange(0, mol.GetNA() - 1);
+        barrier -= groups[i];
+        std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+            &root, starts[i], barrier, SNFindBond(mol, acyls[i].link, starts[i])));
+        const auto* group = dynamic_cast<const SNNamedObjectSubstituent*>(built.get());
+        const std::string word = built->GetStructureName();
+        if (word.empty() || word[0] == '%')
+            return false;
+        words.push_back(WhollyEnclosed(word)                    ? word
+                            : group && group->HasSubstituents() ? "(" + word + ")"
+                                                                : Enclosed(word));
+    }
+    const bool groupsAlike =
+        std::all_of(words.begin(), words.end(), [&](const std::string& w) { return w == words[0]; });
+    if (!groupsAlike && acyls.size() != 2)
+        return false;
+    // The acids' words and locants, from the molecule drawn flat.
+    std::string acidWord;
+    std::vector<std::vector<std::string>> locants;
+    for (const Acyl& acyl : acyls) {
+        vrSet barrier;
+        barrier.SetMem(acyl.link);
+        vrSet kept = Reach(*flat, acyl.carbon, barrier);
+        kept.SetMem(acyl.link);
+        std::vector<int> molToCopy;
+        const std::unique_ptr<vrMolecule> acid = SNChangedCopy(*flat, kept, {{acyl.link, 8}}, &molToCopy);
+        const SNStereoCopies off(nullptr);
+        const std::string word = AcidWordOrNone(*acid, Kind::Amide);
+        if (word.empty() || (!acidWord.empty() && word != acidWord))
+            return false;
+        acidWord = word;
+        SNNamedObject named(*acid, acid.get(), nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        const SNParentHydride& parent = named.GetParentBaseChain();
+        std::vector<std::string> unitLocants(static_cast<size_t>(mol.GetNA()));
+        for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
+            if (const int c = molToCopy[static_cast<size_t>(a)]; c >= 0 && parent.GetChainAtoms().IsMem(c))
+                unitLocants[static_cast<size_t>(a)] = parent.GetAtomLocant(c).Get();
+        locants.push_back(std::move(unitLocants));
+    }
+    vrStereoCIP& cip = root.GetOrigCIP();
+    const std::string acidsAlike = SNUnitsStereoMarker(mol, cip, units, locants, true, &acidAtoms);
+    std::vector<size_t> primes(acyls.size());
+    for (size_t i = 0; i < primes.size(); ++i)
+        primes[i] = i;
+    if (!groupsAlike && words[1] < words[0])
+        std::swap(primes[0], primes[1]);
+    const std::string acidsMarker = acidsAlike.empty()
+        ? SNUnitsStereoMarker(mol, cip, units, locants, false, &acidAtoms, groupsAlike ? nullptr : &primes)
+        : std::string();
+    if (groupsAlike && acidsMarker.empty())
+        return false;
+    // The unit word: the acid's descriptors alike in all units are its own.
+    std::string unit = acidWord;
+    vrSet kept0 = units[0];
+    kept0.SetMem(acyls[0].link);
+    if (!acidsAlike.empty()) {
+        const SNStereoCopies guard(&mol);
+        unit.clear();
+        for (const bool retained : {true, false})
+            if (unit.empty())
+                unit = DerivedWord(SNNameChangedCopy(mol, kept0, {{acyls[0].link, 8}}, retained, &kept0), Kind::Amide);
+        if (unit.empty() || unit.front() != '(')
+            return false;
+    }
+    std::string linkText;
+    if (!AnyNitrogenLinkerText(mol, links, unitAtoms, linkText))
+        return false;
+    const int count = static_cast<int>(acyls.size());
+    if (groupsAlike) {
+        // The unit as the name drawn flat has it, its group's word now with its descriptors.
+        SNNamedObject flatRoot(*flat, flat.get(), nullptr);
+        vrSet beyond;
+        beyond.FillRange(0, mol.GetNA() - 1);
+        beyond -= groups[0];
+        std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
+            &flatRoot, starts[0], beyond, SNFindBond(*flat, acyls[0].link, starts[0])));
+        const auto* group = dynamic_cast<const SNNamedObjectSubstituent*>(built.get());
+        const std::string word = built->GetStructureName();
+        const std::string enclosed = WhollyEnclosed(word) ? word
+            : group && group->HasSubstituents()           ? "(" + word + ")"
+                                                          : Enclosed(word);
+        if (flatName != linkText + GetKisMultiplicityPrefix(count) + "(<i>N</i>-" + enclosed + acidWord + ")")
+            return false;
+        name = acidsMarker + linkText + GetKisMultiplicityPrefix(count) + "(<i>N</i>-" + words[0] + unit + ")";
+        return SNNameCitesEveryDescriptor(mol, name);
+    }
+    // A bare word without locants is multiplied with "di" ("diacetamide").
+    const bool bare = unit.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos &&
+        !EndsWith(unit, "carboxamide") && !AcidHasPrefixes(*SNChangedCopy(*flat, kept0, {{acyls[0].link, 8}}));
+    std::string prefixes;
+    for (size_t rank = 0; rank < 2; ++rank)
+        for (size_t i = 0; i < 2; ++i)
+            if (primes[i] == rank)
+                prefixes += "<i>N</i>" + std::string(rank, '\'') + "-" + words[i] + "-";
+    name = acidsMarker + prefixes + linkText +
+        (bare ? GetMultiplicityPrefix(count, false) + unit : GetKisMultiplicityPrefix(count) + "(" + unit + ")");
     return SNNameCitesEveryDescriptor(mol, name);
 }
 
@@ -2890,6 +3045,9 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
             // Units that differ by their descriptors: the name drawn flat, the units' descriptors
             // in front at primed locants ("(2<i>R</i>,2'<i>S</i>)-<i>N</i>,<i>N</i>'-methylenebis(...)").
             if (principalCarbon < 0 && MultipliedAmideUnitsMarker(mol, acyls, name))
+                return true;
+            name.clear();
+            if (principalCarbon < 0 && MultipliedAmideNGroupsMarker(mol, acyls, name))
                 return true;
             name.clear();
         }
