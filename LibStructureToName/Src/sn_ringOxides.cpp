@@ -72,6 +72,51 @@ bool HasWordBreak(std::string name)
     return name.find(' ') != std::string::npos;
 }
 
+// A ring sulfoxide whose sulfur and one other ring atom are pseudo-asymmetric (r or s), its only
+// stereo elements: neither is a centre of the sulfide, so the sulfide drawn flat names the ring
+// and both are cited at their locants ("(1<i>r</i>,4<i>r</i>)-4-methylthiane 1-oxide"). "" where
+// the molecule is not of that form.
+std::string PseudoAsymmetricSulfurOxideName(const vrMolecule& mol, int sulfur, const vrMolecule& copy,
+                                            const std::vector<int>& toCopy)
+{
+    const SNNamedObject molRoot(mol, &mol, nullptr);
+    vrStereoCIP& cip = molRoot.GetOrigCIP();
+    std::vector<std::pair<int, vrCIPAtomType>> pseudo;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+        if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s)
+            pseudo.emplace_back(a, code);
+        else if (code != vrCIPAtomTypes::None && code != vrCIPAtomTypes::Undetermined)
+            return {};
+    }
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if (code >= vrCIPBondTypes::E && code <= vrCIPBondTypes::UnspecifiedCorresponding &&
+            SNBondTakesDescriptor(mol, b))
+            return {};
+    }
+    if (pseudo.size() != 2 || (pseudo[0].first != sulfur && pseudo[1].first != sulfur))
+        return {};
+    const auto flat = SNWithoutStereo(copy);
+    const std::string base = SNNameCopy(*flat, true);
+    if (base.empty() || base[0] == '%' || base.find(' ') != std::string::npos || base.find("<i>") != std::string::npos)
+        return {};
+    SNNamedObject root(*flat, flat.get(), nullptr);
+    if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base)
+        return {};
+    std::vector<std::pair<SNLocant, std::string>> entries;
+    for (const auto& [atom, code] : pseudo) {
+        const int c = toCopy[static_cast<size_t>(atom)];
+        if (c < 0 || !root.GetAtoms().IsMem(c) || root.GetAtomLocant(c).Get().empty())
+            return {};
+        entries.emplace_back(root.GetAtomLocant(c), GetAtomStereoString(code));
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    const SNLocant at = root.GetAtomLocant(toCopy[static_cast<size_t>(sulfur)]);
+    return "(" + entries[0].first.Get() + entries[0].second + "," + entries[1].first.Get() + entries[1].second + ")-" +
+        base + " " + RingOxideTerm({at});
+}
+
 }  // namespace
 
 bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
@@ -134,6 +179,12 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
         const SNNamedObject molRoot(mol, &mol, nullptr);
         for (const int sulfur : sulfurs) {
             const vrCIPAtomType code = molRoot.GetOrigCIP().GetAtomStereo(sulfur, true);
+            if ((code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s) && sulfurs.size() == 1 && perSulfur == 1) {
+                name = PseudoAsymmetricSulfurOxideName(mol, sulfur, *copy, toCopy);
+                if (name.empty())
+                    ThrowSNUnsupported(kUnsupported);
+                return true;
+            }
             if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s)
                 ThrowSNUnsupported(kUnsupported);
             if (code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S) {

@@ -90,6 +90,10 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         // Multiplied amides whose units differ by their descriptors.
         {"amideunits.smi", "C/C=C\\C(=O)N(c1ccc(N(C(=O)/C=C/C)[C@H](C)CC)cc1)[C@@H](C)CC",
          "(2E,2'Z)-N-((R)-sec-butyl)-N'-((S)-sec-butyl)-N,N'-(1,4-phenylene)bis(but-2-enamide)"},
+        // Sulfoxides: a pseudo-asymmetric sulfur, an alkenyl sulfinyl prefix, a ring r/s pair.
+        {"pseudosulfoxide.smi", "CC[C@@H](C)[S@](=O)[C@@H](C)CC", "(R)-2-((r)-((2S)-butane-2-sulfinyl))butane"},
+        {"alkenylsulfoxide.smi", "C/C=C/[S@](=O)[C@H](C)CC", "(R)-2-((R)-((1E)-prop-1-ene-1-sulfinyl))butane"},
+        {"thianeoxide.smi", "C[C@H]1CC[S@](=O)CC1", "(1r,4r)-4-methylthiane 1-oxide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
