@@ -608,16 +608,18 @@ std::string JoinCitedPrefixes(std::vector<std::pair<std::string, std::string>> e
 // the lowest locants, then the first cited. Named systematically, so the locants are the
 // hydride's.
 std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>& acyls, const vrSet& acidAtoms,
-                                 bool carryStereo)
+                                 bool carryStereo, bool acidCentresFromMolecule = false)
 {
     // The diacid is named systematically; its N-groups keep their retained names ("benzyl").
-    std::array<int, 2> locants{};
+    std::array<int, 2> locants{}, onChainAtoms{-1, -1};
     std::string acidWord;
     {
         const SNRetainedNamesOff off;
         SNElementChanges hydroxy{{acyls[0].link, 8}, {acyls[1].link, 8}};
         std::vector<int> toAcid;
-        const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, hydroxy, &toAcid);
+        const std::unique_ptr<vrMolecule> flat = acidCentresFromMolecule ? SNWithoutStereo(mol) : nullptr;
+        const SNStereoCopies free(acidCentresFromMolecule ? nullptr : SNStereoCopies::Guarded());
+        const std::unique_ptr<vrMolecule> acid = SNChangedCopy(flat ? *flat : mol, acidAtoms, hydroxy, &toAcid);
         if (AcidHasPrefixes(*acid) || acyls[0].link == acyls[1].link)
             ThrowSNUnsupported(kUnsupported);
         acidWord = AcidWord(*acid, Kind::Amide);
@@ -637,6 +639,9 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
             if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
                 ThrowSNUnsupported(kUnsupported);
             locants[i] = std::stoi(text);
+            for (int a = 0; a < mol.GetNA(); ++a)
+                if (toAcid[static_cast<size_t>(a)] == atom)
+                    onChainAtoms[i] = a;
         }
     }
     if (locants[0] == locants[1])
@@ -717,7 +722,29 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
     }
     // The diacid's descriptors stand in front of the N-prefixes, as a lone amide's do.
     std::string stereo;
-    if (carryStereo && acidWord.front() == '(' && acidWord.find(")-") != std::string::npos) {
+    if (acidCentresFromMolecule) {
+        // The molecule's own descriptors of the two atoms the amide groups sit on, at the
+        // numbering's locants; no other element of the acid is cited so.
+        SNNamedObject molRoot(mol, &mol, nullptr);
+        vrStereoCIP& cip = molRoot.GetOrigCIP();
+        std::vector<SNStereoCitation> cited;
+        for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
+            const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            if (code == vrCIPAtomTypes::None || code == vrCIPAtomTypes::Undetermined)
+                continue;
+            const size_t i = a == onChainAtoms[0] ? 0 : a == onChainAtoms[1] ? 1 : 2;
+            if (i == 2 || (code != vrCIPAtomTypes::R && code != vrCIPAtomTypes::S))
+                ThrowSNUnsupported(kUnsupported);
+            cited.push_back({SNLocant(locants[swapped ? 1 - i : i], ""), false, GetAtomStereoString(code)});
+        }
+        for (int b = 0; b < mol.GetNB(); ++b)
+            if (acidAtoms.Contains(vrAlpha_BA(mol, b)) && cip.GetBondStereo(b, true) >= vrCIPBondTypes::E &&
+                cip.GetBondStereo(b, true) <= vrCIPBondTypes::UnspecifiedCorresponding && SNBondTakesDescriptor(mol, b))
+                ThrowSNUnsupported(kUnsupported);
+        if (cited.empty() || acidWord.front() == '(')
+            ThrowSNUnsupported(kUnsupported);
+        stereo = SNStereoMarkerText(std::move(cited));
+    } else if (carryStereo && acidWord.front() == '(' && acidWord.find(")-") != std::string::npos) {
         stereo = acidWord.substr(0, acidWord.find(")-") + 2);
         acidWord.erase(0, stereo.size());
     }
@@ -3168,6 +3195,17 @@ bool NameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carr
         // (the middle carbon of a propanetricarboxylate between (R) and (S) groups): the groups'
         // located words keep it open.
         if (!SNCopyKeepsStereo(mol, *acid, molToAcid, &acidAtoms)) {
+            // A diacid's carbons under two amide groups, pseudo-asymmetric in the acid, are true
+            // centres through the N-groups' descriptors: the molecule's own are cited at the
+            // acid's locants
+            // ("(1<i>R</i>,4<i>R</i>)-<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-bis((<i>S</i>)-<i>sec</i>-butyl)cyclohexane-1,4-dicarboxamide").
+            if (kind == Kind::Amide && acyls.size() == 2 && metals.Count() == 0 && principalCarbon < 0 &&
+                acyls[0].link != acyls[1].link) {
+                name = DiamideWithNPrefixes(mol, acyls, acidAtoms, true, true);
+                if (!SNNameCitesEveryDescriptor(mol, name))
+                    ThrowSNUnsupported(kUnsupported);
+                return true;
+            }
             if (kind != Kind::Ester || metals.Count() != 0 ||
                 !SNCopyKeepsStereo(mol, *acid, molToAcid, &acidAtoms, true))
                 ThrowSNUnsupported(kUnsupported);

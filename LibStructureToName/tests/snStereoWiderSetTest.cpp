@@ -67,4 +67,35 @@ TEST_F(SNStereoWiderSetTest, SulfoxidesWithPseudoAsymmetricSulfursAndAlkenylPref
     ExpectNamesReadBack(cases);
 }
 
+// Diamides whose ring carbons under the amide groups are pseudo-asymmetric in the diacid but true
+// centres through the N-groups' descriptors: the molecule's own are cited at the acid's locants.
+TEST_F(SNStereoWiderSetTest, DiamideRingCarbonsMadeCentresByTheirNGroups)
+{
+    const snkit::NameCase cases[] = {
+        {"CC[C@H](C)NC(=O)[C@H]1CC[C@@H](C(=O)N[C@@H](C)CC)CC1",
+         "(1<i>R</i>,4<i>R</i>)-<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-bis((<i>S</i>)-<i>sec</"
+         "i>-butyl)cyclohexane-1,4-dicarboxamide"},
+        {"CC[C@H](C)NC(=O)[C@H]1CC[C@H](C(=O)N[C@@H](C)CC)CC1",
+         "(1<i>S</i>,4<i>S</i>)-<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-bis((<i>S</i>)-<i>sec</"
+         "i>-butyl)cyclohexane-1,4-dicarboxamide"},
+        {"CC[C@@H](C)NC(=O)[C@@H]1CC[C@H](C(=O)N[C@H](C)CC)CC1",
+         "(1<i>S</i>,4<i>S</i>)-<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-bis((<i>R</i>)-<i>sec</"
+         "i>-butyl)cyclohexane-1,4-dicarboxamide"},
+        // Groups that differ by their descriptors: the (R) group at N1.
+        {"CC[C@@H](C)NC(=O)[C@H]1CC[C@@H](C(=O)N[C@@H](C)CC)CC1",
+         "(1<i>R</i>,4<i>S</i>)-<i>N</i><sup>1</sup>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i><sup>4</sup>-((<i>S</"
+         "i>)-<i>sec</i>-butyl)cyclohexane-1,4-dicarboxamide"},
+        {"CC[C@@H](C)NC(=O)[C@H]1CC[C@H](C(=O)N[C@@H](C)CC)CC1",
+         "(1<i>S</i>,4<i>R</i>)-<i>N</i><sup>1</sup>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i><sup>4</sup>-((<i>S</"
+         "i>)-<i>sec</i>-butyl)cyclohexane-1,4-dicarboxamide"},
+        {"CC[C@H](C)NC(=O)[C@H]1C[C@@H](C(=O)N[C@@H](C)CC)C1",
+         "(1<i>R</i>,3<i>R</i>)-<i>N</i><sup>1</sup>,<i>N</i><sup>3</sup>-bis((<i>S</i>)-<i>sec</"
+         "i>-butyl)cyclobutane-1,3-dicarboxamide"},
+        // Flat N-groups leave the ring pair r or s, named from the diacid as before.
+        {"CNC(=O)[C@H]1CC[C@@H](C(=O)NC)CC1",
+         "(1<i>s</i>,4<i>s</i>)-<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-dimethylcyclohexane-1,4-dicarboxamide"},
+    };
+    ExpectNamesReadBack(cases);
+}
+
 }  // namespace

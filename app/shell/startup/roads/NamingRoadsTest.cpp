@@ -94,6 +94,9 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"pseudosulfoxide.smi", "CC[C@@H](C)[S@](=O)[C@@H](C)CC", "(R)-2-((r)-((2S)-butane-2-sulfinyl))butane"},
         {"alkenylsulfoxide.smi", "C/C=C/[S@](=O)[C@H](C)CC", "(R)-2-((R)-((1E)-prop-1-ene-1-sulfinyl))butane"},
         {"thianeoxide.smi", "C[C@H]1CC[S@](=O)CC1", "(1r,4r)-4-methylthiane 1-oxide"},
+        // Ring carbons that the N-groups' descriptors make centres.
+        {"ringdiamide.smi", "CC[C@H](C)NC(=O)[C@H]1CC[C@@H](C(=O)N[C@@H](C)CC)CC1",
+         "(1R,4R)-N1,N4-bis((S)-sec-butyl)cyclohexane-1,4-dicarboxamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
