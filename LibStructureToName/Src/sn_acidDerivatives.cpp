@@ -1855,9 +1855,14 @@ bool MultipliedAmideNGroupsMarker(const vrMolecule& mol, const std::vector<Acyl>
         const std::string enclosed = WhollyEnclosed(word) ? word
             : group && group->HasSubstituents()           ? "(" + word + ")"
                                                           : Enclosed(word);
-        if (flatName != linkText + GetKisMultiplicityPrefix(count) + "(<i>N</i>-" + enclosed + acidWord + ")")
+        const std::string head = linkText + GetKisMultiplicityPrefix(count) + "(";
+        const std::string flatGroup = "<i>N</i>-" + enclosed;
+        const size_t at = flatName.find(flatGroup);
+        if (flatName.compare(0, head.size(), head) != 0 || flatName.back() != ')' || at == std::string::npos ||
+            flatName.find(flatGroup, at + 1) != std::string::npos)
             return false;
-        name = acidsMarker + linkText + GetKisMultiplicityPrefix(count) + "(<i>N</i>-" + words[0] + unit + ")";
+        name = acidsMarker + flatName;
+        name.replace(acidsMarker.size() + at, flatGroup.size(), "<i>N</i>-" + words[0]);
         return SNNameCitesEveryDescriptor(mol, name);
     }
     // A bare word without locants is multiplied with "di" ("diacetamide").

@@ -36,6 +36,13 @@ TEST_F(SNStereoWiderSetTest, MultipliedAmidesWhoseUnitsDifferByDescriptors)
         {"CC(=O)N(c1ccc(N(C(C)=O)[C@@H](C)CC)cc1)[C@H](C)CC",
          "<i>N</i>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i>'-((<i>S</i>)-<i>sec</i>-butyl)-<i>N</i>,<i>N</"
          "i>'-(1,4-phenylene)diacetamide"},
+        // An acid with prefixes: the N-group's word in the unit takes its descriptor in place.
+        {"CC[C@H](C)N(C(=O)[C@H](C)Cl)c1ccc(N(C(=O)[C@@H](C)Cl)[C@@H](C)CC)cc1",
+         "(2<i>R</i>,2'<i>S</i>)-<i>N</i>,<i>N</i>'-(1,4-phenylene)bis(<i>N</i>-((<i>S</i>)-<i>sec</"
+         "i>-butyl)-2-chloropropanamide)"},
+        {"C/C=C/C(=O)N(CCN(C(=O)/C=C\\C)[C@@H](C)CC)[C@H](C)CC",
+         "(2<i>E</i>,2'<i>Z</i>)-<i>N</i>-((<i>R</i>)-<i>sec</i>-butyl)-<i>N</i>'-((<i>S</i>)-<i>sec</i>-butyl)-<i>N</"
+         "i>,<i>N</i>'-(ethane-1,2-diyl)bis(but-2-enamide)"},
         // Units alike with their descriptors keep them within the unit, as before.
         {"C/C=C/C(=O)N(c1ccc(N(C(=O)/C=C/C)[C@@H](C)CC)cc1)[C@@H](C)CC",
          "<i>N</i>,<i>N</i>'-(1,4-phenylene)bis((<i>S</i>,<i>E</i>)-<i>N</i>-(<i>sec</i>-butyl)but-2-enamide)"},
