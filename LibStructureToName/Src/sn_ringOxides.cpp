@@ -72,49 +72,20 @@ bool HasWordBreak(std::string name)
     return name.find(' ') != std::string::npos;
 }
 
-// A ring sulfoxide whose sulfur and one other ring atom are pseudo-asymmetric (r or s), its only
-// stereo elements: neither is a centre of the sulfide, so the sulfide drawn flat names the ring
-// and both are cited at their locants ("(1<i>r</i>,4<i>r</i>)-4-methylthiane 1-oxide"). "" where
-// the molecule is not of that form.
-std::string PseudoAsymmetricSulfurOxideName(const vrMolecule& mol, int sulfur, const vrMolecule& copy,
-                                            const std::vector<int>& toCopy)
+// The one ring atom other than `sulfur` that is pseudo-asymmetric (r or s) in the molecule, the
+// sulfur's partner (the 4-carbon of a thiane oxide); -1 where there is none or more than one.
+int PseudoAsymmetricPartner(const vrMolecule& mol, vrStereoCIP& cip, int sulfur)
 {
-    const SNNamedObject molRoot(mol, &mol, nullptr);
-    vrStereoCIP& cip = molRoot.GetOrigCIP();
-    std::vector<std::pair<int, vrCIPAtomType>> pseudo;
+    int partner = -1;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-        if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s)
-            pseudo.emplace_back(a, code);
-        else if (code != vrCIPAtomTypes::None && code != vrCIPAtomTypes::Undetermined)
-            return {};
+        if (a == sulfur || (code != vrCIPAtomTypes::r && code != vrCIPAtomTypes::s))
+            continue;
+        if (partner >= 0 || !vrIsAtomInRing(mol, a))
+            return -1;
+        partner = a;
     }
-    for (int b = 0; b < mol.GetNB(); ++b) {
-        const vrCIPBondType code = cip.GetBondStereo(b, true);
-        if (code >= vrCIPBondTypes::E && code <= vrCIPBondTypes::UnspecifiedCorresponding &&
-            SNBondTakesDescriptor(mol, b))
-            return {};
-    }
-    if (pseudo.size() != 2 || (pseudo[0].first != sulfur && pseudo[1].first != sulfur))
-        return {};
-    const auto flat = SNWithoutStereo(copy);
-    const std::string base = SNNameCopy(*flat, true);
-    if (base.empty() || base[0] == '%' || base.find(' ') != std::string::npos || base.find("<i>") != std::string::npos)
-        return {};
-    SNNamedObject root(*flat, flat.get(), nullptr);
-    if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base)
-        return {};
-    std::vector<std::pair<SNLocant, std::string>> entries;
-    for (const auto& [atom, code] : pseudo) {
-        const int c = toCopy[static_cast<size_t>(atom)];
-        if (c < 0 || !root.GetAtoms().IsMem(c) || root.GetAtomLocant(c).Get().empty())
-            return {};
-        entries.emplace_back(root.GetAtomLocant(c), GetAtomStereoString(code));
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    const SNLocant at = root.GetAtomLocant(toCopy[static_cast<size_t>(sulfur)]);
-    return "(" + entries[0].first.Get() + entries[0].second + "," + entries[1].first.Get() + entries[1].second + ")-" +
-        base + " " + RingOxideTerm({at});
+    return partner;
 }
 
 }  // namespace
@@ -179,11 +150,18 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
         const SNNamedObject molRoot(mol, &mol, nullptr);
         for (const int sulfur : sulfurs) {
             const vrCIPAtomType code = molRoot.GetOrigCIP().GetAtomStereo(sulfur, true);
+            // A sulfur the oxygen makes pseudo-asymmetric, and its partner: neither is a centre of
+            // the sulfide, and both join its descriptors at their locants
+            // ("(1<i>r</i>,4<i>r</i>)-4-methylthiane 1-oxide").
             if ((code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s) && sulfurs.size() == 1 && perSulfur == 1) {
-                name = PseudoAsymmetricSulfurOxideName(mol, sulfur, *copy, toCopy);
-                if (name.empty())
+                const int partner = PseudoAsymmetricPartner(mol, molRoot.GetOrigCIP(), sulfur);
+                if (partner < 0)
                     ThrowSNUnsupported(kUnsupported);
-                return true;
+                sulfurCentres.emplace_back(sulfur, code);
+                sulfurCentres.emplace_back(partner, molRoot.GetOrigCIP().GetAtomStereo(partner, true));
+                besideSulfurs.SetMem(sulfur, false);
+                besideSulfurs.SetMem(partner, false);
+                continue;
             }
             if (code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s)
                 ThrowSNUnsupported(kUnsupported);
