@@ -450,9 +450,12 @@ private:
 // atoms in the molecule's numbers), each at its unit's locant (`locants[unit][atom]`, "" off the unit's parent) primed
 // as its unit is: the first unit unprimed, the next with one prime ("(2<i>R</i>,2'<i>S</i>)-"). Where the units differ,
 // the order that gives R (then Z, r) the lower locant at the first difference is taken. Empty where a descriptor lies
-// off the units' parents, or `sameOnly` and the units differ.
+// off the units' parents, or `sameOnly` and the units differ. With `within`, only the elements of
+// those atoms are cited (a bond: both its ends); with `primes`, the units are primed so (unit i takes
+// primes[i] primes) and no other order is tried.
 std::string SNUnitsStereoMarker(const vrMolecule& mol, vrStereoCIP& cip, const std::vector<vrSet>& units,
-                                const std::vector<std::vector<std::string>>& locants, bool sameOnly);
+                                const std::vector<std::vector<std::string>>& locants, bool sameOnly,
+                                const vrSet* within = nullptr, const std::vector<size_t>* primes = nullptr);
 // One descriptor of a stereo marker: its locant (empty where none is cited), whether it is a
 // double bond's, and its text ("<i>R</i>").
 struct SNStereoCitation {

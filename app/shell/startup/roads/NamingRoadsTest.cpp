@@ -91,6 +91,17 @@ TEST(NamingRoad, TheNameCommandNamesLoneHydridesHeteroringAssembliesPeroxidesAnd
         {"tryptophan.smi", "c1ccc2c(c1)c(c[nH]2)C[C@H](N)C(=O)O", "L-tryptophan"},
         {"tryptophanal.smi", "c1ccc2c(c1)c(c[nH]2)CC(N)C=O", "DL-tryptophanal"},
         {"tryptophanamide.smi", "c1ccc2c(c1)c(c[nH]2)CC(N)C(N)=O", "DL-tryptophanamide"},
+
+        // Multiplied amides whose units differ by their descriptors.
+        {"amideunits.smi", "C/C=C\\C(=O)N(c1ccc(N(C(=O)/C=C/C)[C@H](C)CC)cc1)[C@@H](C)CC",
+         "(2E,2'Z)-N-((R)-sec-butyl)-N'-((S)-sec-butyl)-N,N'-(1,4-phenylene)bis(but-2-enamide)"},
+        // Sulfoxides: a pseudo-asymmetric sulfur, an alkenyl sulfinyl prefix, a ring r/s pair.
+        {"pseudosulfoxide.smi", "CC[C@@H](C)[S@](=O)[C@@H](C)CC", "(R)-2-((r)-((2S)-butane-2-sulfinyl))butane"},
+        {"alkenylsulfoxide.smi", "C/C=C/[S@](=O)[C@H](C)CC", "(R)-2-((R)-((1E)-prop-1-ene-1-sulfinyl))butane"},
+        {"thianeoxide.smi", "C[C@H]1CC[S@](=O)CC1", "(1r,4r)-4-methylthiane 1-oxide"},
+        // Ring carbons that the N-groups' descriptors make centres.
+        {"ringdiamide.smi", "CC[C@H](C)NC(=O)[C@H]1CC[C@@H](C(=O)N[C@@H](C)CC)CC1",
+         "(1R,4R)-N1,N4-bis((S)-sec-butyl)cyclohexane-1,4-dicarboxamide"},
     };
     for (const auto& row : rows) {
         const std::size_t alertsBefore = compat::ShownAlerts().size();
