@@ -36,6 +36,7 @@ public:
     const std::vector<int>& GetSubToMoleculeAtoms() const { return m_subToMolAtoms; }
     const std::vector<int>& GetMoleculeToSubAtoms() const { return m_molToSubAtoms; }
     const std::vector<int>& GetSubToMoleculeBonds() const { return m_subToMolBonds; }
+    const std::vector<int>& GetMoleculeToSubBonds() const { return m_molToSubBonds; }
     // A lone hydrogen atom with a mass number (deuterium, tritium).
     bool IsIsotopicHydrogen() const;
 

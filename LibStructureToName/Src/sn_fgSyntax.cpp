@@ -92,6 +92,14 @@ int ParentAttachmentCount(const SNNamedObject& named)
     return substituent ? substituent->GetParentAttachmentAtoms().Count() : 0;
 }
 
+// A substituent's own atoms bonded to its parent; none for a whole molecule, which has no
+// parent to ask about (it throws).
+const vrSet& SyntaxAttachmentAtoms(const SNNamedObject& named)
+{
+    static const vrSet none;
+    return named.IsSubstituent() ? named.GetAttachmentAtoms() : none;
+}
+
 }  // namespace
 
 // ---- The root ----
@@ -321,7 +329,7 @@ std::string SNFGAmine::GetSubstituentBaseName(const SNNamedObject& named, const 
 {
     const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
     const int parents = ParentAttachmentCount(named);
-    const vrSet& attachment = named.GetAttachmentAtoms();
+    const vrSet& attachment = SyntaxAttachmentAtoms(named);
     if (substituent && parents == 1 && attachment.Count() == 1 &&
         substituent->GetBaseBondOrder(attachment.NextMem(-1)) == 2)
         return "imino";
@@ -351,7 +359,7 @@ std::string SNFGAmine::GetSubstituentBaseName(const SNNamedObject& named, const 
 std::string SNFGAmmonium::GetSubstituentBaseName(const SNNamedObject& named, const SNFunctionalGroupMatches&) const
 {
     const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
-    const vrSet& attachment = named.GetAttachmentAtoms();
+    const vrSet& attachment = SyntaxAttachmentAtoms(named);
     if (substituent && attachment.Count() == 1 && substituent->GetBaseBondOrder(attachment.NextMem(-1)) == 2)
         return "iminio";
     return "ammonio";
@@ -1855,7 +1863,7 @@ std::string SNFGChalcogenAcid::GetSubstituentRootName(const SNNamedObject& named
     const vrMolecule& mol = named.GetMolecule();
     const SNFunctionalGroupMatch& first = FirstMatch(matches);
     const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(&named);
-    const vrSet& attachment = named.GetAttachmentAtoms();
+    const vrSet& attachment = SyntaxAttachmentAtoms(named);
     if (substituent && ParentAttachmentCount(named) == 1 && attachment.Count() == 1 &&
         substituent->GetBaseBondOrder(attachment.NextMem(-1)) == 1 && first.centralAtom >= 0 &&
         HydrogenCount(mol, first.centralAtom) == 0)

@@ -765,6 +765,8 @@ const vrSet& SNNamedObject::GetParentSpiroAtoms() const { ThrowSNException(1220)
 
 const vrSet& SNNamedObject::GetParentFusionAtoms() const { ThrowSNException(1220); }
 
+const vrSet& SNNamedObject::GetAttachmentAtoms() const { ThrowSNException(1024); }
+
 void SNNamedObject::ForceRecalculationOfLocants()
 {
     SNParentHydride& parent = GetParentBaseChain();

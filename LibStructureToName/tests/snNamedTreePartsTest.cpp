@@ -1,0 +1,148 @@
+// The named-object tree and its parts: what a whole molecule refuses to answer, the number maps of
+// a part of a parent (in both constructor orders), parts and substituents that stand for a known
+// name, and bridges with their property word.
+
+#include "snTestKit.h"
+
+#include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using snkit::Set;
+using snkit::Smiles;
+using snkit::ThrownCode;
+
+class SNNamedTreePartsTest : public snkit::AssembledNames { };
+
+TEST_F(SNNamedTreePartsTest, AWholeMoleculeHasNoAttachmentAtoms)
+{
+    auto mol = Smiles("CCN");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    EXPECT_EQ(ThrownCode([&] { root.GetAttachmentAtoms(); }), 1024);
+    EXPECT_FALSE(root.IsSubset());
+    EXPECT_EQ(root.GetBridgeProperties(), 0);
+    EXPECT_EQ(root.GetOrigBondNumber(1), 1);
+    // Naming never asks it: the whole molecule is named as before.
+    EXPECT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), "ethanamine");
+}
+
+TEST_F(SNNamedTreePartsTest, APartTranslatesItsNumbers)
+{
+    // Propan-1-ol (C0 C1 C2 O3) with an ethyl part cut at its first two carbons: part atom 0 is
+    // parent atom 1, part atom 1 parent atom 0, and the part's one bond is parent bond 0.
+    auto mol = Smiles("CCCO");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    auto ethyl = Smiles("CC");
+    const std::vector<int> parentToSubAtoms{1, 0, -1, -1}, parentToSubBonds{0, -1, -1};
+    const std::vector<int> subToParentAtoms{1, 0}, subToParentBonds{0};
+    SNNamedObjectSubset part(ethyl.get(), &root, Set({0}), Set({2}), parentToSubAtoms, parentToSubBonds,
+                             subToParentAtoms, subToParentBonds);
+    EXPECT_TRUE(part.IsSubset());
+    EXPECT_FALSE(part.IsSubstituent());
+    EXPECT_EQ(part.GetParent(), &root);
+    EXPECT_EQ(part.GetAttachmentAtoms(), Set({0}));
+    EXPECT_EQ(part.GetParentAttachmentAtoms(), Set({2}));
+    EXPECT_EQ(part.GetMapFromParentToSubAtoms(), parentToSubAtoms);
+    EXPECT_EQ(part.GetMapFromParentToSubBonds(), parentToSubBonds);
+    EXPECT_EQ(part.GetMapFromSubToParentAtoms(), subToParentAtoms);
+    EXPECT_EQ(part.GetMapFromSubToParentBonds(), subToParentBonds);
+    EXPECT_EQ(part.GetSubAtomNumber(0), 1);
+    EXPECT_EQ(part.GetSubBondNumber(0), 0);
+    EXPECT_EQ(part.GetParentAtomNumber(0), 1);
+    EXPECT_EQ(part.GetParentBondNumber(0), 0);
+    EXPECT_EQ(part.GetOrigAtomNumber(1), 0);
+    EXPECT_EQ(part.GetOrigBondNumber(0), 0);
+    // The parent atom its attachment atom is bonded to, that atom's element and the bond.
+    EXPECT_EQ(part.GetCorrespondingParentBase(0), 2);
+    EXPECT_EQ(part.GetParentBaseAtomType(0), 6);
+    EXPECT_EQ(part.GetBaseBondOrder(0), 1);
+    EXPECT_EQ(part.GetBondOrderToParent(0, 2), 1);
+    EXPECT_EQ(part.GetBondOrderToParent(0, 3), -1);
+    // Its second atom is bonded to no parent attachment atom.
+    EXPECT_EQ(ThrownCode([&] { part.GetCorrespondingParentBase(1); }), -1);
+    // A propane has no spiro atoms: none, on every call.
+    EXPECT_EQ(part.GetParentSpiroAtoms().Count(), 0);
+    EXPECT_EQ(part.GetParentSpiroAtoms().Count(), 0);
+}
+
+TEST_F(SNNamedTreePartsTest, NumbersClimbTheWholeTree)
+{
+    // Butane C0-C1-C2-C3 with a propyl on C0 (butane atoms 1, 2, 3; its bonds 0 and 1 butane
+    // bonds 1 and 2) and, below it, an ethyl on the propyl's first atom (the propyl's atoms 1
+    // and 2): the ethyl's atoms and bond climb both maps to butane atoms 2, 3 and bond 2.
+    auto mol = Smiles("CCCC");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    auto propane = Smiles("CCC");
+    SNNamedObjectSubstituent propyl(propane.get(), &root, Set({0}), Set({0}), {1, 2, 3}, {1, 2}, {-1, 0, 1, 2},
+                                    {-1, 0, 1});
+    auto ethane = Smiles("CC");
+    SNNamedObjectSubstituent ethyl(ethane.get(), &propyl, Set({0}), Set({0}), {1, 2}, {1}, {-1, 0, 1}, {-1, 0});
+    EXPECT_EQ(propyl.GetSubstitutentDepth(), 1);
+    EXPECT_EQ(ethyl.GetSubstitutentDepth(), 2);
+    EXPECT_EQ(ethyl.GetOrigAtomNumber(0), 2);
+    EXPECT_EQ(ethyl.GetOrigAtomNumber(1), 3);
+    EXPECT_EQ(ethyl.GetOrigBondNumber(0), 2);
+    EXPECT_EQ(&ethyl.GetOrigMolecule(), &root.GetMolecule());
+    // The substituent's constructor in the subset builders' order keeps the maps in their
+    // meaning: parent-to-part first in the stored maps.
+    EXPECT_EQ(propyl.GetMapFromParentToSubAtoms(), (std::vector<int>{-1, 0, 1, 2}));
+    EXPECT_EQ(propyl.GetMapFromSubToParentAtoms(), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(SNNamedTreePartsTest, PartsKnownByTheirName)
+{
+    auto mol = Smiles("CCO");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    SNNamedObjectSubset known("thing", &root, 1);
+    EXPECT_TRUE(known.IsInitialized());
+    EXPECT_FALSE(known.HasTrivialName());
+    EXPECT_EQ(known.GetParentAttachmentAtoms(), Set({1}));
+    EXPECT_EQ(known.GetAttachmentAtoms().Count(), 0);
+    EXPECT_EQ(known.GetStructureName(false, nullptr, nullptr, nullptr), "thing");
+
+    SNNamedObjectSubstituent named(&root, 2, "sortkey", "(word)");
+    EXPECT_EQ(named.GetSubstitutentDepth(), 1);
+    EXPECT_EQ(named.GetParentAttachmentAtoms(), Set({2}));
+    EXPECT_EQ(named.GetStructureName(), "(word)");
+    EXPECT_EQ(named.GetAlphabetizationName(), "sortkey");
+
+    // Thirty levels of known names, then the limit.
+    std::vector<std::unique_ptr<SNNamedObjectSubstituent>> chain;
+    const SNNamedObject* parent = &root;
+    for (int depth = 1; depth <= 30; ++depth) {
+        chain.push_back(std::make_unique<SNNamedObjectSubstituent>(parent, 0, "methyl", "methyl"));
+        parent = chain.back().get();
+    }
+    EXPECT_EQ(parent->GetSubstitutentDepth(), 30);
+    EXPECT_EQ(ThrownCode([&] { SNNamedObjectSubstituent(parent, 0, "methyl", "methyl"); }), 1025);
+}
+
+TEST_F(SNNamedTreePartsTest, BridgesCarryTheirPropertiesAndTheBridgedChain)
+{
+    // The oxygen (atom 3) bridging atoms 2 and 6 of 7-oxabicyclo[2.2.1]heptane as a bridge.
+    auto mol = Smiles("C1CC(O2)CCC12");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    ASSERT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr).rfind("%", 0), std::string::npos);
+    auto oxygen = Smiles("O");
+    const int properties = 1 << 2;
+    SNNamedObjectBridge bridge(oxygen.get(), &root, Set({0}), Set({2, 6}), {3}, {}, {-1, -1, -1, 0, -1, -1, -1}, {},
+                               properties, &root.GetParentBaseChain());
+    EXPECT_EQ(bridge.GetBridgeProperties(), properties);
+    EXPECT_EQ(bridge.GetBridgedBaseChain(), &root.GetParentBaseChain());
+    EXPECT_TRUE(bridge.IsSubstituent());
+    EXPECT_TRUE(bridge.IsSubset());
+    EXPECT_EQ(bridge.GetBondOrderToParent(0, 2), 1);
+    EXPECT_EQ(bridge.GetBondOrderToParent(0, 6), 1);
+    EXPECT_EQ(bridge.GetBondOrderToParent(0, 4), -1);
+    // A substituent is no bridge.
+    auto carbon = Smiles("C");
+    SNNamedObjectSubstituent methyl(carbon.get(), &root, Set({0}), Set({1}), {0}, {}, {0, -1, -1, -1, -1, -1, -1}, {});
+    EXPECT_EQ(methyl.GetBridgeProperties(), 0);
+}
+
+}  // namespace
