@@ -13,6 +13,7 @@
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
@@ -308,6 +309,55 @@ bool SNFGAmineOrAmmonium::UsesBaseChains(const SNNamedObject& named, const std::
         return true;
     const vrSet& attachment = named.GetAttachmentAtoms();
     return !(attachment.Count() == 1 && attachment.NextMem(-1) == matches.front().atoms.NextMem(-1));
+}
+
+std::string SNFGAmineOrAmmonium::GetSymmetryName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                                 bool&) const
+{
+    if (named.IsSubstituent() || named.GetBaseType() != baseType || matches.empty() || matches.size() > 1)
+        return {};
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet& members = matches.front().memberAtoms;
+    const vrSet bonds =
+        vrAlpha_AB(mol, members) - vrJoiningBonds(mol, members) - vrAlpha_AB(mol, mol.GetAtomsOfType(1, false));
+    if (bonds.Count() < 2)
+        return {};
+    // The groups on the nitrogen, each cut off at its bond; all must be alike in size, then in name.
+    std::vector<std::unique_ptr<SNParentSubstituent>> groups;
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        const int outer = (vrAlpha_BA(mol, b) - members).NextMem(-1);
+        if (SyntaxAtomElement(mol, outer) == 1 && mol.GetAtom(outer)->GetMassNumber() != 0)
+            continue;
+        groups.emplace_back(SNParentHydride::BuildSubstituentFromAtom(&named, outer, members, b));
+        if (groups.back()->GetMolecule().GetNA() != groups.front()->GetMolecule().GetNA())
+            return {};
+    }
+    if (groups.empty())
+        return {};
+    std::vector<SNNamedObjectSubstituent*> alike;
+    for (const auto& group : groups) {
+        auto* substituent = dynamic_cast<SNNamedObjectSubstituent*>(group.get());
+        if (!substituent)
+            return {};
+        alike.push_back(substituent);
+    }
+    SNNamedObjectSubstituent& lead = *alike.front();
+    const std::string name = lead.GetStructureName(false, nullptr, nullptr, nullptr);
+    for (SNNamedObjectSubstituent* other : alike)
+        if (other->GetStructureName(false, nullptr, nullptr, nullptr) != name)
+            return {};
+    std::string multiplier;
+    named.GetNameMultiplicity(lead, static_cast<int>(alike.size()), multiplier);
+    std::string text;
+    if (named.NeedParens(lead, "", !multiplier.empty())) {
+        const int mark = GetEnclosingMarkType(name);
+        text = multiplier + ENCLOSING_MARK::GetOpen(mark) + name + ENCLOSING_MARK::GetClose(mark);
+    } else if (!name.empty() && name.front() == '<') {
+        text = multiplier + "-" + name;
+    } else {
+        text = multiplier + name;
+    }
+    return text + GetParentSuffixSymmetryName();
 }
 
 namespace {

@@ -363,8 +363,8 @@ void SNNamedObject::Destroy(bool reset)
 
 molecularBaseType SNNamedObject::GetBaseType() const
 {
-    // Principal characteristic groups are not cited by this assembly yet.
-    return baseTypeNone;
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(GetParentBaseChain().GetPrincipalGroup());
+    return group ? group->GetBaseType() : baseTypeNone;
 }
 
 vrSet SNNamedObject::GetBonds() const

@@ -1,12 +1,14 @@
 // The named-object tree and its parts: what a whole molecule refuses to answer, the number maps of
 // a part of a parent (in both constructor orders), parts and substituents that stand for a known
-// name, and bridges with their property word.
+// name, bridges with their property word, and the whole-structure names of symmetric amines.
 
 #include "snTestKit.h"
 
+#include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,6 +145,86 @@ TEST_F(SNNamedTreePartsTest, BridgesCarryTheirPropertiesAndTheBridgedChain)
     auto carbon = Smiles("C");
     SNNamedObjectSubstituent methyl(carbon.get(), &root, Set({0}), Set({1}), {0}, {}, {0, -1, -1, -1, -1, -1, -1}, {});
     EXPECT_EQ(methyl.GetBridgeProperties(), 0);
+}
+
+// The symmetric name the principal group's syntax gives a whole molecule, after the molecule
+// was named (its base chain and principal group chosen); the flag must come back untouched.
+std::string SymmetryName(const std::string& smiles, molecularBaseType* kind = nullptr)
+{
+    auto mol = Smiles(smiles);
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    root.GetStructureName(false, nullptr, nullptr, nullptr);
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(root.GetParentBaseChain().GetPrincipalGroup());
+    if (kind)
+        *kind = root.GetBaseType();
+    if (!group)
+        return "(no principal group)";
+    bool handled = true;
+    const std::string name = group->GetSyntax()->GetSymmetryName(root, group->GetFunctionalMatches(), handled);
+    EXPECT_TRUE(handled) << smiles;
+    return name;
+}
+
+TEST_F(SNNamedTreePartsTest, SymmetricAminesAndAmmoniumNames)
+{
+    const snkit::NameCase cases[] = {
+        {"CCN(CC)CC", "triethylamine"},
+        // Hydrogen is no group.
+        {"CCNCC", "diethylamine"},
+        {"CC(C)(C)N(C(C)(C)C)C(C)(C)C", "tri-<i>tert</i>-butylamine"},
+        {"C[N+](C)(C)C", "tetramethylammonium"},
+        // Groups with groups of their own are enclosed.
+        {"ClCCN(CCCl)CCCl", "tris(2-chloroethyl)amine"},
+        // Unlike sizes, alike sizes with unlike names, a single group.
+        {"CCN(C)CC", ""},
+        {"CCCNC(C)C", ""},
+        {"CCN", ""},
+        // The amine is not the principal group: an alcohol names the structure.
+        {"OCCN(CCO)CCO", ""},
+    };
+    for (const snkit::NameCase& c : cases)
+        EXPECT_EQ(SymmetryName(c.smiles), c.name) << c.smiles;
+    molecularBaseType kind = baseTypeNone;
+    SymmetryName("CCN(CC)CC", &kind);
+    EXPECT_EQ(kind, baseTypeAmine);
+    // The reader takes every such name back to its structure.
+    NameToStruct reader;
+    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+    for (const snkit::NameCase& c : cases) {
+        std::string name = c.name;
+        if (name.empty())
+            continue;
+        for (const char* tag : {"<i>", "</i>"})
+            for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
+                name.erase(at, std::strlen(tag));
+        std::string cleaned, message;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> read(reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
+        ASSERT_TRUE(read) << name << ": " << message;
+        auto mine = Smiles(c.smiles);
+        EXPECT_EQ(vrGetSmilesForMolecule_Priv(read.get(), nullptr, kvrSmilesCanonical),
+                  vrGetSmilesForMolecule_Priv(mine.get(), nullptr, kvrSmilesCanonical))
+            << name;
+    }
+}
+
+TEST_F(SNNamedTreePartsTest, SymmetricNamesAreForWholeStructuresOnly)
+{
+    // A diethylamino group cut from a molecule is a substituent: no whole-structure name.
+    auto mol = Smiles("CCN(CC)CC");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    root.GetStructureName(false, nullptr, nullptr, nullptr);
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(root.GetParentBaseChain().GetPrincipalGroup());
+    ASSERT_TRUE(group);
+    auto cut = Smiles("CCNCC");
+    SNNamedObjectSubstituent amino(cut.get(), &root, Set({2}), Set({1}), {3, 4, 2, 5, 6}, {}, {}, {});
+    bool handled = false;
+    EXPECT_EQ(group->GetSyntax()->GetSymmetryName(amino, group->GetFunctionalMatches(), handled), "");
+    EXPECT_FALSE(handled);
+    // Two matches are not one symmetric centre.
+    SNFunctionalGroupMatches twice = group->GetFunctionalMatches();
+    twice.push_back(twice.front());
+    EXPECT_EQ(group->GetSyntax()->GetSymmetryName(root, twice, handled), "");
 }
 
 }  // namespace
