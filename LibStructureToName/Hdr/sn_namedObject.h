@@ -194,6 +194,11 @@ public:
                                          const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
                                          std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
                                          std::vector<int> subToMolBonds) const override;
+    SNParentSubstituent* MakeBridge(const vrMolecule& fragment, const vrSet& attachmentAtoms,
+                                    const vrSet& parentAttachmentAtoms, const std::vector<int>& subToMolAtoms,
+                                    const std::vector<int>& subToMolBonds, const std::vector<int>& molToSubAtoms,
+                                    const std::vector<int>& molToSubBonds, int properties,
+                                    const SNParentHydride* bridged) const override;
     void GetStereoChemicalInfo(const SNParentHydride& parent, SNStereoAtomMap& stereoAtoms,
                                SNStereoBondMap& stereoBonds, vrSet& potentialAtoms,
                                vrSet& potentialBonds) const override;

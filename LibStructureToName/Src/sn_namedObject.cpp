@@ -410,6 +410,16 @@ vrStereoCIP& SNNamedObject::GetOrigCIP() const
     return *m_cip;
 }
 
+SNParentSubstituent*
+SNNamedObject::MakeBridge(const vrMolecule& fragment, const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
+                          const std::vector<int>& subToMolAtoms, const std::vector<int>& subToMolBonds,
+                          const std::vector<int>& molToSubAtoms, const std::vector<int>& molToSubBonds, int properties,
+                          const SNParentHydride* bridged) const
+{
+    return new SNNamedObjectBridge(&fragment, this, attachmentAtoms, parentAttachmentAtoms, subToMolAtoms,
+                                   subToMolBonds, molToSubAtoms, molToSubBonds, properties, bridged);
+}
+
 SNParentSubstituent* SNNamedObject::MakeSubstituent(const vrMolecule& subMolecule, const vrSet& attachmentAtoms,
                                                     const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
                                                     std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,

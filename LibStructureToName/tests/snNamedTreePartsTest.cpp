@@ -1,12 +1,14 @@
 // The named-object tree and its parts: what a whole molecule refuses to answer, the number maps of
 // a part of a parent (in both constructor orders), parts and substituents that stand for a known
-// name, bridges with their property word, and the whole-structure names of symmetric amines.
+// name, bridges with their property word, the objects of the fragments of a bridged fused
+// parent, and the whole-structure names of symmetric amines.
 
 #include "snTestKit.h"
 
 #include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_parentHydrideBridgedRing.h"
 
 #include <cstring>
 #include <memory>
@@ -225,6 +227,67 @@ TEST_F(SNNamedTreePartsTest, SymmetricNamesAreForWholeStructuresOnly)
     SNFunctionalGroupMatches twice = group->GetFunctionalMatches();
     twice.push_back(twice.front());
     EXPECT_EQ(group->GetSyntax()->GetSymmetryName(root, twice, handled), "");
+}
+
+using BridgedFused = SNParentHydrideBridgedFusedRing;
+
+// The fragments of the first candidate's bridges of a bridged fused molecule (drawn with
+// localized bonds, as the engine prepares it), after naming it.
+std::vector<BridgedFused::BFRS_BRIDGE> FragmentsOf(SNNamedObject& root, std::string& name)
+{
+    name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    const auto* parent = dynamic_cast<const BridgedFused*>(&root.GetParentBaseChain());
+    std::vector<BridgedFused::BFRS_BRIDGE> fragments;
+    if (!parent || parent->GetCandidates().empty())
+        return fragments;
+    for (const auto& bridge : parent->GetCandidates().front().bridges)
+        fragments.insert(fragments.end(), bridge.fragments.begin(), bridge.fragments.end());
+    return fragments;
+}
+
+TEST_F(SNNamedTreePartsTest, BridgeFragmentsHaveTheirOwnMoleculesAndObjects)
+{
+    struct Case {
+        const char* smiles;
+        const char* name;
+        int element;  // of the one fragment
+        int atoms;
+        bool ring;
+    } cases[] = {
+        {"C1CC2CC1C1=CC=CC=C12", "1,2,3,4-tetrahydro-1,4-methanonaphthalene", 6, 1, false},
+        {"C1=CC2OC1C1=CC=CC=C12", "1,4-dihydro-1,4-epoxynaphthalene", 8, 1, false},
+        {"C1CC2C3=CC=CC=C3C1C1=CC=CC=C21", "9,10-dihydro-9,10-ethanoanthracene", 6, 2, false},
+        {"C1=CC=C2C(=C1)C1C3=CC=CC=C3C2C2=CC=CC=C21", "9,10-dihydro-9,10-[1,2]benzenoanthracene", 6, 6, true},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNNamedObject root(*mol, mol.get(), nullptr);
+        std::string name;
+        const auto fragments = FragmentsOf(root, name);
+        EXPECT_EQ(name, c.name) << c.smiles;
+        ASSERT_EQ(fragments.size(), 1u) << c.smiles;
+        const auto& f = fragments.front();
+        ASSERT_TRUE(f.molecule && f.namedObject) << c.smiles;
+        EXPECT_EQ(f.molecule->GetNA(), c.atoms) << c.smiles;
+        EXPECT_EQ(f.molecule->GetAtom(0)->GetElement(), c.element) << c.smiles;
+        EXPECT_EQ(f.ring, c.ring) << c.smiles;
+        // The maps pair the fragment's atoms with the molecule's both ways.
+        for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
+            EXPECT_EQ(f.fragmentToAtom[static_cast<size_t>(f.atomToFragment[static_cast<size_t>(a)])], a) << c.smiles;
+        // Its object is a bridge of the named molecule: bonded to the two bridgeheads, with the
+        // fragment's property word and the bridged parent.
+        const auto* bridge = dynamic_cast<const SNNamedObjectBridge*>(f.namedObject.get());
+        ASSERT_TRUE(bridge) << c.smiles;
+        EXPECT_EQ(bridge->GetParent(), &root);
+        EXPECT_EQ(bridge->GetBridgeProperties(), f.kind);
+        EXPECT_EQ(bridge->GetBridgedBaseChain(), &root.GetParentBaseChain());
+        EXPECT_EQ(bridge->GetParentAttachmentAtoms(), f.attachmentAtoms);
+        EXPECT_EQ(bridge->GetParentAttachmentAtoms().Count(), 2) << c.smiles;
+        const vrSet& own = bridge->GetAttachmentAtoms();
+        for (int a = own.NextMem(-1); a >= 0; a = own.NextMem(a))
+            EXPECT_EQ(bridge->GetBaseBondOrder(a), 1) << c.smiles;
+    }
+    ExpectReadBack({"C1CC2CC1c1ccccc12", "C1CC2c3ccccc3C1c1ccccc21"});
 }
 
 }  // namespace
