@@ -210,6 +210,37 @@ TEST_F(SNNamedTreePartsTest, SymmetricAminesAndAmmoniumNames)
     }
 }
 
+TEST_F(SNNamedTreePartsTest, TheGroupRecordTakesTheSymmetricName)
+{
+    // Triethylamine named as N,N-diethylethanamine: its amine group has the two ethyls on the
+    // nitrogen as substituents until the symmetric name cites them.
+    auto mol = Smiles("CCN(CC)CC");
+    SNNamedObject root(*mol, mol.get(), nullptr);
+    EXPECT_EQ(root.GetStructureName(false, nullptr, nullptr, nullptr), "<i>N</i>,<i>N</i>-diethylethanamine");
+    auto* group = const_cast<SNFunctionalGroup*>(
+        dynamic_cast<const SNFunctionalGroup*>(root.GetParentBaseChain().GetPrincipalGroup()));
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group->HasSubstituents());
+    bool handled = true;
+    EXPECT_EQ(group->GetSymmetryName(root, handled), "triethylamine");
+    EXPECT_TRUE(handled);
+    EXPECT_FALSE(group->HasSubstituents());
+    EXPECT_FALSE(group->NameBaseChain());
+    EXPECT_EQ(group->GetBaseName(root), "triethylamine");
+
+    // No symmetric name: the group keeps its substituents and its base name.
+    auto unlike = Smiles("CCN(C)CC");
+    SNNamedObject other(*unlike, unlike.get(), nullptr);
+    other.GetStructureName(false, nullptr, nullptr, nullptr);
+    auto* plain = const_cast<SNFunctionalGroup*>(
+        dynamic_cast<const SNFunctionalGroup*>(other.GetParentBaseChain().GetPrincipalGroup()));
+    ASSERT_TRUE(plain);
+    const std::string before = plain->GetBaseName(other);
+    EXPECT_EQ(plain->GetSymmetryName(other, handled), "");
+    EXPECT_TRUE(plain->HasSubstituents());
+    EXPECT_EQ(plain->GetBaseName(other), before);
+}
+
 TEST_F(SNNamedTreePartsTest, SymmetricNamesAreForWholeStructuresOnly)
 {
     // A diethylamino group cut from a molecule is a substituent: no whole-structure name.
